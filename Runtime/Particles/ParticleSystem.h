@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Orvex {
 
@@ -146,6 +147,7 @@ private:
     void EmitParticles(const EmissionSpan& span);
     void StartParticles(const Matrix4x4f& emission, size_t first, const EmissionSpan& span);
     void KillParticle(size_t index);
+    static void ShareRaycastBudget(const std::vector<ParticleSystem*>& systems);
     void AppendStagingParticles();
     void UpdateBounds();
     void UpdateProceduralBounds();

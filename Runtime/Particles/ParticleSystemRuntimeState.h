@@ -47,6 +47,11 @@ struct ParticleSystemRuntimeState {
     bool restartOnPlay = true;
     bool stopEmitting = false;
     int32_t rayBudget = 0;
+    // World collision: where the next ray window starts, and the quality-2 frame countdown.
+    int32_t rayStartIndex = 0;
+    int32_t collisionQuality = 0;
+    int32_t collisionPeriod = 0;
+    int32_t collisionCountdown = 0;
     bool isSubEmitter = false;
     bool inFrameUpdate = false;
     bool supportsProcedural = true;

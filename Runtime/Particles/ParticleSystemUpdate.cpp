@@ -6,6 +6,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
@@ -127,8 +128,9 @@ void ParticleSystem::BeginUpdateAll() {
         ++i;
     }
     active.jobsOutstanding = true;
+    ShareRaycastBudget(systems);
 
-    // World collision is not simulated yet, so no system holds a ray budget: group A stays empty.
+    // Systems that cast rays run in a group of their own, done before anything else moves.
     int32_t budgeted = 0;
     for (ParticleSystem* system : systems)
         budgeted += system->m_State.rayBudget > 0 ? 1 : 0;
@@ -145,6 +147,45 @@ void ParticleSystem::BeginUpdateAll() {
             UpdateJob(system);
     }
     WaitAndClose(scheduler, active.groupA);
+}
+
+void ParticleSystem::ShareRaycastBudget(const std::vector<ParticleSystem*>& systems) {
+    std::vector<ParticleSystem*> shared;
+    for (ParticleSystem* system : systems) {
+        ParticleSystemRuntimeState& state = system->m_State;
+        const CollisionModule& collision = *system->m_CollisionModule;
+        if (collision.m_Quality != state.collisionQuality) {
+            state.collisionPeriod = state.collisionCountdown = collision.m_Quality == 2 ? 4 : 0;
+            state.collisionQuality = collision.m_Quality;
+        }
+        state.rayBudget = 0;
+        if (collision.GetEnabled() && collision.m_Type != 0 && state.collisionCountdown == 0) {
+            if (collision.m_Quality < 1)
+                state.rayBudget = static_cast<int32_t>(system->GetParticleCount());
+            else
+                shared.push_back(system);
+        }
+    }
+    if (!shared.empty()) {
+        const QualitySettings* quality = GetQualitySettings();
+        const int32_t index = quality != nullptr ? quality->GetCurrentIndex() : -1;
+        int32_t total = index >= 0 && index < quality->GetLevelCount() ? quality->GetCurrent().particleRaycastBudget
+                                                                        : QualitySettings::QualitySetting{}.particleRaycastBudget;
+        const int32_t share = std::max(0, total / static_cast<int32_t>(shared.size()));
+        for (ParticleSystem* system : shared) {
+            system->m_State.rayBudget = std::min(static_cast<int32_t>(system->GetParticleCount()), share);
+            total = std::max(total - system->m_State.rayBudget, 0);
+        }
+        for (ParticleSystem* system : shared) {
+            const int32_t extra = std::min(static_cast<int32_t>(system->GetParticleCount()) - system->m_State.rayBudget, total);
+            system->m_State.rayBudget += extra;
+            total -= extra;
+        }
+    }
+    for (ParticleSystem* system : systems) {
+        ParticleSystemRuntimeState& state = system->m_State;
+        state.collisionCountdown = state.collisionCountdown == 0 ? state.collisionPeriod : state.collisionCountdown - 1;
+    }
 }
 
 void ParticleSystem::SyncJobs() {
@@ -362,7 +403,7 @@ void ParticleSystem::UpdateParticles(size_t first, float dt) {
     Integrate(first, dt);
     if (m_CollisionModule->GetEnabled()) {
         auto kill = [](void* owner, size_t index) { static_cast<ParticleSystem*>(owner)->KillParticle(index); };
-        m_CollisionModule->Update(m_State, m_Particles, first, dt, kill, this);
+        m_CollisionModule->Update(m_Settings, m_State, m_Particles, first, dt, kill, this);
     }
 }
 

@@ -5,24 +5,29 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace Orvex {
 
 class ParticleBuffer;
 class Transform;
+class VoxelPlaneCache;
 struct ParticleSystemRuntimeState;
 struct ParticleSystemSettings;
 
-// Particle collisions with up to six planes given by transforms, or with the world. Plane
-// collisions are simulated; world collisions (type other than 0) are stored and collide nothing.
+// Particle collisions with up to six planes given by transforms (type 0), or with the world
+// through one batched segment cast a frame (any other type).
 class CollisionModule : public ParticleSystemModule {
 public:
     static constexpr int kMaxPlanes = 6;
+    // The plane cache is emptied once it holds more entries than this.
+    static constexpr size_t kMaxCachedPlanes = 65536;
 
     // Removes particle index from the buffer the way the system kills a particle.
     using KillFunction = void (*)(void* owner, size_t index);
 
-    CollisionModule() : ParticleSystemModule(false) {}
+    CollisionModule();
+    ~CollisionModule();
     static const char* GetTypeString() { return "CollisionModule"; }
 
     void CheckConsistency();
@@ -30,8 +35,9 @@ public:
     void PreparePlanes(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state) const;
     static void FreePlanes(ParticleSystemRuntimeState& state);
     // Collides the particles from first on; the dying ones go through kill.
-    void Update(ParticleSystemRuntimeState& state, ParticleBuffer& particles, size_t first, float dt,
-                KillFunction kill, void* owner) const;
+    void Update(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state, ParticleBuffer& particles,
+                size_t first, float dt, KillFunction kill, void* owner);
+    size_t GetCachedPlaneCount() const;
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer) {
@@ -72,6 +78,15 @@ public:
     int32_t m_Quality = 0;
     float m_VoxelSize = 0.5f;
     bool m_CollisionMessages = false;
+
+private:
+    struct Hit;
+    void CollidePlanes(const ParticleSystemRuntimeState& state, ParticleBuffer& particles, size_t first, KillFunction kill,
+                       void* owner) const;
+    void CollideWorld(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state,
+                      ParticleBuffer& particles, size_t first, float dt, KillFunction kill, void* owner);
+
+    std::unique_ptr<VoxelPlaneCache> m_PlaneCache;
 };
 
 } // namespace Orvex

@@ -9,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Core/Utilities/IRaycast.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
+
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Orvex {
@@ -46,12 +52,13 @@ protected:
             p.CopyParticle(index, last);
             p.SetCount(last);
         };
-        m_Module.Update(m_State, m_Particles, 0, 0.02f, kill, &m_Particles);
+        m_Module.Update(m_Settings, m_State, m_Particles, 0, 0.02f, kill, &m_Particles);
         m_State.collisionPlanes = nullptr;
         m_State.collisionPlaneCount = 0;
     }
 
     CollisionModule m_Module;
+    ParticleSystemSettings m_Settings;
     ParticleSystemRuntimeState m_State;
     ParticleBuffer m_Particles;
     std::vector<CollisionPlane> m_Planes{{Vector3f(0, 1, 0), 0.0f}};
@@ -149,6 +156,169 @@ TEST_F(ParticleCollisionTest, DyingParticlesGiveTheirSlotToTheLastWhichCollidesI
     EXPECT_EQ(m_Particles.GetCount(), 0u);
 }
 
+// Segments against planes n · x = distance met from their front; a forced hit answers every segment.
+class SegmentRaycast final : public IRaycast {
+public:
+    struct Plane {
+        Vector3f normal;
+        float distance;
+        int32_t colliderID, bodyID;
+    };
+    size_t RaycastSegments(std::span<const Segment> segments, std::span<SegmentHit> hits, uint32_t,
+                           bool staticOnly) override {
+        calls.fetch_add(1);
+        rays.fetch_add(static_cast<int>(segments.size()));
+        lastStaticOnly = staticOnly;
+        size_t n = 0;
+        for (size_t j = 0; j < segments.size(); ++j) {
+            const Vector3f d = segments[j].end - segments[j].start;
+            if (forced) {
+                hits[n++] = {static_cast<int32_t>(j), *forced};
+                continue;
+            }
+            float nearest = 2.0f;
+            for (const Plane& plane : planes) {
+                const float facing = Dot(d, plane.normal);
+                const float t = facing < 0.0f ? (plane.distance - Dot(segments[j].start, plane.normal)) / facing : -1.0f;
+                if (t >= 0.0f && t <= 1.0f && t < nearest) {
+                    nearest = t;
+                    hits[n] = {static_cast<int32_t>(j), {segments[j].start + d * t, plane.normal, plane.colliderID, plane.bodyID}};
+                }
+            }
+            n += nearest <= 1.0f ? 1 : 0;
+        }
+        return n;
+    }
+    bool Raycast(const Ray&, float, uint32_t, Hit&) override { return false; }
+
+    std::vector<Plane> planes{{Vector3f(0, 1, 0), 0.0f, 11, 12}};
+    std::optional<Hit> forced;
+    std::atomic<int> calls{0}, rays{0};
+    bool lastStaticOnly = false;
+};
+
+class WorldCollisionTest : public ParticleCollisionTest {
+protected:
+    void SetUp() override {
+        ParticleCollisionTest::SetUp();
+        m_Module.m_Type = 1;
+        m_Planes.clear();
+        SetIRaycast(&m_Raycast);
+    }
+    void TearDown() override { SetIRaycast(nullptr); }
+    // n particles 0.04 under the floor, falling at 5 (0.1 a 0.02 s step), from x = from on.
+    void AddFalling(size_t n, float spacing = 0.1f, float from = 0.1f) {
+        const size_t base = m_Particles.GetCount();
+        ASSERT_TRUE(m_Particles.SetCount(base + n));
+        for (size_t i = 0; i < n; ++i) {
+            const size_t k = base + i;
+            m_Particles.position[k] = Vector3f(from + spacing * static_cast<float>(i), -0.04f, 0);
+            m_Particles.velocity[k] = Vector3f(0, -5, 0);
+            m_Particles.animatedVelocity[k] = Vector3f(0, 0, 0);
+            m_Particles.startLifetime[k] = 2.0f;
+            m_Particles.lifetime[k] = 1.0f;
+        }
+    }
+    size_t Bounced() const {
+        size_t count = 0;
+        for (size_t i = 0; i < m_Particles.GetCount(); ++i)
+            count += m_Particles.velocity[i].y > 0.0f ? 1 : 0;
+        return count;
+    }
+
+    SegmentRaycast m_Raycast;
+};
+
+// Every particle's path since the last step is cast in one call; one crossing the floor leaves it
+// from where it crossed, lifted by 0.00001, in world and in local simulation alike.
+TEST_F(WorldCollisionTest, AtQualityZeroEveryPathIsCastInOneCallAndCrossingsBounce) {
+    for (bool local : {false, true}) {
+        m_Settings.moveWithTransform = local;
+        const Vector3f offset = local ? Vector3f(0, 10, 0) : Vector3f(0, 0, 0);
+        m_State.localToWorld.SetIdentity();
+        m_State.worldToLocal.SetIdentity();
+        if (local) {
+            m_State.localToWorld.SetTranslate(offset);
+            m_State.worldToLocal.SetTranslate(-offset);
+        }
+        m_Particles.SetCount(0);
+        m_Raycast.calls = 0;
+        Add(Vector3f(0, -0.04f, 0) - offset, Vector3f(0, -5, 0));
+        Add(Vector3f(3, 1, 0) - offset, Vector3f(0, -5, 0)); // still above the floor
+        m_State.rayBudget = 2;
+        Update();
+        EXPECT_EQ(m_Raycast.calls.load(), 1);
+        EXPECT_FALSE(m_Raycast.lastStaticOnly) << "without the cache moving colliders count";
+        EXPECT_NEAR(m_Particles.position[0].y + offset.y, 0.04f + 0.00002f, 1e-5f) << local;
+        ExpectNear(m_Particles.velocity[0], Vector3f(0, 5, 0), "mirrored");
+        ExpectNear(m_Particles.position[1], Vector3f(3, 1, 0) - offset, "above the floor");
+        EXPECT_EQ(m_State.rayBudget, 0);
+    }
+    SetIRaycast(nullptr);
+    m_Particles.SetCount(0);
+    AddFalling(1);
+    Update();
+    EXPECT_EQ(Bounced(), 0u) << "nothing collides without a ray service";
+}
+
+// With the cache, only the budget's window of particles casts; the others collide with the planes
+// the rays left in their cells, and the next update casts the next window.
+TEST_F(WorldCollisionTest, ABudgetCastsAWindowAndTheCacheAnswersTheRest) {
+    m_Module.m_Quality = 1;
+    AddFalling(4);
+    m_State.rayBudget = 2;
+    Update();
+    EXPECT_EQ(m_Raycast.rays.load(), 2);
+    EXPECT_TRUE(m_Raycast.lastStaticOnly);
+    EXPECT_EQ(Bounced(), 4u);
+    EXPECT_EQ(m_State.rayStartIndex, 2);
+    EXPECT_EQ(m_State.rayBudget, 0);
+    EXPECT_EQ(m_Module.GetCachedPlaneCount(), 1u) << "all four fall through one cell";
+
+    m_Particles.SetCount(0);
+    AddFalling(4, 2.0f, 10.1f); // each in a cell of its own, none cached yet
+    m_State.rayBudget = 2;
+    Update();
+    EXPECT_EQ(m_State.rayStartIndex, 4);
+    EXPECT_EQ(Bounced(), 2u) << "only the window from the stored start";
+    EXPECT_LT(m_Particles.velocity[0].y, 0.0f);
+    EXPECT_GT(m_Particles.velocity[2].y, 0.0f);
+}
+
+TEST_F(WorldCollisionTest, AVoxelSizeThatCannotKeyACellRunsWithoutTheCache) {
+    m_Module.m_Quality = 1;
+    for (float voxel : {0.0f, -1.0f, std::nanf("")}) {
+        m_Module.m_VoxelSize = voxel;
+        m_Particles.SetCount(0);
+        m_Raycast.rays = 0;
+        AddFalling(4, 2.0f);
+        m_State.rayBudget = 2;
+        Update();
+        EXPECT_EQ(m_Raycast.rays.load(), 4) << voxel;
+        EXPECT_FALSE(m_Raycast.lastStaticOnly);
+        EXPECT_EQ(Bounced(), 4u) << voxel;
+        EXPECT_TRUE(std::isnan(m_Module.m_VoxelSize) || m_Module.m_VoxelSize == voxel) << "the stored size is kept";
+    }
+}
+
+TEST_F(WorldCollisionTest, AnExactHitAlongTheSurfaceIsNoCollision) {
+    m_Raycast.forced = IRaycast::Hit{Vector3f(1, 0, 0), Vector3f(1, 0, 0), 11, 12};
+    Add(Vector3f(0, -0.04f, 0), Vector3f(0, -5, 0));
+    Update();
+    ExpectNear(m_Particles.position[0], Vector3f(0, -0.04f, 0), "unmoved");
+    ExpectNear(m_Particles.velocity[0], Vector3f(0, -5, 0), "unchanged");
+}
+
+TEST_F(WorldCollisionTest, ThePlaneCacheEmptiesPastItsLimit) {
+    m_Module.m_Quality = 1;
+    constexpr size_t kCells = CollisionModule::kMaxCachedPlanes + 100;
+    AddFalling(kCells, 1.0f);
+    m_State.rayBudget = static_cast<int32_t>(kCells);
+    Update();
+    EXPECT_EQ(m_Raycast.rays.load(), static_cast<int>(kCells));
+    EXPECT_LE(m_Module.GetCachedPlaneCount(), CollisionModule::kMaxCachedPlanes);
+}
+
 TEST_F(ParticleCollisionTest, LoadedSettingsAreClampedToTheirRanges) {
     m_Module.m_Dampen = 1.5f;
     m_Module.m_Bounce = -1.0f;
@@ -224,6 +394,30 @@ TEST_F(ParticleCollisionSceneTest, ASystemsParticlesBounceOffAPlaneInTheScene) {
     }
     EXPECT_GT(returning, 0u);
     EXPECT_EQ(system.GetState().collisionPlanes, nullptr) << "the planes live only through the update";
+}
+
+// A quality-2 system casts in one frame of five; a quality-0 one casts every frame that starts
+// with particles (the first starts empty).
+TEST_F(ParticleCollisionSceneTest, QualityTwoCastsInOneFrameOfFive) {
+    struct Case {
+        int32_t quality;
+        int calls;
+    };
+    for (const Case& c : {Case{2, 2}, Case{0, 9}}) {
+        SegmentRaycast raycast;
+        SetIRaycast(&raycast);
+        ParticleSystem& system = MakeSystem([&c](ParticleSystem& s) {
+            s.GetEmissionModule().m_Rate.SetScalar(500.0f);
+            CollisionModule& collision = s.GetCollisionModule();
+            collision.SetEnabled(true);
+            collision.m_Type = 1;
+            collision.m_Quality = c.quality;
+        });
+        Frames(10, 0.02f);
+        EXPECT_EQ(raycast.calls.load(), c.calls) << c.quality;
+        system.GetCollisionModule().SetEnabled(false);
+        SetIRaycast(nullptr);
+    }
 }
 
 } // namespace
