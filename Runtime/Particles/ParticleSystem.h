@@ -4,6 +4,7 @@
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/Particles/Modules/ClampVelocityModule.h"
 #include "Runtime/Particles/Modules/CollisionModule.h"
+#include "Runtime/Particles/ParticleCollisionEvents.h"
 #include "Runtime/Particles/Modules/ColorModule.h"
 #include "Runtime/Particles/Modules/EmissionModule.h"
 #include "Runtime/Particles/Modules/ExternalForcesModule.h"
@@ -180,6 +181,7 @@ private:
     std::unique_ptr<RotationBySpeedModule> m_RotationBySpeedModule;
     std::unique_ptr<ColorBySpeedModule> m_ColorBySpeedModule;
     std::unique_ptr<CollisionModule> m_CollisionModule;
+    CollisionEventBuffer m_CollisionEvents;
     std::unique_ptr<SubModule> m_SubModule;
     float m_FrameDelta = 1.0f;
     // Whether this frame's BeginUpdateAll submitted a job for the system: the one the sync finishes.

@@ -206,6 +206,15 @@ void ParticleSystem::SyncJobs() {
 void ParticleSystem::EndUpdateAll() {
     SyncJobs();
     std::vector<ParticleSystem*>& systems = GetActiveSystems().systems;
+    // Collected over every system before any is sent: a handler may destroy systems or targets.
+    std::vector<ParticleCollisionPair> messages;
+    for (ParticleSystem* system : systems) {
+        if (!system->IsGameObjectActive() || !system->m_CollisionModule->m_CollisionMessages)
+            continue;
+        system->m_CollisionEvents.Swap();
+        CollectParticleCollisionMessages(system->m_CollisionEvents, system->GetGameObject()->GetInstanceID(), messages);
+    }
+    SendParticleCollisionMessages(messages);
     for (size_t i = 0; i < systems.size();) {
         ParticleSystem* system = systems[i];
         if (system->GetParticleCount() == 0 && system->m_State.playing && system->m_State.stopEmitting) {
@@ -403,7 +412,10 @@ void ParticleSystem::UpdateParticles(size_t first, float dt) {
     Integrate(first, dt);
     if (m_CollisionModule->GetEnabled()) {
         auto kill = [](void* owner, size_t index) { static_cast<ParticleSystem*>(owner)->KillParticle(index); };
-        m_CollisionModule->Update(m_Settings, m_State, m_Particles, first, dt, kill, this);
+        if (!m_CollisionModule->m_CollisionMessages)
+            m_CollisionEvents.Clear();
+        m_CollisionModule->Update(m_Settings, m_State, m_Particles, first, dt, kill, this,
+                                  m_CollisionModule->m_CollisionMessages ? &m_CollisionEvents : nullptr);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Particles/ParticleBuffer.h"
+#include "Runtime/Particles/ParticleCollisionEvents.h"
 #include "Runtime/Particles/ParticleSystemRuntimeState.h"
 #include "Runtime/Particles/ParticleSystemSettings.h"
 
@@ -75,13 +76,14 @@ struct CollisionModule::Hit {
 };
 
 void CollisionModule::Update(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state,
-                             ParticleBuffer& p, size_t first, float dt, KillFunction kill, void* owner) {
+                             ParticleBuffer& p, size_t first, float dt, KillFunction kill, void* owner,
+                             CollisionEventBuffer* events) {
     if (first >= p.GetCount())
         return;
     if (m_Type == 0)
         CollidePlanes(state, p, first, kill, owner);
     else
-        CollideWorld(settings, state, p, first, dt, kill, owner);
+        CollideWorld(settings, state, p, first, dt, kill, owner, events);
 }
 
 size_t CollisionModule::GetCachedPlaneCount() const {
@@ -143,7 +145,8 @@ void CollisionModule::CollidePlanes(const ParticleSystemRuntimeState& state, Par
 }
 
 void CollisionModule::CollideWorld(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state,
-                                   ParticleBuffer& p, size_t first, float dt, KillFunction kill, void* owner) {
+                                   ParticleBuffer& p, size_t first, float dt, KillFunction kill, void* owner,
+                                   CollisionEventBuffer* events) {
     IRaycast* raycast = GetIRaycast();
     if (raycast == nullptr)
         return;
@@ -249,8 +252,18 @@ void CollisionModule::CollideWorld(const ParticleSystemSettings& settings, Parti
             ++i;
             continue;
         }
-        Respond(p, i, q + motion * t + hit.normal * kLift, hit.normal, 1.0f - m_Dampen, 1.0f - m_Bounce,
-                m_EnergyLossOnCollision);
+        const Vector3f contact = q + motion * t + hit.normal * kLift;
+        const Vector3f velocity = p.velocity[i] + p.animatedVelocity[i];
+        Respond(p, i, contact, hit.normal, 1.0f - m_Dampen, 1.0f - m_Bounce, m_EnergyLossOnCollision);
+        if (events != nullptr && hit.colliderID != 0) {
+            ParticleCollisionEvent event{contact, hit.normal, velocity, hit.colliderID, hit.targetID};
+            if (local) {
+                event.intersection = state.localToWorld.MultiplyPoint3(contact);
+                event.normal = state.localToWorld.MultiplyVector3(hit.normal);
+                event.velocity = state.localToWorld.MultiplyVector3(velocity);
+            }
+            events->Add(event);
+        }
         if (Dies(p, i, minKillSpeedSq)) {
             hits[i - first] = hits[p.GetCount() - 1 - first];
             kill(owner, i);
@@ -258,6 +271,8 @@ void CollisionModule::CollideWorld(const ParticleSystemSettings& settings, Parti
             ++i;
         }
     }
+    if (events != nullptr)
+        events->SortCurrent();
 }
 
 } // namespace Orvex

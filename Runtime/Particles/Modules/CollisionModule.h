@@ -9,6 +9,7 @@
 
 namespace Orvex {
 
+class CollisionEventBuffer;
 class ParticleBuffer;
 class Transform;
 class VoxelPlaneCache;
@@ -34,9 +35,10 @@ public:
     // Main thread, before the update: the resolving planes in simulation space.
     void PreparePlanes(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state) const;
     static void FreePlanes(ParticleSystemRuntimeState& state);
-    // Collides the particles from first on; the dying ones go through kill.
+    // Collides the particles from first on; the dying ones go through kill. World hits on colliders
+    // are recorded into events when given.
     void Update(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state, ParticleBuffer& particles,
-                size_t first, float dt, KillFunction kill, void* owner);
+                size_t first, float dt, KillFunction kill, void* owner, CollisionEventBuffer* events = nullptr);
     size_t GetCachedPlaneCount() const;
 
     template <class TransferFunction>
@@ -84,7 +86,8 @@ private:
     void CollidePlanes(const ParticleSystemRuntimeState& state, ParticleBuffer& particles, size_t first, KillFunction kill,
                        void* owner) const;
     void CollideWorld(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state,
-                      ParticleBuffer& particles, size_t first, float dt, KillFunction kill, void* owner);
+                      ParticleBuffer& particles, size_t first, float dt, KillFunction kill, void* owner,
+                      CollisionEventBuffer* events);
 
     std::unique_ptr<VoxelPlaneCache> m_PlaneCache;
 };

@@ -1,10 +1,12 @@
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Particles/Modules/CollisionModule.h"
 #include "Runtime/Particles/ParticleBuffer.h"
 #include "Runtime/Particles/ParticleSystemRuntimeState.h"
 #include "Runtime/Particles/ParticleSystemSettings.h"
+#include "Runtime/Particles/Tests/ParticleTestClasses.h"
 #include "Runtime/Particles/Tests/ParticleTestScene.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,8 @@ public:
         Vector3f normal;
         float distance;
         int32_t colliderID, bodyID;
+        // Only hits whose x lies in [minX, maxX) count.
+        float minX = -1e30f, maxX = 1e30f;
     };
     size_t RaycastSegments(std::span<const Segment> segments, std::span<SegmentHit> hits, uint32_t,
                            bool staticOnly) override {
@@ -180,7 +184,8 @@ public:
             for (const Plane& plane : planes) {
                 const float facing = Dot(d, plane.normal);
                 const float t = facing < 0.0f ? (plane.distance - Dot(segments[j].start, plane.normal)) / facing : -1.0f;
-                if (t >= 0.0f && t <= 1.0f && t < nearest) {
+                const float x = segments[j].start.x + d.x * t;
+                if (t >= 0.0f && t <= 1.0f && t < nearest && x >= plane.minX && x < plane.maxX) {
                     nearest = t;
                     hits[n] = {static_cast<int32_t>(j), {segments[j].start + d * t, plane.normal, plane.colliderID, plane.bodyID}};
                 }
@@ -418,6 +423,124 @@ TEST_F(ParticleCollisionSceneTest, QualityTwoCastsInOneFrameOfFive) {
         system.GetCollisionModule().SetEnabled(false);
         SetIRaycast(nullptr);
     }
+}
+
+// Systems spraying particles at a wall z = 0.5 facing them, which the ray service splits at x = 0
+// into a left and a right collider with targets of the test's choice.
+class CollisionMessageTest : public ParticleTest {
+protected:
+    void SetUp() override {
+        ParticleTest::SetUp();
+        SetIRaycast(&m_Raycast);
+        GetParticleCollisionLog().clear();
+        SetParticleCollisionHandler(nullptr);
+    }
+    void TearDown() override {
+        SetParticleCollisionHandler(nullptr);
+        SetIRaycast(nullptr);
+        ParticleTest::TearDown();
+    }
+    int32_t TargetOf(GameObject& gameObject) { return gameObject.GetTransformComponent()->GetInstanceID(); }
+    void SetWall(int32_t leftCollider, int32_t leftTarget, int32_t rightCollider, int32_t rightTarget) {
+        m_Raycast.planes = {{Vector3f(0, 0, -1), -0.5f, leftCollider, leftTarget, -1e30f, 0.0f},
+                            {Vector3f(0, 0, -1), -0.5f, rightCollider, rightTarget, 0.0f, 1e30f}};
+    }
+    ParticleSystem& MakeSpray(bool messages = true) {
+        return MakeSystem([messages](ParticleSystem& s) {
+            s.GetInitialModule().m_StartLifetime.SetScalar(10.0f);
+            s.GetInitialModule().m_StartSpeed.SetScalar(50.0f);
+            s.GetEmissionModule().m_Rate.SetScalar(10000.0f);
+            CollisionModule& collision = s.GetCollisionModule();
+            collision.SetEnabled(true);
+            collision.m_Type = 1;
+            collision.m_CollisionMessages = messages;
+        });
+    }
+    static size_t Returning(ParticleSystem& system) {
+        size_t count = 0;
+        const ParticleBuffer& p = system.GetParticles();
+        for (size_t i = 0; i < p.GetCount(); ++i)
+            count += p.velocity[i].z < 0.0f ? 1 : 0;
+        return count;
+    }
+    using Log = std::vector<std::pair<int32_t, int32_t>>;
+    static Log Heard() {
+        Log log;
+        for (const ParticleCollisionMessage& m : GetParticleCollisionLog())
+            log.emplace_back(m.receiver, m.other);
+        return log;
+    }
+
+    SegmentRaycast m_Raycast;
+};
+
+TEST_F(CollisionMessageTest, ManyHitsOnOneTargetGiveOnePairFromTheSystemFirst) {
+    GameObject& wall = MakeObject(Vector3f(0, 0, 0.5f));
+    SetWall(TargetOf(wall), TargetOf(wall), TargetOf(wall), TargetOf(wall));
+    ParticleSystem& system = MakeSpray();
+    const int32_t sprayer = system.GetGameObject()->GetInstanceID();
+    Frame(0.02f);
+    EXPECT_TRUE(GetParticleCollisionLog().empty()) << "nothing hit in the first frame";
+    Frame(0.02f);
+    ASSERT_GE(Returning(system), 50u);
+    EXPECT_EQ(Heard(), (Log{{sprayer, wall.GetInstanceID()}, {wall.GetInstanceID(), sprayer}}));
+
+    // Without messages the hits still bounce but nobody hears of them.
+    system.GetCollisionModule().m_CollisionMessages = false;
+    GetParticleCollisionLog().clear();
+    Frames(2, 0.02f);
+    EXPECT_TRUE(GetParticleCollisionLog().empty());
+}
+
+TEST_F(CollisionMessageTest, TargetsArePairedOnceEachInTheirOrderAndVanishedOnesAreSkipped) {
+    GameObject& body = MakeObject(Vector3f(0, 0, 0));
+    GameObject& left = MakeObject(Vector3f(-1, 0, 0.5f));
+    GameObject& right = MakeObject(Vector3f(1, 0, 0.5f));
+    ParticleSystem& spray = MakeSpray();
+    const int32_t sprayer = spray.GetGameObject()->GetInstanceID();
+    const int32_t low = std::min(TargetOf(left), TargetOf(right)), high = std::max(TargetOf(left), TargetOf(right));
+    const int32_t lowObject = PPtr<Component>::Resolve(low)->GetGameObject()->GetInstanceID();
+    const int32_t highObject = PPtr<Component>::Resolve(high)->GetGameObject()->GetInstanceID();
+    struct Case {
+        const char* what;
+        int32_t leftTarget, rightTarget;
+        Log heard;
+    };
+    const Case cases[] = {
+        {"two colliders of one body", TargetOf(body), TargetOf(body),
+         {{sprayer, body.GetInstanceID()}, {body.GetInstanceID(), sprayer}}},
+        {"two targets, lower id first", high, low,
+         {{sprayer, lowObject}, {lowObject, sprayer}, {sprayer, highObject}, {highObject, sprayer}}},
+        {"a vanished target", 987654, TargetOf(body), {{sprayer, body.GetInstanceID()}, {body.GetInstanceID(), sprayer}}},
+    };
+    for (const Case& c : cases) {
+        SetWall(TargetOf(left), c.leftTarget, TargetOf(right), c.rightTarget);
+        spray.Clear(false);
+        Frame(0.02f);
+        GetParticleCollisionLog().clear();
+        Frame(0.02f);
+        EXPECT_EQ(Heard(), c.heard) << c.what;
+    }
+}
+
+TEST_F(CollisionMessageTest, AHandlerThatDestroysTheSystemsLeavesTheFrameSound) {
+    GameObject& wall = MakeObject(Vector3f(0, 0, 0.5f));
+    SetWall(TargetOf(wall), TargetOf(wall), TargetOf(wall), TargetOf(wall));
+    ParticleSystem* first = &MakeSpray();
+    ParticleSystem* second = &MakeSpray();
+    Frame(0.02f);
+    SetParticleCollisionHandler([&](const ParticleCollisionMessage&) {
+        if (first == nullptr)
+            return;
+        DestroyObjectHighLevel(first, true);
+        DestroyObjectHighLevel(second, true);
+        first = second = nullptr;
+    });
+    Frame(0.02f);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(GetParticleCollisionLog().size(), 4u) << "both pairs: their game objects live on";
+    Frame(0.02f);
+    EXPECT_EQ(GetParticleCollisionLog().size(), 4u);
 }
 
 } // namespace
