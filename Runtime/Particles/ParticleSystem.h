@@ -109,6 +109,9 @@ public:
     ColorBySpeedModule& GetColorBySpeedModule() { return *m_ColorBySpeedModule; }
     CollisionModule& GetCollisionModule() { return *m_CollisionModule; }
     SubModule& GetSubModule() { return *m_SubModule; }
+    // The longest a chain of sub-emitters below this system keeps particles alive after base
+    // seconds: each link adds its largest start lifetime; 0 without sub-emitters.
+    float GetLongestSubEmitterLifetime(float base) const;
 
     // After the modules change outside a load: the clamps a load runs and the procedural flag.
     void CheckConsistency() override;
@@ -158,6 +161,7 @@ private:
 
     // Fast-forwarding.
     bool ComputeSimulationWindow(float t, float& window);
+    float LongestSubEmitterLifetime(float base, std::vector<const ParticleSystem*>& path) const;
     void RecordEmission(float to, float step, const EmissionModule::Count& count);
     void ProceduralUpdate();
     void ClearAndStop();
