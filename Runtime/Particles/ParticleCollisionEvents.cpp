@@ -32,7 +32,7 @@ void CollectParticleCollisionMessages(const CollisionEventBuffer& events, int32_
     for (const ParticleCollisionEvent& event : events.GetPrevious()) {
         if (event.targetInstanceID == last)
             continue;
-        const auto* target = dynamic_cast<const Component*>(InstanceIDToObjectThreadSafe(event.targetInstanceID));
+        const auto* target = dynamic_cast<const Component*>(FindObjectInIDMapLocked(event.targetInstanceID));
         const GameObject* targetObject = target != nullptr ? target->GetGameObject() : nullptr;
         if (targetObject == nullptr)
             continue;
