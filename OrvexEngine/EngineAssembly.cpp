@@ -30,6 +30,7 @@
 #include "OrvexEngine/InputClasses.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
 #include "OrvexEngine/LightClass.h"
+#include "OrvexEngine/ParticleEmitterClass.h"
 #include "OrvexEngine/ParticleSystemClass.h"
 #include "OrvexEngine/MaterialClass.h"
 #include "OrvexEngine/MathfClass.h"
@@ -202,6 +203,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGameObjectMembers(image);
     DefineComponentMembers(image);
     DefineParticleSystemClass(image);
+    DefineParticleEmitterClass(image);
     DefineStackTraceClasses(image);
     DefineInputClasses(image);
     DefineEventClass(image);

@@ -79,6 +79,12 @@ ORVEX_DECLARE_CLASS(AudioClip)
 ORVEX_DECLARE_CLASS(AudioBehaviour)
 ORVEX_DECLARE_CLASS(ParticleSystem)
 ORVEX_DECLARE_CLASS(ParticleSystemRenderer)
+ORVEX_DECLARE_CLASS(ParticleEmitter)
+ORVEX_DECLARE_CLASS(EllipsoidParticleEmitter)
+ORVEX_DECLARE_CLASS(MeshParticleEmitter)
+ORVEX_DECLARE_CLASS(ParticleAnimator)
+ORVEX_DECLARE_CLASS(ParticleRenderer)
+ORVEX_DECLARE_CLASS(WorldParticleCollider)
 ORVEX_DECLARE_CLASS(SubstanceArchive)
 ORVEX_DECLARE_CLASS(ProceduralMaterial)
 ORVEX_DECLARE_CLASS(ProceduralTexture)
@@ -128,6 +134,12 @@ void RegisterEngineCoreClasses() {
     RegisterResourceManagerClassCallbacks();
     RegisterParticleSystemClassCallbacks();
     RegisterParticleSystemRendererClassCallbacks();
+    RegisterParticleEmitterClassCallbacks();
+    RegisterEllipsoidParticleEmitterClassCallbacks();
+    RegisterMeshParticleEmitterClassCallbacks();
+    RegisterParticleAnimatorClassCallbacks();
+    RegisterParticleRendererClassCallbacks();
+    RegisterWorldParticleColliderClassCallbacks();
     RegisterSubstanceArchiveClassCallbacks();
     RegisterProceduralMaterialClassCallbacks();
     RegisterProceduralTextureClassCallbacks();

@@ -54,6 +54,7 @@ ParticleSystem::~ParticleSystem() {
         RemoveFromManager();
     }
     ExternalForcesModule::FreeWindZones(m_State);
+    CollisionModule::FreePlanes(m_State);
 }
 
 void ParticleSystem::InitializeClass() {
@@ -82,6 +83,7 @@ void ParticleSystem::CheckConsistency() {
     m_SizeBySpeedModule->CheckConsistency();
     m_RotationBySpeedModule->CheckConsistency();
     m_ColorBySpeedModule->CheckConsistency();
+    m_CollisionModule->CheckConsistency();
     RecomputeProceduralSupport();
 }
 

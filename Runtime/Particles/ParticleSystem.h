@@ -4,6 +4,7 @@
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/Particles/Modules/ClampVelocityModule.h"
 #include "Runtime/Particles/Modules/CollisionModule.h"
+#include "Runtime/Particles/ParticleCollisionEvents.h"
 #include "Runtime/Particles/Modules/ColorModule.h"
 #include "Runtime/Particles/Modules/EmissionModule.h"
 #include "Runtime/Particles/Modules/ExternalForcesModule.h"
@@ -23,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Orvex {
 
@@ -107,6 +109,9 @@ public:
     ColorBySpeedModule& GetColorBySpeedModule() { return *m_ColorBySpeedModule; }
     CollisionModule& GetCollisionModule() { return *m_CollisionModule; }
     SubModule& GetSubModule() { return *m_SubModule; }
+    // The longest a chain of sub-emitters below this system keeps particles alive after base
+    // seconds: each link adds its largest start lifetime; 0 without sub-emitters.
+    float GetLongestSubEmitterLifetime(float base) const;
 
     // After the modules change outside a load: the clamps a load runs and the procedural flag.
     void CheckConsistency() override;
@@ -146,6 +151,7 @@ private:
     void EmitParticles(const EmissionSpan& span);
     void StartParticles(const Matrix4x4f& emission, size_t first, const EmissionSpan& span);
     void KillParticle(size_t index);
+    static void ShareRaycastBudget(const std::vector<ParticleSystem*>& systems);
     void AppendStagingParticles();
     void UpdateBounds();
     void UpdateProceduralBounds();
@@ -155,6 +161,7 @@ private:
 
     // Fast-forwarding.
     bool ComputeSimulationWindow(float t, float& window);
+    float LongestSubEmitterLifetime(float base, std::vector<const ParticleSystem*>& path) const;
     void RecordEmission(float to, float step, const EmissionModule::Count& count);
     void ProceduralUpdate();
     void ClearAndStop();
@@ -178,6 +185,7 @@ private:
     std::unique_ptr<RotationBySpeedModule> m_RotationBySpeedModule;
     std::unique_ptr<ColorBySpeedModule> m_ColorBySpeedModule;
     std::unique_ptr<CollisionModule> m_CollisionModule;
+    CollisionEventBuffer m_CollisionEvents;
     std::unique_ptr<SubModule> m_SubModule;
     float m_FrameDelta = 1.0f;
     // Whether this frame's BeginUpdateAll submitted a job for the system: the one the sync finishes.

@@ -1,6 +1,7 @@
 #include "Runtime/Particles/ParticleSystemFrame.h"
 
 #include "Runtime/Camera/ParticleSystemJobs.h"
+#include "Runtime/Particles/Legacy/ParticleEmitter.h"
 #include "Runtime/Particles/ParticleServices.h"
 #include "Runtime/Particles/ParticleSystem.h"
 
@@ -12,6 +13,7 @@ class ParticleSystemServices final : public ParticleServices {
 public:
     void BeginUpdateAll() override { ParticleSystem::BeginUpdateAll(); }
     void EndUpdateAll() override { ParticleSystem::EndUpdateAll(); }
+    void UpdateAllEmitters() override { ParticleEmitter::UpdateAll(); }
 };
 
 class ParticleSystemSync final : public ParticleSystemJobs {

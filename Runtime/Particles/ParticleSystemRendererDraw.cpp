@@ -15,6 +15,7 @@
 #include "Runtime/Particles/ParticleRandom.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Particles/UnindexedQuads.h"
 #include "Runtime/Renderers/BatchRenderer.h"
 
 #include <algorithm>
@@ -27,9 +28,6 @@ namespace Orvex {
 
 namespace {
 
-// Chunks of quads drawn without indices: the devices' render mode 2, which the base's list of
-// kinds does not name (its kQuads wants indices).
-constexpr DynamicVBO::Kind kUnindexedQuads = static_cast<DynamicVBO::Kind>(2);
 constexpr float kSortScale = 40000.0f;
 constexpr size_t kStackSortKeys = 248;
 constexpr size_t kGroupLimit = ParticleSystemRenderer::kMaxParticlesPerChunk + 1;

@@ -27,6 +27,13 @@ struct WindZoneSnapshot {
     float strength;
 };
 
+// A collision plane in the system's simulation space: dot(normal, p) + distance is the signed
+// distance of p, the normal of unit length.
+struct CollisionPlane {
+    Vector3f normal;
+    float distance;
+};
+
 // Everything a particle system remembers between frames; none of it is stored.
 struct ParticleSystemRuntimeState {
     ParticleSystemRuntimeState() {
@@ -40,6 +47,11 @@ struct ParticleSystemRuntimeState {
     bool restartOnPlay = true;
     bool stopEmitting = false;
     int32_t rayBudget = 0;
+    // World collision: where the next ray window starts, and the quality-2 frame countdown.
+    int32_t rayStartIndex = 0;
+    int32_t collisionQuality = 0;
+    int32_t collisionPeriod = 0;
+    int32_t collisionCountdown = 0;
     bool isSubEmitter = false;
     bool inFrameUpdate = false;
     bool supportsProcedural = true;
@@ -58,6 +70,9 @@ struct ParticleSystemRuntimeState {
     float t = 0.0f;
     WindZoneSnapshot* windZones = nullptr;
     int32_t windZoneCount = 0;
+    // This frame's collision planes, from the preparation to the end of the update.
+    CollisionPlane* collisionPlanes = nullptr;
+    int32_t collisionPlaneCount = 0;
     DynamicArray<ProceduralEmissionRecord> emissionRecords;
     // The emission pair: 1 / the last step's amount, and the fraction carried to the next step.
     float emissionInterval = 0.0f;

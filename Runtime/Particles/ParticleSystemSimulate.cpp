@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Orvex {
 
@@ -59,14 +60,35 @@ void ParticleSystem::Simulate(float t, bool restart) {
     RemoveFromManager();
 }
 
+float ParticleSystem::GetLongestSubEmitterLifetime(float base) const {
+    std::vector<const ParticleSystem*> path;
+    return LongestSubEmitterLifetime(base, path);
+}
+
+// A system already on the path down to here closes a cycle and counts 0.
+float ParticleSystem::LongestSubEmitterLifetime(float base, std::vector<const ParticleSystem*>& path) const {
+    path.push_back(this);
+    ParticleSystem* slots[SubModule::kMaxSubEmitters];
+    const int count = m_SubModule->GetAllSubEmitters(slots);
+    float longest = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const ParticleSystem* child = slots[i];
+        if (std::find(path.begin(), path.end(), child) != path.end())
+            continue;
+        const float sum = child->m_InitialModule.GetMaxLifetime() + base;
+        longest = std::max({longest, sum, child->LongestSubEmitterLifetime(sum, path)});
+    }
+    path.pop_back();
+    return longest;
+}
+
 bool ParticleSystem::ComputeSimulationWindow(float t, float& window) {
     const float h = GetFixedStep();
     const float duration = m_Settings.lengthInSec;
     const float longest = m_InitialModule.GetMaxLifetime();
     if (!m_Settings.looping && longest + duration < t)
         return false;
-    // Sub-emitters do not emit yet, so their lifetimes add nothing.
-    const float lifetime = longest;
+    const float lifetime = std::max(m_SubModule->GetEnabled() ? GetLongestSubEmitterLifetime(longest) : 0.0f, longest);
     const float m = std::fmod(t, h);
     float b = t - lifetime - m;
     window = m + lifetime;

@@ -6,6 +6,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
@@ -127,8 +128,9 @@ void ParticleSystem::BeginUpdateAll() {
         ++i;
     }
     active.jobsOutstanding = true;
+    ShareRaycastBudget(systems);
 
-    // World collision is not simulated yet, so no system holds a ray budget: group A stays empty.
+    // Systems that cast rays run in a group of their own, done before anything else moves.
     int32_t budgeted = 0;
     for (ParticleSystem* system : systems)
         budgeted += system->m_State.rayBudget > 0 ? 1 : 0;
@@ -145,6 +147,45 @@ void ParticleSystem::BeginUpdateAll() {
             UpdateJob(system);
     }
     WaitAndClose(scheduler, active.groupA);
+}
+
+void ParticleSystem::ShareRaycastBudget(const std::vector<ParticleSystem*>& systems) {
+    std::vector<ParticleSystem*> shared;
+    for (ParticleSystem* system : systems) {
+        ParticleSystemRuntimeState& state = system->m_State;
+        const CollisionModule& collision = *system->m_CollisionModule;
+        if (collision.m_Quality != state.collisionQuality) {
+            state.collisionPeriod = state.collisionCountdown = collision.m_Quality == 2 ? 4 : 0;
+            state.collisionQuality = collision.m_Quality;
+        }
+        state.rayBudget = 0;
+        if (collision.GetEnabled() && collision.m_Type != 0 && state.collisionCountdown == 0) {
+            if (collision.m_Quality < 1)
+                state.rayBudget = static_cast<int32_t>(system->GetParticleCount());
+            else
+                shared.push_back(system);
+        }
+    }
+    if (!shared.empty()) {
+        const QualitySettings* quality = GetQualitySettings();
+        const int32_t index = quality != nullptr ? quality->GetCurrentIndex() : -1;
+        int32_t total = index >= 0 && index < quality->GetLevelCount() ? quality->GetCurrent().particleRaycastBudget
+                                                                        : QualitySettings::QualitySetting{}.particleRaycastBudget;
+        const int32_t share = std::max(0, total / static_cast<int32_t>(shared.size()));
+        for (ParticleSystem* system : shared) {
+            system->m_State.rayBudget = std::min(static_cast<int32_t>(system->GetParticleCount()), share);
+            total = std::max(total - system->m_State.rayBudget, 0);
+        }
+        for (ParticleSystem* system : shared) {
+            const int32_t extra = std::min(static_cast<int32_t>(system->GetParticleCount()) - system->m_State.rayBudget, total);
+            system->m_State.rayBudget += extra;
+            total -= extra;
+        }
+    }
+    for (ParticleSystem* system : systems) {
+        ParticleSystemRuntimeState& state = system->m_State;
+        state.collisionCountdown = state.collisionCountdown == 0 ? state.collisionPeriod : state.collisionCountdown - 1;
+    }
 }
 
 void ParticleSystem::SyncJobs() {
@@ -165,6 +206,15 @@ void ParticleSystem::SyncJobs() {
 void ParticleSystem::EndUpdateAll() {
     SyncJobs();
     std::vector<ParticleSystem*>& systems = GetActiveSystems().systems;
+    // Collected over every system before any is sent: a handler may destroy systems or targets.
+    std::vector<ParticleCollisionPair> messages;
+    for (ParticleSystem* system : systems) {
+        if (!system->IsGameObjectActive() || !system->m_CollisionModule->m_CollisionMessages)
+            continue;
+        system->m_CollisionEvents.Swap();
+        CollectParticleCollisionMessages(system->m_CollisionEvents, system->GetGameObject()->GetInstanceID(), messages);
+    }
+    SendParticleCollisionMessages(messages);
     for (size_t i = 0; i < systems.size();) {
         ParticleSystem* system = systems[i];
         if (system->GetParticleCount() == 0 && system->m_State.playing && system->m_State.stopEmitting) {
@@ -206,6 +256,8 @@ void ParticleSystem::PrepareForUpdate(float dt) {
         if (!m_StagingParticles.UsesRotationalSpeed())
             m_StagingParticles.EnableRotationalSpeeds();
     }
+    if (m_CollisionModule->GetEnabled())
+        m_CollisionModule->PreparePlanes(m_Settings, state);
     if (m_ExternalForcesModule->GetEnabled()) {
         const TimeManager* time = GetTimeManager();
         ExternalForcesModule::PrepareWindZones(state, time != nullptr ? static_cast<float>(time->GetTimeSinceLevelLoad()) : 0.0f);
@@ -358,6 +410,13 @@ void ParticleSystem::Integrate(size_t first, float dt) {
 void ParticleSystem::UpdateParticles(size_t first, float dt) {
     UpdateModules(first, m_Particles.GetCount(), dt);
     Integrate(first, dt);
+    if (m_CollisionModule->GetEnabled()) {
+        auto kill = [](void* owner, size_t index) { static_cast<ParticleSystem*>(owner)->KillParticle(index); };
+        if (!m_CollisionModule->m_CollisionMessages)
+            m_CollisionEvents.Clear();
+        m_CollisionModule->Update(m_Settings, m_State, m_Particles, first, dt, kill, this,
+                                  m_CollisionModule->m_CollisionMessages ? &m_CollisionEvents : nullptr);
+    }
 }
 
 void ParticleSystem::KillParticle(size_t index) {
@@ -486,6 +545,7 @@ void ParticleSystem::UpdateProceduralBounds() {
 
 void ParticleSystem::FinishUpdate() {
     ExternalForcesModule::FreeWindZones(m_State);
+    CollisionModule::FreePlanes(m_State);
     AppendStagingParticles();
     if (ParticleSystemRenderer* renderer = GetRenderer())
         renderer->SetLocalAABB(ParticleSystemRenderer::ComputeRendererLocalAABB(*this));

@@ -28,6 +28,7 @@
 #include "Runtime/ScriptBindings/MaterialBindings.h"
 #include "Runtime/ScriptBindings/ShaderBindings.h"
 #include "Runtime/ScriptBindings/LightBindings.h"
+#include "Runtime/ScriptBindings/ParticleEmitterBindings.h"
 #include "Runtime/ScriptBindings/ParticleSystemBindings.h"
 #include "Runtime/ScriptBindings/AnimationCurveBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
@@ -110,6 +111,7 @@ void InstallEngineInternalCalls() {
     InstallRendererInternalCalls();
     InstallLightInternalCalls();
     InstallParticleSystemInternalCalls();
+    InstallParticleEmitterInternalCalls();
     InstallTextMeshInternalCalls();
     InstallAnimationCurveInternalCalls();
     InstallWWWInternalCalls();

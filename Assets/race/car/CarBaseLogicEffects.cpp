@@ -38,7 +38,7 @@ void EmitAt(OrvexEngine::Component emitter, OrvexEngine::Transform at, int32_t c
     if (!emitter || !at)
         return;
     emitter.transform().position(at.position());
-    ParticleEmission().Emit(emitter, count);
+    EmitParticles(emitter, count);
 }
 
 } // namespace
@@ -101,12 +101,12 @@ void CarBaseLogic::RainSandDustEmit() {
         if (const OrvexEngine::Transform parent = wheel.parent())
             spray.rotation(parent.rotation());
         spray.Rotate(OrvexEngine::Vector3{0.0f, 270.0f, 0.0f});
-        ParticleEmission().Play(sprays[side]);
+        PlayParticles(sprays[side]);
     }
 }
 
 void CarBaseLogic::RainAsphaltDustEmit() {
-    EmitAt(rainAsphaltDustEmitter, dustEmitSource, IParticleEmission::kConfiguredAmount);
+    EmitAt(rainAsphaltDustEmitter, dustEmitSource, kConfiguredAmount);
 }
 
 void CarBaseLogic::updateEngineSound() {

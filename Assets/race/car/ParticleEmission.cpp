@@ -1,22 +1,28 @@
 // Assets/race/car/ParticleEmission.cpp
 #include "Assets/race/car/ParticleEmission.h"
 
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "OrvexEngine/Api/ParticleEmitter.h"
+#include "OrvexEngine/Api/ParticleSystem.h"
 
 namespace Game {
 
-void IParticleEmission::Emit(OrvexEngine::Component emitter, int32_t count) {
-    if (emitter)
-        emitted.push_back({emitter.GetInstanceID(), count});
+void EmitParticles(OrvexEngine::Component holder, int32_t count) {
+    if (!holder)
+        return;
+    const auto emitter = holder.GetComponent<OrvexEngine::ParticleEmitter>();
+    if (!emitter)
+        return;
+    if (count == kConfiguredAmount)
+        emitter.Emit();
+    else
+        emitter.Emit(count);
 }
 
-void IParticleEmission::Play(OrvexEngine::Component system) {
-    if (system)
-        played.push_back(system.GetInstanceID());
-}
-
-IParticleEmission& ParticleEmission() {
-    return Orvex::GetModuleInterface<IParticleEmission>();
+void PlayParticles(OrvexEngine::Component holder) {
+    if (!holder)
+        return;
+    if (const auto system = holder.GetComponent<OrvexEngine::ParticleSystem>())
+        system.Play();
 }
 
 } // namespace Game

@@ -1,37 +1,19 @@
 // Assets/race/car/ParticleEmission.h
 #pragma once
-// What the cars ask of their legacy particle emitters, which the scripts' API does not reach yet:
-// an emitter emits a number of particles where its transform stands. The engine's particle area
-// installs the player that runs them; until then the default keeps every emission in order.
+// What the cars ask of the effects on their holders' game objects: a legacy emitter emits a number
+// of particles where it stands, a particle system plays.
 #include "OrvexEngine/Api/Component.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace Game {
 
-class IParticleEmission {
-public:
-    struct Emission {
-        // The emitter's instance id.
-        int32_t emitter;
-        int32_t count;
-    };
+// The emitter's own amount: a count drawn between its emission rates.
+constexpr int32_t kConfiguredAmount = -1;
 
-    // The emitter's own amount, as it is set up.
-    static constexpr int32_t kConfiguredAmount = -1;
-
-    virtual ~IParticleEmission() = default;
-    virtual void Emit(OrvexEngine::Component emitter, int32_t count);
-    // A particle system that plays on its own.
-    virtual void Play(OrvexEngine::Component system);
-
-    std::vector<Emission> emitted;
-    // The instance ids of the systems played.
-    std::vector<int32_t> played;
-};
-
-// The installed player, or the recording default.
-IParticleEmission& ParticleEmission();
+// Nothing when the holder's game object has no legacy emitter.
+void EmitParticles(OrvexEngine::Component holder, int32_t count);
+// Nothing when the holder's game object has no particle system.
+void PlayParticles(OrvexEngine::Component holder);
 
 } // namespace Game

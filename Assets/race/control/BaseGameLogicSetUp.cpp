@@ -17,6 +17,7 @@
 #include "Assets/startup/TransitionManager.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/Object.h"
+#include "OrvexEngine/Api/ParticleEmitter.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -143,7 +144,14 @@ Orvex::ManagedCoroutine BaseGameLogic::Init() {
         obstacles.SetActive(race.obstacles == 1);
 
     rainParticleCount = 0;
-    ForEachTagged("Rain", [this](OrvexEngine::GameObject) { ++rainParticleCount; });
+    // Every rain object counts; in the rain its emitter starts.
+    ForEachTagged("Rain", [this, &race](OrvexEngine::GameObject rain) {
+        if (race.weather == kRainWeather) {
+            if (const auto emitter = rain.GetComponent<OrvexEngine::ParticleEmitter>())
+                emitter.emit(true);
+        }
+        ++rainParticleCount;
+    });
     if (rainParticleCount >= 1 && race.weather == kRainWeather) {
         SetTaggedActive("RainOff", false);
         SetTaggedActive("RainOn", true);

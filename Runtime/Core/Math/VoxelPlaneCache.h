@@ -33,6 +33,9 @@ public:
 
     static int FaceIndex(const Vector3f& direction);
 
+    size_t GetCount() const { return m_Map.size(); }
+    void Clear() { m_Map.clear(); }
+
 private:
     std::optional<uint64_t> MakeKey(const Vector3f& position, const Vector3f& direction, float cellSize) const;
 

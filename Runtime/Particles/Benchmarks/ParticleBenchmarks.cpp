@@ -14,6 +14,8 @@
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Particles/Legacy/EllipsoidParticleEmitter.h"
+#include "Runtime/Particles/Legacy/ParticleRenderer.h"
 #include "Runtime/Particles/MinMaxCurve.h"
 #include "Runtime/Particles/Modules/ColorModule.h"
 #include "Runtime/Particles/Modules/ForceModule.h"
@@ -26,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -210,6 +213,113 @@ void BM_Memcpy208x5000(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 5000 * 208);
 }
 BENCHMARK(BM_Memcpy208x5000)->Unit(benchmark::kMicrosecond);
+
+constexpr size_t kLegacyParticles = ParticleEmitter::kMaxParticles;
+
+// Legacy particles spread in depth, farthest last, so the first sort reverses them.
+void FillLegacy(ParticleArray& particles) {
+    particles.resize_uninitialized(kLegacyParticles);
+    for (size_t i = 0; i < kLegacyParticles; ++i) {
+        Particle p{};
+        p.position = Vector3f(static_cast<float>(i % 100) * 0.1f, static_cast<float>(i / 100) * 0.1f,
+                              5.0f + static_cast<float>(i) * 0.01f);
+        p.size = 0.2f;
+        p.rotation = 0.0f;
+        p.energy = p.startEnergy = 3.0f;
+        p.color = ColorRGBA32(0xFFFFFFFFu);
+        particles[i] = p;
+    }
+}
+
+// A full legacy emitter's sorted draw: the back-to-front sort and the quads of every particle.
+void BM_LegacyDraw16250(benchmark::State& state) {
+    Scene scene;
+    MemoryDevice device;
+    SetGfxDevice(&device);
+    InstallModuleInterface<RenderLoopServices>(&GetRenderManager());
+    GetRenderManager().SetWindowRect(Rectf{0.0f, 0.0f, 200.0f, 100.0f});
+    GameObject& cameraObject = scene.MakeObject();
+    std::string error;
+    auto* camera = static_cast<Camera*>(cameraObject.ProduceAndAttachComponent(Camera::kClassID, error));
+    cameraObject.Activate();
+    GetRenderManager().SetCurrentCamera(camera);
+    GameObject& effect = scene.MakeObject();
+    auto* emitter = static_cast<ParticleEmitter*>(
+        effect.ProduceAndAttachComponent(EllipsoidParticleEmitter::kClassID, error));
+    auto* renderer = static_cast<ParticleRenderer*>(effect.ProduceAndAttachComponent(ParticleRenderer::kClassID, error));
+    emitter->SetEmit(false);
+    effect.Activate();
+    emitter->GetInfo().useWorldSpace = true;
+    renderer->SetStretchParticles(ParticleRenderer::kSortedBillboard);
+    FillLegacy(emitter->GetParticles());
+    VertexChannelBindings channels;
+    for (auto _ : state)
+        renderer->Render(0, channels);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kLegacyParticles * 4 *
+                            ParticleRenderer::kVertexSize);
+    GetRenderManager().SetCurrentCamera(nullptr);
+    GetRenderManager().SetWindowRect(Rectf{});
+    InstallModuleInterface<RenderLoopServices>(nullptr);
+    SetGfxDevice(nullptr);
+}
+BENCHMARK(BM_LegacyDraw16250)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpyLegacyVertices16250(benchmark::State& state) {
+    const size_t bytes = kLegacyParticles * 4 * ParticleRenderer::kVertexSize;
+    std::vector<uint8_t> source(bytes, 1), target(bytes);
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), bytes);
+        benchmark::DoNotOptimize(target.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_MemcpyLegacyVertices16250)->Unit(benchmark::kMicrosecond);
+
+// The exchange sort over adjacent pairs that steps back after each swap, keys and records together.
+void ExchangeSort(std::vector<float>& keys, ParticleArray& particles) {
+    const size_t count = keys.size();
+    for (size_t i = 0; i + 1 < count;) {
+        if (keys[i] > keys[i + 1]) {
+            std::swap(keys[i], keys[i + 1]);
+            std::swap(particles[i], particles[i + 1]);
+            i = i == 0 ? 1 : i - 1;
+        } else {
+            ++i;
+        }
+    }
+}
+
+std::vector<float> ReversedKeys() {
+    std::vector<float> keys(kLegacyParticles);
+    for (size_t i = 0; i < kLegacyParticles; ++i)
+        keys[i] = static_cast<float>(kLegacyParticles - i);
+    return keys;
+}
+
+void BM_ExchangeSortReversed16250(benchmark::State& state) {
+    ParticleArray particles;
+    FillLegacy(particles);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<float> keys = ReversedKeys();
+        state.ResumeTiming();
+        ExchangeSort(keys, particles);
+        benchmark::DoNotOptimize(keys.data());
+    }
+    particles.clear();
+}
+BENCHMARK(BM_ExchangeSortReversed16250)->Unit(benchmark::kMillisecond);
+
+void BM_StableSortReversed16250(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<float> keys = ReversedKeys();
+        state.ResumeTiming();
+        std::stable_sort(keys.begin(), keys.end());
+        benchmark::DoNotOptimize(keys.data());
+    }
+}
+BENCHMARK(BM_StableSortReversed16250)->Unit(benchmark::kMillisecond);
 
 AnimationCurve CurveOfKeys(int64_t keys) {
     AnimationCurve curve;

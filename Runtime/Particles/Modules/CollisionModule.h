@@ -3,23 +3,43 @@
 #include "Runtime/ObjectModel/PPtr.h"
 #include "Runtime/Particles/Modules/ParticleSystemModule.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace Orvex {
 
+class CollisionEventBuffer;
+class ParticleBuffer;
 class Transform;
+class VoxelPlaneCache;
+struct ParticleSystemRuntimeState;
+struct ParticleSystemSettings;
 
-// Particle collisions with planes or the world. Its settings are stored and kept; collisions are
-// not simulated yet, so the system treats the module as off.
+// Particle collisions with up to six planes given by transforms (type 0), or with the world
+// through one batched segment cast a frame (any other type).
 class CollisionModule : public ParticleSystemModule {
 public:
     static constexpr int kMaxPlanes = 6;
+    // The plane cache is emptied once it holds more entries than this.
+    static constexpr size_t kMaxCachedPlanes = 65536;
 
-    CollisionModule() : ParticleSystemModule(false) {}
+    // Removes particle index from the buffer the way the system kills a particle.
+    using KillFunction = void (*)(void* owner, size_t index);
+
+    CollisionModule();
+    ~CollisionModule();
     static const char* GetTypeString() { return "CollisionModule"; }
 
-    // What the simulation sees until collisions are simulated.
-    bool IsSimulated() const { return false; }
+    void CheckConsistency();
+    // Main thread, before the update: the resolving planes in simulation space.
+    void PreparePlanes(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state) const;
+    static void FreePlanes(ParticleSystemRuntimeState& state);
+    // Collides the particles from first on; the dying ones go through kill. World hits on colliders
+    // are recorded into events when given.
+    void Update(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state, ParticleBuffer& particles,
+                size_t first, float dt, KillFunction kill, void* owner, CollisionEventBuffer* events = nullptr);
+    size_t GetCachedPlaneCount() const;
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer) {
@@ -60,6 +80,16 @@ public:
     int32_t m_Quality = 0;
     float m_VoxelSize = 0.5f;
     bool m_CollisionMessages = false;
+
+private:
+    struct Hit;
+    void CollidePlanes(const ParticleSystemRuntimeState& state, ParticleBuffer& particles, size_t first, KillFunction kill,
+                       void* owner) const;
+    void CollideWorld(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state,
+                      ParticleBuffer& particles, size_t first, float dt, KillFunction kill, void* owner,
+                      CollisionEventBuffer* events);
+
+    std::unique_ptr<VoxelPlaneCache> m_PlaneCache;
 };
 
 } // namespace Orvex

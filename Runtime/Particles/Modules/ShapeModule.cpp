@@ -1,5 +1,7 @@
 #include "Runtime/Particles/Modules/ShapeModule.h"
 
+#include "Runtime/Core/Math/Intersection.h"
+
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/Meshes/TriangleStrips.h"
@@ -19,10 +21,6 @@ constexpr float kDegreesToRadians = 6.2831853f / 360.0f;
 Vector3f NormalizeOrZero(const Vector3f& v) {
     const float length = Magnitude(v);
     return length > 0.00001f ? v * (1.0f / length) : Vector3f(0, 0, 0);
-}
-
-float TriangleArea(const Vector3f& a, const Vector3f& b, const Vector3f& c) {
-    return 0.5f * Magnitude(Cross(b - a, c - a));
 }
 
 ColorRGBA32 MultiplyColor(ColorRGBA32 color, ColorRGBA32 factor) {

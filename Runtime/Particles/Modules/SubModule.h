@@ -7,14 +7,25 @@ namespace Orvex {
 
 class ParticleSystem;
 
-// The systems that particles spawn into at birth, collision and death. The references are stored
-// and kept; sub-emitters do not emit yet, so the system treats the module as off.
+// The systems that particles spawn into at birth, collision and death: up to two of each kind.
+// The references resolve and count; the spawning itself is not simulated yet.
 class SubModule : public ParticleSystemModule {
 public:
+    enum Kind { kBirth = 0, kCollision = 1, kDeath = 2 };
+    static constexpr int kMaxSubEmitters = 6;
+
     SubModule() : ParticleSystemModule(false) {}
     static const char* GetTypeString() { return "SubModule"; }
 
-    bool IsSimulated() const { return false; }
+    // The references of a kind that resolve to a live system: 0, 1 or 2; 0 for any other kind.
+    int GetSubEmitterCount(int kind) const;
+    // The resolved systems of a kind, first reference first; answers their count.
+    int GetSubEmittersBirth(ParticleSystem* out[2]) const { return GetSubEmitters(kBirth, out); }
+    int GetSubEmittersCollision(ParticleSystem* out[2]) const { return GetSubEmitters(kCollision, out); }
+    int GetSubEmittersDeath(ParticleSystem* out[2]) const { return GetSubEmitters(kDeath, out); }
+    // All six in the order birth, birth1, collision, collision1, death, death1, packed to the
+    // front; the remaining slots are cleared.
+    int GetAllSubEmitters(ParticleSystem* out[kMaxSubEmitters]) const;
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer) {
@@ -30,6 +41,10 @@ public:
     PPtr<ParticleSystem> m_SubEmitterBirth[2];
     PPtr<ParticleSystem> m_SubEmitterCollision[2];
     PPtr<ParticleSystem> m_SubEmitterDeath[2];
+
+private:
+    int GetSubEmitters(int kind, ParticleSystem* out[2]) const;
+    const PPtr<ParticleSystem>* Slots(int kind) const;
 };
 
 } // namespace Orvex

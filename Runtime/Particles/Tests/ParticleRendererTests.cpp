@@ -1,13 +1,16 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Particles/Legacy/EllipsoidParticleEmitter.h"
+#include "Runtime/Particles/Legacy/ParticleRenderer.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Particles/Tests/ParticleChunkLog.h"
+#include "Runtime/Particles/UnindexedQuads.h"
 #include "Runtime/Particles/Tests/ParticleTestScene.h"
 #include "Runtime/Renderers/BatchRenderer.h"
 
@@ -32,56 +35,6 @@ struct QuadVertexView {
     float nextU, nextV, blend, unused;
 };
 static_assert(sizeof(QuadVertexView) == 52);
-
-// Keeps every chunk drawn, with the view matrix the device had when it was drawn.
-class ChunkLog : public DynamicVBO {
-public:
-    struct Chunk {
-        uint32_t mask = 0;
-        Kind kind = kTriangles;
-        uint32_t vertices = 0;
-        uint32_t indices = 0;
-        std::vector<uint8_t> vertexBytes;
-        std::vector<uint16_t> indexData;
-        bool drawnWithIdentityView = false;
-    };
-
-    bool GetChunk(uint32_t channelMask, uint32_t vertexCount, uint32_t indexCount, Kind kind,
-                  void** outVertices, void** outIndices) override {
-        if (refuse)
-            return false;
-        Chunk chunk;
-        chunk.mask = channelMask;
-        chunk.kind = kind;
-        // Sized for the widest vertex any particle draw writes.
-        chunk.vertexBytes.assign(static_cast<size_t>(vertexCount) * 56, 0xCD);
-        chunk.indexData.assign(indexCount, 0);
-        chunks.push_back(std::move(chunk));
-        *outVertices = chunks.back().vertexBytes.data();
-        *outIndices = chunks.back().indexData.data();
-        return true;
-    }
-    void ReleaseChunk(uint32_t vertexCount, uint32_t indexCount) override {
-        chunks.back().vertices = vertexCount;
-        chunks.back().indices = indexCount;
-    }
-    void DrawChunk(const VertexChannelBindings&) override {
-        chunks.back().drawnWithIdentityView = GetGfxDevice().GetViewMatrix().IsIdentity(1e-7f);
-    }
-
-    const QuadVertexView& Vertex(size_t chunk, size_t index) const {
-        return *reinterpret_cast<const QuadVertexView*>(chunks[chunk].vertexBytes.data() + index * 52);
-    }
-
-    std::vector<Chunk> chunks;
-    bool refuse = false;
-};
-
-class ParticleTestDevice : public RecordingGfxDevice {
-public:
-    DynamicVBO* GetDynamicVBO() override { return &log; }
-    ChunkLog log;
-};
 
 // A camera at the origin looking down the world's +z; the device's view matrix is its
 // world-to-camera matrix, which turns +z into camera-space −z.
@@ -191,7 +144,7 @@ TEST_F(ParticleRendererTest, ManyParticlesAreDrawnInChunksOfAtMost5333InCameraSp
     }
     EXPECT_TRUE(Matrix4x4f::CompareApproximately(GetGfxDevice().GetViewMatrix(), view, 1e-7f));
     // Camera-facing corners around the camera-space centre (1, 2, −10), half size 0.5.
-    const QuadVertexView& first = Log().Vertex(0, 0);
+    const QuadVertexView& first = Log().Vertex<QuadVertexView>(0, 0);
     EXPECT_NEAR(first.position.x, 0.5f, 1e-5f);
     EXPECT_NEAR(first.position.y, 2.5f, 1e-5f);
     EXPECT_NEAR(first.position.z, -10.0f, 1e-5f);
@@ -202,7 +155,7 @@ TEST_F(ParticleRendererTest, ManyParticlesAreDrawnInChunksOfAtMost5333InCameraSp
     EXPECT_EQ(first.normal.x, 0.0f);
     EXPECT_EQ(first.normal.y, 0.0f);
     EXPECT_EQ(first.normal.z, -1.0f);
-    const QuadVertexView& third = Log().Vertex(0, 2);
+    const QuadVertexView& third = Log().Vertex<QuadVertexView>(0, 2);
     EXPECT_NEAR(third.position.x, 1.5f, 1e-5f);
     EXPECT_NEAR(third.position.y, 1.5f, 1e-5f);
 
@@ -220,14 +173,14 @@ TEST_F(ParticleRendererTest, QuadsCloseToAPerspectiveCameraAreClampedToTheMaximu
     ASSERT_EQ(Log().chunks.size(), 1u);
     // Half the viewport's width at the particle's depth.
     const float widthAtDepth = m_Camera->GetFarPlaneWorldWidth() * 0.5f / m_Camera->GetFar();
-    const QuadVertexView& corner = Log().Vertex(0, 1);
+    const QuadVertexView& corner = Log().Vertex<QuadVertexView>(0, 1);
     EXPECT_NEAR(2.0f * corner.position.x, widthAtDepth * 0.5f, 1e-4f);
 
     // A particle far away keeps its size.
     Log().chunks.clear();
     Fill(*system, 1, Vector3f(0, 0, 100.0f), 10.0f);
     renderer->Render(0, m_Channels);
-    EXPECT_NEAR(Log().Vertex(0, 1).position.x, 5.0f, 1e-4f);
+    EXPECT_NEAR(Log().Vertex<QuadVertexView>(0, 1).position.x, 5.0f, 1e-4f);
 }
 
 TEST_F(ParticleRendererTest, TextureSheetFramesGiveTheTileAndTheNextOneWithTheBlend) {
@@ -242,8 +195,8 @@ TEST_F(ParticleRendererTest, TextureSheetFramesGiveTheTileAndTheNextOneWithTheBl
     renderer->Render(0, m_Channels);
     ASSERT_EQ(Log().chunks.size(), 1u);
     // 8 frames × 0.3 = frame 2 (third column, top row), blended 0.4 towards frame 3.
-    const QuadVertexView& topLeft = Log().Vertex(0, 0);
-    const QuadVertexView& bottomRight = Log().Vertex(0, 2);
+    const QuadVertexView& topLeft = Log().Vertex<QuadVertexView>(0, 0);
+    const QuadVertexView& bottomRight = Log().Vertex<QuadVertexView>(0, 2);
     EXPECT_NEAR(topLeft.u, 0.5f, 1e-6f);
     EXPECT_NEAR(bottomRight.u, 0.75f, 1e-6f);
     EXPECT_NEAR(topLeft.v, 1.0f, 1e-6f);
@@ -260,9 +213,9 @@ TEST_F(ParticleRendererTest, AStretchedParticleThatDoesNotMoveHasNoLength) {
     system->GetParticles().velocity[1] = Vector3f(0, 3, 0);
     renderer->Render(0, m_Channels);
     ASSERT_EQ(Log().chunks.size(), 1u);
-    EXPECT_EQ(Log().Vertex(0, 0).position.y, Log().Vertex(0, 1).position.y);
+    EXPECT_EQ(Log().Vertex<QuadVertexView>(0, 0).position.y, Log().Vertex<QuadVertexView>(0, 1).position.y);
     // Moving up at 3: the tail lies 3 × (0 + 2 × 1 / 3) = 2 below the head.
-    EXPECT_NEAR(Log().Vertex(0, 4).position.y - Log().Vertex(0, 5).position.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(Log().Vertex<QuadVertexView>(0, 4).position.y - Log().Vertex<QuadVertexView>(0, 5).position.y, 2.0f, 1e-5f);
 }
 
 TEST_F(ParticleRendererTest, SortingOrdersByAgeOrDepthAndPermutesTheAttributes) {
@@ -352,8 +305,8 @@ TEST_F(ParticleRendererTest, ChildSystemsWithoutARendererAreDrawnByTheParentInWo
     ASSERT_EQ(Log().chunks.size(), 1u);
     EXPECT_EQ(Log().chunks[0].vertices, 20u);
     // The child's local positions are moved by its transform on the way.
-    EXPECT_NEAR(Log().Vertex(0, 2 * 4).position.y, 5.5f, 1e-5f);
-    EXPECT_NEAR(Log().Vertex(0, 0).position.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(Log().Vertex<QuadVertexView>(0, 2 * 4).position.y, 5.5f, 1e-5f);
+    EXPECT_NEAR(Log().Vertex<QuadVertexView>(0, 0).position.y, 0.5f, 1e-5f);
 
     // The bounds cover both drawn systems in the renderer's space.
     parent->GetSettings().moveWithTransform = false;
@@ -382,7 +335,7 @@ TEST_F(ParticleRendererTest, ConsecutiveRenderersShareAChunkUntilTheyReach5334Pa
     ASSERT_EQ(Log().chunks.size(), 1u);
     EXPECT_EQ(Log().chunks[0].vertices, 4u * 3000u);
     EXPECT_TRUE(Log().chunks[0].drawnWithIdentityView);
-    EXPECT_NEAR(Log().Vertex(0, 4 * 2000).position.z, -20.0f, 1e-5f);
+    EXPECT_NEAR(Log().Vertex<QuadVertexView>(0, 4 * 2000).position.z, -20.0f, 1e-5f);
 
     Log().chunks.clear();
     Fill(*second, 3334, Vector3f(0, 0, 20));
@@ -460,6 +413,177 @@ TEST_F(ParticleRendererTest, EachUpdateHandsTheSystemsBoundsToItsRenderer) {
         EXPECT_NEAR(box.GetMax()[a], state.maxBounds[a], 1e-4f) << a;
     }
     EXPECT_GT(box.GetMax().z, box.GetMin().z);
+}
+
+
+// The legacy renderer's vertex: position, normal, colour and one texture coordinate.
+struct LegacyVertexView {
+    Vector3f position;
+    Vector3f normal;
+    ColorRGBA32 color;
+    float u, v;
+};
+static_assert(sizeof(LegacyVertexView) == ParticleRenderer::kVertexSize);
+
+class LegacyRendererTest : public ParticleRendererTest {
+protected:
+    // A world-space emitter that emits nothing by itself, with its renderer.
+    std::pair<ParticleEmitter*, ParticleRenderer*> MakeLegacy(int32_t mode = ParticleRenderer::kBillboard) {
+        GameObject& object = MakeObject(Vector3f(0, 0, 0));
+        auto& emitter = Attach<EllipsoidParticleEmitter>(object);
+        emitter.SetEmit(false);
+        auto& renderer = Attach<ParticleRenderer>(object);
+        renderer.SetStretchParticles(mode);
+        object.Activate();
+        emitter.GetInfo().useWorldSpace = true;
+        return {&emitter, &renderer};
+    }
+    static Particle& Add(ParticleEmitter& emitter, const Vector3f& position, float size, float rotation = 0.0f) {
+        Particle p{};
+        p.position = position;
+        p.size = size;
+        p.rotation = rotation;
+        p.energy = p.startEnergy = 1.0f;
+        p.color = ColorRGBA32(0xFF8040C0u);
+        emitter.GetParticles().push_back(p);
+        return emitter.GetParticles()[emitter.GetParticles().size() - 1];
+    }
+    const LegacyVertexView& Corner(size_t index) { return Log().Vertex<LegacyVertexView>(0, index); }
+    void ExpectCorner(size_t index, float x, float y, float z) {
+        EXPECT_NEAR(Corner(index).position.x, x, 1e-4f) << index;
+        EXPECT_NEAR(Corner(index).position.y, y, 1e-4f) << index;
+        EXPECT_NEAR(Corner(index).position.z, z, 1e-4f) << index;
+    }
+};
+
+TEST_F(LegacyRendererTest, TextureSheetTablesRunThroughTheTopRowFirst) {
+    auto [emitter, renderer] = MakeLegacy();
+    renderer->GetUVAnimation().xTile = 4;
+    renderer->GetUVAnimation().yTile = 2;
+    renderer->RebuildUVFrames();
+    ASSERT_EQ(renderer->GetUVFrameCount(), 8);
+    const UVFrame first = renderer->GetUVFrames()[0], sixth = renderer->GetUVFrames()[5];
+    EXPECT_FLOAT_EQ(first.x, 0.0f);
+    EXPECT_FLOAT_EQ(first.y, 0.5f);
+    EXPECT_FLOAT_EQ(first.width, 0.25f);
+    EXPECT_FLOAT_EQ(first.height, 0.5f);
+    EXPECT_FLOAT_EQ(sixth.x, 0.25f);
+    EXPECT_FLOAT_EQ(sixth.y, 0.0f);
+
+    struct Case {
+        int32_t x, y, frames, storedX, storedY;
+    };
+    // 70000 × 70000 overflowed 32 bits and sized a table from the file alone.
+    const Case cases[] = {{1, 1, 0, 1, 1}, {0, -3, 0, 1, 1}, {70000, 70000, 0, 70000, 70000}, {256, 256, 65536, 256, 256}};
+    for (const Case& c : cases) {
+        renderer->GetUVAnimation().xTile = c.x;
+        renderer->GetUVAnimation().yTile = c.y;
+        renderer->RebuildUVFrames();
+        EXPECT_EQ(renderer->GetUVFrameCount(), c.frames) << c.x << "x" << c.y;
+        EXPECT_EQ(renderer->GetUVAnimation().xTile, c.storedX);
+        EXPECT_EQ(renderer->GetUVAnimation().yTile, c.storedY);
+    }
+}
+
+TEST_F(LegacyRendererTest, BillboardsAreViewSpaceSquaresInOneUnindexedChunk) {
+    auto [emitter, renderer] = MakeLegacy();
+    // The view flips z: world (10, 20, 30) is (10, 20, -30) in view space.
+    Add(*emitter, Vector3f(10, 20, 30), 2.0f);
+    renderer->Render(0, m_Channels);
+    ASSERT_EQ(Log().chunks.size(), 1u);
+    const ChunkLog::Chunk& chunk = Log().chunks[0];
+    EXPECT_EQ(chunk.mask, ParticleRenderer::kChannelMask);
+    EXPECT_EQ(chunk.kind, kUnindexedQuads);
+    EXPECT_EQ(chunk.vertices, 4u);
+    EXPECT_EQ(chunk.indices, 0u);
+    EXPECT_TRUE(chunk.drawnWithIdentityView);
+    EXPECT_FALSE(m_Device->GetViewMatrix().IsIdentity(1e-7f));
+    ExpectCorner(0, 9, 21, -30);
+    ExpectCorner(1, 11, 21, -30);
+    ExpectCorner(2, 11, 19, -30);
+    ExpectCorner(3, 9, 19, -30);
+    const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(Corner(k).normal.z, 1.0f);
+        EXPECT_EQ(Corner(k).color.GetUInt32(), 0xFF8040C0u);
+        EXPECT_EQ(Corner(k).u, uv[k][0]);
+        EXPECT_EQ(Corner(k).v, uv[k][1]);
+    }
+}
+
+TEST_F(LegacyRendererTest, SizesAreLimitedToAShareOfTheViewportAtTheirDepth) {
+    // A 40-unit viewport at depth 30: tan(fov / 2) × 2 × 30 × aspect 2 = 40.
+    m_Camera->SetFieldOfView(2.0f * std::atan(1.0f / 3.0f) * 57.29578f);
+    for (const auto& [maxSize, drawn] : {std::pair{0.25f, 2.0f}, std::pair{0.01f, 0.4f}}) {
+        auto [emitter, renderer] = MakeLegacy();
+        renderer->SetMaxParticleSize(maxSize);
+        Add(*emitter, Vector3f(10, 20, 30), 2.0f);
+        Log().chunks.clear();
+        renderer->Render(0, m_Channels);
+        ASSERT_EQ(Log().chunks.size(), 1u);
+        EXPECT_NEAR(Corner(1).position.x - Corner(0).position.x, drawn, 1e-3f) << maxSize;
+    }
+}
+
+TEST_F(LegacyRendererTest, SortedBillboardsLeaveTheArrayFarthestFirstKeepingEqualDepthsInOrder) {
+    auto [emitter, renderer] = MakeLegacy(ParticleRenderer::kSortedBillboard);
+    const float depths[] = {5, 9, 5, 1, 9};
+    for (size_t i = 0; i < 5; ++i)
+        Add(*emitter, Vector3f(static_cast<float>(i), 0, depths[i]), 1.0f);
+    renderer->Render(0, m_Channels);
+    const float xs[] = {1, 4, 0, 2, 3};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(emitter->GetParticles()[i].position.x, xs[i]) << i;
+}
+
+TEST_F(LegacyRendererTest, AnUnrotatedFlatParticleAfterARotatedOneIsDrawnAsADiamond) {
+    auto [emitter, renderer] = MakeLegacy(ParticleRenderer::kHorizontalBillboard);
+    Add(*emitter, Vector3f(0, 0, 50), 2.0f, 0.5f);
+    Add(*emitter, Vector3f(0, 0, 50), 2.0f, 0.0f);
+    renderer->Render(0, m_Channels);
+    // The second quad's corners lie at distance h = 1 along R = x and U = z (view z flipped).
+    ExpectCorner(4, 1, 0, -50);
+    ExpectCorner(5, 0, 0, -51);
+    ExpectCorner(6, -1, 0, -50);
+    ExpectCorner(7, 0, 0, -49);
+}
+
+TEST_F(LegacyRendererTest, StretchedQuadsRunAlongTheMotionOrBehindIt) {
+    for (const int32_t mode : {ParticleRenderer::kStretched, ParticleRenderer::kStretchedTrail}) {
+        auto [emitter, renderer] = MakeLegacy(mode);
+        renderer->SetLengthScale(1.0f);
+        Add(*emitter, Vector3f(0, 0, 50), 2.0f).velocity = Vector3f(3, 0, 0);
+        Log().chunks.clear();
+        renderer->Render(0, m_Channels);
+        const float end = mode == ParticleRenderer::kStretched ? 2.0f : -2.0f;
+        EXPECT_NEAR(Corner(0).position.x, 0.0f, 1e-4f);
+        EXPECT_NEAR(Corner(1).position.x, end, 1e-4f);
+        EXPECT_NEAR(std::fabs(Corner(0).position.y - Corner(3).position.y), 2.0f, 1e-4f);
+    }
+}
+
+TEST_F(LegacyRendererTest, BoundsWidenTheParticleBoxByHalfTheLargestDiagonal) {
+    auto [emitter, renderer] = MakeLegacy();
+    ParticleEmitterInfo& info = emitter->GetInfo();
+    info.boundsMin = Vector3f(-1, 0, 0);
+    info.boundsMax = Vector3f(1, 0, 0);
+    info.maxAnimatedSize = 2.0f;
+    renderer->UpdateLocalAABB();
+    const AABB& box = renderer->GetParticleWorldAABB();
+    EXPECT_FLOAT_EQ(box.m_Center.x, 0.0f);
+    EXPECT_FLOAT_EQ(box.m_Extent.x, 2.4142135f);
+    EXPECT_FLOAT_EQ(box.m_Extent.y, 1.4142135f);
+}
+
+TEST_F(LegacyRendererTest, TheRendererShowsOnlyWhileItsEmitterHasParticles) {
+    auto [emitter, renderer] = MakeLegacy();
+    EXPECT_FALSE(renderer->GetVisible());
+    Add(*emitter, Vector3f(0, 0, 5), 1.0f);
+    renderer->UpdateSceneMembership();
+    EXPECT_TRUE(renderer->GetVisible());
+    emitter->ClearParticles();
+    renderer->UpdateSceneMembership();
+    EXPECT_FALSE(renderer->GetVisible());
 }
 
 } // namespace

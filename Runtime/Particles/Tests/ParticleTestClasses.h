@@ -1,10 +1,23 @@
 // Runtime/Particles/Tests/ParticleTestClasses.h
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace Orvex {
 
-// The core classes with meshes, cameras, particle systems and their renderers, registered once per
-// program with their messages; for the particle tests and benchmarks.
+// The core classes with meshes, cameras, particle systems, the legacy particle classes and the
+// renderers, registered once per program with their messages; for the particle tests and benchmarks.
 void RegisterParticleTestClasses();
+
+// One "OnParticleCollision" heard: the game object told and the one it was told of.
+struct ParticleCollisionMessage {
+    int32_t receiver;
+    int32_t other;
+};
+// Every message heard since the test emptied it.
+std::vector<ParticleCollisionMessage>& GetParticleCollisionLog();
+// Runs after each message is logged; empty for none.
+void SetParticleCollisionHandler(std::function<void(const ParticleCollisionMessage&)> handler);
 
 } // namespace Orvex

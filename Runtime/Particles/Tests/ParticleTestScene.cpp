@@ -6,6 +6,9 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Particles/Legacy/EllipsoidParticleEmitter.h"
+#include "Runtime/Particles/Legacy/MeshParticleEmitter.h"
+#include "Runtime/Particles/Legacy/ParticleAnimator.h"
 #include "Runtime/Particles/ParticleRandom.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/Tests/ParticleTestClasses.h"
@@ -23,6 +26,10 @@ constexpr float kFixedStep = 0.02f;
 void ParticleTest::SetUp() {
     RegisterParticleTestClasses();
     ResetParticleSeedCounter();
+    ParticleEmitter::ResetRandom();
+    EllipsoidParticleEmitter::ResetRandom();
+    MeshParticleEmitter::ResetRandom();
+    ParticleAnimator::ResetRandom();
     m_Time = std::make_unique<TimeManager>(kMemManager, kCreateObjectDefault);
     m_Time->SetFixedDeltaTime(kFixedStep);
     m_Time->SetSteppedFrames(true);
@@ -50,6 +57,13 @@ GameObject& ParticleTest::MakeObject(const Vector3f& position) {
     return *gameObject;
 }
 
+Component* ParticleTest::AttachComponent(GameObject& gameObject, int32_t classID) {
+    std::string error;
+    Component* component = gameObject.ProduceAndAttachComponent(classID, error);
+    EXPECT_NE(component, nullptr) << error;
+    return component;
+}
+
 ParticleSystem& ParticleTest::AttachSystem(GameObject& gameObject) {
     std::string error;
     auto* system = static_cast<ParticleSystem*>(gameObject.ProduceAndAttachComponent(ParticleSystem::kClassID, error));
@@ -71,6 +85,12 @@ void ParticleTest::Frame(float dt) {
     m_Time->Update();
     ParticleSystem::BeginUpdateAll();
     ParticleSystem::EndUpdateAll();
+}
+
+void ParticleTest::LegacyFrame(float dt) {
+    SetFrameDelta(dt);
+    m_Time->Update();
+    ParticleEmitter::UpdateAll();
 }
 
 void ParticleTest::Frames(int count, float dt) {

@@ -32,6 +32,12 @@ protected:
         return MakeSystem([](ParticleSystem&) {});
     }
     GameObject& MakeObject(const Vector3f& position);
+    // An inactive object's component; the object's activation loads it.
+    template <class T>
+    T& Attach(GameObject& gameObject) {
+        return *static_cast<T*>(AttachComponent(gameObject, T::kClassID));
+    }
+    Component* AttachComponent(GameObject& gameObject, int32_t classID);
     ParticleSystem& AttachSystem(GameObject& gameObject);
     void Activate(ParticleSystem& system);
 
@@ -39,6 +45,8 @@ protected:
     void Frame(float dt);
     void Frames(int count, float dt);
     void SetFrameDelta(float dt);
+    // One frame of the legacy emitters.
+    void LegacyFrame(float dt);
 
     std::unique_ptr<TimeManager> m_Time;
     std::vector<GameObject*> m_Objects;

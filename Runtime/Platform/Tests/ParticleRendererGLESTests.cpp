@@ -11,6 +11,8 @@
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/Particles/Legacy/EllipsoidParticleEmitter.h"
+#include "Runtime/Particles/Legacy/ParticleRenderer.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/Tests/ParticleTestScene.h"
 
@@ -108,6 +110,35 @@ TEST_F(ParticleRendererGLESTest, TheDrawnFrameShowsEachParticleWhereItIs) {
     EXPECT_EQ(ReadFramebufferPixel(4, 4), kParticleBackground);
     EXPECT_EQ(ReadFramebufferPixel(1, 0), kParticleBackground);
     EXPECT_EQ(ReadFramebufferPixel(6, 7), kParticleBackground);
+}
+
+TEST_F(ParticleRendererGLESTest, LegacyParticlesAreDrawnWhereTheyAreInOneChunk) {
+    GameObject& gameObject = MakeObject(Vector3f(0, 0, 0));
+    auto& emitter = Attach<EllipsoidParticleEmitter>(gameObject);
+    emitter.SetEmit(false);
+    auto& renderer = Attach<ParticleRenderer>(gameObject);
+    gameObject.Activate();
+    // No limit from the viewport: the quads keep their size.
+    renderer.SetMaxParticleSize(100.0f);
+    emitter.GetInfo().useWorldSpace = true;
+    const Vector3f positions[2] = {Vector3f(-0.5f, 0, 0.5f), Vector3f(0.5f, 0, 0.5f)};
+    const uint32_t colors[2] = {0xFF0000FFu, 0xFF00FF00u};
+    for (size_t i = 0; i < 2; ++i) {
+        Particle p{};
+        p.position = positions[i];
+        p.size = 0.5f;
+        p.energy = p.startEnergy = 5.0f;
+        p.color = ColorRGBA32(colors[i]);
+        emitter.GetParticles().push_back(p);
+    }
+    renderer.Render(0, m_Bindings);
+
+    EXPECT_EQ(ReadFramebufferPixel(1, 4), kParticleRed);
+    EXPECT_EQ(ReadFramebufferPixel(2, 3), kParticleRed);
+    EXPECT_EQ(ReadFramebufferPixel(6, 4), kParticleGreen);
+    EXPECT_EQ(ReadFramebufferPixel(5, 3), kParticleGreen);
+    EXPECT_EQ(ReadFramebufferPixel(4, 4), kParticleBackground);
+    EXPECT_EQ(ReadFramebufferPixel(1, 0), kParticleBackground);
 }
 
 } // namespace

@@ -284,9 +284,9 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
     Orvex::GameObject* shadows = Make("Cars_Shadows", Orvex::Vector3f(0, 0, 0), {});
     for (int32_t car = 0; car < m_Cars; ++car)
         Parent(*Make("ShadowPlane" + std::to_string(car), Orvex::Vector3f(0, 0.05f, 0), {}), *shadows);
-    for (const char* tag : {"ReverseObject", "ForwardObject", "Rain", "RainOn", "RainOff", "Obstacles"})
+    for (const char* tag : {"ReverseObject", "ForwardObject", "RainOn", "RainOff", "Obstacles"})
         Make(std::string(tag) + "Box", Orvex::Vector3f(0, -5, 0), {}, tag);
-    scripts = scripts && AddSky(resources);
+    scripts = scripts && AddRain() && AddSky(resources);
     Orvex::GameObject* ground = Make("Ground", Orvex::Vector3f(0, -0.5f, 0), {"BoxCollider"});
     ground->SetLayer(kGroundLayer);
     static_cast<Orvex::BoxCollider*>(ground->QueryComponentExactType(Orvex::BoxCollider::kClassID))
@@ -304,15 +304,9 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
 // textures under "SkyTexture/" by those names.
 bool RaceTrack::AddSky(Orvex::ResourceManager& resources) {
     Orvex::GameObject* sky = Make("sky", Orvex::Vector3f(0, 100, 0), {"MeshFilter", "MeshRenderer"}, "sky");
-    auto* shader = static_cast<Orvex::Shader*>(
-        Orvex::Object::Produce(Orvex::Shader::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
-    Orvex::Material* material = shader != nullptr ? Orvex::Material::CreateMaterial(*shader, 0) : nullptr;
-    if (material == nullptr) {
-        Orvex::PrintfConsole("The race track's sky material cannot be made\n");
+    Orvex::Material* material = MakeMaterial("sky");
+    if (material == nullptr)
         return false;
-    }
-    m_Assets.push_back(shader->GetInstanceID());
-    m_Assets.push_back(material->GetInstanceID());
     // The main texture's slot, empty until the race names the sky.
     int32_t mainTex = Orvex::FastPropertyName::kNotInitialised;
     Orvex::FastPropertyName::Init(mainTex, "_MainTex");
@@ -332,6 +326,19 @@ bool RaceTrack::AddSky(Orvex::ResourceManager& resources) {
                               Orvex::PPtr<Orvex::Object>(texture->GetInstanceID()));
     }
     return true;
+}
+
+Orvex::Material* RaceTrack::MakeMaterial(const char* what) {
+    auto* shader = static_cast<Orvex::Shader*>(
+        Orvex::Object::Produce(Orvex::Shader::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+    Orvex::Material* material = shader != nullptr ? Orvex::Material::CreateMaterial(*shader, 0) : nullptr;
+    if (material == nullptr) {
+        Orvex::PrintfConsole("The race track's %s material cannot be made\n", what);
+        return nullptr;
+    }
+    m_Assets.push_back(shader->GetInstanceID());
+    m_Assets.push_back(material->GetInstanceID());
+    return material;
 }
 
 Orvex::GameObject* RaceTrack::AddSceneObject(const std::string& name, const char* assembly, const char* className) {

@@ -27,6 +27,7 @@
 namespace Orvex {
 class GameObject;
 class ManagedClass;
+class Material;
 class Mesh;
 class PhysicMaterial;
 class ScriptAsset;
@@ -121,6 +122,12 @@ public:
 private:
     Orvex::GameObject* Make(const std::string& name, const Orvex::Vector3f& position,
                             std::initializer_list<const char*> components, const char* tag = nullptr);
+    // A material of an empty shader, kept with the track's assets; null with a line when it fails.
+    Orvex::Material* MakeMaterial(const char* what);
+    // A legacy emitter that emits only when asked, with an animator that ages its particles.
+    Orvex::GameObject* MakeEmitter(const std::string& name);
+    // The rain tagged "Rain" over the track: stretched drops the race starts in wet weather.
+    bool AddRain();
     bool AddScript(Orvex::GameObject& object, const char* assembly, const char* className) {
         return AttachScript(object, assembly, className) != nullptr;
     }

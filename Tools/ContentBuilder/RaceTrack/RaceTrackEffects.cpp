@@ -1,7 +1,7 @@
 // Tools/ContentBuilder/RaceTrack/RaceTrackEffects.cpp
 // The cars' looks and effects on the track: the models' skins and the crew cards as the loader
-// finds them, the shared emitters and impact handler, and the spray prefabs each car copies. An
-// emitter is a holder object, whose transform the cars move and emit through.
+// finds them, the shared emitters and impact handler, the spray prefabs each car copies, and the
+// rain. The cars move each shared emitter's transform to where it emits.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 
@@ -15,6 +15,9 @@
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Particles/Legacy/EllipsoidParticleEmitter.h"
+#include "Runtime/Particles/Legacy/ParticleRenderer.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
 
@@ -33,6 +36,10 @@ constexpr const char* kImpactParticles = "CarCollisionParticles";
 constexpr const char* kSprayPrefabs[] = {"RainAsphaltDust", "RainSand", "RainSand905", "RainSand906"};
 constexpr int32_t kCrewCardBaseWidth = 96;
 constexpr int32_t kCrewCardHeight = 72;
+constexpr float kEffectLifetime = 0.5f;
+constexpr float kRainHeight = 20.0f;
+constexpr float kRainSpeed = 25.0f;
+constexpr float kRainDrops = 400.0f;
 
 } // namespace
 
@@ -85,9 +92,9 @@ bool RaceTrack::AddCrewCards(Orvex::ResourceManager& resources) {
 
 bool RaceTrack::AddCarEffects() {
     for (int32_t terrain = 0; terrain < kDustTerrainTypes; ++terrain)
-        Make(kDustEmitter + std::to_string(terrain), Orvex::Vector3f(0, 0, 0), {});
-    Make(kSkidMarkEmitter, Orvex::Vector3f(0, 0, 0), {});
-    Make(kNitroBurstEmitter, Orvex::Vector3f(0, 0, 0), {});
+        MakeEmitter(kDustEmitter + std::to_string(terrain));
+    MakeEmitter(kSkidMarkEmitter);
+    MakeEmitter(kNitroBurstEmitter);
     // The impacts' bursts, debris and sparks, moved together to each contact.
     Orvex::GameObject* impacts = Make(kImpactParticles, Orvex::Vector3f(0, 0, 0), {});
     Orvex::ScriptBehaviour* script = AttachScript(*impacts, kRaceCarAssemblyName, "CarCollisionParticleHandler");
@@ -102,7 +109,7 @@ bool RaceTrack::AddCarEffects() {
         {"debris_Hard", &CarCollisionParticleHandler::debris_Hard},
         {"sparks", &CarCollisionParticleHandler::sparks}};
     for (const auto& [name, slot] : emitters) {
-        Orvex::GameObject* emitter = Make(name, Orvex::Vector3f(0, 0, 0), {});
+        Orvex::GameObject* emitter = MakeEmitter(name);
         Parent(*emitter, *impacts);
         handler->*slot = HandleOf<OrvexEngine::Component>(emitter->GetTransformComponent());
     }
@@ -112,6 +119,39 @@ bool RaceTrack::AddCarEffects() {
             return false;
         m_SprayPrefabs[spray] = prefab->GetInstanceID();
     }
+    return true;
+}
+
+Orvex::GameObject* RaceTrack::MakeEmitter(const std::string& name) {
+    Orvex::GameObject* holder = Make(name, Orvex::Vector3f(0, 0, 0), {"EllipsoidParticleEmitter", "ParticleAnimator"});
+    auto& emitter =
+        *static_cast<Orvex::ParticleEmitter*>(holder->QueryComponentDerivedFrom(Orvex::ParticleEmitter::kClassID));
+    emitter.SetEmit(false);
+    emitter.SetEnergy(kEffectLifetime, kEffectLifetime);
+    emitter.SetSize(0.3f, 0.6f);
+    emitter.SetRndVelocity(Orvex::Vector3f(1, 1, 1));
+    return holder;
+}
+
+bool RaceTrack::AddRain() {
+    Orvex::GameObject* rain = Make("RainBox", Orvex::Vector3f(0, kRainHeight, 0),
+                                   {"EllipsoidParticleEmitter", "ParticleAnimator", "ParticleRenderer"}, "Rain");
+    Orvex::Material* drops = MakeMaterial("rain");
+    if (drops == nullptr)
+        return false;
+    auto& emitter =
+        *static_cast<Orvex::EllipsoidParticleEmitter*>(rain->QueryComponentDerivedFrom(Orvex::ParticleEmitter::kClassID));
+    emitter.SetEmit(false);
+    emitter.SetEllipsoid(Orvex::Vector3f(2 * kRadius, 1, 2 * kRadius));
+    emitter.SetEmission(kRainDrops, kRainDrops);
+    emitter.SetEnergy(kRainHeight / kRainSpeed, kRainHeight / kRainSpeed);
+    emitter.SetSize(0.05f, 0.1f);
+    emitter.SetWorldVelocity(Orvex::Vector3f(0, -kRainSpeed, 0));
+    auto& renderer = *static_cast<Orvex::ParticleRenderer*>(rain->QueryComponentDerivedFrom(Orvex::ParticleRenderer::kClassID));
+    renderer.SetStretchParticles(Orvex::ParticleRenderer::kStretched);
+    renderer.SetVelocityScale(0.02f);
+    renderer.SetMaterialCount(1);
+    renderer.SetMaterial(Orvex::PPtr<Orvex::Material>(drops->GetInstanceID()), 0);
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "Assets/race/car/CarCollisionParticleHandler.h"
 #include "Assets/race/car/HeadLightHandler.h"
 #include "Assets/race/car/HeadLightHandlerPC.h"
-#include "Assets/race/car/ParticleEmission.h"
 #include "Assets/startup/GameSettings.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Light.h"
@@ -18,11 +17,13 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/Particles/Legacy/ParticleEmitter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -122,18 +123,20 @@ TEST_F(CompanionTest, AnImpactIsTheHighestClassItsSpeedExceeds) {
 }
 
 TEST_F(CompanionTest, AnImpactFiresItsClasssBurstsDebrisAndSparks) {
-    IParticleEmission particles;
-    Orvex::InstallModuleInterface<IParticleEmission>(&particles);
     const GameObject shared("CollisionParticles");
     auto* handler = shared.AddComponent<CarCollisionParticleHandler>();
     const char* names[] = {"burst_Medium", "burst_Hard", "debris_Soft", "debris_Medium", "debris_Hard", "sparks"};
     OrvexEngine::Component* slots[] = {&handler->burst_Medium, &handler->burst_Hard, &handler->debris_Soft,
                                        &handler->debris_Medium, &handler->debris_Hard, &handler->sparks};
-    std::map<int32_t, std::string> byId;
+    // The track's own emitters, each holding its particles.
+    std::vector<Orvex::ParticleEmitter*> emitters;
     for (size_t i = 0; i < std::size(slots); ++i) {
-        const GameObject emitter(names[i]);
-        *slots[i] = emitter.transform();
-        byId[slots[i]->GetInstanceID()] = names[i];
+        *slots[i] = GameObject::Find(names[i]).transform();
+        emitters.push_back(static_cast<Orvex::ParticleEmitter*>(
+            Orvex::PPtr<Orvex::Component>::Resolve(slots[i]->GetInstanceID())
+                ->GetGameObject()
+                ->QueryComponentDerivedFrom(Orvex::ParticleEmitter::kClassID)));
+        ASSERT_NE(emitters.back(), nullptr) << names[i];
     }
     const struct {
         int32_t size;
@@ -146,14 +149,19 @@ TEST_F(CompanionTest, AnImpactFiresItsClasssBurstsDebrisAndSparks) {
         {-1, {}},
     };
     for (const auto& c : cases) {
-        particles.emitted.clear();
+        for (Orvex::ParticleEmitter* emitter : emitters)
+            emitter->ClearParticles();
         handler->FireImpactEffect(c.size);
         std::vector<std::string> emitted;
-        for (const auto& e : particles.emitted)
-            emitted.push_back(byId[e.emitter] + " " + std::to_string(e.count));
-        EXPECT_EQ(emitted, c.emitted) << c.size;
+        for (size_t i = 0; i < emitters.size(); ++i) {
+            if (!emitters[i]->GetParticles().empty())
+                emitted.push_back(std::string(names[i]) + " " + std::to_string(emitters[i]->GetParticles().size()));
+        }
+        std::sort(emitted.begin(), emitted.end());
+        std::vector<std::string> expected = c.emitted;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(emitted, expected) << c.size;
     }
-    Orvex::InstallModuleInterface<IParticleEmission>(nullptr);
 }
 
 TEST(HeadLights, OnlyTheNightTracksKeepTheirHeadLights) {

@@ -5,7 +5,6 @@
 #include "Assets/data/RaceData.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/BaseGameLogic.h"
-#include "Assets/race/car/ParticleEmission.h"
 #include "Assets/race/car/TerrainType.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
@@ -17,7 +16,8 @@
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/Shader.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/Particles/Legacy/ParticleEmitter.h"
 
 #include <gtest/gtest.h>
 
@@ -32,25 +32,28 @@ namespace {
 class EffectTest : public testing::Test {
 protected:
     void SetUp() override {
-        Orvex::InstallModuleInterface<IParticleEmission>(&m_Particles);
         ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Car(1) != nullptr; }, 300));
         m_Scene.RunFrames(2);
     }
-    void TearDown() override { Orvex::InstallModuleInterface<IParticleEmission>(nullptr); }
 
     CarBaseLogic& Logic(int32_t car) {
         return *OrvexEngine::GameObject::Find("Car" + std::to_string(car)).GetComponent<CarBaseLogic>();
     }
 
-    IParticleEmission m_Particles;
+    // The track's shared emitter of that name, and how many particles it holds.
+    OrvexEngine::Transform EmitterTransform(const char* name) { return OrvexEngine::GameObject::Find(name).transform(); }
+    size_t Particles(const char* name) {
+        const auto* emitter = static_cast<Orvex::ParticleEmitter*>(
+            m_Scene.Track().Find(name)->QueryComponentDerivedFrom(Orvex::ParticleEmitter::kClassID));
+        return emitter->GetParticles().size();
+    }
     RaceScene m_Scene{DrivableRace(2)};
 };
 
 TEST_F(EffectTest, BelowSpeedTwoTheDustFillsAndDrainsButNothingIsEmitted) {
     CarBaseLogic& car = Logic(1);
-    const OrvexEngine::GameObject emitter("Dust");
-    car.dustEmitter = emitter.transform();
-    car.dustEmitterTransform = emitter.transform();
+    car.dustEmitter = EmitterTransform("DustEmitter0");
+    car.dustEmitterTransform = car.dustEmitter.transform();
     car.dustEmitSource = OrvexEngine::ScriptBehaviour(&car).transform();
     car.currentTerrainType = static_cast<int32_t>(TerrainType::Asphalt);
     car.carGrounded = true;
@@ -60,21 +63,20 @@ TEST_F(EffectTest, BelowSpeedTwoTheDustFillsAndDrainsButNothingIsEmitted) {
         size_t emitted;
     } cases[] = {{0.0f, 0}, {1.9f, 0}, {2.0f, 1}};
     for (const auto& c : cases) {
-        m_Particles.emitted.clear();
+        const size_t before = Particles("DustEmitter0");
         car.carCurrentSpeed = c.speed;
         car.dustEmitCount = 0.99f;
         car.UpdateParticleEffects();
         // 3 a second at standstill, one drained.
         EXPECT_NEAR(car.dustEmitCount, 0.99f + 0.02f * (c.speed * 0.01f + 0.05f) * 60.0f - 1.0f, 1e-5f) << c.speed;
-        EXPECT_EQ(m_Particles.emitted.size(), c.emitted) << c.speed;
+        EXPECT_EQ(Particles("DustEmitter0") - before, c.emitted) << c.speed;
     }
-    OrvexEngine::Object::DestroyImmediate(emitter);
 }
 
 TEST_F(EffectTest, ALongFrameMakesAtMostOneSkidEmission) {
     CarBaseLogic& car = Logic(1);
-    const OrvexEngine::GameObject emitter("SkidMarks");
-    car.skidMarkEmitter = emitter.transform();
+    car.skidMarkEmitter = EmitterTransform("SkidMarkEmitter");
+    const size_t before = Particles("SkidMarkEmitter");
     car.skidMarkSafe = true;
     car.carGrounded = true;
     car.isSkidding = true;
@@ -83,14 +85,12 @@ TEST_F(EffectTest, ALongFrameMakesAtMostOneSkidEmission) {
     car.skidEmitCount = 5.0f;
     car.UpdateParticleEffects();
     // One emission at each rear wheel.
-    EXPECT_EQ(m_Particles.emitted.size(), 2u);
+    EXPECT_EQ(Particles("SkidMarkEmitter") - before, 2u);
     EXPECT_NEAR(car.skidEmitCount, 5.0f + 0.02f * 45.0f - 1.0f, 1e-5f);
     // A computer car of a slow device leaves none.
-    m_Particles.emitted.clear();
     car.skidMarkSafe = false;
     car.UpdateParticleEffects();
-    EXPECT_TRUE(m_Particles.emitted.empty());
-    OrvexEngine::Object::DestroyImmediate(emitter);
+    EXPECT_EQ(Particles("SkidMarkEmitter") - before, 2u);
 }
 
 TEST(CarEffects, TheShadowShrinksWithItsDistanceToNothingPast19) {

@@ -34,6 +34,7 @@
 #include "Assets/race/control/TaggedObjects.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Renderers/Renderer.h"
+#include "Runtime/Particles/Legacy/ParticleEmitter.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Assets/startup/StartSoundHandler.h"
@@ -245,6 +246,11 @@ TEST(RaceTrack, RainNeedsTheWeatherAndARainObject) {
         EXPECT_EQ(scene.Track().Find("RainOnBox")->IsSelfActive(), c.wet) << c.weather << " " << c.rainObject;
         EXPECT_EQ(scene.Track().Find("RainOffBox")->IsSelfActive(), !c.wet) << c.weather << " " << c.rainObject;
         EXPECT_EQ(scene.Controller().rainParticleCount, c.rainObject ? 1 : 0);
+        // Only a wet race starts the rain.
+        const auto* rain = static_cast<Orvex::ParticleEmitter*>(
+            scene.Track().Find("RainBox")->QueryComponentDerivedFrom(Orvex::ParticleEmitter::kClassID));
+        ASSERT_NE(rain, nullptr);
+        EXPECT_EQ(rain->GetEmit(), c.wet) << c.weather << " " << c.rainObject;
     }
 }
 
