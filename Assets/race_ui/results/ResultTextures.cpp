@@ -9,7 +9,7 @@
 namespace Game {
 
 Orvex::ManagedCoroutine LoadTextureOnto(OrvexEngine::ScriptBehaviour owner, UITexture* widget, const char* bundle,
-                                        const std::string& name, bool pixelPerfect) {
+                                        std::string name, bool pixelPerfect) {
     AssetBundleManager* bundles = AssetBundleManager::GetInstance();
     if (bundles == nullptr || name.empty() ||
         bundles->GetLastetVersion(std::string(bundle) + AssetBundleManager::kBundleSuffix) < 1)

@@ -13,8 +13,9 @@ namespace Game {
 struct UITexture;
 
 // Run on the owner and waited for; ends at once without the bundle manager, a name or the bundle in
-// the server's bundle list (the loader's retry dialog would stop the screen for a picture).
+// the server's bundle list (the loader's retry dialog would stop the screen for a picture). The name
+// is taken by value: the caller's text is gone when the coroutine resumes.
 Orvex::ManagedCoroutine LoadTextureOnto(OrvexEngine::ScriptBehaviour owner, UITexture* widget, const char* bundle,
-                                        const std::string& name, bool pixelPerfect);
+                                        std::string name, bool pixelPerfect);
 
 } // namespace Game
