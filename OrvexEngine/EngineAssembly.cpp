@@ -19,6 +19,7 @@
 #include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/GUILayerClasses.h"
+#include "OrvexEngine/GUILayoutUtilityClass.h"
 #include "OrvexEngine/EventClass.h"
 #include "OrvexEngine/GUIStyleClasses.h"
 #include "OrvexEngine/GUITextClass.h"
@@ -205,6 +206,8 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineStackTraceClasses(image);
     DefineInputClasses(image);
     DefineEventClass(image);
+    DefineGUILayoutEntryClasses(image);
+    DefineGUILayoutUtilityClasses(image);
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);

@@ -199,6 +199,12 @@ GUIContentLayout* GUIContentMembers::None() {
     return g_ContentNone;
 }
 
+GUIContentLayout* GUIContentMembers::Copy(GUIContentLayout* source) {
+    auto* content = static_cast<GUIContentMembers*>(ManagedHeap::NewObject(g_Content));
+    content->Construct(source);
+    return content;
+}
+
 GUIContentLayout* GUIContentMembers::Temp(ManagedString* text) {
     None();
     g_TempText->m_Text = text;
@@ -369,6 +375,13 @@ float GUIStyleMembers::CalcHeight(GUIContentLayout* content, float width) {
     return binding.Get<GUIStyleCalls::Internal_CalcHeight>()(m_Ptr, content, width);
 }
 
+void GUIStyleMembers::CalcMinMaxWidth(GUIContentLayout* content, float* minWidth, float* maxWidth) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUIStyle::Internal_CalcMinMaxWidth(System.IntPtr,OrvexEngine.GUIContent,System.Single&,"
+        "System.Single&)");
+    binding.Get<GUIStyleCalls::Internal_CalcMinMaxWidth>()(m_Ptr, content, minWidth, maxWidth);
+}
+
 bool GUIStyleMembers::GetIsHeightDependantOnWidth() {
     return GetFixedHeight() == 0.0f && GetWordWrap() && GetImagePosition() != 2;
 }
@@ -396,6 +409,16 @@ void GUIStyleMembers::CreateObjectReferences() {
     m_FontInternal = binding.Get<GUIStyleCalls::GetFontInternal>()(this);
     for (int32_t slot = 0; slot < kGUIStyleStateSlots; ++slot)
         static_cast<GUIStyleStateMembers*>(StateOf(slot))->RefreshAssetReference();
+}
+
+ManagedClass* GetGUIStyleClass() {
+    return g_Style;
+}
+ManagedClass* GetRectOffsetClass() {
+    return g_Offset;
+}
+ManagedClass* GetGUIContentClass() {
+    return g_Content;
 }
 
 namespace {

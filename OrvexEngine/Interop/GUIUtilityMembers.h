@@ -1,18 +1,36 @@
 // OrvexEngine/Interop/GUIUtilityMembers.h
 #pragma once
 // The bodies of the immediate-mode GUI's entries the player loop calls (GUIUtility's frame bracket,
-// GUI's window callback): what the engine assembly registers for each, and
-// what compiled game code calls directly. The immediate-mode GUI is not built, so each does nothing.
+// GUI's window callback): what the engine assembly registers for each, and what compiled game code
+// calls directly. The frame bracket selects and lays out the script's layout cache; skins and
+// windows are not built, so the rest does nothing.
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
+
 #include <cstdint>
 
 namespace Orvex {
 
+struct GUIUtilityCalls {
+    using Internal_GetGUIDepth = int32_t();
+};
+
 struct GUIUtilityMembers {
-    static void BeginGUI(int32_t skin, int32_t instanceID, int32_t useGUILayout) {
-        (void)skin, (void)instanceID, (void)useGUILayout;
-    }
-    static void EndGUI(int32_t layoutType) { (void)layoutType; }
+    static void BeginGUI(int32_t skin, int32_t instanceID, int32_t useGUILayout);
+    static void EndGUI(int32_t layoutType);
     static void CallWindowDelegate() {}
+
+    // How many GUI passes are running; 0 outside OnGUI.
+    static int32_t GetGUIDepth() {
+        static ManagedInternalCallBinding binding("OrvexEngine.GUIUtility::Internal_GetGUIDepth()");
+        return binding.Get<GUIUtilityCalls::Internal_GetGUIDepth>()();
+    }
+    static void CheckOnGUI() {
+        if (GetGUIDepth() <= 0)
+            RaiseManagedException(ManagedException::NewCore(kCoreArgumentException,
+                                                            "You can only call GUI functions from inside OnGUI."));
+    }
 };
 
 } // namespace Orvex
