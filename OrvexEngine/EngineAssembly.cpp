@@ -20,6 +20,7 @@
 #include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/GUILayerClasses.h"
 #include "OrvexEngine/GUILayoutUtilityClass.h"
+#include "OrvexEngine/GUISkinClass.h"
 #include "OrvexEngine/EventClass.h"
 #include "OrvexEngine/GUIStyleClasses.h"
 #include "OrvexEngine/GUITextClass.h"
@@ -208,6 +209,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineEventClass(image);
     DefineGUILayoutEntryClasses(image);
     DefineGUILayoutUtilityClasses(image);
+    DefineGUISkinClasses(image);
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);
