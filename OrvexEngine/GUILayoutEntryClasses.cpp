@@ -32,11 +32,7 @@ ManagedClass* g_EntryList = nullptr;
 int32_t g_Indent = 0;
 
 // An offset's four edges, read once for a pass over a child.
-struct Edges {
-    int32_t left, right, top, bottom;
-    int32_t Horizontal() const { return left + right; }
-    int32_t Vertical() const { return top + bottom; }
-};
+using Edges = GUILayoutMargin;
 
 Edges Read(RectOffsetLayout* offset) {
     auto* o = static_cast<RectOffsetMembers*>(offset);
@@ -78,6 +74,12 @@ bool Is(const ManagedObject* object, const ManagedClass* klass) {
 
 GUILayoutGroupMembers* AsGroup(GUILayoutEntryLayout* entry) {
     return static_cast<GUILayoutGroupMembers*>(entry);
+}
+
+Edges MarginOf(GUILayoutEntryLayout* entry) {
+    if (Is(entry, g_Group))
+        return AsGroup(entry)->m_Margin;
+    return Read(Style(entry->m_Style)->GetMargin());
 }
 
 // ----- the plain entry's passes
@@ -188,15 +190,9 @@ struct Axis {
     }
 };
 
-void SetEdges(RectOffsetLayout* offset, const Axis& axis, int32_t lead, int32_t trail) {
-    auto* o = static_cast<RectOffsetMembers*>(offset);
-    if (axis.horizontal) {
-        o->SetLeft(lead);
-        o->SetRight(trail);
-    } else {
-        o->SetTop(lead);
-        o->SetBottom(trail);
-    }
+void SetEdges(Edges& margin, const Axis& axis, int32_t lead, int32_t trail) {
+    margin.*axis.lead = lead;
+    margin.*axis.trail = trail;
 }
 
 void GroupCalc(GUILayoutGroupMembers& group, bool horizontal) {
@@ -216,7 +212,7 @@ void GroupCalc(GUILayoutGroupMembers& group, bool horizontal) {
         for (int32_t index = 0; index < count; ++index) {
             GUILayoutEntryMembers* child = group.At(index);
             axis.Calc(child);
-            const Edges m = Read(child->GetMargin());
+            const Edges m = MarginOf(child);
             if (!child->IsSpace()) {
                 leadMin = first ? m.*axis.lead : std::min(leadMin, m.*axis.lead);
                 trailMin = first ? m.*axis.trail : std::min(trailMin, m.*axis.trail);
@@ -239,7 +235,7 @@ void GroupCalc(GUILayoutGroupMembers& group, bool horizontal) {
         for (int32_t index = 0; index < count; ++index) {
             GUILayoutEntryMembers* child = group.At(index);
             axis.Calc(child);
-            const Edges m = Read(child->GetMargin());
+            const Edges m = MarginOf(child);
             if (!child->IsSpace()) {
                 const int32_t gap = first ? 0 : std::max(lastMargin, m.*axis.lead);
                 first = false;
@@ -254,7 +250,7 @@ void GroupCalc(GUILayoutGroupMembers& group, bool horizontal) {
         }
         childMin -= group.spacing;
         childMax -= group.spacing;
-        leadMin = Read(group.At(0)->GetMargin()).*axis.lead;
+        leadMin = MarginOf(group.At(0)).*axis.lead;
         trailMin = lastMargin;
     }
     group.*axis.childMin = childMin;
@@ -309,18 +305,18 @@ void GroupSet(GUILayoutGroupMembers& group, bool horizontal, float position, flo
             const Edges padding = Read(Style(group.m_Style)->GetPadding());
             for (int32_t index = 0; index < count; ++index) {
                 GUILayoutEntryMembers* child = group.At(index);
-                const Edges m = Read(child->GetMargin());
+                const Edges m = MarginOf(child);
                 const float lead = float(std::max(m.*axis.lead, padding.*axis.lead));
                 const float trail = float(std::max(m.*axis.trail, padding.*axis.trail));
                 axis.Set(child, origin + lead, fit(child, size - trail - lead));
             }
         } else {
-            const Edges own = Read(group.m_Margin);
+            const Edges own = group.m_Margin;
             const float start = origin - float(own.*axis.lead);
             const float extent = size + float(own.*axis.lead + own.*axis.trail);
             for (int32_t index = 0; index < count; ++index) {
                 GUILayoutEntryMembers* child = group.At(index);
-                const Edges m = Read(child->GetMargin());
+                const Edges m = MarginOf(child);
                 axis.Set(child, start + float(m.*axis.lead), fit(child, extent - float(m.*axis.lead + m.*axis.trail)));
             }
         }
@@ -328,8 +324,8 @@ void GroupSet(GUILayoutGroupMembers& group, bool horizontal, float position, flo
     }
     if (styled) {
         const Edges padding = Read(Style(group.m_Style)->GetPadding());
-        const int32_t lead = std::max(padding.*axis.lead, Read(group.At(0)->GetMargin()).*axis.lead);
-        const int32_t trail = std::max(padding.*axis.trail, Read(group.At(count - 1)->GetMargin()).*axis.trail);
+        const int32_t lead = std::max(padding.*axis.lead, MarginOf(group.At(0)).*axis.lead);
+        const int32_t trail = std::max(padding.*axis.trail, MarginOf(group.At(count - 1)).*axis.trail);
         origin += float(lead);
         size -= float(lead + trail);
     }
@@ -347,7 +343,7 @@ void GroupSet(GUILayoutGroupMembers& group, bool horizontal, float position, flo
         const float extent = child->*axis.min + (child->*axis.max - child->*axis.min) * scale +
                              extra * float(child->*axis.stretch);
         if (!child->IsSpace()) {
-            const Edges m = Read(child->GetMargin());
+            const Edges m = MarginOf(child);
             const int32_t lead = first ? 0 : m.*axis.lead;
             first = false;
             cursor += float(lastMargin > lead ? lastMargin : lead);
@@ -571,9 +567,12 @@ void GUILayoutEntryMembers::SetStyle(GUIStyleLayout* value) {
 }
 
 RectOffsetLayout* GUILayoutEntryMembers::GetMargin() {
-    if (Is(this, g_Group))
-        return AsGroup(this)->m_Margin;
-    return Style(m_Style)->GetMargin();
+    if (!Is(this, g_Group))
+        return Style(m_Style)->GetMargin();
+    const Edges& own = AsGroup(this)->m_Margin;
+    auto* copy = static_cast<RectOffsetMembers*>(ManagedHeap::NewObject(GetRectOffsetClass()));
+    copy->Construct(own.left, own.right, own.top, own.bottom);
+    return copy;
 }
 
 void GUILayoutEntryMembers::CalcWidth() {
@@ -620,12 +619,7 @@ void GUILayoutEntryMembers::ApplyStyleSettings(GUIStyleLayout* style) {
     EntryApplyStyleSettings(*this, style);
     if (!Is(this, g_Group))
         return;
-    const Edges margin = Read(Style(style)->GetMargin());
-    auto* own = static_cast<RectOffsetMembers*>(AsGroup(this)->m_Margin);
-    own->SetLeft(margin.left);
-    own->SetRight(margin.right);
-    own->SetTop(margin.top);
-    own->SetBottom(margin.bottom);
+    AsGroup(this)->m_Margin = Read(Style(style)->GetMargin());
 }
 
 void GUILayoutEntryMembers::ApplyOptions(ManagedArray* options) {
@@ -653,7 +647,7 @@ std::string GUILayoutEntryMembers::Text() {
     // The group's own left margin follows " Margins: ".
     GUILayoutGroupMembers* group = AsGroup(this);
     const std::string outer(size_t(std::max(g_Indent, 0)), ' ');
-    text += " Margins: " + std::to_string(Read(group->m_Margin).left) + " {\n";
+    text += " Margins: " + std::to_string(group->m_Margin.left) + " {\n";
     g_Indent += 4;
     for (int32_t index = 0; index < group->Count(); ++index)
         text += group->At(index)->Text() + "\n";
@@ -680,9 +674,7 @@ void GUILayoutGroupMembers::Construct() {
     stretchableCountX = stretchableCountY = 100;
     userSpecifiedWidth = userSpecifiedHeight = false;
     childMinWidth = childMaxWidth = childMinHeight = childMaxHeight = 100.0f;
-    auto* margin = static_cast<RectOffsetMembers*>(ManagedHeap::NewObject(GetRectOffsetClass()));
-    margin->Construct();
-    m_Margin = margin;
+    m_Margin = {};
     static_cast<GUILayoutEntryMembers*>(static_cast<GUILayoutEntryLayout*>(this))
         ->Construct(0.0f, 0.0f, 0.0f, 0.0f, GUIStyleMembers::GetNone());
 }
@@ -828,7 +820,6 @@ void DefineGroup(ManagedClass& group) {
     group.AddField("childMaxWidth", &L::childMaxWidth, single, kManagedFieldPrivate);
     group.AddField("childMinHeight", &L::childMinHeight, single, kManagedFieldPrivate);
     group.AddField("childMaxHeight", &L::childMaxHeight, single, kManagedFieldPrivate);
-    group.AddField("m_Margin", &L::m_Margin, GetRectOffsetClass()->GetType(), kManagedFieldPrivate);
     DefineManagedMethod<&G::Construct>(group, ".ctor", kConstructor, none, {});
     DefineManagedMethod<&G::Add>(group, "Add", kPublicMethod, none, {g_Entry->GetType()});
     DefineManagedMethod<&G::GetNext>(group, "GetNext", kPublicMethod, g_Entry->GetType(), {});

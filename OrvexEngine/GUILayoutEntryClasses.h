@@ -44,6 +44,12 @@ struct GUILayoutOptionMembers : GUILayoutOptionLayout {
     int32_t IntValue() const;
 };
 
+struct GUILayoutMargin {
+    int32_t left, right, top, bottom;
+    int32_t Horizontal() const { return left + right; }
+    int32_t Vertical() const { return top + bottom; }
+};
+
 struct GUILayoutEntryLayout : ManagedObject {
     float minWidth;
     float maxWidth;
@@ -72,7 +78,9 @@ struct GUILayoutGroupLayout : GUILayoutEntryLayout {
     float childMaxWidth;
     float childMinHeight;
     float childMaxHeight;
-    RectOffsetLayout* m_Margin;
+    // The group's own margin, kept inline so that a group needs no native record of its own; the
+    // margin getter hands scripts a copy.
+    GUILayoutMargin m_Margin;
 };
 
 struct GUIScrollGroupLayout : GUILayoutGroupLayout {

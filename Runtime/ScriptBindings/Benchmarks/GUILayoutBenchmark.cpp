@@ -80,6 +80,8 @@ void BM_GUILayoutEvent(benchmark::State& state) {
         GUIUtilityMembers::EndGUI(1);
         gui.EndOnGUI();
         benchmark::DoNotOptimize(GUILayoutUtilityMembers::Current()->topLevel->rect.width);
+        // The player's safe point after each frame: the last tree's offsets go back.
+        ManagedHeap::RunPendingFinalizers();
     }
     state.SetItemsProcessed(state.iterations() * kColumns * kRows * kControls);
 }

@@ -118,8 +118,8 @@ TEST_F(GUILayoutTest, NeighbouringMarginsCollapseAndTheOuterOnesPassToAGroupWith
     AsEntry(group)->CalcWidth();
     EXPECT_EQ(group->minWidth, 104.0f);
     EXPECT_EQ(group->maxWidth, 104.0f);
-    EXPECT_EQ(static_cast<RectOffsetMembers*>(group->m_Margin)->GetLeft(), 4);
-    EXPECT_EQ(static_cast<RectOffsetMembers*>(group->m_Margin)->GetRight(), 4);
+    EXPECT_EQ(group->m_Margin.left, 4);
+    EXPECT_EQ(group->m_Margin.right, 4);
     AsEntry(group)->SetHorizontal(10.0f, 104.0f);
     EXPECT_EQ(RectAt(group, 0).x, 10.0f);
     EXPECT_EQ(RectAt(group, 1).x, 64.0f);
@@ -132,7 +132,7 @@ TEST_F(GUILayoutTest, NeighbouringMarginsCollapseAndTheOuterOnesPassToAGroupWith
     AsEntry(row)->CalcWidth();
     AsEntry(row)->CalcHeight();
     EXPECT_EQ(row->minHeight, 10.0f);
-    EXPECT_EQ(static_cast<RectOffsetMembers*>(row->m_Margin)->GetTop(), 2);
+    EXPECT_EQ(row->m_Margin.top, 2);
 }
 
 TEST_F(GUILayoutTest, SpareRoomGoesByStretchWeightAndPositionsRoundHalfAwayFromZero) {
