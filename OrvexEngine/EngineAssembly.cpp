@@ -20,7 +20,7 @@
 #include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/GUILayerClasses.h"
 #include "OrvexEngine/GUILayoutUtilityClass.h"
-#include "OrvexEngine/GUISkinClass.h"
+#include "OrvexEngine/GUIClass.h"
 #include "OrvexEngine/EventClass.h"
 #include "OrvexEngine/GUIStyleClasses.h"
 #include "OrvexEngine/GUITextClass.h"
@@ -210,6 +210,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUILayoutEntryClasses(image);
     DefineGUILayoutUtilityClasses(image);
     DefineGUISkinClasses(image);
+    DefineGUIClass(image);
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);

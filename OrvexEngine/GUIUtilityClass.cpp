@@ -1,6 +1,7 @@
 // OrvexEngine/GUIUtilityClass.cpp
 // GUIUtility's frame bracket around one script's GUI code for one event.
 #include "OrvexEngine/EventClass.h"
+#include "OrvexEngine/GUIClass.h"
 #include "OrvexEngine/GUILayoutUtilityClass.h"
 #include "OrvexEngine/GUIStyleClasses.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
@@ -14,9 +15,15 @@ int32_t g_OriginalID = 0;
 
 } // namespace
 
+EngineObjectLayout* GUIUtilityMembers::GetDefaultSkin() {
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIUtility::Internal_GetDefaultSkin(System.Int32)");
+    return binding.Get<GUIUtilityCalls::Internal_GetDefaultSkin>()(g_SkinMode);
+}
+
 void GUIUtilityMembers::BeginGUI(int32_t skin, int32_t instanceID, int32_t useGUILayout) {
     g_SkinMode = skin;
     g_OriginalID = instanceID;
+    GUIMembers::SetSkin(nullptr);
     if (useGUILayout != 0)
         GUILayoutUtilityMembers::Begin(instanceID);
 }

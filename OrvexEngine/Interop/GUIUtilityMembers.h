@@ -2,8 +2,8 @@
 #pragma once
 // The bodies of the immediate-mode GUI's entries the player loop calls (GUIUtility's frame bracket,
 // GUI's window callback): what the engine assembly registers for each, and what compiled game code
-// calls directly. The frame bracket selects and lays out the script's layout cache; skins and
-// windows are not built, so the rest does nothing.
+// calls directly. The frame bracket makes the default skin current and selects and lays out the
+// script's layout cache; windows are not built, so the window callback does nothing.
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
@@ -12,14 +12,19 @@
 
 namespace Orvex {
 
+struct EngineObjectLayout;
+
 struct GUIUtilityCalls {
     using Internal_GetGUIDepth = int32_t();
+    using Internal_GetDefaultSkin = EngineObjectLayout*(int32_t skinMode);
 };
 
 struct GUIUtilityMembers {
     static void BeginGUI(int32_t skin, int32_t instanceID, int32_t useGUILayout);
     static void EndGUI(int32_t layoutType);
     static void CallWindowDelegate() {}
+    // The skin of the built-in resources, null where they hold none.
+    static EngineObjectLayout* GetDefaultSkin();
 
     // How many GUI passes are running; 0 outside OnGUI.
     static int32_t GetGUIDepth() {
