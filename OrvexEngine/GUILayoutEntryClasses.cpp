@@ -756,7 +756,7 @@ void DefineOption(ManagedClass& option, ManagedImage& image) {
     }
     option.AddField("type", &GUILayoutOptionLayout::type, type->GetType(), kManagedFieldPrivate);
     option.AddField("value", &GUILayoutOptionLayout::value, GetCoreType(kCoreObject), kManagedFieldPrivate);
-    DefineManagedMethod<&GUILayoutOptionMembers::Construct>(option, ".ctor", kConstructor, GetCoreType(kCoreVoid),
+    DefineManagedMethod<&GUILayoutOptionMembers::Construct>(option, ".ctor", kInternalConstructor, GetCoreType(kCoreVoid),
                                                             {type->GetType(), GetCoreType(kCoreObject)});
 }
 
@@ -780,20 +780,20 @@ void DefineEntry(ManagedClass& entry, const ManagedType* options) {
     entry.AddField("m_Style", &L::m_Style, style, kManagedFieldPrivate);
     using Limits = void (E::*)(float, float, float, float, GUIStyleLayout*);
     using WithOptions = void (E::*)(float, float, float, float, GUIStyleLayout*, ManagedArray*);
-    DefineManagedMethod<static_cast<Limits>(&E::Construct)>(entry, ".ctor", kConstructor, none,
+    DefineManagedMethod<static_cast<Limits>(&E::Construct)>(entry, ".ctor", kInternalConstructor, none,
                                                             {single, single, single, single, style});
-    DefineManagedMethod<static_cast<WithOptions>(&E::Construct)>(entry, ".ctor", kConstructor, none,
+    DefineManagedMethod<static_cast<WithOptions>(&E::Construct)>(entry, ".ctor", kInternalConstructor, none,
                                                                  {single, single, single, single, style, options});
-    DefineManagedMethod<&E::GetStyle>(entry, "get_style", kProperty, style, {});
-    DefineManagedMethod<&E::SetStyle>(entry, "set_style", kProperty, none, {style});
-    DefineManagedMethod<&E::GetMargin>(entry, "get_margin", kProperty | kManagedMethodVirtual, offset, {});
-    DefineManagedMethod<&E::CalcWidth>(entry, "CalcWidth", kOverride, none, {});
-    DefineManagedMethod<&E::CalcHeight>(entry, "CalcHeight", kOverride, none, {});
-    DefineManagedMethod<&E::SetHorizontal>(entry, "SetHorizontal", kOverride, none, {single, single});
-    DefineManagedMethod<&E::SetVertical>(entry, "SetVertical", kOverride, none, {single, single});
-    DefineManagedMethod<&E::ApplyStyleSettings>(entry, "ApplyStyleSettings", kOverride, none, {style});
-    DefineManagedMethod<&E::ApplyOptions>(entry, "ApplyOptions", kOverride, none, {options});
-    DefineManagedMethod<&E::ToString>(entry, "ToString", kOverride, GetCoreType(kCoreString), {});
+    DefineManagedMethod<&E::GetStyle>(entry, "get_style", kInternalProperty, style, {});
+    DefineManagedMethod<&E::SetStyle>(entry, "set_style", kInternalProperty, none, {style});
+    DefineManagedMethod<&E::GetMargin>(entry, "get_margin", kInternalProperty | kManagedMethodVirtual, offset, {});
+    DefineManagedMethod<&E::CalcWidth>(entry, "CalcWidth", kInternalVirtual, none, {});
+    DefineManagedMethod<&E::CalcHeight>(entry, "CalcHeight", kInternalVirtual, none, {});
+    DefineManagedMethod<&E::SetHorizontal>(entry, "SetHorizontal", kInternalVirtual, none, {single, single});
+    DefineManagedMethod<&E::SetVertical>(entry, "SetVertical", kInternalVirtual, none, {single, single});
+    DefineManagedMethod<&E::ApplyStyleSettings>(entry, "ApplyStyleSettings", kInternalVirtual, none, {style});
+    DefineManagedMethod<&E::ApplyOptions>(entry, "ApplyOptions", kInternalVirtual, none, {options});
+    DefineManagedMethod<&E::ToString>(entry, "ToString", kInternalVirtual, GetCoreType(kCoreString), {});
 }
 
 void DefineGroup(ManagedClass& group) {
@@ -820,10 +820,10 @@ void DefineGroup(ManagedClass& group) {
     group.AddField("childMaxWidth", &L::childMaxWidth, single, kManagedFieldPrivate);
     group.AddField("childMinHeight", &L::childMinHeight, single, kManagedFieldPrivate);
     group.AddField("childMaxHeight", &L::childMaxHeight, single, kManagedFieldPrivate);
-    DefineManagedMethod<&G::Construct>(group, ".ctor", kConstructor, none, {});
-    DefineManagedMethod<&G::Add>(group, "Add", kPublicMethod, none, {g_Entry->GetType()});
-    DefineManagedMethod<&G::GetNext>(group, "GetNext", kPublicMethod, g_Entry->GetType(), {});
-    DefineManagedMethod<&G::ResetCursor>(group, "ResetCursor", kPublicMethod, none, {});
+    DefineManagedMethod<&G::Construct>(group, ".ctor", kInternalConstructor, none, {});
+    DefineManagedMethod<&G::Add>(group, "Add", kInternalMethod, none, {g_Entry->GetType()});
+    DefineManagedMethod<&G::GetNext>(group, "GetNext", kInternalMethod, g_Entry->GetType(), {});
+    DefineManagedMethod<&G::ResetCursor>(group, "ResetCursor", kInternalMethod, none, {});
 }
 
 void DefineScrollGroup(ManagedClass& scroll) {
@@ -844,7 +844,7 @@ void DefineScrollGroup(ManagedClass& scroll) {
     scroll.AddField("needsVerticalScrollbar", &L::needsVerticalScrollbar, boolean, field);
     scroll.AddField("horizontalScrollbar", &L::horizontalScrollbar, style, field);
     scroll.AddField("verticalScrollbar", &L::verticalScrollbar, style, field);
-    DefineManagedMethod<&GUIScrollGroupMembers::Construct>(scroll, ".ctor", kConstructor, GetCoreType(kCoreVoid),
+    DefineManagedMethod<&GUIScrollGroupMembers::Construct>(scroll, ".ctor", kInternalConstructor, GetCoreType(kCoreVoid),
                                                            {});
 }
 
@@ -855,7 +855,7 @@ void DefineWordWrapSizer(ManagedClass& sizer, const ManagedType* options) {
     sizer.AddField("content", &L::content, content, kManagedFieldPrivate);
     sizer.AddField("forcedMinHeight", &L::forcedMinHeight, single, kManagedFieldPrivate);
     sizer.AddField("forcedMaxHeight", &L::forcedMaxHeight, single, kManagedFieldPrivate);
-    DefineManagedMethod<&GUIWordWrapSizerMembers::Construct>(sizer, ".ctor", kConstructor, GetCoreType(kCoreVoid),
+    DefineManagedMethod<&GUIWordWrapSizerMembers::Construct>(sizer, ".ctor", kInternalConstructor, GetCoreType(kCoreVoid),
                                                              {GetGUIStyleClass()->GetType(), content, options});
 }
 

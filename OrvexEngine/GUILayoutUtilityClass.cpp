@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/EventClass.h"
+#include "OrvexEngine/GUIClass.h"
 #include "OrvexEngine/GUIStyleClasses.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
 #include "OrvexEngine/Interop/ScreenMembers.h"
@@ -316,11 +317,8 @@ RectLayout GUILayoutUtilityMembers::DoGetRect(float minWidth, float maxWidth, fl
 }
 
 GUIStyleLayout* GUILayoutUtilityMembers::GetSpaceStyle() {
-    if (g_SpaceStyle == nullptr) {
-        auto* style = static_cast<GUIStyleMembers*>(ManagedHeap::NewObject(GetGUIStyleClass()));
-        style->Construct();
-        g_SpaceStyle = style;
-    }
+    if (g_SpaceStyle == nullptr)
+        g_SpaceStyle = GUIStyleMembers::NewShared();
     static_cast<GUIStyleMembers*>(g_SpaceStyle)->SetStretchWidth(false);
     return g_SpaceStyle;
 }
@@ -367,10 +365,11 @@ void GUILayoutMembers::BeginHorizontal(GUIStyleLayout* style, ManagedArray* opti
 }
 
 void GUILayoutMembers::BeginHorizontal(GUIContentLayout* content, GUIStyleLayout* style, ManagedArray* options) {
-    (void)content;
     GUILayoutGroupLayout* group =
         GUILayoutUtilityMembers::BeginLayoutGroup(style, options, GetGUILayoutGroupClass());
     group->isVertical = false;
+    if (style != GUIStyleMembers::GetNone() || content != GUIContentMembers::None())
+        GUIMembers::Box(group->rect, content, style);
 }
 
 void GUILayoutMembers::BeginVertical(ManagedArray* options) {
@@ -378,10 +377,12 @@ void GUILayoutMembers::BeginVertical(ManagedArray* options) {
 }
 
 void GUILayoutMembers::BeginVertical(GUIContentLayout* content, GUIStyleLayout* style, ManagedArray* options) {
-    (void)content;
     GUILayoutGroupLayout* group =
         GUILayoutUtilityMembers::BeginLayoutGroup(style, options, GetGUILayoutGroupClass());
     group->isVertical = true;
+    // Content alone draws nothing here.
+    if (style != GUIStyleMembers::GetNone())
+        GUIMembers::Box(group->rect, content, style);
 }
 
 void GUILayoutMembers::BeginArea(RectLayout screenRect, ManagedString* text, GUIStyleLayout* style) {
@@ -389,20 +390,20 @@ void GUILayoutMembers::BeginArea(RectLayout screenRect, ManagedString* text, GUI
 }
 
 void GUILayoutMembers::BeginArea(RectLayout screenRect, GUIContentLayout* content, GUIStyleLayout* style) {
-    (void)content;
     GUIUtilityMembers::CheckOnGUI();
     GUILayoutGroupLayout* group = GUILayoutUtilityMembers::BeginLayoutArea(style, GetGUILayoutGroupClass());
-    if (CurrentEventType() != kLayoutEvent)
-        return;
-    // The area's clip makes its children's coordinates relative to it.
-    group->resetCoords = true;
-    group->minWidth = group->maxWidth = screenRect.width;
-    group->minHeight = group->maxHeight = screenRect.height;
-    const float right = group->rect.x + group->rect.width, bottom = group->rect.y + group->rect.height;
-    group->rect.x = screenRect.x;
-    group->rect.y = screenRect.y;
-    group->rect.width = right - screenRect.x;
-    group->rect.height = bottom - screenRect.y;
+    if (CurrentEventType() == kLayoutEvent) {
+        // The area's clip makes its children's coordinates relative to it.
+        group->resetCoords = true;
+        group->minWidth = group->maxWidth = screenRect.width;
+        group->minHeight = group->maxHeight = screenRect.height;
+        const float right = group->rect.x + group->rect.width, bottom = group->rect.y + group->rect.height;
+        group->rect.x = screenRect.x;
+        group->rect.y = screenRect.y;
+        group->rect.width = right - screenRect.x;
+        group->rect.height = bottom - screenRect.y;
+    }
+    GUIMembers::BeginGroup(group->rect, content, style);
 }
 
 void GUILayoutMembers::EndArea() {
@@ -410,6 +411,30 @@ void GUILayoutMembers::EndArea() {
     if (CurrentEventType() == kUsedEvent)
         return;
     GUILayoutUtilityMembers::EndLayoutGroup();
+    GUIMembers::EndGroup();
+}
+
+void GUILayoutMembers::Label(ManagedString* text, ManagedArray* options) {
+    DoLabel(GUIContentMembers::Temp(text), GUISkinStyle(GUISkinMembers::kLabel), options);
+}
+
+void GUILayoutMembers::DoLabel(GUIContentLayout* content, GUIStyleLayout* style, ManagedArray* options) {
+    GUIMembers::Label(GUILayoutUtilityMembers::GetRect(content, style, options), content, style);
+}
+
+bool GUILayoutMembers::Button(ManagedString* text, ManagedArray* options) {
+    return DoButton(GUIContentMembers::Temp(text), GUISkinStyle(GUISkinMembers::kButton), options);
+}
+
+bool GUILayoutMembers::DoButton(GUIContentLayout* content, GUIStyleLayout* style, ManagedArray* options) {
+    return GUIMembers::Button(GUILayoutUtilityMembers::GetRect(content, style, options), content, style);
+}
+
+GUIStyleLayout* GUILayoutMembers::GUISkinStyle(int32_t slot) {
+    GUISkinLayout* skin = GUIMembers::GetSkin();
+    if (skin == nullptr)
+        RaiseManagedException(ManagedException::NewCore(kCoreNullReferenceException, ""));
+    return skin->m_Styles[slot];
 }
 
 GUILayoutOptionLayout* GUILayoutMembers::Width(float width) {
@@ -444,16 +469,16 @@ void DefineUtility(ManagedClass& utility, const ManagedType* options) {
     DefineManagedMethod<&U::SelectIDList>(utility, "SelectIDList", internal, g_Cache->GetType(), {integer, boolean});
     DefineManagedMethod<&U::Begin>(utility, "Begin", internal, none, {integer});
     DefineManagedMethod<&U::BeginWindow>(utility, "BeginWindow", internal, none, {integer, style, options});
-    DefineManagedMethod<&U::EndGroup>(utility, "EndGroup", kStaticMethod, none, {GetCoreType(kCoreString)});
+    DefineManagedMethod<&U::EndGroup>(utility, "EndGroup", kInternalStatic, none, {GetCoreType(kCoreString)});
     DefineManagedMethod<&U::Layout>(utility, "Layout", internal, none, {});
     DefineManagedMethod<&U::LayoutFromEditorWindow>(utility, "LayoutFromEditorWindow", internal, none, {});
     DefineManagedMethod<&U::LayoutFreeGroup>(utility, "LayoutFreeGroup", internal, none, {group});
     DefineManagedMethod<&U::EndLayoutGroup>(utility, "EndLayoutGroup", internal, none, {});
     using ContentRect = RectLayout (*)(GUIContentLayout*, GUIStyleLayout*, ManagedArray*);
     using SizeRect = RectLayout (*)(float, float, GUIStyleLayout*, ManagedArray*);
-    DefineManagedMethod<static_cast<ContentRect>(&U::GetRect)>(utility, "GetRect", kStaticMethod, rect,
+    DefineManagedMethod<static_cast<ContentRect>(&U::GetRect)>(utility, "GetRect", kInternalStatic, rect,
                                                                {content, style, options});
-    DefineManagedMethod<static_cast<SizeRect>(&U::GetRect)>(utility, "GetRect", kStaticMethod, rect,
+    DefineManagedMethod<static_cast<SizeRect>(&U::GetRect)>(utility, "GetRect", kInternalStatic, rect,
                                                             {single, single, style, options});
     DefineManagedMethod<&U::GetSpaceStyle>(utility, "get_spaceStyle", internal | kManagedMethodSpecialName, style,
                                            {});
@@ -468,29 +493,33 @@ void DefineLayout(ManagedClass& layout, const ManagedType* options) {
     const ManagedType* content = GetGUIContentClass()->GetType();
     const ManagedType* rect = ManagedValueClass<RectLayout>::s_Class->GetType();
     const ManagedType* option = GetGUILayoutOptionClass()->GetType();
-    DefineManagedMethod<&L::Space>(layout, "Space", kStaticMethod, none, {single});
-    DefineManagedMethod<&L::FlexibleSpace>(layout, "FlexibleSpace", kStaticMethod, none, {});
+    DefineManagedMethod<&L::Label>(layout, "Label", kInternalStatic, none, {GetCoreType(kCoreString), options});
+    DefineManagedMethod<&L::Button>(layout, "Button", kInternalStatic, boolean, {GetCoreType(kCoreString), options});
+    DefineManagedMethod<&L::DoLabel>(layout, "DoLabel", kPrivateStatic, none, {content, style, options});
+    DefineManagedMethod<&L::DoButton>(layout, "DoButton", kPrivateStatic, boolean, {content, style, options});
+    DefineManagedMethod<&L::Space>(layout, "Space", kInternalStatic, none, {single});
+    DefineManagedMethod<&L::FlexibleSpace>(layout, "FlexibleSpace", kInternalStatic, none, {});
     DefineManagedMethod<static_cast<void (*)(ManagedArray*)>(&L::BeginHorizontal)>(layout, "BeginHorizontal",
-                                                                                  kStaticMethod, none, {options});
+                                                                                  kInternalStatic, none, {options});
     DefineManagedMethod<static_cast<void (*)(GUIStyleLayout*, ManagedArray*)>(&L::BeginHorizontal)>(
-        layout, "BeginHorizontal", kStaticMethod, none, {style, options});
+        layout, "BeginHorizontal", kInternalStatic, none, {style, options});
     DefineManagedMethod<static_cast<void (*)(GUIContentLayout*, GUIStyleLayout*, ManagedArray*)>(
-        &L::BeginHorizontal)>(layout, "BeginHorizontal", kStaticMethod, none, {content, style, options});
-    DefineManagedMethod<&L::EndHorizontal>(layout, "EndHorizontal", kStaticMethod, none, {});
+        &L::BeginHorizontal)>(layout, "BeginHorizontal", kInternalStatic, none, {content, style, options});
+    DefineManagedMethod<&L::EndHorizontal>(layout, "EndHorizontal", kInternalStatic, none, {});
     DefineManagedMethod<static_cast<void (*)(ManagedArray*)>(&L::BeginVertical)>(layout, "BeginVertical",
-                                                                                kStaticMethod, none, {options});
+                                                                                kInternalStatic, none, {options});
     DefineManagedMethod<static_cast<void (*)(GUIContentLayout*, GUIStyleLayout*, ManagedArray*)>(
-        &L::BeginVertical)>(layout, "BeginVertical", kStaticMethod, none, {content, style, options});
-    DefineManagedMethod<&L::EndVertical>(layout, "EndVertical", kStaticMethod, none, {});
+        &L::BeginVertical)>(layout, "BeginVertical", kInternalStatic, none, {content, style, options});
+    DefineManagedMethod<&L::EndVertical>(layout, "EndVertical", kInternalStatic, none, {});
     DefineManagedMethod<static_cast<void (*)(RectLayout, ManagedString*, GUIStyleLayout*)>(&L::BeginArea)>(
-        layout, "BeginArea", kStaticMethod, none, {rect, GetCoreType(kCoreString), style});
+        layout, "BeginArea", kInternalStatic, none, {rect, GetCoreType(kCoreString), style});
     DefineManagedMethod<static_cast<void (*)(RectLayout, GUIContentLayout*, GUIStyleLayout*)>(&L::BeginArea)>(
-        layout, "BeginArea", kStaticMethod, none, {rect, content, style});
-    DefineManagedMethod<&L::EndArea>(layout, "EndArea", kStaticMethod, none, {});
-    DefineManagedMethod<&L::Width>(layout, "Width", kStaticMethod, option, {single});
-    DefineManagedMethod<&L::Height>(layout, "Height", kStaticMethod, option, {single});
-    DefineManagedMethod<&L::ExpandWidth>(layout, "ExpandWidth", kStaticMethod, option, {boolean});
-    DefineManagedMethod<&L::ExpandHeight>(layout, "ExpandHeight", kStaticMethod, option, {boolean});
+        layout, "BeginArea", kInternalStatic, none, {rect, content, style});
+    DefineManagedMethod<&L::EndArea>(layout, "EndArea", kInternalStatic, none, {});
+    DefineManagedMethod<&L::Width>(layout, "Width", kInternalStatic, option, {single});
+    DefineManagedMethod<&L::Height>(layout, "Height", kInternalStatic, option, {single});
+    DefineManagedMethod<&L::ExpandWidth>(layout, "ExpandWidth", kInternalStatic, option, {boolean});
+    DefineManagedMethod<&L::ExpandHeight>(layout, "ExpandHeight", kInternalStatic, option, {boolean});
 }
 
 } // namespace

@@ -47,6 +47,11 @@ struct GUILayoutUtilityMembers {
 };
 
 struct GUILayoutMembers {
+    // In the current skin's label and button styles, at the rectangles the layout gives them.
+    static void Label(ManagedString* text, ManagedArray* options);
+    static void DoLabel(GUIContentLayout* content, GUIStyleLayout* style, ManagedArray* options);
+    static bool Button(ManagedString* text, ManagedArray* options);
+    static bool DoButton(GUIContentLayout* content, GUIStyleLayout* style, ManagedArray* options);
     static void Space(float pixels);
     static void FlexibleSpace();
     static void BeginHorizontal(ManagedArray* options);
@@ -67,6 +72,9 @@ struct GUILayoutMembers {
 
     // An option array for native callers.
     static ManagedArray* Options(std::initializer_list<GUILayoutOptionLayout*> options);
+
+private:
+    static GUIStyleLayout* GUISkinStyle(int32_t slot);
 };
 
 // After the layout entry classes.

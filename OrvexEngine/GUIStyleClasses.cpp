@@ -13,6 +13,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -391,12 +392,18 @@ ManagedString* GUIStyleMembers::ToString() {
 }
 
 GUIStyleLayout* GUIStyleMembers::GetNone() {
-    if (g_None == nullptr) {
-        auto* style = static_cast<GUIStyleMembers*>(ManagedHeap::NewObject(g_Style));
-        style->Construct();
-        g_None = style;
-    }
+    if (g_None == nullptr)
+        g_None = NewShared();
     return g_None;
+}
+
+GUIStyleLayout* GUIStyleMembers::NewShared() {
+    // Never destroyed, so the records stay reachable past the end of the program's statics.
+    static auto* const records = new std::vector<void*>();
+    auto* style = static_cast<GUIStyleMembers*>(ManagedHeap::NewObject(g_Style));
+    style->Construct();
+    records->push_back(style->m_Ptr);
+    return style;
 }
 
 void GUIStyleMembers::SetDefaultFont(EngineObjectLayout* font) {

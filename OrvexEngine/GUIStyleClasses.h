@@ -92,6 +92,9 @@ struct GUIStyleMembers : GUIStyleLayout {
     // "GUIStyle 'name'".
     ManagedString* ToString();
     static GUIStyleLayout* GetNone();
+    // A new default style shared for the rest of the process (none, the layout's space style, a
+    // skin's error style): its native record stays reachable natively, as the process never frees it.
+    static GUIStyleLayout* NewShared();
     // Null selects the built-in font.
     static void SetDefaultFont(EngineObjectLayout* font);
     void CreateObjectReferences();

@@ -17,6 +17,8 @@ struct EngineObjectLayout;
 struct GUIUtilityCalls {
     using Internal_GetGUIDepth = int32_t();
     using Internal_GetDefaultSkin = EngineObjectLayout*(int32_t skinMode);
+    using GetControlID = int32_t(int32_t hint, int32_t focus);
+    using set_mouseUsed = void(bool value);
 };
 
 struct GUIUtilityMembers {
@@ -30,6 +32,15 @@ struct GUIUtilityMembers {
     static int32_t GetGUIDepth() {
         static ManagedInternalCallBinding binding("OrvexEngine.GUIUtility::Internal_GetGUIDepth()");
         return binding.Get<GUIUtilityCalls::Internal_GetGUIDepth>()();
+    }
+    static int32_t GetControlID(int32_t hint, int32_t focus) {
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.GUIUtility::GetControlID(System.Int32,OrvexEngine.FocusType)");
+        return binding.Get<GUIUtilityCalls::GetControlID>()(hint, focus);
+    }
+    static void SetMouseUsed(bool value) {
+        static ManagedInternalCallBinding binding("OrvexEngine.GUIUtility::set_mouseUsed(System.Boolean)");
+        binding.Get<GUIUtilityCalls::set_mouseUsed>()(value);
     }
     static void CheckOnGUI() {
         if (GetGUIDepth() <= 0)

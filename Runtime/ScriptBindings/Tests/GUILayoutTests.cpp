@@ -12,6 +12,8 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "OrvexEngine/GUIClass.h"
+#include "Runtime/IMGUI/GUIClip.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
@@ -53,12 +55,17 @@ protected:
     }
 
     static void SetEventType(int32_t type) { GetGUIState().GetCurrentEvent().type = type; }
+    static void SetMouse(float x, float y) {
+        GetGUIState().GetCurrentEvent().mousePositionX = x;
+        GetGUIState().GetCurrentEvent().mousePositionY = y;
+    }
 
     // The calls run as one script's GUI pass for an event of the type; the message of what they
     // raised, or empty.
     std::string Pass(int32_t type, const std::function<void()>& calls, int32_t instanceID = 7) {
         SetEventType(type);
         GUIState& gui = GetGUIState();
+        GUIClip::BeginOnGUI(gui.m_Clip, gui.GetCurrentEvent());
         gui.BeginOnGUI(m_ObjectState);
         std::string raised;
         try {
@@ -71,6 +78,7 @@ protected:
             raised = ManagedStringToUTF8(static_cast<ManagedException*>(exception)->GetMessage());
         }
         gui.EndOnGUI();
+        GUIClip::EndOnGUI(gui.m_Clip, gui.GetCurrentEvent());
         return raised;
     }
 
@@ -278,6 +286,54 @@ TEST_F(GUILayoutTest, AnAreaLaysItsChildrenOutFromItsOwnCornerAndStaysOpenInAUse
                   EXPECT_EQ(GUILayoutUtilityMembers::Current()->topLevel, area) << "the used event left it open";
               }),
               "");
+}
+
+// A layout button gets the dummy rectangle in the layout event, where it never clicks, and is
+// pressed and released at the rectangle the layout gave it.
+TEST_F(GUILayoutTest, ALayoutButtonClicksAtItsLaidOutRectangle) {
+    GUIStyleMembers* style = NewStyle();
+    bool clicked = false;
+    const auto button = [style, &clicked] {
+        GUILayoutMembers::Space(30);
+        clicked = GUILayoutMembers::DoButton(
+            GUIContentMembers::None(), style,
+            GUILayoutMembers::Options({GUILayoutMembers::Width(100), GUILayoutMembers::Height(20)}));
+    };
+    SetMouse(50, 40);
+    ASSERT_EQ(Pass(8, button), "");
+    EXPECT_FALSE(clicked);
+    ASSERT_EQ(Pass(0, button), "");
+    EXPECT_FALSE(clicked);
+    ASSERT_EQ(Pass(8, button), "");
+    ASSERT_EQ(Pass(1, button), "");
+    EXPECT_TRUE(clicked) << "released where it was pressed, below the space";
+
+    SetMouse(50, 10);
+    ASSERT_EQ(Pass(8, button), "");
+    ASSERT_EQ(Pass(0, button), "");
+    ASSERT_EQ(Pass(8, button), "");
+    ASSERT_EQ(Pass(1, button), "");
+    EXPECT_FALSE(clicked) << "the space above the button";
+}
+
+// A box takes its control ID outside a repaint too, so the controls after it keep theirs; a group's clip
+// makes the pointer relative to its corner until it ends.
+TEST_F(GUILayoutTest, BoxesKeepTheControlIDsAndGroupsClipToTheirCorner) {
+    const int32_t before = GetGUIUtilityState().nextUniqueID;
+    ASSERT_EQ(Pass(4, [] { GUIMembers::Box({0, 0, 10, 10}, GUIContentMembers::None(), GUIStyleMembers::GetNone()); }),
+              "");
+    EXPECT_EQ(GetGUIUtilityState().nextUniqueID, before + 1) << "outside a repaint too";
+
+    GUIClipPoint inGroup;
+    SetMouse(15, 12);
+    ASSERT_EQ(Pass(4, [&inGroup] {
+                  GUIMembers::BeginGroup({10, 10, 100, 50}, GUIContentMembers::None(), GUIStyleMembers::GetNone());
+                  inGroup = {GetGUIState().GetCurrentEvent().mousePositionX, GetGUIState().GetCurrentEvent().mousePositionY};
+                  GUIMembers::EndGroup();
+              }),
+              "");
+    EXPECT_EQ(inGroup, (GUIClipPoint{5, 2}));
+    EXPECT_FALSE(GetGUIState().m_MouseUsed) << "a group without content or style never takes the mouse";
 }
 
 } // namespace
