@@ -91,6 +91,39 @@ void EntryApplyStyleSettings(GUILayoutEntryLayout& entry, GUIStyleLayout* style)
     entry.m_Style = style;
 }
 
+// One axis of an entry's limits, as the options address it.
+struct OptionAxis {
+    float GUILayoutEntryLayout::*min;
+    float GUILayoutEntryLayout::*max;
+    int32_t GUILayoutEntryLayout::*stretch;
+};
+constexpr OptionAxis kWidthOptions{&GUILayoutEntryLayout::minWidth, &GUILayoutEntryLayout::maxWidth,
+                                   &GUILayoutEntryLayout::stretchWidth};
+constexpr OptionAxis kHeightOptions{&GUILayoutEntryLayout::minHeight, &GUILayoutEntryLayout::maxHeight,
+                                    &GUILayoutEntryLayout::stretchHeight};
+
+enum class SizeOption { kFixed, kMin, kMax };
+
+void ApplySize(GUILayoutEntryLayout& entry, const OptionAxis& axis, SizeOption kind, float value) {
+    float& min = entry.*axis.min;
+    float& max = entry.*axis.max;
+    switch (kind) {
+    case SizeOption::kFixed:
+        min = max = value;
+        entry.*axis.stretch = 0;
+        break;
+    case SizeOption::kMin:
+        min = value;
+        max = std::max(max, min);
+        break;
+    case SizeOption::kMax:
+        max = value;
+        min = std::min(min, max);
+        entry.*axis.stretch = 0;
+        break;
+    }
+}
+
 void EntryApplyOptions(GUILayoutEntryLayout& entry, ManagedArray* options) {
     if (options == nullptr)
         return;
@@ -99,30 +132,22 @@ void EntryApplyOptions(GUILayoutEntryLayout& entry, ManagedArray* options) {
         auto* option = *static_cast<O**>(ManagedArrayElementAddress(options, size_t(index), sizeof(void*)));
         switch (option->type) {
         case O::kFixedWidth:
-            entry.minWidth = entry.maxWidth = option->FloatValue();
-            entry.stretchWidth = 0;
+            ApplySize(entry, kWidthOptions, SizeOption::kFixed, option->FloatValue());
             break;
         case O::kFixedHeight:
-            entry.minHeight = entry.maxHeight = option->FloatValue();
-            entry.stretchHeight = 0;
+            ApplySize(entry, kHeightOptions, SizeOption::kFixed, option->FloatValue());
             break;
         case O::kMinWidth:
-            entry.minWidth = option->FloatValue();
-            entry.maxWidth = std::max(entry.maxWidth, entry.minWidth);
+            ApplySize(entry, kWidthOptions, SizeOption::kMin, option->FloatValue());
             break;
         case O::kMaxWidth:
-            entry.maxWidth = option->FloatValue();
-            entry.minWidth = std::min(entry.minWidth, entry.maxWidth);
-            entry.stretchWidth = 0;
+            ApplySize(entry, kWidthOptions, SizeOption::kMax, option->FloatValue());
             break;
         case O::kMinHeight:
-            entry.minHeight = option->FloatValue();
-            entry.maxHeight = std::max(entry.maxHeight, entry.minHeight);
+            ApplySize(entry, kHeightOptions, SizeOption::kMin, option->FloatValue());
             break;
         case O::kMaxHeight:
-            entry.maxHeight = option->FloatValue();
-            entry.minHeight = std::min(entry.minHeight, entry.maxHeight);
-            entry.stretchHeight = 0;
+            ApplySize(entry, kHeightOptions, SizeOption::kMax, option->FloatValue());
             break;
         case O::kStretchWidth:
             entry.stretchWidth = option->IntValue();
@@ -134,10 +159,9 @@ void EntryApplyOptions(GUILayoutEntryLayout& entry, ManagedArray* options) {
             break;
         }
     }
-    if (entry.maxWidth != 0.0f && entry.maxWidth < entry.minWidth)
-        entry.maxWidth = entry.minWidth;
-    if (entry.maxHeight != 0.0f && entry.maxHeight < entry.minHeight)
-        entry.maxHeight = entry.minHeight;
+    for (const OptionAxis& axis : {kWidthOptions, kHeightOptions})
+        if (entry.*axis.max != 0.0f && entry.*axis.max < entry.*axis.min)
+            entry.*axis.max = entry.*axis.min;
 }
 
 // ----- groups: one axis at a time, the other mirrored through these views
