@@ -124,39 +124,28 @@ void ApplySize(GUILayoutEntryLayout& entry, const OptionAxis& axis, SizeOption k
     }
 }
 
+// The six size options in their type order: fixed width and height, then each axis's minimum and maximum.
+struct SizeRule {
+    const OptionAxis* axis;
+    SizeOption kind;
+};
+constexpr SizeRule kSizeRules[] = {{&kWidthOptions, SizeOption::kFixed}, {&kHeightOptions, SizeOption::kFixed},
+                                   {&kWidthOptions, SizeOption::kMin},   {&kWidthOptions, SizeOption::kMax},
+                                   {&kHeightOptions, SizeOption::kMin},  {&kHeightOptions, SizeOption::kMax}};
+
 void EntryApplyOptions(GUILayoutEntryLayout& entry, ManagedArray* options) {
     if (options == nullptr)
         return;
     using O = GUILayoutOptionMembers;
     for (int32_t index = 0; index < ManagedArrayGetLength(options); ++index) {
         auto* option = *static_cast<O**>(ManagedArrayElementAddress(options, size_t(index), sizeof(void*)));
-        switch (option->type) {
-        case O::kFixedWidth:
-            ApplySize(entry, kWidthOptions, SizeOption::kFixed, option->FloatValue());
-            break;
-        case O::kFixedHeight:
-            ApplySize(entry, kHeightOptions, SizeOption::kFixed, option->FloatValue());
-            break;
-        case O::kMinWidth:
-            ApplySize(entry, kWidthOptions, SizeOption::kMin, option->FloatValue());
-            break;
-        case O::kMaxWidth:
-            ApplySize(entry, kWidthOptions, SizeOption::kMax, option->FloatValue());
-            break;
-        case O::kMinHeight:
-            ApplySize(entry, kHeightOptions, SizeOption::kMin, option->FloatValue());
-            break;
-        case O::kMaxHeight:
-            ApplySize(entry, kHeightOptions, SizeOption::kMax, option->FloatValue());
-            break;
-        case O::kStretchWidth:
+        if (option->type >= O::kFixedWidth && option->type <= O::kMaxHeight) {
+            const SizeRule& rule = kSizeRules[option->type];
+            ApplySize(entry, *rule.axis, rule.kind, option->FloatValue());
+        } else if (option->type == O::kStretchWidth) {
             entry.stretchWidth = option->IntValue();
-            break;
-        case O::kStretchHeight:
+        } else if (option->type == O::kStretchHeight) {
             entry.stretchHeight = option->IntValue();
-            break;
-        default:
-            break;
         }
     }
     for (const OptionAxis& axis : {kWidthOptions, kHeightOptions})
