@@ -588,43 +588,27 @@ RectOffsetLayout* GUILayoutEntryMembers::GetMargin() {
     return copy;
 }
 
-void GUILayoutEntryMembers::CalcWidth() {
-    if (Is(this, g_ScrollGroup))
-        ScrollCalc(*static_cast<GUIScrollGroupLayout*>(static_cast<GUILayoutEntryLayout*>(this)), true);
-    else if (Is(this, g_Group))
-        GroupCalc(*AsGroup(this), true);
-    else if (Is(this, g_WordWrapSizer))
-        SizerCalcWidth(*static_cast<GUIWordWrapSizerLayout*>(static_cast<GUILayoutEntryLayout*>(this)));
+void GUILayoutEntryMembers::Calc(bool horizontal) {
+    GUILayoutEntryLayout* self = this;
+    if (Is(self, g_ScrollGroup))
+        ScrollCalc(*static_cast<GUIScrollGroupLayout*>(self), horizontal);
+    else if (Is(self, g_Group))
+        GroupCalc(*AsGroup(self), horizontal);
+    else if (Is(self, g_WordWrapSizer))
+        horizontal ? SizerCalcWidth(*static_cast<GUIWordWrapSizerLayout*>(self))
+                   : SizerCalcHeight(*static_cast<GUIWordWrapSizerLayout*>(self));
 }
 
-void GUILayoutEntryMembers::CalcHeight() {
-    if (Is(this, g_ScrollGroup))
-        ScrollCalc(*static_cast<GUIScrollGroupLayout*>(static_cast<GUILayoutEntryLayout*>(this)), false);
-    else if (Is(this, g_Group))
-        GroupCalc(*AsGroup(this), false);
-    else if (Is(this, g_WordWrapSizer))
-        SizerCalcHeight(*static_cast<GUIWordWrapSizerLayout*>(static_cast<GUILayoutEntryLayout*>(this)));
-}
-
-void GUILayoutEntryMembers::SetHorizontal(float x, float width) {
-    if (Is(this, g_ScrollGroup))
-        ScrollSetHorizontal(*static_cast<GUIScrollGroupLayout*>(static_cast<GUILayoutEntryLayout*>(this)), x, width);
-    else if (Is(this, g_Group))
-        GroupSet(*AsGroup(this), true, x, width);
-    else {
-        rect.x = x;
-        rect.width = width;
-    }
-}
-
-void GUILayoutEntryMembers::SetVertical(float y, float height) {
-    if (Is(this, g_ScrollGroup))
-        ScrollSetVertical(*static_cast<GUIScrollGroupLayout*>(static_cast<GUILayoutEntryLayout*>(this)), y, height);
-    else if (Is(this, g_Group))
-        GroupSet(*AsGroup(this), false, y, height);
-    else {
-        rect.y = y;
-        rect.height = height;
+void GUILayoutEntryMembers::Set(bool horizontal, float position, float size) {
+    GUILayoutEntryLayout* self = this;
+    if (Is(self, g_ScrollGroup)) {
+        auto& scroll = *static_cast<GUIScrollGroupLayout*>(self);
+        horizontal ? ScrollSetHorizontal(scroll, position, size) : ScrollSetVertical(scroll, position, size);
+    } else if (Is(self, g_Group)) {
+        GroupSet(*AsGroup(self), horizontal, position, size);
+    } else {
+        RectPosition(rect, horizontal) = position;
+        RectSize(rect, horizontal) = size;
     }
 }
 

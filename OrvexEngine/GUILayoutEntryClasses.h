@@ -115,10 +115,10 @@ struct GUILayoutEntryMembers : GUILayoutEntryLayout {
     GUIStyleLayout* GetStyle() { return m_Style; }
     void SetStyle(GUIStyleLayout* value);
     RectOffsetLayout* GetMargin();
-    void CalcWidth();
-    void CalcHeight();
-    void SetHorizontal(float x, float width);
-    void SetVertical(float y, float height);
+    void CalcWidth() { Calc(true); }
+    void CalcHeight() { Calc(false); }
+    void SetHorizontal(float x, float width) { Set(true, x, width); }
+    void SetVertical(float y, float height) { Set(false, y, height); }
     void ApplyStyleSettings(GUIStyleLayout* style);
     void ApplyOptions(ManagedArray* options);
     ManagedString* ToString();
@@ -128,6 +128,10 @@ struct GUILayoutEntryMembers : GUILayoutEntryLayout {
     // The layout's space style, compared by identity.
     bool IsSpace() const;
     std::string Text();
+
+private:
+    void Calc(bool horizontal);
+    void Set(bool horizontal, float position, float size);
 };
 
 struct GUILayoutGroupMembers : GUILayoutGroupLayout {
