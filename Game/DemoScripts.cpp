@@ -5,6 +5,7 @@
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Collision.h"
 #include "OrvexEngine/Api/Debug.h"
+#include "OrvexEngine/Api/GUI.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -24,6 +25,10 @@ namespace Game {
 namespace {
 
 using Orvex::kDropReporterName;
+using Orvex::kGUIDemoButtonY;
+using Orvex::kGUIDemoLabelY;
+using Orvex::kGUIDemoText;
+using Orvex::kGUIDemoX;
 using Orvex::kGameNamespace;
 using Orvex::PrintfConsole;
 using OrvexEngine::Application;
@@ -135,6 +140,21 @@ struct DropReporter : Orvex::ScriptBehaviourLayout {
     }
 };
 
+// A label and a button in the GUI's default skin: pressing the button changes the label.
+struct GUIDemo : Orvex::ScriptBehaviourLayout {
+    int32_t presses;
+
+    void OnGUI() {
+        using OrvexEngine::GUI;
+        using OrvexEngine::Rect;
+        GUI::Label(Rect(kGUIDemoX, kGUIDemoLabelY, 300.0f, 40.0f), presses == 0 ? kGUIDemoText : "Pressed");
+        if (GUI::Button(Rect(kGUIDemoX, kGUIDemoButtonY, 240.0f, 60.0f), kGUIDemoText)) {
+            ++presses;
+            PrintfConsole("GUIDemo: pressed\n");
+        }
+    }
+};
+
 void DefineGameScripts(Orvex::ManagedImage& image) {
     using Base = Orvex::ScriptBehaviourLayout;
     DefineClass<Spinner, Base>(image, kGameNamespace, "Spinner")
@@ -157,6 +177,9 @@ void DefineGameScripts(Orvex::ManagedImage& image) {
     DefineClass<Session, Base>(image, kGameNamespace, "Session")
         .SerializedField<&Session::seconds>("seconds")
         .Message<&Session::Start>(Messages::Start);
+    DefineClass<GUIDemo, Base>(image, kGameNamespace, "GUIDemo")
+        .Field<&GUIDemo::presses>("presses")
+        .Message<&GUIDemo::OnGUI>(Messages::OnGUI);
     DefineClass<DropReporter, Base>(image, kGameNamespace, kDropReporterName)
         .Message<&DropReporter::OnCollisionEnter>(Messages::OnCollisionEnter);
 }

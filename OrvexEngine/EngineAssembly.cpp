@@ -19,6 +19,8 @@
 #include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/GUILayerClasses.h"
+#include "OrvexEngine/GUILayoutUtilityClass.h"
+#include "OrvexEngine/GUIClass.h"
 #include "OrvexEngine/EventClass.h"
 #include "OrvexEngine/GUIStyleClasses.h"
 #include "OrvexEngine/GUITextClass.h"
@@ -207,6 +209,10 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineStackTraceClasses(image);
     DefineInputClasses(image);
     DefineEventClass(image);
+    DefineGUILayoutEntryClasses(image);
+    DefineGUILayoutUtilityClasses(image);
+    DefineGUISkinClasses(image);
+    DefineGUIClass(image);
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);

@@ -20,6 +20,14 @@ constexpr uint32_t kOperator = kStaticMethod | kManagedMethodSpecialName;
 constexpr uint32_t kProperty = kPublicMethod | kManagedMethodSpecialName;
 constexpr uint32_t kStaticProperty = kStaticMethod | kManagedMethodSpecialName;
 constexpr uint32_t kOverride = kPublicMethod | kManagedMethodVirtual;
+// Members the typed engine API has no façade for yet stay within the assembly.
+constexpr uint32_t kInternalMethod = kManagedMethodAssembly | kManagedMethodHideBySignature;
+constexpr uint32_t kInternalStatic = kInternalMethod | kManagedMethodStatic;
+constexpr uint32_t kInternalConstructor =
+    kInternalMethod | kManagedMethodSpecialName | kManagedMethodRuntimeSpecialName;
+constexpr uint32_t kInternalProperty = kInternalMethod | kManagedMethodSpecialName;
+constexpr uint32_t kInternalStaticProperty = kInternalStatic | kManagedMethodSpecialName;
+constexpr uint32_t kInternalVirtual = kInternalMethod | kManagedMethodVirtual;
 constexpr uint32_t kPrivateStatic =
     kManagedMethodPrivate | kManagedMethodHideBySignature | kManagedMethodStatic;
 

@@ -50,7 +50,7 @@ Call* Bound(ManagedInternalCallBinding& binding) {
 }
 
 // The first name of the value: the capitalised names come before their aliases.
-std::string TypeName(int32_t type) {
+std::string EventTypeName(int32_t type) {
     for (const EnumName& entry : g_EventTypes)
         if (entry.value == type)
             return entry.name;
@@ -186,18 +186,18 @@ ManagedString* EventMembers::ToString() {
     if (GetIsKey()) {
         const std::string key = std::to_string(GetKeyCode());
         if (GetCharacter() == 0)
-            text = "Event:" + TypeName(type) + "   Character:\\0   Modifiers:" + ModifiersText(GetModifiers()) +
+            text = "Event:" + EventTypeName(type) + "   Character:\\0   Modifiers:" + ModifiersText(GetModifiers()) +
                    "   KeyCode:" + key;
         else
-            text = "Event:" + TypeName(type) + "   Character:" + std::to_string(static_cast<int32_t>(GetCharacter())) +
+            text = "Event:" + EventTypeName(type) + "   Character:" + std::to_string(static_cast<int32_t>(GetCharacter())) +
                    "   Modifiers:" + ModifiersText(GetModifiers()) + "   KeyCode:" + key;
     } else if (GetIsMouse()) {
-        text = "Event: " + TypeName(type) + "   Position: " + VectorText(GetMousePosition()) +
+        text = "Event: " + EventTypeName(type) + "   Position: " + VectorText(GetMousePosition()) +
                " Modifiers: " + ModifiersText(GetModifiers());
     } else if (type == kExecuteCommand || type == kValidateCommand) {
-        text = "Event: " + TypeName(type) + "  \"" + ManagedStringToUTF8(GetCommandName()) + "\"";
+        text = "Event: " + EventTypeName(type) + "  \"" + ManagedStringToUTF8(GetCommandName()) + "\"";
     } else {
-        text = TypeName(type);
+        text = EventTypeName(type);
     }
     return ManagedStringFromUTF8(text.c_str());
 }
@@ -216,6 +216,10 @@ void EventMembers::MakeMasterEventCurrent() {
     // Kept off the scripts' side: only the master event, which never goes, is made current.
     static ManagedInternalCallBinding binding("OrvexEngine.Event::Internal_SetNativeEvent(System.IntPtr)");
     Bound<EventCalls::Internal_SetNativeEvent>(binding)(g_MasterEvent->m_Ptr);
+}
+
+std::string EventMembers::TypeName(int32_t type) {
+    return EventTypeName(type);
 }
 
 bool EventMembers::PopEvent(EventLayout* outEvent) {

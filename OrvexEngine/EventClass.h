@@ -5,6 +5,8 @@
 #pragma once
 #include "OrvexEngine/Interop/EventCalls.h"
 
+#include <string>
+
 namespace Orvex {
 
 class ManagedImage;
@@ -30,6 +32,8 @@ struct EventMembers : EventLayout {
     static void MakeMasterEventCurrent();
     // The oldest queued input event into the event's record; false when none is queued.
     static bool PopEvent(EventLayout* outEvent);
+    // The type's first enumeration name ("Repaint", not "repaint"), or its number.
+    static std::string TypeName(int32_t type);
 };
 
 // After the input classes, whose key codes it answers.

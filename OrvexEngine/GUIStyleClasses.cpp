@@ -13,6 +13,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -199,6 +200,12 @@ GUIContentLayout* GUIContentMembers::None() {
     return g_ContentNone;
 }
 
+GUIContentLayout* GUIContentMembers::Copy(GUIContentLayout* source) {
+    auto* content = static_cast<GUIContentMembers*>(ManagedHeap::NewObject(g_Content));
+    content->Construct(source);
+    return content;
+}
+
 GUIContentLayout* GUIContentMembers::Temp(ManagedString* text) {
     None();
     g_TempText->m_Text = text;
@@ -369,6 +376,13 @@ float GUIStyleMembers::CalcHeight(GUIContentLayout* content, float width) {
     return binding.Get<GUIStyleCalls::Internal_CalcHeight>()(m_Ptr, content, width);
 }
 
+void GUIStyleMembers::CalcMinMaxWidth(GUIContentLayout* content, float* minWidth, float* maxWidth) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUIStyle::Internal_CalcMinMaxWidth(System.IntPtr,OrvexEngine.GUIContent,System.Single&,"
+        "System.Single&)");
+    binding.Get<GUIStyleCalls::Internal_CalcMinMaxWidth>()(m_Ptr, content, minWidth, maxWidth);
+}
+
 bool GUIStyleMembers::GetIsHeightDependantOnWidth() {
     return GetFixedHeight() == 0.0f && GetWordWrap() && GetImagePosition() != 2;
 }
@@ -378,12 +392,18 @@ ManagedString* GUIStyleMembers::ToString() {
 }
 
 GUIStyleLayout* GUIStyleMembers::GetNone() {
-    if (g_None == nullptr) {
-        auto* style = static_cast<GUIStyleMembers*>(ManagedHeap::NewObject(g_Style));
-        style->Construct();
-        g_None = style;
-    }
+    if (g_None == nullptr)
+        g_None = NewShared();
     return g_None;
+}
+
+GUIStyleLayout* GUIStyleMembers::NewShared() {
+    // Never destroyed, so the records stay reachable past the end of the program's statics.
+    static auto* const records = new std::vector<void*>();
+    auto* style = static_cast<GUIStyleMembers*>(ManagedHeap::NewObject(g_Style));
+    style->Construct();
+    records->push_back(style->m_Ptr);
+    return style;
 }
 
 void GUIStyleMembers::SetDefaultFont(EngineObjectLayout* font) {
@@ -396,6 +416,16 @@ void GUIStyleMembers::CreateObjectReferences() {
     m_FontInternal = binding.Get<GUIStyleCalls::GetFontInternal>()(this);
     for (int32_t slot = 0; slot < kGUIStyleStateSlots; ++slot)
         static_cast<GUIStyleStateMembers*>(StateOf(slot))->RefreshAssetReference();
+}
+
+ManagedClass* GetGUIStyleClass() {
+    return g_Style;
+}
+ManagedClass* GetRectOffsetClass() {
+    return g_Offset;
+}
+ManagedClass* GetGUIContentClass() {
+    return g_Content;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 namespace Orvex {
 
+class ManagedClass;
 class ManagedImage;
 
 struct RectOffsetMembers : RectOffsetLayout {
@@ -50,6 +51,8 @@ struct GUIContentMembers : GUIContentLayout {
     // At the end of every GUI pass, so the temporaries hold no references between passes.
     static void ClearStaticCache();
     static GUIContentLayout* None();
+    // A new content with the source's text, image and tooltip; a null source raises.
+    static GUIContentLayout* Copy(GUIContentLayout* source);
 };
 
 struct GUIStyleMembers : GUIStyleLayout {
@@ -83,10 +86,15 @@ struct GUIStyleMembers : GUIStyleLayout {
     Vector2Layout GetCursorPixelPosition(RectLayout position, GUIContentLayout* content, int32_t cursorStringIndex);
     Vector2Layout CalcSize(GUIContentLayout* content);
     float CalcHeight(GUIContentLayout* content, float width);
+    // Native callers only: the managed runtime has no out-parameters.
+    void CalcMinMaxWidth(GUIContentLayout* content, float* minWidth, float* maxWidth);
     bool GetIsHeightDependantOnWidth();
     // "GUIStyle 'name'".
     ManagedString* ToString();
     static GUIStyleLayout* GetNone();
+    // A new default style shared for the rest of the process (none, the layout's space style, a
+    // skin's error style): its native record stays reachable natively, as the process never frees it.
+    static GUIStyleLayout* NewShared();
     // Null selects the built-in font.
     static void SetDefaultFont(EngineObjectLayout* font);
     void CreateObjectReferences();
@@ -95,6 +103,11 @@ private:
     GUIStyleStateLayout* StateOf(int32_t slot);
     RectOffsetLayout* OffsetOf(RectOffsetLayout*& field, int32_t slot);
 };
+
+// For the classes built on styles; null before the classes are defined.
+ManagedClass* GetGUIStyleClass();
+ManagedClass* GetRectOffsetClass();
+ManagedClass* GetGUIContentClass();
 
 // After the serialization classes' plain classes; before anything that takes a style or content.
 void DefineGUIStyleClasses(ManagedImage& image);

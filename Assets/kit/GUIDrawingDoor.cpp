@@ -1,6 +1,7 @@
 #include "Assets/kit/GUIDrawingDoor.h"
 
 #include "OrvexEngine/Api/GUI.h"
+#include "OrvexEngine/GUISkinClass.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Runtime/Core/Math/ColorRGBA32.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int32_t kMiddleCenter = 4;
 
-// White text centred in the default font, without a background.
+// White text centred in the default font, without a background: buttons before any skin is current.
 const Orvex::GUIStyle& PlainButtonStyle() {
     static const Orvex::GUIStyle style = [] {
         Orvex::GUIStyle made;
@@ -29,6 +30,14 @@ const Orvex::GUIStyle& PlainButtonStyle() {
         return made;
     }();
     return style;
+}
+
+// The current skin's style, or the fallback while no skin is current.
+const Orvex::GUIStyle& SkinStyle(int32_t slot, const Orvex::GUIStyle& fallback) {
+    const Orvex::GUISkinLayout* skin = Orvex::GUISkinMembers::GetCurrent();
+    if (skin == nullptr || skin->m_Styles[slot] == nullptr)
+        return fallback;
+    return *static_cast<const Orvex::GUIStyle*>(skin->m_Styles[slot]->m_Ptr);
 }
 
 Orvex::Rectf ToRect(const OrvexEngine::Rect& rect) {
@@ -52,16 +61,27 @@ public:
         Orvex::DrawGUITexture(ToRect(position), texture, color, Orvex::GetGUIBlendMaterial());
     }
 
+    void Label(OrvexEngine::Rect position, OrvexEngine::String text) override {
+        static const Orvex::GUIStyle plain;
+        Orvex::DoLabel(Orvex::GetGUIState(), ToRect(position), ContentOf(text),
+                       SkinStyle(Orvex::GUISkinMembers::kLabel, plain));
+    }
+
     bool Button(OrvexEngine::Rect position, OrvexEngine::String text) override {
+        return Orvex::DoButton(Orvex::GetGUIState(), ToRect(position), ContentOf(text),
+                               SkinStyle(Orvex::GUISkinMembers::kButton, PlainButtonStyle()));
+    }
+
+private:
+    const Orvex::GUIContent& ContentOf(OrvexEngine::String text) {
         m_Content.text.clear();
         if (Orvex::ManagedString* managed = text) {
             const uint16_t* chars = Orvex::ManagedStringGetChars(managed);
             m_Content.text.assign(chars, chars + managed->m_Length);
         }
-        return Orvex::DoButton(Orvex::GetGUIState(), ToRect(position), m_Content, PlainButtonStyle());
+        return m_Content;
     }
 
-private:
     Orvex::GUIContent m_Content;
 };
 

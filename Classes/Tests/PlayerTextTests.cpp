@@ -1,6 +1,8 @@
 // The main program headless over the demo level: its first frame, read back from the screenshot the
 // program writes, shows the level's GUI text and 3D text in the built-in font where the level puts
-// them, each a row of full blocks drawn white over the scene.
+// them, each a row of full blocks drawn white over the scene, and its OnGUI label and button in the
+// GUI's default skin.
+#include "Game/DemoScripts.h"
 #include "Platform/AppFramework/Image.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
@@ -62,6 +64,11 @@ bool IsWhite(const Pixel& pixel) {
     return pixel[0] > 230 && pixel[1] > 230 && pixel[2] > 230;
 }
 
+// The default skin's controls: light grey text (0.9), not the white of a plain style.
+bool IsLightGrey(const Pixel& pixel) {
+    return pixel[0] >= 225 && pixel[0] <= 232 && pixel[1] == pixel[0] && pixel[2] == pixel[0];
+}
+
 TEST(PlayerText, TheFirstFrameShowsTheGUITextAndThe3DTextInTheBuiltinFont) {
     TemporaryFolder home;
     const std::string shot = home.Path("first.png");
@@ -83,6 +90,14 @@ TEST(PlayerText, TheFirstFrameShowsTheGUITextAndThe3DTextInTheBuiltinFont) {
     const int32_t meshY = int32_t(kHeight / 2.0f - kTextMeshHeight * pixelsPerUnit);
     EXPECT_TRUE(IsWhite(At(*image, kWidth / 2 + 10, meshY))) << "inside the 3D text";
     EXPECT_EQ(At(*image, kWidth / 2, meshY - 40), kBackground) << "above the 3D text";
+
+    // The demo's OnGUI label and button draw in the default skin the content builder writes into
+    // the built-in resources: the label's padding puts its first block 6 pixels in, and the button
+    // centres its text.
+    const auto x = int32_t(kGUIDemoX);
+    EXPECT_TRUE(IsLightGrey(At(*image, x + 8, int32_t(kGUIDemoLabelY) + 10))) << "inside the label's first block";
+    EXPECT_EQ(At(*image, x + 2, int32_t(kGUIDemoLabelY) + 10), kBackground) << "in the label's padding";
+    EXPECT_TRUE(IsLightGrey(At(*image, x + 120, int32_t(kGUIDemoButtonY) + 30))) << "the button's text";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // OrvexEngine/Api/GUI.h
 #pragma once
 // OrvexEngine.GUI for compiled game code: the engine assembly's window call, and as far as the game's
-// own OnGUI calls it, the tint, a texture stretched into a rectangle and a button. The
-// immediate-mode GUI installs the drawing through the module-interface registry; until then nothing
-// is drawn and no button is pressed.
+// own OnGUI calls it, the tint, a texture stretched into a rectangle, a label and a button, in the
+// current skin's styles. The immediate-mode GUI installs the drawing through the module-interface
+// registry; until then nothing is drawn and no button is pressed.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/EngineClass.h"
@@ -24,6 +24,7 @@ public:
 
     virtual void SetColor(Color /*value*/) {}
     virtual void DrawTexture(Rect /*position*/, Texture /*image*/) {}
+    virtual void Label(Rect /*position*/, String /*text*/) {}
     // True on the frame the button was pressed.
     virtual bool Button(Rect /*position*/, String /*text*/) { return false; }
 };
@@ -41,6 +42,7 @@ public:
     static void DrawTexture(Rect position, Texture image) {
         Orvex::GetModuleInterface<GUIDrawing>().DrawTexture(position, image);
     }
+    static void Label(Rect position, String text) { Orvex::GetModuleInterface<GUIDrawing>().Label(position, text); }
     static bool Button(Rect position, String text) {
         return Orvex::GetModuleInterface<GUIDrawing>().Button(position, text);
     }

@@ -2,6 +2,8 @@
 
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingInvocation.h"
+#include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/ObjectModel/BehaviourListNode.h"
 
 namespace Orvex {
@@ -16,6 +18,14 @@ public:
     }
     ObjectGUIState& GetObjectGUIState(BehaviourListNode& script) override {
         return Component(script).GetObjectGUIState();
+    }
+    // Event.current and the GUI state's current event are then the same record.
+    void MakeMasterEventCurrent() override {
+        const ScriptingManager* manager = GetScriptingManagerPtr();
+        if (manager == nullptr || manager->GetCommonClasses().makeMasterEventCurrent == nullptr)
+            return;
+        ScriptingInvocationNoArgs invocation(manager->GetCommonClasses().makeMasterEventCurrent);
+        invocation.InvokeDefault();
     }
 
 private:

@@ -19,6 +19,7 @@
 #include "Runtime/ScriptBindings/GUITextBindings.h"
 #include "Runtime/ScriptBindings/EventBindings.h"
 #include "Runtime/ScriptBindings/GUIStyleBindings.h"
+#include "Runtime/ScriptBindings/GUIUtilityBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/RendererBindings.h"
 #include "Runtime/ScriptBindings/TextGeneratorBindings.h"
@@ -100,6 +101,7 @@ void InstallEngineInternalCalls() {
     InstallGUITextureInternalCalls();
     InstallGUIStyleInternalCalls();
     InstallEventInternalCalls();
+    InstallGUIUtilityInternalCalls();
     InstallFontServices();
     InstallFontInternalCalls();
     InstallTextGeneratorInternalCalls();

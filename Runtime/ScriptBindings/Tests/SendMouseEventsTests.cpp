@@ -110,7 +110,8 @@ const std::initializer_list<const char*> kScriptedFiles = {"SendMouseEventsTests
                                                            "TextureBindingsTests.cpp", "MeshBindingsTests.cpp",
                                                            "FontBindingsTests.cpp", "GUITextBindingsTests.cpp",
                                                            "TextGeneratorBindingsTests.cpp", "GUIStyleBindingsTests.cpp",
-                                                           "EventBindingsTests.cpp"};
+                                                           "EventBindingsTests.cpp", "GUILayoutTests.cpp",
+                                                           "GUISkinTests.cpp"};
 testing::Environment* const g_ElementEnvironment = FileEnvironments::Add(new GUIElementEnvironment, kScriptedFiles);
 testing::Environment* const g_SceneEnvironment = FileEnvironments::Add(new EngineSceneEnvironment, kScriptedFiles);
 testing::Environment* const g_ScriptEnvironment = FileEnvironments::Add(new ScriptImageEnvironment, kScriptedFiles);

@@ -27,6 +27,8 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/EngineStartup.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/ScriptBindings/GUIStyleBindings.h"
+#include "Runtime/ScriptBindings/ScriptableObjectBindings.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DemoData.h"
@@ -57,6 +59,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     RuntimeInitialize(false);
+    // The GUI's default skin is a script object built from styles.
+    InstallScriptableObjectInternalCalls();
+    InstallGUIStyleInternalCalls();
     StartScriptingRuntime();
     RegisterEngineAssembly();
     RegisterGameScripts();

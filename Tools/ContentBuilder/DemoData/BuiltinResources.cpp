@@ -6,13 +6,17 @@
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/IMGUI/GUIClipShaderSources.h"
 #include "Runtime/IMGUI/GUITextureShaderSource.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Text/FontShaderSource.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
+#include "Tools/ContentBuilder/DemoData/BuiltinSkin.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
+#include <optional>
 #include <vector>
 
 namespace Orvex {
@@ -105,6 +109,17 @@ const BuiltinShader kShaders[] = {
 } // namespace
 
 bool WriteBuiltinResources(const std::string& dataFolder) {
+    // The skin is a script object of the engine assembly: its script needs a scripting manager over
+    // that assembly, made here for the file when the content written before left none.
+    std::optional<ScriptAssemblyManager> scripting;
+    if (GetManagerPtrFromContext(kScriptingManagerSlot) == nullptr) {
+        scripting.emplace(kMemManager, kCreateObjectDefault);
+        ScriptAssemblyManager::AssemblyNameList names;
+        names.emplace_back("OrvexEngine.dll");
+        scripting->SetAssemblyNames(names);
+        SetManagerInContext(kScriptingManagerSlot, &*scripting);
+        scripting->OnLoaded(kCreateObjectDefault);
+    }
     std::vector<Object*> made;
     SerializedFileWriter writer;
     bool added = AddBuiltinFont(writer, kBuiltinFontFile, made);
@@ -117,11 +132,14 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
         shader->TextAsset::SetScript(entry.text);
         added = writer.AddObject(*shader, entry.pathID) && added;
     }
+    added = AddBuiltinSkin(writer, made) && added;
     const std::string path = AppendPathName(dataFolder, "orvex default resources");
     const bool written = added && writer.WriteToFile(path);
     for (auto object = made.rbegin(); object != made.rend(); ++object)
         DestroySingleObject(*object);
     CleanupShaderSystem();
+    if (scripting)
+        SetManagerInContext(kScriptingManagerSlot, nullptr);
     if (!written)
         PrintfConsole("%s cannot be written\n", path.c_str());
     return written;

@@ -420,6 +420,7 @@ bool WriteDemoPicture(const std::string& path) {
 bool WriteMainData(const std::string& path, DemoSession session) {
     DemoContent content;
     if (!content.AddGlobalManagers() || !content.AddScriptedGameObject("Spinner") ||
+        !content.AddScriptedGameObject("GUIDemo") ||
         !content.AddScriptedGameObject("Countdown", "steps", kCountdownSteps) || !content.AddTrack() ||
         !content.AddScriptedGameObject("Turner") ||
         (session == DemoSession::QuitsAfterTenSeconds &&

@@ -1,0 +1,46 @@
+// OrvexEngine/GUIUtilityClass.cpp
+// GUIUtility's frame bracket around one script's GUI code for one event.
+#include "OrvexEngine/EventClass.h"
+#include "OrvexEngine/GUIClass.h"
+#include "OrvexEngine/GUILayoutUtilityClass.h"
+#include "OrvexEngine/GUIStyleClasses.h"
+#include "OrvexEngine/Interop/GUIUtilityMembers.h"
+
+namespace Orvex {
+namespace {
+
+constexpr int32_t kLayoutEvent = 8;
+int32_t g_SkinMode = 0;
+int32_t g_OriginalID = 0;
+
+} // namespace
+
+EngineObjectLayout* GUIUtilityMembers::GetDefaultSkin() {
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIUtility::Internal_GetDefaultSkin(System.Int32)");
+    return binding.Get<GUIUtilityCalls::Internal_GetDefaultSkin>()(g_SkinMode);
+}
+
+void GUIUtilityMembers::BeginGUI(int32_t skin, int32_t instanceID, int32_t useGUILayout) {
+    g_SkinMode = skin;
+    g_OriginalID = instanceID;
+    GUIMembers::SetSkin(nullptr);
+    if (useGUILayout != 0)
+        GUILayoutUtilityMembers::Begin(instanceID);
+}
+
+void GUIUtilityMembers::EndGUI(int32_t layoutType) {
+    auto* current = static_cast<EventMembers*>(EventMembers::GetCurrent());
+    if (current == nullptr)
+        RaiseManagedException(ManagedException::NewCore(kCoreNullReferenceException, ""));
+    if (current->GetType() == kLayoutEvent) {
+        if (layoutType == 1)
+            GUILayoutUtilityMembers::Layout();
+        else if (layoutType == 2)
+            GUILayoutUtilityMembers::LayoutFromEditorWindow();
+    }
+    // Window functions select their own caches; the script's comes back for the next call.
+    GUILayoutUtilityMembers::SelectIDList(g_OriginalID, false);
+    GUIContentMembers::ClearStaticCache();
+}
+
+} // namespace Orvex
