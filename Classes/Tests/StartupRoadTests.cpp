@@ -714,10 +714,15 @@ protected:
         GameManager::isGameCenterReLogin = false;
         GameManager::isDirectReLogin = false;
         VUXMirvenHubListener::hubPlayerID.clear();
+        VUXMirvenHubListener::quitApplication = nullptr;
+        AuthConnector::playerID = 0;
+        GameManager::mirvenHubNickName.clear();
         Orvex::FacebookSession::Reset();
         MirvenHubBridge::destroyInstance();
         AuthConnector::isInvitedUser = false;
     }
+
+    OrvexEngine::GameObject DialogObject() const { return OrvexEngine::ScriptBehaviour(m_Dialog).gameObject(); }
 
     // A general hub answer as the bridge sends it, delivered at once to the listener on top.
     static void Answer(const char* method, const char* text) {
@@ -827,7 +832,7 @@ TEST_F(StartupRoadLinks, AReLoginResetsTheSharedValuesClosesTheLinksAndLoadsTheT
 TEST_F(StartupRoadLinks, AfterAHubLoginOnlyAnotherUserLogsInAgainAtOnce) {
     ASSERT_TRUE(StartScene(ServerInfo({})));
     VUXMirvenHubListener::Init();
-    VUXMirvenHubListener::hubPlayerID = "1";
+    AuthConnector::playerID = 1;
     Answer("onLogin", "{}");
     ASSERT_TRUE(GameManager::isGameCenterReLogin);
     TransitionManager::RecordSceneChange("MainMenu");
@@ -840,6 +845,87 @@ TEST_F(StartupRoadLinks, AfterAHubLoginOnlyAnotherUserLogsInAgainAtOnce) {
     EXPECT_EQ(AuthConnector::playerID, 2);
     EXPECT_EQ(VUXMirvenHubListener::hubPlayerID, "2");
     EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial");
+}
+
+TEST_F(StartupRoadLinks, TheFirstLoginStoresTheLocalUserAndGoesOnToTheBundleCheckInvitedOrNot) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    VUXMirvenHubListener::Init();
+    for (const bool invited : {true, false}) {
+        AuthConnector::playerID = 0;
+        AuthConnector::isInvitedUser = !invited;
+        Answer("onLogin", "{}");
+        EXPECT_FALSE(GameManager::isGameCenterReLogin);
+        Answer("onLocalUser", R"({"result":{"user_id":"42","nick_name":"n"},"statusCode":1000})");
+        EXPECT_EQ(AuthConnector::playerID, 42);
+        EXPECT_EQ(VUXMirvenHubListener::hubPlayerID, "42");
+        EXPECT_EQ(GameManager::mirvenHubNickName, "n");
+        EXPECT_EQ(Description(), "Login Complete.");
+        m_Game->SetHubState(GameManagerState::MirvenHubLogin);
+        Answer("onQueryInvitedUserReward", invited ? R"({"result":true,"statusCode":1000})"
+                                                   : R"({"result":false,"statusCode":1000})");
+        EXPECT_EQ(AuthConnector::isInvitedUser, invited);
+        EXPECT_NE(State(), GameManagerState::MirvenHubLogin) << "the bundle check runs";
+        EXPECT_NE(Description(), "Login Complete.");
+    }
+    EXPECT_EQ(PartytrackPlugIn::SentEvents(), std::vector{PartytrackPlugIn::FIRST_MIRVEN_LOGIN_END});
+}
+
+// A hub id sent as a number is the same id; a value of any other kind is no user at all.
+TEST_F(StartupRoadLinks, ALocalUserIdIsTakenAsTextOrAsANumberAndAnythingElseIsAFailedLogin) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    VUXMirvenHubListener::Init();
+    Answer("onLocalUser", R"({"result":{"user_id":42},"statusCode":1000})");
+    EXPECT_EQ(AuthConnector::playerID, 42);
+    EXPECT_EQ(VUXMirvenHubListener::hubPlayerID, "42");
+    EXPECT_EQ(Description(), "Login Complete.");
+    for (const char* id : {"true", "4.5", R"({"id":"43"})", "null"}) {
+        DialogObject().SetActive(false);
+        m_Game->SetHubState(GameManagerState::Init);
+        m_Game->SetDescription(Orvex::ManagedStringFromUTF8("waiting"));
+        Answer("onLocalUser", (std::string(R"({"result":{"user_id":)") + id + R"(},"statusCode":1000})").c_str());
+        EXPECT_EQ(AuthConnector::playerID, 42) << id;
+        EXPECT_EQ(VUXMirvenHubListener::hubPlayerID, "42") << id;
+        EXPECT_EQ(Description(), "waiting") << id;
+        EXPECT_EQ(DialogText(), "Failed to login.\nErrorcode : 1000") << id;
+        EXPECT_EQ(State(), GameManagerState::MirvenHubLogin) << id;
+    }
+}
+
+TEST_F(StartupRoadLinks, AFailedHubStepShowsTheLoginsRetryDialogAndStatus954Quits) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    VUXMirvenHubListener::Init();
+    int quits = 0;
+    VUXMirvenHubListener::quitApplication = [&] { ++quits; };
+    struct Case {
+        const char* method;
+        const char* body;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"onFailedToLogin", R"({"statusCode":5103})", "Failed to login.\nErrorcode : 5103"},
+        {"onFailedToLogin", "{}", "Failed to login."},
+        {"onFailedToLogin", R"({"statusCode":"5103"})", "Failed to login."},
+        {"onFailedToInitialize", R"({"statusCode":7})", "Failed to login.\nErrorcode : 7"},
+        {"onFailedToLocalUser", R"({"statusCode":5000})", "Failed to login.\nErrorcode : 5000"},
+    };
+    for (const Case& c : cases) {
+        DialogObject().SetActive(false);
+        m_Game->SetHubState(GameManagerState::Init);
+        Answer(c.method, c.body);
+        EXPECT_TRUE(DialogObject().activeSelf()) << c.method << c.body;
+        EXPECT_EQ(DialogText(), c.text) << c.method << c.body;
+        EXPECT_EQ(ManagedStringToUTF8(m_Dialog->m_Yes), "Retry") << c.method << c.body;
+        EXPECT_EQ(m_Dialog->m_Type, InitialDialogController::OneButton) << c.method << c.body;
+        EXPECT_EQ(State(), GameManagerState::MirvenHubLogin) << c.method << c.body;
+    }
+    EXPECT_EQ(quits, 0);
+
+    DialogObject().SetActive(false);
+    m_Game->SetHubState(GameManagerState::Init);
+    Answer("onFailedToLogin", R"({"statusCode":954})");
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(DialogObject().activeSelf());
+    EXPECT_EQ(State(), GameManagerState::Init);
 }
 
 // The start button shows and waits; its click is the hub login's "Yes": the button goes and the
