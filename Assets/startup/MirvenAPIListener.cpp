@@ -19,6 +19,7 @@ namespace Game {
 namespace {
 
 constexpr int64_t kQuitStatus = 954;
+constexpr int64_t kSuccessStatus = 1000;
 
 nlohmann::json ParseBody(const std::string& msg) {
     return nlohmann::json::parse(msg, nullptr, false);
@@ -171,8 +172,25 @@ void VUXMirvenHubListener::MirvenAPIListener::onLogout(const std::string&) {
     GameManager::ReLogin();
 }
 
-void VUXMirvenHubListener::MirvenAPIListener::onShowLoginGuidePage(const std::string&) {
-    GameManager::ReLogin();
+// The login guide's answer: a sign-in to another hub user than the one before switches to it.
+void VUXMirvenHubListener::MirvenAPIListener::onShowLoginGuidePage(const std::string& msg) {
+    const nlohmann::json body = ParseBody(msg);
+    if (!body.is_object() || !body.contains("statusCode") || !body["statusCode"].is_number_integer() ||
+        body["statusCode"].get<int64_t>() != kSuccessStatus || !body.contains("result"))
+        return;
+    const nlohmann::json& result = body["result"];
+    if (!result.is_object())
+        return;
+    const auto text = [&](const char* name) {
+        return result.contains(name) && result[name].is_string() ? std::optional(result[name].get<std::string>())
+                                                                  : std::nullopt;
+    };
+    const std::optional<std::string> oldUserId = text("oldUserId");
+    const std::optional<std::string> newUserId = text("newUserId");
+    if (!oldUserId || !newUserId || *oldUserId == *newUserId)
+        return;
+    if (const std::optional<int64_t> playerID = DecimalID(*newUserId))
+        SwitchUser(*playerID, true);
 }
 
 void VUXMirvenHubListener::MirvenAPIListener::onReconnectRequired(const std::string&) {

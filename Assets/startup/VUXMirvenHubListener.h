@@ -24,8 +24,8 @@ struct VUXMirvenHubListener {
     // user or the login), logged in (ask for the local user), the local user (status line, country,
     // ask for the invited-user reward; another user than the one known logs in again at once) and
     // the reward (the server information and version check); a failed initialisation, login or
-    // local user shows the Retry dialog of the hub login; a system pop-up, a logout, the login
-    // guide and a reconnection start the whole re-login.
+    // local user shows the Retry dialog of the hub login; a system pop-up, a logout and a
+    // reconnection start the whole re-login, and so does the login guide's sign-in to another user.
     class MirvenAPIListener : public MirvenAPIInterface {
     public:
         void onInitialize(const std::string& msg) override;

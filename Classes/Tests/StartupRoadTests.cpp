@@ -928,6 +928,27 @@ TEST_F(StartupRoadLinks, AFailedHubStepShowsTheLoginsRetryDialogAndStatus954Quit
     EXPECT_EQ(State(), GameManagerState::Init);
 }
 
+TEST_F(StartupRoadLinks, TheLoginGuidesSignInToAnotherUserSwitchesToItAndAnythingElseChangesNothing) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    VUXMirvenHubListener::Init();
+    for (const char* body : {R"({"statusCode":1000,"result":"request success"})",
+                             R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"42"}})",
+                             R"({"statusCode":5000,"result":{"oldUserId":"42","newUserId":"43"}})",
+                             R"({"result":{"oldUserId":"42","newUserId":"43"}})",
+                             R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":43}})"}) {
+        AuthConnector::playerID = 42;
+        TransitionManager::RecordSceneChange("MainMenu");
+        Answer("onShowLoginGuidePage", body);
+        EXPECT_EQ(AuthConnector::playerID, 42) << body;
+        EXPECT_FALSE(GameManager::isDirectReLogin) << body;
+        EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "MainMenu") << body;
+    }
+    Answer("onShowLoginGuidePage", R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"43"}})");
+    EXPECT_EQ(AuthConnector::playerID, 43);
+    EXPECT_TRUE(GameManager::isDirectReLogin);
+    EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial");
+}
+
 // The start button shows and waits; its click is the hub login's "Yes": the button goes and the
 // hub login starts.
 TEST_F(StartupRoadLinks, TheStartButtonsClickStartsTheHubLoginAndADisabledOneDoesNothing) {
