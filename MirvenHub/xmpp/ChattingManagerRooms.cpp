@@ -175,6 +175,10 @@ RoomManager* ChattingManager::FindRoomForJoin(const std::string& roomUser) {
 void ChattingManager::xmppRoomDidJoin(Orvex::XmppRoom& room) {
     const Orvex::XmppJid& jid = room.GetRoomJid();
     MirvenLog::log("xmppRoomDidJoin user:%s domain:%s", jid.user.c_str(), jid.domain.c_str());
+    room.FetchConfigurationForm();
+    room.FetchBanList();
+    room.FetchMembersList();
+    room.FetchModeratorsList();
     // The clan room finds no manager of its own, so its join reaches the public room's manager.
     RoomManager* manager = FindRoomForJoin(jid.user);
     if (!manager) {

@@ -8,7 +8,10 @@ namespace Orvex {
 
 XmppRoom::XmppRoom(const XmppJid& roomJid) : m_RoomJid{roomJid.user, roomJid.domain, {}} {}
 
-XmppRoom::~XmppRoom() { Deactivate(); }
+XmppRoom::~XmppRoom() {
+    Deactivate();
+    *m_Alive = false;
+}
 
 void XmppRoom::Activate(const std::shared_ptr<XmppStream>& stream) {
     Deactivate();
@@ -50,6 +53,27 @@ void XmppRoom::SendMessageWithBody(const std::string& body) {
     message->SetAttribute("to", m_RoomJid.Bare()).SetAttribute("type", "groupchat");
     message->AddChild("body").SetText(body);
     m_Stream->SendElement(message);
+}
+
+void XmppRoom::SendFetch(XmppRoomFetch fetch) {
+    if (!m_Stream)
+        return;
+    XmlElement::Ptr iq = XmlElement::Make("iq");
+    iq->SetAttribute("type", "get").SetAttribute("to", m_RoomJid.Bare());
+    if (fetch == XmppRoomFetch::ConfigurationForm) {
+        iq->AddChild("query", kMucOwnerNs);
+    } else {
+        XmlElement& item = iq->AddChild("query", kMucAdminNs).AddChild("item");
+        if (fetch == XmppRoomFetch::ModeratorsList)
+            item.SetAttribute("role", "moderator");
+        else
+            item.SetAttribute("affiliation", fetch == XmppRoomFetch::BanList ? "outcast" : "member");
+    }
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Stream->SendIq(iq, kFetchTimeoutSeconds, [this, alive, fetch](XmlElement::Ptr answer) {
+        if (!alive.expired() && m_Delegate)
+            m_Delegate->xmppRoomDidFetch(*this, fetch, answer);
+    });
 }
 
 void XmppRoom::xmppStreamDidReceivePresence(XmppStream&, const XmlElement& presence) {

@@ -108,12 +108,18 @@ protected:
             count += request.target.substr(0, request.target.find('?')) == path ? 1 : 0;
         return count;
     }
-    static Json BodyOf(const Orvex::HubServer& hub, const std::string& path) {
+    // The first request's body to that path, or with `last` the latest's (other requests, the
+    // statistics' for one, may arrive after it).
+    static Json BodyOf(const Orvex::HubServer& hub, const std::string& path, bool last = false) {
+        Json found = nullptr;
         for (const Orvex::AssetHostRequest& request : hub.GetRequests()) {
-            if (request.target.substr(0, request.target.find('?')) == path)
-                return Json::parse(request.body, nullptr, false);
+            if (request.target.substr(0, request.target.find('?')) != path)
+                continue;
+            found = Json::parse(request.body, nullptr, false);
+            if (!last)
+                break;
         }
-        return nullptr;
+        return found;
     }
 
     Orvex::TemporaryFolder m_Folder;

@@ -111,8 +111,9 @@ TEST_F(MVAuthNotificationsTest, ThePushIdsVersionFallsBackToTheBundlesVersions) 
         ASSERT_TRUE(TurnUntil([&] { return registered.calls > 0; }));
         EXPECT_EQ(registered.error, nullptr);
         EXPECT_EQ(BodyOf(api, "/account/idp/v1/push/registerPushIDEx")["app_ver"], "1.2");
-        EXPECT_EQ(Json::parse(api.GetRequests().back().body)["app_ver"], version);
-        EXPECT_EQ(Json::parse(api.GetRequests().back().body)["package_name"], "com.mirven.pipkar");
+        const Json latest = BodyOf(api, "/account/idp/v1/push/registerPushIDEx", true);
+        EXPECT_EQ(latest["app_ver"], version);
+        EXPECT_EQ(latest["package_name"], "com.mirven.pipkar");
     }
     EXPECT_EQ(api.Social().PushIds(auth.getUserId().value_or("")), std::vector<std::string>{"ab01"});
     EXPECT_EQ(MVProperties::sharedProperties().getRegisterPushIdResult(), "1");

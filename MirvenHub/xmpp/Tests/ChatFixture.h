@@ -12,6 +12,7 @@
 #include "Tools/ChatServer/ProsodyServer.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Mirven {
 
@@ -60,6 +61,9 @@ public:
     }
     void xmppStreamDidAuthenticate(Orvex::XmppStream&) override { m_SignedIn = true; }
     void xmppRoomDidJoin(Orvex::XmppRoom&) override { ++m_Joins; }
+    void xmppRoomDidFetch(Orvex::XmppRoom&, Orvex::XmppRoomFetch fetch, Orvex::XmlElement::Ptr answer) override {
+        m_Fetched[fetch] = std::move(answer);
+    }
     void xmppRoomDidReceiveMessage(Orvex::XmppRoom&, const Orvex::XmlElement& message, const std::string&) override {
         m_Received.push_back(message.Child("body")->GetText());
     }
@@ -102,6 +106,7 @@ public:
     std::vector<std::shared_ptr<Orvex::XmppRoom>> m_Rooms;
     std::vector<std::string> m_Received;
     std::string m_Password;
+    std::map<Orvex::XmppRoomFetch, Orvex::XmlElement::Ptr> m_Fetched;
     int m_Joins = 0;
     bool m_SignedIn = false;
 };

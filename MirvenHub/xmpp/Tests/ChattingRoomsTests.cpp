@@ -1,7 +1,7 @@
 // MirvenHub/xmpp/Tests/ChattingRoomsTests.cpp
 // Rooms against Prosody: chat lines between two devices with the sender's user id from its real
 // address, new-message registrations and their buffer, the public room's choice, the clan room,
-// delay stamps, and entries while signed out.
+// delay stamps, entries while signed out, and what a room answers its fetches.
 #include "MirvenHub/xmpp/Tests/ChatFixture.h"
 
 #include "MirvenHub/Common/MVDeviceUtils.h"
@@ -239,6 +239,41 @@ TEST_F(ChattingRoomsTest, SignedOutEntriesFailWith910AndLeavesAreAlwaysAnswered)
     ASSERT_EQ(clan.calls, 1);
     ASSERT_NE(clan.error, nullptr);
     EXPECT_EQ(clan.error->code(), 910);
+}
+
+TEST_F(ChattingRoomsTest, ARoomAnswersItsOwnersFetchesAndRefusesAnOccupantItsForm) {
+    using Orvex::XmppRoomFetch;
+    SignInChat();
+    SignInOther("555");
+    Entry lobby;
+    Enter(std::string("lobby"), lobby); // the chat's device makes the room, so owns it
+    ASSERT_TRUE(Until([&] { return lobby.calls == 1; }));
+    Orvex::XmppRoom& occupied = m_Other.Join(kLobby, "555");
+    Orvex::XmppRoom& owned = m_Other.Join("abcdfetched@abcd.localhost", "555");
+    ASSERT_TRUE(Until([&] { return m_Other.m_Joins == 2; }));
+
+    owned.FetchConfigurationForm();
+    owned.FetchBanList();
+    owned.FetchMembersList();
+    owned.FetchModeratorsList();
+    ASSERT_TRUE(Until([&] { return m_Other.m_Fetched.size() == 4; }));
+    for (const auto& [fetch, answer] : m_Other.m_Fetched) {
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->Attribute("type"), "result") << static_cast<int>(fetch);
+    }
+    const Orvex::XmlElement* form = m_Other.m_Fetched[XmppRoomFetch::ConfigurationForm]->Child("query", Orvex::XmppRoom::kMucOwnerNs);
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(form->Child("x", "jabber:x:data"), nullptr);
+    const Orvex::XmlElement* moderators = m_Other.m_Fetched[XmppRoomFetch::ModeratorsList]->Child("query", Orvex::XmppRoom::kMucAdminNs);
+    ASSERT_NE(moderators, nullptr);
+    ASSERT_NE(moderators->Child("item"), nullptr);
+    EXPECT_EQ(moderators->Child("item")->Attribute("nick"), "555");
+
+    m_Other.m_Fetched.clear();
+    occupied.FetchConfigurationForm();
+    ASSERT_TRUE(Until([&] { return m_Other.m_Fetched.size() == 1; }));
+    ASSERT_NE(m_Other.m_Fetched[XmppRoomFetch::ConfigurationForm], nullptr);
+    EXPECT_EQ(m_Other.m_Fetched[XmppRoomFetch::ConfigurationForm]->Attribute("type"), "error");
 }
 
 class TimelineRecorder : public TimelineMessageDelegate {

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,8 @@ LayoutFrame& GetFrame() {
         style->Construct();
         style->SetStretchWidth(false);
         made->fixed = style;
+        // The style's record is freed by its finalizer, which only the heap's last run reaches.
+        std::atexit([] { ManagedHeap::FinalizeAll(); });
         return made;
     }();
     return *frame;
