@@ -8,6 +8,8 @@
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESEnums.h"
 #include "Runtime/GfxDevice/GLES/ImmediateModeGLES30.h"
+#include "Runtime/GfxDevice/GLES/RenderSurfaceFormatsGLES30.h"
+#include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
 #include <GLES3/gl3.h>
@@ -103,6 +105,60 @@ void GfxDeviceGLES30::SetRenderTargets(int32_t colorCount, const RenderSurfaceHa
     // The colour mask the blend state gave depends on the target having colour.
     if (ActiveTargetHasColor() != hadColor)
         m_State.currentBlendState = nullptr;
+}
+
+namespace {
+
+constexpr uint32_t kScreenshotFormats[] = {GL_RGB8,  GL_RGBA4, GL_RGB5_A1, GL_RGBA8,         GL_RGB10_A2,
+                                           GL_R8,    GL_RG8,   GL_SRGB8,   GL_SRGB8_ALPHA8, GL_RGB565};
+
+bool IsScreenshotFormat(uint32_t internalFormat) {
+    return std::find(std::begin(kScreenshotFormats), std::end(kScreenshotFormats), internalFormat) !=
+           std::end(kScreenshotFormats);
+}
+
+bool BackBufferIsMultisampled() {
+    GLint sampleBuffers = 0;
+    GLint samples = 0;
+    GL().getIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    GL().getIntegerv(GL_SAMPLES, &samples);
+    return sampleBuffers > 0 || samples > 1;
+}
+
+} // namespace
+
+bool GfxDeviceGLES30::CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) {
+    const RenderSurfaceBase* color = GetActiveRenderColorSurface(0);
+    if (color == nullptr && GetActiveRenderDepthSurface() == nullptr) {
+        if (!BackBufferIsMultisampled())
+            return GfxDeviceGLES::CaptureScreenshot(x, y, width, height, rgba);
+        return CaptureThroughTemporary(GetBoundFramebufferColorFormatGLES30(), x, y, width, height, rgba);
+    }
+    if (color == nullptr || !IsScreenshotFormat(color->internalFormat)) {
+        ReportError(0, "Active FBO is not compatible with screenshots");
+        return false;
+    }
+    if (color->samples < 2)
+        return GfxDeviceGLES::CaptureScreenshot(x, y, width, height, rgba);
+    return CaptureThroughTemporary(color->internalFormat, x, y, width, height, rgba);
+}
+
+bool GfxDeviceGLES30::CaptureThroughTemporary(uint32_t internalFormat, int32_t x, int32_t y, int32_t width,
+                                              int32_t height, uint8_t* rgba) {
+    if (rgba == nullptr || width <= 0 || height <= 0 || x < 0 || y < 0 || internalFormat == 0)
+        return false;
+    GLint bound = 0;
+    GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    // Made on first need, which binds it.
+    const GLuint resolved = FramebufferFor(GetTemporaryColorSurface(internalFormat, x + width, y + height), nullptr);
+    GL().bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+    GL().bindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+    GetGLESEntryPoints().blitFramebuffer(0, 0, x + width, y + height, 0, 0, x + width, y + height,
+                                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    GL().bindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+    const bool read = GfxDeviceGLES::CaptureScreenshot(x, y, width, height, rgba);
+    GL().bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return read;
 }
 
 VBO* GfxDeviceGLES30::CreateVBO() {

@@ -49,6 +49,10 @@ public:
     VBO* CreateVBO() override;
     void DeleteVBO(VBO* buffer) override;
     DynamicVBO* GetDynamicVBO() override;
+    // An active target reads back only from colour of a format the read can take ("Active FBO is
+    // not compatible with screenshots" otherwise); multisampled colour, the target's or the back
+    // buffer's, is resolved first into a kept temporary of its format.
+    bool CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) override;
     // Targets are bound at once, so contents are never discarded on leaving.
     void DiscardContents(RenderSurfaceHandle&) override {}
 
@@ -57,6 +61,11 @@ protected:
     bool ActiveTargetHasColor() const override;
 
 private:
+    // Reads the rectangle after resolving the bound framebuffer's colour into a temporary of the
+    // format, as large as the rectangle's far corner; the bound framebuffer is bound again.
+    bool CaptureThroughTemporary(uint32_t internalFormat, int32_t x, int32_t y, int32_t width, int32_t height,
+                                 uint8_t* rgba);
+
     bool m_TargetBound = false;
     std::unique_ptr<DynamicGLES3VBO> m_DynamicVBO;
 };

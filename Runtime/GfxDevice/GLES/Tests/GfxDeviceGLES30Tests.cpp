@@ -284,5 +284,49 @@ TEST_F(GfxDeviceGLES30Test, ReadbackClipsToTheTargetAndTheImage) {
     }
 }
 
+TEST_F(GfxDeviceGLES30Test, ScreenshotsReadTargetsOfReadableFormatsAndResolveMultisampledOnes) {
+    struct Case {
+        int32_t format;
+        int32_t samples;
+        bool texture;
+        bool read;
+        int32_t blits;
+    };
+    const Case cases[] = {
+        {2, 1, true, false, 0},  // GL_RGBA16F
+        {4, 1, true, true, 0},   // GL_RGB565
+        {0, 4, false, true, 1},  // 4-sample GL_RGBA8, through a single-sampled temporary
+    };
+    for (const Case& c : cases) {
+        RenderSurfaceHandle color = m_Device->CreateRenderColorSurface(
+            c.texture ? GfxDevice::CreateTextureID() : 0, 16, 16, c.samples, 0, 2, c.format, 0);
+        ASSERT_NE(color, nullptr) << c.format;
+        m_Device->SetRenderTargets(1, &color, nullptr, 0, -1);
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
+        std::vector<uint8_t> pixels(2 * 2 * 4, 7);
+        for (int32_t pass = 0; pass < 2; ++pass) {
+            ErrorLogRecorder errors;
+            GLESCallCounter<&GLESEntryPoints::blitFramebuffer> blits;
+            GLESCallCounter<&GLESEntryPoints::genRenderbuffers> renderbuffers;
+            EXPECT_EQ(m_Device->CaptureScreenshot(10, 12, 2, 2, pixels.data()), c.read) << c.format;
+            EXPECT_EQ(blits.Count(), c.blits) << c.format;
+            // The temporary is made once and kept.
+            EXPECT_EQ(renderbuffers.Count(), pass == 0 ? c.blits : 0) << c.format;
+            const std::vector<std::string> expected =
+                c.read ? std::vector<std::string>{}
+                       : std::vector<std::string>{"Active FBO is not compatible with screenshots"};
+            EXPECT_EQ(errors.Errors(), expected) << c.format;
+        }
+        const std::vector<uint8_t> green = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+        EXPECT_EQ(pixels, c.read ? green : std::vector<uint8_t>(16, 7)) << c.format;
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(static_cast<uint32_t>(bound), m_Device->GetFramebuffer(color, nullptr)) << c.format;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.format;
+        m_Device->SetRenderTargets(nullptr, nullptr);
+        m_Device->DestroyRenderSurface(color);
+    }
+}
+
 } // namespace
 } // namespace Orvex
