@@ -15,6 +15,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 
 namespace Orvex {
 
@@ -102,6 +103,7 @@ void GfxDeviceGLES30::SetRenderTargets(int32_t colorCount, const RenderSurfaceHa
     const bool hadColor = ActiveTargetHasColor();
     GfxDeviceGLES::SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
     m_TargetBound = true;
+    ApplyPendingDiscards(GetActiveRenderColorSurface(0), GetActiveRenderDepthSurface());
     // The colour mask the blend state gave depends on the target having colour.
     if (ActiveTargetHasColor() != hadColor)
         m_State.currentBlendState = nullptr;
@@ -159,6 +161,46 @@ bool GfxDeviceGLES30::CaptureThroughTemporary(uint32_t internalFormat, int32_t x
     const bool read = GfxDeviceGLES::CaptureScreenshot(x, y, width, height, rgba);
     GL().bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     return read;
+}
+
+void GfxDeviceGLES30::DiscardContents(RenderSurfaceHandle& surface) {
+    if (surface == nullptr || !OwnsSurface(surface))
+        return;
+    const bool color = GetActiveRenderColorSurface(0) == surface;
+    const bool depth = GetActiveRenderDepthSurface() == surface;
+    if (color || depth)
+        InvalidateBound(color, depth);
+    else
+        surface->discardPending = true;
+}
+
+void GfxDeviceGLES30::ApplyPendingDiscards(RenderSurfaceBase* color, RenderSurfaceBase* depth) {
+    const bool colorPending = color != nullptr && color->discardPending;
+    const bool depthPending = depth != nullptr && depth->discardPending &&
+                              (depth->textureName != 0 || depth->renderbufferName != 0);
+    if (colorPending)
+        color->discardPending = false;
+    if (depthPending)
+        depth->discardPending = false;
+    if (colorPending || depthPending)
+        InvalidateBound(colorPending, depthPending);
+}
+
+void GfxDeviceGLES30::InvalidateBound(bool color, bool depthStencil) {
+    GLint framebuffer = 0;
+    GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    const bool object = framebuffer != 0;
+    std::array<GLenum, 3> attachments{};
+    GLsizei count = 0;
+    if (color)
+        attachments[count++] = object ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
+    if (depthStencil && object)
+        attachments[count++] = GL_DEPTH_STENCIL_ATTACHMENT;
+    if (depthStencil && !object) {
+        attachments[count++] = GL_DEPTH;
+        attachments[count++] = GL_STENCIL;
+    }
+    GL().invalidateFramebuffer(GL_FRAMEBUFFER, count, attachments.data());
 }
 
 VBO* GfxDeviceGLES30::CreateVBO() {

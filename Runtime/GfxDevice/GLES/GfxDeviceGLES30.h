@@ -53,8 +53,9 @@ public:
     // not compatible with screenshots" otherwise); multisampled colour, the target's or the back
     // buffer's, is resolved first into a kept temporary of its format.
     bool CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) override;
-    // Targets are bound at once, so contents are never discarded on leaving.
-    void DiscardContents(RenderSurfaceHandle&) override {}
+    // A surface of the bound target is invalidated at once; any other when a target holding it is
+    // next bound.
+    void DiscardContents(RenderSurfaceHandle& surface) override;
 
 protected:
     // False on a target of depth alone.
@@ -65,6 +66,12 @@ private:
     // format, as large as the rectangle's far corner; the bound framebuffer is bound again.
     bool CaptureThroughTemporary(uint32_t internalFormat, int32_t x, int32_t y, int32_t width, int32_t height,
                                  uint8_t* rgba);
+
+    // Invalidates the bound framebuffer's colour, depth and stencil as asked, by buffer on the
+    // default framebuffer and by attachment on an object.
+    static void InvalidateBound(bool color, bool depthStencil);
+    // Pending discards of the target just bound; a depth surface without storage keeps its own.
+    static void ApplyPendingDiscards(RenderSurfaceBase* color, RenderSurfaceBase* depth);
 
     bool m_TargetBound = false;
     std::unique_ptr<DynamicGLES3VBO> m_DynamicVBO;

@@ -37,6 +37,8 @@ struct RenderSurfaceBase {
     // clear them when it is next bound, instead of storing and loading them.
     bool discardOnLeave = false;
     bool clearOnEnter = false;
+    // 3.0: discarded while not bound, so the next bind of a target holding it invalidates it.
+    bool discardPending = false;
 };
 
 } // namespace Orvex

@@ -5,6 +5,7 @@
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLExtensions.h"
+#include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GLES/Tests/ErrorLogRecorder.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESCallCounter.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestContext.h"
@@ -19,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -326,6 +328,55 @@ TEST_F(GfxDeviceGLES30Test, ScreenshotsReadTargetsOfReadableFormatsAndResolveMul
         m_Device->SetRenderTargets(nullptr, nullptr);
         m_Device->DestroyRenderSurface(color);
     }
+}
+
+// Records the attachment lists of glInvalidateFramebuffer while it lives; the calls still reach GL.
+class InvalidationRecorder {
+public:
+    InvalidationRecorder() : m_Original(GetGLESEntryPoints().invalidateFramebuffer) {
+        s_Original = m_Original;
+        s_Calls.clear();
+        GetGLESEntryPoints().invalidateFramebuffer = [](GLenum target, GLsizei count, const GLenum* list) {
+            s_Calls.emplace_back(list, list + count);
+            s_Original(target, count, list);
+        };
+    }
+    InvalidationRecorder(const InvalidationRecorder&) = delete;
+    InvalidationRecorder& operator=(const InvalidationRecorder&) = delete;
+    ~InvalidationRecorder() { GetGLESEntryPoints().invalidateFramebuffer = m_Original; }
+
+    std::vector<std::vector<GLenum>> Take() { return std::exchange(s_Calls, {}); }
+
+private:
+    PFNGLINVALIDATEFRAMEBUFFERPROC m_Original;
+    static inline PFNGLINVALIDATEFRAMEBUFFERPROC s_Original = nullptr;
+    static inline std::vector<std::vector<GLenum>> s_Calls;
+};
+
+TEST_F(GfxDeviceGLES30Test, DiscardsInvalidateTheBoundTargetAtOnceAndOthersAtTheirNextBind) {
+    using Calls = std::vector<std::vector<GLenum>>;
+    RenderSurfaceHandle first = m_Device->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
+    RenderSurfaceHandle second = m_Device->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
+    RenderSurfaceHandle depth = m_Device->CreateRenderDepthSurface(0, 8, 8, 1, 2, 2, 0);
+    RenderSurfaceHandle noDepth = m_Device->CreateRenderDepthSurface(0, 8, 8, 1, 2, 0, 0);
+    m_Device->SetRenderTargets(1, &first, depth, 0, -1);
+    InvalidationRecorder invalidations;
+    m_Device->DiscardContents(depth);
+    EXPECT_EQ(invalidations.Take(), (Calls{{GL_DEPTH_STENCIL_ATTACHMENT}}));
+    m_Device->DiscardContents(second);
+    m_Device->DiscardContents(noDepth);
+    EXPECT_EQ(invalidations.Take(), Calls{});
+    m_Device->SetRenderTargets(1, &second, noDepth, 0, -1);
+    EXPECT_EQ(invalidations.Take(), (Calls{{GL_COLOR_ATTACHMENT0}}));
+    // Done once; a depth surface without storage keeps its discard.
+    m_Device->SetRenderTargets(1, &first, depth, 0, -1);
+    m_Device->SetRenderTargets(1, &second, noDepth, 0, -1);
+    EXPECT_EQ(invalidations.Take(), Calls{});
+    EXPECT_TRUE(noDepth->discardPending);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    for (RenderSurfaceHandle* surface : {&first, &second, &depth, &noDepth})
+        m_Device->DestroyRenderSurface(*surface);
 }
 
 } // namespace
