@@ -163,6 +163,25 @@ bool GfxDeviceGLES30::CaptureThroughTemporary(uint32_t internalFormat, int32_t x
     return read;
 }
 
+void GfxDeviceGLES30::ResolveDepthIntoTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
+    if (depth == nullptr || !AcceptsTarget(color, depth)) {
+        ReportError(0, "ResolveDepthIntoTexture needs a depth surface of the device");
+        return;
+    }
+    GLint active = 0;
+    GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &active);
+    const GLuint into = FramebufferFor(color, depth);
+    GL().bindFramebuffer(GL_FRAMEBUFFER, into);
+    GL().readBuffer(GL_NONE);
+    GL().bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(active));
+    GL().bindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    const auto width = static_cast<GLint>(depth->width);
+    const auto height = static_cast<GLint>(depth->height);
+    GetGLESEntryPoints().blitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT,
+                                         GL_NEAREST);
+    GL().bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(active));
+}
+
 void GfxDeviceGLES30::DiscardContents(RenderSurfaceHandle& surface) {
     if (surface == nullptr || !OwnsSurface(surface))
         return;

@@ -53,6 +53,9 @@ public:
     // not compatible with screenshots" otherwise); multisampled colour, the target's or the back
     // buffer's, is resolved first into a kept temporary of its format.
     bool CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) override;
+    // Copies the bound target's depth into the depth surface, over the pair's framebuffer; without
+    // a depth surface it is refused, logged.
+    void ResolveDepthIntoTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth) override;
     // A surface of the bound target is invalidated at once; any other when a target holding it is
     // next bound.
     void DiscardContents(RenderSurfaceHandle& surface) override;

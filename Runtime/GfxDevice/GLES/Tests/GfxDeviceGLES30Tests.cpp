@@ -379,5 +379,33 @@ TEST_F(GfxDeviceGLES30Test, DiscardsInvalidateTheBoundTargetAtOnceAndOthersAtThe
         m_Device->DestroyRenderSurface(*surface);
 }
 
+TEST_F(GfxDeviceGLES30Test, DepthResolvesBlitIntoThePairAndNeedADepthSurface) {
+    RenderSurfaceHandle color = m_Device->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
+    RenderSurfaceHandle depth = m_Device->CreateRenderDepthSurface(0, 8, 8, 1, 2, 2, 0);
+    RenderSurfaceHandle intoColor = m_Device->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
+    RenderSurfaceHandle intoDepth = m_Device->CreateRenderDepthSurface(0, 8, 8, 1, 2, 2, 0);
+    m_Device->SetRenderTargets(1, &color, depth, 0, -1);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    {
+        ErrorLogRecorder errors;
+        GLESCallCounter<&GLESEntryPoints::blitFramebuffer> blits;
+        m_Device->ResolveDepthIntoTexture(intoColor, nullptr);
+        EXPECT_EQ(blits.Count(), 0);
+        EXPECT_EQ(errors.Errors().size(), 1u);
+        m_Device->ResolveDepthIntoTexture(intoColor, intoDepth);
+        EXPECT_EQ(blits.Count(), 1);
+        EXPECT_EQ(errors.Errors().size(), 1u);
+    }
+    GLint after = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &after);
+    EXPECT_EQ(after, bound);
+    EXPECT_NE(m_Device->GetFramebuffer(intoColor, intoDepth), 0u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    for (RenderSurfaceHandle* surface : {&color, &depth, &intoColor, &intoDepth})
+        m_Device->DestroyRenderSurface(*surface);
+}
+
 } // namespace
 } // namespace Orvex
