@@ -760,14 +760,19 @@ void GfxDeviceGLES::RegenerateMipmaps(const RenderSurfaceBase& surface) {
     GL().generateMipmap(TextureTargetOf(surface));
 }
 
-RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID, int32_t width, int32_t height,
-                                                            int32_t samples, int32_t, int32_t depthFormat,
-                                                            uint32_t) {
+RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID texture, int32_t width, int32_t height,
+                                                            int32_t samples, int32_t dimension,
+                                                            int32_t depthFormat, uint32_t flags) {
     if (depthFormat < 0 || depthFormat > 2 || width <= 0 || height <= 0) {
         ReportErrorFormat(0, "Depth format %d of %dx%d is not supported on OpenGL ES", depthFormat, width,
                           height);
         return nullptr;
     }
+    if (m_Level == Level::ES30 && (flags & RenderSurfaceBase::kNoStorage) != 0)
+        depthFormat = 0;
+    if (m_Level == Level::ES30 && depthFormat != 0 && (flags & RenderSurfaceBase::kShadowMap) != 0 &&
+        texture != 0 && samples < 2 && dimension == kTextureDimension2D)
+        return CreateShadowMapSurface(texture, width, height, depthFormat);
     const GLenum format = DepthRenderbufferFormat(m_Level == Level::ES30, depthFormat);
     const bool bits24 = format != GL_DEPTH_COMPONENT16 && format != GL_DEPTH_COMPONENT16_NONLINEAR_NV;
     const int32_t stored = StoredSamples(0, samples);
@@ -776,6 +781,27 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID, int32_t w
     RenderSurfaceHandle surface =
         MakeOrUpdateSurface(nullptr, false, 0, renderbuffer, width, height, bits24, stored, false);
     surface->ownsNames = true;
+    return surface;
+}
+
+RenderSurfaceHandle GfxDeviceGLES::CreateShadowMapSurface(TextureID texture, int32_t width, int32_t height,
+                                                          int32_t depthFormat) {
+    const uint32_t internalFormat = GetDepthTextureInternalFormatGLES30(depthFormat);
+    const TransferFormatGLES30 transfer = GetTransferFormatGLES30(internalFormat);
+    const GLuint textureName = TextureForUpload(texture);
+    {
+        TextureBindingScope scope(GL_TEXTURE_2D, textureName);
+        GL().texImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), width, height, 0, transfer.format,
+                        transfer.type, nullptr);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    RenderSurfaceHandle surface = MakeOrUpdateSurface(nullptr, false, textureName, 0, width, height,
+                                                      internalFormat != GL_DEPTH_COMPONENT16, 1, false);
+    surface->internalFormat = internalFormat;
+    surface->ownsNames = true;
+    surface->textureID = texture;
     return surface;
 }
 

@@ -355,6 +355,9 @@ private:
                                        const void* context, int32_t mipLevel, int32_t cubeFace) const;
     uint32_t MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t mipLevel,
                                 int32_t face);
+    // 3.0: a depth texture registered under the id, compared in hardware when sampled.
+    RenderSurfaceHandle CreateShadowMapSurface(TextureID texture, int32_t width, int32_t height,
+                                               int32_t depthFormat);
     // The sized GL format of a render texture's colour, 0 when the level cannot render into it.
     uint32_t ColorSurfaceFormat(int32_t colorFormat, uint32_t flags) const;
     void AllocateSurfaceTexture(uint32_t textureName, uint32_t target, uint32_t internalFormat, int32_t width,

@@ -31,6 +31,9 @@ struct RenderSurfaceBase {
     static constexpr uint32_t kMipmapped = 0x02;
     // On 3.0 the colour is stored as sRGB.
     static constexpr uint32_t kSRGB = 0x04;
+    // On 3.0 a depth render texture is a shadow map, and a depth surface may have no storage.
+    static constexpr uint32_t kShadowMap = 0x08;
+    static constexpr uint32_t kNoStorage = 0x40;
     static constexpr uint32_t kRegenerateMipmaps = 0x80;
     uint32_t flags = 0;
     // Pending for the 2.0 device's lazy targets: drop the contents when the target is left, and

@@ -407,5 +407,32 @@ TEST_F(GfxDeviceGLES30Test, DepthResolvesBlitIntoThePairAndNeedADepthSurface) {
         m_Device->DestroyRenderSurface(*surface);
 }
 
+TEST_F(GfxDeviceGLES30Test, ShadowMapsAreComparingDepthTexturesAndNoStorageDepthHasNone) {
+    RenderSurfaceHandle color = m_Device->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
+    const TextureID texture = GfxDevice::CreateTextureID();
+    RenderSurfaceHandle shadow = m_Device->CreateRenderDepthSurface(texture, 8, 8, 1, 2, 2, 0x08);
+    RenderSurfaceHandle none = m_Device->CreateRenderDepthSurface(GfxDevice::CreateTextureID(), 8, 8, 1, 2, 2,
+                                                                  0x40 | 0x08);
+    ASSERT_NE(shadow, nullptr);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->textureName + none->renderbufferName, 0u);
+    const GLuint name = shadow->textureName;
+    ASSERT_NE(name, 0u);
+    EXPECT_EQ(m_Device->GetNativeTextureName(texture), static_cast<intptr_t>(name));
+    GLint compareMode = 0;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, &compareMode);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_EQ(compareMode, GL_COMPARE_REF_TO_TEXTURE);
+    m_Device->SetRenderTargets(1, &color, shadow, 0, -1);
+    EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    m_Device->Clear(GfxDevice::kClearDepth, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 0.5f, 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    for (RenderSurfaceHandle* surface : {&color, &shadow, &none})
+        m_Device->DestroyRenderSurface(*surface);
+    EXPECT_EQ(glIsTexture(name), GL_FALSE);
+}
+
 } // namespace
 } // namespace Orvex
