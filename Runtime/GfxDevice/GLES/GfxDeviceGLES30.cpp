@@ -145,6 +145,39 @@ bool GfxDeviceGLES30::CaptureScreenshot(int32_t x, int32_t y, int32_t width, int
     return CaptureThroughTemporary(color->internalFormat, x, y, width, height, rgba);
 }
 
+void GfxDeviceGLES30::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t x,
+                                             int32_t y, int32_t width, int32_t height) {
+    const RenderSurfaceBase* source = GetActiveRenderColorSurface(0);
+    const bool active = source != nullptr || GetActiveRenderDepthSurface() != nullptr;
+    const bool multisampled = active ? source != nullptr && source->samples > 1 : BackBufferIsMultisampled();
+    if (color == nullptr || !OwnsSurface(color) || color->samples > 1 || !multisampled || width <= 0 ||
+        height <= 0 || x < 0 || y < 0) {
+        GfxDeviceGLES::GrabIntoRenderTexture(color, depth, x, y, width, height);
+        return;
+    }
+    const uint32_t format = source != nullptr ? source->internalFormat : GetBoundFramebufferColorFormatGLES30();
+    const GLint sourceWidth = source != nullptr ? static_cast<GLint>(source->width) : x + width;
+    const GLint sourceHeight = source != nullptr ? static_cast<GLint>(source->height) : y + height;
+    GLint bound = 0;
+    GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    // Either is made on first need, which binds it.
+    const GLuint into = FramebufferFor(color, nullptr);
+    GLuint read = static_cast<GLuint>(bound);
+    if (format != color->internalFormat || x != 0 || y != 0) {
+        const GLuint resolved = FramebufferFor(GetTemporaryColorSurface(format, sourceWidth, sourceHeight), nullptr);
+        GL().bindFramebuffer(GL_READ_FRAMEBUFFER, read);
+        GL().bindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+        GetGLESEntryPoints().blitFramebuffer(0, 0, sourceWidth, sourceHeight, 0, 0, sourceWidth, sourceHeight,
+                                             GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        read = resolved;
+    }
+    GL().bindFramebuffer(GL_READ_FRAMEBUFFER, read);
+    GL().bindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    GetGLESEntryPoints().blitFramebuffer(x, y, x + width, y + height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                                         GL_NEAREST);
+    GL().bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
 bool GfxDeviceGLES30::CaptureThroughTemporary(uint32_t internalFormat, int32_t x, int32_t y, int32_t width,
                                               int32_t height, uint8_t* rgba) {
     if (rgba == nullptr || width <= 0 || height <= 0 || x < 0 || y < 0 || internalFormat == 0)

@@ -56,6 +56,11 @@ public:
     // Copies the bound target's depth into the depth surface, over the pair's framebuffer; without
     // a depth surface it is refused, logged.
     void ResolveDepthIntoTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth) override;
+    // A multisampled source is resolved by blits into the destination's framebuffer, through a
+    // kept temporary of its own format when the formats differ or the rectangle is offset; others
+    // copy as the 2.0 device does.
+    void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t x, int32_t y,
+                               int32_t width, int32_t height) override;
     // A surface of the bound target is invalidated at once; any other when a target holding it is
     // next bound.
     void DiscardContents(RenderSurfaceHandle& surface) override;

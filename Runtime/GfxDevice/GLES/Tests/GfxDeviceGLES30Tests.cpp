@@ -434,5 +434,42 @@ TEST_F(GfxDeviceGLES30Test, ShadowMapsAreComparingDepthTexturesAndNoStorageDepth
     EXPECT_EQ(glIsTexture(name), GL_FALSE);
 }
 
+TEST_F(GfxDeviceGLES30Test, GrabsFromAMultisampledTargetResolveIntoTheTexture) {
+    struct Case {
+        int32_t x, y, width, height;
+        int32_t blits;
+    };
+    // The same format at the origin resolves straight in; an offset goes through a temporary.
+    const Case cases[] = {{0, 0, 16, 16, 1}, {2, 2, 4, 4, 2}};
+    for (const Case& c : cases) {
+        RenderSurfaceHandle source = m_Device->CreateRenderColorSurface(0, 16, 16, 4, 0, 2, 0, 0);
+        RenderSurfaceHandle into =
+            m_Device->CreateRenderColorSurface(GfxDevice::CreateTextureID(), 16, 16, 1, 0, 2, 0, 0);
+        m_Device->SetRenderTargets(1, &into, nullptr, 0, -1);
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+        m_Device->SetRenderTargets(1, &source, nullptr, 0, -1);
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        {
+            GLESCallCounter<&GLESEntryPoints::blitFramebuffer> blits;
+            m_Device->GrabIntoRenderTexture(into, nullptr, c.x, c.y, c.width, c.height);
+            EXPECT_EQ(blits.Count(), c.blits);
+        }
+        GLint after = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &after);
+        EXPECT_EQ(after, bound);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        m_Device->SetRenderTargets(1, &into, nullptr, 0, -1);
+        EXPECT_EQ(ReadFramebufferPixel(c.width - 1, c.height - 1), (GLESTestPixel{0, 255, 0, 255})) << c.x;
+        if (c.width < 16) {
+            EXPECT_EQ(ReadFramebufferPixel(c.width + 1, c.height + 1), (GLESTestPixel{255, 0, 0, 255}));
+        }
+        m_Device->SetRenderTargets(nullptr, nullptr);
+        m_Device->DestroyRenderSurface(source);
+        m_Device->DestroyRenderSurface(into);
+    }
+}
+
 } // namespace
 } // namespace Orvex
