@@ -8,6 +8,7 @@
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESEnums.h"
+#include "Runtime/GfxDevice/GLES/RenderSurfaceFormatsGLES30.h"
 #include "Runtime/GfxDevice/GLES/GLExtensions.h"
 #include "Runtime/GfxDevice/GLES/GLSLBinaryCache.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
@@ -265,6 +266,8 @@ GfxDeviceGLES::~GfxDeviceGLES() {
         if (framebuffer.owned && framebuffer.context == CurrentContext())
             GL().deleteFramebuffers(1, &framebuffer.name);
     DeletePendingFramebuffers();
+    for (RenderSurfaceHandle temporary : m_TemporarySurfaces)
+        GL().deleteRenderbuffers(1, &temporary->renderbufferName);
     if (m_BlitProgram != nullptr && m_BlitProgram->context == CurrentContext()) {
         GL().deleteProgram(m_BlitProgram->program);
         GL().deleteBuffers(1, &m_BlitProgram->vertexBuffer);
@@ -676,6 +679,7 @@ RenderSurfaceHandle GfxDeviceGLES::MakeOrUpdateSurface(RenderSurfaceHandle exist
     surface->height = height;
     surface->samples = samples;
     surface->fullPrecision = fullPrecision;
+    surface->internalFormat = colorSurface ? (fullPrecision ? GL_RGBA8 : GL_RGB565) : 0;
     return surface;
 }
 
@@ -688,13 +692,8 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID texture, i
         ReportErrorFormat(0, "Render textures of dimension %d are not supported on OpenGL ES", dimension);
         return nullptr;
     }
-    // Render-texture formats 0 (ARGB32) and 7 (the default) are 32-bit here, 4 is RGB565.
-    const bool rgb565 = colorFormat == 4;
-    const bool known = colorFormat == 0 || colorFormat == 7 || rgb565;
-    // 2.0 renders only into the formats its probes passed.
-    const bool probed =
-        known && (m_Level == Level::ES30 || GetGfxDeviceCaps().supportsRenderTextureFormat[colorFormat]);
-    if (!probed || width <= 0 || height <= 0) {
+    const uint32_t internalFormat = ColorSurfaceFormat(colorFormat, flags);
+    if (internalFormat == 0 || width <= 0 || height <= 0) {
         ReportErrorFormat(0, "Render texture format %d of %dx%d is not supported on OpenGL ES", colorFormat,
                           width, height);
         return nullptr;
@@ -702,18 +701,20 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID texture, i
     const int32_t stored = StoredSamples(texture, samples);
     GLuint textureName = 0;
     GLuint renderbuffer = 0;
+    uint32_t storage = internalFormat;
     if (texture != 0) {
         textureName = TextureForUpload(texture);
-        AllocateSurfaceTexture(textureName, cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D, rgb565, width, height,
-                               (flags & RenderSurfaceBase::kMipmapped) != 0);
+        AllocateSurfaceTexture(textureName, cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D, internalFormat, width,
+                               height, (flags & RenderSurfaceBase::kMipmapped) != 0);
     } else {
         // 2.0 has a 32-bit colour renderbuffer only by its extension.
-        const bool full = !rgb565 && (m_Level == Level::ES30 || HasGLExtension("GL_OES_rgb8_rgba8"));
-        renderbuffer = MakeRenderbuffer(full ? GL_RGBA8 : GL_RGB565, width, height, stored,
-                                        MultisampleStorageOf(m_Level));
+        const bool full = m_Level == Level::ES30 || HasGLExtension("GL_OES_rgb8_rgba8");
+        storage = full ? internalFormat : GL_RGB565;
+        renderbuffer = MakeRenderbuffer(storage, width, height, stored, MultisampleStorageOf(m_Level));
     }
-    RenderSurfaceHandle surface =
-        MakeOrUpdateSurface(nullptr, true, textureName, renderbuffer, width, height, !rgb565, stored, false);
+    RenderSurfaceHandle surface = MakeOrUpdateSurface(nullptr, true, textureName, renderbuffer, width, height,
+                                                      storage != GL_RGB565, stored, false);
+    surface->internalFormat = storage;
     surface->ownsNames = true;
     surface->textureID = texture;
     surface->dimension = cube ? kTextureDimensionCube : kTextureDimension2D;
@@ -721,16 +722,29 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID texture, i
     return surface;
 }
 
-void GfxDeviceGLES::AllocateSurfaceTexture(uint32_t textureName, uint32_t target, bool rgb565, int32_t width,
-                                           int32_t height, bool mipmapped) {
-    const int32_t format = rgb565 ? TextureUploadGLES::kFormatRGB565 : TextureUploadGLES::kFormatRGBA32;
-    const GLenum glFormat = TextureUploadGLES::GetGLFormat(format, 0);
+uint32_t GfxDeviceGLES::ColorSurfaceFormat(int32_t colorFormat, uint32_t flags) const {
+    if (m_Level == Level::ES30)
+        return (flags & RenderSurfaceBase::kSRGB) != 0 ? GL_SRGB8_ALPHA8
+                                                        : GetColorInternalFormatGLES30(colorFormat);
+    // Render-texture formats 0 (ARGB32) and 7 (the default) are 32-bit here, 4 is RGB565; 2.0
+    // renders only into the formats its probes passed.
+    const bool known = colorFormat == 0 || colorFormat == 7 || colorFormat == 4;
+    if (!known || !GetGfxDeviceCaps().supportsRenderTextureFormat[colorFormat])
+        return 0;
+    return colorFormat == 4 ? GL_RGB565 : GL_RGBA8;
+}
+
+void GfxDeviceGLES::AllocateSurfaceTexture(uint32_t textureName, uint32_t target, uint32_t internalFormat,
+                                           int32_t width, int32_t height, bool mipmapped) {
+    // 2.0 defines images by their unsized format.
+    const TransferFormatGLES30 transfer = GetTransferFormatGLES30(internalFormat);
+    const GLint stored = m_Level == Level::ES30 ? static_cast<GLint>(internalFormat)
+                                                : static_cast<GLint>(transfer.format);
     TextureBindingScope scope(target, textureName);
     const bool cube = target == GL_TEXTURE_CUBE_MAP;
     for (GLenum face = 0; face < (cube ? 6u : 1u); ++face)
-        GL().texImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0,
-                        static_cast<GLint>(glFormat), width, height, 0, glFormat,
-                        TextureUploadGLES::GetGLType(format), nullptr);
+        GL().texImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0, stored, width, height,
+                        0, transfer.format, transfer.type, nullptr);
     GL().texParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     GL().texParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     GL().texParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -746,14 +760,19 @@ void GfxDeviceGLES::RegenerateMipmaps(const RenderSurfaceBase& surface) {
     GL().generateMipmap(TextureTargetOf(surface));
 }
 
-RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID, int32_t width, int32_t height,
-                                                            int32_t samples, int32_t, int32_t depthFormat,
-                                                            uint32_t) {
+RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID texture, int32_t width, int32_t height,
+                                                            int32_t samples, int32_t dimension,
+                                                            int32_t depthFormat, uint32_t flags) {
     if (depthFormat < 0 || depthFormat > 2 || width <= 0 || height <= 0) {
         ReportErrorFormat(0, "Depth format %d of %dx%d is not supported on OpenGL ES", depthFormat, width,
                           height);
         return nullptr;
     }
+    if (m_Level == Level::ES30 && (flags & RenderSurfaceBase::kNoStorage) != 0)
+        depthFormat = 0;
+    if (m_Level == Level::ES30 && depthFormat != 0 && (flags & RenderSurfaceBase::kShadowMap) != 0 &&
+        texture != 0 && samples < 2 && dimension == kTextureDimension2D)
+        return CreateShadowMapSurface(texture, width, height, depthFormat);
     const GLenum format = DepthRenderbufferFormat(m_Level == Level::ES30, depthFormat);
     const bool bits24 = format != GL_DEPTH_COMPONENT16 && format != GL_DEPTH_COMPONENT16_NONLINEAR_NV;
     const int32_t stored = StoredSamples(0, samples);
@@ -762,6 +781,27 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID, int32_t w
     RenderSurfaceHandle surface =
         MakeOrUpdateSurface(nullptr, false, 0, renderbuffer, width, height, bits24, stored, false);
     surface->ownsNames = true;
+    return surface;
+}
+
+RenderSurfaceHandle GfxDeviceGLES::CreateShadowMapSurface(TextureID texture, int32_t width, int32_t height,
+                                                          int32_t depthFormat) {
+    const uint32_t internalFormat = GetDepthTextureInternalFormatGLES30(depthFormat);
+    const TransferFormatGLES30 transfer = GetTransferFormatGLES30(internalFormat);
+    const GLuint textureName = TextureForUpload(texture);
+    {
+        TextureBindingScope scope(GL_TEXTURE_2D, textureName);
+        GL().texImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), width, height, 0, transfer.format,
+                        transfer.type, nullptr);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    RenderSurfaceHandle surface = MakeOrUpdateSurface(nullptr, false, textureName, 0, width, height,
+                                                      internalFormat != GL_DEPTH_COMPONENT16, 1, false);
+    surface->internalFormat = internalFormat;
+    surface->ownsNames = true;
+    surface->textureID = texture;
     return surface;
 }
 
@@ -1035,6 +1075,24 @@ void GfxDeviceGLES::ForgetFramebuffersOf(RenderSurfaceHandle surface, bool regis
 void GfxDeviceGLES::ClearFramebufferCache() {
     std::erase_if(m_Framebuffers, [](const Framebuffer& entry) { return entry.owned; });
     m_PendingDeletes.clear();
+    for (RenderSurfaceHandle temporary : m_TemporarySurfaces)
+        DestroySurface(temporary);
+    m_TemporarySurfaces.clear();
+}
+
+RenderSurfaceHandle GfxDeviceGLES::GetTemporaryColorSurface(uint32_t internalFormat, int32_t width,
+                                                            int32_t height) {
+    for (RenderSurfaceHandle temporary : m_TemporarySurfaces)
+        if (temporary->internalFormat == internalFormat && static_cast<int32_t>(temporary->width) == width &&
+            static_cast<int32_t>(temporary->height) == height)
+            return temporary;
+    const GLuint renderbuffer = MakeRenderbuffer(internalFormat, width, height, 1, MultisampleStorageOf(m_Level));
+    RenderSurfaceHandle temporary =
+        MakeOrUpdateSurface(nullptr, true, 0, renderbuffer, static_cast<uint32_t>(width),
+                            static_cast<uint32_t>(height), internalFormat != GL_RGB565, 1, false);
+    temporary->internalFormat = internalFormat;
+    m_TemporarySurfaces.push_back(temporary);
+    return temporary;
 }
 
 void GfxDeviceGLES::DeletePendingFramebuffers() {

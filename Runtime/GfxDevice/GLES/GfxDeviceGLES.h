@@ -317,7 +317,11 @@ protected:
     void RegenerateMipmaps(const RenderSurfaceBase& surface);
     // After a context loss: forgets the device's own framebuffers, which went with the context,
     // without deleting them; each is made again on first use. Registered ones are the shell's.
+    // Temporary surfaces go the same way.
     void ClearFramebufferCache();
+    // A single-sampled colour renderbuffer surface of the format and size, kept for the next
+    // resolve of that kind; 3.0 only.
+    RenderSurfaceHandle GetTemporaryColorSurface(uint32_t internalFormat, int32_t width, int32_t height);
 
     GLES2StateBlock m_State;
     // Made by the level's constructor, before its first InvalidateState.
@@ -351,7 +355,12 @@ private:
                                        const void* context, int32_t mipLevel, int32_t cubeFace) const;
     uint32_t MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t mipLevel,
                                 int32_t face);
-    void AllocateSurfaceTexture(uint32_t textureName, uint32_t target, bool rgb565, int32_t width,
+    // 3.0: a depth texture registered under the id, compared in hardware when sampled.
+    RenderSurfaceHandle CreateShadowMapSurface(TextureID texture, int32_t width, int32_t height,
+                                               int32_t depthFormat);
+    // The sized GL format of a render texture's colour, 0 when the level cannot render into it.
+    uint32_t ColorSurfaceFormat(int32_t colorFormat, uint32_t flags) const;
+    void AllocateSurfaceTexture(uint32_t textureName, uint32_t target, uint32_t internalFormat, int32_t width,
                                 int32_t height, bool mipmapped);
     int32_t StoredSamples(TextureID texture, int32_t samples) const;
     // Drops the device's own framebuffers over the surface, and the registered ones too when asked;
@@ -369,6 +378,7 @@ private:
     std::vector<std::unique_ptr<RenderSurfaceBase>> m_Surfaces;
     std::vector<Framebuffer> m_Framebuffers;
     std::vector<Framebuffer> m_PendingDeletes;
+    std::vector<RenderSurfaceHandle> m_TemporarySurfaces;
     std::unique_ptr<BlitProgram> m_BlitProgram;
 };
 

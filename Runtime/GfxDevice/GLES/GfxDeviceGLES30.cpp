@@ -8,11 +8,14 @@
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESEnums.h"
 #include "Runtime/GfxDevice/GLES/ImmediateModeGLES30.h"
+#include "Runtime/GfxDevice/GLES/RenderSurfaceFormatsGLES30.h"
+#include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 
 namespace Orvex {
 
@@ -100,9 +103,156 @@ void GfxDeviceGLES30::SetRenderTargets(int32_t colorCount, const RenderSurfaceHa
     const bool hadColor = ActiveTargetHasColor();
     GfxDeviceGLES::SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
     m_TargetBound = true;
+    ApplyPendingDiscards(GetActiveRenderColorSurface(0), GetActiveRenderDepthSurface());
     // The colour mask the blend state gave depends on the target having colour.
     if (ActiveTargetHasColor() != hadColor)
         m_State.currentBlendState = nullptr;
+}
+
+namespace {
+
+constexpr uint32_t kScreenshotFormats[] = {GL_RGB8,  GL_RGBA4, GL_RGB5_A1, GL_RGBA8,         GL_RGB10_A2,
+                                           GL_R8,    GL_RG8,   GL_SRGB8,   GL_SRGB8_ALPHA8, GL_RGB565};
+
+bool IsScreenshotFormat(uint32_t internalFormat) {
+    return std::find(std::begin(kScreenshotFormats), std::end(kScreenshotFormats), internalFormat) !=
+           std::end(kScreenshotFormats);
+}
+
+bool BackBufferIsMultisampled() {
+    GLint sampleBuffers = 0;
+    GLint samples = 0;
+    GL().getIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    GL().getIntegerv(GL_SAMPLES, &samples);
+    return sampleBuffers > 0 || samples > 1;
+}
+
+} // namespace
+
+bool GfxDeviceGLES30::CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) {
+    const RenderSurfaceBase* color = GetActiveRenderColorSurface(0);
+    if (color == nullptr && GetActiveRenderDepthSurface() == nullptr) {
+        if (!BackBufferIsMultisampled())
+            return GfxDeviceGLES::CaptureScreenshot(x, y, width, height, rgba);
+        return CaptureThroughTemporary(GetBoundFramebufferColorFormatGLES30(), x, y, width, height, rgba);
+    }
+    if (color == nullptr || !IsScreenshotFormat(color->internalFormat)) {
+        ReportError(0, "Active FBO is not compatible with screenshots");
+        return false;
+    }
+    if (color->samples < 2)
+        return GfxDeviceGLES::CaptureScreenshot(x, y, width, height, rgba);
+    return CaptureThroughTemporary(color->internalFormat, x, y, width, height, rgba);
+}
+
+void GfxDeviceGLES30::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t x,
+                                             int32_t y, int32_t width, int32_t height) {
+    const RenderSurfaceBase* source = GetActiveRenderColorSurface(0);
+    const bool active = source != nullptr || GetActiveRenderDepthSurface() != nullptr;
+    const bool multisampled = active ? source != nullptr && source->samples > 1 : BackBufferIsMultisampled();
+    if (color == nullptr || !OwnsSurface(color) || color->samples > 1 || !multisampled || width <= 0 ||
+        height <= 0 || x < 0 || y < 0) {
+        GfxDeviceGLES::GrabIntoRenderTexture(color, depth, x, y, width, height);
+        return;
+    }
+    const uint32_t format = source != nullptr ? source->internalFormat : GetBoundFramebufferColorFormatGLES30();
+    const GLint sourceWidth = source != nullptr ? static_cast<GLint>(source->width) : x + width;
+    const GLint sourceHeight = source != nullptr ? static_cast<GLint>(source->height) : y + height;
+    GLint bound = 0;
+    GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    // Either is made on first need, which binds it.
+    const GLuint into = FramebufferFor(color, nullptr);
+    GLuint read = static_cast<GLuint>(bound);
+    if (format != color->internalFormat || x != 0 || y != 0) {
+        const GLuint resolved = FramebufferFor(GetTemporaryColorSurface(format, sourceWidth, sourceHeight), nullptr);
+        GL().bindFramebuffer(GL_READ_FRAMEBUFFER, read);
+        GL().bindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+        GetGLESEntryPoints().blitFramebuffer(0, 0, sourceWidth, sourceHeight, 0, 0, sourceWidth, sourceHeight,
+                                             GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        read = resolved;
+    }
+    GL().bindFramebuffer(GL_READ_FRAMEBUFFER, read);
+    GL().bindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    GetGLESEntryPoints().blitFramebuffer(x, y, x + width, y + height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                                         GL_NEAREST);
+    GL().bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
+bool GfxDeviceGLES30::CaptureThroughTemporary(uint32_t internalFormat, int32_t x, int32_t y, int32_t width,
+                                              int32_t height, uint8_t* rgba) {
+    if (rgba == nullptr || width <= 0 || height <= 0 || x < 0 || y < 0 || internalFormat == 0)
+        return false;
+    GLint bound = 0;
+    GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    // Made on first need, which binds it.
+    const GLuint resolved = FramebufferFor(GetTemporaryColorSurface(internalFormat, x + width, y + height), nullptr);
+    GL().bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+    GL().bindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+    GetGLESEntryPoints().blitFramebuffer(0, 0, x + width, y + height, 0, 0, x + width, y + height,
+                                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    GL().bindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+    const bool read = GfxDeviceGLES::CaptureScreenshot(x, y, width, height, rgba);
+    GL().bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return read;
+}
+
+void GfxDeviceGLES30::ResolveDepthIntoTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
+    if (depth == nullptr || !AcceptsTarget(color, depth)) {
+        ReportError(0, "ResolveDepthIntoTexture needs a depth surface of the device");
+        return;
+    }
+    GLint active = 0;
+    GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &active);
+    const GLuint into = FramebufferFor(color, depth);
+    GL().bindFramebuffer(GL_FRAMEBUFFER, into);
+    GL().readBuffer(GL_NONE);
+    GL().bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(active));
+    GL().bindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    const auto width = static_cast<GLint>(depth->width);
+    const auto height = static_cast<GLint>(depth->height);
+    GetGLESEntryPoints().blitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT,
+                                         GL_NEAREST);
+    GL().bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(active));
+}
+
+void GfxDeviceGLES30::DiscardContents(RenderSurfaceHandle& surface) {
+    if (surface == nullptr || !OwnsSurface(surface))
+        return;
+    const bool color = GetActiveRenderColorSurface(0) == surface;
+    const bool depth = GetActiveRenderDepthSurface() == surface;
+    if (color || depth)
+        InvalidateBound(color, depth);
+    else
+        surface->discardPending = true;
+}
+
+void GfxDeviceGLES30::ApplyPendingDiscards(RenderSurfaceBase* color, RenderSurfaceBase* depth) {
+    const bool colorPending = color != nullptr && color->discardPending;
+    const bool depthPending = depth != nullptr && depth->discardPending &&
+                              (depth->textureName != 0 || depth->renderbufferName != 0);
+    if (colorPending)
+        color->discardPending = false;
+    if (depthPending)
+        depth->discardPending = false;
+    if (colorPending || depthPending)
+        InvalidateBound(colorPending, depthPending);
+}
+
+void GfxDeviceGLES30::InvalidateBound(bool color, bool depthStencil) {
+    GLint framebuffer = 0;
+    GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    const bool object = framebuffer != 0;
+    std::array<GLenum, 3> attachments{};
+    GLsizei count = 0;
+    if (color)
+        attachments[count++] = object ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
+    if (depthStencil && object)
+        attachments[count++] = GL_DEPTH_STENCIL_ATTACHMENT;
+    if (depthStencil && !object) {
+        attachments[count++] = GL_DEPTH;
+        attachments[count++] = GL_STENCIL;
+    }
+    GL().invalidateFramebuffer(GL_FRAMEBUFFER, count, attachments.data());
 }
 
 VBO* GfxDeviceGLES30::CreateVBO() {

@@ -49,14 +49,38 @@ public:
     VBO* CreateVBO() override;
     void DeleteVBO(VBO* buffer) override;
     DynamicVBO* GetDynamicVBO() override;
-    // Targets are bound at once, so contents are never discarded on leaving.
-    void DiscardContents(RenderSurfaceHandle&) override {}
+    // An active target reads back only from colour of a format the read can take ("Active FBO is
+    // not compatible with screenshots" otherwise); multisampled colour, the target's or the back
+    // buffer's, is resolved first into a kept temporary of its format.
+    bool CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) override;
+    // Copies the bound target's depth into the depth surface, over the pair's framebuffer; without
+    // a depth surface it is refused, logged.
+    void ResolveDepthIntoTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth) override;
+    // A multisampled source is resolved by blits into the destination's framebuffer, through a
+    // kept temporary of its own format when the formats differ or the rectangle is offset; others
+    // copy as the 2.0 device does.
+    void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t x, int32_t y,
+                               int32_t width, int32_t height) override;
+    // A surface of the bound target is invalidated at once; any other when a target holding it is
+    // next bound.
+    void DiscardContents(RenderSurfaceHandle& surface) override;
 
 protected:
     // False on a target of depth alone.
     bool ActiveTargetHasColor() const override;
 
 private:
+    // Reads the rectangle after resolving the bound framebuffer's colour into a temporary of the
+    // format, as large as the rectangle's far corner; the bound framebuffer is bound again.
+    bool CaptureThroughTemporary(uint32_t internalFormat, int32_t x, int32_t y, int32_t width, int32_t height,
+                                 uint8_t* rgba);
+
+    // Invalidates the bound framebuffer's colour, depth and stencil as asked, by buffer on the
+    // default framebuffer and by attachment on an object.
+    static void InvalidateBound(bool color, bool depthStencil);
+    // Pending discards of the target just bound; a depth surface without storage keeps its own.
+    static void ApplyPendingDiscards(RenderSurfaceBase* color, RenderSurfaceBase* depth);
+
     bool m_TargetBound = false;
     std::unique_ptr<DynamicGLES3VBO> m_DynamicVBO;
 };

@@ -5,6 +5,7 @@
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLExtensions.h"
+#include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GLES/Tests/ErrorLogRecorder.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESCallCounter.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestContext.h"
@@ -19,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -281,6 +283,191 @@ TEST_F(GfxDeviceGLES30Test, ReadbackClipsToTheTargetAndTheImage) {
                 EXPECT_EQ(pixels[static_cast<size_t>((y * 4 + x) * 4 + 1)], inside ? 255 : 0)
                     << c.x << "," << c.y << " at " << x << "," << y;
             }
+    }
+}
+
+TEST_F(GfxDeviceGLES30Test, ScreenshotsReadTargetsOfReadableFormatsAndResolveMultisampledOnes) {
+    struct Case {
+        int32_t format;
+        int32_t samples;
+        bool texture;
+        bool read;
+        int32_t blits;
+    };
+    const Case cases[] = {
+        {2, 1, true, false, 0},  // GL_RGBA16F
+        {4, 1, true, true, 0},   // GL_RGB565
+        {0, 4, false, true, 1},  // 4-sample GL_RGBA8, through a single-sampled temporary
+    };
+    for (const Case& c : cases) {
+        RenderSurfaceHandle color = m_Device->CreateRenderColorSurface(
+            c.texture ? GfxDevice::CreateTextureID() : 0, 16, 16, c.samples, 0, 2, c.format, 0);
+        ASSERT_NE(color, nullptr) << c.format;
+        m_Device->SetRenderTargets(1, &color, nullptr, 0, -1);
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
+        std::vector<uint8_t> pixels(2 * 2 * 4, 7);
+        for (int32_t pass = 0; pass < 2; ++pass) {
+            ErrorLogRecorder errors;
+            GLESCallCounter<&GLESEntryPoints::blitFramebuffer> blits;
+            GLESCallCounter<&GLESEntryPoints::genRenderbuffers> renderbuffers;
+            EXPECT_EQ(m_Device->CaptureScreenshot(10, 12, 2, 2, pixels.data()), c.read) << c.format;
+            EXPECT_EQ(blits.Count(), c.blits) << c.format;
+            // The temporary is made once and kept.
+            EXPECT_EQ(renderbuffers.Count(), pass == 0 ? c.blits : 0) << c.format;
+            const std::vector<std::string> expected =
+                c.read ? std::vector<std::string>{}
+                       : std::vector<std::string>{"Active FBO is not compatible with screenshots"};
+            EXPECT_EQ(errors.Errors(), expected) << c.format;
+        }
+        const std::vector<uint8_t> green = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+        EXPECT_EQ(pixels, c.read ? green : std::vector<uint8_t>(16, 7)) << c.format;
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(static_cast<uint32_t>(bound), m_Device->GetFramebuffer(color, nullptr)) << c.format;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.format;
+        m_Device->SetRenderTargets(nullptr, nullptr);
+        m_Device->DestroyRenderSurface(color);
+    }
+}
+
+// Records the attachment lists of glInvalidateFramebuffer while it lives; the calls still reach GL.
+class InvalidationRecorder {
+public:
+    InvalidationRecorder() : m_Original(GetGLESEntryPoints().invalidateFramebuffer) {
+        s_Original = m_Original;
+        s_Calls.clear();
+        GetGLESEntryPoints().invalidateFramebuffer = [](GLenum target, GLsizei count, const GLenum* list) {
+            s_Calls.emplace_back(list, list + count);
+            s_Original(target, count, list);
+        };
+    }
+    InvalidationRecorder(const InvalidationRecorder&) = delete;
+    InvalidationRecorder& operator=(const InvalidationRecorder&) = delete;
+    ~InvalidationRecorder() { GetGLESEntryPoints().invalidateFramebuffer = m_Original; }
+
+    std::vector<std::vector<GLenum>> Take() { return std::exchange(s_Calls, {}); }
+
+private:
+    PFNGLINVALIDATEFRAMEBUFFERPROC m_Original;
+    static inline PFNGLINVALIDATEFRAMEBUFFERPROC s_Original = nullptr;
+    static inline std::vector<std::vector<GLenum>> s_Calls;
+};
+
+TEST_F(GfxDeviceGLES30Test, DiscardsInvalidateTheBoundTargetAtOnceAndOthersAtTheirNextBind) {
+    using Calls = std::vector<std::vector<GLenum>>;
+    RenderSurfaceHandle first = m_Device->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
+    RenderSurfaceHandle second = m_Device->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
+    RenderSurfaceHandle depth = m_Device->CreateRenderDepthSurface(0, 8, 8, 1, 2, 2, 0);
+    RenderSurfaceHandle noDepth = m_Device->CreateRenderDepthSurface(0, 8, 8, 1, 2, 0, 0);
+    m_Device->SetRenderTargets(1, &first, depth, 0, -1);
+    InvalidationRecorder invalidations;
+    m_Device->DiscardContents(depth);
+    EXPECT_EQ(invalidations.Take(), (Calls{{GL_DEPTH_STENCIL_ATTACHMENT}}));
+    m_Device->DiscardContents(second);
+    m_Device->DiscardContents(noDepth);
+    EXPECT_EQ(invalidations.Take(), Calls{});
+    m_Device->SetRenderTargets(1, &second, noDepth, 0, -1);
+    EXPECT_EQ(invalidations.Take(), (Calls{{GL_COLOR_ATTACHMENT0}}));
+    // Done once; a depth surface without storage keeps its discard.
+    m_Device->SetRenderTargets(1, &first, depth, 0, -1);
+    m_Device->SetRenderTargets(1, &second, noDepth, 0, -1);
+    EXPECT_EQ(invalidations.Take(), Calls{});
+    EXPECT_TRUE(noDepth->discardPending);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    for (RenderSurfaceHandle* surface : {&first, &second, &depth, &noDepth})
+        m_Device->DestroyRenderSurface(*surface);
+}
+
+TEST_F(GfxDeviceGLES30Test, DepthResolvesBlitIntoThePairAndNeedADepthSurface) {
+    RenderSurfaceHandle color = m_Device->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
+    RenderSurfaceHandle depth = m_Device->CreateRenderDepthSurface(0, 8, 8, 1, 2, 2, 0);
+    RenderSurfaceHandle intoColor = m_Device->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
+    RenderSurfaceHandle intoDepth = m_Device->CreateRenderDepthSurface(0, 8, 8, 1, 2, 2, 0);
+    m_Device->SetRenderTargets(1, &color, depth, 0, -1);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    {
+        ErrorLogRecorder errors;
+        GLESCallCounter<&GLESEntryPoints::blitFramebuffer> blits;
+        m_Device->ResolveDepthIntoTexture(intoColor, nullptr);
+        EXPECT_EQ(blits.Count(), 0);
+        EXPECT_EQ(errors.Errors().size(), 1u);
+        m_Device->ResolveDepthIntoTexture(intoColor, intoDepth);
+        EXPECT_EQ(blits.Count(), 1);
+        EXPECT_EQ(errors.Errors().size(), 1u);
+    }
+    GLint after = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &after);
+    EXPECT_EQ(after, bound);
+    EXPECT_NE(m_Device->GetFramebuffer(intoColor, intoDepth), 0u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    for (RenderSurfaceHandle* surface : {&color, &depth, &intoColor, &intoDepth})
+        m_Device->DestroyRenderSurface(*surface);
+}
+
+TEST_F(GfxDeviceGLES30Test, ShadowMapsAreComparingDepthTexturesAndNoStorageDepthHasNone) {
+    RenderSurfaceHandle color = m_Device->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
+    const TextureID texture = GfxDevice::CreateTextureID();
+    RenderSurfaceHandle shadow = m_Device->CreateRenderDepthSurface(texture, 8, 8, 1, 2, 2, 0x08);
+    RenderSurfaceHandle none = m_Device->CreateRenderDepthSurface(GfxDevice::CreateTextureID(), 8, 8, 1, 2, 2,
+                                                                  0x40 | 0x08);
+    ASSERT_NE(shadow, nullptr);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->textureName + none->renderbufferName, 0u);
+    const GLuint name = shadow->textureName;
+    ASSERT_NE(name, 0u);
+    EXPECT_EQ(m_Device->GetNativeTextureName(texture), static_cast<intptr_t>(name));
+    GLint compareMode = 0;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, &compareMode);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_EQ(compareMode, GL_COMPARE_REF_TO_TEXTURE);
+    m_Device->SetRenderTargets(1, &color, shadow, 0, -1);
+    EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    m_Device->Clear(GfxDevice::kClearDepth, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 0.5f, 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    for (RenderSurfaceHandle* surface : {&color, &shadow, &none})
+        m_Device->DestroyRenderSurface(*surface);
+    EXPECT_EQ(glIsTexture(name), GL_FALSE);
+}
+
+TEST_F(GfxDeviceGLES30Test, GrabsFromAMultisampledTargetResolveIntoTheTexture) {
+    struct Case {
+        int32_t x, y, width, height;
+        int32_t blits;
+    };
+    // The same format at the origin resolves straight in; an offset goes through a temporary.
+    const Case cases[] = {{0, 0, 16, 16, 1}, {2, 2, 4, 4, 2}};
+    for (const Case& c : cases) {
+        RenderSurfaceHandle source = m_Device->CreateRenderColorSurface(0, 16, 16, 4, 0, 2, 0, 0);
+        RenderSurfaceHandle into =
+            m_Device->CreateRenderColorSurface(GfxDevice::CreateTextureID(), 16, 16, 1, 0, 2, 0, 0);
+        m_Device->SetRenderTargets(1, &into, nullptr, 0, -1);
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+        m_Device->SetRenderTargets(1, &source, nullptr, 0, -1);
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        {
+            GLESCallCounter<&GLESEntryPoints::blitFramebuffer> blits;
+            m_Device->GrabIntoRenderTexture(into, nullptr, c.x, c.y, c.width, c.height);
+            EXPECT_EQ(blits.Count(), c.blits);
+        }
+        GLint after = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &after);
+        EXPECT_EQ(after, bound);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        m_Device->SetRenderTargets(1, &into, nullptr, 0, -1);
+        EXPECT_EQ(ReadFramebufferPixel(c.width - 1, c.height - 1), (GLESTestPixel{0, 255, 0, 255})) << c.x;
+        if (c.width < 16) {
+            EXPECT_EQ(ReadFramebufferPixel(c.width + 1, c.height + 1), (GLESTestPixel{255, 0, 0, 255}));
+        }
+        m_Device->SetRenderTargets(nullptr, nullptr);
+        m_Device->DestroyRenderSurface(source);
+        m_Device->DestroyRenderSurface(into);
     }
 }
 

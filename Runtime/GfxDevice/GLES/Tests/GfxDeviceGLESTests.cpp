@@ -528,13 +528,14 @@ TEST_F(GfxDeviceGLESTest, OwnSurfacesRenderIntoTheirTextureAndAreDeletedWithIt) 
     EXPECT_EQ(glIsRenderbuffer(depthName), GL_FALSE);
 
     ConsoleCapture console;
-    EXPECT_EQ(m_Device->CreateRenderColorSurface(0, 8, 4, 1, 0, 2, 11, 0), nullptr);
+    // A depth code has no colour format.
+    EXPECT_EQ(m_Device->CreateRenderColorSurface(0, 8, 4, 1, 0, 2, 1, 0), nullptr);
     EXPECT_EQ(m_Device->CreateRenderDepthSurface(0, 8, 4, 1, 2, 3, 0), nullptr);
     // Volumes are not rendered into, and a cube map needs a texture.
     EXPECT_EQ(m_Device->CreateRenderColorSurface(texture, 8, 8, 1, 0, 3, 0, 0), nullptr);
     EXPECT_EQ(m_Device->CreateRenderColorSurface(0, 8, 8, 1, 0, 4, 0, 0), nullptr);
     EXPECT_EQ(m_Device->GetNativeTextureName(texture), 0);
-    EXPECT_NE(console.GetText().find("Render texture format 11 of 8x4 is not supported"), std::string::npos);
+    EXPECT_NE(console.GetText().find("Render texture format 1 of 8x4 is not supported"), std::string::npos);
     EXPECT_NE(console.GetText().find("Depth format 3 of 8x4 is not supported"), std::string::npos);
     EXPECT_NE(console.GetText().find("Render textures of dimension 3 are not supported"), std::string::npos);
     EXPECT_NE(console.GetText().find("Render textures of dimension 4 are not supported"), std::string::npos);
