@@ -132,6 +132,26 @@ TEST_F(ParticleSpawnTest, ADeathSubEmitterSpawnsInItsChildAfterTheJobs) {
     }
 }
 
+// A frame queues at most 1024 spawns; the rest of the frame's are dropped.
+TEST_F(ParticleSpawnTest, SpawnsPastAFullQueueAreDropped) {
+    ParticleSystem& child = MakeSystem([](ParticleSystem& s) {
+        Emits(s, 100.0f, 1);
+        s.GetSettings().playOnAwake = false;
+        s.GetInitialModule().m_MaxNumParticles = 5000;
+    });
+    ParticleSystem& parent = MakeSystem([&](ParticleSystem& s) {
+        Emits(s, 0.03f, 2000);
+        s.GetInitialModule().m_MaxNumParticles = 5000;
+        s.GetSubModule().SetEnabled(true);
+        s.GetSubModule().m_SubEmitterDeath[0] = Ref(child);
+    });
+    Frame(0.02f);
+    ASSERT_EQ(parent.GetParticleCount(), 2000u);
+    Frames(4, 0.02f); // born together, they die in one frame
+    EXPECT_EQ(parent.GetParticleCount(), 0u);
+    EXPECT_EQ(child.GetParticleCount(), 1024u);
+}
+
 // A birth child with a delay of 2 starts once the parent particle is 2 seconds old and stops a
 // cycle later, unless it loops.
 TEST_F(ParticleSpawnTest, ABirthSubEmitterWaitsForItsDelayAndRunsOneCycleOfTheChild) {
