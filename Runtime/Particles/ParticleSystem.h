@@ -146,16 +146,33 @@ private:
     void UpdateSteps(float step, bool procedural);
     void AdvanceTime(float step);
     void UpdateParticles(size_t first, float dt);
-    void UpdateModules(size_t first, size_t end, float dt);
+    void UpdateModules(ParticleBuffer& particles, size_t first, size_t end, float dt);
     void Integrate(size_t first, float dt);
     void EmitParticles(const EmissionSpan& span);
-    void StartParticles(const Matrix4x4f& emission, size_t first, const EmissionSpan& span);
-    void KillParticle(size_t index);
+    // Starts [first, count) of particles, born during the span of an emitter moving at velocity
+    // with the given emission pair.
+    void StartParticles(ParticleBuffer& particles, const Matrix4x4f& emission, size_t first, const EmissionSpan& span,
+                        const EmissionModule::State& pair, const Vector3f& emitterVelocity);
+    void KillParticle(size_t index) { KillParticle(m_Particles, index); }
+    // Death sub-emitters of the particle first, then the last particle takes its place.
+    void KillParticle(ParticleBuffer& particles, size_t index);
     static void ShareRaycastBudget(const std::vector<ParticleSystem*>& systems);
     void AppendStagingParticles();
     void UpdateBounds();
     void UpdateProceduralBounds();
     void FinishUpdate();
+
+    // Sub-emitters: this frame's snapshots of the children, the spawns the particles ask of them,
+    // and a child's side of a spawn.
+    size_t PrepareSubEmitters();
+    void FreeSubEmitters();
+    size_t EstimateParticleSteps(float dt) const;
+    void BirthSubEmitters(ParticleBuffer& particles, size_t first, size_t end, float dt);
+    void SpawnSubEmitterParticles(const ParticleBuffer& particles, EmissionModule::State& emission, int kind, int index,
+                                  size_t particle, float from, float dt, float duration);
+    void ProcessSubEmitterRequests();
+    void EmitFromRequest(const SubEmitterRequest& request, bool intoStaging);
+    void StartAsSubEmitter();
     float EmissionLimit() const;
     Matrix4x4f GetEmissionMatrix() const;
 

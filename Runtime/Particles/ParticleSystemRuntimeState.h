@@ -3,8 +3,11 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Particles/SubEmitter.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Orvex {
 
@@ -74,6 +77,11 @@ struct ParticleSystemRuntimeState {
     CollisionPlane* collisionPlanes = nullptr;
     int32_t collisionPlaneCount = 0;
     DynamicArray<ProceduralEmissionRecord> emissionRecords;
+    // This frame's children by kind (birth, collision, death), and the spawns queued for them
+    // during the job, at most requestCapacity.
+    std::vector<SubEmitterSnapshot> subEmitters[3];
+    std::vector<SubEmitterRequest> requests;
+    size_t requestCapacity = 0;
     // The emission pair: 1 / the last step's amount, and the fraction carried to the next step.
     float emissionInterval = 0.0f;
     float emissionRemainder = 0.0f;

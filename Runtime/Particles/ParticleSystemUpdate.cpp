@@ -193,8 +193,10 @@ void ParticleSystem::SyncJobs() {
     if (!active.jobsOutstanding)
         return;
     WaitAndClose(UpdateScheduler(), active.groupB);
-    // Exactly the systems whose jobs ran are finished, whatever the frame's delta is by now.
-    for (ParticleSystem* system : active.systems) {
+    // Exactly the systems whose jobs ran are finished, whatever the frame's delta is by now. By
+    // index: a finish may list the sub-emitters it spawns into.
+    for (size_t i = 0; i < active.systems.size(); ++i) {
+        ParticleSystem* system = active.systems[i];
         if (!system->m_JobSubmitted)
             continue;
         system->m_JobSubmitted = false;
@@ -255,6 +257,19 @@ void ParticleSystem::PrepareForUpdate(float dt) {
             m_Particles.EnableRotationalSpeeds();
         if (!m_StagingParticles.UsesRotationalSpeed())
             m_StagingParticles.EnableRotationalSpeeds();
+    }
+    if (m_SubModule->GetEnabled()) {
+        const int births = m_SubModule->GetSubEmitterCount(SubModule::kBirth);
+        if (births > 0) {
+            m_Particles.SetAccumulatorCount(births);
+            m_StagingParticles.SetAccumulatorCount(births);
+        }
+    }
+    const size_t children = PrepareSubEmitters();
+    if (state.inFrameUpdate) {
+        state.requestCapacity = std::min<size_t>(children * EstimateParticleSteps(dt), 1024);
+        state.requests.clear();
+        state.requests.reserve(state.requestCapacity);
     }
     if (m_CollisionModule->GetEnabled())
         m_CollisionModule->PreparePlanes(m_Settings, state);
@@ -326,6 +341,8 @@ void ParticleSystem::AdvanceTime(float step) {
     } else if (!m_Settings.looping) {
         state.t = std::min(state.t, m_Settings.lengthInSec);
     }
+    for (SubEmitterRequest& request : state.requests)
+        request.waitingTime += step;
 }
 
 void ParticleSystem::UpdateSteps(float step, bool procedural) {
@@ -374,20 +391,20 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
     }
 }
 
-void ParticleSystem::UpdateModules(size_t first, size_t end, float dt) {
-    m_InitialModule.Update(m_Settings, m_State, m_Particles, first, end, dt);
+void ParticleSystem::UpdateModules(ParticleBuffer& p, size_t first, size_t end, float dt) {
+    m_InitialModule.Update(m_Settings, m_State, p, first, end, dt);
     if (m_RotationModule->GetEnabled())
-        m_RotationModule->Update(m_Particles, first, end);
+        m_RotationModule->Update(p, first, end);
     if (m_VelocityModule->GetEnabled())
-        m_VelocityModule->Update(m_Settings, m_State, m_Particles, first, end);
+        m_VelocityModule->Update(m_Settings, m_State, p, first, end);
     if (m_ForceModule->GetEnabled())
-        m_ForceModule->Update(m_Settings, m_State, m_Particles, first, end, dt);
+        m_ForceModule->Update(m_Settings, m_State, p, first, end, dt);
     if (m_ExternalForcesModule->GetEnabled())
-        m_ExternalForcesModule->Update(m_Settings, m_State, m_Particles, first, end, dt);
+        m_ExternalForcesModule->Update(m_Settings, m_State, p, first, end, dt);
     if (m_ClampVelocityModule->GetEnabled())
-        m_ClampVelocityModule->Update(m_Settings, m_State, m_Particles, first, end);
+        m_ClampVelocityModule->Update(m_Settings, m_State, p, first, end);
     if (m_RotationBySpeedModule->GetEnabled())
-        m_RotationBySpeedModule->Update(m_Particles, first, end);
+        m_RotationBySpeedModule->Update(p, first, end);
 }
 
 void ParticleSystem::Integrate(size_t first, float dt) {
@@ -408,21 +425,37 @@ void ParticleSystem::Integrate(size_t first, float dt) {
 }
 
 void ParticleSystem::UpdateParticles(size_t first, float dt) {
-    UpdateModules(first, m_Particles.GetCount(), dt);
+    UpdateModules(m_Particles, first, m_Particles.GetCount(), dt);
     Integrate(first, dt);
+    if (m_SubModule->GetEnabled())
+        BirthSubEmitters(m_Particles, first, m_Particles.GetCount(), dt);
     if (m_CollisionModule->GetEnabled()) {
         auto kill = [](void* owner, size_t index) { static_cast<ParticleSystem*>(owner)->KillParticle(index); };
+        auto collided = [](void* owner, size_t index) {
+            ParticleSystem* system = static_cast<ParticleSystem*>(owner);
+            const std::vector<SubEmitterSnapshot>& children = system->m_State.subEmitters[SubModule::kCollision];
+            for (size_t k = 0; k < children.size(); ++k) {
+                EmissionModule::State fresh;
+                system->SpawnSubEmitterParticles(system->m_Particles, fresh, SubModule::kCollision,
+                                                 static_cast<int>(k), index, 0.0f, 0.0001f, 1.0f);
+            }
+        };
         if (!m_CollisionModule->m_CollisionMessages)
             m_CollisionEvents.Clear();
         m_CollisionModule->Update(m_Settings, m_State, m_Particles, first, dt, kill, this,
-                                  m_CollisionModule->m_CollisionMessages ? &m_CollisionEvents : nullptr);
+                                  m_CollisionModule->m_CollisionMessages ? &m_CollisionEvents : nullptr, collided);
     }
 }
 
-void ParticleSystem::KillParticle(size_t index) {
-    const size_t last = m_Particles.GetCount() - 1;
-    m_Particles.CopyParticle(index, last);
-    m_Particles.SetCount(last);
+void ParticleSystem::KillParticle(ParticleBuffer& p, size_t index) {
+    const std::vector<SubEmitterSnapshot>& children = m_State.subEmitters[SubModule::kDeath];
+    for (size_t k = 0; k < children.size(); ++k) {
+        EmissionModule::State fresh;
+        SpawnSubEmitterParticles(p, fresh, SubModule::kDeath, static_cast<int>(k), index, 0.0f, 0.0001f, 1.0f);
+    }
+    const size_t last = p.GetCount() - 1;
+    p.CopyParticle(index, last);
+    p.SetCount(last);
 }
 
 void ParticleSystem::EmitParticles(const EmissionSpan& span) {
@@ -436,17 +469,19 @@ void ParticleSystem::EmitParticles(const EmissionSpan& span) {
         ReportGrowthFailure(GetInstanceID());
         return;
     }
-    StartParticles(GetEmissionMatrix(), first, span);
+    StartParticles(m_Particles, GetEmissionMatrix(), first, span, {m_State.emissionInterval, m_State.emissionRemainder},
+                   m_State.emitterVelocity);
 }
 
-void ParticleSystem::StartParticles(const Matrix4x4f& emission, size_t first, const EmissionSpan& span) {
-    ParticleBuffer& p = m_Particles;
+void ParticleSystem::StartParticles(ParticleBuffer& p, const Matrix4x4f& emission, size_t first,
+                                    const EmissionSpan& span, const EmissionModule::State& pair,
+                                    const Vector3f& emitterVelocity) {
     const ParticleSystemRuntimeState& state = m_State;
     m_InitialModule.Start(m_Settings, p, emission, first, span.to);
     if (m_ShapeModule.GetEnabled())
         m_ShapeModule.Start(state.worldScale, p, emission, first);
     const float tn = span.to / m_Settings.lengthInSec;
-    const Vector3f inherited = state.emitterVelocity * m_InitialModule.m_InheritVelocity;
+    const Vector3f inherited = emitterVelocity * m_InitialModule.m_InheritVelocity;
     for (size_t i = first; i < p.GetCount(); ++i) {
         const float speed = m_InitialModule.m_StartSpeed.Evaluate(tn, ParticleRandom01(p.randomSeed[i], kStartSpeedRandom));
         p.velocity[i] = p.velocity[i] * speed + inherited;
@@ -455,20 +490,22 @@ void ParticleSystem::StartParticles(const Matrix4x4f& emission, size_t first, co
         const size_t k = i - first;
         float f = 0.0f;
         if (k < static_cast<size_t>(std::max(span.count.continuous, 0))) {
-            const float product = (static_cast<float>(k) + state.emissionRemainder) * state.emissionInterval;
+            const float product = (static_cast<float>(k) + pair.accumulator) * pair.interval;
             f = product >= 0.0f ? std::min(1.0f, product) : 0.0f;
         }
         const float age = f * span.step;
-        UpdateModules(i, i + 1, age);
-        p.position[i] -= state.emitterVelocity * ((f + static_cast<float>(span.remainingSteps)) * span.step);
+        UpdateModules(p, i, i + 1, age);
+        p.position[i] -= emitterVelocity * ((f + static_cast<float>(span.remainingSteps)) * span.step);
         p.lifetime[i] -= age;
         if (p.lifetime[i] < 0.0f) {
-            KillParticle(i);
+            KillParticle(p, i);
             continue;
         }
         p.position[i] += (p.velocity[i] + p.animatedVelocity[i]) * (f * span.step);
         if (p.UsesRotationalSpeed())
             p.rotation[i] += p.rotationalSpeed[i] * (f * span.step);
+        if (m_SubModule->GetEnabled())
+            BirthSubEmitters(p, i, i + 1, age);
         ++i;
     }
 }
@@ -544,6 +581,9 @@ void ParticleSystem::UpdateProceduralBounds() {
 }
 
 void ParticleSystem::FinishUpdate() {
+    if (!m_State.requests.empty())
+        ProcessSubEmitterRequests();
+    FreeSubEmitters();
     ExternalForcesModule::FreeWindZones(m_State);
     CollisionModule::FreePlanes(m_State);
     AppendStagingParticles();

@@ -77,13 +77,13 @@ struct CollisionModule::Hit {
 
 void CollisionModule::Update(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state,
                              ParticleBuffer& p, size_t first, float dt, KillFunction kill, void* owner,
-                             CollisionEventBuffer* events) {
+                             CollisionEventBuffer* events, CollidedFunction collided) {
     if (first >= p.GetCount())
         return;
     if (m_Type == 0)
-        CollidePlanes(state, p, first, kill, owner);
+        CollidePlanes(state, p, first, kill, owner, collided);
     else
-        CollideWorld(settings, state, p, first, dt, kill, owner, events);
+        CollideWorld(settings, state, p, first, dt, kill, owner, events, collided);
 }
 
 size_t CollisionModule::GetCachedPlaneCount() const {
@@ -116,7 +116,7 @@ bool Dies(const ParticleBuffer& p, size_t i, float minKillSpeedSq) {
 } // namespace
 
 void CollisionModule::CollidePlanes(const ParticleSystemRuntimeState& state, ParticleBuffer& p, size_t first,
-                                    KillFunction kill, void* owner) const {
+                                    KillFunction kill, void* owner, CollidedFunction collided) const {
     const float radius = m_ParticleRadius;
     const float minKillSpeedSq = m_MinKillSpeed * m_MinKillSpeed;
     // A particle's hit depends only on its own position, so it is found as the particle's turn
@@ -137,6 +137,8 @@ void CollisionModule::CollidePlanes(const ParticleSystemRuntimeState& state, Par
         const float depth = hit->distance + Dot(hit->normal, p.position[i]);
         const Vector3f contact = p.position[i] + v * (-(depth - radius) / along);
         Respond(p, i, contact, hit->normal, 1.0f - m_Dampen, 1.0f - m_Bounce, m_EnergyLossOnCollision);
+        if (collided != nullptr)
+            collided(owner, i);
         if (Dies(p, i, minKillSpeedSq))
             kill(owner, i);
         else
@@ -146,7 +148,7 @@ void CollisionModule::CollidePlanes(const ParticleSystemRuntimeState& state, Par
 
 void CollisionModule::CollideWorld(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state,
                                    ParticleBuffer& p, size_t first, float dt, KillFunction kill, void* owner,
-                                   CollisionEventBuffer* events) {
+                                   CollisionEventBuffer* events, CollidedFunction collided) {
     IRaycast* raycast = GetIRaycast();
     if (raycast == nullptr)
         return;
@@ -255,6 +257,8 @@ void CollisionModule::CollideWorld(const ParticleSystemSettings& settings, Parti
         const Vector3f contact = q + motion * t + hit.normal * kLift;
         const Vector3f velocity = p.velocity[i] + p.animatedVelocity[i];
         Respond(p, i, contact, hit.normal, 1.0f - m_Dampen, 1.0f - m_Bounce, m_EnergyLossOnCollision);
+        if (collided != nullptr)
+            collided(owner, i);
         if (events != nullptr && hit.colliderID != 0) {
             ParticleCollisionEvent event{contact, hit.normal, velocity, hit.colliderID, hit.targetID};
             if (local) {

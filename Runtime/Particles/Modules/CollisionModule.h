@@ -26,6 +26,8 @@ public:
 
     // Removes particle index from the buffer the way the system kills a particle.
     using KillFunction = void (*)(void* owner, size_t index);
+    // Told of particle index right after its response to a hit, before it may die.
+    using CollidedFunction = void (*)(void* owner, size_t index);
 
     CollisionModule();
     ~CollisionModule();
@@ -36,9 +38,10 @@ public:
     void PreparePlanes(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state) const;
     static void FreePlanes(ParticleSystemRuntimeState& state);
     // Collides the particles from first on; the dying ones go through kill. World hits on colliders
-    // are recorded into events when given.
+    // are recorded into events when given; collided hears of every hit when given.
     void Update(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state, ParticleBuffer& particles,
-                size_t first, float dt, KillFunction kill, void* owner, CollisionEventBuffer* events = nullptr);
+                size_t first, float dt, KillFunction kill, void* owner, CollisionEventBuffer* events = nullptr,
+                CollidedFunction collided = nullptr);
     size_t GetCachedPlaneCount() const;
 
     template <class TransferFunction>
@@ -84,10 +87,10 @@ public:
 private:
     struct Hit;
     void CollidePlanes(const ParticleSystemRuntimeState& state, ParticleBuffer& particles, size_t first, KillFunction kill,
-                       void* owner) const;
+                       void* owner, CollidedFunction collided) const;
     void CollideWorld(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state,
                       ParticleBuffer& particles, size_t first, float dt, KillFunction kill, void* owner,
-                      CollisionEventBuffer* events);
+                      CollisionEventBuffer* events, CollidedFunction collided);
 
     std::unique_ptr<VoxelPlaneCache> m_PlaneCache;
 };
