@@ -24,12 +24,6 @@ using namespace EngineAssemblyDefinition;
 
 // Members only the engine assembly itself calls (assembly access).
 constexpr uint32_t kAssemblyStatic = 0x3 | kManagedMethodHideBySignature | kManagedMethodStatic;
-constexpr uint32_t kLiteralField = kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral;
-
-struct EnumMember {
-    const char* name;
-    int32_t value;
-};
 
 // The enumerations' named values, as the program's data the collector scans anyway.
 EnumMember g_LogTypes[] = {{"Error", 0}, {"Assert", 1}, {"Warning", 2}, {"Log", 3}, {"Exception", 4}};
@@ -44,13 +38,6 @@ EnumMember g_RuntimePlatforms[] = {
     {"LinuxPlayer", 13},    {"FlashPlayer", 15},       {"MetroPlayerX86", 18},
     {"MetroPlayerX64", 19}, {"MetroPlayerARM", 20},    {"WP8Player", 21},
 };
-
-const ManagedType* DefineEnum(ManagedImage& image, const char* name, std::span<EnumMember> members) {
-    ManagedClass* enumeration = image.DefineEnum(kNamespace, name, GetCoreClass(kCoreInt32), kPublicClass);
-    for (EnumMember& member : members)
-        enumeration->AddStaticField(member.name, &member.value, enumeration->GetType(), kLiteralField);
-    return enumeration->GetType();
-}
 
 // The delegate has no namespace; the runtime invokes it through its Invoke. Laid out as a delegate,
 // so that its target, method and invocation list are its own.

@@ -2,10 +2,12 @@
 #pragma once
 // What the engine assembly's class definitions share: its namespace and the usual flags.
 #include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Orvex::EngineAssemblyDefinition {
 
@@ -35,6 +37,21 @@ template <typename Layout = ManagedObject>
 ManagedClass* DefineClass(ManagedImage& image, const char* name, ManagedClass* parent,
                           uint32_t flags = kPublicClass) {
     return image.DefineClass<Layout>(kNamespace, name, parent, flags);
+}
+
+// A named value of a 32-bit enumeration; the value's address becomes the literal, so it must live in
+// program data.
+struct EnumMember {
+    const char* name;
+    int32_t value;
+};
+
+inline const ManagedType* DefineEnum(ManagedImage& image, const char* name, std::span<EnumMember> members) {
+    constexpr uint32_t kLiteralField = kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral;
+    ManagedClass* enumeration = image.DefineEnum(kNamespace, name, GetCoreClass(kCoreInt32), kPublicClass);
+    for (EnumMember& member : members)
+        enumeration->AddStaticField(member.name, &member.value, enumeration->GetType(), kLiteralField);
+    return enumeration->GetType();
 }
 
 } // namespace Orvex::EngineAssemblyDefinition

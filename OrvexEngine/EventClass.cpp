@@ -28,12 +28,7 @@ constexpr int32_t kMouseDrag = 3;
 constexpr int32_t kValidateCommand = 13;
 constexpr int32_t kExecuteCommand = 14;
 
-struct EnumName {
-    const char* name;
-    int32_t value;
-};
-
-EnumName g_EventTypes[] = {
+EnumMember g_EventTypes[] = {
     {"MouseDown", 0},   {"MouseUp", 1},      {"MouseMove", 2},     {"MouseDrag", 3},       {"KeyDown", 4},
     {"KeyUp", 5},       {"ScrollWheel", 6},  {"Repaint", 7},       {"Layout", 8},          {"DragUpdated", 9},
     {"DragPerform", 10}, {"Ignore", 11},     {"Used", 12},         {"ValidateCommand", 13}, {"ExecuteCommand", 14},
@@ -41,7 +36,7 @@ EnumName g_EventTypes[] = {
     {"mouseDrag", 3},   {"keyDown", 4},      {"keyUp", 5},         {"scrollWheel", 6},     {"repaint", 7},
     {"layout", 8},      {"dragUpdated", 9},  {"dragPerform", 10},  {"ignore", 11},         {"used", 12},
 };
-EnumName g_Modifiers[] = {{"None", 0},     {"Shift", 1},     {"Control", 2},  {"Alt", 4},
+EnumMember g_Modifiers[] = {{"None", 0},     {"Shift", 1},     {"Control", 2},  {"Alt", 4},
                           {"Command", 8},  {"Numeric", 16},  {"CapsLock", 32}, {"FunctionKey", 64}};
 
 template <typename Call>
@@ -51,7 +46,7 @@ Call* Bound(ManagedInternalCallBinding& binding) {
 
 // The first name of the value: the capitalised names come before their aliases.
 std::string EventTypeName(int32_t type) {
-    for (const EnumName& entry : g_EventTypes)
+    for (const EnumMember& entry : g_EventTypes)
         if (entry.value == type)
             return entry.name;
     return std::to_string(type);
@@ -60,7 +55,7 @@ std::string EventTypeName(int32_t type) {
 // The set flags' names joined by ", ", or "None".
 std::string ModifiersText(int32_t modifiers) {
     std::string text;
-    for (const EnumName& entry : g_Modifiers)
+    for (const EnumMember& entry : g_Modifiers)
         if (entry.value != 0 && (modifiers & entry.value) != 0)
             text += (text.empty() ? "" : ", ") + std::string(entry.name);
     return text.empty() ? "None" : text;
@@ -75,14 +70,6 @@ std::string VectorText(Vector2Layout v) {
     char text[64];
     std::snprintf(text, sizeof(text), "(%.1f, %.1f)", static_cast<double>(v.x), static_cast<double>(v.y));
     return text;
-}
-
-const ManagedType* DefineEnum(ManagedImage& image, const char* name, std::span<EnumName> members) {
-    constexpr uint32_t kLiteralField = kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral;
-    ManagedClass* enumeration = image.DefineEnum(kNamespace, name, GetCoreClass(kCoreInt32), kPublicClass);
-    for (EnumName& member : members)
-        enumeration->AddStaticField(member.name, &member.value, enumeration->GetType(), kLiteralField);
-    return enumeration->GetType();
 }
 
 } // namespace
