@@ -88,7 +88,7 @@ void CameraLayout::SetCullingMask(int32_t value) {
 }
 
 void CameraLayout::SetClearFlags(int32_t value) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_clearFlags(System.Int32)");
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_clearFlags(OrvexEngine.CameraClearFlags)");
     binding.Get<CameraCalls::set_clearFlags>()(this, value);
 }
 
@@ -152,6 +152,83 @@ Vector3Layout CameraLayout::WorldToViewportPoint(Vector3Layout position) {
     return value;
 }
 
+Vector3Layout CameraLayout::WorldToScreenPoint(Vector3Layout position) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::INTERNAL_CALL_WorldToScreenPoint("
+                                              "OrvexEngine.Camera,OrvexEngine.Vector3&)");
+    Vector3Layout value{};
+    binding.Get<CameraCalls::INTERNAL_CALL_WorldToScreenPoint>()(this, &position, &value);
+    return value;
+}
+
+Vector3Layout CameraLayout::ViewportToWorldPoint(Vector3Layout position) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::INTERNAL_CALL_ViewportToWorldPoint("
+                                              "OrvexEngine.Camera,OrvexEngine.Vector3&)");
+    Vector3Layout value{};
+    binding.Get<CameraCalls::INTERNAL_CALL_ViewportToWorldPoint>()(this, &position, &value);
+    return value;
+}
+
+Vector3Layout CameraLayout::ScreenToWorldPoint(Vector3Layout position) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::INTERNAL_CALL_ScreenToWorldPoint("
+                                              "OrvexEngine.Camera,OrvexEngine.Vector3&)");
+    Vector3Layout value{};
+    binding.Get<CameraCalls::INTERNAL_CALL_ScreenToWorldPoint>()(this, &position, &value);
+    return value;
+}
+
+Vector3Layout CameraLayout::ScreenToViewportPoint(Vector3Layout position) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::INTERNAL_CALL_ScreenToViewportPoint("
+                                              "OrvexEngine.Camera,OrvexEngine.Vector3&)");
+    Vector3Layout value{};
+    binding.Get<CameraCalls::INTERNAL_CALL_ScreenToViewportPoint>()(this, &position, &value);
+    return value;
+}
+
+void CameraLayout::SetEventMask(int32_t value) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_eventMask(System.Int32)");
+    binding.Get<CameraCalls::set_eventMask>()(this, value);
+}
+
+void CameraLayout::SetTransparencySortMode(int32_t value) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Camera::set_transparencySortMode(OrvexEngine.TransparencySortMode)");
+    binding.Get<CameraCalls::set_transparencySortMode>()(this, value);
+}
+
+int32_t CameraLayout::GetDepthTextureMode() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_depthTextureMode()");
+    return binding.Get<CameraCalls::get_depthTextureMode>()(this);
+}
+
+void CameraLayout::SetDepthTextureMode(int32_t value) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Camera::set_depthTextureMode(OrvexEngine.DepthTextureMode)");
+    binding.Get<CameraCalls::set_depthTextureMode>()(this, value);
+}
+
+RectLayout CameraLayout::GetRect() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::INTERNAL_get_rect(OrvexEngine.Rect&)");
+    RectLayout value{};
+    binding.Get<CameraCalls::INTERNAL_get_rect>()(this, &value);
+    return value;
+}
+
+void CameraLayout::SetRect(RectLayout value) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::INTERNAL_set_rect(OrvexEngine.Rect&)");
+    binding.Get<CameraCalls::INTERNAL_set_rect>()(this, &value);
+}
+
+namespace {
+
+using EngineAssemblyDefinition::EnumMember;
+
+// Color and SolidColor are one value.
+EnumMember g_ClearFlags[] = {{"Skybox", 1}, {"Color", 2}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}};
+EnumMember g_DepthTextureModes[] = {{"None", 0}, {"Depth", 1}, {"DepthNormals", 2}};
+EnumMember g_TransparencySortModes[] = {{"Default", 0}, {"Perspective", 1}, {"Orthographic", 2}};
+
+} // namespace
+
 void DefineCameraMembers(ManagedImage& image) {
     using namespace EngineAssemblyDefinition;
     using C = CameraLayout;
@@ -170,7 +247,10 @@ void DefineCameraMembers(ManagedImage& image) {
                                           image.FindClass(kNamespace, "Rect")->GetType(), {});
     DefineManagedMethod<&C::GetEventMask>(camera, "get_eventMask", kProperty, integer, {});
     DefineManagedMethod<&C::GetCullingMask>(camera, "get_cullingMask", kProperty, integer, {});
-    DefineManagedMethod<&C::GetClearFlags>(camera, "get_clearFlags", kProperty, integer, {});
+    const ManagedType* clearFlags = DefineEnum(image, "CameraClearFlags", g_ClearFlags);
+    const ManagedType* depthTextureMode = DefineEnum(image, "DepthTextureMode", g_DepthTextureModes);
+    const ManagedType* sortMode = DefineEnum(image, "TransparencySortMode", g_TransparencySortModes);
+    DefineManagedMethod<&C::GetClearFlags>(camera, "get_clearFlags", kProperty, clearFlags, {});
     DefineManagedMethod<&C::GetNearClipPlane>(camera, "get_nearClipPlane", kProperty, single, {});
     DefineManagedMethod<&C::GetFarClipPlane>(camera, "get_farClipPlane", kProperty, single, {});
     DefineManagedMethod<&C::GetOrthographicSize>(camera, "get_orthographicSize", kProperty, single, {});
@@ -182,7 +262,7 @@ void DefineCameraMembers(ManagedImage& image) {
     const ManagedType* color = image.FindClass(kNamespace, "Color")->GetType();
     DefineManagedMethod<&C::SetNearClipPlane>(camera, "set_nearClipPlane", kProperty, none, {single});
     DefineManagedMethod<&C::SetCullingMask>(camera, "set_cullingMask", kProperty, none, {integer});
-    DefineManagedMethod<&C::SetClearFlags>(camera, "set_clearFlags", kProperty, none, {integer});
+    DefineManagedMethod<&C::SetClearFlags>(camera, "set_clearFlags", kProperty, none, {clearFlags});
     DefineManagedMethod<&C::GetOrthographic>(camera, "get_orthographic", kProperty, boolean, {});
     DefineManagedMethod<&C::GetOrthographic>(camera, "get_isOrthoGraphic", kProperty, boolean, {});
     DefineManagedMethod<&C::SetOrthographic>(camera, "set_orthographic", kProperty, none, {boolean});
@@ -197,6 +277,21 @@ void DefineCameraMembers(ManagedImage& image) {
                                               image.FindClass(kNamespace, "Ray")->GetType(), {vector3});
     DefineManagedMethod<&C::WorldToViewportPoint>(camera, "WorldToViewportPoint", kPublicMethod, vector3,
                                                   {vector3});
+    DefineManagedMethod<&C::WorldToScreenPoint>(camera, "WorldToScreenPoint", kPublicMethod, vector3, {vector3});
+    DefineManagedMethod<&C::ViewportToWorldPoint>(camera, "ViewportToWorldPoint", kPublicMethod, vector3,
+                                                  {vector3});
+    DefineManagedMethod<&C::ScreenToWorldPoint>(camera, "ScreenToWorldPoint", kPublicMethod, vector3, {vector3});
+    DefineManagedMethod<&C::ScreenToViewportPoint>(camera, "ScreenToViewportPoint", kPublicMethod, vector3,
+                                                   {vector3});
+    DefineManagedMethod<&C::SetEventMask>(camera, "set_eventMask", kProperty, none, {integer});
+    DefineManagedMethod<&C::SetTransparencySortMode>(camera, "set_transparencySortMode", kProperty, none,
+                                                     {sortMode});
+    DefineManagedMethod<&C::GetDepthTextureMode>(camera, "get_depthTextureMode", kProperty, depthTextureMode, {});
+    DefineManagedMethod<&C::SetDepthTextureMode>(camera, "set_depthTextureMode", kProperty, none,
+                                                 {depthTextureMode});
+    const ManagedType* rect = image.FindClass(kNamespace, "Rect")->GetType();
+    DefineManagedMethod<&C::GetRect>(camera, "get_rect", kProperty, rect, {});
+    DefineManagedMethod<&C::SetRect>(camera, "set_rect", kProperty, none, {rect});
 }
 
 } // namespace Orvex

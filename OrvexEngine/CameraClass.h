@@ -1,7 +1,9 @@
 // OrvexEngine/CameraClass.h
 // OrvexEngine.Camera's members in the engine assembly that follow the pointer through a camera: the
 // list of all cameras, the main camera, target texture, pixel rectangle, masks, clear flags, clip planes,
-// depth, field of view and the ray through a screen point; each one internal call.
+// depth, field of view, viewport, depth texture and sort modes, the conversions between world, screen
+// and viewport points and the ray through a screen point; each one internal call. Also the camera's
+// three enumerations.
 #pragma once
 #include "OrvexEngine/ComponentClass.h"
 #include "OrvexEngine/Interop/BoundsCalls.h"
@@ -47,6 +49,17 @@ struct CameraLayout : ComponentLayout {
     void SetFieldOfView(float value);
     RayLayout ScreenPointToRay(Vector3Layout position);
     Vector3Layout WorldToViewportPoint(Vector3Layout position);
+    Vector3Layout WorldToScreenPoint(Vector3Layout position);
+    Vector3Layout ViewportToWorldPoint(Vector3Layout position);
+    Vector3Layout ScreenToWorldPoint(Vector3Layout position);
+    Vector3Layout ScreenToViewportPoint(Vector3Layout position);
+    void SetEventMask(int32_t value);
+    void SetTransparencySortMode(int32_t value);
+    int32_t GetDepthTextureMode();
+    void SetDepthTextureMode(int32_t value);
+    // 0..1 across the render target.
+    RectLayout GetRect();
+    void SetRect(RectLayout value);
 };
 
 // After DeclareTableClasses, which declares the class, and the geometry classes (Ray).

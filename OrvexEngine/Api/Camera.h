@@ -5,10 +5,22 @@
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/Api/Physics.h"
+#include "OrvexEngine/Api/Rect.h"
 #include "OrvexEngine/Api/RenderTexture.h"
 #include "OrvexEngine/CameraClass.h"
 
 namespace OrvexEngine {
+
+// What a camera clears before drawing; Color and SolidColor are one value.
+enum class CameraClearFlags : int32_t { Skybox = 1, Color = 2, SolidColor = 2, Depth = 3, Nothing = 4 };
+template <>
+inline constexpr const char* kManagedName<CameraClearFlags> = "OrvexEngine.CameraClearFlags";
+enum class DepthTextureMode : int32_t { None = 0, Depth = 1, DepthNormals = 2 };
+template <>
+inline constexpr const char* kManagedName<DepthTextureMode> = "OrvexEngine.DepthTextureMode";
+enum class TransparencySortMode : int32_t { Default = 0, Perspective = 1, Orthographic = 2 };
+template <>
+inline constexpr const char* kManagedName<TransparencySortMode> = "OrvexEngine.TransparencySortMode";
 
 class Camera : public Behaviour {
 public:
@@ -53,9 +65,9 @@ public:
         EngineFrame<"Camera", "get_cullingMask", 0> frame;
         return Members().GetCullingMask();
     }
-    int32_t clearFlags() const {
+    CameraClearFlags clearFlags() const {
         EngineFrame<"Camera", "get_clearFlags", 0> frame;
-        return Members().GetClearFlags();
+        return static_cast<CameraClearFlags>(Members().GetClearFlags());
     }
     float nearClipPlane() const {
         EngineFrame<"Camera", "get_nearClipPlane", 0> frame;
@@ -85,9 +97,9 @@ public:
         EngineFrame<"Camera", "set_cullingMask", 1> frame;
         Members().SetCullingMask(value);
     }
-    void clearFlags(int32_t value) const {
+    void clearFlags(CameraClearFlags value) const {
         EngineFrame<"Camera", "set_clearFlags", 1> frame;
-        Members().SetClearFlags(value);
+        Members().SetClearFlags(static_cast<int32_t>(value));
     }
     bool orthographic() const {
         EngineFrame<"Camera", "get_orthographic", 0> frame;
@@ -141,6 +153,49 @@ public:
         EngineFrame<"Camera", "WorldToViewportPoint", 1> frame;
         return Vector3(Members().WorldToViewportPoint(position));
     }
+    Vector3 WorldToScreenPoint(Vector3 position) const {
+        EngineFrame<"Camera", "WorldToScreenPoint", 1> frame;
+        return Vector3(Members().WorldToScreenPoint(position));
+    }
+    Vector3 ViewportToWorldPoint(Vector3 position) const {
+        EngineFrame<"Camera", "ViewportToWorldPoint", 1> frame;
+        return Vector3(Members().ViewportToWorldPoint(position));
+    }
+    // z is the distance in front of the camera; (0, 0, 0) where the point cannot be unprojected.
+    Vector3 ScreenToWorldPoint(Vector3 position) const {
+        EngineFrame<"Camera", "ScreenToWorldPoint", 1> frame;
+        return Vector3(Members().ScreenToWorldPoint(position));
+    }
+    Vector3 ScreenToViewportPoint(Vector3 position) const {
+        EngineFrame<"Camera", "ScreenToViewportPoint", 1> frame;
+        return Vector3(Members().ScreenToViewportPoint(position));
+    }
+    // The layers the mouse events look at.
+    void eventMask(int32_t value) const {
+        EngineFrame<"Camera", "set_eventMask", 1> frame;
+        Members().SetEventMask(value);
+    }
+    void transparencySortMode(TransparencySortMode value) const {
+        EngineFrame<"Camera", "set_transparencySortMode", 1> frame;
+        Members().SetTransparencySortMode(static_cast<int32_t>(value));
+    }
+    DepthTextureMode depthTextureMode() const {
+        EngineFrame<"Camera", "get_depthTextureMode", 0> frame;
+        return static_cast<DepthTextureMode>(Members().GetDepthTextureMode());
+    }
+    void depthTextureMode(DepthTextureMode value) const {
+        EngineFrame<"Camera", "set_depthTextureMode", 1> frame;
+        Members().SetDepthTextureMode(static_cast<int32_t>(value));
+    }
+    // 0..1 across the render target.
+    Rect rect() const {
+        EngineFrame<"Camera", "get_rect", 0> frame;
+        return Rect(Members().GetRect());
+    }
+    void rect(Rect value) const {
+        EngineFrame<"Camera", "set_rect", 1> frame;
+        Members().SetRect(value);
+    }
 
 private:
     Orvex::CameraLayout& Members() const { return MembersAs<Orvex::CameraLayout>(); }
@@ -151,11 +206,12 @@ private:
 ORVEX_API_MEMBERS(
     Camera, Getter<"get_allCamerasCount">(&Camera::allCamerasCount), Getter<"get_main">(&Camera::main),
     Method<"GetAllCameras">(&Camera::GetAllCameras), Getter<"get_pixelRect">(&Camera::pixelRect),
-    Getter<"get_targetTexture">(&Camera::targetTexture), Getter<"get_eventMask">(&Camera::eventMask),
+    Getter<"get_targetTexture">(&Camera::targetTexture), Getter<"get_eventMask">(Pick<int32_t() const>(&Camera::eventMask)),
+    Setter<"set_eventMask">(Pick<void(int32_t) const>(&Camera::eventMask)),
     Getter<"get_cullingMask">(Pick<int32_t() const>(&Camera::cullingMask)),
     Setter<"set_cullingMask">(Pick<void(int32_t) const>(&Camera::cullingMask)),
-    Getter<"get_clearFlags">(Pick<int32_t() const>(&Camera::clearFlags)),
-    Setter<"set_clearFlags">(Pick<void(int32_t) const>(&Camera::clearFlags)),
+    Getter<"get_clearFlags">(Pick<CameraClearFlags() const>(&Camera::clearFlags)),
+    Setter<"set_clearFlags">(Pick<void(CameraClearFlags) const>(&Camera::clearFlags)),
     Getter<"get_nearClipPlane">(Pick<float() const>(&Camera::nearClipPlane)),
     Setter<"set_nearClipPlane">(Pick<void(float) const>(&Camera::nearClipPlane)),
     Getter<"get_orthographic">(Pick<bool() const>(&Camera::orthographic)),
@@ -170,4 +226,11 @@ ORVEX_API_MEMBERS(
     Getter<"get_depth">(Pick<float() const>(&Camera::depth)), Setter<"set_depth">(Pick<void(float) const>(&Camera::depth)),
     Getter<"get_fieldOfView">(Pick<float() const>(&Camera::fieldOfView)),
     Setter<"set_fieldOfView">(Pick<void(float) const>(&Camera::fieldOfView)),
-    Method<"ScreenPointToRay">(&Camera::ScreenPointToRay), Method<"WorldToViewportPoint">(&Camera::WorldToViewportPoint))
+    Method<"ScreenPointToRay">(&Camera::ScreenPointToRay), Method<"WorldToViewportPoint">(&Camera::WorldToViewportPoint),
+    Method<"WorldToScreenPoint">(&Camera::WorldToScreenPoint), Method<"ViewportToWorldPoint">(&Camera::ViewportToWorldPoint),
+    Method<"ScreenToWorldPoint">(&Camera::ScreenToWorldPoint),
+    Method<"ScreenToViewportPoint">(&Camera::ScreenToViewportPoint),
+    Setter<"set_transparencySortMode">(&Camera::transparencySortMode),
+    Getter<"get_depthTextureMode">(Pick<DepthTextureMode() const>(&Camera::depthTextureMode)),
+    Setter<"set_depthTextureMode">(Pick<void(DepthTextureMode) const>(&Camera::depthTextureMode)),
+    Getter<"get_rect">(Pick<Rect() const>(&Camera::rect)), Setter<"set_rect">(Pick<void(Rect) const>(&Camera::rect)))

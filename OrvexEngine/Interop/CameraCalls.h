@@ -43,6 +43,19 @@ struct CameraCalls {
                                                 RayLayout* value);
     using INTERNAL_CALL_WorldToViewportPoint = void(EngineObjectLayout* self, const Vector3Layout* position,
                                                     Vector3Layout* value);
+    using INTERNAL_CALL_WorldToScreenPoint = INTERNAL_CALL_WorldToViewportPoint;
+    using INTERNAL_CALL_ViewportToWorldPoint = INTERNAL_CALL_WorldToViewportPoint;
+    using INTERNAL_CALL_ScreenToWorldPoint = INTERNAL_CALL_WorldToViewportPoint;
+    using INTERNAL_CALL_ScreenToViewportPoint = INTERNAL_CALL_WorldToViewportPoint;
+    using set_eventMask = void(EngineObjectLayout* self, int32_t value);
+    // Of TransparencySortMode, stored as given.
+    using set_transparencySortMode = void(EngineObjectLayout* self, int32_t value);
+    // Of DepthTextureMode, stored as given.
+    using get_depthTextureMode = int32_t(EngineObjectLayout* self);
+    using set_depthTextureMode = void(EngineObjectLayout* self, int32_t value);
+    // The normalized viewport rectangle; setting it recomputes an implicit aspect.
+    using INTERNAL_get_rect = void(EngineObjectLayout* self, RectLayout* value);
+    using INTERNAL_set_rect = void(EngineObjectLayout* self, const RectLayout* value);
 };
 
 } // namespace Orvex

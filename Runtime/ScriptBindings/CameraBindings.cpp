@@ -13,6 +13,7 @@
 namespace Orvex {
 namespace {
 
+using ScriptBindingConversions::FromLayout;
 using ScriptBindingConversions::ToLayout;
 using ScriptBindingConversions::WrapperOf;
 
@@ -140,8 +141,52 @@ void Camera_INTERNAL_CALL_ScreenPointToRay(EngineObjectLayout* self, const Vecto
 
 void Camera_INTERNAL_CALL_WorldToViewportPoint(EngineObjectLayout* self, const Vector3Layout* position,
                                                Vector3Layout* value) {
-    *value =
-        ToLayout(RequireCamera(self).WorldToViewportPoint(Vector3f(position->x, position->y, position->z)));
+    *value = ToLayout(RequireCamera(self).WorldToViewportPoint(FromLayout(*position)));
+}
+
+void Camera_INTERNAL_CALL_WorldToScreenPoint(EngineObjectLayout* self, const Vector3Layout* position,
+                                             Vector3Layout* value) {
+    *value = ToLayout(RequireCamera(self).WorldToScreenPoint(FromLayout(*position)));
+}
+
+void Camera_INTERNAL_CALL_ViewportToWorldPoint(EngineObjectLayout* self, const Vector3Layout* position,
+                                               Vector3Layout* value) {
+    *value = ToLayout(RequireCamera(self).ViewportToWorldPoint(FromLayout(*position)));
+}
+
+void Camera_INTERNAL_CALL_ScreenToWorldPoint(EngineObjectLayout* self, const Vector3Layout* position,
+                                             Vector3Layout* value) {
+    *value = ToLayout(RequireCamera(self).ScreenToWorldPoint(FromLayout(*position)));
+}
+
+void Camera_INTERNAL_CALL_ScreenToViewportPoint(EngineObjectLayout* self, const Vector3Layout* position,
+                                                Vector3Layout* value) {
+    *value = ToLayout(RequireCamera(self).ScreenToViewportPoint(FromLayout(*position)));
+}
+
+void Camera_set_eventMask(EngineObjectLayout* self, int32_t value) {
+    RequireCamera(self).SetEventMask(static_cast<uint32_t>(value));
+}
+
+void Camera_set_transparencySortMode(EngineObjectLayout* self, int32_t value) {
+    RequireCamera(self).SetTransparencySortMode(value);
+}
+
+int32_t Camera_get_depthTextureMode(EngineObjectLayout* self) {
+    return static_cast<int32_t>(RequireCamera(self).GetDepthTextureMode());
+}
+
+void Camera_set_depthTextureMode(EngineObjectLayout* self, int32_t value) {
+    RequireCamera(self).SetDepthTextureMode(static_cast<uint32_t>(value));
+}
+
+void Camera_INTERNAL_get_rect(EngineObjectLayout* self, RectLayout* value) {
+    const Rectf& rect = RequireCamera(self).GetNormalizedViewportRect();
+    *value = RectLayout{rect.x, rect.y, rect.width, rect.height};
+}
+
+void Camera_INTERNAL_set_rect(EngineObjectLayout* self, const RectLayout* value) {
+    RequireCamera(self).SetNormalizedViewportRect(Rectf{value->x, value->y, value->width, value->height});
 }
 
 } // namespace
@@ -189,6 +234,23 @@ void RegisterCameraInternalCalls() {
         "OrvexEngine.Camera::INTERNAL_CALL_ScreenPointToRay", &Camera_INTERNAL_CALL_ScreenPointToRay);
     RegisterInternalCall<C::INTERNAL_CALL_WorldToViewportPoint>(
         "OrvexEngine.Camera::INTERNAL_CALL_WorldToViewportPoint", &Camera_INTERNAL_CALL_WorldToViewportPoint);
+    RegisterInternalCall<C::INTERNAL_CALL_WorldToScreenPoint>(
+        "OrvexEngine.Camera::INTERNAL_CALL_WorldToScreenPoint", &Camera_INTERNAL_CALL_WorldToScreenPoint);
+    RegisterInternalCall<C::INTERNAL_CALL_ViewportToWorldPoint>(
+        "OrvexEngine.Camera::INTERNAL_CALL_ViewportToWorldPoint", &Camera_INTERNAL_CALL_ViewportToWorldPoint);
+    RegisterInternalCall<C::INTERNAL_CALL_ScreenToWorldPoint>(
+        "OrvexEngine.Camera::INTERNAL_CALL_ScreenToWorldPoint", &Camera_INTERNAL_CALL_ScreenToWorldPoint);
+    RegisterInternalCall<C::INTERNAL_CALL_ScreenToViewportPoint>(
+        "OrvexEngine.Camera::INTERNAL_CALL_ScreenToViewportPoint", &Camera_INTERNAL_CALL_ScreenToViewportPoint);
+    RegisterInternalCall<C::set_eventMask>("OrvexEngine.Camera::set_eventMask", &Camera_set_eventMask);
+    RegisterInternalCall<C::set_transparencySortMode>("OrvexEngine.Camera::set_transparencySortMode",
+                                                      &Camera_set_transparencySortMode);
+    RegisterInternalCall<C::get_depthTextureMode>("OrvexEngine.Camera::get_depthTextureMode",
+                                                  &Camera_get_depthTextureMode);
+    RegisterInternalCall<C::set_depthTextureMode>("OrvexEngine.Camera::set_depthTextureMode",
+                                                  &Camera_set_depthTextureMode);
+    RegisterInternalCall<C::INTERNAL_get_rect>("OrvexEngine.Camera::INTERNAL_get_rect", &Camera_INTERNAL_get_rect);
+    RegisterInternalCall<C::INTERNAL_set_rect>("OrvexEngine.Camera::INTERNAL_set_rect", &Camera_INTERNAL_set_rect);
 }
 
 void InstallCameraInternalCalls() {
