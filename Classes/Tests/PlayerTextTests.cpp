@@ -2,10 +2,10 @@
 // program writes, shows the level's GUI text and 3D text in the built-in font where the level puts
 // them, each a row of full blocks drawn white over the scene, and its OnGUI label and button in the
 // GUI's default skin, and the particle of the level's particle system in its vertex colour.
-#include "Game/DemoLevelLayout.h"
 #include "Game/DemoScripts.h"
 #include "Platform/AppFramework/Image.h"
 #include "Runtime/Testing/TemporaryFolder.h"
+#include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 
 #include <gtest/gtest.h>
 
