@@ -74,10 +74,6 @@ bool ParticleSystem::IsGameObjectActive() const {
 
 void ParticleSystem::CheckConsistency() {
     Component::CheckConsistency();
-    CheckStoredValues();
-}
-
-void ParticleSystem::CheckStoredValues() {
     m_Settings.CheckConsistency();
     m_InitialModule.CheckConsistency();
     m_ShapeModule.CheckConsistency();
@@ -97,9 +93,7 @@ void ParticleSystem::TransferWrite(BinaryTransferWriter& transfer) {
 
 void ParticleSystem::TransferRead(BinaryTransferReader& transfer) {
     Transfer(transfer);
-    // The component check waits for the loader: mid-read, resolving the game object's components
-    // would load this system again.
-    CheckStoredValues();
+    CheckConsistency();
     // Particles may have been put in from outside: no closed form until a restart.
     m_State.externallyDriven = true;
 }

@@ -136,8 +136,6 @@ private:
     void Cull();
     void ClearParticles();
     void RecomputeProceduralSupport();
-    // The clamps of the stored settings and modules, then the procedural flag.
-    void CheckStoredValues();
     ParticleSystemRenderer* GetRenderer() const;
     int32_t GetRenderMode() const;
 
