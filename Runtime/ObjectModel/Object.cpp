@@ -448,6 +448,18 @@ bool IsObjectIDMapMutexHeldByCurrentThread() {
     return t_ObjectIDMapDepth > 0;
 }
 
+int32_t UnlockObjectIDMapMutexFully() {
+    const int32_t depth = t_ObjectIDMapDepth;
+    for (int32_t level = 0; level < depth; ++level)
+        UnlockObjectIDMapMutex();
+    return depth;
+}
+
+void RelockObjectIDMapMutex(int32_t depth) {
+    for (int32_t level = 0; level < depth; ++level)
+        LockObjectIDMapMutex();
+}
+
 // Other threads insert under the lock, so a lookup without it could meet a rehash: every lookup takes it.
 Object* ResolvePPtr(int32_t instanceID) {
     if (instanceID == 0)

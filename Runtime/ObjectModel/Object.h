@@ -208,6 +208,9 @@ void ReserveRuntimeInstanceIDs();
 void LockObjectIDMapMutex();
 void UnlockObjectIDMapMutex();
 bool IsObjectIDMapMutexHeldByCurrentThread();
+// Gives up every level the thread holds and answers how many, which the relock takes back.
+int32_t UnlockObjectIDMapMutexFully();
+void RelockObjectIDMapMutex(int32_t depth);
 
 // Map first, then the persistent manager; 0 gives null.
 Object* ResolvePPtr(int32_t instanceID);

@@ -7,21 +7,16 @@
 
 namespace Orvex {
 
+// Every level is given up: an unload deletes under two (its own and the deletion's).
 class ObjectIDMapUnlockedScope {
 public:
-    ObjectIDMapUnlockedScope() : m_WasHeld(IsObjectIDMapMutexHeldByCurrentThread()) {
-        if (m_WasHeld)
-            UnlockObjectIDMapMutex();
-    }
-    ~ObjectIDMapUnlockedScope() {
-        if (m_WasHeld)
-            LockObjectIDMapMutex();
-    }
+    ObjectIDMapUnlockedScope() : m_Depth(UnlockObjectIDMapMutexFully()) {}
+    ~ObjectIDMapUnlockedScope() { RelockObjectIDMapMutex(m_Depth); }
     ObjectIDMapUnlockedScope(const ObjectIDMapUnlockedScope&) = delete;
     ObjectIDMapUnlockedScope& operator=(const ObjectIDMapUnlockedScope&) = delete;
 
 private:
-    bool m_WasHeld;
+    int32_t m_Depth;
 };
 
 } // namespace Orvex

@@ -1,6 +1,7 @@
 #include "Platform/ProceduralKit/ProceduralKit.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Meshes/Tests/LogCounter.h"
+#include "Runtime/Procedural/ProceduralObjectLock.h"
 #include "Runtime/Procedural/Tests/ProceduralTestScene.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -11,6 +12,21 @@
 
 namespace Orvex {
 namespace {
+
+// A destructor run by an unload sits under two levels of the map lock; the worker it waits for
+// needs the lock, so both levels go.
+TEST(ObjectIDMapUnlockedScope, GivesUpEveryLevelTheThreadHoldsAndTakesThemBack) {
+    LockObjectIDMapMutex();
+    LockObjectIDMapMutex();
+    {
+        ObjectIDMapUnlockedScope unlocked;
+        EXPECT_FALSE(IsObjectIDMapMutexHeldByCurrentThread());
+    }
+    UnlockObjectIDMapMutex();
+    EXPECT_TRUE(IsObjectIDMapMutexHeldByCurrentThread());
+    UnlockObjectIDMapMutex();
+    EXPECT_FALSE(IsObjectIDMapMutexHeldByCurrentThread());
+}
 
 class SubstanceSystemTest : public ::testing::Test {
 protected:
