@@ -3,6 +3,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/DeviceMatricesScope.h"
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
@@ -20,6 +21,7 @@
 #include "Runtime/Shaders/SubShader.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Orvex {
 
@@ -177,16 +179,21 @@ void Projector::RenderRenderable(const CullResults& results) {
     if (material == nullptr || results.replacementShader != nullptr || camera == nullptr || gameObject == nullptr ||
         (camera->GetCullingMask() & (1u << gameObject->GetLayer())) == 0)
         return;
-    GfxDevice& device = GetGfxDevice();
-    const Matrix4x4f savedView = device.GetViewMatrix();
-    const Matrix4x4f savedWorld = device.GetWorldMatrix();
+    DeviceMatricesScope saved(GetGfxDevice());
     const ProjectorMatrices matrices = CalculateProjectorMatrices(*material);
     Plane frustum[kPlaneCount];
     ExtractProjectionPlanes(matrices.viewProjection, frustum);
+    std::vector<int32_t> receiving;
     for (const VisibleNode& node : results.visibleNodes) {
         BaseRenderer* renderer = node.renderer;
         if (renderer == nullptr || !IntersectAABBFrustum(node.worldAABB, frustum) ||
             (m_IgnoreLayers.m_Bits & (1u << renderer->GetLayer())) != 0)
+            continue;
+        receiving.clear();
+        for (int32_t slot = 0; slot < renderer->GetMaterialCount(); ++slot)
+            if (!IgnoresProjectors(renderer->GetMaterial(slot)))
+                receiving.push_back(slot);
+        if (receiving.empty())
             continue;
         SetBuiltinMatrix("_Projector", Product(matrices.textureMatrix, node.worldMatrix));
         SetBuiltinMatrix("_ProjectorDistance", Product(matrices.distanceMatrix, node.worldMatrix));
@@ -197,13 +204,10 @@ void Projector::RenderRenderable(const CullResults& results) {
                 material->SetPassWithShader(pass, matrices.shader, matrices.subShaderIndex);
             if (channels == nullptr)
                 continue;
-            for (int32_t slot = 0; slot < renderer->GetMaterialCount(); ++slot)
-                if (!IgnoresProjectors(renderer->GetMaterial(slot)))
-                    renderer->Render(renderer->GetSubsetIndex(slot), *channels);
+            for (const int32_t slot : receiving)
+                renderer->Render(renderer->GetSubsetIndex(slot), *channels);
         }
     }
-    device.SetViewMatrix(savedView);
-    device.SetWorldMatrix(savedWorld);
 }
 
 template <class TransferFunction>
