@@ -1,7 +1,6 @@
 #include "Runtime/GfxDevice/GLES/DynamicGLES2VBO.h"
 
 #include "Runtime/Core/Memory/Allocation.h"
-#include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/GfxDevice/GLES/GLESBufferObjects.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESVertexAttributes.h"
@@ -38,16 +37,11 @@ DynamicGLES2VBO::~DynamicGLES2VBO() {
     ORVEX_FREE(kMemGfxDevice, m_Vertices.memory);
     ORVEX_FREE(kMemGfxDevice, m_Indices.memory);
     DeleteTrackedBuffer(m_ChunkQuadIndexBuffer);
-    if (m_ChunkQuadIndices != nullptr)
-        ORVEX_FREE(kMemGfxDevice, m_ChunkQuadIndices);
 }
 
 void DynamicGLES2VBO::Recreate() {
     // The name died with its context; only its record remains to drop.
-    const uint32_t key = m_ChunkQuadIndexBuffer | kTrackedVertexOrIndexBuffer;
-    if (m_ChunkQuadIndexBuffer != 0 && IsAllocationRegistered(key))
-        UnregisterAllocation(key, __FILE__, __LINE__);
-    m_ChunkQuadIndexBuffer = 0;
+    ForgetTrackedBuffer(m_ChunkQuadIndexBuffer);
 }
 
 void DynamicGLES2VBO::Grow(ClientBlock& block, uint32_t size) {
@@ -101,21 +95,12 @@ void DynamicGLES2VBO::ReleaseChunk(uint32_t vertexCount, uint32_t indexCount) {
 
 void DynamicGLES2VBO::BindQuadIndexBuffer() {
     if (m_ChunkQuadIndexBuffer == 0) {
-        if (m_ChunkQuadIndices == nullptr) {
-            m_ChunkQuadIndices =
-                static_cast<uint16_t*>(ORVEX_MALLOC_ALIGNED(kMemGfxDevice, kQuadIndexBytes, 32));
-            uint16_t* out = m_ChunkQuadIndices;
-            for (uint32_t v = 0; v < kMaxQuadVertices; v += 4) {
-                const auto first = static_cast<uint16_t>(v);
-                for (const uint16_t index : {uint16_t(first + 1), uint16_t(first + 2), first,
-                                             uint16_t(first + 2), uint16_t(first + 3), first})
-                    *out++ = index;
-            }
-        }
+        if (m_ChunkQuadIndices.empty())
+            m_ChunkQuadIndices = MakeGLESQuadIndices(kMaxQuadVertices / 4);
         GL().genBuffers(1, &m_ChunkQuadIndexBuffer);
         GL().bindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ChunkQuadIndexBuffer);
         SpecifyTrackedBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ChunkQuadIndexBuffer, kQuadIndexBytes,
-                             m_ChunkQuadIndices, GL_STATIC_DRAW, this);
+                             m_ChunkQuadIndices.data(), GL_STATIC_DRAW, this);
         return;
     }
     GL().bindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ChunkQuadIndexBuffer);

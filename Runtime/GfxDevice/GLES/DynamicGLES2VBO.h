@@ -7,6 +7,7 @@
 #include "Runtime/GfxDevice/VertexBufferData.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Orvex {
 
@@ -48,7 +49,7 @@ private:
     void BindQuadIndexBuffer();
 
     GfxDevice& m_Device;
-    uint16_t* m_ChunkQuadIndices = nullptr;
+    std::vector<uint16_t> m_ChunkQuadIndices; // kept to upload again after a context loss
     uint32_t m_ChunkQuadIndexBuffer = 0;
     ClientBlock m_Vertices;
     ClientBlock m_Indices;

@@ -18,18 +18,12 @@ ImmediateModeGLES30::~ImmediateModeGLES30() {
 }
 
 void ImmediateModeGLES30::DeleteQuadIndices() {
-    if (m_QuadIndexBuffer != nullptr)
-        m_QuadIndexBuffer->Release();
-    m_QuadIndexBuffer = nullptr;
+    ReleasePooledBuffer(m_QuadIndexBuffer);
 }
 
 void ImmediateModeGLES30::ForgetContextObjects() {
     // Held by this mode, so the pool's clean-up does not reach it.
-    if (m_QuadIndexBuffer != nullptr) {
-        m_QuadIndexBuffer->ForgetBuffer();
-        delete m_QuadIndexBuffer;
-    }
-    m_QuadIndexBuffer = nullptr;
+    ForgetPooledBuffer(m_QuadIndexBuffer);
 }
 
 const uint8_t* ImmediateModeGLES30::PlaceVertices(const uint8_t* vertices, uint32_t bytes) {
