@@ -78,7 +78,8 @@ struct ParticleSystemRuntimeState {
     int32_t collisionPlaneCount = 0;
     DynamicArray<ProceduralEmissionRecord> emissionRecords;
     // This frame's children by kind (birth, collision, death), and the spawns queued for them
-    // during the job, at most requestCapacity.
+    // during the job, at most requestCapacity, itself at most kMaxSubEmitterRequests.
+    static constexpr size_t kMaxSubEmitterRequests = 1024;
     std::vector<SubEmitterSnapshot> subEmitters[3];
     std::vector<SubEmitterRequest> requests;
     size_t requestCapacity = 0;

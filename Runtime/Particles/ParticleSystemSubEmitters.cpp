@@ -11,7 +11,7 @@ namespace Orvex {
 namespace {
 
 // The queue never holds more than this, so a bound past it needs no more counting.
-constexpr size_t kMaxRequests = 1024;
+constexpr size_t kMaxRequests = ParticleSystemRuntimeState::kMaxSubEmitterRequests;
 
 } // namespace
 

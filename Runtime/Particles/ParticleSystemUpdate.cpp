@@ -267,7 +267,8 @@ void ParticleSystem::PrepareForUpdate(float dt) {
     }
     const size_t children = PrepareSubEmitters();
     if (state.inFrameUpdate) {
-        state.requestCapacity = std::min<size_t>(children * EstimateParticleSteps(dt), 1024);
+        state.requestCapacity =
+            std::min<size_t>(children * EstimateParticleSteps(dt), ParticleSystemRuntimeState::kMaxSubEmitterRequests);
         state.requests.clear();
         state.requests.reserve(state.requestCapacity);
     }
