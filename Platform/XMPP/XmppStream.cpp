@@ -28,7 +28,6 @@ constexpr const char* kSaslNs = "urn:ietf:params:xml:ns:xmpp-sasl";
 constexpr const char* kBindNs = "urn:ietf:params:xml:ns:xmpp-bind";
 constexpr const char* kSessionNs = "urn:ietf:params:xml:ns:xmpp-session";
 constexpr const char* kRegisterNs = "jabber:iq:register";
-constexpr double kInternalIqTimeoutSeconds = 30.0;
 
 // One queue for every stream's socket work; it never goes, so a stream released by its own last
 // block does not wait for itself.

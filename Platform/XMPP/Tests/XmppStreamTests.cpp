@@ -150,7 +150,7 @@ TEST_F(XmppStreamTest, RegistersAnAccountOnlyWhereTheServerAllowsIt) {
         }
         stream->RemoveDelegate(&m_Recorder);
         stream->Disconnect();
-        m_Loop.Turn(5);
+        ASSERT_TRUE(m_Loop.RunUntil([&] { return stream->IsDisconnected(); }));
     }
 }
 
