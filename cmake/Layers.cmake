@@ -21,6 +21,7 @@ orvex_layer(Platform/AddressBook          USES Runtime/Core)
 # The social clients' stand-ins read the application's information file.
 orvex_layer(Platform/SocialClients        USES Platform/AppFramework)
 orvex_layer(Platform/ProceduralKit        USES Runtime/Core)
+orvex_layer(Platform/AttributionTracker   USES Runtime/Core)
 orvex_layer(Runtime/Testing               USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Runtime/ObjectModel           USES Runtime/Core)
 orvex_layer(Runtime/GfxDevice             USES Runtime/ObjectModel)
