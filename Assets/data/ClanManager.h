@@ -182,6 +182,10 @@ private:
 
 struct ClanManager : Singleton<ClanManager> {
     NativeHandle<ClanState> m_State;
+    // Around a timeline start: the lobby and the timeline screens set the second, the hub's answer
+    // to the start sets the first and clears the second.
+    bool timeLineInitialized;
+    bool timeLineInitializing;
 
     // Set at class initialisation; the timeline screens hold at most this many messages.
     static constexpr int32_t timelineMessageLimit = 30;

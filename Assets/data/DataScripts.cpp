@@ -146,6 +146,8 @@ void DefineDataScripts(Orvex::ManagedImage& image) {
         .Finalizer<&ExpertCupManager::Finalize>();
     DefineClass<ClanManager, Orvex::ManagedObject>(image, kDataNamespace, "ClanManager")
         .Field<&ClanManager::m_State>("m_State")
+        .Field<&ClanManager::timeLineInitialized>("timeLineInitialized")
+        .Field<&ClanManager::timeLineInitializing>("timeLineInitializing")
         .Finalizer<&ClanManager::Finalize>();
     DefineRaceSceneScripts(image);
 }

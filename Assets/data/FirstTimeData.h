@@ -2,16 +2,56 @@
 #pragma once
 // The first-time activities whose install-tracking events were already sent; the install tracking
 // stores and reads it.
+#include "Assets/data/RecordClasses.h"
+
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace Game {
 
-// The activities are named by the hub's install tracking.
-enum class Activity : int32_t {};
+// Each activity's value is its event id at the install tracker and its name the action the hub's
+// first-time statistics receive. Where a run of values rises by one, only its first is given.
+#define GAME_FIRST_TIME_ACTIVITIES(X) \
+    X(FIRST_INPUT_NICKNAME, 27148) X(FIRST_TUTORIAL_START, ) X(FIRST_TUTORIAL_A_COMPLETE, ) \
+    X(FIRST_TUTORIAL_B_COMPLETE, ) X(FIRST_MISSION_ENTER, ) \
+    X(MISSION_NO1_START, 27153) X(MISSION_NO1_END, ) X(MISSION_NO2_END, ) X(MISSION_NO3_END, ) \
+    X(MISSION_NO4_END, ) X(MISSION_NO5_END, ) X(MISSION_NO6_END, ) X(MISSION_NO7_END, ) X(MISSION_NO8_END, ) \
+    X(MISSION_NO9_END, ) X(MISSION_NO10_END, ) \
+    X(FIRST_SPECIAL_MISSION_ENTER, 27164) X(FIRST_LEAGUE_MAIN_ENTER, ) X(FIRST_LEAGUE_ENTER, ) \
+    X(FIRST_CUP_ENTER, ) X(FIRST_CUP_JOIN, ) \
+    X(FIRST_CLAN_ENTER, 27169) X(FIRST_CLAN_JOIN, ) X(FIRST_CLAN_RECORD, ) X(FIRST_CLAN_MISSION_ENTER, ) \
+    X(FIRST_CLAN_MISSION_START, ) \
+    X(FIRST_GARAGE_ENTER, 27174) X(FIRST_CAR_TUNE, ) X(FIRST_CAR_LIMIT_BREAK, ) X(FIRST_CAR_SPLIT, ) \
+    X(FIRST_CAR_COMPOUND, ) \
+    X(FIRST_CARD_PURCHASE, 27179) X(FIRST_COUPON_BUY, ) X(FIRST_PREMIUM_COUPON_BUY, ) \
+    X(FIRST_PIPKAR_COUPON_BUY, ) X(FIRST_TARVIK_COUPON_BUY, ) \
+    X(FIRST_CREW_ENTER, 27184) X(FIRST_CREW_SCOUT, ) X(FIRST_THROPY_BUY, ) \
+    X(FIRST_SPECIAL_MISSION_D1_START, 27217) X(FIRST_SPECIAL_MISSION_D2_START, ) \
+    X(FIRST_SPECIAL_MISSION_D3_START, ) X(FIRST_SPECIAL_MISSION_D4_START, ) X(FIRST_SPECIAL_MISSION_D5_START, ) \
+    X(FIRST_SPECIAL_MISSION_D6_START, ) \
+    X(FIRST_MIRVEN_LOGIN_START, 31134) \
+    X(FIRST_MIRVEN_LOGIN_END, 31144) X(FIRST_CDN_DOWNLOAD_START, ) X(FIRST_CDN_DOWNLOAD_END, ) \
+    X(FIRST_INPUT_NICKNAME_COMPLETE, 31687) X(FIRST_GAMEDATA_DOWNLOAD_START, ) X(FIRST_GAMEDATA_DOWNLOAD_END, ) \
+    X(FIRST_TUTORIAL_STAGE_A_START, ) X(FIRST_TUTORIAL_STAGE_A_READY, ) X(FIRST_TUTORIAL_STAGE_A_START_RACE, ) \
+    X(FIRST_TUTORIAL_STAGE_A_PUSH_TOUCH, ) X(FIRST_TUTORIAL_STAGE_A_PUSH_HANDLE, ) \
+    X(FIRST_TUTORIAL_STAGE_A_PUSH_COMMENT, ) X(FIRST_TUTORIAL_STAGE_B_START, ) \
+    X(FIRST_TUTORIAL_STAGE_B_START_RACE, ) \
+    X(FIRST_ALL_TRACK_DOWNLOAD_POP, 36900) \
+    X(FIRST_ALL_TRACK_DOWNLOAD_START, 36912) X(FIRST_ALL_TRACK_DOWNLOAD_END, ) \
+    X(INVITE_BUTTON, 38349) \
+    X(DAILY_AUTO_PLAY, 38536)
+
+#define GAME_FIRST_TIME_ACTIVITY_VALUE(name, ...) name __VA_OPT__(= __VA_ARGS__),
+enum class Activity : int32_t { GAME_FIRST_TIME_ACTIVITIES(GAME_FIRST_TIME_ACTIVITY_VALUE) };
+#undef GAME_FIRST_TIME_ACTIVITY_VALUE
+
+// The member's name, or the empty text for a value that names no member.
+std::string_view ActivityName(Activity activity);
 
 struct FirstTimeData {
     std::vector<Activity> activityHash;
 };
+GAME_RECORD_JSON(FirstTimeData, activityHash)
 
 } // namespace Game

@@ -1,0 +1,52 @@
+// Assets/data/FriendDataManager.h
+#pragma once
+// Where the hub's invitation and contact answers reach the friend and invitation screens: each
+// answer becomes an event that a screen subscribes to; an event nobody subscribed to is dropped.
+// The lists the screens read stay here.
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+struct FriendContact {
+    std::string name;
+    std::string phone_number;
+    std::string email;
+};
+
+struct InvitedPlayer {
+    std::string user_id;
+    std::string channel;
+    std::string nick_name;
+};
+
+class FriendDataManager {
+public:
+    static FriendDataManager& instance();
+
+    std::function<void(const std::string& url, const std::string& recommendCode)> onStoreLink;
+    std::function<void()> onInvitationSent;
+    std::function<void(int64_t statusCode)> onFriendError;
+    std::function<void(const std::vector<FriendContact>& contacts)> onContactList;
+    std::function<void(const std::vector<InvitedPlayer>& players)> onInvitedPlayers;
+    std::function<void(int64_t statusCode)> onInvitedPlayersFail;
+
+    std::vector<FriendContact> contactList;
+    std::vector<InvitedPlayer> invitedPlayerList;
+
+    void GetStoreLink(const std::string& url, const std::string& recommendCode);
+    void SendSmsSuccess();
+    void FailFriendError(int64_t statusCode);
+    // Entries are read member by member; a member that is missing or not a text reads as empty.
+    void LoadContactListComplete(const nlohmann::ordered_json& contacts);
+    void LoadInviteListComplete(const nlohmann::ordered_json& friends);
+    void LoadFriendListFail(int64_t statusCode);
+    // Subscriptions and lists go, for the next screen or test.
+    void Reset();
+};
+
+} // namespace Game
