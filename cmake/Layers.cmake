@@ -76,8 +76,9 @@ orvex_layer(Assets/protocol                USES Assets/net Assets/protocol/vocab
 orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol Assets/protocol/vocabulary Assets/kit)
 # Records generated from the link's test schemas, for the tests of the link and of its families.
 orvex_layer(Assets/protocol/sample        USES Assets/net TEST_SUPPORT)
-# The scripts' side of the hub, below the game's start-up.
+# The scripts' side of the hub, below the game's start-up and above the data store it reports to.
 orvex_layer(Assets/hub                    USES Runtime/Core Runtime/Platform MirvenHub/MVAuth MirvenHub/popups Assets/kit
+                                          Assets/data Assets/net Assets/net/Components Platform/AttributionTracker
                                           Platform/SocialClients MirvenHub/xmpp)
 # The client data store and its request managers, with the local record files.
 orvex_layer(Assets/data                   USES Assets/kit Assets/ui Assets/net/Components Assets/protocol Assets/protocol/vocabulary)

@@ -1,34 +1,32 @@
 // Assets/hub/PartytrackPlugIn.cpp
 #include "Assets/hub/PartytrackPlugIn.h"
 
+#include "Assets/hub/MirvenHubPlugin.h"
+#include "Assets/hub/PartytrackData.h"
+#include "Assets/kit/ScriptClass.h"
+#include "OrvexEngine/Api/Object.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Platform/AttributionTracker/AttributionTracker.h"
 #include "Runtime/Core/Utilities/Log.h"
 
-#include <algorithm>
-
 namespace Game {
-namespace {
 
-std::vector<PartytrackPlugIn::Activity>& Sent() {
-    static std::vector<PartytrackPlugIn::Activity> sent;
-    return sent;
+void PartytrackPlugIn::Awake() {
+    OrvexEngine::Object::DontDestroyOnLoad(OrvexEngine::ScriptBehaviour(this).gameObject());
 }
-
-} // namespace
 
 void PartytrackPlugIn::SendEvent(Activity activityName) {
-    std::vector<Activity>& sent = Sent();
-    if (std::find(sent.begin(), sent.end(), activityName) != sent.end())
+    if (!Party::PartytrackData::instance().IsFirstTime(activityName))
         return;
-    sent.push_back(activityName);
-    Orvex::PrintfConsole("Tracking event: %d\n", int(activityName));
+    const auto eventId = static_cast<int32_t>(activityName);
+    Orvex::PrintfConsole("Tracking event: %d\n", eventId);
+    MirvenHubPlugin::FirstTimeExperienceEvent("", std::string(ActivityName(activityName)), "", 1);
+    Orvex::AttributionTracker::Instance().SendEvent(eventId);
 }
 
-const std::vector<PartytrackPlugIn::Activity>& PartytrackPlugIn::SentEvents() {
-    return Sent();
-}
-
-void PartytrackPlugIn::Reset() {
-    Sent().clear();
+void DefinePartytrackPlugIn(Orvex::ManagedImage& image, const char* nameSpace) {
+    DefineClass<PartytrackPlugIn, Orvex::ScriptBehaviourLayout>(image, nameSpace, "PartytrackPlugIn")
+        .Message<&PartytrackPlugIn::Awake>(Messages::Awake);
 }
 
 } // namespace Game

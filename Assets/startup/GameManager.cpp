@@ -3,8 +3,8 @@
 
 #include "Assets/hub/MirvenFBHelper.h"
 #include "Assets/hub/MirvenHubPlugin.h"
-#include "Assets/startup/VUXMirvenHubListener.h"
 #include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/hub/VUXMirvenHubListener.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
@@ -295,7 +295,7 @@ void GameManager::ShowLoginButton() {
 
 void GameManager::InitMirvenHub() {
     AuthConnector::playerID = 0;
-    VUXMirvenHubListener::Init();
+    VUXMirvenHubListener::get_instance()->Init();
     MirvenHubPlugin::SetDebugMode(false);
     MirvenHubPlugin::SetEnabled("timelinechat", true);
     // The game's identity at the hub is the settings file's, never logged.
@@ -309,7 +309,7 @@ void GameManager::StartMirvenHubProcess() {
     IABManager& store = Orvex::GetModuleInterface<IABManager>();
     if (!store.IsInitialed())
         store.MarkInitialed();
-    PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_MIRVEN_LOGIN_START);
+    PartytrackPlugIn::SendEvent(Activity::FIRST_MIRVEN_LOGIN_START);
     MirvenHubPlugin::Login();
     if (AuthConnector* auth = AuthConnector::GetInstance())
         auth->SetCrashLog(VUXCrashReport::GetLastCrash());
@@ -333,7 +333,7 @@ Orvex::ManagedCoroutine GameManager::OpenPlayerInfo() {
 }
 
 void GameManager::CompletePlayerInfo() {
-    PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_INPUT_NICKNAME_COMPLETE);
+    PartytrackPlugIn::SendEvent(Activity::FIRST_INPUT_NICKNAME_COMPLETE);
     MirvenHubPlugin::CreateEvent("", "level_up", "user_level", 1);
     Game::StartCoroutine<&GameManager::LoginFast>(*this);
 }
@@ -344,7 +344,7 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::ReadyPlayerReceiveData() {
-    PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_GAMEDATA_DOWNLOAD_START);
+    PartytrackPlugIn::SendEvent(Activity::FIRST_GAMEDATA_DOWNLOAD_START);
     SetHubState(Step::GameDataReceive);
     Game::StartCoroutine<&GameManager::StartReceiveData>(*this);
 }
@@ -373,7 +373,7 @@ Orvex::ManagedCoroutine GameManager::StartReceiveData() {
             co_yield WaitForSeconds(kReceptionPollSeconds);
     }
     SetHubState(Step::GameDataReceiveComplete);
-    PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_GAMEDATA_DOWNLOAD_END);
+    PartytrackPlugIn::SendEvent(Activity::FIRST_GAMEDATA_DOWNLOAD_END);
     if (dpm != nullptr) {
         dpm->ShowInitialLoadingProgress(1.0f);
         dpm->StopShowInitialLoadingTips();
@@ -450,13 +450,13 @@ void GameManager::ShowStorageLoadList(Orvex::ManagedString*) {
 }
 
 void GameManager::ShowDownloadList() {
-    PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_CDN_DOWNLOAD_START);
+    PartytrackPlugIn::SendEvent(Activity::FIRST_CDN_DOWNLOAD_START);
     SetDescription(Text("loading graphic data..."));
 }
 
 void GameManager::ShowDownloadComplete() {
     SetDescription(Text("now loading..."));
-    PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_CDN_DOWNLOAD_END);
+    PartytrackPlugIn::SendEvent(Activity::FIRST_CDN_DOWNLOAD_END);
     OnCheckAssetBundleCompleted();
 }
 
@@ -562,7 +562,7 @@ void GameManager::OnLoginAnswer(bool, int16_t code) {
         errors.SetDisableScreen(false);
         SetDescription(Text(""));
         AuthConnector::languageCode = LanguageCodeOf(MirvenHubPlugin::GetLanguage().value_or(""));
-        PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_INPUT_NICKNAME);
+        PartytrackPlugIn::SendEvent(Activity::FIRST_INPUT_NICKNAME);
         Game::StartCoroutine<&GameManager::OpenPlayerInfo>(*this);
         return;
     case kInvalidHubToken:

@@ -9,7 +9,7 @@
 #include "Assets/startup/PlayerInfoAnswers.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/RequiredObject.h"
-#include "Assets/startup/VUXMirvenHubListener.h"
+#include "Assets/hub/VUXMirvenHubListener.h"
 #include "OrvexEngine/Api/Material.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/Localization.h"

@@ -18,7 +18,7 @@
 #include "Assets/startup/PlayerInfoMapping.h"
 #include "Assets/startup/ReceptionDoors.h"
 #include "Assets/startup/RequiredObject.h"
-#include "Assets/startup/VUXMirvenHubListener.h"
+#include "Assets/hub/VUXMirvenHubListener.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {

@@ -18,6 +18,7 @@
 #include "Assets/startup/FrictionOverride.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
+#include "Assets/startup/HubStartupCalls.h"
 #include "Assets/startup/InitialButtonEventThrower.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/InitialPlayerInfo.h"
@@ -676,6 +677,7 @@ void RegisterStartupScripts() {
     RegisterKitAssembly();
     RegisterUIScripts();
     RegisterDataScripts();
+    InstallHubStartupCalls();
     Orvex::ManagedRuntime::GetDomain()->RegisterImage("Assembly-Startup", kStartupAssemblyName,
                                                       &DefineStartupScripts);
 }

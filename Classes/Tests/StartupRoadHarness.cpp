@@ -2,7 +2,9 @@
 #include "Classes/Tests/StartupRoadHarness.h"
 
 #include "Assets/data/DataScripts.h"
-#include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/data/RankData.h"
+#include "Assets/hub/PartytrackData.h"
+#include "Platform/AttributionTracker/AttributionTracker.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/net/Components/NetScripts.h"
@@ -125,7 +127,10 @@ StartupRoadHarness::StartupRoadHarness() : m_Manager(kMemManager, kCreateObjectD
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     InstallModuleInterface<WWWConnectionServices>(&m_Services);
     GetModuleInterface<INetworkErrorCounter>().Reset();
-    PartytrackPlugIn::Reset();
+    // Each fixture's milestones are recorded in its own persistent folder, from an empty record.
+    RankData::m_path.clear();
+    Party::PartytrackData::Reset();
+    AttributionTracker::Instance().Reset();
     BundleData::Reset();
     ScriptAssemblyManager::AssemblyNameList names;
     names.emplace_back("OrvexEngine.dll");

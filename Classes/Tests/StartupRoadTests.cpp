@@ -7,7 +7,7 @@
 #include "Assets/hub/MirvenFBHelper.h"
 #include "Assets/hub/MirvenHubBridge.h"
 #include "Assets/hub/MirvenHubPlugin.h"
-#include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/hub/PartytrackData.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -30,7 +30,7 @@
 #include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/TestBed.h"
 #include "Assets/startup/TransitionManager.h"
-#include "Assets/startup/VUXMirvenHubListener.h"
+#include "Assets/hub/VUXMirvenHubListener.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
@@ -108,9 +108,8 @@ TEST_F(StartupRoad, ThreeBundlesReportTheirCountsThenCompletionAndTheLoginIsAske
     EXPECT_EQ(Description(), "now loading...");
     for (const char* path : {"/a.orvex3d", "/b.orvex3d", "/c.orvex3d"})
         EXPECT_EQ(RequestsFor(path), 1u) << path;
-    const std::vector<PartytrackPlugIn::Activity> events = {PartytrackPlugIn::FIRST_CDN_DOWNLOAD_START,
-                                                            PartytrackPlugIn::FIRST_CDN_DOWNLOAD_END};
-    EXPECT_EQ(PartytrackPlugIn::SentEvents(), events);
+    const std::vector<Activity> events = {Activity::FIRST_CDN_DOWNLOAD_START, Activity::FIRST_CDN_DOWNLOAD_END};
+    EXPECT_EQ(Party::PartytrackData::instance().firstTimeData.activityHash, events);
 }
 
 TEST_F(StartupRoad, AFailedBundleIsRetriedFromItsIndexAfterAPauseAndCounted) {
@@ -408,9 +407,8 @@ TEST_F(StartupRoad, EachLoginAnswerShowsItsPopUpOrTakesItsStep) {
     popups.shown.clear();
     m_Game->OnLoginAnswer(true, 21003);
     EXPECT_EQ(popups.shown, std::vector<std::string>{"blocker off"});
-    const std::vector<PartytrackPlugIn::Activity> events = {PartytrackPlugIn::FIRST_GAMEDATA_DOWNLOAD_START,
-                                                             PartytrackPlugIn::FIRST_INPUT_NICKNAME};
-    EXPECT_EQ(PartytrackPlugIn::SentEvents(), events);
+    const std::vector<Activity> events = {Activity::FIRST_GAMEDATA_DOWNLOAD_START, Activity::FIRST_INPUT_NICKNAME};
+    EXPECT_EQ(Party::PartytrackData::instance().firstTimeData.activityHash, events);
     InstallModuleInterface<RequestErrorHandler>(nullptr);
 }
 
@@ -816,7 +814,7 @@ TEST_F(StartupRoadLinks, AReLoginResetsTheSharedValuesClosesTheLinksAndLoadsTheT
     m_Popups.shown.clear();
 
     // The hub's logout is one of the answers that start it.
-    VUXMirvenHubListener::Init();
+    VUXMirvenHubListener::get_instance()->Init();
     Answer("onLogout", "{}");
     EXPECT_FALSE(GameManager::isPlayLeague);
     EXPECT_TRUE(GameManager::isReAgreeMirvenHub);
@@ -831,7 +829,7 @@ TEST_F(StartupRoadLinks, AReLoginResetsTheSharedValuesClosesTheLinksAndLoadsTheT
 
 TEST_F(StartupRoadLinks, AfterAHubLoginOnlyAnotherUserLogsInAgainAtOnce) {
     ASSERT_TRUE(StartScene(ServerInfo({})));
-    VUXMirvenHubListener::Init();
+    VUXMirvenHubListener::get_instance()->Init();
     AuthConnector::playerID = 1;
     Answer("onLogin", "{}");
     ASSERT_TRUE(GameManager::isGameCenterReLogin);
@@ -849,7 +847,7 @@ TEST_F(StartupRoadLinks, AfterAHubLoginOnlyAnotherUserLogsInAgainAtOnce) {
 
 TEST_F(StartupRoadLinks, TheFirstLoginStoresTheLocalUserAndGoesOnToTheBundleCheckInvitedOrNot) {
     ASSERT_TRUE(StartScene(ServerInfo({})));
-    VUXMirvenHubListener::Init();
+    VUXMirvenHubListener::get_instance()->Init();
     for (const bool invited : {true, false}) {
         AuthConnector::playerID = 0;
         AuthConnector::isInvitedUser = !invited;
@@ -867,13 +865,13 @@ TEST_F(StartupRoadLinks, TheFirstLoginStoresTheLocalUserAndGoesOnToTheBundleChec
         EXPECT_NE(State(), GameManagerState::MirvenHubLogin) << "the bundle check runs";
         EXPECT_NE(Description(), "Login Complete.");
     }
-    EXPECT_EQ(PartytrackPlugIn::SentEvents(), std::vector{PartytrackPlugIn::FIRST_MIRVEN_LOGIN_END});
+    EXPECT_EQ(Party::PartytrackData::instance().firstTimeData.activityHash, std::vector{Activity::FIRST_MIRVEN_LOGIN_END});
 }
 
 // A hub id sent as a number is the same id; a value of any other kind is no user at all.
 TEST_F(StartupRoadLinks, ALocalUserIdIsTakenAsTextOrAsANumberAndAnythingElseIsAFailedLogin) {
     ASSERT_TRUE(StartScene(ServerInfo({})));
-    VUXMirvenHubListener::Init();
+    VUXMirvenHubListener::get_instance()->Init();
     Answer("onLocalUser", R"({"result":{"user_id":42},"statusCode":1000})");
     EXPECT_EQ(AuthConnector::playerID, 42);
     EXPECT_EQ(VUXMirvenHubListener::hubPlayerID, "42");
@@ -893,7 +891,7 @@ TEST_F(StartupRoadLinks, ALocalUserIdIsTakenAsTextOrAsANumberAndAnythingElseIsAF
 
 TEST_F(StartupRoadLinks, AFailedHubStepShowsTheLoginsRetryDialogAndStatus954Quits) {
     ASSERT_TRUE(StartScene(ServerInfo({})));
-    VUXMirvenHubListener::Init();
+    VUXMirvenHubListener::get_instance()->Init();
     int quits = 0;
     VUXMirvenHubListener::quitApplication = [&] { ++quits; };
     struct Case {
@@ -930,7 +928,7 @@ TEST_F(StartupRoadLinks, AFailedHubStepShowsTheLoginsRetryDialogAndStatus954Quit
 
 TEST_F(StartupRoadLinks, TheLoginGuidesSignInToAnotherUserSwitchesToItAndAnythingElseChangesNothing) {
     ASSERT_TRUE(StartScene(ServerInfo({})));
-    VUXMirvenHubListener::Init();
+    VUXMirvenHubListener::get_instance()->Init();
     for (const char* body : {R"({"statusCode":1000,"result":"request success"})",
                              R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"42"}})",
                              R"({"statusCode":5000,"result":{"oldUserId":"42","newUserId":"43"}})",

@@ -9,6 +9,7 @@
 #include "MirvenHub/Common/MVDeviceUtils.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "MirvenHub/popups/MVToast.h"
+#include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
 #include <cstdlib>
 #include <memory>

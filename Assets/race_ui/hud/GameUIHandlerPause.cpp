@@ -20,9 +20,9 @@ namespace {
 constexpr int32_t kStatTest = 7;
 constexpr int32_t kClanAttack = 12;
 // The install-tracking events of the tutorial's three buttons.
-constexpr auto kTutorialPage2 = static_cast<PartytrackPlugIn::Activity>(31693);
-constexpr auto kTutorialPage3 = static_cast<PartytrackPlugIn::Activity>(31694);
-constexpr auto kTutorialDone = static_cast<PartytrackPlugIn::Activity>(31695);
+constexpr auto kTutorialPage2 = Activity::FIRST_TUTORIAL_STAGE_A_PUSH_TOUCH;
+constexpr auto kTutorialPage3 = Activity::FIRST_TUTORIAL_STAGE_A_PUSH_HANDLE;
+constexpr auto kTutorialDone = Activity::FIRST_TUTORIAL_STAGE_A_PUSH_COMMENT;
 
 bool InTutorial() {
     const DataStore* store = DataManager::GetStore();

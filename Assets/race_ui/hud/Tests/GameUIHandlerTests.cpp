@@ -2,7 +2,7 @@
 // start wheel angle, speed, nitro, remaining time, the message line, the pause, options and
 // tutorial, the controls, and the finish sequence.
 #include "Assets/data/DataManager.h"
-#include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/hub/PartytrackData.h"
 #include "Assets/race_hud/Tests/ErrorPopupObjects.h"
 #include "Assets/race_ui/hud/Tests/HudTestScene.h"
 #include "Assets/startup/GameManager.h"
@@ -389,7 +389,6 @@ TEST_F(GameUIHandlerTest, TheMusicSliderAtZeroMutesTheMusicAndAboveItUnmutes) {
 
 TEST_F(GameUIHandlerTest, TheTutorialsPagesSendTheirEventsAndStartTheCountdown) {
     GameUIHandler& hud = m_Scene->Display();
-    const size_t sent = PartytrackPlugIn::SentEvents().size();
     hud.OpenTutorial1();
     const auto page = [&](int32_t index) { return Shown(hud.tutorialStep->begin()[index]); };
     EXPECT_TRUE(Shown(hud.panelTutorial));
@@ -400,12 +399,10 @@ TEST_F(GameUIHandlerTest, TheTutorialsPagesSendTheirEventsAndStartTheCountdown) 
     EXPECT_TRUE(!page(0) && !page(1) && page(2));
     hud.TutorialComplete();
     EXPECT_FALSE(Shown(hud.panelTutorial));
-    const std::vector<PartytrackPlugIn::Activity>& events = PartytrackPlugIn::SentEvents();
-    ASSERT_GE(events.size(), sent);
     std::vector<int32_t> tutorial;
-    for (PartytrackPlugIn::Activity event : events)
-        if (event >= 31693 && event <= 31695)
-            tutorial.push_back(event);
+    for (Activity event : Party::PartytrackData::instance().firstTimeData.activityHash)
+        if (int32_t(event) >= 31693 && int32_t(event) <= 31695)
+            tutorial.push_back(int32_t(event));
     EXPECT_EQ(tutorial, (std::vector<int32_t>{31693, 31694, 31695}));
     EXPECT_EQ(m_Scene->Controller().calls, (std::vector<std::string>{"StartRaceCountDown"}));
 }

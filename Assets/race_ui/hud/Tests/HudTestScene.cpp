@@ -1,6 +1,8 @@
 #include "Assets/race_ui/hud/Tests/HudTestScene.h"
 
 #include "Assets/data/DataScripts.h"
+#include "Assets/data/RankData.h"
+#include "Assets/hub/PartytrackData.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/hud/HudScripts.h"
@@ -50,6 +52,9 @@ HudTestScene::HudTestScene()
               {kUIAssemblyName, kDataAssemblyName, Tovrel::Components::kNetAssemblyName, kStartupAssemblyName,
                kRaceHudDisplaysAssemblyName}) {
     Orvex::SetScreenManager(&m_Screen);
+    // The milestones the display reports are recorded in this scene's folder, from an empty record.
+    RankData::m_path = m_Folder.Path();
+    Party::PartytrackData::Reset();
     Orvex::InstallModuleInterface<Orvex::PlayerPrefs>(&m_Store);
     Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &m_Input);
     Orvex::InstallModuleInterface<IRaceControl>(&m_Race);
