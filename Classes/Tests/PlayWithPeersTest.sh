@@ -5,8 +5,9 @@
 # first-run nickname is typed into the nickname panel, the nickname and the player are registered,
 # the login is answered for the player now known, and the 21 requests of the player's data are
 # answered, and the main menu loads and opens its first screen, the lobby; a second run (a fresh peer, which knows no player again) keeps
-# the keys and points the endpoint at the new host. Each run ends with status 0, which under the
-# leak checker also means no engine record outlived it.
+# the keys and points the endpoint at the new host, and registers the nickname again without its
+# milestone, which goes once per installation. Each run ends with status 0, which under the leak
+# checker also means no engine record outlived it.
 #
 #   PlayWithPeersTest.sh <build folder> <program>
 #
@@ -19,7 +20,8 @@ export PIPKAR_PROGRAM=$2
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
 settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
 
-# play <case>: one run, which must end with status 0 past the player's data.
+# play <case> <milestones of the nickname's registration>: one run, which must end with status 0
+# past the player's data.
 play() {
     timeout 120 "$script" "$build" -batchmode -frames 900 >"$work/out" 2>&1
     local status=$? failure=""
@@ -27,8 +29,8 @@ play() {
         failure="exit status $status"
     elif ! grep -q '^Status: Complete version check$' "$work/out"; then
         failure="the version check was not reached"
-    elif ! grep -q '^Tracking event: 31687$' "$work/out"; then
-        failure="the nickname was not registered"
+    elif [ "$(grep -c '^Tracking event: 31687$' "$work/out")" != "$2" ]; then
+        failure="the nickname's registration was not reported $2 times"
     elif [ "$(grep -c '^Status: loading user data\.\.\.$' "$work/out")" != 21 ]; then
         failure="the 21 requests of the player's data were not answered"
     elif ! grep -q "^The player's data is received$" "$work/out"; then
@@ -45,7 +47,7 @@ play() {
 mkdir -p "$(dirname "$settings")"
 (umask 077; echo 'first_run_nickname = racer' >"$settings")
 
-play first
+play first 1
 if [ "$(stat -c %a "$settings")" != 600 ]; then
     echo "FAILED: the settings file is not private"
     failures=$((failures + 1))
@@ -57,7 +59,7 @@ if [ "$(printf '%s\n' "$keys" | wc -l)" != 2 ] || [ -z "$endpoint" ]; then
     failures=$((failures + 1))
 fi
 
-play second
+play second 0
 if [ "$(grep -E '^(auth|lobby)_link_key' "$settings")" != "$keys" ]; then
     echo "FAILED: the second run changed the keys"
     failures=$((failures + 1))

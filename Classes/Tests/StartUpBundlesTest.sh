@@ -3,7 +3,8 @@
 # first run's status lines and tracking events come in the road's order, from the title through the
 # server information, the start-up bundle the build wrote, fetched once from the asset host, to a
 # login the game-server peer answers and the player's data; a second run finds the bundle in the
-# cache and fetches no bundle at all, by the asset host's own count.
+# cache and fetches no bundle at all, by the asset host's own count. The first run leaves the login's
+# two milestones in the installation's record.
 #
 #   StartUpBundlesTest.sh <build folder> <program>
 #
@@ -15,6 +16,7 @@ export PIPKAR_PROGRAM=$2
 . "$(dirname "$0")/PlayerTestHome.sh"
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
 settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
+milestones="$XDG_DATA_HOME/com.mirven.pipkar/Documents/FirstTimeData.se"
 
 play() {
     timeout 120 "$script" "$build" -batchmode -frames 900 >"$work/out" 2>&1
@@ -35,8 +37,10 @@ elif missing=$(in_order "Status: loading..." "Tracking event: 31134" "Status: Lo
     failure="no \"$missing\" in its place"
 elif grep -q "Resource Load Error" "$work/out"; then
     failure="a bundle failed to load"
+elif ! grep -q '"activityHash":\[31134,31144[],]' "$milestones" 2>/dev/null; then
+    failure="the milestones' record holds no login start and end: $(cat "$milestones" 2>/dev/null)"
 fi
-verdict "the first run fetches the start-up bundle once and logs in" "$failure"
+verdict "the first run fetches the start-up bundle once, logs in and records the login's milestones" "$failure"
 
 play
 status=$?
