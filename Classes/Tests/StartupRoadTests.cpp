@@ -14,7 +14,9 @@
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/LobbySender.h"
+#include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/HubListenerDoor.h"
 #include "Assets/data/DataStore.h"
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Waits.h"
@@ -945,6 +947,40 @@ TEST_F(StartupRoadLinks, TheLoginGuidesSignInToAnotherUserSwitchesToItAndAnythin
     EXPECT_EQ(AuthConnector::playerID, 43);
     EXPECT_TRUE(GameManager::isDirectReLogin);
     EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial");
+}
+
+// Through the start-up's door: the timeline's start reaches the clan manager with no timeline
+// screen, the guide's message on the listener's own object switches an unmatched account, the
+// listener answers the clan manager's article question, and the answer clears the game's mark.
+TEST_F(StartupRoadLinks, TheTimelineStartTheLoginGuideAndTheClanBoardReachTheGame) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    VUXMirvenHubListener::get_instance()->Init();
+    ClanManager* clans = ClanManager::get_instance();
+    ASSERT_NE(clans, nullptr);
+    clans->timeLineInitialized = false;
+    clans->timeLineInitializing = true;
+    Answer("onInitTimeline", R"({"statusCode":1000,"result":[]})");
+    EXPECT_TRUE(clans->timeLineInitialized);
+    EXPECT_FALSE(clans->timeLineInitializing);
+
+    for (const bool matched : {true, false}) {
+        AuthConnector::playerID = 42;
+        GameManager::isDirectReLogin = true;
+        TransitionManager::RecordSceneChange("MainMenu");
+        OrvexSendMessage("VUXMirvenHubListener", "onLoginGuidePage",
+                         matched ? R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"42","isMatched":true}})"
+                                 : R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"42","isMatched":false}})");
+        Orvex::GetScriptMessageQueue().DeliverAll();
+        EXPECT_EQ(GameManager::isDirectReLogin, matched) << matched;
+        EXPECT_EQ(TransitionManager::GetCurrentSceneName(), matched ? "MainMenu" : "Initial") << matched;
+    }
+
+    GameManager::isNewClanArticle = true;
+    EXPECT_NE(Orvex::FindModuleInterface<IHubListener>(), nullptr);
+    Orvex::GetModuleInterface<IHubListener>().HasNewClanArticle(12);
+    Answer("onHasNewClanArticle", R"({"result":{"isExist":false},"statusCode":1000})");
+    EXPECT_FALSE(GameManager::isNewClanArticle);
+    ClanManager::ReleaseInstance();
 }
 
 // The start button shows and waits; its click is the hub login's "Yes": the button goes and the
