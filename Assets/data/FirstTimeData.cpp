@@ -5,8 +5,8 @@ namespace Game {
 
 std::string_view ActivityName(Activity activity) {
     switch (activity) {
-#define GAME_FIRST_TIME_ACTIVITY_NAME(name, ...) \
-    case Activity::name:                         \
+#define GAME_FIRST_TIME_ACTIVITY_NAME(name, ...)                                                             \
+    case Activity::name:                                                                                     \
         return #name;
         GAME_FIRST_TIME_ACTIVITIES(GAME_FIRST_TIME_ACTIVITY_NAME)
 #undef GAME_FIRST_TIME_ACTIVITY_NAME

@@ -12,6 +12,7 @@ namespace Game {
 
 // Each activity's value is its event id at the install tracker and its name the action the hub's
 // first-time statistics receive. Where a run of values rises by one, only its first is given.
+// clang-format off
 #define GAME_FIRST_TIME_ACTIVITIES(X) \
     X(FIRST_INPUT_NICKNAME, 27148) X(FIRST_TUTORIAL_START, ) X(FIRST_TUTORIAL_A_COMPLETE, ) \
     X(FIRST_TUTORIAL_B_COMPLETE, ) X(FIRST_MISSION_ENTER, ) \
@@ -41,6 +42,8 @@ namespace Game {
     X(FIRST_ALL_TRACK_DOWNLOAD_START, 36912) X(FIRST_ALL_TRACK_DOWNLOAD_END, ) \
     X(INVITE_BUTTON, 38349) \
     X(DAILY_AUTO_PLAY, 38536)
+// clang-format on
+// clang-format on
 
 #define GAME_FIRST_TIME_ACTIVITY_VALUE(name, ...) name __VA_OPT__(= __VA_ARGS__),
 enum class Activity : int32_t { GAME_FIRST_TIME_ACTIVITIES(GAME_FIRST_TIME_ACTIVITY_VALUE) };

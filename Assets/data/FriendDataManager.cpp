@@ -48,7 +48,8 @@ void FriendDataManager::LoadContactListComplete(const nlohmann::ordered_json& co
 void FriendDataManager::LoadInviteListComplete(const nlohmann::ordered_json& friends) {
     invitedPlayerList.clear();
     for (const nlohmann::ordered_json& entry : friends)
-        invitedPlayerList.push_back({TextOf(entry, "user_id"), TextOf(entry, "channel"), TextOf(entry, "nick_name")});
+        invitedPlayerList.push_back(
+            {TextOf(entry, "user_id"), TextOf(entry, "channel"), TextOf(entry, "nick_name")});
     Raise(onInvitedPlayers, invitedPlayerList);
 }
 

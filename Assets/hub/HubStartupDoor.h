@@ -12,7 +12,14 @@ namespace Game {
 class IHubStartup {
 public:
     // The start-up's shared flags the hub's answers read and write.
-    enum class Flag { GameCenterReLogin, DirectReLogin, ShowEventPopup, NewArticle, NewClanArticle, OpenLoginGuide };
+    enum class Flag {
+        GameCenterReLogin,
+        DirectReLogin,
+        ShowEventPopup,
+        NewArticle,
+        NewClanArticle,
+        OpenLoginGuide
+    };
 
     virtual ~IHubStartup() = default;
     virtual bool GetFlag(Flag flag) { return static_cast<void>(flag), false; }

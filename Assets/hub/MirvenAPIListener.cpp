@@ -43,7 +43,8 @@ std::optional<int64_t> IntegerStatus(const Json& body) {
 // The hub login's Retry dialog; without an integer status code the text names no code.
 void ShowFailedToLogin(const Json& body) {
     const std::optional<int64_t> status = IntegerStatus(body);
-    HubStartup().ShowLoginRetry(status ? "Failed to login.\nErrorcode : " + std::to_string(*status) : "Failed to login.");
+    HubStartup().ShowLoginRetry(status ? "Failed to login.\nErrorcode : " + std::to_string(*status)
+                                       : "Failed to login.");
 }
 
 std::optional<int64_t> DecimalID(const std::string& id) {
@@ -114,7 +115,8 @@ std::optional<bool> ArticleExists(const std::string& msg) {
     return HubScript::BoolMember(*result, "isExist");
 }
 
-void ToTimeline(ITimeline* timeline, void (ITimeline::*operation)(const std::string&), const std::string& msg) {
+void ToTimeline(ITimeline* timeline, void (ITimeline::*operation)(const std::string&),
+                const std::string& msg) {
     if (timeline != nullptr)
         (timeline->*operation)(msg);
 }
@@ -317,14 +319,14 @@ void MirvenAPIListener::onShowLoginGuidePage(const std::string& msg) {
 }
 
 // The timeline's messages go to the registered screen unchanged, or nowhere.
-#define GAME_TIMELINE_MESSAGES(X)                                                  \
-    X(onSendTimelineMessage, OnSendTimelineMessage)                                \
-    X(onFailedToSendTimelineMessage, OnFailedToSendTimelineMessage)                \
-    X(onGetTimelineList, OnGetTimelineList) X(onNewTimeline, OnNewTimeline)        \
-    X(onRefreshTimeline, OnRefreshTimeline)
-#define GAME_TIMELINE_FORWARD(message, operation)                 \
-    void MirvenAPIListener::message(const std::string& msg) {     \
-        ToTimeline(uiTimeline, &ITimeline::operation, msg);       \
+#define GAME_TIMELINE_MESSAGES(X)                                                                            \
+    X(onSendTimelineMessage, OnSendTimelineMessage)                                                          \
+    X(onFailedToSendTimelineMessage, OnFailedToSendTimelineMessage)                                          \
+    X(onGetTimelineList, OnGetTimelineList)                                                                  \
+    X(onNewTimeline, OnNewTimeline) X(onRefreshTimeline, OnRefreshTimeline)
+#define GAME_TIMELINE_FORWARD(message, operation)                                                            \
+    void MirvenAPIListener::message(const std::string& msg) {                                                \
+        ToTimeline(uiTimeline, &ITimeline::operation, msg);                                                  \
     }
 GAME_TIMELINE_MESSAGES(GAME_TIMELINE_FORWARD)
 #undef GAME_TIMELINE_FORWARD

@@ -61,7 +61,8 @@ bool PartytrackData::SerializeFirstTimeData() const {
 
 void PartytrackData::DeSerializeFirstTimeData() {
     RecordFolder();
-    std::unique_ptr<FirstTimeData> loaded = GameDataFormatter::DeSerialize<FirstTimeData>(firstTimeDataFileName);
+    std::unique_ptr<FirstTimeData> loaded =
+        GameDataFormatter::DeSerialize<FirstTimeData>(firstTimeDataFileName);
     firstTimeData = loaded != nullptr ? std::move(*loaded) : FirstTimeData{};
 }
 

@@ -39,7 +39,9 @@ public:
     void CheckNetwork() override { Game().CheckNetwork(); }
     void CheckAssetBundle() override { Game().CheckAssetBundle(); }
     void SetDescription(const std::string& text) override { Game().SetDescription(Text(text)); }
-    void SetCountryGroup(const std::string& countryCode) override { GameManager::SetCountryGroup(countryCode); }
+    void SetCountryGroup(const std::string& countryCode) override {
+        GameManager::SetCountryGroup(countryCode);
+    }
     void ShowLoginRetry(const std::string& text) override {
         GameManager& game = Game();
         game.SetHubState(GameManagerState::MirvenHubLogin);

@@ -11,8 +11,9 @@ namespace {
 constexpr size_t kKeyLength = 32;
 
 bool IsTrackerKey(const std::string& key) {
-    return key.size() == kKeyLength &&
-           std::all_of(key.begin(), key.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return key.size() == kKeyLength && std::all_of(key.begin(), key.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 } // namespace
@@ -24,8 +25,9 @@ AttributionTracker& AttributionTracker::Instance() {
 
 bool AttributionTracker::Start(int64_t appId, const std::string& appKey) {
     if (!IsTrackerKey(appKey)) {
-        PrintfConsoleError("AttributionTracker: the application key is not 32 lower-case hexadecimal characters; "
-                           "the tracker does not start\n");
+        PrintfConsoleError(
+            "AttributionTracker: the application key is not 32 lower-case hexadecimal characters; "
+            "the tracker does not start\n");
         return false;
     }
     std::lock_guard lock(m_Mutex);

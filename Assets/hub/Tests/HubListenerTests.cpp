@@ -39,11 +39,15 @@ public:
     void CheckNetwork() override { calls.push_back("network check"); }
     void CheckAssetBundle() override { calls.push_back("bundle check"); }
     void SetDescription(const std::string& text) override { calls.push_back("status " + text); }
-    void SetCountryGroup(const std::string& countryCode) override { calls.push_back("country " + countryCode); }
+    void SetCountryGroup(const std::string& countryCode) override {
+        calls.push_back("country " + countryCode);
+    }
     void ShowLoginRetry(const std::string& text) override { calls.push_back("retry " + text); }
     void ReLogin() override { calls.push_back("re-login"); }
 
-    size_t Count(const std::string& call) const { return size_t(std::count(calls.begin(), calls.end(), call)); }
+    size_t Count(const std::string& call) const {
+        return size_t(std::count(calls.begin(), calls.end(), call));
+    }
 
     std::map<Flag, bool> flags;
     std::vector<std::string> calls;
@@ -80,7 +84,9 @@ protected:
             m_Friends.push_back("store link " + url + " " + code);
         };
         friends.onInvitationSent = [this] { m_Friends.push_back("sent"); };
-        friends.onFriendError = [this](int64_t code) { m_Friends.push_back("error " + std::to_string(code)); };
+        friends.onFriendError = [this](int64_t code) {
+            m_Friends.push_back("error " + std::to_string(code));
+        };
         friends.onContactList = [this](const std::vector<FriendContact>& contacts) {
             std::string line = "contacts";
             for (const FriendContact& contact : contacts)
@@ -93,11 +99,14 @@ protected:
                 line += " " + player.user_id + "/" + player.channel + "/" + player.nick_name;
             m_Friends.push_back(line);
         };
-        friends.onInvitedPlayersFail = [this](int64_t code) { m_Friends.push_back("invited failed " + std::to_string(code)); };
+        friends.onInvitedPlayersFail = [this](int64_t code) {
+            m_Friends.push_back("invited failed " + std::to_string(code));
+        };
     }
     void TearDown() override {
-        for (OrvexEngine::ScriptBehaviour script : {OrvexEngine::ScriptBehaviour(MirvenAPICallbackMgr::Instance()),
-                                                    OrvexEngine::ScriptBehaviour(m_Listener)})
+        for (OrvexEngine::ScriptBehaviour script :
+             {OrvexEngine::ScriptBehaviour(MirvenAPICallbackMgr::Instance()),
+              OrvexEngine::ScriptBehaviour(m_Listener)})
             OrvexEngine::Object::DestroyImmediate(script.gameObject());
         FriendDataManager::instance().Reset();
         VUXMirvenHubListener::quitApplication = nullptr;
@@ -146,7 +155,8 @@ TEST_F(HubListener, TheHubsOwnAnswersCarryTheStartUpFromInitialisationToTheBundl
     std::vector<std::string> calls = m_Startup.calls;
     std::erase_if(calls, [](const std::string& call) { return call.starts_with("nickname "); });
     const std::vector<std::string> expected = {"title logo", "network check", "status Login Complete.",
-                                               "country " + MirvenHubPlugin::GetCountry().value_or(""), "bundle check"};
+                                               "country " + MirvenHubPlugin::GetCountry().value_or(""),
+                                               "bundle check"};
     EXPECT_EQ(calls, expected);
     EXPECT_FALSE(m_Startup.flags[Flag::GameCenterReLogin]);
     // The login's milestone waited for the tracker's start, which names the player.
@@ -154,7 +164,8 @@ TEST_F(HubListener, TheHubsOwnAnswersCarryTheStartUpFromInitialisationToTheBundl
                                        {Call::Kind::Event, 31144, "", ""},
                                        {Call::Kind::Configuration, 0, "client_id", id}};
     EXPECT_EQ(TrackerCalls(), tracked);
-    EXPECT_EQ(Party::PartytrackData::instance().firstTimeData.activityHash, std::vector{Activity::FIRST_MIRVEN_LOGIN_END});
+    EXPECT_EQ(Party::PartytrackData::instance().firstTimeData.activityHash,
+              std::vector{Activity::FIRST_MIRVEN_LOGIN_END});
 }
 
 TEST_F(HubListener, AReLoginEndsForTheSamePlayerAndSwitchesAtOnceToAnotherWithoutTheTracker) {
@@ -214,7 +225,8 @@ TEST_F(HubListener, ALocalUserIdIsTakenAsTextOrNumberAndAnyOtherKindShowsTheRetr
         Answer("onLocalUser", std::string(R"({"result":{"user_id":)") + id + R"(},"statusCode":1000})");
         EXPECT_EQ(AuthConnector::playerID, 42) << id;
         EXPECT_EQ(VUXMirvenHubListener::hubPlayerID, "42") << id;
-        EXPECT_EQ(m_Startup.calls, std::vector<std::string>{"retry Failed to login.\nErrorcode : 1000"}) << id;
+        EXPECT_EQ(m_Startup.calls, std::vector<std::string>{"retry Failed to login.\nErrorcode : 1000"})
+            << id;
     }
 }
 
@@ -225,9 +237,11 @@ TEST_F(HubListener, InvitationAndContactAnswersReachTheFriendScreensByTheirStatu
         const char* heard;
     };
     const Case cases[] = {
-        {"onStoreLinkUrl", R"({"statusCode":1000,"result":{"down_url":"u","recommend_code":"c"}})", "store link u c"},
+        {"onStoreLinkUrl", R"({"statusCode":1000,"result":{"down_url":"u","recommend_code":"c"}})",
+         "store link u c"},
         {"onStoreLinkUrl", R"({"statusCode":1000})", "error 1000"},
-        {"onStoreLinkUrl", R"({"statusCode":5102,"result":{"down_url":"u","recommend_code":"c"}})", "error 5102"},
+        {"onStoreLinkUrl", R"({"statusCode":5102,"result":{"down_url":"u","recommend_code":"c"}})",
+         "error 5102"},
         {"onFailedToStoreLinkUrl", R"({"statusCode":1000})", "error 1000"},
         {"onSendSms", R"({"result":"SMS transmission is completed","statusCode":1000})", "sent"},
         {"onSendSms", R"({"statusCode":4000})", "error 4000"},
@@ -235,11 +249,13 @@ TEST_F(HubListener, InvitationAndContactAnswersReachTheFriendScreensByTheirStatu
         {"onInviteByIMessage", R"({"statusCode":1000})", "sent"},
         {"onFailedToInviteByIMessage", R"({"statusCode":7})", "error 7"},
         {"onFailedToSendInvitationMessage", R"({"statusCode":1000})", "error 1000"},
-        {"onGetInvitationList", R"({"statusCode":1000,"result":[{"name":"a","phone_number":"1","email":"e"},{"name":"b"}]})",
+        {"onGetInvitationList",
+         R"({"statusCode":1000,"result":[{"name":"a","phone_number":"1","email":"e"},{"name":"b"}]})",
          "contacts a/1/e b//"},
         {"onGetInvitationList", R"({"statusCode":300,"result":[]})", "error 300"},
         {"onGetInflowFriends", R"({"statusCode":1000,"result":[]})", "invited"},
-        {"onGetInflowFriends", R"({"statusCode":1000,"result":[{"user_id":"5","channel":"sms","nick_name":"x"}]})",
+        {"onGetInflowFriends",
+         R"({"statusCode":1000,"result":[{"user_id":"5","channel":"sms","nick_name":"x"}]})",
          "invited 5/sms/x"},
         {"onGetInflowFriends", R"({"statusCode":9,"result":[]})", "invited failed 9"},
     };
@@ -289,12 +305,12 @@ TEST_F(HubListener, ArticleMarksLatchUntilAnAnswerClearsThem) {
         const char* body;
         bool mark;
     };
-    for (const Case& c : {Case{R"({"result":{"isExist":true},"statusCode":1000})", true},
-                          Case{R"({"statusCode":1000})", true},
-                          Case{R"({"result":"x","statusCode":1000})", true},
-                          Case{R"({"result":{"isExist":1},"statusCode":1000})", true},
-                          Case{R"({"result":{"isExist":false},"statusCode":1000})", false},
-                          Case{R"({"result":{},"statusCode":1000})", false}}) {
+    for (const Case& c :
+         {Case{R"({"result":{"isExist":true},"statusCode":1000})", true},
+          Case{R"({"statusCode":1000})", true}, Case{R"({"result":"x","statusCode":1000})", true},
+          Case{R"({"result":{"isExist":1},"statusCode":1000})", true},
+          Case{R"({"result":{"isExist":false},"statusCode":1000})", false},
+          Case{R"({"result":{},"statusCode":1000})", false}}) {
         Answer("onHasNewArticle", c.body);
         EXPECT_EQ(m_Startup.flags[Flag::NewArticle], c.mark) << c.body;
     }
@@ -312,19 +328,23 @@ TEST_F(HubListener, LoginGuideAnswersSwitchUserOnlyForANewIdOrAnUnmatchedAccount
     };
     const char* guide = "VUXMirvenHubListener";
     const Case cases[] = {
-        {guide, "onLoginGuidePage", R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"42","isMatched":false}})",
-         true, false},
-        {guide, "onLoginGuidePage", R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"42","isMatched":true}})",
+        {guide, "onLoginGuidePage",
+         R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"42","isMatched":false}})", true,
+         false},
+        {guide, "onLoginGuidePage",
+         R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"42","isMatched":true}})", false,
+         false},
+        {guide, "onLoginGuidePage",
+         R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"43","isMatched":true}})", true, false},
+        {guide, "onLoginGuidePage",
+         R"({"statusCode":5000,"result":{"oldUserId":"42","newUserId":"43","isMatched":false}})", false,
+         false},
+        {kHubCallbackObject, "onShowLoginGuidePage", R"({"statusCode":1000,"result":"request success"})",
          false, false},
-        {guide, "onLoginGuidePage", R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"43","isMatched":true}})",
-         true, false},
-        {guide, "onLoginGuidePage", R"({"statusCode":5000,"result":{"oldUserId":"42","newUserId":"43","isMatched":false}})",
-         false, false},
-        {kHubCallbackObject, "onShowLoginGuidePage", R"({"statusCode":1000,"result":"request success"})", false, false},
-        {kHubCallbackObject, "onShowLoginGuidePage", R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"42"}})",
-         false, false},
-        {kHubCallbackObject, "onShowLoginGuidePage", R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"43"}})",
-         true, true},
+        {kHubCallbackObject, "onShowLoginGuidePage",
+         R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"42"}})", false, false},
+        {kHubCallbackObject, "onShowLoginGuidePage",
+         R"({"statusCode":1000,"result":{"oldUserId":"42","newUserId":"43"}})", true, true},
     };
     for (const Case& c : cases) {
         AuthConnector::playerID = 42;
@@ -335,7 +355,8 @@ TEST_F(HubListener, LoginGuideAnswersSwitchUserOnlyForANewIdOrAnUnmatchedAccount
         EXPECT_EQ(m_Startup.Count("re-login"), c.switched ? 1u : 0u) << c.method << " " << c.body;
         if (c.switched) {
             EXPECT_EQ(m_Startup.flags[Flag::DirectReLogin], c.direct) << c.body;
-            EXPECT_EQ(AuthConnector::playerID, Json::parse(c.body)["result"]["newUserId"].get<std::string>() == "43" ? 43 : 42);
+            EXPECT_EQ(AuthConnector::playerID,
+                      Json::parse(c.body)["result"]["newUserId"].get<std::string>() == "43" ? 43 : 42);
         }
     }
 }
@@ -357,8 +378,9 @@ TEST_F(HubListener, TimelineAnswersReachTheLastRegisteredScreenUnchanged) {
     RecordedTimeline first;
     RecordedTimeline second;
     const auto timelineAnswers = [] {
-        for (const char* method : {"onSendTimelineMessage", "onFailedToSendTimelineMessage", "onGetTimelineList",
-                                   "onNewTimeline", "onRefreshTimeline", "onInitTimeline"})
+        for (const char* method :
+             {"onSendTimelineMessage", "onFailedToSendTimelineMessage", "onGetTimelineList", "onNewTimeline",
+              "onRefreshTimeline", "onInitTimeline"})
             Answer(method, std::string(R"({"m":")") + method + "\"}");
     };
     timelineAnswers();

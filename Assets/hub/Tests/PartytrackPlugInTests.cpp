@@ -58,28 +58,39 @@ TEST(Activity, HasTheSixtyFiveMilestonesWithTheirEventIds) {
         std::vector<const char*> names;
     };
     const Row rows[] = {
-        {27148, {"FIRST_INPUT_NICKNAME", "FIRST_TUTORIAL_START", "FIRST_TUTORIAL_A_COMPLETE", "FIRST_TUTORIAL_B_COMPLETE",
-                 "FIRST_MISSION_ENTER"}},
-        {27153, {"MISSION_NO1_START", "MISSION_NO1_END", "MISSION_NO2_END", "MISSION_NO3_END", "MISSION_NO4_END",
-                 "MISSION_NO5_END", "MISSION_NO6_END", "MISSION_NO7_END", "MISSION_NO8_END", "MISSION_NO9_END",
-                 "MISSION_NO10_END"}},
-        {27164, {"FIRST_SPECIAL_MISSION_ENTER", "FIRST_LEAGUE_MAIN_ENTER", "FIRST_LEAGUE_ENTER", "FIRST_CUP_ENTER",
-                 "FIRST_CUP_JOIN"}},
-        {27169, {"FIRST_CLAN_ENTER", "FIRST_CLAN_JOIN", "FIRST_CLAN_RECORD", "FIRST_CLAN_MISSION_ENTER",
-                 "FIRST_CLAN_MISSION_START"}},
-        {27174, {"FIRST_GARAGE_ENTER", "FIRST_CAR_TUNE", "FIRST_CAR_LIMIT_BREAK", "FIRST_CAR_SPLIT", "FIRST_CAR_COMPOUND"}},
-        {27179, {"FIRST_CARD_PURCHASE", "FIRST_COUPON_BUY", "FIRST_PREMIUM_COUPON_BUY", "FIRST_PIPKAR_COUPON_BUY",
-                 "FIRST_TARVIK_COUPON_BUY"}},
+        {27148,
+         {"FIRST_INPUT_NICKNAME", "FIRST_TUTORIAL_START", "FIRST_TUTORIAL_A_COMPLETE",
+          "FIRST_TUTORIAL_B_COMPLETE", "FIRST_MISSION_ENTER"}},
+        {27153,
+         {"MISSION_NO1_START", "MISSION_NO1_END", "MISSION_NO2_END", "MISSION_NO3_END", "MISSION_NO4_END",
+          "MISSION_NO5_END", "MISSION_NO6_END", "MISSION_NO7_END", "MISSION_NO8_END", "MISSION_NO9_END",
+          "MISSION_NO10_END"}},
+        {27164,
+         {"FIRST_SPECIAL_MISSION_ENTER", "FIRST_LEAGUE_MAIN_ENTER", "FIRST_LEAGUE_ENTER", "FIRST_CUP_ENTER",
+          "FIRST_CUP_JOIN"}},
+        {27169,
+         {"FIRST_CLAN_ENTER", "FIRST_CLAN_JOIN", "FIRST_CLAN_RECORD", "FIRST_CLAN_MISSION_ENTER",
+          "FIRST_CLAN_MISSION_START"}},
+        {27174,
+         {"FIRST_GARAGE_ENTER", "FIRST_CAR_TUNE", "FIRST_CAR_LIMIT_BREAK", "FIRST_CAR_SPLIT",
+          "FIRST_CAR_COMPOUND"}},
+        {27179,
+         {"FIRST_CARD_PURCHASE", "FIRST_COUPON_BUY", "FIRST_PREMIUM_COUPON_BUY", "FIRST_PIPKAR_COUPON_BUY",
+          "FIRST_TARVIK_COUPON_BUY"}},
         {27184, {"FIRST_CREW_ENTER", "FIRST_CREW_SCOUT", "FIRST_THROPY_BUY"}},
-        {27217, {"FIRST_SPECIAL_MISSION_D1_START", "FIRST_SPECIAL_MISSION_D2_START", "FIRST_SPECIAL_MISSION_D3_START",
-                 "FIRST_SPECIAL_MISSION_D4_START", "FIRST_SPECIAL_MISSION_D5_START", "FIRST_SPECIAL_MISSION_D6_START"}},
+        {27217,
+         {"FIRST_SPECIAL_MISSION_D1_START", "FIRST_SPECIAL_MISSION_D2_START",
+          "FIRST_SPECIAL_MISSION_D3_START", "FIRST_SPECIAL_MISSION_D4_START",
+          "FIRST_SPECIAL_MISSION_D5_START", "FIRST_SPECIAL_MISSION_D6_START"}},
         {31134, {"FIRST_MIRVEN_LOGIN_START"}},
         {31144, {"FIRST_MIRVEN_LOGIN_END", "FIRST_CDN_DOWNLOAD_START", "FIRST_CDN_DOWNLOAD_END"}},
-        {31687, {"FIRST_INPUT_NICKNAME_COMPLETE", "FIRST_GAMEDATA_DOWNLOAD_START", "FIRST_GAMEDATA_DOWNLOAD_END"}},
-        {31690, {"FIRST_TUTORIAL_STAGE_A_START", "FIRST_TUTORIAL_STAGE_A_READY", "FIRST_TUTORIAL_STAGE_A_START_RACE",
-                 "FIRST_TUTORIAL_STAGE_A_PUSH_TOUCH", "FIRST_TUTORIAL_STAGE_A_PUSH_HANDLE",
-                 "FIRST_TUTORIAL_STAGE_A_PUSH_COMMENT", "FIRST_TUTORIAL_STAGE_B_START",
-                 "FIRST_TUTORIAL_STAGE_B_START_RACE"}},
+        {31687,
+         {"FIRST_INPUT_NICKNAME_COMPLETE", "FIRST_GAMEDATA_DOWNLOAD_START", "FIRST_GAMEDATA_DOWNLOAD_END"}},
+        {31690,
+         {"FIRST_TUTORIAL_STAGE_A_START", "FIRST_TUTORIAL_STAGE_A_READY", "FIRST_TUTORIAL_STAGE_A_START_RACE",
+          "FIRST_TUTORIAL_STAGE_A_PUSH_TOUCH", "FIRST_TUTORIAL_STAGE_A_PUSH_HANDLE",
+          "FIRST_TUTORIAL_STAGE_A_PUSH_COMMENT", "FIRST_TUTORIAL_STAGE_B_START",
+          "FIRST_TUTORIAL_STAGE_B_START_RACE"}},
         {36900, {"FIRST_ALL_TRACK_DOWNLOAD_POP"}},
         {36912, {"FIRST_ALL_TRACK_DOWNLOAD_START", "FIRST_ALL_TRACK_DOWNLOAD_END"}},
         {38349, {"INVITE_BUTTON"}},
@@ -124,7 +135,8 @@ TEST_F(Partytrack, TheRecordFileDecidesAtTheNextStartAndAnUnreadableOneIsAnEmpty
     PartytrackData::Reset();
     EXPECT_FALSE(PartytrackData::instance().IsItPlayedBefore(Activity::FIRST_MIRVEN_LOGIN_START));
 
-    for (const char* text : {"", "{", R"({"activityHash":"31134"})", "[31134]", R"({"activityHash":[31134,)"}) {
+    for (const char* text :
+         {"", "{", R"({"activityHash":"31134"})", "[31134]", R"({"activityHash":[31134,)"}) {
         WriteRecord(text);
         PartytrackData::Reset();
         EXPECT_TRUE(PartytrackData::instance().firstTimeData.activityHash.empty()) << text;
@@ -135,7 +147,8 @@ TEST_F(Partytrack, TheRecordFileDecidesAtTheNextStartAndAnUnreadableOneIsAnEmpty
 // on disk whole, and the run's record still holds the milestone.
 TEST_F(Partytrack, AFailedWriteKeepsTheOldFileWholeAndTheMilestoneRecordedForTheRun) {
     PartytrackPlugIn::SendEvent(Activity::FIRST_MIRVEN_LOGIN_START);
-    std::filesystem::create_directories(m_Folder.Path(GameDataFormatter::TemporaryName(PartytrackData::firstTimeDataFileName)));
+    std::filesystem::create_directories(
+        m_Folder.Path(GameDataFormatter::TemporaryName(PartytrackData::firstTimeDataFileName)));
     ASSERT_TRUE(Orvex::AttributionTracker::Instance().Start(7, "00112233445566778899aabbccddeeff"));
     PartytrackPlugIn::SendEvent(Activity::FIRST_MIRVEN_LOGIN_END);
     EXPECT_EQ(RecordText(), R"({"activityHash":[31134]})");
@@ -143,7 +156,8 @@ TEST_F(Partytrack, AFailedWriteKeepsTheOldFileWholeAndTheMilestoneRecordedForThe
     PartytrackPlugIn::SendEvent(Activity::FIRST_MIRVEN_LOGIN_END);
     EXPECT_EQ(TrackedEvents(), (std::vector<int64_t>{31134, 31144}));
     PartytrackData::Reset();
-    EXPECT_EQ(PartytrackData::instance().firstTimeData.activityHash, std::vector{Activity::FIRST_MIRVEN_LOGIN_START});
+    EXPECT_EQ(PartytrackData::instance().firstTimeData.activityHash,
+              std::vector{Activity::FIRST_MIRVEN_LOGIN_START});
 }
 
 } // namespace

@@ -19,8 +19,8 @@ TEST(AttributionTracker, EventsBeforeTheStartGoOutAtItInOrderAndLaterOnesAtOnce)
     tracker.SetConfiguration("client_id", "42");
     tracker.SendEvent(31145);
     const std::vector<Call> expected = {
-        {Call::Kind::Start, 7, "", ""},           {Call::Kind::Event, 31134, "", ""},
-        {Call::Kind::Event, 31144, "", ""},       {Call::Kind::Configuration, 0, "client_id", "42"},
+        {Call::Kind::Start, 7, "", ""},     {Call::Kind::Event, 31134, "", ""},
+        {Call::Kind::Event, 31144, "", ""}, {Call::Kind::Configuration, 0, "client_id", "42"},
         {Call::Kind::Event, 31145, "", ""},
     };
     EXPECT_EQ(tracker.RecordedCalls(), expected);
