@@ -59,6 +59,10 @@ public:
         if (BaseGameLogic* logic = Controller())
             logic->postRaceCountdownFinished = true;
     }
+    void StopFixedUpdate() override {
+        if (BaseGameLogic* logic = Controller())
+            logic->StopFixedUpdate();
+    }
     void SetCarSteerSpeed(float speed) override {
         const OrvexEngine::GameObject car = OrvexEngine::GameObject::Find("Car0");
         if (CarBaseLogic* logic = car ? car.GetComponent<CarBaseLogic>() : nullptr)

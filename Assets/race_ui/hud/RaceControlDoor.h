@@ -26,6 +26,8 @@ public:
     // The y of the main camera's local Euler angles as the race set it up.
     virtual float mainCameraAngleY() { return 0.0f; }
     virtual void postRaceCountdownFinished() {}
+    // The race's fixed step stopped once the player leaves the mission rank panel.
+    virtual void StopFixedUpdate() {}
     // "Car0"'s steering speed, when the car is there.
     virtual void SetCarSteerSpeed(float /*speed*/) {}
     // The player's driver on the display's object: its steering index set again while paused, and

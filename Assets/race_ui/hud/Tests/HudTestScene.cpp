@@ -7,6 +7,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITexture.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Object.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -82,6 +83,27 @@ OrvexEngine::GameObject HudTestScene::Add(const char* name, OrvexEngine::GameObj
     return object;
 }
 
+void HudTestScene::AddMissionRankPanel(GameUIHandler& hud, OrvexEngine::GameObject root) {
+    hud.goMissionRank = Add("MissionRank", root);
+    hud.goMissionRank.SetActive(false);
+    Add("NextButton", hud.goMissionRank).SetActive(false);
+    hud.goMissionRankList = Add("List", hud.goMissionRank);
+    for (int32_t rank = 1; rank <= 6; ++rank) {
+        const OrvexEngine::GameObject row = Add(std::to_string(rank).c_str(), hud.goMissionRankList);
+        row.SetActive(false);
+        const OrvexEngine::GameObject car = Add("CarInfo", row);
+        AddWidget<UILabel>("Label_car_lv", car);
+        AddWidget<UISprite>("Sprite_grade", car);
+        const OrvexEngine::GameObject icon = Add("Texture_carIcon", car);
+        icon.AddComponent<UITexture>();
+        icon.SetActive(false);
+        AddWidget<UILabel>("Label_th", OrvexEngine::ScriptBehaviour(AddWidget<UILabel>("Label_rank", row)).gameObject());
+        AddWidget<UILabel>("Label_name", row);
+        AddWidget<UISprite>("Sprite_name", row);
+        AddWidget<UISprite>("Sprite_name_on", row);
+    }
+}
+
 GameUIHandler& HudTestScene::Display(void (*before)(HudTestScene&, GameUIHandler&)) {
     m_Hud = Add("HUD_UI");
     m_Hud.SetActive(false);
@@ -151,6 +173,7 @@ GameUIHandler& HudTestScene::Display(void (*before)(HudTestScene&, GameUIHandler
     hud->ui_object_MiniMap.AddComponent<UIMiniMapHandler>();
     hud->trTeamSkill = Add("TeamSkill", root).transform();
     AddWidget<UISprite>("Sprite", Add("Label", hud->trTeamSkill.gameObject()));
+    AddMissionRankPanel(*hud, root);
 
     if (before != nullptr)
         before(*this, *hud);
