@@ -11,6 +11,7 @@
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -282,6 +283,16 @@ void DefineRankChangeAnimationHandler(Orvex::ManagedImage& image) {
         .Method<&R::Stop>("Stop");
 }
 
+void DefineMissionGainPartsManager(Orvex::ManagedImage& image) {
+    using G = MissionGainPartsManager;
+    DefineClass<G, Orvex::ScriptBehaviourLayout>(image, "", "MissionGainPartsManager")
+        .SerializedField<&G::goMissionResultOKButton>("goMissionResultOKButton")
+        .Message<&G::Start>(Messages::Start)
+        .Method<&G::OnTweenScaleFinished>("OnTweenScaleFinished")
+        .Method<&G::OnClick>("OnClick")
+        .Method<&G::ShowTouchMe>("ShowTouchMe");
+}
+
 void DefineLeagueRaceRankChange(Orvex::ManagedImage& image) {
     using L = LeagueRaceRankChange;
     DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "LeagueRaceRankChange")
@@ -428,6 +439,7 @@ void DefineRaceResultScripts(Orvex::ManagedImage& image) {
     DefinePopupUIManager(image);
     DefineRankChangeAnimationHandler(image);
     DefineMissionResultHandler(image);
+    DefineMissionGainPartsManager(image);
     DefineLeagueRankChange(image);
     DefineLeagueRaceRankChange(image);
     DefineCupRankChange(image);

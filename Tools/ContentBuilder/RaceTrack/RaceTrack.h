@@ -165,6 +165,8 @@ private:
     bool AddPracticeResult(Orvex::GameObject& screen);
     bool AddCupResult(Orvex::GameObject& screen);
     bool AddMissionResult(Orvex::GameObject& screen);
+    // The mission page's gained-part panel with its background's collider, and the page's tap hint.
+    bool AddGainParts(Orvex::GameObject& screen);
     bool AddCupRankChange(Orvex::GameObject& screen);
     bool AddLeagueRaceRankChange(Orvex::GameObject& screen);
     bool AddLeagueRankChange(Orvex::GameObject& screen);

@@ -12,6 +12,7 @@
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/RankRows.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -20,6 +21,7 @@
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UITexture.h"
 #include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
@@ -152,6 +154,7 @@ bool RaceTrack::AddCupResult(Orvex::GameObject& screen) {
     return parts.made;
 }
 
+
 // The experience bar, the level-up mark and the level-up pop-up, hidden until shown.
 template <typename Screen>
 void RaceTrack::AddExperienceParts(Screen& page, ScreenParts& parts) {
@@ -283,6 +286,24 @@ bool RaceTrack::AddMissionResult(Orvex::GameObject& screen) {
     page->labelGapTime = parts.Label("TimeGap/Label_gap");
     page->goAchieveTimeGap = parts.Object("TimeGap");
     AddExperienceParts(*page, parts);
+    return AddGainParts(screen) && parts.made;
+}
+
+bool RaceTrack::AddGainParts(Orvex::GameObject& screen) {
+    auto* panel = ResultScript<MissionGainPartsManager>(*PrefabChild(screen, "GainParts"), kRaceResultsAssemblyName,
+                                                        "MissionGainPartsManager");
+    if (panel == nullptr)
+        return false;
+    panel->goMissionResultOKButton = HandleOf<OrvexEngine::GameObject>(PrefabChild(screen, "Button_OK"));
+    const char* const collider[] = {"BoxCollider", nullptr};
+    Orvex::AddComponentsByName(*PrefabChild(screen, "GainParts/Texture_bg"), collider);
+    ScreenParts parts{*this, screen};
+    parts.Label("GainParts/Label_title");
+    parts.Add<UISprite>("GainParts/Sprite_parts", "UISprite");
+    parts.Label("Label_touch_me");
+    // Shown by whatever announces a gained part; its tap hint once it has grown in.
+    PrefabChild(screen, "GainParts")->SetActive(false);
+    PrefabChild(screen, "Label_touch_me")->SetActive(false);
     return parts.made;
 }
 

@@ -37,7 +37,9 @@
 #include "Assets/protocol/league/player_league_rank_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
+#include "OrvexEngine/Api/Collider.h"
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
@@ -95,6 +97,19 @@ GameUIHandler* RaceToTheResult(RaceScene& scene) {
         return nullptr;
     GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
     return scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000) ? &hud : nullptr;
+}
+
+// The race run to its result on a data store, then reported as a mission: its page; none without one.
+OrvexEngine::GameObject MissionPageOf(RaceScene& scene) {
+    scene.AddDataManager();
+    GameUIHandler* hud = RaceToTheResult(scene);
+    if (hud == nullptr)
+        return {};
+    scene.Race().raceMode = RaceMode::Normal;
+    GameManager::isPlayMission = true;
+    hud->RequestRaceResult();
+    GameManager::isPlayMission = false;
+    return hud->ResultScreen("Mission");
 }
 
 // The league peer with the player's car, and a league race started on it: its key is the race's.
@@ -406,6 +421,40 @@ TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
         12, 1300, 600, 130, {{694, 320}, {695, 5}, {606, 1}}));
     EXPECT_EQ(StageManager::GetState()->m_stageClearRewardCouponDiff, 25);
     EXPECT_EQ(StageManager::GetState()->m_spMissionBonusItemCount, 5);
+}
+
+// The mission page's gained-part panel takes taps only once grown in, and a tap hands input back to
+// the page with its OK shown.
+TEST(RaceFinish, TheGainedPartPanelHandsInputBackToTheMissionPage) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    const OrvexEngine::GameObject screen = MissionPageOf(scene);
+    ASSERT_TRUE(screen);
+    screen.SetActive(true);
+    MissionResultHandler& page = *screen.GetComponent<MissionResultHandler>();
+    page.m_clickEnable = false;
+    page.spriteButtonOK.SetActive(false);
+    const OrvexEngine::Transform panel = screen.transform().Find("GainParts");
+    const OrvexEngine::Transform touch = screen.transform().Find("Label_touch_me");
+    const OrvexEngine::Collider background =
+        panel.Find("Texture_bg").gameObject().GetComponent<OrvexEngine::Collider>();
+    panel.gameObject().SetActive(true);
+    scene.RunFrame();
+    EXPECT_FALSE(background.enabled());
+    EXPECT_FALSE(panel.Find("Label_title").gameObject().activeSelf());
+    EXPECT_TRUE(panel.Find("Sprite_parts").gameObject().activeSelf());
+
+    MissionGainPartsManager& gained = *panel.gameObject().GetComponent<MissionGainPartsManager>();
+    gained.OnTweenScaleFinished();
+    EXPECT_TRUE(background.enabled());
+    EXPECT_TRUE(panel.Find("Label_title").gameObject().activeSelf());
+    EXPECT_FALSE(touch.gameObject().activeSelf()) << "the hint comes 0.3 s later";
+    ASSERT_TRUE(scene.RunUntil([&] { return touch.gameObject().activeSelf(); }, 60));
+    gained.OnClick();
+    EXPECT_FALSE(panel.gameObject().activeSelf());
+    EXPECT_FALSE(touch.gameObject().activeSelf());
+    EXPECT_TRUE(page.spriteButtonOK.activeSelf());
+    EXPECT_TRUE(page.m_clickEnable);
 }
 
 // The cup and clan finishes' answers on the track's frame: an ended cup opens only its notice, the
