@@ -36,6 +36,7 @@ using namespace ResultWidgets;
 using VuxSoundEffect::EffectName;
 using VuxSoundEffect::UISoundEffectPlayer;
 using prop = brask::prop;
+using ResultFlow::LocalizeWithNumbers;
 
 constexpr int32_t kCardStep = 50;
 constexpr int32_t kPopupError = 1;
@@ -63,13 +64,6 @@ int32_t Grade() {
         stage->m_player_stage_current_table->GetStageCurrentTable(raceNo, current) && current != nullptr)
         return current->GetPropTable(prop::achieve_no);
     return 0;
-}
-
-std::string LocalizeWithNumbers(const char* key, std::initializer_list<int32_t> values) {
-    std::vector<Orvex::ManagedObject*> arguments;
-    for (int32_t value : values)
-        arguments.push_back(Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &value));
-    return Orvex::FormatComposite(Localization::Localize(key), arguments);
 }
 
 const char* RankSuffix(int32_t rank) {

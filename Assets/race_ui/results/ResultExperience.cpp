@@ -33,8 +33,9 @@ std::optional<int32_t> LevelExp(int32_t level) {
     return row->GetPropTable(brask::prop::player_exp);
 }
 
-std::string DetailText(int32_t reached, int32_t needed, int32_t gained) {
-    return std::to_string(reached) + "/" + std::to_string(needed) + " [5A99E8](+" + std::to_string(gained) + ")[-]";
+std::string DetailText(int32_t reached, int32_t needed, int32_t gained, bool coloured) {
+    const std::string gain = "(+" + std::to_string(gained) + ")";
+    return std::to_string(reached) + "/" + std::to_string(needed) + (coloured ? " [5A99E8]" + gain + "[-]" : " " + gain);
 }
 
 std::string UnlockMessage(int32_t fromLv, int32_t toLv) {

@@ -91,6 +91,8 @@ inline Orvex::ManagedCoroutine CountCoins(OrvexEngine::GameObject self, UILabel*
 
 // The key's localized text as a composite format with the texts in its first places.
 std::string LocalizeWithTexts(const char* key, std::initializer_list<std::string> values);
+// The key's localized text as a composite format with the whole numbers in its first places.
+std::string LocalizeWithNumbers(const char* key, std::initializer_list<int32_t> values);
 inline std::string LocalizeWithText(const char* key, const std::string& value) {
     return LocalizeWithTexts(key, {value});
 }

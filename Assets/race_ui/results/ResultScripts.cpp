@@ -16,6 +16,7 @@
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/RankChangeAnimationHandler.h"
+#include "Assets/race_ui/results/SpecialMissionResultHandler.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -359,6 +360,46 @@ void DefineLeagueRankChange(Orvex::ManagedImage& image) {
         .Method<&L::CloseResultUI>("CloseResultUI");
 }
 
+void DefineSpecialMissionResultHandler(Orvex::ManagedImage& image) {
+    using S = SpecialMissionResultHandler;
+    DefineClass<S, Orvex::ScriptBehaviourLayout>(image, "", "SpecialMissionResultHandler")
+        .SerializedField<&S::labelExpDetail>("labelExpDetail")
+        .SerializedField<&S::labelGainCoinValue>("labelGainCoinValue")
+        .SerializedField<&S::labelGoalResultValue>("labelGoalResultValue")
+        .SerializedField<&S::labelGoalValue>("labelGoalValue")
+        .SerializedField<&S::labelLVAfter>("labelLVAfter")
+        .SerializedField<&S::labelLVBefore>("labelLVBefore")
+        .SerializedField<&S::labelResult>("labelResult")
+        .SerializedField<&S::labelButtonOk>("labelButtonOk")
+        .SerializedField<&S::labelTouchMe>("labelTouchMe")
+        .SerializedField<&S::spriteLVAni>("spriteLVAni")
+        .SerializedField<&S::sliderExpAfter>("sliderExpAfter")
+        .SerializedField<&S::sliderExpBefore>("sliderExpBefore")
+        .Field<&S::popupUIManager>("popupUIManager")
+        .SerializedField<&S::spriteButtonBuyParts>("spriteButtonBuyParts")
+        .SerializedField<&S::spriteButtonRetry>("spriteButtonRetry")
+        .SerializedField<&S::spriteButtonOK>("spriteButtonOK")
+        .SerializedField<&S::screenCollider>("screenCollider")
+        .Field<&S::mBeforeLvl>("mBeforeLvl")
+        .Field<&S::mAfterLvl>("mAfterLvl")
+        .Field<&S::mBeforeTuningSlideValue>("mBeforeTuningSlideValue")
+        .Field<&S::mAfterTuningSlideValue>("mAfterTuningSlideValue")
+        .Field<&S::m_clickEnable>("m_clickEnable")
+        .Field<&S::mIsMissionSuccess>("mIsMissionSuccess")
+        .Message<&S::Start>(Messages::Start)
+        .Method<&S::OnScreenClicked>("OnScreenClicked")
+        .Method<&S::StartExpSlideEffect>("StartExpSlideEffect")
+        .Method<&S::RunExpTimer>("RunExpTimer")
+        .Method<&S::ShowResultButtons>("ShowResultButtons")
+        .Method<&S::OnOKButtonClicked>("OnOKButtonClicked")
+        .Method<&S::OnBuyPartsButtonClicked>("OnBuyPartsButtonClicked")
+        .Method<&S::OnGarageButtonClicked>("OnGarageButtonClicked")
+        .Method<&S::AddPopupDelegate>("AddPopupDelegate")
+        .Method<&S::RemovePopupDelegate>("RemovePopupDelegate")
+        .Method<&S::OnOkBtn>("OnOkBtn")
+        .Method<&S::ShowRaceErrorResult>("ShowRaceErrorResult");
+}
+
 void DefineMissionResultHandler(Orvex::ManagedImage& image) {
     using M = MissionResultHandler;
     DefineClass<M, Orvex::ScriptBehaviourLayout>(image, "", "MissionResultHandler")
@@ -440,6 +481,7 @@ void DefineRaceResultScripts(Orvex::ManagedImage& image) {
     DefineRankChangeAnimationHandler(image);
     DefineMissionResultHandler(image);
     DefineMissionGainPartsManager(image);
+    DefineSpecialMissionResultHandler(image);
     DefineLeagueRankChange(image);
     DefineLeagueRaceRankChange(image);
     DefineCupRankChange(image);

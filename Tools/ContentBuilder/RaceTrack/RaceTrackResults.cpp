@@ -17,6 +17,7 @@
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/race_ui/results/SpecialMissionResultHandler.h"
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UITexture.h"
@@ -155,14 +156,20 @@ bool RaceTrack::AddCupResult(Orvex::GameObject& screen) {
 }
 
 
-// The experience bar, the level-up mark and the level-up pop-up, hidden until shown.
+// The experience bar with its text and the levels before and after.
 template <typename Screen>
-void RaceTrack::AddExperienceParts(Screen& page, ScreenParts& parts) {
+void RaceTrack::AddExperienceBar(Screen& page, ScreenParts& parts) {
     page.labelExpDetail = parts.Label("Exp/Label_detail");
     page.labelLVAfter = parts.Label("Exp/Label_lv_after");
     page.labelLVBefore = parts.Label("Exp/Label_lv_before");
     page.sliderExpAfter = parts.template Add<UISlider>("Exp/Slider_after", "UISlider");
     page.sliderExpBefore = parts.template Add<UISlider>("Exp/Slider_before", "UISlider");
+}
+
+// The experience bar, the level-up mark and the level-up pop-up, hidden until shown.
+template <typename Screen>
+void RaceTrack::AddExperienceParts(Screen& page, ScreenParts& parts) {
+    AddExperienceBar(page, parts);
     page.spriteLvUp = parts.HiddenSprite("Exp/Sprite_lvup");
     page.m_lbLvPopupLevelValue = parts.Label("LevelUpPopup/Label_level");
     page.m_lbLvPopupRentalValue = parts.Label("LevelUpPopup/Label_rental");
@@ -307,6 +314,32 @@ bool RaceTrack::AddGainParts(Orvex::GameObject& screen) {
     return parts.made;
 }
 
+// The special mission's page: its bar, level-up badge, goal, reward coins, the tap hint over a
+// screen-wide collider, and OK, Retry and buy-parts, hidden until the bar has run.
+bool RaceTrack::AddSpecialMissionResult(Orvex::GameObject& screen) {
+    auto* page = ResultScript<SpecialMissionResultHandler>(screen, kRaceResultsAssemblyName,
+                                                           "SpecialMissionResultHandler");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    AddExperienceBar(*page, parts);
+    page->spriteLVAni = parts.HiddenSprite("Exp/Sprite_lvup");
+    page->labelGainCoinValue = parts.Label("Coin/Label_value");
+    page->labelGoalValue = parts.Label("Goal/Label_value");
+    page->labelGoalResultValue = parts.Label("Goal/Label_result");
+    page->labelResult = parts.Label("Label_result");
+    page->labelButtonOk = parts.Label("Button_OK/Label");
+    page->labelTouchMe = parts.Label("Label_touch_me");
+    page->spriteButtonOK = parts.Object("Button_OK");
+    page->spriteButtonRetry = parts.Object("Button_Retry");
+    page->spriteButtonBuyParts = parts.Object("Button_BuyParts");
+    std::string error;
+    Orvex::Component* touch = Orvex::AddComponentByName(*PrefabChild(screen, "Touch"), "BoxCollider", error);
+    if (touch != nullptr)
+        page->screenCollider = HandleOf<OrvexEngine::BoxCollider>(touch);
+    return touch != nullptr && parts.made;
+}
+
 // The widgets every clan screen holds: the coins, Retry with its pressed state, OK's pressed state
 // and the two headers.
 template <typename Screen>
@@ -382,6 +415,7 @@ bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
     made = made && screen("race/league", &RaceTrack::AddLeagueResult) &&
            screen("race/practiceresult", &RaceTrack::AddPracticeResult) &&
            screen("race/mission", &RaceTrack::AddMissionResult) &&
+           screen("race/specialmission", &RaceTrack::AddSpecialMissionResult) &&
            screen("race/cup", &RaceTrack::AddCupResult) &&
            screen("race/cuprankchange", &RaceTrack::AddCupRankChange) &&
            screen("race/leagueracerankchange", &RaceTrack::AddLeagueRaceRankChange) &&

@@ -45,6 +45,10 @@
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
+#include "Assets/race_ui/results/SpecialMissionResultHandler.h"
+#include "Assets/ui/Localization.h"
+#include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/Resources.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/LayerMask.h"
@@ -455,6 +459,63 @@ TEST(RaceFinish, TheGainedPartPanelHandsInputBackToTheMissionPage) {
     EXPECT_FALSE(touch.gameObject().activeSelf());
     EXPECT_TRUE(page.spriteButtonOK.activeSelf());
     EXPECT_TRUE(page.m_clickEnable);
+}
+
+// The special mission's page on the result frame: a failed mission with a level gained shows both
+// levels, and only a tap runs the bar (a second tap, or one before the result, does nothing); then
+// OK and Retry show, the new level in the old one's place, and OK leaves for the main scene.
+TEST(RaceFinish, TheSpecialMissionPageRunsItsBarOnATapAndLeadsBack) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    scene.AddDataManager();
+    GameUIHandler* hud = RaceToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    SeedPlayer(5, 1150, 0, {{4, 900}, {5, 1000}, {6, 1300}});
+    const OrvexEngine::GameObject screen = UITools::AddChild(
+        hud->resultGO.transform().Find("UI Root/Camera/Panel").gameObject(),
+        OrvexEngine::GameObject::FromManagedReference(
+            OrvexEngine::Resources::Load("Race/SpecialMission").ToManagedObject()));
+    ASSERT_TRUE(screen);
+    screen.SetActive(true);
+    scene.RunFrame();
+    SpecialMissionResultHandler& page = *screen.GetComponent<SpecialMissionResultHandler>();
+    EXPECT_EQ(page.popupUIManager, hud->popupUIManager);
+    page.OnScreenClicked();
+    EXPECT_EQ(TextOf(page.labelExpDetail), "") << "no bar before the result";
+
+    Localization::instance()->texts().mDictionary = {{"CONDITION_2", "Top {0} in {1} laps"}, {"RANKING", "Place {0}"}};
+    GameManager::needSpecialMissionAnimation = true;
+    page.SetResult(RaceMode::Normal, false, 4, 3, 4, 5, 950, 1150, 900, 1000, 1300, 500, 70, 1, 3, 2);
+    EXPECT_FALSE(GameManager::needSpecialMissionAnimation);
+    EXPECT_EQ(TextOf(page.labelResult), "RUI_MISSION_FAIL");
+    EXPECT_EQ(TextOf(page.labelButtonOk), "RUI_BUTTON_COMPLETE");
+    EXPECT_EQ(TextOf(page.labelGoalValue), "Top 2 in 3 laps");
+    EXPECT_EQ(TextOf(page.labelGoalResultValue), "Place 4");
+    EXPECT_EQ(TextOf(page.labelGainCoinValue), "70") << "the race's reward, not the coins";
+    EXPECT_EQ(TextOf(page.labelExpDetail), "150/300 (+200)");
+    EXPECT_EQ(TextOf(page.labelLVBefore), "4");
+    EXPECT_EQ(TextOf(page.labelLVAfter), "5");
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(page.labelLVAfter).gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(page.sliderExpAfter->get_value(), 0.5f);
+    EXPECT_FLOAT_EQ(page.mBeforeTuningSlideValue, 0.5f);
+    EXPECT_FALSE(page.spriteButtonOK.activeSelf() || page.spriteButtonRetry.activeSelf());
+
+    page.OnScreenClicked();
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(page.labelTouchMe).gameObject().activeSelf());
+    const float started = page.mBeforeTuningSlideValue;
+    page.OnScreenClicked();
+    scene.RunFrames(5);
+    EXPECT_GT(page.mBeforeTuningSlideValue, started) << "one run of the bar";
+    ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, 400));
+    EXPECT_TRUE(page.spriteButtonRetry.activeSelf());
+    EXPECT_EQ(TextOf(page.labelLVBefore), "5");
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(page.labelLVAfter).gameObject().activeSelf());
+    EXPECT_EQ(TextOf(page.labelExpDetail), "");
+    const int32_t resets = scene.Held().ghostResets;
+    page.OnOKButtonClicked();
+    page.OnOKButtonClicked();
+    EXPECT_EQ(scene.Held().ghostResets, resets + 1) << "TransitionRaceToMain once";
 }
 
 // The cup and clan finishes' answers on the track's frame: an ended cup opens only its notice, the
