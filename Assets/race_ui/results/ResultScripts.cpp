@@ -17,6 +17,7 @@
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/RankChangeAnimationHandler.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
+#include "Assets/race_ui/results/WorldRank.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -360,6 +361,29 @@ void DefineLeagueRankChange(Orvex::ManagedImage& image) {
         .Method<&L::CloseResultUI>("CloseResultUI");
 }
 
+void DefineWorldRank(Orvex::ManagedImage& image) {
+    using W = WorldRank;
+    DefineClass<W, Orvex::ScriptBehaviourLayout>(image, "", "WorldRank")
+        .SerializedField<&W::goWorldRankDetail>("goWorldRankDetail")
+        .SerializedField<&W::panelWorldRankScrollView>("panelWorldRankScrollView")
+        .SerializedField<&W::panelPlayerRankScrollView>("panelPlayerRankScrollView")
+        .Field<&W::worldRankingScrollList>("worldRankingScrollList")
+        .Field<&W::playerRankingScrollList>("playerRankingScrollList")
+        .Field<&W::worldRankPopup>("worldRankPopup")
+        .Field<&W::popupUIManager>("popupUIManager")
+        .Field<&W::m_stageNo>("m_stageNo")
+        .Field<&W::m_raceNo>("m_raceNo")
+        .Message<&W::Start>(Messages::Start)
+        .Method<&W::Init>("Init")
+        .Method<&W::OpenWorldRankPopup>("OpenWorldRankPopup")
+        .Method<&W::OnWorldRank>("OnWorldRank")
+        .Method<&W::OnWorldRankDetailButtonClicked>("OnWorldRankDetailButtonClicked")
+        .Method<&W::CloseWorldRank>("CloseWorldRank")
+        .Method<&W::ShowRaceErrorResult>("ShowRaceErrorResult")
+        .Method<&W::OnOkBtn>("OnOkBtn")
+        .Method<&W::RemovePopupDelegate>("RemovePopupDelegate");
+}
+
 void DefineSpecialMissionResultHandler(Orvex::ManagedImage& image) {
     using S = SpecialMissionResultHandler;
     DefineClass<S, Orvex::ScriptBehaviourLayout>(image, "", "SpecialMissionResultHandler")
@@ -482,6 +506,7 @@ void DefineRaceResultScripts(Orvex::ManagedImage& image) {
     DefineMissionResultHandler(image);
     DefineMissionGainPartsManager(image);
     DefineSpecialMissionResultHandler(image);
+    DefineWorldRank(image);
     DefineLeagueRankChange(image);
     DefineLeagueRaceRankChange(image);
     DefineCupRankChange(image);

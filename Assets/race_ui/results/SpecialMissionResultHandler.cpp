@@ -15,8 +15,6 @@ namespace {
 using namespace ResultWidgets;
 using ResultFlow::LocalizeWithNumbers;
 
-constexpr int32_t kPopupError = 1;
-constexpr const char* kOkHandler = "OnOkBtn";
 constexpr Orvex::ColorLayout kRed{1, 0, 0, 1};
 constexpr Orvex::ColorLayout kBlue{0, 0, 1, 1};
 
@@ -154,12 +152,12 @@ void SpecialMissionResultHandler::OnGarageButtonClicked() {
 
 void SpecialMissionResultHandler::AddPopupDelegate() {
     if (popupUIManager != nullptr)
-        popupUIManager->AddSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), kOkHandler);
+        popupUIManager->AddSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), ResultFlow::kErrorOkHandler);
 }
 
 void SpecialMissionResultHandler::RemovePopupDelegate() {
     if (popupUIManager != nullptr)
-        popupUIManager->RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), kOkHandler);
+        popupUIManager->RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), ResultFlow::kErrorOkHandler);
 }
 
 void SpecialMissionResultHandler::OnOkBtn() {}
@@ -168,7 +166,7 @@ void SpecialMissionResultHandler::ShowRaceErrorResult(int32_t result) {
     if (popupUIManager != nullptr)
         popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
                                         LocalizeWithNumbers("ERROR_CODE", {result}), Localization::Localize("OK"),
-                                        kPopupError);
+                                        ResultFlow::kPopupError);
 }
 
 } // namespace Game

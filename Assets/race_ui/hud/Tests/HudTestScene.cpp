@@ -4,6 +4,7 @@
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/hud/HudScripts.h"
+#include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
@@ -49,7 +50,7 @@ HudTestScene::HudTestScene()
     : m_Store(m_Folder.Path("prefs.plist")), m_Input(Orvex::kMemManager, Orvex::kCreateObjectDefault),
       m_Scene(kRaceHudAssemblyName, "",
               {kUIAssemblyName, kDataAssemblyName, Tovrel::Components::kNetAssemblyName, kStartupAssemblyName,
-               kRaceHudDisplaysAssemblyName}) {
+               kRaceResultsAssemblyName, kRaceHudDisplaysAssemblyName}) {
     Orvex::SetScreenManager(&m_Screen);
     Orvex::InstallModuleInterface<Orvex::PlayerPrefs>(&m_Store);
     Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &m_Input);
