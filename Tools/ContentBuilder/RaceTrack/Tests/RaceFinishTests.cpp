@@ -15,10 +15,17 @@
 #include "Assets/protocol/clan/ClanClasses.h"
 #include "Assets/protocol/cup/CupClasses.h"
 #include "Assets/protocol/garage/Tests/PeerExchange.h"
+#include "Assets/protocol/garage/game_card_info.h"
+#include "Assets/protocol/garage/game_card_table_info.h"
+#include "Assets/protocol/stage/game_mission_info.h"
+#include "Assets/protocol/stage/game_mission_table_info.h"
+#include "Assets/protocol/stage/player_mission_progress_info.h"
+#include "Assets/protocol/stage/player_mission_progress_table_info.h"
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/protocol/league/LeagueRequests.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/RaceManager.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
@@ -425,6 +432,61 @@ TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
         12, 1300, 600, 130, {{694, 320}, {695, 5}, {606, 1}}));
     EXPECT_EQ(StageManager::GetState()->m_stageClearRewardCouponDiff, 25);
     EXPECT_EQ(StageManager::GetState()->m_spMissionBonusItemCount, 5);
+}
+
+// The mission answers' experience cards add up for the page; a car card among them becomes the
+// stage's card reward (the special mission gives none); the special mission's trophy plays only
+// when its count of today's clears rises within the mission's bonus.
+TEST_F(LeagueRaceTest, MissionAnswersSumTheirCardsAndTheSpecialMissionsTrophyFollowsItsCount) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    ASSERT_TRUE(MissionPageOf(scene));
+    GameUIHandler* hud = BaseGameLogic::gameUIHandler;
+    DataStore& store = SeedPlayer(11, 1000, 500, {{11, 900}, {12, 1100}, {13, 1500}});
+    store.gameCardDictionary = std::make_shared<game_card_table_info>();
+    store.gameCardDictionary->SetCardTable(1010, std::make_shared<game_card_info>());
+    const auto cards = [](std::initializer_list<int16_t> numbers) {
+        auto table = std::make_shared<player_card_table_info>();
+        for (int16_t number : numbers)
+            table->SetCardTable(number, WithProps<player_card_info>({{302, number}}));
+        return table;
+    };
+    const std::string sum = " " + std::to_string(GarageDataManager::GetExpValue(1998) +
+                                                 GarageDataManager::GetExpValue(2998));
+    StageState& stage = *StageManager::GetState();
+    auto mission = MissionAnswer<gc_ls_player_stage_race_finish_ans>(11, 1050, 600, 0, {});
+    mission.SetCardTableInfo(cards({1998, 1010, 2998}));
+    hud->OnMissionRaceResult(mission, 2);
+    const std::string shown = LastCall(hud->Calls(), "ShowMissionRaceResult");
+    EXPECT_EQ(shown.substr(shown.size() - sum.size()), sum) << shown;
+    ASSERT_NE(stage.m_stageRewardCardTableInfo, nullptr);
+    EXPECT_EQ(stage.m_stageRewardCardTableInfo->GetCardTable().Count(), 3u);
+    mission.SetCardTableInfo(cards({1998}));
+    hud->OnMissionRaceResult(mission, 2);
+    EXPECT_EQ(stage.m_stageRewardCardTableInfo, nullptr) << "no car card: no card reward";
+
+    stage.m_selectedSpecialMissionNo = 7;
+    stage.m_specialMissionTable = std::make_shared<game_mission_table_info>();
+    stage.m_specialMissionTable->SetMissionTable(7, WithProps<game_mission_info>({{744, 3}}));
+    stage.m_specialMissionProgressTable = std::make_shared<player_mission_progress_table_info>();
+    stage.m_specialMissionProgressTable->SetProgressTable(7, WithProps<player_mission_progress_info>({{742, 1}}));
+    struct Case {
+        int32_t count;
+        bool trophy;
+    };
+    // Up to the bonus of 3, past it, and the same count again.
+    for (const Case c : {Case{3, true}, Case{4, false}, Case{4, false}}) {
+        auto special = MissionAnswer<gc_ls_player_mission_race_finish_ans>(11, 1050, 600, 0, {{606, 1}});
+        special.SetProgressInfo(WithProps<player_mission_progress_info>({{742, c.count}}));
+        special.SetCardTableInfo(cards({1010}));
+        hud->OnSpecialMissionRaceResult(special);
+        EXPECT_EQ(stage.needSPMTrophyAnimation, c.trophy) << c.count;
+        std::shared_ptr<player_mission_progress_info> held;
+        ASSERT_TRUE(stage.m_specialMissionProgressTable->GetProgressTable(7, held));
+        EXPECT_EQ(held->GetPropTable(742), c.count);
+    }
+    EXPECT_EQ(stage.m_stageRewardCardTableInfo, nullptr);
+    EXPECT_EQ(LastCall(hud->Calls(), "ShowMissionRaceResult").back(), '0') << "a car card gives no experience";
 }
 
 // The mission page's gained-part panel takes taps only once grown in, and a tap hands input back to
