@@ -11,7 +11,9 @@
 #include "Assets/protocol/account/game_player_level_info.h"
 #include "Assets/protocol/account/game_player_level_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/ui/Localization.h"
+#include "OrvexEngine/Api/AudioSource.h"
 
 #include <algorithm>
 
@@ -36,6 +38,16 @@ std::optional<int32_t> LevelExp(int32_t level) {
 std::string DetailText(int32_t reached, int32_t needed, int32_t gained, bool coloured) {
     const std::string gain = "(+" + std::to_string(gained) + ")";
     return std::to_string(reached) + "/" + std::to_string(needed) + (coloured ? " [5A99E8]" + gain + "[-]" : " " + gain);
+}
+
+void SetPopupVolumes(const OrvexEngine::GameObject& popup) {
+    GameSettings* settings = GameSettings::GetInstance();
+    if (!popup || settings == nullptr)
+        return;
+    auto* sources =
+        static_cast<ArrayOf<OrvexEngine::AudioSource>*>(popup.GetComponentsInChildren<OrvexEngine::AudioSource>(true));
+    for (const OrvexEngine::AudioSource& source : *sources)
+        source.volume(settings->GetSoundPlayVol());
 }
 
 std::string UnlockMessage(int32_t fromLv, int32_t toLv) {

@@ -36,6 +36,8 @@ constexpr bool kFullBar = requires(Screen& s) { s.mIsMaxLv; };
 std::string UnlockMessage(int32_t fromLv, int32_t toLv);
 // The level's rental count, or the hint to join a clan (shown red) without one.
 void ShowRental(UILabel* label, int32_t level);
+// Every audio source of the pop-up at the game's sound volume.
+void SetPopupVolumes(const OrvexEngine::GameObject& popup);
 // The evaluation asked for but not done is asked again later.
 void SettleEvaluationFlags();
 
@@ -185,6 +187,7 @@ void ShowLevelUpPopup(Screen& s) {
     const std::string unlock = UnlockMessage(s.mStaticBeforeLvl, s.mAfterLvl);
     ResultWidgets::SetLabel(s.m_lbLvPopupUnlockInfo, unlock);
     ResultWidgets::ShowWidget(s.m_lbLvPopupUnlockInfo, !unlock.empty());
+    SetPopupVolumes(s.m_goLevelUpPopup);
     ResultWidgets::Show(s.m_goLevelUpPopup, true);
     VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::LEVEL_UP_POPUP_PAN);
     SettleEvaluationFlags();

@@ -26,6 +26,7 @@
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/Tests/AudioRecorder.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/RaceManager.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
@@ -57,6 +58,8 @@
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
+#include "OrvexEngine/Api/AudioSource.h"
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/LayerMask.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -879,6 +882,10 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     const OrvexEngine::GameObject screen = hud->ResultScreen("Cup");
     ASSERT_TRUE(screen.activeSelf());
     CupResultHandler& page = *screen.GetComponent<CupResultHandler>();
+    AudioRecorder audio;
+    GameSettings& settings = scene.AddGameSettings();
+    settings.user_settings_SoundVolume = 0.25f;
+    const OrvexEngine::AudioSource fanfare = page.m_goLevelUpPopup.AddComponent<OrvexEngine::AudioSource>();
     EXPECT_TRUE(page.mIsSuccess);
     EXPECT_EQ(TextOf(page.labelRecordBeforeValue), "No Record");
     EXPECT_EQ(TextOf(page.labelRecordAfterValue), "01:01.500");
@@ -907,6 +914,7 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     EXPECT_TRUE(Shown(page.spriteLvUp));
     EXPECT_EQ(TextOf(page.labelGainCoinValue), "10");
     EXPECT_EQ(TextOf(page.m_lbLvPopupLevelValue), "5");
+    EXPECT_FLOAT_EQ(audio.State(fanfare).volume, 0.25f) << "the pop-up sounds at the game's sound volume";
     EXPECT_FALSE(page.spriteButtonOK.activeSelf()) << "not before the pop-up's OK";
 
     page.OnLevelUpPopupOkBtnClicked();
