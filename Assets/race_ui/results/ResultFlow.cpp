@@ -44,6 +44,13 @@ std::string LocalizeWithNumbers(const char* key, std::initializer_list<int32_t> 
     return Orvex::FormatComposite(Localization::Localize(key), arguments);
 }
 
+OrvexEngine::GameObject LimitSellerPanel() {
+    const OrvexEngine::GameObject frame = OrvexEngine::GameObject::Find("RaceResult(Clone)");
+    const OrvexEngine::Transform panel =
+        frame ? frame.transform().Find("UI Root/Camera/Panel-LimitSellerPopup") : OrvexEngine::Transform{};
+    return panel ? panel.gameObject() : OrvexEngine::GameObject{};
+}
+
 OrvexEngine::GameObject OpenNextScreen(OrvexEngine::ScriptBehaviour screen, const char* sibling) {
     const OrvexEngine::GameObject self = screen.gameObject();
     const OrvexEngine::Transform next = self.transform().parent().Find(sibling);

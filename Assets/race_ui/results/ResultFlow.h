@@ -5,11 +5,13 @@
 // the previous record, and the way back to the main scene.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Waits.h"
+#include "Assets/race_ui/results/LimitShopUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/EffectName.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/UISprite.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <cstdint>
 #include <functional>
@@ -76,6 +78,24 @@ void BackKey(Screen& screen, bool& gate) {
 // The next screen of the chain, the sibling of that name, shown in place of this one; none when
 // the frame lacks it.
 OrvexEngine::GameObject OpenNextScreen(OrvexEngine::ScriptBehaviour screen, const char* sibling);
+
+// The frame's offer panel "RaceResult(Clone)/UI Root/Camera/Panel-LimitSellerPopup"; none without it.
+OrvexEngine::GameObject LimitSellerPanel();
+
+// A failed race's limited offer: the gate closes, the panel is kept in the screen's
+// limitShopManager, and once the offer's pop-up is done the screen's Done runs, while the screen
+// lives. The screen holds both records.
+template <auto Done, typename Screen>
+void OpenLimitedOffer(Screen& screen) {
+    screen.m_clickEnable = false;
+    screen.limitShopManager = LimitSellerPanel();
+    const OrvexEngine::ScriptBehaviour self(&screen);
+    Orvex::GetModuleInterface<LimitShopUIManager>().OpenLimiteShop(
+        screen.limitShopManager, *screen.Records().limitItemInfo, *screen.Records().limitItemDetailInfo, [self] {
+            if (self)
+                std::invoke(Done, *static_cast<Screen*>(self.GetLayout()));
+        });
+}
 
 // Retry's action: the main scene starts the same race again.
 template <typename Screen>

@@ -36,8 +36,17 @@ void DefinePopupUIManager(Orvex::ManagedImage& image) {
         .Field<&P::popupType>("popupType")
         .Field<&P::pushSinglePopupBtn>("pushSinglePopupBtn")
         .Field<&P::pushPopupCloseBtn>("pushPopupCloseBtn")
+        .SerializedField<&P::goChoosePopup>("goChoosePopup")
+        .SerializedField<&P::labelChooseTitle>("labelChooseTitle")
+        .SerializedField<&P::labelChooseDesc>("labelChooseDesc")
+        .SerializedField<&P::labelChooseLeftButton>("labelChooseLeftButton")
+        .SerializedField<&P::labelChooseRightButton>("labelChooseRightButton")
+        .Field<&P::pushChoosePopupLeftBtn>("pushChoosePopupLeftBtn")
+        .Field<&P::pushChoosePopupRightBtn>("pushChoosePopupRightBtn")
         .Method<&P::PushSinglePopupBtn>("PushSinglePopupBtn")
-        .Method<&P::PushPopupCloseBtn>("PushPopupCloseBtn");
+        .Method<&P::PushPopupCloseBtn>("PushPopupCloseBtn")
+        .Method<&P::PushChoosePopupLeftBtn>("PushChoosePopupLeftBtn")
+        .Method<&P::PushChoosePopupRightBtn>("PushChoosePopupRightBtn");
 }
 
 void DefineLeagueResultHandler(Orvex::ManagedImage& image) {
@@ -66,6 +75,7 @@ void DefineLeagueResultHandler(Orvex::ManagedImage& image) {
         .Field<&L::m_coinAniValue>("m_coinAniValue")
         .Field<&L::m_onBackKey>("m_onBackKey")
         .Field<&L::m_Records>("m_Records")
+        .Field<&L::limitShopManager>("limitShopManager")
         .Message<&L::Start>(Messages::Start)
         .Message<&L::OnDestroy>(Messages::OnDestroy)
         .Method<&L::StartShakeAnimation>("StartShakeAnimation")
@@ -219,6 +229,7 @@ void DefineCupResultHandler(Orvex::ManagedImage& image) {
         .Field<&C::m_coinAniValue>("m_coinAniValue")
         .Field<&C::m_onBackKey>("m_onBackKey")
         .Field<&C::m_Records>("m_Records")
+        .Field<&C::limitShopManager>("limitShopManager")
         .Message<&C::Start>(Messages::Start)
         .Message<&C::OnDestroy>(Messages::OnDestroy)
         .Method<&C::StartShakeAnimation>("StartShakeAnimation")
@@ -466,6 +477,7 @@ void DefineMissionResultHandler(Orvex::ManagedImage& image) {
         .Field<&M::m_coinValue>("m_coinValue")
         .Field<&M::m_expCardValue>("m_expCardValue")
         .Field<&M::m_coinAniValue>("m_coinAniValue")
+        .Field<&M::limitShopManager>("limitShopManager")
         .SerializedField<&M::m_goLevelUpPopup>("m_goLevelUpPopup")
         .SerializedField<&M::m_lbLvPopupLevelValue>("m_lbLvPopupLevelValue")
         .SerializedField<&M::m_lbLvPopupRentalValue>("m_lbLvPopupRentalValue")
@@ -496,6 +508,11 @@ void DefineMissionResultHandler(Orvex::ManagedImage& image) {
         .Method<&M::OnReloadLeagueData>("OnReloadLeagueData")
         .Method<&M::OnTutorialSkipComplete>("OnTutorialSkipComplete")
         .Method<&M::OnOkBtn>("OnOkBtn")
+        .Method<&M::OnLeftBtn>("OnLeftBtn")
+        .Method<&M::OnRightBtn>("OnRightBtn")
+        .Method<&M::OnCloseBtn>("OnCloseBtn")
+        .Method<&M::CancelTuningTutorial>("CancelTuningTutorial")
+        .Method<&M::ShowOpenLimitedShopPopup>("ShowOpenLimitedShopPopup")
         .Method<&M::CloseMissionResultUI>("CloseMissionResultUI");
 }
 

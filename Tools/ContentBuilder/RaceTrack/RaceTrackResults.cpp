@@ -38,11 +38,14 @@ constexpr float kRowAboveY = 40.0f;
 constexpr float kRowUnderY = -40.0f;
 constexpr float kRowSlideSeconds = 0.3f;
 constexpr const char* kSinglePopup = "SinglePopup";
+constexpr const char* kChoosePopup = "ChoosePopup";
 
 } // namespace
 
 bool RaceTrack::AddResultFrame(Orvex::GameObject& frame) {
     PrefabChild(frame, "UI Root/Camera/Panel");
+    // Where the shop's limited-offer pop-up goes.
+    PrefabChild(frame, "UI Root/Camera/Panel-LimitSellerPopup");
     return true;
 }
 
@@ -58,12 +61,24 @@ bool RaceTrack::AddPopupWidgets(Orvex::GameObject& popup) {
     manager->labelSingleTitle = label(std::string(kSinglePopup) + "/Label_title");
     manager->labelSingleDesc = label(std::string(kSinglePopup) + "/Label_desc");
     manager->labelSingleButton = label(std::string(kSinglePopup) + "/Button/Label");
-    Orvex::GameObject* single = PrefabChild(popup, kSinglePopup);
-    manager->goSinglePopup = HandleOf<OrvexEngine::GameObject>(single);
-    // Shown only while a pop-up is open.
-    single->SetActive(false);
-    return manager->labelSingleTitle != nullptr && manager->labelSingleDesc != nullptr &&
-           manager->labelSingleButton != nullptr;
+    manager->labelChooseTitle = label(std::string(kChoosePopup) + "/Label_title");
+    manager->labelChooseDesc = label(std::string(kChoosePopup) + "/Label_desc");
+    manager->labelChooseLeftButton = label(std::string(kChoosePopup) + "/Button_left/Label");
+    manager->labelChooseRightButton = label(std::string(kChoosePopup) + "/Button_right/Label");
+    // Each shown only while it is open.
+    const auto hidden = [&](const char* path) {
+        Orvex::GameObject* made = PrefabChild(popup, path);
+        made->SetActive(false);
+        return HandleOf<OrvexEngine::GameObject>(made);
+    };
+    manager->goSinglePopup = hidden(kSinglePopup);
+    manager->goChoosePopup = hidden(kChoosePopup);
+    for (const UILabel* made : {manager->labelSingleTitle, manager->labelSingleDesc, manager->labelSingleButton,
+                                manager->labelChooseTitle, manager->labelChooseDesc, manager->labelChooseLeftButton,
+                                manager->labelChooseRightButton})
+        if (made == nullptr)
+            return false;
+    return true;
 }
 
 template <typename Layout>

@@ -17,6 +17,8 @@
 #include "Assets/protocol/garage/Tests/PeerExchange.h"
 #include "Assets/protocol/garage/game_card_info.h"
 #include "Assets/protocol/garage/game_card_table_info.h"
+#include "Assets/protocol/item/game_item_info.h"
+#include "Assets/protocol/item/game_limited_item_info.h"
 #include "Assets/protocol/stage/game_mission_info.h"
 #include "Assets/protocol/stage/game_mission_table_info.h"
 #include "Assets/protocol/stage/player_mission_progress_info.h"
@@ -45,6 +47,7 @@
 #include "Assets/protocol/league/player_league_rank_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/LimitShopUIManager.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
 #include "OrvexEngine/Api/Collider.h"
@@ -70,6 +73,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -490,6 +494,85 @@ TEST_F(LeagueRaceTest, MissionAnswersSumTheirCardsAndTheSpecialMissionsTrophyFol
     }
     EXPECT_EQ(stage.m_stageRewardCardTableInfo, nullptr);
     EXPECT_EQ(LastCall(hud->Calls(), "ShowMissionRaceResult").back(), '0') << "a car card gives no experience";
+}
+
+// The shop's offer pop-up as it would stand open until the player is done with it.
+class HeldOffer : public LimitShopUIManager {
+public:
+    void OpenLimiteShop(OrvexEngine::GameObject panel, const game_limited_item_info&, const game_item_info&,
+                        std::function<void()> done) override {
+        opened.push_back(panel ? panel.GetInstanceID() : 0);
+        m_Done = std::move(done);
+    }
+    bool isOpenShop(OrvexEngine::GameObject) override { return static_cast<bool>(m_Done); }
+    void Finish() { std::exchange(m_Done, nullptr)(); }
+
+private:
+    std::function<void()> m_Done;
+};
+
+// A failed mission with a limited offer opens it on the frame's panel and shows OK and Retry only
+// once it is done; without one, a player before the tuning tutorial is offered it: OK starts it
+// through the main scene, cancel or close keep the page and reveal its buttons once the server has
+// the answer.
+TEST(RaceFinish, AFailedMissionOffersTheLimitedItemOrElseTheTuningTutorial) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    const OrvexEngine::GameObject screen = MissionPageOf(scene);
+    ASSERT_TRUE(screen);
+    screen.SetActive(true);
+    scene.RunFrame();
+    MissionResultHandler& page = *screen.GetComponent<MissionResultHandler>();
+    PopupUIManager& popup = *page.popupUIManager;
+    DataStore& store = *DataManager::GetStore();
+    store.tutorial = 0;
+    store.tutorialEx = 1;
+    HeldOffer offer;
+    Orvex::InstallModuleInterface<LimitShopUIManager>(&offer);
+    const game_limited_item_info item;
+    const game_item_info detail;
+    const auto fail = [&](const game_limited_item_info* offered, const game_item_info* offeredDetail) {
+        page.SetResult(RaceMode::Normal, false, 4, 3, 4, 4, 100, 120, 0, 200, 200, 0, 3, 2, offered, offeredDetail,
+                       0, 0);
+        page.spriteButtonOK.SetActive(false);
+        page.spriteButtonRetry.SetActive(false);
+        page.ShowButtons();
+    };
+
+    fail(&item, &detail);
+    const OrvexEngine::Transform panel = BaseGameLogic::gameUIHandler->resultGO.transform().Find(
+        "UI Root/Camera/Panel-LimitSellerPopup");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(offer.opened, std::vector<int32_t>{panel.gameObject().GetInstanceID()});
+    EXPECT_FALSE(popup.IsChoosePopupOpen()) << "no tutorial beside an offer";
+    EXPECT_FALSE(page.m_clickEnable || page.spriteButtonOK.activeSelf());
+    offer.Finish();
+    EXPECT_TRUE(page.m_clickEnable && page.spriteButtonOK.activeSelf() && page.spriteButtonRetry.activeSelf());
+
+    fail(nullptr, nullptr);
+    ASSERT_TRUE(popup.IsChoosePopupOpen());
+    EXPECT_EQ(TextOf(popup.labelChooseTitle), "TUTO_POPUP_TITLE");
+    EXPECT_EQ(TextOf(popup.labelChooseLeftButton), "CANCEL");
+    EXPECT_EQ(popup.popupType, 49);
+    EXPECT_FALSE(page.m_clickEnable || page.spriteButtonOK.activeSelf());
+    popup.PushPopupCloseBtn();
+    EXPECT_EQ(PopupUIManager::Subscribers(popup.pushChoosePopupLeftBtn), 0);
+    EXPECT_EQ(PopupUIManager::Subscribers(popup.pushPopupCloseBtn), 0);
+    EXPECT_FALSE(page.m_clickEnable) << "until the server has the cancel";
+    page.CancelTuningTutorial(1);
+    EXPECT_TRUE(page.m_clickEnable && page.spriteButtonOK.activeSelf() && page.spriteButtonRetry.activeSelf());
+
+    fail(nullptr, nullptr);
+    const int32_t resets = scene.Held().ghostResets;
+    popup.PushChoosePopupRightBtn();
+    EXPECT_TRUE(GameManager::isRaceRetry);
+    EXPECT_TRUE(GarageDataManager::isStartTuningTutorial);
+    EXPECT_EQ(scene.Held().ghostResets, resets + 1) << "TransitionRaceToMain";
+    EXPECT_EQ(PopupUIManager::Subscribers(popup.pushChoosePopupRightBtn), 0);
+    GameManager::isRaceRetry = false;
+    GarageDataManager::isStartTuningTutorial = false;
+    Orvex::InstallModuleInterface<LimitShopUIManager>(nullptr);
 }
 
 // The mission page's gained-part panel takes taps only once grown in, and a tap hands input back to
