@@ -476,10 +476,10 @@ void GameUIHandler::OnClanMissionRaceResult(const gc_ls_player_clan_mission_race
     int32_t oldCoin = 0, newCoin = 0;
     if (!ClanAnswerSucceeded(ans, oldCoin, newCoin))
         return;
-    // The clan mission's target time and its bonus pop-up are the clan mission manager's, not built:
-    // the target goes as 0.
+    IRaceControl& race = RaceControl();
+    race.SetClanMissionBonusPopup(PropOf(ans.GetAnswerInfo(), prop::clan_mission_got_bonus_time));
     ShowClanMissionRaceResult(PropOf(ans.GetAnswerInfo(), prop::race_complete) == 1,
-                              PropOf(ans.GetAnswerInfo(), prop::reward_coin), 0, racedTime);
+                              PropOf(ans.GetAnswerInfo(), prop::reward_coin), race.clanMissionTargetTime(), racedTime);
 }
 
 } // namespace Game

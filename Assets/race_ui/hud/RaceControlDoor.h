@@ -38,6 +38,10 @@ public:
     virtual int32_t raceServerKey() { return 0; }
     // The recorded run as the ghost codec packs it; empty outside a race.
     virtual std::vector<uint8_t> convertByteArray() { return {}; }
+    // The clan mission manager's race: its target time (race_time, milliseconds; 0 without one),
+    // and the bonus pop-up its answer asks for.
+    virtual int32_t clanMissionTargetTime() { return 0; }
+    virtual void SetClanMissionBonusPopup(int32_t /*gotBonusTime*/) {}
 };
 
 } // namespace Game

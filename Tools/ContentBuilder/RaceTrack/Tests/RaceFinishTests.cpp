@@ -13,6 +13,7 @@
 #include "Assets/protocol/account/game_player_level_info.h"
 #include "Assets/protocol/account/game_player_level_table_info.h"
 #include "Assets/protocol/clan/ClanClasses.h"
+#include "Assets/protocol/clan/game_clan_mission_race_info.h"
 #include "Assets/protocol/cup/CupClasses.h"
 #include "Assets/protocol/garage/Tests/PeerExchange.h"
 #include "Assets/protocol/garage/game_card_info.h"
@@ -30,6 +31,7 @@
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/Tests/AudioRecorder.h"
 #include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/control/RaceDoors.h"
 #include "Assets/race/control/RaceManager.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
@@ -496,6 +498,16 @@ TEST_F(LeagueRaceTest, MissionAnswersSumTheirCardsAndTheSpecialMissionsTrophyFol
     EXPECT_EQ(LastCall(hud->Calls(), "ShowMissionRaceResult").back(), '0') << "a car card gives no experience";
 }
 
+// The clan screens' clan mission: a race with a target time of a minute, and the bonus pop-up asked.
+class ClanMissionRace : public IClanMissionManager {
+public:
+    std::shared_ptr<game_clan_mission_race_info> mRaceInfo() override {
+        return WithProps<game_clan_mission_race_info>({{361, 60000}});
+    }
+    void mOpenBonusPopup(int32_t gotBonusTime) override { bonusPopup = gotBonusTime; }
+    int32_t bonusPopup = 0;
+};
+
 // The shop's offer pop-up as it would stand open until the player is done with it.
 class HeldOffer : public LimitShopUIManager {
 public:
@@ -746,13 +758,18 @@ TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
     EXPECT_EQ(clan.rfind("ShowClanRecordResult 40 ", 0), 0u) << clan;
     EXPECT_TRUE(hud->ResultScreen("ClanRecord").activeSelf());
 
+    // The clan mission's target is its race's time, and its bonus pop-up goes to the clan screens.
+    ClanMissionRace clanRace;
+    Orvex::InstallModuleInterface<IClanMissionManager>(&clanRace);
     gc_ls_player_clan_mission_race_finish_ans mission;
     mission.SetResult(1);
-    mission.SetAnswerInfo(WithProps<player_answer_info>({{606, 1}, {372, 300}}));
+    mission.SetAnswerInfo(WithProps<player_answer_info>({{606, 1}, {372, 300}, {15153, 2}}));
     mission.SetMoneyInfo(WithProps<player_money_info>({{315, 900}}));
     hud->OnClanMissionRaceResult(mission, 61234);
+    Orvex::InstallModuleInterface<IClanMissionManager>(nullptr);
     EXPECT_EQ(store.playerCoin(), 900);
-    EXPECT_EQ(LastCall(hud->Calls(), "ShowClanMissionResult"), "ShowClanMissionResult 1 300 0 61234");
+    EXPECT_EQ(LastCall(hud->Calls(), "ShowClanMissionResult"), "ShowClanMissionResult 1 300 60000 61234");
+    EXPECT_EQ(clanRace.bonusPopup, 2);
     EXPECT_TRUE(hud->ResultScreen("ClanMission").activeSelf());
 }
 
