@@ -2,6 +2,7 @@
 // finish request goes over loopback to the game server's lobby listener, whose answer opens the
 // league page; OK after the new record leads to the race ranking, whose Next returns to the main
 // scene.
+#include "Tools/ContentBuilder/RaceTrack/Tests/LeaguePeerRace.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
@@ -14,9 +15,6 @@
 #include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/Tests/LobbyPeers.h"
-#include "Assets/protocol/garage/Tests/PeerExchange.h"
-#include "Assets/protocol/league/LeagueClasses.h"
-#include "Assets/protocol/league/LeagueRequests.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/RaceManager.h"
@@ -40,11 +38,8 @@ namespace {
 using namespace brask::protocol;
 
 constexpr int32_t kAnsweredTimeOut = 20000;
-const PlayerBalances kHeld = {3, 1500, 20, 0, 2, 9};
-const brask::protocol::LeagueState kInLeague = {1, 1, 7};
-constexpr int16_t kRaceNo = 2;
+const PlayerBalances& kHeld = kLeagueBalances;
 constexpr int32_t kTrack = 2202;
-constexpr int32_t kCar = 1011;
 
 int32_t Reachable() {
     return 2;
@@ -65,17 +60,9 @@ public:
 class LeagueOverLinkTest : public testing::Test, protected Orvex::LobbyPeers {
 protected:
     LeagueOverLinkTest() : LobbyPeers(kAnsweredTimeOut) {
-        Orvex::LeagueAnswers& league = m_Lobby->League();
-        league.SetBalances({3, 1500, 20, 0, 2, 9});
-        league.SetCar(kCar, 5, 40);
-        league.SetPlayer(77, 5);
-        league.SetLeastRaceTime(1000);
-        league.SetRaces({{kRaceNo, {kTrack, 1}}});
-        gc_ls_player_league_race_start_ans started;
-        EXPECT_EQ(PeerExchange(league, Orvex::LeagueKind::kRaceStart,
-                               *LeagueRequests::RaceStart(kInLeague, kRaceNo, {kCar, 5, 40, 0, {}}, kHeld), started),
-                  1);
-        RaceManager::raceServerKey = started.GetAnswerInfo()->GetPropTable(732);
+        // The track's race is of one lap.
+        m_Lobby->League().SetRaces({{kLeagueRaceNo, {kTrack, 1}}});
+        EXPECT_EQ(StartLeagueRace(m_Lobby->League()), 1);
     }
     ~LeagueOverLinkTest() override {
         RaceManager::raceServerKey = 0;
@@ -106,9 +93,9 @@ protected:
         league.m_leagueInfo = std::make_shared<game_league_info>();
         league.m_leagueInfo->SetPropTable(brask::prop::league_no, kInLeague.leagueNo);
         RaceData& race = scene.Race();
-        race.raceNo = kRaceNo;
+        race.raceNo = kLeagueRaceNo;
         race.trackUniqNo = kTrack;
-        race.carNo = kCar;
+        race.carNo = kLeagueCar;
         race.carLv = 5;
     }
     // Each frame yields a millisecond to the peers' threads.

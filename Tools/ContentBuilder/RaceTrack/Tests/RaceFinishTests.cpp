@@ -1,6 +1,7 @@
 // A finished race on the track reported to the game server's peers: the run the race control
 // hands the display is the one it recorded, and the ghost modes' finishes carrying it are accepted;
 // the result frame the finish builds, with its pop-up and the mode's screens.
+#include "Tools/ContentBuilder/RaceTrack/Tests/LeaguePeerRace.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
@@ -90,8 +91,7 @@ using namespace brask::protocol;
     testing::AddGlobalTestEnvironment(new RaceSceneEnvironment);
 
 constexpr size_t kSampleBytes = 37;
-const PlayerBalances kHeld = {3, 1500, 20, 0, 2, 9};
-const brask::protocol::LeagueState kInLeague = {1, 1, 7};
+const PlayerBalances& kHeld = kLeagueBalances;
 
 std::vector<std::string> ChildNames(const OrvexEngine::Transform& parent) {
     std::vector<std::string> names;
@@ -135,18 +135,7 @@ OrvexEngine::GameObject MissionPageOf(RaceScene& scene) {
 // The league peer with the player's car, and a league race started on it: its key is the race's.
 class LeagueRaceTest : public testing::Test {
 protected:
-    LeagueRaceTest() {
-        m_Peer.SetBalances({3, 1500, 20, 0, 2, 9});
-        m_Peer.SetCar(1011, 5, 40);
-        m_Peer.SetPlayer(77, 5);
-        m_Peer.SetLeastRaceTime(1000);
-        gc_ls_player_league_race_start_ans started;
-        EXPECT_EQ(PeerExchange(m_Peer, Orvex::LeagueKind::kRaceStart,
-                               *LeagueRequests::RaceStart(kInLeague, 2, {1011, 5, 40, 0, {}}, kHeld),
-                               started),
-                  1);
-        RaceManager::raceServerKey = started.GetAnswerInfo()->GetPropTable(732);
-    }
+    LeagueRaceTest() { EXPECT_EQ(StartLeagueRace(m_Peer), 1); }
     ~LeagueRaceTest() override { RaceManager::raceServerKey = 0; }
 
     GameUIHandler* RunToTheResult(RaceScene& scene) { return RaceToTheResult(scene); }
