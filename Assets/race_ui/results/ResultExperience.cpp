@@ -1,5 +1,6 @@
 #include "Assets/race_ui/results/ResultExperience.h"
 
+#include "Assets/race_ui/results/GachaDataManager.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 
 #include "Assets/data/CrewDataManager.h"
@@ -8,12 +9,14 @@
 #include "Assets/data/DataStore.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/protocol/account/game_player_level_info.h"
 #include "Assets/protocol/account/game_player_level_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/AudioSource.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <algorithm>
 
@@ -61,6 +64,18 @@ std::string UnlockMessage(int32_t fromLv, int32_t toLv) {
         const std::string cupClass = cups->State().GetEnabledCupClassString(toLv);
         if (cupClass != cups->State().GetEnabledCupClassString(fromLv))
             message = ResultFlow::LocalizeWithText("RUI_MISSION_CUP_INFO", cupClass);
+    }
+    // The first entry of the coin shop the new level opens, which the shop then marks as new.
+    GachaDataManager& gacha = Orvex::GetModuleInterface<GachaDataManager>();
+    if (const GachaDataManager::CoinShopInfo* shop = gacha.coinShopInfoDic()) {
+        for (const auto& [id, entry] : *shop) {
+            if (entry == nullptr || entry->GetPropTable(brask::prop::open_lv) != toLv)
+                continue;
+            const int32_t cardNo = entry->GetPropTable(brask::prop::card_no);
+            message = ResultFlow::LocalizeWithText("RUI_MISSION_COIN_SHOP_INFO", GarageDataManager::GetCardName(cardNo));
+            gacha.isCoinShopNeedNewBtn(cardNo);
+            break;
+        }
     }
     return message;
 }

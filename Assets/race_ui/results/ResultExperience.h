@@ -32,7 +32,7 @@ std::string DetailText(int32_t reached, int32_t needed, int32_t gained, bool col
 template <typename Screen>
 constexpr bool kFullBar = requires(Screen& s) { s.mIsMaxLv; };
 // The pop-up's unlock message for a rise from one level to another: the last rule that applies
-// of the crew member and cup class newly open; empty when nothing opens.
+// of the crew member, the cup class and the coin-shop entry newly open; empty when nothing opens.
 std::string UnlockMessage(int32_t fromLv, int32_t toLv);
 // The level's rental count, or the hint to join a clan (shown red) without one.
 void ShowRental(UILabel* label, int32_t level);

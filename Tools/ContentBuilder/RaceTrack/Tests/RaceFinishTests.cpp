@@ -50,6 +50,7 @@
 #include "Assets/protocol/league/player_league_rank_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/GachaDataManager.h"
 #include "Assets/race_ui/results/LimitShopUIManager.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
@@ -77,6 +78,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <tuple>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -486,6 +488,19 @@ TEST_F(LeagueRaceTest, MissionAnswersSumTheirCardsAndTheSpecialMissionsTrophyFol
     EXPECT_EQ(stage.m_stageRewardCardTableInfo, nullptr);
     EXPECT_EQ(LastCall(hud->Calls(), "ShowMissionRaceResult").back(), '0') << "a car card gives no experience";
 }
+
+// The shop's coin-shop entries: one opening at level 9, then two at level 5.
+class CoinShop : public GachaDataManager {
+public:
+    CoinShop() {
+        for (const auto& [id, level, card] : {std::tuple{1, 9, 1010}, std::tuple{2, 5, 2020}, std::tuple{3, 5, 3030}})
+            m_Entries.Set(static_cast<int16_t>(id), WithProps<player_card_coin_shop_info>({{841, level}, {302, card}}));
+    }
+    const CoinShopInfo* coinShopInfoDic() override { return &m_Entries; }
+
+private:
+    CoinShopInfo m_Entries;
+};
 
 // The clan screens' clan mission: a race with a target time of a minute, and the bonus pop-up asked.
 class ClanMissionRace : public IClanMissionManager {
@@ -971,6 +986,9 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     const OrvexEngine::GameObject screen = hud->ResultScreen("Cup");
     ASSERT_TRUE(screen.activeSelf());
     CupResultHandler& page = *screen.GetComponent<CupResultHandler>();
+    CoinShop shop;
+    Orvex::InstallModuleInterface<GachaDataManager>(&shop);
+    Localization::instance()->texts().mDictionary = {{"RUI_MISSION_COIN_SHOP_INFO", "New in the shop: {0}"}};
     AudioRecorder audio;
     GameSettings& settings = scene.AddGameSettings();
     settings.user_settings_SoundVolume = 0.25f;
@@ -1004,6 +1022,9 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     EXPECT_EQ(TextOf(page.labelGainCoinValue), "10");
     EXPECT_EQ(TextOf(page.m_lbLvPopupLevelValue), "5");
     EXPECT_FLOAT_EQ(audio.State(fanfare).volume, 0.25f) << "the pop-up sounds at the game's sound volume";
+    EXPECT_EQ(TextOf(page.m_lbLvPopupUnlockInfo).rfind("New in the shop: ", 0), 0u) << "the coin shop's rule last";
+    EXPECT_EQ(shop.marked, std::vector<int32_t>{2020}) << "the first entry level 5 opens";
+    Orvex::InstallModuleInterface<GachaDataManager>(nullptr);
     EXPECT_FALSE(page.spriteButtonOK.activeSelf()) << "not before the pop-up's OK";
 
     page.OnLevelUpPopupOkBtnClicked();
