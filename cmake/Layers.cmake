@@ -96,7 +96,7 @@ orvex_layer(Assets/race_ui/requests       USES Assets/data Assets/protocol Asset
 # The race results: the result frame's pop-up and the modes' result screens, below the display.
 orvex_layer(Assets/race_ui/results        USES Assets/kit Assets/ui Assets/data Assets/garage_data Assets/startup Assets/net
                                           Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
-orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/race_hud
+orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/garage_data Assets/startup Assets/race_hud
                                           Assets/race_ui/requests Assets/protocol Assets/protocol/vocabulary Assets/net/Components
                                           Assets/net Assets/race_ui/results)
 orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol

@@ -83,6 +83,7 @@ void DefineRequestErrorHandler(Orvex::ManagedImage& image) {
         .Field<&R::reTry_func>("reTry_func")
         .Field<&R::reTry_OnComplete>("reTry_OnComplete")
         .Field<&R::reTry_IPI>("reTry_IPI")
+        .Field<&R::reTry_GOUM>("reTry_GOUM")
         .Message<&R::Start>(Messages::Start)
         .Message<&R::OnDestroy>(Messages::OnDestroy)
         .Finalizer<&R::Finalize>()

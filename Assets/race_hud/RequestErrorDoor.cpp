@@ -1,8 +1,9 @@
 #include "Assets/race_hud/RequestErrorDoor.h"
 
+#include "Assets/race_hud/GameOptionsUIManager.h"
 #include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
 #include "Assets/startup/RequestErrorHandler.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 
 namespace Game {
 namespace {
@@ -33,10 +34,17 @@ public:
 
 LiveRequestErrorHandler g_Handler;
 
+// The lobby's options screen, whose unregistration Retry repeats, is not built yet.
+const Orvex::ModuleDoor kOptionsScreenDoors[] = {
+    {"GameOptionsUIManager", &Orvex::IsModuleInterfaceInstalled<GameOptionsUIManager>},
+};
+const Orvex::ModuleAreaDoors kOptionsScreen{"the lobby's options screen", false, kOptionsScreenDoors};
+
 } // namespace
 
 void InstallRequestErrorDoor() {
     Orvex::InstallModuleInterface<RequestErrorHandler>(&g_Handler);
+    Orvex::DeclareModuleAreaDoors(kOptionsScreen);
 }
 
 void RemoveRequestErrorDoor() {

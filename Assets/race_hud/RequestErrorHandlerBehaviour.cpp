@@ -3,6 +3,7 @@
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Components/AuthConnector.h"
+#include "Assets/race_hud/GameOptionsUIManager.h"
 #include "Assets/race_hud/RequestErrorDoor.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/GameManager.h"
@@ -11,6 +12,7 @@
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/Application.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 namespace Game {
@@ -112,6 +114,12 @@ void RequestErrorHandlerBehaviour::ShowInitialPlayerInfoRetryPopup(InitialPlayer
     ShowPopup(type, desc, true, false, false);
 }
 
+void RequestErrorHandlerBehaviour::ShowUnregistRetryPopup(OrvexEngine::ScriptBehaviour mgr, errorType type,
+                                                          const std::string& desc) {
+    reTry_GOUM = mgr;
+    ShowPopup(type, desc, true, false, false);
+}
+
 void RequestErrorHandlerBehaviour::ShowLobbySenderRetryPopup(LobbySender::Request* msg, uint32_t ansTypeId,
                                                              LobbySender::Function* func, OnComplete* onComplete,
                                                              const std::string& popupMsgKey) {
@@ -189,6 +197,13 @@ void RequestErrorHandlerBehaviour::RunRetryAction() {
         if (GameManager* manager = GameManager::GetInstance())
             manager->LoginRetry();
         break;
+    case errorType::UNREGIST_TIMEOUT:
+    case errorType::UNREGIST_NETWORK_DISABLE:
+    case errorType::UNREGIST_DESERIALIZE_FAIL:
+        // A screen destroyed since its pop-up has nothing left to unregister from.
+        if (reTry_GOUM)
+            Orvex::GetModuleInterface<GameOptionsUIManager>().StartUnregister(reTry_GOUM);
+        break;
     case errorType::LOBBY_TIMEOUT:
     case errorType::LOBBY_NETWORK_DISABLE:
     case errorType::LOBBY_RETRY:
@@ -211,8 +226,7 @@ void RequestErrorHandlerBehaviour::RunRetryAction() {
         if (TransitionManager* transitions = TransitionManager::GetInstance())
             transitions->OnMainToRaceLoadingScreenComplete();
         break;
-    // The options screen's unregistration is not built; the pop-up of the mismatch and of the
-    // system error repeats nothing.
+    // The pop-up of the mismatch and of the system error repeats nothing.
     default: break;
     }
 }

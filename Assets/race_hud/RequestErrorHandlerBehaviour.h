@@ -63,6 +63,8 @@ struct RequestErrorHandlerBehaviour : Orvex::ScriptBehaviourLayout {
     LobbySender::Function* reTry_func;
     OnComplete* reTry_OnComplete;
     InitialPlayerInfo* reTry_IPI;
+    // The lobby's options screen whose unregistration Retry repeats (GameOptionsUIManager).
+    OrvexEngine::ScriptBehaviour reTry_GOUM;
 
     // Null before the first handler's Start.
     static RequestErrorHandlerBehaviour* get_instance() { return m_instance; }
@@ -74,6 +76,7 @@ struct RequestErrorHandlerBehaviour : Orvex::ScriptBehaviourLayout {
 
     void ShowLogInRetryPopup(const std::string& msg);
     void ShowInitialPlayerInfoRetryPopup(InitialPlayerInfo* info, errorType type, const std::string& desc);
+    void ShowUnregistRetryPopup(OrvexEngine::ScriptBehaviour mgr, errorType type, const std::string& desc);
     void ShowLobbySenderRetryPopup(LobbySender::Request* msg, uint32_t ansTypeId, LobbySender::Function* func,
                                    OnComplete* onComplete, const std::string& popupMsgKey);
     void ShowSystemErrorPopup(const std::string& msgKey, bool needTerminate);

@@ -23,6 +23,8 @@ public:
         return nullptr;
     }
     virtual std::shared_ptr<brask::protocol::game_clan_mission_race_info> mRaceInfo() { return nullptr; }
+    // mOpenBonusPopup: the finish answer's clan_mission_got_bonus_time, which the clan screens show.
+    virtual void mOpenBonusPopup(int32_t /*gotBonusTime*/) {}
 };
 
 // The clan screens' doors, declared not built until that area installs its part.

@@ -1,8 +1,11 @@
 #include "Assets/race/control/RaceHudControl.h"
 
+#include "Assets/protocol/clan/game_clan_mission_race_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/GlobalEventController.h"
+#include "Assets/race/control/RaceDoors.h"
 #include "Assets/race/control/RaceManager.h"
 #include "Assets/race/drivers/CarControllerUserInput.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
@@ -58,6 +61,18 @@ public:
     void postRaceCountdownFinished() override {
         if (BaseGameLogic* logic = Controller())
             logic->postRaceCountdownFinished = true;
+    }
+    int32_t clanMissionTargetTime() override {
+        const std::shared_ptr<brask::protocol::game_clan_mission_race_info> race =
+            Orvex::GetModuleInterface<IClanMissionManager>().mRaceInfo();
+        return race != nullptr ? race->GetPropTable(brask::prop::race_time) : 0;
+    }
+    void SetClanMissionBonusPopup(int32_t gotBonusTime) override {
+        Orvex::GetModuleInterface<IClanMissionManager>().mOpenBonusPopup(gotBonusTime);
+    }
+    void StopFixedUpdate() override {
+        if (BaseGameLogic* logic = Controller())
+            logic->StopFixedUpdate();
     }
     void SetCarSteerSpeed(float speed) override {
         const OrvexEngine::GameObject car = OrvexEngine::GameObject::Find("Car0");

@@ -9,6 +9,7 @@
 #include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/NetScripts.h"
+#include "Assets/race_hud/GameOptionsUIManager.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
 #include "Assets/race_hud/Tests/ErrorPopupObjects.h"
@@ -309,6 +310,32 @@ TEST_F(ErrorHandlerTest, EachPopupShowsItsTextAndItsOneButton) {
         EXPECT_EQ(m_Popup.reLogin.activeSelf(), std::string(c.button) == "relogin") << c.text;
         EXPECT_EQ(m_Popup.retry.activeSelf(), std::string(c.button) == "retry") << c.text;
     }
+}
+
+TEST_F(ErrorHandlerTest, AnUnregistrationsRetryAsksItsOptionsScreenOnceAndAGoneScreenNothing) {
+    GameOptionsUIManager options;
+    Orvex::InstallModuleInterface<GameOptionsUIManager>(&options);
+    // Any script component stands for the lobby's options screen here.
+    const OrvexEngine::ScriptBehaviour screen(Add("Options").AddComponent<UILabel>());
+    Handler().ShowUnregistRetryPopup(screen, errorType::UNREGIST_NETWORK_DISABLE, "as given");
+    EXPECT_EQ(Handler().m_type, static_cast<int32_t>(errorType::UNREGIST_NETWORK_DISABLE));
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(Handler().m_lbDesc->text), "as given");
+    EXPECT_TRUE(m_Popup.retry.activeSelf());
+    EXPECT_FALSE(m_Popup.ok.activeSelf() || m_Popup.reLogin.activeSelf());
+    Handler().OnRetryBtnClicked();
+    Handler().OnRetryBtnClicked();
+    m_Scene.RunFrames(3);
+    EXPECT_EQ(options.unregistered, std::vector<int32_t>{screen.GetInstanceID()});
+    // The unregistration takes the blocker down when it ends; until then it stays.
+    EXPECT_FALSE(Handler().IsDisabled());
+    EXPECT_TRUE(m_Popup.disable.activeSelf());
+
+    Handler().ShowUnregistRetryPopup(screen, errorType::UNREGIST_TIMEOUT, "again");
+    OrvexEngine::Object::DestroyImmediate(screen.gameObject());
+    Handler().OnRetryBtnClicked();
+    m_Scene.RunFrames(3);
+    EXPECT_EQ(options.unregistered.size(), 1u);
+    Orvex::InstallModuleInterface<GameOptionsUIManager>(nullptr);
 }
 
 TEST_F(ErrorHandlerTest, TheSystemErrorsOkAndTheBackKeyEndTheProgram) {

@@ -298,10 +298,6 @@ void GameUIHandler::HUDKill() {
     Orvex::ManagedHeap::Collect();
 }
 
-void GameUIHandler::ShowMissionRankInfo() {
-    Calls().Add("ShowMissionRankInfo");
-}
-
 void GameUIHandler::StartRaceCountdown() {
     Calls().Add("StartRaceCountdown");
     if (script_uiRaceCountdownHandler != nullptr)

@@ -12,6 +12,7 @@
 #include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/race_ui/hud/UIUserInputs.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
@@ -90,6 +91,9 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     int32_t totalLap;
     bool raceIsFinished;
     int32_t raceMode;
+    // The mission rank panel and its six rows "1" to "6".
+    OrvexEngine::GameObject goMissionRank;
+    OrvexEngine::GameObject goMissionRankList;
     UIPanel* panelTutorial;
     ArrayOf<OrvexEngine::GameObject>* tutorialStep;
     UIToggle* toggleTop;
@@ -127,6 +131,8 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // The result frame "Race/RaceResult" and its pop-up, made by the first result request.
     OrvexEngine::GameObject resultGO;
     PopupUIManager* popupUIManager;
+    // The mission rank panel's back-key handler while its next button shows.
+    OnBackKeyEvent* m_onMissionRankBackKey;
 
     HudCalls& Calls() { return m_Calls.Get(); }
 
@@ -200,7 +206,12 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
                               int32_t changeRankCondition,
                               const brask::protocol::player_league_race_rank_table_info* raceRankTable,
                               const brask::protocol::player_league_rank_table_info* rankTable);
+    // The mission rank panel: a row for each finishing place, the player's highlighted; its next
+    // button (and the back key once the button shows) sends the mission's race-finish request.
     void ShowMissionRankInfo();
+    void ShowMissionRankNextButton();
+    void OnMissionRankNextButtonClicked();
+    void OnBackKey();
     // The pop-up of a failed race-finish answer: the clan and clan-mission codes clear their modes
     // and lead back to the main scene, any other resends the request.
     void ShowRaceErrorResult(int32_t result, bool toMain = false);

@@ -9,6 +9,7 @@
 #include "Assets/data/ExpertCupManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/net/Common/RaceTime.h"
 #include "Assets/net/Common/Util.h"
@@ -156,6 +157,44 @@ std::optional<std::array<int32_t, 3>> PageRows(GameUIHandler& display, const cha
     return rows;
 }
 
+// The experience the answer's experience cards give. With carReward, the stage's card reward is
+// cleared and becomes a copy of the table when a car card is among them.
+int32_t CardExpSum(const std::shared_ptr<player_card_table_info>& cards, StageState* stage, bool carReward) {
+    if (carReward && stage != nullptr)
+        stage->m_stageRewardCardTableInfo = nullptr;
+    if (cards == nullptr)
+        return 0;
+    GarageDataManager* garage = GarageDataManager::get_instance();
+    int32_t sum = 0;
+    for (const auto& [cardNo, card] : cards->GetCardTable()) {
+        if (GarageDataManager::IsExpCard(cardNo))
+            sum += GarageDataManager::GetExpValue(cardNo);
+        else if (carReward && stage != nullptr && garage != nullptr && garage->IsValidCarCard(cardNo))
+            stage->m_stageRewardCardTableInfo = std::make_shared<player_card_table_info>(*cards);
+    }
+    return sum;
+}
+
+// The special mission's trophy plays when the answer raises the held count of today's clears and
+// the new count is within the mission's bonus; the answer's progress then replaces the held one.
+void TakeMissionProgress(StageState& stage, const std::shared_ptr<player_mission_progress_info>& answered) {
+    const auto missionNo = static_cast<int16_t>(stage.m_selectedSpecialMissionNo);
+    std::shared_ptr<player_mission_progress_info> held;
+    const bool found = stage.m_specialMissionProgressTable != nullptr &&
+                       stage.m_specialMissionProgressTable->GetProgressTable(missionNo, held) && held != nullptr;
+    const std::shared_ptr<game_mission_info> mission = stage.get_selectedSpecialMissionInfo();
+    const int32_t count = PropOf(answered, prop::today_count);
+    stage.needSPMTrophyAnimation = found && answered != nullptr && mission != nullptr &&
+                                   held->GetPropTable(prop::today_count) < count &&
+                                   count <= mission->GetPropTable(prop::bonus_max_count);
+    if (answered == nullptr)
+        return;
+    if (stage.m_specialMissionProgressTable == nullptr)
+        stage.m_specialMissionProgressTable = std::make_shared<player_mission_progress_table_info>();
+    stage.m_specialMissionProgressTable->SetProgressTable(missionNo,
+                                                          std::make_shared<player_mission_progress_info>(*answered));
+}
+
 float SecondsOf(int32_t milliseconds) {
     return Common::Util::IsEmptyRaceTime(milliseconds) ? 0.0f : static_cast<float>(milliseconds) / 1000.0f;
 }
@@ -198,6 +237,7 @@ void GameUIHandler::OnMissionRaceResult(const gc_ls_player_stage_race_finish_ans
     PlayerGains gains = ReadGains(store, ans);
     if (stage != nullptr)
         stage->m_stageClearRewardCouponDiff = gains.newCoupon - gains.oldCoupon;
+    const int32_t cardExp = CardExpSum(ans.GetCardTableInfo(), stage, true);
     ApplyPlayer(store, ans);
     if (store != nullptr && ans.GetRewardCarTableInfo() != nullptr)
         store->UpdatePlayerCarInfoDic(ans.GetRewardCarTableInfo()->GetCarTable());
@@ -209,7 +249,7 @@ void GameUIHandler::OnMissionRaceResult(const gc_ls_player_stage_race_finish_ans
     }
     gains.newLv = ShownLevel(Calls(), gains.oldLv, gains.newLv);
     ShowMissionRaceResult(newCompletion > oldCompletion, gains.oldLv, gains.newLv, gains.oldExp, gains.newExp,
-                          gains.oldCoin, gains.newCoin, PropOf(ans.GetAnswerInfo(), prop::lack_of_sec), 0);
+                          gains.oldCoin, gains.newCoin, PropOf(ans.GetAnswerInfo(), prop::lack_of_sec), cardExp);
 }
 
 void GameUIHandler::OnSpecialMissionRaceResult(const gc_ls_player_mission_race_finish_ans& ans) {
@@ -235,11 +275,14 @@ void GameUIHandler::OnSpecialMissionRaceResult(const gc_ls_player_mission_race_f
         stage->m_spMissionBonusItemType = bonusItem;
         stage->m_spMissionBonusItemCount = bonusCount;
     }
+    const int32_t cardExp = CardExpSum(ans.GetCardTableInfo(), stage, false);
     ApplyPlayer(store, ans);
+    if (stage != nullptr)
+        TakeMissionProgress(*stage, ans.GetProgressInfo());
     TakeProgress(ans);
     ShowMissionRaceResult(PropOf(ans.GetAnswerInfo(), prop::race_complete) > 0, gains.oldLv, gains.newLv,
                           gains.oldExp, gains.newExp, gains.oldCoin, gains.newCoin,
-                          PropOf(ans.GetAnswerInfo(), prop::lack_of_sec), 0);
+                          PropOf(ans.GetAnswerInfo(), prop::lack_of_sec), cardExp);
 }
 
 void GameUIHandler::ShowMissionRaceResult(bool success, int32_t oldLv, int32_t newLv, int32_t oldExp,
@@ -433,10 +476,10 @@ void GameUIHandler::OnClanMissionRaceResult(const gc_ls_player_clan_mission_race
     int32_t oldCoin = 0, newCoin = 0;
     if (!ClanAnswerSucceeded(ans, oldCoin, newCoin))
         return;
-    // The clan mission's target time and its bonus pop-up are the clan mission manager's, not built:
-    // the target goes as 0.
+    IRaceControl& race = RaceControl();
+    race.SetClanMissionBonusPopup(PropOf(ans.GetAnswerInfo(), prop::clan_mission_got_bonus_time));
     ShowClanMissionRaceResult(PropOf(ans.GetAnswerInfo(), prop::race_complete) == 1,
-                              PropOf(ans.GetAnswerInfo(), prop::reward_coin), 0, racedTime);
+                              PropOf(ans.GetAnswerInfo(), prop::reward_coin), race.clanMissionTargetTime(), racedTime);
 }
 
 } // namespace Game

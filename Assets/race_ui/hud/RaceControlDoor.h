@@ -26,6 +26,8 @@ public:
     // The y of the main camera's local Euler angles as the race set it up.
     virtual float mainCameraAngleY() { return 0.0f; }
     virtual void postRaceCountdownFinished() {}
+    // The race's fixed step stopped once the player leaves the mission rank panel.
+    virtual void StopFixedUpdate() {}
     // "Car0"'s steering speed, when the car is there.
     virtual void SetCarSteerSpeed(float /*speed*/) {}
     // The player's driver on the display's object: its steering index set again while paused, and
@@ -36,6 +38,10 @@ public:
     virtual int32_t raceServerKey() { return 0; }
     // The recorded run as the ghost codec packs it; empty outside a race.
     virtual std::vector<uint8_t> convertByteArray() { return {}; }
+    // The clan mission manager's race: its target time (race_time, milliseconds; 0 without one),
+    // and the bonus pop-up its answer asks for.
+    virtual int32_t clanMissionTargetTime() { return 0; }
+    virtual void SetClanMissionBonusPopup(int32_t /*gotBonusTime*/) {}
 };
 
 } // namespace Game

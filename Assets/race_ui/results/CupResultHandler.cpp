@@ -147,10 +147,7 @@ void CupResultHandler::ShowButtons() {
 }
 
 void CupResultHandler::ShowOpenLimitedShopPopup() {
-    // The limited-offer pop-up is the shop area's; until the frame holds one, the offer counts as
-    // answered at once.
-    m_clickEnable = false;
-    ShowLimiteItemResult();
+    ResultFlow::OpenLimitedOffer<&CupResultHandler::ShowLimiteItemResult>(*this);
 }
 
 void CupResultHandler::ShowLimiteItemResult() {

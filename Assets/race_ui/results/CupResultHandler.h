@@ -79,6 +79,8 @@ struct CupResultHandler : Orvex::ScriptBehaviourLayout {
     int32_t m_coinAniValue;
     OnBackKeyEvent* m_onBackKey;
     NativeHandle<CupResultRecords> m_Records;
+    // The limited offer's panel once opened.
+    OrvexEngine::GameObject limitShopManager;
 
     bool get_clickEnable() const { return m_clickEnable; }
     void set_clickEnable(bool value) { m_clickEnable = value; }

@@ -115,10 +115,7 @@ void LeagueResultHandler::ShowButtons(bool retry) {
 }
 
 void LeagueResultHandler::ShowOpenLimitedShopPopup() {
-    // The limited-offer pop-up is the shop area's; until the frame holds one, the offer counts as
-    // answered at once.
-    m_clickEnable = false;
-    ShowLimiteItemResult();
+    ResultFlow::OpenLimitedOffer<&LeagueResultHandler::ShowLimiteItemResult>(*this);
 }
 
 void LeagueResultHandler::ShowLimiteItemResult() {

@@ -63,6 +63,8 @@ struct LeagueResultHandler : Orvex::ScriptBehaviourLayout {
     int32_t m_coinAniValue;
     OnBackKeyEvent* m_onBackKey;
     NativeHandle<LeagueResultRecords> m_Records;
+    // The limited offer's panel once opened.
+    OrvexEngine::GameObject limitShopManager;
 
     bool get_clickEnable() const { return m_clickEnable; }
     void set_clickEnable(bool value) { m_clickEnable = value; }

@@ -6,6 +6,7 @@
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
@@ -36,8 +37,12 @@ using namespace ResultWidgets;
 using VuxSoundEffect::EffectName;
 using VuxSoundEffect::UISoundEffectPlayer;
 using prop = brask::prop;
+using ResultFlow::LocalizeWithNumbers;
 
 constexpr int32_t kCardStep = 50;
+// Common.PopupType's POPUP_TUNING_TUTORIAL_START, and the coupons the tutorial's offer names.
+constexpr int32_t kPopupTuningTutorialStart = 49;
+constexpr int32_t kTuningTutorialCoupons = 500;
 constexpr int32_t kPopupError = 1;
 constexpr Orvex::ColorLayout kClearedColor{0.882353f, 0.682353f, 0.180392f, 1.0f};
 constexpr Orvex::ColorLayout kFailedColor{0.498039f, 0.498039f, 0.498039f, 1.0f};
@@ -63,13 +68,6 @@ int32_t Grade() {
         stage->m_player_stage_current_table->GetStageCurrentTable(raceNo, current) && current != nullptr)
         return current->GetPropTable(prop::achieve_no);
     return 0;
-}
-
-std::string LocalizeWithNumbers(const char* key, std::initializer_list<int32_t> values) {
-    std::vector<Orvex::ManagedObject*> arguments;
-    for (int32_t value : values)
-        arguments.push_back(Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &value));
-    return Orvex::FormatComposite(Localization::Localize(key), arguments);
 }
 
 const char* RankSuffix(int32_t rank) {
@@ -233,15 +231,82 @@ void MissionResultHandler::ShowButtons() {
         Show(goAchieveTimeGap, labelGapTime != nullptr && !Orvex::ManagedStringToUTF8(labelGapTime->text).empty());
         return;
     }
-    // The limited-offer pop-up is the shop area's and the tuning tutorial's offer needs the choose
-    // pop-up; until the frame holds them, a failure shows its buttons at once.
-    ShowLimiteItemResult();
+    const DataStore* store = DataManager::GetStore();
+    if (Records().limitItemInfo != nullptr && Records().limitItemDetailInfo != nullptr)
+        ShowOpenLimitedShopPopup();
+    else if (store != nullptr && store->tutorial == 0 && store->tutorialEx == 1)
+        OpenTuningTutorialPopup();
+    else
+        ShowOkAndRetry();
 }
 
-void MissionResultHandler::ShowLimiteItemResult() {
+void MissionResultHandler::ShowOkAndRetry() {
     m_clickEnable = true;
     Show(spriteButtonOK, true);
     Show(spriteButtonRetry, true);
+}
+
+void MissionResultHandler::ShowOpenLimitedShopPopup() {
+    ResultFlow::OpenLimitedOffer<&MissionResultHandler::ShowLimiteItemResult>(*this);
+}
+
+void MissionResultHandler::ShowLimiteItemResult() {
+    ShowOkAndRetry();
+}
+
+void MissionResultHandler::OpenTuningTutorialPopup() {
+    m_clickEnable = false;
+    if (popupUIManager == nullptr)
+        return;
+    const OrvexEngine::ScriptBehaviour self(this);
+    popupUIManager->AddChoosePopupLeftBtn(self, "OnLeftBtn");
+    popupUIManager->AddChoosePopupRightBtn(self, "OnRightBtn");
+    popupUIManager->AddPopupCloseBtn(self, "OnCloseBtn");
+    popupUIManager->OpenChoosePopup(Localization::Localize("TUTO_POPUP_TITLE"),
+                                    LocalizeWithNumbers("TUTO_POPUP_START", {kTuningTutorialCoupons}),
+                                    Localization::Localize("CANCEL"), Localization::Localize("OK"),
+                                    kPopupTuningTutorialStart);
+}
+
+bool MissionResultHandler::EndTuningTutorialPopup() {
+    if (popupUIManager == nullptr)
+        return false;
+    const OrvexEngine::ScriptBehaviour self(this);
+    popupUIManager->RemoveChoosePopupLeftBtn(self, "OnLeftBtn");
+    popupUIManager->RemoveChoosePopupRightBtn(self, "OnRightBtn");
+    popupUIManager->RemovePopupCloseBtn(self, "OnCloseBtn");
+    return popupUIManager->popupType == kPopupTuningTutorialStart;
+}
+
+void MissionResultHandler::OnLeftBtn() {
+    if (!EndTuningTutorialPopup())
+        return;
+    GarageDataManager* garage = GarageDataManager::get_instance();
+    if (garage == nullptr) {
+        ShowOkAndRetry();
+        return;
+    }
+    const OrvexEngine::ScriptBehaviour self(this);
+    garage->RequestTutorialTuning(true, [self](int32_t result) {
+        if (self)
+            static_cast<MissionResultHandler*>(self.GetLayout())->CancelTuningTutorial(result);
+    });
+}
+
+void MissionResultHandler::OnCloseBtn() {
+    OnLeftBtn();
+}
+
+void MissionResultHandler::OnRightBtn() {
+    if (!EndTuningTutorialPopup())
+        return;
+    GameManager::isRaceRetry = true;
+    GarageDataManager::isStartTuningTutorial = true;
+    CloseMissionResultUI();
+}
+
+void MissionResultHandler::CancelTuningTutorial(int32_t) {
+    ShowOkAndRetry();
 }
 
 void MissionResultHandler::OnOKButtonClicked() {
@@ -266,6 +331,11 @@ void MissionResultHandler::OnBackKey() {
     m_clickEnable = false;
     if (m_goLevelUpPopup && m_goLevelUpPopup.activeInHierarchy()) {
         CloseLevelUpPopup();
+        return;
+    }
+    // The offer's pop-up takes the key while it is open.
+    if (limitShopManager && Orvex::GetModuleInterface<LimitShopUIManager>().isOpenShop(limitShopManager)) {
+        m_clickEnable = true;
         return;
     }
     OkButtonAction();

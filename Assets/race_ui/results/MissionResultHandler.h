@@ -72,6 +72,8 @@ struct MissionResultHandler : Orvex::ScriptBehaviourLayout {
     int32_t m_coinValue;
     int32_t m_expCardValue;
     int32_t m_coinAniValue;
+    // The limited offer's panel once opened.
+    OrvexEngine::GameObject limitShopManager;
     OrvexEngine::GameObject m_goLevelUpPopup;
     UILabel* m_lbLvPopupLevelValue;
     UILabel* m_lbLvPopupRentalValue;
@@ -101,6 +103,7 @@ struct MissionResultHandler : Orvex::ScriptBehaviourLayout {
     void ShowLevelUpPopup();
     void CloseLevelUpPopup();
     void ShowButtons();
+    void ShowOpenLimitedShopPopup();
     void ShowLimiteItemResult();
 
     void OnOKButtonClicked();
@@ -116,6 +119,11 @@ struct MissionResultHandler : Orvex::ScriptBehaviourLayout {
     void OnReloadLeagueData(int32_t result);
     void OnTutorialSkipComplete(int32_t result);
     void OnOkBtn();
+    // The tuning tutorial's offer: cancel and close keep the player here, OK starts the tutorial.
+    void OnLeftBtn();
+    void OnRightBtn();
+    void OnCloseBtn();
+    void CancelTuningTutorial(int32_t result);
     void CloseMissionResultUI();
     void CloseResultUI() { CloseMissionResultUI(); }
 
@@ -124,6 +132,10 @@ private:
     void ShowCondition(RaceMode mode, int32_t rank, int32_t lap, int32_t conditionLap, int32_t conditionRank);
     // The error pop-up with the code; its OK runs the handler, when there is one.
     void OpenErrorPopup(int32_t result, const char* handler);
+    void OpenTuningTutorialPopup();
+    // Takes the three tuning-tutorial handlers off; answers whether the open pop-up was that offer.
+    bool EndTuningTutorialPopup();
+    void ShowOkAndRetry();
 };
 
 } // namespace Game

@@ -34,9 +34,25 @@ bool PopupUIManager::IsSinglePopupOpen() const {
     return goSinglePopup && goSinglePopup.activeSelf();
 }
 
+void PopupUIManager::OpenChoosePopup(const std::string& title, const std::string& desc, const std::string& leftBtn,
+                                     const std::string& rightBtn, int32_t type) {
+    SetLabel(labelChooseTitle, title);
+    SetLabel(labelChooseDesc, desc);
+    SetLabel(labelChooseLeftButton, leftBtn);
+    SetLabel(labelChooseRightButton, rightBtn);
+    popupType = type;
+    if (goChoosePopup)
+        goChoosePopup.SetActive(true);
+}
+
+bool PopupUIManager::IsChoosePopupOpen() const {
+    return goChoosePopup && goChoosePopup.activeSelf();
+}
+
 void PopupUIManager::Close() {
-    if (goSinglePopup)
-        goSinglePopup.SetActive(false);
+    for (const OrvexEngine::GameObject* popup : {&goSinglePopup, &goChoosePopup})
+        if (*popup)
+            popup->SetActive(false);
 }
 
 void PopupUIManager::PushSinglePopupBtn() {
@@ -47,6 +63,16 @@ void PopupUIManager::PushSinglePopupBtn() {
 void PopupUIManager::PushPopupCloseBtn() {
     Close();
     EventDelegate::Execute(pushPopupCloseBtn);
+}
+
+void PopupUIManager::PushChoosePopupLeftBtn() {
+    Close();
+    EventDelegate::Execute(pushChoosePopupLeftBtn);
+}
+
+void PopupUIManager::PushChoosePopupRightBtn() {
+    Close();
+    EventDelegate::Execute(pushChoosePopupRightBtn);
 }
 
 void PopupUIManager::AddSinglePopupBtn(OrvexEngine::ScriptBehaviour target, const char* method) {
@@ -63,6 +89,22 @@ void PopupUIManager::AddPopupCloseBtn(OrvexEngine::ScriptBehaviour target, const
 
 void PopupUIManager::RemovePopupCloseBtn(OrvexEngine::ScriptBehaviour target, const char* method) {
     RemoveSubscriber(pushPopupCloseBtn, target, method);
+}
+
+void PopupUIManager::AddChoosePopupLeftBtn(OrvexEngine::ScriptBehaviour target, const char* method) {
+    EventDelegate::Add(pushChoosePopupLeftBtn, target, method);
+}
+
+void PopupUIManager::RemoveChoosePopupLeftBtn(OrvexEngine::ScriptBehaviour target, const char* method) {
+    RemoveSubscriber(pushChoosePopupLeftBtn, target, method);
+}
+
+void PopupUIManager::AddChoosePopupRightBtn(OrvexEngine::ScriptBehaviour target, const char* method) {
+    EventDelegate::Add(pushChoosePopupRightBtn, target, method);
+}
+
+void PopupUIManager::RemoveChoosePopupRightBtn(OrvexEngine::ScriptBehaviour target, const char* method) {
+    RemoveSubscriber(pushChoosePopupRightBtn, target, method);
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "Assets/race_ui/results/ResultExperience.h"
 
+#include "Assets/race_ui/results/GachaDataManager.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 
 #include "Assets/data/CrewDataManager.h"
@@ -8,10 +9,14 @@
 #include "Assets/data/DataStore.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/protocol/account/game_player_level_info.h"
 #include "Assets/protocol/account/game_player_level_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/ui/Localization.h"
+#include "OrvexEngine/Api/AudioSource.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <algorithm>
 
@@ -33,8 +38,19 @@ std::optional<int32_t> LevelExp(int32_t level) {
     return row->GetPropTable(brask::prop::player_exp);
 }
 
-std::string DetailText(int32_t reached, int32_t needed, int32_t gained) {
-    return std::to_string(reached) + "/" + std::to_string(needed) + " [5A99E8](+" + std::to_string(gained) + ")[-]";
+std::string DetailText(int32_t reached, int32_t needed, int32_t gained, bool coloured) {
+    const std::string gain = "(+" + std::to_string(gained) + ")";
+    return std::to_string(reached) + "/" + std::to_string(needed) + (coloured ? " [5A99E8]" + gain + "[-]" : " " + gain);
+}
+
+void SetPopupVolumes(const OrvexEngine::GameObject& popup) {
+    GameSettings* settings = GameSettings::GetInstance();
+    if (!popup || settings == nullptr)
+        return;
+    auto* sources =
+        static_cast<ArrayOf<OrvexEngine::AudioSource>*>(popup.GetComponentsInChildren<OrvexEngine::AudioSource>(true));
+    for (const OrvexEngine::AudioSource& source : *sources)
+        source.volume(settings->GetSoundPlayVol());
 }
 
 std::string UnlockMessage(int32_t fromLv, int32_t toLv) {
@@ -48,6 +64,18 @@ std::string UnlockMessage(int32_t fromLv, int32_t toLv) {
         const std::string cupClass = cups->State().GetEnabledCupClassString(toLv);
         if (cupClass != cups->State().GetEnabledCupClassString(fromLv))
             message = ResultFlow::LocalizeWithText("RUI_MISSION_CUP_INFO", cupClass);
+    }
+    // The first entry of the coin shop the new level opens, which the shop then marks as new.
+    GachaDataManager& gacha = Orvex::GetModuleInterface<GachaDataManager>();
+    if (const GachaDataManager::CoinShopInfo* shop = gacha.coinShopInfoDic()) {
+        for (const auto& [id, entry] : *shop) {
+            if (entry == nullptr || entry->GetPropTable(brask::prop::open_lv) != toLv)
+                continue;
+            const int32_t cardNo = entry->GetPropTable(brask::prop::card_no);
+            message = ResultFlow::LocalizeWithText("RUI_MISSION_COIN_SHOP_INFO", GarageDataManager::GetCardName(cardNo));
+            gacha.isCoinShopNeedNewBtn(cardNo);
+            break;
+        }
     }
     return message;
 }

@@ -24,13 +24,20 @@ struct Levels {
 float Fill(float reached, float span);
 // player_exp of the level's row in the level table; none without it.
 std::optional<int32_t> LevelExp(int32_t level);
-// "{0}/{1} [5A99E8](+{2})[-]".
-std::string DetailText(int32_t reached, int32_t needed, int32_t gained);
+// "{0}/{1} [5A99E8](+{2})[-]", or "{0}/{1} (+{2})" uncoloured.
+std::string DetailText(int32_t reached, int32_t needed, int32_t gained, bool coloured = true);
+
+// The full bar knows the highest level (mIsMaxLv) and sounds; the special mission's lighter page
+// has neither.
+template <typename Screen>
+constexpr bool kFullBar = requires(Screen& s) { s.mIsMaxLv; };
 // The pop-up's unlock message for a rise from one level to another: the last rule that applies
-// of the crew member and cup class newly open; empty when nothing opens.
+// of the crew member, the cup class and the coin-shop entry newly open; empty when nothing opens.
 std::string UnlockMessage(int32_t fromLv, int32_t toLv);
 // The level's rental count, or the hint to join a clan (shown red) without one.
 void ShowRental(UILabel* label, int32_t level);
+// Every audio source of the pop-up at the game's sound volume.
+void SetPopupVolumes(const OrvexEngine::GameObject& popup);
 // The evaluation asked for but not done is asked again later.
 void SettleEvaluationFlags();
 
@@ -88,10 +95,12 @@ void StartSounds(Screen& s) {
 // "{0}/{1}" of the level being filled; empty at the highest level.
 template <typename Screen>
 void WriteProgress(Screen& s) {
-    if (s.mIsMaxLv) {
-        s.mAfterLvl = s.mBeforeLvl;
-        ResultWidgets::SetLabel(s.labelExpDetail, "");
-        return;
+    if constexpr (kFullBar<Screen>) {
+        if (s.mIsMaxLv) {
+            s.mAfterLvl = s.mBeforeLvl;
+            ResultWidgets::SetLabel(s.labelExpDetail, "");
+            return;
+        }
     }
     const float low = float(LevelExp(s.mBeforeLvl).value_or(0));
     const float span = float(LevelExp(s.mBeforeLvl + 1).value_or(0)) - low;
@@ -125,29 +134,34 @@ Step Advance(Screen& s) {
     }
     s.mBeforeTuningSlideValue = s.mAfterTuningSlideValue;
     SetSlider(s.sliderExpBefore, s.mAfterTuningSlideValue);
-    if (!s.mIsMaxLv) {
-        VuxSoundEffect::UISoundEffectPlayer::StopLoopClip(OrvexEngine::ScriptBehaviour(&s).gameObject());
-        VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::EXP_END);
+    if constexpr (kFullBar<Screen>) {
+        if (!s.mIsMaxLv) {
+            VuxSoundEffect::UISoundEffectPlayer::StopLoopClip(OrvexEngine::ScriptBehaviour(&s).gameObject());
+            VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::EXP_END);
+        }
     }
     WriteProgress(s);
     return Step::kFinished;
 }
 
-// After the fill's last 0.1 s: the new level shown, and its mark after a rise.
+// After the fill's last moment: the new level shown, and on the full bar its mark after a rise.
 template <typename Screen>
 void ShowNewLevel(Screen& s) {
     ResultWidgets::SetLabel(s.labelExpDetail, "");
     ResultWidgets::SetLabel(s.labelLVBefore, std::to_string(s.mAfterLvl));
-    if (s.mIsLvUp) {
+    if constexpr (kFullBar<Screen>) {
+        if (!s.mIsLvUp)
+            return;
         VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::USER_LEVEL_UP);
         ResultWidgets::ShowWidget(s.spriteLvUp, true);
     }
 }
 
 // One run of the screen's "RunExpTimer": a step of the fill, the next run started by name a frame
-// later; once filled, after 0.1 s the new level shows and the screen's next routine starts.
+// later; once filled, after the settling time the new level shows and the screen's next routine
+// starts.
 template <auto Again, auto Then, typename Screen>
-Orvex::ManagedCoroutine RunStep(Screen* s) {
+Orvex::ManagedCoroutine RunStep(Screen* s, float settleSeconds = 0.1f) {
     switch (Advance(*s)) {
     case Step::kFilling:
         co_yield nullptr;
@@ -157,7 +171,7 @@ Orvex::ManagedCoroutine RunStep(Screen* s) {
         ++s->mBeforeLvl;
         break;
     case Step::kFinished:
-        co_yield WaitForSeconds(0.1f);
+        co_yield WaitForSeconds(settleSeconds);
         ShowNewLevel(*s);
         Game::StartCoroutine<Then>(*s);
         co_return;
@@ -173,6 +187,7 @@ void ShowLevelUpPopup(Screen& s) {
     const std::string unlock = UnlockMessage(s.mStaticBeforeLvl, s.mAfterLvl);
     ResultWidgets::SetLabel(s.m_lbLvPopupUnlockInfo, unlock);
     ResultWidgets::ShowWidget(s.m_lbLvPopupUnlockInfo, !unlock.empty());
+    SetPopupVolumes(s.m_goLevelUpPopup);
     ResultWidgets::Show(s.m_goLevelUpPopup, true);
     VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::LEVEL_UP_POPUP_PAN);
     SettleEvaluationFlags();

@@ -5,6 +5,8 @@
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/ManagedRuntime/ManagedStringFormat.h"
 
@@ -33,6 +35,20 @@ std::string LocalizeWithTexts(const char* key, std::initializer_list<std::string
     for (const std::string& value : values)
         arguments.push_back(Orvex::ManagedStringFromUTF8(value.c_str()));
     return Orvex::FormatComposite(Localization::Localize(key), arguments);
+}
+
+std::string LocalizeWithNumbers(const char* key, std::initializer_list<int32_t> values) {
+    std::vector<Orvex::ManagedObject*> arguments;
+    for (int32_t value : values)
+        arguments.push_back(Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &value));
+    return Orvex::FormatComposite(Localization::Localize(key), arguments);
+}
+
+OrvexEngine::GameObject LimitSellerPanel() {
+    const OrvexEngine::GameObject frame = OrvexEngine::GameObject::Find("RaceResult(Clone)");
+    const OrvexEngine::Transform panel =
+        frame ? frame.transform().Find("UI Root/Camera/Panel-LimitSellerPopup") : OrvexEngine::Transform{};
+    return panel ? panel.gameObject() : OrvexEngine::GameObject{};
 }
 
 OrvexEngine::GameObject OpenNextScreen(OrvexEngine::ScriptBehaviour screen, const char* sibling) {

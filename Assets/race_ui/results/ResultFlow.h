@@ -5,11 +5,13 @@
 // the previous record, and the way back to the main scene.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Waits.h"
+#include "Assets/race_ui/results/LimitShopUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/EffectName.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/UISprite.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,11 @@
 #include <string>
 
 namespace Game::ResultFlow {
+
+// The error pop-up's type (Common.PopupType's POPUP_ERROR), and the handler a screen subscribes to
+// its OK.
+inline constexpr int32_t kPopupError = 1;
+inline constexpr const char* kErrorOkHandler = "OnOkBtn";
 
 // The screen's OnBackKey registered with the back-key handler; the handler to take off on closing.
 template <typename Screen>
@@ -72,6 +79,24 @@ void BackKey(Screen& screen, bool& gate) {
 // the frame lacks it.
 OrvexEngine::GameObject OpenNextScreen(OrvexEngine::ScriptBehaviour screen, const char* sibling);
 
+// The frame's offer panel "RaceResult(Clone)/UI Root/Camera/Panel-LimitSellerPopup"; none without it.
+OrvexEngine::GameObject LimitSellerPanel();
+
+// A failed race's limited offer: the gate closes, the panel is kept in the screen's
+// limitShopManager, and once the offer's pop-up is done the screen's Done runs, while the screen
+// lives. The screen holds both records.
+template <auto Done, typename Screen>
+void OpenLimitedOffer(Screen& screen) {
+    screen.m_clickEnable = false;
+    screen.limitShopManager = LimitSellerPanel();
+    const OrvexEngine::ScriptBehaviour self(&screen);
+    Orvex::GetModuleInterface<LimitShopUIManager>().OpenLimiteShop(
+        screen.limitShopManager, *screen.Records().limitItemInfo, *screen.Records().limitItemDetailInfo, [self] {
+            if (self)
+                std::invoke(Done, *static_cast<Screen*>(self.GetLayout()));
+        });
+}
+
 // Retry's action: the main scene starts the same race again.
 template <typename Screen>
 void RetryRace(Screen& screen) {
@@ -91,6 +116,8 @@ inline Orvex::ManagedCoroutine CountCoins(OrvexEngine::GameObject self, UILabel*
 
 // The key's localized text as a composite format with the texts in its first places.
 std::string LocalizeWithTexts(const char* key, std::initializer_list<std::string> values);
+// The key's localized text as a composite format with the whole numbers in its first places.
+std::string LocalizeWithNumbers(const char* key, std::initializer_list<int32_t> values);
 inline std::string LocalizeWithText(const char* key, const std::string& value) {
     return LocalizeWithTexts(key, {value});
 }

@@ -11,10 +11,13 @@
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/RankChangeAnimationHandler.h"
+#include "Assets/race_ui/results/SpecialMissionResultHandler.h"
+#include "Assets/race_ui/results/WorldRank.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -33,8 +36,17 @@ void DefinePopupUIManager(Orvex::ManagedImage& image) {
         .Field<&P::popupType>("popupType")
         .Field<&P::pushSinglePopupBtn>("pushSinglePopupBtn")
         .Field<&P::pushPopupCloseBtn>("pushPopupCloseBtn")
+        .SerializedField<&P::goChoosePopup>("goChoosePopup")
+        .SerializedField<&P::labelChooseTitle>("labelChooseTitle")
+        .SerializedField<&P::labelChooseDesc>("labelChooseDesc")
+        .SerializedField<&P::labelChooseLeftButton>("labelChooseLeftButton")
+        .SerializedField<&P::labelChooseRightButton>("labelChooseRightButton")
+        .Field<&P::pushChoosePopupLeftBtn>("pushChoosePopupLeftBtn")
+        .Field<&P::pushChoosePopupRightBtn>("pushChoosePopupRightBtn")
         .Method<&P::PushSinglePopupBtn>("PushSinglePopupBtn")
-        .Method<&P::PushPopupCloseBtn>("PushPopupCloseBtn");
+        .Method<&P::PushPopupCloseBtn>("PushPopupCloseBtn")
+        .Method<&P::PushChoosePopupLeftBtn>("PushChoosePopupLeftBtn")
+        .Method<&P::PushChoosePopupRightBtn>("PushChoosePopupRightBtn");
 }
 
 void DefineLeagueResultHandler(Orvex::ManagedImage& image) {
@@ -63,6 +75,7 @@ void DefineLeagueResultHandler(Orvex::ManagedImage& image) {
         .Field<&L::m_coinAniValue>("m_coinAniValue")
         .Field<&L::m_onBackKey>("m_onBackKey")
         .Field<&L::m_Records>("m_Records")
+        .Field<&L::limitShopManager>("limitShopManager")
         .Message<&L::Start>(Messages::Start)
         .Message<&L::OnDestroy>(Messages::OnDestroy)
         .Method<&L::StartShakeAnimation>("StartShakeAnimation")
@@ -216,6 +229,7 @@ void DefineCupResultHandler(Orvex::ManagedImage& image) {
         .Field<&C::m_coinAniValue>("m_coinAniValue")
         .Field<&C::m_onBackKey>("m_onBackKey")
         .Field<&C::m_Records>("m_Records")
+        .Field<&C::limitShopManager>("limitShopManager")
         .Message<&C::Start>(Messages::Start)
         .Message<&C::OnDestroy>(Messages::OnDestroy)
         .Method<&C::StartShakeAnimation>("StartShakeAnimation")
@@ -280,6 +294,16 @@ void DefineRankChangeAnimationHandler(Orvex::ManagedImage& image) {
         .Field<&R::isPlay>("isPlay")
         .Method<&R::Play>("Play")
         .Method<&R::Stop>("Stop");
+}
+
+void DefineMissionGainPartsManager(Orvex::ManagedImage& image) {
+    using G = MissionGainPartsManager;
+    DefineClass<G, Orvex::ScriptBehaviourLayout>(image, "", "MissionGainPartsManager")
+        .SerializedField<&G::goMissionResultOKButton>("goMissionResultOKButton")
+        .Message<&G::Start>(Messages::Start)
+        .Method<&G::OnTweenScaleFinished>("OnTweenScaleFinished")
+        .Method<&G::OnClick>("OnClick")
+        .Method<&G::ShowTouchMe>("ShowTouchMe");
 }
 
 void DefineLeagueRaceRankChange(Orvex::ManagedImage& image) {
@@ -348,6 +372,69 @@ void DefineLeagueRankChange(Orvex::ManagedImage& image) {
         .Method<&L::CloseResultUI>("CloseResultUI");
 }
 
+void DefineWorldRank(Orvex::ManagedImage& image) {
+    using W = WorldRank;
+    DefineClass<W, Orvex::ScriptBehaviourLayout>(image, "", "WorldRank")
+        .SerializedField<&W::goWorldRankDetail>("goWorldRankDetail")
+        .SerializedField<&W::panelWorldRankScrollView>("panelWorldRankScrollView")
+        .SerializedField<&W::panelPlayerRankScrollView>("panelPlayerRankScrollView")
+        .Field<&W::worldRankingScrollList>("worldRankingScrollList")
+        .Field<&W::playerRankingScrollList>("playerRankingScrollList")
+        .Field<&W::worldRankPopup>("worldRankPopup")
+        .Field<&W::popupUIManager>("popupUIManager")
+        .Field<&W::m_stageNo>("m_stageNo")
+        .Field<&W::m_raceNo>("m_raceNo")
+        .Message<&W::Start>(Messages::Start)
+        .Method<&W::Init>("Init")
+        .Method<&W::OpenWorldRankPopup>("OpenWorldRankPopup")
+        .Method<&W::OnWorldRank>("OnWorldRank")
+        .Method<&W::OnWorldRankDetailButtonClicked>("OnWorldRankDetailButtonClicked")
+        .Method<&W::CloseWorldRank>("CloseWorldRank")
+        .Method<&W::ShowRaceErrorResult>("ShowRaceErrorResult")
+        .Method<&W::OnOkBtn>("OnOkBtn")
+        .Method<&W::RemovePopupDelegate>("RemovePopupDelegate");
+}
+
+void DefineSpecialMissionResultHandler(Orvex::ManagedImage& image) {
+    using S = SpecialMissionResultHandler;
+    DefineClass<S, Orvex::ScriptBehaviourLayout>(image, "", "SpecialMissionResultHandler")
+        .SerializedField<&S::labelExpDetail>("labelExpDetail")
+        .SerializedField<&S::labelGainCoinValue>("labelGainCoinValue")
+        .SerializedField<&S::labelGoalResultValue>("labelGoalResultValue")
+        .SerializedField<&S::labelGoalValue>("labelGoalValue")
+        .SerializedField<&S::labelLVAfter>("labelLVAfter")
+        .SerializedField<&S::labelLVBefore>("labelLVBefore")
+        .SerializedField<&S::labelResult>("labelResult")
+        .SerializedField<&S::labelButtonOk>("labelButtonOk")
+        .SerializedField<&S::labelTouchMe>("labelTouchMe")
+        .SerializedField<&S::spriteLVAni>("spriteLVAni")
+        .SerializedField<&S::sliderExpAfter>("sliderExpAfter")
+        .SerializedField<&S::sliderExpBefore>("sliderExpBefore")
+        .Field<&S::popupUIManager>("popupUIManager")
+        .SerializedField<&S::spriteButtonBuyParts>("spriteButtonBuyParts")
+        .SerializedField<&S::spriteButtonRetry>("spriteButtonRetry")
+        .SerializedField<&S::spriteButtonOK>("spriteButtonOK")
+        .SerializedField<&S::screenCollider>("screenCollider")
+        .Field<&S::mBeforeLvl>("mBeforeLvl")
+        .Field<&S::mAfterLvl>("mAfterLvl")
+        .Field<&S::mBeforeTuningSlideValue>("mBeforeTuningSlideValue")
+        .Field<&S::mAfterTuningSlideValue>("mAfterTuningSlideValue")
+        .Field<&S::m_clickEnable>("m_clickEnable")
+        .Field<&S::mIsMissionSuccess>("mIsMissionSuccess")
+        .Message<&S::Start>(Messages::Start)
+        .Method<&S::OnScreenClicked>("OnScreenClicked")
+        .Method<&S::StartExpSlideEffect>("StartExpSlideEffect")
+        .Method<&S::RunExpTimer>("RunExpTimer")
+        .Method<&S::ShowResultButtons>("ShowResultButtons")
+        .Method<&S::OnOKButtonClicked>("OnOKButtonClicked")
+        .Method<&S::OnBuyPartsButtonClicked>("OnBuyPartsButtonClicked")
+        .Method<&S::OnGarageButtonClicked>("OnGarageButtonClicked")
+        .Method<&S::AddPopupDelegate>("AddPopupDelegate")
+        .Method<&S::RemovePopupDelegate>("RemovePopupDelegate")
+        .Method<&S::OnOkBtn>("OnOkBtn")
+        .Method<&S::ShowRaceErrorResult>("ShowRaceErrorResult");
+}
+
 void DefineMissionResultHandler(Orvex::ManagedImage& image) {
     using M = MissionResultHandler;
     DefineClass<M, Orvex::ScriptBehaviourLayout>(image, "", "MissionResultHandler")
@@ -390,6 +477,7 @@ void DefineMissionResultHandler(Orvex::ManagedImage& image) {
         .Field<&M::m_coinValue>("m_coinValue")
         .Field<&M::m_expCardValue>("m_expCardValue")
         .Field<&M::m_coinAniValue>("m_coinAniValue")
+        .Field<&M::limitShopManager>("limitShopManager")
         .SerializedField<&M::m_goLevelUpPopup>("m_goLevelUpPopup")
         .SerializedField<&M::m_lbLvPopupLevelValue>("m_lbLvPopupLevelValue")
         .SerializedField<&M::m_lbLvPopupRentalValue>("m_lbLvPopupRentalValue")
@@ -420,6 +508,11 @@ void DefineMissionResultHandler(Orvex::ManagedImage& image) {
         .Method<&M::OnReloadLeagueData>("OnReloadLeagueData")
         .Method<&M::OnTutorialSkipComplete>("OnTutorialSkipComplete")
         .Method<&M::OnOkBtn>("OnOkBtn")
+        .Method<&M::OnLeftBtn>("OnLeftBtn")
+        .Method<&M::OnRightBtn>("OnRightBtn")
+        .Method<&M::OnCloseBtn>("OnCloseBtn")
+        .Method<&M::CancelTuningTutorial>("CancelTuningTutorial")
+        .Method<&M::ShowOpenLimitedShopPopup>("ShowOpenLimitedShopPopup")
         .Method<&M::CloseMissionResultUI>("CloseMissionResultUI");
 }
 
@@ -428,6 +521,9 @@ void DefineRaceResultScripts(Orvex::ManagedImage& image) {
     DefinePopupUIManager(image);
     DefineRankChangeAnimationHandler(image);
     DefineMissionResultHandler(image);
+    DefineMissionGainPartsManager(image);
+    DefineSpecialMissionResultHandler(image);
+    DefineWorldRank(image);
     DefineLeagueRankChange(image);
     DefineLeagueRaceRankChange(image);
     DefineCupRankChange(image);

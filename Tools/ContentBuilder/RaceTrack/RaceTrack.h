@@ -165,6 +165,9 @@ private:
     bool AddPracticeResult(Orvex::GameObject& screen);
     bool AddCupResult(Orvex::GameObject& screen);
     bool AddMissionResult(Orvex::GameObject& screen);
+    bool AddSpecialMissionResult(Orvex::GameObject& screen);
+    // The mission page's gained-part panel with its background's collider, and the page's tap hint.
+    bool AddGainParts(Orvex::GameObject& screen);
     bool AddCupRankChange(Orvex::GameObject& screen);
     bool AddLeagueRaceRankChange(Orvex::GameObject& screen);
     bool AddLeagueRankChange(Orvex::GameObject& screen);
@@ -178,6 +181,8 @@ private:
     RankChangeAnimationHandler* AddRankChangeEnd(Orvex::GameObject& screen);
     template <typename Screen>
     void AddRecordParts(Screen& page, ScreenParts& parts);
+    template <typename Screen>
+    void AddExperienceBar(Screen& page, ScreenParts& parts);
     template <typename Screen>
     void AddExperienceParts(Screen& page, ScreenParts& parts);
     template <typename Screen>

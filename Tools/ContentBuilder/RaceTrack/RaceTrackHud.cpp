@@ -1,7 +1,7 @@
 // The display's widgets on "Hud/HUD_UI": the place, laps, time, speed, nitro gauge, message line,
 // team-skill banner and finish flags; the controls below "Camera/Inputs" with the slider at
 // "Camera/PanelSlider/Slider"; the pause, option and tutorial panels; the start lights and digits;
-// and the mini-map with its corners and eight markers. The display's fields name them, and a copy
+// the mini-map with its corners and eight markers; and the mission rank panel. The display's fields name them, and a copy
 // of the prefab keeps them pointing into the copy.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
@@ -220,7 +220,21 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
             miniMap->markerTrans->begin()[slot] = transform(path);
         }
     }
-    for (const char* hidden : {"Camera/Anchor/Pause", "Camera/Anchor/Option", "Camera/Anchor/Tutorial"})
+    // The mission rank panel: a row for each of six places, and its next button.
+    const std::string rank = "Camera/Anchor/MissionRank/";
+    display->goMissionRank = object("Camera/Anchor/MissionRank");
+    display->goMissionRankList = object(rank + "List");
+    for (int32_t place = 1; place <= 6; ++place) {
+        const std::string row = rank + "List/" + std::to_string(place) + "/";
+        for (const char* text : {"CarInfo/Label_car_lv", "Label_rank", "Label_rank/Label_th", "Label_name"})
+            label(row + text);
+        for (const char* picture : {"CarInfo/Sprite_grade", "Sprite_name", "Sprite_name_on"})
+            sprite(row + picture);
+        widget(row + "CarInfo/Texture_carIcon", "UITexture", static_cast<UITexture*>(nullptr));
+        PrefabChild(hud, row + "CarInfo/Texture_carIcon")->SetActive(false);
+    }
+    for (const char* hidden : {"Camera/Anchor/Pause", "Camera/Anchor/Option", "Camera/Anchor/Tutorial",
+                               "Camera/Anchor/MissionRank", "Camera/Anchor/MissionRank/NextButton"})
         PrefabChild(hud, hidden)->SetActive(false);
     // The display's camera, drawn over the race, and its event camera, which the player's driver
     // opens to the layer "HUD".

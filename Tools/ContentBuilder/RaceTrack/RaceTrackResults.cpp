@@ -12,14 +12,17 @@
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/RankRows.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/race_ui/results/SpecialMissionResultHandler.h"
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UITexture.h"
 #include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
@@ -35,11 +38,14 @@ constexpr float kRowAboveY = 40.0f;
 constexpr float kRowUnderY = -40.0f;
 constexpr float kRowSlideSeconds = 0.3f;
 constexpr const char* kSinglePopup = "SinglePopup";
+constexpr const char* kChoosePopup = "ChoosePopup";
 
 } // namespace
 
 bool RaceTrack::AddResultFrame(Orvex::GameObject& frame) {
     PrefabChild(frame, "UI Root/Camera/Panel");
+    // Where the shop's limited-offer pop-up goes.
+    PrefabChild(frame, "UI Root/Camera/Panel-LimitSellerPopup");
     return true;
 }
 
@@ -55,12 +61,24 @@ bool RaceTrack::AddPopupWidgets(Orvex::GameObject& popup) {
     manager->labelSingleTitle = label(std::string(kSinglePopup) + "/Label_title");
     manager->labelSingleDesc = label(std::string(kSinglePopup) + "/Label_desc");
     manager->labelSingleButton = label(std::string(kSinglePopup) + "/Button/Label");
-    Orvex::GameObject* single = PrefabChild(popup, kSinglePopup);
-    manager->goSinglePopup = HandleOf<OrvexEngine::GameObject>(single);
-    // Shown only while a pop-up is open.
-    single->SetActive(false);
-    return manager->labelSingleTitle != nullptr && manager->labelSingleDesc != nullptr &&
-           manager->labelSingleButton != nullptr;
+    manager->labelChooseTitle = label(std::string(kChoosePopup) + "/Label_title");
+    manager->labelChooseDesc = label(std::string(kChoosePopup) + "/Label_desc");
+    manager->labelChooseLeftButton = label(std::string(kChoosePopup) + "/Button_left/Label");
+    manager->labelChooseRightButton = label(std::string(kChoosePopup) + "/Button_right/Label");
+    // Each shown only while it is open.
+    const auto hidden = [&](const char* path) {
+        Orvex::GameObject* made = PrefabChild(popup, path);
+        made->SetActive(false);
+        return HandleOf<OrvexEngine::GameObject>(made);
+    };
+    manager->goSinglePopup = hidden(kSinglePopup);
+    manager->goChoosePopup = hidden(kChoosePopup);
+    for (const UILabel* made : {manager->labelSingleTitle, manager->labelSingleDesc, manager->labelSingleButton,
+                                manager->labelChooseTitle, manager->labelChooseDesc, manager->labelChooseLeftButton,
+                                manager->labelChooseRightButton})
+        if (made == nullptr)
+            return false;
+    return true;
 }
 
 template <typename Layout>
@@ -152,14 +170,21 @@ bool RaceTrack::AddCupResult(Orvex::GameObject& screen) {
     return parts.made;
 }
 
-// The experience bar, the level-up mark and the level-up pop-up, hidden until shown.
+
+// The experience bar with its text and the levels before and after.
 template <typename Screen>
-void RaceTrack::AddExperienceParts(Screen& page, ScreenParts& parts) {
+void RaceTrack::AddExperienceBar(Screen& page, ScreenParts& parts) {
     page.labelExpDetail = parts.Label("Exp/Label_detail");
     page.labelLVAfter = parts.Label("Exp/Label_lv_after");
     page.labelLVBefore = parts.Label("Exp/Label_lv_before");
     page.sliderExpAfter = parts.template Add<UISlider>("Exp/Slider_after", "UISlider");
     page.sliderExpBefore = parts.template Add<UISlider>("Exp/Slider_before", "UISlider");
+}
+
+// The experience bar, the level-up mark and the level-up pop-up, hidden until shown.
+template <typename Screen>
+void RaceTrack::AddExperienceParts(Screen& page, ScreenParts& parts) {
+    AddExperienceBar(page, parts);
     page.spriteLvUp = parts.HiddenSprite("Exp/Sprite_lvup");
     page.m_lbLvPopupLevelValue = parts.Label("LevelUpPopup/Label_level");
     page.m_lbLvPopupRentalValue = parts.Label("LevelUpPopup/Label_rental");
@@ -283,7 +308,51 @@ bool RaceTrack::AddMissionResult(Orvex::GameObject& screen) {
     page->labelGapTime = parts.Label("TimeGap/Label_gap");
     page->goAchieveTimeGap = parts.Object("TimeGap");
     AddExperienceParts(*page, parts);
+    return AddGainParts(screen) && parts.made;
+}
+
+bool RaceTrack::AddGainParts(Orvex::GameObject& screen) {
+    auto* panel = ResultScript<MissionGainPartsManager>(*PrefabChild(screen, "GainParts"), kRaceResultsAssemblyName,
+                                                        "MissionGainPartsManager");
+    if (panel == nullptr)
+        return false;
+    panel->goMissionResultOKButton = HandleOf<OrvexEngine::GameObject>(PrefabChild(screen, "Button_OK"));
+    const char* const collider[] = {"BoxCollider", nullptr};
+    Orvex::AddComponentsByName(*PrefabChild(screen, "GainParts/Texture_bg"), collider);
+    ScreenParts parts{*this, screen};
+    parts.Label("GainParts/Label_title");
+    parts.Add<UISprite>("GainParts/Sprite_parts", "UISprite");
+    parts.Label("Label_touch_me");
+    // Shown by whatever announces a gained part; its tap hint once it has grown in.
+    PrefabChild(screen, "GainParts")->SetActive(false);
+    PrefabChild(screen, "Label_touch_me")->SetActive(false);
     return parts.made;
+}
+
+// The special mission's page: its bar, level-up badge, goal, reward coins, the tap hint over a
+// screen-wide collider, and OK, Retry and buy-parts, hidden until the bar has run.
+bool RaceTrack::AddSpecialMissionResult(Orvex::GameObject& screen) {
+    auto* page = ResultScript<SpecialMissionResultHandler>(screen, kRaceResultsAssemblyName,
+                                                           "SpecialMissionResultHandler");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    AddExperienceBar(*page, parts);
+    page->spriteLVAni = parts.HiddenSprite("Exp/Sprite_lvup");
+    page->labelGainCoinValue = parts.Label("Coin/Label_value");
+    page->labelGoalValue = parts.Label("Goal/Label_value");
+    page->labelGoalResultValue = parts.Label("Goal/Label_result");
+    page->labelResult = parts.Label("Label_result");
+    page->labelButtonOk = parts.Label("Button_OK/Label");
+    page->labelTouchMe = parts.Label("Label_touch_me");
+    page->spriteButtonOK = parts.Object("Button_OK");
+    page->spriteButtonRetry = parts.Object("Button_Retry");
+    page->spriteButtonBuyParts = parts.Object("Button_BuyParts");
+    std::string error;
+    Orvex::Component* touch = Orvex::AddComponentByName(*PrefabChild(screen, "Touch"), "BoxCollider", error);
+    if (touch != nullptr)
+        page->screenCollider = HandleOf<OrvexEngine::BoxCollider>(touch);
+    return touch != nullptr && parts.made;
 }
 
 // The widgets every clan screen holds: the coins, Retry with its pressed state, OK's pressed state
@@ -361,6 +430,7 @@ bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
     made = made && screen("race/league", &RaceTrack::AddLeagueResult) &&
            screen("race/practiceresult", &RaceTrack::AddPracticeResult) &&
            screen("race/mission", &RaceTrack::AddMissionResult) &&
+           screen("race/specialmission", &RaceTrack::AddSpecialMissionResult) &&
            screen("race/cup", &RaceTrack::AddCupResult) &&
            screen("race/cuprankchange", &RaceTrack::AddCupRankChange) &&
            screen("race/leagueracerankchange", &RaceTrack::AddLeagueRaceRankChange) &&

@@ -2,9 +2,11 @@
 // start wheel angle, speed, nitro, remaining time, the message line, the pause, options and
 // tutorial, the controls, and the finish sequence.
 #include "Assets/data/DataManager.h"
+#include "Assets/data/RaceCarData.h"
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/race_hud/Tests/ErrorPopupObjects.h"
 #include "Assets/race_ui/hud/Tests/HudTestScene.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
@@ -140,6 +142,65 @@ TEST_F(GameUIHandlerTest, AMissionRaceOpensTheRankPanelInsteadOfTheResultRequest
     m_Scene->Scene().RunFrames(105);
     EXPECT_EQ(hud.Calls().Count("ShowMissionRankInfo"), 1u);
     EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 0u);
+}
+
+// Three cars finishing player, car 2, car 1: their rows by place, the others blank; the back key
+// acts only once the next button shows, and only once.
+TEST_F(GameUIHandlerTest, TheMissionRankPanelListsTheCarsByPlaceAndItsNextButtonReportsTheRace) {
+    GameManager::isPlayMission = true;
+    const std::pair<const char*, int32_t> cars[] = {{"Me", 3005}, {"[ff0000]One", 1011}, {"Two", 2002}};
+    for (const auto& [name, carNo] : cars)
+        m_Scene->Race().raceCarData.push_back(
+            std::make_shared<RaceCarData>(carNo, nullptr, nullptr, 0, 0, name, carNo % 100, 0, 0));
+    m_Scene->Add("BackKey").AddComponent<BackKeyEventHandler>();
+    GameUIHandler& hud = m_Scene->Display();
+    hud.RaceFinished({0, 2, 1});
+    m_Scene->Scene().RunFrames(105);
+    ASSERT_TRUE(Shown(hud.goMissionRank));
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 0u);
+    const OrvexEngine::Transform list = hud.goMissionRankList.transform();
+    const auto label = [&](const char* row, const char* path) {
+        return TextOf(list.Find(std::string(row) + "/" + path).gameObject().GetComponent<UILabel>());
+    };
+    const auto shown = [&](const char* row, const char* path) {
+        const std::string at = *path != '\0' ? std::string(row) + "/" + path : std::string(row);
+        return list.Find(at).gameObject().activeSelf();
+    };
+    EXPECT_EQ(label("1", "Label_name"), "Me");
+    EXPECT_EQ(label("2", "Label_name"), "Two");
+    EXPECT_EQ(label("3", "Label_name"), "[ff0000]One");
+    EXPECT_FALSE(list.Find("3/Label_name").gameObject().GetComponent<UILabel>()->markup) << "a nickname's tags";
+    EXPECT_EQ(label("1", "CarInfo/Label_car_lv"), "5");
+    const UISprite* grade = list.Find("1/CarInfo/Sprite_grade").gameObject().GetComponent<UISprite>();
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(grade->spriteName), "cup_list_car_c2");
+    for (const char* row : {"1", "2", "3", "4", "5", "6"}) {
+        EXPECT_TRUE(shown(row, "")) << row;
+        EXPECT_EQ(shown(row, "Sprite_name_on"), std::string(row) == "1") << row;
+        EXPECT_EQ(shown(row, "Sprite_name"), std::string(row) != "1") << row;
+    }
+    EXPECT_EQ(label("4", "Label_name"), "");
+    EXPECT_FALSE(shown("4", "CarInfo/Sprite_grade"));
+
+    BackKeyEventHandler& keys = *BackKeyEventHandler::GetInstance();
+    EXPECT_EQ(keys.onBackKeyEvent, nullptr) << "no back key before the next button";
+    hud.ShowMissionRankNextButton();
+    EXPECT_TRUE(hud.goMissionRank.transform().Find("NextButton").gameObject().activeSelf());
+    ASSERT_NE(keys.onBackKeyEvent, nullptr);
+    keys.onBackKeyEvent->Invoke();
+    EXPECT_EQ(keys.onBackKeyEvent, nullptr);
+    EXPECT_FALSE(Shown(hud.goMissionRank));
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 1u);
+    EXPECT_EQ(m_Scene->Controller().calls.back(), "StopFixedUpdate");
+}
+
+// A place past the six rows stops the filling, but the panel still shows so that the race is reported.
+TEST_F(GameUIHandlerTest, AMissionRankPastTheRowsStillShowsThePanel) {
+    GameManager::isPlayMission = true;
+    m_Scene->Race().raceCarData.push_back(std::make_shared<RaceCarData>(1011, nullptr, nullptr, 0, 0, "Me", 1, 0, 0));
+    GameUIHandler& hud = m_Scene->Display();
+    hud.RaceFinished({6});
+    m_Scene->Scene().RunFrames(105);
+    EXPECT_TRUE(Shown(hud.goMissionRank));
 }
 
 TEST_F(GameUIHandlerTest, TheDisplaysShowTheirValuesAsTheRacePushesThem) {

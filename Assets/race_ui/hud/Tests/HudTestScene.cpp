@@ -6,9 +6,11 @@
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/hud/HudScripts.h"
+#include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITexture.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Object.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -50,7 +52,7 @@ HudTestScene::HudTestScene()
     : m_Store(m_Folder.Path("prefs.plist")), m_Input(Orvex::kMemManager, Orvex::kCreateObjectDefault),
       m_Scene(kRaceHudAssemblyName, "",
               {kUIAssemblyName, kDataAssemblyName, Tovrel::Components::kNetAssemblyName, kStartupAssemblyName,
-               kRaceHudDisplaysAssemblyName}) {
+               kRaceResultsAssemblyName, kRaceHudDisplaysAssemblyName}) {
     Orvex::SetScreenManager(&m_Screen);
     // The milestones the display reports are recorded in this scene's folder, from an empty record.
     RankData::m_path = m_Folder.Path();
@@ -85,6 +87,27 @@ OrvexEngine::GameObject HudTestScene::Add(const char* name, OrvexEngine::GameObj
     else
         m_Objects.push_back(object);
     return object;
+}
+
+void HudTestScene::AddMissionRankPanel(GameUIHandler& hud, OrvexEngine::GameObject root) {
+    hud.goMissionRank = Add("MissionRank", root);
+    hud.goMissionRank.SetActive(false);
+    Add("NextButton", hud.goMissionRank).SetActive(false);
+    hud.goMissionRankList = Add("List", hud.goMissionRank);
+    for (int32_t rank = 1; rank <= 6; ++rank) {
+        const OrvexEngine::GameObject row = Add(std::to_string(rank).c_str(), hud.goMissionRankList);
+        row.SetActive(false);
+        const OrvexEngine::GameObject car = Add("CarInfo", row);
+        AddWidget<UILabel>("Label_car_lv", car);
+        AddWidget<UISprite>("Sprite_grade", car);
+        const OrvexEngine::GameObject icon = Add("Texture_carIcon", car);
+        icon.AddComponent<UITexture>();
+        icon.SetActive(false);
+        AddWidget<UILabel>("Label_th", OrvexEngine::ScriptBehaviour(AddWidget<UILabel>("Label_rank", row)).gameObject());
+        AddWidget<UILabel>("Label_name", row);
+        AddWidget<UISprite>("Sprite_name", row);
+        AddWidget<UISprite>("Sprite_name_on", row);
+    }
 }
 
 GameUIHandler& HudTestScene::Display(void (*before)(HudTestScene&, GameUIHandler&)) {
@@ -156,6 +179,7 @@ GameUIHandler& HudTestScene::Display(void (*before)(HudTestScene&, GameUIHandler
     hud->ui_object_MiniMap.AddComponent<UIMiniMapHandler>();
     hud->trTeamSkill = Add("TeamSkill", root).transform();
     AddWidget<UISprite>("Sprite", Add("Label", hud->trTeamSkill.gameObject()));
+    AddMissionRankPanel(*hud, root);
 
     if (before != nullptr)
         before(*this, *hud);

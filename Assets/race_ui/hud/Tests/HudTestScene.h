@@ -38,6 +38,7 @@ public:
     float raceStartTime() override { return startTime; }
     float mainCameraAngleY() override { return cameraAngleY; }
     void postRaceCountdownFinished() override { calls.push_back("postRaceCountdownFinished"); }
+    void StopFixedUpdate() override { calls.push_back("StopFixedUpdate"); }
     void SetCarSteerSpeed(float speed) override { steerSpeeds.push_back(speed); }
 };
 
@@ -83,6 +84,9 @@ public:
     OrvexEngine::GameObject Hud() const { return m_Hud; }
 
 private:
+    // The panel with its next button and six rows "1" to "6", hidden.
+    void AddMissionRankPanel(GameUIHandler& hud, OrvexEngine::GameObject root);
+
     Orvex::TemporaryFolder m_Folder;
     Orvex::PlayerPrefsStore m_Store;
     FixedScreen m_Screen;

@@ -1,6 +1,7 @@
 // A finished race on the track reported to the game server's peers: the run the race control
 // hands the display is the one it recorded, and the ghost modes' finishes carrying it are accepted;
 // the result frame the finish builds, with its pop-up and the mode's screens.
+#include "Tools/ContentBuilder/RaceTrack/Tests/LeaguePeerRace.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
@@ -13,13 +14,25 @@
 #include "Assets/protocol/account/game_player_level_info.h"
 #include "Assets/protocol/account/game_player_level_table_info.h"
 #include "Assets/protocol/clan/ClanClasses.h"
+#include "Assets/protocol/clan/game_clan_mission_race_info.h"
 #include "Assets/protocol/cup/CupClasses.h"
 #include "Assets/protocol/garage/Tests/PeerExchange.h"
+#include "Assets/protocol/garage/game_card_info.h"
+#include "Assets/protocol/garage/game_card_table_info.h"
+#include "Assets/protocol/item/game_item_info.h"
+#include "Assets/protocol/item/game_limited_item_info.h"
+#include "Assets/protocol/stage/game_mission_info.h"
+#include "Assets/protocol/stage/game_mission_table_info.h"
+#include "Assets/protocol/stage/player_mission_progress_info.h"
+#include "Assets/protocol/stage/player_mission_progress_table_info.h"
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/protocol/league/LeagueRequests.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/Tests/AudioRecorder.h"
 #include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/control/RaceDoors.h"
 #include "Assets/race/control/RaceManager.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
@@ -37,13 +50,23 @@
 #include "Assets/protocol/league/player_league_rank_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/GachaDataManager.h"
+#include "Assets/race_ui/results/LimitShopUIManager.h"
+#include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
+#include "OrvexEngine/Api/Collider.h"
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
+#include "Assets/race_ui/results/SpecialMissionResultHandler.h"
+#include "Assets/ui/Localization.h"
+#include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/Resources.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
+#include "OrvexEngine/Api/AudioSource.h"
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/LayerMask.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -54,6 +77,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <tuple>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -68,8 +93,7 @@ using namespace brask::protocol;
     testing::AddGlobalTestEnvironment(new RaceSceneEnvironment);
 
 constexpr size_t kSampleBytes = 37;
-const PlayerBalances kHeld = {3, 1500, 20, 0, 2, 9};
-const brask::protocol::LeagueState kInLeague = {1, 1, 7};
+const PlayerBalances& kHeld = kLeagueBalances;
 
 std::vector<std::string> ChildNames(const OrvexEngine::Transform& parent) {
     std::vector<std::string> names;
@@ -97,21 +121,23 @@ GameUIHandler* RaceToTheResult(RaceScene& scene) {
     return scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000) ? &hud : nullptr;
 }
 
+// The race run to its result on a data store, then reported as a mission: its page; none without one.
+OrvexEngine::GameObject MissionPageOf(RaceScene& scene) {
+    scene.AddDataManager();
+    GameUIHandler* hud = RaceToTheResult(scene);
+    if (hud == nullptr)
+        return {};
+    scene.Race().raceMode = RaceMode::Normal;
+    GameManager::isPlayMission = true;
+    hud->RequestRaceResult();
+    GameManager::isPlayMission = false;
+    return hud->ResultScreen("Mission");
+}
+
 // The league peer with the player's car, and a league race started on it: its key is the race's.
 class LeagueRaceTest : public testing::Test {
 protected:
-    LeagueRaceTest() {
-        m_Peer.SetBalances({3, 1500, 20, 0, 2, 9});
-        m_Peer.SetCar(1011, 5, 40);
-        m_Peer.SetPlayer(77, 5);
-        m_Peer.SetLeastRaceTime(1000);
-        gc_ls_player_league_race_start_ans started;
-        EXPECT_EQ(PeerExchange(m_Peer, Orvex::LeagueKind::kRaceStart,
-                               *LeagueRequests::RaceStart(kInLeague, 2, {1011, 5, 40, 0, {}}, kHeld),
-                               started),
-                  1);
-        RaceManager::raceServerKey = started.GetAnswerInfo()->GetPropTable(732);
-    }
+    LeagueRaceTest() { EXPECT_EQ(StartLeagueRace(m_Peer), 1); }
     ~LeagueRaceTest() override { RaceManager::raceServerKey = 0; }
 
     GameUIHandler* RunToTheResult(RaceScene& scene) { return RaceToTheResult(scene); }
@@ -408,6 +434,254 @@ TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
     EXPECT_EQ(StageManager::GetState()->m_spMissionBonusItemCount, 5);
 }
 
+// The mission answers' experience cards add up for the page; a car card among them becomes the
+// stage's card reward (the special mission gives none); the special mission's trophy plays only
+// when its count of today's clears rises within the mission's bonus.
+TEST_F(LeagueRaceTest, MissionAnswersSumTheirCardsAndTheSpecialMissionsTrophyFollowsItsCount) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    ASSERT_TRUE(MissionPageOf(scene));
+    GameUIHandler* hud = BaseGameLogic::gameUIHandler;
+    DataStore& store = SeedPlayer(11, 1000, 500, {{11, 900}, {12, 1100}, {13, 1500}});
+    store.gameCardDictionary = std::make_shared<game_card_table_info>();
+    store.gameCardDictionary->SetCardTable(1010, std::make_shared<game_card_info>());
+    const auto cards = [](std::initializer_list<int16_t> numbers) {
+        auto table = std::make_shared<player_card_table_info>();
+        for (int16_t number : numbers)
+            table->SetCardTable(number, WithProps<player_card_info>({{302, number}}));
+        return table;
+    };
+    const std::string sum = " " + std::to_string(GarageDataManager::GetExpValue(1998) +
+                                                 GarageDataManager::GetExpValue(2998));
+    StageState& stage = *StageManager::GetState();
+    auto mission = MissionAnswer<gc_ls_player_stage_race_finish_ans>(11, 1050, 600, 0, {});
+    mission.SetCardTableInfo(cards({1998, 1010, 2998}));
+    hud->OnMissionRaceResult(mission, 2);
+    const std::string shown = LastCall(hud->Calls(), "ShowMissionRaceResult");
+    EXPECT_EQ(shown.substr(shown.size() - sum.size()), sum) << shown;
+    ASSERT_NE(stage.m_stageRewardCardTableInfo, nullptr);
+    EXPECT_EQ(stage.m_stageRewardCardTableInfo->GetCardTable().Count(), 3u);
+    mission.SetCardTableInfo(cards({1998}));
+    hud->OnMissionRaceResult(mission, 2);
+    EXPECT_EQ(stage.m_stageRewardCardTableInfo, nullptr) << "no car card: no card reward";
+
+    stage.m_selectedSpecialMissionNo = 7;
+    stage.m_specialMissionTable = std::make_shared<game_mission_table_info>();
+    stage.m_specialMissionTable->SetMissionTable(7, WithProps<game_mission_info>({{744, 3}}));
+    stage.m_specialMissionProgressTable = std::make_shared<player_mission_progress_table_info>();
+    stage.m_specialMissionProgressTable->SetProgressTable(7, WithProps<player_mission_progress_info>({{742, 1}}));
+    struct Case {
+        int32_t count;
+        bool trophy;
+    };
+    // Up to the bonus of 3, past it, and the same count again.
+    for (const Case c : {Case{3, true}, Case{4, false}, Case{4, false}}) {
+        auto special = MissionAnswer<gc_ls_player_mission_race_finish_ans>(11, 1050, 600, 0, {{606, 1}});
+        special.SetProgressInfo(WithProps<player_mission_progress_info>({{742, c.count}}));
+        special.SetCardTableInfo(cards({1010}));
+        hud->OnSpecialMissionRaceResult(special);
+        EXPECT_EQ(stage.needSPMTrophyAnimation, c.trophy) << c.count;
+        std::shared_ptr<player_mission_progress_info> held;
+        ASSERT_TRUE(stage.m_specialMissionProgressTable->GetProgressTable(7, held));
+        EXPECT_EQ(held->GetPropTable(742), c.count);
+    }
+    EXPECT_EQ(stage.m_stageRewardCardTableInfo, nullptr);
+    EXPECT_EQ(LastCall(hud->Calls(), "ShowMissionRaceResult").back(), '0') << "a car card gives no experience";
+}
+
+// The shop's coin-shop entries: one opening at level 9, then two at level 5.
+class CoinShop : public GachaDataManager {
+public:
+    CoinShop() {
+        for (const auto& [id, level, card] : {std::tuple{1, 9, 1010}, std::tuple{2, 5, 2020}, std::tuple{3, 5, 3030}})
+            m_Entries.Set(static_cast<int16_t>(id), WithProps<player_card_coin_shop_info>({{841, level}, {302, card}}));
+    }
+    const CoinShopInfo* coinShopInfoDic() override { return &m_Entries; }
+
+private:
+    CoinShopInfo m_Entries;
+};
+
+// The clan screens' clan mission: a race with a target time of a minute, and the bonus pop-up asked.
+class ClanMissionRace : public IClanMissionManager {
+public:
+    std::shared_ptr<game_clan_mission_race_info> mRaceInfo() override {
+        return WithProps<game_clan_mission_race_info>({{361, 60000}});
+    }
+    void mOpenBonusPopup(int32_t gotBonusTime) override { bonusPopup = gotBonusTime; }
+    int32_t bonusPopup = 0;
+};
+
+// The shop's offer pop-up as it would stand open until the player is done with it.
+class HeldOffer : public LimitShopUIManager {
+public:
+    void OpenLimiteShop(OrvexEngine::GameObject panel, const game_limited_item_info&, const game_item_info&,
+                        std::function<void()> done) override {
+        opened.push_back(panel ? panel.GetInstanceID() : 0);
+        m_Done = std::move(done);
+    }
+    bool isOpenShop(OrvexEngine::GameObject) override { return static_cast<bool>(m_Done); }
+    void Finish() { std::exchange(m_Done, nullptr)(); }
+
+private:
+    std::function<void()> m_Done;
+};
+
+// A failed mission with a limited offer opens it on the frame's panel and shows OK and Retry only
+// once it is done; without one, a player before the tuning tutorial is offered it: OK starts it
+// through the main scene, cancel or close keep the page and reveal its buttons once the server has
+// the answer.
+TEST(RaceFinish, AFailedMissionOffersTheLimitedItemOrElseTheTuningTutorial) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    const OrvexEngine::GameObject screen = MissionPageOf(scene);
+    ASSERT_TRUE(screen);
+    screen.SetActive(true);
+    scene.RunFrame();
+    MissionResultHandler& page = *screen.GetComponent<MissionResultHandler>();
+    PopupUIManager& popup = *page.popupUIManager;
+    DataStore& store = *DataManager::GetStore();
+    store.tutorial = 0;
+    store.tutorialEx = 1;
+    HeldOffer offer;
+    Orvex::InstallModuleInterface<LimitShopUIManager>(&offer);
+    const game_limited_item_info item;
+    const game_item_info detail;
+    const auto fail = [&](const game_limited_item_info* offered, const game_item_info* offeredDetail) {
+        page.SetResult(RaceMode::Normal, false, 4, 3, 4, 4, 100, 120, 0, 200, 200, 0, 3, 2, offered, offeredDetail,
+                       0, 0);
+        page.spriteButtonOK.SetActive(false);
+        page.spriteButtonRetry.SetActive(false);
+        page.ShowButtons();
+    };
+
+    fail(&item, &detail);
+    const OrvexEngine::Transform panel = BaseGameLogic::gameUIHandler->resultGO.transform().Find(
+        "UI Root/Camera/Panel-LimitSellerPopup");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(offer.opened, std::vector<int32_t>{panel.gameObject().GetInstanceID()});
+    EXPECT_FALSE(popup.IsChoosePopupOpen()) << "no tutorial beside an offer";
+    EXPECT_FALSE(page.m_clickEnable || page.spriteButtonOK.activeSelf());
+    offer.Finish();
+    EXPECT_TRUE(page.m_clickEnable && page.spriteButtonOK.activeSelf() && page.spriteButtonRetry.activeSelf());
+
+    fail(nullptr, nullptr);
+    ASSERT_TRUE(popup.IsChoosePopupOpen());
+    EXPECT_EQ(TextOf(popup.labelChooseTitle), "TUTO_POPUP_TITLE");
+    EXPECT_EQ(TextOf(popup.labelChooseLeftButton), "CANCEL");
+    EXPECT_EQ(popup.popupType, 49);
+    EXPECT_FALSE(page.m_clickEnable || page.spriteButtonOK.activeSelf());
+    popup.PushPopupCloseBtn();
+    EXPECT_EQ(PopupUIManager::Subscribers(popup.pushChoosePopupLeftBtn), 0);
+    EXPECT_EQ(PopupUIManager::Subscribers(popup.pushPopupCloseBtn), 0);
+    EXPECT_FALSE(page.m_clickEnable) << "until the server has the cancel";
+    page.CancelTuningTutorial(1);
+    EXPECT_TRUE(page.m_clickEnable && page.spriteButtonOK.activeSelf() && page.spriteButtonRetry.activeSelf());
+
+    fail(nullptr, nullptr);
+    const int32_t resets = scene.Held().ghostResets;
+    popup.PushChoosePopupRightBtn();
+    EXPECT_TRUE(GameManager::isRaceRetry);
+    EXPECT_TRUE(GarageDataManager::isStartTuningTutorial);
+    EXPECT_EQ(scene.Held().ghostResets, resets + 1) << "TransitionRaceToMain";
+    EXPECT_EQ(PopupUIManager::Subscribers(popup.pushChoosePopupRightBtn), 0);
+    GameManager::isRaceRetry = false;
+    GarageDataManager::isStartTuningTutorial = false;
+    Orvex::InstallModuleInterface<LimitShopUIManager>(nullptr);
+}
+
+// The mission page's gained-part panel takes taps only once grown in, and a tap hands input back to
+// the page with its OK shown.
+TEST(RaceFinish, TheGainedPartPanelHandsInputBackToTheMissionPage) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    const OrvexEngine::GameObject screen = MissionPageOf(scene);
+    ASSERT_TRUE(screen);
+    screen.SetActive(true);
+    MissionResultHandler& page = *screen.GetComponent<MissionResultHandler>();
+    page.m_clickEnable = false;
+    page.spriteButtonOK.SetActive(false);
+    const OrvexEngine::Transform panel = screen.transform().Find("GainParts");
+    const OrvexEngine::Transform touch = screen.transform().Find("Label_touch_me");
+    const OrvexEngine::Collider background =
+        panel.Find("Texture_bg").gameObject().GetComponent<OrvexEngine::Collider>();
+    panel.gameObject().SetActive(true);
+    scene.RunFrame();
+    EXPECT_FALSE(background.enabled());
+    EXPECT_FALSE(panel.Find("Label_title").gameObject().activeSelf());
+    EXPECT_TRUE(panel.Find("Sprite_parts").gameObject().activeSelf());
+
+    MissionGainPartsManager& gained = *panel.gameObject().GetComponent<MissionGainPartsManager>();
+    gained.OnTweenScaleFinished();
+    EXPECT_TRUE(background.enabled());
+    EXPECT_TRUE(panel.Find("Label_title").gameObject().activeSelf());
+    EXPECT_FALSE(touch.gameObject().activeSelf()) << "the hint comes 0.3 s later";
+    ASSERT_TRUE(scene.RunUntil([&] { return touch.gameObject().activeSelf(); }, 60));
+    gained.OnClick();
+    EXPECT_FALSE(panel.gameObject().activeSelf());
+    EXPECT_FALSE(touch.gameObject().activeSelf());
+    EXPECT_TRUE(page.spriteButtonOK.activeSelf());
+    EXPECT_TRUE(page.m_clickEnable);
+}
+
+// The special mission's page on the result frame: a failed mission with a level gained shows both
+// levels, and only a tap runs the bar (a second tap, or one before the result, does nothing); then
+// OK and Retry show, the new level in the old one's place, and OK leaves for the main scene.
+TEST(RaceFinish, TheSpecialMissionPageRunsItsBarOnATapAndLeadsBack) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    scene.AddDataManager();
+    GameUIHandler* hud = RaceToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    SeedPlayer(5, 1150, 0, {{4, 900}, {5, 1000}, {6, 1300}});
+    const OrvexEngine::GameObject screen = UITools::AddChild(
+        hud->resultGO.transform().Find("UI Root/Camera/Panel").gameObject(),
+        OrvexEngine::GameObject::FromManagedReference(
+            OrvexEngine::Resources::Load("Race/SpecialMission").ToManagedObject()));
+    ASSERT_TRUE(screen);
+    screen.SetActive(true);
+    scene.RunFrame();
+    SpecialMissionResultHandler& page = *screen.GetComponent<SpecialMissionResultHandler>();
+    EXPECT_EQ(page.popupUIManager, hud->popupUIManager);
+    page.OnScreenClicked();
+    EXPECT_EQ(TextOf(page.labelExpDetail), "") << "no bar before the result";
+
+    Localization::instance()->texts().mDictionary = {{"CONDITION_2", "Top {0} in {1} laps"}, {"RANKING", "Place {0}"}};
+    GameManager::needSpecialMissionAnimation = true;
+    page.SetResult(RaceMode::Normal, false, 4, 3, 4, 5, 950, 1150, 900, 1000, 1300, 500, 70, 1, 3, 2);
+    EXPECT_FALSE(GameManager::needSpecialMissionAnimation);
+    EXPECT_EQ(TextOf(page.labelResult), "RUI_MISSION_FAIL");
+    EXPECT_EQ(TextOf(page.labelButtonOk), "RUI_BUTTON_COMPLETE");
+    EXPECT_EQ(TextOf(page.labelGoalValue), "Top 2 in 3 laps");
+    EXPECT_EQ(TextOf(page.labelGoalResultValue), "Place 4");
+    EXPECT_EQ(TextOf(page.labelGainCoinValue), "70") << "the race's reward, not the coins";
+    EXPECT_EQ(TextOf(page.labelExpDetail), "150/300 (+200)");
+    EXPECT_EQ(TextOf(page.labelLVBefore), "4");
+    EXPECT_EQ(TextOf(page.labelLVAfter), "5");
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(page.labelLVAfter).gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(page.sliderExpAfter->get_value(), 0.5f);
+    EXPECT_FLOAT_EQ(page.mBeforeTuningSlideValue, 0.5f);
+    EXPECT_FALSE(page.spriteButtonOK.activeSelf() || page.spriteButtonRetry.activeSelf());
+
+    page.OnScreenClicked();
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(page.labelTouchMe).gameObject().activeSelf());
+    const float started = page.mBeforeTuningSlideValue;
+    page.OnScreenClicked();
+    scene.RunFrames(5);
+    EXPECT_GT(page.mBeforeTuningSlideValue, started) << "one run of the bar";
+    ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, 400));
+    EXPECT_TRUE(page.spriteButtonRetry.activeSelf());
+    EXPECT_EQ(TextOf(page.labelLVBefore), "5");
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(page.labelLVAfter).gameObject().activeSelf());
+    EXPECT_EQ(TextOf(page.labelExpDetail), "");
+    const int32_t resets = scene.Held().ghostResets;
+    page.OnOKButtonClicked();
+    page.OnOKButtonClicked();
+    EXPECT_EQ(scene.Held().ghostResets, resets + 1) << "TransitionRaceToMain once";
+}
+
 // The cup and clan finishes' answers on the track's frame: an ended cup opens only its notice, the
 // race time passes in seconds (none as 0), a level-up is reported only for a higher level, and the
 // clan record's previous time stays in milliseconds.
@@ -488,13 +762,18 @@ TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
     EXPECT_EQ(clan.rfind("ShowClanRecordResult 40 ", 0), 0u) << clan;
     EXPECT_TRUE(hud->ResultScreen("ClanRecord").activeSelf());
 
+    // The clan mission's target is its race's time, and its bonus pop-up goes to the clan screens.
+    ClanMissionRace clanRace;
+    Orvex::InstallModuleInterface<IClanMissionManager>(&clanRace);
     gc_ls_player_clan_mission_race_finish_ans mission;
     mission.SetResult(1);
-    mission.SetAnswerInfo(WithProps<player_answer_info>({{606, 1}, {372, 300}}));
+    mission.SetAnswerInfo(WithProps<player_answer_info>({{606, 1}, {372, 300}, {15153, 2}}));
     mission.SetMoneyInfo(WithProps<player_money_info>({{315, 900}}));
     hud->OnClanMissionRaceResult(mission, 61234);
+    Orvex::InstallModuleInterface<IClanMissionManager>(nullptr);
     EXPECT_EQ(store.playerCoin(), 900);
-    EXPECT_EQ(LastCall(hud->Calls(), "ShowClanMissionResult"), "ShowClanMissionResult 1 300 0 61234");
+    EXPECT_EQ(LastCall(hud->Calls(), "ShowClanMissionResult"), "ShowClanMissionResult 1 300 60000 61234");
+    EXPECT_EQ(clanRace.bonusPopup, 2);
     EXPECT_TRUE(hud->ResultScreen("ClanMission").activeSelf());
 }
 
@@ -707,6 +986,13 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     const OrvexEngine::GameObject screen = hud->ResultScreen("Cup");
     ASSERT_TRUE(screen.activeSelf());
     CupResultHandler& page = *screen.GetComponent<CupResultHandler>();
+    CoinShop shop;
+    Orvex::InstallModuleInterface<GachaDataManager>(&shop);
+    Localization::instance()->texts().mDictionary = {{"RUI_MISSION_COIN_SHOP_INFO", "New in the shop: {0}"}};
+    AudioRecorder audio;
+    GameSettings& settings = scene.AddGameSettings();
+    settings.user_settings_SoundVolume = 0.25f;
+    const OrvexEngine::AudioSource fanfare = page.m_goLevelUpPopup.AddComponent<OrvexEngine::AudioSource>();
     EXPECT_TRUE(page.mIsSuccess);
     EXPECT_EQ(TextOf(page.labelRecordBeforeValue), "No Record");
     EXPECT_EQ(TextOf(page.labelRecordAfterValue), "01:01.500");
@@ -735,6 +1021,10 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     EXPECT_TRUE(Shown(page.spriteLvUp));
     EXPECT_EQ(TextOf(page.labelGainCoinValue), "10");
     EXPECT_EQ(TextOf(page.m_lbLvPopupLevelValue), "5");
+    EXPECT_FLOAT_EQ(audio.State(fanfare).volume, 0.25f) << "the pop-up sounds at the game's sound volume";
+    EXPECT_EQ(TextOf(page.m_lbLvPopupUnlockInfo).rfind("New in the shop: ", 0), 0u) << "the coin shop's rule last";
+    EXPECT_EQ(shop.marked, std::vector<int32_t>{2020}) << "the first entry level 5 opens";
+    Orvex::InstallModuleInterface<GachaDataManager>(nullptr);
     EXPECT_FALSE(page.spriteButtonOK.activeSelf()) << "not before the pop-up's OK";
 
     page.OnLevelUpPopupOkBtnClicked();

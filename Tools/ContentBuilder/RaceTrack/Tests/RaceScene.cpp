@@ -203,7 +203,7 @@ bool RaceScene::BuildTrack() {
 void RaceScene::OpenEngine() {
     Orvex::ScriptAssemblyManager::AssemblyNameList names;
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
-                                 kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
+                                 Tovrel::Components::kNetAssemblyName, kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
                                  kRaceDriversAssemblyName, kRaceControlAssemblyName, kRaceTrackAssemblyName,
                                  kRaceHudDisplaysAssemblyName, kRaceResultsAssemblyName})
         names.emplace_back(assembly);

@@ -5,6 +5,7 @@
 #include "Assets/data/RaceData.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/startup/GameManager.h"
 #include "Assets/ui/UIPanel.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
@@ -54,6 +55,31 @@ TEST(RaceTrackHud, TheRaceFillsTheDisplayAndItsFinishClearsTheControlsAndAsksFor
     EXPECT_FALSE(hud.ui_object_Inputs);
     EXPECT_FALSE(hud.ui_object_MiniMap);
     EXPECT_FALSE(hud.ui_object_RaceCountdown);
+}
+
+// A mission race ends on the prefab's rank panel, a row for each of the four cars by its place,
+// before any result is asked for.
+TEST(RaceTrackHud, AMissionRaceEndsOnTheRankPanelWithARowForEachCar) {
+    GameManager::isPlayMission = true;
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
+    ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    const bool shown = scene.RunUntil([&] { return hud.goMissionRank.activeSelf(); }, 5000);
+    GameManager::isPlayMission = false;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 0);
+    const OrvexEngine::Transform list = hud.goMissionRankList.transform();
+    const auto name = [&](int32_t row) {
+        return TextOf(list.Find(std::to_string(row) + "/Label_name").gameObject().GetComponent<UILabel>());
+    };
+    const int32_t* places = hud.currentCarToRank->begin();
+    for (int32_t car = 0; car < 4; ++car)
+        EXPECT_EQ(name(places[car] + 1), scene.Race().raceCarData[car]->userName) << car;
+    EXPECT_EQ(name(5), "");
+    EXPECT_TRUE(list.Find(std::to_string(places[0] + 1) + "/Sprite_name_on").gameObject().activeSelf());
+    EXPECT_FALSE(hud.goMissionRank.transform().Find("NextButton").gameObject().activeSelf());
 }
 
 } // namespace

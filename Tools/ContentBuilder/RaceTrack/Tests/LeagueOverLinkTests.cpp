@@ -1,0 +1,150 @@
+// A four-car league race on the track reported through the game's own lobby link: the display's
+// finish request goes over loopback to the game server's lobby listener, whose answer opens the
+// league page; OK after the new record leads to the race ranking, whose Next returns to the main
+// scene.
+#include "Tools/ContentBuilder/RaceTrack/Tests/LeaguePeerRace.h"
+#include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+#include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
+
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
+#include "Assets/data/LeagueManager.h"
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/RaceData.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/LobbyConnector.h"
+#include "Assets/net/Components/LobbySender.h"
+#include "Assets/net/Components/Tests/LobbyPeers.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/control/RaceManager.h"
+#include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/startup/StartupScripts.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallTable.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace Game::LeagueOverLinkTests {
+namespace {
+
+using namespace brask::protocol;
+
+constexpr int32_t kAnsweredTimeOut = 20000;
+const PlayerBalances& kHeld = kLeagueBalances;
+constexpr int32_t kTrack = 2202;
+
+int32_t Reachable() {
+    return 2;
+}
+
+class LinkEnvironment : public RaceSceneEnvironment {
+public:
+    void SetUp() override {
+        RaceSceneEnvironment::SetUp();
+        // The machine's network cannot be made to change: the device is reachable.
+        Orvex::GetManagedInternalCallTable().Add("OrvexEngine.Application::get_internetReachability",
+                                                 reinterpret_cast<Orvex::ManagedInternalCall>(&Reachable));
+    }
+};
+
+[[maybe_unused]] testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new LinkEnvironment);
+
+class LeagueOverLinkTest : public testing::Test, protected Orvex::LobbyPeers {
+protected:
+    LeagueOverLinkTest() : LobbyPeers(kAnsweredTimeOut) {
+        // The track's race is of one lap.
+        m_Lobby->League().SetRaces({{kLeagueRaceNo, {kTrack, 1}}});
+        EXPECT_EQ(StartLeagueRace(m_Lobby->League()), 1);
+    }
+    ~LeagueOverLinkTest() override {
+        RaceManager::raceServerKey = 0;
+        if (m_Connection)
+            OrvexEngine::Object::DestroyImmediate(m_Connection);
+    }
+
+    // The lobby link of the main scene, kept into the race.
+    void Connect() {
+        m_Connection = OrvexEngine::GameObject(OrvexEngine::String("Connection"));
+        AuthConnector* auth = m_Connection.AddComponent<AuthConnector>();
+        m_Connection.AddComponent<LobbyConnector>();
+        m_Connection.AddComponent<LobbySender>();
+        Aim(*auth);
+    }
+    // The store and the league as the main scene left them for this race.
+    static void HoldLeague(RaceScene& scene) {
+        DataStore& store = *scene.AddDataManager().GetStore();
+        store.playerStar(kHeld.trophy);
+        store.playerCoin(kHeld.coin);
+        store.playerGasolineTank(kHeld.gasolineTank);
+        store.playerClanBadge(kHeld.clanBadge);
+        store.playerGachaPoint(kHeld.gachaPoint);
+        store.playerClover(kHeld.clover);
+        PlayerDataManager::get_instance()->game_league_progress = kInLeague.playerLeagueProgress;
+        LeagueState& league = *LeagueManager::GetState();
+        league.m_leagueProgress = kInLeague.leagueProgress;
+        league.m_leagueInfo = std::make_shared<game_league_info>();
+        league.m_leagueInfo->SetPropTable(brask::prop::league_no, kInLeague.leagueNo);
+        RaceData& race = scene.Race();
+        race.raceNo = kLeagueRaceNo;
+        race.trackUniqNo = kTrack;
+        race.carNo = kLeagueCar;
+        race.carLv = 5;
+    }
+    // Each frame yields a millisecond to the peers' threads.
+    static bool RunUntil(RaceScene& scene, const std::function<bool()>& done, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (done())
+                return true;
+            scene.RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    OrvexEngine::GameObject m_Connection;
+};
+
+TEST_F(LeagueOverLinkTest, ALeagueRaceEndsOnTheLeaguePageWithTheServersAnswerAndLeadsBackToTheMainScene) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    Connect();
+    HoldLeague(scene);
+    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
+    ASSERT_TRUE(RunUntil(scene, [] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    ASSERT_TRUE(RunUntil(scene, [&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000));
+    const OrvexEngine::GameObject page = hud.ResultScreen("League");
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(RunUntil(scene, [&] { return page.activeSelf(); }, 3000)) << "the server's answer";
+    const std::vector<Orvex::LeagueAnswers::Request> finishes = m_Lobby->League().GetRequests();
+    ASSERT_FALSE(finishes.empty());
+    EXPECT_EQ(finishes.back().kind, Orvex::LeagueKind::kRaceFinish);
+    EXPECT_EQ(finishes.back().fault, "");
+    EXPECT_EQ(finishes.back().answered, 1);
+
+    LeagueResultHandler& league = *page.GetComponent<LeagueResultHandler>();
+    EXPECT_TRUE(league.mIsSuccess) << "the first time on the track is a record";
+    league.EndSpriteResultAnimation();
+    ASSERT_TRUE(RunUntil(scene, [&] { return league.spriteButtonOK.activeSelf(); }, 2000));
+    league.OnOKButtonClicked();
+    const OrvexEngine::GameObject ranking = hud.ResultScreen("LeagueRaceRankChange");
+    ASSERT_TRUE(RunUntil(scene, [&] { return ranking.activeSelf(); }, 100));
+    LeagueRaceRankChange& change = *ranking.GetComponent<LeagueRaceRankChange>();
+    ASSERT_TRUE(RunUntil(scene, [&] { return change.clickEnable; }, 2000));
+    const int32_t resets = scene.Held().ghostResets;
+    change.OnNextButtonClicked();
+    ASSERT_TRUE(RunUntil(scene, [&] { return scene.Held().ghostResets == resets + 1; }, 100))
+        << "TransitionRaceToMain";
+}
+
+} // namespace
+} // namespace Game::LeagueOverLinkTests
