@@ -17,6 +17,7 @@
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GLES/TextureFormatGLES30.h"
 #include "Runtime/GfxDevice/GLES/TextureUploadGLES.h"
+#include "Runtime/GfxDevice/GLES/TextureUploadGLES30.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
@@ -464,8 +465,7 @@ void GfxDeviceGLES::UploadTexture3D(TextureID texture, const uint8_t* data, int3
                                             ? GetTextureFormatGLES30(row.convertTo)
                                             : row;
     if (row.kind == TextureFormatGLES30::kConverted)
-        PrintfConsole("WARNING: no native support for texture format %d, converting to %d!\n", format,
-                      row.convertTo);
+        TextureUploadGLES30::PrintConversionWarning(format, row.convertTo);
     UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
     TextureBindingScope scope(GL_TEXTURE_3D, TextureForUpload(texture));
     int64_t bytes = 0;

@@ -322,6 +322,8 @@ protected:
     // A single-sampled colour renderbuffer surface of the format and size, kept for the next
     // resolve of that kind; 3.0 only.
     RenderSurfaceHandle GetTemporaryColorSurface(uint32_t internalFormat, int32_t width, int32_t height);
+    // The id's GL texture, made and registered on its first upload.
+    uint32_t TextureForUpload(TextureID texture);
 
     GLES2StateBlock m_State;
     // Made by the level's constructor, before its first InvalidateState.
@@ -369,7 +371,6 @@ private:
     void DeletePendingFramebuffers();
     bool EnsureBlitProgram();
     void ReapplyStatesAfterBlit();
-    uint32_t TextureForUpload(TextureID texture);
     // On 2.0 a driver that needs it finishes rendering before an existing texture is re-uploaded.
     void FinishBeforeReupload(TextureID texture);
 

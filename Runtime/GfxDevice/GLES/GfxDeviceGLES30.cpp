@@ -1,5 +1,6 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES30.h"
 
+#include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
 #include "Runtime/GfxDevice/GLES/DynamicGLES3VBO.h"
@@ -10,12 +11,14 @@
 #include "Runtime/GfxDevice/GLES/ImmediateModeGLES30.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceFormatsGLES30.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GLES/TextureUploadGLES30.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace Orvex {
 
@@ -279,6 +282,75 @@ void GfxDeviceGLES30::DeleteTexture(TextureID texture) {
         GLuint spare = 0;
         GL().genTextures(1, &spare);
     }
+}
+
+void GfxDeviceGLES30::BindForUpload(TextureID texture, int32_t dimension) {
+    TextureForUpload(texture);
+    constexpr int32_t kFragmentStage = 2;
+    SetTexture(kFragmentStage, 0, 0, texture, dimension, std::numeric_limits<float>::infinity());
+    GL().pixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void GfxDeviceGLES30::UploadTexture2D(TextureID texture, int32_t dimension, const uint8_t* data,
+                                      int32_t dataSize, int32_t width, int32_t height, int32_t format,
+                                      int32_t mipCount, uint32_t, int32_t skipMipLevels, int32_t,
+                                      int32_t colorSpace) {
+    constexpr int32_t kDimension2D = 2;
+    if (dimension != kDimension2D || width <= 0 || height <= 0 || mipCount <= 0) {
+        ReportErrorFormat(0, "Texture %d of dimension %d, %dx%d with %d levels cannot be uploaded", texture,
+                          dimension, width, height, mipCount);
+        return;
+    }
+    TextureUploadGLES30 upload(format, colorSpace);
+    BindForUpload(texture, kDimension2D);
+    // A skip at or past the count would leave no level at all.
+    const int32_t skip = std::clamp(skipMipLevels, 0, mipCount - 1);
+    int64_t skipped = 0;
+    for (int32_t level = 0; level < skip; ++level)
+        skipped += TextureUploadGLES30::GetLevelDataSize(format, std::max(1, width >> level),
+                                                         std::max(1, height >> level));
+    const int64_t left = data == nullptr ? 0 : std::max<int64_t>(dataSize - skipped, 0);
+    int64_t bytes = 0;
+    const int32_t sent = upload.UploadLevels(GL_TEXTURE_2D, left > 0 ? data + skipped : nullptr, left,
+                                             std::max(1, width >> skip), std::max(1, height >> skip),
+                                             mipCount - skip, bytes);
+    // The last level sent, so that a chain the data cut short stays complete.
+    GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::max(sent, 1) - 1);
+    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
+    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(bytes), this, __FILE__, __LINE__);
+}
+
+void GfxDeviceGLES30::UploadTextureCube(TextureID texture, const uint8_t* data, int32_t dataSize,
+                                        int32_t faceDataSize, int32_t size, int32_t format, int32_t mipCount,
+                                        uint32_t, int32_t colorSpace) {
+    if (data == nullptr || faceDataSize < 0 || dataSize / 6 < faceDataSize || size <= 0) {
+        ReportErrorFormat(0, "Cube texture %d holds %d bytes, not six faces of %d", texture, dataSize,
+                          faceDataSize);
+        return;
+    }
+    constexpr int32_t kDimensionCube = 4;
+    TextureUploadGLES30 upload(format, colorSpace);
+    BindForUpload(texture, kDimensionCube);
+    int64_t bytes = 0;
+    int32_t sent = mipCount;
+    for (int32_t face = 0; face < 6; ++face)
+        sent = std::min(sent, upload.UploadLevels(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face),
+                                                  data + static_cast<ptrdiff_t>(face) * faceDataSize,
+                                                  faceDataSize, size, size, mipCount, bytes));
+    GL().texParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAX_LEVEL, std::max(sent, 1) - 1);
+    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
+    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(bytes), this, __FILE__, __LINE__);
+}
+
+void GfxDeviceGLES30::UploadTextureSubData2D(TextureID texture, const uint8_t* data, int32_t dataSize,
+                                             int32_t mipLevel, int32_t x, int32_t y, int32_t width,
+                                             int32_t height, int32_t format, int32_t) {
+    if (GetNativeTexture(texture) == 0)
+        return;
+    // Compressed rectangles take the plain internal format the texture was made with.
+    TextureUploadGLES30 upload(format, 0);
+    BindForUpload(texture, 2);
+    upload.UploadSubImage(data, dataSize, mipLevel, x, y, width, height);
 }
 
 void GfxDeviceGLES30::InvalidateState() {

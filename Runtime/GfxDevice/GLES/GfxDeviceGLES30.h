@@ -33,6 +33,18 @@ public:
     using GfxDeviceGLES::SetRenderTargets;
     void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
                           int32_t mipLevel, int32_t cubeFace) override;
+    // Through the device's table of texture formats (TextureUploadGLES30), bound on unit 0: a skip
+    // at or past the mip count leaves the last level, and the level limit is the last level sent.
+    void UploadTexture2D(TextureID texture, int32_t dimension, const uint8_t* data, int32_t dataSize,
+                         int32_t width, int32_t height, int32_t format, int32_t mipCount,
+                         uint32_t uploadFlags, int32_t skipMipLevels, int32_t usageMode,
+                         int32_t colorSpace) override;
+    void UploadTextureSubData2D(TextureID texture, const uint8_t* data, int32_t dataSize, int32_t mipLevel,
+                                int32_t x, int32_t y, int32_t width, int32_t height, int32_t format,
+                                int32_t colorSpace) override;
+    void UploadTextureCube(TextureID texture, const uint8_t* data, int32_t dataSize, int32_t faceDataSize,
+                           int32_t size, int32_t format, int32_t mipCount, uint32_t uploadFlags,
+                           int32_t colorSpace) override;
     // The emulator's driver gets a spare texture name made after each deletion.
     void DeleteTexture(TextureID texture) override;
 
@@ -70,6 +82,8 @@ protected:
     bool ActiveTargetHasColor() const override;
 
 private:
+    // Makes the id's texture on first need, binds it on unit 0 and unpacks byte-aligned rows.
+    void BindForUpload(TextureID texture, int32_t dimension);
     // Reads the rectangle after resolving the bound framebuffer's colour into a temporary of the
     // format, as large as the rectangle's far corner; the bound framebuffer is bound again.
     bool CaptureThroughTemporary(uint32_t internalFormat, int32_t x, int32_t y, int32_t width, int32_t height,
