@@ -164,6 +164,32 @@ void GLES3VBO::UnmapVertexStream(int32_t stream) {
         UploadVertices(m_Ring[m_Current]);
 }
 
+void GLES3VBO::EnsureTransformFeedbackEntry(int32_t entry) {
+    DataBufferGLES30*& buffer = m_Ring[entry];
+    if (buffer != nullptr && buffer->GetKind() == kDataBufferTransformFeedback)
+        return;
+    ReleasePooledBuffer(buffer);
+    buffer = BufferManagerGLES30::Get().AcquireBuffer(GetDataSize(), kDataBufferTransformFeedback);
+    if (GetVertexCopy() != nullptr)
+        buffer->RecreateWithData(static_cast<int32_t>(GetDataSize()), GetVertexCopy());
+    else
+        buffer->EnsureSize(static_cast<int32_t>(GetDataSize()));
+}
+
+uint32_t GLES3VBO::GetTransformFeedbackTarget() {
+    EnsureTransformFeedbackEntry(m_Current);
+    if (m_Ring[m_Current]->IsInUse()) {
+        m_Current = (m_Current + 1) % kRingSize;
+        EnsureTransformFeedbackEntry(m_Current);
+    }
+    m_Ring[m_Current]->RecordUpdate();
+    return m_Ring[m_Current]->GetBuffer();
+}
+
+uint32_t GetTransformFeedbackTargetGLES30(GLES3VBO& buffer) {
+    return buffer.GetTransformFeedbackTarget();
+}
+
 uint32_t GLES3VBO::GetRuntimeMemorySize() const {
     uint32_t bytes = m_IndexBuffer != nullptr ? static_cast<uint32_t>(m_IndexBuffer->GetSize()) : 0;
     for (const DataBufferGLES30* buffer : m_Ring)

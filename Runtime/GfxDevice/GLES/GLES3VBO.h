@@ -39,11 +39,17 @@ public:
     bool IsUsingSourceIndices() const override { return true; }
     // The pooled buffers' sizes.
     uint32_t GetRuntimeMemorySize() const override;
+    // The buffer transform-feedback skinning writes the deformed vertices into, which draws then
+    // read: a transform-feedback buffer of the ring, the next one while the GPU may still read it.
+    // Stream 0 leads the buffer, so the feedback overwrites it and leaves the other streams.
+    uint32_t GetTransformFeedbackTarget();
 
 private:
     static constexpr int32_t kRingSize = 3;
 
     void ReleaseVertexBuffers();
+    // The ring entry holds a transform-feedback buffer with the other streams' bytes.
+    void EnsureTransformFeedbackEntry(int32_t entry);
     void UploadVertices(DataBufferGLES30*& buffer);
     void Draw(const VertexChannelBindings& bindings, DataBufferGLES30* indices, uint32_t firstIndexByte,
               uint32_t indexCount, int32_t topology, uint32_t vertexCount);
@@ -57,5 +63,8 @@ private:
     std::vector<uint16_t> m_IndexCopy;
     DataBufferGLES30* m_IndexBuffer = nullptr;
 };
+
+// The GL name of the buffer's transform-feedback output.
+uint32_t GetTransformFeedbackTargetGLES30(GLES3VBO& buffer);
 
 } // namespace Orvex

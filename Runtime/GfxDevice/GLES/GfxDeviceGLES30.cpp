@@ -8,10 +8,13 @@
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESEnums.h"
+#include "Runtime/GfxDevice/GLES/GLESProgramCache.h"
 #include "Runtime/GfxDevice/GLES/ImmediateModeGLES30.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceFormatsGLES30.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GLES/TextureUploadGLES30.h"
+#include "Runtime/GfxDevice/GLES/TransformFeedbackSkinning.h"
+#include "Runtime/GfxDevice/GLES/TransformFeedbackSkinningInfo.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
 #include <GLES3/gl3.h>
@@ -50,6 +53,7 @@ GfxDeviceGLES30::GfxDeviceGLES30(const GLESDeviceContextHooks& hooks) : GfxDevic
 }
 
 GfxDeviceGLES30::~GfxDeviceGLES30() {
+    TransformFeedbackSkinning::Get().ReleaseSkinningPrograms();
     m_DynamicVBO.reset();
     ReleaseFixedFunctionPrograms();
     if (GetHooks().deviceDestroyed != nullptr)
@@ -256,6 +260,43 @@ void GfxDeviceGLES30::InvalidateBound(bool color, bool depthStencil) {
         attachments[count++] = GL_STENCIL;
     }
     GL().invalidateFramebuffer(GL_FRAMEBUFFER, count, attachments.data());
+}
+
+void GfxDeviceGLES30::UseProgram(uint32_t program) {
+    UseProgramCached(m_State.currentProgram, program);
+}
+
+GPUSkinningInfo* GfxDeviceGLES30::CreateGPUSkinningInfo() {
+    return GetGLESCaps().hasTransformFeedbackSkinning ? new TransformFeedbackSkinningInfo(*this) : nullptr;
+}
+
+void GfxDeviceGLES30::DeleteGPUSkinningInfo(GPUSkinningInfo* info) {
+    delete info;
+}
+
+void GfxDeviceGLES30::SkinOnGPU(GPUSkinningInfo* info, bool lastThisFrame) {
+    if (info == nullptr)
+        return;
+    info->SkinOnGPU(lastThisFrame);
+    ForgetSkinningBindings();
+}
+
+void GfxDeviceGLES30::UpdateSkinSourceData(GPUSkinningInfo* info, const void* vertexData,
+                                           const BoneInfluence* influences, bool dirty) {
+    if (info != nullptr)
+        info->UpdateSourceData(vertexData, influences, dirty);
+}
+
+void GfxDeviceGLES30::UpdateSkinBonePoses(GPUSkinningInfo* info, int32_t boneCount, const Matrix4x4f* poses) {
+    if (info == nullptr)
+        return;
+    info->UpdateBonePoses(boneCount, poses);
+    ForgetSkinningBindings();
+}
+
+void GfxDeviceGLES30::ForgetSkinningBindings() {
+    m_State.textureUnits[0].texture = -1;
+    m_State.uniformBuffers.ForgetBoundSlot(0);
 }
 
 VBO* GfxDeviceGLES30::CreateVBO() {

@@ -56,6 +56,19 @@ public:
     void SetTexture(int32_t shaderStage, int32_t unit, int32_t samplerUnit, TextureID texture,
                     int32_t dimension, float mipBias) override;
 
+    // glUseProgram unless the program is in use already.
+    void UseProgram(uint32_t program);
+
+    // Skinning by transform feedback into the meshes' vertex buffers (TransformFeedbackSkinningInfo),
+    // where the caps allow it; a null info is ignored. The skinning passes bind their own uniform
+    // block, texture and program: the device's records of those are forgotten after them.
+    GPUSkinningInfo* CreateGPUSkinningInfo() override;
+    void DeleteGPUSkinningInfo(GPUSkinningInfo* info) override;
+    void SkinOnGPU(GPUSkinningInfo* info, bool lastThisFrame) override;
+    void UpdateSkinSourceData(GPUSkinningInfo* info, const void* vertexData, const BoneInfluence* influences,
+                              bool dirty) override;
+    void UpdateSkinBonePoses(GPUSkinningInfo* info, int32_t boneCount, const Matrix4x4f* poses) override;
+
     // Vertex buffers over the buffer pool (GLES3VBO), linked into the device's list so that a lost
     // context rebuilds them; the dynamic buffer is made on first need.
     VBO* CreateVBO() override;
@@ -94,6 +107,9 @@ private:
     static void InvalidateBound(bool color, bool depthStencil);
     // Pending discards of the target just bound; a depth surface without storage keeps its own.
     static void ApplyPendingDiscards(RenderSurfaceBase* color, RenderSurfaceBase* depth);
+
+    // Unit 0 and uniform slot 0 were bound behind the device's records.
+    void ForgetSkinningBindings();
 
     bool m_TargetBound = false;
     std::unique_ptr<DynamicGLES3VBO> m_DynamicVBO;

@@ -239,16 +239,7 @@ TEST_F(GLES30DrawTest, ImmediateCoordinatesReachEveryUnitAtOnceButOnlyTheFirstEi
 VBO* MakeQuadMesh(GfxDevice& device) {
     static const Vertex vertices[4] = {
         {{-1, -1, 0}, {0, 0, 1}}, {{1, -1, 0}, {0, 0, 1}}, {{1, 1, 0}, {0, 0, 1}}, {{-1, 1, 0}, {0, 0, 1}}};
-    VertexBufferData data;
-    data.channels[kShaderChannelVertex] = {0, 0, 0, 3};
-    data.channels[kShaderChannelNormal] = {0, 12, 0, 3};
-    data.streams[0].channelMask = (1u << kShaderChannelVertex) | (1u << kShaderChannelNormal);
-    data.streams[0].stride = sizeof(Vertex);
-    data.buffer = reinterpret_cast<const uint8_t*>(vertices);
-    data.bufferSize = sizeof(vertices);
-    data.vertexCount = 4;
-    VBO* mesh = device.CreateVBO();
-    mesh->UpdateVertexData(data);
+    VBO* mesh = CreatePositionNormalMesh(device, vertices[0].position, 4);
     static const uint16_t corners[4] = {0, 1, 2, 3};
     IndexBufferData indices;
     indices.indices = corners;
