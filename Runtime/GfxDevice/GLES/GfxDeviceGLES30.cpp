@@ -4,6 +4,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
 #include "Runtime/GfxDevice/GLES/DynamicGLES3VBO.h"
+#include "Runtime/GfxDevice/GLES/FramebufferCacheGLES30.h"
 #include "Runtime/GfxDevice/GLES/GLES3VBO.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
@@ -107,10 +108,18 @@ void GfxDeviceGLES30::ReloadResources() {
 
 void GfxDeviceGLES30::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
                                        RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
+    const FramebufferAttachmentsGLES30 target = TargetAttachments(colorCount, colors, depth, mipLevel, cubeFace);
+    if (m_TargetBound && target == m_ActiveTarget && m_ActiveContext == GetCurrentGLESContext() &&
+        m_ActiveGeneration == GetFramebufferGeneration())
+        return;
     const bool hadColor = ActiveTargetHasColor();
-    GfxDeviceGLES::SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
+    if (!BindRenderTargets(target))
+        return;
     m_TargetBound = true;
-    ApplyPendingDiscards(GetActiveRenderColorSurface(0), GetActiveRenderDepthSurface());
+    m_ActiveTarget = target;
+    m_ActiveContext = GetCurrentGLESContext();
+    m_ActiveGeneration = GetFramebufferGeneration();
+    ApplyPendingDiscards(target);
     // The colour mask the blend state gave depends on the target having colour.
     if (ActiveTargetHasColor() != hadColor)
         m_State.currentBlendState = nullptr;
@@ -225,34 +234,44 @@ void GfxDeviceGLES30::ResolveDepthIntoTexture(RenderSurfaceHandle color, RenderS
 void GfxDeviceGLES30::DiscardContents(RenderSurfaceHandle& surface) {
     if (surface == nullptr || !OwnsSurface(surface))
         return;
-    const bool color = GetActiveRenderColorSurface(0) == surface;
+    uint32_t colorSlots = 0;
+    for (int32_t slot = 0; slot < FramebufferAttachmentsGLES30::kMaxColorAttachments; ++slot)
+        if (GetActiveRenderColorSurface(slot) == surface)
+            colorSlots |= 1u << slot;
     const bool depth = GetActiveRenderDepthSurface() == surface;
-    if (color || depth)
-        InvalidateBound(color, depth);
+    if (colorSlots != 0 || depth)
+        InvalidateBound(colorSlots, depth);
     else
         surface->discardPending = true;
 }
 
-void GfxDeviceGLES30::ApplyPendingDiscards(RenderSurfaceBase* color, RenderSurfaceBase* depth) {
-    const bool colorPending = color != nullptr && color->discardPending;
+void GfxDeviceGLES30::ApplyPendingDiscards(const FramebufferAttachmentsGLES30& target) {
+    uint32_t colorSlots = 0;
+    for (int32_t slot = 0; slot < target.colorCount; ++slot) {
+        RenderSurfaceBase* color = target.color[slot];
+        if (color != nullptr && color->discardPending) {
+            color->discardPending = false;
+            colorSlots |= 1u << slot;
+        }
+    }
+    RenderSurfaceBase* depth = target.depth;
     const bool depthPending = depth != nullptr && depth->discardPending &&
                               (depth->textureName != 0 || depth->renderbufferName != 0);
-    if (colorPending)
-        color->discardPending = false;
     if (depthPending)
         depth->discardPending = false;
-    if (colorPending || depthPending)
-        InvalidateBound(colorPending, depthPending);
+    if (colorSlots != 0 || depthPending)
+        InvalidateBound(colorSlots, depthPending);
 }
 
-void GfxDeviceGLES30::InvalidateBound(bool color, bool depthStencil) {
+void GfxDeviceGLES30::InvalidateBound(uint32_t colorSlots, bool depthStencil) {
     GLint framebuffer = 0;
     GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     const bool object = framebuffer != 0;
-    std::array<GLenum, 3> attachments{};
+    std::array<GLenum, FramebufferAttachmentsGLES30::kMaxColorAttachments + 2> attachments{};
     GLsizei count = 0;
-    if (color)
-        attachments[count++] = object ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
+    for (int32_t slot = 0; slot < FramebufferAttachmentsGLES30::kMaxColorAttachments; ++slot)
+        if ((colorSlots & (1u << slot)) != 0)
+            attachments[count++] = object ? GL_COLOR_ATTACHMENT0 + static_cast<GLenum>(slot) : GL_COLOR;
     if (depthStencil && object)
         attachments[count++] = GL_DEPTH_STENCIL_ATTACHMENT;
     if (depthStencil && !object) {

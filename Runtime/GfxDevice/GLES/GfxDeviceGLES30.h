@@ -30,6 +30,7 @@ public:
     // The pool's buffers die with the context, unlike those their users hold, which are made again.
     // The fixed-function programs and framebuffers went with it too.
     void ReloadResources() override;
+    // Binds at once; the target already bound costs no GL call.
     using GfxDeviceGLES::SetRenderTargets;
     void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
                           int32_t mipLevel, int32_t cubeFace) override;
@@ -102,16 +103,20 @@ private:
     bool CaptureThroughTemporary(uint32_t internalFormat, int32_t x, int32_t y, int32_t width, int32_t height,
                                  uint8_t* rgba);
 
-    // Invalidates the bound framebuffer's colour, depth and stencil as asked, by buffer on the
-    // default framebuffer and by attachment on an object.
-    static void InvalidateBound(bool color, bool depthStencil);
+    // Invalidates the bound framebuffer's colour slots of the mask, depth and stencil as asked, by
+    // buffer on the default framebuffer and by attachment on an object.
+    static void InvalidateBound(uint32_t colorSlots, bool depthStencil);
     // Pending discards of the target just bound; a depth surface without storage keeps its own.
-    static void ApplyPendingDiscards(RenderSurfaceBase* color, RenderSurfaceBase* depth);
+    static void ApplyPendingDiscards(const FramebufferAttachmentsGLES30& target);
 
     // Unit 0 and uniform slot 0 were bound behind the device's records.
     void ForgetSkinningBindings();
 
     bool m_TargetBound = false;
+    // What the bound target is made of, while one is bound, in which context and cache state.
+    FramebufferAttachmentsGLES30 m_ActiveTarget;
+    const void* m_ActiveContext = nullptr;
+    uint64_t m_ActiveGeneration = 0;
     std::unique_ptr<DynamicGLES3VBO> m_DynamicVBO;
 };
 

@@ -379,6 +379,54 @@ TEST_F(GfxDeviceGLES30Test, DiscardsInvalidateTheBoundTargetAtOnceAndOthersAtThe
         m_Device->DestroyRenderSurface(*surface);
 }
 
+TEST_F(GfxDeviceGLES30Test, UpToFourColourTargetsRenderAtOnceThroughOneCachedFramebuffer) {
+    using Calls = std::vector<std::vector<GLenum>>;
+    ASSERT_GE(GetGLESCaps().maxDrawBuffers, 2);
+    const TextureID textures[2] = {m_Device->CreateTextureID(), m_Device->CreateTextureID()};
+    RenderSurfaceHandle colors[2] = {m_Device->CreateRenderColorSurface(textures[0], 4, 4, 1, 0, 2, 0, 0),
+                                     m_Device->CreateRenderColorSurface(textures[1], 4, 4, 1, 0, 2, 0, 0)};
+    // 16-bit depth asked for: 3.0 depth renderbuffers always carry stencil.
+    RenderSurfaceHandle depth = m_Device->CreateRenderDepthSurface(0, 4, 4, 1, 2, 1, 0);
+    m_Device->SetRenderTargets(2, colors, depth, 0, -1);
+    EXPECT_EQ(m_Device->GetActiveRenderColorSurface(1), colors[1]);
+    GLint stencil = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &stencil);
+    EXPECT_EQ(stencil, GL_RENDERBUFFER);
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
+    const GLuint both = GetBoundFramebuffer();
+    for (const TextureID texture : textures)
+        EXPECT_EQ(ReadTexturePixel(m_Device->GetNativeTexture(texture), 2, 2), (GLESTestPixel{0, 255, 0, 255}));
+    // The read bound a framebuffer of its own: the device binds its target again after another.
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    m_Device->SetRenderTargets(2, colors, depth, 0, -1);
+    {
+        // The same target again is known without a GL call; the second slot alone is invalidated.
+        GLESCallCounter<&GLESEntryPoints::bindFramebuffer> binds;
+        InvalidationRecorder invalidations;
+        m_Device->SetRenderTargets(2, colors, depth, 0, -1);
+        m_Device->DiscardContents(colors[1]);
+        EXPECT_EQ(binds.Count(), 0);
+        EXPECT_EQ(invalidations.Take(), (Calls{{GL_COLOR_ATTACHMENT1}}));
+    }
+    // One slot less, or a trailing empty slot, is the single-colour target.
+    RenderSurfaceHandle firstAndEmpty[2] = {colors[0], nullptr};
+    m_Device->SetRenderTargets(2, firstAndEmpty, depth, 0, -1);
+    const GLuint first = GetBoundFramebuffer();
+    EXPECT_NE(first, both);
+    m_Device->SetRenderTargets(1, colors, depth, 0, -1);
+    EXPECT_EQ(GetBoundFramebuffer(), first);
+    EXPECT_EQ(m_Device->GetFramebuffer(colors[0], depth), first);
+    // Destroying the depth surface drops every framebuffer over it.
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    m_Device->DestroyRenderSurface(depth);
+    EXPECT_EQ(glIsFramebuffer(both), GL_FALSE);
+    EXPECT_EQ(glIsFramebuffer(first), GL_FALSE);
+    for (RenderSurfaceHandle& color : colors)
+        m_Device->DestroyRenderSurface(color);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(GfxDeviceGLES30Test, DepthResolvesBlitIntoThePairAndNeedADepthSurface) {
     RenderSurfaceHandle color = m_Device->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
     RenderSurfaceHandle depth = m_Device->CreateRenderDepthSurface(0, 8, 8, 1, 2, 2, 0);
