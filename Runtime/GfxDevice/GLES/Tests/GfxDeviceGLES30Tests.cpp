@@ -330,6 +330,48 @@ TEST_F(GfxDeviceGLES30Test, ScreenshotsReadTargetsOfReadableFormatsAndResolveMul
     }
 }
 
+TEST_F(GfxDeviceGLES30Test, AMultisampledBackBufferIsCapturedAndGrabbedThroughResolves) {
+    ASSERT_GE(GetGLESCaps().maxSamples, 4);
+    // The shell's display: a 4-sample colour renderbuffer in its own framebuffer.
+    GLuint renderbuffer = 0;
+    GLuint framebuffer = 0;
+    glGenRenderbuffers(1, &renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_RGBA8, 16, 16);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+    RenderSurfaceHandle back = m_Device->CreateColorSurface(nullptr, 0, renderbuffer, 16, 16, true, 4, true);
+    m_Device->RegisterFramebuffer(back, nullptr, framebuffer);
+    m_Device->SetBackBufferColorDepthSurface(back, nullptr);
+    m_Device->BeginFrame();
+    EXPECT_EQ(GetBoundFramebuffer(), framebuffer);
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0);
+
+    std::vector<uint8_t> pixels(4 * 4, 7);
+    {
+        GLESCallCounter<&GLESEntryPoints::blitFramebuffer> blits;
+        EXPECT_TRUE(m_Device->CaptureScreenshot(3, 5, 2, 2, pixels.data()));
+        EXPECT_EQ(blits.Count(), 1);
+    }
+    const std::vector<uint8_t> blue = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    EXPECT_EQ(pixels, blue);
+    EXPECT_EQ(GetBoundFramebuffer(), framebuffer);
+
+    const TextureID texture = m_Device->CreateTextureID();
+    RenderSurfaceHandle into = m_Device->CreateRenderColorSurface(texture, 4, 4, 1, 0, 2, 0, 0);
+    m_Device->GrabIntoRenderTexture(into, nullptr, 2, 2, 4, 4);
+    EXPECT_EQ(GetBoundFramebuffer(), framebuffer);
+    EXPECT_EQ(ReadTexturePixel(m_Device->GetNativeTexture(texture), 3, 3), (GLESTestPixel{0, 0, 255, 255}));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    m_Device->EndFrame();
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    m_Device->DestroyRenderSurface(into);
+    m_Device->DestroySurface(back);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &renderbuffer);
+}
+
 // Records the attachment lists of glInvalidateFramebuffer while it lives; the calls still reach GL.
 class InvalidationRecorder {
 public:
