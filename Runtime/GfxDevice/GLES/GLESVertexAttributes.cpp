@@ -83,6 +83,8 @@ GLboolean IsNormalised(int32_t target, uint32_t type) {
 }
 
 void PointAttribute(GLuint location, const GLESVertexArrays& arrays, int32_t channel, GLboolean normalised) {
+    if (arrays.buffers[channel] != 0)
+        GL().bindBuffer(GL_ARRAY_BUFFER, arrays.buffers[channel]);
     GL().vertexAttribPointer(location, arrays.components[channel], arrays.types[channel], normalised,
                              static_cast<GLsizei>(arrays.strides[channel]), arrays.pointers[channel]);
 }
