@@ -466,6 +466,16 @@ TEST_F(GfxDeviceGLES30Test, UpToFourColourTargetsRenderAtOnceThroughOneCachedFra
     EXPECT_EQ(glIsFramebuffer(first), GL_FALSE);
     for (RenderSurfaceHandle& color : colors)
         m_Device->DestroyRenderSurface(color);
+
+    // A cube target without a face renders into +X.
+    RenderSurfaceHandle cube = m_Device->CreateRenderColorSurface(m_Device->CreateTextureID(), 4, 4, 1, 0, 4, 0, 0);
+    m_Device->SetRenderTargets(1, &cube, nullptr, 0, -1);
+    GLint face = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                          GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_CUBE_MAP_FACE, &face);
+    EXPECT_EQ(face, GL_TEXTURE_CUBE_MAP_POSITIVE_X);
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    m_Device->DestroyRenderSurface(cube);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
