@@ -174,7 +174,7 @@ public:
     // A debugging name, which GL does not keep.
     void SetTextureName(TextureID, const char*) override {}
 
-    // Both levels skin on the CPU: there is no GPU skinning object.
+    // 2.0 skins on the CPU: there is no GPU skinning object; 3.0 makes its own.
     GPUSkinningInfo* CreateGPUSkinningInfo() override { return nullptr; }
     void DeleteGPUSkinningInfo(GPUSkinningInfo*) override {}
     void SkinOnGPU(GPUSkinningInfo*, bool) override {}

@@ -5,7 +5,8 @@
 // matrices in uniform blocks) and GLSL programs, but binds its render targets at once, drops the
 // 2.0 driver workarounds and binds 3D textures. Immediate geometry comes from the buffer pool
 // (ImmediateModeGLES30), meshes from pooled vertex buffers (GLES3VBO), per-frame geometry from its
-// dynamic buffer (DynamicGLES3VBO). Its frames advance the process's buffer pool (BufferManagerGLES30).
+// dynamic buffer (DynamicGLES3VBO); skinned meshes are skinned by transform feedback
+// (TransformFeedbackSkinningInfo). Its frames advance the process's buffer pool (BufferManagerGLES30).
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 
 #include <memory>
