@@ -98,6 +98,7 @@ void GfxDeviceGLES30::EndFrame() {
 
 void GfxDeviceGLES30::ReloadResources() {
     m_Immediate->ForgetContextObjects();
+    TransformFeedbackSkinning::Get().OnContextLost();
     BufferManagerGLES30::Get().InvalidateAll();
     if (m_DynamicVBO != nullptr)
         m_DynamicVBO->Recreate();

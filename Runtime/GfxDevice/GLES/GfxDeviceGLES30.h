@@ -29,7 +29,7 @@ public:
     // then the buffer pool's frame advances.
     void EndFrame() override;
     // The pool's buffers die with the context, unlike those their users hold, which are made again.
-    // The fixed-function programs and framebuffers went with it too.
+    // The fixed-function and skinning programs and framebuffers went with it too.
     void ReloadResources() override;
     // Binds at once; the target already bound costs no GL call.
     using GfxDeviceGLES::SetRenderTargets;

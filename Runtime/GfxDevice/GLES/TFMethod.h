@@ -27,6 +27,8 @@ public:
     virtual void BindBones(int32_t location) = 0;
     virtual void UnbindBones() = 0;
     virtual bool SupportsBoneCount(int32_t boneCount) const = 0;
+    // The context went with the method's GL objects: they are dropped without a GL call.
+    virtual void ForgetGLObjects() {}
 
 protected:
     // A staging copy shared by a method's instances, grown to the floats (new ones 0).

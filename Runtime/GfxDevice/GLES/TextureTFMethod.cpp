@@ -57,6 +57,12 @@ void TextureTFMethod::UnbindBones() {
     m_Current = (m_Current + 1) % kTextureCount;
 }
 
+void TextureTFMethod::ForgetGLObjects() {
+    GL().genTextures(kTextureCount, m_Textures);
+    for (int32_t& height : m_AllocatedHeight)
+        height = 0;
+}
+
 bool TextureTFMethod::SupportsBoneCount(int32_t boneCount) const {
     return boneCount <= GetGfxDeviceCaps().maxTextureSize;
 }

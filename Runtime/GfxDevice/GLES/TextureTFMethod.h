@@ -20,6 +20,8 @@ public:
     void BindBones(int32_t location) override;
     void UnbindBones() override;
     bool SupportsBoneCount(int32_t boneCount) const override;
+    // New textures are made in their place, allocated at the next commit.
+    void ForgetGLObjects() override;
 
 private:
     // Shared by every mesh skinned this way: one pose is written at a time.

@@ -129,10 +129,17 @@ bool TransformFeedbackSkinning::EnsureFragmentShader() {
 
 const SkinningProgram* TransformFeedbackSkinning::GetSkinningProgram(const SkinningProgramKey& key) {
     const auto found = m_Programs.find(key);
-    if (found != m_Programs.end())
+    if (found != m_Programs.end() && found->second.program != 0)
         return &found->second;
     if (m_FailedKeys.count(key) != 0)
         return nullptr;
+    // An entry of a lost context is built again where it is, so that infos pointing at it stay valid.
+    if (found != m_Programs.end()) {
+        if (BuildProgram(key, found->second))
+            return &found->second;
+        m_FailedKeys.insert(key);
+        return nullptr;
+    }
     SkinningProgram entry;
     if (!BuildProgram(key, entry)) {
         m_FailedKeys.insert(key);
@@ -142,6 +149,7 @@ const SkinningProgram* TransformFeedbackSkinning::GetSkinningProgram(const Skinn
 }
 
 bool TransformFeedbackSkinning::BuildProgram(const SkinningProgramKey& key, SkinningProgram& entry) {
+    entry = SkinningProgram{};
     if (!EnsureFragmentShader())
         return false;
     const std::string source = GenerateVertexShaderSource(key);
@@ -209,6 +217,15 @@ int32_t TransformFeedbackSkinning::RunQueuedSkinningJobs() {
     return count;
 }
 
+void TransformFeedbackSkinning::OnContextLost() {
+    for (auto& [key, entry] : m_Programs)
+        entry = SkinningProgram{};
+    m_FailedKeys.clear();
+    m_Queue.clear();
+    m_FragmentShader = 0;
+    ++m_Generation;
+}
+
 void TransformFeedbackSkinning::ReleaseSkinningPrograms() {
     for (const auto& [key, entry] : m_Programs) {
         GL().deleteProgram(entry.program);
@@ -221,6 +238,8 @@ void TransformFeedbackSkinning::ReleaseSkinningPrograms() {
     if (m_FragmentShader != 0)
         GL().deleteShader(m_FragmentShader);
     m_FragmentShader = 0;
+    // An info that outlives the device points at no program any more.
+    ++m_Generation;
 }
 
 } // namespace Orvex

@@ -54,6 +54,10 @@ public:
     int32_t GetQueuedJobCount() const { return static_cast<int32_t>(m_Queue.size()); }
     // Deletes the programs and the fragment shader; the device's end.
     void ReleaseSkinningPrograms();
+    // The context went with the programs: their names are dropped without a GL call, and each is
+    // built again in place at its next use. Infos of an older generation drop their own objects.
+    void OnContextLost();
+    uint32_t GetGeneration() const { return m_Generation; }
     int32_t GetProgramCount() const { return static_cast<int32_t>(m_Programs.size()); }
 
 private:
@@ -61,6 +65,7 @@ private:
     bool BuildProgram(const SkinningProgramKey& key, SkinningProgram& entry);
 
     uint32_t m_FragmentShader = 0;
+    uint32_t m_Generation = 0;
     std::map<SkinningProgramKey, SkinningProgram> m_Programs;
     std::set<SkinningProgramKey> m_FailedKeys;
     std::map<std::pair<uint32_t, uint32_t>, TransformFeedbackSkinningInfo*> m_Queue;

@@ -34,7 +34,22 @@ const void* AtByte(int32_t offset) {
 
 } // namespace
 
-TransformFeedbackSkinningInfo::TransformFeedbackSkinningInfo(GfxDeviceGLES30& device) : m_Device(device) {}
+TransformFeedbackSkinningInfo::TransformFeedbackSkinningInfo(GfxDeviceGLES30& device)
+    : m_Device(device), m_Generation(TransformFeedbackSkinning::Get().GetGeneration()) {}
+
+void TransformFeedbackSkinningInfo::DropObjectsOfLostContext() {
+    const uint32_t generation = TransformFeedbackSkinning::Get().GetGeneration();
+    if (generation == m_Generation)
+        return;
+    m_Generation = generation;
+    m_SourceBuffer = 0;
+    m_SourceBufferSize = 0;
+    m_VertexArray = 0;
+    m_TransformFeedback = 0;
+    m_Program = nullptr;
+    if (m_Method != nullptr)
+        m_Method->ForgetGLObjects();
+}
 
 TransformFeedbackSkinningInfo::~TransformFeedbackSkinningInfo() {
     TransformFeedbackSkinning::Get().Dequeue(*this);
@@ -69,6 +84,7 @@ bool TransformFeedbackSkinningInfo::EnsureSkinningSourceBuffer() {
 }
 
 void TransformFeedbackSkinningInfo::UpdateSourceData(const void* vertices, const void* influences, bool force) {
+    DropObjectsOfLostContext();
     const int32_t count = GetVertexCount();
     const int32_t words = GetSkinningSourceWordsPerVertex(GetStride(), GetBonesPerVertex());
     if (vertices == nullptr || influences == nullptr || count <= 0 || GetStride() < 0 ||
@@ -99,6 +115,7 @@ void TransformFeedbackSkinningInfo::UpdateSourceData(const void* vertices, const
 }
 
 void TransformFeedbackSkinningInfo::UpdateBonePoses(int32_t boneCount, const Matrix4x4f* poses) {
+    DropObjectsOfLostContext();
     if (boneCount <= 0 || poses == nullptr || boneCount > std::numeric_limits<int32_t>::max() - 7)
         return;
     const int32_t rounded = (boneCount + 7) & ~7;
@@ -188,6 +205,7 @@ void TransformFeedbackSkinningInfo::BuildVertexArray() {
 }
 
 int32_t TransformFeedbackSkinningInfo::SkinOnGPU(bool last) {
+    DropObjectsOfLostContext();
     TransformFeedbackSkinning& skinning = TransformFeedbackSkinning::Get();
     GetSkinningProgram();
     if (m_VertexArray != 0 && GetDestinationVBO() != nullptr && GetVertexCount() > 0) {

@@ -39,6 +39,9 @@ public:
     uint32_t GetVertexArray() const { return m_VertexArray; }
 
 private:
+    // After the programs' context was lost, the info's own GL objects went with it: they are
+    // dropped without a GL call and made again at their next need.
+    void DropObjectsOfLostContext();
     // Whether the buffer was made anew.
     bool EnsureSkinningSourceBuffer();
     void ChooseMethod();
@@ -55,6 +58,7 @@ private:
     uint32_t m_TransformFeedback = 0;
     const SkinningProgram* m_Program = nullptr;
     bool m_Unskinnable = false;
+    uint32_t m_Generation;
 };
 
 } // namespace Orvex

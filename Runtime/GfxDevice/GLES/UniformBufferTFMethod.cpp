@@ -59,6 +59,11 @@ void UniformBufferTFMethod::UnbindBones() {
     ReleasePooledBuffer(m_Buffer);
 }
 
+void UniformBufferTFMethod::ForgetGLObjects() {
+    ForgetPooledBuffer(m_Buffer);
+    m_Mapped = false;
+}
+
 bool UniformBufferTFMethod::FitsBoneCount(int32_t boneCount) {
     const GLESCaps& caps = GetGLESCaps();
     return caps.useUniformBufferSkinning && caps.maxUniformBlockSize / kBytesPerBone >= boneCount;

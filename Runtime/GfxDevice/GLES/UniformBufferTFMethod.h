@@ -21,6 +21,7 @@ public:
     void BindBones(int32_t location) override;
     void UnbindBones() override;
     bool SupportsBoneCount(int32_t boneCount) const override { return FitsBoneCount(boneCount); }
+    void ForgetGLObjects() override;
     static bool FitsBoneCount(int32_t boneCount);
 
 private:

@@ -241,6 +241,33 @@ TEST_F(TransformFeedbackSkinningTest, TheBoneCountRoundsToEightsAndChoosesTheMet
     EXPECT_FALSE(UniformTFMethod::FitsBoneCount(88));
 }
 
+TEST_F(TransformFeedbackSkinningTest, AfterAContextLossProgramsAndSkinsAreMadeAgainWithoutDeletingTheLostOnes) {
+    const std::vector<Matrix4x4f> bones = TwoBones();
+    GetGLESCaps().useUniformBufferSkinning = false;
+    GetGLESCaps().maxVertexUniformComponents = 0;
+    std::unique_ptr<GPUSkinningInfo> skin = MakeSkin();
+    auto& info = static_cast<TransformFeedbackSkinningInfo&>(*skin);
+    m_Device->UpdateSkinBonePoses(skin.get(), 2, bones.data());
+    m_Device->SkinOnGPU(skin.get(), true);
+    ASSERT_NE(info.GetProgram(), nullptr);
+    const GLuint lostProgram = info.GetProgram()->program;
+    const SkinningProgram* entry = info.GetProgram();
+
+    GLESCallCounter<&GLESEntryPoints::deleteProgram> programs;
+    GLESCallCounter<&GLESEntryPoints::deleteVertexArrays> vertexArrays;
+    GLESCallCounter<&GLESEntryPoints::deleteTextures> textures;
+    m_Device->ReloadResources();
+    m_Device->UpdateSkinSourceData(skin.get(), kQuad, reinterpret_cast<const BoneInfluence*>(kInfluences), false);
+    m_Device->UpdateSkinBonePoses(skin.get(), 2, bones.data());
+    FeedbackTargetLog target;
+    m_Device->SkinOnGPU(skin.get(), true);
+    EXPECT_EQ(programs.Count() + vertexArrays.Count() + textures.Count(), 0);
+    ASSERT_EQ(info.GetProgram(), entry);
+    EXPECT_NE(info.GetProgram()->program, lostProgram);
+    ASSERT_NE(target.Last(), 0u);
+    ExpectVerticesNear(ReadVertices(target.Last(), 5), "after the loss");
+}
+
 TEST_F(TransformFeedbackSkinningTest, AProgramThatCannotBeBuiltLeavesItsMeshesToTheCPUReportedOnce) {
     const auto original = GL().linkProgram;
     // Nothing links: the link status stays false.
