@@ -157,7 +157,12 @@ void TransformFeedbackSkinningInfo::WriteBoneMatrices(int32_t boneCount, const M
 void TransformFeedbackSkinningInfo::GetSkinningProgram() {
     if (m_VertexArray != 0 || m_Unskinnable || m_Method == nullptr || m_SourceBuffer == 0)
         return;
-    const SkinningProgramKey key{GetChannelMask(), GetBonesPerVertex(), m_Method->GetKind(), m_MaxBoneCount};
+    // Only position, normal and tangent shape the program.
+    constexpr uint32_t kSkinnedChannels = TransformFeedbackSkinning::kChannelPosition |
+                                          TransformFeedbackSkinning::kChannelNormal |
+                                          TransformFeedbackSkinning::kChannelTangent;
+    const SkinningProgramKey key{GetChannelMask() & kSkinnedChannels, GetBonesPerVertex(), m_Method->GetKind(),
+                                 m_MaxBoneCount};
     m_Program = TransformFeedbackSkinning::Get().GetSkinningProgram(key);
     // The program's failure was reported; the mesh stays with the CPU from now on.
     if (m_Program == nullptr) {

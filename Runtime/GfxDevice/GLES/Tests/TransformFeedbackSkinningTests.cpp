@@ -190,7 +190,8 @@ TEST_F(TransformFeedbackSkinningTest, EachBoneMethodSkinsTheQuadIntoItsVertexBuf
 TEST_F(TransformFeedbackSkinningTest, SkinsQueueUntilTheLastOfTheBatchAndMeshesAlikeShareAProgram) {
     const std::vector<Matrix4x4f> bones = TwoBones();
     std::unique_ptr<GPUSkinningInfo> first = MakeSkin();
-    std::unique_ptr<GPUSkinningInfo> second = MakeSkin();
+    // A colour channel beside them does not shape the program.
+    std::unique_ptr<GPUSkinningInfo> second = MakeSkin(kPositionNormal | (1u << 2));
     ASSERT_NE(first, nullptr);
     m_Device->UpdateSkinBonePoses(first.get(), 2, bones.data());
     m_Device->UpdateSkinBonePoses(second.get(), 7, std::vector<Matrix4x4f>(7, bones[0]).data());
