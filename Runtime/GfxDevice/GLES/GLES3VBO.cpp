@@ -25,18 +25,33 @@ GLES3VBO::~GLES3VBO() {
 }
 
 void GLES3VBO::ReleaseVertexBuffers() {
-    for (DataBufferGLES30*& buffer : m_Ring)
-        ReleasePooledBuffer(buffer);
-    m_Current = 0;
+    for (StreamRing& stream : m_Rings) {
+        for (DataBufferGLES30*& buffer : stream.ring)
+            ReleasePooledBuffer(buffer);
+        stream.current = 0;
+    }
 }
 
-void GLES3VBO::UploadVertices(DataBufferGLES30*& buffer) {
+uint32_t GLES3VBO::StreamBytes(int32_t stream) const {
+    return GetStream(stream).channelMask == 0 ? 0 : GetStream(stream).stride * GetVertexCount();
+}
+
+void GLES3VBO::UploadStream(int32_t stream, DataBufferGLES30*& buffer) {
+    const uint32_t bytes = StreamBytes(stream);
     const int32_t kind =
-        HasStreamWithMode(kStreamDynamic) ? kDataBufferDynamicVertex : kDataBufferStaticVertex;
+        GetVertexStreamMode(stream) == kStreamDynamic ? kDataBufferDynamicVertex : kDataBufferStaticVertex;
     if (buffer == nullptr)
-        buffer = BufferManagerGLES30::Get().AcquireBuffer(GetDataSize(), kind);
-    buffer->RecreateWithData(static_cast<int32_t>(GetDataSize()), GetVertexCopy());
-    m_Device.GetFrameStats().AddVBOUpload(GetDataSize());
+        buffer = BufferManagerGLES30::Get().AcquireBuffer(bytes, kind);
+    buffer->RecreateWithData(static_cast<int32_t>(bytes), GetStreamPointer(stream));
+    m_Device.GetFrameStats().AddVBOUpload(bytes);
+}
+
+void GLES3VBO::UploadStreams() {
+    if (GetVertexCopy() == nullptr)
+        return;
+    for (int32_t stream = 0; stream < kVertexStreamCount; ++stream)
+        if (StreamBytes(stream) > 0)
+            UploadStream(stream, m_Rings[stream].ring[0]);
 }
 
 void GLES3VBO::UpdateVertexData(const VertexBufferData& data) {
@@ -44,8 +59,7 @@ void GLES3VBO::UpdateVertexData(const VertexBufferData& data) {
     BufferVertexData(data);
     for (int32_t channel = 0; channel < kVertexChannelCount; ++channel)
         m_LayoutChannels[channel] = data.channels[channel];
-    if (GetDataSize() > 0 && GetVertexCopy() != nullptr)
-        UploadVertices(m_Ring[0]);
+    UploadStreams();
 }
 
 void GLES3VBO::UpdateIndexData(const uint16_t* indices, uint32_t indexCount) {
@@ -109,20 +123,27 @@ void GLES3VBO::DrawCustomIndexed(const VertexChannelBindings& bindings, const ui
 
 void GLES3VBO::Draw(const VertexChannelBindings& bindings, DataBufferGLES30* indices, uint32_t firstIndexByte,
                     uint32_t indexCount, int32_t topology, uint32_t vertexCount) {
-    DataBufferGLES30* vertices = m_Ring[m_Current];
-    if (indices == nullptr || vertices == nullptr || indexCount == 0 || topology < 0 ||
-        topology > kTopologyPoints)
+    if (indices == nullptr || indexCount == 0 || topology < 0 || topology > kTopologyPoints)
         return;
     uint32_t streamChannels = 0;
-    for (int32_t stream = 0; stream < kVertexStreamCount; ++stream)
-        streamChannels |= GetStream(stream).channelMask;
+    GLESVertexArrays arrays;
+    FillVertexArraysFromCopy(m_LayoutChannels, *this, true, bindings.sourceMask, arrays);
+    for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
+        const int32_t stream = m_LayoutChannels[channel].stream & 3;
+        const DataBufferGLES30* buffer = m_Rings[stream].ring[m_Rings[stream].current];
+        if ((GetStream(stream).channelMask & (1u << channel)) == 0 || buffer == nullptr)
+            continue;
+        streamChannels |= 1u << channel;
+        // Each stream has a buffer of its own: offsets count from its start.
+        arrays.buffers[channel] = buffer->GetBuffer();
+        arrays.pointers[channel] = static_cast<const uint8_t*>(arrays.pointers[channel]) - GetStream(stream).offset;
+    }
+    if (streamChannels == 0)
+        return;
     constexpr int32_t kColorTarget = 2;
     m_Device.SetHasVertexColor((bindings.targetMask & (1u << kColorTarget)) != 0 &&
                                bindings.targetSources[kColorTarget] == kShaderChannelColor);
     m_Device.SetPrimitiveKind(topology);
-    GL().bindBuffer(GL_ARRAY_BUFFER, vertices->GetBuffer());
-    GLESVertexArrays arrays;
-    FillVertexArraysFromCopy(m_LayoutChannels, *this, true, bindings.sourceMask, arrays);
     SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~streamChannels);
     m_Device.BeforeDrawCall(false);
     if (m_Device.DrawHasProgram()) {
@@ -135,17 +156,20 @@ void GLES3VBO::Draw(const VertexChannelBindings& bindings, DataBufferGLES30* ind
             GLESPrimitiveCount(topology == kTopologyQuads ? 0 : topology, indexCount), vertexCount);
     }
     GL().bindBuffer(GL_ARRAY_BUFFER, 0);
-    vertices->RecordRender();
+    for (StreamRing& stream : m_Rings)
+        if (stream.ring[stream.current] != nullptr)
+            stream.ring[stream.current]->RecordRender();
     indices->RecordRender();
 }
 
 void GLES3VBO::Recreate() {
-    for (DataBufferGLES30*& buffer : m_Ring)
-        ForgetPooledBuffer(buffer);
-    m_Current = 0;
+    for (StreamRing& stream : m_Rings) {
+        for (DataBufferGLES30*& buffer : stream.ring)
+            ForgetPooledBuffer(buffer);
+        stream.current = 0;
+    }
     ForgetPooledBuffer(m_IndexBuffer);
-    if (GetDataSize() > 0 && GetVertexCopy() != nullptr)
-        UploadVertices(m_Ring[0]);
+    UploadStreams();
     if (!m_IndexCopy.empty()) {
         const std::vector<uint16_t> indices = m_IndexCopy;
         UpdateIndexData(indices.data(), static_cast<uint32_t>(indices.size()));
@@ -153,22 +177,50 @@ void GLES3VBO::Recreate() {
 }
 
 bool GLES3VBO::MapVertexStream(VertexStreamMapping& out, int32_t stream) {
-    if (m_Ring[m_Current] != nullptr && m_Ring[m_Current]->IsInUse())
-        m_Current = (m_Current + 1) % kRingSize;
+    if (stream < 0 || stream >= kVertexStreamCount)
+        return false;
+    StreamRing& ring = m_Rings[stream];
+    if (ring.ring[ring.current] != nullptr && ring.ring[ring.current]->IsInUse())
+        ring.current = (ring.current + 1) % kRingSize;
     return BufferedVBO::MapVertexStream(out, stream);
 }
 
 void GLES3VBO::UnmapVertexStream(int32_t stream) {
     BufferedVBO::UnmapVertexStream(stream);
-    if (GetDataSize() > 0 && GetVertexCopy() != nullptr)
-        UploadVertices(m_Ring[m_Current]);
+    if (stream >= 0 && stream < kVertexStreamCount && StreamBytes(stream) > 0 && GetVertexCopy() != nullptr)
+        UploadStream(stream, m_Rings[stream].ring[m_Rings[stream].current]);
+}
+
+void GLES3VBO::EnsureTransformFeedbackEntry(int32_t entry) {
+    DataBufferGLES30*& buffer = m_Rings[0].ring[entry];
+    if (buffer != nullptr && buffer->GetKind() == kDataBufferTransformFeedback)
+        return;
+    ReleasePooledBuffer(buffer);
+    buffer = BufferManagerGLES30::Get().AcquireBuffer(StreamBytes(0), kDataBufferTransformFeedback);
+    buffer->EnsureSize(static_cast<int32_t>(StreamBytes(0)));
+}
+
+uint32_t GLES3VBO::GetTransformFeedbackTarget() {
+    StreamRing& stream = m_Rings[0];
+    EnsureTransformFeedbackEntry(stream.current);
+    if (stream.ring[stream.current]->IsInUse()) {
+        stream.current = (stream.current + 1) % kRingSize;
+        EnsureTransformFeedbackEntry(stream.current);
+    }
+    stream.ring[stream.current]->RecordUpdate();
+    return stream.ring[stream.current]->GetBuffer();
+}
+
+uint32_t GetTransformFeedbackTargetGLES30(GLES3VBO& buffer) {
+    return buffer.GetTransformFeedbackTarget();
 }
 
 uint32_t GLES3VBO::GetRuntimeMemorySize() const {
     uint32_t bytes = m_IndexBuffer != nullptr ? static_cast<uint32_t>(m_IndexBuffer->GetSize()) : 0;
-    for (const DataBufferGLES30* buffer : m_Ring)
-        if (buffer != nullptr)
-            bytes += static_cast<uint32_t>(buffer->GetSize());
+    for (const StreamRing& stream : m_Rings)
+        for (const DataBufferGLES30* buffer : stream.ring)
+            if (buffer != nullptr)
+                bytes += static_cast<uint32_t>(buffer->GetSize());
     return bytes;
 }
 

@@ -393,6 +393,10 @@ void InitGLES30Caps(const GLESCapsSource& source, GLESExtensionEntries& entries,
         formats[code] = halves;
     glesCaps.isMaliEmulator = Contains(source.renderer, "Mali OpenGL ES Emulator");
     glesCaps.mapDynamicBuffers = !glesCaps.gpuIsAdreno || glesCaps.avoidBufferSubData;
+    glesCaps.hasTransformFeedbackSkinning = true;
+    glesCaps.useUniformBufferSkinning = !glesCaps.gpuIsAdreno;
+    glesCaps.maxUniformBlockSize = QueryInteger(GL_MAX_UNIFORM_BLOCK_SIZE);
+    glesCaps.maxVertexUniformComponents = QueryInteger(GL_MAX_VERTEX_UNIFORM_COMPONENTS);
     InitDeviceFeatureCaps(caps, MaxTexCombinerStagesGLES20(glesCaps.maxVertexAttribs));
 }
 

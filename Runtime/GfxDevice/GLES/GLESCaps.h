@@ -110,6 +110,12 @@ struct GLESCaps {
     bool isMaliEmulator = false;
     // 3.0: dynamic buffers are written through mappings.
     bool mapDynamicBuffers = false;
+    // 3.0 skins on the GPU through transform feedback, with bones in a uniform block where allowed;
+    // the limits choose how the bones reach the skinning program.
+    bool hasTransformFeedbackSkinning = false;
+    bool useUniformBufferSkinning = false;
+    int32_t maxUniformBlockSize = 0;
+    int32_t maxVertexUniformComponents = 0;
 };
 
 // The 3.0 device's vertex layouts name eleven attributes at most.

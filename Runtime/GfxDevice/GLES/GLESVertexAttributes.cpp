@@ -82,19 +82,29 @@ GLboolean IsNormalised(int32_t target, uint32_t type) {
     return target != kTargetPosition && type == GL_BYTE ? GL_TRUE : GL_FALSE;
 }
 
-void PointAttribute(GLuint location, const GLESVertexArrays& arrays, int32_t channel, GLboolean normalised) {
+// bound is the buffer this set-up bound last (kUnknownBuffer before the first), so that one is
+// bound again only when the next attribute reads another.
+constexpr uint32_t kUnknownBuffer = ~0u;
+
+void PointAttribute(GLuint location, const GLESVertexArrays& arrays, int32_t channel, GLboolean normalised,
+                    uint32_t& bound) {
+    if (arrays.buffers[channel] != 0 && arrays.buffers[channel] != bound) {
+        GL().bindBuffer(GL_ARRAY_BUFFER, arrays.buffers[channel]);
+        bound = arrays.buffers[channel];
+    }
     GL().vertexAttribPointer(location, arrays.components[channel], arrays.types[channel], normalised,
                              static_cast<GLsizei>(arrays.strides[channel]), arrays.pointers[channel]);
 }
 
 // Units generating coordinates from a channel read it through their coordinate attribute.
-void FeedTexGenUnits(GfxDevice& device, const GLESVertexArrays& arrays, int32_t channel, bool projected) {
+void FeedTexGenUnits(GfxDevice& device, const GLESVertexArrays& arrays, int32_t channel, bool projected,
+                     uint32_t& bound) {
     for (int32_t unit = 0; unit < kTexGenUnits; ++unit) {
         if (!(projected ? device.IsTextureProjected(unit) : device.IsTexGenEnabled(unit)))
             continue;
         const GLuint location = static_cast<GLuint>(unit + 3);
         GL().enableVertexAttribArray(location);
-        PointAttribute(location, arrays, channel, GL_FALSE);
+        PointAttribute(location, arrays, channel, GL_FALSE, bound);
         g_EnabledVertexAttributes |= 1u << (kTargetTexCoord0 + unit);
     }
 }
@@ -107,6 +117,7 @@ void SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindi
     for (missingChannels &= (1u << kVertexChannelCount) - 1; missingChannels != 0;
          missingChannels &= missingChannels - 1)
         mask &= ~(1u << kDefaultTargetOfChannel[std::countr_zero(missingChannels)]);
+    uint32_t bound = kUnknownBuffer;
     const uint32_t toEnable = mask & ~g_EnabledVertexAttributes;
     const uint32_t toDisable = g_EnabledVertexAttributes & ~mask;
     // Only the targets fed now or enabled before, in the order of their numbers.
@@ -122,13 +133,13 @@ void SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindi
             GL().enableVertexAttribArray(location);
         const int32_t channel = bindings.targetSources[target];
         if (channel >= 0 && channel < kVertexChannelCount)
-            PointAttribute(location, arrays, channel, IsNormalised(target, arrays.types[channel]));
+            PointAttribute(location, arrays, channel, IsNormalised(target, arrays.types[channel]), bound);
     }
     g_EnabledVertexAttributes = mask;
     if (device.AnyTexGenEnabled() && (bindings.sourceMask & (1u << kShaderChannelVertex)) != 0)
-        FeedTexGenUnits(device, arrays, kShaderChannelVertex, false);
+        FeedTexGenUnits(device, arrays, kShaderChannelVertex, false, bound);
     if (device.AnyTextureProjected() && (bindings.sourceMask & (1u << kShaderChannelNormal)) != 0)
-        FeedTexGenUnits(device, arrays, kShaderChannelNormal, true);
+        FeedTexGenUnits(device, arrays, kShaderChannelNormal, true, bound);
 }
 
 void DisableAllVertexAttributes(int32_t maxVertexAttribs) {

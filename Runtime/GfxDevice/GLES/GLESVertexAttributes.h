@@ -21,6 +21,9 @@ struct GLESVertexArrays {
     uint32_t strides[kVertexChannelCount] = {};
     int32_t components[kVertexChannelCount] = {};
     uint32_t types[kVertexChannelCount] = {};
+    // The buffer each channel's offset is in, bound before its attribute is pointed; 0 leaves the
+    // bound buffer as it is.
+    uint32_t buffers[kVertexChannelCount] = {};
 };
 
 // Enables the inputs the bindings feed and disables the others, except those fed by a channel in

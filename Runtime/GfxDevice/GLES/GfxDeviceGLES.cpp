@@ -5,6 +5,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/DynamicVBO.h"
+#include "Runtime/GfxDevice/GLES/FramebufferCacheGLES30.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESEnums.h"
@@ -17,6 +18,7 @@
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GLES/TextureFormatGLES30.h"
 #include "Runtime/GfxDevice/GLES/TextureUploadGLES.h"
+#include "Runtime/GfxDevice/GLES/TextureUploadGLES30.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
@@ -50,10 +52,6 @@ const char* const kBlitFragmentShader = "precision mediump float;\n"
                                         "}\n";
 const GLfloat kFullTargetStrip[] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
 
-const void* CurrentContext() {
-    return eglGetCurrentContext();
-}
-
 GLuint CompileShader(GLenum kind, const char* source) {
     GLuint shader = GL().createShader(kind);
     GL().shaderSource(shader, 1, &source, nullptr);
@@ -66,23 +64,6 @@ GLuint CompileShader(GLenum kind, const char* source) {
         return 0;
     }
     return shader;
-}
-
-const char* FramebufferStatusName(GLenum status) {
-    switch (status) {
-    case GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT:
-        return "GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT";
-    case GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT:
-        return "GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT";
-    case GL_FRAMEBUFFER_INCOMPLETE_DIMENSIONS:
-        return "GL_FRAMEBUFFER_INCOMPLETE_DIMENSIONS";
-    case GL_FRAMEBUFFER_UNSUPPORTED:
-        return "GL_FRAMEBUFFER_UNSUPPORTED";
-    case GL_FRAMEBUFFER_INCOMPLETE_MULTISAMPLE:
-        return "GL_FRAMEBUFFER_INCOMPLETE_MULTISAMPLE";
-    default:
-        return "unknown status";
-    }
 }
 
 // Texture dimensions as the engine numbers them.
@@ -98,33 +79,6 @@ int32_t FaceOfSurface(const RenderSurfaceBase* surface, int32_t cubeFace) {
 
 GLenum TextureTargetOf(const RenderSurfaceBase& surface) {
     return surface.dimension == kTextureDimensionCube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
-}
-
-// A texture is attached at the level, and a cube map by its face; a renderbuffer has neither. A
-// multisampled texture renders through the 2.0 render-to-texture extension.
-void AttachSurface(GLenum attachment, const RenderSurfaceBase& surface, int32_t mipLevel, int32_t face) {
-    const auto attachMultisampled = GL().ext.framebufferTexture2DMultisample;
-    if (surface.textureName != 0 && surface.samples > 1 && attachMultisampled != nullptr) {
-        attachMultisampled(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, surface.textureName, mipLevel,
-                           surface.samples);
-    } else if (surface.textureName != 0) {
-        const GLenum target =
-            face >= 0 ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
-        GL().framebufferTexture2D(GL_FRAMEBUFFER, attachment, target, surface.textureName, mipLevel);
-    } else if (surface.renderbufferName != 0) {
-        GL().framebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, surface.renderbufferName);
-    }
-}
-
-bool IsPackedDepthStencil(uint32_t renderbuffer) {
-    GLint bound = 0;
-    GL().getIntegerv(GL_RENDERBUFFER_BINDING, &bound);
-    GL().bindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    GLint format = 0;
-    GL().getRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_INTERNAL_FORMAT, &format);
-    GL().bindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(bound));
-    // GL_DEPTH24_STENCIL8, the packed format of both 3.0 and the 2.0 extension.
-    return format == 0x88F0;
 }
 
 constexpr GLenum kGLTextureMaxLevelApple = 0x813D;
@@ -192,14 +146,17 @@ GLuint MakeRenderbuffer(GLenum format, int32_t width, int32_t height, int32_t sa
     return name;
 }
 
-// 24-bit depth is packed with stencil where 2.0 has the extension, else 24-bit alone if it can be.
+// 3.0 depth renderbuffers always carry stencil. On 2.0 24-bit depth is packed with stencil where
+// it has the extension, else 24-bit alone if it can be.
 GLenum DepthRenderbufferFormat(bool es30, int32_t depthFormat) {
+    if (es30)
+        return GetDepthBufferInternalFormatGLES30(depthFormat);
     const GLESCaps& caps = GetGLESCaps();
-    if (depthFormat == 2 && (es30 || caps.hasPackedDepthStencil))
+    if (depthFormat == 2 && caps.hasPackedDepthStencil)
         return GL_DEPTH24_STENCIL8;
-    if (depthFormat == 2 && !es30 && caps.hasDepth24)
+    if (depthFormat == 2 && caps.hasDepth24)
         return GL_DEPTH_COMPONENT24_OES;
-    return !es30 && caps.hasNonLinearDepth ? GL_DEPTH_COMPONENT16_NONLINEAR_NV : GL_DEPTH_COMPONENT16;
+    return caps.hasNonLinearDepth ? GL_DEPTH_COMPONENT16_NONLINEAR_NV : GL_DEPTH_COMPONENT16;
 }
 
 // Bytes a pixel of the texture formats a readback fills: 8-bit alpha, RGB, RGBA, ARGB and RGB 5-6-5;
@@ -233,18 +190,6 @@ bool ReadsNatively(int32_t format) {
 
 } // namespace
 
-struct GfxDeviceGLES::Framebuffer {
-    RenderSurfaceHandle color;
-    RenderSurfaceHandle depth;
-    const void* context;
-    uint32_t name;
-    // Made by the device for a context the shell's framebuffer does not live in.
-    bool owned;
-    // The colour texture's level and cube face (-1: not a cube) it renders into.
-    int32_t mipLevel = 0;
-    int32_t cubeFace = -1;
-};
-
 struct GfxDeviceGLES::BlitProgram {
     // Where it was made: only there is the name surely its own when the device goes.
     const void* context = nullptr;
@@ -254,7 +199,7 @@ struct GfxDeviceGLES::BlitProgram {
 };
 
 GfxDeviceGLES::GfxDeviceGLES(Level level, const GLESDeviceContextHooks& hooks)
-    : m_Level(level), m_Hooks(hooks) {
+    : m_Level(level), m_Hooks(hooks), m_FramebufferCache(std::make_unique<FramebufferCacheGLES30>(level == Level::ES30)) {
     InitCommonState();
     m_Renderer = level == Level::ES20 ? kGfxRendererGLES20 : kGfxRendererGLES30;
     m_PerFogModePrograms = true;
@@ -262,13 +207,9 @@ GfxDeviceGLES::GfxDeviceGLES(Level level, const GLESDeviceContextHooks& hooks)
 }
 
 GfxDeviceGLES::~GfxDeviceGLES() {
-    for (const Framebuffer& framebuffer : m_Framebuffers)
-        if (framebuffer.owned && framebuffer.context == CurrentContext())
-            GL().deleteFramebuffers(1, &framebuffer.name);
-    DeletePendingFramebuffers();
     for (RenderSurfaceHandle temporary : m_TemporarySurfaces)
         GL().deleteRenderbuffers(1, &temporary->renderbufferName);
-    if (m_BlitProgram != nullptr && m_BlitProgram->context == CurrentContext()) {
+    if (m_BlitProgram != nullptr && m_BlitProgram->context == GetCurrentGLESContext()) {
         GL().deleteProgram(m_BlitProgram->program);
         GL().deleteBuffers(1, &m_BlitProgram->vertexBuffer);
     }
@@ -464,8 +405,7 @@ void GfxDeviceGLES::UploadTexture3D(TextureID texture, const uint8_t* data, int3
                                             ? GetTextureFormatGLES30(row.convertTo)
                                             : row;
     if (row.kind == TextureFormatGLES30::kConverted)
-        PrintfConsole("WARNING: no native support for texture format %d, converting to %d!\n", format,
-                      row.convertTo);
+        TextureUploadGLES30::PrintConversionWarning(format, row.convertTo);
     UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
     TextureBindingScope scope(GL_TEXTURE_3D, TextureForUpload(texture));
     int64_t bytes = 0;
@@ -626,7 +566,7 @@ bool GfxDeviceGLES::EnsureBlitProgram() {
         return false;
     }
     m_BlitProgram = std::make_unique<BlitProgram>();
-    m_BlitProgram->context = CurrentContext();
+    m_BlitProgram->context = GetCurrentGLESContext();
     m_BlitProgram->program = program;
     m_BlitProgram->positionLocation = GL().getAttribLocation(program, "a_Position");
     GLint arrayBuffer = 0;
@@ -975,32 +915,54 @@ void GfxDeviceGLES::RegisterFramebuffer(RenderSurfaceHandle color, RenderSurface
         ReportError(0, "A framebuffer is registered only for render surfaces of its device");
         return;
     }
-    const void* context = CurrentContext();
-    auto same = [&](const Framebuffer& entry) {
-        return entry.color == color && entry.depth == depth && entry.context == context &&
-               entry.mipLevel == 0 && entry.cubeFace == -1;
-    };
-    for (const Framebuffer& entry : m_Framebuffers)
-        if (same(entry) && entry.owned)
-            GL().deleteFramebuffers(1, &entry.name);
-    std::erase_if(m_Framebuffers, same);
-    m_Framebuffers.push_back(Framebuffer{color, depth, context, framebuffer, false});
+    m_FramebufferCache->Register(FramebufferAttachmentsGLES30::Of(color, depth), framebuffer);
+}
+
+FramebufferAttachmentsGLES30 GfxDeviceGLES::TargetAttachments(int32_t colorCount, const RenderSurfaceHandle* colors,
+                                                              RenderSurfaceHandle depth, int32_t mipLevel,
+                                                              int32_t cubeFace) const {
+    // 2.0 renders into one colour target; 3.0 into as many as it draws into at once.
+    const int32_t limit = m_Level == Level::ES30 ? std::clamp(GetGLESCaps().maxDrawBuffers, 1,
+                                                              FramebufferAttachmentsGLES30::kMaxColorAttachments)
+                                                 : 1;
+    FramebufferAttachmentsGLES30 attachments;
+    for (int32_t slot = 0; colors != nullptr && slot < std::min(colorCount, limit); ++slot) {
+        attachments.color[slot] = colors[slot];
+        // Empty slots at the end do not tell targets apart.
+        if (colors[slot] != nullptr)
+            attachments.colorCount = slot + 1;
+    }
+    attachments.depth = depth;
+    attachments.mipLevel = mipLevel;
+    attachments.face = FaceOfSurface(attachments.color[0], cubeFace);
+    return attachments;
 }
 
 void GfxDeviceGLES::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
                                      RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
-    const RenderSurfaceHandle color = colorCount > 0 ? colors[0] : nullptr;
-    if (!AcceptsTarget(color, depth))
-        return;
-    DeletePendingFramebuffers();
-    StoreRenderTargets(colorCount, colors, depth);
-    if (color == nullptr && depth == nullptr) {
+    BindRenderTargets(TargetAttachments(colorCount, colors, depth, mipLevel, cubeFace));
+}
+
+uint64_t GfxDeviceGLES::GetFramebufferGeneration() const {
+    return m_FramebufferCache->GetGeneration();
+}
+
+bool GfxDeviceGLES::BindRenderTargets(const FramebufferAttachmentsGLES30& attachments) {
+    for (int32_t slot = 0; slot < attachments.colorCount; ++slot)
+        if (!AcceptsTarget(attachments.color[slot], nullptr))
+            return false;
+    if (!AcceptsTarget(nullptr, attachments.depth))
+        return false;
+    m_FramebufferCache->DeletePending();
+    StoreRenderTargets(attachments.colorCount, attachments.color, attachments.depth);
+    if (attachments.colorCount == 0 && attachments.depth == nullptr) {
         GL().bindFramebuffer(GL_FRAMEBUFFER, 0);
-        return;
+        return true;
     }
-    GL().bindFramebuffer(GL_FRAMEBUFFER, FramebufferFor(color, depth, mipLevel, cubeFace));
-    const RenderSurfaceBase& sized = color != nullptr ? *color : *depth;
-    SetViewport(0, 0, static_cast<int32_t>(sized.width), static_cast<int32_t>(sized.height));
+    GL().bindFramebuffer(GL_FRAMEBUFFER, m_FramebufferCache->GetFramebuffer(attachments));
+    const RenderSurfaceBase* sized = attachments.color[0] != nullptr ? attachments.color[0] : attachments.depth;
+    SetViewport(0, 0, static_cast<int32_t>(sized->width), static_cast<int32_t>(sized->height));
+    return true;
 }
 
 bool GfxDeviceGLES::AcceptsTarget(RenderSurfaceHandle color, RenderSurfaceHandle depth) const {
@@ -1013,68 +975,24 @@ bool GfxDeviceGLES::AcceptsTarget(RenderSurfaceHandle color, RenderSurfaceHandle
 
 uint32_t GfxDeviceGLES::GetFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t mipLevel,
                                        int32_t cubeFace) const {
-    const Framebuffer* known =
-        FindFramebuffer(color, depth, CurrentContext(), mipLevel, FaceOfSurface(color, cubeFace));
+    const FramebufferCacheGLES30::Framebuffer* known = m_FramebufferCache->Find(
+        FramebufferAttachmentsGLES30::Of(color, depth, mipLevel, FaceOfSurface(color, cubeFace)),
+        GetCurrentGLESContext());
     return known != nullptr ? known->name : 0;
-}
-
-const GfxDeviceGLES::Framebuffer* GfxDeviceGLES::FindFramebuffer(RenderSurfaceHandle color,
-                                                                 RenderSurfaceHandle depth,
-                                                                 const void* context, int32_t mipLevel,
-                                                                 int32_t cubeFace) const {
-    for (const Framebuffer& entry : m_Framebuffers)
-        if (entry.color == color && entry.depth == depth && entry.context == context &&
-            entry.mipLevel == mipLevel && entry.cubeFace == cubeFace)
-            return &entry;
-    return nullptr;
 }
 
 uint32_t GfxDeviceGLES::FramebufferFor(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t mipLevel,
                                        int32_t cubeFace) {
-    const int32_t face = FaceOfSurface(color, cubeFace);
-    const Framebuffer* known = FindFramebuffer(color, depth, CurrentContext(), mipLevel, face);
-    return known != nullptr ? known->name : MakeOwnFramebuffer(color, depth, mipLevel, face);
-}
-
-uint32_t GfxDeviceGLES::MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth,
-                                           int32_t mipLevel, int32_t face) {
-    GLuint name = 0;
-    GL().genFramebuffers(1, &name);
-    GL().bindFramebuffer(GL_FRAMEBUFFER, name);
-    if (color != nullptr)
-        AttachSurface(GL_COLOR_ATTACHMENT0, *color, mipLevel, face);
-    if (depth != nullptr) {
-        AttachSurface(GL_DEPTH_ATTACHMENT, *depth, 0, -1);
-        if (depth->renderbufferName != 0 && IsPackedDepthStencil(depth->renderbufferName))
-            AttachSurface(GL_STENCIL_ATTACHMENT, *depth, 0, -1);
-    }
-    // Checked once, as it is made: a framebuffer is made once per target and context.
-    const GLenum status = GL().checkFramebufferStatus(GL_FRAMEBUFFER);
-    if (status != GL_FRAMEBUFFER_COMPLETE)
-        ReportErrorFormat(0, "Framebuffer is not complete: %s", FramebufferStatusName(status));
-    m_Framebuffers.push_back(Framebuffer{color, depth, CurrentContext(), name, true, mipLevel, face});
-    return name;
+    return m_FramebufferCache->GetFramebuffer(
+        FramebufferAttachmentsGLES30::Of(color, depth, mipLevel, FaceOfSurface(color, cubeFace)));
 }
 
 void GfxDeviceGLES::ForgetFramebuffersOf(RenderSurfaceHandle surface, bool registeredToo) {
-    const void* context = CurrentContext();
-    auto forgotten = [surface, registeredToo](const Framebuffer& entry) {
-        return (entry.color == surface || entry.depth == surface) && (entry.owned || registeredToo);
-    };
-    for (const Framebuffer& entry : m_Framebuffers) {
-        if (!forgotten(entry) || !entry.owned)
-            continue;
-        if (entry.context == context)
-            GL().deleteFramebuffers(1, &entry.name);
-        else
-            m_PendingDeletes.push_back(entry);
-    }
-    std::erase_if(m_Framebuffers, forgotten);
+    m_FramebufferCache->ForgetSurface(surface, registeredToo);
 }
 
 void GfxDeviceGLES::ClearFramebufferCache() {
-    std::erase_if(m_Framebuffers, [](const Framebuffer& entry) { return entry.owned; });
-    m_PendingDeletes.clear();
+    m_FramebufferCache->OnContextLost();
     for (RenderSurfaceHandle temporary : m_TemporarySurfaces)
         DestroySurface(temporary);
     m_TemporarySurfaces.clear();
@@ -1093,16 +1011,6 @@ RenderSurfaceHandle GfxDeviceGLES::GetTemporaryColorSurface(uint32_t internalFor
     temporary->internalFormat = internalFormat;
     m_TemporarySurfaces.push_back(temporary);
     return temporary;
-}
-
-void GfxDeviceGLES::DeletePendingFramebuffers() {
-    const void* context = CurrentContext();
-    std::erase_if(m_PendingDeletes, [context](const Framebuffer& entry) {
-        if (entry.context != context)
-            return false;
-        GL().deleteFramebuffers(1, &entry.name);
-        return true;
-    });
 }
 
 std::unique_ptr<GfxDeviceGLES> CreateGfxDeviceGLES(int32_t api, const GLESDeviceContextHooks& hooks) {

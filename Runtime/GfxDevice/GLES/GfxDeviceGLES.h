@@ -7,6 +7,7 @@
 // fixed-function record and its generated programs; GLSL program slots and the per-draw set-up.
 // It renders in whatever context is current; the shell's context hooks make the main display's
 // context current.
+#include "Runtime/GfxDevice/GLES/FramebufferAttachmentsGLES30.h"
 #include "Runtime/GfxDevice/GLES/GLES2StateBlock.h"
 #include "Runtime/GfxDevice/GLES/GLESDeviceContextHooks.h"
 #include "Runtime/GfxDevice/GfxThreadableDevice.h"
@@ -17,6 +18,7 @@
 namespace Orvex {
 
 class FixedFunctionProgramCachesGLES;
+class FramebufferCacheGLES30;
 class FixedFunctionProgramGLES;
 class ImmediateModeGLES;
 class GLESUniformSetter;
@@ -172,7 +174,7 @@ public:
     // A debugging name, which GL does not keep.
     void SetTextureName(TextureID, const char*) override {}
 
-    // Both levels skin on the CPU: there is no GPU skinning object.
+    // 2.0 skins on the CPU: there is no GPU skinning object; 3.0 makes its own.
     GPUSkinningInfo* CreateGPUSkinningInfo() override { return nullptr; }
     void DeleteGPUSkinningInfo(GPUSkinningInfo*) override {}
     void SkinOnGPU(GPUSkinningInfo*, bool) override {}
@@ -263,10 +265,10 @@ public:
     // now; framebuffers are not shared between contexts, so in any other context the device binds
     // one of its own over the pair's texture and renderbuffers.
     void RegisterFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth, uint32_t framebuffer);
-    // Binds the pair's framebuffer and sets the viewport to the colour surface (else the depth
-    // surface); a null pair is the current context's own framebuffer. One colour target, at the
-    // level and, for a cube map, the face (clamped to 0 to 5); further targets are not rendered
-    // into here.
+    // Binds the target's framebuffer and sets the viewport to the first colour surface (else the
+    // depth surface); no surfaces is the current context's own framebuffer. 2.0 renders into one
+    // colour target, 3.0 into up to four at once; at the level and, for a cube map, the face
+    // (clamped to 0 to 5).
     using GfxThreadableDevice::SetRenderTargets;
     void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
                           int32_t mipLevel, int32_t cubeFace) override;
@@ -309,6 +311,15 @@ protected:
     static void ApplyFrontFaceToGL(bool mirrored, bool userFlip);
     // Both surfaces null or the device's own; others are refused, logged.
     bool AcceptsTarget(RenderSurfaceHandle color, RenderSurfaceHandle depth) const;
+    // Binds the target's framebuffer, made on first need; false, nothing changed, when a surface is
+    // refused.
+    bool BindRenderTargets(const FramebufferAttachmentsGLES30& attachments);
+    // Where the cache stands: equal before and after, the framebuffers bound in between still hold.
+    uint64_t GetFramebufferGeneration() const;
+    // The framebuffer key of a render target: the colour surfaces up to the level's limit, empty
+    // slots at the end left out, and the face of a cube colour surface.
+    FramebufferAttachmentsGLES30 TargetAttachments(int32_t colorCount, const RenderSurfaceHandle* colors,
+                                                   RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) const;
     // The pair's framebuffer in the current context, made on first need.
     uint32_t FramebufferFor(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t mipLevel = 0,
                             int32_t cubeFace = -1);
@@ -322,13 +333,14 @@ protected:
     // A single-sampled colour renderbuffer surface of the format and size, kept for the next
     // resolve of that kind; 3.0 only.
     RenderSurfaceHandle GetTemporaryColorSurface(uint32_t internalFormat, int32_t width, int32_t height);
+    // The id's GL texture, made and registered on its first upload.
+    uint32_t TextureForUpload(TextureID texture);
 
     GLES2StateBlock m_State;
     // Made by the level's constructor, before its first InvalidateState.
     std::unique_ptr<ImmediateModeGLES> m_Immediate;
 
 private:
-    struct Framebuffer;
     struct BlitProgram;
 
     void ApplyFrontFace();
@@ -351,10 +363,6 @@ private:
                                             uint32_t glTexture, uint32_t glRenderbuffer, uint32_t width,
                                             uint32_t height, bool fullPrecision, int32_t samples,
                                             bool backBuffer);
-    const Framebuffer* FindFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth,
-                                       const void* context, int32_t mipLevel, int32_t cubeFace) const;
-    uint32_t MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t mipLevel,
-                                int32_t face);
     // 3.0: a depth texture registered under the id, compared in hardware when sampled.
     RenderSurfaceHandle CreateShadowMapSurface(TextureID texture, int32_t width, int32_t height,
                                                int32_t depthFormat);
@@ -366,18 +374,15 @@ private:
     // Drops the device's own framebuffers over the surface, and the registered ones too when asked;
     // own ones are deleted where their context is current and kept for deletion once it is.
     void ForgetFramebuffersOf(RenderSurfaceHandle surface, bool registeredToo);
-    void DeletePendingFramebuffers();
     bool EnsureBlitProgram();
     void ReapplyStatesAfterBlit();
-    uint32_t TextureForUpload(TextureID texture);
     // On 2.0 a driver that needs it finishes rendering before an existing texture is re-uploaded.
     void FinishBeforeReupload(TextureID texture);
 
     Level m_Level;
     GLESDeviceContextHooks m_Hooks;
     std::vector<std::unique_ptr<RenderSurfaceBase>> m_Surfaces;
-    std::vector<Framebuffer> m_Framebuffers;
-    std::vector<Framebuffer> m_PendingDeletes;
+    std::unique_ptr<FramebufferCacheGLES30> m_FramebufferCache;
     std::vector<RenderSurfaceHandle> m_TemporarySurfaces;
     std::unique_ptr<BlitProgram> m_BlitProgram;
 };

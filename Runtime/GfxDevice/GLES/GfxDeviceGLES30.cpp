@@ -1,21 +1,28 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES30.h"
 
+#include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
 #include "Runtime/GfxDevice/GLES/DynamicGLES3VBO.h"
+#include "Runtime/GfxDevice/GLES/FramebufferCacheGLES30.h"
 #include "Runtime/GfxDevice/GLES/GLES3VBO.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESEnums.h"
+#include "Runtime/GfxDevice/GLES/GLESProgramCache.h"
 #include "Runtime/GfxDevice/GLES/ImmediateModeGLES30.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceFormatsGLES30.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GLES/TextureUploadGLES30.h"
+#include "Runtime/GfxDevice/GLES/TransformFeedbackSkinning.h"
+#include "Runtime/GfxDevice/GLES/TransformFeedbackSkinningInfo.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace Orvex {
 
@@ -47,6 +54,7 @@ GfxDeviceGLES30::GfxDeviceGLES30(const GLESDeviceContextHooks& hooks) : GfxDevic
 }
 
 GfxDeviceGLES30::~GfxDeviceGLES30() {
+    TransformFeedbackSkinning::Get().ReleaseSkinningPrograms();
     m_DynamicVBO.reset();
     ReleaseFixedFunctionPrograms();
     if (GetHooks().deviceDestroyed != nullptr)
@@ -90,6 +98,7 @@ void GfxDeviceGLES30::EndFrame() {
 
 void GfxDeviceGLES30::ReloadResources() {
     m_Immediate->ForgetContextObjects();
+    TransformFeedbackSkinning::Get().OnContextLost();
     BufferManagerGLES30::Get().InvalidateAll();
     if (m_DynamicVBO != nullptr)
         m_DynamicVBO->Recreate();
@@ -100,10 +109,18 @@ void GfxDeviceGLES30::ReloadResources() {
 
 void GfxDeviceGLES30::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
                                        RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
+    const FramebufferAttachmentsGLES30 target = TargetAttachments(colorCount, colors, depth, mipLevel, cubeFace);
+    if (m_TargetBound && target == m_ActiveTarget && m_ActiveContext == GetCurrentGLESContext() &&
+        m_ActiveGeneration == GetFramebufferGeneration())
+        return;
     const bool hadColor = ActiveTargetHasColor();
-    GfxDeviceGLES::SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
+    if (!BindRenderTargets(target))
+        return;
     m_TargetBound = true;
-    ApplyPendingDiscards(GetActiveRenderColorSurface(0), GetActiveRenderDepthSurface());
+    m_ActiveTarget = target;
+    m_ActiveContext = GetCurrentGLESContext();
+    m_ActiveGeneration = GetFramebufferGeneration();
+    ApplyPendingDiscards(target);
     // The colour mask the blend state gave depends on the target having colour.
     if (ActiveTargetHasColor() != hadColor)
         m_State.currentBlendState = nullptr;
@@ -218,34 +235,44 @@ void GfxDeviceGLES30::ResolveDepthIntoTexture(RenderSurfaceHandle color, RenderS
 void GfxDeviceGLES30::DiscardContents(RenderSurfaceHandle& surface) {
     if (surface == nullptr || !OwnsSurface(surface))
         return;
-    const bool color = GetActiveRenderColorSurface(0) == surface;
+    uint32_t colorSlots = 0;
+    for (int32_t slot = 0; slot < FramebufferAttachmentsGLES30::kMaxColorAttachments; ++slot)
+        if (GetActiveRenderColorSurface(slot) == surface)
+            colorSlots |= 1u << slot;
     const bool depth = GetActiveRenderDepthSurface() == surface;
-    if (color || depth)
-        InvalidateBound(color, depth);
+    if (colorSlots != 0 || depth)
+        InvalidateBound(colorSlots, depth);
     else
         surface->discardPending = true;
 }
 
-void GfxDeviceGLES30::ApplyPendingDiscards(RenderSurfaceBase* color, RenderSurfaceBase* depth) {
-    const bool colorPending = color != nullptr && color->discardPending;
+void GfxDeviceGLES30::ApplyPendingDiscards(const FramebufferAttachmentsGLES30& target) {
+    uint32_t colorSlots = 0;
+    for (int32_t slot = 0; slot < target.colorCount; ++slot) {
+        RenderSurfaceBase* color = target.color[slot];
+        if (color != nullptr && color->discardPending) {
+            color->discardPending = false;
+            colorSlots |= 1u << slot;
+        }
+    }
+    RenderSurfaceBase* depth = target.depth;
     const bool depthPending = depth != nullptr && depth->discardPending &&
                               (depth->textureName != 0 || depth->renderbufferName != 0);
-    if (colorPending)
-        color->discardPending = false;
     if (depthPending)
         depth->discardPending = false;
-    if (colorPending || depthPending)
-        InvalidateBound(colorPending, depthPending);
+    if (colorSlots != 0 || depthPending)
+        InvalidateBound(colorSlots, depthPending);
 }
 
-void GfxDeviceGLES30::InvalidateBound(bool color, bool depthStencil) {
+void GfxDeviceGLES30::InvalidateBound(uint32_t colorSlots, bool depthStencil) {
     GLint framebuffer = 0;
     GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     const bool object = framebuffer != 0;
-    std::array<GLenum, 3> attachments{};
+    std::array<GLenum, FramebufferAttachmentsGLES30::kMaxColorAttachments + 2> attachments{};
     GLsizei count = 0;
-    if (color)
-        attachments[count++] = object ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
+    for (int32_t slot = 0; slot < FramebufferAttachmentsGLES30::kMaxColorAttachments; ++slot)
+        if ((colorSlots & (1u << slot)) != 0)
+            attachments[count++] = object ? GL_COLOR_ATTACHMENT0 + static_cast<GLenum>(slot) : GL_COLOR;
     if (depthStencil && object)
         attachments[count++] = GL_DEPTH_STENCIL_ATTACHMENT;
     if (depthStencil && !object) {
@@ -253,6 +280,43 @@ void GfxDeviceGLES30::InvalidateBound(bool color, bool depthStencil) {
         attachments[count++] = GL_STENCIL;
     }
     GL().invalidateFramebuffer(GL_FRAMEBUFFER, count, attachments.data());
+}
+
+void GfxDeviceGLES30::UseProgram(uint32_t program) {
+    UseProgramCached(m_State.currentProgram, program);
+}
+
+GPUSkinningInfo* GfxDeviceGLES30::CreateGPUSkinningInfo() {
+    return GetGLESCaps().hasTransformFeedbackSkinning ? new TransformFeedbackSkinningInfo(*this) : nullptr;
+}
+
+void GfxDeviceGLES30::DeleteGPUSkinningInfo(GPUSkinningInfo* info) {
+    delete info;
+}
+
+void GfxDeviceGLES30::SkinOnGPU(GPUSkinningInfo* info, bool lastThisFrame) {
+    if (info == nullptr)
+        return;
+    info->SkinOnGPU(lastThisFrame);
+    ForgetSkinningBindings();
+}
+
+void GfxDeviceGLES30::UpdateSkinSourceData(GPUSkinningInfo* info, const void* vertexData,
+                                           const BoneInfluence* influences, bool dirty) {
+    if (info != nullptr)
+        info->UpdateSourceData(vertexData, influences, dirty);
+}
+
+void GfxDeviceGLES30::UpdateSkinBonePoses(GPUSkinningInfo* info, int32_t boneCount, const Matrix4x4f* poses) {
+    if (info == nullptr)
+        return;
+    info->UpdateBonePoses(boneCount, poses);
+    ForgetSkinningBindings();
+}
+
+void GfxDeviceGLES30::ForgetSkinningBindings() {
+    m_State.textureUnits[0].texture = -1;
+    m_State.uniformBuffers.ForgetBoundSlot(0);
 }
 
 VBO* GfxDeviceGLES30::CreateVBO() {
@@ -279,6 +343,75 @@ void GfxDeviceGLES30::DeleteTexture(TextureID texture) {
         GLuint spare = 0;
         GL().genTextures(1, &spare);
     }
+}
+
+void GfxDeviceGLES30::BindForUpload(TextureID texture, int32_t dimension) {
+    TextureForUpload(texture);
+    constexpr int32_t kFragmentStage = 2;
+    SetTexture(kFragmentStage, 0, 0, texture, dimension, std::numeric_limits<float>::infinity());
+    GL().pixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void GfxDeviceGLES30::UploadTexture2D(TextureID texture, int32_t dimension, const uint8_t* data,
+                                      int32_t dataSize, int32_t width, int32_t height, int32_t format,
+                                      int32_t mipCount, uint32_t, int32_t skipMipLevels, int32_t,
+                                      int32_t colorSpace) {
+    constexpr int32_t kDimension2D = 2;
+    if (dimension != kDimension2D || width <= 0 || height <= 0 || mipCount <= 0) {
+        ReportErrorFormat(0, "Texture %d of dimension %d, %dx%d with %d levels cannot be uploaded", texture,
+                          dimension, width, height, mipCount);
+        return;
+    }
+    TextureUploadGLES30 upload(format, colorSpace);
+    BindForUpload(texture, kDimension2D);
+    // A skip at or past the count would leave no level at all.
+    const int32_t skip = std::clamp(skipMipLevels, 0, mipCount - 1);
+    int64_t skipped = 0;
+    for (int32_t level = 0; level < skip; ++level)
+        skipped += TextureUploadGLES30::GetLevelDataSize(format, std::max(1, width >> level),
+                                                         std::max(1, height >> level));
+    const int64_t left = data == nullptr ? 0 : std::max<int64_t>(dataSize - skipped, 0);
+    int64_t bytes = 0;
+    const int32_t sent = upload.UploadLevels(GL_TEXTURE_2D, left > 0 ? data + skipped : nullptr, left,
+                                             std::max(1, width >> skip), std::max(1, height >> skip),
+                                             mipCount - skip, bytes);
+    // The last level sent, so that a chain the data cut short stays complete.
+    GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::max(sent, 1) - 1);
+    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
+    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(bytes), this, __FILE__, __LINE__);
+}
+
+void GfxDeviceGLES30::UploadTextureCube(TextureID texture, const uint8_t* data, int32_t dataSize,
+                                        int32_t faceDataSize, int32_t size, int32_t format, int32_t mipCount,
+                                        uint32_t, int32_t colorSpace) {
+    if (data == nullptr || faceDataSize < 0 || dataSize / 6 < faceDataSize || size <= 0) {
+        ReportErrorFormat(0, "Cube texture %d holds %d bytes, not six faces of %d", texture, dataSize,
+                          faceDataSize);
+        return;
+    }
+    constexpr int32_t kDimensionCube = 4;
+    TextureUploadGLES30 upload(format, colorSpace);
+    BindForUpload(texture, kDimensionCube);
+    int64_t bytes = 0;
+    int32_t sent = mipCount;
+    for (int32_t face = 0; face < 6; ++face)
+        sent = std::min(sent, upload.UploadLevels(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face),
+                                                  data + static_cast<ptrdiff_t>(face) * faceDataSize,
+                                                  faceDataSize, size, size, mipCount, bytes));
+    GL().texParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAX_LEVEL, std::max(sent, 1) - 1);
+    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
+    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(bytes), this, __FILE__, __LINE__);
+}
+
+void GfxDeviceGLES30::UploadTextureSubData2D(TextureID texture, const uint8_t* data, int32_t dataSize,
+                                             int32_t mipLevel, int32_t x, int32_t y, int32_t width,
+                                             int32_t height, int32_t format, int32_t) {
+    if (GetNativeTexture(texture) == 0)
+        return;
+    // Compressed rectangles take the plain internal format the texture was made with.
+    TextureUploadGLES30 upload(format, 0);
+    BindForUpload(texture, 2);
+    upload.UploadSubImage(data, dataSize, mipLevel, x, y, width, height);
 }
 
 void GfxDeviceGLES30::InvalidateState() {

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <cstddef>
 
 namespace Orvex {
 

@@ -71,6 +71,11 @@ void UniformBufferListGLES::Apply() {
     }
 }
 
+void UniformBufferListGLES::ForgetBoundSlot(int32_t binding) {
+    if (binding >= 0 && binding < kBindingSlots)
+        m_BoundBuffer[binding] = 0;
+}
+
 void UniformBufferListGLES::Clear() {
     std::fill(std::begin(m_BoundBuffer), std::end(m_BoundBuffer), 0u);
     for (Buffer& buffer : m_Buffers) {

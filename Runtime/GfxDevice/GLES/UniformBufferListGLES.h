@@ -30,6 +30,8 @@ public:
     bool SetData(int32_t index, int32_t offset, const void* bytes, int32_t length);
     // Uploads changed buffers and binds each to its slot unless it is bound there already.
     void Apply();
+    // Another user of the slot bound its own buffer there: the next Apply binds the slot's again.
+    void ForgetBoundSlot(int32_t binding);
     // Deletes every buffer; slots are forgotten.
     void Clear();
 

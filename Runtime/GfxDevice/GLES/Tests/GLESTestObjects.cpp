@@ -1,6 +1,10 @@
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
 
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/GfxDevice/VertexBufferData.h"
+#include "Runtime/GfxDevice/VertexChannelBindings.h"
 
 #include <GLES3/gl3.h>
 
@@ -130,6 +134,21 @@ std::vector<uint8_t> ReadCompressedTexels(int32_t textureFormat, int width, int 
     glDeleteTextures(2, textures);
     glDeleteProgram(program);
     return pixels;
+}
+
+VBO* CreatePositionNormalMesh(GfxDevice& device, const float* vertices, uint32_t vertexCount) {
+    constexpr uint32_t kStride = 6 * sizeof(float);
+    VertexBufferData data;
+    data.channels[kShaderChannelVertex] = {0, 0, 0, 3};
+    data.channels[kShaderChannelNormal] = {0, 12, 0, 3};
+    data.streams[0].channelMask = (1u << kShaderChannelVertex) | (1u << kShaderChannelNormal);
+    data.streams[0].stride = kStride;
+    data.buffer = reinterpret_cast<const uint8_t*>(vertices);
+    data.bufferSize = kStride * vertexCount;
+    data.vertexCount = vertexCount;
+    VBO* mesh = device.CreateVBO();
+    mesh->UpdateVertexData(data);
+    return mesh;
 }
 
 unsigned GetBoundFramebuffer() {

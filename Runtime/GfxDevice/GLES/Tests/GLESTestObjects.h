@@ -6,6 +6,9 @@
 
 namespace Orvex {
 
+class GfxDevice;
+class VBO;
+
 // GL objects and read-backs for the tests of areas above the back end, which do not call GL
 // themselves. Everything works on the calling thread's current context.
 using GLESTestPixel = std::array<uint8_t, 4>;
@@ -35,6 +38,10 @@ unsigned CreateTestTexture(int width, int height, const GLESTestPixel* texels, G
 // the image's size, read back row 0 first. Needs an ES 3 context; empty for another format.
 std::vector<uint8_t> ReadCompressedTexels(int32_t textureFormat, int width, int height,
                                           const std::vector<uint8_t>& blocks);
+
+// A vertex buffer of the device holding vertices of a position and a normal, three floats each, in
+// one stream; no indices.
+VBO* CreatePositionNormalMesh(GfxDevice& device, const float* vertices, uint32_t vertexCount);
 
 unsigned GetBoundFramebuffer();
 // GL's oldest unread error, 0 when there is none.

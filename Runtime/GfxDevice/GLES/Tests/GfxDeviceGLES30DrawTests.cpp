@@ -235,25 +235,21 @@ TEST_F(GLES30DrawTest, ImmediateCoordinatesReachEveryUnitAtOnceButOnlyTheFirstEi
     EXPECT_EQ(m_Errors->Errors().front(), "Invalid unit for texcoord");
 }
 
-// A full-target quad facing the viewer in a pooled vertex buffer, its corners in quad order.
-VBO* MakeQuadMesh(GfxDevice& device) {
-    static const Vertex vertices[4] = {
-        {{-1, -1, 0}, {0, 0, 1}}, {{1, -1, 0}, {0, 0, 1}}, {{1, 1, 0}, {0, 0, 1}}, {{-1, 1, 0}, {0, 0, 1}}};
-    VertexBufferData data;
-    data.channels[kShaderChannelVertex] = {0, 0, 0, 3};
-    data.channels[kShaderChannelNormal] = {0, 12, 0, 3};
-    data.streams[0].channelMask = (1u << kShaderChannelVertex) | (1u << kShaderChannelNormal);
-    data.streams[0].stride = sizeof(Vertex);
-    data.buffer = reinterpret_cast<const uint8_t*>(vertices);
-    data.bufferSize = sizeof(vertices);
-    data.vertexCount = 4;
-    VBO* mesh = device.CreateVBO();
-    mesh->UpdateVertexData(data);
+// The four corners in quad order as the mesh's indices.
+void UseQuadCorners(VBO& mesh) {
     static const uint16_t corners[4] = {0, 1, 2, 3};
     IndexBufferData indices;
     indices.indices = corners;
     indices.count = 4;
-    mesh->UpdateIndexData(indices);
+    mesh.UpdateIndexData(indices);
+}
+
+// A full-target quad facing the viewer in a pooled vertex buffer, its corners in quad order.
+VBO* MakeQuadMesh(GfxDevice& device) {
+    static const Vertex vertices[4] = {
+        {{-1, -1, 0}, {0, 0, 1}}, {{1, -1, 0}, {0, 0, 1}}, {{1, 1, 0}, {0, 0, 1}}, {{-1, 1, 0}, {0, 0, 1}}};
+    VBO* mesh = CreatePositionNormalMesh(device, vertices[0].position, 4);
+    UseQuadCorners(*mesh);
     return mesh;
 }
 
@@ -292,6 +288,50 @@ TEST_F(GLES30DrawTest, APooledMeshDrawsItsQuadsAsTrianglesFromEitherIndexSourceA
     }
     m_Device->DeleteVBO(mesh);
     EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GLES30DrawTest, EachStreamHasItsOwnRingSoAMappedStreamAloneIsWrittenAgain) {
+    // Stream 0 the corners, stream 1 (dynamic) their colours.
+    static const float positions[4][3] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    VertexBufferData data;
+    data.channels[kShaderChannelVertex] = {0, 0, 0, 3};
+    data.channels[kShaderChannelColor] = {1, 0, 2, 1};
+    data.streams[0] = {1u << kShaderChannelVertex, 0, 12, 0};
+    data.streams[1] = {1u << kShaderChannelColor, 48, 4, 0};
+    std::vector<uint8_t> bytes(48 + 16);
+    std::memcpy(bytes.data(), positions, 48);
+    for (int corner = 0; corner < 4; ++corner)
+        bytes[48 + corner * 4] = bytes[48 + corner * 4 + 3] = 255;
+    data.buffer = bytes.data();
+    data.bufferSize = static_cast<uint32_t>(bytes.size());
+    data.vertexCount = 4;
+    VBO* mesh = m_Device->CreateVBO();
+    mesh->SetVertexStreamMode(1, VBO::kStreamDynamic);
+    mesh->UpdateVertexData(data);
+    UseQuadCorners(*mesh);
+    VertexChannelBindings bindings;
+    bindings.Bind(kShaderChannelVertex, 1);
+    bindings.Bind(kShaderChannelColor, 2);
+    mesh->DrawVBO(bindings, 0, 4, 2, 0, 4);
+    ExpectPixelNear(ReadFramebufferPixel(4, 4), {255, 0, 0, 255}, "first colours");
+    const uint32_t twoStreams = mesh->GetRuntimeMemorySize();
+
+    // Drawn this frame, the colours go into a second buffer of their ring; the corners stay put.
+    m_Device->ResetFrameStats();
+    VertexStreamMapping mapped;
+    ASSERT_TRUE(mesh->MapVertexStream(mapped, 1));
+    for (int corner = 0; corner < 4; ++corner) {
+        auto* color = static_cast<uint8_t*>(mapped.data) + corner * 4;
+        color[0] = 0;
+        color[1] = 255;
+    }
+    mesh->UnmapVertexStream(1);
+    EXPECT_EQ(Stats().vboUploadBytes, 16u);
+    EXPECT_GT(mesh->GetRuntimeMemorySize(), twoStreams);
+    mesh->DrawVBO(bindings, 0, 4, 2, 0, 4);
+    ExpectPixelNear(ReadFramebufferPixel(4, 4), {0, 255, 0, 255}, "mapped colours");
+    m_Device->DeleteVBO(mesh);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

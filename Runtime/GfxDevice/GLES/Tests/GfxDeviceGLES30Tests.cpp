@@ -330,6 +330,48 @@ TEST_F(GfxDeviceGLES30Test, ScreenshotsReadTargetsOfReadableFormatsAndResolveMul
     }
 }
 
+TEST_F(GfxDeviceGLES30Test, AMultisampledBackBufferIsCapturedAndGrabbedThroughResolves) {
+    ASSERT_GE(GetGLESCaps().maxSamples, 4);
+    // The shell's display: a 4-sample colour renderbuffer in its own framebuffer.
+    GLuint renderbuffer = 0;
+    GLuint framebuffer = 0;
+    glGenRenderbuffers(1, &renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_RGBA8, 16, 16);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+    RenderSurfaceHandle back = m_Device->CreateColorSurface(nullptr, 0, renderbuffer, 16, 16, true, 4, true);
+    m_Device->RegisterFramebuffer(back, nullptr, framebuffer);
+    m_Device->SetBackBufferColorDepthSurface(back, nullptr);
+    m_Device->BeginFrame();
+    EXPECT_EQ(GetBoundFramebuffer(), framebuffer);
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0);
+
+    std::vector<uint8_t> pixels(4 * 4, 7);
+    {
+        GLESCallCounter<&GLESEntryPoints::blitFramebuffer> blits;
+        EXPECT_TRUE(m_Device->CaptureScreenshot(3, 5, 2, 2, pixels.data()));
+        EXPECT_EQ(blits.Count(), 1);
+    }
+    const std::vector<uint8_t> blue = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    EXPECT_EQ(pixels, blue);
+    EXPECT_EQ(GetBoundFramebuffer(), framebuffer);
+
+    const TextureID texture = m_Device->CreateTextureID();
+    RenderSurfaceHandle into = m_Device->CreateRenderColorSurface(texture, 4, 4, 1, 0, 2, 0, 0);
+    m_Device->GrabIntoRenderTexture(into, nullptr, 2, 2, 4, 4);
+    EXPECT_EQ(GetBoundFramebuffer(), framebuffer);
+    EXPECT_EQ(ReadTexturePixel(m_Device->GetNativeTexture(texture), 3, 3), (GLESTestPixel{0, 0, 255, 255}));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    m_Device->EndFrame();
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    m_Device->DestroyRenderSurface(into);
+    m_Device->DestroySurface(back);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &renderbuffer);
+}
+
 // Records the attachment lists of glInvalidateFramebuffer while it lives; the calls still reach GL.
 class InvalidationRecorder {
 public:
@@ -377,6 +419,64 @@ TEST_F(GfxDeviceGLES30Test, DiscardsInvalidateTheBoundTargetAtOnceAndOthersAtThe
     m_Device->SetRenderTargets(nullptr, nullptr);
     for (RenderSurfaceHandle* surface : {&first, &second, &depth, &noDepth})
         m_Device->DestroyRenderSurface(*surface);
+}
+
+TEST_F(GfxDeviceGLES30Test, UpToFourColourTargetsRenderAtOnceThroughOneCachedFramebuffer) {
+    using Calls = std::vector<std::vector<GLenum>>;
+    ASSERT_GE(GetGLESCaps().maxDrawBuffers, 2);
+    const TextureID textures[2] = {m_Device->CreateTextureID(), m_Device->CreateTextureID()};
+    RenderSurfaceHandle colors[2] = {m_Device->CreateRenderColorSurface(textures[0], 4, 4, 1, 0, 2, 0, 0),
+                                     m_Device->CreateRenderColorSurface(textures[1], 4, 4, 1, 0, 2, 0, 0)};
+    // 16-bit depth asked for: 3.0 depth renderbuffers always carry stencil.
+    RenderSurfaceHandle depth = m_Device->CreateRenderDepthSurface(0, 4, 4, 1, 2, 1, 0);
+    m_Device->SetRenderTargets(2, colors, depth, 0, -1);
+    EXPECT_EQ(m_Device->GetActiveRenderColorSurface(1), colors[1]);
+    GLint stencil = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &stencil);
+    EXPECT_EQ(stencil, GL_RENDERBUFFER);
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
+    const GLuint both = GetBoundFramebuffer();
+    for (const TextureID texture : textures)
+        EXPECT_EQ(ReadTexturePixel(m_Device->GetNativeTexture(texture), 2, 2), (GLESTestPixel{0, 255, 0, 255}));
+    // The read bound a framebuffer of its own: the device binds its target again after another.
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    m_Device->SetRenderTargets(2, colors, depth, 0, -1);
+    {
+        // The same target again is known without a GL call; the second slot alone is invalidated.
+        GLESCallCounter<&GLESEntryPoints::bindFramebuffer> binds;
+        InvalidationRecorder invalidations;
+        m_Device->SetRenderTargets(2, colors, depth, 0, -1);
+        m_Device->DiscardContents(colors[1]);
+        EXPECT_EQ(binds.Count(), 0);
+        EXPECT_EQ(invalidations.Take(), (Calls{{GL_COLOR_ATTACHMENT1}}));
+    }
+    // One slot less, or a trailing empty slot, is the single-colour target.
+    RenderSurfaceHandle firstAndEmpty[2] = {colors[0], nullptr};
+    m_Device->SetRenderTargets(2, firstAndEmpty, depth, 0, -1);
+    const GLuint first = GetBoundFramebuffer();
+    EXPECT_NE(first, both);
+    m_Device->SetRenderTargets(1, colors, depth, 0, -1);
+    EXPECT_EQ(GetBoundFramebuffer(), first);
+    EXPECT_EQ(m_Device->GetFramebuffer(colors[0], depth), first);
+    // Destroying the depth surface drops every framebuffer over it.
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    m_Device->DestroyRenderSurface(depth);
+    EXPECT_EQ(glIsFramebuffer(both), GL_FALSE);
+    EXPECT_EQ(glIsFramebuffer(first), GL_FALSE);
+    for (RenderSurfaceHandle& color : colors)
+        m_Device->DestroyRenderSurface(color);
+
+    // A cube target without a face renders into +X.
+    RenderSurfaceHandle cube = m_Device->CreateRenderColorSurface(m_Device->CreateTextureID(), 4, 4, 1, 0, 4, 0, 0);
+    m_Device->SetRenderTargets(1, &cube, nullptr, 0, -1);
+    GLint face = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                          GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_CUBE_MAP_FACE, &face);
+    EXPECT_EQ(face, GL_TEXTURE_CUBE_MAP_POSITIVE_X);
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    m_Device->DestroyRenderSurface(cube);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(GfxDeviceGLES30Test, DepthResolvesBlitIntoThePairAndNeedADepthSurface) {

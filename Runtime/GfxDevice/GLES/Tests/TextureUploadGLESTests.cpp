@@ -10,6 +10,7 @@
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxImageServices.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ private:
 };
 
 // The texture area's decoder and blitter stand-ins. The decoder paints each pixel of the padded
-// block with its own coordinates; the blitter converts ARGB32 to RGBA32 only.
+// block with its own coordinates; the blitter converts ARGB32 and BGRA32 to RGBA32 only.
 class FakeImageServices : public GfxImageServices {
 public:
     bool DecompressTextureBlocks(int32_t, int32_t width, int32_t, const uint8_t*, int32_t destinationWidth,
@@ -96,11 +97,15 @@ public:
     }
     bool BlitImage(const GfxImageLayout& sourceLayout, const uint8_t* source,
                    const GfxImageLayout& destinationLayout, uint8_t* destination) override {
-        if (sourceLayout.format != kARGB32 || destinationLayout.format != TextureUploadGLES::kFormatRGBA32)
+        const bool bgra = sourceLayout.format == TextureUploadGLES::kFormatBGRA32;
+        if ((sourceLayout.format != kARGB32 && !bgra) || destinationLayout.format != TextureUploadGLES::kFormatRGBA32)
             return false;
+        // ARGB rotates each pixel's bytes by one; BGRA swaps red and blue.
+        constexpr int32_t kFromARGB[4] = {1, 2, 3, 0};
+        constexpr int32_t kFromBGRA[4] = {2, 1, 0, 3};
         for (int32_t pixel = 0; pixel < sourceLayout.width * sourceLayout.height; ++pixel)
             for (int32_t channel = 0; channel < 4; ++channel)
-                destination[pixel * 4 + channel] = source[pixel * 4 + (channel + 1) % 4];
+                destination[pixel * 4 + channel] = source[pixel * 4 + (bgra ? kFromBGRA : kFromARGB)[channel]];
         return true;
     }
     int decodes = 0;
@@ -115,12 +120,14 @@ size_t Occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-class TextureUploadGLESTest : public GLESTestContextTest {
+// The same fixture on either device: the API's context, its device and the caps restored after.
+template <class Context, int32_t kApi>
+class TextureUploadTest : public Context {
 protected:
     void SetUp() override {
-        GLESTestContextTest::SetUp();
+        Context::SetUp();
         GL().bindFramebuffer(GL_FRAMEBUFFER, 0);
-        m_Device = CreateGfxDeviceGLES(2, GLESDeviceContextHooks());
+        m_Device = CreateGfxDeviceGLES(kApi, GLESDeviceContextHooks());
         ASSERT_NE(m_Device, nullptr);
         m_SavedCaps = GetGfxDeviceCaps();
         m_SavedGLESCaps = GetGLESCaps();
@@ -147,6 +154,9 @@ protected:
     GfxDeviceCapsValues m_SavedCaps;
     GLESCaps m_SavedGLESCaps;
 };
+
+using TextureUploadGLESTest = TextureUploadTest<GLESTestContextTest, 2>;
+using TextureUploadGLES30Test = TextureUploadTest<GLES3TestContextTest, 3>;
 
 TEST(TextureUploadGLES, ChoosesWhatTheGPUTakesOrTheFallbackWithItsWarning) {
     const GLESCaps saved = GetGLESCaps();
@@ -445,6 +455,123 @@ TEST_F(TextureUploadGLESTest, DeletingForgetsTheRecordAndTheUnitsHoldingTheTextu
     EXPECT_EQ(device.GetStateBlock().textureUnits[0].texture, -1);
     EXPECT_FALSE(IsAllocationRegistered(static_cast<uint32_t>(texture)));
     EXPECT_EQ(NameOf(texture), 0u);
+}
+
+GLint MaxLevelOf(GLenum target, GLuint texture) {
+    GL().bindTexture(target, texture);
+    GLint maxLevel = -1;
+    GL().getTexParameteriv(target, GL_TEXTURE_MAX_LEVEL, &maxLevel);
+    return maxLevel;
+}
+
+TEST_F(TextureUploadGLES30Test, SkippedLevelsLeaveTheRestFromLevelZeroAndASkipPastTheCountTheLast) {
+    // 64 x 64 RGBA32 with its full chain of 7 levels.
+    const std::vector<uint8_t> data(CalculateMipMapsSize(64, 64, 4, 7), 0x80);
+    struct Case {
+        int32_t skip;
+        std::vector<GLsizei> widths;
+    };
+    const Case cases[] = {{2, {16, 8, 4, 2, 1}}, {0, {64, 32, 16, 8, 4, 2, 1}}, {7, {1}}, {30, {1}}};
+    for (const Case& c : cases) {
+        ImageCallLog log;
+        const TextureID texture = Upload(4, 64, 64, 7, data, c.skip);
+        std::vector<GLsizei> widths;
+        for (size_t index = 0; index < ImageCallLog::Calls().size(); ++index) {
+            const ImageCallLog::Call& call = ImageCallLog::Calls()[index];
+            EXPECT_EQ(call.level, static_cast<GLint>(index)) << c.skip;
+            EXPECT_EQ(call.internalFormat, GL_RGBA8) << c.skip;
+            widths.push_back(call.width);
+        }
+        EXPECT_EQ(widths, c.widths) << c.skip;
+        EXPECT_EQ(MaxLevelOf(GL_TEXTURE_2D, NameOf(texture)), static_cast<GLint>(c.widths.size()) - 1) << c.skip;
+        EXPECT_EQ(ReadTexturePixel(NameOf(texture), 0, 0), (GLESTestPixel{0x80, 0x80, 0x80, 0x80})) << c.skip;
+    }
+}
+
+TEST_F(TextureUploadGLES30Test, FormatsGLDoesNotTakeAreConvertedWithOneWarningEach) {
+    FakeImageServices services;
+    InstallModuleInterface<GfxImageServices>(&services);
+    struct Case {
+        int32_t format;
+        int32_t colorSpace;
+        GLint internalFormat;
+        std::vector<uint8_t> pixel;
+    };
+    // Both become RGBA32 (10, 20, 30, 255); BGRA32 has no form of its own on this device.
+    const Case cases[] = {
+        {kARGB32, 0, GL_RGBA8, {255, 10, 20, 30}},
+        {kARGB32, 2, GL_SRGB8_ALPHA8, {255, 10, 20, 30}},
+        {TextureUploadGLES::kFormatBGRA32, 0, GL_RGBA8, {30, 20, 10, 255}},
+    };
+    for (const Case& c : cases) {
+        ImageCallLog log;
+        ConsoleCapture console;
+        const TextureID texture = Upload(c.format, 1, 1, 1, c.pixel, 0, c.colorSpace);
+        ASSERT_EQ(ImageCallLog::Calls().size(), 1u) << c.format;
+        EXPECT_EQ(ImageCallLog::Calls()[0].internalFormat, c.internalFormat) << c.format;
+        const std::string warning = "WARNING: no native support for texture format " + std::to_string(c.format) +
+                                    ", converting to 4!\n";
+        EXPECT_EQ(Occurrences(console.GetText(), warning), 1u) << c.format;
+        if (c.colorSpace == 0) {
+            EXPECT_EQ(ReadTexturePixel(NameOf(texture), 0, 0), (GLESTestPixel{10, 20, 30, 255})) << c.format;
+        }
+    }
+}
+
+TEST_F(TextureUploadGLES30Test, UnsampledCompressedLevelsAreDecodedAndReadAtTheDecodedStride) {
+    FakeImageServices services;
+    InstallModuleInterface<GfxImageServices>(&services);
+    GetGLESCaps().hasPVRTC[2] = false;
+    ImageCallLog log;
+    ConsoleCapture console;
+    // A 6 x 2 level is decoded as 8 x 4: its second row starts 8 pixels in, not 6.
+    const TextureID texture = Upload(kPVRTCRGB4, 6, 2, 1, std::vector<uint8_t>(256));
+    ASSERT_EQ(ImageCallLog::Calls().size(), 1u);
+    EXPECT_EQ(ImageCallLog::Calls()[0].internalFormat, GL_RGBA8);
+    EXPECT_EQ(ReadTexturePixel(NameOf(texture), 1, 1), (GLESTestPixel{40, 40, 200, 255}));
+    EXPECT_EQ(ReadTexturePixel(NameOf(texture), 5, 1), (GLESTestPixel{200, 40, 200, 255}));
+    EXPECT_EQ(Occurrences(console.GetText(), "WARNING: PVRTC compressed texture format not supported, decompressing!\n"),
+              1u);
+    GLint rowLength = -1;
+    GL().getIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
+    EXPECT_EQ(rowLength, 0);
+
+    // ASTC's family has no name; a level the decoder fails is reported by its number.
+    services.failingWidth = 8;
+    ConsoleCapture astc;
+    Upload(54, 8, 8, 2, std::vector<uint8_t>(64), 0);
+    EXPECT_NE(astc.GetText().find("WARNING: UNKNOWN compressed texture format not supported"), std::string::npos);
+    EXPECT_EQ(Occurrences(astc.GetText(), "Decompressing level 0 failed!"), 1u);
+    EXPECT_EQ(Occurrences(astc.GetText(), "failed!"), 1u);
+}
+
+TEST_F(TextureUploadGLES30Test, CubeFacesOfSampledCompressedDataGoStraightToGL) {
+    ASSERT_TRUE(GetGLESCaps().hasETC1);
+    const TextureID texture = m_Device->CreateTextureID();
+    // Two levels of 8 x 8 ETC1 a face: 32 and 8 bytes.
+    const std::vector<uint8_t> data(6 * 40);
+    ImageCallLog log;
+    m_Device->UploadTextureCube(texture, data.data(), static_cast<int32_t>(data.size()), 40, 8, kETC1, 2, 0, 0);
+    ASSERT_EQ(ImageCallLog::Calls().size(), 12u);
+    for (size_t index = 0; index < 12; ++index) {
+        const ImageCallLog::Call& call = ImageCallLog::Calls()[index];
+        EXPECT_EQ(call.target, GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(index / 2)) << index;
+        EXPECT_EQ(call.level, static_cast<GLint>(index % 2)) << index;
+        EXPECT_EQ(call.internalFormat, GL_COMPRESSED_RGB8_ETC2) << index;
+    }
+    EXPECT_EQ(GetGLError(), 0u);
+    EXPECT_EQ(MaxLevelOf(GL_TEXTURE_CUBE_MAP, NameOf(texture)), 1);
+}
+
+TEST_F(TextureUploadGLES30Test, SubImagesOfDecodedDataLandInTheirRectangle) {
+    FakeImageServices services;
+    InstallModuleInterface<GfxImageServices>(&services);
+    GetGLESCaps().hasPVRTC[2] = false;
+    const TextureID texture = Upload(4, 8, 8, 1, std::vector<uint8_t>(8 * 8 * 4, 0));
+    const std::vector<uint8_t> block(64);
+    m_Device->UploadTextureSubData2D(texture, block.data(), 64, 0, 2, 4, 6, 2, kPVRTCRGB4, 0);
+    EXPECT_EQ(ReadTexturePixel(NameOf(texture), 1, 4), (GLESTestPixel{0, 0, 0, 0}));
+    EXPECT_EQ(ReadTexturePixel(NameOf(texture), 2 + 5, 4 + 1), (GLESTestPixel{200, 40, 200, 255}));
 }
 
 } // namespace
