@@ -1,7 +1,8 @@
 // The demo level's scenery, as the content builder writes it, loaded as a level load reads its file
 // and drawn through its camera on the OpenGL ES 2.0 device: the sky, the fog the GLSL programs are
 // given, the LOD group's level, the projector's texture and the closed portal, read back; and the
-// spot cookie the builder writes into the built-in resources.
+// spot cookie the builder writes into the built-in resources. A cube shows the texture its procedural
+// material generates as it loads.
 #include "Classes/RenderingApiSelection.h"
 #include "Classes/Tests/DemoRenderLoopTest.h"
 #include "Runtime/Camera/Camera.h"
@@ -29,6 +30,10 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Meshes/Mesh.h"
+#include "Runtime/Procedural/ProceduralMaterial.h"
+#include "Runtime/Procedural/ProceduralTexture.h"
+#include "Runtime/Procedural/SubstanceArchive.h"
+#include "Runtime/Procedural/SubstanceSystem.h"
 #include "Runtime/Renderers/BatchRenderer.h"
 #include "Runtime/Renderers/LODGroup.h"
 #include "Runtime/Renderers/MeshFilter.h"
@@ -82,6 +87,8 @@ const Face kNearCube{"near cube", {78.5f, -0.6f, 4.0f}, {0.0f, 0.0f, 1.0f, 1.0f}
 const Face kLODFarLevel{"LOD group's far level", {81.5f, -0.6f, 4.0f}, {0.0f, 1.0f, 0.0f, 1.0f}};
 const Face kHiddenCube{"cube behind the portal", {80.0f, 0.0f, 13.5f}, {1.0f, 1.0f, 0.0f, 1.0f}};
 const Face kBoard{"board", {80.0f, 1.2f, 6.4f}, {0.25f, 0.25f, 0.25f, 1.0f}};
+// The procedural material's colour output: (0, 200, 100) with red driven by its tint of 0.8.
+const Face kProceduralCube{"procedural cube", {80.0f, -1.8f, 7.0f}, {204.0f / 255.0f, 200.0f / 255.0f, 100.0f / 255.0f, 1.0f}};
 // On the board right of the projector's spot, whose red reaches 0.25 either side of its middle.
 const Face kBoardBesideSpot{"board beside the spot", {80.7f, 1.2f, 6.4f}, {0.25f, 0.25f, 0.25f, 1.0f}};
 constexpr int32_t kBuiltinSpotCookiePathID = 10001;
@@ -133,7 +140,8 @@ void RegisterSceneryClasses() {
               &RegisterSceneSettingsClassCallbacks, &RegisterSkyboxClassCallbacks, &RegisterProjectorClassCallbacks,
               &RegisterOcclusionAreaClassCallbacks, &RegisterOcclusionPortalClassCallbacks,
               &RegisterLightmapSettingsClassCallbacks, &RegisterLightProbesClassCallbacks,
-              &RegisterLightProbeGroupClassCallbacks})
+              &RegisterLightProbeGroupClassCallbacks, &RegisterSubstanceArchiveClassCallbacks,
+              &RegisterProceduralMaterialClassCallbacks, &RegisterProceduralTextureClassCallbacks})
             registration();
         RegisterAllClasses();
         Object::InitializeAllClasses();
@@ -158,12 +166,17 @@ protected:
         InstallModuleInterface<ShaderLang::ShaderCameraServices>(&GetCameraShaderServices());
         GetRenderManager().SetWindowRect(Rectf{0.0f, 0.0f, kSize, kSize});
         SetPersistentManager(&m_Persistent);
+        // The queue with its worker, as the procedural area's start-up makes it.
+        SetSubstanceSystem(new SubstanceSystem());
     }
 
     void TearDown() override {
         SetManagerInContext(kRenderSettingsSlot, nullptr);
         SetManagerInContext(kSceneSettingsSlot, nullptr);
         DestroyLevelObjects(m_LoadedIDs);
+        SubstanceSystem* substances = GetSubstanceSystem();
+        SetSubstanceSystem(nullptr);
+        delete substances;
         GetRenderManager().SetCurrentCamera(nullptr);
         GetRenderManager().SetWindowRect(Rectf{});
         InstallModuleInterface<RenderLoopServices>(nullptr);
@@ -212,11 +225,14 @@ protected:
     std::vector<int32_t> m_LoadedIDs;
 };
 
-TEST_F(DemoSceneryTest, TheCameraShowsSkyFogLODLevelAndProjectorWhileTheClosedPortalHidesTheFarRoom) {
+TEST_F(DemoSceneryTest, TheCameraShowsSkyFogLODLevelProjectorAndProceduralTextureWhileTheClosedPortalHidesTheFarRoom) {
     LoadScenery();
     ASSERT_TRUE(LoadedOf<SceneSettings>()[0]->HasOcclusionData());
-    // The sky, the near cube, the LOD group's far level, the board and the projector's pass on it.
-    EXPECT_EQ(DrawFrame(), 5u);
+    ASSERT_EQ(LoadedOf<ProceduralMaterial>().size(), 1u);
+    GetSubstanceSystem()->WaitForIntegration(nullptr);
+    // The sky, the near cube, the LOD group's far level, the board, the projector's pass on it and
+    // the procedural cube.
+    EXPECT_EQ(DrawFrame(), 6u);
     EXPECT_NE(GetRendererScene().GetOcclusionQuery(), nullptr) << "the scene's occlusion data in use";
     ExpectNear(ReadBack(static_cast<int32_t>(kViewportX) + 4, kSize - 4), kSky, "the sky in the corner");
     ExpectNear(At(kNearCube), Fogged(kNearCube), kNearCube.name);
@@ -225,13 +241,14 @@ TEST_F(DemoSceneryTest, TheCameraShowsSkyFogLODLevelAndProjectorWhileTheClosedPo
     DemoPixel spot = Fogged(kBoard);
     spot[0] = 255;
     ExpectNear(At(kBoard), spot, "the projector's spot on the board");
+    ExpectNear(At(kProceduralCube), Fogged(kProceduralCube), kProceduralCube.name);
     ExpectNear(At(kHiddenCube), kSky, "behind the closed portal");
 
     // Deactivating the portal's game object opens its gate.
     const std::vector<OcclusionPortal*> portals = LoadedOf<OcclusionPortal>();
     ASSERT_EQ(portals.size(), 1u);
     portals[0]->GetGameObject()->SetActive(false);
-    EXPECT_EQ(DrawFrame(), 6u);
+    EXPECT_EQ(DrawFrame(), 7u);
     ExpectNear(At(kHiddenCube), Fogged(kHiddenCube), kHiddenCube.name);
 }
 

@@ -3,6 +3,7 @@
 
 #include "Platform/OcclusionKit/CellPortalData.h"
 #include "Platform/OcclusionKit/CellPortalFormat.h"
+#include "Platform/ProceduralKit/KitPackage.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Projector.h"
 #include "Runtime/Camera/RenderSettings.h"
@@ -15,6 +16,10 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Procedural/ProceduralMaterial.h"
+#include "Runtime/Procedural/ProceduralTexture.h"
+#include "Runtime/Procedural/SubstanceArchive.h"
+#include "Runtime/Procedural/SubstanceInput.h"
 #include "Runtime/Renderers/LODGroup.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
@@ -56,6 +61,15 @@ std::string SolidShaderText() {
 std::string SkyShaderText() {
     return ShaderText("Demo/Sky", "", "Cull Off ZWrite Off Fog { Mode Off }", kPlacingVertex,
                       "void main() { gl_FragColor = vec4(0.25, 0.5, 1.0, 1.0); }");
+}
+
+// Its _MainTex, fogged as the scene says.
+std::string TexturedShaderText() {
+    return ShaderText("Demo/FoggedTextured", "Properties { _MainTex (\"Texture\", 2D) = \"white\" {} }", "Cull Off",
+                      "attribute vec4 _glesMultiTexCoord0;\nvarying mediump vec2 v_uv;\n"
+                      "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_uv = _glesMultiTexCoord0.xy; }",
+                      "uniform sampler2D _MainTex;\nvarying mediump vec2 v_uv;\n"
+                      "void main() { gl_FragColor = texture2D(_MainTex, v_uv); }");
 }
 
 // The projector's texture through its matrix, added to the receiver.
@@ -119,11 +133,15 @@ GameObject* SceneryLevel::AddGameObject(const char* name, const Vector3f& positi
     return gameObject;
 }
 
-// The unit box, scaled by the transform to the cube's size.
 MeshRenderer* SceneryLevel::AddCube(const Cube& cube, Shader& shader) {
     Material* material = AddMaterial(shader, cube.color);
+    return material != nullptr ? AddCube(cube, *material) : nullptr;
+}
+
+// The unit box, scaled by the transform to the cube's size.
+MeshRenderer* SceneryLevel::AddCube(const Cube& cube, Material& material) {
     GameObject* gameObject = AddGameObject(cube.name, cube.position);
-    if (m_Box == nullptr || material == nullptr || gameObject == nullptr)
+    if (m_Box == nullptr || gameObject == nullptr)
         return nullptr;
     gameObject->GetTransformComponent()->SetLocalScale(cube.halfSize * 2.0f);
     auto* filter = m_Objects.Add<MeshFilter>(*gameObject);
@@ -132,7 +150,7 @@ MeshRenderer* SceneryLevel::AddCube(const Cube& cube, Shader& shader) {
         return nullptr;
     filter->SetSharedMesh(PPtr<Mesh>(m_Box->GetInstanceID()));
     renderer->SetMaterialCount(1);
-    renderer->SetMaterial(PPtr<Material>(material->GetInstanceID()), 0);
+    renderer->SetMaterial(PPtr<Material>(material.GetInstanceID()), 0);
     m_Statics.push_back({renderer, {cube.position - cube.halfSize, cube.position + cube.halfSize}});
     return renderer;
 }
@@ -211,6 +229,51 @@ bool SceneryLevel::AddProjector(Shader& shader) {
     return true;
 }
 
+// The archive's package holds one graph of one colour output driven by one float input; the material
+// generates its texture as it loads.
+bool SceneryLevel::AddProceduralCube(Shader& shader) {
+    constexpr uint32_t kTintUID = 100;
+    constexpr uint32_t kColourUID = 200;
+    constexpr int32_t kGenerateAtLoad = 1;
+    KitPackage package;
+    package.inputs.push_back({.uid = kTintUID, .type = 0, .defaultValue = {kProceduralTint}});
+    KitOutput output{.uid = kColourUID, .width = 2, .height = 2, .kind = kKitOutputColour, .driverUID = kTintUID};
+    std::memcpy(output.colour, kProceduralColour, sizeof(output.colour));
+    package.outputs.push_back(output);
+    auto* archive = Keep(static_cast<SubstanceArchive*>(
+        Object::Produce(SubstanceArchive::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    // Before its material, which finds it loaded as the load's thread wakes the material.
+    ProceduralTexture* texture = Keep(ProceduralTexture::Create(0, kMemBaseObject));
+    auto* material = Keep(static_cast<ProceduralMaterial*>(
+        Object::Produce(ProceduralMaterial::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    if (archive == nullptr || material == nullptr || texture == nullptr)
+        return false;
+    archive->SetName("SceneryGraphs");
+    archive->SetPackageData(package.Write());
+    texture->SetName("SceneryGraph_colour");
+    texture->SetSubstanceTextureUID(uint64_t{kColourUID} << 32);
+    texture->SetFormatSetting(1);
+    texture->SetMipmapSetting(1);
+    texture->SetAlphaSourceIsGrayscale(false);
+    texture->SetSubstanceMaterial(material->GetInstanceID());
+    material->SetName("SceneryGraph");
+    material->SetShader(&shader);
+    material->SetPrototypeName("Graph");
+    material->SetLoadingBehavior(kGenerateAtLoad);
+    material->SetSubstancePackage(archive->GetInstanceID());
+    material->GetTextureReferences().emplace_back(texture->GetInstanceID());
+    material->SetSavedTexture(PropertyID("_MainTex"), PPtr<Texture>(texture->GetInstanceID()));
+    SubstanceInput tint;
+    tint.name = "tint";
+    tint.internalIdentifier = kTintUID;
+    tint.value.scalar[0] = kProceduralTint;
+    tint.maximum = 1.0f;
+    tint.flags = SubstanceInput::kPushNextStep;
+    tint.alteredTexturesUID = {kColourUID};
+    material->GetInputs() = {tint};
+    return AddCube(kProceduralCube, *material) != nullptr;
+}
+
 // The occlusion data of the rooms and the portal: every scenery renderer is a static object, its
 // user ID its entry in the objects array; the portal's follows them.
 bool SceneryLevel::AddSettings(Shader& skyShader) {
@@ -251,8 +314,10 @@ bool SceneryLevel::Build() {
     Shader* solid = AddShader(SolidShaderText());
     Shader* sky = AddShader(SkyShaderText());
     Shader* projected = AddShader(ProjectedShaderText());
+    Shader* textured = AddShader(TexturedShaderText());
     m_Box = Keep(ProduceBoxMesh("SceneryBox", kUnitHalfSize, 0));
-    if (solid == nullptr || sky == nullptr || projected == nullptr || !AddCamera() || !AddRooms() ||
+    if (solid == nullptr || sky == nullptr || projected == nullptr || textured == nullptr || !AddCamera() ||
+        !AddRooms() || !AddProceduralCube(*textured) ||
         AddCube(kNearCube, *solid) == nullptr || AddCube(kHiddenCube, *solid) == nullptr ||
         AddCube(kBoard, *solid) == nullptr || !AddLODGroup(*solid) || !AddProjector(*projected) ||
         !AddSettings(*sky)) {

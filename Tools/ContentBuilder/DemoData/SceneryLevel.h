@@ -60,6 +60,11 @@ struct Cube {
 const Cube kNearCube{"NearCube", {kOffsetX - 1.5f, -0.6f, 4.5f}, {0.5f, 0.5f, 0.5f}, {0.0f, 0.0f, 1.0f, 1.0f}};
 const Cube kHiddenCube{"HiddenCube", {kOffsetX, 0.0f, 15.0f}, {1.5f, 1.5f, 1.5f}, {1.0f, 1.0f, 0.0f, 1.0f}};
 const Cube kBoard{"Board", {kOffsetX, 1.2f, 6.5f}, {1.0f, 0.5f, 0.1f}, {0.25f, 0.25f, 0.25f, 1.0f}};
+// Drawn with a procedural material: its texture is the graph's colour output, (0, 200, 100) with
+// red driven by the "tint" input.
+const Cube kProceduralCube{"ProceduralCube", {kOffsetX, -1.8f, 7.5f}, {0.5f, 0.5f, 0.5f}, {0.0f, 0.0f, 0.0f, 1.0f}};
+constexpr float kProceduralTint = 0.8f;
+constexpr uint8_t kProceduralColour[4] = {0, 200, 100, 255};
 // The LOD group's levels, both at its place: level 0 above this screen-relative height, level 1
 // down to the next; at the group's distance level 1 shows.
 const Vector3f kLODPosition(kOffsetX + 1.5f, -0.6f, 4.5f);
@@ -102,10 +107,12 @@ private:
     Material* AddMaterial(Shader& shader, const ColorRGBAf& color);
     GameObject* AddGameObject(const char* name, const Vector3f& position);
     MeshRenderer* AddCube(const Scenery::Cube& cube, Shader& shader);
+    MeshRenderer* AddCube(const Scenery::Cube& cube, Material& material);
     bool AddCamera();
     bool AddRooms();
     bool AddLODGroup(Shader& shader);
     bool AddProjector(Shader& shader);
+    bool AddProceduralCube(Shader& shader);
     bool AddSettings(Shader& skyShader);
 
     std::vector<Object*> m_Assets;
