@@ -117,7 +117,7 @@ private:
 
     std::vector<Object*> m_Assets;
     std::vector<GameObject*> m_GameObjects;
-    // The static renderers with their world bounds, and the portals, for the occlusion data.
+    // The static renderers with their world bounds, and the portal, for the occlusion data.
     std::vector<std::pair<MeshRenderer*, std::pair<Vector3f, Vector3f>>> m_Statics;
     OcclusionPortal* m_Portal = nullptr;
     Mesh* m_Box = nullptr;
