@@ -89,25 +89,17 @@ std::vector<uint8_t> CellPortalFormat::Write(const CellPortalData& data) {
     return std::move(out.bytes);
 }
 
-CellPortalReadResult CellPortalFormat::Read(const uint8_t* bytes, size_t size, CellPortalData& data,
-                                            const char*& reason) {
-    reason = "";
-    if (bytes == nullptr || size < 2 * sizeof(uint32_t)) {
-        reason = "shorter than its header";
+CellPortalReadResult CellPortalFormat::Read(const uint8_t* bytes, size_t size, CellPortalData& data) {
+    if (bytes == nullptr || size < 2 * sizeof(uint32_t))
         return CellPortalReadResult::kRefused;
-    }
     Input in(bytes, size);
-    if (in.Take() != kMagic) {
-        reason = "not occlusion data";
+    if (in.Take() != kMagic)
         return CellPortalReadResult::kRefused;
-    }
     const uint32_t version = in.Take();
     if (version < kCurrentVersion)
         return CellPortalReadResult::kOutdated;
-    if (version > kCurrentVersion || in.Left() < kHeaderSize - 2 * sizeof(uint32_t)) {
-        reason = version > kCurrentVersion ? "of a newer version" : "shorter than its header";
+    if (version > kCurrentVersion || in.Left() < kHeaderSize - 2 * sizeof(uint32_t))
         return CellPortalReadResult::kRefused;
-    }
     const uint32_t cellCount = in.Take();
     const uint32_t objectCount = in.Take();
     const uint32_t membershipCount = in.Take();
@@ -118,10 +110,8 @@ CellPortalReadResult CellPortalFormat::Read(const uint8_t* bytes, size_t size, C
                             static_cast<uint64_t>(portalCount) * kPortalSize;
     if (!in.Holds(cellCount, kCellSize) || !in.Holds(objectCount, kObjectSize) ||
         !in.Holds(membershipCount, kMembershipSize) || !in.Holds(portalCount, kPortalSize) ||
-        needed != in.Left()) {
-        reason = "its counts do not match its size";
+        needed != in.Left())
         return CellPortalReadResult::kRefused;
-    }
     CellPortalData read;
     read.cells.resize(cellCount);
     for (OcclusionBox& cell : read.cells)
@@ -135,10 +125,8 @@ CellPortalReadResult CellPortalFormat::Read(const uint8_t* bytes, size_t size, C
     for (CellPortalData::Membership& membership : read.memberships) {
         membership.cell = in.Take();
         membership.object = in.Take();
-        if (membership.cell >= cellCount || membership.object >= objectCount) {
-            reason = "a membership names no cell or object";
+        if (membership.cell >= cellCount || membership.object >= objectCount)
             return CellPortalReadResult::kRefused;
-        }
     }
     read.portals.resize(portalCount);
     for (CellPortalData::Portal& portal : read.portals) {
@@ -146,10 +134,8 @@ CellPortalReadResult CellPortalFormat::Read(const uint8_t* bytes, size_t size, C
         portal.box = in.TakeBox();
         portal.cells[0] = in.Take();
         portal.cells[1] = in.Take();
-        if (portal.cells[0] >= cellCount || portal.cells[1] >= cellCount) {
-            reason = "a portal names no cell";
+        if (portal.cells[0] >= cellCount || portal.cells[1] >= cellCount)
             return CellPortalReadResult::kRefused;
-        }
     }
     data = std::move(read);
     return CellPortalReadResult::kRead;

@@ -21,9 +21,9 @@ public:
     static constexpr uint32_t kMaxRecords = 1u << 20;
 
     static std::vector<uint8_t> Write(const CellPortalData& data);
-    // Fills data only when the bytes are read whole; a refusal names its reason in reason.
-    static CellPortalReadResult Read(const uint8_t* bytes, size_t size, CellPortalData& data,
-                                     const char*& reason);
+    // Fills data only when the bytes are read whole. A refusal says nothing: a scene whose data
+    // cannot be read culls by frustum alone.
+    static CellPortalReadResult Read(const uint8_t* bytes, size_t size, CellPortalData& data);
 };
 
 } // namespace Orvex

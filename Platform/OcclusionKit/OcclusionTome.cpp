@@ -11,8 +11,7 @@ OcclusionTome::~OcclusionTome() = default;
 
 OcclusionTome* OcclusionTome::Load(const uint8_t* bytes, size_t size, bool& outdated) {
     CellPortalData data;
-    const char* reason = nullptr;
-    const CellPortalReadResult result = CellPortalFormat::Read(bytes, size, data, reason);
+    const CellPortalReadResult result = CellPortalFormat::Read(bytes, size, data);
     outdated = result == CellPortalReadResult::kOutdated;
     if (result != CellPortalReadResult::kRead)
         return nullptr;

@@ -142,8 +142,7 @@ TEST_F(CellPortalQueryTest, AnswersEveryShadowCaster) {
 TEST(CellPortalData, BakesObjectsIntoTheCellsTheyOverlapAndDropsPortalsTouchingOneCell) {
     TwoRooms rooms;
     CellPortalData data;
-    const char* reason = nullptr;
-    ASSERT_EQ(CellPortalFormat::Read(rooms.bytes.data(), rooms.bytes.size(), data, reason),
+    ASSERT_EQ(CellPortalFormat::Read(rooms.bytes.data(), rooms.bytes.size(), data),
               CellPortalReadResult::kRead);
     std::vector<std::pair<uint32_t, uint32_t>> memberships;
     for (const CellPortalData::Membership& m : data.memberships)
