@@ -128,5 +128,26 @@ TEST_F(SceneSettingsTest, TheRendererSceneUsesTheLoadedDataAndLetsItGoFirst) {
     EXPECT_EQ(FindModuleInterface<SceneOcclusion>(), nullptr);
 }
 
+// A level load brings the next scene's settings before the last scene's go: the renderer scene
+// rebuilds from the new ones, and destroying the old ones leaves them installed.
+TEST_F(SceneSettingsTest, TheNextScenesSettingsTakeOverFromTheLastOnes) {
+    const std::vector<uint8_t> data = OneCellData();
+    SceneSettings& last = MakeSettings();
+    last.LoadOcclusionData(data.data(), data.size());
+    last.OnLoaded(1);
+    RendererScene& scene = GetRendererScene();
+    scene.RebuildIfNeeded();
+    SceneSettings* next = static_cast<SceneSettings*>(
+        Object::Produce(SceneSettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    next->LoadOcclusionData(data.data(), data.size());
+    next->OnLoaded(1);
+    DestroySingleObject(&last);
+    m_Made = {next};
+    EXPECT_EQ(FindModuleInterface<SceneOcclusion>(), next);
+    scene.RebuildIfNeeded();
+    EXPECT_EQ(scene.GetOcclusionData(), next->GetOcclusionData());
+    EXPECT_NE(scene.GetOcclusionQuery(), nullptr);
+}
+
 } // namespace
 } // namespace Orvex
