@@ -69,16 +69,7 @@ protected:
     }
 
     void TearDown() override {
-        std::vector<Object*> assets;
-        for (int32_t id : m_LevelIDs) {
-            Object* object = InstanceIDToObjectThreadSafe(id);
-            if (auto* gameObject = dynamic_cast<GameObject*>(object))
-                DestroyObjectHighLevel(gameObject, true);
-            else if (object != nullptr && dynamic_cast<Component*>(object) == nullptr)
-                assets.push_back(object);
-        }
-        for (Object* asset : assets)
-            DestroySingleObject(asset);
+        DestroyLevelObjects(m_LevelIDs);
         m_Loop.ReleaseProgram();
         InstallModuleInterface<RenderLoopServices>(nullptr);
         SetPersistentManager(nullptr);
@@ -90,19 +81,9 @@ protected:
         DemoRenderLoopTest::TearDown();
     }
 
-    // Every object of the file, its path IDs running from 1, read and awoken as a level load does:
-    // under fresh instance IDs, as objects of the scene rather than of an asset file.
     void LoadCubesLevel() {
-        std::vector<int32_t> pathIDs;
-        while (m_Persistent.GetSerializedClassID(ORVEX_DEMO_CUBES_LEVEL,
-                                                 static_cast<int32_t>(pathIDs.size()) + 1) >= 0)
-            pathIDs.push_back(static_cast<int32_t>(pathIDs.size()) + 1);
-        ASSERT_FALSE(pathIDs.empty());
-        m_LevelIDs.assign(pathIDs.size(), 0);
-        ASSERT_EQ(m_Persistent.LoadObjectsOfFile(ORVEX_DEMO_CUBES_LEVEL, pathIDs.data(), m_LevelIDs.data(),
-                                                 static_cast<int32_t>(pathIDs.size()), true, nullptr),
-                  0);
-        m_Persistent.IntegrateAllLoadedObjects();
+        m_LevelIDs = LoadLevelFile(m_Persistent, ORVEX_DEMO_CUBES_LEVEL);
+        ASSERT_FALSE(m_LevelIDs.empty());
     }
 
     // One frame as the player loop draws it: the renderers' update, then the cameras.

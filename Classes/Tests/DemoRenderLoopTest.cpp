@@ -7,6 +7,10 @@
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GfxImageServices.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
+#include "Runtime/ObjectModel/Component.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Graphics/TextureModule.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
@@ -16,13 +20,13 @@
 
 namespace Orvex {
 
-void DemoRenderLoopTest::SetUpBackBuffer(int32_t size) {
+void DemoRenderLoopTest::SetUpBackBuffer(int32_t size, bool withDepth) {
     m_Size = size;
     // As the main program installs the shader system and the shell the device, so that
     // programs are made for it and go through the shader system.
     ShaderLang::InstallShaderLangServices();
     InstallGfxDeviceGLES(GLESDeviceContextHooks());
-    SetUpMainBackBuffer(size);
+    SetUpMainBackBuffer(size, withDepth);
 }
 
 void DemoRenderLoopTest::SetUpPicture() {
@@ -61,6 +65,31 @@ DemoPixel DemoRenderLoopTest::ReadBack(int32_t x, int32_t y) {
     EXPECT_TRUE(GetDevice().ReadbackImage(image, 0, 0, m_Size, m_Size, 0, 0));
     const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(m_Size) + static_cast<size_t>(x)) * 4;
     return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+}
+
+std::vector<int32_t> DemoRenderLoopTest::LoadLevelFile(PathNamePersistentManager& persistent, const char* path) {
+    std::vector<int32_t> pathIDs;
+    while (persistent.GetSerializedClassID(path, static_cast<int32_t>(pathIDs.size()) + 1) >= 0)
+        pathIDs.push_back(static_cast<int32_t>(pathIDs.size()) + 1);
+    std::vector<int32_t> instanceIDs(pathIDs.size(), 0);
+    if (pathIDs.empty() || persistent.LoadObjectsOfFile(path, pathIDs.data(), instanceIDs.data(),
+                                                        static_cast<int32_t>(pathIDs.size()), true, nullptr) != 0)
+        return {};
+    persistent.IntegrateAllLoadedObjects();
+    return instanceIDs;
+}
+
+void DemoRenderLoopTest::DestroyLevelObjects(const std::vector<int32_t>& instanceIDs) {
+    std::vector<Object*> assets;
+    for (int32_t id : instanceIDs) {
+        Object* object = InstanceIDToObjectThreadSafe(id);
+        if (auto* gameObject = dynamic_cast<GameObject*>(object))
+            DestroyObjectHighLevel(gameObject, true);
+        else if (object != nullptr && dynamic_cast<Component*>(object) == nullptr)
+            assets.push_back(object);
+    }
+    for (Object* asset : assets)
+        DestroySingleObject(asset);
 }
 
 void ExpectDemoPixelNear(const DemoPixel& actual, const DemoPixel& expected, const char* where) {

@@ -9,8 +9,11 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace Orvex {
+
+class PathNamePersistentManager;
 
 using DemoPixel = std::array<uint8_t, 4>;
 
@@ -28,8 +31,8 @@ protected:
     // Lit by the warm sun (0.8, 0.5, 0.2) alone on the forward path.
     static constexpr DemoPixel kSunLit{204, 128, 51, 255};
 
-    // A square back buffer of the size.
-    void SetUpBackBuffer(int32_t size = kBackBufferSize);
+    // A square back buffer of the size, with a depth buffer when asked.
+    void SetUpBackBuffer(int32_t size = kBackBufferSize, bool withDepth = false);
     // The picture's texture class, and its conversion for the device as the player's textures area
     // installs it; without them the right quad is drawn untextured. Not for tests that register the
     // camera tests' stand-in textures.
@@ -42,6 +45,13 @@ protected:
 
     // The device's read-back of its current target.
     DemoPixel ReadBack(int32_t x, int32_t y);
+
+    // Every object of the level file, its path IDs running from 1, read and awoken as a level load
+    // does: under fresh instance IDs, as objects of the scene rather than of an asset file. Their
+    // instance IDs; none when the file holds none or they do not load.
+    static std::vector<int32_t> LoadLevelFile(PathNamePersistentManager& persistent, const char* path);
+    // The objects' game objects with their components, then every other object of theirs.
+    static void DestroyLevelObjects(const std::vector<int32_t>& instanceIDs);
 
     // The picture the content builder writes into the program's data.
     DemoRenderLoop m_Loop{ORVEX_DEMO_PICTURE};

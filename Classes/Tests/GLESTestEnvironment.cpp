@@ -56,29 +56,42 @@ void GLESTestEnvironment::TearDown() {
     SetScreenManager(nullptr);
 }
 
-void GLESTestEnvironment::SetUpMainBackBuffer(int32_t size) {
+void GLESTestEnvironment::SetUpMainBackBuffer(int32_t size, bool withDepth) {
     glGenRenderbuffers(1, &m_BackBufferRenderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, m_BackBufferRenderbuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, size, size);
     glGenFramebuffers(1, &m_BackBufferFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_BackBufferFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_BackBufferRenderbuffer);
+    if (withDepth) {
+        glGenRenderbuffers(1, &m_BackBufferDepthRenderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_BackBufferDepthRenderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size, size);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_BackBufferDepthRenderbuffer);
+    }
     // Whatever is bound when the shell hands over, the device must find its way back.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_BackBufferColor = GetDevice().CreateColorSurface(nullptr, 0, m_BackBufferRenderbuffer, size, size, true, 1,
                                                        true);
-    GetDevice().RegisterFramebuffer(m_BackBufferColor, nullptr, m_BackBufferFramebuffer);
-    SetMainBackBufferGLES(m_BackBufferColor, nullptr);
+    if (withDepth)
+        m_BackBufferDepth = GetDevice().CreateDepthSurface(nullptr, 0, m_BackBufferDepthRenderbuffer, size, size,
+                                                           false, 1, true);
+    GetDevice().RegisterFramebuffer(m_BackBufferColor, m_BackBufferDepth, m_BackBufferFramebuffer);
+    SetMainBackBufferGLES(m_BackBufferColor, m_BackBufferDepth);
 }
 
 void GLESTestEnvironment::TearDownMainBackBuffer() {
-    if (m_BackBufferColor != nullptr)
-        GetDevice().DestroySurface(m_BackBufferColor);
+    for (RenderSurfaceHandle surface : {m_BackBufferColor, m_BackBufferDepth})
+        if (surface != nullptr)
+            GetDevice().DestroySurface(surface);
     m_BackBufferColor = nullptr;
+    m_BackBufferDepth = nullptr;
     glDeleteFramebuffers(1, &m_BackBufferFramebuffer);
     glDeleteRenderbuffers(1, &m_BackBufferRenderbuffer);
+    glDeleteRenderbuffers(1, &m_BackBufferDepthRenderbuffer);
     m_BackBufferFramebuffer = 0;
     m_BackBufferRenderbuffer = 0;
+    m_BackBufferDepthRenderbuffer = 0;
 }
 
 std::array<uint8_t, 4> GLESTestEnvironment::ReadPixel(EglContext* context, uint32_t framebuffer, int32_t x,

@@ -29,13 +29,16 @@ protected:
     static std::array<uint8_t, 4> ReadPixel(EglContext* context, uint32_t framebuffer, int32_t x, int32_t y);
 
     // As the shell hands the main display over: a square renderbuffer in a framebuffer of its own,
-    // wrapped and registered with the device and made its main back buffer.
-    void SetUpMainBackBuffer(int32_t size);
+    // wrapped and registered with the device and made its main back buffer; with a depth buffer
+    // when asked.
+    void SetUpMainBackBuffer(int32_t size, bool withDepth = false);
     void TearDownMainBackBuffer();
 
     uint32_t m_BackBufferRenderbuffer = 0;
     uint32_t m_BackBufferFramebuffer = 0;
+    uint32_t m_BackBufferDepthRenderbuffer = 0;
     RenderSurfaceHandle m_BackBufferColor = nullptr;
+    RenderSurfaceHandle m_BackBufferDepth = nullptr;
 
 private:
     PlayerSettings m_Settings{kMemManager, kCreateObjectDefault};

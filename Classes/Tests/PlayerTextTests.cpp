@@ -1,7 +1,8 @@
 // The main program headless over the demo level: its first frame, read back from the screenshot the
 // program writes, shows the level's GUI text and 3D text in the built-in font where the level puts
 // them, each a row of full blocks drawn white over the scene, and its OnGUI label and button in the
-// GUI's default skin.
+// GUI's default skin; in the top right corner the scenery's cube shows the texture its procedural
+// material generated while the level loaded.
 #include "Game/DemoScripts.h"
 #include "Platform/AppFramework/Image.h"
 #include "Runtime/Testing/TemporaryFolder.h"
@@ -98,6 +99,26 @@ TEST(PlayerText, TheFirstFrameShowsTheGUITextAndThe3DTextInTheBuiltinFont) {
     EXPECT_TRUE(IsLightGrey(At(*image, x + 8, int32_t(kGUIDemoLabelY) + 10))) << "inside the label's first block";
     EXPECT_EQ(At(*image, x + 2, int32_t(kGUIDemoLabelY) + 10), kBackground) << "in the label's padding";
     EXPECT_TRUE(IsLightGrey(At(*image, x + 120, int32_t(kGUIDemoButtonY) + 30))) << "the button's text";
+}
+
+// The scenery's camera fills the top right corner (from 0.6 across, 0.8 up, 60 degrees high); its
+// procedural cube's front face lies 6.5 units before it and 1.8 below, its colour the generated
+// (204, 200, 100) in exponential-squared fog of density 0.1 towards grey: (181, 179, 108). The
+// material's placeholder would show blue.
+TEST(PlayerText, TheFirstFrameShowsTheProceduralMaterialsGeneratedTexture) {
+    TemporaryFolder home;
+    const std::string shot = home.Path("first.png");
+    ASSERT_TRUE(RunWithScreenshot(home.Path(), shot));
+    const std::shared_ptr<Image> image = Image::FromFile(shot);
+    ASSERT_NE(image, nullptr);
+    const float viewportHeight = 0.2f * kHeight;
+    const float below = 1.8f / (6.5f * kTanHalfFieldOfView);
+    const auto x = int32_t(0.8f * kWidth);
+    const auto yFromTop = int32_t(viewportHeight * 0.5f * (1.0f + below));
+    const Pixel cube = At(*image, x, yFromTop);
+    const Pixel expected{181, 179, 108, 255};
+    for (size_t channel = 0; channel < 4; ++channel)
+        EXPECT_NEAR(cube[channel], expected[channel], 3) << "channel " << channel;
 }
 
 } // namespace

@@ -8,14 +8,19 @@ namespace Orvex {
 class OcclusionQuery;
 
 // A scene's precomputed occlusion data as the occlusion-culling kit holds it: static objects and
-// portals (gates) the scene knows by user IDs, and the queries built over it. The kit owns the
-// format; Linux has no kit that reads one, so only the kit's callers and their tests make these.
+// portals (gates) the scene knows by user IDs, the bytes it was loaded from, and the queries built
+// over it.
 class OcclusionTome {
 public:
     OcclusionTome() = default;
     OcclusionTome(const OcclusionTome&) = delete;
     OcclusionTome& operator=(const OcclusionTome&) = delete;
     virtual ~OcclusionTome();
+
+    // Data from its stored bytes, which are copied; null when they cannot be read, and null with
+    // outdated set when they are of a format older than the kit reads.
+    static OcclusionTome* Load(const uint8_t* bytes, size_t size, bool& outdated);
+    static void Release(OcclusionTome* tome);
 
     virtual int32_t GetStaticObjectCount() const = 0;
     virtual uint32_t GetObjectUserID(int32_t object) const = 0;
@@ -27,6 +32,9 @@ public:
     // Builds a query inside the caller's block, which must outlive it; the caller destroys the
     // query in place before freeing the block. Null when the block is too small.
     virtual OcclusionQuery* CreateQuery(void* block, size_t blockSize) const = 0;
+    // The stored form, as a scene writes it back.
+    virtual size_t GetDataSize() const = 0;
+    virtual const uint8_t* GetDataBytes() const = 0;
 };
 
 } // namespace Orvex

@@ -1,8 +1,7 @@
 // Runtime/Camera/CameraUtility.h
 #pragma once
 #include "Runtime/Camera/Rectf.h"
-#include "Runtime/Core/Math/Matrix4x4.h"
-#include "Runtime/Core/Math/Plane.h"
+#include "Runtime/Core/Math/FrustumPlanes.h"
 
 #include <cstdint>
 
@@ -46,9 +45,6 @@ bool ProjectPoint(const Vector3f& point, const Matrix4x4f& cameraToWorld, const 
 bool UnprojectPoint(const Vector3f& point, const Matrix4x4f& cameraToWorld, const Matrix4x4f& clipToWorld,
                     const Rectf& rect, Vector3f& out);
 
-enum FrustumPlane { kPlaneLeft, kPlaneRight, kPlaneBottom, kPlaneTop, kPlaneNear, kPlaneFar, kPlaneCount };
-// Unit-normal planes facing into the volume, in FrustumPlane order.
-void ExtractProjectionPlanes(const Matrix4x4f& worldToClip, Plane planes[kPlaneCount]);
 // The planes of the device's projection and view as the built-in camera clip-plane vectors.
 void SetCameraWorldClipPlanes(GfxDevice& device);
 

@@ -28,6 +28,7 @@ ORVEX_DECLARE_CLASS(MeshRenderer)
 ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(RenderSettings)
+ORVEX_DECLARE_CLASS(SceneSettings)
 ORVEX_DECLARE_CLASS(Skybox)
 ORVEX_DECLARE_CLASS(WindZone)
 ORVEX_DECLARE_CLASS(Projector)
@@ -108,6 +109,7 @@ void RegisterEngineCoreClasses() {
     RegisterMeshFilterClassCallbacks();
     RegisterLODGroupClassCallbacks();
     RegisterRenderSettingsClassCallbacks();
+    RegisterSceneSettingsClassCallbacks();
     RegisterSkyboxClassCallbacks();
     RegisterWindZoneClassCallbacks();
     RegisterProjectorClassCallbacks();

@@ -25,6 +25,10 @@ public:
 
     const Vector3f& GetSize() const { return m_Size; }
     const Vector3f& GetCenter() const { return m_Center; }
+    void SetBox(const Vector3f& center, const Vector3f& size) {
+        m_Center = center;
+        m_Size = size;
+    }
     bool IsViewVolume() const { return m_IsViewVolume; }
 
     template <class TransferFunction>

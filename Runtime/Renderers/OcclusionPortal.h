@@ -30,6 +30,13 @@ public:
     bool IsOpen() const override;
     // The author's state; the gate follows at the next load or activation.
     void SetOpen(bool open) { m_Open = open; }
+    // Local to the game object, as the content builder places the gate.
+    const Vector3f& GetCenter() const { return m_Center; }
+    const Vector3f& GetSize() const { return m_Size; }
+    void SetBox(const Vector3f& center, const Vector3f& size) {
+        m_Center = center;
+        m_Size = size;
+    }
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);

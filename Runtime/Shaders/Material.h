@@ -120,6 +120,7 @@ public:
     void SetSavedTexture(int32_t name, const PPtr<Texture>& texture) {
         m_SavedProperties.texEnvs[name].m_Texture = texture;
     }
+    void SetSavedColor(int32_t name, const ColorRGBAf& color) { m_SavedProperties.colors[name] = color; }
     void SetTextureOffset(int32_t name, float x, float y);
     void SetTextureScale(int32_t name, float x, float y);
     // Component 0 scale x, 1 scale y, 2 offset x, 3 offset y.

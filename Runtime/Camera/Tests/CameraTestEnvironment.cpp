@@ -40,6 +40,7 @@ ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(MeshRenderer)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(Skybox)
+ORVEX_DECLARE_CLASS(SceneSettings)
 ORVEX_DECLARE_CLASS(WindZone)
 ORVEX_DECLARE_CLASS(Projector)
 ORVEX_DECLARE_CLASS(OcclusionArea)
@@ -119,6 +120,7 @@ void RegisterCameraTestClasses() {
         RegisterLODGroupClassCallbacks();
         RegisterRenderSettingsClassCallbacks();
         RegisterSkyboxClassCallbacks();
+        RegisterSceneSettingsClassCallbacks();
         RegisterWindZoneClassCallbacks();
         RegisterProjectorClassCallbacks();
         RegisterOcclusionAreaClassCallbacks();

@@ -43,6 +43,8 @@ public:
         m_QueryBlockSize = blockSize;
         return m_RefusesQuery || blockSize < sizeof(FakeQuery) ? nullptr : new (block) FakeQuery();
     }
+    size_t GetDataSize() const override { return 0; }
+    const uint8_t* GetDataBytes() const override { return nullptr; }
 
     std::vector<uint32_t> m_ObjectUserIDs;
     std::vector<uint32_t> m_PortalUserIDs;

@@ -1,7 +1,7 @@
 // The content builder program: writes the game's bundle data, with -demo the engine's demo bundle
 // (with -endless one whose level never quits), with -assetbundle the demo's asset bundle container,
-// with -cubes a level file of the demo level's cubes alone, with -uiscreen the widget kit's test
-// screen as an asset bundle container, with -startup the start-up bundles, the crew portraits and
+// with -cubes a level file of the demo level's cubes alone, with -scenery one of its scenery alone,
+// with -uiscreen the widget kit's test screen as an asset bundle container, with -startup the start-up bundles, the crew portraits and
 // their list the asset host serves (listing the track bundles given too), or with -shadertexts the
 // shader texts it stores, one file each. With a served folder the game's data comes with the race track's served
 // bundle.
@@ -11,6 +11,7 @@
 //   OrvexBuildDemoData -endless <bundle folder>
 //   OrvexBuildDemoData -assetbundle <container file>
 //   OrvexBuildDemoData -cubes <level file>
+//   OrvexBuildDemoData -scenery <level file>
 //   OrvexBuildDemoData -uiscreen <container file>
 //   OrvexBuildDemoData -startup <served folder> [<track bundle>...]
 //   OrvexBuildDemoData -shadertexts <folder>
@@ -32,6 +33,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DemoData.h"
+#include "Tools/ContentBuilder/DemoData/SceneryLevel.h"
 #include "Tools/ContentBuilder/DemoData/StartupBundles.h"
 #include "Tools/ContentBuilder/DemoData/UITestScreen.h"
 
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     using namespace Orvex;
     const bool assetBundle = argc == 3 && std::strcmp(argv[1], "-assetbundle") == 0;
     const bool cubes = argc == 3 && std::strcmp(argv[1], "-cubes") == 0;
+    const bool scenery = argc == 3 && std::strcmp(argv[1], "-scenery") == 0;
     const bool uiScreen = argc == 3 && std::strcmp(argv[1], "-uiscreen") == 0;
     const bool endless = argc == 3 && std::strcmp(argv[1], "-endless") == 0;
     const bool demo = argc == 3 && std::strcmp(argv[1], "-demo") == 0;
@@ -50,10 +53,10 @@ int main(int argc, char** argv) {
     const bool gameData = (argc == 2 || argc == 3) && argv[1][0] != '-';
     if (argc == 3 && std::strcmp(argv[1], "-shadertexts") == 0)
         return WriteShaderTexts(argv[2]) ? 0 : 1;
-    if (!gameData && !assetBundle && !cubes && !uiScreen && !endless && !demo && !startup) {
+    if (!gameData && !assetBundle && !cubes && !scenery && !uiScreen && !endless && !demo && !startup) {
         PrintfConsole("usage: %s <bundle folder> [<served folder>] | -demo <bundle folder> | -endless <bundle folder> | "
                       "-assetbundle <container file> | "
-                      "-cubes <level file> | -uiscreen <container file> | -startup <served folder> [<track bundle>...] | "
+                      "-cubes <level file> | -scenery <level file> | -uiscreen <container file> | -startup <served folder> [<track bundle>...] | "
                       "-shadertexts <folder>\n",
                       argv[0]);
         return 2;
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
 
     const bool written = assetBundle ? WriteDemoAssetBundle(argv[2])
                          : cubes     ? WriteCubesLevel(argv[2])
+                         : scenery   ? WriteSceneryLevel(argv[2])
                          : uiScreen  ? WriteUITestScreen(argv[2])
                          : endless   ? WriteDemoData(argv[2], DemoSession::Endless)
                          : demo      ? WriteDemoData(argv[2])
@@ -88,6 +92,8 @@ int main(int argc, char** argv) {
         PrintfConsole("Demo asset bundle written to %s\n", argv[2]);
     else if (written && cubes)
         PrintfConsole("Demo cubes written to %s\n", argv[2]);
+    else if (written && scenery)
+        PrintfConsole("Demo scenery written to %s\n", argv[2]);
     else if (written && uiScreen)
         PrintfConsole("UI test screen written to %s\n", argv[2]);
     else if (written && startup)

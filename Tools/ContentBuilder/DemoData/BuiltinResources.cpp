@@ -14,6 +14,7 @@
 #include "Runtime/Text/FontShaderSource.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinSkin.h"
+#include "Tools/ContentBuilder/DemoData/BuiltinSpotCookie.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
 #include <optional>
@@ -133,6 +134,7 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
         added = writer.AddObject(*shader, entry.pathID) && added;
     }
     added = AddBuiltinSkin(writer, made) && added;
+    added = AddBuiltinSpotCookie(writer, made) && added;
     const std::string path = AppendPathName(dataFolder, "orvex default resources");
     const bool written = added && writer.WriteToFile(path);
     for (auto object = made.rbegin(); object != made.rend(); ++object)

@@ -49,6 +49,7 @@
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
 #include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
 #include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
+#include "Tools/ContentBuilder/DemoData/SceneryLevel.h"
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
 #include "Tools/ContentBuilder/DemoData/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
@@ -107,6 +108,7 @@ public:
         m_Drop.reset();
         m_Ramp.reset();
         m_Cubes.reset();
+        m_Scenery.reset();
         m_Text.reset();
         if (m_BuiltinFont != nullptr)
             DestroySingleObject(m_BuiltinFont);
@@ -208,6 +210,7 @@ public:
     bool AddDrop() { return m_Drop.emplace().Build(); }
     bool AddRamp() { return m_Ramp.emplace().Build(); }
     bool AddCubes() { return m_Cubes.emplace().Build(); }
+    bool AddScenery() { return m_Scenery.emplace().Build(); }
     // Its texts' renderer refers to the built-in font's material in the built-in resources.
     bool AddText() {
         if (!m_Text.emplace().Build())
@@ -316,7 +319,8 @@ private:
         std::vector<Object*> objects = m_Objects;
         for (const LevelObjects* level :
              {m_Drop ? &m_Drop->GetObjects() : nullptr, m_Ramp ? &m_Ramp->GetObjects() : nullptr,
-              m_Cubes ? &m_Cubes->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr})
+              m_Cubes ? &m_Cubes->GetObjects() : nullptr, m_Scenery ? &m_Scenery->GetObjects() : nullptr,
+              m_Text ? &m_Text->GetObjects() : nullptr})
             if (level != nullptr)
                 objects.insert(objects.end(), level->Get().begin(), level->Get().end());
         objects.insert(objects.end(), m_Borrowed.begin(), m_Borrowed.end());
@@ -342,6 +346,7 @@ private:
     std::optional<DropLevel> m_Drop;
     std::optional<RampLevel> m_Ramp;
     std::optional<CubesLevel> m_Cubes;
+    std::optional<SceneryLevel> m_Scenery;
     std::optional<TextLevel> m_Text;
 };
 
@@ -425,7 +430,7 @@ bool WriteMainData(const std::string& path, DemoSession session) {
         !content.AddScriptedGameObject("Turner") ||
         (session == DemoSession::QuitsAfterTenSeconds &&
          !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
-        !content.AddDrop() || !content.AddRamp() || !content.AddCubes() || !content.AddText())
+        !content.AddDrop() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() || !content.AddText())
         return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());

@@ -11,8 +11,9 @@ enum class DemoSession { QuitsAfterTenSeconds, Endless };
 // Writes the demo game's bundle, test data of the engine: its Info.plist and "Data/mainData" with the project's
 // global managers and the first level (a spinner, a countdown, a turner and a session, each a game
 // object with its script component, the flag "/Track/Flag" the turner turns, a box that drops
-// onto a floor and a car that drops onto a ramp, each with the collision reporter on it, and three
-// cubes drawn by mesh renderers through their camera), the picture "Data/DemoPicture.png" and the
+// onto a floor and a car that drops onto a ramp, each with the collision reporter on it, three
+// cubes drawn by mesh renderers through their camera, and the scenery of sky, fog, occlusion rooms
+// and portal, LOD group and projector in the screen's top right corner), the picture "Data/DemoPicture.png" and the
 // empty "Data/Managed" folder of the script assemblies. The engine's classes, the managed runtime and the game's scripts must be up.
 // False, with a line, on failure.
 bool WriteDemoData(const std::string& bundleFolder, DemoSession session = DemoSession::QuitsAfterTenSeconds);
