@@ -5,6 +5,7 @@
 #include "OrvexEngine/EventClass.h"
 #include "OrvexEngine/GUIClass.h"
 #include "OrvexEngine/GUIStyleClasses.h"
+#include "OrvexEngine/Interop/GUICalls.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
 #include "OrvexEngine/Interop/ScreenMembers.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
@@ -213,14 +214,37 @@ void GUILayoutUtilityMembers::LayoutFreeGroup(GUILayoutGroupLayout* toplevel) {
 }
 
 void GUILayoutUtilityMembers::LayoutSingleGroup(GUILayoutGroupLayout* group) {
-    // Window roots the window manager places are not built; every group here keeps its own limits.
     auto* entry = static_cast<GUILayoutEntryMembers*>(static_cast<GUILayoutEntryLayout*>(group));
+    if (group->isWindow) {
+        // A window group takes the window manager's rectangle and reports where it was laid out.
+        entry->CalcWidth();
+        const RectLayout window = GetWindowRect(group->windowID);
+        entry->SetHorizontal(window.x, ClampLimits(window.width, group->minWidth, group->maxWidth));
+        entry->CalcHeight();
+        entry->SetVertical(window.y, ClampLimits(window.height, group->minHeight, group->maxHeight));
+        MoveWindow(group->windowID, group->rect);
+        return;
+    }
     const float minWidth = group->minWidth, maxWidth = group->maxWidth;
     entry->CalcWidth();
     entry->SetHorizontal(group->rect.x, ClampLimits(group->maxWidth, minWidth, maxWidth));
     const float minHeight = group->minHeight, maxHeight = group->maxHeight;
     entry->CalcHeight();
     entry->SetVertical(group->rect.y, ClampLimits(group->maxHeight, minHeight, maxHeight));
+}
+
+RectLayout GUILayoutUtilityMembers::GetWindowRect(int32_t windowID) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUILayoutUtility::Internal_GetWindowRect(System.Int32,OrvexEngine.Rect&)");
+    RectLayout value{};
+    binding.Get<GUILayoutUtilityCalls::Internal_GetWindowRect>()(windowID, &value);
+    return value;
+}
+
+void GUILayoutUtilityMembers::MoveWindow(int32_t windowID, RectLayout r) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUILayoutUtility::INTERNAL_CALL_Internal_MoveWindow(System.Int32,OrvexEngine.Rect&)");
+    binding.Get<GUILayoutUtilityCalls::INTERNAL_CALL_Internal_MoveWindow>()(windowID, &r);
 }
 
 GUILayoutGroupLayout* GUILayoutUtilityMembers::CreateGUILayoutGroupInstanceOfType(ManagedClass* layoutType) {
@@ -473,6 +497,9 @@ void DefineUtility(ManagedClass& utility, const ManagedType* options) {
     DefineManagedMethod<&U::Layout>(utility, "Layout", internal, none, {});
     DefineManagedMethod<&U::LayoutFromEditorWindow>(utility, "LayoutFromEditorWindow", internal, none, {});
     DefineManagedMethod<&U::LayoutFreeGroup>(utility, "LayoutFreeGroup", internal, none, {group});
+    DefineManagedMethod<&U::LayoutSingleGroup>(utility, "LayoutSingleGroup", kPrivateStatic, none, {group});
+    DefineManagedMethod<&U::GetWindowRect>(utility, "Internal_GetWindowRect", kPrivateStatic, rect, {integer});
+    DefineManagedMethod<&U::MoveWindow>(utility, "Internal_MoveWindow", kPrivateStatic, none, {integer, rect});
     DefineManagedMethod<&U::EndLayoutGroup>(utility, "EndLayoutGroup", internal, none, {});
     using ContentRect = RectLayout (*)(GUIContentLayout*, GUIStyleLayout*, ManagedArray*);
     using SizeRect = RectLayout (*)(float, float, GUIStyleLayout*, ManagedArray*);

@@ -1,19 +1,30 @@
 // OrvexEngine/Api/GUI.h
 #pragma once
-// OrvexEngine.GUI for compiled game code: the engine assembly's window call, and as far as the game's
-// own OnGUI calls it, the tint, a texture stretched into a rectangle, a label and a button, in the
-// current skin's styles. The immediate-mode GUI installs the drawing through the module-interface
+// OrvexEngine.GUI for compiled game code: as far as the game's own OnGUI calls it, the tint, a
+// texture stretched into a rectangle, a label and a button, in the current skin's styles; and the
+// window function type. The immediate-mode GUI installs the drawing through the module-interface
 // registry; until then nothing is drawn and no button is pressed.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/EngineClass.h"
+#include "OrvexEngine/Api/EngineDelegate.h"
 #include "OrvexEngine/Api/Rect.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Texture.h"
-#include "OrvexEngine/Interop/GUIUtilityMembers.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace OrvexEngine {
+
+// OrvexEngine.GUI/WindowFunction: a window's function, given the window's ID; the window manager
+// calls it for the window's events.
+struct GUIWindowFunction : Orvex::ManagedDelegate {
+    static constexpr const char* kClassName = "GUI/WindowFunction";
+
+    void Invoke(int32_t id) const { InvokeEngineDelegate(this, id); }
+};
+template <>
+inline constexpr const char* kManagedName<GUIWindowFunction*> = "OrvexEngine.GUI/WindowFunction";
 
 class GUIDrawing {
 public:
@@ -33,11 +44,6 @@ class GUI {
 public:
     static constexpr const char* kClassName = "GUI";
 
-    static void CallWindowDelegate() {
-        EngineFrame<"GUI", "CallWindowDelegate", 0> frame;
-        Orvex::GUIUtilityMembers::CallWindowDelegate();
-    }
-
     static void color(Color value) { Orvex::GetModuleInterface<GUIDrawing>().SetColor(value); }
     static void DrawTexture(Rect position, Texture image) {
         Orvex::GetModuleInterface<GUIDrawing>().DrawTexture(position, image);
@@ -50,4 +56,4 @@ public:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(GUI, Method<"CallWindowDelegate">(&GUI::CallWindowDelegate))
+ORVEX_API_MEMBERS(GUIWindowFunction, Method<"Invoke">(&GUIWindowFunction::Invoke))

@@ -1,9 +1,8 @@
 // OrvexEngine/Interop/GUIUtilityMembers.h
 #pragma once
-// The bodies of the immediate-mode GUI's entries the player loop calls (GUIUtility's frame bracket,
-// GUI's window callback): what the engine assembly registers for each, and what compiled game code
-// calls directly. The frame bracket makes the default skin current and selects and lays out the
-// script's layout cache; windows are not built, so the window callback does nothing.
+// The bodies of the immediate-mode GUI's entries the player loop calls (GUIUtility's frame bracket):
+// what the engine assembly registers for each, and what compiled game code calls directly. The frame
+// bracket makes the default skin current and selects and lays out the script's layout cache.
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
@@ -24,7 +23,6 @@ struct GUIUtilityCalls {
 struct GUIUtilityMembers {
     static void BeginGUI(int32_t skin, int32_t instanceID, int32_t useGUILayout);
     static void EndGUI(int32_t layoutType);
-    static void CallWindowDelegate() {}
     // The skin of the built-in resources, null where they hold none.
     static EngineObjectLayout* GetDefaultSkin();
 

@@ -13,10 +13,17 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "OrvexEngine/GUIClass.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Runtime/IMGUI/GUIClip.h"
+#include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptBehaviourGUICalls.h"
+#include "Runtime/Testing/FileEnvironments.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
 
@@ -28,6 +35,44 @@
 
 namespace Orvex {
 namespace {
+
+// A script's window function: a 40 by 10 layout button, its style set by the test.
+struct WindowScript {
+    static inline GUIStyleLayout* s_ButtonStyle = nullptr;
+    static inline std::vector<std::string> s_Calls;
+    static inline int32_t s_Clicks = 0;
+
+    static void OnWindow(int32_t id) {
+        const InputEvent& event = GetGUIState().GetCurrentEvent();
+        s_Calls.push_back(std::to_string(id) + " " + std::to_string(event.type) + " at " +
+                          std::to_string(int(event.mousePositionX)) + "," + std::to_string(int(event.mousePositionY)));
+        s_Clicks += GUILayoutMembers::DoButton(
+                        GUIContentMembers::None(), s_ButtonStyle,
+                        GUILayoutMembers::Options({GUILayoutMembers::Width(40), GUILayoutMembers::Height(10)}))
+                        ? 1
+                        : 0;
+    }
+};
+
+ManagedClass* g_WindowScriptClass = nullptr;
+
+void DefineWindowScripts(ManagedImage& image) {
+    g_WindowScriptClass =
+        image.DefineClass<ManagedObject>("", "WindowScript", GetCoreClass(kCoreObject), kManagedTypePublic);
+    DefineManagedMethod<&WindowScript::OnWindow>(*g_WindowScriptClass, "OnWindow",
+                                                 kManagedMethodPublic | kManagedMethodStatic, GetCoreType(kCoreVoid),
+                                                 {GetCoreType(kCoreInt32)});
+}
+
+class WindowScriptEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        ManagedRuntime::GetDomain()->RegisterImage("WindowScripts", "WindowScripts.dll", &DefineWindowScripts);
+    }
+};
+
+testing::Environment* const g_WindowEnvironment =
+    FileEnvironments::Add(new WindowScriptEnvironment, {"GUILayoutTests.cpp"});
 
 class SmallScreen : public ScreenManager {
 public:
@@ -334,6 +379,46 @@ TEST_F(GUILayoutTest, BoxesKeepTheControlIDsAndGroupsClipToTheirCorner) {
               "");
     EXPECT_EQ(inGroup, (GUIClipPoint{5, 2}));
     EXPECT_FALSE(GetGUIState().m_MouseUsed) << "a group without content or style never takes the mouse";
+}
+
+// A script's window through the engine assembly: declared in its OnGUI, its function runs in the
+// window manager's steps with its own layout cache, at the window's size and in its local coordinates.
+TEST_F(GUILayoutTest, AWindowsFunctionLaysOutAndClicksInsideTheWindow) {
+    ManagedRuntime::GetDomain()->OpenAssembly("WindowScripts.dll");
+    ManagedClass* functionClass =
+        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "GUI/WindowFunction");
+    ASSERT_NE(functionClass, nullptr);
+    ManagedDelegate* function =
+        ManagedDelegate::New(functionClass, nullptr, g_WindowScriptClass->FindMethod("OnWindow", 1, 0));
+    ASSERT_NE(function, nullptr);
+    GUIStyleMembers* frame = NewStyle();
+    WindowScript::s_ButtonStyle = NewStyle();
+    SetGUIScriptCalls(&GetScriptBehaviourGUICalls());
+    GUIState& gui = GetGUIState();
+    // One event as the manager runs it: the script declares the window, then the windows' step.
+    const auto event = [&](int32_t type, float x, float y) {
+        SetMouse(x, y);
+        EXPECT_EQ(Pass(8, [&] { GUIMembers::DoWindow(5, {100, 50, 80, 60}, function, GUIContentMembers::None(), frame, nullptr, true); }), "");
+        GUIClip::BeginOnGUI(gui.m_Clip, gui.GetCurrentEvent());
+        GUIWindows::EndWindows(gui);
+        GUIClip::EndOnGUI(gui.m_Clip, gui.GetCurrentEvent());
+        SetEventType(type);
+        GUIWindows::BeginWindows(gui, true);
+        GUIWindows::EndWindows(gui);
+    };
+    event(0, 110, 55);
+    event(1, 110, 55);
+    EXPECT_EQ(WindowScript::s_Calls, (std::vector<std::string>{"5 8 at 10,5", "5 0 at 10,5", "5 8 at 10,5", "5 1 at 10,5"}));
+    EXPECT_EQ(WindowScript::s_Clicks, 1) << "pressed and released on the button at the window's corner";
+    EXPECT_EQ(gui.m_Windows->m_FocusedWindow, 5);
+    EXPECT_EQ(GUIWindows::GetWindowRect(gui, 5), (Rectf{100, 50, 80, 60}));
+    // Below the button, still inside the window.
+    event(0, 110, 75);
+    event(1, 110, 75);
+    EXPECT_EQ(WindowScript::s_Clicks, 1);
+
+    SetGUIScriptCalls(nullptr);
+    gui.m_Windows.reset();
 }
 
 } // namespace
