@@ -147,6 +147,7 @@ void DefineUtilityClasses(ManagedImage& image) {
     DefineManagedMethod<&GUIUtilityMembers::BeginGUI>(*gui, "BeginGUI", kStaticMethod, none,
                                                       {integer, integer, integer});
     DefineManagedMethod<&GUIUtilityMembers::EndGUI>(*gui, "EndGUI", kStaticMethod, none, {integer});
+    DefineGUIUtilityExit(image, *gui);
 }
 
 void DefineEngineAssembly(ManagedImage& image) {

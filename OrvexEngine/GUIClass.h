@@ -7,6 +7,7 @@
 
 namespace Orvex {
 
+class ManagedClass;
 class ManagedImage;
 struct ManagedDelegate;
 
@@ -55,5 +56,7 @@ struct GUIMembers {
 
 // After the skin classes; adds to the declared GUI class.
 void DefineGUIClass(ManagedImage& image);
+// GUIUtility's exit from a pass by exception, its ExitGUIException and the copy buffer.
+void DefineGUIUtilityExit(ManagedImage& image, ManagedClass& utility);
 
 } // namespace Orvex

@@ -11,6 +11,9 @@
 #include "Runtime/IMGUI/GUIStyle.h"
 #include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/ScriptBindings/ScriptBindingConversions.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+#include <string>
 #include "Runtime/Loading/BuiltinResourceManager.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Managed/InternalCalls.h"
@@ -42,6 +45,23 @@ int32_t GUIUtility_GetControlID(int32_t hint, int32_t focus) {
 void GUIUtility_set_mouseUsed(bool value) {
     GetGUIState().m_MouseUsed = value;
 }
+
+// The process's copy buffer in UTF-8; there is no system pasteboard.
+std::string& CopyBuffer() {
+    static std::string buffer;
+    return buffer;
+}
+
+ManagedString* GUIUtility_get_systemCopyBuffer() {
+    return ManagedStringFromUTF8(CopyBuffer().data(), CopyBuffer().size());
+}
+
+void GUIUtility_set_systemCopyBuffer(ManagedString* value) {
+    CopyBuffer() = value != nullptr ? ManagedStringToUTF8(value) : std::string();
+}
+
+// The native side of a pass needs nothing done when a script leaves it early.
+void GUIUtility_Internal_ExitGUI() {}
 
 Rectf ToRect(const RectLayout* rect) {
     return Rectf{rect->x, rect->y, rect->width, rect->height};
@@ -185,6 +205,12 @@ void RegisterGUIUtilityInternalCalls() {
                                                         &GUIUtility_GetControlID);
     RegisterInternalCall<GUIUtilityCalls::set_mouseUsed>("OrvexEngine.GUIUtility::set_mouseUsed",
                                                          &GUIUtility_set_mouseUsed);
+    RegisterInternalCall<GUIUtilityCalls::get_systemCopyBuffer>("OrvexEngine.GUIUtility::get_systemCopyBuffer",
+                                                                &GUIUtility_get_systemCopyBuffer);
+    RegisterInternalCall<GUIUtilityCalls::set_systemCopyBuffer>("OrvexEngine.GUIUtility::set_systemCopyBuffer",
+                                                                &GUIUtility_set_systemCopyBuffer);
+    RegisterInternalCall<GUIUtilityCalls::Internal_ExitGUI>("OrvexEngine.GUIUtility::Internal_ExitGUI",
+                                                            &GUIUtility_Internal_ExitGUI);
 }
 
 void InstallGUIUtilityInternalCalls() {

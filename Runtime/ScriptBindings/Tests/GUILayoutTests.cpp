@@ -421,5 +421,37 @@ TEST_F(GUILayoutTest, AWindowsFunctionLaysOutAndClicksInsideTheWindow) {
     gui.m_Windows.reset();
 }
 
+TEST_F(GUILayoutTest, OnlyTheGUIsOwnExitEndsAPassQuietly) {
+    ManagedImage* engine = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll");
+    const auto exit = [engine](ManagedException* inner) {
+        ManagedException* made = ManagedException::NewFromName(engine, "OrvexEngine", "ExitGUIException", nullptr);
+        made->m_InnerException = inner;
+        return made;
+    };
+    const auto other = [](ManagedException* inner) {
+        return ManagedException::New(GetCoreClass(kCoreException), nullptr, inner);
+    };
+    struct Case {
+        const char* what;
+        ManagedException* exception;
+        bool quiet;
+    };
+    const Case cases[] = {
+        {"none", nullptr, false},
+        {"the exit", exit(nullptr), true},
+        {"another", other(nullptr), false},
+        {"the exit inside another", other(exit(nullptr)), true},
+        {"the exit two levels down", other(other(exit(nullptr))), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GUIUtilityMembers::EndGUIFromException(c.exception), c.quiet) << c.what;
+}
+
+TEST_F(GUILayoutTest, TheCopyBufferKeepsATextInFull) {
+    EXPECT_EQ(ManagedStringToUTF8(GUIUtilityMembers::GetSystemCopyBuffer()), "");
+    GUIUtilityMembers::SetSystemCopyBuffer(ManagedStringFromUTF8("Grüße ✓"));
+    EXPECT_EQ(ManagedStringToUTF8(GUIUtilityMembers::GetSystemCopyBuffer()), "Grüße ✓");
+}
+
 } // namespace
 } // namespace Orvex
