@@ -59,6 +59,7 @@
 #include "OrvexEngine/StackTraceClasses.h"
 #include "OrvexEngine/SystemInfoClass.h"
 #include "OrvexEngine/CrashReportClass.h"
+#include "OrvexEngine/TextEditorClass.h"
 #include "OrvexEngine/TextGeneratorClass.h"
 #include "OrvexEngine/TextMeshClass.h"
 #include "OrvexEngine/TextureClasses.h"
@@ -214,6 +215,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUILayoutUtilityClasses(image);
     DefineGUISkinClasses(image);
     DefineGUIClass(image);
+    DefineTextEditorClass(image);
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);
