@@ -60,6 +60,7 @@
 #include "OrvexEngine/SystemInfoClass.h"
 #include "OrvexEngine/CrashReportClass.h"
 #include "OrvexEngine/TextEditorClass.h"
+#include "OrvexEngine/UserAuthorizationDialogClass.h"
 #include "OrvexEngine/TextGeneratorClass.h"
 #include "OrvexEngine/TextMeshClass.h"
 #include "OrvexEngine/TextureClasses.h"
@@ -216,6 +217,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUISkinClasses(image);
     DefineGUIClass(image);
     DefineTextEditorClass(image);
+    DefineUserAuthorizationDialogClass(image);
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);

@@ -26,6 +26,7 @@ namespace {
 using namespace EngineAssemblyDefinition;
 
 GUISkinLayout* g_Skin = nullptr;
+ManagedClass* g_WindowFunction = nullptr;
 
 constexpr int32_t kRepaintEvent = 7;
 constexpr int32_t kLayoutEvent = 8;
@@ -311,6 +312,7 @@ void DefineGUIWindows(ManagedImage& image, ManagedClass& gui, const ManagedType*
                                                           kManagedTypeNestedPublic | kManagedTypeSealed);
     function->AddMethod("Invoke", kPublicMethod | kManagedMethodVirtual, none, nullptr, {integer});
     const ManagedType* func = function->GetType();
+    g_WindowFunction = function;
     DefineManagedMethod<&G::Window>(gui, "Window", kInternalStatic, rect, {integer, rect, func, GetCoreType(kCoreString)});
     DefineManagedMethod<&G::DoWindow>(gui, "DoWindow", kInternalStatic, rect,
                                       {integer, rect, func, content, style, skin, GetCoreType(kCoreBoolean)});
@@ -319,6 +321,10 @@ void DefineGUIWindows(ManagedImage& image, ManagedClass& gui, const ManagedType*
 }
 
 } // namespace
+
+ManagedClass* GetGUIWindowFunctionClass() {
+    return g_WindowFunction;
+}
 
 void DefineGUIClass(ManagedImage& image) {
     using G = GUIMembers;

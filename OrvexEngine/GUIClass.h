@@ -56,6 +56,7 @@ struct GUIMembers {
 
 // After the skin classes; adds to the declared GUI class.
 void DefineGUIClass(ManagedImage& image);
+ManagedClass* GetGUIWindowFunctionClass();
 // GUIUtility's exit from a pass by exception, its ExitGUIException and the copy buffer.
 void DefineGUIUtilityExit(ManagedImage& image, ManagedClass& utility);
 

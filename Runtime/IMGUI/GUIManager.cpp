@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/InitCallbacks.h"
+#include "Runtime/IMGUI/AuthorizationDialogServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUIWindows.h"
@@ -102,7 +103,8 @@ void GUIManager::DoGUIEvent(InputEvent& event, bool isInput) {
     if (g_Calls != nullptr)
         g_Calls->MakeMasterEventCurrent();
     gui.SetEvent(event);
-    if (g_Calls == nullptr || GetGUIScripts().IsEmptyHead()) {
+    BehaviourListNode* dialog = FindAuthorizationDialog();
+    if (g_Calls == nullptr || (GetGUIScripts().IsEmptyHead() && dialog == nullptr)) {
         m_MouseUsed = false;
         return;
     }
@@ -112,7 +114,10 @@ void GUIManager::DoGUIEvent(InputEvent& event, bool isInput) {
     const int32_t typeOnEntry = current.type;
 
     bool used = false;
-    CollectReceivers(m_LayoutReceivers, used);
+    if (dialog != nullptr)
+        m_LayoutReceivers.assign(1, dialog);
+    else
+        CollectReceivers(m_LayoutReceivers, used);
     m_Entries.clear();
     if (!m_LayoutReceivers.empty())
         DoLayout(m_LayoutReceivers);
@@ -149,6 +154,11 @@ void GUIManager::CollectReceivers(std::vector<BehaviourListNode*>& layoutReceive
         else if (!used)
             used = Dispatch(script, 0);
     }
+}
+
+BehaviourListNode* GUIManager::FindAuthorizationDialog() {
+    Component* dialog = GetModuleInterface<AuthorizationDialogServices>().UpdateAuthorizationDialog();
+    return dialog != nullptr && g_Calls != nullptr ? g_Calls->GetGUINode(*dialog) : nullptr;
 }
 
 void GUIManager::DoLayout(const std::vector<BehaviourListNode*>& layoutReceivers) {

@@ -15,6 +15,7 @@
 namespace Orvex {
 
 struct BehaviourListNode;
+class Component;
 class ObjectGUIState;
 struct GUIWindow;
 struct GUIWindowState;
@@ -29,6 +30,8 @@ public:
     virtual ObjectGUIState& GetObjectGUIState(BehaviourListNode& script) = 0;
     // The script-side Event goes back to the master event before a pass.
     virtual void MakeMasterEventCurrent() {}
+    // The GUI list node of a script component, the authorization dialog's; null for none.
+    virtual BehaviourListNode* GetGUINode(Component& /*script*/) { return nullptr; }
     // Runs a window's function with its skin, style and size, as the window declared them.
     virtual void CallWindowDelegate(const GUIWindow& /*window*/) {}
 };
@@ -79,6 +82,8 @@ public:
 private:
     bool Dispatch(BehaviourListNode& script, int32_t layoutType);
     void CollectReceivers(std::vector<BehaviourListNode*>& layoutReceivers, bool& used);
+    // While a camera or microphone request is open the dialog alone takes the GUI's events.
+    static BehaviourListNode* FindAuthorizationDialog();
     void DoLayout(const std::vector<BehaviourListNode*>& layoutReceivers);
     void EndWindowsInClip();
     bool DoInput(bool used);

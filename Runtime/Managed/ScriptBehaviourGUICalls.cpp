@@ -21,6 +21,11 @@ public:
     ObjectGUIState& GetObjectGUIState(BehaviourListNode& script) override {
         return Component(script).GetObjectGUIState();
     }
+    BehaviourListNode* GetGUINode(Orvex::Component& script) override {
+        if (script.GetClassID() != Object::kScriptBehaviourClassID)
+            return nullptr;
+        return &static_cast<ScriptBehaviour&>(script).GetGUINode();
+    }
     // Event.current and the GUI state's current event are then the same record.
     void MakeMasterEventCurrent() override {
         const ScriptingManager* manager = GetScriptingManagerPtr();
