@@ -14,7 +14,7 @@
 #include "OrvexEngine/Interop/ScriptableObjectMembers.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
-#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
@@ -62,15 +62,12 @@ void SetState(GUIStyleStateLayout* state, const char* background, ColorLayout te
     s->SetTextColor(textColor);
 }
 
-// The skin's style at the slot, made when the new skin has none there.
 template <int32_t Slot>
 GUIStyleMembers& StyleAt(GUISkinMembers& skin) {
-    if (skin.GetStyleAt<Slot>() == nullptr) {
-        auto* style = static_cast<GUIStyleMembers*>(ManagedHeap::NewObject(GetGUIStyleClass()));
-        style->Construct();
-        skin.SetStyleAt<Slot>(style);
-    }
-    return *static_cast<GUIStyleMembers*>(skin.GetStyleAt<Slot>());
+    GUIStyleLayout* style = skin.GetStyleAt<Slot>();
+    if (style == nullptr)
+        RaiseManagedException(ManagedException::NewCore(kCoreNullReferenceException, ""));
+    return *static_cast<GUIStyleMembers*>(style);
 }
 
 void StyleBox(GUIStyleMembers& box) {
