@@ -307,7 +307,9 @@ void DefineEnumerator(ManagedImage& image, const ManagedType* skin) {
     g_Enumerator->AddInterface(enumeratorInterface);
     g_Enumerator->AddField("skin", &E::skin, skin, kManagedFieldPrivate);
     g_Enumerator->AddField("index", &E::index, GetCoreType(kCoreInt32), kManagedFieldPrivate);
-    const uint32_t implementation = kPublicMethod | kManagedMethodVirtual | kManagedMethodFinal;
+    // Explicit implementations of the interface, as a hidden class has them.
+    const uint32_t implementation =
+        kManagedMethodPrivate | kManagedMethodHideBySignature | kManagedMethodVirtual | kManagedMethodFinal;
     DefineManagedMethod<&E::MoveNext>(*g_Enumerator, "MoveNext", implementation, GetCoreType(kCoreBoolean), {})
         ->SetOverridden(enumeratorInterface->FindMethod("MoveNext", 0, 0));
     DefineManagedMethod<&E::GetCurrent>(*g_Enumerator, "get_Current", implementation | kManagedMethodSpecialName,
