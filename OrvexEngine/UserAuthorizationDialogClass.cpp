@@ -152,7 +152,8 @@ void UserAuthorizationDialogLayout::Start() {
 }
 
 GUISkinLayout* UserAuthorizationDialogLayout::Skin() {
-    if (m_Skin != nullptr)
+    // A skin destroyed from outside is made again.
+    if (!ObjectMembers::CompareBaseObjectsInternal(m_Skin, nullptr))
         return m_Skin;
     auto* skin = static_cast<GUISkinMembers*>(ScriptableObjectMembers::CreateInstance(ManagedStringFromUTF8("GUISkin")));
     StyleBox(StyleAt<GUISkinMembers::kBox>(*skin));
