@@ -118,6 +118,10 @@ void GUIMembers::Label(RectLayout position, ManagedString* text) {
     Label(position, GUIContentMembers::Temp(text), SkinStyle(GUISkinMembers::kLabel));
 }
 
+void GUIMembers::Label(RectLayout position, EngineObjectLayout* image, GUIStyleLayout* style) {
+    Label(position, GUIContentMembers::Temp(image), style);
+}
+
 void GUIMembers::Label(RectLayout position, GUIContentLayout* content, GUIStyleLayout* style) {
     static ManagedInternalCallBinding binding(
         "OrvexEngine.GUI::INTERNAL_CALL_DoLabel(OrvexEngine.Rect&,OrvexEngine.GUIContent,System.IntPtr)");
@@ -340,23 +344,30 @@ void DefineGUIClass(ManagedImage& image) {
     DefineManagedMethod<&G::SetSkin>(*gui, "set_skin", kInternalStaticProperty, none, {skin});
     using TextLabel = void (*)(RectLayout, ManagedString*);
     using StyledLabel = void (*)(RectLayout, GUIContentLayout*, GUIStyleLayout*);
+    using ImageLabel = void (*)(RectLayout, EngineObjectLayout*, GUIStyleLayout*);
     using TextButton = bool (*)(RectLayout, ManagedString*);
     using StyledButton = bool (*)(RectLayout, GUIContentLayout*, GUIStyleLayout*);
     DefineManagedMethod<static_cast<TextLabel>(&G::Label)>(*gui, "Label", kInternalStatic, none, {rect, text});
     DefineManagedMethod<static_cast<StyledLabel>(&G::Label)>(*gui, "Label", kInternalStatic, none,
                                                              {rect, content, style});
+    DefineManagedMethod<static_cast<ImageLabel>(&G::Label)>(
+        *gui, "Label", kInternalStatic, none, {rect, image.FindClass(kNamespace, "Texture")->GetType(), style});
     DefineManagedMethod<static_cast<TextButton>(&G::Button)>(*gui, "Button", kInternalStatic, boolean, {rect, text});
     DefineManagedMethod<static_cast<StyledButton>(&G::Button)>(*gui, "Button", kInternalStatic, boolean,
                                                                {rect, content, style});
     DefineManagedMethod<&G::Box>(*gui, "Box", kInternalStatic, none, {rect, content, style});
     DefineManagedMethod<&G::BeginGroup>(*gui, "BeginGroup", kInternalStatic, none, {rect, content, style});
     DefineManagedMethod<&G::EndGroup>(*gui, "EndGroup", kInternalStatic, none, {});
+    DefineManagedMethod<&GUIUtilityMembers::GetDefaultSkin>(*image.FindClass(kNamespace, "GUIUtility"),
+                                                            "GetDefaultSkin", kInternalStatic, skin, {});
     DefineGUIState(image, *gui);
     DefineGUIWindows(image, *gui, skin);
     ManagedClass* clip = DefineClass(image, "GUIClip", GetCoreClass(kCoreObject), kManagedTypeNotPublic);
     const ManagedType* vector2 = image.FindClass(kNamespace, "Vector2")->GetType();
     DefineManagedMethod<&GUIClipMembers::Push>(*clip, "Push", kInternalStatic, none, {rect, vector2, vector2, boolean});
     DefineManagedMethod<&GUIClipMembers::Pop>(*clip, "Pop", kInternalStatic, none, {});
+    DefineManagedMethod<&GUIClipMembers::SetMatrix>(*clip, "SetMatrix", kInternalStatic, none,
+                                                    {image.FindClass(kNamespace, "Matrix4x4")->GetType()});
 }
 
 } // namespace Orvex

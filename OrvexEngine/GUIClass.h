@@ -19,6 +19,7 @@ struct GUIMembers {
 
     // In the current skin's label and button styles.
     static void Label(RectLayout position, ManagedString* text);
+    static void Label(RectLayout position, EngineObjectLayout* image, GUIStyleLayout* style);
     static void Label(RectLayout position, GUIContentLayout* content, GUIStyleLayout* style);
     static bool Button(RectLayout position, ManagedString* text);
     static bool Button(RectLayout position, GUIContentLayout* content, GUIStyleLayout* style);

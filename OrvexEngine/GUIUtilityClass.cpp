@@ -11,6 +11,8 @@
 namespace Orvex {
 namespace {
 
+using EngineAssemblyDefinition::EnumMember;
+
 constexpr int32_t kLayoutEvent = 8;
 int32_t g_SkinMode = 0;
 int32_t g_OriginalID = 0;
@@ -65,11 +67,22 @@ bool GUIUtilityMembers::EndGUIFromException(ManagedException* exception) {
     return true;
 }
 
+EnumMember g_FocusTypes[] = {{"Native", 0}, {"Keyboard", 1}, {"Passive", 2}};
+
 void DefineGUIUtilityExit(ManagedImage& image, ManagedClass& utility) {
     using namespace EngineAssemblyDefinition;
     using U = GUIUtilityMembers;
     g_ExitGUIException = DefineClass<ManagedException>(image, "ExitGUIException", GetCoreClass(kCoreException));
     const ManagedType* string = GetCoreType(kCoreString);
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    const ManagedType* integer = GetCoreType(kCoreInt32);
+    const ManagedType* focusType = DefineEnum(image, "FocusType", g_FocusTypes);
+    DefineManagedMethod<&U::GetControlID>(utility, "GetControlID", kInternalStatic, integer, {integer, focusType});
+    DefineManagedMethod<&U::GetGUIDepth>(utility, "Internal_GetGUIDepth", kInternalStatic, integer, {});
+    DefineManagedMethod<&U::CheckOnGUI>(utility, "CheckOnGUI", kInternalStatic, none, {});
+    DefineManagedMethod<&U::SetMouseUsed>(utility, "set_mouseUsed", kInternalStaticProperty, none,
+                                          {GetCoreType(kCoreBoolean)});
+    DefineManagedMethod<&U::ExitGUI>(utility, "Internal_ExitGUI", kInternalStatic, none, {});
     DefineManagedMethod<&U::EndGUIFromException>(utility, "EndGUIFromException", kInternalStatic,
                                                  GetCoreType(kCoreBoolean), {GetCoreType(kCoreException)});
     DefineManagedMethod<&U::GetSystemCopyBuffer>(utility, "get_systemCopyBuffer", kStaticProperty, string, {});

@@ -23,6 +23,7 @@
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptBehaviourGUICalls.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/FileEnvironments.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
@@ -451,6 +452,29 @@ TEST_F(GUILayoutTest, TheCopyBufferKeepsATextInFull) {
     EXPECT_EQ(ManagedStringToUTF8(GUIUtilityMembers::GetSystemCopyBuffer()), "");
     GUIUtilityMembers::SetSystemCopyBuffer(ManagedStringFromUTF8("Grüße ✓"));
     EXPECT_EQ(ManagedStringToUTF8(GUIUtilityMembers::GetSystemCopyBuffer()), "Grüße ✓");
+}
+
+// GUI.matrix scales what controls see of the pointer; one without an inverse is refused and logged.
+TEST_F(GUILayoutTest, TheGUIMatrixMapsThePointerAndASingularOneIsRefused) {
+    SetMouse(40, 20);
+    GUIClipPoint scaled, afterSingular;
+    ConsoleCapture console;
+    ASSERT_EQ(Pass(4, [&] {
+                  Matrix4x4Layout matrix{};
+                  matrix.m[0] = matrix.m[5] = 2.0f;
+                  matrix.m[10] = matrix.m[15] = 1.0f;
+                  GUIMembers::SetMatrix(matrix);
+                  const InputEvent& event = GetGUIState().GetCurrentEvent();
+                  scaled = {event.mousePositionX, event.mousePositionY};
+                  GUIMembers::SetMatrix(Matrix4x4Layout{});
+                  afterSingular = {event.mousePositionX, event.mousePositionY};
+              }),
+              "");
+    EXPECT_EQ(scaled, (GUIClipPoint{20, 10}));
+    EXPECT_EQ(afterSingular, (GUIClipPoint{20, 10}));
+    EXPECT_NE(console.GetText().find("Ignoring invalid matrix assinged to GUI.matrix - the matrix needs to be "
+                                     "invertible. Did you scale by 0 on Z-axis?"),
+              std::string::npos);
 }
 
 } // namespace
