@@ -520,33 +520,33 @@ void DefineLayout(ManagedClass& layout, const ManagedType* options) {
     const ManagedType* content = GetGUIContentClass()->GetType();
     const ManagedType* rect = ManagedValueClass<RectLayout>::s_Class->GetType();
     const ManagedType* option = GetGUILayoutOptionClass()->GetType();
-    DefineManagedMethod<&L::Label>(layout, "Label", kInternalStatic, none, {GetCoreType(kCoreString), options});
-    DefineManagedMethod<&L::Button>(layout, "Button", kInternalStatic, boolean, {GetCoreType(kCoreString), options});
+    DefineManagedMethod<&L::Label>(layout, "Label", kStaticMethod, none, {GetCoreType(kCoreString), options});
+    DefineManagedMethod<&L::Button>(layout, "Button", kStaticMethod, boolean, {GetCoreType(kCoreString), options});
     DefineManagedMethod<&L::DoLabel>(layout, "DoLabel", kPrivateStatic, none, {content, style, options});
     DefineManagedMethod<&L::DoButton>(layout, "DoButton", kPrivateStatic, boolean, {content, style, options});
-    DefineManagedMethod<&L::Space>(layout, "Space", kInternalStatic, none, {single});
-    DefineManagedMethod<&L::FlexibleSpace>(layout, "FlexibleSpace", kInternalStatic, none, {});
+    DefineManagedMethod<&L::Space>(layout, "Space", kStaticMethod, none, {single});
+    DefineManagedMethod<&L::FlexibleSpace>(layout, "FlexibleSpace", kStaticMethod, none, {});
     DefineManagedMethod<static_cast<void (*)(ManagedArray*)>(&L::BeginHorizontal)>(layout, "BeginHorizontal",
-                                                                                  kInternalStatic, none, {options});
+                                                                                  kStaticMethod, none, {options});
     DefineManagedMethod<static_cast<void (*)(GUIStyleLayout*, ManagedArray*)>(&L::BeginHorizontal)>(
-        layout, "BeginHorizontal", kInternalStatic, none, {style, options});
+        layout, "BeginHorizontal", kStaticMethod, none, {style, options});
     DefineManagedMethod<static_cast<void (*)(GUIContentLayout*, GUIStyleLayout*, ManagedArray*)>(
-        &L::BeginHorizontal)>(layout, "BeginHorizontal", kInternalStatic, none, {content, style, options});
-    DefineManagedMethod<&L::EndHorizontal>(layout, "EndHorizontal", kInternalStatic, none, {});
+        &L::BeginHorizontal)>(layout, "BeginHorizontal", kStaticMethod, none, {content, style, options});
+    DefineManagedMethod<&L::EndHorizontal>(layout, "EndHorizontal", kStaticMethod, none, {});
     DefineManagedMethod<static_cast<void (*)(ManagedArray*)>(&L::BeginVertical)>(layout, "BeginVertical",
-                                                                                kInternalStatic, none, {options});
+                                                                                kStaticMethod, none, {options});
     DefineManagedMethod<static_cast<void (*)(GUIContentLayout*, GUIStyleLayout*, ManagedArray*)>(
-        &L::BeginVertical)>(layout, "BeginVertical", kInternalStatic, none, {content, style, options});
-    DefineManagedMethod<&L::EndVertical>(layout, "EndVertical", kInternalStatic, none, {});
+        &L::BeginVertical)>(layout, "BeginVertical", kStaticMethod, none, {content, style, options});
+    DefineManagedMethod<&L::EndVertical>(layout, "EndVertical", kStaticMethod, none, {});
     DefineManagedMethod<static_cast<void (*)(RectLayout, ManagedString*, GUIStyleLayout*)>(&L::BeginArea)>(
-        layout, "BeginArea", kInternalStatic, none, {rect, GetCoreType(kCoreString), style});
+        layout, "BeginArea", kStaticMethod, none, {rect, GetCoreType(kCoreString), style});
     DefineManagedMethod<static_cast<void (*)(RectLayout, GUIContentLayout*, GUIStyleLayout*)>(&L::BeginArea)>(
-        layout, "BeginArea", kInternalStatic, none, {rect, content, style});
-    DefineManagedMethod<&L::EndArea>(layout, "EndArea", kInternalStatic, none, {});
-    DefineManagedMethod<&L::Width>(layout, "Width", kInternalStatic, option, {single});
-    DefineManagedMethod<&L::Height>(layout, "Height", kInternalStatic, option, {single});
-    DefineManagedMethod<&L::ExpandWidth>(layout, "ExpandWidth", kInternalStatic, option, {boolean});
-    DefineManagedMethod<&L::ExpandHeight>(layout, "ExpandHeight", kInternalStatic, option, {boolean});
+        layout, "BeginArea", kStaticMethod, none, {rect, content, style});
+    DefineManagedMethod<&L::EndArea>(layout, "EndArea", kStaticMethod, none, {});
+    DefineManagedMethod<&L::Width>(layout, "Width", kStaticMethod, option, {single});
+    DefineManagedMethod<&L::Height>(layout, "Height", kStaticMethod, option, {single});
+    DefineManagedMethod<&L::ExpandWidth>(layout, "ExpandWidth", kStaticMethod, option, {boolean});
+    DefineManagedMethod<&L::ExpandHeight>(layout, "ExpandHeight", kStaticMethod, option, {boolean});
 }
 
 } // namespace
