@@ -286,22 +286,22 @@ void DefineGUIState(ManagedImage& image, ManagedClass& gui) {
     const ManagedType* material = image.FindClass(kNamespace, "Material")->GetType();
     const ManagedType* texture = image.FindClass(kNamespace, "Texture")->GetType();
     const ManagedType* rect = ManagedValueClass<RectLayout>::s_Class->GetType();
-    DefineManagedMethod<&G::GetColor>(gui, "get_color", kInternalStaticProperty, color, {});
-    DefineManagedMethod<&G::SetColor>(gui, "set_color", kInternalStaticProperty, none, {color});
-    DefineManagedMethod<&G::SetBackgroundColor>(gui, "set_backgroundColor", kInternalStaticProperty, none, {color});
-    DefineManagedMethod<&G::SetContentColor>(gui, "set_contentColor", kInternalStaticProperty, none, {color});
-    DefineManagedMethod<&G::SetChanged>(gui, "set_changed", kInternalStaticProperty, none, {boolean});
-    DefineManagedMethod<&G::SetDepth>(gui, "set_depth", kInternalStaticProperty, none, {GetCoreType(kCoreInt32)});
-    DefineManagedMethod<&G::SetMatrix>(gui, "set_matrix", kInternalStaticProperty, none, {matrix});
-    DefineManagedMethod<&G::GetBlendMaterial>(gui, "get_blendMaterial", kInternalStaticProperty, material, {});
-    DefineManagedMethod<&G::GetBlitMaterial>(gui, "get_blitMaterial", kInternalStaticProperty, material, {});
+    DefineManagedMethod<&G::GetColor>(gui, "get_color", kStaticProperty, color, {});
+    DefineManagedMethod<&G::SetColor>(gui, "set_color", kStaticProperty, none, {color});
+    DefineManagedMethod<&G::SetBackgroundColor>(gui, "set_backgroundColor", kStaticProperty, none, {color});
+    DefineManagedMethod<&G::SetContentColor>(gui, "set_contentColor", kStaticProperty, none, {color});
+    DefineManagedMethod<&G::SetChanged>(gui, "set_changed", kStaticProperty, none, {boolean});
+    DefineManagedMethod<&G::SetDepth>(gui, "set_depth", kStaticProperty, none, {GetCoreType(kCoreInt32)});
+    DefineManagedMethod<&G::SetMatrix>(gui, "set_matrix", kStaticProperty, none, {matrix});
+    DefineManagedMethod<&G::GetBlendMaterial>(gui, "get_blendMaterial", kStaticProperty, material, {});
+    DefineManagedMethod<&G::GetBlitMaterial>(gui, "get_blitMaterial", kStaticProperty, material, {});
     const ManagedType* scaleMode = DefineEnum(image, "ScaleMode", g_ScaleModes);
     using Stretched = void (*)(RectLayout, EngineObjectLayout*);
     using Scaled = void (*)(RectLayout, EngineObjectLayout*, int32_t, bool, float);
-    DefineManagedMethod<static_cast<Stretched>(&G::DrawTexture)>(gui, "DrawTexture", kInternalStatic, none,
+    DefineManagedMethod<static_cast<Stretched>(&G::DrawTexture)>(gui, "DrawTexture", kStaticMethod, none,
                                                                  {rect, texture});
     DefineManagedMethod<static_cast<Scaled>(&G::DrawTexture)>(
-        gui, "DrawTexture", kInternalStatic, none, {rect, texture, scaleMode, boolean, GetCoreType(kCoreSingle)});
+        gui, "DrawTexture", kStaticMethod, none, {rect, texture, scaleMode, boolean, GetCoreType(kCoreSingle)});
 }
 
 void DefineGUIWindows(ManagedImage& image, ManagedClass& gui, const ManagedType* skin) {
@@ -317,8 +317,8 @@ void DefineGUIWindows(ManagedImage& image, ManagedClass& gui, const ManagedType*
     function->AddMethod("Invoke", kPublicMethod | kManagedMethodVirtual, none, nullptr, {integer});
     const ManagedType* func = function->GetType();
     g_WindowFunction = function;
-    DefineManagedMethod<&G::Window>(gui, "Window", kInternalStatic, rect, {integer, rect, func, GetCoreType(kCoreString)});
-    DefineManagedMethod<&G::DoWindow>(gui, "DoWindow", kInternalStatic, rect,
+    DefineManagedMethod<&G::Window>(gui, "Window", kStaticMethod, rect, {integer, rect, func, GetCoreType(kCoreString)});
+    DefineManagedMethod<&G::DoWindow>(gui, "DoWindow", kStaticMethod, rect,
                                       {integer, rect, func, content, style, skin, GetCoreType(kCoreBoolean)});
     DefineManagedMethod<&G::CallWindowDelegate>(gui, "CallWindowDelegate", kInternalStatic, none,
                                                 {func, integer, skin, integer, single, single, style});
@@ -340,24 +340,24 @@ void DefineGUIClass(ManagedImage& image) {
     const ManagedType* rect = ManagedValueClass<RectLayout>::s_Class->GetType();
     const ManagedType* content = GetGUIContentClass()->GetType();
     const ManagedType* style = GetGUIStyleClass()->GetType();
-    DefineManagedMethod<&G::GetSkin>(*gui, "get_skin", kInternalStaticProperty, skin, {});
-    DefineManagedMethod<&G::SetSkin>(*gui, "set_skin", kInternalStaticProperty, none, {skin});
+    DefineManagedMethod<&G::GetSkin>(*gui, "get_skin", kStaticProperty, skin, {});
+    DefineManagedMethod<&G::SetSkin>(*gui, "set_skin", kStaticProperty, none, {skin});
     using TextLabel = void (*)(RectLayout, ManagedString*);
     using StyledLabel = void (*)(RectLayout, GUIContentLayout*, GUIStyleLayout*);
     using ImageLabel = void (*)(RectLayout, EngineObjectLayout*, GUIStyleLayout*);
     using TextButton = bool (*)(RectLayout, ManagedString*);
     using StyledButton = bool (*)(RectLayout, GUIContentLayout*, GUIStyleLayout*);
-    DefineManagedMethod<static_cast<TextLabel>(&G::Label)>(*gui, "Label", kInternalStatic, none, {rect, text});
-    DefineManagedMethod<static_cast<StyledLabel>(&G::Label)>(*gui, "Label", kInternalStatic, none,
+    DefineManagedMethod<static_cast<TextLabel>(&G::Label)>(*gui, "Label", kStaticMethod, none, {rect, text});
+    DefineManagedMethod<static_cast<StyledLabel>(&G::Label)>(*gui, "Label", kStaticMethod, none,
                                                              {rect, content, style});
     DefineManagedMethod<static_cast<ImageLabel>(&G::Label)>(
-        *gui, "Label", kInternalStatic, none, {rect, image.FindClass(kNamespace, "Texture")->GetType(), style});
-    DefineManagedMethod<static_cast<TextButton>(&G::Button)>(*gui, "Button", kInternalStatic, boolean, {rect, text});
-    DefineManagedMethod<static_cast<StyledButton>(&G::Button)>(*gui, "Button", kInternalStatic, boolean,
+        *gui, "Label", kStaticMethod, none, {rect, image.FindClass(kNamespace, "Texture")->GetType(), style});
+    DefineManagedMethod<static_cast<TextButton>(&G::Button)>(*gui, "Button", kStaticMethod, boolean, {rect, text});
+    DefineManagedMethod<static_cast<StyledButton>(&G::Button)>(*gui, "Button", kStaticMethod, boolean,
                                                                {rect, content, style});
-    DefineManagedMethod<&G::Box>(*gui, "Box", kInternalStatic, none, {rect, content, style});
-    DefineManagedMethod<&G::BeginGroup>(*gui, "BeginGroup", kInternalStatic, none, {rect, content, style});
-    DefineManagedMethod<&G::EndGroup>(*gui, "EndGroup", kInternalStatic, none, {});
+    DefineManagedMethod<&G::Box>(*gui, "Box", kStaticMethod, none, {rect, content, style});
+    DefineManagedMethod<&G::BeginGroup>(*gui, "BeginGroup", kStaticMethod, none, {rect, content, style});
+    DefineManagedMethod<&G::EndGroup>(*gui, "EndGroup", kStaticMethod, none, {});
     DefineManagedMethod<&GUIUtilityMembers::GetDefaultSkin>(*image.FindClass(kNamespace, "GUIUtility"),
                                                             "GetDefaultSkin", kInternalStatic, skin, {});
     DefineGUIState(image, *gui);
