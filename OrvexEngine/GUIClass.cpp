@@ -72,7 +72,8 @@ bool PlaceTexture(const RectLayout& position, int32_t scaleMode, float imageAspe
     arguments.screenRect = position;
     arguments.sourceRect = {0.0f, 0.0f, 1.0f, 1.0f};
     switch (scaleMode) {
-    case GUIMembers::kStretchToFill: return true;
+    case GUIMembers::kStretchToFill:
+        return true;
     case GUIMembers::kScaleAndCrop:
         if (destAspect > imageAspect) {
             const float s = imageAspect / destAspect;
@@ -85,15 +86,16 @@ bool PlaceTexture(const RectLayout& position, int32_t scaleMode, float imageAspe
     case GUIMembers::kScaleToFit:
         if (destAspect > imageAspect) {
             const float s = imageAspect / destAspect;
-            arguments.screenRect = {position.x + position.width * (1.0f - s) * 0.5f, position.y, s * position.width,
-                                    position.height};
+            arguments.screenRect = {position.x + position.width * (1.0f - s) * 0.5f, position.y,
+                                    s * position.width, position.height};
         } else {
             const float s = destAspect / imageAspect;
-            arguments.screenRect = {position.x, position.y + position.height * (1.0f - s) * 0.5f, position.width,
-                                    s * position.height};
+            arguments.screenRect = {position.x, position.y + position.height * (1.0f - s) * 0.5f,
+                                    position.width, s * position.height};
         }
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -178,12 +180,14 @@ void GUIMembers::SetColor(ColorLayout value) {
 }
 
 void GUIMembers::SetBackgroundColor(ColorLayout value) {
-    static ManagedInternalCallBinding binding("OrvexEngine.GUI::INTERNAL_set_backgroundColor(OrvexEngine.Color&)");
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUI::INTERNAL_set_backgroundColor(OrvexEngine.Color&)");
     SetColorCall(binding, value);
 }
 
 void GUIMembers::SetContentColor(ColorLayout value) {
-    static ManagedInternalCallBinding binding("OrvexEngine.GUI::INTERNAL_set_contentColor(OrvexEngine.Color&)");
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUI::INTERNAL_set_contentColor(OrvexEngine.Color&)");
     SetColorCall(binding, value);
 }
 
@@ -215,8 +219,8 @@ void GUIMembers::DrawTexture(RectLayout position, EngineObjectLayout* image) {
     DrawTexture(position, image, kStretchToFill, true, 0.0f);
 }
 
-void GUIMembers::DrawTexture(RectLayout position, EngineObjectLayout* image, int32_t scaleMode, bool alphaBlend,
-                             float imageAspect) {
+void GUIMembers::DrawTexture(RectLayout position, EngineObjectLayout* image, int32_t scaleMode,
+                             bool alphaBlend, float imageAspect) {
     if (!IsRepaint())
         return;
     if (ObjectMembers::CompareBaseObjectsInternal(image, nullptr)) {
@@ -236,18 +240,20 @@ void GUIMembers::DrawTexture(RectLayout position, EngineObjectLayout* image, int
 
 RectLayout GUIMembers::Window(int32_t id, RectLayout clientRect, ManagedDelegate* func, ManagedString* text) {
     GUISkinLayout* skin = GetSkin();
-    return DoWindow(id, clientRect, func, GUIContentMembers::Temp(text), Required(skin)->m_Styles[GUISkinMembers::kWindow],
-                    skin, true);
+    return DoWindow(id, clientRect, func, GUIContentMembers::Temp(text),
+                    Required(skin)->m_Styles[GUISkinMembers::kWindow], skin, true);
 }
 
-RectLayout GUIMembers::DoWindow(int32_t id, RectLayout clientRect, ManagedDelegate* func, GUIContentLayout* title,
-                                GUIStyleLayout* style, GUISkinLayout* skin, bool forceRectOnLayout) {
+RectLayout GUIMembers::DoWindow(int32_t id, RectLayout clientRect, ManagedDelegate* func,
+                                GUIContentLayout* title, GUIStyleLayout* style, GUISkinLayout* skin,
+                                bool forceRectOnLayout) {
     static ManagedInternalCallBinding binding(
-        "OrvexEngine.GUI::INTERNAL_CALL_DoWindow(System.Int32,OrvexEngine.Rect&,OrvexEngine.GUI/WindowFunction,"
+        "OrvexEngine.GUI::INTERNAL_CALL_DoWindow(System.Int32,OrvexEngine.Rect&,OrvexEngine.GUI/"
+        "WindowFunction,"
         "OrvexEngine.GUIContent,OrvexEngine.GUIStyle,OrvexEngine.GUISkin,System.Boolean,OrvexEngine.Rect&)");
     RectLayout value{};
-    binding.Get<GUICalls::INTERNAL_CALL_DoWindow>()(id, &clientRect, func, title, style, skin, forceRectOnLayout,
-                                                     &value);
+    binding.Get<GUICalls::INTERNAL_CALL_DoWindow>()(id, &clientRect, func, title, style, skin,
+                                                    forceRectOnLayout, &value);
     return value;
 }
 
@@ -257,9 +263,9 @@ void GUIMembers::CallWindowDelegate(ManagedDelegate* func, int32_t id, GUISkinLa
     GUISkinLayout* outer = GetSkin();
     const bool layout = CurrentEventType() == kLayoutEvent;
     if (layout) {
-        ManagedArray* options =
-            forceRect != 0 ? GUILayoutMembers::Options({GUILayoutMembers::Width(width), GUILayoutMembers::Height(height)})
-                           : nullptr;
+        ManagedArray* options = forceRect != 0 ? GUILayoutMembers::Options({GUILayoutMembers::Width(width),
+                                                                            GUILayoutMembers::Height(height)})
+                                               : nullptr;
         GUILayoutUtilityMembers::BeginWindow(id, style, options);
     }
     SetSkin(skin);
@@ -301,7 +307,8 @@ void DefineGUIState(ManagedImage& image, ManagedClass& gui) {
     DefineManagedMethod<static_cast<Stretched>(&G::DrawTexture)>(gui, "DrawTexture", kStaticMethod, none,
                                                                  {rect, texture});
     DefineManagedMethod<static_cast<Scaled>(&G::DrawTexture)>(
-        gui, "DrawTexture", kStaticMethod, none, {rect, texture, scaleMode, boolean, GetCoreType(kCoreSingle)});
+        gui, "DrawTexture", kStaticMethod, none,
+        {rect, texture, scaleMode, boolean, GetCoreType(kCoreSingle)});
 }
 
 void DefineGUIWindows(ManagedImage& image, ManagedClass& gui, const ManagedType* skin) {
@@ -312,12 +319,14 @@ void DefineGUIWindows(ManagedImage& image, ManagedClass& gui, const ManagedType*
     const ManagedType* rect = ManagedValueClass<RectLayout>::s_Class->GetType();
     const ManagedType* content = GetGUIContentClass()->GetType();
     const ManagedType* style = GetGUIStyleClass()->GetType();
-    ManagedClass* function = DefineClass<ManagedDelegate>(image, "GUI/WindowFunction", GetCoreClass(kCoreMulticastDelegate),
-                                                          kManagedTypeNestedPublic | kManagedTypeSealed);
+    ManagedClass* function =
+        DefineClass<ManagedDelegate>(image, "GUI/WindowFunction", GetCoreClass(kCoreMulticastDelegate),
+                                     kManagedTypeNestedPublic | kManagedTypeSealed);
     function->AddMethod("Invoke", kPublicMethod | kManagedMethodVirtual, none, nullptr, {integer});
     const ManagedType* func = function->GetType();
     g_WindowFunction = function;
-    DefineManagedMethod<&G::Window>(gui, "Window", kStaticMethod, rect, {integer, rect, func, GetCoreType(kCoreString)});
+    DefineManagedMethod<&G::Window>(gui, "Window", kStaticMethod, rect,
+                                    {integer, rect, func, GetCoreType(kCoreString)});
     DefineManagedMethod<&G::DoWindow>(gui, "DoWindow", kStaticMethod, rect,
                                       {integer, rect, func, content, style, skin, GetCoreType(kCoreBoolean)});
     DefineManagedMethod<&G::CallWindowDelegate>(gui, "CallWindowDelegate", kInternalStatic, none,
@@ -352,7 +361,8 @@ void DefineGUIClass(ManagedImage& image) {
                                                              {rect, content, style});
     DefineManagedMethod<static_cast<ImageLabel>(&G::Label)>(
         *gui, "Label", kStaticMethod, none, {rect, image.FindClass(kNamespace, "Texture")->GetType(), style});
-    DefineManagedMethod<static_cast<TextButton>(&G::Button)>(*gui, "Button", kStaticMethod, boolean, {rect, text});
+    DefineManagedMethod<static_cast<TextButton>(&G::Button)>(*gui, "Button", kStaticMethod, boolean,
+                                                             {rect, text});
     DefineManagedMethod<static_cast<StyledButton>(&G::Button)>(*gui, "Button", kStaticMethod, boolean,
                                                                {rect, content, style});
     DefineManagedMethod<&G::Box>(*gui, "Box", kStaticMethod, none, {rect, content, style});

@@ -42,14 +42,15 @@ struct GUIMembers {
     enum ScaleMode : int32_t { kStretchToFill = 0, kScaleAndCrop = 1, kScaleToFit = 2 };
     // Only in a repaint, taking no control ID; a missing image is a warning.
     static void DrawTexture(RectLayout position, EngineObjectLayout* image);
-    static void DrawTexture(RectLayout position, EngineObjectLayout* image, int32_t scaleMode, bool alphaBlend,
-                            float imageAspect);
+    static void DrawTexture(RectLayout position, EngineObjectLayout* image, int32_t scaleMode,
+                            bool alphaBlend, float imageAspect);
 
     // The window manager's rectangle for the window; its function runs later, through
     // CallWindowDelegate.
     static RectLayout Window(int32_t id, RectLayout clientRect, ManagedDelegate* func, ManagedString* text);
-    static RectLayout DoWindow(int32_t id, RectLayout clientRect, ManagedDelegate* func, GUIContentLayout* title,
-                               GUIStyleLayout* style, GUISkinLayout* skin, bool forceRectOnLayout);
+    static RectLayout DoWindow(int32_t id, RectLayout clientRect, ManagedDelegate* func,
+                               GUIContentLayout* title, GUIStyleLayout* style, GUISkinLayout* skin,
+                               bool forceRectOnLayout);
     // One window's function in its own layout cache and skin.
     static void CallWindowDelegate(ManagedDelegate* func, int32_t id, GUISkinLayout* skin, int32_t forceRect,
                                    float width, float height, GUIStyleLayout* style);

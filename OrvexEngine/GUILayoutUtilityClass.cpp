@@ -498,8 +498,10 @@ void DefineUtility(ManagedClass& utility, const ManagedType* options) {
     DefineManagedMethod<&U::LayoutFromEditorWindow>(utility, "LayoutFromEditorWindow", internal, none, {});
     DefineManagedMethod<&U::LayoutFreeGroup>(utility, "LayoutFreeGroup", internal, none, {group});
     DefineManagedMethod<&U::LayoutSingleGroup>(utility, "LayoutSingleGroup", kPrivateStatic, none, {group});
-    DefineManagedMethod<&U::GetWindowRect>(utility, "Internal_GetWindowRect", kPrivateStatic, rect, {integer});
-    DefineManagedMethod<&U::MoveWindow>(utility, "Internal_MoveWindow", kPrivateStatic, none, {integer, rect});
+    DefineManagedMethod<&U::GetWindowRect>(utility, "Internal_GetWindowRect", kPrivateStatic, rect,
+                                           {integer});
+    DefineManagedMethod<&U::MoveWindow>(utility, "Internal_MoveWindow", kPrivateStatic, none,
+                                        {integer, rect});
     DefineManagedMethod<&U::EndLayoutGroup>(utility, "EndLayoutGroup", internal, none, {});
     using ContentRect = RectLayout (*)(GUIContentLayout*, GUIStyleLayout*, ManagedArray*);
     using SizeRect = RectLayout (*)(float, float, GUIStyleLayout*, ManagedArray*);
@@ -521,20 +523,21 @@ void DefineLayout(ManagedClass& layout, const ManagedType* options) {
     const ManagedType* rect = ManagedValueClass<RectLayout>::s_Class->GetType();
     const ManagedType* option = GetGUILayoutOptionClass()->GetType();
     DefineManagedMethod<&L::Label>(layout, "Label", kStaticMethod, none, {GetCoreType(kCoreString), options});
-    DefineManagedMethod<&L::Button>(layout, "Button", kStaticMethod, boolean, {GetCoreType(kCoreString), options});
+    DefineManagedMethod<&L::Button>(layout, "Button", kStaticMethod, boolean,
+                                    {GetCoreType(kCoreString), options});
     DefineManagedMethod<&L::DoLabel>(layout, "DoLabel", kPrivateStatic, none, {content, style, options});
     DefineManagedMethod<&L::DoButton>(layout, "DoButton", kPrivateStatic, boolean, {content, style, options});
     DefineManagedMethod<&L::Space>(layout, "Space", kStaticMethod, none, {single});
     DefineManagedMethod<&L::FlexibleSpace>(layout, "FlexibleSpace", kStaticMethod, none, {});
-    DefineManagedMethod<static_cast<void (*)(ManagedArray*)>(&L::BeginHorizontal)>(layout, "BeginHorizontal",
-                                                                                  kStaticMethod, none, {options});
+    DefineManagedMethod<static_cast<void (*)(ManagedArray*)>(&L::BeginHorizontal)>(
+        layout, "BeginHorizontal", kStaticMethod, none, {options});
     DefineManagedMethod<static_cast<void (*)(GUIStyleLayout*, ManagedArray*)>(&L::BeginHorizontal)>(
         layout, "BeginHorizontal", kStaticMethod, none, {style, options});
     DefineManagedMethod<static_cast<void (*)(GUIContentLayout*, GUIStyleLayout*, ManagedArray*)>(
         &L::BeginHorizontal)>(layout, "BeginHorizontal", kStaticMethod, none, {content, style, options});
     DefineManagedMethod<&L::EndHorizontal>(layout, "EndHorizontal", kStaticMethod, none, {});
-    DefineManagedMethod<static_cast<void (*)(ManagedArray*)>(&L::BeginVertical)>(layout, "BeginVertical",
-                                                                                kStaticMethod, none, {options});
+    DefineManagedMethod<static_cast<void (*)(ManagedArray*)>(&L::BeginVertical)>(
+        layout, "BeginVertical", kStaticMethod, none, {options});
     DefineManagedMethod<static_cast<void (*)(GUIContentLayout*, GUIStyleLayout*, ManagedArray*)>(
         &L::BeginVertical)>(layout, "BeginVertical", kStaticMethod, none, {content, style, options});
     DefineManagedMethod<&L::EndVertical>(layout, "EndVertical", kStaticMethod, none, {});

@@ -296,7 +296,8 @@ void DefineSkin(ManagedClass& skin, ManagedImage& image) {
     DefineManagedMethod<&S::OnEnable>(skin, "OnEnable", kManagedMethodAssembly | kManagedMethodHideBySignature, none,
                                       {});
     DefineManagedMethod<&S::StyleFromName>(*GetGUIStyleClass(), "op_Implicit", kInternalStatic | kManagedMethodSpecialName, style, {text});
-    DefineManagedMethod<&S::GetEnumerator>(skin, "GetEnumerator", kInternalMethod, GetCoreType(kCoreEnumerator), {});
+    DefineManagedMethod<&S::GetEnumerator>(skin, "GetEnumerator", kInternalMethod,
+                                           GetCoreType(kCoreEnumerator), {});
 }
 
 void DefineEnumerator(ManagedImage& image, const ManagedType* skin) {
@@ -310,10 +311,12 @@ void DefineEnumerator(ManagedImage& image, const ManagedType* skin) {
     // Explicit implementations of the interface, as a hidden class has them.
     const uint32_t implementation =
         kManagedMethodPrivate | kManagedMethodHideBySignature | kManagedMethodVirtual | kManagedMethodFinal;
-    DefineManagedMethod<&E::MoveNext>(*g_Enumerator, "MoveNext", implementation, GetCoreType(kCoreBoolean), {})
+    DefineManagedMethod<&E::MoveNext>(*g_Enumerator, "MoveNext", implementation, GetCoreType(kCoreBoolean),
+                                      {})
         ->SetOverridden(enumeratorInterface->FindMethod("MoveNext", 0, 0));
-    DefineManagedMethod<&E::GetCurrent>(*g_Enumerator, "get_Current", implementation | kManagedMethodSpecialName,
-                                        GetCoreType(kCoreObject), {})
+    DefineManagedMethod<&E::GetCurrent>(*g_Enumerator, "get_Current",
+                                        implementation | kManagedMethodSpecialName, GetCoreType(kCoreObject),
+                                        {})
         ->SetOverridden(enumeratorInterface->FindMethod("get_Current", 0, 0));
     DefineManagedMethod<&E::Reset>(*g_Enumerator, "Reset", implementation, GetCoreType(kCoreVoid), {})
         ->SetOverridden(enumeratorInterface->FindMethod("Reset", 0, 0));

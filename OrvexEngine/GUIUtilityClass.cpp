@@ -5,8 +5,8 @@
 #include "OrvexEngine/GUIClass.h"
 #include "OrvexEngine/GUILayoutUtilityClass.h"
 #include "OrvexEngine/GUIStyleClasses.h"
-#include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
 
 namespace Orvex {
 namespace {
@@ -72,12 +72,14 @@ EnumMember g_FocusTypes[] = {{"Native", 0}, {"Keyboard", 1}, {"Passive", 2}};
 void DefineGUIUtilityExit(ManagedImage& image, ManagedClass& utility) {
     using namespace EngineAssemblyDefinition;
     using U = GUIUtilityMembers;
-    g_ExitGUIException = DefineClass<ManagedException>(image, "ExitGUIException", GetCoreClass(kCoreException));
+    g_ExitGUIException =
+        DefineClass<ManagedException>(image, "ExitGUIException", GetCoreClass(kCoreException));
     const ManagedType* string = GetCoreType(kCoreString);
     const ManagedType* none = GetCoreType(kCoreVoid);
     const ManagedType* integer = GetCoreType(kCoreInt32);
     const ManagedType* focusType = DefineEnum(image, "FocusType", g_FocusTypes);
-    DefineManagedMethod<&U::GetControlID>(utility, "GetControlID", kInternalStatic, integer, {integer, focusType});
+    DefineManagedMethod<&U::GetControlID>(utility, "GetControlID", kInternalStatic, integer,
+                                          {integer, focusType});
     DefineManagedMethod<&U::GetGUIDepth>(utility, "Internal_GetGUIDepth", kInternalStatic, integer, {});
     DefineManagedMethod<&U::CheckOnGUI>(utility, "CheckOnGUI", kInternalStatic, none, {});
     DefineManagedMethod<&U::SetMouseUsed>(utility, "set_mouseUsed", kInternalStaticProperty, none,
@@ -85,7 +87,8 @@ void DefineGUIUtilityExit(ManagedImage& image, ManagedClass& utility) {
     DefineManagedMethod<&U::ExitGUI>(utility, "Internal_ExitGUI", kInternalStatic, none, {});
     DefineManagedMethod<&U::EndGUIFromException>(utility, "EndGUIFromException", kInternalStatic,
                                                  GetCoreType(kCoreBoolean), {GetCoreType(kCoreException)});
-    DefineManagedMethod<&U::GetSystemCopyBuffer>(utility, "get_systemCopyBuffer", kStaticProperty, string, {});
+    DefineManagedMethod<&U::GetSystemCopyBuffer>(utility, "get_systemCopyBuffer", kStaticProperty, string,
+                                                 {});
     DefineManagedMethod<&U::SetSystemCopyBuffer>(utility, "set_systemCopyBuffer", kStaticProperty,
                                                  GetCoreType(kCoreVoid), {string});
 }

@@ -108,12 +108,14 @@ void TextEditorMembers::ReplaceSelection(ManagedString* replace) {
 
 void TextEditorMembers::UpdateScrollOffset() {
     auto* measuring = static_cast<GUIStyleMembers*>(Required(style));
-    graphicalCursorPos = measuring->GetCursorPixelPosition({0.0f, 0.0f, position.width, position.height}, content, pos);
+    graphicalCursorPos =
+        measuring->GetCursorPixelPosition({0.0f, 0.0f, position.width, position.height}, content, pos);
     auto* padding = static_cast<RectOffsetMembers*>(measuring->GetPadding());
     const RectLayout inner = padding->Remove(position);
     const float contentWidth = measuring->CalcSize(content).x;
     const float contentHeight = measuring->CalcHeight(content, position.width);
-    const auto left = float(padding->GetLeft()), top = float(padding->GetTop()), bottom = float(padding->GetBottom());
+    const auto left = float(padding->GetLeft()), top = float(padding->GetTop()),
+               bottom = float(padding->GetBottom());
     const Vector2Layout cursor = graphicalCursorPos;
     if (contentWidth < position.width) {
         scrollOffset.x = 0.0f;
@@ -143,7 +145,8 @@ void TextEditorMembers::Copy() {
         return;
     ManagedString* text = Content(*this).GetText();
     const int32_t from = std::min(pos, selectPos);
-    GUIUtilityMembers::SetSystemCopyBuffer(ManagedHeap::NewString(Units(text) + from, std::abs(pos - selectPos)));
+    GUIUtilityMembers::SetSystemCopyBuffer(
+        ManagedHeap::NewString(Units(text) + from, std::abs(pos - selectPos)));
 }
 
 bool TextEditorMembers::Paste() {

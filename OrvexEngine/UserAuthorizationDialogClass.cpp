@@ -32,18 +32,21 @@ ManagedClass* g_Texture2D = nullptr;
 const ManagedMethod* g_WindowFunction = nullptr;
 
 const char* const kMessages[] = {
-    "The content on this site would like to use\nyour computer's web camera. The images\nfrom your web camera may "
+    "The content on this site would like to use\nyour computer's web camera. The images\nfrom your web "
+    "camera may "
     "be recorded.",
-    "The content on this site would like to use\nyour computer's microphone. The sounds\nfrom your microphone may be "
+    "The content on this site would like to use\nyour computer's microphone. The sounds\nfrom your "
+    "microphone may be "
     "recorded.",
-    "The content on this site would like to use your\ncomputer's web camera and microphone.\nThese images and sounds "
+    "The content on this site would like to use your\ncomputer's web camera and microphone.\nThese images "
+    "and sounds "
     "may be recorded.",
 };
 
 // A built-in texture; another kind of resource is an invalid cast.
 EngineObjectLayout* BuiltinTexture(const char* name) {
-    EngineObjectLayout* resource =
-        ResourcesMembers::GetBuiltinResource(GenericQueries::TypeObjectOf(g_Texture2D), ManagedStringFromUTF8(name));
+    EngineObjectLayout* resource = ResourcesMembers::GetBuiltinResource(
+        GenericQueries::TypeObjectOf(g_Texture2D), ManagedStringFromUTF8(name));
     return static_cast<EngineObjectLayout*>(GenericQueries::CastTo(resource, g_Texture2D));
 }
 
@@ -144,8 +147,8 @@ void UserAuthorizationDialogLayout::Start() {
         g_Texture2D));
     const int32_t width = ScreenMembers::GetWidth(), height = ScreenMembers::GetHeight();
     if (width < kWidth || height < kHeight) {
-        DebugMembers::LogError(
-            ManagedStringFromUTF8("Screen is to small to display authorization dialog. Authorization denied."));
+        DebugMembers::LogError(ManagedStringFromUTF8(
+            "Screen is to small to display authorization dialog. Authorization denied."));
         ApplicationMembers::Reply(false);
     }
     windowRect = {float(width / 2 - 192), float(height / 2 - 77), float(kWidth), float(kHeight)};
@@ -155,7 +158,8 @@ GUISkinLayout* UserAuthorizationDialogLayout::Skin() {
     // A skin destroyed from outside is made again.
     if (!ObjectMembers::CompareBaseObjectsInternal(m_Skin, nullptr))
         return m_Skin;
-    auto* skin = static_cast<GUISkinMembers*>(ScriptableObjectMembers::CreateInstance(ManagedStringFromUTF8("GUISkin")));
+    auto* skin = static_cast<GUISkinMembers*>(
+        ScriptableObjectMembers::CreateInstance(ManagedStringFromUTF8("GUISkin")));
     StyleBox(StyleAt<GUISkinMembers::kBox>(*skin));
     StyleButton(StyleAt<GUISkinMembers::kButton>(*skin));
     StyleLabel(StyleAt<GUISkinMembers::kLabel>(*skin));
@@ -168,7 +172,8 @@ void UserAuthorizationDialogLayout::OnGUI() {
     GUISkinLayout* outer = GUIMembers::GetSkin();
     GUIMembers::SetSkin(Skin());
     ManagedDelegate* function = ManagedDelegate::New(GetGUIWindowFunctionClass(), this, g_WindowFunction);
-    windowRect = GUIMembers::Window(0, windowRect, function, ManagedStringFromUTF8("Orvex Web Player Authorization Request"));
+    windowRect = GUIMembers::Window(0, windowRect, function,
+                                    ManagedStringFromUTF8("Orvex Web Player Authorization Request"));
     GUIMembers::SetSkin(outer);
 }
 
@@ -203,13 +208,15 @@ void UserAuthorizationDialogLayout::OnDestroy() {
 void DefineUserAuthorizationDialogClass(ManagedImage& image) {
     using D = UserAuthorizationDialogLayout;
     g_Texture2D = image.FindClass(kNamespace, "Texture2D");
-    ManagedClass* dialog = DefineClass<D>(image, "UserAuthorizationDialog", image.FindClass(kNamespace, "ScriptBehaviour"));
+    ManagedClass* dialog =
+        DefineClass<D>(image, "UserAuthorizationDialog", image.FindClass(kNamespace, "ScriptBehaviour"));
     const ManagedType* none = GetCoreType(kCoreVoid);
     dialog->AddField("windowRect", &D::windowRect, ManagedValueClass<RectLayout>::s_Class->GetType(),
                      kManagedFieldPrivate);
     dialog->AddField("warningIcon", &D::warningIcon, image.FindClass(kNamespace, "Texture")->GetType(),
                      kManagedFieldPrivate);
-    dialog->AddField("m_Skin", &D::m_Skin, image.FindClass(kNamespace, "GUISkin")->GetType(), kManagedFieldPrivate);
+    dialog->AddField("m_Skin", &D::m_Skin, image.FindClass(kNamespace, "GUISkin")->GetType(),
+                     kManagedFieldPrivate);
     constexpr uint32_t kMessage = kManagedMethodPrivate | kManagedMethodHideBySignature;
     DefineManagedMethod<&D::Start>(*dialog, "Start", kMessage, none, {});
     DefineManagedMethod<&D::OnGUI>(*dialog, "OnGUI", kMessage, none, {});

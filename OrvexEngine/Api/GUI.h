@@ -87,25 +87,14 @@ public:
         return G::GetColor();
     }
     static void backgroundColor(Color value) {
-        EngineFrame<"GUI", "set_backgroundColor", 1> frame;
-        G::SetBackgroundColor(value);
+        Set<"set_backgroundColor", Orvex::ColorLayout>(&G::SetBackgroundColor, value);
     }
     static void contentColor(Color value) {
-        EngineFrame<"GUI", "set_contentColor", 1> frame;
-        G::SetContentColor(value);
+        Set<"set_contentColor", Orvex::ColorLayout>(&G::SetContentColor, value);
     }
-    static void changed(bool value) {
-        EngineFrame<"GUI", "set_changed", 1> frame;
-        G::SetChanged(value);
-    }
-    static void depth(int32_t value) {
-        EngineFrame<"GUI", "set_depth", 1> frame;
-        G::SetDepth(value);
-    }
-    static void matrix(Matrix4x4 value) {
-        EngineFrame<"GUI", "set_matrix", 1> frame;
-        G::SetMatrix(value);
-    }
+    static void changed(bool value) { Set<"set_changed">(&G::SetChanged, value); }
+    static void depth(int32_t value) { Set<"set_depth">(&G::SetDepth, value); }
+    static void matrix(Matrix4x4 value) { Set<"set_matrix", Orvex::Matrix4x4Layout>(&G::SetMatrix, value); }
     static Material blendMaterial() {
         EngineFrame<"GUI", "get_blendMaterial", 0> frame;
         return Material::FromManagedReference(G::GetBlendMaterial());
@@ -138,7 +127,8 @@ public:
         EngineFrame<"GUI", "EndGroup", 0> frame;
         G::EndGroup();
     }
-    static void DrawTexture(Rect position, Texture image, ScaleMode scaleMode, bool alphaBlend, float imageAspect) {
+    static void DrawTexture(Rect position, Texture image, ScaleMode scaleMode, bool alphaBlend,
+                            float imageAspect) {
         EngineFrame<"GUI", "DrawTexture", 5> frame;
         G::DrawTexture(position, image.GetLayout(), static_cast<int32_t>(scaleMode), alphaBlend, imageAspect);
     }
@@ -146,14 +136,21 @@ public:
         EngineFrame<"GUI", "Window", 4> frame;
         return G::Window(id, clientRect, func, static_cast<Orvex::ManagedString*>(text));
     }
-    static Rect DoWindow(int32_t id, Rect clientRect, GUIWindowFunction* func, GUIContent title, GUIStyle style,
-                         GUISkin skin, bool forceRectOnLayout) {
+    static Rect DoWindow(int32_t id, Rect clientRect, GUIWindowFunction* func, GUIContent title,
+                         GUIStyle style, GUISkin skin, bool forceRectOnLayout) {
         EngineFrame<"GUI", "DoWindow", 7> frame;
-        return G::DoWindow(id, clientRect, func, title.GetLayout(), style.GetLayout(), skin.Skin(), forceRectOnLayout);
+        return G::DoWindow(id, clientRect, func, title.GetLayout(), style.GetLayout(), skin.Skin(),
+                           forceRectOnLayout);
     }
 
 private:
     using G = Orvex::GUIMembers;
+
+    template <FixedName Name, typename Value>
+    static void Set(void (*setter)(Value), Value value) {
+        EngineFrame<"GUI", Name, 1> frame;
+        setter(value);
+    }
 };
 
 } // namespace OrvexEngine
@@ -163,9 +160,9 @@ ORVEX_API_MEMBERS(
     GUI, Getter<"get_skin">(Pick<GUISkin()>(&GUI::skin)), Setter<"set_skin">(Pick<void(GUISkin)>(&GUI::skin)),
     Getter<"get_color">(Pick<Color()>(&GUI::color)), Setter<"set_color">(Pick<void(Color)>(&GUI::color)),
     Setter<"set_backgroundColor">(&GUI::backgroundColor), Setter<"set_contentColor">(&GUI::contentColor),
-    Setter<"set_changed">(&GUI::changed), Setter<"set_depth">(&GUI::depth), Setter<"set_matrix">(&GUI::matrix),
-    Getter<"get_blendMaterial">(&GUI::blendMaterial), Getter<"get_blitMaterial">(&GUI::blitMaterial),
-    Method<"Label">(Pick<void(Rect, String)>(&GUI::Label)),
+    Setter<"set_changed">(&GUI::changed), Setter<"set_depth">(&GUI::depth),
+    Setter<"set_matrix">(&GUI::matrix), Getter<"get_blendMaterial">(&GUI::blendMaterial),
+    Getter<"get_blitMaterial">(&GUI::blitMaterial), Method<"Label">(Pick<void(Rect, String)>(&GUI::Label)),
     Method<"Label">(Pick<void(Rect, GUIContent, GUIStyle)>(&GUI::Label)),
     Method<"Label">(Pick<void(Rect, Texture, GUIStyle)>(&GUI::Label)),
     Method<"Button">(Pick<bool(Rect, String)>(&GUI::Button)),

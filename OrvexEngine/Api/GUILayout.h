@@ -82,7 +82,9 @@ public:
     static GUILayoutOption Width(float width) { return Option<"Width">(&L::Width, width); }
     static GUILayoutOption Height(float height) { return Option<"Height">(&L::Height, height); }
     static GUILayoutOption ExpandWidth(bool expand) { return Option<"ExpandWidth">(&L::ExpandWidth, expand); }
-    static GUILayoutOption ExpandHeight(bool expand) { return Option<"ExpandHeight">(&L::ExpandHeight, expand); }
+    static GUILayoutOption ExpandHeight(bool expand) {
+        return Option<"ExpandHeight">(&L::ExpandHeight, expand);
+    }
 
 private:
     template <FixedName Name, typename Value>
@@ -94,19 +96,19 @@ private:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(GUILayout, Method<"Label">(&GUILayout::Label), Method<"Button">(&GUILayout::Button),
-                  Method<"Space">(&GUILayout::Space), Method<"FlexibleSpace">(&GUILayout::FlexibleSpace),
-                  Method<"BeginHorizontal">(Pick<void(GUILayout::Options)>(&GUILayout::BeginHorizontal)),
-                  Method<"BeginHorizontal">(Pick<void(GUIStyle, GUILayout::Options)>(&GUILayout::BeginHorizontal)),
-                  Method<"BeginHorizontal">(
-                      Pick<void(GUIContent, GUIStyle, GUILayout::Options)>(&GUILayout::BeginHorizontal)),
-                  Method<"EndHorizontal">(&GUILayout::EndHorizontal),
-                  Method<"BeginVertical">(Pick<void(GUILayout::Options)>(&GUILayout::BeginVertical)),
-                  Method<"BeginVertical">(
-                      Pick<void(GUIContent, GUIStyle, GUILayout::Options)>(&GUILayout::BeginVertical)),
-                  Method<"EndVertical">(&GUILayout::EndVertical),
-                  Method<"BeginArea">(Pick<void(Rect, String, GUIStyle)>(&GUILayout::BeginArea)),
-                  Method<"BeginArea">(Pick<void(Rect, GUIContent, GUIStyle)>(&GUILayout::BeginArea)),
-                  Method<"EndArea">(&GUILayout::EndArea), Method<"Width">(&GUILayout::Width),
-                  Method<"Height">(&GUILayout::Height), Method<"ExpandWidth">(&GUILayout::ExpandWidth),
-                  Method<"ExpandHeight">(&GUILayout::ExpandHeight))
+ORVEX_API_MEMBERS(
+    GUILayout, Method<"Label">(&GUILayout::Label), Method<"Button">(&GUILayout::Button),
+    Method<"Space">(&GUILayout::Space), Method<"FlexibleSpace">(&GUILayout::FlexibleSpace),
+    Method<"BeginHorizontal">(Pick<void(GUILayout::Options)>(&GUILayout::BeginHorizontal)),
+    Method<"BeginHorizontal">(Pick<void(GUIStyle, GUILayout::Options)>(&GUILayout::BeginHorizontal)),
+    Method<"BeginHorizontal">(
+        Pick<void(GUIContent, GUIStyle, GUILayout::Options)>(&GUILayout::BeginHorizontal)),
+    Method<"EndHorizontal">(&GUILayout::EndHorizontal),
+    Method<"BeginVertical">(Pick<void(GUILayout::Options)>(&GUILayout::BeginVertical)),
+    Method<"BeginVertical">(Pick<void(GUIContent, GUIStyle, GUILayout::Options)>(&GUILayout::BeginVertical)),
+    Method<"EndVertical">(&GUILayout::EndVertical),
+    Method<"BeginArea">(Pick<void(Rect, String, GUIStyle)>(&GUILayout::BeginArea)),
+    Method<"BeginArea">(Pick<void(Rect, GUIContent, GUIStyle)>(&GUILayout::BeginArea)),
+    Method<"EndArea">(&GUILayout::EndArea), Method<"Width">(&GUILayout::Width),
+    Method<"Height">(&GUILayout::Height), Method<"ExpandWidth">(&GUILayout::ExpandWidth),
+    Method<"ExpandHeight">(&GUILayout::ExpandHeight))

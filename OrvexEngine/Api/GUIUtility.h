@@ -33,7 +33,7 @@ public:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(GUIUtility, Method<"BeginGUI">(&GUIUtility::BeginGUI),
-                  Method<"EndGUI">(&GUIUtility::EndGUI),
-                  Getter<"get_systemCopyBuffer">(Pick<Orvex::ManagedString*()>(&GUIUtility::systemCopyBuffer)),
-                  Setter<"set_systemCopyBuffer">(Pick<void(String)>(&GUIUtility::systemCopyBuffer)))
+ORVEX_API_MEMBERS(
+    GUIUtility, Method<"BeginGUI">(&GUIUtility::BeginGUI), Method<"EndGUI">(&GUIUtility::EndGUI),
+    Getter<"get_systemCopyBuffer">(Pick<Orvex::ManagedString*()>(&GUIUtility::systemCopyBuffer)),
+    Setter<"set_systemCopyBuffer">(Pick<void(String)>(&GUIUtility::systemCopyBuffer)))

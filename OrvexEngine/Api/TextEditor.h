@@ -24,7 +24,9 @@ public:
 
     // The fields scripts read and write.
     Orvex::TextEditorLayout& state() const { return *m_Layout; }
-    GUIContent content() const { return GUIContent(static_cast<Orvex::GUIContentMembers*>(m_Layout->content)); }
+    GUIContent content() const {
+        return GUIContent(static_cast<Orvex::GUIContentMembers*>(m_Layout->content));
+    }
     void content(GUIContent value) const { m_Layout->content = value.GetLayout(); }
 
     void ClearCursorPos() const { Call<"ClearCursorPos">(&Orvex::TextEditorMembers::ClearCursorPos); }
@@ -38,7 +40,9 @@ public:
         EngineFrame<"TextEditor", "ReplaceSelection", 1> frame;
         m_Layout->ReplaceSelection(static_cast<Orvex::ManagedString*>(replace));
     }
-    void UpdateScrollOffset() const { Call<"UpdateScrollOffset">(&Orvex::TextEditorMembers::UpdateScrollOffset); }
+    void UpdateScrollOffset() const {
+        Call<"UpdateScrollOffset">(&Orvex::TextEditorMembers::UpdateScrollOffset);
+    }
     void Copy() const { Call<"Copy">(&Orvex::TextEditorMembers::Copy); }
     bool Paste() const {
         EngineFrame<"TextEditor", "Paste", 0> frame;
@@ -56,9 +60,9 @@ private:
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(TextEditor, DeclaredInstance<".ctor", void() const, TextEditor>(),
-                  Method<"ClearCursorPos">(&TextEditor::ClearCursorPos), Method<"OnFocus">(&TextEditor::OnFocus),
-                  Method<"SelectAll">(&TextEditor::SelectAll),
+                  Method<"ClearCursorPos">(&TextEditor::ClearCursorPos),
+                  Method<"OnFocus">(&TextEditor::OnFocus), Method<"SelectAll">(&TextEditor::SelectAll),
                   Method<"DeleteSelection">(&TextEditor::DeleteSelection),
                   Method<"ReplaceSelection">(&TextEditor::ReplaceSelection),
-                  Method<"UpdateScrollOffset">(&TextEditor::UpdateScrollOffset), Method<"Copy">(&TextEditor::Copy),
-                  Method<"Paste">(&TextEditor::Paste))
+                  Method<"UpdateScrollOffset">(&TextEditor::UpdateScrollOffset),
+                  Method<"Copy">(&TextEditor::Copy), Method<"Paste">(&TextEditor::Paste))

@@ -36,7 +36,8 @@ struct GUIUtilityMembers {
         return binding.Get<GUIUtilityCalls::get_systemCopyBuffer>()();
     }
     static void SetSystemCopyBuffer(ManagedString* value) {
-        static ManagedInternalCallBinding binding("OrvexEngine.GUIUtility::set_systemCopyBuffer(System.String)");
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.GUIUtility::set_systemCopyBuffer(System.String)");
         binding.Get<GUIUtilityCalls::set_systemCopyBuffer>()(value);
     }
     static void ExitGUI() {

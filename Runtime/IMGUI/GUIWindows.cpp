@@ -77,7 +77,8 @@ GUIWindow* ReceivingWindow(GUIState& gui, GUIWindowState& state) {
     case InputEvent::kScrollWheel:
     case InputEvent::kDragUpdated:
     case InputEvent::kDragPerform:
-    case InputEvent::kDragExited: return GUIWindows::FindWindowUnderMouse(gui);
+    case InputEvent::kDragExited:
+        return GUIWindows::FindWindowUnderMouse(gui);
     case InputEvent::kRepaint:
         GetGUIUtilityState().hoverAllowed = GUIWindows::FindWindowUnderMouse(gui) == nullptr;
         return nullptr;
@@ -85,15 +86,17 @@ GUIWindow* ReceivingWindow(GUIState& gui, GUIWindowState& state) {
         for (const std::unique_ptr<GUIWindow>& window : state.m_Windows)
             window->m_Used = false;
         return nullptr;
-    default: return GUIWindows::GetFocusedWindow(gui);
+    default:
+        return GUIWindows::GetFocusedWindow(gui);
     }
 }
 
 // Windows the last layout pass did not declare go; so does a focus on one of them.
 void DestroyUnusedWindows(GUIWindowState& state) {
     std::vector<std::unique_ptr<GUIWindow>>& windows = state.m_Windows;
-    const auto unused = std::remove_if(windows.begin(), windows.end(),
-                                       [](const std::unique_ptr<GUIWindow>& window) { return !window->m_Used; });
+    const auto unused =
+        std::remove_if(windows.begin(), windows.end(),
+                       [](const std::unique_ptr<GUIWindow>& window) { return !window->m_Used; });
     if (unused != windows.end()) {
         windows.erase(unused, windows.end());
         state.m_LayoutNeedsReordering = true;
@@ -165,7 +168,8 @@ Rectf GUIWindows::GetWindowRect(const GUIState& gui, int32_t id) {
 }
 
 GUIWindow* GUIWindows::GetFocusedWindow(const GUIState& gui) {
-    return gui.m_Windows != nullptr ? gui.m_Windows->FindWindowWithID(gui.m_Windows->m_FocusedWindow) : nullptr;
+    return gui.m_Windows != nullptr ? gui.m_Windows->FindWindowWithID(gui.m_Windows->m_FocusedWindow)
+                                    : nullptr;
 }
 
 void GUIWindows::ReleaseScriptReferences(GUIWindowState* state) {

@@ -4,6 +4,7 @@
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 #include "OrvexEngine/Interop/GUICalls.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/IMGUI/GUIClip.h"
 #include "Runtime/IMGUI/GUIControls.h"
 #include "Runtime/IMGUI/GUIDrawingResources.h"
@@ -11,15 +12,14 @@
 #include "Runtime/IMGUI/GUIStyle.h"
 #include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/ScriptBindings/ScriptBindingConversions.h"
-#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
-#include <string>
 #include "Runtime/Loading/BuiltinResourceManager.h"
-#include "Runtime/Shaders/Material.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/PPtr.h"
 #include "Runtime/ScriptBindings/GUIContentConversion.h"
+#include "Runtime/Shaders/Material.h"
+#include <string>
 
 namespace Orvex {
 namespace {
@@ -110,8 +110,8 @@ void GUI_INTERNAL_CALL_DoWindow(int32_t id, const RectLayout* clientRect, Manage
     objects.skin = AsScripting(skin);
     objects.style = AsScripting(style);
     objects.nativeStyle = style != nullptr ? static_cast<const GUIStyle*>(style->m_Ptr) : nullptr;
-    *value = ToLayout(GUIWindows::DoWindow(GetGUIState(), id, ToRect(clientRect), GetTempGUIContent(title), objects,
-                                           forceRectOnLayout));
+    *value = ToLayout(GUIWindows::DoWindow(GetGUIState(), id, ToRect(clientRect), GetTempGUIContent(title),
+                                           objects, forceRectOnLayout));
 }
 
 ColorRGBAf ToColor(const ColorLayout* color) {
@@ -165,17 +165,21 @@ void RegisterGUIInternalCalls() {
     RegisterInternalCall<GUICalls::INTERNAL_CALL_DoButton>("OrvexEngine.GUI::INTERNAL_CALL_DoButton",
                                                           &GUI_INTERNAL_CALL_DoButton);
     RegisterInternalCall<GUICalls::INTERNAL_CALL_DoWindow>("OrvexEngine.GUI::INTERNAL_CALL_DoWindow",
-                                                          &GUI_INTERNAL_CALL_DoWindow);
-    RegisterInternalCall<GUICalls::INTERNAL_get_color>("OrvexEngine.GUI::INTERNAL_get_color", &GUI_INTERNAL_get_color);
-    RegisterInternalCall<GUICalls::INTERNAL_set_color>("OrvexEngine.GUI::INTERNAL_set_color", &GUI_INTERNAL_set_color);
+                                                           &GUI_INTERNAL_CALL_DoWindow);
+    RegisterInternalCall<GUICalls::INTERNAL_get_color>("OrvexEngine.GUI::INTERNAL_get_color",
+                                                       &GUI_INTERNAL_get_color);
+    RegisterInternalCall<GUICalls::INTERNAL_set_color>("OrvexEngine.GUI::INTERNAL_set_color",
+                                                       &GUI_INTERNAL_set_color);
     RegisterInternalCall<GUICalls::INTERNAL_set_color>("OrvexEngine.GUI::INTERNAL_set_backgroundColor",
-                                                      &GUI_INTERNAL_set_backgroundColor);
+                                                       &GUI_INTERNAL_set_backgroundColor);
     RegisterInternalCall<GUICalls::INTERNAL_set_color>("OrvexEngine.GUI::INTERNAL_set_contentColor",
-                                                      &GUI_INTERNAL_set_contentColor);
+                                                       &GUI_INTERNAL_set_contentColor);
     RegisterInternalCall<GUICalls::set_changed>("OrvexEngine.GUI::set_changed", &GUI_set_changed);
     RegisterInternalCall<GUICalls::set_depth>("OrvexEngine.GUI::set_depth", &GUI_set_depth);
-    RegisterInternalCall<GUICalls::get_blendMaterial>("OrvexEngine.GUI::get_blendMaterial", &GUI_get_blendMaterial);
-    RegisterInternalCall<GUICalls::get_blendMaterial>("OrvexEngine.GUI::get_blitMaterial", &GUI_get_blitMaterial);
+    RegisterInternalCall<GUICalls::get_blendMaterial>("OrvexEngine.GUI::get_blendMaterial",
+                                                      &GUI_get_blendMaterial);
+    RegisterInternalCall<GUICalls::get_blendMaterial>("OrvexEngine.GUI::get_blitMaterial",
+                                                      &GUI_get_blitMaterial);
 }
 
 void RegisterGUILayoutUtilityInternalCalls() {
@@ -190,8 +194,8 @@ void RegisterGUIClipInternalCalls() {
     RegisterInternalCall<GUIClipCalls::INTERNAL_CALL_Push>("OrvexEngine.GUIClip::INTERNAL_CALL_Push",
                                                           &GUIClip_INTERNAL_CALL_Push);
     RegisterInternalCall<GUIClipCalls::Pop>("OrvexEngine.GUIClip::Pop", &GUIClip_Pop);
-    RegisterInternalCall<GUIClipCalls::INTERNAL_CALL_SetMatrix>("OrvexEngine.GUIClip::INTERNAL_CALL_SetMatrix",
-                                                               &GUIClip_INTERNAL_CALL_SetMatrix);
+    RegisterInternalCall<GUIClipCalls::INTERNAL_CALL_SetMatrix>(
+        "OrvexEngine.GUIClip::INTERNAL_CALL_SetMatrix", &GUIClip_INTERNAL_CALL_SetMatrix);
 }
 
 } // namespace
@@ -205,10 +209,10 @@ void RegisterGUIUtilityInternalCalls() {
                                                         &GUIUtility_GetControlID);
     RegisterInternalCall<GUIUtilityCalls::set_mouseUsed>("OrvexEngine.GUIUtility::set_mouseUsed",
                                                          &GUIUtility_set_mouseUsed);
-    RegisterInternalCall<GUIUtilityCalls::get_systemCopyBuffer>("OrvexEngine.GUIUtility::get_systemCopyBuffer",
-                                                                &GUIUtility_get_systemCopyBuffer);
-    RegisterInternalCall<GUIUtilityCalls::set_systemCopyBuffer>("OrvexEngine.GUIUtility::set_systemCopyBuffer",
-                                                                &GUIUtility_set_systemCopyBuffer);
+    RegisterInternalCall<GUIUtilityCalls::get_systemCopyBuffer>(
+        "OrvexEngine.GUIUtility::get_systemCopyBuffer", &GUIUtility_get_systemCopyBuffer);
+    RegisterInternalCall<GUIUtilityCalls::set_systemCopyBuffer>(
+        "OrvexEngine.GUIUtility::set_systemCopyBuffer", &GUIUtility_set_systemCopyBuffer);
     RegisterInternalCall<GUIUtilityCalls::Internal_ExitGUI>("OrvexEngine.GUIUtility::Internal_ExitGUI",
                                                             &GUIUtility_Internal_ExitGUI);
 }

@@ -1,3 +1,4 @@
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/GUIClip.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIServices.h"
@@ -7,7 +8,6 @@
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/ObjectModel/BehaviourListNode.h"
 #include "Runtime/ObjectModel/ScriptingObjectInterface.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,9 @@ public:
     void CallWindowDelegate(const GUIWindow& window) override {
         GUIState& gui = GetGUIState();
         InputEvent& event = gui.GetCurrentEvent();
-        calls.push_back("window" + std::to_string(window.m_ID) + " " + std::to_string(event.type) +
-                        (event.type == InputEvent::kRepaint && GetGUIUtilityState().hoverAllowed ? " hover" : ""));
+        calls.push_back(
+            "window" + std::to_string(window.m_ID) + " " + std::to_string(event.type) +
+            (event.type == InputEvent::kRepaint && GetGUIUtilityState().hoverAllowed ? " hover" : ""));
         windowControlIDs[window.m_ID] = gui.GetControlID(1, static_cast<int32_t>(FocusType::Keyboard));
         if (event.type == InputEvent::kMouseDown && windowUsesEvents)
             event.type = InputEvent::kUsed;
@@ -286,9 +287,9 @@ TEST_F(GUIManagerTest, AClickBringsTheWindowUnderItToTheFrontWithKeyboardFocus) 
     };
     const Case cases[] = {
         {120.0f, 120.0f, {2, 1}, 2, "window2 0"},
-        {75.0f, 75.0f, {2, 1}, 2, "window2 0"},  // the front one of two under the pointer
+        {75.0f, 75.0f, {2, 1}, 2, "window2 0"}, // the front one of two under the pointer
         {10.0f, 10.0f, {1, 2}, 1, "window1 0"},
-        {300.0f, 300.0f, {1, 2}, -1, nullptr},   // outside every window the focus goes
+        {300.0f, 300.0f, {1, 2}, -1, nullptr}, // outside every window the focus goes
     };
     for (const Case& c : cases) {
         InputEvent down = PointerEvent(InputEvent::kMouseDown, c.x, c.y);

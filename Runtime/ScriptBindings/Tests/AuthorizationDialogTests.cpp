@@ -4,15 +4,15 @@
 // SendMouseEventsTests.cpp installs.
 #include "OrvexEngine/EventClass.h"
 #include "OrvexEngine/GUILayoutUtilityClass.h"
-#include "Runtime/IMGUI/GUIManager.h"
-#include "Runtime/IMGUI/GUIState.h"
-#include "Runtime/IMGUI/GUIWindows.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
-#include "Runtime/Managed/ScriptAsset.h"
+#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptBehaviourGUICalls.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -45,8 +45,10 @@ protected:
         SetManagerInContext(kScriptingManagerSlot, &m_Scripting);
         m_Scripting.OnLoaded(0);
         // As the built-in resources hold it, so that the dialog can make its skin.
-        m_SkinScript = ScriptAsset::CreateForClass(reinterpret_cast<ScriptingClass*>(
-            ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "GUISkin")));
+        m_SkinScript = ScriptAsset::CreateForClass(
+            reinterpret_cast<ScriptingClass*>(ManagedRuntime::GetDomain()
+                                                  ->OpenAssembly("OrvexEngine.dll")
+                                                  ->FindClass("OrvexEngine", "GUISkin")));
         EventMembers::MakeMasterEventCurrent();
         SetScreenManager(&m_Screen);
         SetGUIScriptCalls(&GetScriptBehaviourGUICalls());
@@ -83,7 +85,8 @@ protected:
     }
     // The centre of the laid-out button at the index of the window's button row, in GUI space.
     static std::pair<float, float> ButtonCentre(int32_t index) {
-        auto* root = static_cast<GUILayoutGroupMembers*>(GUILayoutUtilityMembers::SelectIDList(0, true)->topLevel);
+        auto* root =
+            static_cast<GUILayoutGroupMembers*>(GUILayoutUtilityMembers::SelectIDList(0, true)->topLevel);
         auto* row = static_cast<GUILayoutGroupMembers*>(static_cast<GUILayoutEntryLayout*>(root->At(3)));
         const RectLayout button = row->At(index)->rect;
         const Rectf window = WindowRect();
@@ -137,8 +140,9 @@ TEST_F(AuthorizationDialogTest, AScreenTooSmallDeniesAtOnce) {
     m_Screen.width = 384;
     ConsoleCapture console;
     Event(InputEvent::kRepaint, 0, 0);
-    EXPECT_NE(console.GetText().find("Screen is to small to display authorization dialog. Authorization denied."),
-              std::string::npos);
+    EXPECT_NE(
+        console.GetText().find("Screen is to small to display authorization dialog. Authorization denied."),
+        std::string::npos);
     EXPECT_EQ(GetUserAuthorizationDialog().requested, 0);
     EXPECT_EQ(GetUserAuthorizationDialog().granted, 0);
 }

@@ -3,19 +3,19 @@
 // script whose calls differ between the two. The program's environment is the one
 // SendMouseEventsTests.cpp installs.
 #include "OrvexEngine/EventClass.h"
+#include "OrvexEngine/GUIClass.h"
 #include "OrvexEngine/GUILayoutUtilityClass.h"
 #include "OrvexEngine/GUIStyleClasses.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
-#include "Platform/ManagedRuntime/ManagedRuntime.h"
-#include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "OrvexEngine/GUIClass.h"
-#include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/IMGUI/GUIClip.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
@@ -23,10 +23,10 @@
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptBehaviourGUICalls.h"
-#include "Runtime/Testing/ConsoleCapture.h"
-#include "Runtime/Testing/FileEnvironments.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +46,11 @@ struct WindowScript {
     static void OnWindow(int32_t id) {
         const InputEvent& event = GetGUIState().GetCurrentEvent();
         s_Calls.push_back(std::to_string(id) + " " + std::to_string(event.type) + " at " +
-                          std::to_string(int(event.mousePositionX)) + "," + std::to_string(int(event.mousePositionY)));
-        s_Clicks += GUILayoutMembers::DoButton(
-                        GUIContentMembers::None(), s_ButtonStyle,
-                        GUILayoutMembers::Options({GUILayoutMembers::Width(40), GUILayoutMembers::Height(10)}))
+                          std::to_string(int(event.mousePositionX)) + "," +
+                          std::to_string(int(event.mousePositionY)));
+        s_Clicks += GUILayoutMembers::DoButton(GUIContentMembers::None(), s_ButtonStyle,
+                                               GUILayoutMembers::Options({GUILayoutMembers::Width(40),
+                                                                          GUILayoutMembers::Height(10)}))
                         ? 1
                         : 0;
     }
@@ -61,14 +62,15 @@ void DefineWindowScripts(ManagedImage& image) {
     g_WindowScriptClass =
         image.DefineClass<ManagedObject>("", "WindowScript", GetCoreClass(kCoreObject), kManagedTypePublic);
     DefineManagedMethod<&WindowScript::OnWindow>(*g_WindowScriptClass, "OnWindow",
-                                                 kManagedMethodPublic | kManagedMethodStatic, GetCoreType(kCoreVoid),
-                                                 {GetCoreType(kCoreInt32)});
+                                                 kManagedMethodPublic | kManagedMethodStatic,
+                                                 GetCoreType(kCoreVoid), {GetCoreType(kCoreInt32)});
 }
 
 class WindowScriptEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        ManagedRuntime::GetDomain()->RegisterImage("WindowScripts", "WindowScripts.dll", &DefineWindowScripts);
+        ManagedRuntime::GetDomain()->RegisterImage("WindowScripts", "WindowScripts.dll",
+                                                   &DefineWindowScripts);
     }
 };
 
@@ -386,8 +388,9 @@ TEST_F(GUILayoutTest, BoxesKeepTheControlIDsAndGroupsClipToTheirCorner) {
 // window manager's steps with its own layout cache, at the window's size and in its local coordinates.
 TEST_F(GUILayoutTest, AWindowsFunctionLaysOutAndClicksInsideTheWindow) {
     ManagedRuntime::GetDomain()->OpenAssembly("WindowScripts.dll");
-    ManagedClass* functionClass =
-        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "GUI/WindowFunction");
+    ManagedClass* functionClass = ManagedRuntime::GetDomain()
+                                      ->OpenAssembly("OrvexEngine.dll")
+                                      ->FindClass("OrvexEngine", "GUI/WindowFunction");
     ASSERT_NE(functionClass, nullptr);
     ManagedDelegate* function =
         ManagedDelegate::New(functionClass, nullptr, g_WindowScriptClass->FindMethod("OnWindow", 1, 0));
@@ -399,7 +402,12 @@ TEST_F(GUILayoutTest, AWindowsFunctionLaysOutAndClicksInsideTheWindow) {
     // One event as the manager runs it: the script declares the window, then the windows' step.
     const auto event = [&](int32_t type, float x, float y) {
         SetMouse(x, y);
-        EXPECT_EQ(Pass(8, [&] { GUIMembers::DoWindow(5, {100, 50, 80, 60}, function, GUIContentMembers::None(), frame, nullptr, true); }), "");
+        EXPECT_EQ(Pass(8,
+                       [&] {
+                           GUIMembers::DoWindow(5, {100, 50, 80, 60}, function, GUIContentMembers::None(),
+                                                frame, nullptr, true);
+                       }),
+                  "");
         GUIClip::BeginOnGUI(gui.m_Clip, gui.GetCurrentEvent());
         GUIWindows::EndWindows(gui);
         GUIClip::EndOnGUI(gui.m_Clip, gui.GetCurrentEvent());
@@ -409,7 +417,8 @@ TEST_F(GUILayoutTest, AWindowsFunctionLaysOutAndClicksInsideTheWindow) {
     };
     event(0, 110, 55);
     event(1, 110, 55);
-    EXPECT_EQ(WindowScript::s_Calls, (std::vector<std::string>{"5 8 at 10,5", "5 0 at 10,5", "5 8 at 10,5", "5 1 at 10,5"}));
+    EXPECT_EQ(WindowScript::s_Calls,
+              (std::vector<std::string>{"5 8 at 10,5", "5 0 at 10,5", "5 8 at 10,5", "5 1 at 10,5"}));
     EXPECT_EQ(WindowScript::s_Clicks, 1) << "pressed and released on the button at the window's corner";
     EXPECT_EQ(gui.m_Windows->m_FocusedWindow, 5);
     EXPECT_EQ(GUIWindows::GetWindowRect(gui, 5), (Rectf{100, 50, 80, 60}));
@@ -425,7 +434,8 @@ TEST_F(GUILayoutTest, AWindowsFunctionLaysOutAndClicksInsideTheWindow) {
 TEST_F(GUILayoutTest, OnlyTheGUIsOwnExitEndsAPassQuietly) {
     ManagedImage* engine = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll");
     const auto exit = [engine](ManagedException* inner) {
-        ManagedException* made = ManagedException::NewFromName(engine, "OrvexEngine", "ExitGUIException", nullptr);
+        ManagedException* made =
+            ManagedException::NewFromName(engine, "OrvexEngine", "ExitGUIException", nullptr);
         made->m_InnerException = inner;
         return made;
     };
@@ -459,22 +469,24 @@ TEST_F(GUILayoutTest, TheGUIMatrixMapsThePointerAndASingularOneIsRefused) {
     SetMouse(40, 20);
     GUIClipPoint scaled, afterSingular;
     ConsoleCapture console;
-    ASSERT_EQ(Pass(4, [&] {
-                  Matrix4x4Layout matrix{};
-                  matrix.m[0] = matrix.m[5] = 2.0f;
-                  matrix.m[10] = matrix.m[15] = 1.0f;
-                  GUIMembers::SetMatrix(matrix);
-                  const InputEvent& event = GetGUIState().GetCurrentEvent();
-                  scaled = {event.mousePositionX, event.mousePositionY};
-                  GUIMembers::SetMatrix(Matrix4x4Layout{});
-                  afterSingular = {event.mousePositionX, event.mousePositionY};
-              }),
+    ASSERT_EQ(Pass(4,
+                   [&] {
+                       Matrix4x4Layout matrix{};
+                       matrix.m[0] = matrix.m[5] = 2.0f;
+                       matrix.m[10] = matrix.m[15] = 1.0f;
+                       GUIMembers::SetMatrix(matrix);
+                       const InputEvent& event = GetGUIState().GetCurrentEvent();
+                       scaled = {event.mousePositionX, event.mousePositionY};
+                       GUIMembers::SetMatrix(Matrix4x4Layout{});
+                       afterSingular = {event.mousePositionX, event.mousePositionY};
+                   }),
               "");
     EXPECT_EQ(scaled, (GUIClipPoint{20, 10}));
     EXPECT_EQ(afterSingular, (GUIClipPoint{20, 10}));
-    EXPECT_NE(console.GetText().find("Ignoring invalid matrix assinged to GUI.matrix - the matrix needs to be "
-                                     "invertible. Did you scale by 0 on Z-axis?"),
-              std::string::npos);
+    EXPECT_NE(
+        console.GetText().find("Ignoring invalid matrix assinged to GUI.matrix - the matrix needs to be "
+                               "invertible. Did you scale by 0 on Z-axis?"),
+        std::string::npos);
 }
 
 } // namespace

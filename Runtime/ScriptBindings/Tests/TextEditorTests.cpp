@@ -36,8 +36,9 @@ protected:
     }
 
     static TextEditorMembers* NewEditor(const char* text) {
-        ManagedClass* editorClass =
-            ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "TextEditor");
+        ManagedClass* editorClass = ManagedRuntime::GetDomain()
+                                        ->OpenAssembly("OrvexEngine.dll")
+                                        ->FindClass("OrvexEngine", "TextEditor");
         auto* editor = static_cast<TextEditorMembers*>(ManagedHeap::NewObject(editorClass));
         editor->Construct();
         static_cast<GUIContentMembers*>(editor->content)->SetText(ManagedStringFromUTF8(text));
