@@ -232,8 +232,6 @@ void DefineBehaviourClasses(ManagedImage& image) {
     ManagedClass& behaviour = *image.FindClass(kNamespace, "ScriptBehaviour");
     DefineDelayedCalls(behaviour);
     DefineCoroutineMembers(behaviour, coroutine);
-    // The camera and microphone permission dialog's script; its drawing comes with the GUI.
-    DefineClass<ScriptBehaviourLayout>(image, "UserAuthorizationDialog", &behaviour);
 }
 
 } // namespace Orvex

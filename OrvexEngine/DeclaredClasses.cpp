@@ -3,7 +3,6 @@
 
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
-#include "OrvexEngine/Interop/GUIUtilityMembers.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
@@ -37,9 +36,6 @@ void DeclareClasses(ManagedImage& image) {
 
 void DeclareTableClasses(ManagedImage& image) {
     DeclareClasses(image);
-    const ManagedType* none = GetCoreType(kCoreVoid);
-    DefineManagedMethod<&GUIUtilityMembers::CallWindowDelegate>(
-        *image.FindClass(kNamespace, "GUI"), "CallWindowDelegate", kStaticMethod, none, {});
 }
 
 } // namespace Orvex

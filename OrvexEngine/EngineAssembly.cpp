@@ -59,6 +59,8 @@
 #include "OrvexEngine/StackTraceClasses.h"
 #include "OrvexEngine/SystemInfoClass.h"
 #include "OrvexEngine/CrashReportClass.h"
+#include "OrvexEngine/TextEditorClass.h"
+#include "OrvexEngine/UserAuthorizationDialogClass.h"
 #include "OrvexEngine/TextGeneratorClass.h"
 #include "OrvexEngine/TextMeshClass.h"
 #include "OrvexEngine/TextureClasses.h"
@@ -147,6 +149,7 @@ void DefineUtilityClasses(ManagedImage& image) {
     DefineManagedMethod<&GUIUtilityMembers::BeginGUI>(*gui, "BeginGUI", kStaticMethod, none,
                                                       {integer, integer, integer});
     DefineManagedMethod<&GUIUtilityMembers::EndGUI>(*gui, "EndGUI", kStaticMethod, none, {integer});
+    DefineGUIUtilityExit(image, *gui);
 }
 
 void DefineEngineAssembly(ManagedImage& image) {
@@ -213,6 +216,8 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUILayoutUtilityClasses(image);
     DefineGUISkinClasses(image);
     DefineGUIClass(image);
+    DefineTextEditorClass(image);
+    DefineUserAuthorizationDialogClass(image);
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);

@@ -5,6 +5,7 @@
 #include "OrvexEngine/EventClass.h"
 #include "OrvexEngine/GUIClass.h"
 #include "OrvexEngine/GUIStyleClasses.h"
+#include "OrvexEngine/Interop/GUICalls.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
 #include "OrvexEngine/Interop/ScreenMembers.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
@@ -213,14 +214,37 @@ void GUILayoutUtilityMembers::LayoutFreeGroup(GUILayoutGroupLayout* toplevel) {
 }
 
 void GUILayoutUtilityMembers::LayoutSingleGroup(GUILayoutGroupLayout* group) {
-    // Window roots the window manager places are not built; every group here keeps its own limits.
     auto* entry = static_cast<GUILayoutEntryMembers*>(static_cast<GUILayoutEntryLayout*>(group));
+    if (group->isWindow) {
+        // A window group takes the window manager's rectangle and reports where it was laid out.
+        entry->CalcWidth();
+        const RectLayout window = GetWindowRect(group->windowID);
+        entry->SetHorizontal(window.x, ClampLimits(window.width, group->minWidth, group->maxWidth));
+        entry->CalcHeight();
+        entry->SetVertical(window.y, ClampLimits(window.height, group->minHeight, group->maxHeight));
+        MoveWindow(group->windowID, group->rect);
+        return;
+    }
     const float minWidth = group->minWidth, maxWidth = group->maxWidth;
     entry->CalcWidth();
     entry->SetHorizontal(group->rect.x, ClampLimits(group->maxWidth, minWidth, maxWidth));
     const float minHeight = group->minHeight, maxHeight = group->maxHeight;
     entry->CalcHeight();
     entry->SetVertical(group->rect.y, ClampLimits(group->maxHeight, minHeight, maxHeight));
+}
+
+RectLayout GUILayoutUtilityMembers::GetWindowRect(int32_t windowID) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUILayoutUtility::Internal_GetWindowRect(System.Int32,OrvexEngine.Rect&)");
+    RectLayout value{};
+    binding.Get<GUILayoutUtilityCalls::Internal_GetWindowRect>()(windowID, &value);
+    return value;
+}
+
+void GUILayoutUtilityMembers::MoveWindow(int32_t windowID, RectLayout r) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUILayoutUtility::INTERNAL_CALL_Internal_MoveWindow(System.Int32,OrvexEngine.Rect&)");
+    binding.Get<GUILayoutUtilityCalls::INTERNAL_CALL_Internal_MoveWindow>()(windowID, &r);
 }
 
 GUILayoutGroupLayout* GUILayoutUtilityMembers::CreateGUILayoutGroupInstanceOfType(ManagedClass* layoutType) {
@@ -473,6 +497,11 @@ void DefineUtility(ManagedClass& utility, const ManagedType* options) {
     DefineManagedMethod<&U::Layout>(utility, "Layout", internal, none, {});
     DefineManagedMethod<&U::LayoutFromEditorWindow>(utility, "LayoutFromEditorWindow", internal, none, {});
     DefineManagedMethod<&U::LayoutFreeGroup>(utility, "LayoutFreeGroup", internal, none, {group});
+    DefineManagedMethod<&U::LayoutSingleGroup>(utility, "LayoutSingleGroup", kPrivateStatic, none, {group});
+    DefineManagedMethod<&U::GetWindowRect>(utility, "Internal_GetWindowRect", kPrivateStatic, rect,
+                                           {integer});
+    DefineManagedMethod<&U::MoveWindow>(utility, "Internal_MoveWindow", kPrivateStatic, none,
+                                        {integer, rect});
     DefineManagedMethod<&U::EndLayoutGroup>(utility, "EndLayoutGroup", internal, none, {});
     using ContentRect = RectLayout (*)(GUIContentLayout*, GUIStyleLayout*, ManagedArray*);
     using SizeRect = RectLayout (*)(float, float, GUIStyleLayout*, ManagedArray*);
@@ -493,33 +522,34 @@ void DefineLayout(ManagedClass& layout, const ManagedType* options) {
     const ManagedType* content = GetGUIContentClass()->GetType();
     const ManagedType* rect = ManagedValueClass<RectLayout>::s_Class->GetType();
     const ManagedType* option = GetGUILayoutOptionClass()->GetType();
-    DefineManagedMethod<&L::Label>(layout, "Label", kInternalStatic, none, {GetCoreType(kCoreString), options});
-    DefineManagedMethod<&L::Button>(layout, "Button", kInternalStatic, boolean, {GetCoreType(kCoreString), options});
+    DefineManagedMethod<&L::Label>(layout, "Label", kStaticMethod, none, {GetCoreType(kCoreString), options});
+    DefineManagedMethod<&L::Button>(layout, "Button", kStaticMethod, boolean,
+                                    {GetCoreType(kCoreString), options});
     DefineManagedMethod<&L::DoLabel>(layout, "DoLabel", kPrivateStatic, none, {content, style, options});
     DefineManagedMethod<&L::DoButton>(layout, "DoButton", kPrivateStatic, boolean, {content, style, options});
-    DefineManagedMethod<&L::Space>(layout, "Space", kInternalStatic, none, {single});
-    DefineManagedMethod<&L::FlexibleSpace>(layout, "FlexibleSpace", kInternalStatic, none, {});
-    DefineManagedMethod<static_cast<void (*)(ManagedArray*)>(&L::BeginHorizontal)>(layout, "BeginHorizontal",
-                                                                                  kInternalStatic, none, {options});
+    DefineManagedMethod<&L::Space>(layout, "Space", kStaticMethod, none, {single});
+    DefineManagedMethod<&L::FlexibleSpace>(layout, "FlexibleSpace", kStaticMethod, none, {});
+    DefineManagedMethod<static_cast<void (*)(ManagedArray*)>(&L::BeginHorizontal)>(
+        layout, "BeginHorizontal", kStaticMethod, none, {options});
     DefineManagedMethod<static_cast<void (*)(GUIStyleLayout*, ManagedArray*)>(&L::BeginHorizontal)>(
-        layout, "BeginHorizontal", kInternalStatic, none, {style, options});
+        layout, "BeginHorizontal", kStaticMethod, none, {style, options});
     DefineManagedMethod<static_cast<void (*)(GUIContentLayout*, GUIStyleLayout*, ManagedArray*)>(
-        &L::BeginHorizontal)>(layout, "BeginHorizontal", kInternalStatic, none, {content, style, options});
-    DefineManagedMethod<&L::EndHorizontal>(layout, "EndHorizontal", kInternalStatic, none, {});
-    DefineManagedMethod<static_cast<void (*)(ManagedArray*)>(&L::BeginVertical)>(layout, "BeginVertical",
-                                                                                kInternalStatic, none, {options});
+        &L::BeginHorizontal)>(layout, "BeginHorizontal", kStaticMethod, none, {content, style, options});
+    DefineManagedMethod<&L::EndHorizontal>(layout, "EndHorizontal", kStaticMethod, none, {});
+    DefineManagedMethod<static_cast<void (*)(ManagedArray*)>(&L::BeginVertical)>(
+        layout, "BeginVertical", kStaticMethod, none, {options});
     DefineManagedMethod<static_cast<void (*)(GUIContentLayout*, GUIStyleLayout*, ManagedArray*)>(
-        &L::BeginVertical)>(layout, "BeginVertical", kInternalStatic, none, {content, style, options});
-    DefineManagedMethod<&L::EndVertical>(layout, "EndVertical", kInternalStatic, none, {});
+        &L::BeginVertical)>(layout, "BeginVertical", kStaticMethod, none, {content, style, options});
+    DefineManagedMethod<&L::EndVertical>(layout, "EndVertical", kStaticMethod, none, {});
     DefineManagedMethod<static_cast<void (*)(RectLayout, ManagedString*, GUIStyleLayout*)>(&L::BeginArea)>(
-        layout, "BeginArea", kInternalStatic, none, {rect, GetCoreType(kCoreString), style});
+        layout, "BeginArea", kStaticMethod, none, {rect, GetCoreType(kCoreString), style});
     DefineManagedMethod<static_cast<void (*)(RectLayout, GUIContentLayout*, GUIStyleLayout*)>(&L::BeginArea)>(
-        layout, "BeginArea", kInternalStatic, none, {rect, content, style});
-    DefineManagedMethod<&L::EndArea>(layout, "EndArea", kInternalStatic, none, {});
-    DefineManagedMethod<&L::Width>(layout, "Width", kInternalStatic, option, {single});
-    DefineManagedMethod<&L::Height>(layout, "Height", kInternalStatic, option, {single});
-    DefineManagedMethod<&L::ExpandWidth>(layout, "ExpandWidth", kInternalStatic, option, {boolean});
-    DefineManagedMethod<&L::ExpandHeight>(layout, "ExpandHeight", kInternalStatic, option, {boolean});
+        layout, "BeginArea", kStaticMethod, none, {rect, content, style});
+    DefineManagedMethod<&L::EndArea>(layout, "EndArea", kStaticMethod, none, {});
+    DefineManagedMethod<&L::Width>(layout, "Width", kStaticMethod, option, {single});
+    DefineManagedMethod<&L::Height>(layout, "Height", kStaticMethod, option, {single});
+    DefineManagedMethod<&L::ExpandWidth>(layout, "ExpandWidth", kStaticMethod, option, {boolean});
+    DefineManagedMethod<&L::ExpandHeight>(layout, "ExpandHeight", kStaticMethod, option, {boolean});
 }
 
 } // namespace

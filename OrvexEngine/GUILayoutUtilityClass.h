@@ -27,6 +27,9 @@ struct GUILayoutUtilityMembers {
     static void LayoutFromEditorWindow();
     static void LayoutFreeGroup(GUILayoutGroupLayout* toplevel);
     static void LayoutSingleGroup(GUILayoutGroupLayout* group);
+    // The window manager's rectangle of a window, all zero for none; and the laid-out one back.
+    static RectLayout GetWindowRect(int32_t windowID);
+    static void MoveWindow(int32_t windowID, RectLayout r);
     // A class that is not a group class raises the argument exception.
     static GUILayoutGroupLayout* CreateGUILayoutGroupInstanceOfType(ManagedClass* layoutType);
     static GUILayoutGroupLayout* BeginLayoutGroup(GUIStyleLayout* style, ManagedArray* options,

@@ -190,6 +190,41 @@ GUISkinLayout* GUISkinMembers::GetCurrent() {
     return g_Current;
 }
 
+namespace {
+
+// Walks the skin's style cache from before its first entry.
+struct GUISkinEnumeratorLayout : ManagedObject {
+    GUISkinLayout* skin;
+    int32_t index;
+
+    bool MoveNext() {
+        ManagedHashtable* cache = skin->m_StyleCache;
+        if (cache == nullptr || index + 1 >= cache->GetCount())
+            return false;
+        ++index;
+        return true;
+    }
+    // Null before the first entry and after the last.
+    ManagedObject* GetCurrent() {
+        ManagedHashtable* cache = skin->m_StyleCache;
+        return cache != nullptr && index >= 0 && index < cache->GetCount() ? cache->ValueAt(index) : nullptr;
+    }
+    void Reset() { index = -1; }
+};
+
+ManagedClass* g_Enumerator = nullptr;
+
+} // namespace
+
+ManagedObject* GUISkinMembers::GetEnumerator() {
+    if (m_StyleCache == nullptr)
+        BuildStyleCache();
+    auto* enumerator = static_cast<GUISkinEnumeratorLayout*>(ManagedHeap::NewObject(g_Enumerator));
+    enumerator->skin = this;
+    enumerator->index = -1;
+    return enumerator;
+}
+
 GUIStyleLayout* GUISkinMembers::StyleFromName(ManagedString* name) {
     if (!IsAlive(g_Current)) {
         LogAt(DebugMembers::kErrorLevel, "Unable to use a named GUIStyle without a current skin. Most likely you "
@@ -261,6 +296,30 @@ void DefineSkin(ManagedClass& skin, ManagedImage& image) {
     DefineManagedMethod<&S::OnEnable>(skin, "OnEnable", kManagedMethodAssembly | kManagedMethodHideBySignature, none,
                                       {});
     DefineManagedMethod<&S::StyleFromName>(*GetGUIStyleClass(), "op_Implicit", kInternalStatic | kManagedMethodSpecialName, style, {text});
+    DefineManagedMethod<&S::GetEnumerator>(skin, "GetEnumerator", kInternalMethod,
+                                           GetCoreType(kCoreEnumerator), {});
+}
+
+void DefineEnumerator(ManagedImage& image, const ManagedType* skin) {
+    using E = GUISkinEnumeratorLayout;
+    ManagedClass* enumeratorInterface = GetCoreClass(kCoreEnumerator);
+    g_Enumerator = image.DefineClass<E>(kNamespace, "GUISkin/StyleEnumerator", GetCoreClass(kCoreObject),
+                                        kManagedTypeNotPublic | kManagedTypeSealed);
+    g_Enumerator->AddInterface(enumeratorInterface);
+    g_Enumerator->AddField("skin", &E::skin, skin, kManagedFieldPrivate);
+    g_Enumerator->AddField("index", &E::index, GetCoreType(kCoreInt32), kManagedFieldPrivate);
+    // Explicit implementations of the interface, as a hidden class has them.
+    const uint32_t implementation =
+        kManagedMethodPrivate | kManagedMethodHideBySignature | kManagedMethodVirtual | kManagedMethodFinal;
+    DefineManagedMethod<&E::MoveNext>(*g_Enumerator, "MoveNext", implementation, GetCoreType(kCoreBoolean),
+                                      {})
+        ->SetOverridden(enumeratorInterface->FindMethod("MoveNext", 0, 0));
+    DefineManagedMethod<&E::GetCurrent>(*g_Enumerator, "get_Current",
+                                        implementation | kManagedMethodSpecialName, GetCoreType(kCoreObject),
+                                        {})
+        ->SetOverridden(enumeratorInterface->FindMethod("get_Current", 0, 0));
+    DefineManagedMethod<&E::Reset>(*g_Enumerator, "Reset", implementation, GetCoreType(kCoreVoid), {})
+        ->SetOverridden(enumeratorInterface->FindMethod("Reset", 0, 0));
 }
 
 } // namespace
@@ -271,6 +330,7 @@ void DefineGUISkinClasses(ManagedImage& image) {
                                         kSerializableClass);
     DefineSettings(*g_Settings);
     DefineSkin(*g_Skin, image);
+    DefineEnumerator(image, g_Skin->GetType());
 }
 
 } // namespace Orvex

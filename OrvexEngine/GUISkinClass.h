@@ -81,6 +81,8 @@ struct GUISkinMembers : GUISkinLayout {
     // A missing style logs a warning and answers the shared error style.
     GUIStyleLayout* GetStyle(ManagedString* styleName);
     void MakeCurrent();
+    // Over the cached styles, each name once; the cache is built first.
+    ManagedObject* GetEnumerator();
     // Builds the cache and refreshes each cached style's font and backgrounds.
     void OnEnable();
 

@@ -94,11 +94,15 @@ TEST(PlayerText, TheFirstFrameShowsTheGUITextAndThe3DTextInTheBuiltinFont) {
 
     // The demo's OnGUI label and button draw in the default skin the content builder writes into
     // the built-in resources: the label's padding puts its first block 6 pixels in, and the button
-    // centres its text.
+    // centres its text over its grey art, which the label has none of.
     const auto x = int32_t(kGUIDemoX);
     EXPECT_TRUE(IsLightGrey(At(*image, x + 8, int32_t(kGUIDemoLabelY) + 10))) << "inside the label's first block";
     EXPECT_EQ(At(*image, x + 2, int32_t(kGUIDemoLabelY) + 10), kBackground) << "in the label's padding";
     EXPECT_TRUE(IsLightGrey(At(*image, x + 120, int32_t(kGUIDemoButtonY) + 30))) << "the button's text";
+    const Pixel art = At(*image, x + 10, int32_t(kGUIDemoButtonY) + 10);
+    EXPECT_NE(art, kBackground) << "the button's art";
+    EXPECT_EQ(art[0], art[1]) << "grey art over the blue background";
+    EXPECT_LT(art[0], art[2]);
 }
 
 // The scenery's camera fills the top right corner (from 0.6 across, 0.8 up, 60 degrees high); its

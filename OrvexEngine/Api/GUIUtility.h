@@ -1,11 +1,10 @@
 // OrvexEngine/Api/GUIUtility.h
 #pragma once
 // OrvexEngine.GUIUtility for compiled game code: the immediate-mode GUI's entries the player loop
-// calls around a behaviour's OnGUI (GUI's own is in GUI.h, Event's in Event.h). The immediate-mode GUI is
-// not built, so each does nothing.
+// calls around a behaviour's OnGUI (Event's are in Event.h), and the copy buffer.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/EngineClass.h"
-#include "OrvexEngine/Api/GUI.h"
+#include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
 
 namespace OrvexEngine {
@@ -22,9 +21,19 @@ public:
         EngineFrame<"GUIUtility", "EndGUI", 1> frame;
         Orvex::GUIUtilityMembers::EndGUI(layoutType);
     }
+    static Orvex::ManagedString* systemCopyBuffer() {
+        EngineFrame<"GUIUtility", "get_systemCopyBuffer", 0> frame;
+        return Orvex::GUIUtilityMembers::GetSystemCopyBuffer();
+    }
+    static void systemCopyBuffer(String value) {
+        EngineFrame<"GUIUtility", "set_systemCopyBuffer", 1> frame;
+        Orvex::GUIUtilityMembers::SetSystemCopyBuffer(static_cast<Orvex::ManagedString*>(value));
+    }
 };
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(GUIUtility, Method<"BeginGUI">(&GUIUtility::BeginGUI),
-                  Method<"EndGUI">(&GUIUtility::EndGUI))
+ORVEX_API_MEMBERS(
+    GUIUtility, Method<"BeginGUI">(&GUIUtility::BeginGUI), Method<"EndGUI">(&GUIUtility::EndGUI),
+    Getter<"get_systemCopyBuffer">(Pick<Orvex::ManagedString*()>(&GUIUtility::systemCopyBuffer)),
+    Setter<"set_systemCopyBuffer">(Pick<void(String)>(&GUIUtility::systemCopyBuffer)))

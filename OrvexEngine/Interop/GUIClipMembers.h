@@ -19,6 +19,12 @@ struct GUIClipMembers {
         static ManagedInternalCallBinding binding("OrvexEngine.GUIClip::Pop()");
         binding.Get<GUIClipCalls::Pop>()();
     }
+    // A matrix without an inverse is logged and leaves the GUI matrix as it was.
+    static void SetMatrix(Matrix4x4Layout m) {
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.GUIClip::INTERNAL_CALL_SetMatrix(OrvexEngine.Matrix4x4&)");
+        binding.Get<GUIClipCalls::INTERNAL_CALL_SetMatrix>()(&m);
+    }
 };
 
 } // namespace Orvex

@@ -2,8 +2,10 @@
 
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/InitCallbacks.h"
+#include "Runtime/IMGUI/AuthorizationDialogServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/IMGUI/InputEventQueue.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/ObjectModel/BehaviourListNode.h"
@@ -48,16 +50,21 @@ int32_t TabDirection(const InputEvent& event) {
 
 } // namespace
 
-void GUIKeyboardState::LoadIntoGUIState() const {
+GUIKeyboardState::GUIKeyboardState() = default;
+GUIKeyboardState::~GUIKeyboardState() = default;
+
+void GUIKeyboardState::LoadIntoGUIState() {
     GUIState& gui = GetGUIState();
     gui.m_KeyboardControl = keyboardControl;
     gui.m_KeyboardFocusVisible = keyboardFocusVisible;
+    gui.m_Windows = std::move(windows);
 }
 
 void GUIKeyboardState::SaveFromGUIState() {
-    const GUIState& gui = GetGUIState();
+    GUIState& gui = GetGUIState();
     keyboardControl = gui.m_KeyboardControl;
     keyboardFocusVisible = gui.m_KeyboardFocusVisible;
+    windows = std::move(gui.m_Windows);
 }
 
 GUIManager::GUIManager() : m_Entries(PoolNodeAllocator<GUIScriptEntry>(GetEntryPool())) {}
@@ -96,7 +103,8 @@ void GUIManager::DoGUIEvent(InputEvent& event, bool isInput) {
     if (g_Calls != nullptr)
         g_Calls->MakeMasterEventCurrent();
     gui.SetEvent(event);
-    if (g_Calls == nullptr || GetGUIScripts().IsEmptyHead()) {
+    BehaviourListNode* dialog = FindAuthorizationDialog();
+    if (g_Calls == nullptr || (GetGUIScripts().IsEmptyHead() && dialog == nullptr)) {
         m_MouseUsed = false;
         return;
     }
@@ -106,7 +114,10 @@ void GUIManager::DoGUIEvent(InputEvent& event, bool isInput) {
     const int32_t typeOnEntry = current.type;
 
     bool used = false;
-    CollectReceivers(m_LayoutReceivers, used);
+    if (dialog != nullptr)
+        m_LayoutReceivers.assign(1, dialog);
+    else
+        CollectReceivers(m_LayoutReceivers, used);
     m_Entries.clear();
     if (!m_LayoutReceivers.empty())
         DoLayout(m_LayoutReceivers);
@@ -123,6 +134,7 @@ void GUIManager::DoGUIEvent(InputEvent& event, bool isInput) {
     if (direction != 0 && !used && !m_Entries.empty())
         CycleKeyboardFocus(direction > 0);
     m_KeyboardState.SaveFromGUIState();
+    GUIWindows::ReleaseScriptReferences(m_KeyboardState.windows.get());
     m_MouseUsed = gui.m_MouseUsed;
     event.type = gui.GetCurrentEvent().type;
 }
@@ -144,36 +156,79 @@ void GUIManager::CollectReceivers(std::vector<BehaviourListNode*>& layoutReceive
     }
 }
 
+BehaviourListNode* GUIManager::FindAuthorizationDialog() {
+    Component* dialog = GetModuleInterface<AuthorizationDialogServices>().UpdateAuthorizationDialog();
+    return dialog != nullptr && g_Calls != nullptr ? g_Calls->GetGUINode(*dialog) : nullptr;
+}
+
 void GUIManager::DoLayout(const std::vector<BehaviourListNode*>& layoutReceivers) {
     InputEvent& current = GetGUIState().GetCurrentEvent();
     const int32_t type = current.type;
     current.type = InputEvent::kLayout;
+    GUIWindows::BeginWindows(GetGUIState(), false);
     for (BehaviourListNode* script : layoutReceivers) {
         Dispatch(*script, 1);
         m_Entries.push_back({GetGUIState().m_Depth, script});
     }
+    EndWindowsInClip();
     m_Entries.sort([](const GUIScriptEntry& a, const GUIScriptEntry& b) { return a.depth < b.depth; });
     current.type = type;
 }
 
+// In a layout the windows not declared again go and each window lays itself out; in a repaint
+// the windows paint.
+void GUIManager::EndWindowsInClip() {
+    GUIState& gui = GetGUIState();
+    GUIClip::BeginOnGUI(gui.m_Clip, gui.GetCurrentEvent());
+    GUIWindows::EndWindows(gui);
+    GUIClip::EndOnGUI(gui.m_Clip, gui.GetCurrentEvent());
+}
+
+// The windows take the event before the first script in front of depth 0, or before the backmost.
 bool GUIManager::DoInput(bool used) {
-    for (EntryList::iterator it = m_Entries.begin(); it != m_Entries.end() && !used; ++it)
+    GUIState& gui = GetGUIState();
+    bool windowsDone = false;
+    for (EntryList::iterator it = m_Entries.begin(); it != m_Entries.end() && !used; ++it) {
+        const bool last = std::next(it) == m_Entries.end();
+        const bool windowsNow = !windowsDone && (last || it->depth > 0);
+        if (windowsNow) {
+            GUIWindows::BeginWindows(gui, true);
+            windowsDone = true;
+        }
         used = Dispatch(*it->script, 1);
+        if (windowsNow)
+            GUIWindows::EndWindows(gui);
+    }
     return used;
 }
 
+// The windows paint over every script of depth 1 or more, and never under the backmost one.
 void GUIManager::DoRepaint() {
-    GetGUIState().m_MouseUsed = false;
+    GUIState& gui = GetGUIState();
+    gui.m_MouseUsed = false;
     m_MouseUsed = false;
-    for (EntryList::reverse_iterator it = m_Entries.rbegin(); it != m_Entries.rend(); ++it)
+    GUIWindows::BeginWindows(gui, false);
+    bool windowsDone = false;
+    for (EntryList::reverse_iterator it = m_Entries.rbegin(); it != m_Entries.rend(); ++it) {
         Dispatch(*it->script, 1);
+        const EntryList::reverse_iterator next = std::next(it);
+        if (!windowsDone && (next == m_Entries.rend() || next->depth < 1)) {
+            EndWindowsInClip();
+            windowsDone = true;
+        }
+    }
 }
 
+// Inside a focused window Tab cycles through that window's controls alone.
 void GUIManager::CycleKeyboardFocus(bool forward) {
     std::vector<ObjectGUIState*> states;
-    states.reserve(m_Entries.size());
-    for (const GUIScriptEntry& entry : m_Entries)
-        states.push_back(&g_Calls->GetObjectGUIState(*entry.script));
+    if (GUIWindow* focused = GUIWindows::GetFocusedWindow(GetGUIState())) {
+        states.push_back(&focused->m_ObjectGUIState);
+    } else {
+        states.reserve(m_Entries.size());
+        for (const GUIScriptEntry& entry : m_Entries)
+            states.push_back(&g_Calls->GetObjectGUIState(*entry.script));
+    }
     GetGUIState().CycleKeyboardFocus(states, forward);
 }
 
@@ -197,6 +252,10 @@ void CleanupGUIManager() {
 
 void SetGUIScriptCalls(GUIScriptCalls* calls) {
     g_Calls = calls;
+}
+
+GUIScriptCalls* GetGUIScriptCalls() {
+    return g_Calls;
 }
 
 // After the block pools' list is made and before it goes.

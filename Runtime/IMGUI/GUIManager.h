@@ -9,12 +9,16 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <vector>
 
 namespace Orvex {
 
 struct BehaviourListNode;
+class Component;
 class ObjectGUIState;
+struct GUIWindow;
+struct GUIWindowState;
 
 // What the manager asks of an OnGUI script's component; the script host answers.
 class GUIScriptCalls {
@@ -26,6 +30,10 @@ public:
     virtual ObjectGUIState& GetObjectGUIState(BehaviourListNode& script) = 0;
     // The script-side Event goes back to the master event before a pass.
     virtual void MakeMasterEventCurrent() {}
+    // The GUI list node of a script component, the authorization dialog's; null for none.
+    virtual BehaviourListNode* GetGUINode(Component& /*script*/) { return nullptr; }
+    // Runs a window's function with its skin, style and size, as the window declared them.
+    virtual void CallWindowDelegate(const GUIWindow& /*window*/) {}
 };
 
 // One layout script of the last layout pass, with the depth its layout call left.
@@ -37,12 +45,19 @@ struct GUIScriptEntry {
 // A list node holding an entry: the size of the shared pool's blocks.
 constexpr size_t kGUIScriptEntryNodeSize = 2 * sizeof(void*) + sizeof(GUIScriptEntry);
 
-// The keyboard focus between passes; it is in the GUI state during one.
+// The keyboard focus and the windows between passes; they are in the GUI state during one.
 struct GUIKeyboardState {
+    GUIKeyboardState();
+    ~GUIKeyboardState();
+    GUIKeyboardState(const GUIKeyboardState&) = delete;
+    GUIKeyboardState& operator=(const GUIKeyboardState&) = delete;
+
     int32_t keyboardControl = 0;
     bool keyboardFocusVisible = true;
+    std::unique_ptr<GUIWindowState> windows;
 
-    void LoadIntoGUIState() const;
+    // The windows move, they are not shared.
+    void LoadIntoGUIState();
     void SaveFromGUIState();
 };
 
@@ -67,7 +82,10 @@ public:
 private:
     bool Dispatch(BehaviourListNode& script, int32_t layoutType);
     void CollectReceivers(std::vector<BehaviourListNode*>& layoutReceivers, bool& used);
+    // While a camera or microphone request is open the dialog alone takes the GUI's events.
+    static BehaviourListNode* FindAuthorizationDialog();
     void DoLayout(const std::vector<BehaviourListNode*>& layoutReceivers);
+    void EndWindowsInClip();
     bool DoInput(bool used);
     void DoRepaint();
     void CycleKeyboardFocus(bool forward);
@@ -88,5 +106,6 @@ void CleanupGUIManager();
 
 // Installed by the script host before the runtime starts; with none, passes reach no script.
 void SetGUIScriptCalls(GUIScriptCalls* calls);
+GUIScriptCalls* GetGUIScriptCalls();
 
 } // namespace Orvex

@@ -1,5 +1,6 @@
 #include "Runtime/IMGUI/GUIState.h"
 
+#include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 
 namespace Orvex {
@@ -27,6 +28,8 @@ GUIState::GUIState() {
     m_Clip.matrix.SetIdentity();
     m_Clip.inverseMatrix.SetIdentity();
 }
+
+GUIState::~GUIState() = default;
 
 void GUIState::BeginOnGUI(ObjectGUIState& objectState) {
     m_ObjectGUIState = &objectState;

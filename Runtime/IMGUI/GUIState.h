@@ -5,12 +5,14 @@
 #include "Runtime/IMGUI/InputEvent.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Orvex {
 
 class GUILayoutCache;
 class ObjectGUIState;
+struct GUIWindowState;
 
 // The process-wide part of the GUI's state: control IDs stay unique for the engine's lifetime.
 struct GUIUtilityState {
@@ -30,6 +32,7 @@ GUIUtilityState& GetGUIUtilityState();
 class GUIState {
 public:
     GUIState();
+    ~GUIState();
     GUIState(const GUIState&) = delete;
     GUIState& operator=(const GUIState&) = delete;
 
@@ -46,6 +49,8 @@ public:
     void EndOnGUI();
     int32_t GetOnGUIDepth() const { return m_OnGUIDepth; }
     ObjectGUIState* GetObjectGUIState() const { return m_ObjectGUIState; }
+    // A window function's bracket gives the enclosing OnGUI its control IDs back.
+    void RestoreObjectGUIState(ObjectGUIState* state) { m_ObjectGUIState = state; }
 
     // Outside OnGUI every call gives a new ID.
     int32_t GetControlID(int32_t hint, int32_t focusType);
@@ -74,6 +79,8 @@ public:
     bool m_KeyboardFocusVisible = true;
     GUIClipState m_Clip;
     bool m_MouseUsed = false;
+    // The manager's windows, moved in for a pass; null when no window was ever shown.
+    std::unique_ptr<GUIWindowState> m_Windows;
 
 private:
     int32_t FilteredType(int32_t type, bool pointerType) const;

@@ -73,6 +73,7 @@ public:
     virtual bool DispatchOnGUI(int32_t layoutType, int32_t skinMode);
     // The component's control IDs, made at first use.
     ObjectGUIState& GetObjectGUIState();
+    BehaviourListNode& GetGUINode() { return m_GUINode; }
 
     // Binding to a script. A given instance is bound as it is; without one a new instance is made
     // and constructed.

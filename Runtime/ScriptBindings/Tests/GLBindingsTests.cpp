@@ -2,6 +2,8 @@
 // device matrices through OrvexEngine.GL;
 // a recording device stands for the GPU where the call order is all that matters, the real OpenGL
 // ES device (Mesa, headless) where the pixels drawn do.
+#include "OrvexEngine/EventClass.h"
+#include "OrvexEngine/GUIClass.h"
 #include "OrvexEngine/Interop/GLCalls.h"
 #include "Platform/AppFramework/EglContext.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -14,11 +16,16 @@
 #include "Runtime/GfxDevice/Tests/RecordingDynamicVBO.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/IMGUI/GUIDrawingResources.h"
+#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/GUITexture.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Meshes/Tests/LogCounter.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Shaders/BuiltinShaderServices.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
 #include "Runtime/Shaders/Shader.h"
@@ -232,6 +239,70 @@ TEST_F(DrawTextureBindingsTest, TheTextureIsDrawnIntoTheScreenRectangleWithTheMa
     EXPECT_EQ(DrawTexture(arguments).exception, nullptr);
     EXPECT_EQ(CountOf(console, "DrawGUITexture: texture is null"), 1);
     EXPECT_EQ(VBO().m_Draws, 2);
+}
+
+// The built-in GUI shaders are all the test's shader.
+struct TestShaderAsBuiltin : BuiltinShaderServices {
+    Shader* shader = nullptr;
+    Shader* LoadBuiltinShader(const char*) override { return shader; }
+};
+
+// A script's GUI.DrawTexture of a 200 by 100 image into a 100 by 100 square at (0, 0), by scale mode:
+// where its first (bottom left) vertex lands and which texture coordinate it takes.
+TEST_F(DrawTextureBindingsTest, AScriptsTextureIsPlacedByItsScaleModeOnlyInARepaint) {
+    TestShaderAsBuiltin builtins;
+    builtins.shader = m_Shader;
+    InstallModuleInterface<BuiltinShaderServices>(&builtins);
+    struct Vertex {
+        float x, y, z;
+        std::array<uint8_t, 4> color;
+        float u, v;
+    };
+    struct Case {
+        int32_t scaleMode;
+        int32_t eventType;
+        bool drawn;
+        Vertex first;
+    };
+    const std::array<uint8_t, 4> white{255, 255, 255, 255};
+    const Case cases[] = {
+        {GUIMembers::kStretchToFill, 7, true, {0.0f, 100.0f, 0.0f, white, 0.0f, 0.0f}},
+        {GUIMembers::kScaleToFit, 7, true, {0.0f, 75.0f, 0.0f, white, 0.0f, 0.0f}},
+        {GUIMembers::kScaleAndCrop, 7, true, {0.0f, 100.0f, 0.0f, white, 0.25f, 0.0f}},
+        {3, 7, false, {}},
+        {GUIMembers::kStretchToFill, 8, false, {}},
+        {GUIMembers::kStretchToFill, 0, false, {}},
+    };
+    m_Texture->SetSize(200, 100);
+    EventMembers::MakeMasterEventCurrent();
+    for (const Case& c : cases) {
+        GetGUIState().GetCurrentEvent().type = c.eventType;
+        const int32_t drawsBefore = VBO().m_Draws;
+        const int32_t idBefore = GetGUIUtilityState().nextUniqueID;
+        ConsoleCapture console;
+        GUIMembers::DrawTexture(RectLayout{0.0f, 0.0f, 100.0f, 100.0f}, WrapperOf(m_Texture), c.scaleMode, true, 0.0f);
+        EXPECT_EQ(console.GetText(), "") << c.scaleMode << " in " << c.eventType;
+        EXPECT_EQ(GetGUIUtilityState().nextUniqueID, idBefore) << "no control ID";
+        ASSERT_EQ(VBO().m_Draws - drawsBefore, c.drawn ? 1 : 0) << c.scaleMode << " in " << c.eventType;
+        if (!c.drawn)
+            continue;
+        Vertex first{};
+        std::memcpy(&first, VBO().m_Vertices.data(), sizeof(first));
+        EXPECT_EQ(first.x, c.first.x) << c.scaleMode;
+        EXPECT_EQ(first.y, c.first.y) << c.scaleMode;
+        EXPECT_EQ(first.u, c.first.u) << c.scaleMode;
+        EXPECT_EQ(first.v, c.first.v) << c.scaleMode;
+        EXPECT_EQ(first.color, white);
+    }
+    GetGUIState().GetCurrentEvent().type = 7;
+    ConsoleCapture console;
+    GUIMembers::DrawTexture(RectLayout{0.0f, 0.0f, 100.0f, 100.0f}, nullptr);
+    EXPECT_EQ(CountOf(console, "null texture passed to GUI.DrawTexture"), 1);
+    // The materials the test's shader made go before it.
+    ReleaseGUIDrawingResources();
+    DestroySingleObject(GUITexture::GetBuiltinMaterial());
+    GUITexture::CleanupClass();
+    InstallModuleInterface<BuiltinShaderServices>(nullptr);
 }
 
 TEST_F(GLBindingsTest, BeginMapsTheFourModesAndRaisesOnAnyOther) {

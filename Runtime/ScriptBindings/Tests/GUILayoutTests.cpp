@@ -3,22 +3,30 @@
 // script whose calls differ between the two. The program's environment is the one
 // SendMouseEventsTests.cpp installs.
 #include "OrvexEngine/EventClass.h"
+#include "OrvexEngine/GUIClass.h"
 #include "OrvexEngine/GUILayoutUtilityClass.h"
 #include "OrvexEngine/GUIStyleClasses.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "OrvexEngine/GUIClass.h"
 #include "Runtime/IMGUI/GUIClip.h"
+#include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptBehaviourGUICalls.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +36,46 @@
 
 namespace Orvex {
 namespace {
+
+// A script's window function: a 40 by 10 layout button, its style set by the test.
+struct WindowScript {
+    static inline GUIStyleLayout* s_ButtonStyle = nullptr;
+    static inline std::vector<std::string> s_Calls;
+    static inline int32_t s_Clicks = 0;
+
+    static void OnWindow(int32_t id) {
+        const InputEvent& event = GetGUIState().GetCurrentEvent();
+        s_Calls.push_back(std::to_string(id) + " " + std::to_string(event.type) + " at " +
+                          std::to_string(int(event.mousePositionX)) + "," +
+                          std::to_string(int(event.mousePositionY)));
+        s_Clicks += GUILayoutMembers::DoButton(GUIContentMembers::None(), s_ButtonStyle,
+                                               GUILayoutMembers::Options({GUILayoutMembers::Width(40),
+                                                                          GUILayoutMembers::Height(10)}))
+                        ? 1
+                        : 0;
+    }
+};
+
+ManagedClass* g_WindowScriptClass = nullptr;
+
+void DefineWindowScripts(ManagedImage& image) {
+    g_WindowScriptClass =
+        image.DefineClass<ManagedObject>("", "WindowScript", GetCoreClass(kCoreObject), kManagedTypePublic);
+    DefineManagedMethod<&WindowScript::OnWindow>(*g_WindowScriptClass, "OnWindow",
+                                                 kManagedMethodPublic | kManagedMethodStatic,
+                                                 GetCoreType(kCoreVoid), {GetCoreType(kCoreInt32)});
+}
+
+class WindowScriptEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        ManagedRuntime::GetDomain()->RegisterImage("WindowScripts", "WindowScripts.dll",
+                                                   &DefineWindowScripts);
+    }
+};
+
+testing::Environment* const g_WindowEnvironment =
+    FileEnvironments::Add(new WindowScriptEnvironment, {"GUILayoutTests.cpp"});
 
 class SmallScreen : public ScreenManager {
 public:
@@ -334,6 +382,111 @@ TEST_F(GUILayoutTest, BoxesKeepTheControlIDsAndGroupsClipToTheirCorner) {
               "");
     EXPECT_EQ(inGroup, (GUIClipPoint{5, 2}));
     EXPECT_FALSE(GetGUIState().m_MouseUsed) << "a group without content or style never takes the mouse";
+}
+
+// A script's window through the engine assembly: declared in its OnGUI, its function runs in the
+// window manager's steps with its own layout cache, at the window's size and in its local coordinates.
+TEST_F(GUILayoutTest, AWindowsFunctionLaysOutAndClicksInsideTheWindow) {
+    ManagedRuntime::GetDomain()->OpenAssembly("WindowScripts.dll");
+    ManagedClass* functionClass = ManagedRuntime::GetDomain()
+                                      ->OpenAssembly("OrvexEngine.dll")
+                                      ->FindClass("OrvexEngine", "GUI/WindowFunction");
+    ASSERT_NE(functionClass, nullptr);
+    ManagedDelegate* function =
+        ManagedDelegate::New(functionClass, nullptr, g_WindowScriptClass->FindMethod("OnWindow", 1, 0));
+    ASSERT_NE(function, nullptr);
+    GUIStyleMembers* frame = NewStyle();
+    WindowScript::s_ButtonStyle = NewStyle();
+    SetGUIScriptCalls(&GetScriptBehaviourGUICalls());
+    GUIState& gui = GetGUIState();
+    // One event as the manager runs it: the script declares the window, then the windows' step.
+    const auto event = [&](int32_t type, float x, float y) {
+        SetMouse(x, y);
+        EXPECT_EQ(Pass(8,
+                       [&] {
+                           GUIMembers::DoWindow(5, {100, 50, 80, 60}, function, GUIContentMembers::None(),
+                                                frame, nullptr, true);
+                       }),
+                  "");
+        GUIClip::BeginOnGUI(gui.m_Clip, gui.GetCurrentEvent());
+        GUIWindows::EndWindows(gui);
+        GUIClip::EndOnGUI(gui.m_Clip, gui.GetCurrentEvent());
+        SetEventType(type);
+        GUIWindows::BeginWindows(gui, true);
+        GUIWindows::EndWindows(gui);
+    };
+    event(0, 110, 55);
+    event(1, 110, 55);
+    EXPECT_EQ(WindowScript::s_Calls,
+              (std::vector<std::string>{"5 8 at 10,5", "5 0 at 10,5", "5 8 at 10,5", "5 1 at 10,5"}));
+    EXPECT_EQ(WindowScript::s_Clicks, 1) << "pressed and released on the button at the window's corner";
+    EXPECT_EQ(gui.m_Windows->m_FocusedWindow, 5);
+    EXPECT_EQ(GUIWindows::GetWindowRect(gui, 5), (Rectf{100, 50, 80, 60}));
+    // Below the button, still inside the window.
+    event(0, 110, 75);
+    event(1, 110, 75);
+    EXPECT_EQ(WindowScript::s_Clicks, 1);
+
+    SetGUIScriptCalls(nullptr);
+    gui.m_Windows.reset();
+}
+
+TEST_F(GUILayoutTest, OnlyTheGUIsOwnExitEndsAPassQuietly) {
+    ManagedImage* engine = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll");
+    const auto exit = [engine](ManagedException* inner) {
+        ManagedException* made =
+            ManagedException::NewFromName(engine, "OrvexEngine", "ExitGUIException", nullptr);
+        made->m_InnerException = inner;
+        return made;
+    };
+    const auto other = [](ManagedException* inner) {
+        return ManagedException::New(GetCoreClass(kCoreException), nullptr, inner);
+    };
+    struct Case {
+        const char* what;
+        ManagedException* exception;
+        bool quiet;
+    };
+    const Case cases[] = {
+        {"none", nullptr, false},
+        {"the exit", exit(nullptr), true},
+        {"another", other(nullptr), false},
+        {"the exit inside another", other(exit(nullptr)), true},
+        {"the exit two levels down", other(other(exit(nullptr))), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GUIUtilityMembers::EndGUIFromException(c.exception), c.quiet) << c.what;
+}
+
+TEST_F(GUILayoutTest, TheCopyBufferKeepsATextInFull) {
+    EXPECT_EQ(ManagedStringToUTF8(GUIUtilityMembers::GetSystemCopyBuffer()), "");
+    GUIUtilityMembers::SetSystemCopyBuffer(ManagedStringFromUTF8("Grüße ✓"));
+    EXPECT_EQ(ManagedStringToUTF8(GUIUtilityMembers::GetSystemCopyBuffer()), "Grüße ✓");
+}
+
+// GUI.matrix scales what controls see of the pointer; one without an inverse is refused and logged.
+TEST_F(GUILayoutTest, TheGUIMatrixMapsThePointerAndASingularOneIsRefused) {
+    SetMouse(40, 20);
+    GUIClipPoint scaled, afterSingular;
+    ConsoleCapture console;
+    ASSERT_EQ(Pass(4,
+                   [&] {
+                       Matrix4x4Layout matrix{};
+                       matrix.m[0] = matrix.m[5] = 2.0f;
+                       matrix.m[10] = matrix.m[15] = 1.0f;
+                       GUIMembers::SetMatrix(matrix);
+                       const InputEvent& event = GetGUIState().GetCurrentEvent();
+                       scaled = {event.mousePositionX, event.mousePositionY};
+                       GUIMembers::SetMatrix(Matrix4x4Layout{});
+                       afterSingular = {event.mousePositionX, event.mousePositionY};
+                   }),
+              "");
+    EXPECT_EQ(scaled, (GUIClipPoint{20, 10}));
+    EXPECT_EQ(afterSingular, (GUIClipPoint{20, 10}));
+    EXPECT_NE(
+        console.GetText().find("Ignoring invalid matrix assinged to GUI.matrix - the matrix needs to be "
+                               "invertible. Did you scale by 0 on Z-axis?"),
+        std::string::npos);
 }
 
 } // namespace

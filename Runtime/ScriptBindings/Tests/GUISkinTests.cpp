@@ -14,17 +14,20 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
-#include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -124,6 +127,26 @@ TEST_F(GUISkinTest, AMissingStyleWarnsAndAnswersTheSharedErrorStyle) {
     second->MakeCurrent();
     EXPECT_EQ(GUISkinMembers::StyleFromName(ManagedStringFromUTF8("box")),
               second->GetStyleAt<GUISkinMembers::kBox>());
+}
+
+// A script's foreach over a skin: every cached style once, a custom style named like a built-in one in
+// its place.
+TEST_F(GUISkinTest, EnumeratingASkinVisitsEachNamedStyleOnce) {
+    GUISkinMembers* skin = NewSkin("MySkin");
+    ManagedArray* customs = ManagedHeap::NewArray(GetGUIStyleClass(), 2);
+    GUIStyleMembers* label = NewStyle("Label");
+    GUIStyleMembers* title = NewStyle("Title");
+    *static_cast<GUIStyleLayout**>(ManagedArrayElementAddress(customs, 0, sizeof(void*))) = label;
+    *static_cast<GUIStyleLayout**>(ManagedArrayElementAddress(customs, 1, sizeof(void*))) = title;
+    skin->SetCustomStyles(customs);
+    ManagedObject* enumerator = skin->GetEnumerator();
+    std::vector<ManagedObject*> seen;
+    while (CallMember(*enumerator->m_Class, enumerator, "MoveNext", {}).As<bool>())
+        seen.push_back(CallMember(*enumerator->m_Class, enumerator, "get_Current", {}).value);
+    EXPECT_EQ(seen.size(), size_t(kGUISkinStyleCount + 1));
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), label), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), title), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), skin->GetStyleAt<GUISkinMembers::kLabel>()), 0);
 }
 
 } // namespace
