@@ -62,6 +62,8 @@ orvex_layer(MirvenHub/analytics           USES MirvenHub/Common)
 orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics Platform/Keychain Platform/GameServices)
 # The hub's pop-up helpers (toasts), in their least form until the hub pages fill them.
 orvex_layer(MirvenHub/popups              USES MirvenHub/Common)
+# The hub's pages over the web view, their script bridge, and the door through which MVAuth opens them.
+orvex_layer(MirvenHub/pages               USES MirvenHub/MVAuth MirvenHub/popups Platform/WebView)
 # The typed engine API, for game code only.
 orvex_layer(OrvexEngine/Api               USES OrvexEngine)
 # The game-scripting kit, the lowest game library: script classes, delegates, native state, managers, waits.
