@@ -11,6 +11,7 @@
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "MirvenHub/MVAuth/MVUtil.h"
 #include "MirvenHub/pages/MVClientDelegate.h"
+#include "MirvenHub/pages/PagePath.h"
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/Screen.h"
@@ -18,7 +19,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cctype>
-#include <filesystem>
 #include <string_view>
 
 namespace Mirven {
@@ -68,17 +68,6 @@ bool IsRestPath(const std::string& path) {
     return path.size() > 1 && path[0] == '/' && path[1] != '/' && path[1] != '\\';
 }
 
-bool IsBelow(const std::filesystem::path& file, const std::string& folder) {
-    if (folder.empty())
-        return false;
-    std::error_code error;
-    const std::filesystem::path root = std::filesystem::weakly_canonical(folder, error);
-    if (error)
-        return false;
-    const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
-    return rootEnd == root.end() && fileAt != file.end();
-}
-
 } // namespace
 
 MVWebviewDelegate::MVWebviewDelegate(MVClientDelegate* owner)
@@ -97,9 +86,8 @@ bool MVWebviewDelegate::IsBundledPage(const std::string& documentUrl) {
     const std::optional<std::string> decoded = MirvenString::mv_stringByUrlDecoding(path);
     if (!decoded || decoded->empty() || (*decoded)[0] != '/')
         return false;
-    std::error_code error;
-    const std::filesystem::path file = std::filesystem::weakly_canonical(*decoded, error);
-    return !error && (IsBelow(file, MVUtil::hubBundlePath()) || IsBelow(file, MVUtil::hubPluginBundlePath()));
+    return PagePath::IsStrictlyBelow(*decoded, MVUtil::hubBundlePath()) ||
+           PagePath::IsStrictlyBelow(*decoded, MVUtil::hubPluginBundlePath());
 }
 
 bool MVWebviewDelegate::WebViewShouldStartLoad(Orvex::WebView& view, const std::string& url) {
