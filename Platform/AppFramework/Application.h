@@ -30,6 +30,7 @@ extern const char* const UIApplicationDidEnterBackgroundNotification;
 extern const char* const UIApplicationWillEnterForegroundNotification;
 extern const char* const UIApplicationDidReceiveMemoryWarningNotification;
 extern const char* const UIApplicationWillTerminateNotification;
+extern const char* const UIApplicationDidChangeStatusBarOrientationNotification;
 extern const char* const UIApplicationLaunchOptionsLocalNotificationKey;
 extern const char* const UIApplicationLaunchOptionsRemoteNotificationKey;
 
