@@ -170,6 +170,10 @@ bool Application::CanOpenURL(const std::string& url) const {
            std::find(m_OpenableSchemes.begin(), m_OpenableSchemes.end(), scheme) != m_OpenableSchemes.end();
 }
 
+int Application::GetSharedStatusBarOrientation() {
+    return s_SharedApplication != nullptr ? s_SharedApplication->m_StatusBarOrientation : 1;
+}
+
 void Application::SetStatusBarOrientation(int orientation) {
     const int previous = m_StatusBarOrientation;
     m_StatusBarOrientation = orientation >= 1 && orientation <= 4 ? orientation : 1;
