@@ -60,8 +60,8 @@ orvex_layer(MirvenHub/Request             USES MirvenHub/Common)
 orvex_layer(MirvenHub/AddressBook         USES MirvenHub/Common Platform/AddressBook)
 orvex_layer(MirvenHub/analytics           USES MirvenHub/Common)
 orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics Platform/Keychain Platform/GameServices)
-# The hub's pop-up helpers: toasts, measured and drawn in the engine's font.
-orvex_layer(MirvenHub/popups              USES MirvenHub/Common Runtime/Text)
+# The hub's pop-ups: event banners over the web view, and toasts drawn in the engine's font.
+orvex_layer(MirvenHub/popups              USES MirvenHub/MVAuth Platform/WebView Runtime/Text)
 # The hub's pages over the web view, their script bridge, and the door through which MVAuth opens them.
 orvex_layer(MirvenHub/pages               USES MirvenHub/MVAuth MirvenHub/popups Platform/WebView)
 # The typed engine API, for game code only.

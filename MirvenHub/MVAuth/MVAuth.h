@@ -85,6 +85,10 @@ public:
     // its index with the opener's arguments, on the main queue. By default no page shows.
     using PageDoor = std::function<void(int page, const Json& arguments)>;
     static void setPageDoor(PageDoor door);
+    // The door to the event pop-up sequence, which the pop-ups area installs: it shows a banner list
+    // on the main queue. By default no banner shows.
+    using EventPopupDoor = std::function<void(const Json& list, bool isShowBottomFlag)>;
+    static void setEventPopupDoor(EventPopupDoor door);
 
     // The default hub domain and the second endpoint: settings holding base URLs.
     static std::string MVAPIURLString();

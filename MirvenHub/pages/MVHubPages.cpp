@@ -3,6 +3,7 @@
 
 #include "MirvenHub/Common/HubAnswer.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
+#include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/DispatchQueue.h"
 
 namespace Mirven {
@@ -39,9 +40,10 @@ void MVHubPages::Drop(std::unique_ptr<Controller>& controller) {
 }
 
 void MVHubPages::open(int page, const Json& arguments) {
+    const bool isIpad = Orvex::DeviceRecord::GetCurrent().GetIdiom() == Orvex::DeviceRecord::Idiom::Pad;
     if (page == kArticleList || page == kArticleContent || page == kWebUrl) {
         Drop(m_Article);
-        m_Article = std::make_unique<MVArticleViewController>(m_IsIpad);
+        m_Article = std::make_unique<MVArticleViewController>(isIpad);
         m_Article->setDelegate(this);
         if (page == kWebUrl)
             m_Article->showWebUrlPage(HubAnswer::Text(arguments.value("url", Json())));
@@ -55,7 +57,7 @@ void MVHubPages::open(int page, const Json& arguments) {
         return;
     }
     Drop(m_Profile);
-    m_Profile = std::make_unique<MVProfileViewController>(m_IsIpad);
+    m_Profile = std::make_unique<MVProfileViewController>(isIpad);
     m_Profile->setDelegate(this);
     m_Profile->showProfilePage();
 }

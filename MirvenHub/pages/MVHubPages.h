@@ -17,8 +17,6 @@ public:
     static MVHubPages& sharedPages();
     // Installs the door into the hub client.
     static void install();
-    // The tablet idiom of the pages opened from now on.
-    void setIsIpad(bool isIpad) { m_IsIpad = isIpad; }
 
     void open(int page, const Json& arguments);
     MVArticleViewController* articleController() const { return m_Article.get(); }
@@ -41,7 +39,6 @@ private:
     template <typename Controller>
     static void Drop(std::unique_ptr<Controller>& controller);
 
-    bool m_IsIpad = false;
     std::unique_ptr<MVArticleViewController> m_Article;
     std::unique_ptr<MVProfileViewController> m_Profile;
 };

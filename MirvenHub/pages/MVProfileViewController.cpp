@@ -32,11 +32,6 @@ void PlaceSide(float origin, float available, float wanted, float& at, float& le
     }
 }
 
-int StatusBarOrientation() {
-    const Orvex::Application* application = Orvex::Application::GetShared();
-    return application != nullptr ? application->GetStatusBarOrientation() : 1;
-}
-
 } // namespace
 
 MVProfileViewController::MVProfileViewController(bool isIpad) : MVPageController(isIpad) {}
@@ -82,7 +77,7 @@ void MVProfileViewController::showProfilePage() {
         view().BringSubviewToFront(backgroundView());
     }
     AddToWindow();
-    layoutProfileViewForOrientation(StatusBarOrientation());
+    layoutProfileViewForOrientation(Orvex::Application::GetSharedStatusBarOrientation());
     if (webView() != nullptr)
         webView()->ApplyAlpha(1.0);
     if (!LoadPage(MVUtil::hubBundlePath(), "sdk")) {

@@ -58,11 +58,6 @@ Orvex::Rect Inset(const Orvex::Rect& r, float by) {
     return Orvex::Rect{{r.origin.x + by, r.origin.y + by}, {r.size.width - 2 * by, r.size.height - 2 * by}};
 }
 
-int StatusBarOrientation() {
-    const Orvex::Application* application = Orvex::Application::GetShared();
-    return application != nullptr ? application->GetStatusBarOrientation() : 1;
-}
-
 // UTF-8 to code points; a broken sequence reads as U+FFFD.
 std::vector<int32_t> CodePoints(const std::string& text) {
     std::vector<int32_t> points;
@@ -202,7 +197,7 @@ void ToastView::calculateFrame(int orientation) {
 }
 
 void ToastView::show() {
-    const int orientation = StatusBarOrientation();
+    const int orientation = Orvex::Application::GetSharedStatusBarOrientation();
     m_Alpha = 0.0f;
     calculateFrame(orientation);
     m_Hidden = false;

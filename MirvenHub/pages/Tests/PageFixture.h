@@ -9,8 +9,8 @@
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/ManualRefreshClock.h"
 #include "Platform/AppFramework/Window.h"
+#include "Runtime/Testing/DisplayRequirement.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,10 +41,6 @@ class PageFixture : public HubClientFixture {
 protected:
     void SetUp() override {
         HubClientFixture::SetUp();
-        // Headless unless a test starts its own display.
-        if (const char* display = std::getenv("DISPLAY"))
-            m_SavedDisplay = display;
-        unsetenv("DISPLAY");
         m_Window.MakeKeyAndVisible();
         MVPageController::setHomeFolder(m_Folder.Path("home"));
         MVHubPages::install();
@@ -53,8 +49,6 @@ protected:
         MVAuth::setPageDoor(nullptr);
         MVPageController::setHomeFolder("");
         m_Loop.RunUntilIdle();
-        if (!m_SavedDisplay.empty())
-            setenv("DISPLAY", m_SavedDisplay.c_str(), 1);
         HubClientFixture::TearDown();
     }
     // A call of the page's bridge as the page makes it.
@@ -65,7 +59,8 @@ protected:
     Orvex::ManualRefreshClock m_Clock;
     Orvex::Application m_App{m_Loop, m_Clock};
     Orvex::Window m_Window{Orvex::Rect{{0.0f, 0.0f}, {320.0f, 480.0f}}};
-    std::string m_SavedDisplay;
+    // Headless unless a test starts its own display.
+    Orvex::HeadlessScope m_Headless;
 };
 
 } // namespace Mirven
