@@ -3,6 +3,7 @@
 
 #include "MirvenHub/popups/ToastView.h"
 #include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Runtime/Text/Font.h"
 
@@ -90,7 +91,8 @@ void MVToast::enqueueToastWithMessage(const std::string& message, int duration) 
     if (m_Running)
         return;
     m_Running = true;
-    Schedule(0.0, [this] { RunNext(); });
+    // Requests come from any thread; the toasts themselves live on the main one.
+    Orvex::DispatchQueue::GetMainQueue().Async([this] { RunNext(); });
 }
 
 // One operation: the toast shows, and the next may start only once its seconds have passed.

@@ -19,8 +19,8 @@ public:
         std::string message;
         int duration = 0;
     };
-    // Runs the block on the main thread after the seconds; the application's main run loop unless
-    // a test steps its own clock.
+    // Runs the block on the main thread after the seconds, called there too; the application's main
+    // run loop unless a test steps its own clock.
     using Scheduler = std::function<void(double seconds, std::function<void()> block)>;
 
     static constexpr double kDurations[] = {2.0, 4.0};

@@ -5,6 +5,7 @@
 #include "MirvenHub/popups/ToastView.h"
 
 #include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/Image.h"
 #include "Platform/AppFramework/ManualRefreshClock.h"
 #include "Platform/AppFramework/RunLoop.h"
@@ -15,6 +16,8 @@
 #include FT_FREETYPE_H
 
 #include <map>
+#include <set>
+#include <thread>
 
 namespace Mirven {
 namespace {
@@ -45,20 +48,25 @@ protected:
         std::tie(font.m_LineSpacing, font.m_Ascent) = FaceMetrics();
         ASSERT_GT(font.m_LineSpacing, 0.0f);
         MVToast::setFont(&font);
+        Orvex::DispatchQueue::SetMainRunLoop(&m_Loop);
         MVToast::setScheduler([this](double seconds, std::function<void()> block) {
             m_Due.emplace(std::make_pair(m_Now + seconds, m_Sequence++), std::move(block));
         });
         m_Screen = Orvex::Screen::GetMainScreen().GetBounds().size;
+        MVToast::clearRequests();
     }
     void TearDown() override {
         // Whatever is still queued runs out, so no toast outlives the test.
         Step(60.0);
         MVToast::setScheduler(nullptr);
         MVToast::setFont(nullptr);
+        Orvex::DispatchQueue::SetMainRunLoop(nullptr);
         FontTest::TearDown();
     }
-    // Runs every block due within the seconds, in the order of their times.
+    // Runs what the main queue holds, then every block due within the seconds in the order of
+    // their times.
     void Step(double seconds) {
+        m_Loop.RunUntilIdle();
         const double until = m_Now + seconds;
         while (!m_Due.empty() && m_Due.begin()->first.first <= until + 1e-9) {
             auto next = m_Due.begin();
@@ -104,6 +112,26 @@ TEST_F(MVToastTest, ShortToastsStartTwoSecondsApartEachHidingTheOneBefore) {
     EXPECT_EQ(ToastView::activeToasts().size(), 1u);
     Step(0.001);
     EXPECT_TRUE(ToastView::activeToasts().empty());
+}
+
+TEST_F(MVToastTest, ToastsAskedFromManyThreadsAllShowOneAfterAnother) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 5; ++i)
+                MVToast::showToastWithMessage(std::to_string(t) + ":" + std::to_string(i), 0);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    std::set<std::string> seen;
+    for (int shown = 0; shown < 20; ++shown) {
+        Step(0.0);
+        ASSERT_EQ(Shown().size(), 1u) << shown;
+        seen.insert(Shown()[0]);
+        Step(2.0);
+    }
+    EXPECT_EQ(seen.size(), 20u);
+    EXPECT_EQ(MVToast::requests().size(), 20u);
 }
 
 TEST_F(MVToastTest, AToastFadesInStaysAndFadesOutOverItsDuration) {
