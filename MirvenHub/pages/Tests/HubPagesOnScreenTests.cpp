@@ -16,13 +16,6 @@
 namespace Mirven {
 namespace {
 
-// One X server for the process: web views keep the desktop they first opened.
-const Orvex::VirtualDisplay* ProcessDisplay() {
-    static Orvex::VirtualDisplay server;
-    static const bool started = Orvex::IsOnPath("Xvfb") && server.Start();
-    return started ? &server : nullptr;
-}
-
 class HubPagesOnScreenTest : public PageFixture {
 protected:
     void SetUp() override {
@@ -52,9 +45,9 @@ protected:
 };
 
 TEST_F(HubPagesOnScreenTest, TheBoardListsCategoriesAndAnswersHubCallsOnlyFromItsOwnPage) {
-    if (ProcessDisplay() == nullptr)
+    if (Orvex::ProcessVirtualDisplay() == nullptr)
         ORVEX_END_TEST_WITHOUT_DISPLAY("no Xvfb to show web pages on");
-    setenv("DISPLAY", ProcessDisplay()->GetName().c_str(), 1);
+    setenv("DISPLAY", Orvex::ProcessVirtualDisplay()->GetName().c_str(), 1);
     MVAuth& auth = Create();
     LoginOutcome login;
     SignIn(login);

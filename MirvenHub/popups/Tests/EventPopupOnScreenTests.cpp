@@ -17,12 +17,6 @@
 namespace Mirven {
 namespace {
 
-const Orvex::VirtualDisplay* ProcessDisplay() {
-    static Orvex::VirtualDisplay server;
-    static const bool started = Orvex::IsOnPath("Xvfb") && server.Start();
-    return started ? &server : nullptr;
-}
-
 class EventPopupOnScreenTest : public HubClientFixture {
 protected:
     Orvex::ManualRefreshClock m_Clock;
@@ -32,9 +26,9 @@ protected:
 };
 
 TEST_F(EventPopupOnScreenTest, ABannerShowsOnceItsPageLoadedAndItsBoardLinkOpensTheArticle) {
-    if (ProcessDisplay() == nullptr)
+    if (Orvex::ProcessVirtualDisplay() == nullptr)
         ORVEX_END_TEST_WITHOUT_DISPLAY("no Xvfb to show web pages on");
-    setenv("DISPLAY", ProcessDisplay()->GetName().c_str(), 1);
+    setenv("DISPLAY", Orvex::ProcessVirtualDisplay()->GetName().c_str(), 1);
     setenv("no_proxy", "127.0.0.1", 1);
     m_Window.MakeKeyAndVisible();
     MVAuth& auth = Create();
