@@ -31,13 +31,17 @@ void MVArticleViewController::initPage(Json startParam) {
     m_StartParam = std::move(startParam);
     BuildWebView();
     AddToWindow();
-    LayoutPanel(FullPanel(view().GetBounds(), StatusBarInset()));
+    Relayout();
     indicator().StartAnimating();
     if (!LoadPage(MVUtil::hubPluginBundlePath(), "plugins")) {
         MirvenLog::log(webView() != nullptr ? "MirvenHubPugin.bundle file is invalid or not exist"
                                             : "no display to show the page on");
         closeArticlePage();
     }
+}
+
+void MVArticleViewController::Relayout() {
+    LayoutPanel(FullPanel(view().GetBounds(), StatusBarInset()));
 }
 
 void MVArticleViewController::webApiReturn(const Json& argument) {

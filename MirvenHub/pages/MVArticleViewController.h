@@ -35,6 +35,7 @@ public:
     void deleteFiles(const Json& argument) override;
 
 private:
+    void Relayout() override;
     void initPage(Json startParam);
 
     MVArticleViewControllereDelegate* m_Delegate = nullptr;

@@ -92,6 +92,9 @@ MVPageController::MVPageController(bool isIpad)
 
 MVPageController::~MVPageController() {
     *m_Alive = nullptr;
+    Orvex::Application* application = Orvex::Application::GetShared();
+    if (m_OrientationObserver && application != nullptr)
+        application->GetNotificationCenter().RemoveObserver(*m_OrientationObserver);
     if (m_WebView)
         m_WebView->SetDelegate(nullptr);
     RemoveFromWindow();
@@ -140,6 +143,15 @@ void MVPageController::AddToWindow() {
         return;
     m_View->SetFrame(window->GetBounds());
     window->AddSubview(*m_View);
+    Orvex::Application* application = Orvex::Application::GetShared();
+    if (application != nullptr && !m_OrientationObserver)
+        m_OrientationObserver = application->GetNotificationCenter().AddObserver(
+            Orvex::UIApplicationDidChangeStatusBarOrientationNotification, nullptr, [this](const Orvex::Notification&) {
+                if (Orvex::Window* shown = m_View->GetWindow()) {
+                    m_View->SetFrame(shown->GetBounds());
+                    Relayout();
+                }
+            });
 }
 
 void MVPageController::RemoveFromWindow() {

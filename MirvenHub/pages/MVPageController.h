@@ -92,6 +92,8 @@ protected:
     // The status bar's smaller side.
     static float StatusBarInset();
 
+    // Lays the page out again, as a turn of the interface asks once the page shows.
+    virtual void Relayout() = 0;
     // Whether the page offers the post-picture menu; the profile page does not.
     virtual bool offersArticleImage() const { return true; }
     void _showDialog(const Json& call);
@@ -129,6 +131,7 @@ private:
     std::optional<std::string> m_Callback;
     std::optional<std::string> m_CallbackParam;
     int m_PickerType = 0;
+    std::optional<uint64_t> m_OrientationObserver;
     std::shared_ptr<MVPageController*> m_Alive;
 };
 

@@ -77,7 +77,7 @@ void MVProfileViewController::showProfilePage() {
         view().BringSubviewToFront(backgroundView());
     }
     AddToWindow();
-    layoutProfileViewForOrientation(Orvex::Application::GetSharedStatusBarOrientation());
+    Relayout();
     if (webView() != nullptr)
         webView()->ApplyAlpha(1.0);
     if (!LoadPage(MVUtil::hubBundlePath(), "sdk")) {

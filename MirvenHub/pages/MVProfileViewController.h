@@ -2,6 +2,7 @@
 #pragma once
 #include "MirvenHub/pages/MVPageController.h"
 
+#include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/NotificationCenter.h"
 
 namespace Orvex {
@@ -69,6 +70,7 @@ public:
     void applicationDidEnterBackgroundNotificationProfile();
 
 private:
+    void Relayout() override { layoutProfileViewForOrientation(Orvex::Application::GetSharedStatusBarOrientation()); }
     bool offersArticleImage() const override { return false; }
     bool IsAgreementPage() const;
 

@@ -5,6 +5,7 @@
 #include "MirvenHub/pages/MVWebviewDelegate.h"
 #include "MirvenHub/Common/MVBase64.h"
 #include "Platform/AppFramework/Image.h"
+#include "Platform/AppFramework/ImageView.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 
 #include <filesystem>
@@ -49,6 +50,17 @@ TEST(ProfilePanel, CentresATabletPanelAndFillsAPhoneBelowTheStatusBar) {
 }
 
 using PageTest = PageFixture;
+
+TEST_F(PageTest, ATabletProfilePanelAndItsBorderSitInTheMiddleOfTheWindow) {
+    Orvex::Window tablet(Rect{{0, 0}, {768, 1024}});
+    tablet.MakeKeyAndVisible();
+    MVProfileViewController page(true);
+    page.showProfilePage();
+    EXPECT_EQ(page.backgroundView().GetFrame(), (Rect{{224, 272}, {320, 480}}));
+    ASSERT_NE(page.frameImageView(), nullptr);
+    EXPECT_EQ(page.frameImageView()->GetFrame(), (Rect{{191, 244}, {386, 546}}));
+    m_Window.MakeKeyAndVisible();
+}
 
 TEST_F(PageTest, WithoutADisplayEveryOpenerEndsAsCancelled) {
     MVAuth& auth = Create();
