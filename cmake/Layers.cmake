@@ -61,8 +61,10 @@ orvex_layer(MirvenHub/Request             USES MirvenHub/Common)
 orvex_layer(MirvenHub/AddressBook         USES MirvenHub/Common Platform/AddressBook)
 orvex_layer(MirvenHub/analytics           USES MirvenHub/Common)
 orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics Platform/Keychain Platform/GameServices)
-# The hub's pop-up helpers (toasts), in their least form until the hub pages fill them.
-orvex_layer(MirvenHub/popups              USES MirvenHub/Common)
+# The hub's pop-ups: event banners over the web view, and toasts drawn in the engine's font.
+orvex_layer(MirvenHub/popups              USES MirvenHub/MVAuth Platform/WebView Runtime/Text)
+# The hub's pages over the web view, their script bridge, and the door through which MVAuth opens them.
+orvex_layer(MirvenHub/pages               USES MirvenHub/MVAuth MirvenHub/popups Platform/WebView)
 # The typed engine API, for game code only.
 orvex_layer(OrvexEngine/Api               USES OrvexEngine)
 # The game-scripting kit, the lowest game library: script classes, delegates, native state, managers, waits.
@@ -77,7 +79,7 @@ orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol Assets
 # Records generated from the link's test schemas, for the tests of the link and of its families.
 orvex_layer(Assets/protocol/sample        USES Assets/net TEST_SUPPORT)
 # The scripts' side of the hub, below the game's start-up and above the data store it reports to.
-orvex_layer(Assets/hub                    USES Runtime/Core Runtime/Platform MirvenHub/MVAuth MirvenHub/popups Assets/kit
+orvex_layer(Assets/hub                    USES Runtime/Core Runtime/Platform MirvenHub/MVAuth MirvenHub/popups MirvenHub/pages Assets/kit
                                           Assets/data Assets/net Assets/net/Components Platform/AttributionTracker
                                           Platform/SocialClients MirvenHub/xmpp)
 # The client data store and its request managers, with the local record files.

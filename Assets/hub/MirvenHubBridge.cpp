@@ -6,6 +6,8 @@
 #include "MirvenHub/Common/MVBase64.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
+#include "MirvenHub/pages/MVHubPages.h"
+#include "MirvenHub/popups/MVEventPopupListPageManager.h"
 #include "MirvenHub/xmpp/ChattingManager.h"
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/Keychain/Keychain.h"
@@ -75,6 +77,10 @@ void MirvenHubBridge::initialize(const std::string& clientId, const std::string&
         // The chat installs itself as the client's chat doors and rooms; until then the hub's
         // sign-in signs no chat in and every room entry fails with 910.
         Mirven::ChattingManager::sharedInstance();
+        // The hub's pages and event banners open through the doors their areas install; without
+        // them nothing shows.
+        Mirven::MVHubPages::install();
+        Mirven::MVEventPopupListPageManager::install();
     }
     Json settings = Json::object();
     for (const auto& [key, value] : m_SettingHash)

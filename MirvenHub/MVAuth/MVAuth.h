@@ -81,6 +81,14 @@ public:
     // the installed instance going) removes it. Also makes it the sender's token holder.
     static void setSharedAuth(MVAuth* auth);
     static void setChatDoors(ChatDoor login, ChatDoor logout);
+    // The door to the page controllers, which the pages area installs: it opens the page named by
+    // its index with the opener's arguments, on the main queue. By default no page shows.
+    using PageDoor = std::function<void(int page, const Json& arguments)>;
+    static void setPageDoor(PageDoor door);
+    // The door to the event pop-up sequence, which the pop-ups area installs: it shows a banner list
+    // on the main queue. By default no banner shows.
+    using EventPopupDoor = std::function<void(const Json& list, bool isShowBottomFlag)>;
+    static void setEventPopupDoor(EventPopupDoor door);
 
     // The default hub domain and the second endpoint: settings holding base URLs.
     static std::string MVAPIURLString();
@@ -300,9 +308,9 @@ public:
     // A price as currency text in the locale.
     static std::string CurrencyText(double price, const std::string& locale);
 
-    // Pages: each opener names its page in `startPage` and holds its completion until the page
-    // answers through the callbacks below. The page controllers are in their least form: the call
-    // a controller was asked to show is recorded (`openedPage`).
+    // Pages: each opener names its page in `startPage`, holds its completion until the page
+    // answers through the callbacks below and opens the page through the page door; the call a
+    // controller was asked to show is recorded (`openedPage`).
     void showPageWithCompletionHandler(int page, ErrorCompletion handler);
     void showProfileWithCompletionHandler(ErrorCompletion handler);
     void showWebUrlPageWithCompletionHandler(const std::string& url, ErrorCompletion handler);
@@ -519,7 +527,7 @@ private:
     static void ChatLogin();
     static void ChatLogout();
     void EndPage(ErrorCompletion& held, MirvenError::Ptr error);
-    void OpenPage(int page, const std::string& call);
+    void OpenPage(int page, const std::string& call, Json arguments = Json::object());
     void HoldArticle(ErrorCompletion handler);
     void EndSignUp();
     std::string NewPurchaseId() const;

@@ -32,14 +32,31 @@ std::optional<std::string> Nickname(const Json& profile) {
     return name.empty() ? std::nullopt : std::optional<std::string>(name);
 }
 
+std::mutex g_PageDoorMutex;
+MVAuth::PageDoor g_PageDoor;
+
 } // namespace
 
-void MVAuth::OpenPage(int page, const std::string& call) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_StartPage = page >= 0 && page < static_cast<int>(m_PageString.size())
-                      ? std::optional<std::string>(m_PageString[static_cast<size_t>(page)])
-                      : std::nullopt;
-    m_OpenedPage = call;
+void MVAuth::setPageDoor(PageDoor door) {
+    std::lock_guard<std::mutex> lock(g_PageDoorMutex);
+    g_PageDoor = std::move(door);
+}
+
+void MVAuth::OpenPage(int page, const std::string& call, Json arguments) {
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_StartPage = page >= 0 && page < static_cast<int>(m_PageString.size())
+                          ? std::optional<std::string>(m_PageString[static_cast<size_t>(page)])
+                          : std::nullopt;
+        m_OpenedPage = call;
+    }
+    PageDoor door;
+    {
+        std::lock_guard<std::mutex> lock(g_PageDoorMutex);
+        door = g_PageDoor;
+    }
+    if (door)
+        OnMain([door, page, arguments = std::move(arguments)] { door(page, arguments); });
 }
 
 std::optional<std::string> MVAuth::openedPage() const {
@@ -76,24 +93,25 @@ void MVAuth::HoldArticle(ErrorCompletion handler) {
 
 void MVAuth::showWebUrlPageWithCompletionHandler(const std::string& url, ErrorCompletion handler) {
     HoldArticle(std::move(handler));
-    OpenPage(7, "showWebUrlPage:" + url);
+    OpenPage(7, "showWebUrlPage:" + url, Json{{"url", url}});
 }
 
 void MVAuth::showArticlePageWithCompletionHandler(long categoryId, ErrorCompletion handler) {
     StoreNow("lastArticleTimestamp");
     HoldArticle(std::move(handler));
-    OpenPage(5, "showArticlePage:" + std::to_string(categoryId));
+    OpenPage(5, "showArticlePage:" + std::to_string(categoryId), Json{{"tabIndex", categoryId}});
 }
 
 void MVAuth::showClanArticlePageWithClanId(const std::string& clanId, ErrorCompletion handler) {
     StoreNow("lastClanArticleTimestamp");
     HoldArticle(std::move(handler));
-    OpenPage(5, "showClanArticlePage:" + clanId);
+    OpenPage(5, "showClanArticlePage:" + clanId, Json{{"clanID", clanId}});
 }
 
 void MVAuth::showArticleContentPageWithCompletionHandler(long categoryId, long contentId, ErrorCompletion handler) {
     HoldArticle(std::move(handler));
-    OpenPage(6, "showArticleContentPage:" + std::to_string(categoryId) + ":" + std::to_string(contentId));
+    OpenPage(6, "showArticleContentPage:" + std::to_string(categoryId) + ":" + std::to_string(contentId),
+             Json{{"category_id", categoryId}, {"article_id", contentId}});
 }
 
 void MVAuth::showLoginGuideWithCompletionHandler(ErrorCompletion handler) {

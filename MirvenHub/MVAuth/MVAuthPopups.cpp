@@ -9,7 +9,6 @@
 #include "MirvenHub/Common/MVProperties.h"
 #include "MirvenHub/Common/MirvenClock.h"
 #include "MirvenHub/Common/MirvenLog.h"
-#include "MirvenHub/MVAuth/MVEventPopupListPageManager.h"
 #include "MirvenHub/MVAuth/MVUtil.h"
 #include "Platform/AppFramework/Application.h"
 
@@ -47,6 +46,9 @@ MVAuth::Completion CommonAnswer(MVAuth::ResultCompletion completion) {
     };
 }
 
+
+std::mutex g_EventPopupDoorMutex;
+MVAuth::EventPopupDoor g_EventPopupDoor;
 
 } // namespace
 
@@ -135,17 +137,28 @@ void MVAuth::requestEventListWithCompletionHandler(ResultCompletion completionHa
                              ClientFacts(getStoreType()), true, true, false, CommonAnswer(std::move(completionHandler)));
 }
 
+void MVAuth::setEventPopupDoor(EventPopupDoor door) {
+    std::lock_guard<std::mutex> lock(g_EventPopupDoorMutex);
+    g_EventPopupDoor = std::move(door);
+}
+
 void MVAuth::showEventPopupWithBottomFlag(bool flag) {
+    MirvenLog::log("showEventPopup");
     requestEventListWithCompletionHandler([this, flag](const std::optional<Json>& list, MirvenError::Ptr error) {
         OnMain([list, error, flag] {
             if (error) {
-                MirvenLog::log("event list error:%s", error->domain().c_str());
+                MirvenLog::log("showEventPopup error:%s", error->domain().c_str());
                 return;
             }
             if (!list || !list->is_array() || list->empty())
                 return;
-            auto manager = std::make_shared<MVEventPopupListPageManager>(*list, flag);
-            manager->show([manager]() mutable { manager.reset(); });
+            EventPopupDoor door;
+            {
+                std::lock_guard<std::mutex> lock(g_EventPopupDoorMutex);
+                door = g_EventPopupDoor;
+            }
+            if (door)
+                door(*list, flag);
         });
     });
 }

@@ -32,12 +32,20 @@ bool MatchesWhole(const std::string& text, const char* pattern) {
 constexpr const char* kJapanInternational = R"(^\+?(81)(70|80|90)([0-9]{8}))";
 constexpr const char* kUsInternational = R"(^\+?(1)(2|3|4|5|6|7|8|9)([0-9]{9}))";
 
+std::string BundleFolder(const char* name) {
+    const std::string path = Orvex::Image::GetMainBundleFolder() + "/" + name;
+    std::error_code error;
+    return std::filesystem::is_directory(path, error) ? path : std::string();
+}
+
 } // namespace
 
 std::string MVUtil::hubBundlePath() {
-    const std::string path = Orvex::Image::GetMainBundleFolder() + "/MirvenHubResource.bundle";
-    std::error_code error;
-    return std::filesystem::is_directory(path, error) ? path : std::string();
+    return BundleFolder("MirvenHubResource.bundle");
+}
+
+std::string MVUtil::hubPluginBundlePath() {
+    return BundleFolder("MirvenHubPlugin.bundle");
 }
 
 bool MVUtil::hubLocaleBundle(Orvex::Bundle& bundle) {

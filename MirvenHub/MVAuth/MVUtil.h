@@ -18,6 +18,8 @@ class MVUtil {
 public:
     // Empty when the main bundle has none.
     static std::string hubBundlePath();
+    // The board pages' "MirvenHubPlugin.bundle" folder beside it; empty when the main bundle has none.
+    static std::string hubPluginBundlePath();
     // The hub language's bundle, else the "en" one; false when neither opens.
     static bool hubLocaleBundle(Orvex::Bundle& bundle);
     // The text of the key in the hub's locale bundle; empty when it has none.

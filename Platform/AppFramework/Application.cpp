@@ -17,6 +17,8 @@ const char* const UIApplicationDidFinishLaunchingNotification = "UIApplicationDi
 const char* const UIApplicationDidBecomeActiveNotification = "UIApplicationDidBecomeActiveNotification";
 const char* const UIApplicationWillResignActiveNotification = "UIApplicationWillResignActiveNotification";
 const char* const UIApplicationDidEnterBackgroundNotification = "UIApplicationDidEnterBackgroundNotification";
+const char* const UIApplicationDidChangeStatusBarOrientationNotification =
+    "UIApplicationDidChangeStatusBarOrientationNotification";
 const char* const UIApplicationWillEnterForegroundNotification =
     "UIApplicationWillEnterForegroundNotification";
 const char* const UIApplicationDidReceiveMemoryWarningNotification =
@@ -168,8 +170,15 @@ bool Application::CanOpenURL(const std::string& url) const {
            std::find(m_OpenableSchemes.begin(), m_OpenableSchemes.end(), scheme) != m_OpenableSchemes.end();
 }
 
+int Application::GetSharedStatusBarOrientation() {
+    return s_SharedApplication != nullptr ? s_SharedApplication->m_StatusBarOrientation : 1;
+}
+
 void Application::SetStatusBarOrientation(int orientation) {
+    const int previous = m_StatusBarOrientation;
     m_StatusBarOrientation = orientation >= 1 && orientation <= 4 ? orientation : 1;
+    if (m_StatusBarOrientation != previous)
+        m_NotificationCenter.Post(UIApplicationDidChangeStatusBarOrientationNotification, this);
 }
 
 Rect Application::GetStatusBarFrame() const {

@@ -30,6 +30,7 @@ extern const char* const UIApplicationDidEnterBackgroundNotification;
 extern const char* const UIApplicationWillEnterForegroundNotification;
 extern const char* const UIApplicationDidReceiveMemoryWarningNotification;
 extern const char* const UIApplicationWillTerminateNotification;
+extern const char* const UIApplicationDidChangeStatusBarOrientationNotification;
 extern const char* const UIApplicationLaunchOptionsLocalNotificationKey;
 extern const char* const UIApplicationLaunchOptionsRemoteNotificationKey;
 
@@ -98,6 +99,8 @@ public:
 
     // Interface orientation 1 to 4 of the status bar; other values read as 1.
     int GetStatusBarOrientation() const { return m_StatusBarOrientation; }
+    // The shared application's; portrait (1) without one.
+    static int GetSharedStatusBarOrientation();
     void SetStatusBarOrientation(int orientation);
     bool IsStatusBarHidden() const { return m_StatusBarHidden; }
     void SetStatusBarHidden(bool hidden) { m_StatusBarHidden = hidden; }

@@ -4,9 +4,13 @@
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <png.h>
+// libjpeg's header needs the C library's FILE first.
+#include <cstdio>
+#include <jpeglib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Orvex {
 
@@ -80,6 +84,40 @@ std::vector<uint8_t> Image::PNGRepresentation() const {
     if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, m_Pixels.data(), 0, nullptr))
         return {};
     bytes.resize(size);
+    return bytes;
+}
+
+std::vector<uint8_t> Image::JPEGRepresentation(float quality) const {
+    if (m_PixelWidth == 0 || m_PixelHeight == 0 || m_Pixels.size() < size_t{m_PixelWidth} * m_PixelHeight * 4)
+        return {};
+    jpeg_compress_struct compressor{};
+    jpeg_error_mgr errors{};
+    compressor.err = jpeg_std_error(&errors);
+    // libjpeg's default on an error is to end the process; the encoder is only handed pixels it
+    // can take, so an error here is a program fault rather than outside input.
+    jpeg_create_compress(&compressor);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&compressor, &buffer, &size);
+    compressor.image_width = m_PixelWidth;
+    compressor.image_height = m_PixelHeight;
+    compressor.input_components = 3;
+    compressor.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&compressor);
+    jpeg_set_quality(&compressor, static_cast<int>(std::clamp(quality, 0.0f, 1.0f) * 100.0f), TRUE);
+    jpeg_start_compress(&compressor, TRUE);
+    std::vector<uint8_t> row(size_t{m_PixelWidth} * 3);
+    while (compressor.next_scanline < compressor.image_height) {
+        const uint8_t* source = m_Pixels.data() + size_t{compressor.next_scanline} * m_PixelWidth * 4;
+        for (uint32_t x = 0; x < m_PixelWidth; ++x)
+            std::copy_n(source + size_t{x} * 4, 3, row.data() + size_t{x} * 3);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&compressor, rows, 1);
+    }
+    jpeg_finish_compress(&compressor);
+    std::vector<uint8_t> bytes(buffer, buffer + size);
+    jpeg_destroy_compress(&compressor);
+    std::free(buffer);
     return bytes;
 }
 

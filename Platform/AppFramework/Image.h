@@ -31,6 +31,8 @@ public:
 
     // The picture as a PNG file's bytes; empty when it cannot be written.
     std::vector<uint8_t> PNGRepresentation() const;
+    // Baseline JPEG at the quality (0 to 1) of the opaque colours; empty for an empty picture.
+    std::vector<uint8_t> JPEGRepresentation(float quality) const;
     // Nothing when the bytes are no readable PNG.
     static std::shared_ptr<Image> FromPNGData(const std::vector<uint8_t>& bytes);
     // Redrawn at scale 1 to the width in pixels, its height keeping the picture's proportions.

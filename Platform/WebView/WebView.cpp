@@ -56,6 +56,21 @@ gboolean LoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error, gpoi
     return TRUE;
 }
 
+// Every navigation of the page, of any frame, is put to the delegate before it starts; answers to
+// other kinds (responses, new windows) stay WebKit's own.
+gboolean DecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+        return FALSE;
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (ViewOf(data)->ShouldStartLoad(uri != nullptr ? uri : ""))
+        webkit_policy_decision_use(decision);
+    else
+        webkit_policy_decision_ignore(decision);
+    return TRUE;
+}
+
 struct ScriptResult {
     bool done = false;
     std::optional<std::string> value;
@@ -88,6 +103,7 @@ std::unique_ptr<WebView> WebView::Create(const Rect& frame) {
     std::unique_ptr<WebView> view(new WebView(frame, window, page));
     g_signal_connect(page, "load-changed", G_CALLBACK(LoadChanged), view.get());
     g_signal_connect(page, "load-failed", G_CALLBACK(LoadFailed), view.get());
+    g_signal_connect(page, "decide-policy", G_CALLBACK(DecidePolicy), view.get());
     view->ApplyFrame(frame);
     gtk_widget_show(page);
     ++g_LiveViews;
@@ -121,6 +137,11 @@ void WebView::ApplyHidden(bool hidden) {
         gtk_widget_show(m_Window);
 }
 
+void WebView::ApplyAlpha(double alpha) {
+    m_Alpha = alpha;
+    gtk_widget_set_opacity(m_Window, alpha);
+}
+
 void WebView::MakeTransparentBackground() {
     const GdkRGBA clear{0.0, 0.0, 0.0, 0.0};
     webkit_web_view_set_background_color(WEBKIT_WEB_VIEW(m_Page), &clear);
@@ -132,6 +153,26 @@ void WebView::LoadUrl(const std::string& url) {
 
 void WebView::LoadHtmlString(const std::string& html) {
     webkit_web_view_load_html(WEBKIT_WEB_VIEW(m_Page), html.c_str(), nullptr);
+}
+
+void WebView::LoadFileUrl(const std::string& path) {
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    if (uri == nullptr)
+        return;
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(m_Page), uri);
+    g_free(uri);
+}
+
+std::string WebView::GetUrl() const {
+    const gchar* uri = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(m_Page));
+    return uri != nullptr ? uri : "";
+}
+
+std::string WebView::FileUrl(const std::string& path) {
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    const std::string text = uri != nullptr ? uri : "";
+    g_free(uri);
+    return text;
 }
 
 bool WebView::IsLoading() const {
@@ -153,6 +194,10 @@ std::optional<std::string> WebView::EvaluateJavaScript(const std::string& script
     while (!answer.done)
         g_main_context_iteration(nullptr, TRUE);
     return answer.value;
+}
+
+bool WebView::ShouldStartLoad(const std::string& url) {
+    return m_Delegate == nullptr || m_Delegate->WebViewShouldStartLoad(*this, url);
 }
 
 void WebView::NotifyLoadStarted() {

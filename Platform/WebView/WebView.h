@@ -24,11 +24,20 @@ public:
     // Frame and visibility go to the page's window as well as to the view.
     void ApplyFrame(const Rect& frame);
     void ApplyHidden(bool hidden);
+    // 0 (transparent) to 1 (opaque), for the page's window as a whole.
+    void ApplyAlpha(double alpha);
+    double GetAlpha() const { return m_Alpha; }
     void MakeTransparentBackground();
 
     void LoadUrl(const std::string& url);
     // The text as the page, without a base URL.
     void LoadHtmlString(const std::string& html);
+    // A local file by its absolute path, as a file URL (the page may then load its neighbours).
+    void LoadFileUrl(const std::string& path);
+    // The main document's address; empty before the first load.
+    std::string GetUrl() const;
+    // The file URL of an absolute path as the view names it; empty when it has none.
+    static std::string FileUrl(const std::string& path);
     bool IsLoading() const;
     // Empties the cached responses of every web view.
     static void ClearSharedCache();
@@ -40,8 +49,10 @@ public:
     WebViewDelegate* GetDelegate() const { return m_Delegate; }
     void SetDelegate(WebViewDelegate* delegate) { m_Delegate = delegate; }
 
-    // For the page's signal handlers. A failure is told once the failed load has ended, so that
+    // For the page's signal handlers. The gate is asked before every navigation of the page, its
+    // frames included; without a delegate every load goes ahead. A failure is told once the failed load has ended, so that
     // the delegate may load a page of its own.
+    bool ShouldStartLoad(const std::string& url);
     void NotifyLoadStarted();
     void NotifyLoadFinished();
     void QueueLoadFailure(const std::string& description);
@@ -56,12 +67,15 @@ private:
     GtkWidget* m_Page;
     WebViewDelegate* m_Delegate = nullptr;
     unsigned m_FailureSource = 0;
+    double m_Alpha = 1.0;
 };
 
 // What a web view's owner hears; the defaults do nothing.
 class WebViewDelegate {
 public:
     virtual ~WebViewDelegate() = default;
+    // The navigation gate: false refuses the load, and the page stays as it is.
+    virtual bool WebViewShouldStartLoad(WebView&, const std::string& /*url*/) { return true; }
     virtual void WebViewDidStartLoad(WebView&) {}
     virtual void WebViewDidFinishLoad(WebView&) {}
     virtual void WebViewDidFailLoad(WebView&, const std::string& /*description*/) {}

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace Orvex {
 
@@ -14,6 +15,26 @@ inline bool IsDisplayRequired() {
     const char* value = std::getenv("ORVEX_REQUIRE_DISPLAY");
     return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
 }
+
+// For its life the process names no display, as on a machine without one, so a test of the
+// headless road runs it even under an X server; the display named before comes back after.
+class HeadlessScope {
+public:
+    HeadlessScope() {
+        if (const char* display = std::getenv("DISPLAY"))
+            m_Saved = display;
+        unsetenv("DISPLAY");
+    }
+    ~HeadlessScope() {
+        if (!m_Saved.empty())
+            setenv("DISPLAY", m_Saved.c_str(), 1);
+    }
+    HeadlessScope(const HeadlessScope&) = delete;
+    HeadlessScope& operator=(const HeadlessScope&) = delete;
+
+private:
+    std::string m_Saved;
+};
 
 } // namespace Orvex
 

@@ -148,6 +148,7 @@ HubServer::HubServer(double accessLifetimeSeconds)
         return VirtualPurchase(userId, parameters);
     };
     AddCommunityPaths();
+    AddPagePaths();
     AddTimelinePaths();
     m_Host.SetResponder([this](const AssetHostRequest& request, AssetHostBehaviour& behaviour) {
         behaviour = Handle(request);

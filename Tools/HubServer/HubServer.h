@@ -89,6 +89,9 @@ public:
     void SetChatDomain(std::string domain, int port);
     void AddEventBanner(Json banner);
     void SetBoardArticleTime(int64_t time);
+    // The board's categories as the pages' request lists them, each with its "category_id" and the
+    // "last_time" of its newest article.
+    void SetBoardCategories(Json categories);
     void AddWebApi(const std::string& path, Json result);
     void SetReferrerFound(bool found) { m_ReferrerFound = found; }
     void SetRejoinLimit(const std::string& userId, uint64_t limit);
@@ -119,6 +122,7 @@ private:
 
     AssetHostBehaviour Handle(const AssetHostRequest& request);
     void AddCommunityPaths();
+    void AddPagePaths();
     std::optional<Json> WebApiResult(const std::string& path) const;
     void AddTimelinePaths();
     Json UploadPicture(const std::string& userId, const Json& parameters);
@@ -159,6 +163,7 @@ private:
     int m_ChatPort = 5222;
     Json m_EventBanners = Json::array();
     int64_t m_BoardArticleTime = 0;
+    Json m_BoardCategories = Json::array();
     std::map<std::string, Json> m_WebApis;
     std::map<std::string, Json> m_Overrides;
     std::map<std::string, Picture> m_Pictures;

@@ -67,4 +67,12 @@ private:
     std::string m_Name;
 };
 
+// One X server for the whole test process, started at the first call: web views keep the desktop
+// they first opened. Null where none can be started.
+inline const VirtualDisplay* ProcessVirtualDisplay() {
+    static VirtualDisplay server;
+    static const bool started = IsOnPath("Xvfb") && server.Start();
+    return started ? &server : nullptr;
+}
+
 } // namespace Orvex
