@@ -58,7 +58,9 @@ orvex_layer(Runtime/PlayerLoop            USES Runtime/ScriptBindings)
 orvex_layer(MirvenHub/Common              USES Runtime/Platform Platform/AdKit Platform/Keychain)
 orvex_layer(MirvenHub/Request             USES MirvenHub/Common)
 orvex_layer(MirvenHub/AddressBook         USES MirvenHub/Common Platform/AddressBook)
-orvex_layer(MirvenHub/analytics           USES MirvenHub/Common)
+# The analytics reach the hub client through an interface it installs; the monitor's TCP probe
+# runs over the class library's socket with the TLS channel of the chat's stand-in.
+orvex_layer(MirvenHub/analytics           USES MirvenHub/Request Platform/ManagedRuntime Platform/XMPP)
 orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics Platform/Keychain Platform/GameServices)
 # The hub's pop-up helpers (toasts), in their least form until the hub pages fill them.
 orvex_layer(MirvenHub/popups              USES MirvenHub/Common)

@@ -148,6 +148,7 @@ HubServer::HubServer(double accessLifetimeSeconds)
         return VirtualPurchase(userId, parameters);
     };
     AddCommunityPaths();
+    AddAnalyticsPaths();
     AddTimelinePaths();
     m_Host.SetResponder([this](const AssetHostRequest& request, AssetHostBehaviour& behaviour) {
         behaviour = Handle(request);
