@@ -50,7 +50,13 @@ public:
                         Completion completion, std::function<void()> dropped) override {
         const std::string url = restBaseUrl() + method;
         const bool withhold = withholdAnswers.load();
-        m_Requests.Run([url, parameters, post, completion, dropped, withhold] {
+        // As the hub client does: the token joins every request but the statistics upload.
+        std::optional<Json> sent = parameters;
+        if (const std::optional<std::string> token = Get(m_AccessToken); token && method != MVStatistics::kUploadPath) {
+            sent = sent.value_or(Json::object());
+            (*sent)["access_token"] = *token;
+        }
+        m_Requests.Run([url, parameters = sent, post, completion, dropped, withhold] {
             MirvenError::Ptr error;
             const std::optional<Json> answer = MirvenURLConnection::mv_sendSynchronousRequestWithURLString(
                 url, {}, parameters, post ? MirvenURLConnection::kPost : 0, false, &error);
@@ -68,6 +74,7 @@ public:
     void SetSystem(std::string system) { Set(m_System, std::move(system)); }
     void SetBase(std::string base) { Set(m_Base, std::move(base)); }
     void SetDeviceToken(std::optional<std::string> token) { Set(m_DeviceToken, std::move(token)); }
+    void SetAccessToken(std::string token) { Set(m_AccessToken, std::move(token)); }
     void WaitForRequests() { m_Requests.WaitForAll(); }
 
     std::atomic<bool> withholdAnswers{false};
@@ -89,6 +96,7 @@ private:
     std::optional<std::string> m_System = std::string("8.1");
     std::optional<std::string> m_Base = std::string();
     std::optional<std::string> m_DeviceToken;
+    std::optional<std::string> m_AccessToken;
     BackgroundTasks m_Requests;
 };
 
@@ -104,6 +112,7 @@ protected:
         MirvenSettings::Settings().Install({{MirvenSettings::kApiBaseUrl, m_Hub.GetURL("")},
                                             {MirvenSettings::kTrustAnchorFile, m_Folder.Path("hub.pem")}});
         m_Client.SetBase(m_Hub.GetURL(""));
+        m_Client.SetAccessToken(m_Hub.Accounts().IssueTokens(m_Hub.Accounts().AddAccount(Json::object()))->accessToken);
         s_Now = kStart;
         MirvenClock::SetSource([] { return s_Now.load(); });
         MirvenTimer::SetStepped(true);
