@@ -17,6 +17,8 @@ orvex_layer(Platform/WebView              USES Platform/AppFramework)
 orvex_layer(Platform/GameServices         USES Runtime/Core)
 orvex_layer(Platform/SoundKit             USES Runtime/Core)
 orvex_layer(Platform/Keychain             USES Runtime/Core)
+# The store's stand-in reports on the main queue.
+orvex_layer(Platform/StoreKit             USES Runtime/Core Platform/AppFramework)
 orvex_layer(Platform/AddressBook          USES Runtime/Core)
 # The social clients' stand-ins read the application's information file.
 orvex_layer(Platform/SocialClients        USES Platform/AppFramework)
@@ -61,7 +63,10 @@ orvex_layer(MirvenHub/AddressBook         USES MirvenHub/Common Platform/Address
 # The analytics reach the hub client through an interface it installs; the monitor's TCP probe
 # runs over the class library's socket with the TLS channel of the chat's stand-in.
 orvex_layer(MirvenHub/analytics           USES MirvenHub/Request Platform/ManagedRuntime Platform/XMPP)
-orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics Platform/Keychain Platform/GameServices)
+# The store helper over the store's stand-in, below the hub client.
+orvex_layer(MirvenHub/store               USES MirvenHub/analytics Platform/StoreKit)
+orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics MirvenHub/store
+                                          Platform/Keychain Platform/GameServices)
 # The hub's pop-up helpers (toasts), in their least form until the hub pages fill them.
 orvex_layer(MirvenHub/popups              USES MirvenHub/Common)
 # The typed engine API, for game code only.

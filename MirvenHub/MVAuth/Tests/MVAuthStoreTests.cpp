@@ -1,6 +1,6 @@
 // MirvenHub/MVAuth/Tests/MVAuthStoreTests.cpp
 // The virtual store end to end against the hub service; the real store through a scripted helper.
-#include "MirvenHub/MVAuth/MVDizuIAPHelper.h"
+#include "MirvenHub/store/MVDizuIAPHelper.h"
 #include "MirvenHub/MVAuth/Tests/HubClientFixture.h"
 #include "MirvenHub/analytics/MVStatistics.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
