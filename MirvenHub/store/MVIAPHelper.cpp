@@ -149,12 +149,12 @@ void MVIAPHelper::handlePaymentQueue(const Orvex::PaymentTransaction& transactio
     switch (transaction.state) {
     case State::Purchased:
         writeIAPLog("transaction state SKPaymentTransactionStatePurchased");
-        completeTransaction(transaction, false);
+        completeTransaction(transaction);
         break;
     case State::Restored:
         writeIAPLog("transaction state SKPaymentTransactionStateRestored");
         writeIAPLog("===========   send restore purchase callback to handler by success callback=============");
-        completeTransaction(transaction, true);
+        completeTransaction(transaction);
         break;
     case State::Failed:
         writeIAPLog("transaction state SKPaymentTransactionStateFailed errorCode:" + std::to_string(ErrorCode(transaction)) +
@@ -178,9 +178,8 @@ MVIAPHelper::Json MVIAPHelper::provideContentForProductIdentifier(const Orvex::P
                 {"receipt", Json::binary(std::vector<uint8_t>(source.receipt.begin(), source.receipt.end()))}};
 }
 
-// The transaction stays unfinished: only the confirmation of its delivery finishes it.
-void MVIAPHelper::completeTransaction(const Orvex::PaymentTransaction& transaction, bool) {
-    const Json result = provideContentForProductIdentifier(transaction);
+// A waiting purchase's handler hears the outcome, or else the pending handler, if present.
+void MVIAPHelper::Report(bool success, const Json& result, const Orvex::PaymentTransaction& transaction) {
     PurchaseCompletion purchase;
     PurchaseCompletion pending;
     {
@@ -188,31 +187,26 @@ void MVIAPHelper::completeTransaction(const Orvex::PaymentTransaction& transacti
         std::swap(purchase, m_SKProductPurchaseCompletionHandler);
         pending = m_TempProductPurchaseCompletionHandler;
     }
+    const long code = success ? -1 : ErrorCode(transaction);
+    const std::string message = success ? std::string() : ErrorText(transaction);
+    const char* outcome = success ? "success" : "failed";
     if (purchase) {
-        purchase(true, result, -1, "");
-        writeIAPLog("===========   send success purchase callback to handler  ==============");
+        purchase(success, result, code, message);
+        writeIAPLog(std::string("===========   send ") + outcome + " purchase callback to handler  ==============");
     } else if (pending) {
-        pending(true, result, -1, "");
-        writeIAPLog("===========   send success pending purchase callback to handler  ==============");
+        pending(success, result, code, message);
+        writeIAPLog(std::string("===========   send ") + outcome + " pending purchase callback to handler  ==============");
     }
+}
+
+// The transaction stays unfinished: only the confirmation of its delivery finishes it.
+void MVIAPHelper::completeTransaction(const Orvex::PaymentTransaction& transaction) {
+    Report(true, provideContentForProductIdentifier(transaction), transaction);
 }
 
 void MVIAPHelper::failedTransaction(const Orvex::PaymentTransaction& transaction) {
     finishTransaction(transaction);
-    PurchaseCompletion purchase;
-    PurchaseCompletion pending;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        std::swap(purchase, m_SKProductPurchaseCompletionHandler);
-        pending = m_TempProductPurchaseCompletionHandler;
-    }
-    if (purchase) {
-        purchase(false, Json(), ErrorCode(transaction), ErrorText(transaction));
-        writeIAPLog("===========   send failed purchase callback to handler  ==============");
-    } else if (pending) {
-        pending(false, Json(), ErrorCode(transaction), ErrorText(transaction));
-        writeIAPLog("===========   send failed pending purchase callback to handler  ==============");
-    }
+    Report(false, Json(), transaction);
 }
 
 void MVIAPHelper::finishTransaction(const Orvex::PaymentTransaction& transaction) {

@@ -69,8 +69,9 @@ protected:
 private:
     void buyProduct(const Json& product, int quantity);
     void handlePaymentQueue(const Orvex::PaymentTransaction& transaction);
-    void completeTransaction(const Orvex::PaymentTransaction& transaction, bool restored);
+    void completeTransaction(const Orvex::PaymentTransaction& transaction);
     void failedTransaction(const Orvex::PaymentTransaction& transaction);
+    void Report(bool success, const Json& result, const Orvex::PaymentTransaction& transaction);
     void finishTransaction(const Orvex::PaymentTransaction& transaction);
     // The purchase result; the original's values for a restore.
     static Json provideContentForProductIdentifier(const Orvex::PaymentTransaction& transaction);
