@@ -2,7 +2,7 @@
 #include "Platform/StoreKit/PaymentQueue.h"
 
 #include "Platform/AppFramework/DispatchQueue.h"
-#include "Platform/StoreKit/StoreReceipt.h"
+#include "Runtime/Core/Utilities/StoreReceipt.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 

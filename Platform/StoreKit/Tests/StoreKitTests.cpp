@@ -2,7 +2,7 @@
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Platform/StoreKit/PaymentQueue.h"
-#include "Platform/StoreKit/StoreReceipt.h"
+#include "Runtime/Core/Utilities/StoreReceipt.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
-// Platform/StoreKit/StoreReceipt.cpp
-#include "Platform/StoreKit/StoreReceipt.h"
+// Runtime/Core/Utilities/StoreReceipt.cpp
+#include "Runtime/Core/Utilities/StoreReceipt.h"
 
 #include "Runtime/Core/Utilities/Digest.h"
 
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
 
 #include <cstdlib>
 
@@ -42,7 +43,28 @@ bool Number(const std::string& text, int64_t& value) {
     return true;
 }
 
+// Standard Base64 with its padding; nothing for anything else or beyond a receipt's size.
+std::optional<std::string> Decoded(const std::string& base64) {
+    if (base64.empty() || base64.size() % 4 != 0 || base64.size() > kMaxReceiptBytes * 4 / 3 + 4)
+        return std::nullopt;
+    const size_t padding = base64.size() - base64.find_last_not_of('=') - 1;
+    if (padding > 2 || base64.find('=') < base64.size() - padding)
+        return std::nullopt;
+    std::string bytes(base64.size() / 4 * 3, '\0');
+    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                       reinterpret_cast<const unsigned char*>(base64.data()), static_cast<int>(base64.size()));
+    if (length < 0)
+        return std::nullopt;
+    bytes.resize(static_cast<size_t>(length) - padding);
+    return bytes;
+}
+
 } // namespace
+
+std::optional<StoreReceipt> StoreReceipt::VerifyBase64(const std::string& base64, const std::string& key) {
+    const std::optional<std::string> text = Decoded(base64);
+    return text ? Verify(*text, key) : std::nullopt;
+}
 
 std::string StoreReceipt::Sign(const std::string& key) const {
     if (key.empty() || !IsIdentifier(productId) || !IsIdentifier(transactionId) || quantity < 1)
