@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace Mirven {
@@ -102,10 +103,7 @@ bool FailureMonitoring::BoolValue(const Json& value) {
 bool FailureMonitoring::ContainsPattern(std::string_view answer, std::string_view pattern) {
     if (pattern.empty())
         return true;
-    if (answer.size() < pattern.size())
-        return false;
-    return std::search(answer.begin(), answer.end(),
-                       std::boyer_moore_horspool_searcher(pattern.begin(), pattern.end())) != answer.end();
+    return memmem(answer.data(), answer.size(), pattern.data(), pattern.size()) != nullptr;
 }
 
 std::string FailureMonitoring::DelayText(double start) {
