@@ -39,7 +39,7 @@ namespace Mirven {
 // the device, and the queues all hub work runs on. It sends every hub request in the hub's envelope,
 // signs a player in (creating a device account on the way), keeps the account in order, changes the
 // nickname, asks for the invited user's reward and buys in the real or the hub's virtual store.
-struct MVFunnelReferrer;
+class MVFunnelReferrer;
 class MVHubClient;
 
 class MVAuth : public MVAuthTokens,

@@ -2,9 +2,9 @@
 // Store links and invitations through the composer stand-in, hub-sent messages and opened URLs.
 #include "MirvenHub/AddressBook/MVPhoneBookManager.h"
 #include "MirvenHub/Common/MVDeviceUtils.h"
-#include "MirvenHub/MVAuth/MVFunnelReferrer.h"
 #include "MirvenHub/MVAuth/Tests/HubClientFixture.h"
 #include "MirvenHub/MVAuth/Tests/HubOutcome.h"
+#include "MirvenHub/analytics/MVFunnelReferrer.h"
 #include "MirvenHub/analytics/MVStatistics.h"
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/ManualRefreshClock.h"
