@@ -4,14 +4,12 @@
 
 namespace Mirven {
 
-// The application's Documents and Library folders, where the SDK keeps its caches, logs and
-// ledgers; both are the persistent data folder unless a test or the shell names its own.
+// The application's Documents folder, where the SDK keeps its caches and logs: the persistent data
+// folder unless a test or the shell names its own.
 class MirvenFolders {
 public:
     static std::string DocumentsFolder();
     static void SetDocumentsFolder(const std::string& folder);
-    static std::string LibraryFolder();
-    static void SetLibraryFolder(const std::string& folder);
     // The folder followed by "/" and the name.
     static std::string InDocuments(const std::string& name);
 };
