@@ -17,6 +17,8 @@ orvex_layer(Platform/WebView              USES Platform/AppFramework)
 orvex_layer(Platform/GameServices         USES Runtime/Core)
 orvex_layer(Platform/SoundKit             USES Runtime/Core)
 orvex_layer(Platform/Keychain             USES Runtime/Core)
+# The store's stand-in reports on the main queue.
+orvex_layer(Platform/StoreKit             USES Runtime/Core Platform/AppFramework)
 orvex_layer(Platform/AddressBook          USES Runtime/Core)
 # The social clients' stand-ins read the application's information file.
 orvex_layer(Platform/SocialClients        USES Platform/AppFramework)
@@ -59,8 +61,13 @@ orvex_layer(Runtime/PlayerLoop            USES Runtime/ScriptBindings)
 orvex_layer(MirvenHub/Common              USES Runtime/Platform Platform/AdKit Platform/Keychain)
 orvex_layer(MirvenHub/Request             USES MirvenHub/Common)
 orvex_layer(MirvenHub/AddressBook         USES MirvenHub/Common Platform/AddressBook)
-orvex_layer(MirvenHub/analytics           USES MirvenHub/Common)
-orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics Platform/Keychain Platform/GameServices)
+# The analytics reach the hub client through an interface it installs; the monitor's TCP probe
+# runs over the class library's socket with the TLS channel of the chat's stand-in.
+orvex_layer(MirvenHub/analytics           USES MirvenHub/Request Platform/ManagedRuntime Platform/XMPP)
+# The store helper over the store's stand-in, below the hub client.
+orvex_layer(MirvenHub/store               USES MirvenHub/analytics Platform/StoreKit)
+orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics MirvenHub/store
+                                          Platform/Keychain Platform/GameServices)
 # The hub's pop-ups: event banners over the web view, and toasts drawn in the engine's font.
 orvex_layer(MirvenHub/popups              USES MirvenHub/MVAuth Platform/WebView Runtime/Text)
 # The hub's pages over the web view, their script bridge, and the door through which MVAuth opens them.

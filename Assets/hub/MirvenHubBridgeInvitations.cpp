@@ -6,7 +6,7 @@
 
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
-#include "MirvenHub/MVAuth/MVFunnelReferrer.h"
+#include "MirvenHub/analytics/MVFunnelReferrer.h"
 #include "Platform/SocialClients/KakaoLinkSession.h"
 
 #include <algorithm>

@@ -53,6 +53,10 @@ uint64_t MirvenSettings::AnswerCapBytes() {
     return Settings().GetNumber(kAnswerCapBytes).value_or(kDefaultAnswerCapBytes);
 }
 
+uint64_t MirvenSettings::ProbeAnswerCapBytes() {
+    return Settings().GetNumber(kProbeAnswerCapBytes).value_or(kDefaultProbeAnswerCapBytes);
+}
+
 double MirvenSettings::RequestTimeoutSeconds(double fixed) {
     const std::optional<uint64_t> seconds = Settings().GetNumber(kRequestTimeoutSeconds);
     return seconds && *seconds > 0 ? static_cast<double>(*seconds) : fixed;

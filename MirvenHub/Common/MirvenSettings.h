@@ -32,6 +32,9 @@ public:
     static constexpr double kDefaultReferrerWaitSeconds = 60.0;
 
     static constexpr uint64_t kDefaultAnswerCapBytes = 16u << 20;
+    // The most a game-server probe reads of an answer.
+    static constexpr const char* kProbeAnswerCapBytes = "hub_probe_answer_cap_bytes";
+    static constexpr uint64_t kDefaultProbeAnswerCapBytes = 1u << 20;
     static constexpr const char* kDefaultSecureUDIDSlotPrefix = "com.mirven.hub.secureudid.";
 
     // The game chat: the one-character constant its account passwords begin with (a secret), the
@@ -49,6 +52,7 @@ public:
     // Empty when no file is named or it cannot be read.
     static std::string TrustAnchorsPEM();
     static uint64_t AnswerCapBytes();
+    static uint64_t ProbeAnswerCapBytes();
     static double RequestTimeoutSeconds(double fixed);
     static double ReferrerWaitSeconds();
     // Empty when not set.

@@ -9,6 +9,7 @@
 #include "MirvenHub/Common/MirvenDictionary.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/Common/MirvenSettings.h"
+#include "MirvenHub/MVAuth/MVAuthHubClient.h"
 #include "MirvenHub/MVAuth/MVUtil.h"
 #include "MirvenHub/Request/MirvenURLConnection.h"
 #include "Platform/Keychain/Keychain.h"
@@ -104,7 +105,7 @@ MVAuth::MVAuth(std::string clientID, std::string clientSecret, Orvex::Keychain& 
     : m_ClientID(std::move(clientID)), m_ClientSecret(std::move(clientSecret)), m_Keychain(keychain),
       m_PageString{"profile",      "guest_login",          "email_login",  "agree",      "profile",
                    "article_list", "article_content_view", "web_url_page", "login_guide", "login_set_account"},
-      m_Work(std::make_unique<Work>()),
+      m_Work(std::make_unique<Work>()), m_HubClient(std::make_unique<MVAuthHubClient>(*this)),
       m_Queue(std::make_unique<Orvex::DispatchQueue>(QueuePrefix() + ".auth.authentication",
                                                      Orvex::DispatchQueue::Attribute::Concurrent)),
       m_SerialQueue(std::make_unique<Orvex::DispatchQueue>(QueuePrefix() + ".serialqueue",
@@ -125,6 +126,7 @@ MVAuth::~MVAuth() {
     if (g_SharedAuth == this) {
         g_SharedAuth = nullptr;
         Orvex::InstallModuleInterface<MVAuthTokens>(nullptr);
+        Orvex::InstallModuleInterface<MVHubClient>(nullptr);
     }
 }
 
@@ -154,6 +156,7 @@ void MVAuth::setSharedAuth(MVAuth* auth) {
     const bool installing = auth && !g_SharedAuth;
     g_SharedAuth = auth;
     Orvex::InstallModuleInterface<MVAuthTokens>(auth);
+    Orvex::InstallModuleInterface<MVHubClient>(auth ? auth->m_HubClient.get() : nullptr);
     if (installing)
         MVPhoneBookManager::currentPhoneBook().getPhoneBook(true);
 }
@@ -412,7 +415,7 @@ void MVAuth::sendAPIRequestWithMethod(const std::string& method, const Headers& 
     }
     const std::string domain = apiDomain().value_or(url);
     auto block = [this, method, header, domain, parameters, post, isFileReuqest, completionHandler] {
-        Worker(method, header, domain, parameters, post ? 1 : 0, isFileReuqest, completionHandler);
+        Worker(method, header, domain, parameters, post ? 1 : 0, isFileReuqest, completionHandler, nullptr);
     };
     if (isHandleAsync) {
         OnQueue(*m_Queue, std::move(block));
@@ -430,8 +433,18 @@ void MVAuth::sendAPIRequestWithMethod(const std::string& method, const Headers& 
                              std::move(completionHandler));
 }
 
+void MVAuth::sendAPIRequestWithMethod(const std::string& method, const Headers& header,
+                                      const std::optional<Json>& parameters, bool post, Completion completionHandler,
+                                      std::function<void()> withheld) {
+    const std::string domain = apiDomain().value_or(MVAPIURLString());
+    OnQueue(*m_Queue, [this, method, header, domain, parameters, post, completionHandler, withheld] {
+        Worker(method, header, domain, parameters, post ? 1 : 0, false, completionHandler, withheld);
+    });
+}
+
 void MVAuth::Worker(const std::string& method, const Headers& header, const std::string& url,
-                    const std::optional<Json>& parameters, int httpMethod, bool isFileReuqest, Completion completion) {
+                    const std::optional<Json>& parameters, int httpMethod, bool isFileReuqest, Completion completion,
+                    std::function<void()> withheld) {
     MirvenLog::log("===========     _sendAPIRequestWithMethod start method:%s=============", method.c_str());
     m_Requests.Run([=, this] {
         Json sent = parameters.value_or(Json::object());
@@ -445,7 +458,12 @@ void MVAuth::Worker(const std::string& method, const Headers& header, const std:
             RegisterAnswerSecrets(*answer);
         MirvenLog::log("mv_sendSynchronousRequestWithURLString method:%s response:%s", method.c_str(),
                        answer ? answer->dump().c_str() : "(null)");
-        if (systemPopupDict() || !completion)
+        if (systemPopupDict()) {
+            if (withheld)
+                withheld();
+            return;
+        }
+        if (!completion)
             return;
         if (!answer)
             completion(std::nullopt, error);

@@ -39,7 +39,8 @@ namespace Mirven {
 // the device, and the queues all hub work runs on. It sends every hub request in the hub's envelope,
 // signs a player in (creating a device account on the way), keeps the account in order, changes the
 // nickname, asks for the invited user's reward and buys in the real or the hub's virtual store.
-struct MVFunnelReferrer;
+class MVFunnelReferrer;
+class MVHubClient;
 
 class MVAuth : public MVAuthTokens,
                public Orvex::AlertViewDelegate,
@@ -203,6 +204,11 @@ public:
     void sendAPIRequestWithMethod(const std::string& method, const Headers& header,
                                   const std::optional<Json>& parameters, bool post, bool isHandleAsync,
                                   bool isFileReuqest, Completion completionHandler);
+    // Asynchronous on the default domain; `withheld` runs in place of the completion while a system
+    // pop-up is held, so a caller waiting for the answer learns that none will come.
+    void sendAPIRequestWithMethod(const std::string& method, const Headers& header,
+                                  const std::optional<Json>& parameters, bool post, Completion completionHandler,
+                                  std::function<void()> withheld);
     // Held requests; nothing in the SDK holds one.
     void holdRequest(MVAuthAPIRequest request);
     size_t pendingRequestCount() const;
@@ -504,7 +510,8 @@ private:
     void OnMain(std::function<void()> block);
     void WaitForWork();
     void Worker(const std::string& method, const Headers& header, const std::string& url,
-                const std::optional<Json>& parameters, int httpMethod, bool isFileReuqest, Completion completion);
+                const std::optional<Json>& parameters, int httpMethod, bool isFileReuqest, Completion completion,
+                std::function<void()> withheld);
     // The request layer, called directly: blocks the calling thread; nothing when no answer came.
     std::optional<Json> SendDirect(const std::string& method, const Headers& header,
                                    const std::optional<Json>& parameters, int httpMethod, MirvenError::Ptr* error);
@@ -628,6 +635,8 @@ private:
     std::vector<MVAuthAPIRequest> m_PendingRequests;
     Orvex::DispatchSemaphore m_TrackingSignal{1};
     std::unique_ptr<Work> m_Work;
+    // What the analytics reach of this client while it is the shared one.
+    std::unique_ptr<MVHubClient> m_HubClient;
     std::unique_ptr<Orvex::DispatchQueue> m_Queue;
     std::unique_ptr<Orvex::DispatchQueue> m_SerialQueue;
     // Main-queue blocks test it, as they may run after the instance went.

@@ -8,8 +8,8 @@
 #include "MirvenHub/Common/MVDeviceUtils.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/Common/MirvenString.h"
-#include "MirvenHub/MVAuth/MVFunnelReferrer.h"
 #include "MirvenHub/MVAuth/MVUtil.h"
+#include "MirvenHub/analytics/MVFunnelReferrer.h"
 #include "MirvenHub/analytics/MVStatistics.h"
 #include "Platform/AppFramework/Application.h"
 

@@ -4,11 +4,11 @@
 #include "MirvenHub/MVAuth/MVAuth.h"
 
 #include "MirvenHub/Common/HubAnswer.h"
+#include "MirvenHub/Common/MirvenFolders.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/MVAuth/MVLocalUser.h"
 #include "MirvenHub/MVAuth/MVUtil.h"
 #include "Platform/AppFramework/Image.h"
-#include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 
 #include <filesystem>
@@ -24,9 +24,6 @@ constexpr uint32_t kUploadWidth = 160;
 constexpr int kMenuWithoutPicture = 1;
 constexpr int kMenuWithPicture = 2;
 
-std::mutex g_FolderMutex;
-std::string g_DocumentsFolder;
-
 Json Status(int status) {
     return Json{{"type", "status_change"}, {"status", status}};
 }
@@ -41,16 +38,10 @@ Json UploadWithAddress(long code, const std::string& address) {
     return report;
 }
 
-std::string DocumentsFolder() {
-    std::lock_guard<std::mutex> lock(g_FolderMutex);
-    return g_DocumentsFolder.empty() ? Orvex::GetPersistentDataPath() : g_DocumentsFolder;
-}
-
 } // namespace
 
 void MVAuth::setDocumentsFolder(const std::string& folder) {
-    std::lock_guard<std::mutex> lock(g_FolderMutex);
-    g_DocumentsFolder = folder;
+    MirvenFolders::SetDocumentsFolder(folder);
 }
 
 void MVAuth::ReportPicture(const Json& report, bool ending) {
@@ -192,7 +183,7 @@ void MVAuth::PopoverControllerDidDismissPopover(Orvex::PopoverController&) {
 }
 
 void MVAuth::imageChosen(std::shared_ptr<Orvex::Image> image) {
-    const std::string folder = DocumentsFolder();
+    const std::string folder = MirvenFolders::DocumentsFolder();
     const std::string path = folder + "/" + kFileName;
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);

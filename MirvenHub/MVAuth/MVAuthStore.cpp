@@ -10,7 +10,7 @@
 #include "MirvenHub/Common/MirvenClock.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/Common/MirvenString.h"
-#include "MirvenHub/MVAuth/MVDizuIAPHelper.h"
+#include "MirvenHub/store/MVDizuIAPHelper.h"
 #include "MirvenHub/MVAuth/MVUtil.h"
 #include "MirvenHub/analytics/MVStatistics.h"
 

@@ -15,6 +15,7 @@
 #include "MirvenHub/Request/MirvenURLConnection.h"
 #include "MirvenHub/analytics/MVSession.h"
 #include "MirvenHub/analytics/MVStatistics.h"
+#include "MirvenHub/store/MVDizuIAPHelper.h"
 #include "Platform/AppFramework/Bundle.h"
 #include "Platform/AppFramework/Image.h"
 
@@ -67,6 +68,9 @@ void MVAuth::initializeWithCompletionHandler(bool agreed, const std::optional<st
     if (appVersion)
         MVStatistics::statistics().setVersion(appVersion);
     MVStatistics::statistics().sendCachedStaticsLog();
+    // The store helper observes the payment queue from here on, so transactions that the store
+    // still holds reach it at once.
+    MVDizuIAPHelper::sharedInstance(true);
     if (!MVDeviceUtils::country().starts_with("KR") || agreed || isAgree()) {
         if (completionHandler)
             completionHandler(nullptr);

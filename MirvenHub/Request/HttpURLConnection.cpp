@@ -40,7 +40,7 @@ Orvex::URLRequest HttpURLConnection::_mv_HttpRequest(const std::string& url, con
                                                      const std::optional<std::string>& body, int HTTPMethod) {
     Orvex::URLRequest request;
     request.timeoutSeconds = kDefaultTimeoutSeconds;
-    request.maxBodyBytes = static_cast<int64_t>(MirvenSettings::AnswerCapBytes());
+    request.maxBodyBytes = static_cast<int64_t>(MirvenSettings::ProbeAnswerCapBytes());
     RequestHeaders::Set(request, "Content-Type", "application/x-www-form-urlencoded");
     // Codes beyond the known ones set neither address nor method, so such a request fails unsent.
     if (const char* method = MethodOf(HTTPMethod)) {

@@ -104,7 +104,8 @@ private:
 // Walks the object table from the top object, refusing on the first thing out of bounds.
 class Reader {
 public:
-    explicit Reader(plist_t objects) : m_Objects(objects), m_Count(plist_array_get_size(objects)) {}
+    Reader(plist_t objects, size_t maxValues)
+        : m_Objects(objects), m_Count(plist_array_get_size(objects)), m_MaxValues(maxValues) {}
 
     const char* Reason() const { return m_Reason; }
 
@@ -117,7 +118,7 @@ public:
             return Refuse("an object number is null or outside the table");
         if (depth > KeyedArchive::kMaxDepth)
             return Refuse("values nest too deeply");
-        if (++m_Decoded > KeyedArchive::kMaxValues)
+        if (++m_Decoded > m_MaxValues)
             return Refuse("too many values");
         return ReadObject(plist_array_get_item(m_Objects, static_cast<uint32_t>(number)), depth);
     }
@@ -215,6 +216,7 @@ private:
 
     plist_t m_Objects;
     uint64_t m_Count;
+    size_t m_MaxValues;
     size_t m_Decoded = 0;
     const char* m_Reason = nullptr;
 };
@@ -258,7 +260,11 @@ bool KeyedArchive::Archive(const ArchiveValue& root, std::string& out) {
 }
 
 std::optional<ArchiveValue> KeyedArchive::Unarchive(std::string_view bytes) {
-    if (bytes.size() > kMaxArchiveBytes)
+    return Unarchive(bytes, kMaxArchiveBytes, kMaxValues);
+}
+
+std::optional<ArchiveValue> KeyedArchive::Unarchive(std::string_view bytes, size_t maxBytes, size_t maxValues) {
+    if (bytes.size() > maxBytes)
         return Refused("larger than any archive of ours");
     if (bytes.size() < 8 || bytes.substr(0, 8) != "bplist00")
         return Refused("not a binary property list");
@@ -272,7 +278,7 @@ std::optional<ArchiveValue> KeyedArchive::Unarchive(std::string_view bytes) {
     if (!IsText(plist_dict_get_item(root, "$archiver"), kArchiver) || plist_get_node_type(objects) != PLIST_ARRAY ||
         plist_get_node_type(top) != PLIST_DICT)
         return Refused("not a keyed archive");
-    Reader reader(objects);
+    Reader reader(objects, maxValues);
     std::optional<ArchiveValue> value = reader.Read(plist_dict_get_item(top, "root"), 0);
     if (!value)
         return Refused(reader.Reason() ? reader.Reason() : "its top object cannot be read");

@@ -24,6 +24,8 @@ public:
     static bool Archive(const ArchiveValue& root, std::string& out);
     // Nothing, with the reason in one log line, for anything but a sound archive.
     static std::optional<ArchiveValue> Unarchive(std::string_view bytes);
+    // The same within the caller's bounds, for archives of its own that grow with what they cache.
+    static std::optional<ArchiveValue> Unarchive(std::string_view bytes, size_t maxBytes, size_t maxValues);
 };
 
 } // namespace Orvex

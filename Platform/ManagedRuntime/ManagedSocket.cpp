@@ -209,6 +209,16 @@ private:
 
 } // namespace
 
+std::string ManagedSocket::ResolveIPv4(const std::string& host) {
+    asio::io_context context;
+    asio::ip::tcp::resolver resolver(context);
+    std::error_code code;
+    const auto found = resolver.resolve(asio::ip::tcp::v4(), host, "", code);
+    if (code || found.empty())
+        return {};
+    return found.begin()->endpoint().address().to_string();
+}
+
 std::shared_ptr<ManagedSocket> ManagedSocket::CreateTcp() {
     return std::make_shared<AsioSocket>(GetSocketService().GetContext());
 }

@@ -25,6 +25,8 @@ public:
 
     // A real socket over the completion threads, which start with the first one.
     static std::shared_ptr<ManagedSocket> CreateTcp();
+    // The host's first IPv4 address as text, for BeginConnect; empty when it has none.
+    static std::string ResolveIPv4(const std::string& host);
 
     virtual ~ManagedSocket() = default;
 

@@ -1,6 +1,8 @@
 // Tools/GameServer/ItemAnswers.cpp
 #include "Tools/GameServer/ItemAnswers.h"
 
+#include "Assets/net/Common/GameSettings.h"
+#include "Runtime/Core/Utilities/StoreReceipt.h"
 #include "Tools/GameServer/PeerBody.h"
 
 #include <functional>
@@ -281,7 +283,7 @@ std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const s
     else if (shape->kind == Kind::kShopProductBuy && request.textKeys != Keys{kReceipt, kSignature, kStoreCode})
         request.fault = "texts out of order";
     else
-        result = Answer(request, texts.empty() ? std::string() : texts[0].second, tail);
+        result = Answer(request, texts, tail);
     if (result != kSuccess && request.fault.empty())
         request.fault = "refused";
     request.answered = result;
@@ -300,10 +302,10 @@ std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const s
     return answer;
 }
 
-int16_t ItemAnswers::Answer(const Request& request, const std::string& receipt, BodyWriter& tail) {
+int16_t ItemAnswers::Answer(const Request& request, const TextValues& texts, BodyWriter& tail) {
     switch (request.kind) {
     case Kind::kGachaRun: return Draw(request, tail);
-    case Kind::kShopProductBuy: return Credit(request, receipt, tail);
+    case Kind::kShopProductBuy: return Credit(request, texts, tail);
     case Kind::kGachaTable: GachaTable(tail); return kSuccess;
     case Kind::kShop: ShopTable(request, tail); return kSuccess;
     case Kind::kScoutRun: return ScoutRun(request, tail);
@@ -351,12 +353,17 @@ int16_t ItemAnswers::Draw(const Request& request, BodyWriter& tail) {
     return kSuccess;
 }
 
-int16_t ItemAnswers::Credit(const Request& request, const std::string& receipt, BodyWriter& tail) {
+int16_t ItemAnswers::Credit(const Request& request, const TextValues& texts, BodyWriter& tail) {
     const auto product = m_Products.find(static_cast<int16_t>(ValueOf(request.header, kProductNo)));
     if (product == m_Products.end())
         return kMismatch;
+    // The texts' order was checked: receipt, signature, store code.
+    const std::optional<StoreReceipt> receipt =
+        StoreReceipt::VerifyBase64(texts[0].second, Game::Common::GameSettings::Get(Game::Common::GameSettings::kStoreReceiptKey));
+    if (!receipt || receipt->productId != texts[2].second)
+        return kBillingRejected;
     // Only a digest of the transaction is kept, never the receipt itself.
-    if (!m_Transactions.insert(std::hash<std::string>{}(receipt)).second)
+    if (!m_Transactions.insert(std::hash<std::string>{}(receipt->transactionId)).second)
         return kBillingRejected;
     Holding(product->second.first) += product->second.second;
     PutProperties(tail, {{kBuyStatus, 1}});

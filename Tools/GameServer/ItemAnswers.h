@@ -20,7 +20,9 @@ class BodyWriter;
 // every price it charges comes from its own tables, never from the request; a paying request whose
 // money record differs from the balances held, or whose price the held balance does not cover, is
 // refused with mismatch_server_data (20002) and charges nothing. It credits a hand-over's product
-// once per transaction and refuses the same receipt again with billing_verifier_rejected (22502).
+// once per transaction, only for a receipt that the store's key (the game settings' receipt key)
+// signed for the product the hand-over names, and refuses any other or the same transaction again
+// with billing_verifier_rejected (22502).
 // Receipts and signatures are kept only as a digest of the transaction, and the record of each
 // request holds its text keys, never their values. Every table starts empty, the player at level
 // 1 with one item slot priced 10 stars.
@@ -107,9 +109,10 @@ public:
 private:
     // Each writes what follows the result code of a granted answer and returns the result; a
     // refusal writes nothing and changes nothing.
-    int16_t Answer(const Request& request, const std::string& receipt, BodyWriter& tail);
+    using TextValues = std::vector<std::pair<int16_t, std::string>>;
+    int16_t Answer(const Request& request, const TextValues& texts, BodyWriter& tail);
     int16_t Draw(const Request& request, BodyWriter& tail);
-    int16_t Credit(const Request& request, const std::string& receipt, BodyWriter& tail);
+    int16_t Credit(const Request& request, const TextValues& texts, BodyWriter& tail);
     void GachaTable(BodyWriter& tail) const;
     void ShopTable(const Request& request, BodyWriter& tail) const;
     int16_t ScoutRun(const Request& request, BodyWriter& tail);

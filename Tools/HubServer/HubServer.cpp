@@ -149,6 +149,7 @@ HubServer::HubServer(double accessLifetimeSeconds)
     };
     AddCommunityPaths();
     AddPagePaths();
+    AddAnalyticsPaths();
     AddTimelinePaths();
     m_Host.SetResponder([this](const AssetHostRequest& request, AssetHostBehaviour& behaviour) {
         behaviour = Handle(request);

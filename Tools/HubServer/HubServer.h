@@ -2,6 +2,7 @@
 #pragma once
 #include "Tools/AssetHost/AssetHost.h"
 #include "Tools/HubServer/HubAccounts.h"
+#include "Tools/HubServer/HubAnalytics.h"
 #include "Tools/HubServer/HubCommunity.h"
 #include "Tools/HubServer/HubDevices.h"
 #include "Tools/HubServer/HubSocial.h"
@@ -58,6 +59,7 @@ public:
     HubSocial& Social() { return m_Social; }
     HubDevices& Devices() { return m_Devices; }
     HubCommunity& Community() { return m_Community; }
+    HubAnalytics& Analytics() { return m_Analytics; }
     // The application's credentials that "Authorization" must name ("game", "secret" unless set).
     void SetClient(std::string id, std::string secret);
     // The device's logins are refused with the code, the text and the extra "value".
@@ -123,6 +125,7 @@ private:
     AssetHostBehaviour Handle(const AssetHostRequest& request);
     void AddCommunityPaths();
     void AddPagePaths();
+    void AddAnalyticsPaths();
     std::optional<Json> WebApiResult(const std::string& path) const;
     void AddTimelinePaths();
     Json UploadPicture(const std::string& userId, const Json& parameters);
@@ -185,6 +188,7 @@ private:
     HubAccounts m_Accounts;
     HubSocial m_Social;
     HubCommunity m_Community;
+    HubAnalytics m_Analytics;
     AssetHost m_Host;
 };
 

@@ -7,7 +7,7 @@
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/Tests/HubBridgeScene.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
-#include "MirvenHub/MVAuth/MVDizuIAPHelper.h"
+#include "MirvenHub/store/MVDizuIAPHelper.h"
 #include "MirvenHub/Common/MVDeviceUtils.h"
 
 namespace Game {

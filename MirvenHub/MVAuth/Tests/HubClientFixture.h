@@ -5,6 +5,7 @@
 #include "MirvenHub/Common/MVProperties.h"
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
+#include "MirvenHub/MVAuth/Tests/StatisticsMade.h"
 #include "Platform/AppFramework/Image.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Platform/Keychain/Keychain.h"
@@ -44,6 +45,7 @@ protected:
         UseEndpoints(m_Hub.GetURL(""), m_Second.GetURL(""));
         MVProperties::setStore(&m_Defaults);
         Orvex::DispatchQueue::SetMainRunLoop(&m_Loop);
+        UseTestStatistics(m_Folder.Path());
         Orvex::Image::SetMainBundleFolder(m_Folder.Path("app"));
         WriteHubTexts("en", {{"mv_str_REQUEST_IN_PROGRESS", "A request is in progress."},
                              {"mv_str_INVALID_PARAMETER", "Invalid parameter."},
@@ -69,6 +71,7 @@ protected:
     }
     void TearDown() override {
         m_Auth.reset();
+        DropTestStatistics();
         Orvex::Image::SetMainBundleFolder("");
         Orvex::DispatchQueue::SetMainRunLoop(nullptr);
         MVProperties::setStore(nullptr);

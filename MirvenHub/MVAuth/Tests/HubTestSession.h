@@ -5,6 +5,7 @@
 #include "MirvenHub/Common/MVProperties.h"
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
+#include "MirvenHub/MVAuth/Tests/StatisticsMade.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Runtime/Platform/Preferences/UserDefaultsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
@@ -27,6 +28,7 @@ protected:
         MirvenSettings::Settings().Install({{MirvenSettings::kApiBaseUrl, m_Hub.GetURL("")},
                                             {MirvenSettings::kTrustAnchorFile, m_Folder.Path("hub.pem")}});
         MVProperties::setStore(&m_Defaults);
+        UseTestStatistics(m_Folder.Path());
         m_User = m_Hub.Accounts().AddAccount(Json{{"nick_name", "pip"}});
         m_Friend = m_Hub.Accounts().AddAccount(Json{{"nick_name", "bo"}});
         m_Auth = std::make_unique<MVAuth>("game", "secret", m_Keychain);
@@ -36,6 +38,7 @@ protected:
     }
     void TearDown() override {
         m_Auth.reset();
+        DropTestStatistics();
         MVProperties::setStore(nullptr);
         MirvenSettings::Settings().Clear();
     }

@@ -2,9 +2,9 @@
 // Store links and invitations through the composer stand-in, hub-sent messages and opened URLs.
 #include "MirvenHub/AddressBook/MVPhoneBookManager.h"
 #include "MirvenHub/Common/MVDeviceUtils.h"
-#include "MirvenHub/MVAuth/MVFunnelReferrer.h"
 #include "MirvenHub/MVAuth/Tests/HubClientFixture.h"
 #include "MirvenHub/MVAuth/Tests/HubOutcome.h"
+#include "MirvenHub/analytics/MVFunnelReferrer.h"
 #include "MirvenHub/analytics/MVStatistics.h"
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/ManualRefreshClock.h"
@@ -78,12 +78,11 @@ TEST_F(MVAuthInvitationsTest, AnSmsInvitationHoldsTheComposerAndRefusesASecondOp
     m_Auth->sendSmsWithPhoneNumber("01023456789", std::string("hi"), second.Error());
     EXPECT_EQ(second.Code(), 3);
     EXPECT_EQ(invited.calls, 0);
-    MVStatistics::statistics().clearPendingEntries();
     composer.Finish(Orvex::MessageComposeViewController::Result::Sent);
     ASSERT_EQ(invited.calls, 1);
     EXPECT_EQ(invited.error, nullptr);
     EXPECT_EQ(invited.Value(), code);
-    EXPECT_EQ(MVStatistics::statistics().pendingEntries().at(0)["code_value"], "sms");
+    EXPECT_TRUE(FindStatistic(m_Hub, "invite", std::string("sms")));
 
     HubOutcome cancelled;
     m_Auth->sendSmsWithPhoneNumber("01023456789", std::string("hi"), cancelled.Error());

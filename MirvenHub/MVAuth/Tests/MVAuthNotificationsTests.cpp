@@ -78,15 +78,18 @@ TEST_F(MVAuthNotificationsTest, ACancelledIdRemovesExactlyItsNotificationAndTheS
 
 TEST_F(MVAuthNotificationsTest, AnEventWithEmptyTextsRecordsNoneAndItsValueAtOneTime) {
     MVAuth& auth = Create();
-    MVStatistics::statistics().clearPendingEntries();
+    const size_t before = MVStatistics::statistics().cachedRecords().size();
     auth.createEvent("race", "", "", 3);
-    const std::vector<Json> entries = MVStatistics::statistics().pendingEntries();
+    std::vector<std::vector<std::string>> entries;
+    for (const std::string& record : MVStatistics::statistics().cachedRecords())
+        entries.push_back(MVStatisticsRecord::Fields(record));
+    entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(before));
     ASSERT_EQ(entries.size(), 3u);
     const std::pair<const char*, const char*> expected[] = {{"eaction", "none"}, {"elabel", "none"}, {"evalue", "3"}};
     for (size_t at = 0; at < 3; ++at) {
-        EXPECT_EQ(entries[at]["code"], expected[at].first);
-        EXPECT_EQ(entries[at]["code_value"], expected[at].second);
-        EXPECT_EQ(entries[at]["log_connect_value"], "1000000");
+        EXPECT_EQ(entries[at][1], expected[at].first);
+        EXPECT_EQ(entries[at][2], expected[at].second);
+        EXPECT_EQ(entries[at][12], "1000000");
     }
 }
 

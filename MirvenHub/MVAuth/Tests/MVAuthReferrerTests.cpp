@@ -108,11 +108,7 @@ TEST_F(MVAuthReferrerTest, ABrowserThatNeverComesBackFailsTheCheckOnceItsBoundHa
 class MVAuthRewardTest : public HubTestSession {
 protected:
     bool Recorded(const std::string& code, const std::string& value) {
-        for (const Json& entry : MVStatistics::statistics().pendingEntries()) {
-            if (entry["code"] == code && entry["code_value"] == value)
-                return true;
-        }
-        return false;
+        return FindStatistic(m_Hub, code, value).has_value();
     }
     static bool Wait(const HubOutcome& outcome) {
         for (int poll = 0; poll < 5000 && outcome.calls == 0; ++poll)
@@ -122,7 +118,6 @@ protected:
 };
 
 TEST_F(MVAuthRewardTest, AnInvitedInstallsRewardClearsTheInvitationOnceTheHubAnswers) {
-    MVStatistics::statistics().clearPendingEntries();
     MVProperties& properties = MVProperties::sharedProperties();
     properties.setRecommendCodeForReward(std::string("NOPE"));
     properties.setInvitationChannel(std::string("mh_sms"));

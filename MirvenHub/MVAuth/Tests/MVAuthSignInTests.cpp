@@ -227,12 +227,13 @@ TEST_F(MVAuthSignInTest, TheExternalFormReportsAGuestAndKakaoNamesTheGuest) {
 
 TEST_F(MVAuthSignInTest, ANewAccountWithoutReferrerSendsRegistThenFunnelNone) {
     MVAuth& auth = Create();
-    MVStatistics::statistics().clearPendingEntries();
     auth.cacheLoginInfo(Json{{"user_id", "9"}, {"creation", "1"}, {"country", "KR"}});
     auth.cacheLoginInfo(Json{{"user_id", "9"}, {"creation", "0"}});
+    // "regist" goes at once, the other two wait in the cache.
+    ASSERT_TRUE(TurnUntil([&] { return StatisticsMade(m_Hub).size() == 3; }));
     std::vector<std::pair<std::string, std::string>> codes;
-    for (const Json& entry : MVStatistics::statistics().pendingEntries())
-        codes.emplace_back(entry["code"], entry["code_value"]);
+    for (const std::vector<std::string>& fields : StatisticsMade(m_Hub))
+        codes.emplace_back(fields[1], fields[2]);
     const std::vector<std::pair<std::string, std::string>> expected{
         {"regist", "none"}, {"funnel", "none"}, {"login", "none"}};
     EXPECT_EQ(codes, expected);

@@ -1,6 +1,6 @@
 // MirvenHub/MVAuth/Tests/MVAuthStoreTests.cpp
 // The virtual store end to end against the hub service; the real store through a scripted helper.
-#include "MirvenHub/MVAuth/MVDizuIAPHelper.h"
+#include "MirvenHub/store/MVDizuIAPHelper.h"
 #include "MirvenHub/MVAuth/Tests/HubClientFixture.h"
 #include "MirvenHub/analytics/MVStatistics.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
@@ -44,18 +44,22 @@ protected:
         ASSERT_EQ(listed.result->size(), 2u);
         EXPECT_EQ((*listed.result)[0]["productIdentifier"], 11);
         EXPECT_EQ((*listed.result)[0]["localizedTitle"], "Tyres");
-        MVStatistics::statistics().clearPendingEntries();
     }
     void Buy(const std::string& product, Bought& bought) {
         m_Auth->purchaseProductWithCompletionHandler(product, 1, bought.Record());
         ASSERT_TRUE(TurnUntil([&] { return m_Auth->shownAlert() != nullptr || bought.calls > 0; }));
     }
-    std::optional<Json> Entry(const std::string& code) {
-        for (const Json& entry : MVStatistics::statistics().pendingEntries()) {
-            if (entry["code"] == code)
-                return entry;
-        }
-        return std::nullopt;
+    // Urgent codes go to the hub at once; waits for the code to arrive.
+    std::optional<std::vector<std::string>> Entry(const std::string& code) {
+        TurnUntil([&] { return FindStatistic(m_Second, code).has_value(); }, 300);
+        return FindStatistic(m_Second, code);
+    }
+    // The sales record of the one purchase log the hub received.
+    std::vector<std::string> Sales() {
+        MVStatistics::statistics().waitForPurchaseLogs();
+        const std::vector<Json> logs = m_Second.Analytics().PurchaseLogs();
+        EXPECT_EQ(logs.size(), 1u);
+        return logs.empty() ? std::vector<std::string>() : MVStatisticsRecord::Fields(logs[0]["sales_data"]);
     }
 };
 
@@ -81,13 +85,13 @@ TEST_F(MVAuthStoreTest, AConfirmedPurchaseIsPaidAndLoggedAtAHundredTimesItsPrice
     const std::vector<uint8_t> receipt = (*bought.result)["receipt"].get_binary();
     EXPECT_EQ(std::string(receipt.begin(), receipt.end()), "MIIBIjANBgkq");
     EXPECT_EQ(m_Second.GetCash(*m_Auth->getUserId()), 38);
-    const std::optional<Json> market = Entry("market_info");
+    const std::optional<std::vector<std::string>> market = Entry("market_info");
     ASSERT_TRUE(market);
-    EXPECT_EQ((*market)["param"]["amounts"], "1200");
-    EXPECT_EQ((*market)["param"]["store"], "vStore");
-    const std::optional<Json> start = Entry("purchase_start");
+    EXPECT_EQ((*market)[2], "vStore");
+    EXPECT_EQ(Sales().at(2), "1200");
+    const std::optional<std::vector<std::string>> start = Entry("purchase_start");
     ASSERT_TRUE(start);
-    EXPECT_EQ((*start)["code_value"].get<std::string>().size(), 32u);
+    EXPECT_EQ((*start)[2].size(), 32u);
 }
 
 TEST_F(MVAuthStoreTest, TheHubRefusesAProductBeyondTheCashAndCancelIsReported) {
@@ -207,17 +211,16 @@ TEST_F(MVAuthStoreTest, TheRealStoreBuysAListedProductAndRefusesAnUnknownOne) {
     EXPECT_FALSE(unknown.result);
     EXPECT_EQ(unknown.code, 902);
     EXPECT_EQ(unknown.message, "Invalid parameter.");
-    EXPECT_FALSE(Entry("purchase_start"));
+    EXPECT_FALSE(FindStatistic(m_Second, "purchase_start"));
     Bought gold;
     m_Auth->purchaseProductWithCompletionHandler("gold", 1, gold.Record());
     ASSERT_TRUE(gold.result);
     EXPECT_EQ(gold.code, -1);
     EXPECT_EQ(MVProperties::sharedProperties().textForKey("t-1"), m_Auth->purchaseId());
     EXPECT_EQ(MVProperties::sharedProperties().getPurchaseIdTable().value()["gold"], *m_Auth->purchaseId());
-    const std::optional<Json> market = Entry("market_info");
-    ASSERT_TRUE(market);
-    EXPECT_EQ((*market)["param"]["amounts"], "$1.99");
-    EXPECT_EQ((*market)["param"]["currency"], "USD");
+    ASSERT_TRUE(Entry("market_info"));
+    EXPECT_EQ(Sales().at(2), "$1.99");
+    EXPECT_EQ(m_Second.Analytics().PurchaseLogs().at(0)["currency_code"], "USD");
     // Without identifiers the hub names the products; their prices become currency texts.
     m_Second.AddSampleProduct("gold pack", "gold");
     Bought fromHub;

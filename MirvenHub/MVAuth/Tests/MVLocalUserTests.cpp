@@ -74,7 +74,6 @@ TEST_F(MVLocalUserTest, TheHubRefusesPushesToAnotherAccountsIds) {
 }
 
 TEST_F(MVLocalUserTest, LoadsTheProfileAndAsksNoRewardWithoutACode) {
-    MVStatistics::statistics().clearPendingEntries();
     m_Defaults.SetValue("sPositiveCreation", Orvex::UserDefaultsStore::Value::Text("1"));
     MVProperties::sharedProperties().setRecommendCodeForReward(std::string());
     MVProperties::sharedProperties().setInvitationChannel(std::string("sms"));
@@ -87,10 +86,10 @@ TEST_F(MVLocalUserTest, LoadsTheProfileAndAsksNoRewardWithoutACode) {
     EXPECT_EQ((*user)["user_id"], m_User);
     EXPECT_EQ((*user)["nick_name"], "pip");
     EXPECT_EQ(CountRequests("/account/idp/v1/reward/code"), 0u);
-    const std::vector<Json> entries = MVStatistics::statistics().pendingEntries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0]["code"], "verify");
-    EXPECT_EQ(entries[0]["code_value"], "none");
+    const std::vector<std::vector<std::string>> made = StatisticsMade(m_Hub);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0][1], "verify");
+    EXPECT_EQ(made[0][2], "none");
 }
 
 TEST_F(MVLocalUserTest, OldUserAndTestUsersComeFromTheHub) {

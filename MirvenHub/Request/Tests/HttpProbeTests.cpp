@@ -75,7 +75,7 @@ TEST_F(HttpProbeTest, AnswersOtherThan200KeepTheirBytesAndUnsentOnesFail) {
 
 TEST_F(HttpProbeTest, AnswersPastTheCapAreRefused) {
     m_Host.SetBehaviour("/large", Orvex::AssetHostBehaviour::Answer(200, std::string(4096, 'x')));
-    MirvenSettings::Settings().Install({{MirvenSettings::kAnswerCapBytes, "1024"}});
+    MirvenSettings::Settings().Install({{MirvenSettings::kProbeAnswerCapBytes, "1024"}});
     MirvenError::Ptr error;
     EXPECT_EQ(Send(std::nullopt, 2, &error, "/large"), std::nullopt);
     ASSERT_NE(error, nullptr);

@@ -22,6 +22,7 @@
 #include "Assets/protocol/stage/StageRequests.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallTable.h"
 #include "Tools/GameServer/LobbyListener.h"
+#include "Tools/GameServer/Tests/SignedReceipt.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST_F(FamilyPairTest, ItemPairsRoundTripThroughTheSender) {
     const PlayerBalances afterScout = {10, 1000, 20, 8, 2, 59};
     const PlayerBalances afterBadge = {10, 1500, 20, 4, 2, 59};
     const PlayerBalances afterSlot = {0, 1500, 20, 4, 2, 59};
-    const StorePurchase purchase{4, u"gem_10", u"sig", u"receipt-1"};
+    const StorePurchase purchase{4, u"gem_10", u"sig", Orvex::SignedReceipt("gem_10", "1000001")};
     using K = ItemAnswers::Kind;
     RunCases({
         {"gacha table", ItemAnswers::RequestId(K::kGachaTable),

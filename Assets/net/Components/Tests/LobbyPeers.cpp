@@ -7,6 +7,7 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Tools/GameServer/Tests/SignedReceipt.h"
 
 namespace Orvex {
 namespace {
@@ -21,7 +22,8 @@ constexpr int64_t kPlayer = 4242;
 
 LobbyPeers::LobbyPeers(int32_t timeOutMs) {
     GameSettings::Install({{GameSettings::kAuthLinkKey, "0x0123456789ABCDEF"},
-                           {GameSettings::kLobbyLinkKey, "0xFEDCBA9876543210"}});
+                           {GameSettings::kLobbyLinkKey, "0xFEDCBA9876543210"},
+                           {GameSettings::kStoreReceiptKey, Orvex::kTestReceiptKey}});
     m_Lobby = std::make_unique<LobbyListener>(
         m_Server, *AuthListener::KeyFromSettings(GameSettings::kLobbyLinkKey),
         [this](uint32_t token, uint32_t session) { return m_Auth->Issued(token, session); });

@@ -1,4 +1,5 @@
 // Assets/protocol/item/Tests/ItemPeerTests.cpp
+#include "Assets/net/Common/GameSettings.h"
 #include "Assets/protocol/account/AccountClasses.h"
 #include "Assets/protocol/garage/GarageClasses.h"
 #include "Assets/protocol/garage/Tests/PeerExchange.h"
@@ -6,6 +7,7 @@
 #include "Assets/protocol/item/ItemRequests.h"
 #include "Assets/protocol/item/ItemRules.h"
 #include "Tools/GameServer/ItemAnswers.h"
+#include "Tools/GameServer/Tests/SignedReceipt.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +33,12 @@ std::vector<int16_t> KeysOf(const Table& table) {
 class ItemPeer : public ::testing::Test {
 protected:
     void SetUp() override {
+        Game::Common::GameSettings::Install({{Game::Common::GameSettings::kStoreReceiptKey, Orvex::kTestReceiptKey}});
         m_Peer.SetBalances({3, 1500, 20, 0, 2, 9});
         m_Peer.SetGacha(2, {315, 500, 3, {2451, 2452, 2453}});
         m_Peer.SetProduct(4, 730, 50);
     }
+    void TearDown() override { Game::Common::GameSettings::Clear(); }
     PlayerBalances Held() {
         const std::vector<int32_t> b = m_Peer.GetBalances();
         return {b[0], b[1], b[2], b[3], b[4], b[5]};
@@ -72,7 +76,7 @@ TEST_F(ItemPeer, DrawsItsOwnCardsAndChargesTheHeldBalance) {
 }
 
 TEST_F(ItemPeer, CreditsAHandOverOncePerTransaction) {
-    StorePurchase purchase{4, u"gem_10", u"sig", u"receipt-\u00e9"};
+    StorePurchase purchase{4, u"gem_10", u"sig", Orvex::SignedReceipt("gem_10", "1000001")};
     gc_ls_player_shop_product_buy_ans bought;
     ASSERT_EQ(PeerExchange(m_Peer, Kind::kShopProductBuy, *ItemRequests::ShopProductBuy(purchase, 2, Held()), bought),
               1);
@@ -86,6 +90,19 @@ TEST_F(ItemPeer, CreditsAHandOverOncePerTransaction) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].answered, Orvex::ItemAnswers::kBillingRejected);
     EXPECT_EQ(requests[1].textKeys, (std::vector<int16_t>{523, 522, 521})) << "keys recorded, never the receipt";
+}
+
+TEST_F(ItemPeer, RefusesAReceiptTheStoreDidNotSignForThatProduct) {
+    const std::u16string refused[] = {Orvex::SignedReceipt("gem_99", "1000002"),
+                                      Orvex::SignedReceipt("gem_10", "1000003", "another key"), u"receipt-\u00e9",
+                                      u""};
+    for (const std::u16string& receipt : refused) {
+        gc_ls_player_shop_product_buy_ans answer;
+        EXPECT_EQ(PeerExchange(m_Peer, Kind::kShopProductBuy,
+                               *ItemRequests::ShopProductBuy({4, u"gem_10", u"sig", receipt}, 2, Held()), answer),
+                  Orvex::ItemAnswers::kBillingRejected);
+    }
+    EXPECT_EQ(m_Peer.GetBalances()[5], 9) << "nothing credited";
 }
 
 TEST_F(ItemPeer, ListsTheAskedShopCategoryInItsOrderWithUtf16Texts) {

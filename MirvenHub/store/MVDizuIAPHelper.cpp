@@ -1,5 +1,7 @@
-// MirvenHub/MVAuth/MVDizuIAPHelper.cpp
-#include "MirvenHub/MVAuth/MVDizuIAPHelper.h"
+// MirvenHub/store/MVDizuIAPHelper.cpp
+#include "MirvenHub/store/MVDizuIAPHelper.h"
+
+#include "Platform/StoreKit/PaymentQueue.h"
 
 #include <atomic>
 #include <mutex>
@@ -14,9 +16,9 @@ std::set<std::string> g_ProductsId;
 } // namespace
 
 MVDizuIAPHelper& MVDizuIAPHelper::sharedInstance(bool) {
-    static MVDizuIAPHelper* const least = new MVDizuIAPHelper();
+    static MVDizuIAPHelper* const shared = new MVDizuIAPHelper(productsId(), Orvex::PaymentQueue::defaultQueue());
     MVDizuIAPHelper* installed = g_Installed.load();
-    return installed ? *installed : *least;
+    return installed ? *installed : *shared;
 }
 
 void MVDizuIAPHelper::setSharedInstance(MVDizuIAPHelper* helper) {
@@ -31,16 +33,6 @@ void MVDizuIAPHelper::setProductsId(std::set<std::string> identifiers) {
 std::set<std::string> MVDizuIAPHelper::productsId() {
     std::lock_guard<std::mutex> lock(g_Mutex);
     return g_ProductsId;
-}
-
-void MVDizuIAPHelper::requestSkProductListWithCompletionHandler(ListCompletion completion) {
-    if (completion)
-        completion(true, Json::array(), -1, "");
-}
-
-void MVDizuIAPHelper::requestSkProductPurchaseWithCompletionHandler(const Json&, int, PurchaseCompletion completion) {
-    if (completion)
-        completion(false, nullptr, 0, "store unavailable");
 }
 
 } // namespace Mirven
