@@ -72,6 +72,11 @@ ORVEX_DECLARE_CLASS(CharacterJoint)
 ORVEX_DECLARE_CLASS(ConfigurableJoint)
 ORVEX_DECLARE_CLASS(CharacterController)
 ORVEX_DECLARE_CLASS(Physics2DSettings)
+ORVEX_DECLARE_CLASS(PhysicsMaterial2D)
+ORVEX_DECLARE_CLASS(Rigidbody2D)
+ORVEX_DECLARE_CLASS(Collider2D)
+ORVEX_DECLARE_CLASS(BoxCollider2D)
+ORVEX_DECLARE_CLASS(CircleCollider2D)
 ORVEX_DECLARE_CLASS(AudioManager)
 ORVEX_DECLARE_CLASS(AudioListener)
 ORVEX_DECLARE_CLASS(AudioSource)
@@ -161,7 +166,11 @@ constexpr BuiltModuleClass kPhysicsBuilt[] = {
     {144, &RegisterCharacterJointClassCallbacks},   {145, &RegisterSpringJointClassCallbacks},
     {146, &RegisterWheelColliderClassCallbacks},    {153, &RegisterConfigurableJointClassCallbacks},
 };
-constexpr BuiltModuleClass kPhysics2DBuilt[] = {{19, &RegisterPhysics2DSettingsClassCallbacks}};
+constexpr BuiltModuleClass kPhysics2DBuilt[] = {
+    {19, &RegisterPhysics2DSettingsClassCallbacks}, {50, &RegisterRigidbody2DClassCallbacks},
+    {53, &RegisterCollider2DClassCallbacks},        {58, &RegisterCircleCollider2DClassCallbacks},
+    {61, &RegisterBoxCollider2DClassCallbacks},     {62, &RegisterPhysicsMaterial2DClassCallbacks},
+};
 constexpr BuiltModuleClass kAudioBuilt[] = {
     {11, &RegisterAudioManagerClassCallbacks}, {81, &RegisterAudioListenerClassCallbacks},
     {82, &RegisterAudioSourceClassCallbacks},  {83, &RegisterAudioClipClassCallbacks},
