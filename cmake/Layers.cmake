@@ -33,7 +33,7 @@ orvex_layer(Runtime/Renderers             USES Runtime/Shaders Platform/Occlusio
 orvex_layer(Runtime/Camera                USES Runtime/Renderers)
 orvex_layer(Runtime/Audio                 USES Runtime/ObjectModel Platform/SoundKit)
 orvex_layer(Runtime/Dynamics              USES Runtime/ObjectModel Runtime/Meshes Platform/PhysicsKit)
-orvex_layer(Runtime/Physics2D             USES Runtime/ObjectModel Runtime/Meshes)
+orvex_layer(Runtime/Physics2D             USES Runtime/ObjectModel Runtime/Meshes Platform/Tessellator)
 orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel)
 orvex_layer(Runtime/Network               USES Runtime/ObjectModel Platform/PeerNetwork)
 orvex_layer(Runtime/Particles             USES Runtime/Camera)

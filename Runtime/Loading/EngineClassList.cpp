@@ -77,6 +77,9 @@ ORVEX_DECLARE_CLASS(Rigidbody2D)
 ORVEX_DECLARE_CLASS(Collider2D)
 ORVEX_DECLARE_CLASS(BoxCollider2D)
 ORVEX_DECLARE_CLASS(CircleCollider2D)
+ORVEX_DECLARE_CLASS(EdgeCollider2D)
+ORVEX_DECLARE_CLASS(PolygonColliderBase2D)
+ORVEX_DECLARE_CLASS(PolygonCollider2D)
 ORVEX_DECLARE_CLASS(AudioManager)
 ORVEX_DECLARE_CLASS(AudioListener)
 ORVEX_DECLARE_CLASS(AudioSource)
@@ -169,7 +172,9 @@ constexpr BuiltModuleClass kPhysicsBuilt[] = {
 constexpr BuiltModuleClass kPhysics2DBuilt[] = {
     {19, &RegisterPhysics2DSettingsClassCallbacks}, {50, &RegisterRigidbody2DClassCallbacks},
     {53, &RegisterCollider2DClassCallbacks},        {58, &RegisterCircleCollider2DClassCallbacks},
-    {61, &RegisterBoxCollider2DClassCallbacks},     {62, &RegisterPhysicsMaterial2DClassCallbacks},
+    {60, &RegisterPolygonCollider2DClassCallbacks}, {61, &RegisterBoxCollider2DClassCallbacks},
+    {62, &RegisterPhysicsMaterial2DClassCallbacks}, {68, &RegisterEdgeCollider2DClassCallbacks},
+    {69, &RegisterPolygonColliderBase2DClassCallbacks},
 };
 constexpr BuiltModuleClass kAudioBuilt[] = {
     {11, &RegisterAudioManagerClassCallbacks}, {81, &RegisterAudioListenerClassCallbacks},

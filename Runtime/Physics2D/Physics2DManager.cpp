@@ -1,4 +1,5 @@
 #include "Runtime/Physics2D/Physics2DManager.h"
+#include "Runtime/Physics2D/Physics2DClamp.h"
 
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -26,7 +27,6 @@ namespace Orvex {
 namespace {
 
 constexpr float kSmallestAngularSpeed = 1e-5f;
-constexpr float kDegreesToRadians = 0.017453292f;
 
 bool IsNotFinite(float value) {
     return !std::isfinite(value);
@@ -171,7 +171,7 @@ void Physics2DManager::Interpolate() {
             const Vector2f velocity = body.GetVelocity();
             pose.position = Vector3f(physics.position.x + elapsed * velocity.x,
                                      physics.position.y + elapsed * velocity.y, physics.position.z);
-            const float omega = body.GetAngularVelocity() * kDegreesToRadians;
+            const float omega = body.GetAngularVelocity() * kPhysics2DDegreesToRadians;
             pose.rotation = physics.rotation;
             if (std::fabs(omega) > kSmallestAngularSpeed) {
                 const Quaternionf turn = RotationAboutZ(elapsed * omega);

@@ -1,7 +1,9 @@
 // Runtime/Physics2D/Physics2DManager.h
 #pragma once
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Meshes/Vector2f.h"
 #include "Runtime/Physics2D/ColliderPair2D.h"
+#include "Runtime/Physics2D/RaycastHit2DRecord.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
 
 #include <sparsehash/dense_hash_set>
@@ -12,6 +14,7 @@
 namespace Orvex {
 
 class Collider2D;
+struct Ray;
 
 // The bookkeeping of the live 2D bodies: rings by hierarchy depth, so that write-back reaches
 // parents before children without sorting, the bodies that interpolate, and the ignored collider
@@ -36,6 +39,22 @@ public:
     // module writes physics poses, so moved bodies do not rebuild their own colliders.
     void SetColliderTransformMessages(bool on);
     bool GetColliderTransformMessages() const { return m_ColliderTransformMessages; }
+
+    // The queries. Hits come sorted along the ray; an infinite distance casts 100000 units and
+    // gives fractions in world units. The capacity-taking forms write at most that many hits.
+    int LinecastAll(const Vector2f& start, const Vector2f& end, int32_t layerMask, float minDepth, float maxDepth,
+                    std::vector<RaycastHit2DRecord>& results) const;
+    int Raycast(const Vector2f& origin, const Vector2f& direction, float distance, int32_t layerMask,
+                float minDepth, float maxDepth, RaycastHit2DRecord* hits, int capacity) const;
+    int RaycastAll(const Vector2f& origin, const Vector2f& direction, float distance, int32_t layerMask,
+                   float minDepth, float maxDepth, std::vector<RaycastHit2DRecord>& results) const;
+    // A 3D ray against the colliders, each at its transform's depth.
+    int GetRayIntersection(const Ray& ray, float distance, int32_t layerMask, RaycastHit2DRecord* hits,
+                           int capacity) const;
+    int GetRayIntersectionAll(const Ray& ray, float distance, int32_t layerMask,
+                              std::vector<RaycastHit2DRecord>& results) const;
+    int OverlapPointAll(const Vector2f& point, int32_t layerMask, float minDepth, float maxDepth,
+                        std::vector<Collider2D*>& results) const;
 
 private:
     void StorePreviousPoses();

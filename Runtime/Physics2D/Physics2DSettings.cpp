@@ -24,7 +24,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 
 } // namespace
 
@@ -95,16 +94,16 @@ void Physics2DSettings::WriteSolverSettings() const {
     solver.polygonSkinRadius = m_MinPenetrationForPenalty;
     solver.restitutionVelocityThreshold = m_VelocityThreshold;
     solver.maxLinearCorrection = m_MaxLinearCorrection;
-    solver.maxAngularCorrection = m_MaxAngularCorrection * kDegreesToRadians;
+    solver.maxAngularCorrection = m_MaxAngularCorrection * kPhysics2DDegreesToRadians;
     solver.maxTranslation = m_MaxTranslationSpeed;
     solver.maxTranslationSquared = m_MaxTranslationSpeed * m_MaxTranslationSpeed;
-    solver.maxRotation = m_MaxRotationSpeed * kDegreesToRadians;
+    solver.maxRotation = m_MaxRotationSpeed * kPhysics2DDegreesToRadians;
     solver.maxRotationSquared = solver.maxRotation * solver.maxRotation;
     solver.baumgarte = m_BaumgarteScale;
     solver.timeOfImpactBaumgarte = m_BaumgarteTimeOfImpactScale;
     solver.timeToSleep = m_TimeToSleep;
     solver.linearSleepTolerance = m_LinearSleepTolerance;
-    solver.angularSleepTolerance = m_AngularSleepTolerance * kDegreesToRadians;
+    solver.angularSleepTolerance = m_AngularSleepTolerance * kPhysics2DDegreesToRadians;
     Physics2DModule::ApplySolverSettings();
 }
 

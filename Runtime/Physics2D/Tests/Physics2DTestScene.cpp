@@ -12,9 +12,11 @@
 #include "Runtime/Physics2D/CircleCollider2D.h"
 #include "Runtime/Physics2D/Collider2D.h"
 #include "Runtime/Physics2D/ContactRecord2D.h"
+#include "Runtime/Physics2D/EdgeCollider2D.h"
 #include "Runtime/Physics2D/Physics2DManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/PhysicsMaterial2D.h"
+#include "Runtime/Physics2D/PolygonCollider2D.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
 
 #include <mutex>
@@ -62,6 +64,9 @@ void RegisterPhysics2DTestClasses() {
         RegisterCollider2DClassCallbacks();
         RegisterBoxCollider2DClassCallbacks();
         RegisterCircleCollider2DClassCallbacks();
+        RegisterEdgeCollider2DClassCallbacks();
+        RegisterPolygonColliderBase2DClassCallbacks();
+        RegisterPolygonCollider2DClassCallbacks();
         RegisterRecorder2DClassCallbacks();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
