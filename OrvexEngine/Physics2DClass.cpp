@@ -29,6 +29,26 @@ int32_t Physics2DQueries::GetRayIntersectionNonAlloc(RayLayout ray, ManagedArray
         &ray.m_Origin, &ray.m_Direction, results, distance, layerMask);
 }
 
+RaycastHit2DLayout Physics2DQueries::Raycast(Vector2Layout origin, Vector2Layout direction, float distance,
+                                            int32_t layerMask, float minDepth, float maxDepth) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Physics2D::INTERNAL_CALL_Internal_Raycast(OrvexEngine.Vector2&,OrvexEngine.Vector2&,"
+        "System.Single,System.Int32,System.Single,System.Single,OrvexEngine.RaycastHit2D&)");
+    RaycastHit2DLayout hit{};
+    binding.Get<Physics2DCalls::INTERNAL_CALL_Internal_Raycast>()(&origin, &direction, distance, layerMask,
+                                                                  minDepth, maxDepth, &hit);
+    return hit;
+}
+
+ManagedArray* Physics2DQueries::RaycastAll(Vector2Layout origin, Vector2Layout direction, float distance,
+                                           int32_t layerMask, float minDepth, float maxDepth) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Physics2D::INTERNAL_CALL_RaycastAll(OrvexEngine.Vector2&,OrvexEngine.Vector2&,"
+        "System.Single,System.Int32,System.Single,System.Single)");
+    return binding.Get<Physics2DCalls::INTERNAL_CALL_RaycastAll>()(&origin, &direction, distance, layerMask,
+                                                                    minDepth, maxDepth);
+}
+
 void DefinePhysics2DClass(ManagedImage& image) {
     using namespace EngineAssemblyDefinition;
     using H = RaycastHit2DLayout;
@@ -57,6 +77,12 @@ void DefinePhysics2DClass(ManagedImage& image) {
         *physics, "GetRayIntersectionNonAlloc", kStaticMethod, GetCoreType(kCoreInt32),
         {image.FindClass(kNamespace, "Ray")->GetType(), hit->GetArrayClass(1)->GetType(), single,
          GetCoreType(kCoreInt32)});
+    const ManagedType* integer = GetCoreType(kCoreInt32);
+    DefineManagedMethod<&Physics2DQueries::Raycast>(*physics, "Raycast", kStaticMethod, hit->GetType(),
+                                                    {vector2, vector2, single, integer, single, single});
+    DefineManagedMethod<&Physics2DQueries::RaycastAll>(*physics, "RaycastAll", kStaticMethod,
+                                                       hit->GetArrayClass(1)->GetType(),
+                                                       {vector2, vector2, single, integer, single, single});
 }
 
 } // namespace Orvex

@@ -1,11 +1,14 @@
 // OrvexEngine/Api/Physics2D.h
 #pragma once
-// OrvexEngine.Physics2D for compiled game code: a 3D ray cast against the 2D colliders, with the
-// RaycastHit2D records it fills and the Collider2D and Rigidbody2D they name.
+// OrvexEngine.Physics2D for compiled game code: 2D ray casts and a 3D ray cast against the 2D
+// colliders, with the RaycastHit2D records they fill and the Collider2D and Rigidbody2D they name.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/Api/Physics.h"
+#include "OrvexEngine/Api/Vector2.h"
 #include "OrvexEngine/Interop/Physics2DMembers.h"
+
+#include <limits>
 
 namespace OrvexEngine {
 
@@ -73,6 +76,24 @@ static_assert(sizeof(RaycastHit2D) == sizeof(Orvex::RaycastHit2DLayout));
 class Physics2D {
 public:
     static constexpr const char* kClassName = "Physics2D";
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr int32_t kDefaultRaycastLayers = Orvex::Physics2DQueries::kDefaultRaycastLayers;
+
+    // The nearest hit; its collider is null when nothing was hit.
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
+                                int32_t layerMask = kDefaultRaycastLayers, float minDepth = -kInfinity,
+                                float maxDepth = kInfinity) {
+        EngineFrame<"Physics2D", "Raycast", 6> frame;
+        return RaycastHit2D(
+            Orvex::Physics2DQueries::Raycast(origin, direction, distance, layerMask, minDepth, maxDepth));
+    }
+    // An array of RaycastHit2D, nearest first.
+    static Orvex::ManagedArray* RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
+                                           int32_t layerMask = kDefaultRaycastLayers, float minDepth = -kInfinity,
+                                           float maxDepth = kInfinity) {
+        EngineFrame<"Physics2D", "RaycastAll", 6> frame;
+        return Orvex::Physics2DQueries::RaycastAll(origin, direction, distance, layerMask, minDepth, maxDepth);
+    }
 
     // Writes the hits into an array of RaycastHit2D from its start; answers how many, at most its length.
     static int32_t GetRayIntersectionNonAlloc(Ray ray, Orvex::ManagedArray* results, float distance,
@@ -88,4 +109,5 @@ public:
 ORVEX_API_MEMBERS(Collider2D, Getter<"get_attachedRigidbody">(&Collider2D::attachedRigidbody))
 ORVEX_API_MEMBERS(RaycastHit2D, Getter<"get_collider">(&RaycastHit2D::collider),
                   Getter<"get_rigidbody">(&RaycastHit2D::rigidbody))
-ORVEX_API_MEMBERS(Physics2D, Method<"GetRayIntersectionNonAlloc">(&Physics2D::GetRayIntersectionNonAlloc))
+ORVEX_API_MEMBERS(Physics2D, Method<"GetRayIntersectionNonAlloc">(&Physics2D::GetRayIntersectionNonAlloc),
+                  Method<"Raycast">(&Physics2D::Raycast), Method<"RaycastAll">(&Physics2D::RaycastAll))

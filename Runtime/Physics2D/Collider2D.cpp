@@ -216,6 +216,11 @@ void Collider2D::Transfer(TransferFunction& transfer) {
     transfer.Align();
 }
 
+// The kinds' passes reach the base fields through these instantiations.
+template void Collider2D::Transfer(BinaryTransferWriter&);
+template void Collider2D::Transfer(BinaryTransferReader&);
+template void Collider2D::Transfer(TypeTreeTransfer&);
+
 void Collider2D::TransferWrite(BinaryTransferWriter& transfer) {
     Transfer(transfer);
 }

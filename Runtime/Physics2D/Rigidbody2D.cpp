@@ -13,6 +13,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Physics2D/Collider2D.h"
 #include "Runtime/Physics2D/CollisionListener2D.h"
+#include "Runtime/Physics2D/Joint2D.h"
 #include "Runtime/Physics2D/Physics2DClamp.h"
 #include "Runtime/Physics2D/Physics2DManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
@@ -21,6 +22,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -47,6 +49,13 @@ Physics2DManager* Manager() {
 
 void HandleTransformChanged(Object* receiver, int32_t, const MessagePayload& payload) {
     static_cast<Rigidbody2D*>(receiver)->TransformChanged(static_cast<uint32_t>(payload.GetInt()));
+}
+
+std::vector<Joint2D*> JointsOn(b2Body& body) {
+    std::vector<Joint2D*> joints;
+    for (b2JointEdge* edge = body.GetJointList(); edge != nullptr; edge = edge->next)
+        joints.push_back(reinterpret_cast<Joint2D*>(edge->joint->GetUserData().pointer));
+    return joints;
 }
 
 float FixedDeltaTime() {
@@ -254,6 +263,14 @@ void Rigidbody2D::ResetBody() {
         m_Body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
         m_Body->SetAngularVelocity(0.0f);
     }
+    UpdateJointsAfterMove();
+}
+
+void Rigidbody2D::UpdateJointsAfterMove() {
+    if (m_Body == nullptr)
+        return;
+    for (Joint2D* joint : JointsOn(*m_Body))
+        joint->Recreate(false);
 }
 
 void Rigidbody2D::StorePreviousPose() {
@@ -331,8 +348,11 @@ void Rigidbody2D::TransformChanged(uint32_t mask) {
         std::fabs(position.y - m_LastWrittenPose.position.y) <= kInterpolationTolerance)
         moved = false;
     const bool rotated = (mask & kRotationChanged) != 0;
-    if ((mask & (kPositionChanged | kRotationChanged)) == 0)
+    if ((mask & (kPositionChanged | kRotationChanged)) == 0) {
+        if ((mask & kOtherChange) != 0)
+            UpdateJointsAfterMove();
         return;
+    }
     const Quaternionf rotation = transform.GetRotation();
     m_LastWrittenPose = {position, rotation};
     b2Vec2 target = m_Body->GetPosition();
@@ -352,6 +372,7 @@ void Rigidbody2D::TransformChanged(uint32_t mask) {
         if (rotated)
             RestoreAngularVelocity();
     }
+    UpdateJointsAfterMove();
 }
 
 void Rigidbody2D::AnimatorMove(RootMotionData& motion) {
@@ -398,7 +419,7 @@ void Rigidbody2D::Deactivate(int32_t deactivateMode) {
     Component::Deactivate(deactivateMode);
 }
 
-void Rigidbody2D::DestroyBody(int32_t) {
+void Rigidbody2D::DestroyBody(int32_t deactivateMode) {
     if (m_Body == nullptr)
         return;
     std::vector<Collider2D*> colliders;
@@ -416,6 +437,8 @@ void Rigidbody2D::DestroyBody(int32_t) {
             collider->DestroyFixtures(false);
     }
     GetCollisionListener2D().RemoveRigidbody(this);
+    for (Joint2D* joint : JointsOn(*m_Body))
+        joint->DestroyJoint(deactivateMode == 2 || deactivateMode == 3);
     if (b2World* world = GetPhysics2DWorld())
         world->DestroyBody(m_Body);
     m_Body = nullptr;

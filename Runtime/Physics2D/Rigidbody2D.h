@@ -77,6 +77,7 @@ public:
     void StorePreviousPose();
     void RestoreAngularVelocity();
     void DriveToAngle(float targetRadians);
+    // Every joint on the body is rebuilt where the body now is.
     void UpdateJointsAfterMove();
     void RecreateChildColliders();
 

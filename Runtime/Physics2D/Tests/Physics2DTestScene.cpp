@@ -12,7 +12,12 @@
 #include "Runtime/Physics2D/CircleCollider2D.h"
 #include "Runtime/Physics2D/Collider2D.h"
 #include "Runtime/Physics2D/ContactRecord2D.h"
+#include "Runtime/Physics2D/DistanceJoint2D.h"
 #include "Runtime/Physics2D/EdgeCollider2D.h"
+#include "Runtime/Physics2D/HingeJoint2D.h"
+#include "Runtime/Physics2D/SliderJoint2D.h"
+#include "Runtime/Physics2D/SpringJoint2D.h"
+#include "Runtime/Physics2D/WheelJoint2D.h"
 #include "Runtime/Physics2D/Physics2DManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/PhysicsMaterial2D.h"
@@ -67,6 +72,13 @@ void RegisterPhysics2DTestClasses() {
         RegisterEdgeCollider2DClassCallbacks();
         RegisterPolygonColliderBase2DClassCallbacks();
         RegisterPolygonCollider2DClassCallbacks();
+        RegisterJoint2DClassCallbacks();
+        RegisterAnchoredJoint2DClassCallbacks();
+        RegisterDistanceJoint2DClassCallbacks();
+        RegisterSpringJoint2DClassCallbacks();
+        RegisterHingeJoint2DClassCallbacks();
+        RegisterSliderJoint2DClassCallbacks();
+        RegisterWheelJoint2DClassCallbacks();
         RegisterRecorder2DClassCallbacks();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();

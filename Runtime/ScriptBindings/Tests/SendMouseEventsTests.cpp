@@ -83,7 +83,7 @@ void DefineScriptImage(ManagedImage& image) {
 // A GUI element over a fixed screen rectangle, drawing nothing.
 class TestGUIElement : public GUIElement {
 public:
-    static constexpr int32_t kClassID = 234;
+    static constexpr int32_t kClassID = 210;
     using GUIElement::GUIElement;
     int32_t GetClassID() const override { return kClassID; }
     void RenderGUIElement(const Rectf&) override {}
