@@ -5,6 +5,7 @@
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/Api/Physics.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "OrvexEngine/Api/Vector2.h"
 #include "OrvexEngine/Interop/Physics2DMembers.h"
 
@@ -57,6 +58,18 @@ public:
     }
 
     const Orvex::RaycastHit2DLayout& GetLayout() const { return m_Value; }
+    Vector2 point() const {
+        EngineFrame<"RaycastHit2D", "get_point", 0> frame;
+        return Vector2(m_Value.GetPoint());
+    }
+    Vector2 normal() const {
+        EngineFrame<"RaycastHit2D", "get_normal", 0> frame;
+        return Vector2(m_Value.GetNormal());
+    }
+    float fraction() const {
+        EngineFrame<"RaycastHit2D", "get_fraction", 0> frame;
+        return m_Value.GetFraction();
+    }
     // Null when nothing was hit.
     Collider2D collider() const {
         EngineFrame<"RaycastHit2D", "get_collider", 0> frame;
@@ -66,6 +79,11 @@ public:
     Rigidbody2D rigidbody() const {
         EngineFrame<"RaycastHit2D", "get_rigidbody", 0> frame;
         return Rigidbody2D(m_Value.GetRigidbody());
+    }
+    // The body's transform, else the collider's; null without either.
+    Transform transform() const {
+        EngineFrame<"RaycastHit2D", "get_transform", 0> frame;
+        return Transform(m_Value.GetTransform());
     }
 
 private:
@@ -81,18 +99,21 @@ public:
 
     // The nearest hit; its collider is null when nothing was hit.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
-                                int32_t layerMask = kDefaultRaycastLayers, float minDepth = -kInfinity,
-                                float maxDepth = kInfinity) {
+                                int32_t layerMask = kDefaultRaycastLayers) {
+        EngineFrame<"Physics2D", "Raycast", 4> frame;
+        return RaycastHit2D(Orvex::Physics2DQueries::RaycastAnyDepth(origin, direction, distance, layerMask));
+    }
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int32_t layerMask, float minDepth,
+                                float maxDepth) {
         EngineFrame<"Physics2D", "Raycast", 6> frame;
         return RaycastHit2D(
             Orvex::Physics2DQueries::Raycast(origin, direction, distance, layerMask, minDepth, maxDepth));
     }
     // An array of RaycastHit2D, nearest first.
     static Orvex::ManagedArray* RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
-                                           int32_t layerMask = kDefaultRaycastLayers, float minDepth = -kInfinity,
-                                           float maxDepth = kInfinity) {
-        EngineFrame<"Physics2D", "RaycastAll", 6> frame;
-        return Orvex::Physics2DQueries::RaycastAll(origin, direction, distance, layerMask, minDepth, maxDepth);
+                                           int32_t layerMask = kDefaultRaycastLayers) {
+        EngineFrame<"Physics2D", "RaycastAll", 4> frame;
+        return Orvex::Physics2DQueries::RaycastAll(origin, direction, distance, layerMask);
     }
 
     // Writes the hits into an array of RaycastHit2D from its start; answers how many, at most its length.
@@ -107,7 +128,11 @@ public:
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(Collider2D, Getter<"get_attachedRigidbody">(&Collider2D::attachedRigidbody))
-ORVEX_API_MEMBERS(RaycastHit2D, Getter<"get_collider">(&RaycastHit2D::collider),
-                  Getter<"get_rigidbody">(&RaycastHit2D::rigidbody))
+ORVEX_API_MEMBERS(RaycastHit2D, Getter<"get_point">(&RaycastHit2D::point), Getter<"get_normal">(&RaycastHit2D::normal),
+                  Getter<"get_fraction">(&RaycastHit2D::fraction), Getter<"get_collider">(&RaycastHit2D::collider),
+                  Getter<"get_rigidbody">(&RaycastHit2D::rigidbody),
+                  Getter<"get_transform">(&RaycastHit2D::transform))
 ORVEX_API_MEMBERS(Physics2D, Method<"GetRayIntersectionNonAlloc">(&Physics2D::GetRayIntersectionNonAlloc),
-                  Method<"Raycast">(&Physics2D::Raycast), Method<"RaycastAll">(&Physics2D::RaycastAll))
+                  Method<"Raycast">(Pick<RaycastHit2D(Vector2, Vector2, float, int32_t)>(&Physics2D::Raycast)),
+                  Method<"Raycast">(Pick<RaycastHit2D(Vector2, Vector2, float, int32_t, float, float)>(&Physics2D::Raycast)),
+                  Method<"RaycastAll">(&Physics2D::RaycastAll))
