@@ -7,6 +7,7 @@
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "OrvexEngine/Api/Vector2.h"
+#include "OrvexEngine/Interop/Collision2DLayouts.h"
 #include "OrvexEngine/Interop/Physics2DMembers.h"
 
 #include <limits>
@@ -45,6 +46,27 @@ public:
         EngineFrame<"Collider2D", "get_attachedRigidbody", 0> frame;
         return Rigidbody2D(MembersAs<Orvex::Collider2DMembers>().GetAttachedRigidbody());
     }
+};
+
+// OrvexEngine.Collision2D: what a 2D collision message hands its receiver; the engine fills its
+// fields and scripts of this game read none of them.
+class Collision2D {
+public:
+    using Layout = Orvex::Collision2DLayout;
+    static constexpr const char* kClassName = "Collision2D";
+    // The handle an invoker passes for a reference argument of this class.
+    static Collision2D FromManagedReference(Orvex::ManagedObject* object) {
+        return Collision2D(static_cast<Layout*>(object));
+    }
+
+    Collision2D() = default;
+    explicit Collision2D(Layout* layout) : m_Layout(layout) {}
+
+    Layout* GetLayout() const { return m_Layout; }
+    Orvex::ManagedObject* ToManagedObject() const { return m_Layout; }
+
+private:
+    Layout* m_Layout = nullptr;
 };
 
 // OrvexEngine.RaycastHit2D: filled in by a 2D ray cast, laid out as the engine writes it.

@@ -43,6 +43,8 @@ void BoxCollider2D::CreateFixtures(const Rigidbody2D* exclude) {
     b2Body* body = nullptr;
     Matrix4x4f matrix;
     FindBodyAndRelativeMatrix(body, matrix, exclude);
+    if (body == nullptr)
+        return;
     const float hx = m_Size.x * 0.5f, hy = m_Size.y * 0.5f;
     const Vector2f local[4] = {{m_Center.x - hx, m_Center.y - hy},
                                {m_Center.x + hx, m_Center.y - hy},

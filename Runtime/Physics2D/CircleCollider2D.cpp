@@ -43,6 +43,8 @@ void CircleCollider2D::CreateFixtures(const Rigidbody2D* exclude) {
     b2Body* body = nullptr;
     Matrix4x4f matrix;
     FindBodyAndRelativeMatrix(body, matrix, exclude);
+    if (body == nullptr)
+        return;
     const Vector3f center = matrix.MultiplyPoint3(Vector3f(m_Center.x, m_Center.y, 0.0f));
     const Vector3f scale = GetGameObject()->GetTransformComponent()->GetWorldScaleLossy();
     b2CircleShape shape;

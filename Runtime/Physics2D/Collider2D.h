@@ -65,7 +65,8 @@ public:
     void Transfer(TransferFunction& transfer);
 
 protected:
-    // The body the fixtures go on and the matrix from collider space into that body's space.
+    // The body the fixtures go on and the matrix from collider space into that body's space; no body
+    // while the 2D world is down.
     void FindBodyAndRelativeMatrix(b2Body*& body, Matrix4x4f& matrix, const Rigidbody2D* exclude) const;
     // One fixture from the definition's shape, or one for each of the shapes when given.
     void AttachFixtures(b2FixtureDef& definition, b2Body& body, const std::vector<b2Shape*>* shapes);

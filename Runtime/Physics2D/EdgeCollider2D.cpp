@@ -14,7 +14,7 @@ namespace Orvex {
 namespace {
 
 // About 0.0071 units: closer points are one.
-constexpr float kWeldDistanceSquared = 5.025e-5f;
+constexpr float kEdgeWeldDistanceSquared = 5.025e-5f;
 
 } // namespace
 
@@ -41,12 +41,14 @@ void EdgeCollider2D::CreateFixtures(const Rigidbody2D* exclude) {
     b2Body* body = nullptr;
     Matrix4x4f matrix;
     FindBodyAndRelativeMatrix(body, matrix, exclude);
+    if (body == nullptr)
+        return;
     std::vector<b2Vec2> kept;
     kept.reserve(m_Points.size());
     for (const Vector2f& point : m_Points) {
         const Vector3f p = matrix.MultiplyPoint3(Vector3f(point.x, point.y, 0.0f));
         const b2Vec2 transformed(p.x, p.y);
-        if (!kept.empty() && b2DistanceSquared(kept.back(), transformed) <= kWeldDistanceSquared)
+        if (!kept.empty() && b2DistanceSquared(kept.back(), transformed) <= kEdgeWeldDistanceSquared)
             continue;
         kept.push_back(transformed);
     }

@@ -1,5 +1,8 @@
 #include "Runtime/Physics2D/Physics2DModule.h"
 
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
 #include "Runtime/Physics2D/CollisionListener2D.h"
 #include "Runtime/Physics2D/ContactFilter2D.h"
@@ -42,6 +45,15 @@ void Physics2DInterpolateHook() {
 CollisionListener2D& GetCollisionListener2D() {
     static CollisionListener2D listener;
     return listener;
+}
+
+const ModuleAreaDoors& GetPhysics2DDoors() {
+    static const ModuleDoor doors[] = {
+        {"IPhysics2D", &IsModuleInterfaceInstalled<IPhysics2D>},
+        {"PlayerLoopHooks 2D physics steps", [] { return GetPlayerLoopHooks().physics2DFixedStep != nullptr; }},
+    };
+    static const ModuleAreaDoors area{"2D physics", true, doors};
+    return area;
 }
 
 b2World* GetPhysics2DWorld() {

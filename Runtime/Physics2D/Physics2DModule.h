@@ -8,6 +8,7 @@ class b2World;
 namespace Orvex {
 
 class CollisionListener2D;
+struct ModuleAreaDoors;
 class Physics2DManager;
 
 // The one 2D world of the process with its static ground body, contact listener and filter, and
@@ -26,6 +27,9 @@ public:
     // The skin radius and restitution threshold of the solver record onto every shape and fixture.
     static void ApplySolverSettings();
 };
+
+// The module's doors for the start-up's report.
+const ModuleAreaDoors& GetPhysics2DDoors();
 
 b2World* GetPhysics2DWorld();
 b2Body* GetPhysics2DGroundBody();

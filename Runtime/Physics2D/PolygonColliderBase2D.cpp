@@ -84,6 +84,8 @@ void PolygonColliderBase2D::CreateFixtures(const Rigidbody2D* exclude) {
     b2Body* body = nullptr;
     Matrix4x4f matrix;
     FindBodyAndRelativeMatrix(body, matrix, exclude);
+    if (body == nullptr)
+        return;
     std::vector<b2PolygonShape> pieces = DecomposePaths(paths, matrix);
     if (pieces.empty())
         return;
