@@ -99,8 +99,10 @@ void Collider2D::Deactivate(int32_t deactivateMode) {
     Behaviour::Deactivate(deactivateMode);
     DestroyFixtures(false);
     GetCollisionListener2D().RemoveCollider(this);
-    if (Physics2DManager* manager = GetPhysics2DManager())
+    if (Physics2DManager* manager = GetPhysics2DManager()) {
         manager->ForgetIgnoredCollisions(this);
+        manager->ForgetSensorOverlaps(this);
+    }
 }
 
 void Collider2D::DestroyFixtures(bool change) {

@@ -61,16 +61,16 @@ CollisionListener2D::CollisionListener2D() : m_Contacts(kColliderPairTableBucket
 }
 
 void CollisionListener2D::BeginContact(b2Contact* contact) {
-    BeginPair(contact->GetFixtureA(), contact->GetFixtureB());
+    b2Fixture* fixtureA = contact->GetFixtureA();
+    b2Fixture* fixtureB = contact->GetFixtureB();
+    BeginPair(ColliderOf(fixtureA), ColliderOf(fixtureB), fixtureA->IsSensor() || fixtureB->IsSensor());
 }
 
 void CollisionListener2D::EndContact(b2Contact* contact) {
-    EndPair(contact->GetFixtureA(), contact->GetFixtureB());
+    EndPair(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
 }
 
-void CollisionListener2D::BeginPair(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    Collider2D* colliderA = ColliderOf(fixtureA);
-    Collider2D* colliderB = ColliderOf(fixtureB);
+void CollisionListener2D::BeginPair(Collider2D* colliderA, Collider2D* colliderB, bool sensor) {
     ContactRecord2D& record = m_Contacts[ColliderPair2D::Ordered(colliderA, colliderB)];
     if (record.state == ContactRecord2D::kEntered || record.state == ContactRecord2D::kStaying) {
         ++record.touchCount;
@@ -87,15 +87,13 @@ void CollisionListener2D::BeginPair(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     record.colliderA = colliderA;
     record.colliderB = colliderB;
     record.flipped = false;
-    record.isTrigger = fixtureA->IsSensor() || fixtureB->IsSensor();
+    record.isTrigger = sensor;
     record.pointCount = 0;
     record.touchCount = 1;
     record.relativeVelocity = Vector2f{};
 }
 
-void CollisionListener2D::EndPair(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    Collider2D* colliderA = ColliderOf(fixtureA);
-    Collider2D* colliderB = ColliderOf(fixtureB);
+void CollisionListener2D::EndPair(Collider2D* colliderA, Collider2D* colliderB) {
     const auto found = m_Contacts.find(ColliderPair2D::Ordered(colliderA, colliderB));
     if (found == m_Contacts.end())
         return;

@@ -22,9 +22,10 @@ public:
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void PostSolve(b2Contact*, const b2ContactImpulse*) override {}
 
-    // The same events for a pair the world never pairs itself (sensors among non-dynamic bodies).
-    void BeginPair(b2Fixture* fixtureA, b2Fixture* fixtureB);
-    void EndPair(b2Fixture* fixtureA, b2Fixture* fixtureB);
+    // The same events by collider, also for pairs the world never pairs itself (sensors among
+    // bodies none of which is dynamic).
+    void BeginPair(Collider2D* colliderA, Collider2D* colliderB, bool sensor);
+    void EndPair(Collider2D* colliderA, Collider2D* colliderB);
 
     // Sends the step's messages; destruction must be deferred around it.
     void ReportContacts();

@@ -69,6 +69,10 @@ bool Physics2DManager::IsCollisionIgnored(Collider2D* a, Collider2D* b) const {
     return m_IgnoredPairs.count(ColliderPair2D::Ordered(a, b)) != 0;
 }
 
+void Physics2DManager::ForgetSensorOverlaps(const Collider2D* collider) {
+    m_SensorOverlaps.Forget(collider);
+}
+
 void Physics2DManager::ForgetIgnoredCollisions(const Collider2D* collider) {
     for (auto it = m_IgnoredPairs.begin(); it != m_IgnoredPairs.end(); ++it)
         if (it->Names(collider))
@@ -90,6 +94,7 @@ void Physics2DManager::Step() {
     const Physics2DSettings* settings = GetPhysics2DSettings();
     world->Step(time->GetFixedDeltaTime(), settings != nullptr ? settings->GetVelocityIterations() : 8,
                 settings != nullptr ? settings->GetPositionIterations() : 3);
+    m_SensorOverlaps.Update(*world, GetCollisionListener2D());
     SetColliderTransformMessages(false);
     WriteBackPoses();
     SetColliderTransformMessages(true);

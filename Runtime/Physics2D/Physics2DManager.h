@@ -4,6 +4,7 @@
 #include "Runtime/Meshes/Vector2f.h"
 #include "Runtime/Physics2D/ColliderPair2D.h"
 #include "Runtime/Physics2D/RaycastHit2DRecord.h"
+#include "Runtime/Physics2D/SensorOverlaps2D.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
 
 #include <sparsehash/dense_hash_set>
@@ -34,6 +35,8 @@ public:
 
     bool IsCollisionIgnored(Collider2D* a, Collider2D* b) const;
     void ForgetIgnoredCollisions(const Collider2D* collider);
+    // A collider going away leaves the sensor pairs it was in unreported.
+    void ForgetSensorOverlaps(const Collider2D* collider);
 
     // Switches the colliders' transform-changed handlers by their classes' bits; off while the
     // module writes physics poses, so moved bodies do not rebuild their own colliders.
@@ -66,6 +69,7 @@ private:
     BodyLink2D m_DepthRings[kDepthRingCount];
     BodyLink2D m_InterpolationList;
     std::vector<int32_t> m_ColliderClasses;
+    SensorOverlaps2D m_SensorOverlaps;
     bool m_ColliderTransformMessages = true;
     bool m_ListsDirty = true;
 };

@@ -40,6 +40,13 @@ public:
 ORVEX_IMPLEMENT_CLASS(Recorder2D, Recorder2D::kClassID, Component::kClassID)
 
 std::vector<Heard2D> s_Heard;
+std::function<void(const Heard2D&)> s_Reaction;
+
+void Hear(Heard2D heard) {
+    s_Heard.push_back(heard);
+    if (s_Reaction)
+        s_Reaction(s_Heard.back());
+}
 
 std::string NameOf(const Component* component) {
     return component != nullptr && component->GetGameObject() != nullptr ? component->GetGameObject()->GetName()
@@ -48,8 +55,7 @@ std::string NameOf(const Component* component) {
 
 template <const MessageRecord& kMessage>
 void HearTrigger(Object* receiver, int32_t, const MessagePayload& payload) {
-    s_Heard.push_back({NameOf(static_cast<Component*>(receiver)), kMessage.GetName(),
-                       NameOf(payload.GetAddress<Collider2D>())});
+    Hear({NameOf(static_cast<Component*>(receiver)), kMessage.GetName(), NameOf(payload.GetAddress<Collider2D>())});
 }
 
 template <const MessageRecord& kMessage>
@@ -57,7 +63,7 @@ void HearCollision(Object* receiver, int32_t, const MessagePayload& payload) {
     const ContactRecord2D& record = *payload.GetAddress<ContactRecord2D>();
     const Collider2D* other = record.flipped ? record.colliderB : record.colliderA;
     const float normalY = record.flipped ? -record.normal.y : record.normal.y;
-    s_Heard.push_back({NameOf(static_cast<Component*>(receiver)), kMessage.GetName(), NameOf(other), normalY});
+    Hear({NameOf(static_cast<Component*>(receiver)), kMessage.GetName(), NameOf(other), normalY});
 }
 
 void RegisterPhysics2DTestClasses() {
@@ -101,6 +107,10 @@ void RegisterPhysics2DTestClasses() {
 
 std::vector<Heard2D>& Physics2DTestScene::Heard() {
     return s_Heard;
+}
+
+std::function<void(const Heard2D&)>& Physics2DTestScene::Reaction() {
+    return s_Reaction;
 }
 
 void Physics2DTestScene::SetUp() {

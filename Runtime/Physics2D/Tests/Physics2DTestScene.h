@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ protected:
 
 public:
     static std::vector<Heard2D>& Heard();
+    // What a recorder does after hearing a message; empty does nothing.
+    static std::function<void(const Heard2D&)>& Reaction();
 
 protected:
 

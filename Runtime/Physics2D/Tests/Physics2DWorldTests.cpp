@@ -1,4 +1,5 @@
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/RootMotionData.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Physics2D/BoxCollider2D.h"
 #include "Runtime/Physics2D/CircleCollider2D.h"
@@ -150,6 +151,83 @@ TEST_F(Physics2DWorld, AnEmptiedWorldIsMadeAgainWithTheSettingsGravity) {
     Physics2DModule::RecreateWorldIfEmpty();
     ASSERT_NE(GetPhysics2DWorld(), nullptr);
     EXPECT_FLOAT_EQ(GetPhysics2DWorld()->GetGravity().y, -1.0f);
+}
+
+TEST_F(Physics2DWorld, AKinematicSensorPassingTheGroundBodyGetsTriggerMessages) {
+    GameObject& post = Make("post", 3.0f, 0.0f);
+    AddRecorder(post);
+    Add<BoxCollider2D>(post);
+    Load(post);
+    GameObject& gate = Make("gate", 0.0f, 0.0f);
+    AddRecorder(gate);
+    Rigidbody2D& body = Add<Rigidbody2D>(gate);
+    body.SetIsKinematic(true);
+    Add<BoxCollider2D>(gate).SetIsTrigger(true);
+    Load(gate);
+    body.GetBody()->SetLinearVelocity(b2Vec2(10.0f, 0.0f));
+    Step(50);
+    EXPECT_EQ(CountHeard("gate", "OnTriggerEnter2D"), 1u);
+    EXPECT_EQ(CountHeard("post", "OnTriggerEnter2D"), 1u);
+    EXPECT_EQ(CountHeard("gate", "OnTriggerExit2D"), 1u);
+    // Solid colliders on bodies none of which is dynamic never touch.
+    EXPECT_EQ(CountHeard("gate", "OnCollisionEnter2D"), 0u);
+}
+
+TEST_F(Physics2DWorld, ARecordCancelledByAnEarlierMessageReachesNobodyWhenChangesStopCallbacks) {
+    struct Case {
+        bool changeStops;
+        size_t staysHeard;
+    };
+    // Two boxes rest on the floor: two records in one report. Whoever first hears a stay disables
+    // the floor, which cancels the record being delivered and the one queued after it.
+    for (const Case c : {Case{true, 1}, Case{false, 4}}) {
+        m_Settings->SetChangeStopsCallbacks(c.changeStops);
+        BoxCollider2D& floor = Floor();
+        GameObject& left = Make("left", -2.0f, 1.0f);
+        AddRecorder(left);
+        Add<Rigidbody2D>(left);
+        Add<BoxCollider2D>(left);
+        Load(left);
+        GameObject& right = Make("right", 2.0f, 1.0f);
+        AddRecorder(right);
+        Add<Rigidbody2D>(right);
+        Add<BoxCollider2D>(right);
+        Load(right);
+        Step(2);
+        Heard().clear();
+        Reaction() = [&floor](const Heard2D& heard) {
+            if (heard.message == "OnCollisionStay2D")
+                floor.SetEnabled(false);
+        };
+        Step(1);
+        Reaction() = nullptr;
+        size_t stays = 0;
+        for (const Heard2D& heard : Heard())
+            stays += heard.message == "OnCollisionStay2D" ? 1 : 0;
+        EXPECT_EQ(stays, c.staysHeard) << c.changeStops;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Physics2DWorld, AnAnimatorDriveWithoutElapsedTimeLeavesTheBodyWhereItIs) {
+    Rigidbody2D& body = FallingBox("driven", 2.0f);
+    // A paused frame: no time passed.
+    m_Time->SetTimeScale(0.0f);
+    m_Time->SetSteppedFrames(true);
+    m_Time->Update();
+    m_Time->Update();
+    ASSERT_EQ(m_Time->GetDeltaTime(), 0.0f);
+    RootMotionData motion;
+    motion.deltaPosition = Vector3f(1.0f, 0.0f, 0.0f);
+    motion.targetRotation = Quaternionf(0.0f, 0.0f, std::sin(0.5f), std::cos(0.5f));
+    body.AnimatorMove(motion);
+    EXPECT_TRUE(motion.didApply);
+    EXPECT_TRUE(std::isfinite(body.GetVelocity().x));
+    EXPECT_TRUE(std::isfinite(body.GetAngularVelocity()));
+    Step(1);
+    EXPECT_EQ(body.GetGameObject()->GetTransformComponent()->GetPosition().x, 0.0f);
+    EXPECT_GT(body.GetGameObject()->GetTransformComponent()->GetPosition().y, 1.9f);
 }
 
 } // namespace
