@@ -33,6 +33,7 @@ inline constexpr MessageName<int32_t> OnLevelWasLoaded{"OnLevelWasLoaded"};
 inline constexpr MessageName<> OnGUI{"OnGUI"};
 inline constexpr MessageName<> OnBecameVisible{"OnBecameVisible"};
 inline constexpr MessageName<> OnBecameInvisible{"OnBecameInvisible"};
+inline constexpr MessageName<> OnMouseDown{"OnMouseDown"};
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionEnter{"OnCollisionEnter"};
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionStay{"OnCollisionStay"};
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionExit{"OnCollisionExit"};
