@@ -76,21 +76,26 @@ Piece Joined(const Piece& first, const Piece& second) {
     return {};
 }
 
-// Greedy merging of neighbouring pieces while the union stays convex and small enough.
+// Greedy merging of neighbouring pieces while the union stays convex and small enough: a piece
+// that grew looks at the later pieces again, and passes repeat until one merges nothing.
 void MergePieces(std::vector<Piece>& pieces, const std::vector<PolygonTessellator::Point>& points,
                  size_t maxVertices) {
     for (bool merged = true; merged;) {
         merged = false;
-        for (size_t i = 0; i < pieces.size() && !merged; ++i)
-            for (size_t j = i + 1; j < pieces.size() && !merged; ++j) {
-                if (pieces[i].size() + pieces[j].size() - 2 > maxVertices)
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (size_t j = i + 1; j < pieces.size();) {
+                Piece joined;
+                if (pieces[i].size() + pieces[j].size() - 2 <= maxVertices)
+                    joined = Joined(pieces[i], pieces[j]);
+                if (joined.empty() || !IsConvex(joined, points)) {
+                    ++j;
                     continue;
-                Piece joined = Joined(pieces[i], pieces[j]);
-                if (joined.empty() || !IsConvex(joined, points))
-                    continue;
+                }
                 pieces[i] = std::move(joined);
-                pieces.erase(pieces.begin() + std::ptrdiff_t(j));
+                pieces[j] = std::move(pieces.back());
+                pieces.pop_back();
                 merged = true;
+                j = i + 1;
             }
     }
 }
