@@ -4,6 +4,7 @@
 #include "Assets/kit/Waits.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Collision.h"
+#include "OrvexEngine/Api/Physics2D.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GUI.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -24,6 +25,7 @@
 namespace Game {
 namespace {
 
+using Orvex::kDrop2DReporterName;
 using Orvex::kDropReporterName;
 using Orvex::kGUIDemoButtonY;
 using Orvex::kGUIDemoLabelY;
@@ -33,6 +35,7 @@ using Orvex::kGameNamespace;
 using Orvex::PrintfConsole;
 using OrvexEngine::Application;
 using OrvexEngine::Collision;
+using OrvexEngine::Collision2D;
 using OrvexEngine::GameObject;
 using OrvexEngine::PlayerPrefs;
 using OrvexEngine::ScriptBehaviour;
@@ -140,6 +143,15 @@ struct DropReporter : Orvex::ScriptBehaviourLayout {
     }
 };
 
+// Prints each 2D collision it enters, when the engine handed its record, and each click it gets.
+struct Drop2DReporter : Orvex::ScriptBehaviourLayout {
+    void OnCollisionEnter2D(Collision2D collision) {
+        if (collision.GetLayout() != nullptr)
+            PrintfConsole("Drop2DReporter: OnCollisionEnter2D\n");
+    }
+    void OnMouseDown() { PrintfConsole("Drop2DReporter: OnMouseDown\n"); }
+};
+
 // A label and a button in the GUI's default skin: pressing the button changes the label.
 struct GUIDemo : Orvex::ScriptBehaviourLayout {
     int32_t presses;
@@ -182,6 +194,9 @@ void DefineGameScripts(Orvex::ManagedImage& image) {
         .Message<&GUIDemo::OnGUI>(Messages::OnGUI);
     DefineClass<DropReporter, Base>(image, kGameNamespace, kDropReporterName)
         .Message<&DropReporter::OnCollisionEnter>(Messages::OnCollisionEnter);
+    DefineClass<Drop2DReporter, Base>(image, kGameNamespace, kDrop2DReporterName)
+        .Message<&Drop2DReporter::OnCollisionEnter2D>(Messages::OnCollisionEnter2D)
+        .Message<&Drop2DReporter::OnMouseDown>(Messages::OnMouseDown);
 }
 
 } // namespace

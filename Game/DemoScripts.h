@@ -12,6 +12,7 @@ namespace Orvex {
 constexpr const char* kGameAssemblyName = "Assembly-Game.dll";
 constexpr const char* kGameNamespace = "Pipkar";
 constexpr const char* kDropReporterName = "DropReporter";
+constexpr const char* kDrop2DReporterName = "Drop2DReporter";
 // Where the GUI demo draws, in GUI pixels from the top left: its text is a row of full blocks.
 constexpr float kGUIDemoX = 40.0f;
 constexpr float kGUIDemoLabelY = 1100.0f;

@@ -109,6 +109,11 @@ GameObjectLayout* ComponentLayout::GetGameObject() {
     return static_cast<GameObjectLayout*>(binding.Get<ComponentCalls::InternalGetGameObject>()(this));
 }
 
+EngineObjectLayout* ComponentLayout::GetTransform() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Component::InternalGetTransform()");
+    return binding.Get<ComponentCalls::InternalGetGameObject>()(this);
+}
+
 GameObjectLayout* ComponentLayout::RequireGameObject() {
     GameObjectLayout* gameObject = GetGameObject();
     if (gameObject == nullptr)

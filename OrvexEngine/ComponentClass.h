@@ -14,6 +14,8 @@ class ManagedImage;
 struct ComponentLayout : EngineObjectLayout {
     // Null when the component has none, without raising.
     GameObjectLayout* GetGameObject();
+    // The transform of the component's game object.
+    EngineObjectLayout* GetTransform();
     EngineObjectLayout* GetComponent(ManagedObject* type);
     // Through the game object, which must exist.
     EngineObjectLayout* GetComponentInChildren(ManagedObject* type);

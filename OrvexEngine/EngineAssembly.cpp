@@ -8,6 +8,7 @@
 #include "OrvexEngine/BoneWeightClass.h"
 #include "OrvexEngine/CameraClass.h"
 #include "OrvexEngine/ColliderClasses.h"
+#include "OrvexEngine/Collision2DClasses.h"
 #include "OrvexEngine/CollisionClasses.h"
 #include "OrvexEngine/ColorClasses.h"
 #include "OrvexEngine/ComponentClass.h"
@@ -200,6 +201,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineTextMeshClass(image);
     DefineWWWClasses(image);
     DefinePhysics2DClass(image);
+    DefineCollision2DClasses(image);
     DefineApplicationClasses(image);
     DefineDateTimeClass(image);
     DefineSocialPlatformClasses(image);

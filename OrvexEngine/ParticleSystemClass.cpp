@@ -22,11 +22,6 @@ namespace {
                                                     "Object reference not set to an instance of an object"));
 }
 
-EngineObjectLayout* TransformOf(ComponentLayout* component) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Component::InternalGetTransform()");
-    return binding.Get<ComponentCalls::InternalGetGameObject>()(component);
-}
-
 } // namespace
 
 void ParticleSystemLayout::SetStartColor(ColorLayout value) {
@@ -83,7 +78,7 @@ std::vector<ParticleSystemLayout*> ParticleSystemLayout::GetParticleSystems(Part
     if (ObjectComparison::EqualsNull(root))
         return systems;
     systems.push_back(root);
-    CollectChildren(TransformOf(root), systems);
+    CollectChildren(root->GetTransform(), systems);
     return systems;
 }
 

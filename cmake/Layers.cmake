@@ -36,7 +36,7 @@ orvex_layer(Runtime/Renderers             USES Runtime/Shaders Platform/Occlusio
 orvex_layer(Runtime/Camera                USES Runtime/Renderers)
 orvex_layer(Runtime/Audio                 USES Runtime/ObjectModel Platform/SoundKit)
 orvex_layer(Runtime/Dynamics              USES Runtime/ObjectModel Runtime/Meshes Platform/PhysicsKit)
-orvex_layer(Runtime/Physics2D             USES Runtime/ObjectModel)
+orvex_layer(Runtime/Physics2D             USES Runtime/ObjectModel Runtime/Meshes Platform/Tessellator)
 orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel)
 orvex_layer(Runtime/Network               USES Runtime/ObjectModel Platform/PeerNetwork)
 orvex_layer(Runtime/Particles             USES Runtime/Camera)
@@ -151,6 +151,7 @@ orvex_system_header(REGEX "^(pthread|semaphore|dirent|fcntl)\\.h$"
 orvex_system_header(REGEX "^(EGL|GLES2|GLES3|GL)/"
                     ALLOWED Platform Runtime/Core:sources Runtime/GfxDevice/GLES Classes/Orvex Classes:tests)
 orvex_system_header(REGEX "^(spawn\\.h|sys/xattr\\.h|linux/(rt)?netlink\\.h)$" ALLOWED Platform)
+orvex_system_header(REGEX "^box2d/.*$" ALLOWED Runtime/Physics2D)
 orvex_system_header(REGEX "^(btBullet[A-Za-z]*Common\\.h|(BulletCollision|BulletDynamics|LinearMath)/.*)$" ALLOWED Platform/PhysicsKit)
 orvex_system_header(REGEX "^(AL|vorbis|ogg)/" ALLOWED Platform/SoundKit)
 orvex_system_header(REGEX "^(gst|glib|glib-object)/|^(glib|glib-object)\\.h$" ALLOWED Platform/Media Platform/WebView)

@@ -6,6 +6,7 @@
 // façade class it derives from.
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Collision.h"
+#include "OrvexEngine/Api/Physics2D.h"
 
 #include <type_traits>
 
@@ -32,12 +33,19 @@ inline constexpr MessageName<int32_t> OnLevelWasLoaded{"OnLevelWasLoaded"};
 inline constexpr MessageName<> OnGUI{"OnGUI"};
 inline constexpr MessageName<> OnBecameVisible{"OnBecameVisible"};
 inline constexpr MessageName<> OnBecameInvisible{"OnBecameInvisible"};
+inline constexpr MessageName<> OnMouseDown{"OnMouseDown"};
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionEnter{"OnCollisionEnter"};
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionStay{"OnCollisionStay"};
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionExit{"OnCollisionExit"};
 inline constexpr MessageName<OrvexEngine::Collider> OnTriggerEnter{"OnTriggerEnter"};
 inline constexpr MessageName<OrvexEngine::Collider> OnTriggerExit{"OnTriggerExit"};
 inline constexpr MessageName<OrvexEngine::Collider> OnTriggerStay{"OnTriggerStay"};
+inline constexpr MessageName<OrvexEngine::Collision2D> OnCollisionEnter2D{"OnCollisionEnter2D"};
+inline constexpr MessageName<OrvexEngine::Collision2D> OnCollisionStay2D{"OnCollisionStay2D"};
+inline constexpr MessageName<OrvexEngine::Collision2D> OnCollisionExit2D{"OnCollisionExit2D"};
+inline constexpr MessageName<OrvexEngine::Collider2D> OnTriggerEnter2D{"OnTriggerEnter2D"};
+inline constexpr MessageName<OrvexEngine::Collider2D> OnTriggerExit2D{"OnTriggerExit2D"};
+inline constexpr MessageName<OrvexEngine::Collider2D> OnTriggerStay2D{"OnTriggerStay2D"};
 // Sent by the editor's scene view alone: the player never draws gizmos.
 inline constexpr MessageName<> OnDrawGizmos{"OnDrawGizmos"};
 } // namespace Messages

@@ -1,11 +1,16 @@
 // OrvexEngine/Api/Physics2D.h
 #pragma once
-// OrvexEngine.Physics2D for compiled game code: a 3D ray cast against the 2D colliders, with the
-// RaycastHit2D records it fills and the Collider2D and Rigidbody2D they name.
+// OrvexEngine.Physics2D for compiled game code: 2D ray casts and a 3D ray cast against the 2D
+// colliders, with the RaycastHit2D records they fill and the Collider2D and Rigidbody2D they name.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/Api/Physics.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "OrvexEngine/Api/Vector2.h"
+#include "OrvexEngine/Interop/Collision2DLayouts.h"
 #include "OrvexEngine/Interop/Physics2DMembers.h"
+
+#include <limits>
 
 namespace OrvexEngine {
 
@@ -43,6 +48,27 @@ public:
     }
 };
 
+// OrvexEngine.Collision2D: what a 2D collision message hands its receiver; the engine fills its
+// fields and scripts of this game read none of them.
+class Collision2D {
+public:
+    using Layout = Orvex::Collision2DLayout;
+    static constexpr const char* kClassName = "Collision2D";
+    // The handle an invoker passes for a reference argument of this class.
+    static Collision2D FromManagedReference(Orvex::ManagedObject* object) {
+        return Collision2D(static_cast<Layout*>(object));
+    }
+
+    Collision2D() = default;
+    explicit Collision2D(Layout* layout) : m_Layout(layout) {}
+
+    Layout* GetLayout() const { return m_Layout; }
+    Orvex::ManagedObject* ToManagedObject() const { return m_Layout; }
+
+private:
+    Layout* m_Layout = nullptr;
+};
+
 // OrvexEngine.RaycastHit2D: filled in by a 2D ray cast, laid out as the engine writes it.
 class RaycastHit2D {
 public:
@@ -54,6 +80,18 @@ public:
     }
 
     const Orvex::RaycastHit2DLayout& GetLayout() const { return m_Value; }
+    Vector2 point() const {
+        EngineFrame<"RaycastHit2D", "get_point", 0> frame;
+        return Vector2(m_Value.GetPoint());
+    }
+    Vector2 normal() const {
+        EngineFrame<"RaycastHit2D", "get_normal", 0> frame;
+        return Vector2(m_Value.GetNormal());
+    }
+    float fraction() const {
+        EngineFrame<"RaycastHit2D", "get_fraction", 0> frame;
+        return m_Value.GetFraction();
+    }
     // Null when nothing was hit.
     Collider2D collider() const {
         EngineFrame<"RaycastHit2D", "get_collider", 0> frame;
@@ -64,6 +102,11 @@ public:
         EngineFrame<"RaycastHit2D", "get_rigidbody", 0> frame;
         return Rigidbody2D(m_Value.GetRigidbody());
     }
+    // The body's transform, else the collider's; null without either.
+    Transform transform() const {
+        EngineFrame<"RaycastHit2D", "get_transform", 0> frame;
+        return Transform(m_Value.GetTransform());
+    }
 
 private:
     mutable Orvex::RaycastHit2DMembers m_Value{};
@@ -73,6 +116,27 @@ static_assert(sizeof(RaycastHit2D) == sizeof(Orvex::RaycastHit2DLayout));
 class Physics2D {
 public:
     static constexpr const char* kClassName = "Physics2D";
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr int32_t kDefaultRaycastLayers = Orvex::Physics2DQueries::kDefaultRaycastLayers;
+
+    // The nearest hit; its collider is null when nothing was hit.
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
+                                int32_t layerMask = kDefaultRaycastLayers) {
+        EngineFrame<"Physics2D", "Raycast", 4> frame;
+        return RaycastHit2D(Orvex::Physics2DQueries::RaycastAnyDepth(origin, direction, distance, layerMask));
+    }
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int32_t layerMask, float minDepth,
+                                float maxDepth) {
+        EngineFrame<"Physics2D", "Raycast", 6> frame;
+        return RaycastHit2D(
+            Orvex::Physics2DQueries::Raycast(origin, direction, distance, layerMask, minDepth, maxDepth));
+    }
+    // An array of RaycastHit2D, nearest first.
+    static Orvex::ManagedArray* RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
+                                           int32_t layerMask = kDefaultRaycastLayers) {
+        EngineFrame<"Physics2D", "RaycastAll", 4> frame;
+        return Orvex::Physics2DQueries::RaycastAll(origin, direction, distance, layerMask);
+    }
 
     // Writes the hits into an array of RaycastHit2D from its start; answers how many, at most its length.
     static int32_t GetRayIntersectionNonAlloc(Ray ray, Orvex::ManagedArray* results, float distance,
@@ -86,6 +150,11 @@ public:
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(Collider2D, Getter<"get_attachedRigidbody">(&Collider2D::attachedRigidbody))
-ORVEX_API_MEMBERS(RaycastHit2D, Getter<"get_collider">(&RaycastHit2D::collider),
-                  Getter<"get_rigidbody">(&RaycastHit2D::rigidbody))
-ORVEX_API_MEMBERS(Physics2D, Method<"GetRayIntersectionNonAlloc">(&Physics2D::GetRayIntersectionNonAlloc))
+ORVEX_API_MEMBERS(RaycastHit2D, Getter<"get_point">(&RaycastHit2D::point), Getter<"get_normal">(&RaycastHit2D::normal),
+                  Getter<"get_fraction">(&RaycastHit2D::fraction), Getter<"get_collider">(&RaycastHit2D::collider),
+                  Getter<"get_rigidbody">(&RaycastHit2D::rigidbody),
+                  Getter<"get_transform">(&RaycastHit2D::transform))
+ORVEX_API_MEMBERS(Physics2D, Method<"GetRayIntersectionNonAlloc">(&Physics2D::GetRayIntersectionNonAlloc),
+                  Method<"Raycast">(Pick<RaycastHit2D(Vector2, Vector2, float, int32_t)>(&Physics2D::Raycast)),
+                  Method<"Raycast">(Pick<RaycastHit2D(Vector2, Vector2, float, int32_t, float, float)>(&Physics2D::Raycast)),
+                  Method<"RaycastAll">(&Physics2D::RaycastAll))

@@ -12,8 +12,12 @@ struct Collider2DMembers : EngineObjectLayout {
 };
 
 struct RaycastHit2DMembers : RaycastHit2DLayout {
+    Vector2Layout GetPoint() { return m_Point; }
+    Vector2Layout GetNormal() { return m_Normal; }
+    float GetFraction() { return m_Fraction; }
     EngineObjectLayout* GetCollider() { return m_Collider; }
     EngineObjectLayout* GetRigidbody() { return RaycastHit2DRigidbody(*this); }
+    EngineObjectLayout* GetTransform() { return RaycastHit2DTransform(*this); }
 };
 
 } // namespace Orvex

@@ -218,7 +218,7 @@ void SpriteOutlineSet::Triangulate(std::vector<Vector2f>& vertices, std::vector<
             contour.push_back({point.x, point.y});
     }
     std::vector<PolygonTessellator::Point> corners;
-    PolygonTessellator::TriangulateNonZero(contours, corners);
+    PolygonTessellator::Triangulate(contours, PolygonTessellator::Winding::kNonZero, corners);
     for (const PolygonTessellator::Point& corner : corners) {
         const auto welded = std::find_if(vertices.begin(), vertices.end(), [&corner](const Vector2f& vertex) {
             return std::fabs(vertex.x - corner.x) <= kWeldDistance &&

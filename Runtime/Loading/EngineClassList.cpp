@@ -73,6 +73,21 @@ ORVEX_DECLARE_CLASS(CharacterJoint)
 ORVEX_DECLARE_CLASS(ConfigurableJoint)
 ORVEX_DECLARE_CLASS(CharacterController)
 ORVEX_DECLARE_CLASS(Physics2DSettings)
+ORVEX_DECLARE_CLASS(PhysicsMaterial2D)
+ORVEX_DECLARE_CLASS(Rigidbody2D)
+ORVEX_DECLARE_CLASS(Collider2D)
+ORVEX_DECLARE_CLASS(BoxCollider2D)
+ORVEX_DECLARE_CLASS(CircleCollider2D)
+ORVEX_DECLARE_CLASS(EdgeCollider2D)
+ORVEX_DECLARE_CLASS(PolygonColliderBase2D)
+ORVEX_DECLARE_CLASS(PolygonCollider2D)
+ORVEX_DECLARE_CLASS(Joint2D)
+ORVEX_DECLARE_CLASS(AnchoredJoint2D)
+ORVEX_DECLARE_CLASS(SpringJoint2D)
+ORVEX_DECLARE_CLASS(DistanceJoint2D)
+ORVEX_DECLARE_CLASS(HingeJoint2D)
+ORVEX_DECLARE_CLASS(SliderJoint2D)
+ORVEX_DECLARE_CLASS(WheelJoint2D)
 ORVEX_DECLARE_CLASS(AudioManager)
 ORVEX_DECLARE_CLASS(AudioListener)
 ORVEX_DECLARE_CLASS(AudioSource)
@@ -163,7 +178,16 @@ constexpr BuiltModuleClass kPhysicsBuilt[] = {
     {144, &RegisterCharacterJointClassCallbacks},   {145, &RegisterSpringJointClassCallbacks},
     {146, &RegisterWheelColliderClassCallbacks},    {153, &RegisterConfigurableJointClassCallbacks},
 };
-constexpr BuiltModuleClass kPhysics2DBuilt[] = {{19, &RegisterPhysics2DSettingsClassCallbacks}};
+constexpr BuiltModuleClass kPhysics2DBuilt[] = {
+    {19, &RegisterPhysics2DSettingsClassCallbacks}, {50, &RegisterRigidbody2DClassCallbacks},
+    {53, &RegisterCollider2DClassCallbacks},        {58, &RegisterCircleCollider2DClassCallbacks},
+    {60, &RegisterPolygonCollider2DClassCallbacks}, {61, &RegisterBoxCollider2DClassCallbacks},
+    {62, &RegisterPhysicsMaterial2DClassCallbacks}, {68, &RegisterEdgeCollider2DClassCallbacks},
+    {69, &RegisterPolygonColliderBase2DClassCallbacks}, {229, &RegisterAnchoredJoint2DClassCallbacks},
+    {230, &RegisterJoint2DClassCallbacks},          {231, &RegisterSpringJoint2DClassCallbacks},
+    {232, &RegisterDistanceJoint2DClassCallbacks},  {233, &RegisterHingeJoint2DClassCallbacks},
+    {234, &RegisterSliderJoint2DClassCallbacks},    {235, &RegisterWheelJoint2DClassCallbacks},
+};
 constexpr BuiltModuleClass kAudioBuilt[] = {
     {11, &RegisterAudioManagerClassCallbacks}, {81, &RegisterAudioListenerClassCallbacks},
     {82, &RegisterAudioSourceClassCallbacks},  {83, &RegisterAudioClipClassCallbacks},

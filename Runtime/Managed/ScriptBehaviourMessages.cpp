@@ -31,6 +31,8 @@
 #include "Runtime/ObjectModel/ScriptComponentClassServices.h"
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
+#include "Runtime/Physics2D/Collision2DScriptBuilder.h"
+#include "Runtime/Physics2D/ContactRecord2D.h"
 
 #include <cmath>
 #include <cstdint>
@@ -290,8 +292,7 @@ void ScriptBehaviour::HandleMessage(int32_t messageID, const MessagePayload& pay
         arguments.AddObject(CollisionToScript(payload.GetAddress<const void>()));
         break;
     case kMessageParameterCollision2D:
-        // 2D physics is not built: nothing makes the managed record of a 2D collision.
-        arguments.AddObject(nullptr);
+        arguments.AddObject(CreateCollision2DObject(*payload.GetAddress<const ContactRecord2D>()));
         break;
     default:
         arguments.AddObject(GetOrCreateScriptingObject(payload.GetAddress<Object>()));

@@ -13,6 +13,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Particles/ParticleSystemFrame.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Procedural/SubstanceArchive.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
 #include "Runtime/ScriptBindings/TargetFrameRateServices.h"
@@ -30,7 +31,6 @@ const ModuleDoor kAnimationDoors[] = {
     {"IAnimationStateNetworkProvider", &IsModuleInterfaceInstalled<IAnimationStateNetworkProvider>},
 };
 const ModuleDoor kTerrainDoors[] = {{"ITerrainManager", &IsModuleInterfaceInstalled<ITerrainManager>}};
-const ModuleDoor kPhysics2DDoors[] = {{"IPhysics2D", &IsModuleInterfaceInstalled<IPhysics2D>}};
 const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIServices>}};
 const ModuleDoor kCanvasDoors[] = {{"CanvasRendering", &IsModuleInterfaceInstalled<CanvasRendering>}};
 
@@ -38,7 +38,6 @@ const ModuleAreaDoors kUnbuiltAreas[] = {
     {"audio", false, kAudioDoors},
     {"animation", false, kAnimationDoors},
     {"terrain", false, kTerrainDoors},
-    {"2D physics", false, kPhysics2DDoors},
     {"the immediate-mode GUI", false, kGUIDoors},
     {"canvases", false, kCanvasDoors},
 };
@@ -58,7 +57,7 @@ const ModuleAreaDoors& GetEngineStartupDoors() {
 
 void DeclareEngineAreaDoors() {
     const ModuleAreaDoors* const built[] = {&GetEngineStartupDoors(), &GetScriptHostDoors(), &GetScriptBindingDoors(),
-                                            &GetPhysicsDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors(),
+                                            &GetPhysicsDoors(), &GetPhysics2DDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors(),
                                             &ScriptBehaviour::GetDoors(), &GetTextureDoors(),
                                             &GetParticleDoors(), &GetProceduralDoors()};
     for (const ModuleAreaDoors* area : built)

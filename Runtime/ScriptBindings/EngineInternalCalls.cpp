@@ -41,6 +41,7 @@
 #include "Runtime/ScriptBindings/Matrix4x4Bindings.h"
 #include "Runtime/ScriptBindings/ObjectBindings.h"
 #include "Runtime/ScriptBindings/PhysicMaterialBindings.h"
+#include "Runtime/ScriptBindings/Collision2DBindings.h"
 #include "Runtime/ScriptBindings/Physics2DBindings.h"
 #include "Runtime/ScriptBindings/PlayerPrefsBindings.h"
 #include "Runtime/ScriptBindings/PhysicsBindings.h"
@@ -120,12 +121,14 @@ void InstallEngineInternalCalls() {
     // Collision and controller-hit objects carry no calls of their own; their builders are
     // installed with the calls.
     InstallCollisionScriptBuilder();
+    InstallCollision2DScriptBuilder();
     InstallControllerHitScriptBuilder();
 }
 
 const ModuleAreaDoors& GetScriptBindingDoors() {
     static const ModuleDoor doors[] = {
         {"CollisionScriptBuilder", &IsModuleInterfaceInstalled<CollisionScriptBuilder>},
+        {"Collision2DScriptBuilder", &IsModuleInterfaceInstalled<Collision2DScriptBuilder>},
         {"ControllerHitScriptBuilder", &IsModuleInterfaceInstalled<ControllerHitScriptBuilder>},
     };
     static const ModuleAreaDoors area{"the script bindings", true, doors};

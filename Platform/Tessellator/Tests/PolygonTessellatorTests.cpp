@@ -49,9 +49,59 @@ TEST(PolygonTessellator, WindingDecidesWhatAnInnerContourCovers) {
     };
     for (const Case& c : cases) {
         std::vector<Point> corners{{9.0f, 9.0f}};
-        ASSERT_TRUE(PolygonTessellator::TriangulateNonZero(c.contours, corners)) << c.what;
+        ASSERT_TRUE(PolygonTessellator::Triangulate(c.contours, PolygonTessellator::Winding::kNonZero, corners)) << c.what;
         EXPECT_EQ(corners.size() % 3, 0u) << c.what;
         EXPECT_NEAR(CoveredArea(corners), c.area, 1e-4f) << c.what;
+    }
+}
+
+float PieceArea(const std::vector<Point>& piece) {
+    float twice = 0.0f;
+    for (size_t i = 0; i < piece.size(); ++i) {
+        const Point& a = piece[i];
+        const Point& b = piece[(i + 1) % piece.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice * 0.5f;
+}
+
+Contour RegularPolygon(int sides, float radius) {
+    Contour polygon;
+    for (int i = 0; i < sides; ++i) {
+        const float angle = 6.2831855f * float(i) / float(sides);
+        polygon.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return polygon;
+}
+
+TEST(PolygonTessellator, ConvexPiecesUnderTheOddRuleCoverTheOutlineWithinTheirVertexLimit) {
+    struct Case {
+        const char* what;
+        std::vector<Contour> contours;
+        float area;
+        size_t pieces; // 0: any number
+    };
+    const float twelveGon = 0.5f * 12.0f * std::sin(6.2831855f / 12.0f);
+    const Case cases[] = {
+        {"a square stays one piece", {Square(0, 0, 2)}, 4.0f, 1},
+        {"a nested square of either turn is a hole", {Square(0, 0, 4), Square(1, 1, 2)}, 12.0f, 0},
+        {"an L shape needs two pieces or more", {{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}}, 3.0f, 0},
+        {"a twelve-gon splits", {RegularPolygon(12, 1.0f)}, twelveGon, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::vector<Point>> pieces;
+        ASSERT_TRUE(PolygonTessellator::DecomposeOddConvex(c.contours, 8, pieces)) << c.what;
+        float area = 0.0f;
+        for (const std::vector<Point>& piece : pieces) {
+            EXPECT_LE(piece.size(), 8u) << c.what;
+            EXPECT_GT(PieceArea(piece), 0.0f) << c.what;
+            area += PieceArea(piece);
+        }
+        EXPECT_NEAR(area, c.area, 1e-4f) << c.what;
+        if (c.pieces != 0)
+            EXPECT_EQ(pieces.size(), c.pieces) << c.what;
+        else
+            EXPECT_GE(pieces.size(), 2u) << c.what;
     }
 }
 

@@ -13,8 +13,7 @@ class IPhysics;
 class IRaycast;
 class ITerrainManager;
 
-// The 2D physics module's interface; its operations come with that module. Nothing installs it yet:
-// the 2D physics area is not built.
+// The 2D physics module's interface: its manager, installed when the module starts.
 class IPhysics2D {
 public:
     virtual ~IPhysics2D() = default;

@@ -66,6 +66,8 @@ public:
     float GetSmoothDeltaTime() const { return m_ActiveTime.m_SmoothDeltaTime; }
     float GetInvDeltaTime() const { return m_ActiveTime.m_InvDeltaTime; }
     float GetFixedDeltaTime() const { return m_FixedTime.m_DeltaTime; }
+    // The fixed-step clock, which interpolation measures the frame's lead against.
+    double GetFixedTime() const { return m_FixedTime.m_CurFrameTime; }
     // The fixed step, brought into range as a stored one is.
     void SetFixedDeltaTime(float step) {
         m_FixedTime.m_DeltaTime = step;

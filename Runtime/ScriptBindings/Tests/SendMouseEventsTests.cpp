@@ -28,6 +28,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -83,7 +84,7 @@ void DefineScriptImage(ManagedImage& image) {
 // A GUI element over a fixed screen rectangle, drawing nothing.
 class TestGUIElement : public GUIElement {
 public:
-    static constexpr int32_t kClassID = 234;
+    static constexpr int32_t kClassID = 210;
     using GUIElement::GUIElement;
     int32_t GetClassID() const override { return kClassID; }
     void RenderGUIElement(const Rectf&) override {}
@@ -285,6 +286,18 @@ TEST_F(SendMouseEventsTest, ColliderOfABodyIsHeardAsTheBody) {
     Listen(car);
     Listen(Make("Wheel", Vector3f(0, 0, 0), {"BoxCollider"}, 0, &car));
     EXPECT_EQ(OverTheBox(false), (Heard{"Car.OnMouseEnter", "Car.OnMouseOver"}));
+}
+
+TEST_F(SendMouseEventsTest, A2DColliderIsClickedThroughTheRayAcrossItsDepth) {
+    DestroyObjectHighLevel(m_Box, true);
+    Physics2DModule::Initialize();
+    Listen(Make("Tile", Vector3f(0, 0, 0), {"BoxCollider2D"}));
+    EXPECT_EQ(OverTheBox(false), (Heard{"Tile.OnMouseEnter", "Tile.OnMouseOver"}));
+    EXPECT_EQ(OverTheBox(true), (Heard{"Tile.OnMouseDown", "Tile.OnMouseOver"}));
+    EXPECT_EQ(OverTheBox(false), (Heard{"Tile.OnMouseUpAsButton", "Tile.OnMouseUp", "Tile.OnMouseOver"}));
+    EXPECT_EQ(OverNothing(false), (Heard{"Tile.OnMouseExit"}));
+    ClearScene();
+    Physics2DModule::Shutdown();
 }
 
 TEST_F(SendMouseEventsTest, CamerasAndBoxesOutsideTheRulesAreNotHit) {

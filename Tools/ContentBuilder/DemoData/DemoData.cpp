@@ -45,6 +45,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
+#include "Tools/ContentBuilder/DemoData/Drop2DLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
 #include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
@@ -106,6 +107,7 @@ class DemoContent {
 public:
     ~DemoContent() {
         m_Drop.reset();
+        m_Drop2D.reset();
         m_Ramp.reset();
         m_Cubes.reset();
         m_Scenery.reset();
@@ -208,6 +210,7 @@ public:
 
     // Written after every other object, whenever it is added.
     bool AddDrop() { return m_Drop.emplace().Build(); }
+    bool AddDrop2D() { return m_Drop2D.emplace().Build(); }
     bool AddRamp() { return m_Ramp.emplace().Build(); }
     bool AddCubes() { return m_Cubes.emplace().Build(); }
     bool AddScenery() { return m_Scenery.emplace().Build(); }
@@ -318,9 +321,9 @@ private:
     std::vector<Object*> AllObjects() const {
         std::vector<Object*> objects = m_Objects;
         for (const LevelObjects* level :
-             {m_Drop ? &m_Drop->GetObjects() : nullptr, m_Ramp ? &m_Ramp->GetObjects() : nullptr,
-              m_Cubes ? &m_Cubes->GetObjects() : nullptr, m_Scenery ? &m_Scenery->GetObjects() : nullptr,
-              m_Text ? &m_Text->GetObjects() : nullptr})
+             {m_Drop ? &m_Drop->GetObjects() : nullptr, m_Drop2D ? &m_Drop2D->GetObjects() : nullptr,
+              m_Ramp ? &m_Ramp->GetObjects() : nullptr, m_Cubes ? &m_Cubes->GetObjects() : nullptr,
+              m_Scenery ? &m_Scenery->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr})
             if (level != nullptr)
                 objects.insert(objects.end(), level->Get().begin(), level->Get().end());
         objects.insert(objects.end(), m_Borrowed.begin(), m_Borrowed.end());
@@ -344,6 +347,7 @@ private:
     Font* m_BuiltinFont = nullptr;
     // Destroyed first, while the managers its bodies and scripts live under are still up.
     std::optional<DropLevel> m_Drop;
+    std::optional<Drop2DLevel> m_Drop2D;
     std::optional<RampLevel> m_Ramp;
     std::optional<CubesLevel> m_Cubes;
     std::optional<SceneryLevel> m_Scenery;
@@ -430,7 +434,8 @@ bool WriteMainData(const std::string& path, DemoSession session) {
         !content.AddScriptedGameObject("Turner") ||
         (session == DemoSession::QuitsAfterTenSeconds &&
          !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
-        !content.AddDrop() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() || !content.AddText())
+        !content.AddDrop() || !content.AddDrop2D() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() ||
+        !content.AddText())
         return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());

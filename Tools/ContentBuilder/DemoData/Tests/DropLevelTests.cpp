@@ -1,11 +1,14 @@
-// The drop level, written by the content builder and loaded back through the persistent manager as
-// a level file, stepped by the physics manager: the box falls, rests on the floor, and its script
-// prints the collision it enters.
+// The 3D and 2D drop levels, written by the content builder and loaded back through the persistent
+// manager as level files, stepped by the physics managers: the box falls, rests on the floor, and
+// its script prints the collision it enters.
+#include "Tools/ContentBuilder/DemoData/Drop2DLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Physics2D/Rigidbody2D.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Tools/ContentBuilder/DemoData/Tests/PlayedLevelTest.h"
 
@@ -16,7 +19,7 @@
 namespace Orvex {
 namespace {
 
-// The level's objects, by path ID.
+// Each level's objects, by path ID; the two levels are laid out alike.
 enum DropLevelPathID : int32_t {
     kReporterScript = 1,
     kFloorObject,
@@ -49,6 +52,21 @@ TEST_F(DropLevelTest, TheBoxFallsRestsOnTheFloorAndItsScriptPrintsTheCollisionOn
     Step(kSteps);
     EXPECT_NEAR(body->GetPosition().y, kDropRestHeight, 0.02f);
     EXPECT_EQ(console.GetText(), "DropReporter: OnCollisionEnter with Floor\n");
+}
+
+TEST_F(DropLevelTest, The2DBoxFallsRestsOnThe2DFloorAndItsScriptPrintsTheCollisionOnce) {
+    ASSERT_TRUE(WriteDrop2DLevel(GetLevelPath()));
+    Load();
+    auto* body = dynamic_cast<Rigidbody2D*>(Find(kBoxBody));
+    ASSERT_NE(body, nullptr);
+    const Transform& transform = *body->GetGameObject()->GetTransformComponent();
+    EXPECT_EQ(transform.GetPosition().y, kDrop2DHeight);
+
+    ConsoleCapture console;
+    Step(kSteps);
+    EXPECT_NEAR(transform.GetPosition().y, kDrop2DRestHeight, 0.02f);
+    EXPECT_NEAR(transform.GetPosition().x, kDrop2DX, 0.001f);
+    EXPECT_EQ(console.GetText(), "Drop2DReporter: OnCollisionEnter2D\n");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/Physics2D/Physics2DManager.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
 
 #include <thread>
@@ -99,8 +101,11 @@ Object* PlayedLevelTest::Find(int32_t pathID) {
 }
 
 void PlayedLevelTest::Step(int32_t steps) {
-    for (int32_t step = 0; step < steps; ++step)
+    for (int32_t step = 0; step < steps; ++step) {
         m_Physics.Simulate();
+        if (Physics2DManager* manager = GetPhysics2DManager())
+            manager->Step();
+    }
 }
 
 } // namespace Orvex

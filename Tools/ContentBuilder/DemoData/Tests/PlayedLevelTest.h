@@ -1,7 +1,7 @@
 // Tools/ContentBuilder/DemoData/Tests/PlayedLevelTest.h
 #pragma once
 // A level file of the content builder played as a loaded level: under the managers a playing level
-// runs under (scripting over the engine and game assemblies, physics, time with 0.02 s fixed steps,
+// runs under (scripting over the engine and game assemblies, 3D and 2D physics, time with 0.02 s fixed steps,
 // a persistent manager over a fresh folder), loaded as a level load does, headless, with the
 // engine's classes and internal calls as program entry installs them.
 #include "Runtime/Dynamics/PhysicsManager.h"
