@@ -24,6 +24,12 @@ bool AudioModule::IsFormatSupported(const std::string& extension) {
     return IsAudioFormatSupported(extension.c_str());
 }
 
+void InstallAudioModule() {
+    // Never destroyed: the player loop may reach it until the process ends.
+    static AudioModule* module = new AudioModule;
+    SetIAudio(module);
+}
+
 void AudioModule::AfterLoadManager(int mode) {
     if (AudioManager* manager = GetAudioManagerPtr())
         manager->OnLoaded(mode);

@@ -25,4 +25,8 @@ public:
     void AfterLoadManager(int mode) override;
 };
 
+// Publishes the one module object as the IAudio interface; the engine does it once it has
+// registered the audio classes.
+void InstallAudioModule();
+
 } // namespace Orvex

@@ -1,5 +1,6 @@
 #include "Runtime/Loading/EngineClassList.h"
 
+#include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/EngineModuleTable.h"
@@ -186,6 +187,9 @@ constexpr std::span<const BuiltModuleClass> BuiltClassesOf(BuiltinEngineModule m
 template <BuiltinEngineModule Module>
 void RegisterBuiltinModuleClasses(void*) {
     RegisterModuleClassList(Module, BuiltClassesOf(Module));
+    // The audio module's classes come first; then the engine reaches audio through its interface.
+    if constexpr (Module == kAudioModule)
+        InstallAudioModule();
 }
 
 // The modules' script bindings are registered with all the other internal calls.
