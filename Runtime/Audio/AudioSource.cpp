@@ -341,6 +341,16 @@ void AudioSource::SetTime(float seconds) {
     m_SamplePosition = ClampToWord(clip ? double(seconds) * double(clip->GetFrequency()) : 0.0);
 }
 
+float AudioSource::GetTime() const {
+    const AudioClip* clip = GetAudioClip();
+    if (!clip || clip->GetFrequency() <= 0)
+        return 0.0f;
+    uint32_t samples = m_SamplePosition;
+    if (m_Channel)
+        m_Channel->getPosition(&samples, kTimeUnitPcm);
+    return float(double(samples) / double(clip->GetFrequency()));
+}
+
 float AudioSource::RolloffGain(float distance) const {
     float gain = 1.0f;
     switch (m_RolloffMode) {

@@ -57,6 +57,7 @@ public:
     float GetPitch() const { return m_Pitch; }
     void SetPan(float pan);
     void SetLoop(bool loop);
+    bool GetLoop() const { return m_Loop; }
     void SetMute(bool mute);
     void SetMinDistance(float distance);
     void SetMaxDistance(float distance);
@@ -66,8 +67,11 @@ public:
     AnimationCurve& GetCustomRolloffCurve() { return m_RolloffCustomCurve; }
     void SetBypassListenerEffects(bool bypass);
     void SetPlayOnAwake(bool play) { m_PlayOnAwake = play; }
+    bool GetPlayOnAwake() const { return m_PlayOnAwake; }
     // Seconds into the clip, clamped to what a 32-bit sample position holds.
     void SetTime(float seconds);
+    // Seconds into the clip: the playing channel's position, else the one a play starts from.
+    float GetTime() const;
     uint32_t GetSamplePosition() const { return m_SamplePosition; }
 
     // The gain the rolloff gives at a distance from the listener, 0 to 1.
