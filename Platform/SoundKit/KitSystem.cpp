@@ -1,5 +1,7 @@
 #include "Platform/SoundKit/KitSystem.h"
 
+#include "Platform/SoundKit/KitDSP.h"
+
 #include "Platform/SoundKit/KitChannel.h"
 #include "Platform/SoundKit/KitChannelGroup.h"
 #include "Platform/SoundKit/KitDecoder.h"
@@ -228,6 +230,9 @@ Result System::close() {
     m_BuffersToDelete.clear();
     m_Channels.clear();
     m_Sounds.clear();
+    // Units outlive the system's groups until their owners release them.
+    for (auto& dsp : m_DSPs)
+        dsp->SetGroupUnlocked(nullptr);
     m_Groups.clear();
     m_Master.reset();
     m_Device.reset();
@@ -282,7 +287,33 @@ Result System::ReleaseGroup(ChannelGroup* group) {
     for (auto& channel : m_Channels)
         if (channel->GetGroup() == group)
             channel->SetGroupUnlocked(m_Master.get());
+    group->DetachDSPsUnlocked();
     m_Groups.erase(found);
+    return kOk;
+}
+
+Result System::createDSPByType(DSPType type, DSP** dsp) {
+    if (!dsp)
+        return kErrInvalidParam;
+    *dsp = nullptr;
+    if (!IsKnownDSPType(type))
+        return kErrUnsupported;
+    std::lock_guard lock(m_Lock);
+    if (!IsInitialized())
+        return kErrUninitialized;
+    m_DSPs.push_back(std::make_unique<DSP>(*this, type));
+    *dsp = m_DSPs.back().get();
+    return kOk;
+}
+
+Result System::ReleaseDSP(DSP* dsp) {
+    std::lock_guard lock(m_Lock);
+    auto found = std::find_if(m_DSPs.begin(), m_DSPs.end(), [&](auto& d) { return d.get() == dsp; });
+    if (found == m_DSPs.end())
+        return kErrInvalidHandle;
+    if (ChannelGroup* group = dsp->GetGroup())
+        group->RemoveDSPUnlocked(dsp);
+    m_DSPs.erase(found);
     return kOk;
 }
 

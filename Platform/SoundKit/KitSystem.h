@@ -17,6 +17,7 @@ namespace Orvex::SoundKit {
 
 class Channel;
 class ChannelGroup;
+class DSP;
 class LoopbackDevice;
 class Sound;
 
@@ -58,6 +59,7 @@ public:
 
     Result getMasterChannelGroup(ChannelGroup** group);
     Result createChannelGroup(const char* name, ChannelGroup** group);
+    Result createDSPByType(DSPType type, DSP** dsp);
     Result createSound(const char* nameOrData, Mode mode, CreateSoundExInfo* info, Sound** sound);
     Result playSound(int32_t channelIndex, Sound* sound, bool paused, Channel** channel);
     Result getChannelsPlaying(int32_t* count);
@@ -75,6 +77,7 @@ public:
     ChannelGroup* GetMasterGroupUnlocked() const { return m_Master.get(); }
     Result ReleaseGroup(ChannelGroup* group);
     Result ReleaseSound(Sound* sound);
+    Result ReleaseDSP(DSP* dsp);
 
 private:
     bool IsInitialized() const { return m_Device != nullptr; }
@@ -93,6 +96,7 @@ private:
     std::vector<std::unique_ptr<ChannelGroup>> m_Groups;
     std::vector<std::unique_ptr<Sound>> m_Sounds;
     std::vector<std::unique_ptr<Channel>> m_Channels;
+    std::vector<std::unique_ptr<DSP>> m_DSPs;
     std::vector<uint32_t> m_BuffersToDelete;
     std::vector<float> m_Block;
     OutputObserver m_Observer;

@@ -1,5 +1,6 @@
 #include "Platform/SoundKit/KitChannel.h"
 #include "Platform/SoundKit/KitChannelGroup.h"
+#include "Platform/SoundKit/KitDSP.h"
 #include "Platform/SoundKit/KitSound.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Platform/SoundKit/Tests/KitTestSounds.h"
@@ -147,6 +148,45 @@ TEST_F(KitSystemTest, CustomRolloffScalesThreeDimensionalChannelsByListenerDista
     const double far = LevelAfter(1, 0);
     ASSERT_GT(near, 0.1);
     EXPECT_NEAR(far / near, 0.25, 0.0025);
+}
+
+TEST_F(KitSystemTest, EffectUnitsKeepTheirRangesAndOneChainEach) {
+    DSP* echo = nullptr;
+    DSP* lowPass = nullptr;
+    ASSERT_EQ(m_System->createDSPByType(kDSPTypeEcho, &echo), kOk);
+    ASSERT_EQ(m_System->createDSPByType(kDSPTypeLowpass, &lowPass), kOk);
+    DSP* unknown = nullptr;
+    EXPECT_EQ(m_System->createDSPByType(7, &unknown), kErrUnsupported);
+    EXPECT_EQ(unknown, nullptr);
+
+    float value = 0;
+    ASSERT_EQ(echo->getParameter(0, &value), kOk);
+    EXPECT_EQ(value, 500.0f) << "a new unit holds its type's initial values";
+    EXPECT_EQ(echo->setParameter(0, 9000.0f), kOk);
+    echo->getParameter(0, &value);
+    EXPECT_EQ(value, 5000.0f);
+    EXPECT_EQ(echo->setParameter(5, 1.0f), kErrInvalidParam);
+    EXPECT_EQ(echo->setParameter(1, std::nanf("")), kErrInvalidParam);
+
+    ChannelGroup* first = nullptr;
+    ChannelGroup* second = nullptr;
+    ASSERT_EQ(m_System->createChannelGroup("first", &first), kOk);
+    ASSERT_EQ(m_System->createChannelGroup("second", &second), kOk);
+    first->addDSP(echo);
+    first->addDSP(lowPass);
+    DSP* head = nullptr;
+    first->getDSP(0, &head);
+    EXPECT_EQ(head, lowPass) << "a unit added goes to the head";
+    second->addDSP(echo);
+    int32_t count = 0;
+    first->getNumDSPs(&count);
+    EXPECT_EQ(count, 1) << "a unit is in one chain at a time";
+    EXPECT_EQ(lowPass->release(), kOk);
+    first->getNumDSPs(&count);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(second->release(), kOk);
+    EXPECT_EQ(echo->remove(), kOk) << "its group went; the unit stays usable";
+    EXPECT_EQ(echo->release(), kOk);
 }
 
 TEST(KitMixerThread, AdvancesTheDspClockAndStopsCleanly) {
