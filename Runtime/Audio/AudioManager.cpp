@@ -169,13 +169,14 @@ void AudioManager::ReleaseChannelGroups() {
 
 namespace {
 
-// Every live clip, found through the object registry, so that none keeps a sound the kit has freed.
-template <class Action>
-void ForEachClip(Action action) {
-    DynamicArray<Object*> clips(kMemTempAlloc);
-    Object::FindAllObjectsOfType(AudioClip::kClassID, &clips, false);
-    for (Object* clip : clips)
-        action(static_cast<AudioClip&>(*clip));
+// Every live object of the class, found through the object registry, so that none keeps a kit
+// object the kit has freed.
+template <class Class, class Action>
+void ForEachLive(Action action) {
+    DynamicArray<Object*> objects(kMemTempAlloc);
+    Object::FindAllObjectsOfType(Class::kClassID, &objects, false);
+    for (Object* object : objects)
+        action(static_cast<Class&>(*object));
 }
 
 } // namespace
@@ -183,15 +184,18 @@ void ForEachClip(Action action) {
 void AudioManager::StopSoundSystem() {
     if (!m_System)
         return;
+    ForEachLive<AudioSource>([](AudioSource& source) { source.Cleanup(); });
+    ForEachLive<AudioListener>([](AudioListener& listener) { listener.ReleaseFilterDSPs(); });
     ReleaseChannelGroups();
-    ForEachClip([](AudioClip& clip) { clip.ReleaseSounds(); });
+    ForEachLive<AudioClip>([](AudioClip& clip) { clip.ReleaseSounds(); });
     m_System->close();
 }
 
 void AudioManager::RestartSoundSystem() {
     StopSoundSystem();
     StartSoundSystem();
-    ForEachClip([](AudioClip& clip) { clip.Reload(); });
+    ForEachLive<AudioClip>([](AudioClip& clip) { clip.Reload(); });
+    m_Listeners.ForEach([](AudioListener& listener) { listener.ApplyFilters(); });
 }
 
 void AudioManager::OnLoaded(int32_t) {

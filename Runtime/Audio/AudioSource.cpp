@@ -4,8 +4,11 @@
 #include "Platform/SoundKit/KitChannelGroup.h"
 #include "Platform/SoundKit/KitSound.h"
 #include "Platform/SoundKit/KitSystem.h"
+#include "Platform/SoundKit/KitDSP.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioLowPassFilter.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -143,8 +146,28 @@ void AudioSource::SetupGroups() {
         AudioManager::CheckKitResult(manager->GetSystem()->createChannelGroup("Wet Group", &m_WetGroup), message);
     ChannelGroup* target = m_BypassListenerEffects ? manager->GetChannelGroupNoFXUseVolume()
                                                    : manager->GetChannelGroupFXUseVolume();
-    AddGroupOrLog(m_WetGroup, m_DryGroup);
-    AddGroupOrLog(target, m_WetGroup);
+    // Bypassing its effects, the source skips its wet group and the filters in it.
+    if (m_BypassEffects) {
+        AddGroupOrLog(target, m_DryGroup);
+    } else {
+        AddGroupOrLog(m_WetGroup, m_DryGroup);
+        AddGroupOrLog(target, m_WetGroup);
+    }
+    if (GameObject* object = GetGameObject())
+        for (DSP* dsp : GetFilterDSPs(*object, false))
+            dsp->setActive(!m_BypassEffects);
+}
+
+void AudioSource::ApplyFilters() {
+    if (m_WetGroup && GetGameObject())
+        PlaceFilterDSPs(*GetGameObject(), *m_WetGroup);
+}
+
+void AudioSource::Cleanup() {
+    Stop(true);
+    if (GameObject* object = GetGameObject())
+        ReleaseFilterDSPs(*object);
+    ReleaseGroups();
 }
 
 void AudioSource::ReleaseGroups() {
@@ -193,6 +216,7 @@ void AudioSource::Play(double time) {
     if (!m_Channel)
         return;
     m_Channel->setChannelGroup(m_DryGroup);
+    ApplyFilters();
     m_Channel->setUserData(this);
     ApplyParameters();
     Update3DAttributes(m_Channel);
@@ -215,6 +239,9 @@ void AudioSource::Stop(bool alsoOneShots) {
     }
     if (!m_OneShots.empty())
         return;
+    if (GameObject* object = GetGameObject())
+        for (DSP* dsp : GetFilterDSPs(*object, false))
+            AudioManager::CheckKitResult(dsp->remove(), "");
     if (AudioManager* manager = GetAudioManagerPtr())
         manager->RemoveSource(*this);
 }
@@ -228,6 +255,7 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     SetupGroups();
     auto shot = std::make_unique<OneShot>(OneShot{nullptr, PPtr<AudioClip>(clip->GetInstanceID()), volumeScale, this});
     shot->channel = clip->CreateChannel(this);
+    ApplyFilters();
     if (!shot->channel)
         return;
     // The record's address is at least 4-byte aligned, so bit 0 is free to mark a one-shot.
@@ -334,6 +362,11 @@ void AudioSource::SetBypassListenerEffects(bool bypass) {
     SetupGroups();
 }
 
+void AudioSource::SetBypassEffects(bool bypass) {
+    m_BypassEffects = bypass;
+    SetupGroups();
+}
+
 void AudioSource::SetTime(float seconds) {
     if (m_Channel)
         m_Channel->setPosition(ClampToWord(double(seconds) * 1000.0), kTimeUnitMs);
@@ -401,8 +434,21 @@ bool AudioSource::Update3DAttributes(Channel* channel) {
     const SoundKit::Vector kitPosition{position.x, position.y, position.z};
     const SoundKit::Vector kitVelocity{velocity.x, velocity.y, velocity.z};
     channel->set3DAttributes(&kitPosition, &kitVelocity);
+    if (const AudioListener* listener = GetAudioManagerPtr()->GetActiveListener())
+        DriveLowPass(Magnitude(position - listener->GetLastPosition()));
     m_LastPosition = position;
     return true;
+}
+
+void AudioSource::DriveLowPass(float distance) {
+    auto* filter = static_cast<AudioLowPassFilter*>(GetGameObject()->QueryComponentExactType(AudioLowPassFilter::kClassID));
+    if (!filter || filter->GetLowpassLevelCurve().GetKeyCount() < 2)
+        return;
+    AnimationCurve& curve = filter->GetLowpassLevelCurve();
+    const auto [first, last] = curve.GetRange();
+    const float t = std::clamp(m_MaxDistance > 0.0f ? distance / m_MaxDistance : 0.0f, first, last);
+    filter->m_CutoffFrequency = 22000.0f - 21990.0f * curve.Evaluate(t);
+    filter->Update();
 }
 
 void AudioSource::UpdateMainChannel3D() {

@@ -66,6 +66,11 @@ public:
     void SetRolloffMode(int32_t mode) { m_RolloffMode = mode; }
     AnimationCurve& GetCustomRolloffCurve() { return m_RolloffCustomCurve; }
     void SetBypassListenerEffects(bool bypass);
+    void SetBypassEffects(bool bypass);
+    // Moves the units of the object's filters into the wet group, in component order.
+    void ApplyFilters();
+    // The manager is stopping the kit: every channel, filter unit and group of the source goes.
+    void Cleanup();
     void SetPlayOnAwake(bool play) { m_PlayOnAwake = play; }
     bool GetPlayOnAwake() const { return m_PlayOnAwake; }
     // Seconds into the clip, clamped to what a 32-bit sample position holds.
@@ -109,6 +114,8 @@ private:
     void UpdateOneShots3D();
     void ApplyParameters();
     void UpdateMainChannel3D();
+    // A low-pass filter beside the source with a curve of two keys or more follows the distance.
+    void DriveLowPass(float distance);
     void ResolveVelocityMode();
     bool IsPlayable() const;
     bool IsPlayableOrWarn() const;

@@ -74,6 +74,13 @@ ORVEX_DECLARE_CLASS(ConfigurableJoint)
 ORVEX_DECLARE_CLASS(CharacterController)
 ORVEX_DECLARE_CLASS(Physics2DSettings)
 ORVEX_DECLARE_CLASS(AudioManager)
+ORVEX_DECLARE_CLASS(AudioFilter)
+ORVEX_DECLARE_CLASS(AudioReverbFilter)
+ORVEX_DECLARE_CLASS(AudioHighPassFilter)
+ORVEX_DECLARE_CLASS(AudioChorusFilter)
+ORVEX_DECLARE_CLASS(AudioEchoFilter)
+ORVEX_DECLARE_CLASS(AudioLowPassFilter)
+ORVEX_DECLARE_CLASS(AudioDistortionFilter)
 ORVEX_DECLARE_CLASS(AudioListener)
 ORVEX_DECLARE_CLASS(AudioSource)
 ORVEX_DECLARE_CLASS(AudioClip)
@@ -166,7 +173,10 @@ constexpr BuiltModuleClass kPhysics2DBuilt[] = {{19, &RegisterPhysics2DSettingsC
 constexpr BuiltModuleClass kAudioBuilt[] = {
     {11, &RegisterAudioManagerClassCallbacks}, {81, &RegisterAudioListenerClassCallbacks},
     {82, &RegisterAudioSourceClassCallbacks},  {83, &RegisterAudioClipClassCallbacks},
-    {180, &RegisterAudioBehaviourClassCallbacks},
+    {180, &RegisterAudioBehaviourClassCallbacks}, {164, &RegisterAudioReverbFilterClassCallbacks},
+    {165, &RegisterAudioHighPassFilterClassCallbacks}, {166, &RegisterAudioChorusFilterClassCallbacks},
+    {168, &RegisterAudioEchoFilterClassCallbacks}, {169, &RegisterAudioLowPassFilterClassCallbacks},
+    {170, &RegisterAudioDistortionFilterClassCallbacks}, {181, &RegisterAudioFilterClassCallbacks},
 };
 
 constexpr std::span<const BuiltModuleClass> BuiltClassesOf(BuiltinEngineModule module) {
