@@ -242,6 +242,8 @@ void Channel::Start(Sound* sound, ChannelGroup* group, bool paused) {
     m_Mute = false;
     m_Started = false;
     m_Rewind = true;
+    m_FilteredEnded = false;
+    m_ReadPosition = 0.0;
 }
 
 uint64_t Channel::GetPendingStart(uint64_t clock, uint64_t count) const {
@@ -263,17 +265,27 @@ void Channel::Sync(uint64_t clock, float distanceGain) {
     }
     if (m_Source == 0)
         alGenSources(1, &m_Source);
+    // Units placed before the voice first runs still decide how it is rendered.
+    if (!m_Started && m_Attached && m_Filtered != m_Group->IsPathFiltered())
+        m_Rewind = true;
     if (m_Rewind) {
+        DropQueue();
         alSourceRewind(m_Source);
-        alSourcei(m_Source, AL_BUFFER, ALint(m_Sound->GetBuffer()));
+        // Whether the kit renders the voice is settled when it starts; later chains change only
+        // which units it passes.
+        m_Filtered = m_Group->IsPathFiltered();
+        alSourcei(m_Source, AL_BUFFER, m_Filtered ? 0 : ALint(m_Sound->GetBuffer()));
         m_Attached = true;
         m_Rewind = false;
         m_HasApplied = false;
     }
     Applied wanted;
     wanted.gain = m_Mute ? 0.0f : m_Volume * m_Group->GetPathGain() * distanceGain;
-    wanted.pitch = std::clamp(m_Frequency / float(m_Sound->GetPcm().frequency), kMinimumPitch, kMaximumPitch);
-    wanted.loop = (m_Mode & kModeLoopNormal) != 0;
+    // A rendered voice carries its own pitch and looping.
+    wanted.pitch = m_Filtered ? 1.0f
+                              : std::clamp(m_Frequency / float(m_Sound->GetPcm().frequency), kMinimumPitch,
+                                           kMaximumPitch);
+    wanted.loop = !m_Filtered && (m_Mode & kModeLoopNormal) != 0;
     wanted.threeD = Is3D();
     if (wanted.threeD) {
         // The engine's space is left-handed and AL's right-handed: z flips.
@@ -312,14 +324,21 @@ void Channel::Apply(const Applied& wanted) {
     m_HasApplied = true;
 }
 
+bool Channel::IsRunning(uint64_t clock) const {
+    return !m_Paused && !m_Group->IsPathPaused() && clock >= m_StartClock;
+}
+
 void Channel::ApplyRunState(uint64_t clock) {
     ALint state = 0;
     alGetSourcei(m_Source, AL_SOURCE_STATE, &state);
     if (m_PendingSeek >= 0 && (m_Started || state == AL_INITIAL)) {
-        alSourcei(m_Source, AL_SAMPLE_OFFSET, ALint(m_PendingSeek));
+        if (m_Filtered)
+            m_ReadPosition = double(m_PendingSeek);
+        else
+            alSourcei(m_Source, AL_SAMPLE_OFFSET, ALint(m_PendingSeek));
         m_PendingSeek = -1;
     }
-    const bool run = !m_Paused && !m_Group->IsPathPaused() && clock >= m_StartClock;
+    const bool run = IsRunning(clock);
     if (run && state != AL_PLAYING) {
         alSourcePlay(m_Source);
         m_Started = true;
@@ -328,9 +347,83 @@ void Channel::ApplyRunState(uint64_t clock) {
     }
 }
 
+void Channel::RenderFiltered(uint64_t clock, uint64_t count, int32_t rate) {
+    if (!Valid() || !m_Filtered || m_Source == 0 || !IsRunning(clock))
+        return;
+    const int32_t channels = m_Sound->GetPcm().channels;
+    m_Scratch.assign(size_t(count) * size_t(channels), 0.0f);
+    m_FilteredEnded = !ReadFrames(m_Scratch.data(), count, rate);
+    m_Group->ProcessPath(this, m_Scratch.data(), int64_t(count), channels, rate);
+    uint32_t buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, m_Scratch.data(),
+                 ALsizei(m_Scratch.size() * sizeof(float)), rate);
+    alSourceQueueBuffers(m_Source, 1, &buffer);
+    m_Queued.push_back(buffer);
+    // A queue the library ran dry stops the voice; it plays on with the new block.
+    ALint state = 0;
+    alGetSourcei(m_Source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) {
+        alSourcePlay(m_Source);
+        m_Started = true;
+    }
+}
+
+bool Channel::ReadFrames(float* out, uint64_t count, int32_t rate) {
+    const Pcm& pcm = m_Sound->GetPcm();
+    const size_t frames = pcm.GetFrameCount();
+    const size_t channels = size_t(pcm.channels);
+    const bool loop = (m_Mode & kModeLoopNormal) != 0;
+    const double step = double(m_Frequency) / double(rate);
+    for (uint64_t i = 0; i < count; ++i) {
+        if (m_ReadPosition >= double(frames)) {
+            if (!loop || frames == 0)
+                return false;
+            m_ReadPosition = std::fmod(m_ReadPosition, double(frames));
+        }
+        const size_t index = size_t(m_ReadPosition);
+        const size_t next = index + 1 < frames ? index + 1 : (loop ? 0 : index);
+        const float fraction = float(m_ReadPosition - double(index));
+        for (size_t c = 0; c < channels; ++c)
+            out[i * channels + c] = pcm.samples[index * channels + c] * (1.0f - fraction) +
+                                    pcm.samples[next * channels + c] * fraction;
+        m_ReadPosition += step;
+    }
+    return true;
+}
+
+void Channel::ReclaimPlayed() {
+    if (m_Source == 0 || m_Queued.empty())
+        return;
+    ALint played = 0;
+    alGetSourcei(m_Source, AL_BUFFERS_PROCESSED, &played);
+    for (ALint i = 0; i < played; ++i) {
+        uint32_t buffer = 0;
+        alSourceUnqueueBuffers(m_Source, 1, &buffer);
+        alDeleteBuffers(1, &buffer);
+        std::erase(m_Queued, buffer);
+    }
+}
+
+void Channel::DropQueue() {
+    if (m_Source == 0 || m_Queued.empty())
+        return;
+    alSourceStop(m_Source);
+    alSourcei(m_Source, AL_BUFFER, 0);
+    alDeleteBuffers(ALsizei(m_Queued.size()), m_Queued.data());
+    m_Queued.clear();
+}
+
 void Channel::ReadBack() {
     if (!Valid() || m_Source == 0)
         return;
+    ReclaimPlayed();
+    if (m_Filtered) {
+        m_PlayedFrames = uint32_t(std::min(m_ReadPosition, 4294967295.0));
+        if (m_FilteredEnded)
+            End();
+        return;
+    }
     ALint state = 0, offset = 0;
     alGetSourcei(m_Source, AL_SOURCE_STATE, &state);
     if (m_Started && state == AL_STOPPED) {
@@ -349,6 +442,7 @@ void Channel::End() {
 }
 
 void Channel::DetachSource() {
+    DropQueue();
     alSourceStop(m_Source);
     alSourcei(m_Source, AL_BUFFER, 0);
     m_Attached = false;
@@ -356,6 +450,7 @@ void Channel::DetachSource() {
 
 void Channel::DeleteSource() {
     m_Sound = nullptr;
+    DropQueue();
     if (m_Source != 0)
         alDeleteSources(1, &m_Source);
     m_Source = 0;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace Orvex::SoundKit {
 
@@ -52,6 +53,11 @@ public:
     // Frames from now at which a pending delayed start falls inside the next count; 0 when none.
     uint64_t GetPendingStart(uint64_t clock, uint64_t count) const;
     void Sync(uint64_t clock, float distanceGain);
+    // A voice whose path holds effect units is rendered by the kit: it queues the next count
+    // frames, run through the units, for the library to place and mix.
+    void RenderFiltered(uint64_t clock, uint64_t count, int32_t rate);
+    // Gives back the blocks the library has played.
+    void ReclaimPlayed();
     void ReadBack();
     void End();
     void DetachSource();
@@ -74,6 +80,11 @@ private:
     bool Valid() const { return m_Sound != nullptr; }
     void Apply(const Applied& wanted);
     void ApplyRunState(uint64_t clock);
+    bool IsRunning(uint64_t clock) const;
+    // Reads the next frames of the sound at the voice's pitch; false once a sound that does not
+    // loop has ended.
+    bool ReadFrames(float* out, uint64_t count, int32_t rate);
+    void DropQueue();
 
     System& m_System;
     Sound* m_Sound = nullptr;
@@ -97,6 +108,12 @@ private:
     bool m_Attached = false;
     bool m_HasApplied = false;
     Applied m_Applied;
+    // Rendered by the kit rather than by the library from the sound's buffer.
+    bool m_Filtered = false;
+    bool m_FilteredEnded = false;
+    double m_ReadPosition = 0.0;
+    std::vector<float> m_Scratch;
+    std::vector<uint32_t> m_Queued;
 };
 
 } // namespace Orvex::SoundKit

@@ -90,6 +90,20 @@ void ChannelGroup::RemoveDSPUnlocked(DSP* dsp) {
     dsp->SetGroupUnlocked(nullptr);
 }
 
+bool ChannelGroup::IsPathFiltered() const {
+    for (const ChannelGroup* group = this; group; group = group->m_Parent)
+        if (!group->m_Chain.empty())
+            return true;
+    return false;
+}
+
+void ChannelGroup::ProcessPath(const void* stream, float* frames, int64_t count, int32_t channels,
+                               int32_t rate) const {
+    for (const ChannelGroup* group = this; group; group = group->m_Parent)
+        for (auto dsp = group->m_Chain.rbegin(); dsp != group->m_Chain.rend(); ++dsp)
+            (*dsp)->Process(stream, frames, count, channels, rate);
+}
+
 void ChannelGroup::DetachDSPsUnlocked() {
     for (DSP* dsp : m_Chain)
         dsp->SetGroupUnlocked(nullptr);

@@ -2,6 +2,7 @@
 #pragma once
 #include "Platform/SoundKit/KitTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     ChannelGroup* GetParent() const { return m_Parent; }
     void SetParent(ChannelGroup* parent) { m_Parent = parent; }
     void RemoveDSPUnlocked(DSP* dsp);
+    // Whether a unit sits in the chain of this group or of one above it.
+    bool IsPathFiltered() const;
+    // Runs one stream's frames through the chains from this group up to the master, each chain
+    // from its tail to its head.
+    void ProcessPath(const void* stream, float* frames, int64_t count, int32_t channels, int32_t rate) const;
     void DetachDSPsUnlocked();
 
 private:

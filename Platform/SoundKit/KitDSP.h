@@ -2,6 +2,8 @@
 #pragma once
 #include "Platform/SoundKit/KitTypes.h"
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 namespace Orvex::SoundKit {
@@ -28,17 +30,43 @@ public:
     // Takes the unit out of the mix and frees it; the handle is invalid afterwards.
     Result release();
 
-    // Under the system's lock.
+    // Under the system's lock, on the mixer: processes one stream's interleaved frames in place.
+    // Each stream keeps its own filter and delay state from block to block, so a unit that several
+    // voices pass gives the sum what it would give their mix. A bypassed or inactive unit passes
+    // the sound through.
+    void Process(const void* stream, float* frames, int64_t count, int32_t channels, int32_t rate);
     ChannelGroup* GetGroup() const { return m_Group; }
     void SetGroupUnlocked(ChannelGroup* group) { m_Group = group; }
 
 private:
+
+    // The state a unit keeps for one of a stream's channels.
+    struct ChannelState {
+        // The two integrators of the state-variable filter.
+        double first = 0, second = 0;
+        std::vector<float> line;
+        size_t write = 0;
+    };
+    struct StreamState {
+        std::vector<ChannelState> channels;
+        // The chorus's modulation phase, in seconds of sound processed.
+        double time = 0.0;
+    };
+
+    void ProcessPass(StreamState& state, float* frames, int64_t count, int32_t channels, int32_t rate);
+    void ProcessEcho(StreamState& state, float* frames, int64_t count, int32_t channels, int32_t rate);
+    void ProcessDistortion(float* frames, int64_t count);
+    void ProcessChorus(StreamState& state, float* frames, int64_t count, int32_t channels, int32_t rate);
+    void ProcessReverb(float* frames, int64_t count);
+
     System& m_System;
     DSPType m_Type;
     std::vector<float> m_Parameters;
     ChannelGroup* m_Group = nullptr;
     bool m_Bypass = false;
     bool m_Active = true;
+    // Keyed by the kit's voices, which the system keeps for its whole life.
+    std::map<const void*, StreamState> m_Streams;
 };
 
 // Whether the kit makes units of this type.

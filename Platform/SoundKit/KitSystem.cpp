@@ -508,7 +508,11 @@ void System::RenderFrames(float* out, uint64_t frames) {
             if (const uint64_t start = channel->GetPendingStart(m_Clock, chunk); start != 0)
                 chunk = start;
         SyncVoices();
+        for (auto& channel : m_Channels)
+            channel->RenderFiltered(m_Clock, chunk, m_Rate);
         m_Device->Render(out, int32_t(chunk));
+        for (auto& channel : m_Channels)
+            channel->ReclaimPlayed();
         out += chunk * channels;
         frames -= chunk;
         m_Clock += chunk;

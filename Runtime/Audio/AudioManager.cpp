@@ -5,6 +5,7 @@
 #include "Platform/SoundKit/KitErrors.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Platform/SoundKit/KitChannel.h"
@@ -186,6 +187,8 @@ void AudioManager::StopSoundSystem() {
         return;
     ForEachLive<AudioSource>([](AudioSource& source) { source.Cleanup(); });
     ForEachLive<AudioListener>([](AudioListener& listener) { listener.ReleaseFilterDSPs(); });
+    // A filter beside neither keeps no unit past the kit either.
+    ForEachLive<AudioFilter>([](AudioFilter& filter) { filter.ReleaseDSP(); });
     ReleaseChannelGroups();
     ForEachLive<AudioClip>([](AudioClip& clip) { clip.ReleaseSounds(); });
     m_System->close();

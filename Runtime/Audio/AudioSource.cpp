@@ -107,7 +107,10 @@ void AudioSource::TransferTypeTree(TypeTreeTransfer& transfer) {
 }
 
 AudioSource::~AudioSource() {
-    Stop(true);
+    // The object's other components may be gone already: the units are left to their filters.
+    StopChannels(true);
+    if (AudioManager* manager = GetAudioManagerPtr())
+        manager->RemoveSource(*this);
     ReleaseGroups();
 }
 
@@ -227,7 +230,7 @@ void AudioSource::Play(double time) {
     manager->AddSource(*this, pausedByManager);
 }
 
-void AudioSource::Stop(bool alsoOneShots) {
+bool AudioSource::StopChannels(bool alsoOneShots) {
     m_HasScheduledStart = false;
     if (m_Channel)
         m_Channel->stop();
@@ -237,7 +240,11 @@ void AudioSource::Stop(bool alsoOneShots) {
             shot->channel->stop();
         m_OneShots.clear();
     }
-    if (!m_OneShots.empty())
+    return m_OneShots.empty();
+}
+
+void AudioSource::Stop(bool alsoOneShots) {
+    if (!StopChannels(alsoOneShots))
         return;
     if (GameObject* object = GetGameObject())
         for (DSP* dsp : GetFilterDSPs(*object, false))

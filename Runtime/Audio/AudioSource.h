@@ -110,6 +110,8 @@ private:
     };
 
     void SetupGroups();
+    // Stops the main channel and, when asked, the one-shots; whether none is left.
+    bool StopChannels(bool alsoOneShots);
     bool Update3DAttributes(SoundKit::Channel* channel);
     void UpdateOneShots3D();
     void ApplyParameters();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <complex>
 #include <cmath>
 #include <thread>
 
@@ -187,6 +188,40 @@ TEST_F(KitSystemTest, EffectUnitsKeepTheirRangesAndOneChainEach) {
     EXPECT_EQ(second->release(), kOk);
     EXPECT_EQ(echo->remove(), kOk) << "its group went; the unit stays usable";
     EXPECT_EQ(echo->release(), kOk);
+}
+
+// The gain of the cookbook low-pass at a frequency, worked out from its transfer function.
+double LowPassGain(double cutoff, double q, double frequency, double rate) {
+    const double w0 = 2.0 * M_PI * cutoff / rate, alpha = std::sin(w0) / (2.0 * q), c = std::cos(w0);
+    const double b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2, a0 = 1 + alpha, a1 = -2 * c, a2 = 1 - alpha;
+    const std::complex<double> z = std::polar(1.0, -2.0 * M_PI * frequency / rate);
+    return std::abs((b0 + b1 * z + b2 * z * z) / (a0 + a1 * z + a2 * z * z));
+}
+
+TEST_F(KitSystemTest, VoicesThroughEffectUnitsAreRenderedByTheKitAndShaped) {
+    ChannelGroup* group = nullptr;
+    ASSERT_EQ(m_System->createChannelGroup("wet", &group), kOk);
+    DSP* lowPass = nullptr;
+    ASSERT_EQ(m_System->createDSPByType(kDSPTypeLowpass, &lowPass), kOk);
+    lowPass->setBypass(true);
+    group->addDSP(lowPass);
+    Channel* channel = nullptr;
+    ASSERT_EQ(m_System->playSound(kChannelFree, Tone(2), true, &channel), kOk);
+    channel->setChannelGroup(group);
+    channel->setVolume(0.5f);
+    channel->setPaused(false);
+    const double open = 0.5 / std::sqrt(2.0);
+    EXPECT_NEAR(LevelAfter(4, 0), open, open * 0.01) << "a bypassed unit passes the sound as the library plays it";
+
+    lowPass->setParameter(0, 1000.0f);
+    lowPass->setBypass(false);
+    const double expected = open * LowPassGain(1000.0, 1.0, 440.0, kRate);
+    EXPECT_NEAR(LevelAfter(8, 0), expected, expected * 0.01);
+    lowPass->setParameter(0, 10.0f);
+    EXPECT_LT(LevelAfter(8, 1), open * 0.01) << "a 10 Hz cutoff all but silences the tone";
+    uint32_t position = 0;
+    channel->getPosition(&position, kTimeUnitPcm);
+    EXPECT_EQ(position, uint32_t(23 * kBlock % kRate)) << "the voice keeps its place in the looping sound";
 }
 
 TEST(KitMixerThread, AdvancesTheDspClockAndStopsCleanly) {

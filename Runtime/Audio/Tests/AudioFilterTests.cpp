@@ -5,6 +5,9 @@
 #include "Platform/SoundKit/KitChannel.h"
 #include "Platform/SoundKit/KitChannelGroup.h"
 #include "Platform/SoundKit/KitDSP.h"
+#include "Platform/SoundKit/KitSound.h"
+#include "Platform/SoundKit/KitSystem.h"
+#include "Platform/SoundKit/Tests/KitTestSounds.h"
 #include "Runtime/Audio/AudioChorusFilter.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioEchoFilter.h"
@@ -17,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -51,6 +58,27 @@ protected:
         source.SetLoop(true);
         source.Play();
         return source;
+    }
+    // The mix of a number of blocks, one update each.
+    std::vector<float> Blocks(int count) {
+        std::vector<float> frames;
+        for (int i = 0; i < count; ++i) {
+            m_Manager.Update();
+            frames.insert(frames.end(), m_Block.begin(), m_Block.end());
+        }
+        return frames;
+    }
+    double LeftLevel(int warmUp) {
+        Blocks(warmUp);
+        const std::vector<float> frames = Blocks(8);
+        return Testing::Rms(frames.data(), int(frames.size() / 2), 2, 0);
+    }
+    DSP* UnitByHand(DSPType type, std::initializer_list<std::pair<int32_t, float>> parameters) {
+        DSP* dsp = nullptr;
+        EXPECT_EQ(m_Manager.GetSystem()->createDSPByType(type, &dsp), kOk);
+        for (const auto& [index, value] : parameters)
+            dsp->setParameter(index, value);
+        return dsp;
     }
     static ChannelGroup* WetGroupOf(const AudioSource& source) {
         ChannelGroup* dry = nullptr;
@@ -148,6 +176,57 @@ TEST_F(AudioFilterTest, AUnitMadeAgainAfterARestartCarriesTheFiltersValues) {
     m_Manager.SetOfflineMixing(true);
     Play(source);
     EXPECT_EQ(Parameter(echo.GetDSP(), 0), 1234.0f);
+}
+
+TEST_F(AudioFilterTest, EchoAboveLowPassSoundsAsTheTwoUnitsAppliedByHandInThatOrder) {
+    GameObject& object = NewObject(Vector3f(0, 0, 0));
+    AudioSource& source = AddTo<AudioSource>(object);
+    AudioEchoFilter& echo = AddTo<AudioEchoFilter>(object);
+    AudioLowPassFilter& lowPass = AddTo<AudioLowPassFilter>(object);
+    echo.m_Delay = 10;
+    lowPass.m_CutoffFrequency = 1000.0f;
+    object.Activate();
+    AudioClip* clip = Tone(2, false);
+    source.SetAudioClip(clip);
+    source.SetLoop(true);
+    source.SetVolume(0.25f);
+    source.Play();
+    const std::vector<float> heard = Blocks(6);
+
+    const Pcm& pcm = clip->GetSound()->GetPcm();
+    std::vector<float> expected(heard.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        expected[i] = pcm.samples[i % pcm.samples.size()];
+    const int64_t frames = int64_t(expected.size() / 2);
+    UnitByHand(kDSPTypeEcho, {{0, 10.0f}})->Process(this, expected.data(), frames, 2, kToneRate);
+    UnitByHand(kDSPTypeLowpass, {{0, 1000.0f}})->Process(this, expected.data(), frames, 2, kToneRate);
+    float worst = 0.0f;
+    for (size_t i = 0; i < expected.size(); ++i)
+        worst = std::max(worst, std::fabs(heard[i] - 0.25f * expected[i]));
+    EXPECT_LT(worst, 1e-4f);
+}
+
+TEST_F(AudioFilterTest, ListenersFiltersShapeEverySourceButOneThatBypassesThem) {
+    GameObject& ear = NewObject(Vector3f(0, 0, 0));
+    AddTo<AudioLowPassFilter>(ear).m_CutoffFrequency = 10.0f;
+    AddTo<AudioListener>(ear);
+    ear.Activate();
+    AudioSource& bypassing = AddObjectWith<AudioSource>(Vector3f(0, 0, 0));
+    bypassing.SetBypassListenerEffects(true);
+    AudioSource& filtered = AddObjectWith<AudioSource>(Vector3f(0, 0, 0));
+    for (AudioSource* source : {&bypassing, &filtered}) {
+        source->SetAudioClip(Tone(2, false));
+        source->SetVolume(0.5f);
+        source->SetLoop(true);
+    }
+    const double open = 0.5 / std::sqrt(2.0);
+    bypassing.Play();
+    EXPECT_NEAR(LeftLevel(1), open, open * 0.01);
+    bypassing.Stop();
+    filtered.Play();
+    EXPECT_LT(LeftLevel(8), open * 0.01);
+    bypassing.Play();
+    EXPECT_NEAR(LeftLevel(1), open, open * 0.01) << "beside the filtered one";
 }
 
 TEST_F(AudioFilterTest, LowPassCutoffFollowsTheListenersDistanceThroughItsCurve) {
