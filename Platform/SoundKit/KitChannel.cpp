@@ -7,6 +7,7 @@
 
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -225,6 +226,22 @@ Result Channel::getUserData(void** data) {
     return kOk;
 }
 
+Result Channel::setReverbProperties(const ReverbChannelProperties* properties) {
+    if (!properties)
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    m_Reverb = *properties;
+    return kOk;
+}
+
+Result Channel::getReverbProperties(ReverbChannelProperties* properties) {
+    if (!properties)
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    *properties = m_Reverb;
+    return kOk;
+}
+
 #undef ORVEX_KIT_LOCKED_CHANNEL
 
 void Channel::Start(Sound* sound, ChannelGroup* group, bool paused) {
@@ -244,6 +261,7 @@ void Channel::Start(Sound* sound, ChannelGroup* group, bool paused) {
     m_Rewind = true;
     m_FilteredEnded = false;
     m_ReadPosition = 0.0;
+    m_Reverb = ReverbChannelProperties();
 }
 
 uint64_t Channel::GetPendingStart(uint64_t clock, uint64_t count) const {
@@ -256,7 +274,7 @@ bool Channel::HasCustomRolloff() const {
     return m_Mode & kMode3DCustomRolloff;
 }
 
-void Channel::Sync(uint64_t clock, float distanceGain) {
+void Channel::Sync(uint64_t clock, float distanceGain, const std::vector<uint32_t>& reverbSlots) {
     // An idle channel costs nothing once its source has let go of the last sound.
     if (!Valid()) {
         if (m_Attached)
@@ -298,7 +316,26 @@ void Channel::Sync(uint64_t clock, float distanceGain) {
     // Each change makes the library work out the voice's mixing again, so only changes are sent.
     if (!m_HasApplied || !(wanted == m_Applied))
         Apply(wanted);
+    ApplySends(reverbSlots);
     ApplyRunState(clock);
+}
+
+void Channel::DropSendsTo(uint32_t slot) {
+    for (size_t send = 0; send < m_Sends.size(); ++send)
+        if (slot != 0 && m_Sends[send] == slot) {
+            alSource3i(m_Source, AL_AUXILIARY_SEND_FILTER, 0, ALint(send), AL_FILTER_NULL);
+            m_Sends[send] = 0;
+        }
+}
+
+void Channel::ApplySends(const std::vector<uint32_t>& reverbSlots) {
+    for (size_t send = 0; send < m_Sends.size(); ++send) {
+        const uint32_t slot = m_Reverb.room > -10000 && send < reverbSlots.size() ? reverbSlots[send] : 0;
+        if (slot == m_Sends[send])
+            continue;
+        alSource3i(m_Source, AL_AUXILIARY_SEND_FILTER, ALint(slot), ALint(send), AL_FILTER_NULL);
+        m_Sends[send] = slot;
+    }
 }
 
 void Channel::Apply(const Applied& wanted) {
@@ -453,6 +490,7 @@ void Channel::DeleteSource() {
     DropQueue();
     if (m_Source != 0)
         alDeleteSources(1, &m_Source);
+    m_Sends.fill(0);
     m_Source = 0;
 }
 

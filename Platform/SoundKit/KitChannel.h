@@ -1,5 +1,6 @@
 // Platform/SoundKit/KitChannel.h
 #pragma once
+#include "Platform/SoundKit/KitReverbProperties.h"
 #include "Platform/SoundKit/KitTypes.h"
 
 #include <array>
@@ -43,6 +44,8 @@ public:
     Result setPosition(uint32_t position, TimeUnit unit);
     Result getPosition(uint32_t* position, TimeUnit unit);
     Result getCurrentSound(Sound** sound);
+    Result setReverbProperties(const ReverbChannelProperties* properties);
+    Result getReverbProperties(ReverbChannelProperties* properties);
     Result setUserData(void* data);
     Result getUserData(void** data);
 
@@ -52,12 +55,15 @@ public:
     Sound* GetSound() const { return m_Sound; }
     // Frames from now at which a pending delayed start falls inside the next count; 0 when none.
     uint64_t GetPendingStart(uint64_t clock, uint64_t count) const;
-    void Sync(uint64_t clock, float distanceGain);
+    // The reverbs' slots are what the voice sends to, unless its room level is off.
+    void Sync(uint64_t clock, float distanceGain, const std::vector<uint32_t>& reverbSlots);
     // A voice whose path holds effect units is rendered by the kit: it queues the next count
     // frames, run through the units, for the library to place and mix.
     void RenderFiltered(uint64_t clock, uint64_t count, int32_t rate);
     // Gives back the blocks the library has played.
     void ReclaimPlayed();
+    // The library keeps a slot that a voice sends to: a reverb going first takes the sends away.
+    void DropSendsTo(uint32_t slot);
     void ReadBack();
     void End();
     void DetachSource();
@@ -81,6 +87,7 @@ private:
     void Apply(const Applied& wanted);
     void ApplyRunState(uint64_t clock);
     bool IsRunning(uint64_t clock) const;
+    void ApplySends(const std::vector<uint32_t>& reverbSlots);
     // Reads the next frames of the sound at the voice's pitch; false once a sound that does not
     // loop has ended.
     bool ReadFrames(float* out, uint64_t count, int32_t rate);
@@ -114,6 +121,9 @@ private:
     double m_ReadPosition = 0.0;
     std::vector<float> m_Scratch;
     std::vector<uint32_t> m_Queued;
+    ReverbChannelProperties m_Reverb;
+    // The slots the library's voice sends to, as last set; 0 for none.
+    std::array<uint32_t, 4> m_Sends{};
 };
 
 } // namespace Orvex::SoundKit

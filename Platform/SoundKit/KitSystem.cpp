@@ -6,6 +6,7 @@
 #include "Platform/SoundKit/KitChannelGroup.h"
 #include "Platform/SoundKit/KitDecoder.h"
 #include "Platform/SoundKit/KitLoopbackDevice.h"
+#include "Platform/SoundKit/KitReverb.h"
 #include "Platform/SoundKit/KitSound.h"
 
 #include <AL/al.h>
@@ -230,7 +231,9 @@ Result System::close() {
     m_BuffersToDelete.clear();
     m_Channels.clear();
     m_Sounds.clear();
-    // Units outlive the system's groups until their owners release them.
+    // Reverbs and units outlive the system's device and groups until their owners release them.
+    for (auto& reverb : m_Reverbs)
+        reverb->DeleteObjects();
     for (auto& dsp : m_DSPs)
         dsp->SetGroupUnlocked(nullptr);
     m_Groups.clear();
@@ -303,6 +306,34 @@ Result System::createDSPByType(DSPType type, DSP** dsp) {
         return kErrUninitialized;
     m_DSPs.push_back(std::make_unique<DSP>(*this, type));
     *dsp = m_DSPs.back().get();
+    return kOk;
+}
+
+Result System::createReverb(Reverb** reverb) {
+    if (!reverb)
+        return kErrInvalidParam;
+    std::lock_guard lock(m_Lock);
+    *reverb = nullptr;
+    if (!IsInitialized())
+        return kErrUninitialized;
+    m_Reverbs.push_back(std::make_unique<Reverb>(*this));
+    *reverb = m_Reverbs.back().get();
+    return kOk;
+}
+
+Result System::ReleaseReverb(Reverb* reverb) {
+    std::lock_guard lock(m_Lock);
+    auto found = std::find_if(m_Reverbs.begin(), m_Reverbs.end(), [&](auto& r) { return r.get() == reverb; });
+    if (found == m_Reverbs.end())
+        return kErrInvalidHandle;
+    if (m_Device) {
+        m_Device->Bind();
+        const uint32_t slot = reverb->GetSlot();
+        for (auto& channel : m_Channels)
+            channel->DropSendsTo(slot);
+        reverb->DeleteObjects();
+    }
+    m_Reverbs.erase(found);
     return kOk;
 }
 
@@ -521,8 +552,11 @@ void System::RenderFrames(float* out, uint64_t frames) {
 
 void System::SyncVoices() {
     ApplyListener();
+    m_ReverbSlots.clear();
+    for (auto& reverb : m_Reverbs)
+        m_ReverbSlots.push_back(reverb->Sync(m_ListenerPosition));
     for (auto& channel : m_Channels)
-        channel->Sync(m_Clock, channel->IsInUse() ? GetDistanceGain(*channel) : 0.0f);
+        channel->Sync(m_Clock, channel->IsInUse() ? GetDistanceGain(*channel) : 0.0f, m_ReverbSlots);
     for (uint32_t buffer : m_BuffersToDelete)
         if (buffer != 0)
             alDeleteBuffers(1, &buffer);

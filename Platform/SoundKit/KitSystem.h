@@ -19,6 +19,7 @@ class Channel;
 class ChannelGroup;
 class DSP;
 class LoopbackDevice;
+class Reverb;
 class Sound;
 
 using SystemCallback = Result (*)(class System* system, int32_t type, void* first, void* second);
@@ -60,6 +61,7 @@ public:
     Result getMasterChannelGroup(ChannelGroup** group);
     Result createChannelGroup(const char* name, ChannelGroup** group);
     Result createDSPByType(DSPType type, DSP** dsp);
+    Result createReverb(Reverb** reverb);
     Result createSound(const char* nameOrData, Mode mode, CreateSoundExInfo* info, Sound** sound);
     Result playSound(int32_t channelIndex, Sound* sound, bool paused, Channel** channel);
     Result getChannelsPlaying(int32_t* count);
@@ -78,6 +80,7 @@ public:
     Result ReleaseGroup(ChannelGroup* group);
     Result ReleaseSound(Sound* sound);
     Result ReleaseDSP(DSP* dsp);
+    Result ReleaseReverb(Reverb* reverb);
 
 private:
     bool IsInitialized() const { return m_Device != nullptr; }
@@ -97,6 +100,8 @@ private:
     std::vector<std::unique_ptr<Sound>> m_Sounds;
     std::vector<std::unique_ptr<Channel>> m_Channels;
     std::vector<std::unique_ptr<DSP>> m_DSPs;
+    std::vector<std::unique_ptr<Reverb>> m_Reverbs;
+    std::vector<uint32_t> m_ReverbSlots;
     std::vector<uint32_t> m_BuffersToDelete;
     std::vector<float> m_Block;
     OutputObserver m_Observer;

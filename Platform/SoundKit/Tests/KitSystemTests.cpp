@@ -1,6 +1,7 @@
 #include "Platform/SoundKit/KitChannel.h"
 #include "Platform/SoundKit/KitChannelGroup.h"
 #include "Platform/SoundKit/KitDSP.h"
+#include "Platform/SoundKit/KitReverb.h"
 #include "Platform/SoundKit/KitSound.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Platform/SoundKit/Tests/KitTestSounds.h"
@@ -222,6 +223,40 @@ TEST_F(KitSystemTest, VoicesThroughEffectUnitsAreRenderedByTheKitAndShaped) {
     uint32_t position = 0;
     channel->getPosition(&position, kTimeUnitPcm);
     EXPECT_EQ(position, uint32_t(23 * kBlock % kRate)) << "the voice keeps its place in the looping sound";
+}
+
+TEST_F(KitSystemTest, AReverbAroundTheListenerLeavesATailAfterTheSoundEnds) {
+    // A tenth of a second, then its ring: the tail of a hall's reverb at full level.
+    const ReverbProperties hall{0, 0, 1.0f, 0, 0, 0, 5.0f, 1.0f, 1.0f, 0, 0.01f, 1000, 0.02f, 0.25f, 0.0f,
+                                5000.0f, 250.0f, 100.0f, 100.0f, 0x3F};
+    Reverb* reverb = nullptr;
+    ASSERT_EQ(m_System->createReverb(&reverb), kOk);
+    reverb->setProperties(&hall);
+    const Vector origin{};
+    reverb->set3DAttributes(&origin, 10.0f, 20.0f);
+    reverb->setActive(true);
+    const auto tailAfter = [&](bool sends) {
+        Sound* blip = MakeSound(MakeWav(1, 1, kRate, 16, SinePcm16(1, kRate / 10, 440.0, kRate, 0.5)), kMode2D);
+        Channel* channel = nullptr;
+        EXPECT_EQ(m_System->playSound(kChannelFree, blip, true, &channel), kOk);
+        const ReverbChannelProperties send{0, sends ? 0 : -10000};
+        channel->setReverbProperties(&send);
+        channel->setPaused(false);
+        for (int i = 0; i < 8; ++i)
+            m_System->update();
+        bool playing = true;
+        EXPECT_EQ(channel->isPlaying(&playing), kErrInvalidHandle) << "the sound has ended";
+        const double tail = LevelAfter(0, 0);
+        for (int i = 0; i < 400; ++i)
+            m_System->update();
+        return tail;
+    };
+    EXPECT_GT(tailAfter(true), 0.01);
+    EXPECT_LT(tailAfter(false), 1e-6) << "a voice whose room is off sends nothing";
+    const Vector far{0.0f, 0.0f, 30.0f};
+    reverb->set3DAttributes(&far, 10.0f, 20.0f);
+    EXPECT_LT(tailAfter(true), 1e-6) << "beyond the maximum distance the reverb is not heard";
+    EXPECT_EQ(reverb->release(), kOk);
 }
 
 TEST(KitMixerThread, AdvancesTheDspClockAndStopsCleanly) {
