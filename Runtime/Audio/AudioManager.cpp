@@ -7,6 +7,7 @@
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Platform/SoundKit/KitChannel.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -189,6 +190,7 @@ void AudioManager::StopSoundSystem() {
     ForEachLive<AudioListener>([](AudioListener& listener) { listener.ReleaseFilterDSPs(); });
     // A filter beside neither keeps no unit past the kit either.
     ForEachLive<AudioFilter>([](AudioFilter& filter) { filter.ReleaseDSP(); });
+    ForEachLive<AudioReverbZone>([](AudioReverbZone& zone) { zone.ReleaseReverb(); });
     ReleaseChannelGroups();
     ForEachLive<AudioClip>([](AudioClip& clip) { clip.ReleaseSounds(); });
     m_System->close();
@@ -199,6 +201,7 @@ void AudioManager::RestartSoundSystem() {
     StartSoundSystem();
     ForEachLive<AudioClip>([](AudioClip& clip) { clip.Reload(); });
     m_Listeners.ForEach([](AudioListener& listener) { listener.ApplyFilters(); });
+    m_ReverbZones.ForEach([](AudioReverbZone& zone) { zone.Init(); });
 }
 
 void AudioManager::OnLoaded(int32_t) {
@@ -277,6 +280,7 @@ void AudioManager::Update() {
     ProcessScheduledPlays();
     m_Listeners.ForEach([](AudioListener& listener) { listener.Update(); });
     m_Sources.ForEach([](AudioSource& source) { source.Update(); });
+    m_ReverbZones.ForEach([](AudioReverbZone& zone) { zone.Update(); });
     m_System->update();
 }
 
@@ -303,6 +307,14 @@ void AudioManager::SchedulePlay(AudioSource& source, double time) {
 
 void AudioManager::AddListener(AudioListener& listener) {
     m_Listeners.PushBack(listener.GetNode());
+}
+
+void AudioManager::AddReverbZone(AudioReverbZone& zone) {
+    m_ReverbZones.PushBack(zone.GetNode());
+}
+
+void AudioManager::RemoveReverbZone(AudioReverbZone& zone) {
+    zone.GetNode().Unlink();
 }
 
 void AudioManager::RemoveListener(AudioListener& listener) {

@@ -189,6 +189,7 @@ void AudioSource::ApplyParameters() {
     SetVolume(m_Volume);
     SetLoop(m_Loop);
     SetMute(m_Mute);
+    SetBypassReverbZones(m_BypassReverbZones);
     if (AudioClip* clip = GetAudioClip(); clip && m_Channel)
         m_Channel->setMode(clip->Is3D() ? kMode3D : kMode2D);
 }
@@ -367,6 +368,16 @@ void AudioSource::SetMaxDistance(float distance) {
 void AudioSource::SetBypassListenerEffects(bool bypass) {
     m_BypassListenerEffects = bypass;
     SetupGroups();
+}
+
+void AudioSource::SetBypassReverbZones(bool bypass) {
+    m_BypassReverbZones = bypass;
+    // A room level of -10000 sends nothing to the zones.
+    const SoundKit::ReverbChannelProperties reverb{0, bypass ? -10000 : 0};
+    if (m_Channel)
+        m_Channel->setReverbProperties(&reverb);
+    for (const std::unique_ptr<OneShot>& shot : m_OneShots)
+        shot->channel->setReverbProperties(&reverb);
 }
 
 void AudioSource::SetBypassEffects(bool bypass) {

@@ -67,6 +67,7 @@ public:
     AnimationCurve& GetCustomRolloffCurve() { return m_RolloffCustomCurve; }
     void SetBypassListenerEffects(bool bypass);
     void SetBypassEffects(bool bypass);
+    void SetBypassReverbZones(bool bypass);
     // Moves the units of the object's filters into the wet group, in component order.
     void ApplyFilters();
     // The manager is stopping the kit: every channel, filter unit and group of the source goes.

@@ -1,25 +1,12 @@
 // Runtime/Audio/ReverbPresetTable.h
 #pragma once
+#include "Platform/SoundKit/KitReverbProperties.h"
+
 #include <cstdint>
 
 namespace Orvex {
 
-// One complete set of the kit's reverb properties; levels in millibels, times in seconds.
-struct ReverbProperties {
-    int32_t instance;
-    int32_t environment;
-    float environmentDiffusion;
-    int32_t room, roomHF, roomLF;
-    float decayTime, decayHFRatio, decayLFRatio;
-    int32_t reflections;
-    float reflectionsDelay;
-    int32_t reverb;
-    float reverbDelay;
-    float modulationTime, modulationDepth;
-    float HFReference, LFReference;
-    float diffusion, density;
-    uint32_t flags;
-};
+using ReverbProperties = SoundKit::ReverbProperties;
 
 // The 27 reverb presets the reverb filter and the reverb zones choose by number; a number outside
 // 0 .. 26 (27 in the stored data) selects none.

@@ -7,6 +7,7 @@
 #include "Runtime/Audio/AudioEchoFilter.h"
 #include "Runtime/Audio/AudioLowPassFilter.h"
 #include "Runtime/Audio/AudioReverbFilter.h"
+#include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
@@ -30,6 +31,7 @@ void RegisterAudioTestClasses() {
         RegisterAudioEchoFilterClassCallbacks();
         RegisterAudioLowPassFilterClassCallbacks();
         RegisterAudioReverbFilterClassCallbacks();
+        RegisterAudioReverbZoneClassCallbacks();
         Object::InitializeAllClasses();
     });
 }
