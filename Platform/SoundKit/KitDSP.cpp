@@ -64,6 +64,23 @@ DSP::DSP(System& system, DSPType type) : m_System(system), m_Type(type) {
         m_Parameters.push_back(range.initial);
 }
 
+DSP::DSP(System& system, const DSPDescription& description)
+    : m_System(system), m_Type(kDSPTypeUnknown), m_Read(description.read), m_UserData(description.userData) {}
+
+Result DSP::setUserData(void* data) {
+    std::lock_guard lock(m_System.GetLock());
+    m_UserData = data;
+    return kOk;
+}
+
+Result DSP::getUserData(void** data) {
+    if (!data)
+        return kErrInvalidParam;
+    std::lock_guard lock(m_System.GetLock());
+    *data = m_UserData;
+    return kOk;
+}
+
 Result DSP::setParameter(int32_t index, float value) {
     const std::span<const ParameterRange> ranges = RangesOf(m_Type);
     if (index < 0 || size_t(index) >= ranges.size() || value != value)
@@ -153,6 +170,9 @@ void DSP::Process(const void* stream, float* frames, int64_t count, int32_t chan
         break;
     case kDSPTypeChorus:
         ProcessChorus(state, frames, count, channels, rate);
+        break;
+    case kDSPTypeUnknown:
+        ProcessCallback(frames, count, channels);
         break;
     default:
         ProcessReverb(frames, count * channels);
@@ -244,6 +264,14 @@ void DSP::ProcessChorus(StreamState& state, float* frames, int64_t count, int32_
         }
     }
     state.time += double(count) / rate;
+}
+
+void DSP::ProcessCallback(float* frames, int64_t count, int32_t channels) {
+    if (!m_Read)
+        return;
+    m_Input.assign(frames, frames + count * channels);
+    DSPState state{this};
+    m_Read(&state, m_Input.data(), frames, uint32_t(count), channels, channels);
 }
 
 // In a software chain the reverb unit passes its dry level; its room is not rendered there.

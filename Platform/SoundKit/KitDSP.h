@@ -9,13 +9,29 @@
 namespace Orvex::SoundKit {
 
 class ChannelGroup;
+class DSP;
 class System;
+
+// What a read callback is handed: the unit it runs for.
+struct DSPState {
+    DSP* instance;
+};
+// Processes one block of interleaved frames from the input into the output; the output holds the
+// input when the callback leaves it unwritten.
+using DSPReadCallback = Result (*)(DSPState* state, float* inBuffer, float* outBuffer, uint32_t length,
+                                   int32_t inChannels, int32_t outChannels);
+// A unit of the caller's: its read callback and its user data; it carries no parameters.
+struct DSPDescription {
+    DSPReadCallback read = nullptr;
+    void* userData = nullptr;
+};
 
 // An effect unit of the kit: a type, its parameters (each held inside the unit's own range), a
 // bypass and an active flag, and a place at most in one group's chain.
 class DSP {
 public:
     DSP(System& system, DSPType type);
+    DSP(System& system, const DSPDescription& description);
 
     Result setParameter(int32_t index, float value);
     Result getParameter(int32_t index, float* value);
@@ -25,9 +41,12 @@ public:
     Result setActive(bool active);
     Result getActive(bool* active);
     Result getType(DSPType* type);
+    Result setUserData(void* data);
+    Result getUserData(void** data);
     // Takes the unit out of the chain it is in; a unit in none is left as it is.
     Result remove();
-    // Takes the unit out of the mix and frees it; the handle is invalid afterwards.
+    // Takes the unit out of the mix and frees it; the handle is invalid afterwards. A callback of
+    // the unit that is running finishes first: the mixer holds the system's lock while it runs.
     Result release();
 
     // Under the system's lock, on the mixer: processes one stream's interleaved frames in place.
@@ -58,6 +77,7 @@ private:
     void ProcessDistortion(float* frames, int64_t count);
     void ProcessChorus(StreamState& state, float* frames, int64_t count, int32_t channels, int32_t rate);
     void ProcessReverb(float* frames, int64_t count);
+    void ProcessCallback(float* frames, int64_t count, int32_t channels);
 
     System& m_System;
     DSPType m_Type;
@@ -67,6 +87,9 @@ private:
     bool m_Active = true;
     // Keyed by the kit's voices, which the system keeps for its whole life.
     std::map<const void*, StreamState> m_Streams;
+    DSPReadCallback m_Read = nullptr;
+    void* m_UserData = nullptr;
+    std::vector<float> m_Input;
 };
 
 // Whether the kit makes units of this type.

@@ -309,6 +309,20 @@ Result System::createDSPByType(DSPType type, DSP** dsp) {
     return kOk;
 }
 
+Result System::createDSP(const DSPDescription* description, DSP** dsp) {
+    if (!dsp)
+        return kErrInvalidParam;
+    *dsp = nullptr;
+    if (!description || !description->read)
+        return kErrInvalidParam;
+    std::lock_guard lock(m_Lock);
+    if (!IsInitialized())
+        return kErrUninitialized;
+    m_DSPs.push_back(std::make_unique<DSP>(*this, *description));
+    *dsp = m_DSPs.back().get();
+    return kOk;
+}
+
 Result System::createReverb(Reverb** reverb) {
     if (!reverb)
         return kErrInvalidParam;

@@ -18,6 +18,7 @@ namespace Orvex::SoundKit {
 class Channel;
 class ChannelGroup;
 class DSP;
+struct DSPDescription;
 class LoopbackDevice;
 class Reverb;
 class Sound;
@@ -61,6 +62,7 @@ public:
     Result getMasterChannelGroup(ChannelGroup** group);
     Result createChannelGroup(const char* name, ChannelGroup** group);
     Result createDSPByType(DSPType type, DSP** dsp);
+    Result createDSP(const DSPDescription* description, DSP** dsp);
     Result createReverb(Reverb** reverb);
     Result createSound(const char* nameOrData, Mode mode, CreateSoundExInfo* info, Sound** sound);
     Result playSound(int32_t channelIndex, Sound* sound, bool paused, Channel** channel);

@@ -70,6 +70,8 @@ enum : SoundType {
 
 using DSPType = int32_t;
 enum : DSPType {
+    // A unit of the caller's, made from a description with its read callback.
+    kDSPTypeUnknown = 0,
     kDSPTypeLowpass = 3,
     kDSPTypeHighpass = 5,
     kDSPTypeEcho = 6,
