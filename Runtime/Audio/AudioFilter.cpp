@@ -4,7 +4,9 @@
 #include "Platform/SoundKit/KitChannelGroup.h"
 #include "Platform/SoundKit/KitDSP.h"
 #include "Platform/SoundKit/KitSystem.h"
+#include "Runtime/Audio/AudioFilterScript.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/GameObject.h"
 
 namespace Orvex {
@@ -77,10 +79,21 @@ void ForEachFilter(const GameObject& object, Action action) {
 
 std::vector<SoundKit::DSP*> GetFilterDSPs(const GameObject& object, bool create) {
     std::vector<SoundKit::DSP*> dsps;
-    ForEachFilter(object, [&](AudioFilter& filter) {
-        if (SoundKit::DSP* dsp = create ? filter.GetOrCreateDSP() : filter.GetDSP())
+    AudioFilterScript* scripts = FindModuleInterface<AudioFilterScript>();
+    for (size_t index = 0; index < object.GetComponentCount(); ++index) {
+        Component* component = object.GetComponentAt(index);
+        SoundKit::DSP* dsp = nullptr;
+        if (!component)
+            continue;
+        if (Object::IsDerivedFrom(component->GetClassID(), AudioFilter::kClassID)) {
+            auto& filter = static_cast<AudioFilter&>(*component);
+            dsp = create ? filter.GetOrCreateDSP() : filter.GetDSP();
+        } else if (scripts && component->IsScriptComponent()) {
+            dsp = scripts->GetScriptFilterDSP(*component, create);
+        }
+        if (dsp)
             dsps.push_back(dsp);
-    });
+    }
     return dsps;
 }
 

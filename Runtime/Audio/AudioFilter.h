@@ -50,8 +50,8 @@ private:
 
 ORVEX_DECLARE_CLASS(AudioFilter)
 
-// The units of the object's filters in component order, made where missing when asked; filters
-// without a unit are left out.
+// The units of the object's filters, built-in and script ones, in component order, made where
+// missing when asked; filters without a unit are left out.
 std::vector<SoundKit::DSP*> GetFilterDSPs(const GameObject& object, bool create);
 // Moves each unit of the object's filters to the head of the group's chain, in component order,
 // so that the sound passes the first component first; failures are logged and the rest go on.

@@ -5,6 +5,7 @@
 #include "Platform/SoundKit/KitErrors.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioReverbZone.h"
@@ -191,6 +192,7 @@ void AudioManager::StopSoundSystem() {
     // A filter beside neither keeps no unit past the kit either.
     ForEachLive<AudioFilter>([](AudioFilter& filter) { filter.ReleaseDSP(); });
     ForEachLive<AudioReverbZone>([](AudioReverbZone& zone) { zone.ReleaseReverb(); });
+    AudioCustomFilter::ReleaseAllUnits();
     ReleaseChannelGroups();
     ForEachLive<AudioClip>([](AudioClip& clip) { clip.ReleaseSounds(); });
     m_System->close();
@@ -200,6 +202,7 @@ void AudioManager::RestartSoundSystem() {
     StopSoundSystem();
     StartSoundSystem();
     ForEachLive<AudioClip>([](AudioClip& clip) { clip.Reload(); });
+    AudioCustomFilter::RestoreAllUnits();
     m_Listeners.ForEach([](AudioListener& listener) { listener.ApplyFilters(); });
     m_ReverbZones.ForEach([](AudioReverbZone& zone) { zone.Init(); });
 }

@@ -17,6 +17,9 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 #include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
@@ -101,7 +104,13 @@ struct TestScript : ManagedObject {
         Record("OnGUI");
         RaiseArgumentException("%s", "gui failed");
     }
-    void OnAudioFilterRead(ManagedObject*, int32_t) { Record("OnAudioFilterRead"); }
+    // Doubles every sample it is handed.
+    void OnAudioFilterRead(ManagedObject* samples, int32_t) {
+        auto* array = reinterpret_cast<ManagedArray*>(samples);
+        auto* values = static_cast<float*>(ManagedArrayElementAddress(array, 0, sizeof(float)));
+        for (int32_t i = 0; i < ManagedArrayGetLength(array); ++i)
+            values[i] *= 2.0f;
+    }
     void LayeredOnGUI() {
         GUIState& gui = GetGUIState();
         Record("OnGUI " + std::to_string(gui.GetCurrentEvent().type));
@@ -278,6 +287,13 @@ void RecordMessage(const char* message, std::string&, std::string&, int32_t, std
     g_Messages.push_back({message, mode, instanceID});
 }
 
+// The audio components a script filter plays beside.
+void RegisterAudioClasses() {
+    RegisterAudioClipClassCallbacks();
+    RegisterAudioBehaviourClassCallbacks();
+    RegisterAudioSourceClassCallbacks();
+}
+
 // Keeps the console quiet; exceptions reach the log only as console text.
 int RecordConsoleLine(ConsoleOutputKind, const char* format, va_list arguments) {
     std::lock_guard<std::mutex> lock(g_MessagesMutex);
@@ -286,7 +302,8 @@ int RecordConsoleLine(ConsoleOutputKind, const char* format, va_list arguments) 
 }
 
 testing::Environment* const g_Environment = FileEnvironments::Add(
-    new ScriptingTestEnvironment("Orvex script component tests", &DefineEngineImage, &DefineScriptImage),
+    new ScriptingTestEnvironment("Orvex script component tests", &DefineEngineImage, &DefineScriptImage,
+                                 &RegisterAudioClasses),
     {"ScriptBehaviourPropertyBindingTests.cpp", "ScriptBehaviourTests.cpp", "ScriptMessagingTests.cpp"});
 
 // Only what is still loaded is destroyed: a test may have destroyed it already.

@@ -28,7 +28,19 @@
 #include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 #include "Runtime/ObjectModel/Transform.h"
 
+#include "Platform/SoundKit/KitDSP.h"
+#include "Platform/SoundKit/KitSystem.h"
+#include "Platform/SoundKit/Tests/KitTestSounds.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioModule.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <cmath>
 #include <cstring>
@@ -425,7 +437,7 @@ public:
     SoundKit::DSP* GetOrCreateCustomFilterDSP(AudioCustomFilter* filter) override { return AsDSP(filter); }
     AudioCustomFilter* CreateCustomFilter(ScriptBehaviour*) override {
         ++m_Created;
-        return new AudioCustomFilter();
+        return new AudioCustomFilter(nullptr);
     }
     SoundKit::DSP* GetCustomFilterDSP(AudioCustomFilter* filter) override { return AsDSP(filter); }
     void SetDSPBypass(SoundKit::DSP*, bool bypass) override { m_Bypass.push_back(bypass); }
@@ -451,6 +463,62 @@ TEST_F(ScriptBehaviourTest, AudioFilterIsMadeOnceAndBypassedWhileTheComponentIsD
     EXPECT_EQ(mover->GetOrCreateAudioFilterDSP(), nullptr) << "a script without the filter method";
     DestroyObjectHighLevel(drawer->GetGameObject(), false);
     SetIAudio(nullptr);
+}
+
+TEST_F(ScriptBehaviourTest, ScriptFilterDoublingItsSamplesDoublesTheLevelWhileEnabled) {
+    AudioManager manager(kMemManager, kCreateObjectDefault);
+    Object* saved = GetManagerFromContext(kAudioManagerSlot);
+    SetManagerInContext(kAudioManagerSlot, &manager);
+    manager.SetOfflineMixing(true);
+    manager.OnLoaded(0);
+    std::vector<float> block;
+    manager.GetSystem()->SetOutputObserver([&block](const float* samples, int32_t frames, int32_t channels) {
+        block.assign(samples, samples + frames * channels);
+    });
+    AudioModule module;
+    SetIAudio(&module);
+    const auto level = [&] {
+        std::vector<float> frames;
+        for (int i = 0; i < 9; ++i) {
+            manager.Update();
+            if (i > 0)
+                frames.insert(frames.end(), block.begin(), block.end());
+        }
+        return SoundKit::Testing::Rms(frames.data(), int(frames.size() / 2), 2, 0);
+    };
+
+    ScriptBehaviour* doubler = NewActiveScript(Classes().drawer, "f");
+    std::string error;
+    auto* source = static_cast<AudioSource*>(
+        doubler->GetGameObject()->ProduceAndAttachComponent(AudioSource::kClassID, error));
+    ASSERT_NE(source, nullptr) << error;
+    auto* clip = static_cast<AudioClip*>(Object::Produce(AudioClip::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    const auto file = SoundKit::Testing::MakeWav(1, 2, 44100, 16, SoundKit::Testing::SinePcm16(2, 44100, 440.0, 44100, 1.0));
+    ASSERT_TRUE(clip->InitFromMemory(file.data(), file.size(), false, 0, 0));
+    source->SetAudioClip(clip);
+    source->SetLoop(true);
+    source->SetVolume(0.25f);
+    source->Play();
+    const double plain = 0.25 / std::sqrt(2.0);
+    EXPECT_NEAR(level(), 2.0 * plain, plain * 0.02);
+    // Blocks whose sides differ in channels: the shared channels come back, further ones are silent.
+    SoundKit::DSPState state{doubler->GetAudioFilterDSP()};
+    float stereo[4] = {0.1f, 0.2f, 0.3f, 0.4f};
+    float mono[2] = {9.0f, 9.0f};
+    AudioCustomFilter::ReadCallback(&state, stereo, mono, 2, 2, 1);
+    EXPECT_EQ((std::vector<float>(mono, mono + 2)), (std::vector<float>{0.2f, 0.6f}));
+    float wide[4] = {9.0f, 9.0f, 9.0f, 9.0f};
+    AudioCustomFilter::ReadCallback(&state, mono, wide, 2, 1, 2);
+    EXPECT_EQ((std::vector<float>(wide, wide + 4)), (std::vector<float>{0.4f, 0.0f, 1.2f, 0.0f}));
+
+    doubler->SetEnabled(false);
+    EXPECT_NEAR(level(), plain, plain * 0.01) << "a disabled script's unit passes the sound";
+
+    DestroyObjectHighLevel(doubler->GetGameObject(), false);
+    DestroySingleObject(clip);
+    manager.StopSoundSystem();
+    SetIAudio(nullptr);
+    SetManagerInContext(kAudioManagerSlot, saved);
 }
 
 // The stored component: no game object, enabled, the script reference and the name; the test
