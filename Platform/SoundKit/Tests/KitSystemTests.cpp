@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <complex>
 #include <cmath>
@@ -273,6 +274,73 @@ TEST(KitMixerThread, AdvancesTheDspClockAndStopsCleanly) {
     }
     EXPECT_GE(low, 2048u);
     EXPECT_EQ(low % 256, 0u);
+    EXPECT_EQ(system->release(), kOk);
+}
+
+} // namespace
+} // namespace Orvex::SoundKit
+
+namespace Orvex::SoundKit {
+namespace {
+
+// What a callback reads through its unit's user data; freed as soon as the unit's release returns.
+struct CallbackTarget {
+    std::atomic<int> calls{0};
+    float gain = 2.0f;
+};
+
+Result Scale(DSPState* state, float* in, float* out, uint32_t length, int32_t inChannels, int32_t) {
+    void* data = nullptr;
+    state->instance->getUserData(&data);
+    auto* target = static_cast<CallbackTarget*>(data);
+    for (uint32_t i = 0; i < length * uint32_t(inChannels); ++i)
+        out[i] = in[i] * target->gain;
+    ++target->calls;
+    return kOk;
+}
+
+TEST(KitMixerThread, ReleasingAUnitWaitsForItsRunningCallback) {
+    System* system = nullptr;
+    ASSERT_EQ(System_Create(&system), kOk);
+    ASSERT_EQ(system->setOutput(kOutputNoSound), kOk);
+    ASSERT_EQ(system->setDSPBufferSize(256, 4), kOk);
+    ASSERT_EQ(system->init(8, 0, nullptr), kOk);
+    const std::vector<uint8_t> file = MakeWav(1, 1, 44100, 16, SinePcm16(1, 44100, 440.0, 44100, 0.5));
+    CreateSoundExInfo info;
+    info.cbsize = kCreateSoundExInfoSize;
+    info.length = uint32_t(file.size());
+    Sound* sound = nullptr;
+    ASSERT_EQ(system->createSound(reinterpret_cast<const char*>(file.data()),
+                                  kModeOpenMemory | kMode2D | kModeLoopNormal, &info, &sound),
+              kOk);
+    ChannelGroup* group = nullptr;
+    ASSERT_EQ(system->createChannelGroup("filtered", &group), kOk);
+    auto* target = new CallbackTarget;
+    DSPDescription description;
+    description.read = &Scale;
+    description.userData = target;
+    DSP* dsp = nullptr;
+    ASSERT_EQ(system->createDSP(&description, &dsp), kOk);
+    group->addDSP(dsp);
+    Channel* channel = nullptr;
+    ASSERT_EQ(system->playSound(kChannelFree, sound, true, &channel), kOk);
+    channel->setChannelGroup(group);
+    channel->setPaused(false);
+    for (int poll = 0; poll < 2000 && target->calls < 3; ++poll)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GE(target->calls.load(), 3);
+    // Released while the mixer runs the callback again and again: none may start after it returns.
+    EXPECT_EQ(dsp->release(), kOk);
+    const int calls = target->calls;
+    delete target;
+    uint32_t high = 0, low = 0, start = 0;
+    system->getDSPClock(&high, &start);
+    for (int poll = 0; poll < 2000 && low < start + 1024; ++poll) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        system->getDSPClock(&high, &low);
+    }
+    EXPECT_GE(low, start + 1024) << "the mixer went on";
+    EXPECT_GT(calls, 0);
     EXPECT_EQ(system->release(), kOk);
 }
 
