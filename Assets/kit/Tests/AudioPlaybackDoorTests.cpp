@@ -1,26 +1,17 @@
 // Compiled game code's sounds play through the engine's audio sources, heard on the sound kit's
 // loopback mix: volume, pause and stop, the scripts' pitch rule and deprecated delay, the clip's
 // own change test, and a clip played at a point whose object goes after the scaled clip length.
-#include "Assets/kit/AudioPlaybackDoor.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/kit/Tests/LoopbackAudio.h"
 #include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/SoundKit/KitChannel.h"
-#include "Platform/SoundKit/KitSystem.h"
-#include "Platform/SoundKit/Tests/KitTestSounds.h"
-#include "Runtime/Audio/AudioClip.h"
-#include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Managed/ScriptingObjectBinding.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/PPtr.h"
 #include "Runtime/ScriptBindings/AudioBindings.h"
-#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -43,35 +34,9 @@ void CollectWarnings(const char* message, const char*, Orvex::LogType type) {
 
 class AudioPlaybackDoorTest : public testing::Test {
 protected:
-    AudioPlaybackDoorTest() {
-        m_Saved = Orvex::GetManagerFromContext(Orvex::kAudioManagerSlot);
-        Orvex::SetManagerInContext(Orvex::kAudioManagerSlot, &m_Manager);
-        m_Manager.SetOfflineMixing(true);
-        m_Manager.OnLoaded(0);
-        m_Manager.GetSystem()->SetOutputObserver([this](const float* samples, int32_t frames, int32_t channels) {
-            m_Block.assign(samples, samples + frames * channels);
-        });
-        InstallAudioPlaybackDoor();
-    }
-    ~AudioPlaybackDoorTest() override {
-        OrvexEngine::Time::timeScale(1.0f);
-        Orvex::InstallModuleInterface<OrvexEngine::AudioPlayback>(nullptr);
-        for (Orvex::AudioClip* clip : m_Clips)
-            Orvex::DestroySingleObject(clip);
-        m_Manager.StopSoundSystem();
-        Orvex::SetManagerInContext(Orvex::kAudioManagerSlot, m_Saved);
-    }
+    ~AudioPlaybackDoorTest() override { OrvexEngine::Time::timeScale(1.0f); }
 
-    // One second of a 440 Hz stereo tone at full scale, in 2D, as the typed API sees it.
-    OrvexEngine::Object Tone() {
-        auto* clip = static_cast<Orvex::AudioClip*>(Orvex::Object::Produce(
-            Orvex::AudioClip::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
-        m_Clips.push_back(clip);
-        const auto file = Orvex::SoundKit::Testing::MakeWav(
-            1, 2, kRate, 16, Orvex::SoundKit::Testing::SinePcm16(2, kRate, 440.0, kRate, 1.0));
-        EXPECT_TRUE(clip->InitFromMemory(file.data(), file.size(), false, 0, 0));
-        return OrvexEngine::Object(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(clip)));
-    }
+    OrvexEngine::Object Tone() { return m_Audio.Tone(); }
     OrvexEngine::AudioSource Speaker() {
         OrvexEngine::GameObject object("Speaker");
         return object.AddComponent<OrvexEngine::AudioSource>();
@@ -79,22 +44,10 @@ protected:
     static Orvex::AudioSource& Native(const OrvexEngine::AudioSource& source) {
         return *Orvex::PPtr<Orvex::AudioSource>::Resolve(source.GetInstanceID());
     }
-    // The left channel's level over eight mixed blocks, after one that carries any change.
-    double Level() {
-        m_Manager.Update();
-        std::vector<float> frames;
-        for (int i = 0; i < 8; ++i) {
-            m_Manager.Update();
-            frames.insert(frames.end(), m_Block.begin(), m_Block.end());
-        }
-        return Orvex::SoundKit::Testing::Rms(frames.data(), int(frames.size() / 2), 2, 0);
-    }
+    double Level() { return m_Audio.Level(); }
 
     KitScene m_Scene;
-    Orvex::AudioManager m_Manager{Orvex::kMemManager, Orvex::kCreateObjectDefault};
-    Orvex::Object* m_Saved = nullptr;
-    std::vector<Orvex::AudioClip*> m_Clips;
-    std::vector<float> m_Block;
+    LoopbackAudio m_Audio;
 };
 
 TEST_F(AudioPlaybackDoorTest, SourcePlaysItsClipAtItsClampedVolumeUntilPausedOrStopped) {
@@ -148,12 +101,12 @@ TEST_F(AudioPlaybackDoorTest, ADelayInSamplesStartsThatMuchLaterWithTheDeprecati
     Orvex::PlayFromScript(Native(source), 0);
     EXPECT_TRUE(g_Warnings.empty());
     source.Stop();
-    const uint64_t now = m_Manager.GetDSPClock();
+    const uint64_t now = m_Audio.Manager().GetDSPClock();
     Orvex::PlayFromScript(Native(source), kRate);
     Orvex::SetLogEntryHook(nullptr);
     EXPECT_EQ(g_Warnings, std::vector<std::string>{
                               "Delayed playback via the optional argument of Play is deprecated. Use PlayDelayed instead!"});
-    m_Manager.Update();
+    m_Audio.Manager().Update();
     uint32_t high = 0, low = 0;
     ASSERT_EQ(Native(source).GetMainChannel()->getDelay(Orvex::SoundKit::kDelayTypeDspClockStart, &high, &low),
               Orvex::SoundKit::kOk);
