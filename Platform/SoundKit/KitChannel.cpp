@@ -1,6 +1,7 @@
 #include "Platform/SoundKit/KitChannel.h"
 
 #include "Platform/SoundKit/KitChannelGroup.h"
+#include "Platform/SoundKit/KitDSP.h"
 #include "Platform/SoundKit/KitSound.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Platform/SoundKit/KitVector.h"
@@ -33,6 +34,7 @@ constexpr float kMaximumPitch = 255.0f;
 Result Channel::stop() {
     ORVEX_KIT_LOCKED_CHANNEL;
     m_Sound = nullptr;
+    m_Generator = nullptr;
     return kOk;
 }
 
@@ -176,6 +178,9 @@ Result Channel::getDelay(int32_t type, uint32_t* high, uint32_t* low) {
 
 Result Channel::setPosition(uint32_t position, TimeUnit unit) {
     ORVEX_KIT_LOCKED_CHANNEL;
+    // A generated sound has no frames to move to.
+    if (!m_Sound)
+        return kErrInvalidParam;
     const uint64_t frequency = uint64_t(m_Sound->GetPcm().frequency);
     if (unit == kTimeUnitMs)
         m_PendingSeek = int64_t(uint64_t(position) * frequency / 1000);
@@ -196,7 +201,7 @@ Result Channel::getPosition(uint32_t* position, TimeUnit unit) {
     ORVEX_KIT_LOCKED_CHANNEL;
     const uint64_t frames = m_PendingSeek >= 0 ? uint64_t(m_PendingSeek) : m_PlayedFrames;
     if (unit == kTimeUnitMs)
-        *position = uint32_t(frames * 1000 / uint64_t(m_Sound->GetPcm().frequency));
+        *position = uint32_t(frames * 1000 / uint64_t(Frequency()));
     else if (unit == kTimeUnitPcm)
         *position = uint32_t(frames);
     else
@@ -244,14 +249,29 @@ Result Channel::getReverbProperties(ReverbChannelProperties* properties) {
 
 #undef ORVEX_KIT_LOCKED_CHANNEL
 
+int32_t Channel::Frequency() const {
+    return m_Sound ? m_Sound->GetPcm().frequency : m_GeneratorRate;
+}
+
+void Channel::StartGenerator(DSP* generator, ChannelGroup* group, bool paused, int32_t rate, int32_t channels) {
+    m_GeneratorRate = rate;
+    m_GeneratorChannels = channels;
+    Begin(nullptr, generator, group, paused, kMode2D | kModeSoftware, float(rate));
+}
+
 void Channel::Start(Sound* sound, ChannelGroup* group, bool paused) {
+    Begin(sound, nullptr, group, paused, sound->GetModeUnlocked(), float(sound->GetPcm().frequency));
+}
+
+void Channel::Begin(Sound* sound, DSP* generator, ChannelGroup* group, bool paused, Mode mode, float frequency) {
     m_Sound = sound;
+    m_Generator = generator;
     m_Group = group;
     m_UserData = nullptr;
-    m_Mode = sound->GetModeUnlocked();
+    m_Mode = mode;
     m_Volume = 1.0f;
     m_Pan = 0.0f;
-    m_Frequency = float(sound->GetPcm().frequency);
+    m_Frequency = frequency;
     m_StartClock = 0;
     m_PendingSeek = -1;
     m_PlayedFrames = 0;
@@ -284,14 +304,14 @@ void Channel::Sync(uint64_t clock, float distanceGain, const std::vector<uint32_
     if (m_Source == 0)
         alGenSources(1, &m_Source);
     // Units placed before the voice first runs still decide how it is rendered.
-    if (!m_Started && m_Attached && m_Filtered != m_Group->IsPathFiltered())
+    if (!m_Started && m_Attached && !m_Generator && m_Filtered != m_Group->IsPathFiltered())
         m_Rewind = true;
     if (m_Rewind) {
         DropQueue();
         alSourceRewind(m_Source);
         // Whether the kit renders the voice is settled when it starts; later chains change only
         // which units it passes.
-        m_Filtered = m_Group->IsPathFiltered();
+        m_Filtered = m_Generator || m_Group->IsPathFiltered();
         alSourcei(m_Source, AL_BUFFER, m_Filtered ? 0 : ALint(m_Sound->GetBuffer()));
         m_Attached = true;
         m_Rewind = false;
@@ -387,9 +407,14 @@ void Channel::ApplyRunState(uint64_t clock) {
 void Channel::RenderFiltered(uint64_t clock, uint64_t count, int32_t rate) {
     if (!Valid() || !m_Filtered || m_Source == 0 || !IsRunning(clock))
         return;
-    const int32_t channels = m_Sound->GetPcm().channels;
+    const int32_t channels = m_Sound ? m_Sound->GetPcm().channels : m_GeneratorChannels;
     m_Scratch.assign(size_t(count) * size_t(channels), 0.0f);
-    m_FilteredEnded = !ReadFrames(m_Scratch.data(), count, rate);
+    if (m_Generator) {
+        m_Generator->Process(this, m_Scratch.data(), int64_t(count), channels, rate);
+        m_ReadPosition += double(count);
+    } else {
+        m_FilteredEnded = !ReadFrames(m_Scratch.data(), count, rate);
+    }
     m_Group->ProcessPath(this, m_Scratch.data(), int64_t(count), channels, rate);
     uint32_t buffer = 0;
     alGenBuffers(1, &buffer);
@@ -473,6 +498,7 @@ void Channel::ReadBack() {
 
 void Channel::End() {
     m_Sound = nullptr;
+    m_Generator = nullptr;
     m_Started = false;
     if (m_Attached)
         DetachSource();
@@ -487,6 +513,7 @@ void Channel::DetachSource() {
 
 void Channel::DeleteSource() {
     m_Sound = nullptr;
+    m_Generator = nullptr;
     DropQueue();
     if (m_Source != 0)
         alDeleteSources(1, &m_Source);

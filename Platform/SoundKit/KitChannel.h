@@ -10,6 +10,7 @@
 namespace Orvex::SoundKit {
 
 class ChannelGroup;
+class DSP;
 class Sound;
 class System;
 struct Vector;
@@ -51,7 +52,10 @@ public:
 
     // Under the system's lock, on the mixer.
     void Start(Sound* sound, ChannelGroup* group, bool paused);
-    bool IsInUse() const { return m_Sound != nullptr; }
+    // A voice whose sound is what a unit writes into silence, at the system's rate and channels.
+    void StartGenerator(DSP* generator, ChannelGroup* group, bool paused, int32_t rate, int32_t channels);
+    bool IsInUse() const { return Valid(); }
+    DSP* GetGenerator() const { return m_Generator; }
     Sound* GetSound() const { return m_Sound; }
     // Frames from now at which a pending delayed start falls inside the next count; 0 when none.
     uint64_t GetPendingStart(uint64_t clock, uint64_t count) const;
@@ -83,7 +87,10 @@ private:
         bool operator==(const Applied&) const = default;
     };
 
-    bool Valid() const { return m_Sound != nullptr; }
+    bool Valid() const { return m_Sound != nullptr || m_Generator != nullptr; }
+    // A fresh voice of the sound or the generator, with every setting at its start.
+    void Begin(Sound* sound, DSP* generator, ChannelGroup* group, bool paused, Mode mode, float frequency);
+    int32_t Frequency() const;
     void Apply(const Applied& wanted);
     void ApplyRunState(uint64_t clock);
     bool IsRunning(uint64_t clock) const;
@@ -115,6 +122,8 @@ private:
     bool m_Attached = false;
     bool m_HasApplied = false;
     Applied m_Applied;
+    DSP* m_Generator = nullptr;
+    int32_t m_GeneratorRate = 0, m_GeneratorChannels = 0;
     // Rendered by the kit rather than by the library from the sound's buffer.
     bool m_Filtered = false;
     bool m_FilteredEnded = false;

@@ -66,6 +66,8 @@ public:
     Result createReverb(Reverb** reverb);
     Result createSound(const char* nameOrData, Mode mode, CreateSoundExInfo* info, Sound** sound);
     Result playSound(int32_t channelIndex, Sound* sound, bool paused, Channel** channel);
+    // A voice whose sound the unit writes, block by block, into silence.
+    Result playDSP(int32_t channelIndex, DSP* dsp, bool paused, Channel** channel);
     Result getChannelsPlaying(int32_t* count);
 
     Result set3DSettings(float dopplerScale, float distanceFactor, float rolloffScale);
@@ -86,6 +88,7 @@ public:
 
 private:
     bool IsInitialized() const { return m_Device != nullptr; }
+    Result ChooseChannel(int32_t channelIndex, Channel** chosen);
     Result ReadSoundBytes(const char* nameOrData, Mode mode, const CreateSoundExInfo* info,
                           std::vector<uint8_t>& bytes);
     void RunMixer();
