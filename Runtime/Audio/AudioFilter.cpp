@@ -97,8 +97,10 @@ std::vector<SoundKit::DSP*> GetFilterDSPs(const GameObject& object, bool create)
     return dsps;
 }
 
-void PlaceFilterDSPs(const GameObject& object, SoundKit::ChannelGroup& group) {
+void PlaceFilterDSPs(const GameObject& object, SoundKit::ChannelGroup& group, const SoundKit::DSP* except) {
     for (SoundKit::DSP* dsp : GetFilterDSPs(object, true)) {
+        if (dsp == except)
+            continue;
         AudioManager::CheckKitResult(dsp->remove(), "");
         AudioManager::CheckKitResult(group.addDSP(dsp), "");
     }

@@ -55,7 +55,7 @@ ORVEX_DECLARE_CLASS(AudioFilter)
 std::vector<SoundKit::DSP*> GetFilterDSPs(const GameObject& object, bool create);
 // Moves each unit of the object's filters to the head of the group's chain, in component order,
 // so that the sound passes the first component first; failures are logged and the rest go on.
-void PlaceFilterDSPs(const GameObject& object, SoundKit::ChannelGroup& group);
+void PlaceFilterDSPs(const GameObject& object, SoundKit::ChannelGroup& group, const SoundKit::DSP* except = nullptr);
 // Every filter on the object releases its unit: the kit is stopping.
 void ReleaseFilterDSPs(const GameObject& object);
 

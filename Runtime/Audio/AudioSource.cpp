@@ -6,10 +6,12 @@
 #include "Platform/SoundKit/KitSystem.h"
 #include "Platform/SoundKit/KitDSP.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioLowPassFilter.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
@@ -163,7 +165,44 @@ void AudioSource::SetupGroups() {
 
 void AudioSource::ApplyFilters() {
     if (m_WetGroup && GetGameObject())
-        PlaceFilterDSPs(*GetGameObject(), *m_WetGroup);
+        PlaceFilterDSPs(*GetGameObject(), *m_WetGroup, m_CustomFilterDSP);
+}
+
+SoundKit::Channel* AudioSource::PlayCustomFilter() {
+    const std::vector<DSP*> dsps = GetFilterDSPs(*GetGameObject(), true);
+    if (dsps.empty())
+        return nullptr;
+    // A script filter's unit carries its filter as user data; a built-in one carries none.
+    void* filter = nullptr;
+    dsps[0]->getUserData(&filter);
+    if (!filter) {
+        WriteLogMessage(Format("Only custom filters can be played. Please add a custom filter or an audioclip to "
+                               "the audiosource (%s).",
+                               GetGameObject()->GetName())
+                            .c_str(),
+                        nullptr, nullptr, 0, "", 0, kLogWarning, GetInstanceID(), 0);
+        return nullptr;
+    }
+    static_cast<AudioCustomFilter*>(filter)->SetPlayingSource(this);
+    m_CustomFilterDSP = dsps[0];
+    Channel* channel = nullptr;
+    AudioManager::CheckKitResult(m_CustomFilterDSP->remove(), "");
+    if (AudioManager::CheckKitResult(GetAudioManagerPtr()->GetSystem()->playDSP(kChannelFree, m_CustomFilterDSP, true,
+                                                                                &channel),
+                                     ""))
+        AudioManager::CheckKitResult(channel->setMode(kMode3D), "");
+    return channel;
+}
+
+void AudioSource::DropCustomFilter() {
+    if (!m_CustomFilterDSP)
+        return;
+    m_CustomFilterDSP->remove();
+    void* filter = nullptr;
+    m_CustomFilterDSP->getUserData(&filter);
+    if (filter)
+        static_cast<AudioCustomFilter*>(filter)->SetPlayingSource(nullptr);
+    m_CustomFilterDSP = nullptr;
 }
 
 void AudioSource::Cleanup() {
@@ -214,9 +253,7 @@ void AudioSource::Play(double time) {
         }
         Stop();
     }
-    if (!clip)
-        return;
-    m_Channel = clip->CreateChannel(this);
+    m_Channel = clip ? clip->CreateChannel(this) : PlayCustomFilter();
     if (!m_Channel)
         return;
     m_Channel->setChannelGroup(m_DryGroup);
@@ -236,6 +273,7 @@ bool AudioSource::StopChannels(bool alsoOneShots) {
     if (m_Channel)
         m_Channel->stop();
     m_Channel = nullptr;
+    DropCustomFilter();
     if (alsoOneShots) {
         for (const std::unique_ptr<OneShot>& shot : m_OneShots)
             shot->channel->stop();

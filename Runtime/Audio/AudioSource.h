@@ -14,6 +14,7 @@ namespace Orvex {
 namespace SoundKit {
 class Channel;
 class ChannelGroup;
+class DSP;
 } // namespace SoundKit
 
 class AudioClip;
@@ -117,6 +118,9 @@ private:
     void UpdateOneShots3D();
     void ApplyParameters();
     void UpdateMainChannel3D();
+    // Without a clip the first script filter's unit is the sound: a channel it generates.
+    SoundKit::Channel* PlayCustomFilter();
+    void DropCustomFilter();
     // A low-pass filter beside the source with a curve of two keys or more follows the distance.
     void DriveLowPass(float distance);
     void ResolveVelocityMode();
@@ -146,6 +150,8 @@ private:
     AnimationCurve m_SpreadCustomCurve;
 
     SoundKit::Channel* m_Channel = nullptr;
+    // The script filter unit played as the sound of a source without a clip, or null.
+    SoundKit::DSP* m_CustomFilterDSP = nullptr;
     std::vector<std::unique_ptr<OneShot>> m_OneShots;
     SoundKit::ChannelGroup* m_DryGroup = nullptr;
     SoundKit::ChannelGroup* m_WetGroup = nullptr;

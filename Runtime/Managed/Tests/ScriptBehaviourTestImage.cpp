@@ -19,6 +19,7 @@
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioEchoFilter.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 #include "Runtime/Managed/WorldPlaying.h"
@@ -34,6 +35,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <span>
 
 namespace Orvex {
 namespace {
@@ -106,10 +108,17 @@ struct TestScript : ManagedObject {
     }
     // Doubles every sample it is handed.
     void OnAudioFilterRead(ManagedObject* samples, int32_t) {
+        for (float& value : Samples(samples))
+            value *= 2.0f;
+    }
+    void GenerateAudio(ManagedObject* samples, int32_t) {
+        for (float& value : Samples(samples))
+            value = 0.25f;
+    }
+    static std::span<float> Samples(ManagedObject* samples) {
         auto* array = reinterpret_cast<ManagedArray*>(samples);
-        auto* values = static_cast<float*>(ManagedArrayElementAddress(array, 0, sizeof(float)));
-        for (int32_t i = 0; i < ManagedArrayGetLength(array); ++i)
-            values[i] *= 2.0f;
+        return {static_cast<float*>(ManagedArrayElementAddress(array, 0, sizeof(float))),
+                size_t(ManagedArrayGetLength(array))};
     }
     void LayeredOnGUI() {
         GUIState& gui = GetGUIState();
@@ -261,6 +270,10 @@ void DefineScriptImage(ManagedImage& image) {
     Method<&TestScript::OnAudioFilterRead>(drawer, "OnAudioFilterRead",
                                            {GetCoreClass(kCoreSingle)->GetArrayClass(1)->GetType(), integer});
     g_Classes.drawer = AsScripting(drawer);
+    ManagedClass* generator = Script(image, "Generator", g_Engine.scriptBehaviour);
+    Method<&TestScript::GenerateAudio>(generator, "OnAudioFilterRead",
+                                       {GetCoreClass(kCoreSingle)->GetArrayClass(1)->GetType(), integer});
+    g_Classes.generator = AsScripting(generator);
     ManagedClass* stepper = Script(image, "Stepper", g_Engine.scriptBehaviour);
     DefineManagedMethod<&TestScript::StepEveryFrame>(*stepper, "Start", kPublicMethod,
                                                      GetCoreType(kCoreEnumerator), {});
@@ -292,6 +305,8 @@ void RegisterAudioClasses() {
     RegisterAudioClipClassCallbacks();
     RegisterAudioBehaviourClassCallbacks();
     RegisterAudioSourceClassCallbacks();
+    RegisterAudioFilterClassCallbacks();
+    RegisterAudioEchoFilterClassCallbacks();
 }
 
 // Keeps the console quiet; exceptions reach the log only as console text.
