@@ -1,6 +1,7 @@
 #include "Platform/SoundKit/KitDecoder.h"
 
 #include "Platform/SoundKit/KitAiffReader.h"
+#include "Platform/SoundKit/KitMpegDecoder.h"
 #include "Platform/SoundKit/KitOggDecoder.h"
 #include "Platform/SoundKit/KitRawReader.h"
 #include "Platform/SoundKit/KitTrackerDecoder.h"
@@ -31,6 +32,8 @@ Result DecodeSound(const uint8_t* data, size_t size, Mode mode, const CreateSoun
         return ReadAiff(data, size, pcm);
     if (StartsWith(data, size, "OggS"))
         return DecodeOgg(data, size, pcm);
+    if (IsMpegAudio(data, size))
+        return DecodeMpeg(data, size, pcm);
     return DecodeTracker(data, size, pcm);
 }
 

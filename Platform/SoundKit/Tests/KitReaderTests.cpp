@@ -107,6 +107,20 @@ TEST(KitReaders, OggVorbisDecodesToTheEncodedTone) {
     EXPECT_NE(Decode(cut, pcm), kOk);
 }
 
+TEST(KitReaders, MpegLayerThreeDecodesToTheEncodedTone) {
+    Pcm pcm;
+    ASSERT_EQ(Decode(Mp3Sine(2, 44100, 440.0, 44100, 0.5), pcm), kOk);
+    EXPECT_EQ(pcm.type, kTypeMpeg);
+    EXPECT_EQ(pcm.channels, 2);
+    EXPECT_EQ(pcm.frequency, 44100);
+    // The encoder's delay and padding lengthen it by less than two frames of 1,152 samples.
+    EXPECT_GE(pcm.GetFrameCount(), 44100u);
+    EXPECT_LT(pcm.GetFrameCount(), 44100u + 2 * 1152u + 1152u);
+    EXPECT_NEAR(Rms(pcm.samples.data() + 2 * 4410, 35280, 2, 0), 0.5 / std::sqrt(2.0), 0.02);
+    std::vector<uint8_t> noise(4000, 0xFF);
+    EXPECT_NE(Decode(noise, pcm), kOk) << "sync words with no frame behind them";
+}
+
 // A four-channel module of one pattern (64 rows at speed 6, tempo 125: 7.68 s) whose first row
 // strikes a looping square wave on the first channel.
 std::vector<uint8_t> SquareModule() {
