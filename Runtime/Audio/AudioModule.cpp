@@ -4,6 +4,7 @@
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Video/BaseVideoTexture.h"
 
 namespace Orvex {
 
@@ -20,6 +21,18 @@ void AudioModule::FixedUpdate() {
 void AudioModule::Update() {
     if (AudioManager* manager = GetAudioManagerPtr())
         manager->Update();
+}
+
+void AudioModule::StopVideoTextures() {
+    BaseVideoTexture::StopAll();
+}
+
+void AudioModule::UpdateVideoTextures() {
+    BaseVideoTexture::UpdateAll();
+}
+
+void AudioModule::PauseVideoTextures() {
+    BaseVideoTexture::PauseAll();
 }
 
 bool AudioModule::IsFormatSupported(const std::string& extension) {

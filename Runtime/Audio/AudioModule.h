@@ -5,16 +5,16 @@
 namespace Orvex {
 
 // The audio module's side of IAudio: each step goes to the audio manager in the context, the
-// filter slots to the script filters. The video textures and web clips it fronts are not built
-// yet, so their slots do nothing and answer null.
+// filter slots to the script filters, the video steps to the video textures. Web clips are not
+// built yet, so their slots answer null.
 class AudioModule : public IAudio {
 public:
     void SetPause(bool paused) override;
     void FixedUpdate() override;
     void Update() override;
-    void StopVideoTextures() override {}
-    void UpdateVideoTextures() override {}
-    void PauseVideoTextures() override {}
+    void StopVideoTextures() override;
+    void UpdateVideoTextures() override;
+    void PauseVideoTextures() override;
     AudioClip* CreateClipFromWebStream(WWW*, bool, bool, bool, int) override { return nullptr; }
     AudioClip* CreateOggClipFromWeb(WWW*) override { return nullptr; }
     bool IsFormatSupported(const std::string& extension) override;
