@@ -82,6 +82,7 @@ ORVEX_DECLARE_CLASS(AudioEchoFilter)
 ORVEX_DECLARE_CLASS(AudioLowPassFilter)
 ORVEX_DECLARE_CLASS(AudioDistortionFilter)
 ORVEX_DECLARE_CLASS(AudioReverbZone)
+ORVEX_DECLARE_CLASS(WebCamTexture)
 ORVEX_DECLARE_CLASS(AudioListener)
 ORVEX_DECLARE_CLASS(AudioSource)
 ORVEX_DECLARE_CLASS(AudioClip)
@@ -178,7 +179,7 @@ constexpr BuiltModuleClass kAudioBuilt[] = {
     {165, &RegisterAudioHighPassFilterClassCallbacks}, {166, &RegisterAudioChorusFilterClassCallbacks},
     {168, &RegisterAudioEchoFilterClassCallbacks}, {169, &RegisterAudioLowPassFilterClassCallbacks},
     {170, &RegisterAudioDistortionFilterClassCallbacks}, {181, &RegisterAudioFilterClassCallbacks},
-    {167, &RegisterAudioReverbZoneClassCallbacks},
+    {167, &RegisterAudioReverbZoneClassCallbacks}, {158, &RegisterWebCamTextureClassCallbacks},
 };
 
 constexpr std::span<const BuiltModuleClass> BuiltClassesOf(BuiltinEngineModule module) {

@@ -15,8 +15,6 @@ namespace Orvex {
 namespace {
 
 constexpr uint32_t kOpaqueBlack = 255;
-constexpr int32_t kFilterBilinear = 1;
-constexpr int32_t kWrapClamp = 1;
 constexpr uint32_t kUploadFlags = 1;
 
 std::vector<BaseVideoTexture*>& VideoTextureList() {
@@ -61,6 +59,15 @@ void BaseVideoTexture::InitVideoMemory(int32_t width, int32_t height) {
     if (m_Readable && !AllocateImage())
         return;
     CreateDeviceTexture(false);
+}
+
+void BaseVideoTexture::SetFrameSize(int32_t width, int32_t height) {
+    m_VideoWidth = width;
+    m_VideoHeight = height;
+    if (m_BufferWidth == 0 || m_BufferHeight == 0) {
+        m_TextureWidth = m_BufferWidth = width;
+        m_TextureHeight = m_BufferHeight = height;
+    }
 }
 
 // The frame with one spare row before it, every pixel opaque black; false, with one report, when

@@ -53,6 +53,13 @@ public:
     static void StopAll();
 
 protected:
+    // The sampling every video texture uses.
+    static constexpr int32_t kFilterBilinear = 1;
+    static constexpr int32_t kWrapClamp = 1;
+
+    // A frame of this size reached the device texture as it is; the first sizes texture and buffer.
+    void SetFrameSize(int32_t width, int32_t height);
+
     bool m_Readable = true;
     bool m_UpdatedThisFrame = false;
 
