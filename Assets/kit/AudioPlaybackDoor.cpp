@@ -6,6 +6,7 @@
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
@@ -63,6 +64,10 @@ public:
     void PlayOneShot(const OrvexEngine::AudioSource& source, OrvexEngine::Object clip, float volumeScale) override {
         if (Orvex::AudioClip* native = NativeClip(clip))
             Native(source).PlayOneShot(native, volumeScale);
+    }
+    void SetListenerVolume(float value) override {
+        if (Orvex::AudioManager* manager = Orvex::GetAudioManagerPtr())
+            manager->SetListenerVolume(value);
     }
     void PlayClipAtPoint(OrvexEngine::Object clip, OrvexEngine::Vector3 position, float volume) override {
         OrvexEngine::GameObject object("One shot audio");

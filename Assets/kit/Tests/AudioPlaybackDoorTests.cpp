@@ -3,6 +3,7 @@
 // own change test, and a clip played at a point whose object goes after the scaled clip length.
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/kit/Tests/LoopbackAudio.h"
+#include "OrvexEngine/Api/AudioListener.h"
 #include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Time.h"
@@ -66,6 +67,9 @@ TEST_F(AudioPlaybackDoorTest, SourcePlaysItsClipAtItsClampedVolumeUntilPausedOrS
     const double expected = 0.5 / std::sqrt(2.0);
     EXPECT_NEAR(Level(), expected, expected * 0.01);
 
+    OrvexEngine::AudioListener::volume(0.5f);
+    EXPECT_NEAR(Level(), expected / 2, expected * 0.01) << "through the listener's volume";
+    OrvexEngine::AudioListener::volume(1.0f);
     source.clip(clip);
     EXPECT_TRUE(source.isPlaying()) << "the clip it has changes nothing";
     source.Pause();
