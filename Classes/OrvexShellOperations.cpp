@@ -9,6 +9,7 @@
 #include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/RenderingApiSelection.h"
+#include "Classes/ShellCameraCapture.h"
 #include "Classes/ShellCameraDisplays.h"
 #include "Classes/UI/ActivityIndicator.h"
 #include "Classes/UI/Keyboard.h"
@@ -143,6 +144,8 @@ bool OrvexShellOperations::InitializeGfxDevice() {
     InstallModuleInterface<GfxDeviceSetupHooks>(&setupHooks);
     static ShellCameraDisplays cameraDisplays;
     InstallModuleInterface<CameraDisplays>(&cameraDisplays);
+    static ShellCameraCapture cameraCapture;
+    InstallModuleInterface<CameraCaptureServices>(&cameraCapture);
     InstallModuleInterface<ShaderLang::ShaderCameraServices>(&GetCameraShaderServices());
     InstallModuleInterface<ViewportClearServices>(&GetCameraViewportClear());
     InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());

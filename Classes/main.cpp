@@ -12,7 +12,9 @@
 #include "Assets/net/Common/GameSettings.h"
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "Assets/garage_data/GarageDataScripts.h"
+#include "Assets/kit/AudioPlaybackDoor.h"
 #include "Assets/kit/GUIDrawingDoor.h"
+#include "OrvexEngine/Api/AudioSource.h"
 #include "Assets/startup/StartupDoors.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
@@ -110,6 +112,8 @@ void InstallPlayerServices() {
     InstallModuleInterface<PlayerPrefs>(&preferences);
     // Game code's GUI calls draw and press through the immediate-mode GUI.
     Game::InstallGUIDrawingDoor();
+    // Game code's sounds play through the engine's audio sources.
+    Game::InstallAudioPlaybackDoor();
 }
 
 const Orvex::ModuleDoor kPlayerServicesDoors[] = {
@@ -121,6 +125,7 @@ const Orvex::ModuleDoor kPlayerServicesDoors[] = {
     {"HardwareReportServices", &Orvex::IsModuleInterfaceInstalled<Orvex::HardwareReportServices>},
     {"ShaderParseServices", &Orvex::IsModuleInterfaceInstalled<Orvex::ShaderParseServices>},
     {"PlayerPrefs", &Orvex::IsModuleInterfaceInstalled<Orvex::PlayerPrefs>},
+    {"AudioPlayback", &Orvex::IsModuleInterfaceInstalled<OrvexEngine::AudioPlayback>},
 };
 const Orvex::ModuleAreaDoors kPlayerServices{"the player program", true, kPlayerServicesDoors};
 

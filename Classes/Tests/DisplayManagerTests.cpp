@@ -106,7 +106,8 @@ public:
 
 // The display program's files, merged into the shell's program.
 testing::Environment* const g_Environment = FileEnvironments::Add(
-    new DisplayEnvironment, {"CameraCaptureTests.cpp", "DisplayManagerTests.cpp", "VideoPlayerTests.cpp"});
+    new DisplayEnvironment,
+    {"CameraCaptureTests.cpp", "DisplayManagerTests.cpp", "VideoPlayerTests.cpp", "WebCamTextureTests.cpp"});
 
 class TestOrvexView : public View {
 public:

@@ -1,7 +1,8 @@
 // OrvexEngine/Api/AudioListener.h
 #pragma once
-// OrvexEngine.AudioListener for compiled game code: the component the race is heard from. It has
-// no members of its own; what it hears is the audio area's.
+// OrvexEngine.AudioListener for compiled game code: the component the race is heard from, and the
+// volume every source is heard at; what it hears is the audio area's, through the playback door.
+#include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/Behaviour.h"
 
 namespace OrvexEngine {
@@ -16,6 +17,8 @@ public:
     }
 
     using Behaviour::Behaviour;
+
+    static void volume(float value) { Orvex::GetModuleInterface<AudioPlayback>().SetListenerVolume(value); }
 };
 
 } // namespace OrvexEngine

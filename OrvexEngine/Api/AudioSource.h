@@ -40,6 +40,8 @@ public:
     // Over what the source plays, at its volume times volumeScale.
     virtual void PlayOneShot(const AudioSource& /*source*/, Object /*clip*/, float /*volumeScale*/) {}
     virtual void PlayClipAtPoint(Object /*clip*/, Vector3 /*position*/, float /*volume*/) {}
+    // The volume every source is heard at through the listener.
+    virtual void SetListenerVolume(float /*value*/) {}
 };
 
 class AudioSource : public Behaviour {

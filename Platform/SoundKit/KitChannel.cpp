@@ -1,12 +1,14 @@
 #include "Platform/SoundKit/KitChannel.h"
 
 #include "Platform/SoundKit/KitChannelGroup.h"
+#include "Platform/SoundKit/KitDSP.h"
 #include "Platform/SoundKit/KitSound.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Platform/SoundKit/KitVector.h"
 
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +34,7 @@ constexpr float kMaximumPitch = 255.0f;
 Result Channel::stop() {
     ORVEX_KIT_LOCKED_CHANNEL;
     m_Sound = nullptr;
+    m_Generator = nullptr;
     return kOk;
 }
 
@@ -175,6 +178,9 @@ Result Channel::getDelay(int32_t type, uint32_t* high, uint32_t* low) {
 
 Result Channel::setPosition(uint32_t position, TimeUnit unit) {
     ORVEX_KIT_LOCKED_CHANNEL;
+    // A generated sound has no frames to move to.
+    if (!m_Sound)
+        return kErrInvalidParam;
     const uint64_t frequency = uint64_t(m_Sound->GetPcm().frequency);
     if (unit == kTimeUnitMs)
         m_PendingSeek = int64_t(uint64_t(position) * frequency / 1000);
@@ -195,7 +201,7 @@ Result Channel::getPosition(uint32_t* position, TimeUnit unit) {
     ORVEX_KIT_LOCKED_CHANNEL;
     const uint64_t frames = m_PendingSeek >= 0 ? uint64_t(m_PendingSeek) : m_PlayedFrames;
     if (unit == kTimeUnitMs)
-        *position = uint32_t(frames * 1000 / uint64_t(m_Sound->GetPcm().frequency));
+        *position = uint32_t(frames * 1000 / uint64_t(Frequency()));
     else if (unit == kTimeUnitPcm)
         *position = uint32_t(frames);
     else
@@ -225,16 +231,47 @@ Result Channel::getUserData(void** data) {
     return kOk;
 }
 
+Result Channel::setReverbProperties(const ReverbChannelProperties* properties) {
+    if (!properties)
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    m_Reverb = *properties;
+    return kOk;
+}
+
+Result Channel::getReverbProperties(ReverbChannelProperties* properties) {
+    if (!properties)
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    *properties = m_Reverb;
+    return kOk;
+}
+
 #undef ORVEX_KIT_LOCKED_CHANNEL
 
+int32_t Channel::Frequency() const {
+    return m_Sound ? m_Sound->GetPcm().frequency : m_GeneratorRate;
+}
+
+void Channel::StartGenerator(DSP* generator, ChannelGroup* group, bool paused, int32_t rate, int32_t channels) {
+    m_GeneratorRate = rate;
+    m_GeneratorChannels = channels;
+    Begin(nullptr, generator, group, paused, kMode2D | kModeSoftware, float(rate));
+}
+
 void Channel::Start(Sound* sound, ChannelGroup* group, bool paused) {
+    Begin(sound, nullptr, group, paused, sound->GetModeUnlocked(), float(sound->GetPcm().frequency));
+}
+
+void Channel::Begin(Sound* sound, DSP* generator, ChannelGroup* group, bool paused, Mode mode, float frequency) {
     m_Sound = sound;
+    m_Generator = generator;
     m_Group = group;
     m_UserData = nullptr;
-    m_Mode = sound->GetModeUnlocked();
+    m_Mode = mode;
     m_Volume = 1.0f;
     m_Pan = 0.0f;
-    m_Frequency = float(sound->GetPcm().frequency);
+    m_Frequency = frequency;
     m_StartClock = 0;
     m_PendingSeek = -1;
     m_PlayedFrames = 0;
@@ -242,6 +279,9 @@ void Channel::Start(Sound* sound, ChannelGroup* group, bool paused) {
     m_Mute = false;
     m_Started = false;
     m_Rewind = true;
+    m_FilteredEnded = false;
+    m_ReadPosition = 0.0;
+    m_Reverb = ReverbChannelProperties();
 }
 
 uint64_t Channel::GetPendingStart(uint64_t clock, uint64_t count) const {
@@ -254,7 +294,7 @@ bool Channel::HasCustomRolloff() const {
     return m_Mode & kMode3DCustomRolloff;
 }
 
-void Channel::Sync(uint64_t clock, float distanceGain) {
+void Channel::Sync(uint64_t clock, float distanceGain, const std::vector<uint32_t>& reverbSlots) {
     // An idle channel costs nothing once its source has let go of the last sound.
     if (!Valid()) {
         if (m_Attached)
@@ -263,17 +303,27 @@ void Channel::Sync(uint64_t clock, float distanceGain) {
     }
     if (m_Source == 0)
         alGenSources(1, &m_Source);
+    // Units placed before the voice first runs still decide how it is rendered.
+    if (!m_Started && m_Attached && !m_Generator && m_Filtered != m_Group->IsPathFiltered())
+        m_Rewind = true;
     if (m_Rewind) {
+        DropQueue();
         alSourceRewind(m_Source);
-        alSourcei(m_Source, AL_BUFFER, ALint(m_Sound->GetBuffer()));
+        // Whether the kit renders the voice is settled when it starts; later chains change only
+        // which units it passes.
+        m_Filtered = m_Generator || m_Group->IsPathFiltered();
+        alSourcei(m_Source, AL_BUFFER, m_Filtered ? 0 : ALint(m_Sound->GetBuffer()));
         m_Attached = true;
         m_Rewind = false;
         m_HasApplied = false;
     }
     Applied wanted;
     wanted.gain = m_Mute ? 0.0f : m_Volume * m_Group->GetPathGain() * distanceGain;
-    wanted.pitch = std::clamp(m_Frequency / float(m_Sound->GetPcm().frequency), kMinimumPitch, kMaximumPitch);
-    wanted.loop = (m_Mode & kModeLoopNormal) != 0;
+    // A rendered voice carries its own pitch and looping.
+    wanted.pitch = m_Filtered ? 1.0f
+                              : std::clamp(m_Frequency / float(m_Sound->GetPcm().frequency), kMinimumPitch,
+                                           kMaximumPitch);
+    wanted.loop = !m_Filtered && (m_Mode & kModeLoopNormal) != 0;
     wanted.threeD = Is3D();
     if (wanted.threeD) {
         // The engine's space is left-handed and AL's right-handed: z flips.
@@ -286,7 +336,26 @@ void Channel::Sync(uint64_t clock, float distanceGain) {
     // Each change makes the library work out the voice's mixing again, so only changes are sent.
     if (!m_HasApplied || !(wanted == m_Applied))
         Apply(wanted);
+    ApplySends(reverbSlots);
     ApplyRunState(clock);
+}
+
+void Channel::DropSendsTo(uint32_t slot) {
+    for (size_t send = 0; send < m_Sends.size(); ++send)
+        if (slot != 0 && m_Sends[send] == slot) {
+            alSource3i(m_Source, AL_AUXILIARY_SEND_FILTER, 0, ALint(send), AL_FILTER_NULL);
+            m_Sends[send] = 0;
+        }
+}
+
+void Channel::ApplySends(const std::vector<uint32_t>& reverbSlots) {
+    for (size_t send = 0; send < m_Sends.size(); ++send) {
+        const uint32_t slot = m_Reverb.room > -10000 && send < reverbSlots.size() ? reverbSlots[send] : 0;
+        if (slot == m_Sends[send])
+            continue;
+        alSource3i(m_Source, AL_AUXILIARY_SEND_FILTER, ALint(slot), ALint(send), AL_FILTER_NULL);
+        m_Sends[send] = slot;
+    }
 }
 
 void Channel::Apply(const Applied& wanted) {
@@ -312,14 +381,21 @@ void Channel::Apply(const Applied& wanted) {
     m_HasApplied = true;
 }
 
+bool Channel::IsRunning(uint64_t clock) const {
+    return !m_Paused && !m_Group->IsPathPaused() && clock >= m_StartClock;
+}
+
 void Channel::ApplyRunState(uint64_t clock) {
     ALint state = 0;
     alGetSourcei(m_Source, AL_SOURCE_STATE, &state);
     if (m_PendingSeek >= 0 && (m_Started || state == AL_INITIAL)) {
-        alSourcei(m_Source, AL_SAMPLE_OFFSET, ALint(m_PendingSeek));
+        if (m_Filtered)
+            m_ReadPosition = double(m_PendingSeek);
+        else
+            alSourcei(m_Source, AL_SAMPLE_OFFSET, ALint(m_PendingSeek));
         m_PendingSeek = -1;
     }
-    const bool run = !m_Paused && !m_Group->IsPathPaused() && clock >= m_StartClock;
+    const bool run = IsRunning(clock);
     if (run && state != AL_PLAYING) {
         alSourcePlay(m_Source);
         m_Started = true;
@@ -328,9 +404,88 @@ void Channel::ApplyRunState(uint64_t clock) {
     }
 }
 
+void Channel::RenderFiltered(uint64_t clock, uint64_t count, int32_t rate) {
+    if (!Valid() || !m_Filtered || m_Source == 0 || !IsRunning(clock))
+        return;
+    const int32_t channels = m_Sound ? m_Sound->GetPcm().channels : m_GeneratorChannels;
+    m_Scratch.assign(size_t(count) * size_t(channels), 0.0f);
+    if (m_Generator) {
+        m_Generator->Process(this, m_Scratch.data(), int64_t(count), channels, rate);
+        m_ReadPosition += double(count);
+    } else {
+        m_FilteredEnded = !ReadFrames(m_Scratch.data(), count, rate);
+    }
+    m_Group->ProcessPath(this, m_Scratch.data(), int64_t(count), channels, rate);
+    uint32_t buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, m_Scratch.data(),
+                 ALsizei(m_Scratch.size() * sizeof(float)), rate);
+    alSourceQueueBuffers(m_Source, 1, &buffer);
+    m_Queued.push_back(buffer);
+    // A queue the library ran dry stops the voice; it plays on with the new block.
+    ALint state = 0;
+    alGetSourcei(m_Source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) {
+        alSourcePlay(m_Source);
+        m_Started = true;
+    }
+}
+
+bool Channel::ReadFrames(float* out, uint64_t count, int32_t rate) {
+    const Pcm& pcm = m_Sound->GetPcm();
+    const size_t frames = pcm.GetFrameCount();
+    const size_t channels = size_t(pcm.channels);
+    const bool loop = (m_Mode & kModeLoopNormal) != 0;
+    const double step = double(m_Frequency) / double(rate);
+    for (uint64_t i = 0; i < count; ++i) {
+        if (m_ReadPosition >= double(frames)) {
+            if (!loop || frames == 0)
+                return false;
+            m_ReadPosition = std::fmod(m_ReadPosition, double(frames));
+        }
+        const size_t index = size_t(m_ReadPosition);
+        const size_t next = index + 1 < frames ? index + 1 : (loop ? 0 : index);
+        const float fraction = float(m_ReadPosition - double(index));
+        for (size_t c = 0; c < channels; ++c)
+            out[i * channels + c] = pcm.samples[index * channels + c] * (1.0f - fraction) +
+                                    pcm.samples[next * channels + c] * fraction;
+        m_ReadPosition += step;
+    }
+    return true;
+}
+
+void Channel::ReclaimPlayed() {
+    if (m_Source == 0 || m_Queued.empty())
+        return;
+    ALint played = 0;
+    alGetSourcei(m_Source, AL_BUFFERS_PROCESSED, &played);
+    for (ALint i = 0; i < played; ++i) {
+        uint32_t buffer = 0;
+        alSourceUnqueueBuffers(m_Source, 1, &buffer);
+        alDeleteBuffers(1, &buffer);
+        std::erase(m_Queued, buffer);
+    }
+}
+
+void Channel::DropQueue() {
+    if (m_Source == 0 || m_Queued.empty())
+        return;
+    alSourceStop(m_Source);
+    alSourcei(m_Source, AL_BUFFER, 0);
+    alDeleteBuffers(ALsizei(m_Queued.size()), m_Queued.data());
+    m_Queued.clear();
+}
+
 void Channel::ReadBack() {
     if (!Valid() || m_Source == 0)
         return;
+    ReclaimPlayed();
+    if (m_Filtered) {
+        m_PlayedFrames = uint32_t(std::min(m_ReadPosition, 4294967295.0));
+        if (m_FilteredEnded)
+            End();
+        return;
+    }
     ALint state = 0, offset = 0;
     alGetSourcei(m_Source, AL_SOURCE_STATE, &state);
     if (m_Started && state == AL_STOPPED) {
@@ -343,12 +498,14 @@ void Channel::ReadBack() {
 
 void Channel::End() {
     m_Sound = nullptr;
+    m_Generator = nullptr;
     m_Started = false;
     if (m_Attached)
         DetachSource();
 }
 
 void Channel::DetachSource() {
+    DropQueue();
     alSourceStop(m_Source);
     alSourcei(m_Source, AL_BUFFER, 0);
     m_Attached = false;
@@ -356,8 +513,11 @@ void Channel::DetachSource() {
 
 void Channel::DeleteSource() {
     m_Sound = nullptr;
+    m_Generator = nullptr;
+    DropQueue();
     if (m_Source != 0)
         alDeleteSources(1, &m_Source);
+    m_Sends.fill(0);
     m_Source = 0;
 }
 

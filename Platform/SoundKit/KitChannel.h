@@ -1,13 +1,16 @@
 // Platform/SoundKit/KitChannel.h
 #pragma once
+#include "Platform/SoundKit/KitReverbProperties.h"
 #include "Platform/SoundKit/KitTypes.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace Orvex::SoundKit {
 
 class ChannelGroup;
+class DSP;
 class Sound;
 class System;
 struct Vector;
@@ -42,16 +45,29 @@ public:
     Result setPosition(uint32_t position, TimeUnit unit);
     Result getPosition(uint32_t* position, TimeUnit unit);
     Result getCurrentSound(Sound** sound);
+    Result setReverbProperties(const ReverbChannelProperties* properties);
+    Result getReverbProperties(ReverbChannelProperties* properties);
     Result setUserData(void* data);
     Result getUserData(void** data);
 
     // Under the system's lock, on the mixer.
     void Start(Sound* sound, ChannelGroup* group, bool paused);
-    bool IsInUse() const { return m_Sound != nullptr; }
+    // A voice whose sound is what a unit writes into silence, at the system's rate and channels.
+    void StartGenerator(DSP* generator, ChannelGroup* group, bool paused, int32_t rate, int32_t channels);
+    bool IsInUse() const { return Valid(); }
+    DSP* GetGenerator() const { return m_Generator; }
     Sound* GetSound() const { return m_Sound; }
     // Frames from now at which a pending delayed start falls inside the next count; 0 when none.
     uint64_t GetPendingStart(uint64_t clock, uint64_t count) const;
-    void Sync(uint64_t clock, float distanceGain);
+    // The reverbs' slots are what the voice sends to, unless its room level is off.
+    void Sync(uint64_t clock, float distanceGain, const std::vector<uint32_t>& reverbSlots);
+    // A voice whose path holds effect units is rendered by the kit: it queues the next count
+    // frames, run through the units, for the library to place and mix.
+    void RenderFiltered(uint64_t clock, uint64_t count, int32_t rate);
+    // Gives back the blocks the library has played.
+    void ReclaimPlayed();
+    // The library keeps a slot that a voice sends to: a reverb going first takes the sends away.
+    void DropSendsTo(uint32_t slot);
     void ReadBack();
     void End();
     void DetachSource();
@@ -71,9 +87,18 @@ private:
         bool operator==(const Applied&) const = default;
     };
 
-    bool Valid() const { return m_Sound != nullptr; }
+    bool Valid() const { return m_Sound != nullptr || m_Generator != nullptr; }
+    // A fresh voice of the sound or the generator, with every setting at its start.
+    void Begin(Sound* sound, DSP* generator, ChannelGroup* group, bool paused, Mode mode, float frequency);
+    int32_t Frequency() const;
     void Apply(const Applied& wanted);
     void ApplyRunState(uint64_t clock);
+    bool IsRunning(uint64_t clock) const;
+    void ApplySends(const std::vector<uint32_t>& reverbSlots);
+    // Reads the next frames of the sound at the voice's pitch; false once a sound that does not
+    // loop has ended.
+    bool ReadFrames(float* out, uint64_t count, int32_t rate);
+    void DropQueue();
 
     System& m_System;
     Sound* m_Sound = nullptr;
@@ -97,6 +122,17 @@ private:
     bool m_Attached = false;
     bool m_HasApplied = false;
     Applied m_Applied;
+    DSP* m_Generator = nullptr;
+    int32_t m_GeneratorRate = 0, m_GeneratorChannels = 0;
+    // Rendered by the kit rather than by the library from the sound's buffer.
+    bool m_Filtered = false;
+    bool m_FilteredEnded = false;
+    double m_ReadPosition = 0.0;
+    std::vector<float> m_Scratch;
+    std::vector<uint32_t> m_Queued;
+    ReverbChannelProperties m_Reverb;
+    // The slots the library's voice sends to, as last set; 0 for none.
+    std::array<uint32_t, 4> m_Sends{};
 };
 
 } // namespace Orvex::SoundKit

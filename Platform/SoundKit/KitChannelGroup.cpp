@@ -1,7 +1,9 @@
 #include "Platform/SoundKit/KitChannelGroup.h"
 
+#include "Platform/SoundKit/KitDSP.h"
 #include "Platform/SoundKit/KitSystem.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -52,6 +54,60 @@ Result ChannelGroup::getName(char* name, int32_t length) {
     std::strncpy(name, m_Name.c_str(), size_t(length) - 1);
     name[length - 1] = 0;
     return kOk;
+}
+
+Result ChannelGroup::addDSP(DSP* dsp) {
+    if (!dsp)
+        return kErrInvalidParam;
+    std::lock_guard lock(m_System.GetLock());
+    if (ChannelGroup* previous = dsp->GetGroup())
+        previous->RemoveDSPUnlocked(dsp);
+    m_Chain.insert(m_Chain.begin(), dsp);
+    dsp->SetGroupUnlocked(this);
+    return kOk;
+}
+
+Result ChannelGroup::getNumDSPs(int32_t* count) {
+    if (!count)
+        return kErrInvalidParam;
+    std::lock_guard lock(m_System.GetLock());
+    *count = int32_t(m_Chain.size());
+    return kOk;
+}
+
+Result ChannelGroup::getDSP(int32_t index, DSP** dsp) {
+    if (!dsp)
+        return kErrInvalidParam;
+    std::lock_guard lock(m_System.GetLock());
+    if (index < 0 || size_t(index) >= m_Chain.size())
+        return kErrInvalidParam;
+    *dsp = m_Chain[size_t(index)];
+    return kOk;
+}
+
+void ChannelGroup::RemoveDSPUnlocked(DSP* dsp) {
+    std::erase(m_Chain, dsp);
+    dsp->SetGroupUnlocked(nullptr);
+}
+
+bool ChannelGroup::IsPathFiltered() const {
+    for (const ChannelGroup* group = this; group; group = group->m_Parent)
+        if (!group->m_Chain.empty())
+            return true;
+    return false;
+}
+
+void ChannelGroup::ProcessPath(const void* stream, float* frames, int64_t count, int32_t channels,
+                               int32_t rate) const {
+    for (const ChannelGroup* group = this; group; group = group->m_Parent)
+        for (auto dsp = group->m_Chain.rbegin(); dsp != group->m_Chain.rend(); ++dsp)
+            (*dsp)->Process(stream, frames, count, channels, rate);
+}
+
+void ChannelGroup::DetachDSPsUnlocked() {
+    for (DSP* dsp : m_Chain)
+        dsp->SetGroupUnlocked(nullptr);
+    m_Chain.clear();
 }
 
 Result ChannelGroup::release() {

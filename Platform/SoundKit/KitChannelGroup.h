@@ -2,11 +2,13 @@
 #pragma once
 #include "Platform/SoundKit/KitTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Orvex::SoundKit {
 
+class DSP;
 class System;
 
 // A named node of the kit's mixing tree. Its volume and pause apply to every channel and group
@@ -22,7 +24,12 @@ public:
     // Moves the child under this group; a group cannot go below itself.
     Result addGroup(ChannelGroup* child);
     Result getName(char* name, int32_t length);
-    // Detaches the group: its children and channels move to the master group.
+    // Puts the unit at the head of the group's chain, out of any chain it was in before.
+    Result addDSP(DSP* dsp);
+    Result getNumDSPs(int32_t* count);
+    // The chain from its head: the unit the sound passes last is added first.
+    Result getDSP(int32_t index, DSP** dsp);
+    // Detaches the group: its children and channels move to the master group, its units to none.
     Result release();
 
     // Under the system's lock, on the mixer.
@@ -30,11 +37,19 @@ public:
     bool IsPathPaused() const;
     ChannelGroup* GetParent() const { return m_Parent; }
     void SetParent(ChannelGroup* parent) { m_Parent = parent; }
+    void RemoveDSPUnlocked(DSP* dsp);
+    // Whether a unit sits in the chain of this group or of one above it.
+    bool IsPathFiltered() const;
+    // Runs one stream's frames through the chains from this group up to the master, each chain
+    // from its tail to its head.
+    void ProcessPath(const void* stream, float* frames, int64_t count, int32_t channels, int32_t rate) const;
+    void DetachDSPsUnlocked();
 
 private:
     System& m_System;
     std::string m_Name;
     ChannelGroup* m_Parent = nullptr;
+    std::vector<DSP*> m_Chain;
     float m_Volume = 1.0f;
     bool m_Paused = false;
 };

@@ -1,8 +1,10 @@
 #include "Platform/SoundKit/KitDecoder.h"
 
 #include "Platform/SoundKit/KitAiffReader.h"
+#include "Platform/SoundKit/KitMpegDecoder.h"
 #include "Platform/SoundKit/KitOggDecoder.h"
 #include "Platform/SoundKit/KitRawReader.h"
+#include "Platform/SoundKit/KitTrackerDecoder.h"
 #include "Platform/SoundKit/KitWavReader.h"
 
 #include <cstring>
@@ -30,7 +32,9 @@ Result DecodeSound(const uint8_t* data, size_t size, Mode mode, const CreateSoun
         return ReadAiff(data, size, pcm);
     if (StartsWith(data, size, "OggS"))
         return DecodeOgg(data, size, pcm);
-    return kErrFormat;
+    if (IsMpegAudio(data, size))
+        return DecodeMpeg(data, size, pcm);
+    return DecodeTracker(data, size, pcm);
 }
 
 } // namespace Orvex::SoundKit

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <cstdlib>
 #include <mutex>
@@ -48,10 +49,11 @@ bool LoopbackDevice::Open(int32_t channels, int32_t rate) {
         Close();
         return false;
     }
-    // The kit mixes gains itself: no limiter, no head-related filtering, so a level is what it says.
+    // The kit mixes gains itself: no limiter, no head-related filtering, so a level is what it says;
+    // each voice may send to four reverbs.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, layout, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                  ALC_FREQUENCY, rate, ALC_HRTF_SOFT, ALC_FALSE,
-                                 ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+                                 ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 4, 0};
     m_Context = alcCreateContext(m_Device, attributes);
     if (!m_Context) {
         Close();

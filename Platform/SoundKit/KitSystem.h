@@ -17,7 +17,10 @@ namespace Orvex::SoundKit {
 
 class Channel;
 class ChannelGroup;
+class DSP;
+struct DSPDescription;
 class LoopbackDevice;
+class Reverb;
 class Sound;
 
 using SystemCallback = Result (*)(class System* system, int32_t type, void* first, void* second);
@@ -58,8 +61,13 @@ public:
 
     Result getMasterChannelGroup(ChannelGroup** group);
     Result createChannelGroup(const char* name, ChannelGroup** group);
+    Result createDSPByType(DSPType type, DSP** dsp);
+    Result createDSP(const DSPDescription* description, DSP** dsp);
+    Result createReverb(Reverb** reverb);
     Result createSound(const char* nameOrData, Mode mode, CreateSoundExInfo* info, Sound** sound);
     Result playSound(int32_t channelIndex, Sound* sound, bool paused, Channel** channel);
+    // A voice whose sound the unit writes, block by block, into silence.
+    Result playDSP(int32_t channelIndex, DSP* dsp, bool paused, Channel** channel);
     Result getChannelsPlaying(int32_t* count);
 
     Result set3DSettings(float dopplerScale, float distanceFactor, float rolloffScale);
@@ -75,9 +83,12 @@ public:
     ChannelGroup* GetMasterGroupUnlocked() const { return m_Master.get(); }
     Result ReleaseGroup(ChannelGroup* group);
     Result ReleaseSound(Sound* sound);
+    Result ReleaseDSP(DSP* dsp);
+    Result ReleaseReverb(Reverb* reverb);
 
 private:
     bool IsInitialized() const { return m_Device != nullptr; }
+    Result ChooseChannel(int32_t channelIndex, Channel** chosen);
     Result ReadSoundBytes(const char* nameOrData, Mode mode, const CreateSoundExInfo* info,
                           std::vector<uint8_t>& bytes);
     void RunMixer();
@@ -93,6 +104,9 @@ private:
     std::vector<std::unique_ptr<ChannelGroup>> m_Groups;
     std::vector<std::unique_ptr<Sound>> m_Sounds;
     std::vector<std::unique_ptr<Channel>> m_Channels;
+    std::vector<std::unique_ptr<DSP>> m_DSPs;
+    std::vector<std::unique_ptr<Reverb>> m_Reverbs;
+    std::vector<uint32_t> m_ReverbSlots;
     std::vector<uint32_t> m_BuffersToDelete;
     std::vector<float> m_Block;
     OutputObserver m_Observer;

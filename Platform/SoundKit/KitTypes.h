@@ -68,6 +68,18 @@ enum : SoundType {
     kTypeAudioQueue = 24,
 };
 
+using DSPType = int32_t;
+enum : DSPType {
+    // A unit of the caller's, made from a description with its read callback.
+    kDSPTypeUnknown = 0,
+    kDSPTypeLowpass = 3,
+    kDSPTypeHighpass = 5,
+    kDSPTypeEcho = 6,
+    kDSPTypeDistortion = 8,
+    kDSPTypeChorus = 12,
+    kDSPTypeSfxReverb = 17,
+};
+
 using SoundFormat = int32_t;
 enum : SoundFormat {
     kFormatNone = 0,

@@ -1,5 +1,6 @@
 #include "Runtime/Audio/AudioListener.h"
 
+#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -25,6 +26,18 @@ void AudioListener::AddToManager() {
         m_LastPosition = transform->GetPosition();
     if (AudioManager* manager = GetAudioManagerPtr())
         manager->AddListener(*this);
+    ApplyFilters();
+}
+
+void AudioListener::ApplyFilters() {
+    const AudioManager* manager = GetAudioManagerPtr();
+    if (manager && manager->GetChannelGroupFXIgnoreVolume() && GetGameObject())
+        PlaceFilterDSPs(*GetGameObject(), *manager->GetChannelGroupFXIgnoreVolume());
+}
+
+void AudioListener::ReleaseFilterDSPs() {
+    if (GetGameObject())
+        Orvex::ReleaseFilterDSPs(*GetGameObject());
 }
 
 void AudioListener::RemoveFromManager() {

@@ -21,6 +21,9 @@ public:
     void RemoveFromManager() override;
 
     const Vector3f& GetLastPosition() const { return m_LastPosition; }
+    // Moves the units of the object's filters into the manager's "FX_IgnoreVol", in component order.
+    void ApplyFilters();
+    void ReleaseFilterDSPs();
     AudioListNode<AudioListener>& GetNode() { return m_Node; }
 
 private:

@@ -5,7 +5,10 @@
 #include "Platform/SoundKit/KitErrors.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Platform/SoundKit/KitChannel.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -169,13 +172,14 @@ void AudioManager::ReleaseChannelGroups() {
 
 namespace {
 
-// Every live clip, found through the object registry, so that none keeps a sound the kit has freed.
-template <class Action>
-void ForEachClip(Action action) {
-    DynamicArray<Object*> clips(kMemTempAlloc);
-    Object::FindAllObjectsOfType(AudioClip::kClassID, &clips, false);
-    for (Object* clip : clips)
-        action(static_cast<AudioClip&>(*clip));
+// Every live object of the class, found through the object registry, so that none keeps a kit
+// object the kit has freed.
+template <class Class, class Action>
+void ForEachLive(Action action) {
+    DynamicArray<Object*> objects(kMemTempAlloc);
+    Object::FindAllObjectsOfType(Class::kClassID, &objects, false);
+    for (Object* object : objects)
+        action(static_cast<Class&>(*object));
 }
 
 } // namespace
@@ -183,15 +187,24 @@ void ForEachClip(Action action) {
 void AudioManager::StopSoundSystem() {
     if (!m_System)
         return;
+    ForEachLive<AudioSource>([](AudioSource& source) { source.Cleanup(); });
+    ForEachLive<AudioListener>([](AudioListener& listener) { listener.ReleaseFilterDSPs(); });
+    // A filter beside neither keeps no unit past the kit either.
+    ForEachLive<AudioFilter>([](AudioFilter& filter) { filter.ReleaseDSP(); });
+    ForEachLive<AudioReverbZone>([](AudioReverbZone& zone) { zone.ReleaseReverb(); });
+    AudioCustomFilter::ReleaseAllUnits();
     ReleaseChannelGroups();
-    ForEachClip([](AudioClip& clip) { clip.ReleaseSounds(); });
+    ForEachLive<AudioClip>([](AudioClip& clip) { clip.ReleaseSounds(); });
     m_System->close();
 }
 
 void AudioManager::RestartSoundSystem() {
     StopSoundSystem();
     StartSoundSystem();
-    ForEachClip([](AudioClip& clip) { clip.Reload(); });
+    ForEachLive<AudioClip>([](AudioClip& clip) { clip.Reload(); });
+    AudioCustomFilter::RestoreAllUnits();
+    m_Listeners.ForEach([](AudioListener& listener) { listener.ApplyFilters(); });
+    m_ReverbZones.ForEach([](AudioReverbZone& zone) { zone.Init(); });
 }
 
 void AudioManager::OnLoaded(int32_t) {
@@ -270,6 +283,7 @@ void AudioManager::Update() {
     ProcessScheduledPlays();
     m_Listeners.ForEach([](AudioListener& listener) { listener.Update(); });
     m_Sources.ForEach([](AudioSource& source) { source.Update(); });
+    m_ReverbZones.ForEach([](AudioReverbZone& zone) { zone.Update(); });
     m_System->update();
 }
 
@@ -296,6 +310,14 @@ void AudioManager::SchedulePlay(AudioSource& source, double time) {
 
 void AudioManager::AddListener(AudioListener& listener) {
     m_Listeners.PushBack(listener.GetNode());
+}
+
+void AudioManager::AddReverbZone(AudioReverbZone& zone) {
+    m_ReverbZones.PushBack(zone.GetNode());
+}
+
+void AudioManager::RemoveReverbZone(AudioReverbZone& zone) {
+    zone.GetNode().Unlink();
 }
 
 void AudioManager::RemoveListener(AudioListener& listener) {

@@ -21,6 +21,7 @@ struct CreateSoundExInfo;
 // starts, stops and restarts the kit's system, builds the channel-group tree under the master
 // group and keeps the listener volume and the paused DSP time.
 class AudioListener;
+class AudioReverbZone;
 class AudioSource;
 class GameObject;
 
@@ -66,6 +67,8 @@ public:
     void SchedulePlay(AudioSource& source, double time);
     void AddListener(AudioListener& listener);
     void RemoveListener(AudioListener& listener);
+    void AddReverbZone(AudioReverbZone& zone);
+    void RemoveReverbZone(AudioReverbZone& zone);
     // The most recently added listener, or null.
     AudioListener* GetActiveListener() const;
     void SetListenerAttributes(const Vector3f& position, const Vector3f& velocity, const Vector3f& up,
@@ -127,6 +130,7 @@ private:
     AudioListNode<AudioSource> m_PausedSources;
     AudioListNode<AudioListener> m_Listeners;
     AudioListNode<AudioSource> m_ScheduledSources;
+    AudioListNode<AudioReverbZone> m_ReverbZones;
 };
 
 template <class TransferFunction>

@@ -1,7 +1,10 @@
 #include "Runtime/Audio/AudioModule.h"
 
+#include "Platform/SoundKit/KitDSP.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Video/BaseVideoTexture.h"
 
 namespace Orvex {
 
@@ -20,8 +23,50 @@ void AudioModule::Update() {
         manager->Update();
 }
 
+void AudioModule::StopVideoTextures() {
+    BaseVideoTexture::StopAll();
+}
+
+void AudioModule::UpdateVideoTextures() {
+    BaseVideoTexture::UpdateAll();
+}
+
+void AudioModule::PauseVideoTextures() {
+    BaseVideoTexture::PauseAll();
+}
+
 bool AudioModule::IsFormatSupported(const std::string& extension) {
     return IsAudioFormatSupported(extension.c_str());
+}
+
+SoundKit::DSP* AudioModule::GetOrCreateCustomFilterDSP(AudioCustomFilter* filter) {
+    return filter ? filter->GetOrCreateDSP() : nullptr;
+}
+
+AudioCustomFilter* AudioModule::CreateCustomFilter(ScriptBehaviour* behaviour) {
+    return new AudioCustomFilter(behaviour);
+}
+
+SoundKit::DSP* AudioModule::GetCustomFilterDSP(AudioCustomFilter* filter) {
+    return filter ? filter->GetDSP() : nullptr;
+}
+
+// The unit's user data is its script filter, which keeps the state its callback reads.
+void AudioModule::SetDSPBypass(SoundKit::DSP* dsp, bool bypass) {
+    if (!dsp)
+        return;
+    void* data = nullptr;
+    dsp->getUserData(&data);
+    if (data)
+        static_cast<AudioCustomFilter*>(data)->SetBypass(bypass);
+    else
+        dsp->setBypass(bypass);
+}
+
+void InstallAudioModule() {
+    // Never destroyed: the player loop may reach it until the process ends.
+    static AudioModule* module = new AudioModule;
+    SetIAudio(module);
 }
 
 void AudioModule::AfterLoadManager(int mode) {

@@ -4,25 +4,29 @@
 
 namespace Orvex {
 
-// The audio module's side of IAudio: each step goes to the audio manager in the context. The
-// video textures and script filters it fronts are not built yet, so their slots do nothing and
-// answer null.
+// The audio module's side of IAudio: each step goes to the audio manager in the context, the
+// filter slots to the script filters, the video steps to the video textures. Web clips are not
+// built yet, so their slots answer null.
 class AudioModule : public IAudio {
 public:
     void SetPause(bool paused) override;
     void FixedUpdate() override;
     void Update() override;
-    void StopVideoTextures() override {}
-    void UpdateVideoTextures() override {}
-    void PauseVideoTextures() override {}
+    void StopVideoTextures() override;
+    void UpdateVideoTextures() override;
+    void PauseVideoTextures() override;
     AudioClip* CreateClipFromWebStream(WWW*, bool, bool, bool, int) override { return nullptr; }
     AudioClip* CreateOggClipFromWeb(WWW*) override { return nullptr; }
     bool IsFormatSupported(const std::string& extension) override;
-    SoundKit::DSP* GetOrCreateCustomFilterDSP(AudioCustomFilter*) override { return nullptr; }
-    AudioCustomFilter* CreateCustomFilter(ScriptBehaviour*) override { return nullptr; }
-    SoundKit::DSP* GetCustomFilterDSP(AudioCustomFilter*) override { return nullptr; }
-    void SetDSPBypass(SoundKit::DSP*, bool) override {}
+    SoundKit::DSP* GetOrCreateCustomFilterDSP(AudioCustomFilter* filter) override;
+    AudioCustomFilter* CreateCustomFilter(ScriptBehaviour* behaviour) override;
+    SoundKit::DSP* GetCustomFilterDSP(AudioCustomFilter* filter) override;
+    void SetDSPBypass(SoundKit::DSP* dsp, bool bypass) override;
     void AfterLoadManager(int mode) override;
 };
+
+// Publishes the one module object as the IAudio interface; the engine does it once it has
+// registered the audio classes.
+void InstallAudioModule();
 
 } // namespace Orvex

@@ -4,9 +4,14 @@
 #include "Platform/SoundKit/KitChannelGroup.h"
 #include "Platform/SoundKit/KitSound.h"
 #include "Platform/SoundKit/KitSystem.h"
+#include "Platform/SoundKit/KitDSP.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioLowPassFilter.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
@@ -104,7 +109,10 @@ void AudioSource::TransferTypeTree(TypeTreeTransfer& transfer) {
 }
 
 AudioSource::~AudioSource() {
-    Stop(true);
+    // The object's other components may be gone already: the units are left to their filters.
+    StopChannels(true);
+    if (AudioManager* manager = GetAudioManagerPtr())
+        manager->RemoveSource(*this);
     ReleaseGroups();
 }
 
@@ -143,8 +151,65 @@ void AudioSource::SetupGroups() {
         AudioManager::CheckKitResult(manager->GetSystem()->createChannelGroup("Wet Group", &m_WetGroup), message);
     ChannelGroup* target = m_BypassListenerEffects ? manager->GetChannelGroupNoFXUseVolume()
                                                    : manager->GetChannelGroupFXUseVolume();
-    AddGroupOrLog(m_WetGroup, m_DryGroup);
-    AddGroupOrLog(target, m_WetGroup);
+    // Bypassing its effects, the source skips its wet group and the filters in it.
+    if (m_BypassEffects) {
+        AddGroupOrLog(target, m_DryGroup);
+    } else {
+        AddGroupOrLog(m_WetGroup, m_DryGroup);
+        AddGroupOrLog(target, m_WetGroup);
+    }
+    if (GameObject* object = GetGameObject())
+        for (DSP* dsp : GetFilterDSPs(*object, false))
+            dsp->setActive(!m_BypassEffects);
+}
+
+void AudioSource::ApplyFilters() {
+    if (m_WetGroup && GetGameObject())
+        PlaceFilterDSPs(*GetGameObject(), *m_WetGroup, m_CustomFilterDSP);
+}
+
+SoundKit::Channel* AudioSource::PlayCustomFilter() {
+    const std::vector<DSP*> dsps = GetFilterDSPs(*GetGameObject(), true);
+    if (dsps.empty())
+        return nullptr;
+    // A script filter's unit carries its filter as user data; a built-in one carries none.
+    void* filter = nullptr;
+    dsps[0]->getUserData(&filter);
+    if (!filter) {
+        WriteLogMessage(Format("Only custom filters can be played. Please add a custom filter or an audioclip to "
+                               "the audiosource (%s).",
+                               GetGameObject()->GetName())
+                            .c_str(),
+                        nullptr, nullptr, 0, "", 0, kLogWarning, GetInstanceID(), 0);
+        return nullptr;
+    }
+    static_cast<AudioCustomFilter*>(filter)->SetPlayingSource(this);
+    m_CustomFilterDSP = dsps[0];
+    Channel* channel = nullptr;
+    AudioManager::CheckKitResult(m_CustomFilterDSP->remove(), "");
+    if (AudioManager::CheckKitResult(GetAudioManagerPtr()->GetSystem()->playDSP(kChannelFree, m_CustomFilterDSP, true,
+                                                                                &channel),
+                                     ""))
+        AudioManager::CheckKitResult(channel->setMode(kMode3D), "");
+    return channel;
+}
+
+void AudioSource::DropCustomFilter() {
+    if (!m_CustomFilterDSP)
+        return;
+    m_CustomFilterDSP->remove();
+    void* filter = nullptr;
+    m_CustomFilterDSP->getUserData(&filter);
+    if (filter)
+        static_cast<AudioCustomFilter*>(filter)->SetPlayingSource(nullptr);
+    m_CustomFilterDSP = nullptr;
+}
+
+void AudioSource::Cleanup() {
+    Stop(true);
+    if (GameObject* object = GetGameObject())
+        ReleaseFilterDSPs(*object);
+    ReleaseGroups();
 }
 
 void AudioSource::ReleaseGroups() {
@@ -163,6 +228,7 @@ void AudioSource::ApplyParameters() {
     SetVolume(m_Volume);
     SetLoop(m_Loop);
     SetMute(m_Mute);
+    SetBypassReverbZones(m_BypassReverbZones);
     if (AudioClip* clip = GetAudioClip(); clip && m_Channel)
         m_Channel->setMode(clip->Is3D() ? kMode3D : kMode2D);
 }
@@ -187,12 +253,11 @@ void AudioSource::Play(double time) {
         }
         Stop();
     }
-    if (!clip)
-        return;
-    m_Channel = clip->CreateChannel(this);
+    m_Channel = clip ? clip->CreateChannel(this) : PlayCustomFilter();
     if (!m_Channel)
         return;
     m_Channel->setChannelGroup(m_DryGroup);
+    ApplyFilters();
     m_Channel->setUserData(this);
     ApplyParameters();
     Update3DAttributes(m_Channel);
@@ -203,18 +268,26 @@ void AudioSource::Play(double time) {
     manager->AddSource(*this, pausedByManager);
 }
 
-void AudioSource::Stop(bool alsoOneShots) {
+bool AudioSource::StopChannels(bool alsoOneShots) {
     m_HasScheduledStart = false;
     if (m_Channel)
         m_Channel->stop();
     m_Channel = nullptr;
+    DropCustomFilter();
     if (alsoOneShots) {
         for (const std::unique_ptr<OneShot>& shot : m_OneShots)
             shot->channel->stop();
         m_OneShots.clear();
     }
-    if (!m_OneShots.empty())
+    return m_OneShots.empty();
+}
+
+void AudioSource::Stop(bool alsoOneShots) {
+    if (!StopChannels(alsoOneShots))
         return;
+    if (GameObject* object = GetGameObject())
+        for (DSP* dsp : GetFilterDSPs(*object, false))
+            AudioManager::CheckKitResult(dsp->remove(), "");
     if (AudioManager* manager = GetAudioManagerPtr())
         manager->RemoveSource(*this);
 }
@@ -228,6 +301,7 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     SetupGroups();
     auto shot = std::make_unique<OneShot>(OneShot{nullptr, PPtr<AudioClip>(clip->GetInstanceID()), volumeScale, this});
     shot->channel = clip->CreateChannel(this);
+    ApplyFilters();
     if (!shot->channel)
         return;
     // The record's address is at least 4-byte aligned, so bit 0 is free to mark a one-shot.
@@ -334,11 +408,36 @@ void AudioSource::SetBypassListenerEffects(bool bypass) {
     SetupGroups();
 }
 
+void AudioSource::SetBypassReverbZones(bool bypass) {
+    m_BypassReverbZones = bypass;
+    // A room level of -10000 sends nothing to the zones.
+    const SoundKit::ReverbChannelProperties reverb{0, bypass ? -10000 : 0};
+    if (m_Channel)
+        m_Channel->setReverbProperties(&reverb);
+    for (const std::unique_ptr<OneShot>& shot : m_OneShots)
+        shot->channel->setReverbProperties(&reverb);
+}
+
+void AudioSource::SetBypassEffects(bool bypass) {
+    m_BypassEffects = bypass;
+    SetupGroups();
+}
+
 void AudioSource::SetTime(float seconds) {
     if (m_Channel)
         m_Channel->setPosition(ClampToWord(double(seconds) * 1000.0), kTimeUnitMs);
     const AudioClip* clip = GetAudioClip();
     m_SamplePosition = ClampToWord(clip ? double(seconds) * double(clip->GetFrequency()) : 0.0);
+}
+
+float AudioSource::GetTime() const {
+    const AudioClip* clip = GetAudioClip();
+    if (!clip || clip->GetFrequency() <= 0)
+        return 0.0f;
+    uint32_t samples = m_SamplePosition;
+    if (m_Channel)
+        m_Channel->getPosition(&samples, kTimeUnitPcm);
+    return float(double(samples) / double(clip->GetFrequency()));
 }
 
 float AudioSource::RolloffGain(float distance) const {
@@ -391,8 +490,21 @@ bool AudioSource::Update3DAttributes(Channel* channel) {
     const SoundKit::Vector kitPosition{position.x, position.y, position.z};
     const SoundKit::Vector kitVelocity{velocity.x, velocity.y, velocity.z};
     channel->set3DAttributes(&kitPosition, &kitVelocity);
+    if (const AudioListener* listener = GetAudioManagerPtr()->GetActiveListener())
+        DriveLowPass(Magnitude(position - listener->GetLastPosition()));
     m_LastPosition = position;
     return true;
+}
+
+void AudioSource::DriveLowPass(float distance) {
+    auto* filter = static_cast<AudioLowPassFilter*>(GetGameObject()->QueryComponentExactType(AudioLowPassFilter::kClassID));
+    if (!filter || filter->GetLowpassLevelCurve().GetKeyCount() < 2)
+        return;
+    AnimationCurve& curve = filter->GetLowpassLevelCurve();
+    const auto [first, last] = curve.GetRange();
+    const float t = std::clamp(m_MaxDistance > 0.0f ? distance / m_MaxDistance : 0.0f, first, last);
+    filter->m_CutoffFrequency = 22000.0f - 21990.0f * curve.Evaluate(t);
+    filter->Update();
 }
 
 void AudioSource::UpdateMainChannel3D() {

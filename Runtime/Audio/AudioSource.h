@@ -14,6 +14,7 @@ namespace Orvex {
 namespace SoundKit {
 class Channel;
 class ChannelGroup;
+class DSP;
 } // namespace SoundKit
 
 class AudioClip;
@@ -57,6 +58,7 @@ public:
     float GetPitch() const { return m_Pitch; }
     void SetPan(float pan);
     void SetLoop(bool loop);
+    bool GetLoop() const { return m_Loop; }
     void SetMute(bool mute);
     void SetMinDistance(float distance);
     void SetMaxDistance(float distance);
@@ -65,9 +67,18 @@ public:
     void SetRolloffMode(int32_t mode) { m_RolloffMode = mode; }
     AnimationCurve& GetCustomRolloffCurve() { return m_RolloffCustomCurve; }
     void SetBypassListenerEffects(bool bypass);
+    void SetBypassEffects(bool bypass);
+    void SetBypassReverbZones(bool bypass);
+    // Moves the units of the object's filters into the wet group, in component order.
+    void ApplyFilters();
+    // The manager is stopping the kit: every channel, filter unit and group of the source goes.
+    void Cleanup();
     void SetPlayOnAwake(bool play) { m_PlayOnAwake = play; }
+    bool GetPlayOnAwake() const { return m_PlayOnAwake; }
     // Seconds into the clip, clamped to what a 32-bit sample position holds.
     void SetTime(float seconds);
+    // Seconds into the clip: the playing channel's position, else the one a play starts from.
+    float GetTime() const;
     uint32_t GetSamplePosition() const { return m_SamplePosition; }
 
     // The gain the rolloff gives at a distance from the listener, 0 to 1.
@@ -101,10 +112,17 @@ private:
     };
 
     void SetupGroups();
+    // Stops the main channel and, when asked, the one-shots; whether none is left.
+    bool StopChannels(bool alsoOneShots);
     bool Update3DAttributes(SoundKit::Channel* channel);
     void UpdateOneShots3D();
     void ApplyParameters();
     void UpdateMainChannel3D();
+    // Without a clip the first script filter's unit is the sound: a channel it generates.
+    SoundKit::Channel* PlayCustomFilter();
+    void DropCustomFilter();
+    // A low-pass filter beside the source with a curve of two keys or more follows the distance.
+    void DriveLowPass(float distance);
     void ResolveVelocityMode();
     bool IsPlayable() const;
     bool IsPlayableOrWarn() const;
@@ -132,6 +150,8 @@ private:
     AnimationCurve m_SpreadCustomCurve;
 
     SoundKit::Channel* m_Channel = nullptr;
+    // The script filter unit played as the sound of a source without a clip, or null.
+    SoundKit::DSP* m_CustomFilterDSP = nullptr;
     std::vector<std::unique_ptr<OneShot>> m_OneShots;
     SoundKit::ChannelGroup* m_DryGroup = nullptr;
     SoundKit::ChannelGroup* m_WetGroup = nullptr;

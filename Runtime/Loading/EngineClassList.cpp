@@ -1,5 +1,6 @@
 #include "Runtime/Loading/EngineClassList.h"
 
+#include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/EngineModuleTable.h"
@@ -89,6 +90,15 @@ ORVEX_DECLARE_CLASS(HingeJoint2D)
 ORVEX_DECLARE_CLASS(SliderJoint2D)
 ORVEX_DECLARE_CLASS(WheelJoint2D)
 ORVEX_DECLARE_CLASS(AudioManager)
+ORVEX_DECLARE_CLASS(AudioFilter)
+ORVEX_DECLARE_CLASS(AudioReverbFilter)
+ORVEX_DECLARE_CLASS(AudioHighPassFilter)
+ORVEX_DECLARE_CLASS(AudioChorusFilter)
+ORVEX_DECLARE_CLASS(AudioEchoFilter)
+ORVEX_DECLARE_CLASS(AudioLowPassFilter)
+ORVEX_DECLARE_CLASS(AudioDistortionFilter)
+ORVEX_DECLARE_CLASS(AudioReverbZone)
+ORVEX_DECLARE_CLASS(WebCamTexture)
 ORVEX_DECLARE_CLASS(AudioListener)
 ORVEX_DECLARE_CLASS(AudioSource)
 ORVEX_DECLARE_CLASS(AudioClip)
@@ -191,7 +201,11 @@ constexpr BuiltModuleClass kPhysics2DBuilt[] = {
 constexpr BuiltModuleClass kAudioBuilt[] = {
     {11, &RegisterAudioManagerClassCallbacks}, {81, &RegisterAudioListenerClassCallbacks},
     {82, &RegisterAudioSourceClassCallbacks},  {83, &RegisterAudioClipClassCallbacks},
-    {180, &RegisterAudioBehaviourClassCallbacks},
+    {180, &RegisterAudioBehaviourClassCallbacks}, {164, &RegisterAudioReverbFilterClassCallbacks},
+    {165, &RegisterAudioHighPassFilterClassCallbacks}, {166, &RegisterAudioChorusFilterClassCallbacks},
+    {168, &RegisterAudioEchoFilterClassCallbacks}, {169, &RegisterAudioLowPassFilterClassCallbacks},
+    {170, &RegisterAudioDistortionFilterClassCallbacks}, {181, &RegisterAudioFilterClassCallbacks},
+    {167, &RegisterAudioReverbZoneClassCallbacks}, {158, &RegisterWebCamTextureClassCallbacks},
 };
 
 constexpr std::span<const BuiltModuleClass> BuiltClassesOf(BuiltinEngineModule module) {
@@ -212,6 +226,9 @@ constexpr std::span<const BuiltModuleClass> BuiltClassesOf(BuiltinEngineModule m
 template <BuiltinEngineModule Module>
 void RegisterBuiltinModuleClasses(void*) {
     RegisterModuleClassList(Module, BuiltClassesOf(Module));
+    // The audio module's classes come first; then the engine reaches audio through its interface.
+    if constexpr (Module == kAudioModule)
+        InstallAudioModule();
 }
 
 // The modules' script bindings are registered with all the other internal calls.

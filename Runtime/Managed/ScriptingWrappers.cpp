@@ -7,11 +7,13 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/ManagedRuntime/ManagedThread.h"
+#include "Runtime/Audio/AudioFilterScript.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Managed/ScriptAudioFilter.h"
 #include "Runtime/Managed/ScriptComponentPlanner.h"
 #include "Runtime/Managed/ScriptHostFrameServices.h"
 #include "Runtime/Managed/ScriptHostServices.h"
@@ -88,6 +90,7 @@ void InstallScriptingRuntimeHooks() {
     InstallModuleInterface<ScriptingThreadServices>(&g_RuntimeThreadServices);
     InstallScriptComponentPlanner();
     InstallScriptHostFrameServices();
+    InstallScriptAudioFilter();
 }
 
 const ModuleAreaDoors& GetScriptHostDoors() {
@@ -96,6 +99,7 @@ const ModuleAreaDoors& GetScriptHostDoors() {
         {"ScriptingThreadServices", &IsModuleInterfaceInstalled<ScriptingThreadServices>},
         {"ScriptComponentServices", &IsModuleInterfaceInstalled<ScriptComponentServices>},
         {"ScriptHostServices", &IsModuleInterfaceInstalled<ScriptHostServices>},
+        {"AudioFilterScript", &IsModuleInterfaceInstalled<AudioFilterScript>},
     };
     static const ModuleAreaDoors area{"the script host", true, doors};
     return area;
@@ -106,6 +110,7 @@ void RemoveScriptingRuntimeHooks() {
     InstallModuleInterface<ScriptingThreadServices>(nullptr);
     RemoveScriptComponentPlanner();
     RemoveScriptHostFrameServices();
+    RemoveScriptAudioFilter();
 }
 
 void LogScriptingExceptionWithoutContext(ScriptingObject* exception) {

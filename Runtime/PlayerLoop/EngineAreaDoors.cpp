@@ -24,8 +24,10 @@ namespace Orvex {
 
 namespace {
 
-// Areas not built yet: nothing installs their doors, and their callers meet the defaults.
 const ModuleDoor kAudioDoors[] = {{"IAudio", &IsModuleInterfaceInstalled<IAudio>}};
+const ModuleAreaDoors kAudio{"audio", true, kAudioDoors};
+
+// Areas not built yet: nothing installs their doors, and their callers meet the defaults.
 const ModuleDoor kAnimationDoors[] = {
     {"IAnimation", &IsModuleInterfaceInstalled<IAnimation>},
     {"IAnimationStateNetworkProvider", &IsModuleInterfaceInstalled<IAnimationStateNetworkProvider>},
@@ -35,7 +37,6 @@ const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIS
 const ModuleDoor kCanvasDoors[] = {{"CanvasRendering", &IsModuleInterfaceInstalled<CanvasRendering>}};
 
 const ModuleAreaDoors kUnbuiltAreas[] = {
-    {"audio", false, kAudioDoors},
     {"animation", false, kAnimationDoors},
     {"terrain", false, kTerrainDoors},
     {"the immediate-mode GUI", false, kGUIDoors},
@@ -59,7 +60,7 @@ void DeclareEngineAreaDoors() {
     const ModuleAreaDoors* const built[] = {&GetEngineStartupDoors(), &GetScriptHostDoors(), &GetScriptBindingDoors(),
                                             &GetPhysicsDoors(), &GetPhysics2DDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors(),
                                             &ScriptBehaviour::GetDoors(), &GetTextureDoors(),
-                                            &GetParticleDoors(), &GetProceduralDoors()};
+                                            &GetParticleDoors(), &GetProceduralDoors(), &kAudio};
     for (const ModuleAreaDoors* area : built)
         DeclareModuleAreaDoors(*area);
     for (const ModuleAreaDoors& area : kUnbuiltAreas)

@@ -5,6 +5,7 @@
 #include "Runtime/Dynamics/ControllerHitScriptBuilder.h"
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/ScriptBindings/AssetBundleBindings.h"
+#include "Runtime/ScriptBindings/AudioBindings.h"
 #include "Runtime/ScriptBindings/BoundsBindings.h"
 #include "Runtime/ScriptBindings/CameraBindings.h"
 #include "Runtime/ScriptBindings/ColliderBindings.h"
@@ -113,6 +114,7 @@ void InstallEngineInternalCalls() {
     InstallMaterialInternalCalls();
     InstallRendererInternalCalls();
     InstallLightInternalCalls();
+    InstallAudioInternalCalls();
     InstallParticleSystemInternalCalls();
     InstallParticleEmitterInternalCalls();
     InstallTextMeshInternalCalls();

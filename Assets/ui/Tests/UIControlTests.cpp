@@ -2,7 +2,7 @@
 // Controls, layouts, tweens and the event camera on a screen of engine game objects: touches go
 // through a real orthographic camera and real colliders, tweens run on the stepped game clock.
 #include "Assets/kit/ScriptClass.h"
-#include "Assets/kit/Tests/AudioRecorder.h"
+#include "Assets/kit/Tests/LoopbackAudio.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/ui/ActiveAnimation.h"
 #include "Assets/ui/EventDelegate.h"
@@ -615,21 +615,30 @@ TEST(UITweener, ASubclassStepGetsTheEasedFactor) {
 
 TEST(UISound, AClickSoundsTheClipAtItsVolumeTimesTheKitsAndSilenceIsNotPlayed) {
     ControlScreen screen;
-    AudioRecorder audio;
+    LoopbackAudio audio;
     auto* sound = screen.AddControl<UIPlaySound>("Button", {"UISprite", "UIPlaySound"}, nullptr, 0, 0);
-    // Any engine object stands for a clip here.
-    sound->audioClip = ScriptBehaviour(screen.m_Receiver).gameObject();
+    sound->audioClip = audio.Tone();
     sound->volume = 0.5f;
     sound->pitch = 1;
+    const double full = 1.0 / std::sqrt(2.0);
     screen.Tap(0, 0);
+    EXPECT_NEAR(audio.Level(), 0.5 * full, 0.01 * full) << "once, at the clip's volume";
+    const OrvexEngine::AudioSource source =
+        OrvexEngine::GameObject::Find(UISound::kSourceObjectName).GetComponent<OrvexEngine::AudioSource>();
+    source.Stop();
     UISound::SetSoundVolume(0.02f);
     screen.Tap(0, 0);
     UISound::SetSoundVolume(1);
+    EXPECT_LT(audio.Level(), 1e-6) << "0.5 of the kit's 0.02 is silent";
     UISound::PlaySound(sound->audioClip, 1, 1.5f, true);
     UISound::PlaySound(OrvexEngine::Object(), 1, 1, false);
     UISound::StopSound(ScriptBehaviour(sound).gameObject());
+    EXPECT_EQ(source.pitch(), 1.5f);
+    for (int second = 0; second < 2; ++second)
+        EXPECT_NEAR(audio.Level(), full, 0.01 * full) << "looping, past the clip's second";
     UISound::StopSound(sound->audioClip);
-    EXPECT_EQ(audio.heard, (Heard{"UISound Screen 0.50 1.00 0", "UISound Screen 1.00 1.50 1", "stop UISound"}));
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_LT(audio.Level(), 1e-6);
 }
 
 // Plays each clip for two polls and records what it was asked.

@@ -1,7 +1,9 @@
-// 32 looping 3D voices (half WAV, half Ogg Vorbis) mixed one block at a time through the kit,
-// against the same voices on a bare OpenAL loopback device. The counter "realtime" is how many
+// 32 looping 3D voices (half WAV, half Ogg Vorbis, the first through a low-pass unit) mixed one
+// block at a time through the kit, against the same voices on a bare OpenAL loopback device. The counter "realtime" is how many
 // blocks' worth of sound one block's mixing time covers.
 #include "Platform/SoundKit/KitChannel.h"
+#include "Platform/SoundKit/KitChannelGroup.h"
+#include "Platform/SoundKit/KitDSP.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Platform/SoundKit/KitDecoder.h"
 #include "Platform/SoundKit/Tests/KitTestSounds.h"
@@ -40,6 +42,12 @@ void KitVoices(benchmark::State& state) {
     System_Create(&system);
     system->setOutput(kOutputNoSoundNrt);
     system->init(64, 0, nullptr);
+    ChannelGroup* filtered = nullptr;
+    system->createChannelGroup("filtered", &filtered);
+    DSP* lowPass = nullptr;
+    system->createDSPByType(kDSPTypeLowpass, &lowPass);
+    lowPass->setParameter(0, 1000.0f);
+    filtered->addDSP(lowPass);
     for (int voice = 0; voice < kVoices; ++voice) {
         const std::vector<uint8_t> file = VoiceFile(voice);
         CreateSoundExInfo info;
@@ -49,7 +57,10 @@ void KitVoices(benchmark::State& state) {
         system->createSound(reinterpret_cast<const char*>(file.data()), kModeOpenMemory | kMode3D | kModeLoopNormal,
                             &info, &sound);
         Channel* channel = nullptr;
-        system->playSound(kChannelFree, sound, false, &channel);
+        system->playSound(kChannelFree, sound, true, &channel);
+        if (voice == 0)
+            channel->setChannelGroup(filtered);
+        channel->setPaused(false);
         const Vector position{float(voice % 8) - 4.0f, 0.0f, float(voice / 8) + 1.0f};
         channel->set3DAttributes(&position, nullptr);
     }

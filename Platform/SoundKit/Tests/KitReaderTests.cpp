@@ -107,6 +107,68 @@ TEST(KitReaders, OggVorbisDecodesToTheEncodedTone) {
     EXPECT_NE(Decode(cut, pcm), kOk);
 }
 
+TEST(KitReaders, MpegLayerThreeDecodesToTheEncodedTone) {
+    Pcm pcm;
+    ASSERT_EQ(Decode(Mp3Sine(2, 44100, 440.0, 44100, 0.5), pcm), kOk);
+    EXPECT_EQ(pcm.type, kTypeMpeg);
+    EXPECT_EQ(pcm.channels, 2);
+    EXPECT_EQ(pcm.frequency, 44100);
+    // The encoder's delay and padding lengthen it by less than two frames of 1,152 samples.
+    EXPECT_GE(pcm.GetFrameCount(), 44100u);
+    EXPECT_LT(pcm.GetFrameCount(), 44100u + 2 * 1152u + 1152u);
+    EXPECT_NEAR(Rms(pcm.samples.data() + 2 * 4410, 35280, 2, 0), 0.5 / std::sqrt(2.0), 0.02);
+    std::vector<uint8_t> noise(4000, 0xFF);
+    EXPECT_NE(Decode(noise, pcm), kOk) << "sync words with no frame behind them";
+}
+
+// A four-channel module of one pattern (64 rows at speed 6, tempo 125: 7.68 s) whose first row
+// strikes a looping square wave on the first channel.
+std::vector<uint8_t> SquareModule() {
+    std::vector<uint8_t> module(20, 0);
+    const auto word = [&](uint16_t value) {
+        module.push_back(uint8_t(value >> 8));
+        module.push_back(uint8_t(value));
+    };
+    for (int sample = 0; sample < 31; ++sample) {
+        module.insert(module.end(), 22, 0);
+        const bool used = sample == 0;
+        word(used ? 32 : 0);  // length in words
+        module.push_back(0);  // finetune
+        module.push_back(used ? 64 : 0);
+        word(0);
+        word(used ? 32 : 1);  // the whole sample loops
+    }
+    module.push_back(1);    // one position
+    module.push_back(127);
+    module.insert(module.end(), 128, 0);
+    for (char c : std::string("M.K."))
+        module.push_back(uint8_t(c));
+    std::vector<uint8_t> pattern(64 * 4 * 4, 0);
+    const uint16_t period = 428;
+    pattern[0] = uint8_t(period >> 8);
+    pattern[1] = uint8_t(period);
+    pattern[2] = 0x10;  // sample 1
+    module.insert(module.end(), pattern.begin(), pattern.end());
+    for (int i = 0; i < 64; ++i)
+        module.push_back(uint8_t(i < 32 ? 100 : -100));
+    return module;
+}
+
+TEST(KitReaders, TrackerModuleRendersOnePassInStereo) {
+    Pcm pcm;
+    ASSERT_EQ(Decode(SquareModule(), pcm), kOk);
+    EXPECT_EQ(pcm.type, kTypeMod);
+    EXPECT_EQ(pcm.channels, 2);
+    EXPECT_EQ(pcm.frequency, 44100);
+    const double seconds = double(pcm.GetFrameCount()) / 44100.0;
+    EXPECT_NEAR(seconds, 7.68, 0.1);
+    EXPECT_GT(Rms(pcm.samples.data(), int(pcm.GetFrameCount()), 2, 0), 0.01);
+    std::vector<uint8_t> cut = SquareModule();
+    cut.resize(1000);
+    EXPECT_NE(Decode(cut, pcm), kOk);
+    EXPECT_EQ(Decode(std::vector<uint8_t>(2000, 0x5A), pcm), kErrFormat);
+}
+
 TEST(KitErrors, CodesAboveTheKnownRangeAreUnknown) {
     EXPECT_STREQ(ErrorString(96), "Unknown error.");
     EXPECT_STREQ(ErrorString(-1), "Unknown error.");

@@ -1,12 +1,16 @@
 #include "Platform/SoundKit/KitChannel.h"
 #include "Platform/SoundKit/KitChannelGroup.h"
+#include "Platform/SoundKit/KitDSP.h"
+#include "Platform/SoundKit/KitReverb.h"
 #include "Platform/SoundKit/KitSound.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Platform/SoundKit/Tests/KitTestSounds.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <complex>
 #include <cmath>
 #include <thread>
 
@@ -149,6 +153,113 @@ TEST_F(KitSystemTest, CustomRolloffScalesThreeDimensionalChannelsByListenerDista
     EXPECT_NEAR(far / near, 0.25, 0.0025);
 }
 
+TEST_F(KitSystemTest, EffectUnitsKeepTheirRangesAndOneChainEach) {
+    DSP* echo = nullptr;
+    DSP* lowPass = nullptr;
+    ASSERT_EQ(m_System->createDSPByType(kDSPTypeEcho, &echo), kOk);
+    ASSERT_EQ(m_System->createDSPByType(kDSPTypeLowpass, &lowPass), kOk);
+    DSP* unknown = nullptr;
+    EXPECT_EQ(m_System->createDSPByType(7, &unknown), kErrUnsupported);
+    EXPECT_EQ(unknown, nullptr);
+
+    float value = 0;
+    ASSERT_EQ(echo->getParameter(0, &value), kOk);
+    EXPECT_EQ(value, 500.0f) << "a new unit holds its type's initial values";
+    EXPECT_EQ(echo->setParameter(0, 9000.0f), kOk);
+    echo->getParameter(0, &value);
+    EXPECT_EQ(value, 5000.0f);
+    EXPECT_EQ(echo->setParameter(5, 1.0f), kErrInvalidParam);
+    EXPECT_EQ(echo->setParameter(1, std::nanf("")), kErrInvalidParam);
+
+    ChannelGroup* first = nullptr;
+    ChannelGroup* second = nullptr;
+    ASSERT_EQ(m_System->createChannelGroup("first", &first), kOk);
+    ASSERT_EQ(m_System->createChannelGroup("second", &second), kOk);
+    first->addDSP(echo);
+    first->addDSP(lowPass);
+    DSP* head = nullptr;
+    first->getDSP(0, &head);
+    EXPECT_EQ(head, lowPass) << "a unit added goes to the head";
+    second->addDSP(echo);
+    int32_t count = 0;
+    first->getNumDSPs(&count);
+    EXPECT_EQ(count, 1) << "a unit is in one chain at a time";
+    EXPECT_EQ(lowPass->release(), kOk);
+    first->getNumDSPs(&count);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(second->release(), kOk);
+    EXPECT_EQ(echo->remove(), kOk) << "its group went; the unit stays usable";
+    EXPECT_EQ(echo->release(), kOk);
+}
+
+// The gain of the cookbook low-pass at a frequency, worked out from its transfer function.
+double LowPassGain(double cutoff, double q, double frequency, double rate) {
+    const double w0 = 2.0 * M_PI * cutoff / rate, alpha = std::sin(w0) / (2.0 * q), c = std::cos(w0);
+    const double b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2, a0 = 1 + alpha, a1 = -2 * c, a2 = 1 - alpha;
+    const std::complex<double> z = std::polar(1.0, -2.0 * M_PI * frequency / rate);
+    return std::abs((b0 + b1 * z + b2 * z * z) / (a0 + a1 * z + a2 * z * z));
+}
+
+TEST_F(KitSystemTest, VoicesThroughEffectUnitsAreRenderedByTheKitAndShaped) {
+    ChannelGroup* group = nullptr;
+    ASSERT_EQ(m_System->createChannelGroup("wet", &group), kOk);
+    DSP* lowPass = nullptr;
+    ASSERT_EQ(m_System->createDSPByType(kDSPTypeLowpass, &lowPass), kOk);
+    lowPass->setBypass(true);
+    group->addDSP(lowPass);
+    Channel* channel = nullptr;
+    ASSERT_EQ(m_System->playSound(kChannelFree, Tone(2), true, &channel), kOk);
+    channel->setChannelGroup(group);
+    channel->setVolume(0.5f);
+    channel->setPaused(false);
+    const double open = 0.5 / std::sqrt(2.0);
+    EXPECT_NEAR(LevelAfter(4, 0), open, open * 0.01) << "a bypassed unit passes the sound as the library plays it";
+
+    lowPass->setParameter(0, 1000.0f);
+    lowPass->setBypass(false);
+    const double expected = open * LowPassGain(1000.0, 1.0, 440.0, kRate);
+    EXPECT_NEAR(LevelAfter(8, 0), expected, expected * 0.01);
+    lowPass->setParameter(0, 10.0f);
+    EXPECT_LT(LevelAfter(8, 1), open * 0.01) << "a 10 Hz cutoff all but silences the tone";
+    uint32_t position = 0;
+    channel->getPosition(&position, kTimeUnitPcm);
+    EXPECT_EQ(position, uint32_t(23 * kBlock % kRate)) << "the voice keeps its place in the looping sound";
+}
+
+TEST_F(KitSystemTest, AReverbAroundTheListenerLeavesATailAfterTheSoundEnds) {
+    // A tenth of a second, then its ring: the tail of a hall's reverb at full level.
+    const ReverbProperties hall{0, 0, 1.0f, 0, 0, 0, 5.0f, 1.0f, 1.0f, 0, 0.01f, 1000, 0.02f, 0.25f, 0.0f,
+                                5000.0f, 250.0f, 100.0f, 100.0f, 0x3F};
+    Reverb* reverb = nullptr;
+    ASSERT_EQ(m_System->createReverb(&reverb), kOk);
+    reverb->setProperties(&hall);
+    const Vector origin{};
+    reverb->set3DAttributes(&origin, 10.0f, 20.0f);
+    reverb->setActive(true);
+    const auto tailAfter = [&](bool sends) {
+        Sound* blip = MakeSound(MakeWav(1, 1, kRate, 16, SinePcm16(1, kRate / 10, 440.0, kRate, 0.5)), kMode2D);
+        Channel* channel = nullptr;
+        EXPECT_EQ(m_System->playSound(kChannelFree, blip, true, &channel), kOk);
+        const ReverbChannelProperties send{0, sends ? 0 : -10000};
+        channel->setReverbProperties(&send);
+        channel->setPaused(false);
+        for (int i = 0; i < 8; ++i)
+            m_System->update();
+        bool playing = true;
+        EXPECT_EQ(channel->isPlaying(&playing), kErrInvalidHandle) << "the sound has ended";
+        const double tail = LevelAfter(0, 0);
+        for (int i = 0; i < 400; ++i)
+            m_System->update();
+        return tail;
+    };
+    EXPECT_GT(tailAfter(true), 0.01);
+    EXPECT_LT(tailAfter(false), 1e-6) << "a voice whose room is off sends nothing";
+    const Vector far{0.0f, 0.0f, 30.0f};
+    reverb->set3DAttributes(&far, 10.0f, 20.0f);
+    EXPECT_LT(tailAfter(true), 1e-6) << "beyond the maximum distance the reverb is not heard";
+    EXPECT_EQ(reverb->release(), kOk);
+}
+
 TEST(KitMixerThread, AdvancesTheDspClockAndStopsCleanly) {
     System* system = nullptr;
     ASSERT_EQ(System_Create(&system), kOk);
@@ -163,6 +274,73 @@ TEST(KitMixerThread, AdvancesTheDspClockAndStopsCleanly) {
     }
     EXPECT_GE(low, 2048u);
     EXPECT_EQ(low % 256, 0u);
+    EXPECT_EQ(system->release(), kOk);
+}
+
+} // namespace
+} // namespace Orvex::SoundKit
+
+namespace Orvex::SoundKit {
+namespace {
+
+// What a callback reads through its unit's user data; freed as soon as the unit's release returns.
+struct CallbackTarget {
+    std::atomic<int> calls{0};
+    float gain = 2.0f;
+};
+
+Result Scale(DSPState* state, float* in, float* out, uint32_t length, int32_t inChannels, int32_t) {
+    void* data = nullptr;
+    state->instance->getUserData(&data);
+    auto* target = static_cast<CallbackTarget*>(data);
+    for (uint32_t i = 0; i < length * uint32_t(inChannels); ++i)
+        out[i] = in[i] * target->gain;
+    ++target->calls;
+    return kOk;
+}
+
+TEST(KitMixerThread, ReleasingAUnitWaitsForItsRunningCallback) {
+    System* system = nullptr;
+    ASSERT_EQ(System_Create(&system), kOk);
+    ASSERT_EQ(system->setOutput(kOutputNoSound), kOk);
+    ASSERT_EQ(system->setDSPBufferSize(256, 4), kOk);
+    ASSERT_EQ(system->init(8, 0, nullptr), kOk);
+    const std::vector<uint8_t> file = MakeWav(1, 1, 44100, 16, SinePcm16(1, 44100, 440.0, 44100, 0.5));
+    CreateSoundExInfo info;
+    info.cbsize = kCreateSoundExInfoSize;
+    info.length = uint32_t(file.size());
+    Sound* sound = nullptr;
+    ASSERT_EQ(system->createSound(reinterpret_cast<const char*>(file.data()),
+                                  kModeOpenMemory | kMode2D | kModeLoopNormal, &info, &sound),
+              kOk);
+    ChannelGroup* group = nullptr;
+    ASSERT_EQ(system->createChannelGroup("filtered", &group), kOk);
+    auto* target = new CallbackTarget;
+    DSPDescription description;
+    description.read = &Scale;
+    description.userData = target;
+    DSP* dsp = nullptr;
+    ASSERT_EQ(system->createDSP(&description, &dsp), kOk);
+    group->addDSP(dsp);
+    Channel* channel = nullptr;
+    ASSERT_EQ(system->playSound(kChannelFree, sound, true, &channel), kOk);
+    channel->setChannelGroup(group);
+    channel->setPaused(false);
+    for (int poll = 0; poll < 2000 && target->calls < 3; ++poll)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GE(target->calls.load(), 3);
+    // Released while the mixer runs the callback again and again: none may start after it returns.
+    EXPECT_EQ(dsp->release(), kOk);
+    const int calls = target->calls;
+    delete target;
+    uint32_t high = 0, low = 0, start = 0;
+    system->getDSPClock(&high, &start);
+    for (int poll = 0; poll < 2000 && low < start + 1024; ++poll) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        system->getDSPClock(&high, &low);
+    }
+    EXPECT_GE(low, start + 1024) << "the mixer went on";
+    EXPECT_GT(calls, 0);
     EXPECT_EQ(system->release(), kOk);
 }
 

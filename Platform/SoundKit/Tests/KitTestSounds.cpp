@@ -1,5 +1,6 @@
 #include "Platform/SoundKit/Tests/KitTestSounds.h"
 
+#include <lame/lame.h>
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
@@ -85,6 +86,26 @@ std::vector<uint8_t> SinePcm16(int channels, int frames, double frequency, int r
         for (int channel = 0; channel < channels; ++channel)
             PutLE(out, uint16_t(sample), 2);
     }
+    return out;
+}
+
+std::vector<uint8_t> Mp3Sine(int channels, int frames, double frequency, int rate, double peak) {
+    const std::vector<uint8_t> bytes = SinePcm16(channels, frames, frequency, rate, peak);
+    std::vector<short> pcm(bytes.size() / 2);
+    std::memcpy(pcm.data(), bytes.data(), pcm.size() * sizeof(short));
+    lame_t encoder = lame_init();
+    lame_set_num_channels(encoder, channels);
+    lame_set_in_samplerate(encoder, rate);
+    lame_set_out_samplerate(encoder, rate);
+    lame_set_mode(encoder, channels == 1 ? MONO : STEREO);
+    lame_set_brate(encoder, 192);
+    lame_init_params(encoder);
+    std::vector<uint8_t> out(size_t(frames) * 5 / 4 + 7200);
+    int written = channels == 1 ? lame_encode_buffer(encoder, pcm.data(), nullptr, frames, out.data(), int(out.size()))
+                                : lame_encode_buffer_interleaved(encoder, pcm.data(), frames, out.data(), int(out.size()));
+    written += lame_encode_flush(encoder, out.data() + written, int(out.size()) - written);
+    lame_close(encoder);
+    out.resize(size_t(written));
     return out;
 }
 

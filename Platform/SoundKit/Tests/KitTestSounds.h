@@ -12,6 +12,7 @@ std::vector<uint8_t> MakeAiff(uint16_t channels, uint32_t frames, uint16_t bits,
 // Interleaved 16-bit frames of a sine of the given peak on every channel.
 std::vector<uint8_t> SinePcm16(int channels, int frames, double frequency, int rate, double peak);
 std::vector<uint8_t> OggSine(int channels, int frames, double frequency, int rate, double peak);
+std::vector<uint8_t> Mp3Sine(int channels, int frames, double frequency, int rate, double peak);
 double Rms(const float* samples, int frames, int channels, int channel);
 
 } // namespace Orvex::SoundKit::Testing

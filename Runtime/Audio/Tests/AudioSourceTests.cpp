@@ -33,29 +33,8 @@ void CollectWarnings(const char* message, const char*, LogType type) {
 }
 
 // Game objects with audio components on the started manager, and the level of what they play.
-class AudioSourceTest : public AudioModuleTest {
+class AudioSourceTest : public AudioSceneTest {
 protected:
-    void TearDown() override {
-        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
-            DestroyObject(*it);
-        AudioModuleTest::TearDown();
-    }
-
-    template <class T>
-    T& AddObjectWith(const Vector3f& position) {
-        auto* object = static_cast<GameObject*>(
-            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-        m_Objects.push_back(object);
-        std::string error;
-        object->ProduceAndAttachComponent(Transform::kClassID, error);
-        object->GetTransformComponent()->SetPosition(position);
-        auto* component = static_cast<T*>(object->ProduceAndAttachComponent(T::kClassID, error));
-        EXPECT_NE(component, nullptr) << error;
-        if constexpr (std::is_same_v<T, AudioSource>)
-            component->SetPlayOnAwake(false);
-        object->Activate();
-        return *component;
-    }
     AudioSource& Playing(AudioClip* clip, const Vector3f& position) {
         AudioSource& source = AddObjectWith<AudioSource>(position);
         source.SetAudioClip(clip);
@@ -74,17 +53,6 @@ protected:
         }
         return Testing::Rms(frames.data(), int(frames.size() / 2), 2, channel);
     }
-    void DestroyObject(GameObject* object) {
-        object->Deactivate(0);
-        while (object->GetComponentCount() != 0) {
-            Component* component = object->GetComponentAt(object->GetComponentCount() - 1);
-            object->DetachComponentAt(object->GetComponentCount() - 1);
-            DestroySingleObject(component);
-        }
-        DestroySingleObject(object);
-    }
-
-    std::vector<GameObject*> m_Objects;
 };
 
 TEST_F(AudioSourceTest, TwoDimensionalStereoClipAtHalfVolumeGivesItsLevelOnEachChannel) {

@@ -4,6 +4,10 @@
 #include "Platform/SoundKit/Tests/KitTestSounds.h"
 #include "Runtime/Audio/AudioBehaviour.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioEchoFilter.h"
+#include "Runtime/Audio/AudioLowPassFilter.h"
+#include "Runtime/Audio/AudioReverbFilter.h"
+#include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
@@ -23,6 +27,11 @@ void RegisterAudioTestClasses() {
         RegisterAudioBehaviourClassCallbacks();
         RegisterAudioSourceClassCallbacks();
         RegisterAudioListenerClassCallbacks();
+        RegisterAudioFilterClassCallbacks();
+        RegisterAudioEchoFilterClassCallbacks();
+        RegisterAudioLowPassFilterClassCallbacks();
+        RegisterAudioReverbFilterClassCallbacks();
+        RegisterAudioReverbZoneClassCallbacks();
         Object::InitializeAllClasses();
     });
 }
@@ -58,6 +67,39 @@ AudioClip* AudioModuleTest::Tone(int channels, bool threeD, int32_t loadType) {
                                                  SoundKit::Testing::SinePcm16(channels, kToneRate, 440.0, kToneRate, 1.0));
     EXPECT_TRUE(clip->InitFromMemory(file.data(), file.size(), threeD, loadType, 0));
     return clip;
+}
+
+void AudioSceneTest::TearDown() {
+    for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
+        DestroyObject(*it);
+    AudioModuleTest::TearDown();
+}
+
+GameObject& AudioSceneTest::NewObject(const Vector3f& position) {
+    auto* object =
+        static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    m_Objects.push_back(object);
+    std::string error;
+    object->ProduceAndAttachComponent(Transform::kClassID, error);
+    object->GetTransformComponent()->SetPosition(position);
+    return *object;
+}
+
+Component* AudioSceneTest::AddComponent(GameObject& object, int32_t classID) {
+    std::string error;
+    Component* component = object.ProduceAndAttachComponent(classID, error);
+    EXPECT_NE(component, nullptr) << error;
+    return component;
+}
+
+void AudioSceneTest::DestroyObject(GameObject* object) {
+    object->Deactivate(0);
+    while (object->GetComponentCount() != 0) {
+        Component* component = object->GetComponentAt(object->GetComponentCount() - 1);
+        object->DetachComponentAt(object->GetComponentCount() - 1);
+        DestroySingleObject(component);
+    }
+    DestroySingleObject(object);
 }
 
 } // namespace Orvex

@@ -1,6 +1,10 @@
 // Runtime/Audio/Tests/AudioTestClasses.h
 #pragma once
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Object.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,36 @@ protected:
     Object* m_Saved = nullptr;
     std::vector<AudioClip*> m_Clips;
     std::vector<float> m_Block;
+};
+
+// Game objects with audio components, placed and active, destroyed after the test.
+class AudioSceneTest : public AudioModuleTest {
+protected:
+    void TearDown() override;
+
+    // A new active object at the position with a component of the class; a source there does not
+    // play on awake.
+    template <class T>
+    T& AddObjectWith(const Vector3f& position) {
+        GameObject& object = NewObject(position);
+        T& component = AddTo<T>(object);
+        object.Activate();
+        return component;
+    }
+    GameObject& NewObject(const Vector3f& position);
+    template <class T>
+    T& AddTo(GameObject& object) {
+        T& component = static_cast<T&>(*AddComponent(object, T::kClassID));
+        if constexpr (requires { component.SetPlayOnAwake(false); })
+            component.SetPlayOnAwake(false);
+        return component;
+    }
+    void DestroyObject(GameObject* object);
+
+    std::vector<GameObject*> m_Objects;
+
+private:
+    Component* AddComponent(GameObject& object, int32_t classID);
 };
 
 } // namespace Orvex

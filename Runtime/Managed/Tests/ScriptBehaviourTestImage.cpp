@@ -17,6 +17,10 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioEchoFilter.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 #include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
@@ -31,6 +35,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <span>
 
 namespace Orvex {
 namespace {
@@ -101,7 +106,20 @@ struct TestScript : ManagedObject {
         Record("OnGUI");
         RaiseArgumentException("%s", "gui failed");
     }
-    void OnAudioFilterRead(ManagedObject*, int32_t) { Record("OnAudioFilterRead"); }
+    // Doubles every sample it is handed.
+    void OnAudioFilterRead(ManagedObject* samples, int32_t) {
+        for (float& value : Samples(samples))
+            value *= 2.0f;
+    }
+    void GenerateAudio(ManagedObject* samples, int32_t) {
+        for (float& value : Samples(samples))
+            value = 0.25f;
+    }
+    static std::span<float> Samples(ManagedObject* samples) {
+        auto* array = reinterpret_cast<ManagedArray*>(samples);
+        return {static_cast<float*>(ManagedArrayElementAddress(array, 0, sizeof(float))),
+                size_t(ManagedArrayGetLength(array))};
+    }
     void LayeredOnGUI() {
         GUIState& gui = GetGUIState();
         Record("OnGUI " + std::to_string(gui.GetCurrentEvent().type));
@@ -252,6 +270,10 @@ void DefineScriptImage(ManagedImage& image) {
     Method<&TestScript::OnAudioFilterRead>(drawer, "OnAudioFilterRead",
                                            {GetCoreClass(kCoreSingle)->GetArrayClass(1)->GetType(), integer});
     g_Classes.drawer = AsScripting(drawer);
+    ManagedClass* generator = Script(image, "Generator", g_Engine.scriptBehaviour);
+    Method<&TestScript::GenerateAudio>(generator, "OnAudioFilterRead",
+                                       {GetCoreClass(kCoreSingle)->GetArrayClass(1)->GetType(), integer});
+    g_Classes.generator = AsScripting(generator);
     ManagedClass* stepper = Script(image, "Stepper", g_Engine.scriptBehaviour);
     DefineManagedMethod<&TestScript::StepEveryFrame>(*stepper, "Start", kPublicMethod,
                                                      GetCoreType(kCoreEnumerator), {});
@@ -278,6 +300,15 @@ void RecordMessage(const char* message, std::string&, std::string&, int32_t, std
     g_Messages.push_back({message, mode, instanceID});
 }
 
+// The audio components a script filter plays beside.
+void RegisterAudioClasses() {
+    RegisterAudioClipClassCallbacks();
+    RegisterAudioBehaviourClassCallbacks();
+    RegisterAudioSourceClassCallbacks();
+    RegisterAudioFilterClassCallbacks();
+    RegisterAudioEchoFilterClassCallbacks();
+}
+
 // Keeps the console quiet; exceptions reach the log only as console text.
 int RecordConsoleLine(ConsoleOutputKind, const char* format, va_list arguments) {
     std::lock_guard<std::mutex> lock(g_MessagesMutex);
@@ -286,7 +317,8 @@ int RecordConsoleLine(ConsoleOutputKind, const char* format, va_list arguments) 
 }
 
 testing::Environment* const g_Environment = FileEnvironments::Add(
-    new ScriptingTestEnvironment("Orvex script component tests", &DefineEngineImage, &DefineScriptImage),
+    new ScriptingTestEnvironment("Orvex script component tests", &DefineEngineImage, &DefineScriptImage,
+                                 &RegisterAudioClasses),
     {"ScriptBehaviourPropertyBindingTests.cpp", "ScriptBehaviourTests.cpp", "ScriptMessagingTests.cpp"});
 
 // Only what is still loaded is destroyed: a test may have destroyed it already.

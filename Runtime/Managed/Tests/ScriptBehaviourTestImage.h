@@ -34,6 +34,8 @@ struct ScriptBehaviourTestClasses {
     // Its NoArguments destroys its game object.
     ScriptingClass* selfDestroyer;
     ScriptingClass* drawer;
+    // Its OnAudioFilterRead writes 0.25 into every sample.
+    ScriptingClass* generator;
     ScriptingClass* guiThrower;
     // Its OnGUI records the event's type and leaves the GUI depth its component's name has in GUIDepths.
     ScriptingClass* layered;

@@ -28,7 +28,20 @@
 #include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 #include "Runtime/ObjectModel/Transform.h"
 
+#include "Platform/SoundKit/KitDSP.h"
+#include "Platform/SoundKit/KitSystem.h"
+#include "Platform/SoundKit/Tests/KitTestSounds.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioEchoFilter.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioModule.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <cmath>
 #include <cstring>
@@ -425,7 +438,7 @@ public:
     SoundKit::DSP* GetOrCreateCustomFilterDSP(AudioCustomFilter* filter) override { return AsDSP(filter); }
     AudioCustomFilter* CreateCustomFilter(ScriptBehaviour*) override {
         ++m_Created;
-        return new AudioCustomFilter();
+        return new AudioCustomFilter(nullptr);
     }
     SoundKit::DSP* GetCustomFilterDSP(AudioCustomFilter* filter) override { return AsDSP(filter); }
     void SetDSPBypass(SoundKit::DSP*, bool bypass) override { m_Bypass.push_back(bypass); }
@@ -451,6 +464,124 @@ TEST_F(ScriptBehaviourTest, AudioFilterIsMadeOnceAndBypassedWhileTheComponentIsD
     EXPECT_EQ(mover->GetOrCreateAudioFilterDSP(), nullptr) << "a script without the filter method";
     DestroyObjectHighLevel(drawer->GetGameObject(), false);
     SetIAudio(nullptr);
+}
+
+// The audio module over a started manager on the kit's offline loopback output, for script filters.
+class ScriptAudio {
+public:
+    ScriptAudio() {
+        m_Saved = GetManagerFromContext(kAudioManagerSlot);
+        SetManagerInContext(kAudioManagerSlot, &m_Manager);
+        m_Manager.SetOfflineMixing(true);
+        m_Manager.OnLoaded(0);
+        m_Manager.GetSystem()->SetOutputObserver([this](const float* samples, int32_t frames, int32_t channels) {
+            m_Block.assign(samples, samples + frames * channels);
+        });
+        SetIAudio(&m_Module);
+    }
+    ~ScriptAudio() {
+        if (m_Clip)
+            DestroySingleObject(m_Clip);
+        m_Manager.StopSoundSystem();
+        SetIAudio(nullptr);
+        SetManagerInContext(kAudioManagerSlot, m_Saved);
+    }
+    // The left channel's level over eight blocks, after one that carries any change.
+    double Level() {
+        std::vector<float> frames;
+        for (int i = 0; i < 9; ++i) {
+            m_Manager.Update();
+            if (i > 0)
+                frames.insert(frames.end(), m_Block.begin(), m_Block.end());
+        }
+        return SoundKit::Testing::Rms(frames.data(), int(frames.size() / 2), 2, 0);
+    }
+    AudioSource& SourceOn(GameObject& object) {
+        std::string error;
+        auto* source = static_cast<AudioSource*>(object.ProduceAndAttachComponent(AudioSource::kClassID, error));
+        EXPECT_NE(source, nullptr) << error;
+        return *source;
+    }
+    // A second of a 440 Hz stereo tone at full scale, in 2D.
+    AudioClip* Tone() {
+        m_Clip = static_cast<AudioClip*>(Object::Produce(AudioClip::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        const auto file =
+            SoundKit::Testing::MakeWav(1, 2, 44100, 16, SoundKit::Testing::SinePcm16(2, 44100, 440.0, 44100, 1.0));
+        EXPECT_TRUE(m_Clip->InitFromMemory(file.data(), file.size(), false, 0, 0));
+        return m_Clip;
+    }
+
+private:
+    AudioManager m_Manager{kMemManager, kCreateObjectDefault};
+    AudioModule m_Module;
+    Object* m_Saved = nullptr;
+    AudioClip* m_Clip = nullptr;
+    std::vector<float> m_Block;
+};
+
+TEST_F(ScriptBehaviourTest, ScriptFilterDoublingItsSamplesDoublesTheLevelWhileEnabled) {
+    ScriptAudio audio;
+    const auto level = [&] { return audio.Level(); };
+    ScriptBehaviour* doubler = NewActiveScript(Classes().drawer, "f");
+    AudioSource* source = &audio.SourceOn(*doubler->GetGameObject());
+    source->SetAudioClip(audio.Tone());
+    source->SetLoop(true);
+    source->SetVolume(0.25f);
+    source->Play();
+    const double plain = 0.25 / std::sqrt(2.0);
+    EXPECT_NEAR(level(), 2.0 * plain, plain * 0.02);
+    // Blocks whose sides differ in channels: the shared channels come back, further ones are silent.
+    SoundKit::DSPState state{doubler->GetAudioFilterDSP()};
+    float stereo[4] = {0.1f, 0.2f, 0.3f, 0.4f};
+    float mono[2] = {9.0f, 9.0f};
+    AudioCustomFilter::ReadCallback(&state, stereo, mono, 2, 2, 1);
+    EXPECT_EQ((std::vector<float>(mono, mono + 2)), (std::vector<float>{0.2f, 0.6f}));
+    float wide[4] = {9.0f, 9.0f, 9.0f, 9.0f};
+    AudioCustomFilter::ReadCallback(&state, mono, wide, 2, 1, 2);
+    EXPECT_EQ((std::vector<float>(wide, wide + 4)), (std::vector<float>{0.4f, 0.0f, 1.2f, 0.0f}));
+
+    doubler->SetEnabled(false);
+    EXPECT_NEAR(level(), plain, plain * 0.01) << "a disabled script's unit passes the sound";
+    DestroyObjectHighLevel(doubler->GetGameObject(), false);
+}
+
+TEST_F(ScriptBehaviourTest, SourceWithoutAClipPlaysItsFirstScriptFilterUntilTheScriptGoes) {
+    ScriptAudio audio;
+    ScriptBehaviour* generator = NewActiveScript(Classes().generator, "g");
+    GameObject* sounding = generator->GetGameObject();
+    AudioSource& source = audio.SourceOn(*sounding);
+    source.SetVolume(0.5f);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    // The generated voice is placed in 3D at the listener, so its level is the library's panning
+    // of the script's 0.25; the source's volume scales it. Playing on awake made a voice before:
+    // the play stopped it.
+    const double generated = audio.Level();
+    EXPECT_GT(generated, 0.1);
+    source.SetVolume(0.25f);
+    EXPECT_NEAR(audio.Level(), generated / 2, generated * 0.01);
+    DestroyObjectHighLevel(generator, false);
+    EXPECT_FALSE(source.IsPlaying()) << "destroying the script stops the source it sounds in";
+    EXPECT_LT(audio.Level(), 1e-6);
+
+    GameObject* plain = m_Fixture.NewGameObject("Plain");
+    std::string error;
+    plain->ProduceAndAttachComponent(AudioEchoFilter::kClassID, error);
+    plain->SetActive(true);
+    AudioSource& unplayable = audio.SourceOn(*plain);
+    static std::vector<std::string> warnings;
+    warnings.clear();
+    SetLogEntryHook([](const char* message, const char*, LogType type) {
+        if (type == LogType::Warning)
+            warnings.emplace_back(message);
+    });
+    unplayable.Play();
+    SetLogEntryHook(nullptr);
+    EXPECT_FALSE(unplayable.IsPlaying());
+    EXPECT_EQ(warnings, std::vector<std::string>{"Only custom filters can be played. Please add a custom filter or an "
+                                                 "audioclip to the audiosource (Plain)."});
+    DestroyObjectHighLevel(plain, false);
+    DestroyObjectHighLevel(sounding, false);
 }
 
 // The stored component: no game object, enabled, the script reference and the name; the test

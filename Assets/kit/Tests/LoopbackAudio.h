@@ -1,0 +1,39 @@
+// Assets/kit/Tests/LoopbackAudio.h
+#pragma once
+// The engine's audio for a test of game code: a started audio manager on the sound kit's offline
+// loopback output in the context, the typed API's audio door installed, clips of a tone made for
+// the test, and the level of what the mix carries. Installs itself while it lives.
+#include "OrvexEngine/Api/Object.h"
+#include "Runtime/Audio/AudioManager.h"
+
+#include <vector>
+
+namespace Orvex {
+class AudioClip;
+} // namespace Orvex
+
+namespace Game {
+
+class LoopbackAudio {
+public:
+    static constexpr int kRate = 44100;
+
+    LoopbackAudio();
+    ~LoopbackAudio();
+    LoopbackAudio(const LoopbackAudio&) = delete;
+    LoopbackAudio& operator=(const LoopbackAudio&) = delete;
+
+    // One second of a 440 Hz stereo tone at full scale, in 2D, as the typed API sees it.
+    OrvexEngine::Object Tone();
+    // The left channel's level over eight mixed blocks, after one that carries any change.
+    double Level();
+    Orvex::AudioManager& Manager() { return m_Manager; }
+
+private:
+    Orvex::AudioManager m_Manager{Orvex::kMemManager, Orvex::kCreateObjectDefault};
+    Orvex::Object* m_Saved = nullptr;
+    std::vector<Orvex::AudioClip*> m_Clips;
+    std::vector<float> m_Block;
+};
+
+} // namespace Game

@@ -1,0 +1,46 @@
+// Platform/SoundKit/KitReverb.h
+#pragma once
+#include "Platform/SoundKit/KitReverbProperties.h"
+#include "Platform/SoundKit/KitTypes.h"
+
+#include <cstdint>
+
+namespace Orvex::SoundKit {
+
+class System;
+struct Vector;
+
+// A 3D reverb of the kit: a room's properties at a position, heard in full by a listener inside
+// its minimum distance, fading out to its maximum. Each is one effect of the library's auxiliary
+// slots, which the voices send to.
+class Reverb {
+public:
+    explicit Reverb(System& system);
+
+    Result setProperties(const ReverbProperties* properties);
+    Result getProperties(ReverbProperties* properties);
+    Result set3DAttributes(const Vector* position, float minDistance, float maxDistance);
+    Result get3DAttributes(Vector* position, float* minDistance, float* maxDistance);
+    Result setActive(bool active);
+    Result getActive(bool* active);
+    Result release();
+
+    // Under the system's lock, on the mixer with the device bound: brings the library's effect up
+    // to date and weights it by the listener's distance. The slot, 0 for none.
+    uint32_t Sync(const float* listener);
+    uint32_t GetSlot() const { return m_Slot; }
+    void DeleteObjects();
+
+private:
+    float Weight(const float* listener) const;
+
+    System& m_System;
+    ReverbProperties m_Properties{};
+    float m_Position[3] = {};
+    float m_MinDistance = 1.0f, m_MaxDistance = 10000.0f;
+    bool m_Active = false;
+    bool m_Changed = true;
+    uint32_t m_Effect = 0, m_Slot = 0;
+};
+
+} // namespace Orvex::SoundKit
