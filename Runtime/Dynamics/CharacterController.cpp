@@ -12,7 +12,7 @@
 #include "Runtime/Dynamics/ControllerHitScriptBuilder.h"
 #include "Runtime/Dynamics/JointAngles.h"
 #include "Runtime/Dynamics/KitConversions.h"
-#include "Runtime/Dynamics/LocalBoundsServices.h"
+#include "Runtime/ObjectModel/LocalBoundsServices.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/ObjectModel/GameObject.h"

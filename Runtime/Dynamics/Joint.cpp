@@ -4,7 +4,7 @@
 #include "Platform/PhysicsKit/KitScene.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/KitConversions.h"
-#include "Runtime/Dynamics/LocalBoundsServices.h"
+#include "Runtime/ObjectModel/LocalBoundsServices.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/ObjectModel/GameObject.h"

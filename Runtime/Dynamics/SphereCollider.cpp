@@ -2,7 +2,7 @@
 
 #include "Platform/PhysicsKit/KitShape.h"
 #include "Runtime/Dynamics/KitConversions.h"
-#include "Runtime/Dynamics/LocalBoundsServices.h"
+#include "Runtime/ObjectModel/LocalBoundsServices.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"

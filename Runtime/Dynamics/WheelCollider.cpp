@@ -3,7 +3,7 @@
 #include "Platform/PhysicsKit/KitActor.h"
 #include "Platform/PhysicsKit/KitShape.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Dynamics/LocalBoundsServices.h"
+#include "Runtime/ObjectModel/LocalBoundsServices.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"

@@ -27,6 +27,14 @@ void BoxCollider2D::Reset() {
     m_Center = Vector2f{};
 }
 
+void BoxCollider2D::ResetAfterAdd() {
+    AABB bounds;
+    if (!GetLocalBounds(bounds))
+        return;
+    m_Size = Vector2f{2.0f * bounds.m_Extent.x, 2.0f * bounds.m_Extent.y};
+    m_Center = Vector2f{bounds.m_Center.x, bounds.m_Center.y};
+}
+
 void BoxCollider2D::CheckConsistency() {
     Collider2D::CheckConsistency();
     if (!IsFinite(m_Size))

@@ -30,6 +30,14 @@ void CircleCollider2D::Reset() {
     m_Center = Vector2f{};
 }
 
+void CircleCollider2D::ResetAfterAdd() {
+    AABB bounds;
+    if (!GetLocalBounds(bounds))
+        return;
+    m_Radius = ClampedRadius(std::max(bounds.m_Extent.x, bounds.m_Extent.y));
+    m_Center = Vector2f{bounds.m_Center.x, bounds.m_Center.y};
+}
+
 void CircleCollider2D::CheckConsistency() {
     Collider2D::CheckConsistency();
     m_Radius = ClampedRadius(m_Radius);

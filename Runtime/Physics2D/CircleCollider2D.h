@@ -13,6 +13,8 @@ public:
 
     int32_t GetClassID() const override { return kClassID; }
     void Reset() override;
+    // Added at run time: the shape fitted to the object's renderer or mesh bounds.
+    void ResetAfterAdd() override;
     void CheckConsistency() override;
     void TransferWrite(BinaryTransferWriter& transfer) override;
     void TransferRead(BinaryTransferReader& transfer) override;

@@ -1,6 +1,8 @@
 #include "Runtime/Physics2D/Collider2D.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/LocalBoundsServices.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
@@ -78,6 +80,12 @@ void Collider2D::Reset() {
 bool Collider2D::IsActiveInHierarchy() const {
     const GameObject* gameObject = GetGameObject();
     return gameObject != nullptr && gameObject->IsActive();
+}
+
+bool Collider2D::GetLocalBounds(AABB& bounds) const {
+    const GameObject* gameObject = GetGameObject();
+    return gameObject != nullptr &&
+           GetModuleInterface<LocalBoundsServices>().GetLocalBoundsFromRendererOrMesh(*gameObject, bounds);
 }
 
 void Collider2D::OnLoaded(int32_t awakeMode) {

@@ -1,5 +1,6 @@
 // Runtime/Physics2D/Collider2D.h
 #pragma once
+#include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Meshes/Vector2f.h"
 #include "Runtime/ObjectModel/Behaviour.h"
@@ -71,6 +72,8 @@ protected:
     // One fixture from the definition's shape, or one for each of the shapes when given.
     void AttachFixtures(b2FixtureDef& definition, b2Body& body, const std::vector<b2Shape*>* shapes);
     bool IsActiveInHierarchy() const;
+    // The object's renderer or mesh bounds in its local space; false without either.
+    bool GetLocalBounds(AABB& bounds) const;
 
 private:
     PPtr<PhysicsMaterial2D> m_Material;

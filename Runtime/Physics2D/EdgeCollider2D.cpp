@@ -15,6 +15,8 @@ namespace {
 
 // About 0.0071 units: closer points are one.
 constexpr float kEdgeWeldDistanceSquared = 5.025e-5f;
+// Bounds narrower than this give the default edge.
+constexpr float kFlatExtent = 5.025e-5f;
 
 } // namespace
 
@@ -25,6 +27,21 @@ EdgeCollider2D::EdgeCollider2D(MemLabelId label, ObjectCreationMode mode) : Coll
 void EdgeCollider2D::Reset() {
     Collider2D::Reset();
     m_Points = {{-0.5f, 0.0f}, {0.5f, 0.0f}};
+}
+
+void EdgeCollider2D::ResetAfterAdd() {
+    AABB bounds;
+    if (!GetLocalBounds(bounds))
+        return;
+    const Vector3f& c = bounds.m_Center;
+    const Vector3f& e = bounds.m_Extent;
+    if (e.x < kFlatExtent) {
+        m_Points = {{-0.5f, 0.0f}, {0.5f, 0.0f}};
+        return;
+    }
+    const float y = ((c.y - e.y) + (c.y + e.y)) * 0.5f;
+    const Vector2f ends[] = {{c.x - e.x, y}, {c.x + e.x, y}};
+    SetPoints(ends, 2);
 }
 
 bool EdgeCollider2D::SetPoints(const Vector2f* points, size_t count) {

@@ -4,6 +4,7 @@
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvex {
@@ -32,6 +33,15 @@ PolygonCollider2D::PolygonCollider2D(MemLabelId label, ObjectCreationMode mode) 
 void PolygonCollider2D::Reset() {
     PolygonColliderBase2D::Reset();
     CreateRegularPolygon(5, 1.0f, 1.0f, 0.0f, 0.0f, m_Poly);
+}
+
+void PolygonCollider2D::ResetAfterAdd() {
+    AABB bounds;
+    if (!GetLocalBounds(bounds))
+        return;
+    const float radius = std::max(bounds.m_Extent.x, bounds.m_Extent.y);
+    const float r = radius > 0.0f ? radius : 1.0f;
+    CreateRegularPolygon(5, r, r, bounds.m_Center.x, bounds.m_Center.y, m_Poly);
 }
 
 void PolygonCollider2D::CreateRegularPolygon(int sides, float radiusX, float radiusY, float offsetX, float offsetY,

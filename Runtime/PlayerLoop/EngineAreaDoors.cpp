@@ -4,7 +4,7 @@
 #include "Runtime/Camera/CanvasRendering.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
-#include "Runtime/Dynamics/LocalBoundsServices.h"
+#include "Runtime/ObjectModel/LocalBoundsServices.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Graphics/TextureModule.h"
 #include "Runtime/IMGUI/AuthorizationDialogServices.h"

@@ -3,7 +3,7 @@
 // Renderers and meshes are not there for the physics tests: while one of these lives, every
 // object's local bounds are the given box.
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Dynamics/LocalBoundsServices.h"
+#include "Runtime/ObjectModel/LocalBoundsServices.h"
 
 namespace Orvex {
 

@@ -10,7 +10,7 @@
 #include "Runtime/Core/Utilities/IPhysics.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
-#include "Runtime/Dynamics/LocalBoundsServices.h"
+#include "Runtime/ObjectModel/LocalBoundsServices.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/RaycastHit.h"
 #include "Runtime/Dynamics/Rigidbody.h"

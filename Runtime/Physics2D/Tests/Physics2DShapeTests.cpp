@@ -1,6 +1,9 @@
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/LocalBoundsServices.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Physics2D/BoxCollider2D.h"
+#include "Runtime/Physics2D/CircleCollider2D.h"
 #include "Runtime/Physics2D/EdgeCollider2D.h"
 #include "Runtime/Physics2D/PolygonCollider2D.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
@@ -122,6 +125,41 @@ TEST_F(Physics2DShapes, ShapesAreBuiltInTheirBodysSpace) {
     const auto* childShape = static_cast<const b2PolygonShape*>(childBox.GetFixtures().front()->GetShape());
     EXPECT_NEAR(childShape->m_centroid.x, 1.0f, 1e-5f);
     EXPECT_NEAR(childShape->m_centroid.y, 0.0f, 1e-5f);
+}
+
+// Every object's renderer bounds: centred at (0.5, 0) with extents (2, 1).
+class FixedBounds : public LocalBoundsServices {
+public:
+    FixedBounds() { InstallModuleInterface<LocalBoundsServices>(this); }
+    ~FixedBounds() override { InstallModuleInterface<LocalBoundsServices>(nullptr); }
+    bool GetLocalBoundsFromRendererOrMesh(const GameObject&, AABB& bounds) override {
+        bounds = AABB(Vector3f(0.5f, 0.0f, 0.0f), Vector3f(2.0f, 1.0f, 0.5f));
+        return true;
+    }
+};
+
+TEST_F(Physics2DShapes, ShapesAddedAtRunTimeFitTheObjectsBounds) {
+    FixedBounds bounds;
+    GameObject& object = Make("fitted", 0.0f, 0.0f);
+    auto& box = Add<BoxCollider2D>(object);
+    box.ResetAfterAdd();
+    EXPECT_EQ(box.GetSize().x, 4.0f);
+    EXPECT_EQ(box.GetSize().y, 2.0f);
+    EXPECT_EQ(box.GetCenter().x, 0.5f);
+    auto& circle = Add<CircleCollider2D>(object);
+    circle.ResetAfterAdd();
+    EXPECT_EQ(circle.GetRadius(), 2.0f);
+    auto& edge = Add<EdgeCollider2D>(object);
+    edge.ResetAfterAdd();
+    ASSERT_EQ(edge.GetPoints().size(), 2u);
+    EXPECT_EQ(edge.GetPoints()[0].x, -1.5f);
+    EXPECT_EQ(edge.GetPoints()[1].x, 2.5f);
+    EXPECT_EQ(edge.GetPoints()[1].y, 0.0f);
+    auto& polygon = Add<PolygonCollider2D>(object);
+    polygon.ResetAfterAdd();
+    const Path& pentagon = polygon.GetPaths().GetPath(0);
+    EXPECT_EQ(pentagon[0].x, 0.5f);
+    EXPECT_EQ(pentagon[0].y, 2.0f);
 }
 
 } // namespace

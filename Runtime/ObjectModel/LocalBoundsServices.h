@@ -1,8 +1,8 @@
-// Runtime/Dynamics/LocalBoundsServices.h
+// Runtime/ObjectModel/LocalBoundsServices.h
 #pragma once
-// Colliders, joints and the controller size themselves by an object's renderer or mesh, and a
+// 3D and 2D colliders, joints and the controller size themselves by an object's renderer or mesh, and a
 // mesh collider takes its object's mesh filter's mesh; renderers and filters live in the graphics
-// areas beside physics, so the area above both installs the queries through the module-interface
+// areas above the object model, so the area above them installs the queries through the module-interface
 // registry. The default finds no bounds and no filter.
 #include "Runtime/Core/Math/AABB.h"
 
