@@ -2,64 +2,34 @@
 #include "Runtime/Animation/BackReferenceList.h"
 
 #include "Runtime/Animation/BackReferenceNode.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
-#include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/Animation/Tests/AnimationTestClasses.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace Orvex {
 namespace {
 
-// Transforms stand for the users: each hears "OnDidModifyMotion" through a handler of its class.
-std::vector<Object*> g_Received;
-std::function<void(Object*)> g_OnReceive;
-
-void RecordMotionChange(Object* receiver, int32_t, const MessagePayload&) {
-    g_Received.push_back(receiver);
-    if (g_OnReceive)
-        g_OnReceive(receiver);
-}
-
-void SetUpMessages() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterAllClasses();
-        Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
-        Object::CallInitializeClassCallbacks();
-        RegisterMessageHandler(Transform::kClassID, kOnDidModifyMotion, &RecordMotionChange);
-        FinalizeMessageHandlers();
-    });
-}
-
-struct ObjectDeleter {
-    void operator()(Object* object) const { DestroySingleObject(object); }
-};
-using ObjectHandle = std::unique_ptr<Object, ObjectDeleter>;
-
 ObjectHandle NewUser() {
-    return ObjectHandle(Object::Produce(Transform::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    return NewObject(Transform::kClassID);
 }
 
 class BackReferences : public testing::Test {
 protected:
     void SetUp() override {
-        SetUpMessages();
-        g_Received.clear();
-        g_OnReceive = nullptr;
+        EnsureAnimationTestClasses();
+        MotionChangeLog().clear();
+        SetMotionChangeHook(nullptr);
         for (int i = 0; i < 3; ++i) {
             m_Owners.push_back(NewUser());
             m_Nodes.push_back(std::make_unique<BackReferenceNode>(m_Owners.back().get()));
         }
     }
-    void TearDown() override { g_OnReceive = nullptr; }
+    void TearDown() override { SetMotionChangeHook(nullptr); }
 
     void ExpectEntriesMatchTheirNodes(const BackReferenceList& list) const {
         for (size_t i = 0; i < list.size(); ++i) {
@@ -124,19 +94,19 @@ TEST_F(BackReferences, SendsToEveryUserLastFirstWhileReceiversLeave) {
     for (auto& node : m_Nodes)
         m_List.Attach(*node);
     // The last user leaves as it hears the message; nobody is skipped or told twice.
-    g_OnReceive = [&](Object* receiver) {
+    SetMotionChangeHook([&](Object* receiver) {
         if (receiver == m_Owners[2].get())
             m_Nodes[2]->Clear();
-    };
+    });
     m_List.SendMessageToAll(kOnDidModifyMotion);
-    EXPECT_EQ(g_Received, (std::vector<Object*>{m_Owners[2].get(), m_Owners[1].get(), m_Owners[0].get()}));
+    EXPECT_EQ(MotionChangeLog(), (std::vector<Object*>{m_Owners[2].get(), m_Owners[1].get(), m_Owners[0].get()}));
 
     // A receiver that empties the whole list ends the walk.
     m_List.Attach(*m_Nodes[2]);
-    g_Received.clear();
-    g_OnReceive = [&](Object*) { m_List.Clear(); };
+    MotionChangeLog().clear();
+    SetMotionChangeHook([&](Object*) { m_List.Clear(); });
     m_List.SendMessageToAll(kOnDidModifyMotion);
-    EXPECT_EQ(g_Received.size(), 1u);
+    EXPECT_EQ(MotionChangeLog().size(), 1u);
     EXPECT_EQ(m_List.size(), 0u);
 }
 

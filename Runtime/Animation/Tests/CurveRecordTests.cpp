@@ -1,4 +1,5 @@
 // Runtime/Animation/Tests/CurveRecordTests.cpp
+#include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Animation/PathCurve.h"
 #include "Runtime/Animation/PropertyCurve.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
@@ -140,6 +141,27 @@ TEST(CurveRecords, CountsThatTheBytesLeftCannotHoldGrowNothing) {
     std::vector<FloatCurve> fromRecords;
     EXPECT_FALSE(Read(fromRecords, AsVector(records.Get())));
     EXPECT_TRUE(fromRecords.empty());
+}
+
+TEST(CurveRecords, AnimationEventIsStoredInFieldOrderWithoutItsSender) {
+    std::vector<AnimationEvent> events(1);
+    events[0].time = 0.5f;
+    events[0].functionName = "OnStep";
+    events[0].data = "left";
+    events[0].objectReferenceParameter = PPtr<Object>(7);
+    events[0].floatParameter = 1.5f;
+    events[0].intParameter = -2;
+    events[0].messageOptions = 1;
+    StoredRecordBytes expected;
+    expected.Int32(1).Float(0.5f).String("OnStep").String("left").Int32(7).Int32(0).Float(1.5f).Int32(-2).Int32(1);
+    const std::vector<uint8_t> bytes = Write(events);
+    ASSERT_EQ(bytes, AsVector(expected.Get()));
+    std::vector<AnimationEvent> back;
+    ASSERT_TRUE(Read(back, bytes));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].functionName, "OnStep");
+    EXPECT_EQ(back[0].objectReferenceParameter.GetInstanceID(), 7);
+    EXPECT_EQ(back[0].intParameter, -2);
 }
 
 } // namespace
