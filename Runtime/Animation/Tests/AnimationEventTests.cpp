@@ -8,32 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace Orvex {
 namespace {
-
-// Records each call as the script host would receive it; the hook plays a handler.
-class RecordingInvoker : public AnimationEventInvoker {
-public:
-    struct Call {
-        Component* script;
-        std::string functionName;
-        std::string data;
-        int32_t intParameter;
-        AnimationState* stateSender;
-    };
-    void Invoke(Component& script, const AnimationEvent& call, AnimationEvent& record) override {
-        calls.push_back({&script, std::string(call.functionName), std::string(call.data), call.intParameter,
-                         record.stateSender});
-        if (handler)
-            handler(script, record);
-    }
-    std::vector<Call> calls;
-    std::function<void(Component&, AnimationEvent&)> handler;
-};
 
 class AnimationEvents : public testing::Test {
 protected:
@@ -55,7 +34,7 @@ protected:
     }
     Component& Receiver() { return *m_GameObject->GetComponentAt(0); }
 
-    RecordingInvoker m_Invoker;
+    RecordingEventInvoker m_Invoker;
     GameObject* m_GameObject = nullptr;
     std::vector<Component*> m_Scripts;
     AnimationEvent m_Event;

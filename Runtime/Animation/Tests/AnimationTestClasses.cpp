@@ -1,6 +1,8 @@
 // Runtime/Animation/Tests/AnimationTestClasses.cpp
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
@@ -35,6 +37,8 @@ void EnsureAnimationTestClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterTestScriptClassCallbacks();
+        RegisterMotionClassCallbacks();
+        RegisterAnimationClipClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         if (GetActiveGameObjectLists() == nullptr)
@@ -44,6 +48,13 @@ void EnsureAnimationTestClasses() {
         RegisterMessageHandler(Transform::kClassID, kOnDidModifyMotion, &RecordMotionChange);
         FinalizeMessageHandlers();
     });
+}
+
+void RecordingEventInvoker::Invoke(Component& script, const AnimationEvent& call, AnimationEvent& record) {
+    calls.push_back({&script, std::string(call.functionName), std::string(call.data), call.intParameter,
+                     record.stateSender});
+    if (handler)
+        handler(script, record);
 }
 
 std::vector<Object*>& MotionChangeLog() {

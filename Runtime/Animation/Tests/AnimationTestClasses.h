@@ -3,7 +3,11 @@
 // The class registry and message table of the animation tests, with a component that stands in
 // for a script component (class ID 114) and a record of the "OnDidModifyMotion" messages that
 // transforms hear.
+#include "Runtime/Animation/AnimationEventInvoker.h"
 #include "Runtime/ObjectModel/Component.h"
+
+#include <cstdint>
+#include <string>
 
 #include <functional>
 #include <memory>
@@ -18,6 +22,22 @@ public:
     static constexpr int32_t kClassID = Object::kScriptBehaviourClassID;
     using Component::Component;
     int32_t GetClassID() const override { return kClassID; }
+};
+
+// Records each event call as the script host would receive it; the handler plays a script.
+class RecordingEventInvoker : public AnimationEventInvoker {
+public:
+    struct Call {
+        Component* script;
+        std::string functionName;
+        std::string data;
+        int32_t intParameter;
+        AnimationState* stateSender;
+    };
+    void Invoke(Component& script, const AnimationEvent& call, AnimationEvent& record) override;
+
+    std::vector<Call> calls;
+    std::function<void(Component&, AnimationEvent&)> handler;
 };
 
 // Once per test program.
