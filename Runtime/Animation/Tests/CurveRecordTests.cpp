@@ -2,43 +2,14 @@
 #include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Animation/PathCurve.h"
 #include "Runtime/Animation/PropertyCurve.h"
-#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
+#include "Runtime/Animation/Tests/RecordPasses.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace Orvex {
 namespace {
-
-std::vector<uint8_t> AsVector(const DynamicArray<uint8_t>& bytes) {
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
-}
-
-template <class T>
-std::vector<uint8_t> Write(T& data) {
-    DynamicArray<uint8_t> bytes;
-    MemoryCacheWriter sink(bytes);
-    BinaryTransferWriter writer;
-    EXPECT_TRUE(writer.GetCachedWriter().Begin(sink));
-    writer.Transfer(data, "data");
-    EXPECT_TRUE(writer.GetCachedWriter().End());
-    return AsVector(bytes);
-}
-
-template <class T>
-bool Read(T& data, const std::vector<uint8_t>& stored) {
-    DynamicArray<uint8_t> bytes;
-    bytes.resize_uninitialized(stored.size());
-    std::copy(stored.begin(), stored.end(), bytes.begin());
-    MemoryCacheReader source(bytes);
-    BinaryTransferReader reader;
-    reader.GetCachedReader().Begin(source, 0, bytes.size());
-    reader.Transfer(data, "data");
-    reader.GetCachedReader().End();
-    return !reader.HasFailed();
-}
 
 AnimationCurve::Keyframe Key(float time, float value, float slope) {
     AnimationCurve::Keyframe key(time, value);
@@ -64,7 +35,7 @@ TEST(CurveRecords, FloatCurveListIsStoredFieldByFieldAndReadsBackWithFreshCaches
         expected.Float(t).Float(2.0f * t).Float(1.0f).Float(-1.0f);
     expected.Int32(0).Int32(2).String("alpha").String("Body/Door").Int32(23).Int32(0).Int32(0);
     expected.Int32(0).Int32(2).Int32(1).String("m_Distance").String("").Int32(0).Int32(0).Int32(0);
-    const std::vector<uint8_t> bytes = Write(curves);
+    const std::vector<uint8_t> bytes = WriteRecord(curves);
     ASSERT_EQ(bytes, AsVector(expected.Get()));
 
     // The reader's curve was evaluated on other keys first: its cached segment must not survive.
@@ -72,7 +43,7 @@ TEST(CurveRecords, FloatCurveListIsStoredFieldByFieldAndReadsBackWithFreshCaches
     back[0].curve.AddKey(Key(0.0f, 10.0f, 0.0f));
     back[0].curve.AddKey(Key(2.0f, 30.0f, 0.0f));
     back[0].curve.Evaluate(0.75f);
-    ASSERT_TRUE(Read(back, bytes));
+    ASSERT_TRUE(ReadRecord(back, bytes));
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0].curve.GetKeyCount(), 3);
     EXPECT_EQ(back[0].curve.GetPreInfinity(), AnimationCurve::kPingPong);
@@ -102,8 +73,8 @@ TEST(CurveRecords, Vector3CurveKeysTakeFortyBytesEach) {
         expected.Float(0).Float(0).Float(0);
     }
     expected.Int32(2).Int32(2).String("A");
-    EXPECT_EQ(Write(curves).size(), 4u + 4 + 80 + 8 + 8);
-    EXPECT_EQ(Write(curves), AsVector(expected.Get()));
+    EXPECT_EQ(WriteRecord(curves).size(), 4u + 4 + 80 + 8 + 8);
+    EXPECT_EQ(WriteRecord(curves), AsVector(expected.Get()));
 }
 
 TEST(CurveRecords, PPtrCurveKeysAreTimeAndReference) {
@@ -114,10 +85,10 @@ TEST(CurveRecords, PPtrCurveKeysAreTimeAndReference) {
     StoredRecordBytes expected;
     expected.Int32(1).Int32(1).Float(0.25f).Int32(42).Int32(0).String("m_Sprite").String("").Int32(212);
     expected.Int32(0).Int32(0);
-    const std::vector<uint8_t> bytes = Write(curves);
+    const std::vector<uint8_t> bytes = WriteRecord(curves);
     ASSERT_EQ(bytes, AsVector(expected.Get()));
     std::vector<PPtrCurve> back;
-    ASSERT_TRUE(Read(back, bytes));
+    ASSERT_TRUE(ReadRecord(back, bytes));
     ASSERT_EQ(back.size(), 1u);
     ASSERT_EQ(back[0].curve.size(), 1u);
     EXPECT_EQ(back[0].curve[0].value.GetInstanceID(), 42);
@@ -133,13 +104,13 @@ TEST(CurveRecords, CountsThatTheBytesLeftCannotHoldGrowNothing) {
     for (int i = 0; i < 8; ++i)
         records.Int32(0);
     std::vector<FloatCurve> fromKeys;
-    EXPECT_FALSE(Read(fromKeys, AsVector(keys.Get())));
+    EXPECT_FALSE(ReadRecord(fromKeys, AsVector(keys.Get())));
     ASSERT_LE(fromKeys.size(), 1u);
     if (!fromKeys.empty()) {
         EXPECT_EQ(fromKeys[0].curve.GetKeyCount(), 0);
     }
     std::vector<FloatCurve> fromRecords;
-    EXPECT_FALSE(Read(fromRecords, AsVector(records.Get())));
+    EXPECT_FALSE(ReadRecord(fromRecords, AsVector(records.Get())));
     EXPECT_TRUE(fromRecords.empty());
 }
 
@@ -154,10 +125,10 @@ TEST(CurveRecords, AnimationEventIsStoredInFieldOrderWithoutItsSender) {
     events[0].messageOptions = 1;
     StoredRecordBytes expected;
     expected.Int32(1).Float(0.5f).String("OnStep").String("left").Int32(7).Int32(0).Float(1.5f).Int32(-2).Int32(1);
-    const std::vector<uint8_t> bytes = Write(events);
+    const std::vector<uint8_t> bytes = WriteRecord(events);
     ASSERT_EQ(bytes, AsVector(expected.Get()));
     std::vector<AnimationEvent> back;
-    ASSERT_TRUE(Read(back, bytes));
+    ASSERT_TRUE(ReadRecord(back, bytes));
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].functionName, "OnStep");
     EXPECT_EQ(back[0].objectReferenceParameter.GetInstanceID(), 7);

@@ -3,7 +3,7 @@
 
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
-#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
+#include "Runtime/Animation/Tests/RecordPasses.h"
 
 #include <gtest/gtest.h>
 
@@ -14,27 +14,6 @@
 namespace Orvex {
 namespace {
 
-template <class T>
-std::vector<uint8_t> WritePose(T& data) {
-    DynamicArray<uint8_t> bytes;
-    MemoryCacheWriter sink(bytes);
-    BinaryTransferWriter writer;
-    EXPECT_TRUE(writer.GetCachedWriter().Begin(sink));
-    writer.Transfer(data, "data");
-    EXPECT_TRUE(writer.GetCachedWriter().End());
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
-}
-
-template <class T>
-bool ReadPose(T& data, const DynamicArray<uint8_t>& bytes) {
-    MemoryCacheReader source(bytes);
-    BinaryTransferReader reader;
-    reader.GetCachedReader().Begin(source, 0, bytes.size());
-    reader.Transfer(data, "data");
-    reader.GetCachedReader().End();
-    return !reader.HasFailed();
-}
-
 StoredRecordBytes& Identity(StoredRecordBytes& bytes) {
     return bytes.Float(0).Float(0).Float(0).Float(0).Float(0).Float(0).Float(0).Float(1).Float(1).Float(1).Float(1).Float(1);
 }
@@ -42,9 +21,9 @@ StoredRecordBytes& Identity(StoredRecordBytes& bytes) {
 TEST(PoseRecords, StoreEveryStaticVectorAtFullCapacity) {
     HumanPose pose;
     HandPose hand;
-    const std::vector<uint8_t> bytes = WritePose(pose);
+    const std::vector<uint8_t> bytes = WriteRecord(pose);
     EXPECT_EQ(bytes.size(), 816u);
-    EXPECT_EQ(WritePose(hand).size(), 148u);
+    EXPECT_EQ(WriteRecord(hand).size(), 148u);
     StoredRecordBytes identity;
     Identity(identity);
     ASSERT_GE(bytes.size(), identity.Get().size());
@@ -53,12 +32,8 @@ TEST(PoseRecords, StoreEveryStaticVectorAtFullCapacity) {
     pose.m_DoFArray[51] = 0.5f;
     pose.m_RightHandPose.m_Grab = 0.25f;
     pose.m_GoalArray[3].m_WeightR = 1.0f;
-    const std::vector<uint8_t> changed = WritePose(pose);
-    DynamicArray<uint8_t> stored;
-    stored.resize_uninitialized(changed.size());
-    std::memcpy(stored.data(), changed.data(), changed.size());
     HumanPose back;
-    ASSERT_TRUE(ReadPose(back, stored));
+    ASSERT_TRUE(ReadRecord(back, WriteRecord(pose)));
     EXPECT_EQ(back.m_DoFArray[51], 0.5f);
     EXPECT_EQ(back.m_RightHandPose.m_Grab, 0.25f);
     EXPECT_EQ(back.m_GoalArray[3].m_WeightR, 1.0f);
@@ -73,7 +48,7 @@ TEST(PoseRecords, AShorterStoredCountKeepsTheElementsPastIt) {
     StaticVector<HumanGoal, 4> goals;
     for (size_t i = 0; i < 4; ++i)
         goals[i].m_WeightT = 9.0f;
-    ASSERT_TRUE(ReadPose(goals, bytes.Get()));
+    ASSERT_TRUE(ReadRecord(goals, AsVector(bytes.Get())));
     EXPECT_EQ(goals[1].m_WeightT, 0.5f);
     EXPECT_EQ(goals[2].m_WeightT, 9.0f);
 }
@@ -96,7 +71,7 @@ TEST(PoseRecords, ACountAboveTheCapacityFillsItAndSkipsTheRest) {
         bytes.Float(float(i));
     bytes.Int32(0x5EED);
     DoFsThenMarker record;
-    ASSERT_TRUE(ReadPose(record, bytes.Get()));
+    ASSERT_TRUE(ReadRecord(record, AsVector(bytes.Get())));
     EXPECT_EQ(record.dofs[19], 19.0f);
     EXPECT_EQ(record.marker, 0x5EED);
 
@@ -104,7 +79,7 @@ TEST(PoseRecords, ACountAboveTheCapacityFillsItAndSkipsTheRest) {
     StoredRecordBytes huge;
     huge.Int32(1 << 28).Float(7.0f);
     DoFsThenMarker refused;
-    EXPECT_FALSE(ReadPose(refused, huge.Get()));
+    EXPECT_FALSE(ReadRecord(refused, AsVector(huge.Get())));
     EXPECT_EQ(refused.dofs[0], 0.0f);
 }
 
