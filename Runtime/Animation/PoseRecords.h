@@ -15,6 +15,7 @@ struct float4 {
     float w = 0.0f;
 
     static constexpr size_t kMinimumStoredSize = 16;
+    static constexpr size_t kBlobAlignment = 16;
     static const char* GetTypeString() { return "float4"; }
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer) {
@@ -22,6 +23,15 @@ struct float4 {
         transfer.Transfer(y, "y");
         transfer.Transfer(z, "z");
         transfer.Transfer(w, "w");
+    }
+    // In a relocatable blob: the same four floats, the whole aligned to 16 bytes.
+    template <class Writer>
+    static size_t BlobSize(const Writer&) {
+        return 16;
+    }
+    template <class Writer>
+    void TransferBlob(Writer& writer) {
+        Transfer(writer);
     }
 };
 
@@ -32,12 +42,21 @@ struct xform {
     float4 s{1.0f, 1.0f, 1.0f, 1.0f};
 
     static constexpr size_t kMinimumStoredSize = 48;
+    static constexpr size_t kBlobAlignment = 16;
     static const char* GetTypeString() { return "xform"; }
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer) {
         transfer.Transfer(t, "t");
         transfer.Transfer(q, "q");
         transfer.Transfer(s, "s");
+    }
+    template <class Writer>
+    static size_t BlobSize(const Writer&) {
+        return 48;
+    }
+    template <class Writer>
+    void TransferBlob(Writer& writer) {
+        Transfer(writer);
     }
 };
 
