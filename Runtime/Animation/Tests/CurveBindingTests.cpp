@@ -1,9 +1,11 @@
 // Runtime/Animation/Tests/CurveBindingTests.cpp
+#include "Runtime/Animation/CurveBinding.h"
 #include "Runtime/Animation/CurveKeyLookup.h"
 #include "Runtime/Animation/CurveTarget.h"
 
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,41 @@ TEST(CurveTargets, WriteFloatsBooleansAndActiveStates) {
 
     CurveTarget unbound;
     EXPECT_FALSE(WriteCurveTargetFloat(unbound, 1.0f));
+}
+
+TEST(CurveBinding, BindsTransformChannelsAndActiveStatesBelowTheRoot) {
+    EnsureAnimationTestClasses();
+    GameObject* root = NewActiveGameObject("Car");
+    GameObject* body = NewActiveGameObject("Body");
+    GameObject* door = NewActiveGameObject("Door");
+    Transform& rootTransform = *root->GetTransformComponent();
+    body->GetTransformComponent()->SetParent(&rootTransform);
+    door->GetTransformComponent()->SetParent(body->GetTransformComponent());
+
+    CurveKeyLookup lookup;
+    lookup.Insert(CurveKey("", 4, "m_LocalPosition"));
+    lookup.Insert(CurveKey("Body/Door", 4, "m_LocalRotation"));
+    lookup.Insert(CurveKey("Body", 1, "m_IsActive"));
+    lookup.Insert(CurveKey("Missing", 4, "m_LocalScale"));
+    lookup.Insert(CurveKey("Body", 4, "m_Unknown"));
+    DynamicArray<CurveTarget> targets;
+    std::vector<Transform*> animated;
+    uint32_t channels = 0xFF;
+    ASSERT_TRUE(BindCurveTargets(lookup, rootTransform, targets, animated, channels));
+    ASSERT_EQ(targets.size(), 5u);
+    EXPECT_EQ(targets[0].GetKind(), CurveTarget::kLocalPosition);
+    EXPECT_EQ(targets[0].targetAddress, &rootTransform.GetLocalPosition());
+    EXPECT_EQ(targets[1].GetKind(), CurveTarget::kLocalRotation);
+    EXPECT_EQ(targets[1].targetObject, door->GetTransformComponent());
+    EXPECT_EQ(targets[2].GetKind(), CurveTarget::kGameObjectActive);
+    EXPECT_EQ(targets[2].targetInstanceID, body->GetInstanceID());
+    EXPECT_EQ(targets[3].GetKind(), CurveTarget::kUnbound);
+    EXPECT_EQ(targets[4].GetKind(), CurveTarget::kUnbound);
+    EXPECT_EQ(channels, uint32_t{kPositionChannel | kRotationChannel});
+    // The door is animated too, but below the animated root.
+    EXPECT_EQ(animated, std::vector<Transform*>{&rootTransform});
+
+    DestroyGameObject(root);
 }
 
 } // namespace
