@@ -103,6 +103,8 @@ ORVEX_DECLARE_CLASS(AudioListener)
 ORVEX_DECLARE_CLASS(AudioSource)
 ORVEX_DECLARE_CLASS(AudioClip)
 ORVEX_DECLARE_CLASS(AudioBehaviour)
+ORVEX_DECLARE_CLASS(Motion)
+ORVEX_DECLARE_CLASS(AnimationClip)
 ORVEX_DECLARE_CLASS(ParticleSystem)
 ORVEX_DECLARE_CLASS(ParticleSystemRenderer)
 ORVEX_DECLARE_CLASS(ParticleEmitter)
@@ -208,8 +210,15 @@ constexpr BuiltModuleClass kAudioBuilt[] = {
     {167, &RegisterAudioReverbZoneClassCallbacks}, {158, &RegisterWebCamTextureClassCallbacks},
 };
 
+constexpr BuiltModuleClass kAnimationBuilt[] = {
+    {74, &RegisterAnimationClipClassCallbacks},
+    {207, &RegisterMotionClassCallbacks},
+};
+
 constexpr std::span<const BuiltModuleClass> BuiltClassesOf(BuiltinEngineModule module) {
     switch (module) {
+    case kAnimationModule:
+        return kAnimationBuilt;
     case kNavigationModule:
         return kNavigationBuilt;
     case kPhysicsModule:

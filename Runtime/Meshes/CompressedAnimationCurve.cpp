@@ -50,14 +50,25 @@ void CompressedAnimationCurve::Compress(const AnimationCurveQuaternion& curve) {
     m_PostInfinity = curve.GetPostInfinity();
 }
 
-void CompressedAnimationCurve::Decompress(AnimationCurveQuaternion& curve) const {
+bool CompressedAnimationCurve::IsConsistent() const {
+    // Item counts come from the file: each must be backed by its data before anything is sized
+    // from it, and the three must describe the same keys.
+    if (!m_Times.IsWellFormed() || !m_Values.IsWellFormed() || !m_Slopes.IsWellFormed())
+        return false;
+    const uint64_t keys = m_Times.GetNumItems();
+    const uint64_t slopes = m_Slopes.GetNumItems();
+    return m_Values.GetNumItems() == keys && (slopes == 4 * keys || slopes == 8 * keys);
+}
+
+bool CompressedAnimationCurve::Decompress(AnimationCurveQuaternion& curve) const {
+    if (!IsConsistent())
+        return false;
     const uint32_t keys = m_Times.GetNumItems();
     std::vector<uint32_t> deltas(keys);
     m_Times.UnpackInts(deltas.data());
-    // Values and slopes may hold fewer items than there are keys; the missing ones stay zero.
-    std::vector<Quaternionf> values(std::max(keys, m_Values.GetNumItems()), kZeroKeyValue<Quaternionf>);
+    std::vector<Quaternionf> values(keys, kZeroKeyValue<Quaternionf>);
     m_Values.UnpackQuaternions(values.data());
-    std::vector<float> slopes(std::max<size_t>(m_Slopes.GetNumItems(), 8 * size_t(keys)), 0.0f);
+    std::vector<float> slopes(8 * size_t(keys), 0.0f);
     m_Slopes.UnpackFloats(slopes.data(), 1, 4, 0, -1);
     const bool separateOut = m_Slopes.GetNumItems() == 8 * uint64_t(keys);
 
@@ -75,6 +86,7 @@ void CompressedAnimationCurve::Decompress(AnimationCurveQuaternion& curve) const
     decoded.SetPreInfinity(m_PreInfinity);
     decoded.SetPostInfinity(m_PostInfinity);
     curve = decoded;
+    return true;
 }
 
 } // namespace Orvex

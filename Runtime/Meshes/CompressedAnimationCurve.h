@@ -14,8 +14,10 @@ class CompressedAnimationCurve {
 public:
     void Compress(const AnimationCurveQuaternion& curve);
     // A curve whose first key time was negative comes back shifted to start at a non-negative time;
-    // keys whose times round to one hundredth of another's merge into the first.
-    void Decompress(AnimationCurveQuaternion& curve) const;
+    // keys whose times round to one hundredth of another's merge into the first. Stored vectors
+    // whose items do not fit their data, or whose counts disagree on the number of keys, are
+    // refused with false and leave the curve as it was.
+    bool Decompress(AnimationCurveQuaternion& curve) const;
 
     EngineString m_Path;
     PackedBitVector m_Times{PackedBitVector::kIntForm};
@@ -34,6 +36,9 @@ public:
         transfer.Transfer(m_PreInfinity, "m_PreInfinity");
         transfer.Transfer(m_PostInfinity, "m_PostInfinity");
     }
+
+private:
+    bool IsConsistent() const;
 };
 
 } // namespace Orvex

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Math/Keyframe.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -35,6 +36,8 @@ public:
     // without keys and with invalid caches.
     AnimationCurveTpl& operator=(const AnimationCurveTpl& other);
 
+    // A stored curve without keys: the key count and the two wrap modes.
+    static constexpr size_t kMinimumStoredSize = 12;
     static const char* GetTypeString() { return "AnimationCurve"; }
 
     // Honours the wrap modes; 0 with no key, the key's value with one.

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -26,6 +27,8 @@ struct KeyframeTpl {
     KeyframeTpl() = default;
     KeyframeTpl(float inTime, const T& inValue) : time(inTime), value(inValue) {}
 
+    // What a stored key count is checked against: a key is stored as its floats alone.
+    static constexpr size_t kMinimumStoredSize = sizeof(float) + 3 * sizeof(T);
     static const char* GetTypeString() { return "Keyframe"; }
 
     template <class TransferFunction>

@@ -220,14 +220,14 @@ TEST(CoreClassList, RegistersEveryEngineClassWithItsNameBaseAndAbstractness) {
 
 TEST(CoreClassList, ProducesTheBuiltClassesAndNoAbstractOnes) {
     EnsureTestClassesRegistered();
-    for (int32_t classID : {5, 18}) {
+    for (int32_t classID : {5, 18, 74}) {
         Object* object = Object::Produce(classID, 0, kMemBaseObject, kCreateObjectDefault);
         ASSERT_NE(object, nullptr) << classID;
         EXPECT_EQ(object->GetClassID(), classID);
         EXPECT_EQ(ResolvePPtr(object->GetInstanceID()), object);
         DestroySingleObject(object);
     }
-    for (int32_t classID : {0, 3, 6, 9, 130})
+    for (int32_t classID : {0, 3, 6, 9, 130, 207})
         EXPECT_EQ(Object::Produce(classID, 0, kMemBaseObject, kCreateObjectDefault), nullptr) << classID;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace Orvex {
@@ -280,13 +281,64 @@ TEST(CompressedAnimationCurve, SlopesAreStoredOnceWhenEveryKeysTwoAgree) {
         compressed.Compress(MakeCurve(different));
         EXPECT_EQ(compressed.m_Slopes.GetNumItems(), different ? 24u : 12u);
         AnimationCurveQuaternion back;
-        compressed.Decompress(back);
+        ASSERT_TRUE(compressed.Decompress(back));
         ASSERT_EQ(back.GetKeyCount(), 3);
         EXPECT_FLOAT_EQ(back.GetKey(2).time, 0.5f);
         EXPECT_NEAR(back.GetKey(1).outSlope.y, different ? 0.5f : 0.0f, 0.02f);
         EXPECT_NEAR(back.GetKey(2).inSlope.x, 0.2f, 0.02f);
         EXPECT_NEAR(back.GetKey(0).value.w, 1.0f, 1e-5f);
         EXPECT_EQ(back.GetPostInfinity(), AnimationCurveQuaternion::kRepeat);
+    }
+}
+
+TEST(CompressedAnimationCurve, KeyTimesAreTruncatedToHundredths) {
+    AnimationCurveQuaternion curve;
+    curve.AddKey(AnimationCurveQuaternion::Keyframe(0.0f, Quaternionf(0, 0, 0, 1)));
+    curve.AddKey(AnimationCurveQuaternion::Keyframe(0.019f, Quaternionf(0, 0, 0, 1)));
+    CompressedAnimationCurve compressed;
+    compressed.Compress(curve);
+    AnimationCurveQuaternion back;
+    ASSERT_TRUE(compressed.Decompress(back));
+    ASSERT_EQ(back.GetKeyCount(), 2);
+    EXPECT_FLOAT_EQ(back.GetKey(1).time, 0.01f);
+}
+
+// Stands for a stored record whose item count says what it likes: the read pass bounds the data
+// by the bytes left, not the count.
+struct StoredItemCount {
+    uint32_t numItems;
+    bool IsReading() const { return true; }
+    void Align() {}
+    void Transfer(uint32_t& value, const char* name) {
+        if (std::string_view(name) == "m_NumItems")
+            value = numItems;
+    }
+    template <class T>
+    void Transfer(T&, const char*) {}
+};
+
+TEST(CompressedAnimationCurve, RefusesVectorsThatDisagreeOrOutrunTheirData) {
+    struct Case {
+        const char* what;
+        PackedBitVector CompressedAnimationCurve::*vector;
+        uint32_t numItems;
+    };
+    const Case cases[] = {
+        {"times without data", &CompressedAnimationCurve::m_Times, 0xFFFFFFFFu},
+        {"values of fewer keys", &CompressedAnimationCurve::m_Values, 2},
+        {"values without data", &CompressedAnimationCurve::m_Values, 1000},
+        {"slopes of neither 4 nor 8 per key", &CompressedAnimationCurve::m_Slopes, 18},
+    };
+    for (const Case& c : cases) {
+        CompressedAnimationCurve compressed;
+        compressed.Compress(MakeCurve(true));
+        StoredItemCount stored{c.numItems};
+        (compressed.*c.vector).Transfer(stored);
+        AnimationCurveQuaternion back;
+        back.AddKey(AnimationCurveQuaternion::Keyframe(4.0f, Quaternionf(0, 0, 0, 1)));
+        EXPECT_FALSE(compressed.Decompress(back)) << c.what;
+        ASSERT_EQ(back.GetKeyCount(), 1) << c.what;
+        EXPECT_EQ(back.GetKey(0).time, 4.0f) << c.what;
     }
 }
 

@@ -48,6 +48,8 @@ constexpr size_t MinimumStoredSize() {
         return 8;
     else if constexpr (IsTransferString<T>::value || IsTransferArray<T>::value)
         return 4;
+    else if constexpr (requires { T::kMinimumStoredSize; })
+        return T::kMinimumStoredSize;
     else
         return 1;
 }

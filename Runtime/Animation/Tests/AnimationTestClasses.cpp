@@ -1,0 +1,85 @@
+// Runtime/Animation/Tests/AnimationTestClasses.cpp
+#include "Runtime/Animation/Tests/AnimationTestClasses.h"
+
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationEvent.h"
+#include "Runtime/ObjectModel/ActiveGameObjectLists.h"
+#include "Runtime/ObjectModel/ClassRegistration.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+
+#include <mutex>
+#include <utility>
+
+namespace Orvex {
+
+ORVEX_IMPLEMENT_CLASS(TestScript, TestScript::kClassID, Component::kClassID)
+
+namespace {
+
+std::vector<Object*> g_MotionChanges;
+std::function<void(Object*)> g_MotionChangeHook;
+
+void RecordMotionChange(Object* receiver, int32_t, const MessagePayload&) {
+    g_MotionChanges.push_back(receiver);
+    if (g_MotionChangeHook)
+        g_MotionChangeHook(receiver);
+}
+
+} // namespace
+
+void EnsureAnimationTestClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterTestScriptClassCallbacks();
+        RegisterMotionClassCallbacks();
+        RegisterAnimationClipClassCallbacks();
+        RegisterAllClasses();
+        Object::InitializeAllClasses();
+        if (GetActiveGameObjectLists() == nullptr)
+            CreateActiveGameObjectLists();
+        CreateMessageHandlerTable();
+        Object::CallInitializeClassCallbacks();
+        RegisterMessageHandler(Transform::kClassID, kOnDidModifyMotion, &RecordMotionChange);
+        FinalizeMessageHandlers();
+    });
+}
+
+void RecordingEventInvoker::Invoke(Component& script, const AnimationEvent& call, AnimationEvent& record) {
+    calls.push_back({&script, std::string(call.functionName), std::string(call.data), call.intParameter,
+                     record.stateSender});
+    if (handler)
+        handler(script, record);
+}
+
+std::vector<Object*>& MotionChangeLog() {
+    return g_MotionChanges;
+}
+
+void SetMotionChangeHook(std::function<void(Object*)> hook) {
+    g_MotionChangeHook = std::move(hook);
+}
+
+void ObjectDeleter::operator()(Object* object) const {
+    DestroySingleObject(object);
+}
+
+ObjectHandle NewObject(int32_t classID) {
+    return ObjectHandle(Object::Produce(classID, 0, kMemBaseObject, kCreateObjectDefault));
+}
+
+GameObject* NewActiveGameObject(const char* name) {
+    const char* const components[] = {"Transform", nullptr};
+    return CreateGameObjectWithComponents(name, components);
+}
+
+void DestroyGameObject(GameObject* gameObject) {
+    DestroyObjectHighLevel(gameObject, true);
+}
+
+} // namespace Orvex

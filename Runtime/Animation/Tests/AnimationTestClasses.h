@@ -1,0 +1,60 @@
+// Runtime/Animation/Tests/AnimationTestClasses.h
+#pragma once
+// The class registry and message table of the animation tests, with a component that stands in
+// for a script component (class ID 114) and a record of the "OnDidModifyMotion" messages that
+// transforms hear.
+#include "Runtime/Animation/AnimationEventInvoker.h"
+#include "Runtime/ObjectModel/Component.h"
+
+#include <cstdint>
+#include <string>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Orvex {
+
+class GameObject;
+
+class TestScript : public Component {
+public:
+    static constexpr int32_t kClassID = Object::kScriptBehaviourClassID;
+    using Component::Component;
+    int32_t GetClassID() const override { return kClassID; }
+};
+
+// Records each event call as the script host would receive it; the handler plays a script.
+class RecordingEventInvoker : public AnimationEventInvoker {
+public:
+    struct Call {
+        Component* script;
+        std::string functionName;
+        std::string data;
+        int32_t intParameter;
+        AnimationState* stateSender;
+    };
+    void Invoke(Component& script, const AnimationEvent& call, AnimationEvent& record) override;
+
+    std::vector<Call> calls;
+    std::function<void(Component&, AnimationEvent&)> handler;
+};
+
+// Once per test program.
+void EnsureAnimationTestClasses();
+
+// Each transform that hears "OnDidModifyMotion", in order; the hook runs after each.
+std::vector<Object*>& MotionChangeLog();
+void SetMotionChangeHook(std::function<void(Object*)> hook);
+
+struct ObjectDeleter {
+    void operator()(Object* object) const;
+};
+using ObjectHandle = std::unique_ptr<Object, ObjectDeleter>;
+
+ObjectHandle NewObject(int32_t classID);
+// An active game object with a transform; destroyed with its components.
+GameObject* NewActiveGameObject(const char* name);
+void DestroyGameObject(GameObject* gameObject);
+
+} // namespace Orvex
