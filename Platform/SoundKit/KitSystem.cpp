@@ -368,8 +368,44 @@ Result System::ReleaseDSP(DSP* dsp) {
     return kOk;
 }
 
+namespace {
+
+// A sound read through the caller's file callbacks is taken whole, as far as the store has it:
+// reading stops at its end of file or where it has no more yet, and never passes this bound.
+constexpr uint32_t kUserFileLimit = 256u << 20;
+constexpr uint32_t kUserFileChunk = 16384;
+
+Result ReadUserFile(const char* name, const CreateSoundExInfo& info, std::vector<uint8_t>& bytes) {
+    uint32_t fileSize = 0;
+    void* handle = nullptr;
+    void* userData = info.userdata;
+    if (const Result result = info.useropen(name, 0, &fileSize, &handle, &userData); result != kOk)
+        return result;
+    const uint32_t limit = std::min(fileSize, kUserFileLimit);
+    const uint32_t chunk = info.decodebuffersize ? std::min(info.decodebuffersize, kUserFileChunk) : kUserFileChunk;
+    Result result = kOk;
+    while (result == kOk && bytes.size() < limit) {
+        const size_t start = bytes.size();
+        const uint32_t count = std::min<uint32_t>(chunk, limit - uint32_t(start));
+        bytes.resize(start + count);
+        uint32_t read = 0;
+        result = info.userread(handle, bytes.data() + start, count, &read, userData);
+        bytes.resize(start + std::min(read, count));
+    }
+    if (info.userclose)
+        info.userclose(handle, userData);
+    // What is not there yet ends the read like the end of the file does.
+    if (result != kOk && result != kErrFileEof && result != kErrNotReady)
+        return result;
+    return bytes.empty() ? kErrFileEof : kOk;
+}
+
+} // namespace
+
 Result System::ReadSoundBytes(const char* nameOrData, Mode mode, const CreateSoundExInfo* info,
                               std::vector<uint8_t>& bytes) {
+    if (info && info->useropen && info->userread)
+        return ReadUserFile(nameOrData, *info, bytes);
     if (mode & (kModeOpenMemory | kModeOpenMemoryPoint)) {
         if (!info || info->length == 0)
             return kErrInvalidParam;

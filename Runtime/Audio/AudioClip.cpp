@@ -4,12 +4,17 @@
 #include "Platform/SoundKit/KitCreateSoundExInfo.h"
 #include "Platform/SoundKit/KitSound.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioWebRequests.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -29,6 +34,13 @@ constexpr int32_t kAwakeFromThreadedLoad = 0x2;
 
 bool IsCompressedSampleType(int32_t type) {
     for (int32_t t : {2, 10, 12, 13, 17, 20, 21, 22})
+        if (type == t)
+            return true;
+    return false;
+}
+
+bool IsTrackerType(int32_t type) {
+    for (int32_t t : {10, 12, 17, 21})
         if (type == t)
             return true;
     return false;
@@ -67,6 +79,12 @@ bool IsAudioFormatSupported(const char* extension) {
 
 AudioClip::~AudioClip() {
     ReleaseSounds();
+    if (m_WebRequest) {
+        if (AudioWebRequests* requests = FindModuleInterface<AudioWebRequests>()) {
+            requests->SetAudioClip(*m_WebRequest, nullptr);
+            requests->Release(*m_WebRequest);
+        }
+    }
 }
 
 void AudioClip::TransferWrite(BinaryTransferWriter& transfer) {
@@ -120,7 +138,7 @@ void AudioClip::OnLoadedThreaded() {
 
 uint32_t AudioClip::GetMode() const {
     Mode mode = kModeBase | (m_3D ? kMode3D : kMode2D);
-    if (!m_ResourcePath.empty())
+    if (m_WebRequest || !m_ResourcePath.empty())
         mode |= kModeCreateStream;
     else if (m_Stream == 1 || m_Stream == 2)
         mode |= IsCompressedSampleType(m_Type) ? kModeOpenMemory | kModeCreateCompressedSample : kModeCreateStream;
@@ -152,6 +170,8 @@ Sound* AudioClip::CreateSound() {
     AudioManager* manager = GetAudioManagerPtr();
     if (!manager)
         return nullptr;
+    if (m_WebRequest)
+        return CreateWebSound();
     CreateSoundExInfo info;
     FillCreateInfo(info);
     if (!m_ResourcePath.empty())
@@ -166,6 +186,15 @@ Sound* AudioClip::CreateSound() {
     if (sound && !Streams())
         m_AudioData.clear();
     return sound;
+}
+
+// Outside stream mode the clip waits for the whole download.
+Sound* AudioClip::CreateWebSound() {
+    AudioWebRequests* requests = FindModuleInterface<AudioWebRequests>();
+    if (!requests || (!m_WebStream && !requests->IsDone(*m_WebRequest)))
+        return nullptr;
+    return GetAudioManagerPtr()->CreateSoundFromWebStream(m_WebRequest, m_3D, m_Type, m_Format, m_Frequency,
+                                                          m_Channels, m_WebStream, m_WebCompressed);
 }
 
 void AudioClip::ReadFormatFromSound() {
@@ -189,7 +218,8 @@ bool AudioClip::LoadSound() {
     m_Sound = CreateSound();
     if (!m_Sound)
         return false;
-    if (Streams() && !m_UseHardware)
+    m_Loaded = true;
+    if (Streams() && !m_UseHardware && !IsWebStreamMode())
         m_StreamInstances.push_back({m_Sound, nullptr});
     ReadFormatFromSound();
     if (m_UseHardware && Streams()) {
@@ -216,10 +246,52 @@ void AudioClip::Reload() {
         LoadSound();
 }
 
-bool AudioClip::InitFromMemory(const uint8_t* data, size_t size, bool threeD, int32_t loadType, int32_t type) {
+bool AudioClip::ReloadIfNeeded() {
+    if (!m_WebRequest || m_Loaded)
+        return true;
+    return LoadSound();
+}
+
+bool AudioClip::FailWebStream(const std::string& message) {
+    WriteLogMessage(message.c_str(), nullptr, nullptr, 0, "", 0, kLogError, GetInstanceID(), 0);
+    return false;
+}
+
+bool AudioClip::InitWebStream(WWW* request, bool stream, bool compressed, int32_t type) {
+    AudioWebRequests* requests = FindModuleInterface<AudioWebRequests>();
+    if (!request || !requests)
+        return false;
+    const std::string url = requests->GetUrl(*request);
+    const size_t dot = url.rfind('.');
+    std::string extension = dot == std::string::npos ? std::string() : url.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (type == kTypeUnknown)
+        type = GetAudioTypeFromExtension(extension.c_str());
+    m_Type = type;
+    if (type == kTypeUnknown)
+        return FailWebStream(
+            Format("Unable to determine the audio type from the URL (%s) . Please specify the type.", url.c_str()));
+    if (stream && IsTrackerType(type))
+        return FailWebStream("Tracker files (XM/IT/MOD/S3M) cannot be streamed in realtime but must be fully "
+                             "downloaded before they can play.");
+    if (type == kTypeOggVorbis)
+        return FailWebStream(Format("Streaming of '%s' on this platform is not supported", extension.c_str()));
+    requests->Retain(*request);
+    requests->SetAudioClip(*request, this);
+    m_WebRequest = request;
+    m_WebStream = stream;
+    m_WebCompressed = compressed;
+    LoadSound();
+    return true;
+}
+
+bool AudioClip::InitFromMemory(const uint8_t* data, size_t size, bool threeD, int32_t loadType, int32_t type,
+                               int32_t format) {
     m_3D = threeD;
     m_Stream = loadType;
     m_Type = type;
+    m_Format = format;
     if (!m_AudioData.resize_uninitialized(size))
         return false;
     if (size != 0)
@@ -252,6 +324,11 @@ Channel* AudioClip::CreateChannel(AudioSource*) {
         return nullptr;
     Channel* channel = nullptr;
     if (!Streams()) {
+        channel = m_Sound ? manager->PlaySound(m_Sound, true) : nullptr;
+    } else if (IsWebStreamMode()) {
+        // Each play reads the download as far as it has come.
+        ReleaseSounds();
+        m_Sound = CreateWebSound();
         channel = m_Sound ? manager->PlaySound(m_Sound, true) : nullptr;
     } else if (!m_UseHardware) {
         channel = PlayStreamInstance();

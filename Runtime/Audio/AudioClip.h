@@ -6,6 +6,7 @@
 #include "Runtime/ObjectModel/NamedObject.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -17,6 +18,7 @@ struct CreateSoundExInfo;
 } // namespace SoundKit
 
 class AudioSource;
+class WWW;
 
 // The sound asset: encoded file bytes (or a stretch of a resource file for streamed clips) and the
 // description the sound kit needs, turned into a kit sound that hands out channels to sources.
@@ -39,7 +41,14 @@ public:
     void Transfer(TransferFunction& transfer);
 
     // Copies encoded bytes in and loads them, as a clip made at run time.
-    bool InitFromMemory(const uint8_t* data, size_t size, bool threeD, int32_t loadType, int32_t type);
+    bool InitFromMemory(const uint8_t* data, size_t size, bool threeD, int32_t loadType, int32_t type,
+                        int32_t format = 0);
+    // Makes the clip play a web request's download, holding a reference to the request; false,
+    // with the reason logged, when its type is unknown or cannot come from the web that way. The
+    // sound may come only later, when ReloadIfNeeded finds enough downloaded.
+    bool InitWebStream(WWW* request, bool stream, bool compressed, int32_t type);
+    // Whether the clip has a sound to play: a web clip not loaded yet tries again.
+    bool ReloadIfNeeded();
     bool LoadSound();
     void ReleaseSounds();
     void Reload();
@@ -66,6 +75,9 @@ private:
     void FillCreateInfo(SoundKit::CreateSoundExInfo& info) const;
     void ReadFormatFromSound();
     SoundKit::Channel* PlayStreamInstance();
+    SoundKit::Sound* CreateWebSound();
+    bool FailWebStream(const std::string& message);
+    bool IsWebStreamMode() const { return m_WebRequest && m_WebStream; }
     template <class TransferFunction>
     void TransferAudioData(TransferFunction& transfer);
     // A streamed clip read from a resource image stores its data's size and offset there instead.
@@ -86,6 +98,10 @@ private:
     uint32_t m_ResourceOffset = 0;
     uint32_t m_ResourceSize = 0;
     EngineString m_ResourcePath;
+    WWW* m_WebRequest = nullptr;
+    bool m_WebStream = false;
+    bool m_WebCompressed = false;
+    bool m_Loaded = false;
 };
 
 template <class TransferFunction>

@@ -10,6 +10,7 @@
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Audio/AudioWebFile.h"
 #include "Platform/SoundKit/KitChannel.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -364,6 +365,36 @@ Sound* AudioManager::CreateSound(const char* nameOrData, uint32_t mode, CreateSo
         result = m_System->createSound(nameOrData, mode, &info, &sound);
     }
     if (result != kOk)
+        return nullptr;
+    sound->setMode(kModeLoopOff);
+    return sound;
+}
+
+Sound* AudioManager::CreateSoundFromWebStream(WWW* request, bool threeD, int32_t type, int32_t format,
+                                              int32_t frequency, int32_t channels, bool stream, bool compressed) {
+    if (!m_System)
+        return nullptr;
+    CreateSoundExInfo info;
+    info.cbsize = kCreateSoundExInfoSize;
+    info.decodebuffersize = 16384;
+    info.suggestedsoundtype = type;
+    info.format = format;
+    info.defaultfrequency = frequency;
+    info.numchannels = channels;
+    info.useropen = &AudioWebFile::Open;
+    info.userclose = &AudioWebFile::Close;
+    info.userread = &AudioWebFile::Read;
+    info.userseek = &AudioWebFile::Seek;
+    info.userdata = request;
+    Mode mode = (type == kTypeMpeg ? kModeMpegSearch : kModeIgnoreTags) | kModeSoftware |
+                (threeD ? kMode3D : kMode2D) | kMode3DCustomRolloff | kModeLoopNormal;
+    if (type == kTypeRaw)
+        mode |= kModeOpenRaw;
+    mode |= stream ? kModeCreateStream : compressed ? kModeCreateCompressedSample : kModeCreateSample;
+    if (type == kTypeMpeg && !stream)
+        mode |= kModeAccurateTime;
+    Sound* sound = nullptr;
+    if (m_System->createSound(reinterpret_cast<const char*>(request), mode, &info, &sound) != kOk)
         return nullptr;
     sound->setMode(kModeLoopOff);
     return sound;

@@ -24,6 +24,7 @@ class AudioListener;
 class AudioReverbZone;
 class AudioSource;
 class GameObject;
+class WWW;
 
 // How a source or listener finds its velocity: resolved on its first update, then kept.
 enum VelocityUpdateMode : int32_t { kVelocityUpdateAuto = 0, kVelocityUpdateFixed = 1, kVelocityUpdateDynamic = 2 };
@@ -59,6 +60,10 @@ public:
     // system or when the kit refuses it. Looping is set per channel, so the sound's is off.
     SoundKit::Sound* CreateSound(const char* nameOrData, uint32_t mode, SoundKit::CreateSoundExInfo& info,
                                  bool useHardware);
+    // A kit sound read from a web request's download so far; null without a kit system or when
+    // the kit refuses it (also while nothing has arrived yet).
+    SoundKit::Sound* CreateSoundFromWebStream(WWW* request, bool threeD, int32_t type, int32_t format,
+                                              int32_t frequency, int32_t channels, bool stream, bool compressed);
     // A channel for the sound, paused when asked or while audio is paused; null on failure.
     SoundKit::Channel* PlaySound(SoundKit::Sound* sound, bool paused);
 

@@ -4,6 +4,8 @@
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioWebRequests.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Video/BaseVideoTexture.h"
 
 namespace Orvex {
@@ -33,6 +35,46 @@ void AudioModule::UpdateVideoTextures() {
 
 void AudioModule::PauseVideoTextures() {
     BaseVideoTexture::PauseAll();
+}
+
+namespace {
+
+AudioClip* NewClip() {
+    auto* clip = static_cast<AudioClip*>(Object::Produce(AudioClip::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    if (clip)
+        clip->Reset();
+    return clip;
+}
+
+// A clip whose set-up failed goes at once; its set-up logged why.
+AudioClip* KeepIfMade(AudioClip* clip, bool made) {
+    if (made)
+        return clip;
+    DestroySingleObject(clip);
+    return nullptr;
+}
+
+} // namespace
+
+AudioClip* AudioModule::CreateClipFromWebStream(WWW* request, bool threeD, bool stream, bool compressed, int type) {
+    AudioClip* clip = NewClip();
+    if (!clip)
+        return nullptr;
+    clip->Set3D(threeD);
+    return KeepIfMade(clip, clip->InitWebStream(request, stream, compressed, type));
+}
+
+AudioClip* AudioModule::CreateOggClipFromWeb(WWW* request) {
+    AudioWebRequests* requests = FindModuleInterface<AudioWebRequests>();
+    if (!request || !requests)
+        return nullptr;
+    AudioClip* clip = NewClip();
+    if (!clip)
+        return nullptr;
+    const std::string url = requests->GetUrl(*request);
+    clip->SetName(url.substr(url.rfind('/') + 1).c_str());
+    return KeepIfMade(clip, clip->InitFromMemory(requests->GetData(*request), requests->GetSize(*request), false,
+                                                 1, SoundKit::kTypeOggVorbis, SoundKit::kFormatPcm16));
 }
 
 bool AudioModule::IsFormatSupported(const std::string& extension) {

@@ -5,8 +5,8 @@
 namespace Orvex {
 
 // The audio module's side of IAudio: each step goes to the audio manager in the context, the
-// filter slots to the script filters, the video steps to the video textures. Web clips are not
-// built yet, so their slots answer null.
+// filter slots to the script filters, the video steps to the video textures, the web-clip slots to
+// new clips over the request.
 class AudioModule : public IAudio {
 public:
     void SetPause(bool paused) override;
@@ -15,8 +15,8 @@ public:
     void StopVideoTextures() override;
     void UpdateVideoTextures() override;
     void PauseVideoTextures() override;
-    AudioClip* CreateClipFromWebStream(WWW*, bool, bool, bool, int) override { return nullptr; }
-    AudioClip* CreateOggClipFromWeb(WWW*) override { return nullptr; }
+    AudioClip* CreateClipFromWebStream(WWW* request, bool threeD, bool stream, bool compressed, int type) override;
+    AudioClip* CreateOggClipFromWeb(WWW* request) override;
     bool IsFormatSupported(const std::string& extension) override;
     SoundKit::DSP* GetOrCreateCustomFilterDSP(AudioCustomFilter* filter) override;
     AudioCustomFilter* CreateCustomFilter(ScriptBehaviour* behaviour) override;

@@ -239,8 +239,11 @@ void AudioSource::Play(double time) {
         return;
     if (!IsPlayableOrWarn())
         return;
-    SetupGroups();
     AudioClip* clip = GetAudioClip();
+    // A web clip whose download cannot make a sound yet plays nothing, without a message.
+    if (clip && !clip->ReloadIfNeeded())
+        return;
+    SetupGroups();
     const bool pausedByManager = manager->GetPause();
     if (m_Channel) {
         m_Channel->setChannelGroup(m_DryGroup);

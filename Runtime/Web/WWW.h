@@ -7,6 +7,7 @@
 
 namespace Orvex {
 
+class AudioClip;
 class Object;
 class OrvexWebStream;
 
@@ -67,6 +68,10 @@ public:
     virtual void FeedWebStream(bool finished) = 0;
     virtual uint32_t GetExpectedLength() const = 0;
 
+    // The clip that streams from this request, which sets it and clears it when it goes.
+    AudioClip* GetAudioClip() const { return m_AudioClip; }
+    void SetAudioClip(AudioClip* clip) { m_AudioClip = clip; }
+
 protected:
     WWW(bool cached, int32_t cacheVersion, uint32_t requestedCRC);
     virtual ~WWW();
@@ -87,6 +92,7 @@ protected:
     std::string m_ResponseHeaders;
 
 private:
+    AudioClip* m_AudioClip = nullptr;
     std::atomic<int32_t> m_ReferenceCount{1};
 };
 
