@@ -241,8 +241,9 @@ void AudioClip::ReleaseSounds() {
     m_Sound = nullptr;
 }
 
+// A web clip has no asset to come back from, but still holds its request.
 void AudioClip::Reload() {
-    if (!m_AudioData.empty())
+    if (!m_AudioData.empty() || m_WebRequest)
         LoadSound();
 }
 

@@ -92,7 +92,7 @@ protected:
     AudioModule m_Module;
 };
 
-TEST_F(AudioWebClipTest, WholeDownloadClipWaitsForTheEndThenLoadsAndLetsTheRequestGo) {
+TEST_F(AudioWebClipTest, WholeDownloadClipWaitsForTheEndLoadsAgainAfterARestartAndLetsTheRequestGo) {
     Download download("http://127.0.0.1/sounds/Tone.WAV");
     const std::vector<uint8_t> tone = OneSecondTone();
     download.Arrive(tone, tone.size() / 2, false);
@@ -109,6 +109,9 @@ TEST_F(AudioWebClipTest, WholeDownloadClipWaitsForTheEndThenLoadsAndLetsTheReque
     EXPECT_NEAR(clip->GetLength(), 1.0f, 0.001f);
     EXPECT_EQ(clip->GetFrequency(), kToneRate);
     EXPECT_EQ(download.m_Locks, 0);
+    m_Manager.StopSoundSystem();
+    m_Manager.RestartSoundSystem();
+    EXPECT_NEAR(clip->GetLength(), 1.0f, 0.001f);
 
     DestroySingleObject(clip);
     EXPECT_EQ(download.m_Clip, nullptr);
