@@ -1,9 +1,11 @@
 #include "Runtime/Web/WWW.h"
 
+#include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Web/OrvexWebStream.h"
+#include "Runtime/Web/WWWAudioRequests.h"
 #include "Runtime/Web/WebContainerHeader.h"
 #include "Runtime/Web/iPhoneWWW.h"
 
@@ -68,6 +70,9 @@ void PollDone(Object* object, void* userData) {
     if (DelayedCallManager* calls = GetDelayedCallManager())
         calls->CancelCallDelayed(PPtr<Object>(record->objectID), &PollDone, &IsRecord, record);
 }
+
+// Registered here, where every program with web requests links, so web clips always find the door.
+RegisterRuntimeInitializeAndCleanup s_AudioRequestCallbacks(&InstallWWWAudioRequests, &RemoveWWWAudioRequests);
 
 } // namespace
 

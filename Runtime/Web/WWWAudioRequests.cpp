@@ -1,6 +1,7 @@
 // Web clips reach web requests through the door audio declares below this area.
+#include "Runtime/Web/WWWAudioRequests.h"
+
 #include "Runtime/Audio/AudioWebRequests.h"
-#include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Web/WWW.h"
 
@@ -25,15 +26,14 @@ public:
 
 WWWAudioRequests g_AudioRequests;
 
-void InstallAudioRequests() {
+} // namespace
+
+void InstallWWWAudioRequests() {
     InstallModuleInterface<AudioWebRequests>(&g_AudioRequests);
 }
 
-void RemoveAudioRequests() {
+void RemoveWWWAudioRequests() {
     InstallModuleInterface<AudioWebRequests>(nullptr);
 }
 
-RegisterRuntimeInitializeAndCleanup s_AudioRequestCallbacks(&InstallAudioRequests, &RemoveAudioRequests);
-
-} // namespace
 } // namespace Orvex
