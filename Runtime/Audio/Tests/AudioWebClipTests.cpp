@@ -135,6 +135,24 @@ TEST_F(AudioWebClipTest, StreamedClipPlaysWhatHasArrivedWhileTheSizeIsUnknown) {
     DestroySingleObject(clip);
 }
 
+// Ogg comes only whole, as a clip of the downloaded bytes named after the URL's last part.
+TEST_F(AudioWebClipTest, OggClipIsMadeFromTheWholeDownloadAndNamedAfterTheUrl) {
+    Download download("http://127.0.0.1/music/theme.ogg");
+    const std::vector<uint8_t> ogg = SoundKit::Testing::OggSine(2, kToneRate, 440.0, kToneRate, 0.5);
+    download.Arrive(ogg, ogg.size(), true);
+    AudioClip* clip = m_Module.CreateOggClipFromWeb(download.Request());
+    ASSERT_NE(clip, nullptr);
+    m_Clips.push_back(clip);
+    EXPECT_STREQ(clip->GetName(), "theme.ogg");
+    EXPECT_EQ(clip->GetType(), SoundKit::kTypeOggVorbis);
+    EXPECT_NEAR(clip->GetLength(), 1.0f, 0.01f);
+    EXPECT_EQ(download.m_Clip, nullptr);
+
+    Download empty("http://127.0.0.1/none.ogg");
+    empty.Arrive({}, 0, true);
+    EXPECT_EQ(m_Module.CreateOggClipFromWeb(empty.Request()), nullptr);
+}
+
 TEST_F(AudioWebClipTest, UrlsThatCannotMakeAWebClipMakeNoneAndSayWhy) {
     struct Case {
         const char* url;
