@@ -13,6 +13,9 @@ constexpr const char* kGameAssemblyName = "Assembly-Game.dll";
 constexpr const char* kGameNamespace = "Pipkar";
 constexpr const char* kDropReporterName = "DropReporter";
 constexpr const char* kDrop2DReporterName = "Drop2DReporter";
+// The 2D drop's box, which the reporter is on, and its camera.
+constexpr const char* kDrop2DBoxName = "Box2D";
+constexpr const char* kDrop2DCameraName = "Drop2DCamera";
 // Where the GUI demo draws, in GUI pixels from the top left: its text is a row of full blocks.
 constexpr float kGUIDemoX = 40.0f;
 constexpr float kGUIDemoLabelY = 1100.0f;

@@ -6,8 +6,10 @@
 #include "OrvexEngine/Interop/Physics2DMembers.h"
 #include "OrvexEngine/ObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
+#include "Platform/ManagedRuntime/ManagedList.h"
 
 #include <limits>
 
@@ -16,6 +18,20 @@ namespace Orvex {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// The class's one static field, which no member reads; in the program's data, which the collector
+// scans.
+ManagedList* m_LastDisabledRigidbody2D = nullptr;
+
+// The class's static constructor: it runs with the class's definition, so before any member can be
+// used, and leaves the list empty.
+void DefineStaticState(ManagedClass& physics, ManagedClass& body) {
+    ManagedClass* list = GetCoreClass(kCoreList)->MakeGenericInstance(&body);
+    physics.AddStaticField("m_LastDisabledRigidbody2D", &m_LastDisabledRigidbody2D, list->GetType(),
+                           kManagedFieldPrivate | kManagedFieldStatic);
+    m_LastDisabledRigidbody2D = static_cast<ManagedList*>(ManagedHeap::NewObject(list));
+    m_LastDisabledRigidbody2D->Construct();
+}
 
 } // namespace
 
@@ -101,6 +117,7 @@ void DefinePhysics2DClass(ManagedImage& image) {
                                                             {});
     ManagedClass* physics = DefineClass(image, "Physics2D", GetCoreClass(kCoreObject),
                                         kPublicClass | kManagedTypeSealed | kManagedTypeAbstract);
+    DefineStaticState(*physics, *body);
     DefineManagedMethod<&Physics2DQueries::GetRayIntersectionNonAlloc>(
         *physics, "GetRayIntersectionNonAlloc", kStaticMethod, GetCoreType(kCoreInt32),
         {image.FindClass(kNamespace, "Ray")->GetType(), hit->GetArrayClass(1)->GetType(), single,

@@ -1,6 +1,7 @@
 // OrvexEngine/Physics2DClass.h
 // OrvexEngine.Physics2D's ray queries against the 2D colliders, with their RaycastHit2D record, and
-// the Collider2D and Rigidbody2D classes the record names.
+// the Collider2D and Rigidbody2D classes the record names; its static list of Rigidbody2D starts
+// empty.
 #pragma once
 #include "OrvexEngine/Interop/BoundsCalls.h"
 #include "OrvexEngine/Interop/Physics2DCalls.h"

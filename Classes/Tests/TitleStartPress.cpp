@@ -3,14 +3,17 @@
 // up a frame later, through a touch dispatcher as the desktop's mouse button does, so that the UI
 // camera clicks it; the first dialog that shows after it has its "Yes" pressed the same way. With
 // PIPKAR_TITLE_SHOTS naming a folder, the frame before the press and the dialog's third frame are
-// written there as "start.png" and "dialog.png".
+// written there as "start.png" and "dialog.png". In the demo level the finger presses the 2D box
+// the same way once it rests, at its point as the drop's camera sees it.
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/InitialDialogController.h"
+#include "Game/DemoScripts.h"
 #include "Assets/ui/UIButton.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/TouchDispatcher.h"
 #include "Platform/AppFramework/Window.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
@@ -36,6 +39,9 @@ constexpr int32_t kShotFrame = 8;
 constexpr int32_t kPressFrame = 10;
 constexpr int32_t kDialogShotFrame = 3;
 constexpr int32_t kDialogPressFrame = 5;
+// Past the 2D box's fall of about 0.64 s at the frame rates runs see; the drop's camera sees it
+// all the way down, so a faster run presses it falling.
+constexpr int32_t kBox2DPressFrame = 60;
 constexpr int64_t kFinger = 1;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -53,10 +59,13 @@ void Shoot(const char* name) {
         Orvex::PrintfConsole("Title: the picture %s\n", name);
 }
 
-// The object's point in the key window's points, or nothing off its window.
-std::optional<Orvex::Point> WindowPointOf(const GameManager& game, OrvexEngine::Transform target) {
+OrvexEngine::Camera CameraOf(OrvexEngine::GameObject object) {
+    return object ? object.camera() : OrvexEngine::Camera();
+}
+
+// The object's point in the key window's points as the camera sees it, or nothing off its window.
+std::optional<Orvex::Point> WindowPointOf(OrvexEngine::Camera camera, OrvexEngine::Transform target) {
     Orvex::Window* window = Orvex::Window::GetKeyWindow();
-    const OrvexEngine::Camera camera = game.goCamera ? game.goCamera.camera() : OrvexEngine::Camera();
     if (window == nullptr || !camera || !target)
         return std::nullopt;
     const OrvexEngine::Vector3 viewport = camera.WorldToViewportPoint(target.position());
@@ -67,13 +76,13 @@ std::optional<Orvex::Point> WindowPointOf(const GameManager& game, OrvexEngine::
 class TitlePress {
 public:
     void Watch() {
-        GameManager* game = GameManager::GetInstance();
-        if (game == nullptr)
-            return;
         ++m_Frame;
+        GameManager* game = OnTheTitle() ? GameManager::GetInstance() : nullptr;
         if (m_Lifting) {
             m_Touches.End(kFinger, m_Point, Seconds());
             m_Lifting = false;
+        } else if (game == nullptr) {
+            WatchThe2DBox();
         } else if (!m_Started) {
             WatchTheButton(*game);
         } else if (!m_Retried) {
@@ -92,10 +101,30 @@ private:
         if (m_Frames == kShotFrame)
             Shoot("start.png");
         if (m_Frames == kPressFrame) {
-            PressAt(game, OrvexEngine::ScriptBehaviour(game.btnStart).transform(), "Start");
+            PressAt(CameraOf(game.goCamera), OrvexEngine::ScriptBehaviour(game.btnStart).transform(), "Start");
             m_Started = true;
             m_Frames = 0;
         }
+    }
+
+    // From the title's first load on, which the game manager outlives.
+    bool OnTheTitle() {
+        if (!m_OnTheTitle) {
+            Orvex::EngineString level;
+            Orvex::GetLoadedLevelName(level);
+            m_OnTheTitle = level == kInitial;
+        }
+        return m_OnTheTitle;
+    }
+
+    // Once, at a frame of the run: elsewhere than the demo level there is no box.
+    void WatchThe2DBox() {
+        if (++m_RunFrames != kBox2DPressFrame)
+            return;
+        const OrvexEngine::GameObject box = OrvexEngine::GameObject::Find(Orvex::kDrop2DBoxName);
+        if (box)
+            PressAt(CameraOf(OrvexEngine::GameObject::Find(Orvex::kDrop2DCameraName)), box.transform(),
+                    "the 2D box");
     }
 
     void WatchTheDialog(const GameManager& game) {
@@ -106,14 +135,14 @@ private:
         if (++m_Frames == kDialogShotFrame)
             Shoot("dialog.png");
         if (m_Frames == kDialogPressFrame) {
-            PressAt(game, game.dialog->yesGO.transform(), "the dialog's Yes");
+            PressAt(CameraOf(game.goCamera), game.dialog->yesGO.transform(), "the dialog's Yes");
             m_Retried = true;
         }
     }
 
     // A finger down at the object's point, which comes up at the next frame.
-    void PressAt(const GameManager& game, OrvexEngine::Transform target, const char* what) {
-        const std::optional<Orvex::Point> point = WindowPointOf(game, target);
+    void PressAt(OrvexEngine::Camera camera, OrvexEngine::Transform target, const char* what) {
+        const std::optional<Orvex::Point> point = WindowPointOf(camera, target);
         if (!point) {
             Orvex::PrintfConsole("Title: %s is off the window\n", what);
             return;
@@ -132,6 +161,9 @@ private:
     int32_t m_Frame = 0;
     // The frames the watched widget has shown.
     int32_t m_Frames = 0;
+    // The frames watched off the title.
+    int32_t m_RunFrames = 0;
+    bool m_OnTheTitle = false;
     bool m_Lifting = false;
     bool m_Started = false;
     bool m_Retried = false;
@@ -142,27 +174,28 @@ TitlePress& Press() {
     return *press;
 }
 
-void WatchTheTitle(Orvex::Object*, void*) {
+void WatchTheLevel(Orvex::Object*, void*) {
     Press().Watch();
 }
 
-// Watches from the title's first load on, on the game manager's object, which the loads keep.
-void WatchOnTheTitle() {
-    static bool watching = false;
-    Orvex::EngineString level;
-    Orvex::GetLoadedLevelName(level);
-    GameManager* game = GameManager::GetInstance();
-    if (watching || level != kInitial || game == nullptr)
+// Watches every frame from the first level on, on the delayed calls' own manager, which that level
+// brings and which lives as long as the run; the first level raises no event of its own, so the
+// watch starts from the main queue once the engine is up, which runs after the start-up.
+void WatchFromTheFirstLevel() {
+    Orvex::DelayedCallManager* calls = Orvex::GetDelayedCallManager();
+    if (calls == nullptr)
         return;
-    watching = true;
-    Orvex::GetDelayedCallManager()->CallDelayed(
-        &WatchTheTitle, Orvex::PPtr<Orvex::Object>(game->Script().gameObject().GetInstanceID()), kWatchSeconds,
-        nullptr, kWatchSeconds, nullptr, Orvex::DelayedCallManager::kRunAfterUpdate);
+    calls->CallDelayed(&WatchTheLevel, Orvex::PPtr<Orvex::Object>(calls->GetInstanceID()), kWatchSeconds, nullptr,
+                       kWatchSeconds, nullptr, Orvex::DelayedCallManager::kRunAfterUpdate);
+}
+
+void WatchFromTheStart() {
+    Orvex::DispatchQueue::GetMainQueue().Async(&WatchFromTheFirstLevel);
 }
 
 // The install entry, run before the program's own.
 const bool g_Installed = [] {
-    Orvex::GetGlobalCallbacks().levelLoaded.Register(&WatchOnTheTitle);
+    Orvex::GetGlobalCallbacks().engineInitialized.Register(&WatchFromTheStart);
     return true;
 }();
 

@@ -1,7 +1,16 @@
-// The engine assembly gives the scripting manager every class and method it looks up by name, and
-// its coroutine methods reach the script host.
+// The engine assembly gives the scripting manager every class and method it looks up by name, its
+// coroutine methods reach the script host, and its classes' statics hold what they start with.
 #include "OrvexEngine/EngineAssembly.h"
 
+#include "Platform/ManagedRuntime/ManagedArray.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedField.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedList.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
@@ -83,6 +92,25 @@ TEST_F(EngineAssemblyTest, ScriptBehaviourIsAnEngineObjectWithItsCoroutineMethod
         EXPECT_NE(method, nullptr) << name;
     }
     EXPECT_NE(ScriptingClassGetField(behaviour, "m_OrvexRuntimeReferenceData"), nullptr);
+}
+
+// Kept through a collection, as a static field is, though nothing else refers to the list.
+TEST_F(EngineAssemblyTest, Physics2DKeepsItsStaticListOfRigidbody2DEmpty) {
+    m_Manager.OnLoaded(0);
+    ManagedImage* engine = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll");
+    ManagedClass* body = engine->FindClass("OrvexEngine", "Rigidbody2D");
+    const ManagedField* field = engine->FindClass("OrvexEngine", "Physics2D")->GetField("m_LastDisabledRigidbody2D");
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->IsStatic());
+    EXPECT_EQ(field->GetType(), GetCoreClass(kCoreList)->MakeGenericInstance(body)->GetType());
+
+    ManagedHeap::Collect();
+    auto* list = *static_cast<ManagedList**>(field->GetStaticAddress());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetCount(), 0);
+    ASSERT_NE(list->m_Items, nullptr);
+    EXPECT_EQ(list->m_Items->m_Class, body->GetArrayClass(1));
+    EXPECT_EQ(ManagedArrayGetLength(list->m_Items), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Tools/ContentBuilder/DemoData/Drop2DLevel.h"
 
 #include "Game/DemoScripts.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
@@ -22,8 +23,8 @@ bool Drop2DLevel::Build() {
     if (m_Script == nullptr)
         return false;
     GameObject* box = nullptr;
-    if (AddBox("Floor2D", 0, 10) == nullptr || (box = AddBox("Box2D", kDrop2DHeight, 1)) == nullptr ||
-        m_Objects.Add<Rigidbody2D>(*box) == nullptr || !m_Objects.AddReporter(*box, *m_Script))
+    if (AddBox("Floor2D", 0, 10) == nullptr || (box = AddBox(kDrop2DBoxName, kDrop2DHeight, 1)) == nullptr ||
+        m_Objects.Add<Rigidbody2D>(*box) == nullptr || !m_Objects.AddReporter(*box, *m_Script) || !AddCamera())
         return false;
     for (GameObject* gameObject : m_GameObjects)
         gameObject->SetActive(true);
@@ -40,6 +41,22 @@ GameObject* Drop2DLevel::AddBox(const char* name, float height, float width) {
         return nullptr;
     box->SetSize(Vector2f{width, 1.0f});
     return gameObject;
+}
+
+// Clears nothing, so that it hides nothing the other cameras drew or find under a click.
+bool Drop2DLevel::AddCamera() {
+    GameObject* gameObject =
+        m_Objects.AddGameObject(kDrop2DCameraName, Vector3f(kDrop2DX, kDrop2DRestHeight, -kDrop2DCameraDistance));
+    if (gameObject == nullptr)
+        return false;
+    m_GameObjects.push_back(gameObject);
+    auto* camera = m_Objects.Add<Camera>(*gameObject);
+    if (camera == nullptr)
+        return false;
+    camera->SetClearFlags(Camera::kClearNothing);
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kDrop2DCameraSize);
+    return true;
 }
 
 bool WriteDrop2DLevel(const std::string& path) {

@@ -2,7 +2,8 @@
 #pragma once
 // The objects that show 2D physics and its script messages: a box with a 2D body falls onto a 2D
 // floor, and the game's 2D reporter script on the box prints the collision it enters and the
-// clicks it gets. It stands apart from the 3D drop, beside it at x = kDrop2DX.
+// clicks it gets, through a camera of its own. It stands apart from the 3D drop, beside it at
+// x = kDrop2DX.
 #include "Tools/ContentBuilder/DemoData/LevelObjects.h"
 
 #include <string>
@@ -17,6 +18,10 @@ constexpr float kDrop2DX = -6.0f;
 constexpr float kDrop2DHeight = 3.0f;
 // On the floor's top edge at y = 0.5.
 constexpr float kDrop2DRestHeight = 1.0f;
+// The drop's camera: orthographic, in front of the resting box, which shows at the screen's centre,
+// high enough to see the whole fall and narrow enough to see nothing drawn.
+constexpr float kDrop2DCameraDistance = 10.0f;
+constexpr float kDrop2DCameraSize = 2.5f;
 
 // The drop's objects in path ID order, destroyed with it.
 class Drop2DLevel {
@@ -26,8 +31,8 @@ public:
     Drop2DLevel& operator=(const Drop2DLevel&) = delete;
     ~Drop2DLevel();
 
-    // The reporter's script asset, then the floor (a 10 x 1 box collider) and the box (a unit box
-    // collider, a 2D body and the reporter), all active. The engine's classes and a scripting
+    // The reporter's script asset, then the floor (a 10 x 1 box collider), the box (a unit box
+    // collider, a 2D body and the reporter) and the camera, all active. The engine's classes and a scripting
     // manager that loaded the game assembly must be up. False, with a line, on failure.
     bool Build();
 
@@ -35,6 +40,7 @@ public:
 
 private:
     GameObject* AddBox(const char* name, float height, float width);
+    bool AddCamera();
 
     ScriptAsset* m_Script = nullptr;
     std::vector<GameObject*> m_GameObjects;
