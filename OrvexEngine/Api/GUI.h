@@ -8,6 +8,7 @@
 #include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/Api/EngineDelegate.h"
+#include "OrvexEngine/Api/GUISkin.h"
 #include "OrvexEngine/Api/GUIStyle.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Matrix4x4.h"
@@ -29,18 +30,6 @@ struct GUIWindowFunction : Orvex::ManagedDelegate {
 };
 template <>
 inline constexpr const char* kManagedName<GUIWindowFunction*> = "OrvexEngine.GUI/WindowFunction";
-
-// OrvexEngine.GUISkin, as the GUI's members take and answer it.
-class GUISkin : public Object {
-public:
-    using Layout = Orvex::GUISkinLayout;
-    static constexpr const char* kClassName = "GUISkin";
-    static GUISkin FromManagedReference(Orvex::ManagedObject* object) {
-        return GUISkin(static_cast<Orvex::EngineObjectLayout*>(object));
-    }
-    using Object::Object;
-    Orvex::GUISkinLayout* Skin() const { return static_cast<Orvex::GUISkinLayout*>(GetLayout()); }
-};
 
 // OrvexEngine.ScaleMode.
 enum class ScaleMode : int32_t { StretchToFill = 0, ScaleAndCrop = 1, ScaleToFit = 2 };
