@@ -13,7 +13,6 @@
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/kit/AudioPlaybackDoor.h"
-#include "Assets/kit/GUIDrawingDoor.h"
 #include "OrvexEngine/Api/AudioSource.h"
 #include "Assets/startup/StartupDoors.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
@@ -110,8 +109,6 @@ void InstallPlayerServices() {
     static PlayerPrefsStore preferences(
         PlayerPrefsStore::GetPreferencesPath(GetLibraryFolder(), kBundleIdentifier));
     InstallModuleInterface<PlayerPrefs>(&preferences);
-    // Game code's GUI calls draw and press through the immediate-mode GUI.
-    Game::InstallGUIDrawingDoor();
     // Game code's sounds play through the engine's audio sources.
     Game::InstallAudioPlaybackDoor();
 }

@@ -372,11 +372,11 @@ void DefineGUIClass(ManagedImage& image) {
                                                             "GetDefaultSkin", kInternalStatic, skin, {});
     DefineGUIState(image, *gui);
     DefineGUIWindows(image, *gui, skin);
-    ManagedClass* clip = DefineClass(image, "GUIClip", GetCoreClass(kCoreObject), kManagedTypeNotPublic);
+    ManagedClass* clip = DefineClass(image, "GUIClip", GetCoreClass(kCoreObject), kPublicClass);
     const ManagedType* vector2 = image.FindClass(kNamespace, "Vector2")->GetType();
-    DefineManagedMethod<&GUIClipMembers::Push>(*clip, "Push", kInternalStatic, none, {rect, vector2, vector2, boolean});
-    DefineManagedMethod<&GUIClipMembers::Pop>(*clip, "Pop", kInternalStatic, none, {});
-    DefineManagedMethod<&GUIClipMembers::SetMatrix>(*clip, "SetMatrix", kInternalStatic, none,
+    DefineManagedMethod<&GUIClipMembers::Push>(*clip, "Push", kStaticMethod, none, {rect, vector2, vector2, boolean});
+    DefineManagedMethod<&GUIClipMembers::Pop>(*clip, "Pop", kStaticMethod, none, {});
+    DefineManagedMethod<&GUIClipMembers::SetMatrix>(*clip, "SetMatrix", kStaticMethod, none,
                                                     {image.FindClass(kNamespace, "Matrix4x4")->GetType()});
 }
 

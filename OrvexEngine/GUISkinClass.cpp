@@ -243,8 +243,8 @@ void DefineStyleAccessors(ManagedClass& skin, const ManagedType* style) {
     const std::string setter = std::string("set_") + kStyleSlots[Slot].accessor;
     // The class keeps the names it is given; these live as long as the program.
     static const std::string names[2] = {getter, setter};
-    DefineManagedMethod<&S::GetStyleAt<Slot>>(skin, names[0].c_str(), kInternalProperty, style, {});
-    DefineManagedMethod<&S::SetStyleAt<Slot>>(skin, names[1].c_str(), kInternalProperty, GetCoreType(kCoreVoid), {style});
+    DefineManagedMethod<&S::GetStyleAt<Slot>>(skin, names[0].c_str(), kProperty, style, {});
+    DefineManagedMethod<&S::SetStyleAt<Slot>>(skin, names[1].c_str(), kProperty, GetCoreType(kCoreVoid), {style});
     if constexpr (Slot + 1 < kGUISkinStyleCount)
         DefineStyleAccessors<Slot + 1>(skin, style);
 }
@@ -280,23 +280,23 @@ void DefineSkin(ManagedClass& skin, ManagedImage& image) {
     stored(skin.AddField("m_Settings", &GUISkinLayout::m_Settings, g_Settings->GetType(), kManagedFieldPrivate));
     skin.AddField("styles", &GUISkinLayout::m_StyleCache, GetCoreType(kCoreHashtable),
                   kManagedFieldPrivate | kManagedFieldNotSerialized);
-    DefineManagedMethod<&S::Construct>(skin, ".ctor", kInternalConstructor, none, {});
+    DefineManagedMethod<&S::Construct>(skin, ".ctor", kConstructor, none, {});
     DefineStyleAccessors<0>(skin, style);
-    DefineManagedMethod<&S::GetFont>(skin, "get_font", kInternalProperty, font, {});
-    DefineManagedMethod<&S::SetFont>(skin, "set_font", kInternalProperty, none, {font});
-    DefineManagedMethod<&S::GetCustomStyles>(skin, "get_customStyles", kInternalProperty, styles, {});
-    DefineManagedMethod<&S::SetCustomStyles>(skin, "set_customStyles", kInternalProperty, none, {styles});
-    DefineManagedMethod<&S::GetSettings>(skin, "get_settings", kInternalProperty, g_Settings->GetType(), {});
+    DefineManagedMethod<&S::GetFont>(skin, "get_font", kProperty, font, {});
+    DefineManagedMethod<&S::SetFont>(skin, "set_font", kProperty, none, {font});
+    DefineManagedMethod<&S::GetCustomStyles>(skin, "get_customStyles", kProperty, styles, {});
+    DefineManagedMethod<&S::SetCustomStyles>(skin, "set_customStyles", kProperty, none, {styles});
+    DefineManagedMethod<&S::GetSettings>(skin, "get_settings", kProperty, g_Settings->GetType(), {});
     DefineManagedMethod<&S::GetError>(skin, "get_error", kInternalStaticProperty, style, {});
-    DefineManagedMethod<&S::FindStyle>(skin, "FindStyle", kInternalMethod, style, {text});
-    DefineManagedMethod<&S::GetStyle>(skin, "GetStyle", kInternalMethod, style, {text});
+    DefineManagedMethod<&S::FindStyle>(skin, "FindStyle", kPublicMethod, style, {text});
+    DefineManagedMethod<&S::GetStyle>(skin, "GetStyle", kPublicMethod, style, {text});
     DefineManagedMethod<&S::MakeCurrent>(skin, "MakeCurrent", kManagedMethodAssembly | kManagedMethodHideBySignature,
                                          none, {});
     DefineManagedMethod<&S::Apply>(skin, "Apply", kManagedMethodAssembly | kManagedMethodHideBySignature, none, {});
     DefineManagedMethod<&S::OnEnable>(skin, "OnEnable", kManagedMethodAssembly | kManagedMethodHideBySignature, none,
                                       {});
     DefineManagedMethod<&S::StyleFromName>(*GetGUIStyleClass(), "op_Implicit", kInternalStatic | kManagedMethodSpecialName, style, {text});
-    DefineManagedMethod<&S::GetEnumerator>(skin, "GetEnumerator", kInternalMethod,
+    DefineManagedMethod<&S::GetEnumerator>(skin, "GetEnumerator", kPublicMethod,
                                            GetCoreType(kCoreEnumerator), {});
 }
 

@@ -1,7 +1,7 @@
 // Planted into the main program for its race test: once the start-up has logged in and received
 // the player's data, the title offers its test bed where the store list would come: the game
 // drives every car (GameManager::isAutoDrive), the test-bed state's "Yes" switches to the title's test-bed panel and shows the scene's test bed, whose screen lists the
-// test server's race files, and the first button is pressed; the race set-up, the title's loading
+// test server's race files, and the first button is clicked; the race set-up, the title's loading
 // screen, the scene switcher, the served track bundle and the race scene do the rest. What the race
 // tells its display is printed, a line a call: the countdown, each lap of the player, the finish,
 // on which the program quits.
@@ -12,9 +12,9 @@
 #include "Assets/startup/IABManager.h"
 #include "Assets/startup/TestBed.h"
 #include "OrvexEngine/Api/Application.h"
-#include "OrvexEngine/Api/GUI.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -30,25 +30,30 @@ constexpr const char* kInitial = "Initial";
 // Often enough to see every call of a frame in that frame.
 constexpr float kWatchSeconds = 0.001f;
 
-// Presses the first button the test bed draws, once.
-class PressFirstFile : public OrvexEngine::GUIDrawing {
-public:
-    bool Button(OrvexEngine::Rect, OrvexEngine::String text) override {
-        if (m_Pressed)
-            return false;
-        m_Pressed = true;
-        Orvex::PrintfConsole("Test bed: pressing %s\n", OrvexEngine::ToUTF8(text).c_str());
-        return true;
+// Clicks the first button of the test bed's screen once it shows: a press and a release through the
+// GUI manager, as the player loop hands a touch's events to the OnGUI scripts.
+void PressTheFirstFile() {
+    static bool pressed = false;
+    TestBed* testBed = TestBed::instance();
+    if (pressed || testBed == nullptr || !testBed->isActive || testBed->Screen().rects.empty() ||
+        testBed->Screen().testBedFileList.empty())
+        return;
+    pressed = true;
+    Orvex::PrintfConsole("Test bed: pressing %s\n", testBed->Screen().testBedFileList[0].c_str());
+    const OrvexEngine::Rect& button = testBed->Screen().rects[0];
+    Orvex::InputEvent event;
+    event.mousePositionX = button.x + button.width / 2.0f;
+    event.mousePositionY = button.y + button.height / 2.0f;
+    for (int32_t type : {Orvex::InputEvent::kMouseDown, Orvex::InputEvent::kMouseUp}) {
+        event.type = type;
+        Orvex::GetGUIManager().DoGUIEvent(event, true);
     }
+}
 
-private:
-    bool m_Pressed = false;
-};
-
-PressFirstFile g_Press;
-
-// Prints the display's countdown, laps and finish as they come, and quits on the finish.
+// Presses the first file when it shows; prints the display's countdown, laps and finish as they
+// come, and quits on the finish.
 void WatchTheRace(Orvex::Object*, void*) {
+    PressTheFirstFile();
     static size_t shown = 0;
     static bool finished = false;
     GameUIHandler* display = BaseGameLogic::gameUIHandler;
@@ -82,7 +87,6 @@ public:
         }
         Orvex::PrintfConsole("Test bed: offered by the title\n");
         GameManager::isAutoDrive = true;
-        Orvex::InstallModuleInterface<OrvexEngine::GUIDrawing>(&g_Press);
         // The watch lives on the test bed's object, which the scene changes keep.
         Orvex::GetDelayedCallManager()->CallDelayed(
             &WatchTheRace, Orvex::PPtr<Orvex::Object>(testBed->Script().gameObject().GetInstanceID()), kWatchSeconds,

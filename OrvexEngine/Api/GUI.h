@@ -1,13 +1,12 @@
 // OrvexEngine/Api/GUI.h
 #pragma once
 // OrvexEngine.GUI for compiled game code: the skin, colours, depth and matrix, styled labels, buttons
-// and boxes, textures, clipped groups and windows. The game's own plain calls (the tint, a texture
-// stretched into a rectangle, a text label and button) go through a door the immediate-mode GUI
-// installs through the module-interface registry; until then they draw nothing and press nothing.
+// and boxes, textures, clipped groups and windows.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/Api/EngineDelegate.h"
+#include "OrvexEngine/Api/GUISkin.h"
 #include "OrvexEngine/Api/GUIStyle.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Matrix4x4.h"
@@ -16,7 +15,6 @@
 #include "OrvexEngine/Api/Texture.h"
 #include "OrvexEngine/GUIClass.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace OrvexEngine {
 
@@ -30,48 +28,30 @@ struct GUIWindowFunction : Orvex::ManagedDelegate {
 template <>
 inline constexpr const char* kManagedName<GUIWindowFunction*> = "OrvexEngine.GUI/WindowFunction";
 
-// OrvexEngine.GUISkin, as the GUI's members take and answer it.
-class GUISkin : public Object {
-public:
-    using Layout = Orvex::GUISkinLayout;
-    static constexpr const char* kClassName = "GUISkin";
-    static GUISkin FromManagedReference(Orvex::ManagedObject* object) {
-        return GUISkin(static_cast<Orvex::EngineObjectLayout*>(object));
-    }
-    using Object::Object;
-    Orvex::GUISkinLayout* Skin() const { return static_cast<Orvex::GUISkinLayout*>(GetLayout()); }
-};
-
 // OrvexEngine.ScaleMode.
 enum class ScaleMode : int32_t { StretchToFill = 0, ScaleAndCrop = 1, ScaleToFit = 2 };
 template <>
 inline constexpr const char* kManagedName<ScaleMode> = "OrvexEngine.ScaleMode";
 
-class GUIDrawing {
-public:
-    GUIDrawing() = default;
-    GUIDrawing(const GUIDrawing&) = delete;
-    GUIDrawing& operator=(const GUIDrawing&) = delete;
-    virtual ~GUIDrawing() = default;
-
-    virtual void SetColor(Color /*value*/) {}
-    virtual void DrawTexture(Rect /*position*/, Texture /*image*/) {}
-    virtual void Label(Rect /*position*/, String /*text*/) {}
-    // True on the frame the button was pressed.
-    virtual bool Button(Rect /*position*/, String /*text*/) { return false; }
-};
-
 class GUI {
 public:
     static constexpr const char* kClassName = "GUI";
 
-    static void color(Color value) { Orvex::GetModuleInterface<GUIDrawing>().SetColor(value); }
+    static void color(Color value) { Set<"set_color", Orvex::ColorLayout>(&G::SetColor, value); }
+    // Stretched into the rectangle with the blend material, in a repaint.
     static void DrawTexture(Rect position, Texture image) {
-        Orvex::GetModuleInterface<GUIDrawing>().DrawTexture(position, image);
+        EngineFrame<"GUI", "DrawTexture", 2> frame;
+        G::DrawTexture(position, image.GetLayout());
     }
-    static void Label(Rect position, String text) { Orvex::GetModuleInterface<GUIDrawing>().Label(position, text); }
+    // In the skin's label style.
+    static void Label(Rect position, String text) {
+        EngineFrame<"GUI", "Label", 2> frame;
+        G::Label(position, static_cast<Orvex::ManagedString*>(text));
+    }
+    // In the skin's button style; true on the event that clicks it.
     static bool Button(Rect position, String text) {
-        return Orvex::GetModuleInterface<GUIDrawing>().Button(position, text);
+        EngineFrame<"GUI", "Button", 2> frame;
+        return G::Button(position, static_cast<Orvex::ManagedString*>(text));
     }
 
     static GUISkin skin() {

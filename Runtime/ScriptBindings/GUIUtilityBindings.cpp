@@ -28,13 +28,19 @@ int32_t GUIUtility_Internal_GetGUIDepth() {
     return GetGUIState().GetOnGUIDepth();
 }
 
-// Looked up once and kept: the skin stays loaded with the built-in resources.
+// The mode-0 skin: the built-in one once loaded, or one set in its place. The built-in one is
+// looked for once, so that a program without it logs its absence once.
+int32_t g_DefaultSkin = 0;
+bool g_BuiltinSkinSought = false;
+
 EngineObjectLayout* GUIUtility_Internal_GetDefaultSkin(int32_t /*skinMode*/) {
-    static const int32_t skin = [] {
+    ScriptBehaviour* behaviour = PPtr<ScriptBehaviour>::Resolve(g_DefaultSkin);
+    if (behaviour == nullptr && !g_BuiltinSkinSought) {
+        g_BuiltinSkinSought = true;
         Object* loaded = GetBuiltinResourceManager().GetResource(ScriptBehaviour::kClassID, "GameSkin/GameSkin.guiskin");
-        return loaded != nullptr ? loaded->GetInstanceID() : 0;
-    }();
-    ScriptBehaviour* behaviour = PPtr<ScriptBehaviour>::Resolve(skin);
+        g_DefaultSkin = loaded != nullptr ? loaded->GetInstanceID() : 0;
+        behaviour = PPtr<ScriptBehaviour>::Resolve(g_DefaultSkin);
+    }
     return behaviour != nullptr ? reinterpret_cast<EngineObjectLayout*>(behaviour->GetInstance()) : nullptr;
 }
 
@@ -215,6 +221,11 @@ void RegisterGUIUtilityInternalCalls() {
         "OrvexEngine.GUIUtility::set_systemCopyBuffer", &GUIUtility_set_systemCopyBuffer);
     RegisterInternalCall<GUIUtilityCalls::Internal_ExitGUI>("OrvexEngine.GUIUtility::Internal_ExitGUI",
                                                             &GUIUtility_Internal_ExitGUI);
+}
+
+void SetDefaultGUISkin(int32_t skinInstanceID) {
+    g_DefaultSkin = skinInstanceID;
+    g_BuiltinSkinSought = skinInstanceID != 0;
 }
 
 void InstallGUIUtilityInternalCalls() {

@@ -8,6 +8,7 @@
 #include "OrvexEngine/Api/Collision.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GL.h"
+#include "OrvexEngine/Api/GUISkin.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/Material.h"
@@ -456,6 +457,32 @@ TEST(EngineApi, AFiltersMeshIsItsOwnCopyMadeOnce) {
     EXPECT_EQ(filter.sharedMesh(), own);
     Object::DestroyImmediate(own);
     Object::DestroyImmediate(shared);
+}
+
+TEST(EngineApi, ASkinFindsItsBuiltinAndCustomStylesWhateverTheCase) {
+    KitScene scene;
+    const GUISkin skin = ScriptableObject::CreateInstance<GUISkin>();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin.FindStyle("BOX").GetLayout(), skin.box().GetLayout());
+    EXPECT_EQ(skin.FindStyle("scrollView").GetLayout(), skin.scrollView().GetLayout());
+    const GUIStyle button = GUIStyle::New();
+    skin.button(button);
+    EXPECT_EQ(skin.FindStyle("Button").GetLayout(), button.GetLayout()) << "a set style is found at once";
+
+    const GUIStyle custom = GUIStyle::New();
+    custom.name("Glow");
+    auto* customs = Orvex::ManagedHeap::NewArray(ManagedClassOf<GUIStyle>(), 1);
+    *static_cast<Orvex::ManagedObject**>(Orvex::ManagedArrayElementAddress(customs, 0, sizeof(void*))) =
+        custom.ToManagedObject();
+    skin.customStyles(customs);
+    EXPECT_EQ(skin.customStyles(), customs);
+    EXPECT_EQ(skin.FindStyle("GLOW").GetLayout(), custom.GetLayout());
+    EXPECT_FALSE(skin.FindStyle("Missing"));
+    EXPECT_TRUE(skin.settings());
+    EXPECT_FALSE(skin.font());
+    Object::DestroyImmediate(skin);
+    // The styles' native records go with their finalizers.
+    Orvex::ManagedHeap::FinalizeAll();
 }
 
 } // namespace

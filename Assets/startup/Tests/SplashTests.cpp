@@ -1,5 +1,6 @@
 // The splash logo's fit and fade on sized screens, and the title's build line, under the kit's
 // stepped clock.
+#include "Assets/kit/Tests/GUIEvents.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/startup/BuildVersion.h"
 #include "Assets/startup/OrthographyCamSetting.h"
@@ -9,10 +10,10 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
 #include "OrvexEngine/Api/Camera.h"
-#include "OrvexEngine/Api/GUI.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/InputEvent.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
 
 #include <gtest/gtest.h>
@@ -33,26 +34,10 @@ public:
     float dpi = 0.0f;
 };
 
-// Each tint and drawing rectangle the logo's OnGUI gives.
-class RecordedGui : public OrvexEngine::GUIDrawing {
-public:
-    void SetColor(OrvexEngine::Color value) override { alphas.push_back(value.a); }
-    void DrawTexture(OrvexEngine::Rect position, OrvexEngine::Texture) override { last = position; }
-
-    std::vector<float> alphas;
-    OrvexEngine::Rect last;
-};
-
 class SplashTest : public testing::Test {
 protected:
-    SplashTest() {
-        Orvex::SetScreenManager(&m_Screen);
-        Orvex::InstallModuleInterface<OrvexEngine::GUIDrawing>(&m_Gui);
-    }
-    ~SplashTest() override {
-        Orvex::InstallModuleInterface<OrvexEngine::GUIDrawing>(nullptr);
-        Orvex::SetScreenManager(nullptr);
-    }
+    SplashTest() { Orvex::SetScreenManager(&m_Screen); }
+    ~SplashTest() override { Orvex::SetScreenManager(nullptr); }
 
     SplashLoading& Logo(int32_t width, int32_t height, float dpi) {
         m_Screen.width = width;
@@ -62,8 +47,8 @@ protected:
     }
 
     SplashScreen m_Screen;
-    RecordedGui m_Gui;
     KitScene m_Scene{kStartupAssemblyName, "", {kUIAssemblyName}};
+    GUIEvents m_Gui;
 };
 
 TEST_F(SplashTest, AnOrthographicCameraShowsOneUnitPerPixelAndItsSettingGoes) {
@@ -106,20 +91,22 @@ TEST_F(SplashTest, TheLogoFadesInHoldsAndFadesOut) {
     SplashLoading& logo = Logo(960, 640, 326.0f);
     EXPECT_EQ(logo._guiColor.a, 0.0f);
     EXPECT_EQ(logo._guiColor.r, 255.0f);
-    for (int frame = 0; frame < 40 && !(m_Gui.alphas.size() > 8 && m_Gui.alphas.back() == 0.0f); ++frame) {
+    // The GUI's tint after each frame's layout event, which draws nothing.
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 40 && !(alphas.size() > 8 && alphas.back() == 0.0f); ++frame) {
         m_Scene.RunFrame();
-        logo.OnGUI();
+        m_Gui.Send(Orvex::InputEvent::kLayout);
+        alphas.push_back(Orvex::GetGUIState().m_Color.a);
     }
     // Six frames in, the held full alpha over the 0.2 s hold, then down by a fifth a frame.
     std::vector<float> steps;
-    for (float alpha : m_Gui.alphas)
+    for (float alpha : alphas)
         if (steps.empty() || steps.back() != alpha)
             steps.push_back(alpha);
     const std::vector<float> expected = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.8f, 0.6f, 0.4f, 0.2f, 0.0f};
     ASSERT_EQ(steps.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_FLOAT_EQ(steps[i], expected[i]) << i;
-    EXPECT_FLOAT_EQ(m_Gui.last.width, 960.0f);
     EXPECT_TRUE(logo._once);
 }
 

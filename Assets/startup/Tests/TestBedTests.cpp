@@ -4,6 +4,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/kit/Tests/GUIEvents.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Components/NetScripts.h"
@@ -14,7 +15,7 @@
 #include "Assets/startup/TestBed.h"
 #include "Assets/startup/Tests/TestBedFiles.h"
 #include "Assets/ui/UIScripts.h"
-#include "OrvexEngine/Api/GUI.h"
+#include "Runtime/IMGUI/InputEvent.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Testing/FileEnvironments.h"
@@ -51,23 +52,6 @@ public:
     int32_t GetHeight() const override { return 640; }
 };
 
-// The buttons drawn, in order; the one captioned as asked is pressed once.
-class Buttons : public OrvexEngine::GUIDrawing {
-public:
-    bool Button(OrvexEngine::Rect position, OrvexEngine::String text) override {
-        const std::string caption = OrvexEngine::ToUTF8(text);
-        captions.push_back(caption);
-        rects.push_back(position);
-        if (caption != press)
-            return false;
-        press.clear();
-        return true;
-    }
-    std::vector<std::string> captions;
-    std::vector<OrvexEngine::Rect> rects;
-    std::string press;
-};
-
 // The race set-up of a test: the race it was handed.
 class HandedRace : public RaceCalls {
 public:
@@ -84,7 +68,6 @@ protected:
         std::filesystem::create_directories(m_Folder.Path("testbed"));
         Common::GameSettings::Install({{Common::GameSettings::kTestBedPath, m_Host.GetURL("/testbed/")}});
         Orvex::SetScreenManager(&m_Screen);
-        Orvex::InstallModuleInterface<OrvexEngine::GUIDrawing>(&m_Buttons);
         Orvex::InstallModuleInterface<RaceCalls>(&m_Race);
         m_Settings = reinterpret_cast<GameSettings*>(m_Scene.AddObject("Setting", {"GameSettings"}));
         m_Scene.AddObject("Transition", {"TransitionManager"});
@@ -93,7 +76,6 @@ protected:
     }
     ~TestBedTest() override {
         Orvex::InstallModuleInterface<RaceCalls>(nullptr);
-        Orvex::InstallModuleInterface<OrvexEngine::GUIDrawing>(nullptr);
         Orvex::SetScreenManager(nullptr);
         Common::GameSettings::Clear();
         GameSettings::ClearInstance();
@@ -107,23 +89,20 @@ protected:
         auto* data = reinterpret_cast<DataManager*>(m_Scene.AddObject("Data", {"DataManager"}, "", kDataAssemblyName));
         data->Store().gameConstTable = std::make_shared<brask::protocol::gc_ls_game_const_table_ans>();
     }
-    // Lists the file, draws once and presses its button, then draws again.
+    // Lists the file and clicks its button.
     void Press(const std::string& name) {
         Serve("_list.txt", name);
         m_TestBed->ShowTestBedScreen();
-        m_Buttons.press = name;
-        m_TestBed->OnGUI();
-        m_Buttons.captions.clear();
-        m_Buttons.rects.clear();
-        m_TestBed->OnGUI();
+        m_Gui.Click(m_TestBed->Screen().rects[0]);
     }
+    const std::vector<std::string>& Captions() { return m_TestBed->Screen().testBedFileList; }
 
     Orvex::TemporaryFolder m_Folder;
     Orvex::AssetHost m_Host{m_Folder.Path()};
     WideScreen m_Screen;
-    Buttons m_Buttons;
     HandedRace m_Race;
     KitScene m_Scene{kStartupAssemblyName, "", {kUIAssemblyName, kDataAssemblyName}};
+    GUIEvents m_Gui;
     GameSettings* m_Settings;
     TestBed* m_TestBed;
 };
@@ -135,31 +114,38 @@ TEST_F(TestBedTest, TwelveFilesGiveThreeRowsOfFiveAndAFinalLineFeedOneMoreEmptyB
     Serve("_list.txt", list);
     m_TestBed->ShowTestBedScreen();
     EXPECT_TRUE(m_Settings->testBedLaunched);
-    m_TestBed->OnGUI();
-    ASSERT_EQ(m_Buttons.rects.size(), 12u);
+    ASSERT_EQ(m_TestBed->Screen().rects.size(), 12u);
     EXPECT_EQ(m_TestBed->column, 3);
     // Usable 1056 x 480: buttons 195 x 146, 20 apart, the first row 120 down.
-    const OrvexEngine::Rect last = m_Buttons.rects[11];
+    const OrvexEngine::Rect last = m_TestBed->Screen().rects[11];
     EXPECT_EQ(last.x, 255.0f);
     EXPECT_EQ(last.y, 452.0f);
     EXPECT_EQ(last.width, 195.0f);
     EXPECT_EQ(last.height, 146.0f);
-    EXPECT_EQ(m_Buttons.captions[11], "12.txt");
+    ASSERT_EQ(Captions().size(), 12u);
+    EXPECT_EQ(Captions()[11], "12.txt");
+    // The GUI's own button lies there: a click presses the twelfth file, which without a constant
+    // table asks for the first request.
+    m_Gui.Click(last);
+    EXPECT_EQ(Captions()[11], TestBed::kNoConstTable);
+    EXPECT_EQ(Captions()[10], "11.txt");
+    m_Gui.Send(Orvex::InputEvent::kMouseDown, last.x - 10.0f, last.y + 1.0f);
+    m_Gui.Send(Orvex::InputEvent::kMouseUp, last.x - 10.0f, last.y + 1.0f);
+    EXPECT_EQ(Captions()[10], "11.txt") << "between two buttons";
 
     Serve("_list.txt", list + "\n");
     m_TestBed->ShowTestBedScreen();
-    m_Buttons.captions.clear();
-    m_Buttons.rects.clear();
-    m_TestBed->OnGUI();
-    ASSERT_EQ(m_Buttons.captions.size(), 13u);
-    EXPECT_EQ(m_Buttons.captions.back(), "");
+    ASSERT_EQ(Captions().size(), 13u);
+    EXPECT_EQ(Captions().back(), "");
     EXPECT_EQ(m_TestBed->column, 3);
+    m_Gui.Click(m_TestBed->Screen().rects[12]);
+    EXPECT_EQ(Captions().back(), TestBed::kNoConstTable) << "the empty thirteenth button is drawn too";
 }
 
 TEST_F(TestBedTest, WithoutACachedConstantTableAPressAsksForTheFirstRequest) {
     Serve("race.txt", TestBedFiles::RaceFile({TestBedFiles::CarLine(101)}, TestBedFiles::kRaceLine));
     Press("race.txt");
-    EXPECT_EQ(m_Buttons.captions, std::vector<std::string>{TestBed::kNoConstTable});
+    EXPECT_EQ(Captions(), std::vector<std::string>{TestBed::kNoConstTable});
     EXPECT_EQ(m_Race.race, nullptr);
 }
 
@@ -176,7 +162,7 @@ TEST_F(TestBedTest, ABadFileIsShownAsOneAndAppliesNothing) {
         if (!text.empty())
             Serve(name, text);
         Press(name);
-        EXPECT_EQ(m_Buttons.captions, std::vector<std::string>{"bad file \n" + name});
+        EXPECT_EQ(Captions(), std::vector<std::string>{"bad file \n" + name});
         EXPECT_TRUE(m_TestBed->isActive) << name;
     }
     EXPECT_EQ(m_Settings->sliderControllerSensitivity, 0.5f) << "the tuning line stays unapplied";
@@ -217,8 +203,9 @@ TEST_F(TestBedTest, AGoodFileHandsItsRaceOverWithThePlayerAtItsPlace) {
         EXPECT_EQ(m_Settings->topWheelSensitivityMin, 0.25f);
         EXPECT_EQ(m_Settings->sliderControllerSensitivityEdge10, 9.25f);
         EXPECT_FALSE(m_TestBed->isActive) << "the buttons go once the race starts";
-        EXPECT_TRUE(m_Buttons.captions.empty());
         m_Race.race = nullptr;
+        m_Gui.Click(m_TestBed->Screen().rects[0]);
+        EXPECT_EQ(m_Race.race, nullptr) << "no button is left to press";
     }
 }
 

@@ -13,10 +13,10 @@
 #include "Assets/startup/TestBed.h"
 #include "Assets/startup/Tests/TestBedFiles.h"
 #include "Assets/startup/TransitionManager.h"
-#include "OrvexEngine/Api/GUI.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Assets/kit/Tests/GUIEvents.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Testing/FileEnvironments.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Runtime/Testing/TemporaryFolder.h"
@@ -36,20 +36,6 @@ namespace {
 [[maybe_unused]] testing::Environment* const g_TestBedProxy =
     Orvex::FileEnvironments::Add(new Orvex::LoopbackWithoutProxy, {"TestBedRaceTests.cpp"});
 
-// Presses the button of that caption.
-class PressOne : public OrvexEngine::GUIDrawing {
-public:
-    explicit PressOne(std::string caption) : m_Caption(std::move(caption)) {}
-    bool Button(OrvexEngine::Rect, OrvexEngine::String text) override {
-        ++drawn;
-        return OrvexEngine::ToUTF8(text) == m_Caption;
-    }
-    int drawn = 0;
-
-private:
-    std::string m_Caption;
-};
-
 template <typename Layout>
 Layout* ScriptOn(Orvex::GameObject* object) {
     auto* script = static_cast<Orvex::ScriptBehaviour*>(object->QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID));
@@ -67,8 +53,6 @@ TEST(TestBedRace, ARaceFileFromTheTestServerStartsTheRaceSceneWithItsCarsLapsWea
         << TestBedFiles::RaceFile(cars, "1\tfalse\t2\t2\t12\t6\t0\ttrue\t0\t0");
     Orvex::AssetHost host(folder.Path());
     Common::GameSettings::Install({{Common::GameSettings::kTestBedPath, host.GetURL("/testbed/")}});
-    PressOne press("wet.txt");
-    Orvex::InstallModuleInterface<OrvexEngine::GUIDrawing>(&press);
 
     RaceScene scene(RaceScene::RaceFromDoor{});
     RaceTrack& track = scene.Track();
@@ -80,9 +64,16 @@ TEST(TestBedRace, ARaceFileFromTheTestServerStartsTheRaceSceneWithItsCarsLapsWea
     scene.AddDataManager().Store().gameConstTable = std::make_shared<brask::protocol::gc_ls_game_const_table_ans>();
     scene.RunFrame();
 
+    // The buttons are laid out over the screen, which the GUI clips its events to.
+    Orvex::ScreenManager& screen = Orvex::GetScreenManager();
+    const float width = static_cast<float>(screen.GetWidth());
+    const float height = static_cast<float>(screen.GetHeight());
+    screen.SetWindowSize(1136.0f, 640.0f);
     testBed->ShowTestBedScreen();
-    testBed->OnGUI();
-    EXPECT_EQ(press.drawn, 2);
+    ASSERT_EQ(testBed->Screen().rects.size(), 2u);
+    GUIEvents gui;
+    gui.Click(testBed->Screen().rects[1]);
+    screen.SetWindowSize(width, height);
     EXPECT_FALSE(testBed->isActive);
     EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "1") << "the track's scene is asked for";
     ASSERT_NE(RaceManager::GetInstance()->raceData(), nullptr);
@@ -101,7 +92,6 @@ TEST(TestBedRace, ARaceFileFromTheTestServerStartsTheRaceSceneWithItsCarsLapsWea
     EXPECT_TRUE(track.Find("RainOnBox")->IsSelfActive()) << "a wet race";
     EXPECT_FALSE(track.Find("RainOffBox")->IsSelfActive());
 
-    Orvex::InstallModuleInterface<OrvexEngine::GUIDrawing>(nullptr);
     Common::GameSettings::Clear();
 }
 
