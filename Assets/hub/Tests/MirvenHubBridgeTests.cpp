@@ -11,6 +11,7 @@
 #include "MirvenHub/popups/MVToast.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -134,7 +135,12 @@ TEST_F(HubBridgeScene, MethodsTheHubRefusesAndGameCenterAnswerWithoutAWebApiRequ
     EXPECT_EQ(byId[1]["statusCode"], 902);
     EXPECT_EQ(byId[2]["statusCode"], 902);
     EXPECT_EQ(byId[3], (Json{{"result", "success gameCenter open"}, {"statusCode", 1000}, {"requestId", 3}}));
-    EXPECT_EQ(Api().GetRequests().size(), sent);
+    // The statistics' timed uploads may reach the hub meanwhile: only the refused calls must not.
+    const std::vector<Orvex::AssetHostRequest> requests = Api().GetRequests();
+    EXPECT_TRUE(std::none_of(requests.begin() + std::ptrdiff_t(sent), requests.end(), [](const auto& request) {
+        return request.target.find("/game/ranking") != std::string::npos ||
+               request.target.find("openGameCenter") != std::string::npos;
+    }));
 }
 
 TEST_F(HubBridgeScene, OnlyTheYesNoDialogAnswersAndItsButtonsSayYesAndNo) {
