@@ -11,6 +11,7 @@
 #include "Assets/ui/UIButton.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Screen.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/AppFramework/DispatchQueue.h"
@@ -42,6 +43,8 @@ constexpr int32_t kDialogPressFrame = 5;
 // Past the 2D box's fall of about 0.64 s at the frame rates runs see; the drop's camera sees it
 // all the way down, so a faster run presses it falling.
 constexpr int32_t kBox2DPressFrame = 60;
+// Then the GUI demo's button, a few frames after the box's press has come up.
+constexpr int32_t kGUIButtonPressFrame = 70;
 constexpr int64_t kFinger = 1;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -71,6 +74,16 @@ std::optional<Orvex::Point> WindowPointOf(OrvexEngine::Camera camera, OrvexEngin
     const OrvexEngine::Vector3 viewport = camera.WorldToViewportPoint(target.position());
     const Orvex::Size bounds = window->GetBounds().size;
     return Orvex::Point{viewport.x * bounds.width, (1.0f - viewport.y) * bounds.height};
+}
+
+// A pixel of the screen, from its top left corner, in the key window's points.
+std::optional<Orvex::Point> PixelToWindowPoint(float x, float y) {
+    Orvex::Window* window = Orvex::Window::GetKeyWindow();
+    const int32_t width = OrvexEngine::Screen::width();
+    if (window == nullptr || width <= 0)
+        return std::nullopt;
+    const float scale = window->GetBounds().size.width / float(width);
+    return Orvex::Point{x * scale, y * scale};
 }
 
 class TitlePress {
@@ -117,9 +130,15 @@ private:
         return m_OnTheTitle;
     }
 
-    // Once, at a frame of the run: elsewhere than the demo level there is no box.
+    // Once each, at frames of the run: elsewhere than the demo level there is no box and no GUI demo.
     void WatchThe2DBox() {
-        if (++m_RunFrames != kBox2DPressFrame)
+        ++m_RunFrames;
+        if (m_RunFrames == kGUIButtonPressFrame && OrvexEngine::GameObject::Find("GUIDemo")) {
+            // The GUI's points are the screen's pixels from its top left corner.
+            PressAt(PixelToWindowPoint(Orvex::kGUIDemoX + 120.0f, Orvex::kGUIDemoButtonY + 30.0f), "the GUI button");
+            return;
+        }
+        if (m_RunFrames != kBox2DPressFrame)
             return;
         const OrvexEngine::GameObject box = OrvexEngine::GameObject::Find(Orvex::kDrop2DBoxName);
         if (box)
@@ -142,7 +161,9 @@ private:
 
     // A finger down at the object's point, which comes up at the next frame.
     void PressAt(OrvexEngine::Camera camera, OrvexEngine::Transform target, const char* what) {
-        const std::optional<Orvex::Point> point = WindowPointOf(camera, target);
+        PressAt(WindowPointOf(camera, target), what);
+    }
+    void PressAt(std::optional<Orvex::Point> point, const char* what) {
         if (!point) {
             Orvex::PrintfConsole("Title: %s is off the window\n", what);
             return;
