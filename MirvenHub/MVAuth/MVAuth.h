@@ -469,6 +469,11 @@ public:
     void removeProfileImage();
     void imageChosen(std::shared_ptr<Orvex::Image> image);
     void uploadFile(const std::string& path, const std::shared_ptr<Orvex::Image>& image);
+    // Shared with the hub pages: the picture written whole and private as "profileImage.png" in
+    // the folder, answering its path (empty when it cannot be written), and the upload's body, the
+    // file's name alone with the picture shrunk to the upload width.
+    static std::string saveProfilePicture(const std::shared_ptr<Orvex::Image>& image, const std::string& folder);
+    static Json profilePictureBody(const Orvex::Image& image);
     void ActionSheetClickedButtonAtIndex(Orvex::ActionSheet& sheet, int buttonIndex) override;
     void ActionSheetDidDismissWithButtonIndex(Orvex::ActionSheet& sheet, int buttonIndex) override;
     void ImagePickerDidFinishPicking(Orvex::ImagePickerController& picker, std::shared_ptr<Orvex::Image> edited,

@@ -182,14 +182,28 @@ void MVAuth::PopoverControllerDidDismissPopover(Orvex::PopoverController&) {
     ReportPicture(Status(10), true);
 }
 
-void MVAuth::imageChosen(std::shared_ptr<Orvex::Image> image) {
-    const std::string folder = MirvenFolders::DocumentsFolder();
+std::string MVAuth::saveProfilePicture(const std::shared_ptr<Orvex::Image>& image, const std::string& folder) {
     const std::string path = folder + "/" + kFileName;
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
     const std::vector<uint8_t> png = image ? image->PNGRepresentation() : std::vector<uint8_t>();
     if (png.empty() || !Orvex::WritePrivateFileAtomically(png.data(), png.size(), path)) {
         MirvenLog::log("failed to write to file");
+        return {};
+    }
+    return path;
+}
+
+MVAuth::Json MVAuth::profilePictureBody(const Orvex::Image& image) {
+    const std::shared_ptr<Orvex::Image> shrunken = image.RedrawnToWidth(kUploadWidth);
+    const std::vector<uint8_t> png = shrunken ? shrunken->PNGRepresentation() : std::vector<uint8_t>();
+    // The hub hears the file's name alone: no folder of the device leaves it.
+    return Json{{"file_path", kFileName}, {"image_data", Json::binary(png)}};
+}
+
+void MVAuth::imageChosen(std::shared_ptr<Orvex::Image> image) {
+    const std::string path = saveProfilePicture(image, MirvenFolders::DocumentsFolder());
+    if (path.empty()) {
         ReportPicture(Upload(-950), true);
         return;
     }
@@ -198,11 +212,8 @@ void MVAuth::imageChosen(std::shared_ptr<Orvex::Image> image) {
 }
 
 void MVAuth::uploadFile(const std::string&, const std::shared_ptr<Orvex::Image>& image) {
-    const std::shared_ptr<Orvex::Image> shrunken = image->RedrawnToWidth(kUploadWidth);
-    const std::vector<uint8_t> png = shrunken ? shrunken->PNGRepresentation() : std::vector<uint8_t>();
-    // The hub hears the file's name alone: no folder of the device leaves it.
     sendAPIRequestWithMethod("/account/idp/v1/modify/userinfo/picture", {{"x-profile", RestHeaderValue()}},
-                             Json{{"file_path", kFileName}, {"image_data", Json::binary(png)}}, true, true, true,
+                             profilePictureBody(*image), true, true, true,
                              [this](const std::optional<Json>& answer, MirvenError::Ptr error) {
                                  if (answer && HubAnswer::Succeeded(*answer))
                                      MirvenLog::log("* file upload success");

@@ -30,8 +30,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Source = Orvex::ImagePickerController::SourceType;
 
-constexpr const char* kProfileImageFile = "profileImage.png";
-constexpr uint32_t kUploadWidth = 160;
 constexpr float kIndicatorScale = 2.0f;
 constexpr int kGrayIndicator = 2;
 
@@ -395,12 +393,8 @@ void MVPageController::imageChosen(const std::shared_ptr<Orvex::Image>& picture,
     const std::string folder = HomeFolder() + "/Library/Documentation";
     Orvex::DispatchQueue::GetGlobalQueue(Orvex::DispatchQueue::Priority::Default)
         .Async([alive = Alive(m_Alive), picture, callback, folder] {
-            std::error_code error;
-            std::filesystem::create_directories(folder, error);
-            const std::string path = folder + "/" + kProfileImageFile;
-            const std::vector<uint8_t> png = picture ? picture->PNGRepresentation() : std::vector<uint8_t>();
-            if (png.empty() || !Orvex::WritePrivateFileAtomically(png.data(), png.size(), path)) {
-                MirvenLog::log("failed to write to file");
+            const std::string path = MVAuth::saveProfilePicture(picture, folder);
+            if (path.empty()) {
                 AnswerLater(alive, callback, NotSaved(), true);
                 return;
             }
@@ -412,17 +406,13 @@ void MVPageController::imageChosen(const std::shared_ptr<Orvex::Image>& picture,
 void MVPageController::uploadFile(const Alive& alive, const std::string&, const std::shared_ptr<Orvex::Image>& picture,
                                   const std::string& callback) {
     MVAuth* auth = MVAuth::sharedAuth();
-    const std::shared_ptr<Orvex::Image> shrunken = picture->RedrawnToWidth(kUploadWidth);
-    const std::vector<uint8_t> png = shrunken ? shrunken->PNGRepresentation() : std::vector<uint8_t>();
     if (auth == nullptr) {
         AnswerLater(alive, callback, NoAnswer(), true);
         return;
     }
-    // The hub hears the file's name alone: no folder of the device leaves it.
     auth->sendAPIRequestWithMethod(
         "/account/idp/v1/modify/userinfo/picture", {{"x-profile", MVAuth::RestHeaderValue()}},
-        MVAuth::MVAPIURLString(), Json{{"file_path", kProfileImageFile}, {"image_data", Json::binary(png)}}, true, true,
-        true, [alive, callback](const std::optional<Json>& answer, MirvenError::Ptr) {
+        MVAuth::MVAPIURLString(), MVAuth::profilePictureBody(*picture), true, true, true, [alive, callback](const std::optional<Json>& answer, MirvenError::Ptr) {
             const Json result = answer ? HubAnswer::Result(*answer) : Json();
             const Json address = result.is_object() ? result.value("profile_image", Json()) : Json();
             if (answer && HubAnswer::Succeeded(*answer))
