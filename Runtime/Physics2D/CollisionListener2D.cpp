@@ -224,9 +224,4 @@ void CollisionListener2D::RemoveRigidbody(const Rigidbody2D* body) {
             queued.state = ContactRecord2D::kDropped;
 }
 
-const ContactRecord2D* CollisionListener2D::Find(Collider2D* a, Collider2D* b) const {
-    const auto found = m_Contacts.find(ColliderPair2D::Ordered(a, b));
-    return found != m_Contacts.end() ? &found->second : nullptr;
-}
-
 } // namespace Orvex

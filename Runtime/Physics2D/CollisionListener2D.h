@@ -34,9 +34,6 @@ public:
     void RemoveCollider(const Collider2D* collider);
     void RemoveRigidbody(const Rigidbody2D* body);
 
-    const ContactRecord2D* Find(Collider2D* a, Collider2D* b) const;
-    size_t GetRecordCount() const { return m_Contacts.size(); }
-
 private:
     void Deliver(ContactRecord2D& record, size_t index);
 

@@ -60,9 +60,7 @@ public:
     void SetGravityScale(float scale);
     void SetIsKinematic(bool kinematic);
     void SetSleepingMode(SleepingMode mode);
-    void SetInterpolation(Interpolation mode) { m_Interpolate = mode; }
     Interpolation GetInterpolation() const { return Interpolation(m_Interpolate); }
-    void SetFixedAngle(bool fixed) { m_FixedAngle = fixed; }
 
     Vector2f GetVelocity() const;
     // Degrees a second; the saved one while an animator drives the body.
