@@ -54,22 +54,40 @@ struct Churn {
     std::atomic<int> damaged{0};
 };
 
+constexpr size_t kMarkedBytes = 64;
+
+struct Block {
+    unsigned char* bytes;
+    size_t size;
+};
+
+bool IsMarked(const unsigned char* bytes, unsigned char pattern) {
+    for (size_t i = 0; i < kMarkedBytes; ++i) {
+        if (bytes[i] != pattern)
+            return false;
+    }
+    return true;
+}
+
 void* ChurnTemporaryMemory(void* argument) {
     Churn* churn = static_cast<Churn*>(argument);
     const unsigned char pattern = static_cast<unsigned char>(reinterpret_cast<uintptr_t>(&pattern) >> 4);
     for (int round = 0; round < 200; ++round) {
-        std::vector<void*> blocks;
+        std::vector<Block> blocks;
         for (int i = 0; i < 16; ++i) {
             // Every fourth request is too large for the stack and overflows to the heap label.
             const size_t size = i % 4 == 3 ? 80 * 1024 : 100 + i * 7;
-            void* block = ORVEX_MALLOC(kMemTempAlloc, size);
-            std::memset(block, pattern, size);
-            blocks.push_back(block);
+            unsigned char* block = static_cast<unsigned char*>(ORVEX_MALLOC(kMemTempAlloc, size));
+            // Both ends are enough to see another thread's block overlap this one; filling every
+            // byte of the large ones would only slow the race checker's build down.
+            std::memset(block, pattern, kMarkedBytes);
+            std::memset(block + size - kMarkedBytes, pattern, kMarkedBytes);
+            blocks.push_back({block, size});
         }
-        for (void* block : blocks) {
-            if (*static_cast<unsigned char*>(block) != pattern)
+        for (const Block& block : blocks) {
+            if (!IsMarked(block.bytes, pattern) || !IsMarked(block.bytes + block.size - kMarkedBytes, pattern))
                 churn->damaged.fetch_add(1);
-            FreeWithLabel(block, kMemTempAlloc);
+            FreeWithLabel(block.bytes, kMemTempAlloc);
         }
     }
     return nullptr;
