@@ -96,8 +96,8 @@ constexpr const char* kMainMenuFile = "level1";
 constexpr float kFixedTimestep = 0.01f;
 // Long enough that the runs a frame count ends are over well before the scripts quit.
 constexpr int32_t kSessionSeconds = 10;
-// The newest rendering API the game allows: OpenGL ES 2.0, the device its render loop draws on.
-constexpr int32_t kTargetGraphics = 2;
+// The newest rendering API the game allows: OpenGL ES 3.0, whose device draws everything 2.0 does.
+constexpr int32_t kTargetGraphics = 3;
 // Wide enough in portrait for the title dialog's two buttons.
 constexpr float kUIHalfHeight = 400.0f;
 constexpr float kUIDepthRange = 10.0f;
