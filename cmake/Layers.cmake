@@ -39,7 +39,8 @@ orvex_layer(Runtime/Audio                 USES Runtime/ObjectModel Platform/Soun
 orvex_layer(Runtime/Dynamics              USES Runtime/ObjectModel Runtime/Meshes Platform/PhysicsKit)
 orvex_layer(Runtime/Physics2D             USES Runtime/ObjectModel Runtime/Meshes Platform/Tessellator)
 orvex_layer(Runtime/NavMesh/Core          USES Runtime/Core)
-orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel Runtime/NavMesh/Core)
+# The navmesh asset asks the terrain's heights through the terrain's interface.
+orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel Runtime/NavMesh/Core Runtime/Terrain)
 orvex_layer(Runtime/Network               USES Runtime/ObjectModel Platform/PeerNetwork)
 orvex_layer(Runtime/Particles             USES Runtime/Camera)
 orvex_layer(Runtime/Animation             USES Runtime/ObjectModel)

@@ -1,5 +1,6 @@
 // Runtime/NavMesh/Core/Tests/TileDataTests.cpp
 #include "Runtime/NavMesh/Core/Tests/NavMeshTestMeshes.h"
+#include "Runtime/NavMesh/Core/dtNavMeshQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,23 @@ TEST(NavTileBlock, RefusesBlocksWhoseContentsPointOutside) {
         EXPECT_EQ(InsertOwnedTile(*mesh, block), 0x80000008u) << c.what;
     }
     EXPECT_EQ(mesh->loadedTileCount(), 0);
+}
+
+// Carved tiles may shift detail corners: such a tile loads, and readers skip the triangle.
+TEST(NavTileBlock, DetailCornersOutsideThePolygonAreSkipped) {
+    // Read from the test's own block, so that a read past it is caught.
+    std::vector<uint8_t> block = WriteNavMeshTile(connectedGridTile());
+    put(block, kDetailTris + 4, 200, 2);
+    NavMeshPtr mesh = MakeEmptyMesh(4, 4.0f);
+    ASSERT_EQ(mesh->insertTile(block.data(), int32_t(block.size()), 0, 0, nullptr), 0x40000000u);
+    const dtMeshTile* tile = mesh->tileAtIndex(0);
+    const float inFirst[3] = {0.5f, 1.0f, 1.5f}, inSecond[3] = {1.5f, 1.0f, 0.5f};
+    float height = -1.0f;
+    EXPECT_EQ(detailMeshHeight(tile, &tile->polys[0], inFirst, &height), 0x80000008u);
+    EXPECT_EQ(detailMeshHeight(tile, &tile->polys[0], inSecond, &height), 0x40000000u);
+    float closest[3];
+    mesh->closestPointInTilePoly(tile, &tile->polys[0], inFirst, closest);
+    EXPECT_FLOAT_EQ(closest[1], 0.0f);
 }
 
 TEST(NavMeshSet, EmptySetLoadsAsEmptyNavmesh) {
