@@ -93,7 +93,7 @@ dtPolyHandle dtNavMesh::addDynamicLink(const float* start, const float* end, uin
             return 0;
     }
     const float extents[3] = {header.agentRadius, header.climbHeight, header.agentRadius};
-    float snappedStart[3], snappedEnd[3];
+    float snappedStart[3] = {}, snappedEnd[3] = {};
     const dtPolyHandle startPoly = findNearestPolyInTile(startTile, start, extents, snappedStart);
     const dtPolyHandle endPoly = findNearestPolyInTile(endTile, end, extents, snappedEnd);
     if (startPoly == 0 || endPoly == 0 || !snapsWithin(snappedStart, start, header.agentRadius, header.climbHeight) ||

@@ -267,6 +267,9 @@ void dtNavMeshQuery::relax(const SearchNode* from, dtPolyHandle target, dtPolyHa
     if (target == m_Search.goal) {
         cost += navDist(m_Search.goalPos, node->position) * traversalCost(target, filter);
         estimate = 0.0f;
+    } else if (seen) {
+        // The estimate depends on the polygon and the goal alone: the node already holds it.
+        estimate = node->total - node->cost;
     } else {
         estimate = estimateTo(target);
     }

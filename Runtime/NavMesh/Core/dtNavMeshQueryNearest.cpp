@@ -40,7 +40,7 @@ int gatherVerts(const dtMeshTile* tile, const TilePolygon* poly, float* out) {
 
 // The point itself when inside in XZ, else the nearest point of the nearest edge.
 void nearestOutlinePoint(const dtMeshTile* tile, const TilePolygon* poly, const float* position, float* out) {
-    float verts[kMaxPolyVerts * 3], edgeDistSqr[kMaxPolyVerts], edgeFraction[kMaxPolyVerts];
+    float verts[kMaxPolyVerts * 3] = {}, edgeDistSqr[kMaxPolyVerts] = {}, edgeFraction[kMaxPolyVerts] = {};
     const int count = gatherVerts(tile, poly, verts);
     if (polygonContainsWithEdgeDistances(position, verts, count, edgeDistSqr, edgeFraction)) {
         navCopy(out, position);

@@ -68,7 +68,7 @@ dtResult dtNavMeshQuery::castRay(dtPolyHandle start, const float* startPos, cons
         const TilePolygon* poly;
         if (navFailed(m_Mesh->lookupPoly(current, &tile, &poly)))
             break;
-        float verts[kMaxPolyVerts * 3];
+        float verts[kMaxPolyVerts * 3] = {};
         const int n = poly->vertCount;
         for (int k = 0; k < n; ++k)
             navCopy(&verts[k * 3], &tile->verts[poly->verts[k] * 3]);

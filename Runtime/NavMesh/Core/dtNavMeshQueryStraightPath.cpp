@@ -197,7 +197,7 @@ dtResult dtNavMeshQuery::slideAlongSurface(dtPolyHandle start, const float* star
         const TilePolygon* poly;
         if (navFailed(m_Mesh->lookupPoly(current->handle, &tile, &poly)))
             continue;
-        float verts[kMaxPolyVerts * 3];
+        float verts[kMaxPolyVerts * 3] = {};
         const int n = poly->vertCount;
         for (int k = 0; k < n; ++k)
             navCopy(&verts[k * 3], &tile->verts[poly->verts[k] * 3]);
