@@ -73,6 +73,13 @@ public:
                              const dtQueryFilter* filter, float* t, float* hitNormal, uint32_t* polyFlags,
                              float* cost, float* height) const;
 
+    // Polygons within a radius that do not overlap one another, with the polygons they were
+    // reached from; and a polygon's edges as walls and portals (6 floats a segment).
+    dtResult collectNeighbourPolys(dtPolyHandle start, const float* centre, float radius, const dtQueryFilter* filter,
+                                   dtPolyHandle* handles, dtPolyHandle* parents, int32_t* count, int32_t capacity);
+    dtResult collectWallSegments(dtPolyHandle handle, const dtQueryFilter* filter, float* segments,
+                                 dtPolyHandle* segmentHandles, int32_t* count, int32_t capacity) const;
+
 private:
     struct SearchState {
         dtResult state = 0;
@@ -98,6 +105,17 @@ private:
     SearchNodePool* m_MainPool = nullptr;
     SearchNodeHeap* m_OpenList = nullptr;
 };
+
+// A stretch of a polygon edge, in 0-255 along it, that leads to `handle` (0 for a wall).
+struct EdgeSpan16 {
+    dtPolyHandle handle;
+    int16_t start;
+    int16_t end;
+};
+constexpr int32_t kMaxEdgeSpans = 16;
+// Inserts in order of start, ahead of the first span that starts at or after the new one's end;
+// nothing once 16 are held.
+void insertSpan(EdgeSpan16* spans, int32_t& count, int16_t start, int16_t end, dtPolyHandle handle);
 
 // Writes the handles of the chain ending at `last` from its start onwards; detail 0x10 when cut.
 dtResult writeNodePath(const SearchNodePool& pool, SearchNode* last, dtPolyHandle* path, int32_t* count,

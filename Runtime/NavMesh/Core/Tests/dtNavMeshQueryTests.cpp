@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 
 namespace Orvex {
 namespace {
@@ -317,6 +318,89 @@ TEST(dtNavMeshQuerySlide, StaysOnTheMeshAgainstWalls) {
     EXPECT_FLOAT_EQ(result[2], 0.0f);
     ASSERT_EQ(count, 2);
     EXPECT_EQ(visited[1], cellHandle(grid.base(), 2, 1, 0));
+}
+
+} // namespace
+} // namespace Orvex
+
+namespace Orvex {
+namespace {
+
+TEST(dtNavMeshQuerySurroundings, CollectsNearPolygonsThroughPortalsInReach) {
+    NavMeshPtr mesh = LoadGridMesh(1, 1, 2, 4.0f);
+    dtNavMeshQuery* query = newNavMeshQuery(mesh.get(), 0);
+    const dtQueryFilter filter;
+    const dtTileHandle base = mesh->tileHandleOf(mesh->tileAtIndex(0));
+    const float centre[3] = {1.0f, 0.0f, 1.0f};
+    dtPolyHandle handles[8], parents[8];
+    int32_t count = -1;
+    EXPECT_EQ(query->collectNeighbourPolys(base, centre, 1.0f, &filter, handles, parents, &count, 0), 0x40000010u);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(query->collectNeighbourPolys(base, centre, 1.0f, &filter, handles, parents, &count, 8), 0x40000000u);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(parents[0], 0u);
+    EXPECT_EQ(parents[1], base);
+    EXPECT_EQ(parents[2], base);
+    deleteNavMeshQuery(query);
+}
+
+TEST(dtNavMeshQuerySurroundings, WallsAndPortalsOfAPolygon) {
+    NavMeshPtr mesh = MakeEmptyMesh(2, 4.0f);
+    NavTileSource single = MakeGridTile(0, 0, 1, 4.0f);
+    single.extraLinks = 4;
+    InsertOwnedTile(*mesh, WriteNavMeshTile(single));
+    InsertOwnedTile(*mesh, WriteNavMeshTile(MakeGridTile(1, 0, 2, 4.0f)));
+    dtMeshTile* tile = mesh->tileAtIndex(0);
+    // The two links across the +x border cover 0-100 and 150-255 of the edge.
+    for (uint32_t l = tile->polys[0].firstLink; l != kNullLink; l = tile->links[l].next) {
+        TileLink& link = tile->links[l];
+        if (link.side == 0 && link.spanStart == 0)
+            link.spanEnd = 100;
+        else if (link.side == 0)
+            link.spanStart = 150;
+    }
+    dtNavMeshQuery* query = newNavMeshQuery(mesh.get(), 0);
+    const dtQueryFilter filter;
+    float segments[6 * 8];
+    dtPolyHandle handles[8];
+    int32_t count = 0;
+    const dtTileHandle base = mesh->tileHandleOf(tile);
+    EXPECT_EQ(query->collectWallSegments(base, &filter, segments, handles, &count, 8), 0x40000000u);
+    ASSERT_EQ(count, 6);
+    int portals = 0, walls = 0;
+    bool gap = false;
+    for (int32_t s = 0; s < count; ++s) {
+        (handles[s] != 0 ? portals : walls) += 1;
+        gap |= handles[s] == 0 && segments[s * 6] == 4.0f &&
+               std::fabs(segments[s * 6 + 2] - (4.0f - 4.0f * 100 / 255)) < 1e-5f &&
+               std::fabs(segments[s * 6 + 5] - (4.0f - 4.0f * 150 / 255)) < 1e-5f;
+    }
+    EXPECT_EQ(portals, 2);
+    EXPECT_EQ(walls, 4);
+    EXPECT_TRUE(gap);
+    EXPECT_EQ(query->collectWallSegments(base, &filter, segments, nullptr, &count, 8), 0x40000000u);
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(query->collectWallSegments(base, &filter, segments, handles, &count, 2), 0x40000010u);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(query->collectWallSegments(0, &filter, segments, handles, &count, 8), 0x80000008u);
+    deleteNavMeshQuery(query);
+}
+
+TEST(dtNavMeshQuerySurroundings, SpansStayOrderedAndBounded) {
+    EdgeSpan16 spans[kMaxEdgeSpans];
+    int32_t count = 0;
+    insertSpan(spans, count, 100, 200, 7);
+    insertSpan(spans, count, -1, 0, 0);
+    insertSpan(spans, count, 255, 256, 0);
+    insertSpan(spans, count, 0, 50, 9);
+    ASSERT_EQ(count, 4);
+    EXPECT_EQ(spans[0].start, -1);
+    EXPECT_EQ(spans[1].handle, 9u);
+    EXPECT_EQ(spans[2].handle, 7u);
+    EXPECT_EQ(spans[3].start, 255);
+    for (int i = 0; i < 20; ++i)
+        insertSpan(spans, count, 0, 0, 1);
+    EXPECT_EQ(count, kMaxEdgeSpans);
 }
 
 } // namespace
