@@ -405,3 +405,41 @@ TEST(dtNavMeshQuerySurroundings, SpansStayOrderedAndBounded) {
 
 } // namespace
 } // namespace Orvex
+
+namespace Orvex {
+namespace {
+
+// The single polygon of tile (0, 0) meets tile (1, 0)'s two polygons over 0-100 and 150-255 of its
+// +x edge (links trimmed): a ray crossing the border in the gap stops there.
+TEST(dtNavMeshQueryRay, StopsAtABorderOutsideTheSharedSpans) {
+    NavMeshPtr mesh = MakeEmptyMesh(2, 4.0f);
+    NavTileSource single = MakeGridTile(0, 0, 1, 4.0f);
+    single.extraLinks = 4;
+    InsertOwnedTile(*mesh, WriteNavMeshTile(single));
+    InsertOwnedTile(*mesh, WriteNavMeshTile(MakeGridTile(1, 0, 2, 4.0f)));
+    dtMeshTile* tile = mesh->tileAtIndex(0);
+    for (uint32_t l = tile->polys[0].firstLink; l != kNullLink; l = tile->links[l].next) {
+        TileLink& link = tile->links[l];
+        if (link.side == 0 && link.spanStart == 0)
+            link.spanEnd = 100;
+        else if (link.side == 0)
+            link.spanStart = 150;
+    }
+    GridQuery grid(std::move(mesh));
+    float t, hit[3], normal[3];
+    dtPolyHandle visited[4];
+    int32_t count = 0;
+    // The edge runs from z = 4 to z = 0: 100/255 and 150/255 along it are z = 2.43 and 1.65.
+    const float gapStart[3] = {2.0f, 0.0f, 2.0f}, gapEnd[3] = {6.0f, 0.0f, 2.0f};
+    EXPECT_EQ(grid.query->castRay(grid.base(0), gapStart, gapEnd, &grid.filter, &t, hit, normal, visited, &count, 4),
+              0x40000000u);
+    EXPECT_FLOAT_EQ(t, 0.5f);
+    EXPECT_EQ(count, 1);
+    const float spanStart[3] = {2.0f, 0.0f, 3.0f}, spanEnd[3] = {6.0f, 0.0f, 3.0f};
+    EXPECT_EQ(grid.query->castRay(grid.base(0), spanStart, spanEnd, &grid.filter, &t, hit, normal, visited, &count, 4),
+              0x40000000u);
+    EXPECT_EQ(count, 2);
+}
+
+} // namespace
+} // namespace Orvex

@@ -220,3 +220,39 @@ TEST(dtNavMeshOffMesh, ConnectionLandsOnBothEndsAndTravelsInOrder) {
 
 } // namespace
 } // namespace Orvex
+
+namespace Orvex {
+namespace {
+
+// A both-ways connection from tile (0, 0) into tile (1, 0): the far end lands whichever tile comes
+// first, and the landed polygon links back to the connection.
+TEST(dtNavMeshOffMesh, FarEndLandsWhicheverTileIsInsertedFirst) {
+    for (bool connectionFirst : {true, false}) {
+        NavTileSource first = MakeGridTile(0, 0, 1, 4.0f);
+        NavTileConnection con = MakeConnection(3.0f, 2.0f, 6.0f, 2.0f);
+        con.side = 0;
+        con.bothWays = 1;
+        first.connections.push_back(con);
+        NavMeshPtr mesh = MakeEmptyMesh(2, 4.0f);
+        const std::vector<uint8_t> a = WriteNavMeshTile(first), b = WriteNavMeshTile(MakeGappedNeighbourTile());
+        InsertOwnedTile(*mesh, connectionFirst ? a : b);
+        InsertOwnedTile(*mesh, connectionFirst ? b : a);
+        const dtMeshTile* own = mesh->findTile(0, 0, 0);
+        const dtMeshTile* far = mesh->findTile(1, 0, 0);
+        const dtPolyHandle connection = mesh->tileHandleOf(own) | 1;
+        bool landed = false, back = false;
+        for (uint32_t l = own->polys[1].firstLink; l != kNullLink; l = own->links[l].next)
+            landed |= own->links[l].edge == 1 && own->links[l].target == mesh->tileHandleOf(far);
+        for (uint32_t l = far->polys[0].firstLink; l != kNullLink; l = far->links[l].next)
+            back |= far->links[l].target == connection;
+        EXPECT_TRUE(landed) << connectionFirst;
+        EXPECT_TRUE(back) << connectionFirst;
+        // Evicting the far tile and putting it back leaves the stale handle dead.
+        const dtPolyHandle farPoly = mesh->tileHandleOf(far);
+        ASSERT_EQ(mesh->evictTile(farPoly, nullptr, nullptr), 0x40000000u);
+        EXPECT_FALSE(mesh->isLiveHandle(farPoly));
+    }
+}
+
+} // namespace
+} // namespace Orvex
