@@ -415,7 +415,8 @@ int32_t dtNavMesh::collectTilesBeside(int32_t x, int32_t y, int32_t side, dtMesh
 void dtNavMesh::tileCoordOf(const float* position, int32_t& x, int32_t& y) const {
     auto cell = [](float quotient) {
         constexpr float kLimit = 16777216.0f;
-        quotient = quotient < -kLimit ? -kLimit : (quotient > kLimit ? kLimit : quotient);
+        // A position or grid that is not a number lands at the low end rather than in no cell.
+        quotient = !(quotient >= -kLimit) ? -kLimit : (quotient > kLimit ? kLimit : quotient);
         return int32_t(std::floor(quotient));
     };
     x = cell((position[0] - m_Origin[0]) / m_TileWidth);

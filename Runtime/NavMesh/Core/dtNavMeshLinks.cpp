@@ -83,7 +83,7 @@ bool spansMeet(const EdgeSpan& a, const EdgeSpan& b, float climb) {
 }
 
 uint8_t spanByte(float t) {
-    if (t < 0.0f)
+    if (!(t >= 0.0f))
         return 0;
     if (t > 1.0f)
         return 255;

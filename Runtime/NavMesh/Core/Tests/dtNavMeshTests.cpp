@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Orvex {
 namespace {
 
@@ -129,7 +131,8 @@ TEST(dtNavMesh, AFifthFacingPolygonGetsNoLink) {
 TEST(dtNavMesh, TileCoordinatesFloorFromTheOrigin) {
     NavMeshPtr mesh = MakeEmptyMesh(1, 4.0f);
     struct Case { float x, z; int32_t column, row; };
-    for (const Case& c : {Case{-2.0f, 1.0f, -1, 0}, Case{4.0f, 7.9f, 1, 1}, Case{-1e30f, 0.0f, -16777216, 0}}) {
+    for (const Case& c : {Case{-2.0f, 1.0f, -1, 0}, Case{4.0f, 7.9f, 1, 1}, Case{-1e30f, 0.0f, -16777216, 0},
+                         Case{std::nanf(""), 1e30f, -16777216, 16777216}}) {
         const float position[3] = {c.x, 0.0f, c.z};
         int32_t column, row;
         mesh->tileCoordOf(position, column, row);
