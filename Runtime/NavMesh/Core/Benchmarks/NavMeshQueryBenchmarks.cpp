@@ -1,8 +1,8 @@
 // Runtime/NavMesh/Core/Benchmarks/NavMeshQueryBenchmarks.cpp
 // Path queries (sliced search to the end, then the corners) between 1,000 random pairs on a
 // 16 x 16-tile grid navmesh, against a plain A* over the same polygon adjacency with the same unit
-// costs and heuristic; and box queries with and without the tiles' trees, against a brute-force
-// test of every polygon's bounds.
+// costs and estimate (a standard-library heap, centre-to-centre steps); and box queries with and
+// without the tiles' trees, against a brute-force test of every polygon's bounds.
 #include "Runtime/NavMesh/Core/dtNavMesh.h"
 #include "Runtime/NavMesh/Core/dtNavMeshQuery.h"
 #include "Runtime/NavMesh/Core/dtQueryCallback.h"
@@ -74,8 +74,10 @@ struct PathFixture {
         for (int32_t slot = 0; slot < mesh->slotCount(); ++slot) {
             const dtMeshTile* tile = mesh->tileAtIndex(slot);
             const dtPolyHandle base = mesh->tileHandleOf(tile);
-            for (int32_t p = 0; p < tile->header->polyCount; ++p)
+            for (int32_t p = 0; p < tile->header->polyCount; ++p) {
                 index[base | dtPolyHandle(p)] = int32_t(centres.size() / 3) + p;
+                handles.push_back(base | dtPolyHandle(p));
+            }
             for (int32_t p = 0; p < tile->header->polyCount; ++p) {
                 const TilePolygon& poly = tile->polys[p];
                 float centre[3] = {};
@@ -104,7 +106,16 @@ struct PathFixture {
                          (c[2] - to[2]) * (c[2] - to[2]));
     }
 
-    // A* over polygon centres: unit area costs, 0.999 times the distance to the goal as estimate.
+    // The query's own estimate: 0.999 times the distance from the goal to the polygon's closest point.
+    float estimate(int32_t node, const float* goal) const {
+        float closest[3];
+        query->nearestPointOnPoly(handles[size_t(node)], goal, closest);
+        return 0.999f * std::sqrt((closest[0] - goal[0]) * (closest[0] - goal[0]) +
+                                  (closest[1] - goal[1]) * (closest[1] - goal[1]) +
+                                  (closest[2] - goal[2]) * (closest[2] - goal[2]));
+    }
+
+    // A* over polygon centres with unit area costs and the query's estimate.
     int32_t plainSearch(const Pair& pair) {
         ++generation;
         const int32_t start = index[pair.start], goal = index[pair.goal];
@@ -113,7 +124,7 @@ struct PathFixture {
         cost[size_t(start)] = 0.0f;
         parent[size_t(start)] = -1;
         seen[size_t(start)] = generation;
-        open.emplace(0.999f * distance(start, pair.goalPos), start);
+        open.emplace(estimate(start, pair.goalPos), start);
         while (!open.empty()) {
             const int32_t node = open.top().second;
             open.pop();
@@ -126,7 +137,7 @@ struct PathFixture {
                 seen[size_t(next)] = generation;
                 cost[size_t(next)] = step;
                 parent[size_t(next)] = node;
-                open.emplace(step + 0.999f * distance(next, pair.goalPos), next);
+                open.emplace(step + estimate(next, pair.goalPos), next);
             }
         }
         int32_t length = 0;
@@ -140,6 +151,7 @@ struct PathFixture {
     dtQueryFilter filter;
     std::vector<Pair> pairs;
     std::unordered_map<dtPolyHandle, int32_t> index;
+    std::vector<dtPolyHandle> handles;
     std::vector<float> centres;
     std::vector<std::vector<int32_t>> neighbours;
     std::vector<float> cost;
