@@ -90,3 +90,22 @@ TEST(dtNavMeshRuntimeLinks, PathSearchCrossesARuntimeLink) {
 
 } // namespace
 } // namespace Orvex
+
+namespace Orvex {
+namespace {
+
+// Four polygons and two polygon bits leave runtime links no handle: the addition gives back its
+// record and answers 0 rather than naming a polygon.
+TEST(dtNavMeshRuntimeLinks, NoHandleLeftGivesBackTheRecord) {
+    NavMeshPtr mesh = MakeConfiguredMesh(1, 4.0f, 1, 4);
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(InsertOwnedTile(*mesh, WriteNavMeshTile(MakeGridTile(0, 0, 2, 4.0f))), 0x40000000u);
+    const uint32_t counter = mesh->changeCounter();
+    EXPECT_EQ(mesh->addDynamicLink(kStart, kEnd, 0, 1, 0), 0u);
+    EXPECT_EQ(mesh->linkStore(0).dynamicLinks.freeHead, 0);
+    EXPECT_EQ(mesh->linkStore(0).usedHead, -1);
+    EXPECT_EQ(mesh->changeCounter(), counter);
+}
+
+} // namespace
+} // namespace Orvex
