@@ -443,3 +443,30 @@ TEST(dtNavMeshQueryRay, StopsAtABorderOutsideTheSharedSpans) {
 
 } // namespace
 } // namespace Orvex
+
+namespace Orvex {
+namespace {
+
+// A search cut short ends at the furthest polygon of an earlier corridor that it has reached.
+TEST(dtNavMeshQueryPath, EndsPartiallyAtTheLastSearchedPolygonOfACorridor) {
+    GridQuery grid(LoadGridMesh(1, 1, 4, 4.0f));
+    const float start[3] = {0.5f, 0.0f, 0.5f}, goal[3] = {3.5f, 0.0f, 0.5f};
+    const dtTileHandle base = grid.base();
+    ASSERT_EQ(grid.query->beginPathSearch(cellHandle(base, 4, 0, 0), cellHandle(base, 4, 3, 0), start, goal,
+                                          &grid.filter),
+              0x20000000u);
+    int32_t done = 0;
+    EXPECT_EQ(grid.query->continuePathSearch(1, &done), 0x20000000u);
+    EXPECT_EQ(done, 1);
+    // After one expansion the second cell has a node, the fourth none.
+    const dtPolyHandle existing[] = {cellHandle(base, 4, 0, 0), cellHandle(base, 4, 1, 0), cellHandle(base, 4, 3, 0)};
+    dtPolyHandle path[8];
+    int32_t count = 0;
+    EXPECT_EQ(grid.query->endPathSearchPartial(existing, 3, path, &count, 8), 0x40000000u);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(path[1], cellHandle(base, 4, 1, 0));
+    EXPECT_EQ(grid.query->endPathSearchPartial(existing, 0, path, &count, 8), 0x80000000u);
+}
+
+} // namespace
+} // namespace Orvex
