@@ -47,6 +47,7 @@
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/Drop2DLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
+#include "Tools/ContentBuilder/DemoData/NavMeshLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
 #include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
 #include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
@@ -214,6 +215,10 @@ public:
     bool AddRamp() { return m_Ramp.emplace().Build(); }
     bool AddCubes() { return m_Cubes.emplace().Build(); }
     bool AddScenery() { return m_Scenery.emplace().Build(); }
+    bool AddNavMesh() {
+        m_Objects.push_back(ProduceDemoNavMesh());
+        return true;
+    }
     // Its texts' renderer refers to the built-in font's material in the built-in resources.
     bool AddText() {
         if (!m_Text.emplace().Build())
@@ -435,7 +440,7 @@ bool WriteMainData(const std::string& path, DemoSession session) {
         (session == DemoSession::QuitsAfterTenSeconds &&
          !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
         !content.AddDrop() || !content.AddDrop2D() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() ||
-        !content.AddText())
+        !content.AddText() || !content.AddNavMesh())
         return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
