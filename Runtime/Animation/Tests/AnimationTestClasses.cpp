@@ -1,6 +1,7 @@
 // Runtime/Animation/Tests/AnimationTestClasses.cpp
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
@@ -39,6 +40,7 @@ void EnsureAnimationTestClasses() {
         RegisterTestScriptClassCallbacks();
         RegisterMotionClassCallbacks();
         RegisterAnimationClipClassCallbacks();
+        RegisterAnimationClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         if (GetActiveGameObjectLists() == nullptr)
