@@ -2,6 +2,7 @@
 #include "Runtime/Animation/AnimationManager.h"
 
 #include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationStateNetworkProvider.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
@@ -66,6 +67,7 @@ void InitializeAnimationManager() {
     PlayerLoopHooks& hooks = GetPlayerLoopHooks();
     hooks.legacyAnimationFixedUpdate = &UpdateLegacyAnimation;
     hooks.legacyAnimationUpdate = &UpdateLegacyAnimation;
+    InitializeAnimationStateNetworkProvider();
 }
 
 void CleanupAnimationManager() {
@@ -74,6 +76,7 @@ void CleanupAnimationManager() {
     g_Manager->~AnimationManager();
     FreeWithLabel(g_Manager, kMemAnimation);
     g_Manager = nullptr;
+    CleanupAnimationStateNetworkProvider();
 }
 
 } // namespace Orvex

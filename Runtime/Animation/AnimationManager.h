@@ -26,7 +26,8 @@ private:
 
 // Null before start-up and after shutdown.
 AnimationManager* GetAnimationManager();
-// Creates the manager and installs its hook in both legacy-animation slots of the loop.
+// Creates the manager, installs its hook in both legacy-animation slots of the loop and the
+// animation-state network provider.
 void InitializeAnimationManager();
 // Leaves every component unlinked.
 void CleanupAnimationManager();

@@ -53,6 +53,8 @@ public:
     void Stop();
     void FadeTo(float target, float length, bool stopWhenFaded);
     void SetWeightImmediate(float weight);
+    // A running fade goes on from the new weight.
+    void SetWeightKeepingFade(float weight) { m_Weight = weight; }
     void SetEndFadeLength(float length) { m_EndFadeLength = length; }
     // The component sorts its states again.
     void SetLayer(int32_t layer) {

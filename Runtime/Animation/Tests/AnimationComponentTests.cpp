@@ -6,6 +6,8 @@
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 #include "Runtime/Animation/Tests/RecordPasses.h"
+#include "Runtime/Core/Utilities/IAnimationStateNetworkProvider.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -305,6 +308,39 @@ TEST_F(AnimationComponent, StoredFieldsRoundTripAndOldCullingTypesMeanVisibility
     ASSERT_EQ(copy->m_Animations.size(), 1u);
     EXPECT_EQ(copy->m_WrapMode, AnimationState::kLoop);
     EXPECT_EQ(copy->m_CullingType, Animation::kAnimateWhenVisible);
+}
+
+} // namespace
+} // namespace Orvex
+
+namespace Orvex {
+namespace {
+
+TEST_F(AnimationComponent, NetworkViewsReadAndWriteStatesAndIgnoreNonFiniteRecords) {
+    IAnimationStateNetworkProvider* provider = GetIAnimationStateNetworkProvider();
+    ASSERT_NE(provider, nullptr);
+    AddClip("a", 0.0f, 1.0f);
+    AddClip("b", 0.0f, 1.0f);
+    EXPECT_EQ(provider->GetStateCount(*m_Animation), 2);
+    EXPECT_EQ(provider->GetStateCount(*m_Root), 0);
+    AnimationState& a = Enable("a", 1.0f);
+    a.SetTime(0.25);
+    a.FadeTo(0.0f, 1.0f, false);
+    AnimationStateNetworkRecord records[3];
+    provider->Serialize(*m_Animation, records, 3);
+    EXPECT_EQ(records[0].enabled, 1);
+    EXPECT_EQ(records[0].time, 0.25f);
+    EXPECT_EQ(records[1].enabled, 0);
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const AnimationStateNetworkRecord received[2] = {{1, 0.5f, 0.75f}, {1, nan, 0.5f}};
+    provider->Deserialize(*m_Animation, received, 2);
+    EXPECT_EQ(a.GetWeight(), 0.5f);
+    EXPECT_TRUE(a.IsFading()) << "the fade goes on";
+    EXPECT_EQ(a.GetTime(), 0.75);
+    const AnimationState& b = *m_Animation->GetState("b");
+    EXPECT_FALSE(b.IsEnabled());
+    EXPECT_EQ(b.GetTime(), 0.0);
 }
 
 } // namespace
