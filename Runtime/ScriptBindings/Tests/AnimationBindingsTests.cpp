@@ -1,7 +1,10 @@
-// Scripts play, stop and sample legacy animations by clip name through OrvexEngine.Animation.
+// Scripts play, stop and sample legacy animations by clip name through OrvexEngine.Animation, and
+// clips' events call script methods.
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Managed/ScriptAnimationEventInvoker.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -64,6 +67,31 @@ TEST_F(AnimationBindingsTest, ADestroyedComponentRaisesAnEmptyNullReference) {
     const ScriptResult stopped = Call(wrapper, "Stop", {});
     EXPECT_EQ(stopped.ExceptionClass(), "NullReferenceException");
     EXPECT_EQ(stopped.ExceptionMessage(), "");
+}
+
+TEST_F(AnimationBindingsTest, EventsCallTheirScriptMethodAndReportSignaturesNoArgumentFits) {
+    Animation& animation = MakeAnimation();
+    ASSERT_EQ(Call(WrapperOf(animation.GetGameObject()), "AddComponent", {TypeOf("Receiver")}).exception, nullptr);
+    AnimationEvent disable;
+    disable.time = 0.5f;
+    disable.functionName = "OnDisable";
+    AnimationEvent ping;
+    ping.time = 0.75f;
+    ping.functionName = "OnPing";
+    m_Clip->m_Events = {disable, ping};
+    Received().clear();
+    // The script component class installs it at start-up, which this scene does not run.
+    ScriptAnimationEventInvoker invoker;
+    SetAnimationEventInvoker(&invoker);
+    m_Clip->FireAnimationEvents(0.25f, 1.0f, animation);
+    SetAnimationEventInvoker(nullptr);
+    ASSERT_EQ(Received().size(), 1u);
+    EXPECT_EQ(Received()[0].method, "OnDisable");
+    bool reported = false;
+    for (const LoggedEntry& entry : Logged())
+        reported = reported || entry.message.find("Failed to call AnimationEvent OnPing of class Receiver.\nThe "
+                                                  "function must have either 0 or 1 parameters") == 0;
+    EXPECT_TRUE(reported);
 }
 
 } // namespace
