@@ -14,6 +14,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +241,23 @@ TEST_F(AnimationComponent, PlayingClipsMoveTheirTransformsFromThePlayerLoopAndFi
     ASSERT_EQ(m_Invoker.calls.size(), 1u);
     EXPECT_EQ(m_Invoker.calls[0].functionName, "OnHalfWay");
     EXPECT_EQ(m_Invoker.calls[0].script, m_Receiver);
+}
+
+TEST_F(AnimationComponent, ACulledComponentWaitsForAVisibleRendererAndIsPosedTheFrameItShows) {
+    auto* renderer = static_cast<MeshRenderer*>(NewObject(MeshRenderer::kClassID).release());
+    m_Child->AttachComponent(*renderer);
+    AddClip("move", 0.0f, 1.0f);
+    m_Animation->m_CullingType = Animation::kAnimateWhenVisible;
+    m_Animation->Play("move", Animation::kStopSameLayer);
+    EXPECT_FALSE(m_Animation->GetManagerNode().IsLinked());
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(RootX(), 0.0f);
+    renderer->BecameVisible();
+    EXPECT_TRUE(m_Animation->GetManagerNode().IsLinked());
+    EXPECT_NEAR(RootX(), 0.2f, 1e-4f) << "posed at once at the current time";
+    renderer->BecameInvisible();
+    EXPECT_FALSE(m_Animation->GetManagerNode().IsLinked());
 }
 
 TEST_F(AnimationComponent, AnimatePhysicsComponentsRunInTheFixedStepOnly) {

@@ -13,6 +13,7 @@
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/MeshRenderer.h"
 
 #include <mutex>
 #include <utility>
@@ -41,6 +42,8 @@ void EnsureAnimationTestClasses() {
         RegisterMotionClassCallbacks();
         RegisterAnimationClipClassCallbacks();
         RegisterAnimationClassCallbacks();
+        RegisterRendererClassCallbacks();
+        RegisterMeshRendererClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         if (GetActiveGameObjectLists() == nullptr)
