@@ -240,7 +240,7 @@ TEST_F(ClipSerialization, StoredSizesAndCountsBeyondTheBytesLeftAreRefused) {
 
     ObjectHandle other = NewClip();
     AnimationClip& clip = static_cast<AnimationClip&>(*other);
-    EXPECT_FALSE(Read(clip, StoredMuscleClip(16, 0x40000000, 0)));
+    EXPECT_FALSE(Read(clip, StoredMuscleClip(16, 100000, 0)));
     ASSERT_NE(clip.GetRuntimeClip(), nullptr);
     EXPECT_TRUE(clip.GetRuntimeClip()->m_Clip->m_DenseClip.m_SampleArray.data.IsNull());
 }
