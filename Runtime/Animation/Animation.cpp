@@ -644,6 +644,11 @@ void Animation::SampleInternal() {
 }
 
 void Animation::ValidateBoundCurves() {
+    // No object has left the loaded-object map since the last check: every target still lives.
+    const uint64_t removals = GetObjectRemovalCount();
+    if (removals == m_ValidatedRemovals)
+        return;
+    m_ValidatedRemovals = removals;
     for (const CurveTarget& target : m_BoundCurves) {
         if (target.targetInstanceID == 0 || InstanceIDToObjectThreadSafe(target.targetInstanceID) == target.targetObject)
             continue;

@@ -142,6 +142,8 @@ private:
     AnimationState* m_ActiveStates[kMaxActiveStates] = {};
     int32_t m_ActiveStateCount = 0;
     int32_t m_DirtyMask = 0;
+    // The loaded-object map's removal count when the bound targets were last found alive.
+    uint64_t m_ValidatedRemovals = UINT64_MAX;
     BehaviourListNode m_ManagerNode{this};
     std::vector<QueuedAnimation> m_Queue;
 };
