@@ -25,6 +25,7 @@
 namespace Game {
 namespace {
 
+using Orvex::kClipEventReporterName;
 using Orvex::kDrop2DReporterName;
 using Orvex::kDropReporterName;
 using Orvex::kGUIDemoButtonY;
@@ -152,6 +153,13 @@ struct Drop2DReporter : Orvex::ScriptBehaviourLayout {
     void OnMouseDown() { PrintfConsole("Drop2DReporter: OnMouseDown\n"); }
 };
 
+// Prints the text of each animation event its game object's clips fire at it.
+struct ClipEventReporter : Orvex::ScriptBehaviourLayout {
+    void OnClipEvent(Orvex::ManagedString* text) {
+        PrintfConsole("ClipEventReporter: %s\n", ToUTF8(OrvexEngine::String(text)).c_str());
+    }
+};
+
 // A label and a button in the GUI's default skin: pressing the button changes the label.
 struct GUIDemo : Orvex::ScriptBehaviourLayout {
     int32_t presses;
@@ -197,6 +205,8 @@ void DefineGameScripts(Orvex::ManagedImage& image) {
     DefineClass<Drop2DReporter, Base>(image, kGameNamespace, kDrop2DReporterName)
         .Message<&Drop2DReporter::OnCollisionEnter2D>(Messages::OnCollisionEnter2D)
         .Message<&Drop2DReporter::OnMouseDown>(Messages::OnMouseDown);
+    DefineClass<ClipEventReporter, Base>(image, kGameNamespace, kClipEventReporterName)
+        .Method<&ClipEventReporter::OnClipEvent>("OnClipEvent");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // OrvexEngine/EngineAssembly.cpp
 #include "OrvexEngine/EngineAssembly.h"
 
+#include "OrvexEngine/AnimationClass.h"
 #include "OrvexEngine/AnimationCurveClass.h"
 #include "OrvexEngine/ApplicationClasses.h"
 #include "OrvexEngine/AssetBundleClasses.h"
@@ -198,6 +199,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineMeshColliderClass(image);
     DefineRendererClasses(image);
     DefineLightClass(image);
+    DefineAnimationClass(image);
     DefineTextMeshClass(image);
     DefineWWWClasses(image);
     DefinePhysics2DClass(image);

@@ -1,6 +1,7 @@
 // OrvexEngine/Api/Component.cpp
 #include "OrvexEngine/Api/Component.h"
 
+#include "OrvexEngine/Api/Animation.h"
 #include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
@@ -41,8 +42,8 @@ Light Component::light() const {
     return Light(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("light")>()));
 }
 
-Component Component::animation() const {
-    return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("animation")>()));
+Animation Component::animation() const {
+    return Animation(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("animation")>()));
 }
 
 Renderer Component::renderer() const {

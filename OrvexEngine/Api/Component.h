@@ -12,6 +12,7 @@
 
 namespace OrvexEngine {
 
+class Animation;
 class AudioSource;
 class Camera;
 class Collider;
@@ -64,10 +65,10 @@ public:
     Camera camera() const;
     Collider collider() const;
     AudioSource audio() const;
+    Animation animation() const;
     // Shortcuts to classes the façade does not have yet, as plain components.
     Light light() const;
     GUITexture guiTexture() const;
-    Component animation() const;
     Renderer renderer() const;
     Component networkView() const;
 

@@ -1,10 +1,20 @@
 // Runtime/Animation/AnimationClip.cpp
 #include "Runtime/Animation/AnimationClip.h"
 
+#include "Runtime/Animation/ClipMuscleConstant.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Meshes/CompressedAnimationCurve.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 namespace Orvex {
 
@@ -14,6 +24,11 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr std::pair<float, float> kRangeToCompute{kInfinity, -kInfinity};
 
 AnimationClipChangedCallback g_ClipChanged = nullptr;
+
+// The stored node flags of the clip's lists and of its two switches.
+constexpr uint32_t kListFlags = 0x1;
+constexpr uint32_t kToggleFlags = 0x10;
+constexpr float kNegativeKeyTime = -0.00001f;
 
 template <class Curves>
 void EncapsulateCurveRanges(const Curves& curves, std::pair<float, float>& range) {
@@ -121,6 +136,131 @@ bool AnimationClip::IsAnimatorClip() const {
     return m_AnimationType == kGeneric || m_AnimationType == kHumanoid;
 }
 
-ORVEX_IMPLEMENT_CLASS(AnimationClip, AnimationClip::kClassID, Motion::kClassID)
+bool AnimationClip::EnsureMuscleClip(size_t bytesLeft) {
+    if (m_MuscleClip != nullptr)
+        return true;
+    m_ClipAllocator.Reserve(m_MuscleClipSize, bytesLeft);
+    m_MuscleClip = CreateClipMuscleConstant(m_ClipAllocator);
+    if (m_MuscleClip == nullptr)
+        ReportError(112, "No memory for an animation clip's muscle clip", GetInstanceID());
+    return m_MuscleClip != nullptr;
+}
+
+template <class TransferFunction>
+void AnimationClip::TransferHead(TransferFunction& transfer) {
+    NamedObject::Transfer(transfer);
+    transfer.Transfer(m_AnimationType, "m_AnimationType");
+    transfer.Transfer(m_Compressed, "m_Compressed", kToggleFlags);
+    transfer.Transfer(m_UseHighQualityCurve, "m_UseHighQualityCurve", kToggleFlags);
+    transfer.Align();
+}
+
+template <class TransferFunction>
+void AnimationClip::TransferCurvesAndSettings(TransferFunction& transfer) {
+    transfer.Transfer(m_PositionCurves, "m_PositionCurves", kListFlags);
+    transfer.Transfer(m_ScaleCurves, "m_ScaleCurves", kListFlags);
+    transfer.Transfer(m_FloatCurves, "m_FloatCurves", kListFlags);
+    transfer.Transfer(m_PPtrCurves, "m_PPtrCurves", kListFlags);
+    transfer.Transfer(m_SampleRate, "m_SampleRate");
+    transfer.Transfer(m_WrapMode, "m_WrapMode");
+    transfer.Transfer(m_Bounds, "m_Bounds");
+    uint32_t size = static_cast<uint32_t>(std::min<size_t>(m_MuscleClipSize, UINT32_MAX));
+    transfer.Transfer(size, "m_MuscleClipSize");
+    m_MuscleClipSize = size;
+}
+
+template <class TransferFunction>
+void AnimationClip::TransferTail(TransferFunction& transfer) {
+    transfer.Transfer(m_ClipBindingConstant, "m_ClipBindingConstant");
+    transfer.Transfer(m_Events, "m_Events", kListFlags);
+}
+
+void AnimationClip::TransferWrite(BinaryTransferWriter& transfer) {
+    TransferHead(transfer);
+    std::vector<QuaternionCurve> noRotations;
+    std::vector<CompressedAnimationCurve> compressed;
+    if (m_Compressed)
+        CompressRotationCurves(compressed);
+    transfer.Transfer(m_Compressed ? noRotations : m_RotationCurves, "m_RotationCurves", kListFlags);
+    transfer.Transfer(compressed, "m_CompressedRotationCurves", kListFlags);
+    TransferCurvesAndSettings(transfer);
+    if (EnsureMuscleClip(m_MuscleClipSize))
+        m_MuscleClip->Transfer(transfer, m_ClipAllocator);
+    TransferTail(transfer);
+}
+
+void AnimationClip::TransferRead(BinaryTransferReader& transfer) {
+    TransferHead(transfer);
+    // Only the list of the stored form carries data; the other is read past.
+    std::vector<QuaternionCurve> storedRotations;
+    std::vector<CompressedAnimationCurve> compressed;
+    transfer.Transfer(m_Compressed ? storedRotations : m_RotationCurves, "m_RotationCurves", kListFlags);
+    transfer.Transfer(compressed, "m_CompressedRotationCurves", kListFlags);
+    if (m_Compressed)
+        DecompressRotationCurves(compressed);
+    TransferCurvesAndSettings(transfer);
+    if (EnsureMuscleClip(transfer.GetCachedReader().GetBytesLeft()))
+        m_MuscleClip->Transfer(transfer, m_ClipAllocator);
+    TransferTail(transfer);
+}
+
+void AnimationClip::TransferRemap(RemapPPtrTransfer& transfer) {
+    NamedObject::Transfer(transfer);
+    transfer.Transfer(m_FloatCurves, "m_FloatCurves", kListFlags);
+    transfer.Transfer(m_PPtrCurves, "m_PPtrCurves", kListFlags);
+    if (m_MuscleClip == nullptr)
+        m_ClipAllocator.Reserve(m_MuscleClipSize, m_MuscleClipSize);
+    TransferTail(transfer);
+}
+
+void AnimationClip::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "AnimationClip", this, kMetaNone);
+    transfer.SetVersion(kVersion);
+    TransferHead(transfer);
+    std::vector<QuaternionCurve> rotations;
+    std::vector<CompressedAnimationCurve> compressed;
+    transfer.Transfer(rotations, "m_RotationCurves", kListFlags);
+    transfer.Transfer(compressed, "m_CompressedRotationCurves", kListFlags);
+    TransferCurvesAndSettings(transfer);
+    if (m_MuscleClip == nullptr)
+        m_ClipAllocator.Reserve(m_MuscleClipSize, m_MuscleClipSize);
+    kinvar::memory::ChainedAllocator scratch(sizeof(ClipMuscleConstant) + 256);
+    if (ClipMuscleConstant* shape = CreateClipMuscleConstant(scratch))
+        TransferAllocatedRecord(transfer, *shape, "m_MuscleClip", scratch);
+    TransferTail(transfer);
+    transfer.EndField();
+}
+
+void AnimationClip::CompressRotationCurves(std::vector<CompressedAnimationCurve>& compressed) {
+    compressed.resize(m_RotationCurves.size());
+    bool logged = false;
+    for (size_t i = 0; i < m_RotationCurves.size(); ++i) {
+        const QuaternionCurve& rotation = m_RotationCurves[i];
+        compressed[i].Compress(rotation.curve);
+        compressed[i].m_Path = rotation.path;
+        if (logged || rotation.curve.GetKeyCount() == 0 || rotation.curve.GetKey(0).time >= kNegativeKeyTime)
+            continue;
+        const std::string message = std::string("Animation Clip ") + GetName() +
+                                    " contains negative time keys. This may cause your animation to look wrong, as "
+                                    "negative time keys are not supported in compressed animation clips!";
+        ReportLogMessage(message.c_str(), 0, "", 0, kLogMessage, GetInstanceID(), 0);
+        logged = true;
+    }
+}
+
+void AnimationClip::DecompressRotationCurves(const std::vector<CompressedAnimationCurve>& compressed) {
+    m_RotationCurves.resize(compressed.size());
+    for (size_t i = 0; i < compressed.size(); ++i) {
+        compressed[i].Decompress(m_RotationCurves[i].curve);
+        m_RotationCurves[i].path = compressed[i].m_Path;
+    }
+}
+
+void AnimationClip::InitializeClass() {
+    RegisterFieldRename("AnimationClip", "m_UseCompression", "m_Compressed");
+    RegisterFieldRename("AnimationClip", "m_MuscleClipInfo", "m_AnimationClipSettings");
+}
+
+ORVEX_IMPLEMENT_CLASS(AnimationClip, AnimationClip::kClassID, Motion::kClassID, &AnimationClip::InitializeClass)
 
 } // namespace Orvex

@@ -20,6 +20,11 @@
 namespace Orvex {
 
 class AnimationClip;
+class BinaryTransferReader;
+class BinaryTransferWriter;
+class CompressedAnimationCurve;
+class RemapPPtrTransfer;
+class TypeTreeTransfer;
 struct ClipMuscleConstant;
 
 // Told when a clip changed (the clip) or is going (null), with the list of the states playing it.
@@ -30,11 +35,19 @@ void SetAnimationClipChangedCallback(AnimationClipChangedCallback callback);
 struct ClipBindingConstant {
     DynamicArray<GenericBinding> genericBindings{kMemDynamicArray};
     DynamicArray<PPtr<Object>> pptrCurveMapping{kMemDynamicArray};
+
+    static const char* GetTypeString() { return "AnimationClipBindingConstant"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(genericBindings, "genericBindings");
+        transfer.Transfer(pptrCurveMapping, "pptrCurveMapping");
+    }
 };
 
 class AnimationClip : public Motion {
 public:
     static constexpr int32_t kClassID = 74;
+    static constexpr int32_t kVersion = 4;
     static constexpr size_t kAllocatorBlockSize = 4096;
     enum AnimationType : int32_t { kLegacy = 1, kGeneric = 2, kHumanoid = 3 };
 
@@ -45,6 +58,16 @@ public:
     void OnLoaded(int32_t awakeMode) override;
     // An animation type outside 1 to 3 becomes a legacy clip without muscle clip and bindings.
     void CheckConsistency() override;
+    // Compressed clips store their rotation curves packed; the muscle clip is created, default,
+    // before the binary passes reach it.
+    void TransferWrite(BinaryTransferWriter& transfer) override;
+    void TransferRead(BinaryTransferReader& transfer) override;
+    void TransferRemap(RemapPPtrTransfer& transfer) override;
+    void TransferTypeTree(TypeTreeTransfer& transfer) override;
+    // Logs once per call when a curve starts before time 0, which the packed form cannot keep.
+    void CompressRotationCurves(std::vector<CompressedAnimationCurve>& compressed);
+    void DecompressRotationCurves(const std::vector<CompressedAnimationCurve>& compressed);
+    static void InitializeClass();
 
     // (start, end) over the curves, the reference curves (one frame past their last key) and the
     // events; (0, 1) when there are none. Cached until the clip changes.
@@ -72,16 +95,25 @@ public:
     std::vector<AnimationEvent> m_Events;
     int32_t m_AnimationType = kLegacy;
     AABB m_Bounds;
+    ClipBindingConstant m_ClipBindingConstant;
 
 private:
     void ReleaseMuscleClip();
+    // Reserves the stored muscle clip size (when it fits in bytesLeft) and creates a default one;
+    // false when the allocator has no memory.
+    bool EnsureMuscleClip(size_t bytesLeft);
+    template <class TransferFunction>
+    void TransferHead(TransferFunction& transfer);
+    template <class TransferFunction>
+    void TransferTail(TransferFunction& transfer);
+    template <class TransferFunction>
+    void TransferCurvesAndSettings(TransferFunction& transfer);
 
     kinvar::memory::ChainedAllocator m_ClipAllocator{kAllocatorBlockSize};
     AnimationStateListNode m_AnimationStateList;
     ClipMuscleConstant* m_MuscleClip = nullptr;
     // Sized from the file: kept as a full-width count.
     size_t m_MuscleClipSize = 0;
-    ClipBindingConstant m_ClipBindingConstant;
     std::pair<float, float> m_CachedRange{0.0f, 0.0f};
 };
 

@@ -53,7 +53,24 @@ public:
     void Stop();
     void FadeTo(float target, float length, bool stopWhenFaded);
     void SetWeightImmediate(float weight);
+    // A running fade goes on from the new weight.
+    void SetWeightKeepingFade(float weight) { m_Weight = weight; }
     void SetEndFadeLength(float length) { m_EndFadeLength = length; }
+    // The component sorts its states again.
+    void SetLayer(int32_t layer) {
+        m_Layer = layer;
+        m_DirtyMask |= kLayersDirty;
+    }
+    // A clone that its component deletes once it has stopped.
+    void SetAutoCleanup() { m_Flags |= kAutoCleanup; }
+    void SetCleanupPending() { m_Flags |= kCleanupPending; }
+    bool IsCleanupPending() const { return (m_Flags & kCleanupPending) != 0; }
+    // The dirty bits since the last call.
+    int32_t TakeDirtyMask() {
+        const int32_t mask = m_DirtyMask;
+        m_DirtyMask = 0;
+        return mask;
+    }
     // Advances the time and fading, firing the events crossed on the receiver's game object. True
     // when the end of a fade stopped the state.
     bool UpdateTime(double globalTime, Component& receiver);

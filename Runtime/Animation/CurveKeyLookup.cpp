@@ -27,4 +27,9 @@ int32_t CurveKeyLookup::Insert(const CurveKey& key) {
     return entry->second;
 }
 
+int32_t CurveKeyLookup::Find(const CurveKey& key) const {
+    const auto entry = m_Map.find(key);
+    return entry != m_Map.end() ? entry->second : -1;
+}
+
 } // namespace Orvex

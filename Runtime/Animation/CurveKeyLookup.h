@@ -19,6 +19,8 @@ public:
 
     // The index already held for an equal key, else the next index.
     int32_t Insert(const CurveKey& key);
+    // -1 when the key was never inserted.
+    int32_t Find(const CurveKey& key) const;
     size_t size() const { return m_Map.size(); }
 
     template <class Visit>

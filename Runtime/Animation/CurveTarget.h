@@ -31,6 +31,8 @@ struct CurveTarget {
     // The kind in bits 0-3; the rest is the kind's own index data.
     uint32_t kind = kUnbound;
     Object* targetObject = nullptr;
+    // Bit k: active state k of the component has a curve for this target.
+    uint32_t activeStateMask = 0;
 
     uint32_t GetKind() const { return kind & kKindMask; }
 };

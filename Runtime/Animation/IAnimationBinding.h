@@ -3,6 +3,9 @@
 // What the animation system binds a class's animated properties through: each engine class that
 // animates properties of its own kind supplies one object of this interface, which turns a curve's
 // attribute name into a binding and reads and writes the bound value as a float.
+#include "Runtime/ObjectModel/PPtr.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,8 +13,29 @@ namespace Orvex {
 
 class Object;
 
-// A curve's binding record as the animation system keeps it.
-struct GenericBinding {};
+// A curve's binding record as the animation system keeps it: the CRC-32 of its path and attribute,
+// the script of a script field, the class it animates and whether it switches object references.
+struct GenericBinding {
+    uint32_t path = 0;
+    uint32_t attribute = 0;
+    PPtr<Object> script;
+    uint16_t classID = 0;
+    uint8_t customType = 0;
+    uint8_t isPPtrCurve = 0;
+
+    // No alignment follows the two single bytes.
+    static constexpr size_t kMinimumStoredSize = 20;
+    static const char* GetTypeString() { return "GenericBinding"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(path, "path");
+        transfer.Transfer(attribute, "attribute");
+        transfer.Transfer(script, "script");
+        transfer.Transfer(classID, "classID");
+        transfer.Transfer(customType, "customType");
+        transfer.Transfer(isPPtrCurve, "isPPtrCurve");
+    }
+};
 
 // A curve bound to its target, as the animation system hands it to the binding.
 struct BoundCurve {

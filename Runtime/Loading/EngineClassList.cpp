@@ -106,6 +106,7 @@ ORVEX_DECLARE_CLASS(AudioClip)
 ORVEX_DECLARE_CLASS(AudioBehaviour)
 ORVEX_DECLARE_CLASS(Motion)
 ORVEX_DECLARE_CLASS(AnimationClip)
+ORVEX_DECLARE_CLASS(Animation)
 ORVEX_DECLARE_CLASS(ParticleSystem)
 ORVEX_DECLARE_CLASS(ParticleSystemRenderer)
 ORVEX_DECLARE_CLASS(ParticleEmitter)
@@ -214,6 +215,7 @@ constexpr BuiltModuleClass kAudioBuilt[] = {
 
 constexpr BuiltModuleClass kAnimationBuilt[] = {
     {74, &RegisterAnimationClipClassCallbacks},
+    {111, &RegisterAnimationClassCallbacks},
     {207, &RegisterMotionClassCallbacks},
 };
 

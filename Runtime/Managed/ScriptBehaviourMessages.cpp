@@ -14,7 +14,9 @@
 #include "Runtime/IMGUI/GUILayoutCache.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
+#include "Runtime/Animation/AnimationEventInvoker.h"
 #include "Runtime/Managed/Coroutine.h"
+#include "Runtime/Managed/ScriptAnimationEventInvoker.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptAssetCache.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
@@ -60,6 +62,7 @@ struct ScriptBehaviourClassServices : ScriptComponentClassServices {
 };
 
 ScriptBehaviourClassServices g_ClassServices;
+ScriptAnimationEventInvoker g_AnimationEventInvoker;
 
 const ModuleDoor kScriptComponentDoors[] = {
     {"ScriptComponentClassServices", &IsModuleInterfaceInstalled<ScriptComponentClassServices>},
@@ -209,9 +212,11 @@ void ScriptBehaviour::InitializeClass() {
     GetGenericAnimationBindingCache().RegisterIAnimationBinding(
         kClassID, ScriptBehaviourPropertyBinding::kBindingIndex, g_PropertyBinding);
     InstallModuleInterface<ScriptComponentClassServices>(&g_ClassServices);
+    SetAnimationEventInvoker(&g_AnimationEventInvoker);
 }
 
 void ScriptBehaviour::CleanupClass() {
+    SetAnimationEventInvoker(nullptr);
     InstallModuleInterface<ScriptComponentClassServices>(nullptr);
     // The cache forgets the binding before it is freed.
     GetGenericAnimationBindingCache().RegisterIAnimationBinding(

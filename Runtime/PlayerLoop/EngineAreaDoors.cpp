@@ -26,12 +26,12 @@ namespace {
 
 const ModuleDoor kAudioDoors[] = {{"IAudio", &IsModuleInterfaceInstalled<IAudio>}};
 const ModuleAreaDoors kAudio{"audio", true, kAudioDoors};
+const ModuleDoor kLegacyAnimationDoors[] = {
+    {"IAnimationStateNetworkProvider", &IsModuleInterfaceInstalled<IAnimationStateNetworkProvider>}};
+const ModuleAreaDoors kLegacyAnimation{"legacy animation", true, kLegacyAnimationDoors};
 
 // Areas not built yet: nothing installs their doors, and their callers meet the defaults.
-const ModuleDoor kAnimationDoors[] = {
-    {"IAnimation", &IsModuleInterfaceInstalled<IAnimation>},
-    {"IAnimationStateNetworkProvider", &IsModuleInterfaceInstalled<IAnimationStateNetworkProvider>},
-};
+const ModuleDoor kAnimationDoors[] = {{"IAnimation", &IsModuleInterfaceInstalled<IAnimation>}};
 const ModuleDoor kTerrainDoors[] = {{"ITerrainManager", &IsModuleInterfaceInstalled<ITerrainManager>}};
 const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIServices>}};
 const ModuleDoor kCanvasDoors[] = {{"CanvasRendering", &IsModuleInterfaceInstalled<CanvasRendering>}};
@@ -60,7 +60,7 @@ void DeclareEngineAreaDoors() {
     const ModuleAreaDoors* const built[] = {&GetEngineStartupDoors(), &GetScriptHostDoors(), &GetScriptBindingDoors(),
                                             &GetPhysicsDoors(), &GetPhysics2DDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors(),
                                             &ScriptBehaviour::GetDoors(), &GetTextureDoors(),
-                                            &GetParticleDoors(), &GetProceduralDoors(), &kAudio};
+                                            &GetParticleDoors(), &GetProceduralDoors(), &kAudio, &kLegacyAnimation};
     for (const ModuleAreaDoors* area : built)
         DeclareModuleAreaDoors(*area);
     for (const ModuleAreaDoors& area : kUnbuiltAreas)

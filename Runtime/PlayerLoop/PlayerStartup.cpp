@@ -1,5 +1,6 @@
 #include "Runtime/PlayerLoop/PlayerStartup.h"
 
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Audio/IAudio.h"
 #include "Runtime/Camera/LightmapSettings.h"
@@ -63,6 +64,7 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* /*applicatio
     }
     // A player's world plays from its start to its end.
     SetWorldPlaying(true);
+    SetAnimationWorldPlayingQuery(&IsWorldPlaying);
     InstallModuleInterface<TargetFrameRateServices>(&g_ScriptTargetFrameRate);
     SetLevelLightmapAccess({.getLightmapsMode = &LightmapSettings::GetLevelLightmapsMode,
                             .getLightmapCount = &LightmapSettings::GetLevelLightmapCount,

@@ -32,6 +32,7 @@
 #include "Runtime/ScriptBindings/LightBindings.h"
 #include "Runtime/ScriptBindings/ParticleEmitterBindings.h"
 #include "Runtime/ScriptBindings/ParticleSystemBindings.h"
+#include "Runtime/ScriptBindings/AnimationBindings.h"
 #include "Runtime/ScriptBindings/AnimationCurveBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
@@ -114,6 +115,7 @@ void InstallEngineInternalCalls() {
     InstallMaterialInternalCalls();
     InstallRendererInternalCalls();
     InstallLightInternalCalls();
+    InstallAnimationInternalCalls();
     InstallAudioInternalCalls();
     InstallParticleSystemInternalCalls();
     InstallParticleEmitterInternalCalls();

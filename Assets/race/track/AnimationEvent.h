@@ -4,6 +4,7 @@
 // i) and runs its finished list when a clip ends.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/ui/EventDelegate.h"
+#include "OrvexEngine/Api/Animation.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 
 #include <cstdint>
@@ -11,8 +12,8 @@
 namespace Game {
 
 struct AnimationEvent : Orvex::ScriptBehaviourLayout {
-    // The legacy Animation components, held as components until the scripts' API types them.
-    ArrayOf<OrvexEngine::Component>* animationList;
+    // Each plays its default clip on start and stops on stop.
+    ArrayOf<OrvexEngine::Animation>* animationList;
     EventDelegate::List* OnFinish;
 
     void StartAnimations(int32_t bitmask);

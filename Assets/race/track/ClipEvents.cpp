@@ -1,5 +1,5 @@
-// The clip-event receivers: the particle systems they select play and stop through the scripts'
-// API; the other entries go to the scene's effects player.
+// The clip-event receivers: the particle systems and legacy animations they select play and stop
+// through the scripts' API; the other entries go to the scene's effects player.
 #include "Assets/race/track/AnimationEvent.h"
 #include "Assets/race/track/AnimatorEvent.h"
 #include "Assets/race/track/AudioEvent.h"
@@ -10,11 +10,11 @@
 namespace Game {
 
 void AnimationEvent::StartAnimations(int32_t bitmask) {
-    RequestSelected(SceneEffectRequest::PlayAnimation, animationList, bitmask);
+    ForEachSelected(animationList, bitmask, false, [](OrvexEngine::Animation animation) { animation.Play(); });
 }
 
 void AnimationEvent::StopAnimations(int32_t bitmask) {
-    RequestSelected(SceneEffectRequest::StopAnimation, animationList, bitmask);
+    ForEachSelected(animationList, bitmask, false, [](OrvexEngine::Animation animation) { animation.Stop(); });
 }
 
 void AnimationEvent::OnAnimatinFinished() {

@@ -1,6 +1,6 @@
 // Assets/race/track/SceneEffects.h
 #pragma once
-// What the scene's clip events ask of its legacy animations, animators and sound sources, which the
+// What the scene's clip events ask of its animators and sound sources, which the
 // scripts' API does not reach yet. The engine's animation and audio areas install the player that
 // runs them; until then the default keeps every request in order, so a scene's clips can be
 // followed.
@@ -14,8 +14,6 @@
 namespace Game {
 
 enum class SceneEffectRequest : int32_t {
-    PlayAnimation,
-    StopAnimation,
     PlayAnimatorState,
     StopAnimatorPlayback,
     PlaySound,

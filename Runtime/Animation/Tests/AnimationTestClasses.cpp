@@ -1,6 +1,7 @@
 // Runtime/Animation/Tests/AnimationTestClasses.cpp
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
@@ -12,6 +13,7 @@
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/MeshRenderer.h"
 
 #include <mutex>
 #include <utility>
@@ -39,6 +41,9 @@ void EnsureAnimationTestClasses() {
         RegisterTestScriptClassCallbacks();
         RegisterMotionClassCallbacks();
         RegisterAnimationClipClassCallbacks();
+        RegisterAnimationClassCallbacks();
+        RegisterRendererClassCallbacks();
+        RegisterMeshRendererClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         if (GetActiveGameObjectLists() == nullptr)

@@ -15,6 +15,7 @@
 
 namespace Orvex {
 
+class AnimationState;
 class GameObject;
 
 class TestScript : public Component {

@@ -14,20 +14,21 @@ inline std::vector<uint8_t> AsVector(const DynamicArray<uint8_t>& bytes) {
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-template <class T>
-std::vector<uint8_t> WriteRecord(T& data) {
+// The pass is called with the writer.
+template <class Pass>
+std::vector<uint8_t> WriteWith(Pass pass) {
     DynamicArray<uint8_t> bytes;
     MemoryCacheWriter sink(bytes);
     BinaryTransferWriter writer;
     EXPECT_TRUE(writer.GetCachedWriter().Begin(sink));
-    writer.Transfer(data, "data");
+    pass(writer);
     EXPECT_TRUE(writer.GetCachedWriter().End());
     return AsVector(bytes);
 }
 
 // False when the reader left its window or refused a count.
-template <class T>
-bool ReadRecord(T& data, const std::vector<uint8_t>& stored) {
+template <class Pass>
+bool ReadWith(const std::vector<uint8_t>& stored, Pass pass) {
     DynamicArray<uint8_t> bytes;
     bytes.resize_uninitialized(stored.size());
     if (!stored.empty())
@@ -35,9 +36,19 @@ bool ReadRecord(T& data, const std::vector<uint8_t>& stored) {
     MemoryCacheReader source(bytes);
     BinaryTransferReader reader;
     reader.GetCachedReader().Begin(source, 0, bytes.size());
-    reader.Transfer(data, "data");
+    pass(reader);
     reader.GetCachedReader().End();
     return !reader.HasFailed();
+}
+
+template <class T>
+std::vector<uint8_t> WriteRecord(T& data) {
+    return WriteWith([&](BinaryTransferWriter& writer) { writer.Transfer(data, "data"); });
+}
+
+template <class T>
+bool ReadRecord(T& data, const std::vector<uint8_t>& stored) {
+    return ReadWith(stored, [&](BinaryTransferReader& reader) { reader.Transfer(data, "data"); });
 }
 
 } // namespace Orvex

@@ -92,10 +92,15 @@ void CachedReader::MarkOutOfBounds() {
     m_BlockEnd = m_Cursor;
 }
 
-bool CachedReader::CheckCount(int64_t count, size_t elementSize) {
+size_t CachedReader::GetBytesLeft() const {
     const size_t position = GetPosition();
     const size_t limit = std::min(m_Reader->GetLength(), m_WindowEnd);
-    const size_t bytesLeft = limit > position ? limit - position : 0;
+    return limit > position ? limit - position : 0;
+}
+
+bool CachedReader::CheckCount(int64_t count, size_t elementSize) {
+    const size_t position = GetPosition();
+    const size_t bytesLeft = GetBytesLeft();
     size_t needed = SIZE_MAX;
     if (count >= 0 && (elementSize == 0 || static_cast<uint64_t>(count) <= SIZE_MAX / elementSize))
         needed = static_cast<size_t>(count) * elementSize;

@@ -49,6 +49,8 @@ public:
     void Seek(size_t position);
 
     size_t GetPosition() const;
+    // Before the window's end (and the source's).
+    size_t GetBytesLeft() const;
     bool IsOutOfBounds() const { return m_OutOfBounds; }
     // Whether count elements of at least elementSize stored bytes each fit before the window's end
     // (and the source's); a count that cannot fit is reported and marks the cursor out of bounds.

@@ -52,6 +52,7 @@
 #include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
 #include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/DemoData/SceneryLevel.h"
+#include "Tools/ContentBuilder/DemoData/SwingLevel.h"
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
 #include "Tools/ContentBuilder/DemoData/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
@@ -109,6 +110,7 @@ public:
     ~DemoContent() {
         m_Drop.reset();
         m_Drop2D.reset();
+        m_Swing.reset();
         m_Ramp.reset();
         m_Cubes.reset();
         m_Scenery.reset();
@@ -212,6 +214,7 @@ public:
     // Written after every other object, whenever it is added.
     bool AddDrop() { return m_Drop.emplace().Build(); }
     bool AddDrop2D() { return m_Drop2D.emplace().Build(); }
+    bool AddSwing() { return m_Swing.emplace().Build(); }
     bool AddRamp() { return m_Ramp.emplace().Build(); }
     bool AddCubes() { return m_Cubes.emplace().Build(); }
     bool AddScenery() { return m_Scenery.emplace().Build(); }
@@ -327,6 +330,7 @@ private:
         std::vector<Object*> objects = m_Objects;
         for (const LevelObjects* level :
              {m_Drop ? &m_Drop->GetObjects() : nullptr, m_Drop2D ? &m_Drop2D->GetObjects() : nullptr,
+              m_Swing ? &m_Swing->GetObjects() : nullptr,
               m_Ramp ? &m_Ramp->GetObjects() : nullptr, m_Cubes ? &m_Cubes->GetObjects() : nullptr,
               m_Scenery ? &m_Scenery->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr})
             if (level != nullptr)
@@ -353,6 +357,7 @@ private:
     // Destroyed first, while the managers its bodies and scripts live under are still up.
     std::optional<DropLevel> m_Drop;
     std::optional<Drop2DLevel> m_Drop2D;
+    std::optional<SwingLevel> m_Swing;
     std::optional<RampLevel> m_Ramp;
     std::optional<CubesLevel> m_Cubes;
     std::optional<SceneryLevel> m_Scenery;
@@ -439,7 +444,7 @@ bool WriteMainData(const std::string& path, DemoSession session) {
         !content.AddScriptedGameObject("Turner") ||
         (session == DemoSession::QuitsAfterTenSeconds &&
          !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
-        !content.AddDrop() || !content.AddDrop2D() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() ||
+        !content.AddDrop() || !content.AddDrop2D() || !content.AddSwing() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() ||
         !content.AddText() || !content.AddNavMesh())
         return false;
     if (!content.Write(path)) {

@@ -33,6 +33,7 @@
 #include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
+#include "OrvexEngine/Api/Animation.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -41,6 +42,8 @@
 #include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/Time.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/Managers/TagManager.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
@@ -89,6 +92,35 @@ public:
     ~TrackSideTest() override {
         Orvex::InstallModuleInterface<IRaceManager>(nullptr);
         SceneEffects().calls.clear();
+        for (Orvex::AnimationClip* clip : m_Clips)
+            Orvex::DestroySingleObject(clip);
+    }
+
+    // Legacy animations on new objects, each with a default clip of its own.
+    ArrayOf<OrvexEngine::Animation>* AnimatedEntries(int32_t count) {
+        auto* entries = NewArray<OrvexEngine::Animation>(count);
+        for (OrvexEngine::Animation& entry : *entries) {
+            entry = OrvexEngine::GameObject("Animated").AddComponent<OrvexEngine::Animation>();
+            auto* clip = static_cast<Orvex::AnimationClip*>(Orvex::Object::Produce(
+                Orvex::AnimationClip::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+            clip->SetName("Idle");
+            clip->OnLoaded(0);
+            m_Clips.push_back(clip);
+            auto& native = *static_cast<Orvex::Animation*>(entry.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
+            native.m_Animation = Orvex::PPtr<Orvex::AnimationClip>(clip->GetInstanceID());
+            native.m_Animations.push_back(native.m_Animation);
+        }
+        return entries;
+    }
+    static std::vector<int32_t> Playing(ArrayOf<OrvexEngine::Animation>* entries) {
+        std::vector<int32_t> playing;
+        int32_t index = 0;
+        for (const OrvexEngine::Animation entry : *entries) {
+            if (entry.isPlaying())
+                playing.push_back(index);
+            ++index;
+        }
+        return playing;
     }
 
     // Components standing for a clip event's entries: the transforms of new objects.
@@ -117,6 +149,7 @@ public:
     }
 
     HeldRace m_Race;
+    std::vector<Orvex::AnimationClip*> m_Clips;
     KitScene m_Scene{kRaceTrackAssemblyName,
                      "",
                      {kKitAssemblyName, kUIAssemblyName, kDataAssemblyName, kStartupAssemblyName, kGarageAssemblyName,
@@ -146,11 +179,13 @@ TEST_F(TrackSideTest, ClipEventsSelectTheirEntriesByBitAndSoundsPlayAtThePlayers
     EXPECT_EQ(Requested(SceneEffectRequest::StopSound, audio->audioSource), (std::vector<int32_t>{0, 2}));
 
     auto* animations = object.AddComponent<AnimationEvent>();
-    animations->animationList = Entries(3);
+    animations->animationList = AnimatedEntries(3);
     animations->StartAnimations(0b110);
-    EXPECT_EQ(Requested(SceneEffectRequest::PlayAnimation, animations->animationList), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(Playing(animations->animationList), (std::vector<int32_t>{1, 2}));
     animations->StopAnimations(0);
-    EXPECT_EQ(Requested(SceneEffectRequest::StopAnimation, animations->animationList), none);
+    EXPECT_EQ(Playing(animations->animationList), (std::vector<int32_t>{1, 2})) << "a mask of 0 selects none";
+    animations->StopAnimations(0b10);
+    EXPECT_EQ(Playing(animations->animationList), (std::vector<int32_t>{2}));
 
     auto* animators = object.AddComponent<AnimatorEvent>();
     animators->animatorList = Entries(2);

@@ -1,0 +1,95 @@
+// OrvexEngine/AnimationClass.cpp
+#include "OrvexEngine/AnimationClass.h"
+
+#include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/Interop/AnimationCalls.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
+
+#include <iterator>
+
+namespace Orvex {
+
+void AnimationLayout::Stop() {
+    InternalStop();
+}
+
+void AnimationLayout::Sample() {
+    InternalSample();
+}
+
+void AnimationLayout::InternalStop() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Animation::INTERNAL_CALL_Stop()");
+    binding.Get<AnimationCalls::INTERNAL_CALL_Stop>()(this);
+}
+
+void AnimationLayout::InternalSample() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Animation::INTERNAL_CALL_Sample()");
+    binding.Get<AnimationCalls::INTERNAL_CALL_Sample>()(this);
+}
+
+bool AnimationLayout::GetIsPlaying() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Animation::get_isPlaying()");
+    return binding.Get<AnimationCalls::get_isPlaying>()(this);
+}
+
+bool AnimationLayout::IsPlaying(ManagedString* name) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Animation::IsPlaying(System.String)");
+    return binding.Get<AnimationCalls::IsPlaying>()(this, name);
+}
+
+bool AnimationLayout::Play(ManagedString* name, int32_t mode) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Animation::Play(System.String,OrvexEngine.PlayMode)");
+    return binding.Get<AnimationCalls::Play>()(this, name, mode);
+}
+
+bool AnimationLayout::PlayDefaultAnimation(int32_t mode) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Animation::PlayDefaultAnimation(OrvexEngine.PlayMode)");
+    return binding.Get<AnimationCalls::PlayDefaultAnimation>()(this, mode);
+}
+
+int32_t AnimationLayout::GetStateCount() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Animation::GetStateCount()");
+    return binding.Get<AnimationCalls::GetStateCount>()(this);
+}
+
+namespace {
+
+// The literal fields point at the values, which the collector scans as the program's data.
+int32_t g_PlayModeValues[] = {0, 4};
+
+} // namespace
+
+void DefineAnimationClass(ManagedImage& image) {
+    using namespace EngineAssemblyDefinition;
+    using A = AnimationLayout;
+    ManagedClass* playMode = image.DefineEnum(kNamespace, "PlayMode", GetCoreClass(kCoreInt32), kPublicClass);
+    const char* playModeNames[] = {"StopSameLayer", "StopAll"};
+    for (size_t index = 0; index < std::size(g_PlayModeValues); ++index)
+        playMode->AddStaticField(playModeNames[index], &g_PlayModeValues[index], playMode->GetType(),
+                                 kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral);
+    ManagedClass& animation =
+        *DefineClass<EngineObjectLayout>(image, "Animation", image.FindClass(kNamespace, "Behaviour"));
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    const ManagedType* boolean = GetCoreType(kCoreBoolean);
+    const ManagedType* integer = GetCoreType(kCoreInt32);
+    const ManagedType* string = GetCoreType(kCoreString);
+    const ManagedType* mode = playMode->GetType();
+    constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
+    DefineManagedMethod<&A::Stop>(animation, "Stop", kPublicMethod, none, {});
+    DefineManagedMethod<&A::Sample>(animation, "Sample", kPublicMethod, none, {});
+    DefineManagedMethod<&A::GetIsPlaying>(animation, "get_isPlaying", kProperty, boolean, {});
+    DefineManagedMethod<&A::IsPlaying>(animation, "IsPlaying", kPublicMethod, boolean, {string});
+    DefineManagedMethod<&A::PlayName>(animation, "Play", kPublicMethod, boolean, {string});
+    DefineManagedMethod<&A::Play>(animation, "Play", kPublicMethod, boolean, {string, mode});
+    DefineManagedMethod<&A::PlayDefault>(animation, "Play", kPublicMethod, boolean, {});
+    DefineManagedMethod<&A::PlayDefaultAnimation>(animation, "PlayDefaultAnimation", kPrivateMethod, boolean, {mode});
+    DefineManagedMethod<&A::GetStateCount>(animation, "GetStateCount", kPrivateMethod, integer, {});
+    DefineManagedMethod<&A::InternalStop>(animation, "INTERNAL_CALL_Stop", kPrivateMethod, none, {});
+    DefineManagedMethod<&A::InternalSample>(animation, "INTERNAL_CALL_Sample", kPrivateMethod, none, {});
+}
+
+} // namespace Orvex

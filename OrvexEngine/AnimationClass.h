@@ -1,0 +1,33 @@
+// OrvexEngine/AnimationClass.h
+// OrvexEngine.Animation in the engine assembly, with the PlayMode enumeration: play a clip by name
+// or the default clip, stop, sample and ask whether anything plays, each one internal call.
+#pragma once
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+class ManagedImage;
+struct ManagedString;
+
+struct AnimationLayout : EngineObjectLayout {
+    static constexpr int32_t kStopSameLayer = 0;
+
+    void Stop();
+    void Sample();
+    bool GetIsPlaying();
+    bool IsPlaying(ManagedString* name);
+    bool PlayName(ManagedString* name) { return Play(name, kStopSameLayer); }
+    bool Play(ManagedString* name, int32_t mode);
+    bool PlayDefault() { return PlayDefaultAnimation(kStopSameLayer); }
+    bool PlayDefaultAnimation(int32_t mode);
+    int32_t GetStateCount();
+    void InternalStop();
+    void InternalSample();
+};
+
+// After the behaviour class.
+void DefineAnimationClass(ManagedImage& image);
+
+} // namespace Orvex

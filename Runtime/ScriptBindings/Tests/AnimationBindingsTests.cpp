@@ -1,0 +1,98 @@
+// Scripts play, stop and sample legacy animations by clip name through OrvexEngine.Animation, and
+// clips' events call script methods.
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationEvent.h"
+#include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Managed/ScriptAnimationEventInvoker.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/ScriptBindings/Tests/GameObjectTestScene.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvex {
+namespace {
+
+class AnimationBindingsTest : public GameObjectTestScene {
+protected:
+    ~AnimationBindingsTest() override {
+        if (m_Clip != nullptr)
+            DestroySingleObject(m_Clip);
+    }
+    // A component on a new game object whose one clip moves it from x = 0 to x = 2.
+    Animation& MakeAnimation() {
+        GameObject* gameObject = Make("Animated", {"Transform", "Animation"});
+        auto* animation = static_cast<Animation*>(gameObject->QueryComponentDerivedFrom(Animation::kClassID));
+        m_Clip = static_cast<AnimationClip*>(
+            Object::Produce(AnimationClip::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        m_Clip->SetName("walk");
+        Vector3Curve curve;
+        curve.curve.AddKey(AnimationCurveVector3::Keyframe(0.0f, Vector3f(0.0f, 0.0f, 0.0f)));
+        curve.curve.AddKey(AnimationCurveVector3::Keyframe(1.0f, Vector3f(2.0f, 0.0f, 0.0f)));
+        m_Clip->m_PositionCurves.push_back(curve);
+        m_Clip->OnLoaded(0);
+        animation->m_Animations.push_back(PPtr<AnimationClip>(m_Clip->GetInstanceID()));
+        return *animation;
+    }
+
+    AnimationClip* m_Clip = nullptr;
+};
+
+TEST_F(AnimationBindingsTest, ScriptsPlaySampleAndStopClipsByName) {
+    Animation& animation = MakeAnimation();
+    ManagedObject* wrapper = WrapperOf(&animation);
+    const ScriptResult played = Call(wrapper, "Play", {Text("walk")});
+    ASSERT_EQ(played.exception, nullptr);
+    EXPECT_TRUE(played.As<bool>());
+    EXPECT_TRUE(Call(wrapper, "get_isPlaying", {}).As<bool>());
+    EXPECT_TRUE(Call(wrapper, "IsPlaying", {Text("walk")}).As<bool>());
+    EXPECT_FALSE(Call(wrapper, "IsPlaying", {Text("run")}).As<bool>());
+
+    animation.GetState("walk")->SetTime(1.0);
+    ASSERT_EQ(Call(wrapper, "Sample", {}).exception, nullptr);
+    EXPECT_FLOAT_EQ(animation.GetGameObject()->GetTransformComponent()->GetLocalPosition().x, 2.0f);
+
+    ASSERT_EQ(Call(wrapper, "Stop", {}).exception, nullptr);
+    EXPECT_FALSE(animation.IsPlaying());
+    // An unknown name is reported and still answers true.
+    EXPECT_TRUE(Call(wrapper, "Play", {Text("run")}).As<bool>());
+}
+
+TEST_F(AnimationBindingsTest, ADestroyedComponentRaisesAnEmptyNullReference) {
+    Animation& animation = MakeAnimation();
+    ManagedObject* wrapper = WrapperOf(&animation);
+    DestroyObjectHighLevel(&animation, true);
+    const ScriptResult stopped = Call(wrapper, "Stop", {});
+    EXPECT_EQ(stopped.ExceptionClass(), "NullReferenceException");
+    EXPECT_EQ(stopped.ExceptionMessage(), "");
+}
+
+TEST_F(AnimationBindingsTest, EventsCallTheirScriptMethodAndReportSignaturesNoArgumentFits) {
+    Animation& animation = MakeAnimation();
+    ASSERT_EQ(Call(WrapperOf(animation.GetGameObject()), "AddComponent", {TypeOf("Receiver")}).exception, nullptr);
+    AnimationEvent disable;
+    disable.time = 0.5f;
+    disable.functionName = "OnDisable";
+    AnimationEvent ping;
+    ping.time = 0.75f;
+    ping.functionName = "OnPing";
+    m_Clip->m_Events = {disable, ping};
+    Received().clear();
+    // The script component class installs it at start-up, which this scene does not run.
+    ScriptAnimationEventInvoker invoker;
+    SetAnimationEventInvoker(&invoker);
+    m_Clip->FireAnimationEvents(0.25f, 1.0f, animation);
+    SetAnimationEventInvoker(nullptr);
+    ASSERT_EQ(Received().size(), 1u);
+    EXPECT_EQ(Received()[0].method, "OnDisable");
+    bool reported = false;
+    for (const LoggedEntry& entry : Logged())
+        reported = reported || entry.message.find("Failed to call AnimationEvent OnPing of class Receiver.\nThe "
+                                                  "function must have either 0 or 1 parameters") == 0;
+    EXPECT_TRUE(reported);
+}
+
+} // namespace
+} // namespace Orvex
