@@ -13,6 +13,25 @@ constexpr uint32_t kBitsPerByte = 8;
 BitStream::BitStream(const uint8_t* data, size_t byteCount)
     : m_Bytes(data, data + byteCount), m_BitsWritten(static_cast<uint32_t>(byteCount * kBitsPerByte)) {}
 
+BitStream BitStream::FromBits(const uint8_t* data, uint32_t bitCount) {
+    BitStream stream(data, (bitCount + kBitsPerByte - 1) / kBitsPerByte);
+    stream.m_BitsWritten = bitCount;
+    return stream;
+}
+
+void BitStream::Reset() {
+    m_Bytes.clear();
+    m_BitsWritten = 0;
+    m_ReadOffset = 0;
+}
+
+bool BitStream::IgnoreBits(uint32_t bitCount) {
+    if (GetNumberOfUnreadBits() < bitCount)
+        return false;
+    m_ReadOffset += bitCount;
+    return true;
+}
+
 void BitStream::WriteBit(bool bit) {
     const uint32_t byte = m_BitsWritten / kBitsPerByte;
     if (byte == m_Bytes.size())
@@ -70,6 +89,39 @@ bool BitStream::ReadUInt32(uint32_t& value) {
     value = (static_cast<uint32_t>(bytes[0]) << 24) | (static_cast<uint32_t>(bytes[1]) << 16) |
             (static_cast<uint32_t>(bytes[2]) << 8) | bytes[3];
     return true;
+}
+
+void BitStream::WriteUInt16(uint16_t value) {
+    const uint8_t bytes[2] = {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+    WriteBits(bytes, 16);
+}
+
+bool BitStream::ReadUInt16(uint16_t& value) {
+    uint8_t bytes[2];
+    if (!ReadBits(bytes, 16))
+        return false;
+    value = static_cast<uint16_t>((bytes[0] << 8) | bytes[1]);
+    return true;
+}
+
+void BitStream::WriteUInt64(uint64_t value) {
+    WriteUInt32(static_cast<uint32_t>(value >> 32));
+    WriteUInt32(static_cast<uint32_t>(value));
+}
+
+bool BitStream::ReadUInt64(uint64_t& value) {
+    if (GetNumberOfUnreadBits() < 64)
+        return false;
+    uint32_t high = 0, low = 0;
+    ReadUInt32(high);
+    ReadUInt32(low);
+    value = (static_cast<uint64_t>(high) << 32) | low;
+    return true;
+}
+
+void BitStream::WriteUnreadBitsOf(const BitStream& other) {
+    for (uint32_t bit = other.m_ReadOffset; bit < other.m_BitsWritten; ++bit)
+        WriteBit((other.m_Bytes[bit / kBitsPerByte] & (0x80u >> (bit % kBitsPerByte))) != 0);
 }
 
 void BitStream::WriteFloat(float value) {
