@@ -92,6 +92,7 @@ bool Peer::Startup(uint16_t maxConnections, uint16_t port, const char* bindAddre
         return false;
     bound.port = m_Host->address.port;
     m_BoundAddress = bound;
+    m_MaxConnections = maxConnections;
     return true;
 }
 
@@ -118,6 +119,7 @@ void Peer::Shutdown(uint32_t timeoutMs) {
     m_Connections.clear();
     m_Incoming.clear();
     m_BoundAddress = SystemAddress::Unassigned();
+    m_MaxConnections = 0;
 }
 
 bool Peer::Connect(const char* host, uint16_t port, const char* password, uint32_t passwordLength,

@@ -49,6 +49,8 @@ public:
     // address or port cannot be bound; a running peer is shut down first.
     bool Startup(uint16_t maxConnections, uint16_t port, const char* bindAddress);
     bool IsActive() const { return m_Host != nullptr; }
+    // The connections the running peer was started for; 0 while stopped.
+    uint16_t GetMaximumConnections() const { return m_MaxConnections; }
     // Waits at most timeoutMs for disconnection notices to go out, then closes everything; the
     // packets not yet taken are dropped.
     void Shutdown(uint32_t timeoutMs);
@@ -109,6 +111,7 @@ private:
     uint64_t m_Guid = 0;
     uint32_t m_PasswordDigest = 0;
     uint16_t m_MaxIncoming = 0;
+    uint16_t m_MaxConnections = 0;
     std::map<_ENetPeer*, std::unique_ptr<Connection>> m_Connections;
     std::deque<std::unique_ptr<Packet>> m_Incoming;
     std::map<std::string, RPCHandler, std::less<>> m_RPCs;

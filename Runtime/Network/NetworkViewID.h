@@ -28,6 +28,14 @@ struct NetworkViewID {
 
     std::string ToString() const;
 
+    // Stored inside a network view without its level prefix, which each load sets anew.
+    static const char* GetTypeString() { return "NetworkViewID"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(m_ID, "m_ID");
+        transfer.Transfer(m_Type, "m_Type");
+    }
+
     bool operator==(const NetworkViewID& other) const = default;
 };
 
