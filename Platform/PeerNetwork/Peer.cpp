@@ -3,7 +3,6 @@
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Platform/PeerNetwork/PeerClock.h"
 #include "Platform/PeerNetwork/StringCompressor.h"
-#include "Runtime/Core/Utilities/MonotonicClock.h"
 
 #include <enet/enet.h>
 
@@ -104,8 +103,9 @@ void Peer::Shutdown(uint32_t timeoutMs) {
         enet_peer_disconnect(enetPeer, kIDDisconnectionNotification);
     }
     enet_host_flush(m_Host);
-    const double deadline = GetMonotonicTimeSeconds() + timeoutMs / 1000.0;
-    while (!m_Connections.empty() && GetMonotonicTimeSeconds() < deadline) {
+    // The kit's own real clock: a test that steps the engine's clock cannot stall the wait.
+    const uint32_t start = enet_time_get();
+    while (!m_Connections.empty() && enet_time_get() - start < timeoutMs) {
         ENetEvent event;
         if (enet_host_service(m_Host, &event, 1) <= 0)
             continue;
