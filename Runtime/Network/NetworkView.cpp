@@ -5,6 +5,7 @@
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
+#include "Runtime/Network/NetworkScriptServices.h"
 #include "Runtime/Network/NetworkStreamSerializer.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
@@ -178,6 +179,36 @@ void NetworkView::SetInitialStateSent(int32_t playerSlot, bool sent) {
         ResizeMask(m_InitialStateSent, slot + 1, false);
         m_InitialStateSent[slot] = true;
     }
+}
+
+void NetworkView::SendRPC(const char* name, uint8_t mode, const void* arguments) {
+    NetworkManager* manager = GetNetworkManagerPtr();
+    if (manager == nullptr || manager->GetRole() == kNetworkDisconnected) {
+        NetReportError("Can't send RPC function since no connection was started.");
+        return;
+    }
+    if (!manager->IsGroupEnabled(m_Group)) {
+        NetLogInfo("RPC %s is ignored since the group of its network view is disabled.", name);
+        return;
+    }
+    BitStream body;
+    if (!m_ViewID.Write(body)) {
+        NetReportError("RPC '%s' not sent: view ID %s has no compact form", name, m_ViewID.ToString().c_str());
+        return;
+    }
+    const uint8_t modeBits = mode & 7u;
+    body.WriteBits(&modeBits, 3);
+    const uint32_t parameters = body.GetNumberOfBitsUsed();
+    NetworkScriptServices& scripts = GetModuleInterface<NetworkScriptServices>();
+    if (!scripts.PackRPCParameters(*GetGameObject(), name, body, arguments, *this))
+        return;
+    if ((mode & 3) == kRPCAll) {
+        body.SetReadOffset(parameters);
+        scripts.InvokeRPC(*GetGameObject(), name, body, manager->OwnPublicAddress(), m_ViewID,
+                          manager->GetNetworkTimeMs(), *this);
+        body.ResetReadPointer();
+    }
+    manager->SendRPC(name, mode, body, m_ViewID, m_Group);
 }
 
 bool NetworkView::SerializeObserved(NetworkStreamSerializer& serializer, bool reading) {

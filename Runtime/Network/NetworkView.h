@@ -50,6 +50,10 @@ public:
     bool GetScope(int32_t playerSlot);
     void SetInitialStateSent(int32_t playerSlot, bool sent);
 
+    // Sends a call of the named method to the peers the mode chooses (RPCMode); arguments is the
+    // script's object array, handed to the script host to write by the method's declaration.
+    void SendRPC(const char* name, uint8_t mode, const void* arguments);
+
     // Writes the state packet for the observed component and answers whether a value was written
     // (in delta mode: changed); packed tells whether a whole packet could be made at all.
     bool PackState(BitStream& stream, std::vector<uint8_t>* newState, const std::vector<uint8_t>& base,

@@ -139,17 +139,8 @@ TEST_F(NetworkManagerTest, AWrongPasswordFailsTheConnection) {
 class ForgedWelcomeTest : public NetworkTest {
 protected:
     void Welcome(const std::vector<uint8_t>& bytes) {
-        Peer& server = MakePeer();
-        server.SetMaximumIncomingConnections(2);
-        NetworkManager& client = MakeManager();
-        ASSERT_EQ(client.ConnectToSingleIP("127.0.0.1", server.GetExternalID().port, 0, ""), kNetworkNoError);
-        std::unique_ptr<Packet> join;
-        while ((join = NextPacket(server)) && join->data[0] != kNetMsgJoinRequest) {
-        }
-        ASSERT_TRUE(join);
-        server.Send(bytes.data(), bytes.size(), kHighPriority, kReliableOrdered, 0, join->systemAddress);
-        PumpUntil([&] { return client.GetRole() == kNetworkClient; });
-        m_Client = &client;
+        m_Client = &MakeManager();
+        ServeAsBarePeer(MakePeer(), *m_Client, bytes);
     }
     NetworkManager* m_Client = nullptr;
 };

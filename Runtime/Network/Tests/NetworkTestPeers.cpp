@@ -112,6 +112,20 @@ std::unique_ptr<Packet> NetworkTest::JoinAsBarePeer(Peer& peer, NetworkManager& 
     return NextPacket(peer);
 }
 
+SystemAddress NetworkTest::ServeAsBarePeer(Peer& server, NetworkManager& client, const std::vector<uint8_t>& welcome) {
+    server.SetMaximumIncomingConnections(2);
+    if (client.ConnectToSingleIP("127.0.0.1", server.GetExternalID().port, 0, "") != kNetworkNoError)
+        return SystemAddress::Unassigned();
+    std::unique_ptr<Packet> join;
+    while ((join = NextPacket(server)) && join->data[0] != kNetMsgJoinRequest) {
+    }
+    if (!join)
+        return SystemAddress::Unassigned();
+    server.Send(welcome.data(), welcome.size(), kHighPriority, kReliableOrdered, 0, join->systemAddress);
+    PumpUntil([&] { return client.GetRole() == kNetworkClient; });
+    return join->systemAddress;
+}
+
 GameObject& NetworkTest::MakeViewObject(const char* name) {
     auto* gameObject =
         static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));

@@ -50,6 +50,9 @@ protected:
     std::unique_ptr<Packet> NextPacket(Peer& peer);
     // Connects a bare peer to the manager's server and lets it join; the welcome it got.
     std::unique_ptr<Packet> JoinAsBarePeer(Peer& peer, NetworkManager& server);
+    // A bare peer plays the server of a client manager and answers its join request with these
+    // bytes; the client's address as the bare server sees it.
+    SystemAddress ServeAsBarePeer(Peer& server, NetworkManager& client, const std::vector<uint8_t>& welcome);
     GameObject& MakeViewObject(const char* name);
     static NetworkView& ViewOf(GameObject& gameObject);
 
