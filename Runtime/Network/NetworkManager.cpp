@@ -5,6 +5,7 @@
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
+#include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
@@ -58,6 +59,8 @@ bool ReadInt32(BitStream& stream, int32_t& value) {
 NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {
     m_Peer.RegisterRPC(kRequestViewIDBatch, [this](const RPCParameters& call) { OnRequestViewIDBatch(call); });
     m_Peer.RegisterRPC(kReceiveViewIDBatch, [this](const RPCParameters& call) { OnReceiveViewIDBatch(call); });
+    m_Peer.RegisterRPC("__RPCNetworkInstantiate", &HandleRPCNetworkInstantiate);
+    m_Peer.RegisterRPC("__RPCNetworkDestroy", &HandleRPCNetworkDestroy);
     m_BatchAllocator.Configure(kBatchSize, kDefaultViewIDStock, 0, -1);
     Disconnect(0, true);
 }
@@ -633,6 +636,15 @@ NetworkView* NetworkManager::FindNetworkView(const NetworkViewID& id) const {
                 return view;
     NetReportError("View ID %s not found during lookup. Strange behaviour may occur", id.ToString().c_str());
     return nullptr;
+}
+
+GameObject* NetworkManager::FindPrefab(const NetworkAssetGUID& guid) const {
+    auto found = m_AssetToPrefab.find(guid);
+    return found == m_AssetToPrefab.end() ? nullptr : PPtr<GameObject>::Resolve(found->second.GetInstanceID());
+}
+
+void NetworkManager::SetPrefabForAsset(const NetworkAssetGUID& guid, GameObject* prefab) {
+    m_AssetToPrefab[guid] = PPtr<GameObject>(prefab == nullptr ? 0 : prefab->GetInstanceID());
 }
 
 void NetworkManager::RegisterRemoteProcedure(const char* name, Peer::RPCHandler handler) {

@@ -6,18 +6,22 @@
 // that takes the peer's packets and sends the views' state.
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Platform/PeerNetwork/Peer.h"
+#include "Runtime/Network/NetworkInstantiate.h"
 #include "Runtime/Network/NetworkViewID.h"
 #include "Runtime/Network/ViewIDBatchAllocator.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/GameManager.h"
+#include "Runtime/ObjectModel/PPtr.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Orvex {
 
+class GameObject;
 struct MessageRecord;
 class NetworkView;
 
@@ -127,6 +131,10 @@ public:
     NetworkView* FindNetworkView(const NetworkViewID& id) const;
     uint32_t GetScenePrefix() const { return m_ScenePrefix; }
 
+    // The prefab instantiations name by asset; null when the asset has none.
+    GameObject* FindPrefab(const NetworkAssetGUID& guid) const;
+    void SetPrefabForAsset(const NetworkAssetGUID& guid, GameObject* prefab);
+
     // Remote calls: a named procedure with its handler, and the routing of a view's call.
     void RegisterRemoteProcedure(const char* name, Peer::RPCHandler handler);
     void SendRPC(const char* name, uint8_t mode, const BitStream& body, const NetworkViewID& viewID, int32_t group);
@@ -185,6 +193,7 @@ private:
     std::vector<NetworkPlayerRecord> m_PlayerList;
     std::vector<bool> m_SlotBits;
     ViewIDBatchAllocator m_BatchAllocator;
+    std::map<NetworkAssetGUID, PPtr<GameObject>> m_AssetToPrefab;
 };
 
 // Null while no network manager exists, so callers test it rather than trust it.

@@ -126,14 +126,14 @@ SystemAddress NetworkTest::ServeAsBarePeer(Peer& server, NetworkManager& client,
     return join->systemAddress;
 }
 
-GameObject& NetworkTest::MakeViewObject(const char* name) {
+GameObject& NetworkTest::MakeViewObject(const char* name, bool withView) {
     auto* gameObject =
         static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     gameObject->SetName(name);
     std::string error;
     gameObject->ProduceAndAttachComponent(Transform::kClassID, error);
-    auto* view = static_cast<NetworkView*>(gameObject->ProduceAndAttachComponent(NetworkView::kClassID, error));
-    view->Reset();
+    if (withView)
+        gameObject->ProduceAndAttachComponent(NetworkView::kClassID, error)->Reset();
     m_Objects.push_back(gameObject);
     gameObject->Activate();
     return *gameObject;

@@ -53,7 +53,8 @@ protected:
     // A bare peer plays the server of a client manager and answers its join request with these
     // bytes; the client's address as the bare server sees it.
     SystemAddress ServeAsBarePeer(Peer& server, NetworkManager& client, const std::vector<uint8_t>& welcome);
-    GameObject& MakeViewObject(const char* name);
+    // An active game object with a transform and, unless asked otherwise, a network view.
+    GameObject& MakeViewObject(const char* name, bool withView = true);
     static NetworkView& ViewOf(GameObject& gameObject);
 
     RecordingBroadcaster m_Broadcaster;
