@@ -57,6 +57,10 @@ public:
     const uint8_t* GetData() const { return m_Bytes.data(); }
 
 private:
+    // The low width (1 to 8) bits of a byte, most significant first, at any bit position.
+    void WriteLowBits(uint8_t byte, uint32_t width);
+    uint8_t ReadLowBits(uint32_t width);
+
     std::vector<uint8_t> m_Bytes;
     uint32_t m_BitsWritten = 0;
     uint32_t m_ReadOffset = 0;
