@@ -58,6 +58,7 @@
 #include "Runtime/ScriptBindings/LayerMaskBindings.h"
 #include "Runtime/ScriptBindings/TextMeshBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
+#include "Runtime/ScriptBindings/NetworkBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
 #include "Runtime/ScriptBindings/VectorBindings.h"
 #include "Runtime/ScriptBindings/WWWBindings.h"
@@ -68,6 +69,7 @@ void InstallEngineInternalCalls() {
     InstallApplicationInternalCalls();
     InstallDebugInternalCalls();
     InstallTimeInternalCalls();
+    InstallNetworkInternalCalls();
     InstallPlayerPrefsInternalCalls();
     InstallSystemInfoInternalCalls();
     InstallLayerMaskInternalCalls();
