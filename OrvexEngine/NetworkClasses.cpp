@@ -29,6 +29,7 @@ ManagedClass* DefinePlayer(ManagedImage& image) {
     player->AddField("index", &NetworkPlayerLayout::index, GetCoreType(kCoreInt32), kManagedFieldPublic);
     ManagedValueClass<NetworkPlayerLayout>::s_Class = player;
     DefineManagedMethod<&P::GetIPAddress>(*player, "get_ipAddress", kProperty, string, {});
+    DefineManagedMethod<&P::GetGUID>(*player, "get_guid", kProperty, string, {});
     DefineManagedMethod<&P::ToString>(*player, "ToString", kOverride, string, {});
     return player;
 }
@@ -72,6 +73,15 @@ void DefineNetwork(ManagedImage& image, const ManagedType* player, const Managed
     DefineManagedMethod<&N::GetTime>(*network, "get_time", kStaticProperty, GetCoreType(kCoreDouble), {});
     DefineManagedMethod<&N::SetMaxConnections>(*network, "set_maxConnections", kStaticProperty, none, {integer});
     DefineManagedMethod<&N::AllocateViewID>(*network, "AllocateViewID", kStaticMethod, viewID, {});
+    DefineManagedMethod<&N::RemoveRPCs>(*network, "RemoveRPCs", kStaticMethod, none, {player});
+}
+
+void DefineView(ManagedImage& image, const ManagedType* viewID) {
+    using V = NetworkViewMembers;
+    ManagedClass* view =
+        DefineClass<NetworkViewMembers>(image, "NetworkView", image.FindClass(kNamespace, "Behaviour"));
+    DefineManagedMethod<&V::GetViewID>(*view, "get_viewID", kProperty, viewID, {});
+    DefineManagedMethod<&V::GetIsMine>(*view, "get_isMine", kProperty, GetCoreType(kCoreBoolean), {});
 }
 
 } // namespace NetworkDefinition
@@ -80,7 +90,9 @@ void DefineNetwork(ManagedImage& image, const ManagedType* player, const Managed
 void DefineNetworkClasses(ManagedImage& image) {
     using namespace NetworkDefinition;
     const ManagedType* player = DefinePlayer(image)->GetType();
-    DefineNetwork(image, player, DefineViewID(image)->GetType());
+    const ManagedType* viewID = DefineViewID(image)->GetType();
+    DefineNetwork(image, player, viewID);
+    DefineView(image, viewID);
 }
 
 } // namespace Orvex

@@ -16,6 +16,7 @@ class AudioSource;
 class Camera;
 class Collider;
 class Light;
+class NetworkView;
 class GUITexture;
 class Renderer;
 class GameObject;
@@ -64,12 +65,12 @@ public:
     Camera camera() const;
     Collider collider() const;
     AudioSource audio() const;
+    NetworkView networkView() const;
     // Shortcuts to classes the façade does not have yet, as plain components.
     Light light() const;
     GUITexture guiTexture() const;
     Component animation() const;
     Renderer renderer() const;
-    Component networkView() const;
 
     template <typename T>
     auto GetComponent() const {

@@ -1,8 +1,10 @@
 // OrvexEngine/Api/Network.h
 #pragma once
 // OrvexEngine.Network, NetworkPlayer and NetworkViewID for compiled game code: starting a server
-// or connecting to one, the players, the network time and view IDs of the legacy networking.
+// or connecting to one, the players, the network time, view IDs and network views of the legacy
+// networking.
 #include "OrvexEngine/Api/ApiMembers.h"
+#include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Interop/NetworkMembers.h"
 
@@ -42,6 +44,8 @@ public:
 
     // This peer's own address for its own record; the connection table's, or "", for the others.
     Orvex::ManagedString* ipAddress() const { return Members().GetIPAddress(); }
+    // This peer's own identifier for its own record; the connection table's, or "0", for the others.
+    Orvex::ManagedString* guid() const { return Members().GetGUID(); }
     Orvex::ManagedString* ToString() const { return Members().ToString(); }
 
 private:
@@ -97,6 +101,25 @@ public:
     static double time() { return M::GetTime(); }
     static void maxConnections(int32_t count) { M::SetMaxConnections(count); }
     static NetworkViewID AllocateViewID() { return M::AllocateViewID(); }
+    // Every buffered call of the player; a client asks the server.
+    static void RemoveRPCs(NetworkPlayer player) { M::RemoveRPCs(player); }
+};
+
+class NetworkView : public Behaviour {
+public:
+    using Layout = Orvex::NetworkViewMembers;
+    static constexpr const char* kClassName = "NetworkView";
+    // The handle an invoker passes for a reference argument of this class.
+    static NetworkView FromManagedReference(Orvex::ManagedObject* object) {
+        return NetworkView(static_cast<Layout*>(object));
+    }
+
+    using Behaviour::Behaviour;
+    explicit NetworkView(Orvex::EngineObjectLayout* layout)
+        : Behaviour(static_cast<Orvex::ComponentLayout*>(layout)) {}
+
+    NetworkViewID viewID() const { return MembersAs<Orvex::NetworkViewMembers>().GetViewID(); }
+    bool isMine() const { return MembersAs<Orvex::NetworkViewMembers>().GetIsMine(); }
 };
 
 } // namespace OrvexEngine
@@ -110,6 +133,7 @@ struct Orvex::ManagedValueClass<OrvexEngine::NetworkViewID> : Orvex::ManagedValu
 };
 
 ORVEX_API_MEMBERS(NetworkPlayer, Getter<"get_ipAddress">(&NetworkPlayer::ipAddress),
+                  Getter<"get_guid">(&NetworkPlayer::guid),
                   Method<"ToString">(&NetworkPlayer::ToString))
 ORVEX_API_MEMBERS(NetworkViewID, Getter<"get_unassigned">(&NetworkViewID::unassigned),
                   Getter<"get_isMine">(&NetworkViewID::isMine), Method<"ToString">(&NetworkViewID::ToString),
@@ -123,4 +147,5 @@ ORVEX_API_MEMBERS(Network, Method<"InitializeServer">(&Network::InitializeServer
                   Method<"Disconnect">(Pick<void()>(&Network::Disconnect)), Getter<"get_player">(&Network::player),
                   Getter<"get_peerType">(&Network::peerType), Getter<"get_time">(&Network::time),
                   Setter<"set_maxConnections">(&Network::maxConnections),
-                  Method<"AllocateViewID">(&Network::AllocateViewID))
+                  Method<"AllocateViewID">(&Network::AllocateViewID), Method<"RemoveRPCs">(&Network::RemoveRPCs))
+ORVEX_API_MEMBERS(NetworkView, Getter<"get_viewID">(&NetworkView::viewID), Getter<"get_isMine">(&NetworkView::isMine))

@@ -2,6 +2,8 @@
 #pragma once
 // The layouts of OrvexEngine.NetworkPlayer and NetworkViewID and the function types of the legacy
 // networking's internal calls, shared by the script side and the native bodies.
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
+
 #include <cstdint>
 
 namespace Orvex {
@@ -30,12 +32,20 @@ struct NetworkCalls {
     using Internal_GetTime = void(double* time);
     using set_maxConnections = void(int32_t count);
     using Internal_AllocateViewID = void(NetworkViewIDLayout* id);
+    using INTERNAL_CALL_Internal_RemoveRPCs = void(NetworkPlayerLayout player, const NetworkViewIDLayout* id,
+                                                   uint32_t groupMask);
 };
 
 struct NetworkPlayerCalls {
     using Internal_GetIPAddress = ManagedString*(int32_t index);
     using Internal_GetLocalIP = ManagedString*();
     using Internal_GetPlayerIndex = int32_t();
+    using Internal_GetGUID = ManagedString*(int32_t index);
+    using Internal_GetLocalGUID = ManagedString*();
+};
+
+struct NetworkViewCalls {
+    using Internal_GetViewID = void(EngineObjectLayout* self, NetworkViewIDLayout* id);
 };
 
 struct NetworkViewIDCalls {

@@ -24,6 +24,17 @@ struct NetworkPlayerMembers : NetworkPlayerLayout {
         static ManagedInternalCallBinding binding("OrvexEngine.NetworkPlayer::Internal_GetPlayerIndex()");
         return binding.Get<NetworkPlayerCalls::Internal_GetPlayerIndex>()();
     }
+    static ManagedString* Internal_GetGUID(int32_t player) {
+        static ManagedInternalCallBinding binding("OrvexEngine.NetworkPlayer::Internal_GetGUID(System.Int32)");
+        return binding.Get<NetworkPlayerCalls::Internal_GetGUID>()(player);
+    }
+    static ManagedString* Internal_GetLocalGUID() {
+        static ManagedInternalCallBinding binding("OrvexEngine.NetworkPlayer::Internal_GetLocalGUID()");
+        return binding.Get<NetworkPlayerCalls::Internal_GetLocalGUID>()();
+    }
+    ManagedString* GetGUID() {
+        return index == Internal_GetPlayerIndex() ? Internal_GetLocalGUID() : Internal_GetGUID(index);
+    }
     // This peer's own record answers the device's address, any other the connection table's.
     ManagedString* GetIPAddress() {
         return index == Internal_GetPlayerIndex() ? Internal_GetLocalIP() : Internal_GetIPAddress(index);
@@ -108,11 +119,29 @@ struct NetworkMembers {
             "OrvexEngine.Network::Internal_AllocateViewID(OrvexEngine.NetworkViewID&)");
         binding.Get<NetworkCalls::Internal_AllocateViewID>()(&id);
     }
+    // Every buffered call of the player, whatever its view and group.
+    static void RemoveRPCs(NetworkPlayerLayout player) {
+        static ManagedInternalCallBinding binding("OrvexEngine.Network::INTERNAL_CALL_Internal_RemoveRPCs("
+                                                  "OrvexEngine.NetworkPlayer,OrvexEngine.NetworkViewID&,System.UInt32)");
+        const NetworkViewIDLayout unassigned{0, 0, 0};
+        binding.Get<NetworkCalls::INTERNAL_CALL_Internal_RemoveRPCs>()(player, &unassigned, 0xFFFFFFFFu);
+    }
     static NetworkViewIDLayout AllocateViewID() {
         NetworkViewIDLayout id{0, 0, 0};
         Internal_AllocateViewID(id);
         return id;
     }
+};
+
+struct NetworkViewMembers : EngineObjectLayout {
+    NetworkViewIDLayout GetViewID() {
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.NetworkView::Internal_GetViewID(OrvexEngine.NetworkViewID&)");
+        NetworkViewIDLayout id{0, 0, 0};
+        binding.Get<NetworkViewCalls::Internal_GetViewID>()(this, &id);
+        return id;
+    }
+    bool GetIsMine() { return NetworkViewIDMembers::Internal_IsMine(GetViewID()); }
 };
 
 } // namespace Orvex

@@ -4,8 +4,10 @@
 #include "OrvexEngine/Interop/NetworkCalls.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
+#include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/NetworkViewID.h"
 
 #include <string>
@@ -15,6 +17,10 @@ namespace {
 
 ManagedString* NewString(const std::string& text) {
     return ManagedStringFromUTF8(text.data(), text.size());
+}
+
+NetworkViewIDLayout ToLayout(const NetworkViewID& id) {
+    return {static_cast<int32_t>(id.m_LevelPrefix), static_cast<int32_t>(id.m_ID), static_cast<int32_t>(id.m_Type)};
 }
 
 NetworkViewID FromLayout(const NetworkViewIDLayout& id) {
@@ -69,9 +75,31 @@ void Network_Internal_AllocateViewID(NetworkViewIDLayout* id) {
     NetworkManager* manager = GetNetworkManagerPtr();
     if (id == nullptr || manager == nullptr)
         return;
-    const NetworkViewID allocated = manager->AllocateViewID();
-    *id = {static_cast<int32_t>(allocated.m_LevelPrefix), static_cast<int32_t>(allocated.m_ID),
-           static_cast<int32_t>(allocated.m_Type)};
+    *id = ToLayout(manager->AllocateViewID());
+}
+
+void Network_INTERNAL_CALL_Internal_RemoveRPCs(NetworkPlayerLayout player, const NetworkViewIDLayout* id,
+                                               uint32_t groupMask) {
+    if (NetworkManager* manager = GetNetworkManagerPtr(); manager != nullptr && id != nullptr)
+        manager->RemoveRPCs(player.index, FromLayout(*id), groupMask);
+}
+
+ManagedString* NetworkPlayer_Internal_GetGUID(int32_t index) {
+    NetworkManager* manager = GetNetworkManagerPtr();
+    return NewString(manager == nullptr ? "0" : manager->PlayerIdentifierText(index));
+}
+
+ManagedString* NetworkPlayer_Internal_GetLocalGUID() {
+    NetworkManager* manager = GetNetworkManagerPtr();
+    return NewString(manager == nullptr ? "0" : manager->OwnIdentifierText());
+}
+
+// Raises the null-reference error into the script when the wrapper has no view behind it.
+void NetworkView_Internal_GetViewID(EngineObjectLayout* self, NetworkViewIDLayout* id) {
+    auto& view =
+        *static_cast<NetworkView*>(SelfCheck<NetworkView::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
+    if (id != nullptr)
+        *id = ToLayout(view.GetViewID());
 }
 
 ManagedString* NetworkPlayer_Internal_GetIPAddress(int32_t index) {
@@ -115,6 +143,8 @@ void RegisterNetworkInternalCalls() {
                                                 &Network_set_maxConnections);
     RegisterInternalCall<C::Internal_AllocateViewID>("OrvexEngine.Network::Internal_AllocateViewID",
                                                      &Network_Internal_AllocateViewID);
+    RegisterInternalCall<C::INTERNAL_CALL_Internal_RemoveRPCs>("OrvexEngine.Network::INTERNAL_CALL_Internal_RemoveRPCs",
+                                                               &Network_INTERNAL_CALL_Internal_RemoveRPCs);
 }
 
 void RegisterNetworkPlayerInternalCalls() {
@@ -125,6 +155,15 @@ void RegisterNetworkPlayerInternalCalls() {
                                                  &NetworkPlayer_Internal_GetLocalIP);
     RegisterInternalCall<C::Internal_GetPlayerIndex>("OrvexEngine.NetworkPlayer::Internal_GetPlayerIndex",
                                                      &Network_Internal_GetPlayer);
+    RegisterInternalCall<C::Internal_GetGUID>("OrvexEngine.NetworkPlayer::Internal_GetGUID",
+                                              &NetworkPlayer_Internal_GetGUID);
+    RegisterInternalCall<C::Internal_GetLocalGUID>("OrvexEngine.NetworkPlayer::Internal_GetLocalGUID",
+                                                   &NetworkPlayer_Internal_GetLocalGUID);
+}
+
+void RegisterNetworkViewInternalCalls() {
+    RegisterInternalCall<NetworkViewCalls::Internal_GetViewID>("OrvexEngine.NetworkView::Internal_GetViewID",
+                                                               &NetworkView_Internal_GetViewID);
 }
 
 void RegisterNetworkViewIDInternalCalls() {
@@ -145,6 +184,7 @@ void InstallNetworkInternalCalls() {
     SetInternalCallClassRegistration("Network", &RegisterNetworkInternalCalls);
     SetInternalCallClassRegistration("NetworkPlayer", &RegisterNetworkPlayerInternalCalls);
     SetInternalCallClassRegistration("NetworkViewID", &RegisterNetworkViewIDInternalCalls);
+    SetInternalCallClassRegistration("NetworkView", &RegisterNetworkViewInternalCalls);
 }
 
 } // namespace Orvex
