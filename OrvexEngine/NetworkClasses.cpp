@@ -2,6 +2,7 @@
 #include "OrvexEngine/NetworkClasses.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/Interop/AttributeMembers.h"
 #include "OrvexEngine/Interop/NetworkMembers.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
@@ -21,6 +22,7 @@ EnumMember g_ConnectionErrors[] = {
     {"CreateSocketOrThreadFailure", -2}, {"IncorrectParameters", -3}, {"EmptyConnectTarget", -4},
     {"InternalDirectConnectFailed", -5}, {"NATTargetNotConnected", 69}, {"NATTargetConnectionLost", 71},
     {"NATPunchthroughFailed", 73}};
+EnumMember g_RPCModes[] = {{"Server", 0}, {"Others", 1}, {"OthersBuffered", 5}, {"All", 2}, {"AllBuffered", 6}};
 
 ManagedClass* DefinePlayer(ManagedImage& image) {
     using P = NetworkPlayerMembers;
@@ -82,6 +84,27 @@ void DefineView(ManagedImage& image, const ManagedType* viewID) {
         DefineClass<NetworkViewMembers>(image, "NetworkView", image.FindClass(kNamespace, "Behaviour"));
     DefineManagedMethod<&V::GetViewID>(*view, "get_viewID", kProperty, viewID, {});
     DefineManagedMethod<&V::GetIsMine>(*view, "get_isMine", kProperty, GetCoreType(kCoreBoolean), {});
+    DefineManagedMethod<&V::RPC>(*view, "RPC", kPublicMethod, GetCoreType(kCoreVoid),
+                                 {GetCoreType(kCoreString), DefineEnum(image, "RPCMode", g_RPCModes),
+                                  GetCoreClass(kCoreObject)->GetArrayClass(1)->GetType()});
+}
+
+void DefineMessageInfo(ManagedImage& image, const ManagedType* player, const ManagedType* viewID) {
+    using I = NetworkMessageInfoLayout;
+    ManagedClass* info = image.DefineValueType<I>(kNamespace, "NetworkMessageInfo", kPublicClass);
+    info->AddField("m_TimeStamp", &I::m_TimeStamp, GetCoreType(kCoreDouble), kManagedFieldPrivate);
+    info->AddField("m_Sender", &I::m_Sender, player, kManagedFieldPrivate);
+    info->AddField("m_ViewID", &I::m_ViewID, viewID, kManagedFieldPrivate);
+    ManagedValueClass<I>::s_Class = info;
+    DefineManagedMethod<&NetworkMessageInfoMembers::GetTimestamp>(*info, "get_timestamp", kProperty,
+                                                                  GetCoreType(kCoreDouble), {});
+}
+
+// Marks a script method as callable by remote procedure call.
+void DefineRPCAttribute(ManagedImage& image) {
+    ManagedClass* attribute =
+        image.DefineClass<AttributeMarker>(kNamespace, "RPC", GetCoreClass(kCoreAttribute), kPublicClass);
+    DefineManagedMethod<&AttributeMarker::Construct>(*attribute, ".ctor", kConstructor, GetCoreType(kCoreVoid), {});
 }
 
 } // namespace NetworkDefinition
@@ -93,6 +116,8 @@ void DefineNetworkClasses(ManagedImage& image) {
     const ManagedType* viewID = DefineViewID(image)->GetType();
     DefineNetwork(image, player, viewID);
     DefineView(image, viewID);
+    DefineMessageInfo(image, player, viewID);
+    DefineRPCAttribute(image);
 }
 
 } // namespace Orvex

@@ -5,6 +5,7 @@
 // networking.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
+#include "OrvexEngine/Api/PlainObject.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Interop/NetworkMembers.h"
 
@@ -29,8 +30,15 @@ enum NetworkConnectionError : int32_t {
     NATTargetConnectionLost = 71,
     NATPunchthroughFailed = 73,
 };
+// Scoped: its members share their names with the peer types'. Bit 2 buffers the call on the server.
+enum class RPCMode : int32_t { Server = 0, Others = 1, OthersBuffered = 5, All = 2, AllBuffered = 6 };
+template <>
+inline constexpr const char* kManagedName<RPCMode> = "OrvexEngine.RPCMode";
 template <>
 inline constexpr const char* kManagedName<NetworkPeerType> = "OrvexEngine.NetworkPeerType";
+
+// Marks a game class's method as callable by remote procedure call.
+using RPC = MarkerAttribute<"RPC">;
 template <>
 inline constexpr const char* kManagedName<NetworkConnectionError> = "OrvexEngine.NetworkConnectionError";
 
@@ -80,6 +88,18 @@ private:
 };
 static_assert(sizeof(NetworkViewID) == sizeof(Orvex::NetworkViewIDLayout));
 
+class NetworkMessageInfo : public Orvex::NetworkMessageInfoLayout {
+public:
+    static constexpr const char* kClassName = "NetworkMessageInfo";
+    NetworkMessageInfo() : Orvex::NetworkMessageInfoLayout{0.0, {0}, {0, 0, 0}} {}
+    NetworkMessageInfo(const Orvex::NetworkMessageInfoLayout& layout) : Orvex::NetworkMessageInfoLayout(layout) {}
+
+    // The call's time stamp in seconds of the network time.
+    double timestamp() const { return m_TimeStamp; }
+    NetworkPlayer sender() const { return m_Sender; }
+    NetworkViewID networkView() const { return m_ViewID; }
+};
+
 class Network {
 public:
     static constexpr const char* kClassName = "Network";
@@ -119,6 +139,10 @@ public:
         : Behaviour(static_cast<Orvex::ComponentLayout*>(layout)) {}
 
     NetworkViewID viewID() const { return MembersAs<Orvex::NetworkViewMembers>().GetViewID(); }
+    // The named method on this view of the peers the mode chooses, with the arguments (an object[]).
+    void RPC(String name, RPCMode mode, Orvex::ManagedArray* arguments) const {
+        MembersAs<Orvex::NetworkViewMembers>().RPC(name, static_cast<int32_t>(mode), arguments);
+    }
     bool isMine() const { return MembersAs<Orvex::NetworkViewMembers>().GetIsMine(); }
 };
 
@@ -131,6 +155,9 @@ struct Orvex::ManagedValueClass<OrvexEngine::NetworkPlayer> : Orvex::ManagedValu
 template <>
 struct Orvex::ManagedValueClass<OrvexEngine::NetworkViewID> : Orvex::ManagedValueClass<Orvex::NetworkViewIDLayout> {
 };
+template <>
+struct Orvex::ManagedValueClass<OrvexEngine::NetworkMessageInfo>
+    : Orvex::ManagedValueClass<Orvex::NetworkMessageInfoLayout> {};
 
 ORVEX_API_MEMBERS(NetworkPlayer, Getter<"get_ipAddress">(&NetworkPlayer::ipAddress),
                   Getter<"get_guid">(&NetworkPlayer::guid),
@@ -148,4 +175,7 @@ ORVEX_API_MEMBERS(Network, Method<"InitializeServer">(&Network::InitializeServer
                   Getter<"get_peerType">(&Network::peerType), Getter<"get_time">(&Network::time),
                   Setter<"set_maxConnections">(&Network::maxConnections),
                   Method<"AllocateViewID">(&Network::AllocateViewID), Method<"RemoveRPCs">(&Network::RemoveRPCs))
-ORVEX_API_MEMBERS(NetworkView, Getter<"get_viewID">(&NetworkView::viewID), Getter<"get_isMine">(&NetworkView::isMine))
+ORVEX_API_MEMBERS(NetworkView, Getter<"get_viewID">(&NetworkView::viewID), Getter<"get_isMine">(&NetworkView::isMine),
+                  Method<"RPC">(&NetworkView::RPC))
+ORVEX_API_MEMBERS(NetworkMessageInfo, Getter<"get_timestamp">(&NetworkMessageInfo::timestamp))
+ORVEX_API_MEMBERS(RPC, DeclaredInstance<".ctor", void() const, RPC>())

@@ -44,8 +44,16 @@ struct NetworkPlayerCalls {
     using Internal_GetLocalGUID = ManagedString*();
 };
 
+// What a remote call's method may take last: the call's time stamp in seconds, sender and view.
+struct NetworkMessageInfoLayout {
+    double m_TimeStamp;
+    NetworkPlayerLayout m_Sender;
+    NetworkViewIDLayout m_ViewID;
+};
+
 struct NetworkViewCalls {
     using Internal_GetViewID = void(EngineObjectLayout* self, NetworkViewIDLayout* id);
+    using Internal_RPC = void(EngineObjectLayout* view, ManagedString* name, int32_t mode, ManagedObject* arguments);
 };
 
 struct NetworkViewIDCalls {

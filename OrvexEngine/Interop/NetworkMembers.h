@@ -142,6 +142,16 @@ struct NetworkViewMembers : EngineObjectLayout {
         return id;
     }
     bool GetIsMine() { return NetworkViewIDMembers::Internal_IsMine(GetViewID()); }
+    // Calls the named method on this view of the peers the mode chooses; arguments is an object[].
+    void RPC(ManagedString* name, int32_t mode, ManagedObject* arguments) {
+        static ManagedInternalCallBinding binding("OrvexEngine.NetworkView::Internal_RPC(OrvexEngine.NetworkView,"
+                                                  "System.String,OrvexEngine.RPCMode,System.Object[])");
+        binding.Get<NetworkViewCalls::Internal_RPC>()(this, name, mode, arguments);
+    }
+};
+
+struct NetworkMessageInfoMembers : NetworkMessageInfoLayout {
+    double GetTimestamp() { return m_TimeStamp; }
 };
 
 } // namespace Orvex

@@ -397,14 +397,14 @@ bool Peer::ProcessRPC(const Packet& packet, std::string& error) {
         return false;
     }
     auto handler = m_RPCs.find(name);
-    if (handler == m_RPCs.end()) {
+    if (handler == m_RPCs.end() && !m_FallbackRPC) {
         error = "Unknown remote procedure call '" + name + "'";
         return false;
     }
-    call.functionName = handler->first.c_str();
+    call.functionName = name.c_str();
     call.input = packet.data.data() + stream.GetReadOffset() / 8;
     call.numberOfBitsOfData = bitCount;
-    handler->second(call);
+    (handler == m_RPCs.end() ? m_FallbackRPC : handler->second)(call);
     return true;
 }
 

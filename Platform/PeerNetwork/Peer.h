@@ -86,6 +86,9 @@ public:
 
     // By-name remote calls: handlers run inside ProcessRPC, on the caller's thread.
     void RegisterRPC(const char* name, RPCHandler handler);
+    // The handler of every name registered with none of its own: the script methods, which are
+    // looked up by name when a call arrives.
+    void SetFallbackRPCHandler(RPCHandler handler) { m_FallbackRPC = std::move(handler); }
     // A call packet: the optional time stamp, identifier 11, the name, the bit count and the bits.
     bool RPC(const char* name, const BitStream& body, PacketPriority priority, PacketReliability reliability,
              uint8_t channel, const SystemAddress& address, bool withTimestamp, uint64_t timestamp);
@@ -115,6 +118,7 @@ private:
     std::map<_ENetPeer*, std::unique_ptr<Connection>> m_Connections;
     std::deque<std::unique_ptr<Packet>> m_Incoming;
     std::map<std::string, RPCHandler, std::less<>> m_RPCs;
+    RPCHandler m_FallbackRPC;
 };
 
 } // namespace Orvex

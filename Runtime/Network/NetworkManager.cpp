@@ -5,6 +5,7 @@
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
+#include "Runtime/Network/RPCReceiveHandler.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
@@ -61,6 +62,7 @@ NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode) : Glob
     m_Peer.RegisterRPC(kReceiveViewIDBatch, [this](const RPCParameters& call) { OnReceiveViewIDBatch(call); });
     m_Peer.RegisterRPC("__RPCNetworkInstantiate", &HandleRPCNetworkInstantiate);
     m_Peer.RegisterRPC("__RPCNetworkDestroy", &HandleRPCNetworkDestroy);
+    m_Peer.SetFallbackRPCHandler(&RPCReceiveHandler);
     m_BatchAllocator.Configure(kBatchSize, kDefaultViewIDStock, 0, -1);
     Disconnect(0, true);
 }

@@ -12,7 +12,6 @@
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/Network/NetworkScriptServices.h"
 #include "Runtime/Particles/ParticleSystemFrame.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Procedural/SubstanceArchive.h"
@@ -36,15 +35,12 @@ const ModuleDoor kAnimationDoors[] = {
 const ModuleDoor kTerrainDoors[] = {{"ITerrainManager", &IsModuleInterfaceInstalled<ITerrainManager>}};
 const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIServices>}};
 const ModuleDoor kCanvasDoors[] = {{"CanvasRendering", &IsModuleInterfaceInstalled<CanvasRendering>}};
-const ModuleDoor kNetworkScriptDoors[] = {
-    {"NetworkScriptServices", &IsModuleInterfaceInstalled<NetworkScriptServices>}};
 
 const ModuleAreaDoors kUnbuiltAreas[] = {
     {"animation", false, kAnimationDoors},
     {"terrain", false, kTerrainDoors},
     {"the immediate-mode GUI", false, kGUIDoors},
     {"canvases", false, kCanvasDoors},
-    {"the scripts' legacy networking", false, kNetworkScriptDoors},
 };
 
 const ModuleDoor kEngineStartupDoors[] = {

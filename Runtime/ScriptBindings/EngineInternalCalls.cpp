@@ -58,6 +58,7 @@
 #include "Runtime/ScriptBindings/LayerMaskBindings.h"
 #include "Runtime/ScriptBindings/TextMeshBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
+#include "Runtime/Network/NetworkScriptServices.h"
 #include "Runtime/ScriptBindings/NetworkBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
 #include "Runtime/ScriptBindings/VectorBindings.h"
@@ -134,6 +135,7 @@ const ModuleAreaDoors& GetScriptBindingDoors() {
         {"CollisionScriptBuilder", &IsModuleInterfaceInstalled<CollisionScriptBuilder>},
         {"Collision2DScriptBuilder", &IsModuleInterfaceInstalled<Collision2DScriptBuilder>},
         {"ControllerHitScriptBuilder", &IsModuleInterfaceInstalled<ControllerHitScriptBuilder>},
+        {"NetworkScriptServices", &IsModuleInterfaceInstalled<NetworkScriptServices>},
     };
     static const ModuleAreaDoors area{"the script bindings", true, doors};
     return area;

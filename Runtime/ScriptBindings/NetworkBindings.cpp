@@ -9,6 +9,7 @@
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/NetworkViewID.h"
+#include "Runtime/ScriptBindings/ScriptNetworkServices.h"
 
 #include <string>
 
@@ -161,7 +162,14 @@ void RegisterNetworkPlayerInternalCalls() {
                                                    &NetworkPlayer_Internal_GetLocalGUID);
 }
 
+void NetworkView_Internal_RPC(EngineObjectLayout* self, ManagedString* name, int32_t mode, ManagedObject* arguments) {
+    auto& view =
+        *static_cast<NetworkView*>(SelfCheck<NetworkView::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
+    view.SendRPC(ManagedStringToUTF8(name).c_str(), static_cast<uint8_t>(mode), arguments);
+}
+
 void RegisterNetworkViewInternalCalls() {
+    RegisterInternalCall<NetworkViewCalls::Internal_RPC>("OrvexEngine.NetworkView::Internal_RPC", &NetworkView_Internal_RPC);
     RegisterInternalCall<NetworkViewCalls::Internal_GetViewID>("OrvexEngine.NetworkView::Internal_GetViewID",
                                                                &NetworkView_Internal_GetViewID);
 }
@@ -181,6 +189,8 @@ void RegisterNetworkViewIDInternalCalls() {
 } // namespace
 
 void InstallNetworkInternalCalls() {
+    static ScriptNetworkServices s_Services;
+    InstallModuleInterface<NetworkScriptServices>(&s_Services);
     SetInternalCallClassRegistration("Network", &RegisterNetworkInternalCalls);
     SetInternalCallClassRegistration("NetworkPlayer", &RegisterNetworkPlayerInternalCalls);
     SetInternalCallClassRegistration("NetworkViewID", &RegisterNetworkViewIDInternalCalls);

@@ -5,7 +5,14 @@
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "OrvexEngine/BehaviourClasses.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/PeerNetwork/BitStream.h"
+#include "Platform/PeerNetwork/Peer.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Network/NetworkView.h"
@@ -15,12 +22,36 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 #include <memory>
 #include <string>
 
 namespace Orvex {
 namespace {
+
+// A script whose Boost method is callable by remote procedure call; every call is recorded.
+struct Racer : ScriptBehaviourLayout {
+    void Boost(bool on, Vector3Layout where);
+};
+std::vector<std::string> g_Boosts;
+
+void Racer::Boost(bool on, Vector3Layout where) {
+    g_Boosts.push_back(std::string(on ? "on " : "off ") + std::to_string(static_cast<int>(where.x)));
+}
+
+void DefineNetworkTestScripts(ManagedImage& image) {
+    ManagedClass* behaviour =
+        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "ScriptBehaviour");
+    ManagedClass* racer = image.DefineClass<Racer>("", "Racer", behaviour, kManagedTypePublic);
+    const ManagedType* vector3 =
+        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Vector3")->GetType();
+    ManagedMethod* boost = DefineManagedMethod<&Racer::Boost>(*racer, "Boost", kManagedMethodPublic | kManagedMethodHideBySignature,
+                                                              GetCoreType(kCoreVoid), {GetCoreType(kCoreBoolean), vector3});
+    boost->AddAttribute(
+        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "RPC"));
+}
 
 class NetworkBindingsTest : public GameObjectTestScene {
 protected:
@@ -64,6 +95,82 @@ TEST_F(NetworkBindingsTest, TheOwnPlayerIsZeroOnAServerAndMinusOneAfterDisconnec
     CallOn("Network", "Disconnect", {});
     EXPECT_EQ(CallOn("Network", "get_player").As<NetworkPlayerLayout>().index, -1);
     EXPECT_EQ(CallOn("Network", "get_peerType").As<int32_t>(), 0);
+}
+
+TEST_F(NetworkBindingsTest, AScriptsRemoteCallRunsHereReachesThePlayerAndComesBack) {
+    static const bool registered = [] {
+        ManagedRuntime::GetDomain()->RegisterImage("NetworkTestScripts", "NetworkTestScripts.dll",
+                                                   &DefineNetworkTestScripts);
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    ScriptAssemblyManager::AssemblyNameList names;
+    names.emplace_back("OrvexEngine.dll");
+    names.emplace_back("NetworkTestScripts.dll");
+    m_Scripting.SetAssemblyNames(names);
+    m_Scripting.OnLoaded(0);
+    g_Boosts.clear();
+    ASSERT_EQ(m_Manager->InitializeServer(4, 0, false), 0);
+    Peer player;
+    ASSERT_TRUE(player.Startup(2, 0, "127.0.0.1"));
+    ASSERT_TRUE(player.Connect("127.0.0.1", m_Manager->OwnPublicAddress().port, "", 0));
+    std::vector<std::unique_ptr<Packet>> received;
+    auto pump = [&](const std::function<bool()>& done) {
+        for (int poll = 0; poll < 200000 && !done(); ++poll) {
+            m_Manager->PerFrameUpdate();
+            if (Packet* packet = player.Receive())
+                received.emplace_back(packet);
+        }
+        return done();
+    };
+    ASSERT_TRUE(pump([&] { return !received.empty(); }));
+    BitStream join;
+    join.WriteUInt8(131);
+    join.WriteUInt32(1);
+    player.Send(join, kHighPriority, kReliableOrdered, 0, m_Manager->OwnPublicAddress());
+    ASSERT_TRUE(pump([&] { return m_Manager->GetPlayers().size() == 1; }));
+
+    GameObject* car = Make("car", {"Transform", "NetworkView"});
+    auto* view = static_cast<NetworkView*>(car->QueryComponentExactType(NetworkView::kClassID));
+    view->SetViewID(m_Manager->AllocateViewID());
+    ManagedClass* racer = ManagedRuntime::GetDomain()->OpenAssembly("NetworkTestScripts.dll")->FindClass("", "Racer");
+    ASSERT_NE(Call(WrapperOf(car), "AddComponent", {GetCoreSystemType(racer)}).value, nullptr);
+
+    ManagedArray* arguments = ManagedHeap::NewArray(GetCoreClass(kCoreObject), 2);
+    bool on = true;
+    Vector3Layout where{3.0f, 0.0f, 0.0f};
+    *static_cast<ManagedObject**>(ManagedArrayElementAddress(arguments, 0, kManagedReferenceSize)) =
+        ManagedHeap::Box(GetCoreClass(kCoreBoolean), &on);
+    *static_cast<ManagedObject**>(ManagedArrayElementAddress(arguments, 1, kManagedReferenceSize)) =
+        ManagedHeap::Box(&EngineClass("Vector3"), &where);
+    int32_t all = 2;
+    const ScriptResult sent = Call(WrapperOf(view), "RPC", {Text("Boost"), &all, arguments});
+    EXPECT_EQ(sent.exception, nullptr);
+    EXPECT_EQ(g_Boosts, (std::vector<std::string>{"on 3"}));
+
+    uint32_t bits = 0;
+    player.RegisterRPC("Boost", [&](const RPCParameters& call) { bits = call.numberOfBitsOfData; });
+    std::string error;
+    ASSERT_TRUE(pump([&] {
+        for (auto& packet : received)
+            if (packet->data.size() > 9 && packet->data[9] == 11)
+                return player.ProcessRPC(*packet, error);
+        return false;
+    }));
+    EXPECT_EQ(bits, 116u);
+
+    // The player's own call to the server, mode Server, arrives at the script.
+    BitStream body;
+    view->GetViewID().Write(body);
+    const uint8_t mode = 0;
+    body.WriteBits(&mode, 3);
+    body.Write0();
+    for (float value : {5.0f, 0.0f, 0.0f})
+        body.WriteFloat(value);
+    player.RPC("Boost", body, kHighPriority, kReliableOrdered, 0, m_Manager->OwnPublicAddress(), true, 0);
+    EXPECT_TRUE(pump([&] { return g_Boosts.size() == 2; }));
+    EXPECT_EQ(g_Boosts.back(), "off 5");
+    m_Manager->Disconnect(0, true);
 }
 
 TEST_F(NetworkBindingsTest, AViewAnswersItsIDAndWhetherThisPeerOwnsIt) {
