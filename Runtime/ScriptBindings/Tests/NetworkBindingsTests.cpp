@@ -34,8 +34,14 @@ namespace {
 // A script whose Boost method is callable by remote procedure call; every call is recorded.
 struct Racer : ScriptBehaviourLayout {
     void Boost(bool on, Vector3Layout where);
+    void Lap(int32_t lap, NetworkMessageInfoLayout info);
 };
 std::vector<std::string> g_Boosts;
+
+void Racer::Lap(int32_t lap, NetworkMessageInfoLayout info) {
+    g_Boosts.push_back("lap " + std::to_string(lap) + " from " + std::to_string(info.m_Sender.index) + " view " +
+                       std::to_string(info.m_ViewID.b) + (info.m_TimeStamp >= 0.0 ? " stamped" : ""));
+}
 
 void Racer::Boost(bool on, Vector3Layout where) {
     g_Boosts.push_back(std::string(on ? "on " : "off ") + std::to_string(static_cast<int>(where.x)));
@@ -49,8 +55,15 @@ void DefineNetworkTestScripts(ManagedImage& image) {
         ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Vector3")->GetType();
     ManagedMethod* boost = DefineManagedMethod<&Racer::Boost>(*racer, "Boost", kManagedMethodPublic | kManagedMethodHideBySignature,
                                                               GetCoreType(kCoreVoid), {GetCoreType(kCoreBoolean), vector3});
-    boost->AddAttribute(
-        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "RPC"));
+    ManagedClass* rpc = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "RPC");
+    boost->AddAttribute(rpc);
+    const ManagedType* info = ManagedRuntime::GetDomain()
+                                  ->OpenAssembly("OrvexEngine.dll")
+                                  ->FindClass("OrvexEngine", "NetworkMessageInfo")
+                                  ->GetType();
+    DefineManagedMethod<&Racer::Lap>(*racer, "Lap", kManagedMethodPublic | kManagedMethodHideBySignature,
+                                     GetCoreType(kCoreVoid), {GetCoreType(kCoreInt32), info})
+        ->AddAttribute(rpc);
 }
 
 class NetworkBindingsTest : public GameObjectTestScene {
@@ -170,6 +183,22 @@ TEST_F(NetworkBindingsTest, AScriptsRemoteCallRunsHereReachesThePlayerAndComesBa
     player.RPC("Boost", body, kHighPriority, kReliableOrdered, 0, m_Manager->OwnPublicAddress(), true, 0);
     EXPECT_TRUE(pump([&] { return g_Boosts.size() == 2; }));
     EXPECT_EQ(g_Boosts.back(), "off 5");
+
+    // A method that takes the message information last is called with one argument fewer.
+    ManagedArray* lapArguments = ManagedHeap::NewArray(GetCoreClass(kCoreObject), 1);
+    int32_t lap = 4;
+    *static_cast<ManagedObject**>(ManagedArrayElementAddress(lapArguments, 0, kManagedReferenceSize)) =
+        ManagedHeap::Box(GetCoreClass(kCoreInt32), &lap);
+    EXPECT_EQ(Call(WrapperOf(view), "RPC", {Text("Lap"), &all, lapArguments}).exception, nullptr);
+    // The sender is looked up by address among the connected players, which the server itself is not.
+    EXPECT_EQ(g_Boosts.back(), "lap 4 from -1 view 1 stamped");
+    BitStream lapBody;
+    view->GetViewID().Write(lapBody);
+    lapBody.WriteBits(&mode, 3);
+    lapBody.WriteUInt32(9);
+    player.RPC("Lap", lapBody, kHighPriority, kReliableOrdered, 0, m_Manager->OwnPublicAddress(), true, 1000);
+    EXPECT_TRUE(pump([&] { return g_Boosts.size() == 4; }));
+    EXPECT_EQ(g_Boosts.back(), "lap 9 from 1 view 1 stamped");
     m_Manager->Disconnect(0, true);
 }
 
