@@ -66,6 +66,7 @@
 #include "OrvexEngine/TextGeneratorClass.h"
 #include "OrvexEngine/TextMeshClass.h"
 #include "OrvexEngine/TextureClasses.h"
+#include "OrvexEngine/NetworkClasses.h"
 #include "OrvexEngine/TimeClasses.h"
 #include "OrvexEngine/TouchScreenKeyboardClass.h"
 #include "OrvexEngine/TransformClass.h"
@@ -209,6 +210,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineSocialPlatformClasses(image);
     DefineGameCenterClasses(image);
     DefineTimeClasses(image);
+    DefineNetworkClasses(image);
     DefineGameObjectMembers(image);
     DefineComponentMembers(image);
     DefineParticleSystemClass(image);

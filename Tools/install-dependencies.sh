@@ -14,7 +14,7 @@ packages=(
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
     gstreamer1.0-plugins-good libwebkit2gtk-4.1-dev protobuf-compiler bison re2c
     nlohmann-json3-dev libopenal-dev libvorbis-dev libxmp-dev libmpg123-dev libmp3lame-dev libicu-dev
-    libbz2-dev bzip2
+    libbz2-dev bzip2 libenet-dev
     libxml2-dev prosody
     libfreetype-dev fonts-dejavu-core
 )

@@ -8,6 +8,7 @@
 #include "OrvexEngine/Api/GUITexture.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Light.h"
+#include "OrvexEngine/Api/Network.h"
 #include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -54,8 +55,8 @@ AudioSource Component::audio() const {
     return AudioSource(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("audio")>()));
 }
 
-Component Component::networkView() const {
-    return Component(
+NetworkView Component::networkView() const {
+    return NetworkView(
         static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("networkView")>()));
 }
 

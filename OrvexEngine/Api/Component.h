@@ -17,6 +17,7 @@ class AudioSource;
 class Camera;
 class Collider;
 class Light;
+class NetworkView;
 class GUITexture;
 class Renderer;
 class GameObject;
@@ -66,11 +67,11 @@ public:
     Collider collider() const;
     AudioSource audio() const;
     Animation animation() const;
+    NetworkView networkView() const;
     // Shortcuts to classes the façade does not have yet, as plain components.
     Light light() const;
     GUITexture guiTexture() const;
     Renderer renderer() const;
-    Component networkView() const;
 
     template <typename T>
     auto GetComponent() const {

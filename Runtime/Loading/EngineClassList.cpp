@@ -51,6 +51,7 @@ ORVEX_DECLARE_CLASS(Font)
 ORVEX_DECLARE_CLASS(TextMesh)
 ORVEX_DECLARE_CLASS(ScriptMapper)
 ORVEX_DECLARE_CLASS(NetworkManager)
+ORVEX_DECLARE_CLASS(NetworkView)
 ORVEX_DECLARE_CLASS(MasterServerInterface)
 ORVEX_DECLARE_CLASS(InputManager)
 ORVEX_DECLARE_CLASS(ResourceManager)
@@ -160,6 +161,7 @@ void RegisterEngineCoreClasses() {
     RegisterTextMeshClassCallbacks();
     RegisterScriptMapperClassCallbacks();
     RegisterNetworkManagerClassCallbacks();
+    RegisterNetworkViewClassCallbacks();
     RegisterMasterServerInterfaceClassCallbacks();
     RegisterInputManagerClassCallbacks();
     RegisterResourceManagerClassCallbacks();

@@ -1,22 +1,203 @@
 // Runtime/Network/NetworkManager.h
 #pragma once
+// The project's legacy multiplayer network (manager-context slot 13): the one peer of the
+// networking kit, whether this process is a server, a client or neither, the player list, the
+// view-ID batches, the views, the routing and buffering of remote calls, and the per-frame step
+// that takes the peer's packets and sends the views' state.
+#include "Platform/PeerNetwork/BitStream.h"
+#include "Platform/PeerNetwork/Peer.h"
+#include "Runtime/Network/NetworkInstantiate.h"
+#include "Runtime/Network/NetworkViewID.h"
+#include "Runtime/Network/ViewIDBatchAllocator.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/GameManager.h"
+#include "Runtime/ObjectModel/PPtr.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Orvex {
 
-// The project's multiplayer network settings and the owner of the network peer (manager-context slot 13).
-// Its place among the global managers only: the stored settings come with its area.
+class GameObject;
+struct MessageRecord;
+class NetworkView;
+
+struct NetworkPlayerRecord {
+    int32_t playerID = -1;
+    // The player's bit in every view's scope and initial-state sets.
+    int32_t slotIndex = 0;
+    SystemAddress address;
+    uint32_t receiveGroups = 0xFFFFFFFFu;
+    uint32_t sendGroups = 0xFFFFFFFFu;
+    // Set while the player's leaving is being announced.
+    bool disconnected = false;
+    bool proxied = false;
+    std::string identifierText;
+};
+
+// A call kept on the server for players who join later.
+struct BufferedRPC {
+    std::string name;
+    NetworkViewID viewID;
+    int32_t playerID = -1;
+    int32_t group = 0;
+    BitStream stream;
+};
+
+// Bounds and addresses a deployment may change; the defaults serve the local match on loopback.
+struct NetworkSettings {
+    // Servers and clients bind this address; the own player's address is this one.
+    std::string bindAddress = "127.0.0.1";
+    // Packets taken from the peer a frame; the rest wait for the next frame.
+    int32_t maxPacketsPerFrame = 1024;
+    // The RPC buffer stops keeping calls beyond these.
+    size_t rpcBufferMaxEntries = 4096;
+    size_t rpcBufferMaxBytes = 4u << 20;
+    // Batches of view IDs one player may hold.
+    int32_t maxBatchesPerPlayer = 1024;
+};
+
 class NetworkManager : public GlobalGameManager {
 public:
     static constexpr int32_t kClassID = 149;
 
-    NetworkManager(MemLabelId label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {}
+    NetworkManager(MemLabelId label, ObjectCreationMode mode);
+    ~NetworkManager() override;
 
     int32_t GetClassID() const override { return kClassID; }
+    void TransferWrite(BinaryTransferWriter& transfer) override;
+    void TransferRead(BinaryTransferReader& transfer) override;
+    void TransferTypeTree(TypeTreeTransfer& transfer) override;
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer);
+
+    void NetworkUpdate() override { PerFrameUpdate(); }
+    void NetworkOnApplicationQuit() override { ShutdownOnQuit(); }
+
+    // Script-facing operations; results are NetworkConnectionError codes.
+    int32_t InitializeServer(int32_t connections, int32_t listenPort, bool useNAT);
+    int32_t ConnectToSingleIP(const std::string& ip, int32_t remotePort, int32_t localPort,
+                              const std::string& password);
+    void Disconnect(int32_t timeoutMs, bool reset);
+    void SetIncomingLimit(int32_t count);
+    int32_t GetIncomingLimit() const { return m_IncomingLimit; }
+    int32_t GetOwnPlayer() const { return m_OwnPlayer; }
+    int32_t GetRole() const { return m_Role; }
+    double GetNetworkSeconds() const;
+    uint64_t GetNetworkTimeMs() const;
+    std::string PlayerIPText(int32_t playerID) const;
+    std::string PlayerIdentifierText(int32_t playerID) const;
+    std::string OwnIdentifierText() const;
+    // The bound address: the own player's address on the local match.
+    std::string GetLocalIP() const { return m_Settings.bindAddress; }
+    NetworkViewID AllocateViewID();
+    bool IsViewIDMine(const NetworkViewID& id) const;
+    int32_t GetViewIDOwner(const NetworkViewID& id) const { return m_BatchAllocator.OwnerOf(id); }
+    void RemoveRPCs(int32_t playerID, const NetworkViewID& viewID, uint32_t groupMask);
+
+    void PerFrameUpdate();
+    void ShutdownOnQuit();
+
+    // Queries of the other parts of the networking.
+    bool RunsAsServer() const { return m_Role == 1; }
+    bool RunsAsClient() const { return m_Role == 2; }
+    Peer& GetPeer() { return m_Peer; }
+    int32_t GetDebugLevel() const { return m_DebugLevel; }
+    void SetDebugLevel(int32_t level) { m_DebugLevel = level; }
+    float GetSendrate() const { return m_Sendrate; }
+    void SetSendrate(float rate) { m_Sendrate = rate; }
+    const NetworkSettings& GetSettings() const { return m_Settings; }
+    void SetSettings(const NetworkSettings& settings) { m_Settings = settings; }
+    const std::vector<NetworkPlayerRecord>& GetPlayers() const { return m_PlayerList; }
+    int32_t GetPlayerIDByAddress(const SystemAddress& address) const;
+    const NetworkPlayerRecord* FindPlayerRecord(const SystemAddress& address) const;
+    SystemAddress AddressOfPlayer(int32_t playerID) const;
+    SystemAddress OwnPublicAddress() const { return m_Peer.GetExternalID(); }
+    const SystemAddress& GetServerAddress() const { return m_ServerAddr; }
+    bool IsGroupEnabled(int32_t group) const;
+    bool IsSendingEnabledForPlayer(const SystemAddress& address, int32_t group) const;
+    bool IsReceivingEnabledForPlayer(const SystemAddress& address, int32_t group) const;
+    size_t GetSlotCount() const { return m_SlotBits.size(); }
+    const std::vector<BufferedRPC>& GetBufferedRPCs() const { return m_CallBuffer; }
+
+    // Views enter the lists as they load and as they are enabled.
+    void AddLoadedView(NetworkView& view);
+    void AddActiveView(NetworkView& view, bool stateSynchronized);
+    void RemoveActiveView(NetworkView& view);
+    void RemoveView(NetworkView& view);
+    NetworkView* FindNetworkView(const NetworkViewID& id) const;
+    uint32_t GetScenePrefix() const { return m_ScenePrefix; }
+
+    // The prefab instantiations name by asset; null when the asset has none.
+    GameObject* FindPrefab(const NetworkAssetGUID& guid) const;
+    void SetPrefabForAsset(const NetworkAssetGUID& guid, GameObject* prefab);
+
+    // Remote calls: a named procedure with its handler, and the routing of a view's call.
+    void RegisterRemoteProcedure(const char* name, Peer::RPCHandler handler);
+    void SendRPC(const char* name, uint8_t mode, const BitStream& body, const NetworkViewID& viewID, int32_t group);
+    void RelayRPC(const char* name, uint8_t mode, const NetworkViewID& viewID, int32_t group, uint64_t stamp,
+                  const SystemAddress& sender, const BitStream& body);
+    void SendRPCToPlayer(const char* name, const BitStream& body, int32_t playerID);
+    void SendRPCToPlayers(const char* name, const BitStream& body, const SystemAddress& excluded, uint64_t stamp,
+                          int32_t group);
+    void BufferRPC(const char* name, int32_t playerID, const NetworkViewID& viewID, int32_t group,
+                   const BitStream& body);
+
+private:
+    void DispatchPacket(const Packet& packet, uint8_t identifier);
+    void ReportFailedConnect(const Packet& packet, uint8_t identifier);
+    void OnIncomingConnection(const Packet& packet);
+    void OnConnectionAccepted(const Packet& packet);
+    void OnDisconnection(const Packet& packet, uint8_t identifier);
+    void AcceptClient(const Packet& packet);
+    void ApplyServerWelcome(const Packet& packet);
+    void HandleRemoveRPCsMessage(const Packet& packet);
+    void RouteStateUpdate(const Packet& packet);
+    void DropPlayer(const SystemAddress& address);
+    int32_t AcquirePlayerSlot();
+    void SendStatePass();
+    bool SendWorkStream(const SystemAddress& address);
+    void OnRequestViewIDBatch(const RPCParameters& call);
+    void OnReceiveViewIDBatch(const RPCParameters& call);
+    void SendBufferedRPCs(const NetworkPlayerRecord& record);
+    void SendMessageToAll(const MessageRecord& message, int32_t argument) const;
+    void SendMessageToAllNoArg(const MessageRecord& message) const;
+
+    Peer m_Peer;
+    NetworkSettings m_Settings;
+    int32_t m_DebugLevel = 0;
+    float m_Sendrate = 15.0f;
+    float m_PreviousStateSend = -1.0f;
+    bool m_TakePackets = true;
+    int32_t m_Role = 0;
+    int32_t m_OwnPlayer = -1;
+    int32_t m_PlayerCounter = 0;
+    int32_t m_ViewIDStock = 100;
+    int32_t m_IncomingLimit = 0;
+    uint32_t m_ScenePrefix = 0;
+    uint32_t m_GroupSendMask = 0;
+    bool m_PunchEnabled = false;
+    BitStream m_WorkStream;
+    SystemAddress m_ServerAddr;
+    std::string m_JoinPassword;
+    std::vector<BufferedRPC> m_CallBuffer;
+    size_t m_CallBufferBytes = 0;
+    // Reported once a time the buffer fills, so a flood of calls costs one line.
+    bool m_CallBufferFullReported = false;
+    std::vector<NetworkView*> m_StateViews;
+    std::vector<NetworkView*> m_PlainViews;
+    std::vector<NetworkView*> m_LoadedViews;
+    std::vector<NetworkPlayerRecord> m_PlayerList;
+    std::vector<bool> m_SlotBits;
+    ViewIDBatchAllocator m_BatchAllocator;
+    std::map<NetworkAssetGUID, PPtr<GameObject>> m_AssetToPrefab;
 };
+
+// Null while no network manager exists, so callers test it rather than trust it.
+NetworkManager* GetNetworkManagerPtr();
 
 ORVEX_DECLARE_CLASS(NetworkManager)
 

@@ -1,26 +1,15 @@
 #include "Runtime/Network/NetworkTime.h"
 
-#include "Runtime/Core/Utilities/MonotonicClock.h"
-
-#include <optional>
+#include "Platform/PeerNetwork/PeerClock.h"
 
 namespace Orvex {
-namespace {
-
-// Read on the main thread only, as every script call is.
-std::optional<double> g_Origin;
-
-} // namespace
 
 double GetNetworkTime() {
-    const double now = GetMonotonicTimeSeconds();
-    if (!g_Origin)
-        g_Origin = now;
-    return now - *g_Origin;
+    return static_cast<double>(GetPeerTimeMs()) / 1000.0;
 }
 
 void ResetNetworkTime() {
-    g_Origin.reset();
+    ResetPeerClock();
 }
 
 } // namespace Orvex

@@ -1,8 +1,8 @@
 // Runtime/Network/NetworkTime.h
 #pragma once
-// The network clock scripts read as Network.time: seconds in double precision on the core's
-// monotonic clock, from its first reading. It ignores the time scale, so a paused game's network
-// time runs on; the legacy networking's peers will later agree on its origin.
+// The network clock scripts read as Network.time: the networking kit's millisecond clock in
+// seconds. It ignores the time scale, so a paused game's network time runs on; time stamps that
+// peers send are converted into it on arrival.
 
 namespace Orvex {
 

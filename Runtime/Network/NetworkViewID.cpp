@@ -13,30 +13,39 @@ constexpr uint32_t kWideForm = 64;
 
 } // namespace
 
-void NetworkViewID::Write(BitStream& stream) const {
+bool NetworkViewID::Write(BitStream& stream) const {
     if (m_Type != 0) {
         if (m_ID < 1024 && m_LevelPrefix <= 15) {
             stream.Write0();
             stream.Write0();
             stream.WriteBits(&m_LevelPrefix, 4);
             stream.WriteBits(&m_ID, 10);
-        } else if (m_ID < 16384 && m_LevelPrefix < 32768) {
+            return true;
+        }
+        if (m_ID < 16384 && m_LevelPrefix < 32768) {
             stream.Write1();
             stream.Write0();
             stream.Write0();
             stream.WriteBits(&m_LevelPrefix, 15);
             stream.WriteBits(&m_ID, 14);
+            return true;
         }
-    } else if (m_ID < 16384) {
+        return false;
+    }
+    if (m_ID < 16384) {
         stream.Write0();
         stream.Write1();
         stream.WriteBits(&m_ID, 14);
-    } else if (m_ID < (1u << 29)) {
+        return true;
+    }
+    if (m_ID < (1u << 29)) {
         stream.Write1();
         stream.Write0();
         stream.Write1();
         stream.WriteBits(&m_ID, 29);
+        return true;
     }
+    return false;
 }
 
 bool NetworkViewID::Read(BitStream& stream) {
@@ -53,10 +62,11 @@ bool NetworkViewID::Read(BitStream& stream) {
             return false;
     }
     stream.ReadBit(allocated);
+    if (size == kWideForm) {
+        *this = NetworkViewID();
+        return false;
+    }
     m_Type = allocated ? 0 : 1;
-    // The 64-bit form is announced but never written: it carries no payload.
-    if (size == kWideForm)
-        return true;
     if (allocated) {
         stream.ReadBits(&m_ID, size == kShortForm ? 14 : 29);
     } else {

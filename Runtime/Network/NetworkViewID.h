@@ -19,12 +19,22 @@ struct NetworkViewID {
     static NetworkViewID MakeAllocatedID(uint32_t id) { return {0, id, 0}; }
     void SetLevelPrefix(uint32_t prefix) { m_LevelPrefix = prefix; }
 
-    // The compact form of 16 or 32 bits; an ID too large for both writes nothing.
-    void Write(BitStream& stream) const;
-    // False, the ID left unassigned, when the stream holds too few bits for the form it announces.
+    // The compact form of 16 or 32 bits. An ID too large for both writes nothing and answers false,
+    // so that no packet carrying it goes out with the fields behind it misread.
+    bool Write(BitStream& stream) const;
+    // False, the ID left unassigned, when the stream holds too few bits for the form it announces or
+    // announces the 64-bit form, which no writer produces and which carries no payload to read.
     bool Read(BitStream& stream);
 
     std::string ToString() const;
+
+    // Stored inside a network view without its level prefix, which each load sets anew.
+    static const char* GetTypeString() { return "NetworkViewID"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(m_ID, "m_ID");
+        transfer.Transfer(m_Type, "m_Type");
+    }
 
     bool operator==(const NetworkViewID& other) const = default;
 };

@@ -59,6 +59,8 @@
 #include "Runtime/ScriptBindings/LayerMaskBindings.h"
 #include "Runtime/ScriptBindings/TextMeshBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
+#include "Runtime/Network/NetworkScriptServices.h"
+#include "Runtime/ScriptBindings/NetworkBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
 #include "Runtime/ScriptBindings/VectorBindings.h"
 #include "Runtime/ScriptBindings/WWWBindings.h"
@@ -69,6 +71,7 @@ void InstallEngineInternalCalls() {
     InstallApplicationInternalCalls();
     InstallDebugInternalCalls();
     InstallTimeInternalCalls();
+    InstallNetworkInternalCalls();
     InstallPlayerPrefsInternalCalls();
     InstallSystemInfoInternalCalls();
     InstallLayerMaskInternalCalls();
@@ -134,6 +137,7 @@ const ModuleAreaDoors& GetScriptBindingDoors() {
         {"CollisionScriptBuilder", &IsModuleInterfaceInstalled<CollisionScriptBuilder>},
         {"Collision2DScriptBuilder", &IsModuleInterfaceInstalled<Collision2DScriptBuilder>},
         {"ControllerHitScriptBuilder", &IsModuleInterfaceInstalled<ControllerHitScriptBuilder>},
+        {"NetworkScriptServices", &IsModuleInterfaceInstalled<NetworkScriptServices>},
     };
     static const ModuleAreaDoors area{"the script bindings", true, doors};
     return area;

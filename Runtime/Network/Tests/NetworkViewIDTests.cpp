@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -29,7 +30,7 @@ TEST(NetworkViewID, CompactFormsAndTheirRoundTrip) {
     };
     for (const auto& c : cases) {
         BitStream stream;
-        c.id.Write(stream);
+        EXPECT_TRUE(c.id.Write(stream));
         EXPECT_EQ(BitStreamText(stream), c.bits);
         NetworkViewID back = Scene(9, 9);
         ASSERT_TRUE(back.Read(stream));
@@ -45,9 +46,38 @@ TEST(NetworkViewID, CompactFormsAndTheirRoundTrip) {
         ASSERT_TRUE(back.Read(stream));
         EXPECT_EQ(back, id);
     }
-    BitStream none;
-    NetworkViewID::MakeAllocatedID(1u << 29).Write(none);
-    EXPECT_EQ(none.GetNumberOfBitsUsed(), 0u);
+    for (const NetworkViewID& tooLarge : {NetworkViewID::MakeAllocatedID(1u << 29), Scene(0, 16384)}) {
+        BitStream none;
+        EXPECT_FALSE(tooLarge.Write(none));
+        EXPECT_EQ(none.GetNumberOfBitsUsed(), 0u);
+    }
+}
+
+TEST(NetworkViewID, CompactFormsAsBytes) {
+    const struct {
+        NetworkViewID id;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {Scene(0, 5), {0x00, 0x14}},
+        {NetworkViewID::MakeAllocatedID(300), {0x4B, 0x01}},
+        {NetworkViewID::MakeAllocatedID(16384), {0xA0, 0x08, 0x00, 0x00}},
+        {Scene(3, 1024), {0x80, 0x60, 0x00, 0x04}},
+    };
+    for (const auto& c : cases) {
+        BitStream stream;
+        ASSERT_TRUE(c.id.Write(stream));
+        EXPECT_EQ(std::vector<uint8_t>(stream.GetData(), stream.GetData() + c.bytes.size()), c.bytes);
+    }
+}
+
+TEST(NetworkViewID, TheUnwrittenWideFormFailsToRead) {
+    BitStream stream;
+    const uint32_t wide = 0xC0000000u; // 1, 1, then zeros: the 64-bit form announced
+    stream.WriteUInt32(wide);
+    stream.WriteUInt32(0);
+    NetworkViewID id = Scene(1, 2);
+    EXPECT_FALSE(id.Read(stream));
+    EXPECT_EQ(id, NetworkViewID());
 }
 
 TEST(NetworkViewID, ShortStreamsFailAndLeaveTheUnassignedID) {

@@ -1,0 +1,45 @@
+// Platform/PeerNetwork/PacketTypes.h
+#pragma once
+// What the kit delivers and how it sends: the identifiers of its own events (the first byte of a
+// delivered packet), send priorities and reliabilities, and a delivered packet.
+#include "Platform/PeerNetwork/SystemAddress.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Orvex {
+
+enum PeerMessageID : uint8_t {
+    kIDRemoteProcedureCall = 11,
+    kIDConnectionRequestAccepted = 14,
+    kIDConnectionAttemptFailed = 15,
+    kIDAlreadyConnected = 16,
+    kIDNewIncomingConnection = 17,
+    kIDNoFreeIncomingConnections = 18,
+    kIDDisconnectionNotification = 19,
+    kIDConnectionLost = 20,
+    kIDRSAPublicKeyMismatch = 21,
+    kIDConnectionBanned = 22,
+    kIDInvalidPassword = 23,
+    kIDModifiedPacket = 26,
+    kIDTimestamp = 27,
+    kIDPong = 28,
+    kIDUserPacketEnum = 127,
+};
+
+enum PacketPriority : int32_t { kSystemPriority = 0, kHighPriority = 1, kMediumPriority = 2, kLowPriority = 3 };
+
+enum PacketReliability : int32_t {
+    kUnreliable = 0,
+    kUnreliableSequenced = 1,
+    kReliable = 2,
+    kReliableOrdered = 3,
+};
+
+struct Packet {
+    SystemAddress systemAddress;
+    uint64_t guid = 0;
+    std::vector<uint8_t> data;
+};
+
+} // namespace Orvex

@@ -1,0 +1,13 @@
+// Platform/PeerNetwork/PeerClock.h
+#pragma once
+// The networking kit's clock: whole milliseconds of the core's monotonic time since its first
+// reading in this process. Received time stamps are converted into it, so they compare directly.
+#include <cstdint>
+
+namespace Orvex {
+
+uint64_t GetPeerTimeMs();
+// The next reading starts the clock at 0 again; for tests.
+void ResetPeerClock();
+
+} // namespace Orvex

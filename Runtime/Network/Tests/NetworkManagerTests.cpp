@@ -1,0 +1,232 @@
+// The manager's life cycle and join handshake against bare peers of the kit on loopback, so that
+// every byte the server sends can be checked, and against a second manager as a client.
+#include "Runtime/Network/NetworkManager.h"
+
+#include "Platform/PeerNetwork/BitStream.h"
+#include "Runtime/Network/NetworkMessages.h"
+#include "Runtime/Network/Tests/NetworkTestPeers.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvex {
+namespace {
+
+using NetworkManagerTest = NetworkTest;
+
+std::vector<uint8_t> Bytes(std::initializer_list<uint32_t> words, uint8_t identifier) {
+    std::vector<uint8_t> bytes{identifier};
+    for (uint32_t word : words)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<uint8_t>(word >> shift));
+    return bytes;
+}
+
+size_t CountOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(NetworkManagerTest, StartsTheServerPeerWithTwoSpareConnectionsAndTheIncomingLimit) {
+    NetworkManager& server = MakeManager();
+    ASSERT_EQ(server.InitializeServer(4, 0, true), kNetworkNoError);
+    server.SetIncomingLimit(8);
+    EXPECT_EQ(server.GetPeer().GetMaximumConnections(), 6);
+    EXPECT_EQ(server.GetPeer().GetMaximumIncomingConnections(), 8);
+    EXPECT_EQ(server.GetIncomingLimit(), 8);
+    EXPECT_EQ(server.GetRole(), kNetworkServer);
+    EXPECT_EQ(server.GetOwnPlayer(), 0);
+    EXPECT_EQ(m_Broadcaster.heard, (std::vector<HeardMessage>{{"OnServerInitialized", 0}}));
+    EXPECT_EQ(server.GetLocalIP(), "127.0.0.1");
+}
+
+TEST_F(NetworkManagerTest, APortInUseFailsWithItsText) {
+    NetworkManager& first = MakeManager();
+    ASSERT_EQ(first.InitializeServer(2, 0, false), kNetworkNoError);
+    NetworkManager& second = MakeManager();
+    ConsoleCapture console;
+    EXPECT_EQ(second.InitializeServer(2, first.OwnPublicAddress().port, false), kNetworkCreateSocketOrThreadFailure);
+    EXPECT_NE(console.GetText().find("Failed to initialize network interface. Is the listen port already in use?"),
+              std::string::npos);
+    EXPECT_EQ(second.GetRole(), kNetworkDisconnected);
+}
+
+TEST_F(NetworkManagerTest, WelcomesClientsWithPlayerIDsAndBatches) {
+    NetworkManager& server = MakeManager();
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    Peer& first = MakePeer();
+    std::unique_ptr<Packet> welcome = JoinAsBarePeer(first, server);
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->data, Bytes({1, 0, 1, 50, 2, 1, 2}, kNetMsgWelcome));
+    EXPECT_EQ(welcome->data.size(), 29u);
+
+    Peer& second = MakePeer();
+    welcome = JoinAsBarePeer(second, server);
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->data, Bytes({1, 0, 2, 50, 2, 3, 4}, kNetMsgWelcome));
+    ASSERT_TRUE(PumpUntil([&] { return m_Broadcaster.Count("OnPlayerConnected") == 2; }));
+    ASSERT_EQ(server.GetPlayers().size(), 2u);
+    EXPECT_EQ(server.GetPlayers()[1].slotIndex, 1);
+    EXPECT_EQ(server.PlayerIPText(2), "127.0.0.1");
+    EXPECT_EQ(server.PlayerIdentifierText(2), Peer::GuidToString(second.GetGuid()));
+    EXPECT_EQ(server.PlayerIdentifierText(9), "0");
+    EXPECT_EQ(server.PlayerIPText(9), "");
+
+    ConsoleCapture console;
+    const uint8_t stray[] = {24, 1, 2};
+    first.Send(stray, sizeof(stray), kHighPriority, kReliableOrdered, 0, server.OwnPublicAddress());
+    const std::string expected = "Unhandled message 24 from " + first.GetExternalID().ToString();
+    EXPECT_TRUE(PumpUntil([&] { return console.GetText().find(expected) != std::string::npos; }));
+
+    // A player who leaves frees its slot; the next one gets a new ID and the lowest free slot.
+    first.CloseConnection(server.OwnPublicAddress(), true);
+    ASSERT_TRUE(PumpUntil([&] { return m_Broadcaster.Count("OnPlayerDisconnected") == 1; }));
+    Peer& third = MakePeer();
+    welcome = JoinAsBarePeer(third, server);
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->data[12], 3);
+    ASSERT_TRUE(PumpUntil([&] { return server.GetPlayers().size() == 2; }));
+    EXPECT_EQ(server.GetPlayers()[1].slotIndex, 0);
+}
+
+TEST_F(NetworkManagerTest, AClientJoinsAndBothSidesHearOfItAndOfTheDisconnect) {
+    NetworkManager& server = MakeManager();
+    NetworkManager& client = MakeManager();
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    ASSERT_EQ(client.ConnectToSingleIP("127.0.0.1", server.OwnPublicAddress().port, 0, ""), kNetworkNoError);
+    ASSERT_TRUE(PumpUntil([&] { return client.GetRole() == kNetworkClient && server.GetPlayers().size() == 1; }));
+    EXPECT_EQ(client.GetOwnPlayer(), 1);
+    EXPECT_EQ(m_Broadcaster.Count("OnConnectedToServer"), 1);
+    EXPECT_EQ(m_Broadcaster.Count("OnPlayerConnected"), 1);
+    EXPECT_TRUE(client.IsViewIDMine(NetworkViewID::MakeAllocatedID(60)));
+    EXPECT_FALSE(client.IsViewIDMine(NetworkViewID::MakeAllocatedID(160)));
+
+    m_Broadcaster.heard.clear();
+    client.Disconnect(200, true);
+    EXPECT_EQ(m_Broadcaster.heard, (std::vector<HeardMessage>{{"OnDisconnectedFromServer", 19}}));
+    EXPECT_EQ(client.GetOwnPlayer(), -1);
+    ASSERT_TRUE(PumpUntil([&] { return server.GetPlayers().empty(); }));
+    EXPECT_EQ(m_Broadcaster.Count("OnPlayerDisconnected"), 1);
+    client.Disconnect(200, true);
+    EXPECT_EQ(m_Broadcaster.Count("OnDisconnectedFromServer"), 1);
+}
+
+TEST_F(NetworkManagerTest, AClientHearsWhenTheServerShutsDown) {
+    NetworkManager& server = MakeManager();
+    NetworkManager& client = MakeManager();
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    ASSERT_EQ(client.ConnectToSingleIP("127.0.0.1", server.OwnPublicAddress().port, 0, ""), kNetworkNoError);
+    ASSERT_TRUE(PumpUntil([&] { return client.GetRole() == kNetworkClient; }));
+    server.Disconnect(200, true);
+    m_Broadcaster.heard.clear();
+    ASSERT_TRUE(PumpUntil([&] { return client.GetRole() == kNetworkDisconnected; }));
+    EXPECT_EQ(m_Broadcaster.heard, (std::vector<HeardMessage>{{"OnDisconnectedFromServer", 19}}));
+}
+
+TEST_F(NetworkManagerTest, AWrongPasswordFailsTheConnection) {
+    NetworkManager& server = MakeManager();
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    server.GetPeer().SetIncomingPassword("pass", 4);
+    NetworkManager& client = MakeManager();
+    ASSERT_EQ(client.ConnectToSingleIP("127.0.0.1", server.OwnPublicAddress().port, 0, "nope"), kNetworkNoError);
+    ASSERT_TRUE(PumpUntil([&] { return m_Broadcaster.Count("OnFailedToConnect") == 1; }));
+    EXPECT_EQ(m_Broadcaster.heard.back(), (HeardMessage{"OnFailedToConnect", 23}));
+}
+
+// A bare peer plays a server that sends the client a welcome of its own making.
+class ForgedWelcomeTest : public NetworkTest {
+protected:
+    void Welcome(const std::vector<uint8_t>& bytes) {
+        m_Client = &MakeManager();
+        ServeAsBarePeer(MakePeer(), *m_Client, bytes);
+    }
+    NetworkManager* m_Client = nullptr;
+};
+
+TEST_F(ForgedWelcomeTest, AZeroBatchSizeIsRefused) {
+    ConsoleCapture console;
+    Welcome(Bytes({1, 0, 1, 0, 1, 7}, kNetMsgWelcome));
+    EXPECT_EQ(m_Client->GetRole(), kNetworkDisconnected);
+    EXPECT_NE(console.GetText().find("Refused the server's welcome"), std::string::npos);
+}
+
+TEST_F(ForgedWelcomeTest, ACountBeyondTheBytesIsRefused) {
+    Welcome(Bytes({1, 0, 1, 50, 1000, 7}, kNetMsgWelcome));
+    EXPECT_EQ(m_Client->GetRole(), kNetworkDisconnected);
+}
+
+TEST_F(ForgedWelcomeTest, AWelcomeThatFitsMakesAClient) {
+    Welcome(Bytes({1, 0, 5, 10, 1, 7}, kNetMsgWelcome));
+    EXPECT_EQ(m_Client->GetRole(), kNetworkClient);
+    EXPECT_EQ(m_Client->GetOwnPlayer(), 5);
+    EXPECT_EQ(m_Client->AllocateViewID(), NetworkViewID::MakeAllocatedID(70));
+}
+
+TEST_F(NetworkManagerTest, TheServerIgnoresAWelcomeAndAClientIgnoresAJoinRequest) {
+    NetworkManager& server = MakeManager();
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    Peer& peer = MakePeer();
+    ASSERT_TRUE(JoinAsBarePeer(peer, server));
+    ConsoleCapture console;
+    const std::vector<uint8_t> welcome = Bytes({1, 0, 9, 50, 0}, kNetMsgWelcome);
+    peer.Send(welcome.data(), welcome.size(), kHighPriority, kReliableOrdered, 0, server.OwnPublicAddress());
+    EXPECT_TRUE(PumpUntil([&] { return console.GetText().find("Unhandled message 129") != std::string::npos; }));
+    EXPECT_EQ(server.GetRole(), kNetworkServer);
+    EXPECT_EQ(server.GetOwnPlayer(), 0);
+}
+
+TEST_F(NetworkManagerTest, ServerAllocatesFromItsOwnBatchesAndAClientsRequestsAreCapped) {
+    NetworkManager& server = MakeManager();
+    NetworkSettings settings;
+    settings.maxBatchesPerPlayer = 3;
+    server.SetSettings(settings);
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    Peer& peer = MakePeer();
+    ASSERT_TRUE(JoinAsBarePeer(peer, server));
+    // Batches 1 and 2 went to the client; a stock of 49 makes the server take 3 and 4.
+    EXPECT_EQ(server.AllocateViewID(), NetworkViewID::MakeAllocatedID(1));
+    for (int i = 2; i < 50; ++i)
+        server.AllocateViewID();
+    EXPECT_EQ(server.AllocateViewID(), NetworkViewID::MakeAllocatedID(150));
+    EXPECT_EQ(server.GetViewIDOwner(NetworkViewID::MakeAllocatedID(120)), 1);
+    EXPECT_EQ(server.GetViewIDOwner(NetworkViewID::MakeAllocatedID(5000)), -1);
+
+    ConsoleCapture console;
+    uint32_t granted = 0;
+    peer.RegisterRPC("__RPCReceiveViewIDBatch", [&](const RPCParameters&) { ++granted; });
+    for (int i = 0; i < 3; ++i)
+        peer.RPC("__RPCRequestViewIDBatch", BitStream(), kHighPriority, kReliableOrdered, 0, server.OwnPublicAddress(),
+                 false, 0);
+    std::string error;
+    ASSERT_TRUE(PumpUntil([&] { return console.GetText().find("Refused a view id batch") != std::string::npos; }));
+    std::unique_ptr<Packet> batch = NextPacket(peer);
+    ASSERT_TRUE(batch);
+    ASSERT_TRUE(peer.ProcessRPC(*batch, error)) << error;
+    EXPECT_EQ(granted, 1u);
+    EXPECT_EQ(CountOf(console.GetText(), "Refused a view id batch"), 2u);
+}
+
+TEST_F(NetworkManagerTest, APacketLimitLeavesTheRestForTheNextFrame) {
+    NetworkManager& server = MakeManager();
+    NetworkSettings settings;
+    settings.maxPacketsPerFrame = 1;
+    server.SetSettings(settings);
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    Peer& peer = MakePeer();
+    ASSERT_TRUE(JoinAsBarePeer(peer, server));
+    const uint8_t stray[] = {24};
+    for (int i = 0; i < 3; ++i)
+        peer.Send(stray, sizeof(stray), kHighPriority, kReliableOrdered, 0, server.OwnPublicAddress());
+    ConsoleCapture console;
+    // Only the server's own step runs from here: the peer's packets are already on their way.
+    for (int poll = 0; poll < 200000 && CountOf(console.GetText(), "Unhandled message 24") == 0; ++poll)
+        server.PerFrameUpdate();
+    EXPECT_EQ(CountOf(console.GetText(), "Unhandled message 24"), 1u);
+    server.PerFrameUpdate();
+    EXPECT_EQ(CountOf(console.GetText(), "Unhandled message 24"), 2u);
+}
+
+} // namespace
+} // namespace Orvex

@@ -1,0 +1,300 @@
+// Runtime/ScriptBindings/ScriptNetworkServices.cpp
+#include "Runtime/ScriptBindings/ScriptNetworkServices.h"
+
+#include "OrvexEngine/Interop/NetworkCalls.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Platform/PeerNetwork/BitStream.h"
+#include "Runtime/Core/Utilities/Format.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkView.h"
+#include "Runtime/Network/RPCParameter.h"
+#include "Runtime/ObjectModel/GameObject.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+constexpr const char* kMessageInfoClass = "OrvexEngine.NetworkMessageInfo";
+
+void Report(const std::string& text, const NetworkView& view) {
+    ReportLogMessage(text.c_str(), 0, "", 0, kLogError, view.GetInstanceID(), 0);
+}
+
+std::string FullName(ScriptingClass* klass) {
+    const std::string nameSpace = ScriptingClassGetNamespace(klass);
+    return nameSpace.empty() ? ScriptingClassGetName(klass) : nameSpace + "." + ScriptingClassGetName(klass);
+}
+
+std::string ParameterClass(ScriptingMethod* method, int32_t index) {
+    return FullName(ScriptingClassFromType(ScriptingMethodGetParamType(method, index)));
+}
+
+// The wire kind of a declared parameter's class; nothing for a class that does not travel.
+std::optional<RPCParameterKind> KindOf(const std::string& className) {
+    static const std::pair<const char*, RPCParameterKind> kKinds[] = {
+        {"System.Boolean", RPCParameterKind::kBool},
+        {"System.Int32", RPCParameterKind::kInt},
+        {"System.Single", RPCParameterKind::kFloat},
+        {"System.String", RPCParameterKind::kString},
+        {"OrvexEngine.NetworkPlayer", RPCParameterKind::kNetworkPlayer},
+        {"OrvexEngine.NetworkViewID", RPCParameterKind::kNetworkViewID},
+        {"OrvexEngine.Vector3", RPCParameterKind::kVector3},
+        {"OrvexEngine.Quaternion", RPCParameterKind::kQuaternion},
+    };
+    for (const auto& [name, kind] : kKinds)
+        if (className == name)
+            return kind;
+    return std::nullopt;
+}
+
+// The value of a boxed argument (or a string) as a parameter of that kind.
+RPCParameter FromArgument(RPCParameterKind kind, ManagedObject* argument) {
+    RPCParameter parameter;
+    parameter.kind = kind;
+    const void* data = ManagedObjectGetData(argument);
+    switch (kind) {
+    case RPCParameterKind::kBool:
+        std::memcpy(&parameter.boolValue, data, sizeof(bool));
+        break;
+    case RPCParameterKind::kInt:
+    case RPCParameterKind::kNetworkPlayer:
+        std::memcpy(&parameter.intValue, data, sizeof(int32_t));
+        break;
+    case RPCParameterKind::kFloat:
+        std::memcpy(&parameter.floatValue, data, sizeof(float));
+        break;
+    case RPCParameterKind::kString:
+        parameter.stringValue = ManagedStringToUTF8(static_cast<ManagedString*>(argument));
+        break;
+    case RPCParameterKind::kNetworkViewID: {
+        NetworkViewIDLayout id;
+        std::memcpy(&id, data, sizeof(id));
+        parameter.viewID = {static_cast<uint32_t>(id.a), static_cast<uint32_t>(id.b), static_cast<uint32_t>(id.c)};
+        break;
+    }
+    case RPCParameterKind::kVector3:
+        std::memcpy(&parameter.vector, data, sizeof(float) * 3);
+        break;
+    case RPCParameterKind::kQuaternion:
+        std::memcpy(&parameter.quaternion, data, sizeof(float) * 4);
+        break;
+    case RPCParameterKind::kArray:
+        break;
+    }
+    return parameter;
+}
+
+// -1 after reporting, 0 when the script has no such method, 1 with the method.
+int32_t FindRPCMethod(Component& component, const char* name, NetworkView& view, ScriptingMethod*& method) {
+    auto& script = static_cast<ScriptBehaviour&>(component);
+    method = script.FindMethod(name);
+    if (method == nullptr) {
+        if (script.GetInstance() != nullptr)
+            return 0;
+        Report(Format("RPC call failed because the script couldn't be loaded. The function was '%s'.", name), view);
+        return -1;
+    }
+    ScriptingClass* attribute = ScriptingFindClass("OrvexEngine.dll", "OrvexEngine", "RPC");
+    if (attribute == nullptr || !ScriptingMethodHasAttribute(method, attribute)) {
+        Report(Format("RPC call failed because the function '%s' in '%s' does not have the RPC attribute. You need "
+                      "to add the RPC attribute in front of the function declaration",
+                      name, ScriptingClassGetName(script.GetClass())),
+               view);
+        return -1;
+    }
+    return 1;
+}
+
+std::vector<ManagedObject*> ArgumentsOf(const void* arguments) {
+    std::vector<ManagedObject*> list;
+    auto* array = static_cast<ManagedArray*>(const_cast<void*>(arguments));
+    for (int32_t i = 0; array != nullptr && i < ManagedArrayGetLength(array); ++i)
+        list.push_back(*static_cast<ManagedObject**>(ManagedArrayElementAddress(array, i, kManagedReferenceSize)));
+    return list;
+}
+
+bool PackMethod(ScriptingMethod* method, const char* name, const std::vector<ManagedObject*>& arguments,
+                BitStream* stream, NetworkView& view) {
+    const int32_t declared = ScriptingMethodGetParamCount(method);
+    const int32_t supplied = static_cast<int32_t>(arguments.size());
+    if (supplied != declared && supplied != declared - 1) {
+        Report(Format("Sending RPC '%s' failed because the number of supplied parameters doesn't match the rpc "
+                      "declaration. Expected %d but got %d parameters.",
+                      name, declared, supplied),
+               view);
+        return false;
+    }
+    for (int32_t i = 0; i < declared; ++i) {
+        const std::string declaredClass = ParameterClass(method, i);
+        if (i == supplied)
+            return declaredClass == kMessageInfoClass ||
+                   (Report(Format("Sending RPC '%s' failed because the number of supplied parameters doesn't match "
+                                  "the RPC declaration. Expected %d but got %d parameters.",
+                                  name, declared, supplied),
+                           view),
+                    false);
+        if (arguments[i] == nullptr) {
+            Report(Format("Sending RPC failed because '%s' parameter %d was null", name, i), view);
+            return false;
+        }
+        const std::string suppliedClass = FullName(ScriptingObjectGetClass(AsScripting(arguments[i])));
+        const std::optional<RPCParameterKind> kind = KindOf(suppliedClass);
+        if (!kind) {
+            Report(Format("Sending RPC failed because '%s' parameter %d (%s) is not supported.", name, i,
+                          suppliedClass.c_str()),
+                   view);
+            return false;
+        }
+        if (suppliedClass != declaredClass) {
+            Report(Format("Sending RPC failed because '%s' parameter %d didn't match the RPC declaration. Expected "
+                          "'%s' but got '%s'",
+                          name, i, declaredClass.c_str(), suppliedClass.c_str()),
+                   view);
+            return false;
+        }
+        if (stream != nullptr)
+            FromArgument(*kind, arguments[i]).Write(*stream);
+    }
+    return true;
+}
+
+// The managed values of one call, each in a slot of its own, with the pointers the invoke takes.
+struct UnpackedArguments {
+    std::vector<RPCParameter> parameters;
+    std::vector<NetworkMessageInfoLayout> infos;
+    std::vector<ManagedString*> strings;
+    std::vector<void*> pointers;
+};
+
+void* PointerTo(RPCParameter& parameter, UnpackedArguments& unpacked) {
+    switch (parameter.kind) {
+    case RPCParameterKind::kBool:
+        return &parameter.boolValue;
+    case RPCParameterKind::kInt:
+    case RPCParameterKind::kNetworkPlayer:
+        return &parameter.intValue;
+    case RPCParameterKind::kFloat:
+        return &parameter.floatValue;
+    case RPCParameterKind::kString:
+        unpacked.strings.push_back(ManagedStringFromUTF8(parameter.stringValue.data(), parameter.stringValue.size()));
+        return unpacked.strings.back();
+    case RPCParameterKind::kNetworkViewID:
+        // The three words of the managed value, in place of the native ID's.
+        return &parameter.viewID;
+    case RPCParameterKind::kVector3:
+        return &parameter.vector;
+    case RPCParameterKind::kQuaternion:
+        return &parameter.quaternion;
+    case RPCParameterKind::kArray:
+        break;
+    }
+    return nullptr;
+}
+
+bool Unpack(ScriptingMethod* method, BitStream& stream, const SystemAddress& sender, const NetworkViewID& viewID,
+            uint64_t timestamp, UnpackedArguments& unpacked) {
+    const int32_t declared = ScriptingMethodGetParamCount(method);
+    unpacked.parameters.reserve(declared);
+    unpacked.infos.reserve(declared);
+    bool matched = true;
+    for (int32_t i = 0; i < declared; ++i) {
+        const std::string declaredClass = ParameterClass(method, i);
+        if (declaredClass == kMessageInfoClass) {
+            NetworkManager* manager = GetNetworkManagerPtr();
+            const int32_t player = manager == nullptr ? -1 : manager->GetPlayerIDByAddress(sender);
+            unpacked.infos.push_back({static_cast<double>(timestamp) / 1000.0, {player},
+                                      {static_cast<int32_t>(viewID.m_LevelPrefix), static_cast<int32_t>(viewID.m_ID),
+                                       static_cast<int32_t>(viewID.m_Type)}});
+            unpacked.pointers.push_back(&unpacked.infos.back());
+            continue;
+        }
+        const std::optional<RPCParameterKind> kind = KindOf(declaredClass);
+        RPCParameter& parameter = unpacked.parameters.emplace_back();
+        if (!kind) {
+            matched = false;
+            unpacked.pointers.push_back(nullptr);
+            continue;
+        }
+        parameter.kind = *kind;
+        matched &= parameter.Read(stream);
+        unpacked.pointers.push_back(PointerTo(parameter, unpacked));
+    }
+    return matched;
+}
+
+} // namespace
+
+bool ScriptNetworkServices::PackRPCParameters(GameObject& gameObject, const char* name, BitStream& stream,
+                                              const void* arguments, NetworkView& view) {
+    const std::vector<ManagedObject*> list = ArgumentsOf(arguments);
+    bool written = false;
+    for (size_t i = 0; i < gameObject.GetComponentCount(); ++i) {
+        Component* component = gameObject.GetComponentAt(i);
+        if (component == nullptr || !Object::IsDerivedFrom(component->GetClassID(), ScriptBehaviour::kClassID))
+            continue;
+        ScriptingMethod* method = nullptr;
+        const int32_t found = FindRPCMethod(*component, name, view, method);
+        if (found < 0)
+            return false;
+        if (found == 0)
+            continue;
+        // The first script writes; the others' declarations must fit the same arguments.
+        if (!PackMethod(method, name, list, written ? nullptr : &stream, view))
+            return false;
+        written = true;
+    }
+    if (!written)
+        Report(Format("RPC call failed because the function '%s' does not exist in the any script attached to'%s'",
+                      name, gameObject.GetName()),
+               view);
+    return written;
+}
+
+bool ScriptNetworkServices::InvokeRPC(GameObject& gameObject, const char* name, BitStream& stream,
+                                      const SystemAddress& sender, const NetworkViewID& viewID, uint64_t timestamp,
+                                      NetworkView& view) {
+    const uint32_t start = stream.GetReadOffset();
+    bool found = false;
+    for (size_t i = 0; i < gameObject.GetComponentCount(); ++i) {
+        Component* component = gameObject.GetComponentAt(i);
+        if (component == nullptr || !Object::IsDerivedFrom(component->GetClassID(), ScriptBehaviour::kClassID))
+            continue;
+        ScriptingMethod* method = nullptr;
+        const int32_t result = FindRPCMethod(*component, name, view, method);
+        if (result < 0)
+            return false;
+        if (result == 0)
+            continue;
+        found = true;
+        stream.SetReadOffset(start);
+        UnpackedArguments unpacked;
+        auto& script = static_cast<ScriptBehaviour&>(*component);
+        if (!Unpack(method, stream, sender, viewID, timestamp, unpacked)) {
+            Report(Format("Failed to invoke arriving RPC method because the parameters didn't match the function "
+                          "declaration. '%s' of '%s'.",
+                          name, ScriptingClassGetName(script.GetClass())),
+                   view);
+            continue;
+        }
+        ScriptingObject* exception = nullptr;
+        ScriptingInvokeMethod(method, script.GetInstance(), unpacked.pointers.data(), &exception);
+        if (exception == nullptr)
+            return true;
+        Report(Format("RPC '%s' of '%s' raised an exception", name, ScriptingClassGetName(script.GetClass())), view);
+    }
+    if (!found)
+        Report(Format("RPC call failed because the function '%s' does not exist in any script attached to'%s'", name,
+                      gameObject.GetName()),
+               view);
+    return false;
+}
+
+} // namespace Orvex

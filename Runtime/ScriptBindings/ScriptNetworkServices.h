@@ -1,0 +1,19 @@
+// Runtime/ScriptBindings/ScriptNetworkServices.h
+#pragma once
+// The script host's side of remote calls: the method is found by name on the game object's script
+// components and must carry the RPC attribute; the script's arguments are written, and arriving
+// ones read back, by the method's declared parameter types.
+#include "Runtime/Network/NetworkScriptServices.h"
+
+namespace Orvex {
+
+class ScriptNetworkServices : public NetworkScriptServices {
+public:
+    // arguments is the script's object array (a ManagedArray), null for none.
+    bool PackRPCParameters(GameObject& gameObject, const char* name, BitStream& stream, const void* arguments,
+                           NetworkView& view) override;
+    bool InvokeRPC(GameObject& gameObject, const char* name, BitStream& stream, const SystemAddress& sender,
+                   const NetworkViewID& viewID, uint64_t timestamp, NetworkView& view) override;
+};
+
+} // namespace Orvex

@@ -1,0 +1,230 @@
+// Scripts start a server and read their own player and view IDs through OrvexEngine.Network,
+// NetworkPlayer and NetworkViewID, over a network manager in the manager context on loopback.
+#include "OrvexEngine/Interop/NetworkCalls.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "OrvexEngine/BehaviourClasses.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
+#include "Platform/PeerNetwork/BitStream.h"
+#include "Platform/PeerNetwork/Peer.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Network/NetworkManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/Network/NetworkView.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ScriptBindings/Tests/GameObjectTestScene.h"
+#include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+#include <memory>
+#include <string>
+
+namespace Orvex {
+namespace {
+
+// A script whose Boost method is callable by remote procedure call; every call is recorded.
+struct Racer : ScriptBehaviourLayout {
+    void Boost(bool on, Vector3Layout where);
+    void Lap(int32_t lap, NetworkMessageInfoLayout info);
+};
+std::vector<std::string> g_Boosts;
+
+void Racer::Lap(int32_t lap, NetworkMessageInfoLayout info) {
+    g_Boosts.push_back("lap " + std::to_string(lap) + " from " + std::to_string(info.m_Sender.index) + " view " +
+                       std::to_string(info.m_ViewID.b) + (info.m_TimeStamp >= 0.0 ? " stamped" : ""));
+}
+
+void Racer::Boost(bool on, Vector3Layout where) {
+    g_Boosts.push_back(std::string(on ? "on " : "off ") + std::to_string(static_cast<int>(where.x)));
+}
+
+void DefineNetworkTestScripts(ManagedImage& image) {
+    ManagedClass* behaviour =
+        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "ScriptBehaviour");
+    ManagedClass* racer = image.DefineClass<Racer>("", "Racer", behaviour, kManagedTypePublic);
+    const ManagedType* vector3 =
+        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Vector3")->GetType();
+    ManagedMethod* boost = DefineManagedMethod<&Racer::Boost>(*racer, "Boost", kManagedMethodPublic | kManagedMethodHideBySignature,
+                                                              GetCoreType(kCoreVoid), {GetCoreType(kCoreBoolean), vector3});
+    ManagedClass* rpc = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "RPC");
+    boost->AddAttribute(rpc);
+    const ManagedType* info = ManagedRuntime::GetDomain()
+                                  ->OpenAssembly("OrvexEngine.dll")
+                                  ->FindClass("OrvexEngine", "NetworkMessageInfo")
+                                  ->GetType();
+    DefineManagedMethod<&Racer::Lap>(*racer, "Lap", kManagedMethodPublic | kManagedMethodHideBySignature,
+                                     GetCoreType(kCoreVoid), {GetCoreType(kCoreInt32), info})
+        ->AddAttribute(rpc);
+}
+
+class NetworkBindingsTest : public GameObjectTestScene {
+protected:
+    NetworkBindingsTest() { SetManagerInContext(kNetworkManagerSlot, m_Manager.get()); }
+    ~NetworkBindingsTest() override { SetManagerInContext(kNetworkManagerSlot, nullptr); }
+
+    static const ManagedClass& Class(const char* name) {
+        return *ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", name);
+    }
+    static ScriptResult CallOn(const char* className, const char* member, std::initializer_list<void*> arguments = {}) {
+        return CallMember(Class(className), nullptr, member, arguments);
+    }
+    // A value type's instance member runs on the value's own address.
+    template <typename Value>
+    static ScriptResult CallOnValue(const char* className, Value& value, const char* member) {
+        return CallMember(Class(className), reinterpret_cast<ManagedObject*>(&value), member, {});
+    }
+    static std::string ViewIDText(NetworkViewIDLayout id) { return CallOnValue("NetworkViewID", id, "ToString").Text(); }
+
+    std::unique_ptr<NetworkManager> m_Manager = std::make_unique<NetworkManager>(kMemManager, kCreateObjectDefault);
+};
+
+TEST_F(NetworkBindingsTest, AViewIDPrintsItsKindNumberAndPrefix) {
+    EXPECT_EQ(ViewIDText({3, 17, 1}), "SceneID: 17 Level Prefix: 3");
+    EXPECT_EQ(ViewIDText({0, 12, 0}), "AllocatedID: 12");
+    const auto unassigned = CallOn("NetworkViewID", "get_unassigned").As<NetworkViewIDLayout>();
+    EXPECT_EQ(unassigned.a + unassigned.b + unassigned.c, 0);
+}
+
+TEST_F(NetworkBindingsTest, TheOwnPlayerIsZeroOnAServerAndMinusOneAfterDisconnecting) {
+    int32_t connections = 4, port = 0;
+    bool nat = false;
+    EXPECT_EQ(CallOn("Network", "InitializeServer", {&connections, &port, &nat}).As<int32_t>(), 0);
+    EXPECT_EQ(CallOn("Network", "get_peerType").As<int32_t>(), 1);
+    EXPECT_EQ(CallOn("Network", "get_player").As<NetworkPlayerLayout>().index, 0);
+    NetworkPlayerLayout own = CallOn("Network", "get_player").As<NetworkPlayerLayout>();
+    EXPECT_EQ(CallOnValue("NetworkPlayer", own, "get_ipAddress").Text(), "127.0.0.1");
+    EXPECT_EQ(CallOnValue("NetworkPlayer", own, "ToString").Text(), "0");
+    const auto id = CallOn("Network", "AllocateViewID").As<NetworkViewIDLayout>();
+    EXPECT_EQ(id.b, 1);
+    CallOn("Network", "Disconnect", {});
+    EXPECT_EQ(CallOn("Network", "get_player").As<NetworkPlayerLayout>().index, -1);
+    EXPECT_EQ(CallOn("Network", "get_peerType").As<int32_t>(), 0);
+}
+
+TEST_F(NetworkBindingsTest, AScriptsRemoteCallRunsHereReachesThePlayerAndComesBack) {
+    static const bool registered = [] {
+        ManagedRuntime::GetDomain()->RegisterImage("NetworkTestScripts", "NetworkTestScripts.dll",
+                                                   &DefineNetworkTestScripts);
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    ScriptAssemblyManager::AssemblyNameList names;
+    names.emplace_back("OrvexEngine.dll");
+    names.emplace_back("NetworkTestScripts.dll");
+    m_Scripting.SetAssemblyNames(names);
+    m_Scripting.OnLoaded(0);
+    g_Boosts.clear();
+    ASSERT_EQ(m_Manager->InitializeServer(4, 0, false), 0);
+    Peer player;
+    ASSERT_TRUE(player.Startup(2, 0, "127.0.0.1"));
+    ASSERT_TRUE(player.Connect("127.0.0.1", m_Manager->OwnPublicAddress().port, "", 0));
+    std::vector<std::unique_ptr<Packet>> received;
+    auto pump = [&](const std::function<bool()>& done) {
+        for (int poll = 0; poll < 200000 && !done(); ++poll) {
+            m_Manager->PerFrameUpdate();
+            if (Packet* packet = player.Receive())
+                received.emplace_back(packet);
+        }
+        return done();
+    };
+    ASSERT_TRUE(pump([&] { return !received.empty(); }));
+    BitStream join;
+    join.WriteUInt8(131);
+    join.WriteUInt32(1);
+    player.Send(join, kHighPriority, kReliableOrdered, 0, m_Manager->OwnPublicAddress());
+    ASSERT_TRUE(pump([&] { return m_Manager->GetPlayers().size() == 1; }));
+
+    GameObject* car = Make("car", {"Transform", "NetworkView"});
+    auto* view = static_cast<NetworkView*>(car->QueryComponentExactType(NetworkView::kClassID));
+    view->SetViewID(m_Manager->AllocateViewID());
+    ManagedClass* racer = ManagedRuntime::GetDomain()->OpenAssembly("NetworkTestScripts.dll")->FindClass("", "Racer");
+    ASSERT_NE(Call(WrapperOf(car), "AddComponent", {GetCoreSystemType(racer)}).value, nullptr);
+
+    ManagedArray* arguments = ManagedHeap::NewArray(GetCoreClass(kCoreObject), 2);
+    bool on = true;
+    Vector3Layout where{3.0f, 0.0f, 0.0f};
+    *static_cast<ManagedObject**>(ManagedArrayElementAddress(arguments, 0, kManagedReferenceSize)) =
+        ManagedHeap::Box(GetCoreClass(kCoreBoolean), &on);
+    *static_cast<ManagedObject**>(ManagedArrayElementAddress(arguments, 1, kManagedReferenceSize)) =
+        ManagedHeap::Box(&EngineClass("Vector3"), &where);
+    int32_t all = 2;
+    const ScriptResult sent = Call(WrapperOf(view), "RPC", {Text("Boost"), &all, arguments});
+    EXPECT_EQ(sent.exception, nullptr);
+    EXPECT_EQ(g_Boosts, (std::vector<std::string>{"on 3"}));
+
+    uint32_t bits = 0;
+    player.RegisterRPC("Boost", [&](const RPCParameters& call) { bits = call.numberOfBitsOfData; });
+    std::string error;
+    ASSERT_TRUE(pump([&] {
+        for (auto& packet : received)
+            if (packet->data.size() > 9 && packet->data[9] == 11)
+                return player.ProcessRPC(*packet, error);
+        return false;
+    }));
+    EXPECT_EQ(bits, 116u);
+
+    // The player's own call to the server, mode Server, arrives at the script.
+    BitStream body;
+    view->GetViewID().Write(body);
+    const uint8_t mode = 0;
+    body.WriteBits(&mode, 3);
+    body.Write0();
+    for (float value : {5.0f, 0.0f, 0.0f})
+        body.WriteFloat(value);
+    player.RPC("Boost", body, kHighPriority, kReliableOrdered, 0, m_Manager->OwnPublicAddress(), true, 0);
+    EXPECT_TRUE(pump([&] { return g_Boosts.size() == 2; }));
+    EXPECT_EQ(g_Boosts.back(), "off 5");
+
+    // A method that takes the message information last is called with one argument fewer.
+    ManagedArray* lapArguments = ManagedHeap::NewArray(GetCoreClass(kCoreObject), 1);
+    int32_t lap = 4;
+    *static_cast<ManagedObject**>(ManagedArrayElementAddress(lapArguments, 0, kManagedReferenceSize)) =
+        ManagedHeap::Box(GetCoreClass(kCoreInt32), &lap);
+    EXPECT_EQ(Call(WrapperOf(view), "RPC", {Text("Lap"), &all, lapArguments}).exception, nullptr);
+    // The sender is looked up by address among the connected players, which the server itself is not.
+    EXPECT_EQ(g_Boosts.back(), "lap 4 from -1 view 1 stamped");
+    BitStream lapBody;
+    view->GetViewID().Write(lapBody);
+    lapBody.WriteBits(&mode, 3);
+    lapBody.WriteUInt32(9);
+    player.RPC("Lap", lapBody, kHighPriority, kReliableOrdered, 0, m_Manager->OwnPublicAddress(), true, 1000);
+    EXPECT_TRUE(pump([&] { return g_Boosts.size() == 4; }));
+    EXPECT_EQ(g_Boosts.back(), "lap 9 from 1 view 1 stamped");
+    m_Manager->Disconnect(0, true);
+}
+
+TEST_F(NetworkBindingsTest, AViewAnswersItsIDAndWhetherThisPeerOwnsIt) {
+    int32_t connections = 4, port = 0;
+    bool nat = false;
+    ASSERT_EQ(CallOn("Network", "InitializeServer", {&connections, &port, &nat}).As<int32_t>(), 0);
+    GameObject* car = Make("car", {"Transform", "NetworkView"});
+    auto* view = static_cast<NetworkView*>(car->QueryComponentExactType(NetworkView::kClassID));
+    view->SetViewID(m_Manager->AllocateViewID());
+    ManagedObject* wrapper = WrapperOf(view);
+    const auto id = Call(wrapper, "get_viewID", {}).As<NetworkViewIDLayout>();
+    EXPECT_EQ(id.b, 1);
+    EXPECT_EQ(id.c, 0);
+    EXPECT_TRUE(Call(wrapper, "get_isMine", {}).As<bool>());
+    NetworkPlayerLayout own = CallOn("Network", "get_player").As<NetworkPlayerLayout>();
+    EXPECT_EQ(CallOnValue("NetworkPlayer", own, "get_guid").Text(), m_Manager->OwnIdentifierText());
+    NetworkPlayerLayout stranger{7};
+    EXPECT_EQ(CallOnValue("NetworkPlayer", stranger, "get_guid").Text(), "0");
+    EXPECT_EQ(CallOnValue("NetworkPlayer", stranger, "get_ipAddress").Text(), "");
+
+    m_Manager->BufferRPC("Honk", 0, id.b == 1 ? view->GetViewID() : NetworkViewID(), 0, BitStream());
+    CallOn("Network", "RemoveRPCs", {&own});
+    EXPECT_TRUE(m_Manager->GetBufferedRPCs().empty());
+    m_Manager->Disconnect(0, true);
+}
+
+} // namespace
+} // namespace Orvex
