@@ -78,6 +78,28 @@ void main() { gl_FragColor = texture2D(_MainTex, v_uv); }
   }
 })";
 
+// Each vertex's colour, unlit: the particles' quads carry their colours in their vertices.
+constexpr const char* kParticleShader = R"(Shader "Demo/Particle" {
+  SubShader {
+    Pass {
+      ZTest Always ZWrite Off Cull Off
+      Program "vp" { SubProgram { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+uniform highp mat4 glstate_matrix_mvp;
+varying lowp vec4 v_color;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_color = _glesColor; }
+#endif
+#ifdef FRAGMENT
+varying lowp vec4 v_color;
+void main() { gl_FragColor = v_color; }
+#endif
+" } }
+    }
+  }
+})";
+
 Shader* CreateShaderFromText(GfxDevice& device, std::string_view text, const char* name) {
     ShaderLang::ShaderDependencyList dependencies;
     std::unique_ptr<ShaderLang::ParserShader> parsed;
@@ -96,6 +118,10 @@ Shader* CreateShaderFromText(GfxDevice& device, std::string_view text, const cha
 
 std::string_view GetForwardLitShaderText() {
     return kLitShader;
+}
+
+std::string_view GetParticleShaderText() {
+    return kParticleShader;
 }
 
 Shader* CreateForwardLitShader(GfxDevice& device) {
