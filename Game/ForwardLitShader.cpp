@@ -78,11 +78,11 @@ void main() { gl_FragColor = texture2D(_MainTex, v_uv); }
   }
 })";
 
-// Each vertex's colour, unlit: the particles' quads carry their colours in their vertices.
+// Each vertex's colour, unlit and unfogged: the particles' quads carry their colours in their vertices.
 constexpr const char* kParticleShader = R"(Shader "Demo/Particle" {
   SubShader {
     Pass {
-      ZTest Always ZWrite Off Cull Off
+      ZTest Always ZWrite Off Cull Off Fog { Mode Off }
       Program "vp" { SubProgram { "!!GLES
 #ifdef VERTEX
 attribute vec4 _glesVertex;
