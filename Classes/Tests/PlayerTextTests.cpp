@@ -4,10 +4,10 @@
 // GUI's default skin, and the particle of the level's particle system in its vertex colour; in the top
 // right corner the scenery's cube shows the texture its procedural material generated while the level
 // loaded.
+#include "Game/DemoLevelLayout.h"
 #include "Game/DemoScripts.h"
 #include "Platform/AppFramework/Image.h"
 #include "Runtime/Testing/TemporaryFolder.h"
-#include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 
 #include <gtest/gtest.h>
 

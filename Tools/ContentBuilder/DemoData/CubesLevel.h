@@ -5,6 +5,7 @@
 // and between them a taller one, the raw mesh scaled (1, 2, 1). The two small cubes share one
 // material and draw as one dynamic batch while the build settings allow it. Between the tall one and
 // the right one a particle system draws one still particle through the demo's particle shader.
+#include "Game/DemoLevelLayout.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Tools/ContentBuilder/DemoData/LevelObjects.h"
@@ -23,17 +24,10 @@ class Object;
 
 // Apart from the demo scene's camera and squares, so that neither camera draws the other's objects.
 constexpr float kCubesOffsetX = -40.0f;
-// From the cubes' camera: in the strip below the demo's quads, kCubesDepth in front of it.
-constexpr float kCubesHeight = -2.1f;
-constexpr float kCubesDepth = 5.0f;
-constexpr float kCubesSpacing = 1.0f;
 constexpr float kCubeHalfSize = 0.25f;
 // The raw mesh is stored as it is; the compressed one at this level.
 constexpr uint8_t kCubeMeshCompression = 3;
-// The particle sits between the tall cube and the right one, a square this wide facing the camera,
-// in green, and lives longer than any run (the longest start lifetime a system keeps).
-constexpr float kParticlesX = 0.5f * kCubesSpacing;
-constexpr float kParticleSize = 0.3f;
+// The particle is green and lives longer than any run (the longest start lifetime a system keeps).
 constexpr float kParticleLifetime = 100000.0f;
 inline const ColorRGBAf kParticleColor(0.0f, 1.0f, 0.0f, 1.0f);
 
