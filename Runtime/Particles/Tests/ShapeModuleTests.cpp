@@ -3,6 +3,7 @@
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Particles/Modules/ShapeModule.h"
+#include "Runtime/Particles/Tests/DamagedMesh.h"
 #include "Runtime/Particles/Tests/ParticleTestScene.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,20 @@ TEST_F(ShapeMeshTest, AnEditedMeshIsCachedAgain) {
     ASSERT_TRUE(mesh.SetIndices(0, {0, 1, 2}, kPrimitiveTriangles));
     ASSERT_EQ(system.GetShapeModule().GetCachedTriangleCount(), 1u);
     EXPECT_FLOAT_EQ(system.GetShapeModule().GetCachedTriangle(0).area, 0.5f);
+}
+
+TEST_F(ShapeMeshTest, ATriangleNamingAVertexTheMeshLacksIsLeftOut) {
+    Mesh& written = MakeMesh();
+    auto* read = static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    // Its last triangle names vertex 9 of five.
+    ASSERT_TRUE(ReadMeshWithIndex(written, kBothTriangles, 5, 9, *read));
+    ParticleSystem& system = MakeMeshSystem(*read);
+    const ShapeModule& shape = system.GetShapeModule();
+    ASSERT_EQ(shape.GetCachedTriangleCount(), 1u);
+    EXPECT_FLOAT_EQ(shape.GetCachedTriangle(0).area, 0.5f);
+    Frames(5, 0.02f);
+    EXPECT_GT(system.GetParticleCount(), 0u);
+    DestroyObjectHighLevel(read, true);
 }
 
 // A rebuild after the mesh is gone, as the next edit or load would ask, must find no mesh to read.
