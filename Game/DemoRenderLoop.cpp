@@ -1,5 +1,7 @@
 #include "Game/DemoRenderLoop.h"
 
+#include "Game/GLESSubPrograms.h"
+
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -36,22 +39,24 @@ namespace {
 
 // A shader of one pass whose GLSL program passes positions straight through, so the quad needs no
 // matrices.
-constexpr const char* kQuadShader = "Shader \"Demo/Orange\" {\n"
-                                    "  SubShader {\n"
-                                    "    Pass {\n"
-                                    "      ZTest Always ZWrite Off Cull Off\n"
-                                    "      Program \"vp\" { SubProgram { \"!!GLES\n"
-                                    "#ifdef VERTEX\n"
-                                    "attribute vec4 _glesVertex;\n"
-                                    "void main() { gl_Position = _glesVertex; }\n"
-                                    "#endif\n"
-                                    "#ifdef FRAGMENT\n"
-                                    "void main() { gl_FragColor = vec4(1.0, 0.5, 0.0, 1.0); }\n"
-                                    "#endif\n"
-                                    "\" } }\n"
-                                    "    }\n"
-                                    "  }\n"
-                                    "}\n";
+std::string QuadShaderText() {
+    return "Shader \"Demo/Orange\" {\n"
+           "  SubShader {\n"
+           "    Pass {\n"
+           "      ZTest Always ZWrite Off Cull Off\n"
+           "      Program \"vp\" { " +
+           GLESSubPrograms("#ifdef VERTEX\n"
+                           "attribute vec4 _glesVertex;\n"
+                           "void main() { gl_Position = _glesVertex; }\n"
+                           "#endif\n"
+                           "#ifdef FRAGMENT\n"
+                           "void main() { gl_FragColor = vec4(1.0, 0.5, 0.0, 1.0); }\n"
+                           "#endif\n") +
+           "}\n"
+           "    }\n"
+           "  }\n"
+           "}\n";
+}
 
 // The two quads side by side, each 0.8 wide and 1 high in clip space.
 constexpr float kQuadHalfHeight = 0.5f;
@@ -260,7 +265,7 @@ ShaderLang::Pass* DemoRenderLoop::PassFor(GfxDevice& device) {
         ShaderLang::ShaderDependencyList dependencies;
         std::unique_ptr<ShaderLang::ParserShader> parsed;
         ShaderErrors errors;
-        const std::string_view text(kQuadShader);
+        const std::string text = QuadShaderText();
         m_Shader = ShaderLang::ShaderBuild::BuildRuntimeShader(text.data(), text.size(), dependencies, false,
                                                                parsed, errors, device.GetRenderer(), nullptr);
         m_ShaderDevice = &device;

@@ -1,5 +1,7 @@
 #include "Game/ForwardLitShader.h"
 
+#include "Game/GLESSubPrograms.h"
+
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/Shaders/Parser/ParserShader.h"
@@ -9,57 +11,36 @@
 #include "Runtime/Shaders/ShaderErrors.h"
 
 #include <memory>
+#include <string>
 
 namespace Orvex {
 
 namespace {
 
-// Lit by the main directional light from in front in the base pass; each further light adds its
-// colour in the additive pass.
-constexpr const char* kLitShader = R"(Shader "Demo/ForwardLit" {
-  SubShader {
-    Pass {
-      Tags { "LightMode" = "ForwardBase" }
-      ZTest Always ZWrite Off Cull Off
-      Program "vp" { SubProgram { "!!GLES
+constexpr const char* kPlacedVertex = R"(
 #ifdef VERTEX
 attribute vec4 _glesVertex;
 uniform highp mat4 glstate_matrix_mvp;
 void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
 #endif
-#ifdef FRAGMENT
+)";
+
+constexpr const char* kBaseFragment = R"(#ifdef FRAGMENT
 precision mediump float;
 uniform vec4 _LightColor0;
 uniform vec4 _WorldSpaceLightPos0;
 void main() { gl_FragColor = vec4(_LightColor0.rgb * max(0.0, -_WorldSpaceLightPos0.z), 1.0); }
 #endif
-" } }
-    }
-    Pass {
-      Tags { "LightMode" = "ForwardAdd" }
-      ZTest Always ZWrite Off Cull Off Blend One One
-      Program "vp" { SubProgram { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform highp mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
+)";
+
+constexpr const char* kAddFragment = R"(#ifdef FRAGMENT
 precision mediump float;
 uniform vec4 _LightColor0;
 void main() { gl_FragColor = vec4(_LightColor0.rgb, 0.0); }
 #endif
-" } }
-    }
-  }
-})";
+)";
 
-// Its texture, unlit, drawn once.
-constexpr const char* kTexturedShader = R"(Shader "Demo/Textured" {
-  SubShader {
-    Pass {
-      ZTest Always ZWrite Off Cull Off
-      Program "vp" { SubProgram { "!!GLES
+constexpr const char* kTexturedProgram = R"(
 #ifdef VERTEX
 attribute vec4 _glesVertex;
 attribute vec4 _glesMultiTexCoord0;
@@ -73,10 +54,41 @@ uniform sampler2D _MainTex;
 varying mediump vec2 v_uv;
 void main() { gl_FragColor = texture2D(_MainTex, v_uv); }
 #endif
-" } }
+)";
+
+// Lit by the main directional light from in front in the base pass; each further light adds its
+// colour in the additive pass.
+const std::string& LitShaderText() {
+    static const std::string text = std::string(R"(Shader "Demo/ForwardLit" {
+  SubShader {
+    Pass {
+      Tags { "LightMode" = "ForwardBase" }
+      ZTest Always ZWrite Off Cull Off
+      Program "vp" { )") + GLESSubPrograms(std::string(kPlacedVertex) + kBaseFragment) +
+                                    R"(}
+    }
+    Pass {
+      Tags { "LightMode" = "ForwardAdd" }
+      ZTest Always ZWrite Off Cull Off Blend One One
+      Program "vp" { )" + GLESSubPrograms(std::string(kPlacedVertex) + kAddFragment) +
+                                    R"(}
     }
   }
 })";
+    return text;
+}
+
+// Its texture, unlit, drawn once.
+std::string TexturedShaderText() {
+    return std::string(R"(Shader "Demo/Textured" {
+  SubShader {
+    Pass {
+      ZTest Always ZWrite Off Cull Off
+      Program "vp" { )") + GLESSubPrograms(kTexturedProgram) + R"(}
+    }
+  }
+})";
+}
 
 // Each vertex's colour, unlit and unfogged: the particles' quads carry their colours in their vertices.
 constexpr const char* kParticleShader = R"(Shader "Demo/Particle" {
@@ -117,7 +129,7 @@ Shader* CreateShaderFromText(GfxDevice& device, std::string_view text, const cha
 } // namespace
 
 std::string_view GetForwardLitShaderText() {
-    return kLitShader;
+    return LitShaderText();
 }
 
 std::string_view GetParticleShaderText() {
@@ -125,11 +137,11 @@ std::string_view GetParticleShaderText() {
 }
 
 Shader* CreateForwardLitShader(GfxDevice& device) {
-    return CreateShaderFromText(device, kLitShader, kForwardLitShaderName);
+    return CreateShaderFromText(device, LitShaderText(), kForwardLitShaderName);
 }
 
 Shader* CreateTexturedShader(GfxDevice& device) {
-    return CreateShaderFromText(device, kTexturedShader, "Demo/Textured");
+    return CreateShaderFromText(device, TexturedShaderText(), "Demo/Textured");
 }
 
 } // namespace Orvex

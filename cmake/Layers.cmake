@@ -38,7 +38,9 @@ orvex_layer(Runtime/Camera                USES Runtime/Renderers)
 orvex_layer(Runtime/Audio                 USES Runtime/ObjectModel Platform/SoundKit Runtime/Video)
 orvex_layer(Runtime/Dynamics              USES Runtime/ObjectModel Runtime/Meshes Platform/PhysicsKit)
 orvex_layer(Runtime/Physics2D             USES Runtime/ObjectModel Runtime/Meshes Platform/Tessellator)
-orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel)
+orvex_layer(Runtime/NavMesh/Core          USES Runtime/Core)
+# The navmesh asset asks the terrain's heights through the terrain's interface.
+orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel Runtime/NavMesh/Core Runtime/Terrain)
 orvex_layer(Runtime/Network               USES Runtime/ObjectModel Platform/PeerNetwork)
 orvex_layer(Runtime/Particles             USES Runtime/Camera)
 orvex_layer(Runtime/Animation             USES Runtime/ObjectModel)
@@ -127,11 +129,12 @@ orvex_layer(Classes                       USES Game Platform/Media Platform/AdKi
                                           Assets/race_ui/hud)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
+orvex_layer(Tools/ContentBuilder/NavMesh  USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder)
 orvex_layer(Tools/ContentBuilder/DemoData USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
                                           Tools/ContentBuilder/BundleList Assets/race/control Assets/race/track
                                           Assets/race/car Assets/race/drivers Assets/race_ui/hud Assets/race_hud
-                                          Tools/ContentBuilder/RaceTrack)
+                                          Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/NavMesh)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder
                                            Tools/ContentBuilder/Meshes)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)

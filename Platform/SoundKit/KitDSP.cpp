@@ -175,7 +175,8 @@ void DSP::Process(const void* stream, float* frames, int64_t count, int32_t chan
         ProcessCallback(frames, count, channels);
         break;
     default:
-        ProcessReverb(frames, count * channels);
+        for (int32_t c = 0; c < channels; ++c)
+            state.channels[size_t(c)].room.Process(m_Parameters, frames + c, count, channels, rate);
         break;
     }
 }
@@ -272,13 +273,6 @@ void DSP::ProcessCallback(float* frames, int64_t count, int32_t channels) {
     m_Input.assign(frames, frames + count * channels);
     DSPState state{this};
     m_Read(&state, m_Input.data(), frames, uint32_t(count), channels, channels);
-}
-
-// In a software chain the reverb unit passes its dry level; its room is not rendered there.
-void DSP::ProcessReverb(float* samples, int64_t count) {
-    const float dry = std::pow(10.0f, m_Parameters[0] / 2000.0f);
-    for (int64_t i = 0; i < count; ++i)
-        samples[i] *= dry;
 }
 
 } // namespace Orvex::SoundKit

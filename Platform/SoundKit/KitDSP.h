@@ -1,5 +1,6 @@
 // Platform/SoundKit/KitDSP.h
 #pragma once
+#include "Platform/SoundKit/KitRoomReverb.h"
 #include "Platform/SoundKit/KitTypes.h"
 
 #include <cstdint>
@@ -65,6 +66,7 @@ private:
         double first = 0, second = 0;
         std::vector<float> line;
         size_t write = 0;
+        RoomReverb room;
     };
     struct StreamState {
         std::vector<ChannelState> channels;
@@ -76,7 +78,6 @@ private:
     void ProcessEcho(StreamState& state, float* frames, int64_t count, int32_t channels, int32_t rate);
     void ProcessDistortion(float* frames, int64_t count);
     void ProcessChorus(StreamState& state, float* frames, int64_t count, int32_t channels, int32_t rate);
-    void ProcessReverb(float* frames, int64_t count);
     void ProcessCallback(float* frames, int64_t count, int32_t channels);
 
     System& m_System;

@@ -5,6 +5,8 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/InitCallbacks.h"
 
+#include <openssl/crypto.h>
+
 #include <cstdlib>
 
 namespace Orvex {
@@ -20,6 +22,10 @@ void RuntimeInitialize(bool registerCleanupAtExit) {
     if (g_RuntimeStarted)
         return;
     g_RuntimeStarted = true;
+    // The crypto library's exit-time clean-up drops the key of its per-thread state, so a worker
+    // still finishing socket or hashing work as the process exits would lose that state unfreed.
+    // Without it each thread's state goes with the thread; this first call decides for the process.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
     Thread::SetMainThreadID();
     AttachMainThreadMemory();
     ExecuteInitializations();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <complex>
@@ -257,6 +258,48 @@ TEST_F(KitSystemTest, AReverbAroundTheListenerLeavesATailAfterTheSoundEnds) {
     const Vector far{0.0f, 0.0f, 30.0f};
     reverb->set3DAttributes(&far, 10.0f, 20.0f);
     EXPECT_LT(tailAfter(true), 1e-6) << "beyond the maximum distance the reverb is not heard";
+    EXPECT_EQ(reverb->release(), kOk);
+}
+
+// An impulse through a reverb unit, processed block by block as the mixer does a voice's stream.
+std::vector<float> ImpulseThroughReverb(DSP& reverb, const void* stream, float seconds) {
+    std::vector<float> samples(size_t(seconds * kRate), 0.0f);
+    samples[0] = 1.0f;
+    for (size_t at = 0; at < samples.size(); at += kBlock)
+        reverb.Process(stream, samples.data() + at, int64_t(std::min<size_t>(kBlock, samples.size() - at)), 1, kRate);
+    return samples;
+}
+
+double DecibelsBetween(const std::vector<float>& samples, float fromSeconds, float toSeconds) {
+    const int window = kRate / 10;
+    return 20.0 * std::log10(Rms(samples.data() + size_t(toSeconds * kRate), window, 1, 0) /
+                             Rms(samples.data() + size_t(fromSeconds * kRate), window, 1, 0));
+}
+
+TEST_F(KitSystemTest, AReverbUnitsRoomReflectsAfterItsDelayAndFadesOverItsDecayTime) {
+    DSP* reverb = nullptr;
+    ASSERT_EQ(m_System->createDSPByType(kDSPTypeSfxReverb, &reverb), kOk);
+    // Each impulse is a stream of its own, which starts in a silent room.
+    const int streams[3] = {};
+    reverb->setParameter(0, -1000.0f);
+    std::vector<float> dryOnly = ImpulseThroughReverb(*reverb, &streams[0], 0.1f);
+    EXPECT_FLOAT_EQ(dryOnly[0], std::pow(10.0f, -0.5f)) << "a new unit's room is off: its dry level alone";
+    EXPECT_EQ(std::count(dryOnly.begin() + 1, dryOnly.end(), 0.0f), std::ptrdiff_t(dryOnly.size() - 1));
+
+    // The dry sound off, the room and its reflections at full level with the HF decay as the rest.
+    for (const auto& [index, value] : std::vector<std::pair<int32_t, float>>{
+             {0, -10000}, {1, 0}, {4, 1}, {5, 0}, {6, 0.02f}, {7, 0}, {8, 0.04f}})
+        reverb->setParameter(index, value);
+    for (const int stream : {1, 2}) {
+        const float decay = float(stream);
+        reverb->setParameter(3, decay);
+        const std::vector<float> room = ImpulseThroughReverb(*reverb, &streams[stream], 1.0f);
+        const size_t reflection = size_t(0.02f * kRate);
+        EXPECT_EQ(std::count(room.begin(), room.begin() + reflection, 0.0f), std::ptrdiff_t(reflection));
+        EXPECT_FLOAT_EQ(room[reflection], 1.0f) << "the reflection of the impulse after its delay";
+        // 60 dB over the decay time: 0.3 s later the tail is 18 dB down at 1 s, 9 dB at 2 s.
+        EXPECT_NEAR(DecibelsBetween(room, 0.3f, 0.6f), -18.0 / decay, 2.0) << decay;
+    }
     EXPECT_EQ(reverb->release(), kOk);
 }
 

@@ -47,6 +47,7 @@
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/Drop2DLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
+#include "Tools/ContentBuilder/DemoData/NavMeshLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
 #include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
 #include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
@@ -96,8 +97,8 @@ constexpr const char* kMainMenuFile = "level1";
 constexpr float kFixedTimestep = 0.01f;
 // Long enough that the runs a frame count ends are over well before the scripts quit.
 constexpr int32_t kSessionSeconds = 10;
-// The newest rendering API the game allows: OpenGL ES 2.0, the device its render loop draws on.
-constexpr int32_t kTargetGraphics = 2;
+// The newest rendering API the game allows: OpenGL ES 3.0, whose device draws everything 2.0 does.
+constexpr int32_t kTargetGraphics = 3;
 // Wide enough in portrait for the title dialog's two buttons.
 constexpr float kUIHalfHeight = 400.0f;
 constexpr float kUIDepthRange = 10.0f;
@@ -214,6 +215,10 @@ public:
     bool AddRamp() { return m_Ramp.emplace().Build(); }
     bool AddCubes() { return m_Cubes.emplace().Build(); }
     bool AddScenery() { return m_Scenery.emplace().Build(); }
+    bool AddNavMesh() {
+        m_Objects.push_back(ProduceDemoNavMesh());
+        return true;
+    }
     // Its texts' renderer refers to the built-in font's material in the built-in resources.
     bool AddText() {
         if (!m_Text.emplace().Build())
@@ -435,7 +440,7 @@ bool WriteMainData(const std::string& path, DemoSession session) {
         (session == DemoSession::QuitsAfterTenSeconds &&
          !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
         !content.AddDrop() || !content.AddDrop2D() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() ||
-        !content.AddText())
+        !content.AddText() || !content.AddNavMesh())
         return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());

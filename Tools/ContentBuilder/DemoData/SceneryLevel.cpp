@@ -1,6 +1,7 @@
 // Tools/ContentBuilder/DemoData/SceneryLevel.cpp
 #include "Tools/ContentBuilder/DemoData/SceneryLevel.h"
 
+#include "Game/GLESSubPrograms.h"
 #include "Platform/OcclusionKit/CellPortalData.h"
 #include "Platform/OcclusionKit/CellPortalFormat.h"
 #include "Platform/ProceduralKit/KitPackage.h"
@@ -42,11 +43,12 @@ using namespace Scenery;
 // One pass of a GLSL vertex and fragment program, with its properties and render state.
 std::string ShaderText(const char* name, const char* properties, const char* state, const char* vertex,
                        const char* fragment) {
+    const std::string program = std::string("#ifdef VERTEX\nattribute vec4 _glesVertex;\n"
+                                            "uniform highp mat4 glstate_matrix_mvp;\n") +
+                                vertex + "\n#endif\n#ifdef FRAGMENT\nprecision mediump float;\n" + fragment +
+                                "\n#endif\n";
     return std::string("Shader \"") + name + "\" {\n  " + properties + "\n  SubShader {\n    Pass {\n      " + state +
-           "\n      Program \"vp\" { SubProgram { \"!!GLES\n#ifdef VERTEX\nattribute vec4 _glesVertex;\n"
-           "uniform highp mat4 glstate_matrix_mvp;\n" +
-           vertex + "\n#endif\n#ifdef FRAGMENT\nprecision mediump float;\n" + fragment +
-           "\n#endif\n\" } }\n    }\n  }\n}\n";
+           "\n      Program \"vp\" { " + GLESSubPrograms(program) + "}\n    }\n  }\n}\n";
 }
 
 constexpr const char* kPlacingVertex = "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }";
