@@ -90,12 +90,7 @@ std::string TexturedShaderText() {
 })";
 }
 
-// Each vertex's colour, unlit and unfogged: the particles' quads carry their colours in their vertices.
-constexpr const char* kParticleShader = R"(Shader "Demo/Particle" {
-  SubShader {
-    Pass {
-      ZTest Always ZWrite Off Cull Off Fog { Mode Off }
-      Program "vp" { SubProgram { "!!GLES
+constexpr const char* kParticleProgram = R"(
 #ifdef VERTEX
 attribute vec4 _glesVertex;
 attribute vec4 _glesColor;
@@ -107,10 +102,20 @@ void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_color = _glesCol
 varying lowp vec4 v_color;
 void main() { gl_FragColor = v_color; }
 #endif
-" } }
+)";
+
+// Each vertex's colour, unlit and unfogged: the particles' quads carry their colours in their vertices.
+const std::string& ParticleShaderText() {
+    static const std::string text = std::string(R"(Shader "Demo/Particle" {
+  SubShader {
+    Pass {
+      ZTest Always ZWrite Off Cull Off Fog { Mode Off }
+      Program "vp" { )") + GLESSubPrograms(kParticleProgram) + R"(}
     }
   }
 })";
+    return text;
+}
 
 Shader* CreateShaderFromText(GfxDevice& device, std::string_view text, const char* name) {
     ShaderLang::ShaderDependencyList dependencies;
@@ -133,7 +138,7 @@ std::string_view GetForwardLitShaderText() {
 }
 
 std::string_view GetParticleShaderText() {
-    return kParticleShader;
+    return ParticleShaderText();
 }
 
 Shader* CreateForwardLitShader(GfxDevice& device) {
