@@ -90,6 +90,33 @@ std::string TexturedShaderText() {
 })";
 }
 
+constexpr const char* kParticleProgram = R"(
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+uniform highp mat4 glstate_matrix_mvp;
+varying lowp vec4 v_color;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_color = _glesColor; }
+#endif
+#ifdef FRAGMENT
+varying lowp vec4 v_color;
+void main() { gl_FragColor = v_color; }
+#endif
+)";
+
+// Each vertex's colour, unlit and unfogged: the particles' quads carry their colours in their vertices.
+const std::string& ParticleShaderText() {
+    static const std::string text = std::string(R"(Shader "Demo/Particle" {
+  SubShader {
+    Pass {
+      ZTest Always ZWrite Off Cull Off Fog { Mode Off }
+      Program "vp" { )") + GLESSubPrograms(kParticleProgram) + R"(}
+    }
+  }
+})";
+    return text;
+}
+
 Shader* CreateShaderFromText(GfxDevice& device, std::string_view text, const char* name) {
     ShaderLang::ShaderDependencyList dependencies;
     std::unique_ptr<ShaderLang::ParserShader> parsed;
@@ -108,6 +135,10 @@ Shader* CreateShaderFromText(GfxDevice& device, std::string_view text, const cha
 
 std::string_view GetForwardLitShaderText() {
     return LitShaderText();
+}
+
+std::string_view GetParticleShaderText() {
+    return ParticleShaderText();
 }
 
 Shader* CreateForwardLitShader(GfxDevice& device) {

@@ -17,5 +17,8 @@ Shader* CreateTexturedShader(GfxDevice& device);
 inline constexpr const char* kForwardLitShaderName = "Demo/ForwardLit";
 // The shader's text, as a shader asset stores it.
 std::string_view GetForwardLitShaderText();
+// A shader of one pass drawing each vertex's colour unlit, for particles; its name and text.
+inline constexpr const char* kParticleShaderName = "Demo/Particle";
+std::string_view GetParticleShaderText();
 
 } // namespace Orvex

@@ -1,8 +1,10 @@
 // The main program headless over the demo level: its first frame, read back from the screenshot the
 // program writes, shows the level's GUI text and 3D text in the built-in font where the level puts
 // them, each a row of full blocks drawn white over the scene, and its OnGUI label and button in the
-// GUI's default skin; in the top right corner the scenery's cube shows the texture its procedural
-// material generated while the level loaded.
+// GUI's default skin, and the particle of the level's particle system in its vertex colour; in the top
+// right corner the scenery's cube shows the texture its procedural material generated while the level
+// loaded.
+#include "Game/DemoLevelLayout.h"
 #include "Game/DemoScripts.h"
 #include "Platform/AppFramework/Image.h"
 #include "Runtime/Testing/TemporaryFolder.h"
@@ -123,6 +125,26 @@ TEST(PlayerText, TheFirstFrameShowsTheProceduralMaterialsGeneratedTexture) {
     const Pixel expected{181, 179, 108, 255};
     for (size_t channel = 0; channel < 4; ++channel)
         EXPECT_NEAR(cube[channel], expected[channel], 3) << "channel " << channel;
+}
+
+// The particle faces the cubes' camera, which stands as the text camera does: its middle kCubesDepth
+// before it, down by the cubes' height and across by its offset from their middle one.
+TEST(PlayerText, TheFirstFrameShowsTheLevelsParticleInItsVertexColour) {
+    TemporaryFolder home;
+    const std::string shot = home.Path("first.png");
+    ASSERT_TRUE(RunWithScreenshot(home.Path(), shot));
+    const std::shared_ptr<Image> image = Image::FromFile(shot);
+    ASSERT_NE(image, nullptr);
+
+    const float pixelsPerUnit = (kHeight / 2.0f) / (kCubesDepth * kTanHalfFieldOfView);
+    const int32_t x = int32_t(kWidth / 2.0f + kParticlesX * pixelsPerUnit);
+    const int32_t y = int32_t(kHeight / 2.0f - kCubesHeight * pixelsPerUnit);
+    const auto margin = int32_t(kParticleSize * pixelsPerUnit / 2.0f) + 8;
+    const Pixel green{0, 255, 0, 255};
+    EXPECT_EQ(At(*image, x, y), green) << "the particle's middle";
+    EXPECT_EQ(At(*image, x - margin + 12, y + margin - 12), green) << "near its corner";
+    EXPECT_EQ(At(*image, x, y - margin), kBackground) << "above the particle";
+    EXPECT_EQ(At(*image, x, y + margin), kBackground) << "below the particle";
 }
 
 } // namespace

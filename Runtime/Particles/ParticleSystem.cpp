@@ -74,6 +74,10 @@ bool ParticleSystem::IsGameObjectActive() const {
 
 void ParticleSystem::CheckConsistency() {
     Component::CheckConsistency();
+    CheckStoredValues();
+}
+
+void ParticleSystem::CheckStoredValues() {
     m_Settings.CheckConsistency();
     m_InitialModule.CheckConsistency();
     m_ShapeModule.CheckConsistency();
@@ -93,7 +97,9 @@ void ParticleSystem::TransferWrite(BinaryTransferWriter& transfer) {
 
 void ParticleSystem::TransferRead(BinaryTransferReader& transfer) {
     Transfer(transfer);
-    CheckConsistency();
+    // The component check waits for the loader: mid-read, resolving the game object's components
+    // would load this system again.
+    CheckStoredValues();
     // Particles may have been put in from outside: no closed form until a restart.
     m_State.externallyDriven = true;
 }

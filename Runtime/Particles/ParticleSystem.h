@@ -136,6 +136,8 @@ private:
     void Cull();
     void ClearParticles();
     void RecomputeProceduralSupport();
+    // The clamps of the stored settings and modules, then the procedural flag.
+    void CheckStoredValues();
     ParticleSystemRenderer* GetRenderer() const;
     int32_t GetRenderMode() const;
 

@@ -9,6 +9,7 @@
 #include "Runtime/Particles/Legacy/EllipsoidParticleEmitter.h"
 #include "Runtime/Particles/Legacy/ParticleRenderer.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Particles/Tests/DamagedMesh.h"
 #include "Runtime/Particles/Tests/ParticleChunkLog.h"
 #include "Runtime/Particles/UnindexedQuads.h"
 #include "Runtime/Particles/Tests/ParticleTestScene.h"
@@ -373,6 +374,22 @@ TEST_F(ParticleRendererTest, MeshModeDrawsTheMeshesThatRemainAfterOneIsDeleted) 
     EXPECT_EQ(Log().chunks[0].indices, 40u * 6u);
     // Each copy's indices point into its own vertices, scaled by the particle size.
     EXPECT_EQ(Log().chunks[0].indexData[6], 6u);
+}
+
+// A damaged file's triangle naming a vertex its mesh lacks is left out of every copy.
+TEST_F(ParticleRendererTest, MeshModeDrawsOnlyTheTrianglesWhoseVerticesTheMeshHas) {
+    auto [system, renderer] = MakeDrawnSystem(Vector3f(0, 0, 0));
+    Mesh& written = MakeMesh(6);
+    auto* read = static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    m_Meshes.push_back(read);
+    ASSERT_TRUE(ReadMeshWithIndex(written, {0, 1, 2, 3, 4, 5}, 5, 9, *read));
+    renderer->m_RenderMode = kRenderModeMesh;
+    renderer->m_Meshes[0] = PPtr<Mesh>(read->GetInstanceID());
+    renderer->UpdateCachedMeshes();
+    Fill(*system, 40, Vector3f(0, 0, 10));
+    renderer->Render(0, m_Channels);
+    ASSERT_EQ(Log().chunks.size(), 1u);
+    EXPECT_EQ(Log().chunks[0].indices, 40u * 3u);
 }
 
 TEST_F(ParticleRendererTest, MeshChunksCloseBeforeTheirIndicesWouldWrap) {

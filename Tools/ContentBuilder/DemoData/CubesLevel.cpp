@@ -8,6 +8,8 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Shaders/Material.h"
@@ -31,6 +33,23 @@ CubesLevel::~CubesLevel() {
         DestroySingleObject(*asset);
 }
 
+// A shader asset of that text with its material, both kept; the material is named as the text
+// names its shader, which the shader cannot tell until the player parses it. Null on failure.
+Material* CubesLevel::AddMaterial(std::string_view text, const char* name) {
+    auto* shader = Keep(
+        static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    if (shader == nullptr) {
+        PrintfConsole("The shader %s cannot be made\n", name);
+        return nullptr;
+    }
+    // The text alone is stored: the player parses it on load, against its device.
+    shader->TextAsset::SetScript(text);
+    Material* material = Keep(Material::CreateMaterial(*shader, 0));
+    if (material != nullptr)
+        material->SetName(name);
+    return material;
+}
+
 template <class T>
 T* CubesLevel::Keep(T* object) {
     if (object != nullptr) {
@@ -41,18 +60,7 @@ T* CubesLevel::Keep(T* object) {
 }
 
 bool CubesLevel::Build() {
-    auto* shader = Keep(
-        static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
-    if (shader == nullptr) {
-        PrintfConsole("The cubes' shader cannot be made\n");
-        return false;
-    }
-    // The text alone is stored: the player parses it on load, against its device.
-    shader->TextAsset::SetScript(GetForwardLitShaderText());
-    Material* material = Keep(Material::CreateMaterial(*shader, 0));
-    // Unparsed, the shader has no name for the material to take.
-    if (material != nullptr)
-        material->SetName(kForwardLitShaderName);
+    Material* material = AddMaterial(GetForwardLitShaderText(), kForwardLitShaderName);
     const Vector3f halfSize(kCubeHalfSize, kCubeHalfSize, kCubeHalfSize);
     Mesh* raw = Keep(ProduceBoxMesh("Cube", halfSize, 0));
     Mesh* compressed = Keep(ProduceBoxMesh("CompressedCube", halfSize, kCubeMeshCompression));
@@ -66,7 +74,7 @@ bool CubesLevel::Build() {
     // ones side by side, where they batch.
     if (!AddCube("RawCube", -kCubesSpacing, kUnscaled, *raw, *material) ||
         !AddCube("TallCube", 0, kTall, *raw, *material) ||
-        !AddCube("CompressedCube", kCubesSpacing, kUnscaled, *compressed, *material))
+        !AddCube("CompressedCube", kCubesSpacing, kUnscaled, *compressed, *material) || !AddParticles())
         return false;
     for (GameObject* gameObject : m_GameObjects)
         gameObject->SetActive(true);
@@ -94,6 +102,42 @@ bool CubesLevel::AddCube(const char* name, float x, const Vector3f& scale, const
     filter->SetSharedMesh(PPtr<Mesh>(mesh.GetInstanceID()));
     renderer->SetMaterialCount(1);
     renderer->SetMaterial(PPtr<Material>(material.GetInstanceID()), 0);
+    return true;
+}
+
+// One still particle that outlives the run, there from the first frame: a burst at the cycle's
+// start, no rate, no speed, no shape, no rotation, prewarmed, and room for one alone, so that every
+// frame draws the same square.
+bool CubesLevel::AddParticles() {
+    Material* material = AddMaterial(GetParticleShaderText(), kParticleShaderName);
+    GameObject* gameObject = AddGameObject(
+        "Particles", Vector3f(kCubesOffsetX + kParticlesX, kCubesHeight, kCubesDepth), kUnscaled);
+    auto* system = gameObject != nullptr ? m_Objects.Add<ParticleSystem>(*gameObject) : nullptr;
+    // A new particle system brings its renderer.
+    auto* renderer = system != nullptr ? static_cast<ParticleSystemRenderer*>(gameObject->QueryComponentDerivedFrom(
+                                             ParticleSystemRenderer::kClassID))
+                                       : nullptr;
+    if (material == nullptr || renderer == nullptr) {
+        PrintfConsole("The particle system cannot be made\n");
+        return false;
+    }
+    m_Objects.Append(*renderer);
+    system->GetSettings().prewarm = true;
+    EmissionModule& emission = system->GetEmissionModule();
+    emission.m_Rate.SetScalar(0.0f);
+    emission.m_BurstCount = 1;
+    emission.m_BurstTimes[0] = 0.0f;
+    emission.m_BurstCounts[0] = 1;
+    InitialModule& initial = system->GetInitialModule();
+    initial.m_StartLifetime.SetScalar(kParticleLifetime);
+    initial.m_StartSpeed.SetScalar(0.0f);
+    initial.m_StartRotation.SetScalar(0.0f);
+    initial.m_MaxNumParticles = 1;
+    initial.m_StartSize.SetScalar(kParticleSize);
+    system->SetStartColor(kParticleColor);
+    system->GetShapeModule().SetEnabled(false);
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(material->GetInstanceID()), 0);
     return true;
 }
 

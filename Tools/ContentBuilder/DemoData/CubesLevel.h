@@ -3,12 +3,16 @@
 // Three cubes drawn by mesh renderers through their own camera on the forward path, lit by the demo
 // scene's sun with the demo's lit shader: the left one's mesh stored raw, the right one's compressed,
 // and between them a taller one, the raw mesh scaled (1, 2, 1). The two small cubes share one
-// material and draw as one dynamic batch while the build settings allow it.
+// material and draw as one dynamic batch while the build settings allow it. Between the tall one and
+// the right one a particle system draws one still particle through the demo's particle shader.
+#include "Game/DemoLevelLayout.h"
+#include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Tools/ContentBuilder/DemoData/LevelObjects.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orvex {
@@ -20,13 +24,12 @@ class Object;
 
 // Apart from the demo scene's camera and squares, so that neither camera draws the other's objects.
 constexpr float kCubesOffsetX = -40.0f;
-// From the cubes' camera: in the strip below the demo's quads, kCubesDepth in front of it.
-constexpr float kCubesHeight = -2.1f;
-constexpr float kCubesDepth = 5.0f;
-constexpr float kCubesSpacing = 1.0f;
 constexpr float kCubeHalfSize = 0.25f;
 // The raw mesh is stored as it is; the compressed one at this level.
 constexpr uint8_t kCubeMeshCompression = 3;
+// The particle is green and lives longer than any run (the longest start lifetime a system keeps).
+constexpr float kParticleLifetime = 100000.0f;
+inline const ColorRGBAf kParticleColor(0.0f, 1.0f, 0.0f, 1.0f);
 
 // The cubes' objects in path ID order, destroyed with it.
 class CubesLevel {
@@ -37,8 +40,9 @@ public:
     ~CubesLevel();
 
     // The lit shader (its text), its material and the two box meshes, then the camera (a game object
-    // with its transform and a camera that clears nothing) and the three cubes (each its transform,
-    // a mesh filter and a mesh renderer), all active. The engine's classes must be up. False, with a
+    // with its transform and a camera that clears nothing), the three cubes (each its transform,
+    // a mesh filter and a mesh renderer) and the particle system (the particle shader and material,
+    // its transform, the system and its renderer), all active. The engine's classes must be up. False, with a
     // line, on failure.
     bool Build();
 
@@ -48,6 +52,8 @@ private:
     GameObject* AddGameObject(const char* name, const Vector3f& position, const Vector3f& scale);
     bool AddCube(const char* name, float x, const Vector3f& scale, const Mesh& mesh,
                  const Material& material);
+    bool AddParticles();
+    Material* AddMaterial(std::string_view text, const char* name);
     template <class T>
     T* Keep(T* object);
 
