@@ -45,7 +45,7 @@ orvex_layer(Runtime/Animation             USES Runtime/ObjectModel)
 orvex_layer(Runtime/Text                  USES Runtime/Camera)
 orvex_layer(Runtime/IMGUI                 USES Runtime/Camera Runtime/Text)
 orvex_layer(Runtime/UI                    USES Runtime/ObjectModel Runtime/Meshes)
-orvex_layer(Runtime/Terrain               USES Runtime/ObjectModel)
+orvex_layer(Runtime/Terrain               USES Runtime/Camera Runtime/Dynamics)
 orvex_layer(Runtime/Managed               USES Platform/ManagedRuntime Runtime/Camera Runtime/Audio Runtime/Dynamics Runtime/Physics2D Runtime/NavMesh Runtime/Network Runtime/Particles Runtime/Animation Runtime/IMGUI Runtime/Terrain)
 # Procedural materials: a material class over the shaders, which asks the world-playing flag.
 orvex_layer(Runtime/Procedural            USES Runtime/Shaders Runtime/Managed Platform/ProceduralKit)

@@ -1,0 +1,23 @@
+#include "Runtime/Terrain/TerrainManager.h"
+
+#include "Runtime/Terrain/Heightmap.h"
+
+namespace Orvex {
+
+Kit::HeightField* TerrainManager::GetHeightField(Heightmap& heightmap) {
+    return heightmap.GetHeightField();
+}
+
+int32_t TerrainManager::GetMaterialIndex(const Heightmap& heightmap) {
+    return heightmap.GetMaterialIndex();
+}
+
+Vector3f TerrainManager::GetTerrainSize(const Heightmap& heightmap) {
+    return heightmap.GetSize();
+}
+
+float TerrainManager::GetInterpolatedHeight(const Heightmap& heightmap, float u, float v) {
+    return heightmap.GetInterpolatedHeight(u, v);
+}
+
+} // namespace Orvex
