@@ -1,5 +1,6 @@
 #include "Runtime/Terrain/TerrainManager.h"
 
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Terrain/Heightmap.h"
 
 namespace Orvex {
@@ -18,6 +19,12 @@ Vector3f TerrainManager::GetTerrainSize(const Heightmap& heightmap) {
 
 float TerrainManager::GetInterpolatedHeight(const Heightmap& heightmap, float u, float v) {
     return heightmap.GetInterpolatedHeight(u, v);
+}
+
+const ModuleAreaDoors& GetTerrainDoors() {
+    static const ModuleDoor doors[] = {{"ITerrainManager", &IsModuleInterfaceInstalled<ITerrainManager>}};
+    static const ModuleAreaDoors area{"terrain", true, doors};
+    return area;
 }
 
 } // namespace Orvex

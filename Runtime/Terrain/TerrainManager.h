@@ -4,6 +4,8 @@
 
 namespace Orvex {
 
+struct ModuleAreaDoors;
+
 // The terrain module: installed as ITerrainManager by the terrain data class's start-up.
 class TerrainManager : public ITerrainManager {
 public:
@@ -12,5 +14,8 @@ public:
     Vector3f GetTerrainSize(const Heightmap& heightmap) override;
     float GetInterpolatedHeight(const Heightmap& heightmap, float u, float v) override;
 };
+
+// The doors the terrain area fills, for the start-up report.
+const ModuleAreaDoors& GetTerrainDoors();
 
 } // namespace Orvex
