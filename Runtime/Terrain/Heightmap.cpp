@@ -6,11 +6,19 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/IndexBufferData.h"
+#include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/Terrain/PatchIndexStrips.h"
+#include "Runtime/Terrain/QuadTreeNode.h"
 #include "Runtime/Terrain/TerrainCollider.h"
+#include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/TerrainRenderer.h"
 #include "Runtime/Terrain/TerrainTransfer.h"
 
 #include <algorithm>
@@ -106,8 +114,8 @@ float Heightmap::GetInterpolatedHeight(float u, float v) const {
     return h00 + dz * (h01 - h00) + dx * (h11 - h01);
 }
 
-Vector3f Heightmap::CalculateNormal(int32_t x, int32_t z) const {
-    auto h = [this](int32_t a, int32_t b) { return GetHeight(a, b); };
+template <class HeightAt>
+Vector3f Heightmap::NormalFrom(int32_t x, int32_t z, const HeightAt& h) const {
     const float gx = (h(x + 1, z - 1) + 2 * h(x + 1, z) + h(x + 1, z + 1)) -
                      (h(x - 1, z - 1) + 2 * h(x - 1, z) + h(x - 1, z + 1));
     const float gz = (h(x - 1, z + 1) + 2 * h(x, z + 1) + h(x + 1, z + 1)) -
@@ -115,6 +123,35 @@ Vector3f Heightmap::CalculateNormal(int32_t x, int32_t z) const {
     const Vector3f n(-gx / m_Scale.x, 8, -gz / m_Scale.z);
     const float length = Magnitude(n);
     return length > 0 ? n / length : n;
+}
+
+Vector3f Heightmap::CalculateNormal(int32_t x, int32_t z) const {
+    return NormalFrom(x, z, [this](int32_t a, int32_t b) { return GetHeight(a, b); });
+}
+
+Vector3f Heightmap::CalculateNormalWithNeighbors(int32_t x, int32_t z, const TerrainRenderer* renderer) const {
+    return NormalFrom(x, z, [&](int32_t a, int32_t b) { return GetHeightWithNeighbors(a, b, renderer); });
+}
+
+float Heightmap::GetHeightWithNeighbors(int32_t x, int32_t z, const TerrainRenderer* renderer) const {
+    const Heightmap* heightmap = this;
+    // Each step looks at the neighbours of the terrain the earlier steps reached.
+    const auto step = [&](TerrainSide side, bool beyond, auto&& move) {
+        if (!beyond || renderer == nullptr)
+            return;
+        TerrainRenderer* next = renderer->GetNeighbor(side);
+        TerrainData* data = next != nullptr ? next->GetTerrainData() : nullptr;
+        if (data == nullptr)
+            return;
+        move(data->GetHeightmap());
+        heightmap = &data->GetHeightmap();
+        renderer = next;
+    };
+    step(kTerrainSideLeft, x < 0, [&](const Heightmap& h) { x += h.m_Width - 1; });
+    step(kTerrainSideRight, x >= heightmap->m_Width, [&](const Heightmap& h) { x += 1 - h.m_Width; });
+    step(kTerrainSideBottom, z < 0, [&](const Heightmap& h) { z += h.m_Height - 1; });
+    step(kTerrainSideTop, z >= heightmap->m_Height, [&](const Heightmap& h) { z += 1 - h.m_Height; });
+    return heightmap->GetHeight(x, z);
 }
 
 Vector3f Heightmap::GetInterpolatedNormal(float u, float v) const {
@@ -137,11 +174,11 @@ int32_t Heightmap::GetPatchCount() const {
     return m_Valid ? PatchCountOf(m_Levels) : 0;
 }
 
-int32_t Heightmap::GetPatchIndex(int32_t x, int32_t y, int32_t level) const {
+int32_t Heightmap::PatchIndex(int32_t levels, int32_t x, int32_t y, int32_t level) {
     int32_t index = 0;
     for (int32_t k = 0; k < level; ++k)
-        index += 1 << (2 * (m_Levels - k));
-    return index + x + y * (1 << (m_Levels - level));
+        index += 1 << (2 * (levels - k));
+    return index + x + y * (1 << (levels - level));
 }
 
 float Heightmap::GetPatchError(int32_t x, int32_t y, int32_t level) const {
@@ -226,6 +263,59 @@ std::vector<int32_t> Heightmap::RecomputeInvalidPatches() {
         }
     }
     return recomputed;
+}
+
+void Heightmap::FillPatchVertices(float* out, int32_t x, int32_t y, int32_t level,
+                                  const TerrainRenderer* renderer) const {
+    const int32_t step = 1 << level;
+    const float width = float(m_Width - 1), height = float(m_Height - 1);
+    for (int32_t i = 0; i < kPatchSide; ++i) {
+        for (int32_t j = 0; j < kPatchSide; ++j) {
+            const int32_t sx = (x * 16 + i) * step, sz = (y * 16 + j) * step;
+            const Vector3f normal = CalculateNormalWithNeighbors(sx, sz, renderer);
+            const float vertex[8] = {m_Scale.x * float(sx),
+                                     GetHeight(sx, sz),
+                                     m_Scale.z * float(sz),
+                                     normal.x,
+                                     normal.y,
+                                     normal.z,
+                                     float(x * step * 16) / width + float(step * i) / width,
+                                     float(y * step * 16) / height + float(step * j) / height};
+            std::copy(vertex, vertex + 8, out + (i * kPatchSide + j) * 8);
+        }
+    }
+}
+
+void Heightmap::UpdatePatchMesh(VBO& vbo, QuadTreeNode& node, const TerrainRenderer* renderer) const {
+    std::vector<float> vertices(size_t(kPatchVertexCount) * 8);
+    FillPatchVertices(vertices.data(), node.x, node.y, node.level, renderer);
+    VertexBufferData data;
+    const auto channel = [&](int32_t index, uint8_t offset, uint8_t dimension) {
+        data.channels[index] = ChannelInfo{0, offset, 0, dimension};
+        data.streams[0].channelMask |= 1u << index;
+    };
+    channel(kShaderChannelVertex, 0, 3);
+    channel(kShaderChannelNormal, 12, 3);
+    channel(kShaderChannelTexCoord0, 24, 2);
+    channel(kShaderChannelTexCoord1, 24, 2);
+    data.streams[0].stride = 32;
+    data.buffer = reinterpret_cast<const uint8_t*>(vertices.data());
+    data.bufferSize = uint32_t(vertices.size() * sizeof(float));
+    data.vertexCount = kPatchVertexCount;
+    vbo.UpdateVertexData(data);
+    node.vertexCount = kPatchVertexCount;
+    node.localBounds = GetPatchBounds(node.x, node.y, node.level);
+}
+
+void Heightmap::UpdatePatchIndices(VBO& vbo, QuadTreeNode& node) const {
+    const std::vector<uint16_t>& strip = GetPatchIndexStrip(uint32_t(node.edgeMask));
+    IndexBufferData data;
+    data.indices = strip.data();
+    data.count = uint32_t(strip.size());
+    data.topologies = 1u << kPrimitiveTriangleStrip;
+    vbo.UpdateIndexData(data);
+    node.indexCount = uint32_t(strip.size());
+    node.topology = kPrimitiveTriangleStrip;
 }
 
 int32_t Heightmap::GetMaterialIndex() const {

@@ -12,6 +12,9 @@ namespace Orvex {
 class PhysicMaterial;
 class TerrainCollider;
 class TerrainData;
+class TerrainRenderer;
+class VBO;
+struct QuadTreeNode;
 
 namespace Kit {
 class HeightField;
@@ -47,11 +50,17 @@ public:
     int16_t GetHeightValue(int32_t x, int32_t z) const;
     float GetInterpolatedHeight(float u, float v) const;
     Vector3f CalculateNormal(int32_t x, int32_t z) const;
+    // Samples beyond an edge come from the renderer's neighbouring terrains, at most one along x
+    // and then one along z.
+    float GetHeightWithNeighbors(int32_t x, int32_t z, const TerrainRenderer* renderer) const;
+    Vector3f CalculateNormalWithNeighbors(int32_t x, int32_t z, const TerrainRenderer* renderer) const;
     Vector3f GetInterpolatedNormal(float u, float v) const;
     Vector3f GetSize() const;
 
     int32_t GetPatchCount() const;
-    int32_t GetPatchIndex(int32_t x, int32_t y, int32_t level) const;
+    int32_t GetPatchIndex(int32_t x, int32_t y, int32_t level) const { return PatchIndex(m_Levels, x, y, level); }
+    // Patch (x, y) of a level follows every patch of the finer levels, row by row.
+    static int32_t PatchIndex(int32_t levels, int32_t x, int32_t y, int32_t level);
     float GetPatchError(int32_t x, int32_t y, int32_t level) const;
     AABB GetPatchBounds(int32_t x, int32_t y, int32_t level) const;
     void GetPatchHeights(int32_t x, int32_t y, int32_t level, float out[17 * 17]) const;
@@ -59,6 +68,11 @@ public:
     float ComputeMaximumError(int32_t x, int32_t y, int32_t level) const;
     void UpdatePatchMinMax(int32_t x, int32_t y, int32_t level);
     std::vector<int32_t> RecomputeInvalidPatches();
+
+    // Interleaved position, normal and texture coordinate of the patch's 17 x 17 vertices.
+    void FillPatchVertices(float* out, int32_t x, int32_t y, int32_t level, const TerrainRenderer* renderer) const;
+    void UpdatePatchMesh(VBO& vbo, QuadTreeNode& node, const TerrainRenderer* renderer) const;
+    void UpdatePatchIndices(VBO& vbo, QuadTreeNode& node) const;
 
     // The kit's height field, made on first use; null without physics or samples.
     Kit::HeightField* GetHeightField();
@@ -93,6 +107,8 @@ public:
 
 private:
     float ToWorld(int16_t value) const { return float(value) * m_Scale.y / kMaxHeightValue; }
+    template <class HeightAt>
+    Vector3f NormalFrom(int32_t x, int32_t z, const HeightAt& h) const;
 
     TerrainData* m_Owner;
     std::vector<int16_t> m_Heights;

@@ -1,22 +1,8 @@
 #include "Runtime/Terrain/Tests/TerrainTestSupport.h"
 
-#include "Runtime/Dynamics/Tests/DynamicsTestClasses.h"
 #include "Runtime/Terrain/TerrainData.h"
 
-#include <mutex>
-
 namespace Orvex {
-
-ORVEX_DECLARE_CLASS(TerrainCollider)
-
-void RegisterTerrainTestClasses() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterTerrainDataClassCallbacks();
-        RegisterTerrainColliderClassCallbacks();
-        RegisterDynamicsTestClasses();
-    });
-}
 
 TerrainData& MakeTerrainData(int32_t levels, const Vector3f& scale,
                              const std::function<int16_t(int32_t, int32_t)>& height) {

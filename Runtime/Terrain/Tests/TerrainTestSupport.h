@@ -11,6 +11,9 @@ class TerrainData;
 
 // The physics test classes with the terrain data and terrain collider, registered once.
 void RegisterTerrainTestClasses();
+// The camera test classes with the terrain data, registered once; for the rendering tests, which
+// run in a program of their own.
+void RegisterTerrainRenderTestClasses();
 
 // A terrain data with an instance ID: 16 * 2^levels + 1 samples a side, each set to
 // height(x, z) (a sample value), with its patches computed. Destroy it with DestroySingleObject.
