@@ -11,7 +11,7 @@
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Transform.h"
-#include "Runtime/Terrain/ITerrainManager.h"
+#include "Runtime/Core/Utilities/ITerrainManager.h"
 #include "Runtime/Terrain/TerrainChangedFlags.h"
 #include "Runtime/Terrain/TerrainData.h"
 

@@ -7,6 +7,7 @@
 #include "Runtime/Renderers/IntermediateRendererList.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Terrain/Heightmap.h"
+#include "Runtime/Terrain/PatchIndexStrips.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tests/TerrainTestSupport.h"
 
@@ -14,6 +15,7 @@
 
 #include <limits>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Orvex {
@@ -38,8 +40,12 @@ protected:
             DestroySingleObject(data);
         CameraTest::TearDown();
     }
+    // Samples follow the rough ground in world coordinates, so neighbouring terrains share their
+    // border samples.
     TerrainRenderer& Renderer(const Vector3f& position = Vector3f::zero, int32_t levels = 3) {
-        m_Data.push_back(&MakeTerrainData(levels, Vector3f(1, 100, 1), &Rough));
+        const auto ox = int32_t(position.x), oz = int32_t(position.z);
+        m_Data.push_back(&MakeTerrainData(levels, Vector3f(1, 100, 1),
+                                          [=](int32_t x, int32_t z) { return Rough(x + ox, z + oz); }));
         m_Renderers.push_back(
             std::make_unique<TerrainRenderer>(PPtr<TerrainData>(m_Data.back()->GetInstanceID()), position, -1));
         return *m_Renderers.back();
@@ -190,6 +196,38 @@ TEST_F(TerrainRendererTest, PatchVerticesReadNeighboursAcrossTheBorder) {
     const Vector3f normal = heightmap.CalculateNormalWithNeighbors(16, 16, &left);
     EXPECT_EQ(corner[3], normal.x);
     EXPECT_NE(normal, heightmap.CalculateNormal(16, 16)) << "the border normal sees the next terrain";
+}
+
+TEST_F(TerrainRendererTest, StitchedEdgeMeetsTheCoarserNeighbourWithoutACrack) {
+    // Patch (1, 0) at level 0 stitched on its left edge to patch (0, 0) at level 1 of the next
+    // terrain to the left: every border vertex the fine strip uses is a vertex of the coarse
+    // patch at the same world position, and the skipped ones lie on its straight border.
+    TerrainRenderer& left = Renderer(Vector3f(0, 0, 0), 1);
+    TerrainRenderer& right = Renderer(Vector3f(32, 0, 0), 1);
+    left.SetNeighbors(nullptr, nullptr, &right, nullptr);
+    right.SetNeighbors(&left, nullptr, nullptr, nullptr);
+    const Heightmap& coarseMap = left.GetTerrainData()->GetHeightmap();
+    const Heightmap& fineMap = right.GetTerrainData()->GetHeightmap();
+    ASSERT_EQ(coarseMap.GetHeight(32, 6), fineMap.GetHeight(0, 6));
+    std::vector<float> coarse(289 * 8), fine(289 * 8);
+    coarseMap.FillPatchVertices(coarse.data(), 0, 0, 1, &left);
+    fineMap.FillPatchVertices(fine.data(), 0, 0, 0, &right);
+    const std::vector<uint16_t>& strip = GetPatchIndexStrip(15 & ~kPatchEdgeLeft);
+    const std::set<uint16_t> used(strip.begin(), strip.end());
+    for (int32_t j = 0; j <= 16; ++j) {
+        const float* v = &fine[size_t(j) * 8];
+        const float worldZ = v[2];
+        const bool referenced = used.count(uint16_t(j)) != 0;
+        EXPECT_EQ(referenced, j % 2 == 0) << j;
+        if (!referenced || worldZ > 32)
+            continue;
+        // The coarse patch's right border vertex at the same z (every second sample).
+        const float* c = &coarse[size_t(16 * 17 + j / 2) * 8];
+        EXPECT_EQ(c[0], 32.0f);
+        EXPECT_EQ(v[0] + 32, c[0]) << j;
+        EXPECT_EQ(v[1], c[1]) << j;
+        EXPECT_EQ(v[2], c[2]) << j;
+    }
 }
 
 } // namespace
