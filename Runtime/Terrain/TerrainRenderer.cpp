@@ -60,13 +60,16 @@ void TerrainRenderer::SetNeighbors(TerrainRenderer* left, TerrainRenderer* top, 
 }
 
 int32_t TerrainRenderer::IndexOf(int32_t x, int32_t y, int32_t level) const {
-    return Heightmap::PatchIndex(m_Levels, x, y, level);
+    return m_LevelOffsets[size_t(level)] + x + y * (1 << (m_Levels - level));
 }
 
 void TerrainRenderer::BuildQuadTree() {
     TerrainData* data = GetTerrainData();
     const int32_t count = data != nullptr ? data->GetHeightmap().GetPatchCount() : 0;
     m_Nodes.resize(size_t(count));
+    m_LevelOffsets.clear();
+    for (int32_t level = 0; level <= m_Levels; ++level)
+        m_LevelOffsets.push_back(Heightmap::PatchIndex(m_Levels, 0, 0, level));
     if (count == 0)
         return;
     const Heightmap& heightmap = data->GetHeightmap();

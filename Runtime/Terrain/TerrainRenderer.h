@@ -80,6 +80,8 @@ private:
     Vector3f m_Scale;
     std::vector<QuadTreeNode> m_Nodes;
     int32_t m_Levels = 0;
+    // Index of each level's first patch, so that a look-up is arithmetic alone.
+    std::vector<int32_t> m_LevelOffsets;
     SplatMaterials* m_SplatMaterials = nullptr;
     Vector3f m_Position;
     bool m_CastShadows = false;
