@@ -23,14 +23,19 @@ TerrainData::~TerrainData() {
     UpdateUsers(kTerrainWillBeDestroyed);
 }
 
-void TerrainData::OnLoaded(int32_t) {
+void TerrainData::OnLoaded(int32_t awakeMode) {
+    m_SplatDatabase.CreateMissingAlphaTextures(awakeMode);
     UpdateUsers(kTerrainFlushEverythingImmediately);
     m_Heightmap.OnLoaded();
+    if (awakeMode & 2)
+        m_SplatDatabase.RegisterBaseMap();
+    else
+        m_SplatDatabase.GenerateBaseMapIfDirty();
 }
 
-// Runs on the reading thread: it only checks this object's own samples.
+// Runs on the reading thread: it computes the base map's pixels and uploads nothing.
 void TerrainData::OnLoadedThreaded() {
-    m_Heightmap.CheckLayout(GetInstanceID());
+    m_SplatDatabase.GenerateBaseMap(false);
 }
 
 void TerrainData::AddUser(const GameObject& user) {

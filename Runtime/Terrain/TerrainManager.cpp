@@ -84,7 +84,11 @@ void TerrainManager::PrepareTerrain(TerrainInstance& terrain) {
     terrain.GarbageCollectRenderers();
     terrain.ApplyPendingChanges();
     TerrainInstance::CameraRenderers* set = terrain.GetOrCreateRenderers();
-    if (set == nullptr || !DrawsHeightmap(terrain))
+    if (set == nullptr)
+        return;
+    if (TerrainData* data = set->terrain->GetTerrainData())
+        data->GetSplatDatabase().GenerateBaseMapIfDirty();
+    if (!DrawsHeightmap(terrain))
         return;
     const float basemapDistance =
         terrain.editorRenderFlags == TerrainInstance::kRenderHeightmap ? FLT_MAX : terrain.basemapDistance;

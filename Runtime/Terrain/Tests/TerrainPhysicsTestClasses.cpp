@@ -1,4 +1,5 @@
 #include "Runtime/Dynamics/Tests/DynamicsTestClasses.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tests/TerrainTestSupport.h"
 
@@ -11,6 +12,8 @@ ORVEX_DECLARE_CLASS(TerrainCollider)
 void RegisterTerrainTestClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
+        RegisterTextureClassCallbacks();
+        RegisterTexture2DClassCallbacks();
         RegisterTerrainDataClassCallbacks();
         RegisterTerrainColliderClassCallbacks();
         RegisterDynamicsTestClasses();
