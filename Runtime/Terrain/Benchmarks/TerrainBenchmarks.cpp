@@ -1,15 +1,18 @@
 // Choosing the drawn patches of a 3 x 3 grid of 513 x 513 terrains for one camera, with the level
 // jumps across their borders removed, against a plain recursive visit of every patch with the same
-// distance test.
+// distance test; and blending splat layers into the base map in fixed point against floats.
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/Terrain/Heightmap.h"
+#include "Runtime/Terrain/SplatDatabase.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -119,6 +122,66 @@ void PlainRecursiveVisit(benchmark::State& state) {
 
 BENCHMARK(SelectLODsWithRestriction);
 BENCHMARK(PlainRecursiveVisit);
+
+// The base map of 512 x 512 from as many layers of 512 x 512 texels tiled 8 times, with weights
+// at 512 x 512.
+constexpr int32_t kBase = 512;
+
+struct BlendInputs {
+    explicit BlendInputs(size_t layers) : weights(size_t(kBase) * kBase * layers), samplers(layers) {
+        for (size_t i = 0; i < weights.size(); ++i)
+            weights[i] = uint8_t((i * 2654435761u) >> 24);
+        for (size_t j = 0; j < layers; ++j) {
+            SplatSampler& sampler = samplers[j];
+            sampler.pixels.resize(size_t(kBase) * kBase);
+            for (size_t i = 0; i < sampler.pixels.size(); ++i)
+                sampler.pixels[i] = uint32_t(i * 40503u + j * 977u) | 0xFF000000u;
+            sampler.width = kBase;
+            sampler.xStep = sampler.zStep = 8 * 65536;
+            sampler.xMask = sampler.zMask = uint32_t(kBase) * 65536 - 1;
+        }
+    }
+    std::vector<uint8_t> weights;
+    std::vector<SplatSampler> samplers;
+    std::vector<uint32_t> out = std::vector<uint32_t>(size_t(kBase) * kBase);
+};
+
+void GenerateBaseMapFixedPoint(benchmark::State& state) {
+    BlendInputs inputs(size_t(state.range(0)));
+    for (auto _ : state) {
+        SplatDatabase::BlendBaseMap(inputs.out.data(), kBase, inputs.weights.data(), kBase, inputs.samplers);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The same samples blended in floats: weight / 255 times each channel, summed and clamped.
+void GenerateBaseMapFloatBlend(benchmark::State& state) {
+    BlendInputs inputs(size_t(state.range(0)));
+    const size_t layers = inputs.samplers.size();
+    for (auto _ : state) {
+        for (int32_t r = 0; r < kBase; ++r) {
+            for (int32_t c = 0; c < kBase; ++c) {
+                const uint8_t* weight = &inputs.weights[(size_t(r) * kBase + size_t(c)) * layers];
+                float sum[3] = {0, 0, 0};
+                for (size_t j = 0; j < layers; ++j) {
+                    const float u = float(c) * 8.0f / kBase, v = float(r) * 8.0f / kBase;
+                    const auto x = size_t((u - std::floor(u)) * kBase), z = size_t((v - std::floor(v)) * kBase);
+                    const uint32_t texel = inputs.samplers[j].pixels[z * kBase + x];
+                    const float w = float(weight[j]) / 255.0f;
+                    for (int k = 0; k < 3; ++k)
+                        sum[k] += w * float((texel >> (8 * k)) & 0xFF);
+                }
+                inputs.out[size_t(r) * kBase + size_t(c)] = uint32_t(std::min(sum[0], 255.0f)) |
+                                                            (uint32_t(std::min(sum[1], 255.0f)) << 8) |
+                                                            (uint32_t(std::min(sum[2], 255.0f)) << 16);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(GenerateBaseMapFixedPoint)->Arg(4)->Arg(8);
+BENCHMARK(GenerateBaseMapFloatBlend)->Arg(4)->Arg(8);
 
 } // namespace
 } // namespace Orvex
