@@ -3,6 +3,7 @@
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/Terrain/TerrainData.h"
 
 #include <algorithm>
@@ -51,17 +52,12 @@ bool ReadPixels32(const Texture2D& texture, int32_t level, int32_t width, int32_
     return false;
 }
 
-// A new texture object, reset; null (and nothing left behind) where the class registered under
-// the texture's ID is no Texture2D.
+// A new, reset texture without an instance ID: made on the loading thread, it gets one only on
+// the main thread.
 Texture2D* ProduceTexture2D() {
-    Object* made = Object::Produce(Texture2D::kClassID, 0, kMemTexture, kCreateObjectDefault);
-    auto* texture = dynamic_cast<Texture2D*>(made);
-    if (texture == nullptr) {
-        if (made != nullptr)
-            DestroySingleObject(made);
-        return nullptr;
-    }
-    texture->Reset();
+    auto* texture = static_cast<Texture2D*>(ProduceObject<Texture2D>(kMemTexture, kCreateObjectDefault));
+    if (texture != nullptr)
+        texture->Reset();
     return texture;
 }
 
