@@ -123,6 +123,18 @@ TEST_F(TerrainColliderTest, OnlyWillBeDestroyedReleasesTheShape) {
     EXPECT_FALSE(data.GetHeightmap().IsColliderLinked(terrain));
 }
 
+TEST_F(TerrainColliderTest, DestroyedTerrainDataTakesTheShapeAlongFirst) {
+    TerrainData& data = Data({});
+    TerrainCollider& terrain = Terrain(data, Vector3f());
+    data.AddUser(*terrain.GetGameObject());
+    ASSERT_NE(terrain.GetShape(), nullptr);
+    std::erase(m_Data, &data);
+    DestroySingleObject(&data);
+    EXPECT_EQ(terrain.GetShape(), nullptr);
+    terrain.Create(nullptr);
+    EXPECT_EQ(terrain.GetShape(), nullptr) << "no data, no shape";
+}
+
 TEST_F(TerrainColliderTest, NewTerrainDataRebuildsAtOnceEvenWhenDisabled) {
     TerrainData& first = Data({});
     TerrainData& second = Data([](int32_t, int32_t) { return int16_t(100); });
