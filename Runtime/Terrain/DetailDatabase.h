@@ -86,7 +86,7 @@ public:
         TransferTerrainArray(transfer, m_DetailPrototypes, "m_DetailPrototypes", false);
         transfer.Transfer(m_PatchCount, "m_PatchCount");
         transfer.Transfer(m_PatchSamples, "m_PatchSamples");
-        TransferTerrainArray(transfer, m_RandomRotations, "m_RandomRotations", false);
+        TransferTerrainVectorArray(transfer, m_RandomRotations, "m_RandomRotations");
         transfer.Transfer(m_WavingGrassTint, "WavingGrassTint");
         transfer.Transfer(m_WavingGrassStrength, "m_WavingGrassStrength");
         transfer.Transfer(m_WavingGrassAmount, "m_WavingGrassAmount");

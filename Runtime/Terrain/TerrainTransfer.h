@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace Orvex {
 
@@ -49,6 +50,21 @@ void TransferTerrainVector(TransferFunction& transfer, Vector& value, const char
         transfer.EndField();
     } else {
         transfer.Transfer(value, name);
+    }
+}
+
+// An array of vectors: stored as plain floats, described with vector elements.
+template <class TransferFunction, class Vector>
+void TransferTerrainVectorArray(TransferFunction& transfer, std::vector<Vector>& array, const char* name) {
+    if constexpr (std::is_same_v<TransferFunction, TypeTreeTransfer>) {
+        transfer.BeginField(name, "vector", &array, kMetaNone);
+        transfer.BeginArray("Array", "Array", nullptr, kMetaNone);
+        Vector element{};
+        TransferTerrainVector(transfer, element, "data");
+        transfer.EndArray();
+        transfer.EndField();
+    } else {
+        TransferTerrainArray(transfer, array, name, false);
     }
 }
 

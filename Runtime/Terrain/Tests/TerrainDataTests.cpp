@@ -2,6 +2,8 @@
 
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Serialize/TypeTree.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Terrain/Tests/TerrainTestSupport.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
@@ -161,6 +163,38 @@ TEST_F(TerrainDataTest, SamplesThatBreakTheLayoutLeaveAnEmptyHeightmap) {
         EXPECT_EQ(heightmap.GetHeight(3, 4), 0.0f) << c.what;
         EXPECT_EQ(heightmap.GetPatchCount(), 0) << c.what;
         EXPECT_NE(console.GetText().find("treated as empty"), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(TerrainDataTest, TypeTreeNamesTheBlocksWithTheirFlagsAndVersions) {
+    TypeTree tree;
+    GenerateTypeTree(Make(), tree, 0);
+    EXPECT_EQ(tree.m_Type, "TerrainData");
+    struct Case {
+        const char* path;
+        const char* type;
+        uint32_t flags;
+        int32_t version;
+    };
+    const Case cases[] = {
+        {"m_SplatDatabase", "SplatDatabase", 1, 1},
+        {"m_SplatDatabase.m_Splats.Array.data.tileSize", "Vector2f", 0x200001, 1},
+        {"m_SplatDatabase.m_Splats.Array.data.tileSize.x", "float", 0x200001, 1},
+        {"m_DetailDatabase.m_DetailPrototypes.Array.data", "DetailPrototype", 1, 2},
+        {"m_DetailDatabase.m_Patches.Array.data.bounds.m_Center", "Vector3f", 0x200001, 1},
+        {"m_DetailDatabase.WavingGrassTint", "ColorRGBA", 0x200001, 1},
+        {"m_DetailDatabase.m_TreeInstances.Array.data.color.rgba", "unsigned int", 1, 1},
+        {"m_DetailDatabase.m_RandomRotations.Array.data", "Vector3f", 0x200001, 1},
+        {"m_Heightmap.m_Heights.Array.data", "SInt16", 1, 1},
+        {"m_Heightmap.m_Scale", "Vector3f", 0x200001, 1},
+        {"m_Heightmap.m_DefaultPhysicMaterial", "PPtr<PhysicMaterial>", 1, 1},
+    };
+    for (const Case& c : cases) {
+        const TypeTree* node = FindTypeTreeChildByPath(tree, c.path);
+        ASSERT_NE(node, nullptr) << c.path;
+        EXPECT_EQ(node->m_Type, c.type) << c.path;
+        EXPECT_EQ(node->m_MetaFlag & 0x200001u, c.flags) << c.path;
+        EXPECT_EQ(node->m_Version, c.version) << c.path;
     }
 }
 
