@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kFormatRGBA32 = 4;
 constexpr int32_t kFormatARGB32 = 5;
 constexpr int32_t kWrapClamp = 1;
-constexpr uint32_t kRuntimeHideFlags = 13;
 
 Texture2D* AsTexture2D(PPtr<Texture2D> reference) {
     return PPtr<Texture2D>::Resolve(reference.GetInstanceID());
@@ -270,7 +269,7 @@ void SplatDatabase::RegisterBaseMap() {
         return;
     if (m_BaseMap->GetInstanceID() == 0) {
         Object::AllocateNextInstanceID(m_BaseMap);
-        m_BaseMap->SetHideFlags(kRuntimeHideFlags);
+        m_BaseMap->SetHideFlags(kTerrainRuntimeHideFlags);
         m_BaseMap->SetWrapMode(kWrapClamp);
     }
     m_BaseMap->OnLoaded(0);

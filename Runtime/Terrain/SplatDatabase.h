@@ -13,6 +13,9 @@ namespace Orvex {
 
 class TerrainData;
 
+// Objects the terrain makes at run time (base map, materials) are hidden and owned by their maker.
+constexpr uint32_t kTerrainRuntimeHideFlags = 13;
+
 // One texture layer of a terrain, tiled across it.
 struct SplatPrototype {
     static constexpr size_t kMinimumStoredSize = 32;

@@ -87,10 +87,8 @@ TEST_F(TerrainInstanceTest, NewTerrainHasTheDefaultSettings) {
 
 TEST_F(TerrainInstanceTest, CullingSubmitsPatchesOnlyToCamerasThatSeeTheLayer) {
     TerrainInstance& terrain = Terrain();
-    auto* material =
-        static_cast<Material*>(Object::Produce(Material::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    Own(*material);
-    terrain.materialTemplate = PPtr<Material>(material->GetInstanceID());
+    // A template whose shader declares no splat passes draws the terrain in one pass of its own.
+    terrain.materialTemplate = PPtr<Material>(MakePassMaterial(1).GetInstanceID());
     Camera& camera = CurrentCamera(Vector3f(16, 20, -30));
     camera.SetCullingMask(~(1u << 4));
     terrain.GetOwner()->SetLayer(4);

@@ -1,4 +1,5 @@
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tests/TerrainTestSupport.h"
 
@@ -10,6 +11,7 @@ void RegisterTerrainRenderTestClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterTerrainDataClassCallbacks();
+        RegisterScriptMapperClassCallbacks();
         RegisterCameraTestClasses();
     });
 }
