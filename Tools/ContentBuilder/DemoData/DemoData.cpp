@@ -48,6 +48,7 @@
 #include "Tools/ContentBuilder/DemoData/Drop2DLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
+#include "Tools/ContentBuilder/DemoData/TerrainLevel.h"
 #include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
 #include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/DemoData/SceneryLevel.h"
@@ -112,6 +113,7 @@ public:
         m_Cubes.reset();
         m_Scenery.reset();
         m_Text.reset();
+        m_Terrain.reset();
         if (m_BuiltinFont != nullptr)
             DestroySingleObject(m_BuiltinFont);
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
@@ -214,6 +216,7 @@ public:
     bool AddRamp() { return m_Ramp.emplace().Build(); }
     bool AddCubes() { return m_Cubes.emplace().Build(); }
     bool AddScenery() { return m_Scenery.emplace().Build(); }
+    bool AddTerrain() { return m_Terrain.emplace().Build(); }
     // Its texts' renderer refers to the built-in font's material in the built-in resources.
     bool AddText() {
         if (!m_Text.emplace().Build())
@@ -323,7 +326,8 @@ private:
         for (const LevelObjects* level :
              {m_Drop ? &m_Drop->GetObjects() : nullptr, m_Drop2D ? &m_Drop2D->GetObjects() : nullptr,
               m_Ramp ? &m_Ramp->GetObjects() : nullptr, m_Cubes ? &m_Cubes->GetObjects() : nullptr,
-              m_Scenery ? &m_Scenery->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr})
+              m_Scenery ? &m_Scenery->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr,
+              m_Terrain ? &m_Terrain->GetObjects() : nullptr})
             if (level != nullptr)
                 objects.insert(objects.end(), level->Get().begin(), level->Get().end());
         objects.insert(objects.end(), m_Borrowed.begin(), m_Borrowed.end());
@@ -352,6 +356,7 @@ private:
     std::optional<CubesLevel> m_Cubes;
     std::optional<SceneryLevel> m_Scenery;
     std::optional<TextLevel> m_Text;
+    std::optional<TerrainLevel> m_Terrain;
 };
 
 // The bundle object at path ID 1 listing the countdown's game object, which preloads everything after
@@ -435,7 +440,7 @@ bool WriteMainData(const std::string& path, DemoSession session) {
         (session == DemoSession::QuitsAfterTenSeconds &&
          !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
         !content.AddDrop() || !content.AddDrop2D() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() ||
-        !content.AddText())
+        !content.AddText() || !content.AddTerrain())
         return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
