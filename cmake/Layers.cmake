@@ -39,15 +39,14 @@ orvex_layer(Runtime/Audio                 USES Runtime/ObjectModel Platform/Soun
 orvex_layer(Runtime/Dynamics              USES Runtime/ObjectModel Runtime/Meshes Platform/PhysicsKit)
 orvex_layer(Runtime/Physics2D             USES Runtime/ObjectModel Runtime/Meshes Platform/Tessellator)
 orvex_layer(Runtime/NavMesh/Core          USES Runtime/Core)
-# The navmesh asset asks the terrain's heights through the terrain's interface.
-orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel Runtime/NavMesh/Core Runtime/Terrain)
+orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel Runtime/NavMesh/Core)
 orvex_layer(Runtime/Network               USES Runtime/ObjectModel Platform/PeerNetwork)
 orvex_layer(Runtime/Particles             USES Runtime/Camera)
 orvex_layer(Runtime/Animation             USES Runtime/Renderers)
 orvex_layer(Runtime/Text                  USES Runtime/Camera)
 orvex_layer(Runtime/IMGUI                 USES Runtime/Camera Runtime/Text)
 orvex_layer(Runtime/UI                    USES Runtime/ObjectModel Runtime/Meshes)
-orvex_layer(Runtime/Terrain               USES Runtime/ObjectModel)
+orvex_layer(Runtime/Terrain               USES Runtime/Camera Runtime/Dynamics)
 orvex_layer(Runtime/Managed               USES Platform/ManagedRuntime Runtime/Camera Runtime/Audio Runtime/Dynamics Runtime/Physics2D Runtime/NavMesh Runtime/Network Runtime/Particles Runtime/Animation Runtime/IMGUI Runtime/Terrain)
 # Procedural materials: a material class over the shaders, which asks the world-playing flag.
 orvex_layer(Runtime/Procedural            USES Runtime/Shaders Runtime/Managed Platform/ProceduralKit)

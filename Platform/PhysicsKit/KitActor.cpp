@@ -218,7 +218,7 @@ void Actor::releaseShape(Shape& shape) {
 }
 
 btTransform Actor::childTransform(const Shape& shape) const {
-    return ToBullet(m_MassLocalPose).inverse() * ToBullet(shape.getLocalPose());
+    return ToBullet(m_MassLocalPose).inverse() * ToBullet(shape.getBackEndLocalPose());
 }
 
 void Actor::attach(Shape& shape) {
@@ -263,7 +263,7 @@ void Actor::shapeGeometryChanged(Shape& shape) {
 
 void Actor::shapePoseChanged(Shape& shape) {
     if (btCollisionObject* trigger = shape.getTriggerObject()) {
-        trigger->setWorldTransform(ToBullet(shape.getGlobalPose()));
+        trigger->setWorldTransform(ToBullet(shape.getBackEndGlobalPose()));
         if (m_InWorld)
             m_Scene.getWorld().updateSingleAabb(trigger);
         return;
@@ -649,7 +649,7 @@ void Actor::afterStep(float dt) {
 void Actor::placeTriggers() {
     for (const auto& shape : m_Shapes)
         if (btCollisionObject* trigger = shape->getTriggerObject()) {
-            trigger->setWorldTransform(ToBullet(shape->getGlobalPose()));
+            trigger->setWorldTransform(ToBullet(shape->getBackEndGlobalPose()));
             if (m_InWorld)
                 m_Scene.getWorld().updateSingleAabb(trigger);
         }

@@ -26,6 +26,13 @@ bool IsCombineMode(int32_t mode) {
     return mode >= kCombineAverage && mode <= kCombineMax;
 }
 
+bool IsHeightFieldShapeValid(const ShapeDesc& shape) {
+    constexpr float kEpsilon = 1.1920929e-07f;
+    return shape.heightField != nullptr && shape.heightScale > kEpsilon && std::fabs(shape.rowScale) > kEpsilon &&
+           std::fabs(shape.columnScale) > kEpsilon && (shape.materialIndexHighBits & 0x7F) == 0 &&
+           shape.holeMaterial < 128 && shape.meshFlags < 2;
+}
+
 bool IsKindValid(const ShapeDesc& shape) {
     switch (shape.type) {
     case kShapeBox:
@@ -41,12 +48,19 @@ bool IsKindValid(const ShapeDesc& shape) {
         return shape.triangleMesh != nullptr;
     case kShapeWheel:
         return shape.wheel.isValid(shape.radius);
+    case kShapeHeightField:
+        return IsHeightFieldShapeValid(shape);
     default:
         return false;
     }
 }
 
 } // namespace
+
+bool HeightFieldDesc::isValid() const {
+    return nbRows >= 2 && nbColumns >= 2 && format == 1 && sampleStride >= 4 && samples != nullptr &&
+           std::isfinite(verticalExtent) && std::isfinite(thickness) && std::isfinite(convexEdgeThreshold);
+}
 
 bool SdkDesc::isValid() const {
     return pageSize > 0 && pageMax > 0;
@@ -104,6 +118,12 @@ ShapeDesc ShapeDesc::convex() {
 ShapeDesc ShapeDesc::mesh() {
     ShapeDesc desc;
     desc.type = kShapeMesh;
+    return desc;
+}
+
+ShapeDesc ShapeDesc::heightFieldShape() {
+    ShapeDesc desc;
+    desc.type = kShapeHeightField;
     return desc;
 }
 

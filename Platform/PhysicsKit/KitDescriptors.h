@@ -10,6 +10,7 @@
 namespace Orvex::Kit {
 
 class ConvexMesh;
+class HeightField;
 class TriangleMesh;
 
 // The descriptors the kit builds its objects from. Each starts at the kit's own defaults, and each
@@ -85,6 +86,22 @@ struct BodyDesc {
     bool isValid() const;
 };
 
+// A grid of 32-bit samples, row-major: bits 0-15 the height, 16-22 the material's low bits, 23 the
+// tessellation flag, 24-30 the material again.
+struct HeightFieldDesc {
+    uint32_t nbRows = 0;
+    uint32_t nbColumns = 0;
+    int32_t format = 1;
+    uint32_t sampleStride = 4;
+    const void* samples = nullptr;
+    float verticalExtent = 0;
+    float thickness = 0;
+    float convexEdgeThreshold = 0;
+    uint32_t flags = 0;
+
+    bool isValid() const;
+};
+
 // One descriptor for the primitive kinds; the kind's fields sit beside the common ones.
 struct ShapeDesc {
     ShapeType type = kShapeBox;
@@ -109,6 +126,14 @@ struct ShapeDesc {
     TriangleMesh* triangleMesh = nullptr;
     uint32_t meshFlags = 0;
     WheelDesc wheel;
+    // Height field: heights scale by heightScale, rows run along x and columns along z. Material
+    // holeMaterial would mark holes; the kit's shape makes none.
+    HeightField* heightField = nullptr;
+    float heightScale = 1;
+    float rowScale = 1;
+    float columnScale = 1;
+    uint16_t materialIndexHighBits = 0;
+    uint16_t holeMaterial = 0;
 
     static ShapeDesc box();
     static ShapeDesc sphere();
@@ -116,6 +141,7 @@ struct ShapeDesc {
     static ShapeDesc convex();
     static ShapeDesc mesh();
     static ShapeDesc wheelShape();
+    static ShapeDesc heightFieldShape();
 
     bool isValid() const;
 };

@@ -3,6 +3,7 @@
 #include "Platform/PhysicsKit/KitBullet.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
 #include "Platform/PhysicsKit/KitConvexMesh.h"
+#include "Platform/PhysicsKit/KitHeightField.h"
 #include "Platform/PhysicsKit/KitScene.h"
 #include "Platform/PhysicsKit/KitTriangleMesh.h"
 
@@ -106,6 +107,16 @@ void Sdk::releaseConvexMesh(ConvexMesh& mesh) {
 void Sdk::releaseTriangleMesh(TriangleMesh& mesh) {
     CallRecord::Add("releaseTriangleMesh");
     Drop(m_TriangleMeshes, mesh);
+}
+
+HeightField* Sdk::createHeightField(const HeightFieldDesc& desc) {
+    CallRecord::Add("createHeightField", desc.nbRows, desc.nbColumns);
+    return Keep(m_HeightFields, HeightField::create(desc));
+}
+
+void Sdk::releaseHeightField(HeightField& field) {
+    CallRecord::Add("releaseHeightField");
+    Drop(m_HeightFields, field);
 }
 
 void Sdk::reportError(int32_t code, const char* message, const char* file, int line) const {

@@ -10,6 +10,7 @@
 namespace Orvex::Kit {
 
 class ConvexMesh;
+class HeightField;
 class Scene;
 class Stream;
 class TriangleMesh;
@@ -40,6 +41,10 @@ public:
     void releaseTriangleMesh(TriangleMesh& mesh);
     size_t getNbConvexMeshes() const { return m_ConvexMeshes.size(); }
     size_t getNbTriangleMeshes() const { return m_TriangleMeshes.size(); }
+    // Null for an invalid descriptor; a released field stays with its shapes until they go.
+    HeightField* createHeightField(const HeightFieldDesc& desc);
+    void releaseHeightField(HeightField& field);
+    size_t getNbHeightFields() const { return m_HeightFields.size(); }
 
     UserOutputStream* getOutputStream() const { return m_Stream; }
     void reportError(int32_t code, const char* message, const char* file, int line) const;
@@ -53,6 +58,7 @@ private:
     std::vector<std::unique_ptr<Scene>> m_Scenes;
     std::vector<std::shared_ptr<ConvexMesh>> m_ConvexMeshes;
     std::vector<std::shared_ptr<TriangleMesh>> m_TriangleMeshes;
+    std::vector<std::shared_ptr<HeightField>> m_HeightFields;
 };
 
 } // namespace Orvex::Kit

@@ -4,10 +4,12 @@
 #include "Platform/PhysicsKit/KitBullet.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
 #include "Platform/PhysicsKit/KitConvexMesh.h"
+#include "Platform/PhysicsKit/KitHeightField.h"
 #include "Platform/PhysicsKit/KitTriangleMesh.h"
 #include "Platform/PhysicsKit/KitWheel.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/Gimpact/btGImpactShape.h>
 
 #include <cmath>
@@ -21,7 +23,9 @@ Shape::Shape(Actor& actor, const ShapeDesc& desc)
       m_CCDSkeleton(desc.ccdSkeleton),
       m_ConvexMesh(desc.convexMesh != nullptr ? desc.convexMesh->shared_from_this() : nullptr),
       m_TriangleMesh(desc.triangleMesh != nullptr ? desc.triangleMesh->shared_from_this() : nullptr),
-      m_MeshFlags(desc.meshFlags), m_Wheel(desc.wheel) {
+      m_HeightField(desc.heightField != nullptr ? desc.heightField->shared_from_this() : nullptr),
+      m_HeightScale(desc.heightScale), m_RowScale(desc.rowScale), m_ColumnScale(desc.columnScale),
+      m_MaterialIndexHighBits(desc.materialIndexHighBits), m_MeshFlags(desc.meshFlags), m_Wheel(desc.wheel) {
     makeBackEndShape();
     if (m_Type == kShapeWheel)
         CallRecord::Add("wheelShape", m_Radius, m_Wheel.suspensionTravel, m_Wheel.inverseWheelMass,
@@ -49,6 +53,9 @@ void Shape::makeBackEndShape() {
     case kShapeMesh:
         m_BackEndShape = makeTriangleMeshShape();
         break;
+    case kShapeHeightField:
+        m_BackEndShape = makeHeightFieldShape();
+        break;
     case kShapeWheel:
         // The wheel touches the ground through its suspension ray alone.
         m_BackEndShape = std::make_unique<btEmptyShape>();
@@ -71,6 +78,53 @@ std::unique_ptr<btCollisionShape> Shape::makeTriangleMeshShape() const {
     return moving;
 }
 
+// The back end reads the field's heights in place and splits each cell on the diagonal from
+// (row, column) to (row + 1, column + 1), as the terrain's own height queries do.
+std::unique_ptr<btCollisionShape> Shape::makeHeightFieldShape() {
+    m_HeightFieldSamples = m_HeightField->getBackEndHeights();
+    const float low = float(m_HeightField->getMinHeight()) * m_HeightScale;
+    const float high = float(m_HeightField->getMaxHeight()) * m_HeightScale;
+    const auto rows = int(m_HeightField->getNbRows()), columns = int(m_HeightField->getNbColumns());
+    auto shape = std::make_unique<btHeightfieldTerrainShape>(rows, columns, m_HeightFieldSamples->data(),
+                                                             m_HeightScale, low, high, 1, true);
+    shape->setLocalScaling(btVector3(m_RowScale, 1, m_ColumnScale));
+    m_BackEndOffset = Vec3{float(rows - 1) * 0.5f * m_RowScale, (low + high) * 0.5f,
+                           float(columns - 1) * 0.5f * m_ColumnScale};
+    return shape;
+}
+
+uint16_t Shape::getHeightFieldMaterial(uint32_t row, uint32_t column) const {
+    if (m_HeightField == nullptr)
+        return 0;
+    return uint16_t(m_MaterialIndexHighBits | m_HeightField->getMaterialIndex0(row, column));
+}
+
+// A height field's triangles carry no identity the kit keeps: the point names the field when it
+// lies over its grid, and u, v are its fractions across the grid.
+bool Shape::locateOnHeightField(const Vec3& worldPoint, float& u, float& v) const {
+    const btVector3 local = ToBullet(getGlobalPose()).invXform(ToBullet(worldPoint));
+    const float width = float(m_HeightField->getNbRows() - 1) * m_RowScale;
+    const float length = float(m_HeightField->getNbColumns() - 1) * m_ColumnScale;
+    constexpr float kSlack = 1e-3f;
+    u = float(local.x()) / width;
+    v = float(local.z()) / length;
+    return u >= -kSlack && u <= 1 + kSlack && v >= -kSlack && v <= 1 + kSlack;
+}
+
+Mat34 Shape::backEndPoseAt(const Mat34& pose) const {
+    btTransform offset = btTransform::getIdentity();
+    offset.setOrigin(ToBullet(m_BackEndOffset));
+    return FromBullet(ToBullet(pose) * offset);
+}
+
+Mat34 Shape::getBackEndLocalPose() const {
+    return backEndPoseAt(m_LocalPose);
+}
+
+Mat34 Shape::getBackEndGlobalPose() const {
+    return backEndPoseAt(getGlobalPose());
+}
+
 float Shape::getMeshVolume() const {
     if (m_ConvexMesh != nullptr)
         return m_ConvexMesh->getVolume();
@@ -81,6 +135,8 @@ float Shape::getMeshVolume() const {
 }
 
 bool Shape::locateOnTriangle(uint32_t triangle, const Vec3& worldPoint, float& u, float& v) const {
+    if (m_HeightField != nullptr)
+        return locateOnHeightField(worldPoint, u, v);
     if (m_TriangleMesh == nullptr || triangle >= m_TriangleMesh->getNbTriangles())
         return false;
     Vec3 corners[3];
@@ -117,7 +173,7 @@ void Shape::makeTriggerObject() {
     m_TriggerObject->setCollisionFlags(motion | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (m_Actor.isDynamic())
         m_TriggerObject->setActivationState(DISABLE_DEACTIVATION);
-    m_TriggerObject->setWorldTransform(ToBullet(getGlobalPose()));
+    m_TriggerObject->setWorldTransform(ToBullet(getBackEndGlobalPose()));
 }
 
 void Shape::dropTriggerObject() {
@@ -161,7 +217,7 @@ void Shape::setGlobalPose(const Mat34& pose) {
 
 void Shape::getWorldBounds(Bounds3& bounds) const {
     btVector3 min, max;
-    m_BackEndShape->getAabb(ToBullet(getGlobalPose()), min, max);
+    m_BackEndShape->getAabb(ToBullet(getBackEndGlobalPose()), min, max);
     bounds.min = FromBullet(min);
     bounds.max = FromBullet(max);
 }
@@ -224,7 +280,7 @@ bool Shape::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     toTransform.setOrigin(to);
     const btCollisionObject& owner = m_Actor.getBackEndObject();
     btCollisionWorld::rayTestSingle(fromTransform, toTransform, const_cast<btCollisionObject*>(&owner),
-                                    m_BackEndShape.get(), ToBullet(getGlobalPose()), result);
+                                    m_BackEndShape.get(), ToBullet(getBackEndGlobalPose()), result);
     if (!result.hasHit())
         return false;
     hit.shape = const_cast<Shape*>(this);

@@ -4,6 +4,7 @@
 #include "Platform/PhysicsKit/KitDescriptors.h"
 
 #include <memory>
+#include <vector>
 
 class btCollisionObject;
 class btCollisionShape;
@@ -12,6 +13,7 @@ namespace Orvex::Kit {
 
 class Actor;
 class ConvexMesh;
+class HeightField;
 class TriangleMesh;
 class WheelAction;
 
@@ -56,6 +58,16 @@ public:
 
     ConvexMesh* getConvexMesh() const { return m_ConvexMesh.get(); }
     TriangleMesh* getTriangleMesh() const { return m_TriangleMesh.get(); }
+    HeightField* getHeightField() const { return m_HeightField.get(); }
+    float getHeightScale() const { return m_HeightScale; }
+    float getRowScale() const { return m_RowScale; }
+    float getColumnScale() const { return m_ColumnScale; }
+    // The sample's full material index: the field's low bits with the shape's high bits.
+    uint16_t getHeightFieldMaterial(uint32_t row, uint32_t column) const;
+    // Where the back end's shape sits: a height field's grid is centred on its origin, the kit's
+    // starts at the shape's origin, so the two differ by an offset.
+    Mat34 getBackEndLocalPose() const;
+    Mat34 getBackEndGlobalPose() const;
     uint32_t getMeshFlags() const { return m_MeshFlags; }
     // The volume a mesh shape gives its body's mass: the hull's, or a triangle mesh's box.
     float getMeshVolume() const;
@@ -85,6 +97,9 @@ public:
 private:
     void changeGeometry();
     std::unique_ptr<btCollisionShape> makeTriangleMeshShape() const;
+    std::unique_ptr<btCollisionShape> makeHeightFieldShape();
+    Mat34 backEndPoseAt(const Mat34& pose) const;
+    bool locateOnHeightField(const Vec3& worldPoint, float& u, float& v) const;
 
     Actor& m_Actor;
     ShapeType m_Type;
@@ -98,6 +113,14 @@ private:
     void* m_CCDSkeleton;
     std::shared_ptr<ConvexMesh> m_ConvexMesh;
     std::shared_ptr<TriangleMesh> m_TriangleMesh;
+    std::shared_ptr<HeightField> m_HeightField;
+    // The heights the back end's shape reads in place, kept while it lives.
+    std::shared_ptr<const std::vector<int16_t>> m_HeightFieldSamples;
+    float m_HeightScale;
+    float m_RowScale;
+    float m_ColumnScale;
+    uint16_t m_MaterialIndexHighBits;
+    Vec3 m_BackEndOffset;
     uint32_t m_MeshFlags;
     WheelDesc m_Wheel;
     std::unique_ptr<WheelAction> m_WheelAction;

@@ -89,6 +89,7 @@ enum ShapeType : int32_t {
     kShapeWheel = 4,
     kShapeConvex = 5,
     kShapeMesh = 6,
+    kShapeHeightField = 7,
 };
 
 enum TimeStepMethod : int32_t {

@@ -13,7 +13,9 @@
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Camera/Skybox.h"
+#include "Runtime/Core/Utilities/ITerrainManager.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -658,6 +660,9 @@ void Camera::CustomCull(const CameraCullingParameters& request, CullResults& res
     if (!active && (request.flags & CameraCullingParameters::kCullInactive) == 0)
         return;
     m_IsCulling = true;
+    // Terrains submit this frame's patches to the camera before the scene is culled.
+    if (ITerrainManager* terrain = GetITerrainManager(); terrain != nullptr && GetCullingMask() != 0)
+        terrain->CullAllTerrains(GetCullingMask());
     GetRendererScene().UpdateDirtyBounds();
     PrepareSceneCullingParameters(request, GetRenderingPath(), results);
     if (request.replacementShader != nullptr) {

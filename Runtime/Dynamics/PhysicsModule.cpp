@@ -1,5 +1,6 @@
 #include "Runtime/Dynamics/PhysicsModule.h"
 
+#include "Platform/PhysicsKit/KitSdk.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Dynamics/CapsuleCollider.h"
@@ -10,6 +11,7 @@
 #include "Runtime/Dynamics/MeshCollider.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/RecordedReports.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Meshes/Mesh.h"
@@ -113,10 +115,17 @@ void PhysicsModule::ReleaseCookedStream(void* stream) {
     ORVEX_DELETE(static_cast<MemoryStream*>(stream), kMemPhysics);
 }
 
-void PhysicsModule::ReleaseHeightField(void*) {}
+void PhysicsModule::ReleaseHeightField(void* heightField) {
+    Kit::Sdk* sdk = GetPhysicsSDK();
+    if (sdk != nullptr && heightField != nullptr)
+        sdk->releaseHeightField(*static_cast<Kit::HeightField*>(heightField));
+}
 
-void* PhysicsModule::CreateHeightField(const void*) {
-    return nullptr;
+void* PhysicsModule::CreateHeightField(const void* description) {
+    Kit::Sdk* sdk = GetPhysicsSDK();
+    if (sdk == nullptr || description == nullptr)
+        return nullptr;
+    return sdk->createHeightField(*static_cast<const Kit::HeightFieldDesc*>(description));
 }
 
 void PhysicsModule::UpdateSkinnedCloth(void*) {}

@@ -4,8 +4,8 @@
 
 namespace Orvex {
 
-// The physics operations other modules reach through IPhysics. The height-field and cloth slots
-// answer null or false until those features exist; slot 8 hands the receiver's view of a
+// The physics operations other modules reach through IPhysics. The cloth slot does nothing until
+// cloth exists; the height-field slots take a kit height-field description and field; slot 8 hands the receiver's view of a
 // collision to the installed CollisionScriptBuilder.
 class PhysicsModule : public IPhysics {
 public:

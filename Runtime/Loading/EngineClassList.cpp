@@ -74,6 +74,8 @@ ORVEX_DECLARE_CLASS(HingeJoint)
 ORVEX_DECLARE_CLASS(SpringJoint)
 ORVEX_DECLARE_CLASS(CharacterJoint)
 ORVEX_DECLARE_CLASS(ConfigurableJoint)
+ORVEX_DECLARE_CLASS(TerrainCollider)
+ORVEX_DECLARE_CLASS(TerrainData)
 ORVEX_DECLARE_CLASS(CharacterController)
 ORVEX_DECLARE_CLASS(Physics2DSettings)
 ORVEX_DECLARE_CLASS(PhysicsMaterial2D)
@@ -194,7 +196,9 @@ constexpr BuiltModuleClass kPhysicsBuilt[] = {
     {140, &RegisterRaycastColliderClassCallbacks},  {143, &RegisterCharacterControllerClassCallbacks},
     {144, &RegisterCharacterJointClassCallbacks},   {145, &RegisterSpringJointClassCallbacks},
     {146, &RegisterWheelColliderClassCallbacks},    {153, &RegisterConfigurableJointClassCallbacks},
+    {154, &RegisterTerrainColliderClassCallbacks},
 };
+constexpr BuiltModuleClass kTerrainBuilt[] = {{156, &RegisterTerrainDataClassCallbacks}};
 constexpr BuiltModuleClass kPhysics2DBuilt[] = {
     {19, &RegisterPhysics2DSettingsClassCallbacks}, {50, &RegisterRigidbody2DClassCallbacks},
     {53, &RegisterCollider2DClassCallbacks},        {58, &RegisterCircleCollider2DClassCallbacks},
@@ -229,6 +233,8 @@ constexpr std::span<const BuiltModuleClass> BuiltClassesOf(BuiltinEngineModule m
         return kNavigationBuilt;
     case kPhysicsModule:
         return kPhysicsBuilt;
+    case kTerrainModule:
+        return kTerrainBuilt;
     case kPhysics2DModule:
         return kPhysics2DBuilt;
     case kAudioModule:

@@ -5,7 +5,7 @@
 #include "Runtime/NavMesh/Core/NavGeometry.h"
 #include "Runtime/NavMesh/Core/dtMeshTile.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Terrain/ITerrainManager.h"
+#include "Runtime/Core/Utilities/ITerrainManager.h"
 
 #include <cmath>
 
@@ -35,7 +35,7 @@ bool HeightMeshQuery::GetDetailHeight(const dtMeshTile* tile, const TilePolygon*
 }
 
 bool HeightMeshQuery::GetTerrainHeight(const float* probe, float& height) const {
-    const ITerrainManager* terrain = GetITerrainManager();
+    ITerrainManager* terrain = GetITerrainManager();
     if (m_Heightmaps == nullptr || m_Heightmaps->empty() || terrain == nullptr)
         return false;
     const Vector3f point(probe[0], probe[1], probe[2]);

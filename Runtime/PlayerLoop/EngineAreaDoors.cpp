@@ -18,7 +18,7 @@
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
 #include "Runtime/ScriptBindings/TargetFrameRateServices.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
-#include "Runtime/Terrain/ITerrainManager.h"
+#include "Runtime/Terrain/TerrainManager.h"
 
 namespace Orvex {
 
@@ -32,13 +32,11 @@ const ModuleAreaDoors kLegacyAnimation{"legacy animation", true, kLegacyAnimatio
 
 // Areas not built yet: nothing installs their doors, and their callers meet the defaults.
 const ModuleDoor kAnimationDoors[] = {{"IAnimation", &IsModuleInterfaceInstalled<IAnimation>}};
-const ModuleDoor kTerrainDoors[] = {{"ITerrainManager", &IsModuleInterfaceInstalled<ITerrainManager>}};
 const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIServices>}};
 const ModuleDoor kCanvasDoors[] = {{"CanvasRendering", &IsModuleInterfaceInstalled<CanvasRendering>}};
 
 const ModuleAreaDoors kUnbuiltAreas[] = {
     {"animation", false, kAnimationDoors},
-    {"terrain", false, kTerrainDoors},
     {"the immediate-mode GUI", false, kGUIDoors},
     {"canvases", false, kCanvasDoors},
 };
@@ -60,7 +58,8 @@ void DeclareEngineAreaDoors() {
     const ModuleAreaDoors* const built[] = {&GetEngineStartupDoors(), &GetScriptHostDoors(), &GetScriptBindingDoors(),
                                             &GetPhysicsDoors(), &GetPhysics2DDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors(),
                                             &ScriptBehaviour::GetDoors(), &GetTextureDoors(),
-                                            &GetParticleDoors(), &GetProceduralDoors(), &kAudio, &kLegacyAnimation};
+                                            &GetParticleDoors(), &GetProceduralDoors(), &GetTerrainDoors(), &kAudio,
+                                            &kLegacyAnimation};
     for (const ModuleAreaDoors* area : built)
         DeclareModuleAreaDoors(*area);
     for (const ModuleAreaDoors& area : kUnbuiltAreas)

@@ -24,8 +24,8 @@ NavMesh* NewNavMeshAsset(const std::vector<uint8_t>& meshData) {
     return mesh;
 }
 
-bool FixedHeightTerrain::GetInterpolatedHeight(Object* terrainData, const Vector3f& heightmapPosition,
-                                               const Vector3f& point, float& height) const {
+bool FixedHeightTerrain::GetInterpolatedHeight(const Object* terrainData, const Vector3f& heightmapPosition,
+                                               const Vector3f& point, float& height) {
     if (terrainData == nullptr || terrainData->GetInstanceID() != m_TerrainDataID)
         return false;
     if (point.x < 0.0f || point.x > 100.0f || point.z < 0.0f || point.z > 100.0f)

@@ -1,8 +1,8 @@
 // Runtime/NavMesh/Tests/NavMeshTestObjects.h
 #pragma once
 // The navmesh assets of the area's tests and a terrain that answers fixed heights.
+#include "Runtime/Core/Utilities/ITerrainManager.h"
 #include "Runtime/NavMesh/NavMesh.h"
-#include "Runtime/Terrain/ITerrainManager.h"
 
 #include <vector>
 
@@ -17,12 +17,25 @@ NavMesh* NewNavMeshAsset(const std::vector<uint8_t>& meshData);
 class FixedHeightTerrain : public ITerrainManager {
 public:
     FixedHeightTerrain(int32_t terrainDataID, float height) : m_TerrainDataID(terrainDataID), m_Height(height) {}
-    bool GetInterpolatedHeight(Object* terrainData, const Vector3f& heightmapPosition, const Vector3f& point,
-                               float& height) const override;
+    bool GetInterpolatedHeight(const Object* terrainData, const Vector3f& heightmapPosition, const Vector3f& point,
+                               float& height) override;
+    // Navigation asks for nothing else.
+    Kit::HeightField* GetHeightField(Heightmap&) override { return nullptr; }
+    int32_t GetMaterialIndex(const Heightmap&) override { return 0; }
+    Vector3f GetTerrainSize(const Heightmap&) override { return Vector3f(); }
+    void CullAllTerrains(uint32_t) override {}
+    void SetLightmapIndexOnAllTerrains(int32_t) override {}
+    void AddTerrainAndSetActive(TerrainInstance*) override {}
+    void RemoveTerrain(TerrainInstance*) override {}
+    TerrainInstance* GetActiveTerrain() override { return nullptr; }
+    const std::vector<TerrainInstance*>& GetActiveTerrains() override { return m_NoTerrains; }
+    void UnloadTerrainsFromGfxDevice() override {}
+    void ReloadTerrainsToGfxDevice() override {}
 
 private:
     int32_t m_TerrainDataID;
     float m_Height;
+    std::vector<TerrainInstance*> m_NoTerrains;
 };
 
 } // namespace Orvex

@@ -53,6 +53,7 @@
 #include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/DemoData/SceneryLevel.h"
 #include "Tools/ContentBuilder/DemoData/SwingLevel.h"
+#include "Tools/ContentBuilder/DemoData/TerrainLevel.h"
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
 #include "Tools/ContentBuilder/DemoData/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
@@ -115,6 +116,7 @@ public:
         m_Cubes.reset();
         m_Scenery.reset();
         m_Text.reset();
+        m_Terrain.reset();
         if (m_BuiltinFont != nullptr)
             DestroySingleObject(m_BuiltinFont);
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
@@ -222,6 +224,7 @@ public:
         m_Objects.push_back(ProduceDemoNavMesh());
         return true;
     }
+    bool AddTerrain() { return m_Terrain.emplace().Build(); }
     // Its texts' renderer refers to the built-in font's material in the built-in resources.
     bool AddText() {
         if (!m_Text.emplace().Build())
@@ -332,7 +335,8 @@ private:
              {m_Drop ? &m_Drop->GetObjects() : nullptr, m_Drop2D ? &m_Drop2D->GetObjects() : nullptr,
               m_Swing ? &m_Swing->GetObjects() : nullptr,
               m_Ramp ? &m_Ramp->GetObjects() : nullptr, m_Cubes ? &m_Cubes->GetObjects() : nullptr,
-              m_Scenery ? &m_Scenery->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr})
+              m_Scenery ? &m_Scenery->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr,
+              m_Terrain ? &m_Terrain->GetObjects() : nullptr})
             if (level != nullptr)
                 objects.insert(objects.end(), level->Get().begin(), level->Get().end());
         objects.insert(objects.end(), m_Borrowed.begin(), m_Borrowed.end());
@@ -362,6 +366,7 @@ private:
     std::optional<CubesLevel> m_Cubes;
     std::optional<SceneryLevel> m_Scenery;
     std::optional<TextLevel> m_Text;
+    std::optional<TerrainLevel> m_Terrain;
 };
 
 // The bundle object at path ID 1 listing the countdown's game object, which preloads everything after
@@ -445,7 +450,7 @@ bool WriteMainData(const std::string& path, DemoSession session) {
         (session == DemoSession::QuitsAfterTenSeconds &&
          !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
         !content.AddDrop() || !content.AddDrop2D() || !content.AddSwing() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() ||
-        !content.AddText() || !content.AddNavMesh())
+        !content.AddText() || !content.AddNavMesh() || !content.AddTerrain())
         return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());

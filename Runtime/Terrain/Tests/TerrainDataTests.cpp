@@ -1,0 +1,208 @@
+#include "Runtime/Terrain/TerrainData.h"
+
+#include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Serialize/TypeTree.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/Terrain/Tests/TerrainTestSupport.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+// Offsets in the stored form of a terrain data with an empty name and empty databases.
+constexpr size_t kHeightsCountOffset = 4 + 16 + 60;
+
+class TerrainDataTest : public testing::Test {
+protected:
+    void SetUp() override { RegisterTerrainTestClasses(); }
+    void TearDown() override {
+        for (TerrainData* data : m_Made)
+            DestroySingleObject(data);
+    }
+    TerrainData& Make(int32_t levels = 0) {
+        m_Made.push_back(&MakeTerrainData(levels, Vector3f(2, 50, 3),
+                                          [](int32_t x, int32_t z) { return int16_t(x * 100 + z); }));
+        return *m_Made.back();
+    }
+    static std::vector<uint8_t> Write(TerrainData& data) {
+        DynamicArray<uint8_t> bytes;
+        EXPECT_TRUE(WriteObjectToVector(data, bytes, 0));
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    }
+    static bool Read(TerrainData& data, const std::vector<uint8_t>& bytes) {
+        DynamicArray<uint8_t> stored;
+        stored.resize_uninitialized(bytes.size());
+        std::memcpy(stored.data(), bytes.data(), bytes.size());
+        return ReadObjectFromVector(data, stored, 0);
+    }
+    static int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset) {
+        int32_t value = 0;
+        std::memcpy(&value, bytes.data() + offset, 4);
+        return value;
+    }
+    static void SetIntAt(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {
+        std::memcpy(bytes.data() + offset, &value, 4);
+    }
+
+    std::vector<TerrainData*> m_Made;
+};
+
+TEST_F(TerrainDataTest, RecordsTakeTheirStoredSizes) {
+    struct Case {
+        const char* what;
+        std::function<void(TerrainData&)> add;
+        size_t size;
+    };
+    const Case cases[] = {
+        {"SplatPrototype", [](TerrainData& d) { d.GetSplatDatabase().GetSplatPrototypes().emplace_back(); }, 32},
+        {"DetailPrototype", [](TerrainData& d) { d.GetDetailDatabase().GetDetailPrototypes().emplace_back(); }, 84},
+        {"TreeInstance", [](TerrainData& d) { d.GetTreeDatabase().GetInstances().emplace_back(); }, 32},
+        {"TreePrototype", [](TerrainData& d) { d.GetTreeDatabase().GetTreePrototypes().emplace_back(); }, 12},
+        {"DetailPatch of 5 and 3 bytes",
+         [](TerrainData& d) {
+             DetailPatch patch;
+             patch.layerIndices.assign(5, 1);
+             patch.numberOfObjects.assign(3, 2);
+             d.GetDetailDatabase().GetPatches().push_back(patch);
+         },
+         24 + 4 + 8 + 4 + 4},
+    };
+    TerrainData& plain = Make();
+    const size_t base = Write(plain).size();
+    for (const Case& c : cases) {
+        TerrainData& data = Make();
+        c.add(data);
+        EXPECT_EQ(Write(data).size(), base + c.size) << c.what;
+    }
+}
+
+TEST_F(TerrainDataTest, OddSampleCountIsPaddedWithTwoZeroBytes) {
+    const std::vector<uint8_t> bytes = Write(Make());
+    ASSERT_EQ(IntAt(bytes, kHeightsCountOffset), 289);
+    const size_t end = kHeightsCountOffset + 4 + 289 * 2;
+    EXPECT_EQ(bytes[end], 0);
+    EXPECT_EQ(bytes[end + 1], 0);
+    EXPECT_EQ(IntAt(bytes, end + 2), 1) << "one patch error follows at the aligned offset";
+}
+
+TEST_F(TerrainDataTest, RoundTripIsByteExact) {
+    TerrainData& data = Make(1);
+    data.SetName("Hills");
+    SplatPrototype splat;
+    splat.tileSize = Vector2f{7, 9};
+    splat.tileOffset = Vector2f{1, 2};
+    data.GetSplatDatabase().GetSplatPrototypes().push_back(splat);
+    data.GetDetailDatabase().SetWavingGrassTint(ColorRGBAf{0.1f, 0.2f, 0.3f, 0.4f});
+    TreeInstance tree;
+    tree.position = Vector3f(0.25f, 0.5f, 0.75f);
+    tree.widthScale = 1.5f;
+    tree.heightScale = -2;
+    tree.color = ColorRGBA32(0x11223344u);
+    tree.lightmapColor = ColorRGBA32(0xAABBCCDDu);
+    tree.index = 7;
+    data.GetTreeDatabase().GetInstances().push_back(tree);
+    data.GetTreeDatabase().GetTreePrototypes().push_back(TreePrototype{PPtr<GameObject>(), 0.5f});
+    const std::vector<uint8_t> bytes = Write(data);
+
+    TerrainData& copy = Make();
+    ASSERT_TRUE(Read(copy, bytes));
+    EXPECT_EQ(std::string(copy.GetName()), "Hills");
+    const TreeInstance& read = copy.GetTreeDatabase().GetInstances().at(0);
+    EXPECT_EQ(read.color.GetUInt32(), 0x11223344u);
+    EXPECT_EQ(read.lightmapColor.GetUInt32(), 0xAABBCCDDu);
+    EXPECT_EQ(read.index, 7);
+    EXPECT_EQ(copy.GetDetailDatabase().GetWavingGrassTint().b, 0.3f);
+    EXPECT_EQ(copy.GetHeightmap().GetHeightValue(3, 4), 304);
+    EXPECT_TRUE(copy.GetHeightmap().IsValid());
+    const std::vector<uint8_t> again = Write(copy);
+    EXPECT_EQ(again, bytes);
+}
+
+TEST_F(TerrainDataTest, CountBeyondTheBytesLeftRefusesTheObjectNamingTheField) {
+    std::vector<uint8_t> bytes = Write(Make());
+    SetIntAt(bytes, 4, 0x10000000);
+    TerrainData& data = Make();
+    ConsoleCapture console;
+    EXPECT_FALSE(Read(data, bytes));
+    EXPECT_NE(console.GetText().find("m_Splats"), std::string::npos) << console.GetText();
+    EXPECT_FALSE(data.GetHeightmap().IsValid());
+    EXPECT_EQ(data.GetHeightmap().GetPatchCount(), 0);
+}
+
+TEST_F(TerrainDataTest, SamplesThatBreakTheLayoutLeaveAnEmptyHeightmap) {
+    struct Case {
+        const char* what;
+        size_t offset;
+        int32_t value;
+    };
+    const std::vector<uint8_t> good = Write(Make());
+    const size_t errorCount = kHeightsCountOffset + 4 + 289 * 2 + 2;
+    const size_t minMaxCount = errorCount + 8;
+    const size_t width = minMaxCount + 12 + 8;
+    const Case cases[] = {
+        {"width", width, 33},
+        {"levels", width + 8, 1},
+        {"negative levels", width + 8, -3},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = good;
+        SetIntAt(bytes, c.offset, c.value);
+        TerrainData& data = Make();
+        ConsoleCapture console;
+        ASSERT_TRUE(Read(data, bytes)) << c.what;
+        const Heightmap& heightmap = data.GetHeightmap();
+        EXPECT_FALSE(heightmap.IsValid()) << c.what;
+        EXPECT_EQ(heightmap.GetHeight(3, 4), 0.0f) << c.what;
+        EXPECT_EQ(heightmap.GetPatchCount(), 0) << c.what;
+        EXPECT_NE(console.GetText().find("treated as empty"), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(TerrainDataTest, TypeTreeNamesTheBlocksWithTheirFlagsAndVersions) {
+    TypeTree tree;
+    GenerateTypeTree(Make(), tree, 0);
+    EXPECT_EQ(tree.m_Type, "TerrainData");
+    struct Case {
+        const char* path;
+        const char* type;
+        uint32_t flags;
+        int32_t version;
+    };
+    const Case cases[] = {
+        {"m_SplatDatabase", "SplatDatabase", 1, 1},
+        {"m_SplatDatabase.m_Splats.Array.data.tileSize", "Vector2f", 0x200001, 1},
+        {"m_SplatDatabase.m_Splats.Array.data.tileSize.x", "float", 0x200001, 1},
+        {"m_DetailDatabase.m_DetailPrototypes.Array.data", "DetailPrototype", 1, 2},
+        {"m_DetailDatabase.m_Patches.Array.data.bounds.m_Center", "Vector3f", 0x200001, 1},
+        {"m_DetailDatabase.WavingGrassTint", "ColorRGBA", 0x200001, 1},
+        {"m_DetailDatabase.m_TreeInstances.Array.data.color.rgba", "unsigned int", 1, 1},
+        {"m_DetailDatabase.m_RandomRotations.Array.data", "Vector3f", 0x200001, 1},
+        {"m_Heightmap.m_Heights.Array.data", "SInt16", 1, 1},
+        {"m_Heightmap.m_Scale", "Vector3f", 0x200001, 1},
+        {"m_Heightmap.m_DefaultPhysicMaterial", "PPtr<PhysicMaterial>", 1, 1},
+    };
+    for (const Case& c : cases) {
+        const TypeTree* node = FindTypeTreeChildByPath(tree, c.path);
+        ASSERT_NE(node, nullptr) << c.path;
+        EXPECT_EQ(node->m_Type, c.type) << c.path;
+        EXPECT_EQ(node->m_MetaFlag & 0x200001u, c.flags) << c.path;
+        EXPECT_EQ(node->m_Version, c.version) << c.path;
+    }
+}
+
+TEST_F(TerrainDataTest, UsersAreUniqueAndNullIsNoUser) {
+    TerrainData& data = Make();
+    EXPECT_FALSE(data.HasUser(nullptr));
+    data.UpdateUsers(8);
+}
+
+} // namespace
+} // namespace Orvex

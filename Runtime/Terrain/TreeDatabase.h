@@ -1,0 +1,85 @@
+// Runtime/Terrain/TreeDatabase.h
+#pragma once
+#include "Runtime/Core/Math/ColorRGBA32.h"
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/PPtr.h"
+#include "Runtime/Terrain/TerrainTransfer.h"
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+namespace Orvex {
+
+class TerrainData;
+
+// A packed colour stored as the one word "rgba" of a "ColorRGBA" node.
+template <class TransferFunction>
+void TransferTreeColor(TransferFunction& transfer, ColorRGBA32& color, const char* name) {
+    uint32_t rgba = color.GetUInt32();
+    if constexpr (std::is_same_v<TransferFunction, TypeTreeTransfer>) {
+        transfer.BeginField(name, "ColorRGBA", &color, kMetaNone);
+        transfer.Transfer(rgba, "rgba");
+        transfer.EndField();
+    } else {
+        transfer.Transfer(rgba, name);
+    }
+    if (transfer.IsReading())
+        color = ColorRGBA32(rgba);
+}
+
+// A placed tree; its position runs 0 to 1 across the terrain's size.
+struct TreeInstance {
+    static constexpr size_t kMinimumStoredSize = 32;
+    static const char* GetTypeString() { return "TreeInstance"; }
+
+    Vector3f position;
+    float widthScale = 0;
+    float heightScale = 0;
+    ColorRGBA32 color;
+    ColorRGBA32 lightmapColor;
+    int32_t index = 0;
+    // Not stored: the nine-word record is read and written field by field.
+    float temporaryDistance = 0;
+
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        TransferTerrainVector(transfer, position, "position");
+        transfer.Transfer(widthScale, "widthScale");
+        transfer.Transfer(heightScale, "heightScale");
+        TransferTreeColor(transfer, color, "color");
+        TransferTreeColor(transfer, lightmapColor, "lightmapColor");
+        transfer.Transfer(index, "index");
+    }
+};
+
+struct TreePrototype {
+    static constexpr size_t kMinimumStoredSize = 12;
+    static const char* GetTypeString() { return "TreePrototype"; }
+
+    PPtr<GameObject> prefab;
+    float bendFactor = 1;
+
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(prefab, "prefab");
+        transfer.Transfer(bendFactor, "bendFactor");
+    }
+};
+
+// The tree prototypes and placed trees of a terrain data; they travel in the detail block.
+class TreeDatabase {
+public:
+    explicit TreeDatabase(TerrainData* owner) : m_Owner(owner) {}
+
+    std::vector<TreeInstance>& GetInstances() { return m_Instances; }
+    std::vector<TreePrototype>& GetTreePrototypes() { return m_Prototypes; }
+
+private:
+    TerrainData* m_Owner;
+    std::vector<TreeInstance> m_Instances;
+    std::vector<TreePrototype> m_Prototypes;
+};
+
+} // namespace Orvex

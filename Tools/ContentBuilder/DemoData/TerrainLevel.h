@@ -1,0 +1,58 @@
+// Tools/ContentBuilder/DemoData/TerrainLevel.h
+#pragma once
+// Two neighbouring terrains with terrain colliders, their heights one slope across both, and a box
+// with a body dropped onto the first; the game's reporter script on the box prints every
+// collision it enters.
+#include "Runtime/Core/Math/Vector3.h"
+#include "Tools/ContentBuilder/DemoData/LevelObjects.h"
+
+#include <string>
+#include <vector>
+
+namespace Orvex {
+
+class GameObject;
+class ScriptAsset;
+class TerrainData;
+
+// Each terrain is 64 units a side; the second starts where the first ends along x. The ground
+// rises along x by kTerrainSlope; the box starts kTerrainBoxDropHeight above it.
+constexpr float kTerrainLevelOffsetX = 100.0f;
+constexpr float kTerrainSide = 64.0f;
+constexpr float kTerrainSlope = 0.05f;
+constexpr float kTerrainBoxX = kTerrainLevelOffsetX + 20.0f;
+constexpr float kTerrainBoxZ = 30.0f;
+constexpr float kTerrainBoxDropHeight = 3.0f;
+
+// The ground's height at a world x of the level.
+float TerrainLevelGroundHeight(float x);
+
+// The level's objects in path ID order, destroyed with it.
+class TerrainLevel {
+public:
+    TerrainLevel() = default;
+    TerrainLevel(const TerrainLevel&) = delete;
+    TerrainLevel& operator=(const TerrainLevel&) = delete;
+    ~TerrainLevel();
+
+    // The reporter's script asset, the two terrain data, then the two terrains (a game object with
+    // its transform and a terrain collider) and the box (its transform, a box collider, a body and
+    // the reporter), all active. False, with a line, on failure.
+    bool Build();
+
+    const LevelObjects& GetObjects() const { return m_Objects; }
+
+private:
+    TerrainData* AddTerrainData(const char* name, float originX);
+    bool AddTerrain(const char* name, const TerrainData& data, float originX);
+
+    ScriptAsset* m_Script = nullptr;
+    std::vector<TerrainData*> m_Data;
+    std::vector<GameObject*> m_GameObjects;
+    LevelObjects m_Objects;
+};
+
+// Writes a level file of the two terrains and the box at the path. False, with a line, on failure.
+bool WriteTerrainLevel(const std::string& path);
+
+} // namespace Orvex
