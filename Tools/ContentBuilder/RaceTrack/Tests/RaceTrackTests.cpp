@@ -184,8 +184,9 @@ TEST(RaceTrack, APauseKeepsTheRaceClockAndMovesTheNetworkBookkeeping) {
     EXPECT_EQ(scene.Controller().raceTime, raceTime);
     EXPECT_EQ(scene.Controller().State().recordStream.size(), samplesBefore);
     GlobalEventController::PauseGame(false);
-    EXPECT_NEAR(BaseGameLogic::pausedTime - pausedBefore, 30.0, 1e-6);
-    EXPECT_NEAR(BaseGameLogic::firstNetworkLocalTime - localBefore, 30.0, 1e-6);
+    // The network clock counts whole milliseconds: the pause is 30 s to within one of them.
+    EXPECT_NEAR(BaseGameLogic::pausedTime - pausedBefore, 30.0, 1.001e-3);
+    EXPECT_NEAR(BaseGameLogic::firstNetworkLocalTime - localBefore, 30.0, 1.001e-3);
     EXPECT_EQ(scene.Hud().Count("PauseUI"), 1u);
     EXPECT_EQ(scene.Hud().Count("UnpauseUI"), 1u);
     scene.RunFrame();
