@@ -14,6 +14,9 @@ namespace Orvex {
 
 class Mesh;
 
+// Hide flags of what the canvas makes at run time (batch meshes, material copies): never saved.
+constexpr uint32_t kCanvasRuntimeHideFlags = 13;
+
 struct CanvasMeshBatch {
     std::vector<int32_t> subMeshMaterials;
     std::vector<std::unique_ptr<PropertyBlock>> subMeshProperties;

@@ -21,7 +21,6 @@ namespace Orvex {
 namespace {
 
 constexpr int32_t kMeshAwakeFromCode = 4;
-constexpr uint32_t kRuntimeHideFlags = 13;
 // 16-bit indices address this many vertices.
 constexpr int64_t kBatchVertexLimit = 65536;
 
@@ -201,7 +200,7 @@ void CanvasMeshBatch::EnsureMesh() {
     batchMesh = NewMeshObject(kMeshAwakeFromCode, kMemGeometry);
     if (batchMesh == nullptr)
         return;
-    batchMesh->SetHideFlags(kRuntimeHideFlags);
+    batchMesh->SetHideFlags(kCanvasRuntimeHideFlags);
     batchMesh->SetName("BatchedMesh");
     // A reset mesh has one sub-mesh; an unfilled batch draws none.
     batchMesh->SetSubMeshCount(0, false);

@@ -27,7 +27,7 @@ void SendDimensionsChange(Transform& transform) {
         gameObject->SendMessage(kOnRectTransformDimensionsChange, MessagePayload());
 }
 
-void HandleTransformChanged(Object* receiver, int32_t, const MessagePayload& payload) {
+void HandleRectTransformChanged(Object* receiver, int32_t, const MessagePayload& payload) {
     static_cast<RectTransform*>(receiver)->OnTransformChanged(static_cast<uint32_t>(payload.GetInt()));
 }
 
@@ -190,7 +190,7 @@ void RectTransform::TransferTypeTree(TypeTreeTransfer& transfer) {
 
 void RectTransform::InitializeClass() {
     RegisterFieldRename("RectTransform", "m_Position", "m_AnchoredPosition");
-    RegisterMessageHandler(kClassID, kOnTransformChanged, &HandleTransformChanged, kMessageParameterInt);
+    RegisterMessageHandler(kClassID, kOnTransformChanged, &HandleRectTransformChanged, kMessageParameterInt);
 }
 
 ORVEX_IMPLEMENT_CLASS(RectTransform, RectTransform::kClassID, Transform::kClassID, &RectTransform::InitializeClass)

@@ -6,6 +6,7 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecord.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/UI/CanvasClasses.h"
 #include "Runtime/UI/RectTransform.h"
 
 #include <mutex>
@@ -49,7 +50,7 @@ void CanvasTest::SetUp() {
     static std::once_flag once;
     // Before the camera world registers the rest, so that these replace the classes' bare records.
     std::call_once(once, [] {
-        UI::RegisterRectTransformClassCallbacks();
+        UI::RegisterCanvasClasses();
         RegisterCanvasMessageListenerClassCallbacks();
     });
     CameraTest::SetUp();
@@ -61,7 +62,7 @@ void CanvasTest::TearDown() {
     Heard().clear();
 }
 
-GameObject& CanvasTest::MakeUIObject(const char* name, Transform* parent) {
+GameObject& CanvasTest::MakeUIObject(const char* name, Transform* parent, bool activate) {
     auto* gameObject =
         static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     gameObject->SetName(name);
@@ -71,7 +72,8 @@ GameObject& CanvasTest::MakeUIObject(const char* name, Transform* parent) {
         static_cast<Transform*>(gameObject->ProduceAndAttachComponent(UI::RectTransform::kClassID, error));
     if (parent != nullptr)
         transform->SetParent(parent, 0);
-    gameObject->Activate();
+    if (activate)
+        gameObject->Activate();
     return *gameObject;
 }
 

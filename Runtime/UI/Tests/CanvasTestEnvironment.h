@@ -21,8 +21,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // An active game object with a rect transform, under the parent when one is given.
-    GameObject& MakeUIObject(const char* name, Transform* parent = nullptr);
+    // A game object with a rect transform, under the parent when one is given; active when asked.
+    GameObject& MakeUIObject(const char* name, Transform* parent = nullptr, bool activate = true);
     static UI::RectTransform& RectOf(GameObject& gameObject);
     Component& AddComponentOf(GameObject& gameObject, int32_t classID);
     // Records what the object's game object hears from now on.
