@@ -2,7 +2,9 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/DrawMeshSubset.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
@@ -671,6 +673,14 @@ void Canvas::DrawOverlayBatch(const CanvasMeshBatch& batch, uint32_t subMesh) {
         return;
     const int32_t subShader = shader->GetActiveSubShaderIndex();
     const ShaderLang::SubShader& passes = form->GetSubShader(subShader);
+    // Fixed-function passes bind the material's own textures only: the run's texture goes into the
+    // material for the draw and the material's own comes back after.
+    int32_t mainTex = FastPropertyName::kNotInitialised;
+    FastPropertyName::Init(mainTex, "_MainTex");
+    Texture* texture = PPtr<Texture>::Resolve(batch.subMeshTextures[subMesh]);
+    Texture* own = texture != nullptr ? material->GetTexture(mainTex) : nullptr;
+    if (texture != nullptr)
+        material->SetTexture(mainTex, texture);
     for (int32_t pass = 0; pass < material->GetPassCount(); ++pass) {
         if (static_cast<size_t>(pass) < passes.passes.size() &&
             passes.passes[static_cast<size_t>(pass)]->GetLightMode() != ShaderLang::kPassAlways)
@@ -682,6 +692,8 @@ void Canvas::DrawOverlayBatch(const CanvasMeshBatch& batch, uint32_t subMesh) {
             SetMaterialPropertiesOnDevice(*block);
         DrawMeshSubset(*channels, *batch.batchMesh, subMesh);
     }
+    if (texture != nullptr)
+        material->SetTexture(mainTex, own);
 }
 
 template <class TransferFunction>

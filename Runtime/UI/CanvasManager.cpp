@@ -80,6 +80,11 @@ Material* GetDefaultMaterial(DefaultMaterial& slot) {
     return material;
 }
 
+// An empty root list makes every pass a no-op, the device's state included.
+bool HasRoots() {
+    return g_Manager && !g_Manager->GetRootCanvases().empty();
+}
+
 } // namespace
 
 CanvasManager* GetCanvasManager() {
@@ -208,7 +213,7 @@ void CanvasManager::InvokeSendWillRenderCanvases() {
 }
 
 void CanvasManager::RenderWorldCanvases() {
-    if (!g_Manager)
+    if (!HasRoots())
         return;
     SetGUIZTestMode(kZTestLessEqual);
     uint16_t counter = 0;
@@ -217,7 +222,7 @@ void CanvasManager::RenderWorldCanvases() {
 }
 
 void CanvasManager::RenderCameraCanvases() {
-    if (!g_Manager)
+    if (!HasRoots())
         return;
     SetGUIZTestMode(kZTestLessEqual);
     uint16_t counter = 0;
@@ -226,7 +231,7 @@ void CanvasManager::RenderCameraCanvases() {
 }
 
 void CanvasManager::RenderCanvasesForCamera(Camera& camera) {
-    if (!g_Manager)
+    if (!HasRoots())
         return;
     SetGUIZTestMode(kZTestLessEqual);
     uint16_t counter = 0;
@@ -238,7 +243,7 @@ void CanvasManager::RenderCanvasesForCamera(Camera& camera) {
 }
 
 void CanvasManager::RenderOverlays() {
-    if (!g_Manager)
+    if (!HasRoots())
         return;
     GfxDevice& device = GetGfxDevice();
     const Rectf window = RoundRectToPixels(GetModuleInterface<RenderLoopServices>().GetWindowRect());

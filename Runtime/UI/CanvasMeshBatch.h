@@ -20,6 +20,8 @@ constexpr uint32_t kCanvasRuntimeHideFlags = 13;
 struct CanvasMeshBatch {
     std::vector<int32_t> subMeshMaterials;
     std::vector<std::unique_ptr<PropertyBlock>> subMeshProperties;
+    // The run's texture by instance ID, 0 for none: what overlay drawing binds through the material.
+    std::vector<int32_t> subMeshTextures;
     Mesh* batchMesh = nullptr;
     std::vector<uint8_t> subMeshIsNestedCanvas;
 

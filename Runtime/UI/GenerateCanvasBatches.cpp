@@ -128,6 +128,7 @@ std::unique_ptr<PropertyBlock> MakeTextureBlock(int32_t textureID) {
 void FillSubMeshLists(const BatchRun* runs, int32_t runCount, CanvasMeshBatch& batch) {
     batch.subMeshMaterials.assign(static_cast<size_t>(runCount), 0);
     batch.subMeshProperties.resize(static_cast<size_t>(runCount));
+    batch.subMeshTextures.assign(static_cast<size_t>(runCount), 0);
     batch.subMeshIsNestedCanvas.assign(static_cast<size_t>(runCount), 0);
     for (int32_t i = 0; i < runCount; ++i) {
         const BatchRun& run = runs[i];
@@ -136,6 +137,7 @@ void FillSubMeshLists(const BatchRun* runs, int32_t runCount, CanvasMeshBatch& b
             continue;
         }
         batch.subMeshMaterials[i] = run.firstInstruction->materialID;
+        batch.subMeshTextures[i] = run.firstInstruction->textureID;
         batch.subMeshProperties[i] = MakeTextureBlock(run.firstInstruction->textureID);
     }
 }
@@ -212,6 +214,7 @@ void CanvasMeshBatch::Clear() {
     batchMesh = nullptr;
     std::vector<int32_t>().swap(subMeshMaterials);
     std::vector<std::unique_ptr<PropertyBlock>>().swap(subMeshProperties);
+    std::vector<int32_t>().swap(subMeshTextures);
 }
 
 void ClearCanvasBatches(CanvasBatchMap& map) {
