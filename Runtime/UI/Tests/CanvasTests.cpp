@@ -1,6 +1,12 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Meshes/Mesh.h"
+#include "Runtime/Renderers/BaseRenderer.h"
+#include "Runtime/Renderers/IntermediateRendererList.h"
+#include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Shaders/Material.h"
@@ -208,6 +214,18 @@ TEST_F(CanvasComponentTest, ANestedCanvasIsDrawnAtItsPlaceholderAndNumbersItsRen
     EXPECT_EQ(batch.subMeshIsNestedCanvas, (std::vector<uint8_t>{0, 1, 0}));
 }
 
+TEST_F(CanvasComponentTest, TheOverlayProjectionCoversTheScreenInPixels) {
+    GetRenderManager().SetWindowRect(Rectf{0.0f, 0.0f, 640.0f, 480.0f});
+    Canvas& canvas = MakeCanvas("canvas", Canvas::kScreenSpaceOverlay);
+    canvas.UpdateCanvasRectTransform(true);
+    const Matrix4x4f projection = canvas.GetOverlayViewProjection();
+    EXPECT_FLOAT_EQ(projection.Get(0, 0), 2.0f / 640.0f);
+    EXPECT_FLOAT_EQ(projection.Get(1, 1), 2.0f / 480.0f);
+    EXPECT_FLOAT_EQ(projection.Get(2, 2), -0.001f);
+    // The canvas's centre is the screen's.
+    EXPECT_FLOAT_EQ(projection.Get(0, 3), 0.0f);
+}
+
 class CanvasMaterialTest : public CanvasComponentTest {
 protected:
     void SetUp() override {
@@ -236,6 +254,39 @@ protected:
 
     Shader* m_Shader = nullptr;
 };
+
+float GUIZTestMode() {
+    int32_t id = FastPropertyName::kNotInitialised;
+    FastPropertyName::Init(id, "orvex_GUIZTestMode");
+    int32_t source = 0;
+    const float* value = ShaderLang::GetGlobalPropertySheet()->GetFloat(id, source);
+    return value != nullptr ? *value : -1.0f;
+}
+
+TEST_F(CanvasMaterialTest, WorldAndCameraCanvasesGoToTheCamerasAsSortedRenderersAndOverlaysCompareAlways) {
+    Canvas& world = MakeCanvas("world", Canvas::kWorldSpace);
+    MakeRenderer("a", TransformOf(world), 7);
+    MakeRenderer("b", TransformOf(world), 8);
+    Camera& camera = MakeCamera("eye");
+    Canvas& inFront = MakeCanvas("in front", Canvas::kScreenSpaceCamera);
+    inFront.SetCamera(&camera);
+    MakeRenderer("c", TransformOf(inFront), 9);
+    IntermediateRendererList& scene = GetRendererScene().GetIntermediateRenderers();
+    const size_t before = scene.GetRendererCount();
+    CanvasManager::RenderWorldCanvases();
+    EXPECT_EQ(GUIZTestMode(), 4.0f);
+    ASSERT_EQ(scene.GetRendererCount(), before + 2);
+    // One renderer a sub-mesh, numbered across the pass.
+    const auto* second = static_cast<const BaseRenderer*>(scene.GetSceneNodes()[before + 1].renderer);
+    EXPECT_EQ(second->GetDistanceSortingOrder(), 2);
+    CanvasManager::RenderCameraCanvases();
+    EXPECT_EQ(camera.GetIntermediateRenderers().GetRendererCount(), 1u);
+    scene.Truncate(before);
+    camera.GetIntermediateRenderers().Truncate(0);
+
+    CanvasManager::RenderOverlays();
+    EXPECT_EQ(GUIZTestMode(), 8.0f);
+}
 
 TEST_F(CanvasMaterialTest, AMaskDrawsWithStencilCopiesOfItsMaterial) {
     Material* base = Material::CreateMaterial(*m_Shader, 0);
