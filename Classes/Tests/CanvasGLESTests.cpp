@@ -1,18 +1,21 @@
 // Canvases drawn on the real ES 2.0 device on Mesa from the player loop's overlay hook, with the UI's
-// default shader: each canvas's renderers arrive as one batched mesh, and overlay canvases draw in
-// the order of their sorting orders.
+// default material over the "UI/Default" the content builder writes into the built-in resources:
+// each canvas's renderers arrive as one batched mesh, and overlay canvases draw in the order of
+// their sorting orders.
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureImageServices.h"
+#include "Runtime/Loading/BuiltinResourceManager.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
 #include "Runtime/Shaders/Shader.h"
@@ -23,7 +26,6 @@
 #include "Runtime/UI/CanvasManager.h"
 #include "Runtime/UI/CanvasRenderer.h"
 #include "Runtime/UI/RectTransform.h"
-#include "Runtime/UI/UIShaderSources.h"
 
 #include <gtest/gtest.h>
 
@@ -66,9 +68,13 @@ protected:
         TextureImageServices::Install();
         m_Window.SetWindowRect(Rectf{0.0f, 0.0f, kCanvasScreen, kCanvasScreen});
         InstallModuleInterface<RenderLoopServices>(&m_Window);
-        m_Shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-        ASSERT_TRUE(m_Shader->SetScript(UI::kUIDefaultShaderSource));
-        m_Material = Material::CreateMaterial(*m_Shader, 0);
+        SetPersistentManager(&m_Persistent);
+        m_Persistent.SetPathRemap("library/orvex default resources", ORVEX_BUILTIN_RESOURCES);
+        InitializeBuiltinResources();
+        m_Material = UI::GetDefaultUIMaterial();
+        ASSERT_NE(m_Material, nullptr);
+        m_Shader = m_Material->GetShader();
+        ASSERT_STREQ(m_Shader->GetName(), "UI/Default");
         m_White = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemTexture);
         ASSERT_TRUE(m_White->InitTexture(4, 4, kTexFormatRGBA32, 0, 1));
         std::memset(m_White->GetRawImageData(), 255, 4 * 4 * 4);
@@ -79,9 +85,15 @@ protected:
     void TearDown() override {
         for (auto object = m_Objects.rbegin(); object != m_Objects.rend(); ++object)
             DestroyObjectHighLevel(*object, true);
-        DestroySingleObject(m_Material);
+        UI::ReleaseDefaultUIMaterials();
         DestroySingleObject(m_White);
-        DestroySingleObject(m_Shader);
+        // The built-in shaders loaded on the way go too.
+        Shader* error = Shader::GetErrorShader();
+        Shader::SetErrorShader(nullptr);
+        for (Shader* shader : {m_Shader, error})
+            if (shader != nullptr)
+                DestroySingleObject(shader);
+        SetPersistentManager(nullptr);
         InstallModuleInterface<RenderLoopServices>(nullptr);
         ShaderLang::ShaderLanguageServices::Install(false);
         ShaderLang::CleanupShaderLang();
@@ -138,6 +150,7 @@ protected:
         CallPlayerLoopHook(hooks.canvasRenderOverlay);
     }
 
+    PathNamePersistentManager m_Persistent;
     RenderLoopServices m_Window;
     Shader* m_Shader = nullptr;
     Material* m_Material = nullptr;
