@@ -17,6 +17,7 @@
 #include "OrvexEngine/DeclaredClasses.h"
 #include "OrvexEngine/DisplayClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/CanvasClass.h"
 #include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/GUILayerClasses.h"
@@ -190,6 +191,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineShaderClass(image);
     DefineMaterialClass(image);
     DefineFontClass(image);
+    DefineCanvasClass(image);
     DefineGUITextClass(image);
     DefineGUIStyleClasses(image);
     DefineTextGeneratorClass(image);

@@ -8,6 +8,8 @@
 #include "Runtime/ScriptBindings/AudioBindings.h"
 #include "Runtime/ScriptBindings/BoundsBindings.h"
 #include "Runtime/ScriptBindings/CameraBindings.h"
+#include "Runtime/ScriptBindings/CanvasBindings.h"
+#include "Runtime/ScriptBindings/CanvasScriptEventsBindings.h"
 #include "Runtime/ScriptBindings/ColliderBindings.h"
 #include "Runtime/ScriptBindings/CollisionBindings.h"
 #include "Runtime/ScriptBindings/ControllerHitBindings.h"
@@ -106,6 +108,8 @@ void InstallEngineInternalCalls() {
     InstallGUIUtilityInternalCalls();
     InstallFontServices();
     InstallFontInternalCalls();
+    InstallCanvasInternalCalls();
+    InstallCanvasScriptEvents();
     InstallTextGeneratorInternalCalls();
     InstallTextureInternalCalls();
     InstallSpriteInternalCalls();

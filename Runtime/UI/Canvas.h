@@ -64,6 +64,7 @@ public:
     float GetPlaneDistance() const { return m_PlaneDistance; }
     void SetPlaneDistance(float distance) { m_PlaneDistance = distance; }
     int16_t GetSortingOrder() const { return m_SortingOrder; }
+    int16_t GetCachedSortingLayerValue() const { return m_SortingLayerValue; }
     void SetSortingOrder(int16_t order);
     uint32_t GetSortingLayerID() const { return m_SortingLayerID; }
     void SetSortingLayerID(uint32_t id);
