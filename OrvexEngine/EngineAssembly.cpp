@@ -18,6 +18,7 @@
 #include "OrvexEngine/DisplayClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/CanvasClass.h"
+#include "OrvexEngine/CanvasRendererClass.h"
 #include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/GUILayerClasses.h"
@@ -195,6 +196,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUITextClass(image);
     DefineGUIStyleClasses(image);
     DefineTextGeneratorClass(image);
+    DefineCanvasRendererClass(image);
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
     DefineMeshColliderClass(image);

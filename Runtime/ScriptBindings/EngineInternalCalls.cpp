@@ -9,6 +9,7 @@
 #include "Runtime/ScriptBindings/BoundsBindings.h"
 #include "Runtime/ScriptBindings/CameraBindings.h"
 #include "Runtime/ScriptBindings/CanvasBindings.h"
+#include "Runtime/ScriptBindings/CanvasRendererBindings.h"
 #include "Runtime/ScriptBindings/CanvasScriptEventsBindings.h"
 #include "Runtime/ScriptBindings/ColliderBindings.h"
 #include "Runtime/ScriptBindings/CollisionBindings.h"
@@ -109,6 +110,7 @@ void InstallEngineInternalCalls() {
     InstallFontServices();
     InstallFontInternalCalls();
     InstallCanvasInternalCalls();
+    InstallCanvasRendererInternalCalls();
     InstallCanvasScriptEvents();
     InstallTextGeneratorInternalCalls();
     InstallTextureInternalCalls();

@@ -1,7 +1,13 @@
-// Scripts read and set a canvas's settings through OrvexEngine.Canvas, across the internal-call frame
-// to the native canvas and the canvas manager. The program's environment (the engine's classes over
+// Scripts read and set a canvas's settings through OrvexEngine.Canvas and hand vertices and colours to
+// canvas renderers through OrvexEngine.CanvasRenderer, across the internal-call frame to the native
+// canvas, its renderers and the canvas manager. The program's environment (the engine's classes over
 // the managed runtime) is the one SendMouseEventsTests.cpp installs.
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedList.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -9,7 +15,9 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 #include "Runtime/UI/Canvas.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/UI/CanvasManager.h"
+#include "Runtime/UI/CanvasRenderer.h"
 #include "Runtime/UI/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +83,75 @@ TEST_F(CanvasBindingsTest, ADeadCanvasRaisesTheNullReferenceException) {
 TEST_F(CanvasBindingsTest, TheRebuildEventWithoutSubscribersDoesNothing) {
     const ScriptResult result = CallMember(*m_Wrapper->m_Class, nullptr, "SendWillRenderCanvases", {});
     EXPECT_EQ(result.exception, nullptr);
+}
+
+class CanvasRendererBindingsTest : public CanvasBindingsTest {
+protected:
+    CanvasRendererBindingsTest() {
+        GameObject& element = *static_cast<GameObject*>(
+            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        std::string error;
+        element.ProduceAndAttachComponent(UI::RectTransform::kClassID, error);
+        m_Renderer = static_cast<UI::CanvasRenderer*>(element.ProduceAndAttachComponent(UI::CanvasRenderer::kClassID, error));
+        element.GetTransformComponent()->SetParent(m_Object->GetTransformComponent(), 0);
+        element.Activate();
+        m_RendererWrapper = reinterpret_cast<ManagedObject*>(GetOrCreateScriptingObject(m_Renderer));
+        m_VertexClass = m_Wrapper->m_Class->GetImage()->FindClass("OrvexEngine", "UIVertex");
+    }
+    ScriptResult CallRenderer(const char* name, std::initializer_list<void*> arguments = {}) const {
+        return CallMember(*m_RendererWrapper->m_Class, m_RendererWrapper, name, arguments);
+    }
+    ManagedList* NewVertexList(int32_t count) const {
+        auto* list = static_cast<ManagedList*>(
+            ManagedHeap::NewObject(GetCoreClass(kCoreList)->MakeGenericInstance(m_VertexClass)));
+        list->Construct();
+        list->m_Items = ManagedHeap::NewArray(m_VertexClass, count);
+        list->m_Size = count;
+        return list;
+    }
+
+    UI::CanvasRenderer* m_Renderer = nullptr;
+    ManagedObject* m_RendererWrapper = nullptr;
+    ManagedClass* m_VertexClass = nullptr;
+};
+
+TEST_F(CanvasRendererBindingsTest, TooManyVerticesAreRefusedWithAWarning) {
+    ConsoleCapture console;
+    ManagedList* list = NewVertexList(65536);
+    ASSERT_EQ(CallRenderer("SetVertices", {list}).exception, nullptr);
+    EXPECT_EQ(list->m_Size, 0);
+    EXPECT_EQ(m_Renderer->GetVertexCount(), 0);
+    EXPECT_NE(console.GetText().find("Number of vertices set exceeds 65535, rendering of this element will be skipped"),
+              std::string::npos)
+        << console.GetText();
+
+    ManagedList* most = NewVertexList(65535);
+    CallRenderer("SetVertices", {most});
+    EXPECT_EQ(m_Renderer->GetVertexCount(), 65535);
+
+    // The array form takes the smaller of the size and the length and leaves the array alone.
+    ManagedArray* ten = ManagedHeap::NewArray(m_VertexClass, 10);
+    int32_t size = 70000;
+    CallRenderer("SetVertices", {ten, &size});
+    EXPECT_EQ(m_Renderer->GetVertexCount(), 0);
+    EXPECT_EQ(ManagedArrayGetLength(ten), 10);
+    size = 12;
+    CallRenderer("SetVertices", {ten, &size});
+    EXPECT_EQ(m_Renderer->GetVertexCount(), 10);
+    size = -4;
+    CallRenderer("SetVertices", {ten, &size});
+    EXPECT_EQ(m_Renderer->GetVertexCount(), 0);
+}
+
+TEST_F(CanvasRendererBindingsTest, ColourAndDepthCrossTheFrame) {
+    ColorLayout red{1.0f, 0.0f, 0.0f, 0.5f};
+    CallRenderer("SetColor", {&red});
+    EXPECT_EQ(CallRenderer("GetColor").As<ColorLayout>().a, 0.5f);
+    EXPECT_EQ(CallRenderer("get_absoluteDepth").As<int32_t>(), -1);
+    m_Canvas->UpdateBatches();
+    EXPECT_EQ(CallRenderer("get_absoluteDepth").As<int32_t>(), 0);
+    ASSERT_EQ(CallRenderer("SetMaterial", {nullptr, nullptr}).exception, nullptr);
+    EXPECT_EQ(m_Renderer->GetMaterial(), 0);
 }
 
 } // namespace
