@@ -18,6 +18,7 @@
 #include "OrvexEngine/DisplayClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/CanvasClass.h"
+#include "OrvexEngine/CanvasGroupClass.h"
 #include "OrvexEngine/CanvasRendererClass.h"
 #include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GLClasses.h"
@@ -193,6 +194,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineMaterialClass(image);
     DefineFontClass(image);
     DefineCanvasClass(image);
+    DefineCanvasGroupClass(image);
     DefineGUITextClass(image);
     DefineGUIStyleClasses(image);
     DefineTextGeneratorClass(image);

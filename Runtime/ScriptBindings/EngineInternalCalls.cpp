@@ -9,6 +9,7 @@
 #include "Runtime/ScriptBindings/BoundsBindings.h"
 #include "Runtime/ScriptBindings/CameraBindings.h"
 #include "Runtime/ScriptBindings/CanvasBindings.h"
+#include "Runtime/ScriptBindings/CanvasGroupBindings.h"
 #include "Runtime/ScriptBindings/CanvasRendererBindings.h"
 #include "Runtime/ScriptBindings/CanvasScriptEventsBindings.h"
 #include "Runtime/ScriptBindings/ColliderBindings.h"
@@ -110,6 +111,7 @@ void InstallEngineInternalCalls() {
     InstallFontServices();
     InstallFontInternalCalls();
     InstallCanvasInternalCalls();
+    InstallCanvasGroupInternalCalls();
     InstallCanvasRendererInternalCalls();
     InstallCanvasScriptEvents();
     InstallTextGeneratorInternalCalls();

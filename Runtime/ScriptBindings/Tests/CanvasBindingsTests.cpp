@@ -16,6 +16,7 @@
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/UI/CanvasGroup.h"
 #include "Runtime/UI/CanvasManager.h"
 #include "Runtime/UI/CanvasRenderer.h"
 #include "Runtime/UI/RectTransform.h"
@@ -152,6 +153,20 @@ TEST_F(CanvasRendererBindingsTest, ColourAndDepthCrossTheFrame) {
     EXPECT_EQ(CallRenderer("get_absoluteDepth").As<int32_t>(), 0);
     ASSERT_EQ(CallRenderer("SetMaterial", {nullptr, nullptr}).exception, nullptr);
     EXPECT_EQ(m_Renderer->GetMaterial(), 0);
+}
+
+TEST_F(CanvasBindingsTest, AGroupsRaycastFilterIsItsBlockingFlag) {
+    std::string error;
+    auto* group = static_cast<UI::CanvasGroup*>(m_Object->ProduceAndAttachComponent(UI::CanvasGroup::kClassID, error));
+    auto* wrapper = reinterpret_cast<ManagedObject*>(GetOrCreateScriptingObject(group));
+    Vector2Layout point{3.0f, 4.0f};
+    const auto valid = [&] { return CallMember(*wrapper->m_Class, wrapper, "IsRaycastLocationValid", {&point, nullptr}); };
+    EXPECT_TRUE(valid().As<bool>());
+    group->SetBlocksRaycasts(false);
+    EXPECT_FALSE(valid().As<bool>());
+    EXPECT_FALSE(CallMember(*wrapper->m_Class, wrapper, "get_blocksRaycasts", {}).As<bool>());
+    EXPECT_TRUE(CallMember(*wrapper->m_Class, wrapper, "get_interactable", {}).As<bool>());
+    EXPECT_FALSE(CallMember(*wrapper->m_Class, wrapper, "get_ignoreParentGroups", {}).As<bool>());
 }
 
 } // namespace
