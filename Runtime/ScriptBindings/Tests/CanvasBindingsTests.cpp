@@ -5,6 +5,7 @@
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedField.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedList.h"
@@ -167,6 +168,18 @@ TEST_F(CanvasBindingsTest, AGroupsRaycastFilterIsItsBlockingFlag) {
     EXPECT_FALSE(CallMember(*wrapper->m_Class, wrapper, "get_blocksRaycasts", {}).As<bool>());
     EXPECT_TRUE(CallMember(*wrapper->m_Class, wrapper, "get_interactable", {}).As<bool>());
     EXPECT_FALSE(CallMember(*wrapper->m_Class, wrapper, "get_ignoreParentGroups", {}).As<bool>());
+}
+
+TEST_F(CanvasRendererBindingsTest, TheSimpleVertexFacesBackWithAWhiteColourAndTheDefaultTangent) {
+    const ManagedField* field = m_VertexClass->GetField("simpleVert");
+    ASSERT_NE(field, nullptr);
+    const auto& vertex = *static_cast<const UIVertex*>(field->GetStaticAddress());
+    EXPECT_EQ(vertex.normal.z, -1.0f);
+    EXPECT_EQ(vertex.color.a, 255);
+    EXPECT_EQ(vertex.color.r, 255);
+    EXPECT_EQ(vertex.tangent.x, 1.0f);
+    EXPECT_EQ(vertex.tangent.w, -1.0f);
+    EXPECT_EQ(vertex.position.x, 0.0f);
 }
 
 } // namespace
