@@ -20,6 +20,7 @@
 #include "OrvexEngine/CanvasClass.h"
 #include "OrvexEngine/CanvasGroupClass.h"
 #include "OrvexEngine/CanvasRendererClass.h"
+#include "OrvexEngine/RectTransformClass.h"
 #include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/GUILayerClasses.h"
@@ -168,6 +169,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGradientClasses(image);
     DefineObjectHierarchy(image);
     DefineTransformClass(image);
+    DefineRectTransformClass(image);
     DefineRigidbodyClass(image);
     DefinePhysicMaterialClass(image);
     DefineColliderClasses(image);

@@ -34,6 +34,7 @@
 #include "Runtime/ScriptBindings/MaterialBindings.h"
 #include "Runtime/ScriptBindings/ShaderBindings.h"
 #include "Runtime/ScriptBindings/LightBindings.h"
+#include "Runtime/ScriptBindings/RectTransformBindings.h"
 #include "Runtime/ScriptBindings/ParticleEmitterBindings.h"
 #include "Runtime/ScriptBindings/ParticleSystemBindings.h"
 #include "Runtime/ScriptBindings/AnimationCurveBindings.h"
@@ -111,6 +112,7 @@ void InstallEngineInternalCalls() {
     InstallFontServices();
     InstallFontInternalCalls();
     InstallCanvasInternalCalls();
+    InstallRectTransformInternalCalls();
     InstallCanvasGroupInternalCalls();
     InstallCanvasRendererInternalCalls();
     InstallCanvasScriptEvents();

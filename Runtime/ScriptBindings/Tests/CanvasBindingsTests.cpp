@@ -182,5 +182,30 @@ TEST_F(CanvasRendererBindingsTest, TheSimpleVertexFacesBackWithAWhiteColourAndTh
     EXPECT_EQ(vertex.position.x, 0.0f);
 }
 
+TEST_F(CanvasRendererBindingsTest, ScriptsPlaceRectsFromAParentEdgeAndReadTheirCorners) {
+    auto* rect = reinterpret_cast<ManagedObject*>(
+        GetOrCreateScriptingObject(m_Renderer->GetGameObject()->GetTransformComponent()));
+    const auto call = [&](const char* name, std::initializer_list<void*> arguments = {}) {
+        return CallMember(*rect->m_Class, rect, name, arguments);
+    };
+    int32_t right = 1;
+    float inset = 10.0f, size = 100.0f;
+    ASSERT_EQ(call("SetInsetAndSizeFromParentEdge", {&right, &inset, &size}).exception, nullptr);
+    EXPECT_EQ(call("get_anchoredPosition").As<Vector2Layout>().x, -60.0f);
+    EXPECT_EQ(call("get_anchorMin").As<Vector2Layout>().x, 1.0f);
+    EXPECT_EQ(call("get_sizeDelta").As<Vector2Layout>().x, 100.0f);
+
+    ManagedClass* vector3 = m_VertexClass->GetImage()->FindClass("OrvexEngine", "Vector3");
+    ManagedArray* corners = ManagedHeap::NewArray(vector3, 4);
+    call("GetLocalCorners", {corners});
+    const auto* corner = static_cast<const Vector3Layout*>(ManagedArrayElementAddress(corners, 0, sizeof(Vector3Layout)));
+    EXPECT_EQ(corner[2].x, 50.0f);
+    EXPECT_EQ(corner[0].y, -50.0f);
+    ConsoleCapture console;
+    call("GetLocalCorners", {ManagedHeap::NewArray(vector3, 3)});
+    EXPECT_NE(console.GetText().find("Calling GetLocalCorners with an array that is null or has less than 4 elements."),
+              std::string::npos);
+}
+
 } // namespace
 } // namespace Orvex
