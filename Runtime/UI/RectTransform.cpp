@@ -1,5 +1,6 @@
 #include "Runtime/UI/RectTransform.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
@@ -10,6 +11,8 @@
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+
+#include "Runtime/UI/CanvasScriptEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +54,19 @@ void RectTransform::MessageInterestChanged(uint32_t mask) {
 void RectTransform::OnLoaded(int32_t awakeMode) {
     Transform::OnLoaded(awakeMode);
     UpdateRectAndNotify();
+    InvokeReapplyDrivenProperties();
+}
+
+void RectTransform::Deactivate(int32_t operation) {
+    Transform::Deactivate(operation);
+    constexpr int32_t kDestroyingComponent = 2;
+    if (operation == kDestroyingComponent)
+        BroadcastMessageToHierarchy(kOnRectTransformRemoved, MessagePayload());
+    InvokeReapplyDrivenProperties();
+}
+
+void RectTransform::InvokeReapplyDrivenProperties() {
+    GetModuleInterface<CanvasScriptEvents>().SendReapplyDrivenProperties(*this);
 }
 
 void RectTransform::Reset() {

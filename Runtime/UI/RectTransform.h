@@ -26,6 +26,9 @@ public:
     void TransferRemap(RemapPPtrTransfer& transfer) override;
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
     void MessageInterestChanged(uint32_t mask) override;
+    // Destroying the component alone (operation 2) tells the subtree "OnRectTransformRemoved"; every
+    // deactivation asks the drivers to re-apply what they control.
+    void Deactivate(int32_t operation) override;
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);
@@ -54,6 +57,8 @@ public:
     void GetRectAndPosition(Vector3f& worldPosition, Rectf& rect);
     void SetRectAndPosition(const Vector3f& worldPosition, const Rectf& rect);
     void OnTransformChanged(uint32_t mask);
+    // The scripts' drivers re-apply the properties they control.
+    void InvokeReapplyDrivenProperties();
 
     static void InitializeClass();
 

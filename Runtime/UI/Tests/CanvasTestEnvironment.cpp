@@ -35,6 +35,7 @@ void CanvasMessageListener::InitializeClass() {
     RegisterMessageHandler(kClassID, kOnRectTransformDimensionsChange, &Hear<kOnRectTransformDimensionsChange>);
     RegisterMessageHandler(kClassID, kOnCanvasGroupChanged, &Hear<kOnCanvasGroupChanged>);
     RegisterMessageHandler(kClassID, kOnCanvasHierarchyChanged, &Hear<kOnCanvasHierarchyChanged>);
+    RegisterMessageHandler(kClassID, kOnRectTransformRemoved, &Hear<kOnRectTransformRemoved>);
 }
 
 ORVEX_IMPLEMENT_CLASS(CanvasMessageListener, CanvasMessageListener::kClassID, Component::kClassID,

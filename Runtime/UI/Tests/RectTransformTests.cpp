@@ -1,4 +1,6 @@
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/UI/CanvasScriptEvents.h"
 #include "Runtime/UI/RectTransform.h"
 #include "Runtime/UI/Tests/CanvasTestEnvironment.h"
 
@@ -83,6 +85,25 @@ TEST_F(RectTransformTest, AZeroSizeRectReadsAsZeros) {
     RectTransform& child = RectOf(MakeUIObject("child", &parent));
     child.SetSizeDelta({0, 0});
     EXPECT_EQ(child.GetRect(), (Rectf{}));
+}
+
+TEST_F(RectTransformTest, RemovingTheComponentTellsTheSubtreeAndEveryDeactivationAsksTheDrivers) {
+    struct CountingEvents : UI::CanvasScriptEvents {
+        void SendReapplyDrivenProperties(RectTransform&) override { ++reapplied; }
+        int reapplied = 0;
+    } events;
+    InstallModuleInterface<UI::CanvasScriptEvents>(&events);
+    GameObject& parentObject = MakeUIObject("parent");
+    GameObject& childObject = MakeUIObject("child", &RectOf(parentObject));
+    Listen(parentObject);
+    Listen(childObject);
+    Heard().clear();
+    events.reapplied = 0;
+    RectOf(parentObject).Deactivate(2);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"parent:OnRectTransformRemoved", "child:OnRectTransformRemoved"}));
+    RectOf(parentObject).Deactivate(0);
+    EXPECT_EQ(events.reapplied, 2);
+    InstallModuleInterface<UI::CanvasScriptEvents>(nullptr);
 }
 
 } // namespace
