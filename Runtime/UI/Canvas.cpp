@@ -557,11 +557,14 @@ void Canvas::AddToManager() {
 }
 
 void Canvas::RemoveFromManager() {
+    CanvasManager* manager = GetCanvasManager();
     if (m_ParentCanvas == nullptr || m_OverrideSorting) {
-        if (CanvasManager* manager = GetCanvasManager())
+        if (manager != nullptr)
             manager->RemoveRootCanvas(*this);
     } else {
         m_ParentCanvas->RemoveNested(*this);
+        if (manager != nullptr)
+            manager->ForgetDirtyRenderers(*this);
     }
     BroadcastHierarchyChanged();
     m_ParentCanvas = nullptr;

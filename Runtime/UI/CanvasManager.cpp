@@ -129,6 +129,10 @@ void CanvasManager::RemoveRootCanvas(Canvas& canvas) {
     const auto found = std::find(m_RootCanvases.begin(), m_RootCanvases.end(), &canvas);
     if (found != m_RootCanvases.end())
         m_RootCanvases.erase(found);
+    ForgetDirtyRenderers(canvas);
+}
+
+void CanvasManager::ForgetDirtyRenderers(const Canvas& canvas) {
     m_DirtyRenderers.erase(canvas.GetInstanceID());
 }
 

@@ -31,6 +31,8 @@ public:
     void AddDirtyRenderer(const Canvas* canvas, const CanvasRenderer& renderer);
     void RemoveDirtyRenderer(const Canvas* canvas, const CanvasRenderer& renderer);
     void SyncDirtyRenderers(const Canvas* canvas);
+    // The canvas leaves the manager: its set goes with it.
+    void ForgetDirtyRenderers(const Canvas& canvas);
     size_t GetDirtyRendererCount(const Canvas& canvas) const;
 
     // The player loop's canvas hooks.

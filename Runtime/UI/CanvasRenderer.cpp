@@ -65,7 +65,9 @@ CanvasRenderer::~CanvasRenderer() {
 }
 
 Canvas* CanvasRenderer::GetCanvas() const {
-    return PPtr<Canvas>::Resolve(m_CachedCanvas);
+    if (Canvas* canvas = PPtr<Canvas>::Resolve(m_CachedCanvas))
+        return canvas;
+    return m_CachedCanvas != 0 ? FindNearestCanvas() : nullptr;
 }
 
 void CanvasRenderer::SetDirty(uint32_t flags) {
@@ -74,7 +76,7 @@ void CanvasRenderer::SetDirty(uint32_t flags) {
         manager->AddDirtyRenderer(GetCanvas(), *this);
 }
 
-Canvas* CanvasRenderer::FindNearestCanvas() {
+Canvas* CanvasRenderer::FindNearestCanvas() const {
     int32_t depth = 0;
     for (Transform* at = TransformOf(*this); at != nullptr && depth < Transform::kMaxHierarchyDepth;
          at = at->GetParent(), ++depth) {

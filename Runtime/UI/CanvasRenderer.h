@@ -75,7 +75,7 @@ public:
     void MarkHierarchyStale() { m_HierarchyStale = true; }
     CanvasRenderSlot& GetMainSlot() { return m_MainSlot; }
     CanvasRenderSlot& GetUnmaskSlot() { return m_UnmaskSlot; }
-    // The cached canvas, while it lives.
+    // The cached canvas; once it is gone, the nearest canvas found again.
     Canvas* GetCanvas() const;
 
     void OnTransformChanged(uint32_t mask);
@@ -86,7 +86,7 @@ public:
 
 private:
     void SetDirty(uint32_t flags);
-    Canvas* FindNearestCanvas();
+    Canvas* FindNearestCanvas() const;
     void BuildStencilMaterials();
     void ReleaseStencilMaterials();
     void SetOrderDirtyUpwards(Canvas& canvas);
@@ -111,7 +111,7 @@ private:
     uint16_t m_DirtyFlags = 0;
     bool m_IsMask = false;
     // By instance ID: a destroyed canvas leaves nothing dangling here.
-    int32_t m_CachedCanvas = 0;
+    mutable int32_t m_CachedCanvas = 0;
     bool m_HierarchyStale = false;
     CanvasRenderSlot m_MainSlot;
     CanvasRenderSlot m_UnmaskSlot;

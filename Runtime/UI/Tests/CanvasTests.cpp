@@ -147,6 +147,22 @@ TEST_F(CanvasComponentTest, ARendererOutlivingItsCanvasHoldsNothingOfIt) {
     renderer.SetVertices(nullptr, 0);
 }
 
+TEST_F(CanvasComponentTest, ARendererWhoseCanvasGoesFindsTheCanvasAbove) {
+    Canvas& outer = MakeCanvas("outer", Canvas::kWorldSpace);
+    Canvas& inner = MakeCanvas("inner", Canvas::kWorldSpace, 0, &TransformOf(outer));
+    CanvasRenderer& renderer = MakeRenderer("image", TransformOf(inner));
+    inner.UpdateBatches();
+    ASSERT_EQ(renderer.GetCanvas(), &inner);
+    renderer.SetColor(ColorRGBAf(0, 1, 0, 1));
+    ASSERT_EQ(Manager().GetDirtyRendererCount(inner), 1u);
+    DestroyObjectHighLevel(&inner, true);
+    EXPECT_EQ(renderer.GetCanvas(), &outer);
+    // The outer canvas now draws it.
+    EXPECT_TRUE(outer.UpdateBatches());
+    EXPECT_EQ(renderer.GetAbsoluteDepth(), 0);
+    EXPECT_EQ(outer.GetRenderList().entries.size(), 1u);
+}
+
 TEST_F(CanvasComponentTest, OverlayRootsSortByOrderAndNestedCanvasesTakeTheRootsSettings) {
     Canvas& five = MakeCanvas("five", Canvas::kScreenSpaceOverlay, 5);
     Canvas& one = MakeCanvas("one", Canvas::kScreenSpaceOverlay, 1);
