@@ -184,6 +184,27 @@ TEST_F(CanvasComponentTest, OverlayRootsSortByOrderAndNestedCanvasesTakeTheRoots
     EXPECT_EQ(Manager().GetRootCanvases(), (std::vector<Canvas*>{&five, &one, &alsoOne, &world}));
 }
 
+TEST_F(CanvasComponentTest, ARootSortOrdersEachModeInTheSlotsItHolds) {
+    Camera& camera = MakeCamera("eye");
+    const auto cameraCanvas = [&](const char* name, float distance) -> Canvas& {
+        GameObject& gameObject = MakeUIObject(name, nullptr, false);
+        auto& canvas = static_cast<Canvas&>(AddComponentOf(gameObject, Canvas::kClassID));
+        canvas.SetRenderMode(Canvas::kScreenSpaceCamera);
+        canvas.SetCamera(&camera);
+        canvas.SetPlaneDistance(distance);
+        gameObject.Activate();
+        return canvas;
+    };
+    Canvas& near = cameraCanvas("near", 50.0f);
+    Canvas& five = MakeCanvas("five", Canvas::kScreenSpaceOverlay, 5);
+    Canvas& far = cameraCanvas("far", 200.0f);
+    Canvas& world = MakeCanvas("world", Canvas::kWorldSpace);
+    Canvas& one = MakeCanvas("one", Canvas::kScreenSpaceOverlay, 1);
+    Manager().SortRootCanvases();
+    // The farther camera canvas first; overlays by order; the world canvas stays where it was.
+    EXPECT_EQ(Manager().GetRootCanvases(), (std::vector<Canvas*>{&far, &one, &five, &near, &world}));
+}
+
 TEST_F(CanvasComponentTest, CameraModeWithoutACameraCountsAsOverlay) {
     Canvas& canvas = MakeCanvas("canvas", Canvas::kScreenSpaceCamera);
     EXPECT_EQ(canvas.GetRenderMode(), Canvas::kScreenSpaceOverlay);
