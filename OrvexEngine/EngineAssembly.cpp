@@ -21,6 +21,7 @@
 #include "OrvexEngine/CanvasGroupClass.h"
 #include "OrvexEngine/CanvasRendererClass.h"
 #include "OrvexEngine/RectTransformClass.h"
+#include "OrvexEngine/RectTransformUtilityClass.h"
 #include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/GUILayerClasses.h"
@@ -197,6 +198,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineFontClass(image);
     DefineCanvasClass(image);
     DefineCanvasGroupClass(image);
+    DefineRectTransformUtilityClass(image);
     DefineGUITextClass(image);
     DefineGUIStyleClasses(image);
     DefineTextGeneratorClass(image);

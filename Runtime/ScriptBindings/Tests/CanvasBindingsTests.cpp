@@ -2,6 +2,7 @@
 // canvas renderers through OrvexEngine.CanvasRenderer, across the internal-call frame to the native
 // canvas, its renderers and the canvas manager. The program's environment (the engine's classes over
 // the managed runtime) is the one SendMouseEventsTests.cpp installs.
+#include "OrvexEngine/Interop/BoundsCalls.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -205,6 +206,18 @@ TEST_F(CanvasRendererBindingsTest, ScriptsPlaceRectsFromAParentEdgeAndReadTheirC
     call("GetLocalCorners", {ManagedHeap::NewArray(vector3, 3)});
     EXPECT_NE(console.GetText().find("Calling GetLocalCorners with an array that is null or has less than 4 elements."),
               std::string::npos);
+}
+
+TEST_F(CanvasBindingsTest, WithoutACameraTheScreenRayStartsBeforeThePointLookingIn) {
+    const ManagedClass* utility = m_Wrapper->m_Class->GetImage()->FindClass("OrvexEngine", "RectTransformUtility");
+    ASSERT_NE(utility, nullptr);
+    Vector2Layout point{10.0f, 20.0f};
+    const auto ray = CallMember(*utility, nullptr, "ScreenPointToRay", {nullptr, &point}).As<RayLayout>();
+    EXPECT_EQ(ray.m_Origin.x, 10.0f);
+    EXPECT_EQ(ray.m_Origin.y, 20.0f);
+    EXPECT_EQ(ray.m_Origin.z, -100.0f);
+    EXPECT_EQ(ray.m_Direction.z, 1.0f);
+    EXPECT_EQ(CallMember(*utility, nullptr, "GetTransposed", {&point}).As<Vector2Layout>().x, 20.0f);
 }
 
 } // namespace
