@@ -18,6 +18,11 @@
 #include "OrvexEngine/DeclaredClasses.h"
 #include "OrvexEngine/DisplayClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/CanvasClass.h"
+#include "OrvexEngine/CanvasGroupClass.h"
+#include "OrvexEngine/CanvasRendererClass.h"
+#include "OrvexEngine/RectTransformClass.h"
+#include "OrvexEngine/RectTransformUtilityClass.h"
 #include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/GUILayerClasses.h"
@@ -167,6 +172,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGradientClasses(image);
     DefineObjectHierarchy(image);
     DefineTransformClass(image);
+    DefineRectTransformClass(image);
     DefineRigidbodyClass(image);
     DefinePhysicMaterialClass(image);
     DefineColliderClasses(image);
@@ -192,9 +198,13 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineShaderClass(image);
     DefineMaterialClass(image);
     DefineFontClass(image);
+    DefineCanvasClass(image);
+    DefineCanvasGroupClass(image);
+    DefineRectTransformUtilityClass(image);
     DefineGUITextClass(image);
     DefineGUIStyleClasses(image);
     DefineTextGeneratorClass(image);
+    DefineCanvasRendererClass(image);
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
     DefineMeshColliderClass(image);

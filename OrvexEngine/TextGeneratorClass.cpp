@@ -13,6 +13,13 @@
 namespace Orvex {
 namespace {
 
+// OrvexEngine.UIVertex's statics, set when the type is defined: opaque white, the tangent (1, 0, 0,
+// -1), and the simple vertex at the origin facing -z built from them.
+Color32Layout g_DefaultVertexColor{255, 255, 255, 255};
+Vector4Layout g_DefaultVertexTangent{1.0f, 0.0f, 0.0f, -1.0f};
+UIVertexLayout g_SimpleVertex{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, g_DefaultVertexColor, {0.0f, 0.0f},
+                              {0.0f, 0.0f}, g_DefaultVertexTangent};
+
 using namespace EngineAssemblyDefinition;
 using C = TextGeneratorCalls;
 
@@ -128,6 +135,11 @@ void DefineTextGeneratorClass(ManagedImage& image) {
     vertex->AddField("uv0", &V::uv0, vector2, kManagedFieldPublic);
     vertex->AddField("uv1", &V::uv1, vector2, kManagedFieldPublic);
     vertex->AddField("tangent", &V::tangent, vector4, kManagedFieldPublic);
+    const ManagedType* color32 = image.FindClass(kNamespace, "Color32")->GetType();
+    vertex->AddStaticField("s_DefaultColor", &g_DefaultVertexColor, color32, kManagedFieldPrivate | kManagedFieldStatic);
+    vertex->AddStaticField("s_DefaultTangent", &g_DefaultVertexTangent, vector4,
+                           kManagedFieldPrivate | kManagedFieldStatic);
+    vertex->AddStaticField("simpleVert", &g_SimpleVertex, vertex->GetType(), kManagedFieldPublic | kManagedFieldStatic);
     ManagedClass* character = image.DefineValueType<UICharInfoLayout>(kNamespace, "UICharInfo", kSerializableClass);
     ManagedValueClass<UICharInfoLayout>::s_Class = character;
     character->AddField("cursorPos", &UICharInfoLayout::cursorPos, vector2, kManagedFieldPublic);

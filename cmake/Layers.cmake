@@ -45,9 +45,10 @@ orvex_layer(Runtime/Particles             USES Runtime/Camera)
 orvex_layer(Runtime/Animation             USES Runtime/Renderers)
 orvex_layer(Runtime/Text                  USES Runtime/Camera)
 orvex_layer(Runtime/IMGUI                 USES Runtime/Camera Runtime/Text)
-orvex_layer(Runtime/UI                    USES Runtime/ObjectModel Runtime/Meshes)
+# The canvas UI: drawn through the cameras and the text of the fonts; it raises the scripts' rebuild event.
+orvex_layer(Runtime/UI                    USES Runtime/Text OrvexEngine)
 orvex_layer(Runtime/Terrain               USES Runtime/Camera Runtime/Dynamics)
-orvex_layer(Runtime/Managed               USES Platform/ManagedRuntime Runtime/Camera Runtime/Audio Runtime/Dynamics Runtime/Physics2D Runtime/NavMesh Runtime/Network Runtime/Particles Runtime/Animation Runtime/IMGUI Runtime/Terrain)
+orvex_layer(Runtime/Managed               USES Platform/ManagedRuntime Runtime/Camera Runtime/Audio Runtime/Dynamics Runtime/Physics2D Runtime/NavMesh Runtime/Network Runtime/Particles Runtime/Animation Runtime/IMGUI Runtime/Terrain Runtime/UI)
 # Procedural materials: a material class over the shaders, which asks the world-playing flag.
 orvex_layer(Runtime/Procedural            USES Runtime/Shaders Runtime/Managed Platform/ProceduralKit)
 orvex_layer(Runtime/Platform              USES Runtime/Managed Runtime/GfxDevice/GLES Platform/AppFramework Platform/CrashReporter

@@ -100,6 +100,8 @@ constexpr ResourceRow kResourceRows[] = {
     {11999, "UserAuthorizationDialog", "ScriptAsset"},
     {12000, "Terrain", "ScriptAsset"},
     {12001, "GUISkin", "ScriptAsset"},
+    {10770, "UI/Default", "Shader"},
+    {10771, "UI/Default Font", "Shader"},
 };
 
 // Name in strcmp order, then class ID.

@@ -5,6 +5,10 @@
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/EngineModuleTable.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/UI/Canvas.h"
+#include "Runtime/UI/CanvasGroup.h"
+#include "Runtime/UI/CanvasRenderer.h"
+#include "Runtime/UI/RectTransform.h"
 
 #include <cstdint>
 #include <span>
@@ -225,6 +229,13 @@ constexpr BuiltModuleClass kAnimationBuilt[] = {
     {207, &RegisterMotionClassCallbacks},
 };
 
+constexpr BuiltModuleClass kUIBuilt[] = {
+    {222, &UI::RegisterCanvasRendererClassCallbacks},
+    {225, &UI::RegisterCanvasGroupClassCallbacks},
+    {224, &UI::RegisterRectTransformClassCallbacks},
+    {223, &UI::RegisterCanvasClassCallbacks},
+};
+
 constexpr std::span<const BuiltModuleClass> BuiltClassesOf(BuiltinEngineModule module) {
     switch (module) {
     case kAnimationModule:
@@ -239,6 +250,8 @@ constexpr std::span<const BuiltModuleClass> BuiltClassesOf(BuiltinEngineModule m
         return kPhysics2DBuilt;
     case kAudioModule:
         return kAudioBuilt;
+    case kUIModule:
+        return kUIBuilt;
     default:
         return {};
     }

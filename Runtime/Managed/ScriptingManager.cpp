@@ -121,6 +121,7 @@ constexpr CommonEntry kCommonEntries[] = {
     Engine(&C::waitForEndOfFrame, "WaitForEndOfFrame"),
     Engine(&C::characterInfo, "CharacterInfo"),
     Method(&C::fontInvokeTextureRebuilt, "Font", "InvokeTextureRebuilt_Internal"),
+    Method(&C::canvasSendWillRenderCanvases, "Canvas", "SendWillRenderCanvases", true),
     Engine(&C::assetBundleCreateRequest, "AssetBundleCreateRequest"),
     Optional(&C::www, "WWW"),
     Optional(&C::mesh, "Mesh"),
@@ -219,7 +220,7 @@ constexpr CommonEntry kCommonEntries[] = {
     Optional(&C::remoteNotification, "RemoteNotification"),
 };
 
-static_assert(std::size(kCommonEntries) == 132, "the table has 106 classes and 26 methods");
+static_assert(std::size(kCommonEntries) == 133, "the table has 106 classes and 27 methods");
 
 bool IsSubclass(ScriptingClass* klass, ScriptingClass* base) {
     return klass != nullptr && base != nullptr && ScriptingClassIsSubclassOf(klass, base);

@@ -68,6 +68,7 @@ struct ScriptingCommonClasses {
     ScriptingClass* waitForEndOfFrame = nullptr;
     ScriptingClass* characterInfo = nullptr;
     ScriptingMethod* fontInvokeTextureRebuilt = nullptr;
+    ScriptingMethod* canvasSendWillRenderCanvases = nullptr;
     ScriptingClass* assetBundleCreateRequest = nullptr;
     ScriptingClass* www = nullptr;
     ScriptingClass* mesh = nullptr;

@@ -8,6 +8,10 @@
 #include "Runtime/ScriptBindings/AudioBindings.h"
 #include "Runtime/ScriptBindings/BoundsBindings.h"
 #include "Runtime/ScriptBindings/CameraBindings.h"
+#include "Runtime/ScriptBindings/CanvasBindings.h"
+#include "Runtime/ScriptBindings/CanvasGroupBindings.h"
+#include "Runtime/ScriptBindings/CanvasRendererBindings.h"
+#include "Runtime/ScriptBindings/CanvasScriptEventsBindings.h"
 #include "Runtime/ScriptBindings/ColliderBindings.h"
 #include "Runtime/ScriptBindings/CollisionBindings.h"
 #include "Runtime/ScriptBindings/ControllerHitBindings.h"
@@ -30,6 +34,7 @@
 #include "Runtime/ScriptBindings/MaterialBindings.h"
 #include "Runtime/ScriptBindings/ShaderBindings.h"
 #include "Runtime/ScriptBindings/LightBindings.h"
+#include "Runtime/ScriptBindings/RectTransformBindings.h"
 #include "Runtime/ScriptBindings/ParticleEmitterBindings.h"
 #include "Runtime/ScriptBindings/ParticleSystemBindings.h"
 #include "Runtime/ScriptBindings/AnimationBindings.h"
@@ -110,6 +115,11 @@ void InstallEngineInternalCalls() {
     InstallGUIUtilityInternalCalls();
     InstallFontServices();
     InstallFontInternalCalls();
+    InstallCanvasInternalCalls();
+    InstallRectTransformInternalCalls();
+    InstallCanvasGroupInternalCalls();
+    InstallCanvasRendererInternalCalls();
+    InstallCanvasScriptEvents();
     InstallTextGeneratorInternalCalls();
     InstallTextureInternalCalls();
     InstallSpriteInternalCalls();

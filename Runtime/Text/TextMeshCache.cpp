@@ -6,6 +6,7 @@
 #include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Meshes/Mesh.h"
+#include "Runtime/Meshes/NewMeshObject.h"
 #include "Runtime/Meshes/Vector2f.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/Text/Font.h"
@@ -81,11 +82,9 @@ float SnapIf(bool pixelCorrect, float value) {
 } // namespace
 
 Mesh* NewHiddenTextMesh() {
-    auto* mesh = static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    Mesh* mesh = NewMeshObject(kMeshAwakeFromCode, kMemBaseObject);
     if (mesh == nullptr)
         return nullptr;
-    mesh->Reset();
-    mesh->OnLoaded(kMeshAwakeFromCode);
     mesh->SetHideFlags(kCacheMeshHideFlags);
     return mesh;
 }

@@ -35,10 +35,10 @@ void SplitIntoBatchRuns(const CanvasDrawInstruction* first, const CanvasDrawInst
     }
 }
 
-AABB GetBatchEntryMeshBounds(const CanvasBatchEntry& entry) {
-    if (entry.batchedMesh == nullptr)
+AABB GetBatchMeshBounds(const CanvasMeshBatch& batch) {
+    if (batch.batchMesh == nullptr)
         return AABB(Vector3f::zero, Vector3f::zero);
-    return entry.batchedMesh->GetLocalAABB();
+    return batch.batchMesh->GetLocalAABB();
 }
 
 } // namespace Orvex

@@ -4,7 +4,7 @@
 // consecutive element instructions sharing material and texture, or one nested canvas alone.
 #include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
-#include "Runtime/UI/CanvasBatchEntry.h"
+#include "Runtime/UI/CanvasMeshBatch.h"
 #include "Runtime/UI/CanvasDrawInstruction.h"
 
 #include <cstdint>
@@ -26,6 +26,6 @@ void SplitIntoBatchRuns(const CanvasDrawInstruction* first, const CanvasDrawInst
 // The run starting at first; its instruction count, 0 (the run left empty) for an empty range.
 int32_t ScanBatchRun(const CanvasDrawInstruction* first, const CanvasDrawInstruction* end, BatchRun& run);
 // The batched mesh's local bounds, or the zero box without a mesh.
-AABB GetBatchEntryMeshBounds(const CanvasBatchEntry& entry);
+AABB GetBatchMeshBounds(const CanvasMeshBatch& batch);
 
 } // namespace Orvex

@@ -140,6 +140,8 @@ const ExpectedResource kExpectedResources[] = {
     {11999, "UserAuthorizationDialog", kScriptAsset},
     {12000, "Terrain", kScriptAsset},
     {12001, "GUISkin", kScriptAsset},
+    {10770, "UI/Default", kShader},
+    {10771, "UI/Default Font", kShader},
 };
 
 void EnsureClassesRegistered() {
@@ -188,7 +190,7 @@ protected:
 
 TEST_F(BuiltinResourceManagerTest, TableHoldsEveryResourceOnceSortedByNameThenClassID) {
     const DynamicArray<BuiltinResourceManager::Resource>& table = m_Manager.GetResources();
-    ASSERT_EQ(table.size(), 70u);
+    ASSERT_EQ(table.size(), 72u);
 
     std::map<int32_t, const ExpectedResource*> expectedByIdentifier;
     for (const ExpectedResource& expected : kExpectedResources)
@@ -213,9 +215,9 @@ TEST_F(BuiltinResourceManagerTest, TableHoldsEveryResourceOnceSortedByNameThenCl
         EXPECT_STREQ(table[i].name, head[i].first) << i;
         EXPECT_EQ(table[i].classID, head[i].second) << i;
     }
-    EXPECT_STREQ(table[67].name, "icosahedron.fbx");
-    EXPECT_STREQ(table[68].name, "icosphere.fbx");
-    EXPECT_STREQ(table[69].name, "pyramid.fbx");
+    EXPECT_STREQ(table[69].name, "icosahedron.fbx");
+    EXPECT_STREQ(table[70].name, "icosphere.fbx");
+    EXPECT_STREQ(table[71].name, "pyramid.fbx");
     for (size_t i = 1; i < table.size(); ++i) {
         const int byName = std::strcmp(table[i - 1].name, table[i].name);
         EXPECT_TRUE(byName < 0 || (byName == 0 && table[i - 1].classID < table[i].classID)) << table[i].name;
@@ -243,8 +245,8 @@ TEST_F(BuiltinResourceManagerTest, InstanceIDsAreTheResourceFileObjectsInRegistr
 
 TEST_F(BuiltinResourceManagerTest, RegisteringAppendsTheResourceFileObject) {
     const int32_t instanceID = m_Manager.RegisterResource(5, "Extra.mat", "Material");
-    ASSERT_EQ(m_Manager.GetResources().size(), 71u);
-    const BuiltinResourceManager::Resource& resource = m_Manager.GetResources()[70];
+    ASSERT_EQ(m_Manager.GetResources().size(), 73u);
+    const BuiltinResourceManager::Resource& resource = m_Manager.GetResources()[72];
     EXPECT_STREQ(resource.name, "Extra.mat");
     EXPECT_EQ(resource.classID, kMaterial);
     EXPECT_EQ(resource.localIdentifier, 5);
@@ -370,7 +372,7 @@ TEST_F(BuiltinResourceManagerTest, GlobalTableIsBuiltOnce) {
     InitializeBuiltinResources();
     InitializeBuiltinResources();
     const DynamicArray<BuiltinResourceManager::Resource>& table = GetBuiltinResourceManager().GetResources();
-    ASSERT_EQ(table.size(), 70u);
+    ASSERT_EQ(table.size(), 72u);
     EXPECT_STREQ(table[0].name, "Arial.ttf");
 }
 
@@ -379,7 +381,7 @@ TEST(BuiltinResourceManagerWithoutPersistence, EntriesGetTheNullInstanceID) {
     SetPersistentManager(nullptr);
     BuiltinResourceManager manager;
     manager.InitializeResources();
-    ASSERT_EQ(manager.GetResources().size(), 70u);
+    ASSERT_EQ(manager.GetResources().size(), 72u);
     for (const BuiltinResourceManager::Resource& resource : manager.GetResources())
         EXPECT_EQ(resource.instanceID, 0) << resource.name;
 }

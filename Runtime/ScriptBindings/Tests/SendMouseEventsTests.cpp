@@ -113,7 +113,7 @@ const std::initializer_list<const char*> kScriptedFiles = {"SendMouseEventsTests
                                                            "TextGeneratorBindingsTests.cpp", "GUIStyleBindingsTests.cpp",
                                                            "EventBindingsTests.cpp", "GUILayoutTests.cpp",
                                                            "GUISkinTests.cpp", "TextEditorTests.cpp",
-                                                           "AuthorizationDialogTests.cpp"};
+                                                           "AuthorizationDialogTests.cpp", "CanvasBindingsTests.cpp"};
 testing::Environment* const g_ElementEnvironment = FileEnvironments::Add(new GUIElementEnvironment, kScriptedFiles);
 testing::Environment* const g_SceneEnvironment = FileEnvironments::Add(new EngineSceneEnvironment, kScriptedFiles);
 testing::Environment* const g_ScriptEnvironment = FileEnvironments::Add(new ScriptImageEnvironment, kScriptedFiles);

@@ -62,13 +62,16 @@ TEST(CanvasBatchRuns, ScanningAnEmptyRangeFindsNothing) {
     }
 }
 
-TEST(CanvasBatchRuns, EntryBoundsAreItsMeshBoundsOrTheZeroBox) {
+TEST(CanvasBatchRuns, BatchBoundsAreItsMeshBoundsOrTheZeroBox) {
     Mesh mesh;
     mesh.SetBounds(AABB(Vector3f(1, 2, 0), Vector3f(3, 4, 0)));
-    const AABB bounds = GetBatchEntryMeshBounds(CanvasBatchEntry{&mesh});
+    CanvasMeshBatch batch;
+    batch.batchMesh = &mesh;
+    const AABB bounds = GetBatchMeshBounds(batch);
+    batch.batchMesh = nullptr;
     EXPECT_EQ(bounds.m_Center, Vector3f(1, 2, 0));
     EXPECT_EQ(bounds.m_Extent, Vector3f(3, 4, 0));
-    const AABB none = GetBatchEntryMeshBounds(CanvasBatchEntry{});
+    const AABB none = GetBatchMeshBounds(batch);
     EXPECT_EQ(none.m_Center, Vector3f::zero);
     EXPECT_EQ(none.m_Extent, Vector3f::zero);
 }

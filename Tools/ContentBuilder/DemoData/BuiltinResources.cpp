@@ -12,6 +12,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Text/FontShaderSource.h"
+#include "Runtime/UI/UIShaderSources.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinSkin.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinSpotCookie.h"
@@ -105,6 +106,9 @@ const BuiltinShader kShaders[] = {
     {9000, "Internal-GUITextureClip", kGUITextureClipShaderSource},
     {9001, "Internal-GUITextureClipText", kGUITextureClipTextShaderSource},
     {9003, "Internal-GUITextureBlit", kGUITextureBlitShaderSource},
+    // The canvases' default materials find these by their shader names.
+    {10770, "UI-Default", UI::kUIDefaultShaderSource},
+    {10771, "UI-DefaultFont", UI::kUIDefaultFontShaderSource},
 };
 
 } // namespace

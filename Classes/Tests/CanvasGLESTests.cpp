@@ -1,0 +1,203 @@
+// Canvases drawn on the real ES 2.0 device on Mesa from the player loop's overlay hook, with the UI's
+// default material over the "UI/Default" the content builder writes into the built-in resources:
+// each canvas's renderers arrive as one batched mesh, and overlay canvases draw in the order of
+// their sorting orders.
+#include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/TextureImageServices.h"
+#include "Runtime/Loading/BuiltinResourceManager.h"
+#include "Runtime/Meshes/Mesh.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/PlayerLoopHooks.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
+#include "Runtime/Shaders/ShaderLangServices.h"
+#include "Runtime/UI/Canvas.h"
+#include "Runtime/UI/CanvasClasses.h"
+#include "Runtime/UI/CanvasManager.h"
+#include "Runtime/UI/CanvasRenderer.h"
+#include "Runtime/UI/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+constexpr int32_t kCanvasScreen = 64;
+
+void RegisterCanvasGLESClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        UI::RegisterCanvasClasses();
+        RegisterTextureClassCallbacks();
+        RegisterTexture2DClassCallbacks();
+        RegisterShaderClassCallbacks();
+        RegisterMaterialClassCallbacks();
+        RegisterMeshClassCallbacks();
+        RegisterAllClasses();
+        Object::InitializeAllClasses();
+        CreateMessageHandlerTable();
+        Object::CallInitializeClassCallbacks();
+        FinalizeMessageHandlers();
+    });
+}
+
+class CanvasGLES : public GLES2ScreenTest {
+protected:
+    void SetUp() override {
+        GLESTestContextTest::SetUp();
+        RegisterCanvasGLESClasses();
+        SetUpScreen(kCanvasScreen);
+        ShaderLang::InstallShaderLangServices();
+        ShaderLang::InitializeShaderLang();
+        ShaderLang::ShaderLanguageServices::Install(true);
+        TextureImageServices::Install();
+        m_Window.SetWindowRect(Rectf{0.0f, 0.0f, kCanvasScreen, kCanvasScreen});
+        InstallModuleInterface<RenderLoopServices>(&m_Window);
+        SetPersistentManager(&m_Persistent);
+        m_Persistent.SetPathRemap("library/orvex default resources", ORVEX_BUILTIN_RESOURCES);
+        InitializeBuiltinResources();
+        m_Material = UI::GetDefaultUIMaterial();
+        ASSERT_NE(m_Material, nullptr);
+        m_Shader = m_Material->GetShader();
+        ASSERT_STREQ(m_Shader->GetName(), "UI/Default");
+        m_White = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemTexture);
+        ASSERT_TRUE(m_White->InitTexture(4, 4, kTexFormatRGBA32, 0, 1));
+        std::memset(m_White->GetRawImageData(), 255, 4 * 4 * 4);
+        m_White->Apply(false, false);
+        m_Device->Clear(GfxDeviceGLES20::kClearColor | GfxDeviceGLES20::kClearDepth, ColorRGBAf(0, 0, 0, 1), 1.0f, 0);
+    }
+
+    void TearDown() override {
+        for (auto object = m_Objects.rbegin(); object != m_Objects.rend(); ++object)
+            DestroyObjectHighLevel(*object, true);
+        UI::ReleaseDefaultUIMaterials();
+        DestroySingleObject(m_White);
+        // The built-in shaders loaded on the way go too.
+        Shader* error = Shader::GetErrorShader();
+        Shader::SetErrorShader(nullptr);
+        for (Shader* shader : {m_Shader, error})
+            if (shader != nullptr)
+                DestroySingleObject(shader);
+        SetPersistentManager(nullptr);
+        InstallModuleInterface<RenderLoopServices>(nullptr);
+        ShaderLang::ShaderLanguageServices::Install(false);
+        ShaderLang::CleanupShaderLang();
+        ShaderLang::RemoveShaderLangServices();
+        TearDownScreen();
+    }
+
+    GameObject& MakeUIObject(const char* name, Transform* parent) {
+        auto* gameObject =
+            static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        gameObject->SetName(name);
+        if (parent == nullptr)
+            m_Objects.push_back(gameObject);
+        std::string error;
+        gameObject->ProduceAndAttachComponent(UI::RectTransform::kClassID, error);
+        if (parent != nullptr)
+            gameObject->GetTransformComponent()->SetParent(parent, 0);
+        return *gameObject;
+    }
+
+    UI::Canvas& MakeOverlay(const char* name, int16_t order) {
+        GameObject& gameObject = MakeUIObject(name, nullptr);
+        std::string error;
+        auto* canvas = static_cast<UI::Canvas*>(gameObject.ProduceAndAttachComponent(UI::Canvas::kClassID, error));
+        canvas->SetRenderMode(UI::Canvas::kScreenSpaceOverlay);
+        canvas->SetSortingOrder(order);
+        gameObject.Activate();
+        return *canvas;
+    }
+
+    // A square of the colour whose lower left corner sits at (x, y) from the canvas's centre.
+    UI::CanvasRenderer& AddSquare(UI::Canvas& canvas, float x, float y, float size, const ColorRGBAf& color) {
+        GameObject& gameObject = MakeUIObject("square", canvas.GetGameObject()->GetTransformComponent());
+        std::string error;
+        auto* renderer = static_cast<UI::CanvasRenderer*>(
+            gameObject.ProduceAndAttachComponent(UI::CanvasRenderer::kClassID, error));
+        gameObject.Activate();
+        std::vector<UIVertex> quad(4);
+        const float xs[4] = {x, x, x + size, x + size}, ys[4] = {y, y + size, y + size, y};
+        for (int i = 0; i < 4; ++i) {
+            quad[i].position = {xs[i], ys[i], 0.0f};
+            quad[i].color = {255, 255, 255, 255};
+        }
+        renderer->SetVertices(quad.data(), 4);
+        renderer->SetMaterial(m_Material->GetInstanceID(), m_White->GetInstanceID());
+        renderer->SetColor(color);
+        return *renderer;
+    }
+
+    // The player loop's early hook fits the roots to the screen; its render step draws the overlays.
+    static void RunCanvasHooks() {
+        const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
+        CallPlayerLoopHook(hooks.canvasFitRootCanvases);
+        CallPlayerLoopHook(hooks.canvasRenderOverlay);
+    }
+
+    PathNamePersistentManager m_Persistent;
+    RenderLoopServices m_Window;
+    Shader* m_Shader = nullptr;
+    Material* m_Material = nullptr;
+    Texture2D* m_White = nullptr;
+    std::vector<Object*> m_Objects;
+};
+
+constexpr GLESTestPixel kBlack = {0, 0, 0, 255};
+constexpr GLESTestPixel kRed = {255, 0, 0, 255};
+constexpr GLESTestPixel kGreen = {0, 255, 0, 255};
+constexpr GLESTestPixel kBlue = {0, 0, 255, 255};
+
+TEST_F(CanvasGLES, OverlayCanvasesDrawInTheOrderOfTheirSortingOrders) {
+    // Added first but sorted later: the green canvas of order 5 covers the red one of order 1.
+    UI::Canvas& five = MakeOverlay("five", 5);
+    UI::Canvas& one = MakeOverlay("one", 1);
+    AddSquare(five, 0.0f, 0.0f, 24.0f, ColorRGBAf(0, 1, 0, 1));
+    AddSquare(one, -16.0f, -16.0f, 24.0f, ColorRGBAf(1, 0, 0, 1));
+    RunCanvasHooks();
+    // The canvases' centres are the screen's (32, 32).
+    EXPECT_EQ(ReadFramebufferPixel(20, 20), kRed);
+    EXPECT_EQ(ReadFramebufferPixel(36, 36), kGreen) << "where both squares lie";
+    EXPECT_EQ(ReadFramebufferPixel(50, 50), kGreen);
+    EXPECT_EQ(ReadFramebufferPixel(10, 50), kBlack);
+    EXPECT_EQ(ReadFramebufferPixel(60, 4), kBlack);
+}
+
+TEST_F(CanvasGLES, ACanvasDrawsItsRenderersInHierarchyOrderFromOneBatchedMesh) {
+    UI::Canvas& canvas = MakeOverlay("canvas", 0);
+    AddSquare(canvas, -20.0f, -20.0f, 20.0f, ColorRGBAf(0, 0, 1, 1));
+    UI::CanvasRenderer& middle = AddSquare(canvas, -10.0f, -10.0f, 20.0f, ColorRGBAf(1, 0, 0, 1));
+    AddSquare(canvas, 12.0f, 12.0f, 8.0f, ColorRGBAf(0, 0, 1, 1));
+    RunCanvasHooks();
+    const CanvasMeshBatch& batch = canvas.GetBatchMap().at(0);
+    ASSERT_NE(batch.batchMesh, nullptr);
+    EXPECT_EQ(batch.batchMesh->GetVertexCount(), 12u);
+    EXPECT_EQ(ReadFramebufferPixel(14, 14), kBlue);
+    EXPECT_EQ(ReadFramebufferPixel(25, 25), kRed) << "the later square over the earlier";
+    EXPECT_EQ(ReadFramebufferPixel(48, 48), kBlue);
+    EXPECT_EQ(ReadFramebufferPixel(40, 20), kBlack);
+
+    // A change to one renderer redraws from the rebuilt batch.
+    middle.SetColor(ColorRGBAf(0, 1, 0, 1));
+    RunCanvasHooks();
+    EXPECT_EQ(ReadFramebufferPixel(25, 25), kGreen);
+    EXPECT_EQ(ReadFramebufferPixel(14, 14), kBlue);
+}
+
+} // namespace
+} // namespace Orvex

@@ -1,0 +1,15 @@
+// Runtime/UI/SortCanvasRenderEntries.h
+#pragma once
+// Puts a canvas's render list into draw order: entries drawing nothing drop out, and an entry moves
+// earlier while nothing it overlaps must be drawn first, so that entries of one material and texture
+// meet and share a sub-mesh; overlapping entries keep their hierarchy stacking.
+#include <cstdint>
+
+namespace Orvex {
+
+struct CanvasRenderEntry;
+
+// Writes a copy of every drawn entry into out (room for count), in draw order; answers how many.
+int32_t SortCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count, CanvasRenderEntry* out);
+
+} // namespace Orvex

@@ -1,0 +1,110 @@
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/UI/CanvasScriptEvents.h"
+#include "Runtime/UI/RectTransform.h"
+#include "Runtime/UI/Tests/CanvasTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+using UI::RectTransform;
+
+class RectTransformTest : public CanvasTest {
+protected:
+    Transform& PlainParent() {
+        GameObject& plain = MakeObject("plain", Vector3f(0, 0, 3));
+        return *static_cast<Transform*>(plain.QueryComponentDerivedFrom(Transform::kClassID));
+    }
+};
+
+TEST_F(RectTransformTest, AFreshRectUnderAPlainParentIsItsSizeDeltaAroundThePivot) {
+    RectTransform& rect = RectOf(MakeUIObject("element", &PlainParent()));
+    EXPECT_EQ(rect.GetRect(), (Rectf{-50, -50, 100, 100}));
+    EXPECT_EQ(rect.GetLocalPosition(), Vector3f(0, 0, rect.GetLocalPosition().z));
+}
+
+TEST_F(RectTransformTest, StretchedAnchorsFollowTheParentRect) {
+    RectTransform& parent = RectOf(MakeUIObject("parent"));
+    RectTransform& child = RectOf(MakeUIObject("child", &parent));
+    child.SetAnchorMin({0, 0});
+    child.SetAnchorMax({1, 1});
+    child.SetSizeDelta({0, 0});
+    EXPECT_EQ(child.GetRect(), (Rectf{-50, -50, 100, 100}));
+    EXPECT_EQ(child.GetLocalPosition(), Vector3f(0, 0, 0));
+
+    // Anchors at the parent's lower left corner with the pivot there too.
+    child.SetAnchorMax({0, 0});
+    child.SetPivot({0, 0});
+    child.SetSizeDelta({20, 10});
+    child.SetAnchoredPosition({5, 6});
+    EXPECT_EQ(child.GetRect(), (Rectf{0, 0, 20, 10}));
+    EXPECT_EQ(child.GetLocalPosition(), Vector3f(-45, -44, 0));
+}
+
+TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPositionButTheLayoutsOwnMovesDoNot) {
+    RectTransform& parent = RectOf(MakeUIObject("parent"));
+    RectTransform& child = RectOf(MakeUIObject("child", &parent));
+    child.SetAnchoredPosition({3, 4});
+    EXPECT_EQ(child.GetAnchoredPosition().x, 3.0f);
+    child.SetLocalPosition(child.GetLocalPosition() + Vector3f(10, 0, 0));
+    EXPECT_EQ(child.GetAnchoredPosition().x, 13.0f);
+    EXPECT_EQ(child.GetAnchoredPosition().y, 4.0f);
+    // The parent's growth moves the child through the layout, which leaves its anchored position.
+    parent.SetSizeDelta({300, 300});
+    EXPECT_EQ(child.GetAnchoredPosition().x, 13.0f);
+}
+
+TEST_F(RectTransformTest, DimensionMessagesGoDeepestFirstAndTinyChangesSendNone) {
+    GameObject& parentObject = MakeUIObject("parent");
+    RectTransform& parent = RectOf(parentObject);
+    GameObject& childObject = MakeUIObject("child", &parent);
+    GameObject& grandchildObject = MakeUIObject("grandchild", &RectOf(childObject));
+    for (GameObject* gameObject : {&parentObject, &childObject, &grandchildObject}) {
+        RectTransform& rect = RectOf(*gameObject);
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        Listen(*gameObject);
+    }
+    Heard().clear();
+    parent.SetSizeDelta({100.00007f, 100});
+    EXPECT_TRUE(Heard().empty());
+
+    parent.SetSizeDelta({150, 150});
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"grandchild:OnRectTransformDimensionsChange",
+                                                 "child:OnRectTransformDimensionsChange",
+                                                 "parent:OnRectTransformDimensionsChange"}));
+}
+
+TEST_F(RectTransformTest, AZeroSizeRectReadsAsZeros) {
+    RectTransform& parent = RectOf(MakeUIObject("parent"));
+    RectTransform& child = RectOf(MakeUIObject("child", &parent));
+    child.SetSizeDelta({0, 0});
+    EXPECT_EQ(child.GetRect(), (Rectf{}));
+}
+
+TEST_F(RectTransformTest, RemovingTheComponentTellsTheSubtreeAndEveryDeactivationAsksTheDrivers) {
+    struct CountingEvents : UI::CanvasScriptEvents {
+        void SendReapplyDrivenProperties(RectTransform&) override { ++reapplied; }
+        int reapplied = 0;
+    } events;
+    InstallModuleInterface<UI::CanvasScriptEvents>(&events);
+    GameObject& parentObject = MakeUIObject("parent");
+    GameObject& childObject = MakeUIObject("child", &RectOf(parentObject));
+    Listen(parentObject);
+    Listen(childObject);
+    Heard().clear();
+    events.reapplied = 0;
+    RectOf(parentObject).Deactivate(2);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"parent:OnRectTransformRemoved", "child:OnRectTransformRemoved"}));
+    RectOf(parentObject).Deactivate(0);
+    EXPECT_EQ(events.reapplied, 2);
+    InstallModuleInterface<UI::CanvasScriptEvents>(nullptr);
+}
+
+} // namespace
+} // namespace Orvex
