@@ -556,16 +556,6 @@ struct RenderTextureDevice {
 struct RecordingEntries {
     RecordingEntries() : saved(GetRenderLoopEntries()) {
         RenderLoopEntries& entries = GetRenderLoopEntries();
-        entries.prepareImageFilters = [](RenderLoop&, bool, bool, int32_t) {
-            s_Events.push_back("prepare filters");
-        };
-        entries.imageFilterTexture = [](RenderLoop&) -> RenderTexture* {
-            s_Events.push_back("filter texture");
-            return nullptr;
-        };
-        entries.runImageFilters = [](RenderLoop&, RenderTexture*, bool opaqueOnly) {
-            s_Events.push_back(opaqueOnly ? "opaque filters" : "final filters");
-        };
         entries.renderDepthTextures = [](Camera&, CullResults&, uint32_t mode) {
             s_Events.push_back("depth textures " + std::to_string(mode));
         };
@@ -602,7 +592,15 @@ TEST_F(ForwardRendering, LaterAreasAreCalledAtTheirPlacesInTheCameraRender) {
     RecordingEntries entries;
     AddRenderer("object", Vector3f(0, 0, 10));
     m_Camera->SetDepthTextureMode(Camera::kDepthTextureDepth);
-    AddScript(*m_Camera->GetGameObject());
+    Component& script = AddScript(*m_Camera->GetGameObject());
+    m_Camera->AddImageFilter({&script, [](Component&, RenderTexture*, RenderTexture*) {
+                                  s_Events.push_back("opaque filters");
+                              }},
+                             true);
+    m_Camera->AddImageFilter({&script, [](Component&, RenderTexture*, RenderTexture*) {
+                                  s_Events.push_back("final filters");
+                              }},
+                             false);
     ScriptReaction() = [](const char* message) { s_Events.push_back(message); };
     BehaviourListNode listed(m_Camera);
     GetRenderObjectScripts().Append(listed);
@@ -613,8 +611,7 @@ TEST_F(ForwardRendering, LaterAreasAreCalledAtTheirPlacesInTheCameraRender) {
         s_Events.clear();
         m_Camera->Render(results, Camera::kRenderSetTarget);
     }
-    EXPECT_EQ(s_Events, (std::vector<std::string>{"depth textures 1", "prepare filters", "filter texture",
-                                                  "OnPreRender", "object", "opaque filters",
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"depth textures 1", "OnPreRender", "object", "opaque filters",
                                                   "depth from list", "OnPostRender", "flares",
                                                   "OnRenderObject", "final filters", "GUI layer",
                                                   "release depth"}));
@@ -625,9 +622,8 @@ TEST_F(ForwardRendering, LaterAreasAreCalledAtTheirPlacesInTheCameraRender) {
     std::erase(s_Events, std::string("object"));
     // Culling still tells the scripts; the camera current before is set up again last.
     EXPECT_EQ(s_Events, (std::vector<std::string>{"canvas will render", "canvas prepare", "prepare canvases",
-                                                  "OnPreCull", "depth textures 1", "prepare filters",
-                                                  "filter texture", "opaque filters", "depth from list",
-                                                  "final filters", "release depth", "filter texture"}));
+                                                  "OnPreCull", "depth textures 1", "opaque filters",
+                                                  "depth from list", "final filters", "release depth"}));
     ScriptReaction() = nullptr;
 }
 
@@ -666,11 +662,12 @@ TEST_F(ForwardRendering, DepthTexturesNeedTheFormatAndFollowThePath) {
 }
 
 TEST_F(ForwardRendering, ImageFilterTargetsFollowTheClearFlagsAndTheFilters) {
-    RenderLoopEntries saved = GetRenderLoopEntries();
     EXPECT_FALSE(m_Camera->NeedsImageFilterTexture()) << "no opaque-only filters";
-    GetRenderLoopEntries().hasOpaqueImageFilters = [](const RenderLoop&) { return true; };
+    Component& script = AddScript(*m_Camera->GetGameObject());
+    const ImageFilterCallback callback = [](Component&, RenderTexture*, RenderTexture*) {};
+    m_Camera->AddImageFilter({&script, callback}, true);
     EXPECT_TRUE(m_Camera->NeedsImageFilterTexture());
-    GetRenderLoopEntries() = saved;
+    m_Camera->RemoveImageFilter(script, callback);
     EXPECT_EQ(m_Camera->CalculateAntiAliasing(), 1);
 
     struct Case { uint32_t clearFlags; bool needsTexture; bool target; bool expected; };

@@ -1,5 +1,6 @@
 #include "Runtime/Platform/Screen/EngineSurfaceEntryPoints.h"
 
+#include "Runtime/Camera/GraphicsBlit.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -81,7 +82,7 @@ void BlitToSystemBufferGLES(uint32_t glTexture, uint32_t targetWidth, uint32_t t
 
     device.Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
     device.SetDepthState(device.CreateDepthState(DepthState()));
-    GraphicsBlit(*blit);
+    GraphicsBlit(blit, nullptr);
 
     renderManager.SetWindowRect(savedWindow);
 }
