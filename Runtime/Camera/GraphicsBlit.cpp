@@ -25,6 +25,38 @@ constexpr int32_t kDimensionPadded = 6;
 // Kept by instance ID: a material destroyed with the scene's objects is made again.
 int32_t g_BlitMaterial = 0;
 
+int32_t GetMainTexPropertyID() {
+    // Asked at use: the name table is rebuilt when the shader system starts again.
+    int32_t id = FastPropertyName::kNotInitialised;
+    FastPropertyName::Init(id, "_MainTex");
+    return id;
+}
+
+bool IsMultisampled(const RenderTexture* texture) {
+    return texture != nullptr && texture->GetAntiAliasing() > 1;
+}
+
+// One draw of the pass, or of every pass for -1; false for a pass the material lacks.
+bool DrawPasses(Material& material, int32_t pass, bool flip, float u, float v) {
+    const int32_t passCount = material.GetPassCount();
+    const Shader* shader = material.GetShader();
+    const int32_t subShader = shader != nullptr ? shader->GetActiveSubShaderIndex() : 0;
+    if (pass == -1) {
+        for (int32_t i = 0; i < passCount; ++i) {
+            material.SetPass(i, subShader);
+            DrawBlitQuad(flip, u, v);
+        }
+        return true;
+    }
+    if (pass < 0 || pass >= passCount)
+        return false;
+    material.SetPass(pass, subShader);
+    DrawBlitQuad(flip, u, v);
+    return true;
+}
+
+} // namespace
+
 Material* GetBlitMaterial() {
     if (Material* material = PPtr<Material>::Resolve(g_BlitMaterial)) {
         if (PPtr<Shader>::Resolve(material->GetShaderPPtr().GetInstanceID()) != nullptr)
@@ -44,36 +76,6 @@ Material* GetBlitMaterial() {
     g_BlitMaterial = material != nullptr ? material->GetInstanceID() : 0;
     return material;
 }
-
-int32_t GetMainTexPropertyID() {
-    // Asked at use: the name table is rebuilt when the shader system starts again.
-    int32_t id = FastPropertyName::kNotInitialised;
-    FastPropertyName::Init(id, "_MainTex");
-    return id;
-}
-
-bool IsMultisampled(const RenderTexture* texture) {
-    return texture != nullptr && texture->GetAntiAliasing() > 1;
-}
-
-// One draw of the pass, or of every pass for -1; false for a pass the material lacks.
-bool DrawPasses(Material& material, int32_t pass, bool flip, float u, float v) {
-    const int32_t passCount = material.GetPassCount();
-    if (pass == -1) {
-        for (int32_t i = 0; i < passCount; ++i) {
-            material.SetPass(i, -1);
-            DrawBlitQuad(flip, u, v);
-        }
-        return true;
-    }
-    if (pass < 0 || pass >= passCount)
-        return false;
-    material.SetPass(pass, -1);
-    DrawBlitQuad(flip, u, v);
-    return true;
-}
-
-} // namespace
 
 BlitSurfaceOverride& GetBlitSurfaceOverride() {
     static BlitSurfaceOverride surfaceOverride;

@@ -30,6 +30,8 @@ RenderTextureSurfaces GetRenderTextureSurfaces(RenderTexture* texture);
 // The destination's surfaces become the active target with its sRGB write state.
 void SetBlitTarget(RenderTexture* destination, uint32_t flags);
 
+// The copy's material over "Hidden/BlitCopy", made on first use; null when the shader is missing.
+Material* GetBlitMaterial();
 // Copies the source over all of the destination (the back buffer for null) with "Hidden/BlitCopy".
 void GraphicsBlit(Texture* source, RenderTexture* destination);
 // Destroys the copy's material, made again at the next copy; before the shader system stops.
