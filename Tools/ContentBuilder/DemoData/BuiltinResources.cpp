@@ -1,6 +1,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 
 #include "Game/ForwardLitShader.h"
+#include "Runtime/Camera/BlitCopyShaderSource.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -99,6 +100,7 @@ const BuiltinShader kShaders[] = {
      "        }\n"
      "    }\n"
      "}\n"},
+    {66, "Internal-BlitCopy", kBlitCopyShaderSource},
     {68, "Internal-Clear", kClearShaderSource},
     {9002, "Internal-GUITexture", kGUITextureShaderSource},
     // The immediate-mode GUI's, clipped by its clip texture.
