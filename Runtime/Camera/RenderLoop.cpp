@@ -5,6 +5,7 @@
 #include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
 #include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/Camera/VertexLitRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TemporaryRenderTexturePool.h"
@@ -150,8 +151,7 @@ void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results,
                           true);
         break;
     default:
-        if (entries.vertexLit != nullptr)
-            entries.vertexLit(loop, loop.GetOpaqueObjectsForDrawing(), true, linear, true);
+        VertexLitRenderLoop(loop, loop.GetOpaqueObjectsForDrawing(), true, results.activeLights, linear, true);
         break;
     }
     if (!IsCameraAlive(cameraID))
@@ -167,8 +167,9 @@ void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results,
     if (renderingPath != Camera::kPathVertexLit)
         ForwardRenderLoop(loop, loop.GetTransparentObjectsForDrawing(), false, false, results.activeLights,
                           linear, false);
-    else if (entries.vertexLit != nullptr)
-        entries.vertexLit(loop, loop.GetTransparentObjectsForDrawing(), false, linear, false);
+    else
+        VertexLitRenderLoop(loop, loop.GetTransparentObjectsForDrawing(), false, results.activeLights, linear,
+                            false);
     if (!IsCameraAlive(cameraID))
         return;
     if (entries.updateDepthTexturesFromList != nullptr)

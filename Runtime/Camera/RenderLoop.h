@@ -120,7 +120,7 @@ private:
 };
 
 // Builds the camera's render objects and draws them: queues up to 2500 through the rendering
-// path, the sky, then the rest through the forward loop. Scripts called meanwhile may destroy
+// path, the sky, then the rest through the forward loop (the vertex-lit one on its path). Scripts called meanwhile may destroy
 // renderers (their visible nodes lose them) and the camera (the loop ends at once).
 void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results, bool skipQueueCallbacks);
 
@@ -137,13 +137,11 @@ bool IsCameraAlive(int32_t cameraID);
 void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseScale);
 
 // What the camera's render calls into the parts of the camera's own library built later: the
-// vertex-lit and light pre-pass loops, depth textures and flares. While an entry is
-// empty its step does nothing (an empty loop entry: its path draws nothing). The areas above the
+// light pre-pass loop, depth textures and flares. While an entry is empty its step does nothing
+// (an empty loop entry: its path draws nothing). The areas above the
 // camera, the GUI layer and canvases, are reached through the module-interface registry instead
 // (GUILayerRendering.h, CanvasRendering.h).
 struct RenderLoopEntries {
-    void (*vertexLit)(RenderLoop& loop, RenderObjectList& list, bool opaque, bool linear,
-                      bool clearFirst) = nullptr;
     void (*lightPrePass)(RenderLoop& loop, RenderObjectList& list, bool linear) = nullptr;
 
     // The camera's depth textures (mode bit 1 depth, 2 depth-normals), drawn with the replacement

@@ -7,10 +7,12 @@
 #include "Runtime/Camera/ForwardRenderLoop.h"
 #include "Runtime/Camera/GUILayerRendering.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
+#include "Runtime/Camera/VertexLitRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -28,6 +30,7 @@
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/PassLightMode.h"
 #include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderCameraServices.h"
@@ -219,6 +222,66 @@ TEST_F(ForwardRendering, ObjectsWithoutAddedLightsBatchTheirSinglePass) {
     GetRenderManager().RenderCameras();
     // One entry each without the several-passes bit, so the matching draws join one batch.
     EXPECT_EQ(s_Events, (std::vector<std::string>{"batch of 2"}));
+}
+
+// Lightmapped on the vertex-lit path: an index below the scene's lightmap count whose entry has a
+// texture, where the forward loop takes every index below 254.
+TEST_F(ForwardRendering, VertexLitDrawsVertexPassesForALightmapIndexPastTheScenesLightmaps) {
+    m_Camera->SetRenderingPath(Camera::kPathVertexLit);
+    Material& material = *Material::CreateMaterial(MakeShader({"Vertex", "Vertex", "VertexLM"}), 0);
+    Own(material);
+    auto* settings = static_cast<LightmapSettings*>(
+        Object::Produce(LightmapSettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    Own(*settings);
+    LightmapData entry;
+    entry.m_Lightmap = PPtr<Texture>(MakeTexture(false, 4, 4).GetInstanceID());
+    settings->AppendLightmaps({entry, entry});
+    SetManagerInContext(kLightmapSettingsSlot, settings);
+    NamedRenderer& renderer = AddRenderer("object", Vector3f(0, 0, 10), &material);
+    struct Case { int32_t lightmapIndex; size_t draws; };
+    // Two vertex passes unlightmapped, the one lightmapped pass otherwise.
+    for (const Case& c : {Case{3, 2}, Case{1, 1}, Case{255, 2}}) {
+        renderer.SetLightmapIndex(c.lightmapIndex);
+        s_Events.clear();
+        GetRenderManager().RenderCameras();
+        EXPECT_EQ(s_Events.size(), c.draws) << c.lightmapIndex;
+    }
+    SetManagerInContext(kLightmapSettingsSlot, nullptr);
+}
+
+TEST_F(ForwardRendering, VertexLitBatchesSinglePassObjectsButNeverOneOfSeveralPasses) {
+    m_Camera->SetRenderingPath(Camera::kPathVertexLit);
+    BatchRenderer::SetBatchFunction(kRendererMesh, &RecordBatch);
+    Material& single = *Material::CreateMaterial(MakeShader({"Vertex"}), 0);
+    Own(single);
+    AddRenderer("a", Vector3f(-1, 0, 10), &single);
+    AddRenderer("b", Vector3f(1, 0, 10), &single);
+    GetRenderManager().RenderCameras();
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"batch of 2"}));
+
+    Material& twoPasses = *Material::CreateMaterial(MakeShader({"Vertex", "Always"}), 0);
+    Own(twoPasses);
+    while (!m_Renderers.empty())
+        DestroyRenderer(*m_Renderers.back());
+    AddRenderer("c", Vector3f(-1, 0, 10), &twoPasses);
+    AddRenderer("d", Vector3f(1, 0, 10), &twoPasses);
+    s_Events.clear();
+    GetRenderManager().RenderCameras();
+    // Each pass drawn on its own, first passes first.
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"c", "d", "c", "d"}));
+}
+
+TEST_F(ForwardRendering, VertexLitPassesFollowTheLightmapAndTheOptions) {
+    struct Case { int32_t lightMode; bool lightmapped; bool rgbm; uint32_t required; bool applies; };
+    const Case cases[] = {
+        {kPassAlways, true, false, 0, true},       {kPassVertex, false, false, 0, true},
+        {kPassVertex, true, false, 0, false},      {kPassVertexLM, true, false, 0, true},
+        {kPassVertexLM, true, true, 0, false},     {kPassVertexLMRGBM, true, true, 0, true},
+        {kPassForwardBase, false, false, 0, false}, {kPassVertex, false, false, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VertexLitPassApplies(0, c.required, c.lightMode, c.lightmapped, c.rgbm), c.applies)
+            << c.lightMode << " " << c.lightmapped << " " << c.rgbm << " " << c.required;
 }
 
 TEST_F(ForwardRendering, QueuesSplitAt2500AndCallbacksRunBetweenThem) {
