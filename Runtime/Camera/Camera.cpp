@@ -5,6 +5,8 @@
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/CanvasRendering.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/FlareLayer.h"
+#include "Runtime/Camera/FlareManager.h"
 #include "Runtime/Camera/GUILayerRendering.h"
 #include "Runtime/Camera/GraphicsBlit.h"
 #include "Runtime/Camera/QualityLevel.h"
@@ -898,8 +900,12 @@ void Camera::ReleaseDepthTextures() {
 }
 
 void Camera::RenderAfterScene(CullResults& results) {
-    if (auto flares = GetRenderLoopEntries().renderFlares)
-        flares(*this);
+    const GameObject* gameObject = GetGameObject();
+    const auto* layer = gameObject != nullptr
+                            ? static_cast<const Behaviour*>(gameObject->QueryComponentExactType(FlareLayer::kClassID))
+                            : nullptr;
+    if (layer != nullptr && layer->GetEnabled())
+        GetFlareManager().RenderFlares();
     RenderCallbacksScope scripts(results);
     GetRenderManager().InvokeOnRenderObject();
 }

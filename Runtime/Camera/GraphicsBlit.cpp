@@ -1,5 +1,6 @@
 #include "Runtime/Camera/GraphicsBlit.h"
 
+#include "Runtime/Camera/BuiltinMaterial.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/DeviceMatricesScope.h"
 #include "Runtime/Camera/RenderLoopServices.h"
@@ -8,8 +9,6 @@
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/ObjectModel/Object.h"
-#include "Runtime/ObjectModel/PPtr.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 
@@ -17,8 +16,6 @@ namespace Orvex {
 
 namespace {
 
-// Hidden and never saved, as every material the engine makes for itself.
-constexpr uint32_t kBlitMaterialHideFlags = 13;
 // Texture data of this dimension may sit padded in a larger device texture.
 constexpr int32_t kDimensionPadded = 6;
 
@@ -58,22 +55,9 @@ bool DrawPasses(Material& material, int32_t pass, bool flip, float u, float v) {
 } // namespace
 
 Material* GetBlitMaterial() {
-    if (Material* material = PPtr<Material>::Resolve(g_BlitMaterial)) {
-        if (PPtr<Shader>::Resolve(material->GetShaderPPtr().GetInstanceID()) != nullptr)
-            return material;
-        // Its shader went with the resources that held it; a new one finds the shader again.
-        DestroySingleObject(material);
-    }
-    // No script mapper names the built-in copy shader where none was written: take the resource.
-    Shader* shader = Shader::Find("Hidden/BlitCopy");
-    if (shader == nullptr)
-        shader = Shader::Find("Internal-BlitCopy.shader");
-    if (shader == nullptr) {
+    Material* material = ResolveBuiltinMaterial(g_BlitMaterial, "Hidden/BlitCopy", "Internal-BlitCopy.shader");
+    if (material == nullptr)
         ReportError(0, "Graphics.Blit: the shader \"Hidden/BlitCopy\" is missing");
-        return nullptr;
-    }
-    Material* material = Material::CreateMaterial(*shader, kBlitMaterialHideFlags);
-    g_BlitMaterial = material != nullptr ? material->GetInstanceID() : 0;
     return material;
 }
 
@@ -117,9 +101,7 @@ void GraphicsBlit(Texture* source, RenderTexture* destination) {
 }
 
 void CleanupBlitMaterial() {
-    if (Material* material = PPtr<Material>::Resolve(g_BlitMaterial))
-        DestroySingleObject(material);
-    g_BlitMaterial = 0;
+    DestroyBuiltinMaterial(g_BlitMaterial);
 }
 
 void BlitWithMaterial(Texture* source, RenderTexture* destination, Material& material, int32_t pass,

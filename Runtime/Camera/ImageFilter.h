@@ -1,5 +1,6 @@
 // Runtime/Camera/ImageFilter.h
 #pragma once
+#include <cstdint>
 
 namespace Orvex {
 

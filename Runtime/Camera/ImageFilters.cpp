@@ -4,6 +4,7 @@
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 #include "Runtime/ObjectModel/Component.h"

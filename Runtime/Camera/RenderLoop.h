@@ -137,7 +137,7 @@ bool IsCameraAlive(int32_t cameraID);
 void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseScale);
 
 // What the camera's render calls into the parts of the camera's own library built later: the
-// light pre-pass loop, depth textures and flares. While an entry is empty its step does nothing
+// light pre-pass loop and depth textures. While an entry is empty its step does nothing
 // (an empty loop entry: its path draws nothing). The areas above the
 // camera, the GUI layer and canvases, are reached through the module-interface registry instead
 // (GUILayerRendering.h, CanvasRendering.h).
@@ -150,9 +150,6 @@ struct RenderLoopEntries {
     void (*renderDepthTextures)(Camera& camera, CullResults& results, uint32_t mode) = nullptr;
     void (*updateDepthTexturesFromList)(RenderLoop& loop, RenderObjectList& list, bool opaqueList) = nullptr;
     void (*releaseDepthTextures)(Camera& camera) = nullptr;
-
-    // Lens flares of the camera's enabled flare layer, after the scene.
-    void (*renderFlares)(Camera& camera) = nullptr;
 };
 RenderLoopEntries& GetRenderLoopEntries();
 

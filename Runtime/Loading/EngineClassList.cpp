@@ -129,6 +129,8 @@ void RegisterEngineCoreClasses() {
     RegisterSparseTextureClassCallbacks();
     RegisterCameraClassCallbacks();
     RegisterFlareClassCallbacks();
+    RegisterFlareLayerClassCallbacks();
+    RegisterLensFlareClassCallbacks();
     RegisterLightClassCallbacks();
     RegisterPipelineClassCallbacks();
     RegisterRendererClassCallbacks();

@@ -626,7 +626,6 @@ struct RecordingEntries {
             s_Events.push_back("depth from list");
         };
         entries.releaseDepthTextures = [](Camera&) { s_Events.push_back("release depth"); };
-        entries.renderFlares = [](Camera&) { s_Events.push_back("flares"); };
         InstallModuleInterface<GUILayerRendering>(&guiLayer);
         InstallModuleInterface<CanvasRendering>(&canvases);
     }
@@ -675,7 +674,7 @@ TEST_F(ForwardRendering, LaterAreasAreCalledAtTheirPlacesInTheCameraRender) {
         m_Camera->Render(results, Camera::kRenderSetTarget);
     }
     EXPECT_EQ(s_Events, (std::vector<std::string>{"depth textures 1", "OnPreRender", "object", "opaque filters",
-                                                  "depth from list", "OnPostRender", "flares",
+                                                  "depth from list", "OnPostRender",
                                                   "OnRenderObject", "final filters", "GUI layer",
                                                   "release depth"}));
 
