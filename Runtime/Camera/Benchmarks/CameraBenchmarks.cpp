@@ -359,10 +359,13 @@ BENCHMARK(BM_CameraCullAndVertexLitRender)->Arg(1000);
 // ---------------------------------------------------------------------------------------------
 // Lens flares and image filters
 
-// The built-in flare and copy shaders are one plain pass.
+// The built-in flare and copy shaders are one plain pass; there is no error shader.
 struct PassShaderAsBuiltins : BuiltinShaderServices {
     Shader* shader = nullptr;
-    Shader* LoadBuiltinShader(const char*) override { return shader; }
+    Shader* LoadBuiltinShader(const char* name) override {
+        const std::string wanted = name;
+        return wanted == "Hidden/Internal-Flare" || wanted == "Hidden/BlitCopy" ? shader : nullptr;
+    }
 };
 
 // A ray cast that never hits, so both sides pay only the calls.
@@ -406,6 +409,7 @@ struct FlareField {
         for (Object* object : objects)
             DestroyObjectHighLevel(object, true);
         FlareManager::CleanupMaterial();
+        CleanupBlitMaterial();
         SetIRaycast(nullptr);
         InstallModuleInterface<BuiltinShaderServices>(nullptr);
     }
@@ -462,8 +466,10 @@ void BM_PlainRaycasts(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRaycasts);
 
-// Three filters, each copying its source on with the blit material.
+// Three filters, each copying its source on with the blit material; counted, to show they ran.
+int64_t g_FilterRuns = 0;
 void CopyingFilter(Component&, RenderTexture* source, RenderTexture* destination) {
+    ++g_FilterRuns;
     GraphicsBlit(source, destination);
 }
 
@@ -476,8 +482,11 @@ void BM_ThreeBlittingFilters(benchmark::State& state) {
         camera.AddImageFilter({&script, &CopyingFilter, false}, false);
     }
     CullAndRender(camera);
+    g_FilterRuns = 0;
     for (auto _ : state)
         CullAndRender(camera);
+    state.counters["filters_per_render"] =
+        static_cast<double>(g_FilterRuns) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
 BENCHMARK(BM_ThreeBlittingFilters);
 
