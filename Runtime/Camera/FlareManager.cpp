@@ -231,7 +231,7 @@ void FlareManager::DrawFlare(Flare& flare, const Vector3f& position, float inten
     void* noIndices = nullptr;
     const auto vertexCount = static_cast<uint32_t>(elements.size() * 4);
     if (vbo == nullptr || elements.empty() ||
-        !vbo->GetChunk(kFlareChannels, vertexCount, 0, DynamicVBO::kQuads, &memory, &noIndices))
+        !vbo->GetChunk(kFlareChannels, vertexCount, 0, kFlareChunkKind, &memory, &noIndices))
         return;
     auto* vertex = static_cast<FlareVertex*>(memory);
     for (const FlareElement& element : elements) {

@@ -2,6 +2,7 @@
 #pragma once
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/ObjectModel/PPtr.h"
 
 #include <cstdint>
@@ -13,6 +14,9 @@ namespace Orvex {
 class Camera;
 class Flare;
 struct VertexChannelBindings;
+
+// Flares are drawn as the dynamic buffer's unindexed quads, four vertices each.
+inline constexpr DynamicVBO::Kind kFlareChunkKind = static_cast<DynamicVBO::Kind>(2);
 
 // One placed flare: a light's or a lens-flare component's.
 struct FlareEntry {

@@ -434,7 +434,7 @@ void BM_FillDynamicVBOChunkPlainly(benchmark::State& state) {
         for (int32_t flare = 0; flare < kFlareCount; ++flare) {
             void* memory = nullptr;
             void* indices = nullptr;
-            if (!vbo.GetChunk(13, kVertices, 0, DynamicVBO::kQuads, &memory, &indices))
+            if (!vbo.GetChunk(13, kVertices, 0, kFlareChunkKind, &memory, &indices))
                 continue;
             auto* vertex = static_cast<Vertex*>(memory);
             for (uint32_t i = 0; i < kVertices; ++i)

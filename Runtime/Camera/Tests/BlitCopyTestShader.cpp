@@ -35,7 +35,9 @@ BlitCopyTestShader::~BlitCopyTestShader() {
 }
 
 Shader* BlitCopyTestShader::LoadBuiltinShader(const char* name) {
-    return std::strcmp(name, "Hidden/BlitCopy") == 0 ? m_Shader : nullptr;
+    if (std::strcmp(name, "Hidden/BlitCopy") == 0)
+        return m_Shader;
+    return std::strcmp(name, m_OtherName) == 0 ? m_Other : nullptr;
 }
 
 Shader* BlitCopyTestShader::ParseShader(const char* text) {

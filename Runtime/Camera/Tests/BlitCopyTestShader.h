@@ -19,6 +19,11 @@ public:
     BlitCopyTestShader& operator=(const BlitCopyTestShader&) = delete;
 
     Shader* LoadBuiltinShader(const char* name) override;
+    // Another built-in shader of the name, made by the test.
+    void AnswerAlso(const char* name, Shader* shader) {
+        m_OtherName = name;
+        m_Other = shader;
+    }
     bool IsParsed() const { return m_Shader != nullptr; }
     // A material over a shader parsed from the text, destroyed with this; null when it does not parse.
     Material* MakeMaterial(const char* text);
@@ -27,6 +32,8 @@ private:
     Shader* ParseShader(const char* text);
 
     Shader* m_Shader = nullptr;
+    const char* m_OtherName = "";
+    Shader* m_Other = nullptr;
     std::vector<Object*> m_Objects;
 };
 

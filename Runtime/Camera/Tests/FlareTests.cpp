@@ -197,7 +197,7 @@ TEST_F(FlareTest, ACameraWithAFlareLayerDrawsEachElementAlongTheLineThroughTheCe
     GetRenderManager().SetCurrentCamera(nullptr);
     ASSERT_EQ(vbo.m_Draws, 1);
     ASSERT_EQ(vbo.m_ReleasedVertices, 8u);
-    EXPECT_EQ(vbo.m_Kind, DynamicVBO::kQuads);
+    EXPECT_EQ(vbo.m_Kind, kFlareChunkKind);
     struct Vertex { float x, y, z; uint8_t color[4]; float u, v; };
     std::vector<Vertex> vertices(8);
     std::memcpy(vertices.data(), vbo.m_Vertices.data(), sizeof(Vertex) * 8);

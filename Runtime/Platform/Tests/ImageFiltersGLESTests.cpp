@@ -1,19 +1,28 @@
-// Image filters and blits on the real OpenGL ES 2.0 device (Mesa, headless): a filter drawing its
-// source through a material reaches the camera's target, and a copy lands upright.
+// Image filters, blits and lens flares on the real OpenGL ES 2.0 device (Mesa, headless): a filter
+// drawing its source through a material reaches the camera's target, a copy lands where it should,
+// and a camera with a flare layer adds a visible flare over its picture with the built-in shader.
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraRenderTextureServices.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/FlareLayer.h"
+#include "Runtime/Camera/FlareManager.h"
+#include "Runtime/Camera/FlareShaderSource.h"
 #include "Runtime/Camera/GraphicsBlit.h"
+#include "Runtime/Camera/LensFlare.h"
 #include "Runtime/Camera/Tests/BlitCopyTestShader.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
 #include "Runtime/Platform/Tests/GLESRenderTargetTest.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace Orvex {
 namespace {
@@ -46,6 +55,9 @@ protected:
         ASSERT_TRUE(m_Blit->IsParsed());
         s_Invert = m_Blit->MakeMaterial(kInvertShaderSource);
         ASSERT_NE(s_Invert, nullptr);
+        m_FlareMaterial = m_Blit->MakeMaterial(kFlareShaderSource);
+        ASSERT_NE(m_FlareMaterial, nullptr);
+        m_Blit->AnswerAlso("Hidden/Internal-Flare", m_FlareMaterial->GetShader());
         m_Pool.emplace();
         InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
     }
@@ -53,6 +65,7 @@ protected:
         InstallModuleInterface<RenderTextureCameraServices>(nullptr);
         m_Pool.reset();
         s_Invert = nullptr;
+        FlareManager::CleanupMaterial();
         // Its shaders release their device state through the device still installed.
         m_Blit.reset();
         GLESRenderTargetTest::TearDown();
@@ -74,6 +87,7 @@ protected:
 
     std::optional<BlitCopyTestShader> m_Blit;
     std::optional<ScopedTemporaryPool> m_Pool;
+    Material* m_FlareMaterial = nullptr;
 };
 
 TEST_F(ImageFiltersGLES, AScriptFilterInvertsTheCamerasPictureIntoItsTarget) {
@@ -110,6 +124,38 @@ TEST_F(ImageFiltersGLES, GraphicsBlitCopiesATextureIntoAnother) {
     GraphicsBlit(&source, &destination);
     RenderTexture::SetActive(nullptr);
     ExpectEveryTexel(destination, kFilterGreen, "copied");
+    EXPECT_EQ(GetGLError(), 0u);
+}
+
+TEST_F(ImageFiltersGLES, AFlareInFrontOfTheCameraBrightensTheMiddleOfItsPicture) {
+    RenderTexture& target = MakeRenderTexture(kContextWidth, kContextHeight);
+    Camera& camera = MakeClearingCamera(target, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    std::string error;
+    ASSERT_NE(camera.GetGameObject()->ProduceAndAttachComponent(FlareLayer::kClassID, error), nullptr) << error;
+    RenderTexture& atlas = MakeRenderTexture(8, 8);
+    ASSERT_TRUE(RenderTexture::SetActive(&atlas));
+    GetGfxDevice().Clear(GfxDevice::kClearColor, ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f), 1.0f, 0);
+    RenderTexture::SetActive(nullptr);
+    auto* flare = static_cast<Flare*>(Object::Produce(Flare::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    Own(*flare);
+    flare->Reset();
+    flare->SetUseFog(false);
+    flare->SetTexture(PPtr<Texture>(atlas.GetInstanceID()));
+    // One quad at the light, large enough at 10 units to cover the middle of the picture.
+    flare->GetElements()[0].m_Size = 20.0f;
+    flare->GetElements()[0].m_Zoom = false;
+    GameObject& source = MakeObject("source", Vector3f(0, 0, 10));
+    auto* lensFlare = static_cast<LensFlare*>(source.ProduceAndAttachComponent(LensFlare::kClassID, error));
+    ASSERT_NE(lensFlare, nullptr) << error;
+    lensFlare->SetFlare(flare);
+    CullResults results;
+    camera.Cull(results);
+    camera.Render(results, Camera::kRenderSetTarget);
+    RenderTexture::SetActive(nullptr);
+    const std::vector<float>* fades = GetFlareManager().GetFades(camera.GetInstanceID());
+    ASSERT_NE(fades, nullptr);
+    EXPECT_EQ(fades->at(static_cast<size_t>(lensFlare->GetFlareHandle())), 1.0f);
+    EXPECT_EQ(TexelOf(target, kContextWidth / 2, kContextHeight / 2), (GLESTestPixel{255, 255, 255, 255}));
     EXPECT_EQ(GetGLError(), 0u);
 }
 

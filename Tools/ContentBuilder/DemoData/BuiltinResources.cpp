@@ -2,6 +2,7 @@
 
 #include "Game/ForwardLitShader.h"
 #include "Runtime/Camera/BlitCopyShaderSource.h"
+#include "Runtime/Camera/FlareShaderSource.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -102,6 +103,7 @@ const BuiltinShader kShaders[] = {
      "}\n"},
     {66, "Internal-BlitCopy", kBlitCopyShaderSource},
     {68, "Internal-Clear", kClearShaderSource},
+    {102, "Internal-Flare", kFlareShaderSource},
     {9002, "Internal-GUITexture", kGUITextureShaderSource},
     // The immediate-mode GUI's, clipped by its clip texture.
     {9000, "Internal-GUITextureClip", kGUITextureClipShaderSource},
