@@ -7,6 +7,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/IMGUI/GUIClipShaderSources.h"
+#include "Runtime/Meshes/Mesh.h"
 #include "Runtime/IMGUI/GUITextureShaderSource.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -17,6 +18,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinSkin.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinSpotCookie.h"
+#include "Tools/ContentBuilder/Meshes/MeshBuilder.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
 #include <optional>
@@ -111,6 +113,9 @@ const BuiltinShader kShaders[] = {
     {9003, "Internal-GUITextureBlit", kGUITextureBlitShaderSource},
 };
 
+// As the built-in resource table lists "Cube.fbx".
+constexpr int32_t kCubeMeshPathID = 10202;
+
 } // namespace
 
 bool WriteBuiltinResources(const std::string& dataFolder) {
@@ -139,6 +144,10 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
     }
     added = AddBuiltinSkin(writer, made) && added;
     added = AddBuiltinSpotCookie(writer, made) && added;
+    // The cube primitive's mesh, a unit box; the other primitives' meshes are not made here.
+    Mesh* cube = ProduceBoxMesh("Cube", Vector3f(0.5f, 0.5f, 0.5f), 0);
+    made.push_back(cube);
+    added = writer.AddObject(*cube, kCubeMeshPathID) && added;
     const std::string path = AppendPathName(dataFolder, "orvex default resources");
     const bool written = added && writer.WriteToFile(path);
     for (auto object = made.rbegin(); object != made.rend(); ++object)
