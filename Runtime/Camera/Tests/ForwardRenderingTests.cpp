@@ -8,6 +8,7 @@
 #include "Runtime/Camera/GUILayerRendering.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightmapSettings.h"
+#include "Runtime/Camera/ObjectDrawState.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
@@ -269,6 +270,18 @@ TEST_F(ForwardRendering, VertexLitBatchesSinglePassObjectsButNeverOneOfSeveralPa
     GetRenderManager().RenderCameras();
     // Each pass drawn on its own, first passes first.
     EXPECT_EQ(s_Events, (std::vector<std::string>{"c", "d", "c", "d"}));
+}
+
+TEST(ObjectDrawState, LODFadesCloserThanASixteenthShareARun) {
+    struct Case { float a; float b; bool shared; };
+    const Case cases[] = {{0.5f, 0.55f, true}, {0.5f, 0.6f, false}, {0.0f, 0.0625f, false}, {1.0f, 0.95f, true}};
+    for (const Case& c : cases) {
+        ObjectDrawState first;
+        ObjectDrawState second;
+        first.lodFade = c.a;
+        second.lodFade = c.b;
+        EXPECT_EQ(first.Matches(second), c.shared) << c.a << " " << c.b;
+    }
 }
 
 TEST_F(ForwardRendering, VertexLitPassesFollowTheLightmapAndTheOptions) {
