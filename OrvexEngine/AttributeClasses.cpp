@@ -150,7 +150,9 @@ void DefineTwoValues(ManagedImage& image, const char* name, const char* first, c
 void DefineMarkerAttributes(ManagedImage& image) {
     for (const char* name :
          {"PropertyAttribute", "SelectionBaseAttribute", "WrapperlessIcall", "WritableAttribute",
-          "AssemblyIsEditorAssembly", "NotConvertedAttribute", "NotRenamedAttribute"})
+          "AssemblyIsEditorAssembly", "NotConvertedAttribute", "NotRenamedAttribute",
+          // On an "OnRenderImage" method: the filter runs after the opaque queues, or turns HDR into LDR.
+          "ImageEffectOpaque", "ImageEffectTransformsToLDR"})
         DefineAttribute(image, kNamespace, name);
     DefineAttribute(image, kInternalNamespace, "ExcludeFromDocsAttribute");
     g_Classes.disallowMultipleComponent = DefineAttribute(image, kNamespace, "DisallowMultipleComponent");

@@ -31,6 +31,18 @@ void DefineGraphics(ManagedImage& image) {
         DefineClass(image, "Graphics", GetCoreClass(kCoreObject), kPublicClass | kManagedTypeSealed);
     DefineManagedMethod<&GraphicsMembers::DrawTexture>(*graphics, "DrawTexture", kStaticMethod,
                                                        GetCoreType(kCoreVoid), {arguments->GetType()});
+    using G = GraphicsMembers;
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    const ManagedType* texture = image.FindClass(kNamespace, "Texture")->GetType();
+    const ManagedType* renderTexture = image.FindClass(kNamespace, "RenderTexture")->GetType();
+    const ManagedType* material = image.FindClass(kNamespace, "Material")->GetType();
+    DefineManagedMethod<&G::Blit>(*graphics, "Blit", kStaticMethod, none, {texture, renderTexture});
+    DefineManagedMethod<&G::BlitMaterial>(*graphics, "Blit", kStaticMethod, none, {texture, renderTexture, material});
+    DefineManagedMethod<&G::BlitMaterialPass>(*graphics, "Blit", kStaticMethod, none,
+                                              {texture, renderTexture, material, int32});
+    DefineManagedMethod<&G::Internal_BlitMaterial>(*graphics, "Internal_BlitMaterial", kStaticMethod, none,
+                                                   {texture, renderTexture, material, int32,
+                                                    GetCoreType(kCoreBoolean)});
 }
 
 void DefineGL(ManagedImage& image) {

@@ -54,6 +54,8 @@ using namespace EngineAssemblyDefinition;
 
 // The enumeration's named values, as the program's data the collector scans anyway.
 int32_t g_SendMessageOptionValues[] = {kRequireReceiver, kDontRequireReceiver};
+EnumMember g_PrimitiveTypes[] = {{"Sphere", 0}, {"Capsule", 1}, {"Cylinder", 2},
+                                 {"Cube", 3},   {"Plane", 4},   {"Quad", 5}};
 constexpr const char* kSendMessageOptionNames[] = {"RequireReceiver", "DontRequireReceiver"};
 
 ManagedClass* DefineSendMessageOptions(ManagedImage& image) {
@@ -128,7 +130,8 @@ void DefineStateAndTags(ManagedClass& gameObject) {
     DefineManagedMethod<&G::CompareTag>(gameObject, "CompareTag", kPublicMethod, boolean, {string});
 }
 
-void DefineSearchesAndMessages(ManagedClass& gameObject, const ManagedType* options) {
+void DefineSearchesAndMessages(ManagedClass& gameObject, const ManagedType* options,
+                               const ManagedType* primitiveType) {
     using G = GameObjectMembers;
     const ManagedType* self = gameObject.GetType();
     const ManagedType* none = GetCoreType(kCoreVoid);
@@ -140,6 +143,8 @@ void DefineSearchesAndMessages(ManagedClass& gameObject, const ManagedType* opti
     DefineManagedMethod<&GameObjectMembers::FindGameObjectsWithTag>(gameObject, "FindGameObjectsWithTag", kStaticMethod,
                                                  gameObject.GetArrayClass(1)->GetType(), {string});
     DefineManagedMethod<&GameObjectMembers::Find>(gameObject, "Find", kStaticMethod, self, {string});
+    DefineManagedMethod<&GameObjectMembers::CreatePrimitive>(gameObject, "CreatePrimitive", kStaticMethod, self,
+                                                             {primitiveType});
     DefineManagedMethod<&G::SendMessageWithOptions>(gameObject, "SendMessage", kPublicMethod, none,
                                                     {string, object, options});
     DefineManagedMethod<&G::SendMessageWithValue>(gameObject, "SendMessage", kPublicMethod, none,
@@ -265,7 +270,7 @@ void DefineGameObjectMembers(ManagedImage& image) {
     DefineComponentQueries(*gameObject, image.FindClass(kNamespace, "Component")->GetType());
     DefineShortcuts(image, *gameObject, std::make_index_sequence<kComponentShortcutCount>{});
     DefineStateAndTags(*gameObject);
-    DefineSearchesAndMessages(*gameObject, options);
+    DefineSearchesAndMessages(*gameObject, options, DefineEnum(image, "PrimitiveType", g_PrimitiveTypes));
 }
 
 } // namespace Orvex

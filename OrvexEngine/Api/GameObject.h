@@ -11,6 +11,11 @@
 
 namespace OrvexEngine {
 
+// OrvexEngine.PrimitiveType, the shapes GameObject.CreatePrimitive makes.
+enum class PrimitiveType : int32_t { Sphere = 0, Capsule = 1, Cylinder = 2, Cube = 3, Plane = 4, Quad = 5 };
+template <>
+inline constexpr const char* kManagedName<PrimitiveType> = "OrvexEngine.PrimitiveType";
+
 class Camera;
 class Collider;
 class Light;
@@ -46,6 +51,13 @@ public:
     GameObject(String name, Orvex::ManagedArray* components) : Object(&Allocate()) {
         EngineFrame<"GameObject", ".ctor", 2> frame;
         Members().ConstructWithComponents(name, components);
+    }
+
+    // A new primitive with its mesh, collider and the default material.
+    static GameObject CreatePrimitive(PrimitiveType type) {
+        EngineFrame<"GameObject", "CreatePrimitive", 1> frame;
+        return GameObject(static_cast<Orvex::GameObjectLayout*>(
+            Orvex::GameObjectMembers::CreatePrimitive(static_cast<int32_t>(type))));
     }
 
     // Null when no active game object has that name or path.
@@ -177,7 +189,8 @@ ORVEX_API_MEMBERS(
     GameObject, DeclaredInstance<".ctor", void() const, GameObject>(),
     DeclaredInstance<".ctor", void(String) const, GameObject>(),
     DeclaredInstance<".ctor", void(String, Orvex::ManagedArray*) const, GameObject>(),
-    Method<"Find">(&GameObject::Find), Getter<"get_transform">(&GameObject::transform),
+    Method<"Find">(&GameObject::Find), Method<"CreatePrimitive">(&GameObject::CreatePrimitive),
+    Getter<"get_transform">(&GameObject::transform),
     Getter<"get_activeSelf">(&GameObject::activeSelf),
     Getter<"get_activeInHierarchy">(&GameObject::activeInHierarchy),
     Method<"SetActive">(&GameObject::SetActive), Getter<"get_tag">(&GameObject::tag),

@@ -27,6 +27,9 @@ struct InternalDrawTextureArgumentsLayout {
 
 struct GraphicsCalls {
     using DrawTexture = void(const InternalDrawTextureArgumentsLayout* arguments);
+    using Blit = void(EngineObjectLayout* source, EngineObjectLayout* dest);
+    using Internal_BlitMaterial = void(EngineObjectLayout* source, EngineObjectLayout* dest,
+                                       EngineObjectLayout* mat, int32_t pass, bool setRT);
 };
 
 struct GLCalls {

@@ -13,6 +13,27 @@ struct GraphicsMembers {
             "OrvexEngine.Graphics::DrawTexture(OrvexEngine.InternalDrawTextureArguments&)");
         binding.Get<GraphicsCalls::DrawTexture>()(&arguments);
     }
+    // A null source draws the material alone; a null destination is the screen.
+    static void Blit(EngineObjectLayout* source, EngineObjectLayout* dest) {
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.Graphics::Blit(OrvexEngine.Texture,OrvexEngine.RenderTexture)");
+        binding.Get<GraphicsCalls::Blit>()(source, dest);
+    }
+    static void BlitMaterial(EngineObjectLayout* source, EngineObjectLayout* dest, EngineObjectLayout* mat) {
+        Internal_BlitMaterial(source, dest, mat, -1, true);
+    }
+    static void BlitMaterialPass(EngineObjectLayout* source, EngineObjectLayout* dest, EngineObjectLayout* mat,
+                                 int32_t pass) {
+        Internal_BlitMaterial(source, dest, mat, pass, true);
+    }
+    // Pass -1 draws every pass of the material.
+    static void Internal_BlitMaterial(EngineObjectLayout* source, EngineObjectLayout* dest, EngineObjectLayout* mat,
+                                      int32_t pass, bool setRT) {
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.Graphics::Internal_BlitMaterial(OrvexEngine.Texture,OrvexEngine.RenderTexture,"
+            "OrvexEngine.Material,System.Int32,System.Boolean)");
+        binding.Get<GraphicsCalls::Internal_BlitMaterial>()(source, dest, mat, pass, setRT);
+    }
 };
 
 struct GLMembers {

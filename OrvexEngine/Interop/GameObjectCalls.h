@@ -87,6 +87,7 @@ struct GameObjectCalls {
     using SendMessage = void(EngineObjectLayout* self, ManagedString* methodName, ManagedObject* value,
                              int32_t options);
     using Find = EngineObjectLayout*(ManagedString* name);
+    using CreatePrimitive = EngineObjectLayout*(int32_t type);
 };
 
 } // namespace Orvex

@@ -39,6 +39,12 @@ struct GameObjectMembers : GameObjectLayout {
         static ManagedInternalCallBinding binding("OrvexEngine.GameObject::Find(System.String)");
         return binding.Get<GameObjectCalls::Find>()(name);
     }
+    // Null for a type outside the enumeration.
+    static EngineObjectLayout* CreatePrimitive(int32_t type) {
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.GameObject::CreatePrimitive(OrvexEngine.PrimitiveType)");
+        return binding.Get<GameObjectCalls::CreatePrimitive>()(type);
+    }
 
     void Construct() { CreateGameObject(this, nullptr); }
     void ConstructNamed(ManagedString* name) { CreateGameObject(this, name); }

@@ -148,7 +148,7 @@ void GameService::ReadRecords(const std::string& text) {
             m_Descriptions.push_back({f.Text(1), f.Text(2), f.Text(3), f.Text(4), f.Text(7),
                                       static_cast<int32_t>(f.Integer(5)), f.Flag(6)});
         } else if (kind == "achievement") {
-            m_Achievements.push_back({f.Text(1), f.Number(2), f.Flag(3), f.Flag(4), f.Integer(5)});
+            m_Achievements.push_back({f.Text(1), f.Number(2), f.Flag(3), f.Flag(4), f.Integer(5), f.Flag(6)});
         } else if (kind == "board") {
             m_Boards.emplace_back(f.Text(1), f.Text(2));
         } else if (kind == "score") {
@@ -173,7 +173,7 @@ void GameService::Save() const {
     file.precision(17);
     for (const GameAchievement& a : m_Achievements)
         file << "achievement|" << a.id << '|' << a.percent << '|' << a.completed << '|' << a.hidden << '|'
-             << a.lastReported << '\n';
+             << a.lastReported << '|' << a.showsBanner << '\n';
     for (const auto& [category, title] : m_Boards)
         file << "board|" << category << '|' << title << '\n';
     for (const GameScore& s : m_Scores)
@@ -368,8 +368,9 @@ void GameService::LoadAchievements(std::function<void(std::vector<GameAchievemen
     });
 }
 
-void GameService::ReportAchievement(const std::string& id, double percent, std::function<void(bool)> done) {
-    Post([this, id, percent, done = std::move(done)] {
+void GameService::ReportAchievement(const std::string& id, double percent, std::function<void(bool)> done,
+                                    bool showsBanner) {
+    Post([this, id, percent, showsBanner, done = std::move(done)] {
         bool error;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
@@ -378,8 +379,10 @@ void GameService::ReportAchievement(const std::string& id, double percent, std::
             if (!error) {
                 auto found = std::find_if(m_Achievements.begin(), m_Achievements.end(),
                                           [&](const GameAchievement& a) { return a.id == id; });
-                if (found == m_Achievements.end())
+                if (found == m_Achievements.end()) {
                     found = m_Achievements.insert(m_Achievements.end(), GameAchievement{id});
+                    found->showsBanner = showsBanner;
+                }
                 found->percent = percent;
                 found->completed = percent >= 100.0;
                 found->lastReported = static_cast<int64_t>(std::time(nullptr));
@@ -388,6 +391,16 @@ void GameService::ReportAchievement(const std::string& id, double percent, std::
         }
         done(error);
     });
+}
+
+void GameService::ShowScreen(const GameScreen& screen) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Screens.push_back(screen);
+}
+
+std::vector<GameScreen> GameService::GetShownScreens() const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Screens;
 }
 
 void GameService::ResetAchievements(std::function<void(bool)> done) {

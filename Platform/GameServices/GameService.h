@@ -43,6 +43,17 @@ struct GameAchievement {
     bool completed = false;
     bool hidden = false;
     int64_t lastReported = 0; // seconds since 1970-01-01
+    // Whether the service shows its banner when the achievement completes; set by the first report.
+    bool showsBanner = false;
+};
+
+// A system screen the game asked for: the achievements, or a leaderboard of a category (empty for
+// every one) over a time scope.
+struct GameScreen {
+    enum Kind : int32_t { kAchievements = 0, kLeaderboard = 1 };
+    Kind kind = kAchievements;
+    std::string category;
+    int32_t timeScope = 2;
 };
 
 struct GameScore {
@@ -117,11 +128,16 @@ public:
         std::function<void(std::vector<GameAchievementDescription>, bool error)> done);
     void LoadDescriptionImage(const std::string& id, std::function<void(GameImage png, bool error)> done);
     void LoadAchievements(std::function<void(std::vector<GameAchievement>, bool error)> done);
-    void ReportAchievement(const std::string& id, double percent, std::function<void(bool error)> done);
+    void ReportAchievement(const std::string& id, double percent, std::function<void(bool error)> done,
+                           bool showsBanner = false);
     void ResetAchievements(std::function<void(bool error)> done);
     void ReportScore(const std::string& category, int64_t value, std::function<void(bool error)> done);
     std::shared_ptr<GameScoreLoad> LoadScores(const GameScoreRequest& request,
                                               std::function<void(GameScoreResult, bool error)> done);
+
+    // Screens are recorded in the order shown; nothing here draws them.
+    void ShowScreen(const GameScreen& screen);
+    std::vector<GameScreen> GetShownScreens() const;
 
     // Waits until every posted completion has run (tests). Destroying the service runs the one in
     // progress and drops those still queued.
@@ -160,6 +176,7 @@ private:
     std::vector<GameScore> m_Scores;
     std::set<std::string> m_Failures;
     int32_t m_Reports = 0;
+    std::vector<GameScreen> m_Screens;
 
     std::mutex m_JobMutex;
     std::condition_variable m_JobChanged;

@@ -5,7 +5,10 @@
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/CanvasRendering.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/FlareLayer.h"
+#include "Runtime/Camera/FlareManager.h"
 #include "Runtime/Camera/GUILayerRendering.h"
+#include "Runtime/Camera/GraphicsBlit.h"
 #include "Runtime/Camera/QualityLevel.h"
 #include "Runtime/Camera/RenderCallbacksScope.h"
 #include "Runtime/Camera/RenderLoop.h"
@@ -783,8 +786,7 @@ bool Camera::NeedsImageFilterTexture() const {
         return true;
     if (MultisamplesRenderTextures())
         return false;
-    const RenderLoopEntries& entries = GetRenderLoopEntries();
-    return entries.hasOpaqueImageFilters != nullptr && entries.hasOpaqueImageFilters(*m_RenderLoop);
+    return m_RenderLoop->GetImageFilters().HasOpaqueFilters();
 }
 
 int32_t Camera::CalculateAntiAliasing() const {
@@ -806,13 +808,11 @@ bool Camera::UsesBackBufferForImageFilters(bool needsTexture) const {
 }
 
 void Camera::AddImageFilter(const ImageFilter& filter, bool opaque) {
-    if (auto add = GetRenderLoopEntries().addImageFilter)
-        add(*m_RenderLoop, filter, opaque);
+    m_RenderLoop->GetImageFilters().AddImageFilter(filter, opaque);
 }
 
 void Camera::RemoveImageFilter(const Component& component, ImageFilterCallback callback) {
-    if (auto remove = GetRenderLoopEntries().removeImageFilter)
-        remove(*m_RenderLoop, component, callback);
+    m_RenderLoop->GetImageFilters().RemoveImageFilter(component, callback);
 }
 
 void Camera::UpdateDepthTextures(CullResults& results) {
@@ -868,7 +868,6 @@ void Camera::Render(CullResults& results, uint32_t flags) {
     m_Velocity = (position - m_LastPosition) * (time != nullptr ? time->GetInvDeltaTime() : 0.0f);
     m_LastPosition = position;
     GetRenderManager().SetCurrentCamera(this);
-    const RenderLoopEntries& entries = GetRenderLoopEntries();
     UpdateDepthTextures(results);
     SetupRender(flags | kRenderPrepareImageFilters);
     DoRender(results, flags);
@@ -881,8 +880,7 @@ void Camera::Render(CullResults& results, uint32_t flags) {
             RenderAfterScene(results);
         if (InstanceIDToObjectThreadSafe(id) != this)
             return;
-        if (entries.runImageFilters != nullptr)
-            entries.runImageFilters(*m_RenderLoop, GetTargetTexture(), false);
+        RenderLoopImageFilters(*m_RenderLoop, GetTargetTexture(), false);
         if (InstanceIDToObjectThreadSafe(id) != this)
             return;
     }
@@ -907,8 +905,12 @@ void Camera::ReleaseDepthTextures() {
 }
 
 void Camera::RenderAfterScene(CullResults& results) {
-    if (auto flares = GetRenderLoopEntries().renderFlares)
-        flares(*this);
+    const GameObject* gameObject = GetGameObject();
+    const auto* layer = gameObject != nullptr
+                            ? static_cast<const Behaviour*>(gameObject->QueryComponentExactType(FlareLayer::kClassID))
+                            : nullptr;
+    if (layer != nullptr && layer->GetEnabled())
+        GetFlareManager().RenderFlares();
     RenderCallbacksScope scripts(results);
     GetRenderManager().InvokeOnRenderObject();
 }
@@ -952,18 +954,17 @@ void Camera::ActivateRenderTarget() {
 void Camera::SetupRender(uint32_t flags) {
     m_UsingHDR = CalculateUsingHDR();
     const bool needsTexture = NeedsImageFilterTexture();
-    const RenderLoopEntries& entries = GetRenderLoopEntries();
-    if ((flags & kRenderPrepareImageFilters) != 0 && entries.prepareImageFilters != nullptr)
-        entries.prepareImageFilters(*m_RenderLoop, needsTexture, m_UsingHDR, CalculateAntiAliasing());
+    ImageFilters& filters = m_RenderLoop->GetImageFilters();
+    if ((flags & kRenderPrepareImageFilters) != 0)
+        filters.Prepare(needsTexture, m_UsingHDR, CalculateAntiAliasing());
     RenderTexture* intermediate = nullptr;
-    if (!UsesBackBufferForImageFilters(needsTexture) && entries.imageFilterTexture != nullptr)
-        intermediate = entries.imageFilterTexture(*m_RenderLoop);
+    if (!UsesBackBufferForImageFilters(needsTexture))
+        intermediate = filters.GetTemporaryTexture();
     RenderTexture* target = GetTargetTexture();
     // Clearing only depth or nothing keeps the old picture, so the filters start from it.
     if (intermediate != nullptr && target != nullptr &&
         (m_ClearFlags == kClearDepth || m_ClearFlags == kClearNothing)) {
-        RenderTexture::SetActive(intermediate);
-        GraphicsBlit(*target);
+        GraphicsBlit(target, intermediate);
     }
     m_CurrentTargetTexture = intermediate != nullptr ? intermediate : target;
     RenderManager& manager = GetRenderManager();

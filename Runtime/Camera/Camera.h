@@ -156,6 +156,8 @@ public:
     RenderSurfaceHandle GetTargetDepthBuffer() const { return m_TargetDepthBuffer; }
     RenderTexture* GetTargetBuffersOwner() const { return m_TargetBuffersOwner; }
     RenderTexture* GetCurrentTargetTexture() const { return m_CurrentTargetTexture; }
+    // The opaque-only image filters leave the rest of the scene to be drawn into their output.
+    void SetCurrentTargetTexture(RenderTexture* texture) { m_CurrentTargetTexture = texture; }
     // The face drawn into when the current target is a cube map; -1, none.
     int32_t GetTargetCubeFace() const { return m_TargetCubeFace; }
 

@@ -9,10 +9,13 @@
 #include "Runtime/Camera/LightCulling.h"
 #include "Runtime/Camera/LightProbeLighting.h"
 #include "Runtime/Camera/LightmapSettings.h"
+#include "Runtime/Camera/ObjectDrawState.h"
 #include "Runtime/Camera/QualityLevel.h"
+#include "Runtime/Camera/QueueCallbackCursor.h"
 #include "Runtime/Camera/RenderCallbacksScope.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Camera/VertexLitRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Renderers/BaseRenderer.h"
 #include "Runtime/Renderers/BatchRenderer.h"
@@ -41,20 +44,9 @@ constexpr int32_t kFirstUnlitLightmapIndex = 254;
 constexpr int32_t kNoLightMode = 10;
 
 // What one draw needs set; a draw matching the previous one may join its batch.
-struct ForwardDrawState {
-    uint8_t rendererKind = 0;
-    int32_t transformType = -1;
-    float inverseScale = 0.0f;
-    float lodFade = 0.0f;
-    const Material* material = nullptr;
-    const Shader* shader = nullptr;
-    int32_t subShaderIndex = -1;
+struct ForwardDrawState : ObjectDrawState {
     int32_t lightMode = kNoLightMode;
-    int32_t passIndex = -1;
     const ForwardLightsBlock* lights = nullptr;
-    int32_t lightmapIndex = -1;
-    float lightmapScaleOffset[4] = {};
-    uint32_t customPropertiesHash = 0;
 };
 
 // The lights and harmonics of two blocks, their fades aside.
@@ -82,14 +74,8 @@ bool IdenticalLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
 }
 
 bool ForwardDrawStateMatches(const ForwardDrawState& a, const ForwardDrawState& b) {
-    return a.rendererKind == b.rendererKind && a.transformType == b.transformType &&
-           a.material == b.material && a.shader == b.shader && a.lights != nullptr && b.lights != nullptr &&
-           SameLights(*a.lights, *b.lights) && a.subShaderIndex == b.subShaderIndex &&
-           a.lightMode == b.lightMode && a.passIndex == b.passIndex &&
-           std::fabs(a.inverseScale - b.inverseScale) <= 0.000001f &&
-           std::fabs(a.lodFade - b.lodFade) < 0.0625f && a.lightmapIndex == b.lightmapIndex &&
-           std::memcmp(a.lightmapScaleOffset, b.lightmapScaleOffset, sizeof(a.lightmapScaleOffset)) == 0 &&
-           a.customPropertiesHash == b.customPropertiesHash;
+    return a.Matches(b) && a.lights != nullptr && b.lights != nullptr && SameLights(*a.lights, *b.lights) &&
+           a.lightMode == b.lightMode;
 }
 
 ColorRGBAf AmbientFor(bool linear) {
@@ -101,48 +87,6 @@ ColorRGBAf AmbientFor(bool linear) {
     }
     return ambient;
 }
-
-// Runs the queue callbacks from the cursor on whose queue is at most the limit, skipping those
-// below the list's range. A callback that left the map meanwhile is passed over. What it needs of
-// the loop is copied first: a callback that destroys the camera frees the loop.
-class QueueCallbackCursor {
-public:
-    explicit QueueCallbackCursor(const RenderLoop& loop)
-        : m_Results(*loop.GetCullResults()), m_CameraID(loop.GetCameraID()),
-          m_RangeBegin(loop.GetQueueRangeBegin()), m_Skip(loop.GetSkipQueueCallbacks()) {
-        for (const auto& [queue, callback] : GetRenderManager().GetRenderables())
-            m_Callbacks.push_back({queue, callback});
-    }
-
-    // Inclusive limit; false when a callback destroyed the camera.
-    bool RunUpTo(int32_t limit, bool inclusive) {
-        if (m_Skip)
-            return true;
-        const RenderManager& manager = GetRenderManager();
-        for (; m_Next < m_Callbacks.size(); ++m_Next) {
-            const auto& [queue, callback] = m_Callbacks[m_Next];
-            if (queue < m_RangeBegin)
-                continue;
-            if (inclusive ? queue > limit : queue >= limit)
-                break;
-            if (manager.HasRenderable(callback, queue)) {
-                RenderCallbacksScope scope(m_Results);
-                callback->RenderRenderable(m_Results);
-            }
-            if (!IsCameraAlive(m_CameraID))
-                return false;
-        }
-        return true;
-    }
-
-private:
-    CullResults& m_Results;
-    int32_t m_CameraID;
-    int32_t m_RangeBegin;
-    bool m_Skip;
-    std::vector<std::pair<int32_t, Renderable*>> m_Callbacks;
-    size_t m_Next = 0;
-};
 
 class ForwardLoop {
 public:
@@ -307,24 +251,10 @@ inline void ForwardLoop::PrefetchAhead(size_t pass) const {
 }
 
 void ForwardLoop::FillState(const ForwardPassEntry& entry, ForwardDrawState& state) const {
-    const RenderObject& object = m_List[static_cast<size_t>(entry.objectIndex)];
-    const ForwardObjectRecord& record = m_Records[static_cast<size_t>(entry.objectIndex)];
-    const BaseRenderer& renderer = *object.node->renderer;
-    state.rendererKind = renderer.GetRendererType();
-    state.transformType = object.node->transformType;
-    state.inverseScale = record.inverseScale;
-    state.lodFade = record.lodFade;
-    state.material = object.material;
-    state.shader = object.shader;
-    state.subShaderIndex = record.subShaderIndex;
+    const size_t index = static_cast<size_t>(entry.objectIndex);
+    state.Fill(m_List[index], m_Records[index], static_cast<int32_t>(entry.key & 0xFF));
     state.lightMode = static_cast<int32_t>((entry.key >> 8) & 0xFF);
-    state.passIndex = static_cast<int32_t>(entry.key & 0xFF);
     state.lights = &BlockOf(entry.objectIndex);
-    state.lightmapIndex = object.lightmapIndex;
-    static constexpr float kUnscaled[4] = {1.0f, 1.0f, 0.0f, 0.0f};
-    std::copy_n(object.staticBatchId != 0 ? kUnscaled : renderer.GetLightmapTilingOffset(), 4,
-                state.lightmapScaleOffset);
-    state.customPropertiesHash = renderer.GetCustomPropertiesHash();
 }
 
 void ForwardLoop::DrawAdditive(const ForwardPassEntry& entry, GfxDevice& device) {
@@ -465,20 +395,8 @@ bool ForwardPassApplies(uint32_t enabledOptions, uint32_t requiredOptions, int32
                         bool hasAdditionalLights) {
     if ((requiredOptions & enabledOptions) != requiredOptions)
         return false;
-    if (vertexLitFallback) {
-        switch (lightMode) {
-        case ShaderLang::kPassAlways:
-            return true;
-        case ShaderLang::kPassVertex:
-            return !lightmapped;
-        case ShaderLang::kPassVertexLM:
-            return lightmapped && !rgbmLightmaps;
-        case ShaderLang::kPassVertexLMRGBM:
-            return lightmapped && rgbmLightmaps;
-        default:
-            return false;
-        }
-    }
+    if (vertexLitFallback)
+        return VertexLitPassApplies(enabledOptions, requiredOptions, lightMode, lightmapped, rgbmLightmaps);
     switch (lightMode) {
     case ShaderLang::kPassAlways:
     case ShaderLang::kPassForwardBase:

@@ -1,5 +1,6 @@
 // Runtime/Camera/ImageFilter.h
 #pragma once
+#include <cstdint>
 
 namespace Orvex {
 
@@ -15,6 +16,8 @@ struct ImageFilter {
     ImageFilterCallback callback = nullptr;
     // The component's class says it turns HDR pictures into LDR ones.
     bool transformsToLDR = false;
+    // Set by the list: an entry whose component went without leaving the list is dropped by it.
+    int32_t componentID = 0;
 };
 
 } // namespace Orvex

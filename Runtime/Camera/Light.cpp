@@ -2,6 +2,7 @@
 
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/FlareManager.h"
 #include "Runtime/Camera/LightEffects.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -174,7 +175,7 @@ void Light::RemoveFromManager() {
         m_HaloHandle = 0;
     }
     if (m_FlareHandle != -1) {
-        effects.RemoveFlare(m_FlareHandle);
+        GetFlareManager().RemoveFlare(m_FlareHandle);
         m_FlareHandle = -1;
     }
 }
@@ -483,26 +484,18 @@ void Light::SetupHalo() {
 }
 
 void Light::SetupFlare() {
-    LightEffects& effects = GetModuleInterface<LightEffects>();
+    FlareManager& flares = GetFlareManager();
     Flare* flare = m_Flare.GetInstanceID() != 0 ? PPtr<Flare>::Resolve(m_Flare.GetInstanceID()) : nullptr;
     if (flare != nullptr && IsShining()) {
         if (m_FlareHandle == -1)
-            m_FlareHandle = effects.AddFlare();
-        if (m_FlareHandle == -1)
-            return;
+            m_FlareHandle = flares.AddFlare();
         const RenderSettings& settings = GetRenderSettings();
-        LightEffects::FlareUpdate update;
-        update.flare = flare;
-        update.directional = m_Type == kLightDirectional;
-        update.positionOrDirection = update.directional ? GetWorldDirection() : m_WorldPosition;
-        update.brightness = settings.GetFlareStrength();
-        update.color = m_FinalColor;
-        update.fadeSpeed = settings.GetFlareFadeSpeed();
-        update.layerMask = 1u << GetGameObject()->GetLayer();
-        update.ignoredLayers = kFlareIgnoredLayers;
-        effects.UpdateFlare(m_FlareHandle, update);
+        const bool directional = m_Type == kLightDirectional;
+        flares.UpdateFlare(m_FlareHandle, flare, directional ? GetWorldDirection() : m_WorldPosition, directional,
+                           settings.GetFlareStrength(), m_FinalColor, settings.GetFlareFadeSpeed(),
+                           1u << GetGameObject()->GetLayer(), kFlareIgnoredLayers);
     } else if (m_FlareHandle != -1) {
-        effects.RemoveFlare(m_FlareHandle);
+        flares.RemoveFlare(m_FlareHandle);
         m_FlareHandle = -1;
     }
 }

@@ -1,7 +1,6 @@
 // Runtime/Camera/LightEffects.h
 #pragma once
 #include "Runtime/Core/Math/ColorRGBA32.h"
-#include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
@@ -9,10 +8,8 @@
 
 namespace Orvex {
 
-class Object;
-
-// The halo and lens-flare entries lights drive. The halo and flare managers install their own;
-// this base keeps none, so lights draw neither.
+// The halo entries lights drive. The halo manager installs its own; this base keeps none, so
+// lights draw no halos.
 class LightEffects {
 public:
     LightEffects() = default;
@@ -25,21 +22,6 @@ public:
     virtual void UpdateHalo(int32_t /*handle*/, const Vector3f& /*position*/, ColorRGBA32 /*color*/,
                             float /*size*/, uint32_t /*layerMask*/) {}
     virtual void RemoveHalo(int32_t /*handle*/) {}
-
-    // -1 when no flare entry can be made.
-    virtual int32_t AddFlare() { return -1; }
-    struct FlareUpdate {
-        Object* flare = nullptr;
-        Vector3f positionOrDirection;
-        bool directional = false;
-        float brightness = 0.0f;
-        ColorRGBAf color;
-        float fadeSpeed = 0.0f;
-        uint32_t layerMask = 0;
-        uint32_t ignoredLayers = 0;
-    };
-    virtual void UpdateFlare(int32_t /*index*/, const FlareUpdate& /*update*/) {}
-    virtual void RemoveFlare(int32_t /*index*/) {}
 };
 
 } // namespace Orvex

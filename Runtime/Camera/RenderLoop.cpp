@@ -4,6 +4,8 @@
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
+#include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/Camera/VertexLitRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TemporaryRenderTexturePool.h"
@@ -149,8 +151,7 @@ void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results,
                           true);
         break;
     default:
-        if (entries.vertexLit != nullptr)
-            entries.vertexLit(loop, loop.GetOpaqueObjectsForDrawing(), true, linear, true);
+        VertexLitRenderLoop(loop, loop.GetOpaqueObjectsForDrawing(), true, results.activeLights, linear, true);
         break;
     }
     if (!IsCameraAlive(cameraID))
@@ -159,17 +160,16 @@ void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results,
     device.SetSRGBWrite(linear);
     loop.GetCamera().RenderSkybox();
     device.SetSRGBWrite(false);
-    if (entries.runImageFilters != nullptr) {
-        entries.runImageFilters(loop, loop.GetCamera().GetTargetTexture(), true);
-        if (!IsCameraAlive(cameraID))
-            return;
-    }
+    RenderLoopImageFilters(loop, loop.GetCamera().GetTargetTexture(), true);
+    if (!IsCameraAlive(cameraID))
+        return;
     loop.SetQueueRange(kLastOpaqueQueue + 1, kLastQueue);
     if (renderingPath != Camera::kPathVertexLit)
         ForwardRenderLoop(loop, loop.GetTransparentObjectsForDrawing(), false, false, results.activeLights,
                           linear, false);
-    else if (entries.vertexLit != nullptr)
-        entries.vertexLit(loop, loop.GetTransparentObjectsForDrawing(), false, linear, false);
+    else
+        VertexLitRenderLoop(loop, loop.GetTransparentObjectsForDrawing(), false, results.activeLights, linear,
+                            false);
     if (!IsCameraAlive(cameraID))
         return;
     if (entries.updateDepthTexturesFromList != nullptr)
@@ -185,6 +185,31 @@ void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseSca
         EnableGlobalKeyword(lodFadeKeyword);
     else
         DisableGlobalKeyword(lodFadeKeyword);
+}
+
+ImageFilters& GetRenderLoopImageFilters(RenderLoop& loop) {
+    return loop.GetImageFilters();
+}
+
+void RenderLoopImageFilters(RenderLoop& loop, RenderTexture* target, bool opaqueOnly) {
+    Camera& camera = loop.GetCamera();
+    ImageFilters& filters = loop.GetImageFilters();
+    const int32_t cameraID = camera.GetInstanceID();
+    const bool useIntermediate = camera.NeedsImageFilterTexture();
+    const bool grabFrame = filters.HasAnyFilters() && camera.UsesBackBufferForImageFilters(useIntermediate);
+    if (grabFrame) {
+        RenderTexture* grabbed = opaqueOnly ? (filters.HasOpaqueFilters() ? filters.GetTemporaryTexture() : nullptr)
+                                            : filters.GetOpaqueSourceTexture(useIntermediate, true);
+        if (grabbed != nullptr) {
+            const Rectf pixels = RoundRectToPixels(camera.GetScreenViewportRect(false));
+            grabbed->GrabPixels(static_cast<int32_t>(pixels.x), static_cast<int32_t>(pixels.y),
+                                static_cast<int32_t>(pixels.width), static_cast<int32_t>(pixels.height));
+            grabbed->CorrectVerticalTexelSize(true);
+        }
+    }
+    filters.DoRender(target, useIntermediate, opaqueOnly, grabFrame, camera.IsUsingHDR(), cameraID);
+    if (opaqueOnly && !grabFrame && IsCameraAlive(cameraID))
+        camera.SetCurrentTargetTexture(filters.GetOpaqueSourceTexture(useIntermediate, false));
 }
 
 RenderLoopEntries& GetRenderLoopEntries() {

@@ -1,6 +1,6 @@
 // Runtime/Camera/RenderLoop.h
 #pragma once
-#include "Runtime/Camera/ImageFilter.h"
+#include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Camera/Rectf.h"
 #include "Runtime/Camera/RenderMaterialCache.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
@@ -94,6 +94,7 @@ public:
     // camera frees them with the loop, so the forward loop reads nothing of them after a callback
     // did.
     ForwardLoopStorage& GetForwardStorage() { return *m_ForwardStorage; }
+    ImageFilters& GetImageFilters() { return m_ImageFilters; }
 
 private:
     void AddRenderObjects(const VisibleNode& node, const CullResults& results);
@@ -115,12 +116,18 @@ private:
     std::unique_ptr<ForwardLoopStorage> m_ForwardStorage;
     std::vector<RenderTexture*> m_Temporaries;
     uint64_t m_CheckedRemovals = 0;
+    ImageFilters m_ImageFilters;
 };
 
 // Builds the camera's render objects and draws them: queues up to 2500 through the rendering
-// path, the sky, then the rest through the forward loop. Scripts called meanwhile may destroy
+// path, the sky, then the rest through the forward loop (the vertex-lit one on its path). Scripts called meanwhile may destroy
 // renderers (their visible nodes lose them) and the camera (the loop ends at once).
 void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results, bool skipQueueCallbacks);
+
+ImageFilters& GetRenderLoopImageFilters(RenderLoop& loop);
+// Runs the camera's opaque-only filters (after the opaque queues) or the others (after all
+// rendering) into the target; the frame is first grabbed where the filters read the back buffer.
+void RenderLoopImageFilters(RenderLoop& loop, RenderTexture* target, bool opaqueOnly);
 
 // Whether the camera of the ID still exists. Asked by ID after a script ran: a script that destroys
 // the camera frees its render loop with it, so nothing of the loop may be read to find out.
@@ -130,27 +137,12 @@ bool IsCameraAlive(int32_t cameraID);
 void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseScale);
 
 // What the camera's render calls into the parts of the camera's own library built later: the
-// vertex-lit and light pre-pass loops, image filters, depth textures and flares. While an entry is
-// empty its step does nothing (an empty loop entry: its path draws nothing). The areas above the
+// light pre-pass loop and depth textures. While an entry is empty its step does nothing
+// (an empty loop entry: its path draws nothing). The areas above the
 // camera, the GUI layer and canvases, are reached through the module-interface registry instead
 // (GUILayerRendering.h, CanvasRendering.h).
 struct RenderLoopEntries {
-    void (*vertexLit)(RenderLoop& loop, RenderObjectList& list, bool opaque, bool linear,
-                      bool clearFirst) = nullptr;
     void (*lightPrePass)(RenderLoop& loop, RenderObjectList& list, bool linear) = nullptr;
-
-    // The camera's image filters: script components with "OnRenderImage" join and leave its list;
-    // before drawing the filters prepare their intermediate textures, the opaque-only ones run
-    // after the sky and the rest after all rendering, into the camera's target.
-    void (*addImageFilter)(RenderLoop& loop, const ImageFilter& filter, bool opaque) = nullptr;
-    void (*removeImageFilter)(RenderLoop& loop, const Component& component,
-                              ImageFilterCallback callback) = nullptr;
-    bool (*hasOpaqueImageFilters)(const RenderLoop& loop) = nullptr;
-    void (*prepareImageFilters)(RenderLoop& loop, bool needsTexture, bool hdr,
-                                int32_t antiAliasing) = nullptr;
-    // The first intermediate texture, which the camera renders into; null for none.
-    RenderTexture* (*imageFilterTexture)(RenderLoop& loop) = nullptr;
-    void (*runImageFilters)(RenderLoop& loop, RenderTexture* target, bool opaqueOnly) = nullptr;
 
     // The camera's depth textures (mode bit 1 depth, 2 depth-normals), drawn with the replacement
     // depth shaders before the scene; again from a list the light pre-pass left to the forward
@@ -158,9 +150,6 @@ struct RenderLoopEntries {
     void (*renderDepthTextures)(Camera& camera, CullResults& results, uint32_t mode) = nullptr;
     void (*updateDepthTexturesFromList)(RenderLoop& loop, RenderObjectList& list, bool opaqueList) = nullptr;
     void (*releaseDepthTextures)(Camera& camera) = nullptr;
-
-    // Lens flares of the camera's enabled flare layer, after the scene.
-    void (*renderFlares)(Camera& camera) = nullptr;
 };
 RenderLoopEntries& GetRenderLoopEntries();
 

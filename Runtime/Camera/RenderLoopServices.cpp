@@ -1,7 +1,5 @@
 #include "Runtime/Camera/RenderLoopServices.h"
 
-#include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/Texture.h"
 #include "Runtime/ObjectModel/BehaviourListNode.h"
 
 #include <cmath>
@@ -35,14 +33,6 @@ Rectf RoundRectToPixels(const Rectf& rect) {
     const float bottom = RoundToPixel(rect.y);
     return {left, bottom, RoundToPixel(rect.x + rect.width) - left,
             RoundToPixel(rect.y + rect.height) - bottom};
-}
-
-void GraphicsBlit(const Texture& source) {
-    const Rectf pixels = RoundRectToPixels(GetModuleInterface<RenderLoopServices>().GetWindowRect());
-    GfxDevice& device = GetGfxDevice();
-    device.SetViewport(static_cast<int32_t>(pixels.x), static_cast<int32_t>(pixels.y),
-                       static_cast<int32_t>(pixels.width), static_cast<int32_t>(pixels.height));
-    device.BlitTexture(source.GetTextureID());
 }
 
 } // namespace Orvex

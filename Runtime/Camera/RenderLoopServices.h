@@ -11,7 +11,6 @@
 namespace Orvex {
 
 struct BehaviourListNode;
-class Texture;
 
 // What the player loop and the shell ask of the render loop: visibility notices of the renderer
 // scene, the renderers' update before drawing, the drawing of cameras, and the render manager's
@@ -66,8 +65,5 @@ BehaviourListNode& GetRenderObjectScripts();
 
 // Each edge rounded to the nearest whole pixel.
 Rectf RoundRectToPixels(const Rectf& rect);
-
-// Draws the texture over the whole current render target, in the window rectangle's pixels.
-void GraphicsBlit(const Texture& source);
 
 } // namespace Orvex

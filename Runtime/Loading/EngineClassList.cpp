@@ -26,6 +26,8 @@ ORVEX_DECLARE_CLASS(SparseTexture)
 ORVEX_DECLARE_CLASS(Texture3D)
 ORVEX_DECLARE_CLASS(Camera)
 ORVEX_DECLARE_CLASS(Flare)
+ORVEX_DECLARE_CLASS(FlareLayer)
+ORVEX_DECLARE_CLASS(LensFlare)
 ORVEX_DECLARE_CLASS(Light)
 ORVEX_DECLARE_CLASS(Pipeline)
 ORVEX_DECLARE_CLASS(Renderer)
@@ -138,6 +140,8 @@ void RegisterEngineCoreClasses() {
     RegisterSparseTextureClassCallbacks();
     RegisterCameraClassCallbacks();
     RegisterFlareClassCallbacks();
+    RegisterFlareLayerClassCallbacks();
+    RegisterLensFlareClassCallbacks();
     RegisterLightClassCallbacks();
     RegisterPipelineClassCallbacks();
     RegisterRendererClassCallbacks();

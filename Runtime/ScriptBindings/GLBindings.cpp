@@ -2,8 +2,11 @@
 #include "Runtime/ScriptBindings/GLBindings.h"
 
 #include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/Camera/GraphicsBlit.h"
+#include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/MatrixStack.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/IMGUI/DrawGUITexture.h"
 #include "Runtime/Managed/InternalCalls.h"
@@ -35,6 +38,23 @@ void Graphics_DrawTexture(const InternalDrawTextureArgumentsLayout* arguments) {
     color.a = arguments->color.a;
     DrawGUITexture(ToRect(arguments->screenRect), texture, ToRect(arguments->sourceRect), arguments->leftBorder,
                    arguments->rightBorder, arguments->topBorder, arguments->bottomBorder, color, material);
+}
+
+void Graphics_Blit(EngineObjectLayout* source, EngineObjectLayout* dest) {
+    GraphicsBlit(static_cast<Texture*>(ScriptingObjectToObject(AsScripting(source), Texture::kClassID)),
+                 static_cast<RenderTexture*>(ScriptingObjectToObject(AsScripting(dest), RenderTexture::kClassID)));
+}
+
+void Graphics_Internal_BlitMaterial(EngineObjectLayout* source, EngineObjectLayout* dest, EngineObjectLayout* mat,
+                                    int32_t pass, bool setRT) {
+    auto* material = static_cast<Material*>(ScriptingObjectToObject(AsScripting(mat), Material::kClassID));
+    if (material == nullptr) {
+        ReportError(0, "Graphics.Blit: material is null");
+        return;
+    }
+    BlitWithMaterial(static_cast<Texture*>(ScriptingObjectToObject(AsScripting(source), Texture::kClassID)),
+                     static_cast<RenderTexture*>(ScriptingObjectToObject(AsScripting(dest), RenderTexture::kClassID)),
+                     *material, pass, setRT);
 }
 
 void GL_Vertex3(float x, float y, float z) {
@@ -83,7 +103,11 @@ void GL_PopMatrix() {
 }
 
 void RegisterGraphicsInternalCalls() {
-    RegisterInternalCall<GraphicsCalls::DrawTexture>("OrvexEngine.Graphics::DrawTexture", &Graphics_DrawTexture);
+    using C = GraphicsCalls;
+    RegisterInternalCall<C::DrawTexture>("OrvexEngine.Graphics::DrawTexture", &Graphics_DrawTexture);
+    RegisterInternalCall<C::Blit>("OrvexEngine.Graphics::Blit", &Graphics_Blit);
+    RegisterInternalCall<C::Internal_BlitMaterial>("OrvexEngine.Graphics::Internal_BlitMaterial",
+                                                   &Graphics_Internal_BlitMaterial);
 }
 
 void RegisterGLInternalCalls() {

@@ -11,6 +11,11 @@ namespace Orvex {
 // draws with the GUI texture material.
 void Graphics_DrawTexture(const InternalDrawTextureArgumentsLayout* arguments);
 
+// Null (or destroyed) source and destination pass as none: the screen for the destination.
+void Graphics_Blit(EngineObjectLayout* source, EngineObjectLayout* dest);
+// A null or destroyed material logs "Graphics.Blit: material is null" and draws nothing.
+void Graphics_Internal_BlitMaterial(EngineObjectLayout* source, EngineObjectLayout* dest, EngineObjectLayout* mat,
+                                    int32_t pass, bool setRT);
 void GL_Vertex3(float x, float y, float z);
 void GL_TexCoord2(float x, float y);
 // Raises "Invalid mode for GL.Begin" for a mode other than 1, 4, 5 or 7, starting nothing.

@@ -2,6 +2,7 @@
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 
 #include "OrvexEngine/Interop/GameCenterCalls.h"
+#include "Platform/GameServices/GameService.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/InternalCalls.h"
@@ -83,10 +84,21 @@ void ReportScore(int64_t score, ManagedString* category) {
 void LoadScores(ManagedString* category) {
     LoadGameCenterTopScore(ManagedStringToUTF8(category));
 }
-// No screens exist on this platform.
-void ShowAchievementsUI() {}
-void ShowLeaderboardUI() {}
-void ShowSpecificLeaderboardUI(ManagedString*, int32_t) {}
+// The service records each screen; without one nothing is shown.
+void ShowScreen(const GameScreen& screen) {
+    if (GameService* service = GameCenterClient::GetService())
+        service->ShowScreen(screen);
+}
+void ShowAchievementsUI() {
+    ShowScreen({GameScreen::kAchievements, "", 0});
+}
+void ShowLeaderboardUI() {
+    constexpr int32_t kAllTime = 2;
+    ShowScreen({GameScreen::kLeaderboard, "", kAllTime});
+}
+void ShowSpecificLeaderboardUI(ManagedString* leaderboardID, int32_t timeScope) {
+    ShowScreen({GameScreen::kLeaderboard, ManagedStringToUTF8(leaderboardID), timeScope});
+}
 void ResetAllAchievements() {
     GetGameCenterAchievements().ResetAllAchievements();
 }

@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/Interop/GameObjectCalls.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Loading/CreatePrimitive.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
@@ -209,6 +210,11 @@ EngineObjectLayout* GameObject_Find(ManagedString* name) {
     return found != nullptr ? GameObjectBinding::WrapperOf(found->GetGameObject()) : nullptr;
 }
 
+EngineObjectLayout* GameObject_CreatePrimitive(int32_t type) {
+    GameObject* primitive = CreatePrimitive(type);
+    return primitive != nullptr ? GameObjectBinding::WrapperOf(primitive) : nullptr;
+}
+
 void RegisterGameObjectInternalCalls() {
     using C = GameObjectCalls;
     RegisterInternalCall<C::Internal_CreateGameObject>("OrvexEngine.GameObject::Internal_CreateGameObject",
@@ -238,6 +244,7 @@ void RegisterGameObjectInternalCalls() {
                                                     &GameObject_FindGameObjectsWithTag);
     RegisterInternalCall<C::SendMessage>("OrvexEngine.GameObject::SendMessage", &GameObject_SendMessage);
     RegisterInternalCall<C::Find>("OrvexEngine.GameObject::Find", &GameObject_Find);
+    RegisterInternalCall<C::CreatePrimitive>("OrvexEngine.GameObject::CreatePrimitive", &GameObject_CreatePrimitive);
 }
 
 void InstallGameObjectInternalCalls() {

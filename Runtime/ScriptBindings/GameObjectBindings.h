@@ -47,6 +47,8 @@ void GameObject_SendMessage(EngineObjectLayout* self, ManagedString* methodName,
 // The game object found by path: a leading "/" admits only roots as the first name, which must
 // match whole; null, empty and "/" find nothing.
 EngineObjectLayout* GameObject_Find(ManagedString* name);
+// The engine's primitive of the type; null for a type outside 0 to 5.
+EngineObjectLayout* GameObject_CreatePrimitive(int32_t type);
 
 namespace GameObjectOperations {
 // The component a row of the shortcut table picks, or null.

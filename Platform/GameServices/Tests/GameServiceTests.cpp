@@ -77,6 +77,28 @@ TEST_F(GameServiceTest, ReportsAreKeptInTheFile) {
     EXPECT_EQ(achievements[0].percent, 60.5);
 }
 
+TEST_F(GameServiceTest, AnAchievementsFirstReportKeepsItsBannerFlagInTheFile) {
+    Write(m_Path, "local|G:1|Ann|0|\n");
+    {
+        GameService service(m_Path);
+        ASSERT_TRUE(service.Load(m_Error)) << m_Error;
+        service.ReportAchievement("shown", 10.0, [](bool) {}, true);
+        service.ReportAchievement("shown", 20.0, [](bool) {}, false);
+        service.ReportAchievement("quiet", 10.0, [](bool) {});
+        service.Drain();
+    }
+    GameService reloaded(m_Path);
+    ASSERT_TRUE(reloaded.Load(m_Error)) << m_Error;
+    std::vector<GameAchievement> achievements;
+    reloaded.LoadAchievements([&](std::vector<GameAchievement> result, bool) { achievements = result; });
+    reloaded.Drain();
+    ASSERT_EQ(achievements.size(), 2u);
+    EXPECT_EQ(achievements[0].id, "shown");
+    EXPECT_TRUE(achievements[0].showsBanner);
+    EXPECT_EQ(achievements[0].percent, 20.0);
+    EXPECT_FALSE(achievements[1].showsBanner);
+}
+
 TEST_F(GameServiceTest, ImagesOutsideTheFilesFolderAreRefused) {
     Write(m_Folder + "/secret.png", "not for players");
     Write(m_Folder + "/store/own.png", "png");

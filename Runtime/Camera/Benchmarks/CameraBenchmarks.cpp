@@ -1,11 +1,18 @@
 // The forward loop's pass-entry sort, by keys and by comparison, against std::sort of as many
 // 64-bit keys; light culling with per-object light lists against a plain sphere-box test of every
 // pair; a camera's cull and forward render of 1,000, 10,000 and 100,000 quads against the same draws
-// issued directly.
+// issued directly, and the vertex-lit render of 1,000; lens flares against filling as many vertices
+// plainly, their visibility against as many ray casts; three copying image filters against three
+// plain copies after the same render.
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/FlareLayer.h"
+#include "Runtime/Camera/FlareManager.h"
 #include "Runtime/Camera/ForwardPassSorter.h"
+#include "Runtime/Camera/GraphicsBlit.h"
+#include "Runtime/Camera/LensFlare.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
@@ -15,12 +22,18 @@
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/Math/Sphere.h"
+#include "Runtime/Core/Math/Ray.h"
+#include "Runtime/Core/Utilities/IRaycast.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/GfxDevice/GfxThreadableDeviceNull.h"
+#include "Runtime/GfxDevice/Tests/RecordingDynamicVBO.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Renderers/SceneCullingParameters.h"
+#include "Runtime/Shaders/BuiltinShaderServices.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/RuntimeShader.h"
@@ -42,13 +55,18 @@
 namespace Orvex {
 namespace {
 
-// A device that draws nothing, so the benchmarks measure the callers.
+// A device that draws nothing, so the benchmarks measure the callers; its dynamic buffer is CPU
+// memory, which flares fill.
 class QuietDevice : public GfxThreadableDeviceNull {
 public:
     QuietDevice() {
         m_Renderer = 16;
         InitCommonState();
     }
+    DynamicVBO* GetDynamicVBO() override { return &m_DynamicVBO; }
+
+private:
+    RecordingDynamicVBO m_DynamicVBO;
 };
 
 // The engine's classes, the shader system and a quiet device for the process.
@@ -251,12 +269,14 @@ struct QuadField {
     Material* material = nullptr;
     Shader* shader = nullptr;
 
-    explicit QuadField(int64_t quads) {
+    // Forward-base passes on the forward path, vertex passes on the vertex-lit one.
+    explicit QuadField(int64_t quads, int32_t path = Camera::kPathForward) {
         Environment();
         auto form = std::make_unique<ShaderLang::RuntimeShader>();
         auto subShader = std::make_unique<ShaderLang::SubShader>();
         auto* pass = new ShaderLang::Pass(ShaderLang::kPassNormal);
-        pass->GetTags()[ShaderLang::GetShaderTagID("LIGHTMODE")] = ShaderLang::GetShaderTagID("ForwardBase");
+        pass->GetTags()[ShaderLang::GetShaderTagID("LIGHTMODE")] =
+            ShaderLang::GetShaderTagID(path == Camera::kPathVertexLit ? "Vertex" : "ForwardBase");
         pass->UpdateLightMode();
         subShader->AddPass(pass);
         form->subShaders.push_back(std::move(subShader));
@@ -268,6 +288,7 @@ struct QuadField {
         GameObject& eye = MakeObject(Vector3f::zero);
         camera = &AddComponent<Camera>(eye);
         camera->SetFar(200.0f);
+        camera->SetRenderingPath(path);
         GameObject& sun = MakeObject(Vector3f::zero);
         AddComponent<Light>(sun).SetType(kLightDirectional);
         objects = {material, shader, &sun, &eye};
@@ -325,6 +346,161 @@ void BM_SameDrawsIssuedDirectly(benchmark::State& state) {
     SetPerItemCounter(state, "per_object", state.range(0));
 }
 BENCHMARK(BM_SameDrawsIssuedDirectly)->Arg(1000)->Arg(10000)->Arg(100000);
+
+void BM_CameraCullAndVertexLitRender(benchmark::State& state) {
+    QuadField field(state.range(0), Camera::kPathVertexLit);
+    CullAndRender(*field.camera);
+    for (auto _ : state)
+        CullAndRender(*field.camera);
+    SetPerItemCounter(state, "per_object", state.range(0));
+}
+BENCHMARK(BM_CameraCullAndVertexLitRender)->Arg(1000);
+
+// ---------------------------------------------------------------------------------------------
+// Lens flares and image filters
+
+// The built-in flare and copy shaders are one plain pass; there is no error shader.
+struct PassShaderAsBuiltins : BuiltinShaderServices {
+    Shader* shader = nullptr;
+    Shader* LoadBuiltinShader(const char* name) override {
+        const std::string wanted = name;
+        return wanted == "Hidden/Internal-Flare" || wanted == "Hidden/BlitCopy" ? shader : nullptr;
+    }
+};
+
+// A ray cast that never hits, so both sides pay only the calls.
+struct NoHits : IRaycast {
+    size_t RaycastSegments(std::span<const Segment>, std::span<SegmentHit>, uint32_t, bool) override { return 0; }
+    bool Raycast(const Ray&, float, uint32_t, Hit&) override { return false; }
+};
+
+constexpr int32_t kFlareCount = 64;
+constexpr int32_t kFlareElements = 8;
+
+// A camera with a flare layer looking at 64 flares of 8 elements each, all on screen.
+struct FlareField {
+    QuadField plain{0};
+    PassShaderAsBuiltins builtins;
+    NoHits raycast;
+    std::vector<Object*> objects;
+    Flare* flare = nullptr;
+
+    FlareField() {
+        builtins.shader = plain.shader;
+        InstallModuleInterface<BuiltinShaderServices>(&builtins);
+        SetIRaycast(&raycast);
+        AddComponent<FlareLayer>(*plain.camera->GetGameObject());
+        flare = static_cast<Flare*>(Object::Produce(Flare::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        flare->Reset();
+        flare->GetElements().assign(kFlareElements, FlareElement());
+        auto* texture = static_cast<Texture*>(
+            Object::Produce(RenderTexture::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        flare->SetTexture(PPtr<Texture>(texture->GetInstanceID()));
+        objects = {flare, texture};
+        for (int32_t i = 0; i < kFlareCount; ++i) {
+            GameObject& source = MakeObject(Vector3f(static_cast<float>(i % 8) - 4.0f, static_cast<float>(i / 8) - 4.0f, 50.0f));
+            AddComponent<LensFlare>(source).SetFlare(flare);
+            objects.push_back(&source);
+        }
+        GetRenderManager().SetCurrentCamera(plain.camera);
+    }
+    ~FlareField() {
+        GetRenderManager().SetCurrentCamera(nullptr);
+        for (Object* object : objects)
+            DestroyObjectHighLevel(object, true);
+        FlareManager::CleanupMaterial();
+        CleanupBlitMaterial();
+        SetIRaycast(nullptr);
+        InstallModuleInterface<BuiltinShaderServices>(nullptr);
+    }
+};
+
+void BM_RenderFlares(benchmark::State& state) {
+    FlareField field;
+    for (auto _ : state)
+        GetFlareManager().RenderFlares();
+    SetPerItemCounter(state, "per_flare", kFlareCount);
+}
+BENCHMARK(BM_RenderFlares);
+
+// As many vertices written into a chunk of the device's dynamic buffer in a plain loop.
+void BM_FillDynamicVBOChunkPlainly(benchmark::State& state) {
+    FlareField field;
+    DynamicVBO& vbo = *GetGfxDevice().GetDynamicVBO();
+    const VertexChannelBindings* channels = field.plain.material->SetPassWithShader(0, field.plain.shader, 0);
+    struct Vertex { float x, y, z; uint32_t color; float u, v; };
+    constexpr uint32_t kVertices = 4 * kFlareElements;
+    for (auto _ : state) {
+        for (int32_t flare = 0; flare < kFlareCount; ++flare) {
+            void* memory = nullptr;
+            void* indices = nullptr;
+            if (!vbo.GetChunk(13, kVertices, 0, kFlareChunkKind, &memory, &indices))
+                continue;
+            auto* vertex = static_cast<Vertex*>(memory);
+            for (uint32_t i = 0; i < kVertices; ++i)
+                vertex[i] = {static_cast<float>(i), 1.0f, 50.0f, 0xFFFFFFFFu, 0.5f, 0.5f};
+            vbo.ReleaseChunk(kVertices, 0);
+            vbo.DrawChunk(*channels);
+        }
+    }
+    SetPerItemCounter(state, "per_flare", kFlareCount);
+}
+BENCHMARK(BM_FillDynamicVBOChunkPlainly);
+
+void BM_UpdateFlareVisibility(benchmark::State& state) {
+    FlareField field;
+    for (auto _ : state)
+        GetFlareManager().UpdateVisibility(*field.plain.camera, 0.016f);
+    SetPerItemCounter(state, "per_flare", kFlareCount);
+}
+BENCHMARK(BM_UpdateFlareVisibility);
+
+void BM_PlainRaycasts(benchmark::State& state) {
+    FlareField field;
+    IRaycast& raycast = *GetIRaycast();
+    IRaycast::Hit hit{};
+    for (auto _ : state)
+        for (int32_t i = 0; i < kFlareCount; ++i)
+            benchmark::DoNotOptimize(raycast.Raycast(Ray{Vector3f::zero, Vector3f(0, 0, 1)}, 50.0f, ~6u, hit));
+    SetPerItemCounter(state, "per_flare", kFlareCount);
+}
+BENCHMARK(BM_PlainRaycasts);
+
+// Three filters, each copying its source on with the blit material; counted, to show they ran.
+int64_t g_FilterRuns = 0;
+void CopyingFilter(Component&, RenderTexture* source, RenderTexture* destination) {
+    ++g_FilterRuns;
+    GraphicsBlit(source, destination);
+}
+
+void BM_ThreeBlittingFilters(benchmark::State& state) {
+    FlareField field;
+    Camera& camera = *field.plain.camera;
+    for (int i = 0; i < 3; ++i) {
+        // Any component stands for the script the filter's callback belongs to.
+        Component& script = AddComponent<FlareLayer>(*camera.GetGameObject());
+        camera.AddImageFilter({&script, &CopyingFilter, false}, false);
+    }
+    CullAndRender(camera);
+    g_FilterRuns = 0;
+    for (auto _ : state)
+        CullAndRender(camera);
+    state.counters["filters_per_render"] =
+        static_cast<double>(g_FilterRuns) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_ThreeBlittingFilters);
+
+void BM_CameraRenderAndThreePlainBlits(benchmark::State& state) {
+    FlareField field;
+    Camera& camera = *field.plain.camera;
+    CullAndRender(camera);
+    for (auto _ : state) {
+        CullAndRender(camera);
+        for (int i = 0; i < 3; ++i)
+            GraphicsBlit(nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_CameraRenderAndThreePlainBlits);
 
 } // namespace
 } // namespace Orvex

@@ -2,12 +2,15 @@
 // back buffer, the depth textures, and render textures with sample counts on a device that hands
 // out surfaces.
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraRenderTextureServices.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
@@ -31,12 +34,6 @@ public:
     int32_t m_HDRFormat = 2;
 };
 
-struct PreparedFilters {
-    bool needsTexture;
-    bool hdr;
-    int32_t antiAliasing;
-};
-std::vector<PreparedFilters> s_PreparedFilters;
 std::vector<std::string> s_TargetEvents;
 
 class CameraTargets : public CameraTest {
@@ -50,7 +47,6 @@ protected:
         // Render textures are made in the device's one always-renderable 32-bit format.
         GetGfxDeviceCaps().supportsRenderTextureFormat[0] = true;
         m_SavedEntries = GetRenderLoopEntries();
-        s_PreparedFilters.clear();
         s_TargetEvents.clear();
     }
     void TearDown() override {
@@ -101,12 +97,8 @@ TEST_F(CameraTargets, AntiAliasingDecisionsFollowTheDeviceTheQualityLevelThePath
     alignas(16) static unsigned char backBuffer[16];
     m_Device->SetBackBufferColorDepthSurface(reinterpret_cast<RenderSurfaceHandle>(backBuffer), nullptr);
     GetGfxDeviceCaps().hasLightPrePass = true;
-    RenderLoopEntries& entries = GetRenderLoopEntries();
-    // Opaque-only filters, so that only multisampling keeps the camera out of an intermediate texture.
-    entries.hasOpaqueImageFilters = [](const RenderLoop&) { return true; };
-    entries.prepareImageFilters = [](RenderLoop&, bool needsTexture, bool hdr, int32_t antiAliasing) {
-        s_PreparedFilters.push_back({needsTexture, hdr, antiAliasing});
-    };
+    ScopedTemporaryPool pool;
+    InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
 
     // targetSamples 0: no target texture.
     struct Case {
@@ -139,6 +131,10 @@ TEST_F(CameraTargets, AntiAliasingDecisionsFollowTheDeviceTheQualityLevelThePath
         GetGfxDeviceCaps().hasMultisampling = c.multisampling;
         SetQualityAntiAliasing(c.quality);
         Camera& camera = MakeCamera("aa");
+        // Opaque-only filters, so that only multisampling keeps the camera out of an intermediate
+        // texture.
+        camera.AddImageFilter({&AddScript(*camera.GetGameObject()), [](Component&, RenderTexture*, RenderTexture*) {}},
+                              true);
         camera.SetClearFlags(Camera::kClearSolidColor);
         camera.SetRenderingPath(c.path);
         if (c.targetSamples != 0)
@@ -150,12 +146,16 @@ TEST_F(CameraTargets, AntiAliasingDecisionsFollowTheDeviceTheQualityLevelThePath
         EXPECT_EQ(camera.NeedsImageFilterTexture(), c.needsTexture) << what;
         EXPECT_EQ(camera.UsesBackBufferForImageFilters(c.needsTexture), c.backBuffer) << what;
 
-        s_PreparedFilters.clear();
+        GetRenderManager().SetCurrentCamera(&camera);
         camera.SetupRender(Camera::kRenderPrepareImageFilters);
-        ASSERT_EQ(s_PreparedFilters.size(), 1u) << what;
-        EXPECT_EQ(s_PreparedFilters[0].needsTexture, c.needsTexture) << what;
-        EXPECT_EQ(s_PreparedFilters[0].antiAliasing, c.antiAliasing) << what;
+        const RenderTexture* intermediate = camera.GetRenderLoop().GetImageFilters().GetTemporaryTexture();
+        ASSERT_NE(intermediate, nullptr) << what;
+        EXPECT_EQ(intermediate->GetAntiAliasing(), c.antiAliasing) << what;
+        // The final pass hands the intermediates back before the pool goes.
+        RenderLoopImageFilters(camera.GetRenderLoop(), nullptr, false);
+        GetRenderManager().SetCurrentCamera(nullptr);
     }
+    InstallModuleInterface<RenderTextureCameraServices>(nullptr);
     m_Device->SetBackBufferColorDepthSurface(nullptr, nullptr);
 }
 
@@ -256,13 +256,14 @@ TEST_F(CameraTargets, DepthTexturesLiveFromTheirDrawingToTheEndOfTheRender) {
                                  (camera.GetDepthTexture() == s_Depth ? "depth" : "-") +
                                  (camera.GetDepthNormalsTexture() == s_DepthNormals ? " normals" : " -"));
     };
-    entries.runImageFilters = [](RenderLoop& loop, RenderTexture*, bool opaqueOnly) {
-        const Camera& camera = loop.GetCamera();
-        if (!opaqueOnly)
-            s_TargetEvents.push_back(std::string("filters see ") +
-                                     (camera.GetDepthTexture() != nullptr ? "depth" : "-"));
-    };
+    static Camera* s_Camera = nullptr;
     Camera& camera = MakeCamera("depth");
+    s_Camera = &camera;
+    camera.AddImageFilter({&AddScript(*camera.GetGameObject()), [](Component&, RenderTexture*, RenderTexture*) {
+                               s_TargetEvents.push_back(std::string("filters see ") +
+                                                        (s_Camera->GetDepthTexture() != nullptr ? "depth" : "-"));
+                           }},
+                          false);
     camera.SetDepthTextureMode(Camera::kDepthTextureDepth | Camera::kDepthTextureDepthNormals);
     EXPECT_EQ(camera.GetDepthTexture(), nullptr);
     CullResults results;

@@ -2,6 +2,8 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/FlareLayer.h"
+#include "Runtime/Camera/LensFlare.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightProbeGroup.h"
 #include "Runtime/Camera/LightProbes.h"
@@ -106,6 +108,8 @@ void RegisterCameraTestClasses() {
         RegisterShaderClassCallbacks();
         RegisterMaterialClassCallbacks();
         RegisterFlareClassCallbacks();
+        RegisterFlareLayerClassCallbacks();
+        RegisterLensFlareClassCallbacks();
         RegisterLightClassCallbacks();
         RegisterLightmapSettingsClassCallbacks();
         RegisterLightProbesClassCallbacks();

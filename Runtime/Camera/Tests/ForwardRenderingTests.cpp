@@ -7,10 +7,13 @@
 #include "Runtime/Camera/ForwardRenderLoop.h"
 #include "Runtime/Camera/GUILayerRendering.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightmapSettings.h"
+#include "Runtime/Camera/ObjectDrawState.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
+#include "Runtime/Camera/VertexLitRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -28,6 +31,7 @@
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/PassLightMode.h"
 #include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderCameraServices.h"
@@ -219,6 +223,78 @@ TEST_F(ForwardRendering, ObjectsWithoutAddedLightsBatchTheirSinglePass) {
     GetRenderManager().RenderCameras();
     // One entry each without the several-passes bit, so the matching draws join one batch.
     EXPECT_EQ(s_Events, (std::vector<std::string>{"batch of 2"}));
+}
+
+// Lightmapped on the vertex-lit path: an index below the scene's lightmap count whose entry has a
+// texture, where the forward loop takes every index below 254.
+TEST_F(ForwardRendering, VertexLitDrawsVertexPassesForALightmapIndexPastTheScenesLightmaps) {
+    m_Camera->SetRenderingPath(Camera::kPathVertexLit);
+    Material& material = *Material::CreateMaterial(MakeShader({"Vertex", "Vertex", "VertexLM"}), 0);
+    Own(material);
+    auto* settings = static_cast<LightmapSettings*>(
+        Object::Produce(LightmapSettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    Own(*settings);
+    LightmapData entry;
+    entry.m_Lightmap = PPtr<Texture>(MakeTexture(false, 4, 4).GetInstanceID());
+    settings->AppendLightmaps({entry, entry});
+    SetManagerInContext(kLightmapSettingsSlot, settings);
+    NamedRenderer& renderer = AddRenderer("object", Vector3f(0, 0, 10), &material);
+    struct Case { int32_t lightmapIndex; size_t draws; };
+    // Two vertex passes unlightmapped, the one lightmapped pass otherwise.
+    for (const Case& c : {Case{3, 2}, Case{1, 1}, Case{255, 2}}) {
+        renderer.SetLightmapIndex(c.lightmapIndex);
+        s_Events.clear();
+        GetRenderManager().RenderCameras();
+        EXPECT_EQ(s_Events.size(), c.draws) << c.lightmapIndex;
+    }
+    SetManagerInContext(kLightmapSettingsSlot, nullptr);
+}
+
+TEST_F(ForwardRendering, VertexLitBatchesSinglePassObjectsButNeverOneOfSeveralPasses) {
+    m_Camera->SetRenderingPath(Camera::kPathVertexLit);
+    BatchRenderer::SetBatchFunction(kRendererMesh, &RecordBatch);
+    Material& single = *Material::CreateMaterial(MakeShader({"Vertex"}), 0);
+    Own(single);
+    AddRenderer("a", Vector3f(-1, 0, 10), &single);
+    AddRenderer("b", Vector3f(1, 0, 10), &single);
+    GetRenderManager().RenderCameras();
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"batch of 2"}));
+
+    Material& twoPasses = *Material::CreateMaterial(MakeShader({"Vertex", "Always"}), 0);
+    Own(twoPasses);
+    while (!m_Renderers.empty())
+        DestroyRenderer(*m_Renderers.back());
+    AddRenderer("c", Vector3f(-1, 0, 10), &twoPasses);
+    AddRenderer("d", Vector3f(1, 0, 10), &twoPasses);
+    s_Events.clear();
+    GetRenderManager().RenderCameras();
+    // Each pass drawn on its own, first passes first.
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"c", "d", "c", "d"}));
+}
+
+TEST(ObjectDrawState, LODFadesCloserThanASixteenthShareARun) {
+    struct Case { float a; float b; bool shared; };
+    const Case cases[] = {{0.5f, 0.55f, true}, {0.5f, 0.6f, false}, {0.0f, 0.0625f, false}, {1.0f, 0.95f, true}};
+    for (const Case& c : cases) {
+        ObjectDrawState first;
+        ObjectDrawState second;
+        first.lodFade = c.a;
+        second.lodFade = c.b;
+        EXPECT_EQ(first.Matches(second), c.shared) << c.a << " " << c.b;
+    }
+}
+
+TEST_F(ForwardRendering, VertexLitPassesFollowTheLightmapAndTheOptions) {
+    struct Case { int32_t lightMode; bool lightmapped; bool rgbm; uint32_t required; bool applies; };
+    const Case cases[] = {
+        {kPassAlways, true, false, 0, true},       {kPassVertex, false, false, 0, true},
+        {kPassVertex, true, false, 0, false},      {kPassVertexLM, true, false, 0, true},
+        {kPassVertexLM, true, true, 0, false},     {kPassVertexLMRGBM, true, true, 0, true},
+        {kPassForwardBase, false, false, 0, false}, {kPassVertex, false, false, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VertexLitPassApplies(0, c.required, c.lightMode, c.lightmapped, c.rgbm), c.applies)
+            << c.lightMode << " " << c.lightmapped << " " << c.rgbm << " " << c.required;
 }
 
 TEST_F(ForwardRendering, QueuesSplitAt2500AndCallbacksRunBetweenThem) {
@@ -556,16 +632,6 @@ struct RenderTextureDevice {
 struct RecordingEntries {
     RecordingEntries() : saved(GetRenderLoopEntries()) {
         RenderLoopEntries& entries = GetRenderLoopEntries();
-        entries.prepareImageFilters = [](RenderLoop&, bool, bool, int32_t) {
-            s_Events.push_back("prepare filters");
-        };
-        entries.imageFilterTexture = [](RenderLoop&) -> RenderTexture* {
-            s_Events.push_back("filter texture");
-            return nullptr;
-        };
-        entries.runImageFilters = [](RenderLoop&, RenderTexture*, bool opaqueOnly) {
-            s_Events.push_back(opaqueOnly ? "opaque filters" : "final filters");
-        };
         entries.renderDepthTextures = [](Camera&, CullResults&, uint32_t mode) {
             s_Events.push_back("depth textures " + std::to_string(mode));
         };
@@ -573,7 +639,6 @@ struct RecordingEntries {
             s_Events.push_back("depth from list");
         };
         entries.releaseDepthTextures = [](Camera&) { s_Events.push_back("release depth"); };
-        entries.renderFlares = [](Camera&) { s_Events.push_back("flares"); };
         InstallModuleInterface<GUILayerRendering>(&guiLayer);
         InstallModuleInterface<CanvasRendering>(&canvases);
     }
@@ -602,7 +667,15 @@ TEST_F(ForwardRendering, LaterAreasAreCalledAtTheirPlacesInTheCameraRender) {
     RecordingEntries entries;
     AddRenderer("object", Vector3f(0, 0, 10));
     m_Camera->SetDepthTextureMode(Camera::kDepthTextureDepth);
-    AddScript(*m_Camera->GetGameObject());
+    Component& script = AddScript(*m_Camera->GetGameObject());
+    m_Camera->AddImageFilter({&script, [](Component&, RenderTexture*, RenderTexture*) {
+                                  s_Events.push_back("opaque filters");
+                              }},
+                             true);
+    m_Camera->AddImageFilter({&script, [](Component&, RenderTexture*, RenderTexture*) {
+                                  s_Events.push_back("final filters");
+                              }},
+                             false);
     ScriptReaction() = [](const char* message) { s_Events.push_back(message); };
     BehaviourListNode listed(m_Camera);
     GetRenderObjectScripts().Append(listed);
@@ -613,9 +686,8 @@ TEST_F(ForwardRendering, LaterAreasAreCalledAtTheirPlacesInTheCameraRender) {
         s_Events.clear();
         m_Camera->Render(results, Camera::kRenderSetTarget);
     }
-    EXPECT_EQ(s_Events, (std::vector<std::string>{"depth textures 1", "prepare filters", "filter texture",
-                                                  "OnPreRender", "object", "opaque filters",
-                                                  "depth from list", "OnPostRender", "flares",
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"depth textures 1", "OnPreRender", "object", "opaque filters",
+                                                  "depth from list", "OnPostRender",
                                                   "OnRenderObject", "final filters", "GUI layer",
                                                   "release depth"}));
 
@@ -625,9 +697,8 @@ TEST_F(ForwardRendering, LaterAreasAreCalledAtTheirPlacesInTheCameraRender) {
     std::erase(s_Events, std::string("object"));
     // Culling still tells the scripts; the camera current before is set up again last.
     EXPECT_EQ(s_Events, (std::vector<std::string>{"canvas will render", "canvas prepare", "prepare canvases",
-                                                  "OnPreCull", "depth textures 1", "prepare filters",
-                                                  "filter texture", "opaque filters", "depth from list",
-                                                  "final filters", "release depth", "filter texture"}));
+                                                  "OnPreCull", "depth textures 1", "opaque filters",
+                                                  "depth from list", "final filters", "release depth"}));
     ScriptReaction() = nullptr;
 }
 
@@ -666,11 +737,12 @@ TEST_F(ForwardRendering, DepthTexturesNeedTheFormatAndFollowThePath) {
 }
 
 TEST_F(ForwardRendering, ImageFilterTargetsFollowTheClearFlagsAndTheFilters) {
-    RenderLoopEntries saved = GetRenderLoopEntries();
     EXPECT_FALSE(m_Camera->NeedsImageFilterTexture()) << "no opaque-only filters";
-    GetRenderLoopEntries().hasOpaqueImageFilters = [](const RenderLoop&) { return true; };
+    Component& script = AddScript(*m_Camera->GetGameObject());
+    const ImageFilterCallback callback = [](Component&, RenderTexture*, RenderTexture*) {};
+    m_Camera->AddImageFilter({&script, callback}, true);
     EXPECT_TRUE(m_Camera->NeedsImageFilterTexture());
-    GetRenderLoopEntries() = saved;
+    m_Camera->RemoveImageFilter(script, callback);
     EXPECT_EQ(m_Camera->CalculateAntiAliasing(), 1);
 
     struct Case { uint32_t clearFlags; bool needsTexture; bool target; bool expected; };

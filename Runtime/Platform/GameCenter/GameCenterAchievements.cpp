@@ -175,8 +175,9 @@ void GameCenterAchievements::SendReport(bool report, const std::string& id, doub
         QueueProgressResult(false);
         return;
     }
-    GameCenterClient::GetService()->ReportAchievement(id, progress,
-                                                      [](bool error) { QueueProgressResult(!error); });
+    GameCenterClient::GetService()->ReportAchievement(
+        id, progress, [](bool error) { QueueProgressResult(!error); },
+        GetGameCenterAchievements().GetShowCompletionBanner());
 }
 
 void GameCenterAchievements::ResetAllAchievements() {

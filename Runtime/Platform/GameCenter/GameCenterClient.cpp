@@ -158,10 +158,13 @@ void GameCenterClient::SetUserImage(ScriptingObject* image) {
 }
 
 ScriptingObject* GameCenterClient::GetUserImage() {
-    if (IsAuthenticated()) {
+    {
+        // Signed out too: a script polling the picture each frame gets the one made before, until a
+        // photo replaces it.
         std::lock_guard<std::mutex> lock(m_ImageMutex);
         if (m_UserImage != 0)
-            return ScriptingGCHandleGetTarget(m_UserImage);
+            if (ScriptingObject* cached = ScriptingGCHandleGetTarget(m_UserImage))
+                return cached;
     }
     ScriptingObject* placeholder = CreatePlaceholderUserImage();
     SetUserImage(placeholder);

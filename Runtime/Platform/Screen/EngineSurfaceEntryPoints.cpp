@@ -1,5 +1,6 @@
 #include "Runtime/Platform/Screen/EngineSurfaceEntryPoints.h"
 
+#include "Runtime/Camera/GraphicsBlit.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -73,6 +74,14 @@ void BlitToSystemBufferGLES(uint32_t glTexture, uint32_t targetWidth, uint32_t t
         Rectf{0.0f, 0.0f, static_cast<float>(systemWidth), static_cast<float>(systemHeight)}));
 
     GfxDevice& device = GetGfxDevice();
+    // A frame begun here binds the back buffer; the system buffer bound by the caller stays the target.
+    const bool beganFrame = !device.IsInsideFrame();
+    if (beganFrame) {
+        RenderSurfaceHandle color = device.GetActiveRenderColorSurface(0);
+        RenderSurfaceHandle depth = device.GetActiveRenderDepthSurface();
+        device.BeginFrame();
+        device.SetRenderTargets(color, depth);
+    }
     blit->SetSize(static_cast<int32_t>(targetWidth), static_cast<int32_t>(targetHeight));
     blit->SetTexelSize(1.0f / static_cast<float>(targetWidth), 1.0f / static_cast<float>(targetHeight));
     if (blit->GetTextureID() == 0)
@@ -81,7 +90,13 @@ void BlitToSystemBufferGLES(uint32_t glTexture, uint32_t targetWidth, uint32_t t
 
     device.Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
     device.SetDepthState(device.CreateDepthState(DepthState()));
-    GraphicsBlit(*blit);
+    // Into the system buffer bound now, which is not the device's back buffer.
+    const Rectf pixels = renderManager.GetWindowRect();
+    device.SetViewport(0, 0, static_cast<int32_t>(pixels.width), static_cast<int32_t>(pixels.height));
+    if (Material* material = GetBlitMaterial())
+        BlitWithMaterial(blit, nullptr, *material, -1, false);
+    if (beganFrame)
+        device.EndFrame();
 
     renderManager.SetWindowRect(savedWindow);
 }

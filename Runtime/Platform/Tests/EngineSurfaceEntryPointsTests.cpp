@@ -2,6 +2,7 @@
 
 #include "Platform/AppFramework/EglContext.h"
 #include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/Camera/Tests/BlitCopyTestShader.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace Orvex {
@@ -28,10 +30,15 @@ protected:
         m_Device = CreateGfxDeviceGLES(apiOpenGLES3, GLESDeviceContextHooks());
         ASSERT_NE(m_Device, nullptr);
         SetGfxDevice(m_Device.get());
+        m_Blit.emplace();
+        ASSERT_TRUE(m_Blit->IsParsed());
         InitScreenManager();
     }
     void TearDown() override {
         CleanupScreenManager();
+        // The copy shader's device state goes through its device, also where a test took it away.
+        SetGfxDevice(m_Device.get());
+        m_Blit.reset();
         SetGfxDevice(nullptr);
         m_Device.reset();
         GetModuleInterface<RenderLoopServices>().SetWindowRect(Rectf());
@@ -41,6 +48,8 @@ protected:
     static constexpr int32_t apiOpenGLES3 = 3;
     std::unique_ptr<EglContext> m_Context;
     std::unique_ptr<GfxDeviceGLES> m_Device;
+    // The system buffer is drawn with the built-in copy.
+    std::optional<BlitCopyTestShader> m_Blit;
 };
 
 TEST_F(EngineSurfaceEntryPointsTest, ApiPicksTheDeviceLevel) {

@@ -7,10 +7,10 @@ namespace Orvex {
 
 void GLESRenderTargetTest::SetUp() {
     CameraTest::SetUp();
-    m_Context = EglContext::CreateOffscreen(3, kContextWidth, kContextHeight);
+    m_Context = EglContext::CreateOffscreen(m_API, kContextWidth, kContextHeight);
     ASSERT_NE(m_Context, nullptr);
     ASSERT_TRUE(m_Context->MakeCurrent());
-    m_GLES = CreateGfxDeviceGLES(3, GLESDeviceContextHooks());
+    m_GLES = CreateGfxDeviceGLES(m_API, GLESDeviceContextHooks());
     ASSERT_NE(m_GLES, nullptr);
     SetGfxDevice(nullptr);
     SetGfxDevice(m_GLES.get());

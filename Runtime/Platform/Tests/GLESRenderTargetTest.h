@@ -24,6 +24,8 @@ protected:
     // The texture's own texel, read through a framebuffer over its GL texture.
     GLESTestPixel TexelOf(const RenderTexture& texture, int32_t x, int32_t y);
 
+    // The device's API, 3 unless a test sets 2 before SetUp.
+    int32_t m_API = 3;
     std::unique_ptr<EglContext> m_Context;
     std::unique_ptr<GfxDeviceGLES> m_GLES;
 };

@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <initializer_list>
@@ -239,6 +240,31 @@ TEST_F(DrawTextureBindingsTest, TheTextureIsDrawnIntoTheScreenRectangleWithTheMa
     EXPECT_EQ(DrawTexture(arguments).exception, nullptr);
     EXPECT_EQ(CountOf(console, "DrawGUITexture: texture is null"), 1);
     EXPECT_EQ(VBO().m_Draws, 2);
+}
+
+// A script's Graphics.Blit through a material: one quad a pass into the screen, none for a pass
+// the material lacks or for no material, each refusal logged.
+TEST_F(DrawTextureBindingsTest, AScriptsBlitDrawsTheMaterialsPassesAndRefusesAMissingPassOrMaterial) {
+    const ManagedClass* graphics =
+        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Graphics");
+    EngineObjectLayout* source = WrapperOf(m_Texture);
+    EngineObjectLayout* screen = nullptr;
+    EngineObjectLayout* material = WrapperOf(m_Material);
+    EngineObjectLayout* none = nullptr;
+    const auto quads = [this] {
+        const std::vector<std::string>& calls = m_Device.GetCalls();
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const std::string& call) { return call.rfind("ImmediateBegin", 0) == 0; });
+    };
+    ConsoleCapture console;
+    EXPECT_EQ(CallMember(*graphics, nullptr, "Blit", {source, screen, material}).exception, nullptr);
+    EXPECT_EQ(quads(), 1);
+    int32_t pass = 5;
+    EXPECT_EQ(CallMember(*graphics, nullptr, "Blit", {source, screen, material, &pass}).exception, nullptr);
+    EXPECT_EQ(CountOf(console, "Invalid pass number for Graphics.Blit"), 1);
+    EXPECT_EQ(CallMember(*graphics, nullptr, "Blit", {source, screen, none}).exception, nullptr);
+    EXPECT_EQ(CountOf(console, "Graphics.Blit: material is null"), 1);
+    EXPECT_EQ(quads(), 1);
 }
 
 // The built-in GUI shaders are all the test's shader.

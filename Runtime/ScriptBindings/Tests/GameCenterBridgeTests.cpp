@@ -155,6 +155,33 @@ TEST_F(GameCenterBridge, ThePlayersPhotoHoldsItsPNGsPixelsAndThePlaceholderIsBla
     EXPECT_EQ(std::vector<uint8_t>(topRight, topRight + 4), (std::vector<uint8_t>{128, 0, 255, 0}));
 }
 
+TEST_F(GameCenterBridge, SignedOutThePictureIsOneBlankTextureWhateverHowOftenAsked) {
+    ScriptingObject* first = GetGameCenterClient().GetUserImage();
+    auto* texture = static_cast<Texture2D*>(ScriptingObjectToObject(first, Texture2D::kClassID));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetDataWidth(), 76);
+    EXPECT_EQ(texture->GetTextureFormat(), kTexFormatARGB32);
+    EXPECT_FALSE(texture->HasMipMaps());
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(GetGameCenterClient().GetUserImage(), first) << frame;
+}
+
+TEST_F(GameCenterBridge, ScreensAreRecordedWithTheirCategoryAndTimeScope) {
+    EnableGameService(kLocal, {});
+    CallMember(*PlatformClass(), m_Platform, "ShowLeaderboardUI", {});
+    int32_t today = 0;
+    CallMember(*PlatformClass(), nullptr, "ShowLeaderboardUI", {ManagedStringFromUTF8("b", 1), &today});
+    CallMember(*PlatformClass(), m_Platform, "ShowAchievementsUI", {});
+    const std::vector<GameScreen> screens = GameService::Get()->GetShownScreens();
+    ASSERT_EQ(screens.size(), 3u);
+    EXPECT_EQ(screens[0].kind, GameScreen::kLeaderboard);
+    EXPECT_EQ(screens[0].category, "");
+    EXPECT_EQ(screens[0].timeScope, 2);
+    EXPECT_EQ(screens[1].category, "b");
+    EXPECT_EQ(screens[1].timeScope, 0);
+    EXPECT_EQ(screens[2].kind, GameScreen::kAchievements);
+}
+
 TEST_F(GameCenterBridge, OverlappingPlayerLoadsEachEndAfterTheirOwnLastPhoto) {
     // Photos finish in the reverse of their order.
     EnableGameService(std::string(kLocal) + "player|G:2|Bob|1|b.png|90\n"

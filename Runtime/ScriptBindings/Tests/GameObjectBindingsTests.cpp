@@ -174,6 +174,18 @@ TEST_F(GameObjectBindingsTest, FindByPathMatchesWholeNamesAndOnlyActiveObjects) 
     EXPECT_EQ(Find("/Child"), nullptr);
 }
 
+TEST_F(GameObjectBindingsTest, AScriptsPrimitiveIsTheNamedShapeAndAnUnknownTypeNone) {
+    int32_t quad = 5;
+    ManagedObject* made = CallStatic("GameObject", "CreatePrimitive", {&quad}).value;
+    ASSERT_NE(made, nullptr);
+    Adopt(made);
+    const auto* gameObject = static_cast<const GameObject*>(NativeOf(made));
+    ASSERT_NE(gameObject, nullptr);
+    EXPECT_STREQ(gameObject->GetName(), "Quad");
+    int32_t unknown = 6;
+    EXPECT_EQ(CallStatic("GameObject", "CreatePrimitive", {&unknown}).value, nullptr);
+}
+
 TEST_F(GameObjectBindingsTest, TagSearchesSeeTaggedActiveObjectsAndRefuseUnknownNames) {
     Make("Plain");
     GameObject* first = Make("First");

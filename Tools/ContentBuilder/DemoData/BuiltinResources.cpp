@@ -1,10 +1,13 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 
 #include "Game/ForwardLitShader.h"
+#include "Runtime/Camera/BlitCopyShaderSource.h"
+#include "Runtime/Camera/FlareShaderSource.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/IMGUI/GUIClipShaderSources.h"
+#include "Runtime/Meshes/Mesh.h"
 #include "Runtime/IMGUI/GUITextureShaderSource.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -16,6 +19,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinSkin.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinSpotCookie.h"
+#include "Tools/ContentBuilder/Meshes/MeshBuilder.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
 #include <optional>
@@ -100,7 +104,9 @@ const BuiltinShader kShaders[] = {
      "        }\n"
      "    }\n"
      "}\n"},
+    {66, "Internal-BlitCopy", kBlitCopyShaderSource},
     {68, "Internal-Clear", kClearShaderSource},
+    {102, "Internal-Flare", kFlareShaderSource},
     {9002, "Internal-GUITexture", kGUITextureShaderSource},
     // The immediate-mode GUI's, clipped by its clip texture.
     {9000, "Internal-GUITextureClip", kGUITextureClipShaderSource},
@@ -110,6 +116,9 @@ const BuiltinShader kShaders[] = {
     {10770, "UI-Default", UI::kUIDefaultShaderSource},
     {10771, "UI-DefaultFont", UI::kUIDefaultFontShaderSource},
 };
+
+// As the built-in resource table lists "Cube.fbx".
+constexpr int32_t kCubeMeshPathID = 10202;
 
 } // namespace
 
@@ -139,6 +148,10 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
     }
     added = AddBuiltinSkin(writer, made) && added;
     added = AddBuiltinSpotCookie(writer, made) && added;
+    // The cube primitive's mesh, a unit box; the other primitives' meshes are not made here.
+    Mesh* cube = ProduceBoxMesh("Cube", Vector3f(0.5f, 0.5f, 0.5f), 0);
+    made.push_back(cube);
+    added = writer.AddObject(*cube, kCubeMeshPathID) && added;
     const std::string path = AppendPathName(dataFolder, "orvex default resources");
     const bool written = added && writer.WriteToFile(path);
     for (auto object = made.rbegin(); object != made.rend(); ++object)
