@@ -20,6 +20,7 @@
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/Camera/Tests/BlitCopyTestShader.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Orvex {
@@ -49,6 +51,7 @@ std::unique_ptr<GfxDeviceGLES> g_Device;
 // The blit onto a scaled display's screen buffer makes the screen's blit texture; it must go while
 // the object model still stands.
 std::unique_ptr<ScreenManager> g_ScreenManager;
+std::optional<BlitCopyTestShader> g_Blit;
 ManagedImage* g_EngineImage = nullptr;
 
 struct DisplayScripts : ManagedObject {
@@ -89,6 +92,8 @@ public:
         OrvexGetGLESContext()->MakeCurrent();
         g_Device = CreateGfxDeviceGLES(OrvexSelectedRenderingAPI(), GLESDeviceContextHooks());
         SetGfxDevice(g_Device.get());
+        // Screens of another size than their target are drawn with the built-in copy.
+        g_Blit.emplace();
         g_ScreenManager = std::make_unique<ScreenManager>();
         SetScreenManager(g_ScreenManager.get());
         InitRenderingGLES();
@@ -96,6 +101,7 @@ public:
     void TearDown() override {
         SetScreenManager(nullptr);
         g_ScreenManager.reset();
+        g_Blit.reset();
         SetGfxDevice(nullptr);
         g_Device.reset();
         SetScriptingManagerHooks(ScriptingManagerHooks{});

@@ -4,6 +4,7 @@
 #include "Platform/AppFramework/EglContext.h"
 #include "Platform/AppFramework/Image.h"
 #include "Platform/AppFramework/View.h"
+#include "Runtime/Camera/Tests/BlitCopyTestShader.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/Platform/Screen/EngineSurfaceEntryPoints.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace Orvex {
 namespace {
@@ -36,8 +38,15 @@ struct SurfaceSetup {
 
 class OrvexDisplaySurfaceGLESTest : public GLESTestEnvironment {
 protected:
+    void SetUpWithAPIAndCopy(int32_t api) {
+        SetUpWithAPI(api);
+        m_Blit.emplace();
+        ASSERT_TRUE(m_Blit->IsParsed());
+        InitRenderingGLES();
+    }
     void TearDown() override {
         DestroySurface();
+        m_Blit.reset();
         GLESTestEnvironment::TearDown();
     }
 
@@ -101,21 +110,21 @@ protected:
     std::unique_ptr<View> m_View;
     std::unique_ptr<EglContext> m_OwnContext;
     OrvexDisplaySurfaceGLES m_Surface{};
+    // A surface of another size than the screen's is drawn onto it with the built-in copy.
+    std::optional<BlitCopyTestShader> m_Blit;
 };
 
 class SurfaceUnderES3 : public OrvexDisplaySurfaceGLESTest {
 protected:
     void SetUp() override {
-        SetUpWithAPI(apiOpenGLES3);
-        InitRenderingGLES();
+        SetUpWithAPIAndCopy(apiOpenGLES3);
     }
 };
 
 class SurfaceUnderES2 : public OrvexDisplaySurfaceGLESTest {
 protected:
     void SetUp() override {
-        SetUpWithAPI(apiOpenGLES2);
-        InitRenderingGLES();
+        SetUpWithAPIAndCopy(apiOpenGLES2);
     }
 };
 
