@@ -10,6 +10,7 @@
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Meshes/MeshCollisionData.h"
 #include "Runtime/Meshes/MeshRendererUser.h"
+#include "Runtime/Meshes/BlendShapeData.h"
 #include "Runtime/Meshes/MeshStoredRecords.h"
 #include "Runtime/Meshes/MeshUserNode.h"
 #include "Runtime/Meshes/Vector2f.h"
