@@ -26,6 +26,7 @@ ORVEX_DECLARE_CLASS(Light)
 ORVEX_DECLARE_CLASS(Pipeline)
 ORVEX_DECLARE_CLASS(Renderer)
 ORVEX_DECLARE_CLASS(MeshRenderer)
+ORVEX_DECLARE_CLASS(SkinnedMeshRenderer)
 ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(RenderSettings)
@@ -133,6 +134,7 @@ void RegisterEngineCoreClasses() {
     RegisterPipelineClassCallbacks();
     RegisterRendererClassCallbacks();
     RegisterMeshRendererClassCallbacks();
+    RegisterSkinnedMeshRendererClassCallbacks();
     RegisterMeshFilterClassCallbacks();
     RegisterLODGroupClassCallbacks();
     RegisterRenderSettingsClassCallbacks();

@@ -400,6 +400,11 @@ void Renderer::Transfer(TransferFunction& transfer) {
     transfer.Align();
 }
 
+// Renderer kinds with stored fields of their own move these first.
+template void Renderer::Transfer(BinaryTransferWriter&);
+template void Renderer::Transfer(BinaryTransferReader&);
+template void Renderer::Transfer(TypeTreeTransfer&);
+
 void Renderer::TransferWrite(BinaryTransferWriter& transfer) {
     Transfer(transfer);
 }

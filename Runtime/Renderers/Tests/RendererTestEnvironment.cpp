@@ -14,6 +14,7 @@
 #include "Runtime/Renderers/WindZone.h"
 #include "Runtime/Renderers/Pipeline.h"
 #include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Renderers/SkinnedMeshRenderer.h"
 
 #include <mutex>
 #include <string>
@@ -32,6 +33,7 @@ void RegisterRendererTestClasses() {
         RegisterPipelineClassCallbacks();
         RegisterRendererClassCallbacks();
         RegisterMeshRendererClassCallbacks();
+        RegisterSkinnedMeshRendererClassCallbacks();
         RegisterMeshFilterClassCallbacks();
         RegisterLODGroupClassCallbacks();
         RegisterWindZoneClassCallbacks();
