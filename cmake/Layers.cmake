@@ -41,7 +41,7 @@ orvex_layer(Runtime/Physics2D             USES Runtime/ObjectModel Runtime/Meshe
 orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel)
 orvex_layer(Runtime/Network               USES Runtime/ObjectModel Platform/PeerNetwork)
 orvex_layer(Runtime/Particles             USES Runtime/Camera)
-orvex_layer(Runtime/Animation             USES Runtime/ObjectModel)
+orvex_layer(Runtime/Animation             USES Runtime/ObjectModel Runtime/Renderers)
 orvex_layer(Runtime/Text                  USES Runtime/Camera)
 orvex_layer(Runtime/IMGUI                 USES Runtime/Camera Runtime/Text)
 orvex_layer(Runtime/UI                    USES Runtime/ObjectModel Runtime/Meshes)

@@ -11,11 +11,14 @@ namespace Orvex {
 class Object;
 
 // A curve's binding record as the animation system keeps it.
-struct GenericBinding {};
+struct GenericBinding {
+    uint32_t attribute = 0;
+};
 
 // A curve bound to its target, as the animation system hands it to the binding.
 struct BoundCurve {
     Object* targetObject = nullptr;
+    uint32_t boundValue = 0;
 };
 
 class IAnimationBinding {

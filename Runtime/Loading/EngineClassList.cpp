@@ -1,5 +1,6 @@
 #include "Runtime/Loading/EngineClassList.h"
 
+#include "Runtime/Animation/RendererAnimationBindings.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
@@ -240,6 +241,8 @@ void RegisterBuiltinModuleClasses(void*) {
     // The audio module's classes come first; then the engine reaches audio through its interface.
     if constexpr (Module == kAudioModule)
         InstallAudioModule();
+    if constexpr (Module == kAnimationModule)
+        RegisterRendererAnimationBindings();
 }
 
 // The modules' script bindings are registered with all the other internal calls.
