@@ -28,6 +28,7 @@ ORVEX_DECLARE_CLASS(Pipeline)
 ORVEX_DECLARE_CLASS(Renderer)
 ORVEX_DECLARE_CLASS(MeshRenderer)
 ORVEX_DECLARE_CLASS(SkinnedMeshRenderer)
+ORVEX_DECLARE_CLASS(SpriteRenderer)
 ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(RenderSettings)
@@ -136,6 +137,7 @@ void RegisterEngineCoreClasses() {
     RegisterRendererClassCallbacks();
     RegisterMeshRendererClassCallbacks();
     RegisterSkinnedMeshRendererClassCallbacks();
+    RegisterSpriteRendererClassCallbacks();
     RegisterMeshFilterClassCallbacks();
     RegisterLODGroupClassCallbacks();
     RegisterRenderSettingsClassCallbacks();

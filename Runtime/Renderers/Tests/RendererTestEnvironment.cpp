@@ -1,5 +1,6 @@
 #include "Runtime/Renderers/Tests/RendererTestEnvironment.h"
 
+#include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
@@ -15,6 +16,7 @@
 #include "Runtime/Renderers/Pipeline.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Renderers/SkinnedMeshRenderer.h"
+#include "Runtime/Renderers/SpriteRenderer.h"
 
 #include <mutex>
 #include <string>
@@ -23,17 +25,23 @@ namespace Orvex {
 
 ORVEX_DECLARE_CLASS(Shader)
 ORVEX_DECLARE_CLASS(Material)
+ORVEX_DECLARE_CLASS(Texture)
+ORVEX_DECLARE_CLASS(Texture2D)
 
 void RegisterRendererTestClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterMeshClassCallbacks();
+        RegisterTextureClassCallbacks();
+        RegisterTexture2DClassCallbacks();
+        RegisterSpriteClassCallbacks();
         RegisterShaderClassCallbacks();
         RegisterMaterialClassCallbacks();
         RegisterPipelineClassCallbacks();
         RegisterRendererClassCallbacks();
         RegisterMeshRendererClassCallbacks();
         RegisterSkinnedMeshRendererClassCallbacks();
+        RegisterSpriteRendererClassCallbacks();
         RegisterMeshFilterClassCallbacks();
         RegisterLODGroupClassCallbacks();
         RegisterWindZoneClassCallbacks();
