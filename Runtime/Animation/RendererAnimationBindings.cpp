@@ -4,8 +4,10 @@
 #include "Runtime/Animation/GenericAnimationBindingCache.h"
 #include "Runtime/Animation/RendererAnimationBinding.h"
 #include "Runtime/Animation/RendererMaterialAnimationBinding.h"
+#include "Runtime/Animation/SpriteRendererAnimationBinding.h"
 #include "Runtime/Renderers/Renderer.h"
 #include "Runtime/Renderers/SkinnedMeshRenderer.h"
+#include "Runtime/Renderers/SpriteRenderer.h"
 
 namespace Orvex {
 
@@ -14,6 +16,7 @@ namespace {
 RendererAnimationBinding* g_MaterialSlotBinding = nullptr;
 RendererMaterialAnimationBinding* g_MaterialPropertyBinding = nullptr;
 BlendshapePropertyBinding* g_BlendshapeBinding = nullptr;
+SpriteRendererAnimationBinding* g_SpriteBinding = nullptr;
 
 template <class Binding>
 void Register(Binding*& binding, int32_t classID) {
@@ -35,12 +38,14 @@ void RegisterRendererAnimationBindings() {
     Register(g_MaterialSlotBinding, Renderer::kClassID);
     Register(g_MaterialPropertyBinding, Renderer::kClassID);
     Register(g_BlendshapeBinding, SkinnedMeshRenderer::kClassID);
+    Register(g_SpriteBinding, SpriteRenderer::kClassID);
 }
 
 void UnregisterRendererAnimationBindings() {
     Unregister(g_MaterialSlotBinding, Renderer::kClassID);
     Unregister(g_MaterialPropertyBinding, Renderer::kClassID);
     Unregister(g_BlendshapeBinding, SkinnedMeshRenderer::kClassID);
+    Unregister(g_SpriteBinding, SpriteRenderer::kClassID);
 }
 
 } // namespace Orvex

@@ -3,11 +3,14 @@
 #include "Runtime/Animation/RendererAnimationBinding.h"
 #include "Runtime/Animation/RendererAnimationBindings.h"
 #include "Runtime/Animation/RendererMaterialAnimationBinding.h"
+#include "Runtime/Animation/SpriteRendererAnimationBinding.h"
+#include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/SkinnedMeshRenderer.h"
+#include "Runtime/Renderers/SpriteRenderer.h"
 #include "Runtime/Renderers/Tests/RendererTestEnvironment.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/PropertyBlock.h"
@@ -66,6 +69,7 @@ TEST_F(RendererAnimationBindingsTest, StartUpRegistersEachBindingUnderItsClassAn
     EXPECT_NE(dynamic_cast<RendererAnimationBinding*>(cache.GetIAnimationBinding(25, 21)), nullptr);
     EXPECT_NE(dynamic_cast<RendererMaterialAnimationBinding*>(cache.GetIAnimationBinding(25, 22)), nullptr);
     EXPECT_NE(dynamic_cast<BlendshapePropertyBinding*>(cache.GetIAnimationBinding(137, 20)), nullptr);
+    EXPECT_NE(dynamic_cast<SpriteRendererAnimationBinding*>(cache.GetIAnimationBinding(212, 23)), nullptr);
     UnregisterRendererAnimationBindings();
     EXPECT_EQ(cache.GetIAnimationBinding(137, 20), nullptr);
 }
@@ -168,6 +172,24 @@ TEST_F(RendererAnimationBindingsTest, WritesGoToTheRenderersBlockEachUnderItsOwn
     EXPECT_NE(renderer.GetCustomPropertiesHash(), hashBefore);
     EXPECT_EQ(binding.GetFloatValue(first), 1.5f);
     EXPECT_EQ(binding.GetFloatValue(second), 4);
+}
+
+TEST_F(RendererAnimationBindingsTest, SpriteCurvesSwapTheSpriteAndItsTexture) {
+    const SpriteRendererAnimationBinding binding;
+    GenericBinding generic;
+    EXPECT_FALSE(binding.GenerateBinding("m_Sprite", false, generic)) << "a float curve";
+    EXPECT_FALSE(binding.GenerateBinding("m_Sprites", true, generic));
+    ASSERT_TRUE(binding.GenerateBinding("m_Sprite", true, generic));
+    std::string error;
+    auto& renderer = *static_cast<SpriteRenderer*>(MakeObject().ProduceAndAttachComponent(SpriteRenderer::kClassID, error));
+    BoundCurve bound;
+    bound.targetObject = &renderer;
+    EXPECT_EQ(binding.BindValue(renderer, generic, bound), SpriteRendererAnimationBinding::kSpriteClassID);
+    auto* sprite = static_cast<Sprite*>(Object::Produce(Sprite::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    binding.SetPPtrValue(bound, sprite->GetInstanceID());
+    EXPECT_EQ(binding.GetPPtrValue(bound), sprite->GetInstanceID());
+    EXPECT_NE(renderer.GetCustomProperties(), nullptr) << "the sprite's texture is bound with it";
+    DestroySingleObject(sprite);
 }
 
 } // namespace
