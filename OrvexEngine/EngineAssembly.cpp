@@ -63,6 +63,7 @@
 #include "OrvexEngine/TextEditorClass.h"
 #include "OrvexEngine/UserAuthorizationDialogClass.h"
 #include "OrvexEngine/TextGeneratorClass.h"
+#include "OrvexEngine/SpriteRendererClass.h"
 #include "OrvexEngine/TextMeshClass.h"
 #include "OrvexEngine/TextureClasses.h"
 #include "OrvexEngine/TimeClasses.h"
@@ -197,6 +198,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineMeshFilterClass(image);
     DefineMeshColliderClass(image);
     DefineRendererClasses(image);
+    DefineSpriteRendererClass(image);
     DefineLightClass(image);
     DefineTextMeshClass(image);
     DefineWWWClasses(image);

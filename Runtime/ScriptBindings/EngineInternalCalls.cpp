@@ -56,6 +56,7 @@
 #include "Runtime/ScriptBindings/ScreenBindings.h"
 #include "Runtime/ScriptBindings/SystemInfoBindings.h"
 #include "Runtime/ScriptBindings/LayerMaskBindings.h"
+#include "Runtime/ScriptBindings/SpriteRendererBindings.h"
 #include "Runtime/ScriptBindings/TextMeshBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
@@ -117,6 +118,7 @@ void InstallEngineInternalCalls() {
     InstallAudioInternalCalls();
     InstallParticleSystemInternalCalls();
     InstallParticleEmitterInternalCalls();
+    InstallSpriteRendererInternalCalls();
     InstallTextMeshInternalCalls();
     InstallAnimationCurveInternalCalls();
     InstallWWWInternalCalls();
