@@ -29,6 +29,8 @@ ORVEX_DECLARE_CLASS(Renderer)
 ORVEX_DECLARE_CLASS(MeshRenderer)
 ORVEX_DECLARE_CLASS(SkinnedMeshRenderer)
 ORVEX_DECLARE_CLASS(SpriteRenderer)
+ORVEX_DECLARE_CLASS(LineRenderer)
+ORVEX_DECLARE_CLASS(TrailRenderer)
 ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(RenderSettings)
@@ -138,6 +140,8 @@ void RegisterEngineCoreClasses() {
     RegisterMeshRendererClassCallbacks();
     RegisterSkinnedMeshRendererClassCallbacks();
     RegisterSpriteRendererClassCallbacks();
+    RegisterLineRendererClassCallbacks();
+    RegisterTrailRendererClassCallbacks();
     RegisterMeshFilterClassCallbacks();
     RegisterLODGroupClassCallbacks();
     RegisterRenderSettingsClassCallbacks();

@@ -8,6 +8,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/LODGroup.h"
+#include "Runtime/Renderers/LineRenderer.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/OcclusionArea.h"
@@ -17,6 +18,7 @@
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Renderers/SkinnedMeshRenderer.h"
 #include "Runtime/Renderers/SpriteRenderer.h"
+#include "Runtime/Renderers/TrailRenderer.h"
 
 #include <mutex>
 #include <string>
@@ -42,6 +44,8 @@ void RegisterRendererTestClasses() {
         RegisterMeshRendererClassCallbacks();
         RegisterSkinnedMeshRendererClassCallbacks();
         RegisterSpriteRendererClassCallbacks();
+        RegisterLineRendererClassCallbacks();
+        RegisterTrailRendererClassCallbacks();
         RegisterMeshFilterClassCallbacks();
         RegisterLODGroupClassCallbacks();
         RegisterWindZoneClassCallbacks();
