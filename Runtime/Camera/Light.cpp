@@ -2,6 +2,7 @@
 
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/LightEffects.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -168,11 +169,11 @@ void Light::AddToManager() {
 
 void Light::RemoveFromManager() {
     GetLightManager().Remove(*this);
-    LightEffects& effects = GetModuleInterface<LightEffects>();
     if (m_HaloHandle != 0) {
-        effects.RemoveHalo(m_HaloHandle);
+        GetHaloManager().RemoveHalo(m_HaloHandle);
         m_HaloHandle = 0;
     }
+    LightEffects& effects = GetModuleInterface<LightEffects>();
     if (m_FlareHandle != -1) {
         effects.RemoveFlare(m_FlareHandle);
         m_FlareHandle = -1;
@@ -461,12 +462,10 @@ void Light::SetupVertexLight(int32_t index, float scale) {
 // Halo and flare entries
 
 void Light::SetupHalo() {
-    LightEffects& effects = GetModuleInterface<LightEffects>();
+    HaloManager& halos = GetHaloManager();
     if (m_DrawHalo && IsShining()) {
         if (m_HaloHandle == 0)
-            m_HaloHandle = effects.AddHalo();
-        if (m_HaloHandle == 0)
-            return;
+            m_HaloHandle = halos.AddHalo();
         const float strength = GetRenderSettings().GetHaloStrength();
         const float scale = m_Color.a * strength * m_Intensity;
         ColorRGBA32 color;
@@ -474,10 +473,9 @@ void Light::SetupHalo() {
         color.g = ToByte(m_Color.g * scale);
         color.b = ToByte(m_Color.b * scale);
         color.a = ToByte(m_Color.a * scale);
-        effects.UpdateHalo(m_HaloHandle, m_WorldPosition, color, strength * m_Range,
-                           1u << GetGameObject()->GetLayer());
+        halos.UpdateHalo(m_HaloHandle, m_WorldPosition, color, strength * m_Range, 1u << GetGameObject()->GetLayer());
     } else if (m_HaloHandle != 0) {
-        effects.RemoveHalo(m_HaloHandle);
+        halos.RemoveHalo(m_HaloHandle);
         m_HaloHandle = 0;
     }
 }

@@ -1,6 +1,5 @@
 // Runtime/Camera/LightEffects.h
 #pragma once
-#include "Runtime/Core/Math/ColorRGBA32.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -11,20 +10,14 @@ namespace Orvex {
 
 class Object;
 
-// The halo and lens-flare entries lights drive. The halo and flare managers install their own;
-// this base keeps none, so lights draw neither.
+// The lens-flare entries lights drive. The flare manager installs its own; this base keeps none, so
+// lights draw no flares.
 class LightEffects {
 public:
     LightEffects() = default;
     LightEffects(const LightEffects&) = delete;
     LightEffects& operator=(const LightEffects&) = delete;
     virtual ~LightEffects() = default;
-
-    // 0 when no halo entry can be made.
-    virtual int32_t AddHalo() { return 0; }
-    virtual void UpdateHalo(int32_t /*handle*/, const Vector3f& /*position*/, ColorRGBA32 /*color*/,
-                            float /*size*/, uint32_t /*layerMask*/) {}
-    virtual void RemoveHalo(int32_t /*handle*/) {}
 
     // -1 when no flare entry can be made.
     virtual int32_t AddFlare() { return -1; }

@@ -31,6 +31,9 @@ ORVEX_DECLARE_CLASS(SkinnedMeshRenderer)
 ORVEX_DECLARE_CLASS(SpriteRenderer)
 ORVEX_DECLARE_CLASS(LineRenderer)
 ORVEX_DECLARE_CLASS(TrailRenderer)
+ORVEX_DECLARE_CLASS(Halo)
+ORVEX_DECLARE_CLASS(HaloLayer)
+ORVEX_DECLARE_CLASS(HaloManager)
 ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(RenderSettings)
@@ -142,6 +145,9 @@ void RegisterEngineCoreClasses() {
     RegisterSpriteRendererClassCallbacks();
     RegisterLineRendererClassCallbacks();
     RegisterTrailRendererClassCallbacks();
+    RegisterHaloClassCallbacks();
+    RegisterHaloLayerClassCallbacks();
+    RegisterHaloManagerClassCallbacks();
     RegisterMeshFilterClassCallbacks();
     RegisterLODGroupClassCallbacks();
     RegisterRenderSettingsClassCallbacks();

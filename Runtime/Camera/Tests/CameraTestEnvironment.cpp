@@ -33,6 +33,9 @@
 namespace Orvex {
 
 ORVEX_DECLARE_CLASS(Shader)
+ORVEX_DECLARE_CLASS(Halo)
+ORVEX_DECLARE_CLASS(HaloLayer)
+ORVEX_DECLARE_CLASS(HaloManager)
 ORVEX_DECLARE_CLASS(Material)
 ORVEX_DECLARE_CLASS(Mesh)
 ORVEX_DECLARE_CLASS(Renderer)
@@ -123,6 +126,9 @@ void RegisterCameraTestClasses() {
         RegisterSceneSettingsClassCallbacks();
         RegisterWindZoneClassCallbacks();
         RegisterProjectorClassCallbacks();
+        RegisterHaloClassCallbacks();
+        RegisterHaloLayerClassCallbacks();
+        RegisterHaloManagerClassCallbacks();
         RegisterOcclusionAreaClassCallbacks();
         RegisterOcclusionPortalClassCallbacks();
         RegisterAllClasses();
