@@ -1,6 +1,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 
 #include "Game/ForwardLitShader.h"
+#include "Runtime/Camera/HaloShaderSource.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -9,6 +10,7 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Renderers/SpriteShaderSource.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Text/FontShaderSource.h"
@@ -105,6 +107,8 @@ const BuiltinShader kShaders[] = {
     {9000, "Internal-GUITextureClip", kGUITextureClipShaderSource},
     {9001, "Internal-GUITextureClipText", kGUITextureClipTextShaderSource},
     {9003, "Internal-GUITextureBlit", kGUITextureBlitShaderSource},
+    {105, "Internal-Halo", kHaloShaderSource},
+    {10753, "Sprites-Default", kSpriteShaderSource},
 };
 
 } // namespace
