@@ -34,6 +34,7 @@ ORVEX_DECLARE_CLASS(TrailRenderer)
 ORVEX_DECLARE_CLASS(Halo)
 ORVEX_DECLARE_CLASS(HaloLayer)
 ORVEX_DECLARE_CLASS(HaloManager)
+ORVEX_DECLARE_CLASS(ComputeShader)
 ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(RenderSettings)
@@ -148,6 +149,7 @@ void RegisterEngineCoreClasses() {
     RegisterHaloClassCallbacks();
     RegisterHaloLayerClassCallbacks();
     RegisterHaloManagerClassCallbacks();
+    RegisterComputeShaderClassCallbacks();
     RegisterMeshFilterClassCallbacks();
     RegisterLODGroupClassCallbacks();
     RegisterRenderSettingsClassCallbacks();
