@@ -2,6 +2,8 @@
 
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/VectorUnitKernels.h"
+#include "Runtime/Core/Utilities/GlobalCallbacks.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -15,7 +17,9 @@
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/BatchRenderer.h"
+#include "Runtime/Shaders/BuiltinShaderServices.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/PropertyBlock.h"
 
 #include <cstring>
@@ -30,6 +34,9 @@ constexpr uint32_t kAlwaysChannels =
 constexpr uint32_t kNormalBit = 1u << kShaderChannelNormal;
 constexpr uint32_t kTangentBit = 1u << kShaderChannelTangent;
 constexpr int32_t kTexture2DDimension = 2;
+
+// "Sprites-Default.mat", loaded once the engine is initialised; null while it is missing.
+Material* g_DefaultMaterial = nullptr;
 
 int32_t InternName(const char* name) {
     int32_t id = FastPropertyName::kNotInitialised;
@@ -71,10 +78,17 @@ SpriteRenderer::SpriteRenderer(MemLabelId label, ObjectCreationMode mode) : Rend
 
 void SpriteRenderer::InitializeClass() {
     BatchRenderer::SetBatchFunction(kRendererSprite, &SpriteRenderer::RenderBatch);
+    GetGlobalCallbacks().engineInitialized.Register(&SpriteRenderer::LoadDefaultMaterial);
 }
 
 void SpriteRenderer::CleanupClass() {
     BatchRenderer::SetBatchFunction(kRendererSprite, nullptr);
+    GetGlobalCallbacks().engineInitialized.Unregister(&SpriteRenderer::LoadDefaultMaterial);
+    g_DefaultMaterial = nullptr;
+}
+
+void SpriteRenderer::LoadDefaultMaterial() {
+    g_DefaultMaterial = GetModuleInterface<BuiltinShaderServices>().LoadBuiltinMaterial("Sprites-Default.mat");
 }
 
 void SpriteRenderer::OnLoaded(int32_t awakeMode) {
@@ -86,6 +100,7 @@ void SpriteRenderer::OnLoaded(int32_t awakeMode) {
 void SpriteRenderer::Reset() {
     Renderer::Reset();
     SetMaterialCount(1);
+    SetMaterial(PPtr<Material>(g_DefaultMaterial != nullptr ? g_DefaultMaterial->GetInstanceID() : 0), 0);
 }
 
 Sprite* SpriteRenderer::ResolveSprite() const {

@@ -27,6 +27,8 @@ public:
 
     static void InitializeClass();
     static void CleanupClass();
+    // The built-in "Sprites-Default.mat" new sprite renderers use; run at the end of engine start-up.
+    static void LoadDefaultMaterial();
 
     int32_t GetClassID() const override { return kClassID; }
     void OnLoaded(int32_t awakeMode) override;

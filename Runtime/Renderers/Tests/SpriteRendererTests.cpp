@@ -1,3 +1,4 @@
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/VertexBufferData.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Graphics/Sprite.h"
@@ -7,6 +8,8 @@
 #include "Runtime/Renderers/BatchRenderer.h"
 #include "Runtime/Renderers/SpriteRenderer.h"
 #include "Runtime/Renderers/Tests/RendererTestEnvironment.h"
+#include "Runtime/Shaders/BuiltinShaderServices.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/PropertyBlock.h"
 #include "Runtime/Shaders/Tests/ShaderTestEnvironment.h"
 
@@ -151,6 +154,28 @@ TEST_F(SpriteRendererTest, TheSpritesTextureBecomesTheMainTextureOnceWhenSet) {
     EXPECT_EQ(renderer.GetTransformInfo().localAABB.m_Extent, Vector3f::zero) << "bounds wait for the update";
     renderer.GetWorldAABB();
     EXPECT_EQ(renderer.GetTransformInfo().localAABB.m_Extent, sprite.GetBounds().m_Extent);
+}
+
+// Hands out one material as the built-in "Sprites-Default.mat".
+class DefaultSpriteMaterial : public BuiltinShaderServices {
+public:
+    Material* LoadBuiltinMaterial(const char* name) override {
+        return std::string(name) == "Sprites-Default.mat" ? m_Material : nullptr;
+    }
+    Material* m_Material = nullptr;
+};
+
+TEST_F(SpriteRendererTest, ANewRendererDrawsWithTheDefaultSpriteMaterial) {
+    DefaultSpriteMaterial builtins;
+    builtins.m_Material =
+        static_cast<Material*>(Object::Produce(Material::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    InstallModuleInterface<BuiltinShaderServices>(&builtins);
+    SpriteRenderer::LoadDefaultMaterial();
+    SpriteRenderer& renderer = MakeSpriteRenderer(nullptr);
+    EXPECT_EQ(renderer.GetMaterial(0).GetInstanceID(), builtins.m_Material->GetInstanceID());
+    InstallModuleInterface<BuiltinShaderServices>(nullptr);
+    SpriteRenderer::LoadDefaultMaterial();
+    DestroySingleObject(builtins.m_Material);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Renderers/SpriteShaderSource.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Text/FontShaderSource.h"
@@ -25,6 +26,9 @@
 namespace Orvex {
 
 namespace {
+
+constexpr int32_t kSpriteShaderPathID = 10753;
+constexpr int32_t kSpriteMaterialPathID = 10754;
 
 struct BuiltinShader {
     // As the built-in resource table lists it.
@@ -108,7 +112,7 @@ const BuiltinShader kShaders[] = {
     {9001, "Internal-GUITextureClipText", kGUITextureClipTextShaderSource},
     {9003, "Internal-GUITextureBlit", kGUITextureBlitShaderSource},
     {105, "Internal-Halo", kHaloShaderSource},
-    {10753, "Sprites-Default", kSpriteShaderSource},
+    {kSpriteShaderPathID, "Sprites-Default", kSpriteShaderSource},
 };
 
 } // namespace
@@ -128,6 +132,7 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
     std::vector<Object*> made;
     SerializedFileWriter writer;
     bool added = AddBuiltinFont(writer, kBuiltinFontFile, made);
+    Shader* spriteShader = nullptr;
     for (const BuiltinShader& entry : kShaders) {
         auto* shader =
             static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
@@ -136,7 +141,14 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
         // The text alone is stored: the player parses it on load, against its device.
         shader->TextAsset::SetScript(entry.text);
         added = writer.AddObject(*shader, entry.pathID) && added;
+        if (entry.pathID == kSpriteShaderPathID)
+            spriteShader = shader;
     }
+    // New sprite renderers draw with it.
+    Material* spriteMaterial = Material::CreateMaterial(*spriteShader, 0);
+    made.push_back(spriteMaterial);
+    spriteMaterial->SetName("Sprites-Default");
+    added = writer.AddObject(*spriteMaterial, kSpriteMaterialPathID) && added;
     added = AddBuiltinSkin(writer, made) && added;
     added = AddBuiltinSpotCookie(writer, made) && added;
     const std::string path = AppendPathName(dataFolder, "orvex default resources");
