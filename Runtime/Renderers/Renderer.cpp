@@ -213,7 +213,11 @@ void Renderer::UpdateNodeLayer() {
 }
 
 void Renderer::ProcessUpdateList() {
-    while (Renderer* renderer = RendererUpdateList::PopFront())
+    // Renderers that queue themselves again (trails, bone-bounded skins) wait for the next drain.
+    RendererUpdateList::Node pending;
+    pending.next = pending.prev = &pending;
+    RendererUpdateList::MoveAllTo(pending);
+    while (Renderer* renderer = RendererUpdateList::PopFront(pending))
         renderer->UpdateSceneMembership();
 }
 

@@ -139,5 +139,12 @@ TEST_F(LineAndTrailRendererTest, ATrailsDrawWidensItsBoundsByHalfTheLargerWidth)
     EXPECT_EQ(trail.GetTrailBox().m_Max, Vector3f(5, 1, 1));
 }
 
+TEST_F(LineAndTrailRendererTest, ATrailQueuesItselfForTheNextRendererUpdate) {
+    TrailRenderer& trail = Add<TrailRenderer>(MakeObject());
+    Renderer::ProcessUpdateList();
+    EXPECT_TRUE(trail.IsInUpdateList()) << "back in the list, for the next frame";
+    EXPECT_EQ(trail.GetPointCount(), 1u) << "updated once";
+}
+
 } // namespace
 } // namespace Orvex
