@@ -40,6 +40,7 @@ ORVEX_DECLARE_CLASS(Material)
 ORVEX_DECLARE_CLASS(Mesh)
 ORVEX_DECLARE_CLASS(Renderer)
 ORVEX_DECLARE_CLASS(MeshFilter)
+ORVEX_DECLARE_CLASS(SkinnedMeshRenderer)
 ORVEX_DECLARE_CLASS(MeshRenderer)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(Skybox)
@@ -120,6 +121,7 @@ void RegisterCameraTestClasses() {
         RegisterRendererClassCallbacks();
         RegisterMeshFilterClassCallbacks();
         RegisterMeshRendererClassCallbacks();
+        RegisterSkinnedMeshRendererClassCallbacks();
         RegisterLODGroupClassCallbacks();
         RegisterRenderSettingsClassCallbacks();
         RegisterSkyboxClassCallbacks();
