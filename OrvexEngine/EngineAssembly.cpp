@@ -69,6 +69,7 @@
 #include "OrvexEngine/TextEditorClass.h"
 #include "OrvexEngine/UserAuthorizationDialogClass.h"
 #include "OrvexEngine/TextGeneratorClass.h"
+#include "OrvexEngine/SpriteRendererClass.h"
 #include "OrvexEngine/TextMeshClass.h"
 #include "OrvexEngine/TextureClasses.h"
 #include "OrvexEngine/NetworkClasses.h"
@@ -209,6 +210,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineMeshFilterClass(image);
     DefineMeshColliderClass(image);
     DefineRendererClasses(image);
+    DefineSpriteRendererClass(image);
     DefineLightClass(image);
     DefineAnimationClass(image);
     DefineTextMeshClass(image);

@@ -21,6 +21,7 @@
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Renderers/SkinnedMeshRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
 #include "Runtime/Shaders/Shader.h"
@@ -310,6 +311,58 @@ TEST_F(ForwardRenderingGLES, ASixPassSkyShowsEachFaceWithItsOwnPass) {
         ExpectPixelNear(ReadBack(8, 8), c.colour, c.face);
     }
     GetRenderSettings().SetSkyboxMaterial(PPtr<Material>());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// White wherever it draws.
+constexpr const char* kWhiteShader =
+    "Shader \"Test/White\" {\n  SubShader {\n    Pass {\n      Cull Off\n"
+    "      Program \"vp\" { SubProgram { \"!!GLES\n"
+    "#ifdef VERTEX\nattribute vec4 _glesVertex;\nuniform highp mat4 glstate_matrix_mvp;\n"
+    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
+    "#ifdef FRAGMENT\nprecision mediump float;\nvoid main() { gl_FragColor = vec4(1.0); }\n#endif\n"
+    "\" } }\n    }\n  }\n}\n";
+
+// Skinned on the processor into the renderer's own buffer, then drawn by the camera.
+TEST_F(ForwardRenderingGLES, ASkinnedQuadFollowsTheBoneThatMovesItsRightHalf) {
+    Mesh* mesh = &Own(static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemGeometry, kCreateObjectDefault)));
+    std::vector<BoneInfluence> skin(4);
+    for (int32_t i = 0; i < 4; ++i)
+        skin[size_t(i)] = {{1, 0, 0, 0}, {i % 2, 0, 0, 0}};
+    mesh->SetBoneWeights(skin.data(), skin.size());
+    mesh->SetVertices({{-2, -1, 5}, {-1, -1, 5}, {-2, 1, 5}, {-1, 1, 5}});
+    mesh->SetIndices(0, {0, 1, 2, 2, 1, 3}, kPrimitiveTriangles);
+    Matrix4x4f poses[2];
+    poses[0].SetIdentity();
+    poses[1].SetIdentity();
+    mesh->SetBindPoses(poses, 2);
+    GameObject& left = MakeObject(Vector3f::zero);
+    GameObject& right = MakeObject(Vector3f::zero);
+    SkinnedMeshRenderer& renderer = AddComponent<SkinnedMeshRenderer>(MakeObject(Vector3f::zero));
+    renderer.SetBones({PPtr<Transform>(left.GetTransformComponent()->GetInstanceID()),
+                       PPtr<Transform>(right.GetTransformComponent()->GetInstanceID())});
+    renderer.SetQuality(1);
+    renderer.SetUpdateWhenOffscreen(true);
+    renderer.SetMesh(PPtr<Mesh>(mesh->GetInstanceID()));
+    renderer.SetMaterial(PPtr<Material>(Own(Material::CreateMaterial(MakeShader(kWhiteShader), 0)).GetInstanceID()), 0);
+    renderer.OnLoaded(4);
+    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    camera.SetClearFlags(Camera::kClearSolidColor);
+    camera.SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
+    camera.SetFar(50.0f);
+    const auto draw = [] {
+        GetRenderManager().UpdateAllRenderers();
+        SkinnedMeshRenderer::UpdateAllSkinnedMeshes(1, nullptr);
+        GetRenderManager().RenderCameras();
+    };
+    draw();
+    const Pixel beforeRight = ReadBack(10, 8);
+    // The right bone carries the right edge across the view: the quad now covers the centre.
+    right.GetTransformComponent()->SetPosition(Vector3f(3, 0, 0));
+    draw();
+    draw();
+    EXPECT_EQ(beforeRight[0], 0) << "the quad starts left of the centre";
+    EXPECT_EQ(ReadBack(10, 8)[0], 255) << "bent by the right bone";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

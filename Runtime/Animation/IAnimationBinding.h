@@ -40,6 +40,7 @@ struct GenericBinding {
 // A curve bound to its target, as the animation system hands it to the binding.
 struct BoundCurve {
     Object* targetObject = nullptr;
+    uint32_t boundValue = 0;
 };
 
 class IAnimationBinding {

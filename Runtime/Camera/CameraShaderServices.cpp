@@ -41,6 +41,15 @@ Matrix4x4f CameraShaderServices::GetProjectionMatrix() {
     return camera != nullptr ? camera->GetProjectionMatrix() : Matrix4x4f().SetIdentity();
 }
 
+bool CameraShaderServices::GetCurrentCameraMatrices(Matrix4x4f& worldToCamera, Matrix4x4f& cameraToWorld) {
+    Camera* camera = GetRenderManager().GetCurrentCamera();
+    if (camera == nullptr)
+        return false;
+    worldToCamera = camera->GetWorldToCameraMatrix();
+    camera->GetCameraToWorldMatrix(cameraToWorld);
+    return true;
+}
+
 CameraShaderServices& GetCameraShaderServices() {
     static CameraShaderServices* const services = new CameraShaderServices();
     return *services;

@@ -14,6 +14,7 @@ public:
     bool IsRenderingHDR() override;
     void GetRenderRectangleInPixels(int32_t rect[4]) override;
     Matrix4x4f GetProjectionMatrix() override;
+    bool GetCurrentCameraMatrices(Matrix4x4f& worldToCamera, Matrix4x4f& cameraToWorld) override;
 };
 
 // The one the graphics start-up installs.

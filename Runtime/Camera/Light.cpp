@@ -3,7 +3,7 @@
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/Flare.h"
 #include "Runtime/Camera/FlareManager.h"
-#include "Runtime/Camera/LightEffects.h"
+#include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
@@ -169,9 +169,8 @@ void Light::AddToManager() {
 
 void Light::RemoveFromManager() {
     GetLightManager().Remove(*this);
-    LightEffects& effects = GetModuleInterface<LightEffects>();
     if (m_HaloHandle != 0) {
-        effects.RemoveHalo(m_HaloHandle);
+        GetHaloManager().RemoveHalo(m_HaloHandle);
         m_HaloHandle = 0;
     }
     if (m_FlareHandle != -1) {
@@ -462,12 +461,10 @@ void Light::SetupVertexLight(int32_t index, float scale) {
 // Halo and flare entries
 
 void Light::SetupHalo() {
-    LightEffects& effects = GetModuleInterface<LightEffects>();
+    HaloManager& halos = GetHaloManager();
     if (m_DrawHalo && IsShining()) {
         if (m_HaloHandle == 0)
-            m_HaloHandle = effects.AddHalo();
-        if (m_HaloHandle == 0)
-            return;
+            m_HaloHandle = halos.AddHalo();
         const float strength = GetRenderSettings().GetHaloStrength();
         const float scale = m_Color.a * strength * m_Intensity;
         ColorRGBA32 color;
@@ -475,10 +472,9 @@ void Light::SetupHalo() {
         color.g = ToByte(m_Color.g * scale);
         color.b = ToByte(m_Color.b * scale);
         color.a = ToByte(m_Color.a * scale);
-        effects.UpdateHalo(m_HaloHandle, m_WorldPosition, color, strength * m_Range,
-                           1u << GetGameObject()->GetLayer());
+        halos.UpdateHalo(m_HaloHandle, m_WorldPosition, color, strength * m_Range, 1u << GetGameObject()->GetLayer());
     } else if (m_HaloHandle != 0) {
-        effects.RemoveHalo(m_HaloHandle);
+        halos.RemoveHalo(m_HaloHandle);
         m_HaloHandle = 0;
     }
 }

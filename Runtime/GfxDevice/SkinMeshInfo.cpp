@@ -1,5 +1,6 @@
 #include "Runtime/GfxDevice/SkinMeshInfo.h"
 
+#include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
@@ -9,11 +10,26 @@
 
 namespace Orvex {
 
+void SkinMeshInfo::AllocateTempMemory() {
+    const size_t matrixBytes = static_cast<size_t>(std::max(boneCount, 0)) * sizeof(Matrix4x4f);
+    const size_t size = matrixBytes + static_cast<size_t>(std::max(blendShapeCount, 0)) * sizeof(float);
+    if (size == 0)
+        return;
+    uint8_t* block = static_cast<uint8_t*>(ORVEX_MALLOC_ALIGNED(kMemVertexData, size, 64));
+    tempMemory = block;
+    if (boneCount > 0)
+        cachedPose = reinterpret_cast<Matrix4x4f*>(block);
+    if (blendShapeCount > 0)
+        blendShapeWeights = reinterpret_cast<float*>(block + matrixBytes);
+}
+
 void SkinMeshInfo::FreeTempMemory() {
     if (tempMemory == nullptr)
         return;
     ORVEX_FREE(kMemVertexData, tempMemory);
     tempMemory = nullptr;
+    cachedPose = nullptr;
+    blendShapeWeights = nullptr;
 }
 
 void CopySkinnedMeshSource(SkinMeshInfo& info) {

@@ -9,6 +9,7 @@
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/BuiltinShaderServices.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 
 #include <algorithm>
@@ -124,6 +125,9 @@ class TableBuiltinShaders : public BuiltinShaderServices {
 public:
     Shader* LoadBuiltinShader(const char* name) override {
         return static_cast<Shader*>(GetBuiltinResourceManager().GetResource(Shader::kClassID, name));
+    }
+    Material* LoadBuiltinMaterial(const char* name) override {
+        return static_cast<Material*>(GetBuiltinResourceManager().GetResource(Material::kClassID, name));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Runtime/Loading/EngineClassList.h"
 
+#include "Runtime/Animation/RendererAnimationBindings.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
@@ -32,6 +33,14 @@ ORVEX_DECLARE_CLASS(Light)
 ORVEX_DECLARE_CLASS(Pipeline)
 ORVEX_DECLARE_CLASS(Renderer)
 ORVEX_DECLARE_CLASS(MeshRenderer)
+ORVEX_DECLARE_CLASS(SkinnedMeshRenderer)
+ORVEX_DECLARE_CLASS(SpriteRenderer)
+ORVEX_DECLARE_CLASS(LineRenderer)
+ORVEX_DECLARE_CLASS(TrailRenderer)
+ORVEX_DECLARE_CLASS(Halo)
+ORVEX_DECLARE_CLASS(HaloLayer)
+ORVEX_DECLARE_CLASS(HaloManager)
+ORVEX_DECLARE_CLASS(ComputeShader)
 ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(RenderSettings)
@@ -146,6 +155,14 @@ void RegisterEngineCoreClasses() {
     RegisterPipelineClassCallbacks();
     RegisterRendererClassCallbacks();
     RegisterMeshRendererClassCallbacks();
+    RegisterSkinnedMeshRendererClassCallbacks();
+    RegisterSpriteRendererClassCallbacks();
+    RegisterLineRendererClassCallbacks();
+    RegisterTrailRendererClassCallbacks();
+    RegisterHaloClassCallbacks();
+    RegisterHaloLayerClassCallbacks();
+    RegisterHaloManagerClassCallbacks();
+    RegisterComputeShaderClassCallbacks();
     RegisterMeshFilterClassCallbacks();
     RegisterLODGroupClassCallbacks();
     RegisterRenderSettingsClassCallbacks();
@@ -267,6 +284,8 @@ void RegisterBuiltinModuleClasses(void*) {
     // The audio module's classes come first; then the engine reaches audio through its interface.
     if constexpr (Module == kAudioModule)
         InstallAudioModule();
+    if constexpr (Module == kAnimationModule)
+        RegisterRendererAnimationBindings();
 }
 
 // The modules' script bindings are registered with all the other internal calls.

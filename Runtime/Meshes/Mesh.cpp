@@ -254,7 +254,8 @@ int32_t Mesh::GetMaxBoneIndex() {
         m_MaxBoneIndexCache = 0;
         for (const BoneInfluence& influence : m_Skin)
             for (int32_t bone : influence.boneIndex)
-                m_MaxBoneIndexCache = std::max(m_MaxBoneIndexCache, bone);
+                // A negative index names no bone either: it counts as beyond every bone.
+                m_MaxBoneIndexCache = std::max(m_MaxBoneIndexCache, bone < 0 ? INT32_MAX : bone);
     }
     return m_MaxBoneIndexCache;
 }

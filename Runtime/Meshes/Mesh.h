@@ -10,6 +10,7 @@
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Meshes/MeshCollisionData.h"
 #include "Runtime/Meshes/MeshRendererUser.h"
+#include "Runtime/Meshes/BlendShapeData.h"
 #include "Runtime/Meshes/MeshStoredRecords.h"
 #include "Runtime/Meshes/MeshUserNode.h"
 #include "Runtime/Meshes/Vector2f.h"
@@ -107,6 +108,8 @@ public:
     const std::vector<StoredMatrix>& GetBindPose() const { return m_BindPose; }
     void SetBindPoses(const Matrix4x4f* poses, size_t count);
     const BlendShapeData& GetBlendShapeData() const { return m_Shapes; }
+    // One name hash per bind pose, for skeletons bound by name.
+    const std::vector<uint32_t>& GetBoneNameHashes() const { return m_BoneNameHashes; }
     void SetBlendShapeData(const BlendShapeData& shapes);
 
     // Layouts this mesh uses on this device.

@@ -57,27 +57,6 @@ struct MeshBlendShapeChannel {
     }
 };
 
-struct BlendShapeData {
-    std::vector<BlendShapeVertex> vertices;
-    std::vector<MeshBlendShape> shapes;
-    std::vector<MeshBlendShapeChannel> channels;
-    std::vector<float> fullWeights;
-    static const char* GetTypeString() { return "BlendShapeData"; }
-    template <class T>
-    void Transfer(T& transfer) {
-        transfer.Transfer(vertices, "vertices");
-        transfer.Transfer(shapes, "shapes");
-        transfer.Transfer(channels, "channels");
-        transfer.Transfer(fullWeights, "fullWeights");
-    }
-    void Clear() {
-        vertices.clear();
-        shapes.clear();
-        channels.clear();
-        fullWeights.clear();
-    }
-};
-
 // A bind pose: held by columns, stored row by row as "e00" to "e33".
 struct StoredMatrix : Matrix4x4f {
     static const char* GetTypeString() { return "Matrix4x4f"; }

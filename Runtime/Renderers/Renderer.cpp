@@ -213,7 +213,11 @@ void Renderer::UpdateNodeLayer() {
 }
 
 void Renderer::ProcessUpdateList() {
-    while (Renderer* renderer = RendererUpdateList::PopFront())
+    // Renderers that queue themselves again (trails, bone-bounded skins) wait for the next drain.
+    RendererUpdateList::Node pending;
+    pending.next = pending.prev = &pending;
+    RendererUpdateList::MoveAllTo(pending);
+    while (Renderer* renderer = RendererUpdateList::PopFront(pending))
         renderer->UpdateSceneMembership();
 }
 
@@ -399,6 +403,11 @@ void Renderer::Transfer(TransferFunction& transfer) {
     transfer.Transfer(m_SortingOrder, "m_SortingOrder", kHideInEditorMetaFlags);
     transfer.Align();
 }
+
+// Renderer kinds with stored fields of their own move these first.
+template void Renderer::Transfer(BinaryTransferWriter&);
+template void Renderer::Transfer(BinaryTransferReader&);
+template void Renderer::Transfer(TypeTreeTransfer&);
 
 void Renderer::TransferWrite(BinaryTransferWriter& transfer) {
     Transfer(transfer);

@@ -38,12 +38,26 @@ void RendererUpdateList::Remove(Node& node) {
 }
 
 Renderer* RendererUpdateList::PopFront() {
-    Node& sentinel = Sentinel();
-    if (sentinel.next == &sentinel)
+    return PopFront(Sentinel());
+}
+
+Renderer* RendererUpdateList::PopFront(Node& list) {
+    if (list.next == &list)
         return nullptr;
-    Node& head = *sentinel.next;
+    Node& head = *list.next;
     Remove(head);
     return head.owner;
+}
+
+void RendererUpdateList::MoveAllTo(Node& list) {
+    Node& sentinel = Sentinel();
+    if (sentinel.next == &sentinel)
+        return;
+    sentinel.next->prev = &list;
+    sentinel.prev->next = list.next;
+    list.next->prev = sentinel.prev;
+    list.next = sentinel.next;
+    sentinel.next = sentinel.prev = &sentinel;
 }
 
 void RendererUpdateList::Clear() {

@@ -22,6 +22,10 @@ public:
     static void Remove(Node& node);
     // Unlinks and answers the head's renderer; null when the list is empty.
     static Renderer* PopFront();
+    // Moves every node into a list of the caller's, whose sentinel is closed on itself, so that
+    // renderers queued while it is drained wait for the next drain.
+    static void MoveAllTo(Node& list);
+    static Renderer* PopFront(Node& list);
     static bool IsHead(const Node& node);
     // Unlinks every remaining node, at program exit.
     static void Clear();

@@ -62,6 +62,7 @@
 #include "Runtime/ScriptBindings/ScreenBindings.h"
 #include "Runtime/ScriptBindings/SystemInfoBindings.h"
 #include "Runtime/ScriptBindings/LayerMaskBindings.h"
+#include "Runtime/ScriptBindings/SpriteRendererBindings.h"
 #include "Runtime/ScriptBindings/TextMeshBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
 #include "Runtime/Network/NetworkScriptServices.h"
@@ -132,6 +133,7 @@ void InstallEngineInternalCalls() {
     InstallAudioInternalCalls();
     InstallParticleSystemInternalCalls();
     InstallParticleEmitterInternalCalls();
+    InstallSpriteRendererInternalCalls();
     InstallTextMeshInternalCalls();
     InstallAnimationCurveInternalCalls();
     InstallWWWInternalCalls();

@@ -1,9 +1,10 @@
 // Runtime/Shaders/BuiltinShaderServices.h
 #pragma once
-// The built-in resources that shaders load their error and clear shaders from; the loading area
-// above installs its table. This default has no resources.
+// The built-in resources that shaders load their error and clear shaders from, and renderers their
+// default materials; the loading area above installs its table. This default has no resources.
 namespace Orvex {
 
+class Material;
 class Shader;
 
 class BuiltinShaderServices {
@@ -12,6 +13,8 @@ public:
 
     // The built-in shader of that file name ("Internal-ErrorShader.shader"), null when missing.
     virtual Shader* LoadBuiltinShader(const char* /*name*/) { return nullptr; }
+    // The built-in material of that file name ("Sprites-Default.mat"), null when missing.
+    virtual Material* LoadBuiltinMaterial(const char* /*name*/) { return nullptr; }
 };
 
 } // namespace Orvex

@@ -9,6 +9,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Graphics/Texture.h"
+#include "Runtime/Meshes/SkinnedMeshDeformation.h"
 #include "Runtime/Shaders/PassProgram.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/Shader.h"
@@ -126,12 +127,13 @@ public:
 
 // The device's reload after a lost context releases every render texture (made again at its next
 // use), re-parses every shader and uploads every texture again; a 2D polygon collider's outline is
-// its sprite's, traced with the sprite's own extrude.
+// its sprite's, traced with the sprite's own extrude; skinned meshes deform on the processor here.
 class ShaderReloadUpcalls : public GfxDeviceUpcalls {
 public:
     void ReloadAllRenderTextures() override { RenderTexture::ReleaseAll(); }
     void ReloadAllShaders() override { Shader::RecreateAll(); }
     void ReloadAllTextures() override { Texture::ReloadAll(true, true); }
+    void DeformSkinnedMesh(SkinMeshInfo& info) override { Orvex::DeformSkinnedMesh(info); }
     void GenerateSpriteOutline(const Sprite* sprite, float detail, uint8_t alphaTolerance, bool holeDetection,
                                Polygon2D& outline) override {
         if (sprite == nullptr)

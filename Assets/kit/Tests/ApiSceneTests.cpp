@@ -24,6 +24,7 @@
 #include "OrvexEngine/Api/Score.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
 #include "OrvexEngine/Api/StackTraceUtility.h"
+#include "OrvexEngine/Api/SpriteRenderer.h"
 #include "OrvexEngine/Api/TextMesh.h"
 #include "OrvexEngine/Api/TouchScreenKeyboard.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -41,6 +42,7 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TouchInput.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
@@ -52,6 +54,8 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
+#include "Runtime/Renderers/SpriteRenderer.h"
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Runtime/Particles/ParticleSystem.h"
@@ -763,6 +767,21 @@ TEST(ApiScene, ATextMeshStoresTheTextItIsGivenAndNullAsEmpty) {
     text.text(OrvexEngine::String(static_cast<Orvex::ManagedString*>(nullptr)));
     EXPECT_EQ(native.GetText(), "");
     OrvexEngine::Object::DestroyImmediate(sign);
+}
+
+TEST(ApiScene, ASpriteRenderersSpriteBecomesItsMainTexture) {
+    ApiScene scene;
+    const OrvexEngine::GameObject badge = OrvexEngine::GameObject::New();
+    const OrvexEngine::SpriteRenderer renderer = badge.AddComponent<OrvexEngine::SpriteRenderer>();
+    ASSERT_TRUE(renderer);
+    auto& native = *static_cast<Orvex::SpriteRenderer*>(renderer.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
+    auto* sprite = static_cast<Orvex::Sprite*>(
+        Orvex::Object::Produce(Orvex::Sprite::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+    renderer.sprite(OrvexEngine::Sprite(Orvex::ScriptBindingConversions::WrapperOf(sprite)));
+    EXPECT_EQ(native.GetSpriteReference().GetInstanceID(), sprite->GetInstanceID());
+    EXPECT_NE(native.GetCustomProperties(), nullptr);
+    OrvexEngine::Object::DestroyImmediate(badge);
+    Orvex::DestroySingleObject(sprite);
 }
 
 // A system played through the façade plays the systems hanging from it, unless told not to.

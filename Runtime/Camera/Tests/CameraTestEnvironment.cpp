@@ -35,10 +35,14 @@
 namespace Orvex {
 
 ORVEX_DECLARE_CLASS(Shader)
+ORVEX_DECLARE_CLASS(Halo)
+ORVEX_DECLARE_CLASS(HaloLayer)
+ORVEX_DECLARE_CLASS(HaloManager)
 ORVEX_DECLARE_CLASS(Material)
 ORVEX_DECLARE_CLASS(Mesh)
 ORVEX_DECLARE_CLASS(Renderer)
 ORVEX_DECLARE_CLASS(MeshFilter)
+ORVEX_DECLARE_CLASS(SkinnedMeshRenderer)
 ORVEX_DECLARE_CLASS(MeshRenderer)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(Skybox)
@@ -121,12 +125,16 @@ void RegisterCameraTestClasses() {
         RegisterRendererClassCallbacks();
         RegisterMeshFilterClassCallbacks();
         RegisterMeshRendererClassCallbacks();
+        RegisterSkinnedMeshRendererClassCallbacks();
         RegisterLODGroupClassCallbacks();
         RegisterRenderSettingsClassCallbacks();
         RegisterSkyboxClassCallbacks();
         RegisterSceneSettingsClassCallbacks();
         RegisterWindZoneClassCallbacks();
         RegisterProjectorClassCallbacks();
+        RegisterHaloClassCallbacks();
+        RegisterHaloLayerClassCallbacks();
+        RegisterHaloManagerClassCallbacks();
         RegisterOcclusionAreaClassCallbacks();
         RegisterOcclusionPortalClassCallbacks();
         RegisterAllClasses();

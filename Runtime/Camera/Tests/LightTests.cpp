@@ -1,6 +1,6 @@
 #include "Runtime/Camera/Light.h"
 
-#include "Runtime/Camera/LightEffects.h"
+#include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/LightManager.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
@@ -224,37 +224,23 @@ TEST_F(LightComponent, KeywordReplacesOnlyTheLightKinds) {
     SetGlobalKeywordSet(0);
 }
 
-// Records the entries lights ask for.
-struct RecordingEffects : LightEffects {
-    std::vector<std::string> calls;
-    int32_t AddHalo() override {
-        calls.push_back("AddHalo");
-        return 7;
-    }
-    void UpdateHalo(int32_t handle, const Vector3f&, ColorRGBA32 color, float size, uint32_t) override {
-        calls.push_back("UpdateHalo " + std::to_string(handle) + " " + std::to_string(color.r) + " " +
-                        std::to_string(static_cast<int>(size)));
-    }
-    void RemoveHalo(int32_t handle) override { calls.push_back("RemoveHalo " + std::to_string(handle)); }
-};
-
 TEST_F(LightComponent, HaloEntryFollowsTheHaloSwitchAndTheLightsState) {
-    RecordingEffects effects;
-    InstallModuleInterface<LightEffects>(&effects);
+    const std::vector<HaloEntry>& halos = GetHaloManager().GetEntries();
     Light& light = MakeLight("glow", kLightPoint);
     light.SetDrawHalo(true);
-    ASSERT_FALSE(effects.calls.empty());
+    ASSERT_EQ(halos.size(), 1u);
     // Colour 1 × (alpha 1 × strength 0.5 × intensity 1) is 128 of 255; size 0.5 × range 10.
-    EXPECT_EQ(effects.calls.front(), "AddHalo");
-    EXPECT_EQ(effects.calls.back(), "UpdateHalo 7 128 5");
+    EXPECT_EQ(light.GetHaloHandle(), halos[0].handle);
+    EXPECT_EQ(halos[0].color.r, 128);
+    EXPECT_EQ(halos[0].size, 5.0f);
     light.SetEnabled(false);
-    EXPECT_EQ(effects.calls.back(), "RemoveHalo 7");
+    EXPECT_TRUE(halos.empty());
     EXPECT_EQ(light.GetHaloHandle(), 0);
     EXPECT_FALSE(light.GetListNode().IsLinked());
     light.SetEnabled(true);
+    EXPECT_EQ(halos.size(), 1u);
     light.SetDrawHalo(false);
-    EXPECT_EQ(effects.calls.back(), "RemoveHalo 7");
-    InstallModuleInterface<LightEffects>(nullptr);
+    EXPECT_TRUE(halos.empty());
 }
 
 TEST_F(LightComponent, ManagerKeepsEnabledLightsInEnablingOrder) {

@@ -1,14 +1,12 @@
 // A mesh renderers' batch of 1,000 small cubes drawn as dynamic batches against the same batch drawn
 // one renderer at a time (dynamic batching switched off), on a device whose draws cost nothing, so
 // the figures are the CPU cost of each way of submitting.
-#include "Runtime/GfxDevice/GfxThreadableDeviceNull.h"
-#include "Runtime/GfxDevice/Tests/RecordingDynamicVBO.h"
-#include "Runtime/GfxDevice/Tests/RecordingVBO.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/Benchmarks/QuietDevice.h"
 #include "Runtime/Renderers/BatchRenderer.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
@@ -25,27 +23,6 @@ namespace {
 constexpr int kCubeCount = 1000;
 // Position, normal and uv0.
 constexpr uint32_t kPassChannels = 0x0B;
-
-// Buffers in CPU memory whose draws do nothing.
-class QuietDevice : public GfxThreadableDeviceNull {
-public:
-    QuietDevice() {
-        m_Renderer = 16;
-        InitCommonState();
-    }
-    VBO* CreateVBO() override { return new RecordingVBO(); }
-    void DeleteVBO(VBO* buffer) override { delete buffer; }
-    DynamicVBO* GetDynamicVBO() override { return &m_DynamicVBO; }
-
-private:
-    RecordingDynamicVBO m_DynamicVBO;
-};
-
-template <class T>
-T& AddComponent(GameObject& gameObject) {
-    std::string error;
-    return *static_cast<T*>(gameObject.ProduceAndAttachComponent(T::kClassID, error));
-}
 
 // 1,000 unscaled cubes of one mesh in a row, queued as the batch renderer queues them.
 struct CubeRow {

@@ -1,5 +1,6 @@
 #include "Runtime/Renderers/Tests/RendererTestEnvironment.h"
 
+#include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
@@ -7,6 +8,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/LODGroup.h"
+#include "Runtime/Renderers/LineRenderer.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/OcclusionArea.h"
@@ -14,6 +16,9 @@
 #include "Runtime/Renderers/WindZone.h"
 #include "Runtime/Renderers/Pipeline.h"
 #include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Renderers/SkinnedMeshRenderer.h"
+#include "Runtime/Renderers/SpriteRenderer.h"
+#include "Runtime/Renderers/TrailRenderer.h"
 
 #include <mutex>
 #include <string>
@@ -22,16 +27,25 @@ namespace Orvex {
 
 ORVEX_DECLARE_CLASS(Shader)
 ORVEX_DECLARE_CLASS(Material)
+ORVEX_DECLARE_CLASS(Texture)
+ORVEX_DECLARE_CLASS(Texture2D)
 
 void RegisterRendererTestClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterMeshClassCallbacks();
+        RegisterTextureClassCallbacks();
+        RegisterTexture2DClassCallbacks();
+        RegisterSpriteClassCallbacks();
         RegisterShaderClassCallbacks();
         RegisterMaterialClassCallbacks();
         RegisterPipelineClassCallbacks();
         RegisterRendererClassCallbacks();
         RegisterMeshRendererClassCallbacks();
+        RegisterSkinnedMeshRendererClassCallbacks();
+        RegisterSpriteRendererClassCallbacks();
+        RegisterLineRendererClassCallbacks();
+        RegisterTrailRendererClassCallbacks();
         RegisterMeshFilterClassCallbacks();
         RegisterLODGroupClassCallbacks();
         RegisterWindZoneClassCallbacks();

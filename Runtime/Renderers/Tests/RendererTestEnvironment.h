@@ -14,7 +14,7 @@ namespace Orvex {
 class GameObject;
 class MeshRenderer;
 
-// The mesh, shader, material and renderer classes with their messages, once per program.
+// The mesh, texture, sprite, shader, material and renderer classes with their messages, once per program.
 void RegisterRendererTestClasses();
 // A box of 24 vertices (position, normal, uv0) and 36 indices, with sub-meshes of 12 indices each
 // when split.

@@ -11,8 +11,11 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/SpriteRenderer.h"
 #include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
@@ -22,6 +25,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -158,6 +162,27 @@ TEST_F(SpriteBindingsTest, ANullOrDestroyedSpriteRaisesAnEmptyNullReference) {
     m_Made.clear();
     EXPECT_EQ(CallMember(*m_SpriteClass, wrapper, "get_rect", {}).ExceptionClass(), "NullReferenceException");
     EXPECT_EQ(Utility("GetPadding", wrapper).ExceptionClass(), "NullReferenceException");
+}
+
+TEST_F(SpriteBindingsTest, SettingARenderersSpriteMakesItsTextureTheMainTexture) {
+    auto* gameObject =
+        static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    m_Made.push_back(gameObject);
+    std::string error;
+    gameObject->ProduceAndAttachComponent(Transform::kClassID, error);
+    auto* renderer = static_cast<SpriteRenderer*>(gameObject->ProduceAndAttachComponent(SpriteRenderer::kClassID, error));
+    ASSERT_NE(renderer, nullptr) << error;
+    Sprite& sprite = MakeSprite();
+    sprite.GetRenderData().texture = PPtr<Texture2D>(MakeTexture(16, 8).GetInstanceID());
+    const ManagedClass* rendererClass =
+        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "SpriteRenderer");
+    ASSERT_NE(rendererClass, nullptr);
+    ASSERT_EQ(CallMember(*rendererClass, Wrapper(*renderer), "set_sprite", {Wrapper(sprite)}).exception, nullptr);
+    EXPECT_EQ(renderer->GetSpriteReference().GetInstanceID(), sprite.GetInstanceID());
+    ASSERT_NE(renderer->GetCustomProperties(), nullptr);
+    // A null sprite clears the reference without a null error.
+    EXPECT_EQ(CallMember(*rendererClass, Wrapper(*renderer), "set_sprite", {nullptr}).exception, nullptr);
+    EXPECT_EQ(renderer->GetSpriteReference().GetInstanceID(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Game/ForwardLitShader.h"
 #include "Runtime/Camera/BlitCopyShaderSource.h"
 #include "Runtime/Camera/FlareShaderSource.h"
+#include "Runtime/Camera/HaloShaderSource.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -12,6 +13,8 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Renderers/SpriteShaderSource.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Text/FontShaderSource.h"
@@ -28,6 +31,9 @@
 namespace Orvex {
 
 namespace {
+
+constexpr int32_t kSpriteShaderPathID = 10753;
+constexpr int32_t kSpriteMaterialPathID = 10754;
 
 struct BuiltinShader {
     // As the built-in resource table lists it.
@@ -112,6 +118,8 @@ const BuiltinShader kShaders[] = {
     {9000, "Internal-GUITextureClip", kGUITextureClipShaderSource},
     {9001, "Internal-GUITextureClipText", kGUITextureClipTextShaderSource},
     {9003, "Internal-GUITextureBlit", kGUITextureBlitShaderSource},
+    {105, "Internal-Halo", kHaloShaderSource},
+    {kSpriteShaderPathID, "Sprites-Default", kSpriteShaderSource},
     // The canvases' default materials find these by their shader names.
     {10770, "UI-Default", UI::kUIDefaultShaderSource},
     {10771, "UI-DefaultFont", UI::kUIDefaultFontShaderSource},
@@ -137,6 +145,7 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
     std::vector<Object*> made;
     SerializedFileWriter writer;
     bool added = AddBuiltinFont(writer, kBuiltinFontFile, made);
+    Shader* spriteShader = nullptr;
     for (const BuiltinShader& entry : kShaders) {
         auto* shader =
             static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
@@ -145,7 +154,14 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
         // The text alone is stored: the player parses it on load, against its device.
         shader->TextAsset::SetScript(entry.text);
         added = writer.AddObject(*shader, entry.pathID) && added;
+        if (entry.pathID == kSpriteShaderPathID)
+            spriteShader = shader;
     }
+    // New sprite renderers draw with it.
+    Material* spriteMaterial = Material::CreateMaterial(*spriteShader, 0);
+    made.push_back(spriteMaterial);
+    spriteMaterial->SetName("Sprites-Default");
+    added = writer.AddObject(*spriteMaterial, kSpriteMaterialPathID) && added;
     added = AddBuiltinSkin(writer, made) && added;
     added = AddBuiltinSpotCookie(writer, made) && added;
     // The cube primitive's mesh, a unit box; the other primitives' meshes are not made here.

@@ -1,0 +1,196 @@
+#include "Runtime/Animation/BlendshapePropertyBinding.h"
+#include "Runtime/Animation/GenericAnimationBindingCache.h"
+#include "Runtime/Animation/RendererAnimationBinding.h"
+#include "Runtime/Animation/RendererAnimationBindings.h"
+#include "Runtime/Animation/RendererMaterialAnimationBinding.h"
+#include "Runtime/Animation/SpriteRendererAnimationBinding.h"
+#include "Runtime/Graphics/Sprite.h"
+#include "Runtime/Meshes/Mesh.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Renderers/MeshRenderer.h"
+#include "Runtime/Renderers/SkinnedMeshRenderer.h"
+#include "Runtime/Renderers/SpriteRenderer.h"
+#include "Runtime/Renderers/Tests/RendererTestEnvironment.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/PropertyBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+class RendererAnimationBindingsTest : public RendererTest {
+protected:
+    // A blend-shape-only triangle with channels "a", "b", "c" and its renderer.
+    SkinnedMeshRenderer& MakeBlendShapeRenderer() {
+        Mesh& mesh = MakeCube();
+        BlendShapeData data;
+        for (const char* name : {"a", "b", "c"}) {
+            MeshBlendShapeChannel channel;
+            channel.name.Assign(name, kMemGeometry);
+            channel.nameHash = BlendshapePropertyBinding::HashChannelName(name);
+            channel.frameIndex = static_cast<int32_t>(data.shapes.size());
+            channel.frameCount = 1;
+            data.channels.push_back(channel);
+            data.shapes.push_back({0, 0, false, false});
+            data.fullWeights.push_back(100);
+        }
+        mesh.SetBlendShapeData(data);
+        std::string error;
+        auto* renderer = static_cast<SkinnedMeshRenderer*>(
+            MakeObject().ProduceAndAttachComponent(SkinnedMeshRenderer::kClassID, error));
+        renderer->SetMesh(PPtr<Mesh>(mesh.GetInstanceID()));
+        renderer->OnLoaded(kAwakeFromCode);
+        return *renderer;
+    }
+
+    Material& MakeMaterial() {
+        auto* material = static_cast<Material*>(Object::Produce(Material::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        m_Materials.push_back(material);
+        return *material;
+    }
+
+    void TearDown() override {
+        for (Material* material : m_Materials)
+            DestroySingleObject(material);
+        RendererTest::TearDown();
+    }
+
+    std::vector<Material*> m_Materials;
+};
+
+TEST_F(RendererAnimationBindingsTest, StartUpRegistersEachBindingUnderItsClassAndIndex) {
+    RegisterRendererAnimationBindings();
+    const GenericAnimationBindingCache& cache = GetGenericAnimationBindingCache();
+    EXPECT_NE(dynamic_cast<RendererAnimationBinding*>(cache.GetIAnimationBinding(25, 21)), nullptr);
+    EXPECT_NE(dynamic_cast<RendererMaterialAnimationBinding*>(cache.GetIAnimationBinding(25, 22)), nullptr);
+    EXPECT_NE(dynamic_cast<BlendshapePropertyBinding*>(cache.GetIAnimationBinding(137, 20)), nullptr);
+    EXPECT_NE(dynamic_cast<SpriteRendererAnimationBinding*>(cache.GetIAnimationBinding(212, 23)), nullptr);
+    UnregisterRendererAnimationBindings();
+    EXPECT_EQ(cache.GetIAnimationBinding(137, 20), nullptr);
+}
+
+TEST_F(RendererAnimationBindingsTest, BlendShapeCurvesDriveTheirChannelsWeight) {
+    SkinnedMeshRenderer& renderer = MakeBlendShapeRenderer();
+    const BlendshapePropertyBinding binding;
+    GenericBinding generic;
+    ASSERT_TRUE(binding.GenerateBinding("blendShape.c", false, generic));
+    BoundCurve bound;
+    bound.targetObject = &renderer;
+    ASSERT_EQ(binding.BindValue(renderer, generic, bound), kFloatTypeCode);
+    EXPECT_EQ(bound.boundValue, 2u);
+    binding.SetFloatValue(bound, 50);
+    EXPECT_EQ(renderer.GetBlendShapeWeight(2), 50);
+    EXPECT_EQ(binding.GetFloatValue(bound), 50);
+
+    EXPECT_FALSE(binding.GenerateBinding("BlendShape.c", false, generic));
+    EXPECT_FALSE(binding.GenerateBinding("blendShape.c", true, generic));
+    ASSERT_TRUE(binding.GenerateBinding("blendShape.", false, generic));
+    EXPECT_EQ(generic.attribute, 0u) << "the CRC-32 of no bytes";
+    EXPECT_EQ(binding.BindValue(renderer, generic, bound), -1) << "no channel has an empty name";
+
+    std::string attribute;
+    binding.SerializedPropertyPathToCurveAttribute(renderer, "m_BlendShapeWeights.Array.data[1]", attribute);
+    EXPECT_EQ(attribute, "blendShape.b");
+    binding.SerializedPropertyPathToCurveAttribute(renderer, "m_BlendShapeWeights.Array.data[7]", attribute);
+    EXPECT_EQ(attribute, "");
+}
+
+TEST_F(RendererAnimationBindingsTest, MaterialSlotCurvesSwapOnlySlotsTheRendererHas) {
+    const RendererAnimationBinding binding;
+    struct Case {
+        const char* path;
+        bool pptr;
+        bool parsed;
+        uint32_t slot;
+    };
+    for (const Case& c : {Case{"m_Materials.Array.data[2]", true, true, 2}, Case{"m_Materials.Array.data[2]", false, false, 0},
+                          Case{"m_Materials.Array.data[-1]", true, false, 0}, Case{"m_Materials.Array.data[]", true, true, 0},
+                          Case{"m_Materials.Array.data[2", true, false, 0}}) {
+        GenericBinding generic;
+        EXPECT_EQ(binding.GenerateBinding(c.path, c.pptr, generic), c.parsed) << c.path;
+        if (c.parsed) {
+            EXPECT_EQ(generic.attribute, c.slot) << c.path;
+        }
+    }
+    GenericBinding generic;
+    ASSERT_TRUE(binding.GenerateBinding("m_Materials.Array.data[2]", true, generic));
+    Material& replacement = MakeMaterial();
+    for (int32_t slots : {3, 2}) {
+        MeshRenderer& renderer = MakeMeshRenderer(&MakeCube());
+        renderer.SetMaterialCount(slots);
+        BoundCurve bound;
+        bound.targetObject = &renderer;
+        ASSERT_EQ(binding.BindValue(renderer, generic, bound), RendererAnimationBinding::kMaterialClassID);
+        binding.SetPPtrValue(bound, replacement.GetInstanceID());
+        EXPECT_EQ(binding.GetPPtrValue(bound), slots == 3 ? replacement.GetInstanceID() : 0) << slots;
+    }
+}
+
+TEST_F(RendererAnimationBindingsTest, MaterialPropertyPathsNameAComponentAndKind) {
+    const RendererMaterialAnimationBinding binding;
+    struct Case {
+        const char* path;
+        bool parsed;
+        uint32_t componentAndKind;
+    };
+    for (const Case& c : {Case{"material._Color.a", true, 3u << 28 | 1u << 30}, Case{"material._Offset.z", true, 2u << 28},
+                          Case{"material._Glossiness", true, 2u << 30}, Case{"material.", true, 2u << 30},
+                          Case{"material._Color.rgb", false, 0}, Case{"material._Color.q", false, 0},
+                          Case{"material._A.b.x", false, 0}}) {
+        GenericBinding generic;
+        EXPECT_EQ(binding.GenerateBinding(c.path, false, generic), c.parsed) << c.path;
+        if (c.parsed) {
+            EXPECT_EQ(generic.attribute & 0xF0000000u, c.componentAndKind) << c.path;
+        }
+    }
+    GenericBinding generic;
+    EXPECT_FALSE(binding.GenerateBinding("material._Color", true, generic));
+}
+
+TEST_F(RendererAnimationBindingsTest, WritesGoToTheRenderersBlockEachUnderItsOwnName) {
+    MeshRenderer& renderer = MakeMeshRenderer(&MakeCube());
+    const RendererMaterialAnimationBinding binding;
+    // Names no shader or material has interned.
+    BoundCurve first, second;
+    first.targetObject = second.targetObject = &renderer;
+    for (auto [path, bound] : {std::pair{"material._SkinTestFirst", &first}, std::pair{"material._SkinTestSecond", &second}}) {
+        GenericBinding generic;
+        ASSERT_TRUE(binding.GenerateBinding(path, false, generic));
+        EXPECT_EQ(binding.BindValue(renderer, generic, *bound), kFloatTypeCode);
+    }
+    EXPECT_NE(first.boundValue, second.boundValue);
+    EXPECT_EQ(renderer.GetCustomProperties(), nullptr);
+    const uint32_t hashBefore = renderer.UpdateCustomPropertiesHash();
+    binding.SetFloatValue(first, 1.5f);
+    binding.SetFloatValue(second, 4);
+    ASSERT_NE(renderer.GetCustomProperties(), nullptr);
+    EXPECT_NE(renderer.GetCustomPropertiesHash(), hashBefore);
+    EXPECT_EQ(binding.GetFloatValue(first), 1.5f);
+    EXPECT_EQ(binding.GetFloatValue(second), 4);
+}
+
+TEST_F(RendererAnimationBindingsTest, SpriteCurvesSwapTheSpriteAndItsTexture) {
+    const SpriteRendererAnimationBinding binding;
+    GenericBinding generic;
+    EXPECT_FALSE(binding.GenerateBinding("m_Sprite", false, generic)) << "a float curve";
+    EXPECT_FALSE(binding.GenerateBinding("m_Sprites", true, generic));
+    ASSERT_TRUE(binding.GenerateBinding("m_Sprite", true, generic));
+    std::string error;
+    auto& renderer = *static_cast<SpriteRenderer*>(MakeObject().ProduceAndAttachComponent(SpriteRenderer::kClassID, error));
+    BoundCurve bound;
+    bound.targetObject = &renderer;
+    EXPECT_EQ(binding.BindValue(renderer, generic, bound), SpriteRendererAnimationBinding::kSpriteClassID);
+    auto* sprite = static_cast<Sprite*>(Object::Produce(Sprite::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    binding.SetPPtrValue(bound, sprite->GetInstanceID());
+    EXPECT_EQ(binding.GetPPtrValue(bound), sprite->GetInstanceID());
+    EXPECT_NE(renderer.GetCustomProperties(), nullptr) << "the sprite's texture is bound with it";
+    DestroySingleObject(sprite);
+}
+
+} // namespace
+} // namespace Orvex

@@ -1,0 +1,21 @@
+// Runtime/Camera/HaloShaderSource.h
+#pragma once
+// The shader-language text of the built-in "Internal-Halo.shader": the render settings' halo
+// falloff texture times the vertex colour, added over the scene without writing depth. The content
+// builder writes it into the built-in resources.
+
+namespace Orvex {
+
+inline constexpr const char* kHaloShaderSource =
+    "Shader \"Hidden/Internal-Halo\" {\n"
+    "    SubShader {\n"
+    "        Pass {\n"
+    "            Lighting Off Cull Off ZWrite Off Fog { Mode Off }\n"
+    "            Blend One One\n"
+    "            BindChannels { Bind \"vertex\", vertex Bind \"color\", color Bind \"texcoord\", texcoord }\n"
+    "            SetTexture [_HaloFalloff] { combine texture * primary }\n"
+    "        }\n"
+    "    }\n"
+    "}\n";
+
+} // namespace Orvex
