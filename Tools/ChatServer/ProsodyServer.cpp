@@ -4,6 +4,7 @@
 #include "Tools/AssetHost/SelfSignedCertificate.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -12,7 +13,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,25 +64,36 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 // Starts a program with its output going to the log file; answers the child.
 pid_t Spawn(const std::vector<std::string>& arguments, const std::string& logFile) {
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    // A server program blocks its stop signals for its own wait; the child must hear them.
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    // A test that aborts leaves no server behind.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // The C library reopens each stream on its own descriptor.
-    if (std::freopen(logFile.c_str(), "a", stdout) != nullptr)
-        dup2(STDOUT_FILENO, STDERR_FILENO);
-    std::freopen("/dev/null", "r", stdin);
+    // The child of a threaded process may only make async-signal-safe calls until it runs the
+    // program: another thread may have held the allocator's lock at the fork. So the arguments and
+    // the streams' files are made first.
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
+    const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // A server program blocks its stop signals for its own wait; the child must hear them.
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        // A test that aborts leaves no server behind.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (log >= 0) {
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+        }
+        if (input >= 0)
+            dup2(input, STDIN_FILENO);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    for (const int descriptor : {log, input})
+        if (descriptor >= 0)
+            close(descriptor);
+    return pid;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }

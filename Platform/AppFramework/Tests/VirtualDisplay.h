@@ -37,10 +37,11 @@ public:
         int pipeFds[2];
         if (pipe(pipeFds) != 0)
             return false;
+        // Made before the fork: the child of a threaded process must not allocate before it runs Xvfb.
+        const std::string fd = std::to_string(pipeFds[1]);
         m_Pid = fork();
         if (m_Pid == 0) {
             close(pipeFds[0]);
-            const std::string fd = std::to_string(pipeFds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
                    static_cast<char*>(nullptr));
             _exit(127);
