@@ -110,6 +110,25 @@ void NetworkStreamSerializer::SerializeFloat(float& value, float maxDelta) {
         [maxDelta](float f, float previous) { return std::fabs(f - previous) < maxDelta; });
 }
 
+void NetworkStreamSerializer::SerializeBool(bool& value) {
+    const uint8_t previous = m_NewState != nullptr ? ReadPrevEntry<uint8_t>() : 0;
+    if (m_IsReading) {
+        bool bit = false;
+        if (m_BitStream->ReadBit(bit)) {
+            value = bit;
+        } else {
+            m_ReadOk = false;
+            if (m_NewState != nullptr)
+                value = previous != 0;
+        }
+    } else {
+        m_BitStream->WriteBit(value);
+        m_HasChanges |= m_NewState == nullptr || value != (previous != 0);
+    }
+    if (m_NewState != nullptr)
+        WriteStateValue(static_cast<uint8_t>(value));
+}
+
 void NetworkStreamSerializer::SerializeVector3(Vector3f& value, float maxDelta) {
     SerializeFloat(value.x, maxDelta);
     SerializeFloat(value.y, maxDelta);

@@ -26,6 +26,9 @@ public:
     void SerializeViewID(NetworkViewID& value);
     // Unchanged means closer to the previous entry than maxDelta.
     void SerializeFloat(float& value, float maxDelta);
+    // One bit either way; with state buffers a changed value marks the pack as changed, and both
+    // sides keep it as one byte.
+    void SerializeBool(bool& value);
     void SerializeVector3(Vector3f& value, float maxDelta);
     void SerializeQuaternion(Quaternionf& value, float maxDelta);
 

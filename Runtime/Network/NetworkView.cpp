@@ -2,6 +2,8 @@
 
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Platform/PeerNetwork/PacketTypes.h"
+#include "Runtime/Core/Utilities/IAnimationStateNetworkProvider.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
@@ -56,6 +58,31 @@ void SerializeTransform(Transform& transform, NetworkStreamSerializer& serialize
     KeepFinite(rotation, transform.GetLocalRotation());
     KeepFinite(scale, transform.GetLocalScale());
     transform.SetLocalTRS(position, rotation, scale);
+}
+
+// The legacy animation component, which lives in an area this one does not use.
+constexpr int32_t kAnimationClassID = 111;
+constexpr float kAnimationDelta = 0.01f;
+
+// Each state's enabled flag, weight and time, through the animation module's provider; without
+// the module an animation has no states.
+void SerializeAnimation(Object& animation, NetworkStreamSerializer& serializer, bool reading) {
+    IAnimationStateNetworkProvider* provider = GetIAnimationStateNetworkProvider();
+    const int32_t count = provider != nullptr ? provider->GetStateCount(animation) : 0;
+    if (count <= 0)
+        return;
+    std::vector<AnimationStateNetworkRecord> records(static_cast<size_t>(count));
+    if (!reading)
+        provider->Serialize(animation, records.data(), count);
+    for (AnimationStateNetworkRecord& record : records) {
+        bool enabled = record.enabled != 0;
+        serializer.SerializeBool(enabled);
+        record.enabled = enabled ? 1 : 0;
+        serializer.SerializeFloat(record.weight, kAnimationDelta);
+        serializer.SerializeFloat(record.time, kAnimationDelta);
+    }
+    if (reading)
+        provider->Deserialize(animation, records.data(), count);
 }
 
 void ResizeMask(std::vector<bool>& mask, size_t count, bool newBits) {
@@ -221,6 +248,10 @@ bool NetworkView::SerializeObserved(NetworkStreamSerializer& serializer, bool re
     }
     if (Object::IsDerivedFrom(observed->GetClassID(), Transform::kClassID)) {
         SerializeTransform(*static_cast<Transform*>(observed), serializer, reading);
+        return true;
+    }
+    if (observed->GetClassID() == kAnimationClassID) {
+        SerializeAnimation(*observed, serializer, reading);
         return true;
     }
     if (reading)

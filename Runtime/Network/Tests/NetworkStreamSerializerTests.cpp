@@ -38,6 +38,43 @@ TEST(NetworkStreamSerializer, WithoutStateBuffersOnlyThePackedIDTravels) {
     EXPECT_TRUE(reader.ReadOk());
 }
 
+TEST(NetworkStreamSerializer, ABooleanCostsOneBitAndOnlyAChangedOneMarksThePack) {
+    struct Case {
+        bool value;
+        std::vector<uint8_t> previous;
+        bool changes;
+    };
+    for (const Case& c : {Case{true, {}, true}, Case{true, {1}, false}, Case{false, {1}, true}, Case{false, {0}, false}}) {
+        BitStream stream;
+        std::vector<uint8_t> next;
+        bool value = c.value;
+        NetworkStreamSerializer writer(&stream, &next, c.previous.data(), uint32_t(c.previous.size()), false);
+        writer.SerializeBool(value);
+        EXPECT_EQ(BitStreamText(stream), c.value ? "1" : "0");
+        EXPECT_EQ(writer.HasChanges(), c.changes) << c.value;
+        EXPECT_EQ(next, std::vector<uint8_t>{uint8_t(c.value)});
+
+        std::vector<uint8_t> received;
+        bool back = !c.value;
+        NetworkStreamSerializer reader(&stream, &received, c.previous.data(), uint32_t(c.previous.size()), true);
+        reader.SerializeBool(back);
+        EXPECT_EQ(back, c.value);
+        EXPECT_EQ(received, next);
+        EXPECT_TRUE(reader.ReadOk());
+    }
+    // Without state buffers every write counts; a read past the end keeps the value and fails.
+    BitStream empty;
+    bool kept = true;
+    NetworkStreamSerializer reader(&empty, true);
+    reader.SerializeBool(kept);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(reader.ReadOk());
+    bool value = false;
+    NetworkStreamSerializer writer(&empty, false);
+    writer.SerializeBool(value);
+    EXPECT_TRUE(writer.HasChanges());
+}
+
 TEST(NetworkStreamSerializer, AnUnchangedIDCostsOneBitAndRepeatsItsEntry) {
     NetworkViewID id = NetworkViewID::MakeSceneID(9);
     const std::vector<uint8_t> previous = StateOf(id);

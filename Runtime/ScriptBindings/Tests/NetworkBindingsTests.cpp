@@ -12,7 +12,10 @@
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Platform/PeerNetwork/Peer.h"
+#include "Runtime/Core/Utilities/IAnimationStateNetworkProvider.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Network/NetworkView.h"
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -224,6 +228,60 @@ TEST_F(NetworkBindingsTest, AViewAnswersItsIDAndWhetherThisPeerOwnsIt) {
     CallOn("Network", "RemoveRPCs", {&own});
     EXPECT_TRUE(m_Manager->GetBufferedRPCs().empty());
     m_Manager->Disconnect(0, true);
+}
+
+// Two states of each animation: what a view sends is read from the first, what it receives is
+// applied to the second.
+class RecordingStateProvider : public IAnimationStateNetworkProvider {
+public:
+    int32_t GetStateCount(Object&) override { return 2; }
+    void Serialize(Object&, AnimationStateNetworkRecord* records, int32_t count) override {
+        std::copy(sent, sent + count, records);
+    }
+    void Deserialize(Object& animation, const AnimationStateNetworkRecord* records, int32_t count) override {
+        receiver = &animation;
+        received.assign(records, records + count);
+    }
+
+    AnimationStateNetworkRecord sent[2] = {{1, 0.75f, 1.5f}, {0, 0.25f, 3.0f}};
+    Object* receiver = nullptr;
+    std::vector<AnimationStateNetworkRecord> received;
+};
+
+TEST_F(NetworkBindingsTest, AViewObservingAnAnimationCarriesEachStatesFlagWeightAndTime) {
+    RecordingStateProvider provider;
+    IAnimationStateNetworkProvider* installed = GetIAnimationStateNetworkProvider();
+    SetIAnimationStateNetworkProvider(&provider);
+    GameObject* sender = Make("sender", {"Transform", "Animation", "NetworkView"});
+    GameObject* receiver = Make("receiver", {"Transform", "Animation", "NetworkView"});
+    auto observe = [](GameObject* object) {
+        auto* view = static_cast<NetworkView*>(object->QueryComponentExactType(NetworkView::kClassID));
+        view->SetObserved(object->QueryComponentExactType(111));
+        return view;
+    };
+    NetworkView* sending = observe(sender);
+    NetworkView* receiving = observe(receiver);
+    sending->SetViewID(m_Manager->AllocateViewID());
+
+    BitStream packet;
+    std::vector<uint8_t> state;
+    ASSERT_TRUE(sending->PackState(packet, &state, {}, kNetMsgViewStateInitial));
+    // The header the manager reads before it hands the rest to the view.
+    uint8_t marker = 0, identifier = 0;
+    uint64_t time = 0;
+    NetworkViewID id;
+    ASSERT_TRUE(packet.ReadUInt8(marker) && packet.ReadUInt64(time) && packet.ReadUInt8(identifier) &&
+                id.Read(packet));
+    receiving->UnpackState(packet, 0.0, identifier);
+    SetIAnimationStateNetworkProvider(installed);
+
+    EXPECT_EQ(provider.receiver, receiver->QueryComponentExactType(111));
+    ASSERT_EQ(provider.received.size(), 2u);
+    for (size_t index = 0; index < 2; ++index) {
+        EXPECT_EQ(provider.received[index].enabled, provider.sent[index].enabled) << index;
+        EXPECT_EQ(provider.received[index].weight, provider.sent[index].weight) << index;
+        EXPECT_EQ(provider.received[index].time, provider.sent[index].time) << index;
+    }
 }
 
 } // namespace
