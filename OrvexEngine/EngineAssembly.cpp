@@ -6,6 +6,7 @@
 #include "OrvexEngine/ApplicationClasses.h"
 #include "OrvexEngine/AssetBundleClasses.h"
 #include "OrvexEngine/AttributeClasses.h"
+#include "OrvexEngine/AudioClasses.h"
 #include "OrvexEngine/BoneWeightClass.h"
 #include "OrvexEngine/CameraClass.h"
 #include "OrvexEngine/ColliderClasses.h"
@@ -199,6 +200,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineShaderClass(image);
     DefineMaterialClass(image);
     DefineFontClass(image);
+    DefineAudioClasses(image);
     DefineCanvasClass(image);
     DefineCanvasGroupClass(image);
     DefineRectTransformUtilityClass(image);
