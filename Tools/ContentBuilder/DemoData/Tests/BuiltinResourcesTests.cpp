@@ -4,13 +4,12 @@
 
 #include "Runtime/Loading/BuiltinResourceManager.h"
 #include "Runtime/Loading/CreatePrimitive.h"
+#include "Runtime/Loading/Tests/LoadedBuiltinResources.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Renderers/MeshFilter.h"
-#include "Runtime/Shaders/Material.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
@@ -26,18 +25,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace Orvex {
 namespace {
-
-// The table's objects that loaded and the primitives' default material, which nothing else frees.
-void DestroyLoadedBuiltinResources() {
-    DestroySingleObject(Material::GetDefaultMaterial());
-    for (const BuiltinResourceManager::Resource& resource : GetBuiltinResourceManager().GetResources()) {
-        LockObjectIDMapMutex();
-        Object* object = FindObjectInIDMapLocked(resource.instanceID);
-        UnlockObjectIDMapMutex();
-        if (object != nullptr)
-            DestroySingleObject(object);
-    }
-}
 
 TEST(BuiltinResources, EveryPrimitiveGetsItsMeshFromTheWrittenFile) {
     TemporaryFolder folder;
