@@ -13,13 +13,18 @@
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
+#include "Runtime/Loading/BuiltinResourceManager.h"
+#include "Runtime/Loading/CreatePrimitive.h"
+#include "Runtime/Loading/Tests/LoadedBuiltinResources.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
+#include "Runtime/Renderers/Renderer.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Renderers/SkinnedMeshRenderer.h"
 #include "Runtime/Shaders/Material.h"
@@ -134,6 +139,10 @@ protected:
         m_Renderers.clear();
         for (auto object = m_Objects.rbegin(); object != m_Objects.rend(); ++object)
             DestroyObjectHighLevel(*object, true);
+        if (m_BuiltinResourcesLoaded) {
+            DestroyLoadedBuiltinResources();
+            SetPersistentManager(nullptr);
+        }
         GetRenderManager().SetCurrentCamera(nullptr);
         GetRenderManager().SetWindowRect(Rectf{});
         InstallModuleInterface<RenderLoopServices>(nullptr);
@@ -195,6 +204,25 @@ protected:
 
     Pixel ReadBack(int32_t x, int32_t y) { return ReadPixel(GetMainContext(), m_BackBufferFramebuffer, x, y); }
 
+    // A primitive over the demo data's built-in resources, loaded on first use.
+    GameObject& MakePrimitive(int32_t type, const Vector3f& position) {
+        if (!m_BuiltinResourcesLoaded) {
+            SetPersistentManager(&m_Persistent);
+            m_Persistent.SetPathRemap("library/orvex default resources", ORVEX_BUILTIN_RESOURCES);
+            InitializeBuiltinResources();
+            m_BuiltinResourcesLoaded = true;
+        }
+        ShaderLang::ShaderLanguageServices::Install(true);
+        GameObject* primitive = CreatePrimitive(type);
+        ShaderLang::ShaderLanguageServices::Install(false);
+        EXPECT_NE(primitive, nullptr);
+        primitive->GetTransformComponent()->SetPosition(position);
+        m_Objects.push_back(primitive);
+        return *primitive;
+    }
+
+    PathNamePersistentManager m_Persistent;
+    bool m_BuiltinResourcesLoaded = false;
     std::vector<Object*> m_Objects;
     std::vector<std::unique_ptr<TestRenderer>> m_Renderers;
 };
@@ -363,6 +391,68 @@ TEST_F(ForwardRenderingGLES, ASkinnedQuadFollowsTheBoneThatMovesItsRightHalf) {
     draw();
     EXPECT_EQ(beforeRight[0], 0) << "the quad starts left of the centre";
     EXPECT_EQ(ReadBack(10, 8)[0], 255) << "bent by the right bone";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Lit per vertex by the device's fixed-function lights, white and matte.
+constexpr const char* kVertexLitShader =
+    "Shader \"Test/VertexLit\" {\n  SubShader {\n    Pass {\n      Tags { \"LightMode\" = \"Vertex\" }\n"
+    "      Material { Diffuse (1,1,1,1) Ambient (0,0,0,1) }\n      Lighting On\n    }\n  }\n}\n";
+
+TEST_F(ForwardRenderingGLES, AVertexLitPlaneIsBrighterNearAPointLight) {
+    const ColorRGBAf ambient = GetRenderSettings().GetAmbientLight();
+    GetRenderSettings().SetAmbientLight(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    // Looking straight down onto the plane: screen right is +X.
+    GameObject& eye = MakeObject(Vector3f(0.0f, 3.0f, 0.0f));
+    eye.GetTransformComponent()->SetLocalEulerAngles(Vector3f(90, 0, 0));
+    Camera& camera = AddComponent<Camera>(eye);
+    camera.SetRenderingPath(Camera::kPathVertexLit);
+    camera.SetClearFlags(Camera::kClearSolidColor);
+    camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.25f, 1.0f));
+    camera.SetFar(50.0f);
+    Light& lamp = AddComponent<Light>(MakeObject(Vector3f(-1.5f, 0.3f, 0.0f)));
+    lamp.SetColor(ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f));
+    lamp.SetRange(2.0f);
+    GameObject& plane = MakePrimitive(kPrimitivePlane, Vector3f::zero);
+    auto* renderer = static_cast<Renderer*>(plane.QueryComponentDerivedFrom(Renderer::kClassID));
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetMaterial(PPtr<Material>(Own(Material::CreateMaterial(MakeShader(kVertexLitShader), 0)).GetInstanceID()), 0);
+
+    GetRenderManager().UpdateAllRenderers();
+    GetRenderManager().RenderCameras();
+    const Pixel nearLamp = ReadBack(2, 8), farAway = ReadBack(14, 8);
+    EXPECT_GT(nearLamp[0], 30) << "under the lamp";
+    EXPECT_LT(farAway[0], 10) << "out of its range";
+    EXPECT_LT(farAway[2], 10) << "the plane, not the background, fills the view";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    GetRenderSettings().SetAmbientLight(ambient);
+}
+
+// Red where its front faces draw.
+constexpr const char* kCulledRedShader =
+    "Shader \"Test/CulledRed\" {\n  SubShader {\n    Pass {\n      Cull Back\n"
+    "      Program \"vp\" { SubProgram { \"!!GLES\n"
+    "#ifdef VERTEX\nattribute vec4 _glesVertex;\nuniform highp mat4 glstate_matrix_mvp;\n"
+    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
+    "#ifdef FRAGMENT\nprecision mediump float;\nvoid main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }\n#endif\n"
+    "\" } }\n    }\n  }\n}\n";
+
+TEST_F(ForwardRenderingGLES, ACameraDrawsTheFrontFacesOfACubePrimitive) {
+    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    camera.SetClearFlags(Camera::kClearSolidColor);
+    camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    camera.SetFar(50.0f);
+    GameObject& cube = MakePrimitive(kPrimitiveCube, Vector3f(0.0f, 0.0f, 3.0f));
+    // Culled as most shaders are, so a face wound inside out would leave the view empty.
+    auto* renderer = static_cast<Renderer*>(cube.QueryComponentDerivedFrom(Renderer::kClassID));
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_NE(PPtr<Material>::Resolve(renderer->GetMaterial(0).GetInstanceID()), nullptr) << "the default material";
+    renderer->SetMaterial(PPtr<Material>(Own(Material::CreateMaterial(MakeShader(kCulledRedShader), 0)).GetInstanceID()), 0);
+
+    GetRenderManager().UpdateAllRenderers();
+    GetRenderManager().RenderCameras();
+    ExpectPixelNear(ReadBack(8, 8), Pixel{255, 0, 0, 255}, "the cube");
+    ExpectPixelNear(ReadBack(1, 1), Pixel{0, 0, 0, 255}, "background");
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -125,8 +125,23 @@ const BuiltinShader kShaders[] = {
     {10771, "UI-DefaultFont", UI::kUIDefaultFontShaderSource},
 };
 
-// As the built-in resource table lists "Cube.fbx".
-constexpr int32_t kCubeMeshPathID = 10202;
+Mesh* ProduceCubeMesh(const char* name, uint8_t compressionLevel) {
+    return ProduceBoxMesh(name, Vector3f(0.5f, 0.5f, 0.5f), compressionLevel);
+}
+
+struct PrimitiveMesh {
+    // As the built-in resource table lists its file.
+    int32_t pathID;
+    const char* name;
+    Mesh* (*produce)(const char*, uint8_t);
+};
+
+// The primitives' meshes, stored raw; the default sphere and capsule colliders fit their sizes.
+const PrimitiveMesh kPrimitiveMeshes[] = {
+    {10202, "Cube", ProduceCubeMesh},         {10206, "Cylinder", ProduceCylinderMesh},
+    {10207, "Sphere", ProduceSphereMesh},     {10208, "Capsule", ProduceCapsuleMesh},
+    {10209, "Plane", ProducePlaneMesh},       {10210, "Quad", ProduceQuadMesh},
+};
 
 } // namespace
 
@@ -164,10 +179,11 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
     added = writer.AddObject(*spriteMaterial, kSpriteMaterialPathID) && added;
     added = AddBuiltinSkin(writer, made) && added;
     added = AddBuiltinSpotCookie(writer, made) && added;
-    // The cube primitive's mesh, a unit box; the other primitives' meshes are not made here.
-    Mesh* cube = ProduceBoxMesh("Cube", Vector3f(0.5f, 0.5f, 0.5f), 0);
-    made.push_back(cube);
-    added = writer.AddObject(*cube, kCubeMeshPathID) && added;
+    for (const PrimitiveMesh& entry : kPrimitiveMeshes) {
+        Mesh* mesh = entry.produce(entry.name, 0);
+        made.push_back(mesh);
+        added = writer.AddObject(*mesh, entry.pathID) && added;
+    }
     const std::string path = AppendPathName(dataFolder, "orvex default resources");
     const bool written = added && writer.WriteToFile(path);
     for (auto object = made.rbegin(); object != made.rend(); ++object)

@@ -6,7 +6,8 @@ namespace Orvex {
 
 // Writes the engine's built-in resources file, "orvex default resources", into the data folder: the
 // error, clear and GUI texture shaders as shader-language text, the built-in font with its
-// texture, material and shader, the GUI's default skin and the spot lights' soft cookie, under the path IDs the built-in resource table gives them. False,
+// texture, material and shader, the GUI's default skin, the spot lights' soft cookie and the
+// primitives' meshes, under the path IDs the built-in resource table gives them. False,
 // with a line, on failure.
 bool WriteBuiltinResources(const std::string& dataFolder);
 

@@ -1,7 +1,9 @@
 // Tools/ContentBuilder/Meshes/MeshBuilder.h
 #pragma once
 // Meshes the content builder writes into serialized files: stored raw (level 0) or compressed at
-// levels 1 to 3, which the file writer applies as it writes each mesh.
+// levels 1 to 3, which the file writer applies as it writes each mesh. Every mesh carries
+// positions, outward normals and texture coordinates, its triangles wound counter-clockwise seen
+// from outside. The caller owns each produced mesh.
 #include "Runtime/Core/Math/Vector3.h"
 
 #include <cstdint>
@@ -10,9 +12,23 @@ namespace Orvex {
 
 class Mesh;
 
-// An axis-aligned box around the centre: four vertices a face with outward normals and texture
-// coordinates, two triangles a face. The caller owns the produced mesh.
+// An axis-aligned box around the centre: four vertices a face, two triangles a face.
 Mesh* ProduceBoxMesh(const char* name, const Vector3f& halfSize, uint8_t compressionLevel,
                      const Vector3f& centre = Vector3f(0, 0, 0));
+
+// A sphere of radius 0.5 round the origin, in latitude rings.
+Mesh* ProduceSphereMesh(const char* name, uint8_t compressionLevel);
+
+// A capsule along Y, radius 0.5 and height 2: two half spheres joined by a side.
+Mesh* ProduceCapsuleMesh(const char* name, uint8_t compressionLevel);
+
+// A cylinder along Y, radius 0.5 and height 2, with flat caps.
+Mesh* ProduceCylinderMesh(const char* name, uint8_t compressionLevel);
+
+// A 10 × 10 plane in XZ facing +Y, ten cells a side.
+Mesh* ProducePlaneMesh(const char* name, uint8_t compressionLevel);
+
+// A 1 × 1 quad in XY facing −Z.
+Mesh* ProduceQuadMesh(const char* name, uint8_t compressionLevel);
 
 } // namespace Orvex

@@ -31,6 +31,23 @@ size_t WrittenSize(Mesh& mesh) {
     return bytes.size();
 }
 
+// Every triangle winds counter-clockwise seen from outside: its face normal agrees with its
+// vertices' normals.
+void ExpectOutwardWinding(const Mesh& mesh, const char* name) {
+    const StrideIterator<Vector3f> normals = mesh.GetVertexData().MakeStrideIterator<Vector3f>(kShaderChannelNormal);
+    const StrideIterator<Vector3f> positions = mesh.GetVertexData().MakeStrideIterator<Vector3f>(kShaderChannelVertex);
+    std::vector<uint32_t> triangles;
+    mesh.GetTriangles(triangles);
+    for (size_t t = 0; t < triangles.size(); t += 3) {
+        const Vector3f a = positions.Get(triangles[t]), b = positions.Get(triangles[t + 1]),
+                       c = positions.Get(triangles[t + 2]);
+        const Vector3f e1 = b - a, e2 = c - a;
+        const Vector3f cross(e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x);
+        const Vector3f n = normals.Get(triangles[t]) + normals.Get(triangles[t + 1]) + normals.Get(triangles[t + 2]);
+        ASSERT_GT(cross.x * n.x + cross.y * n.y + cross.z * n.z, 0.0f) << name << " triangle " << t / 3;
+    }
+}
+
 // A box of half size (1, 2, 0.5) written raw and at each level, read back from the one file.
 TEST(MeshBuilder, BoxesReadBackFromAFileRawAndAtEveryLevel) {
     RegisterMeshClasses();
@@ -87,18 +104,49 @@ TEST(MeshBuilder, ABoxHasOutwardNormalsAndItsHalfSizeAsBounds) {
         const Vector3f n = normals.Get(v), p = positions.Get(v);
         EXPECT_GT(n.x * p.x + n.y * p.y + n.z * p.z, 0.0f) << v;
     }
-    // Every triangle winds counter-clockwise seen from outside.
-    std::vector<uint32_t> triangles;
-    box->GetTriangles(triangles);
-    for (size_t t = 0; t < triangles.size(); t += 3) {
-        const Vector3f a = positions.Get(triangles[t]), b = positions.Get(triangles[t + 1]),
-                       c = positions.Get(triangles[t + 2]);
-        const Vector3f e1 = b - a, e2 = c - a;
-        const Vector3f cross(e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x);
-        const Vector3f n = normals.Get(triangles[t]);
-        EXPECT_GT(cross.x * n.x + cross.y * n.y + cross.z * n.z, 0.0f) << t / 3;
-    }
+    ExpectOutwardWinding(*box, "Box");
     DestroySingleObject(box);
+}
+
+// The primitives' shapes: their sizes, counts (no triangle collapsed onto a pole) and normals.
+TEST(MeshBuilder, PrimitiveShapesHaveTheirSizesCountsAndOutwardFaces) {
+    RegisterMeshClasses();
+    struct Case {
+        const char* name;
+        Mesh* (*produce)(const char*, uint8_t);
+        uint32_t vertices, triangles;
+        Vector3f extent;
+    };
+    const Case cases[] = {
+        {"Sphere", ProduceSphereMesh, 17 * 25, 16 * 24 * 2 - 2 * 24, {0.5f, 0.5f, 0.5f}},
+        {"Capsule", ProduceCapsuleMesh, 18 * 25, 17 * 24 * 2 - 2 * 24, {0.5f, 1, 0.5f}},
+        {"Cylinder", ProduceCylinderMesh, 3 * 2 * 25, 24 + 48 + 24, {0.5f, 1, 0.5f}},
+        {"Plane", ProducePlaneMesh, 11 * 11, 10 * 10 * 2, {5, 0, 5}},
+        {"Quad", ProduceQuadMesh, 4, 2, {0.5f, 0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        Mesh* mesh = c.produce(c.name, 0);
+        EXPECT_STREQ(mesh->GetName(), c.name);
+        EXPECT_EQ(mesh->GetVertexCount(), c.vertices) << c.name;
+        EXPECT_EQ(mesh->GetTotalIndexCount(), c.triangles * 3) << c.name;
+        EXPECT_EQ(mesh->GetAvailableChannels(), 0x0Bu) << c.name;
+        const AABB& bounds = mesh->GetLocalAABB();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(bounds.m_Center[axis], 0.0f, 1e-5f) << c.name << " axis " << axis;
+            EXPECT_NEAR(bounds.m_Extent[axis], c.extent[axis], 1e-5f) << c.name << " axis " << axis;
+        }
+        const StrideIterator<Vector3f> normals =
+            mesh->GetVertexData().MakeStrideIterator<Vector3f>(kShaderChannelNormal);
+        const StrideIterator<Vector3f> positions =
+            mesh->GetVertexData().MakeStrideIterator<Vector3f>(kShaderChannelVertex);
+        for (size_t v = 0; v < c.vertices; ++v) {
+            const Vector3f n = normals.Get(v), p = positions.Get(v);
+            EXPECT_NEAR(n.x * n.x + n.y * n.y + n.z * n.z, 1.0f, 1e-5f) << c.name << " " << v;
+            EXPECT_GE(n.x * p.x + n.y * p.y + n.z * p.z, 0.0f) << c.name << " " << v;
+        }
+        ExpectOutwardWinding(*mesh, c.name);
+        DestroySingleObject(mesh);
+    }
 }
 
 } // namespace
