@@ -1,4 +1,4 @@
-// Lines, trails and sprites drawn by their renderers through the OpenGL ES 2.0 device's dynamic
+// Lines, trails and sprites, alone and batched, drawn by their renderers through the OpenGL ES 2.0 device's dynamic
 // buffer on the real driver, and the pixels read back.
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
@@ -11,6 +11,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Platform/Tests/DriverBufferDevice.h"
+#include "Runtime/Renderers/BatchRenderer.h"
 #include "Runtime/Renderers/LineRenderer.h"
 #include "Runtime/Renderers/SpriteRenderer.h"
 #include "Runtime/Renderers/Tests/RendererTestEnvironment.h"
@@ -78,6 +79,23 @@ protected:
             }
     }
 
+    // A unit square at depth 0.5 of two triangles.
+    Sprite& MakeSquareSprite() {
+        auto* sprite = static_cast<Sprite*>(Object::Produce(Sprite::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        m_Sprites.push_back(sprite);
+        SpriteRenderData& data = sprite->GetRenderData();
+        data.vertices = {{{0, 0, 0.5f}, {0, 0}}, {{1, 0, 0.5f}, {1, 0}}, {{0, 1, 0.5f}, {0, 1}}, {{1, 1, 0.5f}, {1, 1}}};
+        data.indices = {0, 1, 2, 2, 1, 3};
+        return *sprite;
+    }
+
+    SpriteRenderer& MakeSpriteRenderer(Sprite& sprite, const Vector3f& position, const ColorRGBAf& tint) {
+        SpriteRenderer& renderer = Add<SpriteRenderer>(MakeObject(position));
+        renderer.SetSprite(PPtr<Sprite>(sprite.GetInstanceID()));
+        renderer.SetColor(tint);
+        return renderer;
+    }
+
     OriginCameraServices m_Camera;
     TimeManager m_Time{kMemManager, kCreateObjectDefault};
     uint32_t m_Program = 0;
@@ -116,18 +134,23 @@ TEST_F(RendererReadBackGLESTest, ATrailDrawsAsARibbonBehindItsObject) {
     EXPECT_EQ(ReadFramebufferPixel(6, 4), kReadBackBackground);
 }
 
-TEST_F(RendererReadBackGLESTest, ASpriteDrawsItsSquareInItsTint) {
-    auto* sprite = static_cast<Sprite*>(Object::Produce(Sprite::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    m_Sprites.push_back(sprite);
-    SpriteRenderData& data = sprite->GetRenderData();
-    data.vertices = {{{0, 0, 0.5f}, {0, 0}}, {{1, 0, 0.5f}, {1, 0}}, {{0, 1, 0.5f}, {0, 1}}, {{1, 1, 0.5f}, {1, 1}}};
-    data.indices = {0, 1, 2, 2, 1, 3};
-    SpriteRenderer& renderer = Add<SpriteRenderer>(MakeObject());
-    renderer.SetSprite(PPtr<Sprite>(sprite->GetInstanceID()));
-    renderer.SetColor(ColorRGBAf(0, 1, 0, 1));
-    renderer.Render(0, m_Bindings);
+TEST_F(RendererReadBackGLESTest, ASpriteDrawsItsSquareInItsTintAloneAndBatched) {
+    Sprite& sprite = MakeSquareSprite();
+    SpriteRenderer& green = MakeSpriteRenderer(sprite, Vector3f::zero, ColorRGBAf(0, 1, 0, 1));
+    green.Render(0, m_Bindings);
     // The unit square covers clip 0 to 1 both ways.
     ExpectRectangle(4, 4, 7, 7, {0, 255, 0, 255});
+
+    // One chunk, each square moved by its own world matrix.
+    ClearGLES2TestTarget();
+    SpriteRenderer& red = MakeSpriteRenderer(sprite, Vector3f(-1, -1, 0), ColorRGBAf(1, 0, 0, 1));
+    const BatchInstance batch[2] = {{red.GetUpdatedTransformInfo().worldMatrix, &red, 0, 0},
+                                    {green.GetUpdatedTransformInfo().worldMatrix, &green, 0, 0}};
+    SpriteRenderer::RenderBatch(batch, 2, m_Bindings);
+    EXPECT_EQ(ReadFramebufferPixel(1, 1), (GLESTestPixel{255, 0, 0, 255}));
+    EXPECT_EQ(ReadFramebufferPixel(6, 6), (GLESTestPixel{0, 255, 0, 255}));
+    EXPECT_EQ(ReadFramebufferPixel(1, 6), kReadBackBackground);
+    EXPECT_EQ(ReadFramebufferPixel(6, 1), kReadBackBackground);
 }
 
 } // namespace
