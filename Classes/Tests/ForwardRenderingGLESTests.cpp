@@ -3,6 +3,8 @@
 #include "Classes/Tests/GLESTestEnvironment.h"
 #include "Game/ForwardLitShader.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Halo.h"
+#include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightProbes.h"
 #include "Runtime/Camera/LightmapSettings.h"
@@ -27,6 +29,7 @@
 #include "Runtime/Renderers/Renderer.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Renderers/SkinnedMeshRenderer.h"
+#include "Runtime/Shaders/BuiltinShaderServices.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
 #include "Runtime/Shaders/Shader.h"
@@ -453,6 +456,55 @@ TEST_F(ForwardRenderingGLES, ACameraDrawsTheFrontFacesOfACubePrimitive) {
     GetRenderManager().RenderCameras();
     ExpectPixelNear(ReadBack(8, 8), Pixel{255, 0, 0, 255}, "the cube");
     ExpectPixelNear(ReadBack(1, 1), Pixel{0, 0, 0, 255}, "background");
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The built-in halo shader's state without its falloff texture: the discs in their vertex colours.
+constexpr const char* kUntexturedHaloShader = R"(Shader "Hidden/Internal-Halo" {
+  SubShader {
+    Pass {
+      Lighting Off Cull Off ZWrite Off Fog { Mode Off }
+      Blend One One
+      BindChannels { Bind "vertex", vertex Bind "color", color }
+      SetTexture [_HaloFalloff] { combine primary }
+    }
+  }
+})";
+
+// The built-in resources holding the halo shader alone.
+class HaloShaderResource : public BuiltinShaderServices {
+public:
+    explicit HaloShaderResource(Shader& shader) : m_Shader(shader) {}
+    Shader* LoadBuiltinShader(const char* name) override {
+        return std::string(name) == "Hidden/Internal-Halo" ? &m_Shader : nullptr;
+    }
+
+private:
+    Shader& m_Shader;
+};
+
+TEST_F(ForwardRenderingGLES, AHaloDrawsAGlowingDiscRoundItsLight) {
+    HaloShaderResource resource(MakeShader(kUntexturedHaloShader));
+    InstallModuleInterface<BuiltinShaderServices>(&resource);
+    HaloManager manager(kMemManager, kCreateObjectDefault);
+    SetManagerInContext(kHaloManagerSlot, &manager);
+    manager.OnLoaded(4);
+    Halo& halo = AddComponent<Halo>(MakeObject(Vector3f(0, 0, 5)));
+    halo.SetColor(ColorRGBA32(0xFF0000FFu));
+    halo.SetSize(1);
+    // As after an inspector edit: the entry takes the new colour and size.
+    halo.OnLoaded(4);
+    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    camera.SetClearFlags(Camera::kClearSolidColor);
+    camera.SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
+    camera.SetFar(50.0f);
+    GetRenderManager().RenderCameras();
+    const Pixel centre = ReadBack(8, 8);
+    const Pixel corner = ReadBack(1, 1);
+    SetManagerInContext(kHaloManagerSlot, nullptr);
+    InstallModuleInterface<BuiltinShaderServices>(nullptr);
+    EXPECT_EQ(centre, (Pixel{255, 0, 0, 255})) << "the disc, added in the halo's red";
+    EXPECT_EQ(corner, (Pixel{0, 0, 0, 255})) << "beyond its size";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

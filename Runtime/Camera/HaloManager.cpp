@@ -135,7 +135,7 @@ void HaloManager::RenderRenderable(const CullResults& results) {
     void* vertices = nullptr;
     void* indices = nullptr;
     if (!dynamic->GetChunk(kHaloChannels, static_cast<uint32_t>(count * kVerticesPerHalo), 0,
-                           DynamicVBO::kTriangleStrip, &vertices, &indices))
+                           DynamicVBO::kUnindexedTriangleStrip, &vertices, &indices))
         return;
     const Matrix4x4f& worldToCamera = camera->GetWorldToCameraMatrix();
     auto* out = static_cast<uint8_t*>(vertices);

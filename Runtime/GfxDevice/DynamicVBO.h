@@ -10,8 +10,16 @@ struct VertexChannelBindings;
 // with what was written and drawn.
 class DynamicVBO {
 public:
-    // Primitive kinds of a chunk.
-    enum Kind : int32_t { kTriangles = 0, kTriangleStrip = 3, kLines = 4, kPoints = 5, kQuads = 6 };
+    // Primitive kinds of a chunk. The indexed kinds draw only the indices released; an unindexed
+    // strip draws its vertices in order.
+    enum Kind : int32_t {
+        kTriangles = 0,
+        kUnindexedTriangleStrip = 1,
+        kTriangleStrip = 3,
+        kLines = 4,
+        kPoints = 5,
+        kQuads = 6
+    };
 
     DynamicVBO() = default;
     DynamicVBO(const DynamicVBO&) = delete;

@@ -30,7 +30,7 @@ bool DrawCameraFacingStrip(const BaseRenderer& renderer, StripParameters paramet
     void* vertices = nullptr;
     void* indices = nullptr;
     if (dynamic == nullptr ||
-        !dynamic->GetChunk(kStripChannels, vertexCount, 0, DynamicVBO::kTriangleStrip, &vertices, &indices))
+        !dynamic->GetChunk(kStripChannels, vertexCount, 0, DynamicVBO::kUnindexedTriangleStrip, &vertices, &indices))
         return false;
     parameters.vertices = static_cast<StripVertex*>(vertices);
     BuildCameraFacingStrip(parameters, points, count);

@@ -3,10 +3,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/GfxDevice/GLES/DynamicGLES2VBO.h"
-#include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
-#include "Runtime/GfxDevice/GLES/GLESVertexAttributes.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2TestContext.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
@@ -15,6 +12,7 @@
 #include "Runtime/Particles/Legacy/ParticleRenderer.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/Tests/ParticleTestScene.h"
+#include "Runtime/Platform/Tests/DriverBufferDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +26,7 @@ constexpr GLESTestPixel kParticleRed = {255, 0, 0, 255};
 constexpr GLESTestPixel kParticleGreen = {0, 255, 0, 255};
 constexpr GLESTestPixel kParticleBackground = {0, 0, 0, 255};
 
-// The recording device with the driver's dynamic buffer.
-class DriverBufferDevice : public RecordingGfxDevice {
-public:
-    DynamicVBO* GetDynamicVBO() override { return &m_Driver; }
-
-private:
-    DynamicGLES2VBO m_Driver{*this};
-};
+using DriverParticleDevice = DriverBufferDevice<RecordingGfxDevice>;
 
 // The pass-through program draws the camera-space positions as clip coordinates: the camera looks
 // down +z, so a particle at world (x, y, 0.5) lands at clip (x, y) in the 8 x 8 target.
@@ -43,14 +34,9 @@ class ParticleRendererGLESTest : public ParticleTest {
 protected:
     void SetUp() override {
         ParticleTest::SetUp();
-        ASSERT_TRUE(EnsureGLES2TestContext());
-        m_Program = LinkColorPassThroughProgram();
+        m_Program = StartColorPassThroughDrawing();
         ASSERT_NE(m_Program, 0u);
-        GL().useProgram(m_Program);
-        ClearGLES2TestTarget();
-        GetGLESCaps().maxVertexAttribs = 16;
-        DisableAllVertexAttributes(16);
-        m_Device = std::make_unique<DriverBufferDevice>();
+        m_Device = std::make_unique<DriverParticleDevice>();
         SetGfxDevice(m_Device.get());
         InstallModuleInterface<RenderLoopServices>(&GetRenderManager());
         GetRenderManager().SetWindowRect(Rectf{0.0f, 0.0f, 8.0f, 8.0f});
@@ -77,7 +63,7 @@ protected:
         GL().deleteProgram(m_Program);
     }
 
-    std::unique_ptr<DriverBufferDevice> m_Device;
+    std::unique_ptr<DriverParticleDevice> m_Device;
     uint32_t m_Program = 0;
     VertexChannelBindings m_Bindings;
 };

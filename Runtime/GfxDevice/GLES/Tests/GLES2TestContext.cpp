@@ -1,6 +1,8 @@
 #include "Runtime/GfxDevice/GLES/Tests/GLES2TestContext.h"
 
+#include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
+#include "Runtime/GfxDevice/GLES/GLESVertexAttributes.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestContext.h"
 
 namespace Orvex {
@@ -64,6 +66,19 @@ uint32_t LinkColorPassThroughProgram() {
         "attribute vec4 _glesVertex;\nattribute vec4 _glesColor;\nvarying lowp vec4 c;\n"
         "void main() { c = _glesColor; gl_Position = _glesVertex; }\n",
         "varying lowp vec4 c;\nvoid main() { gl_FragColor = c; }\n");
+}
+
+uint32_t StartColorPassThroughDrawing() {
+    if (!EnsureGLES2TestContext())
+        return 0;
+    const uint32_t program = LinkColorPassThroughProgram();
+    if (program == 0)
+        return 0;
+    GL().useProgram(program);
+    ClearGLES2TestTarget();
+    GetGLESCaps().maxVertexAttribs = 16;
+    DisableAllVertexAttributes(16);
+    return program;
 }
 
 void AppendRectangle(std::vector<GLES2TestVertex>& vertices, float left, float bottom, float right, float top,

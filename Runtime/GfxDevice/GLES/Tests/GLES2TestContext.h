@@ -18,6 +18,9 @@ void ClearGLES2TestTarget();
 uint32_t LinkGLES2TestProgram(const char* vertexText, const char* fragmentText);
 // Draws the vertex colour at the position as given.
 uint32_t LinkColorPassThroughProgram();
+// The target cleared and the pass-through program in use, with 16 vertex attributes, all off; the
+// program, or 0 without a context.
+uint32_t StartColorPassThroughDrawing();
 
 // Position (three floats) and colour (four bytes) in one stream of 16-byte vertices.
 struct GLES2TestVertex {

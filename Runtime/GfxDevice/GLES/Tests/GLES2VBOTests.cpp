@@ -52,14 +52,9 @@ size_t CountOf(const std::string& text, const std::string& part) {
 class GLES2VBOTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(EnsureGLES2TestContext());
-        m_Program = LinkColorPassThroughProgram();
+        m_Program = StartColorPassThroughDrawing();
         ASSERT_NE(m_Program, 0u);
-        GL().useProgram(m_Program);
-        ClearGLES2TestTarget();
-        GetGLESCaps().maxVertexAttribs = 16;
         GetGLESCaps().hasMapBufferRange = true;
-        DisableAllVertexAttributes(16);
         m_Bindings.Bind(kShaderChannelVertex, 1);
         m_Bindings.Bind(kShaderChannelColor, 2);
         // Left half red, right half green: two quads.
