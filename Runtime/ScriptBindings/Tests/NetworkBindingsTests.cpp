@@ -12,6 +12,7 @@
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Platform/PeerNetwork/Peer.h"
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Core/Utilities/IAnimationStateNetworkProvider.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
@@ -256,7 +257,7 @@ TEST_F(NetworkBindingsTest, AViewObservingAnAnimationCarriesEachStatesFlagWeight
     GameObject* receiver = Make("receiver", {"Transform", "Animation", "NetworkView"});
     auto observe = [](GameObject* object) {
         auto* view = static_cast<NetworkView*>(object->QueryComponentExactType(NetworkView::kClassID));
-        view->SetObserved(object->QueryComponentExactType(111));
+        view->SetObserved(object->QueryComponentExactType(Animation::kClassID));
         return view;
     };
     NetworkView* sending = observe(sender);
@@ -275,7 +276,7 @@ TEST_F(NetworkBindingsTest, AViewObservingAnAnimationCarriesEachStatesFlagWeight
     receiving->UnpackState(packet, 0.0, identifier);
     SetIAnimationStateNetworkProvider(installed);
 
-    EXPECT_EQ(provider.receiver, receiver->QueryComponentExactType(111));
+    EXPECT_EQ(provider.receiver, receiver->QueryComponentExactType(Animation::kClassID));
     ASSERT_EQ(provider.received.size(), 2u);
     for (size_t index = 0; index < 2; ++index) {
         EXPECT_EQ(provider.received[index].enabled, provider.sent[index].enabled) << index;
