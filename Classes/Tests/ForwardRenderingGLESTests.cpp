@@ -1,6 +1,7 @@
 #include "Classes/Orvex/GLESDeviceContext.h"
 #include "Classes/RenderingApiSelection.h"
 #include "Classes/Tests/GLESTestEnvironment.h"
+#include "Game/DiffuseShader.h"
 #include "Game/ForwardLitShader.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Halo.h"
@@ -32,6 +33,7 @@
 #include "Runtime/Shaders/BuiltinShaderServices.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
+#include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
@@ -456,6 +458,42 @@ TEST_F(ForwardRenderingGLES, ACameraDrawsTheFrontFacesOfACubePrimitive) {
     GetRenderManager().RenderCameras();
     ExpectPixelNear(ReadBack(8, 8), Pixel{255, 0, 0, 255}, "the cube");
     ExpectPixelNear(ReadBack(1, 1), Pixel{0, 0, 0, 255}, "background");
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The default material finds "Diffuse" in the script mapper: the cube's face towards the sun shows
+// the sun's colour over the ambient light, and only the ambient light once the sun shines from behind.
+TEST_F(ForwardRenderingGLES, APrimitivesDefaultMaterialIsDiffuseLitByTheSun) {
+    auto& mapper = Own(static_cast<ScriptMapper*>(
+        Object::Produce(ScriptMapper::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    mapper.AddShader(MakeShader(GetDiffuseShaderText().data()), kDiffuseShaderName);
+    SetManagerInContext(kScriptMapperSlot, &mapper);
+    const ColorRGBAf ambient = GetRenderSettings().GetAmbientLight();
+    GetRenderSettings().SetAmbientLight(ColorRGBAf(0.2f, 0.2f, 0.2f, 1.0f));
+    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    camera.SetClearFlags(Camera::kClearSolidColor);
+    camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    camera.SetFar(50.0f);
+    GameObject& sunObject = MakeObject(Vector3f::zero);
+    Light& sun = AddComponent<Light>(sunObject);
+    sun.SetType(kLightDirectional);
+    sun.SetColor(ColorRGBAf(0.6f, 0.4f, 0.0f, 1.0f));
+    sun.SetIntensity(1.0f);
+    MakePrimitive(kPrimitiveCube, Vector3f(0.0f, 0.0f, 3.0f));
+    const auto draw = [this] {
+        GetRenderManager().UpdateAllRenderers();
+        GetRenderManager().RenderCameras();
+        return ReadBack(8, 8);
+    };
+
+    const Pixel lit = draw();
+    sunObject.GetTransformComponent()->SetLocalEulerAngles(Vector3f(0, 180, 0));
+    const Pixel behind = draw();
+    SetManagerInContext(kScriptMapperSlot, nullptr);
+    GetRenderSettings().SetAmbientLight(ambient);
+    // The device passes half the scene's ambient light, as the lighting model has it.
+    ExpectPixelNear(lit, Pixel{179, 128, 26, 255}, "ambient and sun");
+    ExpectPixelNear(behind, Pixel{26, 26, 26, 255}, "ambient alone");
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

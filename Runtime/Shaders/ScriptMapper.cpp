@@ -147,6 +147,15 @@ Shader* ScriptMapper::FindShader(const char* name) const {
     return current != nullptr ? FindShaderByName(current) : nullptr;
 }
 
+void ScriptMapper::AddShader(const Shader& shader, const char* name) {
+    NameToObjectMap entries = CopyEntries();
+    std::erase_if(entries.m_ObjectToName, [&shader](const ShaderEntry& entry) {
+        return entry.first.GetInstanceID() == shader.GetInstanceID();
+    });
+    entries.m_ObjectToName.push_back({PPtr<Shader>(shader.GetInstanceID()), EngineString(name)});
+    AssignEntries(entries);
+}
+
 const char* ScriptMapper::FindLegacyShaderName(const char* name) {
     for (const LegacyName& legacy : kLegacyNames)
         if (std::strcmp(legacy.old, name) == 0)

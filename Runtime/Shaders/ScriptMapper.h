@@ -52,6 +52,9 @@ public:
     Shader* FindShaderByName(const char* name) const;
     // The registered shader of the name, else of the current name of a legacy name.
     Shader* FindShader(const char* name) const;
+    // Registers the shader under the name in place of its earlier one, as the tools writing the
+    // global managers fill the table.
+    void AddShader(const Shader& shader, const char* name);
 
     // The current name of a legacy shader name ("Diffuse" for " Diffuse"), null for other names.
     static const char* FindLegacyShaderName(const char* name);

@@ -24,6 +24,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderTags.h"
 #include "Runtime/Shaders/SubShader.h"
@@ -111,6 +112,7 @@ void RegisterCameraTestClasses() {
         RegisterCameraClassCallbacks();
         RegisterShaderClassCallbacks();
         RegisterMaterialClassCallbacks();
+        RegisterScriptMapperClassCallbacks();
         RegisterFlareClassCallbacks();
         RegisterFlareLayerClassCallbacks();
         RegisterLensFlareClassCallbacks();

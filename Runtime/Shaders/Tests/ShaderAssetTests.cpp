@@ -415,6 +415,18 @@ TEST_F(ShaderAssetTest, TheStoredMapKeepsTheFirstPairOfAShaderAndWritesInKeyOrde
     EXPECT_EQ(std::memcmp(bytes.data(), expected, sizeof(expected)), 0);
 }
 
+TEST_F(ShaderAssetTest, AnAddedShaderIsFoundByItsNameAndReplacesItsEarlierName) {
+    const std::vector<Shader*> shaders = ShadersInAscendingIDs(2);
+    ScriptMapper* mapper = MakeScriptMapper({{shaders[0], "Old"}});
+    m_Objects.push_back(mapper);
+    SetManagerInContext(kScriptMapperSlot, mapper);
+    mapper->AddShader(*shaders[1], "Diffuse");
+    mapper->AddShader(*shaders[0], "Renamed");
+    EXPECT_EQ(Shader::Find("Diffuse"), shaders[1]);
+    EXPECT_EQ(Shader::Find("Renamed"), shaders[0]);
+    EXPECT_EQ(Shader::Find("Old"), nullptr);
+}
+
 TEST_F(ShaderAssetTest, TypeTreesDescribeTheShaderAndTheMapperRecords) {
     Shader& shader = NewShader();
     ScriptMapper* mapper = MakeScriptMapper({});
