@@ -88,10 +88,11 @@ uint32_t Pass::PrepareChannels(const PropertySheet* sheet) {
     } else {
         const uint8_t source = m_ChannelBindings.targetSources[kTargetAllTexCoords];
         if (source != VertexChannelBindings::kUnbound) {
+            // A stage reads its texture from the global sheet when the material's has none, and
+            // a texture named nowhere yet generates no coordinates either: both take the mesh's.
             const PropertySheet& readFrom = PropertySheet::OrGlobal(sheet);
             for (size_t stage = 0; stage < m_Stages.size(); ++stage) {
-                const TexEnv* environment = readFrom.FindTexEnv(m_Stages[stage].textureProperty);
-                if (environment != nullptr && environment->GetTexGen() == 0)
+                if (readFrom.GetTextureBinding(m_Stages[stage].textureProperty).second <= 0)
                     m_ChannelBindings.Bind(source, kTargetTexCoord0 + static_cast<int32_t>(stage));
             }
             m_ChannelBindings.Unbind(kTargetAllTexCoords);

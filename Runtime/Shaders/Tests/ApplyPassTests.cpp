@@ -158,6 +158,20 @@ TEST_F(PassApplication, FixedFunctionPassesBindTheChannelsTheirStagesRead) {
     EXPECT_EQ(bound->GetChannelBindings().targetSources[6], VertexChannelBindings::kUnbound);
     EXPECT_EQ(bound->GetChannelBindings().targetSources[4], VertexChannelBindings::kUnbound);
     EXPECT_EQ(bound->GetChannelBindings().targetSources[1], kShaderChannelVertex);
+
+    // Stages whose textures the material's sheet lacks, one in the global sheet, one named nowhere
+    // yet: both read the mesh's coordinates.
+    PropertySheet* global = GetGlobalPropertySheet();
+    ASSERT_NE(global, nullptr);
+    global->SetTexture(PropertyID("_GlobalOnly"), nullptr);
+    PassRef elsewhere;
+    elsewhere->GetChannelBindings().Bind(kShaderChannelTexCoord0, 4);
+    elsewhere->GetTextureStages().resize(2);
+    elsewhere->GetTextureStages()[0].textureProperty = PropertyID("_GlobalOnly");
+    elsewhere->GetTextureStages()[1].textureProperty = PropertyID("_Nowhere");
+    elsewhere->PrepareChannels(sheet);
+    EXPECT_EQ(elsewhere->GetChannelBindings().targetSources[5], kShaderChannelTexCoord0);
+    EXPECT_EQ(elsewhere->GetChannelBindings().targetSources[6], kShaderChannelTexCoord0);
     sheet->Release();
 }
 
