@@ -1,7 +1,8 @@
 // Game/DemoLevelLayout.h
 #pragma once
-// Where the demo level's cubes and particle stand, from the cubes' camera: shared by the level's
-// writer and the tests that read the program's frames back.
+// Where the demo level's cubes, particle and primitives stand: shared by the level's writer and the
+// tests that read the program's frames back.
+#include <cstdint>
 
 namespace Orvex {
 
@@ -12,5 +13,27 @@ constexpr float kCubesSpacing = 1.0f;
 // The particle sits between the tall cube and the right one, a square this wide facing the camera.
 constexpr float kParticlesX = 0.5f * kCubesSpacing;
 constexpr float kParticleSize = 0.3f;
+
+// The primitives' corner, left of the cubes (at -40), on a layer of its own that only its camera
+// draws and only its sun lights. The camera stands at the corner's origin, kPrimitivesCameraHeight up,
+// looking along +Z through a short wide strip of the screen below the demo's top squares; the
+// script's cube falls onto the floor 45 degrees left of the view's middle, and the sun stands 45
+// degrees right of it and a little up, so that its flare shows and it lights the cube's right face.
+constexpr float kPrimitivesOffsetX = -120.0f;
+constexpr int32_t kPrimitivesLayer = 8;
+constexpr float kPrimitivesCameraHeight = 1.5f;
+constexpr float kPrimitivesFieldOfView = 60.0f;
+// The cube's centre as it is made, from the corner's origin; the floor's top lies at height 0.5.
+constexpr float kPrimitiveDropX = -4.5f;
+constexpr float kPrimitiveDropHeight = 2.0f;
+constexpr float kPrimitiveDropZ = 4.5f;
+// Where the sun stands as seen from the camera: right of its view's middle and above the horizon.
+constexpr float kPrimitivesSunYaw = 45.0f;
+constexpr float kPrimitivesSunElevation = 10.0f;
+// The camera's normalised viewport, from the screen's left edge.
+constexpr float kPrimitivesViewportX = 0.0f;
+constexpr float kPrimitivesViewportY = 0.752f;
+constexpr float kPrimitivesViewportWidth = 0.4f;
+constexpr float kPrimitivesViewportHeight = 0.084f;
 
 } // namespace Orvex

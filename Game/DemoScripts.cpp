@@ -2,6 +2,7 @@
 
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Waits.h"
+#include "Game/DemoLevelLayout.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Collision.h"
 #include "OrvexEngine/Api/Physics2D.h"
@@ -9,6 +10,7 @@
 #include "OrvexEngine/Api/GUI.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
+#include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -160,6 +162,19 @@ struct ClipEventReporter : Orvex::ScriptBehaviourLayout {
     }
 };
 
+// Makes a cube primitive as it starts, on the primitives' layer above their floor, and gives it a
+// body, so that it falls; it draws in the default material.
+struct PrimitiveDropper : Orvex::ScriptBehaviourLayout {
+    void Start() {
+        GameObject cube = GameObject::CreatePrimitive(OrvexEngine::PrimitiveType::Cube);
+        cube.layer(Orvex::kPrimitivesLayer);
+        cube.transform().position(
+            {Orvex::kPrimitivesOffsetX + Orvex::kPrimitiveDropX, Orvex::kPrimitiveDropHeight, Orvex::kPrimitiveDropZ});
+        cube.AddComponent<OrvexEngine::Rigidbody>();
+        PrintfConsole("PrimitiveDropper: made %s\n", ToUTF8(cube.name()).c_str());
+    }
+};
+
 // A label and a button in the GUI's default skin: pressing the button changes the label.
 struct GUIDemo : Orvex::ScriptBehaviourLayout {
     int32_t presses;
@@ -205,6 +220,8 @@ void DefineGameScripts(Orvex::ManagedImage& image) {
     DefineClass<Drop2DReporter, Base>(image, kGameNamespace, kDrop2DReporterName)
         .Message<&Drop2DReporter::OnCollisionEnter2D>(Messages::OnCollisionEnter2D)
         .Message<&Drop2DReporter::OnMouseDown>(Messages::OnMouseDown);
+    DefineClass<PrimitiveDropper, Base>(image, kGameNamespace, Orvex::kPrimitiveDropperName)
+        .Message<&PrimitiveDropper::Start>(Messages::Start);
     DefineClass<ClipEventReporter, Base>(image, kGameNamespace, kClipEventReporterName)
         .Method<&ClipEventReporter::OnClipEvent>("OnClipEvent");
 }

@@ -4,8 +4,12 @@
 #include "Game/DiffuseShader.h"
 #include "Game/ForwardLitShader.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/FlareLayer.h"
+#include "Runtime/Camera/FlareManager.h"
 #include "Runtime/Camera/Halo.h"
 #include "Runtime/Camera/HaloManager.h"
+#include "Runtime/Camera/LensFlare.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightProbes.h"
 #include "Runtime/Camera/LightmapSettings.h"
@@ -16,6 +20,7 @@
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
 #include "Runtime/Loading/CreatePrimitive.h"
 #include "Runtime/Loading/Tests/LoadedBuiltinResources.h"
@@ -543,6 +548,46 @@ TEST_F(ForwardRenderingGLES, AHaloDrawsAGlowingDiscRoundItsLight) {
     InstallModuleInterface<BuiltinShaderServices>(nullptr);
     EXPECT_EQ(centre, (Pixel{255, 0, 0, 255})) << "the disc, added in the halo's red";
     EXPECT_EQ(corner, (Pixel{0, 0, 0, 255})) << "beyond its size";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A sun shining towards the camera shows its flare where it stands, over what the camera drew.
+TEST_F(ForwardRenderingGLES, ASunsFlareShowsWhereItStandsOverTheScene) {
+    MakePrimitive(kPrimitiveCube, Vector3f(-1.5f, 0.0f, 4.0f));
+    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    camera.SetClearFlags(Camera::kClearSolidColor);
+    camera.SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
+    camera.SetFar(50.0f);
+    AddComponent<FlareLayer>(*camera.GetGameObject());
+    auto& atlas = Own(static_cast<RenderTexture*>(
+        Object::Produce(RenderTexture::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    atlas.SetSize(8, 8);
+    ASSERT_TRUE(atlas.Create());
+    ASSERT_TRUE(RenderTexture::SetActive(&atlas));
+    GetGfxDevice().Clear(GfxDevice::kClearColor, ColorRGBAf(1, 1, 1, 1), 1.0f, 0);
+    RenderTexture::SetActive(nullptr);
+    auto& flare = Own(static_cast<Flare*>(Object::Produce(Flare::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    flare.Reset();
+    flare.SetTexture(PPtr<Texture>(atlas.GetInstanceID()));
+    flare.GetElements()[0].m_Size = 30.0f;
+    flare.GetElements()[0].m_Color = ColorRGBAf(1, 1, 1, 1);
+    GameObject& sunObject = MakeObject(Vector3f::zero);
+    sunObject.GetTransformComponent()->SetLocalEulerAngles(Vector3f(0, 180, 0));
+    Light& sun = AddComponent<Light>(sunObject);
+    sun.SetType(kLightDirectional);
+    LensFlare& lensFlare = AddComponent<LensFlare>(sunObject);
+    lensFlare.SetDirectional(true);
+    lensFlare.SetColor(ColorRGBAf(1, 0, 0, 1));
+    lensFlare.SetFlare(&flare);
+    GetRenderManager().UpdateAllRenderers();
+    // The flare's built-in shader is parsed as it is first drawn.
+    ShaderLang::ShaderLanguageServices::Install(true);
+    GetRenderManager().RenderCameras();
+    ShaderLang::ShaderLanguageServices::Install(false);
+    const Pixel centre = ReadBack(8, 8);
+    FlareManager::CleanupMaterial();
+    EXPECT_EQ(centre, (Pixel{255, 0, 0, 255})) << "the flare, in its colour";
+    EXPECT_EQ(ReadBack(1, 1), (Pixel{0, 0, 0, 255})) << "beyond it";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -3,7 +3,8 @@
 // them, each a row of full blocks drawn white over the scene, and its OnGUI label and button in the
 // GUI's default skin, and the particle of the level's particle system in its vertex colour; in the top
 // right corner the scenery's cube shows the texture its procedural material generated while the level
-// loaded.
+// loaded; in the strip below the top squares the primitives' corner shows the script's cube in the
+// default material, lit on the face towards the sun, and the sun's flare.
 #include "Game/DemoLevelLayout.h"
 #include "Game/DemoScripts.h"
 #include "Platform/AppFramework/Image.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <csignal>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -145,6 +147,56 @@ TEST(PlayerText, TheFirstFrameShowsTheLevelsParticleInItsVertexColour) {
     EXPECT_EQ(At(*image, x - margin + 12, y + margin - 12), green) << "near its corner";
     EXPECT_EQ(At(*image, x, y - margin), kBackground) << "above the particle";
     EXPECT_EQ(At(*image, x, y + margin), kBackground) << "below the particle";
+}
+
+// A point of the primitives' corner, from its camera, on the screen: the camera stands
+// kPrimitivesCameraHeight up, looking along +Z through its viewport.
+struct ScreenPoint {
+    int32_t x;
+    int32_t yFromTop;
+};
+
+ScreenPoint OnPrimitivesScreen(float x, float y, float z) {
+    const float width = kPrimitivesViewportWidth * kWidth;
+    const float height = kPrimitivesViewportHeight * kHeight;
+    const float left = kPrimitivesViewportX * kWidth;
+    const float top = (1.0f - kPrimitivesViewportY - kPrimitivesViewportHeight) * kHeight;
+    const float tanHalf = std::tan(kPrimitivesFieldOfView * 0.5f * 3.14159265f / 180.0f);
+    const float across = x / z / (tanHalf * width / height);
+    const float up = (y - kPrimitivesCameraHeight) / z / tanHalf;
+    return {int32_t(left + (across + 1.0f) * 0.5f * width), int32_t(top + (1.0f - up) * 0.5f * height)};
+}
+
+// As the dropper makes it, the cube's face towards the sun shows the sun's warm light over the
+// ambient light, the face towards the camera the ambient light alone; the flare stands where the sun
+// does, over the corner's black.
+TEST(PlayerText, TheFirstFrameShowsTheCubePrimitiveLitByTheSunAndTheSunsFlare) {
+    TemporaryFolder home;
+    const std::string shot = home.Path("first.png");
+    ASSERT_TRUE(RunWithScreenshot(home.Path(), shot));
+    const std::shared_ptr<Image> image = Image::FromFile(shot);
+    ASSERT_NE(image, nullptr);
+
+    const ScreenPoint right = OnPrimitivesScreen(kPrimitiveDropX + 0.5f, kPrimitiveDropHeight, kPrimitiveDropZ);
+    const ScreenPoint front = OnPrimitivesScreen(kPrimitiveDropX, kPrimitiveDropHeight, kPrimitiveDropZ - 0.5f);
+    const Pixel lit = At(*image, right.x, right.yFromTop);
+    const Pixel ambient = At(*image, front.x, front.yFromTop);
+    EXPECT_GT(lit[0], ambient[0] + 100) << "the sunlit face";
+    EXPECT_GT(lit[0], lit[1]) << "in the sun's warm light";
+    EXPECT_GT(lit[1], lit[2]);
+    EXPECT_GT(ambient[0], 10) << "the face in the ambient light alone";
+    EXPECT_EQ(ambient[0], ambient[2]);
+
+    const float radians = 3.14159265f / 180.0f;
+    const float elevation = kPrimitivesSunElevation * radians;
+    const float yaw = kPrimitivesSunYaw * radians;
+    const float distance = std::cos(yaw) * std::cos(elevation);
+    const ScreenPoint sun = OnPrimitivesScreen(std::sin(yaw) * std::cos(elevation) / distance,
+                                               kPrimitivesCameraHeight + std::sin(elevation) / distance, 1.0f);
+    const Pixel flare = At(*image, sun.x, sun.yFromTop);
+    EXPECT_GT(flare[0], 150) << "the flare's middle";
+    EXPECT_GT(flare[0], flare[2]) << "tinted as the sun";
+    EXPECT_EQ(At(*image, sun.x - 40, sun.yFromTop), (Pixel{0, 0, 0, 255})) << "beside the flare";
 }
 
 } // namespace

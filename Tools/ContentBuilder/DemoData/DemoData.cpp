@@ -48,6 +48,7 @@
 #include "Tools/ContentBuilder/DemoData/Drop2DLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/NavMeshLevel.h"
+#include "Tools/ContentBuilder/DemoData/PrimitivesLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
 #include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
 #include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
@@ -225,6 +226,7 @@ public:
         return true;
     }
     bool AddTerrain() { return m_Terrain.emplace().Build(); }
+    bool AddPrimitives() { return m_Primitives.emplace().Build(); }
     // Its texts' renderer refers to the built-in font's material in the built-in resources.
     bool AddText() {
         if (!m_Text.emplace().Build())
@@ -336,7 +338,7 @@ private:
               m_Swing ? &m_Swing->GetObjects() : nullptr,
               m_Ramp ? &m_Ramp->GetObjects() : nullptr, m_Cubes ? &m_Cubes->GetObjects() : nullptr,
               m_Scenery ? &m_Scenery->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr,
-              m_Terrain ? &m_Terrain->GetObjects() : nullptr})
+              m_Terrain ? &m_Terrain->GetObjects() : nullptr, m_Primitives ? &m_Primitives->GetObjects() : nullptr})
             if (level != nullptr)
                 objects.insert(objects.end(), level->Get().begin(), level->Get().end());
         objects.insert(objects.end(), m_Borrowed.begin(), m_Borrowed.end());
@@ -367,6 +369,7 @@ private:
     std::optional<SceneryLevel> m_Scenery;
     std::optional<TextLevel> m_Text;
     std::optional<TerrainLevel> m_Terrain;
+    std::optional<PrimitivesLevel> m_Primitives;
 };
 
 // The bundle object at path ID 1 listing the countdown's game object, which preloads everything after
@@ -450,7 +453,7 @@ bool WriteMainData(const std::string& path, DemoSession session) {
         (session == DemoSession::QuitsAfterTenSeconds &&
          !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
         !content.AddDrop() || !content.AddDrop2D() || !content.AddSwing() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() ||
-        !content.AddText() || !content.AddNavMesh() || !content.AddTerrain())
+        !content.AddText() || !content.AddNavMesh() || !content.AddTerrain() || !content.AddPrimitives())
         return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
