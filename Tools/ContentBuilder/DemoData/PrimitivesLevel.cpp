@@ -12,6 +12,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Meshes/Mesh.h"
@@ -95,6 +96,8 @@ bool PrimitivesLevel::AddFloor(Shader& diffuse) {
     Material* material = Keep(Material::CreateMaterial(diffuse, 0));
     GameObject* floor = AddGameObject("PrimitivesFloor", kPrimitiveDropX, 0.0f, kPrimitiveDropZ);
     ScriptAsset* reporter = m_Objects.AddReporterScript();
+    if (reporter != nullptr)
+        m_Assets.push_back(reporter);
     if (box == nullptr || material == nullptr || floor == nullptr || reporter == nullptr)
         return false;
     int32_t color = FastPropertyName::kNotInitialised;
@@ -115,6 +118,8 @@ bool PrimitivesLevel::AddFloor(Shader& diffuse) {
 bool PrimitivesLevel::AddDropper() {
     GameObject* dropper = AddGameObject(kPrimitiveDropperName, 0.0f, 0.0f, 0.0f);
     ScriptAsset* script = m_Objects.AddScriptAsset(kGameAssemblyName, kGameNamespace, kPrimitiveDropperName);
+    if (script != nullptr)
+        m_Assets.push_back(script);
     return dropper != nullptr && script != nullptr && m_Objects.AddScript(*dropper, *script) != nullptr;
 }
 
