@@ -395,7 +395,11 @@ void GameService::ReportAchievement(const std::string& id, double percent, std::
 
 void GameService::ShowScreen(const GameScreen& screen) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Screens.push_back(screen);
+    GameScreen& shown = m_Screens.emplace_back(screen);
+    if (shown.kind != GameScreen::kAchievements)
+        shown.object = ++m_ScreenObjects;
+    else
+        shown.object = m_AchievementScreen != 0 ? m_AchievementScreen : (m_AchievementScreen = ++m_ScreenObjects);
 }
 
 std::vector<GameScreen> GameService::GetShownScreens() const {

@@ -54,6 +54,9 @@ struct GameScreen {
     Kind kind = kAchievements;
     std::string category;
     int32_t timeScope = 2;
+    // The screen object shown, numbered from 1 as made: the achievement screen is one object, made
+    // on its first show; each leaderboard show makes its own.
+    int32_t object = 0;
 };
 
 struct GameScore {
@@ -135,7 +138,8 @@ public:
     std::shared_ptr<GameScoreLoad> LoadScores(const GameScoreRequest& request,
                                               std::function<void(GameScoreResult, bool error)> done);
 
-    // Screens are recorded in the order shown; nothing here draws them.
+    // Screens are recorded in the order shown, each with the object it is shown on; nothing here
+    // draws them.
     void ShowScreen(const GameScreen& screen);
     std::vector<GameScreen> GetShownScreens() const;
 
@@ -177,6 +181,8 @@ private:
     std::set<std::string> m_Failures;
     int32_t m_Reports = 0;
     std::vector<GameScreen> m_Screens;
+    int32_t m_ScreenObjects = 0;
+    int32_t m_AchievementScreen = 0;
 
     std::mutex m_JobMutex;
     std::condition_variable m_JobChanged;

@@ -172,14 +172,18 @@ TEST_F(GameCenterBridge, ScreensAreRecordedWithTheirCategoryAndTimeScope) {
     int32_t today = 0;
     CallMember(*PlatformClass(), nullptr, "ShowLeaderboardUI", {ManagedStringFromUTF8("b", 1), &today});
     CallMember(*PlatformClass(), m_Platform, "ShowAchievementsUI", {});
+    CallMember(*PlatformClass(), m_Platform, "ShowAchievementsUI", {});
     const std::vector<GameScreen> screens = GameService::Get()->GetShownScreens();
-    ASSERT_EQ(screens.size(), 3u);
+    ASSERT_EQ(screens.size(), 4u);
     EXPECT_EQ(screens[0].kind, GameScreen::kLeaderboard);
     EXPECT_EQ(screens[0].category, "");
     EXPECT_EQ(screens[0].timeScope, 2);
     EXPECT_EQ(screens[1].category, "b");
     EXPECT_EQ(screens[1].timeScope, 0);
     EXPECT_EQ(screens[2].kind, GameScreen::kAchievements);
+    EXPECT_NE(screens[0].object, screens[1].object) << "a leaderboard screen each show";
+    EXPECT_EQ(screens[3].object, screens[2].object) << "one achievement screen, made on first use";
+    EXPECT_EQ(screens[2].object, 3);
 }
 
 TEST_F(GameCenterBridge, OverlappingPlayerLoadsEachEndAfterTheirOwnLastPhoto) {
