@@ -25,6 +25,8 @@
 #include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/RendererLocalBounds.h"
+#include "Runtime/Graphics/Sprite.h"
+#include "Runtime/Renderers/SpriteRenderer.h"
 #include "Runtime/Shaders/BuiltinTextureBinding.h"
 #include "Runtime/Shaders/ShaderServices.h"
 
@@ -38,7 +40,8 @@ constexpr const char* kBuildRevision = "orvex";
 
 bool g_GraphicsInitialized = false;
 
-// Physics sizes itself by renderers and meshes, and takes mesh filters' meshes, which it cannot see.
+// Physics sizes itself by renderers and meshes, and takes mesh filters' meshes and sprite renderers'
+// sprites, which it cannot see.
 class RendererAndMeshQueries : public LocalBoundsServices {
 public:
     bool GetLocalBoundsFromRendererOrMesh(const GameObject& gameObject, AABB& bounds) override {
@@ -51,6 +54,11 @@ public:
             return false;
         mesh = filter->GetSharedMesh();
         return true;
+    }
+    const Sprite* GetSpriteRendererSprite(const GameObject& gameObject) override {
+        const auto* renderer =
+            static_cast<const SpriteRenderer*>(gameObject.QueryComponentExactType(SpriteRenderer::kClassID));
+        return renderer != nullptr ? PPtr<Sprite>::Resolve(renderer->GetSpriteReference().GetInstanceID()) : nullptr;
     }
 };
 

@@ -1,7 +1,8 @@
 // Runtime/ObjectModel/LocalBoundsServices.h
 #pragma once
-// 3D and 2D colliders, joints and the controller size themselves by an object's renderer or mesh, and a
-// mesh collider takes its object's mesh filter's mesh; renderers and filters live in the graphics
+// 3D and 2D colliders, joints and the controller size themselves by an object's renderer or mesh, a
+// mesh collider takes its object's mesh filter's mesh and a polygon collider its sprite renderer's
+// sprite; renderers and filters live in the graphics
 // areas above the object model, so the area above them installs the queries through the module-interface
 // registry. The default finds no bounds and no filter.
 #include "Runtime/Core/Math/AABB.h"
@@ -11,6 +12,7 @@ namespace Orvex {
 class Component;
 class GameObject;
 class Mesh;
+class Sprite;
 template <class T>
 class PPtr;
 
@@ -29,6 +31,8 @@ public:
     virtual bool GetMeshFilterSharedMesh(const GameObject& /*gameObject*/, PPtr<Mesh>& /*mesh*/) {
         return false;
     }
+    // The sprite of the object's sprite renderer (exactly that class) when its reference resolves.
+    virtual const Sprite* GetSpriteRendererSprite(const GameObject& /*gameObject*/) { return nullptr; }
 };
 
 // The installed query for the component's game object; the fallback box when it finds no bounds or

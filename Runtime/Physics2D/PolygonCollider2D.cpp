@@ -1,5 +1,8 @@
 #include "Runtime/Physics2D/PolygonCollider2D.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/LocalBoundsServices.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
@@ -12,6 +15,8 @@ namespace Orvex {
 namespace {
 
 constexpr float kTwoPi = 6.2831855f;
+constexpr float kSpriteOutlineDetail = 0.25f;
+constexpr uint8_t kSpriteOutlineAlphaTolerance = 200;
 
 // The stored form of the paths: "m_Poly" holding "m_Paths", a vector of point vectors.
 struct StoredPolygon2D {
@@ -36,9 +41,20 @@ void PolygonCollider2D::Reset() {
 }
 
 void PolygonCollider2D::ResetAfterAdd() {
+    // A sprite's outline first, when it yields a path.
+    const GameObject* gameObject = GetGameObject();
+    const Sprite* sprite =
+        gameObject != nullptr ? GetModuleInterface<LocalBoundsServices>().GetSpriteRendererSprite(*gameObject) : nullptr;
+    if (sprite != nullptr) {
+        m_Poly.GenerateFromSprite(sprite, {0.0f, 0.0f}, kSpriteOutlineDetail, kSpriteOutlineAlphaTolerance, true);
+        if (m_Poly.GetPathCount() > 0)
+            return;
+    }
     AABB bounds;
-    if (!GetLocalBounds(bounds))
+    if (!GetLocalBounds(bounds)) {
+        CreateRegularPolygon(5, 1.0f, 1.0f, 0.0f, 0.0f, m_Poly);
         return;
+    }
     const float radius = std::max(bounds.m_Extent.x, bounds.m_Extent.y);
     const float r = radius > 0.0f ? radius : 1.0f;
     CreateRegularPolygon(5, r, r, bounds.m_Center.x, bounds.m_Center.y, m_Poly);

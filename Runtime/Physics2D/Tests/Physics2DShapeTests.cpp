@@ -1,4 +1,5 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/LocalBoundsServices.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -160,6 +161,47 @@ TEST_F(Physics2DShapes, ShapesAddedAtRunTimeFitTheObjectsBounds) {
     const Path& pentagon = polygon.GetPaths().GetPath(0);
     EXPECT_EQ(pentagon[0].x, 0.5f);
     EXPECT_EQ(pentagon[0].y, 2.0f);
+}
+
+// Every object has a sprite renderer whose sprite the sprite code outlines as a triangle, or as
+// nothing; renderer bounds as FixedBounds has them.
+class SpriteOutlines : public FixedBounds, public GfxDeviceUpcalls {
+public:
+    explicit SpriteOutlines(bool outlined) : m_Outlined(outlined) { InstallModuleInterface<GfxDeviceUpcalls>(this); }
+    ~SpriteOutlines() override { InstallModuleInterface<GfxDeviceUpcalls>(nullptr); }
+    const Sprite* GetSpriteRendererSprite(const GameObject&) override {
+        // Never read: the sprite code here is this stand-in.
+        return reinterpret_cast<const Sprite*>(this);
+    }
+    void GenerateSpriteOutline(const Sprite* sprite, float detail, uint8_t alphaTolerance, bool holeDetection,
+                               Polygon2D& outline) override {
+        EXPECT_EQ(sprite, reinterpret_cast<const Sprite*>(this));
+        EXPECT_EQ(detail, 0.25f);
+        EXPECT_EQ(alphaTolerance, 200);
+        EXPECT_TRUE(holeDetection);
+        if (m_Outlined)
+            outline.GetPaths().push_back({{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}});
+    }
+
+private:
+    bool m_Outlined;
+};
+
+TEST_F(Physics2DShapes, APolygonAddedToASpritesObjectTakesTheSpritesOutlineElseTheBounds) {
+    GameObject& object = Make("sprite", 0.0f, 0.0f);
+    {
+        SpriteOutlines outlines(true);
+        auto& polygon = Add<PolygonCollider2D>(object);
+        polygon.ResetAfterAdd();
+        ASSERT_EQ(polygon.GetPaths().GetPathCount(), 1);
+        EXPECT_EQ(polygon.GetPaths().GetPath(0), (Path{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}}));
+    }
+    SpriteOutlines outlines(false);
+    auto& polygon = Add<PolygonCollider2D>(object);
+    polygon.ResetAfterAdd();
+    ASSERT_EQ(polygon.GetPaths().GetPathCount(), 1);
+    EXPECT_EQ(polygon.GetPaths().GetPath(0).size(), 5u) << "no outline: the pentagon round the bounds";
+    EXPECT_EQ(polygon.GetPaths().GetPath(0)[0].y, 2.0f);
 }
 
 } // namespace
