@@ -12,6 +12,7 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 
@@ -21,6 +22,20 @@
 namespace Orvex {
 
 ORVEX_IMPLEMENT_CLASS(TestScript, TestScript::kClassID, Component::kClassID)
+ORVEX_IMPLEMENT_CLASS(TestAnimatedFields, TestAnimatedFields::kClassID, Component::kClassID)
+
+void TestAnimatedFields::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "TestAnimatedFields", this, kMetaNone);
+    transfer.Transfer(speed, "m_Speed");
+    transfer.Transfer(flag, "m_Flag");
+    transfer.Transfer(lit, "m_Lit", 1u << 8);
+    transfer.Transfer(count, "m_Count");
+    transfer.Transfer(hidden, "m_Hidden", 1u << 23);
+    transfer.BeginField("m_Inner", "Inner", &inner, kMetaNone);
+    transfer.Transfer(inner.weight, "weight");
+    transfer.EndField();
+    transfer.EndField();
+}
 
 namespace {
 
@@ -39,6 +54,7 @@ void EnsureAnimationTestClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterTestScriptClassCallbacks();
+        RegisterTestAnimatedFieldsClassCallbacks();
         RegisterMotionClassCallbacks();
         RegisterAnimationClipClassCallbacks();
         RegisterAnimationClassCallbacks();

@@ -25,6 +25,25 @@ public:
     int32_t GetClassID() const override { return kClassID; }
 };
 
+// A component with animatable fields of every kind the type tree tells apart.
+class TestAnimatedFields : public Component {
+public:
+    static constexpr int32_t kClassID = 99;
+    using Component::Component;
+    int32_t GetClassID() const override { return kClassID; }
+    void TransferTypeTree(TypeTreeTransfer& transfer) override;
+
+    struct Inner {
+        float weight = 0.0f;
+    };
+    float speed = 0.0f;
+    bool flag = false;
+    uint8_t lit = 0;
+    uint8_t count = 0;
+    float hidden = 0.0f;
+    Inner inner;
+};
+
 // Records each event call as the script host would receive it; the handler plays a script.
 class RecordingEventInvoker : public AnimationEventInvoker {
 public:
