@@ -1,6 +1,7 @@
 // Runtime/Animation/GenericAnimationBindingCache.cpp
 #include "Runtime/Animation/GenericAnimationBindingCache.h"
 
+#include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/CurveTarget.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
@@ -20,7 +21,7 @@ namespace {
 // stands for a boolean.
 constexpr uint32_t kMetaExcludeFromAnimation = 1u << 23;
 constexpr uint32_t kMetaIntegerAsBoolean = 1u << 8;
-constexpr int32_t kAnimatorClassID = 95;
+
 
 int32_t FieldKindOf(const TypeTree& node) {
     if ((node.m_MetaFlag & kMetaExcludeFromAnimation) != 0)
@@ -182,7 +183,7 @@ int32_t BindGenericFloat(GenericAnimationBindingCache& cache, const GenericBindi
         // Script fields live in managed instances, which the script host lays out.
         target.kind = BoundCurve::kUnbound;
         return -1;
-    case kAnimatorClassID:
+    case Animator::kClassID:
         // The animator's own parameters are evaluated by the runtime, not bound to a field.
         return kFloatValueTypeCode;
     case GameObject::kClassID:

@@ -4,6 +4,8 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/Avatar.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
@@ -42,6 +44,15 @@ namespace {
 std::vector<Object*> g_MotionChanges;
 std::function<void(Object*)> g_MotionChangeHook;
 
+std::vector<Object*> g_AvatarChanges;
+std::function<void(Object*)> g_AvatarChangeHook;
+
+void RecordAvatarChange(Object* receiver, int32_t, const MessagePayload&) {
+    g_AvatarChanges.push_back(receiver);
+    if (g_AvatarChangeHook)
+        g_AvatarChangeHook(receiver);
+}
+
 void RecordMotionChange(Object* receiver, int32_t, const MessagePayload&) {
     g_MotionChanges.push_back(receiver);
     if (g_MotionChangeHook)
@@ -55,6 +66,8 @@ void EnsureAnimationTestClasses() {
     std::call_once(once, [] {
         RegisterTestScriptClassCallbacks();
         RegisterTestAnimatedFieldsClassCallbacks();
+        RegisterAvatarClassCallbacks();
+        RegisterAnimatorClassCallbacks();
         RegisterMotionClassCallbacks();
         RegisterAnimationClipClassCallbacks();
         RegisterAnimationClassCallbacks();
@@ -67,6 +80,7 @@ void EnsureAnimationTestClasses() {
         CreateMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         RegisterMessageHandler(Transform::kClassID, kOnDidModifyMotion, &RecordMotionChange);
+        RegisterMessageHandler(Animator::kClassID, kOnDidModifyAvatar, &RecordAvatarChange);
         FinalizeMessageHandlers();
     });
 }
@@ -76,6 +90,14 @@ void RecordingEventInvoker::Invoke(Component& script, const AnimationEvent& call
                      record.stateSender});
     if (handler)
         handler(script, record);
+}
+
+std::vector<Object*>& AvatarChangeLog() {
+    return g_AvatarChanges;
+}
+
+void SetAvatarChangeHook(std::function<void(Object*)> hook) {
+    g_AvatarChangeHook = std::move(hook);
 }
 
 std::vector<Object*>& MotionChangeLog() {

@@ -63,6 +63,10 @@ public:
 // Once per test program.
 void EnsureAnimationTestClasses();
 
+// Each animator that hears "OnDidModifyAvatar", in order; the hook runs after each.
+std::vector<Object*>& AvatarChangeLog();
+void SetAvatarChangeHook(std::function<void(Object*)> hook);
+
 // Each transform that hears "OnDidModifyMotion", in order; the hook runs after each.
 std::vector<Object*>& MotionChangeLog();
 void SetMotionChangeHook(std::function<void(Object*)> hook);
