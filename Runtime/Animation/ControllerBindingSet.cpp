@@ -55,7 +55,7 @@ struct BindingOrder {
 enum MergeState : int32_t { kNew = 0, kConstant = 2, kAnimated = 3 };
 
 struct MergeEntry {
-    int32_t valueType = kNoValue;
+    int32_t valueType = kNoValueKind;
     int32_t valueIndex = -1;
     int32_t state = kNew;
     float constant[4] = {};
@@ -112,7 +112,7 @@ void AssignValues(const std::vector<MergeTable::value_type*>& ordered, Lists& li
         MergeEntry& entry = item->second;
         if (IsTransformBinding(binding) && binding.attribute >= kTransformPosition &&
             binding.attribute <= kTransformScale) {
-            entry.valueType = static_cast<int32_t>(kPositionValue + binding.attribute - 1);
+            entry.valueType = static_cast<int32_t>(kPositionValueKind + binding.attribute - 1);
             entry.valueIndex = static_cast<int32_t>(lists.kindCounts[binding.attribute - 1]++);
             lists.transforms.push_back({binding.path, binding.attribute});
             if (entry.state == kAnimated)
@@ -120,14 +120,14 @@ void AssignValues(const std::vector<MergeTable::value_type*>& ordered, Lists& li
             else
                 lists.constants.insert(lists.constants.end(), entry.constant, entry.constant + CurveCountOf(binding));
         } else if (binding.isPPtrCurve != 0) {
-            entry.valueType = kIntValue;
+            entry.valueType = kIntValueKind;
             entry.valueIndex = static_cast<int32_t>(lists.objectReferences.size());
             lists.objectReferences.push_back(binding);
         } else if (binding.classID == Animator::kClassID && binding.customType == kAnimatorSlotlessCustomType) {
-            entry.valueType = kNoValue;
+            entry.valueType = kNoValueKind;
             entry.valueIndex = -1;
         } else {
-            entry.valueType = kFloatValue;
+            entry.valueType = kFloatValueKind;
             entry.valueIndex = static_cast<int32_t>(lists.floats.size());
             lists.floats.push_back(binding);
         }
@@ -145,11 +145,11 @@ int16_t* NewIndexArray(uint32_t count, kinvar::memory::Allocator& allocator) {
 
 int32_t ArrayOfValueType(int32_t valueType) {
     switch (valueType) {
-    case kPositionValue: return ControllerClipRecord::kPositionIndices;
-    case kQuaternionValue: return ControllerClipRecord::kRotationIndices;
-    case kScaleValue: return ControllerClipRecord::kScaleIndices;
-    case kFloatValue: return ControllerClipRecord::kFloatIndices;
-    case kIntValue: return ControllerClipRecord::kObjectReferenceIndices;
+    case kPositionValueKind: return ControllerClipRecord::kPositionIndices;
+    case kQuaternionValueKind: return ControllerClipRecord::kRotationIndices;
+    case kScaleValueKind: return ControllerClipRecord::kScaleIndices;
+    case kFloatValueKind: return ControllerClipRecord::kFloatIndices;
+    case kIntValueKind: return ControllerClipRecord::kObjectReferenceIndices;
     default: return -1;
     }
 }
@@ -192,7 +192,7 @@ ValueArrayConstant* BuildValueConstant(const Lists& lists, const MergeTable& tab
                                        kinvar::memory::Allocator& allocator) {
     const uint32_t count =
         static_cast<uint32_t>(lists.floats.size() + lists.objectReferences.size() + lists.transforms.size());
-    ValueArrayConstant* constant = ValueArrayConstantCreate(kFloatValue, count, allocator);
+    ValueArrayConstant* constant = ValueArrayConstantCreate(kFloatValueKind, count, allocator);
     if (constant == nullptr || constant->m_ValueArray.size != count)
         return constant;
     uint32_t position = 0;
@@ -207,7 +207,7 @@ ValueArrayConstant* BuildValueConstant(const Lists& lists, const MergeTable& tab
     for (const TransformBinding& transform : lists.transforms) {
         ValueConstant& value = constant->m_ValueArray[position++];
         value.m_ID = transform.pathHash;
-        value.m_Type = kPositionValue + transform.kind - 1;
+        value.m_Type = kPositionValueKind + transform.kind - 1;
         value.m_Index = kindIndex[transform.kind - 1]++;
     }
     return constant;
@@ -224,7 +224,7 @@ void BuildLayerMasks(const ControllerConstant& controller, ControllerClipSet& cl
         const bool everything = skeletonMask == nullptr || skeletonMask->m_Data.size == 0;
         for (uint32_t v = 0; mask != nullptr && v < values.m_ValueArray.size; ++v) {
             const ValueConstant& value = values.m_ValueArray[v];
-            bool included = everything || value.m_Type == kFloatValue;
+            bool included = everything || value.m_Type == kFloatValueKind;
             for (uint32_t e = 0; !included && e < skeletonMask->m_Data.size; ++e)
                 included = skeletonMask->m_Data[e].m_Weight > 0.0f && skeletonMask->m_Data[e].m_PathHash == value.m_ID;
             if (uint8_t* flag = ValueArrayMaskFlag(*mask, value))

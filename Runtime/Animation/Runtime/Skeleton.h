@@ -98,4 +98,18 @@ static_assert(sizeof(Skeleton) == 32 && sizeof(SkeletonPose) == 16);
 // For each node of the source, the index of the first target node with the same ID, or -1.
 void SkeletonBuildIndexArray(int32_t* indices, const Skeleton& source, const Skeleton& target);
 
+struct ValueArray;
+
+// Where a skeleton node's translation, rotation and scale go in a value array; -1 for none.
+struct SkeletonNodeValueIndices {
+    int32_t positionIndex = -1;
+    int32_t rotationIndex = -1;
+    int32_t scaleIndex = -1;
+};
+
+// Each node's pose transform into its value slots; slots and pose entries that do not exist are
+// skipped.
+void SkeletonPoseToValues(const Skeleton& skeleton, const SkeletonPose& pose, const SkeletonNodeValueIndices* indices,
+                          ValueArray& values);
+
 } // namespace Orvex

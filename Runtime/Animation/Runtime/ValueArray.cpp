@@ -46,13 +46,13 @@ KindCounts CountKinds(const ValueArrayConstant& constant) {
     KindCounts counts;
     for (const ValueConstant& value : constant.m_ValueArray) {
         switch (value.m_Type) {
-        case kBoolValue:
-        case kTriggerValue: ++counts.bools; break;
-        case kIntValue: ++counts.ints; break;
-        case kFloatValue: ++counts.floats; break;
-        case kPositionValue: ++counts.positions; break;
-        case kQuaternionValue: ++counts.quaternions; break;
-        case kScaleValue: ++counts.scales; break;
+        case kBoolValueKind:
+        case kTriggerValueKind: ++counts.bools; break;
+        case kIntValueKind: ++counts.ints; break;
+        case kFloatValueKind: ++counts.floats; break;
+        case kPositionValueKind: ++counts.positions; break;
+        case kQuaternionValueKind: ++counts.quaternions; break;
+        case kScaleValueKind: ++counts.scales; break;
         default: break;
         }
     }
@@ -146,14 +146,52 @@ void ValueArrayMaskDestroy(ValueArrayMask* mask, kinvar::memory::Allocator& allo
     allocator.Deallocate(mask);
 }
 
+namespace {
+
+// Copies slot `from` of the kind's array in `source` to slot `to` in `target`, when both exist.
+template <class T>
+void CopySlot(const OffsetArray<T>& source, uint32_t from, const OffsetArray<T>& target, uint32_t to) {
+    if (from < source.size && to < target.size)
+        target[to] = source[from];
+}
+
+} // namespace
+
+void CopyParameterDefaults(const ValueArrayConstant& parameters, const ValueArray& parameterDefaults,
+                           const ValueArrayConstant& values, ValueArray& defaults, const int32_t* parameterBindingIndex) {
+    for (uint32_t p = 0; parameterBindingIndex != nullptr && p < parameters.m_ValueArray.size; ++p) {
+        const int32_t bound = parameterBindingIndex[p];
+        if (bound < 0 || static_cast<uint32_t>(bound) >= values.m_ValueArray.size)
+            continue;
+        const ValueConstant& parameter = parameters.m_ValueArray[p];
+        const ValueConstant& value = values.m_ValueArray[static_cast<uint32_t>(bound)];
+        if (parameter.m_Type != value.m_Type)
+            continue;
+        switch (value.m_Type) {
+        case kFloatValueKind:
+            CopySlot(parameterDefaults.m_FloatValues, parameter.m_Index, defaults.m_FloatValues, value.m_Index);
+            break;
+        case kIntValueKind:
+            CopySlot(parameterDefaults.m_IntValues, parameter.m_Index, defaults.m_IntValues, value.m_Index);
+            break;
+        case kBoolValueKind:
+        case kTriggerValueKind:
+            CopySlot(parameterDefaults.m_BoolValues, parameter.m_Index, defaults.m_BoolValues, value.m_Index);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 uint8_t* ValueArrayMaskFlag(ValueArrayMask& mask, const ValueConstant& value) {
     OffsetArray<uint8_t>* flags = nullptr;
     switch (value.m_Type) {
-    case kIntValue: flags = &mask.m_IntValues; break;
-    case kFloatValue: flags = &mask.m_FloatValues; break;
-    case kPositionValue: flags = &mask.m_PositionValues; break;
-    case kQuaternionValue: flags = &mask.m_QuaternionValues; break;
-    case kScaleValue: flags = &mask.m_ScaleValues; break;
+    case kIntValueKind: flags = &mask.m_IntValues; break;
+    case kFloatValueKind: flags = &mask.m_FloatValues; break;
+    case kPositionValueKind: flags = &mask.m_PositionValues; break;
+    case kQuaternionValueKind: flags = &mask.m_QuaternionValues; break;
+    case kScaleValueKind: flags = &mask.m_ScaleValues; break;
     default: return nullptr;
     }
     return value.m_Index < flags->size ? &(*flags)[value.m_Index] : nullptr;

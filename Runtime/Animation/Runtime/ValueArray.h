@@ -11,15 +11,15 @@
 namespace Orvex {
 
 // Value kinds as a ValueConstant's m_Type stores them.
-enum ValueKind : uint32_t {
-    kFloatValue = 1,
-    kIntValue = 3,
-    kBoolValue = 4,
-    kPositionValue = 6,
-    kQuaternionValue = 7,
-    kScaleValue = 8,
-    kTriggerValue = 9,
-    kNoValue = 10,
+enum AnimatorValueKind : uint32_t {
+    kFloatValueKind = 1,
+    kIntValueKind = 3,
+    kBoolValueKind = 4,
+    kPositionValueKind = 6,
+    kQuaternionValueKind = 7,
+    kScaleValueKind = 8,
+    kTriggerValueKind = 9,
+    kNoValueKind = 10,
 };
 
 struct ValueArray {
@@ -57,6 +57,11 @@ void ValueArrayDestroy(ValueArray* values, kinvar::memory::Allocator& allocator)
 // Flags for the float, integer, position, quaternion and scale values, all clear; no bool flags.
 ValueArrayMask* ValueArrayMaskCreate(const ValueArrayConstant& constant, kinvar::memory::Allocator& allocator);
 void ValueArrayMaskDestroy(ValueArrayMask* mask, kinvar::memory::Allocator& allocator);
+// Each controller parameter's default into the value its curve drives (parameterBindingIndex, one
+// a parameter, -1 for none), where the two kinds match.
+void CopyParameterDefaults(const ValueArrayConstant& parameters, const ValueArray& parameterDefaults,
+                           const ValueArrayConstant& values, ValueArray& defaults, const int32_t* parameterBindingIndex);
+
 // The flag byte of a value of the constant in the mask, or null for a kind the mask has none of.
 uint8_t* ValueArrayMaskFlag(ValueArrayMask& mask, const ValueConstant& value);
 

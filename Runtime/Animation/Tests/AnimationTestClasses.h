@@ -32,6 +32,11 @@ public:
     using Component::Component;
     int32_t GetClassID() const override { return kClassID; }
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
+    // Records the load steps that writers of its fields ask for.
+    void OnLoaded(int32_t awakeMode) override {
+        Component::OnLoaded(awakeMode);
+        loadModes.push_back(awakeMode);
+    }
 
     struct Inner {
         float weight = 0.0f;
@@ -42,6 +47,7 @@ public:
     uint8_t count = 0;
     float hidden = 0.0f;
     Inner inner;
+    std::vector<int32_t> loadModes;
 };
 
 // Records each event call as the script host would receive it; the handler plays a script.

@@ -67,7 +67,7 @@ TEST_F(ControllerBindingSetTest, ClipsMergeIntoOneSetAndALackingClipKeepsMinusOn
     // Floats, then references, then transforms, each slot counted within its kind.
     const ValueArrayConstant& values = *set.clipTables->m_Values;
     ASSERT_EQ(values.m_ValueArray.size, 3u);
-    const uint32_t expected[3][3] = {{11, kFloatValue, 0}, {12, kIntValue, 0}, {1, kPositionValue, 0}};
+    const uint32_t expected[3][3] = {{11, kFloatValueKind, 0}, {12, kIntValueKind, 0}, {1, kPositionValueKind, 0}};
     for (uint32_t v = 0; v < 3; ++v) {
         EXPECT_EQ(values.m_ValueArray[v].m_ID, expected[v][0]) << v;
         EXPECT_EQ(values.m_ValueArray[v].m_Type, expected[v][1]) << v;
@@ -85,8 +85,8 @@ TEST_F(ControllerBindingSetTest, PositionAndRotationOnOnePathAreTwoBindingsPosit
     EXPECT_EQ(Indices(0, Record::kPositionIndices, 1), std::vector<int16_t>{4});
     EXPECT_EQ(Indices(0, Record::kRotationIndices, 1), std::vector<int16_t>{0});
     const ValueArrayConstant& values = *set.clipTables->m_Values;
-    EXPECT_EQ(values.m_ValueArray[0].m_Type, uint32_t(kPositionValue));
-    EXPECT_EQ(values.m_ValueArray[1].m_Type, uint32_t(kQuaternionValue));
+    EXPECT_EQ(values.m_ValueArray[0].m_Type, uint32_t(kPositionValueKind));
+    EXPECT_EQ(values.m_ValueArray[1].m_Type, uint32_t(kQuaternionValueKind));
     EXPECT_EQ(values.m_ValueArray[1].m_Index, 0u);
 }
 

@@ -82,7 +82,7 @@ TestController::TestController(uint32_t layerCount, std::vector<uint32_t> parame
     if (!parameterIDs.empty()) {
         auto* entries = New<ValueConstant>(m_Arena, static_cast<uint32_t>(parameterIDs.size()));
         for (uint32_t i = 0; i < parameterIDs.size(); ++i)
-            entries[i] = {parameterIDs[i], 0, kFloatValue, i};
+            entries[i] = {parameterIDs[i], 0, kFloatValueKind, i};
         values->m_ValueArray.size = static_cast<uint32_t>(parameterIDs.size());
         values->m_ValueArray.data.Set(entries);
     }

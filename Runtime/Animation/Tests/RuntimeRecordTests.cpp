@@ -18,9 +18,9 @@ namespace {
 
 TEST(ValueArrays, AreLaidOutByKindWithEachKindsInitialValue) {
     kinvar::memory::KinvarAllocator allocator(kMemAnimation);
-    ValueArrayConstant* constant = ValueArrayConstantCreate(kFloatValue, 5, allocator);
+    ValueArrayConstant* constant = ValueArrayConstantCreate(kFloatValueKind, 5, allocator);
     ASSERT_NE(constant, nullptr);
-    const uint32_t kinds[5] = {kFloatValue, kFloatValue, kBoolValue, kTriggerValue, kQuaternionValue};
+    const uint32_t kinds[5] = {kFloatValueKind, kFloatValueKind, kBoolValueKind, kTriggerValueKind, kQuaternionValueKind};
     for (uint32_t k = 0; k < 5; ++k) {
         EXPECT_EQ(constant->m_ValueArray[k].m_Index, k);
         constant->m_ValueArray[k].m_Type = kinds[k];
@@ -48,7 +48,7 @@ TEST(ValueArrays, AreLaidOutByKindWithEachKindsInitialValue) {
     EXPECT_EQ(ValueArrayConstantFindIndex(nullptr, 7), -1);
     ValueArrayConstant* prefix = ValueArrayConstantClone(*constant, 3, allocator);
     ASSERT_EQ(prefix->m_ValueArray.size, 3u);
-    EXPECT_EQ(prefix->m_ValueArray[2].m_Type, uint32_t(kBoolValue));
+    EXPECT_EQ(prefix->m_ValueArray[2].m_Type, uint32_t(kBoolValueKind));
 
     ValueArrayMaskDestroy(mask, allocator);
     ValueArrayDestroy(values, allocator);
