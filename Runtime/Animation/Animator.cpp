@@ -1,6 +1,7 @@
 // Runtime/Animation/Animator.cpp
 #include "Runtime/Animation/Animator.h"
 
+#include "Runtime/Animation/AnimatorBindings.h"
 #include "Runtime/Animation/AvatarConstant.h"
 #include "Runtime/Animation/HumanBodyNames.h"
 
@@ -13,6 +14,8 @@ Animator::Animator(MemLabelId label, ObjectCreationMode mode) : Behaviour(label,
 Animator::~Animator() {
     m_ControllerNode.Clear();
     m_AvatarNode.Clear();
+    DestroyAnimatorBoundSet(m_ControllerBindings, m_Allocator);
+    DestroyAvatarTransformBinding(m_AvatarBindings, m_Allocator);
     m_BlockAllocator.ReleaseAll();
 }
 

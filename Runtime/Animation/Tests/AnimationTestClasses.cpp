@@ -5,6 +5,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorOverrideController.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
@@ -25,6 +26,17 @@ namespace Orvex {
 
 ORVEX_IMPLEMENT_CLASS(TestScript, TestScript::kClassID, Component::kClassID)
 ORVEX_IMPLEMENT_CLASS(TestAnimatedFields, TestAnimatedFields::kClassID, Component::kClassID)
+ORVEX_IMPLEMENT_CLASS(TestAnimatorController, TestAnimatorController::kClassID, RuntimeAnimatorController::kClassID)
+
+void TestAnimatorController::GetAnimationClips(DynamicArray<PPtr<AnimationClip>>& out) const {
+    out.clear();
+    for (const PPtr<AnimationClip>& clip : clips)
+        out.push_back(clip);
+}
+
+std::string TestAnimatorController::StringFromID(uint32_t id) const {
+    return "name " + std::to_string(id);
+}
 
 void TestAnimatedFields::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.BeginField("Base", "TestAnimatedFields", this, kMetaNone);
@@ -68,6 +80,8 @@ void EnsureAnimationTestClasses() {
         RegisterTestAnimatedFieldsClassCallbacks();
         RegisterAvatarClassCallbacks();
         RegisterAnimatorClassCallbacks();
+        RegisterAnimatorOverrideControllerClassCallbacks();
+        RegisterTestAnimatorControllerClassCallbacks();
         RegisterMotionClassCallbacks();
         RegisterAnimationClipClassCallbacks();
         RegisterAnimationClassCallbacks();

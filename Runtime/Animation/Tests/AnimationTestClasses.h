@@ -4,6 +4,7 @@
 // for a script component (class ID 114) and a record of the "OnDidModifyMotion" messages that
 // transforms hear.
 #include "Runtime/Animation/AnimationEventInvoker.h"
+#include "Runtime/Animation/RuntimeAnimatorController.h"
 #include "Runtime/ObjectModel/Component.h"
 
 #include <cstdint>
@@ -48,6 +49,22 @@ public:
     float hidden = 0.0f;
     Inner inner;
     std::vector<int32_t> loadModes;
+};
+
+// A controller whose constant and clip list a test sets.
+class TestAnimatorController : public RuntimeAnimatorController {
+public:
+    static constexpr int32_t kClassID = 100;
+    using RuntimeAnimatorController::RuntimeAnimatorController;
+    int32_t GetClassID() const override { return kClassID; }
+    const ControllerConstant* GetControllerConstant() const override { return constant; }
+    const ControllerBindingSet* GetClipSet() override { return nullptr; }
+    void GetAnimationClips(DynamicArray<PPtr<AnimationClip>>& out) const override;
+    std::string StringFromID(uint32_t id) const override;
+    void GetClipsToLink(DynamicArray<PPtr<AnimationClip>>& out) const override { GetAnimationClips(out); }
+
+    const ControllerConstant* constant = nullptr;
+    std::vector<PPtr<AnimationClip>> clips;
 };
 
 // Records each event call as the script host would receive it; the handler plays a script.
