@@ -3,6 +3,8 @@
 
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/CurveTarget.h"
+#include "Runtime/Animation/IScriptFieldAccess.h"
+#include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
@@ -38,12 +40,46 @@ uint32_t ExtendCRC(uint32_t crc, const char* text) {
 }
 
 // Depth first below a top-level field; `crc` is the hash of the dotted path up to this node.
-void CollectFieldEntries(const TypeTree& node, uint32_t crc, std::vector<GenericAnimationBindingCache::FieldEntry>& out) {
+// `offsetOf` answers a node's offset in the bound object, or -1 when it lies elsewhere.
+template <class OffsetOf>
+void CollectFieldEntries(const TypeTree& node, uint32_t crc, OffsetOf offsetOf,
+                         std::vector<GenericAnimationBindingCache::FieldEntry>& out) {
     const int32_t kind = FieldKindOf(node);
-    if (kind != BoundCurve::kUnbound && node.m_ByteOffset >= 0)
-        out.push_back({crc, node.m_ByteOffset, kind, -1});
+    const int32_t offset = kind != BoundCurve::kUnbound ? offsetOf(node) : -1;
+    if (offset >= 0)
+        out.push_back({crc, offset, kind, -1});
     for (const TypeTree& child : node.m_Children)
-        CollectFieldEntries(child, ExtendCRC(ExtendCRC(crc, "."), child.m_Name.c_str()), out);
+        CollectFieldEntries(child, ExtendCRC(ExtendCRC(crc, "."), child.m_Name.c_str()), offsetOf, out);
+}
+
+template <class OffsetOf>
+std::vector<GenericAnimationBindingCache::FieldEntry>* BuildFieldTable(Object& object, OffsetOf offsetOf) {
+    TypeTree tree;
+    GenerateTypeTree(object, tree, 0);
+    auto* table = new std::vector<GenericAnimationBindingCache::FieldEntry>();
+    for (const TypeTree& field : tree.m_Children)
+        CollectFieldEntries(field, ExtendCRC(0, field.m_Name.c_str()), offsetOf, *table);
+    return table;
+}
+
+void SortFieldTable(std::vector<GenericAnimationBindingCache::FieldEntry>& table) {
+    std::stable_sort(table.begin(), table.end(),
+                     [](const auto& a, const auto& b) { return a.attributeHash < b.attributeHash; });
+}
+
+IScriptFieldAccess* ScriptAccess() {
+    return GetGenericAnimationBindingCache().GetScriptFieldAccess();
+}
+
+// Where a bound field lies now: an engine field's address, or the offset in the script's
+// current instance; null when the script has no instance or the field would leave it.
+void* FieldAddress(const BoundCurve& target, size_t width) {
+    if (target.targetAddress != nullptr)
+        return target.targetAddress;
+    IScriptFieldAccess* access = ScriptAccess();
+    size_t size = 0;
+    uint8_t* data = access != nullptr && target.targetObject != nullptr ? access->GetInstanceData(*target.targetObject, size) : nullptr;
+    return data != nullptr && target.boundValue + width <= size ? data + target.boundValue : nullptr;
 }
 
 Object* FindComponentDerivedFrom(Transform& transform, int32_t classID) {
@@ -51,9 +87,10 @@ Object* FindComponentDerivedFrom(Transform& transform, int32_t classID) {
     return gameObject != nullptr ? gameObject->QueryComponentDerivedFrom(classID) : nullptr;
 }
 
-// The field of `object` with the binding's attribute, from the class's table.
+// The field of `object` with the binding's attribute, from its table; a script field keeps its
+// offset instead of an address.
 int32_t BindFromFieldTable(const std::vector<GenericAnimationBindingCache::FieldEntry>& table, Object& object,
-                           const GenericBinding& binding, BoundCurve& target) {
+                           bool script, const GenericBinding& binding, BoundCurve& target) {
     const auto entry = std::lower_bound(table.begin(), table.end(), binding.attribute,
                                         [](const auto& e, uint32_t hash) { return e.attributeHash < hash; });
     if (entry == table.end() || entry->attributeHash != binding.attribute) {
@@ -61,8 +98,10 @@ int32_t BindFromFieldTable(const std::vector<GenericAnimationBindingCache::Field
         return -1;
     }
     target.targetObject = &object;
-    target.targetAddress = reinterpret_cast<uint8_t*>(&object) + entry->offset;
+    target.targetAddress = script ? nullptr : reinterpret_cast<uint8_t*>(&object) + entry->offset;
+    target.boundValue = static_cast<uint32_t>(entry->offset);
     target.kind = entry->kind;
+    target.referencedClassID = entry->referencedClassID;
     if (binding.isPPtrCurve != 0 && entry->kind == BoundCurve::kObjectReferenceField)
         return entry->referencedClassID;
     if (binding.isPPtrCurve == 0 && entry->kind == BoundCurve::kBoolField)
@@ -75,13 +114,18 @@ int32_t BindFromFieldTable(const std::vector<GenericAnimationBindingCache::Field
     return -1;
 }
 
-// The object a custom binding animates. Script components are matched to their script by the
-// script host, which this module does not reach: they never bind here.
+// The script component running the binding's script, found by the script host.
+Object* FindScriptFor(const GenericAnimationBindingCache& cache, const GenericBinding& binding, Transform& transform) {
+    IScriptFieldAccess* access = cache.GetScriptFieldAccess();
+    GameObject* gameObject = transform.GetGameObject();
+    return access != nullptr && gameObject != nullptr ? access->FindScriptComponent(*gameObject, binding.script.GetInstanceID())
+                                                      : nullptr;
+}
+
 int32_t BindCustom(GenericAnimationBindingCache& cache, const GenericBinding& binding, Transform& transform,
                    BoundCurve& target) {
-    if (binding.classID == Object::kScriptBehaviourClassID)
-        return -1;
-    Object* object = FindComponentDerivedFrom(transform, binding.classID);
+    Object* object = binding.classID == Object::kScriptBehaviourClassID ? FindScriptFor(cache, binding, transform)
+                                                                        : FindComponentDerivedFrom(transform, binding.classID);
     const IAnimationBinding* custom = cache.GetCustomBinding(binding.customType);
     if (object == nullptr || custom == nullptr)
         return -1;
@@ -101,7 +145,18 @@ int32_t BindComponentField(GenericAnimationBindingCache& cache, const GenericBin
     if (component == nullptr)
         return -1;
     const auto* table = cache.GetClassFieldTable(*component, binding.classID);
-    return table != nullptr ? BindFromFieldTable(*table, *component, binding, target) : -1;
+    return table != nullptr ? BindFromFieldTable(*table, *component, false, binding, target) : -1;
+}
+
+int32_t BindScriptField(GenericAnimationBindingCache& cache, const GenericBinding& binding, Transform& transform,
+                        BoundCurve& target) {
+    Object* script = FindScriptFor(cache, binding, transform);
+    const auto* table = script != nullptr ? cache.GetScriptFieldTable(*script) : nullptr;
+    if (table == nullptr) {
+        target.kind = BoundCurve::kUnbound;
+        return -1;
+    }
+    return BindFromFieldTable(*table, *script, true, binding, target);
 }
 
 } // namespace
@@ -123,6 +178,7 @@ GenericAnimationBindingCache::GenericAnimationBindingCache()
 GenericAnimationBindingCache::~GenericAnimationBindingCache() {
     for (std::vector<FieldEntry>* table : m_ClassFieldTables)
         delete table;
+    ClearScriptFieldTables();
 }
 
 void GenericAnimationBindingCache::RegisterIAnimationBinding(int32_t classID, int32_t bindingIndex,
@@ -158,19 +214,56 @@ GenericAnimationBindingCache::GetClassFieldTable(Object& object, int32_t classID
         return nullptr;
     std::vector<FieldEntry>*& table = m_ClassFieldTables[static_cast<size_t>(classID)];
     if (table == nullptr) {
-        TypeTree tree;
-        GenerateTypeTree(object, tree, 0);
-        table = new std::vector<FieldEntry>();
-        for (const TypeTree& field : tree.m_Children)
-            CollectFieldEntries(field, ComputeAnimationCRC32(field.m_Name.c_str()), *table);
-        std::stable_sort(table->begin(), table->end(),
-                         [](const FieldEntry& a, const FieldEntry& b) { return a.attributeHash < b.attributeHash; });
+        table = BuildFieldTable(object, [](const TypeTree& node) { return node.m_ByteOffset; });
+        SortFieldTable(*table);
     }
     return table;
 }
 
+const std::vector<GenericAnimationBindingCache::FieldEntry>* GenericAnimationBindingCache::GetScriptFieldTable(Object& script) {
+    IScriptFieldAccess* access = m_ScriptFieldAccess;
+    const void* managedClass = access != nullptr ? access->GetInstanceClass(script) : nullptr;
+    size_t size = 0;
+    const uint8_t* data = managedClass != nullptr ? access->GetInstanceData(script, size) : nullptr;
+    if (data == nullptr)
+        return nullptr;
+    for (const auto& [known, table] : m_ScriptFieldTables)
+        if (known == managedClass)
+            return table;
+    std::vector<FieldEntry>* table = BuildFieldTable(script, [&](const TypeTree& node) -> int32_t {
+        const auto* address = static_cast<const uint8_t*>(node.m_DirectPtr);
+        return address != nullptr && address >= data && address < data + size ? static_cast<int32_t>(address - data) : -1;
+    });
+    std::vector<IScriptFieldAccess::ReferenceField> references;
+    access->CollectReferenceFields(script, references);
+    for (const IScriptFieldAccess::ReferenceField& field : references)
+        if (field.classID != 0 && field.classID != -1 && field.classID != Object::kScriptBehaviourClassID)
+            table->push_back({ComputeAnimationCRC32(field.name.c_str()), field.offset, BoundCurve::kObjectReferenceField,
+                              field.classID});
+    SortFieldTable(*table);
+    m_ScriptFieldTables.emplace_back(managedClass, table);
+    return table;
+}
+
+void GenericAnimationBindingCache::ClearScriptFieldTables() {
+    for (auto& entry : m_ScriptFieldTables)
+        delete entry.second;
+    m_ScriptFieldTables.clear();
+}
+
+namespace {
+
+void ClearProcessScriptFieldTables() {
+    GetGenericAnimationBindingCache().ClearScriptFieldTables();
+}
+
+} // namespace
+
 GenericAnimationBindingCache& GetGenericAnimationBindingCache() {
     static GenericAnimationBindingCache cache;
+    // The engine resets animation bindings when scripts reload.
+    static const bool listening = (GetGlobalCallbacks().animationBindingsReset.Register(&ClearProcessScriptFieldTables), true);
+    (void)listening;
     return cache;
 }
 
@@ -180,9 +273,7 @@ int32_t BindGenericFloat(GenericAnimationBindingCache& cache, const GenericBindi
         return BindCustom(cache, binding, transform, target);
     switch (binding.classID) {
     case Object::kScriptBehaviourClassID:
-        // Script fields live in managed instances, which the script host lays out.
-        target.kind = BoundCurve::kUnbound;
-        return -1;
+        return BindScriptField(cache, binding, transform, target);
     case Animator::kClassID:
         // The animator's own parameters are evaluated by the runtime, not bound to a field.
         return kFloatValueTypeCode;
@@ -202,20 +293,21 @@ int32_t BindGenericObjectReference(GenericAnimationBindingCache& cache, const Ge
                                    Transform& transform, BoundCurve& target) {
     if (binding.customType != 0)
         return BindCustom(cache, binding, transform, target);
-    if (binding.classID == Object::kScriptBehaviourClassID)
-        target.kind = BoundCurve::kUnbound;
-    return -1;
+    return binding.classID == Object::kScriptBehaviourClassID ? BindScriptField(cache, binding, transform, target) : -1;
 }
 
 float ReadGenericFloat(const BoundCurve& target) {
     switch (target.kind) {
     case BoundCurve::kGameObjectActive:
         return static_cast<const GameObject*>(target.targetObject)->IsSelfActive() ? 1.0f : 0.0f;
-    case BoundCurve::kBoolField:
-        return *static_cast<const uint8_t*>(target.targetAddress) != 0 ? 1.0f : 0.0f;
+    case BoundCurve::kBoolField: {
+        const auto* stored = static_cast<const uint8_t*>(FieldAddress(target, 1));
+        return stored != nullptr && *stored != 0 ? 1.0f : 0.0f;
+    }
     case BoundCurve::kFloatField: {
-        float value;
-        std::memcpy(&value, target.targetAddress, sizeof value);
+        float value = 0.0f;
+        if (const void* stored = FieldAddress(target, sizeof value))
+            std::memcpy(&value, stored, sizeof value);
         return value;
     }
     default:
@@ -229,16 +321,20 @@ bool WriteGenericFloat(const BoundCurve& target, float value) {
         static_cast<GameObject*>(target.targetObject)->SetActive(IsCurveValueTrue(value));
         return false;
     case BoundCurve::kBoolField: {
-        auto* stored = static_cast<uint8_t*>(target.targetAddress);
+        auto* stored = static_cast<uint8_t*>(FieldAddress(target, 1));
         const uint8_t flag = IsCurveValueTrue(value) ? 1 : 0;
-        const bool changed = *stored != flag;
+        if (stored == nullptr || *stored == flag)
+            return false;
         *stored = flag;
-        return changed;
+        return true;
     }
     case BoundCurve::kFloatField: {
+        void* stored = FieldAddress(target, sizeof value);
+        if (stored == nullptr)
+            return false;
         float old;
-        std::memcpy(&old, target.targetAddress, sizeof old);
-        std::memcpy(target.targetAddress, &value, sizeof value);
+        std::memcpy(&old, stored, sizeof old);
+        std::memcpy(stored, &value, sizeof value);
         return old != value;
     }
     default:
@@ -249,10 +345,21 @@ bool WriteGenericFloat(const BoundCurve& target, float value) {
 }
 
 int32_t ReadGenericObjectReference(const BoundCurve& target) {
+    if (target.kind == BoundCurve::kObjectReferenceField) {
+        IScriptFieldAccess* access = ScriptAccess();
+        return access != nullptr ? access->ReadObjectReference(*target.targetObject, static_cast<int32_t>(target.boundValue)) : 0;
+    }
     return target.customBinding != nullptr ? target.customBinding->GetPPtrValue(target) : 0;
 }
 
 bool WriteGenericObjectReference(const BoundCurve& target, int32_t instanceID) {
+    if (target.kind == BoundCurve::kObjectReferenceField) {
+        IScriptFieldAccess* access = ScriptAccess();
+        Object* object = instanceID != 0 ? ResolvePPtr(instanceID) : nullptr;
+        if (access == nullptr || (object != nullptr && !Object::IsDerivedFrom(object->GetClassID(), target.referencedClassID)))
+            return false;
+        return access->WriteObjectReference(*target.targetObject, static_cast<int32_t>(target.boundValue), object);
+    }
     if (target.customBinding != nullptr)
         target.customBinding->SetPPtrValue(target, instanceID);
     return false;

@@ -11,6 +11,7 @@
 
 namespace Orvex {
 
+class IScriptFieldAccess;
 class Transform;
 
 // The value type a binding answers: a float, a boolean, or (for object references) a class ID.
@@ -49,6 +50,15 @@ public:
     // it then describes every object of the class. Null for a class ID without a slot.
     const std::vector<FieldEntry>* GetClassFieldTable(Object& object, int32_t classID);
 
+    // Installed by the script host; without it script fields and script custom bindings never bind.
+    void SetScriptFieldAccess(IScriptFieldAccess* access) { m_ScriptFieldAccess = access; }
+    IScriptFieldAccess* GetScriptFieldAccess() const { return m_ScriptFieldAccess; }
+    // The table of the script's managed class, built from this script the first time the class is
+    // bound; null without a managed instance. Offsets are into the instance.
+    const std::vector<FieldEntry>* GetScriptFieldTable(Object& script);
+    // Script classes change when scripts reload: their tables are built again on the next binding.
+    void ClearScriptFieldTables();
+
 private:
     struct Entry {
         int32_t classID;
@@ -60,6 +70,8 @@ private:
 
     std::vector<Entry> m_Bindings;
     std::vector<std::vector<FieldEntry>*> m_ClassFieldTables;
+    std::vector<std::pair<const void*, std::vector<FieldEntry>*>> m_ScriptFieldTables;
+    IScriptFieldAccess* m_ScriptFieldAccess = nullptr;
     uint32_t m_IsActiveAttributeHash;
 };
 
@@ -76,7 +88,9 @@ int32_t BindGenericObjectReference(GenericAnimationBindingCache& cache, const Ge
                                    Transform& transform, BoundCurve& target);
 
 float ReadGenericFloat(const BoundCurve& target);
-// True when a field's stored value changed; active states and custom targets answer false.
+// True when a field's stored value changed; active states and custom targets answer false. A
+// script field is read and written in the script's current instance; an object reference is
+// stored only when the object's class is the field's.
 bool WriteGenericFloat(const BoundCurve& target, float value);
 int32_t ReadGenericObjectReference(const BoundCurve& target);
 bool WriteGenericObjectReference(const BoundCurve& target, int32_t instanceID);

@@ -41,7 +41,8 @@ class IAnimationBinding;
 
 // A binding's concrete target: the animated field's address (an engine component's, which the
 // component's destruction makes the binder clear), the kind of value there, and for a custom
-// binding the binding object with the value it chose (a channel index, a slot).
+// binding the binding object with the value it chose (a channel index, a slot). A script field
+// has no address: its offset in the script's current instance is the bound value.
 struct BoundCurve {
     enum Kind : int32_t {
         kUnbound = 0,
@@ -55,6 +56,8 @@ struct BoundCurve {
     void* targetAddress = nullptr;
     int32_t kind = kUnbound;
     const IAnimationBinding* customBinding = nullptr;
+    // The class an object-reference field accepts.
+    int32_t referencedClassID = -1;
 };
 
 class IAnimationBinding {

@@ -38,6 +38,18 @@ std::string TestAnimatorController::StringFromID(uint32_t id) const {
     return "name " + std::to_string(id);
 }
 
+void TestScript::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "MonoBehaviour", this, kMetaNone);
+    Component::Transfer(transfer);
+    if (instance != nullptr) {
+        transfer.BeginField("speed", "float", instance->data(), kMetaNone);
+        transfer.EndField();
+        transfer.BeginField("lit", "bool", instance->data() + 4, kMetaNone);
+        transfer.EndField();
+    }
+    transfer.EndField();
+}
+
 void TestAnimatedFields::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.BeginField("Base", "TestAnimatedFields", this, kMetaNone);
     transfer.Transfer(speed, "m_Speed");

@@ -24,6 +24,13 @@ public:
     static constexpr int32_t kClassID = Object::kScriptBehaviourClassID;
     using Component::Component;
     int32_t GetClassID() const override { return kClassID; }
+    // With an instance, its fields "speed" (a float at 0) and "lit" (a bool at 4).
+    void TransferTypeTree(TypeTreeTransfer& transfer) override;
+
+    // What a managed instance stands for: its storage, its class and the script it runs.
+    std::vector<uint8_t>* instance = nullptr;
+    int32_t managedClass = 0;
+    int32_t scriptID = 0;
 };
 
 // A component with animatable fields of every kind the type tree tells apart.

@@ -1,12 +1,19 @@
 // Runtime/Animation/Tests/GenericBindingTests.cpp
 #include "Runtime/Animation/GenericAnimationBindingCache.h"
 
+#include "Runtime/Animation/IScriptFieldAccess.h"
+
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
+#include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -198,6 +205,153 @@ TEST(GenericBinding, CustomTypesBindAndWriteThroughTheirRegisteredBinding) {
         EXPECT_EQ(BindGenericFloat(h.cache, binding, h.ChildTransform(), untouched), -1);
         EXPECT_EQ(untouched.kind, 3);
     }
+}
+
+} // namespace
+} // namespace Orvex
+
+namespace Orvex {
+namespace {
+
+// The script host's part, over TestScript's stand-in instances.
+class FakeScriptAccess : public IScriptFieldAccess {
+public:
+    Object* FindScriptComponent(GameObject& gameObject, int32_t scriptInstanceID) override {
+        for (size_t i = 0; i < gameObject.GetComponentCount(); ++i) {
+            auto* script = dynamic_cast<TestScript*>(gameObject.GetComponentAt(i));
+            if (script != nullptr && script->scriptID == scriptInstanceID)
+                return script;
+        }
+        return nullptr;
+    }
+    const void* GetInstanceClass(Object& script) override {
+        const auto& test = static_cast<TestScript&>(script);
+        return test.instance != nullptr ? &classes[test.managedClass] : nullptr;
+    }
+    uint8_t* GetInstanceData(Object& script, size_t& size) override {
+        std::vector<uint8_t>* instance = static_cast<TestScript&>(script).instance;
+        size = instance != nullptr ? instance->size() : 0;
+        return instance != nullptr ? instance->data() : nullptr;
+    }
+    void CollectReferenceFields(Object&, std::vector<ReferenceField>& fields) override {
+        fields = {{"target", 8, Transform::kClassID}, {"other", 12, Object::kScriptBehaviourClassID}};
+    }
+    int32_t ReadObjectReference(Object& script, int32_t offset) override {
+        int32_t id = 0;
+        std::memcpy(&id, static_cast<TestScript&>(script).instance->data() + offset, sizeof id);
+        return id;
+    }
+    bool WriteObjectReference(Object& script, int32_t offset, Object* object) override {
+        const int32_t id = object != nullptr ? object->GetInstanceID() : 0;
+        const bool changed = ReadObjectReference(script, offset) != id;
+        std::memcpy(static_cast<TestScript&>(script).instance->data() + offset, &id, sizeof id);
+        return changed;
+    }
+    int classes[2] = {};
+};
+
+// Scripts on the child "Wheel" of a root, bound through the process's cache.
+class ScriptFieldBinding : public testing::Test {
+protected:
+    void SetUp() override {
+        EnsureAnimationTestClasses();
+        GetGenericAnimationBindingCache().SetScriptFieldAccess(&m_Access);
+        m_Root = NewActiveGameObject("Car");
+        m_Child = NewActiveGameObject("Wheel");
+        m_Child->GetTransformComponent()->SetParent(m_Root->GetTransformComponent());
+    }
+    void TearDown() override {
+        DestroyGameObject(m_Root);
+        GetGenericAnimationBindingCache().ClearScriptFieldTables();
+        GetGenericAnimationBindingCache().SetScriptFieldAccess(nullptr);
+    }
+    TestScript& AddScript(int32_t scriptID, int32_t managedClass, std::vector<uint8_t>* instance) {
+        auto* script = static_cast<TestScript*>(NewObject(TestScript::kClassID).release());
+        script->scriptID = scriptID;
+        script->managedClass = managedClass;
+        script->instance = instance;
+        m_Child->AttachComponent(*script);
+        return *script;
+    }
+    static GenericBinding ScriptBinding(int32_t scriptID, const char* attribute, bool pptr = false) {
+        GenericBinding binding = FloatBinding(1, Object::kScriptBehaviourClassID, attribute);
+        binding.script = PPtr<Object>(scriptID);
+        binding.isPPtrCurve = pptr ? 1 : 0;
+        return binding;
+    }
+    Transform& Child() const { return *m_Child->GetTransformComponent(); }
+
+    FakeScriptAccess m_Access;
+    GameObject* m_Root = nullptr;
+    GameObject* m_Child = nullptr;
+};
+
+float FloatAt(const std::vector<uint8_t>& bytes, size_t offset) {
+    float value;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+TEST_F(ScriptFieldBinding, FieldsFollowTheScriptsCurrentInstance) {
+    auto first = std::make_unique<std::vector<uint8_t>>(16, 0);
+    TestScript& script = AddScript(7, 0, first.get());
+    GenericAnimationBindingCache& cache = GetGenericAnimationBindingCache();
+    BoundCurve speed;
+    BoundCurve lit;
+    ASSERT_EQ(BindGenericFloat(cache, ScriptBinding(7, "speed"), Child(), speed), kFloatValueTypeCode);
+    ASSERT_EQ(BindGenericFloat(cache, ScriptBinding(7, "lit"), Child(), lit), kBoolValueTypeCode);
+    EXPECT_EQ(speed.targetObject, &script);
+    EXPECT_TRUE(WriteGenericFloat(speed, 2.5f));
+    EXPECT_EQ(FloatAt(*first, 0), 2.5f);
+
+    // The instance is replaced and the old one freed: the bindings reach the new one.
+    auto second = std::make_unique<std::vector<uint8_t>>(16, 0);
+    script.instance = second.get();
+    first.reset();
+    EXPECT_EQ(ReadGenericFloat(speed), 0.0f);
+    EXPECT_TRUE(WriteGenericFloat(lit, 1.0f));
+    EXPECT_EQ((*second)[4], 1);
+    // Without an instance nothing is read or written.
+    script.instance = nullptr;
+    EXPECT_FALSE(WriteGenericFloat(speed, 1.0f));
+    EXPECT_EQ(ReadGenericFloat(speed), 0.0f);
+    BoundCurve none;
+    EXPECT_EQ(BindGenericFloat(cache, ScriptBinding(7, "speed"), Child(), none), -1);
+    EXPECT_EQ(BindGenericFloat(cache, ScriptBinding(8, "speed"), Child(), none), -1);
+}
+
+TEST_F(ScriptFieldBinding, ReferencesAreStoredOnlyWhenTheObjectsClassFits) {
+    std::vector<uint8_t> instance(16, 0);
+    AddScript(7, 0, &instance);
+    BoundCurve target;
+    ASSERT_EQ(BindGenericObjectReference(GetGenericAnimationBindingCache(), ScriptBinding(7, "target", true), Child(), target),
+              Transform::kClassID);
+    EXPECT_EQ(target.kind, BoundCurve::kObjectReferenceField);
+    const int32_t transformID = m_Root->GetTransformComponent()->GetInstanceID();
+    EXPECT_TRUE(WriteGenericObjectReference(target, transformID));
+    EXPECT_EQ(ReadGenericObjectReference(target), transformID);
+    EXPECT_FALSE(WriteGenericObjectReference(target, m_Root->GetInstanceID())) << "a game object is no transform";
+    EXPECT_EQ(ReadGenericObjectReference(target), transformID);
+    EXPECT_TRUE(WriteGenericObjectReference(target, 0));
+    // A field holding a script reference is not animatable; a float curve cannot bind a reference.
+    BoundCurve other;
+    EXPECT_EQ(BindGenericObjectReference(GetGenericAnimationBindingCache(), ScriptBinding(7, "other", true), Child(), other), -1);
+    EXPECT_EQ(BindGenericFloat(GetGenericAnimationBindingCache(), ScriptBinding(7, "target"), Child(), other), -1);
+}
+
+TEST_F(ScriptFieldBinding, EachScriptClassGetsOneTable) {
+    std::vector<uint8_t> a(16, 0), b(16, 0), c(16, 0);
+    TestScript& first = AddScript(7, 0, &a);
+    TestScript& second = AddScript(8, 1, &b);
+    TestScript& third = AddScript(9, 0, &c);
+    GenericAnimationBindingCache& cache = GetGenericAnimationBindingCache();
+    const auto* firstTable = cache.GetScriptFieldTable(first);
+    EXPECT_NE(cache.GetScriptFieldTable(second), firstTable);
+    EXPECT_EQ(cache.GetScriptFieldTable(third), firstTable);
+    // Resetting the animation bindings drops the tables; the next binding builds them again.
+    GetGlobalCallbacks().animationBindingsReset.Invoke();
+    BoundCurve speed;
+    EXPECT_EQ(BindGenericFloat(cache, ScriptBinding(7, "speed"), Child(), speed), kFloatValueTypeCode);
 }
 
 } // namespace
