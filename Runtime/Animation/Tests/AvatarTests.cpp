@@ -5,6 +5,7 @@
 #include "Runtime/Animation/HumanBodyNames.h"
 
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
+#include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,9 @@ TEST(HumanBodyModel, NamesBonesAndMusclesOfBodyAndHandsInModelOrder) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.names[c.index], c.name) << c.index;
+    // Old data names the avatar skeleton and its pose as the human's are named.
+    EXPECT_TRUE(IsRenamedField("AvatarConstant", "m_Skeleton", "m_AvatarSkeleton"));
+    EXPECT_TRUE(IsRenamedField("AvatarConstant", "m_SkeletonPose", "m_AvatarSkeletonPose"));
 }
 
 TEST(HumanBodyModel, DefaultHumanMapsNoBoneAndNormalisesTheMasses) {
