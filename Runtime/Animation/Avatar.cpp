@@ -136,6 +136,7 @@ void Avatar::TransferTypeTree(TypeTreeTransfer& transfer) {
     kinvar::memory::ChainedAllocator scratch(kAllocatorBlockSize);
     if (void* memory = scratch.Allocate(sizeof(AvatarConstant), alignof(AvatarConstant)))
         TransferAllocatedRecord(transfer, *new (memory) AvatarConstant(), "m_Avatar", scratch);
+    scratch.ReleaseAll();
     TransferTOS(transfer);
     transfer.EndField();
 }

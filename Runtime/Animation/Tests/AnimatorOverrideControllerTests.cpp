@@ -6,6 +6,7 @@
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
 #include "Runtime/Animation/Tests/ControllerTestData.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,23 @@ TEST_F(OverrideControllerTest, ItsUsersHearWhenItLoadsAndTheBaseKnowsItAsAUser) 
     handle.reset();
     EXPECT_EQ(Base().GetUserList().size(), 0u);
     EXPECT_EQ(As(outer).GetClipSet(), nullptr);
+}
+
+TEST_F(OverrideControllerTest, StoresItsBaseAndEntriesAfterTheName) {
+    ObjectHandle handle = NewOverride(*m_Base, {{Clip(0), Clip(2)}});
+    As(handle).SetName("o");
+    DynamicArray<uint8_t> written;
+    ASSERT_TRUE(WriteObjectRecord(*handle, written));
+    StoredRecordBytes expected;
+    expected.String("o").Int32(m_Base->GetInstanceID()).Int32(0).Int32(1);
+    expected.Int32(ID(0)).Int32(0).Int32(ID(2)).Int32(0);
+    EXPECT_EQ(HexOf(written), HexOf(expected.Get()));
+
+    ObjectHandle read = NewObject(AnimatorOverrideController::kClassID);
+    ASSERT_TRUE(ReadObjectRecord(*read, written));
+    EXPECT_EQ(As(read).GetController().GetInstanceID(), m_Base->GetInstanceID());
+    ASSERT_EQ(As(read).GetClips().size(), 1u);
+    EXPECT_EQ(As(read).GetClips()[0].m_OverrideClip.GetInstanceID(), ID(2));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
+#include "Runtime/ObjectModel/Serialize/TypeTree.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +177,31 @@ TEST(Avatar, ReadsTheRigAndRebuildsAStaleHumanIndex) {
     // A fresh index is left as it is.
     avatar.CheckConsistency();
     EXPECT_EQ(constant.m_HumanSkeletonIndexArray.data.Get(), rebuilt);
+}
+
+TEST(Avatar, TheStringTableIsWrittenInIdentifierOrderAndDescribedAsAMap) {
+    StoredAvatarSpec spec;
+    spec.tos = {{20, "b"}, {10, "a"}};
+    ObjectHandle handle(Produce<Avatar>());
+    auto& avatar = static_cast<Avatar&>(*handle);
+    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(spec).Get()));
+    DynamicArray<uint8_t> written;
+    ASSERT_TRUE(WriteObjectRecord(avatar, written));
+    spec.tos = {{10, "a"}, {20, "b"}};
+    EXPECT_EQ(HexOf(written), HexOf(StoredAvatar(spec).Get()));
+
+    TypeTree tree;
+    GenerateTypeTree(avatar, tree, 0);
+    const TypeTree* tos = FindTypeTreeChildByPath(tree, "m_TOS");
+    ASSERT_NE(tos, nullptr);
+    EXPECT_EQ(tos->m_Type, "map");
+    const TypeTree* constant = FindTypeTreeChildByPath(tree, "m_Avatar");
+    ASSERT_NE(constant, nullptr);
+    EXPECT_EQ(constant->m_Type, "AvatarConstant");
+    EXPECT_EQ(constant->m_Version, 3);
+    const TypeTree* human = FindTypeTreeChildByPath(tree, "m_Avatar.m_Human.data.m_HumanBoneIndex");
+    ASSERT_NE(human, nullptr);
+    EXPECT_EQ(human->m_Type, "staticvector");
 }
 
 TEST(Avatar, ReadingAgainFillsTheSameConstantFromNewStorage) {
