@@ -103,18 +103,6 @@ struct Clip {
     void Transfer(TransferFunction& transfer, kinvar::memory::Allocator& allocator);
 };
 
-template <class TransferFunction, class Record>
-void TransferAllocatedRecord(TransferFunction& transfer, Record& record, const char* name,
-                             kinvar::memory::Allocator& allocator) {
-    if constexpr (kIsTypeTreePass<TransferFunction>) {
-        transfer.BeginField(name, Record::GetTypeString(), &record, kMetaNone);
-        record.Transfer(transfer, allocator);
-        transfer.EndField();
-    } else {
-        record.Transfer(transfer, allocator);
-    }
-}
-
 template <class TransferFunction>
 void Clip::Transfer(TransferFunction& transfer, kinvar::memory::Allocator& allocator) {
     TransferAllocatedRecord(transfer, m_StreamedClip, "m_StreamedClip", allocator);

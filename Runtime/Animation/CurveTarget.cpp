@@ -7,14 +7,9 @@
 
 namespace Orvex {
 
-namespace {
-
-// Curves sample booleans as floats: anything clearly away from 0 is true.
-bool IsTrue(float value) {
+bool IsCurveValueTrue(float value) {
     return value > 0.001f || value < -0.001f;
 }
-
-} // namespace
 
 bool WriteCurveTargetFloat(const CurveTarget& target, float value) {
     switch (target.GetKind()) {
@@ -22,10 +17,10 @@ bool WriteCurveTargetFloat(const CurveTarget& target, float value) {
         std::memcpy(target.targetAddress, &value, sizeof value);
         return true;
     case CurveTarget::kBool:
-        *static_cast<uint8_t*>(target.targetAddress) = IsTrue(value) ? 1 : 0;
+        *static_cast<uint8_t*>(target.targetAddress) = IsCurveValueTrue(value) ? 1 : 0;
         return true;
     case CurveTarget::kGameObjectActive:
-        static_cast<GameObject*>(target.targetObject)->SetActive(IsTrue(value));
+        static_cast<GameObject*>(target.targetObject)->SetActive(IsCurveValueTrue(value));
         return true;
     default:
         return false;

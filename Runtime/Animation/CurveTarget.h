@@ -37,6 +37,9 @@ struct CurveTarget {
     uint32_t GetKind() const { return kind & kKindMask; }
 };
 
+// Curves sample booleans as floats: anything clearly away from 0 is true.
+bool IsCurveValueTrue(float value);
+
 // Writes a sampled float into a bound field, boolean or active state; true when written. Other
 // kinds are written by their own sampling paths and answer false.
 bool WriteCurveTargetFloat(const CurveTarget& target, float value);

@@ -37,10 +37,27 @@ struct GenericBinding {
     }
 };
 
-// A curve bound to its target, as the animation system hands it to the binding.
+class IAnimationBinding;
+
+// A binding's concrete target: the animated field's address (an engine component's, which the
+// component's destruction makes the binder clear), the kind of value there, and for a custom
+// binding the binding object with the value it chose (a channel index, a slot). A script field
+// has no address: its offset in the script's current instance is the bound value.
 struct BoundCurve {
+    enum Kind : int32_t {
+        kUnbound = 0,
+        kFloatField = 5,
+        kBoolField = 6,
+        kGameObjectActive = 7,
+        kObjectReferenceField = 9,
+    };
     Object* targetObject = nullptr;
     uint32_t boundValue = 0;
+    void* targetAddress = nullptr;
+    int32_t kind = kUnbound;
+    const IAnimationBinding* customBinding = nullptr;
+    // The class an object-reference field accepts.
+    int32_t referencedClassID = -1;
 };
 
 class IAnimationBinding {

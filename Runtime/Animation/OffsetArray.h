@@ -6,6 +6,7 @@
 #include "Runtime/Animation/Allocator.h"
 #include "Runtime/Animation/OffsetPtr.h"
 #include "Runtime/ObjectModel/Serialize/TransferFlags.h"
+#include "Runtime/ObjectModel/Serialize/TransferTraits.h"
 
 #include <cstdint>
 #include <new>
@@ -15,8 +16,7 @@ namespace Orvex {
 
 template <class T>
 struct OffsetArray {
-    // Stored elements are runs of 4-byte fields, as large on disk as in memory.
-    static_assert(std::is_trivially_copyable_v<T> && alignof(T) == 4);
+    static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= 16);
 
     uint32_t size = 0;
     OffsetPtr<T> data;
@@ -44,11 +44,23 @@ bool EnsureOffsetRecord(OffsetPtr<T>& pointer, kinvar::memory::Allocator& alloca
     return true;
 }
 
+// Element storage is aligned as the blob lays the type out.
+template <class T>
+constexpr size_t OffsetArrayAlignment() {
+    if constexpr (requires { T::kBlobAlignment; })
+        return T::kBlobAlignment;
+    else
+        return alignof(T);
+}
+
+// An array whose count lives apart from its pointer (a skeleton's nodes and identifiers share one).
+// A read count is checked against the bytes left with the element's least stored size before
+// anything is allocated; storage read before stays in the allocator.
 template <class TransferFunction, class T>
-void TransferOffsetArray(TransferFunction& transfer, OffsetArray<T>& array, const char* name,
-                         kinvar::memory::Allocator& allocator) {
+void TransferCountedOffsetArray(TransferFunction& transfer, uint32_t& size, OffsetPtr<T>& data, const char* name,
+                                kinvar::memory::Allocator& allocator) {
     if constexpr (kIsTypeTreePass<TransferFunction>) {
-        transfer.BeginField(name, "vector", &array, kMetaNone);
+        transfer.BeginField(name, "vector", &data, kMetaNone);
         transfer.BeginArray("Array", "Array", nullptr, kMetaNone);
         T element{};
         transfer.Transfer(element, "data");
@@ -57,25 +69,45 @@ void TransferOffsetArray(TransferFunction& transfer, OffsetArray<T>& array, cons
     } else if constexpr (kIsBinaryReadPass<TransferFunction>) {
         int32_t count = 0;
         transfer.Transfer(count, "size");
-        array.size = 0;
-        array.data.Set(nullptr);
-        if (count <= 0 || !transfer.GetCachedReader().CheckCount(count, sizeof(T)))
+        size = 0;
+        data.Set(nullptr);
+        if (count <= 0 || !transfer.GetCachedReader().CheckCount(count, MinimumStoredSize<T>()))
             return;
-        void* memory = allocator.Allocate(static_cast<size_t>(count) * sizeof(T), alignof(T));
+        void* memory = allocator.Allocate(static_cast<size_t>(count) * sizeof(T), OffsetArrayAlignment<T>());
         if (memory == nullptr) {
-            transfer.GetCachedReader().Skip(static_cast<size_t>(count) * sizeof(T));
+            transfer.GetCachedReader().Skip(static_cast<size_t>(count) * MinimumStoredSize<T>());
             return;
         }
         T* elements = static_cast<T*>(memory);
         for (int32_t i = 0; i < count; ++i)
             transfer.Transfer(*new (elements + i) T(), "data");
-        array.size = static_cast<uint32_t>(count);
-        array.data.Set(elements);
+        size = static_cast<uint32_t>(count);
+        data.Set(elements);
     } else {
-        int32_t count = static_cast<int32_t>(array.size);
+        const uint32_t stored = data.IsNull() ? 0 : size;
+        int32_t count = static_cast<int32_t>(stored);
         transfer.Transfer(count, "size");
-        for (T& element : array)
-            transfer.Transfer(element, "data");
+        for (uint32_t i = 0; i < stored; ++i)
+            transfer.Transfer(data.Get()[i], "data");
+    }
+}
+
+template <class TransferFunction, class T>
+void TransferOffsetArray(TransferFunction& transfer, OffsetArray<T>& array, const char* name,
+                         kinvar::memory::Allocator& allocator) {
+    TransferCountedOffsetArray(transfer, array.size, array.data, name, allocator);
+}
+
+// A record whose transfer takes the allocator of its structure, stored inline.
+template <class TransferFunction, class Record>
+void TransferAllocatedRecord(TransferFunction& transfer, Record& record, const char* name,
+                             kinvar::memory::Allocator& allocator) {
+    if constexpr (kIsTypeTreePass<TransferFunction>) {
+        transfer.BeginField(name, Record::GetTypeString(), &record, kMetaNone);
+        record.Transfer(transfer, allocator);
+        transfer.EndField();
+    } else {
+        record.Transfer(transfer, allocator);
     }
 }
 

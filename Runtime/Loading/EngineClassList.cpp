@@ -125,6 +125,10 @@ ORVEX_DECLARE_CLASS(AudioBehaviour)
 ORVEX_DECLARE_CLASS(Motion)
 ORVEX_DECLARE_CLASS(AnimationClip)
 ORVEX_DECLARE_CLASS(Animation)
+ORVEX_DECLARE_CLASS(Avatar)
+ORVEX_DECLARE_CLASS(RuntimeAnimatorController)
+ORVEX_DECLARE_CLASS(Animator)
+ORVEX_DECLARE_CLASS(AnimatorOverrideController)
 ORVEX_DECLARE_CLASS(ParticleSystem)
 ORVEX_DECLARE_CLASS(ParticleSystemRenderer)
 ORVEX_DECLARE_CLASS(ParticleEmitter)
@@ -246,8 +250,12 @@ constexpr BuiltModuleClass kAudioBuilt[] = {
 
 constexpr BuiltModuleClass kAnimationBuilt[] = {
     {74, &RegisterAnimationClipClassCallbacks},
+    {90, &RegisterAvatarClassCallbacks},
+    {93, &RegisterRuntimeAnimatorControllerClassCallbacks},
+    {95, &RegisterAnimatorClassCallbacks},
     {111, &RegisterAnimationClassCallbacks},
     {207, &RegisterMotionClassCallbacks},
+    {221, &RegisterAnimatorOverrideControllerClassCallbacks},
 };
 
 constexpr BuiltModuleClass kUIBuilt[] = {

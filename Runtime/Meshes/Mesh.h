@@ -191,6 +191,9 @@ public:
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);
 
+    // The path hash of the skinning root bone; 0 when the mesh names none.
+    uint32_t GetRootBoneNameHash() const { return m_RootBoneNameHash; }
+
 private:
     friend class CompressedMesh;
     void DropSkinCaches();

@@ -220,17 +220,28 @@ Vector3f Transform::GetLocalEulerAngles() const {
 }
 
 void Transform::SetLocalPositionDeferred(const Vector3f& position) {
-    if (SqrMagnitude(position - m_LocalPosition) < kDeferredSqrTolerance)
-        return;
-    m_LocalPosition = position;
-    m_PendingChangeMask |= kChangedPosition;
+    if (!(SqrMagnitude(position - m_LocalPosition) < kDeferredSqrTolerance))
+        StoreLocalPositionPending(position);
 }
 
 void Transform::SetLocalRotationDeferred(const Quaternionf& rotation) {
     const Quaternionf difference = rotation - m_LocalRotation;
     const Quaternionf sum = rotation + m_LocalRotation;
-    if (Dot(difference, difference) < kDeferredSqrTolerance || Dot(sum, sum) < kDeferredSqrTolerance)
-        return;
+    if (!(Dot(difference, difference) < kDeferredSqrTolerance || Dot(sum, sum) < kDeferredSqrTolerance))
+        StoreLocalRotationPending(rotation);
+}
+
+void Transform::SetLocalScaleDeferred(const Vector3f& scale) {
+    if (!(SqrMagnitude(scale - m_LocalScale) < kDeferredSqrTolerance))
+        StoreLocalScalePending(scale);
+}
+
+void Transform::StoreLocalPositionPending(const Vector3f& position) {
+    m_LocalPosition = position;
+    m_PendingChangeMask |= kChangedPosition;
+}
+
+void Transform::StoreLocalRotationPending(const Quaternionf& rotation) {
     m_LocalRotation = rotation;
     m_PendingChangeMask |= kChangedRotation;
     // Under a mirrored chain a rotation changes the handedness the renderers see.
@@ -238,9 +249,7 @@ void Transform::SetLocalRotationDeferred(const Quaternionf& rotation) {
         m_PendingChangeMask |= kChangedScale;
 }
 
-void Transform::SetLocalScaleDeferred(const Vector3f& scale) {
-    if (SqrMagnitude(scale - m_LocalScale) < kDeferredSqrTolerance)
-        return;
+void Transform::StoreLocalScalePending(const Vector3f& scale) {
     m_LocalScale = scale;
     m_PendingChangeMask |= kChangedScale;
     RecalculateScaleType();

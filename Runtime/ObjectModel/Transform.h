@@ -105,6 +105,10 @@ public:
     void SetLocalRotationDeferred(const Quaternionf& rotation);
     void SetLocalScaleDeferred(const Vector3f& scale);
     void SendPendingTransformChanged();
+    // The same marks, without comparing: for writers that store every value they are given.
+    void StoreLocalPositionPending(const Vector3f& position);
+    void StoreLocalRotationPending(const Quaternionf& rotation);
+    void StoreLocalScalePending(const Vector3f& scale);
 
     // Notification. The walks down visit the subtree parent first, children in list order.
     void SendTransformChanged(uint32_t mask);

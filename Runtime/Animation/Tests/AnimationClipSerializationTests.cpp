@@ -4,6 +4,7 @@
 
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 #include "Runtime/Animation/Tests/RecordPasses.h"
+#include "Runtime/Animation/Tests/StoredClips.h"
 #include "Runtime/Meshes/CompressedAnimationCurve.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -34,12 +35,6 @@ float FloatAt(const std::vector<uint8_t>& bytes, size_t offset) {
     float value = 0.0f;
     std::memcpy(&value, bytes.data() + offset, sizeof(value));
     return value;
-}
-
-template <class T>
-void AppendRecord(StoredRecordBytes& bytes, T record) {
-    for (uint8_t byte : WriteRecord(record))
-        bytes.Byte(byte);
 }
 
 QuaternionCurve RotationCurve(const char* path, float startTime) {
@@ -163,40 +158,6 @@ TEST_F(ClipSerialization, BindingsTakeTwentyBytesAndMappedObjectsEight) {
     EXPECT_EQ(read.customType, 5);
     EXPECT_EQ(read.isPPtrCurve, 1);
     EXPECT_EQ(clip.m_ClipBindingConstant.pptrCurveMapping.size(), 1u);
-}
-
-// A stored clip of the given muscle-clip size with a dense clip of 3 frames over 2 curves, two
-// value bindings and the index table's first two entries.
-std::vector<uint8_t> StoredMuscleClip(uint32_t muscleClipSize, int32_t sampleCount, int32_t secondIndex) {
-    StoredRecordBytes bytes;
-    bytes.String("c").Int32(AnimationClip::kGeneric).Byte(0).Byte(1).Align();
-    for (int i = 0; i < 6; ++i)
-        bytes.Int32(0);
-    bytes.Float(30.0f).Int32(2);
-    for (int i = 0; i < 6; ++i)
-        bytes.Float(0.0f);
-    bytes.UInt32(muscleClipSize);
-    AppendRecord(bytes, HumanPose());
-    for (int i = 0; i < 5; ++i)
-        AppendRecord(bytes, xform());
-    AppendRecord(bytes, float4());
-    bytes.Int32(0).UInt32(0);
-    bytes.Int32(3).UInt32(2).Float(30.0f).Float(0.5f).Int32(sampleCount);
-    for (int i = 0; i < 6; ++i)
-        bytes.Float(static_cast<float>(i));
-    bytes.Int32(0);
-    bytes.Int32(2);
-    for (uint32_t i = 0; i < 8; ++i)
-        bytes.UInt32(i);
-    bytes.Float(0.0f).Float(2.0f).Float(0.0f).Float(0.0f).Float(0.0f).Float(0.0f);
-    bytes.Int32(134).Int32(1).Int32(secondIndex);
-    for (int i = 2; i < 134; ++i)
-        bytes.Int32(-1);
-    bytes.Int32(0);
-    for (int i = 0; i < 10; ++i)
-        bytes.Byte(i == 1 ? 1 : 0);
-    bytes.Align().Int32(0).Int32(0).Int32(0);
-    return AsVector(bytes.Get());
 }
 
 TEST_F(ClipSerialization, AStoredMuscleClipReadsIntoTheClipsAllocatorAndWritesBackTheSame) {

@@ -4,6 +4,9 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorOverrideController.h"
+#include "Runtime/Animation/Avatar.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
@@ -12,6 +15,7 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 
@@ -21,11 +25,57 @@
 namespace Orvex {
 
 ORVEX_IMPLEMENT_CLASS(TestScript, TestScript::kClassID, Component::kClassID)
+ORVEX_IMPLEMENT_CLASS(TestAnimatedFields, TestAnimatedFields::kClassID, Component::kClassID)
+ORVEX_IMPLEMENT_CLASS(TestAnimatorController, TestAnimatorController::kClassID, RuntimeAnimatorController::kClassID)
+
+void TestAnimatorController::GetAnimationClips(DynamicArray<PPtr<AnimationClip>>& out) const {
+    out.clear();
+    for (const PPtr<AnimationClip>& clip : clips)
+        out.push_back(clip);
+}
+
+std::string TestAnimatorController::StringFromID(uint32_t id) const {
+    return "name " + std::to_string(id);
+}
+
+void TestScript::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "MonoBehaviour", this, kMetaNone);
+    Component::Transfer(transfer);
+    if (instance != nullptr) {
+        transfer.BeginField("speed", "float", instance->data(), kMetaNone);
+        transfer.EndField();
+        transfer.BeginField("lit", "bool", instance->data() + 4, kMetaNone);
+        transfer.EndField();
+    }
+    transfer.EndField();
+}
+
+void TestAnimatedFields::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "TestAnimatedFields", this, kMetaNone);
+    transfer.Transfer(speed, "m_Speed");
+    transfer.Transfer(flag, "m_Flag");
+    transfer.Transfer(lit, "m_Lit", 1u << 8);
+    transfer.Transfer(count, "m_Count");
+    transfer.Transfer(hidden, "m_Hidden", 1u << 23);
+    transfer.BeginField("m_Inner", "Inner", &inner, kMetaNone);
+    transfer.Transfer(inner.weight, "weight");
+    transfer.EndField();
+    transfer.EndField();
+}
 
 namespace {
 
 std::vector<Object*> g_MotionChanges;
 std::function<void(Object*)> g_MotionChangeHook;
+
+std::vector<Object*> g_AvatarChanges;
+std::function<void(Object*)> g_AvatarChangeHook;
+
+void RecordAvatarChange(Object* receiver, int32_t, const MessagePayload&) {
+    g_AvatarChanges.push_back(receiver);
+    if (g_AvatarChangeHook)
+        g_AvatarChangeHook(receiver);
+}
 
 void RecordMotionChange(Object* receiver, int32_t, const MessagePayload&) {
     g_MotionChanges.push_back(receiver);
@@ -39,6 +89,11 @@ void EnsureAnimationTestClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterTestScriptClassCallbacks();
+        RegisterTestAnimatedFieldsClassCallbacks();
+        RegisterAvatarClassCallbacks();
+        RegisterAnimatorClassCallbacks();
+        RegisterAnimatorOverrideControllerClassCallbacks();
+        RegisterTestAnimatorControllerClassCallbacks();
         RegisterMotionClassCallbacks();
         RegisterAnimationClipClassCallbacks();
         RegisterAnimationClassCallbacks();
@@ -51,6 +106,7 @@ void EnsureAnimationTestClasses() {
         CreateMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
         RegisterMessageHandler(Transform::kClassID, kOnDidModifyMotion, &RecordMotionChange);
+        RegisterMessageHandler(Animator::kClassID, kOnDidModifyAvatar, &RecordAvatarChange);
         FinalizeMessageHandlers();
     });
 }
@@ -60,6 +116,14 @@ void RecordingEventInvoker::Invoke(Component& script, const AnimationEvent& call
                      record.stateSender});
     if (handler)
         handler(script, record);
+}
+
+std::vector<Object*>& AvatarChangeLog() {
+    return g_AvatarChanges;
+}
+
+void SetAvatarChangeHook(std::function<void(Object*)> hook) {
+    g_AvatarChangeHook = std::move(hook);
 }
 
 std::vector<Object*>& MotionChangeLog() {

@@ -4,6 +4,7 @@
 // for a script component (class ID 114) and a record of the "OnDidModifyMotion" messages that
 // transforms hear.
 #include "Runtime/Animation/AnimationEventInvoker.h"
+#include "Runtime/Animation/RuntimeAnimatorController.h"
 #include "Runtime/ObjectModel/Component.h"
 
 #include <cstdint>
@@ -23,6 +24,54 @@ public:
     static constexpr int32_t kClassID = Object::kScriptBehaviourClassID;
     using Component::Component;
     int32_t GetClassID() const override { return kClassID; }
+    // With an instance, its fields "speed" (a float at 0) and "lit" (a bool at 4).
+    void TransferTypeTree(TypeTreeTransfer& transfer) override;
+
+    // What a managed instance stands for: its storage, its class and the script it runs.
+    std::vector<uint8_t>* instance = nullptr;
+    int32_t managedClass = 0;
+    int32_t scriptID = 0;
+};
+
+// A component with animatable fields of every kind the type tree tells apart.
+class TestAnimatedFields : public Component {
+public:
+    static constexpr int32_t kClassID = 99;
+    using Component::Component;
+    int32_t GetClassID() const override { return kClassID; }
+    void TransferTypeTree(TypeTreeTransfer& transfer) override;
+    // Records the load steps that writers of its fields ask for.
+    void OnLoaded(int32_t awakeMode) override {
+        Component::OnLoaded(awakeMode);
+        loadModes.push_back(awakeMode);
+    }
+
+    struct Inner {
+        float weight = 0.0f;
+    };
+    float speed = 0.0f;
+    bool flag = false;
+    uint8_t lit = 0;
+    uint8_t count = 0;
+    float hidden = 0.0f;
+    Inner inner;
+    std::vector<int32_t> loadModes;
+};
+
+// A controller whose constant and clip list a test sets.
+class TestAnimatorController : public RuntimeAnimatorController {
+public:
+    static constexpr int32_t kClassID = 100;
+    using RuntimeAnimatorController::RuntimeAnimatorController;
+    int32_t GetClassID() const override { return kClassID; }
+    const ControllerConstant* GetControllerConstant() const override { return constant; }
+    const ControllerBindingSet* GetClipSet() override { return nullptr; }
+    void GetAnimationClips(DynamicArray<PPtr<AnimationClip>>& out) const override;
+    std::string StringFromID(uint32_t id) const override;
+    void GetClipsToLink(DynamicArray<PPtr<AnimationClip>>& out) const override { GetAnimationClips(out); }
+
+    const ControllerConstant* constant = nullptr;
+    std::vector<PPtr<AnimationClip>> clips;
 };
 
 // Records each event call as the script host would receive it; the handler plays a script.
@@ -43,6 +92,10 @@ public:
 
 // Once per test program.
 void EnsureAnimationTestClasses();
+
+// Each animator that hears "OnDidModifyAvatar", in order; the hook runs after each.
+std::vector<Object*>& AvatarChangeLog();
+void SetAvatarChangeHook(std::function<void(Object*)> hook);
 
 // Each transform that hears "OnDidModifyMotion", in order; the hook runs after each.
 std::vector<Object*>& MotionChangeLog();

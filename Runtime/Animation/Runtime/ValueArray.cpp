@@ -1,0 +1,200 @@
+// Runtime/Animation/Runtime/ValueArray.cpp
+#include "Runtime/Animation/Runtime/ValueArray.h"
+
+#include <algorithm>
+#include <new>
+
+namespace Orvex {
+
+namespace {
+
+// A record and its arrays share one allocation: offset pointers between separate heap blocks
+// need not fit in 32 bits. Arrays are laid out behind the record, each aligned for its elements.
+class RecordBlock {
+public:
+    explicit RecordBlock(size_t recordSize) : m_Size(recordSize) {}
+
+    // The offset of an array of `count` elements of T.
+    template <class T>
+    size_t Reserve(uint32_t count) {
+        const size_t alignment = OffsetArrayAlignment<T>();
+        m_Size = (m_Size + alignment - 1) / alignment * alignment;
+        const size_t at = m_Size;
+        m_Size += sizeof(T) * count;
+        return at;
+    }
+    void* Allocate(kinvar::memory::Allocator& allocator) { return m_Memory = allocator.Allocate(m_Size, 16); }
+    // The array at its reserved offset, every element `initial`.
+    template <class T>
+    void Place(OffsetArray<T>& array, size_t at, uint32_t count, const T& initial) const {
+        T* elements = reinterpret_cast<T*>(static_cast<uint8_t*>(m_Memory) + at);
+        std::fill(elements, elements + count, initial);
+        array.size = count;
+        array.data.Set(count != 0 ? elements : nullptr);
+    }
+
+private:
+    size_t m_Size;
+    void* m_Memory = nullptr;
+};
+
+struct KindCounts {
+    uint32_t bools = 0, ints = 0, floats = 0, positions = 0, quaternions = 0, scales = 0;
+};
+
+KindCounts CountKinds(const ValueArrayConstant& constant) {
+    KindCounts counts;
+    for (const ValueConstant& value : constant.m_ValueArray) {
+        switch (value.m_Type) {
+        case kBoolValueKind:
+        case kTriggerValueKind: ++counts.bools; break;
+        case kIntValueKind: ++counts.ints; break;
+        case kFloatValueKind: ++counts.floats; break;
+        case kPositionValueKind: ++counts.positions; break;
+        case kQuaternionValueKind: ++counts.quaternions; break;
+        case kScaleValueKind: ++counts.scales; break;
+        default: break;
+        }
+    }
+    return counts;
+}
+
+// The record with its six arrays sized by kind, each element at its initial value.
+template <class Record, class Bool, class Int, class Float, class Vector>
+Record* CreateByKind(const KindCounts& counts, Bool b, Int i, Float f, Vector position, Vector quaternion, Vector scale,
+                     kinvar::memory::Allocator& allocator) {
+    RecordBlock block(sizeof(Record));
+    const size_t at[6] = {block.Reserve<Bool>(counts.bools),     block.Reserve<Int>(counts.ints),
+                          block.Reserve<Float>(counts.floats),   block.Reserve<Vector>(counts.positions),
+                          block.Reserve<Vector>(counts.quaternions), block.Reserve<Vector>(counts.scales)};
+    void* memory = block.Allocate(allocator);
+    if (memory == nullptr)
+        return nullptr;
+    auto* record = new (memory) Record();
+    block.Place(record->m_BoolValues, at[0], counts.bools, b);
+    block.Place(record->m_IntValues, at[1], counts.ints, i);
+    block.Place(record->m_FloatValues, at[2], counts.floats, f);
+    block.Place(record->m_PositionValues, at[3], counts.positions, position);
+    block.Place(record->m_QuaternionValues, at[4], counts.quaternions, quaternion);
+    block.Place(record->m_ScaleValues, at[5], counts.scales, scale);
+    return record;
+}
+
+ValueArrayConstant* NewConstant(uint32_t count, kinvar::memory::Allocator& allocator) {
+    RecordBlock block(sizeof(ValueArrayConstant));
+    const size_t entries = block.Reserve<ValueConstant>(count);
+    void* memory = block.Allocate(allocator);
+    if (memory == nullptr)
+        return nullptr;
+    auto* constant = new (memory) ValueArrayConstant();
+    block.Place(constant->m_ValueArray, entries, count, ValueConstant());
+    return constant;
+}
+
+} // namespace
+
+ValueArrayConstant* ValueArrayConstantCreate(uint32_t kind, uint32_t count, kinvar::memory::Allocator& allocator) {
+    ValueArrayConstant* constant = NewConstant(count, allocator);
+    if (constant == nullptr)
+        return nullptr;
+    for (uint32_t k = 0; k < constant->m_ValueArray.size; ++k) {
+        constant->m_ValueArray[k].m_Type = kind;
+        constant->m_ValueArray[k].m_Index = k;
+    }
+    return constant;
+}
+
+ValueArrayConstant* ValueArrayConstantClone(const ValueArrayConstant& source, uint32_t count,
+                                            kinvar::memory::Allocator& allocator) {
+    ValueArrayConstant* constant = NewConstant(std::min(count, source.m_ValueArray.size), allocator);
+    if (constant != nullptr)
+        std::copy(source.m_ValueArray.begin(), source.m_ValueArray.begin() + constant->m_ValueArray.size,
+                  constant->m_ValueArray.begin());
+    return constant;
+}
+
+void ValueArrayConstantDestroy(ValueArrayConstant* constant, kinvar::memory::Allocator& allocator) {
+    allocator.Deallocate(constant);
+}
+
+int32_t ValueArrayConstantFindIndex(const ValueArrayConstant* constant, uint32_t id) {
+    if (constant == nullptr)
+        return -1;
+    for (uint32_t i = 0; i < constant->m_ValueArray.size; ++i)
+        if (constant->m_ValueArray[i].m_ID == id)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+ValueArray* ValueArrayCreate(const ValueArrayConstant& constant, kinvar::memory::Allocator& allocator) {
+    return CreateByKind<ValueArray>(CountKinds(constant), uint8_t(0), int32_t(0), 0.0f, float4{0.0f, 0.0f, 0.0f, 0.0f},
+                                    float4{0.0f, 0.0f, 0.0f, 1.0f}, float4{1.0f, 1.0f, 1.0f, 1.0f}, allocator);
+}
+
+void ValueArrayDestroy(ValueArray* values, kinvar::memory::Allocator& allocator) {
+    allocator.Deallocate(values);
+}
+
+ValueArrayMask* ValueArrayMaskCreate(const ValueArrayConstant& constant, kinvar::memory::Allocator& allocator) {
+    KindCounts counts = CountKinds(constant);
+    counts.bools = 0;
+    const uint8_t clear = 0;
+    return CreateByKind<ValueArrayMask>(counts, clear, clear, clear, clear, clear, clear, allocator);
+}
+
+void ValueArrayMaskDestroy(ValueArrayMask* mask, kinvar::memory::Allocator& allocator) {
+    allocator.Deallocate(mask);
+}
+
+namespace {
+
+// Copies slot `from` of the kind's array in `source` to slot `to` in `target`, when both exist.
+template <class T>
+void CopySlot(const OffsetArray<T>& source, uint32_t from, const OffsetArray<T>& target, uint32_t to) {
+    if (from < source.size && to < target.size)
+        target[to] = source[from];
+}
+
+} // namespace
+
+void CopyParameterDefaults(const ValueArrayConstant& parameters, const ValueArray& parameterDefaults,
+                           const ValueArrayConstant& values, ValueArray& defaults, const int32_t* parameterBindingIndex) {
+    for (uint32_t p = 0; parameterBindingIndex != nullptr && p < parameters.m_ValueArray.size; ++p) {
+        const int32_t bound = parameterBindingIndex[p];
+        if (bound < 0 || static_cast<uint32_t>(bound) >= values.m_ValueArray.size)
+            continue;
+        const ValueConstant& parameter = parameters.m_ValueArray[p];
+        const ValueConstant& value = values.m_ValueArray[static_cast<uint32_t>(bound)];
+        if (parameter.m_Type != value.m_Type)
+            continue;
+        switch (value.m_Type) {
+        case kFloatValueKind:
+            CopySlot(parameterDefaults.m_FloatValues, parameter.m_Index, defaults.m_FloatValues, value.m_Index);
+            break;
+        case kIntValueKind:
+            CopySlot(parameterDefaults.m_IntValues, parameter.m_Index, defaults.m_IntValues, value.m_Index);
+            break;
+        case kBoolValueKind:
+        case kTriggerValueKind:
+            CopySlot(parameterDefaults.m_BoolValues, parameter.m_Index, defaults.m_BoolValues, value.m_Index);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+uint8_t* ValueArrayMaskFlag(ValueArrayMask& mask, const ValueConstant& value) {
+    OffsetArray<uint8_t>* flags = nullptr;
+    switch (value.m_Type) {
+    case kIntValueKind: flags = &mask.m_IntValues; break;
+    case kFloatValueKind: flags = &mask.m_FloatValues; break;
+    case kPositionValueKind: flags = &mask.m_PositionValues; break;
+    case kQuaternionValueKind: flags = &mask.m_QuaternionValues; break;
+    case kScaleValueKind: flags = &mask.m_ScaleValues; break;
+    default: return nullptr;
+    }
+    return value.m_Index < flags->size ? &(*flags)[value.m_Index] : nullptr;
+}
+
+} // namespace Orvex

@@ -1,0 +1,139 @@
+// Runtime/Animation/Tests/ClipSamplingTests.cpp
+#include "Runtime/Animation/Runtime/ClipSampling.h"
+
+#include "Runtime/Animation/ChainedAllocator.h"
+#include "Runtime/Animation/KinvarAllocator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <new>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+struct Key {
+    uint32_t curve;
+    float c[4];
+};
+
+struct Frame {
+    float time;
+    std::vector<Key> keys;
+};
+
+// A clip laid out in one arena, as the clip asset keeps it.
+class TestClipData {
+public:
+    TestClipData(uint32_t streamedCurves, const std::vector<Frame>& frames, std::vector<uint32_t> extraWords = {}) {
+        clip = new (arena.Allocate(sizeof(Clip), 16)) Clip();
+        std::vector<uint32_t> words;
+        for (const Frame& frame : frames) {
+            words.push_back(std::bit_cast<uint32_t>(frame.time));
+            words.push_back(static_cast<uint32_t>(frame.keys.size()));
+            for (const Key& key : frame.keys) {
+                words.push_back(key.curve);
+                for (float c : key.c)
+                    words.push_back(std::bit_cast<uint32_t>(c));
+            }
+        }
+        words.insert(words.end(), extraWords.begin(), extraWords.end());
+        Fill(clip->m_StreamedClip.data, words);
+        clip->m_StreamedClip.curveCount = streamedCurves;
+    }
+    void SetDense(int32_t frames, uint32_t curves, float rate, float begin, const std::vector<float>& samples) {
+        clip->m_DenseClip.m_FrameCount = frames;
+        clip->m_DenseClip.m_CurveCount = curves;
+        clip->m_DenseClip.m_SampleRate = rate;
+        clip->m_DenseClip.m_BeginTime = begin;
+        Fill(clip->m_DenseClip.m_SampleArray, samples);
+    }
+    void SetConstants(const std::vector<float>& values) { Fill(clip->m_ConstantClip.data, values); }
+    ~TestClipData() { arena.ReleaseAll(); }
+
+    template <class T>
+    void Fill(OffsetArray<T>& array, const std::vector<T>& values) {
+        auto* data = static_cast<T*>(arena.Allocate(sizeof(T) * values.size() + 4, 4));
+        std::copy(values.begin(), values.end(), data);
+        array.size = static_cast<uint32_t>(values.size());
+        array.data.Set(values.empty() ? nullptr : data);
+    }
+
+    kinvar::memory::ChainedAllocator arena{4096};
+    Clip* clip;
+};
+
+// Curve 1 rises with time from the first frame; curve 0 holds 5, then 7 from time 1.
+const std::vector<Frame> kFrames = {
+    {0.0f, {{1, {0, 0, 1, 0}}, {0, {0, 0, 0, 5}}, {9, {0, 0, 0, 99}}}},
+    {1.0f, {{0, {0, 0, 0, 7}}}},
+    {10.0f, {{0, {0, 0, 0, 0}}}},
+};
+
+TEST(ClipSampling, StreamedCurvesSeekForwardAndRestartWhenGoingBack) {
+    TestClipData data(2, kFrames);
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    ClipMemory* memory = ClipMemoryCreate(*data.clip, 2, allocator);
+    ClipOutput* output = ClipOutputCreate(2, allocator);
+    const struct {
+        float time;
+        float values[2];
+        uint32_t readOffset;
+    } samples[] = {{0.5f, {5, 0.5f}, 68}, {0.5f, {5, 0.5f}, 68}, {1.5f, {7, 1.5f}, 96}, {0.25f, {5, 0.25f}, 68}};
+    for (const auto& s : samples) {
+        ClipEvaluate(*data.clip, s.time, *memory, *output);
+        EXPECT_EQ(output->values[0], s.values[0]) << s.time;
+        EXPECT_EQ(output->values[1], s.values[1]) << s.time;
+        EXPECT_EQ(memory->streamed.readOffset, s.readOffset) << s.time;
+        EXPECT_EQ(ClipEvaluateCurve(*data.clip, s.time, *memory, 1), s.values[1]);
+    }
+    ClipOutputDestroy(output, allocator);
+    ClipMemoryDestroy(memory, allocator);
+}
+
+TEST(ClipSampling, AFrameRunningPastTheStreamIsNotRead) {
+    // A last frame claiming a million keys, with only one word behind its header.
+    TestClipData data(2, {kFrames[0]}, {std::bit_cast<uint32_t>(0.5f), 1000000, 0});
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    ClipMemory* memory = ClipMemoryCreate(*data.clip, 2, allocator);
+    EXPECT_EQ(ClipEvaluateCurve(*data.clip, 2.0f, *memory, 0), 5.0f);
+    EXPECT_EQ(memory->streamed.readOffset, 68u);
+    ClipMemoryDestroy(memory, allocator);
+}
+
+TEST(ClipSampling, DenseFramesBlendLinearlyAndClampAtTheEnds) {
+    TestClipData data(0, {});
+    data.SetDense(3, 1, 2.0f, 1.0f, {10.0f, 20.0f, 40.0f});
+    const struct {
+        float time;
+        float value;
+    } cases[] = {{0.0f, 10.0f}, {1.0f, 10.0f}, {5.0f, 40.0f}, {1.25f, 15.0f}, {0.75f, 5.0f}, {1.75f, 30.0f}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DenseClipEvaluateCurve(data.clip->m_DenseClip, c.time, 0), c.value) << c.time;
+
+    // Frames the samples do not hold are never read.
+    data.SetDense(1000, 1, 2.0f, 1.0f, {10.0f, 20.0f});
+    EXPECT_EQ(DenseClipEvaluateCurve(data.clip->m_DenseClip, 400.0f, 0), 20.0f);
+}
+
+TEST(ClipSampling, CurvesAreNumberedStreamedDenseThenConstant) {
+    TestClipData data(2, kFrames);
+    data.SetDense(2, 1, 1.0f, 0.0f, {3.0f, 4.0f});
+    data.SetConstants({8.0f, 9.0f});
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    // Room for one constant curve only: the second is not written.
+    ClipMemory* memory = ClipMemoryCreate(*data.clip, 4, allocator);
+    ClipOutput* output = ClipOutputCreate(5, allocator);
+    output->values[4] = -1.0f;
+    ClipEvaluate(*data.clip, 0.5f, *memory, *output);
+    EXPECT_EQ(std::vector<float>(output->values, output->values + 5), (std::vector<float>{5, 0.5f, 3.5f, 8, -1}));
+    EXPECT_EQ(ClipEvaluateCurve(*data.clip, 0.5f, *memory, 3), 8.0f);
+    EXPECT_EQ(ClipEvaluateCurve(*data.clip, 0.5f, *memory, 4), 9.0f);
+    ClipOutputDestroy(output, allocator);
+    ClipMemoryDestroy(memory, allocator);
+}
+
+} // namespace
+} // namespace Orvex

@@ -1,0 +1,114 @@
+// Runtime/Animation/Tests/ControllerTestData.cpp
+#include "Runtime/Animation/Tests/ControllerTestData.h"
+
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/ClipMuscleConstant.h"
+#include "Runtime/Animation/Tests/StoredClips.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+
+namespace Orvex {
+
+namespace {
+
+GenericBinding MakeBinding(uint32_t path, int32_t classID, uint32_t attribute, uint8_t customType, uint8_t pptr) {
+    GenericBinding binding;
+    binding.path = path;
+    binding.attribute = attribute;
+    binding.classID = static_cast<uint16_t>(classID);
+    binding.customType = customType;
+    binding.isPPtrCurve = pptr;
+    return binding;
+}
+
+template <class T>
+T* New(kinvar::memory::ChainedAllocator& arena, uint32_t count = 1) {
+    auto* memory = static_cast<T*>(arena.Allocate(sizeof(T) * count, 16));
+    for (uint32_t i = 0; i < count; ++i)
+        new (memory + i) T();
+    return memory;
+}
+
+} // namespace
+
+GenericBinding TransformCurve(uint32_t path, uint32_t kind) {
+    return MakeBinding(path, 4, kind, 0, 0);
+}
+
+GenericBinding FloatBinding(uint32_t path, int32_t classID, uint32_t attribute) {
+    return MakeBinding(path, classID, attribute, 0, 0);
+}
+
+GenericBinding ObjectReferenceBinding(uint32_t path, int32_t classID, uint32_t attribute) {
+    return MakeBinding(path, classID, attribute, 0, 1);
+}
+
+GenericBinding CustomBinding(uint32_t path, int32_t classID, uint32_t attribute, uint8_t customType) {
+    return MakeBinding(path, classID, attribute, customType, 0);
+}
+
+TestClip::TestClip(const std::vector<GenericBinding>& bindings, uint32_t animated, const std::vector<float>& constants) {
+    EnsureAnimationTestClasses();
+    m_Clip = NewObject(AnimationClip::kClassID);
+    AnimationClip& clip = Get();
+    EXPECT_TRUE(ReadWith(StoredMuscleClip(16, 6, -1, constants), [&](BinaryTransferReader& reader) { clip.TransferRead(reader); }));
+    ClipMuscleConstant& muscle = *clip.GetRuntimeClip();
+    for (size_t i = 0; i < ClipMuscleConstant::kIndexCount; ++i)
+        muscle.m_IndexArray[i] = -1;
+    muscle.m_Clip->m_StreamedClip.curveCount = animated;
+    muscle.m_Clip->m_DenseClip.m_CurveCount = 0;
+    clip.m_ClipBindingConstant.genericBindings.clear();
+    for (const GenericBinding& binding : bindings)
+        clip.m_ClipBindingConstant.genericBindings.push_back(binding);
+}
+
+AnimationClip& TestClip::Get() const {
+    return static_cast<AnimationClip&>(*m_Clip);
+}
+
+TestController::TestController(uint32_t layerCount, std::vector<uint32_t> parameterIDs) {
+    m_Constant = New<ControllerConstant>(m_Arena);
+    if (layerCount != 0) {
+        auto* layers = New<OffsetPtr<LayerConstant>>(m_Arena, layerCount);
+        for (uint32_t i = 0; i < layerCount; ++i)
+            layers[i].Set(New<LayerConstant>(m_Arena));
+        m_Constant->m_LayerArray.size = layerCount;
+        m_Constant->m_LayerArray.data.Set(layers);
+    }
+    auto* values = New<ValueArrayConstant>(m_Arena);
+    if (!parameterIDs.empty()) {
+        auto* entries = New<ValueConstant>(m_Arena, static_cast<uint32_t>(parameterIDs.size()));
+        for (uint32_t i = 0; i < parameterIDs.size(); ++i)
+            entries[i] = {parameterIDs[i], 0, kFloatValueKind, i};
+        values->m_ValueArray.size = static_cast<uint32_t>(parameterIDs.size());
+        values->m_ValueArray.data.Set(entries);
+    }
+    m_Constant->m_Values.Set(values);
+    auto* defaults = New<ValueArray>(m_Arena);
+    if (!parameterIDs.empty()) {
+        defaults->m_FloatValues.size = static_cast<uint32_t>(parameterIDs.size());
+        defaults->m_FloatValues.data.Set(New<float>(m_Arena, defaults->m_FloatValues.size));
+    }
+    m_Constant->m_DefaultValues.Set(defaults);
+}
+
+TestController::~TestController() {
+    m_Arena.ReleaseAll();
+}
+
+void TestController::SetSkeletonMask(uint32_t layer, const std::vector<MaskElement>& elements) {
+    auto* mask = New<SkeletonMask>(m_Arena);
+    if (!elements.empty()) {
+        auto* data = New<SkeletonMaskElement>(m_Arena, static_cast<uint32_t>(elements.size()));
+        for (size_t i = 0; i < elements.size(); ++i)
+            data[i] = {elements[i].pathHash, elements[i].weight};
+        mask->m_Data.size = static_cast<uint32_t>(elements.size());
+        mask->m_Data.data.Set(data);
+    }
+    m_Constant->m_LayerArray[layer]->m_SkeletonMask.Set(mask);
+}
+
+} // namespace Orvex
