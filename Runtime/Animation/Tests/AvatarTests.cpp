@@ -18,7 +18,7 @@ namespace Orvex {
 namespace {
 
 // What a stored avatar holds, as far as these tests vary it.
-struct StoredAvatarSpec {
+struct StoredAvatarContent {
     uint32_t avatarSize = 0;
     std::vector<uint32_t> avatarIDs;
     std::vector<int32_t> avatarParents;
@@ -54,24 +54,24 @@ void Fixed(StoredRecordBytes& bytes, int32_t count, float value, bool asFloat) {
 
 // The stored record, in a holder of its own: records are not copied.
 struct StoredAvatar {
-    explicit StoredAvatar(const StoredAvatarSpec& spec);
+    explicit StoredAvatar(const StoredAvatarContent& content);
     const DynamicArray<uint8_t>& Get() const { return bytes.Get(); }
     StoredRecordBytes bytes;
 };
 
-StoredAvatar::StoredAvatar(const StoredAvatarSpec& spec) {
+StoredAvatar::StoredAvatar(const StoredAvatarContent& content) {
     static const float kMasses[24] = {12, 10, 10, 4, 4, 0.8f, 0.8f, 2.5f, 24, 1, 4, 0.5f,
                                       0.5f, 2, 2, 1.5f, 1.5f, 0.5f, 0.5f, 0.2f, 0.2f, 0, 0, 0};
     float sum = 0.0f;
     for (float mass : kMasses)
         sum += mass;
-    bytes.String("").UInt32(spec.avatarSize);
-    StoredSkeleton(bytes, spec.avatarIDs, spec.avatarParents);
+    bytes.String("").UInt32(content.avatarSize);
+    StoredSkeleton(bytes, content.avatarIDs, content.avatarParents);
     bytes.Int32(0).Int32(0).Int32(0);
     Identity(bytes);
-    StoredSkeleton(bytes, spec.humanIDs, {}, spec.humanNodeCount);
+    StoredSkeleton(bytes, content.humanIDs, {}, content.humanNodeCount);
     bytes.Int32(0);
-    Fixed(bytes, spec.handCount, -1, false);
+    Fixed(bytes, content.handCount, -1, false);
     Fixed(bytes, 15, -1, false);
     bytes.Int32(0).Int32(0);
     Fixed(bytes, 24, -1, false);
@@ -82,14 +82,14 @@ StoredAvatar::StoredAvatar(const StoredAvatarSpec& spec) {
     for (float value : {1.f, 0.5f, 0.5f, 0.5f, 0.5f, 0.05f, 0.05f, 0.f})
         bytes.Float(value);
     bytes.Byte(0).Byte(0).Align();
-    bytes.Int32(static_cast<int32_t>(spec.humanIndices.size()));
-    for (int32_t index : spec.humanIndices)
+    bytes.Int32(static_cast<int32_t>(content.humanIndices.size()));
+    for (int32_t index : content.humanIndices)
         bytes.Int32(index);
-    bytes.Int32(0).Int32(spec.rootMotionBoneIndex);
+    bytes.Int32(0).Int32(content.rootMotionBoneIndex);
     Identity(bytes);
     bytes.Int32(0).Int32(0).Int32(0).Int32(0).Int32(0);
-    bytes.Int32(static_cast<int32_t>(spec.tos.size()));
-    for (const auto& [id, text] : spec.tos)
+    bytes.Int32(static_cast<int32_t>(content.tos.size()));
+    for (const auto& [id, text] : content.tos)
         bytes.UInt32(id).String(text);
 }
 
@@ -155,14 +155,14 @@ TEST(Avatar, FreshAvatarWritesAFullDefaultConstantAndKeepsIt) {
 }
 
 TEST(Avatar, ReadsTheRigAndRebuildsAStaleHumanIndex) {
-    StoredAvatarSpec spec;
-    spec.avatarIDs = {10, 20, 30, 40};
-    spec.humanIDs = {20, 99, 40};
-    spec.humanIndices = {1, 3};
-    spec.tos = {{20, "Hips"}, {20, "Other"}, {10, "Root"}};
+    StoredAvatarContent content;
+    content.avatarIDs = {10, 20, 30, 40};
+    content.humanIDs = {20, 99, 40};
+    content.humanIndices = {1, 3};
+    content.tos = {{20, "Hips"}, {20, "Other"}, {10, "Root"}};
     ObjectHandle handle(Produce<Avatar>());
     auto& avatar = static_cast<Avatar&>(*handle);
-    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(spec).Get()));
+    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(content).Get()));
     ASSERT_TRUE(avatar.IsHuman());
     const AvatarConstant& constant = *avatar.GetAsset();
     EXPECT_EQ(constant.m_AvatarSkeleton->m_NodeCount, 4u);
@@ -180,15 +180,15 @@ TEST(Avatar, ReadsTheRigAndRebuildsAStaleHumanIndex) {
 }
 
 TEST(Avatar, TheStringTableIsWrittenInIdentifierOrderAndDescribedAsAMap) {
-    StoredAvatarSpec spec;
-    spec.tos = {{20, "b"}, {10, "a"}};
+    StoredAvatarContent content;
+    content.tos = {{20, "b"}, {10, "a"}};
     ObjectHandle handle(Produce<Avatar>());
     auto& avatar = static_cast<Avatar&>(*handle);
-    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(spec).Get()));
+    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(content).Get()));
     DynamicArray<uint8_t> written;
     ASSERT_TRUE(WriteObjectRecord(avatar, written));
-    spec.tos = {{10, "a"}, {20, "b"}};
-    EXPECT_EQ(HexOf(written), HexOf(StoredAvatar(spec).Get()));
+    content.tos = {{10, "a"}, {20, "b"}};
+    EXPECT_EQ(HexOf(written), HexOf(StoredAvatar(content).Get()));
 
     TypeTree tree;
     GenerateTypeTree(avatar, tree, 0);
@@ -205,15 +205,15 @@ TEST(Avatar, TheStringTableIsWrittenInIdentifierOrderAndDescribedAsAMap) {
 }
 
 TEST(Avatar, ReadingAgainFillsTheSameConstantFromNewStorage) {
-    StoredAvatarSpec spec;
-    spec.avatarIDs = {10, 20};
+    StoredAvatarContent content;
+    content.avatarIDs = {10, 20};
     ObjectHandle handle(Produce<Avatar>());
     auto& avatar = static_cast<Avatar&>(*handle);
-    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(spec).Get()));
+    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(content).Get()));
     const AvatarConstant* constant = avatar.GetAsset();
     const uint32_t* firstIDs = constant->m_AvatarSkeleton->m_ID.Get();
-    spec.avatarIDs = {7};
-    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(spec).Get()));
+    content.avatarIDs = {7};
+    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(content).Get()));
     EXPECT_EQ(avatar.GetAsset(), constant);
     EXPECT_NE(constant->m_AvatarSkeleton->m_ID.Get(), firstIDs);
     EXPECT_EQ(constant->m_AvatarSkeleton->m_NodeCount, 1u);
@@ -223,7 +223,7 @@ TEST(Avatar, ReadingAgainFillsTheSameConstantFromNewStorage) {
 TEST(Avatar, StoredSizesCountsAndIndicesAreCheckedBeforeUse) {
     struct Case {
         const char* what;
-        StoredAvatarSpec spec;
+        StoredAvatarContent content;
         bool readable;
     };
     Case cases[] = {
@@ -232,20 +232,20 @@ TEST(Avatar, StoredSizesCountsAndIndicesAreCheckedBeforeUse) {
         {"indices outside their arrays", {}, true},
         {"a hand count above its capacity", {}, true},
     };
-    cases[0].spec.avatarSize = 0xFFFFFFF0u;
-    cases[1].spec.humanIDs = {1, 2};
-    cases[1].spec.humanNodeCount = 0x40000000;
-    cases[2].spec.avatarIDs = {10, 20};
-    cases[2].spec.avatarParents = {-1, 5};
-    cases[2].spec.humanIDs = {10};
-    cases[2].spec.humanIndices = {7};
-    cases[2].spec.rootMotionBoneIndex = 2;
-    cases[3].spec.handCount = 20;
+    cases[0].content.avatarSize = 0xFFFFFFF0u;
+    cases[1].content.humanIDs = {1, 2};
+    cases[1].content.humanNodeCount = 0x40000000;
+    cases[2].content.avatarIDs = {10, 20};
+    cases[2].content.avatarParents = {-1, 5};
+    cases[2].content.humanIDs = {10};
+    cases[2].content.humanIndices = {7};
+    cases[2].content.rootMotionBoneIndex = 2;
+    cases[3].content.handCount = 20;
     for (Case& c : cases) {
-        const StoredAvatar stored(c.spec);
-        if (c.spec.handCount > 15) {
+        const StoredAvatar stored(c.content);
+        if (c.content.handCount > 15) {
             // The surplus entries follow the first 15 in the stream.
-            StoredAvatarSpec plain = c.spec;
+            StoredAvatarContent plain = c.content;
             plain.handCount = 15;
             EXPECT_EQ(stored.Get().size(), StoredAvatar(plain).Get().size() + 20) << c.what;
         }
@@ -262,17 +262,17 @@ TEST(Avatar, StoredSizesCountsAndIndicesAreCheckedBeforeUse) {
     }
     ObjectHandle handle(Produce<Avatar>());
     auto& avatar = static_cast<Avatar&>(*handle);
-    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(cases[2].spec).Get()));
+    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(cases[2].content).Get()));
     EXPECT_EQ(avatar.GetAsset()->m_AvatarSkeleton->m_Node.Get()[1].m_ParentId, -1);
     EXPECT_EQ(avatar.GetAsset()->m_HumanSkeletonIndexArray.data.Get()[0], -1);
 }
 
 TEST(Avatar, DestructionTellsItsAnimatorsWhileTheConstantStillLives) {
-    StoredAvatarSpec spec;
-    spec.avatarIDs = {10};
+    StoredAvatarContent content;
+    content.avatarIDs = {10};
     ObjectHandle avatarHandle(Produce<Avatar>());
     auto& avatar = static_cast<Avatar&>(*avatarHandle);
-    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(spec).Get()));
+    ASSERT_TRUE(ReadObjectRecord(avatar, StoredAvatar(content).Get()));
     ObjectHandle first(Produce<Animator>());
     ObjectHandle second(Produce<Animator>());
     ASSERT_TRUE(avatar.GetUsers().Attach(static_cast<Animator&>(*first).GetAvatarNode()));
