@@ -220,5 +220,51 @@ TEST_F(CanvasBindingsTest, WithoutACameraTheScreenRayStartsBeforeThePointLooking
     EXPECT_EQ(CallMember(*utility, nullptr, "GetTransposed", {&point}).As<Vector2Layout>().x, 20.0f);
 }
 
+TEST_F(CanvasBindingsTest, ScriptsProjectScreenPointsOntoARectAndAskTheNativeTest) {
+    auto* element =
+        static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    std::string error;
+    auto* native =
+        static_cast<UI::RectTransform*>(element->ProduceAndAttachComponent(UI::RectTransform::kClassID, error));
+    element->Activate();
+    native->SetPosition(Vector3f(5, 0, 0));
+    auto* rect = reinterpret_cast<ManagedObject*>(GetOrCreateScriptingObject(native));
+    const ManagedClass& utility = *m_Wrapper->m_Class->GetImage()->FindClass("OrvexEngine", "RectTransformUtility");
+    const auto call = [&](const char* name, std::initializer_list<void*> arguments) {
+        return CallMember(utility, nullptr, name, arguments);
+    };
+
+    Vector2Layout screen{10.0f, 20.0f};
+    Vector3Layout world{};
+    Vector2Layout local{};
+    EXPECT_TRUE(call("ScreenPointToWorldPointInRectangle", {rect, &screen, nullptr, &world}).As<bool>());
+    EXPECT_EQ(world.x, 10.0f);
+    EXPECT_EQ(world.y, 20.0f);
+    EXPECT_EQ(world.z, 0.0f);
+    EXPECT_TRUE(call("ScreenPointToLocalPointInRectangle", {rect, &screen, nullptr, &local}).As<bool>());
+    EXPECT_EQ(local.x, 5.0f);
+    EXPECT_EQ(local.y, 20.0f);
+    EXPECT_TRUE(call("RectangleContainsScreenPoint", {rect, &screen, nullptr}).As<bool>());
+    Vector2Layout outside{60.0f, 0.0f};
+    EXPECT_FALSE(call("RectangleContainsScreenPoint", {rect, &outside, nullptr}).As<bool>());
+    EXPECT_TRUE(call("RectangleContainsScreenPoint", {nullptr, &outside, nullptr}).As<bool>());
+
+    // Behind the ray's origin the plane is missed, which leaves the point at zero.
+    native->SetPosition(Vector3f(5, 0, -200));
+    world = {1.0f, 1.0f, 1.0f};
+    EXPECT_FALSE(call("ScreenPointToWorldPointInRectangle", {rect, &screen, nullptr, &world}).As<bool>());
+    EXPECT_EQ(world.x, 0.0f);
+    EXPECT_EQ(call("ScreenPointToLocalPointInRectangle", {nullptr, &screen, nullptr, &local}).ExceptionClass(),
+              "NullReferenceException");
+
+    // Without a canvas nothing snaps; the overload with an output writes the same point there.
+    Vector2Layout adjusted{};
+    EXPECT_EQ(call("PixelAdjustPoint", {&screen, rect, nullptr}).As<Vector2Layout>().x, 10.0f);
+    ASSERT_EQ(call("PixelAdjustPoint", {&screen, rect, nullptr, &adjusted}).exception, nullptr);
+    EXPECT_EQ(adjusted.y, 20.0f);
+    EXPECT_EQ(call("PixelAdjustRect", {rect, nullptr}).As<RectLayout>().width, 100.0f);
+    DestroyObjectHighLevel(element, true);
+}
+
 } // namespace
 } // namespace Orvex
