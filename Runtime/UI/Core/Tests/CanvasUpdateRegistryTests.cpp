@@ -3,18 +3,17 @@
 // rectangles first, layout stages before graphic stages; what elements register, unregister or
 // raise meanwhile takes effect as the registry's phases allow. The indexed set and the object pool
 // the library keeps its lists in.
-#include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "OrvexEngine/Api/Canvas.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
-#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
 #include "Runtime/UI/Core/IndexedSet.h"
 #include "Runtime/UI/Core/ObjectPool.h"
+#include "Runtime/UI/Core/Tests/UICoreTestClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -27,35 +26,8 @@ namespace {
 
 using Game::KitScene;
 
-std::vector<std::string> g_Heard;
-// What an element does in its rebuild, after it is recorded.
-std::function<void(const std::string& name, CanvasUpdate stage)> g_During;
-
-struct RebuildProbe : Orvex::ScriptBehaviourLayout {
-    std::string Name() { return ToUTF8(ScriptBehaviour(this).gameObject().name()); }
-    void Rebuild(CanvasUpdate executing) {
-        g_Heard.push_back(Name() + ":" + std::to_string(static_cast<int32_t>(executing)));
-        if (g_During)
-            g_During(Name(), executing);
-    }
-    Transform transform() { return ScriptBehaviour(this).transform(); }
-    bool IsDestroyed() { return !Object(this); }
-};
-
-void DefineProbes(Orvex::ManagedImage& image) {
-    Game::DefineClass<RebuildProbe, Orvex::ScriptBehaviourLayout>(image, Game::kKitTestNamespace,
-                                                                  "RebuildProbe");
-}
-
-class CanvasEnvironment : public Orvex::EngineSceneEnvironment {
-public:
-    void SetUp() override {
-        EngineSceneEnvironment::SetUp();
-        Game::RegisterKitTestImages(&DefineProbes);
-    }
-};
-
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new CanvasEnvironment);
+std::vector<std::string>& g_Heard = RebuildProbe::Heard();
+std::function<void(const std::string& name, CanvasUpdate stage)>& g_During = RebuildProbe::During();
 
 class CanvasUpdateRegistryTest : public testing::Test {
 protected:
