@@ -47,13 +47,31 @@ struct ListenerBase : ScriptBehaviourLayout {
     static void Static() { Heard().push_back("Static"); }
 };
 
+std::vector<const void*>& Hearers() {
+    static std::vector<const void*> hearers;
+    return hearers;
+}
+
 struct Listener : ListenerBase {
-    void OnFloat(float value) { Heard().push_back("OnFloat " + FloatText(value)); }
-    void OnInt(int32_t value) { Heard().push_back("OnInt " + std::to_string(value)); }
+    void OnFloat(float value) {
+        Heard().push_back("OnFloat " + FloatText(value));
+        Hearers().push_back(this);
+    }
+    void OnInt(int32_t value) {
+        Heard().push_back("OnInt " + std::to_string(value));
+        Hearers().push_back(this);
+    }
     void OnVoid() { Heard().push_back("OnVoid"); }
     void OnObject(EngineObjectLayout* value) {
         Heard().push_back(value == nullptr ? "OnObject null" : "OnObject");
     }
+};
+
+// A script whose serialized event is made as its field initialiser makes it.
+struct Clicker : ScriptBehaviourLayout {
+    OrvexEventLayout* m_OnChanged;
+
+    void Construct();
 };
 
 // Runtime listeners: a test sets what each does.
@@ -100,9 +118,24 @@ void DefineEventImage(ManagedImage& image) {
     DefineManagedMethod<&Handlers::RemovesItself>(*handlers, "RemovesItself", kScriptMethod, none, {single});
     DefineManagedMethod<&Handlers::Raises>(*handlers, "Raises", kScriptMethod, none, {single});
     DefineManagedMethod<&Handlers::Second>(*handlers, "Second", kScriptMethod, none, {single});
-    image.DefineClass<OrvexEventLayout>(
+    ManagedClass* floatEvent = image.DefineClass<OrvexEventLayout>(
         "Game", "FloatEvent", GetGenericOrvexEventClass()->MakeGenericInstance(GetCoreClass(kCoreSingle)),
         kManagedTypePublic | kManagedTypeSerializable);
+    // A derived event's own constructor runs its base's, as the runtime runs only the class's own.
+    constexpr uint32_t kConstructor =
+        kScriptMethod | kManagedMethodSpecialName | kManagedMethodRuntimeSpecialName;
+    DefineManagedMethod<&OrvexEventLayout::ConstructOne>(*floatEvent, ".ctor", kConstructor, none, {});
+    ManagedClass* clicker = image.DefineClass<Clicker>(
+        "Game", "Clicker", engine.FindClass("OrvexEngine", "ScriptBehaviour"), kManagedTypePublic);
+    clicker->AddField("m_OnChanged", &Clicker::m_OnChanged, floatEvent->GetType(), kManagedFieldPublic);
+    DefineManagedMethod<&Clicker::Construct>(*clicker, ".ctor", kConstructor, none, {});
+}
+
+void Clicker::Construct() {
+    ManagedClass* klass =
+        ManagedRuntime::GetDomain()->OpenAssembly(kEventImage)->FindClass("Game", "FloatEvent");
+    m_OnChanged = static_cast<OrvexEventLayout*>(ManagedHeap::NewObject(klass));
+    m_OnChanged->ConstructOne();
 }
 
 class OrvexEventTest : public GameObjectTestScene {
@@ -120,8 +153,10 @@ protected:
         m_Scripting.SetAssemblyNames(names);
         m_Scripting.LoadAssemblyImages();
         Heard().clear();
+        Hearers().clear();
         g_Depth = 0;
-        GameObject* holder = Make("Holder");
+        m_Holder = Make("Holder");
+        GameObject* holder = m_Holder;
         m_Listener = static_cast<EngineObjectLayout*>(
             Call(WrapperOf(holder), "AddComponent", {GetCoreSystemType(Class("Listener"))}).value);
         m_Transform = static_cast<EngineObjectLayout*>(WrapperOf(holder->GetTransformComponent()));
@@ -163,9 +198,32 @@ protected:
         });
     }
 
+    GameObject* m_Holder = nullptr;
     EngineObjectLayout* m_Listener = nullptr;
     EngineObjectLayout* m_Transform = nullptr;
 };
+
+TEST_F(OrvexEventTest, ACopiedComponentsEventCallsThePersistentCallsStoredWithItOnTheCopysTarget) {
+    auto* clicker = static_cast<Clicker*>(
+        Call(WrapperOf(m_Holder), "AddComponent", {GetCoreSystemType(Class("Clicker"))}).value);
+    ASSERT_NE(clicker, nullptr);
+    AddPersistent(*clicker->m_OnChanged, "OnFloat", kEventDefined);
+    AddPersistent(*clicker->m_OnChanged, "OnInt", kInt)->m_Arguments->m_IntArgument = 7;
+
+    // The copy is written and read back through the script-data serializer.
+    ManagedObject* copy = CallStatic("Object", "Instantiate", {WrapperOf(m_Holder)}).value;
+    ASSERT_NE(copy, nullptr);
+    Adopt(copy);
+    auto* copied =
+        static_cast<Clicker*>(Call(copy, "GetComponent", {GetCoreSystemType(Class("Clicker"))}).value);
+    ManagedObject* copiedListener = Call(copy, "GetComponent", {GetCoreSystemType(Class("Listener"))}).value;
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->m_OnChanged, clicker->m_OnChanged);
+    ASSERT_EQ(copied->m_OnChanged->m_PersistentCalls->m_Calls->m_Size, 2);
+    ASSERT_EQ(Invoke(*copied->m_OnChanged, 0.25f).exception, nullptr);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"OnFloat 0.25", "OnInt 7"}));
+    EXPECT_EQ(Hearers(), (std::vector<const void*>{copiedListener, copiedListener}));
+}
 
 TEST_F(OrvexEventTest, PersistentCallsRunFirstWithTheEventsArgumentOrTheirStoredOne) {
     g_Event->AddListenerOne(Handler("Second"));
