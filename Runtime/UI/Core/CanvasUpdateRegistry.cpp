@@ -40,12 +40,12 @@ void CanvasUpdateRegistry::Reset() {
 
 CanvasUpdateRegistry::CanvasUpdateRegistry() {
     ManagedClassOf<WillRender>();
-    m_WillRender = Game::MakeDelegate<WillRender>([] { instance().PerformUpdate(); });
-    Canvas::add_willRenderCanvases(static_cast<WillRenderCanvases*>(m_WillRender));
+    m_WillRender.Reset(Game::MakeDelegate<WillRender>([] { instance().PerformUpdate(); }));
+    Canvas::add_willRenderCanvases(static_cast<WillRenderCanvases*>(m_WillRender.Get()));
 }
 
 CanvasUpdateRegistry::~CanvasUpdateRegistry() {
-    Canvas::remove_willRenderCanvases(static_cast<WillRenderCanvases*>(m_WillRender));
+    Canvas::remove_willRenderCanvases(static_cast<WillRenderCanvases*>(m_WillRender.Get()));
 }
 
 void CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(const CanvasElement& element) {

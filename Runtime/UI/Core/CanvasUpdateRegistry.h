@@ -3,14 +3,12 @@
 // Rebuilds every queued canvas element once per stage when the canvases are about to render: the
 // layout queue, outer rectangles first, through stages 0 to 2, then the graphic queue through 3 and
 // 4, so meshes are built from final sizes. Elements never rebuild the moment a property changes.
+#include "Assets/kit/ManagedRef.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Runtime/UI/Core/CanvasElement.h"
 #include "Runtime/UI/Core/IndexedSet.h"
 
 #include <cstdint>
-
-namespace Orvex {
-struct ManagedDelegate;
-}
 
 namespace OrvexEngine::UI {
 
@@ -57,7 +55,8 @@ private:
     bool m_PerformingGraphicUpdate = false;
     Queue m_LayoutRebuildQueue;
     Queue m_GraphicRebuildQueue;
-    Orvex::ManagedDelegate* m_WillRender = nullptr;
+    // The native instance is not scanned by the collector: the handle keeps the subscriber alive.
+    Game::ManagedRef<Orvex::ManagedDelegate*> m_WillRender;
 };
 
 } // namespace OrvexEngine::UI
