@@ -3,9 +3,11 @@
 
 #include "OrvexEngine/CameraClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/Interop/ObjectMembers.h"
 #include "OrvexEngine/Interop/PlaneMembers.h"
 #include "OrvexEngine/Interop/RectTransformUtilityCalls.h"
 #include "OrvexEngine/Interop/TransformMembers.h"
+#include "OrvexEngine/RectTransformClass.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
@@ -91,6 +93,73 @@ RectLayout RectTransformUtilityMembers::PixelAdjustRect(EngineObjectLayout* rect
     return binding.Get<RectTransformUtilityCalls::PixelAdjustRect>()(rectTransform, canvas);
 }
 
+namespace {
+
+ManagedClass* g_RectTransform = nullptr;
+
+float& Component(Vector2Layout& value, int32_t axis) {
+    return axis == RectTransformLayout::kHorizontal ? value.x : value.y;
+}
+
+// The live rect transform, or null for a missing, destroyed or plain transform.
+RectTransformLayout* AsLiveRect(EngineObjectLayout* transform) {
+    if (!ObjectMembers::Implicit(transform) || !transform->m_Class->IsSubclassOf(g_RectTransform))
+        return nullptr;
+    return static_cast<RectTransformLayout*>(transform);
+}
+
+// Runs the flip on every rect-transform child, in child order, before the element itself.
+template <typename Flip>
+void FlipChildren(RectTransformLayout& rect, Flip flip) {
+    for (int32_t index = 0; index < rect.GetChildCount(); ++index) {
+        if (RectTransformLayout* child = AsLiveRect(rect.GetChild(index)))
+            flip(*child);
+    }
+}
+
+} // namespace
+
+void RectTransformUtilityMembers::FlipLayoutOnAxis(EngineObjectLayout* transform, int32_t axis,
+                                                   bool keepPositioning, bool recursive) {
+    RectTransformLayout* rect = AsLiveRect(transform);
+    if (rect == nullptr)
+        return;
+    if (recursive)
+        FlipChildren(*rect,
+                     [axis](RectTransformLayout& child) { FlipLayoutOnAxis(&child, axis, false, true); });
+    Vector2Layout pivot = rect->GetPivot();
+    Component(pivot, axis) = 1.0f - Component(pivot, axis);
+    rect->SetPivot(pivot);
+    if (keepPositioning)
+        return;
+    Vector2Layout anchoredPosition = rect->GetAnchoredPosition();
+    Component(anchoredPosition, axis) = -Component(anchoredPosition, axis);
+    rect->SetAnchoredPosition(anchoredPosition);
+    Vector2Layout anchorMin = rect->GetAnchorMin();
+    Vector2Layout anchorMax = rect->GetAnchorMax();
+    const float oldMin = Component(anchorMin, axis);
+    Component(anchorMin, axis) = 1.0f - Component(anchorMax, axis);
+    Component(anchorMax, axis) = 1.0f - oldMin;
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+}
+
+void RectTransformUtilityMembers::FlipLayoutAxes(EngineObjectLayout* transform, bool keepPositioning,
+                                                 bool recursive) {
+    RectTransformLayout* rect = AsLiveRect(transform);
+    if (rect == nullptr)
+        return;
+    if (recursive)
+        FlipChildren(*rect, [](RectTransformLayout& child) { FlipLayoutAxes(&child, false, true); });
+    rect->SetPivot(GetTransposed(rect->GetPivot()));
+    rect->SetSizeDelta(GetTransposed(rect->GetSizeDelta()));
+    if (keepPositioning)
+        return;
+    rect->SetAnchoredPosition(GetTransposed(rect->GetAnchoredPosition()));
+    rect->SetAnchorMin(GetTransposed(rect->GetAnchorMin()));
+    rect->SetAnchorMax(GetTransposed(rect->GetAnchorMax()));
+}
+
 void DefineRectTransformUtilityClass(ManagedImage& image) {
     using namespace EngineAssemblyDefinition;
     using U = RectTransformUtilityMembers;
@@ -98,7 +167,8 @@ void DefineRectTransformUtilityClass(ManagedImage& image) {
     const ManagedType* vector3 = image.FindClass(kNamespace, "Vector3")->GetType();
     const ManagedType* camera = image.FindClass(kNamespace, "Camera")->GetType();
     const ManagedType* canvas = image.FindClass(kNamespace, "Canvas")->GetType();
-    const ManagedType* rectTransform = image.FindClass(kNamespace, "RectTransform")->GetType();
+    g_RectTransform = image.FindClass(kNamespace, "RectTransform");
+    const ManagedType* rectTransform = g_RectTransform->GetType();
     const ManagedType* transform = image.FindClass(kNamespace, "Transform")->GetType();
     const ManagedType* boolean = GetCoreType(kCoreBoolean);
     ManagedClass& utility = *DefineClass(image, "RectTransformUtility", GetCoreClass(kCoreObject));
@@ -122,6 +192,11 @@ void DefineRectTransformUtilityClass(ManagedImage& image) {
     DefineManagedMethod<&U::PixelAdjustRect>(utility, "PixelAdjustRect", kStaticMethod,
                                              image.FindClass(kNamespace, "Rect")->GetType(),
                                              {rectTransform, canvas});
+    DefineManagedMethod<&U::FlipLayoutOnAxis>(utility, "FlipLayoutOnAxis", kStaticMethod,
+                                              GetCoreType(kCoreVoid),
+                                              {rectTransform, GetCoreType(kCoreInt32), boolean, boolean});
+    DefineManagedMethod<&U::FlipLayoutAxes>(utility, "FlipLayoutAxes", kStaticMethod, GetCoreType(kCoreVoid),
+                                            {rectTransform, boolean, boolean});
     DefineManagedMethod<&U::GetTransposed>(utility, "GetTransposed", kStaticMethod, vector2, {vector2});
 }
 

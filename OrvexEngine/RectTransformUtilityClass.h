@@ -1,8 +1,8 @@
 // OrvexEngine/RectTransformUtilityClass.h
 // OrvexEngine.RectTransformUtility in the engine assembly: the screen ray a UI projection starts
 // from (a camera's own, or a straight ray into the screen without one), screen points projected
-// onto a rect transform's plane, the native screen-point test and pixel snapping, and the
-// transpose of a two-component value.
+// onto a rect transform's plane, the native screen-point test and pixel snapping, layouts mirrored
+// on an axis or with their axes swapped, and the transpose of a two-component value.
 #pragma once
 #include "OrvexEngine/Interop/BoundsCalls.h"
 
@@ -26,6 +26,11 @@ struct RectTransformUtilityMembers {
     static void PixelAdjustPointInto(Vector2Layout point, EngineObjectLayout* elementTransform,
                                      EngineObjectLayout* canvas, Vector2Layout& output);
     static RectLayout PixelAdjustRect(EngineObjectLayout* rectTransform, EngineObjectLayout* canvas);
+    // A null or destroyed rect transform is ignored. Recursive flips take the rect-transform children
+    // first, each without keeping its positioning.
+    static void FlipLayoutOnAxis(EngineObjectLayout* rect, int32_t axis, bool keepPositioning,
+                                 bool recursive);
+    static void FlipLayoutAxes(EngineObjectLayout* rect, bool keepPositioning, bool recursive);
     static Vector2Layout GetTransposed(Vector2Layout input) { return {input.y, input.x}; }
 };
 

@@ -2,7 +2,8 @@
 #pragma once
 // OrvexEngine.RectTransformUtility for compiled game code: the screen ray UI projections start from
 // (the camera's, or straight into the screen without one), screen points on a rect transform's
-// plane and inside its rectangle, pixel snapping under a canvas, and the transpose of a Vector2.
+// plane and inside its rectangle, pixel snapping under a canvas, mirrored and transposed layouts,
+// and the transpose of a Vector2.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Canvas.h"
@@ -52,6 +53,14 @@ public:
         EngineFrame<"RectTransformUtility", "PixelAdjustRect", 2> frame;
         return U::PixelAdjustRect(rectTransform.GetLayout(), canvas.GetLayout());
     }
+    static void FlipLayoutOnAxis(RectTransform rect, int32_t axis, bool keepPositioning, bool recursive) {
+        EngineFrame<"RectTransformUtility", "FlipLayoutOnAxis", 4> frame;
+        U::FlipLayoutOnAxis(rect.GetLayout(), axis, keepPositioning, recursive);
+    }
+    static void FlipLayoutAxes(RectTransform rect, bool keepPositioning, bool recursive) {
+        EngineFrame<"RectTransformUtility", "FlipLayoutAxes", 3> frame;
+        U::FlipLayoutAxes(rect.GetLayout(), keepPositioning, recursive);
+    }
     static Orvex::Vector2Layout GetTransposed(Orvex::Vector2Layout input) {
         EngineFrame<"RectTransformUtility", "GetTransposed", 1> frame;
         return U::GetTransposed(input);
@@ -70,4 +79,6 @@ ORVEX_API_MEMBERS(
     Method<"PixelAdjustPoint">(Pick<void(Orvex::Vector2Layout, Transform, Canvas, Orvex::Vector2Layout&)>(
         &RectTransformUtility::PixelAdjustPoint)),
     Method<"PixelAdjustRect">(&RectTransformUtility::PixelAdjustRect),
+    Method<"FlipLayoutOnAxis">(&RectTransformUtility::FlipLayoutOnAxis),
+    Method<"FlipLayoutAxes">(&RectTransformUtility::FlipLayoutAxes),
     Method<"GetTransposed">(&RectTransformUtility::GetTransposed))

@@ -266,5 +266,60 @@ TEST_F(CanvasBindingsTest, ScriptsProjectScreenPointsOntoARectAndAskTheNativeTes
     DestroyObjectHighLevel(element, true);
 }
 
+TEST_F(CanvasBindingsTest, ScriptsMirrorLayoutsOnAnAxisAndSwapTheirAxesChildrenFirst) {
+    std::string error;
+    const auto makeRect = [&](UI::RectTransform* parent) {
+        auto* object = static_cast<GameObject*>(
+            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        auto* rect = static_cast<UI::RectTransform*>(
+            object->ProduceAndAttachComponent(UI::RectTransform::kClassID, error));
+        object->Activate();
+        if (parent != nullptr)
+            rect->SetParent(parent);
+        rect->SetPivot({0.2f, 0.5f});
+        rect->SetAnchorMin({0.0f, 0.1f});
+        rect->SetAnchorMax({0.3f, 0.9f});
+        rect->SetAnchoredPosition({10.0f, 5.0f});
+        rect->SetSizeDelta({40.0f, 20.0f});
+        return rect;
+    };
+    UI::RectTransform* parent = makeRect(nullptr);
+    UI::RectTransform* child = makeRect(parent);
+    const ManagedClass& utility =
+        *m_Wrapper->m_Class->GetImage()->FindClass("OrvexEngine", "RectTransformUtility");
+    auto* wrapper = reinterpret_cast<ManagedObject*>(GetOrCreateScriptingObject(parent));
+    int32_t horizontal = 0;
+    bool keep = false, recursive = true;
+    ASSERT_EQ(
+        CallMember(utility, nullptr, "FlipLayoutOnAxis", {wrapper, &horizontal, &keep, &recursive}).exception,
+        nullptr);
+    for (UI::RectTransform* rect : {parent, child}) {
+        EXPECT_FLOAT_EQ(rect->GetPivot().x, 0.8f);
+        EXPECT_EQ(rect->GetPivot().y, 0.5f);
+        EXPECT_EQ(rect->GetAnchoredPosition().x, -10.0f);
+        EXPECT_FLOAT_EQ(rect->GetAnchorMin().x, 0.7f);
+        EXPECT_EQ(rect->GetAnchorMax().x, 1.0f);
+        EXPECT_FLOAT_EQ(rect->GetAnchorMin().y, 0.1f);
+    }
+    // Keeping the positioning turns the pivot alone, and only the element's without recursion.
+    keep = true;
+    recursive = false;
+    ASSERT_EQ(CallMember(utility, nullptr, "FlipLayoutAxes", {wrapper, &keep, &recursive}).exception,
+              nullptr);
+    EXPECT_FLOAT_EQ(parent->GetPivot().y, 0.8f);
+    EXPECT_EQ(parent->GetSizeDelta().x, 20.0f);
+    EXPECT_EQ(parent->GetAnchoredPosition().x, -10.0f);
+    EXPECT_FLOAT_EQ(child->GetPivot().x, 0.8f);
+    keep = false;
+    ASSERT_EQ(CallMember(utility, nullptr, "FlipLayoutAxes", {wrapper, &keep, &recursive}).exception,
+              nullptr);
+    EXPECT_EQ(parent->GetAnchoredPosition().y, -10.0f);
+    EXPECT_FLOAT_EQ(parent->GetAnchorMax().x, 0.9f);
+    EXPECT_EQ(
+        CallMember(utility, nullptr, "FlipLayoutOnAxis", {nullptr, &horizontal, &keep, &recursive}).exception,
+        nullptr);
+    DestroyObjectHighLevel(parent->GetGameObject(), true);
+}
+
 } // namespace
 } // namespace Orvex
