@@ -23,6 +23,7 @@
 #include "OrvexEngine/CanvasGroupClass.h"
 #include "OrvexEngine/CanvasRendererClass.h"
 #include "OrvexEngine/RectTransformClass.h"
+#include "OrvexEngine/OrvexEventClasses.h"
 #include "OrvexEngine/RectTransformUtilityClass.h"
 #include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GLClasses.h"
@@ -204,6 +205,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineCanvasClass(image);
     DefineCanvasGroupClass(image);
     DefineRectTransformUtilityClass(image);
+    DefineOrvexEventClasses(image);
     DefineGUITextClass(image);
     DefineGUIStyleClasses(image);
     DefineTextGeneratorClass(image);

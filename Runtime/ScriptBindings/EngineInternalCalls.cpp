@@ -35,6 +35,7 @@
 #include "Runtime/ScriptBindings/ShaderBindings.h"
 #include "Runtime/ScriptBindings/LightBindings.h"
 #include "Runtime/ScriptBindings/RectTransformBindings.h"
+#include "Runtime/ScriptBindings/RectTransformUtilityBindings.h"
 #include "Runtime/ScriptBindings/ParticleEmitterBindings.h"
 #include "Runtime/ScriptBindings/ParticleSystemBindings.h"
 #include "Runtime/ScriptBindings/AnimationBindings.h"
@@ -118,6 +119,7 @@ void InstallEngineInternalCalls() {
     InstallFontInternalCalls();
     InstallCanvasInternalCalls();
     InstallRectTransformInternalCalls();
+    InstallRectTransformUtilityInternalCalls();
     InstallCanvasGroupInternalCalls();
     InstallCanvasRendererInternalCalls();
     InstallCanvasScriptEvents();

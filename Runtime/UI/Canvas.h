@@ -51,6 +51,7 @@ public:
     void SetRenderMode(int32_t mode);
     Canvas* GetRootCanvas();
     const Canvas* GetRootCanvas() const;
+    RectTransform* GetRectTransform() const;
     // The topmost canvas's camera, resolved.
     Camera* GetCamera() const;
     void SetCamera(Camera* camera);
@@ -103,7 +104,6 @@ public:
 
 private:
     Transform* GetTransform() const;
-    RectTransform* GetRectTransform() const;
     void SetBoundsDirtyUpwards();
     void SetOrderDirty() { m_RenderList.orderDirty = true; }
     void BroadcastDimensionsChange();

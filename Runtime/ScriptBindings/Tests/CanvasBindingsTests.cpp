@@ -220,5 +220,106 @@ TEST_F(CanvasBindingsTest, WithoutACameraTheScreenRayStartsBeforeThePointLooking
     EXPECT_EQ(CallMember(*utility, nullptr, "GetTransposed", {&point}).As<Vector2Layout>().x, 20.0f);
 }
 
+TEST_F(CanvasBindingsTest, ScriptsProjectScreenPointsOntoARectAndAskTheNativeTest) {
+    auto* element =
+        static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    std::string error;
+    auto* native =
+        static_cast<UI::RectTransform*>(element->ProduceAndAttachComponent(UI::RectTransform::kClassID, error));
+    element->Activate();
+    native->SetPosition(Vector3f(5, 0, 0));
+    auto* rect = reinterpret_cast<ManagedObject*>(GetOrCreateScriptingObject(native));
+    const ManagedClass& utility = *m_Wrapper->m_Class->GetImage()->FindClass("OrvexEngine", "RectTransformUtility");
+    const auto call = [&](const char* name, std::initializer_list<void*> arguments) {
+        return CallMember(utility, nullptr, name, arguments);
+    };
+
+    Vector2Layout screen{10.0f, 20.0f};
+    Vector3Layout world{};
+    Vector2Layout local{};
+    EXPECT_TRUE(call("ScreenPointToWorldPointInRectangle", {rect, &screen, nullptr, &world}).As<bool>());
+    EXPECT_EQ(world.x, 10.0f);
+    EXPECT_EQ(world.y, 20.0f);
+    EXPECT_EQ(world.z, 0.0f);
+    EXPECT_TRUE(call("ScreenPointToLocalPointInRectangle", {rect, &screen, nullptr, &local}).As<bool>());
+    EXPECT_EQ(local.x, 5.0f);
+    EXPECT_EQ(local.y, 20.0f);
+    EXPECT_TRUE(call("RectangleContainsScreenPoint", {rect, &screen, nullptr}).As<bool>());
+    Vector2Layout outside{60.0f, 0.0f};
+    EXPECT_FALSE(call("RectangleContainsScreenPoint", {rect, &outside, nullptr}).As<bool>());
+    EXPECT_TRUE(call("RectangleContainsScreenPoint", {nullptr, &outside, nullptr}).As<bool>());
+
+    // Behind the ray's origin the plane is missed, which leaves the point at zero.
+    native->SetPosition(Vector3f(5, 0, -200));
+    world = {1.0f, 1.0f, 1.0f};
+    EXPECT_FALSE(call("ScreenPointToWorldPointInRectangle", {rect, &screen, nullptr, &world}).As<bool>());
+    EXPECT_EQ(world.x, 0.0f);
+    EXPECT_EQ(call("ScreenPointToLocalPointInRectangle", {nullptr, &screen, nullptr, &local}).ExceptionClass(),
+              "NullReferenceException");
+
+    // Without a canvas nothing snaps; the overload with an output writes the same point there.
+    Vector2Layout adjusted{};
+    EXPECT_EQ(call("PixelAdjustPoint", {&screen, rect, nullptr}).As<Vector2Layout>().x, 10.0f);
+    ASSERT_EQ(call("PixelAdjustPoint", {&screen, rect, nullptr, &adjusted}).exception, nullptr);
+    EXPECT_EQ(adjusted.y, 20.0f);
+    EXPECT_EQ(call("PixelAdjustRect", {rect, nullptr}).As<RectLayout>().width, 100.0f);
+    DestroyObjectHighLevel(element, true);
+}
+
+TEST_F(CanvasBindingsTest, ScriptsMirrorLayoutsOnAnAxisAndSwapTheirAxesChildrenFirst) {
+    std::string error;
+    const auto makeRect = [&](UI::RectTransform* parent) {
+        auto* object = static_cast<GameObject*>(
+            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        auto* rect = static_cast<UI::RectTransform*>(
+            object->ProduceAndAttachComponent(UI::RectTransform::kClassID, error));
+        object->Activate();
+        if (parent != nullptr)
+            rect->SetParent(parent);
+        rect->SetPivot({0.2f, 0.5f});
+        rect->SetAnchorMin({0.0f, 0.1f});
+        rect->SetAnchorMax({0.3f, 0.9f});
+        rect->SetAnchoredPosition({10.0f, 5.0f});
+        rect->SetSizeDelta({40.0f, 20.0f});
+        return rect;
+    };
+    UI::RectTransform* parent = makeRect(nullptr);
+    UI::RectTransform* child = makeRect(parent);
+    const ManagedClass& utility =
+        *m_Wrapper->m_Class->GetImage()->FindClass("OrvexEngine", "RectTransformUtility");
+    auto* wrapper = reinterpret_cast<ManagedObject*>(GetOrCreateScriptingObject(parent));
+    int32_t horizontal = 0;
+    bool keep = false, recursive = true;
+    ASSERT_EQ(
+        CallMember(utility, nullptr, "FlipLayoutOnAxis", {wrapper, &horizontal, &keep, &recursive}).exception,
+        nullptr);
+    for (UI::RectTransform* rect : {parent, child}) {
+        EXPECT_FLOAT_EQ(rect->GetPivot().x, 0.8f);
+        EXPECT_EQ(rect->GetPivot().y, 0.5f);
+        EXPECT_EQ(rect->GetAnchoredPosition().x, -10.0f);
+        EXPECT_FLOAT_EQ(rect->GetAnchorMin().x, 0.7f);
+        EXPECT_EQ(rect->GetAnchorMax().x, 1.0f);
+        EXPECT_FLOAT_EQ(rect->GetAnchorMin().y, 0.1f);
+    }
+    // Keeping the positioning turns the pivot alone, and only the element's without recursion.
+    keep = true;
+    recursive = false;
+    ASSERT_EQ(CallMember(utility, nullptr, "FlipLayoutAxes", {wrapper, &keep, &recursive}).exception,
+              nullptr);
+    EXPECT_FLOAT_EQ(parent->GetPivot().y, 0.8f);
+    EXPECT_EQ(parent->GetSizeDelta().x, 20.0f);
+    EXPECT_EQ(parent->GetAnchoredPosition().x, -10.0f);
+    EXPECT_FLOAT_EQ(child->GetPivot().x, 0.8f);
+    keep = false;
+    ASSERT_EQ(CallMember(utility, nullptr, "FlipLayoutAxes", {wrapper, &keep, &recursive}).exception,
+              nullptr);
+    EXPECT_EQ(parent->GetAnchoredPosition().y, -10.0f);
+    EXPECT_FLOAT_EQ(parent->GetAnchorMax().x, 0.9f);
+    EXPECT_EQ(
+        CallMember(utility, nullptr, "FlipLayoutOnAxis", {nullptr, &horizontal, &keep, &recursive}).exception,
+        nullptr);
+    DestroyObjectHighLevel(parent->GetGameObject(), true);
+}
+
 } // namespace
 } // namespace Orvex

@@ -77,12 +77,12 @@ testing::Environment* const g_SceneEnvironment = FileEnvironments::Add(
     new EngineSceneEnvironment,
     {"GameObjectBindingsTests.cpp", "ComponentBindingsTests.cpp", "ScriptComponentPlannerTests.cpp",
      "ParticleSystemBindingsTests.cpp", "ParticleEmitterBindingsTests.cpp", "CameraBindingsTests.cpp",
-     "AnimationBindingsTests.cpp", "NetworkBindingsTests.cpp"});
+     "AnimationBindingsTests.cpp", "NetworkBindingsTests.cpp", "OrvexEventTests.cpp"});
 testing::Environment* const g_ScriptEnvironment = FileEnvironments::Add(
     new ScriptImageEnvironment,
     {"GameObjectBindingsTests.cpp", "ComponentBindingsTests.cpp", "ScriptComponentPlannerTests.cpp",
      "ParticleSystemBindingsTests.cpp", "ParticleEmitterBindingsTests.cpp", "CameraBindingsTests.cpp",
-     "AnimationBindingsTests.cpp", "NetworkBindingsTests.cpp"});
+     "AnimationBindingsTests.cpp", "NetworkBindingsTests.cpp", "OrvexEventTests.cpp"});
 
 void RecordLogEntry(const char* message, std::string&, std::string&, int32_t, std::string&, int32_t&,
                     uint32_t mode, int32_t instanceID) {

@@ -20,6 +20,7 @@
 #include "Runtime/UI/CanvasManager.h"
 #include "Runtime/UI/CanvasRenderer.h"
 #include "Runtime/UI/RectTransform.h"
+#include "Runtime/UI/RectTransformUtility.h"
 #include "Runtime/UI/Tests/CanvasTestEnvironment.h"
 #include "Runtime/UI/UIShaderSources.h"
 
@@ -374,6 +375,61 @@ TEST_F(CanvasMaterialTest, TheDefaultMaterialFallsBackToTheErrorShaderReportedOn
     EXPECT_EQ(log.find("is missing"), log.rfind("is missing"));
     EXPECT_STREQ(UI::GetDefaultUITextMaterial()->GetName(), "Default Text Material");
     Shader::SetErrorShader(nullptr);
+}
+
+TEST_F(CanvasComponentTest, AScreenPointWithoutACameraHitsTheTurnedRectangleEdgesIncluded) {
+    UI::RectTransform& rect = RectOf(MakeUIObject("element"));
+    rect.SetPosition(Vector3f(200, 100, 0));
+    using UI::RectTransformUtility;
+    struct Case { Vector2f point; bool inside; };
+    const Case upright[] = {{{200, 100}, true}, {{250, 120}, true}, {{251, 100}, false}, {{200, 151}, false},
+                            {{260, 100}, false}, {{245, 145}, true}};
+    for (const Case& c : upright)
+        EXPECT_EQ(RectTransformUtility::RectangleContainsScreenPoint(&rect, c.point, nullptr), c.inside)
+            << c.point.x << ", " << c.point.y;
+    // Turned by 45 degrees the square reaches 70.7 along the axes and no longer covers its corners.
+    rect.SetRotation(Quaternionf(0.0f, 0.0f, 0.38268343f, 0.92387953f));
+    const Case turned[] = {{{260, 100}, true}, {{245, 145}, false}, {{200, 170}, true}};
+    for (const Case& c : turned)
+        EXPECT_EQ(RectTransformUtility::RectangleContainsScreenPoint(&rect, c.point, nullptr), c.inside)
+            << c.point.x << ", " << c.point.y;
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(nullptr, {-1000, -1000}, nullptr));
+}
+
+TEST_F(CanvasComponentTest, AScreenPointWithACameraHitsTheRectangleOnTheCamerasRay) {
+    Camera& camera = MakeCamera("eye");
+    UI::RectTransform& rect = RectOf(MakeUIObject("element"));
+    rect.SetSizeDelta({4, 4});
+    rect.SetPosition(Vector3f(0, 0, 10));
+    EXPECT_TRUE(UI::RectTransformUtility::RectangleContainsScreenPoint(&rect, {100, 50}, &camera));
+    EXPECT_FALSE(UI::RectTransformUtility::RectangleContainsScreenPoint(&rect, {0, 0}, &camera));
+}
+
+TEST_F(CanvasComponentTest, PixelAdjustingSnapsToTheRootCanvasGridOutsideWorldSpace) {
+    Canvas& canvas = MakeCanvas("canvas", Canvas::kScreenSpaceOverlay);
+    canvas.SetScaleFactor(2.0f);
+    canvas.UpdateCanvasRectTransform(true);
+    UI::RectTransform& element = RectOf(MakeUIObject("element", &TransformOf(canvas)));
+    element.SetSizeDelta({100, 50});
+    element.SetAnchoredPosition({0.3f, 0});
+    using UI::RectTransformUtility;
+
+    // Half-pixel steps of the canvas's grid, which starts at the canvas rectangle's corner (-50, -25).
+    const Vector2f point = RectTransformUtility::PixelAdjustPoint({0.1f, 0.2f}, &element, &canvas);
+    EXPECT_NEAR(point.x, 0.2f, 1e-5f);
+    EXPECT_NEAR(point.y, 0.0f, 1e-5f);
+    const Rectf rect = RectTransformUtility::PixelAdjustRect(&element, &canvas);
+    EXPECT_NEAR(rect.x, -49.8f, 1e-4f);
+    EXPECT_NEAR(rect.y, -25.0f, 1e-4f);
+    EXPECT_NEAR(rect.width, 100.0f, 1e-4f);
+    EXPECT_NEAR(rect.height, 50.0f, 1e-4f);
+
+    const auto unchanged = [](const Vector2f& p) { return p.x == 0.1f && p.y == 0.2f; };
+    EXPECT_TRUE(unchanged(RectTransformUtility::PixelAdjustPoint({0.1f, 0.2f}, nullptr, &canvas)));
+    EXPECT_EQ(RectTransformUtility::PixelAdjustRect(nullptr, &canvas), Rectf{});
+    canvas.SetRenderMode(Canvas::kWorldSpace);
+    EXPECT_TRUE(unchanged(RectTransformUtility::PixelAdjustPoint({0.1f, 0.2f}, &element, &canvas)));
+    EXPECT_EQ(RectTransformUtility::PixelAdjustRect(&element, &canvas), element.GetRect());
 }
 
 } // namespace

@@ -1,0 +1,47 @@
+// Runtime/UI/Core/UIAssembly.cpp
+#include "Runtime/UI/Core/UIAssembly.h"
+
+#include "Assets/kit/KitAssembly.h"
+#include "OrvexEngine/OrvexEventClasses.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+
+namespace OrvexEngine::UI {
+namespace {
+
+constexpr const char* kTweenNamespace = "OrvexEngine.UI.CoroutineTween";
+
+constexpr const char* kColorTweenCallback = "ColorTween/ColorTweenCallback";
+
+Orvex::ManagedImage* UIImage() {
+    return Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kUIAssemblyName);
+}
+
+void DefineUIAssembly(Orvex::ManagedImage& image) {
+    Orvex::ManagedClass* color = Orvex::ManagedRuntime::GetDomain()
+                                     ->OpenAssembly("OrvexEngine.dll")
+                                     ->FindClass("OrvexEngine", "Color");
+    image.DefineClass<Orvex::OrvexEventLayout>(
+        kTweenNamespace, kColorTweenCallback, Orvex::GetGenericOrvexEventClass()->MakeGenericInstance(color),
+        Orvex::kManagedTypeNestedPublic | Orvex::kManagedTypeSerializable);
+}
+
+} // namespace
+
+void RegisterUIAssembly() {
+    Game::RegisterKitAssembly();
+    if (UIImage() == nullptr)
+        Orvex::ManagedRuntime::GetDomain()->RegisterImage("OrvexEngine.UI", kUIAssemblyName,
+                                                          &DefineUIAssembly);
+}
+
+// Looked up each time: the domain's images may be dropped and registered again between tests.
+Orvex::ManagedClass* GetColorTweenCallbackClass() {
+    RegisterUIAssembly();
+    return UIImage()->FindClass(kTweenNamespace, kColorTweenCallback);
+}
+
+} // namespace OrvexEngine::UI

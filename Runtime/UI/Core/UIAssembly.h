@@ -1,0 +1,19 @@
+// Runtime/UI/Core/UIAssembly.h
+#pragma once
+// The canvas UI library's managed assembly, "OrvexEngine.UI.dll": the classes scripts and stored
+// components see under OrvexEngine.UI, defined when the domain opens it.
+
+namespace Orvex {
+class ManagedClass;
+}
+
+namespace OrvexEngine::UI {
+
+constexpr const char* kUIAssemblyName = "OrvexEngine.UI.dll";
+
+// Registers the kit's assembly and this one with the domain; registering again does nothing.
+void RegisterUIAssembly();
+// OrvexEngine.UI.CoroutineTween.ColorTween/ColorTweenCallback: an event of one Color.
+Orvex::ManagedClass* GetColorTweenCallbackClass();
+
+} // namespace OrvexEngine::UI
