@@ -6,12 +6,11 @@
 #include "Assets/race/localmatch/LANBroadcastService.h"
 #include "Assets/race/localmatch/LANDiscoverySocket.h"
 #include "Assets/race/localmatch/LocalMatchScripts.h"
+#include "Assets/race/localmatch/Tests/DeviceNetwork.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Time.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/ManagedRuntime/ManagedUdpSocket.h"
-#include "Runtime/Network/NetworkManager.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -124,18 +123,13 @@ protected:
         }
         ASSERT_FALSE(m_Device.empty());
         Orvex::ManagedUdpSocket::SetBroadcastGroup({m_Peer.Address()});
-        m_Network = std::make_unique<Orvex::NetworkManager>(Orvex::kMemManager, Orvex::kCreateObjectDefault);
-        Orvex::NetworkSettings settings = m_Network->GetSettings();
-        settings.bindAddress = m_Device;
-        m_Network->SetSettings(settings);
-        Orvex::SetManagerInContext(Orvex::kNetworkManagerSlot, m_Network.get());
+        m_Network = std::make_unique<DeviceNetwork>(m_Device);
         m_Scene.emplace(kLocalMatchAssemblyName, "");
         m_Service = reinterpret_cast<LANBroadcastService*>(m_Scene->AddObject("NetService", {"LANBroadcastService"}));
         m_Scene->RunFrame();
     }
     void TearDown() override {
         m_Scene.reset();
-        Orvex::SetManagerInContext(Orvex::kNetworkManagerSlot, nullptr);
         m_Network.reset();
         Orvex::ManagedUdpSocket::SetBroadcastGroup({});
     }
@@ -182,7 +176,7 @@ protected:
 
     std::string m_Device;
     BarePeer m_Peer;
-    std::unique_ptr<Orvex::NetworkManager> m_Network;
+    std::unique_ptr<DeviceNetwork> m_Network;
     std::optional<KitScene> m_Scene;
     LANBroadcastService* m_Service = nullptr;
     Outcome m_Outcome;

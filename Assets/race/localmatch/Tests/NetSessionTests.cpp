@@ -5,13 +5,12 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/race/localmatch/LANBroadcastService.h"
 #include "Assets/race/localmatch/LocalMatchScripts.h"
+#include "Assets/race/localmatch/Tests/DeviceNetwork.h"
 #include "Assets/race/localmatch/NetConnectionOrvexNetwork.h"
 #include "Assets/race/localmatch/NetService.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/String.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Network/NetworkManager.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <gtest/gtest.h>
 
@@ -59,20 +58,13 @@ protected:
                 m_Device = address;
         }
         ASSERT_FALSE(m_Device.empty());
-        m_Network = std::make_unique<Orvex::NetworkManager>(Orvex::kMemManager, Orvex::kCreateObjectDefault);
-        Orvex::NetworkSettings settings = m_Network->GetSettings();
-        settings.bindAddress = m_Device;
-        m_Network->SetSettings(settings);
-        Orvex::SetManagerInContext(Orvex::kNetworkManagerSlot, m_Network.get());
+        m_Network = std::make_unique<DeviceNetwork>(m_Device);
         m_Scene.emplace(kLocalMatchAssemblyName, "");
         m_Scene->AddObject("NetService", {"NetService", "LANBroadcastService"});
         m_Scene->RunFrame();
     }
     void TearDown() override {
-        if (m_Network != nullptr)
-            m_Network->Disconnect(0, true);
         m_Scene.reset();
-        Orvex::SetManagerInContext(Orvex::kNetworkManagerSlot, nullptr);
         m_Network.reset();
     }
 
@@ -86,7 +78,7 @@ protected:
     }
 
     std::string m_Device;
-    std::unique_ptr<Orvex::NetworkManager> m_Network;
+    std::unique_ptr<DeviceNetwork> m_Network;
     std::optional<KitScene> m_Scene;
 };
 

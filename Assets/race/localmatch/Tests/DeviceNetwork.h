@@ -1,0 +1,27 @@
+// Assets/race/localmatch/Tests/DeviceNetwork.h
+#pragma once
+// The engine's network manager of the tests' device, bound to the device's loopback address and in
+// the manager slot while this lives; disconnected and taken out of the slot after it.
+#include <memory>
+#include <string>
+
+namespace Orvex {
+class NetworkManager;
+}
+
+namespace Game {
+
+class DeviceNetwork {
+public:
+    explicit DeviceNetwork(const std::string& address);
+    ~DeviceNetwork();
+    DeviceNetwork(const DeviceNetwork&) = delete;
+    DeviceNetwork& operator=(const DeviceNetwork&) = delete;
+
+    Orvex::NetworkManager& Get() const { return *m_Manager; }
+
+private:
+    std::unique_ptr<Orvex::NetworkManager> m_Manager;
+};
+
+} // namespace Game
