@@ -136,8 +136,14 @@ void NetConnectionOrvexNetwork::OnPlayerConnected(NetworkPlayer) {
     AnnounceOwnEntry();
 }
 
+std::string NetConnectionOrvexNetwork::SenderAddress(const OrvexEngine::NetworkMessageInfo& info) const {
+    // The engine names no player for a call this device makes to itself.
+    const std::string address = Text(info.sender().ipAddress());
+    return address.empty() ? Text(_localIP) : address;
+}
+
 bool NetConnectionOrvexNetwork::FromServer(const OrvexEngine::NetworkMessageInfo& info) const {
-    return Text(info.sender().ipAddress()) == Text(_serverIP);
+    return SenderAddress(info) == Text(_serverIP);
 }
 
 void NetConnectionOrvexNetwork::OnClientRecieveServerInfo(Orvex::ManagedString*,
@@ -158,13 +164,13 @@ void NetConnectionOrvexNetwork::OnServerAckClientRecieveServerInfo(Orvex::Manage
     if (!isServer())
         return;
     _isConnected = true;
-    NetService::OnServerPlayerConnected(info.sender().ipAddress());
+    NetService::OnServerPlayerConnected(NewText(SenderAddress(info)));
 }
 
 void NetConnectionOrvexNetwork::AddConnectedNetworkViewIDIfUnique(Orvex::ManagedString*, NetworkViewID nvid,
                                                                   NetworkPlayer, OrvexEngine::NetworkMessageInfo info) {
     // Keyed by who sent it: no device enters another under its own or a made-up address.
-    AddPlayer(Text(info.sender().ipAddress()), nvid, info.sender());
+    AddPlayer(SenderAddress(info), nvid, info.sender());
 }
 
 void NetConnectionOrvexNetwork::AddPlayer(const std::string& ip, NetworkViewID nvid, NetworkPlayer nplayer) {

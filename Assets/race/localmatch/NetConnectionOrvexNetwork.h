@@ -69,6 +69,8 @@ struct NetConnectionOrvexNetwork : NetConnection {
 private:
     void StartAnnouncing();
     void StopDiscovery();
+    // Who made the call, by the address the connection knows it under.
+    std::string SenderAddress(const OrvexEngine::NetworkMessageInfo& info) const;
     // Whether the call came from the server of this session.
     bool FromServer(const OrvexEngine::NetworkMessageInfo& info) const;
     void AnnounceOwnEntry();

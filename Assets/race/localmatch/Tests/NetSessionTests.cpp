@@ -14,9 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <memory>
@@ -34,30 +31,12 @@ Orvex::ManagedString* Text(const std::string& text) {
     return Orvex::ManagedStringFromUTF8(text.c_str());
 }
 
-// Whether both the discovery's and the game server's ports are free at the address.
-bool PortsFree(const std::string& address) {
-    bool free = true;
-    for (const auto& [type, port] : {std::pair{SOCK_DGRAM, 25001}, std::pair{SOCK_DGRAM, 25137}}) {
-        const int handle = ::socket(AF_INET, type, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_port = htons(uint16_t(port));
-        ::inet_pton(AF_INET, address.c_str(), &at.sin_addr);
-        free = ::bind(handle, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 && free;
-        ::close(handle);
-    }
-    return free;
-}
-
 class SessionTest : public testing::Test {
 protected:
     void SetUp() override {
-        for (int n = 1; n < 250 && m_Device.empty(); ++n) {
-            const std::string address = "127.63." + std::to_string(::getpid() % 250) + "." + std::to_string(n);
-            if (PortsFree(address))
-                m_Device = address;
-        }
-        ASSERT_FALSE(m_Device.empty());
+        const std::vector<std::string> free = DeviceNetwork::FreeAddresses(63, 1);
+        ASSERT_EQ(free.size(), 1u);
+        m_Device = free[0];
         m_Network = std::make_unique<DeviceNetwork>(m_Device);
         m_Scene.emplace(kLocalMatchAssemblyName, "");
         m_Scene->AddObject("NetService", {"NetService", "LANBroadcastService"});
