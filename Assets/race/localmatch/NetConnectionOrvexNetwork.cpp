@@ -67,6 +67,9 @@ bool NetConnectionOrvexNetwork::StartSession(int32_t smode) {
     _refLANBroadcastService->StopBroadCasting();
     if (!IsLocalWifiAvailable())
         return false;
+    // The address the engine's networking binds, which must be a loopback one before anything opens.
+    if (!OnLoopback(Text(Network::player().ipAddress()), "serve or join from"))
+        return false;
     if (smode == int32_t(SessionMode::Server)) {
         const OrvexEngine::NetworkConnectionError result =
             Network::InitializeServer(kServerConnections, kConnectionPort, true);
@@ -75,8 +78,6 @@ bool NetConnectionOrvexNetwork::StartSession(int32_t smode) {
             return false;
     }
     _localIP = Network::player().ipAddress();
-    if (!OnLoopback(Text(_localIP), "serve or join from"))
-        return false;
     _refLANBroadcastService->setLocalIP(_localIP);
     if (smode == int32_t(SessionMode::Server)) {
         _refLANBroadcastService->StartAnnounceBroadCasting();

@@ -11,6 +11,7 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/String.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Network/NetworkManager.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,17 @@ TEST_F(SessionTest, AServerAddressOffLoopbackLeadsToNoConnectAttempt) {
     connection.OnServerAvailable(Text("10.0.0.5"));
     EXPECT_EQ(Network::peerType(), OrvexEngine::NetworkPeerType::Disconnected);
     EXPECT_EQ(OrvexEngine::ToUTF8(connection._serverIP), "");
+    EXPECT_EQ(Discovery().currentState, int32_t(enuState::NotActive));
+}
+
+TEST_F(SessionTest, AConfiguredAddressOffLoopbackOpensNothing) {
+    if (!NetConnectionOrvexNetwork::IsLocalWifiAvailable())
+        GTEST_SKIP() << "the machine reports no local network";
+    Orvex::NetworkSettings settings = m_Network->Get().GetSettings();
+    settings.bindAddress = "10.0.0.9";
+    m_Network->Get().SetSettings(settings);
+    EXPECT_FALSE(NetService::StartSession(ConnectionMode::TCP, SessionMode::Server));
+    EXPECT_EQ(Network::peerType(), OrvexEngine::NetworkPeerType::Disconnected);
     EXPECT_EQ(Discovery().currentState, int32_t(enuState::NotActive));
 }
 
