@@ -5,6 +5,7 @@
 
 #include "Platform/ManagedRuntime/ManagedSocketService.h"
 
+#include <asio.hpp>
 #include <poll.h>
 
 #include <algorithm>
@@ -139,7 +140,7 @@ std::string ManagedSocket::ResolveIPv4(const std::string& host) {
 }
 
 std::shared_ptr<ManagedSocket> ManagedSocket::CreateTcp() {
-    return std::make_shared<AsioSocket>(GetManagedSocketService().GetContext());
+    return std::make_shared<AsioSocket>(GetManagedSocketContext());
 }
 
 } // namespace Orvex

@@ -2,6 +2,8 @@
 #include "Platform/ManagedRuntime/ManagedUdpSocket.h"
 
 #include "Platform/ManagedRuntime/ManagedSocketService.h"
+
+#include <asio.hpp>
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <array>
@@ -64,7 +66,7 @@ std::shared_ptr<ManagedUdpSocket> ManagedUdpSocket::Open(const std::string& addr
         ReportRefused("bind to", address);
         return nullptr;
     }
-    auto state = std::make_unique<State>(GetManagedSocketService().GetContext());
+    auto state = std::make_unique<State>(GetManagedSocketContext());
     std::error_code code;
     const asio::ip::udp::endpoint local(asio::ip::make_address_v4(address), port);
     state->socket.open(asio::ip::udp::v4(), code);
