@@ -73,7 +73,7 @@ void ColorCorrectionCurves::UpdateParameters() {
     CheckResources();
     if (!IsSet(redChannel) || !IsSet(greenChannel) || !IsSet(blueChannel))
         return;
-    // Counted in whole texels: summing steps of 1/255 in floats could skip the last column.
+    // The 256 levels 0/255 to 255/255, one a column.
     for (int32_t x = 0; x < kLookupWidth; ++x) {
         const float i = float(x) / 255.0f;
         SetGrey(rgbChannelTex, x, 0, LevelOf(redChannel, i));
