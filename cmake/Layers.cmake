@@ -125,6 +125,8 @@ orvex_layer(Assets/race/control           USES Assets/startup Assets/data Assets
 # clip-event receivers and the editor markers, above the race control.
 orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/car Assets/race/drivers Assets/startup Assets/data
                                           Assets/ui Assets/kit)
+# The local two-device match, on the engine's legacy networking and the class library's datagram socket.
+orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntime Runtime/Network)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track Assets/race_hud

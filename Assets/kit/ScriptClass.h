@@ -153,6 +153,19 @@ public:
             g_ScriptMethodName<Function> = name;
         return *this;
     }
+    // A method the engine calls only when it carries the attribute, as a remote call carries
+    // OrvexEngine::RPC.
+    template <auto Function, typename AttributeHandle>
+    ClassDefinition& MarkedMethod(const char* name) {
+        if (m_Class == nullptr)
+            return *this;
+        if (Orvex::ManagedMethod* method =
+                MethodSignature<decltype(Function)>::template Define<Function>(*m_Class, name, kScriptMethod)) {
+            g_ScriptMethodName<Function> = name;
+            method->AddAttribute(OrvexEngine::FindEngineClass(AttributeHandle::kClassName));
+        }
+        return *this;
+    }
     template <auto Function>
     ClassDefinition& StaticMethod(const char* name) {
         return Method<Function>(name, kScriptMethod | Orvex::kManagedMethodStatic);

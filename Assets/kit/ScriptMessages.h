@@ -6,7 +6,9 @@
 // façade class it derives from.
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Collision.h"
+#include "OrvexEngine/Api/Network.h"
 #include "OrvexEngine/Api/Physics2D.h"
+#include "OrvexEngine/Api/RenderTexture.h"
 
 #include <type_traits>
 
@@ -46,6 +48,14 @@ inline constexpr MessageName<OrvexEngine::Collision2D> OnCollisionExit2D{"OnColl
 inline constexpr MessageName<OrvexEngine::Collider2D> OnTriggerEnter2D{"OnTriggerEnter2D"};
 inline constexpr MessageName<OrvexEngine::Collider2D> OnTriggerExit2D{"OnTriggerExit2D"};
 inline constexpr MessageName<OrvexEngine::Collider2D> OnTriggerStay2D{"OnTriggerStay2D"};
+// To a camera's components after it drew its frame into the source; a null destination is the screen.
+inline constexpr MessageName<OrvexEngine::RenderTexture, OrvexEngine::RenderTexture> OnRenderImage{"OnRenderImage"};
+// The legacy networking's, to every script of the scene.
+inline constexpr MessageName<> OnServerInitialized{"OnServerInitialized"};
+inline constexpr MessageName<OrvexEngine::NetworkPlayer> OnPlayerConnected{"OnPlayerConnected"};
+inline constexpr MessageName<> OnConnectedToServer{"OnConnectedToServer"};
+inline constexpr MessageName<OrvexEngine::NetworkPlayer> OnPlayerDisconnected{"OnPlayerDisconnected"};
+inline constexpr MessageName<> OnDisconnectedFromServer{"OnDisconnectedFromServer"};
 // Sent by the editor's scene view alone: the player never draws gizmos.
 inline constexpr MessageName<> OnDrawGizmos{"OnDrawGizmos"};
 } // namespace Messages

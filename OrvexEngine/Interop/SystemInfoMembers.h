@@ -20,6 +20,27 @@ struct SystemInfoMembers {
         static ManagedInternalCallBinding binding("OrvexEngine.SystemInfo::get_operatingSystem()");
         return binding.Get<SystemInfoCalls::get_operatingSystem>()();
     }
+    static bool GetSupportsImageEffects() {
+        static ManagedInternalCallBinding binding("OrvexEngine.SystemInfo::get_supportsImageEffects()");
+        return binding.Get<SystemInfoCalls::get_supportsImageEffects>()();
+    }
+    static bool GetSupportsRenderTextures() {
+        static ManagedInternalCallBinding binding("OrvexEngine.SystemInfo::get_supportsRenderTextures()");
+        return binding.Get<SystemInfoCalls::get_supportsRenderTextures>()();
+    }
+    static bool GetSupportsComputeShaders() {
+        static ManagedInternalCallBinding binding("OrvexEngine.SystemInfo::get_supportsComputeShaders()");
+        return binding.Get<SystemInfoCalls::get_supportsComputeShaders>()();
+    }
+    static int32_t GetGraphicsShaderLevel() {
+        static ManagedInternalCallBinding binding("OrvexEngine.SystemInfo::get_graphicsShaderLevel()");
+        return binding.Get<SystemInfoCalls::get_graphicsShaderLevel>()();
+    }
+    static bool SupportsRenderTextureFormat(int32_t format) {
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.SystemInfo::SupportsRenderTextureFormat(OrvexEngine.RenderTextureFormat)");
+        return binding.Get<SystemInfoCalls::SupportsRenderTextureFormat>()(format);
+    }
 };
 
 } // namespace Orvex

@@ -1,12 +1,9 @@
 // Platform/ManagedRuntime/ManagedSocket.cpp
-// The one place that includes Asio: a proactor whose close completes pending operations with
-// operation_aborted, which is what the socket's users expect of a close.
+// Over Asio: a proactor whose close completes pending operations with operation_aborted, which is
+// what the socket's users expect of a close.
 #include "Platform/ManagedRuntime/ManagedSocket.h"
 
-#include "Platform/ManagedRuntime/ManagedRuntime.h"
-#include "Platform/ManagedRuntime/ManagedThread.h"
-#include "Runtime/Core/Utilities/InitCallbacks.h"
-#include "Runtime/Core/Utilities/Log.h"
+#include "Platform/ManagedRuntime/ManagedSocketService.h"
 
 #include <asio.hpp>
 #include <poll.h>
@@ -14,86 +11,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <exception>
-#include <optional>
-#include <thread>
-#include <vector>
 
 namespace Orvex {
 namespace {
-
-constexpr int kCompletionThreadCount = 2;
-
-// The completion threads and their context. The threads stop at the runtime's clean-up, while
-// the engine's memory still takes back what they free, and start again at the next socket made;
-// the context lives as long as the process, since sockets made on it may outlive a clean-up.
-class SocketService {
-public:
-    ~SocketService() { Stop(); }
-    asio::io_context& GetContext() {
-        if (m_Threads.empty())
-            Start();
-        return m_Context;
-    }
-    void Stop() {
-        if (m_Threads.empty())
-            return;
-        m_Work.reset();
-        m_Context.stop();
-        for (std::thread& thread : m_Threads)
-            thread.join();
-        m_Threads.clear();
-    }
-
-private:
-    void Start() {
-        m_Context.restart();
-        m_Work.emplace(asio::make_work_guard(m_Context));
-        for (int i = 0; i < kCompletionThreadCount; ++i)
-            m_Threads.emplace_back([this] { Run(); });
-    }
-    void Run() {
-        // Completions hand managed objects around, so the collector must see these stacks.
-        ManagedThread* attached = ManagedRuntime::IsInitialized() ? ManagedThread::Attach() : nullptr;
-        for (;;) {
-            try {
-                m_Context.run();
-                break;
-            } catch (const std::exception& failure) {
-                ReportError(1, failure.what());
-            } catch (...) {
-                ReportError(1, "A socket completion failed");
-            }
-        }
-        if (attached != nullptr)
-            ManagedThread::Detach(attached);
-    }
-
-    asio::io_context m_Context;
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> m_Work;
-    std::vector<std::thread> m_Threads;
-};
-
-SocketService& GetSocketService() {
-    static SocketService service;
-    return service;
-}
-
-void StopSocketService() {
-    GetSocketService().Stop();
-}
-
-const RegisterRuntimeInitializeAndCleanup s_SocketServiceCallbacks(nullptr, &StopSocketService);
-
-ManagedSocket::Error ToError(const std::error_code& code) {
-    if (!code || code == asio::error::eof)
-        return ManagedSocket::kNone;
-    if (code == asio::error::operation_aborted)
-        return ManagedSocket::kAborted;
-    if (code == asio::error::connection_refused)
-        return ManagedSocket::kRefused;
-    return ManagedSocket::kFailed;
-}
 
 ManagedSocket::EndPoint ToEndPoint(const asio::ip::tcp::endpoint& endPoint) {
     return {endPoint.address().to_string(), endPoint.port()};
@@ -111,7 +31,7 @@ public:
             return false;
         m_Socket.async_connect(asio::ip::tcp::endpoint(parsed, port),
                                [self = shared_from_this(), completion](const std::error_code& result) {
-                                   completion(ToError(result), 0);
+                                   completion(ToManagedSocketError(result), 0);
                                });
         return true;
     }
@@ -197,7 +117,7 @@ private:
     std::function<void(const std::error_code&, size_t)> Bind(Completion completion) {
         return [self = shared_from_this(), completion = std::move(completion)](const std::error_code& result,
                                                                                size_t count) {
-            completion(ToError(result), count);
+            completion(ToManagedSocketError(result), count);
         };
     }
 
@@ -220,7 +140,7 @@ std::string ManagedSocket::ResolveIPv4(const std::string& host) {
 }
 
 std::shared_ptr<ManagedSocket> ManagedSocket::CreateTcp() {
-    return std::make_shared<AsioSocket>(GetSocketService().GetContext());
+    return std::make_shared<AsioSocket>(GetManagedSocketContext());
 }
 
 } // namespace Orvex

@@ -38,13 +38,19 @@ void DefineImageEffects(Orvex::ManagedImage& image) {
     using I = ImageEffectBase;
     DefineClass<I, Orvex::ScriptBehaviourLayout>(image, "", "ImageEffectBase")
         .SerializedField<&I::shader>("shader")
-        .Field<&I::m_Material>("m_Material");
+        .Field<&I::m_Material>("m_Material")
+        .Message<&I::Start>(Messages::Start)
+        .Message<&I::OnDisable>(Messages::OnDisable)
+        .Method<&I::material>("get_material");
     using M = MotionBlur;
     DefineClass<M, ImageEffectBase>(image, "", "MotionBlur")
         .Constructor<&M::Construct>()
         .SerializedField<&M::blurAmount>("blurAmount")
         .SerializedField<&M::extraBlur>("extraBlur")
-        .Field<&M::accumTexture>("accumTexture");
+        .Field<&M::accumTexture>("accumTexture")
+        .Message<&M::Start>(Messages::Start)
+        .Message<&M::OnDisable>(Messages::OnDisable)
+        .Message<&M::OnRenderImage>(Messages::OnRenderImage);
 }
 
 void DefineRaceCarScripts(Orvex::ManagedImage& image) {

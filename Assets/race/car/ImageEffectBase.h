@@ -1,7 +1,7 @@
 // Assets/race/car/ImageEffectBase.h
 #pragma once
-// The base of the race camera's image effects: the shader its owner sets and the material made
-// from it. The drawing is the image effects' own; until it exists an effect holds its settings.
+// The base of the race camera's motion blur: the shader its owner sets and the material made from
+// it on first use; a device or shader that cannot run the effect switches it off at start.
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Shader.h"
@@ -11,6 +11,10 @@ namespace Game {
 struct ImageEffectBase : Orvex::ScriptBehaviourLayout {
     OrvexEngine::Shader shader;
     OrvexEngine::Material m_Material;
+
+    void Start();
+    OrvexEngine::Material material();
+    void OnDisable();
 };
 
 } // namespace Game

@@ -1,7 +1,8 @@
 // Assets/race/car/MotionBlur.h
 #pragma once
 // The motion blur the local car puts on the race camera and switches while nitro drives it near
-// its top speed: how much of the last frames stays, and the extra blur.
+// its top speed: each frame is drawn over an accumulation of the last ones, of which blurAmount
+// stays, and the extra blur softens the accumulation by a quarter-size round trip.
 #include "Assets/race/car/ImageEffectBase.h"
 #include "OrvexEngine/Api/RenderTexture.h"
 
@@ -13,6 +14,13 @@ struct MotionBlur : ImageEffectBase {
     OrvexEngine::RenderTexture accumTexture;
 
     void Construct() { blurAmount = 0.8f; }
+    void Start();
+    void OnDisable();
+    void OnRenderImage(OrvexEngine::RenderTexture source, OrvexEngine::RenderTexture destination);
+
+private:
+    void RemakeAccumulation(OrvexEngine::RenderTexture source);
+    void BlurAccumulation();
 };
 
 } // namespace Game

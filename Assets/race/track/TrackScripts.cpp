@@ -10,6 +10,7 @@
 #include "Assets/race/track/AutoAccelerator.h"
 #include "Assets/race/track/BoomGateTrigger.h"
 #include "Assets/race/track/ChangeFieldOfView.h"
+#include "Assets/race/track/ColorCorrectionCurves.h"
 #include "Assets/race/track/ColorInterp.h"
 #include "Assets/race/track/DoorTrigger.h"
 #include "Assets/race/track/ForceRenderPosition.h"
@@ -270,6 +271,48 @@ void DefineGizmos(Image& image) {
     DefineGizmoIcon<GizmoSpawnPoint>(image, "GizmoSpawnPoint");
 }
 
+void DefineImageEffects(Image& image) {
+    using P = PostEffectsBase;
+    DefineClass<P, Orvex::ScriptBehaviourLayout>(image, "", "PostEffectsBase")
+        .Constructor<&P::Construct>()
+        .Field<&P::supportHDRTextures>("supportHDRTextures")
+        .Field<&P::supportDX11>("supportDX11")
+        .Field<&P::isSupported>("isSupported")
+        .Message<&P::Start>(Messages::Start)
+        .Message<&P::OnEnable>(Messages::OnEnable);
+    using C = ColorCorrectionCurves;
+    DefineClass<C, PostEffectsBase>(image, "", "ColorCorrectionCurves")
+        .Constructor<&C::Construct>()
+        .SerializedField<&C::redChannel>("redChannel")
+        .SerializedField<&C::greenChannel>("greenChannel")
+        .SerializedField<&C::blueChannel>("blueChannel")
+        .SerializedField<&C::useDepthCorrection>("useDepthCorrection")
+        .SerializedField<&C::zCurve>("zCurve")
+        .SerializedField<&C::depthRedChannel>("depthRedChannel")
+        .SerializedField<&C::depthGreenChannel>("depthGreenChannel")
+        .SerializedField<&C::depthBlueChannel>("depthBlueChannel")
+        .Field<&C::ccMaterial>("ccMaterial")
+        .Field<&C::ccDepthMaterial>("ccDepthMaterial")
+        .Field<&C::selectiveCcMaterial>("selectiveCcMaterial")
+        .Field<&C::rgbChannelTex>("rgbChannelTex")
+        .Field<&C::rgbDepthChannelTex>("rgbDepthChannelTex")
+        .Field<&C::zCurveTex>("zCurveTex")
+        .SerializedField<&C::saturation>("saturation")
+        .SerializedField<&C::selectiveCc>("selectiveCc")
+        .SerializedField<&C::selectiveFromColor>("selectiveFromColor")
+        .SerializedField<&C::selectiveToColor>("selectiveToColor")
+        .SerializedField<&C::mode>("mode")
+        .SerializedField<&C::updateTextures>("updateTextures")
+        .SerializedField<&C::colorCorrectionCurvesShader>("colorCorrectionCurvesShader")
+        .SerializedField<&C::simpleColorCorrectionCurvesShader>("simpleColorCorrectionCurvesShader")
+        .SerializedField<&C::colorCorrectionSelectiveShader>("colorCorrectionSelectiveShader")
+        .SerializedField<&C::updateTexturesOnStartup>("updateTexturesOnStartup")
+        .Message<&C::Awake>(Messages::Awake)
+        .Message<&C::Start>(Messages::Start)
+        .Message<&C::OnRenderImage>(Messages::OnRenderImage)
+        .Method<&C::UpdateTextures>("UpdateTextures");
+}
+
 // The game's own classes have no namespace.
 void DefineRaceTrackScripts(Image& image) {
     DefineCarZones(image);
@@ -280,6 +323,7 @@ void DefineRaceTrackScripts(Image& image) {
     DefineAlphaAnimation<AlphaAnimationTintColor>(image, "AlphaAnimationTintColor");
     DefineClipEvents(image);
     DefineGizmos(image);
+    DefineImageEffects(image);
 }
 
 } // namespace
