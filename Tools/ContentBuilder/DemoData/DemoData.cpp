@@ -41,6 +41,7 @@
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/Font.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
@@ -57,6 +58,7 @@
 #include "Tools/ContentBuilder/DemoData/TerrainLevel.h"
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
 #include "Tools/ContentBuilder/DemoData/TitleSceneWidgets.h"
+#include "Tools/ContentBuilder/RaceTrack/ImageEffectShaders.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackBundle.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -669,6 +671,14 @@ bool WriteMainMenuScene(const std::string& path) {
     return true;
 }
 
+// The race cameras' motion blur shader, stored as its text for the player to parse, in the settings.
+bool AddMotionBlurShader(DemoContent& content, ScriptBehaviour& settings) {
+    auto* shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    shader->TextAsset::SetScript(Game::RaceTrackShaders::MotionBlurShaderText());
+    content.AddObject(*shader);
+    return DemoContent::SetScriptReference(settings, "motionBlurShader", GetOrCreateScriptingObject(shader));
+}
+
 // The title scene: the title screen's dialog, widgets and download progress below "/UI/Camera/Panel",
 // the start-up's managers on one game object with the player's options on its child, the loading
 // screen, the test bed, and the hub's answers and the game-server link's connectors on their own.
@@ -725,6 +735,8 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
+    if (!AddMotionBlurShader(content, *components[components.size() - 2]))
+        return false;
     if (!DemoData::AddTitleWidgets(content, *camera, *panel, art, components) ||
         !DemoData::AddDownloadProgressWidgets(content, *progress, *progressScript, components) ||
         !DemoData::AddLoadingScreen(content, components))
