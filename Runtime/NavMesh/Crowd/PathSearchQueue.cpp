@@ -108,6 +108,11 @@ void PathSearchQueue::advance(int32_t budget) {
     }
 }
 
+void PathSearchQueue::setHeightSource(const dtHeightQuery* source) {
+    if (m_Query != nullptr)
+        m_Query->setHeightSource(source);
+}
+
 SearchSlot* PathSearchQueue::findSlot(uint32_t handle) {
     for (SearchSlot& slot : m_Slots)
         if (slot.handle == handle)

@@ -7,6 +7,7 @@ namespace Orvex {
 
 class dtNavMesh;
 class dtNavMeshQuery;
+class dtHeightQuery;
 
 // The handle after `handle`; 0 is never handed out.
 inline uint32_t nextSearchHandle(uint32_t handle) { return handle + 1 != 0 ? handle + 1 : handle + 2; }
@@ -53,6 +54,7 @@ public:
     void markOutdated(uint32_t handle);
 
     const dtNavMeshQuery* query() const { return m_Query; }
+    void setHeightSource(const dtHeightQuery* source);
 
 private:
     SearchSlot* findSlot(uint32_t handle);

@@ -13,8 +13,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr int32_t kMaxSlideVisited = 16;
-constexpr int32_t kMaxRayVisited = 32;
 constexpr int32_t kShortcutIterations = 8;
 constexpr int32_t kMaxShortcut = 8;
 constexpr float kCornerReachedSqr = 0.0001f;
@@ -84,7 +82,18 @@ int32_t spliceShortcutAtStart(dtPolyHandle* path, int32_t count, int32_t capacit
     return required + size;
 }
 
-PolygonCorridor::~PolygonCorridor() {
+PolygonCorridor::~PolygonCorridor() { release(); }
+
+PolygonCorridor::PolygonCorridor(PolygonCorridor&& other) noexcept
+    : m_Mesh(other.m_Mesh), m_Polygons(other.m_Polygons), m_Count(other.m_Count), m_Capacity(other.m_Capacity),
+      m_Flags(other.m_Flags), m_Stamp(other.m_Stamp) {
+    navCopy(m_Position, other.m_Position);
+    navCopy(m_Target, other.m_Target);
+    other.m_Polygons = nullptr;
+    other.m_Count = other.m_Capacity = 0;
+}
+
+void PolygonCorridor::release() {
     navFree(m_Polygons);
     m_Polygons = nullptr;
     m_Count = 0;

@@ -15,13 +15,20 @@ class PolygonCorridor {
 public:
     static constexpr uint8_t kValid = 1;
     static constexpr uint8_t kPartial = 2;
+    // Polygons a slide and a ray may visit.
+    static constexpr int32_t kMaxSlideVisited = 16;
+    static constexpr int32_t kMaxRayVisited = 32;
 
     PolygonCorridor() = default;
     ~PolygonCorridor();
     PolygonCorridor(const PolygonCorridor&) = delete;
     PolygonCorridor& operator=(const PolygonCorridor&) = delete;
+    // Takes the other's array, for moving members into a grown array.
+    PolygonCorridor(PolygonCorridor&& other) noexcept;
 
     bool allocate(const dtNavMesh* mesh, int32_t capacity);
+    // Frees the array; the corridor is empty until allocated again.
+    void release();
     void restart(dtPolyHandle polygon, const float* position);
     void assign(const float* target, const dtNavMeshQuery& query, const dtPolyHandle* polygons, int32_t count,
                 bool partial);

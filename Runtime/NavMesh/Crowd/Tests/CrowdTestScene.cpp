@@ -1,0 +1,31 @@
+// Runtime/NavMesh/Crowd/Tests/CrowdTestScene.cpp
+#include "Runtime/NavMesh/Crowd/Tests/CrowdTestScene.h"
+
+#include "Runtime/NavMesh/Core/dtNavMeshQuery.h"
+
+namespace Orvex {
+
+CrowdTestScene::CrowdTestScene(int32_t tiles, int32_t cells, float tileSize)
+    : mesh(LoadGridMesh(tiles, tiles, cells, tileSize)) {
+    crowd.setJobScheduler(nullptr);
+    if (mesh != nullptr && crowd.setup(4, 100))
+        crowd.bindNavMesh(mesh.get(), 0.5f);
+}
+
+int32_t CrowdTestScene::addMember(float x, float z, const CrowdMemberParams& params) {
+    const float position[3] = {x, 0.0f, z};
+    int32_t handle = -1;
+    crowd.createMember(handle, position, params);
+    return handle;
+}
+
+bool CrowdTestScene::sendTo(int32_t handle, float x, float z) {
+    const float target[3] = {x, 0.0f, z};
+    const float extents[3] = {1.0f, 1.0f, 1.0f};
+    dtPolyHandle poly = 0;
+    float nearest[3];
+    crowd.mainQuery()->findNearestPoly(target, extents, &crowd.memberFilter(handle), &poly, nearest);
+    return poly != 0 && crowd.requestDestination(handle, poly, nearest);
+}
+
+} // namespace Orvex
