@@ -19,12 +19,17 @@ int32_t CrowdTestScene::addMember(float x, float z, const CrowdMemberParams& par
     return handle;
 }
 
-bool CrowdTestScene::sendTo(int32_t handle, float x, float z) {
+dtPolyHandle CrowdTestScene::polyAt(int32_t handle, float x, float z, float* nearest) {
     const float target[3] = {x, 0.0f, z};
     const float extents[3] = {1.0f, 1.0f, 1.0f};
     dtPolyHandle poly = 0;
-    float nearest[3];
     crowd.mainQuery()->findNearestPoly(target, extents, &crowd.memberFilter(handle), &poly, nearest);
+    return poly;
+}
+
+bool CrowdTestScene::sendTo(int32_t handle, float x, float z) {
+    float nearest[3];
+    const dtPolyHandle poly = polyAt(handle, x, z, nearest);
     return poly != 0 && crowd.requestDestination(handle, poly, nearest);
 }
 

@@ -12,6 +12,8 @@ struct CrowdTestScene {
 
     // A member at (x, z), answering its handle (-1 when refused).
     int32_t addMember(float x, float z, const CrowdMemberParams& params = CrowdMemberParams());
+    // The polygon under (x, z) for the member's filter, with the point on it.
+    dtPolyHandle polyAt(int32_t handle, float x, float z, float* nearest);
     // Requests (x, z) on the mesh as the member's destination.
     bool sendTo(int32_t handle, float x, float z);
 
