@@ -2,6 +2,7 @@
 #include "Runtime/NavMesh/Tests/NavMeshTestObjects.h"
 
 #include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/NavMesh/NavMeshLayers.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 
 #include <mutex>
@@ -12,6 +13,7 @@ void EnsureNavMeshTestClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterAllClasses();
+        RegisterNavMeshLayersClassCallbacks();
         RegisterNavMeshClassCallbacks();
         Object::InitializeAllClasses();
     });
