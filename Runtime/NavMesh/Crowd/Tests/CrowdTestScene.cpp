@@ -5,10 +5,10 @@
 
 namespace Orvex {
 
-CrowdTestScene::CrowdTestScene(int32_t tiles, int32_t cells, float tileSize)
+CrowdTestScene::CrowdTestScene(int32_t tiles, int32_t cells, float tileSize, int32_t searchIterations)
     : mesh(LoadGridMesh(tiles, tiles, cells, tileSize)) {
     crowd.setJobScheduler(nullptr);
-    if (mesh != nullptr && crowd.setup(4, 100))
+    if (mesh != nullptr && crowd.setup(4, searchIterations))
         crowd.bindNavMesh(mesh.get(), 0.5f);
 }
 

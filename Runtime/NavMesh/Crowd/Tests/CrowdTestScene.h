@@ -8,7 +8,7 @@ namespace Orvex {
 
 struct CrowdTestScene {
     // `tiles` × `tiles` tiles of `cells` × `cells` cells, each tile `tileSize` a side.
-    CrowdTestScene(int32_t tiles, int32_t cells, float tileSize);
+    CrowdTestScene(int32_t tiles, int32_t cells, float tileSize, int32_t searchIterations = 100);
 
     // A member at (x, z), answering its handle (-1 when refused).
     int32_t addMember(float x, float z, const CrowdMemberParams& params = CrowdMemberParams());
