@@ -6,6 +6,7 @@
 #include "Runtime/NavMesh/Core/dtNavMesh.h"
 #include "Runtime/NavMesh/Core/dtNavMeshQuery.h"
 #include "Runtime/NavMesh/HeightMeshQuery.h"
+#include "Runtime/NavMesh/NavMeshManager.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
@@ -130,6 +131,9 @@ void NavMesh::CreateRuntimeData() {
 }
 
 void NavMesh::ReleaseRuntimeData() {
+    // The crowd must not outlive the navmesh it walks on.
+    if (NavMeshManager* manager = GetNavMeshManager())
+        manager->UnloadIfCurrent(m_NavMesh);
     deleteNavMesh(m_NavMesh);
     deleteNavMeshQuery(m_Query);
     if (m_HeightSource != nullptr) {

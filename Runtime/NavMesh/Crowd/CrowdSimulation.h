@@ -7,6 +7,7 @@
 
 namespace Orvex {
 
+class CrowdProfiler;
 class dtHeightQuery;
 class JobScheduler;
 class SpatialHashGrid;
@@ -71,7 +72,7 @@ public:
     const CrowdObstacle& obstacle(int32_t handle) const { return m_Obstacles[handle]; }
 
     // One step of `dt` seconds; nothing happens for a dt that is not a positive finite number.
-    void step(float dt);
+    void step(float dt, CrowdProfiler* profiler = nullptr);
 
     int32_t memberCapacity() const { return m_MemberCapacity; }
     int32_t obstacleCapacity() const { return m_ObstacleCapacity; }
@@ -92,7 +93,7 @@ private:
     DestinationRequest* findRequest(int32_t slot);
     DestinationRequest* findOrAppendRequest(int32_t slot, bool& appended);
 
-    void prepareStep(float dt);
+    void prepareStep(float dt, CrowdProfiler* profiler);
     void collectActiveMembers();
     void collectActiveObstacles();
     void collectOccupiedLinks();

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Jobs/JobScheduler.h"
 #include "Runtime/NavMesh/Core/NavGeometry.h"
 #include "Runtime/NavMesh/Crowd/CrowdPhases.h"
+#include "Runtime/NavMesh/Crowd/CrowdProfiler.h"
 #include "Runtime/NavMesh/Crowd/CrowdSimulation.h"
 #include "Runtime/NavMesh/Crowd/SpatialHashGrid.h"
 #include "Runtime/NavMesh/Crowd/VelocitySampler.h"
@@ -127,15 +128,24 @@ void CrowdSimulation::fillGrid() {
     }
 }
 
-void CrowdSimulation::prepareStep(float dt) {
+void CrowdSimulation::prepareStep(float dt, CrowdProfiler* profiler) {
     collectActiveMembers();
     if (m_ActiveMemberCount == 0)
         return;
     collectActiveObstacles();
     collectOccupiedLinks();
+    const bool timed = profiler != nullptr && profiler->timerEnabled();
+    if (timed)
+        profiler->beginSection(CrowdProfiler::kRequestSection);
     serviceDestinationRequests();
     shortenOnePath(dt);
+    if (timed) {
+        profiler->endSection(CrowdProfiler::kRequestSection);
+        profiler->beginSection(CrowdProfiler::kGridSection);
+    }
     fillGrid();
+    if (timed)
+        profiler->endSection(CrowdProfiler::kGridSection);
 }
 
 void CrowdSimulation::runPhase(void* (*body)(void*), int32_t jobCount, CrowdStepJob* jobs) {
@@ -177,10 +187,10 @@ void CrowdSimulation::runStepPhases(float dt) {
     runPhase(settleJob, jobCount, jobs);
 }
 
-void CrowdSimulation::step(float dt) {
+void CrowdSimulation::step(float dt, CrowdProfiler* profiler) {
     if (!(dt > 0.0f) || !std::isfinite(dt))
         return;
-    prepareStep(dt);
+    prepareStep(dt, profiler);
     if (m_ActiveMemberCount == 0 || m_Grid == nullptr || m_MainQuery == nullptr)
         return;
     runStepPhases(dt);

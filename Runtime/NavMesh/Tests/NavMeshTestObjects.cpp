@@ -3,6 +3,7 @@
 
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/NavMesh/NavMeshLayers.h"
+#include "Runtime/NavMesh/NavMeshSettings.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 
 #include <mutex>
@@ -15,6 +16,7 @@ void EnsureNavMeshTestClasses() {
         RegisterAllClasses();
         RegisterNavMeshLayersClassCallbacks();
         RegisterNavMeshClassCallbacks();
+        RegisterNavMeshSettingsClassCallbacks();
         Object::InitializeAllClasses();
     });
 }

@@ -1,0 +1,120 @@
+// Runtime/NavMesh/NavMeshManager.cpp
+#include "Runtime/NavMesh/NavMeshManager.h"
+
+#include "Runtime/NavMesh/Core/dtNavMesh.h"
+#include "Runtime/NavMesh/Core/dtNavMeshQuery.h"
+#include "Runtime/NavMesh/Crowd/CrowdProfiler.h"
+#include "Runtime/NavMesh/Crowd/CrowdSimulation.h"
+#include "Runtime/NavMesh/HeightMeshQuery.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/PlayerLoopHooks.h"
+
+namespace Orvex {
+
+namespace {
+
+NavMeshManager* g_NavMeshManager = nullptr;
+
+void NavigationUpdateHook() {
+    if (g_NavMeshManager != nullptr)
+        g_NavMeshManager->Update();
+}
+
+// Presets 1 to 4 narrow the default's pattern: fewer directions, rings and refinements.
+struct PresetPattern {
+    uint8_t sectorCount, ringCount, refineSteps;
+};
+constexpr PresetPattern kPresetPatterns[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+
+// The crowd finds an agent's polygon within this many agent radii of the baked mesh.
+constexpr float kReachInAgentRadii = 10.0f;
+
+} // namespace
+
+NavMeshManager* GetNavMeshManager() { return g_NavMeshManager; }
+
+void InitializeNavMeshManager() {
+    g_NavMeshManager = new NavMeshManager();
+    GetPlayerLoopHooks().navigationUpdate = &NavigationUpdateHook;
+}
+
+void CleanupNavMeshManager() {
+    GetPlayerLoopHooks().navigationUpdate = nullptr;
+    delete g_NavMeshManager;
+    g_NavMeshManager = nullptr;
+}
+
+NavMeshManager::NavMeshManager()
+    : m_Agents(kMemNavigation), m_Obstacles(kMemNavigation), m_OffMeshLinks(kMemNavigation),
+      m_Profiler(new CrowdProfiler()) {}
+
+NavMeshManager::~NavMeshManager() {
+    UnloadNavMesh();
+    delete m_Profiler;
+}
+
+dtNavMeshQuery* NavMeshManager::GetCrowdQuery() const { return m_Crowd != nullptr ? m_Crowd->mainQuery() : nullptr; }
+
+dtNavMesh* NavMeshManager::GetNavMesh() const {
+    const dtNavMeshQuery* query = GetCrowdQuery();
+    return query != nullptr ? const_cast<dtNavMesh*>(query->navMesh()) : nullptr;
+}
+
+void NavMeshManager::Update() {
+    if (GetCrowdQuery() == nullptr)
+        return;
+    const TimeManager* time = GetTimeManager();
+    const float dt = time != nullptr ? time->GetDeltaTime() : 0.0f;
+    if (dt == 0.0f)
+        return;
+    m_Crowd->step(dt, m_Profiler);
+}
+
+void NavMeshManager::LoadNavMesh(dtNavMesh* navMesh, const HeightMeshQuery* heightSource) {
+    if (navMesh == nullptr || navMesh->loadedTileCount() == 0 || navMesh->tileAtIndex(0)->header == nullptr) {
+        UnloadNavMesh();
+        return;
+    }
+    if (!InitCrowd(navMesh, heightSource, navMesh->tileAtIndex(0)->header->agentRadius)) {
+        UnloadNavMesh();
+        return;
+    }
+    SetupAvoidanceParams();
+}
+
+bool NavMeshManager::InitCrowd(dtNavMesh* navMesh, const HeightMeshQuery* heightSource, float agentRadius) {
+    if (m_Crowd == nullptr) {
+        m_Crowd = new CrowdSimulation();
+        m_Crowd->setup(kInitialCrowdCapacity, kSearchIterations);
+    }
+    if (!m_Crowd->bindNavMesh(navMesh, kReachInAgentRadii * agentRadius))
+        return false;
+    m_Crowd->setHeightSource(heightSource);
+    return true;
+}
+
+void NavMeshManager::SetupAvoidanceParams() {
+    for (int32_t i = 0; i < 4; ++i) {
+        AvoidancePreset preset = m_Crowd->avoidancePreset(0);
+        preset.sectorCount = kPresetPatterns[i].sectorCount;
+        preset.ringCount = kPresetPatterns[i].ringCount;
+        preset.refineSteps = kPresetPatterns[i].refineSteps;
+        m_Crowd->setAvoidancePreset(i + 1, preset);
+    }
+}
+
+void NavMeshManager::UnloadNavMesh() {
+    if (m_Crowd == nullptr)
+        return;
+    m_Crowd->releaseAll();
+    delete m_Crowd;
+    m_Crowd = nullptr;
+}
+
+void NavMeshManager::UnloadIfCurrent(const dtNavMesh* navMesh) {
+    if (navMesh != nullptr && GetNavMesh() == navMesh)
+        UnloadNavMesh();
+}
+
+} // namespace Orvex
