@@ -72,6 +72,7 @@ ORVEX_DECLARE_CLASS(InputManager)
 ORVEX_DECLARE_CLASS(ResourceManager)
 ORVEX_DECLARE_CLASS(NavMeshLayers)
 ORVEX_DECLARE_CLASS(NavMesh)
+ORVEX_DECLARE_CLASS(NavMeshAgent)
 ORVEX_DECLARE_CLASS(NavMeshSettings)
 ORVEX_DECLARE_CLASS(PhysicsManager)
 ORVEX_DECLARE_CLASS(PhysicMaterial)
@@ -212,6 +213,7 @@ void RegisterEngineCoreClasses() {
 // their records alone.
 constexpr BuiltModuleClass kNavigationBuilt[] = {{126, &RegisterNavMeshLayersClassCallbacks},
                                                  {194, &RegisterNavMeshClassCallbacks},
+                                                 {195, &RegisterNavMeshAgentClassCallbacks},
                                                  {196, &RegisterNavMeshSettingsClassCallbacks}};
 constexpr BuiltModuleClass kPhysicsBuilt[] = {
     {54, &RegisterRigidbodyClassCallbacks},         {55, &RegisterPhysicsManagerClassCallbacks},

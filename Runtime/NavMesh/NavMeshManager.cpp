@@ -6,6 +6,7 @@
 #include "Runtime/NavMesh/Crowd/CrowdProfiler.h"
 #include "Runtime/NavMesh/Crowd/CrowdSimulation.h"
 #include "Runtime/NavMesh/HeightMeshQuery.h"
+#include "Runtime/NavMesh/NavMeshAgent.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
@@ -69,6 +70,11 @@ void NavMeshManager::Update() {
     if (dt == 0.0f)
         return;
     m_Crowd->step(dt, m_Profiler);
+    // An agent's state update may make it leave the list; the length is read anew each time.
+    for (size_t i = 0; i < m_Agents.size(); ++i)
+        m_Agents[i]->UpdateState();
+    for (size_t i = 0; i < m_Agents.size(); ++i)
+        m_Agents[i]->WriteBackTransform(dt);
 }
 
 void NavMeshManager::LoadNavMesh(dtNavMesh* navMesh, const HeightMeshQuery* heightSource) {
@@ -81,6 +87,8 @@ void NavMeshManager::LoadNavMesh(dtNavMesh* navMesh, const HeightMeshQuery* heig
         return;
     }
     SetupAvoidanceParams();
+    for (size_t i = 0; i < m_Agents.size(); ++i)
+        m_Agents[i]->OnNavMeshChanged();
 }
 
 bool NavMeshManager::InitCrowd(dtNavMesh* navMesh, const HeightMeshQuery* heightSource, float agentRadius) {
@@ -105,6 +113,8 @@ void NavMeshManager::SetupAvoidanceParams() {
 }
 
 void NavMeshManager::UnloadNavMesh() {
+    for (size_t i = 0; i < m_Agents.size(); ++i)
+        m_Agents[i]->RemoveFromCrowd();
     if (m_Crowd == nullptr)
         return;
     m_Crowd->releaseAll();

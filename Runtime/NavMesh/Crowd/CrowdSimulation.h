@@ -82,6 +82,7 @@ public:
     const SpatialHashGrid* grid() const { return m_Grid; }
     const PathSearchQueue& searchQueue() const { return m_SearchQueue; }
     dtNavMeshQuery* mainQuery() const { return m_MainQuery; }
+    const float* queryHalfExtents() const { return m_QueryHalfExtents; }
     // How many jobs a step of `activeCount` members is split into with `workerCount` workers.
     static int32_t stepJobCount(int32_t activeCount, int32_t workerCount);
 

@@ -4,7 +4,7 @@
 #include "Runtime/NavMesh/Crowd/CrowdSimulation.h"
 #include "Runtime/NavMesh/NavMeshManager.h"
 #include "Runtime/NavMesh/NavMeshSettings.h"
-#include "Runtime/NavMesh/Tests/NavMeshTestObjects.h"
+#include "Runtime/NavMesh/Tests/NavigationSceneFixture.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
@@ -19,45 +19,7 @@
 namespace Orvex {
 namespace {
 
-struct ManagerFixture : testing::Test {
-    void SetUp() override {
-        EnsureNavMeshTestClasses();
-        // The class start-up callbacks do not run in this program; the manager's does here.
-        if (GetNavMeshManager() == nullptr)
-            InitializeNavMeshManager();
-        manager = GetNavMeshManager();
-        ASSERT_NE(manager, nullptr);
-        settings = static_cast<NavMeshSettings*>(
-            Object::Produce(NavMeshSettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-        time = std::make_unique<TimeManager>(kMemManager, kCreateObjectDefault);
-        time->SetFixedDeltaTime(0.05f);
-        time->SetSteppedFrames(true);
-        SetManagerInContext(kTimeManagerSlot, time.get());
-    }
-    void TearDown() override {
-        DestroySingleObject(settings);
-        for (NavMesh* asset : assets)
-            DestroySingleObject(asset);
-        SetManagerInContext(kTimeManagerSlot, nullptr);
-    }
-    NavMesh* newAsset() {
-        assets.push_back(NewNavMeshAsset(MakeGridMeshSet(2, 2, 4, 8.0f)));
-        return assets.back();
-    }
-    void loadScene(const NavMesh* asset) {
-        settings->SetNavMesh(asset);
-        settings->OnLoaded(0);
-    }
-    void frame() {
-        time->Update();
-        CallPlayerLoopHook(GetPlayerLoopHooks().navigationUpdate);
-    }
-
-    NavMeshManager* manager = nullptr;
-    NavMeshSettings* settings = nullptr;
-    std::unique_ptr<TimeManager> time;
-    std::vector<NavMesh*> assets;
-};
+using ManagerFixture = NavigationSceneFixture;
 
 TEST_F(ManagerFixture, ASceneWithoutANavMeshHasNoCrowd) {
     loadScene(nullptr);

@@ -2,9 +2,11 @@
 #include "Runtime/NavMesh/Tests/NavMeshTestObjects.h"
 
 #include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/NavMesh/NavMeshAgent.h"
 #include "Runtime/NavMesh/NavMeshLayers.h"
 #include "Runtime/NavMesh/NavMeshSettings.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
 
 #include <mutex>
 
@@ -16,8 +18,13 @@ void EnsureNavMeshTestClasses() {
         RegisterAllClasses();
         RegisterNavMeshLayersClassCallbacks();
         RegisterNavMeshClassCallbacks();
+        RegisterNavMeshAgentClassCallbacks();
         RegisterNavMeshSettingsClassCallbacks();
         Object::InitializeAllClasses();
+        CreateMessageHandlerTable();
+        // Starts the navigation manager and enters the agent's message handler.
+        Object::CallInitializeClassCallbacks();
+        FinalizeMessageHandlers();
     });
 }
 
