@@ -74,6 +74,7 @@ ORVEX_DECLARE_CLASS(NavMeshLayers)
 ORVEX_DECLARE_CLASS(NavMesh)
 ORVEX_DECLARE_CLASS(NavMeshAgent)
 ORVEX_DECLARE_CLASS(NavMeshSettings)
+ORVEX_DECLARE_CLASS(OffMeshLink)
 ORVEX_DECLARE_CLASS(PhysicsManager)
 ORVEX_DECLARE_CLASS(PhysicMaterial)
 ORVEX_DECLARE_CLASS(Rigidbody)
@@ -214,7 +215,8 @@ void RegisterEngineCoreClasses() {
 constexpr BuiltModuleClass kNavigationBuilt[] = {{126, &RegisterNavMeshLayersClassCallbacks},
                                                  {194, &RegisterNavMeshClassCallbacks},
                                                  {195, &RegisterNavMeshAgentClassCallbacks},
-                                                 {196, &RegisterNavMeshSettingsClassCallbacks}};
+                                                 {196, &RegisterNavMeshSettingsClassCallbacks},
+                                                 {191, &RegisterOffMeshLinkClassCallbacks}};
 constexpr BuiltModuleClass kPhysicsBuilt[] = {
     {54, &RegisterRigidbodyClassCallbacks},         {55, &RegisterPhysicsManagerClassCallbacks},
     {56, &RegisterColliderClassCallbacks},          {57, &RegisterJointClassCallbacks},

@@ -3,6 +3,7 @@
 
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/NavMesh/NavMeshFieldFlags.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
@@ -12,11 +13,7 @@ namespace Orvex {
 
 namespace {
 
-// Stored field flags: not editable in the editor, and hidden.
-constexpr uint32_t kFieldNotEditable = 0x10;
-constexpr uint32_t kFieldHidden = 0x01;
-
-uint32_t lockedUnless(int32_t editType, int32_t bit) { return (editType & bit) != 0 ? 0 : kFieldNotEditable; }
+uint32_t lockedUnless(int32_t editType, int32_t bit) { return (editType & bit) != 0 ? 0 : kNavFieldNotEditable; }
 
 } // namespace
 
@@ -24,7 +21,7 @@ template <class TransferFunction>
 void NavMeshLayerData::Transfer(TransferFunction& transfer) {
     transfer.Transfer(name, "name", lockedUnless(editType, kNameEditable));
     transfer.Transfer(cost, "cost", lockedUnless(editType, kCostEditable));
-    transfer.Transfer(editType, "editType", kFieldNotEditable | kFieldHidden);
+    transfer.Transfer(editType, "editType", kNavFieldNotEditable | kNavFieldHidden);
 }
 
 NavMeshLayers* GetNavMeshLayers() { return static_cast<NavMeshLayers*>(GetManagerFromContext(kNavMeshLayersSlot)); }

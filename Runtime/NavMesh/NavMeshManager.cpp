@@ -7,6 +7,7 @@
 #include "Runtime/NavMesh/Crowd/CrowdSimulation.h"
 #include "Runtime/NavMesh/HeightMeshQuery.h"
 #include "Runtime/NavMesh/NavMeshAgent.h"
+#include "Runtime/NavMesh/OffMeshLink.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
@@ -62,9 +63,41 @@ dtNavMesh* NavMeshManager::GetNavMesh() const {
     return query != nullptr ? const_cast<dtNavMesh*>(query->navMesh()) : nullptr;
 }
 
+void NavMeshManager::SaveOffMeshTraversals(DynamicArray<OffMeshTraversalRecord>& records) const {
+    const dtNavMesh* mesh = GetNavMesh();
+    for (size_t i = 0; i < m_Agents.size(); ++i) {
+        const dtPolyHandle link = m_Agents[i]->GetOffMeshConnection();
+        if (link == 0)
+            continue;
+        const int32_t connection = mesh->connectionIndexOf(link);
+        uint32_t userId = 0;
+        if (connection == -1 && (navFailed(mesh->connectionUserId(link, userId)) || userId == 0))
+            continue;
+        records.push_back({int32_t(i), int32_t(mesh->tileIndexOf(link)), connection, int32_t(userId)});
+    }
+}
+
+void NavMeshManager::RestoreOffMeshTraversals(const DynamicArray<OffMeshTraversalRecord>& records) {
+    const dtNavMesh* mesh = GetNavMesh();
+    for (const OffMeshTraversalRecord& record : records) {
+        dtPolyHandle link = 0;
+        if (const OffMeshLink* component = PPtr<OffMeshLink>::Resolve(record.userId))
+            link = component->GetRuntimeLink();
+        else if (record.connection != -1)
+            link = mesh->connectionHandle(record.tileSlot, record.connection);
+        if (link != 0 && size_t(record.agent) < m_Agents.size())
+            m_Agents[size_t(record.agent)]->SetOffMeshConnection(link);
+    }
+}
+
 void NavMeshManager::Update() {
     if (GetCrowdQuery() == nullptr)
         return;
+    DynamicArray<OffMeshTraversalRecord> records(kMemNavigation);
+    SaveOffMeshTraversals(records);
+    for (size_t i = 0; i < m_OffMeshLinks.size(); ++i)
+        m_OffMeshLinks[i]->Update();
+    RestoreOffMeshTraversals(records);
     const TimeManager* time = GetTimeManager();
     const float dt = time != nullptr ? time->GetDeltaTime() : 0.0f;
     if (dt == 0.0f)
@@ -89,6 +122,8 @@ void NavMeshManager::LoadNavMesh(dtNavMesh* navMesh, const HeightMeshQuery* heig
     SetupAvoidanceParams();
     for (size_t i = 0; i < m_Agents.size(); ++i)
         m_Agents[i]->OnNavMeshChanged();
+    for (size_t i = 0; i < m_OffMeshLinks.size(); ++i)
+        m_OffMeshLinks[i]->InvalidateRuntimeLink();
 }
 
 bool NavMeshManager::InitCrowd(dtNavMesh* navMesh, const HeightMeshQuery* heightSource, float agentRadius) {
@@ -115,6 +150,9 @@ void NavMeshManager::SetupAvoidanceParams() {
 void NavMeshManager::UnloadNavMesh() {
     for (size_t i = 0; i < m_Agents.size(); ++i)
         m_Agents[i]->RemoveFromCrowd();
+    // The runtime links die with the navmesh; nothing is removed from it.
+    for (size_t i = 0; i < m_OffMeshLinks.size(); ++i)
+        m_OffMeshLinks[i]->ForgetRuntimeLink();
     if (m_Crowd == nullptr)
         return;
     m_Crowd->releaseAll();

@@ -15,6 +15,16 @@ class NavMeshAgent;
 class NavMeshObstacle;
 class OffMeshLink;
 
+// An agent crossing a connection, saved before the links of a frame may be rebuilt: the tile slot
+// and connection index of a baked connection, or the user id (the instance id of the link
+// component) of a runtime link.
+struct OffMeshTraversalRecord {
+    int32_t agent;
+    int32_t tileSlot;
+    int32_t connection;
+    int32_t userId;
+};
+
 // The one owner of navigation at run time, from engine start-up to shut-down: the registered
 // agents, obstacles and off-mesh links, and the crowd that moves the agents while a scene's
 // navmesh is loaded. Its per-frame step runs from the player loop's navigation hook, after the GUI
@@ -54,6 +64,8 @@ public:
     void UnloadIfCurrent(const dtNavMesh* navMesh);
 
 private:
+    void SaveOffMeshTraversals(DynamicArray<OffMeshTraversalRecord>& records) const;
+    void RestoreOffMeshTraversals(const DynamicArray<OffMeshTraversalRecord>& records);
     bool InitCrowd(dtNavMesh* navMesh, const HeightMeshQuery* heightSource, float agentRadius);
     void SetupAvoidanceParams();
 

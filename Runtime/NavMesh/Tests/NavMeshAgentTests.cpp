@@ -3,9 +3,7 @@
 #include "Runtime/NavMesh/Crowd/CrowdSimulation.h"
 #include "Runtime/NavMesh/NavMeshAgent.h"
 #include "Runtime/NavMesh/Tests/NavigationSceneFixture.h"
-#include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
@@ -18,16 +16,8 @@ namespace Orvex {
 namespace {
 
 struct AgentFixture : NavigationSceneFixture {
-    void TearDown() override {
-        for (GameObject* object : objects)
-            DestroyObjectHighLevel(object, true);
-        NavigationSceneFixture::TearDown();
-    }
     NavMeshAgent* addAgent(const Vector3f& position, const Vector3f& scale = Vector3f(1.0f, 1.0f, 1.0f)) {
-        const char* const components[] = {"Transform", nullptr};
-        GameObject* object = CreateGameObjectWithComponents("Agent", components);
-        objects.push_back(object);
-        object->GetTransformComponent()->SetPosition(position);
+        GameObject* object = addObject(position);
         object->GetTransformComponent()->SetLocalScale(scale);
         std::string error;
         auto* agent = static_cast<NavMeshAgent*>(object->ProduceAndAttachComponent(NavMeshAgent::kClassID, error));
@@ -36,7 +26,6 @@ struct AgentFixture : NavigationSceneFixture {
     }
     Transform& transformOf(NavMeshAgent* agent) { return *agent->GetGameObject()->GetTransformComponent(); }
     CrowdMember& memberOf(NavMeshAgent* agent) { return manager->GetCrowd()->member(agent->GetCrowdHandle()); }
-    std::vector<GameObject*> objects;
 };
 
 TEST_F(AgentFixture, JoinsTheCrowdScaledAndFollowsScaleChanges) {

@@ -5,6 +5,7 @@
 #include "Runtime/NavMesh/NavMeshAgent.h"
 #include "Runtime/NavMesh/NavMeshLayers.h"
 #include "Runtime/NavMesh/NavMeshSettings.h"
+#include "Runtime/NavMesh/OffMeshLink.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 
@@ -20,6 +21,7 @@ void EnsureNavMeshTestClasses() {
         RegisterNavMeshClassCallbacks();
         RegisterNavMeshAgentClassCallbacks();
         RegisterNavMeshSettingsClassCallbacks();
+        RegisterOffMeshLinkClassCallbacks();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
         // Starts the navigation manager and enters the agent's message handler.

@@ -6,9 +6,13 @@
 #include "Runtime/NavMesh/NavMeshManager.h"
 #include "Runtime/NavMesh/NavMeshSettings.h"
 #include "Runtime/NavMesh/Tests/NavMeshTestObjects.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +32,12 @@ struct NavigationSceneFixture : testing::Test {
         time->SetFixedDeltaTime(0.05f);
         time->SetSteppedFrames(true);
         SetManagerInContext(kTimeManagerSlot, time.get());
+        SetManagerInContext(kNavMeshSettingsSlot, settings);
     }
     void TearDown() override {
+        for (GameObject* object : objects)
+            DestroyObjectHighLevel(object, true);
+        SetManagerInContext(kNavMeshSettingsSlot, nullptr);
         DestroySingleObject(settings);
         for (NavMesh* asset : assets)
             DestroySingleObject(asset);
@@ -48,10 +56,20 @@ struct NavigationSceneFixture : testing::Test {
         CallPlayerLoopHook(GetPlayerLoopHooks().navigationUpdate);
     }
 
+    // An active game object with a transform at `position`, destroyed after the test.
+    GameObject* addObject(const Vector3f& position) {
+        const char* const components[] = {"Transform", nullptr};
+        GameObject* object = CreateGameObjectWithComponents("Navigator", components);
+        object->GetTransformComponent()->SetPosition(position);
+        objects.push_back(object);
+        return object;
+    }
+
     NavMeshManager* manager = nullptr;
     NavMeshSettings* settings = nullptr;
     std::unique_ptr<TimeManager> time;
     std::vector<NavMesh*> assets;
+    std::vector<GameObject*> objects;
 };
 
 
