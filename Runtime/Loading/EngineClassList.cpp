@@ -75,6 +75,7 @@ ORVEX_DECLARE_CLASS(NavMesh)
 ORVEX_DECLARE_CLASS(NavMeshAgent)
 ORVEX_DECLARE_CLASS(NavMeshSettings)
 ORVEX_DECLARE_CLASS(OffMeshLink)
+ORVEX_DECLARE_CLASS(NavMeshObstacle)
 ORVEX_DECLARE_CLASS(PhysicsManager)
 ORVEX_DECLARE_CLASS(PhysicMaterial)
 ORVEX_DECLARE_CLASS(Rigidbody)
@@ -216,7 +217,8 @@ constexpr BuiltModuleClass kNavigationBuilt[] = {{126, &RegisterNavMeshLayersCla
                                                  {194, &RegisterNavMeshClassCallbacks},
                                                  {195, &RegisterNavMeshAgentClassCallbacks},
                                                  {196, &RegisterNavMeshSettingsClassCallbacks},
-                                                 {191, &RegisterOffMeshLinkClassCallbacks}};
+                                                 {191, &RegisterOffMeshLinkClassCallbacks},
+                                                 {208, &RegisterNavMeshObstacleClassCallbacks}};
 constexpr BuiltModuleClass kPhysicsBuilt[] = {
     {54, &RegisterRigidbodyClassCallbacks},         {55, &RegisterPhysicsManagerClassCallbacks},
     {56, &RegisterColliderClassCallbacks},          {57, &RegisterJointClassCallbacks},

@@ -7,6 +7,7 @@
 #include "Runtime/NavMesh/Crowd/CrowdSimulation.h"
 #include "Runtime/NavMesh/HeightMeshQuery.h"
 #include "Runtime/NavMesh/NavMeshAgent.h"
+#include "Runtime/NavMesh/NavMeshObstacle.h"
 #include "Runtime/NavMesh/OffMeshLink.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
@@ -122,6 +123,8 @@ void NavMeshManager::LoadNavMesh(dtNavMesh* navMesh, const HeightMeshQuery* heig
     SetupAvoidanceParams();
     for (size_t i = 0; i < m_Agents.size(); ++i)
         m_Agents[i]->OnNavMeshChanged();
+    for (size_t i = 0; i < m_Obstacles.size(); ++i)
+        m_Obstacles[i]->OnNavMeshLoaded();
     for (size_t i = 0; i < m_OffMeshLinks.size(); ++i)
         m_OffMeshLinks[i]->InvalidateRuntimeLink();
 }
@@ -150,6 +153,8 @@ void NavMeshManager::SetupAvoidanceParams() {
 void NavMeshManager::UnloadNavMesh() {
     for (size_t i = 0; i < m_Agents.size(); ++i)
         m_Agents[i]->RemoveFromCrowd();
+    for (size_t i = 0; i < m_Obstacles.size(); ++i)
+        m_Obstacles[i]->RemoveFromCrowd();
     // The runtime links die with the navmesh; nothing is removed from it.
     for (size_t i = 0; i < m_OffMeshLinks.size(); ++i)
         m_OffMeshLinks[i]->ForgetRuntimeLink();

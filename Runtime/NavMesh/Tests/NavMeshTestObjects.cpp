@@ -4,6 +4,7 @@
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/NavMesh/NavMeshAgent.h"
 #include "Runtime/NavMesh/NavMeshLayers.h"
+#include "Runtime/NavMesh/NavMeshObstacle.h"
 #include "Runtime/NavMesh/NavMeshSettings.h"
 #include "Runtime/NavMesh/OffMeshLink.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
@@ -22,6 +23,7 @@ void EnsureNavMeshTestClasses() {
         RegisterNavMeshAgentClassCallbacks();
         RegisterNavMeshSettingsClassCallbacks();
         RegisterOffMeshLinkClassCallbacks();
+        RegisterNavMeshObstacleClassCallbacks();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
         // Starts the navigation manager and enters the agent's message handler.
