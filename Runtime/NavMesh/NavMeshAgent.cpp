@@ -134,11 +134,6 @@ void NavMeshAgent::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.EndField();
 }
 
-CrowdSimulation* NavMeshAgent::GetCrowd() const {
-    const NavMeshManager* manager = GetNavMeshManager();
-    return manager != nullptr ? manager->GetCrowd() : nullptr;
-}
-
 Vector3f NavMeshAgent::GetGroundPoint() const {
     return GetGameObject()->GetTransformComponent()->TransformPoint(Vector3f(0.0f, -m_BaseOffset, 0.0f));
 }
@@ -161,7 +156,7 @@ CrowdMemberParams NavMeshAgent::GetCrowdParameters() const {
 
 void NavMeshAgent::UpdateCrowdParameters() {
     CheckConsistency();
-    if (CrowdSimulation* crowd = IsInCrowd() ? GetCrowd() : nullptr)
+    if (CrowdSimulation* crowd = IsInCrowd() ? GetNavMeshCrowd() : nullptr)
         crowd->setMemberParams(m_CrowdHandle, GetCrowdParameters());
 }
 
@@ -179,7 +174,7 @@ void NavMeshAgent::RemoveFromManager() {
 
 void NavMeshAgent::AddToCrowd() {
     const NavMeshManager* manager = GetNavMeshManager();
-    CrowdSimulation* crowd = GetCrowd();
+    CrowdSimulation* crowd = GetNavMeshCrowd();
     if (manager == nullptr || manager->GetCrowdQuery() == nullptr || crowd == nullptr) {
         logAgent("Failed to create agent because there is no valid NavMesh", kLogWarning, nullptr);
         return;
@@ -205,21 +200,21 @@ void NavMeshAgent::AddToCrowd() {
 void NavMeshAgent::RemoveFromCrowd() {
     if (!IsInCrowd())
         return;
-    if (CrowdSimulation* crowd = GetCrowd())
+    if (CrowdSimulation* crowd = GetNavMeshCrowd())
         crowd->releaseMember(m_CrowdHandle);
     m_CrowdHandle = -1;
     m_DestinationPolygon = kNoPolygon;
 }
 
 bool NavMeshAgent::Request(uint32_t polygon, const float* point) {
-    if (!GetCrowd()->requestDestination(m_CrowdHandle, polygon, point))
+    if (!GetNavMeshCrowd()->requestDestination(m_CrowdHandle, polygon, point))
         return false;
     m_DestinationPolygon = polygon;
     return true;
 }
 
 bool NavMeshAgent::SetDestination(const Vector3f& point) {
-    CrowdSimulation* crowd = IsInCrowd() ? GetCrowd() : nullptr;
+    CrowdSimulation* crowd = IsInCrowd() ? GetNavMeshCrowd() : nullptr;
     if (crowd == nullptr) {
         logAgent("\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.",
                  kLogError, this);
@@ -245,7 +240,7 @@ bool NavMeshAgent::SetDestination(const Vector3f& point) {
 }
 
 float NavMeshAgent::GetRemainingDistance() {
-    CrowdSimulation* crowd = IsInCrowd() ? GetCrowd() : nullptr;
+    CrowdSimulation* crowd = IsInCrowd() ? GetNavMeshCrowd() : nullptr;
     if (crowd == nullptr) {
         logAgent("\"GetRemainingDistance\" can only be called on an active agent that has been placed on a NavMesh.",
                  kLogError, this);
@@ -255,25 +250,25 @@ float NavMeshAgent::GetRemainingDistance() {
 }
 
 bool NavMeshAgent::HasValidCorridor() const {
-    return IsInCrowd() && GetCrowd()->member(m_CrowdHandle).corridor.isValid();
+    return IsInCrowd() && GetNavMeshCrowd()->member(m_CrowdHandle).corridor.isValid();
 }
 
 bool NavMeshAgent::IsCorridorPartial() const {
-    return IsInCrowd() && GetCrowd()->member(m_CrowdHandle).corridor.isPartial();
+    return IsInCrowd() && GetNavMeshCrowd()->member(m_CrowdHandle).corridor.isPartial();
 }
 
 bool NavMeshAgent::IsPathStale() const {
-    return IsInCrowd() && GetCrowd()->member(m_CrowdHandle).corridor.isOutdated();
+    return IsInCrowd() && GetNavMeshCrowd()->member(m_CrowdHandle).corridor.isOutdated();
 }
 
 bool NavMeshAgent::IsOnOffMeshLink() const {
-    return IsInCrowd() && GetCrowd()->member(m_CrowdHandle).state == MemberState::OnLink;
+    return IsInCrowd() && GetNavMeshCrowd()->member(m_CrowdHandle).state == MemberState::OnLink;
 }
 
 bool NavMeshAgent::HasUsablePath() const {
     if (!IsInCrowd() || m_DestinationPolygon == kNoPolygon)
         return false;
-    const CrowdMember& member = GetCrowd()->member(m_CrowdHandle);
+    const CrowdMember& member = GetNavMeshCrowd()->member(m_CrowdHandle);
     return member.state == MemberState::OnLink || member.state == MemberState::AtLink ||
            (member.state == MemberState::Moving && member.cornerCount >= 1);
 }
@@ -285,15 +280,15 @@ void NavMeshAgent::UpdateState() {
     const bool stopping = remaining < m_StoppingDistance && HasUsablePath();
     m_StateFlags = uint8_t(stopping ? m_StateFlags | kStopping : m_StateFlags & ~kStopping);
     if (stopping)
-        GetCrowd()->holdMember(m_CrowdHandle);
+        GetNavMeshCrowd()->holdMember(m_CrowdHandle);
     else
-        GetCrowd()->releaseHold(m_CrowdHandle);
+        GetNavMeshCrowd()->releaseHold(m_CrowdHandle);
     if (m_AutoRepath && (m_StateFlags & kDestinationSet) != 0)
         AutoRepath(remaining);
 }
 
 void NavMeshAgent::AutoRepath(float remaining) {
-    const CrowdMember& member = GetCrowd()->member(m_CrowdHandle);
+    const CrowdMember& member = GetNavMeshCrowd()->member(m_CrowdHandle);
     const bool lostEnd = member.state != MemberState::OnLink && IsCorridorPartial() && IsPathStale() &&
                          !(remaining > member.radius);
     if (HasValidCorridor() && !lostEnd)
@@ -308,7 +303,7 @@ void NavMeshAgent::WriteBackTransform(float dt) {
     Transform* transform = GetGameObject()->GetTransformComponent();
     uint32_t mask = 0;
     if ((m_StateFlags & kUpdatePosition) != 0) {
-        const float* p = GetCrowd()->member(m_CrowdHandle).position;
+        const float* p = GetNavMeshCrowd()->member(m_CrowdHandle).position;
         const Vector3f offset = GetGroundPoint() - transform->GetPosition();
         transform->SetPositionWithoutNotification(Vector3f(p[0], p[1], p[2]) - offset);
         mask |= kChangedPosition;
@@ -329,7 +324,7 @@ void NavMeshAgent::UpdateRotation(float dt) {
     Transform* transform = GetGameObject()->GetTransformComponent();
     if (m_CurrentYaw == kInfinity)
         m_CurrentYaw = QuaternionToEuler(transform->GetRotation()).y;
-    const float* v = GetCrowd()->member(m_CrowdHandle).velocity;
+    const float* v = GetNavMeshCrowd()->member(m_CrowdHandle).velocity;
     const float speedSqr = v[0] * v[0] + v[2] * v[2];
     if (speedSqr > 0.001f) {
         float d = std::atan2(v[0], v[2]) - m_CurrentYaw;
@@ -344,7 +339,7 @@ void NavMeshAgent::UpdateRotation(float dt) {
 }
 
 void NavMeshAgent::OnTransformChanged(uint32_t mask) {
-    CrowdSimulation* crowd = IsInCrowd() ? GetCrowd() : nullptr;
+    CrowdSimulation* crowd = IsInCrowd() ? GetNavMeshCrowd() : nullptr;
     if (crowd == nullptr)
         return;
     if ((mask & kChangedPosition) != 0) {
@@ -365,7 +360,7 @@ void NavMeshAgent::SetUpdatePosition(bool on) {
     if (on && IsInCrowd()) {
         const Vector3f ground = GetGroundPoint();
         const float position[3] = {ground.x, ground.y, ground.z};
-        GetCrowd()->teleportMember(m_CrowdHandle, position);
+        GetNavMeshCrowd()->teleportMember(m_CrowdHandle, position);
     }
 }
 
@@ -377,7 +372,7 @@ void NavMeshAgent::SetBaseOffset(float offset) {
     m_BaseOffset = offset;
     if (!IsInCrowd() || (m_StateFlags & kUpdatePosition) == 0)
         return;
-    const float* p = GetCrowd()->member(m_CrowdHandle).position;
+    const float* p = GetNavMeshCrowd()->member(m_CrowdHandle).position;
     GetGameObject()->GetTransformComponent()->PlaceLocalPointAt(Vector3f(p[0], p[1], p[2]),
                                                                Vector3f(0.0f, -m_BaseOffset, 0.0f));
 }
@@ -392,7 +387,7 @@ void NavMeshAgent::OnNavMeshChanged() {
 
 void NavMeshAgent::Reanchor() {
     m_DestinationPolygon = kNoPolygon;
-    if (!GetCrowd()->reanchorMember(m_CrowdHandle)) {
+    if (!GetNavMeshCrowd()->reanchorMember(m_CrowdHandle)) {
         RemoveFromCrowd();
         return;
     }
@@ -401,12 +396,12 @@ void NavMeshAgent::Reanchor() {
 }
 
 uint32_t NavMeshAgent::GetOffMeshConnection() const {
-    return IsInCrowd() ? GetCrowd()->linkTraversal(m_CrowdHandle).link : 0;
+    return IsInCrowd() ? GetNavMeshCrowd()->linkTraversal(m_CrowdHandle).link : 0;
 }
 
 void NavMeshAgent::SetOffMeshConnection(uint32_t link) {
     if (IsInCrowd())
-        GetCrowd()->rebindTraversalLink(m_CrowdHandle, link);
+        GetNavMeshCrowd()->rebindTraversalLink(m_CrowdHandle, link);
 }
 
 void NavMeshAgent::InitializeClass() {

@@ -91,7 +91,6 @@ private:
     void UpdateRotation(float dt);
     bool Request(uint32_t polygon, const float* point);
     Vector3f GetGroundPoint() const;
-    CrowdSimulation* GetCrowd() const;
 
     Vector3f m_SteeringDestination{0.0f, 0.0f, 0.0f};
     Vector3f m_RequestedDestination{0.0f, 0.0f, 0.0f};

@@ -37,6 +37,8 @@ constexpr float kReachInAgentRadii = 10.0f;
 
 NavMeshManager* GetNavMeshManager() { return g_NavMeshManager; }
 
+CrowdSimulation* GetNavMeshCrowd() { return g_NavMeshManager != nullptr ? g_NavMeshManager->GetCrowd() : nullptr; }
+
 void InitializeNavMeshManager() {
     g_NavMeshManager = new NavMeshManager();
     GetPlayerLoopHooks().navigationUpdate = &NavigationUpdateHook;

@@ -78,6 +78,8 @@ private:
 
 // The manager between the start-up and clean-up of the navigation classes, else null.
 NavMeshManager* GetNavMeshManager();
+// The manager's crowd; null without a manager or a loaded navmesh.
+CrowdSimulation* GetNavMeshCrowd();
 // Class start-up and clean-up of the scene settings: the manager and the navigation hook.
 void InitializeNavMeshManager();
 void CleanupNavMeshManager();

@@ -97,11 +97,6 @@ void NavMeshObstacle::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.EndField();
 }
 
-CrowdSimulation* NavMeshObstacle::GetCrowd() const {
-    const NavMeshManager* manager = GetNavMeshManager();
-    return manager != nullptr ? manager->GetCrowd() : nullptr;
-}
-
 void NavMeshObstacle::GetScaledExtents(float& radius, float& height) const {
     const Vector3f scale = GetGameObject()->GetTransformComponent()->GetWorldScaleLossy();
     radius = std::max(std::fabs(scale.x), std::fabs(scale.z)) * m_Radius;
@@ -111,20 +106,20 @@ void NavMeshObstacle::GetScaledExtents(float& radius, float& height) const {
 void NavMeshObstacle::WritePosition() {
     const Vector3f p = GetGameObject()->GetTransformComponent()->GetPosition();
     const float position[3] = {p.x, p.y, p.z};
-    GetCrowd()->setObstaclePosition(m_CrowdHandle, position);
+    GetNavMeshCrowd()->setObstaclePosition(m_CrowdHandle, position);
 }
 
 void NavMeshObstacle::WriteExtents() {
     float radius = 0.0f, height = 0.0f;
     GetScaledExtents(radius, height);
-    GetCrowd()->setObstacleExtent(m_CrowdHandle, radius, height);
+    GetNavMeshCrowd()->setObstacleExtent(m_CrowdHandle, radius, height);
 }
 
 void NavMeshObstacle::OnLoaded(int32_t awakeMode) {
     Behaviour::OnLoaded(awakeMode);
     if (m_ManagerIndex >= 0)
         UpdateCarveRegistration();
-    if (IsInCrowd() && GetCrowd() != nullptr) {
+    if (IsInCrowd() && GetNavMeshCrowd() != nullptr) {
         WritePosition();
         WriteExtents();
     }
@@ -145,7 +140,7 @@ void NavMeshObstacle::RemoveFromManager() {
 
 void NavMeshObstacle::AddToCrowd() {
     const NavMeshManager* manager = GetNavMeshManager();
-    CrowdSimulation* crowd = GetCrowd();
+    CrowdSimulation* crowd = GetNavMeshCrowd();
     if (manager == nullptr || manager->GetCrowdQuery() == nullptr || !crowd->createObstacle(m_CrowdHandle))
         return;
     WritePosition();
@@ -155,7 +150,7 @@ void NavMeshObstacle::AddToCrowd() {
 void NavMeshObstacle::RemoveFromCrowd() {
     if (!IsInCrowd())
         return;
-    if (CrowdSimulation* crowd = GetCrowd())
+    if (CrowdSimulation* crowd = GetNavMeshCrowd())
         crowd->releaseObstacle(m_CrowdHandle);
     m_CrowdHandle = -1;
 }
@@ -172,13 +167,13 @@ void NavMeshObstacle::OnNavMeshLoaded() {
 
 void NavMeshObstacle::SetRadius(float radius) {
     m_Radius = atLeastSmallestSize(radius);
-    if (IsInCrowd() && GetCrowd() != nullptr)
+    if (IsInCrowd() && GetNavMeshCrowd() != nullptr)
         WriteExtents();
 }
 
 void NavMeshObstacle::SetHeight(float height) {
     m_Height = atLeastSmallestSize(height);
-    if (IsInCrowd() && GetCrowd() != nullptr)
+    if (IsInCrowd() && GetNavMeshCrowd() != nullptr)
         WriteExtents();
 }
 
@@ -189,7 +184,7 @@ void NavMeshObstacle::OnTransformChanged(uint32_t mask) {
         m_CarveFlags |= kCarveTurned;
     if ((mask & kChangedScale) != 0)
         m_CarveFlags |= kCarveScaled;
-    if (!IsInCrowd() || GetCrowd() == nullptr)
+    if (!IsInCrowd() || GetNavMeshCrowd() == nullptr)
         return;
     if ((mask & kChangedPosition) != 0)
         WritePosition();
@@ -199,10 +194,10 @@ void NavMeshObstacle::OnTransformChanged(uint32_t mask) {
 
 void NavMeshObstacle::SetVelocity(const Vector3f& velocity) {
     m_Velocity = velocity;
-    if (!IsInCrowd() || GetCrowd() == nullptr)
+    if (!IsInCrowd() || GetNavMeshCrowd() == nullptr)
         return;
     const float v[3] = {velocity.x, velocity.y, velocity.z};
-    GetCrowd()->setObstacleVelocity(m_CrowdHandle, v);
+    GetNavMeshCrowd()->setObstacleVelocity(m_CrowdHandle, v);
 }
 
 void NavMeshObstacle::ComputeCarveShape(Matrix4x4f& transform, Vector3f& halfSize) {

@@ -71,7 +71,6 @@ private:
     void WritePosition();
     void WriteExtents();
     void ComputeCarveShape(Matrix4x4f& transform, Vector3f& halfSize);
-    CrowdSimulation* GetCrowd() const;
 
     int32_t m_ManagerIndex = -1;
     int32_t m_CrowdHandle = -1;

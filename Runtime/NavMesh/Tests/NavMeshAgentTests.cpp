@@ -17,12 +17,7 @@ namespace {
 
 struct AgentFixture : NavigationSceneFixture {
     NavMeshAgent* addAgent(const Vector3f& position, const Vector3f& scale = Vector3f(1.0f, 1.0f, 1.0f)) {
-        GameObject* object = addObject(position);
-        object->GetTransformComponent()->SetLocalScale(scale);
-        std::string error;
-        auto* agent = static_cast<NavMeshAgent*>(object->ProduceAndAttachComponent(NavMeshAgent::kClassID, error));
-        EXPECT_NE(agent, nullptr) << error;
-        return agent;
+        return addComponent<NavMeshAgent>(position, scale);
     }
     Transform& transformOf(NavMeshAgent* agent) { return *agent->GetGameObject()->GetTransformComponent(); }
     CrowdMember& memberOf(NavMeshAgent* agent) { return manager->GetCrowd()->member(agent->GetCrowdHandle()); }

@@ -15,13 +15,7 @@ namespace {
 
 struct ObstacleFixture : NavigationSceneFixture {
     NavMeshObstacle* addObstacle(const Vector3f& position, const Vector3f& scale = Vector3f(1.0f, 1.0f, 1.0f)) {
-        GameObject* object = addObject(position);
-        object->GetTransformComponent()->SetLocalScale(scale);
-        std::string error;
-        auto* obstacle =
-            static_cast<NavMeshObstacle*>(object->ProduceAndAttachComponent(NavMeshObstacle::kClassID, error));
-        EXPECT_NE(obstacle, nullptr) << error;
-        return obstacle;
+        return addComponent<NavMeshObstacle>(position, scale);
     }
     const CrowdObstacle& recordOf(const NavMeshObstacle* obstacle) {
         return manager->GetCrowd()->obstacle(obstacle->GetCrowdHandle());

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -63,6 +64,17 @@ struct NavigationSceneFixture : testing::Test {
         object->GetTransformComponent()->SetPosition(position);
         objects.push_back(object);
         return object;
+    }
+
+    // A component of class T on a new object at `position` scaled by `scale`.
+    template <class T>
+    T* addComponent(const Vector3f& position, const Vector3f& scale = Vector3f(1.0f, 1.0f, 1.0f)) {
+        GameObject* object = addObject(position);
+        object->GetTransformComponent()->SetLocalScale(scale);
+        std::string error;
+        auto* component = static_cast<T*>(object->ProduceAndAttachComponent(T::kClassID, error));
+        EXPECT_NE(component, nullptr) << error;
+        return component;
     }
 
     NavMeshManager* manager = nullptr;

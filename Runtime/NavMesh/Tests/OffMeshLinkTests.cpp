@@ -18,10 +18,7 @@ struct LinkFixture : NavigationSceneFixture {
         end = addObject(Vector3f(10.0f, 0.0f, 10.0f))->GetTransformComponent();
     }
     OffMeshLink* addLink(uint32_t layer, bool autoUpdate) {
-        std::string error;
-        auto* link = static_cast<OffMeshLink*>(
-            addObject(Vector3f(0.0f, 0.0f, 0.0f))->ProduceAndAttachComponent(OffMeshLink::kClassID, error));
-        EXPECT_NE(link, nullptr) << error;
+        auto* link = addComponent<OffMeshLink>(Vector3f(0.0f, 0.0f, 0.0f));
         link->SetEnds(start, end);
         link->SetNavMeshLayer(layer);
         link->SetAutoUpdatePositions(autoUpdate);
