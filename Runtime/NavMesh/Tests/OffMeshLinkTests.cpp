@@ -54,9 +54,10 @@ TEST_F(LinkFixture, FollowsAnEndThatMovedByTheLinksRadius) {
     frame();
     EXPECT_EQ(recordOf(link)->end[0], 10.0f) << "less than the radius away";
     end->SetPosition(Vector3f(10.5f, 0.0f, 10.0f));
+    time->SetTimeScale(0.0f);
     frame();
     ASSERT_NE(recordOf(link), nullptr);
-    EXPECT_EQ(recordOf(link)->end[0], 10.5f) << "rebuilt at the next frame";
+    EXPECT_EQ(recordOf(link)->end[0], 10.5f) << "rebuilt at the next frame, even while time stands still";
 }
 
 TEST_F(LinkFixture, AnInactiveLinkKeepsItsMarkUntilActive) {
