@@ -40,6 +40,7 @@ orvex_layer(Runtime/Dynamics              USES Runtime/ObjectModel Runtime/Meshe
 orvex_layer(Runtime/Physics2D             USES Runtime/ObjectModel Runtime/Meshes Platform/Tessellator)
 orvex_layer(Runtime/NavMesh/Core          USES Runtime/Core)
 orvex_layer(Runtime/NavMesh/Crowd         USES Runtime/Core Runtime/NavMesh/Core)
+orvex_layer(Runtime/NavMesh/Carving       USES Runtime/Core Runtime/NavMesh/Core)
 orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel Runtime/NavMesh/Core Runtime/NavMesh/Crowd)
 orvex_layer(Runtime/Network               USES Runtime/ObjectModel Platform/PeerNetwork)
 orvex_layer(Runtime/Particles             USES Runtime/Camera)
