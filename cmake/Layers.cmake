@@ -41,7 +41,8 @@ orvex_layer(Runtime/Physics2D             USES Runtime/ObjectModel Runtime/Meshe
 orvex_layer(Runtime/NavMesh/Core          USES Runtime/Core)
 orvex_layer(Runtime/NavMesh/Crowd         USES Runtime/Core Runtime/NavMesh/Core)
 orvex_layer(Runtime/NavMesh/Carving       USES Runtime/Core Runtime/NavMesh/Core)
-orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel Runtime/NavMesh/Core Runtime/NavMesh/Crowd)
+orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel Runtime/NavMesh/Core Runtime/NavMesh/Crowd
+                                          Runtime/NavMesh/Carving)
 orvex_layer(Runtime/Network               USES Runtime/ObjectModel Platform/PeerNetwork)
 orvex_layer(Runtime/Particles             USES Runtime/Camera)
 orvex_layer(Runtime/Animation             USES Runtime/Renderers)

@@ -1,13 +1,16 @@
 // Runtime/NavMesh/NavMeshManager.cpp
 #include "Runtime/NavMesh/NavMeshManager.h"
 
+#include "Runtime/NavMesh/Carving/NavMeshCarving.h"
 #include "Runtime/NavMesh/Core/dtNavMesh.h"
 #include "Runtime/NavMesh/Core/dtNavMeshQuery.h"
 #include "Runtime/NavMesh/Crowd/CrowdProfiler.h"
 #include "Runtime/NavMesh/Crowd/CrowdSimulation.h"
 #include "Runtime/NavMesh/HeightMeshQuery.h"
+#include "Runtime/NavMesh/NavMesh.h"
 #include "Runtime/NavMesh/NavMeshAgent.h"
 #include "Runtime/NavMesh/NavMeshObstacle.h"
+#include "Runtime/NavMesh/NavMeshSettings.h"
 #include "Runtime/NavMesh/OffMeshLink.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
@@ -57,6 +60,7 @@ NavMeshManager::NavMeshManager()
 NavMeshManager::~NavMeshManager() {
     UnloadNavMesh();
     delete m_Profiler;
+    delete m_Carving;
 }
 
 dtNavMeshQuery* NavMeshManager::GetCrowdQuery() const { return m_Crowd != nullptr ? m_Crowd->mainQuery() : nullptr; }
@@ -98,6 +102,7 @@ void NavMeshManager::Update() {
         return;
     DynamicArray<OffMeshTraversalRecord> records(kMemNavigation);
     SaveOffMeshTraversals(records);
+    UpdateCarving();
     for (size_t i = 0; i < m_OffMeshLinks.size(); ++i)
         m_OffMeshLinks[i]->Update();
     RestoreOffMeshTraversals(records);
@@ -113,7 +118,30 @@ void NavMeshManager::Update() {
         m_Agents[i]->WriteBackTransform(dt);
 }
 
+void NavMeshManager::UpdateCarving() {
+    NavMeshSettings* settings = GetNavMeshSettings();
+    const NavMesh* asset = settings != nullptr ? settings->GetNavMeshAsset() : nullptr;
+    if (m_Carving == nullptr || asset == nullptr)
+        return;
+    const DynamicArray<uint8_t>& saved = asset->GetMeshData();
+    if (!m_Carving->Update(asset->GetNavMesh(), saved.data(), int32_t(saved.size())))
+        return;
+    InvalidateOffMeshLinks();
+    for (size_t i = 0; i < m_Agents.size(); ++i)
+        m_Agents[i]->OnNavMeshChanged();
+}
+
+void NavMeshManager::InvalidateOffMeshLinks() {
+    // Rebuilt tiles leave the runtime links' handles stale: every link is made again this frame.
+    if (dtNavMesh* mesh = GetNavMeshSettings()->GetNavMesh())
+        mesh->resetRuntimeLinks();
+    for (size_t i = 0; i < m_OffMeshLinks.size(); ++i)
+        m_OffMeshLinks[i]->InvalidateRuntimeLink();
+}
+
 void NavMeshManager::LoadNavMesh(dtNavMesh* navMesh, const HeightMeshQuery* heightSource) {
+    if (m_Carving == nullptr)
+        m_Carving = new NavMeshCarving();
     if (navMesh == nullptr || navMesh->loadedTileCount() == 0 || navMesh->tileAtIndex(0)->header == nullptr) {
         UnloadNavMesh();
         return;

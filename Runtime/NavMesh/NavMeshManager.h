@@ -7,6 +7,7 @@
 namespace Orvex {
 
 class CrowdProfiler;
+class NavMeshCarving;
 class CrowdSimulation;
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -55,6 +56,8 @@ public:
     dtNavMeshQuery* GetCrowdQuery() const;
     dtNavMesh* GetNavMesh() const;
     CrowdSimulation* GetCrowd() const { return m_Crowd; }
+    // Made by the first load and kept across unloads.
+    NavMeshCarving* GetCarving() const { return m_Carving; }
     CrowdProfiler* GetProfiler() const { return m_Profiler; }
 
     // A null navmesh, or one without tiles or without a tile in slot 0, counts as none.
@@ -66,12 +69,15 @@ public:
 private:
     void SaveOffMeshTraversals(DynamicArray<OffMeshTraversalRecord>& records) const;
     void RestoreOffMeshTraversals(const DynamicArray<OffMeshTraversalRecord>& records);
+    void UpdateCarving();
+    void InvalidateOffMeshLinks();
     bool InitCrowd(dtNavMesh* navMesh, const HeightMeshQuery* heightSource, float agentRadius);
     void SetupAvoidanceParams();
 
     ComponentRegistry<NavMeshAgent> m_Agents;
     ComponentRegistry<NavMeshObstacle> m_Obstacles;
     ComponentRegistry<OffMeshLink> m_OffMeshLinks;
+    NavMeshCarving* m_Carving = nullptr;
     CrowdSimulation* m_Crowd = nullptr;
     CrowdProfiler* m_Profiler = nullptr;
 };

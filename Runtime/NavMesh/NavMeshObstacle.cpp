@@ -2,6 +2,7 @@
 #include "Runtime/NavMesh/NavMeshObstacle.h"
 
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/NavMesh/Carving/NavMeshCarving.h"
 #include "Runtime/NavMesh/Crowd/CrowdSimulation.h"
 #include "Runtime/NavMesh/NavMeshManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -134,8 +135,12 @@ void NavMeshObstacle::AddToManager() {
 
 void NavMeshObstacle::RemoveFromManager() {
     RemoveFromCrowd();
-    if (NavMeshManager* manager = GetNavMeshManager())
-        manager->UnregisterObstacle(&m_ManagerIndex);
+    NavMeshManager* manager = GetNavMeshManager();
+    if (manager == nullptr)
+        return;
+    manager->UnregisterObstacle(&m_ManagerIndex);
+    if (m_CarvingHandle >= 0 && manager->GetCarving() != nullptr)
+        manager->GetCarving()->RemoveObstacle(m_CarvingHandle);
 }
 
 void NavMeshObstacle::AddToCrowd() {
@@ -156,7 +161,18 @@ void NavMeshObstacle::RemoveFromCrowd() {
 }
 
 void NavMeshObstacle::UpdateCarveRegistration() {
-    // Without a carving state an obstacle stays what it is; the manager makes none yet.
+    NavMeshManager* manager = GetNavMeshManager();
+    NavMeshCarving* carving = manager != nullptr ? manager->GetCarving() : nullptr;
+    if (carving == nullptr)
+        return;
+    if (m_Carve && m_CarvingHandle < 0) {
+        carving->AddObstacle(this, m_CarvingHandle);
+        RemoveFromCrowd();
+    } else if (!m_Carve && m_CarvingHandle >= 0) {
+        carving->RemoveObstacle(m_CarvingHandle);
+        AddToCrowd();
+    }
+    m_CarveFlags |= kCarveForced;
 }
 
 void NavMeshObstacle::OnNavMeshLoaded() {

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/NavMesh/Carving/CarvingObstacle.h"
 #include "Runtime/ObjectModel/Behaviour.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 
@@ -16,7 +17,7 @@ class CrowdSimulation;
 // local avoidance steers round, or, carving, a box cut out of the navmesh. It keeps the crowd
 // obstacle in step with its transform and the velocity physics reports, and tracks how far it moved,
 // turned or was scaled since its carve shape was last taken.
-class NavMeshObstacle : public Behaviour {
+class NavMeshObstacle : public Behaviour, public CarvingObstacle {
 public:
     static constexpr int32_t kClassID = 208;
     static constexpr uint8_t kCarveMoved = 1;
@@ -51,9 +52,11 @@ public:
     void OnNavMeshLoaded();
     void RemoveFromCrowd();
     // Carving's: the box to cut and whether it moved enough since it was last taken.
-    bool NeedsCarveUpdate() const;
-    void GetCarveShape(Matrix4x4f& transform, Vector3f& halfSize);
+    bool NeedsCarveUpdate() const override;
+    void GetCarveShape(Matrix4x4f& transform, Vector3f& halfSize) override;
+    void SetCarvingHandle(int32_t handle) override { m_CarvingHandle = handle; }
     void UpdateCarveRegistration();
+    bool IsCarving() const { return m_CarvingHandle >= 0; }
 
     void OnTransformChanged(uint32_t mask);
     void SetVelocity(const Vector3f& velocity);

@@ -39,8 +39,10 @@ void NavMeshSettings::SetNavMesh(const NavMesh* asset) {
     m_NavMesh = PPtr<NavMesh>(asset != nullptr ? asset->GetInstanceID() : 0);
 }
 
+NavMesh* NavMeshSettings::GetNavMeshAsset() const { return PPtr<NavMesh>::Resolve(m_NavMesh.GetInstanceID()); }
+
 dtNavMesh* NavMeshSettings::GetNavMesh() const {
-    const NavMesh* asset = PPtr<NavMesh>::Resolve(m_NavMesh.GetInstanceID());
+    const NavMesh* asset = GetNavMeshAsset();
     return asset != nullptr ? asset->GetNavMesh() : nullptr;
 }
 

@@ -29,6 +29,7 @@ public:
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
 
     void SetNavMesh(const NavMesh* asset);
+    NavMesh* GetNavMeshAsset() const;
     // The asset's runtime navmesh; null without an asset or runtime data.
     dtNavMesh* GetNavMesh() const;
     // Services of the off-mesh link component on the baked connections; false, 0 or nothing

@@ -1,5 +1,6 @@
 // Runtime/NavMesh/Tests/NavMeshObstacleTests.cpp
 #include "Runtime/NavMesh/Crowd/CrowdSimulation.h"
+#include "Runtime/NavMesh/NavMeshAgent.h"
 #include "Runtime/NavMesh/NavMeshObstacle.h"
 #include "Runtime/NavMesh/Tests/NavigationSceneFixture.h"
 #include "Runtime/ObjectModel/MessageRecord.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -81,6 +83,38 @@ TEST_F(ObstacleFixture, ATurnCountsByHowFarItsCornersSwing) {
         transformOf(obstacle).SetRotation(Quaternionf(0.0f, std::sin(c.angle * 0.5f), 0.0f, std::cos(c.angle * 0.5f)));
         EXPECT_EQ(obstacle->NeedsCarveUpdate(), c.recarve) << c.angle;
     }
+}
+
+TEST_F(ObstacleFixture, AgentsWalkRoundACarvingObstacleToTheirTargets) {
+    loadScene(newAsset());
+    // A 4 x 4 box over the corner where the four tiles meet, carved out of all of them.
+    NavMeshObstacle* obstacle = addObstacle(Vector3f(8.0f, 0.0f, 8.0f));
+    obstacle->SetRadius(2.0f);
+    obstacle->SetCarving(true);
+    obstacle->OnLoaded(0);
+    ASSERT_TRUE(obstacle->IsCarving());
+    EXPECT_FALSE(obstacle->IsInCrowd()) << "a carving obstacle leaves the crowd";
+    frame();
+    const Vector3f starts[2] = {Vector3f(1.0f, 0.0f, 8.0f), Vector3f(8.0f, 0.0f, 15.0f)};
+    const Vector3f targets[2] = {Vector3f(15.0f, 0.0f, 8.0f), Vector3f(8.0f, 0.0f, 1.0f)};
+    NavMeshAgent* agents[2];
+    for (int a = 0; a < 2; ++a) {
+        agents[a] = addComponent<NavMeshAgent>(starts[a]);
+        ASSERT_TRUE(agents[a]->SetDestination(targets[a]));
+    }
+    float closest = 100.0f;
+    for (int i = 0; i < 300; ++i) {
+        frame();
+        for (NavMeshAgent* agent : agents) {
+            const Vector3f p = agent->GetGameObject()->GetTransformComponent()->GetPosition();
+            closest = std::min(closest, std::max(std::fabs(p.x - 8.0f), std::fabs(p.z - 8.0f)));
+        }
+    }
+    for (int a = 0; a < 2; ++a) {
+        const Vector3f p = agents[a]->GetGameObject()->GetTransformComponent()->GetPosition();
+        EXPECT_LT(std::hypot(p.x - targets[a].x, p.z - targets[a].z), 0.1f) << a;
+    }
+    EXPECT_GE(closest, 2.0f) << "no agent crossed the box";
 }
 
 } // namespace
