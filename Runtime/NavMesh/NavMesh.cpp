@@ -83,7 +83,15 @@ void NavMesh::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.EndField();
 }
 
-void NavMesh::OnLoaded(int32_t /*awakeMode*/) { CreateRuntimeData(); }
+void NavMesh::OnLoaded(int32_t /*awakeMode*/) {
+    // Managers wake before assets: when the scene's settings already loaded this asset into the
+    // manager, rebuilding it unloads the crowd, so the rebuilt mesh is loaded again.
+    NavMeshManager* manager = GetNavMeshManager();
+    const bool inUse = manager != nullptr && m_NavMesh != nullptr && manager->GetNavMesh() == m_NavMesh;
+    CreateRuntimeData();
+    if (inUse)
+        manager->LoadNavMesh(m_NavMesh, m_HeightSource);
+}
 
 void NavMesh::SetMeshData(const uint8_t* data, size_t size) {
     m_MeshData.clear();
