@@ -39,7 +39,10 @@ orvex_layer(Runtime/Audio                 USES Runtime/ObjectModel Platform/Soun
 orvex_layer(Runtime/Dynamics              USES Runtime/ObjectModel Runtime/Meshes Platform/PhysicsKit)
 orvex_layer(Runtime/Physics2D             USES Runtime/ObjectModel Runtime/Meshes Platform/Tessellator)
 orvex_layer(Runtime/NavMesh/Core          USES Runtime/Core)
-orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel Runtime/NavMesh/Core)
+orvex_layer(Runtime/NavMesh/Crowd         USES Runtime/Core Runtime/NavMesh/Core)
+orvex_layer(Runtime/NavMesh/Carving       USES Runtime/Core Runtime/NavMesh/Core)
+orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel Runtime/NavMesh/Core Runtime/NavMesh/Crowd
+                                          Runtime/NavMesh/Carving)
 orvex_layer(Runtime/Network               USES Runtime/ObjectModel Platform/PeerNetwork)
 orvex_layer(Runtime/Particles             USES Runtime/Camera)
 orvex_layer(Runtime/Animation             USES Runtime/Renderers)

@@ -72,6 +72,10 @@ ORVEX_DECLARE_CLASS(InputManager)
 ORVEX_DECLARE_CLASS(ResourceManager)
 ORVEX_DECLARE_CLASS(NavMeshLayers)
 ORVEX_DECLARE_CLASS(NavMesh)
+ORVEX_DECLARE_CLASS(NavMeshAgent)
+ORVEX_DECLARE_CLASS(NavMeshSettings)
+ORVEX_DECLARE_CLASS(OffMeshLink)
+ORVEX_DECLARE_CLASS(NavMeshObstacle)
 ORVEX_DECLARE_CLASS(PhysicsManager)
 ORVEX_DECLARE_CLASS(PhysicMaterial)
 ORVEX_DECLARE_CLASS(Rigidbody)
@@ -214,7 +218,11 @@ void RegisterEngineCoreClasses() {
 // The built module classes with their wrappers; the other classes of each module are known by
 // their records alone.
 constexpr BuiltModuleClass kNavigationBuilt[] = {{126, &RegisterNavMeshLayersClassCallbacks},
-                                                 {194, &RegisterNavMeshClassCallbacks}};
+                                                 {194, &RegisterNavMeshClassCallbacks},
+                                                 {195, &RegisterNavMeshAgentClassCallbacks},
+                                                 {196, &RegisterNavMeshSettingsClassCallbacks},
+                                                 {191, &RegisterOffMeshLinkClassCallbacks},
+                                                 {208, &RegisterNavMeshObstacleClassCallbacks}};
 constexpr BuiltModuleClass kPhysicsBuilt[] = {
     {54, &RegisterRigidbodyClassCallbacks},         {55, &RegisterPhysicsManagerClassCallbacks},
     {56, &RegisterColliderClassCallbacks},          {57, &RegisterJointClassCallbacks},

@@ -6,6 +6,7 @@
 #include "Runtime/NavMesh/Core/dtNavMesh.h"
 #include "Runtime/NavMesh/Core/dtNavMeshQuery.h"
 #include "Runtime/NavMesh/HeightMeshQuery.h"
+#include "Runtime/NavMesh/NavMeshManager.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
@@ -82,7 +83,15 @@ void NavMesh::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.EndField();
 }
 
-void NavMesh::OnLoaded(int32_t /*awakeMode*/) { CreateRuntimeData(); }
+void NavMesh::OnLoaded(int32_t /*awakeMode*/) {
+    // Managers wake before assets: when the scene's settings already loaded this asset into the
+    // manager, rebuilding it unloads the crowd, so the rebuilt mesh is loaded again.
+    NavMeshManager* manager = GetNavMeshManager();
+    const bool inUse = manager != nullptr && m_NavMesh != nullptr && manager->GetNavMesh() == m_NavMesh;
+    CreateRuntimeData();
+    if (inUse)
+        manager->LoadNavMesh(m_NavMesh, m_HeightSource);
+}
 
 void NavMesh::SetMeshData(const uint8_t* data, size_t size) {
     m_MeshData.clear();
@@ -130,6 +139,9 @@ void NavMesh::CreateRuntimeData() {
 }
 
 void NavMesh::ReleaseRuntimeData() {
+    // The crowd must not outlive the navmesh it walks on.
+    if (NavMeshManager* manager = GetNavMeshManager())
+        manager->UnloadIfCurrent(m_NavMesh);
     deleteNavMesh(m_NavMesh);
     deleteNavMeshQuery(m_Query);
     if (m_HeightSource != nullptr) {

@@ -77,6 +77,14 @@ SearchNode* SearchNodePool::obtain(dtPolyHandle handle) {
     return &node;
 }
 
+int32_t SearchNodePool::collectInBucketOrder(const SearchNode** nodes, int32_t capacity) const {
+    int32_t count = 0;
+    for (int32_t b = 0; m_Nodes != nullptr && b < m_HashSize; ++b)
+        for (uint16_t i = m_Buckets[b]; i != kNone && count < capacity; i = m_Chain[i])
+            nodes[count++] = &m_Nodes[i];
+    return count;
+}
+
 SearchNode* SearchNodePool::reverseParents(SearchNode* last) const {
     SearchNode* previous = nullptr;
     for (SearchNode* node = last; node != nullptr;) {

@@ -45,6 +45,8 @@ public:
     SearchNode* reverseParents(SearchNode* last) const;
     int32_t capacity() const { return m_Capacity; }
     int32_t count() const { return m_Count; }
+    // Up to `capacity` nodes in the order their hash buckets' chains hold them; answers how many.
+    int32_t collectInBucketOrder(const SearchNode** nodes, int32_t capacity) const;
 
 private:
     uint32_t bucketOf(dtPolyHandle handle) const;

@@ -29,6 +29,8 @@ public:
     void setHeightSource(const dtHeightQuery* source) { m_HeightSource = source; }
     const dtHeightQuery* heightSource() const { return m_HeightSource; }
     const dtNavMesh* navMesh() const { return m_Mesh; }
+    // The nodes of the last path search, for looking at it afterwards; null before setup.
+    const SearchNodePool* mainNodePool() const { return m_MainPool; }
 
     // Path search, in slices.
     dtResult beginPathSearch(dtPolyHandle start, dtPolyHandle goal, const float* startPos, const float* goalPos,

@@ -2,7 +2,13 @@
 #include "Runtime/NavMesh/Tests/NavMeshTestObjects.h"
 
 #include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/NavMesh/NavMeshAgent.h"
+#include "Runtime/NavMesh/NavMeshLayers.h"
+#include "Runtime/NavMesh/NavMeshObstacle.h"
+#include "Runtime/NavMesh/NavMeshSettings.h"
+#include "Runtime/NavMesh/OffMeshLink.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
 
 #include <mutex>
 
@@ -12,8 +18,17 @@ void EnsureNavMeshTestClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterAllClasses();
+        RegisterNavMeshLayersClassCallbacks();
         RegisterNavMeshClassCallbacks();
+        RegisterNavMeshAgentClassCallbacks();
+        RegisterNavMeshSettingsClassCallbacks();
+        RegisterOffMeshLinkClassCallbacks();
+        RegisterNavMeshObstacleClassCallbacks();
         Object::InitializeAllClasses();
+        CreateMessageHandlerTable();
+        // Starts the navigation manager and enters the agent's message handler.
+        Object::CallInitializeClassCallbacks();
+        FinalizeMessageHandlers();
     });
 }
 

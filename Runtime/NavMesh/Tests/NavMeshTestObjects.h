@@ -8,7 +8,7 @@
 
 namespace Orvex {
 
-// Registers the engine classes and the navmesh asset (once).
+// Registers the engine classes and navigation's, and starts the navigation manager (once).
 void EnsureNavMeshTestClasses();
 // A navmesh asset with an instance ID and the given mesh data; destroy with DestroySingleObject.
 NavMesh* NewNavMeshAsset(const std::vector<uint8_t>& meshData);
