@@ -100,6 +100,34 @@ void DefineMessageInfo(ManagedImage& image, const ManagedType* player, const Man
                                                                   GetCoreType(kCoreDouble), {});
 }
 
+// The state stream of a network view's script: its native pointer is the engine's serializer for the
+// one callback it is handed to.
+void DefineBitStream(ManagedImage& image) {
+    using B = BitStreamMembers;
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    const ManagedType* single = GetCoreType(kCoreSingle);
+    const ManagedType* vector3 = image.FindClass(kNamespace, "Vector3")->GetType();
+    const ManagedType* quaternion = image.FindClass(kNamespace, "Quaternion")->GetType();
+    ManagedClass* stream = DefineClass<NativePointerLayout>(image, "BitStream", GetCoreClass(kCoreObject));
+    stream->AddField("m_Ptr", &NativePointerLayout::m_Ptr, GetCoreType(kCoreIntPtr), kManagedFieldPrivate);
+    const ManagedType* self = stream->GetType();
+    DefineManagedMethod<&B::GetIsWriting>(*stream, "get_isWriting", kProperty, GetCoreType(kCoreBoolean), {});
+    // The values are reference parameters: the script's own variables, read or filled in place.
+    DefineManagedMethod<&B::SerializeFloat>(*stream, "Serialize", kPublicMethod, none, {single});
+    DefineManagedMethod<&B::SerializeFloatWithin>(*stream, "Serialize", kPublicMethod, none, {single, single});
+    DefineManagedMethod<&B::SerializeQuaternion>(*stream, "Serialize", kPublicMethod, none, {quaternion});
+    DefineManagedMethod<&B::SerializeQuaternionWithin>(*stream, "Serialize", kPublicMethod, none,
+                                                       {quaternion, single});
+    DefineManagedMethod<&B::SerializeVector3>(*stream, "Serialize", kPublicMethod, none, {vector3});
+    DefineManagedMethod<&B::SerializeVector3Within>(*stream, "Serialize", kPublicMethod, none, {vector3, single});
+    DefineManagedMethod<&B::Serializef>(*stream, "Serializef", kManagedMethodPrivate | kManagedMethodHideBySignature,
+                                        none, {single, single});
+    DefineManagedMethod<&B::INTERNAL_CALL_Serializeq>(*stream, "INTERNAL_CALL_Serializeq", kPrivateStatic, none,
+                                                      {self, quaternion, single});
+    DefineManagedMethod<&B::INTERNAL_CALL_Serializev>(*stream, "INTERNAL_CALL_Serializev", kPrivateStatic, none,
+                                                      {self, vector3, single});
+}
+
 // Marks a script method as callable by remote procedure call.
 void DefineRPCAttribute(ManagedImage& image) {
     ManagedClass* attribute =
@@ -117,6 +145,7 @@ void DefineNetworkClasses(ManagedImage& image) {
     DefineNetwork(image, player, viewID);
     DefineView(image, viewID);
     DefineMessageInfo(image, player, viewID);
+    DefineBitStream(image);
     DefineRPCAttribute(image);
 }
 

@@ -150,6 +150,41 @@ struct NetworkViewMembers : EngineObjectLayout {
     }
 };
 
+// Reading fills each referenced value, writing sends it; a value within maxDelta of what the
+// reader holds travels as unchanged.
+struct BitStreamMembers : NativePointerLayout {
+    static constexpr float kDefaultMaxDelta = 0.00001f;
+
+    bool GetIsWriting() {
+        static ManagedInternalCallBinding binding("OrvexEngine.BitStream::get_isWriting()");
+        return binding.Get<BitStreamCalls::get_isWriting>()(this);
+    }
+    void Serializef(float& value, float maximumDelta) {
+        static ManagedInternalCallBinding binding("OrvexEngine.BitStream::Serializef(System.Single&,System.Single)");
+        binding.Get<BitStreamCalls::Serializef>()(this, &value, maximumDelta);
+    }
+    static void INTERNAL_CALL_Serializeq(BitStreamMembers* self, QuaternionLayout& value, float maximumDelta) {
+        static ManagedInternalCallBinding binding("OrvexEngine.BitStream::INTERNAL_CALL_Serializeq("
+                                                  "OrvexEngine.BitStream,OrvexEngine.Quaternion&,System.Single)");
+        binding.Get<BitStreamCalls::INTERNAL_CALL_Serializeq>()(self, &value, maximumDelta);
+    }
+    static void INTERNAL_CALL_Serializev(BitStreamMembers* self, Vector3Layout& value, float maximumDelta) {
+        static ManagedInternalCallBinding binding("OrvexEngine.BitStream::INTERNAL_CALL_Serializev("
+                                                  "OrvexEngine.BitStream,OrvexEngine.Vector3&,System.Single)");
+        binding.Get<BitStreamCalls::INTERNAL_CALL_Serializev>()(self, &value, maximumDelta);
+    }
+    void SerializeFloat(float& value) { Serializef(value, kDefaultMaxDelta); }
+    void SerializeFloatWithin(float& value, float maxDelta) { Serializef(value, maxDelta); }
+    void SerializeQuaternion(QuaternionLayout& value) { INTERNAL_CALL_Serializeq(this, value, kDefaultMaxDelta); }
+    void SerializeQuaternionWithin(QuaternionLayout& value, float maxDelta) {
+        INTERNAL_CALL_Serializeq(this, value, maxDelta);
+    }
+    void SerializeVector3(Vector3Layout& value) { INTERNAL_CALL_Serializev(this, value, kDefaultMaxDelta); }
+    void SerializeVector3Within(Vector3Layout& value, float maxDelta) {
+        INTERNAL_CALL_Serializev(this, value, maxDelta);
+    }
+};
+
 struct NetworkMessageInfoMembers : NetworkMessageInfoLayout {
     double GetTimestamp() { return m_TimeStamp; }
 };

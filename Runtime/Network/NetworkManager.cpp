@@ -3,6 +3,7 @@
 #include "Platform/PeerNetwork/PeerClock.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Network/NetworkLog.h"
+#include "Runtime/Network/NetworkMessageInfo.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/RPCReceiveHandler.h"
@@ -505,7 +506,7 @@ void NetworkManager::RouteStateUpdate(const Packet& packet) {
                     viewID.ToString().c_str(), packet.systemAddress.ToString().c_str());
         return;
     }
-    view->UnpackState(stream, timestamp, identifier);
+    view->UnpackState(stream, {timestamp, GetPlayerIDByAddress(packet.systemAddress), viewID}, identifier);
 }
 
 bool NetworkManager::SendWorkStream(const SystemAddress& address) {

@@ -6,6 +6,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkMessageInfo.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkScriptServices.h"
 #include "Runtime/Network/NetworkStreamSerializer.h"
@@ -62,6 +63,8 @@ void SerializeTransform(Transform& transform, NetworkStreamSerializer& serialize
 
 // The legacy animation component, which lives in an area this one does not use.
 constexpr int32_t kAnimationClassID = 111;
+// Script behaviours, which the script host above defines.
+constexpr int32_t kScriptBehaviourClassID = 114;
 constexpr float kAnimationDelta = 0.01f;
 
 // Each state's enabled flag, weight and time, through the animation module's provider; without
@@ -238,7 +241,8 @@ void NetworkView::SendRPC(const char* name, uint8_t mode, const void* arguments)
     manager->SendRPC(name, mode, body, m_ViewID, m_Group);
 }
 
-bool NetworkView::SerializeObserved(NetworkStreamSerializer& serializer, bool reading) {
+bool NetworkView::SerializeObserved(NetworkStreamSerializer& serializer, const NetworkMessageInfo& info) {
+    const bool reading = serializer.IsReading();
     Component* observed = PPtr<Component>::Resolve(m_Observed.GetInstanceID());
     if (observed == nullptr) {
         if (reading)
@@ -252,6 +256,10 @@ bool NetworkView::SerializeObserved(NetworkStreamSerializer& serializer, bool re
     }
     if (observed->GetClassID() == kAnimationClassID) {
         SerializeAnimation(*observed, serializer, reading);
+        return true;
+    }
+    if (Object::IsDerivedFrom(observed->GetClassID(), kScriptBehaviourClassID)) {
+        GetModuleInterface<NetworkScriptServices>().SerializeScriptState(*observed, serializer, info);
         return true;
     }
     if (reading)
@@ -279,7 +287,9 @@ bool NetworkView::PackState(BitStream& stream, std::vector<uint8_t>* newState, c
     NetworkStreamSerializer serializer(&stream, newState, base.data(), static_cast<uint32_t>(base.size()), false);
     if (newState == nullptr)
         serializer = NetworkStreamSerializer(&stream, false);
-    if (!SerializeObserved(serializer, false))
+    NetworkMessageInfo info;
+    info.viewID = m_ViewID;
+    if (!SerializeObserved(serializer, info))
         return false;
     if (packed != nullptr)
         *packed = true;
@@ -341,7 +351,7 @@ void NetworkView::SendState(const SystemAddress& address, bool broadcast) {
     }
 }
 
-void NetworkView::UnpackState(BitStream& stream, double, uint8_t messageID) {
+void NetworkView::UnpackState(BitStream& stream, const NetworkMessageInfo& info, uint8_t messageID) {
     const bool delta = m_StateSynchronization == 1;
     if (messageID == kNetMsgViewStateInitial) {
         m_InitialStateReceived = true;
@@ -356,7 +366,7 @@ void NetworkView::UnpackState(BitStream& stream, double, uint8_t messageID) {
     NetworkStreamSerializer serializer = delta ? NetworkStreamSerializer(&stream, &newState, m_LastReceivedState.data(),
                                                                          static_cast<uint32_t>(m_LastReceivedState.size()), true)
                                                : NetworkStreamSerializer(&stream, true);
-    SerializeObserved(serializer, true);
+    SerializeObserved(serializer, info);
     NetLogVerbose("Received state update for view ID %s\n", m_ViewID.ToString().c_str());
     if (delta)
         m_LastReceivedState = std::move(newState);

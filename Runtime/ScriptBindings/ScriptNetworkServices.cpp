@@ -7,9 +7,13 @@
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Managed/ScriptAssetCache.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingManager.h"
+#include "Runtime/Managed/ScriptingStackTrace.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkStreamSerializer.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/RPCParameter.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -230,7 +234,36 @@ bool Unpack(ScriptingMethod* method, BitStream& stream, const SystemAddress& sen
     return matched;
 }
 
+NetworkMessageInfoLayout ToLayout(const NetworkMessageInfo& info) {
+    const NetworkViewID& id = info.viewID;
+    return {info.timestamp,
+            {info.sender},
+            {static_cast<int32_t>(id.m_LevelPrefix), static_cast<int32_t>(id.m_ID), static_cast<int32_t>(id.m_Type)}};
+}
+
 } // namespace
+
+bool ScriptNetworkServices::SerializeScriptState(Component& component, NetworkStreamSerializer& serializer,
+                                                 const NetworkMessageInfo& info) {
+    auto& script = static_cast<ScriptBehaviour&>(component);
+    ScriptingMethod* method = script.GetMethod(kSerializeNetworkViewSlot);
+    ScriptingObject* instance = script.GetInstance();
+    const ScriptingManager* scripting = GetScriptingManagerPtr();
+    ScriptingClass* streamClass = scripting != nullptr ? scripting->GetCommonClasses().bitStream : nullptr;
+    if (method == nullptr || instance == nullptr || streamClass == nullptr || script.GetGameObject() == nullptr ||
+        !script.GetGameObject()->IsActive())
+        return serializer.HasChanges();
+    auto* stream = reinterpret_cast<NativePointerLayout*>(ScriptingObjectNew(streamClass));
+    stream->m_Ptr = &serializer;
+    NetworkMessageInfoLayout messageInfo = ToLayout(info);
+    void* arguments[] = {stream, &messageInfo};
+    ScriptingObject* exception = nullptr;
+    ScriptingInvokeMethod(method, instance, arguments, &exception);
+    stream->m_Ptr = nullptr;
+    if (exception != nullptr)
+        LogScriptingException(exception, script.GetInstanceID(), "");
+    return serializer.HasChanges();
+}
 
 bool ScriptNetworkServices::PackRPCParameters(GameObject& gameObject, const char* name, BitStream& stream,
                                               const void* arguments, NetworkView& view) {

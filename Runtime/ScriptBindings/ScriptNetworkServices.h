@@ -14,6 +14,10 @@ public:
                            NetworkView& view) override;
     bool InvokeRPC(GameObject& gameObject, const char* name, BitStream& stream, const SystemAddress& sender,
                    const NetworkViewID& viewID, uint64_t timestamp, NetworkView& view) override;
+    // Only for an active script with an instance and the callback; the stream it is given loses
+    // its serializer when the callback returns.
+    bool SerializeScriptState(Component& script, NetworkStreamSerializer& serializer,
+                              const NetworkMessageInfo& info) override;
 };
 
 } // namespace Orvex

@@ -1,6 +1,7 @@
 // Scripts start a server and read their own player and view IDs through OrvexEngine.Network,
 // NetworkPlayer and NetworkViewID, over a network manager in the manager context on loopback.
 #include "OrvexEngine/Interop/NetworkCalls.h"
+#include "OrvexEngine/Interop/NetworkMembers.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -16,6 +17,7 @@
 #include "Runtime/Core/Utilities/IAnimationStateNetworkProvider.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Network/NetworkMessageInfo.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -52,6 +54,28 @@ void Racer::Boost(bool on, Vector3Layout where) {
     g_Boosts.push_back(std::string(on ? "on " : "off ") + std::to_string(static_cast<int>(where.x)));
 }
 
+// A script that replicates its own speed and position: what it writes comes from g_PaceSent, what
+// it reads goes to g_PaceReceived; it keeps the last stream it was handed.
+struct Pacer : ScriptBehaviourLayout {
+    void OnSerializeNetworkView(NativePointerLayout* stream, NetworkMessageInfoLayout info);
+};
+struct PaceValues {
+    float speed = 0.0f;
+    Vector3Layout position{0.0f, 0.0f, 0.0f};
+    NetworkMessageInfoLayout info{0.0, {0}, {0, 0, 0}};
+};
+PaceValues g_PaceSent, g_PaceReceived;
+NativePointerLayout* g_KeptStream = nullptr;
+
+void Pacer::OnSerializeNetworkView(NativePointerLayout* stream, NetworkMessageInfoLayout info) {
+    auto& bits = *static_cast<BitStreamMembers*>(stream);
+    PaceValues& values = bits.GetIsWriting() ? g_PaceSent : g_PaceReceived;
+    bits.SerializeFloat(values.speed);
+    bits.SerializeVector3Within(values.position, 0.5f);
+    values.info = info;
+    g_KeptStream = stream;
+}
+
 void DefineNetworkTestScripts(ManagedImage& image) {
     ManagedClass* behaviour =
         ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "ScriptBehaviour");
@@ -69,6 +93,12 @@ void DefineNetworkTestScripts(ManagedImage& image) {
     DefineManagedMethod<&Racer::Lap>(*racer, "Lap", kManagedMethodPublic | kManagedMethodHideBySignature,
                                      GetCoreType(kCoreVoid), {GetCoreType(kCoreInt32), info})
         ->AddAttribute(rpc);
+    ManagedClass* pacer = image.DefineClass<Pacer>("", "Pacer", behaviour, kManagedTypePublic);
+    const ManagedType* stream =
+        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "BitStream")->GetType();
+    DefineManagedMethod<&Pacer::OnSerializeNetworkView>(*pacer, "OnSerializeNetworkView",
+                                                        kManagedMethodPublic | kManagedMethodHideBySignature,
+                                                        GetCoreType(kCoreVoid), {stream, info});
 }
 
 class NetworkBindingsTest : public GameObjectTestScene {
@@ -88,6 +118,27 @@ protected:
         return CallMember(Class(className), reinterpret_cast<ManagedObject*>(&value), member, {});
     }
     static std::string ViewIDText(NetworkViewIDLayout id) { return CallOnValue("NetworkViewID", id, "ToString").Text(); }
+    void LoadTestScripts() {
+        static const bool registered = [] {
+            ManagedRuntime::GetDomain()->RegisterImage("NetworkTestScripts", "NetworkTestScripts.dll",
+                                                       &DefineNetworkTestScripts);
+            return true;
+        }();
+        ASSERT_TRUE(registered);
+        ScriptAssemblyManager::AssemblyNameList names;
+        names.emplace_back("OrvexEngine.dll");
+        names.emplace_back("NetworkTestScripts.dll");
+        m_Scripting.SetAssemblyNames(names);
+        m_Scripting.OnLoaded(0);
+    }
+    // The game object's script component of that class, added as a script adds it.
+    Component* AddScript(GameObject* object, const char* className) {
+        ManagedClass* klass =
+            ManagedRuntime::GetDomain()->OpenAssembly("NetworkTestScripts.dll")->FindClass("", className);
+        if (Call(WrapperOf(object), "AddComponent", {GetCoreSystemType(klass)}).value == nullptr)
+            return nullptr;
+        return object->GetComponentAt(object->GetComponentCount() - 1);
+    }
 
     std::unique_ptr<NetworkManager> m_Manager = std::make_unique<NetworkManager>(kMemManager, kCreateObjectDefault);
 };
@@ -116,17 +167,7 @@ TEST_F(NetworkBindingsTest, TheOwnPlayerIsZeroOnAServerAndMinusOneAfterDisconnec
 }
 
 TEST_F(NetworkBindingsTest, AScriptsRemoteCallRunsHereReachesThePlayerAndComesBack) {
-    static const bool registered = [] {
-        ManagedRuntime::GetDomain()->RegisterImage("NetworkTestScripts", "NetworkTestScripts.dll",
-                                                   &DefineNetworkTestScripts);
-        return true;
-    }();
-    ASSERT_TRUE(registered);
-    ScriptAssemblyManager::AssemblyNameList names;
-    names.emplace_back("OrvexEngine.dll");
-    names.emplace_back("NetworkTestScripts.dll");
-    m_Scripting.SetAssemblyNames(names);
-    m_Scripting.OnLoaded(0);
+    LoadTestScripts();
     g_Boosts.clear();
     ASSERT_EQ(m_Manager->InitializeServer(4, 0, false), 0);
     Peer player;
@@ -151,8 +192,7 @@ TEST_F(NetworkBindingsTest, AScriptsRemoteCallRunsHereReachesThePlayerAndComesBa
     GameObject* car = Make("car", {"Transform", "NetworkView"});
     auto* view = static_cast<NetworkView*>(car->QueryComponentExactType(NetworkView::kClassID));
     view->SetViewID(m_Manager->AllocateViewID());
-    ManagedClass* racer = ManagedRuntime::GetDomain()->OpenAssembly("NetworkTestScripts.dll")->FindClass("", "Racer");
-    ASSERT_NE(Call(WrapperOf(car), "AddComponent", {GetCoreSystemType(racer)}).value, nullptr);
+    ASSERT_NE(AddScript(car, "Racer"), nullptr);
 
     ManagedArray* arguments = ManagedHeap::NewArray(GetCoreClass(kCoreObject), 2);
     bool on = true;
@@ -273,7 +313,7 @@ TEST_F(NetworkBindingsTest, AViewObservingAnAnimationCarriesEachStatesFlagWeight
     NetworkViewID id;
     ASSERT_TRUE(packet.ReadUInt8(marker) && packet.ReadUInt64(time) && packet.ReadUInt8(identifier) &&
                 id.Read(packet));
-    receiving->UnpackState(packet, 0.0, identifier);
+    receiving->UnpackState(packet, {}, identifier);
     SetIAnimationStateNetworkProvider(installed);
 
     EXPECT_EQ(provider.receiver, receiver->QueryComponentExactType(Animation::kClassID));
@@ -283,6 +323,67 @@ TEST_F(NetworkBindingsTest, AViewObservingAnAnimationCarriesEachStatesFlagWeight
         EXPECT_EQ(provider.received[index].weight, provider.sent[index].weight) << index;
         EXPECT_EQ(provider.received[index].time, provider.sent[index].time) << index;
     }
+}
+
+// The header the manager reads before it hands the rest of a state packet to the view.
+NetworkViewID SkipStateHeader(BitStream& packet, uint8_t& identifier) {
+    uint8_t marker = 0;
+    uint64_t time = 0;
+    NetworkViewID id;
+    EXPECT_TRUE(packet.ReadUInt8(marker) && packet.ReadUInt64(time) && packet.ReadUInt8(identifier) &&
+                id.Read(packet));
+    return id;
+}
+
+TEST_F(NetworkBindingsTest, AViewObservingAScriptCarriesWhatItsCallbackSerializes) {
+    LoadTestScripts();
+    GameObject* sender = Make("sender", {"Transform", "NetworkView"});
+    GameObject* receiver = Make("receiver", {"Transform", "NetworkView"});
+    auto observeScript = [&](GameObject* object) {
+        auto* view = static_cast<NetworkView*>(object->QueryComponentExactType(NetworkView::kClassID));
+        view->SetObserved(AddScript(object, "Pacer"));
+        view->SetViewID(NetworkViewID::MakeAllocatedID(42));
+        return view;
+    };
+    NetworkView* sending = observeScript(sender);
+    NetworkView* receiving = observeScript(receiver);
+    g_PaceSent = {2.5f, {1.0f, 2.0f, 3.0f}, {}};
+    g_PaceReceived = {};
+
+    BitStream packet;
+    std::vector<uint8_t> state;
+    ASSERT_TRUE(sending->PackState(packet, &state, {}, kNetMsgViewStateInitial));
+    // Packing here has no sender and no time stamp.
+    EXPECT_EQ(g_PaceSent.info.m_TimeStamp, -1.0);
+    EXPECT_EQ(g_PaceSent.info.m_Sender.index, -1);
+    EXPECT_EQ(g_PaceSent.info.m_ViewID.b, 42);
+    // Changed bit and value for the speed, then per coordinate of the position.
+    uint8_t identifier = 0;
+    ASSERT_EQ(SkipStateHeader(packet, identifier), sending->GetViewID());
+    EXPECT_EQ(packet.GetNumberOfUnreadBits(), 4u * 33u);
+    NetworkMessageInfo info;
+    info.timestamp = 1.25;
+    info.sender = 3;
+    info.viewID = receiving->GetViewID();
+    receiving->UnpackState(packet, info, identifier);
+    EXPECT_EQ(g_PaceReceived.speed, 2.5f);
+    EXPECT_EQ(g_PaceReceived.position.z, 3.0f);
+    EXPECT_EQ(g_PaceReceived.info.m_TimeStamp, 1.25);
+    EXPECT_EQ(g_PaceReceived.info.m_Sender.index, 3);
+
+    // Moving less than the script's own delta of 0.5 leaves nothing to send.
+    g_PaceSent.position.x = 1.25f;
+    BitStream update;
+    std::vector<uint8_t> next;
+    EXPECT_FALSE(sending->PackState(update, &next, state, kNetMsgViewState));
+    g_PaceSent.position.x = 1.75f;
+    EXPECT_TRUE(sending->PackState(update, &next, state, kNetMsgViewState));
+
+    // The stream the script kept has lost its serializer.
+    ASSERT_NE(g_KeptStream, nullptr);
+    const ScriptResult late = CallMember(Class("BitStream"), g_KeptStream, "get_isWriting", {});
+    EXPECT_EQ(late.ExceptionClass(), "NullReferenceException");
+    EXPECT_EQ(late.ExceptionMessage(), "CHECK_PTR");
 }
 
 } // namespace
