@@ -21,6 +21,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orvex {
@@ -41,7 +42,9 @@ std::string ParameterClass(ScriptingMethod* method, int32_t index) {
     return FullName(ScriptingClassFromType(ScriptingMethodGetParamType(method, index)));
 }
 
-// The wire kind of a declared parameter's class; nothing for a class that does not travel.
+// The wire kind of a parameter's class; nothing for a class that does not travel. A one-dimensional
+// array travels as its elements' bytes, so only elements of a fixed size the receiver can place
+// again (no strings, no other references) are accepted.
 std::optional<RPCParameterKind> KindOf(const std::string& className) {
     static const std::pair<const char*, RPCParameterKind> kKinds[] = {
         {"System.Boolean", RPCParameterKind::kBool},
@@ -53,6 +56,17 @@ std::optional<RPCParameterKind> KindOf(const std::string& className) {
         {"OrvexEngine.Vector3", RPCParameterKind::kVector3},
         {"OrvexEngine.Quaternion", RPCParameterKind::kQuaternion},
     };
+    static const char* const kArrayElements[] = {"System.Boolean", "System.Byte", "System.Int32", "System.Single",
+                                                 "OrvexEngine.NetworkPlayer", "OrvexEngine.NetworkViewID",
+                                                 "OrvexEngine.Vector3", "OrvexEngine.Quaternion"};
+    constexpr std::string_view kArraySuffix = "[]";
+    if (className.ends_with(kArraySuffix)) {
+        const std::string element = className.substr(0, className.size() - kArraySuffix.size());
+        for (const char* name : kArrayElements)
+            if (element == name)
+                return RPCParameterKind::kArray;
+        return std::nullopt;
+    }
     for (const auto& [name, kind] : kKinds)
         if (className == name)
             return kind;
@@ -90,8 +104,15 @@ RPCParameter FromArgument(RPCParameterKind kind, ManagedObject* argument) {
     case RPCParameterKind::kQuaternion:
         std::memcpy(&parameter.quaternion, data, sizeof(float) * 4);
         break;
-    case RPCParameterKind::kArray:
+    case RPCParameterKind::kArray: {
+        auto* array = static_cast<ScriptingArray*>(AsScripting(argument));
+        parameter.elementSize =
+            static_cast<uint32_t>(ScriptingArrayClassGetElementSize(ScriptingObjectGetClass(array)));
+        const auto* bytes = static_cast<const uint8_t*>(ScriptingArrayElementAddress(array, 0, 0));
+        parameter.elements.assign(bytes, bytes + static_cast<size_t>(ScriptingArrayGetLength(array)) *
+                                                     parameter.elementSize);
         break;
+    }
     }
     return parameter;
 }
@@ -175,10 +196,20 @@ struct UnpackedArguments {
     std::vector<RPCParameter> parameters;
     std::vector<NetworkMessageInfoLayout> infos;
     std::vector<ManagedString*> strings;
+    std::vector<ScriptingArray*> arrays;
     std::vector<void*> pointers;
 };
 
-void* PointerTo(RPCParameter& parameter, UnpackedArguments& unpacked) {
+// A new managed array of the declared element class holding the elements that arrived.
+ScriptingArray* NewArray(ScriptingType* declared, const RPCParameter& parameter) {
+    const int32_t count = static_cast<int32_t>(parameter.elements.size() / parameter.elementSize);
+    ScriptingArray* array = ScriptingArrayNew(ScriptingTypeGetClassOrElementClass(declared), count);
+    if (!parameter.elements.empty())
+        std::memcpy(ScriptingArrayElementAddress(array, 0, 0), parameter.elements.data(), parameter.elements.size());
+    return array;
+}
+
+void* PointerTo(RPCParameter& parameter, ScriptingType* declared, UnpackedArguments& unpacked) {
     switch (parameter.kind) {
     case RPCParameterKind::kBool:
         return &parameter.boolValue;
@@ -198,7 +229,8 @@ void* PointerTo(RPCParameter& parameter, UnpackedArguments& unpacked) {
     case RPCParameterKind::kQuaternion:
         return &parameter.quaternion;
     case RPCParameterKind::kArray:
-        break;
+        unpacked.arrays.push_back(NewArray(declared, parameter));
+        return unpacked.arrays.back();
     }
     return nullptr;
 }
@@ -227,9 +259,14 @@ bool Unpack(ScriptingMethod* method, BitStream& stream, const SystemAddress& sen
             unpacked.pointers.push_back(nullptr);
             continue;
         }
+        ScriptingType* declaredType = ScriptingMethodGetParamType(method, i);
         parameter.kind = *kind;
-        matched &= parameter.Read(stream);
-        unpacked.pointers.push_back(PointerTo(parameter, unpacked));
+        if (*kind == RPCParameterKind::kArray)
+            parameter.elementSize =
+                static_cast<uint32_t>(ScriptingArrayClassGetElementSize(ScriptingClassFromType(declaredType)));
+        const bool read = parameter.Read(stream);
+        matched &= read;
+        unpacked.pointers.push_back(read ? PointerTo(parameter, declaredType, unpacked) : nullptr);
     }
     return matched;
 }

@@ -25,6 +25,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ScriptBindings/Tests/GameObjectTestScene.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +43,29 @@ namespace {
 struct Racer : ScriptBehaviourLayout {
     void Boost(bool on, Vector3Layout where);
     void Lap(int32_t lap, NetworkMessageInfoLayout info);
+    void Grid(ManagedArray* slots, ManagedArray* marks);
+    void Roster(ManagedArray* names);
 };
 std::vector<std::string> g_Boosts;
 
 void Racer::Lap(int32_t lap, NetworkMessageInfoLayout info) {
     g_Boosts.push_back("lap " + std::to_string(lap) + " from " + std::to_string(info.m_Sender.index) + " view " +
                        std::to_string(info.m_ViewID.b) + (info.m_TimeStamp >= 0.0 ? " stamped" : ""));
+}
+
+void Racer::Roster(ManagedArray*) {
+    g_Boosts.push_back("roster");
+}
+
+// Records the slots and the marks' x as they arrived.
+void Racer::Grid(ManagedArray* slots, ManagedArray* marks) {
+    std::string text = "grid";
+    for (int32_t i = 0; i < ManagedArrayGetLength(slots); ++i)
+        text += " " + std::to_string(static_cast<int32_t*>(ManagedArrayElementAddress(slots, 0, 4))[i]);
+    for (int32_t i = 0; i < ManagedArrayGetLength(marks); ++i)
+        text += " x" + std::to_string(static_cast<int>(
+                           static_cast<Vector3Layout*>(ManagedArrayElementAddress(marks, 0, sizeof(Vector3Layout)))[i].x));
+    g_Boosts.push_back(text);
 }
 
 void Racer::Boost(bool on, Vector3Layout where) {
@@ -92,6 +110,18 @@ void DefineNetworkTestScripts(ManagedImage& image) {
                                   ->GetType();
     DefineManagedMethod<&Racer::Lap>(*racer, "Lap", kManagedMethodPublic | kManagedMethodHideBySignature,
                                      GetCoreType(kCoreVoid), {GetCoreType(kCoreInt32), info})
+        ->AddAttribute(rpc);
+    const ManagedType* vector3s = ManagedRuntime::GetDomain()
+                                      ->OpenAssembly("OrvexEngine.dll")
+                                      ->FindClass("OrvexEngine", "Vector3")
+                                      ->GetArrayClass(1)
+                                      ->GetType();
+    DefineManagedMethod<&Racer::Grid>(*racer, "Grid", kManagedMethodPublic | kManagedMethodHideBySignature,
+                                      GetCoreType(kCoreVoid),
+                                      {GetCoreClass(kCoreInt32)->GetArrayClass(1)->GetType(), vector3s})
+        ->AddAttribute(rpc);
+    DefineManagedMethod<&Racer::Roster>(*racer, "Roster", kManagedMethodPublic | kManagedMethodHideBySignature,
+                                        GetCoreType(kCoreVoid), {GetCoreClass(kCoreString)->GetArrayClass(1)->GetType()})
         ->AddAttribute(rpc);
     ManagedClass* pacer = image.DefineClass<Pacer>("", "Pacer", behaviour, kManagedTypePublic);
     const ManagedType* stream =
@@ -271,6 +301,16 @@ TEST_F(NetworkBindingsTest, AViewAnswersItsIDAndWhetherThisPeerOwnsIt) {
     m_Manager->Disconnect(0, true);
 }
 
+// The header the manager reads before it hands the rest of a state packet to the view.
+NetworkViewID SkipStateHeader(BitStream& packet, uint8_t& identifier) {
+    uint8_t marker = 0;
+    uint64_t time = 0;
+    NetworkViewID id;
+    EXPECT_TRUE(packet.ReadUInt8(marker) && packet.ReadUInt64(time) && packet.ReadUInt8(identifier) &&
+                id.Read(packet));
+    return id;
+}
+
 // Two states of each animation: what a view sends is read from the first, what it receives is
 // applied to the second.
 class RecordingStateProvider : public IAnimationStateNetworkProvider {
@@ -307,12 +347,8 @@ TEST_F(NetworkBindingsTest, AViewObservingAnAnimationCarriesEachStatesFlagWeight
     BitStream packet;
     std::vector<uint8_t> state;
     ASSERT_TRUE(sending->PackState(packet, &state, {}, kNetMsgViewStateInitial));
-    // The header the manager reads before it hands the rest to the view.
-    uint8_t marker = 0, identifier = 0;
-    uint64_t time = 0;
-    NetworkViewID id;
-    ASSERT_TRUE(packet.ReadUInt8(marker) && packet.ReadUInt64(time) && packet.ReadUInt8(identifier) &&
-                id.Read(packet));
+    uint8_t identifier = 0;
+    SkipStateHeader(packet, identifier);
     receiving->UnpackState(packet, {}, identifier);
     SetIAnimationStateNetworkProvider(installed);
 
@@ -325,14 +361,40 @@ TEST_F(NetworkBindingsTest, AViewObservingAnAnimationCarriesEachStatesFlagWeight
     }
 }
 
-// The header the manager reads before it hands the rest of a state packet to the view.
-NetworkViewID SkipStateHeader(BitStream& packet, uint8_t& identifier) {
-    uint8_t marker = 0;
-    uint64_t time = 0;
-    NetworkViewID id;
-    EXPECT_TRUE(packet.ReadUInt8(marker) && packet.ReadUInt64(time) && packet.ReadUInt8(identifier) &&
-                id.Read(packet));
-    return id;
+TEST_F(NetworkBindingsTest, ArraysOfFixedSizeElementsTravelAsTheirBytesAndStringArraysAreRefused) {
+    LoadTestScripts();
+    g_Boosts.clear();
+    ASSERT_EQ(m_Manager->InitializeServer(4, 0, false), 0);
+    GameObject* car = Make("car", {"Transform", "NetworkView"});
+    auto* view = static_cast<NetworkView*>(car->QueryComponentExactType(NetworkView::kClassID));
+    view->SetViewID(m_Manager->AllocateViewID());
+    ASSERT_NE(AddScript(car, "Racer"), nullptr);
+
+    ManagedArray* slots = ManagedHeap::NewArray(GetCoreClass(kCoreInt32), 3);
+    const int32_t slotValues[] = {7, -1, 65536};
+    std::memcpy(ManagedArrayElementAddress(slots, 0, 4), slotValues, sizeof(slotValues));
+    ManagedArray* marks = ManagedHeap::NewArray(&EngineClass("Vector3"), 2);
+    const Vector3Layout markValues[] = {{4.0f, 0.0f, 0.0f}, {9.0f, 1.0f, 2.0f}};
+    std::memcpy(ManagedArrayElementAddress(marks, 0, sizeof(Vector3Layout)), markValues, sizeof(markValues));
+    auto call = [&](const char* name, std::initializer_list<ManagedObject*> values) {
+        ManagedArray* arguments = ManagedHeap::NewArray(GetCoreClass(kCoreObject), int32_t(values.size()));
+        int32_t i = 0;
+        for (ManagedObject* value : values)
+            *static_cast<ManagedObject**>(ManagedArrayElementAddress(arguments, i++, kManagedReferenceSize)) = value;
+        int32_t all = 2;
+        return Call(WrapperOf(view), "RPC", {Text(name), &all, arguments}).exception;
+    };
+    // Mode All runs the call here from the body it sends.
+    EXPECT_EQ(call("Grid", {slots, marks}), nullptr);
+    EXPECT_EQ(g_Boosts, (std::vector<std::string>{"grid 7 -1 65536 x4 x9"}));
+
+    ConsoleCapture console;
+    EXPECT_EQ(call("Roster", {ManagedHeap::NewArray(GetCoreClass(kCoreString), 1)}), nullptr);
+    EXPECT_EQ(g_Boosts.size(), 1u);
+    EXPECT_NE(console.GetText().find("Sending RPC failed because 'Roster' parameter 0 (System.String[]) is not "
+                                     "supported."),
+              std::string::npos);
+    m_Manager->Disconnect(0, true);
 }
 
 TEST_F(NetworkBindingsTest, AViewObservingAScriptCarriesWhatItsCallbackSerializes) {
