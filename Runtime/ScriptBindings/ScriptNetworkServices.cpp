@@ -7,16 +7,19 @@
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Managed/Coroutine.h"
 #include "Runtime/Managed/ScriptAssetCache.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/Managed/ScriptingStackTrace.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkStreamSerializer.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/RPCParameter.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 #include <cstring>
 #include <optional>
@@ -29,8 +32,12 @@ namespace {
 
 constexpr const char* kMessageInfoClass = "OrvexEngine.NetworkMessageInfo";
 
+void Report(const std::string& text, int32_t contextInstanceID) {
+    ReportLogMessage(text.c_str(), 0, "", 0, kLogError, contextInstanceID, 0);
+}
+
 void Report(const std::string& text, const NetworkView& view) {
-    ReportLogMessage(text.c_str(), 0, "", 0, kLogError, view.GetInstanceID(), 0);
+    Report(text, view.GetInstanceID());
 }
 
 std::string FullName(ScriptingClass* klass) {
@@ -278,7 +285,56 @@ NetworkMessageInfoLayout ToLayout(const NetworkMessageInfo& info) {
             {static_cast<int32_t>(id.m_LevelPrefix), static_cast<int32_t>(id.m_ID), static_cast<int32_t>(id.m_Type)}};
 }
 
+// Runs the method with its parameters read from the stream; an exception is logged against the
+// script and a returned enumerator goes on as a coroutine of the script.
+bool UnpackAndInvokeRPC(ScriptBehaviour& script, ScriptingMethod* method, BitStream& stream,
+                        const SystemAddress& sender, const NetworkViewID& viewID, uint64_t timestamp,
+                        int32_t contextInstanceID) {
+    UnpackedArguments unpacked;
+    if (!Unpack(method, stream, sender, viewID, timestamp, unpacked)) {
+        Report(Format("Failed to invoke arriving RPC method because the parameters didn't match the function "
+                      "declaration. '%s' of '%s'.",
+                      ScriptingMethodGetName(method), ScriptingClassGetName(script.GetClass())),
+               contextInstanceID);
+        return false;
+    }
+    ScriptingObject* instance = script.GetInstance();
+    ScriptingObject* exception = nullptr;
+    ScriptingObject* returned = ScriptingInvokeMethod(method, instance, unpacked.pointers.data(), &exception);
+    if (exception != nullptr) {
+        LogScriptingException(exception, script.GetInstanceID(), "");
+        return false;
+    }
+    if (ScriptBehaviour::IsInstanceAlive(instance))
+        HandleCoroutineReturnValue(script, method, returned);
+    return true;
+}
+
 } // namespace
+
+void ScriptNetworkServices::SendOnNetworkInstantiate(GameObject& root, const SystemAddress& sender,
+                                                     uint64_t timestamp) {
+    for (size_t i = 0; i < root.GetComponentCount(); ++i) {
+        Component* component = root.GetComponentAt(i);
+        if (component == nullptr || !Object::IsDerivedFrom(component->GetClassID(), ScriptBehaviour::kClassID))
+            continue;
+        auto& script = static_cast<ScriptBehaviour&>(*component);
+        if (script.GetClass() == nullptr) {
+            NetLogErrorFor(root.GetInstanceID(), "Network instantiated object, %s, has a missing script component attached",
+                           root.GetName());
+            continue;
+        }
+        if (ScriptingMethod* method = script.GetMethod(kNetworkInstantiateSlot)) {
+            BitStream noParameters;
+            UnpackAndInvokeRPC(script, method, noParameters, sender, NetworkViewID(), timestamp,
+                               script.GetInstanceID());
+        }
+    }
+    Transform* transform = root.GetTransformComponent();
+    for (size_t i = 0; transform != nullptr && i < transform->GetChildrenCount(); ++i)
+        if (Transform* child = transform->GetChild(i); child != nullptr && child->GetGameObject() != nullptr)
+            SendOnNetworkInstantiate(*child->GetGameObject(), sender, timestamp);
+}
 
 bool ScriptNetworkServices::SerializeScriptState(Component& component, NetworkStreamSerializer& serializer,
                                                  const NetworkMessageInfo& info) {
@@ -345,20 +401,9 @@ bool ScriptNetworkServices::InvokeRPC(GameObject& gameObject, const char* name, 
             continue;
         found = true;
         stream.SetReadOffset(start);
-        UnpackedArguments unpacked;
-        auto& script = static_cast<ScriptBehaviour&>(*component);
-        if (!Unpack(method, stream, sender, viewID, timestamp, unpacked)) {
-            Report(Format("Failed to invoke arriving RPC method because the parameters didn't match the function "
-                          "declaration. '%s' of '%s'.",
-                          name, ScriptingClassGetName(script.GetClass())),
-                   view);
-            continue;
-        }
-        ScriptingObject* exception = nullptr;
-        ScriptingInvokeMethod(method, script.GetInstance(), unpacked.pointers.data(), &exception);
-        if (exception == nullptr)
+        if (UnpackAndInvokeRPC(static_cast<ScriptBehaviour&>(*component), method, stream, sender, viewID, timestamp,
+                               view.GetInstanceID()))
             return true;
-        Report(Format("RPC '%s' of '%s' raised an exception", name, ScriptingClassGetName(script.GetClass())), view);
     }
     if (!found)
         Report(Format("RPC call failed because the function '%s' does not exist in any script attached to'%s'", name,

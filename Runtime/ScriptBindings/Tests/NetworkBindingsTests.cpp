@@ -18,11 +18,13 @@
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Network/NetworkMessageInfo.h"
+#include "Runtime/Network/NetworkScriptServices.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/Tests/GameObjectTestScene.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -70,6 +72,17 @@ void Racer::Grid(ManagedArray* slots, ManagedArray* marks) {
 
 void Racer::Boost(bool on, Vector3Layout where) {
     g_Boosts.push_back(std::string(on ? "on " : "off ") + std::to_string(static_cast<int>(where.x)));
+}
+
+// A script that records how it was instantiated over the network.
+struct Spawned : ScriptBehaviourLayout {
+    void OnNetworkInstantiate(NetworkMessageInfoLayout info);
+};
+
+void Spawned::OnNetworkInstantiate(NetworkMessageInfoLayout info) {
+    g_Boosts.push_back("spawned by " + std::to_string(info.m_Sender.index) + " at " +
+                       std::to_string(static_cast<int>(info.m_TimeStamp * 1000.0)) + " view " +
+                       std::to_string(info.m_ViewID.b));
 }
 
 // A script that replicates its own speed and position: what it writes comes from g_PaceSent, what
@@ -123,6 +136,10 @@ void DefineNetworkTestScripts(ManagedImage& image) {
     DefineManagedMethod<&Racer::Roster>(*racer, "Roster", kManagedMethodPublic | kManagedMethodHideBySignature,
                                         GetCoreType(kCoreVoid), {GetCoreClass(kCoreString)->GetArrayClass(1)->GetType()})
         ->AddAttribute(rpc);
+    ManagedClass* spawned = image.DefineClass<Spawned>("", "Spawned", behaviour, kManagedTypePublic);
+    DefineManagedMethod<&Spawned::OnNetworkInstantiate>(*spawned, "OnNetworkInstantiate",
+                                                        kManagedMethodPublic | kManagedMethodHideBySignature,
+                                                        GetCoreType(kCoreVoid), {info});
     ManagedClass* pacer = image.DefineClass<Pacer>("", "Pacer", behaviour, kManagedTypePublic);
     const ManagedType* stream =
         ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "BitStream")->GetType();
@@ -395,6 +412,22 @@ TEST_F(NetworkBindingsTest, ArraysOfFixedSizeElementsTravelAsTheirBytesAndString
                                      "supported."),
               std::string::npos);
     m_Manager->Disconnect(0, true);
+}
+
+TEST_F(NetworkBindingsTest, EveryInstantiatedScriptOfTheHierarchyHearsOfItAndAMissingScriptIsReported) {
+    LoadTestScripts();
+    g_Boosts.clear();
+    GameObject* root = Make("root", {"Transform"});
+    GameObject* child = Make("child", {"Transform", "ScriptBehaviour"});
+    child->GetTransformComponent()->SetParent(root->GetTransformComponent());
+    ASSERT_NE(AddScript(child, "Spawned"), nullptr);
+    ASSERT_NE(AddScript(root, "Spawned"), nullptr);
+    ConsoleCapture console;
+    SystemAddress stranger;
+    GetModuleInterface<NetworkScriptServices>().SendOnNetworkInstantiate(*root, stranger, 2500);
+    EXPECT_EQ(g_Boosts, (std::vector<std::string>{"spawned by -1 at 2500 view 0", "spawned by -1 at 2500 view 0"}));
+    EXPECT_NE(console.GetText().find("Network instantiated object, child, has a missing script component attached"),
+              std::string::npos);
 }
 
 TEST_F(NetworkBindingsTest, AViewObservingAScriptCarriesWhatItsCallbackSerializes) {
