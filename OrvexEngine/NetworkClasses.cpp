@@ -33,6 +33,9 @@ ManagedClass* DefinePlayer(ManagedImage& image) {
     DefineManagedMethod<&P::GetIPAddress>(*player, "get_ipAddress", kProperty, string, {});
     DefineManagedMethod<&P::GetGUID>(*player, "get_guid", kProperty, string, {});
     DefineManagedMethod<&P::ToString>(*player, "ToString", kOverride, string, {});
+    DefineManagedMethod<&P::GetHashCode>(*player, "GetHashCode", kOverride, GetCoreType(kCoreInt32), {});
+    DefineManagedMethod<&P::Equals>(*player, "Equals", kOverride, GetCoreType(kCoreBoolean),
+                                    {GetCoreType(kCoreObject)});
     return player;
 }
 
@@ -50,6 +53,7 @@ ManagedClass* DefineViewID(ManagedImage& image) {
     DefineManagedMethod<&V::GetIsMine>(*id, "get_isMine", kProperty, boolean, {});
     DefineManagedMethod<&V::ToString>(*id, "ToString", kOverride, GetCoreType(kCoreString), {});
     DefineManagedMethod<&V::GetHashCode>(*id, "GetHashCode", kOverride, integer, {});
+    DefineManagedMethod<&V::Equals>(*id, "Equals", kOverride, boolean, {GetCoreType(kCoreObject)});
     DefineManagedMethod<&V::Equality>(*id, "op_Equality", kOperator, boolean, {self, self});
     DefineManagedMethod<&V::Inequality>(*id, "op_Inequality", kOperator, boolean, {self, self});
     return id;

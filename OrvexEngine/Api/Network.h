@@ -57,6 +57,9 @@ public:
     // This peer's own identifier for its own record; the connection table's, or "0", for the others.
     Orvex::ManagedString* guid() const { return Members().GetGUID(); }
     Orvex::ManagedString* ToString() const { return Members().ToString(); }
+    int32_t GetHashCode() const { return Members().GetHashCode(); }
+    // False for anything but a boxed player.
+    bool Equals(Orvex::ManagedObject* other) const { return Members().Equals(other); }
 
 private:
     M& Members() const {
@@ -79,6 +82,8 @@ public:
     // "SceneID: b Level Prefix: a" for a scene ID, "AllocatedID: b" otherwise.
     Orvex::ManagedString* ToString() const { return Members().ToString(); }
     int32_t GetHashCode() const { return Members().GetHashCode(); }
+    // False for anything but a boxed view ID.
+    bool Equals(Orvex::ManagedObject* other) const { return Members().Equals(other); }
     friend bool operator==(NetworkViewID lhs, NetworkViewID rhs) { return M::Equality(lhs, rhs); }
     friend bool operator!=(NetworkViewID lhs, NetworkViewID rhs) { return M::Inequality(lhs, rhs); }
 
@@ -196,10 +201,11 @@ struct Orvex::ManagedValueClass<OrvexEngine::NetworkMessageInfo>
 
 ORVEX_API_MEMBERS(NetworkPlayer, Getter<"get_ipAddress">(&NetworkPlayer::ipAddress),
                   Getter<"get_guid">(&NetworkPlayer::guid),
-                  Method<"ToString">(&NetworkPlayer::ToString))
+                  Method<"ToString">(&NetworkPlayer::ToString), Method<"GetHashCode">(&NetworkPlayer::GetHashCode),
+                  Method<"Equals">(&NetworkPlayer::Equals))
 ORVEX_API_MEMBERS(NetworkViewID, Getter<"get_unassigned">(&NetworkViewID::unassigned),
                   Getter<"get_isMine">(&NetworkViewID::isMine), Method<"ToString">(&NetworkViewID::ToString),
-                  Method<"GetHashCode">(&NetworkViewID::GetHashCode),
+                  Method<"GetHashCode">(&NetworkViewID::GetHashCode), Method<"Equals">(&NetworkViewID::Equals),
                   Declared<"op_Equality", bool(NetworkViewID, NetworkViewID)>(),
                   Declared<"op_Inequality", bool(NetworkViewID, NetworkViewID)>())
 ORVEX_API_MEMBERS(Network, Method<"InitializeServer">(&Network::InitializeServer),

@@ -197,6 +197,39 @@ TEST_F(NetworkBindingsTest, AViewIDPrintsItsKindNumberAndPrefix) {
     EXPECT_EQ(unassigned.a + unassigned.b + unassigned.c, 0);
 }
 
+TEST_F(NetworkBindingsTest, PlayersAndViewIDsEqualOnlyABoxedValueOfTheirOwnType) {
+    auto box = [](const char* className, const auto& value) {
+        return ManagedHeap::Box(const_cast<ManagedClass*>(&Class(className)), &value);
+    };
+    NetworkViewIDLayout unassigned{0, 0, 0};
+    NetworkPlayerLayout five{5};
+    const int32_t number = 5;
+    struct Case {
+        const char* className;
+        void* self;
+        ManagedObject* other;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"NetworkViewID", &unassigned, box("NetworkViewID", NetworkViewIDLayout{0, 0, 0}), true},
+        {"NetworkViewID", &unassigned, box("NetworkViewID", NetworkViewIDLayout{0, 1, 0}), false},
+        {"NetworkViewID", &unassigned, box("NetworkPlayer", NetworkPlayerLayout{0}), false},
+        {"NetworkViewID", &unassigned, nullptr, false},
+        {"NetworkPlayer", &five, box("NetworkPlayer", NetworkPlayerLayout{5}), true},
+        {"NetworkPlayer", &five, box("NetworkPlayer", NetworkPlayerLayout{6}), false},
+        {"NetworkPlayer", &five, ManagedHeap::Box(GetCoreClass(kCoreInt32), &number), false},
+    };
+    for (const Case& c : cases) {
+        const ScriptResult result =
+            CallMember(Class(c.className), static_cast<ManagedObject*>(c.self), "Equals", {c.other});
+        EXPECT_EQ(result.exception, nullptr);
+        EXPECT_EQ(result.As<bool>(), c.equal) << c.className << " case " << (&c - cases);
+    }
+    NetworkViewIDLayout id{1, 2, 4};
+    EXPECT_EQ(CallOnValue("NetworkViewID", id, "GetHashCode").As<int32_t>(), 7);
+    EXPECT_EQ(CallOnValue("NetworkPlayer", five, "GetHashCode").As<int32_t>(), 5);
+}
+
 TEST_F(NetworkBindingsTest, TheOwnPlayerIsZeroOnAServerAndMinusOneAfterDisconnecting) {
     int32_t connections = 4, port = 0;
     bool nat = false;
