@@ -3,6 +3,7 @@
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Platform/PeerNetwork/PacketTypes.h"
 #include "Runtime/Core/Utilities/IAnimationStateNetworkProvider.h"
+#include "Runtime/Core/Utilities/IPhysics.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
@@ -59,6 +60,34 @@ void SerializeTransform(Transform& transform, NetworkStreamSerializer& serialize
     KeepFinite(rotation, transform.GetLocalRotation());
     KeepFinite(scale, transform.GetLocalScale());
     transform.SetLocalTRS(position, rotation, scale);
+}
+
+// Rigid bodies, which the physics area above defines and moves.
+constexpr int32_t kRigidbodyClassID = 54;
+constexpr float kVelocityDelta = 0.00001f;
+
+// Position, rotation, velocity and angular velocity, read from and applied to the body through the
+// physics module; without it a body has no state to apply.
+void SerializeRigidbody(Object& body, NetworkStreamSerializer& serializer, bool reading) {
+    IPhysics* physics = GetIPhysics();
+    // The body is a Rigidbody by its class ID; its class, a component of single inheritance, is
+    // not visible here, so the object's address is taken as the body's.
+    Rigidbody& rigidbody = reinterpret_cast<Rigidbody&>(body);
+    IPhysics::RigidbodyState held{Vector3f(0, 0, 0), Quaternionf(0, 0, 0, 1), Vector3f(0, 0, 0), Vector3f(0, 0, 0)};
+    if (physics != nullptr)
+        physics->GetRigidbodyState(rigidbody, held);
+    IPhysics::RigidbodyState state = held;
+    serializer.SerializeVector3(state.position, kPositionDelta);
+    serializer.SerializeQuaternion(state.rotation, kRotationDelta);
+    serializer.SerializeVector3(state.velocity, kVelocityDelta);
+    serializer.SerializeVector3(state.angularVelocity, kVelocityDelta);
+    if (!reading || physics == nullptr)
+        return;
+    KeepFinite(state.position, held.position);
+    KeepFinite(state.rotation, held.rotation);
+    KeepFinite(state.velocity, held.velocity);
+    KeepFinite(state.angularVelocity, held.angularVelocity);
+    physics->SetRigidbodyState(rigidbody, state);
 }
 
 // The legacy animation component, which lives in an area this one does not use.
@@ -249,6 +278,10 @@ bool NetworkView::SerializeObserved(NetworkStreamSerializer& serializer, const N
             NetLogInfo("Receiving state for an object whose network view exists but the observed object no "
                        "longer exists");
         return false;
+    }
+    if (Object::IsDerivedFrom(observed->GetClassID(), kRigidbodyClassID)) {
+        SerializeRigidbody(*observed, serializer, reading);
+        return true;
     }
     if (Object::IsDerivedFrom(observed->GetClassID(), Transform::kClassID)) {
         SerializeTransform(*static_cast<Transform*>(observed), serializer, reading);

@@ -15,6 +15,10 @@
 #include "Platform/PeerNetwork/Peer.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Core/Utilities/IAnimationStateNetworkProvider.h"
+#include "Runtime/Core/Utilities/IPhysics.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/PhysicsModuleState.h"
+#include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Network/NetworkMessageInfo.h"
@@ -24,6 +28,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/Tests/GameObjectTestScene.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
@@ -32,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -351,6 +357,13 @@ TEST_F(NetworkBindingsTest, AViewAnswersItsIDAndWhetherThisPeerOwnsIt) {
     m_Manager->Disconnect(0, true);
 }
 
+// The game object's network view, observing its component of that class.
+NetworkView* ObserveOwn(GameObject* object, int32_t classID) {
+    auto* view = static_cast<NetworkView*>(object->QueryComponentExactType(NetworkView::kClassID));
+    view->SetObserved(object->QueryComponentExactType(classID));
+    return view;
+}
+
 // The header the manager reads before it hands the rest of a state packet to the view.
 NetworkViewID SkipStateHeader(BitStream& packet, uint8_t& identifier) {
     uint8_t marker = 0;
@@ -385,11 +398,7 @@ TEST_F(NetworkBindingsTest, AViewObservingAnAnimationCarriesEachStatesFlagWeight
     SetIAnimationStateNetworkProvider(&provider);
     GameObject* sender = Make("sender", {"Transform", "Animation", "NetworkView"});
     GameObject* receiver = Make("receiver", {"Transform", "Animation", "NetworkView"});
-    auto observe = [](GameObject* object) {
-        auto* view = static_cast<NetworkView*>(object->QueryComponentExactType(NetworkView::kClassID));
-        view->SetObserved(object->QueryComponentExactType(Animation::kClassID));
-        return view;
-    };
+    auto observe = [](GameObject* object) { return ObserveOwn(object, Animation::kClassID); };
     NetworkView* sending = observe(sender);
     NetworkView* receiving = observe(receiver);
     sending->SetViewID(m_Manager->AllocateViewID());
@@ -409,6 +418,53 @@ TEST_F(NetworkBindingsTest, AViewObservingAnAnimationCarriesEachStatesFlagWeight
         EXPECT_EQ(provider.received[index].weight, provider.sent[index].weight) << index;
         EXPECT_EQ(provider.received[index].time, provider.sent[index].time) << index;
     }
+}
+
+TEST_F(NetworkBindingsTest, AViewObservingABodyCarriesItsStateAndKeepsWhatArrivesNonFinite) {
+    InitializePhysics();
+    auto physicsManager = std::make_unique<PhysicsManager>(kMemManager, kCreateObjectDefault);
+    SetManagerInContext(kPhysicsManagerSlot, physicsManager.get());
+    IPhysics& physics = *GetIPhysics();
+    GameObject* sender = Make("sender", {"Transform", "Rigidbody", "NetworkView"});
+    GameObject* receiver = Make("receiver", {"Transform", "Rigidbody", "NetworkView"});
+    auto observe = [](GameObject* object) { return ObserveOwn(object, Rigidbody::kClassID); };
+    auto bodyOf = [](GameObject* object) -> Rigidbody& {
+        return *static_cast<Rigidbody*>(object->QueryComponentExactType(Rigidbody::kClassID));
+    };
+    NetworkView* sending = observe(sender);
+    NetworkView* receiving = observe(receiver);
+    sending->SetViewID(NetworkViewID::MakeAllocatedID(8));
+    physics.SetRigidbodyState(bodyOf(sender), {Vector3f(1, 2, 3), Quaternionf(0, 0.6f, 0, 0.8f), Vector3f(4, 0, 0),
+                                               Vector3f(0, 1, 0)});
+
+    BitStream packet;
+    std::vector<uint8_t> state;
+    ASSERT_TRUE(sending->PackState(packet, &state, {}, kNetMsgViewStateInitial));
+    uint8_t identifier = 0;
+    SkipStateHeader(packet, identifier);
+    receiving->UnpackState(packet, {}, identifier);
+    IPhysics::RigidbodyState received;
+    physics.GetRigidbodyState(bodyOf(receiver), received);
+    EXPECT_FLOAT_EQ(received.position.z, 3.0f);
+    EXPECT_NEAR(received.rotation.y, 0.6f, 1e-6f);
+    EXPECT_FLOAT_EQ(received.velocity.x, 4.0f);
+    EXPECT_FLOAT_EQ(received.angularVelocity.y, 1.0f);
+
+    // An unreliable view's full state, its position's x not a number: the body keeps its x.
+    receiving->SetStateSynchronization(2);
+    BitStream plain;
+    for (float value : {std::nanf(""), 7.0f, 3.0f, 0.0f, 0.6f, 0.0f, 0.8f, 4.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f})
+        plain.WriteFloat(value);
+    receiving->UnpackState(plain, {}, kNetMsgViewState);
+    physics.GetRigidbodyState(bodyOf(receiver), received);
+    EXPECT_FLOAT_EQ(received.position.x, 1.0f);
+    EXPECT_FLOAT_EQ(received.position.y, 7.0f);
+
+    DestroyObjectHighLevel(sender, true);
+    DestroyObjectHighLevel(receiver, true);
+    SetManagerInContext(kPhysicsManagerSlot, nullptr);
+    physicsManager.reset();
+    CleanupPhysics();
 }
 
 TEST_F(NetworkBindingsTest, ArraysOfFixedSizeElementsTravelAsTheirBytesAndStringArraysAreRefused) {
