@@ -1,6 +1,8 @@
 #include "Runtime/Network/NetworkManager.h"
 
+#include "Platform/PeerNetwork/LocalAddress.h"
 #include "Platform/PeerNetwork/PeerClock.h"
+#include "Platform/PeerNetwork/PingTime.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkMessageInfo.h"
@@ -68,7 +70,21 @@ NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode) : Glob
     Disconnect(0, true);
 }
 
-NetworkManager::~NetworkManager() = default;
+NetworkManager::~NetworkManager() {
+    for (PingTime* job : m_PingJobs)
+        job->Release();
+    m_PingWorkerThread.WaitForExit();
+}
+
+std::string NetworkManager::GetLocalIP() const {
+    return m_Settings.bindAddress.empty() ? Orvex::GetLocalIP(m_Settings.localAddressProbe.c_str())
+                                          : m_Settings.bindAddress;
+}
+
+void NetworkManager::QueuePing(PingTime& job) {
+    job.Retain();
+    m_PingJobs.push_back(&job);
+}
 
 template <class TransferFunction>
 void NetworkManager::Transfer(TransferFunction& transfer) {
@@ -205,6 +221,14 @@ void NetworkManager::PerFrameUpdate() {
             break;
         DispatchPacket(*packet, IdentifierOf(*packet));
         m_Peer.DeallocatePacket(packet);
+    }
+    if (!m_PingJobs.empty() && !m_PingWorkerThread.IsRunning()) {
+        // The finished thread is joined before the next one starts.
+        m_PingWorkerThread.WaitForExit(false);
+        PingTime* job = m_PingJobs.front();
+        m_PingJobs.pop_front();
+        m_PingWorkerThread.SetName("Ping");
+        m_PingWorkerThread.Run(&PingTime::PingWorker, job);
     }
     if (!m_Peer.IsActive())
         return;

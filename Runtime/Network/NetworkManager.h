@@ -6,6 +6,7 @@
 // that takes the peer's packets and sends the views' state.
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Platform/PeerNetwork/Peer.h"
+#include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Network/NetworkInstantiate.h"
 #include "Runtime/Network/NetworkViewID.h"
 #include "Runtime/Network/ViewIDBatchAllocator.h"
@@ -14,6 +15,7 @@
 #include "Runtime/ObjectModel/PPtr.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@ namespace Orvex {
 class GameObject;
 struct MessageRecord;
 class NetworkView;
+class PingTime;
 
 struct NetworkPlayerRecord {
     int32_t playerID = -1;
@@ -49,8 +52,11 @@ struct BufferedRPC {
 
 // Bounds and addresses a deployment may change; the defaults serve the local match on loopback.
 struct NetworkSettings {
-    // Servers and clients bind this address; the own player's address is this one.
+    // Servers and clients bind this address; the own player's address is this one. Empty binds
+    // every interface, and the local address is then the one a datagram to localAddressProbe
+    // would leave from.
     std::string bindAddress = "127.0.0.1";
+    std::string localAddressProbe = "127.0.0.1";
     // Packets taken from the peer a frame; the rest wait for the next frame.
     int32_t maxPacketsPerFrame = 1024;
     // The RPC buffer stops keeping calls beyond these.
@@ -91,8 +97,8 @@ public:
     std::string PlayerIPText(int32_t playerID) const;
     std::string PlayerIdentifierText(int32_t playerID) const;
     std::string OwnIdentifierText() const;
-    // The bound address: the own player's address on the local match.
-    std::string GetLocalIP() const { return m_Settings.bindAddress; }
+    // The bound address (the own player's address on the local match), else the probed one.
+    std::string GetLocalIP() const;
     NetworkViewID AllocateViewID();
     bool IsViewIDMine(const NetworkViewID& id) const;
     int32_t GetViewIDOwner(const NetworkViewID& id) const { return m_BatchAllocator.OwnerOf(id); }
@@ -100,6 +106,9 @@ public:
 
     void PerFrameUpdate();
     void ShutdownOnQuit();
+    // The per-frame step sends queued pings one at a time on the ping thread; the queue holds a
+    // reference of its own on the job until its ping ran.
+    void QueuePing(PingTime& job);
 
     // Queries of the other parts of the networking.
     bool RunsAsServer() const { return m_Role == 1; }
@@ -194,6 +203,8 @@ private:
     std::vector<bool> m_SlotBits;
     ViewIDBatchAllocator m_BatchAllocator;
     std::map<NetworkAssetGUID, PPtr<GameObject>> m_AssetToPrefab;
+    std::deque<PingTime*> m_PingJobs;
+    Thread m_PingWorkerThread;
 };
 
 // Null while no network manager exists, so callers test it rather than trust it.

@@ -3,6 +3,7 @@
 #include "Runtime/Network/NetworkManager.h"
 
 #include "Platform/PeerNetwork/BitStream.h"
+#include "Platform/PeerNetwork/PingTime.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/Tests/NetworkTestPeers.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -226,6 +227,32 @@ TEST_F(NetworkManagerTest, APacketLimitLeavesTheRestForTheNextFrame) {
     EXPECT_EQ(CountOf(console.GetText(), "Unhandled message 24"), 1u);
     server.PerFrameUpdate();
     EXPECT_EQ(CountOf(console.GetText(), "Unhandled message 24"), 2u);
+}
+
+
+TEST_F(NetworkManagerTest, TheLocalAddressIsTheBoundOneElseTheProbedOne) {
+    NetworkManager& server = MakeManager();
+    NetworkSettings settings = server.GetSettings();
+    settings.bindAddress = "127.0.1.23";
+    server.SetSettings(settings);
+    ASSERT_EQ(server.InitializeServer(2, 0, false), kNetworkNoError);
+    EXPECT_EQ(server.GetLocalIP(), "127.0.1.23");
+    settings.bindAddress.clear();
+    settings.localAddressProbe = "127.0.0.1";
+    server.SetSettings(settings);
+    EXPECT_EQ(server.GetLocalIP(), "127.0.0.1");
+}
+
+TEST_F(NetworkManagerTest, QueuedPingsRunOneAtATimeOnThePingThread) {
+    NetworkManager& manager = MakeManager();
+    ConsoleCapture console;
+    PingTime* first = PingTime::Create("");
+    PingTime* second = PingTime::Create("");
+    manager.QueuePing(*first);
+    manager.QueuePing(*second);
+    first->Release();
+    second->Release();
+    EXPECT_TRUE(PumpUntil([&] { return CountOf(console.GetText(), "No IP present in PingTime structure.") == 2; }));
 }
 
 } // namespace
