@@ -24,6 +24,15 @@ enum PeerMessageID : uint8_t {
     kIDModifiedPacket = 26,
     kIDTimestamp = 27,
     kIDPong = 28,
+    // The punch-through plug-in: a request to the facilitator names the target's identifier; the
+    // facilitator answers 69 when the target is not linked to it, else tells both sides where the
+    // other is (70), which the peer delivers as 74 from the other side.
+    kIDNatPunchthroughRequest = 68,
+    kIDNatTargetNotConnected = 69,
+    kIDNatConnectAtAddress = 70,
+    kIDNatTargetConnectionLost = 71,
+    kIDNatPunchthroughFailed = 73,
+    kIDNatPunchthroughSucceeded = 74,
     kIDUserPacketEnum = 127,
 };
 

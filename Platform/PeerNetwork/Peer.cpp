@@ -295,7 +295,38 @@ void Peer::OnData(ENetPeer* enetPeer, uint8_t channel, const uint8_t* data, size
         const int64_t local = static_cast<int64_t>(ReadBigEndian64(&bytes[1])) + found->second->clockOffset;
         WriteBigEndian64(local < 0 ? 0 : static_cast<uint64_t>(local), &bytes[1]);
     }
+    if (bytes[0] == kIDNatConnectAtAddress && found->second->outgoing) {
+        DeliverPunchthrough(bytes);
+        return;
+    }
     Deliver(*found->second, std::move(bytes));
+}
+
+// 70, whether this side began, the other side's address (IPv4 as stored, port most significant
+// byte first) and identifier. On the loopback there is nothing to punch: the other side is
+// reachable where the facilitator saw it.
+void Peer::DeliverPunchthrough(const std::vector<uint8_t>& data) {
+    BitStream stream(data.data(), data.size());
+    uint8_t identifier = 0, initiated = 0;
+    SystemAddress other;
+    uint64_t guid = 0;
+    if (!stream.ReadUInt8(identifier) || !stream.ReadUInt8(initiated) ||
+        !stream.ReadBits(&other.binaryAddress, 32) || !stream.ReadUInt16(other.port) || !stream.ReadUInt64(guid))
+        return;
+    auto packet = std::make_unique<Packet>();
+    packet->systemAddress = other;
+    packet->guid = guid;
+    packet->data = {kIDNatPunchthroughSucceeded, initiated};
+    m_Incoming.push_back(std::move(packet));
+}
+
+bool Peer::OpenNAT(uint64_t targetGuid, const SystemAddress& facilitator) {
+    if (!IsConnected(facilitator))
+        return false;
+    BitStream request;
+    request.WriteUInt8(kIDNatPunchthroughRequest);
+    request.WriteUInt64(targetGuid);
+    return Send(request, kHighPriority, kReliableOrdered, 0, facilitator);
 }
 
 void Peer::Deliver(const Connection& connection, std::vector<uint8_t> data) {

@@ -84,6 +84,10 @@ public:
     // The first IPv4 address of a host name, in network byte order.
     static bool ResolveHost(const char* hostName, uint32_t& binaryAddress);
 
+    // Asks the facilitator to bring this peer and the target together; the outcome arrives as 69
+    // or 74. False when the facilitator is not connected.
+    bool OpenNAT(uint64_t targetGuid, const SystemAddress& facilitator);
+
     // By-name remote calls: handlers run inside ProcessRPC, on the caller's thread.
     void RegisterRPC(const char* name, RPCHandler handler);
     // The handler of every name registered with none of its own: the script methods, which are
@@ -105,6 +109,8 @@ private:
     void OnData(_ENetPeer* enetPeer, uint8_t channel, const uint8_t* data, size_t size);
     void SendHandshake(_ENetPeer* enetPeer);
     void Deliver(const Connection& connection, std::vector<uint8_t> data);
+    // A facilitator's word of where the other side is, delivered as that side's success.
+    void DeliverPunchthrough(const std::vector<uint8_t>& data);
     void DeliverEvent(const SystemAddress& address, uint64_t guid, uint8_t identifier);
     size_t CountIncoming() const;
     static uint32_t PasswordDigest(const char* password, uint32_t length);

@@ -67,7 +67,13 @@ NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode) : Glob
     m_Peer.RegisterRPC("__RPCNetworkDestroy", &HandleRPCNetworkDestroy);
     m_Peer.SetFallbackRPCHandler(&RPCReceiveHandler);
     m_BatchAllocator.Configure(kBatchSize, kDefaultViewIDStock, 0, -1);
+    SetSettings(m_Settings);
     Disconnect(0, true);
+}
+
+void NetworkManager::SetSettings(const NetworkSettings& settings) {
+    m_Settings = settings;
+    m_FacilitatorAddr = {0, settings.facilitatorPort};
 }
 
 NetworkManager::~NetworkManager() {
@@ -110,8 +116,6 @@ void NetworkManager::TransferTypeTree(TypeTreeTransfer& transfer) {
 int32_t NetworkManager::InitializeServer(int32_t connections, int32_t listenPort, bool useNAT) {
     Disconnect(200, false);
     m_IncomingLimit = connections;
-    // The facilitator is an outside service that this build does not reach: the server plays on
-    // without it, as it does when the facilitator cannot be found.
     m_PunchEnabled = useNAT;
     if (!m_Peer.Startup(static_cast<uint16_t>(connections + 2), static_cast<uint16_t>(listenPort),
                         m_Settings.bindAddress.c_str())) {
@@ -125,6 +129,9 @@ int32_t NetworkManager::InitializeServer(int32_t connections, int32_t listenPort
     m_BatchAllocator.Configure(kBatchSize, m_ViewIDStock, 0, -1);
     m_BatchAllocator.ReleaseServerBatch(m_BatchAllocator.OpenBatch(0));
     m_Role = kNetworkServer;
+    // Without a facilitator the server plays on; only clients behind NAT cannot punch through.
+    if (m_PunchEnabled)
+        ConnectToFacilitator();
     NetLogInfo("Running as server. Player ID is 0.");
     SendMessageToAll(kOnServerInitialized, m_OwnPlayer);
     return kNetworkNoError;
@@ -149,6 +156,38 @@ int32_t NetworkManager::ConnectToSingleIP(const std::string& ip, int32_t remoteP
     return kNetworkNoError;
 }
 
+bool NetworkManager::ResolveHostOnce(SystemAddress& address, const std::string& host, const char* failure) {
+    if (address.binaryAddress != 0)
+        return true;
+    uint32_t binary = 0;
+    if (!Peer::ResolveHost(host.c_str(), binary)) {
+        NetReportError("%s", failure);
+        return false;
+    }
+    address.binaryAddress = binary;
+    return true;
+}
+
+void NetworkManager::ConnectToFacilitator() {
+    if (m_Peer.IsConnected(m_FacilitatorAddr))
+        return;
+    ResolveHostOnce(m_FacilitatorAddr, m_Settings.facilitatorHost,
+                    "Cannot resolve facilitator address, make sure you are connected to the internet before "
+                    "connecting to a server with NAT punchthrough enabled");
+    if (!m_Peer.Connect(m_FacilitatorAddr.ToString(false).c_str(), m_FacilitatorAddr.port, "", 0))
+        NetReportError("Failed to connect to NAT facilitator\n");
+}
+
+void NetworkManager::ChangeFacilitator(const SystemAddress& address) {
+    m_Peer.CloseConnection(m_FacilitatorAddr, true);
+    m_PrevFacilitatorAddr = m_FacilitatorAddr;
+    m_FacilitatorAddr = address;
+    // The old link closes in the kit's own time; the new one opens while it is still counted.
+    if (m_Peer.IsConnected(m_PrevFacilitatorAddr) &&
+        !m_Peer.Connect(m_FacilitatorAddr.ToString(false).c_str(), m_FacilitatorAddr.port, "", 0))
+        NetReportError("Internal problem connecting to new facilitator address");
+}
+
 void NetworkManager::Disconnect(int32_t timeoutMs, bool reset) {
     m_Peer.Shutdown(static_cast<uint32_t>(timeoutMs < 0 ? 0 : timeoutMs));
     if (m_Role == kNetworkServer || m_Role == kNetworkClient)
@@ -168,6 +207,7 @@ void NetworkManager::Disconnect(int32_t timeoutMs, bool reset) {
     m_OwnPlayer = -1;
     m_PlayerCounter = 0;
     m_PreviousStateSend = -1.0f;
+    m_ProbePending = false;
     m_SlotBits.clear();
     for (NetworkView* view : m_LoadedViews)
         view->ClearInitialStateAndOwner();
@@ -177,6 +217,7 @@ void NetworkManager::ShutdownOnQuit() {
     Disconnect(100, true);
     m_ViewIDStock = kDefaultViewIDStock;
     m_PunchEnabled = false;
+    m_FacilitatorAddr = {0, m_Settings.facilitatorPort};
     m_IncomingLimit = 0;
 }
 
@@ -263,7 +304,16 @@ void NetworkManager::DispatchPacket(const Packet& packet, uint8_t identifier) {
         return;
     }
     case kIDConnectionRequestAccepted:
+        if (packet.systemAddress == m_FacilitatorAddr && (RunsAsServer() || m_PunchEnabled))
+            return OnFacilitatorConnected(packet);
         return OnConnectionAccepted(packet);
+    case kIDPong:
+        return OnPong(packet);
+    case kIDNatTargetNotConnected:
+    case kIDNatTargetConnectionLost:
+    case kIDNatPunchthroughFailed:
+    case kIDNatPunchthroughSucceeded:
+        return OnPunchthroughResult(packet, identifier);
     case kIDNewIncomingConnection:
         return OnIncomingConnection(packet);
     case kIDConnectionAttemptFailed:
@@ -440,7 +490,84 @@ void NetworkManager::HandleRemoveRPCsMessage(const Packet& packet) {
     RemoveRPCs(playerID, viewID, mask);
 }
 
+void NetworkManager::OnFacilitatorConnected(const Packet& packet) {
+    NetLogInfo("Connected to facilitator at %s\n", packet.systemAddress.ToString().c_str());
+    if (RunsAsServer())
+        return;
+    NetLogInfo("Doing NAT punch through to %s using %s\n", Peer::GuidToString(m_PunchTarget).c_str(),
+               packet.systemAddress.ToString().c_str());
+    m_Peer.OpenNAT(m_PunchTarget, packet.systemAddress);
+}
+
+// The punch-through plug-in's answers: 69 and 71 carry the target's identifier, 73 whether this
+// peer began the attempt (a bit), 74 the same as a byte.
+void NetworkManager::OnPunchthroughResult(const Packet& packet, uint8_t identifier) {
+    BitStream body = BodyOf(packet);
+    const std::string sender = packet.systemAddress.ToString();
+    switch (identifier) {
+    case kIDNatTargetNotConnected:
+    case kIDNatTargetConnectionLost: {
+        uint64_t target = 0;
+        body.ReadUInt64(target);
+        if (identifier == kIDNatTargetNotConnected)
+            NetReportError("NAT target %s not connected to NAT facilitator %s\n", Peer::GuidToString(target).c_str(),
+                           sender.c_str());
+        else
+            NetReportError("Connection to target %s lost\n", Peer::GuidToString(target).c_str());
+        SendMessageToAll(kOnFailedToConnect, identifier);
+        return;
+    }
+    case kIDNatPunchthroughFailed: {
+        bool initiated = false;
+        const std::string target = Peer::GuidToString(packet.guid);
+        if (body.ReadBit(initiated) && initiated) {
+            NetReportError("Initiating NAT punchthrough attempt to target %s failed\n", target.c_str());
+            SendMessageToAll(kOnFailedToConnect, identifier);
+        } else {
+            NetReportError("Receiving NAT punchthrough attempt from target %s failed\n", target.c_str());
+        }
+        return;
+    }
+    default: {
+        uint8_t initiated = 0;
+        body.ReadUInt8(initiated);
+        if (initiated == 0) {
+            NetLogInfo("Successfully accepted NAT punchthrough connection from %s\n", sender.c_str());
+            return;
+        }
+        NetLogInfo("Successfully performed NAT punchthrough to %s\n", sender.c_str());
+        m_ServerAddr = packet.systemAddress;
+        if (!m_Peer.Connect(m_ServerAddr.ToString(false).c_str(), m_ServerAddr.port, m_JoinPassword.data(),
+                            static_cast<uint32_t>(m_JoinPassword.size())))
+            NetReportError("Failed to connect. This is caused by an incorrect parameters, internal error or too many "
+                           "existing connections.");
+        return;
+    }
+    }
+}
+
+// The direct probe connects to whoever answers first.
+void NetworkManager::OnPong(const Packet& packet) {
+    NetReportLine("Received pong from %s", packet.systemAddress.ToString().c_str());
+    if (!m_ProbePending)
+        return;
+    m_ProbePending = false;
+    m_Peer.Connect(packet.systemAddress.ToString(false).c_str(), packet.systemAddress.port, m_JoinPassword.data(),
+                   static_cast<uint32_t>(m_JoinPassword.size()));
+}
+
 void NetworkManager::OnDisconnection(const Packet& packet, uint8_t identifier) {
+    const SystemAddress& sender = packet.systemAddress;
+    if (RunsAsServer() && (sender == m_PrevMasterAddr || sender == m_PrevFacilitatorAddr))
+        return;
+    if (RunsAsServer() && sender == m_FacilitatorAddr) {
+        // One request per loss notice, and no limit on them.
+        if (m_Peer.Connect(sender.ToString(false).c_str(), sender.port, "", 0))
+            NetReportLine("Connection lost to NAT facilitator, reconnecting.\n");
+        else
+            NetReportError("Failed to reconnect to NAT facilitator at %s\n", sender.ToString().c_str());
+        return;
+    }
     if (RunsAsServer()) {
         NetLogInfo("A client has disconnected from this server. Player ID %d, IP %s",
                    GetPlayerIDByAddress(packet.systemAddress), packet.systemAddress.ToString().c_str());

@@ -64,6 +64,9 @@ struct NetworkSettings {
     size_t rpcBufferMaxBytes = 4u << 20;
     // Batches of view IDs one player may hold.
     int32_t maxBatchesPerPlayer = 1024;
+    // The NAT facilitator a server started with NAT on stays linked to.
+    std::string facilitatorHost = "127.0.0.1";
+    uint16_t facilitatorPort = 50005;
 };
 
 class NetworkManager : public GlobalGameManager {
@@ -106,6 +109,11 @@ public:
 
     void PerFrameUpdate();
     void ShutdownOnQuit();
+    // A redirect of the master server: the link to the old facilitator closes and one to the new
+    // address opens; losing either old address later is not taken for a player leaving.
+    void ChangeFacilitator(const SystemAddress& address);
+    void RememberPreviousMasterServer(const SystemAddress& address) { m_PrevMasterAddr = address; }
+    const SystemAddress& GetFacilitatorAddress() const { return m_FacilitatorAddr; }
     // The per-frame step sends queued pings one at a time on the ping thread; the queue holds a
     // reference of its own on the job until its ping ran.
     void QueuePing(PingTime& job);
@@ -119,7 +127,8 @@ public:
     float GetSendrate() const { return m_Sendrate; }
     void SetSendrate(float rate) { m_Sendrate = rate; }
     const NetworkSettings& GetSettings() const { return m_Settings; }
-    void SetSettings(const NetworkSettings& settings) { m_Settings = settings; }
+    // The facilitator's address is resolved anew from the settings.
+    void SetSettings(const NetworkSettings& settings);
     const std::vector<NetworkPlayerRecord>& GetPlayers() const { return m_PlayerList; }
     int32_t GetPlayerIDByAddress(const SystemAddress& address) const;
     const NetworkPlayerRecord* FindPlayerRecord(const SystemAddress& address) const;
@@ -161,6 +170,12 @@ private:
     void OnIncomingConnection(const Packet& packet);
     void OnConnectionAccepted(const Packet& packet);
     void OnDisconnection(const Packet& packet, uint8_t identifier);
+    // The facilitator, resolved once, unless the peer already counts it as connected.
+    void ConnectToFacilitator();
+    bool ResolveHostOnce(SystemAddress& address, const std::string& host, const char* failure);
+    void OnFacilitatorConnected(const Packet& packet);
+    void OnPunchthroughResult(const Packet& packet, uint8_t identifier);
+    void OnPong(const Packet& packet);
     void AcceptClient(const Packet& packet);
     void ApplyServerWelcome(const Packet& packet);
     void HandleRemoveRPCsMessage(const Packet& packet);
@@ -189,6 +204,13 @@ private:
     uint32_t m_ScenePrefix = 0;
     uint32_t m_GroupSendMask = 0;
     bool m_PunchEnabled = false;
+    // The punch-through target's peer identifier and the direct probe; no operation here sets
+    // them, the reactions to their answers are complete all the same.
+    uint64_t m_PunchTarget = 0;
+    bool m_ProbePending = false;
+    SystemAddress m_FacilitatorAddr;
+    SystemAddress m_PrevFacilitatorAddr;
+    SystemAddress m_PrevMasterAddr;
     BitStream m_WorkStream;
     SystemAddress m_ServerAddr;
     std::string m_JoinPassword;

@@ -255,5 +255,40 @@ TEST_F(NetworkManagerTest, QueuedPingsRunOneAtATimeOnThePingThread) {
     EXPECT_TRUE(PumpUntil([&] { return CountOf(console.GetText(), "No IP present in PingTime structure.") == 2; }));
 }
 
+TEST_F(NetworkManagerTest, PunchthroughAnswersAreReportedAndOnlyFailuresThisPeerBeganReachScripts) {
+    NetworkManager& server = MakeManager();
+    server.SetDebugLevel(1);
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    Peer& facilitator = MakePeer();
+    ASSERT_TRUE(JoinAsBarePeer(facilitator, server));
+    const uint8_t target[] = {0, 0, 0, 0, 0, 0, 0, 42};
+    struct Case {
+        std::vector<uint8_t> bytes;
+        const char* logged;
+        int32_t scriptMessages;
+    };
+    std::vector<uint8_t> notConnected{kIDNatTargetNotConnected}, lost{kIDNatTargetConnectionLost};
+    notConnected.insert(notConnected.end(), target, target + 8);
+    lost.insert(lost.end(), target, target + 8);
+    const Case cases[] = {
+        {notConnected, "NAT target 42 not connected to NAT facilitator", 1},
+        {lost, "Connection to target 42 lost", 1},
+        {{kIDNatPunchthroughFailed, 0x80}, "Initiating NAT punchthrough attempt to target", 1},
+        // Without the bit the attempt was the other side's: reported, no script message.
+        {{kIDNatPunchthroughFailed}, "Receiving NAT punchthrough attempt from target", 0},
+        {{kIDNatPunchthroughSucceeded, 0}, "Successfully accepted NAT punchthrough connection from", 0},
+    };
+    for (const Case& c : cases) {
+        m_Broadcaster.heard.clear();
+        ConsoleCapture console;
+        facilitator.Send(c.bytes.data(), c.bytes.size(), kHighPriority, kReliableOrdered, 0, server.OwnPublicAddress());
+        EXPECT_TRUE(PumpUntil([&] { return console.GetText().find(c.logged) != std::string::npos; })) << c.logged;
+        EXPECT_EQ(m_Broadcaster.Count("OnFailedToConnect"), c.scriptMessages) << c.logged;
+        if (c.scriptMessages == 1) {
+            EXPECT_EQ(m_Broadcaster.heard.back().argument, c.bytes[0]);
+        }
+    }
+}
+
 } // namespace
 } // namespace Orvex
