@@ -182,8 +182,8 @@ void NetworkManager::ChangeFacilitator(const SystemAddress& address) {
     m_Peer.CloseConnection(m_FacilitatorAddr, true);
     m_PrevFacilitatorAddr = m_FacilitatorAddr;
     m_FacilitatorAddr = address;
-    // The old link closes in the kit's own time; the new one opens while it is still counted.
-    if (m_Peer.IsConnected(m_PrevFacilitatorAddr) &&
+    // The kit closes the old link at once, so the new one is opened whatever the old one's state.
+    if (!m_Peer.IsConnected(m_FacilitatorAddr) &&
         !m_Peer.Connect(m_FacilitatorAddr.ToString(false).c_str(), m_FacilitatorAddr.port, "", 0))
         NetReportError("Internal problem connecting to new facilitator address");
 }
