@@ -33,6 +33,14 @@ enum PeerMessageID : uint8_t {
     kIDNatTargetConnectionLost = 71,
     kIDNatPunchthroughFailed = 73,
     kIDNatPunchthroughSucceeded = 74,
+    // The lightweight-database plug-in: a client's table query, row update and row removal, and
+    // the server's reply (the serialized table), unknown table and wrong password.
+    kIDDatabaseQueryRequest = 75,
+    kIDDatabaseUpdateRow = 76,
+    kIDDatabaseRemoveRow = 77,
+    kIDDatabaseQueryReply = 78,
+    kIDDatabaseUnknownTable = 79,
+    kIDDatabaseIncorrectPassword = 80,
     kIDUserPacketEnum = 127,
 };
 

@@ -4,6 +4,7 @@
 #include "Platform/PeerNetwork/PeerClock.h"
 #include "Platform/PeerNetwork/PingTime.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
+#include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkMessageInfo.h"
 #include "Runtime/Network/NetworkMessages.h"
@@ -189,6 +190,10 @@ void NetworkManager::ChangeFacilitator(const SystemAddress& address) {
 }
 
 void NetworkManager::Disconnect(int32_t timeoutMs, bool reset) {
+    if (MasterServerInterface* master = GetMasterServerInterfacePtr()) {
+        master->UnregisterHost();
+        master->CloseQueryConnection();
+    }
     m_Peer.Shutdown(static_cast<uint32_t>(timeoutMs < 0 ? 0 : timeoutMs));
     if (m_Role == kNetworkServer || m_Role == kNetworkClient)
         SendMessageToAll(kOnDisconnectedFromServer, kIDDisconnectionNotification);
@@ -294,6 +299,10 @@ void NetworkManager::SendStatePass() {
 }
 
 void NetworkManager::DispatchPacket(const Packet& packet, uint8_t identifier) {
+    // The master server speaks to a registered host over this peer.
+    MasterServerInterface* master = GetMasterServerInterfacePtr();
+    if (master != nullptr && packet.systemAddress == master->GetMasterServerAddress())
+        return master->HandleMessage(packet);
     switch (identifier) {
     case 1:
         return;

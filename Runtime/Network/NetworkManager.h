@@ -114,6 +114,7 @@ public:
     void ChangeFacilitator(const SystemAddress& address);
     void RememberPreviousMasterServer(const SystemAddress& address) { m_PrevMasterAddr = address; }
     const SystemAddress& GetFacilitatorAddress() const { return m_FacilitatorAddr; }
+    bool IsNATEnabled() const { return m_PunchEnabled; }
     // The per-frame step sends queued pings one at a time on the ping thread; the queue holds a
     // reference of its own on the job until its ping ran.
     void QueuePing(PingTime& job);

@@ -1,7 +1,8 @@
 // The legacy networking's outside services for tests and local runs, on loopback until it is
-// interrupted: for now the NAT facilitator.
+// interrupted: the master server and the NAT facilitator.
 //
-//   MasterServer [--bind <address>] [--facilitator-port <port>]
+//   MasterServer [--bind <address>] [--port <port>] [--facilitator-port <port>]
+#include "Tools/MasterServer/MasterServer.h"
 #include "Tools/MasterServer/NatFacilitator.h"
 
 #include "Runtime/Core/Threads/Thread.h"
@@ -23,30 +24,37 @@ void OnStopSignal(int) {
 
 int main(int argc, char** argv) {
     const char* bind = "127.0.0.1";
-    long port = 50005;
+    long port = 23466, facilitatorPort = 50005;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--bind") == 0)
             bind = argv[i + 1];
-        else if (std::strcmp(argv[i], "--facilitator-port") == 0)
+        else if (std::strcmp(argv[i], "--port") == 0)
             port = std::strtol(argv[i + 1], nullptr, 10);
+        else if (std::strcmp(argv[i], "--facilitator-port") == 0)
+            facilitatorPort = std::strtol(argv[i + 1], nullptr, 10);
     }
-    if (port < 0 || port > 65535) {
-        std::fprintf(stderr, "MasterServer: no such port %ld\n", port);
+    if (port < 0 || port > 65535 || facilitatorPort < 0 || facilitatorPort > 65535) {
+        std::fprintf(stderr, "MasterServer: no such port\n");
         return 2;
     }
+    Orvex::MasterServer master;
     Orvex::NatFacilitator facilitator;
-    if (!facilitator.Start(bind, static_cast<uint16_t>(port))) {
-        std::fprintf(stderr, "MasterServer: cannot bind %s:%ld\n", bind, port);
+    if (!master.Start(bind, static_cast<uint16_t>(port)) ||
+        !facilitator.Start(bind, static_cast<uint16_t>(facilitatorPort))) {
+        std::fprintf(stderr, "MasterServer: cannot bind %s on ports %ld and %ld\n", bind, port, facilitatorPort);
         return 1;
     }
     std::signal(SIGINT, &OnStopSignal);
     std::signal(SIGTERM, &OnStopSignal);
-    std::printf("MasterServer: NAT facilitator at %s\n", facilitator.GetAddress().ToString().c_str());
+    std::printf("MasterServer: master server at %s, NAT facilitator at %s\n", master.GetAddress().ToString().c_str(),
+                facilitator.GetAddress().ToString().c_str());
     std::fflush(stdout);
     while (g_Stop == 0) {
+        master.Poll();
         facilitator.Poll();
         Orvex::Thread::Sleep(0.005);
     }
+    master.Stop(200);
     facilitator.Stop(200);
     return 0;
 }
