@@ -41,6 +41,9 @@ enum PeerMessageID : uint8_t {
     kIDDatabaseQueryReply = 78,
     kIDDatabaseUnknownTable = 79,
     kIDDatabaseIncorrectPassword = 80,
+    // The NAT-type test plug-in: a request to the tester, and its answer with the type in byte 1.
+    kIDNatTypeDetectionRequest = 107,
+    kIDNatTypeDetectionResult = 108,
     kIDUserPacketEnum = 127,
 };
 

@@ -4,6 +4,7 @@
 #include "Platform/PeerNetwork/PeerClock.h"
 #include "Platform/PeerNetwork/PingTime.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
+#include "Runtime/Network/ConnectionTester.h"
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkMessageInfo.h"
@@ -28,6 +29,7 @@ constexpr int32_t kBatchSize = 50;
 constexpr int32_t kDefaultViewIDStock = 100;
 constexpr uint32_t kAllGroups = 0xFFFFFFFFu;
 constexpr int32_t kMaxWelcomeBatchSize = 65536;
+constexpr uint16_t kDefaultTesterPort = 10737;
 constexpr const char* kRequestViewIDBatch = "__RPCRequestViewIDBatch";
 constexpr const char* kReceiveViewIDBatch = "__RPCReceiveViewIDBatch";
 
@@ -68,6 +70,7 @@ NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode) : Glob
     m_Peer.RegisterRPC("__RPCNetworkDestroy", &HandleRPCNetworkDestroy);
     m_Peer.SetFallbackRPCHandler(&RPCReceiveHandler);
     m_BatchAllocator.Configure(kBatchSize, kDefaultViewIDStock, 0, -1);
+    m_TesterAddr = {0, kDefaultTesterPort};
     SetSettings(m_Settings);
     Disconnect(0, true);
 }
@@ -86,6 +89,12 @@ NetworkManager::~NetworkManager() {
 std::string NetworkManager::GetLocalIP() const {
     return m_Settings.bindAddress.empty() ? Orvex::GetLocalIP(m_Settings.localAddressProbe.c_str())
                                           : m_Settings.bindAddress;
+}
+
+void NetworkManager::StartConnectionTest(const SystemAddress& tester, int32_t state, int64_t (*clock)()) {
+    m_TesterAddr = tester;
+    m_Tester = std::make_unique<ConnectionTester>(tester, m_Settings.bindAddress, state, OwnPublicAddress().port,
+                                                  clock);
 }
 
 void NetworkManager::QueuePing(PingTime& job) {
@@ -223,6 +232,9 @@ void NetworkManager::ShutdownOnQuit() {
     m_ViewIDStock = kDefaultViewIDStock;
     m_PunchEnabled = false;
     m_FacilitatorAddr = {0, m_Settings.facilitatorPort};
+    m_Tester.reset();
+    m_TesterResult = -1;
+    m_TesterAddr = {0, kDefaultTesterPort};
     m_IncomingLimit = 0;
 }
 
@@ -268,6 +280,8 @@ void NetworkManager::PerFrameUpdate() {
         DispatchPacket(*packet, IdentifierOf(*packet));
         m_Peer.DeallocatePacket(packet);
     }
+    if (m_Tester)
+        m_TesterResult = m_Tester->Update();
     if (!m_PingJobs.empty() && !m_PingWorkerThread.IsRunning()) {
         // The finished thread is joined before the next one starts.
         m_PingWorkerThread.WaitForExit(false);
@@ -391,6 +405,12 @@ void NetworkManager::ReportFailedConnect(const Packet& packet, uint8_t identifie
 }
 
 void NetworkManager::OnIncomingConnection(const Packet& packet) {
+    // The tester got in on the external port: this peer can be reached.
+    if (packet.systemAddress == m_TesterAddr) {
+        m_TesterResult = 2;
+        if (m_Tester)
+            m_Tester->SetStatus(2);
+    }
     if (!RunsAsServer()) {
         m_Peer.CloseConnection(packet.systemAddress, true);
         NetLogError("New incoming connection but not a server.");
@@ -567,7 +587,7 @@ void NetworkManager::OnPong(const Packet& packet) {
 
 void NetworkManager::OnDisconnection(const Packet& packet, uint8_t identifier) {
     const SystemAddress& sender = packet.systemAddress;
-    if (RunsAsServer() && (sender == m_PrevMasterAddr || sender == m_PrevFacilitatorAddr))
+    if ((RunsAsServer() && (sender == m_PrevMasterAddr || sender == m_PrevFacilitatorAddr)) || sender == m_TesterAddr)
         return;
     if (RunsAsServer() && sender == m_FacilitatorAddr) {
         // One request per loss notice, and no limit on them.

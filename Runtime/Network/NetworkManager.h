@@ -25,6 +25,7 @@ namespace Orvex {
 
 class GameObject;
 struct MessageRecord;
+class ConnectionTester;
 class NetworkView;
 class PingTime;
 
@@ -115,6 +116,11 @@ public:
     void RememberPreviousMasterServer(const SystemAddress& address) { m_PrevMasterAddr = address; }
     const SystemAddress& GetFacilitatorAddress() const { return m_FacilitatorAddr; }
     bool IsNATEnabled() const { return m_PunchEnabled; }
+    // A connection test against the tester service (state 1 the NAT type, else the external
+    // port), polled every frame; the clock answers whole seconds. Nothing here starts one but
+    // whoever calls this.
+    void StartConnectionTest(const SystemAddress& tester, int32_t state, int64_t (*clock)());
+    int32_t GetTesterResult() const { return m_TesterResult; }
     // The per-frame step sends queued pings one at a time on the ping thread; the queue holds a
     // reference of its own on the job until its ping ran.
     void QueuePing(PingTime& job);
@@ -226,6 +232,9 @@ private:
     std::vector<bool> m_SlotBits;
     ViewIDBatchAllocator m_BatchAllocator;
     std::map<NetworkAssetGUID, PPtr<GameObject>> m_AssetToPrefab;
+    std::unique_ptr<ConnectionTester> m_Tester;
+    int32_t m_TesterResult = -1;
+    SystemAddress m_TesterAddr;
     std::deque<PingTime*> m_PingJobs;
     Thread m_PingWorkerThread;
 };

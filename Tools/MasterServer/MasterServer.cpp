@@ -2,6 +2,7 @@
 #include "Tools/MasterServer/MasterServer.h"
 
 #include "Platform/PeerNetwork/BitStream.h"
+#include "Tools/MasterServer/ServicePeer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -69,10 +70,7 @@ void WriteAddress(const SystemAddress& address, BitStream& stream) {
 bool MasterServer::Start(const char* bindAddress, uint16_t port, uint16_t maxConnections) {
     m_Connections.clear();
     m_Tables.clear();
-    if (!m_Peer.Startup(maxConnections, port, bindAddress))
-        return false;
-    m_Peer.SetMaximumIncomingConnections(maxConnections);
-    return true;
+    return StartServicePeer(m_Peer, bindAddress, port, maxConnections);
 }
 
 void MasterServer::Stop(uint32_t timeoutMs) {

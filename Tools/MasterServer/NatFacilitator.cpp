@@ -2,15 +2,13 @@
 #include "Tools/MasterServer/NatFacilitator.h"
 
 #include "Platform/PeerNetwork/BitStream.h"
+#include "Tools/MasterServer/ServicePeer.h"
 
 namespace Orvex {
 
 bool NatFacilitator::Start(const char* bindAddress, uint16_t port, uint16_t maxConnections) {
     m_Linked.clear();
-    if (!m_Peer.Startup(maxConnections, port, bindAddress))
-        return false;
-    m_Peer.SetMaximumIncomingConnections(maxConnections);
-    return true;
+    return StartServicePeer(m_Peer, bindAddress, port, maxConnections);
 }
 
 void NatFacilitator::Poll() {
