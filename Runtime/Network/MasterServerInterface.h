@@ -61,6 +61,7 @@ public:
     void SetUpdatePeriod(int32_t seconds) { m_UpdatePeriod = seconds; }
     int32_t GetRowIdentifier() const { return m_RowIdentifier; }
     bool IsRegistered() const { return m_Registered; }
+    bool IsQueryPeerRunning() const { return m_QueryPeer.IsActive(); }
     // The clock of the 2-second, update-period and 20-second rules, in whole seconds; for tests.
     void SetClock(int64_t (*clock)()) { m_Clock = clock; }
 

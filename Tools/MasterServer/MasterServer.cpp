@@ -150,6 +150,7 @@ void MasterServer::OnUpdateRow(const Packet& packet) {
     }
     row->cells = std::move(cells);
     row->owner = packet.systemAddress;
+    ++m_UpdateCount;
     if (!hasRowID) {
         BitStream identifier;
         identifier.WriteUInt8(kRowIdentifier);

@@ -33,6 +33,8 @@ public:
     // A text for the connection's log (202).
     void SendText(const SystemAddress& to, const std::string& text);
     size_t RowCount(const std::string& gameType) const;
+    // Row updates taken so far, refused ones not counted.
+    size_t GetUpdateCount() const { return m_UpdateCount; }
     // The host cells of a table's rows, in row order; empty for an unknown table.
     std::vector<std::vector<DatabaseCell>> Rows(const std::string& gameType) const;
 
@@ -60,6 +62,7 @@ private:
     std::map<uint64_t, SystemAddress> m_Connections;
     std::map<std::string, std::vector<HostRow>> m_Tables;
     uint32_t m_NextRowID = 1;
+    size_t m_UpdateCount = 0;
 };
 
 } // namespace Orvex

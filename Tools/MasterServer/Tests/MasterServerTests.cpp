@@ -11,6 +11,7 @@
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/Tests/NetworkTestPeers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,32 @@ TEST_F(MasterServerTest, ASecondRegistrationWithinTwoSecondsSendsNothing) {
     EXPECT_TRUE(Pump([&] { return CommentAtMaster() == "steady"; }));
     // The one at one second never went out: the row holds only the later comment.
     EXPECT_EQ(m_Master.RowCount("race"), 1u);
+}
+
+TEST_F(MasterServerTest, PeriodicUpdatesGoOnlyWhenAHostCellChanged) {
+    NetworkManager& server = RegisteredHost();
+    ASSERT_TRUE(Pump([&] { return m_Master.GetUpdateCount() == 1; }));
+    g_Now += 11;
+    for (int frame = 0; frame < 10; ++frame)
+        m_Client->NetworkUpdate();
+    server.GetPeer().SetIncomingPassword("secret", 6);
+    g_Now += 11;
+    ASSERT_TRUE(Pump([&] { return m_Master.GetUpdateCount() == 2; }));
+    EXPECT_EQ(m_Master.Rows("race")[0][4].number, 1.0);
+    EXPECT_EQ(m_Master.RowCount("race"), 1u);
+}
+
+TEST_F(MasterServerTest, AQueryPeerOfAnUnregisteredClientClosesTwentySecondsAfterItsLastQuery) {
+    ConsoleCapture console;
+    m_Client->QueryHostList("race");
+    // No host registered yet: the master server knows no such table.
+    ASSERT_TRUE(Pump([&] { return console.GetText().find("Unkown game type") != std::string::npos; }));
+    g_Now += 20;
+    m_Client->NetworkUpdate();
+    EXPECT_TRUE(m_Client->IsQueryPeerRunning());
+    g_Now += 1;
+    m_Client->NetworkUpdate();
+    EXPECT_FALSE(m_Client->IsQueryPeerRunning());
 }
 
 TEST_F(MasterServerTest, AnotherConnectionMayNotTouchTheRowAndTheRowGoesWithItsHost) {
