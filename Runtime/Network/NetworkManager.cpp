@@ -178,14 +178,16 @@ bool NetworkManager::ResolveHostOnce(SystemAddress& address, const std::string& 
     return true;
 }
 
-void NetworkManager::ConnectToFacilitator() {
+bool NetworkManager::ConnectToFacilitator() {
     if (m_Peer.IsConnected(m_FacilitatorAddr))
-        return;
+        return true;
     ResolveHostOnce(m_FacilitatorAddr, m_Settings.facilitatorHost,
                     "Cannot resolve facilitator address, make sure you are connected to the internet before "
                     "connecting to a server with NAT punchthrough enabled");
-    if (!m_Peer.Connect(m_FacilitatorAddr.ToString(false).c_str(), m_FacilitatorAddr.port, "", 0))
-        NetReportError("Failed to connect to NAT facilitator\n");
+    if (m_Peer.Connect(m_FacilitatorAddr.ToString(false).c_str(), m_FacilitatorAddr.port, "", 0))
+        return true;
+    NetReportError("Failed to connect to NAT facilitator\n");
+    return false;
 }
 
 void NetworkManager::ChangeFacilitator(const SystemAddress& address) {
@@ -196,6 +198,21 @@ void NetworkManager::ChangeFacilitator(const SystemAddress& address) {
     if (!m_Peer.IsConnected(m_FacilitatorAddr) &&
         !m_Peer.Connect(m_FacilitatorAddr.ToString(false).c_str(), m_FacilitatorAddr.port, "", 0))
         NetReportError("Internal problem connecting to new facilitator address");
+}
+
+int32_t NetworkManager::ConnectViaFacilitator(uint64_t targetGuid, const std::string& password) {
+    Disconnect(200, true);
+    if (!m_Peer.Startup(2, 0, m_Settings.bindAddress.c_str())) {
+        NetReportError("Failed to initialize network connection before connecting.");
+        return kNetworkCreateSocketOrThreadFailure;
+    }
+    m_PunchEnabled = true;
+    m_PunchTarget = targetGuid;
+    m_JoinPassword = password;
+    if (!ConnectToFacilitator())
+        return kNetworkIncorrectParameters;
+    NetLogInfo("Running as client. No player ID set yet.");
+    return kNetworkNoError;
 }
 
 void NetworkManager::Disconnect(int32_t timeoutMs, bool reset) {

@@ -91,6 +91,9 @@ public:
     int32_t InitializeServer(int32_t connections, int32_t listenPort, bool useNAT);
     int32_t ConnectToSingleIP(const std::string& ip, int32_t remotePort, int32_t localPort,
                               const std::string& password);
+    // A client behind NAT: through the facilitator to the server of that peer identifier, which
+    // it then joins with the password. Results as ConnectToSingleIP's.
+    int32_t ConnectViaFacilitator(uint64_t targetGuid, const std::string& password);
     void Disconnect(int32_t timeoutMs, bool reset);
     void SetIncomingLimit(int32_t count);
     int32_t GetIncomingLimit() const { return m_IncomingLimit; }
@@ -177,8 +180,9 @@ private:
     void OnIncomingConnection(const Packet& packet);
     void OnConnectionAccepted(const Packet& packet);
     void OnDisconnection(const Packet& packet, uint8_t identifier);
-    // The facilitator, resolved once, unless the peer already counts it as connected.
-    void ConnectToFacilitator();
+    // The facilitator, resolved once, unless the peer already counts it as connected; false when
+    // the request was refused.
+    bool ConnectToFacilitator();
     bool ResolveHostOnce(SystemAddress& address, const std::string& host, const char* failure);
     void OnFacilitatorConnected(const Packet& packet);
     void OnPunchthroughResult(const Packet& packet, uint8_t identifier);

@@ -142,5 +142,25 @@ TEST_F(NatFacilitatorTest, PunchthroughBringsTogetherOnlyTwoLinkedPeers) {
     }));
 }
 
+TEST_F(NatFacilitatorTest, AClientBehindNatJoinsTheServerThroughTheFacilitator) {
+    NetworkManager& server = NatServer();
+    ASSERT_TRUE(Pump([&] { return m_Facilitator.IsLinked(server.GetPeer().GetGuid()); }));
+    NetworkManager& client = MakeManager();
+    NetworkSettings settings = client.GetSettings();
+    settings.facilitatorPort = m_Facilitator.GetAddress().port;
+    client.SetSettings(settings);
+    ASSERT_EQ(client.ConnectViaFacilitator(server.GetPeer().GetGuid(), ""), kNetworkNoError);
+    ASSERT_TRUE(Pump([&] { return client.GetRole() == kNetworkClient && server.GetPlayers().size() == 1; }));
+    EXPECT_EQ(client.GetOwnPlayer(), 1);
+    EXPECT_EQ(client.GetServerAddress(), server.OwnPublicAddress());
+
+    // A target the facilitator does not know fails the attempt for the scripts.
+    NetworkManager& stray = MakeManager();
+    stray.SetSettings(settings);
+    ASSERT_EQ(stray.ConnectViaFacilitator(12345, ""), kNetworkNoError);
+    EXPECT_TRUE(Pump([&] { return m_Broadcaster.Count("OnFailedToConnect") == 1; }));
+    EXPECT_EQ(m_Broadcaster.heard.back(), (HeardMessage{"OnFailedToConnect", kIDNatTargetNotConnected}));
+}
+
 } // namespace
 } // namespace Orvex
