@@ -285,6 +285,7 @@ void MasterServerInterface::NetworkOnApplicationQuit() {
     m_PendingRegistration = m_PendingQuery = m_Registered = false;
     m_RowIdentifier = -1;
     m_UpdatePeriod = 10;
+    m_LastUpdateTime = INT64_MIN / 2;
 }
 
 void MasterServerInterface::ReadHostList(BitStream& stream) {

@@ -88,7 +88,9 @@ private:
     std::vector<HostData> m_HostList;
     int32_t m_RowIdentifier = -1;
     bool m_Registered = false;
-    int64_t m_LastUpdateTime = 0;
+    // Far enough back that a first registration is never within 2 seconds of it, whatever the
+    // clock's origin.
+    int64_t m_LastUpdateTime = INT64_MIN / 2;
     std::string m_MasterServerHost = "127.0.0.1";
     SystemAddress m_MasterServerAddr{0, kDefaultPort};
     int32_t m_UpdatePeriod = 10;
