@@ -23,9 +23,9 @@
 
 namespace Orvex {
 
-class GameObject;
-struct MessageRecord;
 class ConnectionTester;
+class GameObject;
+class MessageRecord;
 class NetworkView;
 class PingTime;
 
