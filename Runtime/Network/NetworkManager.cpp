@@ -30,6 +30,7 @@ constexpr int32_t kDefaultViewIDStock = 100;
 constexpr uint32_t kAllGroups = 0xFFFFFFFFu;
 constexpr int32_t kMaxWelcomeBatchSize = 65536;
 constexpr uint16_t kDefaultTesterPort = 10737;
+constexpr int64_t kProbeTimeoutSeconds = 6;
 constexpr const char* kRequestViewIDBatch = "__RPCRequestViewIDBatch";
 constexpr const char* kReceiveViewIDBatch = "__RPCReceiveViewIDBatch";
 
@@ -200,6 +201,23 @@ void NetworkManager::ChangeFacilitator(const SystemAddress& address) {
         NetReportError("Internal problem connecting to new facilitator address");
 }
 
+int32_t NetworkManager::ConnectByProbe(const std::vector<std::string>& addresses, uint16_t port,
+                                       const std::string& password) {
+    Disconnect(200, true);
+    if (!m_Peer.Startup(2, 0, m_Settings.bindAddress.c_str())) {
+        NetReportError("Failed to initialize network connection before connecting.");
+        return kNetworkCreateSocketOrThreadFailure;
+    }
+    m_PunchEnabled = false;
+    m_JoinPassword = password;
+    for (const std::string& address : addresses)
+        m_Peer.Ping(address.c_str(), port);
+    m_ProbePending = true;
+    m_ProbeStart = static_cast<int64_t>(GetMonotonicTimeSeconds());
+    NetLogInfo("Running as client. No player ID set yet.");
+    return kNetworkNoError;
+}
+
 int32_t NetworkManager::ConnectViaFacilitator(uint64_t targetGuid, const std::string& password) {
     Disconnect(200, true);
     if (!m_Peer.Startup(2, 0, m_Settings.bindAddress.c_str())) {
@@ -296,6 +314,11 @@ void NetworkManager::PerFrameUpdate() {
             break;
         DispatchPacket(*packet, IdentifierOf(*packet));
         m_Peer.DeallocatePacket(packet);
+    }
+    if (m_ProbePending && static_cast<int64_t>(GetMonotonicTimeSeconds()) - m_ProbeStart >= kProbeTimeoutSeconds) {
+        m_ProbePending = false;
+        NetLogError("Unable to connect internally to NAT target(s), no response.");
+        SendMessageToAll(kOnFailedToConnect, kNetworkInternalDirectConnectFailed);
     }
     if (m_Tester)
         m_TesterResult = m_Tester->Update();

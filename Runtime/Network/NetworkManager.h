@@ -91,6 +91,10 @@ public:
     int32_t InitializeServer(int32_t connections, int32_t listenPort, bool useNAT);
     int32_t ConnectToSingleIP(const std::string& ip, int32_t remotePort, int32_t localPort,
                               const std::string& password);
+    // The direct probe: pings the addresses on the port and joins whichever answers first, with the
+    // password; with no answer in 6 seconds the per-frame step gives up. Results as
+    // ConnectToSingleIP's.
+    int32_t ConnectByProbe(const std::vector<std::string>& addresses, uint16_t port, const std::string& password);
     // A client behind NAT: through the facilitator to the server of that peer identifier, which
     // it then joins with the password. Results as ConnectToSingleIP's.
     int32_t ConnectViaFacilitator(uint64_t targetGuid, const std::string& password);
@@ -219,6 +223,7 @@ private:
     // them, the reactions to their answers are complete all the same.
     uint64_t m_PunchTarget = 0;
     bool m_ProbePending = false;
+    int64_t m_ProbeStart = 0;
     SystemAddress m_FacilitatorAddr;
     SystemAddress m_PrevFacilitatorAddr;
     SystemAddress m_PrevMasterAddr;

@@ -4,6 +4,7 @@
 
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Platform/PeerNetwork/PingTime.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/Tests/NetworkTestPeers.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -288,6 +289,40 @@ TEST_F(NetworkManagerTest, PunchthroughAnswersAreReportedAndOnlyFailuresThisPeer
             EXPECT_EQ(m_Broadcaster.heard.back().argument, c.bytes[0]);
         }
     }
+}
+
+TEST_F(NetworkManagerTest, TheDirectProbeJoinsWhicheverServerAnswersItsPing) {
+    NetworkManager& server = MakeManager();
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    NetworkManager& client = MakeManager();
+    ConsoleCapture console;
+    ASSERT_EQ(client.ConnectByProbe({"127.0.0.1"}, server.OwnPublicAddress().port, ""), kNetworkNoError);
+    ASSERT_TRUE(PumpUntil([&] { return client.GetRole() == kNetworkClient && server.GetPlayers().size() == 1; }));
+    EXPECT_NE(console.GetText().find("Received pong from " + server.OwnPublicAddress().ToString()), std::string::npos);
+}
+
+double g_ProbeClock = 0.0;
+double ProbeClock() {
+    return g_ProbeClock;
+}
+
+TEST_F(NetworkManagerTest, ADirectProbeNobodyAnswersGivesUpAfterSixSeconds) {
+    Peer& gone = MakePeer();
+    const uint16_t port = gone.GetExternalID().port;
+    gone.Shutdown(0);
+    g_ProbeClock = 100.0;
+    SetMonotonicClockSource(&ProbeClock);
+    NetworkManager& client = MakeManager();
+    ConsoleCapture console;
+    ASSERT_EQ(client.ConnectByProbe({"127.0.0.1"}, port, ""), kNetworkNoError);
+    g_ProbeClock = 105.5;
+    client.PerFrameUpdate();
+    EXPECT_EQ(m_Broadcaster.Count("OnFailedToConnect"), 0);
+    g_ProbeClock = 106.0;
+    client.PerFrameUpdate();
+    SetMonotonicClockSource(nullptr);
+    EXPECT_EQ(m_Broadcaster.heard.back(), (HeardMessage{"OnFailedToConnect", kNetworkInternalDirectConnectFailed}));
+    EXPECT_NE(console.GetText().find("Unable to connect internally to NAT target(s), no response."), std::string::npos);
 }
 
 } // namespace
