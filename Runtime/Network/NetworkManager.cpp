@@ -148,13 +148,18 @@ int32_t NetworkManager::InitializeServer(int32_t connections, int32_t listenPort
     return kNetworkNoError;
 }
 
+bool NetworkManager::StartClientPeer(int32_t localPort) {
+    Disconnect(200, true);
+    if (m_Peer.Startup(2, static_cast<uint16_t>(localPort), m_Settings.bindAddress.c_str()))
+        return true;
+    NetReportError("Failed to initialize network connection before connecting.");
+    return false;
+}
+
 int32_t NetworkManager::ConnectToSingleIP(const std::string& ip, int32_t remotePort, int32_t localPort,
                                           const std::string& password) {
-    Disconnect(200, true);
-    if (!m_Peer.Startup(2, static_cast<uint16_t>(localPort), m_Settings.bindAddress.c_str())) {
-        NetReportError("Failed to initialize network connection before connecting.");
+    if (!StartClientPeer(localPort))
         return kNetworkCreateSocketOrThreadFailure;
-    }
     m_PunchEnabled = false;
     if (!m_Peer.Connect(ip.c_str(), static_cast<uint16_t>(remotePort), password.data(),
                         static_cast<uint32_t>(password.size()))) {
@@ -203,11 +208,8 @@ void NetworkManager::ChangeFacilitator(const SystemAddress& address) {
 
 int32_t NetworkManager::ConnectByProbe(const std::vector<std::string>& addresses, uint16_t port,
                                        const std::string& password) {
-    Disconnect(200, true);
-    if (!m_Peer.Startup(2, 0, m_Settings.bindAddress.c_str())) {
-        NetReportError("Failed to initialize network connection before connecting.");
+    if (!StartClientPeer(0))
         return kNetworkCreateSocketOrThreadFailure;
-    }
     m_PunchEnabled = false;
     m_JoinPassword = password;
     for (const std::string& address : addresses)
@@ -219,11 +221,8 @@ int32_t NetworkManager::ConnectByProbe(const std::vector<std::string>& addresses
 }
 
 int32_t NetworkManager::ConnectViaFacilitator(uint64_t targetGuid, const std::string& password) {
-    Disconnect(200, true);
-    if (!m_Peer.Startup(2, 0, m_Settings.bindAddress.c_str())) {
-        NetReportError("Failed to initialize network connection before connecting.");
+    if (!StartClientPeer(0))
         return kNetworkCreateSocketOrThreadFailure;
-    }
     m_PunchEnabled = true;
     m_PunchTarget = targetGuid;
     m_JoinPassword = password;

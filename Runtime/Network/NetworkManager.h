@@ -179,6 +179,8 @@ public:
                    const BitStream& body);
 
 private:
+    // Disconnects, then starts the peer for a connection out; false after reporting.
+    bool StartClientPeer(int32_t localPort);
     void DispatchPacket(const Packet& packet, uint8_t identifier);
     void ReportFailedConnect(const Packet& packet, uint8_t identifier);
     void OnIncomingConnection(const Packet& packet);
