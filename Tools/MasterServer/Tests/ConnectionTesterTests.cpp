@@ -2,6 +2,7 @@
 // tester that never answers.
 #include "Tools/MasterServer/ConnectionTesterService.h"
 
+#include "Platform/PeerNetwork/PacketTypes.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
@@ -91,6 +92,34 @@ TEST_F(ConnectionTesterTest, ATesterThatNeverAnswersEndsTheTestAfterSixtyOneSeco
     g_Seconds += 1;
     ASSERT_TRUE(Pump([&] { return server.GetTesterResult() == -2; }));
     EXPECT_NE(console.GetText().find("Timeout during connection test"), std::string::npos);
+}
+
+TEST_F(ConnectionTesterTest, EachNatTypeAnswerGivesItsStatusAndAnUnknownOneAnError) {
+    ASSERT_TRUE(m_Silent.Startup(8, 0, "127.0.0.1"));
+    m_Silent.SetMaximumIncomingConnections(8);
+    NetworkManager& server = Server();
+    struct Case {
+        uint8_t type;
+        int32_t status;
+    };
+    for (const Case& c : {Case{0, 2}, Case{1, 7}, Case{2, 8}, Case{3, 5}, Case{4, 6}, Case{9, -2}}) {
+        ConsoleCapture console;
+        server.StartConnectionTest(m_Silent.GetExternalID(), 1, &TestSeconds);
+        // A tester of its own answers the NAT-type request with the case's type.
+        ASSERT_TRUE(PumpUntil([&] {
+            if (Packet* packet = m_Silent.Receive()) {
+                if (packet->data[0] == kIDNatTypeDetectionRequest) {
+                    const uint8_t answer[] = {kIDNatTypeDetectionResult, c.type};
+                    m_Silent.Send(answer, sizeof(answer), kHighPriority, kReliable, 0, packet->systemAddress);
+                }
+                m_Silent.DeallocatePacket(packet);
+            }
+            return server.GetTesterResult() == c.status;
+        })) << int(c.type);
+        EXPECT_EQ(console.GetText().find("Connection Tester returned invalid NAT type.") != std::string::npos,
+                  c.status == -2)
+            << int(c.type);
+    }
 }
 
 } // namespace
