@@ -33,6 +33,9 @@ ManagedClass* DefinePlayer(ManagedImage& image) {
     DefineManagedMethod<&P::GetIPAddress>(*player, "get_ipAddress", kProperty, string, {});
     DefineManagedMethod<&P::GetGUID>(*player, "get_guid", kProperty, string, {});
     DefineManagedMethod<&P::ToString>(*player, "ToString", kOverride, string, {});
+    DefineManagedMethod<&P::GetHashCode>(*player, "GetHashCode", kOverride, GetCoreType(kCoreInt32), {});
+    DefineManagedMethod<&P::Equals>(*player, "Equals", kOverride, GetCoreType(kCoreBoolean),
+                                    {GetCoreType(kCoreObject)});
     return player;
 }
 
@@ -50,6 +53,7 @@ ManagedClass* DefineViewID(ManagedImage& image) {
     DefineManagedMethod<&V::GetIsMine>(*id, "get_isMine", kProperty, boolean, {});
     DefineManagedMethod<&V::ToString>(*id, "ToString", kOverride, GetCoreType(kCoreString), {});
     DefineManagedMethod<&V::GetHashCode>(*id, "GetHashCode", kOverride, integer, {});
+    DefineManagedMethod<&V::Equals>(*id, "Equals", kOverride, boolean, {GetCoreType(kCoreObject)});
     DefineManagedMethod<&V::Equality>(*id, "op_Equality", kOperator, boolean, {self, self});
     DefineManagedMethod<&V::Inequality>(*id, "op_Inequality", kOperator, boolean, {self, self});
     return id;
@@ -100,6 +104,34 @@ void DefineMessageInfo(ManagedImage& image, const ManagedType* player, const Man
                                                                   GetCoreType(kCoreDouble), {});
 }
 
+// The state stream of a network view's script: its native pointer is the engine's serializer for the
+// one callback it is handed to.
+void DefineBitStream(ManagedImage& image) {
+    using B = BitStreamMembers;
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    const ManagedType* single = GetCoreType(kCoreSingle);
+    const ManagedType* vector3 = image.FindClass(kNamespace, "Vector3")->GetType();
+    const ManagedType* quaternion = image.FindClass(kNamespace, "Quaternion")->GetType();
+    ManagedClass* stream = DefineClass<NativePointerLayout>(image, "BitStream", GetCoreClass(kCoreObject));
+    stream->AddField("m_Ptr", &NativePointerLayout::m_Ptr, GetCoreType(kCoreIntPtr), kManagedFieldPrivate);
+    const ManagedType* self = stream->GetType();
+    DefineManagedMethod<&B::GetIsWriting>(*stream, "get_isWriting", kProperty, GetCoreType(kCoreBoolean), {});
+    // The values are reference parameters: the script's own variables, read or filled in place.
+    DefineManagedMethod<&B::SerializeFloat>(*stream, "Serialize", kPublicMethod, none, {single});
+    DefineManagedMethod<&B::SerializeFloatWithin>(*stream, "Serialize", kPublicMethod, none, {single, single});
+    DefineManagedMethod<&B::SerializeQuaternion>(*stream, "Serialize", kPublicMethod, none, {quaternion});
+    DefineManagedMethod<&B::SerializeQuaternionWithin>(*stream, "Serialize", kPublicMethod, none,
+                                                       {quaternion, single});
+    DefineManagedMethod<&B::SerializeVector3>(*stream, "Serialize", kPublicMethod, none, {vector3});
+    DefineManagedMethod<&B::SerializeVector3Within>(*stream, "Serialize", kPublicMethod, none, {vector3, single});
+    DefineManagedMethod<&B::Serializef>(*stream, "Serializef", kManagedMethodPrivate | kManagedMethodHideBySignature,
+                                        none, {single, single});
+    DefineManagedMethod<&B::INTERNAL_CALL_Serializeq>(*stream, "INTERNAL_CALL_Serializeq", kPrivateStatic, none,
+                                                      {self, quaternion, single});
+    DefineManagedMethod<&B::INTERNAL_CALL_Serializev>(*stream, "INTERNAL_CALL_Serializev", kPrivateStatic, none,
+                                                      {self, vector3, single});
+}
+
 // Marks a script method as callable by remote procedure call.
 void DefineRPCAttribute(ManagedImage& image) {
     ManagedClass* attribute =
@@ -117,6 +149,7 @@ void DefineNetworkClasses(ManagedImage& image) {
     DefineNetwork(image, player, viewID);
     DefineView(image, viewID);
     DefineMessageInfo(image, player, viewID);
+    DefineBitStream(image);
     DefineRPCAttribute(image);
 }
 

@@ -147,6 +147,7 @@ orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)
+orvex_layer(Tools/MasterServer           USES Platform/PeerNetwork Runtime/Network TEST_SUPPORT)
 orvex_layer(Tools/ProtocolGenerator)
 # The hub chat: the XMPP client over the class library's socket and the queues, the chat on the
 # hub client, and the chat server of tests and local runs.

@@ -6,7 +6,9 @@
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/Api/PlainObject.h"
+#include "OrvexEngine/Api/Quaternion.h"
 #include "OrvexEngine/Api/String.h"
+#include "OrvexEngine/Api/Vector3.h"
 #include "OrvexEngine/Interop/NetworkMembers.h"
 
 namespace OrvexEngine {
@@ -55,6 +57,9 @@ public:
     // This peer's own identifier for its own record; the connection table's, or "0", for the others.
     Orvex::ManagedString* guid() const { return Members().GetGUID(); }
     Orvex::ManagedString* ToString() const { return Members().ToString(); }
+    int32_t GetHashCode() const { return Members().GetHashCode(); }
+    // False for anything but a boxed player.
+    bool Equals(Orvex::ManagedObject* other) const { return Members().Equals(other); }
 
 private:
     M& Members() const {
@@ -77,6 +82,8 @@ public:
     // "SceneID: b Level Prefix: a" for a scene ID, "AllocatedID: b" otherwise.
     Orvex::ManagedString* ToString() const { return Members().ToString(); }
     int32_t GetHashCode() const { return Members().GetHashCode(); }
+    // False for anything but a boxed view ID.
+    bool Equals(Orvex::ManagedObject* other) const { return Members().Equals(other); }
     friend bool operator==(NetworkViewID lhs, NetworkViewID rhs) { return M::Equality(lhs, rhs); }
     friend bool operator!=(NetworkViewID lhs, NetworkViewID rhs) { return M::Inequality(lhs, rhs); }
 
@@ -146,6 +153,39 @@ public:
     bool isMine() const { return MembersAs<Orvex::NetworkViewMembers>().GetIsMine(); }
 };
 
+// The state stream a game class's OnSerializeNetworkView gets: writing sends each value, reading
+// fills it; a value within maxDelta (by default 0.00001) of what the reader holds goes as unchanged.
+// Kept past the callback, it raises a null-reference error.
+class BitStream {
+public:
+    using Layout = Orvex::BitStreamMembers;
+    static constexpr const char* kClassName = "BitStream";
+    // The handle an invoker passes for a reference argument of this class.
+    static BitStream FromManagedReference(Orvex::ManagedObject* object) {
+        return BitStream(static_cast<Layout*>(object));
+    }
+
+    BitStream() = default;
+    explicit BitStream(Layout* layout) : m_Layout(layout) {}
+
+    Orvex::ManagedObject* ToManagedObject() const { return m_Layout; }
+    bool isWriting() const { return Members().GetIsWriting(); }
+    void Serialize(float& value) const { Members().SerializeFloat(value); }
+    void Serialize(float& value, float maxDelta) const { Members().SerializeFloatWithin(value, maxDelta); }
+    void Serialize(Quaternion& value) const { Members().SerializeQuaternion(value); }
+    void Serialize(Quaternion& value, float maxDelta) const { Members().SerializeQuaternionWithin(value, maxDelta); }
+    void Serialize(Vector3& value) const { Members().SerializeVector3(value); }
+    void Serialize(Vector3& value, float maxDelta) const { Members().SerializeVector3Within(value, maxDelta); }
+
+private:
+    Layout& Members() const {
+        Object::RequireReference(m_Layout);
+        return *m_Layout;
+    }
+
+    Layout* m_Layout = nullptr;
+};
+
 } // namespace OrvexEngine
 
 // NetworkPlayer and NetworkViewID box, and are declared in game classes, as the engine's value types.
@@ -161,10 +201,11 @@ struct Orvex::ManagedValueClass<OrvexEngine::NetworkMessageInfo>
 
 ORVEX_API_MEMBERS(NetworkPlayer, Getter<"get_ipAddress">(&NetworkPlayer::ipAddress),
                   Getter<"get_guid">(&NetworkPlayer::guid),
-                  Method<"ToString">(&NetworkPlayer::ToString))
+                  Method<"ToString">(&NetworkPlayer::ToString), Method<"GetHashCode">(&NetworkPlayer::GetHashCode),
+                  Method<"Equals">(&NetworkPlayer::Equals))
 ORVEX_API_MEMBERS(NetworkViewID, Getter<"get_unassigned">(&NetworkViewID::unassigned),
                   Getter<"get_isMine">(&NetworkViewID::isMine), Method<"ToString">(&NetworkViewID::ToString),
-                  Method<"GetHashCode">(&NetworkViewID::GetHashCode),
+                  Method<"GetHashCode">(&NetworkViewID::GetHashCode), Method<"Equals">(&NetworkViewID::Equals),
                   Declared<"op_Equality", bool(NetworkViewID, NetworkViewID)>(),
                   Declared<"op_Inequality", bool(NetworkViewID, NetworkViewID)>())
 ORVEX_API_MEMBERS(Network, Method<"InitializeServer">(&Network::InitializeServer),
@@ -178,4 +219,11 @@ ORVEX_API_MEMBERS(Network, Method<"InitializeServer">(&Network::InitializeServer
 ORVEX_API_MEMBERS(NetworkView, Getter<"get_viewID">(&NetworkView::viewID), Getter<"get_isMine">(&NetworkView::isMine),
                   Method<"RPC">(&NetworkView::RPC))
 ORVEX_API_MEMBERS(NetworkMessageInfo, Getter<"get_timestamp">(&NetworkMessageInfo::timestamp))
+ORVEX_API_MEMBERS(BitStream, Getter<"get_isWriting">(&BitStream::isWriting),
+                  Method<"Serialize">(Pick<void(float&) const>(&BitStream::Serialize)),
+                  Method<"Serialize">(Pick<void(float&, float) const>(&BitStream::Serialize)),
+                  Method<"Serialize">(Pick<void(Quaternion&) const>(&BitStream::Serialize)),
+                  Method<"Serialize">(Pick<void(Quaternion&, float) const>(&BitStream::Serialize)),
+                  Method<"Serialize">(Pick<void(Vector3&) const>(&BitStream::Serialize)),
+                  Method<"Serialize">(Pick<void(Vector3&, float) const>(&BitStream::Serialize)))
 ORVEX_API_MEMBERS(RPC, DeclaredInstance<".ctor", void() const, RPC>())

@@ -63,4 +63,13 @@ struct NetworkViewIDCalls {
     using INTERNAL_CALL_Internal_Compare = bool(const NetworkViewIDLayout* lhs, const NetworkViewIDLayout* rhs);
 };
 
+// The stream a script's network-view serialisation callback reads or writes; self's pointer is the
+// engine's state serializer, null once the callback returned.
+struct BitStreamCalls {
+    using get_isWriting = bool(NativePointerLayout* self);
+    using Serializef = void(NativePointerLayout* self, float* value, float maximumDelta);
+    using INTERNAL_CALL_Serializeq = void(NativePointerLayout* self, QuaternionLayout* value, float maximumDelta);
+    using INTERNAL_CALL_Serializev = void(NativePointerLayout* self, Vector3Layout* value, float maximumDelta);
+};
+
 } // namespace Orvex

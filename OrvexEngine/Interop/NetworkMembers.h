@@ -5,11 +5,23 @@
 // instance members run on the value's address.
 #include "OrvexEngine/Interop/NetworkCalls.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
+#include "Platform/ManagedRuntime/ManagedObject.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
+#include <cstring>
 #include <string>
 
 namespace Orvex {
+
+// Equals(object) takes only a boxed value of the same type; false, the value untouched, otherwise.
+template <typename Layout>
+bool UnboxNetworkValue(ManagedObject* boxed, Layout& value) {
+    if (boxed == nullptr || boxed->m_Class != ManagedValueClass<Layout>::s_Class)
+        return false;
+    std::memcpy(&value, ManagedObjectGetData(boxed), sizeof(Layout));
+    return true;
+}
 
 struct NetworkPlayerMembers : NetworkPlayerLayout {
     static ManagedString* Internal_GetIPAddress(int32_t player) {
@@ -40,6 +52,11 @@ struct NetworkPlayerMembers : NetworkPlayerLayout {
         return index == Internal_GetPlayerIndex() ? Internal_GetLocalIP() : Internal_GetIPAddress(index);
     }
     ManagedString* ToString() { return ManagedStringFromUTF8(std::to_string(index).c_str()); }
+    int32_t GetHashCode() { return index; }
+    bool Equals(ManagedObject* other) {
+        NetworkPlayerLayout player;
+        return UnboxNetworkValue(other, player) && player.index == index;
+    }
 };
 
 struct NetworkViewIDMembers : NetworkViewIDLayout {
@@ -65,6 +82,10 @@ struct NetworkViewIDMembers : NetworkViewIDLayout {
     bool GetIsMine() { return Internal_IsMine(*this); }
     ManagedString* ToString() { return Internal_GetString(*this); }
     int32_t GetHashCode() { return a ^ b ^ c; }
+    bool Equals(ManagedObject* other) {
+        NetworkViewIDLayout id;
+        return UnboxNetworkValue(other, id) && Internal_Compare(*this, id);
+    }
     static bool Equality(NetworkViewIDLayout lhs, NetworkViewIDLayout rhs) { return Internal_Compare(lhs, rhs); }
     static bool Inequality(NetworkViewIDLayout lhs, NetworkViewIDLayout rhs) { return !Internal_Compare(lhs, rhs); }
 };
@@ -147,6 +168,41 @@ struct NetworkViewMembers : EngineObjectLayout {
         static ManagedInternalCallBinding binding("OrvexEngine.NetworkView::Internal_RPC(OrvexEngine.NetworkView,"
                                                   "System.String,OrvexEngine.RPCMode,System.Object[])");
         binding.Get<NetworkViewCalls::Internal_RPC>()(this, name, mode, arguments);
+    }
+};
+
+// Reading fills each referenced value, writing sends it; a value within maxDelta of what the
+// reader holds travels as unchanged.
+struct BitStreamMembers : NativePointerLayout {
+    static constexpr float kDefaultMaxDelta = 0.00001f;
+
+    bool GetIsWriting() {
+        static ManagedInternalCallBinding binding("OrvexEngine.BitStream::get_isWriting()");
+        return binding.Get<BitStreamCalls::get_isWriting>()(this);
+    }
+    void Serializef(float& value, float maximumDelta) {
+        static ManagedInternalCallBinding binding("OrvexEngine.BitStream::Serializef(System.Single&,System.Single)");
+        binding.Get<BitStreamCalls::Serializef>()(this, &value, maximumDelta);
+    }
+    static void INTERNAL_CALL_Serializeq(BitStreamMembers* self, QuaternionLayout& value, float maximumDelta) {
+        static ManagedInternalCallBinding binding("OrvexEngine.BitStream::INTERNAL_CALL_Serializeq("
+                                                  "OrvexEngine.BitStream,OrvexEngine.Quaternion&,System.Single)");
+        binding.Get<BitStreamCalls::INTERNAL_CALL_Serializeq>()(self, &value, maximumDelta);
+    }
+    static void INTERNAL_CALL_Serializev(BitStreamMembers* self, Vector3Layout& value, float maximumDelta) {
+        static ManagedInternalCallBinding binding("OrvexEngine.BitStream::INTERNAL_CALL_Serializev("
+                                                  "OrvexEngine.BitStream,OrvexEngine.Vector3&,System.Single)");
+        binding.Get<BitStreamCalls::INTERNAL_CALL_Serializev>()(self, &value, maximumDelta);
+    }
+    void SerializeFloat(float& value) { Serializef(value, kDefaultMaxDelta); }
+    void SerializeFloatWithin(float& value, float maxDelta) { Serializef(value, maxDelta); }
+    void SerializeQuaternion(QuaternionLayout& value) { INTERNAL_CALL_Serializeq(this, value, kDefaultMaxDelta); }
+    void SerializeQuaternionWithin(QuaternionLayout& value, float maxDelta) {
+        INTERNAL_CALL_Serializeq(this, value, maxDelta);
+    }
+    void SerializeVector3(Vector3Layout& value) { INTERNAL_CALL_Serializev(this, value, kDefaultMaxDelta); }
+    void SerializeVector3Within(Vector3Layout& value, float maxDelta) {
+        INTERNAL_CALL_Serializev(this, value, maxDelta);
     }
 };
 

@@ -24,6 +24,26 @@ enum PeerMessageID : uint8_t {
     kIDModifiedPacket = 26,
     kIDTimestamp = 27,
     kIDPong = 28,
+    // The punch-through plug-in: a request to the facilitator names the target's identifier; the
+    // facilitator answers 69 when the target is not linked to it, else tells both sides where the
+    // other is (70), which the peer delivers as 74 from the other side.
+    kIDNatPunchthroughRequest = 68,
+    kIDNatTargetNotConnected = 69,
+    kIDNatConnectAtAddress = 70,
+    kIDNatTargetConnectionLost = 71,
+    kIDNatPunchthroughFailed = 73,
+    kIDNatPunchthroughSucceeded = 74,
+    // The lightweight-database plug-in: a client's table query, row update and row removal, and
+    // the server's reply (the serialized table), unknown table and wrong password.
+    kIDDatabaseQueryRequest = 75,
+    kIDDatabaseUpdateRow = 76,
+    kIDDatabaseRemoveRow = 77,
+    kIDDatabaseQueryReply = 78,
+    kIDDatabaseUnknownTable = 79,
+    kIDDatabaseIncorrectPassword = 80,
+    // The NAT-type test plug-in: a request to the tester, and its answer with the type in byte 1.
+    kIDNatTypeDetectionRequest = 107,
+    kIDNatTypeDetectionResult = 108,
     kIDUserPacketEnum = 127,
 };
 

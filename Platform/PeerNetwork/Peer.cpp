@@ -6,6 +6,9 @@
 
 #include <enet/enet.h>
 
+#include <array>
+#include <cstring>
+#include <map>
 #include <random>
 
 namespace Orvex {
@@ -44,6 +47,18 @@ uint32_t PacketFlags(PacketReliability reliability) {
     default:
         return ENET_PACKET_FLAG_RELIABLE;
     }
+}
+
+// Unconnected ping and pong: a marker byte no kit datagram starts with at that length, a tag, and
+// the pinging side's clock, which the pong returns.
+constexpr std::array<uint8_t, 6> kPingTag = {0xFF, 'O', 'P', 'I', 'N', 'G'};
+constexpr std::array<uint8_t, 6> kPongTag = {0xFF, 'O', 'P', 'O', 'N', 'G'};
+constexpr size_t kPingBytes = 6 + 8;
+
+// Which peer a host's raw datagrams belong to.
+std::map<ENetHost*, Peer*>& PeersOfHosts() {
+    static std::map<ENetHost*, Peer*> peers;
+    return peers;
 }
 
 SystemAddress AddressOf(const ENetPeer* enetPeer) {
@@ -91,6 +106,8 @@ bool Peer::Startup(uint16_t maxConnections, uint16_t port, const char* bindAddre
         return false;
     bound.port = m_Host->address.port;
     m_BoundAddress = bound;
+    m_Host->intercept = &Peer::InterceptDatagram;
+    PeersOfHosts()[m_Host] = this;
     m_MaxConnections = maxConnections;
     return true;
 }
@@ -114,6 +131,7 @@ void Peer::Shutdown(uint32_t timeoutMs) {
         else if (event.type == ENET_EVENT_TYPE_RECEIVE)
             enet_packet_destroy(event.packet);
     }
+    PeersOfHosts().erase(m_Host);
     enet_host_destroy(m_Host);
     m_Host = nullptr;
     m_Connections.clear();
@@ -295,7 +313,88 @@ void Peer::OnData(ENetPeer* enetPeer, uint8_t channel, const uint8_t* data, size
         const int64_t local = static_cast<int64_t>(ReadBigEndian64(&bytes[1])) + found->second->clockOffset;
         WriteBigEndian64(local < 0 ? 0 : static_cast<uint64_t>(local), &bytes[1]);
     }
+    if (bytes[0] == kIDNatConnectAtAddress && found->second->outgoing) {
+        DeliverPunchthrough(bytes);
+        return;
+    }
     Deliver(*found->second, std::move(bytes));
+}
+
+// 70, whether this side began, the other side's address (IPv4 as stored, port most significant
+// byte first) and identifier. On the loopback there is nothing to punch: the other side is
+// reachable where the facilitator saw it.
+void Peer::DeliverPunchthrough(const std::vector<uint8_t>& data) {
+    BitStream stream(data.data(), data.size());
+    uint8_t identifier = 0, initiated = 0;
+    SystemAddress other;
+    uint64_t guid = 0;
+    if (!stream.ReadUInt8(identifier) || !stream.ReadUInt8(initiated) ||
+        !stream.ReadBits(&other.binaryAddress, 32) || !stream.ReadUInt16(other.port) || !stream.ReadUInt64(guid))
+        return;
+    auto packet = std::make_unique<Packet>();
+    packet->systemAddress = other;
+    packet->guid = guid;
+    packet->data = {kIDNatPunchthroughSucceeded, initiated};
+    m_Incoming.push_back(std::move(packet));
+}
+
+int Peer::InterceptDatagram(ENetHost* host, ENetEvent*) {
+    const auto found = PeersOfHosts().find(host);
+    if (found == PeersOfHosts().end())
+        return 0;
+    return found->second->OnRawDatagram(host->receivedAddress.host, host->receivedAddress.port, host->receivedData,
+                                        host->receivedDataLength)
+               ? 1
+               : 0;
+}
+
+bool Peer::OnRawDatagram(uint32_t binaryAddress, uint16_t port, const uint8_t* data, size_t size) {
+    if (size != kPingBytes)
+        return false;
+    if (std::memcmp(data, kPingTag.data(), kPingTag.size()) == 0) {
+        std::vector<uint8_t> pong(kPongTag.begin(), kPongTag.end());
+        pong.insert(pong.end(), data + kPingTag.size(), data + size);
+        SendRawDatagram(binaryAddress, port, pong.data(), pong.size());
+        return true;
+    }
+    if (std::memcmp(data, kPongTag.data(), kPongTag.size()) != 0)
+        return false;
+    auto packet = std::make_unique<Packet>();
+    packet->systemAddress.binaryAddress = binaryAddress;
+    packet->systemAddress.port = port;
+    packet->data.push_back(kIDPong);
+    packet->data.insert(packet->data.end(), data + kPongTag.size(), data + size);
+    m_Incoming.push_back(std::move(packet));
+    return true;
+}
+
+bool Peer::SendRawDatagram(uint32_t binaryAddress, uint16_t port, const uint8_t* data, size_t size) {
+    ENetAddress address{};
+    address.host = binaryAddress;
+    address.port = port;
+    ENetBuffer buffer;
+    buffer.data = const_cast<uint8_t*>(data);
+    buffer.dataLength = size;
+    return m_Host != nullptr && enet_socket_send(m_Host->socket, &address, &buffer, 1) == static_cast<int>(size);
+}
+
+bool Peer::Ping(const char* host, uint16_t port) {
+    uint32_t binaryAddress = 0;
+    if (m_Host == nullptr || !ResolveHost(host, binaryAddress))
+        return false;
+    uint8_t ping[kPingBytes];
+    std::memcpy(ping, kPingTag.data(), kPingTag.size());
+    WriteBigEndian64(GetPeerTimeMs(), ping + kPingTag.size());
+    return SendRawDatagram(binaryAddress, port, ping, sizeof(ping));
+}
+
+bool Peer::OpenNAT(uint64_t targetGuid, const SystemAddress& facilitator) {
+    if (!IsConnected(facilitator))
+        return false;
+    BitStream request;
+    request.WriteUInt8(kIDNatPunchthroughRequest);
+    request.WriteUInt64(targetGuid);
+    return Send(request, kHighPriority, kReliableOrdered, 0, facilitator);
 }
 
 void Peer::Deliver(const Connection& connection, std::vector<uint8_t> data) {

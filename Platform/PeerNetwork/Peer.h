@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+struct _ENetEvent;
 struct _ENetHost;
 struct _ENetPeer;
 
@@ -84,6 +85,15 @@ public:
     // The first IPv4 address of a host name, in network byte order.
     static bool ResolveHost(const char* hostName, uint32_t& binaryAddress);
 
+    // An unconnected ping to a host and port: every running peer answers one with an unconnected
+    // pong, which arrives as a packet 28 from the answering address. False when the request cannot
+    // be made.
+    bool Ping(const char* host, uint16_t port);
+
+    // Asks the facilitator to bring this peer and the target together; the outcome arrives as 69
+    // or 74. False when the facilitator is not connected.
+    bool OpenNAT(uint64_t targetGuid, const SystemAddress& facilitator);
+
     // By-name remote calls: handlers run inside ProcessRPC, on the caller's thread.
     void RegisterRPC(const char* name, RPCHandler handler);
     // The handler of every name registered with none of its own: the script methods, which are
@@ -105,6 +115,13 @@ private:
     void OnData(_ENetPeer* enetPeer, uint8_t channel, const uint8_t* data, size_t size);
     void SendHandshake(_ENetPeer* enetPeer);
     void Deliver(const Connection& connection, std::vector<uint8_t> data);
+    // A facilitator's word of where the other side is, delivered as that side's success.
+    void DeliverPunchthrough(const std::vector<uint8_t>& data);
+    // The kit's raw datagrams before its protocol sees them: unconnected pings are answered and
+    // pongs delivered; anything else goes on to the protocol.
+    static int InterceptDatagram(_ENetHost* host, _ENetEvent* event);
+    bool OnRawDatagram(uint32_t binaryAddress, uint16_t port, const uint8_t* data, size_t size);
+    bool SendRawDatagram(uint32_t binaryAddress, uint16_t port, const uint8_t* data, size_t size);
     void DeliverEvent(const SystemAddress& address, uint64_t guid, uint8_t identifier);
     size_t CountIncoming() const;
     static uint32_t PasswordDigest(const char* password, uint32_t length);

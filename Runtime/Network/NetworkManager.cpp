@@ -1,8 +1,13 @@
 #include "Runtime/Network/NetworkManager.h"
 
+#include "Platform/PeerNetwork/LocalAddress.h"
 #include "Platform/PeerNetwork/PeerClock.h"
+#include "Platform/PeerNetwork/PingTime.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
+#include "Runtime/Network/ConnectionTester.h"
+#include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkLog.h"
+#include "Runtime/Network/NetworkMessageInfo.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/RPCReceiveHandler.h"
@@ -24,6 +29,8 @@ constexpr int32_t kBatchSize = 50;
 constexpr int32_t kDefaultViewIDStock = 100;
 constexpr uint32_t kAllGroups = 0xFFFFFFFFu;
 constexpr int32_t kMaxWelcomeBatchSize = 65536;
+constexpr uint16_t kDefaultTesterPort = 10737;
+constexpr int64_t kProbeTimeoutSeconds = 6;
 constexpr const char* kRequestViewIDBatch = "__RPCRequestViewIDBatch";
 constexpr const char* kReceiveViewIDBatch = "__RPCReceiveViewIDBatch";
 
@@ -64,10 +71,37 @@ NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode) : Glob
     m_Peer.RegisterRPC("__RPCNetworkDestroy", &HandleRPCNetworkDestroy);
     m_Peer.SetFallbackRPCHandler(&RPCReceiveHandler);
     m_BatchAllocator.Configure(kBatchSize, kDefaultViewIDStock, 0, -1);
+    m_TesterAddr = {0, kDefaultTesterPort};
+    SetSettings(m_Settings);
     Disconnect(0, true);
 }
 
-NetworkManager::~NetworkManager() = default;
+void NetworkManager::SetSettings(const NetworkSettings& settings) {
+    m_Settings = settings;
+    m_FacilitatorAddr = {0, settings.facilitatorPort};
+}
+
+NetworkManager::~NetworkManager() {
+    for (PingTime* job : m_PingJobs)
+        job->Release();
+    m_PingWorkerThread.WaitForExit();
+}
+
+std::string NetworkManager::GetLocalIP() const {
+    return m_Settings.bindAddress.empty() ? Orvex::GetLocalIP(m_Settings.localAddressProbe.c_str())
+                                          : m_Settings.bindAddress;
+}
+
+void NetworkManager::StartConnectionTest(const SystemAddress& tester, int32_t state, int64_t (*clock)()) {
+    m_TesterAddr = tester;
+    m_Tester = std::make_unique<ConnectionTester>(tester, m_Settings.bindAddress, state, OwnPublicAddress().port,
+                                                  clock);
+}
+
+void NetworkManager::QueuePing(PingTime& job) {
+    job.Retain();
+    m_PingJobs.push_back(&job);
+}
 
 template <class TransferFunction>
 void NetworkManager::Transfer(TransferFunction& transfer) {
@@ -93,8 +127,6 @@ void NetworkManager::TransferTypeTree(TypeTreeTransfer& transfer) {
 int32_t NetworkManager::InitializeServer(int32_t connections, int32_t listenPort, bool useNAT) {
     Disconnect(200, false);
     m_IncomingLimit = connections;
-    // The facilitator is an outside service that this build does not reach: the server plays on
-    // without it, as it does when the facilitator cannot be found.
     m_PunchEnabled = useNAT;
     if (!m_Peer.Startup(static_cast<uint16_t>(connections + 2), static_cast<uint16_t>(listenPort),
                         m_Settings.bindAddress.c_str())) {
@@ -108,18 +140,26 @@ int32_t NetworkManager::InitializeServer(int32_t connections, int32_t listenPort
     m_BatchAllocator.Configure(kBatchSize, m_ViewIDStock, 0, -1);
     m_BatchAllocator.ReleaseServerBatch(m_BatchAllocator.OpenBatch(0));
     m_Role = kNetworkServer;
+    // Without a facilitator the server plays on; only clients behind NAT cannot punch through.
+    if (m_PunchEnabled)
+        ConnectToFacilitator();
     NetLogInfo("Running as server. Player ID is 0.");
     SendMessageToAll(kOnServerInitialized, m_OwnPlayer);
     return kNetworkNoError;
 }
 
+bool NetworkManager::StartClientPeer(int32_t localPort) {
+    Disconnect(200, true);
+    if (m_Peer.Startup(2, static_cast<uint16_t>(localPort), m_Settings.bindAddress.c_str()))
+        return true;
+    NetReportError("Failed to initialize network connection before connecting.");
+    return false;
+}
+
 int32_t NetworkManager::ConnectToSingleIP(const std::string& ip, int32_t remotePort, int32_t localPort,
                                           const std::string& password) {
-    Disconnect(200, true);
-    if (!m_Peer.Startup(2, static_cast<uint16_t>(localPort), m_Settings.bindAddress.c_str())) {
-        NetReportError("Failed to initialize network connection before connecting.");
+    if (!StartClientPeer(localPort))
         return kNetworkCreateSocketOrThreadFailure;
-    }
     m_PunchEnabled = false;
     if (!m_Peer.Connect(ip.c_str(), static_cast<uint16_t>(remotePort), password.data(),
                         static_cast<uint32_t>(password.size()))) {
@@ -132,7 +172,71 @@ int32_t NetworkManager::ConnectToSingleIP(const std::string& ip, int32_t remoteP
     return kNetworkNoError;
 }
 
+bool NetworkManager::ResolveHostOnce(SystemAddress& address, const std::string& host, const char* failure) {
+    if (address.binaryAddress != 0)
+        return true;
+    uint32_t binary = 0;
+    if (!Peer::ResolveHost(host.c_str(), binary)) {
+        NetReportError("%s", failure);
+        return false;
+    }
+    address.binaryAddress = binary;
+    return true;
+}
+
+bool NetworkManager::ConnectToFacilitator() {
+    if (m_Peer.IsConnected(m_FacilitatorAddr))
+        return true;
+    ResolveHostOnce(m_FacilitatorAddr, m_Settings.facilitatorHost,
+                    "Cannot resolve facilitator address, make sure you are connected to the internet before "
+                    "connecting to a server with NAT punchthrough enabled");
+    if (m_Peer.Connect(m_FacilitatorAddr.ToString(false).c_str(), m_FacilitatorAddr.port, "", 0))
+        return true;
+    NetReportError("Failed to connect to NAT facilitator\n");
+    return false;
+}
+
+void NetworkManager::ChangeFacilitator(const SystemAddress& address) {
+    m_Peer.CloseConnection(m_FacilitatorAddr, true);
+    m_PrevFacilitatorAddr = m_FacilitatorAddr;
+    m_FacilitatorAddr = address;
+    // The kit closes the old link at once, so the new one is opened whatever the old one's state.
+    if (!m_Peer.IsConnected(m_FacilitatorAddr) &&
+        !m_Peer.Connect(m_FacilitatorAddr.ToString(false).c_str(), m_FacilitatorAddr.port, "", 0))
+        NetReportError("Internal problem connecting to new facilitator address");
+}
+
+int32_t NetworkManager::ConnectByProbe(const std::vector<std::string>& addresses, uint16_t port,
+                                       const std::string& password) {
+    if (!StartClientPeer(0))
+        return kNetworkCreateSocketOrThreadFailure;
+    m_PunchEnabled = false;
+    m_JoinPassword = password;
+    for (const std::string& address : addresses)
+        m_Peer.Ping(address.c_str(), port);
+    m_ProbePending = true;
+    m_ProbeStart = static_cast<int64_t>(GetMonotonicTimeSeconds());
+    NetLogInfo("Running as client. No player ID set yet.");
+    return kNetworkNoError;
+}
+
+int32_t NetworkManager::ConnectViaFacilitator(uint64_t targetGuid, const std::string& password) {
+    if (!StartClientPeer(0))
+        return kNetworkCreateSocketOrThreadFailure;
+    m_PunchEnabled = true;
+    m_PunchTarget = targetGuid;
+    m_JoinPassword = password;
+    if (!ConnectToFacilitator())
+        return kNetworkIncorrectParameters;
+    NetLogInfo("Running as client. No player ID set yet.");
+    return kNetworkNoError;
+}
+
 void NetworkManager::Disconnect(int32_t timeoutMs, bool reset) {
+    if (MasterServerInterface* master = GetMasterServerInterfacePtr()) {
+        master->UnregisterHost();
+        master->CloseQueryConnection();
+    }
     m_Peer.Shutdown(static_cast<uint32_t>(timeoutMs < 0 ? 0 : timeoutMs));
     if (m_Role == kNetworkServer || m_Role == kNetworkClient)
         SendMessageToAll(kOnDisconnectedFromServer, kIDDisconnectionNotification);
@@ -151,6 +255,7 @@ void NetworkManager::Disconnect(int32_t timeoutMs, bool reset) {
     m_OwnPlayer = -1;
     m_PlayerCounter = 0;
     m_PreviousStateSend = -1.0f;
+    m_ProbePending = false;
     m_SlotBits.clear();
     for (NetworkView* view : m_LoadedViews)
         view->ClearInitialStateAndOwner();
@@ -160,6 +265,10 @@ void NetworkManager::ShutdownOnQuit() {
     Disconnect(100, true);
     m_ViewIDStock = kDefaultViewIDStock;
     m_PunchEnabled = false;
+    m_FacilitatorAddr = {0, m_Settings.facilitatorPort};
+    m_Tester.reset();
+    m_TesterResult = -1;
+    m_TesterAddr = {0, kDefaultTesterPort};
     m_IncomingLimit = 0;
 }
 
@@ -205,6 +314,21 @@ void NetworkManager::PerFrameUpdate() {
         DispatchPacket(*packet, IdentifierOf(*packet));
         m_Peer.DeallocatePacket(packet);
     }
+    if (m_ProbePending && static_cast<int64_t>(GetMonotonicTimeSeconds()) - m_ProbeStart >= kProbeTimeoutSeconds) {
+        m_ProbePending = false;
+        NetLogError("Unable to connect internally to NAT target(s), no response.");
+        SendMessageToAll(kOnFailedToConnect, kNetworkInternalDirectConnectFailed);
+    }
+    if (m_Tester)
+        m_TesterResult = m_Tester->Update();
+    if (!m_PingJobs.empty() && !m_PingWorkerThread.IsRunning()) {
+        // The finished thread is joined before the next one starts.
+        m_PingWorkerThread.WaitForExit(false);
+        PingTime* job = m_PingJobs.front();
+        m_PingJobs.pop_front();
+        m_PingWorkerThread.SetName("Ping");
+        m_PingWorkerThread.Run(&PingTime::PingWorker, job);
+    }
     if (!m_Peer.IsActive())
         return;
     const float now = static_cast<float>(GetMonotonicTimeSeconds());
@@ -228,6 +352,10 @@ void NetworkManager::SendStatePass() {
 }
 
 void NetworkManager::DispatchPacket(const Packet& packet, uint8_t identifier) {
+    // The master server speaks to a registered host over this peer.
+    MasterServerInterface* master = GetMasterServerInterfacePtr();
+    if (master != nullptr && packet.systemAddress == master->GetMasterServerAddress())
+        return master->HandleMessage(packet);
     switch (identifier) {
     case 1:
         return;
@@ -238,7 +366,16 @@ void NetworkManager::DispatchPacket(const Packet& packet, uint8_t identifier) {
         return;
     }
     case kIDConnectionRequestAccepted:
+        if (packet.systemAddress == m_FacilitatorAddr && (RunsAsServer() || m_PunchEnabled))
+            return OnFacilitatorConnected(packet);
         return OnConnectionAccepted(packet);
+    case kIDPong:
+        return OnPong(packet);
+    case kIDNatTargetNotConnected:
+    case kIDNatTargetConnectionLost:
+    case kIDNatPunchthroughFailed:
+    case kIDNatPunchthroughSucceeded:
+        return OnPunchthroughResult(packet, identifier);
     case kIDNewIncomingConnection:
         return OnIncomingConnection(packet);
     case kIDConnectionAttemptFailed:
@@ -307,6 +444,12 @@ void NetworkManager::ReportFailedConnect(const Packet& packet, uint8_t identifie
 }
 
 void NetworkManager::OnIncomingConnection(const Packet& packet) {
+    // The tester got in on the external port: this peer can be reached.
+    if (packet.systemAddress == m_TesterAddr) {
+        m_TesterResult = 2;
+        if (m_Tester)
+            m_Tester->SetStatus(2);
+    }
     if (!RunsAsServer()) {
         m_Peer.CloseConnection(packet.systemAddress, true);
         NetLogError("New incoming connection but not a server.");
@@ -415,7 +558,84 @@ void NetworkManager::HandleRemoveRPCsMessage(const Packet& packet) {
     RemoveRPCs(playerID, viewID, mask);
 }
 
+void NetworkManager::OnFacilitatorConnected(const Packet& packet) {
+    NetLogInfo("Connected to facilitator at %s\n", packet.systemAddress.ToString().c_str());
+    if (RunsAsServer())
+        return;
+    NetLogInfo("Doing NAT punch through to %s using %s\n", Peer::GuidToString(m_PunchTarget).c_str(),
+               packet.systemAddress.ToString().c_str());
+    m_Peer.OpenNAT(m_PunchTarget, packet.systemAddress);
+}
+
+// The punch-through plug-in's answers: 69 and 71 carry the target's identifier, 73 whether this
+// peer began the attempt (a bit), 74 the same as a byte.
+void NetworkManager::OnPunchthroughResult(const Packet& packet, uint8_t identifier) {
+    BitStream body = BodyOf(packet);
+    const std::string sender = packet.systemAddress.ToString();
+    switch (identifier) {
+    case kIDNatTargetNotConnected:
+    case kIDNatTargetConnectionLost: {
+        uint64_t target = 0;
+        body.ReadUInt64(target);
+        if (identifier == kIDNatTargetNotConnected)
+            NetReportError("NAT target %s not connected to NAT facilitator %s\n", Peer::GuidToString(target).c_str(),
+                           sender.c_str());
+        else
+            NetReportError("Connection to target %s lost\n", Peer::GuidToString(target).c_str());
+        SendMessageToAll(kOnFailedToConnect, identifier);
+        return;
+    }
+    case kIDNatPunchthroughFailed: {
+        bool initiated = false;
+        const std::string target = Peer::GuidToString(packet.guid);
+        if (body.ReadBit(initiated) && initiated) {
+            NetReportError("Initiating NAT punchthrough attempt to target %s failed\n", target.c_str());
+            SendMessageToAll(kOnFailedToConnect, identifier);
+        } else {
+            NetReportError("Receiving NAT punchthrough attempt from target %s failed\n", target.c_str());
+        }
+        return;
+    }
+    default: {
+        uint8_t initiated = 0;
+        body.ReadUInt8(initiated);
+        if (initiated == 0) {
+            NetLogInfo("Successfully accepted NAT punchthrough connection from %s\n", sender.c_str());
+            return;
+        }
+        NetLogInfo("Successfully performed NAT punchthrough to %s\n", sender.c_str());
+        m_ServerAddr = packet.systemAddress;
+        if (!m_Peer.Connect(m_ServerAddr.ToString(false).c_str(), m_ServerAddr.port, m_JoinPassword.data(),
+                            static_cast<uint32_t>(m_JoinPassword.size())))
+            NetReportError("Failed to connect. This is caused by an incorrect parameters, internal error or too many "
+                           "existing connections.");
+        return;
+    }
+    }
+}
+
+// The direct probe connects to whoever answers first.
+void NetworkManager::OnPong(const Packet& packet) {
+    NetReportLine("Received pong from %s", packet.systemAddress.ToString().c_str());
+    if (!m_ProbePending)
+        return;
+    m_ProbePending = false;
+    m_Peer.Connect(packet.systemAddress.ToString(false).c_str(), packet.systemAddress.port, m_JoinPassword.data(),
+                   static_cast<uint32_t>(m_JoinPassword.size()));
+}
+
 void NetworkManager::OnDisconnection(const Packet& packet, uint8_t identifier) {
+    const SystemAddress& sender = packet.systemAddress;
+    if ((RunsAsServer() && (sender == m_PrevMasterAddr || sender == m_PrevFacilitatorAddr)) || sender == m_TesterAddr)
+        return;
+    if (RunsAsServer() && sender == m_FacilitatorAddr) {
+        // One request per loss notice, and no limit on them.
+        if (m_Peer.Connect(sender.ToString(false).c_str(), sender.port, "", 0))
+            NetReportLine("Connection lost to NAT facilitator, reconnecting.\n");
+        else
+            NetReportError("Failed to reconnect to NAT facilitator at %s\n", sender.ToString().c_str());
+        return;
+    }
     if (RunsAsServer()) {
         NetLogInfo("A client has disconnected from this server. Player ID %d, IP %s",
                    GetPlayerIDByAddress(packet.systemAddress), packet.systemAddress.ToString().c_str());
@@ -505,7 +725,7 @@ void NetworkManager::RouteStateUpdate(const Packet& packet) {
                     viewID.ToString().c_str(), packet.systemAddress.ToString().c_str());
         return;
     }
-    view->UnpackState(stream, timestamp, identifier);
+    view->UnpackState(stream, {timestamp, GetPlayerIDByAddress(packet.systemAddress), viewID}, identifier);
 }
 
 bool NetworkManager::SendWorkStream(const SystemAddress& address) {

@@ -6,6 +6,7 @@
 // that takes the peer's packets and sends the views' state.
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Platform/PeerNetwork/Peer.h"
+#include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Network/NetworkInstantiate.h"
 #include "Runtime/Network/NetworkViewID.h"
 #include "Runtime/Network/ViewIDBatchAllocator.h"
@@ -14,6 +15,7 @@
 #include "Runtime/ObjectModel/PPtr.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,9 +23,11 @@
 
 namespace Orvex {
 
+class ConnectionTester;
 class GameObject;
-struct MessageRecord;
+class MessageRecord;
 class NetworkView;
+class PingTime;
 
 struct NetworkPlayerRecord {
     int32_t playerID = -1;
@@ -49,8 +53,11 @@ struct BufferedRPC {
 
 // Bounds and addresses a deployment may change; the defaults serve the local match on loopback.
 struct NetworkSettings {
-    // Servers and clients bind this address; the own player's address is this one.
+    // Servers and clients bind this address; the own player's address is this one. Empty binds
+    // every interface, and the local address is then the one a datagram to localAddressProbe
+    // would leave from.
     std::string bindAddress = "127.0.0.1";
+    std::string localAddressProbe = "127.0.0.1";
     // Packets taken from the peer a frame; the rest wait for the next frame.
     int32_t maxPacketsPerFrame = 1024;
     // The RPC buffer stops keeping calls beyond these.
@@ -58,6 +65,9 @@ struct NetworkSettings {
     size_t rpcBufferMaxBytes = 4u << 20;
     // Batches of view IDs one player may hold.
     int32_t maxBatchesPerPlayer = 1024;
+    // The NAT facilitator a server started with NAT on stays linked to.
+    std::string facilitatorHost = "127.0.0.1";
+    uint16_t facilitatorPort = 50005;
 };
 
 class NetworkManager : public GlobalGameManager {
@@ -81,6 +91,13 @@ public:
     int32_t InitializeServer(int32_t connections, int32_t listenPort, bool useNAT);
     int32_t ConnectToSingleIP(const std::string& ip, int32_t remotePort, int32_t localPort,
                               const std::string& password);
+    // The direct probe: pings the addresses on the port and joins whichever answers first, with the
+    // password; with no answer in 6 seconds the per-frame step gives up. Results as
+    // ConnectToSingleIP's.
+    int32_t ConnectByProbe(const std::vector<std::string>& addresses, uint16_t port, const std::string& password);
+    // A client behind NAT: through the facilitator to the server of that peer identifier, which
+    // it then joins with the password. Results as ConnectToSingleIP's.
+    int32_t ConnectViaFacilitator(uint64_t targetGuid, const std::string& password);
     void Disconnect(int32_t timeoutMs, bool reset);
     void SetIncomingLimit(int32_t count);
     int32_t GetIncomingLimit() const { return m_IncomingLimit; }
@@ -91,8 +108,8 @@ public:
     std::string PlayerIPText(int32_t playerID) const;
     std::string PlayerIdentifierText(int32_t playerID) const;
     std::string OwnIdentifierText() const;
-    // The bound address: the own player's address on the local match.
-    std::string GetLocalIP() const { return m_Settings.bindAddress; }
+    // The bound address (the own player's address on the local match), else the probed one.
+    std::string GetLocalIP() const;
     NetworkViewID AllocateViewID();
     bool IsViewIDMine(const NetworkViewID& id) const;
     int32_t GetViewIDOwner(const NetworkViewID& id) const { return m_BatchAllocator.OwnerOf(id); }
@@ -100,6 +117,20 @@ public:
 
     void PerFrameUpdate();
     void ShutdownOnQuit();
+    // A redirect of the master server: the link to the old facilitator closes and one to the new
+    // address opens; losing either old address later is not taken for a player leaving.
+    void ChangeFacilitator(const SystemAddress& address);
+    void RememberPreviousMasterServer(const SystemAddress& address) { m_PrevMasterAddr = address; }
+    const SystemAddress& GetFacilitatorAddress() const { return m_FacilitatorAddr; }
+    bool IsNATEnabled() const { return m_PunchEnabled; }
+    // A connection test against the tester service (state 1 the NAT type, else the external
+    // port), polled every frame; the clock answers whole seconds. Nothing here starts one but
+    // whoever calls this.
+    void StartConnectionTest(const SystemAddress& tester, int32_t state, int64_t (*clock)());
+    int32_t GetTesterResult() const { return m_TesterResult; }
+    // The per-frame step sends queued pings one at a time on the ping thread; the queue holds a
+    // reference of its own on the job until its ping ran.
+    void QueuePing(PingTime& job);
 
     // Queries of the other parts of the networking.
     bool RunsAsServer() const { return m_Role == 1; }
@@ -110,7 +141,8 @@ public:
     float GetSendrate() const { return m_Sendrate; }
     void SetSendrate(float rate) { m_Sendrate = rate; }
     const NetworkSettings& GetSettings() const { return m_Settings; }
-    void SetSettings(const NetworkSettings& settings) { m_Settings = settings; }
+    // The facilitator's address is resolved anew from the settings.
+    void SetSettings(const NetworkSettings& settings);
     const std::vector<NetworkPlayerRecord>& GetPlayers() const { return m_PlayerList; }
     int32_t GetPlayerIDByAddress(const SystemAddress& address) const;
     const NetworkPlayerRecord* FindPlayerRecord(const SystemAddress& address) const;
@@ -147,11 +179,20 @@ public:
                    const BitStream& body);
 
 private:
+    // Disconnects, then starts the peer for a connection out; false after reporting.
+    bool StartClientPeer(int32_t localPort);
     void DispatchPacket(const Packet& packet, uint8_t identifier);
     void ReportFailedConnect(const Packet& packet, uint8_t identifier);
     void OnIncomingConnection(const Packet& packet);
     void OnConnectionAccepted(const Packet& packet);
     void OnDisconnection(const Packet& packet, uint8_t identifier);
+    // The facilitator, resolved once, unless the peer already counts it as connected; false when
+    // the request was refused.
+    bool ConnectToFacilitator();
+    bool ResolveHostOnce(SystemAddress& address, const std::string& host, const char* failure);
+    void OnFacilitatorConnected(const Packet& packet);
+    void OnPunchthroughResult(const Packet& packet, uint8_t identifier);
+    void OnPong(const Packet& packet);
     void AcceptClient(const Packet& packet);
     void ApplyServerWelcome(const Packet& packet);
     void HandleRemoveRPCsMessage(const Packet& packet);
@@ -180,6 +221,14 @@ private:
     uint32_t m_ScenePrefix = 0;
     uint32_t m_GroupSendMask = 0;
     bool m_PunchEnabled = false;
+    // The punch-through target's peer identifier and the direct probe; no operation here sets
+    // them, the reactions to their answers are complete all the same.
+    uint64_t m_PunchTarget = 0;
+    bool m_ProbePending = false;
+    int64_t m_ProbeStart = 0;
+    SystemAddress m_FacilitatorAddr;
+    SystemAddress m_PrevFacilitatorAddr;
+    SystemAddress m_PrevMasterAddr;
     BitStream m_WorkStream;
     SystemAddress m_ServerAddr;
     std::string m_JoinPassword;
@@ -194,6 +243,11 @@ private:
     std::vector<bool> m_SlotBits;
     ViewIDBatchAllocator m_BatchAllocator;
     std::map<NetworkAssetGUID, PPtr<GameObject>> m_AssetToPrefab;
+    std::unique_ptr<ConnectionTester> m_Tester;
+    int32_t m_TesterResult = -1;
+    SystemAddress m_TesterAddr;
+    std::deque<PingTime*> m_PingJobs;
+    Thread m_PingWorkerThread;
 };
 
 // Null while no network manager exists, so callers test it rather than trust it.

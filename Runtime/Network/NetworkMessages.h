@@ -17,6 +17,9 @@ enum NetworkMessageID : uint8_t {
     kNetMsgToClientViaProxy = 134,
     kNetMsgFromClientViaProxy = 135,
     kNetMsgProxyRelaySetup = 136,
+    // The connection tester: this peer's external port to try, and the tester's word that it got in.
+    kNetMsgTesterProbe = 253,
+    kNetMsgTesterReachable = 254,
 };
 
 enum NetworkConnectionError : int32_t {

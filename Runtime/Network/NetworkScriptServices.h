@@ -5,6 +5,7 @@
 // it with arguments read back. This base has no script host: no script has any method.
 #include "Platform/PeerNetwork/SystemAddress.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Network/NetworkMessageInfo.h"
 #include "Runtime/Network/NetworkViewID.h"
 
 #include <cstdint>
@@ -12,7 +13,9 @@
 namespace Orvex {
 
 class BitStream;
+class Component;
 class GameObject;
+class NetworkStreamSerializer;
 class NetworkView;
 
 class NetworkScriptServices {
@@ -33,6 +36,12 @@ public:
     // Calls "OnNetworkInstantiate" on the scripts of the hierarchy below the game object.
     virtual void SendOnNetworkInstantiate(GameObject& /*root*/, const SystemAddress& /*sender*/,
                                           uint64_t /*timestamp*/) {}
+    // Lets the script write or read its own state through a stream over the serializer, in its
+    // "OnSerializeNetworkView"; answers whether a value was written.
+    virtual bool SerializeScriptState(Component& /*script*/, NetworkStreamSerializer& /*serializer*/,
+                                      const NetworkMessageInfo& /*info*/) {
+        return false;
+    }
 };
 
 } // namespace Orvex

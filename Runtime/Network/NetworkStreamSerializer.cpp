@@ -110,6 +110,63 @@ void NetworkStreamSerializer::SerializeFloat(float& value, float maxDelta) {
         [maxDelta](float f, float previous) { return std::fabs(f - previous) < maxDelta; });
 }
 
+void NetworkStreamSerializer::SerializeInt(int32_t& value) {
+    SerializeValue(
+        value,
+        [this](int32_t& v) {
+            uint32_t raw = 0;
+            const bool ok = m_BitStream->ReadUInt32(raw);
+            if (ok)
+                v = static_cast<int32_t>(raw);
+            return ok;
+        },
+        [this](int32_t v) { m_BitStream->WriteUInt32(static_cast<uint32_t>(v)); },
+        [](int32_t v, int32_t previous) { return v == previous; });
+}
+
+void NetworkStreamSerializer::SerializeByte(uint8_t& value) {
+    SerializeValue(
+        value, [this](uint8_t& v) { return m_BitStream->ReadUInt8(v); },
+        [this](uint8_t v) { m_BitStream->WriteUInt8(v); },
+        [](uint8_t v, uint8_t previous) { return v == previous; });
+}
+
+void NetworkStreamSerializer::SerializeBytes(uint8_t* data, int32_t length) {
+    if (length <= 0)
+        return;
+    const uint32_t bits = static_cast<uint32_t>(length) * 8;
+    if (m_NewState == nullptr) {
+        if (m_IsReading) {
+            m_ReadOk &= m_BitStream->ReadBits(data, bits);
+        } else {
+            m_BitStream->WriteBits(data, bits);
+            m_HasChanges = true;
+        }
+        return;
+    }
+    // A previous block of another length (or none) counts as changed and offers nothing to keep.
+    std::unique_ptr<uint8_t[]> previous;
+    int32_t previousLength = 0;
+    ReadStateBlock(previous, previousLength);
+    const bool comparable = previous != nullptr && previousLength == length;
+    if (m_IsReading) {
+        bool changed = false;
+        const bool hasBit = m_BitStream->ReadBit(changed);
+        if (!hasBit || !changed || !m_BitStream->ReadBits(data, bits)) {
+            m_ReadOk &= hasBit && !changed;
+            if (comparable)
+                std::memcpy(data, previous.get(), static_cast<size_t>(length));
+        }
+    } else if (comparable && std::memcmp(data, previous.get(), static_cast<size_t>(length)) == 0) {
+        m_BitStream->Write0();
+    } else {
+        m_BitStream->Write1();
+        m_BitStream->WriteBits(data, bits);
+        m_HasChanges = true;
+    }
+    WriteStateBlock(data, length);
+}
+
 void NetworkStreamSerializer::SerializeBool(bool& value) {
     const uint8_t previous = m_NewState != nullptr ? ReadPrevEntry<uint8_t>() : 0;
     if (m_IsReading) {

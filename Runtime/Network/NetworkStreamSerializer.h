@@ -29,6 +29,13 @@ public:
     // One bit either way; with state buffers a changed value marks the pack as changed, and both
     // sides keep it as one byte.
     void SerializeBool(bool& value);
+    // Unchanged means equal; 32 bits, most significant byte first.
+    void SerializeInt(int32_t& value);
+    // Unchanged means equal; 8 bits.
+    void SerializeByte(uint8_t& value);
+    // A block of a length both sides know: its bytes, 8 bits each; with state buffers one changed
+    // bit covers the whole block, which is kept as its length and its bytes.
+    void SerializeBytes(uint8_t* data, int32_t length);
     void SerializeVector3(Vector3f& value, float maxDelta);
     void SerializeQuaternion(Quaternionf& value, float maxDelta);
 

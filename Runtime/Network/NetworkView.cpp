@@ -3,9 +3,11 @@
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Platform/PeerNetwork/PacketTypes.h"
 #include "Runtime/Core/Utilities/IAnimationStateNetworkProvider.h"
+#include "Runtime/Core/Utilities/IPhysics.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkMessageInfo.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkScriptServices.h"
 #include "Runtime/Network/NetworkStreamSerializer.h"
@@ -60,8 +62,38 @@ void SerializeTransform(Transform& transform, NetworkStreamSerializer& serialize
     transform.SetLocalTRS(position, rotation, scale);
 }
 
+// Rigid bodies, which the physics area above defines and moves.
+constexpr int32_t kRigidbodyClassID = 54;
+constexpr float kVelocityDelta = 0.00001f;
+
+// Position, rotation, velocity and angular velocity, read from and applied to the body through the
+// physics module; without it a body has no state to apply.
+void SerializeRigidbody(Object& body, NetworkStreamSerializer& serializer, bool reading) {
+    IPhysics* physics = GetIPhysics();
+    // The body is a Rigidbody by its class ID; its class, a component of single inheritance, is
+    // not visible here, so the object's address is taken as the body's.
+    Rigidbody& rigidbody = reinterpret_cast<Rigidbody&>(body);
+    IPhysics::RigidbodyState held{Vector3f(0, 0, 0), Quaternionf(0, 0, 0, 1), Vector3f(0, 0, 0), Vector3f(0, 0, 0)};
+    if (physics != nullptr)
+        physics->GetRigidbodyState(rigidbody, held);
+    IPhysics::RigidbodyState state = held;
+    serializer.SerializeVector3(state.position, kPositionDelta);
+    serializer.SerializeQuaternion(state.rotation, kRotationDelta);
+    serializer.SerializeVector3(state.velocity, kVelocityDelta);
+    serializer.SerializeVector3(state.angularVelocity, kVelocityDelta);
+    if (!reading || physics == nullptr)
+        return;
+    KeepFinite(state.position, held.position);
+    KeepFinite(state.rotation, held.rotation);
+    KeepFinite(state.velocity, held.velocity);
+    KeepFinite(state.angularVelocity, held.angularVelocity);
+    physics->SetRigidbodyState(rigidbody, state);
+}
+
 // The legacy animation component, which lives in an area this one does not use.
 constexpr int32_t kAnimationClassID = 111;
+// Script behaviours, which the script host above defines.
+constexpr int32_t kScriptBehaviourClassID = 114;
 constexpr float kAnimationDelta = 0.01f;
 
 // Each state's enabled flag, weight and time, through the animation module's provider; without
@@ -238,7 +270,8 @@ void NetworkView::SendRPC(const char* name, uint8_t mode, const void* arguments)
     manager->SendRPC(name, mode, body, m_ViewID, m_Group);
 }
 
-bool NetworkView::SerializeObserved(NetworkStreamSerializer& serializer, bool reading) {
+bool NetworkView::SerializeObserved(NetworkStreamSerializer& serializer, const NetworkMessageInfo& info) {
+    const bool reading = serializer.IsReading();
     Component* observed = PPtr<Component>::Resolve(m_Observed.GetInstanceID());
     if (observed == nullptr) {
         if (reading)
@@ -246,12 +279,20 @@ bool NetworkView::SerializeObserved(NetworkStreamSerializer& serializer, bool re
                        "longer exists");
         return false;
     }
+    if (Object::IsDerivedFrom(observed->GetClassID(), kRigidbodyClassID)) {
+        SerializeRigidbody(*observed, serializer, reading);
+        return true;
+    }
     if (Object::IsDerivedFrom(observed->GetClassID(), Transform::kClassID)) {
         SerializeTransform(*static_cast<Transform*>(observed), serializer, reading);
         return true;
     }
     if (observed->GetClassID() == kAnimationClassID) {
         SerializeAnimation(*observed, serializer, reading);
+        return true;
+    }
+    if (Object::IsDerivedFrom(observed->GetClassID(), kScriptBehaviourClassID)) {
+        GetModuleInterface<NetworkScriptServices>().SerializeScriptState(*observed, serializer, info);
         return true;
     }
     if (reading)
@@ -279,7 +320,9 @@ bool NetworkView::PackState(BitStream& stream, std::vector<uint8_t>* newState, c
     NetworkStreamSerializer serializer(&stream, newState, base.data(), static_cast<uint32_t>(base.size()), false);
     if (newState == nullptr)
         serializer = NetworkStreamSerializer(&stream, false);
-    if (!SerializeObserved(serializer, false))
+    NetworkMessageInfo info;
+    info.viewID = m_ViewID;
+    if (!SerializeObserved(serializer, info))
         return false;
     if (packed != nullptr)
         *packed = true;
@@ -341,7 +384,7 @@ void NetworkView::SendState(const SystemAddress& address, bool broadcast) {
     }
 }
 
-void NetworkView::UnpackState(BitStream& stream, double, uint8_t messageID) {
+void NetworkView::UnpackState(BitStream& stream, const NetworkMessageInfo& info, uint8_t messageID) {
     const bool delta = m_StateSynchronization == 1;
     if (messageID == kNetMsgViewStateInitial) {
         m_InitialStateReceived = true;
@@ -356,7 +399,7 @@ void NetworkView::UnpackState(BitStream& stream, double, uint8_t messageID) {
     NetworkStreamSerializer serializer = delta ? NetworkStreamSerializer(&stream, &newState, m_LastReceivedState.data(),
                                                                          static_cast<uint32_t>(m_LastReceivedState.size()), true)
                                                : NetworkStreamSerializer(&stream, true);
-    SerializeObserved(serializer, true);
+    SerializeObserved(serializer, info);
     NetLogVerbose("Received state update for view ID %s\n", m_ViewID.ToString().c_str());
     if (delta)
         m_LastReceivedState = std::move(newState);

@@ -16,6 +16,7 @@ namespace Orvex {
 
 class BitStream;
 class NetworkStreamSerializer;
+struct NetworkMessageInfo;
 
 class NetworkView : public Behaviour {
 public:
@@ -61,11 +62,11 @@ public:
     void SendState(const SystemAddress& address, bool broadcast);
     void SendStateToAllButOwner() { SendState(m_OwnerAddress, true); }
     // The rest of a state packet whose header the manager read.
-    void UnpackState(BitStream& stream, double timestamp, uint8_t messageID);
+    void UnpackState(BitStream& stream, const NetworkMessageInfo& info, uint8_t messageID);
 
 private:
     // False when the observed component is of no kind this view replicates.
-    bool SerializeObserved(NetworkStreamSerializer& serializer, bool reading);
+    bool SerializeObserved(NetworkStreamSerializer& serializer, const NetworkMessageInfo& info);
     void SendToPlayers(const BitStream& packet, const std::vector<SystemAddress>& players, int32_t reliability,
                        const char* failure);
 

@@ -7,8 +7,10 @@
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
+#include "Runtime/Network/NetworkStreamSerializer.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/NetworkViewID.h"
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 #include "Runtime/ScriptBindings/ScriptNetworkServices.h"
 
 #include <string>
@@ -186,6 +188,46 @@ void RegisterNetworkViewIDInternalCalls() {
         "OrvexEngine.NetworkViewID::INTERNAL_CALL_Internal_Compare", &NetworkViewID_INTERNAL_CALL_Internal_Compare);
 }
 
+// A stream kept past the callback it was handed to has lost its serializer.
+NetworkStreamSerializer& SerializerOf(NativePointerLayout* self) {
+    if (self == nullptr || self->m_Ptr == nullptr)
+        RaiseNullReferenceException("%s", "CHECK_PTR");
+    return *static_cast<NetworkStreamSerializer*>(self->m_Ptr);
+}
+
+bool BitStream_get_isWriting(NativePointerLayout* self) {
+    return !SerializerOf(self).IsReading();
+}
+
+void BitStream_Serializef(NativePointerLayout* self, float* value, float maximumDelta) {
+    NetworkStreamSerializer& serializer = SerializerOf(self);
+    if (value != nullptr)
+        serializer.SerializeFloat(*value, maximumDelta);
+}
+
+// A vector or rotation goes through the serializer as the engine's own value, component by component.
+template <typename Value, typename Layout, void (NetworkStreamSerializer::*Serialize)(Value&, float)>
+void SerializeLayout(NativePointerLayout* self, Layout* value, float maximumDelta) {
+    NetworkStreamSerializer& serializer = SerializerOf(self);
+    if (value == nullptr)
+        return;
+    Value engineValue = ScriptBindingConversions::FromLayout(*value);
+    (serializer.*Serialize)(engineValue, maximumDelta);
+    *value = ScriptBindingConversions::ToLayout(engineValue);
+}
+
+void RegisterBitStreamInternalCalls() {
+    using C = BitStreamCalls;
+    RegisterInternalCall<C::get_isWriting>("OrvexEngine.BitStream::get_isWriting", &BitStream_get_isWriting);
+    RegisterInternalCall<C::Serializef>("OrvexEngine.BitStream::Serializef", &BitStream_Serializef);
+    RegisterInternalCall<C::INTERNAL_CALL_Serializeq>(
+        "OrvexEngine.BitStream::INTERNAL_CALL_Serializeq",
+        &SerializeLayout<Quaternionf, QuaternionLayout, &NetworkStreamSerializer::SerializeQuaternion>);
+    RegisterInternalCall<C::INTERNAL_CALL_Serializev>(
+        "OrvexEngine.BitStream::INTERNAL_CALL_Serializev",
+        &SerializeLayout<Vector3f, Vector3Layout, &NetworkStreamSerializer::SerializeVector3>);
+}
+
 } // namespace
 
 void InstallNetworkInternalCalls() {
@@ -195,6 +237,7 @@ void InstallNetworkInternalCalls() {
     SetInternalCallClassRegistration("NetworkPlayer", &RegisterNetworkPlayerInternalCalls);
     SetInternalCallClassRegistration("NetworkViewID", &RegisterNetworkViewIDInternalCalls);
     SetInternalCallClassRegistration("NetworkView", &RegisterNetworkViewInternalCalls);
+    SetInternalCallClassRegistration("BitStream", &RegisterBitStreamInternalCalls);
 }
 
 } // namespace Orvex

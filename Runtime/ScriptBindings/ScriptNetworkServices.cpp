@@ -7,16 +7,24 @@
 #include "Platform/PeerNetwork/BitStream.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Managed/Coroutine.h"
+#include "Runtime/Managed/ScriptAssetCache.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingManager.h"
+#include "Runtime/Managed/ScriptingStackTrace.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkStreamSerializer.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/RPCParameter.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orvex {
@@ -24,8 +32,12 @@ namespace {
 
 constexpr const char* kMessageInfoClass = "OrvexEngine.NetworkMessageInfo";
 
+void Report(const std::string& text, int32_t contextInstanceID) {
+    ReportLogMessage(text.c_str(), 0, "", 0, kLogError, contextInstanceID, 0);
+}
+
 void Report(const std::string& text, const NetworkView& view) {
-    ReportLogMessage(text.c_str(), 0, "", 0, kLogError, view.GetInstanceID(), 0);
+    Report(text, view.GetInstanceID());
 }
 
 std::string FullName(ScriptingClass* klass) {
@@ -37,7 +49,9 @@ std::string ParameterClass(ScriptingMethod* method, int32_t index) {
     return FullName(ScriptingClassFromType(ScriptingMethodGetParamType(method, index)));
 }
 
-// The wire kind of a declared parameter's class; nothing for a class that does not travel.
+// The wire kind of a parameter's class; nothing for a class that does not travel. A one-dimensional
+// array travels as its elements' bytes, so only elements of a fixed size the receiver can place
+// again (no strings, no other references) are accepted.
 std::optional<RPCParameterKind> KindOf(const std::string& className) {
     static const std::pair<const char*, RPCParameterKind> kKinds[] = {
         {"System.Boolean", RPCParameterKind::kBool},
@@ -49,6 +63,17 @@ std::optional<RPCParameterKind> KindOf(const std::string& className) {
         {"OrvexEngine.Vector3", RPCParameterKind::kVector3},
         {"OrvexEngine.Quaternion", RPCParameterKind::kQuaternion},
     };
+    static const char* const kArrayElements[] = {"System.Boolean", "System.Byte", "System.Int32", "System.Single",
+                                                 "OrvexEngine.NetworkPlayer", "OrvexEngine.NetworkViewID",
+                                                 "OrvexEngine.Vector3", "OrvexEngine.Quaternion"};
+    constexpr std::string_view kArraySuffix = "[]";
+    if (className.ends_with(kArraySuffix)) {
+        const std::string element = className.substr(0, className.size() - kArraySuffix.size());
+        for (const char* name : kArrayElements)
+            if (element == name)
+                return RPCParameterKind::kArray;
+        return std::nullopt;
+    }
     for (const auto& [name, kind] : kKinds)
         if (className == name)
             return kind;
@@ -86,8 +111,15 @@ RPCParameter FromArgument(RPCParameterKind kind, ManagedObject* argument) {
     case RPCParameterKind::kQuaternion:
         std::memcpy(&parameter.quaternion, data, sizeof(float) * 4);
         break;
-    case RPCParameterKind::kArray:
+    case RPCParameterKind::kArray: {
+        auto* array = static_cast<ScriptingArray*>(AsScripting(argument));
+        parameter.elementSize =
+            static_cast<uint32_t>(ScriptingArrayClassGetElementSize(ScriptingObjectGetClass(array)));
+        const auto* bytes = static_cast<const uint8_t*>(ScriptingArrayElementAddress(array, 0, 0));
+        parameter.elements.assign(bytes, bytes + static_cast<size_t>(ScriptingArrayGetLength(array)) *
+                                                     parameter.elementSize);
         break;
+    }
     }
     return parameter;
 }
@@ -171,10 +203,20 @@ struct UnpackedArguments {
     std::vector<RPCParameter> parameters;
     std::vector<NetworkMessageInfoLayout> infos;
     std::vector<ManagedString*> strings;
+    std::vector<ScriptingArray*> arrays;
     std::vector<void*> pointers;
 };
 
-void* PointerTo(RPCParameter& parameter, UnpackedArguments& unpacked) {
+// A new managed array of the declared element class holding the elements that arrived.
+ScriptingArray* NewArray(ScriptingType* declared, const RPCParameter& parameter) {
+    const int32_t count = static_cast<int32_t>(parameter.elements.size() / parameter.elementSize);
+    ScriptingArray* array = ScriptingArrayNew(ScriptingTypeGetClassOrElementClass(declared), count);
+    if (!parameter.elements.empty())
+        std::memcpy(ScriptingArrayElementAddress(array, 0, 0), parameter.elements.data(), parameter.elements.size());
+    return array;
+}
+
+void* PointerTo(RPCParameter& parameter, ScriptingType* declared, UnpackedArguments& unpacked) {
     switch (parameter.kind) {
     case RPCParameterKind::kBool:
         return &parameter.boolValue;
@@ -194,7 +236,8 @@ void* PointerTo(RPCParameter& parameter, UnpackedArguments& unpacked) {
     case RPCParameterKind::kQuaternion:
         return &parameter.quaternion;
     case RPCParameterKind::kArray:
-        break;
+        unpacked.arrays.push_back(NewArray(declared, parameter));
+        return unpacked.arrays.back();
     }
     return nullptr;
 }
@@ -223,14 +266,97 @@ bool Unpack(ScriptingMethod* method, BitStream& stream, const SystemAddress& sen
             unpacked.pointers.push_back(nullptr);
             continue;
         }
+        ScriptingType* declaredType = ScriptingMethodGetParamType(method, i);
         parameter.kind = *kind;
-        matched &= parameter.Read(stream);
-        unpacked.pointers.push_back(PointerTo(parameter, unpacked));
+        if (*kind == RPCParameterKind::kArray)
+            parameter.elementSize =
+                static_cast<uint32_t>(ScriptingArrayClassGetElementSize(ScriptingClassFromType(declaredType)));
+        const bool read = parameter.Read(stream);
+        matched &= read;
+        unpacked.pointers.push_back(read ? PointerTo(parameter, declaredType, unpacked) : nullptr);
     }
     return matched;
 }
 
+NetworkMessageInfoLayout ToLayout(const NetworkMessageInfo& info) {
+    const NetworkViewID& id = info.viewID;
+    return {info.timestamp,
+            {info.sender},
+            {static_cast<int32_t>(id.m_LevelPrefix), static_cast<int32_t>(id.m_ID), static_cast<int32_t>(id.m_Type)}};
+}
+
+// Runs the method with its parameters read from the stream; an exception is logged against the
+// script and a returned enumerator goes on as a coroutine of the script.
+bool UnpackAndInvokeRPC(ScriptBehaviour& script, ScriptingMethod* method, BitStream& stream,
+                        const SystemAddress& sender, const NetworkViewID& viewID, uint64_t timestamp,
+                        int32_t contextInstanceID) {
+    UnpackedArguments unpacked;
+    if (!Unpack(method, stream, sender, viewID, timestamp, unpacked)) {
+        Report(Format("Failed to invoke arriving RPC method because the parameters didn't match the function "
+                      "declaration. '%s' of '%s'.",
+                      ScriptingMethodGetName(method), ScriptingClassGetName(script.GetClass())),
+               contextInstanceID);
+        return false;
+    }
+    ScriptingObject* instance = script.GetInstance();
+    ScriptingObject* exception = nullptr;
+    ScriptingObject* returned = ScriptingInvokeMethod(method, instance, unpacked.pointers.data(), &exception);
+    if (exception != nullptr) {
+        LogScriptingException(exception, script.GetInstanceID(), "");
+        return false;
+    }
+    if (ScriptBehaviour::IsInstanceAlive(instance))
+        HandleCoroutineReturnValue(script, method, returned);
+    return true;
+}
+
 } // namespace
+
+void ScriptNetworkServices::SendOnNetworkInstantiate(GameObject& root, const SystemAddress& sender,
+                                                     uint64_t timestamp) {
+    for (size_t i = 0; i < root.GetComponentCount(); ++i) {
+        Component* component = root.GetComponentAt(i);
+        if (component == nullptr || !Object::IsDerivedFrom(component->GetClassID(), ScriptBehaviour::kClassID))
+            continue;
+        auto& script = static_cast<ScriptBehaviour&>(*component);
+        if (script.GetClass() == nullptr) {
+            NetLogErrorFor(root.GetInstanceID(), "Network instantiated object, %s, has a missing script component attached",
+                           root.GetName());
+            continue;
+        }
+        if (ScriptingMethod* method = script.GetMethod(kNetworkInstantiateSlot)) {
+            BitStream noParameters;
+            UnpackAndInvokeRPC(script, method, noParameters, sender, NetworkViewID(), timestamp,
+                               script.GetInstanceID());
+        }
+    }
+    Transform* transform = root.GetTransformComponent();
+    for (size_t i = 0; transform != nullptr && i < transform->GetChildrenCount(); ++i)
+        if (Transform* child = transform->GetChild(i); child != nullptr && child->GetGameObject() != nullptr)
+            SendOnNetworkInstantiate(*child->GetGameObject(), sender, timestamp);
+}
+
+bool ScriptNetworkServices::SerializeScriptState(Component& component, NetworkStreamSerializer& serializer,
+                                                 const NetworkMessageInfo& info) {
+    auto& script = static_cast<ScriptBehaviour&>(component);
+    ScriptingMethod* method = script.GetMethod(kSerializeNetworkViewSlot);
+    ScriptingObject* instance = script.GetInstance();
+    const ScriptingManager* scripting = GetScriptingManagerPtr();
+    ScriptingClass* streamClass = scripting != nullptr ? scripting->GetCommonClasses().bitStream : nullptr;
+    if (method == nullptr || instance == nullptr || streamClass == nullptr || script.GetGameObject() == nullptr ||
+        !script.GetGameObject()->IsActive())
+        return serializer.HasChanges();
+    auto* stream = reinterpret_cast<NativePointerLayout*>(ScriptingObjectNew(streamClass));
+    stream->m_Ptr = &serializer;
+    NetworkMessageInfoLayout messageInfo = ToLayout(info);
+    void* arguments[] = {stream, &messageInfo};
+    ScriptingObject* exception = nullptr;
+    ScriptingInvokeMethod(method, instance, arguments, &exception);
+    stream->m_Ptr = nullptr;
+    if (exception != nullptr)
+        LogScriptingException(exception, script.GetInstanceID(), "");
+    return serializer.HasChanges();
+}
 
 bool ScriptNetworkServices::PackRPCParameters(GameObject& gameObject, const char* name, BitStream& stream,
                                               const void* arguments, NetworkView& view) {
@@ -275,20 +401,9 @@ bool ScriptNetworkServices::InvokeRPC(GameObject& gameObject, const char* name, 
             continue;
         found = true;
         stream.SetReadOffset(start);
-        UnpackedArguments unpacked;
-        auto& script = static_cast<ScriptBehaviour&>(*component);
-        if (!Unpack(method, stream, sender, viewID, timestamp, unpacked)) {
-            Report(Format("Failed to invoke arriving RPC method because the parameters didn't match the function "
-                          "declaration. '%s' of '%s'.",
-                          name, ScriptingClassGetName(script.GetClass())),
-                   view);
-            continue;
-        }
-        ScriptingObject* exception = nullptr;
-        ScriptingInvokeMethod(method, script.GetInstance(), unpacked.pointers.data(), &exception);
-        if (exception == nullptr)
+        if (UnpackAndInvokeRPC(static_cast<ScriptBehaviour&>(*component), method, stream, sender, viewID, timestamp,
+                               view.GetInstanceID()))
             return true;
-        Report(Format("RPC '%s' of '%s' raised an exception", name, ScriptingClassGetName(script.GetClass())), view);
     }
     if (!found)
         Report(Format("RPC call failed because the function '%s' does not exist in any script attached to'%s'", name,

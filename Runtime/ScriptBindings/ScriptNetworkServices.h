@@ -14,6 +14,13 @@ public:
                            NetworkView& view) override;
     bool InvokeRPC(GameObject& gameObject, const char* name, BitStream& stream, const SystemAddress& sender,
                    const NetworkViewID& viewID, uint64_t timestamp, NetworkView& view) override;
+    // Every script of the hierarchy with the callback, which may take the message information; a
+    // component whose script is missing is reported.
+    void SendOnNetworkInstantiate(GameObject& root, const SystemAddress& sender, uint64_t timestamp) override;
+    // Only for an active script with an instance and the callback; the stream it is given loses
+    // its serializer when the callback returns.
+    bool SerializeScriptState(Component& script, NetworkStreamSerializer& serializer,
+                              const NetworkMessageInfo& info) override;
 };
 
 } // namespace Orvex

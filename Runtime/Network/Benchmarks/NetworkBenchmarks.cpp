@@ -1,15 +1,20 @@
 // The packet bodies' costs: a megabyte of mixed fields through the bit stream, delta packing of a
-// thousand transform states, and a five-parameter remote call, each against copying or writing the
-// same bytes by hand.
+// thousand transform states, a five-parameter remote call and a master server's host list of a
+// thousand rows, each against copying, writing or reading the same bytes alone.
 #include "Platform/PeerNetwork/BitStream.h"
+#include "Platform/PeerNetwork/DatabaseTable.h"
+#include "Platform/PeerNetwork/PacketTypes.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkStreamSerializer.h"
+#include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/Network/RPCParameter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -198,6 +203,68 @@ void BM_HandWrittenFiveParameters(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HandWrittenFiveParameters);
+
+// A host-list reply of a thousand rows of the master server's 13 columns.
+Packet HostListReplyOf(int rows) {
+    const DatabaseCellKind kinds[] = {kDatabaseNumeric, kDatabaseText,  kDatabaseNumeric, kDatabaseNumeric,
+                                      kDatabaseNumeric, kDatabaseText,  kDatabaseNumeric, kDatabaseNumeric,
+                                      kDatabaseNumeric, kDatabaseBlock, kDatabaseNumeric, kDatabaseText,
+                                      kDatabaseText};
+    DatabaseTable table;
+    for (DatabaseCellKind kind : kinds) {
+        table.columnNames.push_back("column");
+        table.columnKinds.push_back(kind);
+    }
+    for (int i = 0; i < rows; ++i) {
+        DatabaseRow& row = table.rows.emplace_back();
+        row.rowID = static_cast<uint32_t>(i + 1);
+        for (DatabaseCellKind kind : kinds) {
+            DatabaseCell& cell = row.cells.emplace_back();
+            cell.kind = kind;
+            cell.number = i + 1;
+            cell.text = "Toy Cup " + std::to_string(i);
+            if (kind == kDatabaseBlock) {
+                cell.block.assign(32, 0);
+                std::memcpy(cell.block.data(), "10.0.0.7", 8);
+                std::memcpy(cell.block.data() + 16, "192.0.2.4", 9);
+            }
+        }
+    }
+    BitStream stream;
+    stream.WriteUInt8(kIDDatabaseQueryReply);
+    table.Serialize(stream);
+    Packet packet;
+    packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
+    return packet;
+}
+
+void BM_MasterServerHostListOfAThousandRows(benchmark::State& state) {
+    static const bool registered = [] {
+        RegisterAllClasses();
+        return true;
+    }();
+    benchmark::DoNotOptimize(registered);
+    const Packet reply = HostListReplyOf(1000);
+    MasterServerInterface client(kMemManager, kCreateObjectDefault);
+    for (auto _ : state) {
+        client.HandleMessage(reply);
+        benchmark::DoNotOptimize(client.GetHostList().data());
+    }
+}
+BENCHMARK(BM_MasterServerHostListOfAThousandRows)->Unit(benchmark::kMicrosecond);
+
+// The same cells read from the serialized table, with no host records made of them.
+void BM_SerializedHostTableAlone(benchmark::State& state) {
+    const Packet reply = HostListReplyOf(1000);
+    for (auto _ : state) {
+        BitStream stream(reply.data.data(), reply.data.size());
+        stream.IgnoreBits(8);
+        DatabaseTable table;
+        benchmark::DoNotOptimize(table.Deserialize(stream));
+        benchmark::DoNotOptimize(table.rows.data());
+    }
+}
+BENCHMARK(BM_SerializedHostTableAlone)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Orvex

@@ -1,7 +1,9 @@
 // Reads arbitrary bytes as the bodies peers send: a named call through the kit's call processing,
-// then view IDs, every parameter kind and a delta-compressed transform state from the same bytes.
+// then view IDs, every parameter kind and a delta-compressed transform state from the same bytes,
+// and a lightweight-database table as a master server's host-list reply would carry it.
 // Every outcome must be values or a refusal, never a read outside the bytes.
 #include "Platform/PeerNetwork/BitStream.h"
+#include "Platform/PeerNetwork/DatabaseTable.h"
 #include "Platform/PeerNetwork/Peer.h"
 #include "Platform/PeerNetwork/StringCompressor.h"
 #include "Runtime/Core/Math/Quaternion.h"
@@ -70,5 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadEveryKind(stream);
     stream.ResetReadPointer();
     ReadTransformState(stream, std::vector<uint8_t>(data, data + size / 2));
+    BitStream tableBytes(data, size);
+    DatabaseTable table;
+    table.Deserialize(tableBytes);
     return 0;
 }

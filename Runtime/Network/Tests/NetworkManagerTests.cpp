@@ -3,6 +3,8 @@
 #include "Runtime/Network/NetworkManager.h"
 
 #include "Platform/PeerNetwork/BitStream.h"
+#include "Platform/PeerNetwork/PingTime.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/Tests/NetworkTestPeers.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -226,6 +228,101 @@ TEST_F(NetworkManagerTest, APacketLimitLeavesTheRestForTheNextFrame) {
     EXPECT_EQ(CountOf(console.GetText(), "Unhandled message 24"), 1u);
     server.PerFrameUpdate();
     EXPECT_EQ(CountOf(console.GetText(), "Unhandled message 24"), 2u);
+}
+
+
+TEST_F(NetworkManagerTest, TheLocalAddressIsTheBoundOneElseTheProbedOne) {
+    NetworkManager& server = MakeManager();
+    NetworkSettings settings = server.GetSettings();
+    settings.bindAddress = "127.0.1.23";
+    server.SetSettings(settings);
+    ASSERT_EQ(server.InitializeServer(2, 0, false), kNetworkNoError);
+    EXPECT_EQ(server.GetLocalIP(), "127.0.1.23");
+    settings.bindAddress.clear();
+    settings.localAddressProbe = "127.0.0.1";
+    server.SetSettings(settings);
+    EXPECT_EQ(server.GetLocalIP(), "127.0.0.1");
+}
+
+TEST_F(NetworkManagerTest, QueuedPingsRunOneAtATimeOnThePingThread) {
+    NetworkManager& manager = MakeManager();
+    ConsoleCapture console;
+    PingTime* first = PingTime::Create("");
+    PingTime* second = PingTime::Create("");
+    manager.QueuePing(*first);
+    manager.QueuePing(*second);
+    first->Release();
+    second->Release();
+    EXPECT_TRUE(PumpUntil([&] { return CountOf(console.GetText(), "No IP present in PingTime structure.") == 2; }));
+}
+
+TEST_F(NetworkManagerTest, PunchthroughAnswersAreReportedAndOnlyFailuresThisPeerBeganReachScripts) {
+    NetworkManager& server = MakeManager();
+    server.SetDebugLevel(1);
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    Peer& facilitator = MakePeer();
+    ASSERT_TRUE(JoinAsBarePeer(facilitator, server));
+    const uint8_t target[] = {0, 0, 0, 0, 0, 0, 0, 42};
+    struct Case {
+        std::vector<uint8_t> bytes;
+        const char* logged;
+        int32_t scriptMessages;
+    };
+    std::vector<uint8_t> notConnected{kIDNatTargetNotConnected}, lost{kIDNatTargetConnectionLost};
+    notConnected.insert(notConnected.end(), target, target + 8);
+    lost.insert(lost.end(), target, target + 8);
+    const Case cases[] = {
+        {notConnected, "NAT target 42 not connected to NAT facilitator", 1},
+        {lost, "Connection to target 42 lost", 1},
+        {{kIDNatPunchthroughFailed, 0x80}, "Initiating NAT punchthrough attempt to target", 1},
+        // Without the bit the attempt was the other side's: reported, no script message.
+        {{kIDNatPunchthroughFailed}, "Receiving NAT punchthrough attempt from target", 0},
+        {{kIDNatPunchthroughSucceeded, 0}, "Successfully accepted NAT punchthrough connection from", 0},
+    };
+    for (const Case& c : cases) {
+        m_Broadcaster.heard.clear();
+        ConsoleCapture console;
+        facilitator.Send(c.bytes.data(), c.bytes.size(), kHighPriority, kReliableOrdered, 0, server.OwnPublicAddress());
+        EXPECT_TRUE(PumpUntil([&] { return console.GetText().find(c.logged) != std::string::npos; })) << c.logged;
+        EXPECT_EQ(m_Broadcaster.Count("OnFailedToConnect"), c.scriptMessages) << c.logged;
+        if (c.scriptMessages == 1) {
+            EXPECT_EQ(m_Broadcaster.heard.back().argument, c.bytes[0]);
+        }
+    }
+}
+
+TEST_F(NetworkManagerTest, TheDirectProbeJoinsWhicheverServerAnswersItsPing) {
+    NetworkManager& server = MakeManager();
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    NetworkManager& client = MakeManager();
+    ConsoleCapture console;
+    ASSERT_EQ(client.ConnectByProbe({"127.0.0.1"}, server.OwnPublicAddress().port, ""), kNetworkNoError);
+    ASSERT_TRUE(PumpUntil([&] { return client.GetRole() == kNetworkClient && server.GetPlayers().size() == 1; }));
+    EXPECT_NE(console.GetText().find("Received pong from " + server.OwnPublicAddress().ToString()), std::string::npos);
+}
+
+double g_ProbeClock = 0.0;
+double ProbeClock() {
+    return g_ProbeClock;
+}
+
+TEST_F(NetworkManagerTest, ADirectProbeNobodyAnswersGivesUpAfterSixSeconds) {
+    Peer& gone = MakePeer();
+    const uint16_t port = gone.GetExternalID().port;
+    gone.Shutdown(0);
+    g_ProbeClock = 100.0;
+    SetMonotonicClockSource(&ProbeClock);
+    NetworkManager& client = MakeManager();
+    ConsoleCapture console;
+    ASSERT_EQ(client.ConnectByProbe({"127.0.0.1"}, port, ""), kNetworkNoError);
+    g_ProbeClock = 105.5;
+    client.PerFrameUpdate();
+    EXPECT_EQ(m_Broadcaster.Count("OnFailedToConnect"), 0);
+    g_ProbeClock = 106.0;
+    client.PerFrameUpdate();
+    SetMonotonicClockSource(nullptr);
+    EXPECT_EQ(m_Broadcaster.heard.back(), (HeardMessage{"OnFailedToConnect", kNetworkInternalDirectConnectFailed}));
+    EXPECT_NE(console.GetText().find("Unable to connect internally to NAT target(s), no response."), std::string::npos);
 }
 
 } // namespace

@@ -177,6 +177,107 @@ TEST(NetworkStreamSerializer, EntriesOverwriteInPlaceAndGrowOnlyPastTheEnd) {
     EXPECT_EQ(six.size(), 9u);
 }
 
+// An integer, a byte and a three-byte block, written against a previous state and read back
+// against the same one.
+struct MixedValues {
+    int32_t number;
+    uint8_t byte;
+    uint8_t block[3];
+};
+
+std::vector<uint8_t> MixedState(const MixedValues& values) {
+    BitStream unused;
+    std::vector<uint8_t> state;
+    NetworkStreamSerializer writer(&unused, &state, nullptr, 0, false);
+    writer.WriteStateValue(values.number);
+    writer.WriteStateValue(values.byte);
+    writer.WriteStateBlock(values.block, 3);
+    return state;
+}
+
+void SerializeMixed(NetworkStreamSerializer& serializer, MixedValues& values) {
+    serializer.SerializeInt(values.number);
+    serializer.SerializeByte(values.byte);
+    serializer.SerializeBytes(values.block, 3);
+}
+
+TEST(NetworkStreamSerializer, IntegersBytesAndBlocksTravelWholeOrAsOneUnchangedBit) {
+    const MixedValues held{-2, 0x41, {7, 8, 9}};
+    const std::vector<uint8_t> previous = MixedState(held);
+    struct Case {
+        MixedValues sent;
+        const char* bits;
+        bool changes;
+    };
+    const Case cases[] = {
+        {held, "000", false},
+        {{0x01020304, 0x41, {7, 8, 9}}, "1" "00000001000000100000001100000100" "00", true},
+        {{-2, 0x42, {7, 8, 10}}, "0" "1" "01000010" "1" "000001110000100000001010", true},
+    };
+    for (const Case& c : cases) {
+        BitStream stream;
+        std::vector<uint8_t> sentState;
+        MixedValues sent = c.sent;
+        NetworkStreamSerializer writer(&stream, &sentState, previous.data(), uint32_t(previous.size()), false);
+        SerializeMixed(writer, sent);
+        EXPECT_EQ(BitStreamText(stream), c.bits);
+        EXPECT_EQ(writer.HasChanges(), c.changes);
+        EXPECT_EQ(sentState, MixedState(c.sent));
+
+        std::vector<uint8_t> receivedState;
+        MixedValues back{0, 0, {0, 0, 0}};
+        NetworkStreamSerializer reader(&stream, &receivedState, previous.data(), uint32_t(previous.size()), true);
+        SerializeMixed(reader, back);
+        EXPECT_TRUE(reader.ReadOk()) << c.bits;
+        EXPECT_EQ(receivedState, sentState) << c.bits;
+        EXPECT_EQ(back.number, c.sent.number);
+        EXPECT_EQ(back.byte, c.sent.byte);
+        EXPECT_EQ(std::memcmp(back.block, c.sent.block, 3), 0) << c.bits;
+    }
+}
+
+TEST(NetworkStreamSerializer, WithoutStateBuffersIntegersBytesAndBlocksAreTheirBitsAlone) {
+    BitStream stream;
+    MixedValues sent{0x01020304, 0xA5, {1, 2, 0xFF}};
+    NetworkStreamSerializer writer(&stream, false);
+    SerializeMixed(writer, sent);
+    EXPECT_EQ(BitStreamText(stream), "00000001000000100000001100000100" "10100101" "000000010000001011111111");
+    EXPECT_TRUE(writer.HasChanges());
+
+    MixedValues back{0, 0, {0, 0, 0}};
+    NetworkStreamSerializer reader(&stream, true);
+    SerializeMixed(reader, back);
+    EXPECT_TRUE(reader.ReadOk());
+    EXPECT_EQ(back.number, sent.number);
+    EXPECT_EQ(back.byte, sent.byte);
+    EXPECT_EQ(back.block[2], 0xFF);
+    // Past the end each read fails and keeps its target.
+    MixedValues kept{5, 6, {7, 7, 7}};
+    NetworkStreamSerializer past(&stream, true);
+    SerializeMixed(past, back);
+    SerializeMixed(past, kept);
+    EXPECT_FALSE(past.ReadOk());
+    EXPECT_EQ(kept.number, 5);
+    EXPECT_EQ(kept.block[0], 7);
+}
+
+TEST(NetworkStreamSerializer, ABlockCutShortOnTheWireKeepsThePreviousBytes) {
+    const MixedValues held{1, 2, {7, 8, 9}};
+    const std::vector<uint8_t> previous = MixedState(held);
+    BitStream stream;
+    stream.Write0();
+    stream.Write0();
+    stream.Write1();
+    stream.WriteUInt8(0xFF);
+    std::vector<uint8_t> next;
+    MixedValues back{0, 0, {0, 0, 0}};
+    NetworkStreamSerializer reader(&stream, &next, previous.data(), uint32_t(previous.size()), true);
+    SerializeMixed(reader, back);
+    EXPECT_FALSE(reader.ReadOk());
+    EXPECT_EQ(std::memcmp(back.block, held.block, 3), 0);
+    EXPECT_EQ(next, previous);
+}
+
 std::vector<uint8_t> BlockState(int32_t length, std::vector<uint8_t> bytes) {
     std::vector<uint8_t> state(4 + bytes.size());
     std::memcpy(state.data(), &length, 4);
