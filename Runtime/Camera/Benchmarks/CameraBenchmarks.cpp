@@ -222,7 +222,7 @@ void BM_CullLightsAndObjectLights(benchmark::State& state) {
     ExtractProjectionPlanes(field.camera->GetWorldToClipMatrix(), parameters.cullingPlanes);
     parameters.cullingPlaneCount = kPlaneCount;
     ShadowCullData shadows;
-    PrepareShadowCullData(*field.camera, shadows);
+    SetupShadowCullData(*field.camera, field.camera->GetPosition(), {}, &parameters, shadows);
     ActiveLights lights;
     std::vector<int32_t> indices;
     for (auto _ : state) {
