@@ -7,6 +7,8 @@ namespace Orvex {
 
 void ShadowTest::SetUp() {
     CameraTest::SetUp();
+    m_SavedCaps = GetGfxDeviceCaps();
+    m_SavedKeywords = GetGlobalKeywordSet();
     m_Quality = static_cast<QualitySettings*>(
         Object::Produce(QualitySettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     m_Quality->Reset();
@@ -16,6 +18,8 @@ void ShadowTest::SetUp() {
 void ShadowTest::TearDown() {
     SetManagerInContext(kQualitySettingsSlot, nullptr);
     DestroySingleObject(m_Quality);
+    static_cast<GfxDeviceCapsValues&>(GetGfxDeviceCaps()) = m_SavedCaps;
+    SetGlobalKeywordSet(m_SavedKeywords);
     CameraTest::TearDown();
 }
 
