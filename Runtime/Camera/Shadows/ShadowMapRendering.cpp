@@ -25,7 +25,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr int32_t kDepthBuffer16 = 1;
 constexpr int32_t kReadWriteLinear = 1;
 constexpr int32_t kFilterPoint = 0;
 constexpr int32_t kFilterBilinear = 1;
@@ -79,7 +78,7 @@ RenderTexture* AcquireShadowMap(const ShadowCullData& data, const ActiveLight& a
         return nullptr;
     TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
     RenderTexture* texture =
-        pool != nullptr ? pool->GetTemporary(width, height, kDepthBuffer16, format,
+        pool != nullptr ? pool->GetTemporary(width, height, kShadowMapDepthBuffer, format,
                                              cube ? uint32_t(TemporaryRenderTexturePool::kCube) : 0u, kReadWriteLinear, 1)
                         : nullptr;
     if (texture == nullptr)

@@ -16,7 +16,6 @@ constexpr float kLargeVideoMemoryMB = 480.0f;
 constexpr float kDirectionalScreenScale = 3.8f;
 constexpr int32_t kOtherLightSize = 128;
 constexpr float kBudgetShare = 0.3f;
-constexpr int32_t kDepthBuffer16 = 1;
 constexpr int32_t kMinHalvedEdge = 10;
 constexpr int32_t kMinEdge = 5;
 
@@ -85,7 +84,7 @@ bool FitShadowMapToBudget(int32_t& width, int32_t& height, int32_t format, bool 
     const int32_t dimension = cube ? RenderTexture::kDimensionCube : Texture::kDimension2D;
     for (;;) {
         const int64_t estimate =
-            EstimateRenderTextureMemory(width, height, 1, format, kDepthBuffer16, dimension, false) / 1024;
+            EstimateRenderTextureMemory(width, height, 1, format, kShadowMapDepthBuffer, dimension, false) / 1024;
         if (estimate < budgetKB)
             break;
         const bool last = width < kMinHalvedEdge || height < kMinHalvedEdge;

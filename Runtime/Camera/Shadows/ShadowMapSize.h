@@ -9,6 +9,8 @@ namespace Orvex {
 struct Rectf;
 
 enum ShadowMapFormat : int32_t { kShadowMapARGB32 = 0, kShadowMapDepth = 1, kShadowMapShadowmap = 3 };
+// Every map has a 16-bit depth buffer.
+constexpr int32_t kShadowMapDepthBuffer = 1;
 
 // 3 minus the resolution (-1 takes the quality level's), the resolution first kept to 0..3.
 int32_t CalculateShadowResolutionShift(int32_t resolution);

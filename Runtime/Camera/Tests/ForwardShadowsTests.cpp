@@ -1,0 +1,136 @@
+#include "Runtime/Camera/Shadows/ForwardShadows.h"
+
+#include "Runtime/Camera/ActiveLights.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/Shadows/ShadowKeywords.h"
+#include "Runtime/Camera/Tests/ShadowSceneTest.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
+#include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+// The shadow keywords in force at each draw of the renderers.
+std::vector<ShaderKeywordSet> s_DrawKeywords;
+
+class KeywordRecordingRenderer : public TestRenderer {
+public:
+    using TestRenderer::TestRenderer;
+    void Render(int32_t subsetIndex, const VertexChannelBindings& channels) override {
+        s_DrawKeywords.push_back(GetGlobalKeywordSet());
+        TestRenderer::Render(subsetIndex, channels);
+    }
+};
+
+bool Has(ShaderKeywordSet set, ShadowKeyword keyword) {
+    return (set & ShaderKeywords::Bit(GetShadowKeywordIndex(keyword))) != 0;
+}
+
+class ForwardShadows : public ShadowSceneTest {
+protected:
+    void SetUp() override {
+        ShadowSceneTest::SetUp();
+        s_DrawKeywords.clear();
+        m_Device->HandOutRenderSurfaces();
+        GfxDeviceCaps& caps = GetGfxDeviceCaps();
+        caps.shaderLevel = 30;
+        caps.videoMemoryMB = 512.0f;
+        caps.maxRenderTextureSize = 2048;
+        caps.maxCubeMapSize = 1024;
+        caps.hasRenderTextures = caps.hasRenderToCubemap = true;
+        caps.npotRenderTextures = 1;
+        for (const int32_t format : {0, 1, 3})
+            caps.supportsRenderTextureFormat[format] = true;
+        caps.hasNativeShadowMap = true;
+        m_Camera->SetClearFlags(Camera::kClearSolidColor);
+    }
+
+    KeywordRecordingRenderer& AddRecorded(const Vector3f& centre, float halfSize) {
+        auto renderer = std::make_unique<KeywordRecordingRenderer>(centre, halfSize);
+        KeywordRecordingRenderer& made = *renderer;
+        made.AddMaterial(PPtr<Material>(m_CasterMaterial->GetInstanceID()));
+        JoinRendererScene(made);
+        m_Renderers.push_back(std::move(renderer));
+        return made;
+    }
+
+    void RenderCamera() {
+        CullResults results;
+        m_Camera->Cull(results);
+        m_Camera->Render(results, Camera::kRenderSetTarget);
+    }
+};
+
+TEST_F(ForwardShadows, SunCastsAMapAndReceiversDrawWithItsKeywords) {
+    ScopedTemporaryPool pool;
+    const int64_t memoryBefore = RenderTexture::GetTotalMemorySize();
+    AddRecorded(Vector3f(0, 0, 10), 5.0f);
+    AddRecorded(Vector3f(0, 2, 9), 1.0f);
+    Light& sun = MakeTurnedLight("sun", kLightDirectional, Vector3f::zero,
+                                 Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0));
+    sun.SetShadows(1);
+    m_Device->GetFrameStats().GetState().shadowCasters = 0;
+    RenderCamera();
+    EXPECT_EQ(m_Device->GetFrameStats().GetState().shadowCasters, 2u) << "both quads cast";
+    EXPECT_EQ(pool->GetCreatedCount(), 1);
+    // Two caster draws into the map, then the two receivers' base passes with the depth variant.
+    ASSERT_EQ(s_DrawKeywords.size(), 4u);
+    for (size_t i = 2; i < 4; ++i) {
+        EXPECT_TRUE(Has(s_DrawKeywords[i], kShadowsDepth)) << i;
+        EXPECT_TRUE(Has(s_DrawKeywords[i], kShadowsNative)) << i;
+        EXPECT_FALSE(Has(s_DrawKeywords[i], kShadowsOff)) << i;
+    }
+    EXPECT_TRUE(Has(GetGlobalKeywordSet(), kShadowsOff)) << "reset after the loop";
+    pool->GarbageCollect(0);
+    EXPECT_EQ(RenderTexture::GetTotalMemorySize(), memoryBefore) << "the map went back";
+}
+
+TEST_F(ForwardShadows, WithoutShadowsOrQualityTheLoopDrawsReceiversPlain) {
+    ScopedTemporaryPool pool;
+    AddRecorded(Vector3f(0, 0, 10), 5.0f);
+    Light& sun = MakeTurnedLight("sun", kLightDirectional, Vector3f::zero,
+                                 Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0));
+    RenderCamera();
+    EXPECT_EQ(pool->GetCreatedCount(), 0) << "the light casts none";
+    sun.SetShadows(1);
+    Level().shadows = 0;
+    RenderCamera();
+    EXPECT_EQ(pool->GetCreatedCount(), 0) << "the quality level has none";
+    ASSERT_EQ(s_DrawKeywords.size(), 2u);
+    EXPECT_FALSE(Has(s_DrawKeywords[1], kShadowsDepth));
+}
+
+TEST_F(ForwardShadows, ReceiverParamsGiveTheMapTexelOffsetsAndFade) {
+    ScopedTemporaryPool pool;
+    Light& sun = MakeLight("sun", kLightDirectional);
+    ActiveLight active;
+    active.light = &sun;
+    active.lightType = kLightDirectional;
+    RenderTexture* map = pool->GetTemporary(512, 512, 1, 3, 0, 1, 1);
+    ASSERT_NE(map, nullptr);
+    Matrix4x4f matrices[4];
+    for (Matrix4x4f& m : matrices)
+        m.SetIdentity();
+    SetupShadowReceiverParams(*m_Camera, active, *map, matrices, false);
+    int32_t offsets0 = FastPropertyName::kNotInitialised;
+    FastPropertyName::Init(offsets0, "_ShadowOffsets0");
+    const float* value = ShaderLang::GetGlobalPropertySheet()->GetOwnVector(offsets0);
+    ASSERT_NE(value, nullptr);
+    EXPECT_FLOAT_EQ(value[0], -1.0f / 1024.0f);
+    EXPECT_FLOAT_EQ(value[1], -1.0f / 1024.0f);
+    EXPECT_NE(ShaderLang::GetGlobalPropertySheet()->FindTextureProperty(GetShadowMapTexturePropertyID()), nullptr);
+    pool->ReleaseTemporary(map);
+}
+
+} // namespace
+} // namespace Orvex
