@@ -116,8 +116,10 @@ uint32_t MakeShadowCasterSortKey(uint32_t meshID, int32_t transformType, uint32_
 }
 
 void SortShadowCasterEntries(ShadowCasterSortEntry* entries, size_t count) {
-    std::sort(entries, entries + count, [](const ShadowCasterSortEntry& a, const ShadowCasterSortEntry& b) {
-        return a.passKey != b.passKey ? a.passKey < b.passKey : a.key < b.key;
+    // Pass key over key in one 64-bit word: one comparison instead of two.
+    const auto order = [](const ShadowCasterSortEntry& e) { return uint64_t(e.passKey) << 32 | e.key; };
+    std::sort(entries, entries + count, [&order](const ShadowCasterSortEntry& a, const ShadowCasterSortEntry& b) {
+        return order(a) < order(b);
     });
 }
 
