@@ -110,6 +110,51 @@ TEST_F(ForwardShadows, WithoutShadowsOrQualityTheLoopDrawsReceiversPlain) {
     EXPECT_FALSE(Has(s_DrawKeywords[1], kShadowsDepth));
 }
 
+TEST_F(ForwardShadows, SpotAndPointLightsCastIntoTheirOwnMaps) {
+    ScopedTemporaryPool pool;
+    // Local lights light per pixel, and so cast, only through an additive pass.
+    m_CasterMaterial = &MakeLightModeMaterial({"FORWARDBASE", "FORWARDADD", "SHADOWCASTER"});
+    AddRecorded(Vector3f(0, 0, 10), 5.0f);
+    AddRecorded(Vector3f(0, 0, 8), 1.0f);
+    Light& spot = MakeLight("spot", kLightSpot, Vector3f(0, 0, 2));
+    spot.SetRange(20.0f);
+    spot.SetSpotAngle(60.0f);
+    spot.SetShadows(1);
+    Light& point = MakeLight("point", kLightPoint, Vector3f(0, 1, 6));
+    point.SetRange(10.0f);
+    point.SetShadows(1);
+    m_Device->GetFrameStats().GetState().shadowCasters = 0;
+    RenderCamera();
+    EXPECT_EQ(pool->GetCreatedCount(), 2) << "a map and a cube";
+    EXPECT_GT(m_Device->GetFrameStats().GetState().shadowCasters, 2u) << "the cube draws into several faces";
+    EXPECT_TRUE(Has(GetGlobalKeywordSet(), kShadowsOff));
+}
+
+TEST_F(ForwardShadows, CascadesSplitTheSunsMapWhereScreenSpaceShadowsAre) {
+    struct Case {
+        int32_t cascades;
+        int32_t projection;
+    };
+    ScopedTemporaryPool pool;
+    int32_t created = 0;
+    for (const Case& c : {Case{2, 0}, Case{4, 0}, Case{2, 1}, Case{4, 1}}) {
+        GetGfxDeviceCaps().hasScreenSpaceShadows = true;
+        Level().shadowCascades = c.cascades;
+        Level().shadowProjection = c.projection;
+        if (m_Renderers.empty()) {
+            AddRecorded(Vector3f(0, 0, 10), 5.0f);
+            AddRecorded(Vector3f(0, 2, 30), 1.0f);
+            MakeTurnedLight("sun", kLightDirectional, Vector3f::zero,
+                            Vector3f(std::numbers::pi_v<float> / 3.0f, 0.2f, 0)).SetShadows(1);
+        }
+        m_Device->GetFrameStats().GetState().shadowCasters = 0;
+        RenderCamera();
+        EXPECT_EQ(pool->GetCreatedCount(), ++created) << c.cascades << " " << c.projection << ": a map of its own";
+        pool->GarbageCollect(0);
+        EXPECT_GE(m_Device->GetFrameStats().GetState().shadowCasters, 2u) << c.cascades << " " << c.projection;
+    }
+}
+
 TEST_F(ForwardShadows, ReceiverParamsGiveTheMapTexelOffsetsAndFade) {
     ScopedTemporaryPool pool;
     Light& sun = MakeLight("sun", kLightDirectional);
