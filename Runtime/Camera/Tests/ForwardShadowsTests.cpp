@@ -3,8 +3,13 @@
 #include "Runtime/Camera/ActiveLights.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/Rectf.h"
+#include "Runtime/Camera/ShadowCullData.h"
+#include "Runtime/Camera/Shadows/ShadowCascades.h"
 #include "Runtime/Camera/Shadows/ShadowKeywords.h"
+#include "Runtime/Camera/Shadows/ShadowMapRendering.h"
 #include "Runtime/Camera/Tests/ShadowSceneTest.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Renderers/RendererScene.h"
@@ -153,6 +158,63 @@ TEST_F(ForwardShadows, CascadesSplitTheSunsMapWhereScreenSpaceShadowsAre) {
         pool->GarbageCollect(0);
         EXPECT_GE(m_Device->GetFrameStats().GetState().shadowCasters, 2u) << c.cascades << " " << c.projection;
     }
+}
+
+TEST_F(ForwardShadows, MapsAreRefusedWithoutReceiversCubeTargetsOrCasters) {
+    ScopedTemporaryPool pool;
+    AddRecorded(Vector3f(0, 0, 10), 1.0f);
+    Light& point = MakeLight("point", kLightPoint, Vector3f(0, 0, 6));
+    point.SetRange(10.0f);
+    point.SetShadows(1);
+    CullResults results;
+    m_Camera->Cull(results);
+    ActiveLight active;
+    active.light = &point;
+    active.screenRect = Rectf{0, 0, 1, 1};
+    Matrix4x4f matrices[4];
+    for (Matrix4x4f& m : matrices)
+        m.SetIdentity();
+    ShadowCullData& data = *results.shadowCullData;
+    const MinMaxAABB receivers(Vector3f(-1, -1, 9), Vector3f(1, 1, 11));
+    EXPECT_EQ(RenderShadowMaps(data, active, MinMaxAABB(Vector3f(-1, -1, 9), -Vector3f::infinity), matrices),
+              nullptr)
+        << "a maximum at minus infinity is no receiver";
+    GetGfxDeviceCaps().hasRenderToCubemap = false;
+    EXPECT_EQ(RenderShadowMaps(data, active, receivers, matrices), nullptr);
+    EXPECT_EQ(pool->GetCreatedCount(), 0);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(Matrix4x4f::CompareApproximately(matrices[i], Matrix4x4f().SetZero(), 1e-6f)) << i;
+    EXPECT_TRUE(matrices[0].IsIdentity(1e-6f)) << "the point light writes no matrix";
+    GetGfxDeviceCaps().hasRenderToCubemap = true;
+    m_Renderers[0]->SetCastShadows(false);
+    EXPECT_EQ(RenderShadowMaps(data, active, receivers, matrices), nullptr) << "no caster";
+    EXPECT_EQ(pool->GetCreatedCount(), 1) << "made, then given back";
+}
+
+TEST_F(ForwardShadows, CascadeMasksLeaveCastersOutOfCascadesTheyCannotReach) {
+    Level().shadowProjection = 1;
+    AddRecorded(Vector3f(0, 0, 10), 1.0f);
+    CullCasters(MakeTurnedLight("sun", kLightDirectional, Vector3f::zero,
+                                Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0)));
+    ASSERT_EQ(m_Casters.size(), 1u);
+    ShadowCascade cascades[kMaxShadowCascades];
+    for (int i = 0; i < 2; ++i) {
+        cascades[i].enabled = true;
+        cascades[i].nearDistance = i == 0 ? 0.3f : 5.0f;
+        cascades[i].farDistance = i == 0 ? 5.0f : 20.0f;
+        cascades[i].sphereRadius = 3.0f;
+    }
+    // Seen from above the sun's view plane is x and z: the first sphere sits far to the side.
+    cascades[0].sphereCentre = Vector3f(40, 0, 10);
+    cascades[1].sphereCentre = Vector3f(0, 0, 10);
+    cascades[2].sphereCentre = Vector3f(40, 0, 10);
+    const Quaternionf down = EulerToQuaternion(Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0));
+    CalculateCascadeMasks(m_Casters, cascades, 2, down, Vector3f(0, -1, 0), *m_Results.shadowCullData);
+    EXPECT_EQ(m_Casters[0].cascadeMask, 2);
+    // A disabled cascade keeps its bit, whatever the caster.
+    cascades[1].enabled = false;
+    CalculateCascadeMasks(m_Casters, cascades, 2, down, Vector3f(0, -1, 0), *m_Results.shadowCullData);
+    EXPECT_EQ(m_Casters[0].cascadeMask, 2);
 }
 
 TEST_F(ForwardShadows, ReceiverParamsGiveTheMapTexelOffsetsAndFade) {
