@@ -14,12 +14,15 @@
 #include "Runtime/Camera/Tests/RedBlueLightProbes.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
 #include "Runtime/Loading/CreatePrimitive.h"
 #include "Runtime/Loading/Tests/LoadedBuiltinResources.h"
+#include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
@@ -125,8 +128,10 @@ using Pixel = std::array<uint8_t, 4>;
 
 class ForwardRenderingGLES : public GLESTestEnvironment {
 protected:
-    void SetUp() override {
-        SetUpWithAPI(apiOpenGLES2);
+    void SetUp() override { SetUpForAPI(apiOpenGLES2); }
+
+    void SetUpForAPI(int32_t api) {
+        SetUpWithAPI(api);
         RegisterCameraTestClasses();
         ShaderLang::InstallShaderLangServices();
         ShaderLang::InitializeShaderLang();
@@ -508,5 +513,147 @@ TEST_F(ForwardRenderingGLES, AHaloDrawsAGlowingDiscRoundItsLight) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// The receiving pass of the light mode: lit, with the native shadow map halving the light where
+// the map is nearer to the light than the pixel; then the caster pass, writing depth.
+std::string ShadowedShader(const char* lightMode, const char* state, const char* light) {
+    static constexpr const char* kPlacedVertex = R"(#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+)";
+    return std::string(R"(Shader "Test/Shadowed" {
+  SubShader {
+    Pass {
+      Tags { "LightMode" = ")") + lightMode + R"(" }
+      Cull Off )" + state + R"(
+      Program "vp" {
+        SubProgram { Keywords { "SHADOWS_OFF" } "!!GLES3
+)" + kPlacedVertex + R"(#ifdef FRAGMENT
+void main() { gl_FragColor = vec4(vec3()" + light + R"(), 1.0); }
+#endif
+" }
+        SubProgram { Keywords { "SHADOWS_DEPTH" "SHADOWS_NATIVE" } "!!GLES3
+#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp mat4 _World2Shadow;
+out highp vec4 shadowCoord;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  shadowCoord = _World2Shadow * (_Object2World * _glesVertex);
+}
+#endif
+#ifdef FRAGMENT
+precision highp float;
+uniform highp sampler2DShadow _ShadowMapTexture;
+in highp vec4 shadowCoord;
+out vec4 fragColor;
+void main() {
+  vec3 c = shadowCoord.xyz / shadowCoord.w;
+  float lit = ()" + light + R"() * (0.5 + 0.5 * texture(_ShadowMapTexture, vec3(c.xy, c.z - 0.001)));
+  fragColor = vec4(lit, lit, lit, 1.0);
+}
+#endif
+" }
+      }
+    }
+    Pass {
+      Tags { "LightMode" = "ShadowCaster" }
+      Cull Off
+      Program "vp" { SubProgram { "!!GLES3
+)" + kPlacedVertex + R"(#ifdef FRAGMENT
+void main() { gl_FragColor = vec4(1.0); }
+#endif
+" } }
+    }
+  }
+})";
+}
+
+// Quads lit by a shadow-casting light on the 3.0 device, which samples native shadow maps.
+class ShadowsGLES3 : public ForwardRenderingGLES {
+protected:
+    void SetUp() override {
+        SetUpForAPI(apiOpenGLES3);
+        m_Quality = &Own(static_cast<QualitySettings*>(
+            Object::Produce(QualitySettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        m_Quality->Reset();
+        SetManagerInContext(kQualitySettingsSlot, m_Quality);
+        // The headless device knows no video memory; the map's budget is a share of it.
+        m_VideoMemory = GetGfxDeviceCaps().videoMemoryMB;
+        GetGfxDeviceCaps().videoMemoryMB = 256.0f;
+        Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+        camera.SetClearFlags(Camera::kClearSolidColor);
+        camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+        camera.SetFar(30.0f);
+    }
+    void TearDown() override {
+        GetGfxDeviceCaps().videoMemoryMB = m_VideoMemory;
+        SetManagerInContext(kQualitySettingsSlot, nullptr);
+        ForwardRenderingGLES::TearDown();
+    }
+
+    Light& MakeShadowedLight(int32_t type, const Vector3f& position, const Vector3f& angles) {
+        GameObject& object = MakeObject(position);
+        object.GetTransformComponent()->SetRotation(EulerToQuaternion(angles));
+        Light& light = AddComponent<Light>(object);
+        light.SetType(type);
+        light.SetShadows(1);
+        return light;
+    }
+
+    // A wide ground quad at z 10 and a small caster in front of it.
+    void AddGroundAndCaster(const std::string& shader, const Vector3f& caster, float casterHalfSize) {
+        const Material& material = Own(Material::CreateMaterial(MakeShader(shader.c_str()), 0));
+        m_Renderers.push_back(std::make_unique<TestRenderer>(Vector3f(0.0f, 0.0f, 10.0f), 6.0f));
+        // The ground only receives, so that its own depth cannot shade it.
+        m_Renderers.back()->SetCastShadows(false);
+        m_Renderers.push_back(std::make_unique<TestRenderer>(caster, casterHalfSize));
+        for (auto& renderer : m_Renderers) {
+            renderer->AddMaterial(PPtr<Material>(material.GetInstanceID()));
+            JoinRendererScene(*renderer);
+        }
+    }
+
+    QualitySettings* m_Quality = nullptr;
+    float m_VideoMemory = 0.0f;
+    ScopedTemporaryPool m_Pool;
+};
+
+// A sun shining along (1, 0, 1) past a small quad at (-2, 0, 8) onto the ground: the small one's
+// shadow falls on the middle of the view, the ground right of it stays lit.
+TEST_F(ShadowsGLES3, ASunThrowsAQuadsShadowOnTheGround) {
+    MakeShadowedLight(kLightDirectional, Vector3f::zero, Vector3f(0.0f, 0.785398f, 0.0f));
+    AddGroundAndCaster(ShadowedShader("ForwardBase", "", "1.0"), Vector3f(-2.0f, 0.0f, 8.0f), 1.0f);
+    for (int frame = 0; frame < 2; ++frame) {
+        GetRenderManager().RenderCameras();
+        ExpectPixelNear(ReadBack(8, 8), Pixel{128, 128, 128, 255}, "the shadow on the ground");
+        ExpectPixelNear(ReadBack(13, 8), Pixel{255, 255, 255, 255}, "the lit ground beside it");
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A spot light at (3, 0, 2) looking down +Z past a small quad at (1.5, 0, 6): its shadow on the
+// ground is round x 0, the middle of the view; left of it the ground is lit. The base pass is
+// black, the spot adds a half in its pass.
+TEST_F(ShadowsGLES3, ASpotLightThrowsAQuadsShadowOnTheGround) {
+    Light& spot = MakeShadowedLight(kLightSpot, Vector3f(3.0f, 0.0f, 2.0f), Vector3f::zero);
+    spot.SetSpotAngle(90.0f);
+    spot.SetRange(30.0f);
+    spot.SetRenderMode(1);
+    std::string shader = ShadowedShader("ForwardAdd", "Blend One One", "0.5");
+    const std::string black = "Pass { Tags { \"LightMode\" = \"ForwardBase\" } Cull Off Color (0,0,0,1) }\n    Pass {";
+    shader.replace(shader.find("Pass {"), 6, black);
+    AddGroundAndCaster(shader, Vector3f(1.5f, 0.0f, 6.0f), 0.5f);
+    for (int frame = 0; frame < 2; ++frame) {
+        GetRenderManager().RenderCameras();
+        ExpectPixelNear(ReadBack(8, 8), Pixel{64, 64, 64, 255}, "the shadow on the ground");
+        ExpectPixelNear(ReadBack(4, 8), Pixel{128, 128, 128, 255}, "the lit ground beside it");
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
 } // namespace
 } // namespace Orvex

@@ -34,21 +34,21 @@ RegisterRuntimeInitializeAndCleanup s_ShadowMapTextureCallbacks(&RegisterShadowM
 
 // Offsets of the four taps soft shadows take around a texel.
 void SetShadowOffsets(const RenderTexture& shadowMap) {
-    static const int32_t kOffsets[4] = {PropertyID("_ShadowOffsets0"), PropertyID("_ShadowOffsets1"),
-                                        PropertyID("_ShadowOffsets2"), PropertyID("_ShadowOffsets3")};
+    const int32_t offsets[4] = {PropertyID("_ShadowOffsets0"), PropertyID("_ShadowOffsets1"),
+                                 PropertyID("_ShadowOffsets2"), PropertyID("_ShadowOffsets3")};
     const float f = 0.5f / static_cast<float>(shadowMap.GetWidth());
     const float g = 0.5f / static_cast<float>(shadowMap.GetHeight());
-    SetShadowGlobalVector(kOffsets[0], -f, -g, 0, 0);
-    SetShadowGlobalVector(kOffsets[1], f, -g, 0, 0);
-    SetShadowGlobalVector(kOffsets[2], -f, g, 0, 0);
-    SetShadowGlobalVector(kOffsets[3], f, g, 0, 0);
+    SetShadowGlobalVector(offsets[0], -f, -g, 0, 0);
+    SetShadowGlobalVector(offsets[1], f, -g, 0, 0);
+    SetShadowGlobalVector(offsets[2], -f, g, 0, 0);
+    SetShadowGlobalVector(offsets[3], f, g, 0, 0);
 }
 
 } // namespace
 
+// Looked up on each call: the name table may be rebuilt when the shader system restarts.
 int32_t GetShadowMapTexturePropertyID() {
-    static const int32_t id = PropertyID("_ShadowMapTexture");
-    return id;
+    return PropertyID("_ShadowMapTexture");
 }
 
 void RenderLightShadowMap(ShadowedLight& shadowed, ShadowCullData& data, const Matrix4x4f& viewMatrix) {

@@ -95,8 +95,7 @@ float CalculateShadowBlurScreenFactor(float windowWidth, float windowHeight) {
 }
 
 RenderTexture* BlurScreenSpaceShadows(RenderTexture* source, float farClip, float softness, float softnessFade) {
-    static const int32_t kBlurParams = PropertyID("orvex_ShadowBlurParams");
-    SetShadowGlobalVector(kBlurParams, 0.2f / farClip, 4.0f * softnessFade / farClip, 0, 0);
+    SetShadowGlobalVector(PropertyID("orvex_ShadowBlurParams"), 0.2f / farClip, 4.0f * softnessFade / farClip, 0, 0);
     float radius = 0.0f;
     Material* material = ChooseBlurMaterial(softness, radius);
     TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();

@@ -57,12 +57,10 @@ int32_t GetShadowKeywordIndex(ShadowKeyword keyword) {
     return table.indices[keyword];
 }
 
+// Looked up on each call: the name table may be rebuilt when the shader system restarts.
 int32_t GetShadowProjectionParamsID() {
-    static const int32_t id = [] {
-        int32_t value = FastPropertyName::kNotInitialised;
-        FastPropertyName::Init(value, "_ShadowProjectionParams");
-        return value;
-    }();
+    int32_t id = FastPropertyName::kNotInitialised;
+    FastPropertyName::Init(id, "_ShadowProjectionParams");
     return id;
 }
 

@@ -632,6 +632,15 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID texture, i
         ReportErrorFormat(0, "Render textures of dimension %d are not supported on OpenGL ES", dimension);
         return nullptr;
     }
+    // A depth or shadow-map texture lives in its depth surface; its colour surface holds nothing.
+    constexpr int32_t kDepthFormat = 1;
+    constexpr int32_t kShadowmapFormat = 3;
+    if (texture == 0 && (flags & RenderSurfaceBase::kNoStorage) != 0 && width > 0 && height > 0 &&
+        (colorFormat == kDepthFormat || colorFormat == kShadowmapFormat)) {
+        RenderSurfaceHandle surface = MakeOrUpdateSurface(nullptr, true, 0, 0, width, height, false, 1, false);
+        surface->flags = flags;
+        return surface;
+    }
     const uint32_t internalFormat = ColorSurfaceFormat(colorFormat, flags);
     if (internalFormat == 0 || width <= 0 || height <= 0) {
         ReportErrorFormat(0, "Render texture format %d of %dx%d is not supported on OpenGL ES", colorFormat,
