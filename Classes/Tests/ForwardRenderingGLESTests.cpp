@@ -513,34 +513,14 @@ TEST_F(ForwardRenderingGLES, AHaloDrawsAGlowingDiscRoundItsLight) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// The receiving pass of the light mode: lit, with the native shadow map halving the light where
-// the map is nearer to the light than the pixel; then the caster pass, writing depth.
-std::string ShadowedShader(const char* lightMode, const char* state, const char* light) {
-    static constexpr const char* kPlacedVertex = R"(#ifdef VERTEX
+constexpr const char* kPlacedVertex = R"(#ifdef VERTEX
 attribute vec4 _glesVertex;
 uniform highp mat4 glstate_matrix_mvp;
 void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
 #endif
 )";
-    return std::string(R"(Shader "Test/Shadowed" {
-  SubShader {
-    Pass {
-      Tags { "LightMode" = ")") + lightMode + R"(" }
-      Cull Off )" + state + R"(
-      Program "vp" {
-        SubProgram { Keywords { "SHADOWS_OFF" } "!!GLES3
-)" + kPlacedVertex + R"(#ifdef FRAGMENT
-void main() { gl_FragColor = vec4(vec3()" + light + R"(), 1.0); }
-#endif
-" }
-        SubProgram { Keywords { "SHADOWS_DEPTH" "SHADOWS_NATIVE" } "!!GLES3
-#version 300 es
-#ifdef VERTEX
-in vec4 _glesVertex;
-uniform highp mat4 glstate_matrix_mvp;
-uniform highp mat4 _Object2World;
-uniform highp mat4 _World2Shadow;
-out highp vec4 shadowCoord;
+
+constexpr const char* kShadowCoordVertex = R"(
 void main() {
   gl_Position = glstate_matrix_mvp * _glesVertex;
   shadowCoord = _World2Shadow * (_Object2World * _glesVertex);
@@ -548,7 +528,20 @@ void main() {
 #endif
 #ifdef FRAGMENT
 precision highp float;
-uniform highp sampler2DShadow _ShadowMapTexture;
+)";
+
+// The receiving variant: on 3.0 through the native shadow map's comparison, on 2.0 comparing the
+// depth texture's value itself; the light halves where the map is nearer to the light.
+std::string ShadowedVariant(int32_t api, const std::string& light) {
+    if (api == apiOpenGLES3)
+        return std::string(R"(SubProgram { Keywords { "SHADOWS_DEPTH" "SHADOWS_NATIVE" } "!!GLES3
+#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp mat4 _World2Shadow;
+out highp vec4 shadowCoord;)") + kShadowCoordVertex + R"(uniform highp sampler2DShadow _ShadowMapTexture;
 in highp vec4 shadowCoord;
 out vec4 fragColor;
 void main() {
@@ -557,14 +550,45 @@ void main() {
   fragColor = vec4(lit, lit, lit, 1.0);
 }
 #endif
+" })";
+    return std::string(R"(SubProgram { Keywords { "SHADOWS_DEPTH" } "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp mat4 _World2Shadow;
+varying highp vec4 shadowCoord;)") + kShadowCoordVertex + R"(uniform highp sampler2D _ShadowMapTexture;
+varying highp vec4 shadowCoord;
+void main() {
+  vec3 c = shadowCoord.xyz / shadowCoord.w;
+  float shadowed = texture2D(_ShadowMapTexture, c.xy).r < c.z - 0.001 ? 1.0 : 0.0;
+  float lit = ()" + light + R"() * (1.0 - 0.5 * shadowed);
+  gl_FragColor = vec4(lit, lit, lit, 1.0);
+}
+#endif
+" })";
+}
+
+// The receiving pass of the light mode, unshadowed or shadowed, then the caster pass, writing depth.
+std::string ShadowedShader(int32_t api, const char* lightMode, const char* state, const char* light) {
+    const std::string prefix = api == apiOpenGLES3 ? "!!GLES3\n" : "!!GLES\n";
+    return std::string(R"(Shader "Test/Shadowed" {
+  SubShader {
+    Pass {
+      Tags { "LightMode" = ")") + lightMode + R"(" }
+      Cull Off )" + state + R"(
+      Program "vp" {
+        SubProgram { Keywords { "SHADOWS_OFF" } ")" + prefix + kPlacedVertex + R"(#ifdef FRAGMENT
+void main() { gl_FragColor = vec4(vec3()" + light + R"(), 1.0); }
+#endif
 " }
+        )" + ShadowedVariant(api, light) + R"(
       }
     }
     Pass {
       Tags { "LightMode" = "ShadowCaster" }
       Cull Off
-      Program "vp" { SubProgram { "!!GLES3
-)" + kPlacedVertex + R"(#ifdef FRAGMENT
+      Program "vp" { SubProgram { ")" + prefix + kPlacedVertex + R"(#ifdef FRAGMENT
 void main() { gl_FragColor = vec4(1.0); }
 #endif
 " } }
@@ -573,11 +597,12 @@ void main() { gl_FragColor = vec4(1.0); }
 })";
 }
 
-// Quads lit by a shadow-casting light on the 3.0 device, which samples native shadow maps.
-class ShadowsGLES3 : public ForwardRenderingGLES {
+// Quads lit by a shadow-casting light on each OpenGL ES device: 3.0 samples native shadow maps,
+// 2.0 depth textures.
+class ShadowsGLES : public ForwardRenderingGLES, public testing::WithParamInterface<int32_t> {
 protected:
     void SetUp() override {
-        SetUpForAPI(apiOpenGLES3);
+        SetUpForAPI(GetParam());
         m_Quality = &Own(static_cast<QualitySettings*>(
             Object::Produce(QualitySettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
         m_Quality->Reset();
@@ -625,9 +650,9 @@ protected:
 
 // A sun shining along (1, 0, 1) past a small quad at (-2, 0, 8) onto the ground: the small one's
 // shadow falls on the middle of the view, the ground right of it stays lit.
-TEST_F(ShadowsGLES3, ASunThrowsAQuadsShadowOnTheGround) {
+TEST_P(ShadowsGLES, ASunThrowsAQuadsShadowOnTheGround) {
     MakeShadowedLight(kLightDirectional, Vector3f::zero, Vector3f(0.0f, 0.785398f, 0.0f));
-    AddGroundAndCaster(ShadowedShader("ForwardBase", "", "1.0"), Vector3f(-2.0f, 0.0f, 8.0f), 1.0f);
+    AddGroundAndCaster(ShadowedShader(GetParam(), "ForwardBase", "", "1.0"), Vector3f(-2.0f, 0.0f, 8.0f), 1.0f);
     for (int frame = 0; frame < 2; ++frame) {
         GetRenderManager().RenderCameras();
         ExpectPixelNear(ReadBack(8, 8), Pixel{128, 128, 128, 255}, "the shadow on the ground");
@@ -639,12 +664,12 @@ TEST_F(ShadowsGLES3, ASunThrowsAQuadsShadowOnTheGround) {
 // A spot light at (3, 0, 2) looking down +Z past a small quad at (1.5, 0, 6): its shadow on the
 // ground is round x 0, the middle of the view; left of it the ground is lit. The base pass is
 // black, the spot adds a half in its pass.
-TEST_F(ShadowsGLES3, ASpotLightThrowsAQuadsShadowOnTheGround) {
+TEST_P(ShadowsGLES, ASpotLightThrowsAQuadsShadowOnTheGround) {
     Light& spot = MakeShadowedLight(kLightSpot, Vector3f(3.0f, 0.0f, 2.0f), Vector3f::zero);
     spot.SetSpotAngle(90.0f);
     spot.SetRange(30.0f);
     spot.SetRenderMode(1);
-    std::string shader = ShadowedShader("ForwardAdd", "Blend One One", "0.5");
+    std::string shader = ShadowedShader(GetParam(), "ForwardAdd", "Blend One One", "0.5");
     const std::string black = "Pass { Tags { \"LightMode\" = \"ForwardBase\" } Cull Off Color (0,0,0,1) }\n    Pass {";
     shader.replace(shader.find("Pass {"), 6, black);
     AddGroundAndCaster(shader, Vector3f(1.5f, 0.0f, 6.0f), 0.5f);
@@ -655,5 +680,8 @@ TEST_F(ShadowsGLES3, ASpotLightThrowsAQuadsShadowOnTheGround) {
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, ShadowsGLES, testing::Values(apiOpenGLES2, apiOpenGLES3));
+
 } // namespace
 } // namespace Orvex
