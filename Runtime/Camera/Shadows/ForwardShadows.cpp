@@ -6,7 +6,6 @@
 #include "Runtime/Camera/Shadows/ShadowMapRendering.h"
 #include "Runtime/Camera/Shadows/ShadowRange.h"
 #include "Runtime/Camera/Shadows/ShadowShaderValues.h"
-#include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -25,12 +24,6 @@ int32_t PropertyID(const char* name) {
     FastPropertyName::Init(id, name);
     return id;
 }
-
-void RegisterShadowMapTextureName() {
-    GetShadowMapTexturePropertyID();
-}
-
-RegisterRuntimeInitializeAndCleanup s_ShadowMapTextureCallbacks(&RegisterShadowMapTextureName, nullptr);
 
 // Offsets of the four taps soft shadows take around a texel.
 void SetShadowOffsets(const RenderTexture& shadowMap) {

@@ -22,7 +22,7 @@ struct ShadowedLight {
     MinMaxAABB receiverBounds;
 };
 
-// The property id of "_ShadowMapTexture", registered at start-up.
+// The property id of "_ShadowMapTexture".
 int32_t GetShadowMapTexturePropertyID();
 // Renders the light's map for its receivers (widened a little) with the loop's view matrix.
 void RenderLightShadowMap(ShadowedLight& shadowed, ShadowCullData& data, const Matrix4x4f& viewMatrix);

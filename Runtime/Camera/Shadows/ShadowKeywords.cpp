@@ -2,7 +2,6 @@
 
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/QualityLevel.h"
-#include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
@@ -41,14 +40,6 @@ void SelectMapKind(ShadowKeyword kind) {
     for (const ShadowKeyword keyword : {kShadowsDepth, kShadowsScreen, kShadowsCube})
         SetKeyword(keyword, keyword == kind);
 }
-
-// Start-up takes the names in their order before any light is drawn.
-void RegisterShadowNames() {
-    GetShadowKeywordIndex(kShadowsOff);
-    GetShadowProjectionParamsID();
-}
-
-RegisterRuntimeInitializeAndCleanup s_ShadowNameCallbacks(&RegisterShadowNames, nullptr);
 
 } // namespace
 

@@ -17,9 +17,9 @@ enum ShadowKeyword : int32_t {
     kShadowKeywordCount
 };
 
-// The keyword's index, registered with the others in the order above on first use.
+// The keyword's index; the keyword table registers all seven in the order above.
 int32_t GetShadowKeywordIndex(ShadowKeyword keyword);
-// The property id of "_ShadowProjectionParams", looked up once.
+// The property id of "_ShadowProjectionParams".
 int32_t GetShadowProjectionParamsID();
 
 // Only "SHADOWS_OFF".
