@@ -19,13 +19,16 @@
 #include "Runtime/Camera/Tests/RedBlueLightProbes.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
 #include "Runtime/Loading/CreatePrimitive.h"
 #include "Runtime/Loading/Tests/LoadedBuiltinResources.h"
+#include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
@@ -132,8 +135,10 @@ using Pixel = std::array<uint8_t, 4>;
 
 class ForwardRenderingGLES : public GLESTestEnvironment {
 protected:
-    void SetUp() override {
-        SetUpWithAPI(apiOpenGLES2);
+    void SetUp() override { SetUpForAPI(apiOpenGLES2); }
+
+    void SetUpForAPI(int32_t api) {
+        SetUpWithAPI(api);
         RegisterCameraTestClasses();
         ShaderLang::InstallShaderLangServices();
         ShaderLang::InitializeShaderLang();
@@ -241,6 +246,176 @@ void ExpectPixelNear(const Pixel& actual, const Pixel& expected, const char* whe
     for (size_t channel = 0; channel < 3; ++channel)
         EXPECT_NEAR(actual[channel], expected[channel], 2) << where << ", channel " << channel;
 }
+
+constexpr const char* kPlacedVertex = R"(#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+)";
+
+constexpr const char* kShadowCoordVertex = R"(
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  shadowCoord = _World2Shadow * (_Object2World * _glesVertex);
+}
+#endif
+#ifdef FRAGMENT
+precision highp float;
+)";
+
+// The receiving variant: on 3.0 through the native shadow map's comparison, on 2.0 comparing the
+// depth texture's value itself; the light halves where the map is nearer to the light.
+std::string ShadowedVariant(int32_t api, const std::string& light) {
+    if (api == apiOpenGLES3)
+        return std::string(R"(SubProgram { Keywords { "SHADOWS_DEPTH" "SHADOWS_NATIVE" } "!!GLES3
+#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp mat4 _World2Shadow;
+out highp vec4 shadowCoord;)") + kShadowCoordVertex + R"(uniform highp sampler2DShadow _ShadowMapTexture;
+in highp vec4 shadowCoord;
+out vec4 fragColor;
+void main() {
+  vec3 c = shadowCoord.xyz / shadowCoord.w;
+  float lit = ()" + light + R"() * (0.5 + 0.5 * texture(_ShadowMapTexture, vec3(c.xy, c.z - 0.001)));
+  fragColor = vec4(lit, lit, lit, 1.0);
+}
+#endif
+" })";
+    return std::string(R"(SubProgram { Keywords { "SHADOWS_DEPTH" } "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp mat4 _World2Shadow;
+varying highp vec4 shadowCoord;)") + kShadowCoordVertex + R"(uniform highp sampler2D _ShadowMapTexture;
+varying highp vec4 shadowCoord;
+void main() {
+  vec3 c = shadowCoord.xyz / shadowCoord.w;
+  float shadowed = texture2D(_ShadowMapTexture, c.xy).r < c.z - 0.001 ? 1.0 : 0.0;
+  float lit = ()" + light + R"() * (1.0 - 0.5 * shadowed);
+  gl_FragColor = vec4(lit, lit, lit, 1.0);
+}
+#endif
+" })";
+}
+
+// The receiving pass of the light mode, unshadowed or shadowed, then the caster pass, writing depth.
+std::string ShadowedShader(int32_t api, const char* lightMode, const char* state, const char* light) {
+    const std::string prefix = api == apiOpenGLES3 ? "!!GLES3\n" : "!!GLES\n";
+    return std::string(R"(Shader "Test/Shadowed" {
+  SubShader {
+    Pass {
+      Tags { "LightMode" = ")") + lightMode + R"(" }
+      Cull Off )" + state + R"(
+      Program "vp" {
+        SubProgram { Keywords { "SHADOWS_OFF" } ")" + prefix + kPlacedVertex + R"(#ifdef FRAGMENT
+void main() { gl_FragColor = vec4(vec3()" + light + R"(), 1.0); }
+#endif
+" }
+        )" + ShadowedVariant(api, light) + R"(
+      }
+    }
+    Pass {
+      Tags { "LightMode" = "ShadowCaster" }
+      Cull Off
+      Program "vp" { SubProgram { ")" + prefix + kPlacedVertex + R"(#ifdef FRAGMENT
+void main() { gl_FragColor = vec4(1.0); }
+#endif
+" } }
+    }
+  }
+})";
+}
+
+// Quads lit by a shadow-casting light on each OpenGL ES device: 3.0 samples native shadow maps,
+// 2.0 depth textures.
+class ShadowsGLES : public ForwardRenderingGLES, public testing::WithParamInterface<int32_t> {
+protected:
+    void SetUp() override {
+        SetUpForAPI(GetParam());
+        m_Quality = &Own(static_cast<QualitySettings*>(
+            Object::Produce(QualitySettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        m_Quality->Reset();
+        SetManagerInContext(kQualitySettingsSlot, m_Quality);
+        // The headless device knows no video memory; the map's budget is a share of it.
+        m_VideoMemory = GetGfxDeviceCaps().videoMemoryMB;
+        GetGfxDeviceCaps().videoMemoryMB = 256.0f;
+        Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+        camera.SetClearFlags(Camera::kClearSolidColor);
+        camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+        camera.SetFar(30.0f);
+    }
+    void TearDown() override {
+        GetGfxDeviceCaps().videoMemoryMB = m_VideoMemory;
+        SetManagerInContext(kQualitySettingsSlot, nullptr);
+        ForwardRenderingGLES::TearDown();
+    }
+
+    Light& MakeShadowedLight(int32_t type, const Vector3f& position, const Vector3f& angles) {
+        GameObject& object = MakeObject(position);
+        object.GetTransformComponent()->SetRotation(EulerToQuaternion(angles));
+        Light& light = AddComponent<Light>(object);
+        light.SetType(type);
+        light.SetShadows(1);
+        return light;
+    }
+
+    // A wide ground quad at z 10 and a small caster in front of it.
+    void AddGroundAndCaster(const std::string& shader, const Vector3f& caster, float casterHalfSize) {
+        const Material& material = Own(Material::CreateMaterial(MakeShader(shader.c_str()), 0));
+        m_Renderers.push_back(std::make_unique<TestRenderer>(Vector3f(0.0f, 0.0f, 10.0f), 6.0f));
+        // The ground only receives, so that its own depth cannot shade it.
+        m_Renderers.back()->SetCastShadows(false);
+        m_Renderers.push_back(std::make_unique<TestRenderer>(caster, casterHalfSize));
+        for (auto& renderer : m_Renderers) {
+            renderer->AddMaterial(PPtr<Material>(material.GetInstanceID()));
+            JoinRendererScene(*renderer);
+        }
+    }
+
+    QualitySettings* m_Quality = nullptr;
+    float m_VideoMemory = 0.0f;
+    ScopedTemporaryPool m_Pool;
+};
+
+// A sun shining along (1, 0, 1) past a small quad at (-2, 0, 8) onto the ground: the small one's
+// shadow falls on the middle of the view, the ground right of it stays lit.
+TEST_P(ShadowsGLES, ASunThrowsAQuadsShadowOnTheGround) {
+    MakeShadowedLight(kLightDirectional, Vector3f::zero, Vector3f(0.0f, 0.785398f, 0.0f));
+    AddGroundAndCaster(ShadowedShader(GetParam(), "ForwardBase", "", "1.0"), Vector3f(-2.0f, 0.0f, 8.0f), 1.0f);
+    for (int frame = 0; frame < 2; ++frame) {
+        GetRenderManager().RenderCameras();
+        ExpectPixelNear(ReadBack(8, 8), Pixel{128, 128, 128, 255}, "the shadow on the ground");
+        ExpectPixelNear(ReadBack(13, 8), Pixel{255, 255, 255, 255}, "the lit ground beside it");
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A spot light at (3, 0, 2) looking down +Z past a small quad at (1.5, 0, 6): its shadow on the
+// ground is round x 0, the middle of the view; left of it the ground is lit. The base pass is
+// black, the spot adds a half in its pass.
+TEST_P(ShadowsGLES, ASpotLightThrowsAQuadsShadowOnTheGround) {
+    Light& spot = MakeShadowedLight(kLightSpot, Vector3f(3.0f, 0.0f, 2.0f), Vector3f::zero);
+    spot.SetSpotAngle(90.0f);
+    spot.SetRange(30.0f);
+    spot.SetRenderMode(1);
+    std::string shader = ShadowedShader(GetParam(), "ForwardAdd", "Blend One One", "0.5");
+    const std::string black = "Pass { Tags { \"LightMode\" = \"ForwardBase\" } Cull Off Color (0,0,0,1) }\n    Pass {";
+    shader.replace(shader.find("Pass {"), 6, black);
+    AddGroundAndCaster(shader, Vector3f(1.5f, 0.0f, 6.0f), 0.5f);
+    for (int frame = 0; frame < 2; ++frame) {
+        GetRenderManager().RenderCameras();
+        ExpectPixelNear(ReadBack(8, 8), Pixel{64, 64, 64, 255}, "the shadow on the ground");
+        ExpectPixelNear(ReadBack(4, 8), Pixel{128, 128, 128, 255}, "the lit ground beside it");
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ShadowsGLES, testing::Values(apiOpenGLES2, apiOpenGLES3));
 
 TEST_F(ForwardRenderingGLES, CameraDrawsQuadsLitByTheBaseAndAdditivePasses) {
     Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));

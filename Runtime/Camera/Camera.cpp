@@ -679,7 +679,10 @@ void Camera::CustomCull(const CameraCullingParameters& request, CullResults& res
     }
     if ((request.flags & CameraCullingParameters::kCullLights) != 0) {
         results.shadowCullData = std::make_unique<ShadowCullData>();
-        PrepareShadowCullData(*this, *results.shadowCullData);
+        const ShadowReplacement replacement{results.replacementShader, results.replacementTagID,
+                                            results.hasReplacementTag};
+        SetupShadowCullData(*this, GetPosition(), replacement, &results.sceneCullParameters,
+                            *results.shadowCullData);
     }
     CullScene(results.sceneCullParameters, results);
     if (InstanceIDToObjectThreadSafe(id) != this) {

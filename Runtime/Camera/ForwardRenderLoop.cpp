@@ -15,6 +15,10 @@
 #include "Runtime/Camera/RenderCallbacksScope.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Camera/ShadowCullData.h"
+#include "Runtime/Camera/Shadows/ForwardShadows.h"
+#include "Runtime/Camera/Shadows/ShadowKeywords.h"
+#include "Runtime/Camera/Shadows/ShadowRange.h"
 #include "Runtime/Camera/VertexLitRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Renderers/BaseRenderer.h"
@@ -47,6 +51,8 @@ constexpr int32_t kNoLightMode = 10;
 struct ForwardDrawState : ObjectDrawState {
     int32_t lightMode = kNoLightMode;
     const ForwardLightsBlock* lights = nullptr;
+    // Receives the shadows rendered for this call.
+    bool inShadowRange = false;
 };
 
 // The lights and harmonics of two blocks, their fades aside.
@@ -75,7 +81,7 @@ bool IdenticalLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
 
 bool ForwardDrawStateMatches(const ForwardDrawState& a, const ForwardDrawState& b) {
     return a.Matches(b) && a.lights != nullptr && b.lights != nullptr && SameLights(*a.lights, *b.lights) &&
-           a.lightMode == b.lightMode;
+           a.lightMode == b.lightMode && a.inShadowRange == b.inShadowRange;
 }
 
 ColorRGBAf AmbientFor(bool linear) {
@@ -98,6 +104,7 @@ public:
           m_Batch(loop.GetForwardStorage().batch) {}
 
     void BuildEntries(bool opaque);
+    ~ForwardLoop() { ReleaseShadowMaps(); }
     // False when a script destroyed the camera during the draws.
     bool Draw(bool clearFirst);
 
@@ -117,6 +124,15 @@ private:
     void DrawAdditive(const ForwardPassEntry& entry, GfxDevice& device);
     void SetupBaseLighting(const ForwardDrawState& state, const RenderObject& object);
     void RestoreDevice(GfxDevice& device);
+    // The object's part in this call's shadows: in range, and growing its lights' receivers.
+    void CollectShadowReceiver(int32_t index);
+    void AddLocalShadowReceiver(const ActiveLight& light, const AABB& bounds);
+    // True when any light got a map.
+    bool RenderShadowMaps();
+    // The receiver constants and keywords of the light's map for the draw; false without one.
+    bool SetupReceiver(const ActiveLight* light, const ShadowedLight* shadowed, bool dualLightmaps);
+    const ShadowedLight* FindShadowedLight(const ActiveLight* light) const;
+    void ReleaseShadowMaps();
 
     RenderLoop& m_Loop;
     RenderObjectList& m_List;
@@ -132,6 +148,12 @@ private:
     BatchRenderer& m_Batch;
     bool m_SavedScissor = false;
     int32_t m_SavedScissorRect[4] = {};
+    bool m_ShadowsEnabled = false;
+    bool m_ShadowsActive = false;
+    bool m_DualLightmaps = false;
+    std::vector<uint8_t> m_InShadowRange;
+    ShadowedLight m_MainShadow;
+    std::vector<ShadowedLight> m_ShadowedLights;
 };
 
 void ForwardLoop::BuildEntries(bool opaque) {
@@ -143,6 +165,11 @@ void ForwardLoop::BuildEntries(bool opaque) {
     shared.pixelLightCount = quality.pixelLightCount;
     shared.ambient = AmbientFor(m_Linear);
     shared.dualLightmaps = UsesDualLightmaps();
+    m_DualLightmaps = shared.dualLightmaps;
+    const CullResults& results = *m_Loop.GetCullResults();
+    m_ShadowsEnabled = opaque && results.shadowCullData != nullptr && CheckShadowSupport() && quality.shadows != 0 &&
+                       quality.shadowDistance > 0.0f;
+    m_InShadowRange.assign(m_List.size(), 0);
     shared.lightProbes = GetLightProbesInUse();
     m_Records.assign(m_List.size(), ForwardObjectRecord());
     m_LightBlocks.clear();
@@ -186,6 +213,8 @@ void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, const Forwar
     request.noAdditivePasses = !vertexLitFallback && !sub.hasForwardAddPass;
     BuildForwardObjectLights(m_LightBlocks, m_Lights, *object.node, request);
     ShareEqualLightBlock(record);
+    if (m_ShadowsEnabled)
+        CollectShadowReceiver(index);
     record.inverseScale = object.node->invScale;
     record.lodFade = object.node->lodFade;
 
@@ -255,6 +284,92 @@ void ForwardLoop::FillState(const ForwardPassEntry& entry, ForwardDrawState& sta
     state.Fill(m_List[index], m_Records[index], static_cast<int32_t>(entry.key & 0xFF));
     state.lightMode = static_cast<int32_t>((entry.key >> 8) & 0xFF);
     state.lights = &BlockOf(entry.objectIndex);
+    state.inShadowRange =
+        m_ShadowsActive && m_InShadowRange[index] != 0 && m_List[index].node->renderer->GetReceiveShadows();
+}
+
+void ForwardLoop::CollectShadowReceiver(int32_t index) {
+    const RenderObject& object = m_List[static_cast<size_t>(index)];
+    const AABB& bounds = object.node->worldAABB;
+    if (!IsInShadowRange(*m_Loop.GetCullResults()->shadowCullData, bounds))
+        return;
+    m_InShadowRange[static_cast<size_t>(index)] = 1;
+    if (!object.node->renderer->GetReceiveShadows())
+        return;
+    const ForwardLightsBlock& block = BlockOf(index);
+    const ActiveLight* main = block.mainLight;
+    if (main != nullptr && main->shadowedLight != nullptr) {
+        if (m_MainShadow.light == nullptr)
+            m_MainShadow.light = main;
+        if (m_MainShadow.light == main) {
+            m_MainShadow.receiverBounds.Encapsulate(bounds.GetMin());
+            m_MainShadow.receiverBounds.Encapsulate(bounds.GetMax());
+        }
+    }
+    for (int32_t i = 0; i < block.additionalCount; ++i)
+        if (const ActiveLight* light = block.GetLights()[i]; light->shadowedLight != nullptr)
+            AddLocalShadowReceiver(*light, bounds);
+}
+
+void ForwardLoop::AddLocalShadowReceiver(const ActiveLight& light, const AABB& bounds) {
+    for (ShadowedLight& shadowed : m_ShadowedLights) {
+        if (shadowed.light == &light) {
+            shadowed.receiverBounds.Encapsulate(bounds.GetMin());
+            shadowed.receiverBounds.Encapsulate(bounds.GetMax());
+            return;
+        }
+    }
+    if (light.lightType != kLightDirectional) {
+        const Matrix4x4f& view = m_Loop.GetViewMatrix();
+        const Vector3f& position = light.light->GetWorldPosition();
+        const float depth = view.Get(2, 0) * position.x + view.Get(2, 1) * position.y +
+                            view.Get(2, 2) * position.z + view.Get(2, 3);
+        // Wholly beyond the shadow distance: its shadows would fall on nothing drawn with them.
+        if (-depth - light.light->GetRange() > GetCurrentQualityLevel().shadowDistance)
+            return;
+    }
+    ShadowedLight shadowed;
+    shadowed.light = &light;
+    shadowed.receiverBounds = MinMaxAABB(bounds.GetMin(), bounds.GetMax());
+    m_ShadowedLights.push_back(shadowed);
+}
+
+bool ForwardLoop::RenderShadowMaps() {
+    ShadowCullData& data = *m_Loop.GetCullResults()->shadowCullData;
+    bool any = false;
+    if (m_MainShadow.light != nullptr) {
+        RenderLightShadowMap(m_MainShadow, data, m_Loop.GetViewMatrix());
+        any = m_MainShadow.shadowMap != nullptr;
+    }
+    for (ShadowedLight& shadowed : m_ShadowedLights) {
+        RenderLightShadowMap(shadowed, data, m_Loop.GetViewMatrix());
+        any = any || shadowed.shadowMap != nullptr;
+    }
+    return any;
+}
+
+const ShadowedLight* ForwardLoop::FindShadowedLight(const ActiveLight* light) const {
+    if (light == m_MainShadow.light)
+        return &m_MainShadow;
+    for (const ShadowedLight& shadowed : m_ShadowedLights)
+        if (shadowed.light == light)
+            return &shadowed;
+    return nullptr;
+}
+
+bool ForwardLoop::SetupReceiver(const ActiveLight* light, const ShadowedLight* shadowed, bool dualLightmaps) {
+    if (light == nullptr || light->light == nullptr || shadowed == nullptr || shadowed->shadowMap == nullptr)
+        return false;
+    SetupShadowReceiverParams(m_Loop.GetCamera(), *light, *shadowed->shadowMap, shadowed->shadowMatrices,
+                              dualLightmaps);
+    SetShadowKeywords(light->lightType, light->light->GetShadows().m_Type, false, AreSoftShadowsEnabled());
+    return true;
+}
+
+void ForwardLoop::ReleaseShadowMaps() {
+    ReleaseShadowMap(m_MainShadow);
+    for (ShadowedLight& shadowed : m_ShadowedLights)
+        ReleaseShadowMap(shadowed);
 }
 
 void ForwardLoop::DrawAdditive(const ForwardPassEntry& entry, GfxDevice& device) {
@@ -270,12 +385,17 @@ void ForwardLoop::DrawAdditive(const ForwardPassEntry& entry, GfxDevice& device)
         const bool local = light.lightType != kLightDirectional;
         if (local)
             SetLightScissorRect(light.screenRect, m_Loop.GetScreenRect(), false, device);
+        const bool shadowed = m_ShadowsActive && m_InShadowRange[static_cast<size_t>(entry.objectIndex)] != 0 &&
+                              object.node->renderer->GetReceiveShadows() &&
+                              SetupReceiver(&light, FindShadowedLight(&light), false);
         const VertexChannelBindings* channels = object.material->SetPassWithShader(
             static_cast<int32_t>(entry.key & 0xFF), object.shader, subShader);
         if (channels != nullptr) {
             device.SetWorldMatrixAndType(object.node->worldMatrix, object.node->transformType);
             object.node->renderer->Render(object.subsetIndex, *channels);
         }
+        if (shadowed)
+            ResetShadowKeywords();
         if (local)
             RestoreDevice(device);
     }
@@ -298,6 +418,8 @@ void ForwardLoop::SetupBaseLighting(const ForwardDrawState& state, const RenderO
         device.SetWorldMatrix(identity);
         SetupForwardBaseLights(*state.lights);
         SetupLightmaps(GetLightmapSettings(), object.lightmapIndex, state.lightmapScaleOffset, false);
+        if (state.inShadowRange && state.lights->mainLight == m_MainShadow.light)
+            SetupReceiver(m_MainShadow.light, &m_MainShadow, m_DualLightmaps);
         break;
     default: {
         device.DisableLights(0);
@@ -321,6 +443,12 @@ bool ForwardLoop::Draw(bool clearFirst) {
     GfxDevice& device = GetGfxDevice();
     m_SavedScissor = device.IsScissorEnabled();
     device.GetScissorRect(m_SavedScissorRect);
+    if (m_ShadowsEnabled && RenderShadowMaps()) {
+        // The maps took the target and matrices; the camera's come back.
+        m_Loop.GetCamera().SetupRender(Camera::kRenderSetTarget);
+        ResetShadowKeywords();
+        m_ShadowsActive = true;
+    }
     device.SetViewMatrix(m_Loop.GetViewMatrix());
     const bool sRGBWrite = m_Linear && m_Loop.GetCamera().GetCurrentTargetTexture() == nullptr;
     device.SetSRGBWrite(sRGBWrite);
@@ -350,8 +478,11 @@ bool ForwardLoop::Draw(bool clearFirst) {
             continue;
         ForwardDrawState state;
         FillState(entry, state);
+        // A caster of the main light's map may be drawn with keywords the next one does not share.
         const bool breaksBatch =
-            object.staticBatchId == 0 && (m_NoBatching || (entry.key & kForwardSeveralPassesBit) != 0);
+            object.staticBatchId == 0 &&
+            (m_NoBatching || (entry.key & kForwardSeveralPassesBit) != 0 ||
+             (m_MainShadow.shadowMap != nullptr && object.node->renderer->GetCastShadows()));
         bool changed = true;
         if (state.lightMode != ShaderLang::kPassForwardAdd && ForwardDrawStateMatches(state, previous)) {
             if (breaksBatch)
@@ -359,6 +490,9 @@ bool ForwardLoop::Draw(bool clearFirst) {
             changed = false;
         } else {
             m_Batch.Flush();
+            // The batch drew with the receiver keywords of its state; the next state sets its own.
+            if (m_ShadowsActive)
+                ResetShadowKeywords();
             previous = state;
         }
         GetRenderSettings().ApplyAmbient(device);
@@ -379,6 +513,8 @@ bool ForwardLoop::Draw(bool clearFirst) {
                         object.node->worldMatrix, object.node->transformType);
     }
     m_Batch.Flush();
+    if (m_ShadowsActive)
+        ResetShadowKeywords();
     RestoreDevice(device);
     const bool cameraAlive = callbacks.RunUpTo(m_Loop.GetQueueRangeEnd(), false);
     device.SetSRGBWrite(false);
@@ -415,7 +551,6 @@ void SortForwardPassEntries(std::vector<ForwardPassEntry>& entries, const Render
 
 void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& list, bool opaque, bool noBatching,
                        const ActiveLights& lights, bool linear, bool clearFirst) {
-    // No device here renders shadow maps, so the loop takes the path without shadows.
     ForwardLoop forward(loop, list, noBatching, lights, linear);
     forward.BuildEntries(opaque);
     forward.Draw(clearFirst);

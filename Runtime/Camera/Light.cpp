@@ -109,7 +109,7 @@ void Light::InitializeClass() {
 
 void Light::Reset() {
     Behaviour::Reset();
-    m_Shadows = ShadowSettings();
+    m_Shadows.Reset();
     m_Color = ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
     m_CullingMask.m_Bits = 0xFFFFFFFFu;
     m_Intensity = 1.0f;

@@ -6,6 +6,7 @@
 #include "Runtime/Camera/LightManager.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Camera/ShadowCullData.h"
+#include "Runtime/Camera/Shadows/ShadowRange.h"
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/Math/LightVolumeGeometry.h"
 #include "Runtime/Core/Math/Sphere.h"
@@ -44,6 +45,16 @@ struct CullContext {
     float nearPlane;
     float farPlane;
 };
+
+// Past the distance test a light still casts no shadow when its volume misses the shadowed space.
+bool ReachesShadowVolume(const ShadowCullData& data, const Sphere& sphere, const AABB& bounds) {
+    if (data.useSphere) {
+        const float reach = sphere.m_Radius + data.sphereRadius;
+        if (SqrMagnitude(sphere.m_Center - data.sphereCentre) > reach * reach)
+            return false;
+    }
+    return IsInShadowRange(data, bounds);
+}
 
 int32_t LightmapModeOf(const Light& light) {
     if (light.GetType() == kLightArea)
@@ -134,7 +145,8 @@ ActiveLight MakeLocalRecord(const CullContext& context, const LocalLight& local,
         }
         record.bounds = AABB((box.m_Min + box.m_Max) * 0.5f, (box.m_Max - box.m_Min) * 0.5f);
     }
-    record.insideShadowRange = nearest < context.shadowData.shadowDistance && context.shadowsPossible;
+    record.insideShadowRange = nearest < context.shadowData.shadowRange && context.shadowsPossible &&
+                               ReachesShadowVolume(context.shadowData, local.sphere, record.bounds);
     if (record.lightmapMode == 1 && !record.insideShadowRange) {
         record.visibleOnScreen = false;
         record.screenRect = Rectf{};
@@ -254,8 +266,8 @@ void CullLights(const SceneCullingParameters& parameters, const ShadowCullData& 
     out = ActiveLights();
     const Camera& camera = *shadowData.camera;
     const Vector3f& n = shadowData.viewDirection;
-    const CullContext context{shadowData, Plane{n, -Dot(n, shadowData.position)},
-                              shadowData.shadowDistance > camera.GetNear(), camera.GetNear(),
+    const CullContext context{shadowData, Plane{n, -Dot(n, shadowData.cameraPosition)},
+                              shadowData.shadowRange > camera.GetNear(), camera.GetNear(),
                               camera.GetFar()};
 
     const size_t lightCount = GetLightManager().Count();
@@ -264,7 +276,7 @@ void CullLights(const SceneCullingParameters& parameters, const ShadowCullData& 
     locals.reserve(lightCount);
     directionals.reserve(lightCount);
     GetLightManager().ForEach([&](Light& light) {
-        if (IsSkipped(light, shadowData.cullingMask))
+        if (IsSkipped(light, camera.GetCullingMask()))
             return;
         switch (light.GetType()) {
         case kLightDirectional:
@@ -350,10 +362,10 @@ bool CalculateLightScreenBounds(const ShadowCullData& shadowData, const Light& l
     uint8_t counts[6];
     const int32_t faces = BuildLightVolumeFaces(light, lightToWorld, points, counts);
     const Vector3f& n = shadowData.viewDirection;
-    const float t = Dot(n, shadowData.position + n * shadowData.projectionNear);
+    const float t = Dot(n, shadowData.cameraPosition + n * shadowData.projectionNear);
     const Plane clipPlane{n, -(t + 1e-4f * std::fabs(t))};
     MinMaxAABB bounds;
-    CalculateClippedProjectedBounds(points, counts, faces, clipPlane, shadowData.worldToClip, bounds);
+    CalculateClippedProjectedBounds(points, counts, faces, clipPlane, shadowData.cameraWorldToClip, bounds);
     const Vector3f& lo = bounds.m_Min;
     const Vector3f& hi = bounds.m_Max;
     out = Rectf{(lo.x + 1.0f) * 0.5f, (lo.y + 1.0f) * 0.5f, (hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f};

@@ -16,32 +16,6 @@ namespace {
 // The object map's own empty key: never an object's instance ID.
 constexpr int32_t kEmptyKey = -1;
 
-// The replacement sub-shader for the material, -1 when there is no replacement, or false when the
-// material is left out.
-bool ChooseReplacementSubShader(const CullResults& results, const Shader& materialShader,
-                                int32_t& subShader) {
-    subShader = -1;
-    const Shader* replacement = results.replacementShader;
-    if (replacement == nullptr)
-        return true;
-    subShader = 0;
-    if (!results.hasReplacementTag)
-        return true;
-    const ShaderLang::RuntimeShader* own = materialShader.GetRuntimeShader();
-    const ShaderLang::RuntimeShader* form = replacement->GetRuntimeShader();
-    const int32_t value = own != nullptr ? own->GetTag(results.replacementTagID, true) : -1;
-    if (value < 0 || form == nullptr)
-        return false;
-    for (size_t i = 0; i < form->subShaders.size(); ++i) {
-        const auto found = form->subShaders[i]->tags.find(results.replacementTagID);
-        if (found != form->subShaders[i]->tags.end() && found->second == value) {
-            subShader = static_cast<int32_t>(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 int32_t QueueOf(const Material& material, const CullResults& results, int32_t subShader) {
     const int32_t custom = material.GetCustomRenderQueue();
     if (custom >= 0)
@@ -52,6 +26,29 @@ int32_t QueueOf(const Material& material, const CullResults& results, int32_t su
 }
 
 } // namespace
+
+bool ChooseReplacementSubShader(const Shader* replacement, int32_t tagID, bool hasTag, const Shader& materialShader,
+                                int32_t& subShader) {
+    subShader = -1;
+    if (replacement == nullptr)
+        return true;
+    subShader = 0;
+    if (!hasTag)
+        return true;
+    const ShaderLang::RuntimeShader* own = materialShader.GetRuntimeShader();
+    const ShaderLang::RuntimeShader* form = replacement->GetRuntimeShader();
+    const int32_t value = own != nullptr ? own->GetTag(tagID, true) : -1;
+    if (value < 0 || form == nullptr)
+        return false;
+    for (size_t i = 0; i < form->subShaders.size(); ++i) {
+        const auto found = form->subShaders[i]->tags.find(tagID);
+        if (found != form->subShaders[i]->tags.end() && found->second == value) {
+            subShader = static_cast<int32_t>(i);
+            return true;
+        }
+    }
+    return false;
+}
 
 struct RenderMaterialCache::IndexMap {
     google::dense_hash_map<int32_t, size_t> map;
@@ -89,7 +86,8 @@ RenderMaterial RenderMaterialCache::Make(int32_t materialReferenceID, const Cull
         material = Material::GetDefaultMaterial();
     Shader* shader = material != nullptr ? material->GetShader() : nullptr;
     int32_t subShader = -1;
-    if (shader == nullptr || !ChooseReplacementSubShader(results, *shader, subShader))
+    if (shader == nullptr || !ChooseReplacementSubShader(results.replacementShader, results.replacementTagID,
+                                                         results.hasReplacementTag, *shader, subShader))
         return made;
     made.material = material;
     made.materialID = material->GetInstanceID();

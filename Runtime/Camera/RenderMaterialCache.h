@@ -22,6 +22,12 @@ struct RenderMaterial {
     int32_t queue = 0;
 };
 
+// The sub-shader of the replacement shader that draws a material of that shader: -1 without a
+// replacement, 0 without a tag, else the first whose tag value matches the material's active
+// sub-shader's; false when the material is left out.
+bool ChooseReplacementSubShader(const Shader* replacement, int32_t tagID, bool hasTag, const Shader& materialShader,
+                                int32_t& subShader);
+
 // The materials of one camera render, each resolved once by its reference's instance ID, so that
 // renderers sharing a material do not each go through the locked object map. Valid only while no
 // script runs: cleared before every build of render objects.

@@ -14,6 +14,9 @@ struct ShadowSettings {
     float m_Softness = 4.0f;
     float m_SoftnessFade = 1.0f;
 
+    // The defaults above.
+    void Reset() { *this = ShadowSettings(); }
+
     static const char* GetTypeString() { return "ShadowSettings"; }
 
     template <class TransferFunction>

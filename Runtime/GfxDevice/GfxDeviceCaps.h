@@ -86,6 +86,13 @@ struct GfxDeviceCapsValues {
     bool noCubeRenderTargetMipmaps = false;
     bool noVolumeRenderTargetMipmaps = false;
     bool hasHalfAndDepthFiltering = true;
+    // Shadow maps: depth comparison in the sampler, and whether spot lights or filtering may use
+    // it; shadows collected in screen space (which also allows cascades); soft shadows turned off.
+    bool hasNativeShadowMap = false;
+    bool noNativeShadowMapForSpots = false;
+    bool noNativeShadowMapFiltering = false;
+    bool hasScreenSpaceShadows = false;
+    bool disableSoftShadows = false;
 };
 
 // The process's one capability record, filled by the device back end when it is created.

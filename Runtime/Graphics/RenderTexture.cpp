@@ -47,6 +47,12 @@ int32_t GetRenderTextureFormatBytes(int32_t format) {
     return format >= 0 && format < int32_t(std::size(kBytes)) ? kBytes[format] : 0;
 }
 
+// Depth and shadow-map formats that the device keeps in its depth surface alone.
+bool IsNativeDepthFormat(int32_t format) {
+    const bool* formats = GetGfxDeviceCaps().supportsRenderTextureFormat;
+    return (format == kFormatShadowmap && formats[kFormatShadowmap]) || (format == kFormatDepth && formats[kFormatDepth]);
+}
+
 int32_t GetDepthFormatBytes(int32_t depthFormat) {
     return depthFormat == 1 ? 2 : depthFormat == 2 ? 4 : 0;
 }
@@ -130,17 +136,27 @@ void RenderTexture::UnlinkFromList() {
     m_Linked = false;
 }
 
-uint32_t RenderTexture::GetRuntimeMemorySize() const {
-    const bool nativeDepth = HasNativeDepth();
-    int64_t color = nativeDepth ? 0 : int64_t(GetRenderTextureFormatBytes(m_ColorFormat)) * m_Width * m_Height;
-    if (m_Dimension == kDimensionCube)
+bool RenderTexture::HasNativeDepth() const {
+    return IsNativeDepthFormat(m_ColorFormat);
+}
+
+int64_t EstimateRenderTextureMemory(int32_t width, int32_t height, int32_t depth, int32_t format,
+                                    int32_t depthFormat, int32_t dimension, bool mipMap) {
+    int64_t color = IsNativeDepthFormat(format) ? 0 : int64_t(GetRenderTextureFormatBytes(format)) * width * height;
+    if (dimension == RenderTexture::kDimensionCube)
         color *= 6;
-    else if (m_Dimension == kDimensionVolume)
-        color *= m_VolumeDepth;
-    if (m_MipMap && GetGfxDeviceCaps().hasRenderTargetMipmaps)
+    else if (dimension == RenderTexture::kDimensionVolume)
+        color *= depth;
+    if (mipMap && GetGfxDeviceCaps().hasRenderTargetMipmaps)
         color += color / 3;
+    return color + int64_t(width) * height * GetDepthFormatBytes(depthFormat);
+}
+
+uint32_t RenderTexture::GetRuntimeMemorySize() const {
     const int64_t total =
-        (color + int64_t(m_Width) * m_Height * GetDepthFormatBytes(m_DepthFormat)) * std::max(m_AntiAliasing, 1);
+        EstimateRenderTextureMemory(m_Width, m_Height, m_VolumeDepth, m_ColorFormat, m_DepthFormat, m_Dimension,
+                                    m_MipMap) *
+        std::max(m_AntiAliasing, 1);
     return static_cast<uint32_t>(std::min<int64_t>(total, std::numeric_limits<uint32_t>::max()));
 }
 
@@ -233,11 +249,6 @@ void RenderTexture::SetSRGBReadWrite(bool sRGB) {
     m_SRGB = effective;
 }
 
-bool RenderTexture::HasNativeDepth() const {
-    const bool* formats = GetGfxDeviceCaps().supportsRenderTextureFormat;
-    return (m_ColorFormat == kFormatShadowmap && formats[kFormatShadowmap]) ||
-           (m_ColorFormat == kFormatDepth && formats[kFormatDepth]);
-}
 
 int32_t RenderTexture::GetSurfaceSamples() const {
     if (m_Dimension != kDimension2D || !GetGfxDeviceCaps().hasMultisampling)

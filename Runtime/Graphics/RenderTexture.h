@@ -150,6 +150,11 @@ private:
     bool m_Linked = false;
 };
 
+// Bytes a render texture of these parameters takes on the device, without anti-aliasing: no colour
+// bytes for a depth or shadow-map format the device keeps natively; dimension 3 volume, 4 cube.
+int64_t EstimateRenderTextureMemory(int32_t width, int32_t height, int32_t depth, int32_t format,
+                                    int32_t depthFormat, int32_t dimension, bool mipMap);
+
 ORVEX_DECLARE_CLASS(RenderTexture)
 
 } // namespace Orvex

@@ -202,6 +202,8 @@ void CreateTemporaryRenderTexturePool() {
 
 void DestroyTemporaryRenderTexturePool() {
     ORVEX_DELETE(g_Pool, kMemRenderer);
+    // A pool made again later must not find this one's address.
+    g_Pool = nullptr;
 }
 
 } // namespace Orvex

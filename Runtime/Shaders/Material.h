@@ -138,6 +138,11 @@ public:
     ShaderLang::PropertySheet* GetPropertySheet() const { return m_Sheet; }
     uint32_t GetStateKey() const { return m_StateKey; }
     uint32_t GetShadowCasterHash() const { return m_ShadowCasterHash; }
+    // The same, the sheet built first when missing (building it sets the key).
+    uint32_t GetShadowCasterKey() {
+        EnsureSheet();
+        return m_ShadowCasterHash;
+    }
     uint32_t GetShadowCollectorHash() const { return m_ShadowCollectorHash; }
 
 protected:

@@ -16,8 +16,11 @@
 #include "Runtime/Camera/ForwardRenderLoop.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
+#include "Runtime/Camera/LightManager.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ShadowCullData.h"
+#include "Runtime/Camera/Shadows/ShadowCasterCulling.h"
+#include "Runtime/Camera/Shadows/ShadowCasterDrawing.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/Core/Math/Intersection.h"
@@ -168,6 +171,21 @@ void BM_StdSortOfKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_StdSortOfKeys)->Arg(10000)->Arg(100000);
 
+void BM_ShadowCasterEntrySort(benchmark::State& state) {
+    std::mt19937 random(7);
+    std::vector<ShadowCasterSortEntry> unsorted(static_cast<size_t>(state.range(0)));
+    for (ShadowCasterSortEntry& entry : unsorted)
+        entry = {static_cast<uint32_t>(random()), static_cast<uint32_t>(random() % 64), 0, 0};
+    std::vector<ShadowCasterSortEntry> entries;
+    for (auto _ : state) {
+        entries = unsorted;
+        SortShadowCasterEntries(entries.data(), entries.size());
+        benchmark::DoNotOptimize(entries.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ShadowCasterEntrySort)->Arg(10000)->Arg(100000);
+
 // ---------------------------------------------------------------------------------------------
 // Light culling and per-object lights
 
@@ -222,7 +240,7 @@ void BM_CullLightsAndObjectLights(benchmark::State& state) {
     ExtractProjectionPlanes(field.camera->GetWorldToClipMatrix(), parameters.cullingPlanes);
     parameters.cullingPlaneCount = kPlaneCount;
     ShadowCullData shadows;
-    PrepareShadowCullData(*field.camera, shadows);
+    SetupShadowCullData(*field.camera, field.camera->GetPosition(), {}, &parameters, shadows);
     ActiveLights lights;
     std::vector<int32_t> indices;
     for (auto _ : state) {
@@ -327,6 +345,33 @@ void BM_CameraCullAndForwardRender(benchmark::State& state) {
     SetPerItemCounter(state, "per_object", state.range(0));
 }
 BENCHMARK(BM_CameraCullAndForwardRender)->Arg(1000)->Arg(10000)->Arg(100000);
+
+void BM_CameraCull(benchmark::State& state) {
+    QuadField field(state.range(0));
+    for (auto _ : state) {
+        CullResults results;
+        field.camera->Cull(results);
+        benchmark::DoNotOptimize(results.visibleNodes.data());
+    }
+    SetPerItemCounter(state, "per_object", state.range(0));
+}
+BENCHMARK(BM_CameraCull)->Arg(10000);
+
+// The sun's casters over the camera's cull of the same quads.
+void BM_CullShadowCastersOfTheSun(benchmark::State& state) {
+    QuadField field(state.range(0));
+    CullResults results;
+    field.camera->Cull(results);
+    Light* sun = nullptr;
+    GetLightManager().ForEach([&](Light& light) { sun = &light; });
+    VisibleIndexLists lists;
+    for (auto _ : state) {
+        CullShadowCasters(*sun, *results.shadowCullData, false, lists);
+        benchmark::DoNotOptimize(lists.lists[0].data());
+    }
+    SetPerItemCounter(state, "per_object", state.range(0));
+}
+BENCHMARK(BM_CullShadowCastersOfTheSun)->Arg(10000);
 
 void BM_SameDrawsIssuedDirectly(benchmark::State& state) {
     QuadField field(state.range(0));

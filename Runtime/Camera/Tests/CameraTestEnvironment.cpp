@@ -190,12 +190,27 @@ void CameraTest::TearDown() {
 }
 
 Material& CameraTest::MakePassMaterial(int passes, bool ignoreProjector) {
-    auto form = std::make_unique<ShaderLang::RuntimeShader>();
     auto subShader = std::make_unique<ShaderLang::SubShader>();
     for (int i = 0; i < passes; ++i)
         subShader->AddPass(new ShaderLang::Pass(ShaderLang::kPassNormal));
     if (ignoreProjector)
         subShader->tags[ShaderLang::GetShaderTagID("IGNOREPROJECTOR")] = ShaderLang::GetShaderTagID("true");
+    return MakeMaterialOver(std::move(subShader));
+}
+
+Material& CameraTest::MakeLightModeMaterial(std::initializer_list<const char*> lightModes) {
+    auto subShader = std::make_unique<ShaderLang::SubShader>();
+    for (const char* lightMode : lightModes) {
+        auto* pass = new ShaderLang::Pass(ShaderLang::kPassNormal);
+        pass->GetTags()[ShaderLang::GetShaderTagID("LIGHTMODE")] = ShaderLang::GetShaderTagID(lightMode);
+        pass->UpdateLightMode();
+        subShader->AddPass(pass);
+    }
+    return MakeMaterialOver(std::move(subShader));
+}
+
+Material& CameraTest::MakeMaterialOver(std::unique_ptr<ShaderLang::SubShader> subShader) {
+    auto form = std::make_unique<ShaderLang::RuntimeShader>();
     form->subShaders.push_back(std::move(subShader));
     form->PostLoad();
     auto* shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));

@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace ShaderLang {
+class SubShader;
+}
 
 namespace Orvex {
 
@@ -49,6 +54,9 @@ protected:
     // A material over a shader of one sub-shader with that many plain passes; the shader may ask
     // projectors to leave it alone. Needs the shader language started.
     Material& MakePassMaterial(int passes, bool ignoreProjector = false);
+    // A material over a shader of one sub-shader whose passes have the light modes
+    // ("SHADOWCASTER", ...). Needs the shader language started.
+    Material& MakeLightModeMaterial(std::initializer_list<const char*> lightModes);
     // Destroyed after the test, last made first.
     void Own(Object& object) { m_Objects.push_back(&object); }
     static Transform& TransformOf(const Camera& camera);
@@ -56,6 +64,8 @@ protected:
     std::unique_ptr<RecordingGfxDevice> m_Device;
 
 private:
+    Material& MakeMaterialOver(std::unique_ptr<ShaderLang::SubShader> subShader);
+
     std::vector<Object*> m_Objects;
 };
 

@@ -31,7 +31,7 @@ protected:
         SceneCullingParameters parameters;
         ExtractProjectionPlanes(m_Camera->GetWorldToClipMatrix(), parameters.cullingPlanes);
         parameters.cullingPlaneCount = kPlaneCount;
-        PrepareShadowCullData(*m_Camera, m_ShadowData);
+        SetupShadowCullData(*m_Camera, m_Camera->GetPosition(), {}, &parameters, m_ShadowData);
         CullLights(parameters, m_ShadowData, m_Lights);
         return m_Lights;
     }
@@ -153,6 +153,17 @@ TEST_F(LightCulling, BakedLightsLeaveRealtimeLighting) {
     EXPECT_FALSE(m_Lights.lights[1].visibleOnScreen);
     EXPECT_EQ(m_Lights.lights[1].screenRect, Rectf{});
     EXPECT_EQ(m_Lights.lights[1].lightmapMode, 1);
+}
+
+TEST_F(LightCulling, LightsMissingTheStableFitSphereAreOutOfShadowRange) {
+    // A new quality level fits stably: the sphere of range 10 sits 2.67 ahead with radius 7.33.
+    MakeLight("in the sphere", kLightPoint, Vector3f(0, 0, 5)).SetRange(1.0f);
+    MakeLight("in the corner", kLightPoint, Vector3f(9, 0, 9)).SetRange(1.0f);
+    Cull();
+    ASSERT_EQ(Names(), (std::vector<std::string>{"in the sphere", "in the corner"}));
+    EXPECT_TRUE(m_Lights.lights[0].insideShadowRange);
+    EXPECT_FALSE(m_Lights.lights[1].insideShadowRange) << "nearer than the range, but outside the sphere";
+    EXPECT_TRUE(m_Lights.lights[1].visibleOnScreen);
 }
 
 TEST_F(LightCulling, GroupsComeInTypeOrderWhateverTheListOrder) {

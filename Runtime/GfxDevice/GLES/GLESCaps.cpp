@@ -157,6 +157,16 @@ void InitTextureCaps(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps
               has("GL_AMD_compressed_ATC_texture") || has("GL_ATI_texture_compression_atitc"));
 }
 
+// Shadow maps compare in the sampler where the driver can, for every light and filtered; shadows
+// are never collected in screen space here.
+void InitShadowCaps(GfxDeviceCaps& caps, bool nativeShadowMaps, bool softShadowsDisabled) {
+    caps.hasNativeShadowMap = nativeShadowMaps;
+    caps.noNativeShadowMapForSpots = false;
+    caps.noNativeShadowMapFiltering = false;
+    caps.hasScreenSpaceShadows = false;
+    caps.disableSoftShadows = softShadowsDisabled;
+}
+
 void InitDepthAndBufferCaps(const GLESCapsSource& source, const GLESExtensionEntries& entries,
                             GfxDeviceCaps& caps, GLESCaps& glesCaps) {
     auto has = [&source](const char* name) { return HasGLExtension(source.extensions, name); };
@@ -169,6 +179,7 @@ void InitDepthAndBufferCaps(const GLESCapsSource& source, const GLESExtensionEnt
     caps.hasDepthTextures = glesCaps.hasDepthTextures;
     glesCaps.hasDepth24 = has("GL_OES_depth24");
     glesCaps.hasShadowSamplers = has("GL_EXT_shadow_samplers");
+    InitShadowCaps(caps, glesCaps.hasShadowSamplers, true);
     glesCaps.hasVertexHalfFloat = has("GL_OES_vertex_half_float");
     caps.hasVertexHalfFloat = glesCaps.hasVertexHalfFloat;
     caps.hasSRGBReadWrite = has("GL_EXT_sRGB") && has("GL_NV_sRGB_formats");
@@ -376,6 +387,7 @@ void InitGLES30Caps(const GLESCapsSource& source, GLESExtensionEntries& entries,
     glesCaps.hasTwoSidedStencil = true;
     caps.hasDepthTextures = true;
     glesCaps.hasShadowSamplers = true;
+    InitShadowCaps(caps, true, false);
     glesCaps.hasVertexHalfFloat = true;
     caps.hasVertexHalfFloat = true;
     caps.hasSRGBReadWrite = false;

@@ -632,6 +632,15 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID texture, i
         ReportErrorFormat(0, "Render textures of dimension %d are not supported on OpenGL ES", dimension);
         return nullptr;
     }
+    // A depth or shadow-map texture lives in its depth surface; its colour surface holds nothing.
+    constexpr int32_t kDepthFormat = 1;
+    constexpr int32_t kShadowmapFormat = 3;
+    if (texture == 0 && (flags & RenderSurfaceBase::kNoStorage) != 0 && width > 0 && height > 0 &&
+        (colorFormat == kDepthFormat || colorFormat == kShadowmapFormat)) {
+        RenderSurfaceHandle surface = MakeOrUpdateSurface(nullptr, true, 0, 0, width, height, false, 1, false);
+        surface->flags = flags;
+        return surface;
+    }
     const uint32_t internalFormat = ColorSurfaceFormat(colorFormat, flags);
     if (internalFormat == 0 || width <= 0 || height <= 0) {
         ReportErrorFormat(0, "Render texture format %d of %dx%d is not supported on OpenGL ES", colorFormat,
@@ -713,6 +722,9 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID texture, i
     if (m_Level == Level::ES30 && depthFormat != 0 && (flags & RenderSurfaceBase::kShadowMap) != 0 &&
         texture != 0 && samples < 2 && dimension == kTextureDimension2D)
         return CreateShadowMapSurface(texture, width, height, depthFormat);
+    if (m_Level != Level::ES30 && depthFormat != 0 && texture != 0 && samples < 2 &&
+        dimension == kTextureDimension2D && GetGLESCaps().hasDepthTextures)
+        return CreateDepthTextureSurface(texture, width, height);
     const GLenum format = DepthRenderbufferFormat(m_Level == Level::ES30, depthFormat);
     const bool bits24 = format != GL_DEPTH_COMPONENT16 && format != GL_DEPTH_COMPONENT16_NONLINEAR_NV;
     const int32_t stored = StoredSamples(0, samples);
@@ -740,6 +752,25 @@ RenderSurfaceHandle GfxDeviceGLES::CreateShadowMapSurface(TextureID texture, int
     RenderSurfaceHandle surface = MakeOrUpdateSurface(nullptr, false, textureName, 0, width, height,
                                                       internalFormat != GL_DEPTH_COMPONENT16, 1, false);
     surface->internalFormat = internalFormat;
+    surface->ownsNames = true;
+    surface->textureID = texture;
+    return surface;
+}
+
+// 2.0 samples depth through its depth-texture extension: the texture itself is the depth surface.
+RenderSurfaceHandle GfxDeviceGLES::CreateDepthTextureSurface(TextureID texture, int32_t width, int32_t height) {
+    const GLuint textureName = TextureForUpload(texture);
+    {
+        TextureBindingScope scope(GL_TEXTURE_2D, textureName);
+        GL().texImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, width, height, 0, GL_DEPTH_COMPONENT,
+                        GL_UNSIGNED_SHORT, nullptr);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    RenderSurfaceHandle surface = MakeOrUpdateSurface(nullptr, false, textureName, 0, width, height, false, 1, false);
+    surface->internalFormat = GL_DEPTH_COMPONENT;
     surface->ownsNames = true;
     surface->textureID = texture;
     return surface;

@@ -364,6 +364,7 @@ private:
                                             uint32_t height, bool fullPrecision, int32_t samples,
                                             bool backBuffer);
     // 3.0: a depth texture registered under the id, compared in hardware when sampled.
+    RenderSurfaceHandle CreateDepthTextureSurface(TextureID texture, int32_t width, int32_t height);
     RenderSurfaceHandle CreateShadowMapSurface(TextureID texture, int32_t width, int32_t height,
                                                int32_t depthFormat);
     // The sized GL format of a render texture's colour, 0 when the level cannot render into it.

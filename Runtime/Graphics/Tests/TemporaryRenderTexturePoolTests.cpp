@@ -142,6 +142,18 @@ TEST_F(TemporaryRenderTexturePoolTest, ReleaseAllDestroysTakenAndFreeTextures) {
     EXPECT_NE(Get(16, 16), nullptr);
 }
 
+TEST_F(TemporaryRenderTexturePoolTest, TheProcessPoolCanBeMadeAgainAfterItsDestruction) {
+    CreateTemporaryRenderTexturePool();
+    DestroyTemporaryRenderTexturePool();
+    EXPECT_EQ(GetTemporaryRenderTexturePool(), nullptr);
+    CreateTemporaryRenderTexturePool();
+    ASSERT_NE(GetTemporaryRenderTexturePool(), nullptr);
+    RenderTexture* texture = GetTemporaryRenderTexturePool()->GetTemporary(16, 16, 0, 0, 0, 0, 1);
+    EXPECT_NE(texture, nullptr);
+    GetTemporaryRenderTexturePool()->ReleaseAll();
+    DestroyTemporaryRenderTexturePool();
+}
+
 TEST_F(TemporaryRenderTexturePoolTest, AScriptsReusedTextureIsMarkedAndHasItsContentsDiscarded) {
     RenderTexture* texture = Get(16, 16, 1, TemporaryRenderTexturePool::kFromScript);
     EXPECT_TRUE(texture->GetCreatedFromScript());

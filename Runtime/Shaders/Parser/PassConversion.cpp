@@ -133,10 +133,11 @@ struct VariantGroup {
 
 bool SkipsForNativeShadows(uint64_t keywords) {
     static const int32_t nativeShadows = Orvex::ShaderKeywords::Create("SHADOWS_NATIVE");
-    // The device layer offers no native shadow maps, so only the device-less renderer keeps them.
+    // The device-less renderer keeps every variant; a device only those it can sample.
     const int32_t renderer =
         Orvex::IsGfxDevicePresent() ? Orvex::GetGfxDevice().GetRenderer() : kRendererWithoutDevice;
-    return renderer != kRendererWithoutDevice && (keywords & Orvex::ShaderKeywords::Bit(nativeShadows)) != 0;
+    return renderer != kRendererWithoutDevice && !Orvex::GetGfxDeviceCaps().hasNativeShadowMap &&
+           (keywords & Orvex::ShaderKeywords::Bit(nativeShadows)) != 0;
 }
 
 } // namespace

@@ -65,6 +65,7 @@ TEST_F(GfxDeviceGLES30Test, CreationPrintsItsLineAndTakesTheCoreFeatures) {
     EXPECT_EQ(gles.halfFloatType, static_cast<uint32_t>(GL_HALF_FLOAT));
     EXPECT_EQ(gles.npotSupport, 2);
     EXPECT_FALSE(caps.hasRenderTargetMipmaps);
+    EXPECT_TRUE(caps.hasNativeShadowMap && !caps.disableSoftShadows && !caps.hasScreenSpaceShadows);
     // The uniform-block and mapping entries are 3.0's own functions, asked of no extension.
     EXPECT_EQ(GL().ext.uniformBlockBinding, GL().uniformBlockBinding);
     EXPECT_EQ(GL().ext.mapBufferRange, GL().mapBufferRange);

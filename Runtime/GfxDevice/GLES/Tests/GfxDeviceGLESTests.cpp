@@ -741,7 +741,8 @@ public:
         npotExcludesCompressed, npotRenderTextures, hasLightPrePass, hasDepthTextures, hasMultisampling,     \
         hasMultisampledRenderToTexture, hasVertexHalfFloat, hasNonFullscreenClear, hasRenderTextures,        \
         hasRenderToCubemap, hasRenderTo3D, hasRenderTargetMipmaps, noCubeRenderTargetMipmaps,                 \
-        noVolumeRenderTargetMipmaps, hasHalfAndDepthFiltering
+        noVolumeRenderTargetMipmaps, hasHalfAndDepthFiltering, hasNativeShadowMap, noNativeShadowMapForSpots, \
+        noNativeShadowMapFiltering, hasScreenSpaceShadows, disableSoftShadows
 #define ORVEX_CAPS_TEXT_FIELDS rendererString, vendorString, versionDetail, versionString, driverVersionString
 #define ORVEX_CAPS_TEXT(...) #__VA_ARGS__
 #define ORVEX_CAPS_NAMES(...) ORVEX_CAPS_TEXT(__VA_ARGS__)

@@ -1,0 +1,86 @@
+#include "Runtime/Camera/Shadows/ForwardShadows.h"
+
+#include "Runtime/Camera/ActiveLights.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/Shadows/ShadowKeywords.h"
+#include "Runtime/Camera/Shadows/ShadowMapRendering.h"
+#include "Runtime/Camera/Shadows/ShadowRange.h"
+#include "Runtime/Camera/Shadows/ShadowShaderValues.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TemporaryRenderTexturePool.h"
+#include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
+
+namespace Orvex {
+
+namespace {
+
+constexpr float kReceiverMargin = 0.01f;
+
+int32_t PropertyID(const char* name) {
+    int32_t id = FastPropertyName::kNotInitialised;
+    FastPropertyName::Init(id, name);
+    return id;
+}
+
+// Offsets of the four taps soft shadows take around a texel.
+void SetShadowOffsets(const RenderTexture& shadowMap) {
+    const int32_t offsets[4] = {PropertyID("_ShadowOffsets0"), PropertyID("_ShadowOffsets1"),
+                                 PropertyID("_ShadowOffsets2"), PropertyID("_ShadowOffsets3")};
+    const float f = 0.5f / static_cast<float>(shadowMap.GetWidth());
+    const float g = 0.5f / static_cast<float>(shadowMap.GetHeight());
+    SetShadowGlobalVector(offsets[0], -f, -g, 0, 0);
+    SetShadowGlobalVector(offsets[1], f, -g, 0, 0);
+    SetShadowGlobalVector(offsets[2], -f, g, 0, 0);
+    SetShadowGlobalVector(offsets[3], f, g, 0, 0);
+}
+
+} // namespace
+
+// Looked up on each call: the name table may be rebuilt when the shader system restarts.
+int32_t GetShadowMapTexturePropertyID() {
+    return PropertyID("_ShadowMapTexture");
+}
+
+void RenderLightShadowMap(ShadowedLight& shadowed, ShadowCullData& data, const Matrix4x4f& viewMatrix) {
+    const ActiveLight& active = *shadowed.light;
+    const Light& light = *active.light;
+    SetShadowKeywords(light.GetType(), light.GetShadows().m_Type, false, AreSoftShadowsEnabled());
+    GetGfxDevice().SetViewMatrix(viewMatrix);
+    const Vector3f margin(kReceiverMargin, kReceiverMargin, kReceiverMargin);
+    const MinMaxAABB receivers(shadowed.receiverBounds.m_Min - margin, shadowed.receiverBounds.m_Max + margin);
+    shadowed.shadowMap = RenderShadowMaps(data, active, receivers, shadowed.shadowMatrices);
+    // No device here collects shadows in screen space: receivers sample the map itself.
+    ResetShadowKeywords();
+}
+
+void SetupShadowReceiverParams(Camera& camera, const ActiveLight& active, RenderTexture& shadowMap,
+                               const Matrix4x4f shadowMatrices[4], bool dualLightmapsInForward) {
+    const Light& light = *active.light;
+    SetShadowBuiltinMatrix("_World2Shadow", shadowMatrices[0]);
+    if (ShaderLang::PropertySheet* global = ShaderLang::GetGlobalPropertySheet())
+        global->SetTexture(GetShadowMapTexturePropertyID(), &shadowMap);
+    if (light.GetType() == kLightPoint) {
+        const Vector3f& position = light.GetWorldPosition();
+        SetShadowBuiltinVector("_LightPositionRange", position.x, position.y, position.z, 1.0f / light.GetRange());
+    }
+    Vector4f data, fade;
+    CalculateShadowFadeParams(camera, light.GetShadows().m_Strength, data, fade);
+    SetShadowBuiltinVector("orvex_LightmapFade", data.x, data.y, data.z, data.w);
+    if (dualLightmapsInForward)
+        data.z = data.w = 0.0f;
+    SetShadowBuiltinVector("_LightShadowData", data.x, data.y, data.z, data.w);
+    SetShadowBuiltinVector("orvex_ShadowFadeCenterAndType", fade.x, fade.y, fade.z, fade.w);
+    SetShadowOffsets(shadowMap);
+}
+
+void ReleaseShadowMap(ShadowedLight& shadowed) {
+    if (shadowed.shadowMap != nullptr)
+        if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+            pool->ReleaseTemporary(shadowed.shadowMap);
+    shadowed.shadowMap = nullptr;
+}
+
+} // namespace Orvex

@@ -1,0 +1,36 @@
+// Runtime/Camera/Shadows/ForwardShadows.h
+#pragma once
+// The forward loop's shadows: a map rendered for every shadow-casting light that reaches a
+// receiver, and the receiver constants set before each receiving draw.
+#include "Runtime/Core/Math/AABB.h"
+#include "Runtime/Core/Math/Matrix4x4.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+class Camera;
+class RenderTexture;
+struct ActiveLight;
+struct ShadowCullData;
+
+struct ShadowedLight {
+    const ActiveLight* light = nullptr;
+    // A temporary texture; null until rendered, or when the light got none.
+    RenderTexture* shadowMap = nullptr;
+    Matrix4x4f shadowMatrices[4];
+    MinMaxAABB receiverBounds;
+};
+
+// The property id of "_ShadowMapTexture".
+int32_t GetShadowMapTexturePropertyID();
+// Renders the light's map for its receivers (widened a little) with the loop's view matrix.
+void RenderLightShadowMap(ShadowedLight& shadowed, ShadowCullData& data, const Matrix4x4f& viewMatrix);
+// The map, its matrix, the light's range and the fade of the camera's shadow distance for the
+// receiving passes.
+void SetupShadowReceiverParams(Camera& camera, const ActiveLight& light, RenderTexture& shadowMap,
+                               const Matrix4x4f shadowMatrices[4], bool dualLightmapsInForward);
+// Gives the map back to the temporary pool.
+void ReleaseShadowMap(ShadowedLight& shadowed);
+
+} // namespace Orvex
