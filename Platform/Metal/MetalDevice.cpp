@@ -1,5 +1,6 @@
 #include "Platform/Metal/MetalDevice.h"
 
+#include "Platform/Metal/MetalBuffer.h"
 #include "Platform/Metal/MetalCommandQueue.h"
 #include "Platform/Metal/MetalTexture.h"
 
@@ -16,6 +17,14 @@ std::shared_ptr<MetalTexture> MetalDevice::NewTexture(const MetalTextureDescript
 
 std::shared_ptr<MetalCommandQueue> MetalDevice::NewCommandQueue() const {
     return std::make_shared<MetalCommandQueue>();
+}
+
+std::shared_ptr<MetalBuffer> MetalDevice::NewBuffer(const void* bytes, size_t length, uint32_t options) const {
+    return std::make_shared<MetalBuffer>(bytes, length, options);
+}
+
+std::shared_ptr<MetalBuffer> MetalDevice::NewBuffer(size_t length, uint32_t options) const {
+    return std::make_shared<MetalBuffer>(nullptr, length, options);
 }
 
 } // namespace Orvex

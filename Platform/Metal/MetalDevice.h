@@ -1,9 +1,13 @@
 // Platform/Metal/MetalDevice.h
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Orvex {
 
+class MetalBuffer;
 class MetalCommandQueue;
 class MetalTexture;
 struct MetalTextureDescriptor;
@@ -16,6 +20,13 @@ public:
     // Null for an empty size, a format it does not hold, or more than one sample of a 2D texture.
     std::shared_ptr<MetalTexture> NewTexture(const MetalTextureDescriptor& descriptor) const;
     std::shared_ptr<MetalCommandQueue> NewCommandQueue() const;
+    // A copy of the bytes, or zero-filled without them.
+    std::shared_ptr<MetalBuffer> NewBuffer(const void* bytes, size_t length, uint32_t options) const;
+    std::shared_ptr<MetalBuffer> NewBuffer(size_t length, uint32_t options) const;
+    const std::string& GetName() const { return m_Name; }
+
+private:
+    std::string m_Name = "Orvex software Metal device";
 };
 
 } // namespace Orvex

@@ -1,0 +1,50 @@
+// Platform/Metal/MetalRenderCommandEncoder.h
+#pragma once
+#include "Platform/Metal/MetalRenderPassDescriptor.h"
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+namespace Orvex {
+
+// One render pass of a command buffer. Nothing is drawn: every call is recorded in order, so that
+// what the engine asked of the pass can be read back.
+class MetalRenderCommandEncoder {
+public:
+    struct Viewport {
+        double originX, originY, width, height, znear, zfar;
+        bool operator==(const Viewport&) const = default;
+    };
+    struct ScissorRect {
+        uint32_t x, y, width, height;
+        bool operator==(const ScissorRect&) const = default;
+    };
+    struct End {
+        bool operator==(const End&) const = default;
+    };
+    using Command = std::variant<Viewport, ScissorRect, End>;
+
+    explicit MetalRenderCommandEncoder(const MetalRenderPassDescriptor& descriptor) : m_Descriptor(descriptor) {}
+    MetalRenderCommandEncoder(const MetalRenderCommandEncoder&) = delete;
+    MetalRenderCommandEncoder& operator=(const MetalRenderCommandEncoder&) = delete;
+
+    const MetalRenderPassDescriptor& GetDescriptor() const { return m_Descriptor; }
+
+    // Calls after the end are not recorded, as the framework would refuse them.
+    void SetViewport(const Viewport& viewport) { Record(viewport); }
+    void SetScissorRect(const ScissorRect& rect) { Record(rect); }
+    void EndEncoding();
+    bool HasEnded() const { return m_Ended; }
+
+    const std::vector<Command>& GetCommands() const { return m_Commands; }
+
+private:
+    void Record(Command command);
+
+    MetalRenderPassDescriptor m_Descriptor;
+    std::vector<Command> m_Commands;
+    bool m_Ended = false;
+};
+
+} // namespace Orvex
