@@ -11,7 +11,7 @@
 #include "Platform/Metal/MetalDrawable.h"
 #include "Platform/Metal/MetalLayer.h"
 #include "Platform/Metal/MetalTexture.h"
-#include "Runtime/Platform/Screen/EngineSurfaceEntryPointsMTL.h"
+#include "Runtime/GfxDevice/Metal/EngineSurfaceEntryPointsMTL.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ struct SurfaceSetup {
     int32_t samples;
 };
 
-const EngineSurfaceMTL& Engine(RenderSurfaceHandle handle) {
-    return *EngineSurfaceMTL::FromHandle(handle);
+const RenderSurfaceMetal& Engine(RenderSurfaceHandle handle) {
+    return *RenderSurfaceMetal::FromHandle(handle);
 }
 
 Pixel PixelOf(const MetalTexture& texture, uint32_t x, uint32_t y) {

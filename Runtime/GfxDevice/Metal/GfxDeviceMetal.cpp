@@ -1,0 +1,195 @@
+#include "Runtime/GfxDevice/Metal/GfxDeviceMetal.h"
+
+#include "Platform/Metal/MetalBuffer.h"
+#include "Platform/Metal/MetalDevice.h"
+#include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/GfxDevice/Metal/MetalBuffers.h"
+#include "Runtime/GfxDevice/Metal/MetalDeviceHooks.h"
+#include "Runtime/GfxDevice/Metal/MetalFrameState.h"
+#include "Runtime/GfxDevice/Metal/MetalGraphicsCaps.h"
+
+#include <algorithm>
+
+namespace Orvex {
+namespace {
+
+// Bound to a program's attribute that the mesh does not have.
+constexpr float kDefaultAttribute[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+
+// Back-buffer records: sample count 1, owned by the shell.
+void ResetBackBufferSurface(RenderSurfaceMetal& surface, bool color) {
+    surface = RenderSurfaceMetal();
+    surface.color = color ? 1 : 0;
+    surface.externallyOwned = 1;
+}
+
+int32_t TargetColorSize(int32_t RenderSurfaceMetal::*size) {
+    const RenderSurfaceMetal* color = GetMetalFrameState().targets.colors[0];
+    return color != nullptr ? color->*size : 0;
+}
+
+std::unique_ptr<GfxDevice> CreateInstalledGfxDeviceMetal(bool) {
+    return CreateGfxDeviceMetal();
+}
+
+} // namespace
+
+GfxDeviceMetal::GfxDeviceMetal(const MetalDevice& device, const MetalFrameworkBundle& bundle)
+    : m_SystemDevice(device) {
+    MetalFrameState& state = GetMetalFrameState();
+    if (!state.LookUpClasses(bundle))
+        PrintfConsoleError("Metal: the framework bundle lacks a descriptor class\n");
+    state.device = &m_SystemDevice;
+    state.owner = this;
+    ResetBackBufferSurface(state.backBufferColor, true);
+    ResetBackBufferSurface(state.backBufferDepth, false);
+    SetBackBufferColorDepthSurface(state.backBufferColor.ToHandle(), state.backBufferDepth.ToHandle());
+    InitCommonState();
+    InvalidateState();
+    ResetFrameStats();
+    m_Renderer = kGfxRendererMetal;
+    // Render textures run top-down here, so drawing into one inverts the projection.
+    m_UsesOpenGLTextureCoords = false;
+    m_UsesHalfTexelOffset = false;
+    m_PerFogModePrograms = true;
+    SetDeviceValue(-1);
+    m_BackBufferDepthFormat = 2;
+    m_DefaultAttributeBuffer = NewMetalBuffer(kDefaultAttribute, sizeof(kDefaultAttribute));
+    m_FogConstantBuffer = NewMetalBuffer(nullptr, kFogConstantBufferSize);
+    if (m_FogConstantBuffer != nullptr)
+        m_FogConstantBuffer->SetLabel("FogConstantBuffer");
+}
+
+GfxDeviceMetal::~GfxDeviceMetal() {
+    MetalFrameState& state = GetMetalFrameState();
+    state.EndRenderPass();
+    for (MetalRingEntry& entry : state.indexRing)
+        entry = MetalRingEntry();
+    state.currentIndexRing = nullptr;
+    state.owner = nullptr;
+    state.device = nullptr;
+}
+
+void GfxDeviceMetal::InvalidateState() {
+    m_ProgramGiven.fill(0);
+    for (std::array<TextureID, kTextureUnitCount>& units : m_BoundTextures)
+        units.fill(-1);
+}
+
+bool GfxDeviceMetal::IsShaderActive(int32_t shaderStage) const {
+    return shaderStage >= 0 && shaderStage < kProgramKindCount && m_ProgramGiven[shaderStage] != 0;
+}
+
+void GfxDeviceMetal::SetFrameNumber(int32_t frame) {
+    m_FrameNumber = frame;
+    GetMetalFrameState().frame = frame;
+}
+
+void GfxDeviceMetal::SetCompletedFrameNumber(int32_t frame) {
+    GetMetalFrameState().FrameCompleted(frame);
+}
+
+void GfxDeviceMetal::BeginFrame() {
+    if (m_FrameNumber != m_LastStartedFrame) {
+        if (const auto startFrameRendering = GetMetalDeviceHooks().startFrameRendering)
+            startFrameRendering();
+        m_LastStartedFrame = m_FrameNumber;
+    }
+    m_InsideFrame = true;
+    GetMetalFrameState().BeginMetalFrame();
+}
+
+void GfxDeviceMetal::EndFrame() {
+    m_InsideFrame = false;
+}
+
+void GfxDeviceMetal::PresentBackBuffer() {
+    GetMetalFrameState().EndRenderPass();
+    if (const auto presentFrameToAppShell = GetMetalDeviceHooks().presentFrameToAppShell)
+        presentFrameToAppShell();
+    InvalidateState();
+}
+
+void GfxDeviceMetal::Clear(uint32_t clearFlags, const ColorRGBAf& color, float depth, int32_t stencil) {
+    GetMetalFrameState().ClearTargets(clearFlags, color, depth, stencil);
+}
+
+void GfxDeviceMetal::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
+    StoreViewport(x, y, width, height);
+    GetMetalFrameState().SetViewportState({x, y, width, height});
+}
+
+void GfxDeviceMetal::SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height) {
+    StoreScissorRect(x, y, width, height);
+    GetMetalFrameState().SetScissorState({x, y, width, height});
+}
+
+void GfxDeviceMetal::DisableScissor() {
+    GetMetalFrameState().DisableScissorState();
+}
+
+void GfxDeviceMetal::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
+                                      RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
+    MetalFrameState& state = GetMetalFrameState();
+    MetalFrameState::Targets targets;
+    targets.colorCount = std::clamp(colorCount, 0, MetalFrameState::kMaxColorTargets);
+    for (int32_t i = 0; i < targets.colorCount; ++i)
+        targets.colors[i] = RenderSurfaceMetal::FromHandle(colors[i]);
+    targets.depth = RenderSurfaceMetal::FromHandle(depth);
+    targets.mipLevel = mipLevel;
+    targets.cubeFace = std::clamp(cubeFace, 0, 5);
+    const MetalFrameState::Targets& current = state.targets;
+    if (targets.colors == current.colors && targets.depth == current.depth &&
+        targets.colorCount == current.colorCount && targets.mipLevel == current.mipLevel &&
+        targets.cubeFace == current.cubeFace)
+        return;
+    InvalidateState();
+    state.SetRenderTargetsState(targets);
+}
+
+RenderSurfaceHandle GfxDeviceMetal::GetActiveRenderColorSurface(int32_t index) const {
+    const MetalFrameState::Targets& targets = GetMetalFrameState().targets;
+    if (index < 0 || index >= targets.colorCount)
+        return nullptr;
+    return RenderSurfaceMetal::HandleOf(targets.colors[index]);
+}
+
+RenderSurfaceHandle GfxDeviceMetal::GetActiveRenderDepthSurface() const {
+    return RenderSurfaceMetal::HandleOf(GetMetalFrameState().targets.depth);
+}
+
+int32_t GfxDeviceMetal::GetCurrentTargetWidth() const {
+    return TargetColorSize(&RenderSurfaceMetal::width);
+}
+
+int32_t GfxDeviceMetal::GetCurrentTargetHeight() const {
+    return TargetColorSize(&RenderSurfaceMetal::height);
+}
+
+std::unique_ptr<GfxDeviceMetal> CreateGfxDeviceMetal() {
+    const MetalDeviceHooks& hooks = GetMetalDeviceHooks();
+    int32_t width = 0;
+    int32_t height = 0;
+    if (hooks.initializeRendering != nullptr)
+        hooks.initializeRendering(&width, &height);
+    PrintfConsole("Init: screen size %ix%i\n", width, height);
+    if (hooks.setWindowRect != nullptr)
+        hooks.setWindowRect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+    const MetalDevice* device = hooks.systemDevice != nullptr ? hooks.systemDevice() : nullptr;
+    const MetalFrameworkBundle* bundle = hooks.frameworkBundle != nullptr ? hooks.frameworkBundle() : nullptr;
+    if (device == nullptr || bundle == nullptr) {
+        PrintfConsoleError("Metal: no %s\n", device == nullptr ? "system device" : "framework bundle");
+        return nullptr;
+    }
+    InitMetalGraphicsCaps(*device);
+    return std::make_unique<GfxDeviceMetal>(*device, *bundle);
+}
+
+void InstallGfxDeviceMetal(const MetalDeviceHooks& hooks) {
+    SetMetalDeviceHooks(hooks);
+    SetRealGfxDeviceFactory(kGfxRendererMetal, &CreateInstalledGfxDeviceMetal);
+}
+
+} // namespace Orvex
