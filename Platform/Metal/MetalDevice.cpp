@@ -2,17 +2,39 @@
 
 #include "Platform/Metal/MetalBuffer.h"
 #include "Platform/Metal/MetalCommandQueue.h"
+#include "Platform/Metal/MetalSamplerState.h"
 #include "Platform/Metal/MetalTexture.h"
+
+#include <algorithm>
 
 namespace Orvex {
 
+namespace {
+
+uint32_t FullMipmapLevelCount(uint32_t width, uint32_t height, uint32_t depth) {
+    uint32_t levels = 1;
+    for (uint32_t size = std::max({width, height, depth}); size > 1; size >>= 1)
+        ++levels;
+    return levels;
+}
+
+} // namespace
+
 std::shared_ptr<MetalTexture> MetalDevice::NewTexture(const MetalTextureDescriptor& descriptor) const {
     const bool multisample = descriptor.textureType == MetalTextureDescriptor::kType2DMultisample;
-    if (descriptor.width == 0 || descriptor.height == 0 || descriptor.sampleCount == 0 ||
-        MetalTextureDescriptor::BytesPerPixel(descriptor.pixelFormat) == 0 ||
-        (!multisample && descriptor.sampleCount != 1))
+    const bool is3D = descriptor.textureType == MetalTextureDescriptor::kType3D;
+    if (descriptor.width == 0 || descriptor.height == 0 || descriptor.depth == 0 || descriptor.arrayLength == 0 ||
+        descriptor.sampleCount == 0 || MetalTextureDescriptor::GetBlockLayout(descriptor.pixelFormat).bytes == 0 ||
+        (!multisample && descriptor.sampleCount != 1) || (!is3D && descriptor.depth != 1) ||
+        descriptor.mipmapLevelCount == 0 ||
+        descriptor.mipmapLevelCount > FullMipmapLevelCount(descriptor.width, descriptor.height, descriptor.depth) ||
+        (multisample && descriptor.mipmapLevelCount != 1))
         return nullptr;
     return std::make_shared<MetalTexture>(descriptor);
+}
+
+std::shared_ptr<MetalSamplerState> MetalDevice::NewSamplerState(const MetalSamplerDescriptor& descriptor) const {
+    return std::make_shared<MetalSamplerState>(descriptor);
 }
 
 std::shared_ptr<MetalCommandQueue> MetalDevice::NewCommandQueue() const {

@@ -9,6 +9,8 @@ namespace Orvex {
 
 class MetalBuffer;
 class MetalCommandQueue;
+class MetalSamplerState;
+struct MetalSamplerDescriptor;
 class MetalTexture;
 struct MetalTextureDescriptor;
 
@@ -17,8 +19,11 @@ struct MetalTextureDescriptor;
 // Metal path of the shell make one themselves.
 class MetalDevice {
 public:
-    // Null for an empty size, a format it does not hold, or more than one sample of a 2D texture.
+    // Null for an empty size, a format it does not hold, more than one sample or a mip chain of a
+    // multisampled texture, samples of any other type, depth of a texture not 3D, or more levels than
+    // the size has.
     std::shared_ptr<MetalTexture> NewTexture(const MetalTextureDescriptor& descriptor) const;
+    std::shared_ptr<MetalSamplerState> NewSamplerState(const MetalSamplerDescriptor& descriptor) const;
     std::shared_ptr<MetalCommandQueue> NewCommandQueue() const;
     // A copy of the bytes, or zero-filled without them.
     std::shared_ptr<MetalBuffer> NewBuffer(const void* bytes, size_t length, uint32_t options) const;

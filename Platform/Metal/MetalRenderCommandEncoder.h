@@ -3,10 +3,13 @@
 #include "Platform/Metal/MetalRenderPassDescriptor.h"
 
 #include <cstdint>
+#include <memory>
 #include <variant>
 #include <vector>
 
 namespace Orvex {
+
+class MetalSamplerState;
 
 // One render pass of a command buffer. Nothing is drawn: every call is recorded in order, so that
 // what the engine asked of the pass can be read back.
@@ -20,10 +23,23 @@ public:
         uint32_t x, y, width, height;
         bool operator==(const ScissorRect&) const = default;
     };
+    enum Stage : uint32_t { kVertex, kFragment };
+    struct Texture {
+        Stage stage;
+        uint32_t index;
+        std::shared_ptr<MetalTexture> texture;
+        bool operator==(const Texture&) const = default;
+    };
+    struct SamplerState {
+        Stage stage;
+        uint32_t index;
+        std::shared_ptr<MetalSamplerState> sampler;
+        bool operator==(const SamplerState&) const = default;
+    };
     struct End {
         bool operator==(const End&) const = default;
     };
-    using Command = std::variant<Viewport, ScissorRect, End>;
+    using Command = std::variant<Viewport, ScissorRect, Texture, SamplerState, End>;
 
     explicit MetalRenderCommandEncoder(const MetalRenderPassDescriptor& descriptor) : m_Descriptor(descriptor) {}
     MetalRenderCommandEncoder(const MetalRenderCommandEncoder&) = delete;
@@ -34,6 +50,18 @@ public:
     // Calls after the end are not recorded, as the framework would refuse them.
     void SetViewport(const Viewport& viewport) { Record(viewport); }
     void SetScissorRect(const ScissorRect& rect) { Record(rect); }
+    void SetVertexTexture(std::shared_ptr<MetalTexture> texture, uint32_t index) {
+        Record(Texture{kVertex, index, std::move(texture)});
+    }
+    void SetFragmentTexture(std::shared_ptr<MetalTexture> texture, uint32_t index) {
+        Record(Texture{kFragment, index, std::move(texture)});
+    }
+    void SetVertexSamplerState(std::shared_ptr<MetalSamplerState> sampler, uint32_t index) {
+        Record(SamplerState{kVertex, index, std::move(sampler)});
+    }
+    void SetFragmentSamplerState(std::shared_ptr<MetalSamplerState> sampler, uint32_t index) {
+        Record(SamplerState{kFragment, index, std::move(sampler)});
+    }
     void EndEncoding();
     bool HasEnded() const { return m_Ended; }
 

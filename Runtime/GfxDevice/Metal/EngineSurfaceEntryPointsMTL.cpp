@@ -56,15 +56,8 @@ RenderSurfaceHandle CreateEmptyEngineSurfaceMTL(RenderSurfaceHandle existing, bo
 }
 
 void DestroyEngineSurfaceMTL(RenderSurfaceHandle surface) {
-    MetalFrameState& state = GetMetalFrameState();
     RenderSurfaceMetal* record = RenderSurfaceMetal::FromHandle(surface);
-    if (record != nullptr && (state.targets.colors[0] == record || state.targets.depth == record))
-        state.EndRenderPass();
-    for (RenderSurfaceMetal*& color : state.targets.colors)
-        if (color == record)
-            color = nullptr;
-    if (state.targets.depth == record)
-        state.targets.depth = nullptr;
+    GetMetalFrameState().ForgetSurface(record);
     for (RenderSurfaceHandle* held : {&s_ShellBackBufferColor, &s_ShellBackBufferDepth})
         if (*held == surface)
             *held = nullptr;

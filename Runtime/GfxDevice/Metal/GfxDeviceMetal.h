@@ -2,16 +2,22 @@
 #pragma once
 #include "Runtime/GfxDevice/GfxThreadableDeviceNull.h"
 
+#include "Runtime/GfxDevice/Metal/MetalTextureEntry.h"
+
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 namespace Orvex {
 
 class MetalBuffer;
 class MetalDevice;
+class MetalSamplerState;
+class MetalTexture;
 class MetalFrameworkBundle;
 struct MetalDeviceHooks;
+struct RenderSurfaceMetal;
 
 // The graphics device over the Metal framework (renderer 16). Frames take the shell's command
 // buffer, passes open lazily on the current targets (MetalFrameState) and every encoder call is
@@ -20,6 +26,8 @@ struct MetalDeviceHooks;
 class GfxDeviceMetal : public GfxThreadableDeviceNull {
 public:
     static constexpr int32_t kProgramKindCount = 6;
+    static constexpr int32_t kShaderStageVertex = 1;
+    static constexpr int32_t kShaderStageFragment = 2;
     static constexpr int32_t kTextureUnitCount = 32;
     static constexpr size_t kFogConstantBufferSize = 32768;
 
@@ -61,6 +69,49 @@ public:
 
     void* GetNativeDevice() override { return const_cast<MetalDevice*>(&m_SystemDevice); }
 
+    // Render surfaces: render textures' colour and depth buffers over textures of their own;
+    // the shell's back-buffer surfaces (flag 0x40) bring theirs.
+    RenderSurfaceHandle CreateRenderColorSurface(TextureID texture, int32_t width, int32_t height, int32_t samples,
+                                                 int32_t depth, int32_t dimension, int32_t colorFormat,
+                                                 uint32_t flags) override;
+    RenderSurfaceHandle CreateRenderDepthSurface(TextureID texture, int32_t width, int32_t height, int32_t samples,
+                                                 int32_t dimension, int32_t depthFormat, uint32_t flags) override;
+    // An externally-owned surface is left alone, the caller's handle with it.
+    void DestroyRenderSurface(RenderSurfaceHandle& surface) override;
+    // The pass resolves; the destination's ID comes to name the resolved texture.
+    void ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) override;
+
+    // Textures by ID. An upload remakes the ID's texture when its size, format or levels differ.
+    void SetTexture(int32_t shaderStage, int32_t unit, int32_t samplerUnit, TextureID texture, int32_t dimension,
+                    float mipBias) override;
+    // Takes effect when the texture is next bound.
+    void SetTextureParams(TextureID texture, int32_t dimension, int32_t filter, int32_t wrap, int32_t anisoLevel,
+                          bool hasMipMaps, int32_t colorSpace) override;
+    void SetTextureName(TextureID texture, const char* name) override;
+    void UploadTexture2D(TextureID texture, int32_t dimension, const uint8_t* data, int32_t dataSize, int32_t width,
+                         int32_t height, int32_t format, int32_t mipCount, uint32_t uploadFlags, int32_t skipMipLevels,
+                         int32_t usageMode, int32_t colorSpace) override;
+    // Into the given level, clipped to it.
+    void UploadTextureSubData2D(TextureID texture, const uint8_t* data, int32_t dataSize, int32_t mipLevel, int32_t x,
+                                int32_t y, int32_t width, int32_t height, int32_t format, int32_t colorSpace) override;
+    void UploadTextureCube(TextureID texture, const uint8_t* data, int32_t dataSize, int32_t faceDataSize,
+                           int32_t size, int32_t format, int32_t mipCount, uint32_t uploadFlags,
+                           int32_t colorSpace) override;
+    void UploadTexture3D(TextureID texture, const uint8_t* data, int32_t dataSize, int32_t width, int32_t height,
+                         int32_t depth, int32_t format, int32_t mipCount, uint32_t uploadFlags) override;
+    void DeleteTexture(TextureID texture) override;
+    // Native textures are MetalTexture addresses; the wrapped form is a texture entry.
+    intptr_t WrapNativeTexture(intptr_t nativeTexture) override;
+    void RegisterNativeTexture(TextureID textureID, intptr_t nativeTexture) override;
+    int32_t RegisterNativeTextureThreadable(TextureID textureID, intptr_t nativeTexture) override;
+    void UnregisterNativeTexture(TextureID textureID);
+    intptr_t GetNativeTextureName(TextureID textureID) override;
+
+    // One state per key, made on first use.
+    std::shared_ptr<MetalSamplerState> GetSamplerState(const MetalSamplerKey& key);
+    // False for an ID without a texture entry.
+    bool BindTextureAndSampler(int32_t kind, int32_t unit, int32_t samplerUnit, TextureID texture);
+
     // -1 where nothing is known to be bound.
     TextureID GetBoundTexture(int32_t kind, int32_t unit) const { return m_BoundTextures[kind][unit]; }
     const MetalBuffer* GetDefaultAttributeBuffer() const { return m_DefaultAttributeBuffer.get(); }
@@ -75,6 +126,14 @@ private:
     std::array<std::array<TextureID, kTextureUnitCount>, kProgramKindCount> m_BoundTextures{};
     std::shared_ptr<MetalBuffer> m_DefaultAttributeBuffer;
     std::shared_ptr<MetalBuffer> m_FogConstantBuffer;
+    std::map<MetalSamplerKey, std::shared_ptr<MetalSamplerState>> m_SamplerStates;
+
+    struct TextureShape;
+    // The ID's texture when it has this shape, else a new one entered for the ID.
+    MetalTexture* PrepareUploadTexture(TextureID id, const TextureShape& shape, size_t trackedBytes);
+    void UploadTextureLevel(const uint8_t* data, int32_t format, int32_t width, int32_t height, MetalTexture& texture,
+                            int32_t uploadFormat, uint32_t level, uint32_t slice, uint32_t z);
+    void CreateSurfaceTexture(RenderSurfaceMetal& surface, int32_t dimension, uint32_t pixelFormat);
 };
 
 // Initialises rendering through the shell, fills the capabilities and makes the device; null

@@ -189,6 +189,18 @@ void MetalFrameState::TargetSurfaces(RenderSurfaceMetal* color, RenderSurfaceMet
     SetRenderTargetsState(single);
 }
 
+void MetalFrameState::ForgetSurface(const RenderSurfaceMetal* surface) {
+    if (surface == nullptr)
+        return;
+    if (targets.colors[0] == surface || targets.depth == surface)
+        EndRenderPass();
+    for (RenderSurfaceMetal*& color : targets.colors)
+        if (color == surface)
+            color = nullptr;
+    if (targets.depth == surface)
+        targets.depth = nullptr;
+}
+
 void MetalFrameState::ClearTargets(uint32_t clearFlags, const ColorRGBAf& clearColor, float clearDepth,
                                    int32_t clearStencil) {
     if (passState == kTargetsSet) {

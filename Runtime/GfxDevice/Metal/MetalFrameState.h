@@ -97,6 +97,8 @@ struct MetalFrameState {
     // From the queue's worker.
     void FrameCompleted(int32_t frameNumber);
     MetalCommandBuffer* GetCurrentCommandBuffer() const { return commandBuffer.get(); }
+    // A surface about to go: its pass ends and the targets forget it.
+    void ForgetSurface(const RenderSurfaceMetal* surface);
     // One colour target, level 0, face 0, through the device when there is one, so that its own
     // record of the targets follows.
     void TargetSurfaces(RenderSurfaceMetal* color, RenderSurfaceMetal* depth);
