@@ -2,6 +2,7 @@
 
 #include "Platform/Metal/MetalBuffer.h"
 #include "Platform/Metal/MetalCommandQueue.h"
+#include "Platform/Metal/MetalLibrary.h"
 #include "Platform/Metal/MetalSamplerState.h"
 #include "Platform/Metal/MetalTexture.h"
 
@@ -31,6 +32,15 @@ std::shared_ptr<MetalTexture> MetalDevice::NewTexture(const MetalTextureDescript
         (multisample && descriptor.mipmapLevelCount != 1))
         return nullptr;
     return std::make_shared<MetalTexture>(descriptor);
+}
+
+std::shared_ptr<MetalLibrary> MetalDevice::NewLibraryWithSource(const std::string& source,
+                                                               MetalCompileError* error) const {
+    if (!source.empty() && !m_FailsLibraryCompiles)
+        return std::make_shared<MetalLibrary>(source);
+    if (error != nullptr)
+        *error = {"Compilation failed", source.empty() ? "The source is empty." : "Compiles are switched off."};
+    return nullptr;
 }
 
 std::shared_ptr<MetalSamplerState> MetalDevice::NewSamplerState(const MetalSamplerDescriptor& descriptor) const {

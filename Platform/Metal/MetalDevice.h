@@ -9,6 +9,8 @@ namespace Orvex {
 
 class MetalBuffer;
 class MetalCommandQueue;
+class MetalLibrary;
+struct MetalCompileError;
 class MetalSamplerState;
 struct MetalSamplerDescriptor;
 class MetalTexture;
@@ -28,10 +30,15 @@ public:
     // A copy of the bytes, or zero-filled without them.
     std::shared_ptr<MetalBuffer> NewBuffer(const void* bytes, size_t length, uint32_t options) const;
     std::shared_ptr<MetalBuffer> NewBuffer(size_t length, uint32_t options) const;
+    // Null, with the error filled, for an empty source or while compiles are made to fail.
+    std::shared_ptr<MetalLibrary> NewLibraryWithSource(const std::string& source, MetalCompileError* error) const;
+    // For tests of the paths that handle a failed compile.
+    void SetFailsLibraryCompiles(bool fails) { m_FailsLibraryCompiles = fails; }
     const std::string& GetName() const { return m_Name; }
 
 private:
     std::string m_Name = "Orvex software Metal device";
+    bool m_FailsLibraryCompiles = false;
 };
 
 } // namespace Orvex

@@ -8,12 +8,25 @@
 #include "Runtime/GfxDevice/Metal/MetalBuffers.h"
 #include "Runtime/GfxDevice/Metal/MetalDeviceHooks.h"
 #include "Runtime/GfxDevice/Metal/MetalFrameState.h"
+#include "Runtime/Core/Math/FloatToHalfConverter.h"
+#include "Runtime/GfxDevice/GpuProgramFactory.h"
+#include "Runtime/GfxDevice/Metal/GpuProgramMetal.h"
 #include "Runtime/GfxDevice/Metal/MetalGraphicsCaps.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace Orvex {
 namespace {
+
+// The built-in vectors of the fog colour and parameters.
+constexpr int32_t kBuiltinFogColor = 116;
+constexpr int32_t kBuiltinFogParams = 117;
+constexpr size_t kFogRecordSize = 32;
+// log2(e) and its square root: exp2 of the patched code then gives exp(-d z) and exp(-(d z)^2).
+constexpr float kLog2e = 1.442695f;
+constexpr float kSqrtLog2e = 1.2011224f;
 
 // Bound to a program's attribute that the mesh does not have.
 constexpr float kDefaultAttribute[4] = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -60,6 +73,7 @@ GfxDeviceMetal::GfxDeviceMetal(const MetalDevice& device, const MetalFrameworkBu
     m_FogConstantBuffer = NewMetalBuffer(nullptr, kFogConstantBufferSize);
     if (m_FogConstantBuffer != nullptr)
         m_FogConstantBuffer->SetLabel("FogConstantBuffer");
+    m_LastFogValues.fill(-1.0f);
 }
 
 GfxDeviceMetal::~GfxDeviceMetal() {
@@ -168,6 +182,37 @@ int32_t GfxDeviceMetal::GetCurrentTargetHeight() const {
     return TargetColorSize(&RenderSurfaceMetal::height);
 }
 
+void GfxDeviceMetal::EnableFog(const FogParams& fog) {
+    StoreFog(fog);
+    const float range = fog.end - fog.start;
+    const float scale = fog.mode == 1 && std::fabs(range) > 0.0001f ? 1.0f / range : 0.0f;
+    BuiltinParamValues& builtins = GetBuiltinParamValues();
+    builtins.GetVector(kBuiltinFogColor) = {fog.color[0], fog.color[1], fog.color[2], fog.color[3]};
+    const ShaderVector4 parameters = fog.mode == 1 ? ShaderVector4{fog.density * kSqrtLog2e, fog.density * kLog2e,
+                                                                   -scale, scale * fog.end}
+                                                   : ShaderVector4{fog.density * kSqrtLog2e, fog.density * kLog2e,
+                                                                   0.0f, 0.0f};
+    builtins.GetVector(kBuiltinFogParams) = parameters;
+    const std::array<float, 8> values = {parameters.x, parameters.y, parameters.z, parameters.w,
+                                         fog.color[0], fog.color[1], fog.color[2], fog.color[3]};
+    if (values == m_LastFogValues || m_FogConstantBuffer == nullptr)
+        return;
+    m_LastFogValues = values;
+    m_FogWriteOffset += static_cast<int32_t>(kFogRecordSize);
+    if (static_cast<size_t>(m_FogWriteOffset) >= kFogConstantBufferSize)
+        m_FogWriteOffset = 0;
+    uint8_t* record = MetalBufferContents(*m_FogConstantBuffer, static_cast<size_t>(m_FogWriteOffset));
+    std::memcpy(record, values.data(), 4 * sizeof(float));
+    for (int i = 0; i < 4; ++i) {
+        const uint16_t half = FloatToHalfConverter::Convert(fog.color[i]);
+        std::memcpy(record + 16 + 2 * i, &half, sizeof(half));
+    }
+}
+
+void GfxDeviceMetal::DisableFog() {
+    StoreFogDisabled();
+}
+
 std::unique_ptr<GfxDeviceMetal> CreateGfxDeviceMetal() {
     const MetalDeviceHooks& hooks = GetMetalDeviceHooks();
     int32_t width = 0;
@@ -190,6 +235,7 @@ std::unique_ptr<GfxDeviceMetal> CreateGfxDeviceMetal() {
 void InstallGfxDeviceMetal(const MetalDeviceHooks& hooks) {
     SetMetalDeviceHooks(hooks);
     SetRealGfxDeviceFactory(kGfxRendererMetal, &CreateInstalledGfxDeviceMetal);
+    SetGpuProgramConstructor(GpuProgramFamily::Metal, &CreateGpuProgramMetal);
 }
 
 } // namespace Orvex

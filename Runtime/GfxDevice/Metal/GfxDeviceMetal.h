@@ -107,6 +107,12 @@ public:
     void UnregisterNativeTexture(TextureID textureID);
     intptr_t GetNativeTextureName(TextureID textureID) override;
 
+    // Fog: the built-in values, and a new 32-byte record in the fog constant ring whenever they
+    // change, so that a draw still in flight keeps reading its own.
+    void EnableFog(const FogParams& fog) override;
+    void DisableFog() override;
+    int32_t GetFogWriteOffset() const { return m_FogWriteOffset; }
+
     // One state per key, made on first use.
     std::shared_ptr<MetalSamplerState> GetSamplerState(const MetalSamplerKey& key);
     // False for an ID without a texture entry.
@@ -127,6 +133,9 @@ private:
     std::shared_ptr<MetalBuffer> m_DefaultAttributeBuffer;
     std::shared_ptr<MetalBuffer> m_FogConstantBuffer;
     std::map<MetalSamplerKey, std::shared_ptr<MetalSamplerState>> m_SamplerStates;
+    int32_t m_FogWriteOffset = 0;
+    // Parameters and colour last written.
+    std::array<float, 8> m_LastFogValues;
 
     struct TextureShape;
     // The ID's texture when it has this shape, else a new one entered for the ID.

@@ -1,0 +1,185 @@
+#include "Runtime/GfxDevice/Metal/GpuProgramMetal.h"
+
+#include "Platform/Metal/MetalDevice.h"
+#include "Platform/Metal/MetalLibrary.h"
+#include "Runtime/Core/Math/FloatToHalfConverter.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/BuiltinParamValues.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/GfxDevice/Metal/MetalFogPatch.h"
+#include "Runtime/GfxDevice/Metal/MetalFrameState.h"
+
+#include <cstring>
+
+namespace Orvex {
+namespace {
+
+// The 8-character prefix and one separator come before the shading-language text.
+constexpr size_t kProgramTextStart = 9;
+constexpr const char* kProgramEntryName = "xlatMtlMain";
+
+int32_t ValueTypeBytes(int32_t type) {
+    switch (type) {
+    case 2:
+        return 1;
+    case 3:
+    case 4:
+        return 2;
+    default:
+        return 4;
+    }
+}
+
+template <class T>
+void WriteComponents(uint8_t* destination, const T* values, int32_t count) {
+    std::memcpy(destination, values, sizeof(T) * static_cast<size_t>(count));
+}
+
+} // namespace
+
+GpuProgramMetal::GpuProgramMetal(int32_t kind) {
+    m_Kind = kind == kKindVertex ? kKindVertex : kKindFragment;
+}
+
+std::unique_ptr<GpuProgramMetal> GpuProgramMetal::CreateFromProgramText(const char* programText) {
+    const std::string text = programText != nullptr ? programText : "";
+    std::unique_ptr<GpuProgramMetal> program(
+        new GpuProgramMetal(text.compare(0, 8, "metal_vs") == 0 ? kKindVertex : kKindFragment));
+    program->m_Source = text;
+    // Shorter texts have no program after their prefix.
+    if (text.size() <= kProgramTextStart) {
+        PrintfConsoleError("Metal: program text too short: '%s'\n", text.c_str());
+        program->MarkUnsupported();
+        return program;
+    }
+    const std::shared_ptr<MetalLibrary> library = CompileMetalLibrary(text.substr(kProgramTextStart));
+    if (!program->TakeEntryPoint(library.get(), kProgramEntryName, 0))
+        program->MarkUnsupported();
+    return program;
+}
+
+std::unique_ptr<GpuProgramMetal> GpuProgramMetal::CreateFromSource(int32_t kind, const std::string& sourceText,
+                                                                   const char* entryName) {
+    const std::shared_ptr<MetalLibrary> library = CompileMetalLibrary(sourceText);
+    if (library == nullptr)
+        return nullptr;
+    return CreateFromLibrary(kind, *library, entryName);
+}
+
+std::unique_ptr<GpuProgramMetal> GpuProgramMetal::CreateFromLibrary(int32_t kind, const MetalLibrary& library,
+                                                                    const char* entryName) {
+    std::unique_ptr<GpuProgramMetal> program(new GpuProgramMetal(kind));
+    if (!program->TakeEntryPoint(&library, entryName, 0))
+        return nullptr;
+    return program;
+}
+
+bool GpuProgramMetal::TakeEntryPoint(const MetalLibrary* library, const char* name, int slot) {
+    m_Functions[slot] = library != nullptr ? library->NewFunctionWithName(name) : nullptr;
+    if (m_Functions[slot] == nullptr && library != nullptr)
+        PrintfConsole("Metal: Failed to get shader entry point '%s'\n", name);
+    return m_Functions[slot] != nullptr;
+}
+
+const std::shared_ptr<MetalFunction>& GpuProgramMetal::GetFunctionForFog(int fogMode) {
+    if (fogMode <= 0 || fogMode >= kFogModeCount)
+        return m_Functions[0];
+    if (m_Functions[fogMode] != nullptr || (m_FailedVariants & (1u << fogMode)) != 0)
+        return m_Functions[fogMode] != nullptr ? m_Functions[fogMode] : m_Functions[0];
+    std::string patched = m_Source;
+    const bool applied = !patched.empty() && (m_Kind == kKindVertex ? PatchVertexFog(patched, fogMode)
+                                                                    : PatchFragmentFog(patched));
+    if (!applied || !TakeEntryPoint(CompileMetalLibrary(patched.substr(kProgramTextStart)).get(), kProgramEntryName,
+                                    fogMode)) {
+        m_FailedVariants |= 1u << fogMode;
+        return m_Functions[0];
+    }
+    return m_Functions[fogMode];
+}
+
+void GpuProgramMetal::WriteConstantValue(uint8_t* destination, int32_t type, const float* floats, int32_t count) {
+    if (type == 0) {
+        WriteComponents(destination, floats, count);
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        switch (type) {
+        case 2:
+            destination[i] = floats[i] != 0.0f ? 1 : 0;
+            break;
+        case 3: {
+            const uint16_t half = FloatToHalfConverter::Convert(floats[i]);
+            WriteComponents(destination + 2 * i, &half, 1);
+            break;
+        }
+        case 4: {
+            const auto value = static_cast<int16_t>(floats[i]);
+            WriteComponents(destination + 2 * i, &value, 1);
+            break;
+        }
+        default: {
+            const auto value = static_cast<int32_t>(floats[i]);
+            WriteComponents(destination + 4 * i, &value, 1);
+            break;
+        }
+        }
+    }
+}
+
+void GpuProgramMetal::WriteConstants(const GpuProgramParameters& parameters, const uint8_t* values, uint8_t* block,
+                                     size_t blockSize) {
+    const auto& buffers = parameters.GetConstantBuffers();
+    if (buffers.empty())
+        return;
+    const BuiltinParamValues& builtins = GetGfxDevice().GetBuiltinParamValues();
+    const uint8_t* cursor = values;
+    for (const GpuProgramParameters::ValueParameter& parameter : buffers.front().parameters) {
+        const bool vector = parameter.rows == 1;
+        float components[16] = {};
+        int32_t count = 16;
+        if (vector) {
+            count = parameter.columns;
+            if (cursor != nullptr)
+                std::memcpy(components, cursor, sizeof(float) * 4);
+            else
+                std::memcpy(components, &builtins.GetVector(parameter.nameID), sizeof(float) * 4);
+            cursor = cursor != nullptr ? cursor + GpuProgramParameters::kVectorValueSize : nullptr;
+        } else if (cursor != nullptr) {
+            int32_t given = 0;
+            std::memcpy(&given, cursor, sizeof(given));
+            std::memcpy(components, cursor + 4, sizeof(float) * static_cast<size_t>(std::clamp(given, 0, 16)));
+            cursor += 4 + 4 * static_cast<size_t>(std::max(given, 0));
+        } else {
+            std::memcpy(components, &builtins.GetMatrix(parameter.nameID), sizeof(components));
+        }
+        const size_t bytes = static_cast<size_t>(count) * ValueTypeBytes(parameter.componentType);
+        // Offsets come from the compiler's reflection and are not trusted to fit the block.
+        if (parameter.location < 0 || static_cast<size_t>(parameter.location) + bytes > blockSize) {
+            PrintfConsoleError("Metal: constant at offset %i (%zu bytes) lies outside the %zu-byte block\n",
+                               parameter.location, bytes, blockSize);
+            continue;
+        }
+        WriteConstantValue(block + parameter.location, parameter.componentType, components, count);
+    }
+}
+
+std::shared_ptr<MetalLibrary> CompileMetalLibrary(const std::string& sourceText) {
+    const MetalDevice* device = GetMetalFrameState().device;
+    if (device == nullptr)
+        return nullptr;
+    MetalCompileError error;
+    std::shared_ptr<MetalLibrary> library = device->NewLibraryWithSource(sourceText, &error);
+    if (library == nullptr) {
+        PrintfConsole("%s\n%s\n\n", error.localizedDescription.empty() ? "<unknown>" : error.localizedDescription.c_str(),
+                      error.localizedFailureReason.c_str());
+        PrintMessageLines(sourceText.c_str());
+    }
+    return library;
+}
+
+std::unique_ptr<GpuProgram> CreateGpuProgramMetal(const char* text, GpuProgramOutput&) {
+    return GpuProgramMetal::CreateFromProgramText(text);
+}
+
+} // namespace Orvex
