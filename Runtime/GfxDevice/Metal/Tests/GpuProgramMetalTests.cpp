@@ -10,11 +10,14 @@
 #include "Runtime/GfxDevice/Metal/MetalFogPatch.h"
 #include "Runtime/GfxDevice/Metal/Tests/MetalDeviceFixture.h"
 #include "Runtime/GfxDevice/Metal/Tests/MetalProgramTexts.h"
+#include "Runtime/GfxDevice/Metal/Tests/MetalSyntaxCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -70,6 +73,29 @@ TEST(MetalFogPatch, FailsWhereAnEditFindsNoPlace) {
         text.replace(at, std::strlen(c.removed), "/* removed */");
         EXPECT_FALSE(c.vertex ? PatchVertexFog(text, 1) : PatchFragmentFog(text)) << c.what;
     }
+}
+
+TEST(MetalFogPatch, EveryPatchedFormPassesTheSyntaxCheck) {
+    std::vector<std::pair<std::string, std::string>> texts = {{"vertex", kMetalVertexProgram},
+                                                              {"fragment", kMetalFragmentProgram}};
+    for (int mode = 1; mode <= 3; ++mode) {
+        std::string vertex = kMetalVertexProgram;
+        ASSERT_TRUE(PatchVertexFog(vertex, mode));
+        texts.emplace_back("vertex, fog mode " + std::to_string(mode), vertex);
+    }
+    std::string fragment = kMetalFragmentProgram;
+    ASSERT_TRUE(PatchFragmentFog(fragment));
+    texts.emplace_back("fragment with fog", fragment);
+    for (const auto& [what, text] : texts) {
+        std::string diagnostics;
+        EXPECT_TRUE(PassesMetalSyntaxCheck(text, diagnostics)) << what << "\n" << diagnostics;
+    }
+    // The check has teeth: fog read from an input that lacks it does not compile.
+    std::string broken = fragment;
+    broken.erase(broken.find("  half fogVar;\n"), 15);
+    std::string diagnostics;
+    EXPECT_FALSE(PassesMetalSyntaxCheck(broken, diagnostics));
+    EXPECT_NE(diagnostics.find("fogVar"), std::string::npos) << diagnostics;
 }
 
 TEST_F(GpuProgramMetalTest, ProgramTextsCompileTheirEntryPointAndFogVariantsOnce) {
