@@ -2,6 +2,7 @@
 #pragma once
 #include "Platform/Metal/MetalRenderPassDescriptor.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <variant>
@@ -9,6 +10,7 @@
 
 namespace Orvex {
 
+class MetalBuffer;
 class MetalSamplerState;
 
 // One render pass of a command buffer. Nothing is drawn: every call is recorded in order, so that
@@ -36,10 +38,17 @@ public:
         std::shared_ptr<MetalSamplerState> sampler;
         bool operator==(const SamplerState&) const = default;
     };
+    struct Buffer {
+        Stage stage;
+        std::shared_ptr<MetalBuffer> buffer;
+        size_t offset;
+        uint32_t index;
+        bool operator==(const Buffer&) const = default;
+    };
     struct End {
         bool operator==(const End&) const = default;
     };
-    using Command = std::variant<Viewport, ScissorRect, Texture, SamplerState, End>;
+    using Command = std::variant<Viewport, ScissorRect, Texture, SamplerState, Buffer, End>;
 
     explicit MetalRenderCommandEncoder(const MetalRenderPassDescriptor& descriptor) : m_Descriptor(descriptor) {}
     MetalRenderCommandEncoder(const MetalRenderCommandEncoder&) = delete;
@@ -50,6 +59,12 @@ public:
     // Calls after the end are not recorded, as the framework would refuse them.
     void SetViewport(const Viewport& viewport) { Record(viewport); }
     void SetScissorRect(const ScissorRect& rect) { Record(rect); }
+    void SetVertexBuffer(std::shared_ptr<MetalBuffer> buffer, size_t offset, uint32_t index) {
+        Record(Buffer{kVertex, std::move(buffer), offset, index});
+    }
+    void SetFragmentBuffer(std::shared_ptr<MetalBuffer> buffer, size_t offset, uint32_t index) {
+        Record(Buffer{kFragment, std::move(buffer), offset, index});
+    }
     void SetVertexTexture(std::shared_ptr<MetalTexture> texture, uint32_t index) {
         Record(Texture{kVertex, index, std::move(texture)});
     }

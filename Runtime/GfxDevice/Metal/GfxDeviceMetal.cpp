@@ -50,7 +50,7 @@ std::unique_ptr<GfxDevice> CreateInstalledGfxDeviceMetal(bool) {
 } // namespace
 
 GfxDeviceMetal::GfxDeviceMetal(const MetalDevice& device, const MetalFrameworkBundle& bundle)
-    : m_SystemDevice(device) {
+    : m_SystemDevice(device), m_ConstantBuffer(GetMetalFrameState().completedFrame) {
     MetalFrameState& state = GetMetalFrameState();
     if (!state.LookUpClasses(bundle))
         PrintfConsoleError("Metal: the framework bundle lacks a descriptor class\n");
@@ -59,6 +59,7 @@ GfxDeviceMetal::GfxDeviceMetal(const MetalDevice& device, const MetalFrameworkBu
     ResetBackBufferSurface(state.backBufferColor, true);
     ResetBackBufferSurface(state.backBufferDepth, false);
     SetBackBufferColorDepthSurface(state.backBufferColor.ToHandle(), state.backBufferDepth.ToHandle());
+    m_ConstantBuffer.Init(0);
     InitCommonState();
     InvalidateState();
     ResetFrameStats();
@@ -82,6 +83,7 @@ GfxDeviceMetal::~GfxDeviceMetal() {
     for (MetalRingEntry& entry : state.indexRing)
         entry = MetalRingEntry();
     state.currentIndexRing = nullptr;
+    m_ConstantBuffer.Release();
     state.owner = nullptr;
     state.device = nullptr;
 }
@@ -98,6 +100,7 @@ bool GfxDeviceMetal::IsShaderActive(int32_t shaderStage) const {
 
 void GfxDeviceMetal::SetFrameNumber(int32_t frame) {
     m_FrameNumber = frame;
+    m_ConstantBuffer.Init(frame);
     GetMetalFrameState().frame = frame;
 }
 

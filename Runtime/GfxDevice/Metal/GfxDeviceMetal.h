@@ -2,6 +2,7 @@
 #pragma once
 #include "Runtime/GfxDevice/GfxThreadableDeviceNull.h"
 
+#include "Runtime/GfxDevice/Metal/MetalConstantBuffer.h"
 #include "Runtime/GfxDevice/Metal/MetalTextureEntry.h"
 
 #include <array>
@@ -120,6 +121,7 @@ public:
 
     // -1 where nothing is known to be bound.
     TextureID GetBoundTexture(int32_t kind, int32_t unit) const { return m_BoundTextures[kind][unit]; }
+    MetalConstantBuffer& GetConstantBuffer() { return m_ConstantBuffer; }
     const MetalBuffer* GetDefaultAttributeBuffer() const { return m_DefaultAttributeBuffer.get(); }
     const MetalBuffer* GetFogConstantBuffer() const { return m_FogConstantBuffer.get(); }
 
@@ -127,6 +129,7 @@ private:
     const MetalDevice& m_SystemDevice;
     int32_t m_FrameNumber = 0;
     int32_t m_LastStartedFrame = 0;
+    MetalConstantBuffer m_ConstantBuffer;
     // Non-zero where a program of the kind is set.
     std::array<uintptr_t, kProgramKindCount> m_ProgramGiven{};
     std::array<std::array<TextureID, kTextureUnitCount>, kProgramKindCount> m_BoundTextures{};
