@@ -51,6 +51,9 @@ std::unique_ptr<GfxDevice> CreateInstalledGfxDeviceMetal(bool) {
 
 GfxDeviceMetal::GfxDeviceMetal(const MetalDevice& device, const MetalFrameworkBundle& bundle)
     : m_SystemDevice(device), m_ConstantBuffer(GetMetalFrameState().completedFrame) {
+    m_WorldMatrix.SetIdentity();
+    m_PassedProjection.SetIdentity();
+    m_WorldView.SetIdentity();
     MetalFrameState& state = GetMetalFrameState();
     if (!state.LookUpClasses(bundle))
         PrintfConsoleError("Metal: the framework bundle lacks a descriptor class\n");
@@ -89,7 +92,16 @@ GfxDeviceMetal::~GfxDeviceMetal() {
 }
 
 void GfxDeviceMetal::InvalidateState() {
+    m_RasterDirty = true;
+    m_DepthStencilDirty = true;
     m_ProgramGiven.fill(0);
+    m_Programs.fill(nullptr);
+    m_Parameters.fill(nullptr);
+    m_StageCount = 0;
+    for (MetalTextureStage& stage : m_Stages)
+        stage.Reset();
+    m_TexGenPositionMask = 0;
+    m_TexGenNormalMask = 0;
     for (std::array<TextureID, kTextureUnitCount>& units : m_BoundTextures)
         units.fill(-1);
 }

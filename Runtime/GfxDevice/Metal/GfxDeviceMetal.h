@@ -4,6 +4,8 @@
 
 #include "Runtime/GfxDevice/Metal/MetalConstantBuffer.h"
 #include "Runtime/GfxDevice/Metal/MetalTextureEntry.h"
+#include "Runtime/GfxDevice/Metal/MetalTextureStage.h"
+#include "Runtime/GfxDevice/VertexChannelBindings.h"
 
 #include <array>
 #include <cstdint>
@@ -12,6 +14,7 @@
 
 namespace Orvex {
 
+class GpuProgramMetal;
 class MetalBuffer;
 class MetalDevice;
 class MetalSamplerState;
@@ -59,6 +62,59 @@ public:
     void DisableScissor() override;
     bool IsScissorEnabled() const override { return false; }
     bool IsShaderActive(int32_t shaderStage) const override;
+
+    // Transforms. The device projection is the given one made Metal's: render textures run
+    // top-down here, and the inverted projection flips it.
+    void SetWorldMatrix(const Matrix4x4f& matrix) override;
+    void SetViewMatrix(const Matrix4x4f& matrix) override;
+    void SetProjectionMatrix(const Matrix4x4f& matrix) override;
+    const Matrix4x4f& GetWorldMatrix() const override { return m_WorldMatrix; }
+    const Matrix4x4f& GetProjectionMatrix() const override { return m_PassedProjection; }
+    // The projection built-in, which the invert-projection flag flips in place.
+    const Matrix4x4f& GetDeviceProjectionMatrix() const override {
+        return GetBuiltinParamValues().GetMatrix(BuiltinParamValues::kMatrixProjection);
+    }
+    void GetWorldViewMatrix(Matrix4x4f& out) const override;
+    void SetInvertProjection(bool invert) override;
+    void SetTransformType(int32_t scaleKind, bool mirrored) override;
+    void SetUserBackfaceFlip(bool enable) override;
+    void SetWireframe(bool enable) override;
+    bool GetWireframe() const override { return m_Wireframe; }
+    // Winding and fill mode, and depth-stencil state, are sent again at the next draw.
+    bool IsRasterDirty() const { return m_RasterDirty; }
+    bool IsDepthStencilDirty() const { return m_DepthStencilDirty; }
+
+    // Fixed-function state, turned into program text by the generator.
+    void SetFixedFunctionLightingFlags(bool lighting, bool separateSpecular, int32_t mode) override;
+    void SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4], const float emissive[4],
+                     float shininess) override;
+    void SetColor(const float color[4]) override;
+    void SetAmbient(const float color[4]) override;
+    void DisableLights(int32_t firstLight) override;
+    void SetLight(int32_t index, const VertexLightDesc& light) override;
+    TextureCombiners* CreateTextureCombiners(int32_t stageCount, const ShaderLang::TextureBinding* stages,
+                                             const ShaderLang::PropertySheet* sheet, bool hasVertexColorOrLighting,
+                                             bool usesAddSpecular) override;
+    void DeleteTextureCombiners(TextureCombiners*& combiners) override;
+    void SetTextureCombinersThreadable(TextureCombiners* combiners, const GfxTextureBinding* bindings,
+                                       const ColorRGBAf* constantColors) override;
+    void SetTextureTransform(int32_t unit, int32_t dimension, int32_t texGen, bool identity,
+                             const Matrix4x4f& matrix) override;
+    bool IsTexGenEnabled(int32_t unit) const override;
+    bool IsTextureProjected(int32_t unit) const override;
+    bool AnyTexGenEnabled() const override;
+    bool AnyTextureProjected() const override;
+    const MetalTextureStage& GetTextureStage(int32_t unit) const { return m_Stages[unit]; }
+    int32_t GetTextureStageCount() const { return m_StageCount; }
+    float GetShininess() const { return m_Shininess; }
+    int32_t GetLightCount() const { return m_LightCount; }
+
+    // The pass's programs with their prepared values: the constant ring gets a block part per
+    // program with a constant buffer, and each program applies its values.
+    void SetShadersThreadable(const void* channels, GpuProgram* const programs[kShaderStageCount],
+                              const GpuProgramParameters* const parameters[kShaderStageCount],
+                              const uint8_t* const values[kShaderStageCount]) override;
+    GpuProgramMetal* GetCurrentProgram(int32_t kind) const { return m_Programs[kind]; }
 
     using GfxDevice::SetRenderTargets;
     void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
@@ -132,6 +188,30 @@ private:
     MetalConstantBuffer m_ConstantBuffer;
     // Non-zero where a program of the kind is set.
     std::array<uintptr_t, kProgramKindCount> m_ProgramGiven{};
+    std::array<GpuProgramMetal*, kProgramKindCount> m_Programs{};
+    std::array<const GpuProgramParameters*, kProgramKindCount> m_Parameters{};
+    VertexChannelBindings m_ChannelBindings;
+    Matrix4x4f m_WorldMatrix;
+    Matrix4x4f m_PassedProjection;
+    mutable Matrix4x4f m_WorldView;
+    // 1 world, 2 view, 4 projection; world or view ask for a new world-view product.
+    mutable uint32_t m_TransformDirty = 0;
+    int32_t m_TransformType = -1;
+    bool m_OddNegativeScale = false;
+    bool m_UserBackfaceFlip = false;
+    bool m_Wireframe = false;
+    bool m_RasterDirty = true;
+    bool m_DepthStencilDirty = true;
+    std::array<MetalTextureStage, 8> m_Stages;
+    int32_t m_StageCount = 0;
+    uint32_t m_TexGenPositionMask = 0;
+    uint32_t m_TexGenNormalMask = 0;
+    float m_Shininess = 0.0f;
+    std::array<int32_t, 8> m_LightTypes{};
+    int32_t m_LightCount = 0;
+    int32_t m_ColorMaterialMode = 0;
+    bool m_LightingOn = false;
+    bool m_SpecularOn = false;
     std::array<std::array<TextureID, kTextureUnitCount>, kProgramKindCount> m_BoundTextures{};
     std::shared_ptr<MetalBuffer> m_DefaultAttributeBuffer;
     std::shared_ptr<MetalBuffer> m_FogConstantBuffer;

@@ -6,11 +6,15 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/BuiltinParamValues.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxTextureBinding.h"
+#include "Runtime/GfxDevice/Metal/GfxDeviceMetal.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/Metal/MetalFogPatch.h"
 #include "Runtime/GfxDevice/Metal/MetalFrameState.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -96,6 +100,45 @@ const std::shared_ptr<MetalFunction>& GpuProgramMetal::GetFunctionForFog(int fog
         return m_Functions[0];
     }
     return m_Functions[fogMode];
+}
+
+namespace {
+
+// Textures follow every value of the block: the global list's, then each constant buffer's.
+size_t TexturesOffset(const GpuProgramParameters& parameters) {
+    size_t offset = 0;
+    const auto add = [&offset](const std::vector<GpuProgramParameters::ValueParameter>& list) {
+        for (const GpuProgramParameters::ValueParameter& parameter : list)
+            offset += parameter.rows == 1 ? GpuProgramParameters::kVectorValueSize
+                                          : GpuProgramParameters::kMatrixValueSize;
+    };
+    add(parameters.GetValueParams());
+    for (const GpuProgramParameters::ConstantBuffer& buffer : parameters.GetConstantBuffers())
+        add(buffer.parameters);
+    return offset;
+}
+
+} // namespace
+
+void GpuProgramMetal::ApplyGpuProgram(const GpuProgramParameters& parameters, const uint8_t* values) {
+    GfxDeviceMetal* device = GetMetalFrameState().owner;
+    if (device == nullptr || values == nullptr)
+        return;
+    const auto& buffers = parameters.GetConstantBuffers();
+    if (uint8_t* block = device->GetConstantBuffer().GetBlock(m_Kind); block != nullptr && !buffers.empty())
+        WriteConstants(parameters, values, block, static_cast<size_t>(std::max(buffers.front().size, 0)));
+    const uint8_t* record = values + TexturesOffset(parameters);
+    for (const GpuProgramParameters::TextureParameter& texture : parameters.GetTextureParams()) {
+        GfxTextureBinding binding;
+        std::memcpy(static_cast<void*>(&binding), record, sizeof(binding));
+        record += sizeof(binding);
+        const int32_t dimension = binding.flags & 0xF;
+        device->SetTexture(m_Kind, texture.unit, texture.samplerUnit, binding.textureID, dimension,
+                           m_Kind == kKindFragment ? binding.mipBias : 0.0f);
+        if (m_Kind == kKindFragment && texture.unit >= 0 && texture.unit <= 7)
+            device->SetTextureTransform(texture.unit, dimension, (binding.flags >> 4) & 0xF,
+                                        (binding.flags & 0x100) != 0, binding.matrix);
+    }
 }
 
 void GpuProgramMetal::WriteConstantValue(uint8_t* destination, int32_t type, const float* floats, int32_t count) {

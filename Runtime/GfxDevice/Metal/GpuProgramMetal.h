@@ -33,6 +33,10 @@ public:
     static std::unique_ptr<GpuProgramMetal> CreateFromLibrary(int32_t kind, const MetalLibrary& library,
                                                               const char* entryName);
 
+    // The values go into the kind's part of the device's current constant block; the textures
+    // that follow them in the block are set on the device.
+    void ApplyGpuProgram(const GpuProgramParameters& parameters, const uint8_t* values) override;
+
     // Modes 0 and below, and modes whose variant failed, give the unfogged function.
     const std::shared_ptr<MetalFunction>& GetFunctionForFog(int fogMode);
     uint32_t GetFailedVariantMask() const { return m_FailedVariants; }
