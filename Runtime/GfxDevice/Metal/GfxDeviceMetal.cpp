@@ -92,6 +92,11 @@ GfxDeviceMetal::~GfxDeviceMetal() {
 }
 
 void GfxDeviceMetal::InvalidateState() {
+    m_CurrentBlend = nullptr;
+    m_CurrentRaster = nullptr;
+    m_CurrentDepth = nullptr;
+    m_CurrentStencil = nullptr;
+    m_StencilReference = -1;
     m_RasterDirty = true;
     m_DepthStencilDirty = true;
     m_ProgramGiven.fill(0);

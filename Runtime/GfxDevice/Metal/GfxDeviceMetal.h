@@ -80,6 +80,15 @@ public:
     void SetUserBackfaceFlip(bool enable) override;
     void SetWireframe(bool enable) override;
     bool GetWireframe() const override { return m_Wireframe; }
+    // State objects: the base keeps one record per description; setting one that differs marks
+    // what the next draw sends again. The blend state is read at every draw.
+    void SetBlendState(const BlendState* state, float alphaReference) override;
+    void SetRasterState(const RasterState* state) override;
+    void SetDepthState(const DepthState* state) override;
+    void SetStencilState(const StencilState* state, int32_t stencilReference) override;
+    int32_t GetStencilReference() const { return m_StencilReference; }
+    // The next pass that opens the surface does not load its contents.
+    void DiscardContents(RenderSurfaceHandle& surface) override;
     // Winding and fill mode, and depth-stencil state, are sent again at the next draw.
     bool IsRasterDirty() const { return m_RasterDirty; }
     bool IsDepthStencilDirty() const { return m_DepthStencilDirty; }
@@ -200,6 +209,11 @@ private:
     bool m_OddNegativeScale = false;
     bool m_UserBackfaceFlip = false;
     bool m_Wireframe = false;
+    const BlendState* m_CurrentBlend = nullptr;
+    const RasterState* m_CurrentRaster = nullptr;
+    const DepthState* m_CurrentDepth = nullptr;
+    const StencilState* m_CurrentStencil = nullptr;
+    int32_t m_StencilReference = -1;
     bool m_RasterDirty = true;
     bool m_DepthStencilDirty = true;
     std::array<MetalTextureStage, 8> m_Stages;

@@ -6,6 +6,7 @@
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/Metal/GpuProgramMetal.h"
 #include "Runtime/GfxDevice/Metal/MetalFrameState.h"
+#include "Runtime/GfxDevice/Metal/RenderSurfaceMetal.h"
 #include "Runtime/GfxDevice/TextureBinding.h"
 
 #include <algorithm>
@@ -94,6 +95,44 @@ void GfxDeviceMetal::SetWireframe(bool enable) {
         m_RasterDirty = true;
     }
     StoreWireframe(enable);
+}
+
+void GfxDeviceMetal::SetBlendState(const BlendState* state, float alphaReference) {
+    constexpr int32_t kBuiltinAlphaTestReference = 115;
+    m_CurrentBlend = state;
+    StoreBlendState(state);
+    GetBuiltinParamValues().GetVector(kBuiltinAlphaTestReference) = {alphaReference, alphaReference, alphaReference,
+                                                                     alphaReference};
+}
+
+void GfxDeviceMetal::SetRasterState(const RasterState* state) {
+    StoreRasterState(state);
+    if (state != m_CurrentRaster) {
+        m_CurrentRaster = state;
+        m_RasterDirty = true;
+    }
+}
+
+void GfxDeviceMetal::SetDepthState(const DepthState* state) {
+    StoreDepthState(state);
+    if (state != m_CurrentDepth) {
+        m_CurrentDepth = state;
+        m_DepthStencilDirty = true;
+    }
+}
+
+void GfxDeviceMetal::SetStencilState(const StencilState* state, int32_t stencilReference) {
+    StoreStencilState(state);
+    if (state != m_CurrentStencil || stencilReference != m_StencilReference) {
+        m_CurrentStencil = state;
+        m_StencilReference = stencilReference;
+        m_DepthStencilDirty = true;
+    }
+}
+
+void GfxDeviceMetal::DiscardContents(RenderSurfaceHandle& surface) {
+    if (RenderSurfaceMetal* record = RenderSurfaceMetal::FromHandle(surface))
+        record->loadAction = RenderSurfaceMetal::kLoadDiscard;
 }
 
 void GfxDeviceMetal::SetFixedFunctionLightingFlags(bool lighting, bool separateSpecular, int32_t mode) {

@@ -158,5 +158,23 @@ TEST_F(GfxDeviceMetalStateTest, ShaderProgramsWriteTheirValuesIntoTheConstantBlo
     EXPECT_EQ(m_Device->GetBoundTexture(2, 3), 800);
 }
 
+TEST_F(GfxDeviceMetalStateTest, StatesAreKeptUntilTheDeviceForgetsThem) {
+    const DepthState* depth = m_Device->CreateDepthState(DepthState());
+    EXPECT_EQ(m_Device->CreateDepthState(DepthState()), depth);
+    m_Device->SetDepthState(depth);
+    m_Device->SetStencilState(m_Device->CreateStencilState(StencilState()), 3);
+    EXPECT_EQ(m_Device->GetStencilReference(), 3);
+    m_Device->InvalidateState();
+    EXPECT_EQ(m_Device->GetStencilReference(), -1);
+    EXPECT_TRUE(m_Device->IsDepthStencilDirty());
+
+    m_Device->SetBlendState(m_Device->CreateBlendState(BlendState()), 0.25f);
+    EXPECT_EQ(m_Device->GetBuiltinParamValues().GetVector(115), (ShaderVector4{0.25f, 0.25f, 0.25f, 0.25f}));
+    RenderSurfaceMetal& surface = MakeColorSurface(4, 4);
+    RenderSurfaceHandle handle = surface.ToHandle();
+    m_Device->DiscardContents(handle);
+    EXPECT_EQ(surface.loadAction, RenderSurfaceMetal::kLoadDiscard);
+}
+
 } // namespace
 } // namespace Orvex
