@@ -5,6 +5,7 @@
 #include "Runtime/Core/Math/FloatToHalfConverter.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/BuiltinParamValues.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
 #include "Runtime/GfxDevice/Metal/GfxDeviceMetal.h"
@@ -33,6 +34,35 @@ int32_t ValueTypeBytes(int32_t type) {
     default:
         return 4;
     }
+}
+
+// A vector takes 16 bytes, a matrix its count and that many floats; answers the next value.
+const uint8_t* ReadValue(const uint8_t* cursor, bool vector, float components[16]) {
+    if (vector) {
+        std::memcpy(components, cursor, sizeof(float) * 4);
+        return cursor + GpuProgramParameters::kVectorValueSize;
+    }
+    int32_t given = 0;
+    std::memcpy(&given, cursor, sizeof(given));
+    given = std::clamp(given, 0, 16);
+    std::memcpy(components, cursor + 4, sizeof(float) * static_cast<size_t>(given));
+    return cursor + 4 + 4 * static_cast<size_t>(given);
+}
+
+// Built-in names carry their kind in the top bits and their index below.
+bool ReadBuiltinValue(const BuiltinParamValues& builtins, int32_t nameID, bool vector, float components[16]) {
+    const auto id = static_cast<uint32_t>(nameID);
+    const uint32_t index = id & ~FastPropertyName::kBuiltinFlagMask;
+    const uint32_t kind = id & FastPropertyName::kBuiltinFlagMask;
+    if (vector && kind == FastPropertyName::kBuiltinVectorFlag && index < kBuiltinVectorParamCount) {
+        std::memcpy(components, &builtins.GetVector(static_cast<int32_t>(index)), sizeof(float) * 4);
+        return true;
+    }
+    if (!vector && kind == FastPropertyName::kBuiltinMatrixFlag && index < kBuiltinMatrixParamCount) {
+        std::memcpy(components, builtins.GetMatrix(static_cast<int32_t>(index)).m_Data, sizeof(float) * 16);
+        return true;
+    }
+    return false;
 }
 
 template <class T>
@@ -175,26 +205,19 @@ void GpuProgramMetal::WriteConstants(const GpuProgramParameters& parameters, con
     const auto& buffers = parameters.GetConstantBuffers();
     if (buffers.empty())
         return;
-    const BuiltinParamValues& builtins = GetGfxDevice().GetBuiltinParamValues();
+    const GfxDeviceMetal* owner = GetMetalFrameState().owner;
+    const BuiltinParamValues& builtins =
+        owner != nullptr ? owner->GetBuiltinParamValues() : GetGfxDevice().GetBuiltinParamValues();
     const uint8_t* cursor = values;
     for (const GpuProgramParameters::ValueParameter& parameter : buffers.front().parameters) {
         const bool vector = parameter.rows == 1;
         float components[16] = {};
-        int32_t count = 16;
-        if (vector) {
-            count = parameter.columns;
-            if (cursor != nullptr)
-                std::memcpy(components, cursor, sizeof(float) * 4);
-            else
-                std::memcpy(components, &builtins.GetVector(parameter.nameID), sizeof(float) * 4);
-            cursor = cursor != nullptr ? cursor + GpuProgramParameters::kVectorValueSize : nullptr;
-        } else if (cursor != nullptr) {
-            int32_t given = 0;
-            std::memcpy(&given, cursor, sizeof(given));
-            std::memcpy(components, cursor + 4, sizeof(float) * static_cast<size_t>(std::clamp(given, 0, 16)));
-            cursor += 4 + 4 * static_cast<size_t>(std::max(given, 0));
-        } else {
-            std::memcpy(components, &builtins.GetMatrix(parameter.nameID), sizeof(components));
+        const int32_t count = vector ? std::clamp<int32_t>(parameter.columns, 0, 4) : 16;
+        if (cursor != nullptr) {
+            cursor = ReadValue(cursor, vector, components);
+        } else if (!ReadBuiltinValue(builtins, parameter.nameID, vector, components)) {
+            PrintfConsoleError("Metal: constant %i is no built-in value\n", parameter.nameID);
+            continue;
         }
         const size_t bytes = static_cast<size_t>(count) * ValueTypeBytes(parameter.componentType);
         // Offsets come from the compiler's reflection and are not trusted to fit the block.
