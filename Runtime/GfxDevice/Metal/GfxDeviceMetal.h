@@ -5,6 +5,7 @@
 #include "Runtime/GfxDevice/Metal/MetalConstantBuffer.h"
 #include "Runtime/GfxDevice/Metal/MetalTextureEntry.h"
 #include "Runtime/GfxDevice/Metal/MetalTextureStage.h"
+#include "Runtime/GfxDevice/Metal/MetalVertexDescriptorCache.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 
 #include <array>
@@ -114,6 +115,9 @@ public:
     bool AnyTexGenEnabled() const override;
     bool AnyTextureProjected() const override;
     const MetalTextureStage& GetTextureStage(int32_t unit) const { return m_Stages[unit]; }
+    uint32_t GetTexGenPositionMask() const { return m_TexGenPositionMask; }
+    uint32_t GetTexGenNormalMask() const { return m_TexGenNormalMask; }
+    MetalVertexDescriptorCache& GetVertexDescriptorCache() { return m_VertexDescriptors; }
     int32_t GetTextureStageCount() const { return m_StageCount; }
     float GetShininess() const { return m_Shininess; }
     int32_t GetLightCount() const { return m_LightCount; }
@@ -230,6 +234,7 @@ private:
     std::shared_ptr<MetalBuffer> m_DefaultAttributeBuffer;
     std::shared_ptr<MetalBuffer> m_FogConstantBuffer;
     std::map<MetalSamplerKey, std::shared_ptr<MetalSamplerState>> m_SamplerStates;
+    MetalVertexDescriptorCache m_VertexDescriptors;
     int32_t m_FogWriteOffset = 0;
     // Parameters and colour last written.
     std::array<float, 8> m_LastFogValues;
