@@ -2,7 +2,9 @@
 
 #include "Platform/Metal/MetalBuffer.h"
 #include "Platform/Metal/MetalCommandQueue.h"
+#include "Platform/Metal/MetalDepthStencilState.h"
 #include "Platform/Metal/MetalLibrary.h"
+#include "Platform/Metal/MetalRenderPipelineState.h"
 #include "Platform/Metal/MetalSamplerState.h"
 #include "Platform/Metal/MetalTexture.h"
 
@@ -41,6 +43,23 @@ std::shared_ptr<MetalLibrary> MetalDevice::NewLibraryWithSource(const std::strin
     if (error != nullptr)
         *error = {"Compilation failed", source.empty() ? "The source is empty." : "Compiles are switched off."};
     return nullptr;
+}
+
+std::shared_ptr<MetalRenderPipelineState> MetalDevice::NewRenderPipelineState(
+    const MetalRenderPipelineDescriptor& descriptor, MetalCompileError* error) const {
+    if (descriptor.vertexFunction != nullptr && descriptor.fragmentFunction != nullptr && !m_FailsPipelineStates)
+        return std::make_shared<MetalRenderPipelineState>(descriptor);
+    if (error != nullptr)
+        *error = {"Pipeline creation failed", descriptor.vertexFunction == nullptr ? "No vertex function."
+                                              : descriptor.fragmentFunction == nullptr
+                                                  ? "No fragment function."
+                                                  : "Pipelines are switched off."};
+    return nullptr;
+}
+
+std::shared_ptr<MetalDepthStencilState> MetalDevice::NewDepthStencilState(
+    const MetalDepthStencilDescriptor& descriptor) const {
+    return std::make_shared<MetalDepthStencilState>(descriptor);
 }
 
 std::shared_ptr<MetalSamplerState> MetalDevice::NewSamplerState(const MetalSamplerDescriptor& descriptor) const {

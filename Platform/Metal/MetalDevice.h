@@ -9,7 +9,11 @@ namespace Orvex {
 
 class MetalBuffer;
 class MetalCommandQueue;
+class MetalDepthStencilState;
 class MetalLibrary;
+class MetalRenderPipelineState;
+struct MetalDepthStencilDescriptor;
+struct MetalRenderPipelineDescriptor;
 struct MetalCompileError;
 class MetalSamplerState;
 struct MetalSamplerDescriptor;
@@ -32,6 +36,11 @@ public:
     std::shared_ptr<MetalBuffer> NewBuffer(size_t length, uint32_t options) const;
     // Null, with the error filled, for an empty source or while compiles are made to fail.
     std::shared_ptr<MetalLibrary> NewLibraryWithSource(const std::string& source, MetalCompileError* error) const;
+    // Null, with the error filled, without both functions or while pipelines are made to fail.
+    std::shared_ptr<MetalRenderPipelineState> NewRenderPipelineState(const MetalRenderPipelineDescriptor& descriptor,
+                                                                     MetalCompileError* error) const;
+    std::shared_ptr<MetalDepthStencilState> NewDepthStencilState(const MetalDepthStencilDescriptor& descriptor) const;
+    void SetFailsPipelineStates(bool fails) { m_FailsPipelineStates = fails; }
     // For tests of the paths that handle a failed compile.
     void SetFailsLibraryCompiles(bool fails) { m_FailsLibraryCompiles = fails; }
     const std::string& GetName() const { return m_Name; }
@@ -39,6 +48,7 @@ public:
 private:
     std::string m_Name = "Orvex software Metal device";
     bool m_FailsLibraryCompiles = false;
+    bool m_FailsPipelineStates = false;
 };
 
 } // namespace Orvex

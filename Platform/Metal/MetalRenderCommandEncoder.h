@@ -11,6 +11,8 @@
 namespace Orvex {
 
 class MetalBuffer;
+class MetalDepthStencilState;
+class MetalRenderPipelineState;
 class MetalSamplerState;
 
 // One render pass of a command buffer. Nothing is drawn: every call is recorded in order, so that
@@ -45,10 +47,30 @@ public:
         uint32_t index;
         bool operator==(const Buffer&) const = default;
     };
+    struct PipelineState {
+        std::shared_ptr<MetalRenderPipelineState> state;
+        bool operator==(const PipelineState&) const = default;
+    };
+    struct DepthStencilState {
+        std::shared_ptr<MetalDepthStencilState> state;
+        bool operator==(const DepthStencilState&) const = default;
+    };
+    // Stencil reference value, cull mode (0 none, 1 front, 2 back), winding (0 clockwise, 1
+    // counter-clockwise), fill mode (0 fill, 1 lines).
+    struct Raster {
+        enum Kind { kStencilReference, kCullMode, kFrontFacingWinding, kTriangleFillMode } kind;
+        uint32_t value;
+        bool operator==(const Raster&) const = default;
+    };
+    struct DepthBias {
+        float bias, slopeScale, clamp;
+        bool operator==(const DepthBias&) const = default;
+    };
     struct End {
         bool operator==(const End&) const = default;
     };
-    using Command = std::variant<Viewport, ScissorRect, Texture, SamplerState, Buffer, End>;
+    using Command = std::variant<Viewport, ScissorRect, Texture, SamplerState, Buffer, PipelineState,
+                                 DepthStencilState, Raster, DepthBias, End>;
 
     explicit MetalRenderCommandEncoder(const MetalRenderPassDescriptor& descriptor) : m_Descriptor(descriptor) {}
     MetalRenderCommandEncoder(const MetalRenderCommandEncoder&) = delete;
@@ -59,6 +81,17 @@ public:
     // Calls after the end are not recorded, as the framework would refuse them.
     void SetViewport(const Viewport& viewport) { Record(viewport); }
     void SetScissorRect(const ScissorRect& rect) { Record(rect); }
+    void SetRenderPipelineState(std::shared_ptr<MetalRenderPipelineState> state) {
+        Record(PipelineState{std::move(state)});
+    }
+    void SetDepthStencilState(std::shared_ptr<MetalDepthStencilState> state) {
+        Record(DepthStencilState{std::move(state)});
+    }
+    void SetStencilReferenceValue(uint32_t value) { Record(Raster{Raster::kStencilReference, value}); }
+    void SetCullMode(uint32_t mode) { Record(Raster{Raster::kCullMode, mode}); }
+    void SetFrontFacingWinding(uint32_t winding) { Record(Raster{Raster::kFrontFacingWinding, winding}); }
+    void SetTriangleFillMode(uint32_t mode) { Record(Raster{Raster::kTriangleFillMode, mode}); }
+    void SetDepthBias(float bias, float slopeScale, float clamp) { Record(DepthBias{bias, slopeScale, clamp}); }
     void SetVertexBuffer(std::shared_ptr<MetalBuffer> buffer, size_t offset, uint32_t index) {
         Record(Buffer{kVertex, std::move(buffer), offset, index});
     }

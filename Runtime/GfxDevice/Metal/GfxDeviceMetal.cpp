@@ -102,6 +102,9 @@ void GfxDeviceMetal::InvalidateState() {
     m_ProgramGiven.fill(0);
     m_Programs.fill(nullptr);
     m_Parameters.fill(nullptr);
+    m_CurrentPrograms.fill(nullptr);
+    m_CurrentParameters.fill(nullptr);
+    m_LastPipelineState = nullptr;
     m_StageCount = 0;
     for (MetalTextureStage& stage : m_Stages)
         stage.Reset();

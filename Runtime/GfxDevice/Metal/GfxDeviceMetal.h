@@ -2,6 +2,7 @@
 #pragma once
 #include "Runtime/GfxDevice/GfxThreadableDeviceNull.h"
 
+#include "Runtime/GfxDevice/FixedFunctionState.h"
 #include "Runtime/GfxDevice/Metal/MetalConstantBuffer.h"
 #include "Runtime/GfxDevice/Metal/MetalTextureEntry.h"
 #include "Runtime/GfxDevice/Metal/MetalTextureStage.h"
@@ -12,13 +13,17 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace Orvex {
 
 class GpuProgramMetal;
 class MetalBuffer;
+class MetalDepthStencilState;
+class MetalRenderPipelineState;
 class MetalDevice;
 class MetalSamplerState;
+class MetalRenderCommandEncoder;
 class MetalTexture;
 class MetalFrameworkBundle;
 struct MetalDeviceHooks;
@@ -127,7 +132,18 @@ public:
     void SetShadersThreadable(const void* channels, GpuProgram* const programs[kShaderStageCount],
                               const GpuProgramParameters* const parameters[kShaderStageCount],
                               const uint8_t* const values[kShaderStageCount]) override;
-    GpuProgramMetal* GetCurrentProgram(int32_t kind) const { return m_Programs[kind]; }
+    GpuProgramMetal* GetCurrentProgram(int32_t kind) const { return m_CurrentPrograms[kind]; }
+
+    // Before every draw, after its vertex streams are bound: programs (generated ones for
+    // fixed-function passes), the pipeline and depth-stencil states from their caches, the raster
+    // state and the fog constants. False, with the draw to be skipped, without a layout or where
+    // the programs or the pipeline could not be made.
+    bool PrepareDraw(const MetalCachedVertexDescriptor* layout, const VertexChannelBindings& channels);
+    // Opens the pass, writes the per-object built-ins of each program's block and binds the blocks.
+    void BeforeDrawCall(bool immediateMode) override;
+    // The fixed-function record of the current state for a draw with these channels.
+    FixedFunctionState BuildFixedFunctionState(const VertexChannelBindings& channels) const;
+    size_t GetPipelineStateCount() const { return m_PipelineStates.size(); }
 
     using GfxDevice::SetRenderTargets;
     void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
@@ -201,7 +217,10 @@ private:
     MetalConstantBuffer m_ConstantBuffer;
     // Non-zero where a program of the kind is set.
     std::array<uintptr_t, kProgramKindCount> m_ProgramGiven{};
+    // As the shader-setting operation gave them, and as drawn (generated for fixed function).
     std::array<GpuProgramMetal*, kProgramKindCount> m_Programs{};
+    std::array<GpuProgramMetal*, kProgramKindCount> m_CurrentPrograms{};
+    std::array<const GpuProgramParameters*, kProgramKindCount> m_CurrentParameters{};
     std::array<const GpuProgramParameters*, kProgramKindCount> m_Parameters{};
     VertexChannelBindings m_ChannelBindings;
     Matrix4x4f m_WorldMatrix;
@@ -235,6 +254,19 @@ private:
     std::shared_ptr<MetalBuffer> m_FogConstantBuffer;
     std::map<MetalSamplerKey, std::shared_ptr<MetalSamplerState>> m_SamplerStates;
     MetalVertexDescriptorCache m_VertexDescriptors;
+    using PipelineKey = std::tuple<const GpuProgramMetal*, const GpuProgramMetal*, const MetalVertexDescriptor*,
+                                   const BlendState*, std::array<uint32_t, 4>, uint32_t, uint32_t, int32_t, uint32_t,
+                                   uint8_t, uint8_t>;
+    using DepthStencilKey = std::tuple<const DepthState*, const StencilState*, bool>;
+    std::map<PipelineKey, std::shared_ptr<MetalRenderPipelineState>> m_PipelineStates;
+    std::map<DepthStencilKey, std::shared_ptr<MetalDepthStencilState>> m_DepthStencilStates;
+    std::shared_ptr<MetalRenderPipelineState> m_LastPipelineState;
+    PipelineKey MakePipelineKey(const MetalCachedVertexDescriptor& layout, int32_t fogMode) const;
+    const std::shared_ptr<MetalRenderPipelineState>& GetRenderPipelineState(const PipelineKey& key);
+    const std::shared_ptr<MetalDepthStencilState>& GetDepthStencilState(const DepthStencilKey& key);
+    void UseFixedFunctionPrograms(const VertexChannelBindings& channels);
+    void ApplyEncoderState(MetalRenderCommandEncoder& encoder, int32_t fogMode);
+    void WriteInstanceBuiltins(int32_t kind, const Matrix4x4f& worldView);
     int32_t m_FogWriteOffset = 0;
     // Parameters and colour last written.
     std::array<float, 8> m_LastFogValues;

@@ -263,6 +263,8 @@ void GfxDeviceMetal::SetShadersThreadable(const void* channels, GpuProgram* cons
         // Every program this device is handed is one of its own.
         m_Programs[kind] = static_cast<GpuProgramMetal*>(programs[kind]);
         m_Parameters[kind] = parameters[kind];
+        m_CurrentPrograms[kind] = m_Programs[kind];
+        m_CurrentParameters[kind] = parameters[kind];
         m_ProgramGiven[kind] = reinterpret_cast<uintptr_t>(programs[kind]);
         if (programs[kind] != nullptr && parameters[kind] != nullptr && !parameters[kind]->GetConstantBuffers().empty())
             m_ConstantBuffer.Reserve(kind, parameters[kind]->GetConstantBuffers().front().size);
