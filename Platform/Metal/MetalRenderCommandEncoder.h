@@ -66,11 +66,26 @@ public:
         float bias, slopeScale, clamp;
         bool operator==(const DepthBias&) const = default;
     };
+    // Primitive types: 0 point, 1 line, 2 line strip, 3 triangle, 4 triangle strip.
+    struct Draw {
+        uint32_t primitive;
+        uint32_t vertexStart;
+        uint32_t vertexCount;
+        bool operator==(const Draw&) const = default;
+    };
+    // 16-bit indices.
+    struct DrawIndexed {
+        uint32_t primitive;
+        uint32_t indexCount;
+        std::shared_ptr<MetalBuffer> indexBuffer;
+        size_t indexBufferOffset;
+        bool operator==(const DrawIndexed&) const = default;
+    };
     struct End {
         bool operator==(const End&) const = default;
     };
     using Command = std::variant<Viewport, ScissorRect, Texture, SamplerState, Buffer, PipelineState,
-                                 DepthStencilState, Raster, DepthBias, End>;
+                                 DepthStencilState, Raster, DepthBias, Draw, DrawIndexed, End>;
 
     explicit MetalRenderCommandEncoder(const MetalRenderPassDescriptor& descriptor) : m_Descriptor(descriptor) {}
     MetalRenderCommandEncoder(const MetalRenderCommandEncoder&) = delete;
@@ -92,6 +107,13 @@ public:
     void SetFrontFacingWinding(uint32_t winding) { Record(Raster{Raster::kFrontFacingWinding, winding}); }
     void SetTriangleFillMode(uint32_t mode) { Record(Raster{Raster::kTriangleFillMode, mode}); }
     void SetDepthBias(float bias, float slopeScale, float clamp) { Record(DepthBias{bias, slopeScale, clamp}); }
+    void DrawPrimitives(uint32_t primitive, uint32_t vertexStart, uint32_t vertexCount) {
+        Record(Draw{primitive, vertexStart, vertexCount});
+    }
+    void DrawIndexedPrimitives(uint32_t primitive, uint32_t indexCount, std::shared_ptr<MetalBuffer> indexBuffer,
+                               size_t indexBufferOffset) {
+        Record(DrawIndexed{primitive, indexCount, std::move(indexBuffer), indexBufferOffset});
+    }
     void SetVertexBuffer(std::shared_ptr<MetalBuffer> buffer, size_t offset, uint32_t index) {
         Record(Buffer{kVertex, std::move(buffer), offset, index});
     }

@@ -11,10 +11,13 @@
 #include "Runtime/Core/Math/FloatToHalfConverter.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
 #include "Runtime/GfxDevice/Metal/GpuProgramMetal.h"
+#include "Platform/Metal/MetalRenderCommandEncoder.h"
 #include "Runtime/GfxDevice/Metal/MetalGraphicsCaps.h"
+#include "Runtime/GfxDevice/Metal/MetalVBO.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace Orvex {
@@ -105,6 +108,7 @@ void GfxDeviceMetal::InvalidateState() {
     m_CurrentPrograms.fill(nullptr);
     m_CurrentParameters.fill(nullptr);
     m_LastPipelineState = nullptr;
+    m_VertexStreams.fill({});
     m_StageCount = 0;
     for (MetalTextureStage& stage : m_Stages)
         stage.Reset();
@@ -121,7 +125,43 @@ bool GfxDeviceMetal::IsShaderActive(int32_t shaderStage) const {
 void GfxDeviceMetal::SetFrameNumber(int32_t frame) {
     m_FrameNumber = frame;
     m_ConstantBuffer.Init(frame);
-    GetMetalFrameState().frame = frame;
+    MetalFrameState& state = GetMetalFrameState();
+    // The entry of this frame; its buffer is replaced at the first request while the GPU may read it.
+    MetalRingEntry& entry = state.indexRing[static_cast<size_t>(std::abs(frame)) % state.indexRing.size()];
+    if (entry.frame > state.completedFrame.load(std::memory_order_acquire))
+        entry.capacity = 0;
+    entry.frame = frame;
+    entry.used = 0;
+    state.currentIndexRing = &entry;
+    state.frame = frame;
+}
+
+void GfxDeviceMetal::SetVertexStreamBuffer(const std::shared_ptr<MetalBuffer>& buffer, size_t offset,
+                                           int32_t stream) {
+    StreamBinding& bound = m_VertexStreams[static_cast<size_t>(stream)];
+    MetalRenderCommandEncoder* encoder = GetMetalFrameState().encoder.get();
+    if ((bound.buffer == buffer.get() && bound.offset == offset) || encoder == nullptr)
+        return;
+    bound = {buffer.get(), offset};
+    encoder->SetVertexBuffer(buffer, offset, static_cast<uint32_t>(stream) + 1);
+}
+
+void GfxDeviceMetal::BindDefaultAttributeBuffer() {
+    if (MetalRenderCommandEncoder* encoder = GetMetalFrameState().encoder.get())
+        encoder->SetVertexBuffer(m_DefaultAttributeBuffer, 0, 5);
+}
+
+VBO* GfxDeviceMetal::CreateVBO() {
+    auto* buffer = new MetalVBO(*this);
+    RegisterVBO(*buffer);
+    return buffer;
+}
+
+void GfxDeviceMetal::DeleteVBO(VBO* buffer) {
+    if (buffer == nullptr)
+        return;
+    UnregisterVBO(*buffer);
+    delete buffer;
 }
 
 void GfxDeviceMetal::SetCompletedFrameNumber(int32_t frame) {

@@ -144,6 +144,13 @@ public:
     // The fixed-function record of the current state for a draw with these channels.
     FixedFunctionState BuildFixedFunctionState(const VertexChannelBindings& channels) const;
     size_t GetPipelineStateCount() const { return m_PipelineStates.size(); }
+    // As vertex buffer stream + 1, unless the same buffer and offset are bound for the stream.
+    void SetVertexStreamBuffer(const std::shared_ptr<MetalBuffer>& buffer, size_t offset, int32_t stream);
+    // Four floats 1.0 as vertex buffer 5, for program inputs the mesh lacks.
+    void BindDefaultAttributeBuffer();
+
+    VBO* CreateVBO() override;
+    void DeleteVBO(VBO* buffer) override;
 
     using GfxDevice::SetRenderTargets;
     void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
@@ -261,6 +268,11 @@ private:
     std::map<PipelineKey, std::shared_ptr<MetalRenderPipelineState>> m_PipelineStates;
     std::map<DepthStencilKey, std::shared_ptr<MetalDepthStencilState>> m_DepthStencilStates;
     std::shared_ptr<MetalRenderPipelineState> m_LastPipelineState;
+    struct StreamBinding {
+        const MetalBuffer* buffer = nullptr;
+        size_t offset = 0;
+    };
+    std::array<StreamBinding, 4> m_VertexStreams{};
     PipelineKey MakePipelineKey(const MetalCachedVertexDescriptor& layout, int32_t fogMode) const;
     const std::shared_ptr<MetalRenderPipelineState>& GetRenderPipelineState(const PipelineKey& key);
     const std::shared_ptr<MetalDepthStencilState>& GetDepthStencilState(const DepthStencilKey& key);

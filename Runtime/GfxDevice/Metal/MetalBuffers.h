@@ -13,6 +13,8 @@ struct MetalRingEntry {
     std::shared_ptr<MetalBuffer> buffer;
     size_t capacity = 0;
     size_t used = 0;
+    // The frame that last took the entry into use.
+    int32_t frame = 0;
 };
 
 // Buffers on the frame state's Metal device, options 0: a copy of the bytes, or zero-filled
