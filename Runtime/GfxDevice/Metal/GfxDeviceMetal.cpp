@@ -13,6 +13,7 @@
 #include "Runtime/GfxDevice/Metal/GpuProgramMetal.h"
 #include "Platform/Metal/MetalRenderCommandEncoder.h"
 #include "Runtime/GfxDevice/Metal/MetalGraphicsCaps.h"
+#include "Runtime/GfxDevice/Metal/DynamicMetalVBO.h"
 #include "Runtime/GfxDevice/Metal/MetalVBO.h"
 
 #include <algorithm>
@@ -86,6 +87,7 @@ GfxDeviceMetal::GfxDeviceMetal(const MetalDevice& device, const MetalFrameworkBu
 GfxDeviceMetal::~GfxDeviceMetal() {
     MetalFrameState& state = GetMetalFrameState();
     state.EndRenderPass();
+    m_DynamicVBO.reset();
     for (MetalRingEntry& entry : state.indexRing)
         entry = MetalRingEntry();
     state.currentIndexRing = nullptr;
@@ -134,6 +136,8 @@ void GfxDeviceMetal::SetFrameNumber(int32_t frame) {
     entry.used = 0;
     state.currentIndexRing = &entry;
     state.frame = frame;
+    if (m_DynamicVBO != nullptr)
+        m_DynamicVBO->SetFrameNumber(frame, state.completedFrame.load(std::memory_order_acquire));
 }
 
 void GfxDeviceMetal::SetVertexStreamBuffer(const std::shared_ptr<MetalBuffer>& buffer, size_t offset,
@@ -155,6 +159,14 @@ VBO* GfxDeviceMetal::CreateVBO() {
     auto* buffer = new MetalVBO(*this);
     RegisterVBO(*buffer);
     return buffer;
+}
+
+DynamicVBO* GfxDeviceMetal::GetDynamicVBO() {
+    if (m_DynamicVBO == nullptr) {
+        m_DynamicVBO = std::make_unique<DynamicMetalVBO>(*this, 1048576, 65536);
+        m_DynamicVBO->SetFrameNumber(m_FrameNumber, GetMetalFrameState().completedFrame.load());
+    }
+    return m_DynamicVBO.get();
 }
 
 void GfxDeviceMetal::DeleteVBO(VBO* buffer) {

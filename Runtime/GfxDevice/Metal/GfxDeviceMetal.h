@@ -17,6 +17,7 @@
 
 namespace Orvex {
 
+class DynamicMetalVBO;
 class GpuProgramMetal;
 class MetalBuffer;
 class MetalDepthStencilState;
@@ -151,6 +152,8 @@ public:
 
     VBO* CreateVBO() override;
     void DeleteVBO(VBO* buffer) override;
+    // Made on first use: 1 MiB of vertices and 64 KiB of indices per ring entry.
+    DynamicVBO* GetDynamicVBO() override;
 
     using GfxDevice::SetRenderTargets;
     void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
@@ -273,6 +276,7 @@ private:
         size_t offset = 0;
     };
     std::array<StreamBinding, 4> m_VertexStreams{};
+    std::unique_ptr<DynamicMetalVBO> m_DynamicVBO;
     PipelineKey MakePipelineKey(const MetalCachedVertexDescriptor& layout, int32_t fogMode) const;
     const std::shared_ptr<MetalRenderPipelineState>& GetRenderPipelineState(const PipelineKey& key);
     const std::shared_ptr<MetalDepthStencilState>& GetDepthStencilState(const DepthStencilKey& key);
