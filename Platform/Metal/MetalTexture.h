@@ -11,7 +11,7 @@
 namespace Orvex {
 
 // A texture of the stand-in device: its description and every level of every slice (the six
-// faces of a cube) in CPU memory, rows bottom first, samples of one pixel side by side, the
+// faces of a cube) in CPU memory, rows top first, samples of one pixel side by side, the
 // images of a 3D level one after another. Its address is the native handle the engine keeps.
 class MetalTexture : public std::enable_shared_from_this<MetalTexture> {
 public:

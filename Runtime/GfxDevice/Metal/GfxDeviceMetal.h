@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace Orvex {
 
@@ -152,6 +153,26 @@ public:
 
     VBO* CreateVBO() override;
     void DeleteVBO(VBO* buffer) override;
+    // Immediate drawing: vertices collected one at a time, flushed in pieces of whole primitives
+    // from 2044 vertices on, drawn through the dynamic buffer.
+    void ImmediateBegin(GfxPrimitiveType topology) override;
+    void ImmediateVertex(float x, float y, float z) override;
+    void ImmediateNormal(float x, float y, float z) override;
+    void ImmediateColor(float r, float g, float b, float a) override;
+    void ImmediateTexCoordAll(float x, float y, float z) override;
+    void ImmediateTexCoord(int32_t unit, float x, float y, float z) override;
+    void ImmediateEnd() override;
+    size_t GetImmediateVertexCount() const { return m_ImmediateVertices.size(); }
+    uint32_t GetImmediateColor() const { return m_ImmediateCurrent.color; }
+
+    // Readbacks end the pass, wait for the GPU and go on in a new command buffer; the next draw
+    // opens a new pass. Rectangles are clipped to the target; false where there is nothing to read.
+    bool CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) override;
+    bool ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width, int32_t height, int32_t destX,
+                       int32_t destY) override;
+    void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t x, int32_t y,
+                               int32_t width, int32_t height) override;
+
     // Made on first use: 1 MiB of vertices and 64 KiB of indices per ring entry.
     DynamicVBO* GetDynamicVBO() override;
 
@@ -277,6 +298,22 @@ private:
     };
     std::array<StreamBinding, 4> m_VertexStreams{};
     std::unique_ptr<DynamicMetalVBO> m_DynamicVBO;
+    // Position, normal, colour bytes and four texture coordinates: 76 bytes.
+    struct ImmediateVertexData {
+        float position[3];
+        float normal[3];
+        uint32_t color;
+        float texCoords[4][3];
+    };
+    std::vector<ImmediateVertexData> m_ImmediateVertices;
+    ImmediateVertexData m_ImmediateCurrent{};
+    GfxPrimitiveType m_ImmediateTopology = kPrimitiveTriangles;
+    bool m_ImmediateColorGiven = false;
+    struct Readback;
+    // The rectangle of the surface, clipped to it, top row first in the engine format of its pixels.
+    bool ReadbackTexturePixels(RenderSurfaceMetal* surface, int32_t x, int32_t y, int32_t width, int32_t height,
+                               Readback& out);
+    void ContinueInNewCommandBuffer();
     PipelineKey MakePipelineKey(const MetalCachedVertexDescriptor& layout, int32_t fogMode) const;
     const std::shared_ptr<MetalRenderPipelineState>& GetRenderPipelineState(const PipelineKey& key);
     const std::shared_ptr<MetalDepthStencilState>& GetDepthStencilState(const DepthStencilKey& key);

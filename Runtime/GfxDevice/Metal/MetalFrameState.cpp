@@ -11,6 +11,8 @@
 #include "Runtime/GfxDevice/Metal/GfxDeviceMetal.h"
 #include "Runtime/GfxDevice/Metal/MetalDeviceHooks.h"
 
+#include <initializer_list>
+
 namespace Orvex {
 namespace {
 
@@ -90,18 +92,31 @@ void MetalFrameState::EndRenderPass() {
     if (encoder != nullptr)
         encoder->EndEncoding();
     encoder = nullptr;
-    const RenderSurfaceMetal* color = targets.colors[0];
-    constexpr uint32_t kAutoMipmaps = RenderSurfaceMetal::kFlagMipmapped | RenderSurfaceMetal::kFlagAutoMipmaps;
-    if (color != nullptr && color->texture != nullptr && (color->flags & kAutoMipmaps) == kAutoMipmaps &&
-        commandBuffer != nullptr) {
-        if (std::shared_ptr<MetalBlitCommandEncoder> blit = commandBuffer->NewBlitCommandEncoder()) {
-            blit->GenerateMipmaps(color->texture);
-            blit->EndEncoding();
-        }
-    }
+    GenerateTargetMipmaps();
     passState = kPassClosed;
     targets.colors[0] = nullptr;
     targets.depth = nullptr;
+}
+
+void MetalFrameState::GenerateTargetMipmaps() {
+    const RenderSurfaceMetal* color = targets.colors[0];
+    constexpr uint32_t kAutoMipmaps = RenderSurfaceMetal::kFlagMipmapped | RenderSurfaceMetal::kFlagAutoMipmaps;
+    if (color == nullptr || color->texture == nullptr || (color->flags & kAutoMipmaps) != kAutoMipmaps ||
+        commandBuffer == nullptr)
+        return;
+    if (std::shared_ptr<MetalBlitCommandEncoder> blit = commandBuffer->NewBlitCommandEncoder()) {
+        blit->GenerateMipmaps(color->texture);
+        blit->EndEncoding();
+    }
+}
+
+void MetalFrameState::EndEncoderForCopy() {
+    for (RenderSurfaceMetal* target : {targets.colors[0], targets.depth})
+        if (target != nullptr)
+            ResetActionBytes(*target);
+    if (encoder != nullptr)
+        encoder->EndEncoding();
+    encoder = nullptr;
 }
 
 void MetalFrameState::SetRenderTargetsState(const Targets& newTargets) {

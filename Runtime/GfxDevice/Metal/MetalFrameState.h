@@ -97,6 +97,11 @@ struct MetalFrameState {
     // From the queue's worker.
     void FrameCompleted(int32_t frameNumber);
     MetalCommandBuffer* GetCurrentCommandBuffer() const { return commandBuffer.get(); }
+    // The open encoder ends for a copy or a readback; the targets stay and load their contents when
+    // the next pass opens.
+    void EndEncoderForCopy();
+    // Colour target 0's mip chain is made again where it asks for automatic mipmaps.
+    void GenerateTargetMipmaps();
     // A surface about to go: its pass ends and the targets forget it.
     void ForgetSurface(const RenderSurfaceMetal* surface);
     // One colour target, level 0, face 0, through the device when there is one, so that its own

@@ -8,7 +8,7 @@
 namespace Orvex {
 namespace {
 
-using Descriptor = MetalVertexDescriptor;
+using VertexDescriptor = MetalVertexDescriptor;
 
 // Four floats 1.0 from the default-attribute buffer.
 constexpr MetalChannelDescriptor kDefaultChannel{4, 0, 0, 4};
@@ -32,8 +32,8 @@ uint32_t VertexFormat(uint8_t format, uint8_t dimension) {
     }
 }
 
-void UseDefaultAttributeLayout(Descriptor& descriptor) {
-    descriptor.layouts[kDefaultAttributeBuffer] = {16, Descriptor::kStepConstant, 0};
+void UseDefaultAttributeLayout(VertexDescriptor& descriptor) {
+    descriptor.layouts[kDefaultAttributeBuffer] = {16, VertexDescriptor::kStepConstant, 0};
 }
 
 int8_t SourceOf(const VertexChannelBindings& bindings, int32_t target) {
@@ -62,8 +62,8 @@ const MetalCachedVertexDescriptor& MetalVertexDescriptorCache::GetVertexDescript
     for (int32_t target = 1; target <= 12; ++target)
         mapped = mapped || (sources[target] >= 0 && sources[target] <= 5);
     MetalCachedVertexDescriptor cached;
-    cached.descriptor = std::make_shared<Descriptor>();
-    Descriptor& descriptor = *cached.descriptor;
+    cached.descriptor = std::make_shared<VertexDescriptor>();
+    VertexDescriptor& descriptor = *cached.descriptor;
     uint32_t usedStreams = 0;
     int32_t made = 0;
     const int32_t first = mapped ? 1 : 13;
@@ -96,7 +96,7 @@ const MetalCachedVertexDescriptor& MetalVertexDescriptorCache::GetVertexDescript
     for (uint32_t stream = 0; stream < 4; ++stream) {
         const uint32_t stride = (strides >> (8 * stream)) & 0xFF;
         if (stride != 0 && (usedStreams & (1u << stream)) != 0)
-            descriptor.layouts[stream + 1] = {stride, Descriptor::kStepPerVertex, 1};
+            descriptor.layouts[stream + 1] = {stride, VertexDescriptor::kStepPerVertex, 1};
     }
     if (cached.usesDefaultAttribute)
         UseDefaultAttributeLayout(descriptor);
@@ -125,8 +125,8 @@ const MetalCachedVertexDescriptor& MetalVertexDescriptorCache::GetImmediateVerte
     if (const auto found = m_Immediate.find(key); found != m_Immediate.end())
         return found->second;
     MetalCachedVertexDescriptor cached;
-    cached.descriptor = std::make_shared<Descriptor>();
-    Descriptor& descriptor = *cached.descriptor;
+    cached.descriptor = std::make_shared<VertexDescriptor>();
+    VertexDescriptor& descriptor = *cached.descriptor;
     int32_t index = 0;
     const auto add = [&](uint32_t format, uint32_t offset, uint32_t buffer) {
         descriptor.attributes[index++] = {format, offset, buffer};
@@ -146,7 +146,7 @@ const MetalCachedVertexDescriptor& MetalVertexDescriptorCache::GetImmediateVerte
             continue;
         add(kFloat3, (fromPosition & bit) != 0 ? 0 : (fromNormal & bit) != 0 ? 12 : 28 + 12 * unit, 1);
     }
-    descriptor.layouts[1] = {kImmediateStride, Descriptor::kStepPerVertex, 1};
+    descriptor.layouts[1] = {kImmediateStride, VertexDescriptor::kStepPerVertex, 1};
     // The immediate vertex has no tangent.
     if ((channelFlags & 0x20u) != 0) {
         add(kFloat4, 0, kDefaultAttributeBuffer);
