@@ -6,11 +6,16 @@
 #include "Platform/Metal/MetalRenderCommandEncoder.h"
 #include "Platform/Metal/MetalTexture.h"
 #include "Runtime/GfxDevice/Metal/EngineSurfaceEntryPointsMTL.h"
+#include "Runtime/GfxDevice/IndexBufferData.h"
 #include "Runtime/GfxDevice/Metal/Tests/MetalDeviceFixture.h"
+#include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/GfxDevice/VertexChannelBindings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -161,13 +166,30 @@ TEST_F(MetalFrameStateTest, DrawingAfterThePassEndedWithoutNewTargetsDrawsIntoTh
     EXPECT_NE(m_Console.GetText().find("drawing into the back buffer"), std::string::npos);
 }
 
-TEST_F(MetalFrameStateTest, FramesCompleteOnTheQueuesWorkerWithTheirNumber) {
+TEST_F(MetalFrameStateTest, FramesDrawAndCompleteOnTheQueuesWorkerWithTheirNumber) {
     RenderSurfaceMetal& shellColor = MakeColorSurface(8, 8);
     RenderSurfaceMetal& shellDepth = MakeDepthSurface(8, 8);
+    VBO* mesh = m_Device->CreateVBO();
+    std::vector<uint8_t> positions(3 * 12, 0);
+    VertexBufferData vertices;
+    vertices.channels[0] = {0, 0, 0, 3};
+    vertices.streams[0] = {1u, 0, 12, 0, 0};
+    vertices.buffer = positions.data();
+    vertices.bufferSize = static_cast<uint32_t>(positions.size());
+    vertices.vertexCount = 3;
+    mesh->UpdateVertexData(vertices);
+    const uint16_t triangle[3] = {0, 1, 2};
+    IndexBufferData indices;
+    indices.indices = triangle;
+    indices.count = 3;
+    mesh->UpdateIndexData(indices);
+    VertexChannelBindings bindings;
+    bindings.Bind(0, 0);
     for (uint32_t frame = 1; frame <= 3; ++frame) {
         BeginEngineFrameMTL(*s_Queue, shellColor.ToHandle(), shellDepth.ToHandle(), frame);
         m_Device->BeginFrame();
         m_Device->Clear(GfxDevice::kClearAll, ColorRGBAf(), 1.0f, 0);
+        mesh->DrawVBO(bindings, 0, 3, kPrimitiveTriangles, 0, 3);
         m_Device->EndFrame();
         m_Device->PresentFrame();
         const std::shared_ptr<MetalCommandBuffer> buffer = TakeCommandBufferMTL();
@@ -178,7 +200,13 @@ TEST_F(MetalFrameStateTest, FramesCompleteOnTheQueuesWorkerWithTheirNumber) {
         buffer->WaitUntilCompleted();
         EXPECT_EQ(GetLastCompletedFrameMTL(), frame);
         ASSERT_EQ(buffer->GetEncoders().size(), 1u);
+        const auto& pass = std::get<std::shared_ptr<MetalRenderCommandEncoder>>(buffer->GetEncoders()[0]);
+        const auto draws = std::count_if(pass->GetCommands().begin(), pass->GetCommands().end(), [](const auto& c) {
+            return std::holds_alternative<MetalRenderCommandEncoder::DrawIndexed>(c);
+        });
+        EXPECT_EQ(draws, 1);
     }
+    m_Device->DeleteVBO(mesh);
     EXPECT_EQ(Calls().startFrameRendering, 3);
     EXPECT_EQ(Calls().presents, 3);
 }
