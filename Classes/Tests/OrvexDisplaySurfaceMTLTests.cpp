@@ -15,12 +15,10 @@
 #include "Platform/Metal/MetalRenderCommandEncoder.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
-#include "Runtime/GfxDevice/IndexBufferData.h"
 #include "Runtime/GfxDevice/Metal/EngineSurfaceEntryPointsMTL.h"
+#include "Runtime/GfxDevice/Metal/Tests/MetalTestTriangle.h"
 #include "Runtime/GfxDevice/Metal/GfxDeviceMetal.h"
 #include "Runtime/GfxDevice/Metal/MetalDeviceHooks.h"
-#include "Runtime/GfxDevice/VBO.h"
-#include "Runtime/GfxDevice/VertexChannelBindings.h"
 
 #include <gtest/gtest.h>
 
@@ -254,27 +252,12 @@ TEST_F(OrvexDisplaySurfaceMTLTest, TheMetalDeviceDrawsFramesThatCompleteOnTheQue
     InstallGfxDeviceMetal(hooks);
     std::unique_ptr<GfxDevice> device = CreateRealGfxDevice(kGfxRendererMetal, false);
     ASSERT_NE(device, nullptr);
-    VBO* mesh = device->CreateVBO();
-    std::vector<uint8_t> positions(3 * 12, 0);
-    VertexBufferData vertices;
-    vertices.channels[0] = {0, 0, 0, 3};
-    vertices.streams[0] = {1u, 0, 12, 0, 0};
-    vertices.buffer = positions.data();
-    vertices.bufferSize = static_cast<uint32_t>(positions.size());
-    vertices.vertexCount = 3;
-    mesh->UpdateVertexData(vertices);
-    const uint16_t triangle[3] = {0, 1, 2};
-    IndexBufferData indices;
-    indices.indices = triangle;
-    indices.count = 3;
-    mesh->UpdateIndexData(indices);
-    VertexChannelBindings bindings;
-    bindings.Bind(0, 0);
+    MetalTestTriangle triangle(*device);
     for (int frame = 0; frame < 3; ++frame) {
         BeginFrame();
         device->BeginFrame();
         device->Clear(GfxDevice::kClearAll, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0);
-        mesh->DrawVBO(bindings, 0, 3, kPrimitiveTriangles, 0, 3);
+        triangle.Draw();
         device->EndFrame();
         device->PresentFrame();
         const uint32_t number = GetFrameCounterMTL();
@@ -294,8 +277,6 @@ TEST_F(OrvexDisplaySurfaceMTLTest, TheMetalDeviceDrawsFramesThatCompleteOnTheQue
     }
     EXPECT_EQ(m_Layer->GetPresentCount(), 3u);
     EXPECT_EQ(device->GetFrameStats().GetDraw().calls, 3u);
-    device->DeleteVBO(mesh);
-    device.reset();
     SetRealGfxDeviceFactory(kGfxRendererMetal, nullptr);
     SetMetalDeviceHooks({});
 }

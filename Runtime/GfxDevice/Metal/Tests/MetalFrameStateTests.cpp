@@ -6,10 +6,8 @@
 #include "Platform/Metal/MetalRenderCommandEncoder.h"
 #include "Platform/Metal/MetalTexture.h"
 #include "Runtime/GfxDevice/Metal/EngineSurfaceEntryPointsMTL.h"
-#include "Runtime/GfxDevice/IndexBufferData.h"
+#include "Runtime/GfxDevice/Metal/Tests/MetalTestTriangle.h"
 #include "Runtime/GfxDevice/Metal/Tests/MetalDeviceFixture.h"
-#include "Runtime/GfxDevice/VBO.h"
-#include "Runtime/GfxDevice/VertexChannelBindings.h"
 
 #include <gtest/gtest.h>
 
@@ -169,27 +167,12 @@ TEST_F(MetalFrameStateTest, DrawingAfterThePassEndedWithoutNewTargetsDrawsIntoTh
 TEST_F(MetalFrameStateTest, FramesDrawAndCompleteOnTheQueuesWorkerWithTheirNumber) {
     RenderSurfaceMetal& shellColor = MakeColorSurface(8, 8);
     RenderSurfaceMetal& shellDepth = MakeDepthSurface(8, 8);
-    VBO* mesh = m_Device->CreateVBO();
-    std::vector<uint8_t> positions(3 * 12, 0);
-    VertexBufferData vertices;
-    vertices.channels[0] = {0, 0, 0, 3};
-    vertices.streams[0] = {1u, 0, 12, 0, 0};
-    vertices.buffer = positions.data();
-    vertices.bufferSize = static_cast<uint32_t>(positions.size());
-    vertices.vertexCount = 3;
-    mesh->UpdateVertexData(vertices);
-    const uint16_t triangle[3] = {0, 1, 2};
-    IndexBufferData indices;
-    indices.indices = triangle;
-    indices.count = 3;
-    mesh->UpdateIndexData(indices);
-    VertexChannelBindings bindings;
-    bindings.Bind(0, 0);
+    MetalTestTriangle triangle(*m_Device);
     for (uint32_t frame = 1; frame <= 3; ++frame) {
         BeginEngineFrameMTL(*s_Queue, shellColor.ToHandle(), shellDepth.ToHandle(), frame);
         m_Device->BeginFrame();
         m_Device->Clear(GfxDevice::kClearAll, ColorRGBAf(), 1.0f, 0);
-        mesh->DrawVBO(bindings, 0, 3, kPrimitiveTriangles, 0, 3);
+        triangle.Draw();
         m_Device->EndFrame();
         m_Device->PresentFrame();
         const std::shared_ptr<MetalCommandBuffer> buffer = TakeCommandBufferMTL();
@@ -206,7 +189,6 @@ TEST_F(MetalFrameStateTest, FramesDrawAndCompleteOnTheQueuesWorkerWithTheirNumbe
         });
         EXPECT_EQ(draws, 1);
     }
-    m_Device->DeleteVBO(mesh);
     EXPECT_EQ(Calls().startFrameRendering, 3);
     EXPECT_EQ(Calls().presents, 3);
 }
