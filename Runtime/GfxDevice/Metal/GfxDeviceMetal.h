@@ -320,6 +320,9 @@ private:
     void UseFixedFunctionPrograms(const VertexChannelBindings& channels);
     void ApplyEncoderState(MetalRenderCommandEncoder& encoder, int32_t fogMode);
     void WriteInstanceBuiltins(int32_t kind, const Matrix4x4f& worldView);
+    // The renderer's pending property values the kind's program reads: textures are set, values
+    // written into its block part.
+    void WriteChangedShaderProperties(int32_t kind);
     int32_t m_FogWriteOffset = 0;
     // Parameters and colour last written.
     std::array<float, 8> m_LastFogValues;

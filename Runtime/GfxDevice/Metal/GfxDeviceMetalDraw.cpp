@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -344,6 +346,49 @@ void GfxDeviceMetal::WriteInstanceBuiltins(int32_t kind, const Matrix4x4f& world
     }
 }
 
+void GfxDeviceMetal::WriteChangedShaderProperties(int32_t kind) {
+    const GpuProgramParameters* parameters = m_CurrentParameters[kind];
+    uint8_t* block = m_ConstantBuffer.GetBlock(kind);
+    const std::vector<float>& values = GetPropertyValues();
+    if (parameters == nullptr)
+        return;
+    const size_t reserved = parameters->GetConstantBuffers().empty()
+                                ? 0
+                                : static_cast<size_t>(std::max(parameters->GetConstantBuffers().front().size, 0));
+    for (const GfxPropertyEntry& entry : GetPropertyEntries()) {
+        const size_t first = static_cast<size_t>(std::max(entry.valueIndex, 0));
+        const size_t needed = entry.isTexture != 0 ? 1 : entry.kind == 4 ? 16 : std::max<size_t>(entry.componentCount, 1);
+        if (entry.valueIndex < 0 || first + needed > values.size())
+            continue;
+        if (entry.isTexture != 0) {
+            if (const auto* texture = parameters->FindTextureParam(entry.nameID, entry.isTexture))
+                SetTexture(kind, texture->unit, texture->samplerUnit, static_cast<TextureID>(values[first]),
+                           texture->dimension, std::numeric_limits<float>::infinity());
+            continue;
+        }
+        int32_t buffer = -1;
+        const GpuProgramParameters::ValueParameter* parameter = parameters->FindParam(entry.nameID, &buffer);
+        if (parameter == nullptr || buffer != 0 || block == nullptr)
+            continue;
+        float components[16] = {};
+        int32_t count = 16;
+        int32_t type = parameter->componentType == 0 ? 0 : 3;
+        if (entry.kind != 4) {
+            count = std::clamp<int32_t>(parameter->columns, 1, 4);
+            std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(first), entry.componentCount == 4 ? 4 : 1,
+                        components);
+            // Booleans take a whole word here.
+            type = parameter->componentType == 2 ? 1 : parameter->componentType;
+        } else {
+            std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(first), 16, components);
+        }
+        const size_t bytes = static_cast<size_t>(count) * (type == 0 || type == 1 ? 4 : 2);
+        if (parameter->location < 0 || static_cast<size_t>(parameter->location) + bytes > reserved)
+            continue;
+        GpuProgramMetal::WriteConstantValue(block + parameter->location, type, components, count);
+    }
+}
+
 void GfxDeviceMetal::BeforeDrawCall(bool) {
     Matrix4x4f worldView;
     GetWorldViewMatrix(worldView);
@@ -356,6 +401,9 @@ void GfxDeviceMetal::BeforeDrawCall(bool) {
         if (state.encoder != nullptr)
             m_ConstantBuffer.Bind(kind, *state.encoder);
     }
+    for (int32_t kind = 1; kind < kProgramKindCount; ++kind)
+        if (m_CurrentPrograms[kind] != nullptr)
+            WriteChangedShaderProperties(kind);
     ClearMaterialProperties();
     m_ConstantBuffer.Advance();
 }

@@ -1,6 +1,7 @@
 #include "Runtime/GfxDevice/Metal/GfxDeviceMetal.h"
 
 #include "Platform/Metal/MetalRenderCommandEncoder.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/Metal/GpuProgramMetal.h"
@@ -119,6 +120,7 @@ TEST_F(GfxDeviceMetalStateTest, ShaderProgramsWriteTheirValuesIntoTheConstantBlo
     ASSERT_NE(fragment, nullptr);
     GpuProgramParameters vertexParameters;
     vertexParameters.AddVectorParam(16, 0, 4, "_Tint", vertexParameters.AddConstantBuffer("Globals", 32), nullptr);
+    vertexParameters.PrepareValues();
     GpuProgramParameters fragmentParameters;
     fragmentParameters.AddVectorParam(0, 0, 4, "_Color", fragmentParameters.AddConstantBuffer("Globals", 16), nullptr);
     fragmentParameters.AddTextureParam(3, 1, "_MainTex", 2, nullptr);
@@ -156,6 +158,19 @@ TEST_F(GfxDeviceMetalStateTest, ShaderProgramsWriteTheirValuesIntoTheConstantBlo
     // The pass opened to set the programs; the texture went to the fragment stage's unit 3.
     ASSERT_EQ(RenderEncoders().size(), 1u);
     EXPECT_EQ(m_Device->GetBoundTexture(2, 3), 800);
+
+    // A renderer's own value of the tint lands in the block for this draw only.
+    int32_t tintID = 0;
+    FastPropertyName::Init(tintID, "_Tint");
+    GfxPropertyEntry entry;
+    entry.nameID = tintID;
+    entry.kind = 1;
+    entry.componentCount = 4;
+    const float perDraw[4] = {5.0f, 6.0f, 7.0f, 8.0f};
+    m_Device->SetMaterialProperties(&entry, 1, perDraw, 4);
+    m_Device->BeforeDrawCall(false);
+    EXPECT_EQ(std::memcmp(ring.GetBlock(1) + 16, perDraw, sizeof(perDraw)), 0);
+    EXPECT_TRUE(m_Device->GetPropertyEntries().empty());
 }
 
 TEST_F(GfxDeviceMetalStateTest, StatesAreKeptUntilTheDeviceForgetsThem) {
