@@ -29,6 +29,7 @@ orvex_layer(Runtime/ObjectModel           USES Runtime/Core)
 orvex_layer(Runtime/GfxDevice             USES Runtime/ObjectModel)
 orvex_layer(Runtime/GfxDevice/GLES        USES Runtime/GfxDevice Platform/AppFramework)
 orvex_layer(Runtime/GfxDevice/Threaded    USES Runtime/GfxDevice/GLES)
+orvex_layer(Runtime/GfxDevice/Metal       USES Runtime/GfxDevice Platform/Metal)
 orvex_layer(Runtime/Meshes                USES Runtime/GfxDevice)
 orvex_layer(Runtime/Graphics              USES Runtime/Meshes Platform/Tessellator)
 orvex_layer(Runtime/Video                 USES Runtime/Graphics)
@@ -54,7 +55,7 @@ orvex_layer(Runtime/Terrain               USES Runtime/Camera Runtime/Dynamics)
 orvex_layer(Runtime/Managed               USES Platform/ManagedRuntime Runtime/Camera Runtime/Audio Runtime/Dynamics Runtime/Physics2D Runtime/NavMesh Runtime/Network Runtime/Particles Runtime/Animation Runtime/IMGUI Runtime/Terrain Runtime/UI)
 # Procedural materials: a material class over the shaders, which asks the world-playing flag.
 orvex_layer(Runtime/Procedural            USES Runtime/Shaders Runtime/Managed Platform/ProceduralKit)
-orvex_layer(Runtime/Platform              USES Runtime/Managed Runtime/GfxDevice/GLES Platform/AppFramework Platform/CrashReporter
+orvex_layer(Runtime/Platform              USES Runtime/Managed Runtime/GfxDevice/GLES Runtime/GfxDevice/Metal Platform/AppFramework Platform/CrashReporter
                                           Platform/Metal Platform/GameServices Platform/Http)
 orvex_layer(Runtime/Input                 USES Runtime/Platform)
 orvex_layer(Runtime/Loading               USES Runtime/Input Runtime/Procedural)

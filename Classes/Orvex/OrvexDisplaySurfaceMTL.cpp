@@ -7,7 +7,7 @@
 #include "Platform/Metal/MetalDrawable.h"
 #include "Platform/Metal/MetalLayer.h"
 #include "Platform/Metal/MetalTexture.h"
-#include "Runtime/Platform/Screen/EngineSurfaceEntryPointsMTL.h"
+#include "Runtime/GfxDevice/Metal/EngineSurfaceEntryPointsMTL.h"
 #include "Runtime/Platform/Screenshots/Screenshot.h"
 
 #include <atomic>
@@ -20,11 +20,11 @@ using Descriptor = MetalTextureDescriptor;
 
 std::atomic<uint32_t> s_FrameCounter{0};
 
-EngineSurfaceMTL::Description SystemDescription(const OrvexDisplaySurfaceMTL* surface) {
+RenderSurfaceMetal::Description SystemDescription(const OrvexDisplaySurfaceMTL* surface) {
     return {surface->systemWidth, surface->systemHeight, 1, true};
 }
 
-EngineSurfaceMTL::Description TargetDescription(const OrvexDisplaySurfaceMTL* surface) {
+RenderSurfaceMetal::Description TargetDescription(const OrvexDisplaySurfaceMTL* surface) {
     return {surface->targetWidth, surface->targetHeight, surface->msaaSampleCount, true};
 }
 
@@ -120,8 +120,8 @@ void DestroyDepthBuffersMTL(OrvexDisplaySurfaceMTL* surface) {
 }
 
 void CreateEngineBuffersMTL(OrvexDisplaySurfaceMTL* surface) {
-    const EngineSurfaceMTL::Description system = SystemDescription(surface);
-    const EngineSurfaceMTL::Description target = TargetDescription(surface);
+    const RenderSurfaceMetal::Description system = SystemDescription(surface);
+    const RenderSurfaceMetal::Description target = TargetDescription(surface);
     if (surface->targetAAColorRT != nullptr)
         surface->engineColorBuffer = CreateEngineColorSurfaceMTL(surface->engineColorBuffer, surface->targetAAColorRT,
                                                                  surface->targetColorRT, target);

@@ -11,10 +11,18 @@
 #include "Platform/Metal/MetalDrawable.h"
 #include "Platform/Metal/MetalLayer.h"
 #include "Platform/Metal/MetalTexture.h"
-#include "Runtime/Platform/Screen/EngineSurfaceEntryPointsMTL.h"
+#include "Platform/Metal/MetalFrameworkBundle.h"
+#include "Platform/Metal/MetalRenderCommandEncoder.h"
+#include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/GfxDevice/Metal/EngineSurfaceEntryPointsMTL.h"
+#include "Runtime/GfxDevice/Metal/Tests/MetalTestTriangle.h"
+#include "Runtime/GfxDevice/Metal/GfxDeviceMetal.h"
+#include "Runtime/GfxDevice/Metal/MetalDeviceHooks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -34,8 +42,8 @@ struct SurfaceSetup {
     int32_t samples;
 };
 
-const EngineSurfaceMTL& Engine(RenderSurfaceHandle handle) {
-    return *EngineSurfaceMTL::FromHandle(handle);
+const RenderSurfaceMetal& Engine(RenderSurfaceHandle handle) {
+    return *RenderSurfaceMetal::FromHandle(handle);
 }
 
 Pixel PixelOf(const MetalTexture& texture, uint32_t x, uint32_t y) {
@@ -226,6 +234,51 @@ TEST_F(OrvexDisplaySurfaceMTLTest, EachFrameCommitsOneBufferThatReportsItsNumber
         buffer->WaitUntilCompleted();
         EXPECT_EQ(GetLastCompletedFrameMTL(), number);
     }
+}
+
+// The Metal device on the shell's surface: each frame's clear and draw reach the frame's command
+// buffer, which the shell commits and whose completion arrives from the queue's worker.
+TEST_F(OrvexDisplaySurfaceMTLTest, TheMetalDeviceDrawsFramesThatCompleteOnTheQueuesWorker) {
+    MakeSurface({8, 4, 8, 4, 0});
+    static MetalDevice* s_Device = nullptr;
+    static MetalFrameworkBundle s_Bundle;
+    static OrvexDisplaySurfaceMTL* s_Surface = nullptr;
+    s_Device = &m_Device;
+    s_Surface = &m_Surface;
+    MetalDeviceHooks hooks;
+    hooks.systemDevice = [] { return static_cast<const MetalDevice*>(s_Device); };
+    hooks.frameworkBundle = [] { return static_cast<const MetalFrameworkBundle*>(&s_Bundle); };
+    hooks.commandQueue = [] { return s_Surface->commandQueue.get(); };
+    InstallGfxDeviceMetal(hooks);
+    std::unique_ptr<GfxDevice> device = CreateRealGfxDevice(kGfxRendererMetal, false);
+    ASSERT_NE(device, nullptr);
+    MetalTestTriangle triangle(*device);
+    for (int frame = 0; frame < 3; ++frame) {
+        BeginFrame();
+        device->BeginFrame();
+        device->Clear(GfxDevice::kClearAll, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0);
+        triangle.Draw();
+        device->EndFrame();
+        device->PresentFrame();
+        const uint32_t number = GetFrameCounterMTL();
+        const std::shared_ptr<MetalCommandBuffer> buffer = EndFrame();
+        ASSERT_NE(buffer, nullptr);
+        buffer->WaitUntilCompleted();
+        EXPECT_EQ(GetLastCompletedFrameMTL(), number);
+        ASSERT_FALSE(buffer->GetEncoders().empty());
+        const auto& pass = std::get<std::shared_ptr<MetalRenderCommandEncoder>>(buffer->GetEncoders()[0]);
+        EXPECT_NE(pass->GetDescriptor().colorAttachments[0].texture, nullptr);
+        EXPECT_EQ(pass->GetDescriptor().colorAttachments[0].loadAction, MetalRenderPassAttachment::kLoadClear);
+        EXPECT_EQ(std::count_if(pass->GetCommands().begin(), pass->GetCommands().end(),
+                                [](const auto& command) {
+                                    return std::holds_alternative<MetalRenderCommandEncoder::DrawIndexed>(command);
+                                }),
+                  1);
+    }
+    EXPECT_EQ(m_Layer->GetPresentCount(), 3u);
+    EXPECT_EQ(device->GetFrameStats().GetDraw().calls, 3u);
+    SetRealGfxDeviceFactory(kGfxRendererMetal, nullptr);
+    SetMetalDeviceHooks({});
 }
 
 TEST_F(OrvexDisplaySurfaceMTLTest, ATakenBufferLeavesTeardownNothingToDo) {

@@ -1,11 +1,30 @@
 #include "Platform/Metal/MetalCommandBuffer.h"
 
+#include "Platform/Metal/MetalBlitCommandEncoder.h"
 #include "Platform/Metal/MetalCommandQueue.h"
 #include "Platform/Metal/MetalDrawable.h"
+#include "Platform/Metal/MetalRenderCommandEncoder.h"
 
 namespace Orvex {
 
 MetalCommandBuffer::MetalCommandBuffer(std::shared_ptr<MetalCommandQueue> queue) : m_Queue(std::move(queue)) {}
+
+std::shared_ptr<MetalRenderCommandEncoder> MetalCommandBuffer::NewRenderCommandEncoder(
+    const MetalRenderPassDescriptor& descriptor) {
+    if (GetStatus() != Status::NotEnqueued)
+        return nullptr;
+    auto encoder = std::make_shared<MetalRenderCommandEncoder>(descriptor);
+    m_Encoders.emplace_back(encoder);
+    return encoder;
+}
+
+std::shared_ptr<MetalBlitCommandEncoder> MetalCommandBuffer::NewBlitCommandEncoder() {
+    if (GetStatus() != Status::NotEnqueued)
+        return nullptr;
+    auto encoder = std::make_shared<MetalBlitCommandEncoder>();
+    m_Encoders.emplace_back(encoder);
+    return encoder;
+}
 
 void MetalCommandBuffer::PresentDrawable(std::shared_ptr<MetalDrawable> drawable) {
     std::lock_guard<std::mutex> lock(m_Lock);

@@ -26,7 +26,6 @@ set_source_files_properties(${ORVEX_SHADER_PARSER_GEN}/ShaderGrammar.cpp ${ORVEX
 target_sources(OrvexShaders PRIVATE
     ${ORVEX_SHADER_PARSER_GEN}/ShaderGrammar.cpp
     ${ORVEX_SHADER_PARSER_GEN}/ShaderScanner.cpp
-    Parser/DecodedCombiner.cpp
     Parser/ParserChannelBindings.cpp
     Parser/ParserProgram.cpp
     Parser/ParserProperty.cpp

@@ -1,4 +1,4 @@
-// Runtime/Shaders/Parser/DecodedCombiner.h
+// Runtime/GfxDevice/DecodedCombiner.h
 #pragma once
 // A combiner word split into what a fragment-function generator writes out: one operation, three
 // operands (A, B, C) each a source with a modifier, and the scale.

@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/Parser/DecodedCombiner.h"
+#include "Runtime/GfxDevice/DecodedCombiner.h"
 
 #include "Runtime/GfxDevice/CombinerWord.h"
 
