@@ -1,0 +1,14 @@
+// Runtime/UI/EventSystems/EventSystemsClasses.h
+#pragma once
+// The classes of the library's events, seen by scripts as OrvexEngine.EventSystems: the event data
+// and the handler interfaces, defined in the UI library's assembly.
+
+namespace Orvex {
+class ManagedImage;
+}
+
+namespace OrvexEngine::EventSystems {
+
+void DefineEventSystemsClasses(Orvex::ManagedImage& image);
+
+} // namespace OrvexEngine::EventSystems
