@@ -62,10 +62,11 @@ bool ReportParentMismatch(const char* name, size_t parentLayoutSize, const Manag
 const ManagedMethod* FindOverridable(const ManagedClass& klass, const char* name, int32_t parameterCount) {
     const ManagedClass* parent = klass.GetParent();
     const ManagedMethod* method = parent != nullptr ? parent->FindMethod(name, parameterCount, 0) : nullptr;
-    const char* refusal = method == nullptr          ? "no parent declares it"
-                          : !method->IsVirtual()     ? "the parent's method is not virtual"
-                          : (method->GetAttributes() & kManagedMethodFinal) != 0 ? "the parent's method is sealed"
-                                                                                 : nullptr;
+    const char* refusal = method == nullptr      ? "no parent declares it"
+                          : !method->IsVirtual() ? "the parent's method is not virtual"
+                          : (method->GetAttributes() & kManagedMethodFinal) != 0
+                              ? "the parent's method is sealed"
+                              : nullptr;
     if (refusal == nullptr)
         return method;
     ReportErrorFormat(0, "Game class %s cannot override %s: %s", klass.GetName(), name, refusal);

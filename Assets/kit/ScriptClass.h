@@ -84,8 +84,8 @@ void RecordScriptMethod(const Orvex::ManagedMethod* method, const char* name) {
     g_ScriptMethod<Function> = method;
 }
 
-inline constexpr uint32_t kAbstractMethod =
-    kScriptMethod | Orvex::kManagedMethodVirtual | Orvex::kManagedMethodAbstract | Orvex::kManagedMethodNewSlot;
+inline constexpr uint32_t kAbstractMethod = kScriptMethod | Orvex::kManagedMethodVirtual |
+                                            Orvex::kManagedMethodAbstract | Orvex::kManagedMethodNewSlot;
 
 // The managed signature of a method, deduced from its C++ one.
 template <typename Result, typename... Parameters>
@@ -101,7 +101,8 @@ struct DeducedSignature {
     static Orvex::ManagedMethod* DefineAbstract(Orvex::ManagedClass& klass, const char* name) {
         if (!Declarable(klass, name))
             return nullptr;
-        return klass.AddMethod(name, kAbstractMethod, ResultType(), nullptr, {ParameterType<Parameters>()...});
+        return klass.AddMethod(name, kAbstractMethod, ResultType(), nullptr,
+                               {ParameterType<Parameters>()...});
     }
     // Whether the managed method takes and answers exactly what this signature does.
     static bool Matches(const Orvex::ManagedMethod& method) {
@@ -195,20 +196,23 @@ public:
                       "the method belongs to another layout");
         if (m_Class != nullptr)
             RecordScriptMethod<Function>(
-                MethodSignature<decltype(Function)>::template Define<Function>(*m_Class, name, attributes), name);
+                MethodSignature<decltype(Function)>::template Define<Function>(*m_Class, name, attributes),
+                name);
         return *this;
     }
     // A method subclasses may override; CallVirtual runs the override of the target's class.
     template <auto Function>
     ClassDefinition& Virtual(const char* name) {
-        return Method<Function>(name, kScriptMethod | Orvex::kManagedMethodVirtual | Orvex::kManagedMethodNewSlot);
+        return Method<Function>(name,
+                                kScriptMethod | Orvex::kManagedMethodVirtual | Orvex::kManagedMethodNewSlot);
     }
     // A virtual method without code, which each concrete subclass overrides: its C++ function is
     // only the CallVirtual that reaches the override.
     template <auto Function>
     ClassDefinition& Abstract(const char* name) {
         if (m_Class != nullptr)
-            RecordScriptMethod<Function>(MethodSignature<decltype(Function)>::DefineAbstract(*m_Class, name), name);
+            RecordScriptMethod<Function>(MethodSignature<decltype(Function)>::DefineAbstract(*m_Class, name),
+                                         name);
         return *this;
     }
     // Replaces a parent's virtual method of the same name and signature; kManagedMethodFinal seals
@@ -217,7 +221,8 @@ public:
     template <auto Function>
     ClassDefinition& Override(const char* name, uint32_t sealed = 0) {
         using Signature = MethodSignature<decltype(Function)>;
-        static_assert(std::is_same_v<typename Signature::Owner, Layout>, "an override is a method of its own layout");
+        static_assert(std::is_same_v<typename Signature::Owner, Layout>,
+                      "an override is a method of its own layout");
         if (m_Class == nullptr)
             return *this;
         const Orvex::ManagedMethod* overridden = FindOverridable(*m_Class, name, Signature::kParameterCount);
@@ -228,7 +233,8 @@ public:
             return *this;
         }
         Orvex::ManagedMethod* method = Signature::template Define<Function>(
-            *m_Class, name, kScriptMethod | Orvex::kManagedMethodVirtual | (sealed & Orvex::kManagedMethodFinal));
+            *m_Class, name,
+            kScriptMethod | Orvex::kManagedMethodVirtual | (sealed & Orvex::kManagedMethodFinal));
         if (method != nullptr)
             method->SetOverridden(overridden);
         RecordScriptMethod<Function>(method, name);

@@ -20,7 +20,8 @@ ManagedObject* InvokeVirtual(const ManagedMethod* declared, ManagedObject* targe
         return nullptr;
     }
     ManagedObject* exception = nullptr;
-    ManagedObject* result = target->m_Class->GetVirtualMethod(declared)->Invoke(target, arguments, &exception);
+    ManagedObject* result =
+        target->m_Class->GetVirtualMethod(declared)->Invoke(target, arguments, &exception);
     if (exception != nullptr)
         RaiseManagedException(static_cast<ManagedException*>(exception));
     return result;

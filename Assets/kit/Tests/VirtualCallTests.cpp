@@ -143,7 +143,8 @@ TEST(VirtualCall, DefinitionsRefuseWhatCannotBeOverriddenOrIsNotImplemented) {
     DefineClass<Refused, Square>(image, "Refusals", "Unknown").Override<&Refused::Sides>("Edges");
     DefineClass<Unclickable, ManagedObject>(image, "Refusals", "Unclickable").Implements<IClickable>();
     for (const Case& c : cases)
-        EXPECT_NE(console.GetText().find(c.refusal), std::string::npos) << c.name << ": " << console.GetText();
+        EXPECT_NE(console.GetText().find(c.refusal), std::string::npos)
+            << c.name << ": " << console.GetText();
     // Nothing was defined over the refused overrides.
     EXPECT_EQ(image.FindClass("Refusals", "Sealed")->GetMethods().size(), 0U);
 }

@@ -13,19 +13,29 @@ namespace OrvexEngine::EventSystems {
 struct IEventSystemHandler : Orvex::ManagedObject {};
 
 struct IPointerEnterHandler : IEventSystemHandler {
-    void OnPointerEnter(PointerEventData* eventData) { Game::CallVirtual<&IPointerEnterHandler::OnPointerEnter>(this, eventData); }
+    void OnPointerEnter(PointerEventData* eventData) {
+        Game::CallVirtual<&IPointerEnterHandler::OnPointerEnter>(this, eventData);
+    }
 };
 struct IPointerExitHandler : IEventSystemHandler {
-    void OnPointerExit(PointerEventData* eventData) { Game::CallVirtual<&IPointerExitHandler::OnPointerExit>(this, eventData); }
+    void OnPointerExit(PointerEventData* eventData) {
+        Game::CallVirtual<&IPointerExitHandler::OnPointerExit>(this, eventData);
+    }
 };
 struct IPointerDownHandler : IEventSystemHandler {
-    void OnPointerDown(PointerEventData* eventData) { Game::CallVirtual<&IPointerDownHandler::OnPointerDown>(this, eventData); }
+    void OnPointerDown(PointerEventData* eventData) {
+        Game::CallVirtual<&IPointerDownHandler::OnPointerDown>(this, eventData);
+    }
 };
 struct IPointerUpHandler : IEventSystemHandler {
-    void OnPointerUp(PointerEventData* eventData) { Game::CallVirtual<&IPointerUpHandler::OnPointerUp>(this, eventData); }
+    void OnPointerUp(PointerEventData* eventData) {
+        Game::CallVirtual<&IPointerUpHandler::OnPointerUp>(this, eventData);
+    }
 };
 struct IPointerClickHandler : IEventSystemHandler {
-    void OnPointerClick(PointerEventData* eventData) { Game::CallVirtual<&IPointerClickHandler::OnPointerClick>(this, eventData); }
+    void OnPointerClick(PointerEventData* eventData) {
+        Game::CallVirtual<&IPointerClickHandler::OnPointerClick>(this, eventData);
+    }
 };
 struct IInitializePotentialDragHandler : IEventSystemHandler {
     void OnInitializePotentialDrag(PointerEventData* eventData) {
@@ -33,28 +43,38 @@ struct IInitializePotentialDragHandler : IEventSystemHandler {
     }
 };
 struct IBeginDragHandler : IEventSystemHandler {
-    void OnBeginDrag(PointerEventData* eventData) { Game::CallVirtual<&IBeginDragHandler::OnBeginDrag>(this, eventData); }
+    void OnBeginDrag(PointerEventData* eventData) {
+        Game::CallVirtual<&IBeginDragHandler::OnBeginDrag>(this, eventData);
+    }
 };
 struct IDragHandler : IEventSystemHandler {
     void OnDrag(PointerEventData* eventData) { Game::CallVirtual<&IDragHandler::OnDrag>(this, eventData); }
 };
 struct IEndDragHandler : IEventSystemHandler {
-    void OnEndDrag(PointerEventData* eventData) { Game::CallVirtual<&IEndDragHandler::OnEndDrag>(this, eventData); }
+    void OnEndDrag(PointerEventData* eventData) {
+        Game::CallVirtual<&IEndDragHandler::OnEndDrag>(this, eventData);
+    }
 };
 struct IDropHandler : IEventSystemHandler {
     void OnDrop(PointerEventData* eventData) { Game::CallVirtual<&IDropHandler::OnDrop>(this, eventData); }
 };
 struct IScrollHandler : IEventSystemHandler {
-    void OnScroll(PointerEventData* eventData) { Game::CallVirtual<&IScrollHandler::OnScroll>(this, eventData); }
+    void OnScroll(PointerEventData* eventData) {
+        Game::CallVirtual<&IScrollHandler::OnScroll>(this, eventData);
+    }
 };
 struct IUpdateSelectedHandler : IEventSystemHandler {
-    void OnUpdateSelected(BaseEventData* eventData) { Game::CallVirtual<&IUpdateSelectedHandler::OnUpdateSelected>(this, eventData); }
+    void OnUpdateSelected(BaseEventData* eventData) {
+        Game::CallVirtual<&IUpdateSelectedHandler::OnUpdateSelected>(this, eventData);
+    }
 };
 struct ISelectHandler : IEventSystemHandler {
     void OnSelect(BaseEventData* eventData) { Game::CallVirtual<&ISelectHandler::OnSelect>(this, eventData); }
 };
 struct IDeselectHandler : IEventSystemHandler {
-    void OnDeselect(BaseEventData* eventData) { Game::CallVirtual<&IDeselectHandler::OnDeselect>(this, eventData); }
+    void OnDeselect(BaseEventData* eventData) {
+        Game::CallVirtual<&IDeselectHandler::OnDeselect>(this, eventData);
+    }
 };
 struct IMoveHandler : IEventSystemHandler {
     void OnMove(AxisEventData* eventData) { Game::CallVirtual<&IMoveHandler::OnMove>(this, eventData); }

@@ -63,13 +63,15 @@ void DefineEventSystemsClasses(Orvex::ManagedImage& image) {
     DefineHandler<&IPointerDownHandler::OnPointerDown>(image, "IPointerDownHandler", "OnPointerDown");
     DefineHandler<&IPointerUpHandler::OnPointerUp>(image, "IPointerUpHandler", "OnPointerUp");
     DefineHandler<&IPointerClickHandler::OnPointerClick>(image, "IPointerClickHandler", "OnPointerClick");
-    DefineHandler<&IInitializePotentialDragHandler::OnInitializePotentialDrag>(image, "IInitializePotentialDragHandler", "OnInitializePotentialDrag");
+    DefineHandler<&IInitializePotentialDragHandler::OnInitializePotentialDrag>(
+        image, "IInitializePotentialDragHandler", "OnInitializePotentialDrag");
     DefineHandler<&IBeginDragHandler::OnBeginDrag>(image, "IBeginDragHandler", "OnBeginDrag");
     DefineHandler<&IDragHandler::OnDrag>(image, "IDragHandler", "OnDrag");
     DefineHandler<&IEndDragHandler::OnEndDrag>(image, "IEndDragHandler", "OnEndDrag");
     DefineHandler<&IDropHandler::OnDrop>(image, "IDropHandler", "OnDrop");
     DefineHandler<&IScrollHandler::OnScroll>(image, "IScrollHandler", "OnScroll");
-    DefineHandler<&IUpdateSelectedHandler::OnUpdateSelected>(image, "IUpdateSelectedHandler", "OnUpdateSelected");
+    DefineHandler<&IUpdateSelectedHandler::OnUpdateSelected>(image, "IUpdateSelectedHandler",
+                                                             "OnUpdateSelected");
     DefineHandler<&ISelectHandler::OnSelect>(image, "ISelectHandler", "OnSelect");
     DefineHandler<&IDeselectHandler::OnDeselect>(image, "IDeselectHandler", "OnDeselect");
     DefineHandler<&IMoveHandler::OnMove>(image, "IMoveHandler", "OnMove");

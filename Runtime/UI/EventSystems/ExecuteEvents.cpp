@@ -27,7 +27,8 @@ UI::ObjectPool<HandlerList>& HandlerListPool() {
 // Each hierarchy walk takes its own chain, so a delivery nested in a handler leaves the outer
 // walk's chain as it was.
 UI::ObjectPool<std::vector<Transform>>& ChainPool() {
-    static UI::ObjectPool<std::vector<Transform>> pool(nullptr, [](std::vector<Transform>& list) { list.clear(); });
+    static UI::ObjectPool<std::vector<Transform>> pool(nullptr,
+                                                       [](std::vector<Transform>& list) { list.clear(); });
     return pool;
 }
 
@@ -99,7 +100,8 @@ bool ExecuteEvents::ExecuteOn(GameObject target, BaseEventData* eventData, const
 }
 
 GameObject ExecuteEvents::ExecuteUpward(GameObject root, BaseEventData* eventData,
-                                        const Orvex::ManagedClass* handler, ErasedCall call, const void* functor) {
+                                        const Orvex::ManagedClass* handler, ErasedCall call,
+                                        const void* functor) {
     std::vector<Transform>* chain = ChainPool().Get();
     GetEventChain(root, *chain);
     GameObject handled;
@@ -135,9 +137,10 @@ Orvex::ManagedObject* ExecuteEvents::Validate(BaseEventData* data, const Orvex::
     if (data == nullptr)
         Orvex::RaiseManagedException(nullptr);
     if (!data->m_Class->IsSubclassOf(expected)) {
-        const std::string message = "Invalid type: " + FullNameOf(data->m_Class) + " passed to event expecting " +
-                                    FullNameOf(expected);
-        Orvex::RaiseManagedException(Orvex::ManagedException::NewCore(Orvex::kCoreArgumentException, message.c_str()));
+        const std::string message = "Invalid type: " + FullNameOf(data->m_Class) +
+                                    " passed to event expecting " + FullNameOf(expected);
+        Orvex::RaiseManagedException(
+            Orvex::ManagedException::NewCore(Orvex::kCoreArgumentException, message.c_str()));
     }
     return data;
 }

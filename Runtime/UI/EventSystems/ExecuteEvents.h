@@ -27,8 +27,10 @@ public:
     }
     // The root, else its nearest ancestor, on which Execute found a handler; null when none did.
     template <typename T>
-    static GameObject ExecuteHierarchy(GameObject root, BaseEventData* eventData, EventFunction<T> callbackFunction) {
-        return ExecuteUpward(root, eventData, Orvex::ManagedTypeArgument<T>::s_Class, &CallAs<T>, &callbackFunction);
+    static GameObject ExecuteHierarchy(GameObject root, BaseEventData* eventData,
+                                       EventFunction<T> callbackFunction) {
+        return ExecuteUpward(root, eventData, Orvex::ManagedTypeArgument<T>::s_Class, &CallAs<T>,
+                             &callbackFunction);
     }
     // The root or its nearest ancestor with a handler of T, nothing called; null when there is none.
     template <typename T>
@@ -45,24 +47,40 @@ public:
         return static_cast<T*>(Validate(data, Orvex::ManagedTypeArgument<T>::s_Class));
     }
 
-    static EventFunction<IPointerEnterHandler> pointerEnterHandler() { return &Delivery<&IPointerEnterHandler::OnPointerEnter>::Run; }
-    static EventFunction<IPointerExitHandler> pointerExitHandler() { return &Delivery<&IPointerExitHandler::OnPointerExit>::Run; }
-    static EventFunction<IPointerDownHandler> pointerDownHandler() { return &Delivery<&IPointerDownHandler::OnPointerDown>::Run; }
-    static EventFunction<IPointerUpHandler> pointerUpHandler() { return &Delivery<&IPointerUpHandler::OnPointerUp>::Run; }
-    static EventFunction<IPointerClickHandler> pointerClickHandler() { return &Delivery<&IPointerClickHandler::OnPointerClick>::Run; }
+    static EventFunction<IPointerEnterHandler> pointerEnterHandler() {
+        return &Delivery<&IPointerEnterHandler::OnPointerEnter>::Run;
+    }
+    static EventFunction<IPointerExitHandler> pointerExitHandler() {
+        return &Delivery<&IPointerExitHandler::OnPointerExit>::Run;
+    }
+    static EventFunction<IPointerDownHandler> pointerDownHandler() {
+        return &Delivery<&IPointerDownHandler::OnPointerDown>::Run;
+    }
+    static EventFunction<IPointerUpHandler> pointerUpHandler() {
+        return &Delivery<&IPointerUpHandler::OnPointerUp>::Run;
+    }
+    static EventFunction<IPointerClickHandler> pointerClickHandler() {
+        return &Delivery<&IPointerClickHandler::OnPointerClick>::Run;
+    }
     static EventFunction<IInitializePotentialDragHandler> initializePotentialDrag() {
         return &Delivery<&IInitializePotentialDragHandler::OnInitializePotentialDrag>::Run;
     }
-    static EventFunction<IBeginDragHandler> beginDragHandler() { return &Delivery<&IBeginDragHandler::OnBeginDrag>::Run; }
+    static EventFunction<IBeginDragHandler> beginDragHandler() {
+        return &Delivery<&IBeginDragHandler::OnBeginDrag>::Run;
+    }
     static EventFunction<IDragHandler> dragHandler() { return &Delivery<&IDragHandler::OnDrag>::Run; }
-    static EventFunction<IEndDragHandler> endDragHandler() { return &Delivery<&IEndDragHandler::OnEndDrag>::Run; }
+    static EventFunction<IEndDragHandler> endDragHandler() {
+        return &Delivery<&IEndDragHandler::OnEndDrag>::Run;
+    }
     static EventFunction<IDropHandler> dropHandler() { return &Delivery<&IDropHandler::OnDrop>::Run; }
     static EventFunction<IScrollHandler> scrollHandler() { return &Delivery<&IScrollHandler::OnScroll>::Run; }
     static EventFunction<IUpdateSelectedHandler> updateSelectedHandler() {
         return &Delivery<&IUpdateSelectedHandler::OnUpdateSelected>::Run;
     }
     static EventFunction<ISelectHandler> selectHandler() { return &Delivery<&ISelectHandler::OnSelect>::Run; }
-    static EventFunction<IDeselectHandler> deselectHandler() { return &Delivery<&IDeselectHandler::OnDeselect>::Run; }
+    static EventFunction<IDeselectHandler> deselectHandler() {
+        return &Delivery<&IDeselectHandler::OnDeselect>::Run;
+    }
     static EventFunction<IMoveHandler> moveHandler() { return &Delivery<&IMoveHandler::OnMove>::Run; }
     static EventFunction<ISubmitHandler> submitHandler() { return &Delivery<&ISubmitHandler::OnSubmit>::Run; }
     static EventFunction<ICancelHandler> cancelHandler() { return &Delivery<&ICancelHandler::OnCancel>::Run; }
@@ -90,8 +108,8 @@ private:
     };
     static bool ExecuteOn(GameObject target, BaseEventData* eventData, const Orvex::ManagedClass* handler,
                           ErasedCall call, const void* functor);
-    static GameObject ExecuteUpward(GameObject root, BaseEventData* eventData, const Orvex::ManagedClass* handler,
-                                    ErasedCall call, const void* functor);
+    static GameObject ExecuteUpward(GameObject root, BaseEventData* eventData,
+                                    const Orvex::ManagedClass* handler, ErasedCall call, const void* functor);
     static GameObject FindHandlerUpward(GameObject root, const Orvex::ManagedClass* handler);
     static bool HasHandler(GameObject go, const Orvex::ManagedClass* handler);
     static Orvex::ManagedObject* Validate(BaseEventData* data, const Orvex::ManagedClass* expected);

@@ -12,7 +12,12 @@ namespace OrvexEngine::EventSystems {
 
 struct PointerEventData : BaseEventData {
     enum class InputButton : int32_t { Left = 0, Right = 1, Middle = 2 };
-    enum class FramePressState : int32_t { Pressed = 0, Released = 1, PressedAndReleased = 2, NotChanged = 3 };
+    enum class FramePressState : int32_t {
+        Pressed = 0,
+        Released = 1,
+        PressedAndReleased = 2,
+        NotChanged = 3
+    };
 
     GameObject m_PointerPress;
     GameObject pointerEnter;

@@ -67,7 +67,8 @@ void DefineTestClasses(Orvex::ManagedImage& image) {
         .Implements<IPointerClickHandler>()
         .Method<&LateProbe::OnPointerClick>("OnPointerClick");
     Game::DefineClass<Bystander, Orvex::ScriptBehaviourLayout>(image, Game::kKitTestNamespace, "Bystander");
-    Game::DefineClass<FailingProbe, Orvex::ScriptBehaviourLayout>(image, Game::kKitTestNamespace, "FailingProbe")
+    Game::DefineClass<FailingProbe, Orvex::ScriptBehaviourLayout>(image, Game::kKitTestNamespace,
+                                                                  "FailingProbe")
         .Implements<IPointerClickHandler>()
         .Method<&FailingProbe::OnPointerClick>("OnPointerClick");
 }
@@ -125,20 +126,24 @@ TEST_F(ExecuteEventsTest, DisabledBehavioursAndInactiveObjectsTakeNoEvents) {
     EXPECT_FALSE(ExecuteEvents::Execute(GameObject(), m_Pointer, ExecuteEvents::pointerClickHandler()));
     EXPECT_EQ(g_Heard, (std::vector<std::string>{"Disabled:late"}));
     EXPECT_FALSE(ExecuteEvents::CanHandleEvent<IPointerClickHandler>(inactive.gameObject()));
-    EXPECT_TRUE(ExecuteEvents::CanHandleEvent<ISelectHandler>(Object("Selectable", {"ClickProbe"}).gameObject()));
+    EXPECT_TRUE(
+        ExecuteEvents::CanHandleEvent<ISelectHandler>(Object("Selectable", {"ClickProbe"}).gameObject()));
 }
 
 TEST_F(ExecuteEventsTest, TheNearestAncestorWithAHandlerTakesAHierarchyEvent) {
     ScriptBehaviour grandparent = Object("Grandparent", {"ClickProbe"});
     ScriptBehaviour parent = Object("Parent", {"Bystander"}, grandparent);
     ScriptBehaviour child = Object("Child", {"Bystander"}, parent);
-    EXPECT_EQ(ExecuteEvents::GetEventHandler<IPointerClickHandler>(child.gameObject()), grandparent.gameObject());
-    EXPECT_TRUE(g_Heard.empty());
-    EXPECT_EQ(ExecuteEvents::ExecuteHierarchy(child.gameObject(), m_Pointer, ExecuteEvents::pointerClickHandler()),
+    EXPECT_EQ(ExecuteEvents::GetEventHandler<IPointerClickHandler>(child.gameObject()),
               grandparent.gameObject());
+    EXPECT_TRUE(g_Heard.empty());
+    EXPECT_EQ(
+        ExecuteEvents::ExecuteHierarchy(child.gameObject(), m_Pointer, ExecuteEvents::pointerClickHandler()),
+        grandparent.gameObject());
     EXPECT_EQ(g_Heard, (std::vector<std::string>{"Grandparent:click"}));
     EXPECT_FALSE(ExecuteEvents::GetEventHandler<IDragHandler>(child.gameObject()));
-    EXPECT_FALSE(ExecuteEvents::ExecuteHierarchy(child.gameObject(), m_Pointer, ExecuteEvents::dropHandler()));
+    EXPECT_FALSE(
+        ExecuteEvents::ExecuteHierarchy(child.gameObject(), m_Pointer, ExecuteEvents::dropHandler()));
     EXPECT_FALSE(ExecuteEvents::GetEventHandler<IPointerClickHandler>(GameObject()));
 }
 
@@ -151,8 +156,9 @@ TEST_F(ExecuteEventsTest, AHierarchyEventInsideAHandlerLeavesTheOuterWalkAsItWas
         g_During = nullptr;
         ExecuteEvents::ExecuteHierarchy(other.gameObject(), m_Pointer, ExecuteEvents::pointerClickHandler());
     };
-    EXPECT_EQ(ExecuteEvents::ExecuteHierarchy(child.gameObject(), m_Pointer, ExecuteEvents::pointerClickHandler()),
-              parent.gameObject());
+    EXPECT_EQ(
+        ExecuteEvents::ExecuteHierarchy(child.gameObject(), m_Pointer, ExecuteEvents::pointerClickHandler()),
+        parent.gameObject());
     EXPECT_EQ(g_Heard, (std::vector<std::string>{"Parent:click", "Other:late"}));
 }
 
