@@ -4,6 +4,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/ScriptInterface.h"
 #include "Runtime/UI/EventSystems/EventSystemHandlers.h"
+#include "Runtime/UI/EventSystems/EventTrigger.h"
 
 namespace OrvexEngine::EventSystems {
 namespace {
@@ -11,19 +12,17 @@ namespace {
 using Game::DefineClass;
 using Orvex::ManagedObject;
 
-constexpr const char* kNamespace = "OrvexEngine.EventSystems";
-
 void DefineEventData(Orvex::ManagedImage& image) {
-    DefineClass<BaseEventData, ManagedObject>(image, kNamespace, "BaseEventData")
+    DefineClass<BaseEventData, ManagedObject>(image, kEventSystemsNamespace, "BaseEventData")
         .Field<&BaseEventData::m_EventSystem>("m_EventSystem")
         .Field<&BaseEventData::m_Used>("m_Used")
         .Method<&BaseEventData::Reset>("Reset")
         .Method<&BaseEventData::Use>("Use")
         .Method<&BaseEventData::used>("get_used");
-    DefineClass<AxisEventData, BaseEventData>(image, kNamespace, "AxisEventData")
+    DefineClass<AxisEventData, BaseEventData>(image, kEventSystemsNamespace, "AxisEventData")
         .Field<&AxisEventData::moveVector>("moveVector")
         .Field<&AxisEventData::m_MoveDir>("m_MoveDir");
-    DefineClass<PointerEventData, BaseEventData>(image, kNamespace, "PointerEventData")
+    DefineClass<PointerEventData, BaseEventData>(image, kEventSystemsNamespace, "PointerEventData")
         .Field<&PointerEventData::m_PointerPress>("m_PointerPress")
         .Field<&PointerEventData::pointerEnter>("pointerEnter")
         .Field<&PointerEventData::m_LastPress>("m_LastPress")
@@ -48,7 +47,7 @@ void DefineEventData(Orvex::ManagedImage& image) {
 template <auto Operation>
 void DefineHandler(Orvex::ManagedImage& image, const char* name, const char* operation) {
     using Handler = typename Game::MethodSignature<decltype(Operation)>::Owner;
-    Game::DefineInterface<Handler>(image, kNamespace, name)
+    Game::DefineInterface<Handler>(image, kEventSystemsNamespace, name)
         .template Extends<IEventSystemHandler>()
         .template Method<Operation>(operation);
 }
@@ -56,7 +55,7 @@ void DefineHandler(Orvex::ManagedImage& image, const char* name, const char* ope
 } // namespace
 
 void DefineEventSystemsClasses(Orvex::ManagedImage& image) {
-    Game::DefineInterface<IEventSystemHandler>(image, kNamespace, "IEventSystemHandler");
+    Game::DefineInterface<IEventSystemHandler>(image, kEventSystemsNamespace, "IEventSystemHandler");
     DefineEventData(image);
     DefineHandler<&IPointerEnterHandler::OnPointerEnter>(image, "IPointerEnterHandler", "OnPointerEnter");
     DefineHandler<&IPointerExitHandler::OnPointerExit>(image, "IPointerExitHandler", "OnPointerExit");
@@ -77,6 +76,7 @@ void DefineEventSystemsClasses(Orvex::ManagedImage& image) {
     DefineHandler<&IMoveHandler::OnMove>(image, "IMoveHandler", "OnMove");
     DefineHandler<&ISubmitHandler::OnSubmit>(image, "ISubmitHandler", "OnSubmit");
     DefineHandler<&ICancelHandler::OnCancel>(image, "ICancelHandler", "OnCancel");
+    DefineEventTrigger(image);
 }
 
 } // namespace OrvexEngine::EventSystems

@@ -1,13 +1,15 @@
 // Runtime/UI/EventSystems/EventSystemsClasses.h
 #pragma once
-// The classes of the library's events, seen by scripts as OrvexEngine.EventSystems: the event data
-// and the handler interfaces, defined in the UI library's assembly.
+// The classes of the library's events, seen by scripts as OrvexEngine.EventSystems: the event
+// data, the handler interfaces and the event trigger, defined in the UI library's assembly.
 
 namespace Orvex {
 class ManagedImage;
 }
 
 namespace OrvexEngine::EventSystems {
+
+constexpr const char* kEventSystemsNamespace = "OrvexEngine.EventSystems";
 
 void DefineEventSystemsClasses(Orvex::ManagedImage& image);
 
