@@ -40,7 +40,8 @@ void DefineEventData(Orvex::ManagedImage& image) {
         .Field<&PointerEventData::dragging>("dragging")
         .Field<&PointerEventData::m_Button>("m_Button")
         .Method<&PointerEventData::IsPointerMoving>("IsPointerMoving")
-        .Method<&PointerEventData::IsScrolling>("IsScrolling");
+        .Method<&PointerEventData::IsScrolling>("IsScrolling")
+        .Method<&PointerEventData::ToString>("ToString");
 }
 
 // One handler interface: its operation, taking the event data it names, over the base interface.

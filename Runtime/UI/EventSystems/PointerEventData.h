@@ -46,6 +46,9 @@ struct PointerEventData : BaseEventData {
     InputButton button() { return static_cast<InputButton>(m_Button); }
     void button(InputButton value) { m_Button = static_cast<int32_t>(value); }
     bool IsPointerMoving() { return delta.x * delta.x + delta.y * delta.y > 0.0F; }
+    // Eight labelled lines: position, delta, click eligibility, the entered, pressed, last pressed and
+    // dragged objects, and whether drags wait for the threshold.
+    Orvex::ManagedString* ToString();
     bool IsScrolling() { return scrollDelta.x * scrollDelta.x + scrollDelta.y * scrollDelta.y > 0.0F; }
 };
 

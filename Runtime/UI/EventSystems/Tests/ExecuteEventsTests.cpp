@@ -196,5 +196,22 @@ TEST(PointerEventData, StartsAsAFreshPointerAndRemembersThePressItReplaces) {
     EXPECT_EQ(AxisEventData::New(nullptr)->moveDir(), MoveDirection::None);
 }
 
+TEST(PointerEventData, DescribesItselfInEightLabelledLines) {
+    PointerEventData* pointer = PointerEventData::New(nullptr);
+    KitScene scene;
+    GameObject pressed = ScriptBehaviour(scene.AddObject("Pressed", {"Bystander"})).gameObject();
+    pointer->position = {12.0F, 3.25F};
+    pointer->pointerPress(pressed);
+    pointer->pointerPress(GameObject());
+    EXPECT_EQ(ToUTF8(pointer->ToString()), "<b>Position</b>: (12.0, 3.3)\n"
+                                           "<b>delta</b>: (0.0, 0.0)\n"
+                                           "<b>eligibleForClick</b>: False\n"
+                                           "<b>pointerEnter</b>: \n"
+                                           "<b>pointerPress</b>: \n"
+                                           "<b>lastPointerPress</b>: Pressed (OrvexEngine.GameObject)\n"
+                                           "<b>pointerDrag</b>: \n"
+                                           "<b>Use Drag Threshold</b>: True\n");
+}
+
 } // namespace
 } // namespace OrvexEngine::EventSystems
