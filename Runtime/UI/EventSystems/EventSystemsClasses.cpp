@@ -5,6 +5,7 @@
 #include "Assets/kit/ScriptInterface.h"
 #include "Runtime/UI/EventSystems/EventSystemHandlers.h"
 #include "Runtime/UI/EventSystems/EventTrigger.h"
+#include "Runtime/UI/EventSystems/UIBehaviour.h"
 
 namespace OrvexEngine::EventSystems {
 namespace {
@@ -78,6 +79,7 @@ void DefineEventSystemsClasses(Orvex::ManagedImage& image) {
     DefineHandler<&ISubmitHandler::OnSubmit>(image, "ISubmitHandler", "OnSubmit");
     DefineHandler<&ICancelHandler::OnCancel>(image, "ICancelHandler", "OnCancel");
     DefineEventTrigger(image);
+    DefineUIBehaviour(image);
 }
 
 } // namespace OrvexEngine::EventSystems
