@@ -83,8 +83,11 @@ orvex_layer(MirvenHub/pages               USES MirvenHub/MVAuth MirvenHub/popups
 orvex_layer(OrvexEngine/Api               USES OrvexEngine)
 # The game-scripting kit, the lowest game library: script classes, delegates, native state, managers, waits.
 orvex_layer(Assets/kit                    USES OrvexEngine/Api Runtime/ScriptBindings)
-# The canvas UI library's core, script code over the kit: the canvas update registry and its pools.
-orvex_layer(Runtime/UI/Core               USES Assets/kit)
+# The canvas UI library's events, script code over the kit: event data, handler interfaces, their
+# delivery, and the pools the library keeps its temporary lists in.
+orvex_layer(Runtime/UI/EventSystems       USES Assets/kit)
+# The canvas UI library's core, script code over the kit and the events: the canvas update registry.
+orvex_layer(Runtime/UI/Core               USES Assets/kit Runtime/UI/EventSystems)
 orvex_layer(Game                          USES Runtime/PlayerLoop Assets/kit)
 # The widget UI kit, above the game-scripting kit and below every screen.
 orvex_layer(Assets/ui                     USES Assets/kit)

@@ -3,6 +3,8 @@
 
 #include "Runtime/Core/Utilities/Log.h"
 
+#include <cstring>
+
 namespace Game {
 
 using namespace Orvex;
@@ -55,6 +57,69 @@ bool ReportParentMismatch(const char* name, size_t parentLayoutSize, const Manag
         ReportErrorFormat(0, "Game class %s derives from a layout of %zu bytes, but its parent %s has %zu",
                           name, parentLayoutSize, parent->GetName(), parent->GetInstanceSize());
     return false;
+}
+
+const ManagedMethod* FindOverridable(const ManagedClass& klass, const char* name, int32_t parameterCount) {
+    const ManagedClass* parent = klass.GetParent();
+    const ManagedMethod* method = parent != nullptr ? parent->FindMethod(name, parameterCount, 0) : nullptr;
+    const char* refusal = method == nullptr      ? "no parent declares it"
+                          : !method->IsVirtual() ? "the parent's method is not virtual"
+                          : (method->GetAttributes() & kManagedMethodFinal) != 0
+                              ? "the parent's method is sealed"
+                              : nullptr;
+    if (refusal == nullptr)
+        return method;
+    ReportErrorFormat(0, "Game class %s cannot override %s: %s", klass.GetName(), name, refusal);
+    return nullptr;
+}
+
+bool ReportOverrideMismatch(const ManagedClass& klass, const ManagedMethod& overridden) {
+    ReportErrorFormat(0, "Game class %s cannot override %s.%s: the signatures differ", klass.GetName(),
+                      overridden.GetClass()->GetName(), overridden.GetName());
+    return false;
+}
+
+namespace {
+
+bool SameSignature(const ManagedMethod& method, const ManagedMethod& other) {
+    if (method.GetReturnType() != other.GetReturnType() || method.GetParamCount() != other.GetParamCount())
+        return false;
+    for (int32_t index = 0; index < method.GetParamCount(); ++index) {
+        if (method.GetParamType(index) != other.GetParamType(index))
+            return false;
+    }
+    return true;
+}
+
+ManagedMethod* FindOwnMethod(const ManagedClass& klass, const ManagedMethod& like) {
+    for (ManagedMethod* method : klass.GetMethods()) {
+        if (std::strcmp(method->GetName(), like.GetName()) == 0 && SameSignature(*method, like))
+            return method;
+    }
+    return nullptr;
+}
+
+// An own method that already overrides a parent's cannot stand for the interface's as well.
+bool BindInterfaceMethod(const ManagedClass& klass, const ManagedMethod& interfaceMethod) {
+    if (klass.GetVirtualMethod(&interfaceMethod) != &interfaceMethod)
+        return true;
+    ManagedMethod* own = FindOwnMethod(klass, interfaceMethod);
+    if (own != nullptr && own->GetOverridden() == nullptr && own->IsInstance()) {
+        own->SetOverridden(&interfaceMethod);
+        return true;
+    }
+    ReportErrorFormat(0, "Game class %s does not implement %s.%s", klass.GetName(),
+                      interfaceMethod.GetClass()->GetName(), interfaceMethod.GetName());
+    return false;
+}
+
+} // namespace
+
+bool BindInterfaceMethods(const ManagedClass& klass, const ManagedClass& interfaceClass) {
+    bool bound = true;
+    for (const ManagedMethod* method : interfaceClass.GetMethods())
+        bound = BindInterfaceMethod(klass, *method) && bound;
+    return bound;
 }
 
 } // namespace Game

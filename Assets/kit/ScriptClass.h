@@ -2,7 +2,8 @@
 #pragma once
 // A game class declared once: its layout and its parent's, every field of its own with the managed
 // type deduced from the C++ member, its messages (checked against the parameters the engine sends)
-// and the methods messages, SendMessage, Invoke or delegates name, under their script-side names.
+// and the methods messages, SendMessage, Invoke or delegates name, under their script-side names;
+// virtual, abstract and overriding methods and the interfaces it implements.
 // What a C++ type cannot carry is refused at compile time: a layout that does not derive from its
 // parent's, that is polymorphic or that needs destruction. What only the running definition knows
 // is reported there: a parent class not defined on the parent layout, and bytes of the layout that
@@ -57,28 +58,69 @@ private:
 bool ReportUndefinedType(const Orvex::ManagedClass& klass, const char* member);
 // Reports a class whose parent layout has no class of that size recorded; answers false.
 bool ReportParentMismatch(const char* name, size_t parentLayoutSize, const Orvex::ManagedClass* parent);
+// The parent's virtual method of that name and parameter count that an override may replace; null,
+// with the reason reported, when there is none or it is sealed.
+const Orvex::ManagedMethod* FindOverridable(const Orvex::ManagedClass& klass, const char* name,
+                                            int32_t parameterCount);
+// Reports an override whose signature differs from the method it names; answers false.
+bool ReportOverrideMismatch(const Orvex::ManagedClass& klass, const Orvex::ManagedMethod& overridden);
+// Makes the class's own methods of the interface's names and signatures its implementations; an
+// interface method neither they nor a parent implement is reported, and the answer is false.
+bool BindInterfaceMethods(const Orvex::ManagedClass& klass, const Orvex::ManagedClass& interfaceClass);
 
 // The script-side name a definition gave the method, for the kit's calls that the engine resolves
 // by name (a coroutine StopCoroutine can find); null until its class is defined.
 template <auto Function>
 inline const char* g_ScriptMethodName = nullptr;
+// The managed method a definition made of it, which a virtual call resolves on its target's class.
+template <auto Function>
+inline const Orvex::ManagedMethod* g_ScriptMethod = nullptr;
+
+template <auto Function>
+void RecordScriptMethod(const Orvex::ManagedMethod* method, const char* name) {
+    if (method == nullptr)
+        return;
+    g_ScriptMethodName<Function> = name;
+    g_ScriptMethod<Function> = method;
+}
+
+inline constexpr uint32_t kAbstractMethod = kScriptMethod | Orvex::kManagedMethodVirtual |
+                                            Orvex::kManagedMethodAbstract | Orvex::kManagedMethodNewSlot;
 
 // The managed signature of a method, deduced from its C++ one.
 template <typename Result, typename... Parameters>
 struct DeducedSignature {
     template <auto Function>
     static Orvex::ManagedMethod* Define(Orvex::ManagedClass& klass, const char* name, uint32_t attributes) {
-        const Orvex::ManagedType* result = ManagedTypeFor<std::remove_cvref_t<Result>>();
-        const std::initializer_list<const Orvex::ManagedType*> parameters = {
-            ManagedTypeFor<std::remove_cvref_t<Parameters>>()...};
-        bool defined = result != nullptr;
-        for (const Orvex::ManagedType* type : parameters)
-            defined = defined && type != nullptr;
-        if (!defined) {
-            ReportUndefinedType(klass, name);
+        if (!Declarable(klass, name))
             return nullptr;
-        }
-        return Orvex::DefineManagedMethod<Function>(klass, name, attributes, result, parameters);
+        return Orvex::DefineManagedMethod<Function>(klass, name, attributes, ResultType(),
+                                                    {ParameterType<Parameters>()...});
+    }
+    // A method without code, which overrides or interface implementations give.
+    static Orvex::ManagedMethod* DefineAbstract(Orvex::ManagedClass& klass, const char* name) {
+        if (!Declarable(klass, name))
+            return nullptr;
+        return klass.AddMethod(name, kAbstractMethod, ResultType(), nullptr,
+                               {ParameterType<Parameters>()...});
+    }
+    // Whether the managed method takes and answers exactly what this signature does.
+    static bool Matches(const Orvex::ManagedMethod& method) {
+        int32_t index = 0;
+        return method.GetParamCount() == static_cast<int32_t>(sizeof...(Parameters)) &&
+               method.GetReturnType() == ResultType() &&
+               ((method.GetParamType(index++) == ParameterType<Parameters>()) && ...);
+    }
+
+private:
+    static const Orvex::ManagedType* ResultType() { return ManagedTypeFor<std::remove_cvref_t<Result>>(); }
+    template <typename Parameter>
+    static const Orvex::ManagedType* ParameterType() {
+        return ManagedTypeFor<std::remove_cvref_t<Parameter>>();
+    }
+    static bool Declarable(const Orvex::ManagedClass& klass, const char* name) {
+        const bool defined = ResultType() != nullptr && ((ParameterType<Parameters>() != nullptr) && ...);
+        return defined || ReportUndefinedType(klass, name);
     }
 };
 
@@ -87,6 +129,7 @@ struct MethodSignature;
 template <typename Class, typename Result, typename... Parameters>
 struct MethodSignature<Result (Class::*)(Parameters...)> : DeducedSignature<Result, Parameters...> {
     using Owner = Class;
+    static constexpr int32_t kParameterCount = sizeof...(Parameters);
 };
 template <typename Result, typename... Parameters>
 struct MethodSignature<Result (*)(Parameters...)> : DeducedSignature<Result, Parameters...> {
@@ -109,8 +152,11 @@ public:
     ClassDefinition(const ClassDefinition&) = delete;
     ClassDefinition& operator=(const ClassDefinition&) = delete;
     ~ClassDefinition() {
-        if (m_Class != nullptr)
-            m_Coverage.Check(*m_Class);
+        if (m_Class == nullptr)
+            return;
+        m_Coverage.Check(*m_Class);
+        for (const Orvex::ManagedClass* interfaceClass : m_Interfaces)
+            BindInterfaceMethods(*m_Class, *interfaceClass);
     }
 
     // Null when the definition was refused.
@@ -148,9 +194,65 @@ public:
         using Owner = typename MethodSignature<decltype(Function)>::Owner;
         static_assert(std::is_void_v<Owner> || std::is_base_of_v<Owner, Layout>,
                       "the method belongs to another layout");
-        if (m_Class != nullptr && MethodSignature<decltype(Function)>::template Define<Function>(
-                                      *m_Class, name, attributes) != nullptr)
-            g_ScriptMethodName<Function> = name;
+        if (m_Class != nullptr)
+            RecordScriptMethod<Function>(
+                MethodSignature<decltype(Function)>::template Define<Function>(*m_Class, name, attributes),
+                name);
+        return *this;
+    }
+    // A method subclasses may override; CallVirtual runs the override of the target's class.
+    template <auto Function>
+    ClassDefinition& Virtual(const char* name) {
+        return Method<Function>(name,
+                                kScriptMethod | Orvex::kManagedMethodVirtual | Orvex::kManagedMethodNewSlot);
+    }
+    // A virtual method without code, which each concrete subclass overrides: its C++ function is
+    // only the CallVirtual that reaches the override.
+    template <auto Function>
+    ClassDefinition& Abstract(const char* name) {
+        if (m_Class != nullptr)
+            RecordScriptMethod<Function>(MethodSignature<decltype(Function)>::DefineAbstract(*m_Class, name),
+                                         name);
+        return *this;
+    }
+    // Replaces a parent's virtual method of the same name and signature; kManagedMethodFinal seals
+    // it, so that no subclass replaces it in turn. A parent method that is not virtual, is sealed
+    // or takes other types is reported and nothing is defined.
+    template <auto Function>
+    ClassDefinition& Override(const char* name, uint32_t sealed = 0) {
+        using Signature = MethodSignature<decltype(Function)>;
+        static_assert(std::is_same_v<typename Signature::Owner, Layout>,
+                      "an override is a method of its own layout");
+        if (m_Class == nullptr)
+            return *this;
+        const Orvex::ManagedMethod* overridden = FindOverridable(*m_Class, name, Signature::kParameterCount);
+        if (overridden == nullptr)
+            return *this;
+        if (!Signature::Matches(*overridden)) {
+            ReportOverrideMismatch(*m_Class, *overridden);
+            return *this;
+        }
+        Orvex::ManagedMethod* method = Signature::template Define<Function>(
+            *m_Class, name,
+            kScriptMethod | Orvex::kManagedMethodVirtual | (sealed & Orvex::kManagedMethodFinal));
+        if (method != nullptr)
+            method->SetOverridden(overridden);
+        RecordScriptMethod<Function>(method, name);
+        return *this;
+    }
+    // An interface the class implements with its own methods of the interface's names and
+    // signatures (or a parent's implementations), bound when the definition ends.
+    template <typename Interface>
+    ClassDefinition& Implements() {
+        Orvex::ManagedClass* interfaceClass = Orvex::ManagedTypeArgument<Interface>::s_Class;
+        if (m_Class == nullptr)
+            return *this;
+        if (interfaceClass == nullptr || !interfaceClass->IsInterface()) {
+            ReportUndefinedType(*m_Class, "an interface");
+            return *this;
+        }
+        m_Class->AddInterface(interfaceClass);
+        m_Interfaces.push_back(interfaceClass);
         return *this;
     }
     // A method the engine calls only when it carries the attribute, as a remote call carries
@@ -219,6 +321,7 @@ private:
 
     Orvex::ManagedClass* m_Class = nullptr;
     LayoutCoverage m_Coverage;
+    Orvex::ManagedClassList m_Interfaces;
 };
 
 // Begins a game class's one declaration. The layout must derive from the layout its parent class

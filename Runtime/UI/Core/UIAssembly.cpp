@@ -8,6 +8,7 @@
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 
 namespace OrvexEngine::UI {
 namespace {
@@ -27,6 +28,7 @@ void DefineUIAssembly(Orvex::ManagedImage& image) {
     image.DefineClass<Orvex::OrvexEventLayout>(
         kTweenNamespace, kColorTweenCallback, Orvex::GetGenericOrvexEventClass()->MakeGenericInstance(color),
         Orvex::kManagedTypeNestedPublic | Orvex::kManagedTypeSerializable);
+    EventSystems::DefineEventSystemsClasses(image);
 }
 
 } // namespace

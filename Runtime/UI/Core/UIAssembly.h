@@ -1,7 +1,7 @@
 // Runtime/UI/Core/UIAssembly.h
 #pragma once
 // The canvas UI library's managed assembly, "OrvexEngine.UI.dll": the classes scripts and stored
-// components see under OrvexEngine.UI, defined when the domain opens it.
+// components see under OrvexEngine.UI and OrvexEngine.EventSystems, defined when the domain opens it.
 
 namespace Orvex {
 class ManagedClass;

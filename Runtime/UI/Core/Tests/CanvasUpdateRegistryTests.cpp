@@ -12,7 +12,7 @@
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
 #include "Runtime/UI/Core/IndexedSet.h"
-#include "Runtime/UI/Core/ObjectPool.h"
+#include "Runtime/UI/EventSystems/ObjectPool.h"
 #include "Runtime/UI/Core/Tests/UICoreTestClasses.h"
 
 #include <gtest/gtest.h>

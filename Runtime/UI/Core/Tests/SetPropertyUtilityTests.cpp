@@ -4,7 +4,7 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
-#include "Runtime/UI/Core/ListPools.h"
+#include "Runtime/UI/EventSystems/ListPools.h"
 #include "Runtime/UI/Core/SetPropertyUtility.h"
 #include "Runtime/UI/Core/Tests/UICoreTestClasses.h"
 

@@ -1,5 +1,5 @@
-// Runtime/UI/Core/ObjectPool.cpp
-#include "Runtime/UI/Core/ObjectPool.h"
+// Runtime/UI/EventSystems/ObjectPool.cpp
+#include "Runtime/UI/EventSystems/ObjectPool.h"
 
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/String.h"

@@ -1,4 +1,4 @@
-// Runtime/UI/Core/ListPools.h
+// Runtime/UI/EventSystems/ListPools.h
 #pragma once
 // The library's temporary lists of canvases and of components, taken for one search and given back
 // emptied, so a frame's searches allocate nothing once the pools are warm. Callers return every

@@ -1,7 +1,7 @@
-// Runtime/UI/Core/ListPools.cpp
-#include "Runtime/UI/Core/ListPools.h"
+// Runtime/UI/EventSystems/ListPools.cpp
+#include "Runtime/UI/EventSystems/ListPools.h"
 
-#include "Runtime/UI/Core/ObjectPool.h"
+#include "Runtime/UI/EventSystems/ObjectPool.h"
 
 namespace OrvexEngine::UI {
 namespace {

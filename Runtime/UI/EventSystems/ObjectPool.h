@@ -1,4 +1,4 @@
-// Runtime/UI/Core/ObjectPool.h
+// Runtime/UI/EventSystems/ObjectPool.h
 #pragma once
 // A stack of released elements handed out again before new ones are made, so the temporary lists a
 // frame needs cost nothing once the pool is warm. Elements handed out belong to the caller until

@@ -1,0 +1,62 @@
+// Runtime/UI/EventSystems/PointerEventData.cpp
+#include "Runtime/UI/EventSystems/PointerEventData.h"
+
+#include "OrvexEngine/Api/String.h"
+#include "OrvexEngine/Api/Vector2.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+#include <string>
+
+namespace OrvexEngine::EventSystems {
+namespace {
+
+std::string TextOf(bool value) {
+    return value ? "True" : "False";
+}
+
+std::string TextOf(const Orvex::Vector2Layout& value) {
+    return ToUTF8(Vector2(value).ToString());
+}
+
+// A game object by its name and class; an absent one is empty.
+std::string TextOf(GameObject value) {
+    return value ? ToUTF8(value.ToString()) : std::string();
+}
+
+} // namespace
+
+PointerEventData* PointerEventData::New(Orvex::ManagedObject* eventSystem) {
+    PointerEventData* data = NewEventData<PointerEventData>(eventSystem);
+    if (data == nullptr)
+        return nullptr;
+    data->pointerId = -1;
+    data->useDragThreshold = true;
+    return data;
+}
+
+void PointerEventData::pointerPress(GameObject value) {
+    if (m_PointerPress == value)
+        return;
+    m_LastPress = m_PointerPress;
+    m_PointerPress = value;
+}
+
+Orvex::ManagedString* PointerEventData::ToString() {
+    std::string text;
+    const auto line = [&text](const char* label, const std::string& value) {
+        text += label;
+        text += value;
+        text += '\n';
+    };
+    line("<b>Position</b>: ", TextOf(position));
+    line("<b>delta</b>: ", TextOf(delta));
+    line("<b>eligibleForClick</b>: ", TextOf(eligibleForClick));
+    line("<b>pointerEnter</b>: ", TextOf(pointerEnter));
+    line("<b>pointerPress</b>: ", TextOf(m_PointerPress));
+    line("<b>lastPointerPress</b>: ", TextOf(m_LastPress));
+    line("<b>pointerDrag</b>: ", TextOf(pointerDrag));
+    line("<b>Use Drag Threshold</b>: ", TextOf(useDragThreshold));
+    return Orvex::ManagedStringFromUTF8(text.data(), text.size());
+}
+
+} // namespace OrvexEngine::EventSystems
