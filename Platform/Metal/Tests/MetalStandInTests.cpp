@@ -27,7 +27,7 @@ TEST(MetalDevice, MakesOnlyTexturesItCanHold) {
         {"multisample depth", {Descriptor::kType2DMultisample, Descriptor::kDepth32Float, 4, 2, 1, 1, 1, 4}, true},
         {"stencil", {Descriptor::kType2D, Descriptor::kStencil8, 4, 2, 1, 1, 1, 1}, true},
         {"empty", {Descriptor::kType2D, Descriptor::kBGRA8Unorm, 0, 2, 1, 1, 1, 1}, false},
-        {"unknown format", {Descriptor::kType2D, static_cast<Descriptor::PixelFormat>(1), 4, 2, 1, 1, 1, 1}, false},
+        {"unknown format", {Descriptor::kType2D, static_cast<Descriptor::PixelFormat>(2), 4, 2, 1, 1, 1, 1}, false},
         {"samples of a 2D texture", {Descriptor::kType2D, Descriptor::kBGRA8Unorm, 4, 2, 1, 1, 1, 4}, false},
     };
     MetalDevice device;
