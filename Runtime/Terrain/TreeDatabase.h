@@ -76,6 +76,13 @@ public:
     std::vector<TreeInstance>& GetInstances() { return m_Instances; }
     std::vector<TreePrototype>& GetTreePrototypes() { return m_Prototypes; }
 
+    // Appends the tree standing on the heightmap (its y is taken from the terrain, not the caller);
+    // false, with an error, for a prototype index outside the prototypes.
+    bool AddTree(const TreeInstance& tree);
+    // Removes the trees of the prototype (-1: of any) within the radius of (x, z) in the terrain's
+    // 0-to-1 coordinates; answers how many went. The users hear of it only when any did.
+    int32_t RemoveTrees(float x, float z, float radius, int32_t prototypeIndex);
+
 private:
     TerrainData* m_Owner;
     std::vector<TreeInstance> m_Instances;
