@@ -155,13 +155,13 @@ private:
 
     template <class Setting>
     typename Setting::Value ReadInstance(intptr_t instance) {
-        static ManagedInternalCallBinding binding(Setting::kCalls.getter);
-        return binding.Get<TerrainCalls::Get<typename Setting::Value>>()(this, instance);
+        static ManagedInternalCallBinding call(Setting::kCalls.getter);
+        return call.Get<TerrainCalls::Get<typename Setting::Value>>()(this, instance);
     }
     template <class Setting>
     void WriteInstance(intptr_t instance, typename Setting::Value value) {
-        static ManagedInternalCallBinding binding(Setting::kCalls.setter);
-        binding.Get<TerrainCalls::Set<typename Setting::Value>>()(this, instance, value);
+        static ManagedInternalCallBinding call(Setting::kCalls.setter);
+        call.Get<TerrainCalls::Set<typename Setting::Value>>()(this, instance, value);
     }
     void PushSettings(intptr_t instance);
 };
