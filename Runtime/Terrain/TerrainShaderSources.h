@@ -1,7 +1,7 @@
 // Runtime/Terrain/TerrainShaderSources.h
 #pragma once
 // The shader-language texts of the terrain's splat passes and of its base-map shader: each layer's
-// texture times the ground's tint, unlit, later passes added over the first. The first pass names the
+// texture times the ground's tint as a combiner constant, unlit, later passes added over the first. The first pass names the
 // other two as its dependencies, so a terrain whose material template uses it finds them by name
 // without the graphics settings' shader table. The content builder writes them with the terrain level.
 
@@ -13,8 +13,7 @@ inline constexpr const char* kTerrainFirstPassShaderSource =
     "    SubShader {\n"
     "        Tags { \"Queue\"=\"Geometry-100\" }\n"
     "        Pass {\n"
-    "            Color (0.45,0.62,0.3,1)\n"
-    "            SetTexture [_Splat0] { combine texture * primary }\n"
+    "            SetTexture [_Splat0] { constantColor (0.45,0.62,0.3,1) combine texture * constant }\n"
     "        }\n"
     "    }\n"
     "    Dependency \"AddPassShader\" = \"Hidden/TerrainEngine/Splatmap/Lightmap-AddPass\"\n"
@@ -28,8 +27,7 @@ inline constexpr const char* kTerrainAddPassShaderSource =
     "        Tags { \"Queue\"=\"Geometry-99\" }\n"
     "        Pass {\n"
     "            Blend One One ZWrite Off\n"
-    "            Color (0.45,0.62,0.3,1)\n"
-    "            SetTexture [_Splat0] { combine texture * primary }\n"
+    "            SetTexture [_Splat0] { constantColor (0.45,0.62,0.3,1) combine texture * constant }\n"
     "        }\n"
     "    }\n"
     "}\n";
@@ -39,8 +37,7 @@ inline constexpr const char* kTerrainBaseMapShaderSource =
     "    Properties { _MainTex (\"Base\", 2D) = \"white\" {} }\n"
     "    SubShader {\n"
     "        Pass {\n"
-    "            Color (0.45,0.62,0.3,1)\n"
-    "            SetTexture [_MainTex] { combine texture * primary }\n"
+    "            SetTexture [_MainTex] { constantColor (0.45,0.62,0.3,1) combine texture * constant }\n"
     "        }\n"
     "    }\n"
     "}\n";
