@@ -1,5 +1,11 @@
 #include "Runtime/Terrain/DetailDatabase.h"
 
+#include "Runtime/Meshes/Mesh.h"
+#include "Runtime/Renderers/MeshFilter.h"
+#include "Runtime/Renderers/MeshRenderer.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Shaders/Material.h"
+
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tests/TerrainDeviceTest.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -129,6 +135,93 @@ TEST_F(DetailDatabaseTest, ALoadedGridThatBreaksItsLayoutKeepsOnlyItsSoundPatche
         EXPECT_EQ(console.GetText().empty(), c.firstKept) << c.what;
         EXPECT_EQ(!Details().IsPatchEmpty(1, 0), c.patches == 4) << c.what << ": the sound neighbour";
         EXPECT_TRUE(Details().IsPatchEmpty(-1, 7)) << c.what << ": outside the grid";
+    }
+}
+
+// A mesh prototype on a game object "Bush" with a mesh renderer of that many materials and a mesh
+// filter of a mesh of that many vertices, with texture coordinates or without, and no normals or
+// colours.
+class DetailMeshPrototypeTest : public DetailDatabaseTest {
+protected:
+    void TearDown() override {
+        for (GameObject* gameObject : m_GameObjects)
+            DestroyObjectHighLevel(gameObject, true);
+        DetailDatabaseTest::TearDown();
+    }
+    DetailPrototype& AddMesh(int32_t materials, size_t vertices, bool uvs) {
+        auto* bush = static_cast<GameObject*>(
+            Object::AllocateNextInstanceID(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        bush->SetName("Bush");
+        m_GameObjects.push_back(bush);
+        std::string error;
+        auto* renderer = static_cast<Renderer*>(bush->ProduceAndAttachComponent(MeshRenderer::kClassID, error));
+        auto* filter = static_cast<MeshFilter*>(bush->ProduceAndAttachComponent(MeshFilter::kClassID, error));
+        EXPECT_TRUE(renderer != nullptr && filter != nullptr) << error;
+        auto* material = static_cast<Material*>(
+            Object::AllocateNextInstanceID(Object::Produce(Material::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        m_Objects.push_back(material);
+        renderer->SetMaterialCount(materials);
+        for (int32_t index = 0; index < materials; ++index)
+            renderer->SetMaterial(PPtr<Material>(material->GetInstanceID()), index);
+        auto* mesh = static_cast<Mesh*>(
+            Object::AllocateNextInstanceID(Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        m_Objects.push_back(mesh);
+        std::vector<Vector3f> positions(vertices);
+        for (size_t index = 0; index < vertices; ++index)
+            positions[index] = Vector3f(float(index % 3), float(index % 2), 0);
+        mesh->SetVertices(positions);
+        if (uvs) {
+            const std::vector<Vector2f> coordinates(vertices, Vector2f{0.5f, 0.5f});
+            mesh->SetUv(0, coordinates.data(), coordinates.size());
+        }
+        mesh->SetIndices(0, std::vector<uint16_t>{0, 1, 2}, kPrimitiveTriangles);
+        filter->SetSharedMesh(PPtr<Mesh>(mesh->GetInstanceID()));
+        DetailPrototype detail;
+        detail.usePrototypeMesh = 1;
+        detail.renderMode = kDetailVertexLit;
+        detail.prototype = PPtr<GameObject>(bush->GetInstanceID());
+        Details().GetDetailPrototypes().push_back(detail);
+        return Details().GetDetailPrototypes().back();
+    }
+
+    std::vector<GameObject*> m_GameObjects;
+};
+
+TEST_F(DetailMeshPrototypeTest, AMeshPrototypeCachesItsMeshWithUpwardNormalsAndWhiteColours) {
+    AddMesh(1, 3, true);
+    Details().RefreshPrototypes();
+    const DetailPrototype& bush = Details().GetDetailPrototypes()[0];
+    EXPECT_EQ(bush.vertices, (std::vector<Vector3f>{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}));
+    EXPECT_EQ(bush.normals, std::vector<Vector3f>(3, Vector3f(0, 1, 0)));
+    ASSERT_EQ(bush.colors.size(), 3u);
+    EXPECT_EQ(bush.colors[2].GetUInt32(), 0xFFFFFFFFu);
+    EXPECT_EQ(bush.triangles, (std::vector<uint16_t>{0, 1, 2}));
+    // Its material has no texture: the empty rectangle at the atlas's origin.
+    ASSERT_EQ(bush.uvs.size(), 3u);
+    EXPECT_EQ(bush.uvs[1].x, 0.0f);
+    EXPECT_EQ(bush.uvs[1].y, 0.0f);
+}
+
+TEST_F(DetailMeshPrototypeTest, AMeshPrototypeThatFailsACheckIsReportedAndDrawsNothing) {
+    struct Case {
+        const char* what;
+        int32_t materials;
+        size_t vertices;
+        bool uvs;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"two materials", 2, 3, true, "Bush must have exactly one material.\n"},
+        {"no texture coordinates", 1, 3, false, "No uvs available Bush\n"},
+    };
+    for (const Case& c : cases) {
+        Details().GetDetailPrototypes().clear();
+        AddMesh(c.materials, c.vertices, c.uvs);
+        ConsoleCapture console;
+        Details().RefreshPrototypes();
+        EXPECT_NE(console.GetText().find(c.report), std::string::npos) << c.what << ": " << console.GetText();
+        const DetailPrototype& bush = Details().GetDetailPrototypes()[0];
+        EXPECT_TRUE(bush.vertices.empty() && bush.triangles.empty() && bush.uvs.empty()) << c.what;
     }
 }
 
