@@ -138,6 +138,44 @@ TEST_F(DetailDatabaseTest, ALoadedGridThatBreaksItsLayoutKeepsOnlyItsSoundPatche
     }
 }
 
+// Packed on the loading thread, the atlas gets its instance ID on the main thread, where the
+// prototypes only map into the rectangles it was packed with.
+TEST_F(DetailDatabaseTest, APreloadedAtlasIsKeptAndOnlyMappedOnTheMainThread) {
+    Texture2D& grass = Texture();
+    Texture2D& flowers = MakeTexture({255, 0, 0, 255});
+    AddQuad(&grass);
+    AddQuad(&flowers);
+    Details().GetPreloadTextureAtlasData() = {PPtr<Texture2D>(grass.GetInstanceID()),
+                                              PPtr<Texture2D>(flowers.GetInstanceID())};
+    Details().PrepareTextureAtlas();
+    Texture2D* atlas = Details().GetAtlasTexture();
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->GetInstanceID(), 0);
+    EXPECT_EQ(atlas->GetDataWidth() * atlas->GetDataHeight(), 32);
+    Details().RefreshPrototypes();
+    EXPECT_EQ(Details().GetAtlasTexture(), atlas);
+    EXPECT_NE(atlas->GetInstanceID(), 0);
+    const std::vector<Vector2f>& first = Details().GetDetailPrototypes()[0].uvs;
+    const std::vector<Vector2f>& second = Details().GetDetailPrototypes()[1].uvs;
+    ASSERT_TRUE(first.size() == 4 && second.size() == 4);
+    EXPECT_TRUE(first[2].x != second[2].x || first[2].y != second[2].y) << "each in its own rectangle";
+    EXPECT_TRUE(first[0].x != second[0].x || first[0].y != second[0].y);
+}
+
+// Rectangles that do not match the prototypes one to one cannot be mapped: the main thread packs.
+TEST_F(DetailDatabaseTest, APreloadListThatMissesAPrototypeLeavesThePackingToTheMainThread) {
+    Texture2D& grass = Texture();
+    AddQuad(&grass);
+    AddQuad(&MakeTexture({255, 0, 0, 255}));
+    Details().GetPreloadTextureAtlasData() = {PPtr<Texture2D>(grass.GetInstanceID())};
+    Details().PrepareTextureAtlas();
+    EXPECT_EQ(Details().GetAtlasTexture(), nullptr);
+    Details().RefreshPrototypes();
+    ASSERT_NE(Details().GetAtlasTexture(), nullptr);
+    EXPECT_EQ(Details().GetAtlasTexture()->GetDataWidth() * Details().GetAtlasTexture()->GetDataHeight(), 32)
+        << "both prototypes' textures packed";
+}
+
 // A mesh prototype on a game object "Bush" with a mesh renderer of that many materials and a mesh
 // filter of a mesh of that many vertices, with texture coordinates or without, and no normals or
 // colours.
