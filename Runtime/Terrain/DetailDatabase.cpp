@@ -4,13 +4,19 @@
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
+#include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Meshes/Mesh.h"
+#include "Runtime/Meshes/Vector4f.h"
+#include "Runtime/Renderers/PerlinNoise.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/Renderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Terrain/SplatDatabase.h"
+#include "Runtime/Terrain/TerrainData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Orvex {
@@ -81,7 +87,62 @@ void SetAtlasColorSpace(Texture2D& atlas, const std::vector<Texture2D*>& sources
     atlas.SetStoredColorSpaceNoApply(any ? 1 : 0);
 }
 
+// The ordered dither: column c mod 8 picks the row, row r mod 8 the entry.
+constexpr uint8_t kDither[64] = {1,  49, 13, 61, 4,  52, 16, 64, 33, 17, 45, 29, 36, 20, 48, 32,
+                                 9,  57, 5,  53, 12, 60, 8,  56, 41, 25, 37, 21, 44, 28, 40, 24,
+                                 3,  51, 15, 63, 2,  50, 14, 62, 35, 19, 47, 31, 34, 18, 46, 30,
+                                 11, 59, 7,  55, 10, 58, 6,  54, 43, 27, 39, 23, 42, 26, 38, 22};
+
+int32_t DitheredCount(int32_t count, float density, int32_t column, int32_t row) {
+    const int32_t dither = kDither[(column % 8) * 8 + (row % 8)];
+    return int32_t(float(count) * density + (float(dither) - 0.5f) / 64.0f);
+}
+
+// The layer's prototype when it draws in the mode and has a mesh.
+const DetailPrototype* LayerPrototype(const std::vector<DetailPrototype>& prototypes, uint8_t layer, int32_t renderMode) {
+    if (layer >= prototypes.size())
+        return nullptr;
+    const DetailPrototype& detail = prototypes[layer];
+    return detail.renderMode == renderMode && !detail.vertices.empty() ? &detail : nullptr;
+}
+
+ColorRGBA32 InstanceColor(const DetailPrototype& detail, float t) {
+    const ColorRGBAf& healthy = detail.healthyColor;
+    const ColorRGBAf& dry = detail.dryColor;
+    ColorRGBA32 color;
+    color.r = TerrainColorByte(healthy.r * t + dry.r * (1 - t));
+    color.g = TerrainColorByte(healthy.g * t + dry.g * (1 - t));
+    color.b = TerrainColorByte(healthy.b * t + dry.b * (1 - t));
+    color.a = TerrainColorByte(healthy.a * t + dry.a * (1 - t));
+    return color;
+}
+
 } // namespace
+
+void ModulateDetailColors(const ColorRGBA32* source, ColorRGBA32* destination, ColorRGBA32 instance, size_t count) {
+    const auto channel = [](uint8_t value, uint8_t scale) { return uint8_t((uint32_t(value) * (uint32_t(scale) + 1)) >> 8); };
+    for (size_t index = 0; index < count; ++index) {
+        destination[index].r = channel(source[index].r, instance.r);
+        destination[index].g = channel(source[index].g, instance.g);
+        destination[index].b = channel(source[index].b, instance.b);
+        destination[index].a = channel(source[index].a, instance.a);
+    }
+}
+
+// The per-vertex arrays of one patch mesh, sized once to the counted totals.
+struct DetailDatabase::PatchArrays {
+    size_t capacity = 0;
+    size_t indexCapacity = 0;
+    std::vector<Vector3f> positions;
+    std::vector<Vector3f> normals;
+    std::vector<ColorRGBA32> colors;
+    std::vector<Vector2f> uvs;
+    std::vector<Vector2f> terrainUVs;
+    std::vector<Vector4f> tangents;
+    std::vector<uint16_t> indices;
+    float tallest = 0;
+    float widest = 0;
+};
 
 DetailDatabase::~DetailDatabase() {
     if (m_AtlasTexture != nullptr)
@@ -129,6 +190,136 @@ void DetailDatabase::ValidatePatches() {
         patch.layerIndices.clear();
         patch.numberOfObjects.clear();
     }
+}
+
+void DetailDatabase::ComputeVertexAndIndexCount(const DetailPatch& patch, int32_t renderMode, float density,
+                                                size_t& vertices, size_t& indices) const {
+    vertices = indices = 0;
+    const size_t samples = size_t(m_PatchSamples);
+    for (size_t layer = 0; layer < patch.layerIndices.size(); ++layer) {
+        const DetailPrototype* detail = LayerPrototype(m_DetailPrototypes, patch.layerIndices[layer], renderMode);
+        if (detail == nullptr || patch.numberOfObjects.size() < (layer + 1) * samples * samples)
+            continue;
+        size_t total = 0;
+        for (size_t row = 0; row < samples; ++row)
+            for (size_t column = 0; column < samples; ++column)
+                if (const uint8_t count = patch.numberOfObjects[(layer * samples + row) * samples + column])
+                    total += size_t(std::max(0, DitheredCount(count, density, int32_t(column), int32_t(row))));
+        const size_t kept = std::min(total, (kMaxPatchVertices - vertices) / detail->vertices.size());
+        vertices += kept * detail->vertices.size();
+        indices += kept * detail->triangles.size();
+    }
+}
+
+void DetailDatabase::PlaceInstance(const DetailPrototype& detail, int32_t renderMode, float nx, float nz,
+                                   const Vector3f& terrainSize, PatchArrays& arrays) {
+    const Heightmap& heightmap = m_TerrainData->GetHeightmap();
+    const Vector3f at(nx * terrainSize.x, heightmap.GetInterpolatedHeight(nx, nz), nz * terrainSize.z);
+    const float t = (PerlinNoise(std::abs(detail.noiseSpread * at.x), std::abs(detail.noiseSpread * at.z)) + 0.69f) / 1.483f;
+    const size_t first = arrays.positions.size(), count = detail.vertices.size();
+    arrays.colors.resize(first + count);
+    ModulateDetailColors(detail.colors.data(), arrays.colors.data() + first, InstanceColor(detail, t), count);
+    arrays.uvs.insert(arrays.uvs.end(), detail.uvs.begin(), detail.uvs.end());
+    arrays.terrainUVs.insert(arrays.terrainUVs.end(), count, Vector2f{nx, nz});
+    const Vector3f ground = heightmap.GetInterpolatedNormal(nx, nz);
+    if (renderMode == kDetailGrassBillboard) {
+        const float height = detail.minHeight + (detail.maxHeight - detail.minHeight) * t;
+        const float halfWidth = (detail.minWidth + (detail.maxWidth - detail.minWidth) * t) / 2;
+        arrays.tallest = std::max(arrays.tallest, height);
+        arrays.widest = std::max(arrays.widest, halfWidth);
+        arrays.positions.insert(arrays.positions.end(), count, at);
+        arrays.normals.insert(arrays.normals.end(), count, ground);
+        const Vector4f corners[] = {{-halfWidth, 0, 0, 0}, {-halfWidth, height, 0, 0}, {halfWidth, height, 0, 0}, {halfWidth, 0, 0, 0}};
+        for (size_t index = 0; index < count; ++index)
+            arrays.tangents.push_back(corners[index % 4]);
+    } else {
+        const float angle = m_Random.GetFloat() * 6.283185f;
+        const Quaternionf turn(0, std::sin(angle / 2), 0, std::cos(angle / 2));
+        const float width = detail.minWidth * (1 - t) + detail.maxWidth * t;
+        const float height = detail.minHeight * (1 - t) + detail.maxHeight * t;
+        Matrix4x4f placement;
+        placement.SetTRS(at, turn, Vector3f(width, height, width));
+        Matrix4x4f rotation;
+        rotation.SetTRS(Vector3f::zero, turn, Vector3f(1, 1, 1));
+        for (size_t index = 0; index < count; ++index) {
+            arrays.positions.push_back(placement.MultiplyPoint3(detail.vertices[index]));
+            arrays.normals.push_back(renderMode == kDetailGrass || index >= detail.normals.size()
+                                         ? ground
+                                         : rotation.MultiplyVector3(detail.normals[index]));
+        }
+    }
+    for (uint16_t index : detail.triangles)
+        arrays.indices.push_back(uint16_t(index + first));
+}
+
+// Never past the counted totals: a later layer may not take room an earlier one left unused.
+void DetailDatabase::GenerateMesh(int32_t x, int32_t y, const DetailPatch& patch, const Vector3f& terrainSize,
+                                  int32_t renderMode, float density, PatchArrays& arrays) {
+    const int32_t samples = m_PatchSamples;
+    const float patches = float(m_PatchCount);
+    for (size_t layer = 0; layer < patch.layerIndices.size(); ++layer) {
+        const DetailPrototype* detail = LayerPrototype(m_DetailPrototypes, patch.layerIndices[layer], renderMode);
+        if (detail == nullptr || patch.numberOfObjects.size() < (layer + 1) * size_t(samples) * size_t(samples))
+            continue;
+        const size_t vertices = detail->vertices.size();
+        for (int32_t row = 0; row < samples; ++row) {
+            for (int32_t column = 0; column < samples; ++column) {
+                const int32_t cell = (int32_t(layer) * samples + row) * samples + column;
+                const uint8_t stored = patch.numberOfObjects[size_t(cell)];
+                if (stored == 0)
+                    continue;
+                const int32_t cap = int32_t((arrays.capacity - arrays.positions.size()) / vertices);
+                const int32_t count = DitheredCount(std::min<int32_t>(stored, cap), density, column, row);
+                m_Random.SetSeed(uint32_t((m_PatchCount * x + y) * 1013 + cell));
+                const auto fits = [&] {
+                    return arrays.positions.size() + vertices <= arrays.capacity &&
+                           arrays.indices.size() + detail->triangles.size() <= arrays.indexCapacity;
+                };
+                for (int32_t instance = 0; instance < count && fits(); ++instance) {
+                    const float a = m_Random.GetFloat(), b = m_Random.GetFloat();
+                    const float nx = float(x) / patches + (float(column) + a) / (patches * float(samples));
+                    const float nz = float(y) / patches + (float(row) + b) / (patches * float(samples));
+                    PlaceInstance(*detail, renderMode, nx, nz, terrainSize, arrays);
+                }
+            }
+        }
+    }
+}
+
+Mesh* DetailDatabase::BuildMesh(int32_t x, int32_t y, const Vector3f& terrainSize, int32_t renderMode, float density) {
+    const DetailPatch* patch = FindPatch(x, y);
+    if (patch == nullptr)
+        return nullptr;
+    PatchArrays arrays;
+    ComputeVertexAndIndexCount(*patch, renderMode, density, arrays.capacity, arrays.indexCapacity);
+    if (arrays.capacity == 0 || arrays.indexCapacity == 0)
+        return nullptr;
+    arrays.positions.reserve(arrays.capacity);
+    arrays.indices.reserve(arrays.indexCapacity);
+    GenerateMesh(x, y, *patch, terrainSize, renderMode, density, arrays);
+    auto* mesh = static_cast<Mesh*>(Object::AllocateNextInstanceID(ProduceObject<Mesh>(kMemGeometry, kCreateObjectDefault)));
+    if (mesh == nullptr)
+        return nullptr;
+    mesh->Reset();
+    mesh->OnLoaded(4);
+    mesh->SetHideFlags(kTerrainRuntimeHideFlags);
+    mesh->SetVertices(arrays.positions);
+    mesh->SetNormals(arrays.normals.data(), arrays.normals.size());
+    mesh->SetColors(arrays.colors.data(), arrays.colors.size());
+    mesh->SetUv(0, arrays.uvs.data(), arrays.uvs.size());
+    mesh->SetUv(1, arrays.terrainUVs.data(), arrays.terrainUVs.size());
+    if (renderMode == kDetailGrassBillboard)
+        mesh->SetTangents(arrays.tangents.data(), arrays.tangents.size());
+    mesh->SetIndices(0, arrays.indices, kPrimitiveTriangles);
+    mesh->RecalculateBounds();
+    if (renderMode == kDetailGrassBillboard) {
+        // The billboards stand up from their positions and turn to the camera.
+        const AABB& bounds = mesh->GetLocalAABB();
+        const float margin = std::max(arrays.widest, arrays.tallest);
+        mesh->SetBounds(AABB(bounds.m_Center + Vector3f(0, arrays.tallest / 2, 0),
+                             bounds.m_Extent + Vector3f(margin, arrays.tallest / 2, margin)));
+    }
+    return mesh;
 }
 
 void DetailDatabase::RefreshPrototypesIfDirty() {

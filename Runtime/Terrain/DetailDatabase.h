@@ -4,6 +4,7 @@
 #include "Runtime/Core/Math/ColorRGBA32.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Math/Rectf.h"
+#include "Runtime/Core/Math/XorshiftRandom.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Meshes/Vector2f.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -16,7 +17,12 @@
 
 namespace Orvex {
 
+class Mesh;
 class TerrainData;
+
+// Per channel on 8 bits: destination = (source x (instance + 1)) >> 8.
+void ModulateDetailColors(const ColorRGBA32* source, ColorRGBA32* destination, ColorRGBA32 instance, size_t count);
+
 
 // The detail layers present in one patch and their object counts.
 struct DetailPatch {
@@ -92,6 +98,8 @@ public:
     // Bounds on the stored grid; a load beyond them keeps no patches.
     static constexpr int32_t kMaxPatchCount = 4096;
     static constexpr int32_t kMaxPatchSamples = 256;
+    // Below 16-bit indices with room to spare.
+    static constexpr size_t kMaxPatchVertices = 50000;
 
     DetailDatabase(TerrainData* owner, TreeDatabase* trees) : m_TerrainData(owner), m_TreeDatabase(trees) {}
     ~DetailDatabase();
@@ -109,6 +117,12 @@ public:
     // After a load: a grid that is not square, or whose samples or patches break the layout, is
     // reported; a broken patch is emptied, a broken grid keeps no patches.
     void ValidatePatches();
+    // The patch's instances of one render mode as a new mesh (instance ID, hide flags 13) the caller
+    // destroys; null when none stand there. Positions are relative to the terrain's corner.
+    Mesh* BuildMesh(int32_t x, int32_t y, const Vector3f& terrainSize, int32_t renderMode, float density);
+    // The exact totals the mesh is allocated with, at most kMaxPatchVertices vertices.
+    void ComputeVertexAndIndexCount(const DetailPatch& patch, int32_t renderMode, float density, size_t& vertices,
+                                    size_t& indices) const;
     // Outside the grid a patch is empty and clean.
     bool IsPatchEmpty(int32_t x, int32_t y) const;
     bool IsPatchDirty(int32_t x, int32_t y) const;
@@ -165,6 +179,11 @@ private:
     void PackAtlas(const std::vector<Texture2D*>& sources);
     void MapUVs(size_t prototype, const Rectf& rect);
     const DetailPatch* FindPatch(int32_t x, int32_t y) const;
+    struct PatchArrays;
+    void GenerateMesh(int32_t x, int32_t y, const DetailPatch& patch, const Vector3f& terrainSize, int32_t renderMode,
+                      float density, PatchArrays& arrays);
+    void PlaceInstance(const DetailPrototype& detail, int32_t renderMode, float nx, float nz,
+                       const Vector3f& terrainSize, PatchArrays& arrays);
 
     bool m_PrototypesDirty = true;
     TerrainData* m_TerrainData;
@@ -178,6 +197,8 @@ private:
     float m_WavingGrassStrength = 0.5f;
     float m_WavingGrassAmount = 0.5f;
     float m_WavingGrassSpeed = 0.5f;
+    // Reseeded for every cell, so a patch always places alike.
+    XorshiftRandom m_Random;
     std::vector<PPtr<Texture2D>> m_PreloadTextureAtlasData;
     Texture2D* m_AtlasTexture = nullptr;
     // One per preloaded atlas source, filled on the loading thread.

@@ -263,5 +263,98 @@ TEST_F(DetailMeshPrototypeTest, AMeshPrototypeThatFailsACheckIsReportedAndDrawsN
     }
 }
 
+TEST(DetailRandom, SeedsAndDrawsAsTheXorshiftOfItsCells) {
+    XorshiftRandom random;
+    random.SetSeed(0);
+    EXPECT_EQ(random.x, 0u);
+    EXPECT_EQ(random.y, 1u);
+    EXPECT_EQ(random.z, 1812433254u);
+    EXPECT_EQ(random.w, 1900727103u);
+    EXPECT_EQ(random.Get(), 1900725526u);
+    random.SetSeed(0);
+    EXPECT_FLOAT_EQ(random.GetFloat(), 4900118 * 1.1920930376e-7f);
+    EXPECT_NEAR(4900118 * 1.1920930376e-7f, 0.58413965f, 1e-7f);
+}
+// One patch of 8 x 8 cells holding one grass quad each, on a flat terrain 8 units a side.
+class DetailMeshBuilderTest : public DetailDatabaseTest {
+protected:
+    void SetUp() override {
+        DetailDatabaseTest::SetUp();
+        AddQuad(&Texture());
+        Details().RefreshPrototypes();
+        Fill(0, 1);
+    }
+    void Fill(uint8_t layer, uint8_t count, size_t layers = 1, int32_t samples = 8) {
+        DetailPatch patch;
+        for (size_t index = 0; index < layers; ++index)
+            patch.layerIndices.push_back(uint8_t(layer + index));
+        patch.numberOfObjects.assign(layers * size_t(samples * samples), count);
+        Details().GetPatches() = {patch};
+        Details().SetPatchLayout(1, samples);
+    }
+    Mesh* Build(float density, int32_t mode = kDetailGrass) {
+        Mesh* mesh = Details().BuildMesh(0, 0, Vector3f(8, 10, 8), mode, density);
+        if (mesh != nullptr)
+            m_Objects.push_back(mesh);
+        return mesh;
+    }
+};
+
+TEST_F(DetailMeshBuilderTest, TheDitherKeepsTheDensitysShareOfAFullBlock) {
+    struct Case {
+        float density;
+        size_t instances;
+    };
+    const Case cases[] = {{1.0f, 64}, {0.5f, 32}, {0.25f, 16}};
+    for (const Case& c : cases) {
+        Mesh* mesh = Build(c.density);
+        ASSERT_NE(mesh, nullptr) << c.density;
+        EXPECT_EQ(mesh->GetVertexCount(), c.instances * 4) << c.density;
+        EXPECT_EQ(mesh->GetTotalIndexCount(), c.instances * 6) << c.density;
+    }
+    EXPECT_EQ(Build(0.0f), nullptr) << "density 0 places nothing";
+    EXPECT_EQ(Build(1.0f, kDetailGrassBillboard), nullptr) << "no layer of that mode";
+}
+
+TEST_F(DetailMeshBuilderTest, ThePatchBuildsTheSameMeshEveryTime) {
+    Mesh* first = Build(0.7f);
+    Mesh* second = Build(0.7f);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    ASSERT_EQ(first->GetVertexCount(), second->GetVertexCount());
+    std::vector<Vector3f> a(first->GetVertexCount()), b(second->GetVertexCount());
+    first->GetVertices(a.data());
+    second->GetVertices(b.data());
+    EXPECT_EQ(a, b);
+    // Every quad stands on the flat ground within a turned half width of the patch.
+    for (size_t index = 0; index < a.size(); ++index) {
+        const Vector3f& position = a[index];
+        EXPECT_TRUE(position.x >= -1.5f && position.x <= 9.5f && position.z >= -1.5f && position.z <= 9.5f) << index;
+        if (index % 4 == 0 || index % 4 == 3) {
+            EXPECT_NEAR(position.y, 0.0f, 1e-5f) << index;
+        }
+    }
+}
+
+// At density 0.7 a full layer of 255 quads a cell over 16 x 16 cells is counted up to the cap but
+// cut short cell by cell, leaving room; the second layer, counted at nothing, would fill it with a
+// prototype of more indices a vertex than the counted arrays hold.
+TEST_F(DetailMeshBuilderTest, APatchPastTheCapStaysWithinItsCountedArrays) {
+    AddQuad(&Texture());
+    Details().RefreshPrototypes();
+    DetailPrototype& dense = Details().GetDetailPrototypes()[1];
+    dense.vertices.resize(3);
+    dense.uvs.resize(3);
+    dense.colors.resize(3);
+    dense.triangles = {0, 1, 2, 0, 1, 2, 0, 1, 2};
+    Fill(0, 255, 2, 16);
+    size_t vertices = 0, indices = 0;
+    Details().ComputeVertexAndIndexCount(Details().GetPatches()[0], kDetailGrass, 0.7f, vertices, indices);
+    EXPECT_LE(vertices, DetailDatabase::kMaxPatchVertices);
+    Mesh* mesh = Build(0.7f);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_LE(mesh->GetVertexCount(), vertices);
+    EXPECT_LE(mesh->GetTotalIndexCount(), indices);
+}
+
 } // namespace
 } // namespace Orvex
