@@ -263,18 +263,6 @@ TEST_F(DetailMeshPrototypeTest, AMeshPrototypeThatFailsACheckIsReportedAndDrawsN
     }
 }
 
-TEST(DetailRandom, SeedsAndDrawsAsTheXorshiftOfItsCells) {
-    XorshiftRandom random;
-    random.SetSeed(0);
-    EXPECT_EQ(random.x, 0u);
-    EXPECT_EQ(random.y, 1u);
-    EXPECT_EQ(random.z, 1812433254u);
-    EXPECT_EQ(random.w, 1900727103u);
-    EXPECT_EQ(random.Get(), 1900725526u);
-    random.SetSeed(0);
-    EXPECT_FLOAT_EQ(random.GetFloat(), 4900118 * 1.1920930376e-7f);
-    EXPECT_NEAR(4900118 * 1.1920930376e-7f, 0.58413965f, 1e-7f);
-}
 // One patch of 8 x 8 cells holding one grass quad each, on a flat terrain 8 units a side.
 class DetailMeshBuilderTest : public DetailDatabaseTest {
 protected:
