@@ -28,6 +28,8 @@ void TerrainData::OnLoaded(int32_t awakeMode) {
     m_DetailDatabase.SetDetailPrototypesDirty();
     if (awakeMode & 2)
         m_DetailDatabase.RefreshPrototypesIfDirty();
+    m_TreeDatabase.ValidateTrees();
+    m_TreeDatabase.RefreshPrototypes();
     m_SplatDatabase.CreateMissingAlphaTextures(awakeMode);
     UpdateUsers(kTerrainFlushEverythingImmediately);
     m_Heightmap.OnLoaded();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -252,6 +253,32 @@ TEST_F(TerrainDataTest, RemovingTreesTakesThoseOfThePrototypeWithinTheRadiusIncl
         EXPECT_EQ(trees.RemoveTrees(0.5f, 0.5f, c.radius, c.prototype), c.removed) << c.what;
         EXPECT_EQ(trees.GetInstances().size(), size_t(3 - c.removed)) << c.what;
     }
+}
+
+// Trees of unknown prototypes go, each bad index reported once in ascending order; the others keep
+// positions clamped into the terrain.
+TEST_F(TerrainDataTest, ValidationRemovesTreesOfUnknownPrototypesAndClampsTheRest) {
+    TerrainData& data = Make();
+    TreeDatabase& trees = data.GetTreeDatabase();
+    trees.GetTreePrototypes().resize(3);
+    for (const int32_t index : {7, 3, 1, 7, -2}) {
+        TreeInstance tree;
+        tree.position = Vector3f(1.5f, -1, std::nanf(""));
+        tree.index = index;
+        trees.GetInstances().push_back(tree);
+    }
+    ConsoleCapture console;
+    trees.ValidateTrees();
+    const std::string text = console.GetText();
+    const size_t minus = text.find("Tree removed: invalid prototype index -2");
+    const size_t three = text.find("Tree removed: invalid prototype index 3");
+    const size_t seven = text.find("Tree removed: invalid prototype index 7");
+    ASSERT_TRUE(minus != std::string::npos && three != std::string::npos && seven != std::string::npos) << text;
+    EXPECT_TRUE(minus < three && three < seven) << text;
+    EXPECT_EQ(text.find("invalid prototype index 7", seven + 20), std::string::npos) << "once per index";
+    ASSERT_EQ(trees.GetInstances().size(), 1u);
+    EXPECT_EQ(trees.GetInstances()[0].index, 1);
+    EXPECT_EQ(trees.GetInstances()[0].position, Vector3f(1, 0, 0));
 }
 
 } // namespace
