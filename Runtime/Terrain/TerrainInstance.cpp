@@ -130,6 +130,7 @@ void TerrainInstance::ApplyDelayedHeightmapModification() {
     TerrainData* data = PPtr<TerrainData>::Resolve(m_TerrainData.GetInstanceID());
     if (data == nullptr || data->GetHeightmap().RecomputeInvalidPatches().empty())
         return;
+    data->GetTreeDatabase().RecalculateTreePositions();
     for (CameraRenderers& set : m_Renderers) {
         set.terrain->RefreshErrors();
         set.terrain->RefreshBounds();

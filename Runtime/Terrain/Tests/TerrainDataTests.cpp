@@ -281,5 +281,21 @@ TEST_F(TerrainDataTest, ValidationRemovesTreesOfUnknownPrototypesAndClampsTheRes
     EXPECT_EQ(trees.GetInstances()[0].position, Vector3f(1, 0, 0));
 }
 
+// Heights rise by 100 a sample along x: after an edit every tree stands on the new ground.
+TEST_F(TerrainDataTest, RecalculatedTreesStandOnTheEditedHeightmap) {
+    TerrainData& data = Make();
+    TreeDatabase& trees = data.GetTreeDatabase();
+    trees.GetTreePrototypes().resize(1);
+    TreeInstance tree;
+    tree.position = Vector3f(0.5f, 0.9f, 0.25f);
+    trees.GetInstances().push_back(tree);
+    Heightmap& heightmap = data.GetHeightmap();
+    for (int32_t x = 0; x < heightmap.GetWidth(); ++x)
+        for (int32_t z = 0; z < heightmap.GetHeight(); ++z)
+            heightmap.SetHeightValue(x, z, 8000);
+    trees.RecalculateTreePositions();
+    EXPECT_NEAR(trees.GetInstances()[0].position.y, 8000.0f / Heightmap::kMaxHeightValue, 1e-4f);
+}
+
 } // namespace
 } // namespace Orvex
