@@ -72,6 +72,7 @@
 #include "OrvexEngine/UserAuthorizationDialogClass.h"
 #include "OrvexEngine/TextGeneratorClass.h"
 #include "OrvexEngine/SpriteRendererClass.h"
+#include "OrvexEngine/TerrainClasses.h"
 #include "OrvexEngine/TextMeshClass.h"
 #include "OrvexEngine/TextureClasses.h"
 #include "OrvexEngine/NetworkClasses.h"
@@ -216,6 +217,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineRendererClasses(image);
     DefineSpriteRendererClass(image);
     DefineLightClass(image);
+    DefineTerrainClasses(image);
     DefineAnimationClass(image);
     DefineTextMeshClass(image);
     DefineWWWClasses(image);

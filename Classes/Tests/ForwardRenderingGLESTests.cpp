@@ -46,6 +46,13 @@
 #include "Runtime/Shaders/ShaderKeywords.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
+#include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Core/Utilities/ITerrainManager.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/TerrainInstance.h"
+#include "Runtime/Terrain/TerrainShaderSources.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -60,6 +67,14 @@ namespace Orvex {
 namespace {
 
 constexpr int32_t kSize = 16;
+
+// The terrain data class, whose start-up installs the terrain manager, joins the classes before the
+// first test of the program registers and starts them.
+class TerrainClassEnvironment : public testing::Environment {
+public:
+    void SetUp() override { RegisterTerrainDataClassCallbacks(); }
+};
+testing::Environment* const g_TerrainClasses = testing::AddGlobalTestEnvironment(new TerrainClassEnvironment);
 
 // A forward base pass lit by the spherical harmonics alone, evaluated per vertex from all seven
 // built-in vectors in the object's own normal (the sphere it lights is never turned).
@@ -763,6 +778,56 @@ TEST_F(ForwardRenderingGLES, ASunsFlareShowsWhereItStandsOverTheScene) {
     FlareManager::CleanupMaterial();
     EXPECT_EQ(centre, (Pixel{255, 0, 0, 255})) << "the flare, in its colour";
     EXPECT_EQ(ReadBack(1, 1), (Pixel{0, 0, 0, 255})) << "beyond it";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The splat shaders the content builder writes parse on the device, and the first pass finds the
+// other two by the names it stores with them, as a loaded one does.
+TEST_F(ForwardRenderingGLES, TheTerrainShadersParseAndTheFirstPassFindsItsDependencies) {
+    Shader& add = MakeShader(kTerrainAddPassShaderSource);
+    Shader& base = MakeShader(kTerrainBaseMapShaderSource);
+    auto& first = Own(static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    first.TextAsset::SetScript(kTerrainFirstPassShaderSource);
+    first.GetDependencies() = {PPtr<Shader>(add.GetInstanceID()), PPtr<Shader>(base.GetInstanceID())};
+    DynamicArray<uint8_t> stored;
+    ASSERT_TRUE(WriteObjectToVector(first, stored, 0) && ReadObjectFromVector(first, stored, 0));
+    ShaderLang::ShaderLanguageServices::Install(true);
+    first.OnLoaded(0);
+    ShaderLang::ShaderLanguageServices::Install(false);
+    for (Shader* shader : {&first, &add, &base})
+        EXPECT_TRUE(shader->IsSupported()) << shader->GetShaderName();
+    EXPECT_EQ(first.GetShaderName(), "Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass");
+    EXPECT_EQ(first.GetDependency("AddPassShader"), &add);
+    EXPECT_EQ(first.GetDependency("BaseMapShader"), &base);
+}
+
+// A flat terrain 2 units below the camera, culled by the camera through the terrain manager and
+// drawn in the one pass of its template's tint: the ground below the horizon, the clear colour above.
+TEST_F(ForwardRenderingGLES, ATerrainDrawsItsPatchesBelowTheHorizon) {
+    Shader& tint = MakeShader("Shader \"Test/TerrainTint\" { SubShader { Pass { SetTexture [_Dummy] { constantColor (0.45,0.62,0.3,1) combine constant } } } }");
+    auto& data = Own(static_cast<TerrainData*>(
+        Object::AllocateNextInstanceID(Object::Produce(TerrainData::kClassID, 0, kMemBaseObject, kCreateObjectDefault))));
+    data.GetHeightmap().Reset(1, Vector3f(1, 10, 1));
+    data.GetHeightmap().RecomputeInvalidPatches();
+    ITerrainManager* manager = GetITerrainManager();
+    ASSERT_NE(manager, nullptr);
+    TerrainInstance terrain(&MakeObject(Vector3f(-16, -2, 2)));
+    terrain.SetTerrainData(PPtr<TerrainData>(data.GetInstanceID()));
+    terrain.materialTemplate = PPtr<Material>(Own(Material::CreateMaterial(tint, 0)).GetInstanceID());
+    terrain.OnEnable();
+    manager->AddTerrainAndSetActive(&terrain);
+    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    camera.SetClearFlags(Camera::kClearSolidColor);
+    camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.25f, 1.0f));
+    camera.SetFar(100.0f);
+    GetRenderManager().RenderCameras();
+    const Pixel ground = ReadBack(8, 2);
+    const Pixel sky = ReadBack(8, 14);
+    manager->RemoveTerrain(&terrain);
+    terrain.OnDisable();
+    terrain.Flush();
+    ExpectPixelNear(ground, Pixel{115, 158, 77, 255}, "the ground in the template's tint");
+    ExpectPixelNear(sky, Pixel{0, 0, 64, 255}, "above the horizon");
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -295,10 +295,13 @@ void Collider::MessageInterestChanged(uint32_t mask) {
 void Collider::SetStaticActorGroup(uint32_t mask) {
     if (m_StaticActor == nullptr)
         return;
-    const uint16_t group = (mask & kInterestCollisionStay) != 0        ? 2
-                           : (mask & kInterestCollisionEnterExit) != 0 ? 1
-                                                                       : 0;
-    m_StaticActor->setGroup(group);
+    m_StaticActor->setGroup(StaticActorGroupFor(mask));
+}
+
+uint16_t Collider::StaticActorGroupFor(uint32_t messageInterestMask) {
+    return (messageInterestMask & kInterestCollisionStay) != 0        ? 2
+           : (messageInterestMask & kInterestCollisionEnterExit) != 0 ? 1
+                                                                      : 0;
 }
 
 template <class TransferFunction>

@@ -108,6 +108,9 @@ protected:
     void UpdateBodyMass();
     static bool IsFinitePose(const Kit::Mat34& pose);
     static void ReportNonFinitePose();
+    // A static actor's group from its game object's message interests: 2 for collision-stay
+    // listeners, 1 for enter and exit listeners, else 0.
+    static uint16_t StaticActorGroupFor(uint32_t messageInterestMask);
 
     Kit::Shape* m_Shape = nullptr;
     Kit::Actor* m_StaticActor = nullptr;

@@ -1,5 +1,7 @@
 // Runtime/Particles/ParticleRandom.h
 #pragma once
+#include "Runtime/Core/Math/XorshiftRandom.h"
+
 #include <cstdint>
 
 namespace Orvex {
@@ -7,25 +9,7 @@ namespace Orvex {
 // The xorshift generator of the particle modules. Per-particle values are not stored: a module
 // seeds a fresh generator from the particle's seed plus a constant of its own, so a particle keeps
 // each random choice for its whole life.
-struct ParticleRandom {
-    uint32_t x = 0, y = 1, z = 1812433254u, w = 1900727103u;
-
-    void SetSeed(uint32_t seed) {
-        x = seed;
-        y = x * 1812433253u + 1u;
-        z = y * 1812433253u + 1u;
-        w = z * 1812433253u + 1u;
-    }
-    uint32_t Get() {
-        const uint32_t t = x ^ (x << 11);
-        x = y;
-        y = z;
-        z = w;
-        w = w ^ (w >> 19) ^ t ^ (t >> 8);
-        return w;
-    }
-    // [0, 1]: 23 bits times the float whose pattern is 0x34000001, so the largest value rounds to 1.
-    float GetFloat() { return static_cast<float>(Get() & 0x7FFFFFu) * 1.1920930376163597e-07f; }
+struct ParticleRandom : XorshiftRandom {
     static uint8_t ByteOf(uint32_t word) { return static_cast<uint8_t>(word >> 15); }
 };
 

@@ -32,6 +32,7 @@
 #include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "Runtime/Renderers/Renderer.h"
 #include "Runtime/ScriptBindings/TargetFrameRateServices.h"
+#include "Runtime/Terrain/TerrainCollider.h"
 
 #include <string>
 
@@ -65,6 +66,7 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* /*applicatio
     // A player's world plays from its start to its end.
     SetWorldPlaying(true);
     SetAnimationWorldPlayingQuery(&IsWorldPlaying);
+    SetTerrainWorldPlayingQuery(&IsWorldPlaying);
     InstallModuleInterface<TargetFrameRateServices>(&g_ScriptTargetFrameRate);
     SetLevelLightmapAccess({.getLightmapsMode = &LightmapSettings::GetLevelLightmapsMode,
                             .getLightmapCount = &LightmapSettings::GetLevelLightmapCount,

@@ -34,6 +34,7 @@
 #include "Runtime/ScriptBindings/MaterialBindings.h"
 #include "Runtime/ScriptBindings/ShaderBindings.h"
 #include "Runtime/ScriptBindings/LightBindings.h"
+#include "Runtime/ScriptBindings/TerrainBindings.h"
 #include "Runtime/ScriptBindings/RectTransformBindings.h"
 #include "Runtime/ScriptBindings/RectTransformUtilityBindings.h"
 #include "Runtime/ScriptBindings/ParticleEmitterBindings.h"
@@ -131,6 +132,7 @@ void InstallEngineInternalCalls() {
     InstallMaterialInternalCalls();
     InstallRendererInternalCalls();
     InstallLightInternalCalls();
+    InstallTerrainInternalCalls();
     InstallAnimationInternalCalls();
     InstallAudioInternalCalls();
     InstallParticleSystemInternalCalls();

@@ -22,11 +22,6 @@ Texture2D* AsTexture2D(PPtr<Texture2D> reference) {
     return PPtr<Texture2D>::Resolve(reference.GetInstanceID());
 }
 
-uint8_t ToByte(float component) {
-    if (!(component > 0))
-        return 0;
-    return component > 1 ? 255 : uint8_t(component * 255 + 0.5f);
-}
 
 void FillTextureWithColor(Texture2D& texture, const ColorRGBAf& color) {
     uint8_t* pixels = texture.GetRawImageData();
@@ -35,7 +30,7 @@ void FillTextureWithColor(Texture2D& texture, const ColorRGBAf& color) {
                          texture.GetInstanceID(), 0);
         return;
     }
-    const uint8_t argb[4] = {ToByte(color.a), ToByte(color.r), ToByte(color.g), ToByte(color.b)};
+    const uint8_t argb[4] = {TerrainColorByte(color.a), TerrainColorByte(color.r), TerrainColorByte(color.g), TerrainColorByte(color.b)};
     const size_t count = size_t(texture.GetDataWidth()) * size_t(texture.GetDataHeight());
     for (size_t i = 0; i < count; ++i)
         std::memcpy(pixels + i * 4, argb, 4);

@@ -16,6 +16,13 @@ class TerrainData;
 // Objects the terrain makes at run time (base map, materials) are hidden and owned by their maker.
 constexpr uint32_t kTerrainRuntimeHideFlags = 13;
 
+// A colour channel on 8 bits: clamped to 0 to 1 (NaN as 0), rounded.
+inline uint8_t TerrainColorByte(float component) {
+    if (!(component > 0))
+        return 0;
+    return component > 1 ? 255 : uint8_t(component * 255 + 0.5f);
+}
+
 // One texture layer of a terrain, tiled across it.
 struct SplatPrototype {
     static constexpr size_t kMinimumStoredSize = 32;

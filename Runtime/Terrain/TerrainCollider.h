@@ -4,14 +4,27 @@
 #include "Runtime/ObjectModel/PPtr.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Orvex {
 
 class Heightmap;
 class TerrainData;
 
+namespace Kit {
+class Shape;
+} // namespace Kit
+
+// Whether the world plays: tree colliders are made only then. The script host keeps the flag above
+// terrain, so the player's start-up installs the query; without one the world does not play.
+using TerrainWorldPlayingQuery = bool (*)();
+void SetTerrainWorldPlayingQuery(TerrainWorldPlayingQuery query);
+bool HasTerrainWorldPlayingQuery();
+
 // Makes a terrain solid: one height-field shape over its terrain data's heightmap, placed at the
-// game object's position; the transform's rotation and scale never reach it.
+// game object's position; the transform's rotation and scale never reach it. While the world plays,
+// each tree whose prefab has a capsule collider gets an upright static capsule where it stood when
+// the collider was made.
 class TerrainCollider : public Collider {
 public:
     static constexpr int32_t kClassID = 154;
@@ -49,11 +62,15 @@ protected:
 
 private:
     void Unlink();
+    void CreateTreeColliders(TerrainData& data);
+    void ReleaseTreeShapes();
 
     PPtr<TerrainData> m_TerrainData;
     bool m_CreateTreeColliders = true;
     // The heightmap this collider is linked into, while it has a shape on it.
     Heightmap* m_LinkedHeightmap = nullptr;
+    // The first shape of each tree's static actor.
+    std::vector<Kit::Shape*> m_TreeShapes;
 };
 
 ORVEX_DECLARE_CLASS(TerrainCollider)

@@ -24,6 +24,12 @@ TerrainData::~TerrainData() {
 }
 
 void TerrainData::OnLoaded(int32_t awakeMode) {
+    m_DetailDatabase.ValidatePatches();
+    m_DetailDatabase.SetDetailPrototypesDirty();
+    if (awakeMode & 2)
+        m_DetailDatabase.RefreshPrototypesIfDirty();
+    m_TreeDatabase.ValidateTrees();
+    m_TreeDatabase.RefreshPrototypes();
     m_SplatDatabase.CreateMissingAlphaTextures(awakeMode);
     UpdateUsers(kTerrainFlushEverythingImmediately);
     m_Heightmap.OnLoaded();
@@ -33,9 +39,13 @@ void TerrainData::OnLoaded(int32_t awakeMode) {
         m_SplatDatabase.GenerateBaseMapIfDirty();
 }
 
-// Runs on the reading thread: it computes the base map's pixels and uploads nothing.
+// Runs on the reading thread: it computes the base map's pixels and packs the detail atlas, and
+// uploads nothing.
 void TerrainData::OnLoadedThreaded() {
     m_SplatDatabase.GenerateBaseMap(false);
+    m_DetailDatabase.ValidatePatches();
+    m_DetailDatabase.SetDetailPrototypesDirty();
+    m_DetailDatabase.PrepareTextureAtlas();
 }
 
 void TerrainData::AddUser(const GameObject& user) {

@@ -11,6 +11,8 @@
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
 
+#include <algorithm>
+
 namespace Orvex {
 
 namespace {
@@ -128,24 +130,44 @@ void TerrainInstance::ApplyDelayedHeightmapModification() {
     TerrainData* data = PPtr<TerrainData>::Resolve(m_TerrainData.GetInstanceID());
     if (data == nullptr || data->GetHeightmap().RecomputeInvalidPatches().empty())
         return;
+    data->GetTreeDatabase().RecalculateTreePositions();
     for (CameraRenderers& set : m_Renderers) {
         set.terrain->RefreshErrors();
         set.terrain->RefreshBounds();
     }
 }
 
+TerrainData* TerrainInstance::RequireTerrainData(const char* what) const {
+    TerrainData* data = PPtr<TerrainData>::Resolve(m_TerrainData.GetInstanceID());
+    if (data == nullptr)
+        ReportLogMessage(what, 0, __FILE__, __LINE__, kLogError, m_Owner != nullptr ? m_Owner->GetInstanceID() : 0, 0);
+    return data;
+}
+
 float TerrainInstance::SampleHeight(const Vector3f& worldPosition) const {
-    const TerrainData* data = PPtr<TerrainData>::Resolve(m_TerrainData.GetInstanceID());
-    if (data == nullptr) {
-        ReportLogMessage("The terrain has no terrain data to sample", 0, __FILE__, __LINE__, kLogError,
-                         m_Owner != nullptr ? m_Owner->GetInstanceID() : 0, 0);
+    TerrainData* data = RequireTerrainData("The terrain has no terrain data to sample");
+    if (data == nullptr)
         return 0;
-    }
     const Vector3f position = GetPosition();
-    const Heightmap& heightmap = const_cast<TerrainData*>(data)->GetHeightmap();
+    const Heightmap& heightmap = data->GetHeightmap();
     const Vector3f size = heightmap.GetSize();
     return heightmap.GetInterpolatedHeight((worldPosition.x - position.x) / size.x,
                                            (worldPosition.z - position.z) / size.z);
+}
+
+void TerrainInstance::SetDetailObjectDensity(float density) {
+    // Details are drawn by a later renderer; until then only the stored value changes.
+    m_DetailObjectDensity = density < 0 ? 0.0f : std::min(density, 1.0f);
+}
+
+void TerrainInstance::AddTreeInstance(const TreeInstance& tree) {
+    if (TerrainData* data = RequireTerrainData("The terrain has no terrain data to add trees to"))
+        data->GetTreeDatabase().AddTree(tree);
+}
+
+void TerrainInstance::RemoveTrees(float x, float z, float radius, int32_t prototypeIndex) {
+    if (TerrainData* data = RequireTerrainData("The terrain has no terrain data to remove trees from"))
+        data->GetTreeDatabase().RemoveTrees(x, z, radius, prototypeIndex);
 }
 
 } // namespace Orvex

@@ -13,6 +13,7 @@ class GameObject;
 class Material;
 class TerrainData;
 class TerrainRenderer;
+struct TreeInstance;
 
 // The native half of a terrain component: its settings, its neighbours and one set of renderers
 // per camera that sees it. Terrain-data changes reach its renderers at the next cull.
@@ -55,6 +56,11 @@ public:
     void ApplyDelayedHeightmapModification();
     // Relative to the terrain's position; 0 (with one error) without terrain data.
     float SampleHeight(const Vector3f& worldPosition) const;
+    // 0 to 1; the details are reloaded when the stored value changes.
+    void SetDetailObjectDensity(float density);
+    // Both do nothing, with one error, without terrain data.
+    void AddTreeInstance(const TreeInstance& tree);
+    void RemoveTrees(float x, float z, float radius, int32_t prototypeIndex);
 
     GameObject* GetOwner() const { return m_Owner; }
     PPtr<TerrainData> GetTerrainData() const { return m_TerrainData; }
@@ -72,21 +78,24 @@ public:
     float treeCrossFadeLength = 5.0f;
     int32_t treeMaximumFullLODCount = 50;
     float detailObjectDistance = 80.0f;
-    float detailObjectDensity = 1.0f;
     bool castShadows = true;
     bool drawTreesAndFoliage = true;
     bool collectDetailPatches = true;
     PPtr<Material> materialTemplate;
     int32_t editorRenderFlags = kRenderHeightmap | kRenderTrees | kRenderDetails;
     int32_t GetLightmapIndex() const { return m_LightmapIndex; }
+    float GetDetailObjectDensity() const { return m_DetailObjectDensity; }
 
 private:
     bool SeesOwner() const;
+    // The terrain data, else null with one error naming what needed it.
+    TerrainData* RequireTerrainData(const char* what) const;
 
     PPtr<TerrainData> m_TerrainData;
     Vector3f m_LastPosition;
     GameObject* m_Owner;
     int32_t m_LightmapIndex = -1;
+    float m_DetailObjectDensity = 1.0f;
     TerrainInstance* m_Left = nullptr;
     TerrainInstance* m_Right = nullptr;
     TerrainInstance* m_Bottom = nullptr;

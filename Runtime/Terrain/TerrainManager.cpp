@@ -6,6 +6,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Terrain/Heightmap.h"
+#include "Runtime/Terrain/TerrainCollider.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainInstance.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
@@ -137,7 +138,8 @@ void TerrainManager::UnloadTerrainsFromGfxDevice() {
 }
 
 const ModuleAreaDoors& GetTerrainDoors() {
-    static const ModuleDoor doors[] = {{"ITerrainManager", &IsModuleInterfaceInstalled<ITerrainManager>}};
+    static const ModuleDoor doors[] = {{"ITerrainManager", &IsModuleInterfaceInstalled<ITerrainManager>},
+                                       {"world playing query", &HasTerrainWorldPlayingQuery}};
     static const ModuleAreaDoors area{"terrain", true, doors};
     return area;
 }

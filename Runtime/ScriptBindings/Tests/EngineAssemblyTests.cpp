@@ -60,14 +60,14 @@ TEST_F(EngineAssemblyTest, FillsTheCommonTableWithoutAMissingEntry) {
           common.serializePrivateVariables, common.iSerializationCallbackReceiver, common.waitForSeconds,
           common.coroutine, common.asyncOperation})
         EXPECT_NE(klass, nullptr);
-    // The table's classes whose parts come later are declared; the build has no terrain or banner
-    // classes, whose entries are optional.
+    // The table's classes whose parts come later are declared; the build has no banner classes,
+    // whose entries are optional.
     for (ScriptingClass* klass : {common.camera, common.resolution, common.textGenerator, common.gcScoreData,
                                   common.hideInInspector, common.assetBundleRequest, common.display,
-                                  common.collider, common.collision, common.raycastHit, common.www, common.rpc})
+                                  common.collider, common.collision, common.raycastHit, common.www, common.rpc,
+                                  common.terrain})
         EXPECT_NE(klass, nullptr);
-    for (ScriptingClass* klass : {common.terrain, common.adBannerView})
-        EXPECT_EQ(klass, nullptr);
+    EXPECT_EQ(common.adBannerView, nullptr);
     EXPECT_EQ(common.fireBannerWasClicked, nullptr);
     ASSERT_NE(common.event, nullptr);
     EXPECT_EQ(common.eventSecondEntry, common.event);

@@ -22,6 +22,8 @@ void EngineSceneEnvironment::SetUp() {
     if (GetActiveGameObjectLists() == nullptr)
         CreateActiveGameObjectLists();
     CreateMessageHandlerTable();
+    if (m_StartClasses)
+        Object::CallInitializeClassCallbacks();
     FinalizeMessageHandlers();
 }
 

@@ -1,8 +1,13 @@
 // Choosing the drawn patches of a 3 x 3 grid of 513 x 513 terrains for one camera, with the level
 // jumps across their borders removed, against a plain recursive visit of every patch with the same
-// distance test; and blending splat layers into the base map in fixed point against floats.
+// distance test; blending splat layers into the base map in fixed point against floats; and building
+// a detail patch mesh at the 50,000-vertex cap (12,500 grass quads over 16 x 16 cells) against a
+// memcpy of its output vertices, the bandwidth bound of the same bytes.
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/RuntimeStartup.h"
+#include "Runtime/Meshes/Mesh.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Terrain/DetailDatabase.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/Terrain/Heightmap.h"
 #include "Runtime/Terrain/SplatDatabase.h"
@@ -13,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -36,6 +42,7 @@ void RegisterClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
         RuntimeInitialize(false);
+        RegisterMeshClassCallbacks();
         RegisterTerrainDataClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
@@ -182,6 +189,57 @@ void GenerateBaseMapFloatBlend(benchmark::State& state) {
 
 BENCHMARK(GenerateBaseMapFixedPoint)->Arg(4)->Arg(8);
 BENCHMARK(GenerateBaseMapFloatBlend)->Arg(4)->Arg(8);
+
+constexpr int32_t kSamples = 16;
+// Position, normal, colour and two texture coordinates.
+constexpr size_t kVertexBytes = 12 + 12 + 4 + 8 + 8;
+
+// One patch whose cells hold 255 quads of one grass prototype each: far past the cap.
+TerrainData* MakeMeadow() {
+    RegisterClasses();
+    auto* data = static_cast<TerrainData*>(
+        Object::AllocateNextInstanceID(ProduceObject<TerrainData>(kMemBaseObject, kCreateObjectDefault)));
+    data->GetHeightmap().Reset(1, Vector3f(1, 10, 1));
+    data->GetHeightmap().RecomputeInvalidPatches();
+    DetailDatabase& details = data->GetDetailDatabase();
+    DetailPrototype grass;
+    grass.vertices = {{-0.5f, 0, 0}, {-0.5f, 1, 0}, {0.5f, 1, 0}, {0.5f, 0, 0}};
+    grass.colors.assign(4, ColorRGBA32(0xFFFFFFFFu));
+    grass.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    grass.triangles = {0, 1, 2, 2, 3, 0};
+    details.GetDetailPrototypes() = {grass};
+    DetailPatch patch;
+    patch.layerIndices = {0};
+    patch.numberOfObjects.assign(kSamples * kSamples, 255);
+    details.GetPatches() = {patch};
+    details.SetPatchLayout(1, kSamples);
+    return data;
+}
+
+void BuildMeshAtTheCap(benchmark::State& state) {
+    TerrainData* data = MakeMeadow();
+    size_t vertices = 0;
+    for (auto _ : state) {
+        Mesh* mesh = data->GetDetailDatabase().BuildMesh(0, 0, Vector3f(32, 10, 32), kDetailGrass, 1.0f);
+        vertices = mesh != nullptr ? mesh->GetVertexCount() : 0;
+        DestroySingleObject(mesh);
+    }
+    state.counters["vertices"] = double(vertices);
+    DestroySingleObject(data);
+}
+
+void MemcpyOfTheOutputVertices(benchmark::State& state) {
+    const std::vector<uint8_t> source(DetailDatabase::kMaxPatchVertices * kVertexBytes, 1);
+    std::vector<uint8_t> destination(source.size());
+    for (auto _ : state) {
+        std::memcpy(destination.data(), source.data(), source.size());
+        benchmark::DoNotOptimize(destination.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BuildMeshAtTheCap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MemcpyOfTheOutputVertices)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Orvex

@@ -1,8 +1,7 @@
 #include "Runtime/Terrain/SplatDatabase.h"
 
-#include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/Terrain/TerrainData.h"
-#include "Runtime/Terrain/Tests/TerrainTestSupport.h"
+#include "Runtime/Terrain/Tests/TerrainDeviceTest.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +17,10 @@ namespace {
 
 using Bytes = std::array<uint8_t, 4>;
 
-class SplatDatabaseTest : public testing::Test {
+class SplatDatabaseTest : public TerrainDeviceTest {
 protected:
     void SetUp() override {
-        RegisterTerrainTestClasses();
-        m_Device = std::make_unique<RecordingGfxDevice>();
-        SetGfxDevice(m_Device.get());
-        m_Data = &MakeTerrainData(0, Vector3f(1, 10, 1));
+        TerrainDeviceTest::SetUp();
         Splats().SetAlphamapResolution(16);
         Splats().SetBaseMapResolution(16);
     }
@@ -32,24 +28,13 @@ protected:
         for (PPtr<Texture2D> alpha : Splats().GetAlphaTextures())
             if (Texture2D* texture = PPtr<Texture2D>::Resolve(alpha.GetInstanceID()))
                 DestroySingleObject(texture);
-        DestroySingleObject(m_Data);
-        for (Texture2D* texture : m_Textures)
-            DestroySingleObject(texture);
-        SetGfxDevice(nullptr);
-        m_Device.reset();
+        TerrainDeviceTest::TearDown();
     }
     SplatDatabase& Splats() { return m_Data->GetSplatDatabase(); }
     // A 4 x 4 RGBA32 layer texture of one colour.
     void AddLayer(const Bytes& color, Vector2f tileSize = Vector2f{15, 15}) {
-        auto* texture = static_cast<Texture2D*>(
-            Object::AllocateNextInstanceID(Object::Produce(Texture2D::kClassID, 0, kMemTexture, kCreateObjectDefault)));
-        texture->Reset();
-        texture->Resize(4, 4, 4, false);
-        for (int32_t i = 0; i < 16; ++i)
-            std::memcpy(texture->GetRawImageData() + i * 4, color.data(), 4);
-        m_Textures.push_back(texture);
         SplatPrototype splat;
-        splat.texture = PPtr<Texture2D>(texture->GetInstanceID());
+        splat.texture = PPtr<Texture2D>(MakeTexture(color).GetInstanceID());
         splat.tileSize = tileSize;
         Splats().GetSplatPrototypes().push_back(splat);
     }
@@ -59,10 +44,6 @@ protected:
         std::memcpy(texel.data(), baseMap->GetRawImageData() + (y * baseMap->GetDataWidth() + x) * 4, 4);
         return texel;
     }
-
-    std::unique_ptr<RecordingGfxDevice> m_Device;
-    TerrainData* m_Data = nullptr;
-    std::vector<Texture2D*> m_Textures;
 };
 
 TEST_F(SplatDatabaseTest, FullWeightLayerGivesItsColourLessOneStep) {

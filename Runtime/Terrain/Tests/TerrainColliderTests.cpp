@@ -3,6 +3,7 @@
 #include "Platform/PhysicsKit/KitDescriptors.h"
 #include "Platform/PhysicsKit/KitShape.h"
 #include "Runtime/Core/Math/Ray.h"
+#include "Runtime/Dynamics/CapsuleCollider.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/RaycastHit.h"
@@ -10,11 +11,14 @@
 #include "Runtime/Dynamics/Tests/PhysicsSceneTest.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Terrain/TerrainChangedFlags.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tests/TerrainTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -182,6 +186,87 @@ TEST_F(TerrainColliderTest, MovingTheTerrainMovesItsHeightField) {
     ASSERT_TRUE(m_Manager->Raycast(Ray{Vector3f(110, 50, 110), Vector3f(0, -1, 0)}, 100, hit, ~0u));
     EXPECT_NEAR(hit.point.y, 7.0f, 1e-4f);
     EXPECT_FALSE(m_Manager->Raycast(Ray{Vector3f(10, 50, 10), Vector3f(0, -1, 0)}, 100, hit, ~0u));
+}
+
+// A flat terrain 32 units a side at the origin, with one prototype whose prefab (never activated)
+// carries a capsule of radius 0.5 and height 4 centred 2 above its foot, and a second prototype
+// without one. The tree at (0.5, 0.25) of width scale 2 stands as a capsule of radius 1 whose caps'
+// centres lie 2 apart, centred 2 x 1 above the ground at (16, 8): its top is at height 4.
+class TerrainTreeColliderTest : public TerrainColliderTest {
+protected:
+    void SetUp() override {
+        TerrainColliderTest::SetUp();
+        DynamicsTestObject& prefab = Make("tree", 0);
+        auto& capsule = prefab.Add<CapsuleCollider>();
+        capsule.SetRadius(0.5f);
+        capsule.SetHeight(4);
+        capsule.SetCenter(Vector3f(0, 2, 0));
+        DynamicsTestObject& bush = Make("bush", 0);
+        m_Trees = &Data([](int32_t, int32_t) { return int16_t(0); });
+        TreeDatabase& trees = m_Trees->GetTreeDatabase();
+        trees.GetTreePrototypes().resize(2);
+        trees.GetTreePrototypes()[0].prefab = PPtr<GameObject>(prefab.Get().GetInstanceID());
+        trees.GetTreePrototypes()[1].prefab = PPtr<GameObject>(bush.Get().GetInstanceID());
+        for (const auto& [x, index] : {std::pair{0.5f, 0}, std::pair{0.75f, 1}}) {
+            TreeInstance tree;
+            tree.position = Vector3f(x, 0, 0.25f);
+            tree.widthScale = 2;
+            tree.heightScale = 1;
+            tree.index = index;
+            trees.GetInstances().push_back(tree);
+        }
+    }
+    void TearDown() override {
+        SetTerrainWorldPlayingQuery(nullptr);
+        TerrainColliderTest::TearDown();
+    }
+    static void Play(bool playing) {
+        SetTerrainWorldPlayingQuery(playing ? +[] { return true; } : +[] { return false; });
+    }
+    // The height a ray straight down meets at (x, z), -infinity where it meets nothing.
+    float HitHeight(float x, float z) {
+        RaycastHit hit;
+        if (!m_Manager->Raycast(Ray{Vector3f(x, 50, z), Vector3f(0, -1, 0)}, 100, hit, ~0u))
+            return -std::numeric_limits<float>::infinity();
+        return hit.point.y;
+    }
+
+    TerrainData* m_Trees = nullptr;
+};
+
+TEST_F(TerrainTreeColliderTest, TreesOfACapsulePrefabStandOnlyWhileTheWorldPlaysAndTheyAreAsked) {
+    struct Case {
+        const char* what;
+        bool playing;
+        bool createTrees;
+        float top;
+    };
+    const Case cases[] = {
+        {"the world plays", true, true, 4.0f},
+        {"the world does not play", false, true, 0.0f},
+        {"no tree colliders asked", true, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        Play(c.playing);
+        DynamicsTestObject& object = Make("terrain", 0);
+        TerrainCollider& collider = object.Add<TerrainCollider>();
+        collider.SetCreateTreeColliders(c.createTrees);
+        object.Activate();
+        collider.SetTerrainData(PPtr<TerrainData>(m_Trees->GetInstanceID()));
+        EXPECT_NEAR(HitHeight(16, 8), c.top, 1e-3f) << c.what;
+        EXPECT_NEAR(HitHeight(24, 8), 0.0f, 1e-3f) << c.what << ": the prototype without a capsule";
+        collider.Cleanup();
+    }
+}
+
+TEST_F(TerrainTreeColliderTest, TreeCapsulesStayWhereTheyWereMadeAndGoWithTheTerrainData) {
+    Play(true);
+    TerrainCollider& collider = Terrain(*m_Trees, Vector3f());
+    collider.GetGameObject()->GetTransformComponent()->SetPosition(Vector3f(100, 0, 0));
+    EXPECT_NEAR(HitHeight(16, 8), 4.0f, 1e-3f) << "the capsule stays behind";
+    EXPECT_NEAR(HitHeight(116, 8), 0.0f, 1e-3f) << "the height field moved";
+    collider.OnTerrainChangedMessage(kTerrainWillBeDestroyed);
+    EXPECT_EQ(HitHeight(16, 8), -std::numeric_limits<float>::infinity());
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -202,6 +204,97 @@ TEST_F(TerrainDataTest, UsersAreUniqueAndNullIsNoUser) {
     TerrainData& data = Make();
     EXPECT_FALSE(data.HasUser(nullptr));
     data.UpdateUsers(8);
+}
+
+// Heights rise by 100 a sample along x over a 2 m grid 50 m high; a tree at u stands at the
+// heightmap's interpolated height there, as a share of the terrain's height.
+TEST_F(TerrainDataTest, AnAddedTreeStandsOnTheHeightmapAndABadPrototypeIsRefused) {
+    TerrainData& data = Make();
+    TreeDatabase& trees = data.GetTreeDatabase();
+    trees.GetTreePrototypes().resize(2);
+    TreeInstance tree;
+    tree.position = Vector3f(0.5f, 0.9f, 0.25f);
+    tree.index = 1;
+    ASSERT_TRUE(trees.AddTree(tree));
+    const Heightmap& heightmap = data.GetHeightmap();
+    EXPECT_FLOAT_EQ(trees.GetInstances().back().position.y,
+                    heightmap.GetInterpolatedHeight(0.5f, 0.25f) / heightmap.GetSize().y);
+    EXPECT_NE(trees.GetInstances().back().position.y, 0.9f);
+    ConsoleCapture console;
+    tree.index = 2;
+    EXPECT_FALSE(trees.AddTree(tree));
+    EXPECT_NE(console.GetText().find("Cannot add tree instance: invalid prototype index 2"), std::string::npos);
+    EXPECT_EQ(trees.GetInstances().size(), 1u);
+}
+
+TEST_F(TerrainDataTest, RemovingTreesTakesThoseOfThePrototypeWithinTheRadiusInclusive) {
+    struct Case {
+        const char* what;
+        float radius;
+        int32_t prototype;
+        int32_t removed;
+    };
+    const Case cases[] = {
+        {"radius 0 takes only the tree on the spot", 0.0f, -1, 1},
+        {"the edge of the radius is inside", 0.25f, -1, 2},
+        {"one prototype only", 0.25f, 0, 1},
+        {"nothing in range", 0.125f, 1, 0},
+    };
+    for (const Case& c : cases) {
+        TerrainData& data = Make();
+        TreeDatabase& trees = data.GetTreeDatabase();
+        trees.GetTreePrototypes().resize(2);
+        for (const auto& [x, index] : {std::pair{0.5f, 0}, std::pair{0.75f, 1}, std::pair{0.875f, 0}}) {
+            TreeInstance tree;
+            tree.position = Vector3f(x, 0, 0.5f);
+            tree.index = index;
+            trees.GetInstances().push_back(tree);
+        }
+        EXPECT_EQ(trees.RemoveTrees(0.5f, 0.5f, c.radius, c.prototype), c.removed) << c.what;
+        EXPECT_EQ(trees.GetInstances().size(), size_t(3 - c.removed)) << c.what;
+    }
+}
+
+// Trees of unknown prototypes go, each bad index reported once in ascending order; the others keep
+// positions clamped into the terrain.
+TEST_F(TerrainDataTest, ValidationRemovesTreesOfUnknownPrototypesAndClampsTheRest) {
+    TerrainData& data = Make();
+    TreeDatabase& trees = data.GetTreeDatabase();
+    trees.GetTreePrototypes().resize(3);
+    for (const int32_t index : {7, 3, 1, 7, -2}) {
+        TreeInstance tree;
+        tree.position = Vector3f(1.5f, -1, std::nanf(""));
+        tree.index = index;
+        trees.GetInstances().push_back(tree);
+    }
+    ConsoleCapture console;
+    trees.ValidateTrees();
+    const std::string text = console.GetText();
+    const size_t minus = text.find("Tree removed: invalid prototype index -2");
+    const size_t three = text.find("Tree removed: invalid prototype index 3");
+    const size_t seven = text.find("Tree removed: invalid prototype index 7");
+    ASSERT_TRUE(minus != std::string::npos && three != std::string::npos && seven != std::string::npos) << text;
+    EXPECT_TRUE(minus < three && three < seven) << text;
+    EXPECT_EQ(text.find("invalid prototype index 7", seven + 20), std::string::npos) << "once per index";
+    ASSERT_EQ(trees.GetInstances().size(), 1u);
+    EXPECT_EQ(trees.GetInstances()[0].index, 1);
+    EXPECT_EQ(trees.GetInstances()[0].position, Vector3f(1, 0, 0));
+}
+
+// Heights rise by 100 a sample along x: after an edit every tree stands on the new ground.
+TEST_F(TerrainDataTest, RecalculatedTreesStandOnTheEditedHeightmap) {
+    TerrainData& data = Make();
+    TreeDatabase& trees = data.GetTreeDatabase();
+    trees.GetTreePrototypes().resize(1);
+    TreeInstance tree;
+    tree.position = Vector3f(0.5f, 0.9f, 0.25f);
+    trees.GetInstances().push_back(tree);
+    Heightmap& heightmap = data.GetHeightmap();
+    for (int32_t x = 0; x < heightmap.GetWidth(); ++x)
+        for (int32_t z = 0; z < heightmap.GetHeight(); ++z)
+            heightmap.SetHeightValue(x, z, 8000);
+    trees.RecalculateTreePositions();
+    EXPECT_NEAR(trees.GetInstances()[0].position.y, 8000.0f / Heightmap::kMaxHeightValue, 1e-4f);
 }
 
 } // namespace

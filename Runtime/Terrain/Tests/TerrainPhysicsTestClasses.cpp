@@ -1,5 +1,10 @@
 #include "Runtime/Dynamics/Tests/DynamicsTestClasses.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Renderers/MeshFilter.h"
+#include "Runtime/Renderers/MeshRenderer.h"
+#include "Runtime/Renderers/Renderer.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tests/TerrainTestSupport.h"
 
@@ -14,6 +19,12 @@ void RegisterTerrainTestClasses() {
     std::call_once(once, [] {
         RegisterTextureClassCallbacks();
         RegisterTexture2DClassCallbacks();
+        // The renderers and materials of detail prototype meshes.
+        RegisterShaderClassCallbacks();
+        RegisterMaterialClassCallbacks();
+        RegisterRendererClassCallbacks();
+        RegisterMeshRendererClassCallbacks();
+        RegisterMeshFilterClassCallbacks();
         RegisterTerrainDataClassCallbacks();
         RegisterTerrainColliderClassCallbacks();
         RegisterDynamicsTestClasses();

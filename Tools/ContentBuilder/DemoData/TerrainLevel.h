@@ -12,7 +12,10 @@
 namespace Orvex {
 
 class GameObject;
+class Material;
+class Object;
 class ScriptAsset;
+class Shader;
 class TerrainData;
 
 // Each terrain is 64 units a side; the second starts where the first ends along x. The ground
@@ -37,7 +40,8 @@ public:
 
     // The reporter's script asset, the two terrain data, then the two terrains (a game object with
     // its transform and a terrain collider) and the box (its transform, a box collider, a body and
-    // the reporter), all active. False, with a line, on failure.
+    // the reporter); then the three terrain shaders and their material, the terrain's script asset
+    // and the terrains' script components, all active. False, with a line, on failure.
     bool Build();
 
     const LevelObjects& GetObjects() const { return m_Objects; }
@@ -45,8 +49,13 @@ public:
 private:
     TerrainData* AddTerrainData(const char* name, float originX);
     bool AddTerrain(const char* name, const TerrainData& data, float originX);
+    Shader* AddShader(const char* name, const char* text);
+    Material* AddTerrainMaterial();
+    bool AddTerrainComponent(GameObject& gameObject, TerrainData& data, Material& material);
 
     ScriptAsset* m_Script = nullptr;
+    ScriptAsset* m_TerrainScript = nullptr;
+    std::vector<Object*> m_Assets;
     std::vector<TerrainData*> m_Data;
     std::vector<GameObject*> m_GameObjects;
     LevelObjects m_Objects;
