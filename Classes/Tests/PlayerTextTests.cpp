@@ -169,7 +169,7 @@ ScreenPoint OnPrimitivesScreen(float x, float y, float z) {
 
 // As the dropper makes it, the cube's face towards the sun shows the sun's warm light over the
 // ambient light, the face towards the camera the ambient light alone; the flare stands where the sun
-// does, over the corner's black.
+// does.
 TEST(PlayerText, TheFirstFrameShowsTheCubePrimitiveLitByTheSunAndTheSunsFlare) {
     TemporaryFolder home;
     const std::string shot = home.Path("first.png");
@@ -194,9 +194,10 @@ TEST(PlayerText, TheFirstFrameShowsTheCubePrimitiveLitByTheSunAndTheSunsFlare) {
     const ScreenPoint sun = OnPrimitivesScreen(std::sin(yaw) * std::cos(elevation) / distance,
                                                kPrimitivesCameraHeight + std::sin(elevation) / distance, 1.0f);
     const Pixel flare = At(*image, sun.x, sun.yFromTop);
+    // Added over the demo's background, which has no red or green.
     EXPECT_GT(flare[0], 150) << "the flare's middle";
-    EXPECT_GT(flare[0], flare[2]) << "tinted as the sun";
-    EXPECT_EQ(At(*image, sun.x - 40, sun.yFromTop), (Pixel{0, 0, 0, 255})) << "beside the flare";
+    EXPECT_GT(flare[0], flare[1]) << "tinted as the sun";
+    EXPECT_EQ(At(*image, sun.x - 40, sun.yFromTop), kBackground) << "beside the flare";
 }
 
 } // namespace

@@ -128,8 +128,8 @@ bool PrimitivesLevel::AddCamera() {
     auto* camera = gameObject != nullptr ? m_Objects.Add<Camera>(*gameObject) : nullptr;
     if (camera == nullptr || m_Objects.Add<FlareLayer>(*gameObject) == nullptr)
         return false;
-    camera->SetClearFlags(Camera::kClearSolidColor);
-    camera->SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    // Over the demo's own clear colour, which a test of the window reads wherever no quad stands.
+    camera->SetClearFlags(Camera::kClearDepth);
     camera->SetCullingMask(1u << kPrimitivesLayer);
     camera->SetFieldOfView(kPrimitivesFieldOfView);
     camera->SetFar(50.0f);
