@@ -137,14 +137,16 @@ void SubstanceSystem::ProcessStep() {
         material.FreeTextureInputImages();
         material.ClearFlag(ProceduralMaterial::kLastOfLinkBatch);
     }
+    // The request leaves m_Current in the same step as it joins m_Finished or goes: the main thread
+    // integrates and frees finished requests, and reads m_Current meanwhile.
+    MutexLock current(m_CurrentLock);
+    m_Current = nullptr;
     if (result == 1) {
         MutexLock finished(m_FinishedLock);
         m_Finished.push_back(request);
     } else {
         DestroyRequest(request, true);
     }
-    MutexLock current(m_CurrentLock);
-    m_Current = nullptr;
 }
 
 void SubstanceSystem::LinkWaitingMaterials() {

@@ -78,6 +78,19 @@ TEST_F(SubstanceSystemTest, TheWorkerGeneratesWhatTheInputsDescribe) {
     EXPECT_EQ(PixelsOf(colour), Texels(4, {255, 20, 30, 40}));
 }
 
+// The main thread waits by integrating finished requests and asking whether the worker still holds
+// one of the batch; a request the worker has just finished must never be read after it is freed.
+TEST_F(SubstanceSystemTest, WaitingWhileTheWorkerFinishesNeverReadsAFreedRequest) {
+    SubstanceSystem& system = StartQueue();
+    ASSERT_TRUE(system.HasWorker());
+    ProceduralMaterial& material = m_Scene->MakeMaterial("Graph", 2, true);
+    for (int i = 0; i < 300; ++i) {
+        system.QueueGeneration(material);
+        system.WaitForIntegration(nullptr);
+    }
+    EXPECT_EQ(system.GetFinishedCount(), 0u);
+}
+
 TEST_F(SubstanceSystemTest, OneUpdateIntegratesFortyOneFinishedRequests) {
     SubstanceSystem& system = StartQueue(SubstanceSystem::WakeMode::kNoSemaphore);
     ProceduralMaterial& material = m_Scene->MakeMaterial();
