@@ -6,6 +6,7 @@
 #include "Platform/SoundKit/KitChannelGroup.h"
 #include "Platform/SoundKit/KitDecoder.h"
 #include "Platform/SoundKit/KitLoopbackDevice.h"
+#include "Platform/SoundKit/KitPlaybackDevice.h"
 #include "Platform/SoundKit/KitReverb.h"
 #include "Platform/SoundKit/KitSound.h"
 
@@ -91,9 +92,9 @@ Result System::getOutput(OutputType* output) {
 Result System::getNumDrivers(int32_t* count) {
     if (!count)
         return kErrInvalidParam;
-    // No playback device is driven yet, so there is no driver to offer; callers take the no-sound
-    // output, which reports one stereo pseudo-driver.
-    *count = 0;
+    // Without a sound device callers take the no-sound output, which reports one stereo
+    // pseudo-driver.
+    *count = PlaybackDevice::CountDevices();
     return kOk;
 }
 
@@ -211,6 +212,12 @@ Result System::init(int32_t maxChannels, uint32_t, void*) {
     m_Block.assign(size_t(m_BufferLength) * size_t(OutputChannelsFor(m_SpeakerMode)), 0.0f);
     m_Clock = 0;
     m_StopMixer = false;
+    if (m_Output == kOutputAutoDetect) {
+        m_Playback = std::make_unique<PlaybackDevice>();
+        // Where no sound device opens, the blocks are dropped as on the no-sound output.
+        if (!m_Playback->Open(OutputChannelsFor(m_SpeakerMode), m_Rate, m_BufferCount))
+            m_Playback.reset();
+    }
     if (m_Output != kOutputNoSoundNrt)
         m_Mixer = std::thread([this] { RunMixer(); });
     return kOk;
@@ -227,6 +234,7 @@ Result System::close() {
     if (m_Mixer.joinable())
         m_Mixer.join();
     std::lock_guard lock(m_Lock);
+    m_Playback.reset();
     for (auto& sound : m_Sounds)
         for (const auto& buffer : sound->TakeBuffers())
             m_BuffersToDelete.push_back(buffer);
@@ -609,6 +617,8 @@ void System::MixBlock() {
     {
         std::lock_guard lock(m_Lock);
         RenderFrames(m_Block.data(), m_BufferLength);
+        if (m_Playback)
+            m_Playback->Queue(m_Block.data(), int32_t(m_BufferLength));
         observer = m_Observer;
     }
     // The block stays the mixer's until the next one, so the observer reads it unlocked.

@@ -21,6 +21,7 @@ class ChannelGroup;
 class DSP;
 struct DSPDescription;
 class LoopbackDevice;
+class PlaybackDevice;
 class Reverb;
 class Sound;
 
@@ -33,7 +34,8 @@ using OutputObserver = std::function<void(const float* samples, int32_t frames, 
 // by the kit's mixer thread (or by update() on the offline output). A tree whose top group holds
 // units mixes on a device of its own, stepped frame for frame with the main one, and its block
 // joins the main block after the units ran on it. The DSP clock counts the frames mixed since
-// init. Nothing here is audible yet: the no-sound outputs drop the blocks.
+// init. On the auto-detect output the mixed blocks play through the machine's sound device where
+// there is one; the no-sound outputs drop them.
 class System {
 public:
     System();
@@ -117,6 +119,7 @@ private:
         std::vector<float> block;
     };
     std::vector<Submix> m_Submixes;
+    std::unique_ptr<PlaybackDevice> m_Playback;
     std::unique_ptr<ChannelGroup> m_Master;
     std::vector<std::unique_ptr<ChannelGroup>> m_Groups;
     std::vector<std::unique_ptr<Sound>> m_Sounds;
