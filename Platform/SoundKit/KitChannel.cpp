@@ -2,6 +2,7 @@
 
 #include "Platform/SoundKit/KitChannelGroup.h"
 #include "Platform/SoundKit/KitDSP.h"
+#include "Platform/SoundKit/KitLoopbackDevice.h"
 #include "Platform/SoundKit/KitSound.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Platform/SoundKit/KitVector.h"
@@ -312,7 +313,7 @@ void Channel::Sync(uint64_t clock, float distanceGain, const std::vector<uint32_
         // Whether the kit renders the voice is settled when it starts; later chains change only
         // which units it passes.
         m_Filtered = m_Generator || m_Group->IsPathFiltered();
-        alSourcei(m_Source, AL_BUFFER, m_Filtered ? 0 : ALint(m_Sound->GetBuffer()));
+        alSourcei(m_Source, AL_BUFFER, m_Filtered ? 0 : ALint(m_Sound->GetBuffer(m_Device)));
         m_Attached = true;
         m_Rewind = false;
         m_HasApplied = false;
@@ -496,6 +497,26 @@ void Channel::ReadBack() {
     m_PlayedFrames = uint32_t(offset);
 }
 
+void Channel::BindDevice() const {
+    if (m_Device)
+        m_Device->Bind();
+}
+
+void Channel::MoveTo(LoopbackDevice* device) {
+    if (device == m_Device)
+        return;
+    if (m_Source != 0 && m_Started && m_PendingSeek < 0) {
+        ALint offset = 0;
+        if (!m_Filtered)
+            alGetSourcei(m_Source, AL_SAMPLE_OFFSET, &offset);
+        m_PendingSeek = m_Filtered ? int64_t(m_ReadPosition) : int64_t(offset);
+    }
+    DeleteSource();
+    m_Attached = false;
+    m_Rewind = true;
+    m_Device = device;
+}
+
 void Channel::End() {
     m_Sound = nullptr;
     m_Generator = nullptr;
@@ -512,8 +533,6 @@ void Channel::DetachSource() {
 }
 
 void Channel::DeleteSource() {
-    m_Sound = nullptr;
-    m_Generator = nullptr;
     DropQueue();
     if (m_Source != 0)
         alDeleteSources(1, &m_Source);

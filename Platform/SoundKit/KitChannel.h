@@ -11,6 +11,7 @@ namespace Orvex::SoundKit {
 
 class ChannelGroup;
 class DSP;
+class LoopbackDevice;
 class Sound;
 class System;
 struct Vector;
@@ -69,6 +70,12 @@ public:
     // The library keeps a slot that a voice sends to: a reverb going first takes the sends away.
     void DropSendsTo(uint32_t slot);
     void ReadBack();
+    // The device the voice's source lives on; null before its first block.
+    LoopbackDevice* GetDevice() const { return m_Device; }
+    void BindDevice() const;
+    // With the voice's device bound: the voice goes on mixing on the other device, from where it
+    // is, with a fresh source there.
+    void MoveTo(LoopbackDevice* device);
     void End();
     void DetachSource();
     void DeleteSource();
@@ -114,6 +121,7 @@ private:
     int64_t m_PendingSeek = -1;
     uint32_t m_PlayedFrames = 0;
     uint32_t m_Source = 0;
+    LoopbackDevice* m_Device = nullptr;
     bool m_Paused = false;
     bool m_Mute = false;
     bool m_Started = false;

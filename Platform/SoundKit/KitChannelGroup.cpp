@@ -90,18 +90,30 @@ void ChannelGroup::RemoveDSPUnlocked(DSP* dsp) {
     dsp->SetGroupUnlocked(nullptr);
 }
 
+ChannelGroup* ChannelGroup::GetTop() {
+    ChannelGroup* group = this;
+    while (group->IsBelowTop())
+        group = group->m_Parent;
+    return group->m_Parent ? group : nullptr;
+}
+
 bool ChannelGroup::IsPathFiltered() const {
-    for (const ChannelGroup* group = this; group; group = group->m_Parent)
-        if (!group->m_Chain.empty())
+    for (const ChannelGroup* group = this; group->IsBelowTop(); group = group->m_Parent)
+        if (group->HasUnits())
             return true;
     return false;
 }
 
 void ChannelGroup::ProcessPath(const void* stream, float* frames, int64_t count, int32_t channels,
                                int32_t rate) const {
-    for (const ChannelGroup* group = this; group; group = group->m_Parent)
-        for (auto dsp = group->m_Chain.rbegin(); dsp != group->m_Chain.rend(); ++dsp)
-            (*dsp)->Process(stream, frames, count, channels, rate);
+    for (const ChannelGroup* group = this; group->IsBelowTop(); group = group->m_Parent)
+        group->ProcessChain(stream, frames, count, channels, rate);
+}
+
+void ChannelGroup::ProcessChain(const void* stream, float* frames, int64_t count, int32_t channels,
+                                int32_t rate) const {
+    for (auto dsp = m_Chain.rbegin(); dsp != m_Chain.rend(); ++dsp)
+        (*dsp)->Process(stream, frames, count, channels, rate);
 }
 
 void ChannelGroup::DetachDSPsUnlocked() {

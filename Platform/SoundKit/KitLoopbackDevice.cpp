@@ -12,14 +12,6 @@ namespace Orvex::SoundKit {
 
 namespace {
 
-// The kit renders only into loopback devices, so the library needs no playback back end; left to
-// itself it would probe the desktop's sound servers, threads and all, at its first device. A
-// setting made by the user wins.
-void KeepToLoopbackBackEnd() {
-    static std::once_flag once;
-    std::call_once(once, [] { setenv("ALSOFT_DRIVERS", "null", 0); });
-}
-
 ALCint ChannelLayout(int32_t channels) {
     switch (channels) {
     case 1: return ALC_MONO_SOFT;
@@ -33,6 +25,14 @@ ALCint ChannelLayout(int32_t channels) {
 
 } // namespace
 
+void LoopbackDevice::ChooseBackEnds() {
+    // The kit renders into loopback devices and plays through the sound card where there is one;
+    // left to itself the library would probe the desktop's sound servers, threads and all, at its
+    // first device. A setting made by the user wins.
+    static std::once_flag once;
+    std::call_once(once, [] { setenv("ALSOFT_DRIVERS", "alsa,null", 0); });
+}
+
 LoopbackDevice::~LoopbackDevice() {
     Close();
 }
@@ -41,7 +41,7 @@ bool LoopbackDevice::Open(int32_t channels, int32_t rate) {
     const ALCint layout = ChannelLayout(channels);
     if (layout == 0)
         return false;
-    KeepToLoopbackBackEnd();
+    ChooseBackEnds();
     m_Device = alcLoopbackOpenDeviceSOFT(nullptr);
     if (!m_Device)
         return false;

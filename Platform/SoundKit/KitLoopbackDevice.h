@@ -16,6 +16,9 @@ public:
     LoopbackDevice& operator=(const LoopbackDevice&) = delete;
     ~LoopbackDevice();
 
+    // Settles which back ends the library may use; before its first device of any kind.
+    static void ChooseBackEnds();
+
     // Float frames of the given channel count (1, 2, 4, 6 or 8) at the given rate.
     bool Open(int32_t channels, int32_t rate);
     void Close();

@@ -53,7 +53,8 @@ Result Reverb::setProperties(const ReverbProperties* properties) {
         return kErrInvalidParam;
     std::lock_guard lock(m_System.GetLock());
     m_Properties = *properties;
-    m_Changed = true;
+    for (Objects& objects : m_Objects)
+        objects.changed = true;
     return kOk;
 }
 
@@ -118,28 +119,39 @@ float Reverb::Weight(const float* listener) const {
     return (m_MaxDistance - distance) / (m_MaxDistance - m_MinDistance);
 }
 
-uint32_t Reverb::Sync(const float* listener) {
-    if (m_Slot == 0) {
-        alGenEffects(1, &m_Effect);
-        alEffecti(m_Effect, AL_EFFECT_TYPE, AL_EFFECT_EAXREVERB);
-        alGenAuxiliaryEffectSlots(1, &m_Slot);
-        m_Changed = true;
+uint32_t Reverb::Sync(const LoopbackDevice* device, const float* listener) {
+    auto found = std::find_if(m_Objects.begin(), m_Objects.end(), [&](auto& o) { return o.device == device; });
+    if (found == m_Objects.end()) {
+        Objects made{device};
+        alGenEffects(1, &made.effect);
+        alEffecti(made.effect, AL_EFFECT_TYPE, AL_EFFECT_EAXREVERB);
+        alGenAuxiliaryEffectSlots(1, &made.slot);
+        found = m_Objects.insert(m_Objects.end(), made);
     }
-    if (m_Changed) {
-        ApplyProperties(m_Effect, m_Properties);
-        alAuxiliaryEffectSloti(m_Slot, AL_EFFECTSLOT_EFFECT, ALint(m_Effect));
-        m_Changed = false;
+    if (found->changed) {
+        ApplyProperties(found->effect, m_Properties);
+        alAuxiliaryEffectSloti(found->slot, AL_EFFECTSLOT_EFFECT, ALint(found->effect));
+        found->changed = false;
     }
-    alAuxiliaryEffectSlotf(m_Slot, AL_EFFECTSLOT_GAIN, m_Active ? Weight(listener) : 0.0f);
-    return m_Slot;
+    alAuxiliaryEffectSlotf(found->slot, AL_EFFECTSLOT_GAIN, m_Active ? Weight(listener) : 0.0f);
+    return found->slot;
 }
 
-void Reverb::DeleteObjects() {
-    if (m_Slot != 0) {
-        alDeleteAuxiliaryEffectSlots(1, &m_Slot);
-        alDeleteEffects(1, &m_Effect);
-    }
-    m_Slot = m_Effect = 0;
+uint32_t Reverb::GetSlot(const LoopbackDevice* device) const {
+    for (const Objects& objects : m_Objects)
+        if (objects.device == device)
+            return objects.slot;
+    return 0;
+}
+
+void Reverb::DeleteObjects(const LoopbackDevice* device) {
+    for (auto objects = m_Objects.begin(); objects != m_Objects.end(); ++objects)
+        if (objects->device == device) {
+            alDeleteAuxiliaryEffectSlots(1, &objects->slot);
+            alDeleteEffects(1, &objects->effect);
+            m_Objects.erase(objects);
+            return;
+        }
 }
 
 } // namespace Orvex::SoundKit

@@ -4,15 +4,17 @@
 #include "Platform/SoundKit/KitTypes.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Orvex::SoundKit {
 
+class LoopbackDevice;
 class System;
 struct Vector;
 
 // A 3D reverb of the kit: a room's properties at a position, heard in full by a listener inside
-// its minimum distance, fading out to its maximum. Each is one effect of the library's auxiliary
-// slots, which the voices send to.
+// its minimum distance, fading out to its maximum. On each device that mixes, it is one effect in
+// one of the library's auxiliary slots, which the voices there send to.
 class Reverb {
 public:
     explicit Reverb(System& system);
@@ -25,11 +27,13 @@ public:
     Result getActive(bool* active);
     Result release();
 
-    // Under the system's lock, on the mixer with the device bound: brings the library's effect up
-    // to date and weights it by the listener's distance. The slot, 0 for none.
-    uint32_t Sync(const float* listener);
-    uint32_t GetSlot() const { return m_Slot; }
-    void DeleteObjects();
+    // Under the system's lock, on the mixer with the device bound: brings the library's effect
+    // there up to date and weights it by the listener's distance. The slot, 0 for none.
+    uint32_t Sync(const LoopbackDevice* device, const float* listener);
+    // The slot on the device, 0 for none.
+    uint32_t GetSlot(const LoopbackDevice* device) const;
+    // With the device bound.
+    void DeleteObjects(const LoopbackDevice* device);
 
 private:
     float Weight(const float* listener) const;
@@ -39,8 +43,13 @@ private:
     float m_Position[3] = {};
     float m_MinDistance = 1.0f, m_MaxDistance = 10000.0f;
     bool m_Active = false;
-    bool m_Changed = true;
-    uint32_t m_Effect = 0, m_Slot = 0;
+    // The library's objects on one device.
+    struct Objects {
+        const LoopbackDevice* device = nullptr;
+        uint32_t effect = 0, slot = 0;
+        bool changed = true;
+    };
+    std::vector<Objects> m_Objects;
 };
 
 } // namespace Orvex::SoundKit

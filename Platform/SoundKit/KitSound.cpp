@@ -92,21 +92,20 @@ Result Sound::release() {
     return m_System.ReleaseSound(this);
 }
 
-uint32_t Sound::GetBuffer() {
-    if (m_Buffer == 0) {
-        ALuint buffer = 0;
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, FloatFormat(m_Pcm.channels), m_Pcm.samples.data(),
-                     ALsizei(m_Pcm.samples.size() * sizeof(float)), m_Pcm.frequency);
-        m_Buffer = buffer;
-    }
-    return m_Buffer;
+uint32_t Sound::GetBuffer(const LoopbackDevice* device) {
+    for (const auto& [owner, buffer] : m_Buffers)
+        if (owner == device)
+            return buffer;
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, FloatFormat(m_Pcm.channels), m_Pcm.samples.data(),
+                 ALsizei(m_Pcm.samples.size() * sizeof(float)), m_Pcm.frequency);
+    m_Buffers.emplace_back(device, buffer);
+    return buffer;
 }
 
-uint32_t Sound::TakeBuffer() {
-    const uint32_t buffer = m_Buffer;
-    m_Buffer = 0;
-    return buffer;
+std::vector<Sound::DeviceBuffer> Sound::TakeBuffers() {
+    return std::exchange(m_Buffers, {});
 }
 
 } // namespace Orvex::SoundKit

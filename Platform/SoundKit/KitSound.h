@@ -2,12 +2,16 @@
 #pragma once
 #include "Platform/SoundKit/KitPcm.h"
 
+#include <utility>
+#include <vector>
+
 namespace Orvex::SoundKit {
 
+class LoopbackDevice;
 class System;
 
-// A decoded sound the kit can play on any number of channels at once. Its AL buffer is made on
-// the mixer the first time a channel plays it.
+// A decoded sound the kit can play on any number of channels at once. Its AL buffer on a device
+// is made on the mixer the first time a channel plays it there.
 class Sound {
 public:
     Sound(System& system, Pcm pcm, Mode mode) : m_System(system), m_Pcm(std::move(pcm)), m_Mode(mode) {}
@@ -23,8 +27,10 @@ public:
     Result release();
 
     // Under the system's lock, on the mixer.
-    uint32_t GetBuffer();
-    uint32_t TakeBuffer();
+    using DeviceBuffer = std::pair<const LoopbackDevice*, uint32_t>;
+    // With the device bound.
+    uint32_t GetBuffer(const LoopbackDevice* device);
+    std::vector<DeviceBuffer> TakeBuffers();
     const Pcm& GetPcm() const { return m_Pcm; }
     Mode GetModeUnlocked() const { return m_Mode; }
 
@@ -33,7 +39,7 @@ private:
     Pcm m_Pcm;
     Mode m_Mode;
     void* m_UserData = nullptr;
-    uint32_t m_Buffer = 0;
+    std::vector<DeviceBuffer> m_Buffers;
 };
 
 } // namespace Orvex::SoundKit

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Orvex::SoundKit {
@@ -20,6 +21,7 @@ class ChannelGroup;
 class DSP;
 struct DSPDescription;
 class LoopbackDevice;
+class PlaybackDevice;
 class Reverb;
 class Sound;
 
@@ -28,9 +30,12 @@ using RolloffCallback = float (*)(Channel* channel, float distance);
 // Receives every mixed block (interleaved float frames) on the thread that mixed it.
 using OutputObserver = std::function<void(const float* samples, int32_t frames, int32_t channels)>;
 
-// The sound system: channels and groups over an OpenAL loopback device, mixed one block at a time
-// by the kit's mixer thread (or by update() on the offline output). The DSP clock counts the
-// frames mixed since init. Nothing here is audible yet: the no-sound outputs drop the blocks.
+// The sound system: channels and groups over OpenAL loopback devices, mixed one block at a time
+// by the kit's mixer thread (or by update() on the offline output). A tree whose top group holds
+// units mixes on a device of its own, stepped frame for frame with the main one, and its block
+// joins the main block after the units ran on it. The DSP clock counts the frames mixed since
+// init. On the auto-detect output the mixed blocks play through the machine's sound device where
+// there is one; the no-sound outputs drop them.
 class System {
 public:
     System();
@@ -94,12 +99,27 @@ private:
     void RunMixer();
     void MixBlock();
     void RenderFrames(float* out, uint64_t frames);
-    void SyncVoices();
+    // Puts each voice on the device of its tree.
+    void AssignDevices();
+    LoopbackDevice* DeviceFor(const Channel& channel);
+    // With the device bound.
+    void RenderMix(LoopbackDevice& device, float* out, uint64_t frames);
+    void SyncVoices(LoopbackDevice& device);
+    void DeleteBuffersOn(const LoopbackDevice& device);
+    template <typename Action> void ForEachDevice(Action action);
     float GetDistanceGain(Channel& channel) const;
     void ApplyListener();
 
     std::recursive_mutex m_Lock;
     std::unique_ptr<LoopbackDevice> m_Device;
+    // A tree mixed apart: its top group (null while the device is free), device and block.
+    struct Submix {
+        ChannelGroup* group = nullptr;
+        std::unique_ptr<LoopbackDevice> device;
+        std::vector<float> block;
+    };
+    std::vector<Submix> m_Submixes;
+    std::unique_ptr<PlaybackDevice> m_Playback;
     std::unique_ptr<ChannelGroup> m_Master;
     std::vector<std::unique_ptr<ChannelGroup>> m_Groups;
     std::vector<std::unique_ptr<Sound>> m_Sounds;
@@ -107,7 +127,7 @@ private:
     std::vector<std::unique_ptr<DSP>> m_DSPs;
     std::vector<std::unique_ptr<Reverb>> m_Reverbs;
     std::vector<uint32_t> m_ReverbSlots;
-    std::vector<uint32_t> m_BuffersToDelete;
+    std::vector<std::pair<const LoopbackDevice*, uint32_t>> m_BuffersToDelete;
     std::vector<float> m_Block;
     OutputObserver m_Observer;
     SystemCallback m_Callback = nullptr;

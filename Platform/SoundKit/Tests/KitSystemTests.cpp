@@ -227,6 +227,69 @@ TEST_F(KitSystemTest, VoicesThroughEffectUnitsAreRenderedByTheKitAndShaped) {
     EXPECT_EQ(position, uint32_t(23 * kBlock % kRate)) << "the voice keeps its place in the looping sound";
 }
 
+// A top group's units run once on the mix of the voices below it, and a voice of another tree
+// joins the sum untouched; voices whose tree loses or gains its units play on from their place.
+TEST_F(KitSystemTest, ATopGroupsUnitsRunOnceOnItsTreesMix) {
+    ChannelGroup *effects = nullptr, *inner = nullptr, *plain = nullptr;
+    ASSERT_EQ(m_System->createChannelGroup("effects", &effects), kOk);
+    ASSERT_EQ(m_System->createChannelGroup("inner", &inner), kOk);
+    ASSERT_EQ(m_System->createChannelGroup("plain", &plain), kOk);
+    ASSERT_EQ(effects->addGroup(inner), kOk);
+    DSP* distortion = nullptr;
+    ASSERT_EQ(m_System->createDSPByType(kDSPTypeDistortion, &distortion), kOk);
+    distortion->setParameter(0, 0.9f);
+    effects->addDSP(distortion);
+    Sound* tone = Tone(2);
+    const std::pair<ChannelGroup*, float> voices[] = {{inner, 0.25f}, {effects, 0.5f}, {plain, 0.2f}};
+    std::vector<Channel*> channels;
+    for (const auto& [group, volume] : voices) {
+        Channel* channel = nullptr;
+        ASSERT_EQ(m_System->playSound(kChannelFree, tone, true, &channel), kOk);
+        channel->setChannelGroup(group);
+        channel->setVolume(volume);
+        channels.push_back(channel);
+    }
+    for (Channel* channel : channels)
+        channel->setPaused(false);
+
+    DSP* byHand = nullptr;
+    ASSERT_EQ(m_System->createDSPByType(kDSPTypeDistortion, &byHand), kOk);
+    byHand->setParameter(0, 0.9f);
+    const std::vector<float>& samples = tone->GetPcm().samples;
+    // How far the next block strays from the effects tree's 0.75 of the tone, distorted or not,
+    // plus the plain tree's 0.2.
+    int block = 0;
+    const auto strayOfNextBlock = [&](bool distorted) {
+        m_System->update();
+        std::vector<float> effectsMix(size_t(kBlock) * 2), plainMix(size_t(kBlock) * 2);
+        for (size_t i = 0; i < effectsMix.size(); ++i) {
+            const float sample = samples[(size_t(block) * kBlock * 2 + i) % samples.size()];
+            effectsMix[i] = 0.75f * sample;
+            plainMix[i] = 0.2f * sample;
+        }
+        ++block;
+        if (distorted)
+            byHand->Process(byHand, effectsMix.data(), kBlock, 2, kRate);
+        float worst = 0.0f;
+        for (size_t i = 0; i < effectsMix.size(); ++i)
+            worst = std::max(worst, std::fabs(m_Last[i] - effectsMix[i] - plainMix[i]));
+        return worst;
+    };
+    EXPECT_LT(strayOfNextBlock(true), 1e-4f);
+    EXPECT_LT(strayOfNextBlock(true), 1e-4f);
+    // The library fades a voice in over its first block when it starts inside its sound, so each
+    // move is checked a block later.
+    distortion->remove();
+    strayOfNextBlock(false);
+    EXPECT_LT(strayOfNextBlock(false), 1e-4f) << "the voices moved back to the main device in place";
+    effects->addDSP(distortion);
+    strayOfNextBlock(true);
+    EXPECT_LT(strayOfNextBlock(true), 1e-4f) << "and over to the tree's own again";
+    EXPECT_EQ(effects->release(), kOk);
+    strayOfNextBlock(false);
+    EXPECT_LT(strayOfNextBlock(false), 1e-4f) << "a released top group's voices mix on the main device";
+}
+
 TEST_F(KitSystemTest, AReverbAroundTheListenerLeavesATailAfterTheSoundEnds) {
     // A tenth of a second, then its ring: the tail of a hall's reverb at full level.
     const ReverbProperties hall{0, 0, 1.0f, 0, 0, 0, 5.0f, 1.0f, 1.0f, 0, 0.01f, 1000, 0.02f, 0.25f, 0.0f,

@@ -10,6 +10,7 @@
 #include "Platform/SoundKit/Tests/KitTestSounds.h"
 #include "Runtime/Audio/AudioChorusFilter.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioDistortionFilter.h"
 #include "Runtime/Audio/AudioEchoFilter.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioLowPassFilter.h"
@@ -227,6 +228,33 @@ TEST_F(AudioFilterTest, ListenersFiltersShapeEverySourceButOneThatBypassesThem) 
     EXPECT_LT(LeftLevel(8), open * 0.01);
     bypassing.Play();
     EXPECT_NEAR(LeftLevel(1), open, open * 0.01) << "beside the filtered one";
+}
+
+TEST_F(AudioFilterTest, AListenersDistortionRunsOnceOnTheMixOfTheSources) {
+    GameObject& ear = NewObject(Vector3f(0, 0, 0));
+    AddTo<AudioDistortionFilter>(ear).m_DistortionLevel = 0.9f;
+    AddTo<AudioListener>(ear);
+    ear.Activate();
+    AudioClip* clip = Tone(2, false);
+    for (const float volume : {0.25f, 0.5f}) {
+        AudioSource& source = AddObjectWith<AudioSource>(Vector3f(0, 0, 0));
+        source.SetAudioClip(clip);
+        source.SetLoop(true);
+        source.SetVolume(volume);
+        source.Play();
+    }
+    const std::vector<float> heard = Blocks(4);
+
+    const Pcm& pcm = clip->GetSound()->GetPcm();
+    std::vector<float> expected(heard.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        expected[i] = 0.75f * pcm.samples[i % pcm.samples.size()];
+    UnitByHand(kDSPTypeDistortion, {{0, 0.9f}})->Process(this, expected.data(), int64_t(expected.size() / 2), 2,
+                                                          kToneRate);
+    float worst = 0.0f;
+    for (size_t i = 0; i < expected.size(); ++i)
+        worst = std::max(worst, std::fabs(heard[i] - expected[i]));
+    EXPECT_LT(worst, 1e-4f);
 }
 
 TEST_F(AudioFilterTest, LowPassCutoffFollowsTheListenersDistanceThroughItsCurve) {

@@ -4,6 +4,7 @@
 #include "Platform/SoundKit/Tests/KitTestSounds.h"
 #include "Runtime/Audio/AudioBehaviour.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioDistortionFilter.h"
 #include "Runtime/Audio/AudioEchoFilter.h"
 #include "Runtime/Audio/AudioLowPassFilter.h"
 #include "Runtime/Audio/AudioReverbFilter.h"
@@ -28,6 +29,7 @@ void RegisterAudioTestClasses() {
         RegisterAudioSourceClassCallbacks();
         RegisterAudioListenerClassCallbacks();
         RegisterAudioFilterClassCallbacks();
+        RegisterAudioDistortionFilterClassCallbacks();
         RegisterAudioEchoFilterClassCallbacks();
         RegisterAudioLowPassFilterClassCallbacks();
         RegisterAudioReverbFilterClassCallbacks();
