@@ -10,6 +10,7 @@
 namespace Orvex {
 
 class GameObject;
+class DetailRenderer;
 class Material;
 class TerrainData;
 class TerrainRenderer;
@@ -28,6 +29,7 @@ public:
     struct CameraRenderers {
         int32_t cameraID = 0;
         std::unique_ptr<TerrainRenderer> terrain;
+        std::unique_ptr<DetailRenderer> details;
         int32_t lastUsedFrame = 0;
     };
 
