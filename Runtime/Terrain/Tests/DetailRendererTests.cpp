@@ -2,6 +2,7 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -19,6 +20,8 @@
 #include "Runtime/Shaders/Tests/ShaderTestEnvironment.h"
 #include "Runtime/Terrain/DetailDatabase.h"
 #include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/TerrainInstance.h"
+#include "Runtime/Terrain/TerrainManager.h"
 #include "Runtime/Terrain/Tests/TerrainDeviceTest.h"
 #include "Runtime/Terrain/Tests/TerrainTestSupport.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -71,17 +74,21 @@ protected:
     }
     Texture2D& MakeGrassTexture() { return MakeTexture({0x80, 0xC0, 0x40, 0xFF}); }
     void Own(Object& object) { m_Objects.push_back(&object); }
-    // A camera on an active object of its own, looking down +Z.
-    Camera& MakeCamera(const Vector3f& position) {
+    // An active object with a transform at the position, looking down +Z.
+    GameObject& MakeObject(const Vector3f& position) {
         auto* owner = static_cast<GameObject*>(Object::AllocateNextInstanceID(
             Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
         Own(*owner);
         std::string error;
         owner->ProduceAndAttachComponent(Transform::kClassID, error);
-        auto* camera = static_cast<Camera*>(owner->ProduceAndAttachComponent(Camera::kClassID, error));
-        EXPECT_NE(camera, nullptr) << error;
         owner->Activate();
         owner->GetTransformComponent()->SetPosition(position);
+        return *owner;
+    }
+    Camera& MakeCamera(const Vector3f& position) {
+        std::string error;
+        auto* camera = static_cast<Camera*>(MakeObject(position).ProduceAndAttachComponent(Camera::kClassID, error));
+        EXPECT_NE(camera, nullptr) << error;
         return *camera;
     }
     static Transform& TransformOf(const Camera& camera) { return *camera.GetGameObject()->GetTransformComponent(); }
@@ -323,6 +330,50 @@ TEST_F(DetailRendererTest, ReloadingDropsEveryOrOnlyTheDirtyPatches) {
         EXPECT_TRUE(renderer.GetPatches(mode).empty());
     renderer.Cleanup();
     EXPECT_EQ(renderer.GetMaterial(kDetailGrass), nullptr);
+}
+
+// The terrain manager draws a terrain's details for the current camera when its settings ask for them.
+TEST_F(DetailRendererTest, TheTerrainManagerDrawsDetailsWhenTheTerrainAsksForThem) {
+    struct Case {
+        const char* what;
+        int32_t flags;
+        bool foliage;
+        float distance;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"details on", TerrainInstance::kRenderDetails, true, 4, true},
+        {"details flag off", TerrainInstance::kRenderTrees, true, 4, false},
+        {"foliage off", TerrainInstance::kRenderDetails, false, 4, false},
+        {"distance at the threshold", TerrainInstance::kRenderDetails, true, 0.001f, false},
+    };
+    InstallShaders();
+    auto* manager = static_cast<TerrainManager*>(GetITerrainManager());
+    ASSERT_NE(manager, nullptr);
+    TerrainInstance terrain(&MakeObject(Vector3f::zero));
+    terrain.SetTerrainData(PPtr<TerrainData>(m_Data->GetInstanceID()));
+    manager->AddTerrainAndSetActive(&terrain);
+    Camera& camera = TiltedCamera(Vector3f(4, 3, -2));
+    GetRenderManager().SetCurrentCamera(&camera);
+    for (const Case& c : cases) {
+        terrain.editorRenderFlags = c.flags;
+        terrain.drawTreesAndFoliage = c.foliage;
+        terrain.detailObjectDistance = c.distance;
+        manager->CullAllTerrains(~0u);
+        EXPECT_EQ(camera.GetIntermediateRenderers().GetRendererCount() > 0, c.drawn) << c.what;
+        camera.GetIntermediateRenderers().Truncate(0);
+    }
+    // A new density rebuilds the patches at the next draw.
+    terrain.editorRenderFlags = TerrainInstance::kRenderDetails;
+    terrain.detailObjectDistance = 4;
+    manager->CullAllTerrains(~0u);
+    camera.GetIntermediateRenderers().Truncate(0);
+    const DetailRenderer& details = *terrain.GetRenderers()->details;
+    ASSERT_FALSE(details.GetPatches(kDetailGrass).empty());
+    terrain.SetDetailObjectDensity(0.5f);
+    EXPECT_TRUE(details.GetPatches(kDetailGrass).empty());
+    manager->RemoveTerrain(&terrain);
+    GetRenderManager().SetCurrentCamera(nullptr);
 }
 
 } // namespace
