@@ -11,6 +11,7 @@
 #include "Runtime/Terrain/TerrainChangedFlags.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
+#include "Runtime/Terrain/TreeRenderer.h"
 
 #include <algorithm>
 
@@ -72,11 +73,13 @@ TerrainInstance::CameraRenderers* TerrainInstance::GetOrCreateRenderers() {
         }
         Flush();
     }
-    if (PPtr<TerrainData>::Resolve(m_TerrainData.GetInstanceID()) == nullptr)
+    TerrainData* data = PPtr<TerrainData>::Resolve(m_TerrainData.GetInstanceID());
+    if (data == nullptr)
         return nullptr;
     CameraRenderers set;
     set.cameraID = GetRenderManager().GetCurrentCamera()->GetInstanceID();
     set.terrain = std::make_unique<TerrainRenderer>(m_TerrainData, GetPosition(), m_LightmapIndex);
+    set.trees = std::make_unique<TreeRenderer>(data->GetTreeDatabase(), GetPosition(), m_LightmapIndex);
     set.details = std::make_unique<DetailRenderer>(m_TerrainData, GetPosition(), m_LightmapIndex);
     set.lastUsedFrame = CurrentFrame();
     m_Renderers.push_back(std::move(set));
@@ -95,6 +98,8 @@ void TerrainInstance::ApplyPendingChanges() {
     for (CameraRenderers& set : m_Renderers) {
         if (m_PendingChanges & kTerrainDelayedHeightmapUpdate)
             set.terrain->RefreshErrors();
+        if (m_PendingChanges & (kTerrainHeightmap | kTerrainTreeInstances))
+            set.trees->ReloadTrees();
         if (m_PendingChanges & kTerrainHeightmap) {
             set.details->ReloadAllDetails();
             set.terrain->ReloadAll();
@@ -175,13 +180,27 @@ void TerrainInstance::SetDetailObjectDensity(float density) {
 }
 
 void TerrainInstance::AddTreeInstance(const TreeInstance& tree) {
-    if (TerrainData* data = RequireTerrainData("The terrain has no terrain data to add trees to"))
-        data->GetTreeDatabase().AddTree(tree);
+    TerrainData* data = RequireTerrainData("The terrain has no terrain data to add trees to");
+    if (data == nullptr)
+        return;
+    TreeDatabase& trees = data->GetTreeDatabase();
+    const bool first = trees.GetInstances().empty();
+    if (!trees.AddTree(tree))
+        return;
+    for (CameraRenderers& set : m_Renderers) {
+        if (first)
+            set.trees = std::make_unique<TreeRenderer>(trees, GetPosition(), m_LightmapIndex);
+        else
+            set.trees->InjectTree();
+    }
 }
 
 void TerrainInstance::RemoveTrees(float x, float z, float radius, int32_t prototypeIndex) {
-    if (TerrainData* data = RequireTerrainData("The terrain has no terrain data to remove trees from"))
-        data->GetTreeDatabase().RemoveTrees(x, z, radius, prototypeIndex);
+    TerrainData* data = RequireTerrainData("The terrain has no terrain data to remove trees from");
+    if (data == nullptr || data->GetTreeDatabase().RemoveTrees(x, z, radius, prototypeIndex) == 0)
+        return;
+    for (CameraRenderers& set : m_Renderers)
+        set.trees->ReloadTrees();
 }
 
 } // namespace Orvex

@@ -14,6 +14,7 @@ class DetailRenderer;
 class Material;
 class TerrainData;
 class TerrainRenderer;
+class TreeRenderer;
 struct TreeInstance;
 
 // The native half of a terrain component: its settings, its neighbours and one set of renderers
@@ -29,6 +30,7 @@ public:
     struct CameraRenderers {
         int32_t cameraID = 0;
         std::unique_ptr<TerrainRenderer> terrain;
+        std::unique_ptr<TreeRenderer> trees;
         std::unique_ptr<DetailRenderer> details;
         int32_t lastUsedFrame = 0;
     };

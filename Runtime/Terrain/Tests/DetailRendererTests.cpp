@@ -47,7 +47,6 @@ class DetailRendererTest : public TerrainDeviceTest {
 protected:
     void SetUp() override {
         TerrainDeviceTest::SetUp();
-        GetRenderManager().SetWindowRect(Rectf{0.0f, 0.0f, 200.0f, 100.0f});
         DestroySingleObject(m_Data);
         m_Data = &MakeTerrainData(0, Vector3f(4, 10, 4));
         DetailDatabase& details = m_Data->GetDetailDatabase();
@@ -67,31 +66,9 @@ protected:
     void TearDown() override {
         m_Renderer.reset();
         GetManagerContext().m_Managers[kScriptMapperSlot] = nullptr;
-        for (auto object = m_Objects.rbegin(); object != m_Objects.rend(); ++object)
-            DestroyObjectHighLevel(*object, true);
-        GetRenderManager().SetWindowRect(Rectf{});
         TerrainDeviceTest::TearDown();
     }
     Texture2D& MakeGrassTexture() { return MakeTexture({0x80, 0xC0, 0x40, 0xFF}); }
-    void Own(Object& object) { m_Objects.push_back(&object); }
-    // An active object with a transform at the position, looking down +Z.
-    GameObject& MakeObject(const Vector3f& position) {
-        auto* owner = static_cast<GameObject*>(Object::AllocateNextInstanceID(
-            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
-        Own(*owner);
-        std::string error;
-        owner->ProduceAndAttachComponent(Transform::kClassID, error);
-        owner->Activate();
-        owner->GetTransformComponent()->SetPosition(position);
-        return *owner;
-    }
-    Camera& MakeCamera(const Vector3f& position) {
-        std::string error;
-        auto* camera = static_cast<Camera*>(MakeObject(position).ProduceAndAttachComponent(Camera::kClassID, error));
-        EXPECT_NE(camera, nullptr) << error;
-        return *camera;
-    }
-    static Transform& TransformOf(const Camera& camera) { return *camera.GetGameObject()->GetTransformComponent(); }
     // The detail shaders by name, each of one plain pass declaring the atlas and the cut-off, and "Diffuse".
     void InstallShaders(bool withDetailShaders = true) {
         std::vector<std::pair<Shader*, std::string>> entries;
@@ -144,7 +121,6 @@ protected:
     }
 
     std::unique_ptr<DetailRenderer> m_Renderer;
-    std::vector<Object*> m_Objects;
 };
 
 TEST_F(DetailRendererTest, MaterialsComeFromTheModeShadersElseDiffuseWithOneError) {

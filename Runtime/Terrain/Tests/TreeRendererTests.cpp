@@ -1,6 +1,8 @@
 #include "Runtime/Terrain/TreeRenderer.h"
 
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Terrain/Heightmap.h"
+#include "Runtime/Terrain/TerrainInstance.h"
 #include "Runtime/Terrain/Tests/TreeDatabaseTest.h"
 #include "Runtime/Terrain/TreeDatabase.h"
 
@@ -181,6 +183,36 @@ TEST_F(TreeRendererTest, TreesAddedLaterJoinThePartitionAndNoMaterialsLeaveTheRe
     inert.CullTrees(Vector3f::zero, planes.data(), billboards);
     EXPECT_TRUE(billboards.empty());
     EXPECT_TRUE(inert.GetMeshTrees().empty());
+}
+
+// Each camera's tree renderer follows the trees added and removed through the terrain.
+TEST_F(TreeRendererTest, TheTerrainsTreeEditsReachEveryCamerasTreeRenderer) {
+    TerrainInstance terrain(&MakeObject(Vector3f::zero));
+    terrain.SetTerrainData(PPtr<TerrainData>(m_Data->GetInstanceID()));
+    Camera& camera = MakeCamera(Vector3f(0, 10, 0));
+    GetRenderManager().SetCurrentCamera(&camera);
+    TerrainInstance::CameraRenderers* set = terrain.GetOrCreateRenderers();
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(set->trees, nullptr);
+    EXPECT_EQ(set->trees->GetRoot(), nullptr);
+
+    TreeInstance tree;
+    tree.position = Vector3f(0.5f, 0, 0.5f);
+    tree.widthScale = tree.heightScale = 1;
+    terrain.AddTreeInstance(tree);
+    ASSERT_NE(set->trees->GetRoot(), nullptr) << "the first tree makes a new renderer";
+    const TreeSpatialNode* root = set->trees->GetRoot();
+    terrain.AddTreeInstance(tree);
+    EXPECT_EQ(set->trees->GetRoot(), root);
+    EXPECT_EQ(root->trees.size(), 2u);
+    tree.index = 5;
+    terrain.AddTreeInstance(tree);
+    EXPECT_EQ(root->trees.size(), 2u) << "a tree of no prototype is refused";
+
+    terrain.RemoveTrees(0.5f, 0.5f, 0.1f, -1);
+    EXPECT_TRUE(Trees().GetInstances().empty());
+    EXPECT_EQ(set->trees->GetRoot(), nullptr);
+    GetRenderManager().SetCurrentCamera(nullptr);
 }
 
 } // namespace
