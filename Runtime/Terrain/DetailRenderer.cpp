@@ -54,9 +54,9 @@ const DetailRendererProperties& DetailProperties() {
 // concurrent first use safe.
 BlockPool& GetDetailNodePool() {
     static BlockPool* const s_Pool = [] {
-        BlockPool* pool =
-            ORVEX_NEW(BlockPool, kMemPoolAlloc, false, "mempoolalloc",
-                      kMapNodeBlockSize<std::pair<const int32_t, DetailPatchRender>>, kDetailNodeBubbleSize, kMemPoolAlloc);
+        BlockPool* pool = ORVEX_NEW(BlockPool, kMemPoolAlloc, false, "mempoolalloc",
+                                    kMapNodeBlockSize<std::pair<const int32_t, DetailPatchRender>>,
+                                    kDetailNodeBubbleSize, kMemPoolAlloc);
         pool->Register();
         return pool;
     }();
@@ -68,7 +68,8 @@ Vector3f NormalizeOrZero(const Vector3f& v) {
     return Magnitude(v) < 0.00001f ? Vector3f::zero : Normalize(v);
 }
 
-DetailRenderer::PatchRange RangeAround(const Vector3f& rel, const Vector3f& size, int32_t patchCount, float viewDistance) {
+DetailRenderer::PatchRange RangeAround(const Vector3f& rel, const Vector3f& size, int32_t patchCount,
+                                       float viewDistance) {
     const double count = patchCount;
     const auto axis = [&](float position, float extent, int32_t& low, int32_t& high) {
         const double center = std::clamp(std::floor(double(position) * count / extent + 0.5), -1.0, count);
@@ -102,9 +103,9 @@ struct DetailRenderer::VisitRequest {
 
 DetailRenderer::DetailRenderer(PPtr<TerrainData> terrainData, const Vector3f& position, int32_t lightmapIndex)
     : m_TerrainData(terrainData),
-      m_LightmapIndex(lightmapIndex),
-      m_Patches{PatchMap(PoolNodeAllocator<int32_t>(GetDetailNodePool())), PatchMap(PoolNodeAllocator<int32_t>(GetDetailNodePool())),
-                PatchMap(PoolNodeAllocator<int32_t>(GetDetailNodePool()))},
+      m_LightmapIndex(lightmapIndex), m_Patches{PatchMap(PoolNodeAllocator<int32_t>(GetDetailNodePool())),
+                                                PatchMap(PoolNodeAllocator<int32_t>(GetDetailNodePool())),
+                                                PatchMap(PoolNodeAllocator<int32_t>(GetDetailNodePool()))},
       m_Position(position) {
     CreateMaterials();
 }
@@ -121,27 +122,33 @@ void DetailRenderer::CreateMaterials() {
             missing = true;
             shader = Shader::Find("Diffuse");
         }
-        Material* material = shader != nullptr ? Material::CreateMaterial(*shader, kTerrainRuntimeHideFlags) : nullptr;
+        Material* material =
+            shader != nullptr ? Material::CreateMaterial(*shader, kTerrainRuntimeHideFlags) : nullptr;
         if (material != nullptr)
             material->SetFloat(DetailProperties().cutoff, kDetailCutoff);
         m_Materials[size_t(mode)] = material;
     }
-    if (missing)
+    // Every camera's set makes its own renderer: the log hears of the missing shaders once.
+    static bool s_Reported = false;
+    if (missing && !s_Reported)
         ReportLogMessage(kMissingTerrainShadersMessage, 0, __FILE__, __LINE__, kLogError, 0, 0);
+    s_Reported = s_Reported || missing;
 }
 
 TerrainData* DetailRenderer::GetTerrainData() const {
     return PPtr<TerrainData>::Resolve(m_TerrainData.GetInstanceID());
 }
 
-void DetailRenderer::Render(Camera& camera, float viewDistance, int32_t layer, float density, bool collectDetailPatches) {
+void DetailRenderer::Render(Camera& camera, float viewDistance, int32_t layer, float density,
+                            bool collectDetailPatches) {
     density = std::clamp(density, 0.0f, 1.0f);
     TerrainData* data = GetTerrainData();
     if (data == nullptr)
         return;
     DetailDatabase& database = data->GetDetailDatabase();
     const TimeManager* time = GetTimeManager();
-    m_WavePhase += (time != nullptr ? time->GetDeltaTime() : 0.0f) * database.GetWavingGrassStrength() * 0.05f;
+    m_WavePhase +=
+        (time != nullptr ? time->GetDeltaTime() : 0.0f) * database.GetWavingGrassStrength() * 0.05f;
     ++m_RenderFrame;
     m_TerrainSize = data->GetHeightmap().GetSize();
     const int32_t patchCount = database.GetPatchCount();
@@ -153,7 +160,8 @@ void DetailRenderer::Render(Camera& camera, float viewDistance, int32_t layer, f
             material->SetTexture(DetailProperties().mainTex, database.GetAtlasTexture());
 
     const Vector3f cameraPosition = camera.GetPosition();
-    VisitRequest request{database, {}, cameraPosition - m_Position, {}, viewDistance * viewDistance, density, 0};
+    VisitRequest request{database, {}, cameraPosition - m_Position, {}, viewDistance * viewDistance,
+                         density,  0};
     request.range = RangeAround(request.rel, m_TerrainSize, patchCount, viewDistance);
     ExtractProjectionPlanes(camera.GetWorldToClipMatrix(), request.planes);
     Material* billboard = m_Materials[kDetailGrassBillboard];
@@ -171,7 +179,8 @@ void DetailRenderer::Render(Camera& camera, float viewDistance, int32_t layer, f
 
     Submit(camera, cameraPosition, viewDistance, layer, database);
     if (collectDetailPatches)
-        RemoveEntries([frame = m_RenderFrame](const DetailPatchRender& entry) { return entry.lastUsed < frame; });
+        RemoveEntries(
+            [frame = m_RenderFrame](const DetailPatchRender& entry) { return entry.lastUsed < frame; });
 }
 
 void DetailRenderer::VisitPatch(int32_t x, int32_t y, const VisitRequest& request) {
@@ -185,9 +194,9 @@ void DetailRenderer::VisitPatch(int32_t x, int32_t y, const VisitRequest& reques
             continue;
         }
         const AABB& bounds = entry.mesh->GetLocalAABB();
-        entry.isCulledVisible = SqrDistancePointAABB(request.rel, bounds) <= request.viewDistanceSqr &&
-                                IntersectAABBFrustum(AABB(bounds.m_Center + m_Position, bounds.m_Extent),
-                                                     request.planes);
+        entry.isCulledVisible =
+            SqrDistancePointAABB(request.rel, bounds) <= request.viewDistanceSqr &&
+            IntersectAABBFrustum(AABB(bounds.m_Center + m_Position, bounds.m_Extent), request.planes);
     }
 }
 
@@ -197,8 +206,9 @@ DetailPatchRender& DetailRenderer::GetOrCreatePatch(int32_t x, int32_t y, int32_
     const int32_t patchCount = data != nullptr ? data->GetDetailDatabase().GetPatchCount() : 0;
     DetailPatchRender& entry = patches[x + y * patchCount];
     if (!entry.inited) {
-        entry.mesh = data != nullptr ? data->GetDetailDatabase().BuildMesh(x, y, m_TerrainSize, renderMode, density)
-                                     : nullptr;
+        entry.mesh = data != nullptr
+                         ? data->GetDetailDatabase().BuildMesh(x, y, m_TerrainSize, renderMode, density)
+                         : nullptr;
         entry.isMeshNull = entry.mesh == nullptr;
         entry.x = x;
         entry.y = y;
@@ -230,13 +240,13 @@ void DetailRenderer::Submit(Camera& camera, const Vector3f& cameraPosition, floa
         const float waveValues[4] = {m_WavePhase, database.GetWavingGrassSpeed() * 0.4f,
                                      mode == kDetailVertexLit ? 0.0f : database.GetWavingGrassAmount() * 6.0f,
                                      distanceSqr};
-        const PPtr<Material> material(m_Materials[size_t(mode)] != nullptr ? m_Materials[size_t(mode)]->GetInstanceID() : 0);
+        const PPtr<Material> material(
+            m_Materials[size_t(mode)] != nullptr ? m_Materials[size_t(mode)]->GetInstanceID() : 0);
         for (const auto& [key, entry] : m_Patches[size_t(mode)]) {
             if (!entry.isCulledVisible)
                 continue;
-            MeshIntermediateRenderer* renderer =
-                AddMeshIntermediateRenderer(matrix, entry.mesh, material, layer, false, true, 0,
-                                            &camera.GetIntermediateRenderers());
+            MeshIntermediateRenderer* renderer = AddMeshIntermediateRenderer(
+                matrix, entry.mesh, material, layer, false, true, 0, &camera.GetIntermediateRenderers());
             if (renderer == nullptr)
                 continue;
             PropertyBlock& block = renderer->GetEmbeddedProperties();

@@ -12,14 +12,13 @@ namespace Orvex {
 
 namespace {
 
-
 struct SplatProperties {
     int32_t mainTex = TerrainPropertyID("_MainTex");
     int32_t control = TerrainPropertyID("_Control");
-    int32_t splat[4] = {TerrainPropertyID("_Splat0"), TerrainPropertyID("_Splat1"), TerrainPropertyID("_Splat2"),
-                        TerrainPropertyID("_Splat3")};
-    int32_t normal[4] = {TerrainPropertyID("_Normal0"), TerrainPropertyID("_Normal1"), TerrainPropertyID("_Normal2"),
-                         TerrainPropertyID("_Normal3")};
+    int32_t splat[4] = {TerrainPropertyID("_Splat0"), TerrainPropertyID("_Splat1"),
+                        TerrainPropertyID("_Splat2"), TerrainPropertyID("_Splat3")};
+    int32_t normal[4] = {TerrainPropertyID("_Normal0"), TerrainPropertyID("_Normal1"),
+                         TerrainPropertyID("_Normal2"), TerrainPropertyID("_Normal3")};
 };
 
 const SplatProperties& Properties() {

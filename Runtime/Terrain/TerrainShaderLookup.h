@@ -14,7 +14,8 @@ inline int32_t TerrainPropertyID(const char* name) {
 }
 
 inline constexpr const char* kMissingTerrainShadersMessage =
-    "Unable to find shaders used for the terrain engine. Please include Nature/Terrain/Diffuse shader in Graphics "
+    "Unable to find shaders used for the terrain engine. Please include Nature/Terrain/Diffuse shader in "
+    "Graphics "
     "settings.";
 
 } // namespace Orvex

@@ -101,7 +101,8 @@ float TreeRenderer::SetupDistances(float billboardDistance, float treeDistance, 
     return meshDistance + fade;
 }
 
-void TreeRenderer::CullTrees(const Vector3f& cameraPosition, const Plane planes[6], std::vector<int32_t>& billboards) {
+void TreeRenderer::CullTrees(const Vector3f& cameraPosition, const Plane planes[6],
+                             std::vector<int32_t>& billboards) {
     billboards.clear();
     if (m_Root == nullptr || m_Database == nullptr)
         return;

@@ -31,7 +31,8 @@ public:
     void ReloadTrees();
     // The bands of one frame; answers where the meshes' cross-fade ends. Without an imposter
     // atlas everything up to the billboard distance is a mesh and nothing lies beyond.
-    float SetupDistances(float billboardDistance, float treeDistance, float crossFadeLength, bool atlasEnabled);
+    float SetupDistances(float billboardDistance, float treeDistance, float crossFadeLength,
+                         bool atlasEnabled);
     // Visits the partition back to front from the camera: fills the mesh trees and billboard leaves
     // of this frame and the individual billboards, far to near. Leaves drawn as billboards last
     // frame and not now lose their billboard mesh.

@@ -7,13 +7,13 @@
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Meshes/Mesh.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/Terrain/DetailDatabase.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Runtime/Terrain/DetailDatabase.h"
 #include "Runtime/Terrain/Heightmap.h"
 #include "Runtime/Terrain/SplatDatabase.h"
 #include "Runtime/Terrain/TerrainData.h"
@@ -281,7 +281,8 @@ public:
         std::string error;
         static_cast<MeshFilter*>(m_Prefab->ProduceAndAttachComponent(MeshFilter::kClassID, error))
             ->SetSharedMesh(PPtr<Mesh>(m_Mesh->GetInstanceID()));
-        auto* renderer = static_cast<Renderer*>(m_Prefab->ProduceAndAttachComponent(MeshRenderer::kClassID, error));
+        auto* renderer =
+            static_cast<Renderer*>(m_Prefab->ProduceAndAttachComponent(MeshRenderer::kClassID, error));
         renderer->SetMaterialCount(1);
         renderer->SetMaterial(PPtr<Material>(m_Material->GetInstanceID()), 0);
         TreeDatabase& trees = m_Data->GetTreeDatabase();

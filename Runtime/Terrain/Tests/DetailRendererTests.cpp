@@ -16,8 +16,8 @@
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/SubShader.h"
-#include "Runtime/Shaders/TexEnv.h"
 #include "Runtime/Shaders/Tests/ShaderTestEnvironment.h"
+#include "Runtime/Shaders/TexEnv.h"
 #include "Runtime/Terrain/DetailDatabase.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainInstance.h"
@@ -96,7 +96,8 @@ protected:
         GetManagerContext().m_Managers[kScriptMapperSlot] = mapper;
     }
     DetailRenderer& Renderer(const Vector3f& position = Vector3f::zero) {
-        m_Renderer = std::make_unique<DetailRenderer>(PPtr<TerrainData>(m_Data->GetInstanceID()), position, 3);
+        m_Renderer =
+            std::make_unique<DetailRenderer>(PPtr<TerrainData>(m_Data->GetInstanceID()), position, 3);
         return *m_Renderer;
     }
     // A camera above the terrain looking down at it, tilted so that it sees it whole.
@@ -129,7 +130,9 @@ TEST_F(DetailRendererTest, MaterialsComeFromTheModeShadersElseDiffuseWithOneErro
         bool detailShaders;
         bool reported;
     };
-    for (const Case& c : {Case{"all present", true, false}, Case{"all missing", false, true}}) {
+    // Reported once per process: a second renderer without the shaders stays quiet.
+    for (const Case& c : {Case{"all present", true, false}, Case{"all missing", false, true},
+                          Case{"missing again", false, false}}) {
         InstallShaders(c.detailShaders);
         ConsoleCapture console;
         DetailRenderer& renderer = Renderer();
@@ -140,7 +143,8 @@ TEST_F(DetailRendererTest, MaterialsComeFromTheModeShadersElseDiffuseWithOneErro
         for (int32_t mode = 0; mode < DetailRenderer::kModeCount; ++mode) {
             Material* material = renderer.GetMaterial(mode);
             ASSERT_NE(material, nullptr) << c.what;
-            EXPECT_EQ(material->GetShader()->GetShaderName(), c.detailShaders ? kModeShaders[mode] : "Diffuse");
+            EXPECT_EQ(material->GetShader()->GetShaderName(),
+                      c.detailShaders ? kModeShaders[mode] : "Diffuse");
             EXPECT_EQ(material->GetFloat(PropertyID("_Cutoff")), 0.375f) << c.what;
             EXPECT_EQ(material->GetHideFlags(), 13u);
         }
@@ -164,7 +168,8 @@ TEST_F(DetailRendererTest, CollectingKeepsThePatchesInRangeAndRebuildsThemAlike)
 
     TransformOf(camera).SetPosition(Vector3f(60, 3, 70));
     renderer.Render(camera, 4, 0, 1, true);
-    EXPECT_TRUE(Positions(renderer, kDetailGrass, 0).empty()) << "left out of the range, dropped at the frame's end";
+    EXPECT_TRUE(Positions(renderer, kDetailGrass, 0).empty())
+        << "left out of the range, dropped at the frame's end";
     // Beyond the far corner the camera's patch is clamped to the grid's edge.
     EXPECT_EQ(renderer.GetPatches(kDetailGrass).size(), 4u);
 
@@ -208,7 +213,8 @@ TEST_F(DetailRendererTest, VisiblePatchesAreSubmittedWithTheirPropertyValues) {
     ASSERT_EQ(list.GetRendererCount(), visible);
     for (const SceneNode& node : list.GetSceneNodes()) {
         auto* patch = static_cast<MeshIntermediateRenderer*>(node.renderer);
-        const bool billboard = patch->GetMaterial(0).GetInstanceID() == renderer.GetMaterial(kDetailGrassBillboard)->GetInstanceID();
+        const bool billboard = patch->GetMaterial(0).GetInstanceID() ==
+                               renderer.GetMaterial(kDetailGrassBillboard)->GetInstanceID();
         const PropertyBlock& block = patch->GetEmbeddedProperties();
         const float* wave = block.GetVector(PropertyID("_WaveAndDistance"));
         const float* position = block.GetVector(PropertyID("_CameraPosition"));
@@ -235,8 +241,8 @@ TEST_F(DetailRendererTest, CameraAxesAreTheWorldUpOnTheImagePlaneOrNothing) {
     };
     InstallShaders();
     DetailRenderer& renderer = Renderer();
-    for (const Case& c : {Case{"straight down", 1.5707964f, 3, true}, Case{"straight up", -1.5707964f, -3, true},
-                          Case{"tilted", 0.5f, 3, false}}) {
+    for (const Case& c : {Case{"straight down", 1.5707964f, 3, true},
+                          Case{"straight up", -1.5707964f, -3, true}, Case{"tilted", 0.5f, 3, false}}) {
         Camera& camera = MakeCamera(Vector3f(4, c.height, 4));
         TransformOf(camera).SetRotation(EulerToQuaternion(Vector3f(c.pitch, 0, 0)));
         renderer.Render(camera, 40, 0, 1, true);

@@ -45,8 +45,8 @@ Texture2D& TerrainDeviceTest::MakeTexture(const std::array<uint8_t, 4>& color) {
 }
 
 GameObject& TerrainDeviceTest::MakeObject(const Vector3f& position) {
-    auto* owner = static_cast<GameObject*>(
-        Object::AllocateNextInstanceID(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    auto* owner = static_cast<GameObject*>(Object::AllocateNextInstanceID(
+        Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
     Own(*owner);
     std::string error;
     owner->ProduceAndAttachComponent(Transform::kClassID, error);
@@ -57,7 +57,8 @@ GameObject& TerrainDeviceTest::MakeObject(const Vector3f& position) {
 
 Camera& TerrainDeviceTest::MakeCamera(const Vector3f& position) {
     std::string error;
-    auto* camera = static_cast<Camera*>(MakeObject(position).ProduceAndAttachComponent(Camera::kClassID, error));
+    auto* camera =
+        static_cast<Camera*>(MakeObject(position).ProduceAndAttachComponent(Camera::kClassID, error));
     EXPECT_NE(camera, nullptr) << error;
     return *camera;
 }

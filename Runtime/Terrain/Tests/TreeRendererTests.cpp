@@ -73,7 +73,8 @@ TEST_F(TreeRendererTest, DistanceBandsFollowTheSettingsAndTheAtlas) {
     Plant(10, 10);
     TreeRenderer& renderer = Renderer();
     for (const Case& c : cases) {
-        EXPECT_EQ(renderer.SetupDistances(c.billboard, c.tree, c.crossFade, c.atlas), c.meshFadeEnd) << c.what;
+        EXPECT_EQ(renderer.SetupDistances(c.billboard, c.tree, c.crossFade, c.atlas), c.meshFadeEnd)
+            << c.what;
         EXPECT_EQ(renderer.GetSqrTreeDistance(), c.sqrTree) << c.what;
         EXPECT_EQ(renderer.GetCrossFadeLength(), c.fade) << c.what;
         EXPECT_EQ(renderer.GetSqrMeshFadeDistance(), c.sqrMeshFade) << c.what;
@@ -122,8 +123,8 @@ TEST_F(TreeRendererTest, AFarLeafIsDrawnWholeAsBillboardsAndLosesItsMeshOnceNotD
     EXPECT_EQ(renderer.GetMeshTrees().size(), 250u);
     EXPECT_TRUE(billboards.empty());
 
-    auto* mesh = static_cast<Mesh*>(
-        Object::AllocateNextInstanceID(Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    auto* mesh = static_cast<Mesh*>(Object::AllocateNextInstanceID(
+        Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
     leaf.billboardMesh = mesh;
     const int32_t meshID = mesh->GetInstanceID();
     renderer.CullTrees(Vector3f(0, 0, 0), planes.data(), billboards);
