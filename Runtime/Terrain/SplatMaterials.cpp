@@ -1,10 +1,10 @@
 #include "Runtime/Terrain/SplatMaterials.h"
 
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/TerrainShaderLookup.h"
 
 #include <algorithm>
 
@@ -12,18 +12,13 @@ namespace Orvex {
 
 namespace {
 
-
-int32_t PropertyID(const char* name) {
-    int32_t id = FastPropertyName::kNotInitialised;
-    FastPropertyName::Init(id, name);
-    return id;
-}
-
 struct SplatProperties {
-    int32_t mainTex = PropertyID("_MainTex");
-    int32_t control = PropertyID("_Control");
-    int32_t splat[4] = {PropertyID("_Splat0"), PropertyID("_Splat1"), PropertyID("_Splat2"), PropertyID("_Splat3")};
-    int32_t normal[4] = {PropertyID("_Normal0"), PropertyID("_Normal1"), PropertyID("_Normal2"), PropertyID("_Normal3")};
+    int32_t mainTex = TerrainPropertyID("_MainTex");
+    int32_t control = TerrainPropertyID("_Control");
+    int32_t splat[4] = {TerrainPropertyID("_Splat0"), TerrainPropertyID("_Splat1"),
+                        TerrainPropertyID("_Splat2"), TerrainPropertyID("_Splat3")};
+    int32_t normal[4] = {TerrainPropertyID("_Normal0"), TerrainPropertyID("_Normal1"),
+                         TerrainPropertyID("_Normal2"), TerrainPropertyID("_Normal3")};
 };
 
 const SplatProperties& Properties() {
@@ -79,9 +74,7 @@ void SplatMaterials::LoadSplatShaders(Material* materialTemplate) {
     if (m_FirstPassShader == nullptr || m_AddPassShader == nullptr) {
         static bool s_Reported = false;
         if (!s_Reported)
-            ReportLogMessage("Unable to find shaders used for the terrain engine. Please include Nature/Terrain/Diffuse "
-                             "shader in Graphics settings.",
-                             0, __FILE__, __LINE__, kLogError, 0, 0);
+            ReportLogMessage(kMissingTerrainShadersMessage, 0, __FILE__, __LINE__, kLogError, 0, 0);
         s_Reported = true;
         Shader* diffuse = Shader::Find("Diffuse");
         m_FirstPassShader = m_FirstPassShader != nullptr ? m_FirstPassShader : diffuse;

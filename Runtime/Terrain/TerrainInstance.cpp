@@ -7,9 +7,11 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Terrain/DetailRenderer.h"
 #include "Runtime/Terrain/TerrainChangedFlags.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
+#include "Runtime/Terrain/TreeRenderer.h"
 
 #include <algorithm>
 
@@ -71,11 +73,14 @@ TerrainInstance::CameraRenderers* TerrainInstance::GetOrCreateRenderers() {
         }
         Flush();
     }
-    if (PPtr<TerrainData>::Resolve(m_TerrainData.GetInstanceID()) == nullptr)
+    TerrainData* data = PPtr<TerrainData>::Resolve(m_TerrainData.GetInstanceID());
+    if (data == nullptr)
         return nullptr;
     CameraRenderers set;
     set.cameraID = GetRenderManager().GetCurrentCamera()->GetInstanceID();
     set.terrain = std::make_unique<TerrainRenderer>(m_TerrainData, GetPosition(), m_LightmapIndex);
+    set.trees = std::make_unique<TreeRenderer>(data->GetTreeDatabase(), GetPosition(), m_LightmapIndex);
+    set.details = std::make_unique<DetailRenderer>(m_TerrainData, GetPosition(), m_LightmapIndex);
     set.lastUsedFrame = CurrentFrame();
     m_Renderers.push_back(std::move(set));
     return &m_Renderers.back();
@@ -93,16 +98,22 @@ void TerrainInstance::ApplyPendingChanges() {
     for (CameraRenderers& set : m_Renderers) {
         if (m_PendingChanges & kTerrainDelayedHeightmapUpdate)
             set.terrain->RefreshErrors();
-        if (m_PendingChanges & kTerrainHeightmap)
+        if (m_PendingChanges & (kTerrainHeightmap | kTerrainTreeInstances))
+            set.trees->ReloadTrees();
+        if (m_PendingChanges & kTerrainHeightmap) {
+            set.details->ReloadAllDetails();
             set.terrain->ReloadAll();
+        }
     }
     m_PendingChanges = 0;
 }
 
 void TerrainInstance::SetLightmapIndex(int32_t index) {
     m_LightmapIndex = index;
-    for (CameraRenderers& set : m_Renderers)
+    for (CameraRenderers& set : m_Renderers) {
         set.terrain->SetLightmapIndex(index);
+        set.details->SetLightmapIndex(index);
+    }
 }
 
 void TerrainInstance::UnloadVBOs() {
@@ -119,6 +130,9 @@ void TerrainInstance::SetNeighbors(TerrainInstance* left, TerrainInstance* top, 
 }
 
 void TerrainInstance::OnTerrainChanged(int32_t flags) {
+    if (flags & kTerrainRemoveDirtyDetailsImmediately)
+        for (CameraRenderers& set : m_Renderers)
+            set.details->ReloadDirtyDetails();
     if (flags & kTerrainFlushEverythingImmediately) {
         Flush();
         return;
@@ -134,6 +148,7 @@ void TerrainInstance::ApplyDelayedHeightmapModification() {
     for (CameraRenderers& set : m_Renderers) {
         set.terrain->RefreshErrors();
         set.terrain->RefreshBounds();
+        set.details->ReloadAllDetails();
     }
 }
 
@@ -156,18 +171,36 @@ float TerrainInstance::SampleHeight(const Vector3f& worldPosition) const {
 }
 
 void TerrainInstance::SetDetailObjectDensity(float density) {
-    // Details are drawn by a later renderer; until then only the stored value changes.
-    m_DetailObjectDensity = density < 0 ? 0.0f : std::min(density, 1.0f);
+    const float stored = density < 0 ? 0.0f : std::min(density, 1.0f);
+    if (stored == m_DetailObjectDensity)
+        return;
+    m_DetailObjectDensity = stored;
+    for (CameraRenderers& set : m_Renderers)
+        set.details->ReloadAllDetails();
 }
 
 void TerrainInstance::AddTreeInstance(const TreeInstance& tree) {
-    if (TerrainData* data = RequireTerrainData("The terrain has no terrain data to add trees to"))
-        data->GetTreeDatabase().AddTree(tree);
+    TerrainData* data = RequireTerrainData("The terrain has no terrain data to add trees to");
+    if (data == nullptr)
+        return;
+    TreeDatabase& trees = data->GetTreeDatabase();
+    const bool first = trees.GetInstances().empty();
+    if (!trees.AddTree(tree))
+        return;
+    for (CameraRenderers& set : m_Renderers) {
+        if (first)
+            set.trees = std::make_unique<TreeRenderer>(trees, GetPosition(), m_LightmapIndex);
+        else
+            set.trees->InjectTree();
+    }
 }
 
 void TerrainInstance::RemoveTrees(float x, float z, float radius, int32_t prototypeIndex) {
-    if (TerrainData* data = RequireTerrainData("The terrain has no terrain data to remove trees from"))
-        data->GetTreeDatabase().RemoveTrees(x, z, radius, prototypeIndex);
+    TerrainData* data = RequireTerrainData("The terrain has no terrain data to remove trees from");
+    if (data == nullptr || data->GetTreeDatabase().RemoveTrees(x, z, radius, prototypeIndex) == 0)
+        return;
+    for (CameraRenderers& set : m_Renderers)
+        set.trees->ReloadTrees();
 }
 
 } // namespace Orvex

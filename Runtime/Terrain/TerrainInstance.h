@@ -10,9 +10,11 @@
 namespace Orvex {
 
 class GameObject;
+class DetailRenderer;
 class Material;
 class TerrainData;
 class TerrainRenderer;
+class TreeRenderer;
 struct TreeInstance;
 
 // The native half of a terrain component: its settings, its neighbours and one set of renderers
@@ -28,6 +30,8 @@ public:
     struct CameraRenderers {
         int32_t cameraID = 0;
         std::unique_ptr<TerrainRenderer> terrain;
+        std::unique_ptr<TreeRenderer> trees;
+        std::unique_ptr<DetailRenderer> details;
         int32_t lastUsedFrame = 0;
     };
 

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Shaders/Material.h"
+#include "Runtime/Terrain/DetailRenderer.h"
 #include "Runtime/Terrain/Heightmap.h"
 #include "Runtime/Terrain/TerrainCollider.h"
 #include "Runtime/Terrain/TerrainData.h"
@@ -108,10 +109,17 @@ void TerrainManager::ConnectNeighbors(TerrainInstance& terrain) {
 void TerrainManager::RenderTerrain(TerrainInstance& terrain) {
     TerrainInstance::CameraRenderers* set = terrain.GetOrCreateRenderers();
     Camera* camera = GetRenderManager().GetCurrentCamera();
-    if (set == nullptr || camera == nullptr || !DrawsHeightmap(terrain))
+    if (set == nullptr || camera == nullptr)
         return;
-    Material* material = PPtr<Material>::Resolve(terrain.materialTemplate.GetInstanceID());
-    set->terrain->Render(*camera, int32_t(terrain.GetOwner()->GetLayer()), terrain.castShadows, material);
+    const auto layer = int32_t(terrain.GetOwner()->GetLayer());
+    if (DrawsHeightmap(terrain)) {
+        Material* material = PPtr<Material>::Resolve(terrain.materialTemplate.GetInstanceID());
+        set->terrain->Render(*camera, layer, terrain.castShadows, material);
+    }
+    if ((terrain.editorRenderFlags & TerrainInstance::kRenderDetails) != 0 && terrain.drawTreesAndFoliage &&
+        double(terrain.detailObjectDistance) > 0.001)
+        set->details->Render(*camera, terrain.detailObjectDistance, layer, terrain.GetDetailObjectDensity(),
+                             terrain.collectDetailPatches);
 }
 
 void TerrainManager::SetLightmapIndexOnAllTerrains(int32_t lightmapIndex) {

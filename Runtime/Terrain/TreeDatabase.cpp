@@ -1,7 +1,6 @@
 #include "Runtime/Terrain/TreeDatabase.h"
 
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Renderers/MeshFilter.h"
@@ -11,6 +10,7 @@
 #include "Runtime/Terrain/SplatDatabase.h"
 #include "Runtime/Terrain/TerrainChangedFlags.h"
 #include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/TerrainShaderLookup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,12 +21,6 @@
 namespace Orvex {
 
 namespace {
-
-int32_t TreePropertyID(const char* name) {
-    int32_t id = FastPropertyName::kNotInitialised;
-    FastPropertyName::Init(id, name);
-    return id;
-}
 
 void DestroyMaterials(std::vector<Material*>& materials) {
     for (Material*& material : materials) {
@@ -99,7 +93,7 @@ void TreeDatabase::Prototype::Set(PPtr<GameObject> reference, float bend, Terrai
 bool TreeDatabase::Prototype::SetupMaterial(size_t j, Material& material) {
     if (j >= materials.size())
         return true;
-    static const int32_t color = TreePropertyID("_Color"), cutoff = TreePropertyID("_Cutoff");
+    static const int32_t color = TerrainPropertyID("_Color"), cutoff = TerrainPropertyID("_Cutoff");
     prototypeMaterialColors[j] = material.HasProperty(color) ? material.GetColor(color) : ColorRGBAf{1, 1, 1, 1};
     halfOverCutoff[j] = material.HasProperty(cutoff) ? 0.5f / material.GetFloat(cutoff) : 1.0f;
     if (materials[j] != nullptr)

@@ -105,6 +105,7 @@ public:
     };
 
     explicit TreeDatabase(TerrainData* owner) : m_Owner(owner) {}
+    TerrainData* GetTerrainData() const { return m_Owner; }
 
     // Rebuilds every prototype's record; the users hear of it with 8.
     void RefreshPrototypes();

@@ -25,6 +25,10 @@ void EncapsulateTreeBounds(TreeDatabase& database, int32_t tree, const Vector3f&
     box.Encapsulate(foot + Scale(scale, prototype.m_Center + prototype.m_Extent));
 }
 
+AABB CenterExtentOf(const MinMaxAABB& box) {
+    return AABB((box.m_Min + box.m_Max) * 0.5f, (box.m_Max - box.m_Min) * 0.5f);
+}
+
 template <bool WorldBounds>
 AABB TreeBounds(TreeDatabase& database, const std::vector<int32_t>& trees, const Vector3f& terrainPosition,
                 const Vector3f& terrainSize) {
@@ -39,7 +43,7 @@ AABB TreeBounds(TreeDatabase& database, const std::vector<int32_t>& trees, const
         else
             box.Encapsulate(foot);
     }
-    return AABB((box.m_Min + box.m_Max) * 0.5f, (box.m_Max - box.m_Min) * 0.5f);
+    return CenterExtentOf(box);
 }
 
 bool OnPositiveSide(const TreeSpatialNode& node, const Vector3f& point) {
@@ -51,6 +55,14 @@ bool OnPositiveSide(const TreeSpatialNode& node, const Vector3f& point) {
 AABB ComputeTreeNodeBounds(TreeDatabase& database, const std::vector<int32_t>& trees, const Vector3f& terrainPosition,
                            const Vector3f& terrainSize) {
     return TreeBounds<true>(database, trees, terrainPosition, terrainSize);
+}
+
+AABB ComputeTreeBounds(TreeDatabase& database, int32_t tree, const Vector3f& terrainPosition,
+                       const Vector3f& terrainSize) {
+    const Vector3f foot = TreeFoot(database, tree, terrainPosition, terrainSize);
+    MinMaxAABB box(foot, foot);
+    EncapsulateTreeBounds(database, tree, foot, box);
+    return CenterExtentOf(box);
 }
 
 AABB ComputeTreePositionBounds(TreeDatabase& database, const std::vector<int32_t>& trees,

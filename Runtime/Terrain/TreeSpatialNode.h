@@ -49,6 +49,9 @@ void SplitTreeSpatialNode(TreeSpatialNode& node, const Vector3f& terrainPosition
 // From a box of no extent at the first tree's foot: the trees' world bounds, or their feet only.
 AABB ComputeTreeNodeBounds(TreeDatabase& database, const std::vector<int32_t>& trees,
                            const Vector3f& terrainPosition, const Vector3f& terrainSize);
+// One tree's world bounds.
+AABB ComputeTreeBounds(TreeDatabase& database, int32_t tree, const Vector3f& terrainPosition,
+                       const Vector3f& terrainSize);
 AABB ComputeTreePositionBounds(TreeDatabase& database, const std::vector<int32_t>& trees,
                                const Vector3f& terrainPosition, const Vector3f& terrainSize);
 

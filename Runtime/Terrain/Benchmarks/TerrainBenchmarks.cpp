@@ -2,17 +2,23 @@
 // jumps across their borders removed, against a plain recursive visit of every patch with the same
 // distance test; blending splat layers into the base map in fixed point against floats; and building
 // a detail patch mesh at the 50,000-vertex cap (12,500 grass quads over 16 x 16 cells) against a
-// memcpy of its output vertices, the bandwidth bound of the same bytes.
+// memcpy of its output vertices, the bandwidth bound of the same bytes; and splitting 100,000 trees
+// into their distance bands over the tree partition against a linear scan classifying every tree.
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Meshes/Mesh.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/Terrain/DetailDatabase.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Renderers/MeshFilter.h"
+#include "Runtime/Renderers/MeshRenderer.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Terrain/DetailDatabase.h"
 #include "Runtime/Terrain/Heightmap.h"
 #include "Runtime/Terrain/SplatDatabase.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
+#include "Runtime/Terrain/TreeRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +27,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -43,6 +50,12 @@ void RegisterClasses() {
     std::call_once(once, [] {
         RuntimeInitialize(false);
         RegisterMeshClassCallbacks();
+        // The tree prefab's renderer and material.
+        RegisterShaderClassCallbacks();
+        RegisterMaterialClassCallbacks();
+        RegisterRendererClassCallbacks();
+        RegisterMeshRendererClassCallbacks();
+        RegisterMeshFilterClassCallbacks();
         RegisterTerrainDataClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
@@ -240,6 +253,122 @@ void MemcpyOfTheOutputVertices(benchmark::State& state) {
 
 BENCHMARK(BuildMeshAtTheCap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemcpyOfTheOutputVertices)->Unit(benchmark::kMicrosecond);
+
+constexpr int32_t kTreeCount = 100000;
+constexpr float kForestSide = 3200;
+const Vector3f kForestCamera(1600, 30, 1600);
+constexpr float kBillboardDistance = 50, kTreeDistance = 2000, kCrossFade = 5;
+
+template <class T>
+T& Produce(int32_t classID) {
+    return *static_cast<T*>(
+        Object::AllocateNextInstanceID(Object::Produce(classID, 0, kMemBaseObject, kCreateObjectDefault)));
+}
+
+// 100,000 trees of one prefab scattered over a terrain of 3200 x 3200 units; the camera stands in
+// its middle looking along +x, so half the far trees are out of view.
+class ForestScope {
+public:
+    ForestScope() {
+        RegisterClasses();
+        m_Data = &Produce<TerrainData>(TerrainData::kClassID);
+        m_Data->GetHeightmap().Reset(0, Vector3f(kForestSide / 16, 10, kForestSide / 16));
+        m_Mesh = &Produce<Mesh>(Mesh::kClassID);
+        m_Mesh->SetVertices(std::vector<Vector3f>{{-1, 0, -1}, {1, 6, 1}});
+        m_Mesh->RecalculateBounds();
+        m_Material = &Produce<Material>(Material::kClassID);
+        m_Prefab = &Produce<GameObject>(GameObject::kClassID);
+        std::string error;
+        static_cast<MeshFilter*>(m_Prefab->ProduceAndAttachComponent(MeshFilter::kClassID, error))
+            ->SetSharedMesh(PPtr<Mesh>(m_Mesh->GetInstanceID()));
+        auto* renderer =
+            static_cast<Renderer*>(m_Prefab->ProduceAndAttachComponent(MeshRenderer::kClassID, error));
+        renderer->SetMaterialCount(1);
+        renderer->SetMaterial(PPtr<Material>(m_Material->GetInstanceID()), 0);
+        TreeDatabase& trees = m_Data->GetTreeDatabase();
+        TreePrototype prototype;
+        prototype.prefab = PPtr<GameObject>(m_Prefab->GetInstanceID());
+        trees.GetTreePrototypes() = {prototype};
+        trees.RefreshPrototypes();
+        uint32_t seed = 12345;
+        const auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return float(seed >> 8) / float(1u << 24);
+        };
+        for (int32_t i = 0; i < kTreeCount; ++i) {
+            TreeInstance tree;
+            tree.position = Vector3f(next(), 0, next());
+            tree.widthScale = tree.heightScale = 1;
+            trees.GetInstances().push_back(tree);
+        }
+        for (Plane& plane : m_Planes) {
+            plane.m_Normal = Vector3f(0, 1, 0);
+            plane.m_Distance = 1e9f;
+        }
+        m_Planes[0].m_Normal = Vector3f(1, 0, 0);
+        m_Planes[0].m_Distance = -kForestCamera.x;
+    }
+    ~ForestScope() {
+        m_Data->GetTreeDatabase().GetTreePrototypes().clear();
+        m_Data->GetTreeDatabase().RefreshPrototypes();
+        DestroyObjectHighLevel(m_Prefab, true);
+        DestroySingleObject(m_Material);
+        DestroySingleObject(m_Mesh);
+        DestroySingleObject(m_Data);
+    }
+    TreeDatabase& Trees() { return m_Data->GetTreeDatabase(); }
+    Vector3f Size() const { return m_Data->GetHeightmap().GetSize(); }
+    const Plane* Planes() const { return m_Planes; }
+
+private:
+    TerrainData* m_Data;
+    Mesh* m_Mesh;
+    Material* m_Material;
+    GameObject* m_Prefab;
+    Plane m_Planes[6];
+};
+
+void TreeRendererCulling(benchmark::State& state) {
+    ForestScope forest;
+    TreeRenderer renderer(forest.Trees(), Vector3f::zero, -1);
+    renderer.SetupDistances(kBillboardDistance, kTreeDistance, kCrossFade, true);
+    std::vector<int32_t> billboards;
+    for (auto _ : state) {
+        renderer.CullTrees(kForestCamera, forest.Planes(), billboards);
+        benchmark::DoNotOptimize(billboards.data());
+    }
+    state.counters["meshTrees"] = double(renderer.GetMeshTrees().size());
+    state.counters["billboardLeaves"] = double(renderer.GetBillboardNodes().size());
+    state.counters["billboards"] = double(billboards.size());
+}
+
+// Every tree's horizontal distance into the same three bands, without partition or view test.
+void LinearScanByDistance(benchmark::State& state) {
+    ForestScope forest;
+    const float sqrTree = kTreeDistance * kTreeDistance;
+    const float sqrMeshFade = (kBillboardDistance + kCrossFade) * (kBillboardDistance + kCrossFade);
+    const Vector3f size = forest.Size();
+    std::vector<int32_t> meshTrees, billboards;
+    for (auto _ : state) {
+        meshTrees.clear();
+        billboards.clear();
+        std::vector<TreeInstance>& trees = forest.Trees().GetInstances();
+        for (int32_t i = 0; i < kTreeCount; ++i) {
+            TreeInstance& tree = trees[size_t(i)];
+            const float dx = tree.position.x * size.x - kForestCamera.x;
+            const float dz = tree.position.z * size.z - kForestCamera.z;
+            tree.temporaryDistance = dx * dx + dz * dz;
+            if (tree.temporaryDistance >= sqrTree)
+                continue;
+            (tree.temporaryDistance < sqrMeshFade ? meshTrees : billboards).push_back(i);
+        }
+        benchmark::DoNotOptimize(meshTrees.data());
+        benchmark::DoNotOptimize(billboards.data());
+    }
+}
+
+BENCHMARK(TreeRendererCulling)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LinearScanByDistance)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Orvex

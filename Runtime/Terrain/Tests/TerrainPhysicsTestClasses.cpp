@@ -1,9 +1,11 @@
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Dynamics/Tests/DynamicsTestClasses.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/Renderer.h"
 #include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tests/TerrainTestSupport.h"
@@ -25,6 +27,9 @@ void RegisterTerrainTestClasses() {
         RegisterRendererClassCallbacks();
         RegisterMeshRendererClassCallbacks();
         RegisterMeshFilterClassCallbacks();
+        // The detail renderer's cameras and its shaders found by name.
+        RegisterCameraClassCallbacks();
+        RegisterScriptMapperClassCallbacks();
         RegisterTerrainDataClassCallbacks();
         RegisterTerrainColliderClassCallbacks();
         RegisterDynamicsTestClasses();
