@@ -8,6 +8,7 @@
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 
 namespace OrvexEngine::UI {
@@ -29,6 +30,7 @@ void DefineUIAssembly(Orvex::ManagedImage& image) {
         kTweenNamespace, kColorTweenCallback, Orvex::GetGenericOrvexEventClass()->MakeGenericInstance(color),
         Orvex::kManagedTypeNestedPublic | Orvex::kManagedTypeSerializable);
     EventSystems::DefineEventSystemsClasses(image);
+    DefineGraphic(image);
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+// Runtime/UI/Core/Graphic.h
+#pragma once
+// The base of everything drawn on a canvas: its colour and material, the vertices it builds and
+// hands with material and texture to its canvas renderer, and the canvas it registers with. A
+// change only marks it dirty and queues it; the canvas update rebuilds it once before drawing.
+#include "OrvexEngine/Api/Canvas.h"
+#include "OrvexEngine/Api/CanvasRenderer.h"
+#include "OrvexEngine/Api/Color.h"
+#include "OrvexEngine/Api/Material.h"
+#include "OrvexEngine/Api/RectTransform.h"
+#include "OrvexEngine/Api/Texture.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Runtime/UI/Core/CanvasElement.h"
+#include "Runtime/UI/Core/GraphicModifiers.h"
+#include "Runtime/UI/EventSystems/UIBehaviour.h"
+
+#include <cstdint>
+
+namespace OrvexEngine::UI {
+
+struct Graphic : EventSystems::UIBehaviour {
+    // How the layout library marks a rectangle's layout for rebuilding; nothing is marked until it
+    // opens the door.
+    using MarkLayoutForRebuildDoor = void (*)(RectTransform rect);
+    static void SetMarkLayoutForRebuildDoor(MarkLayoutForRebuildDoor door);
+
+    Material m_Material;
+    Orvex::ColorLayout m_Color;
+    RectTransform m_RectTransform;
+    CanvasRenderer m_CanvasRender;
+    Canvas m_Canvas;
+    bool m_VertsDirty;
+    bool m_MaterialDirty;
+
+    static Material defaultGraphicMaterial();
+    // Forgets the shared material, white texture and vertex lists, so tests start without them.
+    static void Reset();
+
+    // White; a concrete graphic's constructor runs it first, as the engine runs only the class's own.
+    void Construct();
+    Orvex::ColorLayout color() { return m_Color; }
+    void color(Orvex::ColorLayout value);
+    int32_t depth() { return canvasRenderer().absoluteDepth(); }
+    RectTransform rectTransform();
+    CanvasRenderer canvasRenderer();
+    Canvas canvas();
+
+    void SetAllDirty();
+    void SetLayoutDirty();
+    void SetVerticesDirty();
+    void SetMaterialDirty();
+    Material defaultMaterial() { return defaultGraphicMaterial(); }
+    Material material();
+    void material(Material value);
+    Material materialForRendering();
+    Texture mainTexture();
+    // Geometry and material in the PreRender stage, each only when dirty.
+    void Rebuild(CanvasUpdate update);
+    void UpdateGeometry();
+    void UpdateMaterial();
+    // The default quad over the pixel-adjusted rectangle, bottom-left first, clockwise.
+    void OnFillVBO(VertexList* vbo);
+    void SetNativeSize() {}
+    Orvex::RectLayout GetPixelAdjustedRect();
+    Orvex::Vector2Layout PixelAdjustPoint(Orvex::Vector2Layout point);
+    Transform transform();
+    bool IsDestroyed();
+
+    void OnEnable();
+    void OnDisable();
+    void OnRectTransformDimensionsChange();
+    void OnBeforeTransformParentChanged();
+    void OnTransformParentChanged();
+    void OnDidApplyAnimationProperties();
+    void OnCanvasHierarchyChanged();
+
+private:
+    void CacheCanvas();
+    void SendGraphicEnabledDisabled();
+    void MarkLayoutForRebuild();
+};
+
+void DefineGraphic(Orvex::ManagedImage& image);
+
+} // namespace OrvexEngine::UI
