@@ -1,6 +1,7 @@
 // Runtime/UI/Core/Graphic.cpp
 #include "Runtime/UI/Core/Graphic.h"
 
+#include "Assets/kit/Delegate.h"
 #include "Assets/kit/ManagedRef.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/ScriptInterface.h"
@@ -14,9 +15,13 @@
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
 #include "Runtime/UI/Core/GraphicRegistry.h"
 #include "Runtime/UI/Core/SetPropertyUtility.h"
+#include "Runtime/UI/Core/TweenRunner.h"
+#include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/EventSystems/ListPools.h"
 #include "Runtime/UI/EventSystems/ObjectPool.h"
 #include "Runtime/UI/EventSystems/ValueList.h"
+
+#include <unordered_map>
 
 namespace OrvexEngine::UI {
 namespace {
@@ -78,6 +83,16 @@ void ForEachComponentOf(Component self, Action action) {
     ComponentListPool::Release(components);
 }
 
+// Each graphic's fade runner, by instance ID, while the graphic lives: native state a layout cannot
+// hold, and a handle to its host that must not outlive it.
+std::unordered_map<int32_t, CoroutineTween::TweenRunner<CoroutineTween::ColorTween>>& ColorTweenRunners() {
+    static std::unordered_map<int32_t, CoroutineTween::TweenRunner<CoroutineTween::ColorTween>> s_Runners;
+    return s_Runners;
+}
+
+// The renderer's SetColor, as a colour tween's listener.
+struct RendererColor : Game::Delegate<void(Orvex::ColorLayout)> {};
+
 Component Self(Graphic* graphic) {
     return ScriptBehaviour(graphic);
 }
@@ -101,6 +116,7 @@ Material Graphic::defaultGraphicMaterial() {
 void Graphic::Reset() {
     DefaultUI().Reset();
     WhiteTexture().Reset();
+    ColorTweenRunners().clear();
 }
 
 void Graphic::Construct() {
@@ -247,6 +263,45 @@ Orvex::Vector2Layout Graphic::PixelAdjustPoint(Orvex::Vector2Layout point) {
     return RectTransformUtility::PixelAdjustPoint(point, transform(), owner);
 }
 
+void Graphic::CrossFadeColor(Orvex::ColorLayout targetColor, float duration, bool ignoreTimeScale,
+                             bool useAlpha) {
+    CrossFadeColor(targetColor, duration, ignoreTimeScale, useAlpha, true);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor({0.0F, 0.0F, 0.0F, alpha}, duration, ignoreTimeScale, true, false);
+}
+
+void Graphic::CrossFadeColor(Orvex::ColorLayout targetColor, float duration, bool ignoreTimeScale, bool useAlpha,
+                             bool useRGB) {
+    using CoroutineTween::ColorTween;
+    const CanvasRenderer renderer = canvasRenderer();
+    if (!renderer || (!useRGB && !useAlpha))
+        return;
+    const Orvex::ColorLayout current = renderer.GetColor();
+    if (current.r == targetColor.r && current.g == targetColor.g && current.b == targetColor.b &&
+        current.a == targetColor.a)
+        return;
+    ColorTween tween;
+    tween.duration(duration);
+    tween.startColor(current);
+    tween.targetColor(targetColor);
+    tween.tweenMode(useRGB && useAlpha ? ColorTween::ColorTweenMode::All
+                                       : (useRGB ? ColorTween::ColorTweenMode::RGB : ColorTween::ColorTweenMode::Alpha));
+    tween.ignoreTimeScale(ignoreTimeScale);
+    Orvex::ManagedTypeArgument<RendererColor>::s_Class = GetColorActionClass();
+    tween.AddOnChangedCallback(
+        Game::MakeDelegate<RendererColor>([renderer](Orvex::ColorLayout color) { renderer.SetColor(color); }));
+    auto [runner, made] = ColorTweenRunners().try_emplace(ScriptBehaviour(this).GetInstanceID());
+    if (made)
+        runner->second.Init(ScriptBehaviour(this));
+    runner->second.StartTween(tween);
+}
+
+void Graphic::OnDestroy() {
+    ColorTweenRunners().erase(ScriptBehaviour(this).GetInstanceID());
+}
+
 Transform Graphic::transform() {
     return ScriptBehaviour(this).transform();
 }
@@ -371,6 +426,7 @@ void DefineGraphic(Orvex::ManagedImage& image) {
         .Override<&T::OnTransformParentChanged>("OnTransformParentChanged")
         .Override<&T::OnDidApplyAnimationProperties>("OnDidApplyAnimationProperties")
         .Override<&T::OnCanvasHierarchyChanged>("OnCanvasHierarchyChanged")
+        .Override<&T::OnDestroy>("OnDestroy")
         .Method<&T::transform>("get_transform")
         .Method<&T::IsDestroyed>("IsDestroyed")
         .Virtual<&T::SetAllDirty>("SetAllDirty")
@@ -386,6 +442,9 @@ void DefineGraphic(Orvex::ManagedImage& image) {
         .Virtual<&T::UpdateMaterial>("UpdateMaterial")
         .Virtual<&T::OnFillVBO>("OnFillVBO")
         .Virtual<&T::SetNativeSize>("SetNativeSize")
+        .Method<static_cast<void (T::*)(Orvex::ColorLayout, float, bool, bool)>(&T::CrossFadeColor)>(
+            "CrossFadeColor")
+        .Method<&T::CrossFadeAlpha>("CrossFadeAlpha")
         .Method<&T::GetPixelAdjustedRect>("GetPixelAdjustedRect")
         .Method<&T::PixelAdjustPoint>("PixelAdjustPoint");
 }

@@ -33,7 +33,7 @@ struct Graphic : EventSystems::UIBehaviour {
     bool m_MaterialDirty;
 
     static Material defaultGraphicMaterial();
-    // Forgets the shared material, white texture and vertex lists, so tests start without them.
+    // Forgets the shared material, white texture and fade runners, so tests start without them.
     static void Reset();
 
     // White; a concrete graphic's constructor runs it first, as the engine runs only the class's own.
@@ -63,6 +63,9 @@ struct Graphic : EventSystems::UIBehaviour {
     void SetNativeSize() {}
     Orvex::RectLayout GetPixelAdjustedRect();
     Orvex::Vector2Layout PixelAdjustPoint(Orvex::Vector2Layout point);
+    // Fades the colour the renderer shows, not the graphic's colour; a new fade stops the running one.
+    void CrossFadeColor(Orvex::ColorLayout targetColor, float duration, bool ignoreTimeScale, bool useAlpha);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     Transform transform();
     bool IsDestroyed();
 
@@ -73,11 +76,15 @@ struct Graphic : EventSystems::UIBehaviour {
     void OnTransformParentChanged();
     void OnDidApplyAnimationProperties();
     void OnCanvasHierarchyChanged();
+    // Lets go of the graphic's fade runner.
+    void OnDestroy();
 
 private:
     void CacheCanvas();
     void SendGraphicEnabledDisabled();
     void MarkLayoutForRebuild();
+    void CrossFadeColor(Orvex::ColorLayout targetColor, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB);
 };
 
 void DefineGraphic(Orvex::ManagedImage& image);

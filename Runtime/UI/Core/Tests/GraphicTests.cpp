@@ -7,6 +7,7 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "OrvexEngine/Api/Canvas.h"
+#include "OrvexEngine/Api/CanvasRenderer.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -209,6 +210,28 @@ TEST_F(GraphicTest, TheRegistryHoldsEnabledGraphicsUnderTheirCanvasAndKeepsEmpti
     EXPECT_EQ(graphic->m_Canvas, canvas);
     EXPECT_EQ(GraphicRegistry::GetGraphicsForCanvas(canvas), std::vector<Graphic*>{graphic});
     EXPECT_TRUE(GraphicRegistry::GetGraphicsForCanvas(Canvas()).empty());
+}
+
+TEST_F(GraphicTest, ACrossFadeChangesTheRenderersColourAndANewFadeReplacesTheRunningOne) {
+    CountingGraphic* graphic = Add(10.0F, 10.0F);
+    const CanvasRenderer renderer = graphic->canvasRenderer();
+    renderer.SetColor({1.0F, 1.0F, 1.0F, 1.0F});
+    graphic->CrossFadeColor({1.0F, 0.0F, 0.0F, 1.0F}, 100.0F, true, true);
+    // The colour shown already: no fade starts, so the slow one runs on.
+    graphic->CrossFadeColor({1.0F, 1.0F, 1.0F, 1.0F}, 0.0F, true, true);
+    m_Scene.RunFrames(3);
+    const Orvex::ColorLayout slow = renderer.GetColor();
+    EXPECT_LT(slow.g, 1.0F);
+    EXPECT_GT(slow.g, 0.9F);
+    graphic->CrossFadeColor({0.0F, 0.0F, 1.0F, 0.25F}, 0.05F, true, false);
+    m_Scene.RunFrames(5);
+    const Orvex::ColorLayout rgb = renderer.GetColor();
+    EXPECT_EQ((std::vector<float>{rgb.r, rgb.g, rgb.b, rgb.a}), (std::vector<float>{0, 0, 1, 1}));
+    graphic->CrossFadeAlpha(0.5F, 0.0F, true);
+    m_Scene.RunFrames(2);
+    const Orvex::ColorLayout alpha = renderer.GetColor();
+    EXPECT_EQ((std::vector<float>{alpha.r, alpha.g, alpha.b, alpha.a}), (std::vector<float>{0, 0, 1, 0.5F}));
+    EXPECT_EQ(graphic->color().g, 1.0F) << "the graphic's own colour is not faded";
 }
 
 } // namespace
