@@ -5,13 +5,16 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/ScriptInterface.h"
 #include "Assets/kit/Tests/KitScene.h"
-#include "Assets/ui/Tests/UITestShader.h"
 #include "OrvexEngine/Api/Canvas.h"
 #include "OrvexEngine/Api/CanvasRenderer.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Shader.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
 #include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/UI/Core/GraphicRegistry.h"
@@ -90,6 +93,7 @@ protected:
     ~GraphicTest() override {
         for (const Material& material : m_Materials)
             Object::DestroyImmediate(material);
+        Orvex::DestroySingleObject(m_Shader);
         CanvasUpdateRegistry::Reset();
         GraphicRegistry::Reset();
         Graphic::Reset();
@@ -116,7 +120,8 @@ protected:
         return g_Calls;
     }
     Material NamedMaterial(const char* name) {
-        const Material material = Material::New(m_Shader.GetShader());
+        const Material material = Material::New(
+            Shader(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(m_Shader))));
         material.name(String(name));
         m_Materials.push_back(material);
         return material;
@@ -124,7 +129,9 @@ protected:
 
     Game::KitScene m_Scene;
     GameObject m_Canvas;
-    Game::UITests::UITestShader m_Shader;
+    // Bare: the materials only need to be distinct objects.
+    Orvex::Shader* m_Shader = static_cast<Orvex::Shader*>(
+        Orvex::Object::Produce(Orvex::Shader::kClassID, 0, Orvex::kMemShader, Orvex::kCreateObjectDefault));
     std::vector<Material> m_Materials;
 };
 
