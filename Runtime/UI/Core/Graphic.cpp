@@ -156,8 +156,10 @@ void Graphic::SetAllDirty() {
 }
 
 void Graphic::SetLayoutDirty() {
-    if (ActiveNow(this))
-        MarkLayoutForRebuild();
+    if (!ActiveNow(this))
+        return;
+    MarkLayoutForRebuild();
+    Game::InvokeIfSet(m_OnDirtyLayoutCallback);
 }
 
 void Graphic::SetVerticesDirty() {
@@ -165,6 +167,7 @@ void Graphic::SetVerticesDirty() {
         return;
     m_VertsDirty = true;
     CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(CanvasElement::OfComponent(this));
+    Game::InvokeIfSet(m_OnDirtyVertsCallback);
 }
 
 void Graphic::SetMaterialDirty() {
@@ -172,6 +175,7 @@ void Graphic::SetMaterialDirty() {
         return;
     m_MaterialDirty = true;
     CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(CanvasElement::OfComponent(this));
+    Game::InvokeIfSet(m_OnDirtyMaterialCallback);
 }
 
 Material Graphic::material() {
@@ -399,6 +403,7 @@ void DefineGraphicModifiers(Orvex::ManagedImage& image) {
 void DefineGraphic(Orvex::ManagedImage& image) {
     DefineGraphicModifiers(image);
     using T = Graphic;
+    Orvex::ManagedTypeArgument<T::DirtyCallback>::s_Class = FindEngineClass("Events.OrvexAction");
     using U = EventSystems::UIBehaviour;
     Game::DefineClass<T, U>(image, kUINamespace, "Graphic", Orvex::kManagedTypePublic | Orvex::kManagedTypeAbstract)
         .Attribute(DisallowMultipleComponent())
@@ -411,6 +416,9 @@ void DefineGraphic(Orvex::ManagedImage& image) {
         .Field<&T::m_Canvas>("m_Canvas")
         .Field<&T::m_VertsDirty>("m_VertsDirty")
         .Field<&T::m_MaterialDirty>("m_MaterialDirty")
+        .Field<&T::m_OnDirtyLayoutCallback>("m_OnDirtyLayoutCallback")
+        .Field<&T::m_OnDirtyVertsCallback>("m_OnDirtyVertsCallback")
+        .Field<&T::m_OnDirtyMaterialCallback>("m_OnDirtyMaterialCallback")
         .Constructor<&T::Construct>()
         .Method<static_cast<Orvex::ColorLayout (T::*)()>(&T::color)>("get_color")
         .Method<static_cast<void (T::*)(Orvex::ColorLayout)>(&T::color)>("set_color")
@@ -445,6 +453,12 @@ void DefineGraphic(Orvex::ManagedImage& image) {
         .Method<static_cast<void (T::*)(Orvex::ColorLayout, float, bool, bool)>(&T::CrossFadeColor)>(
             "CrossFadeColor")
         .Method<&T::CrossFadeAlpha>("CrossFadeAlpha")
+        .Method<&T::RegisterDirtyLayoutCallback>("RegisterDirtyLayoutCallback")
+        .Method<&T::UnregisterDirtyLayoutCallback>("UnregisterDirtyLayoutCallback")
+        .Method<&T::RegisterDirtyVerticesCallback>("RegisterDirtyVerticesCallback")
+        .Method<&T::UnregisterDirtyVerticesCallback>("UnregisterDirtyVerticesCallback")
+        .Method<&T::RegisterDirtyMaterialCallback>("RegisterDirtyMaterialCallback")
+        .Method<&T::UnregisterDirtyMaterialCallback>("UnregisterDirtyMaterialCallback")
         .Method<&T::GetPixelAdjustedRect>("GetPixelAdjustedRect")
         .Method<&T::PixelAdjustPoint>("PixelAdjustPoint");
 }

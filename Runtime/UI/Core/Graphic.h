@@ -3,6 +3,7 @@
 // The base of everything drawn on a canvas: its colour and material, the vertices it builds and
 // hands with material and texture to its canvas renderer, and the canvas it registers with. A
 // change only marks it dirty and queues it; the canvas update rebuilds it once before drawing.
+#include "Assets/kit/Delegate.h"
 #include "OrvexEngine/Api/Canvas.h"
 #include "OrvexEngine/Api/CanvasRenderer.h"
 #include "OrvexEngine/Api/Color.h"
@@ -24,6 +25,9 @@ struct Graphic : EventSystems::UIBehaviour {
     using MarkLayoutForRebuildDoor = void (*)(RectTransform rect);
     static void SetMarkLayoutForRebuildDoor(MarkLayoutForRebuildDoor door);
 
+    // A callback list without arguments, of the engine's OrvexAction class.
+    struct DirtyCallback : Game::Delegate<void()> {};
+
     Material m_Material;
     Orvex::ColorLayout m_Color;
     RectTransform m_RectTransform;
@@ -31,6 +35,9 @@ struct Graphic : EventSystems::UIBehaviour {
     Canvas m_Canvas;
     bool m_VertsDirty;
     bool m_MaterialDirty;
+    DirtyCallback* m_OnDirtyLayoutCallback;
+    DirtyCallback* m_OnDirtyVertsCallback;
+    DirtyCallback* m_OnDirtyMaterialCallback;
 
     static Material defaultGraphicMaterial();
     // Forgets the shared material, white texture and fade runners, so tests start without them.
@@ -66,6 +73,21 @@ struct Graphic : EventSystems::UIBehaviour {
     // Fades the colour the renderer shows, not the graphic's colour; a new fade stops the running one.
     void CrossFadeColor(Orvex::ColorLayout targetColor, float duration, bool ignoreTimeScale, bool useAlpha);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // Appending, or removing the last occurrence of, an action the matching dirty call raises.
+    void RegisterDirtyLayoutCallback(DirtyCallback* action) { Game::AddHandler(m_OnDirtyLayoutCallback, action); }
+    void UnregisterDirtyLayoutCallback(DirtyCallback* action) {
+        Game::RemoveHandler(m_OnDirtyLayoutCallback, action);
+    }
+    void RegisterDirtyVerticesCallback(DirtyCallback* action) { Game::AddHandler(m_OnDirtyVertsCallback, action); }
+    void UnregisterDirtyVerticesCallback(DirtyCallback* action) {
+        Game::RemoveHandler(m_OnDirtyVertsCallback, action);
+    }
+    void RegisterDirtyMaterialCallback(DirtyCallback* action) {
+        Game::AddHandler(m_OnDirtyMaterialCallback, action);
+    }
+    void UnregisterDirtyMaterialCallback(DirtyCallback* action) {
+        Game::RemoveHandler(m_OnDirtyMaterialCallback, action);
+    }
     Transform transform();
     bool IsDestroyed();
 

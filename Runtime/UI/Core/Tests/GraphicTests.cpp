@@ -2,6 +2,7 @@
 // A graphic queues itself on a real change only and rebuilds its geometry or material once in the
 // canvas update; its default quad spans its rectangle in its colour, vertex and material modifiers
 // on its object take part in order, and the registry holds it under its canvas while enabled.
+#include "Assets/kit/Delegate.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/ScriptInterface.h"
 #include "Assets/kit/Tests/KitScene.h"
@@ -217,6 +218,29 @@ TEST_F(GraphicTest, TheRegistryHoldsEnabledGraphicsUnderTheirCanvasAndKeepsEmpti
     EXPECT_EQ(graphic->m_Canvas, canvas);
     EXPECT_EQ(GraphicRegistry::GetGraphicsForCanvas(canvas), std::vector<Graphic*>{graphic});
     EXPECT_TRUE(GraphicRegistry::GetGraphicsForCanvas(Canvas()).empty());
+}
+
+TEST_F(GraphicTest, DirtyCallsRaiseTheirCallbacksWhichUnregisterByTheirLastOccurrence) {
+    CountingGraphic* graphic = Add(10.0F, 10.0F);
+    auto* layout = Game::MakeDelegate<Graphic::DirtyCallback>([] { g_Calls.push_back("layout"); });
+    auto* verts = Game::MakeDelegate<Graphic::DirtyCallback>([] { g_Calls.push_back("verts"); });
+    auto* material = Game::MakeDelegate<Graphic::DirtyCallback>([] { g_Calls.push_back("material"); });
+    graphic->RegisterDirtyLayoutCallback(layout);
+    graphic->RegisterDirtyVerticesCallback(verts);
+    graphic->RegisterDirtyVerticesCallback(verts);
+    graphic->RegisterDirtyMaterialCallback(material);
+    g_Calls.clear();
+    graphic->SetAllDirty();
+    EXPECT_EQ(g_Calls, (Calls{"layout", "verts", "verts", "material"}));
+    graphic->UnregisterDirtyVerticesCallback(verts);
+    graphic->UnregisterDirtyLayoutCallback(layout);
+    g_Calls.clear();
+    graphic->SetAllDirty();
+    EXPECT_EQ(g_Calls, (Calls{"verts", "material"}));
+    ScriptBehaviour(graphic).enabled(false);
+    g_Calls.clear();
+    graphic->SetVerticesDirty();
+    EXPECT_TRUE(g_Calls.empty());
 }
 
 TEST_F(GraphicTest, ACrossFadeChangesTheRenderersColourAndANewFadeReplacesTheRunningOne) {
