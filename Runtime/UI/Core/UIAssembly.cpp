@@ -8,6 +8,7 @@
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 
 namespace OrvexEngine::UI {
@@ -21,14 +22,17 @@ Orvex::ManagedImage* UIImage() {
     return Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kUIAssemblyName);
 }
 
+Orvex::ManagedClass* EngineColorClass() {
+    return Orvex::ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Color");
+}
+
 void DefineUIAssembly(Orvex::ManagedImage& image) {
-    Orvex::ManagedClass* color = Orvex::ManagedRuntime::GetDomain()
-                                     ->OpenAssembly("OrvexEngine.dll")
-                                     ->FindClass("OrvexEngine", "Color");
     image.DefineClass<Orvex::OrvexEventLayout>(
-        kTweenNamespace, kColorTweenCallback, Orvex::GetGenericOrvexEventClass()->MakeGenericInstance(color),
+        kTweenNamespace, kColorTweenCallback,
+        Orvex::GetGenericOrvexEventClass()->MakeGenericInstance(EngineColorClass()),
         Orvex::kManagedTypeNestedPublic | Orvex::kManagedTypeSerializable);
     EventSystems::DefineEventSystemsClasses(image);
+    DefineGraphic(image);
 }
 
 } // namespace
@@ -44,6 +48,10 @@ void RegisterUIAssembly() {
 Orvex::ManagedClass* GetColorTweenCallbackClass() {
     RegisterUIAssembly();
     return UIImage()->FindClass(kTweenNamespace, kColorTweenCallback);
+}
+
+Orvex::ManagedClass* GetColorActionClass() {
+    return Orvex::GetGenericOrvexActionClass()->MakeGenericInstance(EngineColorClass());
 }
 
 } // namespace OrvexEngine::UI

@@ -15,5 +15,7 @@ constexpr const char* kUIAssemblyName = "OrvexEngine.UI.dll";
 void RegisterUIAssembly();
 // OrvexEngine.UI.CoroutineTween.ColorTween/ColorTweenCallback: an event of one Color.
 Orvex::ManagedClass* GetColorTweenCallbackClass();
+// OrvexAction<Color>, the listeners a colour tween's callback takes.
+Orvex::ManagedClass* GetColorActionClass();
 
 } // namespace OrvexEngine::UI

@@ -15,7 +15,7 @@ struct AxisEventData : BaseEventData {
     // A MoveDirection, stored as its number.
     int32_t m_MoveDir;
 
-    static AxisEventData* New(Orvex::ManagedObject* eventSystem) {
+    static AxisEventData* New(EventSystem* eventSystem) {
         AxisEventData* data = NewEventData<AxisEventData>(eventSystem);
         if (data != nullptr)
             data->moveDir(MoveDirection::None);

@@ -8,12 +8,13 @@
 
 namespace OrvexEngine::EventSystems {
 
+struct EventSystem;
+
 struct BaseEventData : Orvex::ManagedObject {
-    // The EventSystem, which the event system's own class will type.
-    Orvex::ManagedObject* m_EventSystem;
+    EventSystem* m_EventSystem;
     bool m_Used;
 
-    static BaseEventData* New(Orvex::ManagedObject* eventSystem);
+    static BaseEventData* New(EventSystem* eventSystem);
 
     void Reset() { m_Used = false; }
     void Use() { m_Used = true; }
@@ -23,14 +24,14 @@ struct BaseEventData : Orvex::ManagedObject {
 // A new event data of the class defined on the layout, belonging to the event system; its other
 // fields start zeroed.
 template <typename Data>
-Data* NewEventData(Orvex::ManagedObject* eventSystem) {
+Data* NewEventData(EventSystem* eventSystem) {
     auto* data = static_cast<Data*>(Orvex::ManagedHeap::NewObject(Orvex::ManagedTypeArgument<Data>::s_Class));
     if (data != nullptr)
         data->m_EventSystem = eventSystem;
     return data;
 }
 
-inline BaseEventData* BaseEventData::New(Orvex::ManagedObject* eventSystem) {
+inline BaseEventData* BaseEventData::New(EventSystem* eventSystem) {
     return NewEventData<BaseEventData>(eventSystem);
 }
 

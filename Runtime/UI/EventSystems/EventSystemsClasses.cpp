@@ -3,6 +3,8 @@
 
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/ScriptInterface.h"
+#include "Runtime/UI/EventSystems/BaseRaycaster.h"
+#include "Runtime/UI/EventSystems/EventSystem.h"
 #include "Runtime/UI/EventSystems/EventSystemHandlers.h"
 #include "Runtime/UI/EventSystems/EventTrigger.h"
 #include "Runtime/UI/EventSystems/UIBehaviour.h"
@@ -13,10 +15,11 @@ namespace {
 using Game::DefineClass;
 using Orvex::ManagedObject;
 
-void DefineEventData(Orvex::ManagedImage& image) {
-    DefineClass<BaseEventData, ManagedObject>(image, kEventSystemsNamespace, "BaseEventData")
-        .Field<&BaseEventData::m_EventSystem>("m_EventSystem")
-        .Field<&BaseEventData::m_Used>("m_Used")
+using BaseEventDataDefinition = Game::ClassDefinition<BaseEventData, ManagedObject>;
+
+// The base's event system field waits for the event system's class, which names event data too.
+void DefineEventData(Orvex::ManagedImage& image, BaseEventDataDefinition& baseEventData) {
+    baseEventData.Field<&BaseEventData::m_Used>("m_Used")
         .Method<&BaseEventData::Reset>("Reset")
         .Method<&BaseEventData::Use>("Use")
         .Method<&BaseEventData::used>("get_used");
@@ -29,17 +32,23 @@ void DefineEventData(Orvex::ManagedImage& image) {
         .Field<&PointerEventData::m_LastPress>("m_LastPress")
         .Field<&PointerEventData::rawPointerPress>("rawPointerPress")
         .Field<&PointerEventData::pointerDrag>("pointerDrag")
+        .Field<&PointerEventData::pointerCurrentRaycast>("pointerCurrentRaycast")
+        .Field<&PointerEventData::pointerPressRaycast>("pointerPressRaycast")
         .Field<&PointerEventData::eligibleForClick>("eligibleForClick")
         .Field<&PointerEventData::pointerId>("pointerId")
         .Field<&PointerEventData::position>("position")
         .Field<&PointerEventData::delta>("delta")
         .Field<&PointerEventData::pressPosition>("pressPosition")
+        .Field<&PointerEventData::worldPosition>("worldPosition")
+        .Field<&PointerEventData::worldNormal>("worldNormal")
         .Field<&PointerEventData::clickTime>("clickTime")
         .Field<&PointerEventData::clickCount>("clickCount")
         .Field<&PointerEventData::scrollDelta>("scrollDelta")
         .Field<&PointerEventData::useDragThreshold>("useDragThreshold")
         .Field<&PointerEventData::dragging>("dragging")
         .Field<&PointerEventData::m_Button>("m_Button")
+        .Method<&PointerEventData::enterEventCamera>("get_enterEventCamera")
+        .Method<&PointerEventData::pressEventCamera>("get_pressEventCamera")
         .Method<&PointerEventData::IsPointerMoving>("IsPointerMoving")
         .Method<&PointerEventData::IsScrolling>("IsScrolling")
         .Method<&PointerEventData::ToString>("ToString");
@@ -58,7 +67,9 @@ void DefineHandler(Orvex::ManagedImage& image, const char* name, const char* ope
 
 void DefineEventSystemsClasses(Orvex::ManagedImage& image) {
     Game::DefineInterface<IEventSystemHandler>(image, kEventSystemsNamespace, "IEventSystemHandler");
-    DefineEventData(image);
+    DeclareRaycastResult(image);
+    auto baseEventData = DefineClass<BaseEventData, ManagedObject>(image, kEventSystemsNamespace, "BaseEventData");
+    DefineEventData(image, baseEventData);
     DefineHandler<&IPointerEnterHandler::OnPointerEnter>(image, "IPointerEnterHandler", "OnPointerEnter");
     DefineHandler<&IPointerExitHandler::OnPointerExit>(image, "IPointerExitHandler", "OnPointerExit");
     DefineHandler<&IPointerDownHandler::OnPointerDown>(image, "IPointerDownHandler", "OnPointerDown");
@@ -80,6 +91,10 @@ void DefineEventSystemsClasses(Orvex::ManagedImage& image) {
     DefineHandler<&ICancelHandler::OnCancel>(image, "ICancelHandler", "OnCancel");
     DefineEventTrigger(image);
     DefineUIBehaviour(image);
+    DefineEventSystem(image);
+    baseEventData.Field<&BaseEventData::m_EventSystem>("m_EventSystem");
+    DefineBaseRaycaster(image);
+    DefineRaycastResultFields();
 }
 
 } // namespace OrvexEngine::EventSystems

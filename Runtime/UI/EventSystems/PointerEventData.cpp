@@ -1,9 +1,12 @@
 // Runtime/UI/EventSystems/PointerEventData.cpp
 #include "Runtime/UI/EventSystems/PointerEventData.h"
 
+#include "Assets/kit/VirtualCall.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Vector2.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/UI/EventSystems/BaseRaycaster.h"
 
 #include <string>
 
@@ -23,9 +26,13 @@ std::string TextOf(GameObject value) {
     return value ? ToUTF8(value.ToString()) : std::string();
 }
 
+Camera CameraOf(BaseRaycaster* module) {
+    return ScriptBehaviour(module) ? Game::CallVirtual<&BaseRaycaster::eventCamera>(module) : Camera();
+}
+
 } // namespace
 
-PointerEventData* PointerEventData::New(Orvex::ManagedObject* eventSystem) {
+PointerEventData* PointerEventData::New(EventSystem* eventSystem) {
     PointerEventData* data = NewEventData<PointerEventData>(eventSystem);
     if (data == nullptr)
         return nullptr;
@@ -39,6 +46,14 @@ void PointerEventData::pointerPress(GameObject value) {
         return;
     m_LastPress = m_PointerPress;
     m_PointerPress = value;
+}
+
+Camera PointerEventData::enterEventCamera() {
+    return CameraOf(pointerCurrentRaycast.module);
+}
+
+Camera PointerEventData::pressEventCamera() {
+    return CameraOf(pointerPressRaycast.module);
 }
 
 Orvex::ManagedString* PointerEventData::ToString() {

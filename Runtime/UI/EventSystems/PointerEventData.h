@@ -5,6 +5,7 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 #include "Runtime/UI/EventSystems/BaseEventData.h"
+#include "Runtime/UI/EventSystems/RaycastResult.h"
 
 #include <cstdint>
 
@@ -24,11 +25,16 @@ struct PointerEventData : BaseEventData {
     GameObject m_LastPress;
     GameObject rawPointerPress;
     GameObject pointerDrag;
+    RaycastResult pointerCurrentRaycast;
+    RaycastResult pointerPressRaycast;
     bool eligibleForClick;
     int32_t pointerId;
     Orvex::Vector2Layout position;
     Orvex::Vector2Layout delta;
     Orvex::Vector2Layout pressPosition;
+    // Kept for old scripts; nothing here writes them.
+    Orvex::Vector3Layout worldPosition;
+    Orvex::Vector3Layout worldNormal;
     float clickTime;
     int32_t clickCount;
     Orvex::Vector2Layout scrollDelta;
@@ -37,12 +43,15 @@ struct PointerEventData : BaseEventData {
     // An InputButton, stored as its number.
     int32_t m_Button;
 
-    static PointerEventData* New(Orvex::ManagedObject* eventSystem);
+    static PointerEventData* New(EventSystem* eventSystem);
 
     GameObject pointerPress() { return m_PointerPress; }
     // The press it replaces becomes lastPress, which the input modules count multi-clicks by.
     void pointerPress(GameObject value);
     GameObject lastPress() { return m_LastPress; }
+    // The cameras of the current and of the press hit's raycasters; none without one.
+    Camera enterEventCamera();
+    Camera pressEventCamera();
     InputButton button() { return static_cast<InputButton>(m_Button); }
     void button(InputButton value) { m_Button = static_cast<int32_t>(value); }
     bool IsPointerMoving() { return delta.x * delta.x + delta.y * delta.y > 0.0F; }

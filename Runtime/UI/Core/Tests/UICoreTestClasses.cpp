@@ -6,6 +6,8 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/UI/Core/UIAssembly.h"
 
@@ -15,6 +17,10 @@ namespace OrvexEngine::UI {
 namespace {
 
 void DefineTestClasses(Orvex::ManagedImage& image) {
+    // The graphics' base comes from the UI library's assembly, defined when it is opened.
+    RegisterUIAssembly();
+    Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kUIAssemblyName);
+    DefineGraphicTestClasses(image);
     Game::DefineClass<RebuildProbe, Orvex::ScriptBehaviourLayout>(image, Game::kKitTestNamespace,
                                                                   "RebuildProbe");
     Game::DefineClass<TweenHost, Orvex::ScriptBehaviourLayout>(image, Game::kKitTestNamespace, "TweenHost");

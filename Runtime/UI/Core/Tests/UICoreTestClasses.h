@@ -6,6 +6,10 @@
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Runtime/UI/Core/CanvasElement.h"
 
+namespace Orvex {
+class ManagedImage;
+}
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +26,9 @@ struct RebuildProbe : Orvex::ScriptBehaviourLayout {
     Transform transform();
     bool IsDestroyed();
 };
+
+// The graphic, vertex and material modifiers of the graphic's tests.
+void DefineGraphicTestClasses(Orvex::ManagedImage& image);
 
 // A script that only hosts coroutines.
 struct TweenHost : Orvex::ScriptBehaviourLayout {};

@@ -12,6 +12,7 @@
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 #include "Runtime/UI/EventSystems/ExecuteEvents.h"
+#include "Runtime/UI/EventSystems/Tests/EventSystemTestClasses.h"
 #include "Runtime/UI/EventSystems/Tests/UIBehaviourTestClasses.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,7 @@ struct FailingProbe : Orvex::ScriptBehaviourLayout {
 void DefineTestClasses(Orvex::ManagedImage& image) {
     DefineEventSystemsClasses(image);
     DefineUIBehaviourTestClasses(image);
+    DefineEventSystemTestClasses(image);
     Game::DefineClass<ClickProbe, Orvex::ScriptBehaviourLayout>(image, Game::kKitTestNamespace, "ClickProbe")
         .Implements<IPointerClickHandler>()
         .Implements<ISelectHandler>()
