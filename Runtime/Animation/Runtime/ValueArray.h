@@ -29,6 +29,18 @@ struct ValueArray {
     OffsetArray<float4> m_PositionValues;
     OffsetArray<float4> m_QuaternionValues;
     OffsetArray<float4> m_ScaleValues;
+
+    static const char* GetTypeString() { return "ValueArray"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer, kinvar::memory::Allocator& allocator) {
+        TransferOffsetArray(transfer, m_BoolValues, "m_BoolValues", allocator);
+        transfer.Align();
+        TransferOffsetArray(transfer, m_IntValues, "m_IntValues", allocator);
+        TransferOffsetArray(transfer, m_FloatValues, "m_FloatValues", allocator);
+        TransferOffsetArray(transfer, m_PositionValues, "m_PositionValues", allocator);
+        TransferOffsetArray(transfer, m_QuaternionValues, "m_QuaternionValues", allocator);
+        TransferOffsetArray(transfer, m_ScaleValues, "m_ScaleValues", allocator);
+    }
 };
 
 // The shape of a value array with one flag byte a value (1 set, 0 clear).
