@@ -25,8 +25,9 @@ struct OffsetPtrArray {
 template <class TransferFunction, class T>
 void TransferOffsetPtrArray(TransferFunction& transfer, OffsetPtrArray<T>& array, const char* name,
                             kinvar::memory::Allocator& allocator) {
-    TransferCountedRecordArray(transfer, array.size, array.data, name, T::kMinimumStoredSize, allocator,
-                               [&](OffsetPtr<T>& element) { TransferOffsetRecord(transfer, element, "data", allocator); });
+    TransferCountedRecordArray(
+        transfer, array.size, array.data, name, T::kMinimumStoredSize, allocator,
+        [&](OffsetPtr<T>& element) { TransferOffsetRecord(transfer, element, "data", allocator); });
 }
 
 // Records stored inline that hold arrays of their own.

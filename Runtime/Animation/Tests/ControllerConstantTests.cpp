@@ -136,10 +136,12 @@ TEST(ControllerConstant, RecordsEndingInBooleansArePaddedToFourBytes) {
     // The defaults with 1 are m_IKPass, m_IKOnFeet and m_Atomic; pads follow them zeroed.
     EXPECT_EQ(std::vector<uint8_t>(layer.end() - 4, layer.end()), (std::vector<uint8_t>{1, 0, 0, 0}));
     EXPECT_EQ(std::vector<uint8_t>(state.end() - 4, state.end()), (std::vector<uint8_t>{1, 0, 0, 0}));
-    EXPECT_EQ(std::vector<uint8_t>(transition.end() - 4, transition.end()), (std::vector<uint8_t>{1, 0, 0, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(transition.end() - 4, transition.end()),
+              (std::vector<uint8_t>{1, 0, 0, 0}));
     EXPECT_EQ(std::vector<uint8_t>(node.end() - 4, node.end()), (std::vector<uint8_t>{0, 0, 0, 0}));
     // A state's default speed 1.0 lies before its three booleans.
-    EXPECT_EQ(std::vector<uint8_t>(state.end() - 12, state.end() - 8), (std::vector<uint8_t>{0, 0, 0x80, 0x3F}));
+    EXPECT_EQ(std::vector<uint8_t>(state.end() - 12, state.end() - 8),
+              (std::vector<uint8_t>{0, 0, 0x80, 0x3F}));
 }
 
 TEST(ControllerConstant, AFullConstantReadsBackToTheSameBytesAndFields) {
@@ -182,35 +184,53 @@ TEST(ControllerConstant, FiveBoolDefaultsArePaddedBeforeTheIntegerCount) {
 TEST(ControllerConstant, ValidationRefusesIndicesOutsideTheirArrays) {
     const std::vector<std::pair<const char*, std::function<void(ControllerConstant&)>>> corruptions = {
         {"layer state machine", [](ControllerConstant& c) { c.m_LayerArray[0]->m_StateMachineIndex = 1; }},
-        {"layer motion set", [](ControllerConstant& c) { c.m_LayerArray[0]->m_StateMachineMotionSetIndex = 1; }},
+        {"layer motion set",
+         [](ControllerConstant& c) { c.m_LayerArray[0]->m_StateMachineMotionSetIndex = 1; }},
         {"default state", [](ControllerConstant& c) { c.m_StateMachineArray[0]->m_DefaultState = 2; }},
         {"destination",
          [](ControllerConstant& c) {
-             c.m_StateMachineArray[0]->m_StateConstantArray[0]->m_TransitionConstantArray[0]->m_DestinationState = 2;
+             c.m_StateMachineArray[0]
+                 ->m_StateConstantArray[0]
+                 ->m_TransitionConstantArray[0]
+                 ->m_DestinationState = 2;
          }},
         {"blend tree index",
          [](ControllerConstant& c) {
              c.m_StateMachineArray[0]->m_StateConstantArray[1]->m_BlendTreeConstantIndexArray.Get()[0] = 1;
          }},
         {"motion set count",
-         [](ControllerConstant& c) { c.m_StateMachineArray[0]->m_StateConstantArray[1]->m_MotionSetCount = 0; }},
+         [](ControllerConstant& c) {
+             c.m_StateMachineArray[0]->m_StateConstantArray[1]->m_MotionSetCount = 0;
+         }},
         {"child past the tree",
          [](ControllerConstant& c) {
-             c.m_StateMachineArray[0]->m_StateConstantArray[0]->m_BlendTreeConstantArray[0]->m_NodeArray[0]
+             c.m_StateMachineArray[0]
+                 ->m_StateConstantArray[0]
+                 ->m_BlendTreeConstantArray[0]
+                 ->m_NodeArray[0]
                  ->m_ChildIndices[1] = 3;
          }},
         {"child before its parent",
          [](ControllerConstant& c) {
-             c.m_StateMachineArray[0]->m_StateConstantArray[0]->m_BlendTreeConstantArray[0]->m_NodeArray[0]
+             c.m_StateMachineArray[0]
+                 ->m_StateConstantArray[0]
+                 ->m_BlendTreeConstantArray[0]
+                 ->m_NodeArray[0]
                  ->m_ChildIndices[0] = 0;
          }},
         {"thresholds per child",
          [](ControllerConstant& c) {
-             c.m_StateMachineArray[0]->m_StateConstantArray[0]->m_BlendTreeConstantArray[0]->m_NodeArray[0]
+             c.m_StateMachineArray[0]
+                 ->m_StateConstantArray[0]
+                 ->m_BlendTreeConstantArray[0]
+                 ->m_NodeArray[0]
                  ->m_Blend1dData->m_ChildThresholdArray.size = 1;
          }},
         {"value slot", [](ControllerConstant& c) { c.m_Values->m_ValueArray[5].m_Index = 1; }},
-        {"null state", [](ControllerConstant& c) { c.m_StateMachineArray[0]->m_StateConstantArray.data.Get()[1].Set(nullptr); }},
+        {"null state",
+         [](ControllerConstant& c) {
+             c.m_StateMachineArray[0]->m_StateConstantArray.data.Get()[1].Set(nullptr);
+         }},
     };
     for (const auto& [name, corrupt] : corruptions) {
         SampleController sample;
