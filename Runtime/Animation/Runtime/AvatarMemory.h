@@ -66,7 +66,7 @@ struct alignas(16) AvatarMemory {
     xform m_RightFootX;
     float4 m_Pivot;
     float m_PivotWeight = 0.0f;
-    bool m_FirstEval = true;
+    bool m_FirstEval = false;
     bool m_SkeletonPoseOutputReady = false;
 };
 
