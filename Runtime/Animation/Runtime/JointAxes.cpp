@@ -96,6 +96,25 @@ float Length(const float4& v) {
     return squared > 0.0f ? std::sqrt(squared) : 0.0f;
 }
 
+// The shortest arc turning direction v onto u; the identity when either has no length.
+float4 ShortestArc(const float4& v, const float4& u) {
+    const float product = Float4Dot(v, v) * Float4Dot(u, u);
+    float4 arc = Cross(v, u);
+    arc.w = Float4Dot(v, u) + (product > 0.0f ? std::sqrt(product) : 0.0f);
+    return QuatNormalize(arc);
+}
+
+// The angle at the middle joint of sides l1, l2 whose ends lie `span` apart.
+float BendAngle(float l1, float l2, float span) {
+    return std::acos(std::clamp((l1 * l1 + l2 * l2 - span * span) / (l1 * l2) * 0.5f, -1.0f, 1.0f));
+}
+
+// The zero vector for a direction too short to have one.
+float4 Direction(const float4& v) {
+    const float squared = Float4Dot(v, v);
+    return squared >= 1e-30f ? Float4Scale(v, 1.0f / std::sqrt(squared)) : Float4Zero();
+}
+
 } // namespace
 
 float4 LimitProject(const float4& min, const float4& max, const float4& angle) {
@@ -160,10 +179,7 @@ void SkeletonAlign(const Skeleton& skeleton, const float4& reference, float4& ro
         return;
     const float4 u = XAxis(QuatNormalize(QuatMul(reference, axes->m_PostQ)));
     const float4 v = XAxis(QuatNormalize(QuatMul(rotation, axes->m_PostQ)));
-    const float product = Float4Dot(v, v) * Float4Dot(u, u);
-    float4 arc = Cross(v, u);
-    arc.w = Float4Dot(v, u) + (product > 0.0f ? std::sqrt(product) : 0.0f);
-    rotation = QuatNormalize(QuatMul(QuatNormalize(arc), rotation));
+    rotation = QuatNormalize(QuatMul(ShortestArc(v, u), rotation));
 }
 
 void SkeletonLimbStretch(int32_t top, int32_t middle, int32_t end, const float4& target,
@@ -182,6 +198,35 @@ void SkeletonLimbStretch(int32_t top, int32_t middle, int32_t end, const float4&
         float4& t = local.m_X[static_cast<uint32_t>(node)].t;
         t = Float4MulAdd(Float4Zero(), t, factor);
     }
+}
+
+void SkeletonLimbIK(const Skeleton& skeleton, int32_t top, int32_t middle, int32_t end, const float4& target,
+                    float weight, SkeletonPose& local, SkeletonPose& global) {
+    const uint32_t a = static_cast<uint32_t>(top), b = static_cast<uint32_t>(middle),
+                   c = static_cast<uint32_t>(end);
+    const float4 topStart = local.m_X[a].q;
+    const float4 middleStart = local.m_X[b].q;
+    const float4 dof = SkeletonGetDoF(skeleton, local, middle);
+    SkeletonSetDoF(skeleton, local, {dof.x, 0.0f, dof.z * 0.9f, 0.0f}, middle);
+    SkeletonPoseComputeGlobal(skeleton, local, global, end, middle);
+
+    const float4 ta = global.m_X[a].t, tb = global.m_X[b].t, tc = global.m_X[c].t;
+    const float l1 = Length(Float4Sub(tb, ta)), l2 = Length(Float4Sub(tc, tb));
+    const float current = BendAngle(l1, l2, Length(Float4Sub(tc, ta)));
+    const float wanted = BendAngle(l1, l2, Length(Float4Sub(target, ta)));
+    const float4 axis = Direction(Cross(Float4Sub(tb, ta), Float4Sub(tc, tb)));
+    const float half = (current - wanted) * 0.5f;
+    float4 bend = Float4Scale(axis, std::sin(half));
+    bend.w = std::cos(half);
+    global.m_X[b].q = QuatNormalize(QuatMul(bend, global.m_X[b].q));
+    SkeletonPoseComputeLocal(skeleton, global, local, middle, middle);
+    local.m_X[b].q = QuatBlend(middleStart, local.m_X[b].q, weight);
+
+    SkeletonPoseComputeGlobal(skeleton, local, global, end, middle);
+    const float4 arc = ShortestArc(Float4Sub(global.m_X[c].t, ta), Float4Sub(target, ta));
+    global.m_X[a].q = QuatNormalize(QuatMul(arc, global.m_X[a].q));
+    SkeletonPoseComputeLocal(skeleton, global, local, top, top);
+    local.m_X[a].q = QuatBlend(local.m_X[a].q, topStart, std::pow(1.0f - weight, 4.0f));
 }
 
 } // namespace Orvex

@@ -25,5 +25,9 @@ void SkeletonAlign(const Skeleton& skeleton, const float4& reference, float4& ro
 // nearly or fully out of reach; `stretch` holds the amount in every lane.
 void SkeletonLimbStretch(int32_t top, int32_t middle, int32_t end, const float4& target,
                          const float4& stretch, SkeletonPose& local, const SkeletonPose& global);
+// Bends the middle joint and turns the top one so that the end node reaches the target, blended
+// by the weight into the local pose; the global pose keeps the intermediate results.
+void SkeletonLimbIK(const Skeleton& skeleton, int32_t top, int32_t middle, int32_t end, const float4& target,
+                    float weight, SkeletonPose& local, SkeletonPose& global);
 
 } // namespace Orvex

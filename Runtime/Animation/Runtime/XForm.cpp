@@ -77,6 +77,24 @@ float4 QuatBlend(const float4& a, const float4& b, float w) {
     return QuatNormalize(Float4AddScaledDifference(a, side, a, Float4Splat(w)));
 }
 
+float4 QuatRotate(const float4& q, const float4& v) {
+    float4 r = QuatMul(QuatMul(q, {v.x, v.y, v.z, 0.0f}), QuatConj(q));
+    r.w = 0.0f;
+    return r;
+}
+
+xform XFormMul(const xform& parent, const xform& local) {
+    return {Float4Add(parent.t, QuatRotate(parent.q, Float4MulAdd(Float4Zero(), parent.s, local.t))),
+            QuatNormalize(QuatMul(parent.q, local.q)), Float4MulAdd(Float4Zero(), parent.s, local.s)};
+}
+
+xform XFormInvMul(const xform& parent, const xform& global) {
+    const float4 inverseScale{1.0f / parent.s.x, 1.0f / parent.s.y, 1.0f / parent.s.z, 1.0f / parent.s.w};
+    const float4 conj = QuatConj(parent.q);
+    return {Float4MulAdd(Float4Zero(), QuatRotate(conj, Float4Sub(global.t, parent.t)), inverseScale),
+            QuatNormalize(QuatMul(conj, global.q)), Float4MulAdd(Float4Zero(), global.s, inverseScale)};
+}
+
 xform XFormWeight(const xform& x, const float4& w) {
     return {Float4MulAdd(Float4Zero(), x.t, w), QuatWeight(x.q, w.x), Float4Splat(1.0f)};
 }

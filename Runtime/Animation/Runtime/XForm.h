@@ -32,6 +32,13 @@ float4 QuatAddSigned(const float4& sum, const float4& q, float w);
 // normalize(a + w·(±b − a)), b on a's side.
 float4 QuatBlend(const float4& a, const float4& b, float w);
 
+// q·(v, 0)·conj(q); lane w of the result is 0.
+float4 QuatRotate(const float4& q, const float4& v);
+// The child's global transform from its parent's and its local one.
+xform XFormMul(const xform& parent, const xform& local);
+// The child's local transform from its parent's global and its own; a zero scale lane gives infinity.
+xform XFormInvMul(const xform& parent, const xform& global);
+
 // (t·w, q weighted by w, unit scale); the weight is read from the first lane.
 xform XFormWeight(const xform& x, const float4& w);
 xform XFormBlend(const xform& a, const xform& b, const float4& w);

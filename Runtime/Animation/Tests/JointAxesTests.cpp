@@ -151,5 +151,87 @@ TEST_F(Joints, LimbsStretchOnlyWhenTheTargetIsNearlyOutOfReach) {
     }
 }
 
+// A bent three-node arm from the root: the middle node one unit out and turned, the end one further.
+class Limb : public Joints {
+protected:
+    void SetUp() override {
+        Joints::SetUp();
+        local.m_X[0].q = QuatNormalize({0.1f, 0.0f, 0.0f, 1.0f});
+        local.m_X[1].t = {1.0f, 0.0f, 0.0f, 0.0f};
+        local.m_X[1].q = QuatNormalize({0.0f, 0.0f, 0.3f, 1.0f});
+        local.m_X[2].t = {1.0f, 0.0f, 0.0f, 0.0f};
+        local.m_X[2].s = {1.5f, 1.0f, 1.0f, 1.0f};
+        SkeletonPoseComputeGlobal(skeleton, local, pose);
+    }
+
+    SkeletonPose& local = NewPose();
+};
+
+TEST_F(Limb, PosesConvertLocalToGlobalAndBack) {
+    SkeletonPose& back = NewPose();
+    SkeletonPoseComputeLocal(skeleton, pose, back, 2, -1);
+    for (uint32_t i = 0; i < 3; ++i) {
+        ExpectNear(back.m_X[i].t, local.m_X[i].t, 1e-6f);
+        ExpectSameRotation(back.m_X[i].q, local.m_X[i].q, 1e-6f);
+        ExpectNear(back.m_X[i].s, local.m_X[i].s, 1e-6f);
+    }
+    // A chain stopped at its node reads the parent's global as it stands.
+    SkeletonPose& chain = NewPose();
+    SkeletonPoseCopy(pose, chain);
+    chain.m_X[1].t = {5.0f, 0.0f, 0.0f, 0.0f};
+    SkeletonPoseComputeGlobal(skeleton, local, chain, 2, 2);
+    EXPECT_NEAR(chain.m_X[2].t.x - 5.0f, pose.m_X[2].t.x - pose.m_X[1].t.x, 1e-6f);
+    EXPECT_EQ(chain.m_X[1].t.x, 5.0f);
+    // Rotation-only forms leave translations and scales alone.
+    SkeletonPose& rotations = NewPose();
+    SkeletonPoseComputeGlobalQ(skeleton, local, rotations, 2, -1);
+    ExpectSameRotation(rotations.m_X[2].q, pose.m_X[2].q, 1e-6f);
+    EXPECT_EQ(rotations.m_X[2].t.x + rotations.m_X[2].s.x, 1.0f);
+    SkeletonPoseComputeLocalQ(skeleton, pose, rotations, 1, 1);
+    ExpectSameRotation(rotations.m_X[1].q, local.m_X[1].q, 1e-6f);
+}
+
+TEST_F(Limb, PosesAreMadeCopiedAndMappedByIndex) {
+    SkeletonPose* made = CreateSkeletonPose(skeleton, arena);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->m_X.size, 3u);
+    EXPECT_EQ(made->m_X[2].q.w, 1.0f);
+    const int32_t index[3] = {2, 0, 1};
+    SkeletonPoseCopyByIndex(local, *made, 3, index);
+    EXPECT_EQ(made->m_X[0].s.x, 1.0f);
+    EXPECT_EQ(made->m_X[1].s.x, 1.5f);
+    DestroySkeletonPose(made, arena);
+    DestroySkeletonPose(nullptr, arena);
+
+    const int32_t map[3] = {2, -1, 2};
+    int32_t reverse[3] = {7, 7, 7};
+    SkeletonBuildReverseIndexArray(reverse, map, skeleton, skeleton);
+    EXPECT_EQ(reverse[0], -1);
+    EXPECT_EQ(reverse[1], -1);
+    EXPECT_EQ(reverse[2], 2);
+}
+
+TEST_F(Limb, TwoBoneIKReachesATargetWithinReachAndWeightZeroKeepsTheRotations) {
+    const float4 target{1.1f, 0.9f, 0.4f, 0.0f};
+    SkeletonLimbIK(skeleton, 0, 1, 2, target, 1.0f, local, pose);
+    SkeletonPose& check = NewPose();
+    SkeletonPoseComputeGlobal(skeleton, local, check);
+    ExpectNear(check.m_X[2].t, target, 1e-4f);
+
+    Limb::SetUp();
+    const float4 top = local.m_X[0].q, middle = local.m_X[1].q;
+    SkeletonLimbIK(skeleton, 0, 1, 2, target, 0.0f, local, pose);
+    ExpectSameRotation(local.m_X[0].q, top, 1e-6f);
+    ExpectSameRotation(local.m_X[1].q, middle, 1e-6f);
+
+    // A straight limb has no bend axis: the pose stays finite.
+    Limb::SetUp();
+    local.m_X[1].q = {0.0f, 0.0f, 0.0f, 1.0f};
+    local.m_X[0].q = {0.0f, 0.0f, 0.0f, 1.0f};
+    SkeletonPoseComputeGlobal(skeleton, local, pose);
+    SkeletonLimbIK(skeleton, 0, 1, 2, {1.0f, 1.0f, 0.0f, 0.0f}, 1.0f, local, pose);
+    EXPECT_TRUE(std::isfinite(local.m_X[1].q.x) && std::isfinite(local.m_X[1].q.w));
+}
+
 } // namespace
 } // namespace Orvex
