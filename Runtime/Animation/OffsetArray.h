@@ -31,6 +31,16 @@ inline constexpr bool kIsTypeTreePass = requires(Transfer& transfer) { transfer.
 template <class Transfer>
 inline constexpr bool kIsBinaryReadPass = requires(Transfer& transfer) { transfer.GetCachedReader(); };
 
+// A one-byte boolean kept as a byte, so that a stored value other than 0 or 1 is still a value;
+// described as "bool".
+template <class TransferFunction>
+void TransferFlag(TransferFunction& transfer, uint8_t& flag, const char* name) {
+    if constexpr (kIsTypeTreePass<TransferFunction>)
+        transfer.Transfer(reinterpret_cast<bool&>(flag), name);
+    else
+        transfer.Transfer(flag, name);
+}
+
 // A zero-filled record of the pointer's type, linked in when the pointer is null; false when the
 // allocator has no memory.
 template <class T>
@@ -64,8 +74,10 @@ void TransferCountedRecordArray(TransferFunction& transfer, uint32_t& size, Offs
     if constexpr (kIsTypeTreePass<TransferFunction>) {
         transfer.BeginField(name, "vector", &data, kMetaNone);
         transfer.BeginArray("Array", "Array", nullptr, kMetaNone);
-        T sample{};
-        element(sample);
+        // The sample lies in the structure's allocator: records it links to must be reachable by
+        // 32-bit offsets.
+        if (void* memory = allocator.Allocate(sizeof(T), OffsetArrayAlignment<T>()))
+            element(*new (memory) T());
         transfer.EndArray();
         transfer.EndField();
     } else if constexpr (kIsBinaryReadPass<TransferFunction>) {

@@ -97,8 +97,8 @@ struct LayerConstant {
         transfer.Transfer(m_Binding, "m_Binding");
         transfer.Transfer(m_LayerBlendingMode, "(int&)m_LayerBlendingMode");
         transfer.Transfer(m_DefaultWeight, "m_DefaultWeight");
-        transfer.Transfer(m_IKPass, "m_IKPass");
-        transfer.Transfer(m_SyncedLayerAffectsTiming, "m_SyncedLayerAffectsTiming");
+        TransferFlag(transfer, m_IKPass, "m_IKPass");
+        TransferFlag(transfer, m_SyncedLayerAffectsTiming, "m_SyncedLayerAffectsTiming");
         transfer.Align();
     }
 };
@@ -140,8 +140,8 @@ struct TransitionConstant {
         transfer.Transfer(m_UserID, "m_UserID");
         transfer.Transfer(m_TransitionDuration, "m_TransitionDuration");
         transfer.Transfer(m_TransitionOffset, "m_TransitionOffset");
-        transfer.Transfer(m_Atomic, "m_Atomic");
-        transfer.Transfer(m_CanTransitionToSelf, "m_CanTransitionToSelf");
+        TransferFlag(transfer, m_Atomic, "m_Atomic");
+        TransferFlag(transfer, m_CanTransitionToSelf, "m_CanTransitionToSelf");
         transfer.Align();
     }
 };
@@ -243,7 +243,7 @@ struct BlendTreeNodeConstant {
         transfer.Transfer(m_ClipIndex, "m_ClipIndex");
         transfer.Transfer(m_Duration, "m_Duration");
         transfer.Transfer(m_CycleOffset, "m_CycleOffset");
-        transfer.Transfer(m_Mirror, "m_Mirror");
+        TransferFlag(transfer, m_Mirror, "m_Mirror");
         transfer.Align();
     }
 };
@@ -333,9 +333,9 @@ void StateConstant::Transfer(TransferFunction& transfer, kinvar::memory::Allocat
     transfer.Transfer(m_TagID, "m_TagID");
     transfer.Transfer(m_Speed, "m_Speed");
     transfer.Transfer(m_CycleOffset, "m_CycleOffset");
-    transfer.Transfer(m_IKOnFeet, "m_IKOnFeet");
-    transfer.Transfer(m_Loop, "m_Loop");
-    transfer.Transfer(m_Mirror, "m_Mirror");
+    TransferFlag(transfer, m_IKOnFeet, "m_IKOnFeet");
+    TransferFlag(transfer, m_Loop, "m_Loop");
+    TransferFlag(transfer, m_Mirror, "m_Mirror");
     transfer.Align();
 }
 

@@ -33,7 +33,8 @@ struct ValueArray {
     static const char* GetTypeString() { return "ValueArray"; }
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer, kinvar::memory::Allocator& allocator) {
-        TransferOffsetArray(transfer, m_BoolValues, "m_BoolValues", allocator);
+        TransferCountedRecordArray(transfer, m_BoolValues.size, m_BoolValues.data, "m_BoolValues", 1, allocator,
+                                   [&](uint8_t& value) { TransferFlag(transfer, value, "data"); });
         transfer.Align();
         TransferOffsetArray(transfer, m_IntValues, "m_IntValues", allocator);
         TransferOffsetArray(transfer, m_FloatValues, "m_FloatValues", allocator);

@@ -5,10 +5,12 @@
 #include "Runtime/Animation/Tests/RecordPasses.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <new>
 #include <vector>
 
@@ -269,6 +271,46 @@ TEST(ControllerConstant, ANegativeCountIsRefusedRatherThanReadAsEmpty) {
     const std::vector<uint8_t> negative = {0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_FALSE(Read(*ArenaNew<ValueArrayConstant>(arena), negative, arena));
     EXPECT_FALSE(Read(*ArenaNew<BlendTreeConstant>(arena), negative, arena));
+}
+
+// Stored type trees keep two oddities: the 1D blend data is typed as the 2D record, and the blending
+// mode is named with its cast.
+TEST(ControllerConstant, TheTypeTreeKeepsTheStoredNamesAndTypes) {
+    Arena arena(4096);
+    ControllerConstant* constant = ArenaNew<ControllerConstant>(arena);
+    TypeTree tree;
+    TypeTreeTransfer transfer(tree, 0, constant, sizeof(ControllerConstant));
+    transfer.BeginField("Base", "ControllerConstant", constant, kMetaNone);
+    constant->Transfer(transfer, arena);
+    transfer.EndField();
+    const char* const kPtr = ".Array.data.data.";
+    const std::string layer = std::string("m_LayerArray") + kPtr;
+    const std::string node = std::string("m_StateMachineArray") + kPtr + "m_StateConstantArray" + kPtr +
+                             "m_BlendTreeConstantArray" + kPtr + "m_NodeArray" + kPtr;
+    const struct {
+        std::string path;
+        const char* type;
+    } expected[] = {
+        {layer + "(int&)m_LayerBlendingMode", "int"},
+        {layer + "m_SkeletonMask.data.m_Data.Array.data", "SkeletonMaskElement"},
+        {node + "m_Blend1dData.data", "Blend2dDataConstant"},
+        {node + "m_Blend2dData.data.m_ChildPositionArray.Array.data", "Vector2f"},
+        {node + "m_Blend2dData.data.m_ChildNeighborListArray.Array.data", "MotionNeighborList"},
+        {"m_DefaultValues.data.m_PositionValues.Array.data", "float4"},
+        {"m_Values.data.m_ValueArray.Array.data", "ValueConstant"},
+        {layer + "m_IKPass", "bool"},
+        {node + "m_Mirror", "bool"},
+        {"m_DefaultValues.data.m_BoolValues.Array.data", "bool"},
+    };
+    for (const auto& [path, type] : expected) {
+        const TypeTree* found = FindTypeTreeChildByPath(tree, path.c_str());
+        ASSERT_NE(found, nullptr) << path;
+        EXPECT_EQ(found->m_Type, type) << path;
+    }
+    const TypeTree* nodeRecord = FindTypeTreeChildByPath(tree, (node.substr(0, node.size() - 1)).c_str());
+    ASSERT_NE(nodeRecord, nullptr);
+    EXPECT_EQ(nodeRecord->m_Type, "BlendTreeNodeConstant");
+    EXPECT_EQ(nodeRecord->m_Version, 2);
 }
 
 } // namespace
