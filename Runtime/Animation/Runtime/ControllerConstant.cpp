@@ -44,23 +44,35 @@ bool TransitionsAreValid(const OffsetPtrArray<TransitionConstant>& transitions, 
     return true;
 }
 
-bool NodeIsValid(const BlendTreeNodeConstant& node, uint32_t index, uint32_t nodeCount) {
-    for (uint32_t child : node.m_ChildIndices)
-        if (child <= index || child >= nodeCount)
-            return false;
-    const uint32_t childCount = node.m_ChildIndices.size;
-    if (childCount == 0)
-        return true;
-    if (node.m_BlendType == 0)
-        return !node.m_Blend1dData.IsNull() && node.m_Blend1dData->m_ChildThresholdArray.size == childCount;
-    const Blend2dDataConstant* data = node.m_Blend2dData.Get();
+// Freeform nodes index their pair arrays by child pairs and their neighbour lists by child.
+bool Blend2dDataIsValid(const Blend2dDataConstant* data, uint32_t blendType, uint32_t childCount) {
     if (data == nullptr || data->m_ChildPositionArray.size != childCount)
+        return false;
+    if (blendType == 1)
+        return true;
+    const uint64_t pairs = uint64_t{childCount} * childCount;
+    if (data->m_ChildNeighborListCount != childCount || data->m_ChildPairVectorArray.size < pairs ||
+        data->m_ChildPairAvgMagInvArray.size < pairs ||
+        (blendType == 2 && data->m_ChildMagnitudeArray.size < childCount))
         return false;
     for (uint32_t i = 0; i < data->m_ChildNeighborListCount; ++i)
         for (uint32_t neighbor : data->m_ChildNeighborListArray.Get()[i].m_NeighborArray)
             if (neighbor >= childCount)
                 return false;
     return true;
+}
+
+// Types beyond the four kinds weigh nothing and need no blend data.
+bool NodeIsValid(const BlendTreeNodeConstant& node, uint32_t index, uint32_t nodeCount) {
+    for (uint32_t child : node.m_ChildIndices)
+        if (child <= index || child >= nodeCount)
+            return false;
+    const uint32_t childCount = node.m_ChildIndices.size;
+    if (childCount == 0 || node.m_BlendType > 3)
+        return true;
+    if (node.m_BlendType == 0)
+        return !node.m_Blend1dData.IsNull() && node.m_Blend1dData->m_ChildThresholdArray.size == childCount;
+    return Blend2dDataIsValid(node.m_Blend2dData.Get(), node.m_BlendType, childCount);
 }
 
 bool BlendTreeIsValid(const BlendTreeConstant& tree) {

@@ -228,12 +228,21 @@ TEST(ControllerConstant, ValidationRefusesIndicesOutsideTheirArrays) {
                  ->m_NodeArray[0]
                  ->m_Blend1dData->m_ChildThresholdArray.size = 1;
          }},
+        {"2D positions per child",
+         [](ControllerConstant& c) {
+             c.m_StateMachineArray[0]->m_StateConstantArray[0]->m_BlendTreeConstantArray[0]->m_NodeArray[0]
+                 ->m_BlendType = 2;
+         }},
         {"value slot", [](ControllerConstant& c) { c.m_Values->m_ValueArray[5].m_Index = 1; }},
         {"null state",
          [](ControllerConstant& c) {
              c.m_StateMachineArray[0]->m_StateConstantArray.data.Get()[1].Set(nullptr);
          }},
     };
+    SampleController other;
+    other.constant->m_StateMachineArray[0]->m_StateConstantArray[0]->m_BlendTreeConstantArray[0]->m_NodeArray[0]
+        ->m_BlendType = 9;
+    EXPECT_TRUE(ControllerConstantIsValid(*other.constant)) << "a kind that weighs nothing";
     for (const auto& [name, corrupt] : corruptions) {
         SampleController sample;
         corrupt(*sample.constant);
