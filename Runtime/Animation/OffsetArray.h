@@ -31,6 +31,16 @@ inline constexpr bool kIsTypeTreePass = requires(Transfer& transfer) { transfer.
 template <class Transfer>
 inline constexpr bool kIsBinaryReadPass = requires(Transfer& transfer) { transfer.GetCachedReader(); };
 
+// A one-byte boolean kept as a byte, so that a stored value other than 0 or 1 is still a value;
+// described as "bool".
+template <class TransferFunction>
+void TransferFlag(TransferFunction& transfer, uint8_t& flag, const char* name) {
+    if constexpr (kIsTypeTreePass<TransferFunction>)
+        transfer.Transfer(reinterpret_cast<bool&>(flag), name);
+    else
+        transfer.Transfer(flag, name);
+}
+
 // A zero-filled record of the pointer's type, linked in when the pointer is null; false when the
 // allocator has no memory.
 template <class T>
@@ -53,17 +63,21 @@ constexpr size_t OffsetArrayAlignment() {
         return alignof(T);
 }
 
-// An array whose count lives apart from its pointer (a skeleton's nodes and identifiers share one).
-// A read count is checked against the bytes left with the element's least stored size before
-// anything is allocated; storage read before stays in the allocator.
-template <class TransferFunction, class T>
-void TransferCountedOffsetArray(TransferFunction& transfer, uint32_t& size, OffsetPtr<T>& data, const char* name,
-                                kinvar::memory::Allocator& allocator) {
+// An array whose count lives apart from its pointer (a skeleton's nodes and identifiers share one),
+// each element transferred through `element`. A read count is checked against the bytes left with
+// the element's least stored size before anything is allocated; a negative one is refused; storage
+// read before stays in the allocator.
+template <class TransferFunction, class T, class TransferElement>
+void TransferCountedRecordArray(TransferFunction& transfer, uint32_t& size, OffsetPtr<T>& data, const char* name,
+                                size_t minimumStoredSize, kinvar::memory::Allocator& allocator,
+                                TransferElement element) {
     if constexpr (kIsTypeTreePass<TransferFunction>) {
         transfer.BeginField(name, "vector", &data, kMetaNone);
         transfer.BeginArray("Array", "Array", nullptr, kMetaNone);
-        T element{};
-        transfer.Transfer(element, "data");
+        // The sample lies in the structure's allocator: records it links to must be reachable by
+        // 32-bit offsets.
+        if (void* memory = allocator.Allocate(sizeof(T), OffsetArrayAlignment<T>()))
+            element(*new (memory) T());
         transfer.EndArray();
         transfer.EndField();
     } else if constexpr (kIsBinaryReadPass<TransferFunction>) {
@@ -71,16 +85,16 @@ void TransferCountedOffsetArray(TransferFunction& transfer, uint32_t& size, Offs
         transfer.Transfer(count, "size");
         size = 0;
         data.Set(nullptr);
-        if (count <= 0 || !transfer.GetCachedReader().CheckCount(count, MinimumStoredSize<T>()))
+        if (count == 0 || !transfer.GetCachedReader().CheckCount(count, minimumStoredSize))
             return;
         void* memory = allocator.Allocate(static_cast<size_t>(count) * sizeof(T), OffsetArrayAlignment<T>());
         if (memory == nullptr) {
-            transfer.GetCachedReader().Skip(static_cast<size_t>(count) * MinimumStoredSize<T>());
+            transfer.GetCachedReader().Skip(static_cast<size_t>(count) * minimumStoredSize);
             return;
         }
         T* elements = static_cast<T*>(memory);
         for (int32_t i = 0; i < count; ++i)
-            transfer.Transfer(*new (elements + i) T(), "data");
+            element(*new (elements + i) T());
         size = static_cast<uint32_t>(count);
         data.Set(elements);
     } else {
@@ -88,8 +102,15 @@ void TransferCountedOffsetArray(TransferFunction& transfer, uint32_t& size, Offs
         int32_t count = static_cast<int32_t>(stored);
         transfer.Transfer(count, "size");
         for (uint32_t i = 0; i < stored; ++i)
-            transfer.Transfer(data.Get()[i], "data");
+            element(data.Get()[i]);
     }
+}
+
+template <class TransferFunction, class T>
+void TransferCountedOffsetArray(TransferFunction& transfer, uint32_t& size, OffsetPtr<T>& data, const char* name,
+                                kinvar::memory::Allocator& allocator) {
+    TransferCountedRecordArray(transfer, size, data, name, MinimumStoredSize<T>(), allocator,
+                               [&](T& element) { transfer.Transfer(element, "data"); });
 }
 
 template <class TransferFunction, class T>

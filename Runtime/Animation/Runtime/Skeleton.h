@@ -97,6 +97,31 @@ static_assert(sizeof(Skeleton) == 32 && sizeof(SkeletonPose) == 16);
 
 // For each node of the source, the index of the first target node with the same ID, or -1.
 void SkeletonBuildIndexArray(int32_t* indices, const Skeleton& source, const Skeleton& target);
+// The inverse of such a map over the target's nodes, -1 where no source node maps; a later source
+// node wins.
+void SkeletonBuildReverseIndexArray(int32_t* reverse, const int32_t* indices, const Skeleton& source,
+                                    const Skeleton& target);
+
+// One identity transform a node; null when no memory.
+SkeletonPose* CreateSkeletonPose(const Skeleton& skeleton, kinvar::memory::Allocator& allocator);
+void DestroySkeletonPose(SkeletonPose* pose, kinvar::memory::Allocator& allocator);
+// The first min(source, destination) transforms.
+void SkeletonPoseCopy(const SkeletonPose& source, SkeletonPose& destination);
+// destination[index[i]] = source[i] for i < count.
+void SkeletonPoseCopyByIndex(const SkeletonPose& source, SkeletonPose& destination, uint32_t count,
+                             const int32_t* index);
+// The whole global pose in one pass over the nodes, parents first; node 0 is copied.
+void SkeletonPoseComputeGlobal(const Skeleton& skeleton, const SkeletonPose& local, SkeletonPose& global);
+// The node and its ancestors up to and including `stop` (to the root for a stop off the chain); the
+// stop's parent is taken as already global. The Q forms touch rotations only.
+void SkeletonPoseComputeGlobal(const Skeleton& skeleton, const SkeletonPose& local, SkeletonPose& global,
+                               int32_t node, int32_t stop);
+void SkeletonPoseComputeGlobalQ(const Skeleton& skeleton, const SkeletonPose& local, SkeletonPose& global,
+                                int32_t node, int32_t stop);
+void SkeletonPoseComputeLocal(const Skeleton& skeleton, const SkeletonPose& global, SkeletonPose& local,
+                              int32_t node, int32_t stop);
+void SkeletonPoseComputeLocalQ(const Skeleton& skeleton, const SkeletonPose& global, SkeletonPose& local,
+                               int32_t node, int32_t stop);
 
 struct ValueArray;
 

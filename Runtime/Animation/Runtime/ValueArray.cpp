@@ -155,33 +155,126 @@ void CopySlot(const OffsetArray<T>& source, uint32_t from, const OffsetArray<T>&
         target[to] = source[from];
 }
 
+void CopyValue(const ValueArray& source, const ValueConstant& from, ValueArray& target, const ValueConstant& to) {
+    if (from.m_Type != to.m_Type)
+        return;
+    switch (to.m_Type) {
+    case kFloatValueKind: CopySlot(source.m_FloatValues, from.m_Index, target.m_FloatValues, to.m_Index); break;
+    case kIntValueKind: CopySlot(source.m_IntValues, from.m_Index, target.m_IntValues, to.m_Index); break;
+    case kBoolValueKind:
+    case kTriggerValueKind: CopySlot(source.m_BoolValues, from.m_Index, target.m_BoolValues, to.m_Index); break;
+    case kPositionValueKind:
+        CopySlot(source.m_PositionValues, from.m_Index, target.m_PositionValues, to.m_Index);
+        break;
+    case kQuaternionValueKind:
+        CopySlot(source.m_QuaternionValues, from.m_Index, target.m_QuaternionValues, to.m_Index);
+        break;
+    case kScaleValueKind: CopySlot(source.m_ScaleValues, from.m_Index, target.m_ScaleValues, to.m_Index); break;
+    default: break;
+    }
+}
+
+// The entry a map names on the other side, or null for -1 or one past the other side's entries.
+const ValueConstant* MappedEntry(const ValueArrayConstant& other, int32_t mapped) {
+    return mapped >= 0 && static_cast<uint32_t>(mapped) < other.m_ValueArray.size
+               ? &other.m_ValueArray[static_cast<uint32_t>(mapped)]
+               : nullptr;
+}
+
+// The five flag arrays of the mask with those of the same kind in `other`, bools aside.
+template <class F>
+void ForEachFlagArray(ValueArrayMask& mask, const ValueArrayMask& other, F each) {
+    each(mask.m_PositionValues, other.m_PositionValues);
+    each(mask.m_QuaternionValues, other.m_QuaternionValues);
+    each(mask.m_ScaleValues, other.m_ScaleValues);
+    each(mask.m_FloatValues, other.m_FloatValues);
+    each(mask.m_IntValues, other.m_IntValues);
+}
+
+using FlagArray = OffsetArray<uint8_t>;
+
+template <class T>
+void CopyElements(const OffsetArray<T>& source, const OffsetArray<T>& target, const OffsetArray<uint8_t>* flags) {
+    uint32_t count = std::min(source.size, target.size);
+    if (flags != nullptr)
+        count = std::min(count, flags->size);
+    for (uint32_t k = 0; k < count; ++k)
+        if (flags == nullptr || (*flags)[k] != 0)
+            target[k] = source[k];
+}
+
 } // namespace
 
 void CopyParameterDefaults(const ValueArrayConstant& parameters, const ValueArray& parameterDefaults,
                            const ValueArrayConstant& values, ValueArray& defaults, const int32_t* parameterBindingIndex) {
-    for (uint32_t p = 0; parameterBindingIndex != nullptr && p < parameters.m_ValueArray.size; ++p) {
-        const int32_t bound = parameterBindingIndex[p];
-        if (bound < 0 || static_cast<uint32_t>(bound) >= values.m_ValueArray.size)
-            continue;
-        const ValueConstant& parameter = parameters.m_ValueArray[p];
-        const ValueConstant& value = values.m_ValueArray[static_cast<uint32_t>(bound)];
-        if (parameter.m_Type != value.m_Type)
-            continue;
-        switch (value.m_Type) {
-        case kFloatValueKind:
-            CopySlot(parameterDefaults.m_FloatValues, parameter.m_Index, defaults.m_FloatValues, value.m_Index);
-            break;
-        case kIntValueKind:
-            CopySlot(parameterDefaults.m_IntValues, parameter.m_Index, defaults.m_IntValues, value.m_Index);
-            break;
-        case kBoolValueKind:
-        case kTriggerValueKind:
-            CopySlot(parameterDefaults.m_BoolValues, parameter.m_Index, defaults.m_BoolValues, value.m_Index);
-            break;
-        default:
-            break;
-        }
-    }
+    if (parameterBindingIndex != nullptr)
+        ValueArrayCopyBySourceMap(parameters, parameterDefaults, values, defaults, parameterBindingIndex);
+}
+
+void ValueArrayCopy(const ValueArray& source, ValueArray& destination) {
+    CopyElements(source.m_BoolValues, destination.m_BoolValues, nullptr);
+    CopyElements(source.m_IntValues, destination.m_IntValues, nullptr);
+    CopyElements(source.m_FloatValues, destination.m_FloatValues, nullptr);
+    CopyElements(source.m_PositionValues, destination.m_PositionValues, nullptr);
+    CopyElements(source.m_QuaternionValues, destination.m_QuaternionValues, nullptr);
+    CopyElements(source.m_ScaleValues, destination.m_ScaleValues, nullptr);
+}
+
+void ValueArrayCopyByDestinationMap(const ValueArrayConstant& sourceConstant, const ValueArray& source,
+                                    const ValueArrayConstant& destinationConstant, ValueArray& destination,
+                                    const int32_t* map) {
+    for (uint32_t i = 0; i < destinationConstant.m_ValueArray.size; ++i)
+        if (const ValueConstant* from = MappedEntry(sourceConstant, map[i]))
+            CopyValue(source, *from, destination, destinationConstant.m_ValueArray[i]);
+}
+
+void ValueArrayCopyBySourceMap(const ValueArrayConstant& sourceConstant, const ValueArray& source,
+                               const ValueArrayConstant& destinationConstant, ValueArray& destination,
+                               const int32_t* map) {
+    for (uint32_t i = 0; i < sourceConstant.m_ValueArray.size; ++i)
+        if (const ValueConstant* to = MappedEntry(destinationConstant, map[i]))
+            CopyValue(source, sourceConstant.m_ValueArray[i], destination, *to);
+}
+
+void ValueArrayCopyMasked(const ValueArray& source, ValueArray& destination, const ValueArrayMask& mask) {
+    CopyElements(source.m_PositionValues, destination.m_PositionValues, &mask.m_PositionValues);
+    CopyElements(source.m_QuaternionValues, destination.m_QuaternionValues, &mask.m_QuaternionValues);
+    CopyElements(source.m_ScaleValues, destination.m_ScaleValues, &mask.m_ScaleValues);
+    CopyElements(source.m_FloatValues, destination.m_FloatValues, &mask.m_FloatValues);
+    CopyElements(source.m_IntValues, destination.m_IntValues, &mask.m_IntValues);
+    CopyElements(source.m_BoolValues, destination.m_BoolValues, &mask.m_BoolValues);
+}
+
+void ValueArrayMaskFill(ValueArrayMask& mask, uint8_t value) {
+    ForEachFlagArray(mask, mask,
+                     [&](FlagArray& flags, const FlagArray&) { std::fill(flags.begin(), flags.end(), value); });
+}
+
+void ValueArrayMaskCopy(ValueArrayMask& destination, const ValueArrayMask& source) {
+    ForEachFlagArray(destination, source, [](FlagArray& flags, const FlagArray& from) {
+        std::copy(from.begin(), from.begin() + flags.size, flags.begin());
+    });
+}
+
+void ValueArrayMaskOr(ValueArrayMask& mask, const ValueArrayMask& other) {
+    ForEachFlagArray(mask, other, [](FlagArray& flags, const FlagArray& with) {
+        for (uint32_t k = 0; k < flags.size; ++k)
+            flags[k] = flags[k] != 0 ? uint8_t(1) : with[k];
+    });
+}
+
+void ValueArrayMaskAnd(ValueArrayMask& mask, const ValueArrayMask& other) {
+    ForEachFlagArray(mask, other, [](FlagArray& flags, const FlagArray& with) {
+        for (uint32_t k = 0; k < flags.size; ++k)
+            flags[k] = flags[k] != 0 ? with[k] : uint8_t(0);
+    });
+}
+
+void ValueArrayMaskInvert(ValueArrayMask& mask) {
+    ForEachFlagArray(mask, mask, [](FlagArray& flags, const FlagArray&) {
+        for (uint8_t& flag : flags)
+            flag ^= 1;
+    });
 }
 
 uint8_t* ValueArrayMaskFlag(ValueArrayMask& mask, const ValueConstant& value) {

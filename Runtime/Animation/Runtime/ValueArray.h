@@ -29,6 +29,19 @@ struct ValueArray {
     OffsetArray<float4> m_PositionValues;
     OffsetArray<float4> m_QuaternionValues;
     OffsetArray<float4> m_ScaleValues;
+
+    static const char* GetTypeString() { return "ValueArray"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer, kinvar::memory::Allocator& allocator) {
+        TransferCountedRecordArray(transfer, m_BoolValues.size, m_BoolValues.data, "m_BoolValues", 1, allocator,
+                                   [&](uint8_t& value) { TransferFlag(transfer, value, "data"); });
+        transfer.Align();
+        TransferOffsetArray(transfer, m_IntValues, "m_IntValues", allocator);
+        TransferOffsetArray(transfer, m_FloatValues, "m_FloatValues", allocator);
+        TransferOffsetArray(transfer, m_PositionValues, "m_PositionValues", allocator);
+        TransferOffsetArray(transfer, m_QuaternionValues, "m_QuaternionValues", allocator);
+        TransferOffsetArray(transfer, m_ScaleValues, "m_ScaleValues", allocator);
+    }
 };
 
 // The shape of a value array with one flag byte a value (1 set, 0 clear).
@@ -61,6 +74,29 @@ void ValueArrayMaskDestroy(ValueArrayMask* mask, kinvar::memory::Allocator& allo
 // a parameter, -1 for none), where the two kinds match.
 void CopyParameterDefaults(const ValueArrayConstant& parameters, const ValueArray& parameterDefaults,
                            const ValueArrayConstant& values, ValueArray& defaults, const int32_t* parameterBindingIndex);
+
+// Per kind, the first min(source, destination) values.
+void ValueArrayCopy(const ValueArray& source, ValueArray& destination);
+// map[i] names the source entry destination entry i pulls from, or -1; entries of different kinds
+// are skipped.
+void ValueArrayCopyByDestinationMap(const ValueArrayConstant& sourceConstant, const ValueArray& source,
+                                    const ValueArrayConstant& destinationConstant, ValueArray& destination,
+                                    const int32_t* map);
+// map[i] names the destination entry source entry i pushes to, or -1; kinds must agree.
+void ValueArrayCopyBySourceMap(const ValueArrayConstant& sourceConstant, const ValueArray& source,
+                               const ValueArrayConstant& destinationConstant, ValueArray& destination,
+                               const int32_t* map);
+// Each value whose flag is set; a kind walks no further than the mask's flags of it, so the bools
+// (masks have no bool flags) are left alone.
+void ValueArrayCopyMasked(const ValueArray& source, ValueArray& destination, const ValueArrayMask& mask);
+
+// The mask operations walk the flags of the mask they write, bools aside; the other mask has at
+// least as many.
+void ValueArrayMaskFill(ValueArrayMask& mask, uint8_t value);
+void ValueArrayMaskCopy(ValueArrayMask& destination, const ValueArrayMask& source);
+void ValueArrayMaskOr(ValueArrayMask& mask, const ValueArrayMask& other);
+void ValueArrayMaskAnd(ValueArrayMask& mask, const ValueArrayMask& other);
+void ValueArrayMaskInvert(ValueArrayMask& mask);
 
 // The flag byte of a value of the constant in the mask, or null for a kind the mask has none of.
 uint8_t* ValueArrayMaskFlag(ValueArrayMask& mask, const ValueConstant& value);

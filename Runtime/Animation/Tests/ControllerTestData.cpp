@@ -24,14 +24,6 @@ GenericBinding MakeBinding(uint32_t path, int32_t classID, uint32_t attribute, u
     return binding;
 }
 
-template <class T>
-T* New(kinvar::memory::ChainedAllocator& arena, uint32_t count = 1) {
-    auto* memory = static_cast<T*>(arena.Allocate(sizeof(T) * count, 16));
-    for (uint32_t i = 0; i < count; ++i)
-        new (memory + i) T();
-    return memory;
-}
-
 } // namespace
 
 GenericBinding TransformCurve(uint32_t path, uint32_t kind) {
@@ -70,27 +62,27 @@ AnimationClip& TestClip::Get() const {
 }
 
 TestController::TestController(uint32_t layerCount, std::vector<uint32_t> parameterIDs) {
-    m_Constant = New<ControllerConstant>(m_Arena);
+    m_Constant = ArenaNew<ControllerConstant>(m_Arena);
     if (layerCount != 0) {
-        auto* layers = New<OffsetPtr<LayerConstant>>(m_Arena, layerCount);
+        auto* layers = ArenaNew<OffsetPtr<LayerConstant>>(m_Arena, layerCount);
         for (uint32_t i = 0; i < layerCount; ++i)
-            layers[i].Set(New<LayerConstant>(m_Arena));
+            layers[i].Set(ArenaNew<LayerConstant>(m_Arena));
         m_Constant->m_LayerArray.size = layerCount;
         m_Constant->m_LayerArray.data.Set(layers);
     }
-    auto* values = New<ValueArrayConstant>(m_Arena);
+    auto* values = ArenaNew<ValueArrayConstant>(m_Arena);
     if (!parameterIDs.empty()) {
-        auto* entries = New<ValueConstant>(m_Arena, static_cast<uint32_t>(parameterIDs.size()));
+        auto* entries = ArenaNew<ValueConstant>(m_Arena, static_cast<uint32_t>(parameterIDs.size()));
         for (uint32_t i = 0; i < parameterIDs.size(); ++i)
             entries[i] = {parameterIDs[i], 0, kFloatValueKind, i};
         values->m_ValueArray.size = static_cast<uint32_t>(parameterIDs.size());
         values->m_ValueArray.data.Set(entries);
     }
     m_Constant->m_Values.Set(values);
-    auto* defaults = New<ValueArray>(m_Arena);
+    auto* defaults = ArenaNew<ValueArray>(m_Arena);
     if (!parameterIDs.empty()) {
         defaults->m_FloatValues.size = static_cast<uint32_t>(parameterIDs.size());
-        defaults->m_FloatValues.data.Set(New<float>(m_Arena, defaults->m_FloatValues.size));
+        defaults->m_FloatValues.data.Set(ArenaNew<float>(m_Arena, defaults->m_FloatValues.size));
     }
     m_Constant->m_DefaultValues.Set(defaults);
 }
@@ -100,9 +92,9 @@ TestController::~TestController() {
 }
 
 void TestController::SetSkeletonMask(uint32_t layer, const std::vector<MaskElement>& elements) {
-    auto* mask = New<SkeletonMask>(m_Arena);
+    auto* mask = ArenaNew<SkeletonMask>(m_Arena);
     if (!elements.empty()) {
-        auto* data = New<SkeletonMaskElement>(m_Arena, static_cast<uint32_t>(elements.size()));
+        auto* data = ArenaNew<SkeletonMaskElement>(m_Arena, static_cast<uint32_t>(elements.size()));
         for (size_t i = 0; i < elements.size(); ++i)
             data[i] = {elements[i].pathHash, elements[i].weight};
         mask->m_Data.size = static_cast<uint32_t>(elements.size());

@@ -9,11 +9,21 @@
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace Orvex {
 
 class AnimationClip;
+
+// `count` records with their defaults, in the arena.
+template <class T>
+T* ArenaNew(kinvar::memory::ChainedAllocator& arena, uint32_t count = 1) {
+    auto* memory = static_cast<T*>(arena.Allocate(sizeof(T) * count, 16));
+    for (uint32_t i = 0; i < count; ++i)
+        new (memory + i) T();
+    return memory;
+}
 
 GenericBinding TransformCurve(uint32_t path, uint32_t kind);
 GenericBinding FloatBinding(uint32_t path, int32_t classID, uint32_t attribute);
