@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,16 +32,21 @@ class ConnectionProxyTest : public NetworkTest {
 protected:
     void SetUp() override {
         NetworkTest::SetUp();
-        ASSERT_TRUE(m_Proxy.Start("127.0.0.1", 0, 16, 1));
+        ASSERT_TRUE(m_Proxy.Start("127.0.0.1", 0, 16, 2));
     }
     void TearDown() override {
         m_Proxy.Stop(0);
+        for (auto& [peer, packets] : m_Bare)
+            peer->Shutdown(0);
         NetworkTest::TearDown();
     }
     // A millisecond a poll gives the kit's connection attempts, half a second apart, polls enough.
     bool Pump(const std::function<bool()>& condition) {
         return PumpUntil([&] {
             m_Proxy.Poll();
+            for (auto& [peer, packets] : m_Bare)
+                if (Packet* packet = peer->Receive())
+                    packets.emplace_back(packet);
             if (condition())
                 return true;
             Thread::Sleep(0.001);
@@ -77,6 +84,49 @@ protected:
             heard.push_back(entry);
         });
     }
+    // A bare peer linked to the proxy.
+    Peer& LinkedPeer() {
+        m_Bare.emplace_back(std::make_unique<Peer>(), std::deque<std::unique_ptr<Packet>>());
+        Peer& peer = *m_Bare.back().first;
+        EXPECT_TRUE(peer.Startup(4, 0, "127.0.0.1"));
+        EXPECT_TRUE(peer.Connect("127.0.0.1", m_Proxy.GetAddress().port, "", 0));
+        EXPECT_TRUE(NextOf(peer, kIDConnectionRequestAccepted));
+        return peer;
+    }
+    // Waits for the bare peer's next packet with that identifier, passing over others.
+    bool NextOf(Peer& peer, uint8_t identifier) {
+        for (auto& [bare, packets] : m_Bare)
+            if (bare.get() == &peer)
+                return Pump([&] {
+                    while (!packets.empty() && packets.front()->data[0] != identifier)
+                        packets.pop_front();
+                    if (packets.empty())
+                        return false;
+                    packets.pop_front();
+                    return true;
+                });
+        return false;
+    }
+    void Send(Peer& peer, const BitStream& message) {
+        peer.Send(message, kHighPriority, kReliableOrdered, 0, m_Proxy.GetAddress());
+    }
+    // A join request for the server as a client gives it to the proxy.
+    static BitStream JoinRequest(const SystemAddress& server) {
+        BitStream join;
+        join.WriteUInt8(kNetMsgProxiedJoinRequest);
+        join.WriteUInt32(1);
+        join.WriteAddress(server);
+        join.Write0();
+        join.Write0();
+        join.WriteUInt32(1);
+        return join;
+    }
+    static BitStream RelaySetup() {
+        BitStream setup;
+        setup.WriteUInt8(kNetMsgProxyRelaySetup);
+        setup.WriteUInt32(1);
+        return setup;
+    }
     static BitStream Value(uint32_t value) {
         BitStream body;
         body.WriteUInt32(value);
@@ -84,6 +134,8 @@ protected:
     }
 
     ConnectionProxy m_Proxy;
+    // Peers of the tests' own making, with the packets they got.
+    std::vector<std::pair<std::unique_ptr<Peer>, std::deque<std::unique_ptr<Packet>>>> m_Bare;
 };
 
 TEST_F(ConnectionProxyTest, AClientJoinsAServerThroughTheProxyAndCallsAndStateReachBothWays) {
@@ -132,6 +184,108 @@ TEST_F(ConnectionProxyTest, AClientJoinsAServerThroughTheProxyAndCallsAndStateRe
     client.Disconnect(200, true);
     EXPECT_TRUE(Pump([&] { return server.GetPlayers().empty(); }));
     EXPECT_EQ(m_Broadcaster.Count("OnPlayerDisconnected"), 1);
+}
+
+TEST_F(ConnectionProxyTest, OnlyAPeerThatJoinedARelayedServerHereIsPassedOn) {
+    NetworkManager& server = RelayedServer();
+    ConsoleCapture console;
+    // Before it joined, a peer's message for a server is dropped: here a join request of the
+    // server's own form, which would register it.
+    Peer& stray = LinkedPeer();
+    BitStream early;
+    early.WriteUInt8(kNetMsgToServerViaProxy);
+    early.WriteUInt8(kNetMsgJoinRequest);
+    early.WriteUInt32(1);
+    early.WriteUInt32(1);
+    early.Write0();
+    Send(stray, early);
+    Send(stray, JoinRequest(server.OwnPublicAddress()));
+    ASSERT_TRUE(Pump([&] { return server.GetPlayers().size() == 1; }));
+    ASSERT_TRUE(NextOf(stray, kNetMsgWelcome));
+    EXPECT_EQ(console.GetText().find("Refused proxied client"), std::string::npos);
+
+    // A join naming a server that set up no relay closes the link; a proxied client hears it as
+    // its server gone.
+    NetworkManager& unrelayed = MakeManager();
+    ASSERT_EQ(unrelayed.InitializeServer(4, 0, false), kNetworkNoError);
+    NetworkManager& client = ProxiedManager();
+    ASSERT_EQ(client.ConnectToSingleIP("127.0.0.1", unrelayed.OwnPublicAddress().port, 0, ""), kNetworkNoError);
+    ASSERT_TRUE(Pump([&] { return m_Broadcaster.Count("OnDisconnectedFromServer") == 1; }));
+    EXPECT_EQ(m_Broadcaster.heard.back(), (HeardMessage{"OnDisconnectedFromServer", kIDDisconnectionNotification}));
+    EXPECT_EQ(client.GetRole(), kNetworkDisconnected);
+    EXPECT_TRUE(m_Proxy.ServerOf(client.OwnPublicAddress()).IsUnassigned());
+    EXPECT_TRUE(unrelayed.GetPlayers().empty());
+}
+
+TEST_F(ConnectionProxyTest, APeerReachesOnlyTheClientsThatJoinedItThroughTheProxy) {
+    NetworkManager& server = RelayedServer();
+    NetworkManager& client = JoinedClient(server);
+    std::vector<HeardCall> heard;
+    Listen(client, "Greet", heard);
+    const SystemAddress target = client.OwnPublicAddress();
+    const SystemAddress proxy = m_Proxy.GetAddress();
+    Peer& rogue = LinkedPeer();
+    // Without a relay of its own, then with one but to a client of another server. Each relay
+    // answer shows the proxy has handled what came before it.
+    rogue.ProxiedRPC("Greet", Value(1), kHighPriority, kReliableOrdered, 0, proxy, false, 0, kNetMsgToClientViaProxy,
+                     &target);
+    Send(rogue, RelaySetup());
+    ASSERT_TRUE(NextOf(rogue, kNetMsgProxyRelaySetup));
+    rogue.ProxiedRPC("Greet", Value(2), kHighPriority, kReliableOrdered, 0, proxy, false, 0, kNetMsgToClientViaProxy,
+                     &target);
+    Send(rogue, RelaySetup());
+    ASSERT_TRUE(NextOf(rogue, kNetMsgProxyRelaySetup));
+    // The proxy passes the server's call after anything it passed before, on the same link.
+    server.SendRPCToPlayer("Greet", Value(3), 1);
+    ASSERT_TRUE(Pump([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard[0].value, 3u);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(ConnectionProxyTest, AServerPastTheProxysRelaysHearsItHasNoPort) {
+    RelayedServer();
+    RelayedServer();
+    NetworkManager& third = ProxiedManager();
+    ASSERT_EQ(third.InitializeServer(4, 0, false), kNetworkNoError);
+    ASSERT_TRUE(Pump([&] { return m_Broadcaster.Count("OnServerInitialized") == 3; }));
+    EXPECT_EQ(m_Broadcaster.heard.back(), (HeardMessage{"OnServerInitialized", -1}));
+    EXPECT_EQ(third.GetProxyRelayPort(), 0);
+    EXPECT_FALSE(m_Proxy.IsRelaying(third.OwnPublicAddress()));
+}
+
+// The server checks the password a proxied client gave: the kit's handshake never saw it.
+TEST_F(ConnectionProxyTest, AProxiedClientJoinsOnlyWithTheServersPassword) {
+    NetworkManager& server = RelayedServer();
+    server.GetPeer().SetIncomingPassword("pass", 4);
+    ConsoleCapture console;
+    NetworkManager& wrong = ProxiedManager();
+    ASSERT_EQ(wrong.ConnectToSingleIP("127.0.0.1", server.OwnPublicAddress().port, 0, "nope"), kNetworkNoError);
+    ASSERT_TRUE(Pump([&] { return console.GetText().find("Refused proxied client") != std::string::npos; }));
+    EXPECT_TRUE(server.GetPlayers().empty());
+    NetworkManager& right = ProxiedManager();
+    ASSERT_EQ(right.ConnectToSingleIP("127.0.0.1", server.OwnPublicAddress().port, 0, "pass"), kNetworkNoError);
+    ASSERT_TRUE(Pump([&] { return right.GetRole() == kNetworkClient; }));
+    EXPECT_EQ(server.GetPlayers().size(), 1u);
+    EXPECT_EQ(wrong.GetRole(), kNetworkDisconnected);
+}
+
+// A relayed message speaks for a client, so a server takes it only from the proxy it set up a
+// relay with, not from a client of its own.
+TEST_F(ConnectionProxyTest, AServerTakesRelayedMessagesOnlyFromItsProxy) {
+    NetworkManager& server = RelayedServer();
+    Peer& direct = MakePeer();
+    ASSERT_TRUE(JoinAsBarePeer(direct, server));
+    ConsoleCapture console;
+    BitStream forged;
+    forged.WriteUInt8(kNetMsgFromClientViaProxy);
+    forged.WriteAddress({0x0100007Fu, 4242});
+    forged.WriteUInt8(kNetMsgJoinRequest);
+    forged.WriteUInt32(1);
+    forged.WriteUInt32(1);
+    forged.Write0();
+    direct.Send(forged, kHighPriority, kReliableOrdered, 0, server.OwnPublicAddress());
+    ASSERT_TRUE(Pump([&] { return console.GetText().find("Unhandled message 135") != std::string::npos; }));
+    EXPECT_EQ(server.GetPlayers().size(), 1u);
 }
 
 } // namespace
