@@ -186,6 +186,19 @@ TEST_F(ConnectionProxyTest, AClientJoinsAServerThroughTheProxyAndCallsAndStateRe
     EXPECT_EQ(m_Broadcaster.Count("OnPlayerDisconnected"), 1);
 }
 
+// Losing the proxy is losing the server for its client, and its clients for the server.
+TEST_F(ConnectionProxyTest, WhenTheProxyGoesTheClientIsNoClientAndTheServerDropsItsProxiedPlayers) {
+    NetworkManager& server = RelayedServer();
+    NetworkManager& client = JoinedClient(server);
+    ASSERT_EQ(server.GetPlayers().size(), 1u);
+    m_Proxy.Stop(200);
+    ASSERT_TRUE(Pump([&] { return client.GetRole() == kNetworkDisconnected && server.GetPlayers().empty(); }));
+    EXPECT_EQ(m_Broadcaster.Count("OnDisconnectedFromServer"), 1);
+    EXPECT_EQ(m_Broadcaster.Count("OnPlayerDisconnected"), 1);
+    EXPECT_EQ(server.GetProxyRelayPort(), 0);
+    EXPECT_EQ(server.GetRole(), kNetworkServer);
+}
+
 TEST_F(ConnectionProxyTest, OnlyAPeerThatJoinedARelayedServerHereIsPassedOn) {
     NetworkManager& server = RelayedServer();
     ConsoleCapture console;
