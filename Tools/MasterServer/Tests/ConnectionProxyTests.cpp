@@ -266,6 +266,28 @@ TEST_F(ConnectionProxyTest, AServerPastTheProxysRelaysHearsItHasNoPort) {
     EXPECT_FALSE(m_Proxy.IsRelaying(third.OwnPublicAddress()));
 }
 
+TEST_F(ConnectionProxyTest, AProxyWithAPasswordLetsInOnlyPeersThatGiveIt) {
+    m_Proxy.Stop(0);
+    ASSERT_TRUE(m_Proxy.Start("127.0.0.1", 0, 16, 2, "relay"));
+    NetworkManager& server = ProxiedManager();
+    NetworkSettings settings = server.GetSettings();
+    settings.proxyPort = m_Proxy.GetAddress().port;
+    settings.proxyPassword = "relay";
+    server.SetSettings(settings);
+    ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+    ASSERT_TRUE(Pump([&] { return server.GetProxyRelayPort() != 0; }));
+
+    ConsoleCapture console;
+    NetworkManager& client = ProxiedManager();
+    settings.proxyPassword = "guess";
+    client.SetSettings(settings);
+    ASSERT_EQ(client.ConnectToSingleIP("127.0.0.1", server.OwnPublicAddress().port, 0, ""), kNetworkNoError);
+    ASSERT_TRUE(Pump([&] { return m_Broadcaster.Count("OnFailedToConnect") == 1; }));
+    EXPECT_EQ(m_Broadcaster.heard.back(), (HeardMessage{"OnFailedToConnect", kIDInvalidPassword}));
+    EXPECT_NE(console.GetText().find("The proxy server is using a password"), std::string::npos);
+    EXPECT_TRUE(server.GetPlayers().empty());
+}
+
 // The server checks the password a proxied client gave: the kit's handshake never saw it.
 TEST_F(ConnectionProxyTest, AProxiedClientJoinsOnlyWithTheServersPassword) {
     NetworkManager& server = RelayedServer();
