@@ -129,6 +129,20 @@ bool BitStream::ReadUInt16(uint16_t& value) {
     return true;
 }
 
+void BitStream::WriteAddress(const SystemAddress& address) {
+    const uint32_t complement = ~address.binaryAddress;
+    WriteBits(&complement, 32);
+    WriteUInt16(address.port);
+}
+
+bool BitStream::ReadAddress(SystemAddress& address) {
+    uint32_t complement = 0;
+    if (!ReadBits(&complement, 32) || !ReadUInt16(address.port))
+        return false;
+    address.binaryAddress = ~complement;
+    return true;
+}
+
 void BitStream::WriteUInt64(uint64_t value) {
     WriteUInt32(static_cast<uint32_t>(value >> 32));
     WriteUInt32(static_cast<uint32_t>(value));

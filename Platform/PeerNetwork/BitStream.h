@@ -4,6 +4,8 @@
 // Whole numbers travel most significant byte first; an n-bit field takes a value's in-memory bytes
 // from the least significant up, its last partial byte contributing only its low bits. A read that
 // would pass the written bits fails and leaves its target unchanged.
+#include "Platform/PeerNetwork/SystemAddress.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,6 +49,10 @@ public:
     bool ReadUInt16(uint16_t& value);
     void WriteUInt64(uint64_t value);
     bool ReadUInt64(uint64_t& value);
+    // An address inside a message: the complement of its four bytes as stored, then the port, so
+    // that an all-zero field names no address.
+    void WriteAddress(const SystemAddress& address);
+    bool ReadAddress(SystemAddress& address);
     // The unread bits of another stream, from its read position on, unaligned.
     void WriteUnreadBitsOf(const BitStream& other);
 

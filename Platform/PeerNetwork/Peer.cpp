@@ -465,6 +465,23 @@ void Peer::RegisterRPC(const char* name, RPCHandler handler) {
 bool Peer::RPC(const char* name, const BitStream& body, PacketPriority priority, PacketReliability reliability,
                uint8_t channel, const SystemAddress& address, bool withTimestamp, uint64_t timestamp) {
     BitStream packet;
+    WriteRPC(packet, name, body, withTimestamp, timestamp);
+    return Send(packet, priority, reliability, channel, address);
+}
+
+bool Peer::ProxiedRPC(const char* name, const BitStream& body, PacketPriority priority, PacketReliability reliability,
+                      uint8_t channel, const SystemAddress& proxy, bool withTimestamp, uint64_t timestamp,
+                      uint8_t relayID, const SystemAddress* target) {
+    BitStream packet;
+    packet.WriteUInt8(relayID);
+    if (target != nullptr)
+        packet.WriteAddress(*target);
+    WriteRPC(packet, name, body, withTimestamp, timestamp);
+    return Send(packet, priority, reliability, channel, proxy);
+}
+
+void Peer::WriteRPC(BitStream& packet, const char* name, const BitStream& body, bool withTimestamp,
+                    uint64_t timestamp) {
     if (withTimestamp) {
         packet.WriteUInt8(kIDTimestamp);
         packet.WriteUInt64(timestamp);
@@ -475,7 +492,6 @@ bool Peer::RPC(const char* name, const BitStream& body, PacketPriority priority,
     BitStream bits = body;
     bits.ResetReadPointer();
     packet.WriteUnreadBitsOf(bits);
-    return Send(packet, priority, reliability, channel, address);
 }
 
 bool Peer::ProcessRPC(const Packet& packet, std::string& error) {

@@ -74,6 +74,11 @@ public:
     // A peer that connects must give this password; empty accepts everyone.
     void SetIncomingPassword(const char* password, uint32_t length);
     bool HasIncomingPassword() const { return m_PasswordDigest != 0; }
+    // Whether a peer giving this password could connect; a proxy's clients join without the
+    // kit's handshake, so their password is checked against this.
+    bool AcceptsPassword(const char* password, uint32_t length) const {
+        return PasswordDigest(password, length) == m_PasswordDigest;
+    }
     void SetMaximumIncomingConnections(uint16_t count) { m_MaxIncoming = count; }
     uint16_t GetMaximumIncomingConnections() const { return m_MaxIncoming; }
     // The bound address and port, as other peers on this machine's loopback reach it.
@@ -102,11 +107,18 @@ public:
     // A call packet: the optional time stamp, identifier 11, the name, the bit count and the bits.
     bool RPC(const char* name, const BitStream& body, PacketPriority priority, PacketReliability reliability,
              uint8_t channel, const SystemAddress& address, bool withTimestamp, uint64_t timestamp);
+    // The same call through a connection proxy: the relay identifier goes first, then the real
+    // target's address when there is one (a call to the server behind the proxy names none).
+    bool ProxiedRPC(const char* name, const BitStream& body, PacketPriority priority, PacketReliability reliability,
+                    uint8_t channel, const SystemAddress& proxy, bool withTimestamp, uint64_t timestamp,
+                    uint8_t relayID, const SystemAddress* target);
     // Runs the handler of a delivered call packet; false with the reason when it cannot.
     bool ProcessRPC(const Packet& packet, std::string& error);
 
 private:
     struct Connection;
+    static void WriteRPC(BitStream& packet, const char* name, const BitStream& body, bool withTimestamp,
+                         uint64_t timestamp);
     Connection* FindConnection(const SystemAddress& address) const;
     void ServiceEvent();
     void OnConnect(_ENetPeer* enetPeer, uint32_t digest);

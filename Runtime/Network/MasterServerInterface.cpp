@@ -58,15 +58,6 @@ DatabaseCellUpdate Column(const char* name, DatabaseCellKind kind) {
     return update;
 }
 
-// The complement of the stored address bytes, then the port most significant byte first.
-bool ReadAddress(BitStream& stream, SystemAddress& address) {
-    uint32_t complement = 0;
-    if (!stream.ReadBits(&complement, 32) || !stream.ReadUInt16(address.port))
-        return false;
-    address.binaryAddress = ~complement;
-    return true;
-}
-
 const DatabaseCell* CellOf(const DatabaseRow& row, size_t column) {
     return column < row.cells.size() && row.cells[column].present ? &row.cells[column] : nullptr;
 }
@@ -336,7 +327,7 @@ void MasterServerInterface::ReadHostList(BitStream& stream) {
 
 void MasterServerInterface::OnRedirect(BitStream& stream) {
     SystemAddress master, facilitator;
-    if (!ReadAddress(stream, master) || !ReadAddress(stream, facilitator))
+    if (!stream.ReadAddress(master) || !stream.ReadAddress(facilitator))
         return;
     const SystemAddress previous = m_MasterServerAddr;
     NetworkManager* network = GetNetworkManagerPtr();

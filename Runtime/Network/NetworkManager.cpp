@@ -31,6 +31,11 @@ constexpr uint32_t kAllGroups = 0xFFFFFFFFu;
 constexpr int32_t kMaxWelcomeBatchSize = 65536;
 constexpr uint16_t kDefaultTesterPort = 10737;
 constexpr int64_t kProbeTimeoutSeconds = 6;
+constexpr int32_t kProxyVersion = 1;
+// The player ID the address and identifier queries take for the proxy.
+constexpr int32_t kProxyPlayer = -2;
+// A relayed message: its identifier, the client's address, then the client's own message.
+constexpr size_t kRelayedMessageOffset = 7;
 constexpr const char* kRequestViewIDBatch = "__RPCRequestViewIDBatch";
 constexpr const char* kReceiveViewIDBatch = "__RPCReceiveViewIDBatch";
 
@@ -62,6 +67,21 @@ bool ReadInt32(BitStream& stream, int32_t& value) {
     return true;
 }
 
+// A proxied join carries the password the client gave the proxy: the kit's handshake that checks
+// a direct client's never ran for it.
+bool ProxiedPasswordMatches(BitStream& body, const Peer& peer) {
+    bool present = false;
+    uint32_t length = 0;
+    std::string password;
+    if (body.ReadBit(present) && present) {
+        if (!body.ReadUInt32(length) || length > body.GetNumberOfUnreadBits() / 8)
+            return false;
+        password.resize(length);
+        body.ReadBits(password.data(), length * 8);
+    }
+    return peer.AcceptsPassword(password.data(), static_cast<uint32_t>(password.size()));
+}
+
 } // namespace
 
 NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {
@@ -79,6 +99,9 @@ NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode) : Glob
 void NetworkManager::SetSettings(const NetworkSettings& settings) {
     m_Settings = settings;
     m_FacilitatorAddr = {0, settings.facilitatorPort};
+    m_ProxyAddr = {0, settings.proxyPort};
+    m_ViaProxy = settings.useProxy;
+    m_ProxyPassText = settings.proxyPassword;
 }
 
 NetworkManager::~NetworkManager() {
@@ -144,7 +167,11 @@ int32_t NetworkManager::InitializeServer(int32_t connections, int32_t listenPort
     if (m_PunchEnabled)
         ConnectToFacilitator();
     NetLogInfo("Running as server. Player ID is 0.");
-    SendMessageToAll(kOnServerInitialized, m_OwnPlayer);
+    // Through the proxy the scripts hear of the server once the relay is set up.
+    if (!m_ViaProxy)
+        SendMessageToAll(kOnServerInitialized, m_OwnPlayer);
+    else if (!ConnectToProxy())
+        NetReportError("Failed to connect to proxy server at %s.", m_ProxyAddr.ToString().c_str());
     return kNetworkNoError;
 }
 
@@ -161,6 +188,8 @@ int32_t NetworkManager::ConnectToSingleIP(const std::string& ip, int32_t remoteP
     if (!StartClientPeer(localPort))
         return kNetworkCreateSocketOrThreadFailure;
     m_PunchEnabled = false;
+    if (m_ViaProxy)
+        return ConnectThroughProxy(ip, remotePort, password);
     if (!m_Peer.Connect(ip.c_str(), static_cast<uint16_t>(remotePort), password.data(),
                         static_cast<uint32_t>(password.size()))) {
         NetReportError("Failed to connect. This is caused by an incorrect parameters, internal error or too many "
@@ -194,6 +223,32 @@ bool NetworkManager::ConnectToFacilitator() {
         return true;
     NetReportError("Failed to connect to NAT facilitator\n");
     return false;
+}
+
+bool NetworkManager::ConnectToProxy() {
+    ResolveHostOnce(m_ProxyAddr, m_Settings.proxyHost,
+                    "Cannot resolve proxy address, make sure you are connected to the internet before connecting to a "
+                    "server.");
+    return m_Peer.Connect(m_ProxyAddr.ToString(false).c_str(), m_ProxyAddr.port, m_ProxyPassText.data(),
+                          static_cast<uint32_t>(m_ProxyPassText.size()));
+}
+
+int32_t NetworkManager::ConnectThroughProxy(const std::string& ip, int32_t remotePort, const std::string& password) {
+    SystemAddress server{0, static_cast<uint16_t>(remotePort)};
+    if (!Peer::ResolveHost(ip.c_str(), server.binaryAddress)) {
+        NetReportError("Failed to connect. This is caused by an incorrect parameters, internal error or too many "
+                       "existing connections.");
+        return kNetworkIncorrectParameters;
+    }
+    if (!ConnectToProxy()) {
+        NetReportError("Failed to connect to proxy server at %s\n", m_ProxyAddr.ToString().c_str());
+        return kNetworkCreateSocketOrThreadFailure;
+    }
+    NetLogInfo("Sent connect request to proxy at %s\n", m_ProxyAddr.ToString().c_str());
+    m_ServerAddr = server;
+    m_JoinPassword = password;
+    NetLogInfo("Running as client. No player ID set yet.");
+    return kNetworkNoError;
 }
 
 void NetworkManager::ChangeFacilitator(const SystemAddress& address) {
@@ -256,6 +311,7 @@ void NetworkManager::Disconnect(int32_t timeoutMs, bool reset) {
     m_PlayerCounter = 0;
     m_PreviousStateSend = -1.0f;
     m_ProbePending = false;
+    m_ProxyRelayPort = 0;
     m_SlotBits.clear();
     for (NetworkView* view : m_LoadedViews)
         view->ClearInitialStateAndOwner();
@@ -266,6 +322,7 @@ void NetworkManager::ShutdownOnQuit() {
     m_ViewIDStock = kDefaultViewIDStock;
     m_PunchEnabled = false;
     m_FacilitatorAddr = {0, m_Settings.facilitatorPort};
+    m_ProxyAddr = {0, m_Settings.proxyPort};
     m_Tester.reset();
     m_TesterResult = -1;
     m_TesterAddr = {0, kDefaultTesterPort};
@@ -288,6 +345,8 @@ uint64_t NetworkManager::GetNetworkTimeMs() const {
 }
 
 std::string NetworkManager::PlayerIPText(int32_t playerID) const {
+    if (playerID == kProxyPlayer && RunsAsServer() && m_ViaProxy)
+        return m_ProxyAddr.ToString(false);
     for (const NetworkPlayerRecord& record : m_PlayerList)
         if (record.playerID == playerID)
             return record.address.ToString(false);
@@ -295,6 +354,8 @@ std::string NetworkManager::PlayerIPText(int32_t playerID) const {
 }
 
 std::string NetworkManager::PlayerIdentifierText(int32_t playerID) const {
+    if (playerID == kProxyPlayer && RunsAsServer() && m_ViaProxy)
+        return Peer::GuidToString(m_Peer.GetGuidOf(m_ProxyAddr));
     for (const NetworkPlayerRecord& record : m_PlayerList)
         if (record.playerID == playerID)
             return record.identifierText;
@@ -359,15 +420,13 @@ void NetworkManager::DispatchPacket(const Packet& packet, uint8_t identifier) {
     switch (identifier) {
     case 1:
         return;
-    case kIDRemoteProcedureCall: {
-        std::string error;
-        if (!m_Peer.ProcessRPC(packet, error))
-            NetLogError("%s", error.c_str());
-        return;
-    }
+    case kIDRemoteProcedureCall:
+        return RunCall(packet, false);
     case kIDConnectionRequestAccepted:
         if (packet.systemAddress == m_FacilitatorAddr && (RunsAsServer() || m_PunchEnabled))
             return OnFacilitatorConnected(packet);
+        if (packet.systemAddress == m_ProxyAddr && (RunsAsServer() || m_ViaProxy))
+            return OnProxyConnected(packet);
         return OnConnectionAccepted(packet);
     case kIDPong:
         return OnPong(packet);
@@ -398,19 +457,38 @@ void NetworkManager::DispatchPacket(const Packet& packet, uint8_t identifier) {
         return ApplyServerWelcome(packet);
     case kNetMsgJoinRequest:
         if (RunsAsServer())
-            return AcceptClient(packet);
+            return AcceptClient(packet, false);
         break;
     case kNetMsgDropBufferedCalls:
         if (RunsAsServer())
             return HandleRemoveRPCsMessage(packet);
         break;
+    case kNetMsgFromClientViaProxy:
+        // Only the proxy this server set up a relay with speaks for clients.
+        if (RunsAsServer() && m_ProxyRelayPort != 0 && packet.systemAddress == m_ProxyAddr)
+            return OnRelayedMessage(packet);
+        break;
+    case kNetMsgProxyRelaySetup:
+        if (RunsAsServer() && m_ViaProxy && packet.systemAddress == m_ProxyAddr)
+            return OnRelaySetupAnswer(packet);
+        break;
     default:
         break;
     }
-    // Anything else, and the server's messages when this peer is no server, is logged and dropped.
-    // No connection proxy is configured here, so the proxy's messages land here too.
+    // Anything else, and the server's and the proxy's messages from whoever may not send them,
+    // is logged and dropped.
     NetLogError("Unhandled message %d from %s", packet.data.empty() ? 0 : packet.data[0],
                 packet.systemAddress.ToString().c_str());
+}
+
+void NetworkManager::RunCall(const Packet& packet, bool proxied) {
+    std::string error;
+    if (m_Peer.ProcessRPC(packet, error))
+        return;
+    if (proxied)
+        NetLogError("Error receiving proxy RPC: %s", error.c_str());
+    else
+        NetLogError("%s", error.c_str());
 }
 
 void NetworkManager::ReportFailedConnect(const Packet& packet, uint8_t identifier) {
@@ -436,8 +514,12 @@ void NetworkManager::ReportFailedConnect(const Packet& packet, uint8_t identifie
         NetReportError("We are banned from the system we attempted to connect to.");
         break;
     default:
-        NetReportError("The remote system is using a password and has refused our connection because we did not "
-                       "set the correct password.");
+        if (packet.systemAddress == m_ProxyAddr)
+            NetReportError("The proxy server is using a password and has refused our connection because we did not "
+                           "set it correctly.");
+        else
+            NetReportError("The remote system is using a password and has refused our connection because we did "
+                           "not set the correct password.");
         break;
     }
     SendMessageToAll(kOnFailedToConnect, identifier);
@@ -468,18 +550,31 @@ void NetworkManager::OnConnectionAccepted(const Packet& packet) {
     NetLogInfo("Connected to %s\n", packet.systemAddress.ToString().c_str());
 }
 
-void NetworkManager::AcceptClient(const Packet& packet) {
-    const int32_t playerID = ++m_PlayerCounter;
+void NetworkManager::AcceptClient(const Packet& packet, bool proxied) {
     BitStream body = BodyOf(packet);
+    if (proxied) {
+        int32_t proxyVersion = 0;
+        ReadInt32(body, proxyVersion);
+        NetLogVerbose("Proxy version %d", proxyVersion);
+    }
     int32_t version = 0;
     ReadInt32(body, version);
     NetLogVerbose("Network protocol version %d connected", version);
+    if (proxied && (FindPlayerRecord(packet.systemAddress) != nullptr || !ProxiedPasswordMatches(body, m_Peer))) {
+        NetReportError("Refused proxied client %s: it is connected already or gave the wrong password",
+                       packet.systemAddress.ToString().c_str());
+        return;
+    }
 
+    const int32_t playerID = ++m_PlayerCounter;
     NetworkPlayerRecord record;
     record.playerID = playerID;
     record.slotIndex = AcquirePlayerSlot();
     record.address = packet.systemAddress;
+    record.proxied = proxied;
     record.identifierText = Peer::GuidToString(packet.guid);
+    if (proxied)
+        NetLogInfo("Registering new proxied client %s", packet.systemAddress.ToString().c_str());
     m_PlayerList.push_back(record);
 
     const int32_t batchSize = m_BatchAllocator.GetBatchSize();
@@ -510,8 +605,10 @@ void NetworkManager::AcceptClient(const Packet& packet) {
 }
 
 void NetworkManager::ApplyServerWelcome(const Packet& packet) {
-    // Only the server this client connected to may make it a client, and only once.
-    if (m_Role != kNetworkDisconnected || m_ServerAddr.IsUnassigned() || !(packet.systemAddress == m_ServerAddr)) {
+    // Only the server this client connected to (or the proxy it joined through) may make it a
+    // client, and only once.
+    const SystemAddress& expected = m_ViaProxy ? m_ProxyAddr : m_ServerAddr;
+    if (m_Role != kNetworkDisconnected || m_ServerAddr.IsUnassigned() || !(packet.systemAddress == expected)) {
         NetLogError("Unhandled message %d from %s", kNetMsgWelcome, packet.systemAddress.ToString().c_str());
         return;
     }
@@ -542,6 +639,8 @@ void NetworkManager::ApplyServerWelcome(const Packet& packet) {
     m_PlayerList.push_back(server);
     m_Role = kNetworkClient;
     m_GroupSendMask = kAllGroups;
+    if (m_ViaProxy)
+        m_ServerAddr = m_ProxyAddr;
     NetLogInfo("Set player ID to %d\n", m_OwnPlayer);
     SendMessageToAllNoArg(kOnConnectedToServer);
 }
@@ -614,6 +713,93 @@ void NetworkManager::OnPunchthroughResult(const Packet& packet, uint8_t identifi
     }
 }
 
+void NetworkManager::OnProxyConnected(const Packet& packet) {
+    const std::string proxy = packet.systemAddress.ToString();
+    m_WorkStream.Reset();
+    if (RunsAsServer()) {
+        if (!m_ViaProxy) {
+            NetReportError("Connected to proxy server but proxy support not enabled.");
+            return;
+        }
+        m_WorkStream.WriteUInt8(kNetMsgProxyRelaySetup);
+        m_WorkStream.WriteUInt32(kProxyVersion);
+        if (m_Peer.Send(m_WorkStream, kHighPriority, kReliableOrdered, 0, packet.systemAddress))
+            NetLogInfo("Sending init req. to proxy server at %s", proxy.c_str());
+        else
+            NetReportError("Failed to send server init to proxy server.");
+        return;
+    }
+    m_WorkStream.WriteUInt8(kNetMsgProxiedJoinRequest);
+    m_WorkStream.WriteUInt32(kProxyVersion);
+    m_WorkStream.WriteAddress(m_ServerAddr);
+    m_WorkStream.WriteBit(!m_JoinPassword.empty());
+    if (!m_JoinPassword.empty()) {
+        m_WorkStream.WriteUInt32(static_cast<uint32_t>(m_JoinPassword.size()));
+        m_WorkStream.WriteBits(m_JoinPassword.data(), static_cast<uint32_t>(m_JoinPassword.size()) * 8);
+    }
+    m_WorkStream.WriteBit(m_PunchEnabled);
+    m_WorkStream.WriteUInt32(kProtocolVersion);
+    if (m_Peer.Send(m_WorkStream, kHighPriority, kReliableOrdered, 0, packet.systemAddress))
+        NetLogInfo("Sending init req. to %s, relayed through proxy", m_ServerAddr.ToString().c_str());
+    else
+        NetReportError("Failed to send client init to server.");
+}
+
+void NetworkManager::OnRelaySetupAnswer(const Packet& packet) {
+    BitStream body = BodyOf(packet);
+    int32_t version = 0;
+    uint16_t port = 0;
+    ReadInt32(body, version);
+    body.ReadUInt16(port);
+    NetLogVerbose("Proxy version %d", version);
+    if (port == 0) {
+        NetLogVerbose("Failed to initialize relay service from proxy server. No available ports reported.");
+        SendMessageToAll(kOnServerInitialized, -1);
+        return;
+    }
+    m_ProxyRelayPort = port;
+    NetLogVerbose("Successfully initialized relay service from proxy server. Using port %u.", port);
+    SendMessageToAll(kOnServerInitialized, kProxyPlayer);
+}
+
+// A client's message as the proxy passes it on: the client's address, then its own message, taken
+// as if the client had sent it. Only clients that joined through the proxy speak this way.
+void NetworkManager::OnRelayedMessage(const Packet& packet) {
+    BitStream body = BodyOf(packet);
+    Packet inner;
+    inner.guid = packet.guid;
+    if (!body.ReadAddress(inner.systemAddress) || packet.data.size() <= kRelayedMessageOffset) {
+        NetLogError("Malformed relayed message from %s", packet.systemAddress.ToString().c_str());
+        return;
+    }
+    inner.data.assign(packet.data.begin() + kRelayedMessageOffset, packet.data.end());
+    const SystemAddress& client = inner.systemAddress;
+    const uint8_t identifier = IdentifierOf(inner);
+    const NetworkPlayerRecord* record = FindPlayerRecord(client);
+    if (identifier != kNetMsgJoinRequest && (record == nullptr || !record->proxied)) {
+        NetLogError("Relayed message %d for %s, who did not join through the proxy. Packet was ignored.", identifier,
+                    client.ToString().c_str());
+        return;
+    }
+    switch (identifier) {
+    case kIDRemoteProcedureCall:
+        return RunCall(inner, true);
+    case kIDDisconnectionNotification:
+        NetLogInfo("A proxied client has disconnected from this server. Player ID %d, IP %s", record->playerID,
+                   client.ToString().c_str());
+        return DropPlayer(client);
+    case kNetMsgViewState:
+    case kNetMsgViewStateInitial:
+        NetLogVerbose("State update from client %s, through proxy", client.ToString().c_str());
+        return RouteStateUpdate(inner);
+    case kNetMsgJoinRequest:
+        return AcceptClient(inner, true);
+    default:
+        NetLogError("Unhandled relayed message %d from %s", identifier, packet.systemAddress.ToString().c_str());
+        return;
+    }
+}
+
 // The direct probe connects to whoever answers first.
 void NetworkManager::OnPong(const Packet& packet) {
     NetReportLine("Received pong from %s", packet.systemAddress.ToString().c_str());
@@ -636,6 +822,20 @@ void NetworkManager::OnDisconnection(const Packet& packet, uint8_t identifier) {
             NetReportError("Failed to reconnect to NAT facilitator at %s\n", sender.ToString().c_str());
         return;
     }
+    if (sender == m_ProxyAddr) {
+        NetLogVerbose("Lost connection to proxy server at %s", sender.ToString().c_str());
+        if (!RunsAsServer())
+            return LoseServer(identifier);
+        // The clients behind the proxy are gone with it.
+        m_ProxyRelayPort = 0;
+        std::vector<SystemAddress> proxied;
+        for (const NetworkPlayerRecord& record : m_PlayerList)
+            if (record.proxied)
+                proxied.push_back(record.address);
+        for (const SystemAddress& address : proxied)
+            DropPlayer(address);
+        return;
+    }
     if (RunsAsServer()) {
         NetLogInfo("A client has disconnected from this server. Player ID %d, IP %s",
                    GetPlayerIDByAddress(packet.systemAddress), packet.systemAddress.ToString().c_str());
@@ -643,6 +843,10 @@ void NetworkManager::OnDisconnection(const Packet& packet, uint8_t identifier) {
         return;
     }
     NetReportLine("The server has disconnected from the client. Most likely the server has shut down.");
+    LoseServer(identifier);
+}
+
+void NetworkManager::LoseServer(uint8_t identifier) {
     SendMessageToAll(kOnDisconnectedFromServer, identifier);
     m_Role = kNetworkDisconnected;
     m_PlayerList.clear();
@@ -729,7 +933,40 @@ void NetworkManager::RouteStateUpdate(const Packet& packet) {
 }
 
 bool NetworkManager::SendWorkStream(const SystemAddress& address) {
-    return m_Peer.Send(m_WorkStream, kHighPriority, kReliableOrdered, 0, address);
+    return SendToPlayer(m_WorkStream, kReliableOrdered, address);
+}
+
+uint8_t NetworkManager::RelayFor(const SystemAddress& address) const {
+    if (!m_ViaProxy)
+        return 0;
+    if (RunsAsClient())
+        return address == m_ServerAddr ? kNetMsgToServerViaProxy : 0;
+    const NetworkPlayerRecord* record = FindPlayerRecord(address);
+    return RunsAsServer() && record != nullptr && record->proxied ? kNetMsgToClientViaProxy : 0;
+}
+
+bool NetworkManager::SendToPlayer(const BitStream& message, PacketReliability reliability,
+                                  const SystemAddress& address) {
+    const uint8_t relay = RelayFor(address);
+    if (relay == 0)
+        return m_Peer.Send(message, kHighPriority, reliability, 0, address);
+    BitStream wrapped;
+    wrapped.WriteUInt8(relay);
+    if (relay == kNetMsgToClientViaProxy)
+        wrapped.WriteAddress(address);
+    BitStream bits = message;
+    bits.ResetReadPointer();
+    wrapped.WriteUnreadBitsOf(bits);
+    return m_Peer.Send(wrapped, kHighPriority, reliability, 0, m_ProxyAddr);
+}
+
+bool NetworkManager::SendRPCTo(const char* name, const BitStream& body, const SystemAddress& address,
+                               bool withTimestamp, uint64_t stamp) {
+    const uint8_t relay = RelayFor(address);
+    if (relay == 0)
+        return m_Peer.RPC(name, body, kHighPriority, kReliableOrdered, 0, address, withTimestamp, stamp);
+    return m_Peer.ProxiedRPC(name, body, kHighPriority, kReliableOrdered, 0, m_ProxyAddr, withTimestamp, stamp, relay,
+                             relay == kNetMsgToClientViaProxy ? &address : nullptr);
 }
 
 int32_t NetworkManager::GetPlayerIDByAddress(const SystemAddress& address) const {
@@ -775,8 +1012,7 @@ NetworkViewID NetworkManager::AllocateViewID() {
     if (wanted > 0 && RunsAsClient()) {
         m_BatchAllocator.AddOutstanding(wanted);
         for (int32_t i = 0; i < wanted; ++i)
-            if (!m_Peer.RPC(kRequestViewIDBatch, BitStream(), kHighPriority, kReliableOrdered, 0, m_ServerAddr, false,
-                            0))
+            if (!SendRPCTo(kRequestViewIDBatch, BitStream(), m_ServerAddr, false, 0))
                 NetReportError("Failed to request view id batch");
     } else if (wanted > 0 && RunsAsServer()) {
         for (int32_t i = 0; i < wanted; ++i) {
@@ -814,7 +1050,7 @@ void NetworkManager::OnRequestViewIDBatch(const RPCParameters& call) {
     }
     BitStream body;
     body.WriteUInt32(static_cast<uint32_t>(batch));
-    if (!m_Peer.RPC(kReceiveViewIDBatch, body, kHighPriority, kReliableOrdered, 0, call.sender, false, 0))
+    if (!SendRPCTo(kReceiveViewIDBatch, body, call.sender, false, 0))
         NetLogError("Failed to send RPC batch to client!");
     else
         NetLogVerbose("Sent batch %d of size %d to %d\n", batch, m_BatchAllocator.GetBatchSize(), player);
@@ -882,8 +1118,10 @@ void NetworkManager::SendRPC(const char* name, uint8_t mode, const BitStream& bo
         if (mode & kRPCBuffered)
             BufferRPC(name, m_OwnPlayer, viewID, group, body);
     } else if (RunsAsClient()) {
-        if (!m_Peer.RPC(name, body, kHighPriority, kReliableOrdered, 0, m_ServerAddr, true, stamp))
-            NetLogError("Couldn't send RPC function '%s' to server\n", name);
+        if (!SendRPCTo(name, body, m_ServerAddr, true, stamp))
+            NetLogError(m_ViaProxy ? "Couldn't send proxied RPC function '%s' to proxy server\n"
+                                   : "Couldn't send RPC function '%s' to server\n",
+                        name);
     }
 }
 
@@ -892,8 +1130,10 @@ void NetworkManager::SendRPCToPlayers(const char* name, const BitStream& body, c
     for (const NetworkPlayerRecord& record : m_PlayerList) {
         if (record.address == excluded || record.disconnected || !IsSendingEnabledForPlayer(record.address, group))
             continue;
-        if (!m_Peer.RPC(name, body, kHighPriority, kReliableOrdered, 0, record.address, true, stamp))
-            NetLogError("Couldn't send RPC function '%s'\n", name);
+        if (!SendRPCTo(name, body, record.address, true, stamp))
+            NetLogError(record.proxied ? "Couldn't send RPC function '%s' through proxy\n"
+                                       : "Couldn't send RPC function '%s'\n",
+                        name);
     }
 }
 
@@ -914,7 +1154,7 @@ void NetworkManager::SendRPCToPlayer(const char* name, const BitStream& body, in
         NetLogError("Couldn't relay RPC call '%s' because the player %d is not connected", name, playerID);
         return;
     }
-    if (!m_Peer.RPC(name, body, kHighPriority, kReliableOrdered, 0, address, true, GetNetworkTimeMs()))
+    if (!SendRPCTo(name, body, address, true, GetNetworkTimeMs()))
         NetLogError("Couldn't relay RPC call '%s'", name);
 }
 
@@ -944,8 +1184,7 @@ void NetworkManager::BufferRPC(const char* name, int32_t playerID, const Network
 void NetworkManager::SendBufferedRPCs(const NetworkPlayerRecord& record) {
     const uint64_t stamp = GetNetworkTimeMs();
     for (const BufferedRPC& entry : m_CallBuffer)
-        if (!m_Peer.RPC(entry.name.c_str(), entry.stream, kHighPriority, kReliableOrdered, 0, record.address, true,
-                        stamp))
+        if (!SendRPCTo(entry.name.c_str(), entry.stream, record.address, true, stamp))
             NetReportError("Couldn't send buffered RPCs to client");
 }
 

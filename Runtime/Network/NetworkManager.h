@@ -68,6 +68,12 @@ struct NetworkSettings {
     // The NAT facilitator a server started with NAT on stays linked to.
     std::string facilitatorHost = "127.0.0.1";
     uint16_t facilitatorPort = 50005;
+    // The connection proxy: with useProxy on, a server sets up a relay with it and a client joins
+    // its server through it, both giving the proxy's own password. Nothing in the game turns it on.
+    bool useProxy = false;
+    std::string proxyHost = "127.0.0.1";
+    uint16_t proxyPort = 10746;
+    std::string proxyPassword;
 };
 
 class NetworkManager : public GlobalGameManager {
@@ -141,7 +147,7 @@ public:
     float GetSendrate() const { return m_Sendrate; }
     void SetSendrate(float rate) { m_Sendrate = rate; }
     const NetworkSettings& GetSettings() const { return m_Settings; }
-    // The facilitator's address is resolved anew from the settings.
+    // The facilitator's and the proxy's addresses are resolved anew from the settings.
     void SetSettings(const NetworkSettings& settings);
     const std::vector<NetworkPlayerRecord>& GetPlayers() const { return m_PlayerList; }
     int32_t GetPlayerIDByAddress(const SystemAddress& address) const;
@@ -154,6 +160,10 @@ public:
     bool IsReceivingEnabledForPlayer(const SystemAddress& address, int32_t group) const;
     size_t GetSlotCount() const { return m_SlotBits.size(); }
     const std::vector<BufferedRPC>& GetBufferedRPCs() const { return m_CallBuffer; }
+    // The port the proxy relays this server's clients on; 0 without a relay.
+    uint16_t GetProxyRelayPort() const { return m_ProxyRelayPort; }
+    // A message to a player, or to the server, wrapped for the proxy when it is reached through it.
+    bool SendToPlayer(const BitStream& message, PacketReliability reliability, const SystemAddress& address);
 
     // Views enter the lists as they load and as they are enabled.
     void AddLoadedView(NetworkView& view);
@@ -182,6 +192,8 @@ private:
     // Disconnects, then starts the peer for a connection out; false after reporting.
     bool StartClientPeer(int32_t localPort);
     void DispatchPacket(const Packet& packet, uint8_t identifier);
+    // A call packet's handler; a relayed call's failure names the proxy.
+    void RunCall(const Packet& packet, bool proxied);
     void ReportFailedConnect(const Packet& packet, uint8_t identifier);
     void OnIncomingConnection(const Packet& packet);
     void OnConnectionAccepted(const Packet& packet);
@@ -189,11 +201,24 @@ private:
     // The facilitator, resolved once, unless the peer already counts it as connected; false when
     // the request was refused.
     bool ConnectToFacilitator();
+    // The proxy, resolved once, with its password; false when the request was refused.
+    bool ConnectToProxy();
+    int32_t ConnectThroughProxy(const std::string& ip, int32_t remotePort, const std::string& password);
+    void OnProxyConnected(const Packet& packet);
+    void OnRelaySetupAnswer(const Packet& packet);
+    void OnRelayedMessage(const Packet& packet);
+    // 0 when a message to the address goes straight there, else the proxy's relay identifier.
+    uint8_t RelayFor(const SystemAddress& address) const;
+    bool SendRPCTo(const char* name, const BitStream& body, const SystemAddress& address, bool withTimestamp,
+                   uint64_t stamp);
+    // Scripts hear the server is gone, and this peer is no client any more.
+    void LoseServer(uint8_t identifier);
     bool ResolveHostOnce(SystemAddress& address, const std::string& host, const char* failure);
     void OnFacilitatorConnected(const Packet& packet);
     void OnPunchthroughResult(const Packet& packet, uint8_t identifier);
     void OnPong(const Packet& packet);
-    void AcceptClient(const Packet& packet);
+    // A proxied client's packet is its relayed message, sent from its own address.
+    void AcceptClient(const Packet& packet, bool proxied);
     void ApplyServerWelcome(const Packet& packet);
     void HandleRemoveRPCsMessage(const Packet& packet);
     void RouteStateUpdate(const Packet& packet);
@@ -229,6 +254,10 @@ private:
     SystemAddress m_FacilitatorAddr;
     SystemAddress m_PrevFacilitatorAddr;
     SystemAddress m_PrevMasterAddr;
+    SystemAddress m_ProxyAddr;
+    bool m_ViaProxy = false;
+    std::string m_ProxyPassText;
+    uint16_t m_ProxyRelayPort = 0;
     BitStream m_WorkStream;
     SystemAddress m_ServerAddr;
     std::string m_JoinPassword;

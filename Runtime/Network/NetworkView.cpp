@@ -333,7 +333,7 @@ void NetworkView::SendToPlayers(const BitStream& packet, const std::vector<Syste
                                 int32_t reliability, const char* failure) {
     NetworkManager* manager = GetNetworkManagerPtr();
     for (const SystemAddress& player : players)
-        if (!manager->GetPeer().Send(packet, kHighPriority, static_cast<PacketReliability>(reliability), 0, player))
+        if (!manager->SendToPlayer(packet, static_cast<PacketReliability>(reliability), player))
             NetLogError("%s", failure);
 }
 

@@ -58,13 +58,6 @@ DatabaseCell Text(const std::string& value) {
     return cell;
 }
 
-// The complement of the address bytes as stored, so that an all-zero field names no address.
-void WriteAddress(const SystemAddress& address, BitStream& stream) {
-    const uint32_t complement = ~address.binaryAddress;
-    stream.WriteBits(&complement, 32);
-    stream.WriteUInt16(address.port);
-}
-
 } // namespace
 
 bool MasterServer::Start(const char* bindAddress, uint16_t port, uint16_t maxConnections) {
@@ -249,8 +242,8 @@ void MasterServer::Reply(uint8_t identifier, const SystemAddress& to) {
 void MasterServer::Redirect(const SystemAddress& master, const SystemAddress& facilitator) {
     BitStream message;
     message.WriteUInt8(kRedirection);
-    WriteAddress(master, message);
-    WriteAddress(facilitator, message);
+    message.WriteAddress(master);
+    message.WriteAddress(facilitator);
     for (const auto& [guid, address] : m_Connections)
         m_Peer.Send(message, kHighPriority, kReliableOrdered, 0, address);
 }
