@@ -3,8 +3,11 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Tests/DepthTextureTestShaders.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/Camera/VisibleNode.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/RuntimeShader.h"
@@ -176,6 +179,52 @@ TEST_F(ReplacementRendering, ListsDrawByTheirObjectsSortDistanceAndSkipClearedOb
     }
     RenderListWithReplacement(list, MakeShader({{"Opaque", 1}}), "RenderType");
     EXPECT_EQ(s_ReplacementDraws, (std::vector<std::string>{"b", "c", "a"}));
+}
+
+// The list drawn by its loop again into the depth textures the light pre-pass made.
+TEST_F(ReplacementRendering, ListsDrawAgainIntoTheDepthTexturesTheCameraAskedFor) {
+    DepthTextureTestShaders shaders;
+    GfxDeviceCapsValues& caps = GetGfxDeviceCaps();
+    const GfxDeviceCapsValues saved = caps;
+    Material& opaque = MakeTypedMaterial("Opaque");
+    RenderObjectList list;
+    RenderObject& object = list.emplace_back();
+    object.node = &AddNode("object", 10.0f, {&opaque});
+    object.material = &opaque;
+    RenderTexture& depth = MakeRenderTexture(8, 8);
+    RenderTexture& depthNormals = MakeRenderTexture(8, 8);
+    struct Case {
+        bool opaqueList;
+        uint32_t mode;
+        bool hasDepthTextures;
+        bool withDepthTexture;
+        size_t draws;
+    };
+    const Case cases[] = {
+        {false, 3, true, true, 2},
+        // The depth texture takes only what the pre-pass did not draw into its depth itself.
+        {true, 3, true, true, 1},
+        {false, 1, true, true, 1},
+        {false, 2, true, true, 1},
+        {false, 3, false, true, 1},
+        {false, 0, true, true, 0},
+        // Without a depth texture from the pre-pass nothing is drawn, the normals neither.
+        {false, 3, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        caps.hasDepthTextures = c.hasDepthTextures;
+        m_Camera->SetDepthTextureMode(c.mode);
+        s_ReplacementDraws.clear();
+        UpdateDepthTexturesFromList(*m_Camera, c.withDepthTexture ? &depth : nullptr, &depthNormals, list, false,
+                                    c.opaqueList, c.opaqueList);
+        EXPECT_EQ(s_ReplacementDraws.size(), c.draws) << c.opaqueList << " mode " << c.mode << " "
+                                                      << c.hasDepthTextures << " " << c.withDepthTexture;
+    }
+    s_ReplacementDraws.clear();
+    UpdateDepthTexturesFromList(*m_Camera, &depth, &depthNormals, RenderObjectList(), false, false, false);
+    EXPECT_TRUE(s_ReplacementDraws.empty()) << "an empty list";
+    RenderTexture::SetActive(nullptr);
+    static_cast<GfxDeviceCapsValues&>(caps) = saved;
 }
 
 } // namespace
