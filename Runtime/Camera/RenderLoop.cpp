@@ -4,6 +4,7 @@
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
+#include "Runtime/Camera/PrePassRenderLoop.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Camera/ReplacementShaderRendering.h"
 #include "Runtime/Camera/VertexLitRenderLoop.h"
@@ -141,13 +142,17 @@ void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results,
     const int32_t cameraID = loop.GetCameraID();
     loop.BuildRenderObjects(results);
     const bool linear = IsLinearColorSpace();
-    const RenderLoopEntries& entries = GetRenderLoopEntries();
     loop.SetQueueRange(0, kLastOpaqueQueue + 1);
     PrePassOutputs prePass;
     switch (renderingPath) {
     case Camera::kPathPrePass:
-        if (entries.lightPrePass != nullptr)
-            entries.lightPrePass(loop, loop.GetOpaqueObjectsForDrawing(), linear, prePass);
+        PrePassRenderLoop(loop, loop.GetOpaqueObjectsForDrawing(), results.activeLights, linear, prePass);
+        if (!IsCameraAlive(cameraID) || prePass.forwardObjects.empty())
+            break;
+        ForwardRenderLoop(loop, prePass.forwardObjects, true, true, results.activeLights, linear, false);
+        if (IsCameraAlive(cameraID))
+            UpdateDepthTexturesFromList(loop.GetCamera(), prePass.depthTexture, prePass.depthNormalsTexture,
+                                        prePass.forwardObjects, prePass.depthResolved, true, true);
         break;
     case Camera::kPathForward:
         ForwardRenderLoop(loop, loop.GetOpaqueObjectsForDrawing(), true, false, results.activeLights, linear,
@@ -250,11 +255,6 @@ void RenderLoopImageFilters(RenderLoop& loop, RenderTexture* target, bool opaque
     filters.DoRender(target, useIntermediate, opaqueOnly, grabFrame, camera.IsUsingHDR(), cameraID);
     if (opaqueOnly && !grabFrame && IsCameraAlive(cameraID))
         camera.SetCurrentTargetTexture(filters.GetOpaqueSourceTexture(useIntermediate, false));
-}
-
-RenderLoopEntries& GetRenderLoopEntries() {
-    static RenderLoopEntries entries;
-    return entries;
 }
 
 } // namespace Orvex

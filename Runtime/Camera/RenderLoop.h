@@ -144,21 +144,14 @@ void UpdateDepthTexturesFromList(Camera& camera, RenderTexture* depthTexture, Re
 // The per-object inverse scale and LOD fade; ENABLE_LOD_FADE is on for every fade but exactly 0.999.
 void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseScale);
 
-// What the light pre-pass hands back beside its drawing: the camera's depth textures it drew and
-// whether the depth texture came from its own depth buffer.
+// What the light pre-pass hands back: the objects it left to the forward loop, the camera's
+// depth textures it drew and whether the depth texture came from its own depth buffer.
 struct PrePassOutputs {
+    RenderObjectList forwardObjects;
     RenderTexture* depthTexture = nullptr;
     RenderTexture* depthNormalsTexture = nullptr;
     bool depthResolved = false;
 };
 
-// What the camera's render calls into the parts of the camera's own library built later: the
-// light pre-pass loop. While the entry is empty its path draws nothing. The areas above the
-// camera, the GUI layer and canvases, are reached through the module-interface registry instead
-// (GUILayerRendering.h, CanvasRendering.h).
-struct RenderLoopEntries {
-    void (*lightPrePass)(RenderLoop& loop, RenderObjectList& list, bool linear, PrePassOutputs& outputs) = nullptr;
-};
-RenderLoopEntries& GetRenderLoopEntries();
 
 } // namespace Orvex
