@@ -1,5 +1,6 @@
 #include "Runtime/Camera/PrePassRenderLoop.h"
 
+#include "Runtime/Camera/ActiveLights.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraRenderTextureServices.h"
 #include "Runtime/Camera/CullResults.h"
@@ -133,7 +134,11 @@ public:
         m_LastStencil = description;
         return RecordingGfxDevice::CreateStencilState(description);
     }
+    void ResolveDepthIntoTexture(RenderSurfaceHandle, RenderSurfaceHandle) override { ++m_DepthResolves; }
+    // Stands in for the device of that renderer kind.
+    void SetRendererKind(int32_t kind) { m_Renderer = kind; }
     StencilState m_LastStencil;
+    int32_t m_DepthResolves = 0;
 };
 
 class PrePass : public CameraTest {
@@ -353,6 +358,44 @@ TEST_F(PrePass, APrePassCameraDrawsTheBaseAndForwardObjectsAndGivesThePassStenci
     EXPECT_EQ(s_PrePassDraws, (std::vector<std::string>{"pre-pass", "forward"}));
     EXPECT_TRUE(IsPassStencilEnabled());
     EXPECT_EQ(m_Camera->GetRenderLoop().GetTemporaryCount(), 0u) << "released after the render";
+}
+
+TEST_F(PrePass, TheDepthTextureIsDrawnOnGLES20ResolvedOnGLES30AndTheNormalsBufferElsewhere) {
+    auto& device = static_cast<StencilRecordingDevice&>(*m_Device);
+    m_Camera->SetCurrentTargetTexture(m_Target);
+    struct Case {
+        int32_t kind;
+        int32_t depthFormat;
+        bool resolved;
+        int32_t resolves;
+        size_t draws;
+    };
+    const Case cases[] = {
+        // The pre-pass objects drawn a third time, into a depth texture of their own.
+        {8, 1, true, 0, 2},
+        {10, 1, true, 0, 2},
+        {11, 1, true, 1, 1},
+        // The normals buffer, used with the target's depth.
+        {16, 0, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        device.SetRendererKind(c.kind);
+        device.m_DepthResolves = 0;
+        s_PrePassDraws.clear();
+        RenderObjectList list;
+        AddObject(list, "object", 5.0f, *m_PrePassMaterial);
+        PrePassOutputs outputs;
+        PrePassRenderLoop(m_Camera->GetRenderLoop(), list, ActiveLights(), false, outputs);
+        ASSERT_NE(outputs.depthTexture, nullptr) << c.kind;
+        EXPECT_EQ(outputs.depthTexture->GetColorFormat(), c.depthFormat) << c.kind;
+        EXPECT_EQ(outputs.depthResolved, c.resolved) << c.kind;
+        EXPECT_EQ(device.m_DepthResolves, c.resolves) << c.kind;
+        EXPECT_EQ(s_PrePassDraws.size(), c.draws) << c.kind;
+        EXPECT_TRUE(IsPassStencilEnabled()) << c.kind;
+        m_Camera->GetRenderLoop().ReleaseTemporaries(false);
+    }
+    device.SetRendererKind(4);
+    RenderTexture::SetActive(nullptr);
 }
 
 } // namespace
