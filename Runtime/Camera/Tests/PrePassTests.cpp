@@ -9,6 +9,7 @@
 #include "Runtime/Camera/PrePassBase.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Tests/DepthTextureTestShaders.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/Camera/VisibleNode.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -395,6 +396,47 @@ TEST_F(PrePass, TheDepthTextureIsDrawnOnGLES20ResolvedOnGLES30AndTheNormalsBuffe
         m_Camera->GetRenderLoop().ReleaseTemporaries(false);
     }
     device.SetRendererKind(4);
+    RenderTexture::SetActive(nullptr);
+}
+
+TEST_F(PrePass, ForwardObjectsGoIntoTheDepthForTheDepthTextureOrTheMainLightsShadows) {
+    DepthTextureTestShaders depthShaders;
+    GetGfxDeviceCaps().hasDepthTextures = true;
+    m_Camera->SetCurrentTargetTexture(m_Target);
+    Material& forwardOpaque = MakeMaterial({"ForwardBase"});
+    forwardOpaque.GetShader()->GetRuntimeShader()->subShaders[0]->tags[GetShaderTagID("RenderType")] =
+        GetShaderTagID("Opaque");
+    Light& sun = MakeLight("sun", kLightDirectional);
+    sun.SetShadows(1);
+    ActiveLights shadowed;
+    shadowed.hasMainLight = true;
+    shadowed.lights.emplace_back().light = &sun;
+    struct Case {
+        uint32_t depthMode;
+        bool shadowedMainLight;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {Camera::kDepthTextureDepth, false, {"receiver", "caster only"}},
+        // Only what receives the main light's shadows, in list order.
+        {0, true, {"receiver"}},
+        {0, false, {}},
+    };
+    for (const Case& c : cases) {
+        m_Camera->SetDepthTextureMode(c.depthMode);
+        s_PrePassDraws.clear();
+        RenderObjectList list;
+        list.reserve(2);
+        AddObject(list, "receiver", 5.0f, forwardOpaque);
+        AddObject(list, "caster only", 6.0f, forwardOpaque);
+        m_Renderers.back()->SetReceiveShadows(false);
+        PrePassOutputs outputs;
+        PrePassRenderLoop(m_Camera->GetRenderLoop(), list, c.shadowedMainLight ? shadowed : ActiveLights(), false,
+                          outputs);
+        EXPECT_EQ(outputs.forwardObjects.size(), 2u);
+        EXPECT_EQ(s_PrePassDraws, c.expected) << c.depthMode << " " << c.shadowedMainLight;
+        m_Camera->GetRenderLoop().ReleaseTemporaries(false);
+    }
     RenderTexture::SetActive(nullptr);
 }
 
