@@ -34,13 +34,15 @@ namespace {
 constexpr int32_t kGfxRendererGLES20Other = 10;
 constexpr int32_t kPrePassDepthTextureFormat = 1;
 
-// The pass-stencil flag and the device's view matrix are the loop's while it runs, and given back
-// on every way out.
+// The pass-stencil flag, the render target and the device's view matrix are the loop's while it
+// runs, and given back on every way out.
 class PrePassStateScope {
 public:
-    explicit PrePassStateScope(const Matrix4x4f& view) : m_View(view) {}
+    PrePassStateScope(const Matrix4x4f& view, RenderTexture& mainTarget) : m_View(view), m_MainTarget(mainTarget) {}
     ~PrePassStateScope() {
         ShaderLang::SetPassStencilEnabled(true);
+        // The forward loop and the sky draw on into the camera's target.
+        RenderTexture::SetActive(&m_MainTarget, 0, -1, 0);
         GetGfxDevice().SetViewMatrix(m_View);
     }
     PrePassStateScope(const PrePassStateScope&) = delete;
@@ -48,6 +50,7 @@ public:
 
 private:
     Matrix4x4f m_View;
+    RenderTexture& m_MainTarget;
 };
 
 RenderTexture* TakeDepthTexture(RenderLoop& loop, int32_t depthFormat, uint32_t flags) {
@@ -198,7 +201,7 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, const Active
         mainTarget->Create();
     LightLayerChannels channels;
     BuildLightLayerChannels(channels, ComputeExcludedLightLayers(GetLightManager()));
-    PrePassStateScope state(loop.GetViewMatrix());
+    PrePassStateScope state(loop.GetViewMatrix(), *mainTarget);
     ShaderLang::SetPassStencilEnabled(false);
     PrePassReceiverBounds receiverBounds;
     RenderTexture* normals = RenderPrePassBase(context, *mainTarget, channels, outputs.forwardObjects, receiverBounds);

@@ -393,6 +393,7 @@ TEST_F(PrePass, TheDepthTextureIsDrawnOnGLES20ResolvedOnGLES30AndTheNormalsBuffe
         EXPECT_EQ(device.m_DepthResolves, c.resolves) << c.kind;
         EXPECT_EQ(s_PrePassDraws.size(), c.draws) << c.kind;
         EXPECT_TRUE(IsPassStencilEnabled()) << c.kind;
+        EXPECT_EQ(RenderTexture::GetActive(), m_Target) << c.kind;
         m_Camera->GetRenderLoop().ReleaseTemporaries(false);
     }
     device.SetRendererKind(4);
