@@ -15,6 +15,7 @@
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Camera/ReplacementShaderRendering.h"
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Core/Utilities/ITerrainManager.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -25,6 +26,7 @@
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/ClearActiveRenderTarget.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
@@ -746,6 +748,11 @@ namespace {
 // The render-texture format of the depth textures.
 constexpr int32_t kRenderTextureFormatDepth = 1;
 
+Shader* FindSupportedShader(const char* name) {
+    Shader* shader = Shader::Find(name);
+    return shader != nullptr && shader->IsSupported() ? shader : nullptr;
+}
+
 constexpr const char* kHDRWithAntiAliasingWarning =
     "HDR and MultisampleAntiAliasing (in Forward Rendering Path) is not supported. This camera will "
     "render without HDR buffers. Disable Antialiasing in the Quality settings if you want to use HDR.";
@@ -843,8 +850,12 @@ void Camera::UpdateDepthTextures(CullResults& results) {
         EnableGlobalKeyword(softParticlesKeyword);
     if (!IsValidToRender())
         return;
-    if (auto render = GetRenderLoopEntries().renderDepthTextures)
-        render(*this, results, mode);
+    if ((mode & kDepthTextureDepth) != 0)
+        RenderDepthTexture(results, m_DepthTexture, true, GetDepthTextureShader(), ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f),
+                           "_CameraDepthTexture");
+    if ((mode & kDepthTextureDepthNormals) != 0)
+        RenderDepthTexture(results, m_DepthNormalsTexture, false, GetDepthNormalsTextureShader(),
+                           ColorRGBAf(0.5f, 0.5f, 1.0f, 1.0f), "_CameraDepthNormalsTexture");
     // Drawing the depth textures left them active; every device here is a GLES one.
     RenderTexture::SetActive(m_CurrentTargetTexture);
 }
@@ -901,10 +912,40 @@ void Camera::Render(CullResults& results, uint32_t flags) {
 }
 
 void Camera::ReleaseDepthTextures() {
-    if (auto release = GetRenderLoopEntries().releaseDepthTextures)
-        release(*this);
+    if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+        for (RenderTexture* texture : {m_DepthTexture, m_DepthNormalsTexture})
+            if (texture != nullptr)
+                pool->ReleaseTemporary(texture);
     m_DepthTexture = nullptr;
     m_DepthNormalsTexture = nullptr;
+}
+
+Shader* Camera::GetDepthTextureShader() {
+    return FindSupportedShader("Hidden/Camera-DepthTexture");
+}
+
+Shader* Camera::GetDepthNormalsTextureShader() {
+    return FindSupportedShader("Hidden/Camera-DepthNormalTexture");
+}
+
+void Camera::RenderDepthTexture(CullResults& results, RenderTexture*& slot, bool depthFormat, Shader* shader,
+                                const ColorRGBAf& clearColor, const char* name) {
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    if (shader == nullptr || pool == nullptr)
+        return;
+    if (slot != nullptr)
+        pool->ReleaseTemporary(slot);
+    // -1 by -1: the current camera's pixel size.
+    slot = pool->GetTemporary(-1, -1, 1, depthFormat ? kRenderTextureFormatDepth : 0, 0, 1, 1);
+    if (slot == nullptr)
+        return;
+    slot->SetFilterMode(0);
+    RenderTexture::SetActive(slot);
+    ClearActiveRenderTarget(GfxDevice::kClearColor | GfxDevice::kClearDepth | GfxDevice::kClearStencil, clearColor,
+                            1.0f, 0);
+    SetupRender(0);
+    RenderSceneWithReplacement(results.visibleNodes, *shader, "RenderType");
+    SetGlobalTexture(name, slot);
 }
 
 void Camera::RenderAfterScene(CullResults& results) {

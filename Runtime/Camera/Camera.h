@@ -209,12 +209,13 @@ public:
     bool UsesBackBufferForImageFilters(bool needsTexture) const;
     // Depth and depth-normals textures the mode asks for, before the scene is drawn.
     void UpdateDepthTextures(CullResults& results);
-    // The render's temporary depth textures, set by the depth-texture drawing and handed back to
-    // the pool after the render; null outside a render.
-    void SetDepthTexture(RenderTexture* texture) { m_DepthTexture = texture; }
-    void SetDepthNormalsTexture(RenderTexture* texture) { m_DepthNormalsTexture = texture; }
+    // The render's temporary depth textures, drawn before the scene and handed back to the pool
+    // after the render; null outside a render.
     RenderTexture* GetDepthTexture() const { return m_DepthTexture; }
     RenderTexture* GetDepthNormalsTexture() const { return m_DepthNormalsTexture; }
+    // The depth shaders looked up on every call, null when missing or not supported here.
+    static Shader* GetDepthTextureShader();
+    static Shader* GetDepthNormalsTextureShader();
     // For script components with "OnRenderImage".
     void AddImageFilter(const ImageFilter& filter, bool opaque);
     void RemoveImageFilter(const Component& component, ImageFilterCallback callback);
@@ -236,7 +237,11 @@ private:
     void ActivateRenderTarget();
     // Lens flares, then the "OnRenderObject" scripts, after the scene.
     void RenderAfterScene(CullResults& results);
-    // Hands the depth textures back through their owner's entry and forgets them.
+    // Draws the culled scene with the shader into a new temporary texture in the slot (the one
+    // there first goes back to the pool) and sets it as the global texture of the name.
+    void RenderDepthTexture(CullResults& results, RenderTexture*& slot, bool depthFormat, Shader* shader,
+                            const ColorRGBAf& clearColor, const char* name);
+    // Hands the depth textures back to the temporary pool and forgets them.
     void ReleaseDepthTextures();
 
     Matrix4x4f m_WorldToCameraMatrix;

@@ -2,8 +2,11 @@
 
 #include "Runtime/Camera/RenderLoopServices.h"
 
+#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,6 +154,15 @@ void SetBuiltinVector(const char* name, float x, float y, float z, float w) {
 
 void SetBuiltinMatrix(const char* name, const Matrix4x4f& matrix) {
     GetGfxDevice().GetBuiltinParamValues().GetMatrix(GetBuiltinMatrixIndex(name)) = matrix;
+}
+
+void SetGlobalTexture(const char* name, Texture* texture) {
+    ShaderLang::PropertySheet* globals = ShaderLang::GetGlobalPropertySheet();
+    if (globals == nullptr)
+        return;
+    int32_t id = 0;
+    FastPropertyName::Init(id, name);
+    globals->SetTexture(id, texture);
 }
 
 int32_t GetBuiltinVectorIndex(const char* name) {

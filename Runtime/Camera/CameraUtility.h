@@ -8,6 +8,7 @@
 namespace Orvex {
 
 class GfxDevice;
+class Texture;
 
 // Screen rectangles, projection set-ups and point projection shared by the camera code, the blits
 // and the GUI.
@@ -55,5 +56,7 @@ int32_t GetBuiltinTextureIndex(const char* name);
 // Writes the built-in vector of that name on the current device.
 void SetBuiltinVector(const char* name, float x, float y, float z, float w);
 void SetBuiltinMatrix(const char* name, const Matrix4x4f& matrix);
+// Sets the global shader texture of that name; nothing in a headless engine without globals.
+void SetGlobalTexture(const char* name, Texture* texture);
 
 } // namespace Orvex

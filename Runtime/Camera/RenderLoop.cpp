@@ -4,9 +4,12 @@
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
+#include "Runtime/Camera/PrePassRenderLoop.h"
 #include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/Camera/ReplacementShaderRendering.h"
 #include "Runtime/Camera/VertexLitRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 #include "Runtime/Renderers/BaseRenderer.h"
@@ -139,12 +142,17 @@ void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results,
     const int32_t cameraID = loop.GetCameraID();
     loop.BuildRenderObjects(results);
     const bool linear = IsLinearColorSpace();
-    const RenderLoopEntries& entries = GetRenderLoopEntries();
     loop.SetQueueRange(0, kLastOpaqueQueue + 1);
+    PrePassOutputs prePass;
     switch (renderingPath) {
     case Camera::kPathPrePass:
-        if (entries.lightPrePass != nullptr)
-            entries.lightPrePass(loop, loop.GetOpaqueObjectsForDrawing(), linear);
+        PrePassRenderLoop(loop, loop.GetOpaqueObjectsForDrawing(), results.activeLights, linear, prePass);
+        if (!IsCameraAlive(cameraID) || prePass.forwardObjects.empty())
+            break;
+        ForwardRenderLoop(loop, prePass.forwardObjects, true, true, results.activeLights, linear, false);
+        if (IsCameraAlive(cameraID))
+            UpdateDepthTexturesFromList(loop.GetCamera(), prePass.depthTexture, prePass.depthNormalsTexture,
+                                        prePass.forwardObjects, prePass.depthResolved, true, true);
         break;
     case Camera::kPathForward:
         ForwardRenderLoop(loop, loop.GetOpaqueObjectsForDrawing(), true, false, results.activeLights, linear,
@@ -172,9 +180,46 @@ void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results,
                             false);
     if (!IsCameraAlive(cameraID))
         return;
-    if (entries.updateDepthTexturesFromList != nullptr)
-        entries.updateDepthTexturesFromList(loop, loop.GetTransparentObjectsForDrawing(), false);
+    UpdateDepthTexturesFromList(loop.GetCamera(), prePass.depthTexture, prePass.depthNormalsTexture,
+                                loop.GetTransparentObjects(), prePass.depthResolved, false, false);
     loop.Finish();
+}
+
+namespace {
+
+// The texture's colour surface over the depth surface of the camera's current target.
+void ActivateOverCurrentDepth(Camera& camera, RenderTexture& texture) {
+    RenderTexture* current = RenderTexture::GetCreatedOrNull(camera.GetCurrentTargetTexture());
+    RenderSurfaceHandle color = texture.GetColorSurface();
+    RenderSurfaceHandle depth =
+        current != nullptr ? current->GetDepthSurface() : GetGfxDevice().GetBackBufferDepthSurface();
+    RenderTexture::SetActiveSurfaces(1, &color, depth, &texture, 0, -1, 0);
+}
+
+} // namespace
+
+void UpdateDepthTexturesFromList(Camera& camera, RenderTexture* depthTexture, RenderTexture* depthNormalsTexture,
+                                 const RenderObjectList& list, bool depthAlreadyResolved, bool isOpaqueList,
+                                 bool restoreMode) {
+    if (depthTexture == nullptr || list.empty())
+        return;
+    const uint32_t restoreFlags = restoreMode ? 2u : 18u;
+    if (!isOpaqueList && GetGfxDeviceCaps().hasDepthTextures &&
+        (camera.GetDepthTextureMode() & Camera::kDepthTextureDepth) != 0)
+        if (Shader* shader = Camera::GetDepthTextureShader()) {
+            if (depthAlreadyResolved)
+                RenderTexture::SetActive(depthTexture);
+            else
+                ActivateOverCurrentDepth(camera, *depthTexture);
+            RenderListWithReplacement(list, *shader, "RenderType");
+            camera.SetupRender(restoreFlags);
+        }
+    if (depthNormalsTexture != nullptr && (camera.GetDepthTextureMode() & Camera::kDepthTextureDepthNormals) != 0)
+        if (Shader* shader = Camera::GetDepthNormalsTextureShader()) {
+            ActivateOverCurrentDepth(camera, *depthNormalsTexture);
+            RenderListWithReplacement(list, *shader, "RenderType");
+            camera.SetupRender(restoreFlags);
+        }
 }
 
 void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseScale) {
@@ -210,11 +255,6 @@ void RenderLoopImageFilters(RenderLoop& loop, RenderTexture* target, bool opaque
     filters.DoRender(target, useIntermediate, opaqueOnly, grabFrame, camera.IsUsingHDR(), cameraID);
     if (opaqueOnly && !grabFrame && IsCameraAlive(cameraID))
         camera.SetCurrentTargetTexture(filters.GetOpaqueSourceTexture(useIntermediate, false));
-}
-
-RenderLoopEntries& GetRenderLoopEntries() {
-    static RenderLoopEntries entries;
-    return entries;
 }
 
 } // namespace Orvex

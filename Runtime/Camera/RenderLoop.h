@@ -133,24 +133,25 @@ void RenderLoopImageFilters(RenderLoop& loop, RenderTexture* target, bool opaque
 // the camera frees its render loop with it, so nothing of the loop may be read to find out.
 bool IsCameraAlive(int32_t cameraID);
 
+// Draws the list again into the depth textures the light pre-pass made: the depth texture (the
+// transparent list only, where the device has depth textures and the camera asks for depth) and
+// the depth-normals texture, each with its replacement shader; the camera's target is set up again
+// after each with restoreMode 2 for the opaque list, else 18.
+void UpdateDepthTexturesFromList(Camera& camera, RenderTexture* depthTexture, RenderTexture* depthNormalsTexture,
+                                 const RenderObjectList& list, bool depthAlreadyResolved, bool isOpaqueList,
+                                 bool restoreMode);
+
 // The per-object inverse scale and LOD fade; ENABLE_LOD_FADE is on for every fade but exactly 0.999.
 void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseScale);
 
-// What the camera's render calls into the parts of the camera's own library built later: the
-// light pre-pass loop and depth textures. While an entry is empty its step does nothing
-// (an empty loop entry: its path draws nothing). The areas above the
-// camera, the GUI layer and canvases, are reached through the module-interface registry instead
-// (GUILayerRendering.h, CanvasRendering.h).
-struct RenderLoopEntries {
-    void (*lightPrePass)(RenderLoop& loop, RenderObjectList& list, bool linear) = nullptr;
-
-    // The camera's depth textures (mode bit 1 depth, 2 depth-normals), drawn with the replacement
-    // depth shaders before the scene; again from a list the light pre-pass left to the forward
-    // loop; handed back to the pool after the camera has rendered.
-    void (*renderDepthTextures)(Camera& camera, CullResults& results, uint32_t mode) = nullptr;
-    void (*updateDepthTexturesFromList)(RenderLoop& loop, RenderObjectList& list, bool opaqueList) = nullptr;
-    void (*releaseDepthTextures)(Camera& camera) = nullptr;
+// What the light pre-pass hands back: the objects it left to the forward loop, the camera's
+// depth textures it drew and whether the depth texture came from its own depth buffer.
+struct PrePassOutputs {
+    RenderObjectList forwardObjects;
+    RenderTexture* depthTexture = nullptr;
+    RenderTexture* depthNormalsTexture = nullptr;
+    bool depthResolved = false;
 };
-RenderLoopEntries& GetRenderLoopEntries();
+
 
 } // namespace Orvex

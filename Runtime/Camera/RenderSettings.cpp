@@ -18,7 +18,6 @@
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/ShaderLangModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,16 +42,6 @@ ColorRGBAf ToActiveColorSpace(ColorRGBAf color) {
         color.b = GammaToLinearComponent(color.b);
     }
     return color;
-}
-
-// A headless engine has no shader globals.
-void SetGlobalTexture(const char* name, Texture* texture) {
-    ShaderLang::PropertySheet* globals = ShaderLang::GetGlobalPropertySheet();
-    if (globals == nullptr)
-        return;
-    int32_t id = 0;
-    FastPropertyName::Init(id, name);
-    globals->SetTexture(id, texture);
 }
 
 void SetupHalosAndFlares() {

@@ -1,5 +1,5 @@
-// The forward loop's pass-entry sort, by keys and by comparison, against std::sort of as many
-// 64-bit keys; light culling with per-object light lists against a plain sphere-box test of every
+// The forward loop's pass-entry sort, by keys and by comparison, and the light pre-pass's object
+// sort, against std::sort of as many 64-bit keys; light culling with per-object light lists against a plain sphere-box test of every
 // pair; a camera's cull and forward render of 1,000, 10,000 and 100,000 quads against the same draws
 // issued directly, and the vertex-lit render of 1,000; lens flares against filling as many vertices
 // plainly, their visibility against as many ray casts; three copying image filters against three
@@ -17,6 +17,7 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
 #include "Runtime/Camera/LightManager.h"
+#include "Runtime/Camera/PrePassRenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ShadowCullData.h"
 #include "Runtime/Camera/Shadows/ShadowCasterCulling.h"
@@ -170,6 +171,20 @@ void BM_StdSortOfKeys(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_StdSortOfKeys)->Arg(10000)->Arg(100000);
+
+// The light pre-pass's in-place sort of the render objects themselves, against BM_StdSortOfKeys.
+void BM_PrePassObjectSort(benchmark::State& state) {
+    std::mt19937 random(7);
+    const RenderObjectList unsorted = MakeObjects(static_cast<size_t>(state.range(0)), random);
+    RenderObjectList list;
+    for (auto _ : state) {
+        list = unsorted;
+        SortPrePassObjects(list);
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PrePassObjectSort)->Arg(10000);
 
 void BM_ShadowCasterEntrySort(benchmark::State& state) {
     std::mt19937 random(7);

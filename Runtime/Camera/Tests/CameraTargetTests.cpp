@@ -7,6 +7,7 @@
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Tests/DepthTextureTestShaders.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -14,11 +15,14 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
+#include "Runtime/Shaders/ShaderLangServices.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +50,6 @@ protected:
         m_SavedCaps = GetGfxDeviceCaps();
         // Render textures are made in the device's one always-renderable 32-bit format.
         GetGfxDeviceCaps().supportsRenderTextureFormat[0] = true;
-        m_SavedEntries = GetRenderLoopEntries();
         s_TargetEvents.clear();
     }
     void TearDown() override {
@@ -55,7 +58,6 @@ protected:
             SetManagerInContext(kQualitySettingsSlot, nullptr);
             DestroySingleObject(m_Quality);
         }
-        GetRenderLoopEntries() = m_SavedEntries;
         static_cast<GfxDeviceCapsValues&>(GetGfxDeviceCaps()) = m_SavedCaps;
     }
 
@@ -88,7 +90,6 @@ protected:
     }
 
     GfxDeviceCapsValues m_SavedCaps;
-    RenderLoopEntries m_SavedEntries;
     QualitySettings* m_Quality = nullptr;
 };
 
@@ -205,73 +206,100 @@ TEST_F(CameraTargets, HDRCheckOnLoadWarnsOfAntiAliasingAndOfAMissingFormat) {
     }
 }
 
+// Depth textures drawn for real: the shader language, the two depth shaders, a temporary pool
+// sized after the current camera, render textures as large as the window. The fixture restores
+// the capabilities.
+struct DepthTextureScope {
+    DepthTextureScope() {
+        GetGfxDeviceCaps().maxRenderTextureSize = 256;
+        ShaderLang::InstallShaderLangServices();
+        ShaderLang::InitializeShaderLang();
+        shaders.emplace();
+        InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
+    }
+    ~DepthTextureScope() {
+        GetRenderManager().SetCurrentCamera(nullptr);
+        InstallModuleInterface<RenderTextureCameraServices>(nullptr);
+        shaders.reset();
+        ShaderLang::CleanupShaderLang();
+        ShaderLang::RemoveShaderLangServices();
+    }
+    ScopedTemporaryPool pool;
+    std::optional<DepthTextureTestShaders> shaders;
+};
+
 TEST_F(CameraTargets, PrePassSuppliesTheDepthTextureWhereDepthIsATexture) {
     GetGfxDeviceCaps().hasLightPrePass = true;
     GetGfxDeviceCaps().supportsRenderTextureFormat[1] = true;
-    GetRenderLoopEntries().renderDepthTextures = [](Camera&, CullResults&, uint32_t mode) {
-        s_TargetEvents.push_back("depth textures " + std::to_string(mode));
-    };
+    DepthTextureScope scope;
     struct Case {
         bool depthTextures;
         int32_t path;
         uint32_t mode;
-        const char* expected;
+        bool depth;
+        bool depthNormals;
     };
     const Case cases[] = {
-        {true, Camera::kPathPrePass, 1, nullptr},
-        {true, Camera::kPathPrePass, 3, nullptr},
-        {true, Camera::kPathPrePass, 0, nullptr},
-        {true, Camera::kPathForward, 3, "depth textures 3"},
-        {false, Camera::kPathPrePass, 0, "depth textures 1"},
-        {false, Camera::kPathPrePass, 2, "depth textures 1"},
+        {true, Camera::kPathPrePass, 1, false, false},
+        {true, Camera::kPathPrePass, 3, false, false},
+        {true, Camera::kPathPrePass, 0, false, false},
+        {true, Camera::kPathForward, 3, true, true},
+        {true, Camera::kPathForward, 2, false, true},
+        {false, Camera::kPathPrePass, 0, true, false},
+        {false, Camera::kPathPrePass, 2, true, false},
     };
-    Camera& camera = MakeCamera("depth");
     for (const Case& c : cases) {
+        Camera& camera = MakeCamera("depth");
+        GetRenderManager().SetCurrentCamera(&camera);
         GetGfxDeviceCaps().hasDepthTextures = c.depthTextures;
         camera.SetRenderingPath(c.path);
         camera.SetDepthTextureMode(c.mode);
-        s_TargetEvents.clear();
         CullResults results;
         camera.Cull(results);
         camera.UpdateDepthTextures(results);
-        const std::vector<std::string> expected =
-            c.expected != nullptr ? std::vector<std::string>{c.expected} : std::vector<std::string>{};
-        EXPECT_EQ(s_TargetEvents, expected) << c.depthTextures << " path " << c.path << " mode " << c.mode;
+        const std::string what =
+            std::to_string(c.depthTextures) + " path " + std::to_string(c.path) + " mode " + std::to_string(c.mode);
+        ASSERT_EQ(camera.GetDepthTexture() != nullptr, c.depth) << what;
+        ASSERT_EQ(camera.GetDepthNormalsTexture() != nullptr, c.depthNormals) << what;
+        // A depth-format texture and a colour one, both of the camera's pixel size.
+        if (c.depth) {
+            EXPECT_EQ(camera.GetDepthTexture()->GetColorFormat(), 1) << what;
+        }
+        if (c.depthNormals) {
+            EXPECT_EQ(camera.GetDepthNormalsTexture()->GetColorFormat(), 0) << what;
+        }
     }
 }
 
 TEST_F(CameraTargets, DepthTexturesLiveFromTheirDrawingToTheEndOfTheRender) {
     GetGfxDeviceCaps().supportsRenderTextureFormat[1] = true;
-    static RenderTexture* s_Depth = nullptr;
-    static RenderTexture* s_DepthNormals = nullptr;
-    s_Depth = &MakeTarget(1);
-    s_DepthNormals = &MakeTarget(1);
-    RenderLoopEntries& entries = GetRenderLoopEntries();
-    entries.renderDepthTextures = [](Camera& camera, CullResults&, uint32_t) {
-        camera.SetDepthTexture(s_Depth);
-        camera.SetDepthNormalsTexture(s_DepthNormals);
-    };
-    entries.releaseDepthTextures = [](Camera& camera) {
-        s_TargetEvents.push_back(std::string("release ") +
-                                 (camera.GetDepthTexture() == s_Depth ? "depth" : "-") +
-                                 (camera.GetDepthNormalsTexture() == s_DepthNormals ? " normals" : " -"));
-    };
+    DepthTextureScope scope;
     static Camera* s_Camera = nullptr;
     Camera& camera = MakeCamera("depth");
     s_Camera = &camera;
     camera.AddImageFilter({&AddScript(*camera.GetGameObject()), [](Component&, RenderTexture*, RenderTexture*) {
-                               s_TargetEvents.push_back(std::string("filters see ") +
-                                                        (s_Camera->GetDepthTexture() != nullptr ? "depth" : "-"));
+                               s_TargetEvents.push_back(
+                                   std::string("filters see ") +
+                                   (s_Camera->GetDepthTexture() != nullptr ? "depth" : "-") +
+                                   (s_Camera->GetDepthNormalsTexture() != nullptr ? " normals" : " -"));
                            }},
                           false);
     camera.SetDepthTextureMode(Camera::kDepthTextureDepth | Camera::kDepthTextureDepthNormals);
     EXPECT_EQ(camera.GetDepthTexture(), nullptr);
-    CullResults results;
-    camera.Cull(results);
-    camera.Render(results, Camera::kRenderSetTarget);
-    EXPECT_EQ(s_TargetEvents, (std::vector<std::string>{"filters see depth", "release depth normals"}));
+    int32_t createdByFirstRender = 0;
+    for (int render = 0; render < 2; ++render) {
+        CullResults results;
+        camera.Cull(results);
+        camera.Render(results, Camera::kRenderSetTarget);
+        if (render == 0)
+            createdByFirstRender = scope.pool->GetCreatedCount();
+    }
+    EXPECT_EQ(s_TargetEvents, (std::vector<std::string>{"filters see depth normals", "filters see depth normals"}));
     EXPECT_EQ(camera.GetDepthTexture(), nullptr);
     EXPECT_EQ(camera.GetDepthNormalsTexture(), nullptr);
+    // Handed back after the first render and taken again by the second.
+    EXPECT_GE(createdByFirstRender, 2);
+    EXPECT_EQ(scope.pool->GetCreatedCount(), createdByFirstRender);
 }
 
 TEST_F(CameraTargets, ACubeMapTargetIsDrawnIntoAtTheCamerasFace) {

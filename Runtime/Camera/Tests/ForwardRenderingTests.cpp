@@ -11,7 +11,9 @@
 #include "Runtime/Camera/ObjectDrawState.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/CameraRenderTextureServices.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Tests/DepthTextureTestShaders.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/Camera/VertexLitRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -628,22 +630,16 @@ struct RenderTextureDevice {
     GfxDeviceCapsValues saved;
 };
 
-// Every entry of the later areas recording that it was called, until the scope ends.
+// The depth textures drawn for real into a temporary pool, and the areas above the camera
+// recording that they were called, until the scope ends. Needs the shader language started.
 struct RecordingEntries {
-    RecordingEntries() : saved(GetRenderLoopEntries()) {
-        RenderLoopEntries& entries = GetRenderLoopEntries();
-        entries.renderDepthTextures = [](Camera&, CullResults&, uint32_t mode) {
-            s_Events.push_back("depth textures " + std::to_string(mode));
-        };
-        entries.updateDepthTexturesFromList = [](RenderLoop&, RenderObjectList&, bool) {
-            s_Events.push_back("depth from list");
-        };
-        entries.releaseDepthTextures = [](Camera&) { s_Events.push_back("release depth"); };
+    RecordingEntries() {
+        InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
         InstallModuleInterface<GUILayerRendering>(&guiLayer);
         InstallModuleInterface<CanvasRendering>(&canvases);
     }
     ~RecordingEntries() {
-        GetRenderLoopEntries() = saved;
+        InstallModuleInterface<RenderTextureCameraServices>(nullptr);
         InstallModuleInterface<GUILayerRendering>(savedGUILayer);
         InstallModuleInterface<CanvasRendering>(savedCanvases);
     }
@@ -655,7 +651,8 @@ struct RecordingEntries {
         void PrepareRender() override { s_Events.push_back("canvas prepare"); }
         void PrepareCanvases(Camera&) override { s_Events.push_back("prepare canvases"); }
     };
-    RenderLoopEntries saved;
+    ScopedTemporaryPool pool;
+    DepthTextureTestShaders shaders;
     GUILayerRendering* savedGUILayer = FindModuleInterface<GUILayerRendering>();
     CanvasRendering* savedCanvases = FindModuleInterface<CanvasRendering>();
     RecordingGUILayer guiLayer;
@@ -665,7 +662,12 @@ struct RecordingEntries {
 TEST_F(ForwardRendering, LaterAreasAreCalledAtTheirPlacesInTheCameraRender) {
     RenderTextureDevice device;
     RecordingEntries entries;
-    AddRenderer("object", Vector3f(0, 0, 10));
+    // Opaque, so that the depth texture draws it too.
+    Shader& opaque = MakeShader({"ForwardBase"});
+    opaque.GetRuntimeShader()->subShaders[0]->tags[GetShaderTagID("RenderType")] = GetShaderTagID("Opaque");
+    Material& material = *Material::CreateMaterial(opaque, 0);
+    Own(material);
+    AddRenderer("object", Vector3f(0, 0, 10), &material);
     m_Camera->SetDepthTextureMode(Camera::kDepthTextureDepth);
     Component& script = AddScript(*m_Camera->GetGameObject());
     m_Camera->AddImageFilter({&script, [](Component&, RenderTexture*, RenderTexture*) {
@@ -686,10 +688,11 @@ TEST_F(ForwardRendering, LaterAreasAreCalledAtTheirPlacesInTheCameraRender) {
         s_Events.clear();
         m_Camera->Render(results, Camera::kRenderSetTarget);
     }
-    EXPECT_EQ(s_Events, (std::vector<std::string>{"depth textures 1", "OnPreRender", "object", "opaque filters",
-                                                  "depth from list", "OnPostRender",
-                                                  "OnRenderObject", "final filters", "GUI layer",
-                                                  "release depth"}));
+    // The depth texture's draw comes first; it is handed back after the render.
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"object", "OnPreRender", "object", "opaque filters",
+                                                  "OnPostRender", "OnRenderObject", "final filters",
+                                                  "GUI layer"}));
+    EXPECT_EQ(m_Camera->GetDepthTexture(), nullptr);
 
     // A replacement render: no messages, flares, render objects or GUI layer; the filters still run.
     s_Events.clear();
@@ -697,43 +700,48 @@ TEST_F(ForwardRendering, LaterAreasAreCalledAtTheirPlacesInTheCameraRender) {
     std::erase(s_Events, std::string("object"));
     // Culling still tells the scripts; the camera current before is set up again last.
     EXPECT_EQ(s_Events, (std::vector<std::string>{"canvas will render", "canvas prepare", "prepare canvases",
-                                                  "OnPreCull", "depth textures 1", "opaque filters",
-                                                  "depth from list", "final filters", "release depth"}));
+                                                  "OnPreCull", "opaque filters", "final filters"}));
     ScriptReaction() = nullptr;
 }
 
 TEST_F(ForwardRendering, DepthTexturesNeedTheFormatAndFollowThePath) {
     RecordingEntries entries;
     m_Camera->SetDepthTextureMode(Camera::kDepthTextureDepth | Camera::kDepthTextureDepthNormals);
+    GetRenderManager().SetCurrentCamera(m_Camera);
     {
         CullResults results;
         m_Camera->Cull(results);
         m_Camera->UpdateDepthTextures(results);
-        EXPECT_TRUE(s_Events.empty()) << "no render textures";
+        EXPECT_EQ(m_Camera->GetDepthTexture(), nullptr) << "no render textures";
+        EXPECT_EQ(m_Camera->GetDepthNormalsTexture(), nullptr) << "no render textures";
     }
     RenderTextureDevice device;
     GetGfxDeviceCaps().hasLightPrePass = true;
     const int32_t softParticles = ShaderKeywords::Create("SOFTPARTICLES_ON");
-    struct Case { int32_t path; uint32_t mode; const char* expected; };
+    struct Case { int32_t path; uint32_t mode; bool depth; bool depthNormals; };
     const Case cases[] = {
-        {Camera::kPathForward, 3, "depth textures 3"},
-        {Camera::kPathForward, 2, "depth textures 2"},
+        {Camera::kPathForward, 3, true, true},
+        {Camera::kPathForward, 2, false, true},
         // The pre-pass draws its normals itself and supplies no depth texture here.
-        {Camera::kPathPrePass, 2, "depth textures 1"},
-        {Camera::kPathPrePass, 0, "depth textures 1"},
+        {Camera::kPathPrePass, 2, true, false},
+        {Camera::kPathPrePass, 0, true, false},
     };
     for (const Case& c : cases) {
-        s_Events.clear();
-        m_Camera->SetRenderingPath(c.path);
-        m_Camera->SetDepthTextureMode(c.mode);
+        Camera& camera = MakeCamera("depth");
+        camera.SetFar(100.0f);
+        GetRenderManager().SetCurrentCamera(&camera);
+        camera.SetRenderingPath(c.path);
+        camera.SetDepthTextureMode(c.mode);
         CullResults results;
-        m_Camera->Cull(results);
+        camera.Cull(results);
         EnableGlobalKeyword(softParticles);
-        m_Camera->UpdateDepthTextures(results);
-        EXPECT_EQ(s_Events, (std::vector<std::string>{c.expected})) << c.path << " " << c.mode;
+        camera.UpdateDepthTextures(results);
+        EXPECT_EQ(camera.GetDepthTexture() != nullptr, c.depth) << c.path << " " << c.mode;
+        EXPECT_EQ(camera.GetDepthNormalsTexture() != nullptr, c.depthNormals) << c.path << " " << c.mode;
         EXPECT_EQ(GetGlobalKeywordSet() & ShaderKeywords::Bit(softParticles), ShaderKeywordSet())
             << "soft particles are off at this quality level";
     }
+    GetRenderManager().SetCurrentCamera(nullptr);
 }
 
 TEST_F(ForwardRendering, ImageFilterTargetsFollowTheClearFlagsAndTheFilters) {
