@@ -1,6 +1,8 @@
 // Particle systems colliding with the physics scene's colliders through its ray service, their jobs
 // on workers: the engine's classes registered as start-up does, so physics and particles share them.
 #include "Runtime/Core/Jobs/JobScheduler.h"
+#include "Runtime/Core/Utilities/IRaycast.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Loading/EngineClassList.h"
@@ -16,6 +18,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,6 +29,33 @@ namespace {
 
 constexpr float kNearFace = 2.5f;
 constexpr int kSystems = 4;
+
+// The physics scene's ray service, noting the threads that cast segments through it.
+class ThreadNotingRaycast final : public IRaycast {
+public:
+    explicit ThreadNotingRaycast(IRaycast& physics) : m_Physics(physics) {}
+    size_t RaycastSegments(std::span<const Segment> segments, std::span<SegmentHit> hits, uint32_t layerMask,
+                           bool staticOnly) override {
+        {
+            const std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Threads.insert(std::this_thread::get_id());
+        }
+        return m_Physics.RaycastSegments(segments, hits, layerMask, staticOnly);
+    }
+    bool Raycast(const Ray& ray, float distance, uint32_t layerMask, Hit& hit) override {
+        return m_Physics.Raycast(ray, distance, layerMask, hit);
+    }
+    IRaycast* GetPhysics() const { return &m_Physics; }
+    bool CastOffTheMainThread() {
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Threads.size() > (m_Threads.count(std::this_thread::get_id()) != 0 ? 1u : 0u);
+    }
+
+private:
+    IRaycast& m_Physics;
+    std::mutex m_Mutex;
+    std::set<std::thread::id> m_Threads;
+};
 
 // A static 10 x 10 x 1 box whose near face is z = 2.5, and systems spraying at it from z = 0; every
 // frame's jobs run on three workers.
@@ -83,11 +115,15 @@ protected:
 // rest bounce off the planes those rays left in their cells, and a cell no ray has met yet lets its
 // particles through, so only the bounces count there.
 TEST_F(ParticleWorldCollisionTest, SpraysBounceOffABoxColliderWithAndWithoutThePlaneCache) {
+    ThreadNotingRaycast noting(*GetIRaycast());
+    SetIRaycast(&noting);
     std::vector<std::pair<ParticleSystem*, int32_t>> systems;
     for (const int32_t quality : {0, 1})
         for (int i = 0; i < kSystems; ++i)
             systems.emplace_back(&MakeSpray(-3.5f + 2.0f * float(i) + float(quality), quality), quality);
     Frames(40, 0.02f);
+    SetIRaycast(noting.GetPhysics());
+    EXPECT_TRUE(noting.CastOffTheMainThread());
     for (const auto& [system, quality] : systems) {
         const ParticleBuffer& p = system->GetParticles();
         ASSERT_GT(p.GetCount(), 100u) << quality;
