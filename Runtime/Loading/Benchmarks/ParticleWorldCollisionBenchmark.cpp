@@ -1,6 +1,6 @@
-// World collision of 10,000 particles falling on a static box (the collision module's batched rays
-// with the voxel plane cache, for two ray budgets) against one segment call of the physics scene's
-// ray service for each particle's path, the form the batching replaces.
+// World collision of 10,000 particles falling on a static box (the collision module's batched rays,
+// exact and with the voxel plane cache at two ray budgets) against one segment call of the physics
+// scene's ray service for each particle's path, the form the batching replaces.
 #include "Runtime/Core/Utilities/IRaycast.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Dynamics/BoxCollider.h"
@@ -64,7 +64,7 @@ void BM_WorldCollisionBatched10000(benchmark::State& state) {
     CollisionModule module;
     module.SetEnabled(true);
     module.m_Type = 1;
-    module.m_Quality = 1;
+    module.m_Quality = static_cast<int32_t>(state.range(0));
     ParticleSystemSettings settings;
     settings.moveWithTransform = false;
     ParticleSystemRuntimeState runtime;
@@ -73,14 +73,21 @@ void BM_WorldCollisionBatched10000(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Fill(particles);
-        runtime.rayBudget = static_cast<int32_t>(state.range(0));
+        runtime.rayBudget = static_cast<int32_t>(state.range(1));
         state.ResumeTiming();
         module.Update(settings, runtime, particles, 0, kStep, keep, nullptr);
         benchmark::DoNotOptimize(particles.position[0]);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kParticles));
 }
-BENCHMARK(BM_WorldCollisionBatched10000)->Arg(256)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Quality 0 casts every path as it is; quality 1 casts a budget's window of longer rays and answers
+// the rest from the cache.
+BENCHMARK(BM_WorldCollisionBatched10000)
+    ->ArgNames({"quality", "budget"})
+    ->Args({0, 10000})
+    ->Args({1, 256})
+    ->Args({1, 10000})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SegmentCallPerParticle10000(benchmark::State& state) {
     EnsureFloor();
