@@ -2,6 +2,7 @@
 #pragma once
 #include "Platform/PhysicsKit/KitTypes.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 namespace Orvex::Kit {
@@ -9,6 +10,11 @@ namespace Orvex::Kit {
 class Actor;
 class Shape;
 class Scene;
+
+// Flags for every ray test: the back end's default cast against convex shapes stops before its
+// first step when the ray starts within 0.01 of the surface and reports no hit, so such rays passed
+// through boxes; the GJK cast finds them.
+inline constexpr unsigned kRayTestFlags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
 
 inline btVector3 ToBullet(const Vec3& v) {
     return btVector3(v.x, v.y, v.z);

@@ -85,7 +85,9 @@ bool PassesRayFilter(const Shape* shape, uint32_t groupMask) {
 template <class Handler>
 struct EachHit : btCollisionWorld::RayResultCallback {
     EachHit(const btVector3& from, const btVector3& to, float length, uint32_t mask, Handler& handler)
-        : m_From(from), m_To(to), m_Length(length), m_Mask(mask), m_Handler(handler) {}
+        : m_From(from), m_To(to), m_Length(length), m_Mask(mask), m_Handler(handler) {
+        m_flags |= kRayTestFlags;
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         RaycastHit hit;

@@ -275,6 +275,7 @@ bool Shape::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = from + ToBullet(ray.direction) * maxDistance;
     btCollisionWorld::ClosestRayResultCallback result(from, to);
+    result.m_flags |= kRayTestFlags;
     btTransform fromTransform = btTransform::getIdentity(), toTransform = btTransform::getIdentity();
     fromTransform.setOrigin(from);
     toTransform.setOrigin(to);

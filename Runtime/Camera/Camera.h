@@ -128,6 +128,8 @@ public:
     void GetImplicitProjectionMatrix(float nearPlane, Matrix4x4f& out) const;
     void CalculateProjectionMatrix(float nearPlane, float farPlane, Matrix4x4f& out) const;
     Vector3f GetPosition() const;
+    // World-space, from the camera's move since its previous render over the frame's time.
+    const Vector3f& GetVelocity() const { return m_Velocity; }
 
     // The viewport in pixels of the target; with zeroOrigin the window's origin is dropped.
     Rectf GetScreenViewportRect(bool zeroOrigin = true) const;

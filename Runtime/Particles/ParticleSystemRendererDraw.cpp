@@ -475,6 +475,8 @@ void ParticleSystemRenderer::DrawParticles(ParticleSystem& system, const VertexC
         } else {
             setup.depthFactor = -(width * m_MaxParticleSize) / camera->GetFar();
         }
+        // Stretching follows the motion relative to the camera, in camera space.
+        setup.cameraVelocity = savedView.MultiplyVector3(camera->GetVelocity()) * m_CameraVelocityScale;
     }
     if (attributes.frames != nullptr) {
         system.GetUVModule().GetNumTiles(setup.tilesX, setup.tilesY);

@@ -1,5 +1,6 @@
 #include "Runtime/Dynamics/PhysicsModule.h"
 
+#include "Runtime/Core/Math/Ray.h"
 #include "Runtime/Core/Utilities/IRaycast.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Dynamics/BoxCollider.h"
@@ -116,6 +117,25 @@ TEST_F(PhysicsModuleTest, SegmentsKeepTheirNearestSolidHitInOrder) {
     ASSERT_EQ(raycast.RaycastSegments(std::span(segments).first(1), hits, kAllLayers, true), 1u);
     EXPECT_NEAR(hits[0].hit.point.y, 0.5f, 1e-3f);
     EXPECT_EQ(raycast.RaycastSegments(std::span(segments).first(1), hits, 1u << 5, false), 0u);
+}
+
+// Particles cast short paths that often start just before a surface; they still meet it there,
+// through the segment cast and the single ray alike.
+TEST_F(PhysicsModuleTest, RaysStartingJustBeforeASurfaceHitIt) {
+    IRaycast& raycast = *GetIRaycast();
+    Floor(); // its top is y = 0.5
+    for (const float gap : {0.02f, 0.008f, 0.004f, 0.0005f}) {
+        const Vector3f start(1, 0.5f + gap, 1);
+        const std::vector<Segment> segments{Segment{0, start, start - Vector3f(0, 0.2f, 0)}};
+        std::vector<SegmentHit> hits(1);
+        ASSERT_EQ(raycast.RaycastSegments(segments, hits, kAllLayers, true), 1u) << gap;
+        // The cast settles within 0.001 of the surface, at the start for the closest.
+        EXPECT_NEAR(hits[0].hit.point.y, 0.5f, 1e-3f) << gap;
+        EXPECT_NEAR(hits[0].hit.normal.y, 1.0f, 1e-4f) << gap;
+        IRaycast::Hit hit{};
+        ASSERT_TRUE(raycast.Raycast(Ray{start, Vector3f(0, -1, 0)}, 0.2f, kAllLayers, hit)) << gap;
+        EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f) << gap;
+    }
 }
 
 TEST_F(PhysicsModuleTest, SegmentCastsMustNotOverlapAStep) {

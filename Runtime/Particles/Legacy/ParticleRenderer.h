@@ -76,6 +76,7 @@ public:
     void SetStretchParticles(int32_t mode) { m_StretchParticles = mode; }
     void SetLengthScale(float scale) { m_LengthScale = scale; }
     void SetVelocityScale(float scale) { m_VelocityScale = scale; }
+    void SetCameraVelocityScale(float scale) { m_CameraVelocityScale = scale; }
     void SetMaxParticleSize(float size) { m_MaxParticleSize = size; }
     UVAnimation& GetUVAnimation() { return m_UVAnimation; }
     int32_t GetUVFrameCount() const { return m_UVFrameCount; }

@@ -101,10 +101,12 @@ size_t ParticleRenderer::WriteQuads(ParticleEmitter& emitter, const Matrix4x4f& 
         const Matrix4x4f pose = transform.GetLocalToWorldMatrixNoScale();
         MultiplyMatrices4x4(viewMatrix, pose, setup.toView);
     }
-    // Cameras keep no velocity here: the relative velocity is the particle's own.
-    setup.cameraVelocity = Vector3f();
     const Camera* camera = GetRenderManager().GetCurrentCamera();
+    setup.cameraVelocity = Vector3f();
     if (camera != nullptr) {
+        // Stretching follows the motion relative to the camera, in the particles' space.
+        setup.cameraVelocity = info.useWorldSpace ? camera->GetVelocity()
+                                                  : transform.InverseTransformDirection(camera->GetVelocity());
         const float width = const_cast<Camera*>(camera)->GetFarPlaneWorldWidth();
         if (camera->GetOrthographic())
             setup.a = width * m_MaxParticleSize;

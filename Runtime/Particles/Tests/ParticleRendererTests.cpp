@@ -1,4 +1,5 @@
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
@@ -53,9 +54,7 @@ protected:
         ASSERT_NE(m_Camera, nullptr) << error;
         cameraObject.Activate();
         GetRenderManager().SetCurrentCamera(m_Camera);
-        Matrix4x4f view;
-        view.SetScale(Vector3f(1, 1, -1));
-        m_Device->SetViewMatrix(view);
+        SetFlippedView();
         m_Channels.sourceMask =
             (1u << kShaderChannelVertex) | (1u << kShaderChannelColor) | (1u << kShaderChannelTexCoord0);
     }
@@ -68,6 +67,27 @@ protected:
         InstallModuleInterface<RenderLoopServices>(nullptr);
         SetGfxDevice(nullptr);
         m_Device.reset();
+    }
+
+    void SetFlippedView() {
+        Matrix4x4f view;
+        view.SetScale(Vector3f(1, 1, -1));
+        m_Device->SetViewMatrix(view);
+    }
+    // The camera rendered, moved by offset, and rendered again within a 0.02 s frame: it moves at
+    // offset / 0.02. The view is the test's again after, with nothing drawn.
+    void MoveCameraBetweenRenders(const Vector3f& offset) {
+        Frame(0.02f);
+        Transform& transform = *m_Camera->GetGameObject()->GetTransformComponent();
+        for (const Vector3f& position : {transform.GetPosition(), transform.GetPosition() + offset}) {
+            transform.SetPosition(position);
+            CullResults results;
+            m_Camera->Cull(results);
+            m_Camera->Render(results, Camera::kRenderSetTarget);
+        }
+        GetRenderManager().SetCurrentCamera(m_Camera);
+        SetFlippedView();
+        Log().chunks.clear();
     }
 
     // A system that does not play, with its renderer, at a position.
@@ -217,6 +237,28 @@ TEST_F(ParticleRendererTest, AStretchedParticleThatDoesNotMoveHasNoLength) {
     EXPECT_EQ(Log().Vertex<QuadVertexView>(0, 0).position.y, Log().Vertex<QuadVertexView>(0, 1).position.y);
     // Moving up at 3: the tail lies 3 × (0 + 2 × 1 / 3) = 2 below the head.
     EXPECT_NEAR(Log().Vertex<QuadVertexView>(0, 4).position.y - Log().Vertex<QuadVertexView>(0, 5).position.y, 2.0f, 1e-5f);
+}
+
+// Moving at (3, 0, 0) seen from a camera moving at (1, 0, 0): the quad stretches along the motion
+// left after the camera's share is taken off.
+TEST_F(ParticleRendererTest, StretchingTakesOffTheCamerasShareOfItsVelocity) {
+    MoveCameraBetweenRenders(Vector3f(0.02f, 0, 0));
+    ASSERT_NEAR(m_Camera->GetVelocity().x, 1.0f, 1e-4f);
+    for (const auto& [share, length] : {std::pair{0.0f, 3.0f}, std::pair{1.0f, 2.0f}, std::pair{3.0f, 0.0f}}) {
+        auto [system, renderer] = MakeDrawnSystem(Vector3f(0, 0, 0));
+        renderer->m_RenderMode = kRenderModeStretched;
+        renderer->m_VelocityScale = 1.0f;
+        renderer->m_LengthScale = 0.0f;
+        renderer->m_CameraVelocityScale = share;
+        Fill(*system, 1, Vector3f(0, 0, 10));
+        system->GetParticles().velocity[0] = Vector3f(3, 0, 0);
+        Log().chunks.clear();
+        renderer->Render(0, m_Channels);
+        ASSERT_EQ(Log().chunks.size(), 1u);
+        EXPECT_NEAR(Log().Vertex<QuadVertexView>(0, 0).position.x - Log().Vertex<QuadVertexView>(0, 1).position.x,
+                    length, 1e-4f)
+            << share;
+    }
 }
 
 TEST_F(ParticleRendererTest, SortingOrdersByAgeOrDepthAndPermutesTheAttributes) {
@@ -576,6 +618,26 @@ TEST_F(LegacyRendererTest, StretchedQuadsRunAlongTheMotionOrBehindIt) {
         EXPECT_NEAR(Corner(0).position.x, 0.0f, 1e-4f);
         EXPECT_NEAR(Corner(1).position.x, end, 1e-4f);
         EXPECT_NEAR(std::fabs(Corner(0).position.y - Corner(3).position.y), 2.0f, 1e-4f);
+    }
+}
+
+// The camera's velocity is turned into a local-space emitter's axes: an emitter turned half round
+// y sees the camera's (1, 0, 0) as (-1, 0, 0).
+TEST_F(LegacyRendererTest, StretchingTakesOffTheCamerasShareOfItsVelocityInTheParticlesSpace) {
+    MoveCameraBetweenRenders(Vector3f(0.02f, 0, 0));
+    for (const bool world : {true, false}) {
+        auto [emitter, renderer] = MakeLegacy(ParticleRenderer::kStretched);
+        renderer->SetVelocityScale(1.0f);
+        renderer->SetLengthScale(0.0f);
+        renderer->SetCameraVelocityScale(1.0f);
+        emitter->GetInfo().useWorldSpace = world;
+        emitter->GetGameObject()->GetTransformComponent()->SetRotation(Quaternionf(0, 1, 0, 0));
+        Add(*emitter, Vector3f(0, 0, 50), 2.0f).velocity = Vector3f(3, 0, 0);
+        Log().chunks.clear();
+        renderer->Render(0, m_Channels);
+        // World: (3 - 1) along view x. Local: (3 + 1) along the emitter's x, view -x.
+        const float end = world ? 2.0f : -4.0f;
+        EXPECT_NEAR(Corner(1).position.x - Corner(0).position.x, end, 1e-4f) << world;
     }
 }
 

@@ -47,22 +47,26 @@ void SetParticleCollisionHandler(std::function<void(const ParticleCollisionMessa
     g_OnCollision = std::move(handler);
 }
 
-void RegisterParticleTestClasses() {
+void RegisterParticleClasses() {
+    RegisterMeshClassCallbacks();
+    RegisterMeshFilterClassCallbacks();
+    RegisterParticleSystemClassCallbacks();
+    RegisterRendererClassCallbacks();
+    RegisterCameraClassCallbacks();
+    RegisterParticleSystemRendererClassCallbacks();
+    RegisterWindZoneClassCallbacks();
+    RegisterEllipsoidParticleEmitterClassCallbacks();
+    RegisterMeshParticleEmitterClassCallbacks();
+    RegisterParticleAnimatorClassCallbacks();
+    RegisterParticleRendererClassCallbacks();
+    RegisterWorldParticleColliderClassCallbacks();
+    RegisterAllClasses();
+}
+
+void RegisterParticleTestClasses(void (*registerClasses)()) {
     static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterMeshClassCallbacks();
-        RegisterMeshFilterClassCallbacks();
-        RegisterParticleSystemClassCallbacks();
-        RegisterRendererClassCallbacks();
-        RegisterCameraClassCallbacks();
-        RegisterParticleSystemRendererClassCallbacks();
-        RegisterWindZoneClassCallbacks();
-        RegisterEllipsoidParticleEmitterClassCallbacks();
-        RegisterMeshParticleEmitterClassCallbacks();
-        RegisterParticleAnimatorClassCallbacks();
-        RegisterParticleRendererClassCallbacks();
-        RegisterWorldParticleColliderClassCallbacks();
-        RegisterAllClasses();
+    std::call_once(once, [registerClasses] {
+        registerClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
         Object::CallInitializeClassCallbacks();

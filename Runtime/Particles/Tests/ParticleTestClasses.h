@@ -7,8 +7,12 @@
 namespace Orvex {
 
 // The core classes with meshes, cameras, particle systems, the legacy particle classes and the
-// renderers, registered once per program with their messages; for the particle tests and benchmarks.
-void RegisterParticleTestClasses();
+// renderers.
+void RegisterParticleClasses();
+// The classes, registered once per program with their messages and the collision recorder; for the
+// particle tests and benchmarks. A program that also needs other areas' classes (physics) passes a
+// registration holding them all, before any other test registers.
+void RegisterParticleTestClasses(void (*registerClasses)() = &RegisterParticleClasses);
 
 // One "OnParticleCollision" heard: the game object told and the one it was told of.
 struct ParticleCollisionMessage {

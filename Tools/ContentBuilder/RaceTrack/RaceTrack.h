@@ -124,8 +124,9 @@ private:
                             std::initializer_list<const char*> components, const char* tag = nullptr);
     // A material of an empty shader, kept with the track's assets; null with a line when it fails.
     Orvex::Material* MakeMaterial(const char* what);
-    // A legacy emitter that emits only when asked, with an animator that ages its particles.
-    Orvex::GameObject* MakeEmitter(const std::string& name);
+    // A legacy emitter that emits only when asked, with an animator that ages its particles and a
+    // renderer that draws them as billboards of the material.
+    Orvex::GameObject* MakeEmitter(const std::string& name, const Orvex::Material& material);
     // The rain tagged "Rain" over the track: stretched drops the race starts in wet weather.
     bool AddRain();
     bool AddScript(Orvex::GameObject& object, const char* assembly, const char* className) {

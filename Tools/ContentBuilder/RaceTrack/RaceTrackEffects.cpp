@@ -1,7 +1,8 @@
 // Tools/ContentBuilder/RaceTrack/RaceTrackEffects.cpp
 // The cars' looks and effects on the track: the models' skins and the crew cards as the loader
 // finds them, the shared emitters and impact handler, the spray prefabs each car copies, and the
-// rain. The cars move each shared emitter's transform to where it emits.
+// rain. The cars move each shared emitter's transform to where it emits; the emitters draw with one
+// shared material.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 
@@ -91,10 +92,13 @@ bool RaceTrack::AddCrewCards(Orvex::ResourceManager& resources) {
 }
 
 bool RaceTrack::AddCarEffects() {
+    const Orvex::Material* effects = MakeMaterial("effects");
+    if (effects == nullptr)
+        return false;
     for (int32_t terrain = 0; terrain < kDustTerrainTypes; ++terrain)
-        MakeEmitter(kDustEmitter + std::to_string(terrain));
-    MakeEmitter(kSkidMarkEmitter);
-    MakeEmitter(kNitroBurstEmitter);
+        MakeEmitter(kDustEmitter + std::to_string(terrain), *effects);
+    MakeEmitter(kSkidMarkEmitter, *effects);
+    MakeEmitter(kNitroBurstEmitter, *effects);
     // The impacts' bursts, debris and sparks, moved together to each contact.
     Orvex::GameObject* impacts = Make(kImpactParticles, Orvex::Vector3f(0, 0, 0), {});
     Orvex::ScriptBehaviour* script = AttachScript(*impacts, kRaceCarAssemblyName, "CarCollisionParticleHandler");
@@ -109,7 +113,7 @@ bool RaceTrack::AddCarEffects() {
         {"debris_Hard", &CarCollisionParticleHandler::debris_Hard},
         {"sparks", &CarCollisionParticleHandler::sparks}};
     for (const auto& [name, slot] : emitters) {
-        Orvex::GameObject* emitter = MakeEmitter(name);
+        Orvex::GameObject* emitter = MakeEmitter(name, *effects);
         Parent(*emitter, *impacts);
         handler->*slot = HandleOf<OrvexEngine::Component>(emitter->GetTransformComponent());
     }
@@ -122,14 +126,19 @@ bool RaceTrack::AddCarEffects() {
     return true;
 }
 
-Orvex::GameObject* RaceTrack::MakeEmitter(const std::string& name) {
-    Orvex::GameObject* holder = Make(name, Orvex::Vector3f(0, 0, 0), {"EllipsoidParticleEmitter", "ParticleAnimator"});
+Orvex::GameObject* RaceTrack::MakeEmitter(const std::string& name, const Orvex::Material& material) {
+    Orvex::GameObject* holder =
+        Make(name, Orvex::Vector3f(0, 0, 0), {"EllipsoidParticleEmitter", "ParticleAnimator", "ParticleRenderer"});
     auto& emitter =
         *static_cast<Orvex::ParticleEmitter*>(holder->QueryComponentDerivedFrom(Orvex::ParticleEmitter::kClassID));
     emitter.SetEmit(false);
     emitter.SetEnergy(kEffectLifetime, kEffectLifetime);
     emitter.SetSize(0.3f, 0.6f);
     emitter.SetRndVelocity(Orvex::Vector3f(1, 1, 1));
+    auto& renderer =
+        *static_cast<Orvex::ParticleRenderer*>(holder->QueryComponentDerivedFrom(Orvex::ParticleRenderer::kClassID));
+    renderer.SetMaterialCount(1);
+    renderer.SetMaterial(Orvex::PPtr<Orvex::Material>(material.GetInstanceID()), 0);
     return holder;
 }
 

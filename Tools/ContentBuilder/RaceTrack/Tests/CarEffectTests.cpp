@@ -11,6 +11,7 @@
 #include "Assets/race/car/ArraySlot.h"
 #include "OrvexEngine/Api/Time.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Material.h"
@@ -18,10 +19,13 @@
 #include "OrvexEngine/Api/Shader.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Particles/Legacy/ParticleEmitter.h"
+#include "Runtime/Particles/Legacy/ParticleRenderer.h"
+#include "Runtime/Shaders/Material.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 namespace Game {
@@ -71,6 +75,33 @@ TEST_F(EffectTest, BelowSpeedTwoTheDustFillsAndDrainsButNothingIsEmitted) {
         EXPECT_NEAR(car.dustEmitCount, 0.99f + 0.02f * (c.speed * 0.01f + 0.05f) * 60.0f - 1.0f, 1e-5f) << c.speed;
         EXPECT_EQ(Particles("DustEmitter0") - before, c.emitted) << c.speed;
     }
+}
+
+// The shared emitters draw with one material of the track's, each only while it holds particles.
+TEST_F(EffectTest, TheSharedEmittersDrawTheirParticlesWithOneMaterial) {
+    const auto rendererOf = [&](const char* name) {
+        return static_cast<Orvex::ParticleRenderer*>(
+            m_Scene.Track().Find(name)->QueryComponentDerivedFrom(Orvex::ParticleRenderer::kClassID));
+    };
+    std::set<int32_t> materials;
+    for (const char* name : {"DustEmitter0", "DustEmitter6", "SkidMarkEmitter", "NitroBurstEmitter"}) {
+        const Orvex::ParticleRenderer* renderer = rendererOf(name);
+        ASSERT_NE(renderer, nullptr) << name;
+        ASSERT_EQ(renderer->GetMaterialCount(), 1) << name;
+        materials.insert(renderer->GetMaterial(0).GetInstanceID());
+        EXPECT_FALSE(renderer->GetVisible()) << name << " has nothing to draw yet";
+    }
+    ASSERT_EQ(materials.size(), 1u);
+    EXPECT_NE(Orvex::PPtr<Orvex::Material>::Resolve(*materials.begin()), nullptr);
+    auto* nitro = static_cast<Orvex::ParticleEmitter*>(
+        m_Scene.Track().Find("NitroBurstEmitter")->QueryComponentDerivedFrom(Orvex::ParticleEmitter::kClassID));
+    nitro->Emit(5);
+    m_Scene.RunFrames(1);
+    // The headless scene renders nothing: the render loop's renderer update runs here.
+    Orvex::GetRenderManager().UpdateAllRenderers();
+    ASSERT_EQ(nitro->GetParticles().size(), 5u);
+    EXPECT_TRUE(rendererOf("NitroBurstEmitter")->GetVisible());
+    EXPECT_FALSE(rendererOf("SkidMarkEmitter")->GetVisible());
 }
 
 TEST_F(EffectTest, ALongFrameMakesAtMostOneSkidEmission) {
