@@ -12,15 +12,15 @@
 #include <BulletSoftBody/btSoftBody.h>
 #include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace Orvex::Kit {
 
 namespace {
 
-// Bending links join particles two edges apart.
-constexpr int kBendingDistance = 2;
 // A particle that belongs to no triangle still needs some mass, or the back end pins it.
 constexpr float kLeastParticleMass = 1e-6f;
 
@@ -107,7 +107,7 @@ void Cloth::build() {
                 m_Body->appendLink(from, to);
         m_Body->appendFace(a, b, c);
     }
-    m_Body->generateBendingConstraints(kBendingDistance, m_Body->appendMaterial());
+    appendBendingLinks(indices);
     m_Body->m_cfg.piterations = int(std::max<uint32_t>(m_Desc.solverIterations, 1));
     m_Body->setUserIndex(kRoleCloth);
     m_Body->setUserPointer(this);
@@ -119,6 +119,23 @@ void Cloth::build() {
     applyGravity();
     applyStatic();
     m_Body->getCollisionShape()->setMargin(m_Desc.thickness);
+}
+
+// Bending links join the far corners of every two triangles that share an edge; the back end's
+// own generator keeps a table of every particle pair, far too large for big cloths.
+void Cloth::appendBendingLinks(const std::vector<uint16_t>& indices) {
+    btSoftBody::Material* bending = m_Body->appendMaterial();
+    std::map<std::pair<int, int>, int> farCorners;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3)
+        for (int edge = 0; edge < 3; ++edge) {
+            const int from = indices[t + size_t(edge)], to = indices[t + size_t((edge + 1) % 3)];
+            const int far = indices[t + size_t((edge + 2) % 3)];
+            const auto [found, added] = farCorners.emplace(std::minmax(from, to), far);
+            if (added || found->second == far || m_Body->checkLink(found->second, far))
+                continue;
+            m_Body->appendLink(found->second, far, bending);
+            m_Body->m_links[m_Body->m_links.size() - 1].m_bbending = 1;
+        }
 }
 
 void Cloth::applyMaterials() {

@@ -71,6 +71,7 @@ public:
 
 private:
     void build();
+    void appendBendingLinks(const std::vector<uint16_t>& indices);
     void setMaterialValue(const char* name, float& field, float value);
     void applyMaterials();
     void applyCollisionFlags();
