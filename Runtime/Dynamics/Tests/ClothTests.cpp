@@ -114,6 +114,30 @@ TEST_F(ClothTest, TheTearFactorSizesTheBuffersAndSetsTheKitsTearing) {
     }
 }
 
+// The stored density is applied again at the next load; a refused one rebuilds the cloth with the
+// replaced value, which the kit refuses in its turn.
+TEST_F(ClothTest, AReappliedDensityOfMinusTwoRebuildsTheClothWithDensityZero) {
+    TestMesh mesh;
+    mesh.MakeGrid(2, 1);
+    InteractiveCloth& cloth = MakeCloth(mesh, 0, 0);
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    cloth.SetStoredValues(0, 0, -2);
+    Kit::CallRecord::Clear();
+    Kit::CallRecord::SetEnabled(true);
+    g_Messages.clear();
+    cloth.OnLoaded(0);
+    EXPECT_EQ(cloth.GetDensity(), 0.0f);
+    EXPECT_EQ(g_Messages.front(), "value must be greater than 0");
+    // Refused, the load's own creation tries once more with the same settings.
+    const std::vector<std::string> creations = Kit::CallRecord::GetCalls("createCloth");
+    ASSERT_FALSE(creations.empty());
+    for (const std::string& creation : creations)
+        EXPECT_EQ(creation.rfind("createCloth(32, 0,", 0), 0u) << creation;
+    EXPECT_EQ(cloth.GetKitCloth(), nullptr);
+    EXPECT_EQ(Kit::CallRecord::GetCalls("releaseClothMesh").size(), creations.size() + 1)
+        << "the old cloth's mesh and each refused one";
+}
+
 // More welded vertices than 16-bit indices can reach once doubled for tearing.
 TEST_F(ClothTest, AClothTooLargeForItsIndicesIsRefused) {
     TestMesh mesh;
@@ -214,6 +238,9 @@ TEST_F(ClothTest, TrianglesAddedByTearingAddressTheRenderCopiesOfTornVertices) {
     StepCloth(cloth, 40);
     cloth.UpdateRenderBuffers();
     ASSERT_GT(cloth.GetSimVertexCount(), 49u) << "it tore";
+    EXPECT_TRUE(cloth.IsTorn());
+    cloth.SetPressure(0.5f);
+    EXPECT_EQ(cloth.GetKitCloth()->getFlags() & Kit::kClothPressure, 0u) << "pressure stays off once torn";
     ASSERT_GT(cloth.GetRenderIndexCount(), renderIndices);
     for (uint32_t i = renderIndices; i < cloth.GetRenderIndexCount(); ++i) {
         const Vector3f drawn = cloth.GetDrawPositions()[cloth.GetDrawIndices()[i]];
