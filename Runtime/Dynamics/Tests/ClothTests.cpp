@@ -1,9 +1,11 @@
 #include "Platform/PhysicsKit/KitCallRecord.h"
 #include "Platform/PhysicsKit/KitCloth.h"
+#include "Platform/PhysicsKit/KitScene.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/InteractiveCloth.h"
+#include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/Tests/MeshTestGeometry.h"
 #include "Runtime/Dynamics/Tests/PhysicsSceneTest.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -136,6 +138,19 @@ TEST_F(ClothTest, AReappliedDensityOfMinusTwoRebuildsTheClothWithDensityZero) {
     EXPECT_EQ(cloth.GetKitCloth(), nullptr);
     EXPECT_EQ(Kit::CallRecord::GetCalls("releaseClothMesh").size(), creations.size() + 1)
         << "the old cloth's mesh and each refused one";
+}
+
+// A scene that holds only a cloth is not empty: the cloth component keeps using it.
+TEST_F(ClothTest, ASceneHoldingOnlyAClothIsNotResetAfterALevelLoad) {
+    TestMesh mesh;
+    mesh.MakeGrid(2, 1);
+    InteractiveCloth& cloth = MakeCloth(mesh, 0, 0);
+    Kit::Scene* scene = GetDynamicsScene();
+    ASSERT_EQ(scene->getNbCloths(), 1u);
+    PhysicsManager::ResetSceneIfEmpty();
+    EXPECT_EQ(GetDynamicsScene(), scene);
+    StepCloth(cloth, 2);
+    EXPECT_LT(cloth.GetDrawPositions()[0].y, 0.0f);
 }
 
 // More welded vertices than 16-bit indices can reach once doubled for tearing.
