@@ -79,7 +79,6 @@ public:
     void SetRandomAcceleration(const Vector3f& value) { m_RandomAcceleration = value; }
     Kit::Cloth* GetKitCloth() const { return m_KitCloth; }
     int32_t GetPauseCount() const { return m_PauseCount; }
-    bool GetWakeUpPending() const { return m_WakeUpPending; }
     uint32_t GetSimVertexCount() const { return m_SimVertexCount; }
     uint32_t GetSimIndexCount() const { return m_SimIndexCount; }
     uint32_t GetRenderVertexCount() const { return m_RenderVertexCount; }
@@ -91,9 +90,6 @@ public:
     const DynamicArray<uint16_t>& GetSimIndices() const { return m_SimIndices; }
     const DynamicArray<uint16_t>& GetParentIndices() const { return m_ParentIndices; }
     const DynamicArray<uint16_t>& GetWeldRemap() const { return m_WeldRemap; }
-    const DynamicArray<Vector2f>& GetUV0() const { return m_UV0; }
-    // The renderer clears the count once it has taken the kit's results.
-    void ClearKitVertexCount() { m_KitVertexCount = 0; }
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);

@@ -73,6 +73,26 @@ TEST_F(ClothTest, TheRandomGeneratorStartsFromItsSeedAfterEverySceneLoad) {
     }
 }
 
+// Three draws every fixed step, even with no random amplitude.
+TEST_F(ClothTest, EachFixedStepAddsTheRandomAccelerationFromThreeDraws) {
+    TestMesh mesh;
+    mesh.MakeGrid(2, 1);
+    InteractiveCloth& cloth = MakeCloth(mesh, 0, 0);
+    cloth.SetExternalAcceleration(Vector3f(1, 2, 3));
+    cloth.FixedUpdate();
+    Kit::Vec3 acceleration = cloth.GetKitCloth()->getExternalAcceleration();
+    EXPECT_EQ(acceleration.x, 1.0f);
+    EXPECT_EQ(acceleration.y, 2.0f);
+    EXPECT_EQ(acceleration.z, 3.0f);
+    EXPECT_EQ(Cloth::GetRandom().w, 2899782266u);
+    Cloth::ResetRandom();
+    cloth.SetRandomAcceleration(Vector3f(10, 0, 0));
+    cloth.FixedUpdate();
+    acceleration = cloth.GetKitCloth()->getExternalAcceleration();
+    EXPECT_NEAR(acceleration.x, 1 + 10 * (1 - 2 * 0.99968f), 1e-3f);
+    EXPECT_EQ(acceleration.y, 2.0f);
+}
+
 TEST_F(ClothTest, RefusedSettingsAreLoggedAndReplaced) {
     TestMesh mesh;
     mesh.MakeGrid(2, 1);
