@@ -8,6 +8,7 @@
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/Tests/MeshTestGeometry.h"
 #include "Runtime/Dynamics/Tests/PhysicsSceneTest.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,23 @@ TEST_F(ClothTest, TheRandomGeneratorStartsFromItsSeedAfterEverySceneLoad) {
         }
         GetGlobalCallbacks().levelLoaded.Invoke();
     }
+}
+
+// Each attachment is stored as its two reference words and two bytes, with no padding between them.
+TEST_F(ClothTest, AttachmentsAreStoredTenBytesEachAndReadBack) {
+    DynamicsTestObject& object = Make("cloth", 0);
+    auto& cloth = object.Add<InteractiveCloth>();
+    DynamicArray<uint8_t> bare, attached;
+    ASSERT_TRUE(WriteObjectRecord(cloth, bare));
+    cloth.GetAttachedColliders() = {{PPtr<Collider>(7), true, false}, {PPtr<Collider>(9), false, true}};
+    ASSERT_TRUE(WriteObjectRecord(cloth, attached));
+    EXPECT_EQ(attached.size(), bare.size() + 20);
+    auto& copy = Make("copy", 0).Add<InteractiveCloth>();
+    ASSERT_TRUE(ReadObjectRecord(copy, attached));
+    ASSERT_EQ(copy.GetAttachedColliders().size(), 2u);
+    EXPECT_EQ(copy.GetAttachedColliders()[1].m_Collider.GetInstanceID(), 9);
+    EXPECT_TRUE(copy.GetAttachedColliders()[0].m_TwoWayInteraction);
+    EXPECT_TRUE(copy.GetAttachedColliders()[1].m_Tearable);
 }
 
 // Three draws every fixed step, even with no random amplitude.
