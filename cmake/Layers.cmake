@@ -169,7 +169,7 @@ orvex_system_header(REGEX "^(EGL|GLES2|GLES3|GL)/"
 orvex_system_header(REGEX "^(spawn\\.h|sys/xattr\\.h|linux/(rt)?netlink\\.h)$" ALLOWED Platform)
 orvex_system_header(REGEX "^box2d/.*$" ALLOWED Runtime/Physics2D)
 orvex_system_header(REGEX "^enet/" ALLOWED Platform/PeerNetwork)
-orvex_system_header(REGEX "^(btBullet[A-Za-z]*Common\\.h|(BulletCollision|BulletDynamics|LinearMath)/.*)$" ALLOWED Platform/PhysicsKit)
+orvex_system_header(REGEX "^(btBullet[A-Za-z]*Common\\.h|(BulletCollision|BulletDynamics|BulletSoftBody|LinearMath)/.*)$" ALLOWED Platform/PhysicsKit)
 orvex_system_header(REGEX "^(AL|vorbis|ogg|lame)/|^(xmp|mpg123)\\.h$" ALLOWED Platform/SoundKit)
 orvex_system_header(REGEX "^(gst|glib|glib-object)/|^(glib|glib-object)\\.h$" ALLOWED Platform/Media Platform/WebView)
 orvex_system_header(REGEX "^(webkit2|gtk|gdk|jsc)/" ALLOWED Platform/WebView)

@@ -117,7 +117,9 @@ void FilteredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatc
         static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject)->getCollisionShape();
     const btCollisionShape* second =
         static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)->getCollisionShape();
-    if (first->isCompound() || second->isCompound() || ShapesMayCollide(first, second)) {
+    // A cloth's pairs were filtered when they were made; its collision shape is no kit shape.
+    if (first->isCompound() || second->isCompound() || first->isSoftBody() || second->isSoftBody() ||
+        ShapesMayCollide(first, second)) {
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
         return;
     }
@@ -135,6 +137,8 @@ void SetBackEndAllocator(UserAllocator* allocator) {
 }
 
 Actor* ActorOfObject(const btCollisionObject* object) {
+    if (object->getUserIndex() == kRoleCloth)
+        return nullptr;
     if (object->getUserIndex() == kRoleTrigger)
         return &static_cast<Shape*>(object->getUserPointer())->getActor();
     return static_cast<Actor*>(object->getUserPointer());

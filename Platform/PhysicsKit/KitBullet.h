@@ -51,9 +51,9 @@ inline Mat34 FromBullet(const btTransform& transform) {
 }
 
 // What a back-end collision object stands for: an actor's own object, or a trigger shape's.
-enum ObjectRole : int { kRoleActor = 1, kRoleTrigger = 2 };
+enum ObjectRole : int { kRoleActor = 1, kRoleTrigger = 2, kRoleCloth = 3 };
 
-// The actor behind any of the kit's collision objects.
+// The actor behind any of the kit's collision objects; null for a cloth.
 Actor* ActorOfObject(const btCollisionObject* object);
 // The kit shape behind a back-end shape, or null for the placeholder every compound carries.
 inline Shape* ShapeOfBulletShape(const btCollisionShape* shape) {

@@ -1,10 +1,12 @@
 #include "Platform/PhysicsKit/KitCooking.h"
 
 #include "Platform/PhysicsKit/KitCallRecord.h"
+#include "Platform/PhysicsKit/KitClothDesc.h"
 #include "Platform/PhysicsKit/KitStream.h"
 
 #include <LinearMath/btConvexHullComputer.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -20,6 +22,31 @@ void StorePoint(Stream& stream, const float* point) {
     stream.storeFloat(point[0]).storeFloat(point[1]).storeFloat(point[2]);
 }
 
+bool IndicesInRange(const void* triangles, uint32_t stride, uint32_t triangleCount, uint32_t vertexCount) {
+    for (uint32_t t = 0; t < triangleCount; ++t) {
+        uint16_t corner[3];
+        std::memcpy(corner, static_cast<const uint8_t*>(triangles) + size_t(stride) * t, sizeof corner);
+        for (uint16_t index : corner)
+            if (index >= vertexCount)
+                return false;
+    }
+    return true;
+}
+
+// The points, then the triangles as 16-bit corners (the last two swapped when the winding turns).
+void StorePointsAndTriangles(Stream& stream, const void* points, uint32_t pointStride, uint32_t vertexCount,
+                             const void* triangles, uint32_t triangleStride, uint32_t triangleCount, bool flip) {
+    for (uint32_t i = 0; i < vertexCount; ++i)
+        StorePoint(stream, PointAt(points, pointStride, i));
+    for (uint32_t t = 0; t < triangleCount; ++t) {
+        uint16_t corner[3];
+        std::memcpy(corner, static_cast<const uint8_t*>(triangles) + size_t(triangleStride) * t, sizeof corner);
+        stream.storeWord(corner[0])
+            .storeWord(flip ? corner[2] : corner[1])
+            .storeWord(flip ? corner[1] : corner[2]);
+    }
+}
+
 } // namespace
 
 bool ConvexMeshDesc::isValid() const {
@@ -33,6 +60,12 @@ bool TriangleMeshDesc::isValid() const {
            numTriangles <= Cooking::kMaxTriangles && points != nullptr && triangles != nullptr &&
            pointStrideBytes >= 3 * sizeof(float) && triangleStrideBytes >= 3 * indexBytes &&
            (flags & kMesh16BitIndices) != 0;
+}
+
+bool ClothMeshDesc::isValid() const {
+    return numVertices >= 3 && numVertices <= 65536 && numTriangles >= 1 && numTriangles <= Cooking::kMaxTriangles &&
+           points != nullptr && triangles != nullptr && pointStrideBytes >= 3 * sizeof(float) &&
+           triangleStrideBytes >= 6 && (flags & kMesh16BitIndices) != 0;
 }
 
 bool Cooking::cookConvexMesh(const ConvexMeshDesc& desc, Stream& stream) {
@@ -55,27 +88,44 @@ bool Cooking::cookConvexMesh(const ConvexMeshDesc& desc, Stream& stream) {
 bool Cooking::cookTriangleMesh(const TriangleMeshDesc& desc, Stream& stream) {
     CallRecord::Add("cookTriangleMesh", desc.numVertices, desc.numTriangles, desc.pointStrideBytes,
                     desc.triangleStrideBytes, desc.flags, desc.convexEdgeThreshold);
-    if (!desc.isValid())
+    if (!desc.isValid() ||
+        !IndicesInRange(desc.triangles, desc.triangleStrideBytes, desc.numTriangles, desc.numVertices))
         return false;
-    const auto* triangles = static_cast<const uint8_t*>(desc.triangles);
-    for (uint32_t t = 0; t < desc.numTriangles; ++t) {
-        uint16_t corner[3];
-        std::memcpy(corner, triangles + size_t(desc.triangleStrideBytes) * t, sizeof corner);
-        for (uint16_t index : corner)
-            if (index >= desc.numVertices)
-                return false;
-    }
     stream.storeDword(kTriangleTag).storeDword(desc.numVertices).storeDword(desc.numTriangles);
-    for (uint32_t i = 0; i < desc.numVertices; ++i)
-        StorePoint(stream, PointAt(desc.points, desc.pointStrideBytes, i));
-    const bool flip = (desc.flags & kMeshFlipNormals) != 0;
-    for (uint32_t t = 0; t < desc.numTriangles; ++t) {
-        uint16_t corner[3];
-        std::memcpy(corner, triangles + size_t(desc.triangleStrideBytes) * t, sizeof corner);
-        stream.storeWord(corner[0])
-            .storeWord(flip ? corner[2] : corner[1])
-            .storeWord(flip ? corner[1] : corner[2]);
-    }
+    StorePointsAndTriangles(stream, desc.points, desc.pointStrideBytes, desc.numVertices, desc.triangles,
+                            desc.triangleStrideBytes, desc.numTriangles, (desc.flags & kMeshFlipNormals) != 0);
+    return true;
+}
+
+bool Cooking::cookClothMesh(const ClothMeshDesc& desc, Stream& stream) {
+    CallRecord::Add("cookClothMesh", desc.numVertices, desc.numTriangles, desc.pointStrideBytes,
+                    desc.triangleStrideBytes, desc.flags);
+    if (!desc.isValid() ||
+        !IndicesInRange(desc.triangles, desc.triangleStrideBytes, desc.numTriangles, desc.numVertices))
+        return false;
+    stream.storeDword(kClothTag).storeDword(desc.numVertices).storeDword(desc.numTriangles).storeDword(desc.flags);
+    StorePointsAndTriangles(stream, desc.points, desc.pointStrideBytes, desc.numVertices, desc.triangles,
+                            desc.triangleStrideBytes, desc.numTriangles, false);
+    return true;
+}
+
+bool Cooking::readPointsAndTriangles(const Stream& stream, uint32_t vertexCount, uint32_t triangleCount,
+                                     std::vector<Vec3>& points, std::vector<uint16_t>& indices) {
+    if (vertexCount < 3 || vertexCount > 65536 || triangleCount == 0 || triangleCount > kMaxTriangles ||
+        uint64_t(vertexCount) * sizeof(Vec3) + uint64_t(triangleCount) * 3 * sizeof(uint16_t) >
+            stream.bytesLeft())
+        return false;
+    points.resize(vertexCount);
+    indices.resize(size_t(triangleCount) * 3);
+    if (!stream.readBuffer(points.data(), uint32_t(points.size() * sizeof(Vec3))) ||
+        !stream.readBuffer(indices.data(), uint32_t(indices.size() * sizeof(uint16_t))))
+        return false;
+    for (const Vec3& p : points)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            return false;
+    for (uint16_t index : indices)
+        if (index >= vertexCount)
+            return false;
     return true;
 }
 

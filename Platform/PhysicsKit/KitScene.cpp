@@ -3,12 +3,16 @@
 #include "Platform/PhysicsKit/KitActor.h"
 #include "Platform/PhysicsKit/KitBullet.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
+#include "Platform/PhysicsKit/KitCloth.h"
+#include "Platform/PhysicsKit/KitClothMesh.h"
 #include "Platform/PhysicsKit/KitJoint.h"
 #include "Platform/PhysicsKit/KitMaterial.h"
 #include "Platform/PhysicsKit/KitSdk.h"
 #include "Platform/PhysicsKit/KitShape.h"
 
 #include <BulletCollision/Gimpact/btGImpactCollisionAlgorithm.h>
+#include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
+#include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -70,6 +74,14 @@ Shape* ShapeHitBy(const btCollisionWorld::LocalRayResult& result, RaycastHit& hi
         return ShapeAt(result.m_collisionObject, info != nullptr ? info->m_triangleIndex : -1);
     hit.faceID = uint32_t(info->m_triangleIndex);
     return ShapeOwningTriangle(result.m_collisionObject, hit.faceID, hit.worldImpact, hit.u, hit.v);
+}
+
+// A cloth meets what it collides with; with collision disabled it meets nothing.
+bool ClothMayTouch(const btCollisionObject* object, const Actor* actor) {
+    if (actor != nullptr)
+        return true;
+    const auto* cloth = static_cast<const Cloth*>(object->getUserPointer());
+    return (cloth->getFlags() & kClothDisableCollision) == 0;
 }
 
 bool IsMoving(const Actor& actor) {
@@ -136,6 +148,8 @@ struct ScenePairFilter : btOverlapFilterCallback {
         const auto* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
         const Actor* actor0 = ActorOfObject(object0);
         const Actor* actor1 = ActorOfObject(object1);
+        if (actor0 == nullptr || actor1 == nullptr)
+            return ClothMayTouch(object0, actor0) && ClothMayTouch(object1, actor1);
         if (actor0 == actor1 || (!IsMoving(*actor0) && !IsMoving(*actor1)))
             return false;
         const Shape* trigger0 = ShapeOfTrigger(object0);
@@ -146,12 +160,13 @@ struct ScenePairFilter : btOverlapFilterCallback {
     }
 };
 
+// Cloth touches the scene's colliders and bodies, so the world is the back end's soft-rigid one.
 struct SceneWorld {
-    btDefaultCollisionConfiguration configuration;
+    btSoftBodyRigidBodyCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btSoftRigidDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     ScenePairFilter filter;
 };
 
@@ -167,13 +182,20 @@ Scene::Scene(Sdk& sdk, const SceneDesc& desc)
 }
 
 Scene::~Scene() {
-    // Joints leave the world before the bodies they hold.
+    // Joints and cloths leave the world before the bodies they hold.
     m_Joints.clear();
+    for (const auto& cloth : m_Cloths)
+        m_World->world.removeSoftBody(&cloth->getBackEndBody());
+    m_Cloths.clear();
     m_Actors.clear();
 }
 
 btDiscreteDynamicsWorld& Scene::getWorld() const {
     return m_World->world;
+}
+
+const btSoftBodyWorldInfo& Scene::getSoftBodyWorldInfo() const {
+    return m_World->world.getWorldInfo();
 }
 
 float Scene::getSdkParameter(int32_t number) const {
@@ -193,6 +215,8 @@ void Scene::setGravity(const Vec3& gravity) {
             if (!actor->readBodyFlag(kBodyDisableGravity))
                 body->setGravity(ToBullet(gravity));
     m_World->world.setGravity(ToBullet(gravity));
+    for (const auto& cloth : m_Cloths)
+        cloth->applyGravity();
 }
 
 void Scene::setTiming(float maxTimestep, uint32_t maxIter, TimeStepMethod method) {
@@ -290,6 +314,8 @@ size_t Scene::getNbStaticShapes() const {
 }
 
 void Scene::forgetShape(const Shape& shape) {
+    for (const auto& cloth : m_Cloths)
+        cloth->detachShape(shape);
     std::erase_if(m_TouchingTriggers, [&](const auto& entry) {
         return entry.first.first == &shape || entry.first.second == &shape;
     });
@@ -318,6 +344,8 @@ void Scene::simulate(float elapsedTime) {
             actor->placeTriggers();
         }
     stepJoints(elapsedTime);
+    for (const auto& cloth : m_Cloths)
+        cloth->beforeStep(elapsedTime);
     if (elapsedTime > 0) {
         if (m_Desc.timeStepMethod == kTimeStepVariable)
             world.stepSimulation(elapsedTime, 0, elapsedTime);
@@ -328,6 +356,8 @@ void Scene::simulate(float elapsedTime) {
         world.performDiscreteCollisionDetection();
     }
     breakJoints(elapsedTime);
+    for (const auto& cloth : m_Cloths)
+        cloth->afterStep();
     for (const auto& actor : m_Actors)
         if (actor->isDynamic()) {
             actor->afterStep(elapsedTime);
@@ -506,7 +536,7 @@ uint32_t Scene::overlapAABBShapes(const Bounds3& bounds, bool staticOnly, uint32
             shapes[count++] = shape;
     };
     for (const btCollisionObject* object : collect.objects) {
-        if (staticOnly && ActorOfObject(object)->isDynamic())
+        if (object->getUserIndex() == kRoleCloth || (staticOnly && ActorOfObject(object)->isDynamic()))
             continue;
         if (Shape* trigger = ShapeOfTrigger(object)) {
             consider(trigger);
@@ -536,6 +566,25 @@ Joint* Scene::createJoint(const JointDesc& desc) {
 void Scene::releaseJoint(Joint& joint) {
     CallRecord::Add("releaseJoint");
     std::erase_if(m_Joints, [&](const auto& own) { return own.get() == &joint; });
+}
+
+Cloth* Scene::createCloth(const ClothDesc& desc) {
+    CallRecord::Add("createCloth", desc.flags, desc.density, desc.thickness, desc.tearFactor,
+                    desc.meshData.maxVertices, desc.meshData.maxIndices, desc.meshData.maxParentIndices);
+    if (!desc.isValid()) {
+        reportError(kErrorInvalidParameter, "NpScene::createCloth: desc.isValid() fails!");
+        return nullptr;
+    }
+    m_Cloths.push_back(std::make_unique<Cloth>(*this, desc, desc.clothMesh->shared_from_this()));
+    Cloth* cloth = m_Cloths.back().get();
+    m_World->world.addSoftBody(&cloth->getBackEndBody());
+    return cloth;
+}
+
+void Scene::releaseCloth(Cloth& cloth) {
+    CallRecord::Add("releaseCloth");
+    m_World->world.removeSoftBody(&cloth.getBackEndBody());
+    std::erase_if(m_Cloths, [&](const auto& own) { return own.get() == &cloth; });
 }
 
 void Scene::stepJoints(float elapsedTime) {

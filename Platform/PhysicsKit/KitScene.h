@@ -9,14 +9,18 @@
 #include <vector>
 
 class btDiscreteDynamicsWorld;
+struct btSoftBodyWorldInfo;
 
 namespace Orvex::Kit {
 
 class Actor;
+class Cloth;
+class ClothMesh;
 class Joint;
 class Material;
 class Sdk;
 class Shape;
+struct ClothDesc;
 struct JointDesc;
 struct SceneWorld;
 
@@ -56,6 +60,10 @@ public:
     Joint* createJoint(const JointDesc& desc);
     void releaseJoint(Joint& joint);
     size_t getNbJoints() const { return m_Joints.size(); }
+    // Null, with the kit's message, for a descriptor ClothDesc::isValid refuses.
+    Cloth* createCloth(const ClothDesc& desc);
+    void releaseCloth(Cloth& cloth);
+    size_t getNbCloths() const { return m_Cloths.size(); }
 
     void setUserTriggerReport(UserTriggerReport* report) { m_TriggerReport = report; }
     UserTriggerReport* getUserTriggerReport() const { return m_TriggerReport; }
@@ -79,6 +87,7 @@ public:
 
     // For the kit's own objects.
     btDiscreteDynamicsWorld& getWorld() const;
+    const btSoftBodyWorldInfo& getSoftBodyWorldInfo() const;
     float getSdkParameter(int32_t number) const;
     bool groupsCollide(uint16_t group0, uint16_t group1) const;
     void forgetShape(const Shape& shape);
@@ -104,6 +113,7 @@ private:
     std::vector<std::unique_ptr<Material>> m_Materials;
     std::vector<std::unique_ptr<Actor>> m_Actors;
     std::vector<std::unique_ptr<Joint>> m_Joints;
+    std::vector<std::unique_ptr<Cloth>> m_Cloths;
     UserTriggerReport* m_TriggerReport = nullptr;
     UserContactReport* m_ContactReport = nullptr;
     UserNotify* m_Notify = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Platform/PhysicsKit/KitBullet.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
+#include "Platform/PhysicsKit/KitClothMesh.h"
 #include "Platform/PhysicsKit/KitConvexMesh.h"
 #include "Platform/PhysicsKit/KitHeightField.h"
 #include "Platform/PhysicsKit/KitScene.h"
@@ -97,6 +98,17 @@ ConvexMesh* Sdk::createConvexMesh(const Stream& stream) {
 TriangleMesh* Sdk::createTriangleMesh(const Stream& stream) {
     CallRecord::Add("createTriangleMesh");
     return Keep(m_TriangleMeshes, TriangleMesh::read(stream));
+}
+
+ClothMesh* Sdk::createClothMesh(const Stream& stream) {
+    CallRecord::Add("createClothMesh");
+    return Keep(m_ClothMeshes, ClothMesh::read(stream));
+}
+
+void Sdk::releaseClothMesh(ClothMesh* mesh) {
+    CallRecord::Add("releaseClothMesh", mesh != nullptr);
+    if (mesh != nullptr)
+        Drop(m_ClothMeshes, *mesh);
 }
 
 void Sdk::releaseConvexMesh(ConvexMesh& mesh) {

@@ -9,6 +9,7 @@
 
 namespace Orvex::Kit {
 
+class ClothMesh;
 class ConvexMesh;
 class HeightField;
 class Scene;
@@ -39,6 +40,10 @@ public:
     TriangleMesh* createTriangleMesh(const Stream& stream);
     void releaseConvexMesh(ConvexMesh& mesh);
     void releaseTriangleMesh(TriangleMesh& mesh);
+    // A cloth mesh from a cooked stream, null when it holds none; releasing null does nothing.
+    ClothMesh* createClothMesh(const Stream& stream);
+    void releaseClothMesh(ClothMesh* mesh);
+    size_t getNbClothMeshes() const { return m_ClothMeshes.size(); }
     size_t getNbConvexMeshes() const { return m_ConvexMeshes.size(); }
     size_t getNbTriangleMeshes() const { return m_TriangleMeshes.size(); }
     // Null for an invalid descriptor; a released field stays with its shapes until they go.
@@ -58,6 +63,7 @@ private:
     std::vector<std::unique_ptr<Scene>> m_Scenes;
     std::vector<std::shared_ptr<ConvexMesh>> m_ConvexMeshes;
     std::vector<std::shared_ptr<TriangleMesh>> m_TriangleMeshes;
+    std::vector<std::shared_ptr<ClothMesh>> m_ClothMeshes;
     std::vector<std::shared_ptr<HeightField>> m_HeightFields;
 };
 

@@ -7,7 +7,6 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Orvex::Kit {
 
@@ -39,22 +38,10 @@ std::shared_ptr<TriangleMesh> TriangleMesh::read(const Stream& stream) {
         return nullptr;
     const uint32_t vertexCount = stream.readDword();
     const uint32_t triangleCount = stream.readDword();
-    if (vertexCount < 3 || vertexCount > 65536 || triangleCount == 0 ||
-        triangleCount > Cooking::kMaxTriangles ||
-        uint64_t(vertexCount) * sizeof(Vec3) + uint64_t(triangleCount) * 3 * sizeof(uint16_t) >
-            stream.bytesLeft())
+    std::vector<Vec3> points;
+    std::vector<uint16_t> indices;
+    if (!Cooking::readPointsAndTriangles(stream, vertexCount, triangleCount, points, indices))
         return nullptr;
-    std::vector<Vec3> points(vertexCount);
-    std::vector<uint16_t> indices(size_t(triangleCount) * 3);
-    if (!stream.readBuffer(points.data(), uint32_t(points.size() * sizeof(Vec3))) ||
-        !stream.readBuffer(indices.data(), uint32_t(indices.size() * sizeof(uint16_t))))
-        return nullptr;
-    for (const Vec3& p : points)
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-            return nullptr;
-    for (uint16_t index : indices)
-        if (index >= vertexCount)
-            return nullptr;
     return std::shared_ptr<TriangleMesh>(new TriangleMesh(std::move(points), std::move(indices)));
 }
 

@@ -352,7 +352,9 @@ void PhysicsManager::ResetSceneIfEmpty() {
     Kit::Scene* scene = GetDynamicsScene();
     if (sdk == nullptr || scene == nullptr)
         return;
-    if (scene->getNbActors() != 0 || scene->getNbStaticShapes() != 0 || scene->getNbJoints() != 0)
+    // A cloth holds the scene too; resetting under it would leave the component a freed cloth.
+    if (scene->getNbActors() != 0 || scene->getNbStaticShapes() != 0 || scene->getNbJoints() != 0 ||
+        scene->getNbCloths() != 0)
         return;
     // Every material's kit material goes with the old scene; each gets a new one from its description.
     DynamicArray<Object*> materials(kMemTempAlloc);

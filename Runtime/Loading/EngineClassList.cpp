@@ -87,6 +87,8 @@ ORVEX_DECLARE_CLASS(RaycastCollider)
 ORVEX_DECLARE_CLASS(ConstantForce)
 ORVEX_DECLARE_CLASS(MeshCollider)
 ORVEX_DECLARE_CLASS(WheelCollider)
+ORVEX_DECLARE_CLASS(Cloth)
+ORVEX_DECLARE_CLASS(InteractiveCloth)
 ORVEX_DECLARE_CLASS(Joint)
 ORVEX_DECLARE_CLASS(FixedJoint)
 ORVEX_DECLARE_CLASS(HingeJoint)
@@ -233,7 +235,8 @@ constexpr BuiltModuleClass kPhysicsBuilt[] = {
     {140, &RegisterRaycastColliderClassCallbacks},  {143, &RegisterCharacterControllerClassCallbacks},
     {144, &RegisterCharacterJointClassCallbacks},   {145, &RegisterSpringJointClassCallbacks},
     {146, &RegisterWheelColliderClassCallbacks},    {153, &RegisterConfigurableJointClassCallbacks},
-    {154, &RegisterTerrainColliderClassCallbacks},
+    {154, &RegisterTerrainColliderClassCallbacks},   {160, &RegisterInteractiveClothClassCallbacks},
+    {183, &RegisterClothClassCallbacks},
 };
 constexpr BuiltModuleClass kTerrainBuilt[] = {{156, &RegisterTerrainDataClassCallbacks}};
 constexpr BuiltModuleClass kPhysics2DBuilt[] = {

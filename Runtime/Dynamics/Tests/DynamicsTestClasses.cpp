@@ -36,6 +36,8 @@ ORVEX_DECLARE_CLASS(CharacterController)
 ORVEX_DECLARE_CLASS(Mesh)
 ORVEX_DECLARE_CLASS(MeshCollider)
 ORVEX_DECLARE_CLASS(WheelCollider)
+ORVEX_DECLARE_CLASS(Cloth)
+ORVEX_DECLARE_CLASS(InteractiveCloth)
 
 namespace {
 
@@ -122,6 +124,8 @@ void RegisterDynamicsTestClasses() {
         RegisterCharacterControllerClassCallbacks();
         RegisterMeshColliderClassCallbacks();
         RegisterWheelColliderClassCallbacks();
+        RegisterClothClassCallbacks();
+        RegisterInteractiveClothClassCallbacks();
         RegisterMessageRecorderClassCallbacks();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
