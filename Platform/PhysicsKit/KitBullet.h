@@ -11,10 +11,11 @@ class Actor;
 class Shape;
 class Scene;
 
-// Flags for every ray test: the back end's default cast against convex shapes stops before its
-// first step when the ray starts within 0.01 of the surface and reports no hit, so such rays passed
-// through boxes; the GJK cast finds them.
-inline constexpr unsigned kRayTestFlags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+// The flags of a ray test's second try, when the back end's default test found nothing: that test
+// stops before its first step when the ray starts within 0.01 of a convex surface, so such rays passed
+// through boxes, and the GJK test finds them; the GJK test in turn misses flat boxes, such as widgets'
+// colliders, which the default test finds.
+inline constexpr unsigned kSecondRayTestFlags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
 
 inline btVector3 ToBullet(const Vec3& v) {
     return btVector3(v.x, v.y, v.z);

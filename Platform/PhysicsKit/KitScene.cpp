@@ -96,9 +96,9 @@ bool PassesRayFilter(const Shape* shape, uint32_t groupMask) {
 // Every shape hit along a ray, each passed to a handler until it answers false.
 template <class Handler>
 struct EachHit : btCollisionWorld::RayResultCallback {
-    EachHit(const btVector3& from, const btVector3& to, float length, uint32_t mask, Handler& handler)
+    EachHit(const btVector3& from, const btVector3& to, float length, uint32_t mask, Handler& handler, unsigned flags)
         : m_From(from), m_To(to), m_Length(length), m_Mask(mask), m_Handler(handler) {
-        m_flags |= kRayTestFlags;
+        m_flags |= flags;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -108,6 +108,7 @@ struct EachHit : btCollisionWorld::RayResultCallback {
         if (m_Stopped || !PassesRayFilter(shape, m_Mask))
             return m_closestHitFraction;
         hit.shape = shape;
+        m_Hit = true;
         const btVector3 normal =
             normalInWorldSpace
                 ? result.m_hitNormalLocal
@@ -126,6 +127,7 @@ struct EachHit : btCollisionWorld::RayResultCallback {
     uint32_t m_Mask;
     Handler& m_Handler;
     bool m_Stopped = false;
+    bool m_Hit = false;
 };
 
 template <class Handler>
@@ -134,8 +136,12 @@ void CastRay(const btCollisionWorld& world, const Ray& ray, float maxDistance, u
     const float length = std::min(maxDistance, kLongestRay);
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = from + ToBullet(ray.direction) * length;
-    EachHit<Handler> each(from, to, length, mask, handler);
+    EachHit<Handler> each(from, to, length, mask, handler, 0);
     world.rayTest(from, to, each);
+    if (each.m_Hit)
+        return;
+    EachHit<Handler> again(from, to, length, mask, handler, kSecondRayTestFlags);
+    world.rayTest(from, to, again);
 }
 
 } // namespace

@@ -274,14 +274,18 @@ void Shape::setInverseWheelMass(float inverseMass) {
 bool Shape::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = from + ToBullet(ray.direction) * maxDistance;
-    btCollisionWorld::ClosestRayResultCallback result(from, to);
-    result.m_flags |= kRayTestFlags;
     btTransform fromTransform = btTransform::getIdentity(), toTransform = btTransform::getIdentity();
     fromTransform.setOrigin(from);
     toTransform.setOrigin(to);
     const btCollisionObject& owner = m_Actor.getBackEndObject();
-    btCollisionWorld::rayTestSingle(fromTransform, toTransform, const_cast<btCollisionObject*>(&owner),
-                                    m_BackEndShape.get(), ToBullet(getBackEndGlobalPose()), result);
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    for (const unsigned flags : {0u, kSecondRayTestFlags}) {
+        result.m_flags = flags;
+        btCollisionWorld::rayTestSingle(fromTransform, toTransform, const_cast<btCollisionObject*>(&owner),
+                                        m_BackEndShape.get(), ToBullet(getBackEndGlobalPose()), result);
+        if (result.hasHit())
+            break;
+    }
     if (!result.hasHit())
         return false;
     hit.shape = const_cast<Shape*>(this);
