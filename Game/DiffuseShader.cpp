@@ -28,10 +28,6 @@ void main() {
   v_color = vec4(_Color.rgb * (glstate_lightmodel_ambient.rgb + _LightColor0.rgb * lambert), _Color.a);
 }
 #endif
-#ifdef FRAGMENT
-varying lowp vec4 v_color;
-void main() { gl_FragColor = v_color; }
-#endif
 )";
 
 } // namespace
@@ -47,7 +43,7 @@ std::string_view GetDiffuseShaderText() {
     }
     Pass {
       Tags { "LightMode" = "ForwardBase" }
-      Program "vp" { )") + GLESSubPrograms(kForwardBaseProgram) +
+      Program "vp" { )") + GLESSubPrograms(std::string(kForwardBaseProgram) + kVertexColourFragment) +
                                     R"(}
     }
   }

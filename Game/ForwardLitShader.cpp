@@ -98,10 +98,6 @@ uniform highp mat4 glstate_matrix_mvp;
 varying lowp vec4 v_color;
 void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_color = _glesColor; }
 #endif
-#ifdef FRAGMENT
-varying lowp vec4 v_color;
-void main() { gl_FragColor = v_color; }
-#endif
 )";
 
 // Each vertex's colour, unlit and unfogged: the particles' quads carry their colours in their vertices.
@@ -110,7 +106,7 @@ const std::string& ParticleShaderText() {
   SubShader {
     Pass {
       ZTest Always ZWrite Off Cull Off Fog { Mode Off }
-      Program "vp" { )") + GLESSubPrograms(kParticleProgram) + R"(}
+      Program "vp" { )") + GLESSubPrograms(std::string(kParticleProgram) + kVertexColourFragment) + R"(}
     }
   }
 })";

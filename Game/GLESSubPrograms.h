@@ -10,4 +10,10 @@ namespace Orvex {
 // device compiles version-100 programs as they are.
 std::string GLESSubPrograms(std::string_view program);
 
+// The fragment section of a program whose vertex section computes `v_color`: that colour as it is.
+inline constexpr const char* kVertexColourFragment = "#ifdef FRAGMENT\n"
+                                                     "varying lowp vec4 v_color;\n"
+                                                     "void main() { gl_FragColor = v_color; }\n"
+                                                     "#endif\n";
+
 } // namespace Orvex
