@@ -151,6 +151,9 @@ private:
     void UpdateModules(ParticleBuffer& particles, size_t first, size_t end, float dt);
     void Integrate(size_t first, float dt);
     void EmitParticles(const EmissionSpan& span);
+    // Grows particles by up to total within the particle limit; first is where the new ones start.
+    // A buffer that cannot grow is reported and emits nothing.
+    bool GrowForEmission(ParticleBuffer& particles, int total, size_t& first);
     // Starts [first, count) of particles, born during the span of an emitter moving at velocity
     // with the given emission pair.
     void StartParticles(ParticleBuffer& particles, const Matrix4x4f& emission, size_t first, const EmissionSpan& span,

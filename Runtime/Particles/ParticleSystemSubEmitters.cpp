@@ -138,11 +138,8 @@ void ParticleSystem::EmitFromRequest(const SubEmitterRequest& request, bool into
     }
 
     ParticleBuffer& p = intoStaging ? m_StagingParticles : m_Particles;
-    const size_t count = p.GetCount();
-    const size_t limit = static_cast<size_t>(std::max(m_InitialModule.m_MaxNumParticles, 0));
-    const size_t newCount = std::min(count + static_cast<size_t>(request.total), limit);
-    const size_t first = std::min(count, newCount);
-    if (!p.SetCount(newCount))
+    size_t first = 0;
+    if (!GrowForEmission(p, request.total, first))
         return;
     const float to = m_Settings.looping ? std::fmod(request.intervalStart, m_Settings.lengthInSec) : request.intervalStart;
     const EmissionSpan span{to, request.intervalLength, {request.total, request.continuous}, 0};

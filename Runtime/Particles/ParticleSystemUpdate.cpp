@@ -462,16 +462,22 @@ void ParticleSystem::KillParticle(ParticleBuffer& p, size_t index) {
 void ParticleSystem::EmitParticles(const EmissionSpan& span) {
     if (span.count.total <= 0)
         return;
-    const size_t count = m_Particles.GetCount();
-    const size_t limit = static_cast<size_t>(std::max(m_InitialModule.m_MaxNumParticles, 0));
-    const size_t newCount = std::min(count + static_cast<size_t>(span.count.total), limit);
-    const size_t first = std::min(count, newCount);
-    if (!m_Particles.SetCount(newCount)) {
-        ReportGrowthFailure(GetInstanceID());
+    size_t first = 0;
+    if (!GrowForEmission(m_Particles, span.count.total, first))
         return;
-    }
     StartParticles(m_Particles, GetEmissionMatrix(), first, span, {m_State.emissionInterval, m_State.emissionRemainder},
                    m_State.emitterVelocity);
+}
+
+bool ParticleSystem::GrowForEmission(ParticleBuffer& p, int total, size_t& first) {
+    const size_t count = p.GetCount();
+    const size_t limit = static_cast<size_t>(std::max(m_InitialModule.m_MaxNumParticles, 0));
+    const size_t newCount = std::min(count + static_cast<size_t>(total), limit);
+    first = std::min(count, newCount);
+    if (p.SetCount(newCount))
+        return true;
+    ReportGrowthFailure(GetInstanceID());
+    return false;
 }
 
 void ParticleSystem::StartParticles(ParticleBuffer& p, const Matrix4x4f& emission, size_t first,

@@ -152,6 +152,31 @@ TEST_F(ParticleSpawnTest, SpawnsPastAFullQueueAreDropped) {
     EXPECT_EQ(child.GetParticleCount(), 1024u);
 }
 
+// A frame of 0.14 s runs five steps of 0.028; a parent particle of 0.05 s dies in the second and
+// queues its spawn, which waits the other three (0.084 s). Its particles then catch up whole fixed
+// steps of 0.02 s: four at 10 units a second move them 0.8 from where the parent died.
+TEST_F(ParticleSpawnTest, QueuedSpawnsCatchUpTheFixedStepsTheyWaited) {
+    ParticleSystem& child = MakeSystem([](ParticleSystem& s) {
+        Emits(s, 100.0f, 1);
+        s.GetInitialModule().m_StartSpeed.SetScalar(10.0f);
+        s.GetSettings().playOnAwake = false;
+    });
+    MakeSystem(
+        [&](ParticleSystem& s) {
+            Emits(s, 0.05f, 1);
+            s.GetSubModule().SetEnabled(true);
+            s.GetSubModule().m_SubEmitterDeath[0] = Ref(child);
+        },
+        Vector3f(0, 2, 0));
+    Frame(0.02f);
+    ASSERT_EQ(child.GetParticleCount(), 0u);
+    Frame(0.14f);
+    const ParticleBuffer& p = child.GetParticles();
+    ASSERT_EQ(p.GetCount(), 1u);
+    EXPECT_NEAR(Magnitude(p.position[0] - Vector3f(0, 2, 0)), 0.8f, 1e-4f);
+    EXPECT_NEAR(p.lifetime[0], 100.0f - 0.08f, 1e-4f);
+}
+
 // A birth child with a delay of 2 starts once the parent particle is 2 seconds old and stops a
 // cycle later, unless it loops.
 TEST_F(ParticleSpawnTest, ABirthSubEmitterWaitsForItsDelayAndRunsOneCycleOfTheChild) {
