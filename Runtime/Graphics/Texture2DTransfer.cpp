@@ -16,14 +16,6 @@
 
 namespace Orvex {
 
-namespace {
-
-// The type description's field flags: tools hide the field, or show it read-only.
-constexpr uint32_t kMetaHideInEditor = 0x1;
-constexpr uint32_t kMetaNotEditable = 0x10;
-
-} // namespace
-
 template <class TransferFunction>
 void Texture2D::TransferTexture2D(TransferFunction& transfer) {
     NamedObject::Transfer(transfer);

@@ -13,9 +13,19 @@ struct NetworkViewID;
 
 // The asset an instantiation names: the key of the network manager's prefab table.
 struct NetworkAssetGUID {
+    static const char* GetTypeString() { return "GUID"; }
+
     uint32_t data[4] = {0, 0, 0, 0};
     bool operator<(const NetworkAssetGUID& other) const;
     bool operator==(const NetworkAssetGUID& other) const = default;
+
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(data[0], "data[0]");
+        transfer.Transfer(data[1], "data[1]");
+        transfer.Transfer(data[2], "data[2]");
+        transfer.Transfer(data[3], "data[3]");
+    }
 };
 
 void HandleRPCNetworkInstantiate(const RPCParameters& call);

@@ -17,12 +17,30 @@
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <algorithm>
 
 namespace Orvex {
 namespace {
+
+NetworkQuitRequestQuery g_QuitRequestQuery = nullptr;
+
+// The stored form of the prefab table: its pairs in key order.
+struct AssetPrefabEntry {
+    static const char* GetTypeString() { return "pair"; }
+    static const char* GetContainerTypeString() { return "map"; }
+
+    NetworkAssetGUID first;
+    PPtr<GameObject> second;
+
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(first, "first");
+        transfer.Transfer(second, "second", kMetaHideInEditor);
+    }
+};
 
 constexpr int32_t kProtocolVersion = 1;
 constexpr int32_t kBatchSize = 50;
@@ -105,8 +123,13 @@ void NetworkManager::SetSettings(const NetworkSettings& settings) {
 }
 
 NetworkManager::~NetworkManager() {
+    StopPingWorker();
+}
+
+void NetworkManager::StopPingWorker() {
     for (PingTime* job : m_PingJobs)
         job->Release();
+    m_PingJobs.clear();
     m_PingWorkerThread.WaitForExit();
 }
 
@@ -126,11 +149,26 @@ void NetworkManager::QueuePing(PingTime& job) {
     m_PingJobs.push_back(&job);
 }
 
+void SetNetworkQuitRequestQuery(NetworkQuitRequestQuery query) {
+    g_QuitRequestQuery = query;
+}
+
+// The table travels as its pairs; a pass that reads takes them back, replacing what was there.
 template <class TransferFunction>
 void NetworkManager::Transfer(TransferFunction& transfer) {
     GlobalGameManager::Transfer(transfer);
     transfer.Transfer(m_DebugLevel, "m_DebugLevel");
     transfer.Transfer(m_Sendrate, "m_Sendrate");
+    std::vector<AssetPrefabEntry> entries;
+    entries.reserve(m_AssetToPrefab.size());
+    for (const auto& [guid, prefab] : m_AssetToPrefab)
+        entries.push_back({guid, prefab});
+    transfer.Transfer(entries, "m_AssetToPrefab", kMetaHideInEditor);
+    if (transfer.IsReading()) {
+        m_AssetToPrefab.clear();
+        for (const AssetPrefabEntry& entry : entries)
+            m_AssetToPrefab[entry.first] = entry.second;
+    }
 }
 
 void NetworkManager::TransferWrite(BinaryTransferWriter& transfer) {
@@ -139,6 +177,11 @@ void NetworkManager::TransferWrite(BinaryTransferWriter& transfer) {
 
 void NetworkManager::TransferRead(BinaryTransferReader& transfer) {
     Transfer(transfer);
+}
+
+void NetworkManager::TransferRemap(RemapPPtrTransfer& transfer) {
+    for (auto& [guid, prefab] : m_AssetToPrefab)
+        transfer.Transfer(prefab, "second", kMetaHideInEditor);
 }
 
 void NetworkManager::TransferTypeTree(TypeTreeTransfer& transfer) {
@@ -318,6 +361,8 @@ void NetworkManager::Disconnect(int32_t timeoutMs, bool reset) {
 }
 
 void NetworkManager::ShutdownOnQuit() {
+    if (g_QuitRequestQuery != nullptr && !g_QuitRequestQuery())
+        return;
     Disconnect(100, true);
     m_ViewIDStock = kDefaultViewIDStock;
     m_PunchEnabled = false;
@@ -327,6 +372,9 @@ void NetworkManager::ShutdownOnQuit() {
     m_TesterResult = -1;
     m_TesterAddr = {0, kDefaultTesterPort};
     m_IncomingLimit = 0;
+    StopPingWorker();
+    m_ViaProxy = false;
+    m_ProxyPassText.clear();
 }
 
 void NetworkManager::SetIncomingLimit(int32_t count) {
@@ -1070,6 +1118,25 @@ void NetworkManager::OnReceiveViewIDBatch(const RPCParameters& call) {
 void NetworkManager::AddLoadedView(NetworkView& view) {
     if (std::find(m_LoadedViews.begin(), m_LoadedViews.end(), &view) == m_LoadedViews.end())
         m_LoadedViews.push_back(&view);
+}
+
+NetworkViewID NetworkManager::FreshSceneViewID() const {
+    uint32_t highest = 0;
+    for (const NetworkView* view : m_LoadedViews)
+        if (view->GetViewID().m_Type == 1)
+            highest = std::max(highest, view->GetViewID().m_ID);
+    return NetworkViewID::MakeSceneID(highest + 1);
+}
+
+NetworkViewID NetworkManager::RepairSceneViewID(const NetworkView& view, const NetworkViewID& id) const {
+    const auto carriesID = [&](const NetworkView* other) { return other != &view && other->GetViewID() == id; };
+    const bool valid = id.m_Type == 1 && id.m_ID != 0 &&
+                       std::none_of(m_StateViews.begin(), m_StateViews.end(), carriesID) &&
+                       std::none_of(m_PlainViews.begin(), m_PlainViews.end(), carriesID);
+    if (valid)
+        return id;
+    NetReportLine("Fixing invalid scene view ID %s", id.ToString().c_str());
+    return FreshSceneViewID();
 }
 
 void NetworkManager::AddActiveView(NetworkView& view, bool stateSynchronized) {

@@ -76,6 +76,12 @@ struct NetworkSettings {
     std::string proxyPassword;
 };
 
+// Whether the application's quit request still stands: a script may cancel it while it hears
+// "OnApplicationQuit". The flag lies above networking, so the player installs the query; without
+// one the request stands.
+using NetworkQuitRequestQuery = bool (*)();
+void SetNetworkQuitRequestQuery(NetworkQuitRequestQuery query);
+
 class NetworkManager : public GlobalGameManager {
 public:
     static constexpr int32_t kClassID = 149;
@@ -87,6 +93,7 @@ public:
     void TransferWrite(BinaryTransferWriter& transfer) override;
     void TransferRead(BinaryTransferReader& transfer) override;
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
+    void TransferRemap(RemapPPtrTransfer& transfer) override;
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);
 
@@ -122,6 +129,7 @@ public:
     void RemoveRPCs(int32_t playerID, const NetworkViewID& viewID, uint32_t groupMask);
 
     void PerFrameUpdate();
+    // Acts only while the quit request stands.
     void ShutdownOnQuit();
     // A redirect of the master server: the link to the old facilitator closes and one to the new
     // address opens; losing either old address later is not taken for a player leaving.
@@ -172,6 +180,10 @@ public:
     void RemoveView(NetworkView& view);
     NetworkView* FindNetworkView(const NetworkViewID& id) const;
     uint32_t GetScenePrefix() const { return m_ScenePrefix; }
+    // Scene IDs for views set up while a scene is authored: one past the highest loaded, and the
+    // view's own unless it is 0, not a scene ID or carried by another active view.
+    NetworkViewID FreshSceneViewID() const;
+    NetworkViewID RepairSceneViewID(const NetworkView& view, const NetworkViewID& id) const;
 
     // The prefab instantiations name by asset; null when the asset has none.
     GameObject* FindPrefab(const NetworkAssetGUID& guid) const;
@@ -189,6 +201,8 @@ public:
                    const BitStream& body);
 
 private:
+    // Drops the queued pings and waits for the one running.
+    void StopPingWorker();
     // Disconnects, then starts the peer for a connection out; false after reporting.
     bool StartClientPeer(int32_t localPort);
     void DispatchPacket(const Packet& packet, uint8_t identifier);

@@ -28,6 +28,7 @@
 #include "Runtime/Platform/Screen/ScreenManagerIPhone.h"
 #include "Runtime/Platform/Screenshots/Screenshot.h"
 #include "Runtime/Platform/Device/UserAuthorizationState.h"
+#include "Runtime/Network/NetworkManager.h"
 #include "Runtime/PlayerLoop/EngineAreaDoors.h"
 #include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "Runtime/Renderers/Renderer.h"
@@ -41,6 +42,11 @@ namespace Orvex {
 namespace {
 
 constexpr const char* kGlobalSettingsFile = "mainData";
+
+bool QuitRequestStands() {
+    const InputManager* input = GetInputManager();
+    return input == nullptr || input->ShouldQuit();
+}
 
 void QuitNetworkManager(int32_t slot) {
     if (GameManager* network = static_cast<GameManager*>(GetManagerPtrFromContext(slot)))
@@ -67,6 +73,7 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* /*applicatio
     SetWorldPlaying(true);
     SetAnimationWorldPlayingQuery(&IsWorldPlaying);
     SetTerrainWorldPlayingQuery(&IsWorldPlaying);
+    SetNetworkQuitRequestQuery(&QuitRequestStands);
     InstallModuleInterface<TargetFrameRateServices>(&g_ScriptTargetFrameRate);
     SetLevelLightmapAccess({.getLightmapsMode = &LightmapSettings::GetLevelLightmapsMode,
                             .getLightmapCount = &LightmapSettings::GetLevelLightmapCount,

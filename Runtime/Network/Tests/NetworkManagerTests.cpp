@@ -7,9 +7,15 @@
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/Tests/NetworkTestPeers.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Serialize/TypeTree.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace Orvex {
 namespace {
@@ -323,6 +329,82 @@ TEST_F(NetworkManagerTest, ADirectProbeNobodyAnswersGivesUpAfterSixSeconds) {
     SetMonotonicClockSource(nullptr);
     EXPECT_EQ(m_Broadcaster.heard.back(), (HeardMessage{"OnFailedToConnect", kNetworkInternalDirectConnectFailed}));
     EXPECT_NE(console.GetText().find("Unable to connect internally to NAT target(s), no response."), std::string::npos);
+}
+
+// A script cancelling the quit while it hears "OnApplicationQuit" keeps the match running.
+TEST_F(NetworkManagerTest, QuittingShutsDownOnlyWhileTheQuitRequestStands) {
+    for (const bool stands : {false, true}) {
+        SetNetworkQuitRequestQuery(stands ? +[] { return true; } : +[] { return false; });
+        NetworkManager& server = MakeManager();
+        ASSERT_EQ(server.InitializeServer(4, 0, false), kNetworkNoError);
+        server.ShutdownOnQuit();
+        EXPECT_EQ(server.GetRole(), stands ? kNetworkDisconnected : kNetworkServer) << stands;
+        server.Disconnect(0, true);
+    }
+    SetNetworkQuitRequestQuery(nullptr);
+}
+
+// The prefab table is stored as its pairs in key order (words compared unsigned, word 0 first),
+// and a read replaces the table it finds.
+TEST_F(NetworkManagerTest, ThePrefabTableIsStoredInKeyOrderAndReadBackInPlaceOfTheOld) {
+    NetworkManager& stored = MakeManager();
+    GameObject& car = MakeViewObject("car", false);
+    GameObject& wheel = MakeViewObject("wheel", false);
+    const NetworkAssetGUID high{{0x80000000u, 0, 0, 1}};
+    const NetworkAssetGUID low{{7, 9, 9, 9}};
+    stored.SetPrefabForAsset(high, &car);
+    stored.SetPrefabForAsset(low, &wheel);
+    DynamicArray<uint8_t> bytes;
+    ASSERT_TRUE(WriteObjectToVector(stored, bytes, 0));
+    ASSERT_GE(bytes.size(), 12u + 2 * 24u);
+    uint32_t words[5];
+    std::memcpy(words, bytes.data() + 8, sizeof(words)); // after the debug level and send rate
+    EXPECT_EQ(words[0], 2u);
+    EXPECT_EQ(words[1], 7u) << "the lower key first";
+    EXPECT_EQ(words[4], 9u);
+
+    NetworkManager& read = MakeManager();
+    read.SetPrefabForAsset(NetworkAssetGUID{{1, 1, 1, 1}}, &car);
+    ASSERT_TRUE(ReadObjectFromVector(read, bytes, 0));
+    EXPECT_EQ(read.FindPrefab(high), &car);
+    EXPECT_EQ(read.FindPrefab(low), &wheel);
+    EXPECT_EQ(read.FindPrefab(NetworkAssetGUID{{1, 1, 1, 1}}), nullptr) << "reading clears the table first";
+
+    TypeTree tree;
+    GenerateTypeTree(stored, tree, 0);
+    const std::pair<const char*, const char*> nodes[] = {
+        {"m_AssetToPrefab", "map"},
+        {"m_AssetToPrefab.Array.data", "pair"},
+        {"m_AssetToPrefab.Array.data.first", "GUID"},
+        {"m_AssetToPrefab.Array.data.first.data[3]", "unsigned int"},
+        {"m_AssetToPrefab.Array.data.second", "PPtr<GameObject>"},
+    };
+    for (const auto& [path, type] : nodes) {
+        const TypeTree* node = FindTypeTreeChildByPath(tree, path);
+        ASSERT_NE(node, nullptr) << path;
+        EXPECT_EQ(node->m_Type, type) << path;
+    }
+    EXPECT_EQ(FindTypeTreeChildByPath(tree, "m_AssetToPrefab")->m_MetaFlag & kMetaHideInEditor,
+              kMetaHideInEditor);
+}
+
+// A scene view's ID stands unless it is 0, not a scene ID or another view's; then it becomes one
+// past the highest scene ID loaded, with a line naming the old one.
+TEST_F(NetworkManagerTest, SceneViewIDsAreRepairedToOnePastTheHighest) {
+    NetworkManager& manager = MakeManager();
+    NetworkView& first = ViewOf(MakeViewObject("first"));
+    NetworkView& second = ViewOf(MakeViewObject("second"));
+    first.SetViewID(NetworkViewID::MakeSceneID(3));
+    second.SetViewID(NetworkViewID::MakeSceneID(7));
+    EXPECT_EQ(manager.FreshSceneViewID(), NetworkViewID::MakeSceneID(8));
+    EXPECT_EQ(manager.RepairSceneViewID(first, NetworkViewID::MakeSceneID(3)), NetworkViewID::MakeSceneID(3));
+    const NetworkViewID invalid[] = {NetworkViewID::MakeSceneID(3), NetworkViewID::MakeSceneID(0),
+                                     NetworkViewID::MakeAllocatedID(5)};
+    for (const NetworkViewID& id : invalid) {
+        ConsoleCapture console;
+        EXPECT_EQ(manager.RepairSceneViewID(second, id), NetworkViewID::MakeSceneID(8)) << id.ToString();
+        EXPECT_NE(console.GetText().find("Fixing invalid scene view ID " + id.ToString()), std::string::npos);
+    }
 }
 
 } // namespace

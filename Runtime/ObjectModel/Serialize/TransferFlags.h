@@ -21,6 +21,9 @@ enum TransferFlags : uint32_t {
 // The per-field flag word, recorded in type trees and stacked by the remap pass.
 enum TransferMetaFlags : uint32_t {
     kMetaNone = 0,
+    // Tools hide the field, or show it read-only; recorded only.
+    kMetaHideInEditor = 0x1,
+    kMetaNotEditable = 0x10,
     // The reference collector follows this reference.
     kMetaCollectReferences = 0x40,
     kMetaNoIndex = 0x1000,
