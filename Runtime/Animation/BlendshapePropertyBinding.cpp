@@ -68,4 +68,8 @@ uint32_t BlendshapePropertyBinding::HashChannelName(const char* name) {
     return static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(name), std::strlen(name)));
 }
 
+void BlendshapePropertyBinding::BoundCurveToPropertyPath(const BoundCurve& bound, std::string& outPath) const {
+    outPath = "m_BlendShapeWeights.Array.data[" + std::to_string(bound.boundValue) + "]";
+}
+
 } // namespace Orvex

@@ -19,6 +19,8 @@ public:
     // "m_BlendShapeWeights.Array.data[i]" to "blendShape." + channel i's name.
     void SerializedPropertyPathToCurveAttribute(Object& target, const char* propertyPath,
                                                 std::string& outAttribute) const override;
+    // The bound channel back to "m_BlendShapeWeights.Array.data[i]".
+    void BoundCurveToPropertyPath(const BoundCurve& bound, std::string& outPath) const override;
 
     // The CRC-32 of the name's bytes, as meshes store it per channel.
     static uint32_t HashChannelName(const char* name);

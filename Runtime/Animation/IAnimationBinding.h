@@ -80,8 +80,8 @@ public:
         (void)propertyPath;
         outAttribute.clear();
     }
-    virtual void CurveAttributeToSerializedPath(const GenericBinding& binding, std::string& outPath) const {
-        (void)binding;
+    virtual void BoundCurveToPropertyPath(const BoundCurve& bound, std::string& outPath) const {
+        (void)bound;
         outPath.clear();
     }
 };

@@ -86,6 +86,9 @@ TEST_F(RendererAnimationBindingsTest, BlendShapeCurvesDriveTheirChannelsWeight) 
     binding.SetFloatValue(bound, 50);
     EXPECT_EQ(renderer.GetBlendShapeWeight(2), 50);
     EXPECT_EQ(binding.GetFloatValue(bound), 50);
+    std::string path;
+    binding.BoundCurveToPropertyPath(bound, path);
+    EXPECT_EQ(path, "m_BlendShapeWeights.Array.data[2]");
 
     EXPECT_FALSE(binding.GenerateBinding("BlendShape.c", false, generic));
     EXPECT_FALSE(binding.GenerateBinding("blendShape.c", true, generic));

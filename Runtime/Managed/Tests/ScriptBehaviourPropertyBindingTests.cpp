@@ -44,7 +44,7 @@ TEST_F(ScriptBehaviourPropertyBindingTest, BindsOnlyTheEnabledAttributeOfFloatCu
     EXPECT_EQ(m_Binding.BindValue(*m_Script, binding, m_Bound), 100001);
     EXPECT_EQ(m_Binding.GetPPtrValue(m_Bound), 0);
     std::string name = "kept?";
-    m_Binding.CurveAttributeToSerializedPath(binding, name);
+    m_Binding.BoundCurveToPropertyPath(m_Bound, name);
     EXPECT_EQ(name, "");
 }
 
