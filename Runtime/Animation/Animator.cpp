@@ -3,7 +3,11 @@
 
 #include "Runtime/Animation/AnimatorBindings.h"
 #include "Runtime/Animation/AvatarConstant.h"
+#include "Runtime/Animation/AvatarRootSearch.h"
+#include "Runtime/Animation/Avatar.h"
 #include "Runtime/Animation/HumanBodyNames.h"
+#include "Runtime/Animation/Runtime/Skeleton.h"
+#include "Runtime/ObjectModel/GameObject.h"
 
 namespace Orvex {
 
@@ -17,6 +21,20 @@ Animator::~Animator() {
     DestroyAnimatorBoundSet(m_ControllerBindings, m_Allocator);
     DestroyAvatarTransformBinding(m_AvatarBindings, m_Allocator);
     m_BlockAllocator.ReleaseAll();
+}
+
+Transform* Animator::GetAvatarRoot() const {
+    Transform* own = GetGameObject() != nullptr ? GetGameObject()->GetTransformComponent() : nullptr;
+    const Avatar* avatar = PPtr<Avatar>::Resolve(m_Avatar.GetInstanceID());
+    const AvatarConstant* constant = avatar != nullptr ? avatar->GetAsset() : nullptr;
+    if (own == nullptr || constant == nullptr || constant->m_AvatarSkeleton.IsNull())
+        return own;
+    const Skeleton& skeleton = *constant->m_AvatarSkeleton;
+    // Name IDs count only when there is one for every node.
+    const OffsetArray<uint32_t>& names = constant->m_SkeletonNameIDArray;
+    const uint32_t* nameIDs = names.size >= skeleton.m_NodeCount ? names.data.Get() : nullptr;
+    Transform* found = FindAvatarRoot(skeleton, nameIDs, *own, m_HasTransformHierarchy);
+    return found != nullptr ? found : own;
 }
 
 void Animator::InitializeClass() {

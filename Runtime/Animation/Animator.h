@@ -17,6 +17,7 @@
 namespace Orvex {
 
 class Avatar;
+class Transform;
 class RuntimeAnimatorController;
 struct AnimatorBoundSet;
 struct AvatarConstant;
@@ -49,6 +50,9 @@ public:
     int32_t GetFixedUpdateListIndex() const { return m_FixedUpdateListIndex; }
     bool IsVisible() const { return m_Visible; }
     const AvatarConstant* GetAvatarConstant() const { return m_AvatarConstant; }
+    // The transform the bindings are built on: the best match of the avatar's skeleton below this
+    // game object, else its own transform.
+    Transform* GetAvatarRoot() const;
     kinvar::memory::KinvarAllocator& GetAllocator() { return m_Allocator; }
     kinvar::memory::ChainedAllocator& GetBlockAllocator() { return m_BlockAllocator; }
     BackReferenceNode& GetAvatarNode() { return m_AvatarNode; }
