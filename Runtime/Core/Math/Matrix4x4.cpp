@@ -273,6 +273,14 @@ bool InvertMatrix4x4Full(const Matrix4x4f& m, Matrix4x4f& out) {
     return true;
 }
 
+Matrix4x4f ScaledBasis(const Matrix4x4f& matrix, float factor) {
+    Matrix4x4f scaled = matrix;
+    for (int32_t column = 0; column < 3; ++column)
+        for (int32_t row = 0; row < 3; ++row)
+            scaled.Get(row, column) *= factor;
+    return scaled;
+}
+
 bool InvertMatrix4x4Affine(const Matrix4x4f& m, Matrix4x4f& out) {
     auto e = [&](int r, int c) { return m.Get(r, c); };
     const float products[6] = {e(0, 0) * e(1, 1) * e(2, 2),  e(0, 1) * e(1, 2) * e(2, 0),

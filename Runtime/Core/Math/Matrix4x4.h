@@ -74,6 +74,9 @@ bool InvertMatrix4x4Full(const Matrix4x4f& m, Matrix4x4f& out);
 // For a fourth row of (0, 0, 0, 1); fails (zero out) when det² < 1e-25.
 bool InvertMatrix4x4Affine(const Matrix4x4f& m, Matrix4x4f& out);
 
+// The matrix with its upper 3 x 3 multiplied by the factor.
+Matrix4x4f ScaledBasis(const Matrix4x4f& matrix, float factor);
+
 enum MatrixScaleClass { kMatrixNoScale = 0, kMatrixUniformScale = 1, kMatrixNonUniformScale = 2 };
 // Mirroring is not detected; factor is the uniform scale, else 1.
 MatrixScaleClass ClassifyMatrixScale(const Matrix4x4f& m, float& factor, float tolerance);

@@ -48,15 +48,6 @@ void SetReplicated(BuiltinParamValues& values, int32_t index, float value) {
     values.GetVector(index) = {value, value, value, value};
 }
 
-// The upper 3 x 3 scaled by the factor.
-Matrix4x4f ScaledBasis(const Matrix4x4f& matrix, float factor) {
-    Matrix4x4f scaled = matrix;
-    for (int32_t column = 0; column < 3; ++column)
-        for (int32_t row = 0; row < 3; ++row)
-            scaled.Get(row, column) *= factor;
-    return scaled;
-}
-
 // A built-in value inside a uniform block (named by the block's name id) is written into the
 // block's CPU copy at its offset; false, nothing written, for one outside any block (-1).
 bool SetBuiltinValueGLES30(int32_t location, int32_t blockNameID, const GpuProgramParameters& parameters,

@@ -70,6 +70,8 @@ MetalDepthStencilDescriptor::Stencil StencilFace(const StencilState& stencil, in
     return face;
 }
 
+constexpr int32_t kUniformScaleTransform = 1;
+
 // Translation column cleared; the fourth element of that column is kept.
 Matrix4x4f WithoutTranslation(Matrix4x4f matrix) {
     matrix.m_Data[12] = matrix.m_Data[13] = matrix.m_Data[14] = 0.0f;
@@ -288,6 +290,11 @@ void GfxDeviceMetal::WriteInstanceBuiltins(int32_t kind, const Matrix4x4f& world
         return;
     const auto reserved = static_cast<size_t>(std::max(parameters->GetConstantBuffers().front().size, 0));
     const BuiltinInstanceLocations& locations = parameters->GetBuiltinLocations();
+    // A uniformly scaled object's normals need its inverse scale in their matrices.
+    const ShaderVector4& scale = GetBuiltinParamValues().GetInstanceScale();
+    const auto scaledIfUniform = [&](const Matrix4x4f& matrix) {
+        return m_TransformType == kUniformScaleTransform ? ScaledBasis(matrix, scale.w) : matrix;
+    };
     for (int32_t index = 0; index < kBuiltinInstanceMatrixParamCount; ++index) {
         const int32_t location = locations.matrices[index].location;
         if (location < 0 || static_cast<size_t>(location) + sizeof(Matrix4x4f) > reserved)
@@ -306,18 +313,18 @@ void GfxDeviceMetal::WriteInstanceBuiltins(int32_t kind, const Matrix4x4f& world
             value = m_WorldMatrix;
             break;
         case 3:
-            InvertMatrix4x4Affine(m_WorldMatrix, value);
+            InvertMatrix4x4Affine(scaledIfUniform(m_WorldMatrix), value);
             break;
         case 4:
             value = worldView;
             value.Transpose();
             break;
         case 5:
-            InvertMatrix4x4Affine(worldView, value);
+            InvertMatrix4x4Affine(scaledIfUniform(worldView), value);
             value.Transpose();
             break;
         case 14:
-            value = WithoutTranslation(worldView);
+            value = WithoutTranslation(scaledIfUniform(worldView));
             break;
         default: {
             const int32_t unit = index - 6;
@@ -344,6 +351,11 @@ void GfxDeviceMetal::WriteInstanceBuiltins(int32_t kind, const Matrix4x4f& world
         }
         std::memcpy(block + location, value.m_Data, sizeof(value.m_Data));
     }
+    const int32_t scaleLocation = locations.scale.location;
+    const size_t scaleBytes = static_cast<size_t>(locations.scale.dimension) * sizeof(float);
+    if (scaleLocation >= 0 && scaleBytes >= sizeof(float) && scaleBytes <= sizeof(scale) &&
+        static_cast<size_t>(scaleLocation) + scaleBytes <= reserved)
+        std::memcpy(block + scaleLocation, &scale.x, scaleBytes);
 }
 
 void GfxDeviceMetal::WriteChangedShaderProperties(int32_t kind) {

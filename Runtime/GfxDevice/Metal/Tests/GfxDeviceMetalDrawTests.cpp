@@ -131,6 +131,29 @@ TEST_F(GfxDeviceMetalDrawTest, TheDrawWritesItsMatricesIntoTheBlockItBinds) {
     EXPECT_EQ(buffers[1].offset - buffers[0].offset, 1424u);
 }
 
+// A uniformly scaled object's normal matrices take its inverse scale: scale 2 with 1/2 leaves
+// their bases at identity, as an unscaled object's.
+TEST_F(GfxDeviceMetalDrawTest, AUniformlyScaledObjectsNormalMatricesTakeItsInverseScale) {
+    Matrix4x4f view;
+    view.SetIdentity();
+    m_Device->SetViewMatrix(view);
+    Matrix4x4f world;
+    world.SetScale(Vector3f(2.0f, 2.0f, 2.0f));
+    for (const int32_t type : {0, 1}) {
+        m_Device->SetWorldMatrixAndType(world, type);
+        m_Device->SetScaleParam(0.5f);
+        ASSERT_TRUE(m_Device->PrepareDraw(m_Layout, m_Bindings));
+        float inverseTransposed[16], normal[16];
+        const uint8_t* block = m_Device->GetConstantBuffer().GetBlock(1);
+        std::memcpy(inverseTransposed, block + 128, sizeof(inverseTransposed));
+        std::memcpy(normal, block + 192, sizeof(normal));
+        const float expected = type == 1 ? 1.0f : 0.5f;
+        EXPECT_FLOAT_EQ(inverseTransposed[0], expected) << type;
+        EXPECT_FLOAT_EQ(inverseTransposed[10], expected) << type;
+        EXPECT_FLOAT_EQ(normal[5], type == 1 ? 1.0f : 2.0f) << type;
+    }
+}
+
 TEST_F(GfxDeviceMetalDrawTest, AFailedPipelineSkipsTheDrawAndIsReportedOnce) {
     s_SystemDevice.SetFailsPipelineStates(true);
     EXPECT_FALSE(m_Device->PrepareDraw(m_Layout, m_Bindings));
