@@ -5,6 +5,13 @@
 
 namespace Orvex {
 
+// What a real device's combiners handle points at: the pass's stages as the shader system
+// describes them.
+struct TextureCombinerStages {
+    int32_t count = 0;
+    const ShaderLang::TextureBinding* stages = nullptr;
+};
+
 // The base of the real devices: the device operations plus those a render thread uses, where the
 // caller has already taken every value from the property sheets.
 class GfxThreadableDevice : public GfxDevice {
@@ -29,6 +36,16 @@ public:
     // logged.
     void SetShadersMainThread(void* const passPrograms[kShaderStageCount],
                               const ShaderLang::PropertySheet* sheet) final;
+    // Takes each used unit's binding and every stage's constant colour from the sheet, then sets
+    // the stages as a render thread would. Combiners that were refused or never made set nothing.
+    void SetTextureCombiners(TextureCombiners* combiners, const ShaderLang::PropertySheet* sheet) override;
+    void DeleteTextureCombiners(TextureCombiners*& combiners) override;
+
+protected:
+    static TextureCombiners* MakeTextureCombiners(int32_t count, const ShaderLang::TextureBinding* stages);
+    static const TextureCombinerStages& StagesOf(const TextureCombiners* combiners) {
+        return *reinterpret_cast<const TextureCombinerStages*>(combiners);
+    }
 };
 
 } // namespace Orvex

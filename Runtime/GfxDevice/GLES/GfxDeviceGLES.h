@@ -125,9 +125,6 @@ public:
     TextureCombiners* CreateTextureCombiners(int32_t stageCount, const ShaderLang::TextureBinding* stages,
                                              const ShaderLang::PropertySheet* sheet,
                                              bool hasVertexColorOrLighting, bool usesAddSpecular) override;
-    void DeleteTextureCombiners(TextureCombiners*& combiners) override;
-    // Takes each unit's texture and constant colour from the sheet, then sets them threadably.
-    void SetTextureCombiners(TextureCombiners* combiners, const ShaderLang::PropertySheet* sheet) override;
     // Binds the units, takes their combiner words and colours, and puts fixed function in force.
     void SetTextureCombinersThreadable(TextureCombiners* combiners, const GfxTextureBinding* bindings,
                                        const ColorRGBAf* constantColors) override;

@@ -6,13 +6,11 @@
 #include "Runtime/GfxDevice/GLES/FixedFunctionState.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
-#include "Runtime/GfxDevice/GfxPatchInfo.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
 #include "Runtime/GfxDevice/TextureBinding.h"
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 
 namespace Orvex {
 
@@ -32,23 +30,7 @@ void SetTexGenMode(TextureUnitStateGLES& unit, int32_t mode) {
     unit.texGenUsesNormal = mode == 1 || mode == 4 || mode == 5;
 }
 
-// A sheet's texture of whatever dimension.
-constexpr int32_t kAnyTextureDimension = 5;
-// The unit arrays of SetTextureCombiners live on the stack below this size.
-constexpr size_t kStackArrayBytes = 2000;
-constexpr size_t kStackUnits = kStackArrayBytes / (sizeof(GfxTextureBinding) + sizeof(ColorRGBAf));
-
-// What the device's opaque combiners handle points at: the pass's stage array.
-struct TextureCombinersGLES {
-    int32_t count;
-    const ShaderLang::TextureBinding* stages;
-};
-
-TextureCombinersGLES* ToGLES(TextureCombiners* combiners) {
-    return reinterpret_cast<TextureCombinersGLES*>(combiners);
-}
-
-int32_t UsedUnits(const TextureCombinersGLES& combiners) {
+int32_t UsedUnits(const TextureCombinerStages& combiners) {
     const int32_t units = std::min(GetGfxDeviceCaps().maxTexCoords, GLES2StateBlock::kTextureUnits);
     return std::clamp(combiners.count, 0, units);
 }
@@ -209,45 +191,7 @@ TextureCombiners* GfxDeviceGLES::CreateTextureCombiners(int32_t stageCount,
     // The same limit the capability record gives, so a client in front of the device refuses alike.
     if (stageCount > GetGfxDeviceCaps().maxTexCombinerStages)
         return nullptr;
-    return reinterpret_cast<TextureCombiners*>(new TextureCombinersGLES{stageCount, stages});
-}
-
-void GfxDeviceGLES::DeleteTextureCombiners(TextureCombiners*& combiners) {
-    delete ToGLES(combiners);
-    combiners = nullptr;
-}
-
-void GfxDeviceGLES::SetTextureCombiners(TextureCombiners* combiners, const ShaderLang::PropertySheet* sheet) {
-    // A pass whose combiners were refused or never made sets no units.
-    if (combiners == nullptr)
-        return;
-    const TextureCombinersGLES& object = *ToGLES(combiners);
-    const auto units = static_cast<size_t>(UsedUnits(object));
-    const auto stages = static_cast<size_t>(std::max(object.count, 0));
-    GfxTextureBinding stackBindings[kStackUnits];
-    ColorRGBAf stackColors[kStackUnits];
-    std::unique_ptr<GfxTextureBinding[]> heapBindings;
-    std::unique_ptr<ColorRGBAf[]> heapColors;
-    GfxTextureBinding* bindings = stackBindings;
-    ColorRGBAf* colors = stackColors;
-    if (stages > kStackUnits) {
-        heapBindings = std::make_unique<GfxTextureBinding[]>(stages);
-        heapColors = std::make_unique<ColorRGBAf[]>(stages);
-        bindings = heapBindings.get();
-        colors = heapColors.get();
-    }
-    for (size_t unit = 0; unit < units; ++unit) {
-        const ShaderLang::TextureBinding& stage = object.stages[unit];
-        bindings[unit] = GfxTextureBinding();
-        ResolveTexturePatch(nullptr, stage.textureProperty, stage.matrixProperty, kAnyTextureDimension,
-                            &bindings[unit], nullptr, sheet);
-    }
-    for (size_t stage = 0; stage < stages; ++stage) {
-        float color[4];
-        ResolveVectorPatch(nullptr, object.stages[stage].constantColor, color, nullptr, sheet);
-        colors[stage] = ColorRGBAf(color[0], color[1], color[2], color[3]);
-    }
-    SetTextureCombinersThreadable(combiners, bindings, colors);
+    return MakeTextureCombiners(stageCount, stages);
 }
 
 void GfxDeviceGLES::SetTextureCombinersThreadable(TextureCombiners* combiners,
@@ -255,7 +199,7 @@ void GfxDeviceGLES::SetTextureCombinersThreadable(TextureCombiners* combiners,
                                                   const ColorRGBAf* constantColors) {
     if (combiners == nullptr)
         return;
-    const TextureCombinersGLES& object = *ToGLES(combiners);
+    const TextureCombinerStages& object = StagesOf(combiners);
     const int32_t units = UsedUnits(object);
     m_State.activeTextureUnitCount = units;
     for (int32_t unit = 0; unit < units; ++unit) {

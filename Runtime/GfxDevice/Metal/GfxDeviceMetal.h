@@ -113,6 +113,8 @@ public:
                                              const ShaderLang::PropertySheet* sheet, bool hasVertexColorOrLighting,
                                              bool usesAddSpecular) override;
     void DeleteTextureCombiners(TextureCombiners*& combiners) override;
+    // The threadable base's: the null base below this device sets nothing.
+    void SetTextureCombiners(TextureCombiners* combiners, const ShaderLang::PropertySheet* sheet) override;
     void SetTextureCombinersThreadable(TextureCombiners* combiners, const GfxTextureBinding* bindings,
                                        const ColorRGBAf* constantColors) override;
     void SetTextureTransform(int32_t unit, int32_t dimension, int32_t texGen, bool identity,

@@ -20,12 +20,6 @@ constexpr uint32_t kDirtyProjection = 4;
 constexpr int32_t kBuiltinCurrentColor = 101;
 constexpr int32_t kMaxStages = 8;
 
-// A pass's fixed-function stages as the shader system describes them.
-struct TextureCombinersMetal {
-    int32_t count;
-    const ShaderLang::TextureBinding* stages;
-};
-
 void SetVector(BuiltinParamValues& values, int32_t index, const float color[4]) {
     values.GetVector(index) = {color[0], color[1], color[2], color[3]};
 }
@@ -183,19 +177,22 @@ TextureCombiners* GfxDeviceMetal::CreateTextureCombiners(int32_t stageCount, con
                                                          const ShaderLang::PropertySheet*, bool, bool) {
     if (stageCount < 0 || stageCount > kMaxStages)
         return nullptr;
-    return reinterpret_cast<TextureCombiners*>(new TextureCombinersMetal{stageCount, stages});
+    return MakeTextureCombiners(stageCount, stages);
 }
 
 void GfxDeviceMetal::DeleteTextureCombiners(TextureCombiners*& combiners) {
-    delete reinterpret_cast<TextureCombinersMetal*>(combiners);
-    combiners = nullptr;
+    GfxThreadableDevice::DeleteTextureCombiners(combiners);
+}
+
+void GfxDeviceMetal::SetTextureCombiners(TextureCombiners* combiners, const ShaderLang::PropertySheet* sheet) {
+    GfxThreadableDevice::SetTextureCombiners(combiners, sheet);
 }
 
 void GfxDeviceMetal::SetTextureCombinersThreadable(TextureCombiners* combiners, const GfxTextureBinding* bindings,
                                                    const ColorRGBAf* constantColors) {
-    const auto* set = reinterpret_cast<const TextureCombinersMetal*>(combiners);
-    if (set == nullptr)
+    if (combiners == nullptr)
         return;
+    const TextureCombinerStages* set = &StagesOf(combiners);
     m_StageCount = std::min({set->count, GetGfxDeviceCaps().maxTexCoords, kMaxStages});
     for (int32_t unit = 0; unit < m_StageCount; ++unit) {
         ApplyTexEnvOnUnit(unit, unit, bindings[unit]);

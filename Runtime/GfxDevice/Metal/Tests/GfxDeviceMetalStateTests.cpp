@@ -8,6 +8,7 @@
 #include "Runtime/GfxDevice/Metal/MetalFrameState.h"
 #include "Runtime/GfxDevice/Metal/Tests/MetalDeviceFixture.h"
 #include "Runtime/GfxDevice/Metal/Tests/MetalProgramTexts.h"
+#include "Runtime/GfxDevice/TextureBinding.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,31 @@ TEST_F(GfxDeviceMetalStateTest, ShaderProgramsWriteTheirValuesIntoTheConstantBlo
     m_Device->BeforeDrawCall(false);
     EXPECT_EQ(std::memcmp(ring.GetBlock(1) + 16, perDraw, sizeof(perDraw)), 0);
     EXPECT_TRUE(m_Device->GetPropertyEntries().empty());
+}
+
+// Fixed-function stages set from the main thread take their constant colours as the render
+// thread's path is given them, and set as many stages as the pass has.
+TEST_F(GfxDeviceMetalStateTest, MainThreadCombinersTakeTheirStageColoursAndSetTheStages) {
+    ShaderLang::TextureBinding stages[2];
+    const float literal[2][4] = {{0.25f, 0.5f, 0.75f, 1.0f}, {1.0f, 0.0f, 0.0f, 0.5f}};
+    for (int stage = 0; stage < 2; ++stage) {
+        for (int c = 0; c < 4; ++c)
+            stages[stage].constantColor.components[c].value = literal[stage][c];
+        stages[stage].colorCombiner = 0x1234u + stage;
+    }
+    TextureCombiners* combiners = m_Device->CreateTextureCombiners(2, stages, nullptr, false, false);
+    ASSERT_NE(combiners, nullptr);
+    SetRealGfxDevice(m_Device.get());
+    m_Device->SetTextureCombiners(combiners, nullptr);
+    SetRealGfxDevice(nullptr);
+    m_Device->DeleteTextureCombiners(combiners);
+    EXPECT_EQ(combiners, nullptr);
+    ASSERT_EQ(m_Device->GetTextureStageCount(), 2);
+    for (int stage = 0; stage < 2; ++stage) {
+        const MetalTextureStage& set = m_Device->GetTextureStage(stage);
+        EXPECT_EQ(std::memcmp(set.color, literal[stage], sizeof(set.color)), 0) << stage;
+        EXPECT_EQ(set.colorCombiner, 0x1234u + stage);
+    }
 }
 
 TEST_F(GfxDeviceMetalStateTest, StatesAreKeptUntilTheDeviceForgetsThem) {
