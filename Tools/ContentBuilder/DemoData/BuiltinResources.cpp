@@ -2,6 +2,7 @@
 
 #include "Game/ForwardLitShader.h"
 #include "Runtime/Camera/BlitCopyShaderSource.h"
+#include "Runtime/Camera/DepthTextureShaderSources.h"
 #include "Runtime/Camera/FlareShaderSource.h"
 #include "Runtime/Camera/HaloShaderSource.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
@@ -110,6 +111,8 @@ const BuiltinShader kShaders[] = {
      "        }\n"
      "    }\n"
      "}\n"},
+    {61, "Camera-DepthTexture", kCameraDepthTextureShaderSource},
+    {62, "Camera-DepthNormalTexture", kCameraDepthNormalTextureShaderSource},
     {66, "Internal-BlitCopy", kBlitCopyShaderSource},
     {68, "Internal-Clear", kClearShaderSource},
     {102, "Internal-Flare", kFlareShaderSource},

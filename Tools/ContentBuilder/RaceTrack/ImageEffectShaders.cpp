@@ -47,20 +47,47 @@ const char* MotionBlurShaderText() {
            "}\n";
 }
 
+// A level's texel centre in the 256-wide lookups; the channels are rows 0, 1 and 2 of their four.
+constexpr const char* kGradingFunctions =
+    "float LevelOf(float level) { return level * (255.0 / 256.0) + 0.5 / 256.0; }\n"
+    "vec3 Graded(sampler2D curves, vec3 color) {\n"
+    "  vec3 at = vec3(LevelOf(color.r), LevelOf(color.g), LevelOf(color.b));\n"
+    "  return vec3(texture2D(curves, vec2(at.r, 0.125)).r, texture2D(curves, vec2(at.g, 0.375)).g,\n"
+    "              texture2D(curves, vec2(at.b, 0.625)).b);\n"
+    "}\n"
+    "vec4 Saturated(vec3 graded, float saturation, float alpha) {\n"
+    "  float grey = dot(graded, vec3(0.22, 0.707, 0.071));\n"
+    "  return vec4(mix(vec3(grey), graded, saturation), alpha);\n"
+    "}\n";
+
 std::string ColorCorrectionShaderText() {
-    // A level's texel centre in the 256-wide lookup; rows 0, 1 and 2 of its four.
     return EffectShader(kColorCorrectionName,
                         "_RgbTex (\"Curves\", 2D) = \"white\" {} _Saturation (\"Saturation\", Float) = 1",
-                        "uniform sampler2D _RgbTex;\nuniform float _Saturation;\n"
-                        "void main() {\n"
-                        "  vec4 color = texture2D(_MainTex, v_uv);\n"
-                        "  vec3 at = color.rgb * (255.0 / 256.0) + 0.5 / 256.0;\n"
-                        "  vec3 graded = vec3(texture2D(_RgbTex, vec2(at.r, 0.125)).r,\n"
-                        "                     texture2D(_RgbTex, vec2(at.g, 0.375)).g,\n"
-                        "                     texture2D(_RgbTex, vec2(at.b, 0.625)).b);\n"
-                        "  float grey = dot(graded, vec3(0.22, 0.707, 0.071));\n"
-                        "  gl_FragColor = vec4(mix(vec3(grey), graded, _Saturation), color.a);\n"
-                        "}");
+                        (std::string("uniform sampler2D _RgbTex;\nuniform float _Saturation;\n") + kGradingFunctions +
+                         "void main() {\n"
+                         "  vec4 color = texture2D(_MainTex, v_uv);\n"
+                         "  gl_FragColor = Saturated(Graded(_RgbTex, color.rgb), _Saturation, color.a);\n"
+                         "}")
+                            .c_str());
+}
+
+std::string ColorCorrectionDepthShaderText() {
+    return EffectShader(kColorCorrectionDepthName,
+                        "_RgbTex (\"Curves\", 2D) = \"white\" {} _RgbDepthTex (\"Far curves\", 2D) = \"white\" {} "
+                        "_ZCurve (\"Depth curve\", 2D) = \"white\" {} _Saturation (\"Saturation\", Float) = 1",
+                        (std::string("uniform sampler2D _RgbTex;\nuniform sampler2D _RgbDepthTex;\n"
+                                     "uniform sampler2D _ZCurve;\nuniform sampler2D _CameraDepthTexture;\n"
+                                     "uniform highp vec4 _ZBufferParams;\nuniform float _Saturation;\n") +
+                         kGradingFunctions +
+                         "void main() {\n"
+                         "  vec4 color = texture2D(_MainTex, v_uv);\n"
+                         "  highp float raw = texture2D(_CameraDepthTexture, v_uv).r;\n"
+                         "  highp float depth = 1.0 / (_ZBufferParams.x * raw + _ZBufferParams.y);\n"
+                         "  float far = texture2D(_ZCurve, vec2(LevelOf(clamp(depth, 0.0, 1.0)), 0.5)).r;\n"
+                         "  vec3 graded = mix(Graded(_RgbTex, color.rgb), Graded(_RgbDepthTex, color.rgb), far);\n"
+                         "  gl_FragColor = Saturated(graded, _Saturation, color.a);\n"
+                         "}")
+                            .c_str());
 }
 
 std::string ColorCorrectionSelectiveShaderText() {

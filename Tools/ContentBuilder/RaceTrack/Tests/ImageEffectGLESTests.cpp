@@ -12,9 +12,11 @@
 #include "Runtime/Camera/BlitCopyShaderSource.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraRenderTextureServices.h"
+#include "Runtime/Camera/DepthTextureShaderSources.h"
 #include "Runtime/Camera/GraphicsBlit.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
@@ -26,9 +28,11 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/Shaders/BuiltinShaderServices.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
@@ -38,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,7 +73,17 @@ void KeepLogged(const char* message, const char*, Orvex::LogType) {
     g_Logged.emplace_back(message);
 }
 
-// The copy shader the blits need, and the builder's effect shaders, parsed for this device.
+// An opaque surface in one colour, as the depth textures' replacement finds it.
+constexpr const char* kOpaqueShaderText =
+    "Shader \"Test/Opaque\" {\n  SubShader {\n    Tags { \"RenderType\"=\"Opaque\" }\n    Pass {\n"
+    "      Program \"vp\" { SubProgram { \"!!GLES\n"
+    "#ifdef VERTEX\nattribute vec4 _glesVertex;\nuniform highp mat4 glstate_matrix_mvp;\n"
+    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
+    "#ifdef FRAGMENT\nvoid main() { gl_FragColor = vec4(0.2, 0.6, 0.4, 1.0); }\n#endif\n\" } }\n"
+    "    }\n  }\n}\n";
+
+// The copy shader the blits need, the cameras' depth shader, and the builder's effect shaders,
+// parsed for this device.
 class EffectShaders : public Orvex::BuiltinShaderServices {
 public:
     EffectShaders() {
@@ -78,13 +93,18 @@ public:
         m_Copy = RaceTrackShaders::MakeShader(Orvex::kBlitCopyShaderSource);
         m_MotionBlur = RaceTrackShaders::MakeShader(RaceTrackShaders::MotionBlurShaderText());
         m_Grading = RaceTrackShaders::MakeShader(RaceTrackShaders::ColorCorrectionShaderText());
+        m_GradingDepth = RaceTrackShaders::MakeShader(RaceTrackShaders::ColorCorrectionDepthShaderText());
+        m_Depth = RaceTrackShaders::MakeShader(Orvex::kCameraDepthTextureShaderSource);
+        m_DepthNormals = RaceTrackShaders::MakeShader(Orvex::kCameraDepthNormalTextureShaderSource);
+        m_Opaque = RaceTrackShaders::MakeShader(kOpaqueShaderText);
         m_Selective = RaceTrackShaders::MakeShader(RaceTrackShaders::ColorCorrectionSelectiveShaderText());
         Orvex::InstallModuleInterface<Orvex::BuiltinShaderServices>(this);
     }
     ~EffectShaders() override {
         Orvex::InstallModuleInterface<Orvex::BuiltinShaderServices>(nullptr);
         Orvex::CleanupBlitMaterial();
-        for (Orvex::Shader* shader : {m_Copy, m_MotionBlur, m_Grading, m_Selective})
+        for (Orvex::Shader* shader :
+             {m_Copy, m_MotionBlur, m_Grading, m_GradingDepth, m_Selective, m_Depth, m_DepthNormals, m_Opaque})
             if (shader != nullptr)
                 Orvex::DestroySingleObject(shader);
         ShaderLang::ShaderLanguageServices::Install(false);
@@ -95,9 +115,13 @@ public:
     EffectShaders& operator=(const EffectShaders&) = delete;
 
     Orvex::Shader* LoadBuiltinShader(const char* name) override {
-        return std::string(name) == "Hidden/BlitCopy" ? m_Copy : nullptr;
+        const std::string wanted = name;
+        return wanted == "Hidden/BlitCopy" ? m_Copy : wanted == "Hidden/Camera-DepthTexture" ? m_Depth : nullptr;
     }
-    bool AllParsed() const { return m_Copy && m_MotionBlur && m_Grading && m_Selective; }
+    bool AllParsed() const {
+        return m_Copy && m_MotionBlur && m_Grading && m_GradingDepth && m_Selective && m_Depth && m_DepthNormals &&
+               m_Opaque;
+    }
     static OrvexEngine::Shader HandleOf(Orvex::Shader* shader) {
         return OrvexEngine::Shader(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(shader)));
     }
@@ -105,7 +129,11 @@ public:
     Orvex::Shader* m_Copy = nullptr;
     Orvex::Shader* m_MotionBlur = nullptr;
     Orvex::Shader* m_Grading = nullptr;
+    Orvex::Shader* m_GradingDepth = nullptr;
     Orvex::Shader* m_Selective = nullptr;
+    Orvex::Shader* m_Depth = nullptr;
+    Orvex::Shader* m_DepthNormals = nullptr;
+    Orvex::Shader* m_Opaque = nullptr;
 };
 
 class ImageEffectGLES : public Orvex::GLES2ScreenTest {
@@ -248,9 +276,14 @@ protected:
             for (const OrvexEngine::Object made :
                  {OrvexEngine::Object(m_Grading->rgbChannelTex), OrvexEngine::Object(m_Grading->rgbDepthChannelTex),
                   OrvexEngine::Object(m_Grading->zCurveTex), OrvexEngine::Object(m_Grading->ccMaterial),
-                  OrvexEngine::Object(m_Grading->selectiveCcMaterial)})
+                  OrvexEngine::Object(m_Grading->ccDepthMaterial), OrvexEngine::Object(m_Grading->selectiveCcMaterial)})
                 if (made)
                     OrvexEngine::Object::DestroyImmediate(made);
+        if (m_Quad != nullptr)
+            Orvex::LeaveRendererScene(*m_Quad);
+        m_Quad.reset();
+        if (m_QuadMaterial != nullptr)
+            Orvex::DestroySingleObject(m_QuadMaterial);
         ImageEffectGLES::TearDown();
     }
 
@@ -273,7 +306,20 @@ protected:
             m_Device->GetNativeTexture(static_cast<Orvex::TextureID>(texture->GetTextureID())), x, row);
     }
 
+    // An opaque quad in the frame's middle, 5 units away, that the camera now sees.
+    void ShowQuad() {
+        m_QuadMaterial = Orvex::Material::CreateMaterial(*m_Shaders->m_Opaque, 0);
+        m_Quad = std::make_unique<Orvex::TestRenderer>(Orvex::Vector3f(0.0f, 0.0f, 5.0f), 1.0f);
+        m_Quad->AddMaterial(Orvex::PPtr<Orvex::Material>(m_QuadMaterial->GetInstanceID()));
+        Orvex::JoinRendererScene(*m_Quad);
+        m_EngineCamera->SetCullingMask(~0u);
+        m_EngineCamera->SetNear(1.0f);
+        m_EngineCamera->SetFar(11.0f);
+    }
+
     ColorCorrectionCurves* m_Grading = nullptr;
+    std::unique_ptr<Orvex::TestRenderer> m_Quad;
+    Orvex::Material* m_QuadMaterial = nullptr;
 };
 
 TEST_F(ColorCorrectionGLES, IdentityCurvesFillEachRowWithItsLevelAndLeaveTheFrameAsItIs) {
@@ -301,6 +347,32 @@ TEST_F(ColorCorrectionGLES, TheSelectivePassReplacesTheChosenColourOnly) {
     grading->selectiveToColor = {0.0f, 1.0f, 0.0f, 1.0f};
     ExpectNear(DrawFrame(1, 0, 0), {0, 255, 0, 255}, "red replaced");
     ExpectNear(DrawFrame(0, 0, 1), {0, 0, 255, 255}, "blue kept");
+}
+
+// The camera's depth texture says how far each pixel lies: the quad at 5 of 11 takes the far curves
+// by the depth curve's 5/11, the background at the far plane by all of it.
+TEST_F(ColorCorrectionGLES, TheDepthVariantMixesTheFarCurvesInByTheDepthCurve) {
+    ColorCorrectionCurves* grading = AddGrading(Identity());
+    grading->useDepthCorrection = true;
+    grading->colorCorrectionCurvesShader = EffectShaders::HandleOf(m_Shaders->m_GradingDepth);
+    grading->zCurve = Identity();
+    grading->depthRedChannel = OrvexEngine::AnimationCurve::Linear(0, 1, 1, 0);
+    grading->depthGreenChannel = Identity();
+    grading->depthBlueChannel = Identity();
+    ShowQuad();
+    DrawFrame(0.2f, 0.6f, 0.4f); // asks the camera for its depth texture, drawn from the next frame
+    const Orvex::GLESTestPixel quad = DrawFrame(0.2f, 0.6f, 0.4f);
+    const Orvex::GLESTestPixel background = Orvex::ReadFramebufferPixel(1, 1);
+    EXPECT_NE(m_EngineCamera->GetDepthTextureMode() & 1u, 0u);
+    // 0.2 + 0.6 x 5 / 11 of red; 0.8 at the far plane.
+    ExpectNear(quad, {121, 153, 102, 255}, "the quad");
+    ExpectNear(background, {204, 153, 102, 255}, "the background");
+    // The normals' shader draws too, with its programs compiled.
+    m_EngineCamera->SetDepthTextureMode(3);
+    g_Logged.clear();
+    ExpectNear(DrawFrame(0.2f, 0.6f, 0.4f), {121, 153, 102, 255}, "the quad beside the normals");
+    EXPECT_TRUE(g_Logged.empty()) << g_Logged.front();
+    EXPECT_EQ(Orvex::GetGLError(), 0u);
 }
 
 TEST_F(ColorCorrectionGLES, TheDepthModeWithoutDepthTexturesSwitchesTheGradingOffWithItsWarning) {
