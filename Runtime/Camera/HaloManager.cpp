@@ -1,5 +1,6 @@
 #include "Runtime/Camera/HaloManager.h"
 
+#include "Runtime/Camera/BuiltinMaterial.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/GfxDevice/DynamicVBO.h"
@@ -20,17 +21,13 @@ namespace {
 // Position, colour and uv0.
 constexpr uint32_t kHaloChannels =
     (1u << kShaderChannelVertex) | (1u << kShaderChannelColor) | (1u << kShaderChannelTexCoord0);
-constexpr uint32_t kHiddenMaterialFlags = 13;
 constexpr size_t kHaloVertexSize = 24;
 
-Material* g_HaloMaterial = nullptr;
+int32_t g_HaloMaterial = 0;
 
 // Made once the shader can be found; looked up again at the next request until then.
 Material* GetHaloMaterial() {
-    if (g_HaloMaterial == nullptr)
-        if (Shader* shader = Shader::Find("Hidden/Internal-Halo"))
-            g_HaloMaterial = Material::CreateMaterial(*shader, kHiddenMaterialFlags);
-    return g_HaloMaterial;
+    return ResolveBuiltinMaterial(g_HaloMaterial, "Hidden/Internal-Halo", "Internal-Halo.shader");
 }
 
 uint8_t* WriteVertex(uint8_t* out, float x, float y, float z, uint32_t color, float u, float v) {
