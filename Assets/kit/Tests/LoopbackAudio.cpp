@@ -1,12 +1,9 @@
 // Assets/kit/Tests/LoopbackAudio.cpp
 #include "Assets/kit/Tests/LoopbackAudio.h"
 
-#include "Assets/kit/AudioPlaybackDoor.h"
-#include "OrvexEngine/Api/AudioSource.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Platform/SoundKit/Tests/KitTestSounds.h"
 #include "Runtime/Audio/AudioClip.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
@@ -22,11 +19,9 @@ LoopbackAudio::LoopbackAudio() {
     m_Manager.GetSystem()->SetOutputObserver([this](const float* samples, int32_t frames, int32_t channels) {
         m_Block.assign(samples, samples + frames * channels);
     });
-    InstallAudioPlaybackDoor();
 }
 
 LoopbackAudio::~LoopbackAudio() {
-    Orvex::InstallModuleInterface<OrvexEngine::AudioPlayback>(nullptr);
     for (Orvex::AudioClip* clip : m_Clips)
         Orvex::DestroySingleObject(clip);
     m_Manager.StopSoundSystem();

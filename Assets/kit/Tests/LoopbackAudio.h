@@ -1,7 +1,7 @@
 // Assets/kit/Tests/LoopbackAudio.h
 #pragma once
 // The engine's audio for a test of game code: a started audio manager on the sound kit's offline
-// loopback output in the context, the typed API's audio door installed, clips of a tone made for
+// loopback output in the context, clips of a tone made for
 // the test, and the level of what the mix carries. Installs itself while it lives.
 #include "OrvexEngine/Api/Object.h"
 #include "Runtime/Audio/AudioManager.h"
