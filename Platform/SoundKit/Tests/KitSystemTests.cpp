@@ -134,6 +134,68 @@ TEST_F(KitSystemTest, EndedOrReleasedSoundsLeaveTheirChannelsInvalid) {
     EXPECT_EQ(count, 0);
 }
 
+// A file in a store it arrives in by steps: the store tells the file's whole size, and reads give
+// what has come so far, as a download does.
+struct SteppedStore {
+    std::vector<uint8_t> file;
+    size_t arrived = 0;
+    size_t position = 0;
+
+    static Result Open(const char*, int, uint32_t* fileSize, void** handle, void** userData) {
+        auto* store = static_cast<SteppedStore*>(*userData);
+        *fileSize = uint32_t(store->file.size());
+        *handle = store;
+        return store->arrived == 0 ? kErrNotReady : kOk;
+    }
+    static Result Read(void* handle, void* buffer, uint32_t count, uint32_t* bytesRead, void*) {
+        auto* store = static_cast<SteppedStore*>(handle);
+        if (store->position > store->arrived)
+            return kErrNotReady;
+        const size_t copied = std::min<size_t>(count, store->arrived - store->position);
+        std::copy_n(store->file.begin() + ptrdiff_t(store->position), copied, static_cast<uint8_t*>(buffer));
+        store->position += copied;
+        *bytesRead = uint32_t(copied);
+        return copied < count ? kErrFileEof : kOk;
+    }
+};
+
+TEST_F(KitSystemTest, AWaveStillArrivingPlaysWhatIsWholeWaitsSilentAndGoesOnAsTheRestComes) {
+    constexpr uint32_t kHeader = 44;
+    constexpr uint32_t kFrameBytes = 4;
+    SteppedStore store;
+    store.file = MakeWav(1, 2, kRate, 16, SinePcm16(2, kRate, 440.0, kRate, 1.0));
+    // Ten blocks and a part frame.
+    store.arrived = kHeader + 10 * kBlock * kFrameBytes + 3;
+    CreateSoundExInfo info;
+    info.cbsize = kCreateSoundExInfoSize;
+    info.useropen = &SteppedStore::Open;
+    info.userread = &SteppedStore::Read;
+    info.userdata = &store;
+    Sound* sound = nullptr;
+    ASSERT_EQ(m_System->createSound("stepped", kMode2D | kModeCreateStream, &info, &sound), kOk);
+    EXPECT_TRUE(sound->IsGrowing());
+    Channel* channel = nullptr;
+    ASSERT_EQ(m_System->playSound(kChannelFree, sound, false, &channel), kOk);
+    const double full = 1.0 / std::sqrt(2.0);
+    EXPECT_NEAR(LevelAfter(1, 0), full, full * 0.01) << "the whole frames there are";
+    EXPECT_LT(LevelAfter(12, 0), 1e-6) << "past them it waits";
+    bool playing = false;
+    ASSERT_EQ(channel->isPlaying(&playing), kOk);
+    EXPECT_TRUE(playing);
+    uint32_t position = 0;
+    channel->getPosition(&position, kTimeUnitPcm);
+    EXPECT_EQ(position, 10u * kBlock) << "where the frames ran out";
+
+    store.arrived = store.file.size();
+    EXPECT_NEAR(LevelAfter(1, 1), full, full * 0.01) << "on again as the rest comes";
+    EXPECT_FALSE(sound->IsGrowing());
+    uint32_t length = 0;
+    sound->getLength(&length, kTimeUnitPcm);
+    EXPECT_EQ(length, uint32_t(kRate));
+    LevelAfter(kRate / kBlock - 12, 0);
+    EXPECT_EQ(channel->isPlaying(&playing), kErrInvalidHandle) << "and ends with the file";
+}
+
 float InverseDistance(Channel*, float distance) {
     return 1.0f / std::max(distance, 1.0f);
 }
