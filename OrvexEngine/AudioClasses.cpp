@@ -87,22 +87,24 @@ void DefineAudioSource(ManagedImage& image) {
     DefineManagedMethod<&S::PlayNow>(source, "Play", kPublicMethod, none, {});
     DefineManagedMethod<&S::Stop>(source, "Stop", kPublicMethod, none, {});
     DefineManagedMethod<&S::Pause>(source, "Pause", kPublicMethod, none, {});
-    DefineManagedMethod<&S::INTERNAL_CALL_Pause>(source, "INTERNAL_CALL_Pause", kPrivateMethod | kManagedMethodStatic,
-                                                 none, {source.GetType()});
+    DefineManagedMethod<&S::INTERNAL_CALL_Pause>(
+        source, "INTERNAL_CALL_Pause", kPrivateMethod | kManagedMethodStatic, none, {source.GetType()});
     DefineManagedMethod<&S::GetIsPlaying>(source, "get_isPlaying", kProperty, boolean, {});
     DefineManagedMethod<&S::PlayOneShot>(source, "PlayOneShot", kPublicMethod, none, {clip, single});
     DefineManagedMethod<&S::PlayOneShotAtFull>(source, "PlayOneShot", kPublicMethod, none, {clip});
     DefineManagedMethod<&S::SetLoop>(source, "set_loop", kProperty, none, {boolean});
     DefineManagedMethod<&S::SetPlayOnAwake>(source, "set_playOnAwake", kProperty, none, {boolean});
-    DefineManagedMethod<&S::PlayClipAtPoint>(source, "PlayClipAtPoint", kStaticMethod, none, {clip, vector, single});
-    DefineManagedMethod<&S::PlayClipAtPointAtFull>(source, "PlayClipAtPoint", kStaticMethod, none, {clip, vector});
+    DefineManagedMethod<&S::PlayClipAtPoint>(source, "PlayClipAtPoint", kStaticMethod, none,
+                                             {clip, vector, single});
+    DefineManagedMethod<&S::PlayClipAtPointAtFull>(source, "PlayClipAtPoint", kStaticMethod, none,
+                                                   {clip, vector});
 }
 
 void DefineAudioListener(ManagedImage& image) {
     ManagedClass& listener =
         *DefineClass<EngineObjectLayout>(image, "AudioListener", image.FindClass(kNamespace, "Behaviour"));
     DefineManagedMethod<&AudioListenerLayout::SetVolume>(listener, "set_volume", kStaticProperty,
-                                                          GetCoreType(kCoreVoid), {GetCoreType(kCoreSingle)});
+                                                         GetCoreType(kCoreVoid), {GetCoreType(kCoreSingle)});
 }
 
 void DefineWebCamDevice(ManagedImage& image) {
@@ -203,18 +205,19 @@ void AudioSourceLayout::SetPlayOnAwake(bool value) {
 }
 
 void AudioSourceLayout::PlayClipAtPoint(EngineObjectLayout* clip, Vector3Layout position, float volume) {
-    auto* made =
-        static_cast<GameObjectMembers*>(ManagedHeap::NewObject(ManagedTypeArgument<GameObjectLayout>::s_Class));
+    auto* made = static_cast<GameObjectMembers*>(
+        ManagedHeap::NewObject(ManagedTypeArgument<GameObjectLayout>::s_Class));
     made->ConstructNamed(ManagedStringFromUTF8("One shot audio"));
     static_cast<TransformMembers*>(made->GetShortcut<kTransformShortcut>())->SetPosition(position);
-    auto* source =
-        GenericQueries::CastTo<AudioSourceLayout>(made->AddComponent(GenericQueries::TypeOf<AudioSourceLayout>()));
+    auto* source = GenericQueries::CastTo<AudioSourceLayout>(
+        made->AddComponent(GenericQueries::TypeOf<AudioSourceLayout>()));
     RequireReference(source);
     source->SetClip(clip);
     source->SetVolume(volume);
     source->Play(0);
     RequireReference(clip);
-    ObjectMembers::DestroyAfter(made, static_cast<AudioClipLayout*>(clip)->GetLength() * TimeMembers::GetTimeScale());
+    ObjectMembers::DestroyAfter(made, static_cast<AudioClipLayout*>(clip)->GetLength() *
+                                          TimeMembers::GetTimeScale());
 }
 
 void AudioListenerLayout::SetVolume(float value) {

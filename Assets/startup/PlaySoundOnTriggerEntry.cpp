@@ -30,7 +30,8 @@ void PlaySoundOnTriggerEntry::OnTriggerEnter(OrvexEngine::Collider) {
     if (sourceToPlayFrom)
         sourceToPlayFrom.Play();
     else
-        OrvexEngine::AudioSource::PlayClipAtPoint(OrvexEngine::AudioClip(soundToPlay), self.transform().position());
+        OrvexEngine::AudioSource::PlayClipAtPoint(OrvexEngine::AudioClip(soundToPlay),
+                                                  self.transform().position());
 }
 
 } // namespace Game

@@ -92,11 +92,13 @@ private:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(AudioSource, Getter<"get_volume">(&AudioSource::volume), Setter<"set_volume">(&AudioSource::volume),
-                  Getter<"get_pitch">(&AudioSource::pitch), Setter<"set_pitch">(&AudioSource::pitch),
-                  Setter<"set_loop">(&AudioSource::loop), Setter<"set_playOnAwake">(&AudioSource::playOnAwake),
+ORVEX_API_MEMBERS(AudioSource, Getter<"get_volume">(&AudioSource::volume),
+                  Setter<"set_volume">(&AudioSource::volume), Getter<"get_pitch">(&AudioSource::pitch),
+                  Setter<"set_pitch">(&AudioSource::pitch), Setter<"set_loop">(&AudioSource::loop),
+                  Setter<"set_playOnAwake">(&AudioSource::playOnAwake),
                   Setter<"set_time">(&AudioSource::time), Setter<"set_clip">(&AudioSource::clip),
-                  Getter<"get_isPlaying">(&AudioSource::isPlaying), Method<"Play">(&AudioSource::Play).Defaulting(1),
-                  Method<"Pause">(&AudioSource::Pause), Method<"Stop">(&AudioSource::Stop),
+                  Getter<"get_isPlaying">(&AudioSource::isPlaying),
+                  Method<"Play">(&AudioSource::Play).Defaulting(1), Method<"Pause">(&AudioSource::Pause),
+                  Method<"Stop">(&AudioSource::Stop),
                   Method<"PlayOneShot">(&AudioSource::PlayOneShot).Defaulting(1),
                   Method<"PlayClipAtPoint">(&AudioSource::PlayClipAtPoint).Defaulting(1))

@@ -9,13 +9,13 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/SoundKit/KitChannel.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/PPtr.h"
-#include "Platform/ManagedRuntime/ManagedClass.h"
-#include "Platform/ManagedRuntime/ManagedException.h"
 
 #include <gtest/gtest.h>
 
@@ -97,8 +97,8 @@ TEST_F(AudioSourceApiTest, ScriptPitchIgnoresInfiniteAndNaNWithAWarning) {
     Orvex::SetLogEntryHook(nullptr);
     EXPECT_EQ(source.pitch(), 1.5f);
     const std::string infinite = "Attempt to set pitch to infinite value from script ignored!";
-    EXPECT_EQ(g_Warnings, (std::vector<std::string>{infinite, infinite,
-                                                    "Attempt to set pitch to NaN value from script ignored!"}));
+    EXPECT_EQ(g_Warnings, (std::vector<std::string>{
+                              infinite, infinite, "Attempt to set pitch to NaN value from script ignored!"}));
 }
 
 TEST_F(AudioSourceApiTest, ADelayInSamplesStartsThatMuchLaterWithTheDeprecationWarning) {
@@ -112,12 +112,15 @@ TEST_F(AudioSourceApiTest, ADelayInSamplesStartsThatMuchLaterWithTheDeprecationW
     const uint64_t now = m_Audio.Manager().GetDSPClock();
     source.Play(kRate);
     Orvex::SetLogEntryHook(nullptr);
-    EXPECT_EQ(g_Warnings, std::vector<std::string>{
-                              "Delayed playback via the optional argument of Play is deprecated. Use PlayDelayed instead!"});
+    EXPECT_EQ(
+        g_Warnings,
+        std::vector<std::string>{
+            "Delayed playback via the optional argument of Play is deprecated. Use PlayDelayed instead!"});
     m_Audio.Manager().Update();
     uint32_t high = 0, low = 0;
-    ASSERT_EQ(Native(source).GetMainChannel()->getDelay(Orvex::SoundKit::kDelayTypeDspClockStart, &high, &low),
-              Orvex::SoundKit::kOk);
+    ASSERT_EQ(
+        Native(source).GetMainChannel()->getDelay(Orvex::SoundKit::kDelayTypeDspClockStart, &high, &low),
+        Orvex::SoundKit::kOk);
     EXPECT_EQ((uint64_t(high) << 32 | low) - now, uint64_t(kRate));
 }
 
@@ -146,7 +149,8 @@ TEST_F(AudioSourceApiTest, ClipAtAPointGoesWithItsObjectAfterTheClipAtTheTimeSca
 TEST_F(AudioSourceApiTest, ANullClipAtAPointLeavesItsSilentObjectWithTheNullDereference) {
     Orvex::ManagedObject* exception = nullptr;
     try {
-        OrvexEngine::AudioSource::PlayClipAtPoint(OrvexEngine::AudioClip(), OrvexEngine::Vector3(0.0f, 0.0f, 0.0f));
+        OrvexEngine::AudioSource::PlayClipAtPoint(OrvexEngine::AudioClip(),
+                                                  OrvexEngine::Vector3(0.0f, 0.0f, 0.0f));
     } catch (...) {
         Orvex::StoreCaughtException(&exception);
     }

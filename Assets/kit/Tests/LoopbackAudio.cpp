@@ -66,8 +66,9 @@ std::string LoopbackAudio::Describe(const OrvexEngine::AudioSource& source) {
         return "none";
     const Orvex::AudioClip* clip = native->GetAudioClip();
     char line[200];
-    std::snprintf(line, sizeof line, "%s %.2f %.2f %s %s", clip ? clip->GetName() : "null", native->GetVolume(),
-                  native->GetPitch(), native->GetLoop() ? "loop" : "once", native->IsPlaying() ? "playing" : "stopped");
+    std::snprintf(line, sizeof line, "%s %.2f %.2f %s %s", clip ? clip->GetName() : "null",
+                  native->GetVolume(), native->GetPitch(), native->GetLoop() ? "loop" : "once",
+                  native->IsPlaying() ? "playing" : "stopped");
     std::string text = line;
     if (native->GetOneShotCount() > 0)
         text += " +" + std::to_string(native->GetOneShotCount());

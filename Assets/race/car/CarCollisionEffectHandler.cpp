@@ -78,7 +78,8 @@ void CarCollisionEffectHandler::OnCollisionEnter(OrvexEngine::Collision collisio
         m_sourceToPlayFrom.clip(OrvexEngine::AudioClip(clip));
         m_sourceToPlayFrom.Play();
     } else {
-        OrvexEngine::AudioSource::PlayClipAtPoint(OrvexEngine::AudioClip(clip), OrvexEngine::ScriptBehaviour(this).transform().position());
+        OrvexEngine::AudioSource::PlayClipAtPoint(OrvexEngine::AudioClip(clip),
+                                                  OrvexEngine::ScriptBehaviour(this).transform().position());
     }
 }
 

@@ -240,7 +240,8 @@ TEST_F(SoundTest, ATriggerSoundsAtTheSoundVolumeWithAPitchWithinItsDeviation) {
     atPoint.OnTriggerEnter(OrvexEngine::Collider());
     const OrvexEngine::GameObject point = OrvexEngine::GameObject::Find("One shot audio");
     ASSERT_TRUE(point);
-    EXPECT_EQ(LoopbackAudio::Describe(point.GetComponent<OrvexEngine::AudioSource>()), "Whoosh 1.00 1.00 once playing");
+    EXPECT_EQ(LoopbackAudio::Describe(point.GetComponent<OrvexEngine::AudioSource>()),
+              "Whoosh 1.00 1.00 once playing");
 }
 
 TEST_F(SoundTest, TheCountdownSoundRepeatsOnceStoppedButNotWhilePausedAndGoesWithItsNote) {
