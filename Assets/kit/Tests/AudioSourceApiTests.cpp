@@ -4,13 +4,12 @@
 // length, or stays with the null dereference for no clip.
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/kit/Tests/LoopbackAudio.h"
+#include "Assets/kit/Tests/RaisedBy.h"
 #include "OrvexEngine/Api/AudioListener.h"
 #include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
-#include "Platform/ManagedRuntime/ManagedClass.h"
-#include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/SoundKit/KitChannel.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioSource.h"
@@ -147,15 +146,11 @@ TEST_F(AudioSourceApiTest, ClipAtAPointGoesWithItsObjectAfterTheClipAtTheTimeSca
 
 // A script reading a null clip's length raises before the destruction is scheduled.
 TEST_F(AudioSourceApiTest, ANullClipAtAPointLeavesItsSilentObjectWithTheNullDereference) {
-    Orvex::ManagedObject* exception = nullptr;
-    try {
-        OrvexEngine::AudioSource::PlayClipAtPoint(OrvexEngine::AudioClip(),
-                                                  OrvexEngine::Vector3(0.0f, 0.0f, 0.0f));
-    } catch (...) {
-        Orvex::StoreCaughtException(&exception);
-    }
-    ASSERT_NE(exception, nullptr);
-    EXPECT_EQ(exception->m_Class->GetName(), std::string("NullReferenceException"));
+    EXPECT_EQ(RaisedBy([] {
+                  OrvexEngine::AudioSource::PlayClipAtPoint(OrvexEngine::AudioClip(),
+                                                            OrvexEngine::Vector3(0.0f, 0.0f, 0.0f));
+              }),
+              "NullReferenceException");
     for (int frame = 0; frame < 10; ++frame)
         m_Scene.RunFrame();
     const OrvexEngine::GameObject object = OrvexEngine::GameObject::Find("One shot audio");
@@ -173,9 +168,12 @@ TEST_F(AudioSourceApiTest, AOneShotPlaysOverTheSourceAtItsVolumeTimesTheScaleAnd
     source.Stop();
     EXPECT_LT(Level(), 1e-6);
 
-    // A null clip does nothing, even on a destroyed source.
+    // A null clip does nothing, even on a destroyed source; anything else there raises.
     OrvexEngine::Object::DestroyImmediate(source);
-    source.PlayOneShot(OrvexEngine::AudioClip());
+    EXPECT_EQ(RaisedBy([&] { source.PlayOneShot(OrvexEngine::AudioClip()); }), "none");
+    EXPECT_EQ(RaisedBy([&] { source.PlayOneShot(Tone()); }), "NullReferenceException");
+    EXPECT_EQ(RaisedBy([&] { source.volume(); }), "NullReferenceException");
+    EXPECT_EQ(RaisedBy([] { OrvexEngine::AudioSource().Play(); }), "NullReferenceException");
 }
 
 } // namespace
