@@ -445,6 +445,37 @@ TEST(KitMixerThread, AdvancesTheDspClockAndStopsCleanly) {
     EXPECT_EQ(system->release(), kOk);
 }
 
+// The sound grows on the caller's thread while the mixer reads it.
+TEST(KitMixerThread, AStreamGrowsWhileTheMixerPlaysIt) {
+    System* system = nullptr;
+    ASSERT_EQ(System_Create(&system), kOk);
+    ASSERT_EQ(system->setOutput(kOutputNoSound), kOk);
+    ASSERT_EQ(system->setDSPBufferSize(256, 4), kOk);
+    ASSERT_EQ(system->init(8, 0, nullptr), kOk);
+    SteppedStore store;
+    store.file = MakeWav(1, 1, kRate, 16, SinePcm16(1, kRate / 10, 440.0, kRate, 0.5));
+    store.arrived = 44;
+    CreateSoundExInfo info;
+    info.cbsize = kCreateSoundExInfoSize;
+    info.useropen = &SteppedStore::Open;
+    info.userread = &SteppedStore::Read;
+    info.userdata = &store;
+    Sound* sound = nullptr;
+    ASSERT_EQ(system->createSound("stepped", kMode2D | kModeCreateStream, &info, &sound), kOk);
+    Channel* channel = nullptr;
+    ASSERT_EQ(system->playSound(kChannelFree, sound, false, &channel), kOk);
+    for (int step = 1; step <= 20; ++step) {
+        store.arrived = std::min(store.file.size(), size_t(44 + step * 2 * kRate / 200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        system->update();
+    }
+    EXPECT_FALSE(sound->IsGrowing());
+    uint32_t length = 0;
+    sound->getLength(&length, kTimeUnitPcm);
+    EXPECT_EQ(length, uint32_t(kRate / 10));
+    EXPECT_EQ(system->release(), kOk);
+}
+
 } // namespace
 } // namespace Orvex::SoundKit
 
