@@ -157,6 +157,17 @@ struct SteppedStore {
         *bytesRead = uint32_t(copied);
         return copied < count ? kErrFileEof : kOk;
     }
+    // A sound streamed from the store.
+    Sound* Stream(System& system) {
+        CreateSoundExInfo info;
+        info.cbsize = kCreateSoundExInfoSize;
+        info.useropen = &SteppedStore::Open;
+        info.userread = &SteppedStore::Read;
+        info.userdata = this;
+        Sound* sound = nullptr;
+        EXPECT_EQ(system.createSound("stepped", kMode2D | kModeCreateStream, &info, &sound), kOk);
+        return sound;
+    }
 };
 
 TEST_F(KitSystemTest, AWaveStillArrivingPlaysWhatIsWholeWaitsSilentAndGoesOnAsTheRestComes) {
@@ -166,13 +177,8 @@ TEST_F(KitSystemTest, AWaveStillArrivingPlaysWhatIsWholeWaitsSilentAndGoesOnAsTh
     store.file = MakeWav(1, 2, kRate, 16, SinePcm16(2, kRate, 440.0, kRate, 1.0));
     // Ten blocks and a part frame.
     store.arrived = kHeader + 10 * kBlock * kFrameBytes + 3;
-    CreateSoundExInfo info;
-    info.cbsize = kCreateSoundExInfoSize;
-    info.useropen = &SteppedStore::Open;
-    info.userread = &SteppedStore::Read;
-    info.userdata = &store;
-    Sound* sound = nullptr;
-    ASSERT_EQ(m_System->createSound("stepped", kMode2D | kModeCreateStream, &info, &sound), kOk);
+    Sound* sound = store.Stream(*m_System);
+    ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->IsGrowing());
     Channel* channel = nullptr;
     ASSERT_EQ(m_System->playSound(kChannelFree, sound, false, &channel), kOk);
@@ -455,13 +461,8 @@ TEST(KitMixerThread, AStreamGrowsWhileTheMixerPlaysIt) {
     SteppedStore store;
     store.file = MakeWav(1, 1, kRate, 16, SinePcm16(1, kRate / 10, 440.0, kRate, 0.5));
     store.arrived = 44;
-    CreateSoundExInfo info;
-    info.cbsize = kCreateSoundExInfoSize;
-    info.useropen = &SteppedStore::Open;
-    info.userread = &SteppedStore::Read;
-    info.userdata = &store;
-    Sound* sound = nullptr;
-    ASSERT_EQ(system->createSound("stepped", kMode2D | kModeCreateStream, &info, &sound), kOk);
+    Sound* sound = store.Stream(*system);
+    ASSERT_NE(sound, nullptr);
     Channel* channel = nullptr;
     ASSERT_EQ(system->playSound(kChannelFree, sound, false, &channel), kOk);
     for (int step = 1; step <= 20; ++step) {
