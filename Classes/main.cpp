@@ -12,8 +12,6 @@
 #include "Assets/net/Common/GameSettings.h"
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "Assets/garage_data/GarageDataScripts.h"
-#include "Assets/kit/AudioPlaybackDoor.h"
-#include "OrvexEngine/Api/AudioSource.h"
 #include "Assets/startup/StartupDoors.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
@@ -109,8 +107,6 @@ void InstallPlayerServices() {
     static PlayerPrefsStore preferences(
         PlayerPrefsStore::GetPreferencesPath(GetLibraryFolder(), kBundleIdentifier));
     InstallModuleInterface<PlayerPrefs>(&preferences);
-    // Game code's sounds play through the engine's audio sources.
-    Game::InstallAudioPlaybackDoor();
 }
 
 const Orvex::ModuleDoor kPlayerServicesDoors[] = {
@@ -122,7 +118,6 @@ const Orvex::ModuleDoor kPlayerServicesDoors[] = {
     {"HardwareReportServices", &Orvex::IsModuleInterfaceInstalled<Orvex::HardwareReportServices>},
     {"ShaderParseServices", &Orvex::IsModuleInterfaceInstalled<Orvex::ShaderParseServices>},
     {"PlayerPrefs", &Orvex::IsModuleInterfaceInstalled<Orvex::PlayerPrefs>},
-    {"AudioPlayback", &Orvex::IsModuleInterfaceInstalled<OrvexEngine::AudioPlayback>},
 };
 const Orvex::ModuleAreaDoors kPlayerServices{"the player program", true, kPlayerServicesDoors};
 

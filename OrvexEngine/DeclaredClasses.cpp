@@ -27,9 +27,6 @@ void DeclareClasses(ManagedImage& image) {
         DefineClass(image, name, GetCoreClass(kCoreObject));
     DefineClass(image, "HideInInspector", GetCoreClass(kCoreAttribute));
     DefineClass<EngineObjectLayout>(image, "Camera", image.FindClass(kNamespace, "Behaviour"));
-    // What it sounds is the audio area's, through the façade's playback door.
-    DefineClass<EngineObjectLayout>(image, "AudioSource", image.FindClass(kNamespace, "Behaviour"));
-    DefineClass<EngineObjectLayout>(image, "AudioListener", image.FindClass(kNamespace, "Behaviour"));
 }
 
 } // namespace

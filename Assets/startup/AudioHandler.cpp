@@ -86,7 +86,7 @@ void AudioHandler::OnClipLoaded(OrvexEngine::Object clip) {
     const OrvexEngine::AudioSource source = OrvexEngine::ScriptBehaviour(this).audio();
     if (!source)
         return;
-    source.clip(clip);
+    source.clip(OrvexEngine::AudioClip(clip));
     PlayAudio();
 }
 
@@ -137,7 +137,8 @@ void AudioHandler::OnCollisionEnter(OrvexEngine::Collision collision) {
     const int32_t count = Orvex::ManagedArrayGetLength(crashSound);
     if (count == 0)
         return;
-    audioSource.PlayOneShot(crashSound->begin()[OrvexEngine::Random::Range(0, count)]);
+    audioSource.PlayOneShot(
+        OrvexEngine::AudioClip(crashSound->begin()[OrvexEngine::Random::Range(0, count)]));
 }
 
 } // namespace Game

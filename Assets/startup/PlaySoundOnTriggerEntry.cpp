@@ -16,7 +16,7 @@ void PlaySoundOnTriggerEntry::Awake() {
     if (!sourceToPlayFrom)
         sourceToPlayFrom = OrvexEngine::ScriptBehaviour(this).audio();
     if (sourceToPlayFrom)
-        sourceToPlayFrom.clip(soundToPlay);
+        sourceToPlayFrom.clip(OrvexEngine::AudioClip(soundToPlay));
 }
 
 void PlaySoundOnTriggerEntry::OnTriggerEnter(OrvexEngine::Collider) {
@@ -30,7 +30,8 @@ void PlaySoundOnTriggerEntry::OnTriggerEnter(OrvexEngine::Collider) {
     if (sourceToPlayFrom)
         sourceToPlayFrom.Play();
     else
-        OrvexEngine::AudioSource::PlayClipAtPoint(soundToPlay, self.transform().position());
+        OrvexEngine::AudioSource::PlayClipAtPoint(OrvexEngine::AudioClip(soundToPlay),
+                                                  self.transform().position());
 }
 
 } // namespace Game

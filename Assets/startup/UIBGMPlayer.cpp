@@ -36,7 +36,7 @@ Orvex::ManagedCoroutine UIBGMPlayer::LoadBgm() {
 
 void UIBGMPlayer::OnBgmLoaded(OrvexEngine::Object clip) {
     if (asBgm)
-        asBgm.clip(clip);
+        asBgm.clip(OrvexEngine::AudioClip(clip));
 }
 
 void UIBGMPlayer::PlayBgm() {

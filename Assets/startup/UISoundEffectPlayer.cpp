@@ -48,7 +48,7 @@ void UISoundEffectPlayer::PlayLoopClip(EffectName name, float pitch, OrvexEngine
         return;
     const OrvexEngine::AudioSource source = UITools::AddMissingComponent<OrvexEngine::AudioSource>(target);
     source.enabled(false);
-    source.clip(ClipOf(name));
+    source.clip(OrvexEngine::AudioClip(ClipOf(name)));
     source.volume(SoundPlayVolume());
     source.pitch(pitch);
     source.loop(true);

@@ -10,6 +10,7 @@ OrvexEngine::AudioSource UISound::Source() {
         const OrvexEngine::GameObject holder(kSourceObjectName);
         OrvexEngine::Object::DontDestroyOnLoad(holder);
         s_Source = holder.AddComponent<OrvexEngine::AudioSource>();
+        s_Clip = OrvexEngine::Object();
     }
     return s_Source;
 }
@@ -21,17 +22,18 @@ void UISound::PlaySound(OrvexEngine::Object clip, float volume, float pitch, boo
     const OrvexEngine::AudioSource source = Source();
     source.pitch(pitch);
     if (!loop) {
-        source.PlayOneShot(clip, heard);
+        source.PlayOneShot(OrvexEngine::AudioClip(clip), heard);
         return;
     }
-    source.clip(clip);
+    source.clip(OrvexEngine::AudioClip(clip));
+    s_Clip = clip;
     source.loop(true);
     source.volume(heard);
     source.Play();
 }
 
 void UISound::StopSound(OrvexEngine::Object clip) {
-    if (clip && s_Source && s_Source.clip() == clip)
+    if (clip && s_Source && s_Clip == clip)
         s_Source.Stop();
 }
 

@@ -26,6 +26,8 @@ private:
     static inline float s_SoundVolume = 1.0f;
     // Static data, which the collector scans.
     static inline OrvexEngine::AudioSource s_Source;
+    // The clip the source was last given: only this class gives it one.
+    static inline OrvexEngine::Object s_Clip;
 };
 
 } // namespace Game

@@ -53,6 +53,8 @@ inline constexpr const char* kManagedName<uint32_t> = "System.UInt32";
 template <>
 inline constexpr const char* kManagedName<int64_t> = "System.Int64";
 template <>
+inline constexpr const char* kManagedName<uint64_t> = "System.UInt64";
+template <>
 inline constexpr const char* kManagedName<float> = "System.Single";
 template <>
 inline constexpr const char* kManagedName<double> = "System.Double";

@@ -37,6 +37,8 @@ public:
     }
 
     using Object::Object;
+    // A clip the game holds as a plain object: the engine checks the class of what it is given.
+    explicit AudioClip(Object object) : Object(object) {}
 
     // Seconds; a destroyed clip raises the null dereference.
     float length() const {

@@ -1,9 +1,10 @@
 // OrvexEngine/Api/AudioListener.h
 #pragma once
 // OrvexEngine.AudioListener for compiled game code: the component the race is heard from, and the
-// volume every source is heard at; what it hears is the audio area's, through the playback door.
-#include "OrvexEngine/Api/AudioSource.h"
+// volume every source is heard at.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
+#include "OrvexEngine/AudioClasses.h"
 
 namespace OrvexEngine {
 
@@ -18,7 +19,13 @@ public:
 
     using Behaviour::Behaviour;
 
-    static void volume(float value) { Orvex::GetModuleInterface<AudioPlayback>().SetListenerVolume(value); }
+    // Nothing while the audio system is away.
+    static void volume(float value) {
+        EngineFrame<"AudioListener", "set_volume", 1> frame;
+        Orvex::AudioListenerLayout::SetVolume(value);
+    }
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(AudioListener, Setter<"set_volume">(&AudioListener::volume))

@@ -1,48 +1,15 @@
 // OrvexEngine/Api/AudioSource.h
 #pragma once
-// OrvexEngine.AudioSource for compiled game code, as far as the game's sounds use it: a clip at a
-// volume and pitch, looping or not, from a playback time, played, paused, stopped, once on top, or once at a point from
-// a temporary source. The component is the engine's own; what it sounds is the audio area's, which
-// installs the playing through the module-interface registry. Until then a source keeps nothing,
-// reads the engine's defaults and plays nothing.
+// OrvexEngine.AudioSource for compiled game code: a clip at a volume and pitch, looping or not, from
+// a playback time, played, paused, stopped, once on top, or once at a point from a temporary source.
+// Each member calls the engine assembly's, so its rules and exceptions are the script call's.
+#include "OrvexEngine/Api/ApiMembers.h"
+#include "OrvexEngine/Api/AudioClip.h"
 #include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/Api/Vector3.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "OrvexEngine/AudioClasses.h"
 
 namespace OrvexEngine {
-
-class AudioSource;
-
-class AudioPlayback {
-public:
-    AudioPlayback() = default;
-    AudioPlayback(const AudioPlayback&) = delete;
-    AudioPlayback& operator=(const AudioPlayback&) = delete;
-    virtual ~AudioPlayback() = default;
-
-    virtual float GetVolume(const AudioSource& /*source*/) { return 1.0f; }
-    virtual void SetVolume(const AudioSource& /*source*/, float /*value*/) {}
-    virtual float GetPitch(const AudioSource& /*source*/) { return 1.0f; }
-    virtual void SetPitch(const AudioSource& /*source*/, float /*value*/) {}
-    virtual bool GetLoop(const AudioSource& /*source*/) { return false; }
-    virtual void SetLoop(const AudioSource& /*source*/, bool /*value*/) {}
-    virtual bool GetPlayOnAwake(const AudioSource& /*source*/) { return true; }
-    virtual void SetPlayOnAwake(const AudioSource& /*source*/, bool /*value*/) {}
-    // Seconds into the clip.
-    virtual float GetTime(const AudioSource& /*source*/) { return 0.0f; }
-    virtual void SetTime(const AudioSource& /*source*/, float /*value*/) {}
-    virtual Object GetClip(const AudioSource& /*source*/) { return Object(); }
-    virtual void SetClip(const AudioSource& /*source*/, Object /*clip*/) {}
-    virtual bool IsPlaying(const AudioSource& /*source*/) { return false; }
-    virtual void Play(const AudioSource& /*source*/) {}
-    virtual void Pause(const AudioSource& /*source*/) {}
-    virtual void Stop(const AudioSource& /*source*/) {}
-    // Over what the source plays, at its volume times volumeScale.
-    virtual void PlayOneShot(const AudioSource& /*source*/, Object /*clip*/, float /*volumeScale*/) {}
-    virtual void PlayClipAtPoint(Object /*clip*/, Vector3 /*position*/, float /*volume*/) {}
-    // The volume every source is heard at through the listener.
-    virtual void SetListenerVolume(float /*value*/) {}
-};
 
 class AudioSource : public Behaviour {
 public:
@@ -55,29 +22,83 @@ public:
 
     using Behaviour::Behaviour;
 
-    float volume() const { return Playback().GetVolume(*this); }
-    void volume(float value) const { Playback().SetVolume(*this, value); }
-    float pitch() const { return Playback().GetPitch(*this); }
-    void pitch(float value) const { Playback().SetPitch(*this, value); }
-    bool loop() const { return Playback().GetLoop(*this); }
-    void loop(bool value) const { Playback().SetLoop(*this, value); }
-    bool playOnAwake() const { return Playback().GetPlayOnAwake(*this); }
-    void playOnAwake(bool value) const { Playback().SetPlayOnAwake(*this, value); }
-    float time() const { return Playback().GetTime(*this); }
-    void time(float value) const { Playback().SetTime(*this, value); }
-    Object clip() const { return Playback().GetClip(*this); }
-    void clip(Object value) const { Playback().SetClip(*this, value); }
-    bool isPlaying() const { return Playback().IsPlaying(*this); }
-    void Play() const { Playback().Play(*this); }
-    void Pause() const { Playback().Pause(*this); }
-    void Stop() const { Playback().Stop(*this); }
-    void PlayOneShot(Object clip, float volumeScale = 1.0f) const { Playback().PlayOneShot(*this, clip, volumeScale); }
-    static void PlayClipAtPoint(Object clip, Vector3 position, float volume = 1.0f) {
-        Playback().PlayClipAtPoint(clip, position, volume);
+    float volume() const {
+        EngineFrame<"AudioSource", "get_volume", 0> frame;
+        return Members().GetVolume();
+    }
+    // Clamped to 0 to 1.
+    void volume(float value) const {
+        EngineFrame<"AudioSource", "set_volume", 1> frame;
+        Members().SetVolume(value);
+    }
+    float pitch() const {
+        EngineFrame<"AudioSource", "get_pitch", 0> frame;
+        return Members().GetPitch();
+    }
+    // An infinite or NaN pitch is warned about and ignored.
+    void pitch(float value) const {
+        EngineFrame<"AudioSource", "set_pitch", 1> frame;
+        Members().SetPitch(value);
+    }
+    void loop(bool value) const {
+        EngineFrame<"AudioSource", "set_loop", 1> frame;
+        Members().SetLoop(value);
+    }
+    void playOnAwake(bool value) const {
+        EngineFrame<"AudioSource", "set_playOnAwake", 1> frame;
+        Members().SetPlayOnAwake(value);
+    }
+    // Seconds into the clip.
+    void time(float value) const {
+        EngineFrame<"AudioSource", "set_time", 1> frame;
+        Members().SetTime(value);
+    }
+    // The clip it has changes nothing; another, or null, stops the source first.
+    void clip(AudioClip value) const {
+        EngineFrame<"AudioSource", "set_clip", 1> frame;
+        Members().SetClip(value.GetLayout());
+    }
+    bool isPlaying() const {
+        EngineFrame<"AudioSource", "get_isPlaying", 0> frame;
+        return Members().GetIsPlaying();
+    }
+    // After delay samples at 44100 Hz; a delay other than 0 is deprecated and warned about.
+    void Play(uint64_t delay = 0) const {
+        EngineFrame<"AudioSource", "Play", 1> frame;
+        Members().Play(delay);
+    }
+    void Pause() const {
+        EngineFrame<"AudioSource", "Pause", 0> frame;
+        Members().Pause();
+    }
+    void Stop() const {
+        EngineFrame<"AudioSource", "Stop", 0> frame;
+        Members().Stop();
+    }
+    // Over what the source plays, at its volume times volumeScale; a null clip does nothing.
+    void PlayOneShot(AudioClip clip, float volumeScale = 1.0f) const {
+        EngineFrame<"AudioSource", "PlayOneShot", 2> frame;
+        Members().PlayOneShot(clip.GetLayout(), volumeScale);
+    }
+    // The temporary object goes once the clip has had its time at the time scale of the call.
+    static void PlayClipAtPoint(AudioClip clip, Orvex::Vector3Layout position, float volume = 1.0f) {
+        EngineFrame<"AudioSource", "PlayClipAtPoint", 3> frame;
+        Orvex::AudioSourceLayout::PlayClipAtPoint(clip.GetLayout(), position, volume);
     }
 
 private:
-    static AudioPlayback& Playback() { return Orvex::GetModuleInterface<AudioPlayback>(); }
+    Orvex::AudioSourceLayout& Members() const { return MembersAs<Orvex::AudioSourceLayout>(); }
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(AudioSource, Getter<"get_volume">(&AudioSource::volume),
+                  Setter<"set_volume">(&AudioSource::volume), Getter<"get_pitch">(&AudioSource::pitch),
+                  Setter<"set_pitch">(&AudioSource::pitch), Setter<"set_loop">(&AudioSource::loop),
+                  Setter<"set_playOnAwake">(&AudioSource::playOnAwake),
+                  Setter<"set_time">(&AudioSource::time), Setter<"set_clip">(&AudioSource::clip),
+                  Getter<"get_isPlaying">(&AudioSource::isPlaying),
+                  Method<"Play">(&AudioSource::Play).Defaulting(1), Method<"Pause">(&AudioSource::Pause),
+                  Method<"Stop">(&AudioSource::Stop),
+                  Method<"PlayOneShot">(&AudioSource::PlayOneShot).Defaulting(1),
+                  Method<"PlayClipAtPoint">(&AudioSource::PlayClipAtPoint).Defaulting(1))

@@ -305,14 +305,14 @@ void Channel::Sync(uint64_t clock, float distanceGain, const std::vector<uint32_
     if (m_Source == 0)
         alGenSources(1, &m_Source);
     // Units placed before the voice first runs still decide how it is rendered.
-    if (!m_Started && m_Attached && !m_Generator && m_Filtered != m_Group->IsPathFiltered())
+    if (!m_Started && m_Attached && !m_Generator && m_Filtered != RendersItself())
         m_Rewind = true;
     if (m_Rewind) {
         DropQueue();
         alSourceRewind(m_Source);
         // Whether the kit renders the voice is settled when it starts; later chains change only
         // which units it passes.
-        m_Filtered = m_Generator || m_Group->IsPathFiltered();
+        m_Filtered = RendersItself();
         alSourcei(m_Source, AL_BUFFER, m_Filtered ? 0 : ALint(m_Sound->GetBuffer(m_Device)));
         m_Attached = true;
         m_Rewind = false;
@@ -432,14 +432,22 @@ void Channel::RenderFiltered(uint64_t clock, uint64_t count, int32_t rate) {
     }
 }
 
+bool Channel::RendersItself() const {
+    return m_Generator || m_Group->IsPathFiltered() || m_Sound->IsGrowing();
+}
+
 bool Channel::ReadFrames(float* out, uint64_t count, int32_t rate) {
     const Pcm& pcm = m_Sound->GetPcm();
     const size_t frames = pcm.GetFrameCount();
     const size_t channels = size_t(pcm.channels);
-    const bool loop = (m_Mode & kModeLoopNormal) != 0;
+    // A sound still arriving waits at its end, silent, for the rest rather than looping.
+    const bool growing = m_Sound->IsGrowing();
+    const bool loop = !growing && (m_Mode & kModeLoopNormal) != 0;
     const double step = double(m_Frequency) / double(rate);
     for (uint64_t i = 0; i < count; ++i) {
         if (m_ReadPosition >= double(frames)) {
+            if (growing)
+                return true;
             if (!loop || frames == 0)
                 return false;
             m_ReadPosition = std::fmod(m_ReadPosition, double(frames));

@@ -80,6 +80,8 @@ public:
     void DetachSource();
     void DeleteSource();
     bool Is3D() const { return m_Mode & kMode3D; }
+    // Through its units, as a generator, or while its sound still arrives: the kit renders the voice.
+    bool RendersItself() const;
     bool HasCustomRolloff() const;
     const float* GetPosition3D() const { return m_Position; }
     ChannelGroup* GetGroup() const { return m_Group; }

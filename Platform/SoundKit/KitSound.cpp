@@ -1,6 +1,7 @@
 #include "Platform/SoundKit/KitSound.h"
 
 #include "Platform/SoundKit/KitSampleConversion.h"
+#include "Platform/SoundKit/KitSoundStream.h"
 #include "Platform/SoundKit/KitSystem.h"
 
 #include <AL/al.h>
@@ -20,6 +21,25 @@ ALenum FloatFormat(int32_t channels) {
 }
 
 } // namespace
+
+Sound::Sound(System& system, Pcm pcm, Mode mode, std::unique_ptr<SoundStream> stream)
+    : m_System(system), m_Pcm(std::move(pcm)), m_Mode(mode), m_Stream(std::move(stream)) {}
+
+Sound::~Sound() = default;
+
+void Sound::Grow() {
+    if (!m_Stream)
+        return;
+    Pcm more;
+    const bool ended = m_Stream->Pull(m_Pcm, more);
+    std::lock_guard lock(m_System.GetLock());
+    // The decoding budget holds for the whole sound, however it came.
+    const bool fits = more.samples.size() <= kMaxDecodedSamples - m_Pcm.samples.size();
+    if (fits)
+        m_Pcm.samples.insert(m_Pcm.samples.end(), more.samples.begin(), more.samples.end());
+    if (ended || !fits)
+        m_Stream.reset();
+}
 
 Result Sound::getFormat(SoundType* type, SoundFormat* format, int32_t* channels, int32_t* bits) {
     if (type)

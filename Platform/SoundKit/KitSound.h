@@ -2,19 +2,23 @@
 #pragma once
 #include "Platform/SoundKit/KitPcm.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace Orvex::SoundKit {
 
 class LoopbackDevice;
+class SoundStream;
 class System;
 
 // A decoded sound the kit can play on any number of channels at once. Its AL buffer on a device
-// is made on the mixer the first time a channel plays it there.
+// is made on the mixer the first time a channel plays it there. One whose file still arrives grows
+// as the kit pulls its stream, and its channels render it themselves meanwhile.
 class Sound {
 public:
-    Sound(System& system, Pcm pcm, Mode mode) : m_System(system), m_Pcm(std::move(pcm)), m_Mode(mode) {}
+    Sound(System& system, Pcm pcm, Mode mode, std::unique_ptr<SoundStream> stream = nullptr);
+    ~Sound();
 
     Result getFormat(SoundType* type, SoundFormat* format, int32_t* channels, int32_t* bits);
     Result getDefaults(float* frequency, float* volume, float* pan, int32_t* priority);
@@ -33,6 +37,10 @@ public:
     std::vector<DeviceBuffer> TakeBuffers();
     const Pcm& GetPcm() const { return m_Pcm; }
     Mode GetModeUnlocked() const { return m_Mode; }
+    bool IsGrowing() const { return m_Stream != nullptr; }
+
+    // On the main thread: takes what its stream has brought, reading outside the system's lock.
+    void Grow();
 
 private:
     System& m_System;
@@ -40,6 +48,7 @@ private:
     Mode m_Mode;
     void* m_UserData = nullptr;
     std::vector<DeviceBuffer> m_Buffers;
+    std::unique_ptr<SoundStream> m_Stream;
 };
 
 } // namespace Orvex::SoundKit

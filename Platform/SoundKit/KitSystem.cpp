@@ -9,6 +9,8 @@
 #include "Platform/SoundKit/KitPlaybackDevice.h"
 #include "Platform/SoundKit/KitReverb.h"
 #include "Platform/SoundKit/KitSound.h"
+#include "Platform/SoundKit/KitSoundStream.h"
+#include "Platform/SoundKit/KitUserFile.h"
 
 #include <AL/al.h>
 
@@ -268,6 +270,17 @@ Result System::release() {
 Result System::update() {
     if (!IsInitialized())
         return kErrUninitialized;
+    // The files are read unlocked: sounds are released on this thread only, so each one taken
+    // here lives through its read.
+    std::vector<Sound*> growing;
+    {
+        std::lock_guard lock(m_Lock);
+        for (const auto& sound : m_Sounds)
+            if (sound->IsGrowing())
+                growing.push_back(sound.get());
+    }
+    for (Sound* sound : growing)
+        sound->Grow();
     if (m_Output == kOutputNoSoundNrt)
         MixBlock();
     return kOk;
@@ -389,44 +402,8 @@ Result System::ReleaseDSP(DSP* dsp) {
     return kOk;
 }
 
-namespace {
-
-// A sound read through the caller's file callbacks is taken whole, as far as the store has it:
-// reading stops at its end of file or where it has no more yet, and never passes this bound.
-constexpr uint32_t kUserFileLimit = 256u << 20;
-constexpr uint32_t kUserFileChunk = 16384;
-
-Result ReadUserFile(const char* name, const CreateSoundExInfo& info, std::vector<uint8_t>& bytes) {
-    uint32_t fileSize = 0;
-    void* handle = nullptr;
-    void* userData = info.userdata;
-    if (const Result result = info.useropen(name, 0, &fileSize, &handle, &userData); result != kOk)
-        return result;
-    const uint32_t limit = std::min(fileSize, kUserFileLimit);
-    const uint32_t chunk = info.decodebuffersize ? std::min(info.decodebuffersize, kUserFileChunk) : kUserFileChunk;
-    Result result = kOk;
-    while (result == kOk && bytes.size() < limit) {
-        const size_t start = bytes.size();
-        const uint32_t count = std::min<uint32_t>(chunk, limit - uint32_t(start));
-        bytes.resize(start + count);
-        uint32_t read = 0;
-        result = info.userread(handle, bytes.data() + start, count, &read, userData);
-        bytes.resize(start + std::min(read, count));
-    }
-    if (info.userclose)
-        info.userclose(handle, userData);
-    // What is not there yet ends the read like the end of the file does.
-    if (result != kOk && result != kErrFileEof && result != kErrNotReady)
-        return result;
-    return bytes.empty() ? kErrFileEof : kOk;
-}
-
-} // namespace
-
 Result System::ReadSoundBytes(const char* nameOrData, Mode mode, const CreateSoundExInfo* info,
                               std::vector<uint8_t>& bytes) {
-    if (info && info->useropen && info->userread)
-        return ReadUserFile(nameOrData, *info, bytes);
     if (mode & (kModeOpenMemory | kModeOpenMemoryPoint)) {
         if (!info || info->length == 0)
             return kErrInvalidParam;
@@ -458,18 +435,33 @@ Result System::createSound(const char* nameOrData, Mode mode, CreateSoundExInfo*
     if (mode & kModeOpenUser)
         return kErrUnsupported;
     std::vector<uint8_t> bytes;
-    if (const Result result = ReadSoundBytes(nameOrData, mode, info, bytes); result != kOk)
-        return result;
     Pcm pcm;
-    if (const Result result = DecodeSound(bytes.data(), bytes.size(), mode, info, pcm); result != kOk)
+    std::unique_ptr<SoundStream> stream;
+    if (info && info->useropen && info->userread) {
+        // A sound read through the caller's store is taken as far as the store has it; a stream
+        // of a wave file still arriving goes on reading as the rest comes.
+        auto file = std::make_unique<UserFile>(*info);
+        if (const Result result = file->Open(nameOrData); result != kOk)
+            return result;
+        if (const Result result = file->ReadAvailable(bytes); result != kOk)
+            return result;
+        if (bytes.empty())
+            return kErrFileEof;
+        if (mode & kModeCreateStream)
+            stream = SoundStream::Begin(std::move(file), bytes, pcm);
+    } else if (const Result result = ReadSoundBytes(nameOrData, mode, info, bytes); result != kOk) {
         return result;
+    }
+    if (!stream)
+        if (const Result result = DecodeSound(bytes.data(), bytes.size(), mode, info, pcm); result != kOk)
+            return result;
     // AL takes float samples in one or two channels only.
-    if (pcm.channels > 2 || pcm.GetFrameCount() == 0)
+    if (pcm.channels > 2 || (pcm.GetFrameCount() == 0 && !stream))
         return kErrFormat;
     if (!(mode & (kMode2D | kMode3D)))
         mode |= kMode2D;
     std::lock_guard lock(m_Lock);
-    m_Sounds.push_back(std::make_unique<Sound>(*this, std::move(pcm), mode));
+    m_Sounds.push_back(std::make_unique<Sound>(*this, std::move(pcm), mode, std::move(stream)));
     *sound = m_Sounds.back().get();
     return kOk;
 }

@@ -45,26 +45,37 @@ Result ReadFormatChunk(ByteReader chunk, Pcm& pcm) {
 
 } // namespace
 
-Result ReadWav(const uint8_t* data, size_t size, Pcm& pcm) {
+Result ReadWav(const uint8_t* data, size_t size, Pcm& pcm, WavData* arriving) {
     ByteReader reader(data, size);
     char tag[5];
     if (!reader.ReadContainerHeader("RIFF", false, tag) || std::strcmp(tag, "WAVE") != 0)
         return kErrFormat;
     bool haveFormat = false;
     ByteReader chunk(nullptr, 0);
-    while (reader.ReadChunk(false, tag, chunk) == ByteReader::ChunkStep::kChunk) {
+    for (;;) {
+        const ByteReader::ChunkStep step = reader.ReadChunk(false, tag, chunk);
+        const bool isData = std::strcmp(tag, "data") == 0;
+        // Only the samples may still be on their way; the chunk's length and tag are read.
+        if (step == ByteReader::ChunkStep::kDamaged && isData && arriving != nullptr)
+            chunk = ByteReader(reader.GetCurrent(), reader.GetLeft());
+        else if (step != ByteReader::ChunkStep::kChunk)
+            return kErrFileBad;
         if (std::strcmp(tag, "fmt ") == 0) {
             if (const Result result = ReadFormatChunk(chunk, pcm); result != kOk)
                 return result;
             haveFormat = true;
-        } else if (std::strcmp(tag, "data") == 0) {
+        } else if (isData) {
             if (!haveFormat)
                 return kErrFileBad;
             pcm.type = kTypeWav;
+            if (arriving != nullptr) {
+                arriving->offset = size_t(chunk.GetCurrent() - data);
+                ByteReader length(chunk.GetCurrent() - 4, 4);
+                length.ReadU32LE(arriving->length);
+            }
             return AppendSamples(chunk.GetCurrent(), chunk.GetLeft(), StoredLayout::kWave, pcm) ? kOk : kErrMemory;
         }
     }
-    return kErrFileBad;
 }
 
 } // namespace Orvex::SoundKit

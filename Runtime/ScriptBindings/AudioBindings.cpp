@@ -10,9 +10,13 @@
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace Orvex {
+namespace {
 
+// An infinite or NaN pitch from a script is warned about (with the instance ID, 0 for none) and
+// ignored: true when it was.
 bool IgnoresScriptPitch(float pitch, int32_t instanceID) {
     const char* warning = std::isnan(pitch)   ? "Attempt to set pitch to NaN value from script ignored!"
                           : std::isinf(pitch) ? "Attempt to set pitch to infinite value from script ignored!"
@@ -22,14 +26,13 @@ bool IgnoresScriptPitch(float pitch, int32_t instanceID) {
     return warning != nullptr;
 }
 
+// A delay in samples at 44100 Hz; one other than 0 is deprecated.
 void PlayFromScript(AudioSource& source, uint64_t delay) {
     if (delay != 0)
         ReportLogMessage("Delayed playback via the optional argument of Play is deprecated. Use PlayDelayed instead!",
                          0, "", 0, kLogWarning, source.GetInstanceID(), 0);
     source.Play(double(delay) * (-1.0 / 44100.0));
 }
-
-namespace {
 
 AudioSource* FindSource(EngineObjectLayout* self) {
     return static_cast<AudioSource*>(SelfCheck<AudioSource::kClassID, SelfCheckFailure::kGiveNull>(AsScripting(self)));

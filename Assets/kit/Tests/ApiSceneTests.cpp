@@ -2,6 +2,7 @@
 // A scene script written only against the typed engine API: it pushes a body, casts rays, reads
 // keys and a touch, keeps preferences and logs. The same script made of calls by
 // ManagedMethod::Invoke, in a scene built the same way, must write the same report.
+#include "Assets/kit/Tests/RaisedBy.h"
 #include "OrvexEngine/Api/BoneWeight.h"
 #include "OrvexEngine/Api/Bounds.h"
 #include "OrvexEngine/Api/Color.h"
@@ -346,19 +347,6 @@ TEST(ApiScene, AScriptOnTheFacadeReportsWhatTheSameCallsByInvokeReport) {
           "ray 1 0 0\n", "ray hits 1 0 0\n", "miss 0 0 0\n", "space 1 0 0\n", "touches 1 0 0\n",
           "taps 2 0 0\n", "laps 3 0 0\n", "best none\n", "log: lap done\n"})
         EXPECT_NE(facade.find(line), std::string::npos) << line << " in\n" << facade;
-}
-
-// The class of the managed exception the façade call raised, or "none".
-template <typename Call>
-std::string RaisedBy(Call call) {
-    try {
-        call();
-    } catch (...) {
-        ManagedObject* exception = nullptr;
-        Orvex::StoreCaughtException(&exception);
-        return exception != nullptr ? exception->m_Class->GetName() : "null";
-    }
-    return "none";
 }
 
 // A body that throws on a bad argument throws the script call's exception through the façade too.

@@ -2,6 +2,7 @@
 // The typed engine API answers as the script call of the same member does: the same results, the
 // same null checks and exceptions, virtual members by the object's own class.
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/kit/Tests/RaisedBy.h"
 #include "Assets/kit/Tests/TestScripts.h"
 #include "OrvexEngine/Api/AnimationCurve.h"
 #include "OrvexEngine/Api/AttributeHelperEngine.h"
@@ -53,19 +54,6 @@ namespace Game::KitTests {
 namespace {
 
 using namespace OrvexEngine;
-
-// The class of the managed exception the call raised, or "none".
-template <typename Call>
-std::string RaisedBy(Call call) {
-    try {
-        call();
-    } catch (...) {
-        Orvex::ManagedObject* exception = nullptr;
-        Orvex::StoreCaughtException(&exception);
-        return exception != nullptr ? exception->m_Class->GetName() : "null";
-    }
-    return "none";
-}
 
 TEST(EngineApi, FindsByPathAndTurnsAsTheScriptCallDoes) {
     KitScene scene;

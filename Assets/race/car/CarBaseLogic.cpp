@@ -187,9 +187,9 @@ void CarBaseLogic::initialiseCarData() {
         Game::StartCoroutine<&CarBaseLogic::CheckFrameRate>(*this);
     if (VuxSoundEffect::SoundEffectLoader* loader = VuxSoundEffect::SoundEffectLoader::instance()) {
         if (const OrvexEngine::AudioSource fire = SourceOf(asNitroFire))
-            fire.clip(loader->LoadClip(VuxSoundEffect::EffectName::NITRO_START));
+            fire.clip(OrvexEngine::AudioClip(loader->LoadClip(VuxSoundEffect::EffectName::NITRO_START)));
         if (const OrvexEngine::AudioSource empty = SourceOf(asNitroEmpty))
-            empty.clip(loader->LoadClip(VuxSoundEffect::EffectName::NITRO_EMPTY));
+            empty.clip(OrvexEngine::AudioClip(loader->LoadClip(VuxSoundEffect::EffectName::NITRO_EMPTY)));
     }
 }
 

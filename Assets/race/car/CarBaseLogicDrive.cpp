@@ -186,7 +186,7 @@ void CarBaseLogic::SetTerrainType(int32_t terrainType, bool isBase, bool emitOnl
     dustEmitter = Slot(particleEmitterHolder, terrainType);
     dustEmitterTransform = dustEmitter ? dustEmitter.transform() : OrvexEngine::Transform();
     if (const OrvexEngine::AudioSource skid = SourceOf(carAudio_Skidding))
-        skid.clip(Slot(terrainSkidSound, terrainType));
+        skid.clip(OrvexEngine::AudioClip(Slot(terrainSkidSound, terrainType)));
     if (ready)
         AdjustTerrainPenalty(unPaved);
 }

@@ -170,7 +170,8 @@ void CarBaseLogic::GetPickup(int32_t pickupType) {
     const GameSettings* settings = GameSettings::GetInstance();
     if (isLocalPlayer && settings != nullptr && carTrans)
         if (const OrvexEngine::Object sound = Slot(settings->pickupSounds, pickupType))
-            OrvexEngine::AudioSource::PlayClipAtPoint(sound, carTrans.position(), SoundVolume());
+            OrvexEngine::AudioSource::PlayClipAtPoint(OrvexEngine::AudioClip(sound), carTrans.position(),
+                                                      SoundVolume());
 }
 
 void CarBaseLogic::ResetPickupEffect() {

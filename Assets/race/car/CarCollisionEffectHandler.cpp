@@ -75,10 +75,11 @@ void CarCollisionEffectHandler::OnCollisionEnter(OrvexEngine::Collision collisio
         if (m_sourceToPlayFrom.isPlaying())
             return;
         m_sourceToPlayFrom.volume(settings != nullptr ? settings->GetSoundPlayVol() : 1.0f);
-        m_sourceToPlayFrom.clip(clip);
+        m_sourceToPlayFrom.clip(OrvexEngine::AudioClip(clip));
         m_sourceToPlayFrom.Play();
     } else {
-        OrvexEngine::AudioSource::PlayClipAtPoint(clip, OrvexEngine::ScriptBehaviour(this).transform().position());
+        OrvexEngine::AudioSource::PlayClipAtPoint(OrvexEngine::AudioClip(clip),
+                                                  OrvexEngine::ScriptBehaviour(this).transform().position());
     }
 }
 

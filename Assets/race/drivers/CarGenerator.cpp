@@ -78,7 +78,7 @@ void CarGenerator::InitialiseCarMataData(CarPrefabData* data, OnCarPartReady* On
         const GameSettings* settings = GameSettings::GetInstance();
         if (settings != nullptr && carBaseLogic != nullptr)
             if (const OrvexEngine::AudioSource engine = SourceOf(carBaseLogic->carAudio))
-                engine.clip(Slot(settings->engineSounds, data->engineSound));
+                engine.clip(OrvexEngine::AudioClip(Slot(settings->engineSounds, data->engineSound)));
         // Every car starts from the game's material; reading it back gives the car its own copy.
         if (settings != nullptr && physicMaterial)
             physicMaterial.material(settings->carPhysic);

@@ -1,7 +1,7 @@
 // Every request-error pop-up sounds the interface's error effect as it shows, at the sound volume,
 // and nothing while the sound is muted.
-#include "Assets/kit/Tests/AudioRecorder.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/kit/Tests/LoopbackAudio.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
@@ -11,13 +11,16 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/ui/UISound.h"
+#include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <cmath>
 #include <vector>
 
 namespace Game {
@@ -30,11 +33,11 @@ TEST(ErrorSound, EachPopupSoundsTheErrorEffectUnlessTheSoundIsMuted) {
     {
         KitScene scene(kRaceHudDisplaysAssemblyName, "",
                        {kUIAssemblyName, kDataAssemblyName, Tovrel::Components::kNetAssemblyName, kStartupAssemblyName});
-        AudioRecorder audio;
+        LoopbackAudio audio;
         auto* settings = reinterpret_cast<GameSettings*>(scene.AddObject("Setting", {"GameSettings"}, "", kStartupAssemblyName));
         // The effect clips by number: the error effect is 4.
-        const OrvexEngine::GameObject error("4");
-        owned.push_back(error);
+        const OrvexEngine::Object error = audio.Tone();
+        error.name("4");
         resources.AddResource("soundeffect/error", Orvex::PPtr<Orvex::Object>(error.GetInstanceID()));
         scene.AddObject("Bundles", {"AssetBundleManager"}, "", kStartupAssemblyName);
         auto* loader = reinterpret_cast<VuxSoundEffect::SoundEffectLoader*>(
@@ -46,10 +49,17 @@ TEST(ErrorSound, EachPopupSoundsTheErrorEffectUnlessTheSoundIsMuted) {
         settings->user_settings_SoundVolume = 0.5f;
 
         popup.handler->ShowMissMatchPopup();
+        const double expected = 0.5 / std::sqrt(2.0);
+        EXPECT_NEAR(audio.Level(), expected, expected * 0.01) << "the tone at the sound volume";
         popup.handler->ShowSystemErrorPopup("", false);
         settings->soundMute = true;
         popup.handler->ShowMissMatchPopup();
-        EXPECT_EQ(audio.heard, (std::vector<std::string>{"UISound 4 0.50 1.00 0", "UISound 4 0.50 1.00 0"}));
+        const OrvexEngine::GameObject holder = OrvexEngine::GameObject::Find(UISound::kSourceObjectName);
+        ASSERT_TRUE(holder);
+        const auto* source = Orvex::PPtr<Orvex::AudioSource>::Resolve(
+            holder.GetComponent<OrvexEngine::AudioSource>().GetInstanceID());
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->GetOneShotCount(), 2u) << "one a pop-up, none while muted";
         GameSettings::ClearInstance();
     }
     for (auto object = owned.rbegin(); object != owned.rend(); ++object)

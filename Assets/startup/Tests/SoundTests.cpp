@@ -1,8 +1,8 @@
-// The game's sounds under the kit's scene, every play written down by the audio recorder: effect
-// clips by number from the built-in folder, effects and music at the options' volumes, the crash
-// and trigger sounds, and the countdown sound that waits while the race is paused.
-#include "Assets/kit/Tests/AudioRecorder.h"
+// The game's sounds under the kit's scene, played by the engine's sources on the sound kit's
+// loopback mix: effect clips by number from the built-in folder, effects and music at the options'
+// volumes, the crash and trigger sounds, and the countdown sound that waits while the race is paused.
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/kit/Tests/LoopbackAudio.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/AudioHandler.h"
 #include "Assets/startup/GameSettings.h"
@@ -13,11 +13,13 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISound.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,7 +38,6 @@ namespace {
 using VuxSoundEffect::EffectName;
 using VuxSoundEffect::SoundEffectLoader;
 using VuxSoundEffect::UISoundEffectPlayer;
-using Plays = std::vector<std::string>;
 
 // The race of a test: paused as it says, and whether the countdown sound's end was noted.
 class TestRace : public RaceCalls {
@@ -64,9 +66,9 @@ protected:
         GameSettings::ClearInstance();
     }
 
-    // An engine object of that name standing for a clip, kept in the effect folder under the path.
-    OrvexEngine::GameObject FolderClip(const char* path, const char* name) {
-        OrvexEngine::GameObject clip(name);
+    // A clip of that name, kept in the effect folder under the path.
+    OrvexEngine::Object FolderClip(const char* path, const char* name) {
+        const OrvexEngine::Object clip = m_Audio.Tone(name);
         m_Resources.AddResource(Orvex::EngineString("soundeffect/") + path,
                                 Orvex::PPtr<Orvex::Object>(clip.GetInstanceID()));
         return clip;
@@ -88,21 +90,33 @@ protected:
         return *script;
     }
 
+    // The interface's shared source.
+    static std::string InterfaceSound() {
+        const OrvexEngine::GameObject holder = OrvexEngine::GameObject::Find(UISound::kSourceObjectName);
+        return holder ? LoopbackAudio::Describe(holder.GetComponent<OrvexEngine::AudioSource>()) : "none";
+    }
+    template <typename T>
+    static std::string SourceOf(T* script) {
+        return LoopbackAudio::Describe(OrvexEngine::ScriptBehaviour(script).audio());
+    }
+    // A tone at that volume, as the left channel carries it.
+    static double Heard(double volume) { return volume / std::sqrt(2.0); }
+
     Orvex::ResourceManager m_Resources{Orvex::kMemManager, Orvex::kCreateObjectDefault};
     KitScene m_Scene{kStartupAssemblyName, "", {kUIAssemblyName}};
-    AudioRecorder m_Audio;
+    LoopbackAudio m_Audio;
     TestRace m_Race;
     GameSettings* m_Settings;
 };
 
 TEST_F(SoundTest, EffectClipsAreTheFolderClipsNamedByDecimalNumbersTheFirstOfANumberWinning) {
     UISoundEffectPlayer::PlayClip(EffectName::BASIC);
-    EXPECT_TRUE(m_Audio.heard.empty()) << "no clip before the load";
-    const OrvexEngine::GameObject leadingZeros = FolderClip("a", "007");
+    EXPECT_EQ(InterfaceSound(), "none") << "no clip before the load";
+    const OrvexEngine::Object leadingZeros = FolderClip("a", "007");
     FolderClip("b", "7");
     FolderClip("c", "7a");
-    const OrvexEngine::GameObject unnamed = FolderClip("d", "52");
-    const OrvexEngine::GameObject basic = FolderClip("e", "1");
+    const OrvexEngine::Object unnamed = FolderClip("d", "52");
+    const OrvexEngine::Object basic = FolderClip("e", "1");
     SoundEffectLoader& loader = LoadEffects();
     EXPECT_TRUE(loader.LoadClip(static_cast<EffectName>(7)) == leadingZeros);
     EXPECT_TRUE(loader.LoadClip(static_cast<EffectName>(52)) == unnamed) << "loaded, though no effect names it";
@@ -111,7 +125,8 @@ TEST_F(SoundTest, EffectClipsAreTheFolderClipsNamedByDecimalNumbersTheFirstOfANu
     EXPECT_EQ(loader.m_Clips.Share()->dicAudioClip.size(), 3u) << "\"7a\" is no number";
     UISoundEffectPlayer::PlayClip(EffectName::BASIC);
     UISoundEffectPlayer::PlayClip(EffectName::BACK);
-    EXPECT_EQ(m_Audio.heard, (Plays{"UISound 1 0.50 1.00 0"}));
+    EXPECT_EQ(InterfaceSound(), "null 1.00 1.00 once stopped +1");
+    EXPECT_NEAR(m_Audio.Level(), Heard(0.5), Heard(0.5) * 0.01) << "the one-shot at the sound volume";
 }
 
 TEST_F(SoundTest, TheEnginesAudioClipsOfTheFolderAreEffectClips) {
@@ -130,12 +145,14 @@ TEST_F(SoundTest, EffectsPlayAtTheSoundVolumeAndMutedOnlyTheirStopStillActs) {
     FolderClip("a", "1");
     LoadEffects();
     UISoundEffectPlayer::PlayClip(EffectName::BASIC, 1.2f);
+    EXPECT_EQ(InterfaceSound(), "null 1.00 1.20 once stopped +1");
     UISoundEffectPlayer::PlayLoopClip(EffectName::BASIC);
     m_Settings->soundMute = true;
     UISoundEffectPlayer::PlayClip(EffectName::BASIC);
-    UISoundEffectPlayer::PlayLoopClip(EffectName::BASIC, 1.0f);
+    UISoundEffectPlayer::PlayLoopClip(EffectName::BASIC, 1.1f);
+    EXPECT_EQ(InterfaceSound(), "1 0.50 1.00 loop playing") << "its new clip stopped the one-shot";
     UISoundEffectPlayer::StopClip(EffectName::BASIC);
-    EXPECT_EQ(m_Audio.heard, (Plays{"UISound 1 0.50 1.20 0", "UISound 1 0.50 1.00 1", "stop UISound"}));
+    EXPECT_EQ(InterfaceSound(), "1 0.50 1.00 loop stopped");
 }
 
 TEST_F(SoundTest, ALoopOnATargetIsSetUpOnItsOwnSourceAndStops) {
@@ -145,30 +162,29 @@ TEST_F(SoundTest, ALoopOnATargetIsSetUpOnItsOwnSourceAndStops) {
     UISoundEffectPlayer::PlayLoopClip(EffectName::BASIC, 0.8f, target);
     const OrvexEngine::AudioSource source = target.GetComponent<OrvexEngine::AudioSource>();
     ASSERT_TRUE(source);
-    EXPECT_EQ(NameOrNull(source.clip()), "1");
-    EXPECT_EQ(source.volume(), 0.5f);
-    EXPECT_EQ(source.pitch(), 0.8f);
-    EXPECT_TRUE(source.loop());
-    EXPECT_TRUE(source.playOnAwake());
-    EXPECT_TRUE(source.enabled()) << "its last enabling starts it";
+    EXPECT_EQ(LoopbackAudio::Describe(source), "1 0.50 0.80 loop playing") << "its last enabling starts it";
+    EXPECT_TRUE(LoopbackAudio::Native(source)->GetPlayOnAwake());
+    EXPECT_TRUE(source.enabled());
     UISoundEffectPlayer::StopLoopClip(target);
     EXPECT_FALSE(source.enabled());
-    EXPECT_EQ(m_Audio.heard, (Plays{"stop Gauge"}));
+    EXPECT_EQ(LoopbackAudio::Describe(source), "1 0.50 0.80 loop stopped");
 }
 
 TEST_F(SoundTest, MusicAtVolumeZeroWaitsUntilTheVolumeIsRaised) {
     m_Settings->user_settings_MusicVolume = 0.0f;
     auto& music = Add<AudioHandler>("Music", {"AudioHandler"});
     music.isMusic = true;
-    const OrvexEngine::GameObject clip("BGM1");
-    OrvexEngine::ScriptBehaviour(&music).audio().clip(clip);
+    OrvexEngine::ScriptBehaviour(&music).audio().clip(OrvexEngine::AudioClip(m_Audio.Tone("BGM1")));
     music.PlayAudio();
-    EXPECT_TRUE(m_Audio.heard.empty());
+    EXPECT_EQ(SourceOf(&music), "BGM1 0.00 1.00 once stopped");
     music.changeSoundVolume(1.0f);
-    EXPECT_TRUE(m_Audio.heard.empty()) << "music takes only the music volume";
+    EXPECT_EQ(SourceOf(&music), "BGM1 0.00 1.00 once stopped") << "music takes only the music volume";
     music.changeMusicVolume(0.5f);
+    EXPECT_EQ(SourceOf(&music), "BGM1 0.20 1.00 once playing");
+    m_Audio.Level();
     music.changeMusicVolume(0.5f);
-    EXPECT_EQ(m_Audio.heard, (Plays{"Music BGM1 0.20 1.00 0"})) << "once started it is not started again";
+    EXPECT_GT(LoopbackAudio::Native(OrvexEngine::ScriptBehaviour(&music).audio())->GetTime(), 0.1f)
+        << "once started it is not started again";
 }
 
 TEST_F(SoundTest, AmbienceIsScaledFromItsOwnVolumeAndMenuAmbienceIsOnlyRevolumed) {
@@ -178,18 +194,18 @@ TEST_F(SoundTest, AmbienceIsScaledFromItsOwnVolumeAndMenuAmbienceIsOnlyRevolumed
     for (AudioHandler* handler : {&ambience, &menu}) {
         const OrvexEngine::AudioSource source = OrvexEngine::ScriptBehaviour(handler).audio();
         source.volume(0.8f);
-        source.clip(OrvexEngine::ScriptBehaviour(handler).gameObject());
+        source.clip(OrvexEngine::AudioClip(m_Audio.Tone("Wind")));
         handler->PlayAudio();
     }
-    EXPECT_EQ(OrvexEngine::ScriptBehaviour(&menu).audio().volume(), 0.4f);
-    EXPECT_EQ(m_Audio.heard, (Plays{"Wind Wind 0.40 1.00 0"}));
+    EXPECT_EQ(SourceOf(&ambience), "Wind 0.40 1.00 once playing");
+    EXPECT_EQ(SourceOf(&menu), "Wind 0.40 1.00 once stopped");
 }
 
 TEST_F(SoundTest, APlayerCarCrashSoundsOnlyAboveTheThreshold) {
     auto& car = Add<AudioHandler>("Car0", {"AudioHandler"});
     car.isPlayerCar = true;
     car.audioSource = OrvexEngine::ScriptBehaviour(&car).audio();
-    const OrvexEngine::GameObject crash("Crash");
+    const OrvexEngine::Object crash = m_Audio.Tone("Crash");
     auto* clips = static_cast<ArrayOf<OrvexEngine::Object>*>(
         Orvex::ManagedHeap::NewArray(OrvexEngine::ManagedClassOf<OrvexEngine::Object>(), 1));
     *clips->begin() = crash;
@@ -202,27 +218,30 @@ TEST_F(SoundTest, APlayerCarCrashSoundsOnlyAboveTheThreshold) {
     }
     car.isPlayerCar = false;
     car.OnCollisionEnter(OrvexEngine::Collision(collision));
-    EXPECT_EQ(m_Audio.heard, (Plays{"Car0 Crash 1.00 1.00 0"}));
+    EXPECT_EQ(SourceOf(&car), "null 1.00 1.00 once stopped +1");
+    EXPECT_NEAR(m_Audio.Level(), Heard(1.0), Heard(1.0) * 0.01);
 }
 
 TEST_F(SoundTest, ATriggerSoundsAtTheSoundVolumeWithAPitchWithinItsDeviation) {
     auto& fromSource = Add<PlaySoundOnTriggerEntry>("Bell", {"PlaySoundOnTriggerEntry"});
     fromSource.varyPitch = true;
-    fromSource.soundToPlay = OrvexEngine::GameObject("Ding");
+    fromSource.soundToPlay = m_Audio.Tone("Ding");
     fromSource.Awake();
-    for (int entry = 0; entry < 50; ++entry)
+    const Orvex::AudioSource* bell = LoopbackAudio::Native(OrvexEngine::ScriptBehaviour(&fromSource).audio());
+    for (int entry = 0; entry < 50; ++entry) {
         fromSource.OnTriggerEnter(OrvexEngine::Collider());
-    ASSERT_EQ(m_Audio.pitches.size(), 50u);
-    for (float pitch : m_Audio.pitches) {
-        EXPECT_GE(pitch, 0.8f);
-        EXPECT_LE(pitch, 1.2f);
+        EXPECT_GE(bell->GetPitch(), 0.8f);
+        EXPECT_LE(bell->GetPitch(), 1.2f);
     }
-    EXPECT_EQ(m_Audio.heard.front().substr(0, 15), "Bell Ding 0.50 ");
-    m_Audio.heard.clear();
+    EXPECT_EQ(SourceOf(&fromSource).substr(0, 10), "Ding 0.50 ");
+    EXPECT_TRUE(bell->IsPlaying());
     auto& atPoint = Add<PlaySoundOnTriggerEntry>("Gate", {"PlaySoundOnTriggerEntry"}, false);
-    atPoint.soundToPlay = OrvexEngine::GameObject("Whoosh");
+    atPoint.soundToPlay = m_Audio.Tone("Whoosh");
     atPoint.OnTriggerEnter(OrvexEngine::Collider());
-    EXPECT_EQ(m_Audio.heard, (Plays{"point Whoosh 1.00 1.00 0"}));
+    const OrvexEngine::GameObject point = OrvexEngine::GameObject::Find("One shot audio");
+    ASSERT_TRUE(point);
+    EXPECT_EQ(LoopbackAudio::Describe(point.GetComponent<OrvexEngine::AudioSource>()),
+              "Whoosh 1.00 1.00 once playing");
 }
 
 TEST_F(SoundTest, TheCountdownSoundRepeatsOnceStoppedButNotWhilePausedAndGoesWithItsNote) {
@@ -230,23 +249,23 @@ TEST_F(SoundTest, TheCountdownSoundRepeatsOnceStoppedButNotWhilePausedAndGoesWit
     m_Scene.RunFrame();
     const OrvexEngine::AudioSource source = OrvexEngine::ScriptBehaviour(&countdown).audio();
     EXPECT_EQ(source.volume(), 0.5f);
-    source.clip(OrvexEngine::ScriptBehaviour(&countdown).gameObject());
+    source.clip(OrvexEngine::AudioClip(m_Audio.Tone("Count")));
     m_Scene.RunFrame();
-    EXPECT_TRUE(m_Audio.heard.empty()) << "nothing before its trigger";
+    EXPECT_FALSE(source.isPlaying()) << "nothing before its trigger";
     countdown.SoundTrigger();
-    m_Audio.Finish(source);
+    EXPECT_TRUE(source.isPlaying());
+    // The clip's end, as the mix would reach it.
+    LoopbackAudio::Native(source)->Stop(true);
     m_Race.paused = true;
     m_Scene.RunFrames(2);
-    EXPECT_EQ(m_Audio.heard.size(), 1u) << "a stopped sound waits while the race is paused";
+    EXPECT_FALSE(source.isPlaying()) << "a stopped sound waits while the race is paused";
     m_Race.paused = false;
     m_Scene.RunFrame();
-    m_Scene.RunFrame();
-    EXPECT_EQ(m_Audio.heard.size(), 2u) << "played again once, then still playing";
+    EXPECT_TRUE(source.isPlaying()) << "played again";
     countdown.DestroyOneThing();
     EXPECT_TRUE(m_Race.soundStateCleared);
-    m_Audio.Finish(source);
     m_Scene.RunFrame();
-    EXPECT_EQ(m_Audio.heard.size(), 2u);
+    EXPECT_FALSE(source) << "it goes with its object";
 }
 
 } // namespace

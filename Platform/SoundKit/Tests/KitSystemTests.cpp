@@ -134,6 +134,74 @@ TEST_F(KitSystemTest, EndedOrReleasedSoundsLeaveTheirChannelsInvalid) {
     EXPECT_EQ(count, 0);
 }
 
+// A file in a store it arrives in by steps: the store tells the file's whole size, and reads give
+// what has come so far, as a download does.
+struct SteppedStore {
+    std::vector<uint8_t> file;
+    size_t arrived = 0;
+    size_t position = 0;
+
+    static Result Open(const char*, int, uint32_t* fileSize, void** handle, void** userData) {
+        auto* store = static_cast<SteppedStore*>(*userData);
+        *fileSize = uint32_t(store->file.size());
+        *handle = store;
+        return store->arrived == 0 ? kErrNotReady : kOk;
+    }
+    static Result Read(void* handle, void* buffer, uint32_t count, uint32_t* bytesRead, void*) {
+        auto* store = static_cast<SteppedStore*>(handle);
+        if (store->position > store->arrived)
+            return kErrNotReady;
+        const size_t copied = std::min<size_t>(count, store->arrived - store->position);
+        std::copy_n(store->file.begin() + ptrdiff_t(store->position), copied, static_cast<uint8_t*>(buffer));
+        store->position += copied;
+        *bytesRead = uint32_t(copied);
+        return copied < count ? kErrFileEof : kOk;
+    }
+    // A sound streamed from the store.
+    Sound* Stream(System& system) {
+        CreateSoundExInfo info;
+        info.cbsize = kCreateSoundExInfoSize;
+        info.useropen = &SteppedStore::Open;
+        info.userread = &SteppedStore::Read;
+        info.userdata = this;
+        Sound* sound = nullptr;
+        EXPECT_EQ(system.createSound("stepped", kMode2D | kModeCreateStream, &info, &sound), kOk);
+        return sound;
+    }
+};
+
+TEST_F(KitSystemTest, AWaveStillArrivingPlaysWhatIsWholeWaitsSilentAndGoesOnAsTheRestComes) {
+    constexpr uint32_t kHeader = 44;
+    constexpr uint32_t kFrameBytes = 4;
+    SteppedStore store;
+    store.file = MakeWav(1, 2, kRate, 16, SinePcm16(2, kRate, 440.0, kRate, 1.0));
+    // Ten blocks and a part frame.
+    store.arrived = kHeader + 10 * kBlock * kFrameBytes + 3;
+    Sound* sound = store.Stream(*m_System);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->IsGrowing());
+    Channel* channel = nullptr;
+    ASSERT_EQ(m_System->playSound(kChannelFree, sound, false, &channel), kOk);
+    const double full = 1.0 / std::sqrt(2.0);
+    EXPECT_NEAR(LevelAfter(1, 0), full, full * 0.01) << "the whole frames there are";
+    EXPECT_LT(LevelAfter(12, 0), 1e-6) << "past them it waits";
+    bool playing = false;
+    ASSERT_EQ(channel->isPlaying(&playing), kOk);
+    EXPECT_TRUE(playing);
+    uint32_t position = 0;
+    channel->getPosition(&position, kTimeUnitPcm);
+    EXPECT_EQ(position, 10u * kBlock) << "where the frames ran out";
+
+    store.arrived = store.file.size();
+    EXPECT_NEAR(LevelAfter(1, 1), full, full * 0.01) << "on again as the rest comes";
+    EXPECT_FALSE(sound->IsGrowing());
+    uint32_t length = 0;
+    sound->getLength(&length, kTimeUnitPcm);
+    EXPECT_EQ(length, uint32_t(kRate));
+    LevelAfter(kRate / kBlock - 12, 0);
+    EXPECT_EQ(channel->isPlaying(&playing), kErrInvalidHandle) << "and ends with the file";
+}
+
 float InverseDistance(Channel*, float distance) {
     return 1.0f / std::max(distance, 1.0f);
 }
@@ -380,6 +448,32 @@ TEST(KitMixerThread, AdvancesTheDspClockAndStopsCleanly) {
     }
     EXPECT_GE(low, 2048u);
     EXPECT_EQ(low % 256, 0u);
+    EXPECT_EQ(system->release(), kOk);
+}
+
+// The sound grows on the caller's thread while the mixer reads it.
+TEST(KitMixerThread, AStreamGrowsWhileTheMixerPlaysIt) {
+    System* system = nullptr;
+    ASSERT_EQ(System_Create(&system), kOk);
+    ASSERT_EQ(system->setOutput(kOutputNoSound), kOk);
+    ASSERT_EQ(system->setDSPBufferSize(256, 4), kOk);
+    ASSERT_EQ(system->init(8, 0, nullptr), kOk);
+    SteppedStore store;
+    store.file = MakeWav(1, 1, kRate, 16, SinePcm16(1, kRate / 10, 440.0, kRate, 0.5));
+    store.arrived = 44;
+    Sound* sound = store.Stream(*system);
+    ASSERT_NE(sound, nullptr);
+    Channel* channel = nullptr;
+    ASSERT_EQ(system->playSound(kChannelFree, sound, false, &channel), kOk);
+    for (int step = 1; step <= 20; ++step) {
+        store.arrived = std::min(store.file.size(), size_t(44 + step * 2 * kRate / 200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        system->update();
+    }
+    EXPECT_FALSE(sound->IsGrowing());
+    uint32_t length = 0;
+    sound->getLength(&length, kTimeUnitPcm);
+    EXPECT_EQ(length, uint32_t(kRate / 10));
     EXPECT_EQ(system->release(), kOk);
 }
 

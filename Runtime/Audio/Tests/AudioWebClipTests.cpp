@@ -67,13 +67,17 @@ public:
     uint32_t GetPartialSize(const WWW&) override { return uint32_t(m_Body.size()); }
     void Lock(WWW&) override { ++m_Locks; }
     void Unlock(WWW&) override { --m_Locks; }
-    // A chunked answer: the expected size stays unknown until it is done.
-    float GetProgress(const WWW&) override { return m_Done ? 1.0f : 0.0f; }
+    // A chunked answer's expected size stays unknown until it is done.
+    float GetProgress(const WWW&) override {
+        return m_Done ? 1.0f : m_Expected ? float(m_Body.size()) / float(m_Expected) : 0.0f;
+    }
     std::string GetUrl(const WWW&) override { return m_Url; }
     void SetAudioClip(WWW&, AudioClip* clip) override { m_Clip = clip; }
 
     int m_References = 1;
     int m_Locks = 0;
+    // The answer's length, 0 for a chunked one.
+    size_t m_Expected = 0;
     AudioClip* m_Clip = nullptr;
 
 private:
@@ -133,6 +137,43 @@ TEST_F(AudioWebClipTest, StreamedClipPlaysWhatHasArrivedWhileTheSizeIsUnknown) {
     EXPECT_NEAR(clip->GetLength(), 1.0f, 0.001f);
     EXPECT_EQ(download.m_Locks, 0);
     DestroySingleObject(clip);
+}
+
+// The left channel's level over a mixed block.
+double LevelOf(const std::vector<float>& block) {
+    return SoundKit::Testing::Rms(block.data(), int(block.size() / 2), 2, 0);
+}
+
+TEST_F(AudioWebClipTest, StreamedWavStillDownloadingPlaysWhatHasArrivedAndGoesOnAsMoreComes) {
+    Download download("http://127.0.0.1/tone.wav");
+    const std::vector<uint8_t> tone = OneSecondTone();
+    download.m_Expected = tone.size();
+    // The header and a fifth of a second of mono frames, then half a frame.
+    download.Arrive(tone, 44 + 2 * 8820 + 1, false);
+    AudioClip* clip = m_Module.CreateClipFromWebStream(download.Request(), false, true, false, 0);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(clip->ReloadIfNeeded());
+    SoundKit::Channel* channel = clip->CreateChannel(nullptr);
+    ASSERT_NE(channel, nullptr);
+    channel->setPaused(false);
+    m_Manager.Update();
+    const double level = LevelOf(m_Block);
+    EXPECT_GT(level, 0.3) << "what has arrived plays";
+    for (int block = 0; block < 12; ++block)
+        m_Manager.Update();
+    EXPECT_LT(LevelOf(m_Block), 1e-6) << "then it waits";
+    bool playing = false;
+    EXPECT_EQ(channel->isPlaying(&playing), SoundKit::kOk);
+    EXPECT_TRUE(playing);
+
+    download.Arrive(tone, tone.size(), true);
+    m_Manager.Update();
+    m_Manager.Update();
+    EXPECT_NEAR(LevelOf(m_Block), level, level * 0.01) << "and goes on as the rest comes";
+    EXPECT_NEAR(clip->GetLength(), 1.0f, 0.001f);
+    DestroySingleObject(clip);
+    EXPECT_EQ(download.m_Locks, 0);
+    EXPECT_EQ(download.m_References, 1);
 }
 
 // Ogg comes only whole, as a clip of the downloaded bytes named after the URL's last part.

@@ -1,7 +1,7 @@
 // The option panel's volumes and mutes reach the sounds: the effect volume every active interface
 // sound player and effect audio handler, the music volume the main camera's audio handler; the
 // pause gives the interface players the played volume again.
-#include "Assets/kit/Tests/AudioRecorder.h"
+#include "Assets/kit/Tests/LoopbackAudio.h"
 #include "Assets/race_ui/hud/Tests/HudTestScene.h"
 #include "Assets/startup/AudioHandler.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
@@ -24,8 +24,8 @@ AudioHandler& HandlerOn(OrvexEngine::GameObject object, bool music) {
 }
 
 TEST(HudSound, TheOptionsVolumesAndMutesReachThePlayersHandlersAndTheCamerasMusic) {
-    AudioRecorder audio;
     HudTestScene scene;
+    LoopbackAudio audio;
     GameUIHandler& hud = scene.Display();
     GameSettings& settings = scene.Settings();
     settings.soundMute = settings.bgmMute = false;

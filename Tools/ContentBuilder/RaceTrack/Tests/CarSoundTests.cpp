@@ -1,10 +1,10 @@
-// The cars' sounds on the track through the scripts' audio sources: the engine and skid clips from
-// the game settings, the local car's firing and empty-tank nitro sounds, the race camera's motion
-// blur near the nitro top speed, and the pickup sounds.
+// The cars' sounds on the track through the engine's audio sources on the sound kit's loopback mix:
+// the engine and skid clips from the game settings, the local car's firing and empty-tank nitro
+// sounds, the race camera's motion blur near the nitro top speed, and the pickup sounds.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 
 #include "Assets/kit/ManagedTypeOf.h"
-#include "Assets/kit/Tests/AudioRecorder.h"
+#include "Assets/kit/Tests/LoopbackAudio.h"
 #include "Assets/race/car/CarAudio.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/car/CarControllerLogic.h"
@@ -15,9 +15,9 @@
 #include "OrvexEngine/Api/AudioListener.h"
 #include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/GameObject.h"
-#include "OrvexEngine/Api/Texture2D.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Audio/AudioSource.h"
 
 #include <gtest/gtest.h>
 
@@ -36,21 +36,13 @@ protected:
         m_Settings.engineSounds = NamedClips("Engine", 9);
         m_Settings.skidSounds = NamedClips("Skid", 7);
     }
-    ~CarSoundTest() override {
-        for (auto* clips : {m_Settings.engineSounds, m_Settings.skidSounds})
-            for (OrvexEngine::Object clip : *clips)
-                OrvexEngine::Object::DestroyImmediate(clip);
-    }
 
-    // Stand-ins for clips, told apart by name: "<kind><index>".
-    static ArrayOf<OrvexEngine::Object>* NamedClips(const std::string& kind, int32_t count) {
+    // Clips told apart by name: "<kind><index>".
+    ArrayOf<OrvexEngine::Object>* NamedClips(const std::string& kind, int32_t count) {
         auto* clips = reinterpret_cast<ArrayOf<OrvexEngine::Object>*>(
             Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Object>(), count));
-        for (int32_t at = 0; at < count; ++at) {
-            const OrvexEngine::Texture2D clip = OrvexEngine::Texture2D::New(1, 1);
-            clip.name(kind + std::to_string(at));
-            clips->begin()[at] = clip;
-        }
+        for (int32_t at = 0; at < count; ++at)
+            clips->begin()[at] = m_Audio.Tone((kind + std::to_string(at)).c_str());
         return clips;
     }
 
@@ -63,12 +55,12 @@ protected:
         CarBaseLogic& car = Logic(0);
         car.asNitroFire = Source("NitroFire");
         car.asNitroEmpty = Source("NitroEmpty");
+        SourceOf(car.asNitroFire).clip(OrvexEngine::AudioClip(m_Audio.Tone("Fire")));
+        SourceOf(car.asNitroEmpty).clip(OrvexEngine::AudioClip(m_Audio.Tone("Empty")));
         // The player's car fires on its controller's nitro button, here a computer's controller.
         car.carControllerLogic = Logic(1).carControllerLogic;
         car.nitroPossible = true;
         car.nitroMaxVol = car.nitroVol = 1.0f;
-        // The engines started with the race; what follows is the nitro's.
-        m_Audio.heard.clear();
     }
 
     CarBaseLogic& Logic(int32_t car) {
@@ -78,20 +70,28 @@ protected:
         return OrvexEngine::GameObject(name).AddComponent<OrvexEngine::AudioSource>();
     }
     OrvexEngine::AudioSource Fire() { return SourceOf(Logic(0).asNitroFire); }
+    static std::string ClipName(const OrvexEngine::AudioSource& source) {
+        const std::string state = LoopbackAudio::Describe(source);
+        return state.substr(0, state.find(' '));
+    }
+    // Samples into the clip the source plays from.
+    static uint32_t StartOf(const OrvexEngine::AudioSource& source) {
+        return LoopbackAudio::Native(source)->GetSamplePosition();
+    }
     void PressNitro(bool down) { Logic(0).carControllerLogic->UI_controls_Nitro_down = down; }
 
-    AudioRecorder m_Audio;
     const UITests::UITestShader m_Shader;
     RaceScene m_Scene{DrivableRace(2)};
     GameSettings& m_Settings = m_Scene.AddGameSettings();
+    LoopbackAudio m_Audio;
 };
 
 TEST_F(CarSoundTest, EachCarsEngineClipIsItsDatasAndItsSkidClipFollowsTheTerrain) {
     for (int32_t car = 0; car < 2; ++car) {
         CarBaseLogic& logic = Logic(car);
-        EXPECT_EQ(NameOrNull(SourceOf(logic.carAudio).clip()), "Engine4") << car;
+        EXPECT_EQ(ClipName(SourceOf(logic.carAudio)), "Engine4") << car;
         logic.SetTerrainType(static_cast<int32_t>(TerrainType::Sand), false, false, false);
-        EXPECT_EQ(NameOrNull(SourceOf(logic.carAudio_Skidding).clip()), "Skid2") << car;
+        EXPECT_EQ(ClipName(SourceOf(logic.carAudio_Skidding)), "Skid2") << car;
         logic.RevertTerrainType();
     }
 }
@@ -100,27 +100,28 @@ TEST_F(CarSoundTest, TheFiringSoundStartsAtZeroPicksUpAtOneSecondAndFadesOutOnRe
     CarBaseLogic& car = Logic(0);
     PressNitro(true);
     ASSERT_TRUE(car.UpdateNitro());
+    m_Audio.Level();
     ASSERT_TRUE(car.UpdateNitro());
-    EXPECT_EQ(m_Audio.heard, (std::vector<std::string>{"NitroFire null 0.50 1.00 0"}));
-    EXPECT_EQ(m_Audio.State(Fire()).time, 0.0f);
+    EXPECT_EQ(LoopbackAudio::Describe(Fire()), "Fire 0.50 1.00 once playing");
+    EXPECT_GT(LoopbackAudio::Native(Fire())->GetTime(), 0.1f) << "not started again while it plays";
     // The clip ended while the firing went on.
-    m_Audio.Finish(Fire());
+    LoopbackAudio::Native(Fire())->Stop(true);
     car.UpdateNitro();
-    EXPECT_EQ(m_Audio.State(Fire()).time, 1.0f);
+    EXPECT_EQ(StartOf(Fire()), uint32_t(LoopbackAudio::kRate));
+    EXPECT_TRUE(Fire().isPlaying());
 
     // Released: the volume falls by the whole of it each half second.
     PressNitro(false);
     car.UpdateNitro();
     car.UpdateNitro();
     EXPECT_TRUE(car.asNitroFadeOuting);
-    EXPECT_NEAR(m_Audio.State(Fire()).volume, 0.5f - 2.0f * 0.5f * 2.0f * 0.02f, 1e-5f);
+    EXPECT_NEAR(Fire().volume(), 0.5f - 2.0f * 0.5f * 2.0f * 0.02f, 1e-5f);
 
     // Pressed again, the fading sound stops and the firing starts from the beginning.
-    m_Audio.heard.clear();
     PressNitro(true);
     car.UpdateNitro();
-    EXPECT_EQ(m_Audio.heard, (std::vector<std::string>{"stop NitroFire", "NitroFire null 0.50 1.00 0"}));
-    EXPECT_EQ(m_Audio.State(Fire()).time, 0.0f);
+    EXPECT_EQ(LoopbackAudio::Describe(Fire()), "Fire 0.50 1.00 once playing");
+    EXPECT_EQ(StartOf(Fire()), 0u);
 }
 
 TEST_F(CarSoundTest, AnEmptyTankStopsTheFiringAndSoundsOnceWhileItPlaysAndTheFinishStopsBoth) {
@@ -128,13 +129,16 @@ TEST_F(CarSoundTest, AnEmptyTankStopsTheFiringAndSoundsOnceWhileItPlaysAndTheFin
     PressNitro(true);
     car.UpdateNitro();
     car.nitroVol = car.nitroConsumption / 2.0f;
+    EXPECT_TRUE(Fire().isPlaying());
     car.UpdateNitro();
+    const OrvexEngine::AudioSource empty = SourceOf(car.asNitroEmpty);
+    EXPECT_EQ(LoopbackAudio::Describe(Fire()), "Fire 0.50 1.00 once stopped");
+    EXPECT_EQ(LoopbackAudio::Describe(empty), "Empty 0.50 1.00 once playing");
+    m_Audio.Level();
     car.UpdateNitro();
-    EXPECT_EQ(m_Audio.heard, (std::vector<std::string>{"NitroFire null 0.50 1.00 0", "stop NitroFire",
-                                                       "NitroEmpty null 0.50 1.00 0", "stop NitroFire"}));
-    m_Audio.heard.clear();
+    EXPECT_GT(LoopbackAudio::Native(empty)->GetTime(), 0.1f) << "not started again while it plays";
     car.RaceFinish();
-    EXPECT_EQ(m_Audio.heard, (std::vector<std::string>{"stop NitroFire", "stop NitroEmpty"}));
+    EXPECT_EQ(LoopbackAudio::Describe(empty), "Empty 0.50 1.00 once stopped");
     EXPECT_FALSE(car.asNitroEmpty);
 }
 
@@ -179,19 +183,14 @@ TEST_F(CarSoundTest, TheBlurIsAddedOffAndComesOnWithinOneOfTheNitroTopSpeedAndTh
 TEST_F(CarSoundTest, APickupSoundsAtTheLocalCarOnlyAndATypeOutsideTheSoundsIsSilent) {
     auto* sounds = reinterpret_cast<ArrayOf<OrvexEngine::Object>*>(
         Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Object>(), 2));
-    for (int32_t type = 0; type < 2; ++type) {
-        const OrvexEngine::Texture2D sound = OrvexEngine::Texture2D::New(1, 1);
-        sound.name("Pickup" + std::to_string(type));
-        sounds->begin()[type] = sound;
-    }
+    for (int32_t type = 0; type < 2; ++type)
+        sounds->begin()[type] = m_Audio.Tone(("Pickup" + std::to_string(type)).c_str());
     m_Settings.pickupSounds = sounds;
     Logic(0).GetPickup(1);
     Logic(0).GetPickup(2);
     Logic(0).GetPickup(-1);
     Logic(1).GetPickup(0);
-    EXPECT_EQ(m_Audio.heard, (std::vector<std::string>{"point Pickup1 0.50 1.00 0"}));
-    for (OrvexEngine::Object sound : *sounds)
-        OrvexEngine::Object::DestroyImmediate(sound);
+    EXPECT_EQ(LoopbackAudio::AtPoints(), (std::vector<std::string>{"Pickup1 0.50 1.00 once playing"}));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "Assets/data/DataStore.h"
 #include "Assets/data/RaceCarData.h"
 #include "Assets/data/RaceData.h"
-#include "Assets/kit/Tests/AudioRecorder.h"
+#include "Assets/kit/Tests/LoopbackAudio.h"
 #include "Assets/protocol/garage/game_crew_info.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/protocol/garage/game_crew_level_stat_table_info.h"
@@ -321,21 +321,19 @@ TEST(RaceCar, TeamSkillBurnsSevenTenthsForItsDurationAfterTheRaceClockStarts) {
 }
 
 TEST(RaceCar, APickupFillsTheTankOnlyBeforeTheFinishAndUnknownTypesPlayNothing) {
-    AudioRecorder audio;
     FixedInputDrivers drivers;
     RaceScene scene(DrivableRace(2), 2);
+    LoopbackAudio audio;
     ASSERT_TRUE(Released(scene));
     CarBaseLogic& car = LogicOf(scene, 0);
     car.nitroVol = 0.0f;
-    // The engines started with the race; only a pickup could sound now.
-    audio.heard.clear();
     car.GetPickup(7);
     car.GetPickup(-1);
-    EXPECT_TRUE(audio.heard.empty());
+    EXPECT_TRUE(LoopbackAudio::AtPoints().empty());
     scene.Controller().raceFinished = true;
     car.GetPickup(0);
     EXPECT_EQ(car.nitroVol, 0.0f);
-    EXPECT_TRUE(audio.heard.empty());
+    EXPECT_TRUE(LoopbackAudio::AtPoints().empty());
 }
 
 TEST(RaceCar, TerrainsOutsideTheDustTableEmitNothing) {

@@ -30,7 +30,7 @@
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/garage_data/GarageDataManager.h"
-#include "Assets/kit/Tests/AudioRecorder.h"
+#include "Assets/kit/Tests/LoopbackAudio.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/RaceDoors.h"
 #include "Assets/race/control/RaceManager.h"
@@ -989,7 +989,7 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     CoinShop shop;
     Orvex::InstallModuleInterface<GachaDataManager>(&shop);
     Localization::instance()->texts().mDictionary = {{"RUI_MISSION_COIN_SHOP_INFO", "New in the shop: {0}"}};
-    AudioRecorder audio;
+    LoopbackAudio audio;
     GameSettings& settings = scene.AddGameSettings();
     settings.user_settings_SoundVolume = 0.25f;
     const OrvexEngine::AudioSource fanfare = page.m_goLevelUpPopup.AddComponent<OrvexEngine::AudioSource>();
@@ -1021,7 +1021,7 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     EXPECT_TRUE(Shown(page.spriteLvUp));
     EXPECT_EQ(TextOf(page.labelGainCoinValue), "10");
     EXPECT_EQ(TextOf(page.m_lbLvPopupLevelValue), "5");
-    EXPECT_FLOAT_EQ(audio.State(fanfare).volume, 0.25f) << "the pop-up sounds at the game's sound volume";
+    EXPECT_FLOAT_EQ(fanfare.volume(), 0.25f) << "the pop-up sounds at the game's sound volume";
     EXPECT_EQ(TextOf(page.m_lbLvPopupUnlockInfo).rfind("New in the shop: ", 0), 0u) << "the coin shop's rule last";
     EXPECT_EQ(shop.marked, std::vector<int32_t>{2020}) << "the first entry level 5 opens";
     Orvex::InstallModuleInterface<GachaDataManager>(nullptr);

@@ -4,7 +4,7 @@
 
 #include "Assets/data/RaceData.h"
 #include "Assets/kit/ManagedTypeOf.h"
-#include "Assets/kit/Tests/AudioRecorder.h"
+#include "Assets/kit/Tests/LoopbackAudio.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/track/AutoAccelerator.h"
@@ -160,7 +160,8 @@ TEST(TrackSide, SwitchingViewsSnapsTheCameraBehindTheCarAndBackToTheTopGoal) {
 }
 
 // The track's pickup prefab three times over in the game's settings, with a sound slot for each.
-void GivePickups(RaceScene& scene, GameSettings& settings) {
+// The nitro pickup's sound is a clip of the audio when there is one.
+void GivePickups(RaceScene& scene, GameSettings& settings, LoopbackAudio* audio = nullptr) {
     auto* prefabs = reinterpret_cast<ArrayOf<OrvexEngine::GameObject>*>(
         Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::GameObject>(), 3));
     for (OrvexEngine::GameObject& prefab : *prefabs)
@@ -168,8 +169,8 @@ void GivePickups(RaceScene& scene, GameSettings& settings) {
     settings.pickupPrefabs = prefabs;
     settings.pickupSounds = reinterpret_cast<ArrayOf<OrvexEngine::Object>*>(
         Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Object>(), 3));
-    // Stand-ins for the clips: the sounds are told apart by name.
-    settings.pickupSounds->begin()[0] = HandleOf<OrvexEngine::GameObject>(scene.Track().PickupPrefab());
+    if (audio != nullptr)
+        settings.pickupSounds->begin()[0] = audio->Tone("Nitro");
 }
 
 TEST(TrackSide, PickupsAreParkedBelowTheTrackAndZonesOneTwoAndFourGiveTwoPoints) {
@@ -202,10 +203,10 @@ TEST(TrackSide, PickupsAreParkedBelowTheTrackAndZonesOneTwoAndFourGiveTwoPoints)
 }
 
 TEST(TrackSide, APickupTheLocalCarDrivesThroughGoesToTheCarAndLeavesTheTrack) {
-    AudioRecorder audio;
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    LoopbackAudio audio;
     GameSettings& settings = AddGameSettings(scene);
-    GivePickups(scene, settings);
+    GivePickups(scene, settings, &audio);
     ASSERT_TRUE(Released(scene));
     BaseGameLogic& controller = scene.Controller();
     const OrvexEngine::GameObject pickup = *controller.pickupObjects->begin();
@@ -215,8 +216,7 @@ TEST(TrackSide, APickupTheLocalCarDrivesThroughGoesToTheCarAndLeavesTheTrack) {
     scene.RunFrames(2);
     EXPECT_FALSE(pickup.activeSelf());
     // The local car's pickup sound of the nitro pickup.
-    const std::string sound = "point " + NameOrNull(*settings.pickupSounds->begin()) + " 1.00 1.00 0";
-    EXPECT_NE(std::find(audio.heard.begin(), audio.heard.end(), sound), audio.heard.end());
+    EXPECT_EQ(LoopbackAudio::AtPoints(), (std::vector<std::string>{"Nitro 1.00 1.00 once playing"}));
 
     // A small bonus pickup counts until the race has ended.
     controller.PickupMiniCollect();
