@@ -103,8 +103,14 @@ protected:
     PPtr<Mesh> m_Mesh;
     Kit::Cloth* m_KitCloth = nullptr;
     Kit::Scene* m_KitScene = nullptr;
+    // The external acceleration with this step's random part: three draws of the shared generator.
+    Vector3f DrawAcceleration() const;
+
     bool m_SleepingForPause = false;
     bool m_WakeUpPending = false;
+    DynamicArray<Vector3f> m_SimPositions;
+    DynamicArray<Vector3f> m_SimNormals;
+    DynamicArray<uint16_t> m_WeldRemap;
     uint32_t m_SimVertexCount = 0;
     uint32_t m_KitVertexCount = 0;
     uint32_t m_SimIndexCount = 0;
@@ -135,8 +141,6 @@ private:
     uint32_t m_KitParentIndexCount = 0;
     // The disabled state is one of the pause reasons counted.
     bool m_DisabledCounted = false;
-    DynamicArray<Vector3f> m_SimPositions;
-    DynamicArray<Vector3f> m_SimNormals;
     DynamicArray<uint16_t> m_SimIndices;
     DynamicArray<Vector3f> m_RenderPositions;
     DynamicArray<Vector3f> m_RenderNormals;
@@ -149,7 +153,6 @@ private:
     DynamicArray<ColorRGBA32> m_Colours;
     DynamicArray<Vector4f> m_Tangents;
     DynamicArray<uint16_t> m_ParentIndices;
-    DynamicArray<uint16_t> m_WeldRemap;
     // For each simulation vertex its render copy, so that triangles the kit adds when it tears
     // address the render copies of torn vertices too.
     DynamicArray<uint16_t> m_SimToRender;

@@ -38,6 +38,10 @@ ORVEX_DECLARE_CLASS(MeshCollider)
 ORVEX_DECLARE_CLASS(WheelCollider)
 ORVEX_DECLARE_CLASS(Cloth)
 ORVEX_DECLARE_CLASS(InteractiveCloth)
+ORVEX_DECLARE_CLASS(SkinnedCloth)
+ORVEX_DECLARE_CLASS(ClothRenderer)
+ORVEX_DECLARE_CLASS(Renderer)
+ORVEX_DECLARE_CLASS(SkinnedMeshRenderer)
 
 namespace {
 
@@ -126,6 +130,9 @@ void RegisterDynamicsTestClasses() {
         RegisterWheelColliderClassCallbacks();
         RegisterClothClassCallbacks();
         RegisterInteractiveClothClassCallbacks();
+        RegisterSkinnedClothClassCallbacks();
+        RegisterRendererClassCallbacks();
+        RegisterSkinnedMeshRendererClassCallbacks();
         RegisterMessageRecorderClassCallbacks();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();

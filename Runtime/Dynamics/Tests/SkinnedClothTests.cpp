@@ -1,0 +1,258 @@
+#include "Platform/PhysicsKit/KitCallRecord.h"
+#include "Platform/PhysicsKit/KitCloth.h"
+#include "Platform/PhysicsKit/KitScene.h"
+#include "Runtime/Dynamics/PhysicsModuleState.h"
+#include "Runtime/Dynamics/SkinnedCloth.h"
+#include "Runtime/Dynamics/Tests/MeshTestGeometry.h"
+#include "Runtime/Dynamics/Tests/PhysicsSceneTest.h"
+#include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/Meshes/Tests/MeshTestSupport.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/SkinnedMeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+// A 2 x 2 cell grid of side 1, facing up, every vertex following bone 0 (the renderer's own
+// transform) at full weight.
+void MakeSkinnedGrid(TestMesh& mesh) {
+    mesh.MakeGrid(2, 1);
+    const size_t count = mesh->GetVertexCount();
+    const std::vector<Vector3f> normals(count, Vector3f(0, 1, 0));
+    mesh->SetNormals(normals.data(), normals.size());
+    std::vector<BoneInfluence> skin(count);
+    for (BoneInfluence& influence : skin)
+        influence = {{1, 0, 0, 0}, {0, 0, 0, 0}};
+    mesh->SetBoneWeights(skin.data(), skin.size());
+    Matrix4x4f pose;
+    pose.SetIdentity();
+    mesh->SetBindPoses(&pose, 1);
+}
+
+size_t CountCalls(const char* name) {
+    return Kit::CallRecord::GetCalls(name).size();
+}
+
+class SkinnedClothTest : public PhysicsSceneTest {
+protected:
+    void SetUp() override {
+        PhysicsSceneTest::SetUp();
+        m_Device = std::make_unique<MeshTestDevice>();
+        Cloth::ResetRandom();
+        MakeSkinnedGrid(m_Mesh);
+        // The first update after a reset only starts the clock.
+        m_Time->SetSteppedFrames(true);
+        m_Time->Update();
+    }
+    void TearDown() override {
+        Kit::CallRecord::SetEnabled(false);
+        PhysicsSceneTest::TearDown();
+        m_Device.reset();
+    }
+
+    // A skinned renderer of the grid, its own transform the one bone, with a skinned cloth.
+    SkinnedCloth& MakeCloth(float height = 0) {
+        DynamicsTestObject& object = Make("skinned", height);
+        m_Renderer = &object.Add<SkinnedMeshRenderer>();
+        m_Renderer->SetMesh(PPtr<Mesh>(m_Mesh->GetInstanceID()));
+        m_Renderer->SetBones({PPtr<Transform>(object.GetTransform().GetInstanceID())});
+        m_Renderer->SetUpdateWhenOffscreen(true);
+        auto& cloth = object.Add<SkinnedCloth>();
+        object.Activate();
+        return cloth;
+    }
+    void Advance(float delta) {
+        m_Time->SetFixedDeltaTime(delta);
+        m_Time->Update();
+        ASSERT_FLOAT_EQ(m_Time->GetDeltaTime(), delta);
+    }
+    // One frame of the given length: the late update, then the cloth scenes.
+    void Frame(SkinnedCloth& cloth, float delta) {
+        Advance(delta);
+        cloth.LateUpdate();
+        m_Manager->BeginClothScenes();
+        m_Manager->EndClothScenes();
+    }
+    // The renderer's uploaded positions.
+    std::vector<Vector3f> UploadedPositions() const {
+        std::vector<Vector3f> positions;
+        VBO* buffer = m_Renderer->GetVertexBuffer();
+        VertexStreamMapping mapping;
+        if (buffer == nullptr || !buffer->MapVertexStream(mapping, 0))
+            return positions;
+        for (uint32_t i = 0; i < mapping.vertexCount; ++i) {
+            Vector3f position;
+            std::memcpy(&position, mapping.data + i * mapping.stride, sizeof position);
+            positions.push_back(position);
+        }
+        buffer->UnmapVertexStream(0);
+        return positions;
+    }
+
+    std::unique_ptr<MeshTestDevice> m_Device;
+    TestMesh m_Mesh;
+    SkinnedMeshRenderer* m_Renderer = nullptr;
+};
+
+TEST_F(SkinnedClothTest, CreationTakesTheRenderersMeshIntoAClothSceneWithDefaultCoefficients) {
+    Kit::CallRecord::SetEnabled(true);
+    SkinnedCloth& cloth = MakeCloth();
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    EXPECT_EQ(m_Renderer->GetCloth(), &cloth);
+    EXPECT_NE(&cloth.GetKitCloth()->getScene(), GetDynamicsScene()) << "skinned cloth steps in a cloth scene";
+    EXPECT_NE(cloth.GetKitCloth()->getFlags() & Kit::kClothDisableCollision, 0u);
+    ASSERT_EQ(cloth.GetCoefficients().size(), 9u);
+    for (const ClothConstrainCoefficients& value : cloth.GetCoefficients()) {
+        EXPECT_EQ(value.maxDistance, 0.05f);
+        EXPECT_EQ(value.maxDistanceBias, 0.0f);
+        EXPECT_EQ(value.collisionSphereRadius, 0.5f);
+        EXPECT_EQ(value.collisionSphereDistance, 0.0f);
+    }
+    EXPECT_EQ(CountCalls("setConstrainCoefficients"), 1u);
+    cloth.Behaviour::SetEnabled(false);
+}
+
+// The stored coefficients are 16 bytes each; a count larger than the bytes left reads nothing.
+TEST_F(SkinnedClothTest, CoefficientsAreStoredSixteenBytesEachAndADamagedCountReadsNone) {
+    DynamicsTestObject& object = Make("cloth", 0);
+    auto& cloth = object.Add<SkinnedCloth>();
+    DynamicArray<uint8_t> bare, stored;
+    ASSERT_TRUE(WriteObjectRecord(cloth, bare));
+    cloth.GetCoefficients().resize(2);
+    cloth.GetCoefficients()[1].collisionSphereDistance = 7;
+    ASSERT_TRUE(WriteObjectRecord(cloth, stored));
+    ASSERT_EQ(stored.size(), bare.size() + 32);
+    auto& copy = Make("copy", 0).Add<SkinnedCloth>();
+    ASSERT_TRUE(ReadObjectRecord(copy, stored));
+    ASSERT_EQ(copy.GetCoefficients().size(), 2u);
+    EXPECT_EQ(copy.GetCoefficients()[1].collisionSphereDistance, 7.0f);
+
+    // The count sits right before the 32 coefficient bytes at the end.
+    const size_t countAt = stored.size() - 32 - 4;
+    const uint32_t huge = 1000000;
+    std::memcpy(stored.data() + countAt, &huge, sizeof huge);
+    auto& damaged = Make("damaged", 0).Add<SkinnedCloth>();
+    ReadObjectRecord(damaged, stored);
+    EXPECT_TRUE(damaged.GetCoefficients().empty());
+}
+
+// Fading in after enabling: 0.04 s frames against a 0.1 s fade.
+TEST_F(SkinnedClothTest, EnablingFadesTheMaximumDistancesInAndThenStopsSending) {
+    SkinnedCloth& cloth = MakeCloth();
+    cloth.SetEnabled(false);
+    cloth.SetEnabled(true);
+    EXPECT_EQ(cloth.GetFadeWeight(), 0.0f);
+    Kit::CallRecord::SetEnabled(true);
+    const float expected[] = {0.4f, 0.8f, 1.0f};
+    for (float weight : expected) {
+        Kit::CallRecord::Clear();
+        Frame(cloth, 0.04f);
+        EXPECT_NEAR(cloth.GetFadeWeight(), weight, 1e-5f);
+        EXPECT_EQ(CountCalls("setConstrainCoefficients"), 1u);
+    }
+    EXPECT_EQ(cloth.GetFadeWeight(), 1.0f) << "the last step stops at the target";
+    Kit::CallRecord::Clear();
+    Frame(cloth, 0.04f);
+    EXPECT_EQ(CountCalls("setConstrainCoefficients"), 0u);
+}
+
+TEST_F(SkinnedClothTest, TheRootsMotionBecomesADragAndNoInertiaAtConstantVelocity) {
+    SkinnedCloth& cloth = MakeCloth();
+    cloth.SetExternalAcceleration(Vector3f(0, -1, 0));
+    Transform& root = *m_Renderer->GetGameObject()->GetTransformComponent();
+    Advance(0.04f);
+    cloth.LateUpdate();
+    Kit::Vec3 acceleration = cloth.GetKitCloth()->getExternalAcceleration();
+    EXPECT_FLOAT_EQ(acceleration.y, -1.0f) << "a root standing still adds nothing";
+    EXPECT_EQ(Cloth::GetRandom().w, 2899782266u) << "three draws a frame";
+
+    // 2 units a second along x: the first frame of motion also sees the change of velocity.
+    for (int frame = 1; frame <= 3; ++frame) {
+        root.SetPosition(Vector3f(0.08f * float(frame), 0, 0));
+        Advance(0.04f);
+        cloth.LateUpdate();
+    }
+    acceleration = cloth.GetKitCloth()->getExternalAcceleration();
+    EXPECT_NEAR(acceleration.x, -2 * 2 * 0.5f, 1e-3f);
+    EXPECT_NEAR(acceleration.y, -1.0f, 1e-5f);
+    EXPECT_NEAR(acceleration.z, 0.0f, 1e-5f);
+}
+
+TEST_F(SkinnedClothTest, TheFirstHandOverPlacesTheParticlesAndLaterOnesOnlyMoveTheConstraints) {
+    SkinnedCloth& cloth = MakeCloth();
+    std::vector<Vector3f> skinned(9, Vector3f(0, 2, 0)), normals(9, Vector3f(0, 0, 1));
+    Kit::CallRecord::SetEnabled(true);
+    cloth.SetSkinnedVertices(skinned.data(), normals.data(), nullptr, sizeof(Vector3f));
+    EXPECT_EQ(CountCalls("setPositions"), 1u);
+    EXPECT_EQ(CountCalls("setConstrainPositions"), 1u);
+    EXPECT_EQ(CountCalls("setConstrainNormals"), 1u);
+    EXPECT_FLOAT_EQ(cloth.GetSimPositions()[4].y, 2.0f);
+
+    Kit::CallRecord::Clear();
+    cloth.SetSkinnedVertices(skinned.data(), nullptr, nullptr, sizeof(Vector3f));
+    EXPECT_EQ(CountCalls("setPositions"), 0u);
+    EXPECT_EQ(CountCalls("setConstrainPositions"), 1u);
+    EXPECT_EQ(CountCalls("setConstrainNormals"), 0u) << "no normals handed over, none sent";
+
+    // Another mesh under the renderer rebuilds the cloth at the next hand-over.
+    TestMesh other;
+    MakeSkinnedGrid(other);
+    m_Renderer->SetMesh(PPtr<Mesh>(other->GetInstanceID()));
+    Kit::CallRecord::Clear();
+    const Kit::Cloth* before = cloth.GetKitCloth();
+    cloth.SetSkinnedVertices(skinned.data(), nullptr, nullptr, sizeof(Vector3f));
+    EXPECT_EQ(CountCalls("createCloth"), 1u);
+    EXPECT_NE(cloth.GetKitCloth(), nullptr);
+    (void)before;
+    m_Renderer->SetMesh(PPtr<Mesh>(m_Mesh->GetInstanceID()));
+    cloth.Behaviour::SetEnabled(false);
+    cloth.ReleaseKitCloth();
+}
+
+// The whole frame on the real back end: skinning hands over, the cloth scene steps on the job
+// workers, the results reach the renderer's buffer, and gravity pulls no vertex further from its
+// skinned position than its maximum distance.
+TEST_F(SkinnedClothTest, ASkinnedClothFallsNoFurtherThanItsMaximumDistances) {
+    SkinnedCloth& cloth = MakeCloth(3);
+    m_Renderer->RendererBecameVisible();
+    for (int frame = 0; frame < 30; ++frame)
+        Frame(cloth, 0.02f);
+    const std::vector<Vector3f> uploaded = UploadedPositions();
+    ASSERT_EQ(uploaded.size(), 9u);
+    float lowest = 0;
+    for (size_t i = 0; i < uploaded.size(); ++i) {
+        const Vector3f rest = m_Mesh->GetVertexData().MakeStrideIterator<Vector3f>(kShaderChannelVertex).Get(i);
+        const float distance = Magnitude(uploaded[i] - rest);
+        EXPECT_LE(distance, 0.05f + 1e-3f) << "vertex " << i;
+        lowest = std::min(lowest, uploaded[i].y - rest.y);
+    }
+    EXPECT_LT(lowest, -0.01f) << "the cloth hangs below its skinned pose";
+}
+
+TEST(ClothScenePool, HasOneSlotOnOneProcessorElseFourPerProcessorUpToThirtyTwo) {
+    const std::pair<uint32_t, size_t> cases[] = {{1, 1}, {2, 8}, {4, 16}, {8, 32}, {16, 32}};
+    for (const auto& [processors, slots] : cases)
+        EXPECT_EQ(GetClothScenePoolSize(processors), slots) << processors;
+}
+
+TEST_F(SkinnedClothTest, NewClothsGoToAnEmptyOrTheLeastLoadedClothScene) {
+    GetClothScenes().assign(2, nullptr);
+    SkinnedCloth& first = MakeCloth();
+    SkinnedCloth& second = MakeCloth();
+    ASSERT_NE(first.GetKitCloth(), nullptr);
+    ASSERT_NE(second.GetKitCloth(), nullptr);
+    EXPECT_NE(&first.GetKitCloth()->getScene(), &second.GetKitCloth()->getScene());
+    SkinnedCloth& third = MakeCloth();
+    EXPECT_EQ(&third.GetKitCloth()->getScene(), &first.GetKitCloth()->getScene()) << "the first on ties";
+}
+
+} // namespace
+} // namespace Orvex
