@@ -90,6 +90,14 @@ public:
     const DynamicArray<uint16_t>& GetSimIndices() const { return m_SimIndices; }
     const DynamicArray<uint16_t>& GetParentIndices() const { return m_ParentIndices; }
     const DynamicArray<uint16_t>& GetWeldRemap() const { return m_WeldRemap; }
+    const DynamicArray<Vector2f>& GetUV0() const { return m_UV0; }
+    const DynamicArray<Vector2f>& GetUV1() const { return m_UV1; }
+    const DynamicArray<Vector4f>& GetTangents() const { return m_Tangents; }
+    // The renderer fills missing colours in with white.
+    DynamicArray<ColorRGBA32>& GetColours() { return m_Colours; }
+    // Not 0 while the kit has results the renderer has not taken.
+    uint32_t GetKitVertexCount() const { return m_KitVertexCount; }
+    void MarkResultsTaken() { m_KitVertexCount = 0; }
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);

@@ -133,6 +133,7 @@ void RegisterDynamicsTestClasses() {
         RegisterSkinnedClothClassCallbacks();
         RegisterRendererClassCallbacks();
         RegisterSkinnedMeshRendererClassCallbacks();
+        RegisterClothRendererClassCallbacks();
         RegisterMessageRecorderClassCallbacks();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
