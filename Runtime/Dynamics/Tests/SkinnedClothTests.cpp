@@ -4,7 +4,7 @@
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/SkinnedCloth.h"
 #include "Runtime/Dynamics/Tests/MeshTestGeometry.h"
-#include "Runtime/Dynamics/Tests/PhysicsSceneTest.h"
+#include "Runtime/Dynamics/Tests/SkinnedClothTest.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Meshes/Tests/MeshTestSupport.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
@@ -21,86 +21,9 @@
 namespace Orvex {
 namespace {
 
-// A 2 x 2 cell grid of side 1, facing up, every vertex following bone 0 (the renderer's own
-// transform) at full weight.
-void MakeSkinnedGrid(TestMesh& mesh) {
-    mesh.MakeGrid(2, 1);
-    const size_t count = mesh->GetVertexCount();
-    const std::vector<Vector3f> normals(count, Vector3f(0, 1, 0));
-    mesh->SetNormals(normals.data(), normals.size());
-    std::vector<BoneInfluence> skin(count);
-    for (BoneInfluence& influence : skin)
-        influence = {{1, 0, 0, 0}, {0, 0, 0, 0}};
-    mesh->SetBoneWeights(skin.data(), skin.size());
-    Matrix4x4f pose;
-    pose.SetIdentity();
-    mesh->SetBindPoses(&pose, 1);
-}
-
 size_t CountCalls(const char* name) {
     return Kit::CallRecord::GetCalls(name).size();
 }
-
-class SkinnedClothTest : public PhysicsSceneTest {
-protected:
-    void SetUp() override {
-        PhysicsSceneTest::SetUp();
-        m_Device = std::make_unique<MeshTestDevice>();
-        Cloth::ResetRandom();
-        MakeSkinnedGrid(m_Mesh);
-        // The first update after a reset only starts the clock.
-        m_Time->SetSteppedFrames(true);
-        m_Time->Update();
-    }
-    void TearDown() override {
-        Kit::CallRecord::SetEnabled(false);
-        PhysicsSceneTest::TearDown();
-        m_Device.reset();
-    }
-
-    // A skinned renderer of the grid, its own transform the one bone, with a skinned cloth.
-    SkinnedCloth& MakeCloth(float height = 0) {
-        DynamicsTestObject& object = Make("skinned", height);
-        m_Renderer = &object.Add<SkinnedMeshRenderer>();
-        m_Renderer->SetMesh(PPtr<Mesh>(m_Mesh->GetInstanceID()));
-        m_Renderer->SetBones({PPtr<Transform>(object.GetTransform().GetInstanceID())});
-        m_Renderer->SetUpdateWhenOffscreen(true);
-        auto& cloth = object.Add<SkinnedCloth>();
-        object.Activate();
-        return cloth;
-    }
-    void Advance(float delta) {
-        m_Time->SetFixedDeltaTime(delta);
-        m_Time->Update();
-        ASSERT_FLOAT_EQ(m_Time->GetDeltaTime(), delta);
-    }
-    // One frame of the given length: the late update, then the cloth scenes.
-    void Frame(SkinnedCloth& cloth, float delta) {
-        Advance(delta);
-        cloth.LateUpdate();
-        m_Manager->BeginClothScenes();
-        m_Manager->EndClothScenes();
-    }
-    // The renderer's uploaded positions.
-    std::vector<Vector3f> UploadedPositions() const {
-        std::vector<Vector3f> positions;
-        VBO* buffer = m_Renderer->GetVertexBuffer();
-        VertexStreamMapping mapping;
-        if (buffer == nullptr || !buffer->MapVertexStream(mapping, 0))
-            return positions;
-        for (uint32_t i = 0; i < mapping.vertexCount; ++i) {
-            Vector3f position;
-            std::memcpy(&position, mapping.data + i * mapping.stride, sizeof position);
-            positions.push_back(position);
-        }
-        buffer->UnmapVertexStream(0);
-        return positions;
-    }
-
-    std::unique_ptr<MeshTestDevice> m_Device;
-    TestMesh m_Mesh;
-    SkinnedMeshRenderer* m_Renderer = nullptr;
-};
 
 TEST_F(SkinnedClothTest, CreationTakesTheRenderersMeshIntoAClothSceneWithDefaultCoefficients) {
     Kit::CallRecord::SetEnabled(true);
@@ -154,13 +77,13 @@ TEST_F(SkinnedClothTest, EnablingFadesTheMaximumDistancesInAndThenStopsSending) 
     const float expected[] = {0.4f, 0.8f, 1.0f};
     for (float weight : expected) {
         Kit::CallRecord::Clear();
-        Frame(cloth, 0.04f);
+        Frame(0.04f);
         EXPECT_NEAR(cloth.GetFadeWeight(), weight, 1e-5f);
         EXPECT_EQ(CountCalls("setConstrainCoefficients"), 1u);
     }
     EXPECT_EQ(cloth.GetFadeWeight(), 1.0f) << "the last step stops at the target";
     Kit::CallRecord::Clear();
-    Frame(cloth, 0.04f);
+    Frame(0.04f);
     EXPECT_EQ(CountCalls("setConstrainCoefficients"), 0u);
 }
 
@@ -221,19 +144,15 @@ TEST_F(SkinnedClothTest, TheFirstHandOverPlacesTheParticlesAndLaterOnesOnlyMoveT
 // workers, the results reach the renderer's buffer, and gravity pulls no vertex further from its
 // skinned position than its maximum distance.
 TEST_F(SkinnedClothTest, ASkinnedClothFallsNoFurtherThanItsMaximumDistances) {
-    SkinnedCloth& cloth = MakeCloth(3);
+    MakeCloth(3);
     m_Renderer->RendererBecameVisible();
     for (int frame = 0; frame < 30; ++frame)
-        Frame(cloth, 0.02f);
+        Frame(0.02f);
     const std::vector<Vector3f> uploaded = UploadedPositions();
     ASSERT_EQ(uploaded.size(), 9u);
-    float lowest = 0;
-    for (size_t i = 0; i < uploaded.size(); ++i) {
-        const Vector3f rest = m_Mesh->GetVertexData().MakeStrideIterator<Vector3f>(kShaderChannelVertex).Get(i);
-        const float distance = Magnitude(uploaded[i] - rest);
-        EXPECT_LE(distance, 0.05f + 1e-3f) << "vertex " << i;
-        lowest = std::min(lowest, uploaded[i].y - rest.y);
-    }
+    float largest = 0, lowest = 0;
+    MeasureDrape(uploaded, largest, lowest);
+    EXPECT_LE(largest, 0.05f + 1e-3f);
     EXPECT_LT(lowest, -0.01f) << "the cloth hangs below its skinned pose";
 }
 
