@@ -516,7 +516,7 @@ void PhysicsManager::BeginClothScenes() {
     if (pool.empty() || sdk == nullptr)
         return;
     SkinnedMeshRenderer::UpdateAllSkinnedMeshes(0, &m_ClothSkinningBatch);
-    JobScheduler* scheduler = GetJobScheduler();
+    JobScheduler* scheduler = GetClothJobScheduler();
     m_ClothJobGroup = scheduler != nullptr ? scheduler->BeginGroup(int32_t(pool.size())) : -1;
     // Reserved whole first: the jobs hold pointers into the list.
     m_ClothJobs.clear();
@@ -535,6 +535,10 @@ void PhysicsManager::BeginClothScenes() {
         if (m_ClothJobGroup < 0 || !scheduler->SubmitJob(m_ClothJobGroup, &StepClothScene, job, nullptr))
             StepClothScene(job);
     }
+}
+
+JobScheduler* PhysicsManager::GetClothJobScheduler() const {
+    return m_ClothJobScheduler != nullptr ? m_ClothJobScheduler : GetJobScheduler();
 }
 
 // On a job worker: touches only its own scene, its cloths and their skinned output.
@@ -559,7 +563,7 @@ void* PhysicsManager::StepClothScene(void* data) {
 
 void PhysicsManager::EndClothScenes() {
     if (m_ClothJobGroup >= 0)
-        GetJobScheduler()->WaitForGroup(m_ClothJobGroup);
+        GetClothJobScheduler()->WaitForGroup(m_ClothJobGroup);
     m_ClothJobGroup = -1;
     m_ClothJobs.clear();
     SkinnedMeshRenderer::FinishSkinningBatch(m_ClothSkinningBatch);

@@ -13,6 +13,7 @@
 
 namespace Orvex {
 
+class JobScheduler;
 class PhysicMaterial;
 struct Ray;
 class BrokenJointMessage;
@@ -99,6 +100,8 @@ public:
     void BeginClothScenes();
     void EndClothScenes();
     float GetSmoothedClothDelta() const { return m_SmoothedClothDelta; }
+    // The scheduler the cloth jobs run on; null for the process's.
+    void SetClothJobScheduler(JobScheduler* scheduler) { m_ClothJobScheduler = scheduler; }
     // The scene of the pool a new cloth goes into: an empty slot gets a new scene, a scene without
     // load is taken at once, else the least loaded one, the first on ties. Null without physics.
     static Kit::Scene* PickClothScene();
@@ -151,8 +154,10 @@ private:
         float delta;
     };
     static void* StepClothScene(void* job);
+    JobScheduler* GetClothJobScheduler() const;
     std::vector<ClothSceneJob> m_ClothJobs;
     int32_t m_ClothJobGroup = -1;
+    JobScheduler* m_ClothJobScheduler = nullptr;
     std::vector<SkinnedMeshRenderer*> m_ClothSkinningBatch;
     bool m_ColliderTransformHandling = true;
     std::vector<int32_t> m_ColliderClassIDs;

@@ -56,8 +56,10 @@ SkinnedCloth::SkinnedCloth(MemLabelId label, ObjectCreationMode mode) : Cloth(la
     m_InverseRootRotation.SetIdentity();
 }
 
+// Deactivation, which comes before destruction, has let go of the renderer; its game object's other
+// components may be gone by now.
 SkinnedCloth::~SkinnedCloth() {
-    ReleaseKitCloth();
+    Cloth::ReleaseKitCloth();
     RemoveFromManager();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/RecordedReports.h"
+#include "Runtime/Dynamics/Tests/ClothClassRegistration.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -36,12 +37,6 @@ ORVEX_DECLARE_CLASS(CharacterController)
 ORVEX_DECLARE_CLASS(Mesh)
 ORVEX_DECLARE_CLASS(MeshCollider)
 ORVEX_DECLARE_CLASS(WheelCollider)
-ORVEX_DECLARE_CLASS(Cloth)
-ORVEX_DECLARE_CLASS(InteractiveCloth)
-ORVEX_DECLARE_CLASS(SkinnedCloth)
-ORVEX_DECLARE_CLASS(ClothRenderer)
-ORVEX_DECLARE_CLASS(Renderer)
-ORVEX_DECLARE_CLASS(SkinnedMeshRenderer)
 
 namespace {
 
@@ -128,12 +123,7 @@ void RegisterDynamicsTestClasses() {
         RegisterCharacterControllerClassCallbacks();
         RegisterMeshColliderClassCallbacks();
         RegisterWheelColliderClassCallbacks();
-        RegisterClothClassCallbacks();
-        RegisterInteractiveClothClassCallbacks();
-        RegisterSkinnedClothClassCallbacks();
-        RegisterRendererClassCallbacks();
-        RegisterSkinnedMeshRendererClassCallbacks();
-        RegisterClothRendererClassCallbacks();
+        RegisterClothTestClasses();
         RegisterMessageRecorderClassCallbacks();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();

@@ -7,6 +7,7 @@
 #include "Runtime/Dynamics/Tests/SkinnedClothTest.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Meshes/Tests/MeshTestSupport.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/SkinnedMeshRenderer.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -154,6 +156,25 @@ TEST_F(SkinnedClothTest, ASkinnedClothFallsNoFurtherThanItsMaximumDistances) {
     MeasureDrape(uploaded, largest, lowest);
     EXPECT_LE(largest, 0.05f + 1e-3f);
     EXPECT_LT(lowest, -0.01f) << "the cloth hangs below its skinned pose";
+}
+
+// The whole object goes at once: the cloth lets go of its renderer and kit cloth without looking at
+// components already freed.
+TEST_F(SkinnedClothTest, DestroyingTheGameObjectReleasesTheClothAndTheRendererTogether) {
+    auto* object =
+        static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    std::string error;
+    auto* transform = static_cast<Transform*>(object->ProduceAndAttachComponent(Transform::kClassID, error));
+    auto* renderer =
+        static_cast<SkinnedMeshRenderer*>(object->ProduceAndAttachComponent(SkinnedMeshRenderer::kClassID, error));
+    renderer->SetMesh(PPtr<Mesh>(m_Mesh->GetInstanceID()));
+    renderer->SetBones({PPtr<Transform>(transform->GetInstanceID())});
+    auto* cloth = static_cast<SkinnedCloth*>(object->ProduceAndAttachComponent(SkinnedCloth::kClassID, error));
+    object->Activate();
+    ASSERT_NE(cloth->GetKitCloth(), nullptr);
+    const Kit::Scene& scene = cloth->GetKitCloth()->getScene();
+    DestroyObjectHighLevel(object, true);
+    EXPECT_EQ(scene.getNbCloths(), 0u);
 }
 
 TEST(ClothScenePool, HasOneSlotOnOneProcessorElseFourPerProcessorUpToThirtyTwo) {
