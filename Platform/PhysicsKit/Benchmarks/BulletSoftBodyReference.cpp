@@ -29,7 +29,10 @@ BulletSoftBodyReference::BulletSoftBodyReference(int rows, int columns, float si
     o.body = btSoftBodyHelpers::CreatePatch(info, btVector3(-half, 2, -half), btVector3(half, 2, -half),
                                             btVector3(-half, 2, half), btVector3(half, 2, half), columns, rows,
                                             1 + 2, false);
+    // As the kit's cloth: five position iterations, no collisions, never put to sleep.
     o.body->m_cfg.collisions = 0;
+    o.body->m_cfg.piterations = 5;
+    o.body->setActivationState(DISABLE_DEACTIVATION);
     o.world.addSoftBody(o.body);
 }
 
