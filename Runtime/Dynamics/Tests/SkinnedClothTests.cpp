@@ -126,17 +126,16 @@ TEST_F(SkinnedClothTest, TheFirstHandOverPlacesTheParticlesAndLaterOnesOnlyMoveT
     EXPECT_EQ(CountCalls("setPositions"), 0u);
     EXPECT_EQ(CountCalls("setConstrainPositions"), 1u);
     EXPECT_EQ(CountCalls("setConstrainNormals"), 0u) << "no normals handed over, none sent";
+    EXPECT_EQ(CountCalls("createCloth"), 0u) << "the same mesh keeps its cloth";
 
     // Another mesh under the renderer rebuilds the cloth at the next hand-over.
     TestMesh other;
     MakeSkinnedGrid(other);
     m_Renderer->SetMesh(PPtr<Mesh>(other->GetInstanceID()));
     Kit::CallRecord::Clear();
-    const Kit::Cloth* before = cloth.GetKitCloth();
     cloth.SetSkinnedVertices(skinned.data(), nullptr, nullptr, sizeof(Vector3f));
     EXPECT_EQ(CountCalls("createCloth"), 1u);
     EXPECT_NE(cloth.GetKitCloth(), nullptr);
-    (void)before;
     m_Renderer->SetMesh(PPtr<Mesh>(m_Mesh->GetInstanceID()));
     cloth.Behaviour::SetEnabled(false);
     cloth.ReleaseKitCloth();
