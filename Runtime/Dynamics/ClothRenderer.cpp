@@ -24,11 +24,6 @@ constexpr uint32_t Bit(int32_t channel) {
 
 constexpr uint32_t kAlwaysAvailable = Bit(kShaderChannelVertex) | Bit(kShaderChannelNormal) | Bit(kShaderChannelColor);
 
-// The channels' bytes of one vertex, in layout order.
-struct ChannelSources {
-    const void* data[kVertexChannelCount] = {};
-};
-
 } // namespace
 
 ClothRenderer::ClothRenderer(MemLabelId label, ObjectCreationMode mode) : Renderer(label, mode, kRendererCloth) {}
@@ -99,28 +94,32 @@ void ClothRenderer::UpdateTransformInfo() {
     TransformAABB(m_ClothBounds, GetTransform().GetWorldToLocalMatrixNoScale(), info.localAABB);
 }
 
-void ClothRenderer::UploadVertices(uint32_t requested) {
-    InteractiveCloth* cloth = GetCloth();
-    if (cloth == nullptr || m_VBO == nullptr)
-        return;
-    const size_t n = cloth->GetDrawPositions().size();
-    DynamicArray<ColorRGBA32>& colours = cloth->GetColours();
-    if (colours.size() != n) {
-        const size_t old = colours.size();
-        colours.resize_uninitialized(n);
-        for (size_t i = old; i < n; ++i)
-            colours[i] = ColorRGBA32(0xFFFFFFFFu);
-    }
-    uint32_t available = kAlwaysAvailable;
-    if (cloth->GetUV0().size() == n)
-        available |= Bit(kShaderChannelTexCoord0);
-    if (cloth->GetUV1().size() == n)
-        available |= Bit(kShaderChannelTexCoord1);
-    if (cloth->GetTangents().size() == n)
-        available |= Bit(kShaderChannelTangent);
-    m_UnavailableChannels = requested & ~available;
-    const uint32_t written = requested & available;
+namespace {
 
+// Missing colours are opaque white.
+void FillColours(DynamicArray<ColorRGBA32>& colours, size_t count) {
+    const size_t old = colours.size();
+    if (old == count)
+        return;
+    colours.resize_uninitialized(count);
+    for (size_t i = old; i < count; ++i)
+        colours[i] = ColorRGBA32(0xFFFFFFFFu);
+}
+
+// Position, normal and colour always; the others when the cloth has one for every drawn vertex.
+uint32_t AvailableChannels(const InteractiveCloth& cloth, size_t count) {
+    uint32_t available = kAlwaysAvailable;
+    if (cloth.GetUV0().size() == count)
+        available |= Bit(kShaderChannelTexCoord0);
+    if (cloth.GetUV1().size() == count)
+        available |= Bit(kShaderChannelTexCoord1);
+    if (cloth.GetTangents().size() == count)
+        available |= Bit(kShaderChannelTangent);
+    return available;
+}
+
+// One interleaved stream of the written channels in channel order, without bytes.
+VertexBufferData MakeLayout(uint32_t written, uint32_t vertexCount) {
     VertexBufferData layout;
     uint32_t stride = 0;
     for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
@@ -130,33 +129,66 @@ void ClothRenderer::UploadVertices(uint32_t requested) {
                                     uint8_t(GetVertexChannelDimension(channel))};
         stride += GetVertexChannelSize(channel);
     }
-    const uint32_t count = cloth->GetRenderVertexCount();
     layout.streams[0].channelMask = written;
     layout.streams[0].stride = uint8_t(stride);
-    layout.vertexCount = count;
-    layout.bufferSize = stride * count;
+    layout.vertexCount = vertexCount;
+    layout.bufferSize = stride * vertexCount;
+    return layout;
+}
+
+// One channel into every vertex of the stream; the size known at compile time keeps each copy a
+// plain move.
+template <uint32_t Size>
+void CopyChannel(const uint8_t* in, uint32_t count, uint8_t* out, uint32_t stride) {
+    for (uint32_t i = 0; i < count; ++i)
+        std::memcpy(out + size_t(i) * stride, in + size_t(i) * Size, Size);
+}
+
+void CopyChannel(const uint8_t* in, uint32_t size, uint32_t count, uint8_t* out, uint32_t stride) {
+    switch (size) {
+    case 4:
+        return CopyChannel<4>(in, count, out, stride);
+    case 8:
+        return CopyChannel<8>(in, count, out, stride);
+    case 12:
+        return CopyChannel<12>(in, count, out, stride);
+    default:
+        return CopyChannel<16>(in, count, out, stride);
+    }
+}
+
+void WriteVertices(const InteractiveCloth& cloth, const DynamicArray<ColorRGBA32>& colours,
+                   const VertexBufferData& layout, uint8_t* out) {
+    const void* const sources[kVertexChannelCount] = {cloth.GetDrawPositions().data(), cloth.GetDrawNormals().data(),
+                                                       colours.data(),                  cloth.GetUV0().data(),
+                                                       cloth.GetUV1().data(),           cloth.GetTangents().data()};
+    const StreamInfo& stream = layout.streams[0];
+    for (int32_t channel = 0; channel < kVertexChannelCount; ++channel)
+        if ((stream.channelMask & Bit(channel)) != 0)
+            CopyChannel(static_cast<const uint8_t*>(sources[channel]), GetVertexChannelSize(channel),
+                        layout.vertexCount, out + layout.channels[channel].offset, stream.stride);
+}
+
+} // namespace
+
+void ClothRenderer::UploadVertices(uint32_t requested) {
+    InteractiveCloth* cloth = GetCloth();
+    if (cloth == nullptr || m_VBO == nullptr)
+        return;
+    const size_t n = cloth->GetDrawPositions().size();
+    DynamicArray<ColorRGBA32>& colours = cloth->GetColours();
+    FillColours(colours, n);
+    const uint32_t available = AvailableChannels(*cloth, n);
+    m_UnavailableChannels = requested & ~available;
+    const uint32_t written = requested & available;
+    const uint32_t count = cloth->GetRenderVertexCount();
+    const VertexBufferData layout = MakeLayout(written, count);
     m_VBO->SetVertexStreamMode(0, VBO::kStreamStaticKept);
     m_VBO->UpdateVertexData(layout);
-
     VertexStreamMapping mapping;
     if (!m_VBO->MapVertexStream(mapping, 0))
         return;
-    ChannelSources sources;
-    sources.data[kShaderChannelVertex] = cloth->GetDrawPositions().data();
-    sources.data[kShaderChannelNormal] = cloth->GetDrawNormals().data();
-    sources.data[kShaderChannelColor] = colours.data();
-    sources.data[kShaderChannelTexCoord0] = cloth->GetUV0().data();
-    sources.data[kShaderChannelTexCoord1] = cloth->GetUV1().data();
-    sources.data[kShaderChannelTangent] = cloth->GetTangents().data();
-    uint8_t* out = mapping.data;
-    for (uint32_t i = 0; i < count; ++i)
-        for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
-            if ((written & Bit(channel)) == 0)
-                continue;
-            const uint32_t size = GetVertexChannelSize(channel);
-            std::memcpy(out, static_cast<const uint8_t*>(sources.data[channel]) + size_t(i) * size, size);
-            out += size;
-        }
+    WriteVertices(*cloth, colours, layout, mapping.data);
     m_VBO->UnmapVertexStream(0);
     m_UploadedChannels = written;
 
