@@ -100,8 +100,11 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* ob
     return true;
 }
 
-// Groups are per shape, so pairs of shapes inside compounds are filtered here.
+// Groups are per shape, so pairs of shapes inside compounds are filtered here. A cloth's pairs
+// were filtered when they were made; its collision shape is no kit shape.
 bool ShapesMayCollide(const btCollisionShape* first, const btCollisionShape* second) {
+    if (first->isSoftBody() || second->isSoftBody())
+        return true;
     const Shape* shape0 = ShapeOfBulletShape(first);
     const Shape* shape1 = ShapeOfBulletShape(second);
     if (shape0 == nullptr || shape1 == nullptr)
@@ -117,9 +120,7 @@ void FilteredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatc
         static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject)->getCollisionShape();
     const btCollisionShape* second =
         static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)->getCollisionShape();
-    // A cloth's pairs were filtered when they were made; its collision shape is no kit shape.
-    if (first->isCompound() || second->isCompound() || first->isSoftBody() || second->isSoftBody() ||
-        ShapesMayCollide(first, second)) {
+    if (first->isCompound() || second->isCompound() || ShapesMayCollide(first, second)) {
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
         return;
     }

@@ -64,6 +64,7 @@ public:
     Cloth* createCloth(const ClothDesc& desc);
     void releaseCloth(Cloth& cloth);
     size_t getNbCloths() const { return m_Cloths.size(); }
+    Cloth* getCloth(size_t index) const { return m_Cloths[index].get(); }
 
     void setUserTriggerReport(UserTriggerReport* report) { m_TriggerReport = report; }
     UserTriggerReport* getUserTriggerReport() const { return m_TriggerReport; }

@@ -267,15 +267,18 @@ void Cloth::RemoveFromManager() {
     BaseBehaviourManager::RemoveBehaviour(m_FixedUpdateNode);
 }
 
-void Cloth::FixedUpdate() {
-    if (m_KitCloth == nullptr)
-        return;
+Vector3f Cloth::DrawAcceleration() const {
     const float r1 = g_ClothRandom.GetFloat();
     const float r2 = g_ClothRandom.GetFloat();
     const float r3 = g_ClothRandom.GetFloat();
     const Vector3f& a = m_RandomAcceleration;
-    const Vector3f acceleration = m_ExternalAcceleration + Vector3f(a.x * (1 - 2 * r1), a.y * (1 - 2 * r2),
-                                                                    a.z * (1 - 2 * r3));
+    return m_ExternalAcceleration + Vector3f(a.x * (1 - 2 * r1), a.y * (1 - 2 * r2), a.z * (1 - 2 * r3));
+}
+
+void Cloth::FixedUpdate() {
+    if (m_KitCloth == nullptr)
+        return;
+    const Vector3f acceleration = DrawAcceleration();
     m_KitCloth->setExternalAcceleration({acceleration.x, acceleration.y, acceleration.z});
     if (m_WakeUpPending && !m_SleepingForPause)
         m_KitCloth->wakeUp(kWakeCounter);

@@ -90,6 +90,14 @@ public:
     const DynamicArray<uint16_t>& GetSimIndices() const { return m_SimIndices; }
     const DynamicArray<uint16_t>& GetParentIndices() const { return m_ParentIndices; }
     const DynamicArray<uint16_t>& GetWeldRemap() const { return m_WeldRemap; }
+    const DynamicArray<Vector2f>& GetUV0() const { return m_UV0; }
+    const DynamicArray<Vector2f>& GetUV1() const { return m_UV1; }
+    const DynamicArray<Vector4f>& GetTangents() const { return m_Tangents; }
+    // The renderer fills missing colours in with white.
+    DynamicArray<ColorRGBA32>& GetColours() { return m_Colours; }
+    // Not 0 while the kit has results the renderer has not taken.
+    uint32_t GetKitVertexCount() const { return m_KitVertexCount; }
+    void MarkResultsTaken() { m_KitVertexCount = 0; }
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);
@@ -103,8 +111,14 @@ protected:
     PPtr<Mesh> m_Mesh;
     Kit::Cloth* m_KitCloth = nullptr;
     Kit::Scene* m_KitScene = nullptr;
+    // The external acceleration with this step's random part: three draws of the shared generator.
+    Vector3f DrawAcceleration() const;
+
     bool m_SleepingForPause = false;
     bool m_WakeUpPending = false;
+    DynamicArray<Vector3f> m_SimPositions;
+    DynamicArray<Vector3f> m_SimNormals;
+    DynamicArray<uint16_t> m_WeldRemap;
     uint32_t m_SimVertexCount = 0;
     uint32_t m_KitVertexCount = 0;
     uint32_t m_SimIndexCount = 0;
@@ -135,8 +149,6 @@ private:
     uint32_t m_KitParentIndexCount = 0;
     // The disabled state is one of the pause reasons counted.
     bool m_DisabledCounted = false;
-    DynamicArray<Vector3f> m_SimPositions;
-    DynamicArray<Vector3f> m_SimNormals;
     DynamicArray<uint16_t> m_SimIndices;
     DynamicArray<Vector3f> m_RenderPositions;
     DynamicArray<Vector3f> m_RenderNormals;
@@ -149,7 +161,6 @@ private:
     DynamicArray<ColorRGBA32> m_Colours;
     DynamicArray<Vector4f> m_Tangents;
     DynamicArray<uint16_t> m_ParentIndices;
-    DynamicArray<uint16_t> m_WeldRemap;
     // For each simulation vertex its render copy, so that triangles the kit adds when it tears
     // address the render copies of torn vertices too.
     DynamicArray<uint16_t> m_SimToRender;

@@ -1,10 +1,12 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 
 #include "Platform/PhysicsKit/KitActor.h"
+#include "Platform/PhysicsKit/KitCloth.h"
 #include "Platform/PhysicsKit/KitMaterial.h"
 #include "Platform/PhysicsKit/KitScene.h"
 #include "Platform/PhysicsKit/KitSdk.h"
 #include "Platform/PhysicsKit/KitShape.h"
+#include "Runtime/Core/Jobs/JobScheduler.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Dynamics/BrokenJointMessage.h"
@@ -16,6 +18,7 @@
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Dynamics/RigidbodyInterpolationNode.h"
+#include "Runtime/Dynamics/SkinnedCloth.h"
 #include "Runtime/Dynamics/TriggerMessage.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -27,6 +30,7 @@
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/SkinnedMeshRenderer.h"
 
 #include "Runtime/Core/Math/Ray.h"
 
@@ -507,10 +511,91 @@ void PhysicsManager::BeginClothScenes() {
         return;
     const float delta = time->GetDeltaTime();
     m_SmoothedClothDelta = m_SmoothedClothDelta == 0 ? delta : 0.01f * delta + 0.99f * m_SmoothedClothDelta;
+    std::vector<Kit::Scene*>& pool = GetClothScenes();
+    Kit::Sdk* sdk = GetPhysicsSDK();
+    if (pool.empty() || sdk == nullptr)
+        return;
+    SkinnedMeshRenderer::UpdateAllSkinnedMeshes(0, &m_ClothSkinningBatch);
+    JobScheduler* scheduler = GetClothJobScheduler();
+    m_ClothJobGroup = scheduler != nullptr ? scheduler->BeginGroup(int32_t(pool.size())) : -1;
+    // Reserved whole first: the jobs hold pointers into the list.
+    m_ClothJobs.clear();
+    m_ClothJobs.reserve(pool.size());
+    const float ratio = m_SmoothedClothDelta > 0 ? time->GetFixedDeltaTime() / m_SmoothedClothDelta : 0;
+    for (Kit::Scene*& scene : pool) {
+        if (scene == nullptr)
+            continue;
+        if (scene->getNbCloths() == 0) {
+            sdk->releaseScene(*scene);
+            scene = nullptr;
+            continue;
+        }
+        m_ClothJobs.push_back({scene, m_Gravity, ratio, m_SmoothedClothDelta});
+        void* job = &m_ClothJobs.back();
+        if (m_ClothJobGroup < 0 || !scheduler->SubmitJob(m_ClothJobGroup, &StepClothScene, job, nullptr))
+            StepClothScene(job);
+    }
+}
+
+JobScheduler* PhysicsManager::GetClothJobScheduler() const {
+    return m_ClothJobScheduler != nullptr ? m_ClothJobScheduler : GetJobScheduler();
+}
+
+// On a job worker: touches only its own scene, its cloths and their skinned output.
+void* PhysicsManager::StepClothScene(void* data) {
+    const ClothSceneJob& job = *static_cast<const ClothSceneJob*>(data);
+    Kit::Scene& scene = *job.scene;
+    scene.setGravity(ToKit(job.gravity * job.timeRatio));
+    for (size_t i = 0; i < scene.getNbCloths(); ++i) {
+        Kit::Cloth& cloth = *scene.getCloth(i);
+        const Kit::Vec3 acceleration = cloth.getExternalAcceleration();
+        cloth.setExternalAcceleration(
+            {acceleration.x * job.timeRatio, acceleration.y * job.timeRatio, acceleration.z * job.timeRatio});
+    }
+    scene.simulate(job.delta);
+    scene.flushStream();
+    scene.fetchResults(true);
+    // Only skinned cloths live in the cloth scenes.
+    for (size_t i = 0; i < scene.getNbCloths(); ++i)
+        static_cast<SkinnedCloth*>(scene.getCloth(i)->userData)->WriteBackSkinnedVertices();
+    return nullptr;
 }
 
 void PhysicsManager::EndClothScenes() {
-    // Waits for the frame's cloth jobs; there are none until cloth exists.
+    if (m_ClothJobGroup >= 0)
+        GetClothJobScheduler()->WaitForGroup(m_ClothJobGroup);
+    m_ClothJobGroup = -1;
+    m_ClothJobs.clear();
+    SkinnedMeshRenderer::FinishSkinningBatch(m_ClothSkinningBatch);
+    m_ClothSkinningBatch.clear();
+}
+
+Kit::Scene* PhysicsManager::PickClothScene() {
+    Kit::Sdk* sdk = GetPhysicsSDK();
+    if (sdk == nullptr)
+        return nullptr;
+    Kit::Scene* best = nullptr;
+    uint64_t bestLoad = 0;
+    for (Kit::Scene*& scene : GetClothScenes()) {
+        if (scene == nullptr) {
+            scene = sdk->createScene(MakeSceneDesc());
+            if (scene == nullptr)
+                continue;
+            scene->setGravity(Kit::Vec3{0, -9.81f, 0});
+            scene->setTiming(1.0f, 8, Kit::kTimeStepVariable);
+        }
+        // A cloth's load is its particle count.
+        uint64_t load = 0;
+        for (size_t i = 0; i < scene->getNbCloths(); ++i)
+            load += scene->getCloth(i)->getNbParticles();
+        if (load == 0)
+            return scene;
+        if (best == nullptr || load < bestLoad) {
+            best = scene;
+            bestLoad = load;
+        }
+    }
+    return best;
 }
 
 namespace {

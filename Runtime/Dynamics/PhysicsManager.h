@@ -13,15 +13,18 @@
 
 namespace Orvex {
 
+class JobScheduler;
 class PhysicMaterial;
 struct Ray;
 class BrokenJointMessage;
 class ContactMessage;
 class Rigidbody;
 struct RigidbodyInterpolationNode;
+class SkinnedMeshRenderer;
 class TriggerMessage;
 
 namespace Kit {
+class Scene;
 struct SceneDesc;
 } // namespace Kit
 
@@ -91,10 +94,17 @@ public:
     // After the fixed steps: interpolated bodies between their last two poses, extrapolated ones
     // ahead of the last by their velocities.
     void InterpolateBodies();
-    // The frame's cloth scenes around the particle jobs; a smoothed frame delta drives them.
+    // The frame's cloth scenes around the particle jobs; a smoothed frame delta drives them. Begin
+    // skins the cloths' renderers, hands their output to the cloths and starts one job per scene
+    // holding cloth; End waits for every job and only then uploads the skinned output.
     void BeginClothScenes();
     void EndClothScenes();
     float GetSmoothedClothDelta() const { return m_SmoothedClothDelta; }
+    // The scheduler the cloth jobs run on; null for the process's.
+    void SetClothJobScheduler(JobScheduler* scheduler) { m_ClothJobScheduler = scheduler; }
+    // The scene of the pool a new cloth goes into: an empty slot gets a new scene, a scene without
+    // load is taken at once, else the least loaded one, the first on ties. Null without physics.
+    static Kit::Scene* PickClothScene();
 
     // Off while the fixed step and interpolation write body poses back, so those writes do not
     // reach the colliders' transform-changed handler.
@@ -136,6 +146,19 @@ private:
     // The fixed clock at the last step, which interpolation measures from.
     double m_LastFixedStepTime = 0;
     float m_SmoothedClothDelta = 0;
+    // One cloth scene's step of this frame, handed to its job.
+    struct ClothSceneJob {
+        Kit::Scene* scene;
+        Vector3f gravity;
+        float timeRatio;
+        float delta;
+    };
+    static void* StepClothScene(void* job);
+    JobScheduler* GetClothJobScheduler() const;
+    std::vector<ClothSceneJob> m_ClothJobs;
+    int32_t m_ClothJobGroup = -1;
+    JobScheduler* m_ClothJobScheduler = nullptr;
+    std::vector<SkinnedMeshRenderer*> m_ClothSkinningBatch;
     bool m_ColliderTransformHandling = true;
     std::vector<int32_t> m_ColliderClassIDs;
     std::vector<RaycastHit> m_RaycastHits;

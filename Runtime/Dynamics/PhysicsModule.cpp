@@ -14,6 +14,7 @@
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/RecordedReports.h"
 #include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Dynamics/SkinnedCloth.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/Transform.h"
 
@@ -128,6 +129,9 @@ void* PhysicsModule::CreateHeightField(const void* description) {
     return sdk->createHeightField(*static_cast<const Kit::HeightFieldDesc*>(description));
 }
 
-void PhysicsModule::UpdateSkinnedCloth(void*) {}
+void PhysicsModule::UpdateSkinnedCloth(void* cloth, void* positions, void* normals, void* tangents, int32_t stride) {
+    if (cloth != nullptr && positions != nullptr)
+        static_cast<SkinnedCloth*>(cloth)->SetSkinnedVertices(positions, normals, tangents, stride);
+}
 
 } // namespace Orvex

@@ -4,8 +4,8 @@
 
 namespace Orvex {
 
-// The physics operations other modules reach through IPhysics. The cloth slot does nothing until
-// cloth exists; the height-field slots take a kit height-field description and field; slot 8 hands the receiver's view of a
+// The physics operations other modules reach through IPhysics. The cloth slot hands a skinned
+// renderer's output to its skinned cloth; the height-field slots take a kit height-field description and field; slot 8 hands the receiver's view of a
 // collision to the installed CollisionScriptBuilder.
 class PhysicsModule : public IPhysics {
 public:
@@ -26,7 +26,7 @@ public:
     void ReleaseCookedStream(void* stream) override;
     void ReleaseHeightField(void* heightField) override;
     void* CreateHeightField(const void* description) override;
-    void UpdateSkinnedCloth(void* cloth) override;
+    void UpdateSkinnedCloth(void* cloth, void* positions, void* normals, void* tangents, int32_t stride) override;
 };
 
 } // namespace Orvex

@@ -15,8 +15,10 @@
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace Orvex {
 
@@ -26,6 +28,7 @@ struct PhysicsKitObjects {
     Kit::Sdk* sdk = nullptr;
     Kit::Scene* mainScene = nullptr;
     Kit::Scene* holdingScene = nullptr;
+    std::vector<Kit::Scene*> clothScenes;
 };
 
 PhysicsKitObjects g_Physics;
@@ -101,6 +104,14 @@ void SetHoldingScene(Kit::Scene* scene) {
     g_Physics.holdingScene = scene;
 }
 
+std::vector<Kit::Scene*>& GetClothScenes() {
+    return g_Physics.clothScenes;
+}
+
+size_t GetClothScenePoolSize(uint32_t processorCount) {
+    return processorCount <= 1 ? 1 : std::min<size_t>(4 * size_t(processorCount), 32);
+}
+
 bool IsDynamicsSceneStepping() {
     return g_SceneStepping.load(std::memory_order_acquire);
 }
@@ -135,6 +146,7 @@ void InitializePhysics() {
         ReportLogMessage("Couldn't load physics ", 0, "", 0, kLogError, 0, 0);
     g_Physics.sdk->setParameter(98, 0.0f);
     PhysicsManager::CreateScene();
+    g_Physics.clothScenes.assign(GetClothScenePoolSize(std::thread::hardware_concurrency()), nullptr);
     CreateCharacterControllerManager();
     SetPhysicsHooks(true);
     GetGlobalCallbacks().sceneObjectsDestroyed.Register(&PhysicsManager::ResetSceneIfEmpty);

@@ -1,5 +1,7 @@
 // Runtime/Dynamics/PhysicsModuleState.h
 #pragma once
+#include <cstdint>
+#include <vector>
 
 namespace Orvex {
 
@@ -23,6 +25,10 @@ Kit::Scene* GetDynamicsScene();
 Kit::Scene* GetHoldingScene();
 void SetDynamicsScene(Kit::Scene* scene);
 void SetHoldingScene(Kit::Scene* scene);
+// The pool of cloth scenes, each stepped by a job of its own; a null slot holds no scene. It has
+// one slot on a single processor, else min(4 x processors, 32), and none while physics is absent.
+std::vector<Kit::Scene*>& GetClothScenes();
+size_t GetClothScenePoolSize(uint32_t processorCount);
 
 // True while the main scene steps; worker-thread ray services must not run then.
 bool IsDynamicsSceneStepping();

@@ -160,6 +160,9 @@ uint32_t GetVertexStride(uint32_t channelMask) {
 }
 
 void CopyVertexStreamData(const VertexBufferData& data, void* destination, int32_t stream) {
+    // A layout without bytes only sizes the buffer; the caller maps it and writes.
+    if (data.buffer == nullptr)
+        return;
     const StreamInfo& info = data.streams[stream];
     std::memcpy(destination, data.buffer + info.offset, static_cast<size_t>(info.stride) * data.vertexCount);
 }

@@ -70,7 +70,7 @@ int32_t GetVertexChannelFormat(int32_t channel);
 int32_t GetVertexChannelDimension(int32_t channel);
 // The sum of the sizes of the channels in the mask.
 uint32_t GetVertexStride(uint32_t channelMask);
-// Copies the stream's stride × vertex count bytes.
+// Copies the stream's stride × vertex count bytes; nothing when the data has no bytes.
 void CopyVertexStreamData(const VertexBufferData& data, void* destination, int32_t stream);
 // Writes each quad a, b, c, d as the triangles a, b, c and a, c, d, as many quads as the bytes of
 // room hold; answers the position after the last index written.

@@ -89,6 +89,8 @@ ORVEX_DECLARE_CLASS(MeshCollider)
 ORVEX_DECLARE_CLASS(WheelCollider)
 ORVEX_DECLARE_CLASS(Cloth)
 ORVEX_DECLARE_CLASS(InteractiveCloth)
+ORVEX_DECLARE_CLASS(SkinnedCloth)
+ORVEX_DECLARE_CLASS(ClothRenderer)
 ORVEX_DECLARE_CLASS(Joint)
 ORVEX_DECLARE_CLASS(FixedJoint)
 ORVEX_DECLARE_CLASS(HingeJoint)
@@ -236,6 +238,8 @@ constexpr BuiltModuleClass kPhysicsBuilt[] = {
     {144, &RegisterCharacterJointClassCallbacks},   {145, &RegisterSpringJointClassCallbacks},
     {146, &RegisterWheelColliderClassCallbacks},    {153, &RegisterConfigurableJointClassCallbacks},
     {154, &RegisterTerrainColliderClassCallbacks},   {160, &RegisterInteractiveClothClassCallbacks},
+    {161, &RegisterClothRendererClassCallbacks},
+    {163, &RegisterSkinnedClothClassCallbacks},
     {183, &RegisterClothClassCallbacks},
 };
 constexpr BuiltModuleClass kTerrainBuilt[] = {{156, &RegisterTerrainDataClassCallbacks}};

@@ -87,8 +87,11 @@ public:
     void UpdateSkinListMembership(bool active);
 
     // Per-frame skinning. Pass 1 is the frame's, pass 0 the cloth's; the list, when given, is
-    // replaced by the renderers skinned.
+    // replaced by the renderers skinned. Pass 0 skins into each renderer's CPU buffer and hands it
+    // to the renderer's cloth through the physics interface, uploading nothing.
     static void UpdateAllSkinnedMeshes(int32_t pass, std::vector<SkinnedMeshRenderer*>* skinned);
+    // After the cloth jobs: the CPU buffers of pass 0's renderers into their vertex buffers.
+    static void FinishSkinningBatch(const std::vector<SkinnedMeshRenderer*>& batch);
     // False when the renderer has nothing to deform or cannot.
     static bool PrepareSkin(SkinnedMeshRenderer& renderer, uint32_t requiredChannels, uint32_t flags,
                             SkinMeshInfo& record, IAnimation::BoneMatrixJob* job);
@@ -105,6 +108,8 @@ private:
     static bool PrepareSkinCommon(SkinnedMeshRenderer& renderer, uint32_t requiredChannels, uint32_t flags,
                                   SkinMeshInfo& record, IAnimation::BoneMatrixJob* job);
     static void PrepareGPUSkin(SkinnedMeshRenderer& renderer, SkinMeshInfo& record);
+    static void HandSkinToCloth(const std::vector<SkinnedMeshRenderer*>& renderers,
+                                const std::vector<SkinMeshInfo>& records);
     bool PrepareBoneMatrices(uint32_t flags, SkinMeshInfo& record, IAnimation::BoneMatrixJob* job);
     bool EnsureTargetBuffer(bool skinned, bool blend, bool gpu);
     void CreateTargetBuffer(bool gpu);

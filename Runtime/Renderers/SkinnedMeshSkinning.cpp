@@ -2,6 +2,7 @@
 // the main thread or as animator jobs, the deformation on job workers or on the device.
 #include "Runtime/Core/Jobs/JobScheduler.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/IPhysics.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/GfxDevice/GPUSkinningInfo.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -13,6 +14,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/SkinnedMeshRenderer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Orvex {
@@ -84,8 +86,36 @@ void SkinnedMeshRenderer::UpdateAllSkinnedMeshes(int32_t pass, std::vector<Skinn
         device.EndSkinning();
         device.InsertCPUFence();
     }
+    if (pass == 0)
+        HandSkinToCloth(renderers, records);
     if (skinned != nullptr)
         *skinned = std::move(renderers);
+}
+
+void SkinnedMeshRenderer::HandSkinToCloth(const std::vector<SkinnedMeshRenderer*>& renderers,
+                                          const std::vector<SkinMeshInfo>& records) {
+    IPhysics* physics = GetIPhysics();
+    if (physics == nullptr)
+        return;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const SkinMeshInfo& record = records[i];
+        uint8_t* vertices = renderers[i]->m_SkinBuffer.data();
+        physics->UpdateSkinnedCloth(renderers[i]->m_Cloth, vertices,
+                                    record.skinNormals ? vertices + record.normalOffset : nullptr,
+                                    record.skinTangents ? vertices + record.tangentOffset : nullptr,
+                                    record.outStride);
+    }
+}
+
+void SkinnedMeshRenderer::FinishSkinningBatch(const std::vector<SkinnedMeshRenderer*>& batch) {
+    for (SkinnedMeshRenderer* renderer : batch) {
+        VertexStreamMapping mapping;
+        if (renderer->m_VertexBuffer == nullptr || !renderer->m_VertexBuffer->MapVertexStream(mapping, 0))
+            continue;
+        const size_t bytes = std::min(renderer->m_SkinBuffer.size(), size_t(mapping.stride) * mapping.vertexCount);
+        std::memcpy(mapping.data, renderer->m_SkinBuffer.data(), bytes);
+        renderer->m_VertexBuffer->UnmapVertexStream(0);
+    }
 }
 
 bool SkinnedMeshRenderer::PrepareSkin(SkinnedMeshRenderer& renderer, uint32_t requiredChannels, uint32_t flags,

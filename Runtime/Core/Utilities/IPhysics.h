@@ -3,6 +3,8 @@
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 
+#include <cstdint>
+
 namespace Orvex {
 
 class CapsuleCollider;
@@ -48,7 +50,10 @@ public:
     virtual void ReleaseCookedStream(void* stream) = 0;                           // 14
     virtual void ReleaseHeightField(void* heightField) = 0;                       // 15
     virtual void* CreateHeightField(const void* description) = 0;                 // 16
-    virtual void UpdateSkinnedCloth(void* cloth) = 0;                             // 17
+    // A skinned cloth's hand-over of one frame's CPU skinning output; normals and tangents may be
+    // null. The cloth writes its results back into the same buffers after its scene steps.
+    virtual void UpdateSkinnedCloth(void* cloth, void* positions, void* normals, void* tangents,
+                                    int32_t stride) = 0; // 17
 };
 
 } // namespace Orvex

@@ -4,6 +4,7 @@
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/MeshCollider.h"
 #include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Dynamics/Tests/ClothClassRegistration.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
@@ -24,6 +25,7 @@ void RegisterDynamicsBenchmarkClasses() {
         RegisterColliderClassCallbacks();
         RegisterBoxColliderClassCallbacks();
         RegisterMeshColliderClassCallbacks();
+        RegisterClothTestClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
         Object::CallInitializeClassCallbacks();

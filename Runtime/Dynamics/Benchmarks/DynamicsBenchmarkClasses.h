@@ -3,7 +3,7 @@
 
 namespace Orvex {
 
-// The core classes, the physics components and meshes with their message handlers, registered once
+// The core classes, the physics components, the cloth and its renderers, and meshes with their message handlers, registered once
 // for the whole benchmark program.
 void RegisterDynamicsBenchmarkClasses();
 

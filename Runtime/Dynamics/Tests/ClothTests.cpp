@@ -6,6 +6,7 @@
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/InteractiveCloth.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
+#include "Runtime/Dynamics/SphereCollider.h"
 #include "Runtime/Dynamics/Tests/MeshTestGeometry.h"
 #include "Runtime/Dynamics/Tests/PhysicsSceneTest.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
@@ -233,6 +234,19 @@ TEST_F(ClothTest, AClothDrapesOverAColliderInTheMainScene) {
     const DynamicArray<Vector3f>& positions = cloth.GetDrawPositions();
     EXPECT_NEAR(positions[6 * 13 + 6].y, 0.7f, 0.25f) << "the middle rests on the box";
     EXPECT_LT(positions[0].y, 0.3f) << "the corners hang";
+}
+
+// A static collider off the origin is a child of the static actor's compound, whose child pairs
+// the back end filters apart from the cloth's own.
+TEST_F(ClothTest, AClothDrapesOverAStaticColliderAwayFromTheOrigin) {
+    DynamicsTestObject& ball = Make("ball", 1);
+    ball.Add<SphereCollider>().SetRadius(0.5f);
+    ball.Activate();
+    TestMesh mesh;
+    mesh.MakeGrid(10, 2);
+    InteractiveCloth& cloth = MakeCloth(mesh, 2, 0);
+    StepCloth(cloth, 150);
+    EXPECT_NEAR(cloth.GetDrawPositions()[5 * 11 + 5].y, 1.5f, 0.25f) << "the middle rests on the sphere";
 }
 
 TEST_F(ClothTest, AnAttachmentToADisabledColliderIsSkipped) {

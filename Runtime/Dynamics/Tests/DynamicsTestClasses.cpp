@@ -2,6 +2,7 @@
 
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/RecordedReports.h"
+#include "Runtime/Dynamics/Tests/ClothClassRegistration.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -36,8 +37,6 @@ ORVEX_DECLARE_CLASS(CharacterController)
 ORVEX_DECLARE_CLASS(Mesh)
 ORVEX_DECLARE_CLASS(MeshCollider)
 ORVEX_DECLARE_CLASS(WheelCollider)
-ORVEX_DECLARE_CLASS(Cloth)
-ORVEX_DECLARE_CLASS(InteractiveCloth)
 
 namespace {
 
@@ -124,8 +123,7 @@ void RegisterDynamicsTestClasses() {
         RegisterCharacterControllerClassCallbacks();
         RegisterMeshColliderClassCallbacks();
         RegisterWheelColliderClassCallbacks();
-        RegisterClothClassCallbacks();
-        RegisterInteractiveClothClassCallbacks();
+        RegisterClothTestClasses();
         RegisterMessageRecorderClassCallbacks();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();

@@ -1,10 +1,15 @@
 // Lines, trails and sprites, alone and batched, drawn by their renderers through the OpenGL ES 2.0 device's dynamic
-// buffer on the real driver, and the pixels read back.
+// buffer on the real driver, and a cloth from its renderer's own buffer; the pixels read back.
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Dynamics/ClothRenderer.h"
+#include "Runtime/Dynamics/InteractiveCloth.h"
+#include "Runtime/Dynamics/PhysicsModuleState.h"
+#include "Runtime/GfxDevice/GLES/GLES2VBO.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2TestContext.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Graphics/Sprite.h"
+#include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
@@ -151,6 +156,52 @@ TEST_F(RendererReadBackGLESTest, ASpriteDrawsItsSquareInItsTintAloneAndBatched) 
     EXPECT_EQ(ReadFramebufferPixel(6, 6), (GLESTestPixel{0, 255, 0, 255}));
     EXPECT_EQ(ReadFramebufferPixel(1, 6), kReadBackBackground);
     EXPECT_EQ(ReadFramebufferPixel(6, 1), kReadBackBackground);
+}
+
+// Vertex buffers of the driver, as the cloth renderer makes its own.
+class DriverVBODevice : public DriverBufferDevice<MeshTestDevice> {
+public:
+    VBO* CreateVBO() override { return new GLES2VBO(*this); }
+    void DeleteVBO(VBO* buffer) override { delete buffer; }
+};
+
+// Physics up for the cloth, whose classes join the registry before the renderers' test classes
+// make it.
+class ClothReadBackGLESTest : public RendererReadBackGLESTest {
+protected:
+    void SetUp() override {
+        RegisterClothClassCallbacks();
+        RegisterInteractiveClothClassCallbacks();
+        RegisterClothRendererClassCallbacks();
+        RendererReadBackGLESTest::SetUp();
+        m_Device.reset();
+        m_Device = std::make_unique<DriverVBODevice>();
+        InitializePhysics();
+    }
+    void TearDown() override {
+        RendererReadBackGLESTest::TearDown();
+        CleanupPhysics();
+    }
+};
+
+// A unit square of a mesh without colours at depth 0.5, as a free cloth before its first step.
+TEST_F(ClothReadBackGLESTest, AClothWithoutColoursDrawsItsSheetOpaqueWhite) {
+    Mesh& mesh = *m_Meshes.emplace_back(MakeMesh());
+    mesh.SetVertices({{-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}});
+    const std::vector<Vector3f> normals(4, Vector3f(0, 0, -1));
+    mesh.SetNormals(normals.data(), normals.size());
+    mesh.SetIndices(0, {0, 1, 2, 2, 1, 3}, kPrimitiveTriangles);
+    GameObject& object = MakeObject();
+    auto& cloth = Add<InteractiveCloth>(object);
+    cloth.SetMesh(PPtr<Mesh>(mesh.GetInstanceID()));
+    // The object is active already: loading again makes the cloth of the mesh.
+    cloth.OnLoaded(kAwakeFromCode);
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    ClothRenderer& renderer = Add<ClothRenderer>(object);
+    renderer.Render(0, m_Bindings);
+    EXPECT_EQ(renderer.GetUploadedChannels(), 1u | 4u);
+    // Clip x and y from -0.5 to 0.5.
+    ExpectRectangle(2, 2, 5, 5, kReadBackWhite);
 }
 
 } // namespace
