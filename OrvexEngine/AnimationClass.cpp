@@ -1,6 +1,7 @@
 // OrvexEngine/AnimationClass.cpp
 #include "OrvexEngine/AnimationClass.h"
 
+#include "OrvexEngine/AnimationStateClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/AnimationCalls.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
@@ -56,6 +57,16 @@ int32_t AnimationLayout::GetStateCount() {
     return binding.Get<AnimationCalls::GetStateCount>()(this);
 }
 
+NativePointerLayout* AnimationLayout::GetState(ManagedString* name) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Animation::GetState(System.String)");
+    return binding.Get<AnimationCalls::GetState>()(this, name);
+}
+
+NativePointerLayout* AnimationLayout::GetStateAtIndex(int32_t index) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Animation::GetStateAtIndex(System.Int32)");
+    return binding.Get<AnimationCalls::GetStateAtIndex>()(this, index);
+}
+
 namespace {
 
 // The literal fields point at the values, which the collector scans as the program's data.
@@ -66,6 +77,8 @@ int32_t g_PlayModeValues[] = {0, 4};
 void DefineAnimationClass(ManagedImage& image) {
     using namespace EngineAssemblyDefinition;
     using A = AnimationLayout;
+    DefineAnimationStateClass(image);
+    const ManagedType* state = image.FindClass(kNamespace, "AnimationState")->GetType();
     ManagedClass* playMode = image.DefineEnum(kNamespace, "PlayMode", GetCoreClass(kCoreInt32), kPublicClass);
     const char* playModeNames[] = {"StopSameLayer", "StopAll"};
     for (size_t index = 0; index < std::size(g_PlayModeValues); ++index)
@@ -88,6 +101,9 @@ void DefineAnimationClass(ManagedImage& image) {
     DefineManagedMethod<&A::PlayDefault>(animation, "Play", kPublicMethod, boolean, {});
     DefineManagedMethod<&A::PlayDefaultAnimation>(animation, "PlayDefaultAnimation", kPrivateMethod, boolean, {mode});
     DefineManagedMethod<&A::GetStateCount>(animation, "GetStateCount", kPrivateMethod, integer, {});
+    DefineManagedMethod<&A::GetItem>(animation, "get_Item", kProperty, state, {string});
+    DefineManagedMethod<&A::GetState>(animation, "GetState", kPrivateMethod, state, {string});
+    DefineManagedMethod<&A::GetStateAtIndex>(animation, "GetStateAtIndex", kPrivateMethod, state, {integer});
     DefineManagedMethod<&A::InternalStop>(animation, "INTERNAL_CALL_Stop", kPrivateMethod, none, {});
     DefineManagedMethod<&A::InternalSample>(animation, "INTERNAL_CALL_Sample", kPrivateMethod, none, {});
 }

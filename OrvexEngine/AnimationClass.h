@@ -1,6 +1,7 @@
 // OrvexEngine/AnimationClass.h
 // OrvexEngine.Animation in the engine assembly, with the PlayMode enumeration: play a clip by name
-// or the default clip, stop, sample and ask whether anything plays, each one internal call.
+// or the default clip, stop, sample, ask whether anything plays and reach the states, each one
+// internal call.
 #pragma once
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 
@@ -23,6 +24,10 @@ struct AnimationLayout : EngineObjectLayout {
     bool PlayDefault() { return PlayDefaultAnimation(kStopSameLayer); }
     bool PlayDefaultAnimation(int32_t mode);
     int32_t GetStateCount();
+    // "animation[name]": null when no state has the name.
+    NativePointerLayout* GetItem(ManagedString* name) { return GetState(name); }
+    NativePointerLayout* GetState(ManagedString* name);
+    NativePointerLayout* GetStateAtIndex(int32_t index);
     void InternalStop();
     void InternalSample();
 };

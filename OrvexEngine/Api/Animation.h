@@ -1,8 +1,9 @@
 // OrvexEngine/Api/Animation.h
 #pragma once
 // OrvexEngine.Animation for compiled game code: play a legacy animation's clip by name or its
-// default clip, stop and sample it, and ask whether it plays.
+// default clip, stop and sample it, ask whether it plays, and reach a clip's state by name.
 #include "OrvexEngine/AnimationClass.h"
+#include "OrvexEngine/Api/AnimationState.h"
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/Api/String.h"
@@ -50,6 +51,11 @@ public:
         EngineFrame<"Animation", "get_isPlaying", 0> frame;
         return Members().GetIsPlaying();
     }
+    // A null state when no clip has the name.
+    AnimationState operator[](String name) const {
+        EngineFrame<"Animation", "get_Item", 1> frame;
+        return AnimationState(static_cast<AnimationState::Layout*>(Members().GetItem(name)));
+    }
 
 private:
     Orvex::AnimationLayout& Members() const { return MembersAs<Orvex::AnimationLayout>(); }
@@ -62,4 +68,5 @@ ORVEX_API_MEMBERS(Animation,
                       .Defaulting(1),
                   Method<"Play">(static_cast<bool (Animation::*)() const>(&Animation::Play)),
                   Method<"Stop">(&Animation::Stop), Method<"Sample">(&Animation::Sample),
-                  Method<"IsPlaying">(&Animation::IsPlaying), Getter<"get_isPlaying">(&Animation::isPlaying))
+                  Method<"IsPlaying">(&Animation::IsPlaying), Getter<"get_isPlaying">(&Animation::isPlaying),
+                  Method<"get_Item">(&Animation::operator[]))

@@ -41,6 +41,7 @@
 #include "Runtime/ScriptBindings/ParticleSystemBindings.h"
 #include "Runtime/ScriptBindings/AnimationBindings.h"
 #include "Runtime/ScriptBindings/AnimationCurveBindings.h"
+#include "Runtime/ScriptBindings/AnimationStateBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
@@ -134,6 +135,7 @@ void InstallEngineInternalCalls() {
     InstallLightInternalCalls();
     InstallTerrainInternalCalls();
     InstallAnimationInternalCalls();
+    InstallAnimationStateInternalCalls();
     InstallAudioInternalCalls();
     InstallParticleSystemInternalCalls();
     InstallParticleEmitterInternalCalls();

@@ -94,5 +94,38 @@ TEST_F(AnimationBindingsTest, EventsCallTheirScriptMethodAndReportSignaturesNoAr
     EXPECT_TRUE(reported);
 }
 
+TEST_F(AnimationBindingsTest, ScriptsReachEachStateThroughOneWrapperThatOutlivesNoState) {
+    Animation& animation = MakeAnimation();
+    ManagedObject* wrapper = WrapperOf(&animation);
+    // The states were never built: counting builds them.
+    EXPECT_EQ(Call(wrapper, "GetStateCount", {}).As<int32_t>(), 1);
+    ManagedObject* walk = Call(wrapper, "get_Item", {Text("walk")}).value;
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(Call(wrapper, "get_Item", {Text("walk")}).value, walk);
+    EXPECT_EQ(Call(wrapper, "get_Item", {Text("run")}).value, nullptr);
+    int32_t index = 0;
+    EXPECT_EQ(Call(wrapper, "GetStateAtIndex", {&index}).value, walk);
+    for (int32_t outside : {-1, 1}) {
+        const ScriptResult refused = Call(wrapper, "GetStateAtIndex", {&outside});
+        EXPECT_EQ(refused.ExceptionMessage(), "Animation State out of bounds!") << outside;
+    }
+
+    float time = 0.5f;
+    float speed = -1.0f;
+    ASSERT_EQ(Call(walk, "set_time", {&time}).exception, nullptr);
+    ASSERT_EQ(Call(walk, "set_speed", {&speed}).exception, nullptr);
+    EXPECT_EQ(animation.GetState("walk")->GetTime(), 0.5);
+    EXPECT_EQ(Call(walk, "get_time", {}).As<float>(), 0.5f);
+    EXPECT_EQ(Call(walk, "get_speed", {}).As<float>(), -1.0f);
+    EXPECT_EQ(Call(walk, "get_length", {}).As<float>(), 1.0f);
+    EXPECT_EQ(Call(walk, "get_name", {}).Text(), "walk");
+
+    // The component and its states go; the script still holds the state's wrapper.
+    DestroyObjectHighLevel(&animation, true);
+    const ScriptResult gone = Call(walk, "get_time", {});
+    EXPECT_EQ(gone.ExceptionClass(), "NullReferenceException");
+    EXPECT_EQ(gone.ExceptionMessage(), "GetRef");
+}
+
 } // namespace
 } // namespace Orvex
