@@ -1,6 +1,7 @@
 // OrvexEngine/AnimationClass.cpp
 #include "OrvexEngine/AnimationClass.h"
 
+#include "OrvexEngine/AnimationEventClass.h"
 #include "OrvexEngine/AnimationStateClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/AnimationCalls.h"
@@ -78,6 +79,7 @@ void DefineAnimationClass(ManagedImage& image) {
     using namespace EngineAssemblyDefinition;
     using A = AnimationLayout;
     DefineAnimationStateClass(image);
+    DefineAnimationEventClass(image);
     const ManagedType* state = image.FindClass(kNamespace, "AnimationState")->GetType();
     ManagedClass* playMode = image.DefineEnum(kNamespace, "PlayMode", GetCoreClass(kCoreInt32), kPublicClass);
     const char* playModeNames[] = {"StopSameLayer", "StopAll"};

@@ -41,6 +41,7 @@
 #include "Runtime/ScriptBindings/ParticleSystemBindings.h"
 #include "Runtime/ScriptBindings/AnimationBindings.h"
 #include "Runtime/ScriptBindings/AnimationCurveBindings.h"
+#include "Runtime/ScriptBindings/AnimationEventBindings.h"
 #include "Runtime/ScriptBindings/AnimationStateBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
@@ -136,6 +137,7 @@ void InstallEngineInternalCalls() {
     InstallTerrainInternalCalls();
     InstallAnimationInternalCalls();
     InstallAnimationStateInternalCalls();
+    InstallAnimationEventInternalCalls();
     InstallAudioInternalCalls();
     InstallParticleSystemInternalCalls();
     InstallParticleEmitterInternalCalls();
