@@ -7,6 +7,7 @@
 #include "OrvexEngine/Interop/AnimationCalls.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
@@ -73,7 +74,40 @@ namespace {
 // The literal fields point at the values, which the collector scans as the program's data.
 int32_t g_PlayModeValues[] = {0, 4};
 
+ManagedClass* g_EnumeratorClass = nullptr;
+
+// A nested class is named after the class that encloses it.
+void DefineEnumerator(ManagedImage& image, const ManagedType* animation) {
+    using namespace EngineAssemblyDefinition;
+    using E = AnimationEnumeratorLayout;
+    ManagedClass* enumeratorInterface = GetCoreClass(kCoreEnumerator);
+    ManagedClass* enumerator = image.DefineClass<E>(kNamespace, "Animation/Enumerator", GetCoreClass(kCoreObject),
+                                                    kManagedTypeNestedPublic | kManagedTypeSealed);
+    enumerator->AddInterface(enumeratorInterface);
+    enumerator->AddField("m_Outer", &E::m_Outer, animation, kManagedFieldPrivate);
+    enumerator->AddField("m_CurrentIndex", &E::m_CurrentIndex, GetCoreType(kCoreInt32), kManagedFieldPrivate);
+    constexpr uint32_t kInternalMethod = 0x3 | kManagedMethodHideBySignature;
+    const uint32_t implementation = kPublicMethod | kManagedMethodVirtual | kManagedMethodFinal;
+    DefineManagedMethod<&E::Construct>(
+        *enumerator, ".ctor", kInternalMethod | kManagedMethodSpecialName | kManagedMethodRuntimeSpecialName,
+        GetCoreType(kCoreVoid), {animation});
+    DefineManagedMethod<&E::MoveNext>(*enumerator, "MoveNext", implementation, GetCoreType(kCoreBoolean), {})
+        ->SetOverridden(enumeratorInterface->FindMethod("MoveNext", 0, 0));
+    DefineManagedMethod<&E::GetCurrent>(*enumerator, "get_Current", implementation | kManagedMethodSpecialName,
+                                        GetCoreType(kCoreObject), {})
+        ->SetOverridden(enumeratorInterface->FindMethod("get_Current", 0, 0));
+    DefineManagedMethod<&E::Reset>(*enumerator, "Reset", implementation, GetCoreType(kCoreVoid), {})
+        ->SetOverridden(enumeratorInterface->FindMethod("Reset", 0, 0));
+    g_EnumeratorClass = enumerator;
+}
+
 } // namespace
+
+ManagedObject* AnimationEnumeration::GetEnumerator() {
+    auto* enumerator = static_cast<AnimationEnumeratorLayout*>(ManagedHeap::NewObject(g_EnumeratorClass));
+    enumerator->Construct(this);
+    return enumerator;
+}
 
 void DefineAnimationClass(ManagedImage& image) {
     using namespace EngineAssemblyDefinition;
@@ -106,6 +140,9 @@ void DefineAnimationClass(ManagedImage& image) {
     DefineManagedMethod<&A::GetItem>(animation, "get_Item", kProperty, state, {string});
     DefineManagedMethod<&A::GetState>(animation, "GetState", kPrivateMethod, state, {string});
     DefineManagedMethod<&A::GetStateAtIndex>(animation, "GetStateAtIndex", kPrivateMethod, state, {integer});
+    DefineManagedMethod<&AnimationEnumeration::GetEnumerator>(animation, "GetEnumerator", kPublicMethod,
+                                                              GetCoreType(kCoreEnumerator), {});
+    DefineEnumerator(image, animation.GetType());
     DefineManagedMethod<&A::InternalStop>(animation, "INTERNAL_CALL_Stop", kPrivateMethod, none, {});
     DefineManagedMethod<&A::InternalSample>(animation, "INTERNAL_CALL_Sample", kPrivateMethod, none, {});
 }

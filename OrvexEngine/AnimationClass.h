@@ -32,6 +32,28 @@ struct AnimationLayout : EngineObjectLayout {
     void InternalSample();
 };
 
+// Animation.Enumerator: each state in turn; the count is asked anew on every step.
+struct AnimationEnumeratorLayout : ManagedObject {
+    EngineObjectLayout* m_Outer;
+    int32_t m_CurrentIndex;
+
+    void Construct(EngineObjectLayout* animation) {
+        m_Outer = animation;
+        m_CurrentIndex = -1;
+    }
+    bool MoveNext() {
+        const int32_t count = static_cast<AnimationLayout*>(m_Outer)->GetStateCount();
+        return ++m_CurrentIndex < count;
+    }
+    ManagedObject* GetCurrent() { return static_cast<AnimationLayout*>(m_Outer)->GetStateAtIndex(m_CurrentIndex); }
+    void Reset() { m_CurrentIndex = -1; }
+};
+
+// The enumerator needs the class the assembly defines, so its member sits on a layout of its own.
+struct AnimationEnumeration : AnimationLayout {
+    ManagedObject* GetEnumerator();
+};
+
 // After the behaviour class.
 void DefineAnimationClass(ManagedImage& image);
 

@@ -119,6 +119,15 @@ TEST_F(AnimationBindingsTest, ScriptsReachEachStateThroughOneWrapperThatOutlives
         const ScriptResult refused = Call(wrapper, "GetStateAtIndex", {&outside});
         EXPECT_EQ(refused.ExceptionMessage(), "Animation State out of bounds!") << outside;
     }
+    // Enumerating walks the same wrappers; Current off the states raises as an index does.
+    ManagedObject* states = Call(wrapper, "GetEnumerator", {}).value;
+    ASSERT_NE(states, nullptr);
+    EXPECT_EQ(Call(states, "get_Current", {}).ExceptionMessage(), "Animation State out of bounds!");
+    EXPECT_TRUE(Call(states, "MoveNext", {}).As<bool>());
+    EXPECT_EQ(Call(states, "get_Current", {}).value, walk);
+    EXPECT_FALSE(Call(states, "MoveNext", {}).As<bool>());
+    ASSERT_EQ(Call(states, "Reset", {}).exception, nullptr);
+    EXPECT_TRUE(Call(states, "MoveNext", {}).As<bool>());
 
     float time = 0.5f;
     float speed = -1.0f;
