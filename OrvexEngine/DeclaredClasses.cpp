@@ -18,7 +18,7 @@ constexpr const char* kValueTypes[] = {
     "CacheIndex",    "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
     "AnimationInfo", "SkeletonBone",     "HumanBone",
 };
-constexpr const char* kPlainClasses[] = {"AnimationEvent", "Application", "GUI"};
+constexpr const char* kPlainClasses[] = {"Application", "GUI"};
 
 void DeclareClasses(ManagedImage& image) {
     for (const char* name : kValueTypes)

@@ -5,6 +5,8 @@
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
+#include <cmath>
+
 namespace Game {
 
 UIAnimationPlayer& ActiveAnimation::Player() {
@@ -16,12 +18,11 @@ void ActiveAnimation::Install(UIAnimationPlayer* player) {
     s_Player = player;
 }
 
-ActiveAnimation* ActiveAnimation::Play(OrvexEngine::Component animator, const char* clipName,
-                                       int32_t direction, int32_t enableBeforePlay,
-                                       int32_t disableCondition) {
-    if (!animator)
+ActiveAnimation* ActiveAnimation::Start(OrvexEngine::Component target, int32_t direction, int32_t enableBeforePlay,
+                                        int32_t disableCondition) {
+    if (!target)
         return nullptr;
-    const OrvexEngine::GameObject object = animator.gameObject();
+    const OrvexEngine::GameObject object = target.gameObject();
     if (!object.activeInHierarchy()) {
         if (enableBeforePlay != static_cast<int32_t>(UIEnableCondition::EnableThenPlay))
             return nullptr;
@@ -33,17 +34,65 @@ ActiveAnimation* ActiveAnimation::Play(OrvexEngine::Component animator, const ch
     const bool forward = direction == static_cast<int32_t>(UIAnimationDirection::Toggle)
                              ? !active->m_Forward
                              : direction != static_cast<int32_t>(UIAnimationDirection::Reverse);
-    active->m_Animator = animator;
     active->m_Forward = forward;
     active->m_DisableCondition = disableCondition;
     active->m_Running = true;
     OrvexEngine::ScriptBehaviour(active).enabled(true);
-    Player().Play(animator, clipName != nullptr ? Orvex::ManagedStringFromUTF8(clipName) : nullptr, forward);
     return active;
 }
 
+ActiveAnimation* ActiveAnimation::Play(OrvexEngine::Component animator, const char* clipName,
+                                       int32_t direction, int32_t enableBeforePlay,
+                                       int32_t disableCondition) {
+    ActiveAnimation* active = Start(animator, direction, enableBeforePlay, disableCondition);
+    if (active == nullptr)
+        return nullptr;
+    active->m_Animator = animator;
+    active->m_Animation = OrvexEngine::Animation();
+    Player().Play(animator, clipName != nullptr ? Orvex::ManagedStringFromUTF8(clipName) : nullptr,
+                  active->m_Forward);
+    return active;
+}
+
+ActiveAnimation* ActiveAnimation::Play(OrvexEngine::Animation animation, const char* clipName, int32_t direction,
+                                       int32_t enableBeforePlay, int32_t disableCondition) {
+    ActiveAnimation* active = Start(animation, direction, enableBeforePlay, disableCondition);
+    if (active == nullptr)
+        return nullptr;
+    active->m_Animator = OrvexEngine::Component();
+    active->m_Animation = animation;
+    active->PlayLegacy(clipName);
+    return active;
+}
+
+void ActiveAnimation::PlayLegacy(const char* clipName) const {
+    if (clipName == nullptr) {
+        if (!m_Animation.isPlaying())
+            m_Animation.Play();
+        return;
+    }
+    const OrvexEngine::String name(clipName);
+    if (!m_Animation.IsPlaying(name))
+        m_Animation.Play(name);
+    const OrvexEngine::AnimationState state = m_Animation[name];
+    if (!state)
+        return;
+    // A clip played to its end and played back starts from there, and the other way round.
+    state.speed(std::fabs(state.speed()) * (m_Forward ? 1.0f : -1.0f));
+    if (!m_Forward && state.time() == 0.0f)
+        state.time(state.length());
+    else if (m_Forward && state.time() == state.length())
+        state.time(0.0f);
+}
+
+bool ActiveAnimation::IsPlaying() const {
+    if (m_Animation)
+        return m_Animation.isPlaying();
+    return Player().IsPlaying(m_Animator);
+}
+
 void ActiveAnimation::Update() {
-    if (!m_Running || Player().IsPlaying(m_Animator))
+    if (!m_Running || IsPlaying())
         return;
     m_Running = false;
     const OrvexEngine::ScriptBehaviour self(this);

@@ -1,10 +1,11 @@
 // Assets/ui/ActiveAnimation.h
 #pragma once
-// Plays a clip of an animator by name, forwards or back, and runs its finished list when the clip
-// has stopped, switching the object on first or off afterwards as asked. The animation area
-// installs the player that drives animators; until then no clip plays, and the finished list runs
-// in the next frame.
+// Plays a clip of a legacy animation or of an animator by name, forwards or back, and runs its
+// finished list when the clip has stopped, switching the object on first or off afterwards as
+// asked. The animation area installs the player that drives animators; until then no animator clip
+// plays, and the finished list runs in the next frame.
 #include "Assets/ui/EventDelegate.h"
+#include "OrvexEngine/Api/Animation.h"
 #include "OrvexEngine/Api/Component.h"
 #include "OrvexEngine/BehaviourClasses.h"
 
@@ -33,6 +34,7 @@ enum class UIDisableCondition : int32_t {
 struct ActiveAnimation : Orvex::ScriptBehaviourLayout {
     EventDelegate::List* onFinished;
     OrvexEngine::Component m_Animator;
+    OrvexEngine::Animation m_Animation;
     int32_t m_DisableCondition;
     bool m_Forward;
     bool m_Running;
@@ -41,6 +43,10 @@ struct ActiveAnimation : Orvex::ScriptBehaviourLayout {
     // is off and is not to be switched on.
     static ActiveAnimation* Play(OrvexEngine::Component animator, const char* clipName, int32_t direction,
                                  int32_t enableBeforePlay, int32_t disableCondition);
+    // The same for a legacy animation's clip (its default clip without a name): a reverse play
+    // starts from the clip's end.
+    static ActiveAnimation* Play(OrvexEngine::Animation animation, const char* clipName, int32_t direction,
+                                 int32_t enableBeforePlay, int32_t disableCondition);
     // Null puts back the player that plays nothing.
     static void Install(UIAnimationPlayer* player);
 
@@ -48,6 +54,11 @@ struct ActiveAnimation : Orvex::ScriptBehaviourLayout {
 
 private:
     static UIAnimationPlayer& Player();
+    // The object's ActiveAnimation, running in the asked direction; null when it cannot play.
+    static ActiveAnimation* Start(OrvexEngine::Component target, int32_t direction, int32_t enableBeforePlay,
+                                  int32_t disableCondition);
+    void PlayLegacy(const char* clipName) const;
+    bool IsPlaying() const;
     static inline UIAnimationPlayer* s_Player = nullptr;
 };
 

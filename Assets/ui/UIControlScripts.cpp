@@ -221,6 +221,7 @@ void DefineTweens(Orvex::ManagedImage& image, const char* nameSpace) {
     DefineClass<ActiveAnimation, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ActiveAnimation")
         .SerializedField<&ActiveAnimation::onFinished>("onFinished")
         .Field<&ActiveAnimation::m_Animator>("m_Animator")
+        .Field<&ActiveAnimation::m_Animation>("m_Animation")
         .Field<&ActiveAnimation::m_DisableCondition>("m_DisableCondition")
         .Field<&ActiveAnimation::m_Forward>("m_Forward")
         .Field<&ActiveAnimation::m_Running>("m_Running")

@@ -1,10 +1,13 @@
 // OrvexEngine/Api/Animation.h
 #pragma once
 // OrvexEngine.Animation for compiled game code: play a legacy animation's clip by name or its
-// default clip, stop and sample it, and ask whether it plays.
+// default clip, stop and sample it, ask whether it plays, and reach a clip's state by name.
 #include "OrvexEngine/AnimationClass.h"
+#include "OrvexEngine/Api/AnimationState.h"
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
+#include "OrvexEngine/Api/IEnumerator.h"
+#include "OrvexEngine/Api/IndexedEnumerator.h"
 #include "OrvexEngine/Api/String.h"
 
 namespace OrvexEngine {
@@ -50,10 +53,24 @@ public:
         EngineFrame<"Animation", "get_isPlaying", 0> frame;
         return Members().GetIsPlaying();
     }
+    // A null state when no clip has the name.
+    AnimationState operator[](String name) const {
+        EngineFrame<"Animation", "get_Item", 1> frame;
+        return AnimationState(static_cast<AnimationState::Layout*>(Members().GetItem(name)));
+    }
+    // Each state in turn, as AnimationEnumerator steps it.
+    IEnumerator GetEnumerator() const {
+        EngineFrame<"Animation", "GetEnumerator", 0> frame;
+        return IEnumerator(static_cast<Orvex::AnimationEnumeration&>(Members()).GetEnumerator());
+    }
 
 private:
     Orvex::AnimationLayout& Members() const { return MembersAs<Orvex::AnimationLayout>(); }
 };
+
+// Animation.Enumerator over the enumerator an animation answers: its states' wrappers, first to
+// last; Current raises "Animation State out of bounds!" before the first step and after the last.
+using AnimationEnumerator = IndexedEnumerator<Orvex::AnimationEnumeratorLayout, "Animation/Enumerator">;
 
 } // namespace OrvexEngine
 
@@ -62,4 +79,7 @@ ORVEX_API_MEMBERS(Animation,
                       .Defaulting(1),
                   Method<"Play">(static_cast<bool (Animation::*)() const>(&Animation::Play)),
                   Method<"Stop">(&Animation::Stop), Method<"Sample">(&Animation::Sample),
-                  Method<"IsPlaying">(&Animation::IsPlaying), Getter<"get_isPlaying">(&Animation::isPlaying))
+                  Method<"IsPlaying">(&Animation::IsPlaying), Getter<"get_isPlaying">(&Animation::isPlaying),
+                  Method<"get_Item">(&Animation::operator[]), Method<"GetEnumerator">(&Animation::GetEnumerator))
+ORVEX_API_MEMBERS(AnimationEnumerator, Method<"MoveNext">(&AnimationEnumerator::MoveNext),
+                  Getter<"get_Current">(&AnimationEnumerator::Current), Method<"Reset">(&AnimationEnumerator::Reset))

@@ -4,6 +4,7 @@
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Component.h"
 #include "OrvexEngine/Api/IEnumerator.h"
+#include "OrvexEngine/Api/IndexedEnumerator.h"
 #include "OrvexEngine/Api/Matrix4x4.h"
 #include "OrvexEngine/Api/Quaternion.h"
 #include "OrvexEngine/Api/Vector3.h"
@@ -219,35 +220,7 @@ template <>
 inline constexpr const char* kManagedName<Space> = "OrvexEngine.Space";
 
 // Transform.Enumerator over the enumerator a transform answers: each child in turn, as an object.
-class TransformEnumerator {
-public:
-    using Layout = Orvex::TransformEnumeratorLayout;
-    static constexpr const char* kClassName = "Transform/Enumerator";
-
-    explicit TransformEnumerator(IEnumerator enumerator)
-        : m_Layout(static_cast<Layout*>(enumerator.object)) {}
-
-    bool MoveNext() const {
-        EngineFrame<"Transform/Enumerator", "MoveNext", 0> frame;
-        return Members().MoveNext();
-    }
-    Orvex::ManagedObject* Current() const {
-        EngineFrame<"Transform/Enumerator", "get_Current", 0> frame;
-        return Members().GetCurrent();
-    }
-    void Reset() const {
-        EngineFrame<"Transform/Enumerator", "Reset", 0> frame;
-        Members().Reset();
-    }
-
-private:
-    Layout& Members() const {
-        Object::RequireReference(m_Layout);
-        return *m_Layout;
-    }
-
-    Layout* m_Layout;
-};
+using TransformEnumerator = IndexedEnumerator<Orvex::TransformEnumeratorLayout, "Transform/Enumerator">;
 
 } // namespace OrvexEngine
 

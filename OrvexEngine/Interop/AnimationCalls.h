@@ -18,6 +18,9 @@ struct AnimationCalls {
     using Play = bool(EngineObjectLayout* self, ManagedString* name, int32_t mode);
     using PlayDefaultAnimation = bool(EngineObjectLayout* self, int32_t mode);
     using GetStateCount = int32_t(EngineObjectLayout* self);
+    // The state's wrapper; null when there is none of the name.
+    using GetState = NativePointerLayout*(EngineObjectLayout* self, ManagedString* name);
+    using GetStateAtIndex = NativePointerLayout*(EngineObjectLayout* self, int32_t index);
 };
 
 } // namespace Orvex

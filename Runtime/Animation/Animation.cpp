@@ -6,6 +6,7 @@
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Animation/CurveBinding.h"
 #include "Runtime/Animation/CurveKeyLookup.h"
+#include "Runtime/Animation/GenericAnimationBindingCache.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -103,9 +104,8 @@ void VisitCurveKeys(AnimationClip& clip, Visit&& visit) {
         visit(record.curve, CurveKey(record.path.c_str(), Transform::kClassID, "m_LocalPosition"));
     for (Vector3Curve& record : clip.m_ScaleCurves)
         visit(record.curve, CurveKey(record.path.c_str(), Transform::kClassID, "m_LocalScale"));
-    // Script fields bind with the script host's field binding; until then the key names no script.
     for (FloatCurve& record : clip.m_FloatCurves)
-        visit(record.curve, CurveKey(record.path.c_str(), record.classID, record.attribute.c_str()));
+        visit(record.curve, CurveKey(record.path.c_str(), record.classID, record.attribute.c_str(), record.script));
 }
 
 } // namespace
@@ -674,7 +674,8 @@ void Animation::RebuildBoundCurves() {
         for (const AnimationState* state : m_States)
             if (AnimationClip* clip = state->GetClip())
                 VisitCurveKeys(*clip, [&](const auto&, const CurveKey& key) { lookup.Insert(key); });
-        if (!BindCurveTargets(lookup, *root, m_BoundCurves, m_AffectedRootTransforms, m_AffectedTransformMask))
+        if (!BindCurveTargets(GetGenericAnimationBindingCache(), lookup, *root, m_BoundCurves, m_AffectedRootTransforms,
+                              m_AffectedTransformMask))
             ReleaseBoundCurves();
     }
     for (AnimationState* state : m_States) {

@@ -37,14 +37,23 @@ int32_t PassOf(double time, std::pair<float, float> range) {
     return static_cast<int32_t>(quotient);
 }
 
+AnimationState::WrapperRelease g_WrapperRelease = nullptr;
+
 } // namespace
 
 AnimationState::AnimationState() : m_ClipNode(this) {}
+
+void AnimationState::SetWrapperRelease(WrapperRelease release) {
+    g_WrapperRelease = release;
+}
 
 AnimationState::~AnimationState() {
     m_Clip = nullptr;
     m_MixingTransforms.clear();
     m_ClipNode.Unlink();
+    if (m_ScriptObject != 0 && g_WrapperRelease != nullptr)
+        g_WrapperRelease(m_ScriptObject);
+    m_ScriptObject = 0;
     ReleaseCurveArray();
 }
 

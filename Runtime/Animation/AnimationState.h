@@ -45,6 +45,13 @@ public:
 
     void Init(const EngineString& name, AnimationClip* clip, double globalTime, int32_t wrapMode, bool isClone);
 
+    // The garbage-collector handle of the state's one managed wrapper; 0 until a script asks.
+    uint32_t& GetScriptObjectHandle() { return m_ScriptObject; }
+    // The script host sits above animation: it installs what lets go of a wrapper, clearing its
+    // pointer so that a script keeping it sees a gone state rather than freed memory.
+    using WrapperRelease = void (*)(uint32_t handle);
+    static void SetWrapperRelease(WrapperRelease release);
+
     void SetTime(double time);
     void SetSpeed(float speed);
     void SetWrapMode(int32_t mode);

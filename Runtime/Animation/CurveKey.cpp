@@ -16,7 +16,7 @@ uint32_t ElfHash(const char* text) {
     return hash;
 }
 
-CurveKey::CurveKey(const char* keyPath, int32_t keyClassID, const char* keyAttribute, const ScriptAsset* keyScript)
+CurveKey::CurveKey(const char* keyPath, int32_t keyClassID, const char* keyAttribute, PPtr<ScriptAsset> keyScript)
     : path(keyPath), classID(keyClassID), attribute(keyAttribute), script(keyScript) {
     ComputeHash();
 }
@@ -27,7 +27,7 @@ void CurveKey::ComputeHash() {
 }
 
 bool CurveKey::operator==(const CurveKey& other) const {
-    return hash == other.hash && classID == other.classID && script == other.script &&
+    return hash == other.hash && classID == other.classID && script.GetInstanceID() == other.script.GetInstanceID() &&
            std::strcmp(path.c_str(), other.path.c_str()) == 0 &&
            std::strcmp(attribute.c_str(), other.attribute.c_str()) == 0;
 }

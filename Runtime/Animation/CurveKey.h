@@ -4,6 +4,7 @@
 // animated game object, the class of the animated object, the attribute and, for script fields,
 // the script. All clips of a component that animate one property share one key.
 #include "Runtime/Core/Utilities/EngineString.h"
+#include "Runtime/ObjectModel/PPtr.h"
 
 #include <cstdint>
 
@@ -15,11 +16,12 @@ struct CurveKey {
     EngineString path;
     int32_t classID = 0;
     EngineString attribute;
-    const ScriptAsset* script = nullptr;
+    // The script of a script field; none for other classes.
+    PPtr<ScriptAsset> script;
     uint32_t hash = 0;
 
     CurveKey() = default;
-    CurveKey(const char* keyPath, int32_t keyClassID, const char* keyAttribute, const ScriptAsset* keyScript = nullptr);
+    CurveKey(const char* keyPath, int32_t keyClassID, const char* keyAttribute, PPtr<ScriptAsset> keyScript = {});
 
     // ELF hash of the path, XOR 4, XOR ELF hash of the attribute; never below 2, the hashes of the
     // lookup's empty and deleted keys.

@@ -91,9 +91,8 @@ Object* FindComponentDerivedFrom(Transform& transform, int32_t classID) {
 // offset instead of an address.
 int32_t BindFromFieldTable(const std::vector<GenericAnimationBindingCache::FieldEntry>& table, Object& object,
                            bool script, const GenericBinding& binding, BoundCurve& target) {
-    const auto entry = std::lower_bound(table.begin(), table.end(), binding.attribute,
-                                        [](const auto& e, uint32_t hash) { return e.attributeHash < hash; });
-    if (entry == table.end() || entry->attributeHash != binding.attribute) {
+    const auto* entry = GenericAnimationBindingCache::FindFieldEntry(table, binding.attribute);
+    if (entry == nullptr) {
         target.kind = BoundCurve::kUnbound;
         return -1;
     }
@@ -116,10 +115,8 @@ int32_t BindFromFieldTable(const std::vector<GenericAnimationBindingCache::Field
 
 // The script component running the binding's script, found by the script host.
 Object* FindScriptFor(const GenericAnimationBindingCache& cache, const GenericBinding& binding, Transform& transform) {
-    IScriptFieldAccess* access = cache.GetScriptFieldAccess();
     GameObject* gameObject = transform.GetGameObject();
-    return access != nullptr && gameObject != nullptr ? access->FindScriptComponent(*gameObject, binding.script.GetInstanceID())
-                                                      : nullptr;
+    return gameObject != nullptr ? cache.FindScriptComponent(*gameObject, binding.script.GetInstanceID()) : nullptr;
 }
 
 int32_t BindCustom(GenericAnimationBindingCache& cache, const GenericBinding& binding, Transform& transform,
@@ -243,6 +240,17 @@ const std::vector<GenericAnimationBindingCache::FieldEntry>* GenericAnimationBin
     SortFieldTable(*table);
     m_ScriptFieldTables.emplace_back(managedClass, table);
     return table;
+}
+
+const GenericAnimationBindingCache::FieldEntry*
+GenericAnimationBindingCache::FindFieldEntry(const std::vector<FieldEntry>& table, uint32_t attributeHash) {
+    const auto entry = std::lower_bound(table.begin(), table.end(), attributeHash,
+                                        [](const FieldEntry& e, uint32_t hash) { return e.attributeHash < hash; });
+    return entry != table.end() && entry->attributeHash == attributeHash ? &*entry : nullptr;
+}
+
+Object* GenericAnimationBindingCache::FindScriptComponent(GameObject& gameObject, int32_t scriptInstanceID) const {
+    return m_ScriptFieldAccess != nullptr ? m_ScriptFieldAccess->FindScriptComponent(gameObject, scriptInstanceID) : nullptr;
 }
 
 void GenericAnimationBindingCache::ClearScriptFieldTables() {

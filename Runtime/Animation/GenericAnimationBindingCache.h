@@ -11,6 +11,7 @@
 
 namespace Orvex {
 
+class GameObject;
 class IScriptFieldAccess;
 class Transform;
 
@@ -49,10 +50,14 @@ public:
     // The class's table, built from this object's type tree the first time the class is bound;
     // it then describes every object of the class. Null for a class ID without a slot.
     const std::vector<FieldEntry>* GetClassFieldTable(Object& object, int32_t classID);
+    // The first entry of the attribute in a sorted table; null when it has none.
+    static const FieldEntry* FindFieldEntry(const std::vector<FieldEntry>& table, uint32_t attributeHash);
 
     // Installed by the script host; without it script fields and script custom bindings never bind.
     void SetScriptFieldAccess(IScriptFieldAccess* access) { m_ScriptFieldAccess = access; }
     IScriptFieldAccess* GetScriptFieldAccess() const { return m_ScriptFieldAccess; }
+    // The game object's first script component running the script; null without the script host.
+    Object* FindScriptComponent(GameObject& gameObject, int32_t scriptInstanceID) const;
     // The table of the script's managed class, built from this script the first time the class is
     // bound; null without a managed instance. Offsets are into the instance.
     const std::vector<FieldEntry>* GetScriptFieldTable(Object& script);

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/Coroutine.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingHandles.h"
 #include "Runtime/Managed/ScriptingInvocation.h"
 #include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
@@ -19,13 +20,27 @@ namespace Orvex {
 
 namespace {
 
-// False when no event argument fits the parameter.
-bool AddEventArgument(ScriptingArguments& arguments, ScriptingType* parameter, const AnimationEvent& call) {
+// An event object that borrows the record for the call: it owns nothing, and once the handler
+// returned it is out of scope.
+ScriptingObject* LendEvent(ScriptingClass* eventClass, AnimationEvent& record) {
+    ScriptingObject* event = ScriptingObjectNew(eventClass);
+    if (event != nullptr)
+        *static_cast<void**>(ManagedObjectGetData(AsManaged(event))) = &record;
+    return event;
+}
+
+// False when no event argument fits the parameter; `lent` receives an event object made for it.
+bool AddEventArgument(ScriptingArguments& arguments, ScriptingType* parameter, const AnimationEvent& call,
+                      AnimationEvent& record, ScriptingObject*& lent) {
     const int32_t code = ScriptingTypeGetTypeCode(parameter);
     ScriptingClass* parameterClass = ScriptingClassFromType(parameter);
     const ScriptingManager* manager = GetScriptingManagerPtr();
     ScriptingClass* engineObject = manager != nullptr ? manager->GetCommonClasses().object : nullptr;
-    if (code == kManagedElementR4) {
+    ScriptingClass* eventClass = manager != nullptr ? manager->GetCommonClasses().animationEvent : nullptr;
+    if (eventClass != nullptr && parameterClass == eventClass) {
+        lent = LendEvent(eventClass, record);
+        arguments.AddObject(lent);
+    } else if (code == kManagedElementR4) {
         arguments.AddFloat(call.floatParameter);
     } else if (code == kManagedElementI4) {
         arguments.AddInt(call.intParameter);
@@ -45,7 +60,7 @@ bool AddEventArgument(ScriptingArguments& arguments, ScriptingType* parameter, c
 
 } // namespace
 
-void ScriptAnimationEventInvoker::Invoke(Component& script, const AnimationEvent& call, AnimationEvent&) {
+void ScriptAnimationEventInvoker::Invoke(Component& script, const AnimationEvent& call, AnimationEvent& record) {
     ScriptBehaviour& behaviour = static_cast<ScriptBehaviour&>(script);
     ScriptingObject* instance = behaviour.GetInstance();
     if (instance == nullptr)
@@ -58,8 +73,9 @@ void ScriptAnimationEventInvoker::Invoke(Component& script, const AnimationEvent
     invocation.SetLogContext(behaviour.GetInstanceID());
     invocation.SetLogException(false);
     const int32_t parameters = ScriptingMethodGetParamCount(method);
-    if (parameters >= 2 ||
-        (parameters == 1 && !AddEventArgument(invocation.Arguments(), ScriptingMethodGetParamType(method, 0), call))) {
+    ScriptingObject* lent = nullptr;
+    if (parameters >= 2 || (parameters == 1 && !AddEventArgument(invocation.Arguments(),
+                                                                 ScriptingMethodGetParamType(method, 0), call, record, lent))) {
         const std::string message =
             Format("Failed to call AnimationEvent %s of class %s.\nThe function must have either 0 or 1 parameters "
                    "and the parameter can only be: string, float, int, enum, Object and AnimationEvent.",
@@ -72,6 +88,8 @@ void ScriptAnimationEventInvoker::Invoke(Component& script, const AnimationEvent
     ScriptingObject* exception = nullptr;
     ScriptingObject* result = invocation.Invoke(&exception);
     SetDisableImmediateDestruction(wasDisabled);
+    if (lent != nullptr)
+        *static_cast<void**>(ManagedObjectGetData(AsManaged(lent))) = nullptr;
     const bool alive = ScriptBehaviour::IsInstanceAlive(instance);
     if (exception != nullptr)
         LogScriptingException(exception, alive ? behaviour.GetInstanceID() : 0, "");

@@ -64,17 +64,25 @@ ScriptingObject* InstanceIDToScriptingObject(int32_t instanceID) {
 }
 
 ScriptingObject* TrackedReferenceToScriptingObject(ScriptingTrackedReference* holder, ScriptingClass* klass) {
-    if (holder == nullptr)
-        return nullptr;
+    return holder != nullptr ? TrackedReferenceToScriptingObject(holder->m_ScriptingHandle, holder, klass) : nullptr;
+}
+
+ScriptingObject* TrackedReferenceToScriptingObject(uint32_t& handle, void* native, ScriptingClass* klass) {
     // Handles are strong, so a wrapper the holder has a handle on is never collected.
-    if (holder->m_ScriptingHandle != 0)
-        return ScriptingGCHandleGetTarget(holder->m_ScriptingHandle);
-    ScriptingObject* wrapper = ScriptingObjectNew(klass);
+    if (handle != 0)
+        return ScriptingGCHandleGetTarget(handle);
+    ScriptingObject* wrapper = klass != nullptr ? ScriptingObjectNew(klass) : nullptr;
     if (wrapper == nullptr)
         return nullptr;
-    holder->m_ScriptingHandle = ScriptingGCHandleNew(wrapper, kScriptingGCHandleStrong);
-    *static_cast<ScriptingTrackedReference**>(ManagedObjectGetData(AsManaged(wrapper))) = holder;
+    handle = ScriptingGCHandleNew(wrapper, kScriptingGCHandleStrong);
+    *static_cast<void**>(ManagedObjectGetData(AsManaged(wrapper))) = native;
     return wrapper;
+}
+
+void ReleaseTrackedReference(uint32_t handle) {
+    if (ScriptingObject* wrapper = ScriptingGCHandleGetTarget(handle))
+        *static_cast<void**>(ManagedObjectGetData(AsManaged(wrapper))) = nullptr;
+    ScriptingGCHandleFree(handle);
 }
 
 } // namespace Orvex

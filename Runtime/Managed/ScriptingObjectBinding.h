@@ -27,6 +27,10 @@ struct ScriptingTrackedReference {
 // Null for null; the holder's wrapper, made on first request as a new object of the class (fields
 // zeroed, the holder's address in its first field) that the holder keeps by its handle.
 ScriptingObject* TrackedReferenceToScriptingObject(ScriptingTrackedReference* holder, ScriptingClass* klass);
+// The same for a record that keeps its handle in a word of its own: `native` goes in the field.
+ScriptingObject* TrackedReferenceToScriptingObject(uint32_t& handle, void* native, ScriptingClass* klass);
+// When the record goes: its wrapper's native pointer is cleared and the handle freed.
+void ReleaseTrackedReference(uint32_t handle);
 
 // The engine object behind a wrapper, as an internal call's body expects it: null for a null or
 // never-bound wrapper; else the cached pointer, or the instance ID resolved (loading the object

@@ -93,6 +93,11 @@ public:
     bool IsDontSave() const { return (GetHideFlags() & kDontSaveHideFlag) != 0; }
     bool IsPersistent() const { return (m_Flags & kPersistentBit) != 0; }
     void SetIsPersistent(bool persistent);
+    // Set by the legacy animation's binding on the transforms its curves drive.
+    bool IsAnimatedByLegacyAnimation() const { return (m_Flags & kLegacyAnimatedBit) != 0; }
+    void SetAnimatedByLegacyAnimation(bool animated) {
+        m_Flags = animated ? (m_Flags | kLegacyAnimatedBit) : (m_Flags & ~kLegacyAnimatedBit);
+    }
     // The class ID written into the flags word when the object received its instance ID.
     int32_t GetClassIDFromFlags() const { return static_cast<int32_t>(m_Flags >> kClassIDShift); }
     const char* GetClassName() const;
@@ -170,6 +175,7 @@ private:
     friend void ReleaseObjectIdentity(Object* object);
 
     static constexpr uint32_t kMemoryLabelMask = 0x1FFF;
+    static constexpr uint32_t kLegacyAnimatedBit = 1u << 13;
     static constexpr uint32_t kSubclassBit = 1u << 14;
     static constexpr uint32_t kHideFlagsShift = 15;
     static constexpr uint32_t kHideFlagsMask = 0xF;

@@ -4,9 +4,11 @@
 #include "OrvexEngine/Interop/AnimationCalls.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/ScriptBindings/AnimationStateBindings.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
 #include <string>
@@ -49,6 +51,18 @@ int32_t Animation_GetStateCount(EngineObjectLayout* self) {
     return static_cast<int32_t>(ScriptingObjectToAnimation(self).GetStateCount());
 }
 
+NativePointerLayout* Animation_GetState(EngineObjectLayout* self, ManagedString* name) {
+    Animation& animation = ScriptingObjectToAnimation(self);
+    return AnimationStateToScriptingObject(animation.GetState(ManagedStringToUTF8(name).c_str()));
+}
+
+NativePointerLayout* Animation_GetStateAtIndex(EngineObjectLayout* self, int32_t index) {
+    Animation& animation = ScriptingObjectToAnimation(self);
+    if (index < 0 || static_cast<size_t>(index) >= animation.GetStateCount())
+        RaiseOrvexException("%s", "Animation State out of bounds!");
+    return AnimationStateToScriptingObject(animation.GetStateAtIndex(static_cast<size_t>(index)));
+}
+
 } // namespace
 
 void RegisterAnimationInternalCalls() {
@@ -63,6 +77,8 @@ void RegisterAnimationInternalCalls() {
     RegisterInternalCall<C::PlayDefaultAnimation>("OrvexEngine.Animation::PlayDefaultAnimation",
                                                   &Animation_PlayDefaultAnimation);
     RegisterInternalCall<C::GetStateCount>("OrvexEngine.Animation::GetStateCount", &Animation_GetStateCount);
+    RegisterInternalCall<C::GetState>("OrvexEngine.Animation::GetState", &Animation_GetState);
+    RegisterInternalCall<C::GetStateAtIndex>("OrvexEngine.Animation::GetStateAtIndex", &Animation_GetStateAtIndex);
 }
 
 void InstallAnimationInternalCalls() {

@@ -41,6 +41,8 @@
 #include "Runtime/ScriptBindings/ParticleSystemBindings.h"
 #include "Runtime/ScriptBindings/AnimationBindings.h"
 #include "Runtime/ScriptBindings/AnimationCurveBindings.h"
+#include "Runtime/ScriptBindings/AnimationEventBindings.h"
+#include "Runtime/ScriptBindings/AnimationStateBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
@@ -134,6 +136,8 @@ void InstallEngineInternalCalls() {
     InstallLightInternalCalls();
     InstallTerrainInternalCalls();
     InstallAnimationInternalCalls();
+    InstallAnimationStateInternalCalls();
+    InstallAnimationEventInternalCalls();
     InstallAudioInternalCalls();
     InstallParticleSystemInternalCalls();
     InstallParticleEmitterInternalCalls();

@@ -40,12 +40,17 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationManager.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Platform/Screen/KeyboardOnScreen.h"
 
@@ -689,6 +694,88 @@ TEST(ActiveAnimation, PlaysTheClipOnTheObjectItSwitchesOnAndRunsItsOneShotFinish
     EXPECT_EQ(ActiveAnimation::Play(animator, "ClassUp", 1, 0, 0), nullptr) << "an object left off";
     ActiveAnimation::Install(nullptr);
     EXPECT_EQ(player.asked, (Heard{"ClassUp forward", "ClassUp back"}));
+}
+
+// A legacy animation whose one clip "Open" moves its object from x = 0 to x = 2 in a second, driven
+// by the engine's animation update after each frame.
+class LegacyAnimationScreen : public ControlScreen {
+public:
+    LegacyAnimationScreen() {
+        // As the player's start-up does.
+        Orvex::InitializeAnimationManager();
+        Orvex::SetAnimationWorldPlayingQuery(&Orvex::IsWorldPlaying);
+        m_Holder = Add<Receiver>("Door", {"Receiver"}, nullptr, 0, 0);
+        Orvex::GameObject& object = EngineObject(m_Holder);
+        std::string error;
+        auto* animation = static_cast<Orvex::Animation*>(Orvex::AddComponentByName(object, "Animation", error));
+        EXPECT_NE(animation, nullptr) << error;
+        m_Clip = static_cast<Orvex::AnimationClip*>(Orvex::Object::Produce(
+            Orvex::AnimationClip::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+        m_Clip->SetName("Open");
+        // A straight line: both keys slope at 2 per second.
+        Orvex::Vector3Curve curve;
+        for (float time : {0.0f, 1.0f}) {
+            Orvex::AnimationCurveVector3::Keyframe key(time, Orvex::Vector3f(2 * time, 0, 0));
+            key.inSlope = key.outSlope = Orvex::Vector3f(2, 0, 0);
+            curve.curve.AddKey(key);
+        }
+        m_Clip->m_PositionCurves.push_back(curve);
+        m_Clip->OnLoaded(0);
+        animation->m_Animations.push_back(Orvex::PPtr<Orvex::AnimationClip>(m_Clip->GetInstanceID()));
+        m_Animation = ScriptBehaviour(m_Holder).GetComponent<OrvexEngine::Animation>();
+        // The engine's clock steps a quarter second a frame once it has started.
+        Orvex::GetTimeManager()->SetFixedDeltaTime(0.25f);
+        Orvex::GetTimeManager()->SetSteppedFrames(true);
+        RunQuarterSeconds(1);
+    }
+    ~LegacyAnimationScreen() {
+        Orvex::GetTimeManager()->SetSteppedFrames(false);
+        Orvex::SetAnimationWorldPlayingQuery(nullptr);
+        Orvex::CleanupAnimationManager();
+        Orvex::DestroySingleObject(m_Clip);
+    }
+    void RunQuarterSeconds(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            m_Scene.RunFrame(0.25);
+            Orvex::GetAnimationManager()->Update();
+        }
+    }
+    float X() const { return ScriptBehaviour(m_Holder).transform().localPosition().x; }
+
+    Receiver* m_Holder = nullptr;
+    Orvex::AnimationClip* m_Clip = nullptr;
+    OrvexEngine::Animation m_Animation;
+};
+
+TEST(ActiveAnimation, PlaysALegacyClipForwardsAndBackFromItsEnd) {
+    LegacyAnimationScreen screen;
+    const GameObject object = ScriptBehaviour(screen.m_Holder).gameObject();
+    object.SetActive(false);
+    ActiveAnimation* active =
+        ActiveAnimation::Play(screen.m_Animation, "Open", static_cast<int32_t>(UIAnimationDirection::Forward),
+                              static_cast<int32_t>(UIEnableCondition::EnableThenPlay),
+                              static_cast<int32_t>(UIDisableCondition::DisableAfterReverse));
+    ASSERT_NE(active, nullptr);
+    EXPECT_TRUE(object.activeSelf());
+    int finished = 0;
+    auto* handler = MakeDelegate<EventDelegate::Callback>([&finished] { ++finished; });
+    EventDelegate::Add(active->onFinished, handler, false);
+    screen.RunQuarterSeconds(2);
+    EXPECT_FLOAT_EQ(screen.X(), 1.0f);
+    EXPECT_EQ(finished, 0) << "still playing";
+    screen.RunQuarterSeconds(4);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FLOAT_EQ(screen.X(), 2.0f);
+    EXPECT_TRUE(object.activeSelf()) << "a forward play leaves the object on";
+
+    ActiveAnimation::Play(screen.m_Animation, "Open", static_cast<int32_t>(UIAnimationDirection::Toggle),
+                          static_cast<int32_t>(UIEnableCondition::DoNothing),
+                          static_cast<int32_t>(UIDisableCondition::DisableAfterReverse));
+    screen.RunQuarterSeconds(1);
+    EXPECT_FLOAT_EQ(screen.X(), 1.5f) << "back from the clip's end";
+    screen.RunQuarterSeconds(5);
+    EXPECT_EQ(finished, 2);
+    EXPECT_FALSE(object.activeSelf()) << "off after the reverse play";
 }
 
 TEST(UIPopupList, ANewValueRunsTheChangeListWithTheListAsCurrent) {

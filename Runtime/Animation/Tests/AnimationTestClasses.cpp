@@ -18,7 +18,9 @@
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/MeshRenderer.h"
+#include "Runtime/Shaders/Material.h"
 
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -48,6 +50,45 @@ void TestScript::TransferTypeTree(TypeTreeTransfer& transfer) {
         transfer.EndField();
     }
     transfer.EndField();
+}
+
+Object* TestScriptFieldAccess::FindScriptComponent(GameObject& gameObject, int32_t scriptInstanceID) {
+    for (size_t i = 0; i < gameObject.GetComponentCount(); ++i) {
+        auto* script = dynamic_cast<TestScript*>(gameObject.GetComponentAt(i));
+        if (script != nullptr && script->scriptID == scriptInstanceID)
+            return script;
+    }
+    return nullptr;
+}
+
+const void* TestScriptFieldAccess::GetInstanceClass(Object& script) {
+    const auto& test = static_cast<TestScript&>(script);
+    return test.instance != nullptr ? &classes[test.managedClass] : nullptr;
+}
+
+uint8_t* TestScriptFieldAccess::GetInstanceData(Object& script, size_t& size) {
+    std::vector<uint8_t>* instance = static_cast<TestScript&>(script).instance;
+    size = instance != nullptr ? instance->size() : 0;
+    return instance != nullptr ? instance->data() : nullptr;
+}
+
+void TestScriptFieldAccess::CollectReferenceFields(Object&, std::vector<ReferenceField>& fields) {
+    fields = {{"target", 8, Transform::kClassID},
+              {"other", 12, Object::kScriptBehaviourClassID},
+              {"skin", 12, Material::kClassID}};
+}
+
+int32_t TestScriptFieldAccess::ReadObjectReference(Object& script, int32_t offset) {
+    int32_t id = 0;
+    std::memcpy(&id, static_cast<TestScript&>(script).instance->data() + offset, sizeof id);
+    return id;
+}
+
+bool TestScriptFieldAccess::WriteObjectReference(Object& script, int32_t offset, Object* object) {
+    const int32_t id = object != nullptr ? object->GetInstanceID() : 0;
+    const bool changed = ReadObjectReference(script, offset) != id;
+    std::memcpy(static_cast<TestScript&>(script).instance->data() + offset, &id, sizeof id);
+    return changed;
 }
 
 void TestAnimatedFields::TransferTypeTree(TypeTreeTransfer& transfer) {

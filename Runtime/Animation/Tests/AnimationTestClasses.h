@@ -4,6 +4,7 @@
 // for a script component (class ID 114) and a record of the "OnDidModifyMotion" messages that
 // transforms hear.
 #include "Runtime/Animation/AnimationEventInvoker.h"
+#include "Runtime/Animation/IScriptFieldAccess.h"
 #include "Runtime/Animation/RuntimeAnimatorController.h"
 #include "Runtime/ObjectModel/Component.h"
 
@@ -31,6 +32,20 @@ public:
     std::vector<uint8_t>* instance = nullptr;
     int32_t managedClass = 0;
     int32_t scriptID = 0;
+};
+
+// The script host's part, over TestScript's stand-in instances: scripts are found by their
+// scriptID, and every script class has the reference fields "target" (a transform at 8), "other"
+// (a script at 12) and "skin" (a material at 12).
+class TestScriptFieldAccess : public IScriptFieldAccess {
+public:
+    Object* FindScriptComponent(GameObject& gameObject, int32_t scriptInstanceID) override;
+    const void* GetInstanceClass(Object& script) override;
+    uint8_t* GetInstanceData(Object& script, size_t& size) override;
+    void CollectReferenceFields(Object& script, std::vector<ReferenceField>& fields) override;
+    int32_t ReadObjectReference(Object& script, int32_t offset) override;
+    bool WriteObjectReference(Object& script, int32_t offset, Object* object) override;
+    int classes[2] = {};
 };
 
 // A component with animatable fields of every kind the type tree tells apart.

@@ -2,12 +2,17 @@
 #include "Runtime/Animation/CurveBinding.h"
 #include "Runtime/Animation/CurveKeyLookup.h"
 #include "Runtime/Animation/CurveTarget.h"
+#include "Runtime/Animation/GenericAnimationBindingCache.h"
 
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
 
 namespace Orvex {
 namespace {
@@ -25,7 +30,7 @@ TEST(CurveKeys, HashByElfOfPathAndAttribute) {
 
 TEST(CurveKeys, EqualKeysOfTwoClipsShareOneIndex) {
     CurveKeyLookup lookup;
-    const auto* script = reinterpret_cast<const ScriptAsset*>(&lookup);
+    const PPtr<ScriptAsset> script(17);
     EXPECT_EQ(lookup.Insert(CurveKey("Door", 4, "m_LocalRotation")), 0);
     EXPECT_EQ(lookup.Insert(CurveKey("", 114, "speed", script)), 1);
     EXPECT_EQ(lookup.Insert(CurveKey("Door", 4, "m_LocalRotation")), 0);
@@ -81,7 +86,10 @@ TEST(CurveBinding, BindsTransformChannelsAndActiveStatesBelowTheRoot) {
     DynamicArray<CurveTarget> targets;
     std::vector<Transform*> animated;
     uint32_t channels = 0xFF;
-    ASSERT_TRUE(BindCurveTargets(lookup, rootTransform, targets, animated, channels));
+    // A mark left from an earlier binding goes.
+    body->GetTransformComponent()->SetAnimatedByLegacyAnimation(true);
+    GenericAnimationBindingCache cache;
+    ASSERT_TRUE(BindCurveTargets(cache, lookup, rootTransform, targets, animated, channels));
     ASSERT_EQ(targets.size(), 5u);
     EXPECT_EQ(targets[0].GetKind(), CurveTarget::kLocalPosition);
     EXPECT_EQ(targets[0].targetAddress, &rootTransform.GetLocalPosition());
@@ -94,8 +102,112 @@ TEST(CurveBinding, BindsTransformChannelsAndActiveStatesBelowTheRoot) {
     EXPECT_EQ(channels, uint32_t{kPositionChannel | kRotationChannel});
     // The door is animated too, but below the animated root.
     EXPECT_EQ(animated, std::vector<Transform*>{&rootTransform});
+    EXPECT_TRUE(rootTransform.IsAnimatedByLegacyAnimation());
+    EXPECT_TRUE(door->GetTransformComponent()->IsAnimatedByLegacyAnimation());
+    EXPECT_FALSE(body->GetTransformComponent()->IsAnimatedByLegacyAnimation());
 
     DestroyGameObject(root);
+}
+
+// A root "Car" with a child "Wheel" that carries the field component and the scripts.
+class FieldCurveBinding : public testing::Test {
+protected:
+    void SetUp() override {
+        EnsureAnimationTestClasses();
+        GetGenericAnimationBindingCache().SetScriptFieldAccess(&m_Access);
+        const char* const components[] = {"Transform", "TestAnimatedFields", nullptr};
+        m_Root = NewActiveGameObject("Car");
+        m_Child = CreateGameObjectWithComponents("Wheel", components);
+        m_Child->GetTransformComponent()->SetParent(m_Root->GetTransformComponent());
+        m_Fields = static_cast<TestAnimatedFields*>(m_Child->QueryComponentDerivedFrom(TestAnimatedFields::kClassID));
+    }
+    void TearDown() override {
+        DestroyGameObject(m_Root);
+        GetGenericAnimationBindingCache().ClearScriptFieldTables();
+        GetGenericAnimationBindingCache().SetScriptFieldAccess(nullptr);
+    }
+
+    TestScript& AddScript(int32_t scriptID, std::vector<uint8_t>* instance) {
+        auto* script = static_cast<TestScript*>(NewObject(TestScript::kClassID).release());
+        script->scriptID = scriptID;
+        script->instance = instance;
+        m_Child->AttachComponent(*script);
+        return *script;
+    }
+    void Bind(const CurveKeyLookup& lookup) {
+        std::vector<Transform*> animated;
+        uint32_t channels = 0;
+        ASSERT_TRUE(BindCurveTargets(GetGenericAnimationBindingCache(), lookup, *m_Root->GetTransformComponent(), m_Targets, animated, channels));
+    }
+
+    TestScriptFieldAccess m_Access;
+    GameObject* m_Root = nullptr;
+    GameObject* m_Child = nullptr;
+    TestAnimatedFields* m_Fields = nullptr;
+    DynamicArray<CurveTarget> m_Targets;
+};
+
+TEST_F(FieldCurveBinding, FieldsBindByTheirDottedPathAndTypeTreeKind) {
+    struct Case {
+        int32_t classID;
+        const char* attribute;
+        uint32_t kind;
+    };
+    const Case cases[] = {
+        {TestAnimatedFields::kClassID, "m_Speed", CurveTarget::kFloat},
+        {TestAnimatedFields::kClassID, "m_Inner.weight", CurveTarget::kFloat},
+        {TestAnimatedFields::kClassID, "m_Flag", CurveTarget::kBool},
+        {TestAnimatedFields::kClassID, "m_Lit", CurveTarget::kBool},
+        {TestAnimatedFields::kClassID, "m_Count", CurveTarget::kUnbound},
+        {TestAnimatedFields::kClassID, "m_Hidden", CurveTarget::kUnbound},
+        {TestAnimatedFields::kClassID, "weight", CurveTarget::kUnbound},
+        {Transform::kClassID, "m_LocalPosition.y", CurveTarget::kFloat},
+    };
+    CurveKeyLookup lookup;
+    for (const Case& c : cases)
+        lookup.Insert(CurveKey("Wheel", c.classID, c.attribute));
+    Bind(lookup);
+    for (const Case& c : cases) {
+        const CurveTarget& target = m_Targets[static_cast<size_t>(lookup.Find(CurveKey("Wheel", c.classID, c.attribute)))];
+        EXPECT_EQ(target.GetKind(), c.kind) << c.attribute;
+        if (c.kind != CurveTarget::kUnbound) {
+            EXPECT_TRUE(WriteCurveTargetFloat(target, 0.5f)) << c.attribute;
+        }
+    }
+    EXPECT_EQ(m_Fields->speed, 0.5f);
+    EXPECT_EQ(m_Fields->inner.weight, 0.5f);
+    EXPECT_TRUE(m_Fields->flag);
+    EXPECT_EQ(m_Fields->lit, 1);
+    EXPECT_EQ(m_Child->GetTransformComponent()->GetLocalPosition().y, 0.5f);
+}
+
+TEST_F(FieldCurveBinding, ScriptFieldsFollowTheScriptsCurrentInstance) {
+    auto first = std::make_unique<std::vector<uint8_t>>(16, 0);
+    TestScript& script = AddScript(7, first.get());
+    const PPtr<ScriptAsset> asset(7);
+    CurveKeyLookup lookup;
+    const int32_t speed = lookup.Insert(CurveKey("Wheel", TestScript::kClassID, "speed", asset));
+    const int32_t skin = lookup.Insert(CurveKey("Wheel", TestScript::kClassID, "skin", asset));
+    const int32_t target = lookup.Insert(CurveKey("Wheel", TestScript::kClassID, "target", asset));
+    const int32_t otherScript = lookup.Insert(CurveKey("Wheel", TestScript::kClassID, "speed", PPtr<ScriptAsset>(8)));
+    Bind(lookup);
+    const CurveTarget& bound = m_Targets[static_cast<size_t>(speed)];
+    EXPECT_EQ(bound.GetKind(), CurveTarget::kFloat);
+    EXPECT_EQ(bound.targetObject, &script);
+    EXPECT_EQ(m_Targets[static_cast<size_t>(skin)].GetKind(), CurveTarget::kMaterialPPtr);
+    EXPECT_EQ(m_Targets[static_cast<size_t>(target)].GetKind(), CurveTarget::kUnbound);
+    EXPECT_EQ(m_Targets[static_cast<size_t>(otherScript)].GetKind(), CurveTarget::kUnbound);
+
+    // The instance is replaced and the old one freed: the write reaches the new one.
+    auto second = std::make_unique<std::vector<uint8_t>>(16, 0);
+    script.instance = second.get();
+    first.reset();
+    EXPECT_TRUE(WriteCurveTargetFloat(bound, 2.5f));
+    float written = 0.0f;
+    std::memcpy(&written, second->data(), sizeof written);
+    EXPECT_EQ(written, 2.5f);
+    script.instance = nullptr;
+    WriteCurveTargetFloat(bound, 1.0f);
 }
 
 } // namespace

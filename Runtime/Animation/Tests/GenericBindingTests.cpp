@@ -1,8 +1,6 @@
 // Runtime/Animation/Tests/GenericBindingTests.cpp
 #include "Runtime/Animation/GenericAnimationBindingCache.h"
 
-#include "Runtime/Animation/IScriptFieldAccess.h"
-
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
@@ -213,43 +211,6 @@ TEST(GenericBinding, CustomTypesBindAndWriteThroughTheirRegisteredBinding) {
 namespace Orvex {
 namespace {
 
-// The script host's part, over TestScript's stand-in instances.
-class FakeScriptAccess : public IScriptFieldAccess {
-public:
-    Object* FindScriptComponent(GameObject& gameObject, int32_t scriptInstanceID) override {
-        for (size_t i = 0; i < gameObject.GetComponentCount(); ++i) {
-            auto* script = dynamic_cast<TestScript*>(gameObject.GetComponentAt(i));
-            if (script != nullptr && script->scriptID == scriptInstanceID)
-                return script;
-        }
-        return nullptr;
-    }
-    const void* GetInstanceClass(Object& script) override {
-        const auto& test = static_cast<TestScript&>(script);
-        return test.instance != nullptr ? &classes[test.managedClass] : nullptr;
-    }
-    uint8_t* GetInstanceData(Object& script, size_t& size) override {
-        std::vector<uint8_t>* instance = static_cast<TestScript&>(script).instance;
-        size = instance != nullptr ? instance->size() : 0;
-        return instance != nullptr ? instance->data() : nullptr;
-    }
-    void CollectReferenceFields(Object&, std::vector<ReferenceField>& fields) override {
-        fields = {{"target", 8, Transform::kClassID}, {"other", 12, Object::kScriptBehaviourClassID}};
-    }
-    int32_t ReadObjectReference(Object& script, int32_t offset) override {
-        int32_t id = 0;
-        std::memcpy(&id, static_cast<TestScript&>(script).instance->data() + offset, sizeof id);
-        return id;
-    }
-    bool WriteObjectReference(Object& script, int32_t offset, Object* object) override {
-        const int32_t id = object != nullptr ? object->GetInstanceID() : 0;
-        const bool changed = ReadObjectReference(script, offset) != id;
-        std::memcpy(static_cast<TestScript&>(script).instance->data() + offset, &id, sizeof id);
-        return changed;
-    }
-    int classes[2] = {};
-};
-
 // Scripts on the child "Wheel" of a root, bound through the process's cache.
 class ScriptFieldBinding : public testing::Test {
 protected:
@@ -281,7 +242,7 @@ protected:
     }
     Transform& Child() const { return *m_Child->GetTransformComponent(); }
 
-    FakeScriptAccess m_Access;
+    TestScriptFieldAccess m_Access;
     GameObject* m_Root = nullptr;
     GameObject* m_Child = nullptr;
 };

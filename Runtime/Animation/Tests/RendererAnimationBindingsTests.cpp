@@ -1,13 +1,17 @@
 #include "Runtime/Animation/BlendshapePropertyBinding.h"
+#include "Runtime/Animation/CurveBinding.h"
+#include "Runtime/Animation/CurveKeyLookup.h"
 #include "Runtime/Animation/GenericAnimationBindingCache.h"
 #include "Runtime/Animation/RendererAnimationBinding.h"
 #include "Runtime/Animation/RendererAnimationBindings.h"
 #include "Runtime/Animation/RendererMaterialAnimationBinding.h"
 #include "Runtime/Animation/SpriteRendererAnimationBinding.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/SkinnedMeshRenderer.h"
 #include "Runtime/Renderers/SpriteRenderer.h"
@@ -193,6 +197,84 @@ TEST_F(RendererAnimationBindingsTest, SpriteCurvesSwapTheSpriteAndItsTexture) {
     EXPECT_EQ(binding.GetPPtrValue(bound), sprite->GetInstanceID());
     EXPECT_NE(renderer.GetCustomProperties(), nullptr) << "the sprite's texture is bound with it";
     DestroySingleObject(sprite);
+}
+
+TEST_F(RendererAnimationBindingsTest, LegacyMaterialAttributesNameSlotPropertyAndComponent) {
+    struct Case {
+        const char* attribute;
+        bool binds;
+        uint32_t kind;
+        uint32_t component;
+        uintptr_t slot;
+        const char* property;
+    };
+    const Case cases[] = {
+        {"_Glow", true, CurveTarget::kMaterialFloat, 0, 0, "_Glow"},
+        {"[1]._Tint.a", true, CurveTarget::kMaterialColor, 3, 1, "_Tint"},
+        {"_Tint.r", true, CurveTarget::kMaterialColor, 0, 0, "_Tint"},
+        {"_Tint.y", true, CurveTarget::kMaterialColor, 1, 0, "_Tint"},
+        {"_Glow.sx", true, CurveTarget::kMaterialScaleOffset, 0, 0, "_Glow"},
+        {"_Glow.sy", true, CurveTarget::kMaterialScaleOffset, 1, 0, "_Glow"},
+        {"_Glow.ox", true, CurveTarget::kMaterialScaleOffset, 2, 0, "_Glow"},
+        {"[2]._Glow.oy", true, CurveTarget::kMaterialScaleOffset, 3, 2, "_Glow"},
+        // A slot beyond int32 stops at its largest value, which no renderer has, instead of wrapping.
+        {"[99999999999]._Glow", true, CurveTarget::kMaterialFloat, 0, 2147483647, "_Glow"},
+        {"_Tint.rx", false, 0, 0, 0, nullptr},
+        {"_Tint.q", false, 0, 0, 0, nullptr},
+        {"[1", false, 0, 0, 0, nullptr},
+        // Built-in names have ids beyond the 24 bits the target keeps.
+        {"_Time.x", false, 0, 0, 0, nullptr},
+    };
+    MeshRenderer& renderer = MakeMeshRenderer(&MakeCube());
+    GenericAnimationBindingCache cache;
+    for (const Case& c : cases) {
+        CurveTarget target;
+        ASSERT_EQ(ResolveCurveTarget(cache, Material::kClassID, renderer, c.attribute, target), c.binds) << c.attribute;
+        if (!c.binds)
+            continue;
+        int32_t id = FastPropertyName::kNotInitialised;
+        FastPropertyName::Init(id, c.property);
+        EXPECT_EQ(target.GetKind(), c.kind) << c.attribute;
+        EXPECT_EQ(target.GetComponent(), c.component) << c.attribute;
+        EXPECT_EQ(target.GetPropertyId(), static_cast<uint32_t>(id)) << c.attribute;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(target.targetAddress), c.slot) << c.attribute;
+    }
+}
+
+TEST_F(RendererAnimationBindingsTest, LegacyCurvesWriteTheRenderersOwnMaterialAndBlendShapes) {
+    SkinnedMeshRenderer& renderer = MakeBlendShapeRenderer();
+    Material& shared = MakeMaterial();
+    int32_t tint = FastPropertyName::kNotInitialised;
+    FastPropertyName::Init(tint, "_Tint");
+    shared.SetSavedColor(tint, ColorRGBAf(0, 0, 0, 0));
+    renderer.SetMaterialCount(1);
+    renderer.SetMaterial(PPtr<Material>(shared.GetInstanceID()), 0);
+    CurveKeyLookup lookup;
+    lookup.Insert(CurveKey("", Material::kClassID, "_Tint.a"));
+    lookup.Insert(CurveKey("", Material::kClassID, "[1]._Tint.a"));
+    lookup.Insert(CurveKey("", SkinnedMeshRenderer::kClassID, "blendShape.c"));
+    lookup.Insert(CurveKey("", SkinnedMeshRenderer::kClassID, "blendShape.d"));
+    DynamicArray<CurveTarget> targets;
+    std::vector<Transform*> animated;
+    uint32_t channels = 0;
+    ASSERT_TRUE(BindCurveTargets(GetGenericAnimationBindingCache(), lookup, *renderer.GetGameObject()->GetTransformComponent(),
+                                 targets, animated, channels));
+    ASSERT_EQ(targets.size(), 4u);
+    EXPECT_TRUE(WriteCurveTargetFloat(targets[0], 0.75f));
+    EXPECT_FALSE(WriteCurveTargetFloat(targets[1], 0.75f));
+    EXPECT_EQ(targets[2].GetKind(), CurveTarget::kBlendShape);
+    EXPECT_EQ(targets[2].GetIndex(), 2u);
+    EXPECT_TRUE(WriteCurveTargetFloat(targets[2], 50.0f));
+    EXPECT_EQ(renderer.GetBlendShapeWeight(2), 50.0f);
+    EXPECT_EQ(targets[3].GetKind(), CurveTarget::kUnbound);
+
+    // The write went to a copy of the material that the renderer now holds alone.
+    auto* own = PPtr<Material>::Resolve(renderer.GetMaterial(0).GetInstanceID());
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, &shared);
+    m_Materials.push_back(own);
+    EXPECT_EQ(own->GetSavedProperties().colors.at(tint).a, 0.75f);
+    EXPECT_EQ(shared.GetSavedProperties().colors.at(tint).a, 0.0f);
 }
 
 } // namespace

@@ -45,15 +45,16 @@ ManagedObject* RunScriptBody() {
 }
 
 void DefineScriptImage(ManagedImage& image) {
-    ManagedClass* scriptBehaviour = ManagedRuntime::GetDomain()
-                                        ->OpenAssembly("OrvexEngine.dll")
-                                        ->FindClass("OrvexEngine", "ScriptBehaviour");
+    ManagedImage* engine = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll");
+    ManagedClass* scriptBehaviour = engine->FindClass("OrvexEngine", "ScriptBehaviour");
     const ManagedType* none = GetCoreType(kCoreVoid);
     ManagedClass* receiver = image.DefineClass<Receiver>("", "Receiver", scriptBehaviour, kManagedTypePublic);
     DefineManagedMethod<&Receiver::Awake>(*receiver, "Awake", kScriptMethod, none, {});
     DefineManagedMethod<&Receiver::OnDisable>(*receiver, "OnDisable", kScriptMethod, none, {});
     DefineManagedMethod<&Receiver::OnPing>(*receiver, "OnPing", kScriptMethod, none,
                                            {GetCoreType(kCoreObject)});
+    DefineManagedMethod<&Receiver::OnEvent>(*receiver, "OnEvent", kScriptMethod, none,
+                                            {engine->FindClass("OrvexEngine", "AnimationEvent")->GetType()});
     ManagedTypeArgument<Receiver>::s_Class = receiver;
     ManagedTypeArgument<Bystander>::s_Class =
         image.DefineClass<Bystander>("", "Bystander", scriptBehaviour, kManagedTypePublic);
@@ -101,6 +102,10 @@ void Receiver::OnDisable() {
 
 void Receiver::OnPing(ManagedObject* value) {
     g_Received.push_back({NameOf(*this), "OnPing", value});
+}
+
+void Receiver::OnEvent(ManagedObject* event) {
+    g_Received.push_back({NameOf(*this), "OnEvent", event});
 }
 
 GameObjectTestScene::GameObjectTestScene() : m_Scripting(kMemManager, kCreateObjectDefault) {

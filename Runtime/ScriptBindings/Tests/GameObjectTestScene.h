@@ -28,6 +28,8 @@ struct Receiver : ScriptBehaviourLayout {
     void Awake();
     void OnDisable();
     void OnPing(ManagedObject* value);
+    // Takes an OrvexEngine.AnimationEvent.
+    void OnEvent(ManagedObject* event);
 };
 struct Bystander : ScriptBehaviourLayout {};
 // A script class no component is made of, and one derived from it that components are.

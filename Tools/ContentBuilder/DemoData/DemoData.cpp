@@ -87,6 +87,7 @@ constexpr int32_t kCountdownSteps = 3;
 constexpr int32_t kBundleCountdownSteps = 5;
 constexpr const char* kBundleFileName = "CAB-countdown";
 constexpr const char* kBundleAssetName = "countdown";
+constexpr const char* kBundleSwingName = "swing";
 // The first level's own assets, read whole as it loads.
 constexpr const char* kSharedAssetsFile = "sharedassets0.assets";
 // The built-in resources file as levels refer to it; the player maps it into its data folder.
@@ -219,7 +220,9 @@ public:
     // Written after every other object, whenever it is added.
     bool AddDrop() { return m_Drop.emplace().Build(); }
     bool AddDrop2D() { return m_Drop2D.emplace().Build(); }
-    bool AddSwing() { return m_Swing.emplace().Build(); }
+    bool AddSwing(const char* eventText = kSwingEventText) { return m_Swing.emplace().Build(eventText); }
+    // Null until AddSwing.
+    const SwingLevel* GetSwing() const { return m_Swing ? &*m_Swing : nullptr; }
     bool AddRamp() { return m_Ramp.emplace().Build(); }
     bool AddCubes() { return m_Cubes.emplace().Build(); }
     bool AddScenery() { return m_Scenery.emplace().Build(); }
@@ -375,8 +378,8 @@ private:
 };
 
 // The bundle object at path ID 1 listing the countdown's game object, which preloads everything after
-// the bundle object.
-bool AddBundledCountdown(DemoContent& bundleContent) {
+// the bundle object before the swing, and the swing's, which preloads the swing's objects.
+bool AddBundledAssets(DemoContent& bundleContent) {
     auto* bundle = static_cast<AssetBundle*>(
         Object::Produce(AssetBundle::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     if (bundle == nullptr) {
@@ -385,7 +388,7 @@ bool AddBundledCountdown(DemoContent& bundleContent) {
     }
     bundleContent.AddObject(*bundle);
     GameObject* countdown = bundleContent.AddScriptedGameObject("Countdown", "steps", kBundleCountdownSteps);
-    if (countdown == nullptr)
+    if (countdown == nullptr || !bundleContent.AddSwing(kBundledSwingEventText))
         return false;
     for (size_t index = 1; index < bundleContent.GetObjects().size(); ++index)
         bundle->m_PreloadTable.emplace_back(bundleContent.GetObjects()[index]->GetInstanceID());
@@ -394,6 +397,14 @@ bool AddBundledCountdown(DemoContent& bundleContent) {
     info.assetInstanceID = countdown->GetInstanceID();
     bundle->AddAsset(kBundleAssetName, info);
     bundle->m_MainAsset = info;
+    const SwingLevel& swing = *bundleContent.GetSwing();
+    AssetBundleRecord::AssetInfo swingInfo;
+    swingInfo.preloadIndex = info.preloadSize;
+    for (const Object* object : swing.GetObjects().Get())
+        bundle->m_PreloadTable.emplace_back(object->GetInstanceID());
+    swingInfo.preloadSize = static_cast<int32_t>(bundle->m_PreloadTable.size()) - swingInfo.preloadIndex;
+    swingInfo.assetInstanceID = swing.GetGameObject()->GetInstanceID();
+    bundle->AddAsset(kBundleSwingName, swingInfo);
     return true;
 }
 
@@ -877,7 +888,7 @@ bool WriteDemoAssetBundle(const std::string& path) {
     // The managers give the game's scripts; only the bundle's own objects are written.
     DemoContent managers;
     DemoContent bundleContent;
-    if (!managers.AddGlobalManagers() || !AddBundledCountdown(bundleContent))
+    if (!managers.AddGlobalManagers() || !AddBundledAssets(bundleContent))
         return false;
     const std::string file = bundleContent.WriteToMemory();
     WebContainerWriter container;

@@ -31,7 +31,8 @@ bool WriteDemoData(const std::string& bundleFolder, DemoSession session = DemoSe
 bool WriteGameData(const std::string& bundleFolder, const std::string& servedFolder = std::string());
 
 // Writes a compressed container at the path holding the asset bundle "CAB-countdown": a countdown of
-// five steps, a game object with its transform and script component, listed as "countdown". The
+// five steps, a game object with its transform and script component, listed as "countdown", and a
+// swing like the demo level's whose clip's event says "swung from the bundle", listed as "swing". The
 // same needs as WriteDemoData, with the bundle class registered before the engine's classes.
 bool WriteDemoAssetBundle(const std::string& path);
 

@@ -17,7 +17,7 @@ constexpr float kSwingX = 6.0f;
 constexpr float kSwingEventTime = 0.1f;
 
 // Up by one unit and back within a second.
-AnimationClip* MakeClip() {
+AnimationClip* MakeClip(const char* eventText) {
     auto* clip = static_cast<AnimationClip*>(
         Object::Produce(AnimationClip::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     clip->SetName(kSwingClipName);
@@ -29,7 +29,7 @@ AnimationClip* MakeClip() {
     AnimationEvent event;
     event.time = kSwingEventTime;
     event.functionName = "OnClipEvent";
-    event.data = kSwingEventText;
+    event.data = eventText;
     clip->m_Events.push_back(event);
     return clip;
 }
@@ -45,11 +45,11 @@ SwingLevel::~SwingLevel() {
         DestroySingleObject(m_Script);
 }
 
-bool SwingLevel::Build() {
+bool SwingLevel::Build(const char* eventText) {
     m_Script = m_Objects.AddScriptAsset(kGameAssemblyName, kGameNamespace, kClipEventReporterName);
     if (m_Script == nullptr)
         return false;
-    m_Clip = MakeClip();
+    m_Clip = MakeClip(eventText);
     m_Objects.Append(*m_Clip);
     m_GameObject = m_Objects.AddGameObject("Swinger", Vector3f(kSwingX, 0.0f, 0.0f));
     if (m_GameObject == nullptr)

@@ -15,6 +15,8 @@ class ScriptAsset;
 
 constexpr const char* kSwingClipName = "Swing";
 constexpr const char* kSwingEventText = "swung";
+// The text of the swing that the demo's asset bundle carries, told apart from the level's.
+constexpr const char* kBundledSwingEventText = "swung from the bundle";
 
 // The swing's objects in path ID order, destroyed with it.
 class SwingLevel {
@@ -26,10 +28,11 @@ public:
 
     // The reporter's script asset, the clip, then the swinging game object with its animation and
     // the reporter. The engine's classes and a scripting manager that loaded the game assembly must
-    // be up. False, with a line, on failure.
-    bool Build();
+    // be up. The clip's event carries the text. False, with a line, on failure.
+    bool Build(const char* eventText = kSwingEventText);
 
     const LevelObjects& GetObjects() const { return m_Objects; }
+    GameObject* GetGameObject() const { return m_GameObject; }
 
 private:
     ScriptAsset* m_Script = nullptr;
