@@ -103,6 +103,17 @@ TEST(ClipSampling, AFrameRunningPastTheStreamIsNotRead) {
     ClipMemoryDestroy(memory, allocator);
 }
 
+TEST(ClipSampling, ASeekBeforeTheFirstFrameStartsFromTheFirstSegments) {
+    TestClipData data(1, {{1.0f, {{0, {0, 0, 1, 2}}}}, {10.0f, {{0, {0, 0, 0, 0}}}}});
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    ClipMemory* memory = ClipMemoryCreate(*data.clip, 1, allocator);
+    EXPECT_EQ(ClipEvaluateCurve(*data.clip, 0.5f, *memory, 0), 1.5f);
+    EXPECT_EQ(memory->streamed.readOffset, 0u);
+    EXPECT_EQ(ClipEvaluateCurve(*data.clip, 2.0f, *memory, 0), 3.0f);
+    EXPECT_EQ(memory->streamed.readOffset, 28u);
+    ClipMemoryDestroy(memory, allocator);
+}
+
 TEST(ClipSampling, DenseFramesBlendLinearlyAndClampAtTheEnds) {
     TestClipData data(0, {});
     data.SetDense(3, 1, 2.0f, 1.0f, {10.0f, 20.0f, 40.0f});
@@ -132,6 +143,11 @@ TEST(ClipSampling, CurvesAreNumberedStreamedDenseThenConstant) {
     EXPECT_EQ(ClipEvaluateCurve(*data.clip, 0.5f, *memory, 3), 8.0f);
     EXPECT_EQ(ClipEvaluateCurve(*data.clip, 0.5f, *memory, 4), 9.0f);
     ClipOutputDestroy(output, allocator);
+    ClipMemoryDestroy(memory, allocator);
+
+    // Fewer curves than the streamed and dense ones leave no constant part rather than wrapping.
+    memory = ClipMemoryCreate(*data.clip, 1, allocator);
+    EXPECT_EQ(memory->constantCount, 0u);
     ClipMemoryDestroy(memory, allocator);
 }
 
