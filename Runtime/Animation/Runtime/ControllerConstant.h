@@ -347,5 +347,7 @@ bool ControllerConstantIsValid(const ControllerConstant& constant);
 // node; 0 for a tree without nodes. Child indices outside the tree count nothing, and a child
 // list that loops back is followed no deeper than the node count.
 uint32_t BlendTreeMaxLeafCount(const BlendTreeConstant& tree);
+// The same below one node.
+uint32_t BlendTreeNodeMaxLeafCount(const BlendTreeConstant& tree, uint32_t node);
 
 } // namespace Orvex

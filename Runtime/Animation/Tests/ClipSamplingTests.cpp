@@ -3,6 +3,7 @@
 
 #include "Runtime/Animation/ChainedAllocator.h"
 #include "Runtime/Animation/KinvarAllocator.h"
+#include "Runtime/Animation/Tests/ControllerTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +56,7 @@ public:
 
     template <class T>
     void Fill(OffsetArray<T>& array, const std::vector<T>& values) {
-        auto* data = static_cast<T*>(arena.Allocate(sizeof(T) * values.size() + 4, 4));
-        std::copy(values.begin(), values.end(), data);
-        array.size = static_cast<uint32_t>(values.size());
-        array.data.Set(values.empty() ? nullptr : data);
+        ArenaFill(arena, array, values);
     }
 
     kinvar::memory::ChainedAllocator arena{4096};
