@@ -1,5 +1,6 @@
 // Runtime/Animation/Tests/ClipSamplingTests.cpp
 #include "Runtime/Animation/Runtime/ClipSampling.h"
+#include "Runtime/Animation/Runtime/ControllerClipSet.h"
 
 #include "Runtime/Animation/ChainedAllocator.h"
 #include "Runtime/Animation/KinvarAllocator.h"
@@ -147,6 +148,46 @@ TEST(ClipSampling, CurvesAreNumberedStreamedDenseThenConstant) {
     memory = ClipMemoryCreate(*data.clip, 1, allocator);
     EXPECT_EQ(memory->constantCount, 0u);
     ClipMemoryDestroy(memory, allocator);
+}
+
+TEST(ClipSamplingMemory, ReducedModeSamplesTheRecordsCountsAndSizesTheOutputByWhatIsWritten) {
+    TestClipData animated(2, kFrames);
+    animated.SetDense(2, 1, 1.0f, 0.0f, {3.0f, 4.0f});
+    animated.SetConstants({8.0f, 9.0f, 10.0f, 11.0f});
+    TestClipData constant(0, {});
+    constant.SetConstants({1.0f, 2.0f});
+    ClipMuscleConstant* muscles[2] = {ArenaNew<ClipMuscleConstant>(animated.arena),
+                                      ArenaNew<ClipMuscleConstant>(constant.arena)};
+    muscles[0]->m_Clip.Set(animated.clip);
+    muscles[1]->m_Clip.Set(constant.clip);
+    // The middle record has no clip.
+    ControllerClipRecord records[3];
+    records[0].m_Clip = muscles[0];
+    // Fewer than the clip's streamed and dense curves, which it samples all the same.
+    records[0].m_EvaluationCount = 2;
+    records[2].m_Clip = muscles[1];
+    records[2].m_EvaluationCount = 1;
+    ControllerClipSet clipSet;
+    clipSet.m_ClipCount = 3;
+    clipSet.m_Clips = records;
+
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    const struct {
+        bool reduced;
+        uint32_t constants[2];
+    } cases[] = {{false, {4, 2}}, {true, {0, 1}}};
+    for (const auto& c : cases) {
+        ClipSamplingMemory* memory = CreateClipSamplingMemory(clipSet, c.reduced, allocator);
+        ASSERT_NE(memory, nullptr);
+        EXPECT_EQ(memory->m_ClipMemory[1], nullptr);
+        EXPECT_EQ(memory->m_ClipMemory[0]->constantCount, c.constants[0]) << c.reduced;
+        EXPECT_EQ(memory->m_ClipMemory[2]->constantCount, c.constants[1]) << c.reduced;
+        // Every value the largest clip writes fits the shared output (the sanitizer checks it).
+        ClipEvaluate(*animated.clip, 0.5f, *memory->m_ClipMemory[0], *memory->m_Output);
+        EXPECT_EQ(memory->m_Output->values[2], 3.5f);
+        DestroyClipSamplingMemory(memory, allocator);
+    }
+    DestroyClipSamplingMemory(nullptr, allocator);
 }
 
 } // namespace
