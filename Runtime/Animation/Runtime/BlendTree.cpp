@@ -3,10 +3,10 @@
 
 #include "Runtime/Animation/ClipMuscleConstant.h"
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
+#include "Runtime/Animation/Runtime/RecordAllocation.h"
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <numbers>
 
 namespace Orvex {
@@ -112,23 +112,6 @@ float ClipLength(const ControllerClipSet& clipSet, uint32_t record) {
         return 0.0f;
     const ClipMuscleConstant& clip = *clipSet.m_Clips[record].m_Clip;
     return clip.m_StopTime - clip.m_StartTime;
-}
-
-template <class T>
-T* NewRecord(kinvar::memory::Allocator& allocator) {
-    void* memory = allocator.Allocate(sizeof(T), 4);
-    return memory != nullptr ? new (memory) T() : nullptr;
-}
-
-// `count` elements at their defaults (none for 0); false when no memory.
-template <class T>
-bool NewArray(T*& array, uint32_t count, kinvar::memory::Allocator& allocator) {
-    if (count == 0)
-        return true;
-    array = static_cast<T*>(allocator.Allocate(sizeof(T) * count, 4));
-    if (array != nullptr)
-        std::uninitialized_fill_n(array, count, T());
-    return array != nullptr;
 }
 
 } // namespace
@@ -326,7 +309,8 @@ uint32_t BlendTreeEvaluateNodes(const BlendTreeConstant& tree, const BlendTreeIn
             continue;
         }
         const uint32_t childCount = node.m_ChildIndices.size;
-        if (childCount == 0)
+        // A child list that names children twice can outgrow the scratch arrays: it weighs nothing.
+        if (childCount == 0 || childCount > workspace.m_Length)
             continue;
         const float x = ParameterValue(input, node.m_BlendEventID);
         const float y = node.m_BlendType != kBlend1d ? ParameterValue(input, node.m_BlendEventYID) : 0.0f;

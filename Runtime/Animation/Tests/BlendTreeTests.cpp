@@ -235,6 +235,14 @@ TEST_F(Tree, ATreeWithoutWeightedLeavesLastsOneSecond) {
     Evaluate(unweighted, 2);
     EXPECT_EQ(output->m_Duration, 1.0f);
     Release();
+
+    // A child named three times has more weights than the tree has nodes to hold them.
+    TestTree repeated({{0, {1, 1, 1}}, {}});
+    OneDimensional(repeated, 0, 7);
+    repeated.Fill(repeated.Node(0).m_Blend1dData->m_ChildThresholdArray, {0.0f, 1.0f, 2.0f});
+    Evaluate(repeated, 2);
+    EXPECT_EQ(output->m_Duration, 1.0f);
+    Release();
 }
 
 } // namespace
