@@ -275,7 +275,7 @@ uint32_t MaxNodeCount(const StateMachineConstant& constant) {
 } // namespace
 
 StateMachineMemory* CreateStateMachineMemory(const StateMachineConstant& constant, kinvar::memory::Allocator& allocator) {
-    // The weights lie right behind the record: an offset pointer cannot span two heap blocks.
+    // The weights lie right behind the record: one allocation, freed with it.
     const uint32_t count = constant.m_MotionSetCount;
     void* block = allocator.Allocate(sizeof(StateMachineMemory) + sizeof(float) * count, 4);
     if (block == nullptr)
