@@ -5,6 +5,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Animation/AnimatorOverrideController.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
@@ -92,6 +93,7 @@ void EnsureAnimationTestClasses() {
         RegisterTestAnimatedFieldsClassCallbacks();
         RegisterAvatarClassCallbacks();
         RegisterAnimatorClassCallbacks();
+        RegisterAnimatorControllerClassCallbacks();
         RegisterAnimatorOverrideControllerClassCallbacks();
         RegisterTestAnimatorControllerClassCallbacks();
         RegisterMotionClassCallbacks();
