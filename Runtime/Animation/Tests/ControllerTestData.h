@@ -35,6 +35,37 @@ void ArenaFill(kinvar::memory::ChainedAllocator& arena, OffsetArray<T>& array, c
     array.data.Set(values.empty() ? nullptr : data);
 }
 
+// The array's elements point at the records, all in the arena.
+template <class T>
+void ArenaSetElements(kinvar::memory::ChainedAllocator& arena, OffsetPtrArray<T>& array, const std::vector<T*>& elements) {
+    auto* pointers = ArenaNew<OffsetPtr<T>>(arena, static_cast<uint32_t>(elements.size()) + 1);
+    for (size_t i = 0; i < elements.size(); ++i)
+        pointers[i].Set(elements[i]);
+    array.size = static_cast<uint32_t>(elements.size());
+    array.data.Set(elements.empty() ? nullptr : pointers);
+}
+
+// State s of one motion set playing one leaf, clip ID 1000 + s, at clip-set record s; name ID
+// 100 + s, path ID 200 + s; no transitions.
+inline StateConstant* NewOneClipState(kinvar::memory::ChainedAllocator& arena, uint32_t s) {
+    auto* state = ArenaNew<StateConstant>(arena);
+    state->m_NameID = 100 + s;
+    state->m_PathID = 200 + s;
+    state->m_MotionSetCount = 1;
+    state->m_BlendTreeConstantIndexArray.Set(ArenaNew<int32_t>(arena));
+    auto* leafInfo = ArenaNew<LeafInfoConstant>(arena);
+    ArenaFill(arena, leafInfo->m_IDArray, {1000 + s});
+    leafInfo->m_IndexOffset = s;
+    state->m_LeafInfoArray.Set(leafInfo);
+    auto* leaf = ArenaNew<BlendTreeNodeConstant>(arena);
+    leaf->m_ClipID = 1000 + s;
+    leaf->m_Duration = 1.0f;
+    auto* tree = ArenaNew<BlendTreeConstant>(arena);
+    ArenaSetElements(arena, tree->m_NodeArray, {leaf});
+    ArenaSetElements(arena, state->m_BlendTreeConstantArray, {tree});
+    return state;
+}
+
 GenericBinding TransformCurve(uint32_t path, uint32_t kind);
 GenericBinding FloatBinding(uint32_t path, int32_t classID, uint32_t attribute);
 GenericBinding ObjectReferenceBinding(uint32_t path, int32_t classID, uint32_t attribute);

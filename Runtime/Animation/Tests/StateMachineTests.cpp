@@ -41,22 +41,13 @@ ConditionConstant Condition(uint32_t mode, uint32_t parameter, float threshold =
     return condition;
 }
 
-template <class T>
-void SetElements(kinvar::memory::ChainedAllocator& arena, OffsetPtrArray<T>& array, const std::vector<T*>& elements) {
-    auto* pointers = ArenaNew<OffsetPtr<T>>(arena, static_cast<uint32_t>(elements.size()) + 1);
-    for (size_t i = 0; i < elements.size(); ++i)
-        pointers[i].Set(elements[i]);
-    array.size = static_cast<uint32_t>(elements.size());
-    array.data.Set(elements.empty() ? nullptr : pointers);
-}
-
 TransitionConstant* NewTransition(kinvar::memory::ChainedAllocator& arena, const std::vector<ConditionConstant>& conditions,
                                   uint32_t destination = 1, float duration = 0.0f) {
     auto* transition = ArenaNew<TransitionConstant>(arena);
     std::vector<ConditionConstant*> stored;
     for (const ConditionConstant& c : conditions)
         stored.push_back(new (arena.Allocate(sizeof(ConditionConstant), 4)) ConditionConstant(c));
-    SetElements(arena, transition->m_ConditionConstantArray, stored);
+    ArenaSetElements(arena, transition->m_ConditionConstantArray, stored);
     transition->m_DestinationState = destination;
     transition->m_TransitionDuration = duration;
     transition->m_Atomic = 0;
@@ -128,7 +119,7 @@ TEST(StateMachineTransitions, ExitTimesFireWhenCrossedWithTheirOvershoot) {
     arena.ReleaseAll();
 }
 
-// States playing one clip each (state s plays clip record s, lasting 1 + s seconds at speed 1),
+// States playing one clip each (clip record s lasting 1 + s seconds at speed 1),
 // with their transitions and the machine's any-state transitions.
 class Machine : public ::testing::Test {
 protected:
@@ -137,7 +128,7 @@ protected:
             lengths[s] = ArenaNew<ClipMuscleConstant>(arena);
             lengths[s]->m_StopTime = 1.0f + float(s);
             records[s].m_Clip = lengths[s];
-            states.push_back(NewState(s));
+            states.push_back(NewOneClipState(arena, s));
         }
         clipSet.m_ClipCount = 3;
         clipSet.m_Clips = records;
@@ -149,25 +140,6 @@ protected:
         arena.ReleaseAll();
     }
 
-    StateConstant* NewState(uint32_t s) {
-        auto* state = ArenaNew<StateConstant>(arena);
-        state->m_NameID = 100 + s;
-        state->m_PathID = 200 + s;
-        state->m_MotionSetCount = 1;
-        auto* index = ArenaNew<int32_t>(arena);
-        state->m_BlendTreeConstantIndexArray.Set(index);
-        auto* leafInfo = ArenaNew<LeafInfoConstant>(arena);
-        ArenaFill(arena, leafInfo->m_IDArray, {1000 + s});
-        leafInfo->m_IndexOffset = s;
-        state->m_LeafInfoArray.Set(leafInfo);
-        auto* leaf = ArenaNew<BlendTreeNodeConstant>(arena);
-        leaf->m_ClipID = 1000 + s;
-        leaf->m_Duration = 1.0f;
-        auto* tree = ArenaNew<BlendTreeConstant>(arena);
-        SetElements(arena, tree->m_NodeArray, {leaf});
-        SetElements(arena, state->m_BlendTreeConstantArray, {tree});
-        return state;
-    }
     TransitionConstant* Add(int32_t from, const std::vector<ConditionConstant>& conditions, uint32_t destination,
                             float duration) {
         TransitionConstant* transition = NewTransition(arena, conditions, destination, duration);
@@ -176,9 +148,9 @@ protected:
     }
     void Bind() {
         for (uint32_t s = 0; s < 3; ++s)
-            SetElements(arena, states[s]->m_TransitionConstantArray, transitions[s]);
-        SetElements(arena, machine.m_StateConstantArray, states);
-        SetElements(arena, machine.m_AnyStateTransitionConstantArray, anyState);
+            ArenaSetElements(arena, states[s]->m_TransitionConstantArray, transitions[s]);
+        ArenaSetElements(arena, machine.m_StateConstantArray, states);
+        ArenaSetElements(arena, machine.m_AnyStateTransitionConstantArray, anyState);
         machine.m_MotionSetCount = 1;
         memory = CreateStateMachineMemory(machine, allocator);
         output = CreateStateMachineOutput(machine, 2, allocator);
