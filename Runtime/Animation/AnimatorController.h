@@ -38,8 +38,12 @@ public:
     std::string StringFromID(uint32_t id) const override;
     void GetClipsToLink(DynamicArray<PPtr<AnimationClip>>& clips) const override { GetAnimationClips(clips); }
 
+    // What the content builder fills: the clips, the names, and the constant (made empty when
+    // there is none) with the allocator every record of it must come from.
     DynamicArray<PPtr<AnimationClip>>& GetClips() { return m_AnimationClips; }
     NameTable& GetTOS() { return m_TOS; }
+    ControllerConstant* EditControllerConstant() { return EnsureConstant(m_ControllerSize); }
+    kinvar::memory::ChainedAllocator& GetConstantAllocator() { return m_ConstantAllocator; }
 
 private:
     // The constant, made from the reserved allocator when there is none; null without memory.
