@@ -1,5 +1,7 @@
 // Runtime/Animation/Tests/ControllerConstantTests.cpp
 #include "Runtime/Animation/ChainedAllocator.h"
+#include "Runtime/Animation/KinvarAllocator.h"
+#include "Runtime/Animation/Runtime/ControllerClipSet.h"
 #include "Runtime/Animation/Runtime/ControllerConstant.h"
 #include "Runtime/Animation/Tests/ControllerTestData.h"
 #include "Runtime/Animation/Tests/RecordPasses.h"
@@ -248,6 +250,18 @@ TEST(ControllerConstant, ValidationRefusesIndicesOutsideTheirArrays) {
         corrupt(*sample.constant);
         EXPECT_FALSE(ControllerConstantIsValid(*sample.constant)) << name;
     }
+}
+
+TEST(ControllerClipSet, LeafCapacityDoublesTheMostLeavesATreeBlendsAtOnce) {
+    SampleController sample;
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    // The sample's one tree is a 1D node over two leaves.
+    ControllerClipSet* clipSet = CreateControllerClipSet(*sample.constant, 2, allocator);
+    ASSERT_NE(clipSet, nullptr);
+    EXPECT_EQ(clipSet->m_LeafCapacity, 4u);
+    EXPECT_EQ(clipSet->m_Clips[1].m_ClipIndex, -1);
+    EXPECT_EQ(clipSet->m_ParameterBindingIndex[5], -1);
+    DestroyControllerClipSet(clipSet, allocator);
 }
 
 TEST(ControllerConstant, UnequalMotionSetCountsOrOversizedCountsAreRefused) {
