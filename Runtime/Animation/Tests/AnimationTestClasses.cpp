@@ -70,7 +70,12 @@ std::vector<Object*> g_MotionChanges;
 std::function<void(Object*)> g_MotionChangeHook;
 
 std::vector<Object*> g_AvatarChanges;
+std::vector<Object*> g_ControllerChanges;
 std::function<void(Object*)> g_AvatarChangeHook;
+
+void RecordControllerChange(Object* receiver, int32_t, const MessagePayload&) {
+    g_ControllerChanges.push_back(receiver);
+}
 
 void RecordAvatarChange(Object* receiver, int32_t, const MessagePayload&) {
     g_AvatarChanges.push_back(receiver);
@@ -109,6 +114,7 @@ void EnsureAnimationTestClasses() {
         Object::CallInitializeClassCallbacks();
         RegisterMessageHandler(Transform::kClassID, kOnDidModifyMotion, &RecordMotionChange);
         RegisterMessageHandler(Animator::kClassID, kOnDidModifyAvatar, &RecordAvatarChange);
+        RegisterMessageHandler(Animator::kClassID, kOnDidModifyAnimatorController, &RecordControllerChange);
         FinalizeMessageHandlers();
     });
 }
@@ -118,6 +124,10 @@ void RecordingEventInvoker::Invoke(Component& script, const AnimationEvent& call
                      record.stateSender});
     if (handler)
         handler(script, record);
+}
+
+std::vector<Object*>& ControllerChangeLog() {
+    return g_ControllerChanges;
 }
 
 std::vector<Object*>& AvatarChangeLog() {

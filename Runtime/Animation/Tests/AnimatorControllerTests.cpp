@@ -1,4 +1,6 @@
 // Runtime/Animation/Tests/AnimatorControllerTests.cpp
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Animation/ControllerBindingSet.h"
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
@@ -6,6 +8,7 @@
 #include "Runtime/Animation/Tests/ControllerTestData.h"
 #include "Runtime/Animation/Tests/RecordPasses.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
@@ -155,6 +158,30 @@ TEST(AnimatorController, TheTypeTreeDescribesTheStoredFieldsInOrder) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->m_Type, "PPtr<AnimationClip>");
     EXPECT_EQ(controller.GetControllerConstant(), nullptr);
+}
+
+TEST(AnimatorController, ItsUsersHearWhenAListedClipChangesAndWhenItGoes) {
+    ObjectHandle handle;
+    AnimatorController& controller = NewController(handle);
+    TestController source(1);
+    ASSERT_TRUE(ReadObjectRecord(controller, StoredController(StoredConstant(source)).Get()));
+    TestClip clip({TransformCurve(1, kTransformPosition)}, 1, {});
+    // Listed twice, the clip is linked twice and its change reaches the controller twice.
+    const PPtr<AnimationClip> reference(clip.Get().GetInstanceID());
+    controller.GetClips().push_back(reference);
+    controller.GetClips().push_back(reference);
+    controller.OnLoaded(0);
+    EXPECT_EQ(controller.GetClipLinks().size(), 2u);
+    ObjectHandle animator = NewObject(Animator::kClassID);
+    controller.GetUserList().Attach(static_cast<Animator&>(*animator).GetControllerNode());
+    ControllerChangeLog().clear();
+    clip.Get().NotifyUsers(kOnDidModifyMotion);
+    EXPECT_EQ(ControllerChangeLog(), (std::vector<Object*>{animator.get(), animator.get()}));
+
+    ControllerChangeLog().clear();
+    handle.reset();
+    EXPECT_FALSE(ControllerChangeLog().empty());
+    EXPECT_FALSE(static_cast<Animator&>(*animator).GetControllerNode().IsRegistered());
 }
 
 } // namespace
