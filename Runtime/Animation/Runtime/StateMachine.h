@@ -101,7 +101,8 @@ void DestroyStateMachineMemory(StateMachineMemory* memory, kinvar::memory::Alloc
 StateMachineOutput* CreateStateMachineOutput(const StateMachineConstant& constant, uint32_t capacity,
                                              kinvar::memory::Allocator& allocator);
 void DestroyStateMachineOutput(StateMachineOutput* output, kinvar::memory::Allocator& allocator);
-// Blend-tree workspaces as long as the machine's largest tree.
+// Blend-tree workspaces as long as the machine's largest tree; the capacity must be the output's,
+// since each blend-tree output fills one motion list.
 StateMachineWorkspace* CreateStateMachineWorkspace(const StateMachineConstant& constant, uint32_t capacity,
                                                    kinvar::memory::Allocator& allocator);
 void DestroyStateMachineWorkspace(StateMachineWorkspace* workspace, kinvar::memory::Allocator& allocator);
