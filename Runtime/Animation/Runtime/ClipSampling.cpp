@@ -205,8 +205,13 @@ DenseClipFrames DenseClipFrameIndex(const DenseClip& clip, float time) {
 
 void DenseClipEvaluateAll(const DenseClip& clip, float time, float* output) {
     const DenseClipFrames frames = DenseClipFrameIndex(clip, time);
+    if (frames.a == nullptr) {
+        std::fill(output, output + clip.m_CurveCount, 0.0f);
+        return;
+    }
+    // Whole frames in one pass.
     for (uint32_t i = 0; i < clip.m_CurveCount; ++i)
-        output[i] = frames.a != nullptr ? frames.a[i] + (frames.b[i] - frames.a[i]) * frames.factor : 0.0f;
+        output[i] = frames.a[i] + (frames.b[i] - frames.a[i]) * frames.factor;
 }
 
 float DenseClipEvaluateCurve(const DenseClip& clip, float time, uint32_t curve) {
