@@ -4,7 +4,6 @@
 #include "Runtime/Animation/AnimatorBindings.h"
 #include "Runtime/Animation/AvatarConstant.h"
 #include "Runtime/Animation/HumanBodyNames.h"
-#include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 
 namespace Orvex {
 
@@ -23,8 +22,6 @@ Animator::~Animator() {
 void Animator::InitializeClass() {
     CreateHumanBodyNames();
     RegisterAvatarConstantRenames();
-    // Old controller data names a state's path ID as its ID.
-    RegisterFieldRename("StateConstant", "m_ID", "m_PathID");
 }
 
 void Animator::CleanupClass() {

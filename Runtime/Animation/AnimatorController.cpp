@@ -8,6 +8,7 @@
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
@@ -38,6 +39,8 @@ AnimatorController::~AnimatorController() {
 
 void AnimatorController::InitializeClass() {
     RegisterMessageHandler(kClassID, kOnDidModifyMotion, &NotifyUsersOfMotionChange);
+    // Old controller data names a state's path ID as its ID.
+    RegisterFieldRename("StateConstant", "m_ID", "m_PathID");
 }
 
 void AnimatorController::OnLoaded(int32_t awakeMode) {
