@@ -92,6 +92,31 @@ TEST(ClipSampling, StreamedCurvesSeekForwardAndRestartWhenGoingBack) {
     ClipMemoryDestroy(memory, allocator);
 }
 
+// The Hermite form of a segment from (t0, v0, slope m0) to (t1, v1, slope m1), by its basis.
+float Hermite(float t0, float v0, float m0, float t1, float v1, float m1, float time) {
+    const float dt = t1 - t0;
+    const float x = (time - t0) / dt;
+    const float x2 = x * x;
+    const float x3 = x2 * x;
+    return (2 * x3 - 3 * x2 + 1) * v0 + (x3 - 2 * x2 + x) * dt * m0 + (-2 * x3 + 3 * x2) * v1 + (x3 - x2) * dt * m1;
+}
+
+TEST(ClipSampling, KeysGiveTheirValuesAndTimesBetweenThemTheHermiteCurve) {
+    // Keys (0, 1, slope 2) and (2, 5, slope -1) as the cubic the stream stores, then 5 onwards.
+    const float dt = 2.0f;
+    const float rise = (5.0f - 1.0f) / dt;
+    const float c1 = (3.0f * rise - 2.0f * 2.0f - (-1.0f)) / dt;
+    const float c0 = (2.0f + (-1.0f) - 2.0f * rise) / (dt * dt);
+    TestClipData data(1, {{0.0f, {{0, {c0, c1, 2.0f, 1.0f}}}}, {2.0f, {{0, {0, 0, 0, 5.0f}}}}, {10.0f, {{0, {0, 0, 0, 0}}}}});
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    ClipMemory* memory = ClipMemoryCreate(*data.clip, 1, allocator);
+    EXPECT_FLOAT_EQ(ClipEvaluateCurve(*data.clip, 0.0f, *memory, 0), 1.0f);
+    for (float time : {0.5f, 1.0f, 1.5f, 1.9f})
+        EXPECT_NEAR(ClipEvaluateCurve(*data.clip, time, *memory, 0), Hermite(0, 1, 2, 2, 5, -1, time), 1e-5f) << time;
+    EXPECT_FLOAT_EQ(ClipEvaluateCurve(*data.clip, 2.0f, *memory, 0), 5.0f);
+    ClipMemoryDestroy(memory, allocator);
+}
+
 TEST(ClipSampling, AFrameRunningPastTheStreamIsNotRead) {
     // A last frame claiming a million keys, with only one word behind its header.
     TestClipData data(2, {kFrames[0]}, {std::bit_cast<uint32_t>(0.5f), 1000000, 0});
