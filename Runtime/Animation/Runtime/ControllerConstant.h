@@ -175,6 +175,8 @@ struct Vector2Constant {
     float y = 0.0f;
 
     static constexpr size_t kMinimumStoredSize = 8;
+    // Stored type trees mark the 2D vector's node with this flag.
+    static constexpr uint32_t kTypeTreeMetaFlags = 0x200000;
     static const char* GetTypeString() { return "Vector2f"; }
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer) {

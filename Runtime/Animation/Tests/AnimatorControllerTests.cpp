@@ -158,6 +158,24 @@ TEST(AnimatorController, TheTypeTreeDescribesTheStoredFieldsInOrder) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->m_Type, "PPtr<AnimationClip>");
     EXPECT_EQ(controller.GetControllerConstant(), nullptr);
+
+    std::vector<std::string> constant;
+    for (const TypeTree& child : FindTypeTreeChildByPath(tree, "m_Controller")->m_Children)
+        constant.push_back(std::string(child.m_Name.c_str()) + " " + child.m_Type.c_str());
+    EXPECT_EQ(constant, (std::vector<std::string>{"m_LayerArray vector", "m_StateMachineArray vector",
+                                                  "m_Values OffsetPtr", "m_DefaultValues OffsetPtr"}));
+    const std::string node = "m_Controller.m_StateMachineArray.Array.data.data.m_StateConstantArray.Array.data.data."
+                             "m_BlendTreeConstantArray.Array.data.data.m_NodeArray.Array.data.data.";
+    const TypeTree* position = FindTypeTreeChildByPath(tree, (node + "m_Blend2dData.data.m_ChildPositionArray.Array.data").c_str());
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->m_Type, "Vector2f");
+    EXPECT_NE(position->m_MetaFlag & 0x200000u, 0u);
+    const TypeTree* bools = FindTypeTreeChildByPath(tree, "m_Controller.m_DefaultValues.data.m_BoolValues");
+    ASSERT_NE(bools, nullptr);
+    EXPECT_NE(bools->m_MetaFlag & 0x4000u, 0u);
+    const TypeTree* second = FindTypeTreeChildByPath(tree, "m_TOS.Array.data.second");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->m_Type, "string");
 }
 
 TEST(AnimatorController, ItsUsersHearWhenAListedClipChangesAndWhenItGoes) {
