@@ -10,28 +10,8 @@
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <new>
-#include <vector>
 
 namespace Orvex {
-
-namespace {
-
-// One stored entry of the identifier-to-string table.
-struct TOSEntry {
-    uint32_t first = 0;
-    EngineString second;
-
-    static constexpr size_t kMinimumStoredSize = 8;
-    static const char* GetTypeString() { return "pair"; }
-    static const char* GetContainerTypeString() { return "map"; }
-    template <class TransferFunction>
-    void Transfer(TransferFunction& transfer) {
-        transfer.Transfer(first, "first");
-        transfer.Transfer(second, "second");
-    }
-};
-
-} // namespace
 
 Avatar::Avatar(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode), m_Users(this, kMemDynamicArray) {}
 
@@ -93,16 +73,7 @@ void Avatar::TransferSize(TransferFunction& transfer) {
 
 template <class TransferFunction>
 void Avatar::TransferTOS(TransferFunction& transfer) {
-    std::vector<TOSEntry> entries;
-    if (!transfer.IsReading())
-        for (const auto& [id, text] : m_TOS)
-            entries.push_back({id, text});
-    transfer.Transfer(entries, "m_TOS");
-    if (transfer.IsReading()) {
-        m_TOS.clear();
-        for (TOSEntry& entry : entries)
-            m_TOS.emplace(entry.first, std::move(entry.second));
-    }
+    TransferNameTable(transfer, m_TOS, "m_TOS");
     transfer.Align();
 }
 

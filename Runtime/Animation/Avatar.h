@@ -5,12 +5,11 @@
 // constant and everything in it live in the avatar's own chained allocator.
 #include "Runtime/Animation/BackReferenceList.h"
 #include "Runtime/Animation/ChainedAllocator.h"
-#include "Runtime/Core/Utilities/EngineString.h"
+#include "Runtime/Animation/NameTable.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/NamedObject.h"
 
 #include <cstdint>
-#include <map>
 
 namespace Orvex {
 
@@ -36,7 +35,7 @@ public:
     // Null until the first read or write made one.
     AvatarConstant* GetAsset() const { return m_Avatar; }
     bool IsHuman() const;
-    const std::map<uint32_t, EngineString>& GetTOS() const { return m_TOS; }
+    const NameTable& GetTOS() const { return m_TOS; }
 
     BackReferenceList& GetUsers() { return m_Users; }
 
@@ -50,7 +49,7 @@ private:
 
     kinvar::memory::ChainedAllocator m_Allocator{kAllocatorBlockSize};
     AvatarConstant* m_Avatar = nullptr;
-    std::map<uint32_t, EngineString> m_TOS;
+    NameTable m_TOS;
     uint32_t m_AvatarSize = 0;
     BackReferenceList m_Users;
 };

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int32_t kFingerCount = 5;
 constexpr int32_t kPhalanxCount = 3;
-constexpr int32_t kFingerMotionCount = 4;
+constexpr int32_t kFingerMuscleCount = 4;
 
 std::vector<std::string> g_BoneNames;
 std::vector<std::string> g_MuscleNames;
@@ -31,7 +31,7 @@ void CreateHumanBodyNames() {
     AppendHandNames(g_BoneNames, kPhalanxCount, PhalanxName);
     for (int32_t muscle = 0; muscle < static_cast<int32_t>(Human::kMuscleCount); ++muscle)
         g_MuscleNames.push_back(MuscleName(muscle));
-    AppendHandNames(g_MuscleNames, kFingerMotionCount, FingerMotionName);
+    AppendHandNames(g_MuscleNames, kFingerMuscleCount, FingerMuscleName);
 }
 
 void DestroyHumanBodyNames() {

@@ -106,11 +106,20 @@ void TransferCountedRecordArray(TransferFunction& transfer, uint32_t& size, Offs
     }
 }
 
+// The flags an element's type-tree node carries: those its record names, else none.
+template <class T>
+constexpr uint32_t ElementMetaFlags() {
+    if constexpr (requires { T::kTypeTreeMetaFlags; })
+        return T::kTypeTreeMetaFlags;
+    else
+        return 0;
+}
+
 template <class TransferFunction, class T>
 void TransferCountedOffsetArray(TransferFunction& transfer, uint32_t& size, OffsetPtr<T>& data, const char* name,
                                 kinvar::memory::Allocator& allocator) {
     TransferCountedRecordArray(transfer, size, data, name, MinimumStoredSize<T>(), allocator,
-                               [&](T& element) { transfer.Transfer(element, "data"); });
+                               [&](T& element) { transfer.Transfer(element, "data", ElementMetaFlags<T>()); });
 }
 
 template <class TransferFunction, class T>

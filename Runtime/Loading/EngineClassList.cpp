@@ -136,6 +136,7 @@ ORVEX_DECLARE_CLASS(Animation)
 ORVEX_DECLARE_CLASS(Avatar)
 ORVEX_DECLARE_CLASS(RuntimeAnimatorController)
 ORVEX_DECLARE_CLASS(Animator)
+ORVEX_DECLARE_CLASS(AnimatorController)
 ORVEX_DECLARE_CLASS(AnimatorOverrideController)
 ORVEX_DECLARE_CLASS(ParticleSystem)
 ORVEX_DECLARE_CLASS(ParticleSystemRenderer)
@@ -266,6 +267,7 @@ constexpr BuiltModuleClass kAudioBuilt[] = {
 constexpr BuiltModuleClass kAnimationBuilt[] = {
     {74, &RegisterAnimationClipClassCallbacks},
     {90, &RegisterAvatarClassCallbacks},
+    {91, &RegisterAnimatorControllerClassCallbacks},
     {93, &RegisterRuntimeAnimatorControllerClassCallbacks},
     {95, &RegisterAnimatorClassCallbacks},
     {111, &RegisterAnimationClassCallbacks},

@@ -32,6 +32,38 @@ uint32_t DenseFrameCount(const DenseClip& clip) {
     return std::min(static_cast<uint32_t>(clip.m_FrameCount), clip.m_SampleArray.size / clip.m_CurveCount);
 }
 
+// A frame of the stream whose keys all lie inside it.
+struct StreamFrame {
+    const uint32_t* keys;
+    uint32_t keyCount;
+    float time;
+    uint64_t bytes;
+};
+
+bool ReadFrame(const StreamedClip& clip, uint64_t offset, StreamFrame& frame) {
+    const uint32_t* words = clip.data.begin();
+    const uint64_t streamBytes = uint64_t(clip.data.size) * 4;
+    if (words == nullptr || offset + kFrameHeaderBytes > streamBytes)
+        return false;
+    frame.time = WordAsFloat(words[offset / 4]);
+    frame.keyCount = words[offset / 4 + 1];
+    frame.bytes = kFrameHeaderBytes + uint64_t(frame.keyCount) * kKeyBytes;
+    frame.keys = words + (offset + kFrameHeaderBytes) / 4;
+    return offset + frame.bytes <= streamBytes;
+}
+
+void ApplyFrame(const StreamFrame& frame, StreamedClipMemory& memory) {
+    for (uint32_t k = 0; k < frame.keyCount; ++k) {
+        const uint32_t* key = frame.keys + uint64_t(k) * (kKeyBytes / 4);
+        if (key[0] >= memory.cacheCount)
+            continue;
+        StreamedClipCache& cache = memory.caches[key[0]];
+        cache.time = frame.time;
+        for (int c = 0; c < 4; ++c)
+            cache.coefficients[c] = WordAsFloat(key[1 + c]);
+    }
+}
+
 uint32_t ConstantCountOf(const Clip& clip, uint32_t curveCount) {
     const uint64_t sampled = uint64_t(clip.m_StreamedClip.curveCount) + clip.m_DenseClip.m_CurveCount;
     const uint64_t wanted = curveCount > sampled ? curveCount - sampled : 0;
@@ -130,26 +162,16 @@ void StreamedClipSeek(const StreamedClip& clip, StreamedClipMemory& memory, floa
         memory.time = -std::numeric_limits<float>::infinity();
         memory.readOffset = 0;
     }
-    const uint32_t* words = clip.data.begin();
-    const uint64_t streamBytes = uint64_t(clip.data.size) * 4;
     uint64_t offset = memory.readOffset;
-    while (words != nullptr && offset + kFrameHeaderBytes <= streamBytes) {
-        const float frameTime = WordAsFloat(words[offset / 4]);
-        const uint32_t keyCount = words[offset / 4 + 1];
-        const uint64_t frameBytes = kFrameHeaderBytes + uint64_t(keyCount) * kKeyBytes;
-        if (!(frameTime <= time) || offset + frameBytes > streamBytes)
-            break;
-        for (uint32_t k = 0; k < keyCount; ++k) {
-            const uint32_t* key = words + (offset + kFrameHeaderBytes + uint64_t(k) * kKeyBytes) / 4;
-            if (key[0] >= memory.cacheCount)
-                continue;
-            StreamedClipCache& cache = memory.caches[key[0]];
-            cache.time = frameTime;
-            for (int c = 0; c < 4; ++c)
-                cache.coefficients[c] = WordAsFloat(key[1 + c]);
-        }
-        offset += frameBytes;
+    StreamFrame frame;
+    while (ReadFrame(clip, offset, frame) && frame.time <= time) {
+        ApplyFrame(frame, memory);
+        offset += frame.bytes;
     }
+    // Before the first frame no key has been read yet: the curves start from their first segments
+    // rather than from whatever the caches held.
+    if (offset == 0 && ReadFrame(clip, 0, frame))
+        ApplyFrame(frame, memory);
     memory.time = time;
     memory.readOffset = static_cast<uint32_t>(offset);
 }
@@ -183,8 +205,13 @@ DenseClipFrames DenseClipFrameIndex(const DenseClip& clip, float time) {
 
 void DenseClipEvaluateAll(const DenseClip& clip, float time, float* output) {
     const DenseClipFrames frames = DenseClipFrameIndex(clip, time);
+    if (frames.a == nullptr) {
+        std::fill(output, output + clip.m_CurveCount, 0.0f);
+        return;
+    }
+    // Whole frames in one pass.
     for (uint32_t i = 0; i < clip.m_CurveCount; ++i)
-        output[i] = frames.a != nullptr ? frames.a[i] + (frames.b[i] - frames.a[i]) * frames.factor : 0.0f;
+        output[i] = frames.a[i] + (frames.b[i] - frames.a[i]) * frames.factor;
 }
 
 float DenseClipEvaluateCurve(const DenseClip& clip, float time, uint32_t curve) {

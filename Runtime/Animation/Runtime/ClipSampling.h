@@ -4,7 +4,7 @@
 // playing forward reads each key once), dense frames blended linearly, and constant values, into
 // one array numbered streamed curves first, then dense, then constant ones. The clip comes from a
 // file: keys naming no curve and frames past the stream's end are ignored, dense frames beyond the
-// samples are never read.
+// samples are never read, and a time before the first frame samples that frame's segments.
 #include "Runtime/Animation/ClipMuscleConstant.h"
 
 #include <cstdint>

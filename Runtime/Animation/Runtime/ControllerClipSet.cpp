@@ -1,6 +1,9 @@
 // Runtime/Animation/Runtime/ControllerClipSet.cpp
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
 
+#include "Runtime/Animation/Runtime/ClipHumanPose.h"
+#include "Runtime/Animation/Runtime/ClipSampling.h"
+
 #include <algorithm>
 #include <new>
 
@@ -75,6 +78,47 @@ void DestroyControllerClipSet(ControllerClipSet* clipSet, kinvar::memory::Alloca
     allocator.Deallocate(clipSet->m_LayerMasks);
     ValueArrayConstantDestroy(clipSet->m_Values, allocator);
     allocator.Deallocate(clipSet);
+}
+
+ClipSamplingMemory* CreateClipSamplingMemory(const ControllerClipSet& clipSet, bool reducedMode,
+                                             kinvar::memory::Allocator& allocator) {
+    void* record = allocator.Allocate(sizeof(ClipSamplingMemory), alignof(ClipSamplingMemory));
+    if (record == nullptr)
+        return nullptr;
+    auto* memory = new (record) ClipSamplingMemory();
+    memory->m_ClipMemory = AllocateFilled<ClipMemory*>(clipSet.m_ClipCount, nullptr, allocator);
+    bool complete = memory->m_ClipMemory != nullptr || clipSet.m_ClipCount == 0;
+    memory->m_ClipCount = complete ? clipSet.m_ClipCount : 0;
+    uint32_t largest = 0;
+    for (uint32_t i = 0; complete && i < clipSet.m_ClipCount; ++i) {
+        const ControllerClipRecord& clip = clipSet.m_Clips[i];
+        const Clip* curves = clip.m_Clip != nullptr ? clip.m_Clip->m_Clip.Get() : nullptr;
+        if (curves == nullptr)
+            continue;
+        const uint32_t count = reducedMode ? clip.m_EvaluationCount : ClipMuscleConstantCurveCount(*clip.m_Clip);
+        memory->m_ClipMemory[i] = ClipMemoryCreate(*curves, count, allocator);
+        complete = memory->m_ClipMemory[i] != nullptr;
+        // What ClipEvaluate writes: the sampled curves always, the constant ones as asked.
+        if (complete)
+            largest = std::max(largest, curves->m_StreamedClip.curveCount + curves->m_DenseClip.m_CurveCount +
+                                            memory->m_ClipMemory[i]->constantCount);
+    }
+    memory->m_Output = complete ? ClipOutputCreate(largest, allocator) : nullptr;
+    if (memory->m_Output == nullptr) {
+        DestroyClipSamplingMemory(memory, allocator);
+        return nullptr;
+    }
+    return memory;
+}
+
+void DestroyClipSamplingMemory(ClipSamplingMemory* memory, kinvar::memory::Allocator& allocator) {
+    if (memory == nullptr)
+        return;
+    for (uint32_t i = 0; i < memory->m_ClipCount; ++i)
+        ClipMemoryDestroy(memory->m_ClipMemory[i], allocator);
+    allocator.Deallocate(memory->m_ClipMemory);
+    ClipOutputDestroy(memory->m_Output, allocator);
+    allocator.Deallocate(memory);
 }
 
 } // namespace Orvex

@@ -11,7 +11,9 @@
 
 namespace Orvex {
 
+struct ClipMemory;
 struct ClipMuscleConstant;
+struct ClipOutput;
 
 struct ControllerClipRecord {
     // The value index arrays of a clip, by kind of value.
@@ -45,5 +47,18 @@ struct ControllerClipSet {
 ControllerClipSet* CreateControllerClipSet(const ControllerConstant& controller, uint32_t clipCount,
                                            kinvar::memory::Allocator& allocator);
 void DestroyControllerClipSet(ControllerClipSet* clipSet, kinvar::memory::Allocator& allocator);
+
+// An animator's sampling state of each clip of the set (null for a record without a clip) and one
+// output holding the most curves any of them samples.
+struct ClipSamplingMemory {
+    uint32_t m_ClipCount = 0;
+    ClipMemory** m_ClipMemory = nullptr;
+    ClipOutput* m_Output = nullptr;
+};
+
+// In the reduced mode each clip samples its record's evaluation count of curves, else all of them.
+ClipSamplingMemory* CreateClipSamplingMemory(const ControllerClipSet& clipSet, bool reducedMode,
+                                             kinvar::memory::Allocator& allocator);
+void DestroyClipSamplingMemory(ClipSamplingMemory* memory, kinvar::memory::Allocator& allocator);
 
 } // namespace Orvex

@@ -160,7 +160,11 @@ bool ControllerConstantIsValid(const ControllerConstant& constant) {
 }
 
 uint32_t BlendTreeMaxLeafCount(const BlendTreeConstant& tree) {
-    return tree.m_NodeArray.size == 0 ? 0 : NodeMaxLeafCount(tree, 0, 0);
+    return BlendTreeNodeMaxLeafCount(tree, 0);
+}
+
+uint32_t BlendTreeNodeMaxLeafCount(const BlendTreeConstant& tree, uint32_t node) {
+    return NodeMaxLeafCount(tree, node, 0);
 }
 
 } // namespace Orvex

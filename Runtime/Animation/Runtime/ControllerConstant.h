@@ -175,6 +175,8 @@ struct Vector2Constant {
     float y = 0.0f;
 
     static constexpr size_t kMinimumStoredSize = 8;
+    // Stored type trees mark the 2D vector's node with this flag.
+    static constexpr uint32_t kTypeTreeMetaFlags = 0x200000;
     static const char* GetTypeString() { return "Vector2f"; }
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer) {
@@ -347,5 +349,7 @@ bool ControllerConstantIsValid(const ControllerConstant& constant);
 // node; 0 for a tree without nodes. Child indices outside the tree count nothing, and a child
 // list that loops back is followed no deeper than the node count.
 uint32_t BlendTreeMaxLeafCount(const BlendTreeConstant& tree);
+// The same below one node.
+uint32_t BlendTreeNodeMaxLeafCount(const BlendTreeConstant& tree, uint32_t node);
 
 } // namespace Orvex

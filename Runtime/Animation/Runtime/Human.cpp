@@ -1,6 +1,10 @@
 // Runtime/Animation/Runtime/Human.cpp
 #include "Runtime/Animation/Runtime/Human.h"
 
+#include "Runtime/Animation/Runtime/JointAxes.h"
+
+#include <algorithm>
+
 namespace Orvex {
 
 namespace {
@@ -34,7 +38,11 @@ constexpr const char* kMuscleNames[Human::kMuscleCount] = {
 
 constexpr const char* kFingerNames[] = {"Thumb", "Index", "Middle", "Ring", "Little"};
 constexpr const char* kPhalanxNames[] = {"Proximal", "Intermediate", "Distal"};
-constexpr const char* kFingerMotionNames[] = {"1 Stretched", "Spread", "2 Stretched", "3 Stretched"};
+constexpr const char* kFingerMuscleNames[] = {"1 Stretched", "Spread", "2 Stretched", "3 Stretched"};
+
+constexpr size_t kFingerCount = std::size(kFingerNames);
+constexpr size_t kPhalanxCount = std::size(kPhalanxNames);
+constexpr size_t kFingerMuscleCount = std::size(kFingerMuscleNames);
 
 } // namespace
 
@@ -72,8 +80,29 @@ const char* PhalanxName(int32_t phalanx) {
     return kPhalanxNames[phalanx];
 }
 
-const char* FingerMotionName(int32_t motion) {
-    return kFingerMotionNames[motion];
+const char* FingerMuscleName(int32_t muscle) {
+    return kFingerMuscleNames[muscle];
+}
+
+void HandPoseCopyMuscles(const HandPose& source, HandPose& destination) {
+    std::copy(source.m_DoFArray.m_Data, source.m_DoFArray.m_Data + HandPose::kDoFCount, destination.m_DoFArray.m_Data);
+}
+
+void HandPoseToSkeletonPose(const Hand& hand, const Skeleton& skeleton, const HandPose& handPose,
+                            SkeletonPose& skeletonPose) {
+    // A finger's muscles are "1 Stretched", "Spread", "2 Stretched", "3 Stretched"; the spread
+    // turns the proximal bone only.
+    constexpr size_t kStretchOfPhalanx[kPhalanxCount] = {0, 2, 3};
+    for (size_t f = 0; f < kFingerCount; ++f) {
+        const float* muscles = handPose.m_DoFArray.m_Data + kFingerMuscleCount * f;
+        for (size_t p = 0; p < kPhalanxCount; ++p) {
+            const int32_t bone = hand.m_HandBoneIndex[kPhalanxCount * f + p];
+            if (bone < 0)
+                continue;
+            const float spread = p == 0 ? muscles[1] : 0.0f;
+            SkeletonSetDoF(skeleton, skeletonPose, {0.0f, spread, muscles[kStretchOfPhalanx[p]], 0.0f}, bone);
+        }
+    }
 }
 
 } // namespace Orvex

@@ -129,9 +129,15 @@ void Human::Transfer(TransferFunction& transfer, kinvar::memory::Allocator& allo
 // The body model's names: bone 0-23, muscle 0-51; indices are not checked.
 const char* HumanBoneName(int32_t bone);
 const char* MuscleName(int32_t muscle);
-// The finger parts the hand names are made of: finger 0-4, phalanx 0-2, finger motion 0-3.
+// The finger parts the hand names are made of: finger 0-4, phalanx 0-2, finger muscle 0-3.
 const char* FingerName(int32_t finger);
 const char* PhalanxName(int32_t phalanx);
-const char* FingerMotionName(int32_t motion);
+const char* FingerMuscleName(int32_t muscle);
+
+// The 20 finger muscles only; grab transform and hand controls stay.
+void HandPoseCopyMuscles(const HandPose& source, HandPose& destination);
+// The local rotations of the hand's mapped finger bones from the pose's finger muscles.
+void HandPoseToSkeletonPose(const Hand& hand, const Skeleton& skeleton, const HandPose& handPose,
+                            SkeletonPose& skeletonPose);
 
 } // namespace Orvex

@@ -5,6 +5,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Animation/AnimatorOverrideController.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
@@ -110,7 +111,12 @@ std::vector<Object*> g_MotionChanges;
 std::function<void(Object*)> g_MotionChangeHook;
 
 std::vector<Object*> g_AvatarChanges;
+std::vector<Object*> g_ControllerChanges;
 std::function<void(Object*)> g_AvatarChangeHook;
+
+void RecordControllerChange(Object* receiver, int32_t, const MessagePayload&) {
+    g_ControllerChanges.push_back(receiver);
+}
 
 void RecordAvatarChange(Object* receiver, int32_t, const MessagePayload&) {
     g_AvatarChanges.push_back(receiver);
@@ -133,6 +139,7 @@ void EnsureAnimationTestClasses() {
         RegisterTestAnimatedFieldsClassCallbacks();
         RegisterAvatarClassCallbacks();
         RegisterAnimatorClassCallbacks();
+        RegisterAnimatorControllerClassCallbacks();
         RegisterAnimatorOverrideControllerClassCallbacks();
         RegisterTestAnimatorControllerClassCallbacks();
         RegisterMotionClassCallbacks();
@@ -148,6 +155,7 @@ void EnsureAnimationTestClasses() {
         Object::CallInitializeClassCallbacks();
         RegisterMessageHandler(Transform::kClassID, kOnDidModifyMotion, &RecordMotionChange);
         RegisterMessageHandler(Animator::kClassID, kOnDidModifyAvatar, &RecordAvatarChange);
+        RegisterMessageHandler(Animator::kClassID, kOnDidModifyAnimatorController, &RecordControllerChange);
         FinalizeMessageHandlers();
     });
 }
@@ -157,6 +165,10 @@ void RecordingEventInvoker::Invoke(Component& script, const AnimationEvent& call
                      record.stateSender});
     if (handler)
         handler(script, record);
+}
+
+std::vector<Object*>& ControllerChangeLog() {
+    return g_ControllerChanges;
 }
 
 std::vector<Object*>& AvatarChangeLog() {

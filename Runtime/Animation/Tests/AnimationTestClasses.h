@@ -111,6 +111,8 @@ void EnsureAnimationTestClasses();
 // Each animator that hears "OnDidModifyAvatar", in order; the hook runs after each.
 std::vector<Object*>& AvatarChangeLog();
 void SetAvatarChangeHook(std::function<void(Object*)> hook);
+// Each animator that hears "OnDidModifyAnimatorController", in order.
+std::vector<Object*>& ControllerChangeLog();
 
 // Each transform that hears "OnDidModifyMotion", in order; the hook runs after each.
 std::vector<Object*>& MotionChangeLog();

@@ -121,6 +121,7 @@ TEST(HumanBodyModel, NamesBonesAndMusclesOfBodyAndHandsInModelOrder) {
     // Old data names the avatar skeleton and its pose as the human's are named.
     EXPECT_TRUE(IsRenamedField("AvatarConstant", "m_Skeleton", "m_AvatarSkeleton"));
     EXPECT_TRUE(IsRenamedField("AvatarConstant", "m_SkeletonPose", "m_AvatarSkeletonPose"));
+    EXPECT_TRUE(IsRenamedField("StateConstant", "m_ID", "m_PathID"));
 }
 
 TEST(HumanBodyModel, DefaultHumanMapsNoBoneAndNormalisesTheMasses) {

@@ -1,8 +1,10 @@
 // Runtime/Animation/Tests/ClipSamplingTests.cpp
 #include "Runtime/Animation/Runtime/ClipSampling.h"
+#include "Runtime/Animation/Runtime/ControllerClipSet.h"
 
 #include "Runtime/Animation/ChainedAllocator.h"
 #include "Runtime/Animation/KinvarAllocator.h"
+#include "Runtime/Animation/Tests/ControllerTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +57,7 @@ public:
 
     template <class T>
     void Fill(OffsetArray<T>& array, const std::vector<T>& values) {
-        auto* data = static_cast<T*>(arena.Allocate(sizeof(T) * values.size() + 4, 4));
-        std::copy(values.begin(), values.end(), data);
-        array.size = static_cast<uint32_t>(values.size());
-        array.data.Set(values.empty() ? nullptr : data);
+        ArenaFill(arena, array, values);
     }
 
     kinvar::memory::ChainedAllocator arena{4096};
@@ -93,6 +92,31 @@ TEST(ClipSampling, StreamedCurvesSeekForwardAndRestartWhenGoingBack) {
     ClipMemoryDestroy(memory, allocator);
 }
 
+// The Hermite form of a segment from (t0, v0, slope m0) to (t1, v1, slope m1), by its basis.
+float Hermite(float t0, float v0, float m0, float t1, float v1, float m1, float time) {
+    const float dt = t1 - t0;
+    const float x = (time - t0) / dt;
+    const float x2 = x * x;
+    const float x3 = x2 * x;
+    return (2 * x3 - 3 * x2 + 1) * v0 + (x3 - 2 * x2 + x) * dt * m0 + (-2 * x3 + 3 * x2) * v1 + (x3 - x2) * dt * m1;
+}
+
+TEST(ClipSampling, KeysGiveTheirValuesAndTimesBetweenThemTheHermiteCurve) {
+    // Keys (0, 1, slope 2) and (2, 5, slope -1) as the cubic the stream stores, then 5 onwards.
+    const float dt = 2.0f;
+    const float rise = (5.0f - 1.0f) / dt;
+    const float c1 = (3.0f * rise - 2.0f * 2.0f - (-1.0f)) / dt;
+    const float c0 = (2.0f + (-1.0f) - 2.0f * rise) / (dt * dt);
+    TestClipData data(1, {{0.0f, {{0, {c0, c1, 2.0f, 1.0f}}}}, {2.0f, {{0, {0, 0, 0, 5.0f}}}}, {10.0f, {{0, {0, 0, 0, 0}}}}});
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    ClipMemory* memory = ClipMemoryCreate(*data.clip, 1, allocator);
+    EXPECT_FLOAT_EQ(ClipEvaluateCurve(*data.clip, 0.0f, *memory, 0), 1.0f);
+    for (float time : {0.5f, 1.0f, 1.5f, 1.9f})
+        EXPECT_NEAR(ClipEvaluateCurve(*data.clip, time, *memory, 0), Hermite(0, 1, 2, 2, 5, -1, time), 1e-5f) << time;
+    EXPECT_FLOAT_EQ(ClipEvaluateCurve(*data.clip, 2.0f, *memory, 0), 5.0f);
+    ClipMemoryDestroy(memory, allocator);
+}
+
 TEST(ClipSampling, AFrameRunningPastTheStreamIsNotRead) {
     // A last frame claiming a million keys, with only one word behind its header.
     TestClipData data(2, {kFrames[0]}, {std::bit_cast<uint32_t>(0.5f), 1000000, 0});
@@ -100,6 +124,17 @@ TEST(ClipSampling, AFrameRunningPastTheStreamIsNotRead) {
     ClipMemory* memory = ClipMemoryCreate(*data.clip, 2, allocator);
     EXPECT_EQ(ClipEvaluateCurve(*data.clip, 2.0f, *memory, 0), 5.0f);
     EXPECT_EQ(memory->streamed.readOffset, 68u);
+    ClipMemoryDestroy(memory, allocator);
+}
+
+TEST(ClipSampling, ASeekBeforeTheFirstFrameStartsFromTheFirstSegments) {
+    TestClipData data(1, {{1.0f, {{0, {0, 0, 1, 2}}}}, {10.0f, {{0, {0, 0, 0, 0}}}}});
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    ClipMemory* memory = ClipMemoryCreate(*data.clip, 1, allocator);
+    EXPECT_EQ(ClipEvaluateCurve(*data.clip, 0.5f, *memory, 0), 1.5f);
+    EXPECT_EQ(memory->streamed.readOffset, 0u);
+    EXPECT_EQ(ClipEvaluateCurve(*data.clip, 2.0f, *memory, 0), 3.0f);
+    EXPECT_EQ(memory->streamed.readOffset, 28u);
     ClipMemoryDestroy(memory, allocator);
 }
 
@@ -133,6 +168,51 @@ TEST(ClipSampling, CurvesAreNumberedStreamedDenseThenConstant) {
     EXPECT_EQ(ClipEvaluateCurve(*data.clip, 0.5f, *memory, 4), 9.0f);
     ClipOutputDestroy(output, allocator);
     ClipMemoryDestroy(memory, allocator);
+
+    // Fewer curves than the streamed and dense ones leave no constant part rather than wrapping.
+    memory = ClipMemoryCreate(*data.clip, 1, allocator);
+    EXPECT_EQ(memory->constantCount, 0u);
+    ClipMemoryDestroy(memory, allocator);
+}
+
+TEST(ClipSamplingMemory, ReducedModeSamplesTheRecordsCountsAndSizesTheOutputByWhatIsWritten) {
+    TestClipData animated(2, kFrames);
+    animated.SetDense(2, 1, 1.0f, 0.0f, {3.0f, 4.0f});
+    animated.SetConstants({8.0f, 9.0f, 10.0f, 11.0f});
+    TestClipData constant(0, {});
+    constant.SetConstants({1.0f, 2.0f});
+    ClipMuscleConstant* muscles[2] = {ArenaNew<ClipMuscleConstant>(animated.arena),
+                                      ArenaNew<ClipMuscleConstant>(constant.arena)};
+    muscles[0]->m_Clip.Set(animated.clip);
+    muscles[1]->m_Clip.Set(constant.clip);
+    // The middle record has no clip.
+    ControllerClipRecord records[3];
+    records[0].m_Clip = muscles[0];
+    // Fewer than the clip's streamed and dense curves, which it samples all the same.
+    records[0].m_EvaluationCount = 2;
+    records[2].m_Clip = muscles[1];
+    records[2].m_EvaluationCount = 1;
+    ControllerClipSet clipSet;
+    clipSet.m_ClipCount = 3;
+    clipSet.m_Clips = records;
+
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    const struct {
+        bool reduced;
+        uint32_t constants[2];
+    } cases[] = {{false, {4, 2}}, {true, {0, 1}}};
+    for (const auto& c : cases) {
+        ClipSamplingMemory* memory = CreateClipSamplingMemory(clipSet, c.reduced, allocator);
+        ASSERT_NE(memory, nullptr);
+        EXPECT_EQ(memory->m_ClipMemory[1], nullptr);
+        EXPECT_EQ(memory->m_ClipMemory[0]->constantCount, c.constants[0]) << c.reduced;
+        EXPECT_EQ(memory->m_ClipMemory[2]->constantCount, c.constants[1]) << c.reduced;
+        // Every value the largest clip writes fits the shared output (the sanitizer checks it).
+        ClipEvaluate(*animated.clip, 0.5f, *memory->m_ClipMemory[0], *memory->m_Output);
+        EXPECT_EQ(memory->m_Output->values[2], 3.5f);
+        DestroyClipSamplingMemory(memory, allocator);
+    }
+    DestroyClipSamplingMemory(nullptr, allocator);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Runtime/Animation/Tests/ControllerConstantTests.cpp
 #include "Runtime/Animation/ChainedAllocator.h"
+#include "Runtime/Animation/KinvarAllocator.h"
+#include "Runtime/Animation/Runtime/ControllerClipSet.h"
 #include "Runtime/Animation/Runtime/ControllerConstant.h"
+#include "Runtime/Animation/Runtime/StateMachine.h"
 #include "Runtime/Animation/Tests/ControllerTestData.h"
 #include "Runtime/Animation/Tests/RecordPasses.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
@@ -248,6 +251,63 @@ TEST(ControllerConstant, ValidationRefusesIndicesOutsideTheirArrays) {
         corrupt(*sample.constant);
         EXPECT_FALSE(ControllerConstantIsValid(*sample.constant)) << name;
     }
+}
+
+TEST(ControllerClipSet, LeafCapacityDoublesTheMostLeavesATreeBlendsAtOnce) {
+    SampleController sample;
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    // The sample's one tree is a 1D node over two leaves.
+    ControllerClipSet* clipSet = CreateControllerClipSet(*sample.constant, 2, allocator);
+    ASSERT_NE(clipSet, nullptr);
+    EXPECT_EQ(clipSet->m_LeafCapacity, 4u);
+    EXPECT_EQ(clipSet->m_Clips[1].m_ClipIndex, -1);
+    EXPECT_EQ(clipSet->m_ParameterBindingIndex[5], -1);
+    DestroyControllerClipSet(clipSet, allocator);
+}
+
+TEST(ControllerConstant, AReadConstantsStateMachineWeighsItsLeavesAndFollowsItsTransition) {
+    SampleController sample;
+    StateConstant& first = *sample.constant->m_StateMachineArray[0]->m_StateConstantArray[0];
+    const BlendTreeConstant& tree = *first.m_BlendTreeConstantArray[0];
+    tree.m_NodeArray[1]->m_ClipID = 50;
+    tree.m_NodeArray[2]->m_ClipID = 51;
+    first.m_LeafInfoArray.Get()[0].m_IDArray[0] = 50;
+    first.m_LeafInfoArray.Get()[0].m_IDArray[1] = 51;
+    const std::vector<uint8_t> stored = Write(*sample.constant, sample.arena);
+    // Small blocks spread the read over many heap blocks.
+    Arena arena(64);
+    ControllerConstant* read = ArenaNew<ControllerConstant>(arena);
+    ASSERT_TRUE(Read(*read, stored, arena));
+    ASSERT_TRUE(ControllerConstantIsValid(*read));
+
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    const StateMachineConstant& machine = *read->m_StateMachineArray[0];
+    ControllerClipSet* clipSet = CreateControllerClipSet(*read, 2, allocator);
+    ValueArray* values = ValueArrayCreate(*read->m_Values, allocator);
+    StateMachineMemory* memory = CreateStateMachineMemory(machine, allocator);
+    StateMachineOutput* output = CreateStateMachineOutput(machine, clipSet->m_LeafCapacity, allocator);
+    StateMachineWorkspace* workspace = CreateStateMachineWorkspace(machine, clipSet->m_LeafCapacity, allocator);
+    workspace->m_Values = read->m_Values.Get();
+    GotoStateInfo request;
+    const StateMachineInput input{0.1f, values, nullptr, &request};
+    values->m_FloatValues[0] = 0.25f;
+    EvaluateStateMachine(machine, input, *output, *memory, *workspace, *clipSet);
+    const MotionList& list = output->m_Current.m_Lists[0];
+    ASSERT_EQ(list.m_Length, 2u);
+    EXPECT_EQ(list.m_MotionIndex[1], 1);
+    EXPECT_EQ(list.m_Weight[0], 0.75f);
+    EXPECT_EQ(memory->m_CurrentStateIndex, 0u);
+
+    values->m_BoolValues[0] = 1;
+    EvaluateStateMachine(machine, input, *output, *memory, *workspace, *clipSet);
+    EXPECT_EQ(memory->m_CurrentStateIndex, 1u);
+    EXPECT_EQ(output->m_BlendFactor, 1.0f);
+
+    DestroyStateMachineWorkspace(workspace, allocator);
+    DestroyStateMachineOutput(output, allocator);
+    DestroyStateMachineMemory(memory, allocator);
+    ValueArrayDestroy(values, allocator);
+    DestroyControllerClipSet(clipSet, allocator);
 }
 
 TEST(ControllerConstant, UnequalMotionSetCountsOrOversizedCountsAreRefused) {

@@ -103,4 +103,21 @@ void TestController::SetSkeletonMask(uint32_t layer, const std::vector<MaskEleme
     m_Constant->m_LayerArray[layer]->m_SkeletonMask.Set(mask);
 }
 
+TestTree::TestTree(const std::vector<std::pair<uint32_t, std::vector<uint32_t>>>& nodes) {
+    const uint32_t count = static_cast<uint32_t>(nodes.size());
+    auto* pointers = static_cast<OffsetPtr<BlendTreeNodeConstant>*>(arena.Allocate(8 * count + 8, 8));
+    for (uint32_t i = 0; i < count; ++i) {
+        auto* node = new (arena.Allocate(sizeof(BlendTreeNodeConstant), 4)) BlendTreeNodeConstant();
+        node->m_BlendType = nodes[i].first;
+        Fill(node->m_ChildIndices, nodes[i].second);
+        if (nodes[i].second.empty())
+            node->m_ClipID = 0;
+        new (pointers + i) OffsetPtr<BlendTreeNodeConstant>();
+        pointers[i].Set(node);
+    }
+    tree = new (arena.Allocate(sizeof(BlendTreeConstant), 4)) BlendTreeConstant();
+    tree->m_NodeArray.size = count;
+    tree->m_NodeArray.data.Set(count != 0 ? pointers : nullptr);
+}
+
 } // namespace Orvex

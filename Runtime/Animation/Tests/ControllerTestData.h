@@ -8,6 +8,7 @@
 #include "Runtime/Animation/Runtime/ControllerConstant.h"
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -23,6 +24,46 @@ T* ArenaNew(kinvar::memory::ChainedAllocator& arena, uint32_t count = 1) {
     for (uint32_t i = 0; i < count; ++i)
         new (memory + i) T();
     return memory;
+}
+
+// The values in the arena as the array (which must lie in the same arena).
+template <class T>
+void ArenaFill(kinvar::memory::ChainedAllocator& arena, OffsetArray<T>& array, const std::vector<T>& values) {
+    auto* data = static_cast<T*>(arena.Allocate(sizeof(T) * values.size() + 4, 4));
+    std::copy(values.begin(), values.end(), data);
+    array.size = static_cast<uint32_t>(values.size());
+    array.data.Set(values.empty() ? nullptr : data);
+}
+
+// The array's elements point at the records, all in the arena.
+template <class T>
+void ArenaSetElements(kinvar::memory::ChainedAllocator& arena, OffsetPtrArray<T>& array, const std::vector<T*>& elements) {
+    auto* pointers = ArenaNew<OffsetPtr<T>>(arena, static_cast<uint32_t>(elements.size()) + 1);
+    for (size_t i = 0; i < elements.size(); ++i)
+        pointers[i].Set(elements[i]);
+    array.size = static_cast<uint32_t>(elements.size());
+    array.data.Set(elements.empty() ? nullptr : pointers);
+}
+
+// State s of one motion set playing one leaf, clip ID 1000 + s, at clip-set record s; name ID
+// 100 + s, path ID 200 + s; no transitions.
+inline StateConstant* NewOneClipState(kinvar::memory::ChainedAllocator& arena, uint32_t s) {
+    auto* state = ArenaNew<StateConstant>(arena);
+    state->m_NameID = 100 + s;
+    state->m_PathID = 200 + s;
+    state->m_MotionSetCount = 1;
+    state->m_BlendTreeConstantIndexArray.Set(ArenaNew<int32_t>(arena));
+    auto* leafInfo = ArenaNew<LeafInfoConstant>(arena);
+    ArenaFill(arena, leafInfo->m_IDArray, {1000 + s});
+    leafInfo->m_IndexOffset = s;
+    state->m_LeafInfoArray.Set(leafInfo);
+    auto* leaf = ArenaNew<BlendTreeNodeConstant>(arena);
+    leaf->m_ClipID = 1000 + s;
+    leaf->m_Duration = 1.0f;
+    auto* tree = ArenaNew<BlendTreeConstant>(arena);
+    ArenaSetElements(arena, tree->m_NodeArray, {leaf});
+    ArenaSetElements(arena, state->m_BlendTreeConstantArray, {tree});
+    return state;
 }
 
 GenericBinding TransformCurve(uint32_t path, uint32_t kind);
@@ -59,6 +100,22 @@ public:
 private:
     kinvar::memory::ChainedAllocator m_Arena{4096};
     ControllerConstant* m_Constant = nullptr;
+};
+
+// A tree of nodes given by their kinds and child lists, in one arena: offset pointers reach only
+// within one. Nodes without children are leaves of clip ID 0.
+struct TestTree {
+    explicit TestTree(const std::vector<std::pair<uint32_t, std::vector<uint32_t>>>& nodes);
+    ~TestTree() { arena.ReleaseAll(); }
+
+    BlendTreeNodeConstant& Node(uint32_t index) const { return *tree->m_NodeArray[index]; }
+    template <class T>
+    void Fill(OffsetArray<T>& array, const std::vector<T>& values) {
+        ArenaFill(arena, array, values);
+    }
+
+    kinvar::memory::ChainedAllocator arena{4096};
+    BlendTreeConstant* tree = nullptr;
 };
 
 } // namespace Orvex

@@ -45,6 +45,7 @@ struct Hierarchy {
 
 TEST(GenericBinding, HashesTextsAsZlibsCRC32AndDottedPathsAsOneText) {
     EXPECT_EQ(ComputeAnimationCRC32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(ComputeAnimationCRC32("hello"), 0x3610A686u);
     EXPECT_EQ(ComputeAnimationCRC32("m_IsActive"), 0x7C5A22F6u);
     EXPECT_EQ(GenericAnimationBindingCache().GetIsActiveAttributeHash(), 0x7C5A22F6u);
     const uint32_t running = ComputeAnimationCRC32("weight", ComputeAnimationCRC32(".", ComputeAnimationCRC32("m_Inner")));

@@ -233,5 +233,54 @@ TEST_F(Limb, TwoBoneIKReachesATargetWithinReachAndWeightZeroKeepsTheRotations) {
     EXPECT_TRUE(std::isfinite(local.m_X[1].q.x) && std::isfinite(local.m_X[1].q.w));
 }
 
+TEST(SkeletonPoses, SizesAndLookupsAtTheirEdges) {
+    kinvar::memory::ChainedAllocator arena{4096};
+    // One node whose stored parent is not -1: the whole-pose conversion copies it all the same.
+    Skeleton& single = *ArenaNew<Skeleton>(arena);
+    Node* node = ArenaNew<Node>(arena);
+    node->m_ParentId = 3;
+    single.m_NodeCount = 1;
+    single.m_Node.Set(node);
+    uint32_t* ids = ArenaNew<uint32_t>(arena, 1);
+    ids[0] = 5;
+    single.m_ID.Set(ids);
+    SkeletonPose* local = CreateSkeletonPose(single, arena);
+    SkeletonPose* global = CreateSkeletonPose(single, arena);
+    local->m_X[0].t = {1.0f, 2.0f, 3.0f, 0.0f};
+    SkeletonPoseComputeGlobal(single, *local, *global);
+    EXPECT_EQ(global->m_X[0].t.y, 2.0f);
+    EXPECT_EQ(single.FindNodeIndex(5), 0);
+    EXPECT_EQ(single.FindNodeIndex(6), -1);
+
+    Skeleton& empty = *ArenaNew<Skeleton>(arena);
+    SkeletonPose* none = CreateSkeletonPose(empty, arena);
+    EXPECT_TRUE(none->m_X.data.IsNull());
+    EXPECT_EQ(empty.FindNodeIndex(5), -1);
+    DestroySkeletonPose(none, arena);
+
+    // Equal IDs find the lower node; copies take the shorter pose's length either way.
+    Skeleton& ten = *ArenaNew<Skeleton>(arena);
+    ten.m_NodeCount = 10;
+    ten.m_Node.Set(ArenaNew<Node>(arena, 10));
+    uint32_t* tenIDs = ArenaNew<uint32_t>(arena, 10);
+    for (uint32_t i = 0; i < 10; ++i)
+        tenIDs[i] = i < 5 ? 7 : i;
+    ten.m_ID.Set(tenIDs);
+    EXPECT_EQ(ten.FindNodeIndex(7), 0);
+    Skeleton& four = *ArenaNew<Skeleton>(arena);
+    four.m_NodeCount = 4;
+    SkeletonPose* longPose = CreateSkeletonPose(ten, arena);
+    SkeletonPose* shortPose = CreateSkeletonPose(four, arena);
+    for (uint32_t i = 0; i < 10; ++i)
+        longPose->m_X[i].t.x = float(i + 1);
+    SkeletonPoseCopy(*longPose, *shortPose);
+    EXPECT_EQ(shortPose->m_X[3].t.x, 4.0f);
+    shortPose->m_X[3].t.x = 40.0f;
+    SkeletonPoseCopy(*shortPose, *longPose);
+    EXPECT_EQ(longPose->m_X[3].t.x, 40.0f);
+    EXPECT_EQ(longPose->m_X[4].t.x, 5.0f);
+    arena.ReleaseAll();
+}
+
 } // namespace
 } // namespace Orvex

@@ -6,6 +6,7 @@
 #include "Runtime/Animation/Runtime/Skeleton.h"
 #include "Runtime/Animation/Runtime/ValueArray.h"
 #include "Runtime/Animation/Runtime/ValueNameTable.h"
+#include "Runtime/Animation/Tests/ControllerTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -62,33 +63,6 @@ TEST(ValueNameTable, IdsAreTheNamesCRC32) {
     EXPECT_STREQ(ValueName(kValueNameCount - 1), "DynamicCurve");
 }
 
-// A tree of nodes given by their kinds and child lists, in one arena: offset pointers reach only
-// within one.
-struct TestTree {
-    explicit TestTree(const std::vector<std::pair<uint32_t, std::vector<uint32_t>>>& nodes) {
-        const uint32_t count = static_cast<uint32_t>(nodes.size());
-        auto* pointers = static_cast<OffsetPtr<BlendTreeNodeConstant>*>(arena.Allocate(8 * count + 8, 8));
-        for (uint32_t i = 0; i < count; ++i) {
-            auto* node = new (arena.Allocate(sizeof(BlendTreeNodeConstant), 4)) BlendTreeNodeConstant();
-            node->m_BlendType = nodes[i].first;
-            const std::vector<uint32_t>& children = nodes[i].second;
-            auto* indices = static_cast<uint32_t*>(arena.Allocate(4 * children.size() + 4, 4));
-            std::copy(children.begin(), children.end(), indices);
-            node->m_ChildIndices.size = static_cast<uint32_t>(children.size());
-            node->m_ChildIndices.data.Set(children.empty() ? nullptr : indices);
-            new (pointers + i) OffsetPtr<BlendTreeNodeConstant>();
-            pointers[i].Set(node);
-        }
-        tree = new (arena.Allocate(sizeof(BlendTreeConstant), 4)) BlendTreeConstant();
-        tree->m_NodeArray.size = count;
-        tree->m_NodeArray.data.Set(count != 0 ? pointers : nullptr);
-    }
-    ~TestTree() { arena.ReleaseAll(); }
-
-    kinvar::memory::ChainedAllocator arena{4096};
-    BlendTreeConstant* tree = nullptr;
-};
-
 TEST(BlendTrees, CountTheLeavesThatCanCarryWeightAtOnce) {
     struct Case {
         const char* what;
@@ -107,6 +81,9 @@ TEST(BlendTrees, CountTheLeavesThatCanCarryWeightAtOnce) {
     for (const Case& c : cases) {
         const TestTree tree(c.nodes);
         EXPECT_EQ(BlendTreeMaxLeafCount(*tree.tree), c.leaves) << c.what;
+        if (c.nodes.size() > 1) {
+            EXPECT_EQ(BlendTreeNodeMaxLeafCount(*tree.tree, 1), c.nodes[1].second.empty() ? 1u : 2u) << c.what;
+        }
     }
 }
 
