@@ -1,5 +1,7 @@
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Light.h"
 #include "Runtime/Dynamics/Tests/DynamicsTestClasses.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
@@ -30,6 +32,9 @@ void RegisterTerrainTestClasses() {
         // The detail renderer's cameras and its shaders found by name.
         RegisterCameraClassCallbacks();
         RegisterScriptMapperClassCallbacks();
+        // The tree renderers' imposter atlas and their tree lights.
+        RegisterRenderTextureClassCallbacks();
+        RegisterLightClassCallbacks();
         RegisterTerrainDataClassCallbacks();
         RegisterTerrainColliderClassCallbacks();
         RegisterDynamicsTestClasses();

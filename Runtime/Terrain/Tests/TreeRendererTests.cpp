@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -123,9 +124,10 @@ TEST_F(TreeRendererTest, AFarLeafIsDrawnWholeAsBillboardsAndLosesItsMeshOnceNotD
     EXPECT_EQ(renderer.GetMeshTrees().size(), 250u);
     EXPECT_TRUE(billboards.empty());
 
-    auto* mesh = static_cast<Mesh*>(Object::AllocateNextInstanceID(
-        Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
-    leaf.billboardMesh = mesh;
+    Mesh* mesh = leaf.billboardMesh;
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->GetName(), std::string("tree billboard"));
+    EXPECT_EQ(mesh->GetVertexCount(), 4u * 251);
     const int32_t meshID = mesh->GetInstanceID();
     renderer.CullTrees(Vector3f(0, 0, 0), planes.data(), billboards);
     EXPECT_EQ(leaf.billboardMesh, mesh) << "still drawn: the mesh is kept";
