@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Math/ColorRGBA32.h"
 #include "Runtime/Meshes/Mesh.h"
+#include "Runtime/Meshes/NewMeshObject.h"
 #include "Runtime/Meshes/Vector2f.h"
 #include "Runtime/Terrain/TreeDatabase.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr float kSectorDirections[9][2] = {{-1, 1}, {0, 1},   {1, 1},  {-1, 0}, {0, 0},
                                            {1, 0},  {-1, -1}, {0, -1}, {1, -1}};
 constexpr int32_t kInsideSector = 4;
+constexpr uint32_t kBillboardMeshHideFlags = 4;
+constexpr int32_t kNewMeshMode = 4;
 
 struct BillboardVertices {
     std::vector<Vector3f> positions;
@@ -104,6 +107,30 @@ void FillBillboardMesh(Mesh& mesh, const BillboardSource& source, std::span<cons
     for (size_t k = 0; k < positions.size(); ++k)
         positions[k] = int32_t(k);
     SetBillboardQuads(mesh, positions);
+}
+
+Mesh* NewBillboardMesh() {
+    Mesh* mesh = NewMeshObject(kNewMeshMode, kMemTerrain);
+    if (mesh != nullptr)
+        mesh->SetHideFlags(kBillboardMeshHideFlags);
+    return mesh;
+}
+
+size_t FillBillboardMeshes(std::vector<Mesh*>& meshes, const BillboardSource& source,
+                           std::span<const int32_t> trees) {
+    size_t used = 0;
+    for (size_t first = 0; first < trees.size(); first += kMaxBillboardsPerMesh, ++used) {
+        if (used == meshes.size()) {
+            Mesh* created = NewBillboardMesh();
+            if (created == nullptr)
+                return used;
+            created->MarkDynamic();
+            meshes.push_back(created);
+        }
+        FillBillboardMesh(*meshes[used], source,
+                          trees.subspan(first, std::min(kMaxBillboardsPerMesh, trees.size() - first)), true);
+    }
+    return used;
 }
 
 void SetBillboardQuads(Mesh& mesh, std::span<const int32_t> positions) {

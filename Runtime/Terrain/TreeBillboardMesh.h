@@ -26,10 +26,16 @@ struct BillboardSource {
     Vector3f terrainSize;
 };
 
+// An empty billboard mesh, hide flags 4.
+Mesh* NewBillboardMesh();
 // Rewrites the mesh's vertices and bounds for the trees, tree k at vertices 4k to 4k + 3; with
 // indices also its quads in list order.
 void FillBillboardMesh(Mesh& mesh, const BillboardSource& source, std::span<const int32_t> trees,
                        bool withIndices);
+// The trees far to near in meshes of at most kMaxBillboardsPerMesh trees each, made as needed from
+// the second mesh on; answers how many meshes hold them. Null entries are never made.
+size_t FillBillboardMeshes(std::vector<Mesh*>& meshes, const BillboardSource& source,
+                           std::span<const int32_t> trees);
 // Sub-mesh 0 draws the quads of the listed positions in that order.
 void SetBillboardQuads(Mesh& mesh, std::span<const int32_t> positions);
 // 0 to 8: the camera's place around the leaf's footprint, 4 within it.

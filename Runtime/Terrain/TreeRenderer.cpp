@@ -10,7 +10,6 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Meshes/Mesh.h"
-#include "Runtime/Meshes/NewMeshObject.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
@@ -37,15 +36,12 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <span>
 
 namespace Orvex {
 
 namespace {
 
 constexpr int32_t kMaxTreeLights = 4;
-constexpr uint32_t kBillboardMeshHideFlags = 4;
-constexpr int32_t kNewMeshMode = 4;
 
 struct TreeRendererProperties {
     int32_t mainTex = TerrainPropertyID("_MainTex");
@@ -96,13 +92,6 @@ void ReleaseBillboardMesh(TreeSpatialNode& node) {
         DestroySingleObject(node.billboardMesh);
     node.billboardMesh = nullptr;
     node.billboardState = 0;
-}
-
-Mesh* NewBillboardMesh() {
-    Mesh* mesh = NewMeshObject(kNewMeshMode, kMemTerrain);
-    if (mesh != nullptr)
-        mesh->SetHideFlags(kBillboardMeshHideFlags);
-    return mesh;
 }
 
 PPtr<Material> ReferenceTo(const Material* material) {
@@ -419,23 +408,11 @@ void TreeRenderer::SubmitBillboardMesh(Mesh* mesh, int32_t layer, Camera& camera
     renderer->UpdateCustomPropertiesHash();
 }
 
-// Far to near, a mesh for every 16,383 trees: their quads need 16-bit indices.
 void TreeRenderer::DrawIndividualBillboards(const std::vector<int32_t>& billboards, int32_t layer,
                                             Camera& camera) {
-    const std::span<const int32_t> all(billboards);
-    for (size_t first = 0, mesh = 0; first < all.size(); first += kMaxBillboardsPerMesh, ++mesh) {
-        if (mesh == m_BillboardMeshes.size()) {
-            Mesh* created = NewBillboardMesh();
-            if (created == nullptr)
-                return;
-            created->MarkDynamic();
-            m_BillboardMeshes.push_back(created);
-        }
-        const std::span<const int32_t> part =
-            all.subspan(first, std::min(kMaxBillboardsPerMesh, all.size() - first));
-        FillBillboardMesh(*m_BillboardMeshes[mesh], GetBillboardSource(), part, true);
+    const size_t used = FillBillboardMeshes(m_BillboardMeshes, GetBillboardSource(), billboards);
+    for (size_t mesh = 0; mesh < used; ++mesh)
         SubmitBillboardMesh(m_BillboardMeshes[mesh], layer, camera);
-    }
 }
 
 void TreeRenderer::CreateTreeRenderers(int32_t tree) {
