@@ -1,8 +1,10 @@
 #include "Runtime/Terrain/TreeRenderer.h"
 
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Renderers/IntermediateRenderer.h"
 #include "Runtime/Terrain/Heightmap.h"
 #include "Runtime/Terrain/TerrainInstance.h"
+#include "Runtime/Terrain/TerrainShaderLookup.h"
 #include "Runtime/Terrain/Tests/TreeDatabaseTest.h"
 #include "Runtime/Terrain/TreeDatabase.h"
 
@@ -216,6 +218,138 @@ TEST_F(TreeRendererTest, TheTerrainsTreeEditsReachEveryCamerasTreeRenderer) {
     EXPECT_TRUE(Trees().GetInstances().empty());
     EXPECT_EQ(set->trees->GetRoot(), nullptr);
     GetRenderManager().SetCurrentCamera(nullptr);
+}
+
+// Oaks whose mesh has three sub-meshes under two materials.
+class TreeMeshRendererTest : public TreeRendererTest {
+protected:
+    void SetUp() override {
+        TreeDatabaseTest::SetUp();
+        m_Data->GetHeightmap().SetScale(Vector3f(200, 10, 200));
+        m_Size = m_Data->GetHeightmap().GetSize();
+        GameObject& oak = Oak(true);
+        auto* filter = static_cast<MeshFilter*>(oak.QueryComponentDerivedFrom(MeshFilter::kClassID));
+        Mesh& mesh = *PPtr<Mesh>::Resolve(filter->GetSharedMesh().GetInstanceID());
+        mesh.SetSubMeshCount(3);
+        for (size_t s = 0; s < 3; ++s)
+            mesh.SetIndices(s, std::vector<uint16_t>{0, 1, 2}, kPrimitiveTriangles);
+        auto* renderer =
+            static_cast<Orvex::Renderer*>(oak.QueryComponentDerivedFrom(Orvex::Renderer::kClassID));
+        renderer->SetMaterialCount(2);
+        renderer->SetMaterial(PPtr<Material>(Make<Material>(Material::kClassID).GetInstanceID()), 1);
+        AddPrototype(&oak);
+        AddPrototype(&Oak(true));
+        Trees().RefreshPrototypes();
+        // The second prototype loses its mesh.
+        Trees().GetPrototypeRecords()[1]->mesh = PPtr<Mesh>();
+    }
+    int32_t PlantOf(int32_t prototype, float x, float z) {
+        const int32_t tree = Plant(x, z);
+        Trees().GetInstances()[size_t(tree)].index = prototype;
+        return tree;
+    }
+    const PropertyBlock& PropertiesOf(const SceneNode& node) {
+        return static_cast<IntermediateRenderer&>(*node.renderer).GetEmbeddedProperties();
+    }
+    static int32_t ID(const char* name) { return TerrainPropertyID(name); }
+};
+
+TEST_F(TreeMeshRendererTest, EveryTreeGetsARendererASubMeshItsMaterialsCoverAndNoneWithoutAMesh) {
+    const int32_t first = PlantOf(0, 10, 0), meshless = PlantOf(1, 20, 0), second = PlantOf(0, 30, 0);
+    TreeRenderer& renderer = Renderer();
+    ASSERT_EQ(renderer.GetRenderRanges().size(), 3u);
+    EXPECT_EQ(renderer.GetRenderRanges()[size_t(first)].first, 0);
+    EXPECT_EQ(renderer.GetRenderRanges()[size_t(first)].count, 2);
+    EXPECT_EQ(renderer.GetRenderRanges()[size_t(meshless)].first, -1);
+    EXPECT_EQ(renderer.GetRenderRanges()[size_t(second)].first, 2);
+    ASSERT_EQ(renderer.GetRenderers().size(), 4u);
+    auto& mesh = static_cast<MeshIntermediateRenderer&>(*renderer.GetRenderers()[1].renderer);
+    EXPECT_EQ(mesh.GetSubsetIndex(0), 1);
+    EXPECT_FALSE(mesh.GetCastShadows());
+
+    renderer.SetupDistances(50, 2000, 5, true);
+    const std::array<Plane, 6> planes = Everything();
+    std::vector<int32_t> billboards;
+    renderer.CullTrees(Vector3f(0, 100, 0), planes.data(), billboards);
+    std::vector<SceneNode> nodes;
+    std::vector<AABB> bounds;
+    renderer.CollectTreeRenderers(nodes, bounds);
+    ASSERT_EQ(nodes.size(), 4u) << "the meshless tree adds nothing";
+    EXPECT_EQ(nodes[2].renderer, renderer.GetRenderers()[2].renderer);
+    // The mesh spans y 0 to 4: its box keeps the bottom, at the tree's foot.
+    EXPECT_NEAR(bounds[2].m_Center.x, 30, 1e-4f);
+    EXPECT_FLOAT_EQ(bounds[2].m_Center.y, 2);
+
+    // Reloading makes the renderers again in the allocator's memory (AddressSanitizer watches).
+    renderer.ReloadTrees();
+    EXPECT_EQ(renderer.GetRenderers().size(), 4u);
+    nodes.clear();
+    renderer.CollectTreeRenderers(nodes, bounds);
+    EXPECT_TRUE(nodes.empty()) << "no tree was culled since";
+}
+
+TEST_F(TreeMeshRendererTest, TheCrossFadeSquashesTreesAndTakesTheirShadows) {
+    const struct {
+        const char* what;
+        float crossFade, x;
+        float squash;
+        bool shadows;
+    } cases[] = {
+        {"mid fade", 5, 52.5f, 0.52f, false},
+        {"inside the meshes", 5, 40, 1, true},
+        {"no fade", 0, 49, 1, true},
+    };
+    for (const auto& c : cases) {
+        Trees().GetInstances().clear();
+        PlantOf(0, c.x, 0);
+        TreeRenderer& renderer = Renderer();
+        const float end = renderer.SetupDistances(50, 2000, c.crossFade, true);
+        const std::array<Plane, 6> planes = Everything();
+        std::vector<int32_t> billboards;
+        renderer.CullTrees(Vector3f(0, 100, 0), planes.data(), billboards);
+        ASSERT_EQ(renderer.GetMeshTrees().size(), 1u) << c.what;
+        renderer.UpdateMeshTrees(end, Vector3f(0, 0, 1), 3, 0.5f);
+        const SceneNode& node = renderer.GetRenderers()[0];
+        EXPECT_EQ(node.layer, 3) << c.what;
+        EXPECT_EQ(node.renderer->GetLayer(), 3) << c.what;
+        EXPECT_EQ(node.renderer->GetCastShadows(), c.shadows) << c.what;
+        EXPECT_EQ(node.renderer->GetReceiveShadows(), c.shadows) << c.what;
+        const PropertyBlock& block = PropertiesOf(node);
+        EXPECT_EQ(node.renderer->GetCustomProperties(), &block);
+        ASSERT_NE(block.GetFloat(ID("_SquashAmount")), nullptr);
+        EXPECT_NEAR(*block.GetFloat(ID("_SquashAmount")), c.squash, 1e-5f) << c.what;
+        const float* squashPlane = block.GetVector(ID("_SquashPlaneNormal"));
+        ASSERT_NE(squashPlane, nullptr);
+        EXPECT_FLOAT_EQ(squashPlane[2], 1);
+        EXPECT_FLOAT_EQ(squashPlane[3], 0.5f * 1.9f * 0.5f);
+    }
+}
+
+TEST_F(TreeMeshRendererTest, WithoutWindTheTreeStandsStraightAndTheLightmapIsNoneOrTheTerrainsOne) {
+    for (const int32_t lightmap : {-1, 0, 5}) {
+        Trees().GetInstances().clear();
+        PlantOf(0, 10, 0);
+        m_Renderer = std::make_unique<TreeRenderer>(Trees(), Vector3f::zero, lightmap);
+        m_Renderer->SetupDistances(50, 2000, 5, true);
+        const std::array<Plane, 6> planes = Everything();
+        std::vector<int32_t> billboards;
+        m_Renderer->CullTrees(Vector3f::zero, planes.data(), billboards);
+        m_Renderer->UpdateMeshTrees(55, Vector3f(0, 0, 1), 0, 1);
+        const SceneNode& node = m_Renderer->GetRenderers()[1];
+        EXPECT_EQ(node.renderer->GetLightmapIndexInt(), lightmap == -1 ? -1 : 254) << lightmap;
+        const PropertyBlock& block = PropertiesOf(node);
+        const float* wind = block.GetVector(ID("_Wind"));
+        ASSERT_NE(wind, nullptr);
+        EXPECT_EQ(std::vector<float>(wind, wind + 4), std::vector<float>(4, 0.0f));
+        const float* bend = block.Find(ID("_TerrainEngineBendTree"), 4, 4);
+        ASSERT_NE(bend, nullptr);
+        Matrix4x4f matrix;
+        matrix.CopyFrom(bend);
+        EXPECT_TRUE(matrix.IsIdentity(1e-6f));
+        EXPECT_FLOAT_EQ(*block.GetFloat(ID("_Cutoff")), 0.5f);
+        const float* scale = block.GetVector(ID("_Scale"));
+        EXPECT_EQ(std::vector<float>(scale, scale + 4), (std::vector<float>{1, 1, 1, 1}));
+    }
 }
 
 } // namespace
