@@ -9,7 +9,9 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Runtime/Renderers/WindZone.h"
 #include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/Tree.h"
 #include "Runtime/Terrain/Tests/TerrainTestSupport.h"
 
 #include <mutex>
@@ -35,6 +37,8 @@ void RegisterTerrainTestClasses() {
         // The tree renderers' imposter atlas and their tree lights.
         RegisterRenderTextureClassCallbacks();
         RegisterLightClassCallbacks();
+        RegisterTreeClassCallbacks();
+        RegisterWindZoneClassCallbacks();
         RegisterTerrainDataClassCallbacks();
         RegisterTerrainColliderClassCallbacks();
         RegisterDynamicsTestClasses();
