@@ -1,9 +1,10 @@
 // Runtime/Terrain/TerrainShaderSources.h
 #pragma once
 // The shader-language texts of the terrain's splat passes and of its base-map shader: each layer's
-// texture times the ground's tint as a combiner constant, unlit, later passes added over the first. The first pass names the
-// other two as its dependencies, so a terrain whose material template uses it finds them by name
-// without the graphics settings' shader table. The content builder writes them with the terrain level.
+// texture times the ground's tint as a combiner constant, unlit, later passes added over the first. The first
+// pass names the other two as its dependencies, so a terrain whose material template uses it finds them by
+// name without the graphics settings' shader table. Then the detail and tree shaders the renderers find by
+// name. The content builder writes them with the terrain level.
 
 namespace Orvex {
 
@@ -41,5 +42,57 @@ inline constexpr const char* kTerrainBaseMapShaderSource =
     "        }\n"
     "    }\n"
     "}\n";
+
+// The body shared by the three detail shaders, after their name: grass and detail meshes textured from
+// the detail atlas, tinted by their vertex colours, cut out where the atlas is clear.
+inline constexpr const char* kDetailShaderBody =
+    " {\n"
+    "    Properties { _MainTex (\"Base (RGB) Alpha (A)\", 2D) = \"white\" {} }\n"
+    "    SubShader {\n"
+    "        Tags { \"Queue\"=\"Geometry+200\" }\n"
+    "        Pass {\n"
+    "            Cull Off\n"
+    "            AlphaTest Greater 0.375\n"
+    "            BindChannels { Bind \"vertex\", vertex Bind \"color\", color Bind \"texcoord\", texcoord }\n"
+    "            SetTexture [_MainTex] { combine texture * primary }\n"
+    "        }\n"
+    "    }\n"
+    "}\n";
+
+inline constexpr const char* kDetailShaderNames[] = {
+    "Hidden/TerrainEngine/Details/BillboardWavingDoublePass",
+    "Hidden/TerrainEngine/Details/Vertexlit",
+    "Hidden/TerrainEngine/Details/WavingDoublePass",
+};
+
+// Far trees: the imposter atlas's pictures, cut out where they are clear.
+inline constexpr const char* kBillboardTreeShaderSource =
+    "Shader \"Hidden/TerrainEngine/BillboardTree\" {\n"
+    "    Properties { _MainTex (\"Base (RGB) Alpha (A)\", 2D) = \"white\" {} }\n"
+    "    SubShader {\n"
+    "        Tags { \"Queue\"=\"Transparent-100\" }\n"
+    "        Pass {\n"
+    "            Cull Off\n"
+    "            AlphaTest Greater 0.1\n"
+    "            BindChannels { Bind \"vertex\", vertex Bind \"color\", color Bind \"texcoord\", texcoord }\n"
+    "            SetTexture [_MainTex] { combine texture * primary }\n"
+    "        }\n"
+    "    }\n"
+    "}\n";
+
+// A tree model's leaves, after their name and before their dependencies and closing brace; the
+// leaves' shader names the form their imposter pictures are rendered with as "BillboardShader".
+inline constexpr const char* kTreeLeavesShaderName = "Nature/Soft Occlusion Leaves";
+inline constexpr const char* kTreeLeavesRenderTexShaderName =
+    "Hidden/TerrainEngine/Soft Occlusion Leaves rendertex";
+inline constexpr const char* kTreeLeavesShaderBody =
+    " {\n"
+    "    Properties { _Color (\"Main Color\", Color) = (1,1,1,1) _MainTex (\"Base\", 2D) = \"white\" {} }\n"
+    "    SubShader {\n"
+    "        Pass {\n"
+    "            Cull Off\n"
+    "            SetTexture [_MainTex] { constantColor [_Color] combine texture * constant }\n"
+    "        }\n"
+    "    }\n";
 
 } // namespace Orvex
