@@ -1,9 +1,12 @@
 #include "Runtime/Terrain/TreeRenderer.h"
 
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Renderers/IntermediateRenderer.h"
+#include "Runtime/Renderers/IntermediateRendererList.h"
 #include "Runtime/Terrain/Heightmap.h"
 #include "Runtime/Terrain/TerrainInstance.h"
+#include "Runtime/Terrain/TerrainManager.h"
 #include "Runtime/Terrain/TerrainShaderLookup.h"
 #include "Runtime/Terrain/Tests/TreeDatabaseTest.h"
 #include "Runtime/Terrain/TreeDatabase.h"
@@ -350,6 +353,46 @@ TEST_F(TreeMeshRendererTest, WithoutWindTheTreeStandsStraightAndTheLightmapIsNon
         const float* scale = block.GetVector(ID("_Scale"));
         EXPECT_EQ(std::vector<float>(scale, scale + 4), (std::vector<float>{1, 1, 1, 1}));
     }
+}
+
+// Through the terrain manager, as a camera's culling runs it: a far leaf is submitted to the camera
+// as one billboard mesh and the near trees' renderers join the camera's culling; trees switched off
+// give neither.
+TEST_F(TreeMeshRendererTest, TheManagerDrawsFarLeavesAsBillboardsAndHandsNearRenderersToTheCamera) {
+    for (int32_t i = 0; i < 250; ++i)
+        PlantOf(0, 1 + float(i % 40), 10 + float(i / 40));
+    for (int32_t i = 0; i < 251; ++i)
+        PlantOf(0, float(i % 50), 500 + float(i / 50));
+    auto* manager = static_cast<TerrainManager*>(GetITerrainManager());
+    ASSERT_NE(manager, nullptr);
+    TerrainInstance terrain(&MakeObject(Vector3f::zero));
+    terrain.SetTerrainData(PPtr<TerrainData>(m_Data->GetInstanceID()));
+    terrain.editorRenderFlags = TerrainInstance::kRenderTrees;
+    manager->AddTerrainAndSetActive(&terrain);
+    Camera& camera = MakeCamera(Vector3f(20, 5, -10));
+    GetRenderManager().SetCurrentCamera(&camera);
+    const struct {
+        const char* what;
+        bool foliage;
+        float distance;
+        bool drawn;
+    } cases[] = {{"trees on", true, 5000, true},
+                 {"foliage off", false, 5000, false},
+                 {"no distance", true, 0.001f, false}};
+    for (const auto& c : cases) {
+        terrain.drawTreesAndFoliage = c.foliage;
+        terrain.treeDistance = c.distance;
+        manager->CullAllTerrains(~0u);
+        std::vector<SceneNode> nodes;
+        std::vector<AABB> bounds;
+        manager->CollectTreeRenderers(nodes, bounds);
+        EXPECT_EQ(camera.GetIntermediateRenderers().GetRendererCount(), c.drawn ? 1u : 0u) << c.what;
+        EXPECT_EQ(nodes.size(), c.drawn ? 500u : 0u) << c.what;
+        EXPECT_EQ(bounds.size(), nodes.size()) << c.what;
+        camera.GetIntermediateRenderers().Truncate(0);
+    }
+    manager->RemoveTerrain(&terrain);
+    GetRenderManager().SetCurrentCamera(nullptr);
 }
 
 } // namespace
