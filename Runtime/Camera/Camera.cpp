@@ -649,11 +649,11 @@ void Camera::RenderSkybox() {
 namespace {
 
 // Terrain trees near the camera are drawn by renderers the terrain keeps; they are culled here
-// with the scene's.
-void CollectTerrainRenderers(CullResults& results) {
+// with the scene's. A camera that sees no layer makes the terrains keep nothing for it.
+void CollectTerrainRenderers(uint32_t cullingMask, CullResults& results) {
     results.terrainNodes.clear();
     results.terrainBounds.clear();
-    if (ITerrainManager* terrain = GetITerrainManager())
+    if (ITerrainManager* terrain = GetITerrainManager(); terrain != nullptr && cullingMask != 0)
         terrain->CollectTreeRenderers(results.terrainNodes, results.terrainBounds);
     CullingSet& set = results.sceneCullParameters.cullingSets[kCullTerrainRenderers];
     set.nodes = results.terrainNodes.data();
@@ -687,7 +687,7 @@ void Camera::CustomCull(const CameraCullingParameters& request, CullResults& res
         terrain->CullAllTerrains(GetCullingMask());
     GetRendererScene().UpdateDirtyBounds();
     PrepareSceneCullingParameters(request, GetRenderingPath(), results);
-    CollectTerrainRenderers(results);
+    CollectTerrainRenderers(GetCullingMask(), results);
     if (request.replacementShader != nullptr) {
         results.replacementShader = request.replacementShader;
         results.replacementTagID = request.replacementTagID;

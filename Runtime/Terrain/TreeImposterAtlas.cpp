@@ -63,7 +63,6 @@ RenderTexture* CreateImposterTexture(int32_t width, int32_t height) {
         Object::Produce(RenderTexture::kClassID, 0, kMemTexture, kCreateObjectDefault));
     if (texture == nullptr)
         return nullptr;
-    Object::AllocateNextInstanceID(texture);
     texture->Reset();
     texture->SetHideFlags(4);
     texture->SetWidth(width);

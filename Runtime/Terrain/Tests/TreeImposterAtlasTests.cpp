@@ -3,6 +3,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -89,6 +90,25 @@ TEST_F(TreeImposterAtlasTest, PicturesLieSideBySideWithATexelGapInATextureOfTheN
     EXPECT_EQ(camera->GetGameObject()->GetName(), std::string("Imposter Camera"));
     EXPECT_EQ(camera->GetGameObject()->GetHideFlags(), 13u);
     EXPECT_EQ(atlas.GetTexture()->GetName(), std::string("Tree Imposter Texture"));
+}
+
+// The texture and the camera's objects are each listed once and leave no entry behind.
+TEST_F(TreeImposterAtlasTest, DestroyingTheAtlasLeavesNoObjectOfItsOwnListed) {
+    Prototypes({1});
+    const auto count = [](int32_t classID) {
+        DynamicArray<int32_t> ids(kMemTempAlloc);
+        Object::FindAllObjectIDsOfType(classID, &ids, false);
+        return ids.size();
+    };
+    const size_t textures = count(RenderTexture::kClassID), objects = count(GameObject::kClassID);
+    {
+        TreeImposterAtlas atlas(Trees());
+        ASSERT_TRUE(atlas.IsEnabled());
+        EXPECT_EQ(count(RenderTexture::kClassID), textures + 1);
+        EXPECT_EQ(count(GameObject::kClassID), objects + 1);
+    }
+    EXPECT_EQ(count(RenderTexture::kClassID), textures);
+    EXPECT_EQ(count(GameObject::kClassID), objects);
 }
 
 TEST_F(TreeImposterAtlasTest, TheWidthIsTheNearerPowerOfTwoUpTo2048) {

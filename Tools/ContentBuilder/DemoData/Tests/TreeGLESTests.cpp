@@ -95,13 +95,11 @@ protected:
         auto* shader =
             static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemShader, kCreateObjectDefault));
         m_Objects.push_back(shader);
-        Object::AllocateNextInstanceID(shader);
         return shader->SetScript(text.c_str()) ? shader : nullptr;
     }
     template <class T>
     T* Produce(int32_t classID) {
-        auto* object = static_cast<T*>(Object::AllocateNextInstanceID(
-            Object::Produce(classID, 0, kMemBaseObject, kCreateObjectDefault)));
+        auto* object = static_cast<T*>(Object::Produce(classID, 0, kMemBaseObject, kCreateObjectDefault));
         m_Objects.push_back(object);
         return object;
     }
