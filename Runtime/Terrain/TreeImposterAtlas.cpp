@@ -128,8 +128,12 @@ void TreeImposterAtlas::CreateCamera() {
         CreateGameObjectWithHideFlags("Imposter Camera", true, kTerrainRuntimeHideFlags, kComponents);
     m_Camera =
         holder != nullptr ? static_cast<Camera*>(holder->QueryComponentExactType(Camera::kClassID)) : nullptr;
-    if (m_Camera == nullptr)
+    if (m_Camera == nullptr) {
+        // Without its camera the holder serves nothing.
+        if (holder != nullptr)
+            DestroyObjectHighLevel(holder, true);
         return;
+    }
     m_Camera->SetTargetTexture(m_Texture);
     m_Camera->SetClearFlags(Camera::kClearSolidColor);
     m_Camera->SetBackgroundColor(ColorRGBAf(0.2f, 0.2f, 0.2f, 0));
