@@ -1,15 +1,20 @@
 #include "Runtime/Terrain/TreeRenderer.h"
 
+#include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Renderers/IntermediateRenderer.h"
 #include "Runtime/Renderers/IntermediateRendererList.h"
+#include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Terrain/Heightmap.h"
 #include "Runtime/Terrain/TerrainInstance.h"
 #include "Runtime/Terrain/TerrainManager.h"
 #include "Runtime/Terrain/TerrainShaderLookup.h"
 #include "Runtime/Terrain/Tests/TreeDatabaseTest.h"
 #include "Runtime/Terrain/TreeDatabase.h"
+#include "Runtime/Terrain/TreeImposterAtlas.h"
 
 #include <gtest/gtest.h>
 
@@ -393,6 +398,68 @@ TEST_F(TreeMeshRendererTest, TheManagerDrawsFarLeavesAsBillboardsAndHandsNearRen
     }
     manager->RemoveTerrain(&terrain);
     GetRenderManager().SetCurrentCamera(nullptr);
+}
+
+// Without render textures there is no atlas: meshes up to the billboard distance and nothing beyond;
+// once the device has them again the next frame makes the atlas and draws far trees as billboards.
+TEST_F(TreeMeshRendererTest, ADeviceWithoutRenderTexturesDrawsMeshesOnlyUntilItHasThem) {
+    const int32_t near = PlantOf(0, 10, 40), middle = PlantOf(0, 10, 100);
+    PlantOf(0, 10, 300);
+    Camera& camera = MakeCamera(Vector3f(10, 5, 0));
+    GetRenderManager().SetCurrentCamera(&camera);
+    GetGfxDeviceCaps().hasRenderTextures = false;
+    TreeRenderer& renderer = Renderer();
+    EXPECT_FALSE(renderer.GetImposterAtlas()->IsEnabled());
+    const std::vector<Light*> lights;
+    renderer.Render(camera, lights, 150, 2000, 5, 50, 0);
+    EXPECT_EQ(renderer.GetMeshTrees(), (std::vector<int32_t>{near, middle}));
+    EXPECT_EQ(camera.GetIntermediateRenderers().GetRendererCount(), 0u);
+    EXPECT_TRUE(renderer.GetBillboardMeshes().empty());
+
+    GetGfxDeviceCaps().hasRenderTextures = true;
+    renderer.Render(camera, lights, 50, 2000, 5, 50, 0);
+    EXPECT_TRUE(renderer.GetImposterAtlas()->IsEnabled());
+    EXPECT_EQ(renderer.GetMeshTrees(), (std::vector<int32_t>{near}));
+    EXPECT_EQ(renderer.GetBillboardMeshes().size(), 1u) << "the far trees as individual billboards";
+    camera.GetIntermediateRenderers().Truncate(0);
+    GetRenderManager().SetCurrentCamera(nullptr);
+}
+
+// The first four lights of the list reach the trees' shaders; the colour vectors past the list are
+// zero.
+TEST_F(TreeMeshRendererTest, UpToFourTreeLightsArePublishedAsGlobalVectors) {
+    ShaderLang::InitializeShaderLang();
+    PlantOf(0, 10, 40);
+    Camera& camera = MakeCamera(Vector3f(10, 5, 0));
+    GetRenderManager().SetCurrentCamera(&camera);
+    std::vector<Light*> lights;
+    std::string error;
+    for (int32_t i = 0; i < 5; ++i) {
+        GameObject& holder = MakeObject(Vector3f::zero);
+        auto* light = static_cast<Light*>(holder.ProduceAndAttachComponent(Light::kClassID, error));
+        ASSERT_NE(light, nullptr) << error;
+        light->SetColor(ColorRGBAf(0.1f * float(i + 1), 0, 0, 1));
+        light->SetIntensity(1);
+        lights.push_back(light);
+    }
+    const auto colorOf = [](int32_t i) {
+        int32_t source = 0;
+        const float* value = ShaderLang::GetGlobalPropertySheet()->GetVector(
+            TerrainPropertyID(("_TerrainTreeLightColors" + std::to_string(i)).c_str()), source);
+        return value != nullptr ? value[0] : -1.0f;
+    };
+    TreeRenderer& renderer = Renderer();
+    renderer.Render(camera, lights, 50, 2000, 5, 50, 0);
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(colorOf(i), 0.1f * float(i + 1)) << i;
+    renderer.Render(camera, std::vector<Light*>(lights.begin(), lights.begin() + 1), 50, 2000, 5, 50, 0);
+    EXPECT_FLOAT_EQ(colorOf(0), 0.1f);
+    for (int32_t i = 1; i < 4; ++i)
+        EXPECT_EQ(colorOf(i), 0.0f) << i;
+    camera.GetIntermediateRenderers().Truncate(0);
+    GetRenderManager().SetCurrentCamera(nullptr);
+    m_Renderer.reset();
+    ShaderLang::CleanupShaderLang();
 }
 
 } // namespace
