@@ -121,8 +121,8 @@ TEST_F(DetailDatabaseTest, APrototypeWithoutItsObjectOrTextureIsReportedAndDraws
         DetailPrototype& broken = AddQuad(nullptr);
         broken.usePrototypeMesh = c.mesh ? 1 : 0;
         if (c.named) {
-            auto* bush = static_cast<GameObject*>(Object::AllocateNextInstanceID(
-                Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+            auto* bush = static_cast<GameObject*>(
+                Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
             bush->SetName("Bush");
             m_Objects.push_back(bush);
             broken.prototype = PPtr<GameObject>(bush->GetInstanceID());
@@ -220,8 +220,8 @@ protected:
         DetailDatabaseTest::TearDown();
     }
     DetailPrototype& AddMesh(int32_t materials, size_t vertices, bool uvs) {
-        auto* bush = static_cast<GameObject*>(Object::AllocateNextInstanceID(
-            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        auto* bush = static_cast<GameObject*>(
+            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         bush->SetName("Bush");
         m_GameObjects.push_back(bush);
         std::string error;
@@ -229,14 +229,14 @@ protected:
             static_cast<Renderer*>(bush->ProduceAndAttachComponent(MeshRenderer::kClassID, error));
         auto* filter = static_cast<MeshFilter*>(bush->ProduceAndAttachComponent(MeshFilter::kClassID, error));
         EXPECT_TRUE(renderer != nullptr && filter != nullptr) << error;
-        auto* material = static_cast<Material*>(Object::AllocateNextInstanceID(
-            Object::Produce(Material::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        auto* material = static_cast<Material*>(
+            Object::Produce(Material::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         m_Objects.push_back(material);
         renderer->SetMaterialCount(materials);
         for (int32_t index = 0; index < materials; ++index)
             renderer->SetMaterial(PPtr<Material>(material->GetInstanceID()), index);
-        auto* mesh = static_cast<Mesh*>(Object::AllocateNextInstanceID(
-            Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        auto* mesh =
+            static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         m_Objects.push_back(mesh);
         std::vector<Vector3f> positions(vertices);
         for (size_t index = 0; index < vertices; ++index)
