@@ -44,7 +44,8 @@ inline constexpr const char* kTerrainBaseMapShaderSource =
     "}\n";
 
 // The body shared by the three detail shaders, after their name: grass and detail meshes textured from
-// the detail atlas, tinted by their vertex colours, cut out where the atlas is clear.
+// the detail atlas, tinted by their vertex colours, cut out where the atlas is clear. Without a vertex
+// program the billboard mode's quads are not spread: the level's grass uses the waving mode.
 inline constexpr const char* kDetailShaderBody =
     " {\n"
     "    Properties { _MainTex (\"Base (RGB) Alpha (A)\", 2D) = \"white\" {} }\n"

@@ -258,7 +258,8 @@ bool TerrainLevel::AddDetailsAndTrees(TerrainData& data) {
     DetailDatabase& details = data.GetDetailDatabase();
     DetailPrototype tuft;
     tuft.prototypeTexture = PPtr<Texture2D>(grass->GetInstanceID());
-    tuft.renderMode = kDetailGrassBillboard;
+    // Crossed quads the fixed-function detail shaders draw as they stand.
+    tuft.renderMode = kDetailGrass;
     details.GetDetailPrototypes().push_back(tuft);
     details.SetPatchLayout(kTerrainDetailPatches, kTerrainDetailSamples);
     DetailPatch patch;
