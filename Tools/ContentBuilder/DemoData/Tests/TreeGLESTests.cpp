@@ -1,6 +1,7 @@
-// Terrain trees drawn by a camera on the real OpenGL ES 2.0 device (Mesa, headless) with the content
-// builder's shaders: a near tree as its own mesh, a far one as a billboard that samples the imposter
-// atlas the hidden camera rendered, both read back from the screen over a blue background.
+// Terrain trees and grass drawn by a camera on the real OpenGL ES 2.0 device (Mesa, headless) with the
+// content builder's shaders: a near tree as its own mesh, a far one as a billboard that samples the
+// imposter atlas the hidden camera rendered, and grass, read back from the screen over a blue
+// background.
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -10,6 +11,7 @@
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -24,6 +26,8 @@
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
 #include "Runtime/Shaders/Tests/ShaderTestEnvironment.h"
+#include "Runtime/Terrain/DetailDatabase.h"
+#include "Runtime/Terrain/DetailRenderer.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainInstance.h"
 #include "Runtime/Terrain/TerrainShaderLookup.h"
@@ -49,6 +53,8 @@ protected:
         GLESTestContextTest::SetUp();
         RegisterTerrainTestClasses();
         SetUpScreen(kSize);
+        // Textures reach the device through the image services.
+        TextureImageServices::Install();
         InstallModuleInterface<RenderLoopServices>(&GetRenderManager());
         GetRenderManager().SetWindowRect(Rectf{0.0f, 0.0f, kSize, kSize});
         ShaderLang::InstallShaderLangServices();
@@ -60,8 +66,14 @@ protected:
         Shader* billboard = Parse(kBillboardTreeShaderSource);
         ASSERT_TRUE(renderTex != nullptr && billboard != nullptr);
         // As the content builder enters them, so that the renderers and the leaves find them by name.
-        m_Mapper = MakeScriptMapper(
-            {{billboard, "Hidden/TerrainEngine/BillboardTree"}, {renderTex, kTreeLeavesRenderTexShaderName}});
+        std::vector<std::pair<Shader*, std::string>> named{{billboard, "Hidden/TerrainEngine/BillboardTree"},
+                                                           {renderTex, kTreeLeavesRenderTexShaderName}};
+        for (const char* name : kDetailShaderNames) {
+            Shader* detail = Parse(std::string("Shader \"") + name + "\"" + kDetailShaderBody);
+            ASSERT_NE(detail, nullptr) << name;
+            named.emplace_back(detail, name);
+        }
+        m_Mapper = MakeScriptMapper(named);
         SetManagerInContext(kScriptMapperSlot, m_Mapper);
         Shader* leaves =
             Parse(std::string("Shader \"") + kTreeLeavesShaderName + "\"" + body +
@@ -88,6 +100,7 @@ protected:
         GetRenderManager().SetCurrentCamera(nullptr);
         GetRenderManager().SetWindowRect(Rectf{});
         InstallModuleInterface<RenderLoopServices>(nullptr);
+        InstallModuleInterface<GfxImageServices>(nullptr);
         TearDownScreen();
     }
 
@@ -142,6 +155,25 @@ protected:
         m_Data->GetTreeDatabase().RefreshPrototypes();
         ASSERT_FALSE(m_Data->GetTreeDatabase().GetPrototypeRecords()[0]->imposterMaterials.empty());
     }
+    // Dense grass over the whole terrain: 16 x 16 patches of 16 x 16 cells, ten tufts a cell.
+    void Sow() {
+        auto* texture = Produce<Texture2D>(Texture2D::kClassID);
+        texture->Reset();
+        texture->Resize(4, 4, 4, false);
+        std::fill(texture->GetRawImageData(), texture->GetRawImageData() + 64, uint8_t(255));
+        texture->Apply(false, false);
+        DetailDatabase& details = m_Data->GetDetailDatabase();
+        DetailPrototype tuft;
+        tuft.prototypeTexture = PPtr<Texture2D>(texture->GetInstanceID());
+        tuft.renderMode = kDetailGrass;
+        details.GetDetailPrototypes().push_back(tuft);
+        details.SetPatchLayout(16, 16);
+        DetailPatch patch;
+        patch.layerIndices = {0};
+        patch.numberOfObjects.assign(256, 10);
+        details.GetPatches().assign(256, patch);
+        details.SetDetailPrototypesDirty();
+    }
     void Plant(float x, float z, float scale) {
         TreeInstance tree;
         tree.position = Vector3f(x / 400, 0, z / 400);
@@ -170,7 +202,7 @@ protected:
             owner->Activate();
             m_Terrain = std::make_unique<TerrainInstance>(owner);
             m_Terrain->SetTerrainData(PPtr<TerrainData>(m_Data->GetInstanceID()));
-            m_Terrain->editorRenderFlags = TerrainInstance::kRenderTrees;
+            m_Terrain->editorRenderFlags = TerrainInstance::kRenderTrees | TerrainInstance::kRenderDetails;
             GetITerrainManager()->AddTerrainAndSetActive(m_Terrain.get());
         }
         GetRenderManager().RenderCameras();
@@ -201,6 +233,14 @@ TEST_F(TreeGLES, ANearTreeIsDrawnAsItsMeshAndAFarOneAsABillboardFromTheAtlas) {
     EXPECT_LT(far[2], 50) << "the billboard covers the blue background";
     // Without its picture in the atlas the billboard is cut out entirely.
     EXPECT_EQ(trees.GetMeshTrees(), (std::vector<int32_t>{0})) << "the near tree, behind the camera";
+}
+
+// Low over dense grass the camera looks through its tufts, cut out where the atlas is clear.
+TEST_F(TreeGLES, GrassBeforeTheCameraCoversTheBackground) {
+    Sow();
+    const GLESTestPixel ahead = DrawFrom(Vector3f(200, 0.8f, 190));
+    EXPECT_FALSE(m_Terrain->GetRenderers()->details->GetPatches(kDetailGrass).empty());
+    EXPECT_LT(ahead[2], 50) << "the grass covers the blue background";
 }
 
 } // namespace
