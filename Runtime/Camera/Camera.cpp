@@ -646,6 +646,23 @@ void Camera::RenderSkybox() {
         DrawSkybox(material, *this);
 }
 
+namespace {
+
+// Terrain trees near the camera are drawn by renderers the terrain keeps; they are culled here
+// with the scene's. A camera that sees no layer makes the terrains keep nothing for it.
+void CollectTerrainRenderers(uint32_t cullingMask, CullResults& results) {
+    results.terrainNodes.clear();
+    results.terrainBounds.clear();
+    if (ITerrainManager* terrain = GetITerrainManager(); terrain != nullptr && cullingMask != 0)
+        terrain->CollectTreeRenderers(results.terrainNodes, results.terrainBounds);
+    CullingSet& set = results.sceneCullParameters.cullingSets[kCullTerrainRenderers];
+    set.nodes = results.terrainNodes.data();
+    set.bounds = results.terrainBounds.data();
+    set.count = int32_t(results.terrainNodes.size());
+}
+
+} // namespace
+
 void Camera::CustomCull(const CameraCullingParameters& request, CullResults& results) {
     if (m_IsCulling) {
         ReportLogMessage("Recursive culling with the same camera is not possible.", 0, "", 0, kLogError,
@@ -670,6 +687,7 @@ void Camera::CustomCull(const CameraCullingParameters& request, CullResults& res
         terrain->CullAllTerrains(GetCullingMask());
     GetRendererScene().UpdateDirtyBounds();
     PrepareSceneCullingParameters(request, GetRenderingPath(), results);
+    CollectTerrainRenderers(GetCullingMask(), results);
     if (request.replacementShader != nullptr) {
         results.replacementShader = request.replacementShader;
         results.replacementTagID = request.replacementTagID;

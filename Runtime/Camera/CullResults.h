@@ -5,6 +5,7 @@
 #include "Runtime/Camera/VisibleNode.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Renderers/SceneCullingParameters.h"
+#include "Runtime/Renderers/SceneNode.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,9 @@ struct CullResults {
     std::vector<uint8_t> lodMasks;
     std::vector<float> lodFades;
     std::vector<VisibleNode> visibleNodes;
+    // The terrains' near tree renderers this camera culls, behind the terrain culling set.
+    std::vector<SceneNode> terrainNodes;
+    std::vector<AABB> terrainBounds;
     ActiveLights activeLights;
     // Visible node i's lights are objectLightIndices[objectLightOffsets[i] .. objectLightOffsets[i + 1]).
     std::vector<int32_t> objectLightIndices;

@@ -99,6 +99,7 @@ ORVEX_DECLARE_CLASS(CharacterJoint)
 ORVEX_DECLARE_CLASS(ConfigurableJoint)
 ORVEX_DECLARE_CLASS(TerrainCollider)
 ORVEX_DECLARE_CLASS(TerrainData)
+ORVEX_DECLARE_CLASS(Tree)
 ORVEX_DECLARE_CLASS(CharacterController)
 ORVEX_DECLARE_CLASS(Physics2DSettings)
 ORVEX_DECLARE_CLASS(PhysicsMaterial2D)
@@ -243,7 +244,8 @@ constexpr BuiltModuleClass kPhysicsBuilt[] = {
     {163, &RegisterSkinnedClothClassCallbacks},
     {183, &RegisterClothClassCallbacks},
 };
-constexpr BuiltModuleClass kTerrainBuilt[] = {{156, &RegisterTerrainDataClassCallbacks}};
+constexpr BuiltModuleClass kTerrainBuilt[] = {{156, &RegisterTerrainDataClassCallbacks},
+                                              {193, &RegisterTreeClassCallbacks}};
 constexpr BuiltModuleClass kPhysics2DBuilt[] = {
     {19, &RegisterPhysics2DSettingsClassCallbacks}, {50, &RegisterRigidbody2DClassCallbacks},
     {53, &RegisterCollider2DClassCallbacks},        {58, &RegisterCircleCollider2DClassCallbacks},

@@ -64,11 +64,15 @@ void Submit(MeshIntermediateRenderer* renderer, const Matrix4x4f& matrix, Mesh* 
 
 } // namespace
 
+void IntermediateRenderer::SetLayer(int32_t layer) {
+    m_Layer = static_cast<uint32_t>(layer) < kLayerCount ? layer : 0;
+}
+
 void IntermediateRenderer::Initialize(const Matrix4x4f& matrix, const AABB& localBounds,
                                       PPtr<Material> material, int32_t layer, bool castShadows,
                                       bool receiveShadows) {
     m_Material = material;
-    m_Layer = static_cast<uint32_t>(layer) < kLayerCount ? layer : 0;
+    SetLayer(layer);
     SetCastShadows(castShadows);
     SetReceiveShadows(receiveShadows);
     TransformInfo& info = GetTransformInfoForUpdate();

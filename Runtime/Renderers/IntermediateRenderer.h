@@ -24,6 +24,8 @@ public:
     // The transform record is final from creation.
     void UpdateTransformInfo() override {}
     int32_t GetLayer() const override { return m_Layer; }
+    // For renderers kept over frames; the same rule as at creation.
+    void SetLayer(int32_t layer);
     int32_t GetMaterialCount() const override { return 1; }
     PPtr<Material> GetMaterial(int32_t) const override { return m_Material; }
     void OnMeshBoundsChanged() override {}

@@ -56,6 +56,12 @@ public:
     // Converted back from linear in linear space; false when absent.
     bool GetColor(int32_t name, ColorRGBAf& out) const;
 
+    // Drops every entry.
+    void Clear() {
+        m_Entries.clear();
+        m_Values.clear();
+    }
+
     // Frees owned entry storage and uses [first, last) in place.
     void AssignBorrowedEntries(Property* first, Property* last);
 

@@ -138,6 +138,7 @@ public:
     float GetWavingGrassStrength() const { return m_WavingGrassStrength; }
     float GetWavingGrassAmount() const { return m_WavingGrassAmount; }
     float GetWavingGrassSpeed() const { return m_WavingGrassSpeed; }
+    const XorshiftRandom& GetRandom() const { return m_Random; }
     std::vector<PPtr<Texture2D>>& GetPreloadTextureAtlasData() { return m_PreloadTextureAtlasData; }
 
     std::vector<DetailPatch>& GetPatches() { return m_Patches; }
@@ -186,13 +187,14 @@ private:
                        const Vector3f& terrainSize, PatchArrays& arrays);
 
     bool m_PrototypesDirty = true;
-    TerrainData* m_TerrainData;
-    TreeDatabase* m_TreeDatabase;
     std::vector<DetailPatch> m_Patches;
     std::vector<DetailPrototype> m_DetailPrototypes;
+    TerrainData* m_TerrainData;
+    TreeDatabase* m_TreeDatabase;
     int32_t m_PatchCount = 0;
-    int32_t m_PatchSamples = 16;
+    int32_t m_PatchSamples = 8;
     std::vector<Vector3f> m_RandomRotations;
+    Texture2D* m_AtlasTexture = nullptr;
     ColorRGBAf m_WavingGrassTint{0.7f, 0.6f, 0.5f, 0};
     float m_WavingGrassStrength = 0.5f;
     float m_WavingGrassAmount = 0.5f;
@@ -200,7 +202,6 @@ private:
     // Reseeded for every cell, so a patch always places alike.
     XorshiftRandom m_Random;
     std::vector<PPtr<Texture2D>> m_PreloadTextureAtlasData;
-    Texture2D* m_AtlasTexture = nullptr;
     // One per preloaded atlas source, filled on the loading thread.
     std::vector<Rectf> m_PreloadAtlasRects;
 };

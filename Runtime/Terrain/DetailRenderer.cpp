@@ -45,11 +45,6 @@ struct DetailRendererProperties {
     int32_t cameraUp = TerrainPropertyID("_CameraUp");
 };
 
-const DetailRendererProperties& DetailProperties() {
-    static const DetailRendererProperties properties;
-    return properties;
-}
-
 // Entered into the global list of pools, which owns it from then on; the static's guard makes a
 // concurrent first use safe.
 BlockPool& GetDetailNodePool() {
@@ -125,14 +120,11 @@ void DetailRenderer::CreateMaterials() {
         Material* material =
             shader != nullptr ? Material::CreateMaterial(*shader, kTerrainRuntimeHideFlags) : nullptr;
         if (material != nullptr)
-            material->SetFloat(DetailProperties().cutoff, kDetailCutoff);
+            material->SetFloat(TerrainPropertyIDs<DetailRendererProperties>().cutoff, kDetailCutoff);
         m_Materials[size_t(mode)] = material;
     }
-    // Every camera's set makes its own renderer: the log hears of the missing shaders once.
-    static bool s_Reported = false;
-    if (missing && !s_Reported)
-        ReportLogMessage(kMissingTerrainShadersMessage, 0, __FILE__, __LINE__, kLogError, 0, 0);
-    s_Reported = s_Reported || missing;
+    if (missing)
+        ReportMissingTerrainShaders();
 }
 
 TerrainData* DetailRenderer::GetTerrainData() const {
@@ -156,8 +148,10 @@ void DetailRenderer::Render(Camera& camera, float viewDistance, int32_t layer, f
         return;
     database.RefreshPrototypesIfDirty();
     for (Material* material : m_Materials)
-        if (material != nullptr && material->HasProperty(DetailProperties().mainTex))
-            material->SetTexture(DetailProperties().mainTex, database.GetAtlasTexture());
+        if (material != nullptr &&
+            material->HasProperty(TerrainPropertyIDs<DetailRendererProperties>().mainTex))
+            material->SetTexture(TerrainPropertyIDs<DetailRendererProperties>().mainTex,
+                                 database.GetAtlasTexture());
 
     const Vector3f cameraPosition = camera.GetPosition();
     VisitRequest request{database, {}, cameraPosition - m_Position, {}, viewDistance * viewDistance,
@@ -235,7 +229,7 @@ void DetailRenderer::Submit(Camera& camera, const Vector3f& cameraPosition, floa
     const float upValues[4] = {up.x, up.y, up.z, 0};
     Matrix4x4f matrix;
     matrix.SetTranslate(m_Position);
-    const DetailRendererProperties& names = DetailProperties();
+    const DetailRendererProperties& names = TerrainPropertyIDs<DetailRendererProperties>();
     for (int32_t mode = 0; mode < kModeCount; ++mode) {
         const float waveValues[4] = {m_WavePhase, database.GetWavingGrassSpeed() * 0.4f,
                                      mode == kDetailVertexLit ? 0.0f : database.GetWavingGrassAmount() * 6.0f,

@@ -1,6 +1,8 @@
 #include "Runtime/Terrain/TerrainManager.h"
 
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightManager.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -11,6 +13,7 @@
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainInstance.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
+#include "Runtime/Terrain/TreeRenderer.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -21,6 +24,11 @@ namespace {
 
 bool DrawsHeightmap(const TerrainInstance& terrain) {
     return (terrain.editorRenderFlags & TerrainInstance::kRenderHeightmap) != 0;
+}
+
+bool DrawsTrees(const TerrainInstance& terrain) {
+    return (terrain.editorRenderFlags & TerrainInstance::kRenderTrees) != 0 && terrain.drawTreesAndFoliage &&
+           double(terrain.treeDistance) > 0.001;
 }
 
 TerrainRenderer* RendererOf(TerrainInstance* terrain) {
@@ -112,6 +120,8 @@ void TerrainManager::RenderTerrain(TerrainInstance& terrain) {
     if (set == nullptr || camera == nullptr)
         return;
     const auto layer = int32_t(terrain.GetOwner()->GetLayer());
+    std::vector<Light*> lights;
+    GetLightManager().CollectLightsOfType(kLightDirectional, layer, lights);
     if (DrawsHeightmap(terrain)) {
         Material* material = PPtr<Material>::Resolve(terrain.materialTemplate.GetInstanceID());
         set->terrain->Render(*camera, layer, terrain.castShadows, material);
@@ -120,6 +130,19 @@ void TerrainManager::RenderTerrain(TerrainInstance& terrain) {
         double(terrain.detailObjectDistance) > 0.001)
         set->details->Render(*camera, terrain.detailObjectDistance, layer, terrain.GetDetailObjectDensity(),
                              terrain.collectDetailPatches);
+    if (DrawsTrees(terrain))
+        set->trees->Render(*camera, lights, terrain.treeBillboardDistance, terrain.treeDistance,
+                           terrain.treeCrossFadeLength, terrain.treeMaximumFullLODCount, layer);
+}
+
+void TerrainManager::CollectTreeRenderers(std::vector<SceneNode>& nodes, std::vector<AABB>& bounds) {
+    for (TerrainInstance* terrain : m_EnabledTerrains) {
+        if (!DrawsTrees(*terrain))
+            continue;
+        TerrainInstance::CameraRenderers* set = terrain->GetOrCreateRenderers();
+        if (set != nullptr && set->trees != nullptr)
+            set->trees->CollectTreeRenderers(nodes, bounds);
+    }
 }
 
 void TerrainManager::SetLightmapIndexOnAllTerrains(int32_t lightmapIndex) {

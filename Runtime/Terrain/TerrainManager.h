@@ -25,6 +25,7 @@ public:
     const std::vector<TerrainInstance*>& GetActiveTerrains() override { return m_EnabledTerrains; }
     void UnloadTerrainsFromGfxDevice() override;
     void ReloadTerrainsToGfxDevice() override {}
+    void CollectTreeRenderers(std::vector<SceneNode>& nodes, std::vector<AABB>& bounds) override;
 
 private:
     void PrepareTerrain(TerrainInstance& terrain);

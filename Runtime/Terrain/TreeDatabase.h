@@ -117,6 +117,7 @@ public:
     const std::vector<std::unique_ptr<Prototype>>& GetPrototypeRecords() const { return m_Records; }
 
     std::vector<TreeInstance>& GetInstances() { return m_Instances; }
+    const std::vector<TreeInstance>& GetInstances() const { return m_Instances; }
     std::vector<TreePrototype>& GetTreePrototypes() { return m_Prototypes; }
 
     // Appends the tree standing on the heightmap (its y is taken from the terrain, not the caller);

@@ -8,6 +8,8 @@
 namespace Orvex {
 
 class Heightmap;
+struct AABB;
+struct SceneNode;
 class Object;
 class TerrainInstance;
 
@@ -39,6 +41,8 @@ public:
     virtual const std::vector<TerrainInstance*>& GetActiveTerrains() = 0;
     virtual void UnloadTerrainsFromGfxDevice() = 0;
     virtual void ReloadTerrainsToGfxDevice() = 0;
+    // Appends the current camera's near tree renderers, so that they are culled with the scene's.
+    virtual void CollectTreeRenderers(std::vector<SceneNode>& nodes, std::vector<AABB>& bounds) = 0;
 };
 
 } // namespace Orvex

@@ -24,6 +24,7 @@ public:
     int32_t GetMaterialIndex(const Heightmap&) override { return 0; }
     Vector3f GetTerrainSize(const Heightmap&) override { return Vector3f(); }
     void CullAllTerrains(uint32_t) override {}
+    void CollectTreeRenderers(std::vector<SceneNode>&, std::vector<AABB>&) override {}
     void SetLightmapIndexOnAllTerrains(int32_t) override {}
     void AddTerrainAndSetActive(TerrainInstance*) override {}
     void RemoveTerrain(TerrainInstance*) override {}

@@ -1,9 +1,9 @@
 #include "Runtime/Terrain/DetailDatabase.h"
 
 #include "Runtime/Meshes/Mesh.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Shaders/Material.h"
 
 #include "Runtime/Terrain/TerrainData.h"
@@ -37,6 +37,37 @@ protected:
     std::vector<Object*> m_Objects;
 };
 
+TEST_F(DetailDatabaseTest, ANewRecordStartsDirtyWithEightSamplesTheWavingDefaultsAndTheSeedZeroState) {
+    const DetailDatabase record(nullptr, nullptr);
+    EXPECT_TRUE(record.ArePrototypesDirty());
+    EXPECT_EQ(record.GetPatchCount(), 0);
+    EXPECT_EQ(record.GetPatchSamples(), 8);
+    EXPECT_EQ(record.GetAtlasTexture(), nullptr);
+    const ColorRGBAf& tint = record.GetWavingGrassTint();
+    EXPECT_EQ(std::vector<float>({tint.r, tint.g, tint.b, tint.a}),
+              std::vector<float>({0.7f, 0.6f, 0.5f, 0}));
+    EXPECT_EQ(std::vector<float>({record.GetWavingGrassStrength(), record.GetWavingGrassAmount(),
+                                  record.GetWavingGrassSpeed()}),
+              std::vector<float>(3, 0.5f));
+    XorshiftRandom random = record.GetRandom();
+    EXPECT_EQ(std::vector<uint32_t>({random.x, random.y, random.z, random.w}),
+              std::vector<uint32_t>({0, 1, 1812433254u, 1900727103u}));
+    EXPECT_EQ(random.Get(), 1900725526u);
+}
+
+// Patch (x, y) is element x + y * count; objects count by the presence of entries, not their values.
+TEST_F(DetailDatabaseTest, APatchIsEmptyOnlyWithoutObjectEntriesAndNewPatchesAreClean) {
+    Details().SetPatchLayout(4, 1);
+    Details().GetPatches().resize(16);
+    Details().GetPatches()[9].layerIndices = {0};
+    Details().GetPatches()[6].numberOfObjects = {0};
+    EXPECT_TRUE(Details().IsPatchEmpty(1, 2)) << "layers without objects";
+    EXPECT_FALSE(Details().IsPatchEmpty(2, 1)) << "an object entry of zero";
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x)
+            EXPECT_FALSE(Details().IsPatchDirty(x, y));
+}
+
 TEST_F(DetailDatabaseTest, WithoutPrototypesTheAtlasIsTwoByTwoAndTheDatabaseClean) {
     ASSERT_TRUE(Details().ArePrototypesDirty());
     Details().RefreshPrototypesIfDirty();
@@ -54,7 +85,8 @@ TEST_F(DetailDatabaseTest, AQuadPrototypeCachesTheUnitQuadMappedIntoItsAtlasRect
     AddQuad(&grass);
     Details().RefreshPrototypes();
     for (const DetailPrototype& quad : Details().GetDetailPrototypes()) {
-        EXPECT_EQ(quad.vertices, (std::vector<Vector3f>{{-0.5f, 0, 0}, {-0.5f, 1, 0}, {0.5f, 1, 0}, {0.5f, 0, 0}}));
+        EXPECT_EQ(quad.vertices,
+                  (std::vector<Vector3f>{{-0.5f, 0, 0}, {-0.5f, 1, 0}, {0.5f, 1, 0}, {0.5f, 0, 0}}));
         ASSERT_EQ(quad.colors.size(), 4u);
         EXPECT_EQ(quad.colors[0].GetUInt32(), 0x00A0A0A0u);
         EXPECT_EQ(quad.colors[1].GetUInt32(), 0xFFFFFFFFu);
@@ -89,8 +121,8 @@ TEST_F(DetailDatabaseTest, APrototypeWithoutItsObjectOrTextureIsReportedAndDraws
         DetailPrototype& broken = AddQuad(nullptr);
         broken.usePrototypeMesh = c.mesh ? 1 : 0;
         if (c.named) {
-            auto* bush = static_cast<GameObject*>(Object::AllocateNextInstanceID(
-                Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+            auto* bush = static_cast<GameObject*>(
+                Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
             bush->SetName("Bush");
             m_Objects.push_back(bush);
             broken.prototype = PPtr<GameObject>(bush->GetInstanceID());
@@ -99,7 +131,8 @@ TEST_F(DetailDatabaseTest, APrototypeWithoutItsObjectOrTextureIsReportedAndDraws
         Details().RefreshPrototypes();
         EXPECT_NE(console.GetText().find(c.report), std::string::npos) << c.what << ": " << console.GetText();
         EXPECT_TRUE(Details().GetDetailPrototypes()[1].vertices.empty()) << c.what;
-        EXPECT_EQ(Details().GetDetailPrototypes()[0].vertices.size(), 4u) << c.what << ": the good one still packs";
+        EXPECT_EQ(Details().GetDetailPrototypes()[0].vertices.size(), 4u)
+            << c.what << ": the good one still packs";
     }
 }
 
@@ -188,21 +221,22 @@ protected:
     }
     DetailPrototype& AddMesh(int32_t materials, size_t vertices, bool uvs) {
         auto* bush = static_cast<GameObject*>(
-            Object::AllocateNextInstanceID(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         bush->SetName("Bush");
         m_GameObjects.push_back(bush);
         std::string error;
-        auto* renderer = static_cast<Renderer*>(bush->ProduceAndAttachComponent(MeshRenderer::kClassID, error));
+        auto* renderer =
+            static_cast<Renderer*>(bush->ProduceAndAttachComponent(MeshRenderer::kClassID, error));
         auto* filter = static_cast<MeshFilter*>(bush->ProduceAndAttachComponent(MeshFilter::kClassID, error));
         EXPECT_TRUE(renderer != nullptr && filter != nullptr) << error;
         auto* material = static_cast<Material*>(
-            Object::AllocateNextInstanceID(Object::Produce(Material::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+            Object::Produce(Material::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         m_Objects.push_back(material);
         renderer->SetMaterialCount(materials);
         for (int32_t index = 0; index < materials; ++index)
             renderer->SetMaterial(PPtr<Material>(material->GetInstanceID()), index);
-        auto* mesh = static_cast<Mesh*>(
-            Object::AllocateNextInstanceID(Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        auto* mesh =
+            static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         m_Objects.push_back(mesh);
         std::vector<Vector3f> positions(vertices);
         for (size_t index = 0; index < vertices; ++index)
@@ -316,7 +350,8 @@ TEST_F(DetailMeshBuilderTest, ThePatchBuildsTheSameMeshEveryTime) {
     // Every quad stands on the flat ground within a turned half width of the patch.
     for (size_t index = 0; index < a.size(); ++index) {
         const Vector3f& position = a[index];
-        EXPECT_TRUE(position.x >= -1.5f && position.x <= 9.5f && position.z >= -1.5f && position.z <= 9.5f) << index;
+        EXPECT_TRUE(position.x >= -1.5f && position.x <= 9.5f && position.z >= -1.5f && position.z <= 9.5f)
+            << index;
         if (index % 4 == 0 || index % 4 == 3) {
             EXPECT_NEAR(position.y, 0.0f, 1e-5f) << index;
         }

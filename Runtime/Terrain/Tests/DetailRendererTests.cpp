@@ -85,8 +85,8 @@ protected:
             form->SetDefaultProperties(defaults);
             defaults->Release();
             form->PostLoad();
-            auto* shader = static_cast<Shader*>(Object::AllocateNextInstanceID(
-                Object::Produce(Shader::kClassID, 0, kMemShader, kCreateObjectDefault)));
+            auto* shader =
+                static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemShader, kCreateObjectDefault));
             shader->SetRuntimeShader(std::move(form), name);
             Own(*shader);
             entries.emplace_back(shader, name);

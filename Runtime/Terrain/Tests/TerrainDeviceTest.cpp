@@ -34,8 +34,8 @@ void TerrainDeviceTest::TearDown() {
 }
 
 Texture2D& TerrainDeviceTest::MakeTexture(const std::array<uint8_t, 4>& color) {
-    auto* texture = static_cast<Texture2D*>(
-        Object::AllocateNextInstanceID(Object::Produce(Texture2D::kClassID, 0, kMemTexture, kCreateObjectDefault)));
+    auto* texture =
+        static_cast<Texture2D*>(Object::Produce(Texture2D::kClassID, 0, kMemTexture, kCreateObjectDefault));
     texture->Reset();
     texture->Resize(4, 4, 4, false);
     for (int32_t i = 0; i < 16; ++i)
@@ -45,8 +45,8 @@ Texture2D& TerrainDeviceTest::MakeTexture(const std::array<uint8_t, 4>& color) {
 }
 
 GameObject& TerrainDeviceTest::MakeObject(const Vector3f& position) {
-    auto* owner = static_cast<GameObject*>(Object::AllocateNextInstanceID(
-        Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    auto* owner = static_cast<GameObject*>(
+        Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     Own(*owner);
     std::string error;
     owner->ProduceAndAttachComponent(Transform::kClassID, error);

@@ -1,5 +1,7 @@
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Light.h"
 #include "Runtime/Dynamics/Tests/DynamicsTestClasses.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
@@ -7,7 +9,9 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Runtime/Renderers/WindZone.h"
 #include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/Tree.h"
 #include "Runtime/Terrain/Tests/TerrainTestSupport.h"
 
 #include <mutex>
@@ -30,6 +34,11 @@ void RegisterTerrainTestClasses() {
         // The detail renderer's cameras and its shaders found by name.
         RegisterCameraClassCallbacks();
         RegisterScriptMapperClassCallbacks();
+        // The tree renderers' imposter atlas and their tree lights.
+        RegisterRenderTextureClassCallbacks();
+        RegisterLightClassCallbacks();
+        RegisterTreeClassCallbacks();
+        RegisterWindZoneClassCallbacks();
         RegisterTerrainDataClassCallbacks();
         RegisterTerrainColliderClassCallbacks();
         RegisterDynamicsTestClasses();

@@ -27,14 +27,13 @@ protected:
     }
     template <class T>
     T& Make(int32_t classID) {
-        auto* object = static_cast<T*>(Object::AllocateNextInstanceID(
-            Object::Produce(classID, 0, kMemBaseObject, kCreateObjectDefault)));
+        auto* object = static_cast<T*>(Object::Produce(classID, 0, kMemBaseObject, kCreateObjectDefault));
         m_Assets.push_back(object);
         return *object;
     }
     GameObject& Oak(bool withRenderer) {
-        auto* oak = static_cast<GameObject*>(Object::AllocateNextInstanceID(
-            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        auto* oak = static_cast<GameObject*>(
+            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         oak->SetName("Oak");
         m_GameObjects.push_back(oak);
         std::string error;

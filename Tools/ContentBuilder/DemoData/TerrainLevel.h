@@ -17,6 +17,7 @@ class Object;
 class ScriptAsset;
 class Shader;
 class TerrainData;
+class Texture2D;
 
 // Each terrain is 64 units a side; the second starts where the first ends along x. The ground
 // rises along x by kTerrainSlope; the box starts kTerrainBoxDropHeight above it.
@@ -26,6 +27,11 @@ constexpr float kTerrainSlope = 0.05f;
 constexpr float kTerrainBoxX = kTerrainLevelOffsetX + 20.0f;
 constexpr float kTerrainBoxZ = 30.0f;
 constexpr float kTerrainBoxDropHeight = 3.0f;
+// The first terrain's grass: 2 x 2 patches of 8 x 8 cells, two tufts a cell; its trees stand on a
+// ring round its centre.
+constexpr int32_t kTerrainDetailPatches = 2;
+constexpr int32_t kTerrainDetailSamples = 8;
+constexpr int32_t kTerrainTreeCount = 24;
 
 // The ground's height at a world x of the level.
 float TerrainLevelGroundHeight(float x);
@@ -41,7 +47,10 @@ public:
     // The reporter's script asset, the two terrain data, then the two terrains (a game object with
     // its transform and a terrain collider) and the box (its transform, a box collider, a body and
     // the reporter); then the three terrain shaders and their material, the terrain's script asset
-    // and the terrains' script components, all active. False, with a line, on failure.
+    // and the terrains' script components, all active; then the detail and tree shaders (the ones
+    // the renderers find by name entered in the script mapper when there is one), the grass
+    // texture, the tree's mesh, material and inactive prefab, with grass and trees on the first
+    // terrain. False, with a line, on failure.
     bool Build();
 
     const LevelObjects& GetObjects() const { return m_Objects; }
@@ -52,6 +61,10 @@ private:
     Shader* AddShader(const char* name, const char* text);
     Material* AddTerrainMaterial();
     bool AddTerrainComponent(GameObject& gameObject, TerrainData& data, Material& material);
+    Shader* AddNamedShader(const char* name, const std::string& text);
+    Texture2D* AddGrassTexture();
+    GameObject* AddTreePrefab(Texture2D& texture);
+    bool AddDetailsAndTrees(TerrainData& data);
 
     ScriptAsset* m_Script = nullptr;
     ScriptAsset* m_TerrainScript = nullptr;

@@ -7,16 +7,21 @@
 #include "Platform/PhysicsKit/KitShape.h"
 #include "Runtime/Core/Utilities/ITerrainManager.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Shader.h"
-#include "Runtime/Terrain/TerrainInstance.h"
-#include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Terrain/DetailDatabase.h"
 #include "Runtime/Terrain/TerrainCollider.h"
 #include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/TerrainInstance.h"
+#include "Runtime/Terrain/Tree.h"
+#include "Runtime/Terrain/TreeDatabase.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Tools/ContentBuilder/DemoData/Tests/PlayedLevelTest.h"
 
@@ -46,19 +51,38 @@ enum TerrainLevelPathID : int32_t {
     kTerrainScript,
     kWestTerrain,
     kEastTerrain,
-    kTerrainLevelObjectCount,
+    kDetailBillboardShader,
+    kBillboardTreeShader = kDetailBillboardShader + 3,
+    kGrassTexture,
+    kLeavesRenderTexShader,
+    kLeavesShader,
+    kTreeMesh,
+    kTreeMaterial,
+    kTreePrefab,
+    // The prefab's transform, mesh filter, mesh renderer and tree component follow it.
+    kTreeComponent = kTreePrefab + 4,
+    kTerrainLevelObjectCount = kTreeComponent,
 };
 
 class TerrainLevelTest : public PlayedLevelTest {
 protected:
-    TerrainLevelTest() : PlayedLevelTest(kTerrainLevelObjectCount) {}
-    ~TerrainLevelTest() override {
-        for (TerrainLevelPathID pathID : {kWestObject, kEastObject, kDroppedBoxObject})
-            DestroyObjectHighLevel(Find(pathID), true);
-        for (TerrainLevelPathID pathID : {kWestData, kEastData, kTerrainScript, kTerrainMaterial, kBaseMapShader,
-                                          kAddPassShader, kFirstPassShader, kTerrainReporterScript})
-            DestroySingleObject(Find(pathID));
+    TerrainLevelTest() : PlayedLevelTest(kTerrainLevelObjectCount) {
+        SetManagerInContext(kScriptMapperSlot, &m_Mapper);
     }
+    ~TerrainLevelTest() override {
+        // The game objects with their components, then the data before the assets it uses.
+        for (int32_t pathID = kTerrainLevelObjectCount; pathID >= 1; --pathID)
+            if (auto* gameObject = dynamic_cast<GameObject*>(Find(pathID)))
+                DestroyObjectHighLevel(gameObject, true);
+        for (TerrainLevelPathID pathID : {kWestData, kEastData})
+            DestroySingleObject(Find(pathID));
+        for (int32_t pathID = kTerrainLevelObjectCount; pathID >= 1; --pathID)
+            if (Object* asset = Find(pathID))
+                DestroySingleObject(asset);
+        SetManagerInContext(kScriptMapperSlot, nullptr);
+    }
+
+    ScriptMapper m_Mapper{kMemManager, kCreateObjectDefault};
 };
 
 TEST_F(TerrainLevelTest, TheBoxFallsOntoTheTerrainAndRestsAtItsHeight) {
@@ -79,8 +103,8 @@ TEST_F(TerrainLevelTest, TheBoxFallsOntoTheTerrainAndRestsAtItsHeight) {
     Step(200);
     EXPECT_EQ(console.GetText(), "DropReporter: OnCollisionEnter with Terrain West\n");
     const Vector3f position = body->GetPosition();
-    const float ground = data->GetHeightmap().GetInterpolatedHeight((position.x - kTerrainLevelOffsetX) / kTerrainSide,
-                                                                    position.z / kTerrainSide);
+    const float ground = data->GetHeightmap().GetInterpolatedHeight(
+        (position.x - kTerrainLevelOffsetX) / kTerrainSide, position.z / kTerrainSide);
     EXPECT_NEAR(position.y - 0.5f, ground, 0.05f);
     EXPECT_NEAR(ground, TerrainLevelGroundHeight(position.x), 0.01f);
 }
@@ -96,7 +120,8 @@ TEST_F(TerrainLevelTest, BothTerrainsLoadEnabledWithTheirDataAndTheSplatTemplate
     auto* material = dynamic_cast<Material*>(Find(kTerrainMaterial));
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->GetShader(), dynamic_cast<Shader*>(Find(kFirstPassShader)));
-    for (const auto& [terrain, data] : {std::pair{kWestTerrain, kWestData}, std::pair{kEastTerrain, kEastData}}) {
+    for (const auto& [terrain, data] :
+         {std::pair{kWestTerrain, kWestData}, std::pair{kEastTerrain, kEastData}}) {
         auto* component = dynamic_cast<ScriptBehaviour*>(Find(terrain));
         ASSERT_NE(component, nullptr);
         auto* fields = reinterpret_cast<TerrainLayout*>(component->GetInstance());
@@ -108,6 +133,51 @@ TEST_F(TerrainLevelTest, BothTerrainsLoadEnabledWithTheirDataAndTheSplatTemplate
         EXPECT_EQ(instance.materialTemplate.GetInstanceID(), material->GetInstanceID());
         EXPECT_EQ(instance.GetOwner(), component->GetGameObject());
     }
+}
+
+// The first terrain carries grass over its four patches and a ring of trees of one prototype, whose
+// leaves' shader names the form its pictures are rendered with; the shaders the renderers find by
+// name are in the script mapper.
+TEST_F(TerrainLevelTest, TheFirstTerrainCarriesGrassAndTreesAndTheirShadersAreFoundByName) {
+    {
+        TerrainLevel level;
+        ASSERT_TRUE(level.Build());
+        ASSERT_EQ(level.GetObjects().Get().size(), size_t(kTerrainLevelObjectCount));
+        for (const char* name :
+             {"Hidden/TerrainEngine/Details/BillboardWavingDoublePass",
+              "Hidden/TerrainEngine/Details/Vertexlit", "Hidden/TerrainEngine/Details/WavingDoublePass",
+              "Hidden/TerrainEngine/BillboardTree", "Nature/Soft Occlusion Leaves"})
+            EXPECT_NE(m_Mapper.FindShader(name), nullptr) << name;
+        ASSERT_TRUE(level.GetObjects().Write(GetLevelPath()));
+    }
+    // Headless, without a device, the shaders load unparsed: what the level stores is checked.
+    ConsoleCapture console;
+    Load();
+    auto* data = dynamic_cast<TerrainData*>(Find(kWestData));
+    ASSERT_NE(data, nullptr);
+    DetailDatabase& details = data->GetDetailDatabase();
+    EXPECT_EQ(details.GetDetailPrototypes().size(), 1u);
+    EXPECT_EQ(details.GetPatchCount(), kTerrainDetailPatches);
+    for (int32_t y = 0; y < kTerrainDetailPatches; ++y)
+        for (int32_t x = 0; x < kTerrainDetailPatches; ++x)
+            EXPECT_FALSE(details.IsPatchEmpty(x, y));
+    TreeDatabase& trees = data->GetTreeDatabase();
+    EXPECT_EQ(trees.GetInstances().size(), size_t(kTerrainTreeCount));
+    ASSERT_EQ(trees.GetPrototypeRecords().size(), 1u);
+    const TreeDatabase::Prototype& oak = *trees.GetPrototypeRecords()[0];
+    EXPECT_EQ(oak.materials.size(), 1u);
+    auto* leaves = dynamic_cast<Shader*>(Find(kLeavesShader));
+    ASSERT_NE(leaves, nullptr);
+    ASSERT_EQ(leaves->GetDependencies().size(), 1u);
+    EXPECT_EQ(leaves->GetDependencies()[0].GetInstanceID(), Find(kLeavesRenderTexShader)->GetInstanceID());
+    EXPECT_FLOAT_EQ(oak.treeHeight, 4);
+    const Vector3f first = trees.GetInstances()[0].position;
+    EXPECT_NEAR(first.y * data->GetHeightmap().GetSize().y,
+                TerrainLevelGroundHeight(kTerrainLevelOffsetX + first.x * kTerrainSide), 0.05f)
+        << "the trees stand on the ground";
+    EXPECT_NE(dynamic_cast<Tree*>(Find(kTreeComponent)), nullptr);
+    EXPECT_FALSE(dynamic_cast<GameObject*>(Find(kTreePrefab))->IsActive())
+        << "the prefab is not drawn itself";
 }
 
 } // namespace
