@@ -20,6 +20,8 @@ public:
 
     void OnLoaded(int32_t awakeMode) override;
     void Reset() override;
+    // Added to a sprite's game object, it takes the sprite's size in units and its pivot.
+    void ResetAfterAdd() override;
     int32_t GetClassID() const override { return kClassID; }
     void TransferWrite(BinaryTransferWriter& transfer) override;
     void TransferRead(BinaryTransferReader& transfer) override;
