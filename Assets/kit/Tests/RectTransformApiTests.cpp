@@ -31,9 +31,11 @@ struct Reapply : Delegate<void(RectTransform)> {
 struct RectObject {
     RectObject() {
         OrvexEngine::ManagedClassOf<Reapply>();
-        object = static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        object = static_cast<GameObject*>(
+            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         std::string error;
-        rect = static_cast<UI::RectTransform*>(object->ProduceAndAttachComponent(UI::RectTransform::kClassID, error));
+        rect = static_cast<UI::RectTransform*>(
+            object->ProduceAndAttachComponent(UI::RectTransform::kClassID, error));
         object->Activate();
     }
     ~RectObject() { DestroyObjectHighLevel(object, true); }
@@ -70,8 +72,8 @@ TEST(RectTransformApi, ADriversExceptionIsLoggedAndTheEngineGoesOn) {
     RectObject element;
     int32_t heard = 0;
     int32_t* count = &heard;
-    auto* failing = static_cast<ReapplyDrivenProperties*>(static_cast<ManagedDelegate*>(
-        MakeDelegate<Reapply>([count](RectTransform) {
+    auto* failing = static_cast<ReapplyDrivenProperties*>(
+        static_cast<ManagedDelegate*>(MakeDelegate<Reapply>([count](RectTransform) {
             ++*count;
             RaiseManagedException(ManagedException::NewCore(kCoreArgumentException, "refused"));
         })));
