@@ -1,7 +1,7 @@
 // Game/DemoLevelLayout.h
 #pragma once
-// Where the demo level's cubes, particle and primitives stand: shared by the level's writer and the
-// tests that read the program's frames back.
+// Where the demo level's cubes, particle, primitives and canvases stand: shared by the level's
+// writer and the tests that read the program's frames back.
 #include <cstdint>
 
 namespace Orvex {
@@ -35,5 +35,25 @@ constexpr float kPrimitivesViewportX = 0.0f;
 constexpr float kPrimitivesViewportY = 0.752f;
 constexpr float kPrimitivesViewportWidth = 0.4f;
 constexpr float kPrimitivesViewportHeight = 0.084f;
+
+// The canvases' corner, right of everything else: a camera of its own at the corner's origin,
+// looking along +Z with a view kCanvasFieldOfView high, drawing last over the frame (clearing
+// depth only), with a camera canvas kCanvasPlaneDistance in front of it and a world canvas
+// kCanvasWorldDepth in front of it at kCanvasWorldScale world units a canvas unit; and an overlay
+// canvas. The screen canvases' units are the screen's pixels from its middle, y up. Each canvas
+// holds one square of kCanvasSquareSize canvas units, centred at its own place.
+constexpr float kCanvasOffsetX = 200.0f;
+// The camera sees this layer alone, which the world and camera canvases are on.
+constexpr int32_t kCanvasLayer = 5;
+constexpr float kCanvasFieldOfView = 60.0f;
+constexpr float kCanvasPlaneDistance = 20.0f;
+constexpr float kCanvasWorldDepth = 10.0f;
+constexpr float kCanvasWorldScale = 0.01f;
+constexpr float kCanvasSquareSize = 40.0f;
+constexpr float kCanvasSquareY = 367.0f;
+constexpr float kCanvasOverlaySquareX = 125.0f;
+constexpr float kCanvasCameraSquareX = 205.0f;
+constexpr float kCanvasWorldSquareX = 247.0f;
+constexpr float kCanvasWorldSquareY = 318.0f;
 
 } // namespace Orvex

@@ -4,16 +4,22 @@
 #include "Assets/kit/Waits.h"
 #include "Game/DemoLevelLayout.h"
 #include "OrvexEngine/Api/Application.h"
+#include "OrvexEngine/Api/Canvas.h"
+#include "OrvexEngine/Api/CanvasRenderer.h"
 #include "OrvexEngine/Api/Collision.h"
 #include "OrvexEngine/Api/Physics2D.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GUI.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
+#include "OrvexEngine/Api/RectTransform.h"
 #include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/TextGenerator.h"
+#include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -175,6 +181,43 @@ struct PrimitiveDropper : Orvex::ScriptBehaviourLayout {
     }
 };
 
+Orvex::Color32Layout ColorOfMode(OrvexEngine::RenderMode mode) {
+    switch (mode) {
+    case OrvexEngine::RenderMode::ScreenSpaceOverlay:
+        return {255, 0, 0, 255};
+    case OrvexEngine::RenderMode::ScreenSpaceCamera:
+        return {0, 255, 0, 255};
+    default:
+        return {0, 0, 255, 255};
+    }
+}
+
+// One quad over its rectangle in the default UI material, red under an overlay canvas, green under
+// a camera's canvas and blue under a world canvas, so that a frame shows which canvases drew.
+struct CanvasModeSquare : Orvex::ScriptBehaviourLayout {
+    void Start() {
+        const ScriptBehaviour self(this);
+        const auto canvas = self.transform().parent().GetComponent<OrvexEngine::Canvas>();
+        const auto renderer = self.GetComponent<OrvexEngine::CanvasRenderer>();
+        const auto rect = self.GetComponent<OrvexEngine::RectTransform>();
+        if (!canvas || !renderer || !rect)
+            return;
+        const Orvex::Color32Layout color = ColorOfMode(canvas.renderMode());
+        const Orvex::RectLayout r = rect.rect();
+        Orvex::ManagedArray* quad = Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::UIVertex>(), 4);
+        auto* vertices = static_cast<OrvexEngine::UIVertex*>(
+            Orvex::ManagedArrayElementAddress(quad, 0, sizeof(OrvexEngine::UIVertex)));
+        const float xs[4] = {r.x, r.x, r.x + r.width, r.x + r.width};
+        const float ys[4] = {r.y, r.y + r.height, r.y + r.height, r.y};
+        for (int32_t i = 0; i < 4; ++i)
+            vertices[i] = {{xs[i], ys[i], 0.0f}, {0.0f, 0.0f, -1.0f}, color, {0.0f, 0.0f}, {0.0f, 0.0f},
+                           {1.0f, 0.0f, 0.0f, -1.0f}};
+        renderer.SetMaterial(OrvexEngine::Canvas::GetDefaultCanvasMaterial(),
+                             OrvexEngine::Texture2D::whiteTexture());
+        renderer.SetVertices(quad, 4);
+    }
+};
+
 // A label and a button in the GUI's default skin: pressing the button changes the label.
 struct GUIDemo : Orvex::ScriptBehaviourLayout {
     int32_t presses;
@@ -222,6 +265,8 @@ void DefineGameScripts(Orvex::ManagedImage& image) {
         .Message<&Drop2DReporter::OnMouseDown>(Messages::OnMouseDown);
     DefineClass<PrimitiveDropper, Base>(image, kGameNamespace, Orvex::kPrimitiveDropperName)
         .Message<&PrimitiveDropper::Start>(Messages::Start);
+    DefineClass<CanvasModeSquare, Base>(image, kGameNamespace, Orvex::kCanvasModeSquareName)
+        .Message<&CanvasModeSquare::Start>(Messages::Start);
     DefineClass<ClipEventReporter, Base>(image, kGameNamespace, kClipEventReporterName)
         .Method<&ClipEventReporter::OnClipEvent>("OnClipEvent");
 }

@@ -5,8 +5,10 @@
 // finds the flag by its scene path and turns it each frame, and a session that counts the runs in
 // the preferences, waits its seconds and quits the game, a reporter that prints every collision
 // it enters, a reporter that prints the texts of the animation events it receives, a GUI label
-// over a button that changes it, and a dropper that makes a cube primitive and lets it fall. They are declared with the game-scripting kit and reach the engine only through the
-// typed engine API, as a compiled script does.
+// over a button that changes it, a dropper that makes a cube primitive and lets it fall, and a square
+// that fills its canvas renderer in the colour of its canvas's render mode. They are declared with
+// the game-scripting kit and reach the engine only through the typed engine API, as a compiled
+// script does.
 
 namespace Orvex {
 
@@ -16,6 +18,7 @@ constexpr const char* kDropReporterName = "DropReporter";
 constexpr const char* kDrop2DReporterName = "Drop2DReporter";
 constexpr const char* kClipEventReporterName = "ClipEventReporter";
 constexpr const char* kPrimitiveDropperName = "PrimitiveDropper";
+constexpr const char* kCanvasModeSquareName = "CanvasModeSquare";
 // The 2D drop's box, which the reporter is on, and its camera.
 constexpr const char* kDrop2DBoxName = "Box2D";
 constexpr const char* kDrop2DCameraName = "Drop2DCamera";

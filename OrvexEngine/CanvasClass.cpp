@@ -99,21 +99,7 @@ void CanvasLayout::AddWillRenderCanvases(ManagedDelegate* value) {
 }
 
 void CanvasLayout::RemoveWillRenderCanvases(ManagedDelegate* value) {
-    if (g_WillRenderCanvases == nullptr || value == nullptr || value->GetInvocationCount() != 1)
-        return;
-    const int32_t count = g_WillRenderCanvases->GetInvocationCount();
-    int32_t removed = -1;
-    for (int32_t index = count; index-- > 0 && removed < 0;)
-        if (g_WillRenderCanvases->GetTarget(index) == value->GetTarget(0) &&
-            g_WillRenderCanvases->GetMethod(index) == value->GetMethod(0))
-            removed = index;
-    if (removed < 0)
-        return;
-    ManagedDelegate* rest = nullptr;
-    for (int32_t index = 0; index < count; ++index)
-        if (index != removed)
-            rest = ManagedDelegate::Combine(rest, const_cast<ManagedDelegate*>(g_WillRenderCanvases->GetPair(index)));
-    g_WillRenderCanvases = rest;
+    g_WillRenderCanvases = ManagedDelegate::Remove(g_WillRenderCanvases, value);
 }
 
 void CanvasLayout::SendWillRenderCanvases() {

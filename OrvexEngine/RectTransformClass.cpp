@@ -7,6 +7,8 @@
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
@@ -25,6 +27,37 @@ int32_t g_AxisValues[] = {0, 1};
 constexpr const char* kAxisNames[] = {"Horizontal", "Vertical"};
 
 ManagedClass* g_RectTransformClass = nullptr;
+// OrvexEngine.RectTransform.reapplyDrivenProperties: the collector scans it as the program's data.
+ManagedDelegate* g_ReapplyDrivenProperties = nullptr;
+
+// OrvexEngine.DrivenTransformProperties, one bit a value the tracker is told of.
+EngineAssemblyDefinition::EnumMember g_DrivenTransformProperties[] = {
+    {"None", 0},
+    {"All", -1},
+    {"AnchoredPositionX", 1 << 1},
+    {"AnchoredPositionY", 1 << 2},
+    {"AnchoredPositionZ", 1 << 3},
+    {"Rotation", 1 << 4},
+    {"ScaleX", 1 << 5},
+    {"ScaleY", 1 << 6},
+    {"ScaleZ", 1 << 7},
+    {"AnchorMinX", 1 << 8},
+    {"AnchorMinY", 1 << 9},
+    {"AnchorMaxX", 1 << 10},
+    {"AnchorMaxY", 1 << 11},
+    {"SizeDeltaX", 1 << 12},
+    {"SizeDeltaY", 1 << 13},
+    {"PivotX", 1 << 14},
+    {"PivotY", 1 << 15},
+    {"AnchoredPosition", (1 << 1) | (1 << 2)},
+    {"AnchoredPosition3D", (1 << 1) | (1 << 2) | (1 << 3)},
+    {"Scale", (1 << 5) | (1 << 6) | (1 << 7)},
+    {"AnchorMin", (1 << 8) | (1 << 9)},
+    {"AnchorMax", (1 << 10) | (1 << 11)},
+    {"Anchors", (1 << 8) | (1 << 9) | (1 << 10) | (1 << 11)},
+    {"SizeDelta", (1 << 12) | (1 << 13)},
+    {"Pivot", (1 << 14) | (1 << 15)},
+};
 
 float& Component(Vector2Layout& value, int32_t axis) {
     return axis == 0 ? value.x : value.y;
@@ -163,6 +196,39 @@ Vector2Layout RectTransformLayout::GetParentSize() {
     return {r.width, r.height};
 }
 
+void RectTransformLayout::AddReapplyDrivenProperties(ManagedDelegate* value) {
+    g_ReapplyDrivenProperties = ManagedDelegate::Combine(g_ReapplyDrivenProperties, value);
+}
+
+void RectTransformLayout::RemoveReapplyDrivenProperties(ManagedDelegate* value) {
+    g_ReapplyDrivenProperties = ManagedDelegate::Remove(g_ReapplyDrivenProperties, value);
+}
+
+void RectTransformLayout::SendReapplyDrivenProperties(EngineObjectLayout* driven) {
+    if (g_ReapplyDrivenProperties == nullptr)
+        return;
+    void* arguments[] = {driven};
+    ManagedObject* exception = nullptr;
+    g_ReapplyDrivenProperties->Invoke(arguments, &exception);
+    if (exception != nullptr)
+        RaiseManagedException(static_cast<ManagedException*>(exception));
+}
+
+namespace {
+
+void DefineDrivenRectTransformTracker(ManagedImage& image, const ManagedType* rectTransform) {
+    using namespace EngineAssemblyDefinition;
+    using T = DrivenRectTransformTrackerLayout;
+    const ManagedType* properties = DefineEnum(image, "DrivenTransformProperties", g_DrivenTransformProperties);
+    ManagedClass* tracker = image.DefineValueType<T>(kNamespace, "DrivenRectTransformTracker", kPublicClass);
+    ManagedValueClass<T>::s_Class = tracker;
+    DefineManagedMethod<&T::Add>(*tracker, "Add", kPublicMethod, GetCoreType(kCoreVoid),
+                                 {image.FindClass(kNamespace, "Object")->GetType(), rectTransform, properties});
+    DefineManagedMethod<&T::Clear>(*tracker, "Clear", kPublicMethod, GetCoreType(kCoreVoid), {});
+}
+
+} // namespace
+
 void DefineRectTransformClass(ManagedImage& image) {
     using namespace EngineAssemblyDefinition;
     using R = RectTransformLayout;
@@ -200,6 +266,20 @@ void DefineRectTransformClass(ManagedImage& image) {
     DefineManagedMethod<&R::SetSizeWithCurrentAnchors>(rectTransform, "SetSizeWithCurrentAnchors", kPublicMethod,
                                                        none, {axis->GetType(), single});
     DefineManagedMethod<&R::GetParentSize>(rectTransform, "GetParentSize", kPublicMethod, vector2, {});
+
+    ManagedClass* reapply =
+        DefineClass<ManagedDelegate>(image, "RectTransform/ReapplyDrivenProperties",
+                                     GetCoreClass(kCoreMulticastDelegate), kPublicClass | kManagedTypeSealed);
+    reapply->AddMethod("Invoke", kPublicMethod | kManagedMethodVirtual, none, nullptr, {rectTransform.GetType()});
+    rectTransform.AddStaticField("reapplyDrivenProperties", &g_ReapplyDrivenProperties, reapply->GetType(),
+                                 kManagedFieldPublic | kManagedFieldStatic);
+    DefineManagedMethod<&R::AddReapplyDrivenProperties>(rectTransform, "add_reapplyDrivenProperties", kStaticMethod,
+                                                        none, {reapply->GetType()});
+    DefineManagedMethod<&R::RemoveReapplyDrivenProperties>(rectTransform, "remove_reapplyDrivenProperties",
+                                                           kStaticMethod, none, {reapply->GetType()});
+    DefineManagedMethod<&R::SendReapplyDrivenProperties>(rectTransform, "SendReapplyDrivenProperties", kStaticMethod,
+                                                         none, {rectTransform.GetType()});
+    DefineDrivenRectTransformTracker(image, rectTransform.GetType());
 }
 
 } // namespace Orvex

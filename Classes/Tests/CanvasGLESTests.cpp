@@ -1,8 +1,10 @@
-// Canvases drawn on the real ES 2.0 device on Mesa from the player loop's overlay hook, with the UI's
-// default material over the "UI/Default" the content builder writes into the built-in resources:
-// each canvas's renderers arrive as one batched mesh, and overlay canvases draw in the order of
-// their sorting orders.
-#include "Runtime/Camera/RenderLoopServices.h"
+// Canvases drawn on the real ES 2.0 device on Mesa from the player loop's canvas hooks, with the
+// UI's default material over the "UI/Default" the content builder writes into the built-in
+// resources: each canvas's renderers arrive as one batched mesh, overlay canvases draw in the order
+// of their sorting orders, and world and camera canvases are drawn by the cameras.
+#include "Classes/Orvex/GLESDeviceContext.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
@@ -10,6 +12,8 @@
 #include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
 #include "Runtime/Meshes/Mesh.h"
+#include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
@@ -35,6 +39,9 @@
 #include <vector>
 
 namespace Orvex {
+
+ORVEX_DECLARE_CLASS(Camera)
+
 namespace {
 
 constexpr int32_t kCanvasScreen = 64;
@@ -42,6 +49,7 @@ constexpr int32_t kCanvasScreen = 64;
 void RegisterCanvasGLESClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
+        RegisterCameraClassCallbacks();
         UI::RegisterCanvasClasses();
         RegisterTextureClassCallbacks();
         RegisterTexture2DClassCallbacks();
@@ -62,12 +70,15 @@ protected:
         GLESTestContextTest::SetUp();
         RegisterCanvasGLESClasses();
         SetUpScreen(kCanvasScreen);
+        // As the shell hands its display over: cameras render into the main back buffer.
+        SetMainBackBufferGLES(m_BackColor, nullptr);
         ShaderLang::InstallShaderLangServices();
         ShaderLang::InitializeShaderLang();
         ShaderLang::ShaderLanguageServices::Install(true);
         TextureImageServices::Install();
-        m_Window.SetWindowRect(Rectf{0.0f, 0.0f, kCanvasScreen, kCanvasScreen});
-        InstallModuleInterface<RenderLoopServices>(&m_Window);
+        // The render manager is the render loop, so that cameras draw into the same screen.
+        GetRenderManager().SetWindowRect(Rectf{0.0f, 0.0f, kCanvasScreen, kCanvasScreen});
+        InstallModuleInterface<RenderLoopServices>(&GetRenderManager());
         SetPersistentManager(&m_Persistent);
         m_Persistent.SetPathRemap("library/orvex default resources", ORVEX_BUILTIN_RESOURCES);
         InitializeBuiltinResources();
@@ -83,8 +94,11 @@ protected:
     }
 
     void TearDown() override {
+        GetRendererScene().ClearIntermediateRenderers();
         for (auto object = m_Objects.rbegin(); object != m_Objects.rend(); ++object)
             DestroyObjectHighLevel(*object, true);
+        GetRenderManager().SetCurrentCamera(nullptr);
+        GetRenderManager().SetWindowRect(Rectf{});
         UI::ReleaseDefaultUIMaterials();
         DestroySingleObject(m_White);
         // The built-in shaders loaded on the way go too.
@@ -114,14 +128,38 @@ protected:
         return *gameObject;
     }
 
-    UI::Canvas& MakeOverlay(const char* name, int16_t order) {
+    UI::Canvas& MakeCanvas(const char* name, int32_t mode, Camera* camera = nullptr) {
         GameObject& gameObject = MakeUIObject(name, nullptr);
         std::string error;
         auto* canvas = static_cast<UI::Canvas*>(gameObject.ProduceAndAttachComponent(UI::Canvas::kClassID, error));
-        canvas->SetRenderMode(UI::Canvas::kScreenSpaceOverlay);
-        canvas->SetSortingOrder(order);
+        canvas->SetRenderMode(mode);
+        canvas->SetCamera(camera);
         gameObject.Activate();
         return *canvas;
+    }
+
+    UI::Canvas& MakeOverlay(const char* name, int16_t order) {
+        UI::Canvas& canvas = MakeCanvas(name, UI::Canvas::kScreenSpaceOverlay);
+        canvas.SetSortingOrder(order);
+        return canvas;
+    }
+
+    // Looking down +z from z = -10; orthographic cameras see one unit a pixel.
+    Camera& MakeCamera(bool orthographic) {
+        auto* gameObject =
+            static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        m_Objects.push_back(gameObject);
+        std::string error;
+        gameObject->ProduceAndAttachComponent(Transform::kClassID, error);
+        gameObject->GetTransformComponent()->SetPosition(Vector3f(0.0f, 0.0f, -10.0f));
+        auto* camera = static_cast<Camera*>(gameObject->ProduceAndAttachComponent(Camera::kClassID, error));
+        camera->SetClearFlags(Camera::kClearSolidColor);
+        camera->SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
+        camera->SetOrthographic(orthographic);
+        camera->SetOrthographicSize(kCanvasScreen / 2.0f);
+        camera->SetFar(200.0f);
+        gameObject->Activate();
+        return *camera;
     }
 
     // A square of the colour whose lower left corner sits at (x, y) from the canvas's centre.
@@ -150,8 +188,27 @@ protected:
         CallPlayerLoopHook(hooks.canvasRenderOverlay);
     }
 
+    UI::Canvas& MakeCameraCanvas(Camera& camera, float planeDistance) {
+        UI::Canvas& canvas = MakeCanvas("camera", UI::Canvas::kScreenSpaceCamera, &camera);
+        canvas.SetPlaneDistance(planeDistance);
+        return canvas;
+    }
+
+    // A frame's canvas steps round the cameras, as the player loop runs them.
+    static void RenderFrameThroughCameras() {
+        const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
+        CallPlayerLoopHook(hooks.canvasFitRootCanvases);
+        CallPlayerLoopHook(hooks.canvasPlaceCameraCanvases);
+        CallPlayerLoopHook(hooks.canvasWillRender);
+        CallPlayerLoopHook(hooks.canvasPrepareWorldSpace);
+        CallPlayerLoopHook(hooks.canvasPrepareCameraSpace);
+        GetRenderManager().UpdateAllRenderers();
+        GetRenderManager().RenderCameras();
+        CallPlayerLoopHook(hooks.canvasRenderOverlay);
+        GetRendererScene().ClearIntermediateRenderers();
+    }
+
     PathNamePersistentManager m_Persistent;
-    RenderLoopServices m_Window;
     Shader* m_Shader = nullptr;
     Material* m_Material = nullptr;
     Texture2D* m_White = nullptr;
@@ -197,6 +254,51 @@ TEST_F(CanvasGLES, ACanvasDrawsItsRenderersInHierarchyOrderFromOneBatchedMesh) {
     RunCanvasHooks();
     EXPECT_EQ(ReadFramebufferPixel(25, 25), kGreen);
     EXPECT_EQ(ReadFramebufferPixel(14, 14), kBlue);
+}
+
+TEST_F(CanvasGLES, AWorldCanvasIsDrawnByTheCameraWhereItStandsInTheWorld) {
+    MakeCamera(true);
+    UI::Canvas& world = MakeCanvas("world", UI::Canvas::kWorldSpace);
+    world.GetGameObject()->GetTransformComponent()->SetPosition(Vector3f(-16.0f, 8.0f, 0.0f));
+    AddSquare(world, 0.0f, 0.0f, 8.0f, ColorRGBAf(0, 1, 0, 1));
+    RenderFrameThroughCameras();
+    // The world's origin is the screen's centre (32, 32): the square covers x 16..24, y 40..48.
+    EXPECT_EQ(ReadFramebufferPixel(20, 44), kGreen);
+    EXPECT_EQ(ReadFramebufferPixel(28, 44), kBlack);
+    EXPECT_EQ(ReadFramebufferPixel(20, 36), kBlack);
+
+    // Moved in the world, it is drawn where it went in the next frame.
+    world.GetGameObject()->GetTransformComponent()->SetPosition(Vector3f(8.0f, -16.0f, 0.0f));
+    RenderFrameThroughCameras();
+    EXPECT_EQ(ReadFramebufferPixel(44, 20), kGreen);
+    EXPECT_EQ(ReadFramebufferPixel(20, 44), kBlack);
+}
+
+TEST_F(CanvasGLES, ACameraCanvasFillsItsCamerasViewBehindAnOverlay) {
+    UI::Canvas& placed = MakeCameraCanvas(MakeCamera(false), 20.0f);
+    UI::Canvas& overlay = MakeOverlay("overlay", 0);
+    // Canvas units are pixels in either mode: the squares land on the screen as an overlay's would.
+    AddSquare(placed, -16.0f, -16.0f, 24.0f, ColorRGBAf(1, 0, 0, 1));
+    AddSquare(overlay, 0.0f, 0.0f, 24.0f, ColorRGBAf(0, 0, 1, 1));
+    RenderFrameThroughCameras();
+    const Vector3f& position = placed.GetGameObject()->GetTransformComponent()->GetPosition();
+    EXPECT_FLOAT_EQ(position.z, 10.0f) << "the plane distance in front of the camera";
+    EXPECT_EQ(ReadFramebufferPixel(20, 20), kRed);
+    EXPECT_EQ(ReadFramebufferPixel(36, 36), kBlue) << "the overlay over the camera's canvas";
+    EXPECT_EQ(ReadFramebufferPixel(50, 50), kBlue);
+    EXPECT_EQ(ReadFramebufferPixel(10, 50), kBlack);
+}
+
+TEST_F(CanvasGLES, ACameraCanvasBehindAWorldCanvasIsHiddenByIt) {
+    UI::Canvas& placed = MakeCameraCanvas(MakeCamera(true), 50.0f);
+    UI::Canvas& world = MakeCanvas("world", UI::Canvas::kWorldSpace);
+    // Both are transparent, drawn back to front: the world canvas stands nearer the camera.
+    AddSquare(world, -8.0f, -8.0f, 16.0f, ColorRGBAf(0, 1, 0, 1));
+    AddSquare(placed, -20.0f, -20.0f, 40.0f, ColorRGBAf(1, 0, 0, 1));
+    RenderFrameThroughCameras();
+    EXPECT_EQ(ReadFramebufferPixel(32, 32), kGreen);
+    EXPECT_EQ(ReadFramebufferPixel(16, 16), kRed);
+    EXPECT_EQ(ReadFramebufferPixel(4, 4), kBlack);
 }
 
 } // namespace

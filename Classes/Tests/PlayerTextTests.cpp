@@ -4,7 +4,8 @@
 // GUI's default skin, and the particle of the level's particle system in its vertex colour; in the top
 // right corner the scenery's cube shows the texture its procedural material generated while the level
 // loaded; in the strip below the top squares the primitives' corner shows the script's cube in the
-// default material, lit on the face towards the sun, and the sun's flare.
+// default material, lit on the face towards the sun, and the sun's flare; right of the 3D text the
+// level's overlay, camera and world canvases each show their square in their render mode's colour.
 #include "Game/DemoLevelLayout.h"
 #include "Game/DemoScripts.h"
 #include "Platform/AppFramework/Image.h"
@@ -198,6 +199,31 @@ TEST(PlayerText, TheFirstFrameShowsTheCubePrimitiveLitByTheSunAndTheSunsFlare) {
     EXPECT_GT(flare[0], 150) << "the flare's middle";
     EXPECT_GT(flare[0], flare[1]) << "tinted as the sun";
     EXPECT_EQ(At(*image, sun.x - 40, sun.yFromTop), kBackground) << "beside the flare";
+}
+
+// Each canvas's square in its mode's colour, where its canvas puts it, with the background between:
+// the overlay's and the camera canvas's by the screen's pixels from its middle, the world canvas's
+// through the corner camera's view at its depth.
+TEST(PlayerText, TheFirstFrameShowsTheOverlayCameraAndWorldCanvases) {
+    TemporaryFolder home;
+    const std::string shot = home.Path("first.png");
+    ASSERT_TRUE(RunWithScreenshot(home.Path(), shot));
+    const std::shared_ptr<Image> image = Image::FromFile(shot);
+    ASSERT_NE(image, nullptr);
+
+    const float middleX = kWidth / 2.0f;
+    const float middleY = kHeight / 2.0f;
+    const auto onScreen = [&](float x, float y) { return At(*image, int32_t(middleX + x), int32_t(middleY - y)); };
+    const float tanHalf = std::tan(kCanvasFieldOfView * 0.5f * 3.14159265f / 180.0f);
+    const float pixelsPerUnit = middleY / (kCanvasWorldDepth * tanHalf) * kCanvasWorldScale;
+    EXPECT_EQ(onScreen(kCanvasOverlaySquareX, kCanvasSquareY), (Pixel{255, 0, 0, 255})) << "overlay";
+    EXPECT_EQ(onScreen(kCanvasCameraSquareX, kCanvasSquareY), (Pixel{0, 255, 0, 255})) << "camera";
+    EXPECT_EQ(onScreen(kCanvasWorldSquareX * pixelsPerUnit, kCanvasWorldSquareY * pixelsPerUnit),
+              (Pixel{0, 0, 255, 255}))
+        << "world";
+    const float between = (kCanvasOverlaySquareX + kCanvasCameraSquareX) / 2.0f;
+    EXPECT_EQ(onScreen(between, kCanvasSquareY), kBackground);
+    EXPECT_EQ(onScreen(kCanvasOverlaySquareX - kCanvasSquareSize, kCanvasSquareY), kBackground) << "left of them";
 }
 
 } // namespace

@@ -35,11 +35,32 @@ struct UILineInfoLayout {
 };
 static_assert(sizeof(UILineInfoLayout) == 8, "8-byte line records");
 
+// OrvexEngine.TextGenerationSettings; style, anchor and the overflows by their enumerations' numbers.
+struct TextGenerationSettingsLayout {
+    EngineObjectLayout* font;
+    ColorLayout color;
+    int32_t fontSize;
+    float lineSpacing;
+    bool richText;
+    float scaleFactor;
+    int32_t fontStyle;
+    int32_t textAnchor;
+    bool resizeTextForBestFit;
+    int32_t resizeTextMinSize;
+    int32_t resizeTextMaxSize;
+    bool updateBounds;
+    int32_t verticalOverflow;
+    int32_t horizontalOverflow;
+    Vector2Layout generationExtents;
+    Vector2Layout pivot;
+    bool generateOutOfBounds;
+};
+
 struct TextGeneratorCalls {
     using Init = void(NativePointerLayout* self);
     using Dispose_cpp = void(NativePointerLayout* self);
     using INTERNAL_CALL_Populate_Internal_cpp =
-        void(NativePointerLayout* self, ManagedString* str, EngineObjectLayout* font, const ColorLayout* color,
+        bool(NativePointerLayout* self, ManagedString* str, EngineObjectLayout* font, const ColorLayout* color,
              int32_t fontSize, float scaleFactor, float lineSpacing, int32_t style, bool richText,
              bool resizeTextForBestFit, int32_t resizeTextMinSize, int32_t resizeTextMaxSize,
              int32_t verticalOverFlow, int32_t horizontalOverflow, bool updateBounds, int32_t anchor,

@@ -76,6 +76,23 @@ ManagedDelegate* ManagedDelegate::Combine(ManagedDelegate* first, ManagedDelegat
     return result;
 }
 
+ManagedDelegate* ManagedDelegate::Remove(ManagedDelegate* source, const ManagedDelegate* value) {
+    if (source == nullptr || value == nullptr || value->GetInvocationCount() != 1)
+        return source;
+    const int32_t count = source->GetInvocationCount();
+    int32_t removed = -1;
+    for (int32_t index = count; index-- > 0 && removed < 0;)
+        if (source->GetTarget(index) == value->m_Target && source->GetMethod(index) == value->m_Method)
+            removed = index;
+    if (removed < 0)
+        return source;
+    ManagedDelegate* rest = nullptr;
+    for (int32_t index = 0; index < count; ++index)
+        if (index != removed)
+            rest = Combine(rest, const_cast<ManagedDelegate*>(source->GetPair(index)));
+    return rest;
+}
+
 int32_t ManagedDelegate::GetInvocationCount() const {
     return m_InvocationList != nullptr ? ManagedArrayGetLength(m_InvocationList) : 1;
 }

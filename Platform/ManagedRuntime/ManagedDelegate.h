@@ -27,6 +27,9 @@ struct ManagedDelegate : ManagedObject {
     // The pairs of the first, then those of the second, in a new delegate; either alone when the
     // other is null. Delegates of two different classes are reported and give null.
     static ManagedDelegate* Combine(ManagedDelegate* first, ManagedDelegate* second);
+    // The source without the last of its pairs equal to the value's one pair (null when none is
+    // left); the source itself when there is no such pair or the value holds several.
+    static ManagedDelegate* Remove(ManagedDelegate* source, const ManagedDelegate* value);
 
     int32_t GetInvocationCount() const;
     // The index must be below the invocation count.

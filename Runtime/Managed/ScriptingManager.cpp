@@ -122,6 +122,7 @@ constexpr CommonEntry kCommonEntries[] = {
     Engine(&C::characterInfo, "CharacterInfo"),
     Method(&C::fontInvokeTextureRebuilt, "Font", "InvokeTextureRebuilt_Internal"),
     Method(&C::canvasSendWillRenderCanvases, "Canvas", "SendWillRenderCanvases", true),
+    Method(&C::rectTransformSendReapplyDrivenProperties, "RectTransform", "SendReapplyDrivenProperties", true),
     Engine(&C::assetBundleCreateRequest, "AssetBundleCreateRequest"),
     Optional(&C::www, "WWW"),
     Optional(&C::mesh, "Mesh"),
@@ -220,7 +221,7 @@ constexpr CommonEntry kCommonEntries[] = {
     Optional(&C::remoteNotification, "RemoteNotification"),
 };
 
-static_assert(std::size(kCommonEntries) == 133, "the table has 106 classes and 27 methods");
+static_assert(std::size(kCommonEntries) == 134, "the table has 106 classes and 28 methods");
 
 bool IsSubclass(ScriptingClass* klass, ScriptingClass* base) {
     return klass != nullptr && base != nullptr && ScriptingClassIsSubclassOf(klass, base);

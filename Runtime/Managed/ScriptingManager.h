@@ -69,6 +69,7 @@ struct ScriptingCommonClasses {
     ScriptingClass* characterInfo = nullptr;
     ScriptingMethod* fontInvokeTextureRebuilt = nullptr;
     ScriptingMethod* canvasSendWillRenderCanvases = nullptr;
+    ScriptingMethod* rectTransformSendReapplyDrivenProperties = nullptr;
     ScriptingClass* assetBundleCreateRequest = nullptr;
     ScriptingClass* www = nullptr;
     ScriptingClass* mesh = nullptr;

@@ -346,6 +346,8 @@ bool Transform::SetParent(Transform* parent, uint32_t options) {
     Quaternionf worldRotation;
     GetPositionAndRotation(worldPosition, worldRotation);
     const Matrix3x3f worldRotationAndScale = GetWorldRotationAndScale();
+    ReparentState kept;
+    BeforeReparenting(kept);
 
     if (oldParent != nullptr)
         EraseFromParentList(oldParent);
@@ -357,6 +359,7 @@ bool Transform::SetParent(Transform* parent, uint32_t options) {
         if ((options & kKeepWorldTransform) != 0) {
             SetPositionAndRotationWithoutNotification(worldPosition, worldRotation);
             SetLocalScaleFromWorldMatrix(worldRotationAndScale);
+            AfterReparenting(kept);
             SendTransformChanged(kChangedParent);
         } else {
             SendTransformChanged(kChangedParent | kChangedTRS);

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Math/Matrix3x3.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Math/Rectf.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/ObjectModel/Component.h"
@@ -123,6 +124,15 @@ public:
     // False when refused: a game object is being destroyed, a game object involved is changing its
     // activation (logged), or the parent would make a cycle (or its chain cannot be followed to a root).
     bool SetParent(Transform* parent, uint32_t options = kKeepWorldTransform);
+    // What a derived transform keeps across a re-parenting that keeps the world placement: taken
+    // before the links change, given back once the world position and rotation are restored and
+    // before the change is announced. Plain transforms keep nothing.
+    struct ReparentState {
+        Vector3f worldPosition;
+        Rectf rect;
+    };
+    virtual void BeforeReparenting(ReparentState& /*state*/) {}
+    virtual void AfterReparenting(const ReparentState& /*state*/) {}
     void RemoveFromParent(bool notify);
     void SetAsFirstSibling();
     void RemoveChild(Transform* child);

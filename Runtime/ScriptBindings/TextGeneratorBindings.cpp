@@ -32,20 +32,21 @@ TextGenerator& RequireGenerator(NativePointerLayout* self) {
     return *static_cast<TextGenerator*>(self->m_Ptr);
 }
 
-// The records into the list, whose item array grows to hold them when it is shorter.
+// The records into the list, whose item array grows to hold them when it is shorter; a layout
+// that failed leaves none, as the counts and arrays say, rather than the last text's.
 template <typename Record>
-void FillList(ManagedObject* target, const std::vector<Record>& records, ManagedClass* recordClass) {
+void FillList(ManagedObject* target, const std::vector<Record>& records, bool valid, ManagedClass* recordClass) {
     if (target == nullptr)
         RaiseArgumentException("%s", "The results list cannot be null");
     auto* list = static_cast<ManagedList*>(target);
-    const auto count = static_cast<int32_t>(records.size());
+    const auto count = valid ? static_cast<int32_t>(records.size()) : 0;
     if (list->m_Items == nullptr || ManagedArrayGetLength(list->m_Items) < count) {
         ManagedClass* element = list->m_Class->GetGenericArgument();
         list->m_Items = ManagedHeap::NewArray(element != nullptr ? element : recordClass, count);
     }
     if (count > 0)
         std::memcpy(ManagedArrayElementAddress(list->m_Items, 0, sizeof(Record)), records.data(),
-                    records.size() * sizeof(Record));
+                    static_cast<size_t>(count) * sizeof(Record));
     list->m_Size = count;
     ++list->m_Version;
 }
@@ -70,7 +71,7 @@ void TextGenerator_Dispose_cpp(NativePointerLayout* self) {
     self->m_Ptr = nullptr;
 }
 
-void TextGenerator_INTERNAL_CALL_Populate_Internal_cpp(
+bool TextGenerator_INTERNAL_CALL_Populate_Internal_cpp(
     NativePointerLayout* self, ManagedString* str, EngineObjectLayout* font, const ColorLayout* color,
     int32_t fontSize, float scaleFactor, float lineSpacing, int32_t style, bool richText, bool resizeTextForBestFit,
     int32_t resizeTextMinSize, int32_t resizeTextMaxSize, int32_t verticalOverFlow, int32_t horizontalOverflow,
@@ -99,6 +100,7 @@ void TextGenerator_INTERNAL_CALL_Populate_Internal_cpp(
     settings.pivotY = pivotY;
     settings.generateOutOfBounds = generateOutOfBounds;
     generator.Populate(ManagedStringToUTF8(str), settings);
+    return generator.IsValid();
 }
 
 RectLayout TextGenerator_get_rectExtents(NativePointerLayout* self) {
@@ -136,15 +138,18 @@ ManagedClass* LineClass() {
 }
 
 void TextGenerator_GetVerticesInternal(NativePointerLayout* self, ManagedObject* vertices) {
-    FillList(vertices, RequireGenerator(self).GetVertices(), VertexClass());
+    const TextGenerator& generator = RequireGenerator(self);
+    FillList(vertices, generator.GetVertices(), generator.IsValid(), VertexClass());
 }
 
 void TextGenerator_GetCharactersInternal(NativePointerLayout* self, ManagedObject* characters) {
-    FillList(characters, RequireGenerator(self).GetCharacters(), CharacterClass());
+    const TextGenerator& generator = RequireGenerator(self);
+    FillList(characters, generator.GetCharacters(), generator.IsValid(), CharacterClass());
 }
 
 void TextGenerator_GetLinesInternal(NativePointerLayout* self, ManagedObject* lines) {
-    FillList(lines, RequireGenerator(self).GetLines(), LineClass());
+    const TextGenerator& generator = RequireGenerator(self);
+    FillList(lines, generator.GetLines(), generator.IsValid(), LineClass());
 }
 
 ManagedArray* TextGenerator_GetVerticesArray(NativePointerLayout* self) {

@@ -1,6 +1,7 @@
 #include "Runtime/UI/RectTransform.h"
 
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Graphics/Sprite.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
@@ -12,6 +13,7 @@
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
+#include "Runtime/Renderers/SpriteRenderer.h"
 #include "Runtime/UI/CanvasScriptEvents.h"
 
 #include <algorithm>
@@ -76,6 +78,28 @@ void RectTransform::Reset() {
     m_AnchoredPosition = {0.0f, 0.0f};
     m_SizeDelta = {100.0f, 100.0f};
     m_Pivot = {0.5f, 0.5f};
+}
+
+void RectTransform::ResetAfterAdd() {
+    Transform::ResetAfterAdd();
+    GameObject* gameObject = GetGameObject();
+    const auto* renderer = gameObject != nullptr ? static_cast<const SpriteRenderer*>(
+                                                       gameObject->QueryComponentDerivedFrom(SpriteRenderer::kClassID))
+                                                 : nullptr;
+    if (renderer == nullptr)
+        return;
+    const Sprite* sprite = PPtr<Sprite>::Resolve(renderer->GetSpriteReference().GetInstanceID());
+    if (sprite == nullptr) {
+        SetSizeDelta({1.0f, 1.0f});
+        return;
+    }
+    const Rectf& pixels = sprite->GetRect();
+    const Vector2f size{pixels.width / sprite->GetPixelsToUnits(), pixels.height / sprite->GetPixelsToUnits()};
+    SetSizeDelta(size);
+    if (size.x == 0.0f || size.y == 0.0f)
+        return;
+    const AABB bounds = sprite->GetBounds();
+    SetPivot({-(bounds.m_Center.x - bounds.m_Extent.x) / size.x, -(bounds.m_Center.y - bounds.m_Extent.y) / size.y});
 }
 
 Rectf RectTransform::GetRect() {

@@ -20,6 +20,8 @@ public:
 
     void OnLoaded(int32_t awakeMode) override;
     void Reset() override;
+    // Added to a sprite's game object, it takes the sprite's size in units and its pivot.
+    void ResetAfterAdd() override;
     int32_t GetClassID() const override { return kClassID; }
     void TransferWrite(BinaryTransferWriter& transfer) override;
     void TransferRead(BinaryTransferReader& transfer) override;
@@ -53,9 +55,12 @@ public:
 
     uint32_t UpdateCachedRect();
     void UpdateRectAndNotify();
-    // Re-parenting that keeps the world placement takes both before the change and restores them after.
+    // Re-parenting that keeps the world placement takes both before the change and restores them after:
+    // the same size and world position under the new parent.
     void GetRectAndPosition(Vector3f& worldPosition, Rectf& rect);
     void SetRectAndPosition(const Vector3f& worldPosition, const Rectf& rect);
+    void BeforeReparenting(ReparentState& state) override { GetRectAndPosition(state.worldPosition, state.rect); }
+    void AfterReparenting(const ReparentState& state) override { SetRectAndPosition(state.worldPosition, state.rect); }
     void OnTransformChanged(uint32_t mask);
     // The scripts' drivers re-apply the properties they control.
     void InvokeReapplyDrivenProperties();

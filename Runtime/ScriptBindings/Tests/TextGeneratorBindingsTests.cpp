@@ -1,7 +1,7 @@
 // Scripts lay text out with OrvexEngine.TextGenerator and read its vertices, characters and lines
 // into lists and arrays, across the internal-call frame to a native generator over DejaVu Sans on a
 // recording device. The program's environment is the one SendMouseEventsTests.cpp installs.
-#include "OrvexEngine/Interop/TextGeneratorCalls.h"
+#include "OrvexEngine/TextGeneratorClass.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -20,13 +20,16 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Text/Font.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 
 namespace Orvex {
 namespace {
@@ -95,6 +98,23 @@ protected:
         return list;
     }
 
+    // The font at its own size, half-grey text in a 200 by 50 rectangle at the upper left.
+    TextGenerationSettingsLayout Settings(Font* font) const {
+        TextGenerationSettingsLayout settings{};
+        settings.font = font != nullptr ? reinterpret_cast<EngineObjectLayout*>(GetOrCreateScriptingObject(font))
+                                        : nullptr;
+        settings.color = {0.5f, 0.5f, 0.5f, 1.0f};
+        settings.lineSpacing = 1.0f;
+        settings.scaleFactor = 1.0f;
+        settings.generationExtents = {200.0f, 50.0f};
+        settings.pivot = {0.0f, 1.0f};
+        return settings;
+    }
+    ScriptResult Populate(const char* member, const char* text, TextGenerationSettingsLayout settings) const {
+        return Call(member, {ManagedStringFromUTF8(text), &settings});
+    }
+    TextGeneratorLayout& Layout() const { return *static_cast<TextGeneratorLayout*>(m_Generator); }
+
     ScriptAssemblyManager m_Scripting;
     RecordingGfxDevice m_Device;
     int32_t m_SavedMaxTextureSize = 0;
@@ -159,6 +179,112 @@ TEST_F(TextGeneratorBindingsTest, ANullListAndADisposedGeneratorRaise) {
     EXPECT_EQ(disposed.ExceptionClass(), "NullReferenceException");
     EXPECT_EQ(disposed.ExceptionMessage(), "GetRef");
     EXPECT_EQ(Populate(true).ExceptionClass(), "NullReferenceException");
+}
+
+// A layout read through the generator's list stays current until a generation replaces it, so the
+// list's cached flag tells whether Populate laid the text out again.
+TEST_F(TextGeneratorBindingsTest, PopulateLaysOutAgainOnlyWhenTheTextOrTheComparedSettingsChange) {
+    using Change = std::function<void(TextGenerationSettingsLayout&)>;
+    struct Case {
+        const char* what;
+        const char* text;
+        Change change;
+        bool reused;
+    };
+    const Case cases[] = {
+        {"nothing", "ab", [](TextGenerationSettingsLayout&) {}, true},
+        {"out-of-bounds generation", "ab", [](TextGenerationSettingsLayout& s) { s.generateOutOfBounds = true; },
+         true},
+        {"a colour of the same byte", "ab", [](TextGenerationSettingsLayout& s) { s.color.r = 0.501f; }, true},
+        {"a scale within a millionth", "ab", [](TextGenerationSettingsLayout& s) { s.scaleFactor = 1.0000001f; },
+         true},
+        {"another colour", "ab", [](TextGenerationSettingsLayout& s) { s.color.r = 0.6f; }, false},
+        {"the size", "ab", [](TextGenerationSettingsLayout& s) { s.fontSize = 21; }, false},
+        {"the pivot", "ab", [](TextGenerationSettingsLayout& s) { s.pivot.x = 0.01f; }, false},
+        {"the overflow", "ab", [](TextGenerationSettingsLayout& s) { s.horizontalOverflow = 1; }, false},
+        {"no font", "ab", [](TextGenerationSettingsLayout& s) { s.font = nullptr; }, false},
+        {"the text", "ac", [](TextGenerationSettingsLayout&) {}, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Populate("PopulateAlways", "ab", Settings(m_Font)).As<bool>()) << c.what;
+        ASSERT_NE(Call("get_verts", {}).value, nullptr);
+        TextGenerationSettingsLayout changed = Settings(m_Font);
+        c.change(changed);
+        const ScriptResult result = Populate("Populate", c.text, changed);
+        ASSERT_EQ(result.exception, nullptr) << c.what;
+        EXPECT_EQ(Layout().m_CachedVerts, c.reused) << c.what;
+        EXPECT_EQ(result.As<bool>(), changed.font != nullptr) << c.what;
+    }
+    ASSERT_EQ(Call("Invalidate", {}).exception, nullptr);
+    Populate("Populate", "ac", Settings(m_Font));
+    EXPECT_FALSE(Layout().m_CachedVerts) << "after Invalidate";
+}
+
+// The list is the generator's own, filled once per layout; the visible count leaves out the end's
+// quad and cannot pass the text's length.
+TEST_F(TextGeneratorBindingsTest, TheVertexListAndTheVisibleCountFollowTheLastLayout) {
+    EXPECT_EQ(Call("get_characterCountVisible", {}).As<int32_t>(), 0) << "before any text";
+    Populate("Populate", "ab", Settings(m_Font));
+    auto* list = reinterpret_cast<ManagedList*>(Call("get_verts", {}).value);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_Size, 12);
+    EXPECT_GE(ManagedArrayGetLength(list->m_Items), 51 * 4) << "room for the default 50 characters";
+    EXPECT_EQ(reinterpret_cast<ManagedList*>(Call("get_verts", {}).value), list);
+    EXPECT_EQ(Call("get_characterCountVisible", {}).As<int32_t>(), 2);
+    Populate("Populate", "ab", Settings(nullptr));
+    EXPECT_EQ(reinterpret_cast<ManagedList*>(Call("get_verts", {}).value)->m_Size, 0);
+    EXPECT_EQ(Call("get_characterCountVisible", {}).As<int32_t>(), 0) << "no vertices";
+}
+
+// The preferred width lays the words out on one line; the preferred height keeps wrapping them.
+// Either replaces the cached layout, which the lists then show.
+TEST_F(TextGeneratorBindingsTest, PreferredSizesOverflowTheRectangleTheWayTheyMeasure) {
+    TextGenerationSettingsLayout narrow = Settings(m_Font);
+    narrow.generationExtents = {30.0f, 10.0f};
+    const char* words = "ab ab ab ab";
+    EXPECT_GT(Populate("GetPreferredWidth", words, narrow).As<float>(), 30.0f);
+    EXPECT_EQ(reinterpret_cast<ManagedList*>(Call("get_lines", {}).value)->m_Size, 1);
+    ASSERT_EQ(Populate("GetPreferredHeight", words, narrow).exception, nullptr);
+    EXPECT_GT(reinterpret_cast<ManagedList*>(Call("get_lines", {}).value)->m_Size, 1);
+    EXPECT_EQ(Layout().m_LastSettings.horizontalOverflow, 0) << "wrapping kept";
+    EXPECT_EQ(Layout().m_LastSettings.verticalOverflow, 1);
+}
+
+// A static font lays out at its own size: each uncached generation with overrides says so.
+TEST_F(TextGeneratorBindingsTest, OverridesOnAStaticFontAreDroppedWithTheirWarnings) {
+    auto* fixed = static_cast<Font*>(Object::Produce(Font::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    fixed->Reset();
+    fixed->m_ConvertCase = 0;
+    fixed->m_FontSize = 16;
+    const std::string sizeWarning = "Font size and style overrides are only supported for dynamic fonts.";
+    const std::string bestFitWarning = "BestFit is only suppoerted for dynamic fonts.";
+    const auto count = [](const std::string& text, const std::string& what) {
+        size_t found = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++found;
+        return found;
+    };
+    ConsoleCapture console;
+    TextGenerationSettingsLayout settings = Settings(fixed);
+    settings.fontSize = 14;
+    Populate("Populate", "ab", settings);
+    Populate("Populate", "ab", settings);
+    EXPECT_EQ(count(console.GetText(), sizeWarning), 1u) << "the cached layout says nothing";
+    Populate("PopulateAlways", "ab", settings);
+    EXPECT_EQ(count(console.GetText(), sizeWarning), 2u);
+    EXPECT_EQ(Layout().m_LastSettings.fontSize, 14) << "kept as passed in";
+    settings.fontSize = 0;
+    settings.resizeTextForBestFit = true;
+    Populate("Populate", "ab", settings);
+    EXPECT_EQ(count(console.GetText(), bestFitWarning), 1u);
+    EXPECT_EQ(count(console.GetText(), sizeWarning), 2u);
+    console.Clear();
+    settings = Settings(m_Font);
+    settings.fontSize = 14;
+    settings.resizeTextForBestFit = true;
+    Populate("Populate", "ab", settings);
+    EXPECT_EQ(console.GetText().find("fonts."), std::string::npos) << "a dynamic font takes them";
+    DestroyObjectHighLevel(fixed, true);
 }
 
 } // namespace

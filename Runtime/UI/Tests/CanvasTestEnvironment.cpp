@@ -1,11 +1,13 @@
 #include "Runtime/UI/Tests/CanvasTestEnvironment.h"
 
+#include "Runtime/Graphics/Sprite.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecord.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/Renderers/SpriteRenderer.h"
 #include "Runtime/UI/CanvasClasses.h"
 #include "Runtime/UI/RectTransform.h"
 
@@ -53,6 +55,8 @@ void CanvasTest::SetUp() {
     std::call_once(once, [] {
         UI::RegisterCanvasClasses();
         RegisterCanvasMessageListenerClassCallbacks();
+        RegisterSpriteClassCallbacks();
+        RegisterSpriteRendererClassCallbacks();
     });
     CameraTest::SetUp();
     Heard().clear();

@@ -1,4 +1,6 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Graphics/Sprite.h"
+#include "Runtime/Renderers/SpriteRenderer.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/UI/CanvasScriptEvents.h"
 #include "Runtime/UI/RectTransform.h"
@@ -104,6 +106,79 @@ TEST_F(RectTransformTest, RemovingTheComponentTellsTheSubtreeAndEveryDeactivatio
     RectOf(parentObject).Deactivate(0);
     EXPECT_EQ(events.reapplied, 2);
     InstallModuleInterface<UI::CanvasScriptEvents>(nullptr);
+}
+
+// Moved under another parent keeping its world placement, an element keeps its size and world
+// position: the size delta and anchored position are derived again for the new parent's rectangle.
+TEST_F(RectTransformTest, ReparentingThatKeepsTheWorldPlacementKeepsTheSizeAndPosition) {
+    struct Case {
+        const char* what;
+        Vector2f anchorMin, anchorMax, sizeDelta;
+        Vector2f keptSizeDelta, keptAnchoredPosition;
+    };
+    // The first parent is 100 square at the origin, the second 300 square at (50, 20).
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {40.0f, 40.0f}, {40.0f, 40.0f}, {-40.0f, -20.0f}},
+        {"stretched", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-200.0f, -200.0f}, {-40.0f, -20.0f}},
+    };
+    for (const Case& c : cases) {
+        RectTransform& first = RectOf(MakeUIObject("first"));
+        RectTransform& second = RectOf(MakeUIObject("second"));
+        second.SetSizeDelta({300.0f, 300.0f});
+        second.SetAnchoredPosition({50.0f, 20.0f});
+        RectTransform& child = RectOf(MakeUIObject(c.what, &first));
+        child.SetAnchorMin(c.anchorMin);
+        child.SetAnchorMax(c.anchorMax);
+        child.SetSizeDelta(c.sizeDelta);
+        child.SetAnchoredPosition({10.0f, 0.0f});
+        const Vector3f world = child.GetPosition();
+        const Rectf rect = child.GetRect();
+        ASSERT_TRUE(child.SetParent(&second, Transform::kKeepWorldTransform)) << c.what;
+        EXPECT_FLOAT_EQ(child.GetSizeDelta().x, c.keptSizeDelta.x) << c.what;
+        EXPECT_FLOAT_EQ(child.GetSizeDelta().y, c.keptSizeDelta.y) << c.what;
+        EXPECT_FLOAT_EQ(child.GetAnchoredPosition().x, c.keptAnchoredPosition.x) << c.what;
+        EXPECT_FLOAT_EQ(child.GetAnchoredPosition().y, c.keptAnchoredPosition.y) << c.what;
+        EXPECT_EQ(child.GetRect(), rect) << c.what;
+        EXPECT_FLOAT_EQ(child.GetPosition().x, world.x) << c.what;
+        EXPECT_FLOAT_EQ(child.GetPosition().y, world.y) << c.what;
+    }
+}
+
+// A rect transform added to a sprite's object takes the sprite's size in units and the pivot that
+// keeps the sprite where it was; without a sprite a unit square; without a sprite renderer nothing.
+TEST_F(RectTransformTest, AddedToASpritesObjectItTakesTheSpritesSizeAndPivot) {
+    auto& sprite = *static_cast<Sprite*>(Object::Produce(Sprite::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    Own(sprite);
+    sprite.SetRect(Rectf{0.0f, 0.0f, 200.0f, 100.0f});
+    sprite.SetPixelsToUnits(100.0f);
+    // The pivot 50 by 25 pixels right of and above the centre.
+    sprite.SetOffset(Vector2f{50.0f, 25.0f});
+    struct Case {
+        const char* what;
+        bool renderer;
+        Sprite* sprite;
+        Vector2f sizeDelta;
+        Vector2f pivot;
+    };
+    const Case cases[] = {
+        {"a sprite", true, &sprite, {2.0f, 1.0f}, {0.75f, 0.75f}},
+        {"no sprite", true, nullptr, {1.0f, 1.0f}, {0.5f, 0.5f}},
+        {"no sprite renderer", false, nullptr, {100.0f, 100.0f}, {0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        GameObject& gameObject = MakeObject(c.what, Vector3f::zero);
+        if (c.renderer) {
+            auto& renderer = static_cast<SpriteRenderer&>(AddComponentOf(gameObject, SpriteRenderer::kClassID));
+            renderer.SetSprite(PPtr<Sprite>(c.sprite != nullptr ? c.sprite->GetInstanceID() : 0));
+        }
+        AddComponentOf(gameObject, RectTransform::kClassID);
+        RectTransform& rect = RectOf(gameObject);
+        ASSERT_EQ(rect.GetClassID(), RectTransform::kClassID) << c.what;
+        EXPECT_FLOAT_EQ(rect.GetSizeDelta().x, c.sizeDelta.x) << c.what;
+        EXPECT_FLOAT_EQ(rect.GetSizeDelta().y, c.sizeDelta.y) << c.what;
+        EXPECT_FLOAT_EQ(rect.GetPivot().x, c.pivot.x) << c.what;
+        EXPECT_FLOAT_EQ(rect.GetPivot().y, c.pivot.y) << c.what;
+    }
 }
 
 } // namespace

@@ -49,6 +49,7 @@
 #include "Tools/ContentBuilder/DemoData/Drop2DLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/NavMeshLevel.h"
+#include "Tools/ContentBuilder/DemoData/CanvasLevel.h"
 #include "Tools/ContentBuilder/DemoData/PrimitivesLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
 #include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
@@ -232,6 +233,7 @@ public:
     }
     bool AddTerrain() { return m_Terrain.emplace().Build(); }
     bool AddPrimitives() { return m_Primitives.emplace().Build(); }
+    bool AddCanvases() { return m_Canvases.emplace().Build(); }
     // Its texts' renderer refers to the built-in font's material in the built-in resources.
     bool AddText() {
         if (!m_Text.emplace().Build())
@@ -343,7 +345,8 @@ private:
               m_Swing ? &m_Swing->GetObjects() : nullptr,
               m_Ramp ? &m_Ramp->GetObjects() : nullptr, m_Cubes ? &m_Cubes->GetObjects() : nullptr,
               m_Scenery ? &m_Scenery->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr,
-              m_Terrain ? &m_Terrain->GetObjects() : nullptr, m_Primitives ? &m_Primitives->GetObjects() : nullptr})
+              m_Terrain ? &m_Terrain->GetObjects() : nullptr, m_Primitives ? &m_Primitives->GetObjects() : nullptr,
+              m_Canvases ? &m_Canvases->GetObjects() : nullptr})
             if (level != nullptr)
                 objects.insert(objects.end(), level->Get().begin(), level->Get().end());
         objects.insert(objects.end(), m_Borrowed.begin(), m_Borrowed.end());
@@ -375,6 +378,7 @@ private:
     std::optional<TextLevel> m_Text;
     std::optional<TerrainLevel> m_Terrain;
     std::optional<PrimitivesLevel> m_Primitives;
+    std::optional<CanvasLevel> m_Canvases;
 };
 
 // The bundle object at path ID 1 listing the countdown's game object, which preloads everything after
@@ -466,7 +470,8 @@ bool WriteMainData(const std::string& path, DemoSession session) {
         (session == DemoSession::QuitsAfterTenSeconds &&
          !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
         !content.AddDrop() || !content.AddDrop2D() || !content.AddSwing() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() ||
-        !content.AddText() || !content.AddNavMesh() || !content.AddTerrain() || !content.AddPrimitives())
+        !content.AddText() || !content.AddNavMesh() || !content.AddTerrain() || !content.AddPrimitives() ||
+        !content.AddCanvases())
         return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
