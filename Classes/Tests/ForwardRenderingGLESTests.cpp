@@ -734,6 +734,7 @@ TEST_F(ForwardRenderingGLES, AHaloDrawsAGlowingDiscRoundItsLight) {
     GetRenderManager().RenderCameras();
     const Pixel centre = ReadBack(8, 8);
     const Pixel corner = ReadBack(1, 1);
+    HaloManager::CleanupMaterial();
     SetManagerInContext(kHaloManagerSlot, nullptr);
     InstallModuleInterface<BuiltinShaderServices>(nullptr);
     EXPECT_EQ(centre, (Pixel{255, 0, 0, 255})) << "the disc, added in the halo's red";

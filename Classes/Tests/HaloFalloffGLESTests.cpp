@@ -91,6 +91,7 @@ protected:
     }
 
     void TearDown() override {
+        HaloManager::CleanupMaterial();
         SetManagerInContext(kHaloManagerSlot, nullptr);
         SetManagerInContext(kRenderSettingsSlot, nullptr);
         GetRenderManager().SetCurrentCamera(nullptr);

@@ -95,6 +95,10 @@ void HaloManager::RemoveHalo(int32_t handle) {
         m_Entries.erase(found);
 }
 
+void HaloManager::CleanupMaterial() {
+    DestroyBuiltinMaterial(g_HaloMaterial);
+}
+
 bool HaloManager::WriteHaloVertices(const HaloEntry& entry, const Vector3f& q, uint32_t cullingMask, uint8_t* out) {
     const float s = entry.size;
     if (q.z > -s || (entry.layerMask & cullingMask) == 0)

@@ -49,6 +49,8 @@ public:
     void RenderRenderable(const CullResults& results) override;
     // The 21 strip vertices of one halo at camera-space position q; false when it is not drawn.
     static bool WriteHaloVertices(const HaloEntry& entry, const Vector3f& q, uint32_t cullingMask, uint8_t* out);
+    // Destroys the halo material, made again at the next draw; before the shader system stops.
+    static void CleanupMaterial();
 
 private:
     std::vector<HaloEntry> m_Entries;
