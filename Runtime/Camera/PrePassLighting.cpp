@@ -35,6 +35,7 @@
 #include "Runtime/Shaders/BuiltinShaderServices.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/TexEnv.h"
@@ -167,11 +168,16 @@ const StencilState* CreateStencil(bool enabled, int32_t readMask, int32_t writeM
     return GetGfxDevice().CreateStencilState(state);
 }
 
-void SetDrawStates(int32_t colorMask, int32_t cull, CompareFunction depthCompare) {
+void SetColorWriteMask(int32_t mask) {
     GfxDevice& device = GetGfxDevice();
     BlendState blend;
-    blend.writeMask = colorMask;
+    blend.writeMask = mask;
     device.SetBlendState(device.CreateBlendState(blend), 0.0f);
+}
+
+// Culling and depth of a light draw; it never writes depth.
+void SetCullAndDepthTest(int32_t cull, CompareFunction depthCompare) {
+    GfxDevice& device = GetGfxDevice();
     RasterState raster;
     raster.cullMode = cull;
     device.SetRasterState(device.CreateRasterState(raster));
@@ -185,13 +191,14 @@ void SetDrawStates(int32_t colorMask, int32_t cull, CompareFunction depthCompare
 // faces is behind it there.
 void MarkLightVolume(PrePassLightState& state, const ActiveLight& active, const Matrix4x4f& lightMatrix,
                      int32_t excluded, Material& marker) {
-    marker.SetPass(0, -1);
-    SetDrawStates(0, 0, kFuncLEqual);
+    marker.SetPass(0, marker.GetShader()->GetActiveSubShaderIndex());
+    SetColorWriteMask(0);
+    SetCullAndDepthTest(0, kFuncLEqual);
     const StencilState* stencil = CreateStencil(true, 255, kPrePassStencilLightVolume,
                                                 excluded == 0 ? kFuncAlways : kFuncNotEqual, 0, 0, 5);
     GetGfxDevice().SetStencilState(stencil, excluded + kPrePassStencilDrawn + kPrePassStencilNotBaked);
     DrawPrePassLightShape(state.loop, active, lightMatrix, false);
-    SetDrawStates(15, 2, kFuncLEqual);
+    SetColorWriteMask(15);
 }
 
 Matrix4x4f LightVolumeMatrix(const Light& light, const Matrix4x4f& lightToWorld) {
@@ -369,14 +376,14 @@ RenderTexture* RenderPrePassLight(PrePassLightState& state, const ActiveLight& a
         if (ShaderLang::PropertySheet* sheet = material.GetPropertySheet())
             if (TexEnv* cookie = sheet->FindTexEnv(PropertyID("_LightTexture0")))
                 cookie->SetMipBias(-8.0f);
-        material.SetPass(material.GetPassCount() >= 2 && hdr ? 1 : 0, -1);
+        material.SetPass(material.GetPassCount() >= 2 && hdr ? 1 : 0, material.GetShader()->GetActiveSubShaderIndex());
         const int32_t volumeBit = markVolume ? kPrePassStencilLightVolume : 0;
         const StencilState* stencil =
             markVolume ? CreateStencil(true, passes.readMask[i] + volumeBit, volumeBit, kFuncEqual, 1, 1, 1)
                        : CreateStencil(true, passes.readMask[i], 255, kFuncEqual, 0, 0, 0);
         device.SetStencilState(stencil, passes.reference[i] + volumeBit);
         const bool insideVolume = local && active.intersectsNear && !active.intersectsFar;
-        SetDrawStates(15, insideVolume ? 1 : 2, insideVolume ? kFuncGreater : kFuncLEqual);
+        SetCullAndDepthTest(insideVolume ? 1 : 2, insideVolume ? kFuncGreater : kFuncLEqual);
         DrawPrePassLightShape(state.loop, active, volume, asQuad);
     }
     if (!isMainLight && shadows != nullptr) {

@@ -19,6 +19,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
 
 #include <limits>
 
@@ -57,7 +58,7 @@ RenderTexture* CollectShadows(RenderLoop& loop, RenderTexture& shadowMap, int32_
     device.Clear(GfxDevice::kClearColor, ColorRGBAf(1.0f, 0.0f, 1.0f, 0.0f), 1.0f, 0);
     LoadFullViewportOrtho(device, -1.0f, 100.0f);
     material->SetTexture(GetShadowMapTexturePropertyID(), &shadowMap);
-    material->SetPass(0, -1);
+    material->SetPass(0, material->GetShader()->GetActiveSubShaderIndex());
     Camera& camera = loop.GetCamera();
     const float far = camera.GetProjectionFar();
     const Transform* transform =
