@@ -490,12 +490,12 @@ std::string PrePassLitShader() {
 })";
 }
 
-// A camera on the light pre-pass path on the OpenGL ES 2.0 device, which draws its own depth
-// texture, with the built-in lighting shader and light volumes.
-class PrePassGLES : public ForwardRenderingGLES {
+// A camera on the light pre-pass path on each OpenGL ES device, with the built-in lighting shader
+// and light volumes: 2.0 draws its own depth texture, 3.0 resolves the target's depth into one.
+class PrePassGLES : public ForwardRenderingGLES, public testing::WithParamInterface<int32_t> {
 protected:
     void SetUp() override {
-        SetUpForAPI(apiOpenGLES2);
+        SetUpForAPI(GetParam());
         GetGfxDeviceCaps().hasLightPrePass = true;
         // The camera's intermediate texture and the pre-pass's buffers take its size.
         InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
@@ -511,7 +511,7 @@ protected:
 
 // A red point light of range 2 half a unit before the left quad lights it; the right quad, 3
 // units from the light, shows the ambient light alone.
-TEST_F(PrePassGLES, APointLightLightsThePixelsInItsRangeAndTheAmbientShowsElsewhere) {
+TEST_P(PrePassGLES, APointLightLightsThePixelsInItsRangeAndTheAmbientShowsElsewhere) {
     auto& mapper = Own(static_cast<ScriptMapper*>(
         Object::Produce(ScriptMapper::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
     // The default material's, with which the light marks its volume.
@@ -547,6 +547,8 @@ TEST_F(PrePassGLES, APointLightLightsThePixelsInItsRangeAndTheAmbientShowsElsewh
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+
+INSTANTIATE_TEST_SUITE_P(Devices, PrePassGLES, testing::Values(apiOpenGLES2, apiOpenGLES3));
 
 TEST_F(ForwardRenderingGLES, CameraDrawsQuadsLitByTheBaseAndAdditivePasses) {
     Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
