@@ -509,9 +509,9 @@ protected:
     ScopedTemporaryPool m_Pool;
 };
 
-// A red point light of range 2 half a unit before the left quad lights it; the right quad, 3
-// units from the light, shows the ambient light alone.
-TEST_P(PrePassGLES, APointLightLightsThePixelsInItsRangeAndTheAmbientShowsElsewhere) {
+// A red point light of range 2 half a unit before the left quad lights it; a green spot light of
+// 30 degrees two units before the right quad lights the middle of it only, inside its pyramid.
+TEST_P(PrePassGLES, PointAndSpotLightsLightThePixelsTheyReachAndTheAmbientShowsElsewhere) {
     auto& mapper = Own(static_cast<ScriptMapper*>(
         Object::Produce(ScriptMapper::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
     // The default material's, with which the light marks its volume.
@@ -527,6 +527,11 @@ TEST_P(PrePassGLES, APointLightLightsThePixelsInItsRangeAndTheAmbientShowsElsewh
     Light& lamp = AddComponent<Light>(MakeObject(Vector3f(-1.5f, 0.0f, 4.5f)));
     lamp.SetColor(ColorRGBAf(0.5f, 0.0f, 0.0f, 1.0f));
     lamp.SetRange(2.0f);
+    Light& spot = AddComponent<Light>(MakeObject(Vector3f(1.5f, 0.0f, 3.0f)));
+    spot.SetType(kLightSpot);
+    spot.SetColor(ColorRGBAf(0.0f, 0.5f, 0.0f, 1.0f));
+    spot.SetSpotAngle(30.0f);
+    spot.SetRange(4.0f);
     const Material& material = Own(Material::CreateMaterial(MakeShader(PrePassLitShader().c_str()), 0));
     AddQuad(Vector3f(-1.5f, 0.0f, 5.0f), material);
     AddQuad(Vector3f(1.5f, 0.0f, 5.0f), material);
@@ -538,7 +543,9 @@ TEST_P(PrePassGLES, APointLightLightsThePixelsInItsRangeAndTheAmbientShowsElsewh
         // The pixel's point (-1.26, 0.18, 5) lies 0.58 from the lamp: attenuation 0.915 and a cosine
         // of 0.859 give red 0.786, over the ambient blue.
         ExpectPixelNear(ReadBack(4, 8), Pixel{200, 0, 64, 255}, "left quad: the lamp within its range");
-        ExpectPixelNear(ReadBack(11, 8), Pixel{0, 0, 64, 255}, "right quad: ambient only");
+        // (1.26, 0.18, 5) lies 2.02 from the spot: attenuation 0.744 and a cosine of 0.989.
+        ExpectPixelNear(ReadBack(11, 8), Pixel{0, 188, 64, 255}, "right quad: the spot's middle");
+        ExpectPixelNear(ReadBack(14, 8), Pixel{0, 0, 64, 255}, "right quad: outside the spot's cone");
         ExpectPixelNear(ReadBack(8, 1), Pixel{0, 128, 0, 255}, "background");
     }
     ShaderLang::ShaderLanguageServices::Install(false);
