@@ -326,22 +326,6 @@ BENCHMARK(BM_PlainSphereBoxTest)->Args({64, 1000})->Args({64, 10000})->Args({256
 // ---------------------------------------------------------------------------------------------
 // Camera render of many quads
 
-Shader* MakeLightModeShader(const std::vector<const char*>& lightModes) {
-    auto form = std::make_unique<ShaderLang::RuntimeShader>();
-    auto subShader = std::make_unique<ShaderLang::SubShader>();
-    for (const char* lightMode : lightModes) {
-        auto* pass = new ShaderLang::Pass(ShaderLang::kPassNormal);
-        pass->GetTags()[ShaderLang::GetShaderTagID("LIGHTMODE")] = ShaderLang::GetShaderTagID(lightMode);
-        pass->UpdateLightMode();
-        subShader->AddPass(pass);
-    }
-    form->subShaders.push_back(std::move(subShader));
-    form->PostLoad();
-    auto* shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    shader->SetRuntimeShader(std::move(form), "Benchmark/Passes");
-    return shader;
-}
-
 struct QuadField {
     std::vector<Object*> objects;
     std::vector<std::unique_ptr<TestRenderer>> renderers;
@@ -354,12 +338,11 @@ struct QuadField {
     // 6 stand spread over the quads.
     explicit QuadField(int64_t quads, int32_t path = Camera::kPathForward, int32_t pointLights = 0) {
         Environment();
-        std::vector<const char*> lightModes = {path == Camera::kPathVertexLit ? "Vertex" : "ForwardBase"};
-        if (path == Camera::kPathPrePass)
-            lightModes = {"PrePassBase", "PrePassFinal"};
-        else if (pointLights > 0)
-            lightModes.push_back("ForwardAdd");
-        shader = MakeLightModeShader(lightModes);
+        const char* base = path == Camera::kPathVertexLit ? "Vertex" : "ForwardBase";
+        auto subShader = path == Camera::kPathPrePass ? MakeLightModeSubShader({"PrePassBase", "PrePassFinal"})
+                         : pointLights > 0            ? MakeLightModeSubShader({base, "ForwardAdd"})
+                                                      : MakeLightModeSubShader({base});
+        shader = MakeShaderOver(std::move(subShader), "Benchmark/Passes");
         material = Material::CreateMaterial(*shader, 0);
         GameObject& eye = MakeObject(Vector3f::zero);
         camera = &AddComponent<Camera>(eye);
@@ -462,7 +445,7 @@ BENCHMARK(BM_SameDrawsIssuedDirectly)->Arg(1000)->Arg(10000)->Arg(100000);
 class PrePassBuiltins : public BuiltinShaderServices {
 public:
     PrePassBuiltins()
-        : m_Lighting(MakeLightModeShader({"Always"})),
+        : m_Lighting(MakeShaderOver(MakeLightModeSubShader({"Always"}), "Benchmark/Lighting")),
           m_Volume(static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault))) {
         InstallModuleInterface<BuiltinShaderServices>(this);
     }
