@@ -3,14 +3,18 @@
 #include "Classes/Tests/GLESTestEnvironment.h"
 #include "Game/DiffuseShader.h"
 #include "Game/ForwardLitShader.h"
+#include "Game/GLESSubPrograms.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraRenderTextureServices.h"
 #include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/GraphicsBlit.h"
 #include "Runtime/Camera/FlareLayer.h"
 #include "Runtime/Camera/FlareManager.h"
 #include "Runtime/Camera/Halo.h"
 #include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/LensFlare.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/PrePassLighting.h"
 #include "Runtime/Camera/LightProbes.h"
 #include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -236,12 +240,7 @@ protected:
 
     // A primitive over the demo data's built-in resources, loaded on first use.
     GameObject& MakePrimitive(int32_t type, const Vector3f& position) {
-        if (!m_BuiltinResourcesLoaded) {
-            SetPersistentManager(&m_Persistent);
-            m_Persistent.SetPathRemap("library/orvex default resources", ORVEX_BUILTIN_RESOURCES);
-            InitializeBuiltinResources();
-            m_BuiltinResourcesLoaded = true;
-        }
+        LoadBuiltinResources();
         ShaderLang::ShaderLanguageServices::Install(true);
         GameObject* primitive = CreatePrimitive(type);
         ShaderLang::ShaderLanguageServices::Install(false);
@@ -249,6 +248,16 @@ protected:
         primitive->GetTransformComponent()->SetPosition(position);
         m_Objects.push_back(primitive);
         return *primitive;
+    }
+
+    // The demo data's built-in resources, loaded once.
+    void LoadBuiltinResources() {
+        if (m_BuiltinResourcesLoaded)
+            return;
+        SetPersistentManager(&m_Persistent);
+        m_Persistent.SetPathRemap("library/orvex default resources", ORVEX_BUILTIN_RESOURCES);
+        InitializeBuiltinResources();
+        m_BuiltinResourcesLoaded = true;
     }
 
     PathNamePersistentManager m_Persistent;
@@ -431,6 +440,122 @@ TEST_P(ShadowsGLES, ASpotLightThrowsAQuadsShadowOnTheGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ShadowsGLES, testing::Values(apiOpenGLES2, apiOpenGLES3));
+
+// Writes the quads' world normal, -Z, into the normals buffer, and adds the decoded light buffer to
+// the ambient light in the final pass.
+constexpr const char* kPrePassBaseProgram = R"(
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+precision mediump float;
+void main() { gl_FragColor = vec4(0.5, 0.5, 0.0, 1.0); }
+#endif
+)";
+constexpr const char* kPrePassFinalProgram = R"(
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+varying highp vec4 v_screen;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_screen = gl_Position; }
+#endif
+#ifdef FRAGMENT
+precision highp float;
+uniform sampler2D _LightBuffer;
+uniform vec4 orvex_Ambient;
+varying highp vec4 v_screen;
+void main() {
+  vec2 uv = v_screen.xy / v_screen.w * 0.5 + 0.5;
+  gl_FragColor = vec4(-log2(texture2D(_LightBuffer, uv).rgb) + orvex_Ambient.rgb, 1.0);
+}
+#endif
+)";
+
+std::string PrePassLitShader() {
+    return std::string(R"(Shader "Test/PrePassLit" {
+  SubShader {
+    Pass {
+      Tags { "LightMode" = "PrePassBase" }
+      Cull Off
+      Program "vp" { )") + GLESSubPrograms(kPrePassBaseProgram) + R"(}
+    }
+    Pass {
+      Tags { "LightMode" = "PrePassFinal" }
+      Cull Off
+      Program "vp" { )" + GLESSubPrograms(kPrePassFinalProgram) + R"(}
+    }
+  }
+})";
+}
+
+// A camera on the light pre-pass path on each OpenGL ES device, with the built-in lighting shader
+// and light volumes: 2.0 draws its own depth texture, 3.0 resolves the target's depth into one.
+class PrePassGLES : public ForwardRenderingGLES, public testing::WithParamInterface<int32_t> {
+protected:
+    void SetUp() override {
+        SetUpForAPI(GetParam());
+        GetGfxDeviceCaps().hasLightPrePass = true;
+        // The camera's intermediate texture and the pre-pass's buffers take its size.
+        InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
+    }
+    void TearDown() override {
+        CleanupPrePassLightingMaterial();
+        CleanupBlitMaterial();
+        InstallModuleInterface<RenderTextureCameraServices>(nullptr);
+        ForwardRenderingGLES::TearDown();
+    }
+    ScopedTemporaryPool m_Pool;
+};
+
+// A red point light of range 2 half a unit before the left quad lights it; a green spot light of
+// 30 degrees two units before the right quad lights the middle of it only, inside its pyramid.
+TEST_P(PrePassGLES, PointAndSpotLightsLightThePixelsTheyReachAndTheAmbientShowsElsewhere) {
+    auto& mapper = Own(static_cast<ScriptMapper*>(
+        Object::Produce(ScriptMapper::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    // The default material's, with which the light marks its volume.
+    mapper.AddShader(MakeShader(GetDiffuseShaderText().data()), kDiffuseShaderName);
+    SetManagerInContext(kScriptMapperSlot, &mapper);
+    const ColorRGBAf ambient = GetRenderSettings().GetAmbientLight();
+    GetRenderSettings().SetAmbientLight(ColorRGBAf(0.0f, 0.0f, 0.25f, 1.0f));
+    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    camera.SetClearFlags(Camera::kClearSolidColor);
+    camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.5f, 0.0f, 1.0f));
+    camera.SetFar(50.0f);
+    camera.SetRenderingPath(Camera::kPathPrePass);
+    Light& lamp = AddComponent<Light>(MakeObject(Vector3f(-1.5f, 0.0f, 4.5f)));
+    lamp.SetColor(ColorRGBAf(0.5f, 0.0f, 0.0f, 1.0f));
+    lamp.SetRange(2.0f);
+    Light& spot = AddComponent<Light>(MakeObject(Vector3f(1.5f, 0.0f, 3.0f)));
+    spot.SetType(kLightSpot);
+    spot.SetColor(ColorRGBAf(0.0f, 0.5f, 0.0f, 1.0f));
+    spot.SetSpotAngle(30.0f);
+    spot.SetRange(4.0f);
+    const Material& material = Own(Material::CreateMaterial(MakeShader(PrePassLitShader().c_str()), 0));
+    AddQuad(Vector3f(-1.5f, 0.0f, 5.0f), material);
+    AddQuad(Vector3f(1.5f, 0.0f, 5.0f), material);
+    // The lighting shader, the light volumes and the blit to the screen, parsed as they load.
+    LoadBuiltinResources();
+    ShaderLang::ShaderLanguageServices::Install(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        GetRenderManager().RenderCameras();
+        // The pixel's point (-1.26, 0.18, 5) lies 0.58 from the lamp: attenuation 0.915 and a cosine
+        // of 0.859 give red 0.786, over the ambient blue.
+        ExpectPixelNear(ReadBack(4, 8), Pixel{200, 0, 64, 255}, "left quad: the lamp within its range");
+        // (1.26, 0.18, 5) lies 2.02 from the spot: attenuation 0.744 and a cosine of 0.989.
+        ExpectPixelNear(ReadBack(11, 8), Pixel{0, 188, 64, 255}, "right quad: the spot's middle");
+        ExpectPixelNear(ReadBack(14, 8), Pixel{0, 0, 64, 255}, "right quad: outside the spot's cone");
+        ExpectPixelNear(ReadBack(8, 1), Pixel{0, 128, 0, 255}, "background");
+    }
+    ShaderLang::ShaderLanguageServices::Install(false);
+    SetManagerInContext(kScriptMapperSlot, nullptr);
+    GetRenderSettings().SetAmbientLight(ambient);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+
+INSTANTIATE_TEST_SUITE_P(Devices, PrePassGLES, testing::Values(apiOpenGLES2, apiOpenGLES3));
 
 TEST_F(ForwardRenderingGLES, CameraDrawsQuadsLitByTheBaseAndAdditivePasses) {
     Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));

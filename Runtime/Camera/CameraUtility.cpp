@@ -148,6 +148,18 @@ int32_t FindByName(const char* (*nameOf)(int32_t), int32_t count, const char* na
 
 } // namespace
 
+Matrix4x4f ScaleMatrix(float x, float y, float z) {
+    Matrix4x4f matrix;
+    matrix.SetScale(Vector3f(x, y, z));
+    return matrix;
+}
+
+Matrix4x4f TranslationMatrix(float x, float y, float z) {
+    Matrix4x4f matrix;
+    matrix.SetTranslate(Vector3f(x, y, z));
+    return matrix;
+}
+
 void SetBuiltinVector(const char* name, float x, float y, float z, float w) {
     GetGfxDevice().GetBuiltinParamValues().GetVector(GetBuiltinVectorIndex(name)) = {x, y, z, w};
 }

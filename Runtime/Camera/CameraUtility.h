@@ -49,6 +49,10 @@ bool UnprojectPoint(const Vector3f& point, const Matrix4x4f& cameraToWorld, cons
 // The planes of the device's projection and view as the built-in camera clip-plane vectors.
 void SetCameraWorldClipPlanes(GfxDevice& device);
 
+// A scale and a translation matrix of the three values.
+Matrix4x4f ScaleMatrix(float x, float y, float z);
+Matrix4x4f TranslationMatrix(float x, float y, float z);
+
 // The index of a built-in vector, matrix or texture by name, -1 for none; looked up once per caller.
 int32_t GetBuiltinVectorIndex(const char* name);
 int32_t GetBuiltinMatrixIndex(const char* name);

@@ -85,13 +85,8 @@ bool ForwardDrawStateMatches(const ForwardDrawState& a, const ForwardDrawState& 
 }
 
 ColorRGBAf AmbientFor(bool linear) {
-    ColorRGBAf ambient = GetRenderSettings().GetAmbientLight();
-    if (linear) {
-        ambient.r = GammaToLinearComponent(ambient.r);
-        ambient.g = GammaToLinearComponent(ambient.g);
-        ambient.b = GammaToLinearComponent(ambient.b);
-    }
-    return ambient;
+    const ColorRGBAf& ambient = GetRenderSettings().GetAmbientLight();
+    return linear ? GammaToLinearColor(ambient) : ambient;
 }
 
 class ForwardLoop {

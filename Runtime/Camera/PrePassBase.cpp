@@ -21,6 +21,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/SubShader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -28,8 +29,9 @@ namespace Orvex {
 
 namespace {
 
+// Static batches split by LOD fade keep neighbours of nearly the same fade in one run here.
+constexpr float kBaseLODFadeTolerance = 0.0625f;
 constexpr float kInverseScaleTolerance = 0.000001f;
-constexpr float kLODFadeTolerance = 0.0625f;
 
 StencilState MakeBaseStencil() {
     StencilState state;
@@ -58,44 +60,6 @@ bool IsBakedOrProbeLit(const RenderObject& object, bool probeLighting) {
     const auto* lit = dynamic_cast<const Renderer*>(&renderer);
     return lit != nullptr && lit->GetUseLightProbes();
 }
-
-int32_t PrePassSubShader(const RenderObject& object) {
-    return object.subShaderIndex != -1 ? object.subShaderIndex : GetPathSubShader(object, kPrePassPathIndex);
-}
-
-// What decides whether the next statically batched object joins the run.
-struct BaseRun {
-    const Material* material = nullptr;
-    const Shader* shader = nullptr;
-    int32_t subShader = -1;
-    int32_t transformType = -1;
-    float inverseScale = 0.0f;
-    float lodFade = 0.0f;
-    uint32_t propertiesHash = 0;
-    int32_t passIndex = -1;
-    int32_t stencilReference = -1;
-    int32_t length = 0;
-
-    bool Continues(const RenderObject& object, int32_t sub) const {
-        const VisibleNode& node = *object.node;
-        return node.renderer->GetStaticBatchIndex() != 0 && node.transformType == transformType &&
-               object.material == material && object.shader == shader && sub == subShader &&
-               std::fabs(node.invScale - inverseScale) < kInverseScaleTolerance &&
-               std::fabs(node.lodFade - lodFade) < kLODFadeTolerance &&
-               node.renderer->GetCustomPropertiesHash() == propertiesHash;
-    }
-    void Start(const RenderObject& object, int32_t sub) {
-        const VisibleNode& node = *object.node;
-        material = object.material;
-        shader = object.shader;
-        subShader = sub;
-        transformType = node.transformType;
-        inverseScale = node.invScale;
-        lodFade = node.lodFade;
-        propertiesHash = node.renderer->GetCustomPropertiesHash();
-        length = 0;
-    }
-};
 
 RenderTexture* TakeNormalsBuffer(RenderLoop& loop, RenderTexture& mainTarget) {
     TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
@@ -149,6 +113,59 @@ int32_t PrePassStencilReference(bool bakedOrProbeLit, bool withinShadowDistance,
     return reference;
 }
 
+int32_t GetPrePassSubShader(const RenderObject& object) {
+    return object.subShaderIndex != -1 ? object.subShaderIndex : GetPathSubShader(object, kPrePassPathIndex);
+}
+
+const float* PrePassRun::LightmapScaleOffset(const RenderObject& object) {
+    static const float kWhole[4] = {1.0f, 1.0f, 0.0f, 0.0f};
+    const BaseRenderer& renderer = *object.node->renderer;
+    return renderer.GetStaticBatchIndex() != 0 ? kWhole : renderer.GetLightmapTilingOffset();
+}
+
+bool PrePassRun::Continues(const RenderObject& object, int32_t sub, float lodFadeTolerance,
+                           bool compareLightmaps) const {
+    const VisibleNode& node = *object.node;
+    if (compareLightmaps &&
+        (object.lightmapIndex != lightmapIndex || !std::equal(scaleOffset, scaleOffset + 4, LightmapScaleOffset(object))))
+        return false;
+    return node.renderer->GetStaticBatchIndex() != 0 && node.transformType == transformType &&
+           object.material == material && object.shader == shader && sub == subShader &&
+           std::fabs(node.invScale - inverseScale) < kInverseScaleTolerance &&
+           std::fabs(node.lodFade - lodFade) < lodFadeTolerance &&
+           node.renderer->GetCustomPropertiesHash() == propertiesHash;
+}
+
+void PrePassRun::Advance(BatchRenderer& batch, const RenderObject& object, int32_t sub, float lodFadeTolerance,
+                         bool compareLightmaps) {
+    if (Continues(object, sub, lodFadeTolerance, compareLightmaps)) {
+        ++length;
+        return;
+    }
+    batch.Flush();
+    Start(object, sub);
+}
+
+void ApplyPrePassObjectProperties(GfxDevice& device, const RenderObject& object, int32_t sub) {
+    const VisibleNode& node = *object.node;
+    SetObjectScaleAndLODFade(device, node.lodFade, node.invScale);
+    node.renderer->ApplyCustomProperties(*object.material, *object.shader, sub);
+}
+
+void PrePassRun::Start(const RenderObject& object, int32_t sub) {
+    const VisibleNode& node = *object.node;
+    material = object.material;
+    shader = object.shader;
+    subShader = sub;
+    transformType = node.transformType;
+    inverseScale = node.invScale;
+    lodFade = node.lodFade;
+    propertiesHash = node.renderer->GetCustomPropertiesHash();
+    lightmapIndex = object.lightmapIndex;
+    std::copy(LightmapScaleOffset(object), LightmapScaleOffset(object) + 4, scaleOffset);
+    length = 0;
+}
+
 RenderTexture* RenderPrePassBase(PrePassContext& context, RenderTexture& mainTarget,
                                  const LightLayerChannels& channels, RenderObjectList& forwardObjects,
                                  PrePassReceiverBounds& receiverBounds) {
@@ -164,7 +181,7 @@ RenderTexture* RenderPrePassBase(PrePassContext& context, RenderTexture& mainTar
     const float shadowDistance =
         results != nullptr && results->shadowCullData != nullptr ? results->shadowCullData->shadowRange : 0.0f;
     forwardObjects.reserve(forwardObjects.size() + context.objects.size() / 16);
-    BaseRun run;
+    PrePassRun run;
     const VertexChannelBindings* channelsOfPass = nullptr;
     for (const int32_t index : context.order) {
         const RenderObject& object = context.objects[static_cast<size_t>(index)];
@@ -173,7 +190,7 @@ RenderTexture* RenderPrePassBase(PrePassContext& context, RenderTexture& mainTar
             continue;
         const VisibleNode& node = *object.node;
         BaseRenderer& renderer = *node.renderer;
-        const int32_t sub = PrePassSubShader(object);
+        const int32_t sub = GetPrePassSubShader(object);
         const bool within =
             IsWithinShadowDistance(object.viewDepth, node.worldAABB.m_Extent, loop.GetViewMatrix(), shadowDistance);
         const bool receiver = within && renderer.GetReceiveShadows();
@@ -183,14 +200,8 @@ RenderTexture* RenderPrePassBase(PrePassContext& context, RenderTexture& mainTar
             forwardObjects.push_back(object);
             continue;
         }
-        if (run.Continues(object, sub)) {
-            ++run.length;
-        } else {
-            context.batch.Flush();
-            run.Start(object, sub);
-        }
-        SetObjectScaleAndLODFade(device, node.lodFade, node.invScale);
-        renderer.ApplyCustomProperties(*object.material, *object.shader, sub);
+        run.Advance(context.batch, object, sub, kBaseLODFadeTolerance, false);
+        ApplyPrePassObjectProperties(device, object, sub);
         const int32_t layer = renderer.GetLayer();
         const int32_t channel = layer >= 0 && layer < LightLayerChannels::kLayerCount ? channels.channel[layer] : -1;
         const int32_t reference =

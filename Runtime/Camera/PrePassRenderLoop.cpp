@@ -5,6 +5,13 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightManager.h"
 #include "Runtime/Camera/PrePassBase.h"
+#include "Runtime/Camera/PrePassFinal.h"
+#include "Runtime/Camera/PrePassLighting.h"
+#include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Camera/Shadows/ShadowRange.h"
+#include "Runtime/Camera/BuiltinMaterial.h"
+#include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/Camera/GraphicsBlit.h"
 #include "Runtime/Camera/ReplacementShaderRendering.h"
 #include "Runtime/Camera/VisibleNode.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -15,6 +22,7 @@
 #include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 #include "Runtime/Renderers/BaseRenderer.h"
 #include "Runtime/Renderers/BatchRenderer.h"
+#include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/PassLightMode.h"
@@ -83,8 +91,7 @@ RenderTexture* DrawGLES20DepthTexture(PrePassContext& context) {
         if (sub == -1 || object.material == nullptr || object.node == nullptr || object.node->renderer == nullptr)
             continue;
         const VisibleNode& node = *object.node;
-        SetObjectScaleAndLODFade(device, node.lodFade, node.invScale);
-        node.renderer->ApplyCustomProperties(*object.material, *object.shader, sub);
+        ApplyPrePassObjectProperties(device, object, sub);
         const ShaderLang::SubShader& subShader = *object.shader->GetRuntimeShader()->subShaders[static_cast<size_t>(sub)];
         for (int32_t pass = 0; pass < subShader.passCount; ++pass) {
             if (subShader.passes[static_cast<size_t>(pass)]->GetLightMode() != ShaderLang::kPassPrePassBase)
@@ -131,7 +138,44 @@ void DrawForwardObjectsIntoDepth(RenderLoop& loop, const RenderObjectList& forwa
     RenderListWithReplacement(depthRequested ? forwardObjects : receivers, *shader, "RenderType");
 }
 
+// The shadow fade of the camera's shadow distance and the ambient colour for the light and final
+// passes; answers the lightmap-fade vector the light buffer finishes.
+Vector4f SetFadeAndAmbient(Camera& camera, bool linear) {
+    Vector4f lightmapFade, fadeCentre;
+    CalculateShadowFadeParams(camera, 1.0f, lightmapFade, fadeCentre);
+    SetBuiltinVector("orvex_LightmapFade", lightmapFade.x, lightmapFade.y, lightmapFade.z, lightmapFade.w);
+    SetBuiltinVector("orvex_ShadowFadeCenterAndType", fadeCentre.x, fadeCentre.y, fadeCentre.z, fadeCentre.w);
+    const ColorRGBAf ambient = GetPrePassAmbient(linear);
+    SetBuiltinVector("orvex_Ambient", ambient.r, ambient.g, ambient.b, ambient.a);
+    return lightmapFade;
+}
+
+// Depth and normals packed into one texture for the camera's depth-normals request; null without
+// the combine shader. The main target is active again afterwards.
+RenderTexture* CombineDepthNormals(RenderLoop& loop) {
+    // Made once and kept for the process.
+    static int32_t materialID = 0;
+    Material* material =
+        ResolveBuiltinMaterial(materialID, "Hidden/Internal-CombineDepthNormals", "Internal-CombineDepthNormals.shader");
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    RenderTexture* combined = material != nullptr && pool != nullptr ? pool->GetTemporary(-1, -1, 0, 0, 0, 1, 1) : nullptr;
+    if (combined == nullptr)
+        return nullptr;
+    combined->SetFilterMode(0);
+    RenderTexture::SetActive(combined, 0, -1, 0);
+    ClearActiveRenderTarget(GfxDevice::kClearColor, ColorRGBAf(0.5f, 0.5f, 1.0f, 1.0f), 1.0f, 0);
+    BlitWithMaterial(nullptr, combined, *material, 0, true);
+    loop.AddTemporary(*combined);
+    SetGlobalTexture("_CameraDepthNormalsTexture", combined);
+    return combined;
+}
+
 } // namespace
+
+ColorRGBAf GetPrePassAmbient(bool linear) {
+    const ColorRGBAf& ambient = GetRenderSettings().GetAmbientLight();
+    return linear ? GammaToLinearColor(ambient) : ambient;
+}
 
 int32_t GetPathSubShader(const RenderObject& object, int32_t path) {
     const ShaderLang::RuntimeShader* form = object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
@@ -186,7 +230,7 @@ uint32_t ComputeExcludedLightLayers(const LightManager& lights) {
     return any ? ~lit : 0u;
 }
 
-void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, const ActiveLights& lights, bool /*linear*/,
+void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, const ActiveLights& lights, bool linear,
                        PrePassOutputs& outputs) {
     outputs = PrePassOutputs();
     BatchRenderer batch;
@@ -194,7 +238,9 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, const Active
     std::iota(context.order.begin(), context.order.end(), 0);
     if (objects.size() >= 2)
         SortPrePassObjects(objects);
-    RenderTexture* mainTarget = loop.GetCamera().GetCurrentTargetTexture();
+    Camera& camera = loop.GetCamera();
+    const Vector4f lightmapFade = SetFadeAndAmbient(camera, linear);
+    RenderTexture* mainTarget = camera.GetCurrentTargetTexture();
     if (mainTarget == nullptr)
         return;
     if (!mainTarget->IsCreated())
@@ -213,6 +259,7 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, const Active
     RenderTexture* depthTarget = mainTarget;
     RenderSurfaceHandle depthColor = normals->GetColorSurface();
     RenderSurfaceHandle depthSurface = mainTarget->GetDepthSurface();
+    int32_t depthTextureID = static_cast<int32_t>(mainTarget->GetDepthTextureID());
     if (kind == kGfxRendererGLES20 || kind == kGfxRendererGLES20Other) {
         if (RenderTexture* depth = DrawGLES20DepthTexture(context)) {
             outputs.depthTexture = depth;
@@ -220,6 +267,7 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, const Active
             depthTarget = depth;
             depthColor = depth->GetColorSurface();
             depthSurface = depth->GetDepthSurface();
+            depthTextureID = static_cast<int32_t>(depth->GetTextureID());
         }
     }
     DrawForwardObjectsIntoDepth(loop, outputs.forwardObjects, lights, *depthTarget, depthColor, depthSurface);
@@ -230,8 +278,22 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, const Active
             device.ResolveDepthIntoTexture(depth->GetColorSurface(), depth->GetDepthSurface());
             outputs.depthTexture = depth;
             outputs.depthResolved = true;
+            depthTextureID = static_cast<int32_t>(depth->GetTextureID());
         }
     }
+    RenderTexture* lightBuffer = nullptr;
+    outputs.mainLightShadows = RenderPrePassLighting(context, lights, *mainTarget, depthTextureID, *normals,
+                                                     lightBuffer, lightmapFade, channels, receiverBounds);
+    ShaderLang::SetPassStencilEnabled(true);
+    RenderPrePassFinal(context, mainTarget, lightBuffer, camera.IsUsingHDR(), linear);
+    if (lightBuffer != nullptr) {
+        // Kept for the command stream's client; the devices here keep no surface flags.
+        device.SetSurfaceFlags(lightBuffer->GetColorSurface(), 0, static_cast<uint32_t>(-4));
+        device.SetSurfaceFlags(lightBuffer->GetDepthSurface(), 0, static_cast<uint32_t>(-4));
+        loop.AddTemporary(*lightBuffer);
+    }
+    if ((camera.GetDepthTextureMode() & Camera::kDepthTextureDepthNormals) != 0)
+        outputs.depthNormalsTexture = CombineDepthNormals(loop);
 }
 
 } // namespace Orvex

@@ -1,6 +1,7 @@
 // Runtime/Camera/PrePassRenderLoop.h
 #pragma once
 #include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Core/Math/ColorRGBAf.h"
 
 #include <cstdint>
 #include <vector>
@@ -43,6 +44,9 @@ constexpr int32_t kForwardPathIndex = 2;
 constexpr int32_t kPrePassPathIndex = 3;
 // The object's shader's sub-shader for the path slot, -1 for none.
 int32_t GetPathSubShader(const RenderObject& object, int32_t path);
+
+// The render settings' ambient colour, in linear space when the camera draws linear.
+ColorRGBAf GetPrePassAmbient(bool linear);
 
 // The pre-pass order: sorting layer, sorting order, queue, lightmap, static batch (descending),
 // material, nearest first, distance sorting order (descending), then the list position.

@@ -46,18 +46,6 @@ float AwayFromZero(float value) {
     return std::signbit(value) && value != 0.0f ? -kMinMagnitude : kMinMagnitude;
 }
 
-Matrix4x4f Scale(float x, float y, float z) {
-    Matrix4x4f matrix;
-    matrix.SetScale(Vector3f(x, y, z));
-    return matrix;
-}
-
-Matrix4x4f Translate(float x, float y, float z) {
-    Matrix4x4f matrix;
-    matrix.SetTranslate(Vector3f(x, y, z));
-    return matrix;
-}
-
 Matrix4x4f Product(Matrix4x4f left, const Matrix4x4f& right) {
     return left.MultiplyBy(right);
 }
@@ -146,7 +134,7 @@ Matrix4x4f Projector::GetProjectionMatrix() const {
 
 ProjectorMatrices Projector::CalculateProjectorMatrices(Material& material) const {
     const Matrix4x4f projection = GetProjectionMatrix();
-    const Matrix4x4f flip = Scale(1.0f, 1.0f, -1.0f);
+    const Matrix4x4f flip = ScaleMatrix(1.0f, 1.0f, -1.0f);
     const GameObject* gameObject = GetGameObject();
     const Transform* transform = gameObject != nullptr ? gameObject->GetTransformComponent() : nullptr;
     Matrix4x4f view;
@@ -158,11 +146,11 @@ ProjectorMatrices Projector::CalculateProjectorMatrices(Material& material) cons
     const float near = m_NearClipPlane;
     ProjectorMatrices matrices;
     matrices.textureMatrix = Product(
-        Product(Product(Product(Translate(0.5f, 0.5f, 0.0f), projection), flip), Scale(0.5f, 0.5f, 1.0f)), view);
-    matrices.distanceMatrix = Product(Product(DepthSelector(), Scale(1.0f / far, 1.0f / far, 1.0f / far)), view);
+        Product(Product(Product(TranslationMatrix(0.5f, 0.5f, 0.0f), projection), flip), ScaleMatrix(0.5f, 0.5f, 1.0f)), view);
+    matrices.distanceMatrix = Product(Product(DepthSelector(), ScaleMatrix(1.0f / far, 1.0f / far, 1.0f / far)), view);
     const float range = 1.0f / (far - near);
     matrices.clipMatrix =
-        Product(Product(Product(DepthSelector(), Scale(range, range, range)), Translate(-near, -near, -near)), view);
+        Product(Product(Product(DepthSelector(), ScaleMatrix(range, range, range)), TranslationMatrix(-near, -near, -near)), view);
     matrices.viewProjection = projectedView;
     matrices.material = &material;
     matrices.shader = material.GetShader();

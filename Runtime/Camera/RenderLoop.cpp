@@ -5,6 +5,7 @@
 #include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
 #include "Runtime/Camera/PrePassRenderLoop.h"
+#include "Runtime/Camera/RenderPassFlagScope.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Camera/ReplacementShaderRendering.h"
 #include "Runtime/Camera/VertexLitRenderLoop.h"
@@ -138,6 +139,7 @@ void RenderLoop::AddRenderObjects(const VisibleNode& node, const CullResults& re
 }
 
 void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results, bool skipQueueCallbacks) {
+    RenderPassFlagScope passFlag(GetGfxDevice());
     loop.Prepare(results, skipQueueCallbacks);
     const int32_t cameraID = loop.GetCameraID();
     loop.BuildRenderObjects(results);

@@ -150,6 +150,8 @@ struct PrePassOutputs {
     RenderObjectList forwardObjects;
     RenderTexture* depthTexture = nullptr;
     RenderTexture* depthNormalsTexture = nullptr;
+    // The main directional light's screen-space shadows, kept for release after the render.
+    RenderTexture* mainLightShadows = nullptr;
     bool depthResolved = false;
 };
 

@@ -499,6 +499,12 @@ public:
     // Render textures set 2 and clear the two lowest bits; the devices keep no flags.
     virtual void SetSurfaceFlags(RenderSurfaceHandle /*surface*/, uint32_t /*flags*/, uint32_t /*keepMask*/) {
     }
+    // A value the Metal device keeps for its encoders; the GLES devices ignore it and read back 0.
+    virtual void SetRenderPassFlag(int32_t /*value*/) {}
+    virtual int32_t GetRenderPassFlag() const { return 0; }
+    // What draws next over the current targets without clearing needs their contents; no device
+    // here discards them, so none acts on it.
+    virtual void MarkTargetContentsNeeded() {}
     // Written by render-texture activation and read by the cameras; not owned.
     void SetActiveRenderTexture(RenderTexture* texture) { m_ActiveRenderTexture = texture; }
     RenderTexture* GetActiveRenderTexture() const { return m_ActiveRenderTexture; }

@@ -6,6 +6,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Graphics/BuiltinTextureServices.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/BuiltinShaderServices.h"
@@ -128,6 +129,9 @@ public:
     }
     Material* LoadBuiltinMaterial(const char* name) override {
         return static_cast<Material*>(GetBuiltinResourceManager().GetResource(Material::kClassID, name));
+    }
+    Mesh* LoadBuiltinMesh(const char* name) override {
+        return static_cast<Mesh*>(GetBuiltinResourceManager().GetResource(Mesh::kClassID, name));
     }
 };
 

@@ -1,10 +1,12 @@
 // Runtime/Shaders/BuiltinShaderServices.h
 #pragma once
-// The built-in resources that shaders load their error and clear shaders from, and renderers their
-// default materials; the loading area above installs its table. This default has no resources.
+// The built-in resources that shaders load their error and clear shaders from, renderers their
+// default materials and the light pre-pass its light volumes; the loading area above installs its
+// table. This default has no resources.
 namespace Orvex {
 
 class Material;
+class Mesh;
 class Shader;
 
 class BuiltinShaderServices {
@@ -15,6 +17,8 @@ public:
     virtual Shader* LoadBuiltinShader(const char* /*name*/) { return nullptr; }
     // The built-in material of that file name ("Sprites-Default.mat"), null when missing.
     virtual Material* LoadBuiltinMaterial(const char* /*name*/) { return nullptr; }
+    // The built-in mesh of that file name ("icosphere.fbx"), null when missing.
+    virtual Mesh* LoadBuiltinMesh(const char* /*name*/) { return nullptr; }
 };
 
 } // namespace Orvex

@@ -18,6 +18,11 @@ float GammaToLinearComponent(float value) {
     return std::pow((value + 0.055f) / 1.055f, 2.4f);
 }
 
+ColorRGBAf GammaToLinearColor(const ColorRGBAf& color) {
+    return ColorRGBAf(GammaToLinearComponent(color.r), GammaToLinearComponent(color.g), GammaToLinearComponent(color.b),
+                      color.a);
+}
+
 float LinearToGammaComponent(float value) {
     if (value <= 0.0f)
         return 0.0f;

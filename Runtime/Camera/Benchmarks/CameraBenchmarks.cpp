@@ -1,7 +1,8 @@
 // The forward loop's pass-entry sort, by keys and by comparison, and the light pre-pass's object
 // sort, against std::sort of as many 64-bit keys; light culling with per-object light lists against a plain sphere-box test of every
 // pair; a camera's cull and forward render of 1,000, 10,000 and 100,000 quads against the same draws
-// issued directly, and the vertex-lit render of 1,000; lens flares against filling as many vertices
+// issued directly, the vertex-lit render of 1,000, and 1,000 under 8 point lights on the light
+// pre-pass against the forward path; lens flares against filling as many vertices
 // plainly, their visibility against as many ray casts; three copying image filters against three
 // plain copies after the same render.
 #include "Runtime/Camera/Camera.h"
@@ -17,6 +18,8 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
 #include "Runtime/Camera/LightManager.h"
+#include "Runtime/Camera/CameraRenderTextureServices.h"
+#include "Runtime/Camera/PrePassLighting.h"
 #include "Runtime/Camera/PrePassRenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ShadowCullData.h"
@@ -31,7 +34,11 @@
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/GfxDevice/GfxThreadableDeviceNull.h"
 #include "Runtime/GfxDevice/Tests/RecordingDynamicVBO.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/RenderTextureCameraServices.h"
+#include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
+#include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -68,8 +75,32 @@ public:
         InitCommonState();
     }
     DynamicVBO* GetDynamicVBO() override { return &m_DynamicVBO; }
+    // Render textures get surfaces only while asked, so the other benchmarks keep their figures.
+    RenderSurfaceHandle CreateRenderColorSurface(TextureID, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                                                 uint32_t) override {
+        return NextSurface();
+    }
+    RenderSurfaceHandle CreateRenderDepthSurface(TextureID, int32_t, int32_t, int32_t, int32_t, int32_t,
+                                                 uint32_t) override {
+        return NextSurface();
+    }
+    void DestroyRenderSurface(RenderSurfaceHandle& surface) override { surface = nullptr; }
+    bool m_HandsOutSurfaces = false;
 
 private:
+    RenderSurfaceHandle NextSurface() {
+        if (!m_HandsOutSurfaces)
+            return nullptr;
+        m_NextSurface = (m_NextSurface + 1) % kSurfaceCount;
+        return reinterpret_cast<RenderSurfaceHandle>(&m_Surfaces[m_NextSurface]);
+    }
+
+    static constexpr int kSurfaceCount = 64;
+    struct alignas(16) SurfaceSlot {
+        unsigned char bytes[16];
+    };
+    SurfaceSlot m_Surfaces[kSurfaceCount] = {};
+    int m_NextSurface = 0;
     RecordingDynamicVBO m_DynamicVBO;
 };
 
@@ -302,21 +333,16 @@ struct QuadField {
     Material* material = nullptr;
     Shader* shader = nullptr;
 
-    // Forward-base passes on the forward path, vertex passes on the vertex-lit one.
-    explicit QuadField(int64_t quads, int32_t path = Camera::kPathForward) {
+    // Forward-base passes on the forward path (and additive ones for point lights), vertex passes
+    // on the vertex-lit one, base and final passes on the light pre-pass; the point lights of range
+    // 6 stand spread over the quads.
+    explicit QuadField(int64_t quads, int32_t path = Camera::kPathForward, int32_t pointLights = 0) {
         Environment();
-        auto form = std::make_unique<ShaderLang::RuntimeShader>();
-        auto subShader = std::make_unique<ShaderLang::SubShader>();
-        auto* pass = new ShaderLang::Pass(ShaderLang::kPassNormal);
-        pass->GetTags()[ShaderLang::GetShaderTagID("LIGHTMODE")] =
-            ShaderLang::GetShaderTagID(path == Camera::kPathVertexLit ? "Vertex" : "ForwardBase");
-        pass->UpdateLightMode();
-        subShader->AddPass(pass);
-        form->subShaders.push_back(std::move(subShader));
-        form->PostLoad();
-        shader =
-            static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-        shader->SetRuntimeShader(std::move(form), "Benchmark/Forward");
+        const char* base = path == Camera::kPathVertexLit ? "Vertex" : "ForwardBase";
+        auto subShader = path == Camera::kPathPrePass ? MakeLightModeSubShader({"PrePassBase", "PrePassFinal"})
+                         : pointLights > 0            ? MakeLightModeSubShader({base, "ForwardAdd"})
+                                                      : MakeLightModeSubShader({base});
+        shader = MakeShaderOver(std::move(subShader), "Benchmark/Passes");
         material = Material::CreateMaterial(*shader, 0);
         GameObject& eye = MakeObject(Vector3f::zero);
         camera = &AddComponent<Camera>(eye);
@@ -325,6 +351,14 @@ struct QuadField {
         GameObject& sun = MakeObject(Vector3f::zero);
         AddComponent<Light>(sun).SetType(kLightDirectional);
         objects = {material, shader, &sun, &eye};
+        for (int32_t i = 0; i < pointLights; ++i) {
+            GameObject& lamp = MakeObject(Vector3f(static_cast<float>(i % 4) * 10.0f - 15.0f,
+                                                   static_cast<float>(i / 4) * 10.0f - 5.0f, 58.0f));
+            Light& light = AddComponent<Light>(lamp);
+            light.SetRange(6.0f);
+            light.SetRenderMode(1);
+            objects.push_back(&lamp);
+        }
         // Rows of a 40-unit width at 60 units, all in view: 40 by 25 one unit apart for 1,000.
         const int64_t columns = std::llround(std::sqrt(1.6 * static_cast<double>(quads)));
         const float step = 40.0f / static_cast<float>(columns);
@@ -406,6 +440,64 @@ void BM_SameDrawsIssuedDirectly(benchmark::State& state) {
     SetPerItemCounter(state, "per_object", state.range(0));
 }
 BENCHMARK(BM_SameDrawsIssuedDirectly)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// The lighting shader and an empty light volume for the light pre-pass.
+class PrePassBuiltins : public BuiltinShaderServices {
+public:
+    PrePassBuiltins()
+        : m_Lighting(MakeShaderOver(MakeLightModeSubShader({"Always"}), "Benchmark/Lighting")),
+          m_Volume(static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemBaseObject, kCreateObjectDefault))) {
+        InstallModuleInterface<BuiltinShaderServices>(this);
+    }
+    ~PrePassBuiltins() override {
+        InstallModuleInterface<BuiltinShaderServices>(nullptr);
+        CleanupPrePassLightingMaterial();
+        DestroyObjectHighLevel(m_Volume, true);
+        DestroyObjectHighLevel(m_Lighting, true);
+    }
+    Shader* LoadBuiltinShader(const char* name) override {
+        return std::string(name) == "Hidden/Internal-PrePassLighting" ? m_Lighting : nullptr;
+    }
+    Mesh* LoadBuiltinMesh(const char*) override { return m_Volume; }
+
+private:
+    Shader* m_Lighting;
+    Mesh* m_Volume;
+};
+
+// 1,000 quads under 8 point lights on the light pre-pass, and on the forward path as the baseline,
+// both with render textures for the camera.
+void RenderQuadsUnderPointLights(benchmark::State& state, int32_t path) {
+    QuietDevice& device = Environment();
+    ScopedTemporaryPool pool;
+    PrePassBuiltins builtins;
+    GfxDeviceCaps& caps = GetGfxDeviceCaps();
+    caps.hasLightPrePass = true;
+    caps.maxRenderTextureSize = 4096;
+    for (const int32_t format : {0, 1, 2})
+        caps.supportsRenderTextureFormat[format] = true;
+    device.m_HandsOutSurfaces = true;
+    InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
+    {
+        QuadField field(state.range(0), path, 8);
+        CullAndRender(*field.camera);
+        for (auto _ : state)
+            CullAndRender(*field.camera);
+    }
+    InstallModuleInterface<RenderTextureCameraServices>(nullptr);
+    device.m_HandsOutSurfaces = false;
+    SetPerItemCounter(state, "per_object", state.range(0));
+}
+
+void BM_CameraCullAndPrePassRender(benchmark::State& state) {
+    RenderQuadsUnderPointLights(state, Camera::kPathPrePass);
+}
+BENCHMARK(BM_CameraCullAndPrePassRender)->Arg(1000);
+
+void BM_CameraCullAndForwardRenderUnderPointLights(benchmark::State& state) {
+    RenderQuadsUnderPointLights(state, Camera::kPathForward);
+}
+BENCHMARK(BM_CameraCullAndForwardRenderUnderPointLights)->Arg(1000);
 
 void BM_CameraCullAndVertexLitRender(benchmark::State& state) {
     QuadField field(state.range(0), Camera::kPathVertexLit);

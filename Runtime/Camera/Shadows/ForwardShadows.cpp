@@ -25,18 +25,6 @@ int32_t PropertyID(const char* name) {
     return id;
 }
 
-// Offsets of the four taps soft shadows take around a texel.
-void SetShadowOffsets(const RenderTexture& shadowMap) {
-    const int32_t offsets[4] = {PropertyID("_ShadowOffsets0"), PropertyID("_ShadowOffsets1"),
-                                 PropertyID("_ShadowOffsets2"), PropertyID("_ShadowOffsets3")};
-    const float f = 0.5f / static_cast<float>(shadowMap.GetWidth());
-    const float g = 0.5f / static_cast<float>(shadowMap.GetHeight());
-    SetShadowGlobalVector(offsets[0], -f, -g, 0, 0);
-    SetShadowGlobalVector(offsets[1], f, -g, 0, 0);
-    SetShadowGlobalVector(offsets[2], -f, g, 0, 0);
-    SetShadowGlobalVector(offsets[3], f, g, 0, 0);
-}
-
 } // namespace
 
 // Looked up on each call: the name table may be rebuilt when the shader system restarts.
@@ -74,6 +62,17 @@ void SetupShadowReceiverParams(Camera& camera, const ActiveLight& active, Render
     SetShadowBuiltinVector("_LightShadowData", data.x, data.y, data.z, data.w);
     SetShadowBuiltinVector("orvex_ShadowFadeCenterAndType", fade.x, fade.y, fade.z, fade.w);
     SetShadowOffsets(shadowMap);
+}
+
+void SetShadowOffsets(const RenderTexture& shadowMap) {
+    const int32_t offsets[4] = {PropertyID("_ShadowOffsets0"), PropertyID("_ShadowOffsets1"),
+                                 PropertyID("_ShadowOffsets2"), PropertyID("_ShadowOffsets3")};
+    const float f = 0.5f / static_cast<float>(shadowMap.GetWidth());
+    const float g = 0.5f / static_cast<float>(shadowMap.GetHeight());
+    SetShadowGlobalVector(offsets[0], -f, -g, 0, 0);
+    SetShadowGlobalVector(offsets[1], f, -g, 0, 0);
+    SetShadowGlobalVector(offsets[2], -f, g, 0, 0);
+    SetShadowGlobalVector(offsets[3], f, g, 0, 0);
 }
 
 void ReleaseShadowMap(ShadowedLight& shadowed) {

@@ -30,6 +30,8 @@ void RenderLightShadowMap(ShadowedLight& shadowed, ShadowCullData& data, const M
 // receiving passes.
 void SetupShadowReceiverParams(Camera& camera, const ActiveLight& light, RenderTexture& shadowMap,
                                const Matrix4x4f shadowMatrices[4], bool dualLightmapsInForward);
+// "_ShadowOffsets0" to 3: the four half-texel taps soft shadows take around a texel of the map.
+void SetShadowOffsets(const RenderTexture& shadowMap);
 // Gives the map back to the temporary pool.
 void ReleaseShadowMap(ShadowedLight& shadowed);
 

@@ -26,8 +26,8 @@ namespace Orvex {
 namespace {
 
 constexpr int32_t kReadWriteLinear = 1;
-constexpr int32_t kFilterPoint = 0;
-constexpr int32_t kFilterBilinear = 1;
+constexpr int32_t kShadowMapFilterPoint = 0;
+constexpr int32_t kShadowMapFilterBilinear = 1;
 constexpr size_t kReservedCasters = 64;
 constexpr float kUnusedSplitGrowth = 1.1f;
 constexpr float kSpotNearFraction = 0.04f;
@@ -85,7 +85,7 @@ RenderTexture* AcquireShadowMap(const ShadowCullData& data, const ActiveLight& a
         return nullptr;
     const bool filtered = format == kShadowMapShadowmap && !caps.noNativeShadowMapFiltering &&
                           (caps.hasScreenSpaceShadows || light.GetShadows().m_Type == kSoftShadows);
-    texture->GetSettings().m_FilterMode = filtered ? kFilterBilinear : kFilterPoint;
+    texture->GetSettings().m_FilterMode = filtered ? kShadowMapFilterBilinear : kShadowMapFilterPoint;
     texture->ApplySettings();
     if (!texture->IsCreated() && !texture->Create()) {
         pool->ReleaseTemporary(texture);

@@ -198,7 +198,7 @@ Material& CameraTest::MakePassMaterial(int passes, bool ignoreProjector) {
     return MakeMaterialOver(std::move(subShader));
 }
 
-Material& CameraTest::MakeLightModeMaterial(std::initializer_list<const char*> lightModes) {
+std::unique_ptr<ShaderLang::SubShader> MakeLightModeSubShader(std::initializer_list<const char*> lightModes) {
     auto subShader = std::make_unique<ShaderLang::SubShader>();
     for (const char* lightMode : lightModes) {
         auto* pass = new ShaderLang::Pass(ShaderLang::kPassNormal);
@@ -206,15 +206,24 @@ Material& CameraTest::MakeLightModeMaterial(std::initializer_list<const char*> l
         pass->UpdateLightMode();
         subShader->AddPass(pass);
     }
-    return MakeMaterialOver(std::move(subShader));
+    return subShader;
 }
 
-Material& CameraTest::MakeMaterialOver(std::unique_ptr<ShaderLang::SubShader> subShader) {
+Shader* MakeShaderOver(std::unique_ptr<ShaderLang::SubShader> subShader, const char* name) {
     auto form = std::make_unique<ShaderLang::RuntimeShader>();
     form->subShaders.push_back(std::move(subShader));
     form->PostLoad();
     auto* shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    shader->SetRuntimeShader(std::move(form), "Test/Passes");
+    shader->SetRuntimeShader(std::move(form), name);
+    return shader;
+}
+
+Material& CameraTest::MakeLightModeMaterial(std::initializer_list<const char*> lightModes) {
+    return MakeMaterialOver(MakeLightModeSubShader(lightModes));
+}
+
+Material& CameraTest::MakeMaterialOver(std::unique_ptr<ShaderLang::SubShader> subShader) {
+    Shader* shader = MakeShaderOver(std::move(subShader), "Test/Passes");
     Own(*shader);
     Material* material = Material::CreateMaterial(*shader, 0);
     Own(*material);

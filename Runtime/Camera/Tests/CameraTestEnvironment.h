@@ -23,6 +23,7 @@ class Light;
 class Material;
 class Object;
 class RenderTexture;
+class Shader;
 class Texture;
 class Transform;
 
@@ -32,6 +33,11 @@ void RegisterCameraTestClasses();
 // What the render-message component of a test object does when it hears "OnWillRenderObject",
 // "OnPreCull", "OnPreRender" or "OnPostRender".
 std::function<void(const char* message)>& ScriptReaction();
+
+// A sub-shader of one pass of each light mode, in order ("ForwardBase", "PrePassFinal"...).
+std::unique_ptr<ShaderLang::SubShader> MakeLightModeSubShader(std::initializer_list<const char*> lightModes);
+// A shader of the name whose run-time form is the one sub-shader; the caller destroys it.
+Shader* MakeShaderOver(std::unique_ptr<ShaderLang::SubShader> subShader, const char* name);
 
 // A recording device of the renderer and the render manager as the render loop, with a window of
 // 200 by 100 pixels; every object made through the fixture is destroyed after the test.

@@ -7,6 +7,19 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightManager.h"
 #include "Runtime/Camera/PrePassBase.h"
+#include "Runtime/Camera/PrePassFinal.h"
+#include "Runtime/Camera/PrePassLighting.h"
+#include "Runtime/Camera/PrePassShadows.h"
+#include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Camera/ShadowCullData.h"
+#include "Runtime/Camera/Shadows/ShadowKeywords.h"
+#include "Runtime/Meshes/Tests/MeshTestSupport.h"
+#include "Runtime/Shaders/BuiltinShaderServices.h"
+#include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/TexEnv.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
 #include "Runtime/Camera/Tests/DepthTextureTestShaders.h"
@@ -133,12 +146,22 @@ public:
     StencilRecordingDevice() { HandOutRenderSurfaces(); }
     const StencilState* CreateStencilState(const StencilState& description) override {
         m_LastStencil = description;
+        m_Stencils.push_back(description);
         return RecordingGfxDevice::CreateStencilState(description);
     }
     void ResolveDepthIntoTexture(RenderSurfaceHandle, RenderSurfaceHandle) override { ++m_DepthResolves; }
+    // Kept as the Metal device keeps it.
+    void SetRenderPassFlag(int32_t value) override {
+        m_RenderPassFlag = value;
+        m_RenderPassFlags.push_back(value);
+    }
+    int32_t GetRenderPassFlag() const override { return m_RenderPassFlag; }
+    int32_t m_RenderPassFlag = 0;
+    std::vector<int32_t> m_RenderPassFlags;
     // Stands in for the device of that renderer kind.
     void SetRendererKind(int32_t kind) { m_Renderer = kind; }
     StencilState m_LastStencil;
+    std::vector<StencilState> m_Stencils;
     int32_t m_DepthResolves = 0;
 };
 
@@ -217,6 +240,19 @@ protected:
         return object;
     }
 
+    // "a" at LOD fade 0.5 and "b" at the fade, both of the static batch.
+    RenderObjectList MakeFadedPair(int32_t staticBatch, float secondFade) {
+        RenderObjectList list;
+        list.reserve(2);
+        RenderObject& a = AddObject(list, "a", 5.0f, *m_PrePassMaterial);
+        RenderObject& b = AddObject(list, "b", 6.0f, *m_PrePassMaterial);
+        const_cast<VisibleNode*>(a.node)->lodFade = 0.5f;
+        const_cast<VisibleNode*>(b.node)->lodFade = secondFade;
+        m_Renderers[m_Renderers.size() - 2]->m_StaticBatch = staticBatch;
+        m_Renderers.back()->m_StaticBatch = staticBatch;
+        return list;
+    }
+
     RenderTexture* RunBase(RenderObjectList& list, RenderObjectList& forward) {
         BatchRenderer batch;
         PrePassContext context{m_Camera->GetRenderLoop(), list, batch, {}};
@@ -293,14 +329,7 @@ TEST_F(PrePass, StaticBatchedNeighboursShareARunOnlyWithinTheFadeTolerance) {
         {0, 0.5f, {"a", "b"}},
     };
     for (const Case& c : cases) {
-        RenderObjectList list;
-        list.reserve(2);
-        RenderObject& a = AddObject(list, "a", 5.0f, *m_PrePassMaterial);
-        RenderObject& b = AddObject(list, "b", 6.0f, *m_PrePassMaterial);
-        const_cast<VisibleNode*>(a.node)->lodFade = 0.5f;
-        const_cast<VisibleNode*>(b.node)->lodFade = c.secondFade;
-        m_Renderers[m_Renderers.size() - 2]->m_StaticBatch = c.staticBatch;
-        m_Renderers.back()->m_StaticBatch = c.staticBatch;
+        RenderObjectList list = MakeFadedPair(c.staticBatch, c.secondFade);
         s_PrePassDraws.clear();
         RenderObjectList forward;
         RunBase(list, forward);
@@ -356,7 +385,8 @@ TEST_F(PrePass, APrePassCameraDrawsTheBaseAndForwardObjectsAndGivesThePassStenci
     m_Camera->Render(results, Camera::kRenderSetTarget);
     for (auto& renderer : inScene)
         LeaveRendererScene(*renderer);
-    EXPECT_EQ(s_PrePassDraws, (std::vector<std::string>{"pre-pass", "forward"}));
+    // Base pass, final pass, forward loop.
+    EXPECT_EQ(s_PrePassDraws, (std::vector<std::string>{"pre-pass", "pre-pass", "forward"}));
     EXPECT_TRUE(IsPassStencilEnabled());
     EXPECT_EQ(m_Camera->GetRenderLoop().GetTemporaryCount(), 0u) << "released after the render";
 }
@@ -373,11 +403,11 @@ TEST_F(PrePass, TheDepthTextureIsDrawnOnGLES20ResolvedOnGLES30AndTheNormalsBuffe
     };
     const Case cases[] = {
         // The pre-pass objects drawn a third time, into a depth texture of their own.
-        {8, 1, true, 0, 2},
-        {10, 1, true, 0, 2},
-        {11, 1, true, 1, 1},
+        {8, 1, true, 0, 3},
+        {10, 1, true, 0, 3},
+        {11, 1, true, 1, 2},
         // The normals buffer, used with the target's depth.
-        {16, 0, false, 0, 1},
+        {16, 0, false, 0, 2},
     };
     for (const Case& c : cases) {
         device.SetRendererKind(c.kind);
@@ -439,6 +469,301 @@ TEST_F(PrePass, ForwardObjectsGoIntoTheDepthForTheDepthTextureOrTheMainLightsSha
         m_Camera->GetRenderLoop().ReleaseTemporaries(false);
     }
     RenderTexture::SetActive(nullptr);
+}
+
+TEST(PrePassLights, StencilPassesFollowTheLightmappingClassAndTheExcludedChannels) {
+    LightLayerChannels channels;
+    BuildLightLayerChannels(channels, (1u << 3) | (1u << 9));
+    // Every layer but 9, whose channel is 2.
+    const int32_t z = ComputeExcludedChannels(~(1u << 9), channels);
+    EXPECT_EQ(z, 4);
+    EXPECT_EQ(ComputeExcludedChannels(~0u, channels), 0);
+    EXPECT_EQ(ComputeExcludedChannels(~((1u << 3) | (1u << 9)), channels), 12);
+    struct Case {
+        int32_t lightmapping;
+        bool dual;
+        int32_t count;
+        int32_t reference[2];
+        int32_t readMask[2];
+    };
+    const Case cases[] = {
+        {0, false, 1, {128, 0}, {128 + 4, 0}},
+        {0, true, 1, {128, 0}, {128 + 4, 0}},
+        {1, false, 1, {192, 0}, {192 + 4, 0}},
+        {1, true, 2, {192, 128}, {192 + 4, 224 + 4}},
+        {2, true, 2, {192, 128}, {192 + 4, 224 + 4}},
+    };
+    for (const Case& c : cases) {
+        const PrePassLightPasses passes = GetPrePassLightPasses(c.lightmapping, c.dual, z);
+        ASSERT_EQ(passes.count, c.count) << c.lightmapping << " " << c.dual;
+        for (int32_t i = 0; i < c.count; ++i) {
+            EXPECT_EQ(passes.reference[i], c.reference[i]) << c.lightmapping << " " << c.dual << " " << i;
+            EXPECT_EQ(passes.readMask[i], c.readMask[i]) << c.lightmapping << " " << c.dual << " " << i;
+        }
+    }
+    EXPECT_STREQ(GetLightVolumeMeshName(kLightPoint, 0.3f), "icosphere.fbx");
+    EXPECT_STREQ(GetLightVolumeMeshName(kLightPoint, 0.2f), "icosahedron.fbx");
+    EXPECT_STREQ(GetLightVolumeMeshName(kLightSpot, 0.9f), "pyramid.fbx");
+    // Hard only under quality 1, whatever the light asks.
+    EXPECT_EQ(GetPrePassShadowType(2, 1), 1);
+    EXPECT_EQ(GetPrePassShadowType(2, 2), 2);
+    EXPECT_EQ(GetPrePassShadowType(0, 1), 0);
+}
+
+int32_t PropertyIDForTest(const char* name) {
+    int32_t id = FastPropertyName::kNotInitialised;
+    FastPropertyName::Init(id, name);
+    return id;
+}
+
+// The lighting shader, and the light volumes by file name (none when missing), with the names asked.
+class PrePassBuiltins : public BuiltinShaderServices {
+public:
+    explicit PrePassBuiltins(Shader& lighting) : m_Lighting(lighting) {
+        InstallModuleInterface<BuiltinShaderServices>(this);
+    }
+    ~PrePassBuiltins() override { InstallModuleInterface<BuiltinShaderServices>(nullptr); }
+    // The lighting shader also stands in for "Diffuse", the default material's, which marks volumes.
+    Shader* LoadBuiltinShader(const char* name) override {
+        const std::string wanted(name);
+        return wanted == "Hidden/Internal-PrePassLighting" || wanted == "Diffuse" ? &m_Lighting : nullptr;
+    }
+    Mesh* LoadBuiltinMesh(const char* name) override {
+        m_MeshesAsked.emplace_back(name);
+        if (!m_HasMeshes)
+            return nullptr;
+        m_Meshes.push_back(MakeMesh());
+        return m_Meshes.back().get();
+    }
+    bool m_HasMeshes = true;
+    std::vector<std::string> m_MeshesAsked;
+
+private:
+    Shader& m_Lighting;
+    std::vector<MeshHandle> m_Meshes;
+};
+
+class PrePassLighting : public PrePass {
+protected:
+    void SetUp() override {
+        PrePass::SetUp();
+        m_Camera->SetCurrentTargetTexture(m_Target);
+        m_Builtins = std::make_unique<PrePassBuiltins>(*MakeMaterial({"Always"}).GetShader());
+    }
+    void TearDown() override {
+        CleanupPrePassLightingMaterial();
+        if (Material* marker = Material::GetDefaultMaterial())
+            DestroySingleObject(marker);
+        m_Builtins.reset();
+        PrePass::TearDown();
+    }
+
+    ActiveLight& AddLight(ActiveLights& lights, int32_t type, float screenHeight) {
+        Light& light = MakeLight("lamp", type, Vector3f(0.0f, 0.0f, 5.0f));
+        ActiveLight& active = lights.lights.emplace_back();
+        active.light = &light;
+        active.visibleOnScreen = true;
+        active.screenRect = Rectf{0.25f, 0.25f, 0.5f, screenHeight};
+        return active;
+    }
+
+    // Renders one object and the lights through the whole pre-pass.
+    PrePassOutputs Render(const ActiveLights& lights) {
+        RenderObjectList list;
+        AddObject(list, "object", 5.0f, *m_PrePassMaterial);
+        PrePassOutputs outputs;
+        m_Device->ClearCalls();
+        static_cast<StencilRecordingDevice&>(*m_Device).m_Stencils.clear();
+        PrePassRenderLoop(m_Camera->GetRenderLoop(), list, lights, false, outputs);
+        return outputs;
+    }
+
+    size_t CountCalls(const std::string& prefix) const {
+        const auto& calls = m_Device->GetCalls();
+        return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
+            return call.rfind(prefix, 0) == 0;
+        }));
+    }
+
+    std::unique_ptr<PrePassBuiltins> m_Builtins;
+};
+
+TEST_F(PrePassLighting, APointLightMarksItsVolumeThenLightsOnlyThePixelsInsideIt) {
+    auto& device = static_cast<StencilRecordingDevice&>(*m_Device);
+    ActiveLights lights;
+    AddLight(lights, kLightPoint, 0.3f);
+    device.SetRenderPassFlag(7);
+    Render(lights);
+    EXPECT_EQ(m_Builtins->m_MeshesAsked, (std::vector<std::string>{"icosphere.fbx"}));
+    EXPECT_EQ(CountCalls("ImmediateBegin"), 0u) << "drawn as its volume";
+    // Base pass, disabled, marking, lighting.
+    ASSERT_EQ(device.m_Stencils.size(), 4u);
+    const StencilState& mark = device.m_Stencils[2];
+    EXPECT_EQ(mark.writeMask, 16);
+    EXPECT_EQ(mark.frontCompare, kFuncAlways);
+    EXPECT_EQ(mark.frontDepthFail, 5);
+    EXPECT_EQ(mark.backDepthFail, 5);
+    EXPECT_EQ(mark.frontPass, 0);
+    const StencilState& light = device.m_Stencils[3];
+    EXPECT_EQ(light.readMask, 128 + 16);
+    EXPECT_EQ(light.writeMask, 16);
+    EXPECT_EQ(light.frontCompare, kFuncEqual);
+    // Drawing the light clears the marks for the next one.
+    EXPECT_EQ(light.frontPass, 1);
+    EXPECT_EQ(light.frontFail, 1);
+    EXPECT_EQ(light.backDepthFail, 1);
+    const std::vector<std::string> stencilCalls = StencilCalls();
+    EXPECT_NE(std::find(stencilCalls.begin(), stencilCalls.end(), "SetStencilState(1 192)"), stencilCalls.end());
+    EXPECT_NE(std::find(stencilCalls.begin(), stencilCalls.end(), "SetStencilState(1 144)"), stencilCalls.end());
+    EXPECT_EQ(device.m_RenderPassFlags, (std::vector<int32_t>{7, 0, 7})) << "0 while the lights draw";
+    m_Camera->GetRenderLoop().ReleaseTemporaries(false);
+}
+
+TEST_F(PrePassLighting, LightShapesFollowTypeSizeAndWhereTheCameraStands) {
+    struct Case {
+        int32_t type;
+        float height;
+        bool near;
+        bool far;
+        std::vector<std::string> meshes;
+        size_t quads;
+        const char* raster;
+        const char* depth;
+    };
+    const Case cases[] = {
+        {kLightPoint, 0.2f, false, false, {"icosahedron.fbx"}, 0, "SetRasterState(2)", "SetDepthState(0 4)"},
+        // Holding the camera: its back faces where the scene lies in front of them.
+        {kLightSpot, 0.9f, true, false, {"pyramid.fbx"}, 0, "SetRasterState(1)", "SetDepthState(0 5)"},
+        // Across both planes, and a directional light: a quad.
+        {kLightPoint, 0.9f, true, true, {}, 1, "SetRasterState(2)", "SetDepthState(0 4)"},
+        {kLightDirectional, 1.0f, false, false, {}, 1, "SetRasterState(2)", "SetDepthState(0 4)"},
+    };
+    for (const Case& c : cases) {
+        ActiveLights lights;
+        ActiveLight& active = AddLight(lights, c.type, c.height);
+        active.intersectsNear = c.near;
+        active.intersectsFar = c.far;
+        m_Builtins->m_MeshesAsked.clear();
+        Render(lights);
+        EXPECT_EQ(m_Builtins->m_MeshesAsked, c.meshes) << c.type << " " << c.height;
+        EXPECT_EQ(CountCalls("ImmediateBegin"), c.quads) << c.type << " " << c.height;
+        EXPECT_GE(CountCalls(c.raster), 1u) << c.type << " " << c.height;
+        EXPECT_GE(CountCalls(c.depth), 1u) << c.type << " " << c.height;
+        m_Camera->GetRenderLoop().ReleaseTemporaries(false);
+    }
+}
+
+TEST_F(PrePassLighting, ALightWhoseVolumeMeshIsMissingDrawsAsAQuadWithOneError) {
+    m_Builtins->m_HasMeshes = false;
+    ActiveLights lights;
+    AddLight(lights, kLightPoint, 0.3f);
+    ConsoleCapture console;
+    Render(lights);
+    // Marking and lighting each draw the quad over the light's screen rectangle.
+    EXPECT_EQ(CountCalls("ImmediateBegin"), 2u);
+    const std::string text = console.GetText();
+    const std::string message = "The light volume mesh icosphere.fbx is missing";
+    const size_t at = text.find(message);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(message, at + 1), std::string::npos) << "reported once";
+    // Found again: drawn as its volume.
+    m_Camera->GetRenderLoop().ReleaseTemporaries(false);
+    m_Builtins->m_HasMeshes = true;
+    Render(lights);
+    EXPECT_EQ(CountCalls("ImmediateBegin"), 0u);
+    m_Camera->GetRenderLoop().ReleaseTemporaries(false);
+}
+
+TEST_F(PrePassLighting, WithoutLightsTheLightBufferIsASixteenSquareOfTheEmptyValue) {
+    Render(ActiveLights());
+    const auto& calls = m_Device->GetCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Clear(1, 1 1 1 1, 1, 0)"), calls.end());
+    const TexEnv* buffer = GetGlobalPropertySheet()->FindTexEnv(PropertyIDForTest("_LightBuffer"));
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_TRUE(buffer->HasTexture());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "SetViewport(0 0 16 16)"), calls.end());
+    // The final pass still ran.
+    EXPECT_EQ(s_PrePassDraws, (std::vector<std::string>{"object", "object"}));
+    m_Camera->GetRenderLoop().ReleaseTemporaries(false);
+}
+
+TEST_F(PrePassLighting, ShadowsNeedAShadowedLightReceiversAndAQualityThatAllowsThem) {
+    ActiveLights lights;
+    ActiveLight& active = AddLight(lights, kLightSpot, 0.5f);
+    const int32_t shadowed = 0;
+    active.shadowedLight = &shadowed;
+    RenderTexture* buffer = m_Target;
+    ShadowCullData data;
+    LightLayerChannels channels;
+    BuildLightLayerChannels(channels, 0);
+    PrePassLightState state{m_Camera->GetRenderLoop(), &data, 0, 0, buffer, *m_Target, nullptr,
+                            MinMaxAABB(Vector3f(-1, -1, -1), Vector3f(1, 1, 1)), Matrix4x4f(), Matrix4x4f(),
+                            Vector4f{}, channels, *m_PrePassMaterial};
+    const int32_t off = GetShadowKeywordIndex(kShadowsOff);
+    DisableGlobalKeyword(off);
+    // Quality 0: no map, even for a light with soft shadows.
+    active.light->SetShadows(2);
+    EXPECT_EQ(RenderPrePassLightShadows(state, active), nullptr);
+    EXPECT_NE(GetGlobalKeywordSet() & ShaderKeywords::Bit(off), 0u);
+    // No receivers within the shadow distance.
+    DisableGlobalKeyword(off);
+    state.qualityShadows = 2;
+    state.receiverBounds = MinMaxAABB(Vector3f::infinity, -Vector3f::infinity);
+    EXPECT_EQ(RenderPrePassLightShadows(state, active), nullptr);
+    EXPECT_NE(GetGlobalKeywordSet() & ShaderKeywords::Bit(off), 0u);
+}
+
+TEST_F(PrePassLighting, TheFinalPassBindsHDRAndSRGBAsTheCameraDrawsAndSplitsRunsAtAnyFade) {
+    const int32_t hdr = ShaderKeywords::Create("HDR_LIGHT_PREPASS_ON");
+    struct Case {
+        bool usingHDR;
+        bool linear;
+        bool toScreen;
+        bool keyword;
+        const char* srgb;
+    };
+    const Case cases[] = {
+        {false, true, true, false, "SetSRGBWrite(1)"},
+        // Off for an HDR camera even in linear space, and for a target without the sRGB flag.
+        {true, true, true, true, "SetSRGBWrite(0)"},
+        {false, true, false, false, "SetSRGBWrite(0)"},
+        {false, false, true, false, "SetSRGBWrite(0)"},
+    };
+    for (const Case& c : cases) {
+        RenderObjectList list = MakeFadedPair(1, 0.51f);
+        BatchRenderer batch;
+        PrePassContext context{m_Camera->GetRenderLoop(), list, batch, {0, 1}};
+        m_Device->ClearCalls();
+        s_PrePassDraws.clear();
+        RenderPrePassFinal(context, c.toScreen ? nullptr : m_Target, nullptr, c.usingHDR, c.linear);
+        EXPECT_EQ((GetGlobalKeywordSet() & ShaderKeywords::Bit(hdr)) != 0, c.keyword) << c.usingHDR;
+        const auto& calls = m_Device->GetCalls();
+        const auto first = std::find_if(calls.begin(), calls.end(),
+                                        [](const std::string& call) { return call.rfind("SetSRGBWrite", 0) == 0; });
+        ASSERT_NE(first, calls.end());
+        EXPECT_EQ(*first, c.srgb) << c.usingHDR << " " << c.linear << " " << c.toScreen;
+        EXPECT_EQ(calls.back(), "SetSRGBWrite(0)") << "switched off again";
+        // The base pass would share a run at fades 0.01 apart; the final pass does not.
+        EXPECT_EQ(s_PrePassDraws, (std::vector<std::string>{"a", "b"}));
+    }
+    RenderTexture::SetActive(nullptr);
+}
+
+TEST_F(PrePassLighting, AnObjectWithoutProbesGetsOnlyTheScaledAmbientInTheConstantBand) {
+    GetRenderSettings().SetAmbientLight(ColorRGBAf(0.2f, 0.4f, 0.5f, 1.0f));
+    RenderObjectList list;
+    AddObject(list, "object", 5.0f, *m_PrePassMaterial);
+    BatchRenderer batch;
+    PrePassContext context{m_Camera->GetRenderLoop(), list, batch, {0}};
+    const ColorRGBAf ambient(0.2f * kPrePassAmbientSHScale, 0.4f * kPrePassAmbientSHScale,
+                             0.5f * kPrePassAmbientSHScale, 1.0f);
+    float sh[27];
+    ComputePrePassSH(context, 0, true, ambient, sh);
+    EXPECT_FLOAT_EQ(sh[0], 0.2f * 3.5449078f);
+    EXPECT_FLOAT_EQ(sh[1], 0.4f * 3.5449078f);
+    EXPECT_FLOAT_EQ(sh[2], 0.5f * 3.5449078f);
+    for (int32_t i = 3; i < 27; ++i)
+        EXPECT_EQ(sh[i], 0.0f) << i;
 }
 
 } // namespace

@@ -719,9 +719,11 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID texture, i
     }
     if (m_Level == Level::ES30 && (flags & RenderSurfaceBase::kNoStorage) != 0)
         depthFormat = 0;
-    if (m_Level == Level::ES30 && depthFormat != 0 && (flags & RenderSurfaceBase::kShadowMap) != 0 &&
-        texture != 0 && samples < 2 && dimension == kTextureDimension2D)
-        return CreateShadowMapSurface(texture, width, height, depthFormat);
+    // 3.0 samples a depth texture itself; a shadow map compares against it.
+    if (m_Level == Level::ES30 && depthFormat != 0 && texture != 0 && samples < 2 &&
+        dimension == kTextureDimension2D)
+        return CreateDepthTextureSurfaceGLES30(texture, width, height, depthFormat,
+                                               (flags & RenderSurfaceBase::kShadowMap) != 0);
     if (m_Level != Level::ES30 && depthFormat != 0 && texture != 0 && samples < 2 &&
         dimension == kTextureDimension2D && GetGLESCaps().hasDepthTextures)
         return CreateDepthTextureSurface(texture, width, height);
@@ -736,18 +738,22 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID texture, i
     return surface;
 }
 
-RenderSurfaceHandle GfxDeviceGLES::CreateShadowMapSurface(TextureID texture, int32_t width, int32_t height,
-                                                          int32_t depthFormat) {
-    const uint32_t internalFormat = GetDepthTextureInternalFormatGLES30(depthFormat);
+RenderSurfaceHandle GfxDeviceGLES::CreateDepthTextureSurfaceGLES30(TextureID texture, int32_t width, int32_t height,
+                                                                   int32_t depthFormat, bool shadowMap) {
+    // A render texture's depth keeps the stencil its depth buffer would have had.
+    const uint32_t internalFormat = shadowMap ? GetDepthTextureInternalFormatGLES30(depthFormat)
+                                              : GetDepthBufferInternalFormatGLES30(depthFormat);
     const TransferFormatGLES30 transfer = GetTransferFormatGLES30(internalFormat);
     const GLuint textureName = TextureForUpload(texture);
     {
         TextureBindingScope scope(GL_TEXTURE_2D, textureName);
         GL().texImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), width, height, 0, transfer.format,
                         transfer.type, nullptr);
-        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        if (shadowMap) {
+            GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+            GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        }
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shadowMap ? GL_LINEAR : GL_NEAREST);
     }
     RenderSurfaceHandle surface = MakeOrUpdateSurface(nullptr, false, textureName, 0, width, height,
                                                       internalFormat != GL_DEPTH_COMPONENT16, 1, false);

@@ -360,10 +360,12 @@ private:
                                             uint32_t glTexture, uint32_t glRenderbuffer, uint32_t width,
                                             uint32_t height, bool fullPrecision, int32_t samples,
                                             bool backBuffer);
-    // 3.0: a depth texture registered under the id, compared in hardware when sampled.
+    // 2.0: the depth texture of its extension under the id.
     RenderSurfaceHandle CreateDepthTextureSurface(TextureID texture, int32_t width, int32_t height);
-    RenderSurfaceHandle CreateShadowMapSurface(TextureID texture, int32_t width, int32_t height,
-                                               int32_t depthFormat);
+    // 3.0: a depth texture registered under the id, compared in hardware when sampled as a shadow map,
+    // read as depth otherwise.
+    RenderSurfaceHandle CreateDepthTextureSurfaceGLES30(TextureID texture, int32_t width, int32_t height,
+                                                        int32_t depthFormat, bool shadowMap);
     // The sized GL format of a render texture's colour, 0 when the level cannot render into it.
     uint32_t ColorSurfaceFormat(int32_t colorFormat, uint32_t flags) const;
     void AllocateSurfaceTexture(uint32_t textureName, uint32_t target, uint32_t internalFormat, int32_t width,

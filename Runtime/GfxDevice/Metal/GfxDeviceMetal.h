@@ -100,6 +100,9 @@ public:
     // Winding and fill mode, and depth-stencil state, are sent again at the next draw.
     bool IsRasterDirty() const { return m_RasterDirty; }
     bool IsDepthStencilDirty() const { return m_DepthStencilDirty; }
+    // A changed flag sends the encoder's state again at the next draw.
+    void SetRenderPassFlag(int32_t value) override;
+    int32_t GetRenderPassFlag() const override { return m_RenderPassFlag; }
 
     // Fixed-function state, turned into program text by the generator.
     void SetFixedFunctionLightingFlags(bool lighting, bool separateSpecular, int32_t mode) override;
@@ -272,6 +275,7 @@ private:
     int32_t m_StencilReference = -1;
     bool m_RasterDirty = true;
     bool m_DepthStencilDirty = true;
+    int32_t m_RenderPassFlag = 0;
     std::array<MetalTextureStage, 8> m_Stages;
     int32_t m_StageCount = 0;
     uint32_t m_TexGenPositionMask = 0;

@@ -91,6 +91,14 @@ void GfxDeviceMetal::SetWireframe(bool enable) {
     StoreWireframe(enable);
 }
 
+void GfxDeviceMetal::SetRenderPassFlag(int32_t value) {
+    if (value != m_RenderPassFlag) {
+        m_RenderPassFlag = value;
+        m_RasterDirty = true;
+        m_DepthStencilDirty = true;
+    }
+}
+
 void GfxDeviceMetal::SetBlendState(const BlendState* state, float alphaReference) {
     constexpr int32_t kBuiltinAlphaTestReference = 115;
     m_CurrentBlend = state;

@@ -154,6 +154,7 @@ constexpr GfxCommandInfo kCommands[] = {
     {kGfxCmdUpdateSkinBonePoses, Y, false, false},
     {kGfxCmdCompute18, N, false, false},
     {kGfxCmdSetCameraPlatformValue, Y, false, false},
+    {kGfxCmdSetRenderPassFlag, N, false, false},
 };
 
 constexpr bool IsSorted() {

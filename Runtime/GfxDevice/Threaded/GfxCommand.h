@@ -144,6 +144,7 @@ enum GfxCommand : int32_t {
     kGfxCmdUpdateSkinBonePoses = 10160,
     kGfxCmdCompute18 = 10162,
     kGfxCmdSetCameraPlatformValue = 10163,
+    kGfxCmdSetRenderPassFlag = 10165,
 };
 
 // How a command's bytes become visible to the reader.

@@ -218,6 +218,14 @@ void GfxDeviceClient::SetDeviceValue(int32_t value) {
         Send(kGfxCmdSetDeviceValue, value);
 }
 
+void GfxDeviceClient::SetRenderPassFlag(int32_t value) {
+    m_RenderPassFlag = value;
+    if (!m_Streaming)
+        m_RealDevice->SetRenderPassFlag(value);
+    else
+        Send(kGfxCmdSetRenderPassFlag, value);
+}
+
 void GfxDeviceClient::SetInvertProjection(bool invert) {
     if (invert == GetInvertProjection())
         return;

@@ -57,6 +57,9 @@ public:
     void AfterPluginRender() override {}
     void IssueRenderPluginEvent(int32_t eventId) override;
     void SetDeviceValue(int32_t value) override;
+    // Kept here for the main thread to read, forwarded to the real device.
+    void SetRenderPassFlag(int32_t value) override;
+    int32_t GetRenderPassFlag() const override { return m_RenderPassFlag; }
     void SetInvertProjection(bool invert) override;
     void SetScaleParam(float scale) override;
     void SetMaterialProperties(const GfxPropertyEntry* entries, size_t entryCount, const float* values,
@@ -348,6 +351,7 @@ private:
     // ever makes the writer wait.
     double m_FrameWaitStart = 0.0;
     int32_t m_BackBufferRTFormat = 0;
+    int32_t m_RenderPassFlag = 0;
     uint32_t m_TexGenMask = 0;
     uint32_t m_ProjectedMask = 0;
 };

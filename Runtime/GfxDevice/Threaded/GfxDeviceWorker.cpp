@@ -304,6 +304,9 @@ bool GfxDeviceWorker::PerformState(int32_t code, GfxCommandReader& reader) {
     case kGfxCmdInvalidateState:
         device.InvalidateState();
         return true;
+    case kGfxCmdSetRenderPassFlag:
+        device.SetRenderPassFlag(*reader.Item<int32_t>());
+        return true;
     case kGfxCmdSetDeviceValue:
         device.SetDeviceValue(*reader.Item<int32_t>());
         return true;

@@ -4,6 +4,7 @@
 #include "Runtime/Camera/BlitCopyShaderSource.h"
 #include "Runtime/Camera/DepthTextureShaderSources.h"
 #include "Runtime/Camera/FlareShaderSource.h"
+#include "Runtime/Camera/PrePassShaderSources.h"
 #include "Runtime/Camera/HaloShaderSource.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -26,6 +27,7 @@
 #include "Tools/ContentBuilder/Meshes/MeshBuilder.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -128,6 +130,13 @@ const BuiltinShader kShaders[] = {
     {10771, "UI-DefaultFont", UI::kUIDefaultFontShaderSource},
 };
 
+// The fixed texts and those composed at run time.
+std::vector<BuiltinShader> BuiltinShaders() {
+    std::vector<BuiltinShader> shaders(std::begin(kShaders), std::end(kShaders));
+    shaders.push_back({63, "Internal-PrePassLighting", GetPrePassLightingShaderText().data()});
+    return shaders;
+}
+
 Mesh* ProduceCubeMesh(const char* name, uint8_t compressionLevel) {
     return ProduceBoxMesh(name, Vector3f(0.5f, 0.5f, 0.5f), compressionLevel);
 }
@@ -144,6 +153,9 @@ const PrimitiveMesh kPrimitiveMeshes[] = {
     {10202, "Cube", ProduceCubeMesh},         {10206, "Cylinder", ProduceCylinderMesh},
     {10207, "Sphere", ProduceSphereMesh},     {10208, "Capsule", ProduceCapsuleMesh},
     {10209, "Plane", ProducePlaneMesh},       {10210, "Quad", ProduceQuadMesh},
+    // The light pre-pass's light volumes.
+    {10211, "icosphere", ProduceIcosphereMesh}, {10212, "icosahedron", ProduceIcosahedronMesh},
+    {10213, "pyramid", ProducePyramidMesh},
 };
 
 } // namespace
@@ -164,7 +176,7 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
     SerializedFileWriter writer;
     bool added = AddBuiltinFont(writer, kBuiltinFontFile, made);
     Shader* spriteShader = nullptr;
-    for (const BuiltinShader& entry : kShaders) {
+    for (const BuiltinShader& entry : BuiltinShaders()) {
         auto* shader =
             static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         made.push_back(shader);
@@ -208,7 +220,7 @@ bool WriteShaderTexts(const std::string& folder) {
         return WriteBytesToFile(text.data(), text.size(), AppendPathName(folder, name));
     };
     bool written = writeText(GetForwardLitShaderText(), "ForwardLit");
-    for (const BuiltinShader& entry : kShaders)
+    for (const BuiltinShader& entry : BuiltinShaders())
         written = writeText(entry.text, entry.name) && written;
     written = writeText(kFontShaderSource, "Font") && written;
     if (!written)

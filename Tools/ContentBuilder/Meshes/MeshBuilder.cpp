@@ -2,7 +2,11 @@
 
 #include "Runtime/Meshes/Mesh.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <initializer_list>
 #include <numbers>
 #include <vector>
@@ -121,6 +125,95 @@ void AddHalfSphereRings(std::vector<ProfilePoint>& profile, float from, float to
     }
 }
 
+// A closed hull of triangles, each wound so that it faces away from the centre.
+struct Hull {
+    std::vector<Vector3f> points;
+    std::vector<std::array<int, 3>> triangles;
+
+    void Orient(const Vector3f& centre) {
+        for (auto& t : triangles) {
+            const Vector3f& a = points[t[0]];
+            const Vector3f facing = Cross(points[t[1]] - a, points[t[2]] - a);
+            if (Dot(facing, (a + points[t[1]] + points[t[2]]) / 3.0f - centre) < 0.0f)
+                std::swap(t[1], t[2]);
+        }
+    }
+
+    // Scaled round the centre until its nearest face plane lies at distance 1.
+    void Enclose(const Vector3f& centre) {
+        float nearest = 1e30f;
+        for (const auto& t : triangles) {
+            const Vector3f& a = points[t[0]];
+            const Vector3f normal = Normalize(Cross(points[t[1]] - a, points[t[2]] - a));
+            nearest = std::min(nearest, Dot(normal, a - centre));
+        }
+        for (Vector3f& point : points)
+            point = centre + (point - centre) / nearest;
+    }
+
+    Mesh* Produce(const char* name, uint8_t compressionLevel) const {
+        MeshData data;
+        for (const auto& t : triangles) {
+            const Vector3f& a = points[t[0]];
+            const Vector3f normal = Normalize(Cross(points[t[1]] - a, points[t[2]] - a));
+            const uint16_t first = data.Next();
+            for (int corner : t)
+                data.AddVertex(points[corner], normal, {0.0f, 0.0f});
+            data.AddTriangle(first, first + 1, first + 2);
+        }
+        return data.Produce(name, compressionLevel);
+    }
+};
+
+// The twelve corners (0, ±1, ±φ) and their cyclic turns, on the sphere of radius 1, and the
+// twenty triangles of mutually neighbouring corners.
+Hull MakeIcosahedron() {
+    const float phi = (1.0f + std::sqrt(5.0f)) * 0.5f;
+    Hull hull;
+    for (float a : {-1.0f, 1.0f})
+        for (float b : {-phi, phi}) {
+            hull.points.push_back(Normalize(Vector3f(0.0f, a, b)));
+            hull.points.push_back(Normalize(Vector3f(a, b, 0.0f)));
+            hull.points.push_back(Normalize(Vector3f(b, 0.0f, a)));
+        }
+    const float edge = Magnitude(Vector3f(0.0f, 2.0f, 0.0f)) / Magnitude(Vector3f(0.0f, 1.0f, phi));
+    const auto neighbours = [&](int i, int j) {
+        return std::fabs(Magnitude(hull.points[i] - hull.points[j]) - edge) < 1e-3f;
+    };
+    const int count = static_cast<int>(hull.points.size());
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            for (int k = j + 1; k < count; ++k)
+                if (neighbours(i, j) && neighbours(j, k) && neighbours(i, k))
+                    hull.triangles.push_back({i, j, k});
+    return hull;
+}
+
+// Each triangle cut into four through its edges' middles, pushed out onto the sphere.
+Hull Subdivide(const Hull& source) {
+    Hull hull;
+    hull.points = source.points;
+    std::map<std::pair<int, int>, int> middles;
+    const auto middle = [&](int a, int b) {
+        const auto key = std::minmax(a, b);
+        const auto found = middles.find(key);
+        if (found != middles.end())
+            return found->second;
+        hull.points.push_back(Normalize(hull.points[a] + hull.points[b]));
+        const int index = static_cast<int>(hull.points.size()) - 1;
+        middles.emplace(key, index);
+        return index;
+    };
+    for (const auto& t : source.triangles) {
+        const int ab = middle(t[0], t[1]), bc = middle(t[1], t[2]), ca = middle(t[2], t[0]);
+        hull.triangles.push_back({t[0], ab, ca});
+        hull.triangles.push_back({t[1], bc, ab});
+        hull.triangles.push_back({t[2], ca, bc});
+        hull.triangles.push_back({ab, bc, ca});
+    }
+    return hull;
+}
+
 } // namespace
 
 Mesh* ProduceBoxMesh(const char* name, const Vector3f& halfSize, uint8_t compressionLevel, const Vector3f& centre) {
@@ -177,6 +270,28 @@ Mesh* ProduceQuadMesh(const char* name, uint8_t compressionLevel) {
     MeshData data;
     data.AddGrid(Vector3f(0.5f, -0.5f, 0), Vector3f(-1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, -1), 1);
     return data.Produce(name, compressionLevel);
+}
+
+Mesh* ProduceIcosahedronMesh(const char* name, uint8_t compressionLevel) {
+    Hull hull = MakeIcosahedron();
+    hull.Orient(Vector3f(0, 0, 0));
+    hull.Enclose(Vector3f(0, 0, 0));
+    return hull.Produce(name, compressionLevel);
+}
+
+Mesh* ProduceIcosphereMesh(const char* name, uint8_t compressionLevel) {
+    Hull hull = Subdivide(MakeIcosahedron());
+    hull.Orient(Vector3f(0, 0, 0));
+    hull.Enclose(Vector3f(0, 0, 0));
+    return hull.Produce(name, compressionLevel);
+}
+
+Mesh* ProducePyramidMesh(const char* name, uint8_t compressionLevel) {
+    Hull hull;
+    hull.points = {Vector3f(0, 0, 0), Vector3f(-1, -1, 1), Vector3f(1, -1, 1), Vector3f(1, 1, 1), Vector3f(-1, 1, 1)};
+    hull.triangles = {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 1}, {1, 2, 3}, {1, 3, 4}};
+    hull.Orient(Vector3f(0.0f, 0.0f, 0.75f));
+    return hull.Produce(name, compressionLevel);
 }
 
 } // namespace Orvex

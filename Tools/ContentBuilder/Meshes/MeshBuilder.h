@@ -31,4 +31,11 @@ Mesh* ProducePlaneMesh(const char* name, uint8_t compressionLevel);
 // A 1 × 1 quad in XY facing −Z.
 Mesh* ProduceQuadMesh(const char* name, uint8_t compressionLevel);
 
+// The light volumes, flat-shaded: an icosahedron and a once-subdivided icosphere round the origin
+// whose faces lie at distance 1 or more, so that each holds the unit sphere, and a pyramid from its
+// apex at the origin to a base of corners (±1, ±1, 1) along +Z.
+Mesh* ProduceIcosahedronMesh(const char* name, uint8_t compressionLevel);
+Mesh* ProduceIcosphereMesh(const char* name, uint8_t compressionLevel);
+Mesh* ProducePyramidMesh(const char* name, uint8_t compressionLevel);
+
 } // namespace Orvex

@@ -106,6 +106,7 @@ public:
         RecordingGfxDevice::SetScaleParam(scale);
         Record(Format("SetScaleParam(%g)", scale));
     }
+    void SetRenderPassFlag(int32_t value) override { Record(Format("SetRenderPassFlag(%d)", value)); }
     void SetMaterialProperties(const GfxPropertyEntry* entries, size_t entryCount, const float* values,
                                size_t valueCount) override {
         std::string text = Format("SetMaterialProperties(%d", static_cast<int32_t>(entryCount));
@@ -350,6 +351,7 @@ void RunComputeScript(GfxDevice& device) {
 }
 
 void RunScript(GfxDevice& device) {
+    device.SetRenderPassFlag(3);
     device.SetViewport(0, 0, 64, 32);
     device.SetScissorRect(1, 2, 3, 4);
     device.DisableScissor();
@@ -438,6 +440,8 @@ TEST_F(GfxDeviceClientTest, ThreadedAndDirectClientsGiveTheDeviceTheSameCalls) {
     auto threaded = Start(true, 16384);
     RunScript(*threaded);
     EXPECT_EQ(Performed(*threaded), direct.GetCalls());
+    // Read back on the main thread without waiting for the render thread.
+    EXPECT_EQ(threaded->GetRenderPassFlag(), 3);
 }
 
 // The first bytes a client without a started worker wrote into its live queue, which nothing reads.

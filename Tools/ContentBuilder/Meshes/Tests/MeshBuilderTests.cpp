@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <mutex>
 #include <string>
 
@@ -145,6 +149,57 @@ TEST(MeshBuilder, PrimitiveShapesHaveTheirSizesCountsAndOutwardFaces) {
             EXPECT_GE(n.x * p.x + n.y * p.y + n.z * p.z, 0.0f) << c.name << " " << v;
         }
         ExpectOutwardWinding(*mesh, c.name);
+        DestroySingleObject(mesh);
+    }
+}
+
+// The light volumes are closed, wind outwards, and hold the unit sphere (the nearest face plane at
+// distance 1) or span the unit pyramid.
+TEST(MeshBuilder, LightVolumesAreClosedAndHoldTheirUnitShape) {
+    RegisterMeshClasses();
+    struct Case {
+        Mesh* (*produce)(const char*, uint8_t);
+        const char* name;
+        size_t triangles;
+        bool sphere;
+    };
+    const Case cases[] = {
+        {ProduceIcosahedronMesh, "icosahedron", 20, true},
+        {ProduceIcosphereMesh, "icosphere", 80, true},
+        {ProducePyramidMesh, "pyramid", 6, false},
+    };
+    for (const Case& c : cases) {
+        Mesh* mesh = c.produce(c.name, 0);
+        ExpectOutwardWinding(*mesh, c.name);
+        const StrideIterator<Vector3f> positions =
+            mesh->GetVertexData().MakeStrideIterator<Vector3f>(kShaderChannelVertex);
+        std::vector<uint32_t> triangles;
+        mesh->GetTriangles(triangles);
+        ASSERT_EQ(triangles.size(), c.triangles * 3) << c.name;
+        // Closed: every edge is walked once each way.
+        std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, int> edges;
+        float nearest = 1e30f;
+        for (size_t t = 0; t < triangles.size(); t += 3) {
+            const Vector3f a = positions.Get(triangles[t]);
+            const Vector3f n = Normalize(Cross(positions.Get(triangles[t + 1]) - a, positions.Get(triangles[t + 2]) - a));
+            nearest = std::min(nearest, Dot(n, a));
+            for (size_t i = 0; i < 3; ++i) {
+                const Vector3f p = positions.Get(triangles[t + i]), q = positions.Get(triangles[t + (i + 1) % 3]);
+                ++edges[{{p.x, p.y, p.z}, {q.x, q.y, q.z}}];
+                --edges[{{q.x, q.y, q.z}, {p.x, p.y, p.z}}];
+            }
+        }
+        for (const auto& [edge, balance] : edges)
+            EXPECT_EQ(balance, 0) << c.name;
+        if (c.sphere) {
+            EXPECT_NEAR(nearest, 1.0f, 1e-4f) << c.name;
+        } else {
+            EXPECT_EQ(nearest, 0.0f) << "the apex at the origin";
+            for (uint32_t v = 0; v < mesh->GetVertexCount(); ++v) {
+                const Vector3f p = positions.Get(v);
+                EXPECT_TRUE(p.z == 0.0f || (p.z == 1.0f && std::fabs(p.x) == 1.0f && std::fabs(p.y) == 1.0f));
+            }
+        }
         DestroySingleObject(mesh);
     }
 }
