@@ -30,7 +30,6 @@ namespace {
 
 using Vertices = EventSystems::ValueList<UIVertex>;
 
-constexpr const char* kUINamespace = "OrvexEngine.UI";
 constexpr int32_t kVboCapacity = 300;
 
 // The engine's default vertex, from which new vertices are copied.

@@ -9,6 +9,7 @@
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/UI/Core/Graphic.h"
+#include "Runtime/UI/Core/GraphicRaycaster.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 
 namespace OrvexEngine::UI {
@@ -33,6 +34,7 @@ void DefineUIAssembly(Orvex::ManagedImage& image) {
         Orvex::kManagedTypeNestedPublic | Orvex::kManagedTypeSerializable);
     EventSystems::DefineEventSystemsClasses(image);
     DefineGraphic(image);
+    DefineGraphicRaycaster(image);
 }
 
 } // namespace
@@ -40,7 +42,7 @@ void DefineUIAssembly(Orvex::ManagedImage& image) {
 void RegisterUIAssembly() {
     Game::RegisterKitAssembly();
     if (UIImage() == nullptr)
-        Orvex::ManagedRuntime::GetDomain()->RegisterImage("OrvexEngine.UI", kUIAssemblyName,
+        Orvex::ManagedRuntime::GetDomain()->RegisterImage(kUINamespace, kUIAssemblyName,
                                                           &DefineUIAssembly);
 }
 

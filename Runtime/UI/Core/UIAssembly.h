@@ -10,6 +10,8 @@ class ManagedClass;
 namespace OrvexEngine::UI {
 
 constexpr const char* kUIAssemblyName = "OrvexEngine.UI.dll";
+// The namespace of the core library's classes.
+constexpr const char* kUINamespace = "OrvexEngine.UI";
 
 // Registers the kit's assembly and this one with the domain; registering again does nothing.
 void RegisterUIAssembly();
