@@ -7,6 +7,8 @@
 #include "Runtime/UI/EventSystems/EventSystem.h"
 #include "Runtime/UI/EventSystems/EventSystemHandlers.h"
 #include "Runtime/UI/EventSystems/EventTrigger.h"
+#include "Runtime/UI/EventSystems/PointerInputModule.h"
+#include "Runtime/UI/EventSystems/TouchInputModule.h"
 #include "Runtime/UI/EventSystems/UIBehaviour.h"
 
 namespace OrvexEngine::EventSystems {
@@ -95,6 +97,8 @@ void DefineEventSystemsClasses(Orvex::ManagedImage& image) {
     baseEventData.Field<&BaseEventData::m_EventSystem>("m_EventSystem");
     DefineBaseRaycaster(image);
     DefineRaycastResultFields();
+    DefinePointerInputModule(image);
+    DefineTouchInputModule(image);
 }
 
 } // namespace OrvexEngine::EventSystems

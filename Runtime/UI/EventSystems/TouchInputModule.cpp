@@ -1,0 +1,106 @@
+// Runtime/UI/EventSystems/TouchInputModule.cpp
+#include "Runtime/UI/EventSystems/TouchInputModule.h"
+
+#include "Assets/kit/ScriptClass.h"
+#include "Assets/kit/VirtualCall.h"
+#include "OrvexEngine/Api/Input.h"
+#include "Runtime/UI/EventSystems/EventSystemsClasses.h"
+#include "Runtime/UI/EventSystems/ExecuteEvents.h"
+
+namespace OrvexEngine::EventSystems {
+
+void TouchInputModule::UpdateModule() {
+    m_LastMousePosition = m_MousePosition;
+    const Orvex::Vector3Layout mouse = Input::mousePosition();
+    m_MousePosition = {mouse.x, mouse.y};
+}
+
+bool TouchInputModule::IsModuleSupported() {
+    return m_AllowActivationOnStandalone || Input::touchSupported();
+}
+
+bool TouchInputModule::UseFakeInput() {
+    return !Input::touchSupported();
+}
+
+bool TouchInputModule::ShouldActivateModule() {
+    if (!BaseInputModule::ShouldActivateModule())
+        return false;
+    if (UseFakeInput()) {
+        const float dx = m_MousePosition.x - m_LastMousePosition.x;
+        const float dy = m_MousePosition.y - m_LastMousePosition.y;
+        return Input::GetMouseButtonDown(0) || dx * dx + dy * dy > 0.0F;
+    }
+    for (int32_t index = 0; index < Input::touchCount(); ++index) {
+        const TouchPhase phase = Input::GetTouch(index).phase();
+        if (phase == TouchPhase::Began || phase == TouchPhase::Moved || phase == TouchPhase::Stationary)
+            return true;
+    }
+    return false;
+}
+
+void TouchInputModule::Process() {
+    if (UseFakeInput())
+        FakeTouches();
+    else
+        ProcessTouchEvents();
+}
+
+void TouchInputModule::FakeTouches() {
+    MouseButtonEventData& left = GetMousePointerEventData().GetButtonState(InputButton::Left).eventData;
+    PointerEventData* pointer = left.buttonData;
+    if (pointer == nullptr)
+        return;
+    if (left.PressedThisFrame())
+        pointer->delta = {0.0F, 0.0F};
+    ProcessTouchPress(pointer, left.PressedThisFrame(), left.ReleasedThisFrame());
+    if (Input::GetMouseButton(0)) {
+        Game::CallVirtual<&PointerInputModule::ProcessMove>(static_cast<PointerInputModule*>(this), pointer);
+        Game::CallVirtual<&PointerInputModule::ProcessDrag>(static_cast<PointerInputModule*>(this), pointer);
+    }
+}
+
+void TouchInputModule::ProcessTouchEvents() {
+    for (int32_t index = 0; index < Input::touchCount(); ++index) {
+        bool pressed = false;
+        bool released = false;
+        PointerEventData* pointer = GetTouchPointerEventData(Input::GetTouch(index), pressed, released);
+        if (pointer == nullptr)
+            continue;
+        ProcessTouchPress(pointer, pressed, released);
+        if (released) {
+            RemovePointerData(pointer);
+            continue;
+        }
+        Game::CallVirtual<&PointerInputModule::ProcessMove>(static_cast<PointerInputModule*>(this), pointer);
+        Game::CallVirtual<&PointerInputModule::ProcessDrag>(static_cast<PointerInputModule*>(this), pointer);
+    }
+}
+
+void TouchInputModule::ProcessTouchPress(PointerEventData* pointerEvent, bool pressed, bool released) {
+    if (pressed)
+        ProcessPress(pointerEvent, true);
+    if (!released)
+        return;
+    ProcessRelease(pointerEvent);
+    ExecuteEvents::ExecuteHierarchy(pointerEvent->pointerEnter, pointerEvent, ExecuteEvents::pointerExitHandler());
+    pointerEvent->pointerEnter = GameObject();
+}
+
+void DefineTouchInputModule(Orvex::ManagedImage& image) {
+    using T = TouchInputModule;
+    Game::DefineClass<T, PointerInputModule>(image, kEventSystemsNamespace, "TouchInputModule")
+        .SerializedField<&T::m_AllowActivationOnStandalone>("m_AllowActivationOnStandalone")
+        .Field<&T::m_LastMousePosition>("m_LastMousePosition")
+        .Field<&T::m_MousePosition>("m_MousePosition")
+        .Constructor<&T::Construct>()
+        .Method<static_cast<bool (T::*)()>(&T::allowActivationOnStandalone)>("get_allowActivationOnStandalone")
+        .Method<static_cast<void (T::*)(bool)>(&T::allowActivationOnStandalone)>("set_allowActivationOnStandalone")
+        .Override<&T::UpdateModule>("UpdateModule")
+        .Override<&T::IsModuleSupported>("IsModuleSupported")
+        .Override<&T::ShouldActivateModule>("ShouldActivateModule")
+        .Override<&T::Process>("Process")
+        .Override<&T::DeactivateModule>("DeactivateModule");
+}
+
+} // namespace OrvexEngine::EventSystems
