@@ -8,6 +8,7 @@
 #include "Runtime/UI/EventSystems/EventSystemHandlers.h"
 #include "Runtime/UI/EventSystems/EventTrigger.h"
 #include "Runtime/UI/EventSystems/PointerInputModule.h"
+#include "Runtime/UI/EventSystems/StandaloneInputModule.h"
 #include "Runtime/UI/EventSystems/TouchInputModule.h"
 #include "Runtime/UI/EventSystems/UIBehaviour.h"
 
@@ -98,6 +99,7 @@ void DefineEventSystemsClasses(Orvex::ManagedImage& image) {
     DefineBaseRaycaster(image);
     DefineRaycastResultFields();
     DefinePointerInputModule(image);
+    DefineStandaloneInputModule(image);
     DefineTouchInputModule(image);
 }
 

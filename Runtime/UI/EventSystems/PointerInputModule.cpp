@@ -32,12 +32,23 @@ void CopyFromTo(const PointerEventData& from, PointerEventData& to) {
     to.pointerEnter = from.pointerEnter;
 }
 
-Orvex::Vector2Layout MousePosition() {
+} // namespace
+
+Orvex::Vector2Layout PointerInputModule::MousePosition() {
     const Orvex::Vector3Layout position = Input::mousePosition();
     return {position.x, position.y};
 }
 
-} // namespace
+void PointerInputModule::TrackMouse(Orvex::Vector2Layout& last, Orvex::Vector2Layout& latest) {
+    last = latest;
+    latest = MousePosition();
+}
+
+bool PointerInputModule::MouseMoved(Orvex::Vector2Layout last, Orvex::Vector2Layout latest) {
+    const float dx = latest.x - last.x;
+    const float dy = latest.y - last.y;
+    return dx * dx + dy * dy > 0.0F;
+}
 
 bool PointerInputModule::MouseState::AnyPressesThisFrame() const {
     for (const ButtonState& state : m_TrackedButtons) {

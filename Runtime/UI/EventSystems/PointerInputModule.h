@@ -81,6 +81,12 @@ struct PointerInputModule : BaseInputModule {
     void DeselectIfSelectionChanged(GameObject currentOverGo, BaseEventData* pointerEvent);
     void OnDestroy();
 
+    // The mouse in screen pixels.
+    static Orvex::Vector2Layout MousePosition();
+    // The latest position becomes the last one; the mouse gives the latest.
+    static void TrackMouse(Orvex::Vector2Layout& last, Orvex::Vector2Layout& latest);
+    static bool MouseMoved(Orvex::Vector2Layout last, Orvex::Vector2Layout latest);
+
     // The press steps the modules share: press object, click run and potential drag; a touch
     // enters the touched object before its pointer-down.
     void ProcessPress(PointerEventData* pointer, bool enterFirst);

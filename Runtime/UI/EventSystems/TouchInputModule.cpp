@@ -10,9 +10,7 @@
 namespace OrvexEngine::EventSystems {
 
 void TouchInputModule::UpdateModule() {
-    m_LastMousePosition = m_MousePosition;
-    const Orvex::Vector3Layout mouse = Input::mousePosition();
-    m_MousePosition = {mouse.x, mouse.y};
+    TrackMouse(m_LastMousePosition, m_MousePosition);
 }
 
 bool TouchInputModule::IsModuleSupported() {
@@ -26,11 +24,8 @@ bool TouchInputModule::UseFakeInput() {
 bool TouchInputModule::ShouldActivateModule() {
     if (!BaseInputModule::ShouldActivateModule())
         return false;
-    if (UseFakeInput()) {
-        const float dx = m_MousePosition.x - m_LastMousePosition.x;
-        const float dy = m_MousePosition.y - m_LastMousePosition.y;
-        return Input::GetMouseButtonDown(0) || dx * dx + dy * dy > 0.0F;
-    }
+    if (UseFakeInput())
+        return Input::GetMouseButtonDown(0) || MouseMoved(m_LastMousePosition, m_MousePosition);
     for (int32_t index = 0; index < Input::touchCount(); ++index) {
         const TouchPhase phase = Input::GetTouch(index).phase();
         if (phase == TouchPhase::Began || phase == TouchPhase::Moved || phase == TouchPhase::Stationary)

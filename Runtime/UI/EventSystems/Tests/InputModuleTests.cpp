@@ -7,7 +7,9 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/String.h"
+#include "Runtime/Input/InputCodes.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Input/KeyNames.h"
 #include "Runtime/Input/TouchInput.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
@@ -17,12 +19,15 @@
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 #include "Runtime/UI/EventSystems/PointerEventData.h"
 #include "Runtime/UI/EventSystems/RaycasterManager.h"
+#include "Runtime/UI/EventSystems/StandaloneInputModule.h"
 #include "Runtime/UI/EventSystems/Tests/EventSystemTestClasses.h"
 #include "Runtime/UI/EventSystems/TouchInputModule.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace OrvexEngine::EventSystems {
@@ -54,6 +59,10 @@ struct TapProbe : Orvex::ScriptBehaviourLayout {
     void OnPointerDown(PointerEventData*) { Note(this, "down"); }
     void OnPointerUp(PointerEventData*) { Note(this, "up"); }
     void OnPointerClick(PointerEventData* data) { Note(this, "click" + std::to_string(data->clickCount)); }
+};
+
+struct MoveProbe : Orvex::ScriptBehaviourLayout {
+    void OnMove(AxisEventData* data) { Note(this, "move" + std::to_string(static_cast<int32_t>(data->moveDir()))); }
 };
 
 struct DragProbe : Orvex::ScriptBehaviourLayout {
@@ -101,6 +110,9 @@ void DefineInputModuleTestClasses(Orvex::ManagedImage& image) {
         .Method<&TapProbe::OnPointerDown>("OnPointerDown")
         .Method<&TapProbe::OnPointerUp>("OnPointerUp")
         .Method<&TapProbe::OnPointerClick>("OnPointerClick");
+    DefineClass<MoveProbe, Orvex::ScriptBehaviourLayout>(image, kKitTestNamespace, "MoveProbe")
+        .Implements<IMoveHandler>()
+        .Method<&MoveProbe::OnMove>("OnMove");
     DefineClass<DragProbe, Orvex::ScriptBehaviourLayout>(image, kKitTestNamespace, "DragProbe")
         .Implements<IInitializePotentialDragHandler>()
         .Implements<IBeginDragHandler>()
@@ -216,6 +228,83 @@ TEST_F(TouchModuleTest, AModuleWithoutAnEventSystemSaysSoAndJoinsNothing) {
     const GameObject loose = Object("Loose", {"TapProbe"});
     loose.AddComponent<TouchInputModule>();
     EXPECT_NE(console.GetText().find("An input module needs an EventSystem on its game object"), std::string::npos);
+}
+
+// The standalone module on a device without a mouse, allowed to run anyway.
+class StandaloneModuleTest : public testing::Test {
+protected:
+    StandaloneModuleTest() {
+        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &m_Input);
+        m_System = static_cast<EventSystem*>(m_Scene.AddObject("Events", {"EventSystem"}, kEventSystemsNamespace));
+        m_Module = ScriptBehaviour(m_System).gameObject().AddComponent<StandaloneInputModule>();
+        m_Module->allowActivationOnMobileDevice(true);
+        m_Scene.AddObject("Raycaster", {"UnderRaycaster"});
+        Frame(Game::KitScene::kFrameSeconds);
+    }
+    ~StandaloneModuleTest() override {
+        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, nullptr);
+        g_Events.clear();
+        g_Under = GameObject();
+        EventSystem::Reset();
+        RaycasterManager::Reset();
+    }
+
+    Log Frame(double seconds, std::initializer_list<std::pair<const char*, bool>> keys = {}) {
+        g_Events.clear();
+        m_Input.ClearFrameState();
+        for (const auto& [name, down] : keys)
+            m_Input.SetKeyState(std::string_view(name) == "mouse 0" ? Orvex::kMouseButtonKeyBase : Orvex::StringToKey(name),
+                                down);
+        m_Input.ProcessInput();
+        m_Scene.RunFrame(seconds);
+        return g_Events;
+    }
+    // The left button pressed in the frame that many frames after the last, released in the next.
+    Log Click(int framesApart) {
+        for (int frame = 2; frame < framesApart; ++frame)
+            Frame(Game::KitScene::kFrameSeconds);
+        Log heard = Frame(Game::KitScene::kFrameSeconds, {{"mouse 0", true}});
+        const Log released = Frame(Game::KitScene::kFrameSeconds, {{"mouse 0", false}});
+        heard.insert(heard.end(), released.begin(), released.end());
+        return heard;
+    }
+
+    Orvex::InputManager m_Input{Orvex::kMemManager, Orvex::kCreateObjectDefault};
+    Game::KitScene m_Scene;
+    EventSystem* m_System = nullptr;
+    StandaloneInputModule* m_Module = nullptr;
+};
+
+TEST_F(StandaloneModuleTest, APressAndReleaseInOneFrameDeliversDownPotentialDragUpAndClickInOrder) {
+    g_Under = ScriptBehaviour(m_Scene.AddObject("Button", {"TapProbe", "DragProbe"})).gameObject();
+    EXPECT_EQ(Frame(Game::KitScene::kFrameSeconds, {{"mouse 0", true}, {"mouse 0", false}}),
+              (Log{"Button:down", "Button:potential", "Button:up", "Button:click1", "Button:enter"}));
+}
+
+TEST_F(StandaloneModuleTest, PressesOnOneObjectLessThanAThirdOfASecondApartCountUpTheClickRun) {
+    g_Under = ScriptBehaviour(m_Scene.AddObject("Button", {"TapProbe"})).gameObject();
+    Click(1);
+    struct Case {
+        int framesApart;
+        const char* click;
+    };
+    // Frames of 0.02 s: 0.2 s, 0.2 s, 0.3 s and 0.1 s apart.
+    const Case cases[] = {{10, "Button:click2"}, {10, "Button:click3"}, {15, "Button:click1"}, {5, "Button:click2"}};
+    for (const Case& c : cases) {
+        const Log heard = Click(c.framesApart);
+        EXPECT_NE(std::find(heard.begin(), heard.end(), c.click), heard.end()) << c.framesApart << " frames apart";
+    }
+}
+
+TEST_F(StandaloneModuleTest, AHeldKeyMovesTheSelectionAtOnceThenAtTheRepeatRate) {
+    const GameObject selected = ScriptBehaviour(m_Scene.AddObject("Selected", {"MoveProbe"})).gameObject();
+    m_System->SetSelectedGameObject(selected);
+    Log moves = Frame(0.03, {{"right", true}});
+    for (int frame = 0; frame < 9; ++frame) {
+        const Log heard = Frame(0.03);
+        moves.insert(moves.end(), heard.begin(), heard.end());
+    }
+    EXPECT_EQ(moves, (Log{"Selected:move2", "Selected:move2", "Selected:move2"})) << "at 0, 0.12 and 0.24 s";
 }
 
 TEST(MoveDirection, TheLargerAxisDecidesPastTheDeadZoneAndEqualSizesAreVertical) {
