@@ -23,6 +23,7 @@
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/EventSystems/PointerEventData.h"
 #include "Runtime/UI/EventSystems/RaycastResultList.h"
+#include "Runtime/UI/EventSystems/Tests/RaycastProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,6 @@ protected:
         canvas.AddComponent<RectTransform>();
         m_Canvas = canvas.AddComponent<Canvas>();
         m_Raycaster = canvas.AddComponent<GraphicRaycaster>();
-        m_Pointer = PointerEventData::New(nullptr);
-        m_Results = RaycastResults::New();
     }
     ~GraphicRaycasterTest() override {
         Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
@@ -89,22 +88,14 @@ protected:
         Native().UpdateBatches();
     }
     // The names of the objects hit at the point, after what the list held.
-    std::vector<std::string> Cast(float x, float y) {
-        m_Pointer->position = {x, y};
-        m_Raycaster->Raycast(m_Pointer, m_Results);
-        std::vector<std::string> names;
-        for (const RaycastResult& hit : RaycastResults::Items(m_Results))
-            names.push_back(hit.gameObject() ? ToUTF8(hit.gameObject().name()) : "");
-        return names;
-    }
+    std::vector<std::string> Cast(float x, float y) { return m_Probe.Cast(m_Raycaster, x, y); }
 
     SizedScreen m_Screen;
     Orvex::RenderLoopServices m_RenderLoop;
     Game::KitScene m_Scene;
     Canvas m_Canvas;
     GraphicRaycaster* m_Raycaster = nullptr;
-    PointerEventData* m_Pointer = nullptr;
-    RaycastResultList* m_Results = nullptr;
+    EventSystems::RaycastProbe m_Probe;
 };
 
 using Names = std::vector<std::string>;
@@ -117,10 +108,10 @@ TEST_F(GraphicRaycasterTest, AnOverlayCanvasAppendsTheFrontMostFirstAtDistanceZe
     Add("Aside", {100, 100, 0});
     Draw();
     RaycastResult earlier{};
-    RaycastResults::Add(m_Results, earlier);
-    RaycastResults::Add(m_Results, earlier);
+    RaycastResults::Add(m_Probe.results, earlier);
+    RaycastResults::Add(m_Probe.results, earlier);
     EXPECT_EQ(Cast(410, 300), (Names{"", "", "Front", "Back"}));
-    const auto hits = RaycastResults::Items(m_Results);
+    const auto hits = RaycastResults::Items(m_Probe.results);
     EXPECT_GT(hits[2].depth, hits[3].depth);
     for (size_t index = 2; index < 4; ++index) {
         EXPECT_EQ(hits[index].index, static_cast<float>(index));
@@ -146,7 +137,7 @@ TEST_F(GraphicRaycasterTest, OnlyAPointerInsideANonEmptyScreenIsTested) {
     const Case cases[] = {{800, 800.0F, 1}, {800, 800.08F, 0}, {800, 0.0F, 1}, {800, -0.01F, 0}, {0, 0.0F, 0}};
     for (const Case& c : cases) {
         m_Screen.width = c.width;
-        RaycastResults::Clear(m_Results);
+        RaycastResults::Clear(m_Probe.results);
         EXPECT_EQ(Cast(c.x, 300).size(), c.hits) << c.width << " wide at " << c.x;
     }
 }
@@ -175,10 +166,10 @@ TEST_F(GraphicRaycasterTest, AWorldCanvasMeasuresAlongTheCameraRayAndDropsWhatLi
         const Camera camera = eye.AddComponent<Camera>();
         Native().SetCamera(static_cast<Orvex::Camera*>(Orvex::ScriptingObjectToObject(
             Orvex::AsScripting(camera.ToManagedObject()), Orvex::Camera::kClassID)));
-        RaycastResults::Clear(m_Results);
+        RaycastResults::Clear(m_Probe.results);
         ASSERT_EQ(Cast(400, 300).size(), c.hits) << "camera at z " << c.cameraZ;
         if (c.hits != 0) {
-            EXPECT_FLOAT_EQ(RaycastResults::Items(m_Results)[0].distance, 5.0F - c.cameraZ - camera.nearClipPlane());
+            EXPECT_FLOAT_EQ(RaycastResults::Items(m_Probe.results)[0].distance, 5.0F - c.cameraZ - camera.nearClipPlane());
         }
     }
 }
