@@ -10,6 +10,8 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/UI/Core/GraphicRaycaster.h"
+#include "Runtime/UI/Core/MaskableGraphic.h"
+#include "Runtime/UI/Core/Misc.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 
 namespace OrvexEngine::UI {
@@ -35,6 +37,8 @@ void DefineUIAssembly(Orvex::ManagedImage& image) {
     EventSystems::DefineEventSystemsClasses(image);
     DefineGraphic(image);
     DefineGraphicRaycaster(image);
+    DefineMaskableGraphic(image);
+    DefineMisc(image);
 }
 
 } // namespace
