@@ -23,6 +23,7 @@
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/EventSystems/PointerEventData.h"
 #include "Runtime/UI/EventSystems/RaycastResultList.h"
+#include "Runtime/UI/EventSystems/Tests/PhysicsScene.h"
 #include "Runtime/UI/EventSystems/Tests/RaycastProbe.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,32 @@ TEST_F(GraphicRaycasterTest, AWorldCanvasMeasuresAlongTheCameraRayAndDropsWhatLi
         if (c.hits != 0) {
             EXPECT_FLOAT_EQ(RaycastResults::Items(m_Probe.results)[0].distance, 5.0F - c.cameraZ - camera.nearClipPlane());
         }
+    }
+}
+
+TEST_F(GraphicRaycasterTest, A3DColliderInFrontOfTheCanvasBlocksOnlyOnTheBlockingLayers) {
+    EventSystems::PhysicsScene physics;
+    physics.Box("Wall", -5.0F, 8);
+    Add("Behind", {0, 0, 0});
+    Draw();
+    const GameObject eye = ScriptBehaviour(m_Scene.AddObject("Eye", {"TweenHost"})).gameObject();
+    eye.transform().position({0, 0, -10});
+    Native().SetCamera(static_cast<Orvex::Camera*>(Orvex::ScriptingObjectToObject(
+        Orvex::AsScripting(eye.AddComponent<Camera>().ToManagedObject()), Orvex::Camera::kClassID)));
+    struct Case {
+        GraphicRaycaster::BlockingObjects blocking;
+        int32_t mask;
+        size_t hits;
+    };
+    const Case cases[] = {{GraphicRaycaster::BlockingObjects::None, -1, 1},
+                          {GraphicRaycaster::BlockingObjects::ThreeD, -1, 0},
+                          {GraphicRaycaster::BlockingObjects::ThreeD, ~(1 << 8), 1},
+                          {GraphicRaycaster::BlockingObjects::All, -1, 0}};
+    for (const Case& c : cases) {
+        m_Raycaster->blockingObjects(c.blocking);
+        m_Raycaster->m_BlockingMask = c.mask;
+        RaycastResults::Clear(m_Probe.results);
+        EXPECT_EQ(Cast(400, 300).size(), c.hits) << static_cast<int>(c.blocking) << " mask " << c.mask;
     }
 }
 

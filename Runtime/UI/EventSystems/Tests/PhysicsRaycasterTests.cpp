@@ -9,22 +9,15 @@
 #include "OrvexEngine/Api/String.h"
 #include "Runtime/Camera/Rectf.h"
 #include "Runtime/Camera/RenderLoopServices.h"
-#include "Runtime/Dynamics/PhysicsManager.h"
-#include "Runtime/Dynamics/PhysicsModuleState.h"
-#include "Runtime/Managed/ScriptingObjectBinding.h"
-#include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/ComponentRequirement.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/UI/EventSystems/PhysicsRaycaster.h"
 #include "Runtime/UI/EventSystems/PointerEventData.h"
 #include "Runtime/UI/EventSystems/RaycasterManager.h"
+#include "Runtime/UI/EventSystems/Tests/PhysicsScene.h"
 #include "Runtime/UI/EventSystems/RaycastResultList.h"
 #include "Runtime/UI/EventSystems/Tests/RaycastProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -34,10 +27,7 @@ namespace {
 
 class PhysicsRaycasterTest : public testing::Test {
 protected:
-    PhysicsRaycasterTest()
-        : m_Physics(std::make_unique<Orvex::PhysicsManager>(Orvex::kMemManager, Orvex::kCreateObjectDefault)) {
-        Orvex::InitializePhysics();
-        Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, m_Physics.get());
+    PhysicsRaycasterTest() {
         Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(&m_RenderLoop);
         m_RenderLoop.SetWindowRect(Orvex::Rectf{0.0F, 0.0F, 800.0F, 600.0F});
         const GameObject eye = ScriptBehaviour(m_Scene.AddObject("Eye", {"Bystander"})).gameObject();
@@ -45,37 +35,19 @@ protected:
         m_Raycaster = eye.AddComponent<PhysicsRaycaster>();
     }
     ~PhysicsRaycasterTest() override {
-        for (Orvex::GameObject* box : m_Boxes)
-            Orvex::DestroyObjectHighLevel(box, true);
         Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
-        Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, nullptr);
-        m_Physics.reset();
-        Orvex::CleanupPhysics();
         RaycasterManager::Reset();
     }
 
-    // A unit box on the camera's axis at that distance; the collider comes after the place and
-    // layer, so the physics world takes it there.
-    void Box(const char* name, float z, int32_t layer = 0) {
-        const char* const components[] = {"Transform", nullptr};
-        Orvex::GameObject* box = Orvex::CreateGameObjectWithComponents(name, components);
-        m_Boxes.push_back(box);
-        const GameObject object = GameObject::FromManagedReference(
-            reinterpret_cast<Orvex::ManagedObject*>(Orvex::GetOrCreateScriptingObject(box)));
-        object.transform().position({0.0F, 0.0F, z});
-        object.layer(layer);
-        std::string error;
-        ASSERT_NE(Orvex::AddComponentByName(*box, "BoxCollider", error), nullptr) << error;
-    }
+    void Box(const char* name, float z, int32_t layer = 0) { m_Physics.Box(name, z, layer); }
     std::vector<std::string> Cast() { return m_Probe.Cast(m_Raycaster, 400.0F, 300.0F); }
 
-    std::unique_ptr<Orvex::PhysicsManager> m_Physics;
+    PhysicsScene m_Physics;
     Orvex::RenderLoopServices m_RenderLoop;
     Game::KitScene m_Scene;
     Camera m_Camera;
     PhysicsRaycaster* m_Raycaster = nullptr;
     RaycastProbe m_Probe;
-    std::vector<Orvex::GameObject*> m_Boxes;
 };
 
 using Names = std::vector<std::string>;
