@@ -4,10 +4,13 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/VirtualCall.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Time.h"
 #include "Runtime/UI/EventSystems/EventSystem.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 #include "Runtime/UI/EventSystems/ExecuteEvents.h"
+
+#include <string>
 
 namespace OrvexEngine::EventSystems {
 namespace {
@@ -276,6 +279,19 @@ void PointerInputModule::ProcessRelease(PointerEventData* pointer) {
     pointer->pointerDrag = GameObject();
 }
 
+Orvex::ManagedString* PointerInputModule::ToString() {
+    std::string text = "<b>Pointer Input Module of type: </b>";
+    text += m_Class->GetNamespace();
+    text += '.';
+    text += m_Class->GetName();
+    text += '\n';
+    for (const auto& [id, data] : State().pointerData) {
+        if (PointerEventData* pointer = data.Get())
+            text += "<B>Pointer:</b> " + std::to_string(id) + "\n" + ToUTF8(pointer->ToString()) + "\n";
+    }
+    return Orvex::ManagedStringFromUTF8(text.data(), text.size());
+}
+
 void PointerInputModule::OnDestroy() {
     m_PointerData.Release();
 }
@@ -289,6 +305,7 @@ void DefinePointerInputModule(Orvex::ManagedImage& image) {
         .Virtual<&T::ProcessDrag>("ProcessDrag")
         .Override<&T::IsPointerOverGameObject>("IsPointerOverGameObject")
         .Override<&T::OnDestroy>("OnDestroy")
+        .Override<&T::ToString>("ToString")
         .Method<&T::RemovePointerData>("RemovePointerData")
         .Method<&T::GetLastPointerEventData>("GetLastPointerEventData")
         .Method<&T::ClearSelection>("ClearSelection")

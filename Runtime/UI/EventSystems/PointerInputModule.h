@@ -80,6 +80,8 @@ struct PointerInputModule : BaseInputModule {
     void ClearSelection();
     void DeselectIfSelectionChanged(GameObject currentOverGo, BaseEventData* pointerEvent);
     void OnDestroy();
+    // The module's class, then each pointer's id and its data's own text, a line each.
+    Orvex::ManagedString* ToString();
 
     // The mouse in screen pixels.
     static Orvex::Vector2Layout MousePosition();

@@ -4,8 +4,11 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/VirtualCall.h"
 #include "OrvexEngine/Api/Input.h"
+#include "OrvexEngine/Api/String.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 #include "Runtime/UI/EventSystems/ExecuteEvents.h"
+
+#include <string>
 
 namespace OrvexEngine::EventSystems {
 
@@ -82,6 +85,21 @@ void TouchInputModule::ProcessTouchPress(PointerEventData* pointerEvent, bool pr
     pointerEvent->pointerEnter = GameObject();
 }
 
+Orvex::ManagedString* TouchInputModule::ToString() {
+    const bool fake = UseFakeInput();
+    std::string text = fake ? "Input: Faked\n" : "Input: Touch\n";
+    if (fake) {
+        if (PointerEventData* mouse = GetLastPointerEventData(kMouseLeftId))
+            text += ToUTF8(mouse->ToString()) + "\n";
+    } else {
+        for (const auto& [id, data] : m_PointerData.Get().pointerData) {
+            if (PointerEventData* pointer = data.Get())
+                text += "[" + std::to_string(id) + ", " + ToUTF8(pointer->ToString()) + "]\n";
+        }
+    }
+    return Orvex::ManagedStringFromUTF8(text.data(), text.size());
+}
+
 void DefineTouchInputModule(Orvex::ManagedImage& image) {
     using T = TouchInputModule;
     Game::DefineClass<T, PointerInputModule>(image, kEventSystemsNamespace, "TouchInputModule")
@@ -95,7 +113,8 @@ void DefineTouchInputModule(Orvex::ManagedImage& image) {
         .Override<&T::IsModuleSupported>("IsModuleSupported")
         .Override<&T::ShouldActivateModule>("ShouldActivateModule")
         .Override<&T::Process>("Process")
-        .Override<&T::DeactivateModule>("DeactivateModule");
+        .Override<&T::DeactivateModule>("DeactivateModule")
+        .Override<&T::ToString>("ToString");
 }
 
 } // namespace OrvexEngine::EventSystems

@@ -22,6 +22,8 @@ struct TouchInputModule : PointerInputModule {
     bool ShouldActivateModule();
     void Process();
     void DeactivateModule() { ClearSelection(); }
+    // Which input is in use, then the simulated finger's data or each finger's id and data.
+    Orvex::ManagedString* ToString();
 
 private:
     bool UseFakeInput();

@@ -197,6 +197,16 @@ TEST_F(TouchModuleTest, ADragBeginsOnceTheFingerReachesTheThresholdAndEndsWithou
     EXPECT_EQ(Touch(Orvex::kTouchEnded, 110, 104), (Log{"Handle:end", "Button:exit"}));
 }
 
+TEST_F(TouchModuleTest, DescribesItsInputAndEachHeldFinger) {
+    g_Under = Object("Button", {"TapProbe"});
+    Touch(Orvex::kTouchBegan, 100, 100);
+    PointerEventData* finger = m_Module->GetLastPointerEventData(0);
+    ASSERT_NE(finger, nullptr);
+    EXPECT_EQ(ToUTF8(m_Module->ToString()), "Input: Touch\n[0, " + ToUTF8(finger->ToString()) + "]\n");
+    Touch(Orvex::kTouchEnded, 100, 100);
+    EXPECT_EQ(ToUTF8(m_Module->ToString()), "Input: Touch\n");
+}
+
 TEST_F(TouchModuleTest, TheModuleWantsToRunOnlyWhileATouchHasNotEnded) {
     EXPECT_FALSE(m_Module->ShouldActivateModule());
     Touch(Orvex::kTouchBegan, 10, 10);
@@ -279,6 +289,15 @@ TEST_F(StandaloneModuleTest, APressAndReleaseInOneFrameDeliversDownPotentialDrag
     g_Under = ScriptBehaviour(m_Scene.AddObject("Button", {"TapProbe", "DragProbe"})).gameObject();
     EXPECT_EQ(Frame(Game::KitScene::kFrameSeconds, {{"mouse 0", true}, {"mouse 0", false}}),
               (Log{"Button:down", "Button:potential", "Button:up", "Button:click1", "Button:enter"}));
+}
+
+TEST_F(StandaloneModuleTest, DescribesItsClassAndEachMousePointer) {
+    Click(1);
+    std::string expected = "<b>Pointer Input Module of type: </b>OrvexEngine.EventSystems.StandaloneInputModule\n";
+    for (const int32_t id : {-3, -2, -1})
+        expected += "<B>Pointer:</b> " + std::to_string(id) + "\n" +
+                    ToUTF8(m_Module->GetLastPointerEventData(id)->ToString()) + "\n";
+    EXPECT_EQ(ToUTF8(ScriptBehaviour(m_Module).ToString()), expected);
 }
 
 TEST_F(StandaloneModuleTest, PressesOnOneObjectLessThanAThirdOfASecondApartCountUpTheClickRun) {
