@@ -3,6 +3,7 @@
 // Walks over the components of one object for the graphics' helpers: hit filters, modifiers, masks.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/VirtualCall.h"
+#include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/Api/Component.h"
 #include "Runtime/UI/EventSystems/ListPools.h"
 
@@ -43,6 +44,15 @@ void ForEachComponentOf(Component self, Action action) {
             action(implementation);
         return true;
     });
+}
+
+// A behaviour that is disabled or not active and enabled; other components are never off.
+inline bool IsSwitchedOff(Component component) {
+    Orvex::ManagedObject* object = component.ToManagedObject();
+    if (object == nullptr || !object->m_Class->IsSubclassOf(ManagedClassOf<Behaviour>()))
+        return false;
+    const Behaviour behaviour = Behaviour::FromManagedReference(object);
+    return !behaviour.enabled() || !behaviour.isActiveAndEnabled();
 }
 
 } // namespace OrvexEngine::UI

@@ -14,6 +14,9 @@
 #include "Runtime/UI/Core/Misc.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace OrvexEngine::UI {
 namespace {
 
@@ -29,6 +32,13 @@ Orvex::ManagedClass* EngineColorClass() {
     return Orvex::ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Color");
 }
 
+using ClassDefinitions = void (*)(Orvex::ManagedImage& image);
+
+std::vector<ClassDefinitions>& LibraryClasses() {
+    static std::vector<ClassDefinitions> s_Definitions;
+    return s_Definitions;
+}
+
 void DefineUIAssembly(Orvex::ManagedImage& image) {
     image.DefineClass<Orvex::OrvexEventLayout>(
         kTweenNamespace, kColorTweenCallback,
@@ -39,6 +49,8 @@ void DefineUIAssembly(Orvex::ManagedImage& image) {
     DefineGraphicRaycaster(image);
     DefineMaskableGraphic(image);
     DefineMisc(image);
+    for (const ClassDefinitions define : LibraryClasses())
+        define(image);
 }
 
 } // namespace
@@ -48,6 +60,12 @@ void RegisterUIAssembly() {
     if (UIImage() == nullptr)
         Orvex::ManagedRuntime::GetDomain()->RegisterImage(kUINamespace, kUIAssemblyName,
                                                           &DefineUIAssembly);
+}
+
+void AddUIAssemblyClasses(void (*define)(Orvex::ManagedImage& image)) {
+    auto& definitions = LibraryClasses();
+    if (std::find(definitions.begin(), definitions.end(), define) == definitions.end())
+        definitions.push_back(define);
 }
 
 // Looked up each time: the domain's images may be dropped and registered again between tests.
