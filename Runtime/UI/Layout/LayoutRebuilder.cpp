@@ -7,7 +7,9 @@
 #include "Runtime/UI/Core/ComponentWalk.h"
 #include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/Layout/HorizontalOrVerticalLayoutGroup.h"
 #include "Runtime/UI/Layout/LayoutElement.h"
+#include "Runtime/UI/Layout/LayoutGroup.h"
 #include "Runtime/UI/Layout/LayoutInterfaces.h"
 
 #include <algorithm>
@@ -90,6 +92,8 @@ constexpr CanvasElement::Operations kRebuildEntry{
 void DefineLayoutClasses(Orvex::ManagedImage& image) {
     DefineLayoutInterfaces(image);
     DefineLayoutElement(image);
+    DefineLayoutGroup(image);
+    DefineHorizontalOrVerticalLayoutGroup(image);
 }
 
 } // namespace

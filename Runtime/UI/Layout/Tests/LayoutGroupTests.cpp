@@ -1,0 +1,102 @@
+// Runtime/UI/Layout/Tests/LayoutGroupTests.cpp
+// A row places its children from the left edge: aligned as a block when nothing is flexible, shrunk
+// from preferred towards minimum widths when narrower than preferred.
+#include "Assets/kit/Tests/KitScene.h"
+#include "OrvexEngine/Api/Canvas.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/RectTransform.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Runtime/UI/Core/CanvasUpdateRegistry.h"
+#include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/Layout/HorizontalOrVerticalLayoutGroup.h"
+#include "Runtime/UI/Layout/LayoutElement.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace OrvexEngine::UI {
+namespace {
+
+class LayoutGroupTest : public testing::Test {
+protected:
+    LayoutGroupTest() : m_Scene(Game::kKitTestAssemblyName, Game::kKitTestNamespace, {kUIAssemblyName}) {
+        m_Canvas = Rect("Canvas", RectTransform());
+        m_Canvas.gameObject().AddComponent<Canvas>();
+    }
+    ~LayoutGroupTest() override { CanvasUpdateRegistry::Reset(); }
+
+    RectTransform Rect(const char* name, RectTransform parent) {
+        const GameObject object = ScriptBehaviour(m_Scene.AddObject(name, {"Plain"})).gameObject();
+        const RectTransform rect = object.AddComponent<RectTransform>();
+        if (parent)
+            rect.SetParent(parent);
+        return rect;
+    }
+
+    Game::KitScene m_Scene;
+    RectTransform m_Canvas;
+};
+
+TEST_F(LayoutGroupTest, ARowOfFixedWidthsIsAlignedAsABlockOrShrunkTowardsItsMinimum) {
+    struct Case {
+        float width;
+        std::vector<float> x;
+        std::vector<float> widths;
+    };
+    const Case cases[] = {{300.0F, {70.0F, 180.0F}, {100.0F, 50.0F}}, {130.0F, {0.0F, 90.0F}, {80.0F, 40.0F}}};
+    for (const Case& c : cases) {
+        const RectTransform row = Rect("Row", m_Canvas);
+        row.sizeDelta({c.width, 50.0F});
+        HorizontalLayoutGroup* group = row.gameObject().AddComponent<HorizontalLayoutGroup>();
+        group->spacing(10.0F);
+        group->childForceExpandWidth(false);
+        group->childAlignment(4);
+        std::vector<RectTransform> children;
+        for (const float preferred : {100.0F, 50.0F}) {
+            children.push_back(Rect("Child", row));
+            LayoutElement* element = children.back().gameObject().AddComponent<LayoutElement>();
+            element->minWidth(0.0F);
+            element->preferredWidth(preferred);
+            element->flexibleWidth(0.0F);
+        }
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(group->minWidth(), 10.0F);
+        EXPECT_EQ(group->preferredWidth(), 160.0F);
+        for (size_t index = 0; index < children.size(); ++index) {
+            const Orvex::RectLayout rect = children[index].rect();
+            // The child's left edge from the row's left edge: anchored there, pivot in the middle.
+            const float left = children[index].anchoredPosition().x - rect.width * children[index].pivot().x;
+            EXPECT_FLOAT_EQ(left, c.x[index]) << c.width << " wide, child " << index;
+            EXPECT_FLOAT_EQ(rect.width, c.widths[index]) << c.width << " wide, child " << index;
+        }
+    }
+}
+
+TEST_F(LayoutGroupTest, AcrossARowEachChildIsAlignedByItselfOrStretchedAndIgnoredOrInactiveChildrenStayOut) {
+    for (const bool expand : {false, true}) {
+        const RectTransform row = Rect("Row", m_Canvas);
+        row.sizeDelta({200.0F, 100.0F});
+        HorizontalLayoutGroup* group = row.gameObject().AddComponent<HorizontalLayoutGroup>();
+        group->childForceExpandHeight(expand);
+        group->childAlignment(3);
+        const RectTransform child = Rect("Child", row);
+        LayoutElement* element = child.gameObject().AddComponent<LayoutElement>();
+        element->preferredHeight(40.0F);
+        element->flexibleHeight(0.0F);
+        const RectTransform ignored = Rect("Ignored", row);
+        LayoutElement* ignorer = ignored.gameObject().AddComponent<LayoutElement>();
+        ignorer->ignoreLayout(true);
+        ScriptBehaviour(ignorer).enabled(false);
+        Rect("Inactive", row).gameObject().SetActive(false);
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(group->RectChildCount(), 1) << "only the taking part child";
+        const float height = child.rect().height;
+        const float top = -child.anchoredPosition().y - height * (1.0F - child.pivot().y);
+        EXPECT_FLOAT_EQ(height, expand ? 100.0F : 40.0F) << "expand " << expand;
+        EXPECT_FLOAT_EQ(top, expand ? 0.0F : 30.0F) << "expand " << expand;
+    }
+}
+
+} // namespace
+} // namespace OrvexEngine::UI
