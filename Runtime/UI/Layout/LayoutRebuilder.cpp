@@ -7,6 +7,7 @@
 #include "Runtime/UI/Core/ComponentWalk.h"
 #include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/Layout/CanvasScaler.h"
 #include "Runtime/UI/Layout/HorizontalOrVerticalLayoutGroup.h"
 #include "Runtime/UI/Layout/LayoutElement.h"
 #include "Runtime/UI/Layout/LayoutGroup.h"
@@ -94,6 +95,7 @@ void DefineLayoutClasses(Orvex::ManagedImage& image) {
     DefineLayoutElement(image);
     DefineLayoutGroup(image);
     DefineHorizontalOrVerticalLayoutGroup(image);
+    DefineCanvasScaler(image);
 }
 
 } // namespace
