@@ -8,6 +8,7 @@
 #include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/Layout/CanvasScaler.h"
+#include "Runtime/UI/Layout/ContentSizeFitter.h"
 #include "Runtime/UI/Layout/HorizontalOrVerticalLayoutGroup.h"
 #include "Runtime/UI/Layout/LayoutElement.h"
 #include "Runtime/UI/Layout/LayoutGroup.h"
@@ -96,6 +97,7 @@ void DefineLayoutClasses(Orvex::ManagedImage& image) {
     DefineLayoutGroup(image);
     DefineHorizontalOrVerticalLayoutGroup(image);
     DefineCanvasScaler(image);
+    DefineContentSizeFitter(image);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
 #include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/Layout/ContentSizeFitter.h"
 #include "Runtime/UI/Layout/HorizontalOrVerticalLayoutGroup.h"
 #include "Runtime/UI/Layout/LayoutElement.h"
 
@@ -96,6 +97,23 @@ TEST_F(LayoutGroupTest, AcrossARowEachChildIsAlignedByItselfOrStretchedAndIgnore
         EXPECT_FLOAT_EQ(height, expand ? 100.0F : 40.0F) << "expand " << expand;
         EXPECT_FLOAT_EQ(top, expand ? 0.0F : 30.0F) << "expand " << expand;
     }
+}
+
+TEST_F(LayoutGroupTest, AFittedRowTakesItsPreferredWidthAndItsMinimumHeightInTheRebuild) {
+    const RectTransform row = Rect("Row", m_Canvas);
+    HorizontalLayoutGroup* group = row.gameObject().AddComponent<HorizontalLayoutGroup>();
+    group->spacing(10.0F);
+    ContentSizeFitter* fitter = row.gameObject().AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fitter->verticalFit(ContentSizeFitter::FitMode::MinSize);
+    for (const float size : {100.0F, 50.0F}) {
+        LayoutElement* element = Rect("Child", row).gameObject().AddComponent<LayoutElement>();
+        element->preferredWidth(size);
+        element->minHeight(size / 2.0F);
+    }
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(row.rect().width, 160.0F);
+    EXPECT_FLOAT_EQ(row.rect().height, 50.0F);
 }
 
 } // namespace
