@@ -7,6 +7,7 @@
 #include "Runtime/UI/Core/ComponentWalk.h"
 #include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/Layout/AspectRatioFitter.h"
 #include "Runtime/UI/Layout/CanvasScaler.h"
 #include "Runtime/UI/Layout/ContentSizeFitter.h"
 #include "Runtime/UI/Layout/HorizontalOrVerticalLayoutGroup.h"
@@ -98,6 +99,7 @@ void DefineLayoutClasses(Orvex::ManagedImage& image) {
     DefineHorizontalOrVerticalLayoutGroup(image);
     DefineCanvasScaler(image);
     DefineContentSizeFitter(image);
+    DefineAspectRatioFitter(image);
 }
 
 } // namespace

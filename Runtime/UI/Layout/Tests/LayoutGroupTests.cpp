@@ -8,6 +8,7 @@
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
 #include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/Layout/AspectRatioFitter.h"
 #include "Runtime/UI/Layout/ContentSizeFitter.h"
 #include "Runtime/UI/Layout/HorizontalOrVerticalLayoutGroup.h"
 #include "Runtime/UI/Layout/LayoutElement.h"
@@ -114,6 +115,30 @@ TEST_F(LayoutGroupTest, AFittedRowTakesItsPreferredWidthAndItsMinimumHeightInThe
     Canvas::ForceUpdateCanvases();
     EXPECT_FLOAT_EQ(row.rect().width, 160.0F);
     EXPECT_FLOAT_EQ(row.rect().height, 50.0F);
+}
+
+TEST_F(LayoutGroupTest, AnAspectFitterDerivesOneSideOrFitsInsideOrCoversItsParent) {
+    const RectTransform parent = Rect("Parent", m_Canvas);
+    parent.sizeDelta({400.0F, 200.0F});
+    struct Case {
+        AspectRatioFitter::AspectMode mode;
+        float ratio;
+        float width;
+        float height;
+    };
+    using Mode = AspectRatioFitter::AspectMode;
+    const Case cases[] = {{Mode::WidthControlsHeight, 2.0F, 300.0F, 150.0F},
+                          {Mode::FitInParent, 1.0F, 200.0F, 200.0F},
+                          {Mode::EnvelopeParent, 1.0F, 400.0F, 400.0F}};
+    for (const Case& c : cases) {
+        const RectTransform rect = Rect("Fitted", parent);
+        rect.sizeDelta({300.0F, 10.0F});
+        AspectRatioFitter* fitter = rect.gameObject().AddComponent<AspectRatioFitter>();
+        fitter->aspectRatio(c.ratio);
+        fitter->aspectMode(c.mode);
+        EXPECT_FLOAT_EQ(rect.rect().width, c.width) << static_cast<int>(c.mode);
+        EXPECT_FLOAT_EQ(rect.rect().height, c.height) << static_cast<int>(c.mode);
+    }
 }
 
 } // namespace
