@@ -27,9 +27,7 @@ void AspectRatioFitter::aspectRatio(float value) {
 }
 
 RectTransform AspectRatioFitter::rectTransform() {
-    if (!m_Rect)
-        m_Rect = ScriptBehaviour(this).GetComponent<RectTransform>();
-    return m_Rect;
+    return LayoutRebuilder::OwnRect(m_Rect, this);
 }
 
 bool AspectRatioFitter::ActiveNow() {

@@ -26,9 +26,7 @@ void ContentSizeFitter::verticalFit(FitMode value) {
 }
 
 RectTransform ContentSizeFitter::rectTransform() {
-    if (!m_Rect)
-        m_Rect = ScriptBehaviour(this).GetComponent<RectTransform>();
-    return m_Rect;
+    return LayoutRebuilder::OwnRect(m_Rect, this);
 }
 
 void ContentSizeFitter::HandleSelfFittingAlongAxis(int32_t axis) {
@@ -52,8 +50,7 @@ void ContentSizeFitter::OnDisable() {
 }
 
 void ContentSizeFitter::SetDirty() {
-    if (Game::CallVirtual<&EventSystems::UIBehaviour::IsActive>(static_cast<EventSystems::UIBehaviour*>(this)))
-        LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+    LayoutRebuilder::MarkIfActive(this, rectTransform());
 }
 
 void DefineContentSizeFitter(Orvex::ManagedImage& image) {

@@ -37,11 +37,9 @@ void LayoutElement::OnDisable() {
 }
 
 void LayoutElement::SetDirty() {
-    if (!Game::CallVirtual<&EventSystems::UIBehaviour::IsActive>(static_cast<EventSystems::UIBehaviour*>(this)))
-        return;
     Orvex::ManagedObject* transform = ScriptBehaviour(this).transform().ToManagedObject();
     if (transform != nullptr && transform->m_Class->IsSubclassOf(ManagedClassOf<RectTransform>()))
-        LayoutRebuilder::MarkLayoutForRebuild(RectTransform::FromManagedReference(transform));
+        LayoutRebuilder::MarkIfActive(this, RectTransform::FromManagedReference(transform));
 }
 
 void DefineLayoutElement(Orvex::ManagedImage& image) {

@@ -55,9 +55,7 @@ void LayoutGroup::childAlignment(int32_t value) {
 }
 
 RectTransform LayoutGroup::rectTransform() {
-    if (!m_Rect)
-        m_Rect = ScriptBehaviour(this).GetComponent<RectTransform>();
-    return m_Rect;
+    return LayoutRebuilder::OwnRect(m_Rect, this);
 }
 
 RectTransform LayoutGroup::RectChild(int32_t index) {
@@ -99,8 +97,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform rect, int32_t axis, float pos,
 }
 
 void LayoutGroup::SetDirty() {
-    if (Game::CallVirtual<&EventSystems::UIBehaviour::IsActive>(static_cast<EventSystems::UIBehaviour*>(this)))
-        LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+    LayoutRebuilder::MarkIfActive(this, rectTransform());
 }
 
 bool LayoutGroup::isRootLayoutGroup() {

@@ -2,6 +2,7 @@
 #include "Runtime/UI/Layout/LayoutRebuilder.h"
 
 #include "Assets/kit/ScriptInterface.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/String.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
 #include "Runtime/UI/Core/ComponentWalk.h"
@@ -140,6 +141,17 @@ bool LayoutRebuilder::ValidLayoutGroup(RectTransform parent) {
 
 bool LayoutRebuilder::ValidController(RectTransform layoutRoot) {
     return layoutRoot && !EnabledOf<ILayoutController>(layoutRoot).empty();
+}
+
+RectTransform LayoutRebuilder::OwnRect(RectTransform& cache, EventSystems::UIBehaviour* owner) {
+    if (!cache)
+        cache = ScriptBehaviour(owner).GetComponent<RectTransform>();
+    return cache;
+}
+
+void LayoutRebuilder::MarkIfActive(EventSystems::UIBehaviour* owner, RectTransform rect) {
+    if (Game::CallVirtual<&EventSystems::UIBehaviour::IsActive>(owner))
+        MarkLayoutForRebuild(rect);
 }
 
 void LayoutRebuilder::Register() {

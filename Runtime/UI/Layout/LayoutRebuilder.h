@@ -6,6 +6,7 @@
 #include "OrvexEngine/Api/Component.h"
 #include "OrvexEngine/Api/RectTransform.h"
 #include "Runtime/UI/Core/CanvasElement.h"
+#include "Runtime/UI/EventSystems/UIBehaviour.h"
 
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
     static void StripDisabledBehavioursFromList(std::vector<Component>& list);
     static bool ValidLayoutGroup(RectTransform parent);
     static bool ValidController(RectTransform layoutRoot);
+
+    // A layout component's own rectangle, looked up again once the cached one is gone.
+    static RectTransform OwnRect(RectTransform& cache, EventSystems::UIBehaviour* owner);
+    // Marks the rectangle while its component is active.
+    static void MarkIfActive(EventSystems::UIBehaviour* owner, RectTransform rect);
 
     // Defines the layout classes into the UI assembly and opens the graphics' door to the marking.
     static void Register();
