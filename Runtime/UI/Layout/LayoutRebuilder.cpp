@@ -11,6 +11,7 @@
 #include "Runtime/UI/Layout/AspectRatioFitter.h"
 #include "Runtime/UI/Layout/CanvasScaler.h"
 #include "Runtime/UI/Layout/ContentSizeFitter.h"
+#include "Runtime/UI/Layout/GridLayoutGroup.h"
 #include "Runtime/UI/Layout/HorizontalOrVerticalLayoutGroup.h"
 #include "Runtime/UI/Layout/LayoutElement.h"
 #include "Runtime/UI/Layout/LayoutGroup.h"
@@ -101,6 +102,7 @@ void DefineLayoutClasses(Orvex::ManagedImage& image) {
     DefineCanvasScaler(image);
     DefineContentSizeFitter(image);
     DefineAspectRatioFitter(image);
+    DefineGridLayoutGroup(image);
 }
 
 } // namespace

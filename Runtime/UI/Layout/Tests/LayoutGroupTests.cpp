@@ -10,11 +10,14 @@
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/Layout/AspectRatioFitter.h"
 #include "Runtime/UI/Layout/ContentSizeFitter.h"
+#include "Runtime/UI/Layout/GridLayoutGroup.h"
 #include "Runtime/UI/Layout/HorizontalOrVerticalLayoutGroup.h"
+#include "Runtime/UI/Layout/LayoutRebuilder.h"
 #include "Runtime/UI/Layout/LayoutElement.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace OrvexEngine::UI {
@@ -139,6 +142,64 @@ TEST_F(LayoutGroupTest, AnAspectFitterDerivesOneSideOrFitsInsideOrCoversItsParen
         EXPECT_FLOAT_EQ(rect.rect().width, c.width) << static_cast<int>(c.mode);
         EXPECT_FLOAT_EQ(rect.rect().height, c.height) << static_cast<int>(c.mode);
     }
+}
+
+// The top-left corner of each child's rectangle, from the grid's top-left corner.
+std::vector<std::pair<float, float>> CornersOf(const std::vector<RectTransform>& children) {
+    std::vector<std::pair<float, float>> cells;
+    for (const RectTransform& child : children) {
+        const Orvex::RectLayout rect = child.rect();
+        cells.emplace_back(child.anchoredPosition().x - rect.width * child.pivot().x,
+                           -child.anchoredPosition().y - rect.height * (1.0F - child.pivot().y));
+    }
+    return cells;
+}
+
+TEST_F(LayoutGroupTest, AGridFillsTheColumnsThatFitFromItsStartCornerAndReportsItsSize) {
+    using Cells = std::vector<std::pair<float, float>>;
+    struct Case {
+        GridLayoutGroup::Corner corner;
+        Cells cells;
+    };
+    const Case cases[] = {
+        {GridLayoutGroup::Corner::UpperLeft, {{0, 0}, {100, 0}, {0, 100}, {100, 100}, {0, 200}}},
+        {GridLayoutGroup::Corner::LowerRight, {{100, 200}, {0, 200}, {100, 100}, {0, 100}, {100, 0}}}};
+    for (const Case& c : cases) {
+        const RectTransform grid = Rect("Grid", m_Canvas);
+        grid.sizeDelta({250.0F, 300.0F});
+        GridLayoutGroup* group = grid.gameObject().AddComponent<GridLayoutGroup>();
+        group->startCorner(c.corner);
+        std::vector<RectTransform> children;
+        for (int index = 0; index < 5; ++index)
+            children.push_back(Rect("Cell", grid));
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(group->minWidth(), 100.0F);
+        EXPECT_EQ(group->preferredWidth(), 300.0F) << "three columns for five children";
+        EXPECT_EQ(group->minHeight(), 300.0F) << "two columns fit, so three rows";
+        EXPECT_EQ(CornersOf(children), c.cells) << static_cast<int>(c.corner);
+    }
+}
+
+TEST_F(LayoutGroupTest, AGridsConstraintCountIsAtLeastOneAndFixedColumnsGiveRowsByDivision) {
+    const RectTransform grid = Rect("Grid", m_Canvas);
+    GridLayoutGroup* group = grid.gameObject().AddComponent<GridLayoutGroup>();
+    group->constraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    group->constraintCount(0);
+    EXPECT_EQ(group->m_ConstraintCount, 1);
+    group->constraintCount(3);
+    for (int index = 0; index < 6; ++index)
+        Rect("Cell", grid);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(group->minHeight(), 200.0F) << "two rows";
+    group->m_ConstraintCount = -4;
+    LayoutRebuilder::MarkLayoutRootForRebuild(grid);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(group->minHeight(), 600.0F) << "a stored count below 1 counts as 1";
+
+    group->constraint(GridLayoutGroup::Constraint::Flexible);
+    group->cellSize({1e-30F, 100.0F});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(group->minHeight(), 100.0F) << "countless columns fit: one row, not a wrapped count";
 }
 
 } // namespace
