@@ -10,6 +10,7 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/UI/Core/GraphicRaycaster.h"
+#include "Runtime/UI/Core/Mask.h"
 #include "Runtime/UI/Core/MaskableGraphic.h"
 #include "Runtime/UI/Core/Misc.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
@@ -48,6 +49,7 @@ void DefineUIAssembly(Orvex::ManagedImage& image) {
     DefineGraphic(image);
     DefineGraphicRaycaster(image);
     DefineMaskableGraphic(image);
+    DefineMask(image);
     DefineMisc(image);
     for (const ClassDefinitions define : LibraryClasses())
         define(image);

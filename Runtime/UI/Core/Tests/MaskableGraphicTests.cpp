@@ -21,6 +21,7 @@
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
 #include "Runtime/UI/Core/GraphicRegistry.h"
+#include "Runtime/UI/Core/Mask.h"
 #include "Runtime/UI/Core/MaskInterfaces.h"
 #include "Runtime/UI/Core/MaskableGraphic.h"
 #include "Runtime/UI/Core/StencilMaterial.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace OrvexEngine::UI {
 namespace {
@@ -39,6 +41,7 @@ constexpr const char* kStencilShader =
     "    Properties {\n"
     "        _StencilComp (\"Stencil Comparison\", Float) = 8\n"
     "        _Stencil (\"Stencil ID\", Float) = 0\n"
+    "        _ColorMask (\"Color Mask\", Float) = 15\n"
     "    }\n"
     "    SubShader { Pass { } }\n"
     "}\n";
@@ -89,6 +92,10 @@ protected:
         m_Material.name(String("Base"));
     }
     ~MaskableGraphicTest() override {
+        // The masks' own material copies go with the engine's deferred destruction, in a frame.
+        for (UI::Mask* mask : m_Masks)
+            ScriptBehaviour(mask).enabled(false);
+        m_Scene.RunFrame();
         Object::DestroyImmediate(m_Material);
         Orvex::DestroySingleObject(m_Shader);
         ShaderLang::ShaderLanguageServices::Install(false);
@@ -107,13 +114,14 @@ protected:
         return object;
     }
     void Mask(GameObject object, bool clipping = true) { object.AddComponent<MaskProbe>()->clipping = clipping; }
-    PlainMaskable* Graphic(GameObject parent) {
-        const GameObject object = Object("Graphic", parent);
+    PlainMaskable* Graphic(GameObject parent) { return GraphicOn(Object("Graphic", parent)); }
+    PlainMaskable* GraphicOn(GameObject object) {
         object.AddComponent<CanvasRenderer>();
         PlainMaskable* graphic = object.AddComponent<PlainMaskable>();
         graphic->material(m_Material);
         return graphic;
     }
+    UI::Mask* AddMask(GameObject object) { return m_Masks.emplace_back(object.AddComponent<UI::Mask>()); }
     static float Property(Material material, const char* name) {
         auto* native = static_cast<Orvex::Material*>(
             Orvex::ScriptingObjectToObject(Orvex::AsScripting(material.ToManagedObject()), Orvex::Material::kClassID));
@@ -127,6 +135,7 @@ protected:
         Orvex::Object::Produce(Orvex::Shader::kClassID, 0, Orvex::kMemShader, Orvex::kCreateObjectDefault));
     GameObject m_Canvas;
     Material m_Material;
+    std::vector<UI::Mask*> m_Masks;
 };
 
 TEST_F(MaskableGraphicTest, UnderOneMaskTheGraphicDrawsWithAStencilVariantThatComparesLessEqual) {
@@ -195,6 +204,38 @@ TEST_F(MaskableGraphicTest, AMaterialWithoutStencilPropertiesIsWarnedAboutAndDra
     EXPECT_NE(console.GetText().find("Material Plain doesn't have stencil properties"), std::string::npos);
     Object::DestroyImmediate(plain);
     Orvex::DestroySingleObject(bare);
+}
+
+TEST_F(MaskableGraphicTest, AMaskWithAGraphicClipsWhatIsBelowItAndHidesItsOwnColourWhenAsked) {
+    const GameObject outer = Object("Outer", m_Canvas);
+    PlainMaskable* outerGraphic = GraphicOn(outer);
+    UI::Mask* mask = AddMask(outer);
+    EXPECT_TRUE(mask->MaskEnabled());
+    const Material own = Drawn(outerGraphic);
+    EXPECT_EQ(ToUTF8(own.name()), "Mask  (Base)");
+    EXPECT_EQ(Property(own, "_ColorMask"), 15.0F);
+    mask->showMaskGraphic(false);
+    EXPECT_EQ(Property(Drawn(outerGraphic), "_ColorMask"), 0.0F);
+
+    const GameObject inner = Object("Inner", outer);
+    GraphicOn(inner);
+    AddMask(inner);
+    PlainMaskable* first = Graphic(inner);
+    PlainMaskable* second = Graphic(inner);
+    const Material variant = Drawn(first);
+    EXPECT_EQ(ToUTF8(variant.name()), "Stencil 3 (Base)") << "under two masks";
+    EXPECT_EQ(Drawn(second), variant) << "one variant for both";
+
+    ScriptBehaviour(mask).enabled(false);
+    EXPECT_FALSE(mask->MaskEnabled());
+    EXPECT_EQ(ToUTF8(Drawn(first).name()), "Stencil 1 (Base)") << "the disabled mask told the graphics below";
+}
+
+TEST_F(MaskableGraphicTest, AMaskWithoutAGraphicIsNotEnabled) {
+    const GameObject masked = Object("Masked", m_Canvas);
+    UI::Mask* mask = AddMask(masked);
+    EXPECT_FALSE(mask->MaskEnabled());
+    EXPECT_EQ(Drawn(Graphic(masked)), m_Material);
 }
 
 } // namespace
