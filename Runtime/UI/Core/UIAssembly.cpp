@@ -13,6 +13,7 @@
 #include "Runtime/UI/Core/Mask.h"
 #include "Runtime/UI/Core/MaskableGraphic.h"
 #include "Runtime/UI/Core/Misc.h"
+#include "Runtime/UI/Core/Shadow.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ void DefineUIAssembly(Orvex::ManagedImage& image) {
     DefineGraphicRaycaster(image);
     DefineMaskableGraphic(image);
     DefineMask(image);
+    DefineVertexEffects(image);
     DefineMisc(image);
     for (const ClassDefinitions define : LibraryClasses())
         define(image);
