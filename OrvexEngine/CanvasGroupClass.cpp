@@ -34,14 +34,23 @@ void DefineCanvasGroupClass(ManagedImage& image) {
     using namespace EngineAssemblyDefinition;
     using G = CanvasGroupLayout;
     const ManagedType* boolean = GetCoreType(kCoreBoolean);
+    const ManagedType* point = image.FindClass(kNamespace, "Vector2")->GetType();
+    const ManagedType* camera = image.FindClass(kNamespace, "Camera")->GetType();
+    // The hit filter a graphic asks of every component on its object and above it; the UI
+    // library's own filters implement it too.
+    ManagedClass* filter = image.DefineInterface(kNamespace, "ICanvasRaycastFilter", kPublicClass);
+    const ManagedMethod* filterCheck =
+        filter->AddMethod("IsRaycastLocationValid", kPublicMethod | kManagedMethodVirtual | kManagedMethodAbstract,
+                          boolean, nullptr, {point, camera});
     ManagedClass& group =
         *DefineClass<EngineObjectLayout>(image, "CanvasGroup", image.FindClass(kNamespace, "Behaviour"));
+    group.AddInterface(filter);
     DefineManagedMethod<&G::GetInteractable>(group, "get_interactable", kProperty, boolean, {});
     DefineManagedMethod<&G::GetBlocksRaycasts>(group, "get_blocksRaycasts", kProperty, boolean, {});
     DefineManagedMethod<&G::GetIgnoreParentGroups>(group, "get_ignoreParentGroups", kProperty, boolean, {});
-    DefineManagedMethod<&G::IsRaycastLocationValid>(
-        group, "IsRaycastLocationValid", kPublicMethod | kManagedMethodVirtual, boolean,
-        {image.FindClass(kNamespace, "Vector2")->GetType(), image.FindClass(kNamespace, "Camera")->GetType()});
+    DefineManagedMethod<&G::IsRaycastLocationValid>(group, "IsRaycastLocationValid",
+                                                    kPublicMethod | kManagedMethodVirtual, boolean, {point, camera})
+        ->SetOverridden(filterCheck);
 }
 
 } // namespace Orvex

@@ -88,6 +88,8 @@ orvex_layer(Assets/kit                    USES OrvexEngine/Api Runtime/ScriptBin
 orvex_layer(Runtime/UI/EventSystems       USES Assets/kit)
 # The canvas UI library's core, script code over the kit and the events: the canvas update registry.
 orvex_layer(Runtime/UI/Core               USES Assets/kit Runtime/UI/EventSystems)
+# The canvas UI library's layout, over the core: the layout rebuilder and the size queries.
+orvex_layer(Runtime/UI/Layout             USES Assets/kit Runtime/UI/Core)
 orvex_layer(Game                          USES Runtime/PlayerLoop Assets/kit)
 # The widget UI kit, above the game-scripting kit and below every screen.
 orvex_layer(Assets/ui                     USES Assets/kit)

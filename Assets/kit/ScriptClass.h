@@ -244,7 +244,7 @@ public:
     // signatures (or a parent's implementations), bound when the definition ends.
     template <typename Interface>
     ClassDefinition& Implements() {
-        Orvex::ManagedClass* interfaceClass = Orvex::ManagedTypeArgument<Interface>::s_Class;
+        Orvex::ManagedClass* interfaceClass = OrvexEngine::ManagedClassOf<Interface>();
         if (m_Class == nullptr)
             return *this;
         if (interfaceClass == nullptr || !interfaceClass->IsInterface()) {

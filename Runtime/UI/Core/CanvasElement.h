@@ -38,6 +38,12 @@ public:
         return CanvasElement(&kOperationsOf<T>, layout);
     }
 
+    // An engine object with operations of its own: the layout's rebuild entry of a rectangle,
+    // equal to another entry for the same rectangle.
+    static CanvasElement OfObject(const Operations* operations, Orvex::ManagedObject* object) {
+        return CanvasElement(operations, object);
+    }
+
     void Rebuild(CanvasUpdate executing) const { m_Operations->rebuild(Get(), executing); }
     Transform transform() const { return m_Operations->transform(Get()); }
     // A component whose engine object is gone is destroyed.

@@ -6,13 +6,16 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/ScriptInterface.h"
 #include "Assets/kit/VirtualCall.h"
+#include "OrvexEngine/Api/CanvasGroup.h"
 #include "OrvexEngine/Api/DisallowMultipleComponent.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ICanvasRaycastFilter.h"
 #include "OrvexEngine/Api/RectTransformUtility.h"
 #include "OrvexEngine/Api/RequireComponent.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Texture2D.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
+#include "Runtime/UI/Core/ComponentWalk.h"
 #include "Runtime/UI/Core/GraphicRegistry.h"
 #include "Runtime/UI/Core/SetPropertyUtility.h"
 #include "Runtime/UI/Core/TweenRunner.h"
@@ -28,7 +31,6 @@ namespace {
 
 using Vertices = EventSystems::ValueList<UIVertex>;
 
-constexpr const char* kUINamespace = "OrvexEngine.UI";
 constexpr int32_t kVboCapacity = 300;
 
 // The engine's default vertex, from which new vertices are copied.
@@ -61,26 +63,6 @@ UI::ObjectPool<Game::ManagedRef<VertexList*>>& VboPool() {
                 Vertices::Clear(list.Get());
         });
     return s_VboPool;
-}
-
-// The components of the object that implement I, in component order, each given to the action; the
-// pooled list is filled before any runs, so what an action does to the object leaves the walk as it was.
-template <typename I, typename Action>
-void ForEachComponentOf(Component self, Action action) {
-    auto* found = static_cast<Game::ListOf<Component>*>(
-        Orvex::ManagedHeap::NewObject(Game::ManagedClassFor<Game::ListOf<Component>*>()));
-    if (found == nullptr)
-        return;
-    found->Construct();
-    self.GetComponents<Component>(found);
-    std::vector<Component>* components = ComponentListPool::Get();
-    for (int32_t index = 0; index < found->GetCount(); ++index)
-        components->push_back(Component::FromManagedReference(found->ReferenceAt(index)));
-    for (Component component : *components) {
-        if (I* implementation = Game::As<I>(component.ToManagedObject()))
-            action(implementation);
-    }
-    ComponentListPool::Release(components);
 }
 
 // Each graphic's fade runner, by instance ID, while the graphic lives: native state a layout cannot
@@ -251,6 +233,29 @@ void Graphic::OnFillVBO(VertexList* vbo) {
     add(x0, y1, 0.0F, 1.0F);
     add(x1, y1, 1.0F, 1.0F);
     add(x1, y0, 1.0F, 0.0F);
+}
+
+bool Graphic::Raycast(Orvex::Vector2Layout sp, Camera eventCamera) {
+    bool skipGroups = false;
+    for (Transform t = transform(); t; t = t.parent()) {
+        const bool passed = EachComponent(t, [&](Component component) {
+            Orvex::ManagedObject* object = component.ToManagedObject();
+            if (!ICanvasRaycastFilter::IsImplementedBy(object))
+                return true;
+            const ICanvasRaycastFilter filter(object);
+            if (!object->m_Class->IsSubclassOf(ManagedClassOf<CanvasGroup>()))
+                return filter.IsRaycastLocationValid(sp, eventCamera);
+            if (skipGroups)
+                return true;
+            const bool ignoreParents = CanvasGroup::FromManagedReference(object).ignoreParentGroups();
+            const bool valid = filter.IsRaycastLocationValid(sp, eventCamera);
+            skipGroups = ignoreParents;
+            return valid;
+        });
+        if (!passed)
+            return false;
+    }
+    return true;
 }
 
 Orvex::RectLayout Graphic::GetPixelAdjustedRect() {
@@ -450,6 +455,7 @@ void DefineGraphic(Orvex::ManagedImage& image) {
         .Virtual<&T::UpdateMaterial>("UpdateMaterial")
         .Virtual<&T::OnFillVBO>("OnFillVBO")
         .Virtual<&T::SetNativeSize>("SetNativeSize")
+        .Virtual<&T::Raycast>("Raycast")
         .Method<static_cast<void (T::*)(Orvex::ColorLayout, float, bool, bool)>(&T::CrossFadeColor)>(
             "CrossFadeColor")
         .Method<&T::CrossFadeAlpha>("CrossFadeAlpha")

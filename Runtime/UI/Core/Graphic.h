@@ -4,6 +4,7 @@
 // hands with material and texture to its canvas renderer, and the canvas it registers with. A
 // change only marks it dirty and queues it; the canvas update rebuilds it once before drawing.
 #include "Assets/kit/Delegate.h"
+#include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Canvas.h"
 #include "OrvexEngine/Api/CanvasRenderer.h"
 #include "OrvexEngine/Api/Color.h"
@@ -68,6 +69,10 @@ struct Graphic : EventSystems::UIBehaviour {
     // The default quad over the pixel-adjusted rectangle, bottom-left first, clockwise.
     void OnFillVBO(VertexList* vbo);
     void SetNativeSize() {}
+    // Whether the point may hit this graphic: every raycast filter on its object and above it, up
+    // to the root, must let it through; a canvas group ignoring its parents leaves the groups above
+    // out.
+    bool Raycast(Orvex::Vector2Layout sp, Camera eventCamera);
     Orvex::RectLayout GetPixelAdjustedRect();
     Orvex::Vector2Layout PixelAdjustPoint(Orvex::Vector2Layout point);
     // Fades the colour the renderer shows, not the graphic's colour; a new fade stops the running one.

@@ -9,7 +9,15 @@
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/UI/Core/Graphic.h"
+#include "Runtime/UI/Core/GraphicRaycaster.h"
+#include "Runtime/UI/Core/Mask.h"
+#include "Runtime/UI/Core/MaskableGraphic.h"
+#include "Runtime/UI/Core/Misc.h"
+#include "Runtime/UI/Core/Shadow.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace OrvexEngine::UI {
 namespace {
@@ -26,6 +34,13 @@ Orvex::ManagedClass* EngineColorClass() {
     return Orvex::ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Color");
 }
 
+using ClassDefinitions = void (*)(Orvex::ManagedImage& image);
+
+std::vector<ClassDefinitions>& LibraryClasses() {
+    static std::vector<ClassDefinitions> s_Definitions;
+    return s_Definitions;
+}
+
 void DefineUIAssembly(Orvex::ManagedImage& image) {
     image.DefineClass<Orvex::OrvexEventLayout>(
         kTweenNamespace, kColorTweenCallback,
@@ -33,6 +48,13 @@ void DefineUIAssembly(Orvex::ManagedImage& image) {
         Orvex::kManagedTypeNestedPublic | Orvex::kManagedTypeSerializable);
     EventSystems::DefineEventSystemsClasses(image);
     DefineGraphic(image);
+    DefineGraphicRaycaster(image);
+    DefineMaskableGraphic(image);
+    DefineMask(image);
+    DefineVertexEffects(image);
+    DefineMisc(image);
+    for (const ClassDefinitions define : LibraryClasses())
+        define(image);
 }
 
 } // namespace
@@ -40,8 +62,14 @@ void DefineUIAssembly(Orvex::ManagedImage& image) {
 void RegisterUIAssembly() {
     Game::RegisterKitAssembly();
     if (UIImage() == nullptr)
-        Orvex::ManagedRuntime::GetDomain()->RegisterImage("OrvexEngine.UI", kUIAssemblyName,
+        Orvex::ManagedRuntime::GetDomain()->RegisterImage(kUINamespace, kUIAssemblyName,
                                                           &DefineUIAssembly);
+}
+
+void AddUIAssemblyClasses(void (*define)(Orvex::ManagedImage& image)) {
+    auto& definitions = LibraryClasses();
+    if (std::find(definitions.begin(), definitions.end(), define) == definitions.end())
+        definitions.push_back(define);
 }
 
 // Looked up each time: the domain's images may be dropped and registered again between tests.

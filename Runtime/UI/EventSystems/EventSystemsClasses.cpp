@@ -7,6 +7,11 @@
 #include "Runtime/UI/EventSystems/EventSystem.h"
 #include "Runtime/UI/EventSystems/EventSystemHandlers.h"
 #include "Runtime/UI/EventSystems/EventTrigger.h"
+#include "Runtime/UI/EventSystems/Physics2DRaycaster.h"
+#include "Runtime/UI/EventSystems/PhysicsRaycaster.h"
+#include "Runtime/UI/EventSystems/PointerInputModule.h"
+#include "Runtime/UI/EventSystems/StandaloneInputModule.h"
+#include "Runtime/UI/EventSystems/TouchInputModule.h"
 #include "Runtime/UI/EventSystems/UIBehaviour.h"
 
 namespace OrvexEngine::EventSystems {
@@ -95,6 +100,11 @@ void DefineEventSystemsClasses(Orvex::ManagedImage& image) {
     baseEventData.Field<&BaseEventData::m_EventSystem>("m_EventSystem");
     DefineBaseRaycaster(image);
     DefineRaycastResultFields();
+    DefinePhysicsRaycaster(image);
+    DefinePhysics2DRaycaster(image);
+    DefinePointerInputModule(image);
+    DefineStandaloneInputModule(image);
+    DefineTouchInputModule(image);
 }
 
 } // namespace OrvexEngine::EventSystems

@@ -7,7 +7,9 @@
 #include "Assets/kit/ScriptInterface.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "OrvexEngine/Api/Canvas.h"
+#include "OrvexEngine/Api/CanvasGroup.h"
 #include "OrvexEngine/Api/CanvasRenderer.h"
+#include "OrvexEngine/Api/ICanvasRaycastFilter.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -15,6 +17,7 @@
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Runtime/UI/CanvasGroup.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
 #include "Runtime/UI/Core/Graphic.h"
@@ -65,6 +68,13 @@ struct MaterialSwap : Orvex::ScriptBehaviourLayout {
     }
 };
 
+// Lets a point through as the test set.
+struct PointFilter : Orvex::ScriptBehaviourLayout {
+    bool pass;
+
+    bool IsRaycastLocationValid(Orvex::Vector2Layout, Camera) { return pass; }
+};
+
 } // namespace
 
 void DefineGraphicTestClasses(Orvex::ManagedImage& image) {
@@ -80,6 +90,10 @@ void DefineGraphicTestClasses(Orvex::ManagedImage& image) {
         .Implements<IMaterialModifier>()
         .Field<&MaterialSwap::replacement>("replacement")
         .Method<&MaterialSwap::GetModifiedMaterial>("GetModifiedMaterial");
+    DefineClass<PointFilter, Orvex::ScriptBehaviourLayout>(image, Game::kKitTestNamespace, "PointFilter")
+        .Implements<ICanvasRaycastFilter>()
+        .Field<&PointFilter::pass>("pass")
+        .Method<&PointFilter::IsRaycastLocationValid>("IsRaycastLocationValid");
 }
 
 namespace {
@@ -263,6 +277,41 @@ TEST_F(GraphicTest, ACrossFadeChangesTheRenderersColourAndANewFadeReplacesTheRun
     const Orvex::ColorLayout alpha = renderer.GetColor();
     EXPECT_EQ((std::vector<float>{alpha.r, alpha.g, alpha.b, alpha.a}), (std::vector<float>{0, 0, 1, 0.5F}));
     EXPECT_EQ(graphic->color().g, 1.0F) << "the graphic's own colour is not faded";
+}
+
+} // namespace
+} // namespace OrvexEngine::UI
+
+namespace OrvexEngine::UI {
+namespace {
+
+// A canvas group on the object, set as asked.
+void Group(GameObject object, bool blocksRaycasts, bool ignoreParentGroups) {
+    const CanvasGroup group = object.AddComponent<CanvasGroup>();
+    auto* native = static_cast<Orvex::UI::CanvasGroup*>(
+        Orvex::ScriptingObjectToObject(Orvex::AsScripting(group.ToManagedObject()), Orvex::UI::CanvasGroup::kClassID));
+    native->SetBlocksRaycasts(blocksRaycasts);
+    native->SetIgnoreParentGroups(ignoreParentGroups);
+}
+
+TEST_F(GraphicTest, EveryFilterUpToTheRootMustPassAndAGroupIgnoringItsParentsHidesTheGroupsAbove) {
+    CountingGraphic* graphic = Add(10.0F, 10.0F);
+    const GameObject object = ScriptBehaviour(graphic).gameObject();
+    const auto hits = [graphic] { return graphic->Raycast({0.0F, 0.0F}, Camera()); };
+    EXPECT_TRUE(hits());
+
+    PointFilter* own = object.AddComponent<PointFilter>();
+    EXPECT_FALSE(hits());
+    own->pass = true;
+    EXPECT_TRUE(hits());
+
+    Group(m_Canvas, false, false);
+    EXPECT_FALSE(hits()) << "a group on the canvas that lets nothing through";
+    Group(object, true, true);
+    EXPECT_TRUE(hits()) << "the graphic's own group ignores the one above";
+
+    m_Canvas.AddComponent<PointFilter>();
+    EXPECT_FALSE(hits()) << "other filters above still count";
 }
 
 } // namespace

@@ -21,6 +21,7 @@ void DefineTestClasses(Orvex::ManagedImage& image) {
     RegisterUIAssembly();
     Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kUIAssemblyName);
     DefineGraphicTestClasses(image);
+    DefineMaskTestClasses(image);
     Game::DefineClass<RebuildProbe, Orvex::ScriptBehaviourLayout>(image, Game::kKitTestNamespace,
                                                                   "RebuildProbe");
     Game::DefineClass<TweenHost, Orvex::ScriptBehaviourLayout>(image, Game::kKitTestNamespace, "TweenHost");

@@ -29,6 +29,8 @@ struct RebuildProbe : Orvex::ScriptBehaviourLayout {
 
 // The graphic, vertex and material modifiers of the graphic's tests.
 void DefineGraphicTestClasses(Orvex::ManagedImage& image);
+// The maskable graphic and mask of the masking tests.
+void DefineMaskTestClasses(Orvex::ManagedImage& image);
 
 // A script that only hosts coroutines.
 struct TweenHost : Orvex::ScriptBehaviourLayout {};

@@ -10,5 +10,7 @@ class ManagedImage;
 namespace OrvexEngine::EventSystems {
 
 void DefineEventSystemTestClasses(Orvex::ManagedImage& image);
+// The raycaster and handler probes of the input modules' tests.
+void DefineInputModuleTestClasses(Orvex::ManagedImage& image);
 
 } // namespace OrvexEngine::EventSystems

@@ -62,6 +62,7 @@ void DefineTestClasses(Orvex::ManagedImage& image) {
     DefineEventSystemsClasses(image);
     DefineUIBehaviourTestClasses(image);
     DefineEventSystemTestClasses(image);
+    DefineInputModuleTestClasses(image);
     Game::DefineClass<ClickProbe, Orvex::ScriptBehaviourLayout>(image, Game::kKitTestNamespace, "ClickProbe")
         .Implements<IPointerClickHandler>()
         .Implements<ISelectHandler>()
