@@ -208,7 +208,7 @@ void PresentFrameToAppShell() {
         timings.fixedStepCount,
         {draws.batches, draws.batchedCalls, draws.batchedTriangles, draws.batchedVertices,
          low(draws.drawTicks), high(draws.drawTicks), low(draws.batchTicks), high(draws.batchTicks),
-         draws.extra[0], draws.extra[1]},
+         draws.gpuSkinnedMeshes, draws.gpuSkinnedVertices},
     };
     std::memcpy(record.timingWords, &timings, sizeof(record.timingWords));
     CallbackPresentShim(&record);

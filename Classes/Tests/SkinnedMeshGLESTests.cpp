@@ -116,11 +116,14 @@ TEST_F(SkinnedMeshGLESTest, TheDeviceSkinsARendererAsTheProcessorDoes) {
     SkinnedMeshRenderer& onDevice = MakeRenderer();
     ASSERT_NE(onDevice.GetGPUSkinningInfo(), nullptr);
     onDevice.RendererBecameVisible();
+    GetGfxDevice().GetFrameStats().ResetCounters();
     g_BindBufferBase = GL().bindBufferBase;
     GL().bindBufferBase = &RecordFeedbackTarget;
     SkinnedMeshRenderer::UpdateAllSkinnedMeshes(1, nullptr);
     GL().bindBufferBase = g_BindBufferBase;
     ASSERT_NE(g_FeedbackTarget, 0u) << "skinned by transform feedback";
+    EXPECT_EQ(GetGfxDevice().GetFrameStats().GetDraw().gpuSkinnedMeshes, 1u);
+    EXPECT_EQ(GetGfxDevice().GetFrameStats().GetDraw().gpuSkinnedVertices, 4u);
     ASSERT_NE(onDevice.GetVertexBuffer(), nullptr);
     EXPECT_EQ(onDevice.GetGPUSkinningInfo()->GetDestinationVBO(), onDevice.GetVertexBuffer());
     EXPECT_NE(onDevice.GetVertexBuffer()->GetVertexStreamMode(0), VBO::kStreamDynamic);

@@ -25,7 +25,8 @@ public:
         uint32_t batchedVertices = 0;
         uint64_t drawTicks = 0;
         uint64_t batchTicks = 0;
-        uint32_t extra[2] = {0, 0};
+        uint32_t gpuSkinnedMeshes = 0;
+        uint32_t gpuSkinnedVertices = 0;
     };
     struct StateStats {
         uint32_t shadowCasters = 0;
@@ -53,6 +54,10 @@ public:
 
     void AddDrawCall(uint32_t primitives, uint32_t vertices);
     void AddBatch(uint32_t mergedCalls, uint32_t triangles, uint32_t vertices);
+    void AddGPUSkinnedMesh(uint32_t vertices) {
+        ++m_Draw.gpuSkinnedMeshes;
+        m_Draw.gpuSkinnedVertices += vertices;
+    }
     void AddDrawTicks(uint64_t ticks) { m_Draw.drawTicks += ticks; }
     void AddBatchTicks(uint64_t ticks) { m_Draw.batchTicks += ticks; }
     void AddVBOUpload(uint32_t bytes);

@@ -283,6 +283,7 @@ void SkinnedMeshRenderer::SkinOnDevice(SkinnedMeshRenderer& renderer, SkinMeshIn
         device.UpdateSkinBonePoses(record.gpuSkinning, record.boneCount, record.cachedPose);
         record.FreeTempMemory();
         device.SkinOnGPU(record.gpuSkinning, last);
+        device.GetFrameStats().AddGPUSkinnedMesh(static_cast<uint32_t>(std::max(record.vertexCount, 0)));
         return;
     }
     renderer.m_CachedMesh->SetSkinningFence(fence);
