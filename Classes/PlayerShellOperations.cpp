@@ -19,12 +19,17 @@
 #include "Runtime/ObjectModel/Serialize/LoadingServices.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Platform/Screenshots/Screenshot.h"
+#include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/Layout/LayoutRebuilder.h"
 
 namespace Orvex {
 
 void PlayerShellOperations::RegisterNativeModules() {
     RegisterEngineAssembly();
     RegisterGameScripts();
+    // The canvas UI library: its layout classes join its assembly, and graphics mark layouts through it.
+    OrvexEngine::UI::LayoutRebuilder::Register();
+    OrvexEngine::UI::RegisterUIAssembly();
     Tovrel::Components::RegisterNetScripts();
     Game::RegisterStartupScripts();
     Game::RegisterGarageDataScripts();

@@ -28,6 +28,7 @@
 #include "Platform/AppFramework/TerminationSignals.h"
 #include "Platform/GameServices/GameService.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
@@ -121,6 +122,11 @@ const Orvex::ModuleDoor kPlayerServicesDoors[] = {
 };
 const Orvex::ModuleAreaDoors kPlayerServices{"the player program", true, kPlayerServicesDoors};
 
+const Orvex::ModuleDoor kCanvasUIDoors[] = {
+    {"Graphic::SetMarkLayoutForRebuildDoor", &OrvexEngine::UI::Graphic::HasMarkLayoutForRebuildDoor},
+};
+const Orvex::ModuleAreaDoors kCanvasUI{"the canvas UI library", true, kCanvasUIDoors};
+
 // The game's settings file in the library folder (the servers' endpoint, link keys, hub values), kept
 // by the run command. Without one the game starts with no servers; one that cannot be used ends the
 // run, its error naming the file and line, never a value.
@@ -194,6 +200,7 @@ int main(int argc, char** argv) {
     InstallPlayerServices();
     // Checked once the shell's start-up has run, at the first frame.
     DeclareModuleAreaDoors(kPlayerServices);
+    DeclareModuleAreaDoors(kCanvasUI);
     DeclareModuleAreaDoors(OrvexShellOperations::GetDoors());
     DeclareModuleAreaDoors(Game::GetRequestErrorDoors());
     DeclareModuleAreaDoors(Game::GetStoreDoors());

@@ -89,6 +89,10 @@ void Graphic::SetMarkLayoutForRebuildDoor(MarkLayoutForRebuildDoor door) {
     g_MarkLayoutForRebuild = door;
 }
 
+bool Graphic::HasMarkLayoutForRebuildDoor() {
+    return g_MarkLayoutForRebuild != nullptr;
+}
+
 Material Graphic::defaultGraphicMaterial() {
     if (!DefaultUI().Get())
         DefaultUI().Reset(Canvas::GetDefaultCanvasMaterial());

@@ -25,6 +25,8 @@ struct Graphic : EventSystems::UIBehaviour {
     // opens the door.
     using MarkLayoutForRebuildDoor = void (*)(RectTransform rect);
     static void SetMarkLayoutForRebuildDoor(MarkLayoutForRebuildDoor door);
+    // Whether the door is open, for the program's start-up check.
+    static bool HasMarkLayoutForRebuildDoor();
 
     // A callback list without arguments, of the engine's OrvexAction class.
     struct DirtyCallback : Game::Delegate<void()> {};

@@ -5,6 +5,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "OrvexEngine/Api/Canvas.h"
+#include "OrvexEngine/Api/CanvasRenderer.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/RectTransform.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -13,6 +14,7 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
+#include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/Layout/LayoutElement.h"
 #include "Runtime/UI/Layout/LayoutInterfaces.h"
@@ -64,6 +66,9 @@ struct SizeProbe : Orvex::ScriptBehaviourLayout {
 // A script that only gives the object a component to add others beside.
 struct Plain : Orvex::ScriptBehaviourLayout {};
 
+// A graphic drawing the default quad.
+struct QuadGraphic : Graphic {};
+
 void DefineTestClasses(Orvex::ManagedImage& image) {
     LayoutRebuilder::Register();
     RegisterUIAssembly();
@@ -102,6 +107,8 @@ void DefineTestClasses(Orvex::ManagedImage& image) {
         .Method<&SizeProbe::unset>("get_flexibleHeight")
         .Method<&SizeProbe::layoutPriority>("get_layoutPriority");
     Game::DefineClass<Plain, Orvex::ScriptBehaviourLayout>(image, Game::kKitTestNamespace, "Plain");
+    Game::DefineClass<QuadGraphic, Graphic>(image, Game::kKitTestNamespace, "QuadGraphic")
+        .Constructor<&Graphic::Construct>();
 }
 
 class UILayoutEnvironment : public Orvex::EngineSceneEnvironment {
@@ -167,6 +174,22 @@ TEST_F(LayoutRebuilderTest, AMarkQueuesTheOutermostUnbrokenGroupOnceAndItsPasses
     ScriptBehaviour(b.GetComponent<GroupProbe>()).enabled(false);
     LayoutRebuilder::MarkLayoutForRebuild(leaf);
     EXPECT_EQ(Layout(), (Passes{"C:calcH", "C:setH", "C:calcV", "C:setV"})) << "the disabled group stops the climb";
+}
+
+TEST_F(LayoutRebuilderTest, AGraphicsLayoutChangeQueuesItsGroupThroughTheDoorTheRegistrationOpens) {
+    ASSERT_TRUE(Graphic::HasMarkLayoutForRebuildDoor());
+    const RectTransform group = Rect<GroupProbe>("Group", m_Canvas);
+    const RectTransform leaf = Rect("Leaf", group);
+    leaf.gameObject().AddComponent<CanvasRenderer>();
+    QuadGraphic* graphic = leaf.gameObject().AddComponent<QuadGraphic>();
+    Layout();
+    graphic->SetLayoutDirty();
+    EXPECT_EQ(Layout(), (Passes{"Group:calcH", "Group:setH", "Group:calcV", "Group:setV"}));
+
+    Graphic::SetMarkLayoutForRebuildDoor(nullptr);
+    graphic->SetLayoutDirty();
+    EXPECT_TRUE(Layout().empty()) << "a closed door marks nothing";
+    LayoutRebuilder::Register();
 }
 
 TEST_F(LayoutRebuilderTest, ARectangleOutsideAnyGroupIsQueuedOnlyWhenItControlsItself) {
