@@ -3,13 +3,21 @@
 
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/VirtualCall.h"
+#include "OrvexEngine/Api/Debug.h"
+#include "OrvexEngine/Api/ICanvasRaycastFilter.h"
 #include "OrvexEngine/Api/ISerializationCallbackReceiver.h"
 #include "OrvexEngine/Api/InspectorAttributes.h"
 #include "OrvexEngine/Api/Mathf.h"
+#include "OrvexEngine/Api/OrvexException.h"
+#include "OrvexEngine/Api/RectTransformUtility.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
 #include "Runtime/UI/Core/SetPropertyUtility.h"
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/EventSystems/ValueList.h"
 #include "Runtime/UI/Layout/LayoutInterfaces.h"
+
+#include <cmath>
 
 namespace OrvexEngine::UI {
 namespace {
@@ -21,9 +29,12 @@ using Orvex::Vector4Layout;
 constexpr float kDefaultPixelsPerUnit = 100.0F;
 constexpr int32_t kMaxTilesPerAxis = 100;
 
-// The position and texture stops of a sliced image, shared by every build.
+// The position and texture stops of a sliced image and the corners of a filled one, shared by
+// every build.
 Vector2Layout s_VertScratch[4];
 Vector2Layout s_UVScratch[4];
+Vector2Layout s_Xy[4];
+Vector2Layout s_Uv[4];
 
 // A stored 0 would divide every size by zero: the default stands in for it.
 float UsablePixelsPerUnit(float value) {
@@ -76,6 +87,105 @@ void ForEachTile(float min, float max, float size, float uvMin, float uvMax, F&&
         f(start, end, clip);
         if (start + size <= start)
             return;
+    }
+}
+
+// An origin outside 0 to 3 is taken round the quad, so it always names one of its corners.
+int32_t CornerOf(int32_t origin) {
+    return ((origin % 4) + 4) % 4;
+}
+
+// Moves the points of the quad for a wedge of the angle (cos, sin) turning around the corner.
+void RadialCut(Vector2Layout (&xy)[4], float cos, float sin, bool invert, int32_t corner) {
+    const int32_t i0 = corner;
+    const int32_t i1 = (corner + 1) % 4;
+    const int32_t i2 = (corner + 2) % 4;
+    const int32_t i3 = (corner + 3) % 4;
+    if ((corner & 1) == 1) {
+        if (sin > cos) {
+            cos /= sin;
+            sin = 1.0F;
+            if (invert) {
+                xy[i1].x = Mathf::Lerp(xy[i0].x, xy[i2].x, cos);
+                xy[i2].x = xy[i1].x;
+            }
+        } else if (cos > sin) {
+            sin /= cos;
+            cos = 1.0F;
+            if (!invert) {
+                xy[i2].y = Mathf::Lerp(xy[i0].y, xy[i2].y, sin);
+                xy[i3].y = xy[i2].y;
+            }
+        } else {
+            cos = 1.0F;
+            sin = 1.0F;
+        }
+        if (invert)
+            xy[i1].y = Mathf::Lerp(xy[i0].y, xy[i2].y, sin);
+        else
+            xy[i3].x = Mathf::Lerp(xy[i0].x, xy[i2].x, cos);
+        return;
+    }
+    if (cos > sin) {
+        sin /= cos;
+        cos = 1.0F;
+        if (!invert) {
+            xy[i1].y = Mathf::Lerp(xy[i0].y, xy[i2].y, sin);
+            xy[i2].y = xy[i1].y;
+        }
+    } else if (sin > cos) {
+        cos /= sin;
+        sin = 1.0F;
+        if (invert) {
+            xy[i2].x = Mathf::Lerp(xy[i0].x, xy[i2].x, cos);
+            xy[i3].x = xy[i2].x;
+        }
+    } else {
+        cos = 1.0F;
+        sin = 1.0F;
+    }
+    if (invert)
+        xy[i3].y = Mathf::Lerp(xy[i0].y, xy[i2].y, sin);
+    else
+        xy[i1].x = Mathf::Lerp(xy[i0].x, xy[i2].x, cos);
+}
+
+// Cuts the quad to the fraction of its wedge; false when nothing of it is left to draw.
+bool RadialCut(Vector2Layout (&xy)[4], Vector2Layout (&uv)[4], float fill, bool invert, int32_t corner) {
+    if (fill < 0.001F)
+        return false;
+    if ((corner & 1) == 1)
+        invert = !invert;
+    if (!invert && fill > 0.999F)
+        return true;
+    float a = Mathf::Clamp01(fill);
+    if (invert)
+        a = 1.0F - a;
+    const float angle = a * 1.5707964F;
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    RadialCut(xy, c, s, invert, corner);
+    RadialCut(uv, c, s, invert, corner);
+    return true;
+}
+
+// Corners of the part of the drawing area v and texture area t between the fractions.
+void SetPartCorners(Vector4Layout v, Vector4Layout t, float fx0, float fx1, float fy0, float fy1) {
+    const auto set = [fx0, fx1, fy0, fy1](Vector2Layout (&p)[4], Vector4Layout r) {
+        p[0].x = p[1].x = Mathf::Lerp(r.x, r.z, fx0);
+        p[2].x = p[3].x = Mathf::Lerp(r.x, r.z, fx1);
+        p[0].y = p[3].y = Mathf::Lerp(r.y, r.w, fy0);
+        p[1].y = p[2].y = Mathf::Lerp(r.y, r.w, fy1);
+    };
+    set(s_Xy, v);
+    set(s_Uv, t);
+}
+
+void AddFilledQuad(VertexList* vbo, UIVertex v) {
+    for (int i = 0; i < 4; ++i) {
+        v.position = {s_Xy[i].x, s_Xy[i].y, 0.0F};
+        v.uv0 = s_Uv[i];
+        Vertices::Add(vbo, v);
     }
 }
 
@@ -225,6 +335,8 @@ void Image::OnFillVBO(VertexList* vbo) {
         GenerateTiledSprite(vbo);
         break;
     case Type::Filled:
+        GenerateFilledSprite(vbo, m_PreserveAspect);
+        break;
     default:
         break;
     }
@@ -367,6 +479,146 @@ void Image::GenerateTiledSprite(VertexList* vbo) {
     quad(xMax, yMax, rect.width, rect.height, {uvMax.x, uvMax.y}, {outer.z, outer.w});
 }
 
+void Image::GenerateFilledSprite(VertexList* vbo, bool preserveAspect) {
+    if (m_FillAmount < 0.001F)
+        return;
+    Vector4Layout v = GetDrawingDimensions(preserveAspect);
+    const Sprite shown = overrideSprite();
+    // Texture area (left, bottom, right, top), cut in the same proportion as the drawing area.
+    Vector4Layout t = shown ? Sprites::DataUtility::GetOuterUV(shown) : Vector4Layout{};
+    const UIVertex vert = ColoredVertex();
+    const bool fromFar = m_FillOrigin == 1;
+    if (m_FillMethod == static_cast<int32_t>(FillMethod::Horizontal)) {
+        const float fill = (t.z - t.x) * m_FillAmount;
+        if (fromFar) {
+            v.x = v.z - (v.z - v.x) * m_FillAmount;
+            t.x = t.z - fill;
+        } else {
+            v.z = v.x + (v.z - v.x) * m_FillAmount;
+            t.z = t.x + fill;
+        }
+    } else if (m_FillMethod == static_cast<int32_t>(FillMethod::Vertical)) {
+        const float fill = (t.w - t.y) * m_FillAmount;
+        if (fromFar) {
+            v.y = v.w - (v.w - v.y) * m_FillAmount;
+            t.y = t.w - fill;
+        } else {
+            v.w = v.y + (v.w - v.y) * m_FillAmount;
+            t.w = t.y + fill;
+        }
+    }
+    SetPartCorners(v, t, 0.0F, 1.0F, 0.0F, 1.0F);
+    const int32_t origin = CornerOf(m_FillOrigin);
+    if (m_FillAmount < 1.0F) {
+        switch (static_cast<FillMethod>(m_FillMethod)) {
+        case FillMethod::Radial90:
+            if (RadialCut(s_Xy, s_Uv, m_FillAmount, m_FillClockwise, origin))
+                AddFilledQuad(vbo, vert);
+            return;
+        case FillMethod::Radial180:
+            for (int32_t side = 0; side < 2; ++side) {
+                const int32_t even = origin > 1 ? 1 : 0;
+                const bool halvesSideBySide = origin == 0 || origin == 2;
+                const float low = side == even ? 0.0F : 0.5F;
+                if (halvesSideBySide)
+                    SetPartCorners(v, t, low, low + 0.5F, 0.0F, 1.0F);
+                else
+                    SetPartCorners(v, t, 0.0F, 1.0F, 0.5F - low, 1.0F - low);
+                const float value = m_FillClockwise ? m_FillAmount * 2.0F - static_cast<float>(side)
+                                                    : m_FillAmount * 2.0F - static_cast<float>(1 - side);
+                if (RadialCut(s_Xy, s_Uv, Mathf::Clamp01(value), m_FillClockwise,
+                              (side + origin + 3) % 4))
+                    AddFilledQuad(vbo, vert);
+            }
+            return;
+        case FillMethod::Radial360:
+            for (int32_t quarter = 0; quarter < 4; ++quarter) {
+                const float fx0 = quarter < 2 ? 0.0F : 0.5F;
+                const float fy0 = quarter == 0 || quarter == 3 ? 0.0F : 0.5F;
+                SetPartCorners(v, t, fx0, fx0 + 0.5F, fy0, fy0 + 0.5F);
+                const int32_t k = (quarter + origin) % 4;
+                const float value = m_FillClockwise ? m_FillAmount * 4.0F - static_cast<float>(k)
+                                                    : m_FillAmount * 4.0F - static_cast<float>(3 - k);
+                if (RadialCut(s_Xy, s_Uv, Mathf::Clamp01(value), m_FillClockwise, (quarter + 2) % 4))
+                    AddFilledQuad(vbo, vert);
+            }
+            return;
+        default:
+            break;
+        }
+    }
+    AddFilledQuad(vbo, vert);
+}
+
+bool Image::IsRaycastLocationValid(Vector2Layout screenPoint, Camera eventCamera) {
+    if (m_EventAlphaThreshold >= 1.0F)
+        return true;
+    const Sprite shown = overrideSprite();
+    if (!shown || !m_Sprite)
+        return true;
+    const Texture2D texture = shown.texture();
+    if (!texture)
+        return true;
+    const RectTransform rt = rectTransform();
+    Vector2Layout local{};
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local);
+    const Orvex::RectLayout rect = GetPixelAdjustedRect();
+    const Vector2Layout pivot = rt.pivot();
+    local.x += pivot.x * rect.width;
+    local.y += pivot.y * rect.height;
+    local = MapCoordinate(local, rect);
+    Orvex::RectLayout tr{};
+    try {
+        tr = shown.textureRect();
+    } catch (...) {
+        // A tightly packed sprite has no rectangle of pixels to sample.
+        Orvex::ManagedObject* ignored = nullptr;
+        Orvex::StoreCaughtException(&ignored);
+        return true;
+    }
+    const float u = Mathf::Lerp(tr.x, tr.x + tr.width, local.x / tr.width) / static_cast<float>(texture.width());
+    const float t = Mathf::Lerp(tr.y, tr.y + tr.height, local.y / tr.height) / static_cast<float>(texture.height());
+    return AlphaAtLeastThreshold(texture, u, t);
+}
+
+bool Image::AlphaAtLeastThreshold(Texture2D texture, float u, float v) {
+    try {
+        return texture.GetPixelBilinear(u, v).a >= m_EventAlphaThreshold;
+    } catch (...) {
+        Orvex::ManagedObject* caught = nullptr;
+        Orvex::StoreCaughtException(&caught);
+        const Orvex::ManagedClass* engineError = ManagedClassOf<OrvexException>();
+        if (caught == nullptr || engineError == nullptr || !caught->m_Class->IsSubclassOf(engineError))
+            throw;
+        const std::string message = ToUTF8(static_cast<Orvex::ManagedException*>(caught)->GetMessage());
+        Debug::LogError(String("Using clickAlphaThreshold lower than 1 on Image whose sprite texture cannot be read. " +
+                               message + " Also make sure to disable sprite packing for this sprite."),
+                        ScriptBehaviour(this));
+        return true;
+    }
+}
+
+Vector2Layout Image::MapCoordinate(Vector2Layout local, Orvex::RectLayout rect) {
+    const Orvex::RectLayout spriteRect = m_Sprite.rect();
+    if (m_Type == static_cast<int32_t>(Type::Simple) || m_Type == static_cast<int32_t>(Type::Filled))
+        return {local.x * spriteRect.width / rect.width, local.y * spriteRect.height / rect.height};
+    const Vector4Layout border = m_Sprite.border();
+    const Vector4Layout adj = GetAdjustedBorders(Divided(border, pixelsPerUnit()), rect);
+    const bool sliced = m_Type == static_cast<int32_t>(Type::Sliced);
+    const auto map = [sliced](float value, float low, float high, float borderLow, float borderHigh, float size,
+                              float spriteSize) {
+        if (value <= low)
+            return value;
+        if (size - value <= high)
+            return value - (size - spriteSize);
+        if (sliced)
+            return Mathf::Lerp(borderLow, spriteSize - borderHigh, Mathf::InverseLerp(low, size - high, value));
+        return Mathf::Repeat(value - low, spriteSize - borderLow - borderHigh) + borderLow;
+    };
+    return {map(local.x, adj.x, adj.z, border.x, border.z, rect.width, spriteRect.width),
+            map(local.y, adj.y, adj.w, border.y, border.w, rect.height, spriteRect.height)};
+}
+
 void DefineImage(Orvex::ManagedImage& image) {
     using T = Image;
     // The engine's interface has no layout of its own to find its class through.
@@ -374,6 +626,7 @@ void DefineImage(Orvex::ManagedImage& image) {
         FindEngineClass(ISerializationCallbackReceiver::kClassName);
     Game::DefineClass<T, MaskableGraphic>(image, kUINamespace, "Image")
         .Attribute(AddComponentMenu(String("UI/Image"), 10))
+        .Implements<ICanvasRaycastFilter>()
         .Implements<ISerializationCallbackReceiver>()
         .Implements<ILayoutElement>()
         .SerializedField<&T::m_Sprite>("m_Sprite")
@@ -418,7 +671,8 @@ void DefineImage(Orvex::ManagedImage& image) {
         .Virtual<&T::minHeight>("get_minHeight")
         .Virtual<&T::preferredHeight>("get_preferredHeight")
         .Virtual<&T::flexibleHeight>("get_flexibleHeight")
-        .Virtual<&T::layoutPriority>("get_layoutPriority");
+        .Virtual<&T::layoutPriority>("get_layoutPriority")
+        .Virtual<&T::IsRaycastLocationValid>("IsRaycastLocationValid");
 }
 
 } // namespace OrvexEngine::UI

@@ -1,8 +1,8 @@
 // Runtime/UI/Graphics/Image.h
 #pragma once
-// A canvas graphic showing a sprite: stretched, nine-sliced with fixed borders, or tiled inside a
-// frame of repeated border strips; it reports the sprite's size to the layout and can size its
-// rectangle to the sprite.
+// A canvas graphic showing a sprite: stretched, nine-sliced with fixed borders, tiled inside a frame
+// of repeated border strips, or partly uncovered by a band or a radial wedge; it reports the
+// sprite's size to the layout, can size its rectangle to the sprite and refuse hits on clear pixels.
 #include "OrvexEngine/Api/Sprite.h"
 #include "Runtime/UI/Core/MaskableGraphic.h"
 
@@ -72,6 +72,9 @@ struct Image : MaskableGraphic {
 
     void SetNativeSize();
     void OnFillVBO(VertexList* vbo);
+    // Whether the point hits an opaque enough pixel of the sprite; true whenever there is no
+    // readable pixel to judge by.
+    bool IsRaycastLocationValid(Orvex::Vector2Layout screenPoint, Camera eventCamera);
 
 private:
     // The sprite's full size on one axis (0 width, 1 height), in rectangle units.
@@ -81,6 +84,11 @@ private:
     void GenerateSimpleSprite(VertexList* vbo, bool preserveAspect);
     void GenerateSlicedSprite(VertexList* vbo);
     void GenerateTiledSprite(VertexList* vbo);
+    void GenerateFilledSprite(VertexList* vbo, bool preserveAspect);
+    // A point measured from the rectangle's lower-left corner, on the own sprite's pixels.
+    Orvex::Vector2Layout MapCoordinate(Orvex::Vector2Layout local, Orvex::RectLayout rect);
+    // The alpha test at a point of the sprite; true, logged, where its texture cannot be read.
+    bool AlphaAtLeastThreshold(Texture2D texture, float u, float v);
 };
 
 void DefineImage(Orvex::ManagedImage& image);

@@ -82,6 +82,11 @@ Texture2D UIGraphicsTest::MakeTexture(int32_t width, int32_t height) {
     return FacadeOf<Texture2D>(texture);
 }
 
+Orvex::Texture2D& UIGraphicsTest::NativeOf(Texture2D texture) {
+    return *static_cast<Orvex::Texture2D*>(Orvex::ScriptingObjectToObject(
+        Orvex::AsScripting(texture.ToManagedObject()), Orvex::Texture2D::kClassID));
+}
+
 Sprite UIGraphicsTest::MakeSprite(float width, float height, Orvex::Vector4Layout border, float pixelsPerUnit) {
     auto* sprite = static_cast<Orvex::Sprite*>(
         Orvex::Object::Produce(Orvex::Sprite::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));

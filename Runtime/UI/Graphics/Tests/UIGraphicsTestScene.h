@@ -14,6 +14,7 @@
 
 namespace Orvex {
 class Object;
+class Texture2D;
 }
 
 namespace OrvexEngine::UI {
@@ -29,6 +30,7 @@ protected:
     // canvas's reference of 100 pixels per unit, a sprite pixel is one unit of the rectangle.
     Sprite MakeSprite(float width, float height, Orvex::Vector4Layout border = {}, float pixelsPerUnit = 100.0F);
     Texture2D MakeTexture(int32_t width, int32_t height);
+    static Orvex::Texture2D& NativeOf(Texture2D texture);
     // The canvas update, as the engine runs it before drawing.
     static void Render();
     static std::vector<UIVertex> VerticesOf(GameObject object);
