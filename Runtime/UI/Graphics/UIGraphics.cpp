@@ -3,6 +3,7 @@
 
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/Graphics/Image.h"
+#include "Runtime/UI/Graphics/RawImage.h"
 #include "Runtime/UI/Layout/LayoutRebuilder.h"
 
 namespace OrvexEngine::UI {
@@ -10,6 +11,7 @@ namespace {
 
 void DefineUIGraphics(Orvex::ManagedImage& image) {
     DefineImage(image);
+    DefineRawImage(image);
 }
 
 } // namespace
