@@ -153,6 +153,11 @@ TEST_F(ImageHitTest, ThePointMustFallOnAPixelAtLeastAsOpaqueAsTheThreshold) {
     m_Image->eventAlphaThreshold(0.2F);
     EXPECT_TRUE(Hit(true));
     EXPECT_TRUE(g_Logged.empty());
+    // The graphic's own raycast asks the image as a filter on its object.
+    m_Image->eventAlphaThreshold(0.5F);
+    const Vector3 centre = m_Image->rectTransform().position();
+    EXPECT_FALSE(m_Image->Raycast({centre.x - 37.5F, centre.y}, Camera()));
+    EXPECT_TRUE(m_Image->Raycast({centre.x + 37.5F, centre.y}, Camera()));
 }
 
 TEST_F(ImageHitTest, AnUnreadableTextureIsLoggedOncePerTestAndCountsAsAHit) {
