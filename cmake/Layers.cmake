@@ -90,6 +90,8 @@ orvex_layer(Runtime/UI/EventSystems       USES Assets/kit)
 orvex_layer(Runtime/UI/Core               USES Assets/kit Runtime/UI/EventSystems)
 # The canvas UI library's layout, over the core: the layout rebuilder and the size queries.
 orvex_layer(Runtime/UI/Layout             USES Assets/kit Runtime/UI/Core)
+# The canvas UI library's drawn graphics, over the layout whose size queries they answer: images.
+orvex_layer(Runtime/UI/Graphics           USES Assets/kit Runtime/UI/Layout)
 orvex_layer(Game                          USES Runtime/PlayerLoop Assets/kit)
 # The widget UI kit, above the game-scripting kit and below every screen.
 orvex_layer(Assets/ui                     USES Assets/kit)

@@ -226,8 +226,7 @@ void Graphic::OnFillVBO(VertexList* vbo) {
     const float y0 = r.y;
     const float x1 = r.x + r.width;
     const float y1 = r.y + r.height;
-    UIVertex vert = kSimpleVert;
-    vert.color = Color32(Color(m_Color));
+    UIVertex vert = ColoredVertex();
     const auto add = [&](float x, float y, float u, float v) {
         vert.position = {x, y, 0.0F};
         vert.uv0 = {u, v};
@@ -237,6 +236,12 @@ void Graphic::OnFillVBO(VertexList* vbo) {
     add(x0, y1, 0.0F, 1.0F);
     add(x1, y1, 1.0F, 1.0F);
     add(x1, y0, 1.0F, 0.0F);
+}
+
+UIVertex Graphic::ColoredVertex() {
+    UIVertex vert = kSimpleVert;
+    vert.color = Color32(Color(m_Color));
+    return vert;
 }
 
 bool Graphic::Raycast(Orvex::Vector2Layout sp, Camera eventCamera) {

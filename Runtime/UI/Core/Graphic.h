@@ -70,6 +70,8 @@ struct Graphic : EventSystems::UIBehaviour {
     void UpdateMaterial();
     // The default quad over the pixel-adjusted rectangle, bottom-left first, clockwise.
     void OnFillVBO(VertexList* vbo);
+    // The engine's default vertex in the graphic's colour, which every generated vertex starts from.
+    UIVertex ColoredVertex();
     void SetNativeSize() {}
     // Whether the point may hit this graphic: every raycast filter on its object and above it, up
     // to the root, must let it through; a canvas group ignoring its parents leaves the groups above

@@ -1,0 +1,10 @@
+// Runtime/UI/Graphics/UIGraphics.h
+#pragma once
+// Adds the drawn graphics (images, raw images) to the UI library's assembly, after the layout's
+// classes whose interfaces they implement.
+
+namespace OrvexEngine::UI {
+
+void RegisterUIGraphics();
+
+} // namespace OrvexEngine::UI
