@@ -20,15 +20,16 @@
 #include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Platform/Screenshots/Screenshot.h"
 #include "Runtime/UI/Core/UIAssembly.h"
-#include "Runtime/UI/Layout/LayoutRebuilder.h"
+#include "Runtime/UI/Graphics/UIGraphics.h"
 
 namespace Orvex {
 
 void PlayerShellOperations::RegisterNativeModules() {
     RegisterEngineAssembly();
     RegisterGameScripts();
-    // The canvas UI library: its layout classes join its assembly, and graphics mark layouts through it.
-    OrvexEngine::UI::LayoutRebuilder::Register();
+    // The canvas UI library: its layout classes and images join its assembly, and graphics mark
+    // layouts through it.
+    OrvexEngine::UI::RegisterUIGraphics();
     OrvexEngine::UI::RegisterUIAssembly();
     Tovrel::Components::RegisterNetScripts();
     Game::RegisterStartupScripts();

@@ -141,7 +141,7 @@ orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntim
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track Assets/race_hud
-                                          Assets/race_ui/hud Runtime/UI/Layout)
+                                          Assets/race_ui/hud Runtime/UI/Graphics)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/NavMesh  USES Runtime/Core TEST_SUPPORT)
