@@ -72,6 +72,8 @@ int32_t CountMipLevels(int32_t width, int32_t height) {
 } // namespace
 
 RenderTexture::RenderTexture(MemLabelId label, ObjectCreationMode mode) : Texture(label, mode) {
+    // Taken now, not on Create: a material given the texture before its first use keeps this ID.
+    SetTextureID(static_cast<uint32_t>(GfxDevice::CreateTextureID()));
     m_DepthTextureID = static_cast<uint32_t>(GfxDevice::CreateTextureID());
     GetSettings().m_WrapMode = kRenderTextureWrapClamp;
 }
@@ -322,8 +324,6 @@ bool RenderTexture::Create() {
     if (samples > 1)
         mipChain = false;
     GfxDevice& device = GetGfxDevice();
-    if (GetTextureID() == 0)
-        SetTextureID(static_cast<uint32_t>(GfxDevice::CreateTextureID()));
     const auto textureID = static_cast<TextureID>(GetTextureID());
     const bool resolves = samples > 1 && !caps.hasMultisampledRenderToTexture;
     TextureID colorTexture = 0, resolveTexture = 0, depthTexture = 0;

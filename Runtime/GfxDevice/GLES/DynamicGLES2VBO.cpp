@@ -118,12 +118,14 @@ void DynamicGLES2VBO::DrawChunk(const VertexChannelBindings& bindings) {
         GL().bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
     GL().bindBuffer(GL_ARRAY_BUFFER, 0);
+    GLESVertexArrays arrays;
+    FillChunkVertexArrays(m_LastChunkChannelMask, m_LastChunkStride, m_Vertices.memory, arrays);
+    // The program is chosen knowing whether the chunk has colours.
+    NoteGLES2VertexColor(
+        SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~m_LastChunkChannelMask));
     m_Device.BeforeDrawCall(false);
     if (!GLES2DrawHasProgram())
         return;
-    GLESVertexArrays arrays;
-    FillChunkVertexArrays(m_LastChunkChannelMask, m_LastChunkStride, m_Vertices.memory, arrays);
-    SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~m_LastChunkChannelMask);
     const uint32_t vertices = m_LastChunkVertices;
     const uint32_t count = m_LastChunkIndices;
     const auto elements = [&](GLenum glMode, uint32_t indexCount) {

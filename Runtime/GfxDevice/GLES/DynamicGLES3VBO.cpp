@@ -188,15 +188,13 @@ void DynamicGLES3VBO::DrawChunk(const VertexChannelBindings& bindings) {
     if (vertices == 0 || m_LendedChunk || mode < 0 || mode > kQuads || (!arrays && count == 0) ||
         (mode == kModeQuadArrays && quadVertices == 0))
         return;
-    constexpr int32_t kColorTarget = 2;
-    m_Device.SetHasVertexColor((bindings.targetMask & (1u << kColorTarget)) != 0 &&
-                               bindings.targetSources[kColorTarget] == kShaderChannelColor);
     m_Device.SetPrimitiveKind(PrimitiveKindOf(mode));
     GL().bindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer != nullptr ? m_VertexBuffer->GetBuffer() : 0);
     GLESVertexArrays vertexArrays;
     FillChunkVertexArrays(m_LastChunkChannelMask, m_LastChunkStride,
                           m_VertexBuffer != nullptr ? nullptr : m_VertexStaging.data(), vertexArrays);
-    SetupVertexAttributes(m_Device, bindings, vertexArrays, bindings.sourceMask & ~m_LastChunkChannelMask);
+    m_Device.SetHasVertexColor(
+        SetupVertexAttributes(m_Device, bindings, vertexArrays, bindings.sourceMask & ~m_LastChunkChannelMask));
     m_Device.BeforeDrawCall(false);
     if (!m_Device.DrawHasProgram()) {
         GL().bindBuffer(GL_ARRAY_BUFFER, 0);

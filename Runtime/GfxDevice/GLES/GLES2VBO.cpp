@@ -195,7 +195,7 @@ void GLES2VBO::DrawInternal(const VertexChannelBindings& bindings, const void* i
     GL().bindBuffer(GL_ARRAY_BUFFER, fromBuffer ? m_VertexBuffers[m_CurrentVertexBuffer] : 0);
     GLESVertexArrays arrays;
     FillVertexArraysFromCopy(m_LayoutChannels, *this, fromBuffer, bindings.sourceMask, arrays);
-    SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~streamChannels);
+    NoteGLES2VertexColor(SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~streamChannels));
     m_Device.BeforeDrawCall(false);
     if (!GLES2DrawHasProgram())
         return;

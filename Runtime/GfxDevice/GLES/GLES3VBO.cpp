@@ -140,11 +140,9 @@ void GLES3VBO::Draw(const VertexChannelBindings& bindings, DataBufferGLES30* ind
     }
     if (streamChannels == 0)
         return;
-    constexpr int32_t kColorTarget = 2;
-    m_Device.SetHasVertexColor((bindings.targetMask & (1u << kColorTarget)) != 0 &&
-                               bindings.targetSources[kColorTarget] == kShaderChannelColor);
     m_Device.SetPrimitiveKind(topology);
-    SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~streamChannels);
+    m_Device.SetHasVertexColor(
+        SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~streamChannels));
     m_Device.BeforeDrawCall(false);
     if (m_Device.DrawHasProgram()) {
         GL().bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices->GetBuffer());

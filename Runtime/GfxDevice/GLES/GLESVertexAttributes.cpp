@@ -111,7 +111,7 @@ void FeedTexGenUnits(GfxDevice& device, const GLESVertexArrays& arrays, int32_t 
 
 } // namespace
 
-void SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindings,
+bool SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindings,
                            const GLESVertexArrays& arrays, uint32_t missingChannels) {
     uint32_t mask = bindings.targetMask;
     for (missingChannels &= (1u << kVertexChannelCount) - 1; missingChannels != 0;
@@ -140,6 +140,7 @@ void SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindi
         FeedTexGenUnits(device, arrays, kShaderChannelVertex, false, bound);
     if (device.AnyTextureProjected() && (bindings.sourceMask & (1u << kShaderChannelNormal)) != 0)
         FeedTexGenUnits(device, arrays, kShaderChannelNormal, true, bound);
+    return (mask & (1u << kTargetColor)) != 0 && bindings.targetSources[kTargetColor] == kShaderChannelColor;
 }
 
 void DisableAllVertexAttributes(int32_t maxVertexAttribs) {

@@ -28,8 +28,10 @@ struct GLESVertexArrays {
 
 // Enables the inputs the bindings feed and disables the others, except those fed by a channel in
 // missingChannels (the mesh lacks it); units with texture-coordinate generation or projection on
-// the device read the position or the normal as their coordinates.
-void SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindings,
+// the device read the position or the normal as their coordinates. True when the colour input is
+// fed by the mesh's colours: without them a fixed-function program must take its colour from the
+// pass, since a disabled colour array reads as opaque black.
+bool SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindings,
                            const GLESVertexArrays& arrays, uint32_t missingChannels);
 // The channels' arrays in a buffered VBO's packed copy: offsets into a buffer holding the copy
 // (fromBuffer), else addresses in the copy itself.

@@ -471,6 +471,11 @@ bool GLES2DrawHasProgram() {
     return state == nullptr || state->drawHasProgram;
 }
 
+void NoteGLES2VertexColor(bool hasColor) {
+    if (g_CurrentStateBlock != nullptr)
+        g_CurrentStateBlock->hasVertexColor = hasColor;
+}
+
 void GfxDeviceGLES20::BeforeDrawCall(bool immediateMode) {
     if (m_DrawRunStart == 0)
         m_DrawRunStart = GetMonotonicTicks();

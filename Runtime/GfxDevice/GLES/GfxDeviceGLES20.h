@@ -132,5 +132,7 @@ private:
 GLES2StateBlock* GetCurrentGLES2StateBlock();
 // False only when a 2.0 device exists and its last BeforeDrawCall found no program to draw with.
 bool GLES2DrawHasProgram();
+// Whether the next draw's vertices carry colours, for the 2.0 device's fixed-function program.
+void NoteGLES2VertexColor(bool hasColor);
 
 } // namespace Orvex

@@ -109,7 +109,8 @@ protected:
     }
 
     // A full-target quad drawn through a buffer of the device.
-    void DrawQuad() {
+    // A quad of positions only; bindColor asks for the colours it lacks, as a pass's bindings may.
+    void DrawQuad(bool bindColor = false) {
         const Vertex vertices[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
         VertexBufferData data;
         data.channels[kShaderChannelVertex] = {0, 0, 0, 3};
@@ -125,6 +126,8 @@ protected:
         buffer->UpdateIndexData(indices, 6);
         VertexChannelBindings bindings;
         bindings.Bind(kShaderChannelVertex, 1);
+        if (bindColor)
+            bindings.Bind(kShaderChannelColor, 2);
         buffer->DrawVBO(bindings, 0, 6, GLES2VBO::kTriangles, 0, 4);
         m_Device->DeleteVBO(vbo);
     }
@@ -215,6 +218,19 @@ TEST_F(GfxDeviceGLES20DrawTest, DrawWithoutAGLSLProgramUsesTheGeneratedProgram) 
     DrawQuad();
     EXPECT_EQ(draws.Count(), 1);
     EXPECT_EQ(ReadCentre(), (GLESTestPixel{255, 0, 0, 255}));
+}
+
+// A disabled colour array reads as opaque black: a mesh without colours must take the pass's colour,
+// whatever the draw before it had.
+TEST_F(GfxDeviceGLES20DrawTest, AMeshWithoutColoursIsDrawnInThePassColour) {
+    UseProgram(nullptr, nullptr, nullptr);
+    const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+    m_Device->SetColor(red);
+    for (const bool bindColor : {false, true}) {
+        m_Device20->SetHasVertexColor(true);
+        DrawQuad(bindColor);
+        EXPECT_EQ(ReadCentre(), (GLESTestPixel{255, 0, 0, 255})) << "colours bound: " << bindColor;
+    }
 }
 
 TEST_F(GfxDeviceGLES20DrawTest, OnlyGLSLProgramsOfStageOneBecomeCurrent) {

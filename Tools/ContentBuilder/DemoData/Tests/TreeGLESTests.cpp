@@ -1,7 +1,7 @@
 // Terrain trees and grass drawn by a camera on the real OpenGL ES 2.0 device (Mesa, headless) with the
 // content builder's shaders: a near tree as its own mesh, a far one as a billboard that samples the
 // imposter atlas the hidden camera rendered, and grass, read back from the screen over a blue
-// background.
+// background in their textures' colours times their tints.
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,17 +117,23 @@ protected:
         m_Objects.push_back(object);
         return object;
     }
-    // A red quad 2 wide and 4 tall facing -z, on a terrain of 400 x 400 units.
+    // A 4 x 4 texture of one colour.
+    Texture2D& MakeTexture(const GLESTestPixel& color) {
+        auto* texture = Produce<Texture2D>(Texture2D::kClassID);
+        texture->Reset();
+        texture->Resize(4, 4, 4, false);
+        for (int32_t texel = 0; texel < 16; ++texel)
+            std::copy(color.begin(), color.end(), texture->GetRawImageData() + 4 * texel);
+        texture->Apply(false, false);
+        return *texture;
+    }
+    // A quad 2 wide and 4 tall facing -z, on a terrain of 400 x 400 units: a yellow texture tinted
+    // magenta by its material, so red only where both reach the pixel.
     void MakeTreeData(Shader& leaves) {
-        auto* white = Produce<Texture2D>(Texture2D::kClassID);
-        white->Reset();
-        white->Resize(4, 4, 4, false);
-        std::fill(white->GetRawImageData(), white->GetRawImageData() + 64, uint8_t(255));
-        white->Apply(false, false);
         auto* material = Produce<Material>(Material::kClassID);
         material->SetShader(&leaves);
-        material->SetTexture(TerrainPropertyID("_MainTex"), white);
-        material->SetColor(TerrainPropertyID("_Color"), ColorRGBAf(1, 0, 0, 1));
+        material->SetTexture(TerrainPropertyID("_MainTex"), &MakeTexture({255, 255, 0, 255}));
+        material->SetColor(TerrainPropertyID("_Color"), ColorRGBAf(1, 0, 1, 1));
         auto* mesh = Produce<Mesh>(Mesh::kClassID);
         mesh->SetVertices(std::vector<Vector3f>{{-1, 0, 0}, {1, 0, 0}, {-1, 4, 0}, {1, 4, 0}});
         const std::vector<Vector2f> uvs{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
@@ -155,16 +162,13 @@ protected:
         m_Data->GetTreeDatabase().RefreshPrototypes();
         ASSERT_FALSE(m_Data->GetTreeDatabase().GetPrototypeRecords()[0]->imposterMaterials.empty());
     }
-    // Dense grass over the whole terrain: 16 x 16 patches of 16 x 16 cells, ten tufts a cell.
+    // Dense grass over the whole terrain: 16 x 16 patches of 16 x 16 cells, ten tufts a cell, of a
+    // magenta texture under white healthy and dry tints.
     void Sow() {
-        auto* texture = Produce<Texture2D>(Texture2D::kClassID);
-        texture->Reset();
-        texture->Resize(4, 4, 4, false);
-        std::fill(texture->GetRawImageData(), texture->GetRawImageData() + 64, uint8_t(255));
-        texture->Apply(false, false);
         DetailDatabase& details = m_Data->GetDetailDatabase();
         DetailPrototype tuft;
-        tuft.prototypeTexture = PPtr<Texture2D>(texture->GetInstanceID());
+        tuft.prototypeTexture = PPtr<Texture2D>(MakeTexture({255, 0, 255, 255}).GetInstanceID());
+        tuft.healthyColor = tuft.dryColor = ColorRGBAf(1, 1, 1, 1);
         tuft.renderMode = kDetailGrass;
         details.GetDetailPrototypes().push_back(tuft);
         details.SetPatchLayout(16, 16);
@@ -218,19 +222,27 @@ protected:
     std::vector<Object*> m_Objects;
 };
 
+void ExpectRed(const GLESTestPixel& pixel, const char* what) {
+    EXPECT_GT(int(pixel[0]), 240) << what;
+    EXPECT_LT(int(pixel[1]), 20) << what;
+    EXPECT_LT(int(pixel[2]), 20) << what;
+}
+
 TEST_F(TreeGLES, ANearTreeIsDrawnAsItsMeshAndAFarOneAsABillboardFromTheAtlas) {
     Plant(200, 210, 1);
     Plant(200, 300, 10);
     const GLESTestPixel near = DrawFrom(Vector3f(200, 2, 200));
     const TreeRenderer& trees = *m_Terrain->GetRenderers()->trees;
     EXPECT_EQ(trees.GetMeshTrees(), (std::vector<int32_t>{0}));
-    EXPECT_LT(near[2], 50) << "the mesh covers the blue background";
+    ExpectRed(near, "the tree");
+    // Below the horizon, where the far tree's billboard stands behind it, only the mesh is seen.
+    ExpectRed(ReadFramebufferPixel(kSize / 2, kSize / 2 - 4), "the mesh, its texture times its material's colour");
 
     // From beside the far tree's axis the near one is out of view; the far one is a billboard.
     const GLESTestPixel far = DrawFrom(Vector3f(200, 20, 230));
     ASSERT_FALSE(trees.GetBillboardMeshes().empty());
     EXPECT_TRUE(trees.GetImposterAtlas()->IsEnabled());
-    EXPECT_LT(far[2], 50) << "the billboard covers the blue background";
+    ExpectRed(far, "the billboard, the tree's picture in the atlas");
     // Without its picture in the atlas the billboard is cut out entirely.
     EXPECT_EQ(trees.GetMeshTrees(), (std::vector<int32_t>{0})) << "the near tree, behind the camera";
 }
@@ -240,7 +252,10 @@ TEST_F(TreeGLES, GrassBeforeTheCameraCoversTheBackground) {
     Sow();
     const GLESTestPixel ahead = DrawFrom(Vector3f(200, 0.8f, 190));
     EXPECT_FALSE(m_Terrain->GetRenderers()->details->GetPatches(kDetailGrass).empty());
-    EXPECT_LT(ahead[2], 50) << "the grass covers the blue background";
+    // The tufts' feet are darker than their tips; the texture's hue holds.
+    EXPECT_GT(int(ahead[0]), 100) << "the grass's texture";
+    EXPECT_LT(int(ahead[1]), 20) << "the grass's texture";
+    EXPECT_NEAR(int(ahead[0]), int(ahead[2]), 2) << "the grass's texture";
 }
 
 } // namespace
