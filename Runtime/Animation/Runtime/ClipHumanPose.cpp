@@ -1,19 +1,14 @@
 // Runtime/Animation/Runtime/ClipHumanPose.cpp
 #include "Runtime/Animation/Runtime/ClipHumanPose.h"
 
+#include "Runtime/Animation/Runtime/BuiltinCurveNames.h"
 #include "Runtime/Animation/Runtime/XForm.h"
 
 namespace Orvex {
 
 namespace {
 
-constexpr int32_t kMotionIndexCount = 7;
-constexpr int32_t kRootIndex = 7;
-constexpr int32_t kGoalIndex = 14;
-constexpr int32_t kGoalIndexStride = 7;
-constexpr int32_t kMuscleIndex = 42;
-constexpr int32_t kLeftFingerIndex = 94;
-constexpr int32_t kRightFingerIndex = 114;
+static_assert(kBuiltinCurveCount == ClipMuscleConstant::kIndexCount);
 
 // A translation and a rotation from seven consecutive curves.
 template <class Value>
@@ -35,19 +30,19 @@ void ReadPose(const ClipMuscleConstant& constant, const Sample& sample, HumanPos
         const int32_t index = constant.m_IndexArray[static_cast<size_t>(curve)];
         return index != -1 ? sample(index) : fallback;
     };
-    ReadTransform(value, kRootIndex, pose.m_RootX);
+    ReadTransform(value, kRootCurveIndex, pose.m_RootX);
     pose.m_RootX.s = {1.0f, 1.0f, 1.0f, 1.0f};
     for (size_t g = 0; g < HumanPose::kGoalCount; ++g)
-        ReadTransform(value, kGoalIndex + kGoalIndexStride * static_cast<int32_t>(g), pose.m_GoalArray[g].m_X);
-    ReadDoFs(value, kMuscleIndex, pose.m_DoFArray.m_Data, HumanPose::kDoFCount);
-    ReadDoFs(value, kLeftFingerIndex, pose.m_LeftHandPose.m_DoFArray.m_Data, HandPose::kDoFCount);
-    ReadDoFs(value, kRightFingerIndex, pose.m_RightHandPose.m_DoFArray.m_Data, HandPose::kDoFCount);
+        ReadTransform(value, kGoalCurveIndex + kGoalCurveStride * static_cast<int32_t>(g), pose.m_GoalArray[g].m_X);
+    ReadDoFs(value, kMuscleCurveIndex, pose.m_DoFArray.m_Data, HumanPose::kDoFCount);
+    ReadDoFs(value, kLeftFingerCurveIndex, pose.m_LeftHandPose.m_DoFArray.m_Data, HandPose::kDoFCount);
+    ReadDoFs(value, kRightFingerCurveIndex, pose.m_RightHandPose.m_DoFArray.m_Data, HandPose::kDoFCount);
 }
 
 } // namespace
 
 bool ClipHasMotionCurves(const ClipMuscleConstant& constant) {
-    for (int32_t i = 0; i < kMotionIndexCount; ++i)
+    for (int32_t i = kMotionCurveIndex; i < kMotionCurveIndex + kMotionCurveCount; ++i)
         if (constant.m_IndexArray[static_cast<size_t>(i)] != -1)
             return true;
     return false;
