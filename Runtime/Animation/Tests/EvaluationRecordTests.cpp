@@ -1,0 +1,272 @@
+// Runtime/Animation/Tests/EvaluationRecordTests.cpp
+#include "Runtime/Animation/AvatarConstant.h"
+#include "Runtime/Animation/ChainedAllocator.h"
+#include "Runtime/Animation/Runtime/EvaluationRecords.h"
+#include "Runtime/Animation/Tests/ControllerTestData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+// The system heap, failing the allocation numbered `failAt` (1 = the first) and counting what is
+// still held, so that a builder that runs out can be seen to leave nothing behind.
+class CountingAllocator final : public kinvar::memory::Allocator {
+public:
+    void* Allocate(size_t size, size_t alignment) override {
+        ++m_Allocations;
+        if (m_Allocations == m_FailAt)
+            return nullptr;
+        void* block = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+        m_Held.insert(block);
+        return block;
+    }
+    void Deallocate(void* pointer) override {
+        if (pointer == nullptr)
+            return;
+        EXPECT_EQ(m_Held.erase(pointer), 1u) << "freed a block it does not hold";
+        std::free(pointer);
+    }
+
+    int m_FailAt = 0;
+    int m_Allocations = 0;
+    std::set<void*> m_Held;
+};
+
+class EvaluationRecords : public ::testing::Test {
+protected:
+    void TearDown() override { arena.ReleaseAll(); }
+
+    Skeleton& MakeSkeleton(const std::vector<uint32_t>& ids) {
+        Skeleton& skeleton = *ArenaNew<Skeleton>(arena);
+        const uint32_t count = static_cast<uint32_t>(ids.size());
+        Node* nodes = ArenaNew<Node>(arena, count);
+        uint32_t* stored = ArenaNew<uint32_t>(arena, count);
+        for (uint32_t i = 0; i < count; ++i) {
+            nodes[i].m_ParentId = static_cast<int32_t>(i) - 1;
+            stored[i] = ids[i];
+        }
+        skeleton.m_NodeCount = count;
+        skeleton.m_Node.Set(nodes);
+        skeleton.m_ID.Set(stored);
+        return skeleton;
+    }
+
+    Human& MakeHuman(Skeleton* skeleton) {
+        Human& human = *ArenaNew<Human>(arena);
+        human.m_Skeleton.Set(skeleton);
+        return human;
+    }
+
+    kinvar::memory::ChainedAllocator arena{4096};
+    CountingAllocator heap;
+};
+
+TEST_F(EvaluationRecords, AnAnimatorWithoutAvatarGetsNoPoseMotionOrHumanRecords) {
+    AvatarConstant* constant = CreateAvatarConstant(nullptr, nullptr, nullptr, nullptr, nullptr, -1, xform(), heap);
+    ASSERT_NE(constant, nullptr);
+    EXPECT_TRUE(constant->m_AvatarSkeleton.IsNull() && constant->m_Human.IsNull());
+    EXPECT_FALSE(AvatarIsHuman(*constant) || AvatarHasRootMotionBone(*constant));
+    EXPECT_EQ(constant->m_HumanSkeletonIndexArray.size + constant->m_RootMotionSkeletonIndexArray.size, 0u);
+
+    AvatarMemory* memory = CreateAvatarMemory(*constant, heap);
+    ASSERT_NE(memory, nullptr);
+    EXPECT_TRUE(memory->m_ControllerMemory.IsNull());
+    EXPECT_EQ(memory->m_PivotWeight, 0.5f);
+    EXPECT_TRUE(memory->m_FirstEval);
+    EXPECT_FALSE(memory->m_SkeletonPoseOutputReady);
+    EXPECT_EQ(memory->m_AvatarX.q.w + memory->m_LeftFootX.s.y + memory->m_RightFootX.q.w, 3.0f);
+
+    AvatarEvalInput* input = CreateAvatarEvalInput(*constant, heap);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->m_GotoStateInfos, nullptr);
+    EXPECT_EQ(input->m_TargetIndex, -1);
+    EXPECT_EQ(input->m_TargetTime, 1.0f);
+    EXPECT_EQ(input->m_PivotFactor, 1.0f);
+    EXPECT_FALSE(input->m_StabilizeFeet || input->m_CopyPoseBeforeRetarget);
+
+    AvatarEvalWorkspace* workspace = CreateAvatarEvalWorkspace(*constant, heap);
+    ASSERT_NE(workspace, nullptr);
+    EXPECT_TRUE(workspace->m_BodyPoseA == nullptr && workspace->m_RootPoseA == nullptr &&
+                workspace->m_ReferencePose == nullptr);
+    EXPECT_EQ(workspace->m_AvatarPreviewX.q.w, 1.0f);
+    EXPECT_EQ(workspace->m_LeftFootSpeedT + workspace->m_RightFootSpeedQ, 0.0f);
+    EXPECT_FALSE(workspace->m_FeetIK);
+
+    for (const bool hierarchy : {true, false}) {
+        AvatarEvalOutput* output = CreateAvatarEvalOutput(*constant, hierarchy, heap);
+        ASSERT_NE(output, nullptr);
+        EXPECT_TRUE(output->m_SkeletonPose == nullptr && output->m_Motion == nullptr &&
+                    output->m_HumanPose1 == nullptr && output->m_HumanPose2 == nullptr);
+        DestroyAvatarEvalOutput(output, heap);
+    }
+    DestroyAvatarEvalWorkspace(workspace, heap);
+    DestroyAvatarEvalInput(input, heap);
+    DestroyAvatarMemory(memory, heap);
+    DestroyAvatarConstant(constant, heap);
+    EXPECT_TRUE(heap.m_Held.empty());
+}
+
+TEST_F(EvaluationRecords, AHumanAvatarMapsItsSkeletonBothWaysAndGetsItsPoses) {
+    Skeleton& avatar = MakeSkeleton({5, 30, 10, 20});
+    Human& human = MakeHuman(&MakeSkeleton({10, 20, 30}));
+    AvatarConstant* constant = CreateAvatarConstant(&avatar, nullptr, nullptr, &human, nullptr, -1, xform(), heap);
+    ASSERT_NE(constant, nullptr);
+    ASSERT_EQ(constant->m_HumanSkeletonIndexArray.size, 3u);
+    ASSERT_EQ(constant->m_HumanSkeletonReverseIndexArray.size, 4u);
+    const int32_t forward[] = {2, 3, 1};
+    const int32_t reverse[] = {-1, 2, 0, 1};
+    for (uint32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(constant->m_HumanSkeletonIndexArray[i], forward[i]) << i;
+    for (uint32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(constant->m_HumanSkeletonReverseIndexArray[i], reverse[i]) << i;
+    EXPECT_TRUE(AvatarIsHuman(*constant));
+
+    // A human's pose of the avatar skeleton is made even when the animator has transforms.
+    AvatarEvalOutput* output = CreateAvatarEvalOutput(*constant, true, heap);
+    ASSERT_NE(output, nullptr);
+    ASSERT_NE(output->m_SkeletonPose, nullptr);
+    EXPECT_EQ(output->m_SkeletonPose->m_X.size, 4u);
+    ASSERT_NE(output->m_Motion, nullptr);
+    EXPECT_EQ(output->m_Motion->m_DX.q.w, 1.0f);
+    ASSERT_TRUE(output->m_HumanPose1 != nullptr && output->m_HumanPose2 != nullptr);
+    EXPECT_EQ(output->m_HumanPose2->m_GoalArray[3].m_X.q.w, 1.0f);
+
+    AvatarEvalWorkspace* workspace = CreateAvatarEvalWorkspace(*constant, heap);
+    ASSERT_NE(workspace, nullptr);
+    for (SkeletonPose* pose : {workspace->m_BodyPoseA, workspace->m_BodyPoseB, workspace->m_BodyPoseC}) {
+        ASSERT_NE(pose, nullptr);
+        EXPECT_EQ(pose->m_X.size, 3u);
+    }
+    EXPECT_NE(workspace->m_ReferencePose, nullptr);
+    EXPECT_EQ(workspace->m_RootPoseA, nullptr);
+    DestroyAvatarEvalWorkspace(workspace, heap);
+    DestroyAvatarEvalOutput(output, heap);
+    DestroyAvatarConstant(constant, heap);
+
+    // Without an avatar skeleton a human has neither maps nor body poses.
+    constant = CreateAvatarConstant(nullptr, nullptr, nullptr, &human, nullptr, -1, xform(), heap);
+    ASSERT_NE(constant, nullptr);
+    EXPECT_EQ(constant->m_HumanSkeletonIndexArray.size, 0u);
+    workspace = CreateAvatarEvalWorkspace(*constant, heap);
+    ASSERT_NE(workspace, nullptr);
+    EXPECT_TRUE(workspace->m_BodyPoseA == nullptr && workspace->m_ReferencePose == nullptr);
+    DestroyAvatarEvalWorkspace(workspace, heap);
+    DestroyAvatarConstant(constant, heap);
+    EXPECT_TRUE(heap.m_Held.empty());
+}
+
+TEST_F(EvaluationRecords, AGenericRootMotionBoneMapsItsSkeletonAndGetsRootPoses) {
+    Skeleton& avatar = MakeSkeleton({1, 2, 3});
+    Skeleton& root = MakeSkeleton({3, 9});
+    xform bone;
+    bone.t.y = 2.0f;
+    AvatarConstant* constant = CreateAvatarConstant(&avatar, nullptr, nullptr, nullptr, &root, 2, bone, heap);
+    ASSERT_NE(constant, nullptr);
+    EXPECT_EQ(constant->m_RootMotionBoneIndex, 2);
+    EXPECT_EQ(constant->m_RootMotionBoneX.t.y, 2.0f);
+    ASSERT_EQ(constant->m_RootMotionSkeletonIndexArray.size, 2u);
+    EXPECT_EQ(constant->m_RootMotionSkeletonIndexArray[0], 2);
+    EXPECT_EQ(constant->m_RootMotionSkeletonIndexArray[1], -1);
+
+    AvatarEvalWorkspace* workspace = CreateAvatarEvalWorkspace(*constant, heap);
+    ASSERT_NE(workspace, nullptr);
+    ASSERT_TRUE(workspace->m_RootPoseA != nullptr && workspace->m_RootPoseB != nullptr);
+    EXPECT_EQ(workspace->m_RootPoseB->m_X.size, 2u);
+    EXPECT_EQ(workspace->m_BodyPoseA, nullptr);
+
+    // Transforms of its own leave a generic animator without a skeleton pose; the motion stays.
+    for (const bool hierarchy : {true, false}) {
+        AvatarEvalOutput* output = CreateAvatarEvalOutput(*constant, hierarchy, heap);
+        ASSERT_NE(output, nullptr);
+        EXPECT_EQ(output->m_SkeletonPose != nullptr, !hierarchy);
+        EXPECT_NE(output->m_Motion, nullptr);
+        EXPECT_EQ(output->m_HumanPose1, nullptr);
+        DestroyAvatarEvalOutput(output, heap);
+    }
+    DestroyAvatarEvalWorkspace(workspace, heap);
+    DestroyAvatarConstant(constant, heap);
+    EXPECT_TRUE(heap.m_Held.empty());
+}
+
+TEST_F(EvaluationRecords, ABuilderThatRunsOutOfMemoryAnswersNullAndHoldsNothing) {
+    Skeleton& avatar = MakeSkeleton({5, 30, 10, 20});
+    Human& human = MakeHuman(&MakeSkeleton({10, 20, 30}));
+    Skeleton& root = MakeSkeleton({30});
+    const xform identity;
+    CountingAllocator constantHeap;
+    AvatarConstant& humanConstant =
+        *CreateAvatarConstant(&avatar, nullptr, nullptr, &human, nullptr, -1, identity, constantHeap);
+    AvatarConstant& rootConstant =
+        *CreateAvatarConstant(&avatar, nullptr, nullptr, nullptr, &root, 0, identity, constantHeap);
+
+    using Builder = std::function<bool(kinvar::memory::Allocator&)>;
+    const std::pair<const char*, Builder> builders[] = {
+        {"human constant",
+         [&](kinvar::memory::Allocator& a) {
+             AvatarConstant* c = CreateAvatarConstant(&avatar, nullptr, nullptr, &human, nullptr, -1, identity, a);
+             DestroyAvatarConstant(c, a);
+             return c != nullptr;
+         }},
+        {"root constant",
+         [&](kinvar::memory::Allocator& a) {
+             AvatarConstant* c = CreateAvatarConstant(&avatar, nullptr, nullptr, nullptr, &root, 0, identity, a);
+             DestroyAvatarConstant(c, a);
+             return c != nullptr;
+         }},
+        {"human workspace",
+         [&](kinvar::memory::Allocator& a) {
+             AvatarEvalWorkspace* w = CreateAvatarEvalWorkspace(humanConstant, a);
+             DestroyAvatarEvalWorkspace(w, a);
+             return w != nullptr;
+         }},
+        {"root workspace",
+         [&](kinvar::memory::Allocator& a) {
+             AvatarEvalWorkspace* w = CreateAvatarEvalWorkspace(rootConstant, a);
+             DestroyAvatarEvalWorkspace(w, a);
+             return w != nullptr;
+         }},
+        {"human output",
+         [&](kinvar::memory::Allocator& a) {
+             AvatarEvalOutput* o = CreateAvatarEvalOutput(humanConstant, true, a);
+             DestroyAvatarEvalOutput(o, a);
+             return o != nullptr;
+         }},
+    };
+    for (const auto& [name, build] : builders) {
+        CountingAllocator counting;
+        ASSERT_TRUE(build(counting)) << name;
+        ASSERT_GT(counting.m_Allocations, 1) << name;
+        for (int failAt = 1; failAt <= counting.m_Allocations; ++failAt) {
+            CountingAllocator failing;
+            failing.m_FailAt = failAt;
+            EXPECT_FALSE(build(failing)) << name << " failing allocation " << failAt;
+            EXPECT_TRUE(failing.m_Held.empty()) << name << " failing allocation " << failAt;
+        }
+    }
+    DestroyAvatarConstant(&rootConstant, constantHeap);
+    DestroyAvatarConstant(&humanConstant, constantHeap);
+}
+
+TEST_F(EvaluationRecords, MotionOutputInitMakesEveryTransformIdentityAgain) {
+    MotionOutput motion;
+    motion.m_DX.t.x = 1.0f;
+    motion.m_TargetX.q = {1.0f, 0.0f, 0.0f, 0.0f};
+    motion.m_PrevLeftFootX.s.z = 3.0f;
+    motion.m_GravityWeight = 0.5f;
+    MotionOutput& same = MotionOutputInit(motion);
+    EXPECT_EQ(&same, &motion);
+    EXPECT_EQ(motion.m_DX.t.x, 0.0f);
+    EXPECT_EQ(motion.m_TargetX.q.x, 0.0f);
+    EXPECT_EQ(motion.m_TargetX.q.w, 1.0f);
+    EXPECT_EQ(motion.m_PrevLeftFootX.s.z, 1.0f);
+    EXPECT_EQ(motion.m_GravityWeight, 0.0f);
+}
+
+} // namespace
+} // namespace Orvex
