@@ -29,7 +29,7 @@ bool NewArray(T*& array, uint32_t count, kinvar::memory::Allocator& allocator) {
         return true;
     array = static_cast<T*>(allocator.Allocate(sizeof(T) * count, RecordAlignment<T>()));
     if (array != nullptr)
-        std::uninitialized_fill_n(array, count, T());
+        std::uninitialized_value_construct_n(array, count);
     return array != nullptr;
 }
 

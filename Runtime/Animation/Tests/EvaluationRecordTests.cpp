@@ -1,8 +1,11 @@
 // Runtime/Animation/Tests/EvaluationRecordTests.cpp
 #include "Runtime/Animation/AvatarConstant.h"
 #include "Runtime/Animation/ChainedAllocator.h"
+#include "Runtime/Animation/Runtime/ControllerClipSet.h"
 #include "Runtime/Animation/Runtime/EvaluationRecords.h"
+#include "Runtime/Animation/Runtime/StateMachine.h"
 #include "Runtime/Animation/Tests/ControllerTestData.h"
+#include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -63,12 +66,34 @@ protected:
         return human;
     }
 
+    // One layer of default weight 0.25 on a one-state machine of two motion sets; parameters a
+    // float (default 0.75) and a trigger.
+    TestController& MakeController() {
+        ControllerConstant& constant = controller.Edit();
+        kinvar::memory::ChainedAllocator& own = controller.GetArena();
+        auto* machine = ArenaNew<StateMachineConstant>(own);
+        machine->m_MotionSetCount = 2;
+        ArenaSetElements(own, machine->m_StateConstantArray, {NewOneClipState(own, 0)});
+        ArenaSetElements(own, constant.m_StateMachineArray, {machine});
+        constant.m_LayerArray[0]->m_StateMachineIndex = 0;
+        constant.m_LayerArray[0]->m_DefaultWeight = 0.25f;
+        ValueConstant* parameters = constant.m_Values->m_ValueArray.data.Get();
+        parameters[1].m_Type = kTriggerValueKind;
+        parameters[1].m_Index = 0;
+        constant.m_DefaultValues->m_FloatValues[0] = 0.75f;
+        clipSet.m_LeafCapacity = 3;
+        return controller;
+    }
+
     kinvar::memory::ChainedAllocator arena{4096};
     CountingAllocator heap;
+    TestController controller{1, {7, 8}};
+    ControllerClipSet clipSet;
 };
 
 TEST_F(EvaluationRecords, AnAnimatorWithoutAvatarGetsNoPoseMotionOrHumanRecords) {
-    AvatarConstant* constant = CreateAvatarConstant(nullptr, nullptr, nullptr, nullptr, nullptr, -1, xform(), heap);
+    AvatarConstant* constant =
+        CreateAvatarConstant(nullptr, nullptr, nullptr, nullptr, nullptr, -1, xform(), heap);
     ASSERT_NE(constant, nullptr);
     EXPECT_TRUE(constant->m_AvatarSkeleton.IsNull() && constant->m_Human.IsNull());
     EXPECT_FALSE(AvatarIsHuman(*constant) || AvatarHasRootMotionBone(*constant));
@@ -115,7 +140,8 @@ TEST_F(EvaluationRecords, AnAnimatorWithoutAvatarGetsNoPoseMotionOrHumanRecords)
 TEST_F(EvaluationRecords, AHumanAvatarMapsItsSkeletonBothWaysAndGetsItsPoses) {
     Skeleton& avatar = MakeSkeleton({5, 30, 10, 20});
     Human& human = MakeHuman(&MakeSkeleton({10, 20, 30}));
-    AvatarConstant* constant = CreateAvatarConstant(&avatar, nullptr, nullptr, &human, nullptr, -1, xform(), heap);
+    AvatarConstant* constant =
+        CreateAvatarConstant(&avatar, nullptr, nullptr, &human, nullptr, -1, xform(), heap);
     ASSERT_NE(constant, nullptr);
     ASSERT_EQ(constant->m_HumanSkeletonIndexArray.size, 3u);
     ASSERT_EQ(constant->m_HumanSkeletonReverseIndexArray.size, 4u);
@@ -195,6 +221,7 @@ TEST_F(EvaluationRecords, AGenericRootMotionBoneMapsItsSkeletonAndGetsRootPoses)
 }
 
 TEST_F(EvaluationRecords, ABuilderThatRunsOutOfMemoryAnswersNullAndHoldsNothing) {
+    MakeController();
     Skeleton& avatar = MakeSkeleton({5, 30, 10, 20});
     Human& human = MakeHuman(&MakeSkeleton({10, 20, 30}));
     Skeleton& root = MakeSkeleton({30});
@@ -209,13 +236,15 @@ TEST_F(EvaluationRecords, ABuilderThatRunsOutOfMemoryAnswersNullAndHoldsNothing)
     const std::pair<const char*, Builder> builders[] = {
         {"human constant",
          [&](kinvar::memory::Allocator& a) {
-             AvatarConstant* c = CreateAvatarConstant(&avatar, nullptr, nullptr, &human, nullptr, -1, identity, a);
+             AvatarConstant* c =
+                 CreateAvatarConstant(&avatar, nullptr, nullptr, &human, nullptr, -1, identity, a);
              DestroyAvatarConstant(c, a);
              return c != nullptr;
          }},
         {"root constant",
          [&](kinvar::memory::Allocator& a) {
-             AvatarConstant* c = CreateAvatarConstant(&avatar, nullptr, nullptr, nullptr, &root, 0, identity, a);
+             AvatarConstant* c =
+                 CreateAvatarConstant(&avatar, nullptr, nullptr, nullptr, &root, 0, identity, a);
              DestroyAvatarConstant(c, a);
              return c != nullptr;
          }},
@@ -229,6 +258,27 @@ TEST_F(EvaluationRecords, ABuilderThatRunsOutOfMemoryAnswersNullAndHoldsNothing)
          [&](kinvar::memory::Allocator& a) {
              AvatarEvalWorkspace* w = CreateAvatarEvalWorkspace(rootConstant, a);
              DestroyAvatarEvalWorkspace(w, a);
+             return w != nullptr;
+         }},
+        {"human controller memory",
+         [&](kinvar::memory::Allocator& a) {
+             ControllerMemory* m = CreateControllerMemory(*controller.Get(), humanConstant, clipSet,
+                                                          *controller.Get()->m_Values, a);
+             DestroyControllerMemory(m, a);
+             return m != nullptr;
+         }},
+        {"human controller workspace",
+         [&](kinvar::memory::Allocator& a) {
+             ControllerEvalWorkspace* w = CreateControllerEvalWorkspace(
+                 *controller.Get(), humanConstant, clipSet, *controller.Get()->m_Values, a);
+             DestroyControllerEvalWorkspace(w, a);
+             return w != nullptr;
+         }},
+        {"root controller workspace",
+         [&](kinvar::memory::Allocator& a) {
+             ControllerEvalWorkspace* w = CreateControllerEvalWorkspace(
+                 *controller.Get(), rootConstant, clipSet, *controller.Get()->m_Values, a);
+             DestroyControllerEvalWorkspace(w, a);
              return w != nullptr;
          }},
         {"human output",
@@ -251,6 +301,87 @@ TEST_F(EvaluationRecords, ABuilderThatRunsOutOfMemoryAnswersNullAndHoldsNothing)
     }
     DestroyAvatarConstant(&rootConstant, constantHeap);
     DestroyAvatarConstant(&humanConstant, constantHeap);
+}
+
+TEST_F(EvaluationRecords, AControllerStartsAtItsDefaultsWithBuffersForEveryLeafAndLayer) {
+    const ControllerConstant& constant = *MakeController().Get();
+    Skeleton& avatarSkeleton = MakeSkeleton({1, 2});
+    Human& human = MakeHuman(&MakeSkeleton({2}));
+    AvatarConstant* generic =
+        CreateAvatarConstant(nullptr, nullptr, nullptr, nullptr, nullptr, -1, xform(), heap);
+    AvatarConstant* humanoid =
+        CreateAvatarConstant(&avatarSkeleton, nullptr, nullptr, &human, nullptr, -1, xform(), heap);
+    ASSERT_TRUE(generic != nullptr && humanoid != nullptr);
+    const ValueArrayConstant& values = *constant.m_Values;
+
+    for (const AvatarConstant* avatar : {generic, humanoid}) {
+        const bool isHuman = avatar == humanoid;
+        ControllerMemory* memory = CreateControllerMemory(constant, *avatar, clipSet, values, heap);
+        ASSERT_NE(memory, nullptr);
+        EXPECT_EQ(memory->m_LayerCount, 1u);
+        ASSERT_EQ(memory->m_StateMachineCount, 1u);
+        EXPECT_FALSE(memory->m_StateMachineMemory.Get()[0].IsNull());
+        EXPECT_EQ(memory->m_LayerWeights.Get()[0], 0.25f);
+        EXPECT_EQ(memory->m_Values->m_FloatValues[0], 0.75f);
+        EXPECT_EQ(memory->m_Values->m_BoolValues.size, 1u);
+        const BlendingState& blending = memory->m_InteruptedTransitionsBlendingStateArray.Get()[0];
+        EXPECT_FALSE(blending.m_DynamicValuesBlending.IsNull() ||
+                     blending.m_DynamicValuesBlendingMask.IsNull());
+        EXPECT_EQ(!blending.m_MotionBlending.IsNull(), isHuman);
+        EXPECT_EQ(!blending.m_HumanPoseBlending.IsNull(), isHuman);
+        EXPECT_EQ(blending.m_BlendFactor, 0.0f);
+
+        ControllerEvalWorkspace* workspace =
+            CreateControllerEvalWorkspace(constant, *avatar, clipSet, values, heap);
+        ASSERT_NE(workspace, nullptr);
+        ASSERT_EQ(workspace->m_StateMachineCount, 1u);
+        EXPECT_TRUE(workspace->m_StateMachineOutput[0] != nullptr &&
+                    workspace->m_StateMachineWorkspace[0] != nullptr);
+        ASSERT_NE(workspace->m_MotionSetTimingWeightArray, nullptr);
+        EXPECT_EQ(workspace->m_MotionSetTimingWeightArray[1], 0.0f);
+        const LeafBlendBuffers& leaves = *workspace->m_BlendingLeafBuffers;
+        ASSERT_EQ(leaves.m_Count, 3u);
+        EXPECT_NE(leaves.m_Values[2], nullptr);
+        EXPECT_EQ(leaves.m_Motions != nullptr && leaves.m_Motions[2] != nullptr, isHuman);
+        EXPECT_EQ(leaves.m_HumanPoses != nullptr && leaves.m_HumanPoses[2] != nullptr, isHuman);
+        EXPECT_EQ(leaves.m_Weights[2], 0.0f);
+        EXPECT_FALSE(workspace->m_ValueArray.IsNull());
+        EXPECT_EQ(!workspace->m_MotionOutput.IsNull(), isHuman);
+        EXPECT_EQ(!workspace->m_HumanPose.IsNull(), isHuman);
+        ASSERT_NE(workspace->m_EvaluatedClips, nullptr);
+        EXPECT_EQ(workspace->m_EvaluatedClips[2].m_ClipIndex, -1);
+        EXPECT_EQ(workspace->m_EvaluatedClips[2].m_LayerIndex, -1);
+        EXPECT_TRUE(workspace->m_StartValues && workspace->m_StopValues && workspace->m_LeafMask &&
+                    workspace->m_LayerMask && workspace->m_PendingMask);
+        ASSERT_NE(workspace->m_ResetFlags, nullptr);
+        EXPECT_EQ(workspace->m_ResetFlags[0], 0);
+        EXPECT_FALSE(workspace->m_IKRequested || workspace->m_WriteBackRequested);
+        DestroyControllerEvalWorkspace(workspace, heap);
+        DestroyControllerMemory(memory, heap);
+    }
+    DestroyAvatarConstant(humanoid, heap);
+    DestroyAvatarConstant(generic, heap);
+    EXPECT_TRUE(heap.m_Held.empty());
+}
+
+TEST_F(EvaluationRecords, AControllerWithoutBoolsOrTriggersHasNoResetFlags) {
+    ControllerConstant& constant = MakeController().Edit();
+    constant.m_Values->m_ValueArray.data.Get()[1].m_Type = kFloatValueKind;
+    constant.m_Values->m_ValueArray.data.Get()[1].m_Index = 1;
+    AvatarConstant* avatar =
+        CreateAvatarConstant(nullptr, nullptr, nullptr, nullptr, nullptr, -1, xform(), heap);
+    ControllerEvalWorkspace* workspace =
+        CreateControllerEvalWorkspace(constant, *avatar, clipSet, *constant.m_Values, heap);
+    ASSERT_NE(workspace, nullptr);
+    EXPECT_EQ(workspace->m_ResetFlags, nullptr);
+    DestroyControllerEvalWorkspace(workspace, heap);
+    DestroyAvatarConstant(avatar, heap);
+}
+
+TEST(ControllerConstantRenames, OldLayerNamesReadAsTheCurrentOnes) {
+    RegisterControllerConstantRenames();
+    EXPECT_TRUE(IsRenamedField("ControllerConstant", "m_HumanLayerArray", "m_LayerArray"));
+    EXPECT_TRUE(IsRenamedField("ControllerConstant", "m_HumanLayerCount", "m_LayerCount"));
 }
 
 TEST_F(EvaluationRecords, MotionOutputInitMakesEveryTransformIdentityAgain) {
