@@ -45,21 +45,6 @@ class EvaluationRecords : public ::testing::Test {
 protected:
     void TearDown() override { arena.ReleaseAll(); }
 
-    Skeleton& MakeSkeleton(const std::vector<uint32_t>& ids) {
-        Skeleton& skeleton = *ArenaNew<Skeleton>(arena);
-        const uint32_t count = static_cast<uint32_t>(ids.size());
-        Node* nodes = ArenaNew<Node>(arena, count);
-        uint32_t* stored = ArenaNew<uint32_t>(arena, count);
-        for (uint32_t i = 0; i < count; ++i) {
-            nodes[i].m_ParentId = static_cast<int32_t>(i) - 1;
-            stored[i] = ids[i];
-        }
-        skeleton.m_NodeCount = count;
-        skeleton.m_Node.Set(nodes);
-        skeleton.m_ID.Set(stored);
-        return skeleton;
-    }
-
     Human& MakeHuman(Skeleton* skeleton) {
         Human& human = *ArenaNew<Human>(arena);
         human.m_Skeleton.Set(skeleton);
@@ -138,8 +123,8 @@ TEST_F(EvaluationRecords, AnAnimatorWithoutAvatarGetsNoPoseMotionOrHumanRecords)
 }
 
 TEST_F(EvaluationRecords, AHumanAvatarMapsItsSkeletonBothWaysAndGetsItsPoses) {
-    Skeleton& avatar = MakeSkeleton({5, 30, 10, 20});
-    Human& human = MakeHuman(&MakeSkeleton({10, 20, 30}));
+    Skeleton& avatar = ArenaChainSkeleton(arena, {5, 30, 10, 20});
+    Human& human = MakeHuman(&ArenaChainSkeleton(arena, {10, 20, 30}));
     AvatarConstant* constant =
         CreateAvatarConstant(&avatar, nullptr, nullptr, &human, nullptr, -1, xform(), heap);
     ASSERT_NE(constant, nullptr);
@@ -188,8 +173,8 @@ TEST_F(EvaluationRecords, AHumanAvatarMapsItsSkeletonBothWaysAndGetsItsPoses) {
 }
 
 TEST_F(EvaluationRecords, AGenericRootMotionBoneMapsItsSkeletonAndGetsRootPoses) {
-    Skeleton& avatar = MakeSkeleton({1, 2, 3});
-    Skeleton& root = MakeSkeleton({3, 9});
+    Skeleton& avatar = ArenaChainSkeleton(arena, {1, 2, 3});
+    Skeleton& root = ArenaChainSkeleton(arena, {3, 9});
     xform bone;
     bone.t.y = 2.0f;
     AvatarConstant* constant = CreateAvatarConstant(&avatar, nullptr, nullptr, nullptr, &root, 2, bone, heap);
@@ -222,9 +207,9 @@ TEST_F(EvaluationRecords, AGenericRootMotionBoneMapsItsSkeletonAndGetsRootPoses)
 
 TEST_F(EvaluationRecords, ABuilderThatRunsOutOfMemoryAnswersNullAndHoldsNothing) {
     MakeController();
-    Skeleton& avatar = MakeSkeleton({5, 30, 10, 20});
-    Human& human = MakeHuman(&MakeSkeleton({10, 20, 30}));
-    Skeleton& root = MakeSkeleton({30});
+    Skeleton& avatar = ArenaChainSkeleton(arena, {5, 30, 10, 20});
+    Human& human = MakeHuman(&ArenaChainSkeleton(arena, {10, 20, 30}));
+    Skeleton& root = ArenaChainSkeleton(arena, {30});
     const xform identity;
     CountingAllocator constantHeap;
     AvatarConstant& humanConstant =
@@ -305,8 +290,8 @@ TEST_F(EvaluationRecords, ABuilderThatRunsOutOfMemoryAnswersNullAndHoldsNothing)
 
 TEST_F(EvaluationRecords, AControllerStartsAtItsDefaultsWithBuffersForEveryLeafAndLayer) {
     const ControllerConstant& constant = *MakeController().Get();
-    Skeleton& avatarSkeleton = MakeSkeleton({1, 2});
-    Human& human = MakeHuman(&MakeSkeleton({2}));
+    Skeleton& avatarSkeleton = ArenaChainSkeleton(arena, {1, 2});
+    Human& human = MakeHuman(&ArenaChainSkeleton(arena, {2}));
     AvatarConstant* generic =
         CreateAvatarConstant(nullptr, nullptr, nullptr, nullptr, nullptr, -1, xform(), heap);
     AvatarConstant* humanoid =
