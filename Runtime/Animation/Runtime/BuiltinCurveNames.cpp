@@ -40,7 +40,8 @@ int32_t WriteTransformNames(int32_t index, const char* prefix) {
 
 int32_t WriteFingerNames(int32_t index, const char* hand) {
     for (int32_t muscle = 0; muscle < static_cast<int32_t>(HandPose::kDoFCount); ++muscle)
-        WriteName(index++, {hand, FingerName(muscle / kMusclesPerFinger), ".", FingerMuscleName(muscle % kMusclesPerFinger)});
+        WriteName(index++, {hand, FingerName(muscle / kMusclesPerFinger), ".",
+                            FingerMuscleName(muscle % kMusclesPerFinger)});
     return index;
 }
 

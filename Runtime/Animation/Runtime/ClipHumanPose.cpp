@@ -2,7 +2,11 @@
 #include "Runtime/Animation/Runtime/ClipHumanPose.h"
 
 #include "Runtime/Animation/Runtime/BuiltinCurveNames.h"
+#include "Runtime/Animation/Runtime/ClipSampling.h"
 #include "Runtime/Animation/Runtime/XForm.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Orvex {
 
@@ -39,7 +43,53 @@ void ReadPose(const ClipMuscleConstant& constant, const Sample& sample, HumanPos
     ReadDoFs(value, kRightFingerCurveIndex, pose.m_RightHandPose.m_DoFArray.m_Data, HandPose::kDoFCount);
 }
 
+// Seven curves from `first` sampled at the clip time; the scale stays the identity's.
+void SampleTransform(xform& x, const ClipMuscleConstant& constant, ClipMemory& memory, float time, int32_t first) {
+    const Clip* clip = constant.m_Clip.Get();
+    const auto value = [&](int32_t curve, float fallback) {
+        const int32_t index = constant.m_IndexArray[static_cast<size_t>(curve)];
+        return index != -1 && clip != nullptr ? ClipEvaluateCurve(*clip, time, memory, static_cast<uint32_t>(index))
+                                              : fallback;
+    };
+    ReadTransform(value, first, x);
+    x.s = {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
 } // namespace
+
+float ComputeClipTime(float normalizedTime, float startTime, float stopTime, float cycleOffset, bool loop,
+                      bool reverse, float& position, float& cycles) {
+    const float fraction = std::modf(normalizedTime + cycleOffset, &cycles);
+    float c = loop ? fraction : std::clamp(normalizedTime, 0.0f, 1.0f);
+    if (reverse)
+        c = 1.0f - c;
+    position = c;
+    return startTime + (stopTime - startTime) * c;
+}
+
+void EvaluateMotionX(xform& x, const ClipMuscleConstant& constant, ClipMemory& memory, float time) {
+    SampleTransform(x, constant, memory, time, kMotionCurveIndex);
+}
+
+void EvaluateRootX(xform& x, const ClipMuscleConstant& constant, ClipMemory& memory, float time) {
+    SampleTransform(x, constant, memory, time, kRootCurveIndex);
+}
+
+void EvaluateGoalX(xform& x, const ClipMuscleConstant& constant, ClipMemory& memory, float time, int32_t goal) {
+    SampleTransform(x, constant, memory, time, kGoalCurveIndex + kGoalCurveStride * goal);
+}
+
+void EvaluatePreviousRootAndFeet(const ClipMuscleConstant& constant, const ClipMuscleInput& input,
+                                 MotionOutput& motion, ClipMemory& memory) {
+    float position = 0.0f;
+    float cycles = 0.0f;
+    const float time = ComputeClipTime(input.m_PreviousTime, constant.m_StartTime, constant.m_StopTime,
+                                       constant.m_CycleOffset + input.m_CycleOffset, constant.m_LoopTime,
+                                       input.m_Reverse, position, cycles);
+    EvaluateRootX(motion.m_PrevRootX, constant, memory, time);
+    EvaluateGoalX(motion.m_PrevLeftFootX, constant, memory, time, 0);
+    EvaluateGoalX(motion.m_PrevRightFootX, constant, memory, time, 1);
+}
 
 bool ClipHasMotionCurves(const ClipMuscleConstant& constant) {
     for (int32_t i = kMotionCurveIndex; i < kMotionCurveIndex + kMotionCurveCount; ++i)

@@ -12,8 +12,8 @@ namespace {
 
 // The layers playing machine `index` set its motion-set weights; the last owner layer (motion
 // set 0) gives its goto request, none when it has no owner.
-GotoStateInfo* WeighMotionSets(const ControllerConstant& controller, uint32_t index, const ControllerMemory& memory,
-                               const AvatarEvalInput& input, float* weights) {
+GotoStateInfo* WeighMotionSets(const ControllerConstant& controller, uint32_t index,
+                               const ControllerMemory& memory, const AvatarEvalInput& input, float* weights) {
     GotoStateInfo* request = nullptr;
     for (uint32_t j = 0; j < controller.m_LayerArray.size; ++j) {
         const LayerConstant& layer = *controller.m_LayerArray[j];
@@ -57,8 +57,8 @@ void EvaluateStateMachines(const AvatarConstant&, const AvatarEvalInput& input, 
         machineInput.m_DeltaTime = input.m_DeltaTime;
         machineInput.m_Values = parameters;
         machineInput.m_MotionSetTimingWeights = controllerWorkspace->m_MotionSetTimingWeightArray;
-        machineInput.m_GotoState =
-            WeighMotionSets(*controller, i, *controllerMemory, input, controllerWorkspace->m_MotionSetTimingWeightArray);
+        machineInput.m_GotoState = WeighMotionSets(*controller, i, *controllerMemory, input,
+                                                   controllerWorkspace->m_MotionSetTimingWeightArray);
         StateMachineWorkspace& machineWorkspace = *controllerWorkspace->m_StateMachineWorkspace[i];
         machineWorkspace.m_Values = controller->m_Values.Get();
         machineWorkspace.m_TriggerReset = resetFlags;

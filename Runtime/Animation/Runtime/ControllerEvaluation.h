@@ -8,8 +8,8 @@
 namespace Orvex {
 
 // Does nothing without a controller, or before the controller's records are bound.
-void EvaluateStateMachines(const AvatarConstant& avatar, const AvatarEvalInput& input, AvatarEvalOutput& output,
-                           AvatarMemory& memory, AvatarEvalWorkspace& workspace,
+void EvaluateStateMachines(const AvatarConstant& avatar, const AvatarEvalInput& input,
+                           AvatarEvalOutput& output, AvatarMemory& memory, AvatarEvalWorkspace& workspace,
                            const ControllerConstant* controller, const ControllerClipSet& clipSet);
 
 } // namespace Orvex

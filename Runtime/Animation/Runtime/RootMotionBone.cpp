@@ -24,8 +24,8 @@ void WalkRootChain(const AvatarValueBinding& context, int32_t node, int32_t stop
 // The chain's map and the avatar's rest pose must cover every node the walk reaches.
 bool CanWalkRootChain(const AvatarValueBinding& context) {
     const AvatarConstant* avatar = context.avatar;
-    return avatar != nullptr && !avatar->m_RootMotionSkeleton.IsNull() && !avatar->m_AvatarSkeletonPose.IsNull() &&
-           context.nodeValueIndices != nullptr &&
+    return avatar != nullptr && !avatar->m_RootMotionSkeleton.IsNull() &&
+           !avatar->m_AvatarSkeletonPose.IsNull() && context.nodeValueIndices != nullptr &&
            avatar->m_RootMotionSkeletonIndexArray.size >= avatar->m_RootMotionSkeleton->m_NodeCount &&
            avatar->m_AvatarSkeletonPose->m_X.size >= context.nodeCount;
 }
@@ -37,8 +37,10 @@ void RootChainFromValues(const AvatarValueBinding& context, const ValueArray& va
     WalkRootChain(context, node, stop, [&](uint32_t a, uint32_t k) {
         const SkeletonNodeValueIndices& slots = context.nodeValueIndices[k];
         xform& x = local.m_X[a];
-        x.t = slots.positionIndex == -1 ? rest.m_X[k].t : values.m_PositionValues[uint32_t(slots.positionIndex)];
-        x.q = slots.rotationIndex == -1 ? rest.m_X[k].q : values.m_QuaternionValues[uint32_t(slots.rotationIndex)];
+        x.t = slots.positionIndex == -1 ? rest.m_X[k].t
+                                        : values.m_PositionValues[uint32_t(slots.positionIndex)];
+        x.q = slots.rotationIndex == -1 ? rest.m_X[k].q
+                                        : values.m_QuaternionValues[uint32_t(slots.rotationIndex)];
         x.s = slots.scaleIndex == -1 ? rest.m_X[k].s : values.m_ScaleValues[uint32_t(slots.scaleIndex)];
     });
 }
@@ -78,8 +80,8 @@ void RootBoneValuesToMotionSpace(const AvatarValueBinding& context, const xform&
     RootChainToValues(context, local, values, bone, 0);
 }
 
-void RootBoneValuesRelativeToMotion(const AvatarValueBinding& context, const MotionOutput& motion, ValueArray& values,
-                                    AvatarEvalWorkspace& workspace) {
+void RootBoneValuesRelativeToMotion(const AvatarValueBinding& context, const MotionOutput& motion,
+                                    ValueArray& values, AvatarEvalWorkspace& workspace) {
     const ControllerEvalWorkspace* controller = workspace.m_ControllerWorkspace;
     if (controller == nullptr || workspace.m_RootPoseA == nullptr || workspace.m_RootPoseB == nullptr)
         return;

@@ -11,8 +11,8 @@ struct AvatarValueBinding;
 
 // The controller workspace's start and stop values against the motion's start and stop, then
 // the leaf's values against the motion itself.
-void RootBoneValuesRelativeToMotion(const AvatarValueBinding& context, const MotionOutput& motion, ValueArray& values,
-                                    AvatarEvalWorkspace& workspace);
+void RootBoneValuesRelativeToMotion(const AvatarValueBinding& context, const MotionOutput& motion,
+                                    ValueArray& values, AvatarEvalWorkspace& workspace);
 // The bone's local transform keeps its global one with the chain's root moved to `motionX`.
 void RootBoneValuesToMotionSpace(const AvatarValueBinding& context, const xform& motionX, ValueArray& values,
                                  SkeletonPose& local, SkeletonPose& global);

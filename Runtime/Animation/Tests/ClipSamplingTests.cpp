@@ -1,4 +1,6 @@
 // Runtime/Animation/Tests/ClipSamplingTests.cpp
+#include "Runtime/Animation/Runtime/BuiltinCurveNames.h"
+#include "Runtime/Animation/Runtime/ClipHumanPose.h"
 #include "Runtime/Animation/Runtime/ClipSampling.h"
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
 
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -213,6 +216,87 @@ TEST(ClipSamplingMemory, ReducedModeSamplesTheRecordsCountsAndSizesTheOutputByWh
         DestroyClipSamplingMemory(memory, allocator);
     }
     DestroyClipSamplingMemory(nullptr, allocator);
+}
+
+TEST(ClipMuscleTime, MapsNormalizedTimeByLoopReverseAndCycleOffset) {
+    struct Case {
+        float time;
+        float offset;
+        bool loop;
+        bool reverse;
+        float position;
+        float cycles;
+    };
+    const Case cases[] = {
+        {1.3f, 0.0f, false, false, 1.0f, 1.0f},   // clamped to the stop
+        {1.3f, 0.25f, true, false, 0.55f, 1.0f},  // the fraction of 1.55
+        {-0.3f, 0.0f, true, false, -0.3f, 0.0f},  // before the start, sign kept
+        {-0.3f, 0.0f, false, false, 0.0f, 0.0f},
+        {2.75f, 0.5f, true, true, 0.75f, 3.0f},   // 0.25 of the fourth cycle, reversed
+        {0.4f, 0.5f, false, false, 0.4f, 0.0f},   // no offset without looping
+    };
+    for (const Case& c : cases) {
+        float position = -9.0f;
+        float cycles = -9.0f;
+        // A clip trimmed to 1 .. 3 seconds.
+        const float clipTime = ComputeClipTime(c.time, 1.0f, 3.0f, c.offset, c.loop, c.reverse, position, cycles);
+        EXPECT_NEAR(position, c.position, 1e-6f) << c.time << " " << c.offset;
+        EXPECT_NEAR(clipTime, 1.0f + 2.0f * c.position, 1e-5f) << c.time << " " << c.offset;
+        EXPECT_EQ(cycles, c.cycles) << c.time << " " << c.offset;
+    }
+}
+
+TEST(ClipMuscleTime, TransformsTakeTheIdentitysLanesForMissingCurvesAndAZeroRotation) {
+    TestClipData data(0, {});
+    data.SetConstants({2.5f, 3.0f, 0.0f});
+    ClipMuscleConstant constant;
+    constant.m_Clip.Set(data.clip);
+    constant.m_IndexArray[kRootCurveIndex + 1] = 0;  // root position y
+    constant.m_IndexArray[kRootCurveIndex + 6] = 1;  // root rotation w alone
+    for (int32_t lane = 3; lane < 7; ++lane)
+        constant.m_IndexArray[size_t(kGoalCurveIndex + kGoalCurveStride + lane)] = 2;  // right foot: all zero
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    ClipMemory* memory = ClipMemoryCreate(*data.clip, 3, allocator);
+
+    xform root;
+    root.s.x = 5.0f;
+    EvaluateRootX(root, constant, *memory, 0.0f);
+    EXPECT_EQ(root.t.x + root.t.z + root.t.w, 0.0f);
+    EXPECT_EQ(root.t.y, 2.5f);
+    EXPECT_FLOAT_EQ(root.q.w, 1.0f);
+    EXPECT_EQ(root.s.x, 1.0f);
+    xform foot;
+    EvaluateGoalX(foot, constant, *memory, 0.0f, 1);
+    EXPECT_FALSE(std::isnan(foot.q.w));
+    EXPECT_EQ(foot.q.w, 1.0f);
+    xform motion;
+    motion.t.x = 4.0f;
+    EvaluateMotionX(motion, constant, *memory, 0.0f);
+    EXPECT_EQ(motion.t.x, 0.0f);
+    EXPECT_EQ(motion.q.w, 1.0f);
+    ClipMemoryDestroy(memory, allocator);
+}
+
+TEST(ClipMuscleTime, ThePreviousRootAndFeetAreTakenAtThePreviousTime) {
+    // One dense curve rising 0 .. 10 over the clip's second; root and left foot x read it.
+    TestClipData data(0, {});
+    data.SetDense(2, 1, 1.0f, 0.0f, {0.0f, 10.0f});
+    ClipMuscleConstant constant;
+    constant.m_Clip.Set(data.clip);
+    constant.m_StopTime = 1.0f;
+    constant.m_IndexArray[kRootCurveIndex] = 0;
+    constant.m_IndexArray[kGoalCurveIndex] = 0;
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    ClipMemory* memory = ClipMemoryCreate(*data.clip, 1, allocator);
+    ClipMuscleInput input;
+    input.m_PreviousTime = 0.25f;
+    input.m_Time = 0.75f;
+    MotionOutput motion;
+    EvaluatePreviousRootAndFeet(constant, input, motion, *memory);
+    EXPECT_NEAR(motion.m_PrevRootX.t.x, 2.5f, 1e-5f);
+    EXPECT_NEAR(motion.m_PrevLeftFootX.t.x, 2.5f, 1e-5f);
+    EXPECT_EQ(motion.m_PrevRightFootX.t.x, 0.0f);
+    ClipMemoryDestroy(memory, allocator);
 }
 
 } // namespace

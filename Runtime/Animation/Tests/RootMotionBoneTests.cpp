@@ -42,7 +42,8 @@ protected:
     }
 
     void ToMotionSpace(const xform& motion) {
-        RootBoneValuesToMotionSpace(context, motion, *values, *workspace->m_RootPoseA, *workspace->m_RootPoseB);
+        RootBoneValuesToMotionSpace(context, motion, *values, *workspace->m_RootPoseA,
+                                    *workspace->m_RootPoseB);
     }
 
     kinvar::memory::ChainedAllocator arena{4096};
