@@ -1,6 +1,7 @@
 // Runtime/Animation/Tests/ClipSamplingTests.cpp
 #include "Runtime/Animation/Runtime/BuiltinCurveNames.h"
 #include "Runtime/Animation/Runtime/ClipHumanPose.h"
+#include "Runtime/Animation/Runtime/ClipRootMotion.h"
 #include "Runtime/Animation/Runtime/ClipSampling.h"
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
 
@@ -297,6 +298,92 @@ TEST(ClipMuscleTime, ThePreviousRootAndFeetAreTakenAtThePreviousTime) {
     EXPECT_NEAR(motion.m_PrevLeftFootX.t.x, 2.5f, 1e-5f);
     EXPECT_EQ(motion.m_PrevRightFootX.t.x, 0.0f);
     ClipMemoryDestroy(memory, allocator);
+}
+
+// Motion position x = 10 t and rotation (0.5, t, 0, 1) over the clip's second: the yaw turns,
+// the pitch must not reach the motion.
+class ClipRootMotionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data.SetDense(2, 4, 1.0f, 0.0f, {0.0f, 0.5f, 0.0f, 1.0f, 10.0f, 0.5f, 1.0f, 1.0f});
+        constant.m_Clip.Set(data.clip);
+        constant.m_StopTime = 1.0f;
+        constant.m_MotionStopX.t.x = 10.0f;
+        constant.m_IndexArray[kMotionCurveIndex] = 0;
+        constant.m_IndexArray[kMotionCurveIndex + 3] = 1;
+        constant.m_IndexArray[kMotionCurveIndex + 4] = 2;
+        constant.m_IndexArray[kMotionCurveIndex + 6] = 3;
+        memory = ClipMemoryCreate(*data.clip, 4, allocator);
+    }
+    void TearDown() override { ClipMemoryDestroy(memory, allocator); }
+    const MotionOutput& Run(float previous, float current) {
+        input.m_PreviousTime = previous;
+        input.m_Time = current;
+        ComputeRootMotion(constant, input, motion, *memory);
+        return motion;
+    }
+
+    TestClipData data{0, {}};
+    ClipMuscleConstant constant;
+    kinvar::memory::KinvarAllocator allocator{kMemAnimation};
+    ClipMemory* memory = nullptr;
+    ClipMuscleInput input;
+    MotionOutput motion;
+};
+
+TEST_F(ClipRootMotionTest, TheDeltaIsTheYawChangeAndTheStepInThePreviousYawsFrame) {
+    const MotionOutput& out = Run(0.2f, 0.3f);
+    const float previousYaw = 2.0f * std::atan(0.2f);
+    const float change = 2.0f * std::atan(0.3f) - previousYaw;
+    EXPECT_NEAR(out.m_DX.q.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(out.m_DX.q.y, std::sin(change / 2.0f), 1e-5f);
+    EXPECT_NEAR(out.m_DX.q.w, std::cos(change / 2.0f), 1e-5f);
+    EXPECT_NEAR(out.m_DX.t.x, std::cos(previousYaw), 1e-4f);
+    EXPECT_NEAR(out.m_DX.t.z, std::sin(previousYaw), 1e-4f);
+    EXPECT_NEAR(out.m_MotionX.t.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(out.m_MotionX.q.x, 0.0f, 1e-6f);
+    EXPECT_EQ(Run(0.3f, 0.3f).m_DX.t.x, 0.0f);
+}
+
+TEST_F(ClipRootMotionTest, ALoopCrossingGoesThroughTheStopAndStartTransforms) {
+    constant.m_IndexArray[kMotionCurveIndex + 3] = -1;
+    constant.m_IndexArray[kMotionCurveIndex + 4] = -1;
+    constant.m_LoopTime = true;
+    const struct {
+        float previous;
+        float current;
+        float dx;
+    } cases[] = {
+        {0.9f, 1.1f, 2.0f},    // forward over the end: -9 + 10 - 0 + 1
+        {1.1f, 0.9f, -2.0f},   // backward over the start: -1 + 0 - 10 + 9
+        {0.25f, 0.75f, 5.0f},  // a half cycle is no crossing
+        {0.75f, 0.25f, -5.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Run(c.previous, c.current).m_DX.t.x, c.dx, 1e-4f) << c.previous << " " << c.current;
+}
+
+TEST_F(ClipRootMotionTest, OptionsActAgainstTheStartAndAHalfTurnAboutXHasNoYaw) {
+    constant.m_MotionStartX.t.y = 3.0f;
+    constant.m_KeepOriginalPositionY = true;
+    constant.m_Level = 0.5f;
+    constant.m_OrientationOffsetY = 90.0f;
+    const MotionOutput& out = Run(0.2f, 0.3f);
+    EXPECT_NEAR(out.m_MotionStartX.t.y, 0.5f, 1e-6f);
+    EXPECT_NEAR(out.m_MotionX.t.y, -2.5f, 1e-6f);
+    // Turned by a quarter more than without the offset.
+    const float yaw = 2.0f * std::atan(0.3f) + 1.57079632f;
+    EXPECT_NEAR(out.m_MotionX.q.y, std::sin(yaw / 2.0f), 1e-5f);
+
+    // Rotation (1, 0, 0, 0) only: y = w = 0.
+    data.SetDense(2, 4, 1.0f, 0.0f, {0.0f, 1.0f, 0.0f, 0.0f, 10.0f, 1.0f, 0.0f, 0.0f});
+    constant.m_KeepOriginalPositionY = false;
+    constant.m_Level = 0.0f;
+    constant.m_OrientationOffsetY = 0.0f;
+    const MotionOutput& flipped = Run(0.2f, 0.3f);
+    EXPECT_FALSE(std::isnan(flipped.m_DX.q.w) || std::isnan(flipped.m_DX.t.x));
+    EXPECT_EQ(flipped.m_MotionX.q.w, 1.0f);
+    EXPECT_NEAR(flipped.m_DX.t.x, 1.0f, 1e-5f);
 }
 
 } // namespace
