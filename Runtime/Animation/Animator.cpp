@@ -6,6 +6,7 @@
 #include "Runtime/Animation/AvatarRootSearch.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/Animation/HumanBodyNames.h"
+#include "Runtime/Animation/Runtime/BuiltinCurveNames.h"
 #include "Runtime/Animation/Runtime/Skeleton.h"
 #include "Runtime/ObjectModel/GameObject.h"
 
@@ -39,6 +40,7 @@ Transform* Animator::GetAvatarRoot() const {
 
 void Animator::InitializeClass() {
     CreateHumanBodyNames();
+    BuildCurveNameTable();
     RegisterAvatarConstantRenames();
 }
 

@@ -5,6 +5,7 @@
 #include "Runtime/Animation/ControllerBindingSet.h"
 #include "Runtime/Animation/GenericAnimationBindingCache.h"
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
+#include "Runtime/Animation/Runtime/RecordAllocation.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -22,21 +23,12 @@ constexpr int32_t kRectTransformClassID = 224;
 constexpr int32_t kOnLoadedAfterAnimatorWrite = 16;
 constexpr float kConstantTolerance = 1e-5f;
 
+// Null for no elements as for no memory; the callers tell the two apart by the count.
 template <class T>
-T* NewArray(uint32_t count, kinvar::memory::Allocator& allocator) {
-    if (count == 0)
-        return nullptr;
-    auto* elements = static_cast<T*>(allocator.Allocate(sizeof(T) * count, alignof(T)));
-    if (elements != nullptr)
-        for (uint32_t i = 0; i < count; ++i)
-            new (elements + i) T();
+T* NewElements(uint32_t count, kinvar::memory::Allocator& allocator) {
+    T* elements = nullptr;
+    NewArray(elements, count, allocator);
     return elements;
-}
-
-template <class T>
-T* NewRecord(kinvar::memory::Allocator& allocator) {
-    void* memory = allocator.Allocate(sizeof(T), alignof(T));
-    return memory != nullptr ? new (memory) T() : nullptr;
 }
 
 const Skeleton* AvatarSkeletonOf(const AvatarConstant* avatar) {
@@ -280,9 +272,9 @@ AvatarValueBinding* CreateAvatarValueBinding(const ControllerBindingSet& set, ui
     binding->defaultValues = binding->valueConstant != nullptr ? ValueArrayCreate(*binding->valueConstant, allocator) : nullptr;
     const Skeleton* skeleton = AvatarSkeletonOf(avatar);
     binding->nodeCount = skeleton != nullptr ? skeleton->m_NodeCount : 0;
-    binding->nodeValueIndices = NewArray<SkeletonNodeValueIndices>(binding->nodeCount, allocator);
+    binding->nodeValueIndices = NewElements<SkeletonNodeValueIndices>(binding->nodeCount, allocator);
     binding->layerCount = controller.m_LayerArray.size;
-    binding->layerUsesRootMotionBone = NewArray<uint8_t>(binding->layerCount, allocator);
+    binding->layerUsesRootMotionBone = NewElements<uint8_t>(binding->layerCount, allocator);
     if (binding->defaultValues == nullptr || (binding->nodeCount != 0 && binding->nodeValueIndices == nullptr) ||
         (binding->layerCount != 0 && binding->layerUsesRootMotionBone == nullptr)) {
         DestroyAvatarValueBinding(binding, allocator);
@@ -322,9 +314,9 @@ AnimatorBoundSet* BindValues(const ControllerBindingSet& set, Transform& root, c
     boundSet->transformCount = mode == kPathsBySkeleton ? bound : 0;
     boundSet->floatCount = set.floatBindingCount;
     boundSet->objectReferenceCount = set.objectReferenceBindingCount;
-    boundSet->transformTargets = NewArray<BoundCurve>(boundSet->transformCount, allocator);
-    boundSet->floatTargets = NewArray<BoundCurve>(boundSet->floatCount, allocator);
-    boundSet->objectReferenceTargets = NewArray<BoundCurve>(boundSet->objectReferenceCount, allocator);
+    boundSet->transformTargets = NewElements<BoundCurve>(boundSet->transformCount, allocator);
+    boundSet->floatTargets = NewElements<BoundCurve>(boundSet->floatCount, allocator);
+    boundSet->objectReferenceTargets = NewElements<BoundCurve>(boundSet->objectReferenceCount, allocator);
     if ((boundSet->transformCount != 0 && boundSet->transformTargets == nullptr) ||
         (boundSet->floatCount != 0 && boundSet->floatTargets == nullptr) ||
         (boundSet->objectReferenceCount != 0 && boundSet->objectReferenceTargets == nullptr)) {
@@ -447,7 +439,7 @@ AvatarTransformBinding* BindAvatarTransforms(Transform& root, const AvatarConsta
     std::vector<TransformPathEntry> paths;
     CollectTransformPaths(root, 0, paths, avatar, kPathsBySkeleton);
     binding->nodeCount = skeleton->m_NodeCount;
-    binding->nodeTransforms = NewArray<Transform*>(binding->nodeCount, allocator);
+    binding->nodeTransforms = NewElements<Transform*>(binding->nodeCount, allocator);
     if (binding->nodeTransforms == nullptr) {
         binding->nodeCount = 0;
         return binding;
@@ -496,7 +488,7 @@ AvatarTransformBinding* BindExposedTransforms(Transform& root, const AvatarConst
         if (kept.poseIndex != -1)
             exposed.push_back(kept);
     }
-    binding->exposed = NewArray<ExposedTransform>(static_cast<uint32_t>(exposed.size()), allocator);
+    binding->exposed = NewElements<ExposedTransform>(static_cast<uint32_t>(exposed.size()), allocator);
     if (binding->exposed == nullptr)
         return binding;
     binding->exposedCount = static_cast<uint32_t>(exposed.size());

@@ -41,6 +41,7 @@ void AnimatorController::InitializeClass() {
     RegisterMessageHandler(kClassID, kOnDidModifyMotion, &NotifyUsersOfMotionChange);
     // Old controller data names a state's path ID as its ID.
     RegisterFieldRename("StateConstant", "m_ID", "m_PathID");
+    RegisterControllerConstantRenames();
 }
 
 void AnimatorController::OnLoaded(int32_t awakeMode) {

@@ -1,6 +1,7 @@
 // Runtime/Animation/AvatarConstant.cpp
 #include "Runtime/Animation/AvatarConstant.h"
 
+#include "Runtime/Animation/Runtime/RecordAllocation.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 
@@ -48,6 +49,33 @@ bool CheckSkeleton(Skeleton& skeleton) {
     return cleared;
 }
 
+// `count` entries mapping the source's nodes to the target's.
+bool BuildIndexArray(OffsetArray<int32_t>& indices, const Skeleton& source, const Skeleton& target,
+                     kinvar::memory::Allocator& allocator) {
+    int32_t* entries = nullptr;
+    if (!NewArray(entries, source.m_NodeCount, allocator))
+        return false;
+    if (entries != nullptr)
+        SkeletonBuildIndexArray(entries, source, target);
+    indices.size = source.m_NodeCount;
+    indices.data.Set(entries);
+    return true;
+}
+
+bool BuildHumanIndexArrays(AvatarConstant& constant, const Skeleton& human, const Skeleton& avatar,
+                           kinvar::memory::Allocator& allocator) {
+    if (!BuildIndexArray(constant.m_HumanSkeletonIndexArray, human, avatar, allocator))
+        return false;
+    int32_t* reverse = nullptr;
+    if (!NewArray(reverse, avatar.m_NodeCount, allocator))
+        return false;
+    if (reverse != nullptr)
+        SkeletonBuildReverseIndexArray(reverse, constant.m_HumanSkeletonIndexArray.data.Get(), human, avatar);
+    constant.m_HumanSkeletonReverseIndexArray.size = avatar.m_NodeCount;
+    constant.m_HumanSkeletonReverseIndexArray.data.Set(reverse);
+    return true;
+}
+
 bool CheckHuman(Human& human) {
     const int64_t nodes = NodeCountOf(human.m_Skeleton);
     const int64_t colliders = human.m_ColliderArray.data.IsNull() ? 0 : human.m_ColliderArray.size;
@@ -83,6 +111,51 @@ void AvatarConstant::CheckIndices() {
 void RegisterAvatarConstantRenames() {
     RegisterFieldRename("AvatarConstant", "m_Skeleton", "m_AvatarSkeleton");
     RegisterFieldRename("AvatarConstant", "m_SkeletonPose", "m_AvatarSkeletonPose");
+}
+
+bool AvatarIsHuman(const AvatarConstant& constant) {
+    return !constant.m_Human.IsNull() && NodeCountOf(constant.m_Human->m_Skeleton) > 0;
+}
+
+bool AvatarHasRootMotionBone(const AvatarConstant& constant) {
+    return constant.m_RootMotionBoneIndex != -1;
+}
+
+AvatarConstant* CreateAvatarConstant(Skeleton* skeleton, SkeletonPose* skeletonPose, SkeletonPose* defaultPose,
+                                     Human* human, Skeleton* rootMotionSkeleton, int32_t rootMotionBoneIndex,
+                                     const xform& rootMotionBoneX, kinvar::memory::Allocator& allocator) {
+    AvatarConstant* constant = NewRecord<AvatarConstant>(allocator);
+    if (constant == nullptr)
+        return nullptr;
+    constant->m_AvatarSkeleton.Set(skeleton);
+    constant->m_AvatarSkeletonPose.Set(skeletonPose);
+    constant->m_DefaultPose.Set(defaultPose);
+    constant->m_Human.Set(human);
+    constant->m_RootMotionSkeleton.Set(rootMotionSkeleton);
+    constant->m_RootMotionBoneIndex = rootMotionBoneIndex;
+    constant->m_RootMotionBoneX = rootMotionBoneX;
+    const Skeleton* humanSkeleton = human != nullptr ? human->m_Skeleton.Get() : nullptr;
+    bool built = true;
+    if (human != nullptr) {
+        if (humanSkeleton != nullptr && skeleton != nullptr)
+            built = BuildHumanIndexArrays(*constant, *humanSkeleton, *skeleton, allocator);
+    } else if (rootMotionBoneIndex != -1 && rootMotionSkeleton != nullptr && skeleton != nullptr) {
+        built = BuildIndexArray(constant->m_RootMotionSkeletonIndexArray, *rootMotionSkeleton, *skeleton, allocator);
+    }
+    if (!built) {
+        DestroyAvatarConstant(constant, allocator);
+        return nullptr;
+    }
+    return constant;
+}
+
+void DestroyAvatarConstant(AvatarConstant* constant, kinvar::memory::Allocator& allocator) {
+    if (constant == nullptr)
+        return;
+    allocator.Deallocate(constant->m_HumanSkeletonIndexArray.data.Get());
+    allocator.Deallocate(constant->m_HumanSkeletonReverseIndexArray.data.Get());
+    allocator.Deallocate(constant->m_RootMotionSkeletonIndexArray.data.Get());
+    allocator.Deallocate(constant);
 }
 
 } // namespace Orvex

@@ -44,6 +44,18 @@ static_assert(sizeof(AvatarConstant) == 160);
 // The older names of the avatar skeleton and its pose, accepted when reading old data.
 void RegisterAvatarConstantRenames();
 
+// A human whose skeleton has nodes.
+bool AvatarIsHuman(const AvatarConstant& constant);
+bool AvatarHasRootMotionBone(const AvatarConstant& constant);
+
+// An avatar made at run time from its parts (each may be null): a human gets the maps between its
+// skeleton and the avatar skeleton both ways, else a root-motion bone gets the map from the
+// root-motion skeleton; a map needs both skeletons. Null, with nothing left, when no memory.
+AvatarConstant* CreateAvatarConstant(Skeleton* skeleton, SkeletonPose* skeletonPose, SkeletonPose* defaultPose,
+                                     Human* human, Skeleton* rootMotionSkeleton, int32_t rootMotionBoneIndex,
+                                     const xform& rootMotionBoneX, kinvar::memory::Allocator& allocator);
+void DestroyAvatarConstant(AvatarConstant* constant, kinvar::memory::Allocator& allocator);
+
 template <class TransferFunction>
 void AvatarConstant::Transfer(TransferFunction& transfer, kinvar::memory::Allocator& allocator) {
     transfer.SetVersion(kVersion);

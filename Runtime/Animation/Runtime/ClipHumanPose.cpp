@@ -1,19 +1,18 @@
 // Runtime/Animation/Runtime/ClipHumanPose.cpp
 #include "Runtime/Animation/Runtime/ClipHumanPose.h"
 
+#include "Runtime/Animation/Runtime/BuiltinCurveNames.h"
+#include "Runtime/Animation/Runtime/ClipSampling.h"
 #include "Runtime/Animation/Runtime/XForm.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Orvex {
 
 namespace {
 
-constexpr int32_t kMotionIndexCount = 7;
-constexpr int32_t kRootIndex = 7;
-constexpr int32_t kGoalIndex = 14;
-constexpr int32_t kGoalIndexStride = 7;
-constexpr int32_t kMuscleIndex = 42;
-constexpr int32_t kLeftFingerIndex = 94;
-constexpr int32_t kRightFingerIndex = 114;
+static_assert(kBuiltinCurveCount == ClipMuscleConstant::kIndexCount);
 
 // A translation and a rotation from seven consecutive curves.
 template <class Value>
@@ -35,19 +34,65 @@ void ReadPose(const ClipMuscleConstant& constant, const Sample& sample, HumanPos
         const int32_t index = constant.m_IndexArray[static_cast<size_t>(curve)];
         return index != -1 ? sample(index) : fallback;
     };
-    ReadTransform(value, kRootIndex, pose.m_RootX);
+    ReadTransform(value, kRootCurveIndex, pose.m_RootX);
     pose.m_RootX.s = {1.0f, 1.0f, 1.0f, 1.0f};
     for (size_t g = 0; g < HumanPose::kGoalCount; ++g)
-        ReadTransform(value, kGoalIndex + kGoalIndexStride * static_cast<int32_t>(g), pose.m_GoalArray[g].m_X);
-    ReadDoFs(value, kMuscleIndex, pose.m_DoFArray.m_Data, HumanPose::kDoFCount);
-    ReadDoFs(value, kLeftFingerIndex, pose.m_LeftHandPose.m_DoFArray.m_Data, HandPose::kDoFCount);
-    ReadDoFs(value, kRightFingerIndex, pose.m_RightHandPose.m_DoFArray.m_Data, HandPose::kDoFCount);
+        ReadTransform(value, kGoalCurveIndex + kGoalCurveStride * static_cast<int32_t>(g), pose.m_GoalArray[g].m_X);
+    ReadDoFs(value, kMuscleCurveIndex, pose.m_DoFArray.m_Data, HumanPose::kDoFCount);
+    ReadDoFs(value, kLeftFingerCurveIndex, pose.m_LeftHandPose.m_DoFArray.m_Data, HandPose::kDoFCount);
+    ReadDoFs(value, kRightFingerCurveIndex, pose.m_RightHandPose.m_DoFArray.m_Data, HandPose::kDoFCount);
+}
+
+// Seven curves from `first` sampled at the clip time; the scale stays the identity's.
+void SampleTransform(xform& x, const ClipMuscleConstant& constant, ClipMemory& memory, float time, int32_t first) {
+    const Clip* clip = constant.m_Clip.Get();
+    const auto value = [&](int32_t curve, float fallback) {
+        const int32_t index = constant.m_IndexArray[static_cast<size_t>(curve)];
+        return index != -1 && clip != nullptr ? ClipEvaluateCurve(*clip, time, memory, static_cast<uint32_t>(index))
+                                              : fallback;
+    };
+    ReadTransform(value, first, x);
+    x.s = {1.0f, 1.0f, 1.0f, 1.0f};
 }
 
 } // namespace
 
+float ComputeClipTime(float normalizedTime, float startTime, float stopTime, float cycleOffset, bool loop,
+                      bool reverse, float& position, float& cycles) {
+    const float fraction = std::modf(normalizedTime + cycleOffset, &cycles);
+    float c = loop ? fraction : std::clamp(normalizedTime, 0.0f, 1.0f);
+    if (reverse)
+        c = 1.0f - c;
+    position = c;
+    return startTime + (stopTime - startTime) * c;
+}
+
+void EvaluateMotionX(xform& x, const ClipMuscleConstant& constant, ClipMemory& memory, float time) {
+    SampleTransform(x, constant, memory, time, kMotionCurveIndex);
+}
+
+void EvaluateRootX(xform& x, const ClipMuscleConstant& constant, ClipMemory& memory, float time) {
+    SampleTransform(x, constant, memory, time, kRootCurveIndex);
+}
+
+void EvaluateGoalX(xform& x, const ClipMuscleConstant& constant, ClipMemory& memory, float time, int32_t goal) {
+    SampleTransform(x, constant, memory, time, kGoalCurveIndex + kGoalCurveStride * goal);
+}
+
+void EvaluatePreviousRootAndFeet(const ClipMuscleConstant& constant, const ClipMuscleInput& input,
+                                 MotionOutput& motion, ClipMemory& memory) {
+    float position = 0.0f;
+    float cycles = 0.0f;
+    const float time = ComputeClipTime(input.m_PreviousTime, constant.m_StartTime, constant.m_StopTime,
+                                       constant.m_CycleOffset + input.m_CycleOffset, constant.m_LoopTime,
+                                       input.m_Reverse, position, cycles);
+    EvaluateRootX(motion.m_PrevRootX, constant, memory, time);
+    EvaluateGoalX(motion.m_PrevLeftFootX, constant, memory, time, 0);
+    EvaluateGoalX(motion.m_PrevRightFootX, constant, memory, time, 1);
+}
+
 bool ClipHasMotionCurves(const ClipMuscleConstant& constant) {
-    for (int32_t i = 0; i < kMotionIndexCount; ++i)
+    for (int32_t i = kMotionCurveIndex; i < kMotionCurveIndex + kMotionCurveCount; ++i)
         if (constant.m_IndexArray[static_cast<size_t>(i)] != -1)
             return true;
     return false;

@@ -1,6 +1,8 @@
 // Runtime/Animation/Runtime/ControllerConstant.cpp
 #include "Runtime/Animation/Runtime/ControllerConstant.h"
 
+#include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
+
 #include <algorithm>
 
 namespace Orvex {
@@ -165,6 +167,11 @@ uint32_t BlendTreeMaxLeafCount(const BlendTreeConstant& tree) {
 
 uint32_t BlendTreeNodeMaxLeafCount(const BlendTreeConstant& tree, uint32_t node) {
     return NodeMaxLeafCount(tree, node, 0);
+}
+
+void RegisterControllerConstantRenames() {
+    RegisterFieldRename("ControllerConstant", "m_HumanLayerCount", "m_LayerCount");
+    RegisterFieldRename("ControllerConstant", "m_HumanLayerArray", "m_LayerArray");
 }
 
 } // namespace Orvex

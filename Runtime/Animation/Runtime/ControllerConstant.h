@@ -345,6 +345,9 @@ void StateConstant::Transfer(TransferFunction& transfer, kinvar::memory::Allocat
 // that evaluation can take them as they stand.
 bool ControllerConstantIsValid(const ControllerConstant& constant);
 
+// The older names of the layer count and array, accepted when reading old data.
+void RegisterControllerConstantRenames();
+
 // The most leaves that can carry weight at once: every child of a 2D node, two neighbours of a 1D
 // node; 0 for a tree without nodes. Child indices outside the tree count nothing, and a child
 // list that loops back is followed no deeper than the node count.

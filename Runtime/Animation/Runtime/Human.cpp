@@ -1,6 +1,7 @@
 // Runtime/Animation/Runtime/Human.cpp
 #include "Runtime/Animation/Runtime/Human.h"
 
+#include "Runtime/Animation/Runtime/ControllerConstant.h"
 #include "Runtime/Animation/Runtime/JointAxes.h"
 
 #include <algorithm>
@@ -19,6 +20,28 @@ constexpr float kBoneMasses[Human::kBoneCount] = {
     12.0f, 10.0f, 10.0f, 4.0f, 4.0f, 0.8f, 0.8f, 2.5f, 24.0f, 1.0f, 4.0f, 0.5f,
     0.5f,  2.0f,  2.0f,  1.5f, 1.5f, 0.5f, 0.5f, 0.2f, 0.2f,  0.0f, 0.0f, 0.0f,
 };
+
+// Muscle slots (1st, 2nd, 3rd) of each bone.
+constexpr int32_t kBoneMuscles[Human::kBoneCount][3] = {
+    {-1, -1, -1}, {18, 19, 20}, {26, 27, 28}, {21, -1, 22}, {29, -1, 30}, {23, 24, -1},
+    {31, 32, -1}, {0, 1, 2},    {3, 4, 5},    {6, 7, 8},    {9, 10, 11},  {34, 35, -1},
+    {43, 44, -1}, {36, 37, 38}, {45, 46, 47}, {39, -1, 40}, {48, -1, 49}, {41, 42, -1},
+    {50, 51, -1}, {25, -1, -1}, {33, -1, -1}, {12, 13, -1}, {14, 15, -1}, {16, 17, -1},
+};
+
+constexpr int32_t kGoalBones[HumanPose::kGoalCount] = {5, 6, 17, 18};
+
+// 0.707107f is the stored constant, not the nearest float to the square root of one half.
+constexpr float4 kGoalRotationOffsets[HumanPose::kGoalCount] = {
+    {0.5f, -0.5f, 0.5f, 0.5f},
+    {0.5f, -0.5f, 0.5f, 0.5f},
+    {0.707107f, 0.0f, 0.707107f, 0.0f},
+    {0.0f, 0.707107f, 0.0f, 0.707107f},
+};
+
+// Muscles 18-33: both upper legs down to the toes.
+constexpr int32_t kFirstLegMuscle = 18;
+constexpr int32_t kLegMuscleCount = 16;
 
 constexpr const char* kMuscleNames[Human::kMuscleCount] = {
     "Spine Front-Back", "Spine Left-Right", "Spine Twist Left-Right", "Chest Front-Back", "Chest Left-Right",
@@ -82,6 +105,41 @@ const char* PhalanxName(int32_t phalanx) {
 
 const char* FingerMuscleName(int32_t muscle) {
     return kFingerMuscleNames[muscle];
+}
+
+int32_t HumanBoneMuscle(int32_t bone, int32_t slot) {
+    return kBoneMuscles[bone][slot];
+}
+
+int32_t HumanGoalBone(int32_t goal) {
+    return kGoalBones[goal];
+}
+
+float4 HumanGoalRotationOffset(int32_t goal) {
+    return kGoalRotationOffsets[goal];
+}
+
+bool HumanPoseMaskTest(const HumanPoseMask& mask, int32_t bit) {
+    const uint32_t word = bit < 32 ? mask.word0 : mask.word1;
+    return ((word >> (bit & 31)) & 1u) != 0;
+}
+
+bool LegMusclesInMask(const HumanPoseMask& mask) {
+    for (int32_t m = kFirstLegMuscle; m < kFirstLegMuscle + kLegMuscleCount; ++m)
+        if (!HumanPoseMaskTest(mask, kHumanPoseMaskFirstMuscleBit + m))
+            return false;
+    return true;
+}
+
+void HumanPoseCopy(HumanPose& destination, const HumanPose& source, bool musclesOnly) {
+    if (!musclesOnly) {
+        destination.m_RootX = source.m_RootX;
+        for (size_t g = 0; g < HumanPose::kGoalCount; ++g)
+            destination.m_GoalArray[g].m_X = source.m_GoalArray[g].m_X;
+    }
+    destination.m_DoFArray = source.m_DoFArray;
+    HandPoseCopyMuscles(source.m_LeftHandPose, destination.m_LeftHandPose);
+    HandPoseCopyMuscles(source.m_RightHandPose, destination.m_RightHandPose);
 }
 
 void HandPoseCopyMuscles(const HandPose& source, HandPose& destination) {

@@ -126,6 +126,19 @@ void Human::Transfer(TransferFunction& transfer, kinvar::memory::Allocator& allo
     transfer.Align();
 }
 
+struct HumanPoseMask;
+
+// Bits of a `HumanPoseMask`: the root, then one per muscle, per goal and per hand's fingers.
+constexpr int32_t kHumanPoseMaskRootBit = 0;
+constexpr int32_t kHumanPoseMaskFirstMuscleBit = 1;
+constexpr int32_t kHumanPoseMaskFirstGoalBit = 53;
+constexpr int32_t kHumanPoseMaskLeftHandBit = 57;
+constexpr int32_t kHumanPoseMaskRightHandBit = 58;
+
+bool HumanPoseMaskTest(const HumanPoseMask& mask, int32_t bit);
+// True when every muscle of both legs, toes included, is in the mask.
+bool LegMusclesInMask(const HumanPoseMask& mask);
+
 // The body model's names: bone 0-23, muscle 0-51; indices are not checked.
 const char* HumanBoneName(int32_t bone);
 const char* MuscleName(int32_t muscle);
@@ -133,6 +146,18 @@ const char* MuscleName(int32_t muscle);
 const char* FingerName(int32_t finger);
 const char* PhalanxName(int32_t phalanx);
 const char* FingerMuscleName(int32_t muscle);
+
+// The muscle in slot 0-2 of a bone, -1 for an empty slot; slots (1st, 2nd, 3rd) turn into the
+// rotation vector (3rd, 2nd, 1st).
+int32_t HumanBoneMuscle(int32_t bone, int32_t slot);
+// The bone at the end of a goal's limb: LeftFoot, RightFoot, LeftHand, RightHand.
+int32_t HumanGoalBone(int32_t goal);
+// The constant rotation between a goal's bone and the goal's frame.
+float4 HumanGoalRotationOffset(int32_t goal);
+
+// Muscles and finger muscles always; the root and goal transforms unless muscles only. Goal
+// weights, look-at and the hands' grab transforms and controls stay as they were.
+void HumanPoseCopy(HumanPose& destination, const HumanPose& source, bool musclesOnly);
 
 // The 20 finger muscles only; grab transform and hand controls stay.
 void HandPoseCopyMuscles(const HandPose& source, HandPose& destination);

@@ -1,7 +1,7 @@
 // Runtime/Animation/Runtime/RecordAllocation.h
 #pragma once
-// Records and arrays of the evaluation records, made in the evaluation allocator with the 4-byte
-// alignment they are all laid out with.
+// Records and arrays of the evaluation records, made in the evaluation allocator at least 4-byte
+// aligned; records holding transforms keep the 16 bytes they are declared with.
 #include "Runtime/Animation/Allocator.h"
 
 #include <cstdint>
@@ -10,10 +10,15 @@
 
 namespace Orvex {
 
+template <class T>
+constexpr size_t RecordAlignment() {
+    return alignof(T) > 4 ? alignof(T) : 4;
+}
+
 // A record at its defaults; null when no memory.
 template <class T>
 T* NewRecord(kinvar::memory::Allocator& allocator) {
-    void* memory = allocator.Allocate(sizeof(T), 4);
+    void* memory = allocator.Allocate(sizeof(T), RecordAlignment<T>());
     return memory != nullptr ? new (memory) T() : nullptr;
 }
 
@@ -22,9 +27,9 @@ template <class T>
 bool NewArray(T*& array, uint32_t count, kinvar::memory::Allocator& allocator) {
     if (count == 0)
         return true;
-    array = static_cast<T*>(allocator.Allocate(sizeof(T) * count, 4));
+    array = static_cast<T*>(allocator.Allocate(sizeof(T) * count, RecordAlignment<T>()));
     if (array != nullptr)
-        std::uninitialized_fill_n(array, count, T());
+        std::uninitialized_value_construct_n(array, count);
     return array != nullptr;
 }
 

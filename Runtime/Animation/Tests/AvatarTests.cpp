@@ -2,8 +2,9 @@
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/Animation/AvatarConstant.h"
+#include "Runtime/Animation/GenericAnimationBindingCache.h"
 #include "Runtime/Animation/HumanBodyNames.h"
-
+#include "Runtime/Animation/Runtime/BuiltinCurveNames.h"
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace Orvex {
@@ -122,6 +124,37 @@ TEST(HumanBodyModel, NamesBonesAndMusclesOfBodyAndHandsInModelOrder) {
     EXPECT_TRUE(IsRenamedField("AvatarConstant", "m_Skeleton", "m_AvatarSkeleton"));
     EXPECT_TRUE(IsRenamedField("AvatarConstant", "m_SkeletonPose", "m_AvatarSkeletonPose"));
     EXPECT_TRUE(IsRenamedField("StateConstant", "m_ID", "m_PathID"));
+}
+
+TEST(HumanBodyModel, ClassStartUpNamesTheHumanoidClipCurvesWithDistinctSortedHashes) {
+    EnsureAnimationTestClasses();
+    const struct {
+        int32_t index;
+        const char* name;
+    } cases[] = {
+        {0, "MotionT.x"}, {13, "RootQ.w"}, {14, "LeftFootT.x"}, {21, "RightFootT.x"}, {41, "RightHandQ.w"},
+        {42, "Spine Front-Back"}, {93, "Right Hand In-Out"}, {94, "LeftHand.Thumb.1 Stretched"},
+        {99, "LeftHand.Index.Spread"}, {114, "RightHand.Thumb.1 Stretched"}, {133, "RightHand.Little.3 Stretched"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(BuiltinCurveName(c.index), c.name) << c.index;
+
+    const BuiltinCurveNameHash* hashes = BuiltinCurveNameHashes();
+    std::vector<bool> seen(kBuiltinCurveCount, false);
+    for (int32_t i = 0; i < kBuiltinCurveCount; ++i) {
+        if (i > 0) {
+            EXPECT_LT(hashes[i - 1].hash, hashes[i].hash) << i;
+        }
+        ASSERT_TRUE(hashes[i].index >= 0 && hashes[i].index < kBuiltinCurveCount);
+        EXPECT_FALSE(seen[size_t(hashes[i].index)]) << hashes[i].index;
+        seen[size_t(hashes[i].index)] = true;
+        EXPECT_EQ(hashes[i].hash, ComputeAnimationCRC32(BuiltinCurveName(hashes[i].index))) << i;
+    }
+    const auto found = std::lower_bound(hashes, hashes + kBuiltinCurveCount, 0x87A3E40Cu,
+                                        [](const BuiltinCurveNameHash& pair, uint32_t hash) { return pair.hash < hash; });
+    ASSERT_NE(found, hashes + kBuiltinCurveCount);
+    EXPECT_EQ(found->hash, 0x87A3E40Cu);
+    EXPECT_EQ(found->index, 13);
 }
 
 TEST(HumanBodyModel, DefaultHumanMapsNoBoneAndNormalisesTheMasses) {

@@ -1,4 +1,7 @@
 // Runtime/Animation/Tests/ClipSamplingTests.cpp
+#include "Runtime/Animation/Runtime/BuiltinCurveNames.h"
+#include "Runtime/Animation/Runtime/ClipHumanPose.h"
+#include "Runtime/Animation/Runtime/ClipRootMotion.h"
 #include "Runtime/Animation/Runtime/ClipSampling.h"
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
 
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -213,6 +217,173 @@ TEST(ClipSamplingMemory, ReducedModeSamplesTheRecordsCountsAndSizesTheOutputByWh
         DestroyClipSamplingMemory(memory, allocator);
     }
     DestroyClipSamplingMemory(nullptr, allocator);
+}
+
+TEST(ClipMuscleTime, MapsNormalizedTimeByLoopReverseAndCycleOffset) {
+    struct Case {
+        float time;
+        float offset;
+        bool loop;
+        bool reverse;
+        float position;
+        float cycles;
+    };
+    const Case cases[] = {
+        {1.3f, 0.0f, false, false, 1.0f, 1.0f},   // clamped to the stop
+        {1.3f, 0.25f, true, false, 0.55f, 1.0f},  // the fraction of 1.55
+        {-0.3f, 0.0f, true, false, -0.3f, 0.0f},  // before the start, sign kept
+        {-0.3f, 0.0f, false, false, 0.0f, 0.0f},
+        {2.75f, 0.5f, true, true, 0.75f, 3.0f},   // 0.25 of the fourth cycle, reversed
+        {0.4f, 0.5f, false, false, 0.4f, 0.0f},   // no offset without looping
+    };
+    for (const Case& c : cases) {
+        float position = -9.0f;
+        float cycles = -9.0f;
+        // A clip trimmed to 1 .. 3 seconds.
+        const float clipTime = ComputeClipTime(c.time, 1.0f, 3.0f, c.offset, c.loop, c.reverse, position, cycles);
+        EXPECT_NEAR(position, c.position, 1e-6f) << c.time << " " << c.offset;
+        EXPECT_NEAR(clipTime, 1.0f + 2.0f * c.position, 1e-5f) << c.time << " " << c.offset;
+        EXPECT_EQ(cycles, c.cycles) << c.time << " " << c.offset;
+    }
+}
+
+TEST(ClipMuscleTime, TransformsTakeTheIdentitysLanesForMissingCurvesAndAZeroRotation) {
+    TestClipData data(0, {});
+    data.SetConstants({2.5f, 3.0f, 0.0f});
+    ClipMuscleConstant constant;
+    constant.m_Clip.Set(data.clip);
+    constant.m_IndexArray[kRootCurveIndex + 1] = 0;  // root position y
+    constant.m_IndexArray[kRootCurveIndex + 6] = 1;  // root rotation w alone
+    for (int32_t lane = 3; lane < 7; ++lane)
+        constant.m_IndexArray[size_t(kGoalCurveIndex + kGoalCurveStride + lane)] = 2;  // right foot: all zero
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    ClipMemory* memory = ClipMemoryCreate(*data.clip, 3, allocator);
+
+    xform root;
+    root.s.x = 5.0f;
+    EvaluateRootX(root, constant, *memory, 0.0f);
+    EXPECT_EQ(root.t.x + root.t.z + root.t.w, 0.0f);
+    EXPECT_EQ(root.t.y, 2.5f);
+    EXPECT_FLOAT_EQ(root.q.w, 1.0f);
+    EXPECT_EQ(root.s.x, 1.0f);
+    xform foot;
+    EvaluateGoalX(foot, constant, *memory, 0.0f, 1);
+    EXPECT_FALSE(std::isnan(foot.q.w));
+    EXPECT_EQ(foot.q.w, 1.0f);
+    xform motion;
+    motion.t.x = 4.0f;
+    EvaluateMotionX(motion, constant, *memory, 0.0f);
+    EXPECT_EQ(motion.t.x, 0.0f);
+    EXPECT_EQ(motion.q.w, 1.0f);
+    ClipMemoryDestroy(memory, allocator);
+}
+
+TEST(ClipMuscleTime, ThePreviousRootAndFeetAreTakenAtThePreviousTime) {
+    // One dense curve rising 0 .. 10 over the clip's second; root and left foot x read it.
+    TestClipData data(0, {});
+    data.SetDense(2, 1, 1.0f, 0.0f, {0.0f, 10.0f});
+    ClipMuscleConstant constant;
+    constant.m_Clip.Set(data.clip);
+    constant.m_StopTime = 1.0f;
+    constant.m_IndexArray[kRootCurveIndex] = 0;
+    constant.m_IndexArray[kGoalCurveIndex] = 0;
+    kinvar::memory::KinvarAllocator allocator(kMemAnimation);
+    ClipMemory* memory = ClipMemoryCreate(*data.clip, 1, allocator);
+    ClipMuscleInput input;
+    input.m_PreviousTime = 0.25f;
+    input.m_Time = 0.75f;
+    MotionOutput motion;
+    EvaluatePreviousRootAndFeet(constant, input, motion, *memory);
+    EXPECT_NEAR(motion.m_PrevRootX.t.x, 2.5f, 1e-5f);
+    EXPECT_NEAR(motion.m_PrevLeftFootX.t.x, 2.5f, 1e-5f);
+    EXPECT_EQ(motion.m_PrevRightFootX.t.x, 0.0f);
+    ClipMemoryDestroy(memory, allocator);
+}
+
+// Motion position x = 10 t and rotation (0.5, t, 0, 1) over the clip's second: the yaw turns,
+// the pitch must not reach the motion.
+class ClipRootMotionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data.SetDense(2, 4, 1.0f, 0.0f, {0.0f, 0.5f, 0.0f, 1.0f, 10.0f, 0.5f, 1.0f, 1.0f});
+        constant.m_Clip.Set(data.clip);
+        constant.m_StopTime = 1.0f;
+        constant.m_MotionStopX.t.x = 10.0f;
+        constant.m_IndexArray[kMotionCurveIndex] = 0;
+        constant.m_IndexArray[kMotionCurveIndex + 3] = 1;
+        constant.m_IndexArray[kMotionCurveIndex + 4] = 2;
+        constant.m_IndexArray[kMotionCurveIndex + 6] = 3;
+        memory = ClipMemoryCreate(*data.clip, 4, allocator);
+    }
+    void TearDown() override { ClipMemoryDestroy(memory, allocator); }
+    const MotionOutput& Run(float previous, float current) {
+        input.m_PreviousTime = previous;
+        input.m_Time = current;
+        ComputeRootMotion(constant, input, motion, *memory);
+        return motion;
+    }
+
+    TestClipData data{0, {}};
+    ClipMuscleConstant constant;
+    kinvar::memory::KinvarAllocator allocator{kMemAnimation};
+    ClipMemory* memory = nullptr;
+    ClipMuscleInput input;
+    MotionOutput motion;
+};
+
+TEST_F(ClipRootMotionTest, TheDeltaIsTheYawChangeAndTheStepInThePreviousYawsFrame) {
+    const MotionOutput& out = Run(0.2f, 0.3f);
+    const float previousYaw = 2.0f * std::atan(0.2f);
+    const float change = 2.0f * std::atan(0.3f) - previousYaw;
+    EXPECT_NEAR(out.m_DX.q.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(out.m_DX.q.y, std::sin(change / 2.0f), 1e-5f);
+    EXPECT_NEAR(out.m_DX.q.w, std::cos(change / 2.0f), 1e-5f);
+    EXPECT_NEAR(out.m_DX.t.x, std::cos(previousYaw), 1e-4f);
+    EXPECT_NEAR(out.m_DX.t.z, std::sin(previousYaw), 1e-4f);
+    EXPECT_NEAR(out.m_MotionX.t.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(out.m_MotionX.q.x, 0.0f, 1e-6f);
+    EXPECT_EQ(Run(0.3f, 0.3f).m_DX.t.x, 0.0f);
+}
+
+TEST_F(ClipRootMotionTest, ALoopCrossingGoesThroughTheStopAndStartTransforms) {
+    constant.m_IndexArray[kMotionCurveIndex + 3] = -1;
+    constant.m_IndexArray[kMotionCurveIndex + 4] = -1;
+    constant.m_LoopTime = true;
+    const struct {
+        float previous;
+        float current;
+        float dx;
+    } cases[] = {
+        {0.9f, 1.1f, 2.0f},    // forward over the end: -9 + 10 - 0 + 1
+        {1.1f, 0.9f, -2.0f},   // backward over the start: -1 + 0 - 10 + 9
+        {0.25f, 0.75f, 5.0f},  // a half cycle is no crossing
+        {0.75f, 0.25f, -5.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Run(c.previous, c.current).m_DX.t.x, c.dx, 1e-4f) << c.previous << " " << c.current;
+}
+
+TEST_F(ClipRootMotionTest, OptionsActAgainstTheStartAndAHalfTurnAboutXHasNoYaw) {
+    constant.m_MotionStartX.t.y = 3.0f;
+    constant.m_KeepOriginalPositionY = true;
+    constant.m_Level = 0.5f;
+    constant.m_OrientationOffsetY = 90.0f;
+    const MotionOutput& out = Run(0.2f, 0.3f);
+    EXPECT_NEAR(out.m_MotionStartX.t.y, 0.5f, 1e-6f);
+    EXPECT_NEAR(out.m_MotionX.t.y, -2.5f, 1e-6f);
+    // Turned by a quarter more than without the offset.
+    const float yaw = 2.0f * std::atan(0.3f) + 1.57079632f;
+    EXPECT_NEAR(out.m_MotionX.q.y, std::sin(yaw / 2.0f), 1e-5f);
+
+    // Rotation (1, 0, 0, 0) only: y = w = 0.
+    data.SetDense(2, 4, 1.0f, 0.0f, {0.0f, 1.0f, 0.0f, 0.0f, 10.0f, 1.0f, 0.0f, 0.0f});
+    constant.m_KeepOriginalPositionY = false;
+    constant.m_Level = 0.0f;
+    constant.m_OrientationOffsetY = 0.0f;
+    const MotionOutput& flipped = Run(0.2f, 0.3f);
+    EXPECT_FALSE(std::isnan(flipped.m_DX.q.w) || std::isnan(flipped.m_DX.t.x));
+    EXPECT_EQ(flipped.m_MotionX.q.w, 1.0f);
+    EXPECT_NEAR(flipped.m_DX.t.x, 1.0f, 1e-5f);
 }
 
 } // namespace

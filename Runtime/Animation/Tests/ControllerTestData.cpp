@@ -61,6 +61,21 @@ AnimationClip& TestClip::Get() const {
     return static_cast<AnimationClip&>(*m_Clip);
 }
 
+Skeleton& ArenaChainSkeleton(kinvar::memory::ChainedAllocator& arena, const std::vector<uint32_t>& ids) {
+    Skeleton& skeleton = *ArenaNew<Skeleton>(arena);
+    const uint32_t count = static_cast<uint32_t>(ids.size());
+    Node* nodes = ArenaNew<Node>(arena, count);
+    uint32_t* stored = ArenaNew<uint32_t>(arena, count);
+    for (uint32_t i = 0; i < count; ++i) {
+        nodes[i].m_ParentId = static_cast<int32_t>(i) - 1;
+        stored[i] = ids[i];
+    }
+    skeleton.m_NodeCount = count;
+    skeleton.m_Node.Set(nodes);
+    skeleton.m_ID.Set(stored);
+    return skeleton;
+}
+
 TestController::TestController(uint32_t layerCount, std::vector<uint32_t> parameterIDs) {
     m_Constant = ArenaNew<ControllerConstant>(m_Arena);
     if (layerCount != 0) {

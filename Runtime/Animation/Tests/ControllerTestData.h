@@ -6,6 +6,7 @@
 #include "Runtime/Animation/ChainedAllocator.h"
 #include "Runtime/Animation/IAnimationBinding.h"
 #include "Runtime/Animation/Runtime/ControllerConstant.h"
+#include "Runtime/Animation/Runtime/Skeleton.h"
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 
 #include <algorithm>
@@ -65,6 +66,9 @@ inline StateConstant* NewOneClipState(kinvar::memory::ChainedAllocator& arena, u
     ArenaSetElements(arena, state->m_BlendTreeConstantArray, {tree});
     return state;
 }
+
+// A chain of nodes, each the child of the one before, with the given IDs, in the arena.
+Skeleton& ArenaChainSkeleton(kinvar::memory::ChainedAllocator& arena, const std::vector<uint32_t>& ids);
 
 GenericBinding TransformCurve(uint32_t path, uint32_t kind);
 GenericBinding FloatBinding(uint32_t path, int32_t classID, uint32_t attribute);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <new>
+#include <thread>
 #include <vector>
 
 namespace Orvex {
@@ -61,6 +62,23 @@ TEST(ValueNameTable, IdsAreTheNamesCRC32) {
     EXPECT_EQ(ValueNameID(kGravityWeightValueName), ComputeAnimationCRC32("GravityWeight"));
     EXPECT_EQ(ValueNameID(0), ComputeAnimationCRC32("T"));
     EXPECT_STREQ(ValueName(kValueNameCount - 1), "DynamicCurve");
+}
+
+TEST(ValueNameTable, FirstCallsFromTwoThreadsGetTheSameWorkedOutIds) {
+    uint32_t gravity[2] = {};
+    uint32_t last[2] = {};
+    std::thread other([&] {
+        gravity[1] = ValueNameID(kGravityWeightValueName);
+        last[1] = ValueNameID(kValueNameCount - 1);
+    });
+    gravity[0] = ValueNameID(kGravityWeightValueName);
+    last[0] = ValueNameID(kValueNameCount - 1);
+    other.join();
+    // CRC-32 of "GravityWeight" and of "DynamicCurve", worked out apart from the engine's table.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(gravity[i], 0x7D7FBE84u) << i;
+        EXPECT_EQ(last[i], 0xC233C3B4u) << i;
+    }
 }
 
 TEST(BlendTrees, CountTheLeavesThatCanCarryWeightAtOnce) {

@@ -1,12 +1,15 @@
 // Runtime/Animation/Tests/StateMachineTests.cpp
 #include "Runtime/Animation/KinvarAllocator.h"
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
+#include "Runtime/Animation/AvatarConstant.h"
+#include "Runtime/Animation/Runtime/ControllerEvaluation.h"
 #include "Runtime/Animation/Runtime/StateMachine.h"
 #include "Runtime/Animation/Tests/ControllerTestData.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace Orvex {
@@ -337,6 +340,146 @@ TEST(StateMachineRecords, AMachineWithoutMotionSetsHasNoListsAndAnEmptySet) {
     DestroyStateMachineWorkspace(workspace, allocator);
     DestroyStateMachineWorkspace(nullptr, allocator);
     arena.ReleaseAll();
+}
+
+// A controller over one machine of two motion sets whose state 0 goes to state 1 on the trigger,
+// bound to an avatarless animator's records; state 1 alone asks for IK on feet.
+class Driver : public ::testing::Test {
+protected:
+    struct LayerSetup {
+        uint32_t machine;
+        uint32_t motionSet;
+        uint8_t affectsTiming;
+    };
+
+    void Bind(const std::vector<LayerSetup>& layerSetups) {
+        std::vector<StateConstant*> states;
+        for (uint32_t s = 0; s < 2; ++s) {
+            lengths[s] = ArenaNew<ClipMuscleConstant>(arena);
+            lengths[s]->m_StopTime = 1.0f;
+            records[s].m_Clip = lengths[s];
+            states.push_back(NewOneClipState(arena, s));
+            states[s]->m_IKOnFeet = s == 1;
+        }
+        ArenaSetElements(arena, states[0]->m_TransitionConstantArray,
+                         {NewTransition(arena, {Condition(1, kTrigger)}, 1, 0.0f)});
+        clipSet.m_ClipCount = 2;
+        clipSet.m_Clips = records;
+        clipSet.m_LeafCapacity = 2;
+        auto* machine = ArenaNew<StateMachineConstant>(arena);
+        machine->m_MotionSetCount = 2;
+        ArenaSetElements(arena, machine->m_StateConstantArray, states);
+        std::vector<LayerConstant*> layers;
+        for (const LayerSetup& setup : layerSetups) {
+            layers.push_back(ArenaNew<LayerConstant>(arena));
+            layers.back()->m_StateMachineIndex = setup.machine;
+            layers.back()->m_StateMachineMotionSetIndex = setup.motionSet;
+            layers.back()->m_SyncedLayerAffectsTiming = setup.affectsTiming;
+            layers.back()->m_DefaultWeight = 1.0f;
+        }
+        ArenaSetElements(arena, controller.m_LayerArray, layers);
+        ArenaSetElements(arena, controller.m_StateMachineArray, {machine});
+        controller.m_Values.Set(parameters.constant);
+        controller.m_DefaultValues.Set(parameters.values);
+
+        avatar = CreateAvatarConstant(nullptr, nullptr, nullptr, nullptr, nullptr, -1, xform(), allocator);
+        memory = CreateAvatarMemory(*avatar, allocator);
+        memory->m_ControllerMemory.Set(
+            CreateControllerMemory(controller, *avatar, clipSet, *parameters.constant, allocator));
+        workspace = CreateAvatarEvalWorkspace(*avatar, allocator);
+        workspace->m_ControllerWorkspace =
+            CreateControllerEvalWorkspace(controller, *avatar, clipSet, *parameters.constant, allocator);
+        input = CreateAvatarEvalInput(*avatar, allocator);
+        input->m_GotoStateInfos = static_cast<GotoStateInfo*>(
+            allocator.Allocate(sizeof(GotoStateInfo) * layers.size(), alignof(GotoStateInfo)));
+        std::uninitialized_value_construct_n(input->m_GotoStateInfos, layers.size());
+        output = CreateAvatarEvalOutput(*avatar, true, allocator);
+    }
+    void TearDown() override {
+        DestroyAvatarEvalOutput(output, allocator);
+        DestroyAvatarEvalInput(input, allocator);
+        if (workspace != nullptr)
+            DestroyControllerEvalWorkspace(workspace->m_ControllerWorkspace, allocator);
+        DestroyAvatarEvalWorkspace(workspace, allocator);
+        if (memory != nullptr)
+            DestroyControllerMemory(memory->m_ControllerMemory.Get(), allocator);
+        DestroyAvatarMemory(memory, allocator);
+        DestroyAvatarConstant(avatar, allocator);
+        arena.ReleaseAll();
+    }
+    void Step(float deltaTime) {
+        input->m_DeltaTime = deltaTime;
+        EvaluateStateMachines(*avatar, *input, *output, *memory, *workspace, &controller, clipSet);
+    }
+    ControllerMemory& Memory() const { return *memory->m_ControllerMemory; }
+    StateMachineMemory& MachineMemory() const { return *Memory().m_StateMachineMemory.Get()[0]; }
+    const float* MotionSetWeights() const { return workspace->m_ControllerWorkspace->m_MotionSetTimingWeightArray; }
+
+    kinvar::memory::ChainedAllocator arena{4096};
+    kinvar::memory::KinvarAllocator allocator{kMemAnimation};
+    Parameters parameters{arena};
+    ClipMuscleConstant* lengths[2];
+    ControllerClipRecord records[2];
+    ControllerClipSet clipSet;
+    ControllerConstant controller;
+    AvatarConstant* avatar = nullptr;
+    AvatarMemory* memory = nullptr;
+    AvatarEvalWorkspace* workspace = nullptr;
+    AvatarEvalInput* input = nullptr;
+    AvatarEvalOutput* output = nullptr;
+};
+
+TEST_F(Driver, ASyncedLayerWeighsItsMotionSetByItsLayerWeightOnlyWhenItAffectsTiming) {
+    Bind({{0, 0, 0}, {0, 1, 0}, {LayerConstant::kNoStateMachine, 0, 0}});
+    Memory().m_LayerWeights.Get()[1] = 0.3f;
+    Step(0.1f);
+    EXPECT_EQ(MotionSetWeights()[0], 1.0f);
+    EXPECT_EQ(MotionSetWeights()[1], 0.0f);
+
+    controller.m_LayerArray[1]->m_SyncedLayerAffectsTiming = 1;
+    Step(0.1f);
+    EXPECT_FLOAT_EQ(MotionSetWeights()[1], 0.3f);
+    EXPECT_NEAR(MachineMemory().m_CurrentStatePreviousTime, 0.2f, 1e-6f);
+}
+
+TEST_F(Driver, AConsumedTriggerReadsFalseAfterTheStepAndTheNewStatesFeetIKShows) {
+    Bind({{0, 0, 0}});
+    ValueArray& values = *Memory().m_Values;
+    values.m_BoolValues[1] = 1;  // a bool, never consumed
+    Step(0.1f);
+    EXPECT_EQ(MachineMemory().m_CurrentStateIndex, 0u);
+    EXPECT_FALSE(workspace->m_FeetIK);
+
+    values.m_BoolValues[0] = 1;
+    Step(0.1f);
+    EXPECT_EQ(MachineMemory().m_CurrentStateIndex, 1u);
+    EXPECT_EQ(values.m_BoolValues[0], 0);
+    EXPECT_EQ(values.m_BoolValues[1], 1);
+    EXPECT_TRUE(workspace->m_FeetIK);
+}
+
+TEST_F(Driver, TheLastOwnerLayersGotoRequestDrivesTheMachine) {
+    Bind({{0, 0, 0}, {0, 0, 0}});
+    input->m_GotoStateInfos[0].m_StateID = 12345;
+    input->m_GotoStateInfos[1].m_StateID = 200 + 1;
+    MachineMemory().m_ActiveGotoState = true;
+    Step(0.1f);
+    EXPECT_FALSE(MachineMemory().m_ActiveGotoState);
+    EXPECT_EQ(MachineMemory().m_NextStateIndex, 1u);
+}
+
+TEST_F(Driver, AControllerWithoutStateMachinesOnlyClearsTheFeetIKFlag) {
+    Bind({{LayerConstant::kNoStateMachine, 0, 0}});
+    controller.m_StateMachineArray.size = 0;
+    DestroyControllerEvalWorkspace(workspace->m_ControllerWorkspace, allocator);
+    workspace->m_ControllerWorkspace =
+        CreateControllerEvalWorkspace(controller, *avatar, clipSet, *parameters.constant, allocator);
+    workspace->m_FeetIK = true;
+    Memory().m_Values->m_BoolValues[0] = 1;
+    Step(0.1f);
+    EXPECT_FALSE(workspace->m_FeetIK);
+    EXPECT_EQ(Memory().m_Values->m_BoolValues[0], 1);
+    EvaluateStateMachines(*avatar, *input, *output, *memory, *workspace, nullptr, clipSet);
 }
 
 } // namespace
