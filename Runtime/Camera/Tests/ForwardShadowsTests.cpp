@@ -2,10 +2,18 @@
 
 #include "Runtime/Camera/ActiveLights.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraRenderTextureServices.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/Rectf.h"
 #include "Runtime/Camera/ShadowCullData.h"
+#include "Runtime/Camera/ForwardLoopStorage.h"
+#include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Camera/VisibleNode.h"
 #include "Runtime/Camera/Shadows/ShadowCascades.h"
+#include "Runtime/Camera/Shadows/ShadowCasterDrawing.h"
+#include "Runtime/Camera/Shadows/ShadowCollection.h"
 #include "Runtime/Camera/Shadows/ShadowKeywords.h"
 #include "Runtime/Camera/Shadows/ShadowMapRendering.h"
 #include "Runtime/Camera/Tests/ShadowSceneTest.h"
@@ -19,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -67,6 +77,21 @@ protected:
         JoinRendererScene(made);
         m_Renderers.push_back(std::move(renderer));
         return made;
+    }
+
+    // Screen-sized temporaries take the current camera's size.
+    void UseScreenSpaceShadows() {
+        GetGfxDeviceCaps().hasScreenSpaceShadows = true;
+        // One cascade: one caster draw each.
+        Level().shadowCascades = 1;
+        InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
+        GetRenderManager().SetCurrentCamera(m_Camera);
+    }
+
+    void TearDown() override {
+        GetRenderManager().SetCurrentCamera(nullptr);
+        InstallModuleInterface<RenderTextureCameraServices>(nullptr);
+        ShadowSceneTest::TearDown();
     }
 
     void RenderCamera() {
@@ -237,6 +262,87 @@ TEST_F(ForwardShadows, ReceiverParamsGiveTheMapTexelOffsetsAndFade) {
     EXPECT_FLOAT_EQ(value[1], -1.0f / 1024.0f);
     EXPECT_NE(ShaderLang::GetGlobalPropertySheet()->FindTextureProperty(GetShadowMapTexturePropertyID()), nullptr);
     pool->ReleaseTemporary(map);
+}
+
+TEST_F(ForwardShadows, TheSunsMapIsCollectedOnTheScreenByTheReceiversCollectorPasses) {
+    ScopedTemporaryPool pool;
+    UseScreenSpaceShadows();
+    m_CasterMaterial = &MakeLightModeMaterial({"FORWARDBASE", "SHADOWCASTER", "SHADOWCOLLECTOR"});
+    AddRecorded(Vector3f(0, 0, 10), 5.0f);
+    AddRecorded(Vector3f(0, 2, 9), 1.0f);
+    MakeTurnedLight("sun", kLightDirectional, Vector3f::zero, Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0))
+        .SetShadows(1);
+    const int64_t memoryBefore = RenderTexture::GetTotalMemorySize();
+    RenderCamera();
+    EXPECT_EQ(pool->GetCreatedCount(), 2) << "the map and the screen texture";
+    // Two caster draws, two collector draws, then the two base passes.
+    ASSERT_EQ(s_DrawKeywords.size(), 6u);
+    for (size_t i = 2; i < 6; ++i) {
+        EXPECT_TRUE(Has(s_DrawKeywords[i], kShadowsScreen)) << i;
+        EXPECT_FALSE(Has(s_DrawKeywords[i], kShadowsDepth) || Has(s_DrawKeywords[i], kShadowsNative)) << i;
+    }
+    EXPECT_TRUE(Has(GetGlobalKeywordSet(), kShadowsOff));
+    pool->GarbageCollect(0);
+    EXPECT_EQ(RenderTexture::GetTotalMemorySize(), memoryBefore) << "both went back";
+}
+
+TEST_F(ForwardShadows, ReceiversWithoutACollectorPassAreLeftOutOfTheScreenTexture) {
+    ScopedTemporaryPool pool;
+    UseScreenSpaceShadows();
+    AddRecorded(Vector3f(0, 0, 10), 5.0f);
+    MakeTurnedLight("sun", kLightDirectional, Vector3f::zero, Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0))
+        .SetShadows(1);
+    RenderCamera();
+    EXPECT_EQ(pool->GetCreatedCount(), 2);
+    // The caster draw and the base pass only.
+    ASSERT_EQ(s_DrawKeywords.size(), 2u);
+    EXPECT_TRUE(Has(s_DrawKeywords[1], kShadowsScreen));
+}
+
+// Collector order over a hand-made list: identity clip space makes an object's depth its centre's z.
+TEST_F(ForwardShadows, CollectorsSortByMaterialThenDepthInRangeOnly) {
+    struct Case {
+        float z;
+        bool inRange;
+        bool collects;
+    };
+    Material& plain = MakeLightModeMaterial({"FORWARDBASE"});
+    Material& collector = MakeLightModeMaterial({"FORWARDBASE", "SHADOWCOLLECTOR"});
+    const Case cases[] = {{2.0f, true, true}, {0.5f, true, true}, {-1.0f, true, true},
+                          {0.25f, false, true}, {0.1f, true, false}};
+    constexpr size_t kCount = std::size(cases);
+    std::vector<std::unique_ptr<TestRenderer>> renderers;
+    VisibleNode nodes[kCount];
+    RenderObject objects[kCount];
+    ForwardObjectRecord records[kCount];
+    uint8_t inRange[kCount];
+    for (size_t i = 0; i < kCount; ++i) {
+        renderers.push_back(std::make_unique<TestRenderer>(Vector3f(0, 0, cases[i].z), 0.5f));
+        nodes[i].renderer = renderers.back().get();
+        nodes[i].worldAABB = AABB(Vector3f(0, 0, cases[i].z), Vector3f(0.5f, 0.5f, 0));
+        Material& material = cases[i].collects ? collector : plain;
+        objects[i].material = &material;
+        objects[i].shader = material.GetShader();
+        objects[i].node = &nodes[i];
+        records[i].subShaderIndex = 0;
+        inRange[i] = cases[i].inRange ? 1 : 0;
+    }
+    ShadowCullData data;
+    data.shadowWorldToClip.SetIdentity();
+    ShadowCollectorState state;
+    state.objects = objects;
+    state.records = records;
+    state.inShadowRange = inRange;
+    state.count = kCount;
+    ShadowCollectorItem items[kCount];
+    ASSERT_EQ(BuildShadowCollectorOrder(state, data, items), 3u);
+    EXPECT_EQ(items[0].objectIndex, 2);
+    EXPECT_EQ(items[0].key & kShadowCasterDepthBits, 0u) << "in front of the depth range";
+    EXPECT_EQ(items[1].objectIndex, 1);
+    EXPECT_EQ(items[1].key & kShadowCasterDepthBits, kShadowCasterDepthBits / 2);
+    EXPECT_EQ(items[2].objectIndex, 0);
+    EXPECT_EQ(items[2].key & kShadowCasterDepthBits, kShadowCasterDepthBits) << "beyond it";
+    EXPECT_EQ(items[0].materialKey, collector.GetShadowCollectorHash());
 }
 
 } // namespace
