@@ -19,6 +19,7 @@
 #include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Camera/Shadows/ScreenSpaceShadows.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
 #include "Runtime/Camera/Tests/RedBlueLightProbes.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
@@ -436,6 +437,55 @@ TEST_P(ShadowsGLES, ASpotLightThrowsAQuadsShadowOnTheGround) {
         ExpectPixelNear(ReadBack(8, 8), Pixel{64, 64, 64, 255}, "the shadow on the ground");
         ExpectPixelNear(ReadBack(4, 8), Pixel{128, 128, 128, 255}, "the lit ground beside it");
     }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The built-in shadow shaders run on the device; the blur softens a shadow's edge within one depth
+// and keeps it hard where the depth jumps (red the shadow, green the depth).
+TEST_P(ShadowsGLES, TheBuiltinShadowShadersRunAndTheBlurStopsAtDepthEdges) {
+    LoadBuiltinResources();
+    ShaderLang::ShaderLanguageServices::Install(true);
+    for (const char* name : {"Shadow-ScreenBlur.shader", "Shadow-ScreenBlurRotated.shader",
+                             "Internal-PrePassCollectShadows.shader"}) {
+        const Shader* shader = Shader::Find(name);
+        ASSERT_NE(shader, nullptr) << name;
+        EXPECT_TRUE(shader->IsSupported()) << name;
+    }
+    Camera& eye = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
+    GetRenderManager().SetCurrentCamera(&eye);
+    struct Case {
+        float rightDepth;
+        int32_t minEdgeRed, maxEdgeRed;
+    };
+    for (const Case c : {Case{0.1f, 20, 235}, Case{0.9f, 0, 2}}) {
+        RenderTexture* source = m_Pool->GetTemporary(kSize, kSize, 0, 0, 0, 1, 1);
+        ASSERT_NE(source, nullptr);
+        RenderTexture::SetActive(source, 0, -1, 0);
+        GfxDevice& device = GetGfxDevice();
+        device.Clear(GfxDevice::kClearColor, ColorRGBAf(1.0f, c.rightDepth, 0.0f, 0.0f), 1.0f, 0);
+        device.SetScissorRect(0, 0, kSize / 2, kSize);
+        device.Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.1f, 0.0f, 0.0f), 1.0f, 0);
+        device.DisableScissor();
+        RenderTexture* blurred = BlurScreenSpaceShadows(source, 100.0f, 4.0f, 1.0f);
+        ASSERT_NE(blurred, source) << "blurred through the built-in shader";
+        RenderTexture::SetActive(blurred, 0, -1, 0);
+        const auto red = [](int32_t x) {
+            std::array<uint8_t, 4> pixel{};
+            glReadPixels(x, kSize / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+            return static_cast<int32_t>(pixel[0]);
+        };
+        EXPECT_NEAR(red(1), 0, 2) << c.rightDepth << ": deep in the shadow";
+        EXPECT_NEAR(red(kSize - 2), 255, 2) << c.rightDepth << ": far from it";
+        EXPECT_GE(red(kSize / 2 - 1), c.minEdgeRed) << c.rightDepth << ": the shadow's edge";
+        EXPECT_LE(red(kSize / 2 - 1), c.maxEdgeRed) << c.rightDepth << ": the shadow's edge";
+        RenderTexture::SetActive(nullptr, 0, -1, 0);
+        m_Pool->ReleaseTemporary(blurred);
+    }
+    CleanupShadowBlurMaterials();
+    GetRenderManager().SetCurrentCamera(nullptr);
+    InstallModuleInterface<RenderTextureCameraServices>(nullptr);
+    ShaderLang::ShaderLanguageServices::Install(false);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
