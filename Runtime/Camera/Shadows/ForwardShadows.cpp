@@ -49,8 +49,9 @@ void RenderLightShadowMap(ShadowedLight& shadowed, ShadowCullData& data, const S
     if (shadowed.shadowMap != nullptr && light.GetType() == kLightDirectional &&
         GetGfxDeviceCaps().hasScreenSpaceShadows) {
         SetShadowKeywords(kLightDirectional, shadowType, true, soft);
-        RenderTexture* screen = CollectScreenSpaceShadows(collect, shadowed.shadowMap, active, shadowed.shadowMatrices,
-                                                          data, soft, dualLightmapsInForward, clearFirst);
+        RenderTexture* screen =
+            CollectScreenSpaceShadows(collect, shadowed.shadowMap, active, shadowed.shadowMatrices, data,
+                                      soft, dualLightmapsInForward, clearFirst);
         shadowed.screenSpace = screen != shadowed.shadowMap;
         shadowed.shadowMap = screen;
     }

@@ -133,21 +133,22 @@ std::string ScreenShader(const char* name, const std::string& programs) {
 } // namespace
 
 std::string_view GetCollectShadowsShaderText() {
-    static const std::string text =
-        ScreenShader("Hidden/Internal-PrePassCollectShadows",
-                     GLESKeywordSubPrograms({"", "SHADOWS_SPLIT_SPHERES"}, std::string(kScreenVertex) + kCollectFragment));
+    static const std::string text = ScreenShader(
+        "Hidden/Internal-PrePassCollectShadows",
+        GLESKeywordSubPrograms({"", "SHADOWS_SPLIT_SPHERES"}, std::string(kScreenVertex) + kCollectFragment));
     return text;
 }
 
 std::string_view GetScreenBlurShaderText() {
-    static const std::string text =
-        ScreenShader("Hidden/Shadow-ScreenBlur", GLESKeywordSubPrograms({""}, std::string(kScreenVertex) + kBlurFragment));
+    static const std::string text = ScreenShader(
+        "Hidden/Shadow-ScreenBlur", GLESKeywordSubPrograms({""}, std::string(kScreenVertex) + kBlurFragment));
     return text;
 }
 
 std::string_view GetScreenBlurRotatedShaderText() {
     static const std::string text = ScreenShader(
-        "Hidden/Shadow-ScreenBlurRotated", GLESKeywordSubPrograms({""}, std::string("#define ROTATED\n") + kScreenVertex + kBlurFragment));
+        "Hidden/Shadow-ScreenBlurRotated",
+        GLESKeywordSubPrograms({""}, std::string("#define ROTATED\n") + kScreenVertex + kBlurFragment));
     return text;
 }
 

@@ -44,14 +44,15 @@ int32_t g_RotatedBlurMaterial = 0;
 
 // The rotated kernel where its shader runs, else the plain one; null without either.
 Material* ChooseBlurMaterial(float softness, float& radius) {
-    Material* rotated =
-        ResolveBuiltinMaterial(g_RotatedBlurMaterial, "Hidden/Shadow-ScreenBlurRotated", "Shadow-ScreenBlurRotated.shader");
+    Material* rotated = ResolveBuiltinMaterial(g_RotatedBlurMaterial, "Hidden/Shadow-ScreenBlurRotated",
+                                               "Shadow-ScreenBlurRotated.shader");
     if (rotated != nullptr && rotated->GetShader() != nullptr && rotated->GetShader()->IsSupported()) {
         radius = kRotatedRadiusScale * softness;
         return rotated;
     }
     radius = softness;
-    return ResolveBuiltinMaterial(g_PlainBlurMaterial, "Hidden/Shadow-ScreenBlur", "Shadow-ScreenBlur.shader");
+    return ResolveBuiltinMaterial(g_PlainBlurMaterial, "Hidden/Shadow-ScreenBlur",
+                                  "Shadow-ScreenBlur.shader");
 }
 
 void DrawFullQuad(GfxDevice& device) {

@@ -7,10 +7,10 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/ShadowCullData.h"
-#include "Runtime/Camera/VisibleNode.h"
 #include "Runtime/Camera/Shadows/ForwardShadows.h"
 #include "Runtime/Camera/Shadows/ScreenSpaceShadows.h"
 #include "Runtime/Camera/Shadows/ShadowCasterDrawing.h"
+#include "Runtime/Camera/VisibleNode.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/ClearActiveRenderTarget.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -44,7 +44,8 @@ RenderTexture* TakeScreenTexture(RenderTexture* target, bool useTargetDepth, boo
         return nullptr;
     if (useTargetDepth && !target->IsCreated())
         target->Create();
-    RenderTexture* screen = pool->GetTemporary(-1, -1, useTargetDepth ? 0 : kCollectDepthFormat, kCollectFormatARGB32, 0, 1, 1);
+    RenderTexture* screen =
+        pool->GetTemporary(-1, -1, useTargetDepth ? 0 : kCollectDepthFormat, kCollectFormatARGB32, 0, 1, 1);
     if (screen == nullptr)
         return nullptr;
     if (useTargetDepth) {
@@ -81,7 +82,8 @@ void DrawCollectors(const ShadowCollectorState& state, const ShadowCollectorItem
         const uint32_t key = item.key & ~kShadowCasterDepthBits;
         const bool samePass = i > 0 && key == passKey && item.materialKey == materialKey;
         // Drawn alone over the target's depth; else runs of one pass and one property set batch.
-        const bool breaks = !samePass || useTargetDepth || renderer.GetCustomPropertiesHash() != propertiesHash;
+        const bool breaks =
+            !samePass || useTargetDepth || renderer.GetCustomPropertiesHash() != propertiesHash;
         passKey = key;
         materialKey = item.materialKey;
         propertiesHash = renderer.GetCustomPropertiesHash();
@@ -92,7 +94,8 @@ void DrawCollectors(const ShadowCollectorState& state, const ShadowCollectorItem
         if (channels == nullptr)
             continue;
         if (!useTargetDepth) {
-            batch.Add(renderer, object.subsetIndex, channels, object.node->worldMatrix, object.node->transformType);
+            batch.Add(renderer, object.subsetIndex, channels, object.node->worldMatrix,
+                      object.node->transformType);
             continue;
         }
         device.SetWorldMatrixAndType(object.node->worldMatrix, object.node->transformType);
@@ -110,7 +113,8 @@ size_t BuildShadowCollectorOrder(const ShadowCollectorState& state, const Shadow
         const RenderObject& object = state.objects[i];
         const int32_t subShader = state.records[i].subShaderIndex;
         if (state.inShadowRange[i] == 0 || object.material == nullptr || object.shader == nullptr ||
-            object.node->renderer == nullptr || subShader < 0 || object.shader->GetShadowCollectorPass(subShader) == nullptr)
+            object.node->renderer == nullptr || subShader < 0 ||
+            object.shader->GetShadowCollectorPass(subShader) == nullptr)
             continue;
         BaseRenderer& renderer = *object.node->renderer;
         const TransformInfo& info = renderer.GetUpdatedTransformInfo();
@@ -126,8 +130,8 @@ size_t BuildShadowCollectorOrder(const ShadowCollectorState& state, const Shadow
 
 RenderTexture* CollectScreenSpaceShadows(const ShadowCollectorState& state, RenderTexture* shadowMap,
                                          const ActiveLight& light, const Matrix4x4f shadowMatrices[4],
-                                         const ShadowCullData& data, bool softShadows, bool dualLightmapsInForward,
-                                         bool clearFirst) {
+                                         const ShadowCullData& data, bool softShadows,
+                                         bool dualLightmapsInForward, bool clearFirst) {
     if (shadowMap == nullptr || light.light == nullptr)
         return shadowMap;
     std::vector<ShadowCollectorItem> items(state.count);
@@ -149,7 +153,8 @@ RenderTexture* CollectScreenSpaceShadows(const ShadowCollectorState& state, Rend
     GetTemporaryRenderTexturePool()->ReleaseTemporary(shadowMap);
     const ShadowSettings& settings = light.light->GetShadows();
     if (settings.m_Type == kSoftShadowType && softShadows)
-        screen = BlurScreenSpaceShadows(screen, camera.GetProjectionFar(), settings.m_Softness, settings.m_SoftnessFade);
+        screen = BlurScreenSpaceShadows(screen, camera.GetProjectionFar(), settings.m_Softness,
+                                        settings.m_SoftnessFade);
     return screen;
 }
 

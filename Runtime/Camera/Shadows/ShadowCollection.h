@@ -40,7 +40,7 @@ size_t BuildShadowCollectorOrder(const ShadowCollectorState& state, const Shadow
 // map goes back to the pool. The map itself when no screen texture can be had.
 RenderTexture* CollectScreenSpaceShadows(const ShadowCollectorState& state, RenderTexture* shadowMap,
                                          const ActiveLight& light, const Matrix4x4f shadowMatrices[4],
-                                         const ShadowCullData& data, bool softShadows, bool dualLightmapsInForward,
-                                         bool clearFirst);
+                                         const ShadowCullData& data, bool softShadows,
+                                         bool dualLightmapsInForward, bool clearFirst);
 
 } // namespace Orvex

@@ -3,25 +3,25 @@
 #include "Runtime/Camera/ActiveLights.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraRenderTextureServices.h"
-#include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/Rectf.h"
-#include "Runtime/Camera/ShadowCullData.h"
-#include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/RenderLoop.h"
-#include "Runtime/Camera/VisibleNode.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/ShadowCullData.h"
 #include "Runtime/Camera/Shadows/ShadowCascades.h"
 #include "Runtime/Camera/Shadows/ShadowCasterDrawing.h"
 #include "Runtime/Camera/Shadows/ShadowCollection.h"
 #include "Runtime/Camera/Shadows/ShadowKeywords.h"
 #include "Runtime/Camera/Shadows/ShadowMapRendering.h"
 #include "Runtime/Camera/Tests/ShadowSceneTest.h"
+#include "Runtime/Camera/VisibleNode.h"
 #include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
+#include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 
@@ -270,7 +270,8 @@ TEST_F(ForwardShadows, TheSunsMapIsCollectedOnTheScreenByTheReceiversCollectorPa
     m_CasterMaterial = &MakeLightModeMaterial({"FORWARDBASE", "SHADOWCASTER", "SHADOWCOLLECTOR"});
     AddRecorded(Vector3f(0, 0, 10), 5.0f);
     AddRecorded(Vector3f(0, 2, 9), 1.0f);
-    MakeTurnedLight("sun", kLightDirectional, Vector3f::zero, Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0))
+    MakeTurnedLight("sun", kLightDirectional, Vector3f::zero,
+                    Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0))
         .SetShadows(1);
     const int64_t memoryBefore = RenderTexture::GetTotalMemorySize();
     RenderCamera();
@@ -290,7 +291,8 @@ TEST_F(ForwardShadows, ReceiversWithoutACollectorPassAreLeftOutOfTheScreenTextur
     ScopedTemporaryPool pool;
     UseScreenSpaceShadows();
     AddRecorded(Vector3f(0, 0, 10), 5.0f);
-    MakeTurnedLight("sun", kLightDirectional, Vector3f::zero, Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0))
+    MakeTurnedLight("sun", kLightDirectional, Vector3f::zero,
+                    Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0))
         .SetShadows(1);
     RenderCamera();
     EXPECT_EQ(pool->GetCreatedCount(), 2);
@@ -308,8 +310,11 @@ TEST_F(ForwardShadows, CollectorsSortByMaterialThenDepthInRangeOnly) {
     };
     Material& plain = MakeLightModeMaterial({"FORWARDBASE"});
     Material& collector = MakeLightModeMaterial({"FORWARDBASE", "SHADOWCOLLECTOR"});
-    const Case cases[] = {{2.0f, true, true}, {0.5f, true, true}, {-1.0f, true, true},
-                          {0.25f, false, true}, {0.1f, true, false}};
+    const Case cases[] = {{2.0f, true, true},
+                          {0.5f, true, true},
+                          {-1.0f, true, true},
+                          {0.25f, false, true},
+                          {0.1f, true, false}};
     constexpr size_t kCount = std::size(cases);
     std::vector<std::unique_ptr<TestRenderer>> renderers;
     VisibleNode nodes[kCount];
