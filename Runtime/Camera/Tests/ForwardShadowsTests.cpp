@@ -27,9 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -299,6 +301,31 @@ TEST_F(ForwardShadows, ReceiversWithoutACollectorPassAreLeftOutOfTheScreenTextur
     // The caster draw and the base pass only.
     ASSERT_EQ(s_DrawKeywords.size(), 2u);
     EXPECT_TRUE(Has(s_DrawKeywords[1], kShadowsScreen));
+}
+
+// A camera drawing into a texture collects over that texture's depth where it has one, else over
+// the screen texture's own; the camera clearing first, either is cleared whole to unshadowed.
+TEST_F(ForwardShadows, ReceiversIntoATextureAreCollectedWithOrWithoutItsDepth) {
+    ScopedTemporaryPool pool;
+    UseScreenSpaceShadows();
+    m_CasterMaterial = &MakeLightModeMaterial({"FORWARDBASE", "SHADOWCASTER", "SHADOWCOLLECTOR"});
+    AddRecorded(Vector3f(0, 0, 10), 5.0f);
+    MakeTurnedLight("sun", kLightDirectional, Vector3f::zero, Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0))
+        .SetShadows(1);
+    for (const int32_t targetDepth : {2, 0}) {
+        RenderTexture* target = pool->GetTemporary(64, 64, targetDepth, 0, 0, 1, 1);
+        ASSERT_NE(target, nullptr);
+        m_Camera->SetTargetTexture(target);
+        m_Device->ClearCalls();
+        s_DrawKeywords.clear();
+        RenderCamera();
+        const std::vector<std::string>& calls = m_Device->GetCalls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "Clear(7, 1 1 1 0, 1, 0)"), calls.end()) << targetDepth;
+        ASSERT_EQ(s_DrawKeywords.size(), 3u) << targetDepth << ": caster, collector, base pass";
+        EXPECT_TRUE(Has(s_DrawKeywords[2], kShadowsScreen)) << targetDepth;
+        m_Camera->SetTargetTexture(nullptr);
+        pool->ReleaseTemporary(target);
+    }
 }
 
 // Collector order over a hand-made list: identity clip space makes an object's depth its centre's z.
