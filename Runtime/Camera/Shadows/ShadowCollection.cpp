@@ -10,6 +10,7 @@
 #include "Runtime/Camera/Shadows/ForwardShadows.h"
 #include "Runtime/Camera/Shadows/ScreenSpaceShadows.h"
 #include "Runtime/Camera/Shadows/ShadowCasterDrawing.h"
+#include "Runtime/Camera/Shadows/StackOrHeapArray.h"
 #include "Runtime/Camera/VisibleNode.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/ClearActiveRenderTarget.h"
@@ -21,7 +22,6 @@
 #include "Runtime/Shaders/Shader.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace Orvex {
 
@@ -134,8 +134,8 @@ RenderTexture* CollectScreenSpaceShadows(const ShadowCollectorState& state, Rend
                                          bool dualLightmapsInForward, bool clearFirst) {
     if (shadowMap == nullptr || light.light == nullptr)
         return shadowMap;
-    std::vector<ShadowCollectorItem> items(state.count);
-    const size_t count = BuildShadowCollectorOrder(state, data, items.data());
+    StackOrHeapArray<ShadowCollectorItem> items(state.count);
+    items.SetSize(BuildShadowCollectorOrder(state, data, items.data()));
     Camera& camera = state.loop->GetCamera();
     RenderTexture* target = camera.GetCurrentTargetTexture();
     const bool useTargetDepth = UsesTargetDepth(target);
@@ -149,7 +149,7 @@ RenderTexture* CollectScreenSpaceShadows(const ShadowCollectorState& state, Rend
     GfxDevice& device = GetGfxDevice();
     device.SetViewMatrix(state.loop->GetViewMatrix());
     device.SetScaleParam(1.0f);
-    DrawCollectors(state, items.data(), count, useTargetDepth);
+    DrawCollectors(state, items.data(), items.size(), useTargetDepth);
     GetTemporaryRenderTexturePool()->ReleaseTemporary(shadowMap);
     const ShadowSettings& settings = light.light->GetShadows();
     if (settings.m_Type == kSoftShadowType && softShadows)

@@ -328,6 +328,23 @@ TEST_F(ForwardShadows, ReceiversIntoATextureAreCollectedWithOrWithoutItsDepth) {
     }
 }
 
+// More receivers than the stack holds take their collector order from the heap.
+TEST_F(ForwardShadows, ManyReceiversAreCollectedEachOnce) {
+    constexpr int32_t kReceivers = 200;
+    ScopedTemporaryPool pool;
+    UseScreenSpaceShadows();
+    m_CasterMaterial = &MakeLightModeMaterial({"FORWARDBASE", "SHADOWCASTER", "SHADOWCOLLECTOR"});
+    for (int32_t i = 0; i < kReceivers; ++i)
+        AddRecorded(Vector3f(float(i % 20) - 10.0f, float(i / 20) - 5.0f, 20.0f), 0.4f);
+    MakeTurnedLight("sun", kLightDirectional, Vector3f::zero,
+                    Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0))
+        .SetShadows(1);
+    RenderCamera();
+    ASSERT_EQ(s_DrawKeywords.size(), size_t(3 * kReceivers)) << "casters, collectors, base passes";
+    EXPECT_TRUE(Has(s_DrawKeywords[kReceivers], kShadowsScreen));
+    EXPECT_TRUE(Has(s_DrawKeywords.back(), kShadowsScreen));
+}
+
 // Collector order over a hand-made list: identity clip space makes an object's depth its centre's z.
 TEST_F(ForwardShadows, CollectorsSortByMaterialThenDepthInRangeOnly) {
     struct Case {
