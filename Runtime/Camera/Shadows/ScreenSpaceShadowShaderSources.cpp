@@ -8,16 +8,33 @@ namespace Orvex {
 
 namespace {
 
+// The words that differ between the two shading-language versions the texts are written in.
+constexpr const char* kLanguage100 = R"(
+#define ORVEX_ATTRIBUTE attribute
+#define ORVEX_VARYING_OUT varying
+#define ORVEX_VARYING_IN varying
+#define ORVEX_TEXTURE2D texture2D
+#define ORVEX_FRAG_COLOR gl_FragColor
+)";
+// Its fragment stage declares orvex_FragColor itself.
+constexpr const char* kLanguage300 = R"(
+#define ORVEX_ATTRIBUTE in
+#define ORVEX_VARYING_OUT out
+#define ORVEX_VARYING_IN in
+#define ORVEX_TEXTURE2D texture
+#define ORVEX_FRAG_COLOR orvex_FragColor
+)";
+
 // A full-screen quad: its texture coordinate, and its normal as the camera-space ray to the far
 // plane.
 constexpr const char* kScreenVertex = R"(
 #ifdef VERTEX
-attribute vec4 _glesVertex;
-attribute vec3 _glesNormal;
-attribute vec4 _glesMultiTexCoord0;
+ORVEX_ATTRIBUTE vec4 _glesVertex;
+ORVEX_ATTRIBUTE vec3 _glesNormal;
+ORVEX_ATTRIBUTE vec4 _glesMultiTexCoord0;
 uniform highp mat4 glstate_matrix_mvp;
-varying highp vec2 v_uv;
-varying highp vec3 v_ray;
+ORVEX_VARYING_OUT highp vec2 v_uv;
+ORVEX_VARYING_OUT highp vec3 v_ray;
 void main() {
   gl_Position = glstate_matrix_mvp * _glesVertex;
   v_uv = _glesMultiTexCoord0.xy;
@@ -26,14 +43,20 @@ void main() {
 #endif
 #ifdef FRAGMENT
 precision highp float;
-varying highp vec2 v_uv;
-varying highp vec3 v_ray;
+ORVEX_VARYING_IN highp vec2 v_uv;
+ORVEX_VARYING_IN highp vec3 v_ray;
 )";
 
 // Split spheres pick the first sphere holding the point; else the view depth's split range does.
+// A native map compares in the sampler.
 constexpr const char* kCollectFragment = R"(
 uniform highp sampler2D _CameraDepthTexture;
+#ifdef SHADOWS_NATIVE
+uniform highp sampler2DShadow _ShadowMapTexture;
+out highp vec4 orvex_FragColor;
+#else
 uniform highp sampler2D _ShadowMapTexture;
+#endif
 uniform highp vec4 _ZBufferParams;
 uniform highp mat4 _CameraToWorld;
 uniform highp mat4 _World2Shadow;
@@ -53,7 +76,7 @@ float SquaredDistance(vec3 a, vec4 sphere) {
   return dot(d, d);
 }
 void main() {
-  float linear01 = 1.0 / (_ZBufferParams.x * texture2D(_CameraDepthTexture, v_uv).r + _ZBufferParams.y);
+  float linear01 = 1.0 / (_ZBufferParams.x * ORVEX_TEXTURE2D(_CameraDepthTexture, v_uv).r + _ZBufferParams.y);
   vec3 viewPos = v_ray * linear01;
   vec4 worldPos = _CameraToWorld * vec4(viewPos, 1.0);
 #ifdef SHADOWS_SPLIT_SPHERES
@@ -70,10 +93,14 @@ void main() {
 #endif
   vec4 coord = (_World2Shadow * worldPos) * weights.x + (_World2Shadow1 * worldPos) * weights.y +
                (_World2Shadow2 * worldPos) * weights.z + (_World2Shadow3 * worldPos) * weights.w;
-  float shadow = texture2D(_ShadowMapTexture, coord.xy).r < coord.z ? _LightShadowData.x : 1.0;
+#ifdef SHADOWS_NATIVE
+  float shadow = mix(_LightShadowData.x, 1.0, texture(_ShadowMapTexture, coord.xyz));
+#else
+  float shadow = ORVEX_TEXTURE2D(_ShadowMapTexture, coord.xy).r < coord.z ? _LightShadowData.x : 1.0;
+#endif
   vec2 depth = fract(vec2(1.0, 255.0) * clamp(linear01, 0.0, 0.9999));
   depth.x -= depth.y / 255.0;
-  gl_FragColor = vec4(shadow, depth, 0.0);
+  ORVEX_FRAG_COLOR = vec4(shadow, depth, 0.0);
 }
 #endif
 )";
@@ -132,23 +159,35 @@ std::string ScreenShader(const char* name, const std::string& programs) {
 
 } // namespace
 
+// The 3.0 device's variants for native maps, in the language version that has their sampler.
+std::string NativeMapSubPrograms(const std::string& body) {
+    std::string text;
+    for (const char* split : {"", " \"SHADOWS_SPLIT_SPHERES\""})
+        text += std::string("SubProgram { Keywords { \"SHADOWS_NATIVE\"") + split +
+                " } \"!!GLES3\n#version 300 es\n#define SHADOWS_NATIVE\n" +
+                (*split != '\0' ? "#define SHADOWS_SPLIT_SPHERES\n" : "") + kLanguage300 + body + "\" } ";
+    return text;
+}
+
 std::string_view GetCollectShadowsShaderText() {
-    static const std::string text = ScreenShader(
-        "Hidden/Internal-PrePassCollectShadows",
-        GLESKeywordSubPrograms({"", "SHADOWS_SPLIT_SPHERES"}, std::string(kScreenVertex) + kCollectFragment));
+    static const std::string body = std::string(kScreenVertex) + kCollectFragment;
+    static const std::string text =
+        ScreenShader("Hidden/Internal-PrePassCollectShadows",
+                     GLESKeywordSubPrograms({"", "SHADOWS_SPLIT_SPHERES"}, kLanguage100 + body) +
+                         NativeMapSubPrograms(body));
     return text;
 }
 
 std::string_view GetScreenBlurShaderText() {
     static const std::string text = ScreenShader(
-        "Hidden/Shadow-ScreenBlur", GLESKeywordSubPrograms({""}, std::string(kScreenVertex) + kBlurFragment));
+        "Hidden/Shadow-ScreenBlur", GLESKeywordSubPrograms({""}, std::string(kLanguage100) + kScreenVertex + kBlurFragment));
     return text;
 }
 
 std::string_view GetScreenBlurRotatedShaderText() {
     static const std::string text = ScreenShader(
         "Hidden/Shadow-ScreenBlurRotated",
-        GLESKeywordSubPrograms({""}, std::string("#define ROTATED\n") + kScreenVertex + kBlurFragment));
+        GLESKeywordSubPrograms({""}, std::string("#define ROTATED\n") + kLanguage100 + kScreenVertex + kBlurFragment));
     return text;
 }
 
