@@ -19,6 +19,7 @@
 #include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Camera/Shadows/ScreenSpaceShadows.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
 #include "Runtime/Camera/Tests/RedBlueLightProbes.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
@@ -288,11 +289,12 @@ void main() {
 precision highp float;
 )";
 
-// The receiving variant: on 3.0 through the native shadow map's comparison, on 2.0 comparing the
-// depth texture's value itself; the light halves where the map is nearer to the light.
-std::string ShadowedVariant(int32_t api, const std::string& light) {
+// A program whose fragment stage's Lit() answers 0 where the map is nearer to the light, 1 elsewhere:
+// on 3.0 through the native shadow map's comparison, on 2.0 comparing the depth texture's value
+// itself. The main given writes OUT_COLOR.
+std::string ShadowLookupProgram(int32_t api, const char* main) {
     if (api == apiOpenGLES3)
-        return std::string(R"(SubProgram { Keywords { "SHADOWS_DEPTH" "SHADOWS_NATIVE" } "!!GLES3
+        return std::string(R"(!!GLES3
 #version 300 es
 #ifdef VERTEX
 in vec4 _glesVertex;
@@ -302,14 +304,13 @@ uniform highp mat4 _World2Shadow;
 out highp vec4 shadowCoord;)") + kShadowCoordVertex + R"(uniform highp sampler2DShadow _ShadowMapTexture;
 in highp vec4 shadowCoord;
 out vec4 fragColor;
-void main() {
+#define OUT_COLOR fragColor
+float Lit() {
   vec3 c = shadowCoord.xyz / shadowCoord.w;
-  float lit = ()" + light + R"() * (0.5 + 0.5 * texture(_ShadowMapTexture, vec3(c.xy, c.z - 0.001)));
-  fragColor = vec4(lit, lit, lit, 1.0);
+  return texture(_ShadowMapTexture, vec3(c.xy, c.z - 0.001));
 }
-#endif
-" })";
-    return std::string(R"(SubProgram { Keywords { "SHADOWS_DEPTH" } "!!GLES
+)" + main + "#endif\n";
+    return std::string(R"(!!GLES
 #ifdef VERTEX
 attribute vec4 _glesVertex;
 uniform highp mat4 glstate_matrix_mvp;
@@ -317,14 +318,33 @@ uniform highp mat4 _Object2World;
 uniform highp mat4 _World2Shadow;
 varying highp vec4 shadowCoord;)") + kShadowCoordVertex + R"(uniform highp sampler2D _ShadowMapTexture;
 varying highp vec4 shadowCoord;
-void main() {
+#define OUT_COLOR gl_FragColor
+float Lit() {
   vec3 c = shadowCoord.xyz / shadowCoord.w;
-  float shadowed = texture2D(_ShadowMapTexture, c.xy).r < c.z - 0.001 ? 1.0 : 0.0;
-  float lit = ()" + light + R"() * (1.0 - 0.5 * shadowed);
-  gl_FragColor = vec4(lit, lit, lit, 1.0);
+  return texture2D(_ShadowMapTexture, c.xy).r < c.z - 0.001 ? 0.0 : 1.0;
 }
+)" + main + "#endif\n";
+}
+
+// The receiving variant: the light halves where the map is nearer to the light.
+std::string ShadowedVariant(int32_t api, const std::string& light) {
+    const std::string main = "void main() {\n  float lit = (" + light +
+                             ") * (0.5 + 0.5 * Lit());\n  OUT_COLOR = vec4(lit, lit, lit, 1.0);\n}\n";
+    const char* keywords = api == apiOpenGLES3 ? "\"SHADOWS_DEPTH\" \"SHADOWS_NATIVE\"" : "\"SHADOWS_DEPTH\"";
+    return std::string("SubProgram { Keywords { ") + keywords + " } \"" + ShadowLookupProgram(api, main.c_str()) +
+           "\" }";
+}
+
+// The caster pass, writing depth.
+std::string CasterPass(const std::string& prefix) {
+    return R"(Pass {
+      Tags { "LightMode" = "ShadowCaster" }
+      Cull Off
+      Program "vp" { SubProgram { ")" + prefix + kPlacedVertex + R"(#ifdef FRAGMENT
+void main() { gl_FragColor = vec4(1.0); }
 #endif
-" })";
+" } }
+    })";
 }
 
 // The receiving pass of the light mode, unshadowed or shadowed, then the caster pass, writing depth.
@@ -343,14 +363,59 @@ void main() { gl_FragColor = vec4(vec3()" + light + R"(), 1.0); }
         )" + ShadowedVariant(api, light) + R"(
       }
     }
+    )" + CasterPass(prefix) + R"(
+  }
+})";
+}
+
+// A vertex stage passing the clip position on as v_screen, and the fragment stage's start.
+#define ORVEX_SCREEN_POSITION_VERTEX                                                                   \
+    "\n" \
+    "#ifdef VERTEX\n" \
+    "attribute vec4 _glesVertex;\n" \
+    "uniform highp mat4 glstate_matrix_mvp;\n" \
+    "varying highp vec4 v_screen;\n" \
+    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_screen = gl_Position; }\n" \
+    "#endif\n" \
+    "#ifdef FRAGMENT\n" \
+    "precision highp float;\n"
+constexpr const char* kScreenPositionVertex = ORVEX_SCREEN_POSITION_VERTEX;
+
+// The shadow of the point for the collector: 0.5 where the map is nearer to the light, 1 elsewhere.
+std::string CollectorProgram(int32_t api) {
+    return ShadowLookupProgram(api, "void main() { OUT_COLOR = vec4(0.5 + 0.5 * Lit(), 1.0, 1.0, 0.0); }\n");
+}
+
+// A white base pass that multiplies in the screen texture's red where shadows are collected, the
+// collector pass, and the caster pass.
+std::string ScreenShadowedShader(int32_t api) {
+    const std::string prefix = api == apiOpenGLES3 ? "!!GLES3\n" : "!!GLES\n";
+    return std::string(R"(Shader "Test/ScreenShadowed" {
+  SubShader {
     Pass {
-      Tags { "LightMode" = "ShadowCaster" }
+      Tags { "LightMode" = "ForwardBase" }
       Cull Off
-      Program "vp" { SubProgram { ")" + prefix + kPlacedVertex + R"(#ifdef FRAGMENT
+      Program "vp" {
+        SubProgram { Keywords { "SHADOWS_OFF" } ")") + prefix + kPlacedVertex + R"(#ifdef FRAGMENT
 void main() { gl_FragColor = vec4(1.0); }
 #endif
-" } }
+" }
+        SubProgram { Keywords { "SHADOWS_SCREEN" } ")" + prefix + kScreenPositionVertex + R"(uniform sampler2D _ShadowMapTexture;
+varying highp vec4 v_screen;
+void main() {
+  float lit = texture2D(_ShadowMapTexture, v_screen.xy / v_screen.w * 0.5 + 0.5).r;
+  gl_FragColor = vec4(lit, lit, lit, 1.0);
+}
+#endif
+" }
+      }
     }
+    Pass {
+      Tags { "LightMode" = "ShadowCollector" }
+      Cull Off
+      Program "vp" { SubProgram { ")" + CollectorProgram(api) + R"(" } }
+    }
+    )" + CasterPass(prefix) + R"(
   }
 })";
 }
@@ -439,6 +504,78 @@ TEST_P(ShadowsGLES, ASpotLightThrowsAQuadsShadowOnTheGround) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// The built-in shadow shaders run on the device; the blur softens a shadow's edge within one depth
+// and keeps it hard where the depth jumps (red the shadow, green the depth).
+TEST_P(ShadowsGLES, TheBuiltinShadowShadersRunAndTheBlurStopsAtDepthEdges) {
+    LoadBuiltinResources();
+    ShaderLang::ShaderLanguageServices::Install(true);
+    for (const char* name : {"Shadow-ScreenBlur.shader", "Shadow-ScreenBlurRotated.shader",
+                             "Internal-PrePassCollectShadows.shader"}) {
+        const Shader* shader = Shader::Find(name);
+        ASSERT_NE(shader, nullptr) << name;
+        EXPECT_TRUE(shader->IsSupported()) << name;
+    }
+    Camera& eye = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
+    GetRenderManager().SetCurrentCamera(&eye);
+    struct Case {
+        float rightDepth;
+        int32_t minEdgeRed, maxEdgeRed;
+    };
+    for (const Case c : {Case{0.1f, 20, 235}, Case{0.9f, 0, 2}}) {
+        RenderTexture* source = m_Pool->GetTemporary(kSize, kSize, 0, 0, 0, 1, 1);
+        ASSERT_NE(source, nullptr);
+        RenderTexture::SetActive(source, 0, -1, 0);
+        GfxDevice& device = GetGfxDevice();
+        device.Clear(GfxDevice::kClearColor, ColorRGBAf(1.0f, c.rightDepth, 0.0f, 0.0f), 1.0f, 0);
+        device.SetScissorRect(0, 0, kSize / 2, kSize);
+        device.Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.1f, 0.0f, 0.0f), 1.0f, 0);
+        device.DisableScissor();
+        RenderTexture* blurred = BlurScreenSpaceShadows(source, 100.0f, 4.0f, 1.0f);
+        ASSERT_NE(blurred, source) << "blurred through the built-in shader";
+        RenderTexture::SetActive(blurred, 0, -1, 0);
+        const auto red = [](int32_t x) {
+            std::array<uint8_t, 4> pixel{};
+            glReadPixels(x, kSize / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+            return static_cast<int32_t>(pixel[0]);
+        };
+        EXPECT_NEAR(red(1), 0, 2) << c.rightDepth << ": deep in the shadow";
+        EXPECT_NEAR(red(kSize - 2), 255, 2) << c.rightDepth << ": far from it";
+        EXPECT_GE(red(kSize / 2 - 1), c.minEdgeRed) << c.rightDepth << ": the shadow's edge";
+        EXPECT_LE(red(kSize / 2 - 1), c.maxEdgeRed) << c.rightDepth << ": the shadow's edge";
+        RenderTexture::SetActive(nullptr, 0, -1, 0);
+        m_Pool->ReleaseTemporary(blurred);
+    }
+    CleanupShadowBlurMaterials();
+    GetRenderManager().SetCurrentCamera(nullptr);
+    InstallModuleInterface<RenderTextureCameraServices>(nullptr);
+    ShaderLang::ShaderLanguageServices::Install(false);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Where the device collects shadows on the screen, the sun's map is looked up by the receivers'
+// collector passes into a screen texture, which the base passes then read.
+TEST_P(ShadowsGLES, ASunsShadowIsCollectedOnTheScreenAndReadByTheReceivers) {
+    GetGfxDeviceCaps().hasScreenSpaceShadows = true;
+    const_cast<QualitySettings::QualitySetting&>(m_Quality->GetCurrent()).shadowCascades = 1;
+    InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
+    MakeShadowedLight(kLightDirectional, Vector3f::zero, Vector3f(0.0f, 0.785398f, 0.0f));
+    AddGroundAndCaster(ScreenShadowedShader(GetParam()), Vector3f(-2.0f, 0.0f, 8.0f), 1.0f);
+    for (int frame = 0; frame < 2; ++frame) {
+        GetRenderManager().RenderCameras();
+        // A native map collected on the screen is filtered: its comparisons blend near the edges.
+        if (GetParam() == apiOpenGLES3) {
+            EXPECT_GE(ReadBack(8, 8)[0], 126) << "the shadow on the ground";
+            EXPECT_LE(ReadBack(8, 8)[0], 200) << "the shadow on the ground";
+        } else {
+            ExpectPixelNear(ReadBack(8, 8), Pixel{128, 128, 128, 255}, "the shadow on the ground");
+        }
+        ExpectPixelNear(ReadBack(13, 8), Pixel{255, 255, 255, 255}, "the lit ground beside it");
+    }
+    InstallModuleInterface<RenderTextureCameraServices>(nullptr);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, ShadowsGLES, testing::Values(apiOpenGLES2, apiOpenGLES3));
 
 // Writes the quads' world normal, -Z, into the normals buffer, and adds the decoded light buffer to
@@ -454,16 +591,7 @@ precision mediump float;
 void main() { gl_FragColor = vec4(0.5, 0.5, 0.0, 1.0); }
 #endif
 )";
-constexpr const char* kPrePassFinalProgram = R"(
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform highp mat4 glstate_matrix_mvp;
-varying highp vec4 v_screen;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_screen = gl_Position; }
-#endif
-#ifdef FRAGMENT
-precision highp float;
-uniform sampler2D _LightBuffer;
+constexpr const char* kPrePassFinalProgram = ORVEX_SCREEN_POSITION_VERTEX R"(uniform sampler2D _LightBuffer;
 uniform vec4 orvex_Ambient;
 varying highp vec4 v_screen;
 void main() {

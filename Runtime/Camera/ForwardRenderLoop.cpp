@@ -17,6 +17,7 @@
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Camera/ShadowCullData.h"
 #include "Runtime/Camera/Shadows/ForwardShadows.h"
+#include "Runtime/Camera/Shadows/ShadowCollection.h"
 #include "Runtime/Camera/Shadows/ShadowKeywords.h"
 #include "Runtime/Camera/Shadows/ShadowRange.h"
 #include "Runtime/Camera/VertexLitRenderLoop.h"
@@ -123,7 +124,7 @@ private:
     void CollectShadowReceiver(int32_t index);
     void AddLocalShadowReceiver(const ActiveLight& light, const AABB& bounds);
     // True when any light got a map.
-    bool RenderShadowMaps();
+    bool RenderShadowMaps(bool clearFirst);
     // The receiver constants and keywords of the light's map for the draw; false without one.
     bool SetupReceiver(const ActiveLight* light, const ShadowedLight* shadowed, bool dualLightmaps);
     const ShadowedLight* FindShadowedLight(const ActiveLight* light) const;
@@ -329,15 +330,21 @@ void ForwardLoop::AddLocalShadowReceiver(const ActiveLight& light, const AABB& b
     m_ShadowedLights.push_back(shadowed);
 }
 
-bool ForwardLoop::RenderShadowMaps() {
+bool ForwardLoop::RenderShadowMaps(bool clearFirst) {
     ShadowCullData& data = *m_Loop.GetCullResults()->shadowCullData;
+    ShadowCollectorState collect;
+    collect.loop = &m_Loop;
+    collect.objects = m_List.data();
+    collect.records = m_Records.data();
+    collect.inShadowRange = m_InShadowRange.data();
+    collect.count = m_List.size();
     bool any = false;
     if (m_MainShadow.light != nullptr) {
-        RenderLightShadowMap(m_MainShadow, data, m_Loop.GetViewMatrix());
+        RenderLightShadowMap(m_MainShadow, data, collect, m_DualLightmaps, clearFirst);
         any = m_MainShadow.shadowMap != nullptr;
     }
     for (ShadowedLight& shadowed : m_ShadowedLights) {
-        RenderLightShadowMap(shadowed, data, m_Loop.GetViewMatrix());
+        RenderLightShadowMap(shadowed, data, collect, false, clearFirst);
         any = any || shadowed.shadowMap != nullptr;
     }
     return any;
@@ -357,7 +364,8 @@ bool ForwardLoop::SetupReceiver(const ActiveLight* light, const ShadowedLight* s
         return false;
     SetupShadowReceiverParams(m_Loop.GetCamera(), *light, *shadowed->shadowMap, shadowed->shadowMatrices,
                               dualLightmaps);
-    SetShadowKeywords(light->lightType, light->light->GetShadows().m_Type, false, AreSoftShadowsEnabled());
+    SetShadowKeywords(light->lightType, light->light->GetShadows().m_Type, shadowed->screenSpace,
+                      AreSoftShadowsEnabled());
     return true;
 }
 
@@ -438,7 +446,7 @@ bool ForwardLoop::Draw(bool clearFirst) {
     GfxDevice& device = GetGfxDevice();
     m_SavedScissor = device.IsScissorEnabled();
     device.GetScissorRect(m_SavedScissorRect);
-    if (m_ShadowsEnabled && RenderShadowMaps()) {
+    if (m_ShadowsEnabled && RenderShadowMaps(clearFirst)) {
         // The maps took the target and matrices; the camera's come back.
         m_Loop.GetCamera().SetupRender(Camera::kRenderSetTarget);
         ResetShadowKeywords();

@@ -1,5 +1,7 @@
 #include "Runtime/Camera/PrePassShaderSources.h"
 
+#include "Runtime/Camera/GLESShaderSubPrograms.h"
+
 #include <string>
 
 namespace Orvex {
@@ -58,25 +60,9 @@ vec3 Light() {
 constexpr const char* kLowRangeOutput = "void main() { gl_FragColor = vec4(exp2(-Light()), 1.0); }\n#endif\n";
 constexpr const char* kHighRangeOutput = "void main() { gl_FragColor = vec4(Light(), 0.0); }\n#endif\n";
 
-// Both devices' sub-programs of both light kinds.
-std::string LightingPrograms(const char* output) {
-    std::string text;
-    for (const char* keyword : {"", "DIRECTIONAL"})
-        for (const char* prefix : {"!!GLES\n", "!!GLES3\n"}) {
-            text.append("SubProgram { ");
-            if (*keyword != '\0')
-                text.append("Keywords { \"").append(keyword).append("\" } ");
-            text.append("\"").append(prefix);
-            if (*keyword != '\0')
-                text.append("#define ").append(keyword).append("\n");
-            text.append(kLightingProgram).append(output).append("\" } ");
-        }
-    return text;
-}
-
 std::string LightingPass(const char* blend, const char* output) {
     return std::string("    Pass {\n      ZWrite Off Fog { Mode Off } ") + blend + "\n      Program \"vp\" { " +
-           LightingPrograms(output) + "}\n    }\n";
+           GLESKeywordSubPrograms({"", "DIRECTIONAL"}, std::string(kLightingProgram) + output) + "}\n    }\n";
 }
 
 } // namespace

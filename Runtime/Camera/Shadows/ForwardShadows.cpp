@@ -2,12 +2,15 @@
 
 #include "Runtime/Camera/ActiveLights.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Camera/Shadows/ShadowCollection.h"
 #include "Runtime/Camera/Shadows/ShadowKeywords.h"
 #include "Runtime/Camera/Shadows/ShadowMapRendering.h"
 #include "Runtime/Camera/Shadows/ShadowRange.h"
 #include "Runtime/Camera/Shadows/ShadowShaderValues.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 #include "Runtime/Shaders/PropertySheet.h"
@@ -32,15 +35,26 @@ int32_t GetShadowMapTexturePropertyID() {
     return PropertyID("_ShadowMapTexture");
 }
 
-void RenderLightShadowMap(ShadowedLight& shadowed, ShadowCullData& data, const Matrix4x4f& viewMatrix) {
+void RenderLightShadowMap(ShadowedLight& shadowed, ShadowCullData& data, const ShadowCollectorState& collect,
+                          bool dualLightmapsInForward, bool clearFirst) {
     const ActiveLight& active = *shadowed.light;
     const Light& light = *active.light;
-    SetShadowKeywords(light.GetType(), light.GetShadows().m_Type, false, AreSoftShadowsEnabled());
-    GetGfxDevice().SetViewMatrix(viewMatrix);
+    const int32_t shadowType = light.GetShadows().m_Type;
+    const bool soft = AreSoftShadowsEnabled();
+    SetShadowKeywords(light.GetType(), shadowType, false, soft);
+    GetGfxDevice().SetViewMatrix(collect.loop->GetViewMatrix());
     const Vector3f margin(kReceiverMargin, kReceiverMargin, kReceiverMargin);
     const MinMaxAABB receivers(shadowed.receiverBounds.m_Min - margin, shadowed.receiverBounds.m_Max + margin);
     shadowed.shadowMap = RenderShadowMaps(data, active, receivers, shadowed.shadowMatrices);
-    // No device here collects shadows in screen space: receivers sample the map itself.
+    if (shadowed.shadowMap != nullptr && light.GetType() == kLightDirectional &&
+        GetGfxDeviceCaps().hasScreenSpaceShadows) {
+        SetShadowKeywords(kLightDirectional, shadowType, true, soft);
+        RenderTexture* screen =
+            CollectScreenSpaceShadows(collect, shadowed.shadowMap, active, shadowed.shadowMatrices, data,
+                                      soft, dualLightmapsInForward, clearFirst);
+        shadowed.screenSpace = screen != shadowed.shadowMap;
+        shadowed.shadowMap = screen;
+    }
     ResetShadowKeywords();
 }
 

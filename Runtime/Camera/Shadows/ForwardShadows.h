@@ -12,6 +12,7 @@ namespace Orvex {
 class Camera;
 class RenderTexture;
 struct ActiveLight;
+struct ShadowCollectorState;
 struct ShadowCullData;
 
 struct ShadowedLight {
@@ -20,12 +21,16 @@ struct ShadowedLight {
     RenderTexture* shadowMap = nullptr;
     Matrix4x4f shadowMatrices[4];
     MinMaxAABB receiverBounds;
+    // The map was collected into a screen texture, which shadowMap now is.
+    bool screenSpace = false;
 };
 
 // The property id of "_ShadowMapTexture".
 int32_t GetShadowMapTexturePropertyID();
-// Renders the light's map for its receivers (widened a little) with the loop's view matrix.
-void RenderLightShadowMap(ShadowedLight& shadowed, ShadowCullData& data, const Matrix4x4f& viewMatrix);
+// Renders the light's map for its receivers (widened a little) with the loop's view matrix; a
+// directional light's is collected into a screen texture where the device can.
+void RenderLightShadowMap(ShadowedLight& shadowed, ShadowCullData& data, const ShadowCollectorState& collect,
+                          bool dualLightmapsInForward, bool clearFirst);
 // The map, its matrix, the light's range and the fade of the camera's shadow distance for the
 // receiving passes.
 void SetupShadowReceiverParams(Camera& camera, const ActiveLight& light, RenderTexture& shadowMap,

@@ -1,5 +1,6 @@
 #include "Runtime/Camera/Shadows/ScreenSpaceShadows.h"
 
+#include "Runtime/Camera/BuiltinMaterial.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/DeviceMatricesScope.h"
 #include "Runtime/Camera/RenderLoopServices.h"
@@ -27,7 +28,6 @@ const float kShadowBlurTaps[8][2] = {
 
 namespace {
 
-constexpr int32_t kBlurMaterialHideFlags = 13;
 constexpr float kRotatedRadiusScale = 0.8f;
 constexpr int32_t kFilterPoint = 0;
 constexpr int32_t kFormatARGB32 = 0;
@@ -39,25 +39,20 @@ int32_t PropertyID(const std::string& name) {
     return id;
 }
 
-// Made on first use from the shader of that name, and looked up again while it is missing.
-Material* BlurMaterial(Material*& material, const char* shaderName) {
-    if (material == nullptr)
-        if (Shader* shader = Shader::Find(shaderName))
-            material = Material::CreateMaterial(*shader, kBlurMaterialHideFlags);
-    return material;
-}
+int32_t g_PlainBlurMaterial = 0;
+int32_t g_RotatedBlurMaterial = 0;
 
 // The rotated kernel where its shader runs, else the plain one; null without either.
 Material* ChooseBlurMaterial(float softness, float& radius) {
-    static Material* s_Plain = nullptr;
-    static Material* s_Rotated = nullptr;
-    Material* rotated = BlurMaterial(s_Rotated, "Hidden/Shadow-ScreenBlurRotated");
+    Material* rotated = ResolveBuiltinMaterial(g_RotatedBlurMaterial, "Hidden/Shadow-ScreenBlurRotated",
+                                               "Shadow-ScreenBlurRotated.shader");
     if (rotated != nullptr && rotated->GetShader() != nullptr && rotated->GetShader()->IsSupported()) {
         radius = kRotatedRadiusScale * softness;
         return rotated;
     }
     radius = softness;
-    return BlurMaterial(s_Plain, "Hidden/Shadow-ScreenBlur");
+    return ResolveBuiltinMaterial(g_PlainBlurMaterial, "Hidden/Shadow-ScreenBlur",
+                                  "Shadow-ScreenBlur.shader");
 }
 
 void DrawFullQuad(GfxDevice& device) {
@@ -71,6 +66,11 @@ void DrawFullQuad(GfxDevice& device) {
 }
 
 } // namespace
+
+void CleanupShadowBlurMaterials() {
+    DestroyBuiltinMaterial(g_PlainBlurMaterial);
+    DestroyBuiltinMaterial(g_RotatedBlurMaterial);
+}
 
 void SetCascadeShaderParams(const Matrix4x4f shadowMatrices[4], const float splitDistances[5],
                             const Vector4f splitSpheres[4]) {

@@ -18,6 +18,8 @@ void SetCascadeShaderParams(const Matrix4x4f shadowMatrices[4], const float spli
                             const Vector4f splitSpheres[4]);
 // 1 below 640 by 480 pixels of window, else the area's ratio to it, at most 2.
 float CalculateShadowBlurScreenFactor(float windowWidth, float windowHeight);
+// The blur materials, kept for the process once made, destroyed.
+void CleanupShadowBlurMaterials();
 // A new temporary texture the caller owns with the source blurred into it, the source given back
 // to the pool; without a blur shader the source itself, untouched.
 RenderTexture* BlurScreenSpaceShadows(RenderTexture* source, float farClip, float softness, float softnessFade);

@@ -1,6 +1,7 @@
 #include "Runtime/Camera/Shadows/ShadowCasterDrawing.h"
 
 #include "Runtime/Camera/ShadowCullData.h"
+#include "Runtime/Camera/Shadows/StackOrHeapArray.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Renderers/BaseRenderer.h"
 #include "Runtime/Renderers/BatchRenderer.h"
@@ -8,38 +9,14 @@
 #include "Runtime/Shaders/Material.h"
 
 #include <algorithm>
-#include <array>
-#include <memory>
 
 namespace Orvex {
 
 namespace {
 
 constexpr int32_t kMaxCascadeBits = 32;
-// Entries of up to this many bytes stay on the stack.
-constexpr size_t kStackEntryBytes = 2000;
-constexpr size_t kStackEntryCount = kStackEntryBytes / sizeof(ShadowCasterSortEntry);
-
-// The sort entries of one pass: on the stack while few, else on the heap.
-class SortEntryBuffer {
-public:
-    explicit SortEntryBuffer(size_t capacity) {
-        if (capacity * sizeof(ShadowCasterSortEntry) >= kStackEntryBytes) {
-            m_Heap = std::make_unique<ShadowCasterSortEntry[]>(capacity);
-            m_Entries = m_Heap.get();
-        }
-    }
-    void Append(const ShadowCasterSortEntry& entry) { m_Entries[m_Count++] = entry; }
-    ShadowCasterSortEntry* begin() { return m_Entries; }
-    ShadowCasterSortEntry* end() { return m_Entries + m_Count; }
-    size_t size() const { return m_Count; }
-
-private:
-    std::array<ShadowCasterSortEntry, kStackEntryCount> m_Stack;
-    std::unique_ptr<ShadowCasterSortEntry[]> m_Heap;
-    ShadowCasterSortEntry* m_Entries = m_Stack.data();
-    size_t m_Count = 0;
-};
+// The sort entries of one pass.
+using SortEntryBuffer = StackOrHeapArray<ShadowCasterSortEntry>;
 
 size_t CountParts(const ShadowCasterList& casters) {
     size_t count = 0;

@@ -2,24 +2,36 @@
 
 #include "Runtime/Camera/ActiveLights.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraRenderTextureServices.h"
+#include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/Rectf.h"
+#include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ShadowCullData.h"
 #include "Runtime/Camera/Shadows/ShadowCascades.h"
+#include "Runtime/Camera/Shadows/ShadowCasterDrawing.h"
+#include "Runtime/Camera/Shadows/ShadowCollection.h"
 #include "Runtime/Camera/Shadows/ShadowKeywords.h"
 #include "Runtime/Camera/Shadows/ShadowMapRendering.h"
 #include "Runtime/Camera/Tests/ShadowSceneTest.h"
+#include "Runtime/Camera/VisibleNode.h"
 #include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
+#include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -67,6 +79,21 @@ protected:
         JoinRendererScene(made);
         m_Renderers.push_back(std::move(renderer));
         return made;
+    }
+
+    // Screen-sized temporaries take the current camera's size.
+    void UseScreenSpaceShadows() {
+        GetGfxDeviceCaps().hasScreenSpaceShadows = true;
+        // One cascade: one caster draw each.
+        Level().shadowCascades = 1;
+        InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
+        GetRenderManager().SetCurrentCamera(m_Camera);
+    }
+
+    void TearDown() override {
+        GetRenderManager().SetCurrentCamera(nullptr);
+        InstallModuleInterface<RenderTextureCameraServices>(nullptr);
+        ShadowSceneTest::TearDown();
     }
 
     void RenderCamera() {
@@ -237,6 +264,134 @@ TEST_F(ForwardShadows, ReceiverParamsGiveTheMapTexelOffsetsAndFade) {
     EXPECT_FLOAT_EQ(value[1], -1.0f / 1024.0f);
     EXPECT_NE(ShaderLang::GetGlobalPropertySheet()->FindTextureProperty(GetShadowMapTexturePropertyID()), nullptr);
     pool->ReleaseTemporary(map);
+}
+
+TEST_F(ForwardShadows, TheSunsMapIsCollectedOnTheScreenByTheReceiversCollectorPasses) {
+    ScopedTemporaryPool pool;
+    UseScreenSpaceShadows();
+    m_CasterMaterial = &MakeLightModeMaterial({"FORWARDBASE", "SHADOWCASTER", "SHADOWCOLLECTOR"});
+    AddRecorded(Vector3f(0, 0, 10), 5.0f);
+    AddRecorded(Vector3f(0, 2, 9), 1.0f);
+    MakeTurnedLight("sun", kLightDirectional, Vector3f::zero,
+                    Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0))
+        .SetShadows(1);
+    const int64_t memoryBefore = RenderTexture::GetTotalMemorySize();
+    RenderCamera();
+    EXPECT_EQ(pool->GetCreatedCount(), 2) << "the map and the screen texture";
+    // Two caster draws, two collector draws, then the two base passes.
+    ASSERT_EQ(s_DrawKeywords.size(), 6u);
+    for (size_t i = 2; i < 6; ++i) {
+        EXPECT_TRUE(Has(s_DrawKeywords[i], kShadowsScreen)) << i;
+        EXPECT_FALSE(Has(s_DrawKeywords[i], kShadowsDepth) || Has(s_DrawKeywords[i], kShadowsNative)) << i;
+    }
+    EXPECT_TRUE(Has(GetGlobalKeywordSet(), kShadowsOff));
+    pool->GarbageCollect(0);
+    EXPECT_EQ(RenderTexture::GetTotalMemorySize(), memoryBefore) << "both went back";
+}
+
+TEST_F(ForwardShadows, ReceiversWithoutACollectorPassAreLeftOutOfTheScreenTexture) {
+    ScopedTemporaryPool pool;
+    UseScreenSpaceShadows();
+    AddRecorded(Vector3f(0, 0, 10), 5.0f);
+    MakeTurnedLight("sun", kLightDirectional, Vector3f::zero,
+                    Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0))
+        .SetShadows(1);
+    RenderCamera();
+    EXPECT_EQ(pool->GetCreatedCount(), 2);
+    // The caster draw and the base pass only.
+    ASSERT_EQ(s_DrawKeywords.size(), 2u);
+    EXPECT_TRUE(Has(s_DrawKeywords[1], kShadowsScreen));
+}
+
+// A camera drawing into a texture collects over that texture's depth where it has one, else over
+// the screen texture's own; the camera clearing first, either is cleared whole to unshadowed.
+TEST_F(ForwardShadows, ReceiversIntoATextureAreCollectedWithOrWithoutItsDepth) {
+    ScopedTemporaryPool pool;
+    UseScreenSpaceShadows();
+    m_CasterMaterial = &MakeLightModeMaterial({"FORWARDBASE", "SHADOWCASTER", "SHADOWCOLLECTOR"});
+    AddRecorded(Vector3f(0, 0, 10), 5.0f);
+    MakeTurnedLight("sun", kLightDirectional, Vector3f::zero, Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0))
+        .SetShadows(1);
+    for (const int32_t targetDepth : {2, 0}) {
+        RenderTexture* target = pool->GetTemporary(64, 64, targetDepth, 0, 0, 1, 1);
+        ASSERT_NE(target, nullptr);
+        m_Camera->SetTargetTexture(target);
+        m_Device->ClearCalls();
+        s_DrawKeywords.clear();
+        RenderCamera();
+        const std::vector<std::string>& calls = m_Device->GetCalls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "Clear(7, 1 1 1 0, 1, 0)"), calls.end()) << targetDepth;
+        ASSERT_EQ(s_DrawKeywords.size(), 3u) << targetDepth << ": caster, collector, base pass";
+        EXPECT_TRUE(Has(s_DrawKeywords[2], kShadowsScreen)) << targetDepth;
+        m_Camera->SetTargetTexture(nullptr);
+        pool->ReleaseTemporary(target);
+    }
+}
+
+// More receivers than the stack holds take their collector order from the heap.
+TEST_F(ForwardShadows, ManyReceiversAreCollectedEachOnce) {
+    constexpr int32_t kReceivers = 200;
+    ScopedTemporaryPool pool;
+    UseScreenSpaceShadows();
+    m_CasterMaterial = &MakeLightModeMaterial({"FORWARDBASE", "SHADOWCASTER", "SHADOWCOLLECTOR"});
+    for (int32_t i = 0; i < kReceivers; ++i)
+        AddRecorded(Vector3f(float(i % 20) - 10.0f, float(i / 20) - 5.0f, 20.0f), 0.4f);
+    MakeTurnedLight("sun", kLightDirectional, Vector3f::zero,
+                    Vector3f(std::numbers::pi_v<float> / 2.0f, 0, 0))
+        .SetShadows(1);
+    RenderCamera();
+    ASSERT_EQ(s_DrawKeywords.size(), size_t(3 * kReceivers)) << "casters, collectors, base passes";
+    EXPECT_TRUE(Has(s_DrawKeywords[kReceivers], kShadowsScreen));
+    EXPECT_TRUE(Has(s_DrawKeywords.back(), kShadowsScreen));
+}
+
+// Collector order over a hand-made list: identity clip space makes an object's depth its centre's z.
+TEST_F(ForwardShadows, CollectorsSortByMaterialThenDepthInRangeOnly) {
+    struct Case {
+        float z;
+        bool inRange;
+        bool collects;
+    };
+    Material& plain = MakeLightModeMaterial({"FORWARDBASE"});
+    Material& collector = MakeLightModeMaterial({"FORWARDBASE", "SHADOWCOLLECTOR"});
+    const Case cases[] = {{2.0f, true, true},
+                          {0.5f, true, true},
+                          {-1.0f, true, true},
+                          {0.25f, false, true},
+                          {0.1f, true, false}};
+    constexpr size_t kCount = std::size(cases);
+    std::vector<std::unique_ptr<TestRenderer>> renderers;
+    VisibleNode nodes[kCount];
+    RenderObject objects[kCount];
+    ForwardObjectRecord records[kCount];
+    uint8_t inRange[kCount];
+    for (size_t i = 0; i < kCount; ++i) {
+        renderers.push_back(std::make_unique<TestRenderer>(Vector3f(0, 0, cases[i].z), 0.5f));
+        nodes[i].renderer = renderers.back().get();
+        nodes[i].worldAABB = AABB(Vector3f(0, 0, cases[i].z), Vector3f(0.5f, 0.5f, 0));
+        Material& material = cases[i].collects ? collector : plain;
+        objects[i].material = &material;
+        objects[i].shader = material.GetShader();
+        objects[i].node = &nodes[i];
+        records[i].subShaderIndex = 0;
+        inRange[i] = cases[i].inRange ? 1 : 0;
+    }
+    ShadowCullData data;
+    data.shadowWorldToClip.SetIdentity();
+    ShadowCollectorState state;
+    state.objects = objects;
+    state.records = records;
+    state.inShadowRange = inRange;
+    state.count = kCount;
+    ShadowCollectorItem items[kCount];
+    ASSERT_EQ(BuildShadowCollectorOrder(state, data, items), 3u);
+    EXPECT_EQ(items[0].objectIndex, 2);
+    EXPECT_EQ(items[0].key & kShadowCasterDepthBits, 0u) << "in front of the depth range";
+    EXPECT_EQ(items[1].objectIndex, 1);
+    EXPECT_EQ(items[1].key & kShadowCasterDepthBits, kShadowCasterDepthBits / 2);
+    EXPECT_EQ(items[2].objectIndex, 0);
+    EXPECT_EQ(items[2].key & kShadowCasterDepthBits, kShadowCasterDepthBits) << "beyond it";
+    EXPECT_EQ(items[0].materialKey, collector.GetShadowCollectorHash());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Runtime/Camera/FlareShaderSource.h"
 #include "Runtime/Camera/PrePassShaderSources.h"
 #include "Runtime/Camera/HaloShaderSource.h"
+#include "Runtime/Camera/Shadows/ScreenSpaceShadowShaderSources.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -134,6 +135,9 @@ const BuiltinShader kShaders[] = {
 std::vector<BuiltinShader> BuiltinShaders() {
     std::vector<BuiltinShader> shaders(std::begin(kShaders), std::end(kShaders));
     shaders.push_back({63, "Internal-PrePassLighting", GetPrePassLightingShaderText().data()});
+    shaders.push_back({60, "Shadow-ScreenBlur", GetScreenBlurShaderText().data()});
+    shaders.push_back({64, "Internal-PrePassCollectShadows", GetCollectShadowsShaderText().data()});
+    shaders.push_back({67, "Shadow-ScreenBlurRotated", GetScreenBlurRotatedShaderText().data()});
     return shaders;
 }
 
