@@ -62,6 +62,10 @@ struct GfxDeviceCapsValues {
     // The 16-bit single-channel texture format (code 9) uploads as it is; OpenGL ES converts it.
     bool hasAlphaLum16Textures = false;
     bool npotExcludesCompressed = false;
+    // Compressed formats sampled as they are, by code from the first: the four PVRTC formats (30 to
+    // 33) and the seven EAC and ETC2 formats (41 to 47); others are decompressed at upload.
+    bool hasPVRTC[4] = {};
+    bool hasEACETC2[7] = {};
     // 0 none, 1 restricted, 2 full.
     int32_t npotRenderTextures = 1;
     // Set by the device after creation where lighting can be deferred to a light pre-pass.

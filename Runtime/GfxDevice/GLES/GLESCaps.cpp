@@ -150,8 +150,9 @@ void InitTextureCaps(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps
         s3tc || has("GL_CHROMIUM_texture_compression_dxt3") || has("GL_ANGLE_texture_compression_dxt3");
     glesCaps.hasDXT5 =
         s3tc || has("GL_CHROMIUM_texture_compression_dxt5") || has("GL_ANGLE_texture_compression_dxt5");
-    std::fill(std::begin(glesCaps.hasPVRTC), std::end(glesCaps.hasPVRTC),
-              has("GL_IMG_texture_compression_pvrtc"));
+    std::fill(std::begin(caps.hasPVRTC), std::end(caps.hasPVRTC), has("GL_IMG_texture_compression_pvrtc"));
+    // Core formats from 3.0 on, never sampled by 2.0.
+    std::fill(std::begin(caps.hasEACETC2), std::end(caps.hasEACETC2), false);
     glesCaps.hasETC1 = has("GL_OES_compressed_ETC1_RGB8_texture");
     std::fill(std::begin(glesCaps.hasATC), std::end(glesCaps.hasATC),
               has("GL_AMD_compressed_ATC_texture") || has("GL_ATI_texture_compression_atitc"));
@@ -380,6 +381,7 @@ void InitGLES30Caps(const GLESCapsSource& source, GLESExtensionEntries& entries,
     caps.npotRenderTextures = 2;
     caps.npotTextures = 2;
     glesCaps.hasETC1 = true;
+    std::fill(std::begin(caps.hasEACETC2), std::end(caps.hasEACETC2), true);
     glesCaps.hasPackedDepthStencil = true;
     glesCaps.hasDepthStencilAttachment = true;
     glesCaps.hasDepthTextures = true;

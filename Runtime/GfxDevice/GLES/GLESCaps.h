@@ -64,7 +64,6 @@ struct GLESCaps {
     bool hasDXT1 = false;
     bool hasDXT3 = false;
     bool hasDXT5 = false;
-    bool hasPVRTC[4] = {};
     bool hasETC1 = false;
     bool hasATC[2] = {};
     bool hasPackedDepthStencil = false;

@@ -4,6 +4,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxImageServices.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 
@@ -110,7 +111,7 @@ bool IsSupportedByGPU(int32_t format) {
     case 31:
     case 32:
     case 33:
-        return caps.hasPVRTC[format - 30];
+        return GetGfxDeviceCaps().hasPVRTC[format - 30];
     case 34:
         return caps.hasETC1;
     case 35:

@@ -6,6 +6,7 @@
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/TextureFormatGLES30.h"
 #include "Runtime/GfxDevice/GLES/TextureUploadGLES.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxImageServices.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 
@@ -50,15 +51,16 @@ bool TextureUploadGLES30::IsSupportedByGPU(int32_t format) {
     case kTexFormatPVRTC_RGBA2:
     case kTexFormatPVRTC_RGB4:
     case kTexFormatPVRTC_RGBA4:
-        return caps.hasPVRTC[format - kTexFormatPVRTC_RGB2];
+        return GetGfxDeviceCaps().hasPVRTC[format - kTexFormatPVRTC_RGB2];
     case kTexFormatETC_RGB4:
         return caps.hasETC1;
     case kTexFormatATC_RGB4:
     case kTexFormatATC_RGBA8:
         return caps.hasATC[format - kTexFormatATC_RGB4];
     default:
-        // ETC2 and EAC are core formats of 3.0; nothing here samples ASTC.
-        return format >= kTexFormatEAC_R && format <= kTexFormatETC2_RGBA8;
+        // Nothing here samples ASTC.
+        return format >= kTexFormatEAC_R && format <= kTexFormatETC2_RGBA8 &&
+               GetGfxDeviceCaps().hasEACETC2[format - kTexFormatEAC_R];
     }
 }
 

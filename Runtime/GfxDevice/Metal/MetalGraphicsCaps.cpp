@@ -4,6 +4,9 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Orvex {
 namespace {
 
@@ -42,6 +45,8 @@ void InitMetalGraphicsCaps(const MetalDevice& device) {
     caps.npotTextures = 2;
     caps.npotRenderTextures = 2;
     caps.hasSRGBReadWrite = true;
+    std::fill(std::begin(caps.hasPVRTC), std::end(caps.hasPVRTC), true);
+    std::fill(std::begin(caps.hasEACETC2), std::end(caps.hasEACETC2), true);
     caps.hasRenderTextures = true;
     caps.hasDepthTextures = true;
     caps.hasVertexHalfFloat = true;

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -329,6 +331,48 @@ TEST_F(GLESCapsTest, MissingExtensionStringIsLogged) {
     InitGLES20Caps(source, entries, caps, glesCaps);
     EXPECT_NE(console.GetText().find("glGetString(GL_EXTENSIONS) - failure"), std::string::npos);
     EXPECT_FALSE(glesCaps.hasProgramBinaryCache);
+}
+
+template <size_t kCount>
+bool AllFlagsAre(const bool (&flags)[kCount], bool value) {
+    return std::all_of(std::begin(flags), std::end(flags), [value](bool flag) { return flag == value; });
+}
+
+// PVRTC is sampled only where the driver names it; EAC and ETC2 only from 3.0, where they are core.
+void ExpectCompressedFormatFlags(bool gles30) {
+    struct Case {
+        const char* extensions;
+        bool pvrtc;
+    };
+    const Case cases[] = {
+        {"GL_OES_depth24 GL_IMG_texture_compression_pvrtc", true},
+        {"GL_OES_depth24", false},
+        {"GL_IMG_texture_compression_pvrtc2", false},
+    };
+    for (const Case& c : cases) {
+        GLESCapsSource source = ReadGLESCapsSource(GLESDeviceContextHooks());
+        source.extensions = c.extensions;
+        GfxDeviceCaps caps;
+        GLESCaps glesCaps;
+        GLESExtensionEntries entries;
+        ConsoleCapture console;
+        if (gles30)
+            InitGLES30Caps(source, entries, caps, glesCaps);
+        else
+            InitGLES20Caps(source, entries, caps, glesCaps);
+        EXPECT_TRUE(AllFlagsAre(caps.hasPVRTC, c.pvrtc)) << c.extensions;
+        EXPECT_TRUE(AllFlagsAre(caps.hasEACETC2, gles30)) << c.extensions;
+    }
+}
+
+TEST_F(GLESCapsTest, CompressedFormatFlagsOfES2FollowTheExtensions) {
+    ExpectCompressedFormatFlags(false);
+}
+
+class GLES30CapsTest : public GLES3TestContextTest {};
+
+TEST_F(GLES30CapsTest, CompressedFormatFlagsOfES3AddEACAndETC2) {
+    ExpectCompressedFormatFlags(true);
 }
 
 // The driver's extension list is for a user looking into a run: printed only when asked for.

@@ -738,11 +738,12 @@ public:
         commonFlags, supportsRenderTextureFormat, laterFlags, hasSRGBReadWrite, maxVaryingVectors,           \
         maxVectorParameters, hasBlendColorFactors, hasSeparateAlphaBlend, hasBlendSubtract, hasBlendMinMax,  \
         hasBlendLogicOps, has3DTextures, allowsGrabPass, npotTextures, hasAlphaLum16Textures,                \
-        npotExcludesCompressed, npotRenderTextures, hasLightPrePass, hasDepthTextures, hasMultisampling,     \
-        hasMultisampledRenderToTexture, hasVertexHalfFloat, hasNonFullscreenClear, hasRenderTextures,        \
-        hasRenderToCubemap, hasRenderTo3D, hasRenderTargetMipmaps, noCubeRenderTargetMipmaps,                 \
-        noVolumeRenderTargetMipmaps, hasHalfAndDepthFiltering, hasNativeShadowMap, noNativeShadowMapForSpots, \
-        noNativeShadowMapFiltering, hasScreenSpaceShadows, disableSoftShadows
+        npotExcludesCompressed, hasPVRTC, hasEACETC2, npotRenderTextures, hasLightPrePass, hasDepthTextures, \
+        hasMultisampling, hasMultisampledRenderToTexture, hasVertexHalfFloat, hasNonFullscreenClear,         \
+        hasRenderTextures, hasRenderToCubemap, hasRenderTo3D, hasRenderTargetMipmaps,                        \
+        noCubeRenderTargetMipmaps, noVolumeRenderTargetMipmaps, hasHalfAndDepthFiltering,                    \
+        hasNativeShadowMap, noNativeShadowMapForSpots, noNativeShadowMapFiltering, hasScreenSpaceShadows,    \
+        disableSoftShadows
 #define ORVEX_CAPS_TEXT_FIELDS rendererString, vendorString, versionDetail, versionString, driverVersionString
 #define ORVEX_CAPS_TEXT(...) #__VA_ARGS__
 #define ORVEX_CAPS_NAMES(...) ORVEX_CAPS_TEXT(__VA_ARGS__)

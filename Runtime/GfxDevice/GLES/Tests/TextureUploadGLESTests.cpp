@@ -188,7 +188,8 @@ TEST(TextureUploadGLES, ChoosesWhatTheGPUTakesOrTheFallbackWithItsWarning) {
     };
     for (const Case& c : cases) {
         GLESCaps& caps = GetGLESCaps();
-        caps.hasDXT5 = caps.hasBGRATextures = caps.hasETC1 = caps.hasPVRTC[2] = caps.hasATC[1] = c.supported;
+        caps.hasDXT5 = caps.hasBGRATextures = caps.hasETC1 = caps.hasATC[1] = c.supported;
+        GetGfxDeviceCaps().hasPVRTC[2] = c.supported;
         ConsoleCapture console;
         const TextureUploadGLES::UploadFormat upload = TextureUploadGLES::GetUploadFormat(c.format);
         EXPECT_EQ(upload.format, c.uploadFormat) << c.format;
@@ -259,7 +260,7 @@ TEST_F(TextureUploadGLESTest, WalkStopsAtTheFirstLevelTheDataDoesNotHold) {
 }
 
 TEST_F(TextureUploadGLESTest, UndecodableLevelsUploadBlackAndAreReportedOncePerTexture) {
-    GetGLESCaps().hasPVRTC[2] = false;
+    GetGfxDeviceCaps().hasPVRTC[2] = false;
     const std::vector<uint8_t> data(32 + 32, 0xAB);
     ImageCallLog log;
     ConsoleCapture console;
@@ -279,7 +280,7 @@ TEST_F(TextureUploadGLESTest, ALevelTheDecoderFailsIsBlackNotTheLevelBefore) {
     FakeImageServices services;
     services.failingWidth = 1;
     InstallModuleInterface<GfxImageServices>(&services);
-    GetGLESCaps().hasPVRTC[2] = false;
+    GetGfxDeviceCaps().hasPVRTC[2] = false;
     ConsoleCapture console;
     const TextureID texture = Upload(kPVRTCRGB4, 2, 2, 2, std::vector<uint8_t>(64));
     EXPECT_EQ(ReadTexturePixel(NameOf(texture), 0, 0, 0), (GLESTestPixel{0, 0, 200, 255}));
@@ -290,7 +291,7 @@ TEST_F(TextureUploadGLESTest, ALevelTheDecoderFailsIsBlackNotTheLevelBefore) {
 TEST_F(TextureUploadGLESTest, DecodedLevelsNarrowerThanABlockAreRepackedAndDXTChannelsSwapped) {
     FakeImageServices services;
     InstallModuleInterface<GfxImageServices>(&services);
-    GetGLESCaps().hasPVRTC[2] = false;
+    GetGfxDeviceCaps().hasPVRTC[2] = false;
     GetGLESCaps().hasDXT5 = false;
     struct Case {
         int32_t format;
@@ -353,7 +354,7 @@ TEST_F(TextureUploadGLESTest, BGRATakesTheInternalFormatOfItsExtension) {
 
 TEST_F(TextureUploadGLESTest, CompressedFormatsGoStraightToTheGPU) {
     ASSERT_TRUE(GetGLESCaps().hasDXT1 && GetGLESCaps().hasETC1) << "Mesa takes DXT and ETC1";
-    GetGLESCaps().hasPVRTC[2] = true;
+    GetGfxDeviceCaps().hasPVRTC[2] = true;
     struct Case {
         int32_t format;
         int32_t colorSpace;
@@ -521,7 +522,7 @@ TEST_F(TextureUploadGLES30Test, FormatsGLDoesNotTakeAreConvertedWithOneWarningEa
 TEST_F(TextureUploadGLES30Test, UnsampledCompressedLevelsAreDecodedAndReadAtTheDecodedStride) {
     FakeImageServices services;
     InstallModuleInterface<GfxImageServices>(&services);
-    GetGLESCaps().hasPVRTC[2] = false;
+    GetGfxDeviceCaps().hasPVRTC[2] = false;
     ImageCallLog log;
     ConsoleCapture console;
     // A 6 x 2 level is decoded as 8 x 4: its second row starts 8 pixels in, not 6.
@@ -566,7 +567,7 @@ TEST_F(TextureUploadGLES30Test, CubeFacesOfSampledCompressedDataGoStraightToGL) 
 TEST_F(TextureUploadGLES30Test, SubImagesOfDecodedDataLandInTheirRectangle) {
     FakeImageServices services;
     InstallModuleInterface<GfxImageServices>(&services);
-    GetGLESCaps().hasPVRTC[2] = false;
+    GetGfxDeviceCaps().hasPVRTC[2] = false;
     const TextureID texture = Upload(4, 8, 8, 1, std::vector<uint8_t>(8 * 8 * 4, 0));
     const std::vector<uint8_t> block(64);
     m_Device->UploadTextureSubData2D(texture, block.data(), 64, 0, 2, 4, 6, 2, kPVRTCRGB4, 0);

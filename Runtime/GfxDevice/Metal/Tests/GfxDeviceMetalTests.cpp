@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace Orvex {
@@ -42,6 +44,11 @@ TEST_F(GfxDeviceMetalTest, FactoryMakesTheDeviceForRenderer16WithItsTexts) {
     EXPECT_EQ(caps.maxTextureSize, 4096);
     EXPECT_EQ(caps.maxRenderTargets, 4);
     EXPECT_EQ(caps.npotTextures, 2);
+    // PVRTC, EAC and ETC2 are sampled as they are.
+    EXPECT_TRUE(
+        std::all_of(std::begin(caps.hasPVRTC), std::end(caps.hasPVRTC), [](bool flag) { return flag; }));
+    EXPECT_TRUE(
+        std::all_of(std::begin(caps.hasEACETC2), std::end(caps.hasEACETC2), [](bool flag) { return flag; }));
     for (int32_t format = 0; format < kGfxDeviceCapsRenderTextureFormatCount; ++format)
         EXPECT_EQ(caps.supportsRenderTextureFormat[format], format != 7 && format != 9 && format != 10) << format;
 
