@@ -4,13 +4,13 @@
 
 namespace Orvex {
 
-// What one frame cost the renderer: uploads, draws, batches, the time spent drawing and batching
-// (in the clock's nanosecond ticks), the render loop's counters and the frame times. Each device
-// keeps a current and a saved record.
+// What one frame cost the renderer: render-target changes, uploads, draws, batches, the time spent
+// drawing and batching (in the clock's nanosecond ticks), the render loop's counters and the frame
+// times. Each device keeps a current and a saved record.
 class GfxDeviceStats {
 public:
     struct DrawStats {
-        uint32_t unused = 0;
+        uint32_t renderTargetChanges = 0;
         uint32_t vboUploads = 0;
         uint32_t vboUploadBytes = 0;
         uint32_t ibUploads = 0;
@@ -52,6 +52,7 @@ public:
     // Called by a render thread before it hands its copy of the record to the main thread.
     virtual void BeforeCopyForMainThread() {}
 
+    void AddRenderTargetChange() { ++m_Draw.renderTargetChanges; }
     void AddDrawCall(uint32_t primitives, uint32_t vertices);
     void AddBatch(uint32_t mergedCalls, uint32_t triangles, uint32_t vertices);
     void AddGPUSkinnedMesh(uint32_t vertices) {

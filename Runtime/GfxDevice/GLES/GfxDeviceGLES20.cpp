@@ -176,6 +176,7 @@ void GfxDeviceGLES20::SetRenderTargets(int32_t colorCount, const RenderSurfaceHa
     if (color == GetActiveRenderColorSurface(0) && depth == GetActiveRenderDepthSurface() &&
         mipLevel == m_ActiveMipLevel && cubeFace == m_ActiveCubeFace)
         return;
+    GetFrameStats().AddRenderTargetChange();
     EnsureDefaultFramebuffer();
     LeaveBoundTarget();
     StoreRenderTargets(count, colors, depth);

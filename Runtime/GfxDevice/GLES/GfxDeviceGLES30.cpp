@@ -116,6 +116,7 @@ void GfxDeviceGLES30::SetRenderTargets(int32_t colorCount, const RenderSurfaceHa
     const bool hadColor = ActiveTargetHasColor();
     if (!BindRenderTargets(target))
         return;
+    GetFrameStats().AddRenderTargetChange();
     m_TargetBound = true;
     m_ActiveTarget = target;
     m_ActiveContext = GetCurrentGLESContext();

@@ -234,6 +234,7 @@ void GfxDeviceMetal::SetRenderTargets(int32_t colorCount, const RenderSurfaceHan
         targets.colorCount == current.colorCount && targets.mipLevel == current.mipLevel &&
         targets.cubeFace == current.cubeFace)
         return;
+    GetFrameStats().AddRenderTargetChange();
     InvalidateState();
     state.SetRenderTargetsState(targets);
 }

@@ -456,11 +456,14 @@ TEST_F(GfxDeviceGLES20TargetTest, TargetsAreBoundOnlyWhenSomethingIsDrawn) {
     m_Device->SetRenderTargets(texture, nullptr);
     ClearTo(ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f));
     GLESCallCounter<&GLESEntryPoints::bindFramebuffer> binds;
+    const uint32_t changes = m_Device->GetFrameStats().GetDraw().renderTargetChanges;
     m_Device->SetRenderTargets(m_BackColor, m_BackDepth);
     m_Device->SetRenderTargets(texture, nullptr);
     m_Device->SetRenderTargets(m_BackColor, m_BackDepth);
     m_Device->SetRenderTargets(texture, nullptr);
     EXPECT_EQ(binds.Count(), 0);
+    // Each change counts when it is asked for, bound or not.
+    EXPECT_EQ(m_Device->GetFrameStats().GetDraw().renderTargetChanges, changes + 4);
     EXPECT_FALSE(m_Device20->IsTargetBound());
     ClearTo(ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f));
     EXPECT_EQ(binds.Count(), 1);
@@ -470,6 +473,7 @@ TEST_F(GfxDeviceGLES20TargetTest, TargetsAreBoundOnlyWhenSomethingIsDrawn) {
     // The active target again changes nothing, not even the binding state.
     m_Device->SetRenderTargets(texture, nullptr);
     EXPECT_TRUE(m_Device20->IsTargetBound());
+    EXPECT_EQ(m_Device->GetFrameStats().GetDraw().renderTargetChanges, changes + 4);
 }
 
 TEST_F(GfxDeviceGLES20TargetTest, EveryFrameStartsOnAClearedBackBuffer) {

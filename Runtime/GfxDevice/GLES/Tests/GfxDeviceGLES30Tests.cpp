@@ -441,8 +441,10 @@ TEST_F(GfxDeviceGLES30Test, UpToFourColourTargetsRenderAtOnceThroughOneCachedFra
     for (const TextureID texture : textures)
         EXPECT_EQ(ReadTexturePixel(m_Device->GetNativeTexture(texture), 2, 2), (GLESTestPixel{0, 255, 0, 255}));
     // The read bound a framebuffer of its own: the device binds its target again after another.
+    const uint32_t changes = m_Device->GetFrameStats().GetDraw().renderTargetChanges;
     m_Device->SetRenderTargets(nullptr, nullptr);
     m_Device->SetRenderTargets(2, colors, depth, 0, -1);
+    EXPECT_EQ(m_Device->GetFrameStats().GetDraw().renderTargetChanges, changes + 2);
     {
         // The same target again is known without a GL call; the second slot alone is invalidated.
         GLESCallCounter<&GLESEntryPoints::bindFramebuffer> binds;
@@ -450,6 +452,7 @@ TEST_F(GfxDeviceGLES30Test, UpToFourColourTargetsRenderAtOnceThroughOneCachedFra
         m_Device->SetRenderTargets(2, colors, depth, 0, -1);
         m_Device->DiscardContents(colors[1]);
         EXPECT_EQ(binds.Count(), 0);
+        EXPECT_EQ(m_Device->GetFrameStats().GetDraw().renderTargetChanges, changes + 2);
         EXPECT_EQ(invalidations.Take(), (Calls{{GL_COLOR_ATTACHMENT1}}));
     }
     // One slot less, or a trailing empty slot, is the single-colour target.

@@ -30,6 +30,7 @@ void SetTargets(GfxDevice& device, RenderSurfaceMetal& color, RenderSurfaceMetal
 TEST_F(MetalFrameStateTest, AClearRightAfterTargetsBecomesThePassLoadActionsAndALaterOneAQuad) {
     RenderSurfaceMetal& color = MakeColorSurface(64, 32);
     RenderSurfaceMetal& depth = MakeDepthSurface(64, 32);
+    const uint32_t changes = m_Device->GetFrameStats().GetDraw().renderTargetChanges;
     SetTargets(*m_Device, color, depth);
     m_Device->Clear(GfxDevice::kClearColor | GfxDevice::kClearDepth, ColorRGBAf(0.25f, 0.5f, 0.75f, 1.0f), 0.5f, 3);
     ASSERT_EQ(RenderEncoders().size(), 1u);
@@ -46,10 +47,13 @@ TEST_F(MetalFrameStateTest, AClearRightAfterTargetsBecomesThePassLoadActionsAndA
     EXPECT_EQ(pass.stencilAttachment.loadAction, Attachment::kLoadLoad);
     EXPECT_TRUE(Calls().quadClears.empty());
 
+    // The same targets again keep the pass open and count no change.
+    SetTargets(*m_Device, color, depth);
     m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
     EXPECT_EQ(RenderEncoders().size(), 1u);
     ASSERT_EQ(Calls().quadClears.size(), 1u);
     EXPECT_EQ(Calls().quadClears[0].r, 1.0f);
+    EXPECT_EQ(m_Device->GetFrameStats().GetDraw().renderTargetChanges, changes + 1);
 }
 
 TEST_F(MetalFrameStateTest, TheBackBufferSkipsLoadingOnceAtFrameStartThenLoads) {
