@@ -15,6 +15,7 @@
 #include "Runtime/Camera/LensFlare.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/PrePassLighting.h"
+#include "Runtime/Camera/PrePassRenderLoop.h"
 #include "Runtime/Camera/LightProbes.h"
 #include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -578,19 +579,12 @@ TEST_P(ShadowsGLES, ASunsShadowIsCollectedOnTheScreenAndReadByTheReceivers) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, ShadowsGLES, testing::Values(apiOpenGLES2, apiOpenGLES3));
 
-// Writes the quads' world normal, -Z, into the normals buffer, and adds the decoded light buffer to
-// the ambient light in the final pass.
-constexpr const char* kPrePassBaseProgram = R"(
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform highp mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-precision mediump float;
-void main() { gl_FragColor = vec4(0.5, 0.5, 0.0, 1.0); }
-#endif
-)";
+// Writes the quads' world normal, encoded, into the normals buffer (by default -Z), and adds the
+// decoded light buffer to the ambient light in the final pass.
+std::string PrePassBaseProgram(const char* encodedNormal) {
+    return std::string(kPlacedVertex) + "#ifdef FRAGMENT\nprecision mediump float;\nvoid main() { gl_FragColor = vec4(" +
+           encodedNormal + ", 1.0); }\n#endif\n";
+}
 constexpr const char* kPrePassFinalProgram = ORVEX_SCREEN_POSITION_VERTEX R"(uniform sampler2D _LightBuffer;
 uniform vec4 orvex_Ambient;
 varying highp vec4 v_screen;
@@ -601,13 +595,13 @@ void main() {
 #endif
 )";
 
-std::string PrePassLitShader() {
+std::string PrePassLitShader(const char* encodedNormal = "0.5, 0.5, 0.0") {
     return std::string(R"(Shader "Test/PrePassLit" {
   SubShader {
     Pass {
       Tags { "LightMode" = "PrePassBase" }
       Cull Off
-      Program "vp" { )") + GLESSubPrograms(kPrePassBaseProgram) + R"(}
+      Program "vp" { )") + GLESSubPrograms(PrePassBaseProgram(encodedNormal)) + R"(}
     }
     Pass {
       Tags { "LightMode" = "PrePassFinal" }
@@ -630,6 +624,7 @@ protected:
     }
     void TearDown() override {
         CleanupPrePassLightingMaterial();
+        CleanupCombineDepthNormalsMaterial();
         CleanupBlitMaterial();
         InstallModuleInterface<RenderTextureCameraServices>(nullptr);
         ForwardRenderingGLES::TearDown();
@@ -682,6 +677,50 @@ TEST_P(PrePassGLES, PointAndSpotLightsLightThePixelsTheyReachAndTheAmbientShowsE
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Shows the camera's depth-normals texture where it is drawn, over everything.
+constexpr const char* kShowDepthNormalsShader = R"(Shader "Test/ShowDepthNormals" {
+  SubShader {
+    Tags { "Queue" = "Transparent" }
+    Pass {
+      ZTest Always ZWrite Off Cull Off
+      Program "vp" { )";
+constexpr const char* kShowDepthNormalsProgram = ORVEX_SCREEN_POSITION_VERTEX R"(uniform sampler2D _CameraDepthNormalsTexture;
+varying highp vec4 v_screen;
+void main() { gl_FragColor = texture2D(_CameraDepthNormalsTexture, v_screen.xy / v_screen.w * 0.5 + 0.5); }
+#endif
+)";
+
+// Asked for its depth-normals texture, the camera packs the normals buffer and its depth with the
+// built-in combine shader: the view-space normal projected into red and green, the depth over the
+// far plane in blue and alpha, the clear where nothing was drawn.
+TEST_P(PrePassGLES, TheDepthNormalsTextureHoldsTheCombinedNormalsAndDepth) {
+    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    camera.SetFar(50.0f);
+    camera.SetRenderingPath(Camera::kPathPrePass);
+    camera.SetDepthTextureMode(Camera::kDepthTextureDepthNormals);
+    AddQuad(Vector3f(1.5f, 0.0f, 5.0f), Own(Material::CreateMaterial(
+                                            MakeShader(PrePassLitShader("0.8, 0.5, 0.1").c_str()), 0)));
+    const std::string show = kShowDepthNormalsShader + GLESSubPrograms(kShowDepthNormalsProgram) + "}\n    }\n  }\n}\n";
+    m_Renderers.push_back(std::make_unique<TestRenderer>(Vector3f(0.0f, 0.0f, 1.0f), 2.0f));
+    m_Renderers.back()->AddMaterial(PPtr<Material>(Own(Material::CreateMaterial(MakeShader(show.c_str()), 0)).GetInstanceID()));
+    JoinRendererScene(*m_Renderers.back());
+    LoadBuiltinResources();
+    ShaderLang::ShaderLanguageServices::Install(true);
+    const Shader* combine = Shader::Find("Internal-CombineDepthNormals.shader");
+    ASSERT_NE(combine, nullptr);
+    EXPECT_TRUE(combine->IsSupported());
+    for (int frame = 0; frame < 2; ++frame) {
+        GetRenderManager().RenderCameras();
+        // Seen from the camera the normal is (0.6, 0, 0.8): 0.6 / (1.8 * 1.7777) * 0.5 + 0.5 = 0.594.
+        const Pixel quad = ReadBack(11, 8);
+        EXPECT_NEAR(quad[0], 151, 2) << "the normal's projected x";
+        EXPECT_NEAR(quad[1], 128, 2) << "the normal's projected y";
+        EXPECT_NEAR(quad[2] / 255.0 + quad[3] / (255.0 * 255.0), 0.1, 0.004) << "5 units deep of 50";
+        ExpectPixelNear(ReadBack(3, 8), Pixel{128, 128, 255, 255}, "nothing drawn: the clear");
+    }
+    ShaderLang::ShaderLanguageServices::Install(false);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
 
 INSTANTIATE_TEST_SUITE_P(Devices, PrePassGLES, testing::Values(apiOpenGLES2, apiOpenGLES3));
 

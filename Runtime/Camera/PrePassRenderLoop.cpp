@@ -38,6 +38,9 @@ namespace Orvex {
 
 namespace {
 
+// Made once and kept for the process; no frame destroys it.
+int32_t g_CombineMaterial = 0;
+
 // The other GLES 2.0 device kind beside kGfxRendererGLES20.
 constexpr int32_t kGfxRendererGLES20Other = 10;
 constexpr int32_t kPrePassDepthTextureFormat = 1;
@@ -153,10 +156,8 @@ Vector4f SetFadeAndAmbient(Camera& camera, bool linear) {
 // Depth and normals packed into one texture for the camera's depth-normals request; null without
 // the combine shader. The main target is active again afterwards.
 RenderTexture* CombineDepthNormals(RenderLoop& loop) {
-    // Made once and kept for the process.
-    static int32_t materialID = 0;
-    Material* material =
-        ResolveBuiltinMaterial(materialID, "Hidden/Internal-CombineDepthNormals", "Internal-CombineDepthNormals.shader");
+    Material* material = ResolveBuiltinMaterial(g_CombineMaterial, "Hidden/Internal-CombineDepthNormals",
+                                                "Internal-CombineDepthNormals.shader");
     TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
     RenderTexture* combined = material != nullptr && pool != nullptr ? pool->GetTemporary(-1, -1, 0, 0, 0, 1, 1) : nullptr;
     if (combined == nullptr)
@@ -171,6 +172,10 @@ RenderTexture* CombineDepthNormals(RenderLoop& loop) {
 }
 
 } // namespace
+
+void CleanupCombineDepthNormalsMaterial() {
+    DestroyBuiltinMaterial(g_CombineMaterial);
+}
 
 ColorRGBAf GetPrePassAmbient(bool linear) {
     const ColorRGBAf& ambient = GetRenderSettings().GetAmbientLight();

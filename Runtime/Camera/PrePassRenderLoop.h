@@ -61,5 +61,7 @@ uint32_t ComputeExcludedLightLayers(const LightManager& lights);
 // loop, and on the GLES 2.0 devices a depth texture drawn from the same objects.
 void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, const ActiveLights& lights, bool linear,
                        PrePassOutputs& outputs);
+// Destroys the material the depth-normals texture is combined with; before the shader system stops.
+void CleanupCombineDepthNormalsMaterial();
 
 } // namespace Orvex

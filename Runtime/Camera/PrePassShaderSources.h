@@ -11,4 +11,10 @@ namespace Orvex {
 // pass 1 adds the light into an HDR buffer (black is unlit).
 std::string_view GetPrePassLightingShaderText();
 
+// "Hidden/Internal-CombineDepthNormals": the normals buffer and the camera depth texture packed as
+// the depth-normals texture is: the view-space normal, stereographically projected, in red and
+// green, the linear depth over the far plane, in two bytes, in blue and alpha. Pixels at the far
+// plane keep the target's clear.
+std::string_view GetCombineDepthNormalsShaderText();
+
 } // namespace Orvex

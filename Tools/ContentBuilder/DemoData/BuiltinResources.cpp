@@ -137,6 +137,7 @@ std::vector<BuiltinShader> BuiltinShaders() {
     shaders.push_back({63, "Internal-PrePassLighting", GetPrePassLightingShaderText().data()});
     shaders.push_back({60, "Shadow-ScreenBlur", GetScreenBlurShaderText().data()});
     shaders.push_back({64, "Internal-PrePassCollectShadows", GetCollectShadowsShaderText().data()});
+    shaders.push_back({65, "Internal-CombineDepthNormals", GetCombineDepthNormalsShaderText().data()});
     shaders.push_back({67, "Shadow-ScreenBlurRotated", GetScreenBlurRotatedShaderText().data()});
     return shaders;
 }
