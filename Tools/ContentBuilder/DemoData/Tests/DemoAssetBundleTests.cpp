@@ -1,6 +1,6 @@
 // Tools/ContentBuilder/DemoData/Tests/DemoAssetBundleTests.cpp
 // The demo's asset bundle as the builder program wrote it: its animator controller loads as a whole
-// constant that the state machine's records and names can be read from.
+// constant whose state machine's records, names and transition hold as the builder made them.
 #include "Runtime/AssetBundles/AssetBundleLoading.h"
 #include "Runtime/AssetBundles/AssetBundleUnloading.h"
 #include "Runtime/AssetBundles/Tests/AssetBundleTestSupport.h"
@@ -8,16 +8,19 @@
 #include "Runtime/Animation/Tests/ControllerClassRegistration.h"
 #include "Runtime/Animation/GenericAnimationBindingCache.h"
 #include "Runtime/Animation/Runtime/ControllerConstant.h"
+#include "Runtime/Animation/Runtime/StateMachine.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace Orvex {
 namespace {
 
 class DemoAssetBundleTest : private AnimatorControllerClassRegistration, public AssetBundleTest {};
 
-TEST_F(DemoAssetBundleTest, ItsControllerLoadsAsAStateMachineOfTwoStatesAndOneTransition) {
+TEST_F(DemoAssetBundleTest, ItsControllerLoadsAsAStateMachineOfTwoStatesWhoseTransitionFiresPastItsSpeed) {
     std::string container;
     ASSERT_TRUE(ReadFileToString(container, ORVEX_DEMO_ASSET_BUNDLE));
     ClearReports();
@@ -52,6 +55,17 @@ TEST_F(DemoAssetBundleTest, ItsControllerLoadsAsAStateMachineOfTwoStatesAndOneTr
     ASSERT_EQ(constant->m_Values->m_ValueArray.size, 1u);
     EXPECT_EQ(constant->m_Values->m_ValueArray[0].m_ID, condition.m_EventID);
     EXPECT_NE(controller->GetClipSet(), nullptr);
+
+    // Idle gives way to Run only once the speed passes its threshold.
+    for (const auto& [speed, fires] : {std::pair{0.0f, false}, {0.5f, false}, {0.6f, true}}) {
+        float stored = speed;
+        ValueArray values;
+        values.m_FloatValues.size = 1;
+        values.m_FloatValues.data.Set(&stored);
+        TransitionResult result;
+        EvaluateTransition(toRun, TransitionInput{&values, 0.5f, 0.4f}, result, constant->m_Values.Get());
+        EXPECT_EQ(result.m_Fire, fires) << speed;
+    }
     UnloadAssetBundle(*bundle, true);
 }
 
