@@ -3,9 +3,9 @@
 #include "Runtime/AssetBundles/AssetBundleUnloading.h"
 #include "Runtime/AssetBundles/Tests/AssetBundleTestSupport.h"
 #include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/Tests/ControllerClassRegistration.h"
 #include "Runtime/Animation/Runtime/ControllerConstant.h"
 #include "Runtime/Core/Utilities/EngineString.h"
-#include "Runtime/ObjectModel/ClassRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +13,6 @@
 
 namespace Orvex {
 namespace {
-
-// The animation module's controller classes, which the engine's class list of this program knows
-// without a factory, go in the table before it runs.
-struct AnimatorControllerClassRegistration {
-    AnimatorControllerClassRegistration() {
-        if (GetRegisteredClassCallback(RuntimeAnimatorController::kClassID) == nullptr)
-            RegisterRuntimeAnimatorControllerClassCallbacks();
-        if (GetRegisteredClassCallback(AnimatorController::kClassID) == nullptr)
-            RegisterAnimatorControllerClassCallbacks();
-    }
-};
 
 class AnimatorControllerBundleTest : private AnimatorControllerClassRegistration, public AssetBundleTest {
 protected:

@@ -17,6 +17,7 @@
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedField.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
+#include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Camera/Camera.h"
@@ -46,6 +47,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
+#include "Tools/ContentBuilder/DemoData/DemoController.h"
 #include "Tools/ContentBuilder/DemoData/Drop2DLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/NavMeshLevel.h"
@@ -89,6 +91,7 @@ constexpr int32_t kBundleCountdownSteps = 5;
 constexpr const char* kBundleFileName = "CAB-countdown";
 constexpr const char* kBundleAssetName = "countdown";
 constexpr const char* kBundleSwingName = "swing";
+constexpr const char* kBundleControllerName = "controller";
 // The first level's own assets, read whole as it loads.
 constexpr const char* kSharedAssetsFile = "sharedassets0.assets";
 // The built-in resources file as levels refer to it; the player maps it into its data folder.
@@ -382,7 +385,8 @@ private:
 };
 
 // The bundle object at path ID 1 listing the countdown's game object, which preloads everything after
-// the bundle object before the swing, and the swing's, which preloads the swing's objects.
+// the bundle object before the swing, the swing's, which preloads the swing's objects, and the
+// animator controller, which preloads itself.
 bool AddBundledAssets(DemoContent& bundleContent) {
     auto* bundle = static_cast<AssetBundle*>(
         Object::Produce(AssetBundle::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
@@ -409,6 +413,16 @@ bool AddBundledAssets(DemoContent& bundleContent) {
     swingInfo.preloadSize = static_cast<int32_t>(bundle->m_PreloadTable.size()) - swingInfo.preloadIndex;
     swingInfo.assetInstanceID = swing.GetGameObject()->GetInstanceID();
     bundle->AddAsset(kBundleSwingName, swingInfo);
+    AnimatorController* controller = MakeDemoController();
+    if (controller == nullptr)
+        return false;
+    bundleContent.AddObject(*controller);
+    AssetBundleRecord::AssetInfo controllerInfo;
+    controllerInfo.preloadIndex = static_cast<int32_t>(bundle->m_PreloadTable.size());
+    controllerInfo.preloadSize = 1;
+    controllerInfo.assetInstanceID = controller->GetInstanceID();
+    bundle->m_PreloadTable.emplace_back(controller->GetInstanceID());
+    bundle->AddAsset(kBundleControllerName, controllerInfo);
     return true;
 }
 
