@@ -56,4 +56,24 @@ constexpr float kCanvasCameraSquareX = 205.0f;
 constexpr float kCanvasWorldSquareX = 247.0f;
 constexpr float kCanvasWorldSquareY = 318.0f;
 
+// The terrain's corner: its first terrain's trees stand on a ring round kTerrainTreeRingX,
+// kTerrainTreeRingZ, evenly, the first towards +X and the next ones turning towards +Z. A camera of its own
+// stands south of the ring, kTerrainCameraHeight above the ground there, looking along +Z over the
+// grass through the screen's bottom right corner (clearing depth only); the nearest tree stands
+// straight ahead, inside the trees' billboard distance, and the ring's far side beyond it.
+constexpr int32_t kTerrainTreeCount = 24;
+constexpr float kTerrainTreeRingX = 132.0f;
+constexpr float kTerrainTreeRingZ = 32.0f;
+constexpr float kTerrainTreeRingRadius = 22.4f;
+constexpr float kTerrainTreeHeight = 4.0f;
+// The ground's height under the ring's middle column, which the camera and those trees stand over.
+constexpr float kTerrainRingGroundHeight = 2.6f;
+constexpr float kTerrainCameraZ = -6.0f;
+constexpr float kTerrainCameraHeight = 1.5f;
+constexpr float kTerrainFieldOfView = 20.0f;
+constexpr float kTerrainViewportX = 0.6f;
+constexpr float kTerrainViewportY = 0.0f;
+constexpr float kTerrainViewportWidth = 0.4f;
+constexpr float kTerrainViewportHeight = 0.065f;
+
 } // namespace Orvex

@@ -5,7 +5,8 @@
 // right corner the scenery's cube shows the texture its procedural material generated while the level
 // loaded; in the strip below the top squares the primitives' corner shows the script's cube in the
 // default material, lit on the face towards the sun, and the sun's flare; right of the 3D text the
-// level's overlay, camera and world canvases each show their square in their render mode's colour.
+// level's overlay, camera and world canvases each show their square in their render mode's colour; in
+// the bottom right corner the terrain shows its grass and trees.
 #include "Game/DemoLevelLayout.h"
 #include "Game/DemoScripts.h"
 #include "Platform/AppFramework/Image.h"
@@ -150,22 +151,42 @@ TEST(PlayerText, TheFirstFrameShowsTheLevelsParticleInItsVertexColour) {
     EXPECT_EQ(At(*image, x, y + margin), kBackground) << "below the particle";
 }
 
-// A point of the primitives' corner, from its camera, on the screen: the camera stands
-// kPrimitivesCameraHeight up, looking along +Z through its viewport.
+// A point on the screen of a corner's camera, which stands cameraHeight up, looking along +Z
+// through its normalised viewport.
 struct ScreenPoint {
     int32_t x;
     int32_t yFromTop;
 };
 
-ScreenPoint OnPrimitivesScreen(float x, float y, float z) {
-    const float width = kPrimitivesViewportWidth * kWidth;
-    const float height = kPrimitivesViewportHeight * kHeight;
-    const float left = kPrimitivesViewportX * kWidth;
-    const float top = (1.0f - kPrimitivesViewportY - kPrimitivesViewportHeight) * kHeight;
-    const float tanHalf = std::tan(kPrimitivesFieldOfView * 0.5f * 3.14159265f / 180.0f);
+struct CornerView {
+    float viewportX;
+    float viewportY;
+    float viewportWidth;
+    float viewportHeight;
+    float fieldOfView;
+    float cameraHeight;
+};
+
+constexpr CornerView kPrimitivesView{kPrimitivesViewportX,      kPrimitivesViewportY,
+                                     kPrimitivesViewportWidth,  kPrimitivesViewportHeight,
+                                     kPrimitivesFieldOfView,    kPrimitivesCameraHeight};
+// From the ground under the ring's middle column, the camera kTerrainCameraZ along it.
+constexpr CornerView kTerrainView{kTerrainViewportX,     kTerrainViewportY,   kTerrainViewportWidth,
+                                  kTerrainViewportHeight, kTerrainFieldOfView, kTerrainCameraHeight};
+
+ScreenPoint OnScreen(const CornerView& view, float x, float y, float z) {
+    const float width = view.viewportWidth * kWidth;
+    const float height = view.viewportHeight * kHeight;
+    const float left = view.viewportX * kWidth;
+    const float top = (1.0f - view.viewportY - view.viewportHeight) * kHeight;
+    const float tanHalf = std::tan(view.fieldOfView * 0.5f * 3.14159265f / 180.0f);
     const float across = x / z / (tanHalf * width / height);
-    const float up = (y - kPrimitivesCameraHeight) / z / tanHalf;
+    const float up = (y - view.cameraHeight) / z / tanHalf;
     return {int32_t(left + (across + 1.0f) * 0.5f * width), int32_t(top + (1.0f - up) * 0.5f * height)};
+}
+
+ScreenPoint OnPrimitivesScreen(float x, float y, float z) {
+    return OnScreen(kPrimitivesView, x, y, z);
 }
 
 // As the dropper makes it, the cube's face towards the sun shows the sun's warm light over the
@@ -224,6 +245,55 @@ TEST(PlayerText, TheFirstFrameShowsTheOverlayCameraAndWorldCanvases) {
     const float between = (kCanvasOverlaySquareX + kCanvasCameraSquareX) / 2.0f;
     EXPECT_EQ(onScreen(between, kCanvasSquareY), kBackground);
     EXPECT_EQ(onScreen(kCanvasOverlaySquareX - kCanvasSquareSize, kCanvasSquareY), kBackground) << "left of them";
+}
+
+// A point three quarters up ring tree `index`, from the terrain camera: the ground rises along x by
+// the level's slope.
+ScreenPoint OnTerrainTree(int32_t index) {
+    constexpr float kSlope = 0.05f;
+    const float angle = 2.0f * 3.14159265f * float(index) / float(kTerrainTreeCount);
+    const float x = kTerrainTreeRingRadius * std::cos(angle);
+    const float ground = kSlope * x;
+    return OnScreen(kTerrainView, x, ground + 0.75f * kTerrainTreeHeight,
+                    kTerrainTreeRingZ + kTerrainTreeRingRadius * std::sin(angle) - kTerrainCameraZ);
+}
+
+// The grass texture's blades: far greener than the bare terrain under them.
+bool IsGrass(const Pixel& pixel) {
+    return pixel[1] > pixel[0] + 60 && pixel[1] > pixel[2] + 60;
+}
+
+// The ring's nearest tree stands straight ahead of the terrain camera, well inside the billboard
+// distance, drawn as its mesh in its leaves' texture; its far side, beyond that distance, can only
+// show as billboards from the imposter atlas. Grass covers the ground before the trees.
+TEST(PlayerText, TheFirstFrameShowsTheTerrainsGrassItsNearTreesMeshAndAFarTreesBillboard) {
+    TemporaryFolder home;
+    const std::string shot = home.Path("first.png");
+    ASSERT_TRUE(RunWithScreenshot(home.Path(), shot));
+    const std::shared_ptr<Image> image = Image::FromFile(shot);
+    ASSERT_NE(image, nullptr);
+
+    const ScreenPoint nearTree = OnTerrainTree(kTerrainTreeCount * 3 / 4);
+    const Pixel mesh = At(*image, nearTree.x, nearTree.yFromTop);
+    EXPECT_NE(mesh, kBackground) << "the near tree";
+    EXPECT_GT(mesh[1], mesh[0]) << "tinted by the leaves' texture";
+    EXPECT_GT(mesh[0], mesh[2]);
+    // The billboard keeps the texture's clear columns: some pixel across its few is drawn.
+    const ScreenPoint farTree = OnTerrainTree(kTerrainTreeCount * 5 / 24);
+    int32_t drawn = 0;
+    for (int32_t x = farTree.x - 3; x <= farTree.x + 3; ++x)
+        drawn += At(*image, x, farTree.yFromTop) != kBackground ? 1 : 0;
+    EXPECT_GT(drawn, 0) << "the far tree's billboard";
+    EXPECT_EQ(At(*image, farTree.x, farTree.yFromTop - 10), kBackground) << "above the far tree";
+
+    // Below the camera's horizon, across its whole view.
+    const ScreenPoint horizon = OnScreen(kTerrainView, 0.0f, kTerrainCameraHeight, 1.0f);
+    const auto left = int32_t(kTerrainViewportX * kWidth);
+    int32_t blades = 0;
+    for (int32_t y = horizon.yFromTop + 4; y < kHeight; ++y)
+        for (int32_t x = left; x < kWidth; ++x)
+            blades += IsGrass(At(*image, x, y)) ? 1 : 0;
+    EXPECT_GT(blades, 100) << "the grass";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Tools/ContentBuilder/DemoData/TerrainLevel.h"
 
 #include "OrvexEngine/TerrainClasses.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
@@ -73,7 +74,7 @@ bool TerrainLevel::Build() {
         return false;
     Material* material = AddTerrainMaterial();
     if (material == nullptr || !AddTerrainComponent(*m_GameObjects[0], *first, *material) ||
-        !AddTerrainComponent(*m_GameObjects[1], *second, *material))
+        !AddTerrainComponent(*m_GameObjects[1], *second, *material) || !AddCamera())
         return false;
     for (GameObject* gameObject : m_GameObjects)
         gameObject->SetActive(true);
@@ -167,6 +168,23 @@ bool TerrainLevel::AddTerrainComponent(GameObject& gameObject, TerrainData& data
     return true;
 }
 
+// Over the demo's own background, so that the trees' tops stand out against it.
+bool TerrainLevel::AddCamera() {
+    GameObject* gameObject = m_Objects.AddGameObject(
+        "TerrainCamera", Vector3f(kTerrainTreeRingX, kTerrainRingGroundHeight + kTerrainCameraHeight, kTerrainCameraZ));
+    auto* camera = gameObject != nullptr ? m_Objects.Add<Camera>(*gameObject) : nullptr;
+    if (gameObject != nullptr)
+        m_GameObjects.push_back(gameObject);
+    if (camera == nullptr)
+        return false;
+    camera->SetClearFlags(Camera::kClearDepth);
+    camera->SetFieldOfView(kTerrainFieldOfView);
+    camera->SetFar(200.0f);
+    camera->SetNormalizedViewportRect(
+        Rectf{kTerrainViewportX, kTerrainViewportY, kTerrainViewportWidth, kTerrainViewportHeight});
+    return true;
+}
+
 // Entered in the script mapper under its name: the renderers find it with Shader::Find.
 Shader* TerrainLevel::AddNamedShader(const char* name, const std::string& text) {
     Shader* shader = AddShader(name, text.c_str());
@@ -225,7 +243,8 @@ GameObject* TerrainLevel::AddTreePrefab(Texture2D& texture) {
     m_Objects.Append(*mesh);
     material->SetName("Tree Leaves");
     material->SetShader(leaves);
-    material->SetTexture(TerrainPropertyID("_MainTex"), &texture);
+    // Among the saved properties: no shader is parsed here, so the sheet would drop it.
+    material->SetSavedTexture(TerrainPropertyID("_MainTex"), PPtr<Texture>(texture.GetInstanceID()));
     m_Objects.Append(*material);
     GameObject* prefab = m_Objects.AddGameObject("Tree", Vector3f::zero);
     if (prefab == nullptr)
@@ -274,8 +293,10 @@ bool TerrainLevel::AddDetailsAndTrees(TerrainData& data) {
     trees.GetTreePrototypes().push_back(prototype);
     for (int32_t i = 0; i < kTerrainTreeCount; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * float(i) / float(kTerrainTreeCount);
+        const float ringX = kTerrainTreeRingX - kTerrainLevelOffsetX + kTerrainTreeRingRadius * std::cos(angle);
+        const float ringZ = kTerrainTreeRingZ + kTerrainTreeRingRadius * std::sin(angle);
         TreeInstance tree;
-        tree.position = Vector3f(0.5f + 0.35f * std::cos(angle), 0, 0.5f + 0.35f * std::sin(angle));
+        tree.position = Vector3f(ringX / kTerrainSide, 0, ringZ / kTerrainSide);
         tree.widthScale = tree.heightScale = 1;
         tree.color = tree.lightmapColor = ColorRGBA32(0xffffffffu);
         trees.GetInstances().push_back(tree);

@@ -20,6 +20,7 @@
 #include "Runtime/Terrain/TerrainCollider.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainInstance.h"
+#include "Runtime/Terrain/TerrainShaderLookup.h"
 #include "Runtime/Terrain/Tree.h"
 #include "Runtime/Terrain/TreeDatabase.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -51,7 +52,9 @@ enum TerrainLevelPathID : int32_t {
     kTerrainScript,
     kWestTerrain,
     kEastTerrain,
-    kDetailBillboardShader,
+    // Its transform and camera follow it.
+    kTerrainCamera,
+    kDetailBillboardShader = kTerrainCamera + 3,
     kBillboardTreeShader = kDetailBillboardShader + 3,
     kGrassTexture,
     kLeavesRenderTexShader,
@@ -171,6 +174,11 @@ TEST_F(TerrainLevelTest, TheFirstTerrainCarriesGrassAndTreesAndTheirShadersAreFo
     ASSERT_EQ(leaves->GetDependencies().size(), 1u);
     EXPECT_EQ(leaves->GetDependencies()[0].GetInstanceID(), Find(kLeavesRenderTexShader)->GetInstanceID());
     EXPECT_FLOAT_EQ(oak.treeHeight, 4);
+    auto* material = dynamic_cast<Material*>(Find(kTreeMaterial));
+    ASSERT_NE(material, nullptr);
+    const auto texture = material->GetSavedProperties().texEnvs.find(TerrainPropertyID("_MainTex"));
+    ASSERT_NE(texture, material->GetSavedProperties().texEnvs.end()) << "the leaves keep their texture";
+    EXPECT_EQ(texture->second.m_Texture.GetInstanceID(), Find(kGrassTexture)->GetInstanceID());
     const Vector3f first = trees.GetInstances()[0].position;
     EXPECT_NEAR(first.y * data->GetHeightmap().GetSize().y,
                 TerrainLevelGroundHeight(kTerrainLevelOffsetX + first.x * kTerrainSide), 0.05f)
