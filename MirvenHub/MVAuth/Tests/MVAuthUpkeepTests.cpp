@@ -211,10 +211,12 @@ TEST_F(MVAuthUpkeepTest, TheBackgroundSignInEndsOnceAndRefusesASecond) {
     auth.backgroundLoginWithCompletionHandler(second.Record());
     ASSERT_TRUE(Wait(first));
     ASSERT_TRUE(Wait(second));
-    EXPECT_EQ(first.error, nullptr);
-    ASSERT_NE(second.error, nullptr);
-    EXPECT_EQ(second.error->code(), 3);
-    EXPECT_EQ(second.error->domain(), "A request is in progress.");
+    // The calls run on the concurrent authentication queue: whichever takes the sign-in first ends
+    // it, and the other is refused.
+    ASSERT_NE(first.error == nullptr, second.error == nullptr) << "one ends the sign-in, one is refused";
+    const MirvenError::Ptr& refused = first.error != nullptr ? first.error : second.error;
+    EXPECT_EQ(refused->code(), 3);
+    EXPECT_EQ(refused->domain(), "A request is in progress.");
     EXPECT_TRUE(auth.isAuthenticated());
     Ended later;
     auth.backgroundLoginWithCompletionHandler(later.Record());
