@@ -115,7 +115,6 @@ const BuiltinShader kShaders[] = {
      "    }\n"
      "}\n"},
     {61, "Camera-DepthTexture", kCameraDepthTextureShaderSource},
-    {62, "Camera-DepthNormalTexture", kCameraDepthNormalTextureShaderSource},
     {66, "Internal-BlitCopy", kBlitCopyShaderSource},
     {68, "Internal-Clear", kClearShaderSource},
     {102, "Internal-Flare", kFlareShaderSource},
@@ -134,6 +133,7 @@ const BuiltinShader kShaders[] = {
 // The fixed texts and those composed at run time.
 std::vector<BuiltinShader> BuiltinShaders() {
     std::vector<BuiltinShader> shaders(std::begin(kShaders), std::end(kShaders));
+    shaders.push_back({62, "Camera-DepthNormalTexture", GetCameraDepthNormalTextureShaderText().data()});
     shaders.push_back({63, "Internal-PrePassLighting", GetPrePassLightingShaderText().data()});
     shaders.push_back({60, "Shadow-ScreenBlur", GetScreenBlurShaderText().data()});
     shaders.push_back({64, "Internal-PrePassCollectShadows", GetCollectShadowsShaderText().data()});

@@ -95,7 +95,7 @@ public:
         m_Grading = RaceTrackShaders::MakeShader(RaceTrackShaders::ColorCorrectionShaderText());
         m_GradingDepth = RaceTrackShaders::MakeShader(RaceTrackShaders::ColorCorrectionDepthShaderText());
         m_Depth = RaceTrackShaders::MakeShader(Orvex::kCameraDepthTextureShaderSource);
-        m_DepthNormals = RaceTrackShaders::MakeShader(Orvex::kCameraDepthNormalTextureShaderSource);
+        m_DepthNormals = RaceTrackShaders::MakeShader(std::string(Orvex::GetCameraDepthNormalTextureShaderText()));
         m_Opaque = RaceTrackShaders::MakeShader(kOpaqueShaderText);
         m_Selective = RaceTrackShaders::MakeShader(RaceTrackShaders::ColorCorrectionSelectiveShaderText());
         Orvex::InstallModuleInterface<Orvex::BuiltinShaderServices>(this);
