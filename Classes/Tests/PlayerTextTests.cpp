@@ -280,9 +280,17 @@ TEST(PlayerText, TheFirstFrameShowsTheTerrainsGrassItsNearTreesMeshAndAFarTreesB
     EXPECT_GT(mesh[0], mesh[2]);
     // The billboard keeps the texture's clear columns: some pixel across its few is drawn.
     const ScreenPoint farTree = OnTerrainTree(kTerrainTreeCount * 5 / 24);
+    // The scenery's exp2 fog (density 0.1, grey 0.5) leaves nothing of the picture at 60 units: every
+    // drawn texel is the fog's grey, as the mesh trees' would be there.
+    constexpr Pixel kFogGrey{128, 128, 128, 255};
     int32_t drawn = 0;
-    for (int32_t x = farTree.x - 3; x <= farTree.x + 3; ++x)
-        drawn += At(*image, x, farTree.yFromTop) != kBackground ? 1 : 0;
+    for (int32_t x = farTree.x - 3; x <= farTree.x + 3; ++x) {
+        const Pixel pixel = At(*image, x, farTree.yFromTop);
+        if (pixel == kBackground)
+            continue;
+        ++drawn;
+        EXPECT_EQ(pixel, kFogGrey) << "the far tree's billboard at x " << x;
+    }
     EXPECT_GT(drawn, 0) << "the far tree's billboard";
     EXPECT_EQ(At(*image, farTree.x, farTree.yFromTop - 10), kBackground) << "above the far tree";
 
