@@ -529,6 +529,21 @@ TEST_F(HumanLayers, AHandTheHumanDoesNotDescribeIsNotBlendedAndGravityFollowsThe
     EXPECT_EQ(untouched.m_RightHandPose.m_DoFArray[0], 0.0f);
 }
 
+TEST_F(HumanLayers, AnAdditiveLeafIsItsPoseLessTheClipsStartPoseWithoutGoalsOrMotion) {
+    BindHuman({{0, 0, 1, 1.0f}});
+    muscles[0]->m_IndexArray[kMuscleCurveIndex + 3] = 3;
+    ArenaFill(clips[0]->arena, muscles[0]->m_ValueArrayDelta,
+              {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f}, {0.0f, 0.0f}});
+    SetFootSlope(0.75f);
+    Step(0.25f);
+    const HumanPose& leaf = *Leaves().m_HumanPoses[0];
+    EXPECT_NEAR(leaf.m_DoFArray[3], -0.25f, 1e-6f);
+    // The left foot moved, but an additive leaf carries no goals and no root motion.
+    EXPECT_EQ(leaf.m_GoalArray[0].m_X.t.x, 0.0f);
+    EXPECT_EQ(Leaves().m_Motions[0]->m_DX.q.w, 1.0f);
+    EXPECT_EQ(workspace->m_LeftFootSpeedT, 0.0f);
+}
+
 TEST(MotionOutputBlending, OppositeRotationsBlendToOneSideAndMissingWeightGoesToTheIdentity) {
     MotionOutput a;
     MotionOutput b;
