@@ -210,12 +210,10 @@ struct Solver {
         const float4 r = QuatNormalize(QuatMul(QuatMul(QuatConj(childPre), NodeX(local, c).q), childPost));
         const float half = std::atan(HalfAngleTangents(r).x);
         const float moved = 2.0f * share * std::clamp(half, kTwistMin, kTwistMax);
-        const float4 old = G(b).q;
-        float4 turned = QuatNormalize(
-            QuatMul(QuatMul(QuatMul(old, bonePost), AxisRotation({1.0f, 0.0f, 0.0f, 0.0f}, moved)),
+        // Turning about its own axis leaves the bone pointing where it did.
+        G(b).q = QuatNormalize(
+            QuatMul(QuatMul(QuatMul(G(b).q, bonePost), AxisRotation({1.0f, 0.0f, 0.0f, 0.0f}, moved)),
                     QuatConj(bonePost)));
-        SkeletonAlign(skeleton, old, turned, b);
-        G(b).q = turned;
         SkeletonPoseComputeLocalQ(skeleton, global, local, b, b);
         SkeletonPoseComputeLocalQ(skeleton, global, local, c, c);
     }
