@@ -290,6 +290,19 @@ TEST_F(HumanFixture, LookAtWeightOneTurnsHeadAndEyesOntoTheTargetAndWeightZeroLe
         EXPECT_GT(angle, c.headAngleAbove) << c.weights.y << " " << c.weights.z;
     }
 
+    // A half clamp weight leaves a cone of a quarter turn: a target straight behind is seen from
+    // the side.
+    pose.m_LookAtPosition = Float4Add(At(rest, kHead).t, {0.0f, 0.0f, -2.0f, 0.0f});
+    pose.m_LookAtWeight = {0.5f, 0.0f, 1.0f, 0.0f};
+    {
+        SkeletonPose& local = RestPose();
+        SkeletonPose& global = Global(local);
+        HumanIK(human.GetHuman(), pose, local, global, human.NewPose());
+        const float turned = AngleDegrees(HeadLook(Global(local)), HeadLook(rest));
+        EXPECT_GT(turned, 80.0f);
+        EXPECT_LT(turned, 100.0f);
+    }
+
     // The eyes look along +x of their axes frame, each straight at the target.
     pose.m_LookAtWeight = {0.0f, 0.0f, 0.0f, 1.0f};
     SkeletonPose& local = RestPose();
