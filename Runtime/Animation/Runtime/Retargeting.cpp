@@ -121,8 +121,8 @@ void PrepareFootGoal(bool left, const AvatarConstant& avatar, const AvatarEvalIn
     goal.m_WeightT = 1.0f;
     goal.m_WeightR = 1.0f;
     const float dt = input.m_DeltaTime;
-    // Without time passing a planted foot stays where it was; the speeds would divide by zero.
     if (input.m_StabilizeFeet && !memory.m_FirstEval) {
+        // Without time passing a planted foot stays where it was; the speeds would divide by zero.
         if (dt > 0.0f) {
             const xform& preview = workspace.m_AvatarPreviewX;
             const float rootT = Float4Length(Float4Sub(preview.t, memory.m_AvatarX.t)) / dt;
