@@ -167,6 +167,12 @@ void StoreIfPresent(const OffsetArray<float4>& slots, int32_t index, const float
         slots[static_cast<uint32_t>(index)] = value;
 }
 
+// A slot outside the array counts as none.
+const float4& LoadOrDefault(const OffsetArray<float4>& slots, int32_t index, const float4& fallback) {
+    return index >= 0 && static_cast<uint32_t>(index) < slots.size ? slots[static_cast<uint32_t>(index)]
+                                                                   : fallback;
+}
+
 } // namespace
 
 void SkeletonPoseToValues(const Skeleton& skeleton, const SkeletonPose& pose, const SkeletonNodeValueIndices* indices,
@@ -177,6 +183,21 @@ void SkeletonPoseToValues(const Skeleton& skeleton, const SkeletonPose& pose, co
         StoreIfPresent(values.m_PositionValues, indices[i].positionIndex, x.t);
         StoreIfPresent(values.m_QuaternionValues, indices[i].rotationIndex, x.q);
         StoreIfPresent(values.m_ScaleValues, indices[i].scaleIndex, x.s);
+    }
+}
+
+void SkeletonPoseFromValues(const Skeleton& skeleton, const SkeletonPose& defaultPose,
+                            const ValueArray& values, const SkeletonNodeValueIndices* indices,
+                            SkeletonPose& pose, const int32_t* humanReverse, uint32_t firstNode) {
+    const uint32_t count = std::min({skeleton.m_NodeCount, pose.m_X.size, defaultPose.m_X.size});
+    for (uint32_t i = firstNode; indices != nullptr && i < count; ++i) {
+        if (humanReverse != nullptr && humanReverse[i] != -1)
+            continue;
+        const xform& fallback = defaultPose.m_X[i];
+        xform& x = pose.m_X[i];
+        x.t = LoadOrDefault(values.m_PositionValues, indices[i].positionIndex, fallback.t);
+        x.q = LoadOrDefault(values.m_QuaternionValues, indices[i].rotationIndex, fallback.q);
+        x.s = LoadOrDefault(values.m_ScaleValues, indices[i].scaleIndex, fallback.s);
     }
 }
 
