@@ -100,7 +100,7 @@ void OrvexView::OnUpdateSurfaceSize(Size size) {
     m_SurfaceSize = size;
     const float scale = GetContentScaleFactor();
     OrvexSetSystemResolution(static_cast<int32_t>(size.width * scale),
-                             static_cast<int32_t>(size.height * scale), m_CurOrientation);
+                             static_cast<int32_t>(size.height * scale), m_CurOrientation.load());
 }
 
 void OrvexView::LayoutSubviews() {
