@@ -118,6 +118,10 @@ const SurfaceBuffers<OrvexDisplaySurfaceMTL> kBuffersMTL = {
 
 } // namespace
 
+bool IsSurfaceMultisamplingSupported() {
+    return OrvexSelectedRenderingAPI() == apiMetal || GetGLESCapabilities().msaaSupported;
+}
+
 void DisplayConnection::SetViewSource(const ViewSource& source) {
     g_ViewSource = source;
 }
@@ -212,15 +216,16 @@ void DisplayConnection::RecreateSurface(const RenderingSurfaceParams& params) {
     UpdateScreenSize();
     if (OrvexDisplaySurfaceMTL* metal = m_SurfaceMTL.get()) {
         // The stand-in's layer has no drawable size of its own: it takes the screen's.
-        const SurfaceRebuild rebuild = TakeSurfaceParams(*metal, params, m_ScreenSize, true, metal->colorFormat == 0);
+        const SurfaceRebuild rebuild = TakeSurfaceParams(*metal, params, m_ScreenSize, IsSurfaceMultisamplingSupported(),
+                                                         metal->colorFormat == 0);
         if (metal->layer != nullptr)
             metal->layer->SetDrawableSize(metal->systemWidth, metal->systemHeight);
         kBuffersMTL.Rebuild(metal, rebuild);
         return;
     }
     OrvexDisplaySurfaceGLES& surface = *GetSurfaceGLES();
-    kBuffersGLES.Rebuild(&surface, TakeSurfaceParams(surface, params, m_ScreenSize,
-                                                     GetGLESCapabilities().msaaSupported, surface.systemFB == 0));
+    kBuffersGLES.Rebuild(&surface, TakeSurfaceParams(surface, params, m_ScreenSize, IsSurfaceMultisamplingSupported(),
+                                                     surface.systemFB == 0));
 }
 
 void DisplayConnection::Present() {

@@ -16,6 +16,9 @@ struct OrvexDisplaySurfaceGLES;
 struct OrvexDisplaySurfaceMTL;
 struct RenderingSurfaceParams;
 
+// Metal always multisamples its surfaces; OpenGL ES where its extension was found.
+bool IsSurfaceMultisamplingSupported();
+
 // One connected screen as the shell renders to it: the screen's window and view, its rendering
 // surface record and the rendering resolution requested for it.
 class DisplayConnection {
