@@ -1,15 +1,18 @@
 // Planted into a test build of the main program, run with the Metal stand-in: from the first level
 // on, each frame's command buffer on the main display's queue is followed to its completion, and
-// once enough frames are seen one line says how many recorded draws in a render pass, presented the
-// display's drawable, completed on the queue's worker rather than the main thread, and had their
-// completion reported to the device.
+// once enough frames are seen one line says how many recorded draws in a render pass, drew with the
+// device's generated fixed-function programs (the demo's shaders have GLSL programs only, so they
+// fall back to the fixed-function error shader), presented the display's drawable, completed on the
+// queue's worker rather than the main thread, and had their completion reported to the device.
 #include "Classes/Orvex/DisplayConnection.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/OrvexDisplaySurfaceMTL.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Platform/Metal/MetalCommandBuffer.h"
 #include "Platform/Metal/MetalLayer.h"
+#include "Platform/Metal/MetalLibrary.h"
 #include "Platform/Metal/MetalRenderCommandEncoder.h"
+#include "Platform/Metal/MetalRenderPipelineState.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/Metal/EngineSurfaceEntryPointsMTL.h"
 
@@ -44,18 +47,38 @@ uint32_t PresentCount() {
     return layer != nullptr ? layer->GetPresentCount() : 0;
 }
 
-bool RecordsDrawsInAPass(const MetalCommandBuffer& buffer) {
+// The vertex entry of the device's generated fixed-function programs.
+constexpr const char* kFixedFunctionVertexEntry = "ffpMtlVProgMain";
+
+bool IsFixedFunctionPipeline(const Orvex::MetalRenderPipelineState* state) {
+    const Orvex::MetalFunction* vertex = state != nullptr ? state->GetDescriptor().vertexFunction.get() : nullptr;
+    return vertex != nullptr && vertex->GetName() == kFixedFunctionVertexEntry;
+}
+
+// What a frame's render passes drew.
+struct FrameDraws {
+    bool any = false;
+    bool fixedFunction = false;
+};
+
+FrameDraws DrawsOf(const MetalCommandBuffer& buffer) {
+    FrameDraws draws;
     for (const MetalCommandBuffer::Encoder& encoder : buffer.GetEncoders()) {
         const auto* pass = std::get_if<std::shared_ptr<MetalRenderCommandEncoder>>(&encoder);
         if (pass == nullptr)
             continue;
+        const Orvex::MetalRenderPipelineState* pipeline = nullptr;
         for (const MetalRenderCommandEncoder::Command& command : (*pass)->GetCommands()) {
+            if (const auto* set = std::get_if<MetalRenderCommandEncoder::PipelineState>(&command))
+                pipeline = set->state.get();
             if (std::holds_alternative<MetalRenderCommandEncoder::Draw>(command) ||
-                std::holds_alternative<MetalRenderCommandEncoder::DrawIndexed>(command))
-                return true;
+                std::holds_alternative<MetalRenderCommandEncoder::DrawIndexed>(command)) {
+                draws.any = true;
+                draws.fixedFunction = draws.fixedFunction || IsFixedFunctionPipeline(pipeline);
+            }
         }
     }
-    return false;
+    return draws;
 }
 
 class MetalFrameWatch {
@@ -73,9 +96,11 @@ public:
             Check(m_Last);
         }
         if (m_Watched == kWatchedFrames) {
-            Orvex::PrintfConsole("Metal frames: %d watched, %d with draws in a pass, %d presented, %d completed on "
-                                 "the queue's worker, %d reported completed\n",
-                                 m_Watched, m_WithDraws, m_Presented, m_CompletedOffMain, m_ReportedCompleted);
+            Orvex::PrintfConsole("Metal frames: %d watched, %d with draws in a pass, %d through generated "
+                                 "fixed-function programs, %d presented, %d completed on the queue's worker, %d "
+                                 "reported completed\n",
+                                 m_Watched, m_WithDraws, m_WithFixedFunction, m_Presented, m_CompletedOffMain,
+                                 m_ReportedCompleted);
             m_Last = {};
             return;
         }
@@ -105,7 +130,9 @@ private:
         if (frame.buffer->GetStatus() == MetalCommandBuffer::Status::NotEnqueued)
             return;
         frame.buffer->WaitUntilCompleted();
-        m_WithDraws += RecordsDrawsInAPass(*frame.buffer) ? 1 : 0;
+        const FrameDraws draws = DrawsOf(*frame.buffer);
+        m_WithDraws += draws.any ? 1 : 0;
+        m_WithFixedFunction += draws.fixedFunction ? 1 : 0;
         m_Presented += PresentCount() > frame.presentsBefore ? 1 : 0;
         m_CompletedOffMain += frame.completedOffMain->load() ? 1 : 0;
         m_ReportedCompleted += Orvex::GetLastCompletedFrameMTL() >= frame.number ? 1 : 0;
@@ -114,6 +141,7 @@ private:
     WatchedFrame m_Last;
     int32_t m_Watched = 0;
     int32_t m_WithDraws = 0;
+    int32_t m_WithFixedFunction = 0;
     int32_t m_Presented = 0;
     int32_t m_CompletedOffMain = 0;
     int32_t m_ReportedCompleted = 0;
