@@ -83,7 +83,6 @@ bool IsDisplayAvailable(const void* screen) {
 void EnsureDisplayReady(DisplayConnection& display) {
     if (display.GetView() == nullptr)
         display.CreateView(true);
-    const bool metal = OrvexSelectedRenderingAPI() == apiMetal;
     if (HasScreenBuffer(display))
         return;
     const PlayerSettings* settings = GetPlayerSettingsPtr();
@@ -96,7 +95,7 @@ void EnsureDisplayReady(DisplayConnection& display) {
         false,
     };
     display.RecreateSurface(params);
-    if (metal) {
+    if (OrvexSelectedRenderingAPI() == apiMetal) {
         StartFrameRenderingMTL(MainDisplay().GetSurfaceMTL());
         return;
     }
