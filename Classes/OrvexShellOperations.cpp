@@ -4,6 +4,7 @@
 #include "Classes/Orvex/DisplayConnection.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/GLESDeviceContext.h"
+#include "Classes/Orvex/MetalDeviceContext.h"
 #include "Classes/Orvex/OrvexDisplaySurfaceGLES.h"
 #include "Classes/OrvexAppController.h"
 #include "Classes/OrvexEngineEntryPoints.h"
@@ -30,6 +31,7 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxDeviceSetupHooks.h"
+#include "Runtime/GfxDevice/Metal/GfxDeviceMetal.h"
 #include "Runtime/GfxDevice/Threaded/GfxDeviceClientSetup.h"
 #include "Runtime/Input/GameControllerInput.h"
 #include "Runtime/Input/TouchInput.h"
@@ -140,6 +142,8 @@ bool OrvexShellOperations::InitializeGfxDevice() {
     GLESDeviceContextHooks hooks = GetGLESDeviceContextHooks();
     hooks.presentFrameToAppShell = &PresentFrameToAppShell;
     InstallGfxDeviceGLES(hooks);
+    if (OrvexSelectedRenderingAPI() == apiMetal)
+        InstallGfxDeviceMetal(GetMetalDeviceContextHooks());
     static ShellGfxDeviceSetupHooks setupHooks;
     InstallModuleInterface<GfxDeviceSetupHooks>(&setupHooks);
     static ShellCameraDisplays cameraDisplays;
@@ -152,8 +156,10 @@ bool OrvexShellOperations::InitializeGfxDevice() {
     return Orvex::InitializeGfxDevice();
 }
 
-void OrvexShellOperations::InitRenderingForAPI(int) {
-    InitRenderingGLES();
+void OrvexShellOperations::InitRenderingForAPI(int api) {
+    // Metal has no surface capabilities to look up: it always multisamples.
+    if (api != apiMetal)
+        InitRenderingGLES();
 }
 
 void OrvexShellOperations::NotifyRenderDelegateMainDisplayInited() {

@@ -76,6 +76,8 @@ const PlayerCommandLine::Option PlayerCommandLine::kOptions[] = {
     {"serverInfoUrl", "URL", "an http:// or https:// URL", Values::One, &PlayerCommandLine::TakeServerInfoURL,
      true},
     {"batchmode", nullptr, nullptr, Values::None, nullptr, true},
+    // The shell's rendering choice: the Metal stand-in device rather than OpenGL ES.
+    {"metal", nullptr, nullptr, Values::None, nullptr, true},
     {"verbose", nullptr, nullptr, Values::None, nullptr, true},
     {"automated", nullptr, nullptr, Values::None, nullptr, true},
     {"fmodprofiler", nullptr, nullptr, Values::None, nullptr, true},

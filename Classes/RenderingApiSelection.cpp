@@ -3,6 +3,9 @@
 #include "Platform/AppFramework/AssertionHandler.h"
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/EglContext.h"
+#include "Platform/Metal/MetalDevice.h"
+#include "Platform/Metal/MetalFrameworkBundle.h"
+#include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 
@@ -17,6 +20,8 @@ const int kLaunchSurfaceSize = 1;
 
 int32_t s_SelectedAPI = apiNone;
 std::unique_ptr<EglContext> s_LaunchContext;
+std::unique_ptr<MetalFrameworkBundle> s_MetalBundle;
+std::unique_ptr<MetalDevice> s_MetalDevice;
 
 struct Candidate {
     int32_t api;
@@ -63,6 +68,8 @@ int32_t RenderingApiSelection::GetRenderingAPI() {
 void RenderingApiSelection::Reset() {
     s_SelectedAPI = apiNone;
     s_LaunchContext.reset();
+    s_MetalDevice.reset();
+    s_MetalBundle.reset();
 }
 
 bool IsRenderingAPIAllowed(int32_t api) {
@@ -73,8 +80,11 @@ bool IsRenderingAPIAllowed(int32_t api) {
 }
 
 bool ProbeMetal() {
-    // The probe's framework bundle and its device function exist on no system this runs on.
-    return false;
+    if (!HasOption("metal"))
+        return false;
+    s_MetalBundle = std::make_unique<MetalFrameworkBundle>();
+    s_MetalDevice = std::make_unique<MetalDevice>();
+    return true;
 }
 
 bool ProbeGLES(int32_t api) {
@@ -94,12 +104,12 @@ EglContext* OrvexGetGLESContext() {
     return s_LaunchContext.get();
 }
 
-void* OrvexGetMetalBundle() {
-    return nullptr;
+const MetalFrameworkBundle* OrvexGetMetalBundle() {
+    return s_MetalBundle.get();
 }
 
-void* OrvexGetMetalDevice() {
-    return nullptr;
+const MetalDevice* OrvexGetMetalDevice() {
+    return s_MetalDevice.get();
 }
 
 } // namespace Orvex

@@ -5,6 +5,8 @@
 namespace Orvex {
 
 class EglContext;
+class MetalDevice;
+class MetalFrameworkBundle;
 
 // Rendering API values shared by the whole shell.
 enum RenderingAPI : int32_t {
@@ -31,7 +33,8 @@ public:
 
 // True when "targetIOSGraphics" is -1 or not less than the API value.
 bool IsRenderingAPIAllowed(int32_t api);
-// True when a Metal device was made; no framework bundles exist here, so never.
+// True when a Metal device was made. The framework here is the project's stand-in, which a run
+// loads only when its command line asks with "-metal": without it the choice stays OpenGL ES.
 bool ProbeMetal();
 // True when an OpenGL ES context of that major version (2 or 3) was made; the context, or none,
 // becomes the launch context.
@@ -43,8 +46,8 @@ int32_t OrvexSelectedRenderingAPI();
 int32_t OrvexSelectedRenderingAPIForEngine();
 // The launch context made by the last OpenGL ES probe, or null.
 EglContext* OrvexGetGLESContext();
-// The Metal framework bundle and device: there are none.
-void* OrvexGetMetalBundle();
-void* OrvexGetMetalDevice();
+// The Metal framework bundle and device the probe made, or null.
+const MetalFrameworkBundle* OrvexGetMetalBundle();
+const MetalDevice* OrvexGetMetalDevice();
 
 } // namespace Orvex

@@ -4,12 +4,16 @@
 #include "Classes/Orvex/DisplayEntryPoints.h"
 #include "Classes/Orvex/GLContextScope.h"
 #include "Classes/Orvex/OrvexDisplaySurfaceGLES.h"
+#include "Classes/Orvex/OrvexDisplaySurfaceMTL.h"
 #include "Classes/RenderingApiSelection.h"
 #include "Platform/AppFramework/AssertionHandler.h"
 #include "Platform/AppFramework/EglContext.h"
 #include "Platform/AppFramework/Screen.h"
 #include "Platform/AppFramework/View.h"
 #include "Platform/AppFramework/Window.h"
+#include "Platform/Metal/MetalCommandQueue.h"
+#include "Platform/Metal/MetalDevice.h"
+#include "Platform/Metal/MetalLayer.h"
 
 #include <cstdint>
 
@@ -35,7 +39,88 @@ Layer::Kind RenderingLayerKind() {
     return OrvexSelectedRenderingAPI() == apiMetal ? Layer::Kind::Metal : Layer::Kind::OpenGLES;
 }
 
+// Which buffers a recreate makes again.
+struct SurfaceRebuild {
+    bool system;
+    bool target;
+    bool depth;
+};
+
+// Takes the parameters and the screen size into the record's head and answers what changed.
+SurfaceRebuild TakeSurfaceParams(OrvexDisplaySurfaceBase& surface, const RenderingSurfaceParams& params, Size screen,
+                                 bool msaaSupported, bool systemMissing) {
+    const bool screenChanged = static_cast<float>(surface.systemWidth) != screen.width ||
+                               static_cast<float>(surface.systemHeight) != screen.height;
+    const bool sampleChanged = msaaSupported && surface.msaaSampleCount != params.msaaSampleCount;
+    const uint32_t systemWidth = ToPixels(screen.width);
+    const uint32_t systemHeight = ToPixels(screen.height);
+    const uint32_t targetWidth = params.renderW > 0 ? static_cast<uint32_t>(params.renderW) : systemWidth;
+    const uint32_t targetHeight = params.renderH > 0 ? static_cast<uint32_t>(params.renderH) : systemHeight;
+
+    const bool sizeChanged =
+        screenChanged || targetWidth != surface.targetWidth || targetHeight != surface.targetHeight;
+    const SurfaceRebuild rebuild = {
+        screenChanged || systemMissing,
+        sizeChanged || sampleChanged || (surface.useCVTextureCache != 0) != params.useCVTextureCache,
+        sizeChanged || sampleChanged || (surface.use24BitDepth != 0) != params.use24BitDepth,
+    };
+
+    surface.useCVTextureCache = params.useCVTextureCache;
+    surface.use32BitColor = params.use32BitColor;
+    surface.use24BitDepth = params.use24BitDepth;
+    surface.systemWidth = systemWidth;
+    surface.systemHeight = systemHeight;
+    surface.targetWidth = targetWidth;
+    surface.targetHeight = targetHeight;
+    surface.msaaSampleCount = msaaSupported ? params.msaaSampleCount : 0;
+    return rebuild;
+}
+
+// The buffers of one API's record, made and let go in the record's order.
+template <typename Surface>
+struct SurfaceBuffers {
+    void (*createSystem)(Surface*);
+    void (*createTarget)(Surface*);
+    void (*createDepth)(Surface*);
+    void (*createEngine)(Surface*);
+    void (*destroySystem)(Surface*);
+    void (*destroyTarget)(Surface*);
+    void (*destroyDepth)(Surface*);
+    void (*destroyEngine)(Surface*);
+
+    void Rebuild(Surface* surface, const SurfaceRebuild& rebuild) const {
+        if (rebuild.system)
+            createSystem(surface);
+        if (rebuild.target)
+            createTarget(surface);
+        if (rebuild.depth)
+            createDepth(surface);
+        if (rebuild.system || rebuild.target)
+            createEngine(surface);
+    }
+    void Destroy(Surface* surface) const {
+        destroySystem(surface);
+        destroyTarget(surface);
+        destroyDepth(surface);
+        destroyEngine(surface);
+    }
+};
+
+const SurfaceBuffers<OrvexDisplaySurfaceGLES> kBuffersGLES = {
+    CreateSystemBuffersGLES,  CreateTargetBuffersGLES,  CreateDepthBufferGLES,  CreateEngineBuffersGLES,
+    DestroySystemBuffersGLES, DestroyTargetBuffersGLES, DestroyDepthBufferGLES, DestroyEngineBuffersGLES,
+};
+
+const SurfaceBuffers<OrvexDisplaySurfaceMTL> kBuffersMTL = {
+    CreateSystemBuffersMTL,  CreateTargetBuffersMTL,  CreateDepthBuffersMTL,  CreateEngineBuffersMTL,
+    DestroySystemBuffersMTL, DestroyTargetBuffersMTL, DestroyDepthBuffersMTL, DestroyEngineBuffersMTL,
+};
+
 } // namespace
+
+bool IsSurfaceMultisamplingSupported() {
+    return OrvexSelectedRenderingAPI() == apiMetal || GetGLESCapabilities().msaaSupported;
+}
 
 void DisplayConnection::SetViewSource(const ViewSource& source) {
     g_ViewSource = source;
@@ -101,63 +186,59 @@ void DisplayConnection::ShouldShowWindow(bool show) {
 }
 
 void DisplayConnection::InitRendering() {
-    if (m_Surface != nullptr)
+    if (m_Surface != nullptr || m_SurfaceMTL != nullptr)
         return;
+    if (OrvexSelectedRenderingAPI() == apiMetal) {
+        InitRenderingMTL();
+        return;
+    }
     m_Surface = std::make_unique<OrvexDisplaySurfaceGLES>();
     m_Surface->layer = m_View != nullptr ? &m_View->GetLayer() : nullptr;
     m_Surface->api = OrvexSelectedRenderingAPI();
-    if (m_Surface->api != apiMetal) {
-        m_Context = CreateContextGLES(OrvexGetGLESContext());
-        m_Surface->context = m_Context.get();
+    m_Context = CreateContextGLES(OrvexGetGLESContext());
+    m_Surface->context = m_Context.get();
+}
+
+void DisplayConnection::InitRenderingMTL() {
+    m_SurfaceMTL = std::make_unique<OrvexDisplaySurfaceMTL>();
+    if (m_View != nullptr) {
+        m_MetalLayer = std::make_unique<MetalLayer>();
+        m_SurfaceMTL->layer = m_MetalLayer.get();
     }
+    m_SurfaceMTL->device = OrvexGetMetalDevice();
+    if (m_SurfaceMTL->device != nullptr)
+        m_SurfaceMTL->commandQueue = m_SurfaceMTL->device->NewCommandQueue();
+    m_SurfaceMTL->api = apiMetal;
 }
 
 void DisplayConnection::RecreateSurface(const RenderingSurfaceParams& params) {
     InitRendering();
     UpdateScreenSize();
+    if (OrvexDisplaySurfaceMTL* metal = m_SurfaceMTL.get()) {
+        // The stand-in's layer has no drawable size of its own: it takes the screen's.
+        const SurfaceRebuild rebuild = TakeSurfaceParams(*metal, params, m_ScreenSize, IsSurfaceMultisamplingSupported(),
+                                                         metal->colorFormat == 0);
+        if (metal->layer != nullptr)
+            metal->layer->SetDrawableSize(metal->systemWidth, metal->systemHeight);
+        kBuffersMTL.Rebuild(metal, rebuild);
+        return;
+    }
     OrvexDisplaySurfaceGLES& surface = *GetSurfaceGLES();
-    const bool msaaSupported = GetGLESCapabilities().msaaSupported;
-    const bool screenChanged = static_cast<float>(surface.systemWidth) != m_ScreenSize.width ||
-                               static_cast<float>(surface.systemHeight) != m_ScreenSize.height;
-    const bool sampleChanged = msaaSupported && surface.msaaSampleCount != params.msaaSampleCount;
-    const uint32_t systemWidth = ToPixels(m_ScreenSize.width);
-    const uint32_t systemHeight = ToPixels(m_ScreenSize.height);
-    const uint32_t targetWidth = params.renderW > 0 ? static_cast<uint32_t>(params.renderW) : systemWidth;
-    const uint32_t targetHeight = params.renderH > 0 ? static_cast<uint32_t>(params.renderH) : systemHeight;
-
-    const bool sizeChanged =
-        screenChanged || targetWidth != surface.targetWidth || targetHeight != surface.targetHeight;
-    const bool rebuildTarget =
-        sizeChanged || sampleChanged || (surface.useCVTextureCache != 0) != params.useCVTextureCache;
-    const bool rebuildDepth =
-        sizeChanged || sampleChanged || (surface.use24BitDepth != 0) != params.use24BitDepth;
-    const bool rebuildSystem = screenChanged || surface.systemFB == 0;
-
-    surface.useCVTextureCache = params.useCVTextureCache;
-    surface.use32BitColor = params.use32BitColor;
-    surface.use24BitDepth = params.use24BitDepth;
-    surface.systemWidth = systemWidth;
-    surface.systemHeight = systemHeight;
-    surface.targetWidth = targetWidth;
-    surface.targetHeight = targetHeight;
-    surface.msaaSampleCount = msaaSupported ? params.msaaSampleCount : 0;
-
-    if (rebuildSystem)
-        CreateSystemBuffersGLES(&surface);
-    if (rebuildTarget)
-        CreateTargetBuffersGLES(&surface);
-    if (rebuildDepth)
-        CreateDepthBufferGLES(&surface);
-    if (rebuildSystem || rebuildTarget)
-        CreateEngineBuffersGLES(&surface);
+    kBuffersGLES.Rebuild(&surface, TakeSurfaceParams(surface, params, m_ScreenSize, IsSurfaceMultisamplingSupported(),
+                                                     surface.systemFB == 0));
 }
 
 void DisplayConnection::Present() {
-    OrvexDisplaySurfaceGLES* surface = GetSurfaceGLES();
+    OrvexDisplaySurfaceBase* surface = GetSurface();
     if (surface == nullptr)
         return;
-    PreparePresentGLES(surface, GetMainDisplayContext());
-    PresentGLES(surface);
+    if (m_SurfaceMTL != nullptr) {
+        PreparePresentMTL(m_SurfaceMTL.get());
+        PresentMTL(m_SurfaceMTL.get());
+    } else {
+        PreparePresentGLES(m_Surface.get(), GetMainDisplayContext());
+        PresentGLES(m_Surface.get());
+    }
     if (!m_NeedRecreateSurface)
         return;
     const RenderingSurfaceParams params = {
@@ -180,29 +261,36 @@ void DisplayConnection::RequestRenderingResolution(float width, float height) {
 }
 
 OrvexDisplaySurfaceBase* DisplayConnection::GetSurface() const {
+    if (m_SurfaceMTL != nullptr)
+        return m_SurfaceMTL.get();
     return m_Surface.get();
 }
 
 OrvexDisplaySurfaceGLES* DisplayConnection::GetSurfaceGLES() const {
-    if (m_Surface != nullptr && m_Surface->api == apiMetal)
+    if (m_SurfaceMTL != nullptr)
         AssertionHandler::HandleFailure("_surface->api != apiMetal");
     return m_Surface.get();
 }
 
-OrvexDisplaySurfaceBase* DisplayConnection::GetSurfaceMTL() const {
-    if (m_Surface != nullptr && m_Surface->api != apiMetal)
+OrvexDisplaySurfaceMTL* DisplayConnection::GetSurfaceMTL() const {
+    if (m_Surface != nullptr)
         AssertionHandler::HandleFailure("_surface->api == apiMetal");
-    return m_Surface.get();
+    return m_SurfaceMTL.get();
 }
 
 void DisplayConnection::DestroySurface() {
-    OrvexDisplaySurfaceGLES* surface = GetSurfaceGLES();
+    if (OrvexDisplaySurfaceMTL* metal = m_SurfaceMTL.get()) {
+        kBuffersMTL.Destroy(metal);
+        metal->layer = nullptr;
+        metal->device = nullptr;
+        m_SurfaceMTL.reset();
+        m_MetalLayer.reset();
+        return;
+    }
+    OrvexDisplaySurfaceGLES* surface = m_Surface.get();
     if (surface == nullptr)
         return;
-    DestroySystemBuffersGLES(surface);
-    DestroyTargetBuffersGLES(surface);
-    DestroyDepthBufferGLES(surface);
-    DestroyEngineBuffersGLES(surface);
+    kBuffersGLES.Destroy(surface);
     surface->layer = nullptr;
     surface->context = nullptr;
     m_Surface.reset();

@@ -7,12 +7,17 @@
 namespace Orvex {
 
 class EglContext;
+class MetalLayer;
 class Screen;
 class View;
 class Window;
 struct OrvexDisplaySurfaceBase;
 struct OrvexDisplaySurfaceGLES;
+struct OrvexDisplaySurfaceMTL;
 struct RenderingSurfaceParams;
+
+// Metal always multisamples its surfaces; OpenGL ES where its extension was found.
+bool IsSurfaceMultisamplingSupported();
 
 // One connected screen as the shell renders to it: the screen's window and view, its rendering
 // surface record and the rendering resolution requested for it.
@@ -52,13 +57,14 @@ public:
     OrvexDisplaySurfaceBase* GetSurface() const;
     // The record in the API's form; asking for the wrong one stops the program.
     OrvexDisplaySurfaceGLES* GetSurfaceGLES() const;
-    OrvexDisplaySurfaceBase* GetSurfaceMTL() const;
+    OrvexDisplaySurfaceMTL* GetSurfaceMTL() const;
     bool IsSurfaceRecreatePending() const { return m_NeedRecreateSurface; }
     // (-1, -1) until a request was applied; then the surface's real target size.
     Size GetRequestedRenderingSize() const { return m_RequestedRenderingSize; }
 
 private:
     void MakeView(bool useForRendering);
+    void InitRenderingMTL();
     void DestroySurface();
 
     Screen* m_Screen;
@@ -67,8 +73,12 @@ private:
     View* m_View = nullptr;
     std::unique_ptr<View> m_OwnedView;
     Size m_ScreenSize{0.0f, 0.0f};
+    // One of the two records, by the API chosen at launch.
     std::unique_ptr<OrvexDisplaySurfaceGLES> m_Surface;
+    std::unique_ptr<OrvexDisplaySurfaceMTL> m_SurfaceMTL;
     std::unique_ptr<EglContext> m_Context;
+    // The view's Metal layer: drawables of the screen's size in pixels.
+    std::unique_ptr<MetalLayer> m_MetalLayer;
     bool m_NeedRecreateSurface = false;
     Size m_RequestedRenderingSize{-1.0f, -1.0f};
 };

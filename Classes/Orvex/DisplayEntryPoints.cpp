@@ -5,6 +5,7 @@
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/GLContextScope.h"
 #include "Classes/Orvex/OrvexDisplaySurfaceGLES.h"
+#include "Classes/Orvex/OrvexDisplaySurfaceMTL.h"
 #include "Classes/RenderingApiSelection.h"
 #include "Platform/AppFramework/Screen.h"
 #include "Runtime/Camera/RenderLoopServices.h"
@@ -49,6 +50,16 @@ std::vector<Screen*> AvailableScreens() {
     return screens;
 }
 
+// OpenGL ES: the screen's framebuffer was made; Metal: the record has its layer.
+bool HasScreenBuffer(const DisplayConnection& display) {
+    if (OrvexSelectedRenderingAPI() == apiMetal) {
+        const OrvexDisplaySurfaceMTL* surface = display.GetSurfaceMTL();
+        return surface != nullptr && surface->layer != nullptr;
+    }
+    const OrvexDisplaySurfaceGLES* surface = display.GetSurfaceGLES();
+    return surface != nullptr && surface->systemFB != 0;
+}
+
 float ScaleForSetting(int32_t setting, int32_t generation) {
     constexpr int32_t kGeneration7 = 7;
     constexpr int32_t kGeneration8 = 8;
@@ -72,8 +83,7 @@ bool IsDisplayAvailable(const void* screen) {
 void EnsureDisplayReady(DisplayConnection& display) {
     if (display.GetView() == nullptr)
         display.CreateView(true);
-    const OrvexDisplaySurfaceGLES* surface = display.GetSurfaceGLES();
-    if (surface != nullptr && surface->systemFB != 0)
+    if (HasScreenBuffer(display))
         return;
     const PlayerSettings* settings = GetPlayerSettingsPtr();
     const RenderingSurfaceParams params = {
@@ -85,13 +95,17 @@ void EnsureDisplayReady(DisplayConnection& display) {
         false,
     };
     display.RecreateSurface(params);
+    if (OrvexSelectedRenderingAPI() == apiMetal) {
+        StartFrameRenderingMTL(MainDisplay().GetSurfaceMTL());
+        return;
+    }
     SetCurrentContextGLES(GetMainDisplayContext());
     StartFrameRenderingGLES(MainDisplay().GetSurfaceGLES());
 }
 
 void GetDisplaySystemExtent(const void* screen, int32_t* width, int32_t* height) {
     const DisplayConnection* display = ReadyDisplay(screen);
-    const OrvexDisplaySurfaceGLES* surface = display != nullptr ? display->GetSurfaceGLES() : nullptr;
+    const OrvexDisplaySurfaceBase* surface = display != nullptr ? display->GetSurface() : nullptr;
     if (width != nullptr)
         *width = surface != nullptr ? static_cast<int32_t>(surface->systemWidth) : 0;
     if (height != nullptr)
@@ -100,7 +114,7 @@ void GetDisplaySystemExtent(const void* screen, int32_t* width, int32_t* height)
 
 void GetDisplayRenderingBuffers(const void* screen, RenderSurfaceHandle* color, RenderSurfaceHandle* depth) {
     const DisplayConnection* display = ReadyDisplay(screen);
-    const OrvexDisplaySurfaceGLES* surface = display != nullptr ? display->GetSurfaceGLES() : nullptr;
+    const OrvexDisplaySurfaceBase* surface = display != nullptr ? display->GetSurface() : nullptr;
     if (color != nullptr)
         *color = surface != nullptr ? surface->engineColorBuffer : nullptr;
     if (depth != nullptr)
@@ -128,6 +142,11 @@ RenderSurfaceHandle OrvexNoDisplaySurface() {
 EglContext* GetMainDisplayContext() {
     const OrvexDisplaySurfaceGLES* surface = MainDisplay().GetSurfaceGLES();
     return surface != nullptr ? surface->context : nullptr;
+}
+
+MetalCommandQueue* GetMainDisplayCommandQueue() {
+    const OrvexDisplaySurfaceMTL* surface = MainDisplay().GetSurfaceMTL();
+    return surface != nullptr ? surface->commandQueue.get() : nullptr;
 }
 
 void StartDisplayFrameRendering() {

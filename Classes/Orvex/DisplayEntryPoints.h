@@ -8,6 +8,7 @@ namespace Orvex {
 
 class DisplayConnection;
 class EglContext;
+class MetalCommandQueue;
 
 // How the engine and the scripts' display API reach the displays. A screen is named by its
 // address and only looked up: one without a connection answers zeros and changes nothing.
@@ -24,6 +25,8 @@ int32_t OrvexActivateDisplay();
 // Every camera renders to the main display, whatever display it names.
 RenderSurfaceHandle OrvexNoDisplaySurface();
 EglContext* GetMainDisplayContext();
+// The main display's Metal command queue; null under OpenGL ES.
+MetalCommandQueue* GetMainDisplayCommandQueue();
 void StartDisplayFrameRendering();
 // During device creation: the main display's rendering resolution, requested and returned.
 void PrepareRenderingForDevice(int32_t* width, int32_t* height);

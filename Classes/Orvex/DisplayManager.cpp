@@ -4,6 +4,8 @@
 #include "Classes/Orvex/DisplayConnection.h"
 #include "Classes/Orvex/DisplayEntryPoints.h"
 #include "Classes/Orvex/OrvexDisplaySurfaceGLES.h"
+#include "Classes/Orvex/OrvexDisplaySurfaceMTL.h"
+#include "Classes/RenderingApiSelection.h"
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/AssertionHandler.h"
 #include "Platform/AppFramework/Screen.h"
@@ -102,15 +104,27 @@ void DisplayManager::EnumerateDisplays(const std::function<void(DisplayConnectio
 }
 
 void DisplayManager::PrepareFrameRendering() {
-    if (OrvexDisplaySurfaceGLES* surface = m_MainDisplay->GetSurfaceGLES())
+    if (OrvexSelectedRenderingAPI() == apiMetal) {
+        if (OrvexDisplaySurfaceMTL* surface = m_MainDisplay->GetSurfaceMTL())
+            PrepareFrameRenderingMTL(surface);
+    } else if (OrvexDisplaySurfaceGLES* surface = m_MainDisplay->GetSurfaceGLES()) {
         PrepareFrameRenderingGLES(surface);
+    }
 }
 
 void DisplayManager::StartFrameRendering() {
-    EnumerateDisplays([](DisplayConnection& display) { StartFrameRenderingGLES(display.GetSurfaceGLES()); });
+    if (OrvexSelectedRenderingAPI() == apiMetal)
+        EnumerateDisplays([](DisplayConnection& display) { StartFrameRenderingMTL(display.GetSurfaceMTL()); });
+    else
+        EnumerateDisplays([](DisplayConnection& display) { StartFrameRenderingGLES(display.GetSurfaceGLES()); });
 }
 
 void DisplayManager::TeardownRendering() {
+    if (OrvexSelectedRenderingAPI() == apiMetal) {
+        EnumerateDisplays([](DisplayConnection& display) { EndFrameRenderingMTL(display.GetSurfaceMTL()); });
+        TeardownFrameRenderingMTL();
+        return;
+    }
     EnumerateDisplays([](DisplayConnection& display) { EndFrameRenderingGLES(display.GetSurfaceGLES()); });
     TeardownFrameRenderingGLES();
 }

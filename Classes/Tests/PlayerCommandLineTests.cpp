@@ -132,7 +132,7 @@ TEST_F(PlayerCommandLineTest, HelpWinsAndTheUsageListsEveryOption) {
         PlayerCommandLine::GetUsage("Pipkar"),
         "usage: Pipkar [-frames N] [-unloadlevel N] [-data folder] [-screenshot file] [-supersize factor] "
         "[-screenshotframe N] [-gameservices file] [-fetch URL] [-bundle URL] [-asset name] [-serverInfoUrl URL] "
-        "[-batchmode] [-verbose] [-automated] "
+        "[-batchmode] [-metal] [-verbose] [-automated] "
         "[-fmodprofiler] [-fmoddebuglevel level...] [-help]   (N: 0 to 10000000; 0 frames runs until quit)");
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/EglContext.h"
+#include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 
@@ -84,10 +85,31 @@ TEST_F(RenderingApiSelectionTest, GlesProbeRecordsItsContextOrNone) {
     EXPECT_EQ(OrvexGetGLESContext()->GetClientMajorVersion(), 3);
 }
 
-TEST_F(RenderingApiSelectionTest, MetalIsNeverAvailable) {
+TEST_F(RenderingApiSelectionTest, MetalIsAvailableOnlyToARunThatAsksForItsStandIn) {
     EXPECT_FALSE(ProbeMetal());
     EXPECT_EQ(OrvexGetMetalBundle(), nullptr);
     EXPECT_EQ(OrvexGetMetalDevice(), nullptr);
+
+    const int savedCount = GetArgumentCount();
+    const char* const* savedArguments = GetArguments();
+    const char* const arguments[] = {"app", "-batchmode", "-metal"};
+    StoreCommandLine(3, arguments);
+    struct Case {
+        const char* systemVersion;
+        int32_t targetGraphics;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"8.2", -1, apiMetal}, {"8.0", 4, apiMetal}, {"8.2", 3, apiOpenGLES3}, {"7.1", -1, apiOpenGLES3},
+    };
+    for (const Case& c : cases) {
+        Pose(c.systemVersion, c.targetGraphics, false);
+        RenderingApiSelection::SelectRenderingAPI();
+        EXPECT_EQ(OrvexSelectedRenderingAPIForEngine(), c.expected) << c.systemVersion << " " << c.targetGraphics;
+        EXPECT_EQ(OrvexGetMetalDevice() != nullptr, c.expected == apiMetal) << c.systemVersion;
+        EXPECT_EQ(OrvexGetMetalBundle() != nullptr, c.expected == apiMetal) << c.systemVersion;
+    }
+    StoreCommandLine(savedCount, savedArguments);
 }
 
 TEST_F(RenderingApiSelectionTest, AllowedApisFollowTheNewestAllowedSetting) {

@@ -9,19 +9,16 @@
 #include "Assets/startup/InitialDialogController.h"
 #include "Game/DemoScripts.h"
 #include "Assets/ui/UIButton.h"
+#include "Classes/Tests/PlantedFrameWatch.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Screen.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Transform.h"
-#include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/TouchDispatcher.h"
 #include "Platform/AppFramework/Window.h"
-#include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/LevelLoading.h"
-#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Platform/Screenshots/Screenshot.h"
 
 #include <cstdlib>
@@ -32,8 +29,6 @@ namespace Game {
 namespace {
 
 constexpr const char* kInitial = "Initial";
-// Often enough to run every frame.
-constexpr float kWatchSeconds = 0.001f;
 // The frames the button has shown, drawn, before the picture and the press: by then the font has
 // the label's glyphs in its texture.
 constexpr int32_t kShotFrame = 8;
@@ -195,28 +190,13 @@ TitlePress& Press() {
     return *press;
 }
 
-void WatchTheLevel(Orvex::Object*, void*) {
+void WatchThePress() {
     Press().Watch();
-}
-
-// Watches every frame from the first level on, on the delayed calls' own manager, which that level
-// brings and which lives as long as the run; the first level raises no event of its own, so the
-// watch starts from the main queue once the engine is up, which runs after the start-up.
-void WatchFromTheFirstLevel() {
-    Orvex::DelayedCallManager* calls = Orvex::GetDelayedCallManager();
-    if (calls == nullptr)
-        return;
-    calls->CallDelayed(&WatchTheLevel, Orvex::PPtr<Orvex::Object>(calls->GetInstanceID()), kWatchSeconds, nullptr,
-                       kWatchSeconds, nullptr, Orvex::DelayedCallManager::kRunAfterUpdate);
-}
-
-void WatchFromTheStart() {
-    Orvex::DispatchQueue::GetMainQueue().Async(&WatchFromTheFirstLevel);
 }
 
 // The install entry, run before the program's own.
 const bool g_Installed = [] {
-    Orvex::GetGlobalCallbacks().engineInitialized.Register(&WatchFromTheStart);
+    WatchEveryFrameFromTheFirstLevel(&WatchThePress);
     return true;
 }();
 

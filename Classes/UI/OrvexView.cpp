@@ -3,7 +3,6 @@
 #include "Classes/Orvex/DisplayConnection.h"
 #include "Classes/Orvex/GLESDeviceContext.h"
 #include "Classes/Orvex/OrvexDisplaySurface.h"
-#include "Classes/Orvex/OrvexDisplaySurfaceGLES.h"
 #include "Classes/OrvexAppController.h"
 #include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
@@ -100,7 +99,7 @@ void OrvexView::OnUpdateSurfaceSize(Size size) {
     m_SurfaceSize = size;
     const float scale = GetContentScaleFactor();
     OrvexSetSystemResolution(static_cast<int32_t>(size.width * scale),
-                             static_cast<int32_t>(size.height * scale), m_CurOrientation);
+                             static_cast<int32_t>(size.height * scale), m_CurOrientation.load());
 }
 
 void OrvexView::LayoutSubviews() {
@@ -141,7 +140,7 @@ bool OrvexView::IsMainSurfaceCurrent() const {
                               static_cast<int64_t>(surface->systemWidth) == system.width &&
                               static_cast<int64_t>(surface->systemHeight) == system.height;
     const bool samplesCurrent =
-        !GetGLESCapabilities().msaaSupported || surface->msaaSampleCount == OrvexAntiAliasingSamples();
+        !IsSurfaceMultisamplingSupported() || surface->msaaSampleCount == OrvexAntiAliasingSamples();
     return formatsCurrent && sizesCurrent && samplesCurrent && !m_RecreateView;
 }
 

@@ -5,6 +5,7 @@
 // wishes change, and hands its touches to the engine.
 #include "Classes/UI/OrvexRenderingView.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -43,7 +44,8 @@ private:
     bool IsMainSurfaceCurrent() const;
 
     Size m_SurfaceSize;
-    int32_t m_CurOrientation = 0;
+    // Read by the accelerometer's sample thread too.
+    std::atomic<int32_t> m_CurOrientation{0};
     bool m_RecreateView = false;
 };
 

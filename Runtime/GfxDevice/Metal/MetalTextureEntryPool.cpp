@@ -1,8 +1,27 @@
 #include "Runtime/GfxDevice/Metal/MetalTextureEntryPool.h"
 
+#include "Runtime/Core/Utilities/InitCallbacks.h"
+
 #include <new>
 
 namespace Orvex {
+namespace {
+
+MetalTextureEntryPool* s_Pool = nullptr;
+
+void CreateEntryPool() {
+    if (s_Pool == nullptr)
+        s_Pool = new MetalTextureEntryPool();
+}
+
+void FreeEntryPool() {
+    delete s_Pool;
+    s_Pool = nullptr;
+}
+
+const RegisterRuntimeInitializeAndCleanup s_EntryPoolCallbacks(&CreateEntryPool, &FreeEntryPool, 0);
+
+} // namespace
 
 struct MetalTextureEntryPool::Block {
     struct alignas(MetalTextureEntry) Slot {
@@ -86,9 +105,8 @@ int MetalTextureEntryPool::GetBlockCount() const {
     return count;
 }
 
-MetalTextureEntryPool& GetMetalTextureEntryPool() {
-    static MetalTextureEntryPool pool;
-    return pool;
+MetalTextureEntryPool* GetMetalTextureEntryPool() {
+    return s_Pool;
 }
 
 } // namespace Orvex

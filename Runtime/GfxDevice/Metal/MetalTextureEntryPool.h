@@ -33,7 +33,8 @@ private:
     Block* m_LastFreed = nullptr;
 };
 
-// The process's pool.
-MetalTextureEntryPool& GetMetalTextureEntryPool();
+// The process's pool, made by the engine's start-up callbacks and freed with every block by its
+// clean-up; null outside them.
+MetalTextureEntryPool* GetMetalTextureEntryPool();
 
 } // namespace Orvex

@@ -2,6 +2,7 @@
 
 #include "Platform/Metal/MetalDevice.h"
 #include "Platform/Metal/MetalTexture.h"
+#include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/Metal/MetalFrameState.h"
 #include "Runtime/GfxDevice/Metal/MetalTextureEntry.h"
 #include "Runtime/GfxDevice/Metal/MetalTextureEntryPool.h"
@@ -22,14 +23,21 @@ void BindTextureToID(TextureID id, std::shared_ptr<MetalTexture> texture) {
         return;
     }
     const intptr_t handle = ResolveExternalTexture(std::move(texture));
+    if (handle == 0)
+        return;
     TextureIdMap::Update(id, handle);
     // The map refuses its two reserved ids.
     if (TextureIdMap::Find(id) != handle)
-        GetMetalTextureEntryPool().Deallocate(reinterpret_cast<MetalTextureEntry*>(handle));
+        GetMetalTextureEntryPool()->Deallocate(reinterpret_cast<MetalTextureEntry*>(handle));
 }
 
 intptr_t ResolveExternalTexture(std::shared_ptr<MetalTexture> texture) {
-    MetalTextureEntry* entry = GetMetalTextureEntryPool().Allocate();
+    MetalTextureEntryPool* pool = GetMetalTextureEntryPool();
+    if (pool == nullptr) {
+        ReportError(0, "Metal textures need the engine started: no texture entry pool");
+        return 0;
+    }
+    MetalTextureEntry* entry = pool->Allocate();
     entry->texture = std::move(texture);
     return reinterpret_cast<intptr_t>(entry);
 }
@@ -38,7 +46,9 @@ void UnregisterMetalTexture(TextureID id) {
     MetalTextureEntry* entry = FindMetalTextureEntry(id);
     if (entry == nullptr)
         return;
-    GetMetalTextureEntryPool().Deallocate(entry);
+    // After the clean-up the entry went with its block.
+    if (MetalTextureEntryPool* pool = GetMetalTextureEntryPool())
+        pool->Deallocate(entry);
     TextureIdMap::Erase(id);
 }
 

@@ -6,6 +6,8 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/GfxDevice/Metal/EngineSurfaceEntryPointsMTL.h"
 #include "Runtime/Platform/Screen/LowerResBlitTexture.h"
 #include "Runtime/Platform/Screen/ScreenManagerIPhone.h"
 
@@ -103,20 +105,33 @@ void BlitToSystemBufferGLES(uint32_t glTexture, uint32_t targetWidth, uint32_t t
 
 void OrvexSetBackBuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
     GfxDevice& device = GetGfxDevice();
-    auto* gles = dynamic_cast<GfxDeviceGLES*>(&device);
-    if (gles != nullptr && ((color != nullptr && !gles->OwnsSurface(color)) ||
-                            (depth != nullptr && !gles->OwnsSurface(depth)))) {
-        ReportError(0, "Only render surfaces of the device become its back buffer");
-        return;
+    int32_t width = 0;
+    int32_t height = 0;
+    if (device.GetRenderer() == kGfxRendererMetal) {
+        SetBackBufferSurfacesMTL(color, depth);
+        if (const RenderSurfaceMetal* metal = RenderSurfaceMetal::FromHandle(color)) {
+            width = metal->width;
+            height = metal->height;
+        }
+    } else {
+        auto* gles = dynamic_cast<GfxDeviceGLES*>(&device);
+        if (gles != nullptr && ((color != nullptr && !gles->OwnsSurface(color)) ||
+                                (depth != nullptr && !gles->OwnsSurface(depth)))) {
+            ReportError(0, "Only render surfaces of the device become its back buffer");
+            return;
+        }
+        device.SetBackBufferColorDepthSurface(color, depth);
+        if (color != nullptr) {
+            width = static_cast<int32_t>(color->width);
+            height = static_cast<int32_t>(color->height);
+        }
     }
-    device.SetBackBufferColorDepthSurface(color, depth);
     if (color == nullptr)
         return;
     if (ScreenManagerIPhone* screen = GetScreenManagerIPhone())
-        screen->SetRenderingResolution(static_cast<int32_t>(color->width),
-                                       static_cast<int32_t>(color->height));
+        screen->SetRenderingResolution(width, height);
     GetModuleInterface<RenderLoopServices>().SetWindowRect(
-        Rectf{0.0f, 0.0f, static_cast<float>(color->width), static_cast<float>(color->height)});
+        Rectf{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
 }
 
 } // namespace Orvex

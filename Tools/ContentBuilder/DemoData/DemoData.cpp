@@ -108,8 +108,9 @@ constexpr const char* kMainMenuFile = "level1";
 constexpr float kFixedTimestep = 0.01f;
 // Long enough that the runs a frame count ends are over well before the scripts quit.
 constexpr int32_t kSessionSeconds = 10;
-// The newest rendering API the game allows: OpenGL ES 3.0, whose device draws everything 2.0 does.
-constexpr int32_t kTargetGraphics = 3;
+// No limit on the rendering API: OpenGL ES 3.0, whose device draws everything 2.0 does, unless a run
+// asks for the Metal stand-in.
+constexpr int32_t kTargetGraphics = -1;
 // Wide enough in portrait for the title dialog's two buttons.
 constexpr float kUIHalfHeight = 400.0f;
 constexpr float kUIDepthRange = 10.0f;

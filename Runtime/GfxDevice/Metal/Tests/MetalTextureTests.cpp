@@ -3,6 +3,7 @@
 #include "Platform/Metal/MetalRenderCommandEncoder.h"
 #include "Platform/Metal/MetalSamplerState.h"
 #include "Platform/Metal/MetalTexture.h"
+#include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/Metal/MetalFrameState.h"
 #include "Runtime/GfxDevice/Metal/MetalTextureEntryPool.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <numeric>
 #include <vector>
 
@@ -214,6 +216,24 @@ TEST(MetalTextureEntryPool, CarvesBlocksOf255AndReusesFreedEntries) {
     EXPECT_EQ(pool.GetBlockCount(), 2);
     for (MetalTextureEntry* entry : entries)
         pool.Deallocate(entry);
+}
+
+// The process's pool lives from the engine's start-up callbacks to its clean-up, which frees it;
+// the next start-up makes a fresh one.
+TEST(MetalTextureEntryPoolDeathTest, LivesFromTheStartUpCallbacksToTheCleanUp) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool madeAtStart = GetMetalTextureEntryPool() != nullptr;
+            GetMetalTextureEntryPool()->Allocate();
+            RuntimeCleanup();
+            const bool freedByCleanup = GetMetalTextureEntryPool() == nullptr;
+            RuntimeInitialize(false);
+            const MetalTextureEntryPool* pool = GetMetalTextureEntryPool();
+            const bool madeAgain = pool != nullptr && pool->GetBlockCount() == 0;
+            std::_Exit(madeAtStart && freedByCleanup && madeAgain ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+#include "Classes/Tests/PlantedFrameWatch.h"
+
+#include "Platform/AppFramework/DispatchQueue.h"
+#include "Runtime/Core/Utilities/GlobalCallbacks.h"
+#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+
+namespace Game {
+namespace {
+
+// Often enough to run every frame.
+constexpr float kWatchSeconds = 0.001f;
+
+void (*s_Watch)() = nullptr;
+
+void WatchTheLevel(Orvex::Object*, void*) {
+    s_Watch();
+}
+
+// On the delayed calls' own manager, which the first level brings and which lives as long as the
+// run; the first level raises no event of its own, so the watch starts from the main queue once the
+// engine is up, which runs after the start-up.
+void WatchFromTheFirstLevel() {
+    Orvex::DelayedCallManager* calls = Orvex::GetDelayedCallManager();
+    if (calls == nullptr)
+        return;
+    calls->CallDelayed(&WatchTheLevel, Orvex::PPtr<Orvex::Object>(calls->GetInstanceID()), kWatchSeconds, nullptr,
+                       kWatchSeconds, nullptr, Orvex::DelayedCallManager::kRunAfterUpdate);
+}
+
+void WatchFromTheStart() {
+    Orvex::DispatchQueue::GetMainQueue().Async(&WatchFromTheFirstLevel);
+}
+
+} // namespace
+
+void WatchEveryFrameFromTheFirstLevel(void (*watch)()) {
+    s_Watch = watch;
+    Orvex::GetGlobalCallbacks().engineInitialized.Register(&WatchFromTheStart);
+}
+
+} // namespace Game
