@@ -1,13 +1,16 @@
 // The demo level's cubes, as the content builder writes them, loaded as a level load reads its file
-// and drawn by the demo's render loop through their camera on the OpenGL ES 2.0 device, lit by the
-// demo scene's sun.
+// and drawn by the demo's render loop through their camera on the OpenGL ES 2.0 device, lit by their
+// sun in the demo sun's colour, which throws their shadows on their ground.
 #include "Classes/RenderingApiSelection.h"
 #include "Classes/Tests/DemoRenderLoopTest.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Renderers/BatchRenderer.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <vector>
@@ -115,11 +119,17 @@ protected:
 
 TEST_F(DemoCubesTest, TheLevelHoldsThreeCubesOfOneMaterialOverARawAndACompressedMesh) {
     LoadCubesLevel();
-    const std::vector<MeshRenderer*> renderers = LevelObjectsOf<MeshRenderer>();
-    ASSERT_EQ(renderers.size(), 3u);
+    std::vector<MeshRenderer*> renderers = LevelObjectsOf<MeshRenderer>();
+    // The cubes, and their ground, which only receives their shadows.
+    ASSERT_EQ(renderers.size(), 4u);
+    const auto ground = std::find_if(renderers.begin(), renderers.end(),
+                                     [](MeshRenderer* renderer) { return !renderer->GetCastShadows(); });
+    ASSERT_NE(ground, renderers.end());
+    renderers.erase(ground);
     std::set<int32_t> materials;
     std::set<Mesh*> meshes;
     for (MeshRenderer* renderer : renderers) {
+        EXPECT_FALSE(renderer->GetReceiveShadows());
         materials.insert(renderer->GetMaterial(0).GetInstanceID());
         meshes.insert(renderer->GetCachedMesh());
     }
@@ -149,6 +159,30 @@ TEST_F(DemoCubesTest, TheCubesDrawLitAlikeWithBatchingOnAndOffInFewerDrawsWhenOn
     EXPECT_EQ(unbatched.batches, 0u);
     EXPECT_EQ(batched.batches, 1u);
     EXPECT_EQ(batched.batchedCalls, 2u);
+}
+
+// With the quality level's shadows the cubes' sun, shining down along (1, -1, 1), throws the right
+// cube's shadow onto the ground right of it and behind it, black at full strength; before the shadow
+// and right of it the ground shows the sun's colour, as the cube does.
+TEST_F(DemoCubesTest, TheCubesSunThrowsTheRightCubesShadowOnTheGround) {
+    QualitySettings quality(kMemManager, kCreateObjectDefault);
+    quality.Reset();
+    SetManagerInContext(kQualitySettingsSlot, &quality);
+    // The headless device knows no video memory; the map's budget is a share of it.
+    const float videoMemory = GetGfxDeviceCaps().videoMemoryMB;
+    GetGfxDeviceCaps().videoMemoryMB = 256.0f;
+    // Where the maps come from.
+    ScopedTemporaryPool pool;
+    LoadCubesLevel();
+    for (int frame = 0; frame < 2; ++frame) {
+        DrawFrame(true);
+        ExpectDemoPixelNear(ReadBack(48, 7), DemoPixel{0, 0, 0, 255}, "in the right cube's shadow");
+        ExpectDemoPixelNear(ReadBack(48, 5), kSunLit, "the ground before the shadow");
+        ExpectDemoPixelNear(ReadBack(51, 6), kSunLit, "the ground right of the shadow");
+        ExpectDemoPixelNear(ReadBack(43, 8), kSunLit, "the right cube");
+    }
+    GetGfxDeviceCaps().videoMemoryMB = videoMemory;
+    SetManagerInContext(kQualitySettingsSlot, nullptr);
 }
 
 } // namespace
