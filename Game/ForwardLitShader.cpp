@@ -1,6 +1,7 @@
 #include "Game/ForwardLitShader.h"
 
 #include "Game/GLESSubPrograms.h"
+#include "Runtime/Camera/Shadows/ScreenSpaceShadowShaderSources.h"
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/ObjectModel/Object.h"
@@ -112,16 +113,11 @@ varying highp vec4 v_screen;
 float Shadow() { return texture2D(_ShadowMapTexture, v_screen.xy / v_screen.w * 0.5 + 0.5).r; }
 )";
 
-// The fragment mains over Shadow(), writing the output they are given: fog is patched in where a
+// The fragment main over Shadow(), writing the output it is given: fog is patched in where a
 // program writes its colour.
 std::string ShadowedBaseMain(const char* output) {
     return std::string("uniform vec4 _LightColor0;\nuniform vec4 _WorldSpaceLightPos0;\nvoid main() { ") + output +
            " = vec4(_LightColor0.rgb * max(0.0, -_WorldSpaceLightPos0.z) * Shadow(), 1.0); }\n#endif\n";
-}
-
-// The collector's point: red what reaches it, then the far depth, as the screen's shadows hold them.
-std::string CollectorMain(const char* output) {
-    return std::string("void main() { ") + output + " = vec4(Shadow(), 1.0, 1.0, 0.0); }\n#endif\n";
 }
 
 std::string SubProgram(const std::string& keywords, const char* prefix, const std::string& program) {
@@ -129,27 +125,24 @@ std::string SubProgram(const std::string& keywords, const char* prefix, const st
     return "SubProgram { " + listed + "\"" + prefix + program + "\" } ";
 }
 
-// A fragment main over the map's lookup: compared on 2.0, native on 3.0.
-std::string MapLookupSubPrograms(const std::string& keywords, const std::string& nativeKeywords,
-                                 std::string (*main)(const char* output)) {
-    return SubProgram(keywords, "!!GLES\n", ShadowCoordVertex("attribute", "varying") + kComparedShadow +
-                                                 main("gl_FragColor")) +
-           SubProgram(nativeKeywords, "!!GLES3\n",
-                      "#version 300 es\n" + ShadowCoordVertex("in", "out") + kNativeShadow + main("_glesFragColor"));
-}
-
+// Unshadowed, over shadows collected on the screen, and over the map: compared on 2.0, native on 3.0.
 std::string ShadowedBaseSubPrograms() {
     std::string text;
     for (const char* prefix : {"!!GLES\n", "!!GLES3\n"})
         text += SubProgram("\"SHADOWS_OFF\"", prefix, std::string(kPlacedVertex) + kBaseFragment) +
                 SubProgram("\"SHADOWS_SCREEN\"", prefix,
                            std::string(kScreenShadowProgram) + ShadowedBaseMain("gl_FragColor"));
-    return text + MapLookupSubPrograms("\"SHADOWS_DEPTH\"", "\"SHADOWS_DEPTH\" \"SHADOWS_NATIVE\"", ShadowedBaseMain);
+    return text +
+           SubProgram("\"SHADOWS_DEPTH\"", "!!GLES\n",
+                      ShadowCoordVertex("attribute", "varying") + kComparedShadow + ShadowedBaseMain("gl_FragColor")) +
+           SubProgram("\"SHADOWS_DEPTH\" \"SHADOWS_NATIVE\"", "!!GLES3\n",
+                      "#version 300 es\n" + ShadowCoordVertex("in", "out") + kNativeShadow +
+                          ShadowedBaseMain("_glesFragColor"));
 }
 
 // Lit by the main directional light from in front in the base pass, in its shadows where they fall;
 // each further light adds its colour in the additive pass. The caster pass writes the depth of the
-// light's map, the collector pass the main light's shadows on the screen.
+// light's map, the built-in collector pass the main light's shadows on the screen.
 const std::string& LitShaderText() {
     static const std::string text = std::string(R"(Shader "Demo/ForwardLit" {
   SubShader {
@@ -173,8 +166,8 @@ const std::string& LitShaderText() {
     }
     Pass {
       Tags { "LightMode" = "ShadowCollector" }
-      ZTest Always ZWrite Off Cull Off
-      Program "vp" { )" + MapLookupSubPrograms("", "", CollectorMain) +
+      ZTest Always ZWrite Off Cull Off Fog { Mode Off }
+      Program "vp" { )" + GetShadowCollectorSubPrograms() +
                                     R"(}
     }
   }

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -163,10 +164,13 @@ TEST_F(DemoCubesTest, TheCubesDrawLitAlikeWithBatchingOnAndOffInFewerDrawsWhenOn
 
 // With the quality level's shadows the cubes' sun, shining down along (1, -1, 1), throws the right
 // cube's shadow onto the ground right of it and behind it, black at full strength; before the shadow
-// and right of it the ground shows the sun's colour, as the cube does.
+// and right of it the ground shows the sun's colour, as the cube does. The ground reads the sun's map
+// itself, or, where the device collects shadows on the screen, what its collector pass collected.
 TEST_F(DemoCubesTest, TheCubesSunThrowsTheRightCubesShadowOnTheGround) {
     QualitySettings quality(kMemManager, kCreateObjectDefault);
     quality.Reset();
+    // One cascade, as the OpenGL ES devices draw it, also with their screen-space switch on.
+    const_cast<QualitySettings::QualitySetting&>(quality.GetCurrent()).shadowCascades = 1;
     SetManagerInContext(kQualitySettingsSlot, &quality);
     // The headless device knows no video memory; the map's budget is a share of it.
     const float videoMemory = GetGfxDeviceCaps().videoMemoryMB;
@@ -174,13 +178,18 @@ TEST_F(DemoCubesTest, TheCubesSunThrowsTheRightCubesShadowOnTheGround) {
     // Where the maps come from.
     ScopedTemporaryPool pool;
     LoadCubesLevel();
-    for (int frame = 0; frame < 2; ++frame) {
-        DrawFrame(true);
-        ExpectDemoPixelNear(ReadBack(48, 7), DemoPixel{0, 0, 0, 255}, "in the right cube's shadow");
-        ExpectDemoPixelNear(ReadBack(48, 5), kSunLit, "the ground before the shadow");
-        ExpectDemoPixelNear(ReadBack(51, 6), kSunLit, "the ground right of the shadow");
-        ExpectDemoPixelNear(ReadBack(43, 8), kSunLit, "the right cube");
+    for (const bool screenSpace : {false, true}) {
+        GetGfxDeviceCaps().hasScreenSpaceShadows = screenSpace;
+        for (int frame = 0; frame < 2; ++frame) {
+            DrawFrame(true);
+            const std::string how = screenSpace ? "collected on the screen: " : "from the map: ";
+            ExpectDemoPixelNear(ReadBack(48, 7), DemoPixel{0, 0, 0, 255}, (how + "the right cube's shadow").c_str());
+            ExpectDemoPixelNear(ReadBack(48, 5), kSunLit, (how + "the ground before the shadow").c_str());
+            ExpectDemoPixelNear(ReadBack(51, 6), kSunLit, (how + "the ground right of the shadow").c_str());
+            ExpectDemoPixelNear(ReadBack(43, 8), kSunLit, (how + "the right cube").c_str());
+        }
     }
+    GetGfxDeviceCaps().hasScreenSpaceShadows = false;
     GetGfxDeviceCaps().videoMemoryMB = videoMemory;
     SetManagerInContext(kQualitySettingsSlot, nullptr);
 }
