@@ -4,7 +4,13 @@
 #include "Classes/RenderingApiSelection.h"
 #include "Classes/Tests/DemoRenderLoopTest.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraRenderTextureServices.h"
+#include "Runtime/Camera/GraphicsBlit.h"
+#include "Runtime/Camera/PrePassLighting.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/Loading/BuiltinResourceManager.h"
+#include "Runtime/Loading/Tests/LoadedBuiltinResources.h"
 #include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -192,6 +198,37 @@ TEST_F(DemoCubesTest, TheCubesSunThrowsTheRightCubesShadowOnTheGround) {
     GetGfxDeviceCaps().hasScreenSpaceShadows = false;
     GetGfxDeviceCaps().videoMemoryMB = videoMemory;
     SetManagerInContext(kQualitySettingsSlot, nullptr);
+}
+
+// On the light pre-pass path the cubes' camera draws them as on the forward path: their shader has
+// no pre-pass passes, so the pre-pass hands them all to the forward loop, in the camera's
+// intermediate texture, which is then copied to the screen. That texture holds nothing of what was
+// drawn before the camera, so here it clears to the demo's clear colour.
+TEST_F(DemoCubesTest, TheCubesCameraOnTheLightPrePassPathDrawsThemAsTheForwardPathDoes) {
+    GetGfxDeviceCaps().hasLightPrePass = true;
+    // The camera's intermediate texture and the pre-pass's buffers.
+    InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
+    ScopedTemporaryPool pool;
+    // The lighting shader, the light volumes and the blit to the screen, parsed as they load.
+    m_Persistent.SetPathRemap("library/orvex default resources", ORVEX_BUILTIN_RESOURCES);
+    InitializeBuiltinResources();
+    LoadCubesLevel();
+    const std::vector<Camera*> cameras = LevelObjectsOf<Camera>();
+    ASSERT_EQ(cameras.size(), 1u);
+    cameras[0]->SetRenderingPath(Camera::kPathPrePass);
+    cameras[0]->SetClearFlags(Camera::kClearSolidColor);
+    cameras[0]->SetBackgroundColor(ColorRGBAf(0.1f, 0.2f, 0.5f, 1.0f));
+    ASSERT_EQ(cameras[0]->GetRenderingPath(), Camera::kPathPrePass);
+    for (int frame = 0; frame < 2; ++frame) {
+        const DrawnFrame drawn = DrawFrame(true);
+        for (size_t i = 0; i < std::size(kPlaces); ++i)
+            ExpectDemoPixelNear(drawn.pixels[i], kPlaces[i].lit ? kSunLit : kClear, kPlaces[i].name);
+    }
+    CleanupPrePassLightingMaterial();
+    CleanupBlitMaterial();
+    DestroyLoadedBuiltinResources();
+    InstallModuleInterface<RenderTextureCameraServices>(nullptr);
+    GetGfxDeviceCaps().hasLightPrePass = false;
 }
 
 } // namespace
