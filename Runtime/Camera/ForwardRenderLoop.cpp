@@ -347,6 +347,9 @@ bool ForwardLoop::RenderShadowMaps(bool clearFirst) {
         if (m_GivenMainShadows != nullptr && GetGfxDeviceCaps().hasScreenSpaceShadows) {
             m_MainShadow.shadowMap = m_GivenMainShadows;
             m_MainShadow.screenSpace = true;
+            // Receivers of screen-space shadows read no map matrix; these are set rather than left unset.
+            for (Matrix4x4f& matrix : m_MainShadow.shadowMatrices)
+                matrix.SetIdentity();
         } else {
             RenderLightShadowMap(m_MainShadow, data, collect, m_DualLightmaps, clearFirst);
         }
