@@ -13,6 +13,19 @@ constexpr float kCubesSpacing = 1.0f;
 // The particle sits between the tall cube and the right one, a square this wide facing the camera.
 constexpr float kParticlesX = 0.5f * kCubesSpacing;
 constexpr float kParticleSize = 0.3f;
+// The cubes and their ground are on a layer of their own, lit by the cubes' sun alone: it shines
+// down past their right shoulders, with shadows, and throws the cubes' shadows onto the ground right
+// of and behind them. The ground's top lies level with the tall cube's foot, from kCubesGroundLeft to
+// kCubesGroundRight across the cubes' middle and from kCubesGroundNear to kCubesGroundFar before
+// their camera, so that it stays clear of what the demo shows round it.
+constexpr int32_t kCubesLayer = 9;
+constexpr float kCubesSunPitch = 35.26439f;
+constexpr float kCubesSunYaw = 45.0f;
+constexpr float kCubesGroundTop = kCubesHeight - 0.5f;
+constexpr float kCubesGroundLeft = 0.75f;
+constexpr float kCubesGroundRight = 2.25f;
+constexpr float kCubesGroundNear = 5.2f;
+constexpr float kCubesGroundFar = 6.4f;
 
 // The primitives' corner, left of the cubes (at -40), on a layer of its own that only its camera
 // draws and only its sun lights. The camera stands at the corner's origin, kPrimitivesCameraHeight up,
@@ -87,7 +100,7 @@ constexpr float kClothSphereRadius = 0.5f;
 constexpr float kClothDropHeight = 2.0f;
 constexpr float kClothSide = 2.0f;
 constexpr float kSkinnedClothOffsetX = 4.0f;
-constexpr int32_t kClothLayer = 9;
+constexpr int32_t kClothLayer = 10;
 constexpr float kClothCameraDistance = 4.0f;
 constexpr float kClothFieldOfView = 40.0f;
 constexpr float kClothViewportX = 0.0f;

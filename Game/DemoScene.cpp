@@ -1,5 +1,6 @@
 #include "Game/DemoScene.h"
 
+#include "Game/DemoLevelLayout.h"
 #include "Game/DemoQuadRenderer.h"
 #include "Game/ForwardLitShader.h"
 #include "Runtime/Camera/Camera.h"
@@ -85,6 +86,8 @@ bool DemoScene::Build(GfxDevice& device) {
     camera->SetFar(50.0f);
     sun->SetType(kLightDirectional);
     sun->SetColor(ColorRGBAf(0.8f, 0.5f, 0.2f, 1.0f));
+    // The cubes have their own sun.
+    sun->SetCullingMask(~(1u << kCubesLayer));
     lamp->SetColor(ColorRGBAf(0.0f, 0.3f, 0.8f, 1.0f));
     lamp->SetRange(0.5f);
     lamp->SetRenderMode(1);

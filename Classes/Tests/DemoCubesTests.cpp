@@ -1,13 +1,22 @@
 // The demo level's cubes, as the content builder writes them, loaded as a level load reads its file
-// and drawn by the demo's render loop through their camera on the OpenGL ES 2.0 device, lit by the
-// demo scene's sun.
+// and drawn by the demo's render loop through their camera on the OpenGL ES 2.0 device, lit by their
+// sun in the demo sun's colour, which throws their shadows on their ground.
 #include "Classes/RenderingApiSelection.h"
 #include "Classes/Tests/DemoRenderLoopTest.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraRenderTextureServices.h"
+#include "Runtime/Camera/GraphicsBlit.h"
+#include "Runtime/Camera/PrePassLighting.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/Loading/BuiltinResourceManager.h"
+#include "Runtime/Loading/Tests/LoadedBuiltinResources.h"
+#include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Renderers/BatchRenderer.h"
@@ -18,8 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -115,11 +126,17 @@ protected:
 
 TEST_F(DemoCubesTest, TheLevelHoldsThreeCubesOfOneMaterialOverARawAndACompressedMesh) {
     LoadCubesLevel();
-    const std::vector<MeshRenderer*> renderers = LevelObjectsOf<MeshRenderer>();
-    ASSERT_EQ(renderers.size(), 3u);
+    std::vector<MeshRenderer*> renderers = LevelObjectsOf<MeshRenderer>();
+    // The cubes, and their ground, which only receives their shadows.
+    ASSERT_EQ(renderers.size(), 4u);
+    const auto ground = std::find_if(renderers.begin(), renderers.end(),
+                                     [](MeshRenderer* renderer) { return !renderer->GetCastShadows(); });
+    ASSERT_NE(ground, renderers.end());
+    renderers.erase(ground);
     std::set<int32_t> materials;
     std::set<Mesh*> meshes;
     for (MeshRenderer* renderer : renderers) {
+        EXPECT_FALSE(renderer->GetReceiveShadows());
         materials.insert(renderer->GetMaterial(0).GetInstanceID());
         meshes.insert(renderer->GetCachedMesh());
     }
@@ -149,6 +166,69 @@ TEST_F(DemoCubesTest, TheCubesDrawLitAlikeWithBatchingOnAndOffInFewerDrawsWhenOn
     EXPECT_EQ(unbatched.batches, 0u);
     EXPECT_EQ(batched.batches, 1u);
     EXPECT_EQ(batched.batchedCalls, 2u);
+}
+
+// With the quality level's shadows the cubes' sun, shining down along (1, -1, 1), throws the right
+// cube's shadow onto the ground right of it and behind it, black at full strength; before the shadow
+// and right of it the ground shows the sun's colour, as the cube does. The ground reads the sun's map
+// itself, or, where the device collects shadows on the screen, what its collector pass collected.
+TEST_F(DemoCubesTest, TheCubesSunThrowsTheRightCubesShadowOnTheGround) {
+    QualitySettings quality(kMemManager, kCreateObjectDefault);
+    quality.Reset();
+    // One cascade, as the OpenGL ES devices draw it, also with their screen-space switch on.
+    const_cast<QualitySettings::QualitySetting&>(quality.GetCurrent()).shadowCascades = 1;
+    SetManagerInContext(kQualitySettingsSlot, &quality);
+    // The headless device knows no video memory; the map's budget is a share of it.
+    const float videoMemory = GetGfxDeviceCaps().videoMemoryMB;
+    GetGfxDeviceCaps().videoMemoryMB = 256.0f;
+    // Where the maps come from.
+    ScopedTemporaryPool pool;
+    LoadCubesLevel();
+    for (const bool screenSpace : {false, true}) {
+        GetGfxDeviceCaps().hasScreenSpaceShadows = screenSpace;
+        for (int frame = 0; frame < 2; ++frame) {
+            DrawFrame(true);
+            const std::string how = screenSpace ? "collected on the screen: " : "from the map: ";
+            ExpectDemoPixelNear(ReadBack(48, 7), DemoPixel{0, 0, 0, 255}, (how + "the right cube's shadow").c_str());
+            ExpectDemoPixelNear(ReadBack(48, 5), kSunLit, (how + "the ground before the shadow").c_str());
+            ExpectDemoPixelNear(ReadBack(51, 6), kSunLit, (how + "the ground right of the shadow").c_str());
+            ExpectDemoPixelNear(ReadBack(43, 8), kSunLit, (how + "the right cube").c_str());
+        }
+    }
+    GetGfxDeviceCaps().hasScreenSpaceShadows = false;
+    GetGfxDeviceCaps().videoMemoryMB = videoMemory;
+    SetManagerInContext(kQualitySettingsSlot, nullptr);
+}
+
+// On the light pre-pass path the cubes' camera draws them as on the forward path: their shader has
+// no pre-pass passes, so the pre-pass hands them all to the forward loop, in the camera's
+// intermediate texture, which is then copied to the screen. That texture holds nothing of what was
+// drawn before the camera, so here it clears to the demo's clear colour.
+TEST_F(DemoCubesTest, TheCubesCameraOnTheLightPrePassPathDrawsThemAsTheForwardPathDoes) {
+    GetGfxDeviceCaps().hasLightPrePass = true;
+    // The camera's intermediate texture and the pre-pass's buffers.
+    InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
+    ScopedTemporaryPool pool;
+    // The lighting shader, the light volumes and the blit to the screen, parsed as they load.
+    m_Persistent.SetPathRemap("library/orvex default resources", ORVEX_BUILTIN_RESOURCES);
+    InitializeBuiltinResources();
+    LoadCubesLevel();
+    const std::vector<Camera*> cameras = LevelObjectsOf<Camera>();
+    ASSERT_EQ(cameras.size(), 1u);
+    cameras[0]->SetRenderingPath(Camera::kPathPrePass);
+    cameras[0]->SetClearFlags(Camera::kClearSolidColor);
+    cameras[0]->SetBackgroundColor(ColorRGBAf(0.1f, 0.2f, 0.5f, 1.0f));
+    ASSERT_EQ(cameras[0]->GetRenderingPath(), Camera::kPathPrePass);
+    for (int frame = 0; frame < 2; ++frame) {
+        const DrawnFrame drawn = DrawFrame(true);
+        for (size_t i = 0; i < std::size(kPlaces); ++i)
+            ExpectDemoPixelNear(drawn.pixels[i], kPlaces[i].lit ? kSunLit : kClear, kPlaces[i].name);
+    }
+    CleanupPrePassLightingMaterial();
+    CleanupBlitMaterial();
+    DestroyLoadedBuiltinResources();
+    InstallModuleInterface<RenderTextureCameraServices>(nullptr);
+    GetGfxDeviceCaps().hasLightPrePass = false;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/PrePassLighting.h"
 #include "Runtime/Camera/PrePassRenderLoop.h"
+#include "Runtime/Camera/PrePassShadows.h"
 #include "Runtime/Camera/LightProbes.h"
 #include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -170,6 +171,10 @@ protected:
     }
 
     void TearDown() override {
+        if (m_Quality != nullptr) {
+            GetGfxDeviceCaps().videoMemoryMB = m_VideoMemory;
+            SetManagerInContext(kQualitySettingsSlot, nullptr);
+        }
         for (auto& renderer : m_Renderers)
             LeaveRendererScene(*renderer);
         m_Renderers.clear();
@@ -240,6 +245,26 @@ protected:
 
     Pixel ReadBack(int32_t x, int32_t y) { return ReadPixel(GetMainContext(), m_BackBufferFramebuffer, x, y); }
 
+    // Quality settings of their defaults, which cast shadows, and video memory for the maps' budget:
+    // the headless device knows none.
+    void EnableShadows() {
+        m_Quality = &Own(static_cast<QualitySettings*>(
+            Object::Produce(QualitySettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        m_Quality->Reset();
+        SetManagerInContext(kQualitySettingsSlot, m_Quality);
+        m_VideoMemory = GetGfxDeviceCaps().videoMemoryMB;
+        GetGfxDeviceCaps().videoMemoryMB = 256.0f;
+    }
+
+    Light& MakeShadowedLight(int32_t type, const Vector3f& position, const Vector3f& angles) {
+        GameObject& object = MakeObject(position);
+        object.GetTransformComponent()->SetRotation(EulerToQuaternion(angles));
+        Light& light = AddComponent<Light>(object);
+        light.SetType(type);
+        light.SetShadows(1);
+        return light;
+    }
+
     // A primitive over the demo data's built-in resources, loaded on first use.
     GameObject& MakePrimitive(int32_t type, const Vector3f& position) {
         LoadBuiltinResources();
@@ -264,6 +289,8 @@ protected:
 
     PathNamePersistentManager m_Persistent;
     bool m_BuiltinResourcesLoaded = false;
+    QualitySettings* m_Quality = nullptr;
+    float m_VideoMemory = 0.0f;
     std::vector<Object*> m_Objects;
     std::vector<std::unique_ptr<TestRenderer>> m_Renderers;
 };
@@ -348,9 +375,13 @@ void main() { gl_FragColor = vec4(1.0); }
     })";
 }
 
+std::string ProgramPrefix(int32_t api) {
+    return api == apiOpenGLES3 ? "!!GLES3\n" : "!!GLES\n";
+}
+
 // The receiving pass of the light mode, unshadowed or shadowed, then the caster pass, writing depth.
 std::string ShadowedShader(int32_t api, const char* lightMode, const char* state, const char* light) {
-    const std::string prefix = api == apiOpenGLES3 ? "!!GLES3\n" : "!!GLES\n";
+    const std::string prefix = ProgramPrefix(api);
     return std::string(R"(Shader "Test/Shadowed" {
   SubShader {
     Pass {
@@ -387,17 +418,13 @@ std::string CollectorProgram(int32_t api) {
     return ShadowLookupProgram(api, "void main() { OUT_COLOR = vec4(0.5 + 0.5 * Lit(), 1.0, 1.0, 0.0); }\n");
 }
 
-// A white base pass that multiplies in the screen texture's red where shadows are collected, the
-// collector pass, and the caster pass.
-std::string ScreenShadowedShader(int32_t api) {
-    const std::string prefix = api == apiOpenGLES3 ? "!!GLES3\n" : "!!GLES\n";
-    return std::string(R"(Shader "Test/ScreenShadowed" {
-  SubShader {
-    Pass {
+// A white base pass that takes the screen texture's red where shadows are collected on the screen.
+std::string ScreenShadowedBasePass(const std::string& prefix) {
+    return R"(Pass {
       Tags { "LightMode" = "ForwardBase" }
       Cull Off
       Program "vp" {
-        SubProgram { Keywords { "SHADOWS_OFF" } ")") + prefix + kPlacedVertex + R"(#ifdef FRAGMENT
+        SubProgram { Keywords { "SHADOWS_OFF" } ")" + prefix + kPlacedVertex + R"(#ifdef FRAGMENT
 void main() { gl_FragColor = vec4(1.0); }
 #endif
 " }
@@ -410,7 +437,15 @@ void main() {
 #endif
 " }
       }
-    }
+    })";
+}
+
+// The screen-shadowed base pass, the collector pass, and the caster pass.
+std::string ScreenShadowedShader(int32_t api) {
+    const std::string prefix = ProgramPrefix(api);
+    return std::string(R"(Shader "Test/ScreenShadowed" {
+  SubShader {
+    )") + ScreenShadowedBasePass(prefix) + R"(
     Pass {
       Tags { "LightMode" = "ShadowCollector" }
       Cull Off
@@ -427,31 +462,11 @@ class ShadowsGLES : public ForwardRenderingGLES, public testing::WithParamInterf
 protected:
     void SetUp() override {
         SetUpForAPI(GetParam());
-        m_Quality = &Own(static_cast<QualitySettings*>(
-            Object::Produce(QualitySettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
-        m_Quality->Reset();
-        SetManagerInContext(kQualitySettingsSlot, m_Quality);
-        // The headless device knows no video memory; the map's budget is a share of it.
-        m_VideoMemory = GetGfxDeviceCaps().videoMemoryMB;
-        GetGfxDeviceCaps().videoMemoryMB = 256.0f;
+        EnableShadows();
         Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
         camera.SetClearFlags(Camera::kClearSolidColor);
         camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
         camera.SetFar(30.0f);
-    }
-    void TearDown() override {
-        GetGfxDeviceCaps().videoMemoryMB = m_VideoMemory;
-        SetManagerInContext(kQualitySettingsSlot, nullptr);
-        ForwardRenderingGLES::TearDown();
-    }
-
-    Light& MakeShadowedLight(int32_t type, const Vector3f& position, const Vector3f& angles) {
-        GameObject& object = MakeObject(position);
-        object.GetTransformComponent()->SetRotation(EulerToQuaternion(angles));
-        Light& light = AddComponent<Light>(object);
-        light.SetType(type);
-        light.SetShadows(1);
-        return light;
     }
 
     // A wide ground quad at z 10 and a small caster in front of it.
@@ -467,8 +482,6 @@ protected:
         }
     }
 
-    QualitySettings* m_Quality = nullptr;
-    float m_VideoMemory = 0.0f;
     ScopedTemporaryPool m_Pool;
 };
 
@@ -595,7 +608,8 @@ void main() {
 #endif
 )";
 
-std::string PrePassLitShader(const char* encodedNormal = "0.5, 0.5, 0.0") {
+// The base and final passes, and the passes given after them.
+std::string PrePassLitShader(const char* encodedNormal = "0.5, 0.5, 0.0", const std::string& morePasses = "") {
     return std::string(R"(Shader "Test/PrePassLit" {
   SubShader {
     Pass {
@@ -608,6 +622,7 @@ std::string PrePassLitShader(const char* encodedNormal = "0.5, 0.5, 0.0") {
       Cull Off
       Program "vp" { )" + GLESSubPrograms(kPrePassFinalProgram) + R"(}
     }
+    )" + morePasses + R"(
   }
 })";
 }
@@ -624,6 +639,7 @@ protected:
     }
     void TearDown() override {
         CleanupPrePassLightingMaterial();
+        CleanupPrePassCollectMaterial();
         CleanupCombineDepthNormalsMaterial();
         CleanupBlitMaterial();
         InstallModuleInterface<RenderTextureCameraServices>(nullptr);
@@ -717,6 +733,54 @@ TEST_P(PrePassGLES, TheDepthNormalsTextureHoldsTheCombinedNormalsAndDepth) {
         EXPECT_NEAR(quad[1], 128, 2) << "the normal's projected y";
         EXPECT_NEAR(quad[2] / 255.0 + quad[3] / (255.0 * 255.0), 0.1, 0.004) << "5 units deep of 50";
         ExpectPixelNear(ReadBack(3, 8), Pixel{128, 128, 255, 255}, "nothing drawn: the clear");
+    }
+    ShaderLang::ShaderLanguageServices::Install(false);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The sun's shadows the pre-pass collected on the screen fall on the objects it leaves to the forward
+// loop: a forward quad without a collector pass of its own, in front of a pre-pass ground, takes the
+// pre-pass caster's shadow where the sun along (1, 0, 1) throws it, and stays lit right of it.
+TEST_P(PrePassGLES, TheSunsCollectedShadowsFallOnTheForwardObjects) {
+    EnableShadows();
+    GetGfxDeviceCaps().hasScreenSpaceShadows = true;
+    const_cast<QualitySettings::QualitySetting&>(m_Quality->GetCurrent()).shadowCascades = 1;
+    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    camera.SetClearFlags(Camera::kClearSolidColor);
+    camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    camera.SetFar(30.0f);
+    camera.SetRenderingPath(Camera::kPathPrePass);
+    MakeShadowedLight(kLightDirectional, Vector3f::zero, Vector3f(0.0f, 0.785398f, 0.0f));
+    const std::string prefix = ProgramPrefix(GetParam());
+    const Material& prePass =
+        Own(Material::CreateMaterial(MakeShader(PrePassLitShader("0.5, 0.5, 0.0", CasterPass(prefix)).c_str()), 0));
+    // Tagged so that the pre-pass draws it into the depth its collection reads.
+    const std::string forwardShader = R"(Shader "Test/ForwardScreenShadowed" {
+  SubShader {
+    Tags { "RenderType" = "Opaque" }
+    )" + ScreenShadowedBasePass(prefix) + "\n  }\n}\n";
+    const Material& forward = Own(Material::CreateMaterial(MakeShader(forwardShader.c_str()), 0));
+    struct Quad {
+        Vector3f centre;
+        float halfSize;
+        const Material& material;
+        bool casts;
+    };
+    for (const Quad& quad : {Quad{Vector3f(0.0f, 0.0f, 10.0f), 6.0f, prePass, false},
+                             Quad{Vector3f(-2.0f, 0.0f, 8.0f), 1.0f, prePass, true},
+                             Quad{Vector3f(1.0f, 0.0f, 9.95f), 2.0f, forward, false}}) {
+        m_Renderers.push_back(std::make_unique<TestRenderer>(quad.centre, quad.halfSize));
+        m_Renderers.back()->SetCastShadows(quad.casts);
+        m_Renderers.back()->AddMaterial(PPtr<Material>(quad.material.GetInstanceID()));
+        JoinRendererScene(*m_Renderers.back());
+    }
+    LoadBuiltinResources();
+    ShaderLang::ShaderLanguageServices::Install(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        GetRenderManager().RenderCameras();
+        // Darker than half: 3.0's native map is filtered, which lightens the shadow towards its edge.
+        EXPECT_LE(ReadBack(8, 8)[0], 127) << "the forward quad in the caster's shadow";
+        ExpectPixelNear(ReadBack(11, 8), Pixel{255, 255, 255, 255}, "the forward quad beside the shadow");
     }
     ShaderLang::ShaderLanguageServices::Install(false);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

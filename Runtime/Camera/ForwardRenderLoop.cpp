@@ -22,6 +22,7 @@
 #include "Runtime/Camera/Shadows/ShadowRange.h"
 #include "Runtime/Camera/VertexLitRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Renderers/BaseRenderer.h"
 #include "Runtime/Renderers/BatchRenderer.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
@@ -92,9 +93,10 @@ ColorRGBAf AmbientFor(bool linear) {
 
 class ForwardLoop {
 public:
-    ForwardLoop(RenderLoop& loop, RenderObjectList& list, bool noBatching, const ActiveLights& lights,
-                bool linear)
-        : m_Loop(loop), m_List(list), m_NoBatching(noBatching), m_Lights(lights), m_Linear(linear),
+    ForwardLoop(RenderLoop& loop, RenderObjectList& list, bool noBatching, RenderTexture* mainLightShadows,
+                const ActiveLights& lights, bool linear)
+        : m_Loop(loop), m_List(list), m_NoBatching(noBatching), m_GivenMainShadows(mainLightShadows),
+          m_Lights(lights), m_Linear(linear),
           m_Records(loop.GetForwardStorage().records), m_LightBlocks(loop.GetForwardStorage().lightBlocks),
           m_Passes(loop.GetForwardStorage().passes), m_Sorter(loop.GetForwardStorage().sorter),
           m_Batch(loop.GetForwardStorage().batch) {}
@@ -133,6 +135,8 @@ private:
     RenderLoop& m_Loop;
     RenderObjectList& m_List;
     bool m_NoBatching;
+    // The pre-pass's collected shadows of the main light; its own, released by it.
+    RenderTexture* m_GivenMainShadows;
     const ActiveLights& m_Lights;
     bool m_Linear;
     std::vector<ForwardObjectRecord>& m_Records;
@@ -340,7 +344,15 @@ bool ForwardLoop::RenderShadowMaps(bool clearFirst) {
     collect.count = m_List.size();
     bool any = false;
     if (m_MainShadow.light != nullptr) {
-        RenderLightShadowMap(m_MainShadow, data, collect, m_DualLightmaps, clearFirst);
+        if (m_GivenMainShadows != nullptr && GetGfxDeviceCaps().hasScreenSpaceShadows) {
+            m_MainShadow.shadowMap = m_GivenMainShadows;
+            m_MainShadow.screenSpace = true;
+            // Receivers of screen-space shadows read no map matrix; these are set rather than left unset.
+            for (Matrix4x4f& matrix : m_MainShadow.shadowMatrices)
+                matrix.SetIdentity();
+        } else {
+            RenderLightShadowMap(m_MainShadow, data, collect, m_DualLightmaps, clearFirst);
+        }
         any = m_MainShadow.shadowMap != nullptr;
     }
     for (ShadowedLight& shadowed : m_ShadowedLights) {
@@ -370,7 +382,8 @@ bool ForwardLoop::SetupReceiver(const ActiveLight* light, const ShadowedLight* s
 }
 
 void ForwardLoop::ReleaseShadowMaps() {
-    ReleaseShadowMap(m_MainShadow);
+    if (m_MainShadow.shadowMap != m_GivenMainShadows)
+        ReleaseShadowMap(m_MainShadow);
     for (ShadowedLight& shadowed : m_ShadowedLights)
         ReleaseShadowMap(shadowed);
 }
@@ -553,8 +566,8 @@ void SortForwardPassEntries(std::vector<ForwardPassEntry>& entries, const Render
 }
 
 void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& list, bool opaque, bool noBatching,
-                       const ActiveLights& lights, bool linear, bool clearFirst) {
-    ForwardLoop forward(loop, list, noBatching, lights, linear);
+                       RenderTexture* mainLightShadows, const ActiveLights& lights, bool linear, bool clearFirst) {
+    ForwardLoop forward(loop, list, noBatching, mainLightShadows, lights, linear);
     forward.BuildEntries(opaque);
     forward.Draw(clearFirst);
 }

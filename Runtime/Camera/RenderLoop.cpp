@@ -151,13 +151,14 @@ void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results,
         PrePassRenderLoop(loop, loop.GetOpaqueObjectsForDrawing(), results.activeLights, linear, prePass);
         if (!IsCameraAlive(cameraID) || prePass.forwardObjects.empty())
             break;
-        ForwardRenderLoop(loop, prePass.forwardObjects, true, true, results.activeLights, linear, false);
+        ForwardRenderLoop(loop, prePass.forwardObjects, true, true, prePass.mainLightShadows, results.activeLights,
+                          linear, false);
         if (IsCameraAlive(cameraID))
             UpdateDepthTexturesFromList(loop.GetCamera(), prePass.depthTexture, prePass.depthNormalsTexture,
                                         prePass.forwardObjects, prePass.depthResolved, true, true);
         break;
     case Camera::kPathForward:
-        ForwardRenderLoop(loop, loop.GetOpaqueObjectsForDrawing(), true, false, results.activeLights, linear,
+        ForwardRenderLoop(loop, loop.GetOpaqueObjectsForDrawing(), true, false, nullptr, results.activeLights, linear,
                           true);
         break;
     default:
@@ -175,7 +176,7 @@ void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results,
         return;
     loop.SetQueueRange(kLastOpaqueQueue + 1, kLastQueue);
     if (renderingPath != Camera::kPathVertexLit)
-        ForwardRenderLoop(loop, loop.GetTransparentObjectsForDrawing(), false, false, results.activeLights,
+        ForwardRenderLoop(loop, loop.GetTransparentObjectsForDrawing(), false, false, nullptr, results.activeLights,
                           linear, false);
     else
         VertexLitRenderLoop(loop, loop.GetTransparentObjectsForDrawing(), false, results.activeLights, linear,

@@ -47,18 +47,16 @@ ORVEX_VARYING_IN highp vec2 v_uv;
 ORVEX_VARYING_IN highp vec3 v_ray;
 )";
 
-// Split spheres pick the first sphere holding the point; else the view depth's split range does.
-// A native map compares in the sampler.
-constexpr const char* kCollectFragment = R"(
-uniform highp sampler2D _CameraDepthTexture;
+// What reaches a point of the cascade holding it: split spheres pick the first sphere holding the
+// point, else the view depth's split range does. A native map compares in the sampler. Collected,
+// the shadow goes with the linear depth over the far plane in two bytes.
+constexpr const char* kCascadeLookup = R"(
 #ifdef SHADOWS_NATIVE
 uniform highp sampler2DShadow _ShadowMapTexture;
 out highp vec4 orvex_FragColor;
 #else
 uniform highp sampler2D _ShadowMapTexture;
 #endif
-uniform highp vec4 _ZBufferParams;
-uniform highp mat4 _CameraToWorld;
 uniform highp mat4 _World2Shadow;
 uniform highp mat4 _World2Shadow1;
 uniform highp mat4 _World2Shadow2;
@@ -75,10 +73,7 @@ float SquaredDistance(vec3 a, vec4 sphere) {
   vec3 d = a - sphere.xyz;
   return dot(d, d);
 }
-void main() {
-  float linear01 = 1.0 / (_ZBufferParams.x * ORVEX_TEXTURE2D(_CameraDepthTexture, v_uv).r + _ZBufferParams.y);
-  vec3 viewPos = v_ray * linear01;
-  vec4 worldPos = _CameraToWorld * vec4(viewPos, 1.0);
+vec4 CollectedShadow(vec4 worldPos, float viewDepth, float linear01) {
 #ifdef SHADOWS_SPLIT_SPHERES
   vec4 inside = vec4(lessThan(vec4(SquaredDistance(worldPos.xyz, orvex_ShadowSplitSpheres0),
                                    SquaredDistance(worldPos.xyz, orvex_ShadowSplitSpheres1),
@@ -88,7 +83,7 @@ void main() {
   vec4 weights = inside;
   weights.yzw = clamp(inside.yzw - inside.xyz, 0.0, 1.0);
 #else
-  vec4 z = vec4(viewPos.z);
+  vec4 z = vec4(viewDepth);
   vec4 weights = vec4(greaterThanEqual(z, _LightSplitsNear)) * vec4(lessThan(z, _LightSplitsFar));
 #endif
   vec4 coord = (_World2Shadow * worldPos) * weights.x + (_World2Shadow1 * worldPos) * weights.y +
@@ -100,8 +95,47 @@ void main() {
 #endif
   vec2 depth = fract(vec2(1.0, 255.0) * clamp(linear01, 0.0, 0.9999));
   depth.x -= depth.y / 255.0;
-  ORVEX_FRAG_COLOR = vec4(shadow, depth, 0.0);
+  return vec4(shadow, depth, 0.0);
 }
+)";
+
+// The point rebuilt from the camera depth along the pixel's far-plane ray.
+constexpr const char* kCollectFragment = R"(
+uniform highp sampler2D _CameraDepthTexture;
+uniform highp vec4 _ZBufferParams;
+uniform highp mat4 _CameraToWorld;
+void main() {
+  float linear01 = 1.0 / (_ZBufferParams.x * ORVEX_TEXTURE2D(_CameraDepthTexture, v_uv).r + _ZBufferParams.y);
+  vec3 viewPos = v_ray * linear01;
+  ORVEX_FRAG_COLOR = CollectedShadow(_CameraToWorld * vec4(viewPos, 1.0), viewPos.z, linear01);
+}
+#endif
+)";
+
+// An object drawn into the collected shadows: its points in the world and their view depth.
+constexpr const char* kObjectCollect = R"(
+#ifdef VERTEX
+ORVEX_ATTRIBUTE vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 glstate_matrix_modelview0;
+uniform highp mat4 _Object2World;
+ORVEX_VARYING_OUT highp vec4 v_world;
+ORVEX_VARYING_OUT highp float v_depth;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  v_world = _Object2World * _glesVertex;
+  v_depth = -(glstate_matrix_modelview0 * _glesVertex).z;
+}
+#endif
+#ifdef FRAGMENT
+precision highp float;
+ORVEX_VARYING_IN highp vec4 v_world;
+ORVEX_VARYING_IN highp float v_depth;
+)";
+
+constexpr const char* kObjectCollectFragment = R"(
+uniform highp vec4 _ProjectionParams;
+void main() { ORVEX_FRAG_COLOR = CollectedShadow(v_world, v_depth, v_depth * _ProjectionParams.w); }
 #endif
 )";
 
@@ -159,23 +193,39 @@ std::string ScreenShader(const char* name, const std::string& programs) {
 
 } // namespace
 
-// The 3.0 device's variants for native maps, in the language version that has their sampler.
-std::string NativeMapSubPrograms(const std::string& body) {
+// The 3.0 device's variants for native maps, in the language version that has their sampler, with
+// and without split spheres; nativeKeyword, when given, names them.
+std::string NativeMapSubPrograms(const std::string& body, const char* nativeKeyword) {
     std::string text;
-    for (const char* split : {"", " \"SHADOWS_SPLIT_SPHERES\""})
-        text += std::string("SubProgram { Keywords { \"SHADOWS_NATIVE\"") + split +
-                " } \"!!GLES3\n#version 300 es\n#define SHADOWS_NATIVE\n" +
+    for (const char* split : {"", "\"SHADOWS_SPLIT_SPHERES\""}) {
+        const std::string keywords = std::string(nativeKeyword) + (*nativeKeyword != '\0' && *split != '\0' ? " " : "") + split;
+        text += std::string("SubProgram { ") + (keywords.empty() ? "" : "Keywords { " + keywords + " } ") +
+                "\"!!GLES3\n#version 300 es\n#define SHADOWS_NATIVE\n" +
                 (*split != '\0' ? "#define SHADOWS_SPLIT_SPHERES\n" : "") + kLanguage300 + body + "\" } ";
+    }
     return text;
 }
 
 std::string_view GetCollectShadowsShaderText() {
-    static const std::string body = std::string(kScreenVertex) + kCollectFragment;
+    static const std::string body = std::string(kScreenVertex) + kCascadeLookup + kCollectFragment;
     static const std::string text =
         ScreenShader("Hidden/Internal-PrePassCollectShadows",
                      GLESKeywordSubPrograms({"", "SHADOWS_SPLIT_SPHERES"}, kLanguage100 + body) +
-                         NativeMapSubPrograms(body));
+                         NativeMapSubPrograms(body, "\"SHADOWS_NATIVE\""));
     return text;
+}
+
+// The collection names no native map, so the 3.0 device, whose maps always compare, takes its
+// native variants by their split keyword alone; the 2.0 device compares depth itself.
+std::string GetShadowCollectorSubPrograms() {
+    static const std::string body = std::string(kObjectCollect) + kCascadeLookup + kObjectCollectFragment;
+    std::string text;
+    for (const char* split : {"", "SHADOWS_SPLIT_SPHERES"}) {
+        const bool named = *split != '\0';
+        text += std::string("SubProgram { ") + (named ? std::string("Keywords { \"") + split + "\" } " : "") +
+                "\"!!GLES\n" + (named ? std::string("#define ") + split + "\n" : "") + kLanguage100 + body + "\" } ";
+    }
+    return text + NativeMapSubPrograms(body, "");
 }
 
 std::string_view GetScreenBlurShaderText() {

@@ -3,6 +3,7 @@
 
 #include "Game/ForwardLitShader.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Light.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -17,12 +18,21 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/Meshes/MeshBuilder.h"
 
+#include <cmath>
+
 namespace Orvex {
 
 namespace {
 
 const Vector3f kUnscaled(1, 1, 1);
 const Vector3f kTall(1, 2, 1);
+constexpr float kGroundHalfThickness = 0.01f;
+// The demo sun's colour on the cubes' faces towards the camera: the sun's light falls on them at
+// cos(pitch) cos(yaw), which its intensity makes up for.
+const ColorRGBAf kCubesSunColor(0.8f, 0.5f, 0.2f, 1.0f);
+constexpr int32_t kHardShadows = 1;
+// Just before the opaque geometry's.
+constexpr int32_t kGroundQueue = 1999;
 
 } // namespace
 
@@ -74,7 +84,8 @@ bool CubesLevel::Build() {
     // ones side by side, where they batch.
     if (!AddCube("RawCube", -kCubesSpacing, kUnscaled, *raw, *material) ||
         !AddCube("TallCube", 0, kTall, *raw, *material) ||
-        !AddCube("CompressedCube", kCubesSpacing, kUnscaled, *compressed, *material) || !AddParticles())
+        !AddCube("CompressedCube", kCubesSpacing, kUnscaled, *compressed, *material) || !AddGround() ||
+        !AddSun() || !AddParticles())
         return false;
     for (GameObject* gameObject : m_GameObjects)
         gameObject->SetActive(true);
@@ -91,17 +102,60 @@ GameObject* CubesLevel::AddGameObject(const char* name, const Vector3f& position
     return gameObject;
 }
 
+// The cubes cast the sun's shadows and receive none, so that their faces keep the sun's colour.
 bool CubesLevel::AddCube(const char* name, float x, const Vector3f& scale, const Mesh& mesh,
                          const Material& material) {
-    GameObject* gameObject =
-        AddGameObject(name, Vector3f(kCubesOffsetX + x, kCubesHeight, kCubesDepth), scale);
+    MeshRenderer* renderer =
+        AddMeshObject(name, Vector3f(kCubesOffsetX + x, kCubesHeight, kCubesDepth), scale, mesh, material);
+    if (renderer != nullptr)
+        renderer->SetReceiveShadows(false);
+    return renderer != nullptr;
+}
+
+MeshRenderer* CubesLevel::AddMeshObject(const char* name, const Vector3f& position, const Vector3f& scale,
+                                        const Mesh& mesh, const Material& material) {
+    GameObject* gameObject = AddGameObject(name, position, scale);
     auto* filter = gameObject != nullptr ? m_Objects.Add<MeshFilter>(*gameObject) : nullptr;
     auto* renderer = filter != nullptr ? m_Objects.Add<MeshRenderer>(*gameObject) : nullptr;
     if (renderer == nullptr)
-        return false;
+        return nullptr;
+    gameObject->SetLayer(kCubesLayer);
     filter->SetSharedMesh(PPtr<Mesh>(mesh.GetInstanceID()));
     renderer->SetMaterialCount(1);
     renderer->SetMaterial(PPtr<Material>(material.GetInstanceID()), 0);
+    return renderer;
+}
+
+// A thin box in the cubes' shader that receives their shadows and casts none. Its material draws
+// before the cubes, which leave the depth alone and so draw over it.
+bool CubesLevel::AddGround() {
+    Material* material = AddMaterial(GetForwardLitShaderText(), "CubesGround");
+    const Vector3f halfSize(0.5f * (kCubesGroundRight - kCubesGroundLeft), kGroundHalfThickness,
+                            0.5f * (kCubesGroundFar - kCubesGroundNear));
+    Mesh* box = Keep(ProduceBoxMesh("CubesGround", halfSize, 0));
+    if (material == nullptr || box == nullptr)
+        return false;
+    material->SetCustomRenderQueue(kGroundQueue);
+    const Vector3f centre(kCubesOffsetX + 0.5f * (kCubesGroundLeft + kCubesGroundRight),
+                          kCubesGroundTop - kGroundHalfThickness, 0.5f * (kCubesGroundNear + kCubesGroundFar));
+    MeshRenderer* renderer = AddMeshObject("CubesGround", centre, kUnscaled, *box, *material);
+    if (renderer != nullptr)
+        renderer->SetCastShadows(false);
+    return renderer != nullptr;
+}
+
+bool CubesLevel::AddSun() {
+    GameObject* gameObject = AddGameObject("CubesSun", Vector3f(kCubesOffsetX, 0, 0), kUnscaled);
+    auto* sun = gameObject != nullptr ? m_Objects.Add<Light>(*gameObject) : nullptr;
+    if (sun == nullptr)
+        return false;
+    gameObject->GetTransformComponent()->SetLocalEulerAngles(Vector3f(kCubesSunPitch, kCubesSunYaw, 0.0f));
+    sun->SetType(kLightDirectional);
+    sun->SetColor(kCubesSunColor);
+    constexpr float kDegrees = 3.14159265f / 180.0f;
+    sun->SetIntensity(1.0f / (std::cos(kCubesSunPitch * kDegrees) * std::cos(kCubesSunYaw * kDegrees)));
+    sun->SetCullingMask(1u << kCubesLayer);
+    sun->SetShadows(kHardShadows);
     return true;
 }
 

@@ -1,9 +1,10 @@
 // Tools/ContentBuilder/DemoData/CubesLevel.h
 #pragma once
-// Three cubes drawn by mesh renderers through their own camera on the forward path, lit by the demo
-// scene's sun with the demo's lit shader: the left one's mesh stored raw, the right one's compressed,
-// and between them a taller one, the raw mesh scaled (1, 2, 1). The two small cubes share one
-// material and draw as one dynamic batch while the build settings allow it. Between the tall one and
+// Three cubes drawn by mesh renderers through their own camera on the forward path, lit by their own
+// sun with the demo's lit shader: the left one's mesh stored raw, the right one's compressed, and
+// between them a taller one, the raw mesh scaled (1, 2, 1). The two small cubes share one material
+// and draw as one dynamic batch while the build settings allow it and no shadows are drawn. The sun
+// throws their shadows on a ground right of them. Between the tall one and
 // the right one a particle system draws one still particle through the demo's particle shader.
 #include "Game/DemoLevelLayout.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
@@ -20,6 +21,7 @@ namespace Orvex {
 class GameObject;
 class Material;
 class Mesh;
+class MeshRenderer;
 class Object;
 
 // Apart from the demo scene's camera and squares, so that neither camera draws the other's objects.
@@ -52,6 +54,11 @@ private:
     GameObject* AddGameObject(const char* name, const Vector3f& position, const Vector3f& scale);
     bool AddCube(const char* name, float x, const Vector3f& scale, const Mesh& mesh,
                  const Material& material);
+    // A game object on the cubes' layer with a mesh filter and renderer of the mesh and material.
+    MeshRenderer* AddMeshObject(const char* name, const Vector3f& position, const Vector3f& scale,
+                                const Mesh& mesh, const Material& material);
+    bool AddGround();
+    bool AddSun();
     bool AddParticles();
     Material* AddMaterial(std::string_view text, const char* name);
     template <class T>
