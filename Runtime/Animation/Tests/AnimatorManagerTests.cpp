@@ -1,0 +1,137 @@
+// Runtime/Animation/Tests/AnimatorManagerTests.cpp
+#include "Runtime/Animation/AnimatorManager.h"
+
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/Runtime/EvaluationRecords.h"
+#include "Runtime/Animation/Tests/AnimatorTestScene.h"
+#include "Runtime/Core/Jobs/JobScheduler.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/PlayerLoopHooks.h"
+#include "Runtime/ObjectModel/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+float MachineTime(const Animator& animator) {
+    return animator.GetAvatarMemory()->m_ControllerMemory->m_StateMachineMemory.Get()[0]->m_CurrentStatePreviousTime;
+}
+
+uint32_t MachineState(const Animator& animator) {
+    return animator.GetAvatarMemory()->m_ControllerMemory->m_StateMachineMemory.Get()[0]->m_CurrentStateIndex;
+}
+
+// Animators on game objects of their own below the scene's hero.
+class AnimatorManagerTest : public testing::Test {
+protected:
+    Animator& AddAnimator(int32_t updateMode = kUpdateNormal) {
+        GameObject* gameObject = NewActiveGameObject("Walker");
+        gameObject->GetTransformComponent()->SetParent(scene.Hero().GetTransformComponent());
+        auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
+        animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+        animator->SetUpdateMode(updateMode);
+        gameObject->AttachComponent(*animator);
+        animator->OnLoaded(0);
+        return *animator;
+    }
+
+    AnimatorScene scene;
+    AnimatorTestController controller;
+};
+
+TEST_F(AnimatorManagerTest, TheAnimatorSlotsOfTheLoopAreFilled) {
+    const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
+    EXPECT_NE(hooks.animatorFixedSecondPass, nullptr);
+    EXPECT_NE(hooks.animatorSecondPass, nullptr);
+    EXPECT_NE(hooks.animatorFirstPass, nullptr);
+    EXPECT_NE(hooks.animatorFixedFirstPass, nullptr);
+}
+
+TEST_F(AnimatorManagerTest, RemovalMovesTheLastAnimatorIntoTheFreedSlot) {
+    Animator& first = AddAnimator();
+    AddAnimator();
+    Animator& last = AddAnimator();
+    const int32_t firstSlot = first.GetUpdateListIndex();
+    first.RemoveFromManager();
+    EXPECT_EQ(first.GetUpdateListIndex(), -1);
+    EXPECT_EQ(last.GetUpdateListIndex(), firstSlot);
+    EXPECT_EQ(GetAnimatorManager()->GetUpdateList()[static_cast<size_t>(firstSlot)], &last);
+    first.RemoveFromManager();
+    EXPECT_EQ(last.GetUpdateListIndex(), firstSlot);
+}
+
+TEST_F(AnimatorManagerTest, AtTimeScaleZeroOnlyUnscaledTimeAnimatorsAdvance) {
+    Animator& normal = AddAnimator(kUpdateNormal);
+    Animator& unscaled = AddAnimator(kUpdateUnscaledTime);
+    scene.RunFrame();
+    const float normalTime = MachineTime(normal);
+    const float unscaledTime = MachineTime(unscaled);
+    EXPECT_GT(normalTime, 0.0f);
+    scene.Time().SetTimeScale(0.0f);
+    scene.RunFrame();
+    EXPECT_TRUE(AnimatorManager::ShouldUpdate());
+    EXPECT_EQ(MachineTime(normal), normalTime);
+    // One frame's advance, as the normal animator made in the first frame.
+    EXPECT_NEAR(MachineTime(unscaled) - unscaledTime, normalTime, 1e-6f);
+}
+
+TEST_F(AnimatorManagerTest, AnimatePhysicsAnimatorsRunOnlyInTheFixedStep) {
+    Animator& physics = AddAnimator(kUpdateAnimatePhysics);
+    Animator& normal = AddAnimator(kUpdateNormal);
+    scene.RunFrame();
+    EXPECT_EQ(MachineTime(physics), 0.0f);
+    const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
+    CallPlayerLoopHook(hooks.animatorFixedFirstPass);
+    CallPlayerLoopHook(hooks.animatorFixedSecondPass);
+    // The fixed step is as long as the scene's frame.
+    EXPECT_GT(MachineTime(physics), 0.0f);
+    EXPECT_NEAR(MachineTime(physics), MachineTime(normal), 1e-6f);
+}
+
+TEST_F(AnimatorManagerTest, AnEventRecordNamingAClipOutsideTheListIsSkipped) {
+    Animator& animator = AddAnimator();
+    scene.RunFrame();
+    ControllerEvalWorkspace& workspace = *animator.GetAvatarWorkspace()->m_ControllerWorkspace;
+    workspace.m_EvaluatedClipCount = 2;
+    workspace.m_EvaluatedClips[0].m_ClipIndex = 1000;
+    workspace.m_EvaluatedClips[1].m_ClipIndex = 1;
+    animator.Update(0.1f);
+    EXPECT_TRUE(animator.IsBound());
+}
+
+TEST_F(AnimatorManagerTest, WithoutAFreeJobGroupAStageRunsOnTheCallingThread) {
+    StartJobScheduler();
+    JobScheduler& scheduler = *GetJobScheduler();
+    std::vector<int32_t> taken;
+    for (int32_t group = scheduler.BeginGroup(1); group != -1; group = scheduler.BeginGroup(1))
+        taken.push_back(group);
+    Animator& animator = AddAnimator();
+    animator.SetTrigger(Animator::StringToHash("Jump"));
+    animator.Update(0.1f);
+    EXPECT_EQ(MachineState(animator), 1u);
+    for (int32_t group : taken)
+        scheduler.WaitForGroup(group);
+    StopJobScheduler();
+}
+
+TEST_F(AnimatorManagerTest, ManyAnimatorsUpdateOnWorkersEachOnItsOwnRecords) {
+    StartJobScheduler();
+    std::vector<Animator*> animators;
+    for (int i = 0; i < 24; ++i)
+        animators.push_back(&AddAnimator());
+    for (size_t i = 0; i < animators.size(); i += 2)
+        animators[i]->SetTrigger(Animator::StringToHash("Jump"));
+    for (int frame = 0; frame < 3; ++frame)
+        scene.RunFrame();
+    for (size_t i = 0; i < animators.size(); ++i) {
+        EXPECT_EQ(MachineState(*animators[i]), i % 2 == 0 ? 1u : 0u) << i;
+        EXPECT_GT(MachineTime(*animators[i]), 0.0f) << i;
+    }
+    StopJobScheduler();
+}
+
+} // namespace
+} // namespace Orvex
