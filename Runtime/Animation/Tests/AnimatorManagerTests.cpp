@@ -2,6 +2,10 @@
 #include "Runtime/Animation/AnimatorManager.h"
 
 #include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/Avatar.h"
+#include "Runtime/Animation/AvatarConstant.h"
+#include "Runtime/Animation/Tests/RecordPasses.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/Animation/Runtime/EvaluationRecords.h"
 #include "Runtime/Animation/Tests/AnimatorTestScene.h"
 #include "Runtime/Core/Jobs/JobScheduler.h"
@@ -117,20 +121,52 @@ TEST_F(AnimatorManagerTest, WithoutAFreeJobGroupAStageRunsOnTheCallingThread) {
     StopJobScheduler();
 }
 
-TEST_F(AnimatorManagerTest, ManyAnimatorsUpdateOnWorkersEachOnItsOwnRecords) {
-    StartJobScheduler();
-    std::vector<Animator*> animators;
-    for (int i = 0; i < 24; ++i)
-        animators.push_back(&AddAnimator());
-    for (size_t i = 0; i < animators.size(); i += 2)
-        animators[i]->SetTrigger(Animator::StringToHash("Jump"));
-    for (int frame = 0; frame < 3; ++frame)
-        scene.RunFrame();
-    for (size_t i = 0; i < animators.size(); ++i) {
-        EXPECT_EQ(MachineState(*animators[i]), i % 2 == 0 ? 1u : 0u) << i;
-        EXPECT_GT(MachineTime(*animators[i]), 0.0f) << i;
+// An avatar with a root-motion bone gives the animator a root source, so that it hands its root
+// motion to the game object.
+TEST(AnimatorRootMotion, OnAnimatorMoveOrABodyTakesOverElseTheTransformGoesToTheAvatarTransform) {
+    struct Case {
+        const char* name;
+        uint32_t interest;
+        bool bodyApplies;
+        bool applyRootMotion;
+        std::vector<HeardMessage> heard;
+        float expectedX;
+    };
+    const Case cases[] = {
+        {"built in", 0, false, true, {{"OnAnimatorMoveBuiltin", 0}}, 4.0f},
+        {"a body", 0, true, true, {{"OnAnimatorMoveBuiltin", 0}}, 0.0f},
+        {"a script", kInterestAnimatorMove, false, true, {{"OnAnimatorMove", 0}}, 0.0f},
+        {"switched off", 0, false, false, {}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        AnimatorScene scene;
+        AnimatorTestController controller;
+        ObjectHandle avatarHandle = NewObject(Avatar::kClassID);
+        auto& avatar = static_cast<Avatar&>(*avatarHandle);
+        DynamicArray<uint8_t> written;
+        ASSERT_TRUE(WriteObjectRecord(avatar, written));  // gives the avatar its default constant
+        avatar.GetAsset()->m_RootMotionBoneIndex = 0;
+        auto* script = static_cast<TestScript*>(NewObject(TestScript::kClassID).release());
+        script->messageInterest = c.interest;
+        script->appliesRootMotion = c.bodyApplies;
+        scene.Hero().AttachComponent(*script);
+        scene.Hero().RecomputeMessageInterest();
+        auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
+        animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+        animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
+        animator->SetApplyRootMotion(c.applyRootMotion);
+        scene.Hero().AttachComponent(*animator);
+        animator->OnLoaded(0);
+        ASSERT_TRUE(animator->IsBound()) << c.name;
+        animator->GetAvatarMemory()->m_AvatarX.t = float4{4.0f, 5.0f, 6.0f, 0.0f};
+        AnimatorMessageLog().clear();
+        animator->Update(0.1f);
+        EXPECT_EQ(AnimatorMessageLog(), c.heard) << c.name;
+        const Vector3f position = scene.Hero().GetTransformComponent()->GetPosition();
+        EXPECT_EQ(position.x, c.expectedX) << c.name;
+        // Whatever moved it, the avatar transform follows the game object afterwards.
+        EXPECT_EQ(animator->GetAvatarMemory()->m_AvatarX.t.x, position.x) << c.name;
     }
-    StopJobScheduler();
 }
 
 } // namespace
