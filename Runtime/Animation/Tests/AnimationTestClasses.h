@@ -12,6 +12,7 @@
 #include <string>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <vector>
 
@@ -126,6 +127,7 @@ struct HeardMessage {
     std::string name;
     int32_t argument;
     bool operator==(const HeardMessage&) const = default;
+    friend void PrintTo(const HeardMessage& heard, std::ostream* out) { *out << heard.name << "(" << heard.argument << ")"; }
 };
 std::vector<HeardMessage>& AnimatorMessageLog();
 

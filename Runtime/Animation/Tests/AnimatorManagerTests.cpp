@@ -4,6 +4,7 @@
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/Animation/AvatarConstant.h"
+#include "Runtime/Animation/Tests/HumanTestData.h"
 #include "Runtime/Animation/Tests/RecordPasses.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/Animation/Runtime/EvaluationRecords.h"
@@ -167,6 +168,45 @@ TEST(AnimatorRootMotion, OnAnimatorMoveOrABodyTakesOverElseTheTransformGoesToThe
         // Whatever moved it, the avatar transform follows the game object afterwards.
         EXPECT_EQ(animator->GetAvatarMemory()->m_AvatarX.t.x, position.x) << c.name;
     }
+}
+
+// The test human's avatar as a stored avatar asset reads it: name, constant size, constant, names.
+void ReadHumanAvatar(Avatar& avatar, TestHuman& human) {
+    const std::vector<uint8_t> constant =
+        WriteWith([&](BinaryTransferWriter& writer) { human.GetAvatar().Transfer(writer, human.GetArena()); });
+    StoredRecordBytes bytes;
+    bytes.String("").UInt32(static_cast<uint32_t>(constant.size()));
+    for (uint8_t byte : constant)
+        bytes.Byte(byte);
+    bytes.Int32(0);
+    ASSERT_TRUE(ReadObjectRecord(avatar, bytes.Get()));
+}
+
+TEST(AnimatorIK, AScriptHearsOnAnimatorIKOncePerSecondPassForEachIKLayer) {
+    AnimatorScene scene;
+    AnimatorTestController controller({0, 0});
+    controller.Get().EditControllerConstant()->m_LayerArray[1]->m_IKPass = 1;
+    TestHuman human;
+    ObjectHandle avatarHandle = NewObject(Avatar::kClassID);
+    auto& avatar = static_cast<Avatar&>(*avatarHandle);
+    ReadHumanAvatar(avatar, human);
+    ASSERT_TRUE(avatar.IsHuman());
+    auto* script = static_cast<TestScript*>(NewObject(TestScript::kClassID).release());
+    script->messageInterest = kInterestAnimatorIK;
+    scene.Hero().AttachComponent(*script);
+    scene.Hero().RecomputeMessageInterest();
+    auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
+    animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+    animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
+    scene.Hero().AttachComponent(*animator);
+    animator->OnLoaded(0);
+    ASSERT_TRUE(animator->IsBound());
+    AnimatorMessageLog().clear();
+    scene.RunFrame();
+    scene.RunFrame();
+    // A human has a root source: its first pass hands the root motion on, its second asks layer 1.
+    const HeardMessage frame[] = {{"OnAnimatorMoveBuiltin", 0}, {"OnAnimatorIK", 1}};
+    EXPECT_EQ(AnimatorMessageLog(), (std::vector<HeardMessage>{frame[0], frame[1], frame[0], frame[1]}));
 }
 
 } // namespace
