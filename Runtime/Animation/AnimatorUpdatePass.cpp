@@ -10,6 +10,7 @@
 #include "Runtime/Animation/RuntimeAnimatorController.h"
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
 #include "Runtime/Animation/Runtime/ControllerEvaluation.h"
+#include "Runtime/Animation/Runtime/LayerCombination.h"
 #include "Runtime/Animation/Runtime/Retargeting.h"
 #include "Runtime/Animation/Runtime/Skeleton.h"
 #include "Runtime/Animation/Runtime/XForm.h"
@@ -85,6 +86,9 @@ void* AnimatorUpdatePass::ControllerUpdateJob(void* data) {
     EvaluateStateMachines(avatar, *animator.m_AvatarInput, *animator.m_AvatarOutput, *animator.m_AvatarMemory,
                           *animator.m_AvatarWorkspace, animator.m_ControllerConstant,
                           *animator.m_ClipBindings->clipTables);
+    EvaluateLayers(*animator.m_ControllerBindings->avatarValueBinding, *animator.m_AvatarInput,
+                   *animator.m_AvatarOutput, *animator.m_AvatarMemory, *animator.m_AvatarWorkspace,
+                   *animator.m_ClipSamplingMemory);
     MotionOutput* motion = animator.m_AvatarOutput->m_Motion;
     if (motion == nullptr || !HasRootSource(avatar))
         return nullptr;
@@ -97,6 +101,7 @@ void* AnimatorUpdatePass::ControllerUpdateJob(void* data) {
     }
     const float4 world = QuatRotate(QuatNormalize(avatarX.q), delta);
     animator.m_DeltaPosition = Vector3f(world.x, world.y, world.z);
+    ApplyRootMotionToAvatarX(avatar, *animator.m_AvatarInput, *animator.m_AvatarOutput, *animator.m_AvatarMemory);
     return nullptr;
 }
 

@@ -122,6 +122,28 @@ TEST_F(AnimatorManagerTest, WithoutAFreeJobGroupAStageRunsOnTheCallingThread) {
     StopJobScheduler();
 }
 
+TEST(AnimatorPlayback, ATriggerCrossfadesABoneChainFromOneStateToTheOther) {
+    AnimatorScene scene;
+    AnimatorTestController controller({0}, 0.5f, Animator::StringToHash("Arm"));
+    GameObject* arm = NewActiveGameObject("Arm");
+    GameObject* hand = NewActiveGameObject("Hand");
+    arm->GetTransformComponent()->SetParent(scene.Hero().GetTransformComponent());
+    hand->GetTransformComponent()->SetParent(arm->GetTransformComponent());
+    Animator& animator = scene.AddAnimator(controller);
+    const Transform& armTransform = *arm->GetTransformComponent();
+    scene.RunFrame();
+    EXPECT_FLOAT_EQ(armTransform.GetLocalPosition().x, 1.0f);
+    EXPECT_EQ(animator.SetTrigger(Animator::StringToHash("Jump")), kParameterDone);
+    scene.RunFrame();
+    scene.RunFrame();
+    const float fading = armTransform.GetLocalPosition().x;
+    EXPECT_GT(fading, 1.0f);
+    EXPECT_LT(fading, 3.0f);
+    for (int frame = 0; frame < 40; ++frame)
+        scene.RunFrame();
+    EXPECT_FLOAT_EQ(armTransform.GetLocalPosition().x, 3.0f);
+}
+
 // An avatar with a root-motion bone gives the animator a root source, so that it hands its root
 // motion to the game object.
 TEST(AnimatorRootMotion, OnAnimatorMoveOrABodyTakesOverElseTheTransformGoesToTheAvatarTransform) {
