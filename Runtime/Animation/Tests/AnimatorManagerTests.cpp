@@ -11,6 +11,8 @@
 #include "Runtime/Animation/Tests/AnimatorTestScene.h"
 #include "Runtime/Core/Jobs/JobScheduler.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
 #include "Runtime/ObjectModel/Transform.h"
 
@@ -142,6 +144,45 @@ TEST(AnimatorPlayback, ATriggerCrossfadesABoneChainFromOneStateToTheOther) {
     for (int frame = 0; frame < 40; ++frame)
         scene.RunFrame();
     EXPECT_FLOAT_EQ(armTransform.GetLocalPosition().x, 3.0f);
+}
+
+// A culled animator follows the renderer below it: while that is unseen the first pass still runs
+// but nothing is written.
+TEST(AnimatorCulling, OnlyAnAnimatorWithASeenRendererWritesItsTransforms) {
+    AnimatorScene scene;
+    AnimatorTestController controller({0}, 0.0f, Animator::StringToHash("Arm"));
+    GameObject* arm = NewActiveGameObject("Arm");
+    arm->GetTransformComponent()->SetParent(scene.Hero().GetTransformComponent());
+    auto* body = static_cast<Renderer*>(NewObject(MeshRenderer::kClassID).release());
+    arm->AttachComponent(*body);
+    auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
+    animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+    animator->SetCullingMode(kCullBasedOnRenderers);
+    scene.Hero().AttachComponent(*animator);
+    EXPECT_EQ(animator->GetRendererCount(), 1u);
+    EXPECT_FALSE(animator->IsVisible());
+    Transform& armTransform = *arm->GetTransformComponent();
+
+    scene.RunFrame();
+    EXPECT_EQ(armTransform.GetLocalPosition().x, 0.0f);
+    const float culledTime = MachineTime(*animator);
+    EXPECT_GT(culledTime, 0.0f);
+
+    // Seen again, it catches up at once, without waiting for the next frame.
+    body->BecameVisible();
+    EXPECT_TRUE(animator->IsVisible());
+    EXPECT_FLOAT_EQ(armTransform.GetLocalPosition().x, 1.0f);
+
+    body->BecameInvisible();
+    EXPECT_FALSE(animator->IsVisible());
+    armTransform.SetLocalPosition(Vector3f(9.0f, 0.0f, 0.0f));
+    scene.RunFrame();
+    EXPECT_EQ(armTransform.GetLocalPosition().x, 9.0f);
+
+    body->BecameVisible();
+    DestroyObjectHighLevel(body, false);
+    EXPECT_EQ(animator->GetRendererCount(), 0u);
+    EXPECT_FALSE(animator->IsVisible());
 }
 
 // An avatar with a root-motion bone gives the animator a root source, so that it hands its root
