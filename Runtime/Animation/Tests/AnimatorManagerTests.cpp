@@ -1,6 +1,8 @@
 // Runtime/Animation/Tests/AnimatorManagerTests.cpp
 #include "Runtime/Animation/AnimatorManager.h"
 
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationEventInvoker.h"
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/Animation/AvatarConstant.h"
@@ -144,6 +146,33 @@ TEST(AnimatorPlayback, ATriggerCrossfadesABoneChainFromOneStateToTheOther) {
     for (int frame = 0; frame < 40; ++frame)
         scene.RunFrame();
     EXPECT_FLOAT_EQ(armTransform.GetLocalPosition().x, 3.0f);
+}
+
+TEST(AnimatorEvents, AClipsEventsFireInTheFramesWindowUntilAHandlerUnbindsTheAnimator) {
+    AnimatorScene scene;
+    AnimatorTestController controller({0, 0});  // two layers: the clip is sampled, and fires, twice
+    AnimationClip& idle = controller.clips[0]->Get();
+    for (float time : {0.02f, 0.04f, 0.15f, 0.18f}) {
+        AnimationEvent event;
+        event.time = time;
+        event.functionName = "Step";
+        idle.m_Events.push_back(event);
+    }
+    auto* script = static_cast<TestScript*>(NewObject(TestScript::kClassID).release());
+    scene.Hero().AttachComponent(*script);
+    RecordingEventInvoker invoker;
+    SetAnimationEventInvoker(&invoker);
+    Animator& animator = scene.AddAnimator(controller);
+    scene.RunFrame();
+    EXPECT_EQ(invoker.calls.size(), 4u);
+
+    // A handler that unbinds the animator ends the frame's events after the clip that called it
+    // (the window is now (0.1, 0.2]).
+    invoker.calls.clear();
+    invoker.handler = [&](Component&, AnimationEvent&) { animator.ClearBindings(); };
+    animator.Update(0.1f);
+    EXPECT_EQ(invoker.calls.size(), 2u);
+    SetAnimationEventInvoker(nullptr);
 }
 
 // A culled animator follows the renderer below it: while that is unseen the first pass still runs
