@@ -6,6 +6,7 @@
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/Animation/AvatarConstant.h"
+#include "Runtime/Animation/Runtime/Skeleton.h"
 #include "Runtime/Animation/Tests/HumanTestData.h"
 #include "Runtime/Animation/Tests/RecordPasses.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
@@ -299,6 +300,29 @@ TEST(AnimatorIK, AScriptHearsOnAnimatorIKOncePerSecondPassForEachIKLayer) {
     // A human has a root source: its first pass hands the root motion on, its second asks layer 1.
     const HeardMessage frame[] = {{"OnAnimatorMoveBuiltin", 0}, {"OnAnimatorIK", 1}};
     EXPECT_EQ(AnimatorMessageLog(), (std::vector<HeardMessage>{frame[0], frame[1], frame[0], frame[1]}));
+}
+
+TEST(AnimatorSkeletonOutput, WithoutATransformHierarchyTheSecondPassBuildsAGlobalPoseAndWritesNoTransform) {
+    AnimatorScene scene;
+    AnimatorTestController controller({0}, 0.0f, Animator::StringToHash("Arm"));
+    GameObject* arm = NewActiveGameObject("Arm");
+    arm->GetTransformComponent()->SetParent(scene.Hero().GetTransformComponent());
+    TestHuman human;
+    ObjectHandle avatarHandle = NewObject(Avatar::kClassID);
+    auto& avatar = static_cast<Avatar&>(*avatarHandle);
+    ReadHumanAvatar(avatar, human);
+    auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
+    animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+    animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
+    animator->SetHasTransformHierarchy(false);
+    scene.Hero().AttachComponent(*animator);
+    ASSERT_TRUE(animator->IsBound());
+    EXPECT_EQ(animator->GetSkeletonPoseOutput(), nullptr);
+    scene.RunFrame();
+    const SkeletonPose* pose = animator->GetSkeletonPoseOutput();
+    ASSERT_NE(pose, nullptr);
+    EXPECT_EQ(pose->m_X.size, human.GetAvatar().m_AvatarSkeleton->m_NodeCount);
+    EXPECT_EQ(arm->GetTransformComponent()->GetLocalPosition().x, 0.0f);
 }
 
 } // namespace
