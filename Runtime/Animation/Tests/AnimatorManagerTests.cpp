@@ -14,6 +14,7 @@
 #include "Runtime/Animation/Tests/AnimatorTestScene.h"
 #include "Runtime/Core/Jobs/JobScheduler.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
@@ -58,6 +59,30 @@ TEST_F(AnimatorManagerTest, TheAnimatorSlotsOfTheLoopAreFilled) {
     EXPECT_NE(hooks.animatorSecondPass, nullptr);
     EXPECT_NE(hooks.animatorFirstPass, nullptr);
     EXPECT_NE(hooks.animatorFixedFirstPass, nullptr);
+}
+
+TEST(AnimatorManager, PassesRunWhileTimePassesOrWhileAPausedGameStillRuns) {
+    AnimatorScene scene;
+    EXPECT_TRUE(AnimatorManager::ShouldUpdate());
+    SetManagerInContext(kTimeManagerSlot, nullptr);
+    EXPECT_FALSE(AnimatorManager::ShouldUpdate());
+    SetManagerInContext(kTimeManagerSlot, &scene.Time());
+    scene.Time().SetTimeScale(0.0f);
+    scene.Time().Update();
+    EXPECT_EQ(scene.Time().GetDeltaTime(), 0.0f);
+    EXPECT_TRUE(AnimatorManager::ShouldUpdate());
+}
+
+TEST_F(AnimatorManagerTest, DeactivationLeavesTheListAndFreesTheBindings) {
+    Animator& animator = AddAnimator();
+    ASSERT_TRUE(animator.IsBound());
+    animator.GetGameObject()->SetActive(false);
+    EXPECT_EQ(animator.GetUpdateListIndex(), -1);
+    EXPECT_FALSE(animator.IsBound());
+    EXPECT_EQ(animator.GetAvatarMemory(), nullptr);
+    animator.GetGameObject()->SetActive(true);
+    EXPECT_NE(animator.GetUpdateListIndex(), -1);
+    EXPECT_TRUE(animator.EnsureBindings());
 }
 
 TEST_F(AnimatorManagerTest, RemovalMovesTheLastAnimatorIntoTheFreedSlot) {
