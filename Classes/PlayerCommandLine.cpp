@@ -67,6 +67,8 @@ const PlayerCommandLine::Option PlayerCommandLine::kOptions[] = {
     {"screenshot", "file", "a file path", Values::One, &PlayerCommandLine::TakeScreenshotPath, true},
     {"supersize", "factor", "a whole number from 1 to 16384", Values::One, &PlayerCommandLine::TakeScreenshotFactor,
      true},
+    {"screenshotframe", "N", "a whole number from 1 to 10000000", Values::One,
+     &PlayerCommandLine::TakeScreenshotFrame, true},
     {"gameservices", "file", "a file path", Values::One, &PlayerCommandLine::TakeGameServicesFile, true},
     {"fetch", "URL", "a URL", Values::One, nullptr, true},
     {"bundle", "URL", "a URL", Values::One, nullptr, true},
@@ -95,6 +97,8 @@ PlayerCommandLine::Outcome PlayerCommandLine::Read() {
         index = ReadOption(index);
     if (HasSeen("supersize") && !HasSeen("screenshot"))
         SetError("error: -supersize needs -screenshot: it sizes the screenshot");
+    if (HasSeen("screenshotframe") && !HasSeen("screenshot"))
+        SetError("error: -screenshotframe needs -screenshot: it picks the screenshot's frame");
     if (m_HelpAsked)
         return Outcome::Help;
     return m_Error.empty() ? Outcome::Run : Outcome::Misuse;
@@ -185,6 +189,10 @@ bool PlayerCommandLine::TakeScreenshotFactor(const std::string& value) {
         return false;
     m_ScreenshotFactor = static_cast<int32_t>(factor);
     return true;
+}
+
+bool PlayerCommandLine::TakeScreenshotFrame(const std::string& value) {
+    return ParseFrameCount(value, m_ScreenshotFrame) && m_ScreenshotFrame >= 1;
 }
 
 bool PlayerCommandLine::TakeGameServicesFile(const std::string& value) {

@@ -33,9 +33,10 @@ public:
     long GetUnloadFrame() const { return m_UnloadFrame; }
     // Absolute and normalised, as given; the engine changes its current folder to it.
     const std::string& GetDataFolder() const { return m_DataFolder; }
-    // Empty: no screenshot. The super-size factor is 1 unless given.
+    // Empty: no screenshot. The super-size factor is 1 unless given, and so is the frame captured.
     const std::string& GetScreenshotPath() const { return m_ScreenshotPath; }
     int32_t GetScreenshotFactor() const { return m_ScreenshotFactor; }
+    long GetScreenshotFrame() const { return m_ScreenshotFrame; }
     // Empty: no game service, so the Game Center platform is unsupported.
     const std::string& GetGameServicesFile() const { return m_GameServicesFile; }
     // The server-information endpoint's scheme and host (http:// or https://); empty: not asked.
@@ -61,6 +62,7 @@ private:
     bool TakeDataFolder(const std::string& value);
     bool TakeScreenshotPath(const std::string& value);
     bool TakeScreenshotFactor(const std::string& value);
+    bool TakeScreenshotFrame(const std::string& value);
     bool TakeGameServicesFile(const std::string& value);
     bool TakeServerInfoURL(const std::string& value);
     bool TakeHelp(const std::string& value);
@@ -74,6 +76,7 @@ private:
     std::string m_DataFolder;
     std::string m_ScreenshotPath;
     int32_t m_ScreenshotFactor = 1;
+    long m_ScreenshotFrame = 1;
     std::string m_GameServicesFile;
     std::string m_ServerInfoURL;
     bool m_HelpAsked = false;

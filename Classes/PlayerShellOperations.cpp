@@ -49,7 +49,7 @@ void PlayerShellOperations::PrepareFrameRendering() {
         ReportDoorsLeftAtDefault();
     if (m_Frames == 1 && m_FirstFrameCall != nullptr)
         m_FirstFrameCall();
-    if (m_Frames == 1 && !m_ScreenshotPath.empty())
+    if (m_Frames == m_ScreenshotFrame && !m_ScreenshotPath.empty())
         RequestScreenshot(m_ScreenshotPath, m_ScreenshotFactor);
     if (m_Frames == m_UnloadFrame) {
         PrintfConsole("Unloading the level before frame %lld\n", static_cast<long long>(m_Frames));
@@ -84,10 +84,11 @@ void PlayerShellOperations::QuitAfterThisFrame() {
 void PlayerShellOperations::ReportScreenshot() {
     if (m_ScreenshotPath.empty())
         return;
-    // The first frame is rendered but never presented, so a run of one frame has nothing to capture.
-    if (m_Frames < 2) {
-        PrintfConsole("Screenshot: %s was not written: the run ends before its first frame is presented\n",
-                      m_ScreenshotPath.c_str());
+    // The first frame is rendered but never presented, so a run ending at the frame asked for has
+    // nothing to capture.
+    if (m_Frames <= m_ScreenshotFrame) {
+        PrintfConsole("Screenshot: %s was not written: the run ends before frame %lld is presented\n",
+                      m_ScreenshotPath.c_str(), static_cast<long long>(m_ScreenshotFrame));
         m_ExitStatus = 1;
         return;
     }

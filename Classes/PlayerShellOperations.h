@@ -11,7 +11,7 @@ namespace Orvex {
 
 // The player program's shell: registers the engine's and the game's script assemblies, counts the
 // frames it presents, keeps the last finished frame's statistics, and, when asked to, unloads the
-// current level before a given frame, captures the first frame to a PNG file, runs a call at the
+// current level before a given frame, captures a given frame (the first unless told) to a PNG file, runs a call at the
 // first frame and ends the run after a given number of frames.
 class PlayerShellOperations : public OrvexShellOperations {
 public:
@@ -19,10 +19,12 @@ public:
     PlayerShellOperations(int64_t frameLimit, int64_t unloadFrame)
         : m_FrameLimit(frameLimit), m_UnloadFrame(unloadFrame) {}
 
-    // Captured at the first frame's present; the run's summary says what was written.
-    void SetScreenshot(std::string path, int32_t factor) {
+    // Captured at the present of the frame given, counted from 1; the run's summary says what was
+    // written.
+    void SetScreenshot(std::string path, int32_t factor, int64_t frame) {
         m_ScreenshotPath = std::move(path);
         m_ScreenshotFactor = factor;
+        m_ScreenshotFrame = frame;
     }
     // Run at the start of the first frame: the first level never raises the level-loaded event, and
     // by then it and the script host are up.
@@ -49,6 +51,7 @@ private:
     double m_LastFrameTime = 0.0;
     std::string m_ScreenshotPath;
     int32_t m_ScreenshotFactor = 1;
+    int64_t m_ScreenshotFrame = 1;
     void (*m_FirstFrameCall)() = nullptr;
     int m_ExitStatus = 0;
 };

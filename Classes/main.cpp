@@ -208,7 +208,8 @@ int main(int argc, char** argv) {
     DeclareModuleAreaDoors(Game::GetGarageDataDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
-        shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor());
+        shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor(),
+                             commandLine.GetScreenshotFrame());
     if (!commandLine.GetServerInfoURL().empty())
         shell->SetFirstFrameCall(&AskServerInfo);
     SetShellOperations(shell.get());

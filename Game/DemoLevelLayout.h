@@ -1,6 +1,6 @@
 // Game/DemoLevelLayout.h
 #pragma once
-// Where the demo level's cubes, particle, primitives and canvases stand: shared by the level's
+// Where the demo level's cubes, particle, primitives, canvases, terrain and cloth stand: shared by the level's
 // writer and the tests that read the program's frames back.
 #include <cstdint>
 
@@ -75,5 +75,27 @@ constexpr float kTerrainViewportX = 0.6f;
 constexpr float kTerrainViewportY = 0.0f;
 constexpr float kTerrainViewportWidth = 0.4f;
 constexpr float kTerrainViewportHeight = 0.065f;
+
+// The cloth's corner: a free sheet kClothSide square starts kClothDropHeight up over a sphere of
+// kClothSphereRadius whose centre stands kClothSphereHeight up at kClothOffsetX, and drapes over it; a
+// skinned sheet hangs kSkinnedClothOffsetX further along x. Its camera stands kClothCameraDistance
+// south of the sphere at its centre's height, looking along +Z through the screen's bottom left
+// corner (clearing depth only), and sees only the cloth's layer.
+constexpr float kClothOffsetX = -40.0f;
+constexpr float kClothSphereHeight = 1.0f;
+constexpr float kClothSphereRadius = 0.5f;
+constexpr float kClothDropHeight = 2.0f;
+constexpr float kClothSide = 2.0f;
+constexpr float kSkinnedClothOffsetX = 4.0f;
+constexpr int32_t kClothLayer = 9;
+constexpr float kClothCameraDistance = 4.0f;
+constexpr float kClothFieldOfView = 40.0f;
+constexpr float kClothViewportX = 0.0f;
+constexpr float kClothViewportY = 0.0f;
+constexpr float kClothViewportWidth = 0.4f;
+constexpr float kClothViewportHeight = 0.065f;
+// The sheets' and the sphere's unlit colours: red, green and blue from 0 to 1.
+constexpr float kClothColor[3] = {1.0f, 0.5f, 0.0f};
+constexpr float kClothSphereColor[3] = {0.0f, 0.75f, 0.75f};
 
 } // namespace Orvex

@@ -36,9 +36,12 @@ TEST_F(PlayerCommandLineTest, ReadsTheProgramsOptionsAndLeavesTheEnginesAlone) {
     EXPECT_TRUE(m_CommandLine.GetWarnings().empty());
     EXPECT_EQ(m_CommandLine.GetScreenshotPath(), "");
     EXPECT_EQ(m_CommandLine.GetScreenshotFactor(), 1);
-    ASSERT_EQ(Read({"-screenshot", "/tmp/shot.png", "-supersize", "3"}), PlayerCommandLine::Outcome::Run);
+    EXPECT_EQ(m_CommandLine.GetScreenshotFrame(), 1);
+    ASSERT_EQ(Read({"-screenshot", "/tmp/shot.png", "-supersize", "3", "-screenshotframe", "90"}),
+              PlayerCommandLine::Outcome::Run);
     EXPECT_EQ(m_CommandLine.GetScreenshotPath(), "/tmp/shot.png");
     EXPECT_EQ(m_CommandLine.GetScreenshotFactor(), 3);
+    EXPECT_EQ(m_CommandLine.GetScreenshotFrame(), 90);
     EXPECT_EQ(m_CommandLine.GetGameServicesFile(), "");
     ASSERT_EQ(Read({"-gameservices", "/tmp/players.txt"}), PlayerCommandLine::Outcome::Run);
     EXPECT_EQ(m_CommandLine.GetGameServicesFile(), "/tmp/players.txt");
@@ -99,6 +102,9 @@ TEST_F(PlayerCommandLineTest, AProgramOptionWithoutAUsableValueIsAMisuse) {
         {{"-supersize", "0"}, "error: -supersize needs a whole number from 1 to 16384, not '0'"},
         {{"-supersize", "16385"}, "error: -supersize needs a whole number from 1 to 16384, not '16385'"},
         {{"-supersize", "2", "-frames", "5"}, "error: -supersize needs -screenshot: it sizes the screenshot"},
+        {{"-screenshot", "a.png", "-screenshotframe", "0"},
+         "error: -screenshotframe needs a whole number from 1 to 10000000, not '0'"},
+        {{"-screenshotframe", "3"}, "error: -screenshotframe needs -screenshot: it picks the screenshot's frame"},
         {{"-frames", "-1"}, "error: -frames needs a whole number from 0 to 10000000, not '-1'"},
         {{"-unloadlevel", "-20", "-batchmode"}, "error: -unloadlevel needs a whole number from 0 to 10000000, not '-20'"},
         {{"-serverInfoUrl"}, "error: -serverInfoUrl needs an http:// or https:// URL"},
@@ -125,7 +131,7 @@ TEST_F(PlayerCommandLineTest, HelpWinsAndTheUsageListsEveryOption) {
     EXPECT_EQ(
         PlayerCommandLine::GetUsage("Pipkar"),
         "usage: Pipkar [-frames N] [-unloadlevel N] [-data folder] [-screenshot file] [-supersize factor] "
-        "[-gameservices file] [-fetch URL] [-bundle URL] [-asset name] [-serverInfoUrl URL] "
+        "[-screenshotframe N] [-gameservices file] [-fetch URL] [-bundle URL] [-asset name] [-serverInfoUrl URL] "
         "[-batchmode] [-verbose] [-automated] "
         "[-fmodprofiler] [-fmoddebuglevel level...] [-help]   (N: 0 to 10000000; 0 frames runs until quit)");
 }

@@ -70,7 +70,7 @@ run "screenshot into a missing folder" 1 "^Screenshot: $work/missing/shot.png wa
     -data "$demo" -frames 3 -batchmode -screenshot "$work/missing/shot.png"
 run "screenshot too large for the window" 1 '^Screenshot factor 16384 is too large for a ' \
     -data "$demo" -frames 3 -batchmode -screenshot "$work/large.png" -supersize 16384
-run "screenshot of a one-frame run" 1 '^Screenshot: .* was not written: the run ends before its first frame is presented$' \
+run "screenshot of a one-frame run" 1 '^Screenshot: .* was not written: the run ends before frame 1 is presented$' \
     -data "$demo" -frames 1 -batchmode -screenshot "$work/one.png"
 run "endless game service file" 1 '^error: the game service file /dev/zero is larger than' -gameservices /dev/zero -data "$demo" -frames 1 -batchmode
 

@@ -6,7 +6,8 @@
 // loaded; in the strip below the top squares the primitives' corner shows the script's cube in the
 // default material, lit on the face towards the sun, and the sun's flare; right of the 3D text the
 // level's overlay, camera and world canvases each show their square in their render mode's colour; in
-// the bottom right corner the terrain shows its grass and trees.
+// the bottom right corner the terrain shows its grass and trees. Three seconds in, the cloth in the
+// bottom left corner has draped over its sphere.
 #include "Game/DemoLevelLayout.h"
 #include "Game/DemoScripts.h"
 #include "Platform/AppFramework/Image.h"
@@ -45,15 +46,17 @@ constexpr Pixel kBackground{0, 0, 128, 255};
 // The text camera's view is 60 degrees high.
 constexpr float kTanHalfFieldOfView = 0.57735027f;
 
-// Runs the program for a few frames with a screenshot of its first; false when it failed.
-bool RunWithScreenshot(const std::string& home, const std::string& shot) {
+// Runs the program for a few frames with a screenshot of its first, or for more frames with one of
+// a later frame; false when it failed.
+bool RunWithScreenshot(const std::string& home, const std::string& shot, const char* frames = "5",
+                       const char* screenshotFrame = "1") {
     const pid_t program = fork();
     if (program == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         unsetenv("DISPLAY");
         setenv("HOME", home.c_str(), 1);
-        execl(ORVEX_PLAYER_PROGRAM, ORVEX_PLAYER_PROGRAM, "-frames", "5", "-batchmode", "-data", ORVEX_DEMO_DATA,
-              "-screenshot", shot.c_str(), static_cast<char*>(nullptr));
+        execl(ORVEX_PLAYER_PROGRAM, ORVEX_PLAYER_PROGRAM, "-frames", frames, "-batchmode", "-data", ORVEX_DEMO_DATA,
+              "-screenshot", shot.c_str(), "-screenshotframe", screenshotFrame, static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -173,6 +176,8 @@ constexpr CornerView kPrimitivesView{kPrimitivesViewportX,      kPrimitivesViewp
 // From the ground under the ring's middle column, the camera kTerrainCameraZ along it.
 constexpr CornerView kTerrainView{kTerrainViewportX,     kTerrainViewportY,   kTerrainViewportWidth,
                                   kTerrainViewportHeight, kTerrainFieldOfView, kTerrainCameraHeight};
+constexpr CornerView kClothView{kClothViewportX,      kClothViewportY,   kClothViewportWidth,
+                                kClothViewportHeight, kClothFieldOfView, kClothSphereHeight};
 
 ScreenPoint OnScreen(const CornerView& view, float x, float y, float z) {
     const float width = view.viewportWidth * kWidth;
@@ -280,9 +285,17 @@ TEST(PlayerText, TheFirstFrameShowsTheTerrainsGrassItsNearTreesMeshAndAFarTreesB
     EXPECT_GT(mesh[0], mesh[2]);
     // The billboard keeps the texture's clear columns: some pixel across its few is drawn.
     const ScreenPoint farTree = OnTerrainTree(kTerrainTreeCount * 5 / 24);
+    // The scenery's exp2 fog (density 0.1, grey 0.5) leaves nothing of the picture at 60 units: every
+    // drawn texel is the fog's grey, as the mesh trees' would be there.
+    constexpr Pixel kFogGrey{128, 128, 128, 255};
     int32_t drawn = 0;
-    for (int32_t x = farTree.x - 3; x <= farTree.x + 3; ++x)
-        drawn += At(*image, x, farTree.yFromTop) != kBackground ? 1 : 0;
+    for (int32_t x = farTree.x - 3; x <= farTree.x + 3; ++x) {
+        const Pixel pixel = At(*image, x, farTree.yFromTop);
+        if (pixel == kBackground)
+            continue;
+        ++drawn;
+        EXPECT_EQ(pixel, kFogGrey) << "the far tree's billboard at x " << x;
+    }
     EXPECT_GT(drawn, 0) << "the far tree's billboard";
     EXPECT_EQ(At(*image, farTree.x, farTree.yFromTop - 10), kBackground) << "above the far tree";
 
@@ -294,6 +307,45 @@ TEST(PlayerText, TheFirstFrameShowsTheTerrainsGrassItsNearTreesMeshAndAFarTreesB
         for (int32_t x = left; x < kWidth; ++x)
             blades += IsGrass(At(*image, x, y)) ? 1 : 0;
     EXPECT_GT(blades, 100) << "the grass";
+}
+
+// A point of the cloth's corner, from its camera.
+ScreenPoint OnClothScreen(float x, float y, float z) {
+    return OnScreen(kClothView, x - (kClothOffsetX + kSkinnedClothOffsetX / 2), y, z + kClothCameraDistance);
+}
+
+bool IsInClothColour(const Pixel& pixel, const float (&rgb)[3]) {
+    for (int32_t channel = 0; channel < 3; ++channel)
+        if (std::abs(int32_t(pixel[channel]) - int32_t(rgb[channel] * 255.0f + 0.5f)) > 2)
+            return false;
+    return true;
+}
+
+// Dropped flat from above the sphere, the sheet rests on its top and hangs down its sides, below its
+// middle; nothing of it stays at the height it started from.
+TEST(PlayerText, ThreeSecondsInTheClothHasDrapedOverItsSphere) {
+    TemporaryFolder home;
+    const std::string shot = home.Path("draped.png");
+    ASSERT_TRUE(RunWithScreenshot(home.Path(), shot, "91", "90"));
+    const std::shared_ptr<Image> image = Image::FromFile(shot);
+    ASSERT_NE(image, nullptr);
+
+    const ScreenPoint top = OnClothScreen(kClothOffsetX, kClothSphereHeight + kClothSphereRadius, 0.0f);
+    EXPECT_TRUE(IsInClothColour(At(*image, top.x, top.yFromTop), kClothColor)) << "the sheet on the sphere's top";
+    for (float side : {-1.0f, 1.0f}) {
+        const ScreenPoint start = OnClothScreen(kClothOffsetX + side * 0.45f * kClothSide, kClothDropHeight, 0.0f);
+        EXPECT_EQ(At(*image, start.x, start.yFromTop), kBackground) << "where the sheet started, side " << side;
+    }
+    const ScreenPoint left = OnClothScreen(kClothOffsetX - kClothSide / 2, kClothSphereHeight, 0.0f);
+    const ScreenPoint right = OnClothScreen(kClothOffsetX + kClothSide / 2, kClothSphereHeight, 0.0f);
+    int32_t hanging = 0, sphere = 0;
+    for (int32_t y = left.yFromTop + 1; y < kHeight; ++y)
+        for (int32_t x = left.x; x <= right.x; ++x) {
+            hanging += IsInClothColour(At(*image, x, y), kClothColor) ? 1 : 0;
+            sphere += IsInClothColour(At(*image, x, y), kClothSphereColor) ? 1 : 0;
+        }
+    EXPECT_GT(hanging, 20) << "the sheet below the sphere's middle";
+    EXPECT_GT(sphere, 20) << "the sphere's lower half";
 }
 
 } // namespace

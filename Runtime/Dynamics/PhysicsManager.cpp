@@ -374,6 +374,13 @@ void PhysicsManager::ResetSceneIfEmpty() {
     }
     if (PhysicsManager* manager = GetPhysicsManagerPtr())
         manager->DetachReports();
+    // A cloth scene still holding a skinned cloth that outlived the level stays: its component
+    // steps in it.
+    for (Kit::Scene*& clothScene : GetClothScenes())
+        if (clothScene != nullptr && clothScene->getNbCloths() == 0) {
+            sdk->releaseScene(*clothScene);
+            clothScene = nullptr;
+        }
     sdk->releaseScene(*scene);
     SetDynamicsScene(nullptr);
     CreateScene();

@@ -120,7 +120,8 @@ public:
     // The main scene made anew, with its settings, report pairs and the kit's two extra materials.
     static void CreateScene();
     static Kit::SceneDesc MakeSceneDesc();
-    // After a level load: a main scene left empty is rebuilt, so no kit state outlives its level.
+    // After a level load: a main scene left empty is rebuilt, and the cloth scenes left empty are
+    // released, so no kit state outlives its level.
     static void ResetSceneIfEmpty();
 
     // Where between the last two fixed steps the frame is, 0..1. The clocks are subtracted in

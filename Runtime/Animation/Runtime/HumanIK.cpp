@@ -48,6 +48,7 @@ constexpr TwistPair kTwistPairs[] = {
 constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kHalfTurnDegrees = 180.0f;
 constexpr int kHeadPasses = 3;
+constexpr float4 kAxisX{1.0f, 0.0f, 0.0f, 0.0f};
 constexpr float4 kSpineAxis{0.0f, 1.0f, 0.0f, 0.0f};
 constexpr float4 kEyeAxis{-1.0f, 0.0f, 0.0f, 0.0f};
 // Twist half angles are kept just inside ±pi/2, as the muscle conversions keep theirs.
@@ -96,18 +97,24 @@ struct Solver {
         SkeletonPoseComputeGlobal(skeleton, local, global, tip, node);
     }
 
-    // The target pulled back onto the cone of the clamp weight around the head's look direction.
+    // The target pulled back onto the cone of the clamp weight around the head's look direction;
+    // one straight behind is pulled round the side.
     float4 ClampTarget(const float4& target, float clamp) const {
         const int32_t head = Node(kHead);
         const float4 look = Float4Scale(QuatRotate(AxesRotation(human, global, head), kSpineAxis), -1.0f);
         const float4 toTarget = Float4Sub(target, G(head).t);
-        const float limit = (1.0f - clamp) * kHalfTurnDegrees * kDegreesToRadians;
-        const float4 arc = ShortestArc(look, toTarget);
-        if (!(arc.w < std::cos(limit * 0.5f)))
+        const float distance = Float4Length(toTarget);
+        if (distance == 0.0f)
             return target;
-        const float4 axis = Float4Direction({arc.x, arc.y, arc.z, 0.0f});
+        const float limit = (1.0f - clamp) * kHalfTurnDegrees * kDegreesToRadians;
+        const float cosine = Float4Dot(Float4Direction(look), Float4Scale(toTarget, 1.0f / distance));
+        if (!(std::sqrt(std::max(0.0f, (1.0f + cosine) * 0.5f)) < std::cos(limit * 0.5f)))
+            return target;
+        float4 axis = Float4Direction(Float4Cross(look, toTarget));
+        if (Float4Dot(axis, axis) == 0.0f)
+            axis = Float4Direction(Float4Cross(look, std::fabs(look.x) < 0.9f ? kAxisX : kSpineAxis));
         const float4 pulled = QuatRotate(AxisRotation(axis, limit), look);
-        return Float4Add(G(head).t, Float4Scale(pulled, Float4Length(toTarget)));
+        return Float4Add(G(head).t, Float4Scale(pulled, distance));
     }
 
     void AimBody(const float4& target, float weight) {
@@ -210,12 +217,9 @@ struct Solver {
         const float4 r = QuatNormalize(QuatMul(QuatMul(QuatConj(childPre), NodeX(local, c).q), childPost));
         const float half = std::atan(HalfAngleTangents(r).x);
         const float moved = 2.0f * share * std::clamp(half, kTwistMin, kTwistMax);
-        const float4 old = G(b).q;
-        float4 turned = QuatNormalize(
-            QuatMul(QuatMul(QuatMul(old, bonePost), AxisRotation({1.0f, 0.0f, 0.0f, 0.0f}, moved)),
-                    QuatConj(bonePost)));
-        SkeletonAlign(skeleton, old, turned, b);
-        G(b).q = turned;
+        // Turning about its own axis leaves the bone pointing where it did.
+        G(b).q = QuatNormalize(
+            QuatMul(QuatMul(QuatMul(G(b).q, bonePost), AxisRotation(kAxisX, moved)), QuatConj(bonePost)));
         SkeletonPoseComputeLocalQ(skeleton, global, local, b, b);
         SkeletonPoseComputeLocalQ(skeleton, global, local, c, c);
     }

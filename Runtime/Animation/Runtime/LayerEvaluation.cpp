@@ -245,7 +245,7 @@ void ClipStartStopValues(const ClipMuscleConstant& constant, const ControllerCli
                   stop.m_FloatValues, [deltas](int32_t b, float ValueDelta::*end) { return deltas[b].*end; });
 }
 
-bool BlendLeafValues(const ValueArray& defaults, const ValueArrayMask& mask, ValueArray* const* slotValues,
+bool BlendLeafValues(const ValueArray& defaults, const ValueArrayMask& mask, ValueArray** slotValues,
                      const float* slotWeights, uint32_t count, ValueArray& layerValues, ValueArray* blendingValues,
                      ValueArrayMask* blendingMask, ValueArray* firstSlotOutput, bool additive) {
     bool inPlace = false;
@@ -256,12 +256,11 @@ bool BlendLeafValues(const ValueArray& defaults, const ValueArrayMask& mask, Val
         if (!inPlace)
             ValueArrayCopyMasked(*slotValues[0], layerValues, mask);
     } else {
-        ValueArray** slots = const_cast<ValueArray**>(slotValues);
-        ValueArray* const first = slots[0];
+        ValueArray* const first = slotValues[0];
         if (firstSlotOutput != nullptr)
-            slots[0] = firstSlotOutput;
-        ValueArrayBlend(additive ? nullptr : &defaults, layerValues, slots, slotWeights, count, mask);
-        slots[0] = first;
+            slotValues[0] = firstSlotOutput;
+        ValueArrayBlend(additive ? nullptr : &defaults, layerValues, slotValues, slotWeights, count, mask);
+        slotValues[0] = first;
     }
     if (blendingValues != nullptr) {
         // A leaf written in place never reached the layer values.

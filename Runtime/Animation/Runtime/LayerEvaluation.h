@@ -40,9 +40,9 @@ void ClipStartStopValues(const ClipMuscleConstant& constant, const ControllerCli
                          const ValueArrayMask& mask, ValueArray& start, ValueArray& stop);
 
 // Answers true when the single leaf was written straight into the output values; `firstSlotOutput`
-// names those values when slot 0's leaf went there. With a blending state the blended result is
-// kept in it.
-bool BlendLeafValues(const ValueArray& defaults, const ValueArrayMask& mask, ValueArray* const* slotValues,
+// names those values when slot 0's leaf went there, and stands in for slot 0 while the slots are
+// blended. With a blending state the blended result is kept in it.
+bool BlendLeafValues(const ValueArray& defaults, const ValueArrayMask& mask, ValueArray** slotValues,
                      const float* slotWeights, uint32_t count, ValueArray& layerValues, ValueArray* blendingValues,
                      ValueArrayMask* blendingMask, ValueArray* firstSlotOutput, bool additive);
 // No leaf leaves the layer motion as it was.

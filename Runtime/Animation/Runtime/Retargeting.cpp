@@ -26,9 +26,10 @@ constexpr float kFootFastQ = 1.7453293f;
 // The human's records are built only with an avatar skeleton.
 bool CanRetarget(const AvatarConstant& avatar, const AvatarEvalOutput& output,
                  const AvatarEvalWorkspace& workspace, const ControllerConstant* controller) {
-    return controller != nullptr && AvatarIsHuman(avatar) && workspace.m_BodyPoseA != nullptr &&
-           workspace.m_BodyPoseB != nullptr && workspace.m_BodyPoseC != nullptr &&
-           output.m_HumanPose1 != nullptr && output.m_HumanPose2 != nullptr;
+    return controller != nullptr && AvatarIsHuman(avatar) && !avatar.m_Human->m_SkeletonPose.IsNull() &&
+           workspace.m_BodyPoseA != nullptr && workspace.m_BodyPoseB != nullptr &&
+           workspace.m_BodyPoseC != nullptr && output.m_HumanPose1 != nullptr &&
+           output.m_HumanPose2 != nullptr;
 }
 
 float4 RotationVector(const float4& r) {
@@ -120,8 +121,8 @@ void PrepareFootGoal(bool left, const AvatarConstant& avatar, const AvatarEvalIn
     goal.m_WeightT = 1.0f;
     goal.m_WeightR = 1.0f;
     const float dt = input.m_DeltaTime;
-    // Without time passing a planted foot stays where it was; the speeds would divide by zero.
     if (input.m_StabilizeFeet && !memory.m_FirstEval) {
+        // Without time passing a planted foot stays where it was; the speeds would divide by zero.
         if (dt > 0.0f) {
             const xform& preview = workspace.m_AvatarPreviewX;
             const float rootT = Float4Length(Float4Sub(preview.t, memory.m_AvatarX.t)) / dt;
@@ -176,7 +177,7 @@ void HumanSkeletonPoseToOutput(const AvatarConstant& avatar, const AvatarEvalInp
     out.m_X[0] = memory.m_AvatarX;
     const OffsetArray<int32_t>& indices = avatar.m_HumanSkeletonIndexArray;
     const int32_t k = indices[0];
-    if (k < 0)
+    if (k < 0 || static_cast<uint32_t>(k) >= out.m_X.size)
         return;
     // The hips are re-expressed below the avatar node that carries the human's root.
     const bool hasHips = humanSkeleton.m_NodeCount > 1;

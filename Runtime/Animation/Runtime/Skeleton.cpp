@@ -140,8 +140,7 @@ void SkeletonPoseComputeGlobal(const Skeleton& skeleton, const SkeletonPose& loc
                                int32_t node, int32_t stop) {
     GlobalChain(
         skeleton, local, global, node, stop,
-        [](xform& to, const xform& parent, const xform& from) { to = XFormMul(parent, from); },
-        CopyTransform);
+        [](xform& to, const xform& parent, const xform& from) { to = XFormMul(parent, from); }, CopyTransform);
 }
 
 void SkeletonPoseComputeGlobalQ(const Skeleton& skeleton, const SkeletonPose& local, SkeletonPose& global,
@@ -153,8 +152,7 @@ void SkeletonPoseComputeLocal(const Skeleton& skeleton, const SkeletonPose& glob
                               int32_t node, int32_t stop) {
     LocalChain(
         skeleton, global, local, node, stop,
-        [](xform& to, const xform& parent, const xform& from) { to = XFormInvMul(parent, from); },
-        CopyTransform);
+        [](xform& to, const xform& parent, const xform& from) { to = XFormInvMul(parent, from); }, CopyTransform);
 }
 
 void SkeletonPoseComputeLocalQ(const Skeleton& skeleton, const SkeletonPose& global, SkeletonPose& local,
@@ -177,8 +175,8 @@ const float4& LoadOrDefault(const OffsetArray<float4>& slots, int32_t index, con
 
 } // namespace
 
-void SkeletonPoseToValues(const Skeleton& skeleton, const SkeletonPose& pose,
-                          const SkeletonNodeValueIndices* indices, ValueArray& values) {
+void SkeletonPoseToValues(const Skeleton& skeleton, const SkeletonPose& pose, const SkeletonNodeValueIndices* indices,
+                          ValueArray& values) {
     const uint32_t count = std::min(skeleton.m_NodeCount, pose.m_X.size);
     for (uint32_t i = 0; indices != nullptr && i < count; ++i) {
         const xform& x = pose.m_X[i];

@@ -95,6 +95,28 @@ TEST_F(HumanFixture, RootLandsOnTheMeasuredCentreOfMassAndBodyRotationNotOnTheHi
     EXPECT_GT(Float4Length(Float4Sub(At(global, kHips).t, centre)), 0.01f);
 }
 
+TEST_F(HumanFixture, BodyRotationOfATurnedBodyIsItsTurnWhicheverWayItFaces) {
+    const SkeletonPose& rest = Global(RestPose());
+    // Half turns and more about each axis reach every branch of the matrix conversion.
+    const float4 turns[] = {
+        TestAxisRotation(kY, 0.0f),
+        TestAxisRotation(kY, 170.0f),
+        TestAxisRotation(kX, 160.0f),
+        TestAxisRotation(kZ, -150.0f),
+        QuatMul(TestAxisRotation(kX, 120.0f), TestAxisRotation(kY, 100.0f)),
+    };
+    for (const float4& turn : turns) {
+        SkeletonPose& turned = human.NewPose();
+        xform by;
+        by.q = turn;
+        for (uint32_t i = 0; i < TestHuman::kNodeCount; ++i)
+            turned.m_X[i] = XFormMul(by, rest.m_X[i]);
+        float4 rotation;
+        HumanBodyRotation(rotation, human.GetHuman(), turned);
+        ExpectSameRotation(rotation, turn, 1e-5f, "body rotation");
+    }
+}
+
 TEST(HumanMuscleFolding, UnmappedOptionalBonesPassTheirMusclesOnAndMappedOnesKeepThem) {
     HumanPose pose;
     for (size_t m = 0; m < Human::kMuscleCount; ++m)
@@ -125,6 +147,23 @@ TEST(HumanMuscleFolding, UnmappedOptionalBonesPassTheirMusclesOnAndMappedOnesKee
     };
     for (const Case& c : cases)
         EXPECT_NEAR(folded.m_DoFArray[static_cast<size_t>(c.muscle)], c.expected, 1e-6f) << c.muscle;
+
+    // Through the whole conversion: without a neck the head turns by both bones' muscles.
+    TestHuman neckless;
+    Human& h = neckless.GetHuman();
+    const int32_t head = h.m_HumanBoneIndex[kHead];
+    h.m_HumanBoneIndex[kNeck] = -1;
+    HumanPose turn, summed, c;
+    turn.m_DoFArray[6] = 0.2f;
+    turn.m_DoFArray[9] = 0.1f;
+    summed.m_DoFArray[9] = 0.3f;
+    SkeletonPose &fromTurn = neckless.NewPose(), &fromSum = neckless.NewPose(), &scratch = neckless.NewPose();
+    HumanPoseToSkeletonPose(h, turn, nullptr, xform(), c, fromTurn, scratch);
+    EXPECT_EQ(c.m_DoFArray[6], 0.0f);
+    HumanPoseToSkeletonPose(h, summed, nullptr, xform(), c, fromSum, scratch);
+    ExpectNear(fromTurn.m_X[static_cast<uint32_t>(head)].q, fromSum.m_X[static_cast<uint32_t>(head)].q, 1e-6f,
+               "head");
+    EXPECT_LT(fromSum.m_X[static_cast<uint32_t>(head)].q.w, 0.999f);
 
     TestHuman mapped;
     HumanPose kept = pose;
@@ -249,6 +288,19 @@ TEST_F(HumanFixture, LookAtWeightOneTurnsHeadAndEyesOntoTheTargetAndWeightZeroLe
         const float angle = AngleDegrees(HeadLook(solved), Float4Sub(pose.m_LookAtPosition, base));
         EXPECT_LT(angle, c.headAngleBelow) << c.weights.y << " " << c.weights.z;
         EXPECT_GT(angle, c.headAngleAbove) << c.weights.y << " " << c.weights.z;
+    }
+
+    // A half clamp weight leaves a cone of a quarter turn: a target straight behind is seen from
+    // the side.
+    pose.m_LookAtPosition = Float4Add(At(rest, kHead).t, {0.0f, 0.0f, -2.0f, 0.0f});
+    pose.m_LookAtWeight = {0.5f, 0.0f, 1.0f, 0.0f};
+    {
+        SkeletonPose& local = RestPose();
+        SkeletonPose& global = Global(local);
+        HumanIK(human.GetHuman(), pose, local, global, human.NewPose());
+        const float turned = AngleDegrees(HeadLook(Global(local)), HeadLook(rest));
+        EXPECT_GT(turned, 80.0f);
+        EXPECT_LT(turned, 100.0f);
     }
 
     // The eyes look along +x of their axes frame, each straight at the target.

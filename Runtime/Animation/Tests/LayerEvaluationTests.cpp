@@ -425,6 +425,125 @@ TEST_F(RootMotionLayers, TheFramesRootMotionAccumulatesIntoTheAvatarTransform) {
     EXPECT_NEAR(memory->m_AvatarX.t.z, -2.5f, 1e-4f);
 }
 
+// A human avatar of scale 2 whose clips' left foot goal x rises with curve 1 (position y) and
+// whose right hand goal x is curve 2 (position z).
+class HumanLayers : public Layers {
+protected:
+    void BindHuman(const std::vector<LayerSetup>& setups) {
+        Skeleton& skeleton = ArenaChainSkeleton(arena, {1, 2});
+        auto* rest = ArenaNew<SkeletonPose>(arena);
+        ArenaFill(arena, rest->m_X, std::vector<xform>(2));
+        human = ArenaNew<Human>(arena);
+        human->m_Skeleton.Set(&skeleton);
+        human->m_Scale = 2.0f;
+        human->m_HasRightHand = true;
+        Bind(setups, CreateAvatarConstant(&skeleton, rest, nullptr, human, nullptr, -1, xform(), allocator));
+        for (uint32_t r = 0; r < kRecordCount; ++r) {
+            muscles[r]->m_IndexArray[kGoalCurveIndex] = 1;
+            muscles[r]->m_IndexArray[kGoalCurveIndex + 3 * kGoalCurveStride] = 2;
+        }
+    }
+    void SetFootSlope(float slope) {
+        for (uint32_t r = 0; r < kRecordCount; ++r)
+            clips[r]->SetDense(2, kCurveCount, 1.0f, 0.0f,
+                               {0.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f, slope, 0.5f, 0.0f, 0.0f});
+    }
+    Human* human = nullptr;
+};
+
+TEST_F(HumanLayers, TheFasterFootHandsThePivotToTheOtherAndItsSlideCorrectsTheRootMotion) {
+    BindHuman({{0, 0, 0, 1.0f}});
+    struct Case {
+        float slope;
+        float pivotWeight;
+    };
+    const Case cases[] = {{0.0f, 0.5f}, {0.75f, 0.8f}};
+    for (const Case& c : cases) {
+        SetFootSlope(c.slope);
+        Step(0.25f);
+        EXPECT_NEAR(workspace->m_LeftFootSpeedT, c.slope, 1e-5f) << c.slope;
+        EXPECT_NEAR(memory->m_PivotWeight, c.pivotWeight, 1e-5f) << c.slope;
+    }
+    // On the first evaluation the pivot's slide is not applied.
+    memory->m_Pivot = {1.0f, 5.0f, 0.0f, 0.0f};
+    Step(0.25f);
+    EXPECT_NEAR(output->m_Motion->m_DX.t.x, 0.0f, 1e-6f);
+
+    // Afterwards half of it is: the previous pivot lies 0.2 of the way from the left foot at
+    // 0.75 · 0.75 to the right one at 0, the y of the slide is dropped.
+    memory->m_FirstEval = false;
+    memory->m_Pivot = {1.0f, 5.0f, 0.0f, 0.0f};
+    input->m_PivotFactor = 0.5f;
+    Step(0.25f);
+    const float slide = 1.0f - 0.2f * 0.75f * 0.75f;
+    EXPECT_NEAR(output->m_Motion->m_DX.t.x, 0.5f * slide, 1e-5f);
+    EXPECT_NEAR(output->m_Motion->m_DX.t.y, 0.0f, 1e-6f);
+    // The preview and the committed avatar transform move by the human's scale.
+    EXPECT_NEAR(workspace->m_AvatarPreviewX.t.x, slide, 1e-5f);
+    ApplyRootMotionToAvatarX(*avatar, *input, *output, *memory);
+    EXPECT_NEAR(memory->m_AvatarX.t.x, slide, 1e-5f);
+}
+
+TEST_F(HumanLayers, TheTargetSelectorIsClampedToTheBodyParts) {
+    BindHuman({{0, 0, 0, 1.0f}});
+    SetFootSlope(0.0f);
+    struct Case {
+        int32_t selector;
+        int32_t same;
+    };
+    const Case cases[] = {{-1, 0}, {7, 5}};
+    for (const Case& c : cases) {
+        input->m_TargetIndex = c.same;
+        Step(0.0f);
+        const xform expected = Leaves().m_Motions[0]->m_TargetX;
+        input->m_TargetIndex = c.selector;
+        Step(0.0f);
+        EXPECT_EQ(Leaves().m_Motions[0]->m_TargetX.t.x, expected.t.x) << c.selector;
+        EXPECT_EQ(Leaves().m_Motions[0]->m_TargetX.t.y, expected.t.y) << c.selector;
+    }
+    // The right hand target takes its goal at x 0.5.
+    EXPECT_NEAR(Leaves().m_Motions[0]->m_TargetX.t.x, 0.5f, 1e-5f);
+}
+
+TEST_F(HumanLayers, AHandTheHumanDoesNotDescribeIsNotBlendedAndGravityFollowsTheLoopBlendOption) {
+    BindHuman({{0, 0, 0, 1.0f}});
+    muscles[0]->m_LoopBlendPositionY = true;
+    Step(0.25f);
+    EXPECT_EQ(Leaves().m_Motions[0]->m_GravityWeight, 1.0f);
+    muscles[0]->m_LoopBlendPositionY = false;
+    Step(0.25f);
+    EXPECT_EQ(Leaves().m_Motions[0]->m_GravityWeight, 0.0f);
+
+    HumanPose layer;
+    layer.m_LeftHandPose.m_DoFArray[0] = 0.5f;
+    layer.m_RightHandPose.m_DoFArray[0] = 0.5f;
+    HumanPose pose2;
+    HumanPose pose1;
+    LayerHumanPose(*human, layer, HumanPoseMask{~0u, ~0u}, 1, 1.0f, false, pose2, pose1);
+    EXPECT_EQ(pose2.m_LeftHandPose.m_DoFArray[0], 0.0f);
+    EXPECT_EQ(pose2.m_RightHandPose.m_DoFArray[0], 0.5f);
+    EXPECT_EQ(pose1.m_RightHandPose.m_DoFArray[0], 0.5f);
+    // Without the root in its mask a layer leaves pose 1 alone.
+    HumanPose untouched;
+    LayerHumanPose(*human, layer, HumanPoseMask{~1u, ~0u}, 1, 1.0f, false, pose2, untouched);
+    EXPECT_EQ(untouched.m_RightHandPose.m_DoFArray[0], 0.0f);
+}
+
+TEST_F(HumanLayers, AnAdditiveLeafIsItsPoseLessTheClipsStartPoseWithoutGoalsOrMotion) {
+    BindHuman({{0, 0, 1, 1.0f}});
+    muscles[0]->m_IndexArray[kMuscleCurveIndex + 3] = 3;
+    ArenaFill(clips[0]->arena, muscles[0]->m_ValueArrayDelta,
+              {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f}, {0.0f, 0.0f}});
+    SetFootSlope(0.75f);
+    Step(0.25f);
+    const HumanPose& leaf = *Leaves().m_HumanPoses[0];
+    EXPECT_NEAR(leaf.m_DoFArray[3], -0.25f, 1e-6f);
+    // The left foot moved, but an additive leaf carries no goals and no root motion.
+    EXPECT_EQ(leaf.m_GoalArray[0].m_X.t.x, 0.0f);
+    EXPECT_EQ(Leaves().m_Motions[0]->m_DX.q.w, 1.0f);
+    EXPECT_EQ(workspace->m_LeftFootSpeedT, 0.0f);
+}
+
 TEST(MotionOutputBlending, OppositeRotationsBlendToOneSideAndMissingWeightGoesToTheIdentity) {
     MotionOutput a;
     MotionOutput b;

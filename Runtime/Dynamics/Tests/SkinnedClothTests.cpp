@@ -193,5 +193,22 @@ TEST_F(SkinnedClothTest, NewClothsGoToAnEmptyOrTheLeastLoadedClothScene) {
     EXPECT_EQ(&third.GetKitCloth()->getScene(), &first.GetKitCloth()->getScene()) << "the first on ties";
 }
 
+// The level's cloths are gone with it: their empty scenes go at the scene reset; one still holding a
+// cloth that outlived the level stays.
+TEST_F(SkinnedClothTest, TheSceneResetReleasesTheEmptyClothScenesAndKeepsOneInUse) {
+    GetClothScenes().assign(2, nullptr);
+    SkinnedCloth& kept = MakeCloth();
+    SkinnedCloth& gone = MakeCloth();
+    ASSERT_NE(kept.GetKitCloth(), nullptr);
+    ASSERT_NE(gone.GetKitCloth(), nullptr);
+    const Kit::Scene* keptScene = &kept.GetKitCloth()->getScene();
+    // As when its object went with the level.
+    gone.ReleaseKitCloth();
+    PhysicsManager::ResetSceneIfEmpty();
+    EXPECT_EQ(GetClothScenes()[0], keptScene);
+    EXPECT_EQ(GetClothScenes()[1], nullptr);
+    EXPECT_EQ(&kept.GetKitCloth()->getScene(), keptScene);
+}
+
 } // namespace
 } // namespace Orvex

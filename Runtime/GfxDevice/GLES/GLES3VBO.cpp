@@ -134,9 +134,12 @@ void GLES3VBO::Draw(const VertexChannelBindings& bindings, DataBufferGLES30* ind
         if ((GetStream(stream).channelMask & (1u << channel)) == 0 || buffer == nullptr)
             continue;
         streamChannels |= 1u << channel;
-        // Each stream has a buffer of its own: offsets count from its start.
+        // Each stream has a buffer of its own: offsets count from its start. Only the channels the
+        // pass reads have one; the pointers are offsets into the buffer, not addresses.
         arrays.buffers[channel] = buffer->GetBuffer();
-        arrays.pointers[channel] = static_cast<const uint8_t*>(arrays.pointers[channel]) - GetStream(stream).offset;
+        if ((bindings.sourceMask & (1u << channel)) != 0)
+            arrays.pointers[channel] = reinterpret_cast<const void*>(
+                reinterpret_cast<uintptr_t>(arrays.pointers[channel]) - GetStream(stream).offset);
     }
     if (streamChannels == 0)
         return;

@@ -46,6 +46,7 @@
 #include "Runtime/Text/Font.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
+#include "Tools/ContentBuilder/DemoData/ClothLevel.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DemoController.h"
 #include "Tools/ContentBuilder/DemoData/Drop2DLevel.h"
@@ -125,6 +126,7 @@ public:
         m_Scenery.reset();
         m_Text.reset();
         m_Terrain.reset();
+        m_Cloth.reset();
         if (m_BuiltinFont != nullptr)
             DestroySingleObject(m_BuiltinFont);
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
@@ -237,6 +239,7 @@ public:
     bool AddTerrain() { return m_Terrain.emplace().Build(); }
     bool AddPrimitives() { return m_Primitives.emplace().Build(); }
     bool AddCanvases() { return m_Canvases.emplace().Build(); }
+    bool AddCloth() { return m_Cloth.emplace().Build(); }
     // Its texts' renderer refers to the built-in font's material in the built-in resources.
     bool AddText() {
         if (!m_Text.emplace().Build())
@@ -349,7 +352,7 @@ private:
               m_Ramp ? &m_Ramp->GetObjects() : nullptr, m_Cubes ? &m_Cubes->GetObjects() : nullptr,
               m_Scenery ? &m_Scenery->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr,
               m_Terrain ? &m_Terrain->GetObjects() : nullptr, m_Primitives ? &m_Primitives->GetObjects() : nullptr,
-              m_Canvases ? &m_Canvases->GetObjects() : nullptr})
+              m_Canvases ? &m_Canvases->GetObjects() : nullptr, m_Cloth ? &m_Cloth->GetObjects() : nullptr})
             if (level != nullptr)
                 objects.insert(objects.end(), level->Get().begin(), level->Get().end());
         objects.insert(objects.end(), m_Borrowed.begin(), m_Borrowed.end());
@@ -382,6 +385,7 @@ private:
     std::optional<TerrainLevel> m_Terrain;
     std::optional<PrimitivesLevel> m_Primitives;
     std::optional<CanvasLevel> m_Canvases;
+    std::optional<ClothLevel> m_Cloth;
 };
 
 // The bundle object at path ID 1 listing the countdown's game object, which preloads everything after
@@ -485,7 +489,7 @@ bool WriteMainData(const std::string& path, DemoSession session) {
          !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
         !content.AddDrop() || !content.AddDrop2D() || !content.AddSwing() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() ||
         !content.AddText() || !content.AddNavMesh() || !content.AddTerrain() || !content.AddPrimitives() ||
-        !content.AddCanvases())
+        !content.AddCanvases() || !content.AddCloth())
         return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());

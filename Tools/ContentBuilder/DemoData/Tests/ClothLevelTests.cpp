@@ -24,24 +24,32 @@ namespace {
 enum ClothLevelPathID : int32_t {
     kSheetMesh = 1,
     kSkinnedMesh,
+    kSphereMesh,
+    kClothShader,
+    kClothMaterial,
+    kSphereMaterial,
     kSphereObject,
-    kClothObject = kSphereObject + 2,
+    kSphereCollider = kSphereObject + 2,
+    kSphereFilter,
+    kSphereRenderer,
+    kClothObject,
     kSkinnedObject = kClothObject + 2,
-    kSphereCollider = kSkinnedObject + 2,
-    kInteractiveCloth,
+    kInteractiveCloth = kSkinnedObject + 2,
     kClothRenderer,
     kSkinnedRenderer,
     kSkinnedCloth,
-    kLevelObjectCount = kSkinnedCloth,
+    kCameraObject,
+    kLevelObjectCount = kCameraObject + 2,
 };
 
 class ClothLevelTest : public PlayedLevelTest {
 protected:
     ClothLevelTest() : PlayedLevelTest(kLevelObjectCount) {}
     ~ClothLevelTest() override {
-        for (ClothLevelPathID pathID : {kSphereObject, kClothObject, kSkinnedObject})
+        for (ClothLevelPathID pathID : {kSphereObject, kClothObject, kSkinnedObject, kCameraObject})
             DestroyObjectHighLevel(Find(pathID), true);
-        for (ClothLevelPathID pathID : {kSheetMesh, kSkinnedMesh})
+        for (ClothLevelPathID pathID :
+             {kSphereMaterial, kClothMaterial, kClothShader, kSphereMesh, kSkinnedMesh, kSheetMesh})
             DestroySingleObject(Find(pathID));
     }
 };
