@@ -171,8 +171,7 @@ TEST(AnimatorComponent, MovingTheGameObjectMovesTheAvatarTransform) {
     AnimatorTestController controller;
     Animator& animator = scene.AddAnimator(controller);
     Transform& transform = *scene.Hero().GetTransformComponent();
-    transform.SetPosition(Vector3f(1.0f, 2.0f, 3.0f));
-    animator.OnTransformChanged(1);
+    transform.SetPosition(Vector3f(1.0f, 2.0f, 3.0f));  // its change message reaches the animator
     const xform& avatarX = animator.GetAvatarMemory()->m_AvatarX;
     EXPECT_EQ(avatarX.t.x, 1.0f);
     EXPECT_EQ(avatarX.t.z, 3.0f);
