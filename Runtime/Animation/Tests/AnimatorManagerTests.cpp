@@ -201,6 +201,38 @@ TEST(AnimatorEvents, AClipsEventsFireInTheFramesWindowUntilAHandlerUnbindsTheAni
     SetAnimationEventInvoker(nullptr);
 }
 
+// Root curves move the animator's own transform unless root motion takes it over.
+TEST(AnimatorRootMotion, RootCurvesMoveTheGameObjectWithoutARootSourceOrWithRootMotionOff) {
+    struct Case {
+        const char* name;
+        bool rootBone;
+        bool applyRootMotion;
+        float expectedX;
+    };
+    const Case cases[] = {
+        {"no root source", false, true, 5.0f},
+        {"root motion off", true, false, 5.0f},
+        {"root motion on", true, true, 0.0f},
+    };
+    for (const Case& c : cases) {
+        AnimatorScene scene;
+        TestClip rootClip({TransformCurve(0, kTransformPosition)}, 0, {5, 0, 0});
+        AnimatorTestController controller({0}, 0.0f, 0, {&rootClip.Get(), &rootClip.Get()});
+        ObjectHandle avatarHandle = NewObject(Avatar::kClassID);
+        auto& avatar = static_cast<Avatar&>(*avatarHandle);
+        DynamicArray<uint8_t> written;
+        ASSERT_TRUE(WriteObjectRecord(avatar, written));
+        avatar.GetAsset()->m_RootMotionBoneIndex = c.rootBone ? 0 : -1;
+        auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
+        animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+        animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
+        animator->SetApplyRootMotion(c.applyRootMotion);
+        scene.Hero().AttachComponent(*animator);
+        scene.RunFrame();
+        EXPECT_EQ(scene.Hero().GetTransformComponent()->GetPosition().x, c.expectedX) << c.name;
+    }
+}
+
 // A culled animator follows the renderer below it: while that is unseen the first pass still runs
 // but nothing is written.
 TEST(AnimatorCulling, OnlyAnAnimatorWithASeenRendererWritesItsTransforms) {
