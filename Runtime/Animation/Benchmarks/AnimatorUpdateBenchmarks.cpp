@@ -46,7 +46,7 @@ ObjectHandle NewChainClip(const std::vector<uint32_t>& paths) {
 }
 
 struct Crowd {
-    Crowd() {
+    explicit Crowd(AnimatorScene& scene) {
         EnsureAnimationTestClasses();
         std::string path;
         for (uint32_t b = 0; b < kBones; ++b) {
@@ -67,11 +67,7 @@ struct Crowd {
                 parent = bone->GetTransformComponent();
                 bones.push_back(parent);
             }
-            auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
-            animator->SetController(PPtr<RuntimeAnimatorController>(controller->Get().GetInstanceID()));
-            root->AttachComponent(*animator);
-            animator->OnLoaded(0);
-            animators.push_back(animator);
+            animators.push_back(&scene.AddAnimator(*controller, {}, root));
         }
     }
     ~Crowd() {
@@ -92,7 +88,7 @@ void UpdateAnimators(benchmark::State& state, int32_t workers) {
         StartJobScheduler(workers);
     {
         AnimatorScene scene;
-        Crowd crowd;
+        Crowd crowd(scene);
         for (auto _ : state)
             Animator::UpdateAnimators(crowd.animators.data(), crowd.animators.size(), kFrame, true, true, kFrame);
         state.SetItemsProcessed(state.iterations() * kAnimators);
@@ -112,7 +108,7 @@ BENCHMARK(BM_AnimatorUpdateThreeWorkers)->UseRealTime();
 
 void BM_PlainClipSamplingLoop(benchmark::State& state) {
     AnimatorScene scene;
-    Crowd crowd;
+    Crowd crowd(scene);
     const Clip& clip = *static_cast<AnimationClip&>(*crowd.clip).GetRuntimeClip()->m_Clip;
     kinvar::memory::KinvarAllocator allocator{kMemAnimation};
     const uint32_t curves = kBones * 3;

@@ -27,11 +27,7 @@ TEST(AnimatorConcurrency, ManyAnimatorsUpdateOnWorkersEachOnItsOwnRecords) {
         for (int i = 0; i < 24; ++i) {
             GameObject* walker = NewActiveGameObject("Walker");
             walker->GetTransformComponent()->SetParent(scene.Hero().GetTransformComponent());
-            auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
-            animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
-            walker->AttachComponent(*animator);
-            animator->OnLoaded(0);
-            animators.push_back(animator);
+            animators.push_back(&scene.AddAnimator(controller, {}, walker));
         }
         for (size_t i = 0; i < animators.size(); i += 2)
             animators[i]->SetTrigger(Animator::StringToHash("Jump"));

@@ -41,12 +41,7 @@ protected:
     Animator& AddAnimator(int32_t updateMode = kUpdateNormal) {
         GameObject* gameObject = NewActiveGameObject("Walker");
         gameObject->GetTransformComponent()->SetParent(scene.Hero().GetTransformComponent());
-        auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
-        animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
-        animator->SetUpdateMode(updateMode);
-        gameObject->AttachComponent(*animator);
-        animator->OnLoaded(0);
-        return *animator;
+        return scene.AddAnimator(controller, {.updateMode = updateMode}, gameObject);
     }
 
     AnimatorScene scene;
@@ -218,16 +213,9 @@ TEST(AnimatorRootMotion, RootCurvesMoveTheGameObjectWithoutARootSourceOrWithRoot
         AnimatorScene scene;
         TestClip rootClip({TransformCurve(0, kTransformPosition)}, 0, {5, 0, 0});
         AnimatorTestController controller({0}, 0.0f, 0, {&rootClip.Get(), &rootClip.Get()});
-        ObjectHandle avatarHandle = NewObject(Avatar::kClassID);
-        auto& avatar = static_cast<Avatar&>(*avatarHandle);
-        DynamicArray<uint8_t> written;
-        ASSERT_TRUE(WriteObjectRecord(avatar, written));
-        avatar.GetAsset()->m_RootMotionBoneIndex = c.rootBone ? 0 : -1;
-        auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
-        animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
-        animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
-        animator->SetApplyRootMotion(c.applyRootMotion);
-        scene.Hero().AttachComponent(*animator);
+        ObjectHandle avatarHandle;
+        const Avatar& avatar = NewDefaultAvatar(avatarHandle, c.rootBone ? 0 : -1);
+        scene.AddAnimator(controller, {.avatar = &avatar, .applyRootMotion = c.applyRootMotion});
         scene.RunFrame();
         EXPECT_EQ(scene.Hero().GetTransformComponent()->GetPosition().x, c.expectedX) << c.name;
     }
@@ -242,10 +230,7 @@ TEST(AnimatorCulling, OnlyAnAnimatorWithASeenRendererWritesItsTransforms) {
     arm->GetTransformComponent()->SetParent(scene.Hero().GetTransformComponent());
     auto* body = static_cast<Renderer*>(NewObject(MeshRenderer::kClassID).release());
     arm->AttachComponent(*body);
-    auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
-    animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
-    animator->SetCullingMode(kCullBasedOnRenderers);
-    scene.Hero().AttachComponent(*animator);
+    Animator* animator = &scene.AddAnimator(controller, {.cullingMode = kCullBasedOnRenderers});
     EXPECT_EQ(animator->GetRendererCount(), 1u);
     EXPECT_FALSE(animator->IsVisible());
     Transform& armTransform = *arm->GetTransformComponent();
@@ -292,22 +277,14 @@ TEST(AnimatorRootMotion, OnAnimatorMoveOrABodyTakesOverElseTheTransformGoesToThe
     for (const Case& c : cases) {
         AnimatorScene scene;
         AnimatorTestController controller;
-        ObjectHandle avatarHandle = NewObject(Avatar::kClassID);
-        auto& avatar = static_cast<Avatar&>(*avatarHandle);
-        DynamicArray<uint8_t> written;
-        ASSERT_TRUE(WriteObjectRecord(avatar, written));  // gives the avatar its default constant
-        avatar.GetAsset()->m_RootMotionBoneIndex = 0;
+        ObjectHandle avatarHandle;
+        const Avatar& avatar = NewDefaultAvatar(avatarHandle, 0);
         auto* script = static_cast<TestScript*>(NewObject(TestScript::kClassID).release());
         script->messageInterest = c.interest;
         script->appliesRootMotion = c.bodyApplies;
         scene.Hero().AttachComponent(*script);
         scene.Hero().RecomputeMessageInterest();
-        auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
-        animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
-        animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
-        animator->SetApplyRootMotion(c.applyRootMotion);
-        scene.Hero().AttachComponent(*animator);
-        animator->OnLoaded(0);
+        Animator* animator = &scene.AddAnimator(controller, {.avatar = &avatar, .applyRootMotion = c.applyRootMotion});
         ASSERT_TRUE(animator->IsBound()) << c.name;
         animator->GetAvatarMemory()->m_AvatarX.t = float4{4.0f, 5.0f, 6.0f, 0.0f};
         AnimatorMessageLog().clear();
@@ -345,11 +322,7 @@ TEST(AnimatorIK, AScriptHearsOnAnimatorIKOncePerSecondPassForEachIKLayer) {
     script->messageInterest = kInterestAnimatorIK;
     scene.Hero().AttachComponent(*script);
     scene.Hero().RecomputeMessageInterest();
-    auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
-    animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
-    animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
-    scene.Hero().AttachComponent(*animator);
-    animator->OnLoaded(0);
+    Animator* animator = &scene.AddAnimator(controller, {.avatar = &avatar});
     ASSERT_TRUE(animator->IsBound());
     AnimatorMessageLog().clear();
     scene.RunFrame();
@@ -368,11 +341,7 @@ TEST(AnimatorSkeletonOutput, WithoutATransformHierarchyTheSecondPassBuildsAGloba
     ObjectHandle avatarHandle = NewObject(Avatar::kClassID);
     auto& avatar = static_cast<Avatar&>(*avatarHandle);
     ReadHumanAvatar(avatar, human);
-    auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
-    animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
-    animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
-    animator->SetHasTransformHierarchy(false);
-    scene.Hero().AttachComponent(*animator);
+    Animator* animator = &scene.AddAnimator(controller, {.avatar = &avatar, .hasTransformHierarchy = false});
     ASSERT_TRUE(animator->IsBound());
     EXPECT_EQ(animator->GetSkeletonPoseOutput(), nullptr);
     scene.RunFrame();

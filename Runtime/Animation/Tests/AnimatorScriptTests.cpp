@@ -153,7 +153,7 @@ TEST(AnimatorScript, UpdateAdvancesByItsDeltaWhateverTheUpdateMode) {
     AnimatorScene scene;
     AnimatorTestController controller;
     for (int32_t mode : {kUpdateNormal, kUpdateUnscaledTime}) {
-        Animator& animator = scene.AddAnimator(controller, mode);
+        Animator& animator = scene.AddAnimator(controller, {.updateMode = mode});
         const float before = Machine(animator).m_CurrentStatePreviousTime;
         animator.Update(0.25f);
         animator.Update(0.25f);

@@ -3,11 +3,16 @@
 
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/Avatar.h"
+#include "Runtime/Animation/AvatarConstant.h"
 #include "Runtime/Animation/ControllerBindingSet.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
+
+#include <gtest/gtest.h>
 
 #include <new>
 
@@ -133,12 +138,27 @@ AnimatorScene::~AnimatorScene() {
     SetAnimationWorldPlayingQuery(nullptr);
 }
 
-Animator& AnimatorScene::AddAnimator(AnimatorTestController& controller, int32_t updateMode) {
+Avatar& NewDefaultAvatar(ObjectHandle& handle, int32_t rootMotionBoneIndex) {
+    handle = NewObject(Avatar::kClassID);
+    auto& avatar = static_cast<Avatar&>(*handle);
+    // Writing makes the default constant.
+    DynamicArray<uint8_t> written;
+    EXPECT_TRUE(WriteObjectRecord(avatar, written));
+    avatar.GetAsset()->m_RootMotionBoneIndex = rootMotionBoneIndex;
+    return avatar;
+}
+
+Animator& AnimatorScene::AddAnimator(AnimatorTestController& controller, const AnimatorSetup& setup,
+                                     GameObject* gameObject) {
     auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
     animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
-    animator->SetUpdateMode(updateMode);
-    m_Hero->AttachComponent(*animator);
-    animator->OnLoaded(0);
+    if (setup.avatar != nullptr)
+        animator->SetAvatar(PPtr<Avatar>(setup.avatar->GetInstanceID()));
+    animator->SetUpdateMode(setup.updateMode);
+    animator->SetApplyRootMotion(setup.applyRootMotion);
+    animator->SetHasTransformHierarchy(setup.hasTransformHierarchy);
+    animator->SetCullingMode(setup.cullingMode);
+    (gameObject != nullptr ? *gameObject : *m_Hero).AttachComponent(*animator);
     return *animator;
 }
 

@@ -17,6 +17,7 @@
 
 namespace Orvex {
 
+class Avatar;
 class GameObject;
 
 // Bool slots: Jump 0, Run 1; float slots: Speed 0, Weight 1. With `armPath` set, Idle's clip holds
@@ -38,8 +39,19 @@ struct LoggedMessages {
     std::vector<std::string>& texts;
 };
 
-// A stepped time manager of 0.1 s frames, a playing world and a game object "Hero" whose animator
-// has the controller set; the animator is loaded (bound, listed) by Load.
+// An avatar asset holding the default constant, given a root-motion bone when the index is not -1.
+Avatar& NewDefaultAvatar(ObjectHandle& handle, int32_t rootMotionBoneIndex = -1);
+
+// How an animator is set up before it is attached; attaching loads it (binds it, lists it).
+struct AnimatorSetup {
+    int32_t updateMode = kUpdateNormal;
+    const Avatar* avatar = nullptr;
+    bool applyRootMotion = true;
+    bool hasTransformHierarchy = true;
+    int32_t cullingMode = kCullAlwaysAnimate;
+};
+
+// A stepped time manager of 0.1 s frames, a playing world and a game object "Hero".
 class AnimatorScene {
 public:
     static constexpr float kFrame = 0.1f;
@@ -47,7 +59,9 @@ public:
     AnimatorScene();
     ~AnimatorScene();
 
-    Animator& AddAnimator(AnimatorTestController& controller, int32_t updateMode = kUpdateNormal);
+    // On the hero unless another game object is given.
+    Animator& AddAnimator(AnimatorTestController& controller, const AnimatorSetup& setup = {},
+                          GameObject* gameObject = nullptr);
     GameObject& Hero() const { return *m_Hero; }
     TimeManager& Time() const { return *m_Time; }
     // One frame of the player loop's animator slots, after the time advanced.

@@ -122,14 +122,9 @@ TEST(AnimatorComponent, LoadingBindsAndJoinsTheListOfItsUpdateMode) {
 TEST(AnimatorComponent, AnAssetChangeUnbindsAndTheNextUpdateBindsAgain) {
     AnimatorScene scene;
     AnimatorTestController controller;
-    ObjectHandle avatarHandle = NewObject(Avatar::kClassID);
-    auto& avatar = static_cast<Avatar&>(*avatarHandle);
-    DynamicArray<uint8_t> written;
-    ASSERT_TRUE(WriteObjectRecord(avatar, written));
-    auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
-    animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
-    animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
-    scene.Hero().AttachComponent(*animator);
+    ObjectHandle avatarHandle;
+    Avatar& avatar = NewDefaultAvatar(avatarHandle);
+    Animator* animator = &scene.AddAnimator(controller, {.avatar = &avatar});
     ASSERT_TRUE(animator->IsBound());
     EXPECT_EQ(animator->GetAvatarConstant(), avatar.GetAsset());
 
