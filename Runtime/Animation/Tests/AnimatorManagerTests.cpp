@@ -255,6 +255,10 @@ TEST(AnimatorCulling, OnlyAnAnimatorWithASeenRendererWritesItsTransforms) {
     DestroyObjectHighLevel(body, false);
     EXPECT_EQ(animator->GetRendererCount(), 0u);
     EXPECT_FALSE(animator->IsVisible());
+
+    // A renderer added to the animator's own game object is watched from then on.
+    scene.Hero().AttachComponent(*static_cast<Renderer*>(NewObject(MeshRenderer::kClassID).release()));
+    EXPECT_EQ(animator->GetRendererCount(), 1u);
 }
 
 // An avatar with a root-motion bone gives the animator a root source, so that it hands its root
