@@ -6,7 +6,10 @@
 #include "Runtime/Animation/AvatarRootSearch.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/Animation/HumanBodyNames.h"
+#include "Runtime/Animation/KinvarAnimation.h"
+#include "Runtime/Animation/Runtime/AvatarMemory.h"
 #include "Runtime/Animation/Runtime/BuiltinCurveNames.h"
+#include "Runtime/Animation/Runtime/EvaluationRecords.h"
 #include "Runtime/Animation/Runtime/Skeleton.h"
 #include "Runtime/ObjectModel/GameObject.h"
 
@@ -24,9 +27,19 @@ Animator::~Animator() {
     m_BlockAllocator.ReleaseAll();
 }
 
+Avatar* Animator::GetAvatar() const {
+    return PPtr<Avatar>::Resolve(m_Avatar.GetInstanceID());
+}
+
+const SkeletonPose* Animator::GetSkeletonPoseOutput() const {
+    if (m_AvatarConstant == nullptr || m_AvatarMemory == nullptr || m_AvatarOutput == nullptr)
+        return nullptr;
+    return m_AvatarMemory->m_SkeletonPoseOutputReady ? m_AvatarOutput->m_SkeletonPose : nullptr;
+}
+
 Transform* Animator::GetAvatarRoot() const {
     Transform* own = GetGameObject() != nullptr ? GetGameObject()->GetTransformComponent() : nullptr;
-    const Avatar* avatar = PPtr<Avatar>::Resolve(m_Avatar.GetInstanceID());
+    const Avatar* avatar = GetAvatar();
     const AvatarConstant* constant = avatar != nullptr ? avatar->GetAsset() : nullptr;
     if (own == nullptr || constant == nullptr || constant->m_AvatarSkeleton.IsNull())
         return own;
@@ -42,9 +55,11 @@ void Animator::InitializeClass() {
     CreateHumanBodyNames();
     BuildCurveNameTable();
     RegisterAvatarConstantRenames();
+    InstallAnimationModuleInterface();
 }
 
 void Animator::CleanupClass() {
+    RemoveAnimationModuleInterface();
     DestroyHumanBodyNames();
 }
 

@@ -21,9 +21,12 @@ class Transform;
 class RuntimeAnimatorController;
 struct AnimatorBoundSet;
 struct AvatarConstant;
+struct AvatarEvalOutput;
+struct AvatarMemory;
 struct AvatarTransformBinding;
 struct ControllerBindingSet;
 struct ControllerConstant;
+struct SkeletonPose;
 
 // The memory label of the animator runtime's labelled allocations.
 extern MemLabelId g_AnimatorRuntimeLabel;
@@ -50,6 +53,10 @@ public:
     int32_t GetFixedUpdateListIndex() const { return m_FixedUpdateListIndex; }
     bool IsVisible() const { return m_Visible; }
     const AvatarConstant* GetAvatarConstant() const { return m_AvatarConstant; }
+    // The avatar reference resolved; null for none.
+    Avatar* GetAvatar() const;
+    // The pose the last evaluation wrote, while the avatar memory says it is ready; else null.
+    const SkeletonPose* GetSkeletonPoseOutput() const;
     // The transform the bindings are built on: the best match of the avatar's skeleton below this
     // game object, else its own transform.
     Transform* GetAvatarRoot() const;
@@ -76,6 +83,8 @@ private:
     bool m_Visible = false;
     kinvar::memory::KinvarAllocator m_Allocator{g_AnimatorRuntimeLabel};
     AvatarConstant* m_AvatarConstant = nullptr;
+    AvatarEvalOutput* m_AvatarOutput = nullptr;
+    AvatarMemory* m_AvatarMemory = nullptr;
     const ControllerConstant* m_ControllerConstant = nullptr;
     AnimatorBoundSet* m_ControllerBindings = nullptr;
     AvatarTransformBinding* m_AvatarBindings = nullptr;
