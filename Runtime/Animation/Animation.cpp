@@ -114,6 +114,10 @@ void SetAnimationWorldPlayingQuery(AnimationWorldPlayingQuery query) {
     g_WorldPlaying = query;
 }
 
+bool IsAnimationWorldPlaying() {
+    return WorldPlaying();
+}
+
 void ComputeLayerWeights(AnimationState* const* states, const bool* takesPart, size_t count, float* weights) {
     Scratch<int32_t> groupOf(count);
     Scratch<float> sums(count + 1);

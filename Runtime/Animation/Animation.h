@@ -30,6 +30,7 @@ class TypeTreeTransfer;
 // answers false.
 using AnimationWorldPlayingQuery = bool (*)();
 void SetAnimationWorldPlayingQuery(AnimationWorldPlayingQuery query);
+bool IsAnimationWorldPlaying();
 
 class Animation : public Behaviour {
 public:

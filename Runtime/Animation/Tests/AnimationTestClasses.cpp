@@ -114,12 +114,21 @@ std::vector<Object*> g_AvatarChanges;
 std::vector<Object*> g_ControllerChanges;
 std::function<void(Object*)> g_AvatarChangeHook;
 
+// The recorders stand in for the animator's own handlers, whose unbinding they then do.
+void UnbindAnimator(Object* receiver) {
+    auto* animator = static_cast<Animator*>(receiver);
+    if (animator->IsBound())
+        animator->ClearBindings();
+}
+
 void RecordControllerChange(Object* receiver, int32_t, const MessagePayload&) {
     g_ControllerChanges.push_back(receiver);
+    UnbindAnimator(receiver);
 }
 
 void RecordAvatarChange(Object* receiver, int32_t, const MessagePayload&) {
     g_AvatarChanges.push_back(receiver);
+    UnbindAnimator(receiver);
     if (g_AvatarChangeHook)
         g_AvatarChangeHook(receiver);
 }
@@ -139,6 +148,7 @@ void EnsureAnimationTestClasses() {
         RegisterTestAnimatedFieldsClassCallbacks();
         RegisterAvatarClassCallbacks();
         RegisterAnimatorClassCallbacks();
+        RegisterRuntimeAnimatorControllerClassCallbacks();
         RegisterAnimatorControllerClassCallbacks();
         RegisterAnimatorOverrideControllerClassCallbacks();
         RegisterTestAnimatorControllerClassCallbacks();

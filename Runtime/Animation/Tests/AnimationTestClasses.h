@@ -80,12 +80,13 @@ public:
     using RuntimeAnimatorController::RuntimeAnimatorController;
     int32_t GetClassID() const override { return kClassID; }
     const ControllerConstant* GetControllerConstant() const override { return constant; }
-    const ControllerBindingSet* GetClipSet() override { return nullptr; }
+    const ControllerBindingSet* GetClipSet() override { return clipSet; }
     void GetAnimationClips(DynamicArray<PPtr<AnimationClip>>& out) const override;
     std::string StringFromID(uint32_t id) const override;
     void GetClipsToLink(DynamicArray<PPtr<AnimationClip>>& out) const override { GetAnimationClips(out); }
 
     const ControllerConstant* constant = nullptr;
+    const ControllerBindingSet* clipSet = nullptr;
     std::vector<PPtr<AnimationClip>> clips;
 };
 

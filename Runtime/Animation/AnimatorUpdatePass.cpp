@@ -1,0 +1,251 @@
+// Runtime/Animation/AnimatorUpdatePass.cpp
+#include "Runtime/Animation/AnimatorUpdatePass.h"
+
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorBindings.h"
+#include "Runtime/Animation/AnimatorManager.h"
+#include "Runtime/Animation/AvatarConstant.h"
+#include "Runtime/Animation/ControllerBindingSet.h"
+#include "Runtime/Animation/RuntimeAnimatorController.h"
+#include "Runtime/Animation/Runtime/ControllerClipSet.h"
+#include "Runtime/Animation/Runtime/ControllerEvaluation.h"
+#include "Runtime/Animation/Runtime/XForm.h"
+#include "Runtime/Core/Jobs/JobScheduler.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/RootMotionData.h"
+#include "Runtime/ObjectModel/Transform.h"
+
+#include <algorithm>
+
+namespace Orvex {
+
+namespace {
+
+Transform* OwnTransform(const Animator& animator) {
+    const GameObject* gameObject = animator.GetGameObject();
+    return gameObject != nullptr ? gameObject->GetTransformComponent() : nullptr;
+}
+
+bool HasRootSource(const AvatarConstant& avatar) {
+    return AvatarIsHuman(avatar) || AvatarHasRootMotionBone(avatar);
+}
+
+float4 Multiply(const float4& a, const float4& b) {
+    return float4{a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+}
+
+} // namespace
+
+AnimatorUpdatePass::AnimatorUpdatePass(Animator* const* animators, size_t count) : m_Animators(animators, animators + count) {}
+
+void AnimatorUpdatePass::RunStage(const std::vector<Animator*>& animators, Job job) {
+    JobScheduler* scheduler = GetJobScheduler();
+    const int32_t group = scheduler != nullptr ? scheduler->BeginGroup(static_cast<int32_t>(animators.size())) : -1;
+    for (Animator* animator : animators) {
+        if (!animator->IsBound())
+            continue;
+        // Without a free group (an update started from inside another one) the stage runs here.
+        if (group == -1 || !scheduler->SubmitJob(group, job, animator, nullptr))
+            job(animator);
+    }
+    if (group != -1)
+        scheduler->WaitForGroup(group);
+}
+
+// ---- first pass ----
+
+void AnimatorUpdatePass::RunFirstPass(float deltaTime, float unscaledDeltaTime) {
+    std::vector<Animator*> bound;
+    bound.reserve(m_Animators.size());
+    const bool playing = AnimatorManager::IsWorldPlaying();
+    for (Animator* animator : m_Animators) {
+        if (!animator->EnsureBindings())
+            continue;
+        const bool unscaled = animator->GetUpdateMode() == kUpdateUnscaledTime && playing;
+        animator->m_AvatarInput->m_DeltaTime = (unscaled ? unscaledDeltaTime : deltaTime) * animator->m_Speed;
+        bound.push_back(animator);
+    }
+    RunStage(bound, &ControllerUpdateJob);
+    for (Animator* animator : bound)
+        if (animator->IsBound())
+            FireAnimationEvents(*animator);
+    for (Animator* animator : bound)
+        if (animator->IsBound())
+            ApplyOnAnimatorMove(*animator);
+}
+
+void* AnimatorUpdatePass::ControllerUpdateJob(void* data) {
+    Animator& animator = *static_cast<Animator*>(data);
+    animator.m_DeltaPosition = Vector3f();
+    const AvatarConstant& avatar = *animator.m_AvatarConstant;
+    EvaluateStateMachines(avatar, *animator.m_AvatarInput, *animator.m_AvatarOutput, *animator.m_AvatarMemory,
+                          *animator.m_AvatarWorkspace, animator.m_ControllerConstant,
+                          *animator.m_ClipBindings->clipTables);
+    MotionOutput* motion = animator.m_AvatarOutput->m_Motion;
+    if (motion == nullptr || !HasRootSource(avatar))
+        return nullptr;
+    const xform& avatarX = animator.m_AvatarMemory->m_AvatarX;
+    float4 delta = Multiply(motion->m_DX.t, avatarX.s);
+    if (AvatarIsHuman(avatar)) {
+        const float scale = avatar.m_Human->m_Scale;
+        motion->m_TargetX.t = Float4Scale(motion->m_TargetX.t, scale);
+        delta = Float4Scale(delta, scale);
+    }
+    const float4 world = QuatRotate(QuatNormalize(avatarX.q), delta);
+    animator.m_DeltaPosition = Vector3f(world.x, world.y, world.z);
+    return nullptr;
+}
+
+void AnimatorUpdatePass::FireAnimationEvents(Animator& animator) {
+    RuntimeAnimatorController* controller = animator.GetRuntimeAnimatorController();
+    if (!animator.m_FireEvents || controller == nullptr)
+        return;
+    DynamicArray<PPtr<AnimationClip>> clips;
+    controller->GetAnimationClips(clips);
+    // Handlers run script code: the animator may be unbound and the records gone after any event.
+    for (int32_t i = 0; animator.IsBound(); ++i) {
+        const ControllerEvalWorkspace& workspace = *animator.m_AvatarWorkspace->m_ControllerWorkspace;
+        if (i >= workspace.m_EvaluatedClipCount)
+            break;
+        const EvaluatedClipRecord record = workspace.m_EvaluatedClips[i];
+        if (record.m_ClipIndex < 0 || static_cast<size_t>(record.m_ClipIndex) >= clips.size())
+            continue;
+        AnimationClip* clip = PPtr<AnimationClip>::Resolve(clips[static_cast<size_t>(record.m_ClipIndex)].GetInstanceID());
+        if (clip == nullptr || !clip->HasAnimationEvents())
+            continue;
+        if (record.m_Reverse)
+            clip->FireAnimationEvents(record.m_Time, record.m_PreviousTime, animator);
+        else
+            clip->FireAnimationEvents(record.m_PreviousTime, record.m_Time, animator);
+    }
+}
+
+void AnimatorUpdatePass::ApplyOnAnimatorMove(Animator& animator) {
+    Transform* transform = OwnTransform(animator);
+    if (transform == nullptr)
+        return;
+    if (animator.HasOnAnimatorMove()) {
+        animator.SendMessage(kOnAnimatorMove, MessagePayload());
+    } else if (!animator.m_ApplyRootMotion || !HasRootSource(*animator.m_AvatarConstant)) {
+        if (HasRootTransformBinding(*animator.m_ControllerBindings))
+            WriteRootTransformValues(*animator.m_ControllerBindings, *animator.m_AvatarOutput->m_Values, *transform);
+    } else {
+        ApplyBuiltinRootMotion(animator);
+    }
+    if (!animator.IsBound())
+        return;
+    xform& avatarX = animator.m_AvatarMemory->m_AvatarX;
+    const Vector3f position = transform->GetPosition();
+    const Quaternionf rotation = transform->GetRotation();
+    avatarX.t = float4{position.x, position.y, position.z, 0.0f};
+    avatarX.q = float4{rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+void AnimatorUpdatePass::ApplyBuiltinRootMotion(Animator& animator) {
+    const float4 q = QuatNormalize(animator.m_AvatarMemory->m_AvatarX.q);
+    RootMotionData data;
+    data.deltaPosition = animator.m_DeltaPosition;
+    data.targetRotation = Quaternionf(q.x, q.y, q.z, q.w);
+    const MotionOutput* motion = animator.m_AvatarOutput->m_Motion;
+    data.gravityWeight = motion != nullptr ? motion->m_GravityWeight : 0.0f;
+    data.didApply = false;
+    animator.SendMessage(kOnAnimatorMoveBuiltin, MessagePayload::Address(kMessageParameterRootMotion, &data));
+    if (data.didApply || !animator.IsBound())
+        return;
+    Transform* transform = OwnTransform(animator);
+    const float4& t = animator.m_AvatarMemory->m_AvatarX.t;
+    if (transform != nullptr)
+        transform->SetPositionAndRotation(Vector3f(t.x, t.y, t.z), data.targetRotation);
+}
+
+// ---- second pass ----
+
+void AnimatorUpdatePass::RunSecondPass(float deltaTime) {
+    std::vector<Animator*> visible;
+    std::vector<Animator*> humans;
+    visible.reserve(m_Animators.size());
+    humans.reserve(m_Animators.size());
+    size_t layerCount = 0;
+    for (Animator* animator : m_Animators) {
+        if (!animator->EnsureBindings() || !animator->m_Visible)
+            continue;
+        visible.push_back(animator);
+        animator->m_AvatarWorkspace->m_ControllerWorkspace->m_WriteBackRequested = true;
+        layerCount = std::max<size_t>(layerCount, animator->m_ControllerConstant->m_LayerArray.size);
+        if (animator->IsHuman()) {
+            humans.push_back(animator);
+            animator->m_AvatarWorkspace->m_ControllerWorkspace->m_IKRequested = true;
+        }
+    }
+    RunStage(humans, &RetargetJob);
+    RunStage(humans, &IKJob);
+    RunStage(humans, &WriteJob);
+    SendIKLayers(humans, layerCount);
+    RunStage(visible, &WriteJob);
+    for (Animator* animator : visible)
+        FinishWrite(*animator, deltaTime);
+}
+
+void AnimatorUpdatePass::SendIKLayers(const std::vector<Animator*>& humans, size_t layerCount) {
+    for (size_t i = 0; i < layerCount; ++i) {
+        for (Animator* animator : humans) {
+            if (!animator->IsBound())
+                continue;
+            const OffsetPtrArray<LayerConstant>& layers = animator->m_ControllerConstant->m_LayerArray;
+            const bool takesPart = i < layers.size && layers[static_cast<uint32_t>(i)]->m_IKPass != 0;
+            if (takesPart)
+                animator->SendOnAnimatorIK(static_cast<int32_t>(i));
+            if (!animator->IsBound())
+                continue;
+            ControllerEvalWorkspace& workspace = *animator->m_AvatarWorkspace->m_ControllerWorkspace;
+            workspace.m_IKRequested = takesPart;
+            workspace.m_WriteBackRequested = takesPart;
+        }
+        RunStage(humans, &IKJob);
+        RunStage(humans, &WriteJob);
+    }
+}
+
+void* AnimatorUpdatePass::RetargetJob(void*) {
+    return nullptr;
+}
+
+void* AnimatorUpdatePass::IKJob(void*) {
+    return nullptr;
+}
+
+void* AnimatorUpdatePass::WriteJob(void* data) {
+    Animator& animator = *static_cast<Animator*>(data);
+    ControllerEvalWorkspace& workspace = *animator.m_AvatarWorkspace->m_ControllerWorkspace;
+    if (!workspace.m_WriteBackRequested)
+        return nullptr;
+    workspace.m_WriteBackRequested = false;
+    const AvatarEvalOutput& output = *animator.m_AvatarOutput;
+    if (animator.m_HasTransformHierarchy) {
+        if (AvatarIsHuman(*animator.m_AvatarConstant) && output.m_SkeletonPose != nullptr)
+            WriteSkeletonLocalPose(*animator.m_AvatarBindings, *output.m_SkeletonPose);
+        WriteTransformValues(*animator.m_ControllerBindings, *output.m_Values, OwnTransform(animator));
+    }
+    return nullptr;
+}
+
+void AnimatorUpdatePass::FinishWrite(Animator& animator, float deltaTime) {
+    const GameObject* gameObject = animator.GetGameObject();
+    if (!animator.IsBound() || gameObject == nullptr || !gameObject->IsActive())
+        return;
+    const AvatarEvalOutput& output = *animator.m_AvatarOutput;
+    if (animator.m_HasTransformHierarchy) {
+        if (Transform* root = OwnTransform(animator))
+            FlushTransformChanges(*root, *animator.m_ControllerBindings, *animator.m_AvatarBindings);
+    } else if (animator.m_AvatarMemory->m_SkeletonPoseOutputReady && output.m_SkeletonPose != nullptr) {
+        WriteExposedTransformPoses(*animator.m_AvatarBindings, *output.m_SkeletonPose);
+    }
+    WriteFloatValues(*animator.m_ControllerBindings, *output.m_Values);
+    WriteObjectReferenceValues(*animator.m_ControllerBindings, *output.m_Values);
+    AvatarMemory& memory = *animator.m_AvatarMemory;
+    memory.m_FirstEval = memory.m_FirstEval && deltaTime == 0.0f;
+}
+
+} // namespace Orvex
