@@ -45,7 +45,7 @@ Matrix4x4f NodeMatrix(const xform& x) {
 }
 
 // The animator's own constant, else its avatar asset's.
-const AvatarConstant* AvatarConstantOf(const Animator& animator) {
+const AvatarConstant* AvatarConstantOf(Animator& animator) {
     if (const AvatarConstant* own = animator.GetAvatarConstant())
         return own;
     const Avatar* avatar = animator.GetAvatar();
