@@ -6,12 +6,8 @@
 #include "Assets/kit/Tests/TwoStateController.h"
 #include "OrvexEngine/Api/Animator.h"
 #include "OrvexEngine/Api/GameObject.h"
-#include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/ObjectModel/PPtr.h"
 
 #include <gtest/gtest.h>
 
@@ -37,29 +33,12 @@ protected:
         g_AnimatorLog.clear();
         Orvex::SetLogEntryHook(&CollectAnimatorLog);
     }
-    // The animators' evaluation records reach their parts by offsets alone, which a leak check
-    // cannot follow: the actors go with the test.
-    ~AnimatorApiTest() override {
-        for (int32_t actor : m_Actors)
-            if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(actor))
-                Orvex::DestroyObjectHighLevel(object, true);
-        Orvex::SetLogEntryHook(nullptr);
-    }
+    ~AnimatorApiTest() override { Orvex::SetLogEntryHook(nullptr); }
 
-    // An animator playing the two-state controller, bound.
-    Animator Actor() {
-        OrvexEngine::GameObject object("Actor");
-        const Animator animator = object.AddComponent<Animator>();
-        Orvex::Animator& native = *Orvex::PPtr<Orvex::Animator>::Resolve(animator.GetInstanceID());
-        native.SetController(Orvex::PPtr<Orvex::RuntimeAnimatorController>(m_Controller.Get().GetInstanceID()));
-        native.Rebind();
-        m_Actors.push_back(native.GetGameObject()->GetInstanceID());
-        return animator;
-    }
+    Animator Actor() { return m_Controller.NewAnimator(); }
 
     KitScene m_Scene;
     TwoStateController m_Controller;
-    std::vector<int32_t> m_Actors;
 };
 
 TEST_F(AnimatorApiTest, NamesHashToTheCRC32OfTheirBytes) {

@@ -5,7 +5,10 @@
 #include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Animation/Runtime/ControllerConstant.h"
 #include "Runtime/Animation/Runtime/RecordAllocation.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/PPtr.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +29,7 @@ public:
     template <class T>
     T* New(uint32_t count = 1) {
         T* records = nullptr;
-        EXPECT_TRUE(NewArray(records, count, m_Allocator));
+        EXPECT_TRUE(Orvex::NewArray(records, count, m_Allocator));
         return records;
     }
     template <class T>
@@ -63,11 +66,11 @@ private:
     kinvar::memory::ChainedAllocator& m_Allocator;
 };
 
-void Fill(AnimatorController& controller) {
+void Fill(AnimatorController& controller, const char* second) {
     ControllerConstant& constant = *controller.EditControllerConstant();
     Records records(controller);
     StateConstant* idle = records.State("Idle", "Base Layer.Idle", "Rest");
-    StateConstant* wave = records.State("Wave", "Base Layer.Wave", "");
+    StateConstant* wave = records.State(second, (std::string("Base Layer.") + second).c_str(), "");
     auto* jump = records.New<TransitionConstant>();
     auto* condition = records.New<ConditionConstant>();
     condition->m_ConditionMode = kConditionIf;
@@ -95,15 +98,28 @@ void Fill(AnimatorController& controller) {
 
 } // namespace
 
-TwoStateController::TwoStateController()
+TwoStateController::TwoStateController(const char* second)
     : m_Controller(static_cast<AnimatorController*>(
           Object::Produce(AnimatorController::kClassID, 0, kMemBaseObject, kCreateObjectDefault))) {
-    Fill(*m_Controller);
+    Fill(*m_Controller, second);
     m_Controller->OnLoaded(0);
 }
 
 TwoStateController::~TwoStateController() {
+    for (int32_t id : m_Objects)
+        if (GameObject* object = PPtr<GameObject>::Resolve(id))
+            DestroyObjectHighLevel(object, true);
     DestroySingleObject(m_Controller);
+}
+
+OrvexEngine::Animator TwoStateController::NewAnimator(const char* objectName) {
+    OrvexEngine::GameObject object(objectName);
+    const OrvexEngine::Animator animator = object.AddComponent<OrvexEngine::Animator>();
+    Animator& native = *PPtr<Animator>::Resolve(animator.GetInstanceID());
+    native.SetController(PPtr<RuntimeAnimatorController>(m_Controller->GetInstanceID()));
+    native.Rebind();
+    m_Objects.push_back(native.GetGameObject()->GetInstanceID());
+    return animator;
 }
 
 } // namespace Game::KitTests
