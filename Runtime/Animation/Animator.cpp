@@ -16,6 +16,7 @@
 #include "Runtime/Animation/Runtime/BuiltinCurveNames.h"
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
 #include "Runtime/Animation/Runtime/EvaluationRecords.h"
+#include "Runtime/Animation/Runtime/Retargeting.h"
 #include "Runtime/Animation/Runtime/Skeleton.h"
 #include "Runtime/Animation/Runtime/StateMachine.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -285,7 +286,8 @@ bool Animator::BindAvatar(const AvatarConstant* constant) {
         m_AvatarConstant = const_cast<AvatarConstant*>(constant);
     }
     Transform* root = GetAvatarRoot();
-    if (m_AvatarConstant == nullptr || root == nullptr)
+    // A human whose skeleton maps do not fit its skeleton would be written through bad indices.
+    if (m_AvatarConstant == nullptr || root == nullptr || !HumanSkeletonIndicesMatch(*m_AvatarConstant))
         return false;
     m_AvatarMemory = CreateAvatarMemory(*m_AvatarConstant, m_Allocator);
     m_AvatarInput = CreateAvatarEvalInput(*m_AvatarConstant, m_Allocator);

@@ -152,6 +152,7 @@ public:
     AvatarMemory* GetAvatarMemory() const { return m_AvatarMemory; }
     AvatarEvalInput* GetAvatarInput() const { return m_AvatarInput; }
     AvatarEvalOutput* GetAvatarOutput() const { return m_AvatarOutput; }
+    AvatarEvalWorkspace* GetAvatarWorkspace() const { return m_AvatarWorkspace; }
     const ControllerConstant* GetControllerConstant() const { return m_ControllerConstant; }
     const AnimatorBoundSet* GetControllerBindings() const { return m_ControllerBindings; }
 

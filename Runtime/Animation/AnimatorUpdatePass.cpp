@@ -10,6 +10,9 @@
 #include "Runtime/Animation/RuntimeAnimatorController.h"
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
 #include "Runtime/Animation/Runtime/ControllerEvaluation.h"
+#include "Runtime/Animation/Runtime/LayerCombination.h"
+#include "Runtime/Animation/Runtime/Retargeting.h"
+#include "Runtime/Animation/Runtime/Skeleton.h"
 #include "Runtime/Animation/Runtime/XForm.h"
 #include "Runtime/Core/Jobs/JobScheduler.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -83,6 +86,9 @@ void* AnimatorUpdatePass::ControllerUpdateJob(void* data) {
     EvaluateStateMachines(avatar, *animator.m_AvatarInput, *animator.m_AvatarOutput, *animator.m_AvatarMemory,
                           *animator.m_AvatarWorkspace, animator.m_ControllerConstant,
                           *animator.m_ClipBindings->clipTables);
+    EvaluateLayers(*animator.m_ControllerBindings->avatarValueBinding, *animator.m_AvatarInput,
+                   *animator.m_AvatarOutput, *animator.m_AvatarMemory, *animator.m_AvatarWorkspace,
+                   *animator.m_ClipSamplingMemory);
     MotionOutput* motion = animator.m_AvatarOutput->m_Motion;
     if (motion == nullptr || !HasRootSource(avatar))
         return nullptr;
@@ -95,6 +101,7 @@ void* AnimatorUpdatePass::ControllerUpdateJob(void* data) {
     }
     const float4 world = QuatRotate(QuatNormalize(avatarX.q), delta);
     animator.m_DeltaPosition = Vector3f(world.x, world.y, world.z);
+    ApplyRootMotionToAvatarX(avatar, *animator.m_AvatarInput, *animator.m_AvatarOutput, *animator.m_AvatarMemory);
     return nullptr;
 }
 
@@ -208,12 +215,41 @@ void AnimatorUpdatePass::SendIKLayers(const std::vector<Animator*>& humans, size
     }
 }
 
-void* AnimatorUpdatePass::RetargetJob(void*) {
+void* AnimatorUpdatePass::RetargetJob(void* data) {
+    Animator& animator = *static_cast<Animator*>(data);
+    RetargetHumanPose(*animator.m_AvatarConstant, *animator.m_AvatarInput, *animator.m_AvatarOutput,
+                      *animator.m_AvatarMemory, *animator.m_AvatarWorkspace, animator.m_ControllerConstant);
     return nullptr;
 }
 
-void* AnimatorUpdatePass::IKJob(void*) {
+void* AnimatorUpdatePass::IKJob(void* data) {
+    Animator& animator = *static_cast<Animator*>(data);
+    if (!animator.m_AvatarWorkspace->m_ControllerWorkspace->m_IKRequested)
+        return nullptr;
+    SolveHumanIK(*animator.m_AvatarConstant, *animator.m_AvatarInput, *animator.m_AvatarOutput,
+                 *animator.m_AvatarMemory, *animator.m_AvatarWorkspace, animator.m_ControllerConstant);
+    HumanSkeletonPoseToOutput(*animator.m_AvatarConstant, *animator.m_AvatarInput, *animator.m_AvatarOutput,
+                              *animator.m_AvatarMemory, *animator.m_AvatarWorkspace);
     return nullptr;
+}
+
+// Without transforms of its own the animator keeps a global pose of its skeleton.
+void AnimatorUpdatePass::BuildSkeletonPoseOutput(Animator& animator) {
+    const AvatarConstant& avatar = *animator.m_AvatarConstant;
+    AvatarEvalOutput& output = *animator.m_AvatarOutput;
+    const Skeleton* skeleton = avatar.m_AvatarSkeleton.Get();
+    if (skeleton == nullptr || skeleton->m_NodeCount == 0 || output.m_SkeletonPose == nullptr ||
+        avatar.m_DefaultPose.IsNull())
+        return;
+    const bool human = AvatarIsHuman(avatar);
+    const AvatarValueBinding& context = *animator.m_ControllerBindings->avatarValueBinding;
+    SkeletonPoseFromValues(*skeleton, *avatar.m_DefaultPose, *output.m_Values, context.nodeValueIndices,
+                           *output.m_SkeletonPose, human ? avatar.m_HumanSkeletonReverseIndexArray.data.Get() : nullptr,
+                           0);
+    if (!human)
+        output.m_SkeletonPose->m_X[0] = animator.m_AvatarMemory->m_AvatarX;
+    SkeletonPoseComputeGlobal(*skeleton, *output.m_SkeletonPose, *output.m_SkeletonPose);
+    animator.m_AvatarMemory->m_SkeletonPoseOutputReady = true;
 }
 
 void* AnimatorUpdatePass::WriteJob(void* data) {
@@ -227,6 +263,8 @@ void* AnimatorUpdatePass::WriteJob(void* data) {
         if (AvatarIsHuman(*animator.m_AvatarConstant) && output.m_SkeletonPose != nullptr)
             WriteSkeletonLocalPose(*animator.m_AvatarBindings, *output.m_SkeletonPose);
         WriteTransformValues(*animator.m_ControllerBindings, *output.m_Values, OwnTransform(animator));
+    } else {
+        BuildSkeletonPoseOutput(animator);
     }
     return nullptr;
 }

@@ -32,6 +32,7 @@ private:
     static void FireAnimationEvents(Animator& animator);
     static void ApplyOnAnimatorMove(Animator& animator);
     static void ApplyBuiltinRootMotion(Animator& animator);
+    static void BuildSkeletonPoseOutput(Animator& animator);
     static void FinishWrite(Animator& animator, float deltaTime);
     void SendIKLayers(const std::vector<Animator*>& humans, size_t layerCount);
 

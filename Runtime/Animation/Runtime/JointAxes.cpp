@@ -28,17 +28,6 @@ float SignOf(float sgn) {
     return std::signbit(sgn) ? -1.0f : 1.0f;
 }
 
-const Axes* NodeAxes(const Skeleton& skeleton, int32_t node) {
-    const int32_t id = skeleton.m_Node.Get()[node].m_AxesId;
-    return id < 0 ? nullptr : &skeleton.m_AxesArray[static_cast<uint32_t>(id)];
-}
-
-// The tangents of the half angles of a rotation; a half turn (w exactly 0) is taken as w = 1e-6.
-float4 HalfAngleTangents(const float4& q) {
-    const float w = q.w == 0.0f ? 1e-6f : q.w;
-    return {q.x / w, q.y / w, q.z / w, 0.0f};
-}
-
 float4 EulerAngles(const float4& r) {
     const float x = r.x, y = r.y, z = r.z, w = r.w;
     const float d = x * z - w * y;
@@ -68,6 +57,34 @@ float4 Compose(uint32_t type, const float4& a) {
     return QuatNormalize({a.x, a.y, a.z, 1.0f});
 }
 
+float4 AxisRotation(float angle, int axis) {
+    float4 q{0.0f, 0.0f, 0.0f, std::cos(angle * 0.5f)};
+    (axis == 0 ? q.x : axis == 1 ? q.y : q.z) = std::sin(angle * 0.5f);
+    return q;
+}
+
+float4 XAxis(const float4& q) {
+    return {1.0f - 2.0f * (q.y * q.y + q.z * q.z), 2.0f * (q.x * q.y + q.w * q.z),
+            2.0f * (q.x * q.z - q.w * q.y), 0.0f};
+}
+
+// The angle at the middle joint of sides l1, l2 whose ends lie `span` apart.
+float BendAngle(float l1, float l2, float span) {
+    return std::acos(std::clamp((l1 * l1 + l2 * l2 - span * span) / (l1 * l2) * 0.5f, -1.0f, 1.0f));
+}
+
+} // namespace
+
+const Axes* SkeletonNodeAxes(const Skeleton& skeleton, int32_t node) {
+    const int32_t id = skeleton.m_Node.Get()[node].m_AxesId;
+    return id < 0 ? nullptr : &skeleton.m_AxesArray[static_cast<uint32_t>(id)];
+}
+
+float4 HalfAngleTangents(const float4& q) {
+    const float w = q.w == 0.0f ? 1e-6f : q.w;
+    return {q.x / w, q.y / w, q.z / w, 0.0f};
+}
+
 float HalfAngleTangent(float angle) {
     const float sign = angle > 0.0f ? 1.0f : (angle < 0.0f ? -1.0f : 0.0f);
     const float h =
@@ -76,46 +93,12 @@ float HalfAngleTangent(float angle) {
     return h * (1.0f - 0.095782302f * h2) / (1.0f + h2 * (-0.42911619f + 0.0097099366f * h2));
 }
 
-float4 AxisRotation(float angle, int axis) {
-    float4 q{0.0f, 0.0f, 0.0f, std::cos(angle * 0.5f)};
-    (axis == 0 ? q.x : axis == 1 ? q.y : q.z) = std::sin(angle * 0.5f);
-    return q;
-}
-
-float4 Cross(const float4& a, const float4& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x, 0.0f};
-}
-
-float4 XAxis(const float4& q) {
-    return {1.0f - 2.0f * (q.y * q.y + q.z * q.z), 2.0f * (q.x * q.y + q.w * q.z),
-            2.0f * (q.x * q.z - q.w * q.y), 0.0f};
-}
-
-float Length(const float4& v) {
-    const float squared = Float4Dot(v, v);
-    return squared > 0.0f ? std::sqrt(squared) : 0.0f;
-}
-
-// The shortest arc turning direction v onto u; the identity when either has no length.
 float4 ShortestArc(const float4& v, const float4& u) {
     const float product = Float4Dot(v, v) * Float4Dot(u, u);
-    float4 arc = Cross(v, u);
+    float4 arc = Float4Cross(v, u);
     arc.w = Float4Dot(v, u) + (product > 0.0f ? std::sqrt(product) : 0.0f);
     return QuatNormalize(arc);
 }
-
-// The angle at the middle joint of sides l1, l2 whose ends lie `span` apart.
-float BendAngle(float l1, float l2, float span) {
-    return std::acos(std::clamp((l1 * l1 + l2 * l2 - span * span) / (l1 * l2) * 0.5f, -1.0f, 1.0f));
-}
-
-// The zero vector for a direction too short to have one.
-float4 Direction(const float4& v) {
-    const float squared = Float4Dot(v, v);
-    return squared >= 1e-30f ? Float4Scale(v, 1.0f / std::sqrt(squared)) : Float4Zero();
-}
-
-} // namespace
 
 float4 LimitProject(const float4& min, const float4& max, const float4& angle) {
     return PerLane(min, max, angle, [](float lo, float hi, float a) {
@@ -163,18 +146,18 @@ float4 FromAxes(const Axes& axes, const float4& values) {
 
 float4 SkeletonGetDoF(const Skeleton& skeleton, const SkeletonPose& pose, int32_t node) {
     const float4& q = pose.m_X[static_cast<uint32_t>(node)].q;
-    const Axes* axes = NodeAxes(skeleton, node);
+    const Axes* axes = SkeletonNodeAxes(skeleton, node);
     return axes != nullptr ? ToAxes(*axes, q) : HalfAngleTangents(q);
 }
 
 void SkeletonSetDoF(const Skeleton& skeleton, SkeletonPose& pose, const float4& values, int32_t node) {
-    const Axes* axes = NodeAxes(skeleton, node);
+    const Axes* axes = SkeletonNodeAxes(skeleton, node);
     pose.m_X[static_cast<uint32_t>(node)].q =
         axes != nullptr ? FromAxes(*axes, values) : QuatNormalize({values.x, values.y, values.z, 1.0f});
 }
 
 void SkeletonAlign(const Skeleton& skeleton, const float4& reference, float4& rotation, int32_t node) {
-    const Axes* axes = NodeAxes(skeleton, node);
+    const Axes* axes = SkeletonNodeAxes(skeleton, node);
     if (axes == nullptr)
         return;
     const float4 u = XAxis(QuatNormalize(QuatMul(reference, axes->m_PostQ)));
@@ -187,7 +170,8 @@ void SkeletonLimbStretch(int32_t top, int32_t middle, int32_t end, const float4&
     const float4& a = global.m_X[static_cast<uint32_t>(top)].t;
     const float4& b = global.m_X[static_cast<uint32_t>(middle)].t;
     const float4& c = global.m_X[static_cast<uint32_t>(end)].t;
-    const float reach = Length(Float4Sub(target, a)) / (Length(Float4Sub(b, a)) + Length(Float4Sub(c, b)));
+    const float reach =
+        Float4Length(Float4Sub(target, a)) / (Float4Length(Float4Sub(b, a)) + Float4Length(Float4Sub(c, b)));
     if (!(reach > 1.0f - stretch.x))
         return;
     const float4 factor = PerLane(stretch, stretch, stretch, [reach](float s, float, float) {
@@ -211,10 +195,10 @@ void SkeletonLimbIK(const Skeleton& skeleton, int32_t top, int32_t middle, int32
     SkeletonPoseComputeGlobal(skeleton, local, global, end, middle);
 
     const float4 ta = global.m_X[a].t, tb = global.m_X[b].t, tc = global.m_X[c].t;
-    const float l1 = Length(Float4Sub(tb, ta)), l2 = Length(Float4Sub(tc, tb));
-    const float current = BendAngle(l1, l2, Length(Float4Sub(tc, ta)));
-    const float wanted = BendAngle(l1, l2, Length(Float4Sub(target, ta)));
-    const float4 axis = Direction(Cross(Float4Sub(tb, ta), Float4Sub(tc, tb)));
+    const float l1 = Float4Length(Float4Sub(tb, ta)), l2 = Float4Length(Float4Sub(tc, tb));
+    const float current = BendAngle(l1, l2, Float4Length(Float4Sub(tc, ta)));
+    const float wanted = BendAngle(l1, l2, Float4Length(Float4Sub(target, ta)));
+    const float4 axis = Float4Direction(Float4Cross(Float4Sub(tb, ta), Float4Sub(tc, tb)));
     const float half = (current - wanted) * 0.5f;
     float4 bend = Float4Scale(axis, std::sin(half));
     bend.w = std::cos(half);

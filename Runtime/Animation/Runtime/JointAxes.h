@@ -15,6 +15,16 @@ float4 LimitUnproject(const float4& min, const float4& max, const float4& value)
 float4 ToAxes(const Axes& axes, const float4& q);
 float4 FromAxes(const Axes& axes, const float4& values);
 
+// The node's axes record, or null for a node without axes.
+const Axes* SkeletonNodeAxes(const Skeleton& skeleton, int32_t node);
+// The tangents of a rotation's half angles (x/w, y/w, z/w, 0); a half turn (w exactly 0) is
+// taken as w = 1e-6.
+float4 HalfAngleTangents(const float4& q);
+// tan(angle / 2) by a rational approximation, the half angle kept just inside ±pi/2.
+float HalfAngleTangent(float angle);
+// The shortest arc turning direction v onto u; the identity when either has no length.
+float4 ShortestArc(const float4& v, const float4& u);
+
 // From the node's rotation in a local pose.
 float4 SkeletonGetDoF(const Skeleton& skeleton, const SkeletonPose& pose, int32_t node);
 // Replaces the node's rotation; translation and scale stay.

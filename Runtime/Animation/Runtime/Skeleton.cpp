@@ -140,7 +140,8 @@ void SkeletonPoseComputeGlobal(const Skeleton& skeleton, const SkeletonPose& loc
                                int32_t node, int32_t stop) {
     GlobalChain(
         skeleton, local, global, node, stop,
-        [](xform& to, const xform& parent, const xform& from) { to = XFormMul(parent, from); }, CopyTransform);
+        [](xform& to, const xform& parent, const xform& from) { to = XFormMul(parent, from); },
+        CopyTransform);
 }
 
 void SkeletonPoseComputeGlobalQ(const Skeleton& skeleton, const SkeletonPose& local, SkeletonPose& global,
@@ -152,7 +153,8 @@ void SkeletonPoseComputeLocal(const Skeleton& skeleton, const SkeletonPose& glob
                               int32_t node, int32_t stop) {
     LocalChain(
         skeleton, global, local, node, stop,
-        [](xform& to, const xform& parent, const xform& from) { to = XFormInvMul(parent, from); }, CopyTransform);
+        [](xform& to, const xform& parent, const xform& from) { to = XFormInvMul(parent, from); },
+        CopyTransform);
 }
 
 void SkeletonPoseComputeLocalQ(const Skeleton& skeleton, const SkeletonPose& global, SkeletonPose& local,
@@ -167,16 +169,37 @@ void StoreIfPresent(const OffsetArray<float4>& slots, int32_t index, const float
         slots[static_cast<uint32_t>(index)] = value;
 }
 
+// A slot outside the array counts as none.
+const float4& LoadOrDefault(const OffsetArray<float4>& slots, int32_t index, const float4& fallback) {
+    return index >= 0 && static_cast<uint32_t>(index) < slots.size ? slots[static_cast<uint32_t>(index)]
+                                                                   : fallback;
+}
+
 } // namespace
 
-void SkeletonPoseToValues(const Skeleton& skeleton, const SkeletonPose& pose, const SkeletonNodeValueIndices* indices,
-                          ValueArray& values) {
+void SkeletonPoseToValues(const Skeleton& skeleton, const SkeletonPose& pose,
+                          const SkeletonNodeValueIndices* indices, ValueArray& values) {
     const uint32_t count = std::min(skeleton.m_NodeCount, pose.m_X.size);
     for (uint32_t i = 0; indices != nullptr && i < count; ++i) {
         const xform& x = pose.m_X[i];
         StoreIfPresent(values.m_PositionValues, indices[i].positionIndex, x.t);
         StoreIfPresent(values.m_QuaternionValues, indices[i].rotationIndex, x.q);
         StoreIfPresent(values.m_ScaleValues, indices[i].scaleIndex, x.s);
+    }
+}
+
+void SkeletonPoseFromValues(const Skeleton& skeleton, const SkeletonPose& defaultPose,
+                            const ValueArray& values, const SkeletonNodeValueIndices* indices,
+                            SkeletonPose& pose, const int32_t* humanReverse, uint32_t firstNode) {
+    const uint32_t count = std::min({skeleton.m_NodeCount, pose.m_X.size, defaultPose.m_X.size});
+    for (uint32_t i = firstNode; indices != nullptr && i < count; ++i) {
+        if (humanReverse != nullptr && humanReverse[i] != -1)
+            continue;
+        const xform& fallback = defaultPose.m_X[i];
+        xform& x = pose.m_X[i];
+        x.t = LoadOrDefault(values.m_PositionValues, indices[i].positionIndex, fallback.t);
+        x.q = LoadOrDefault(values.m_QuaternionValues, indices[i].rotationIndex, fallback.q);
+        x.s = LoadOrDefault(values.m_ScaleValues, indices[i].scaleIndex, fallback.s);
     }
 }
 

@@ -134,7 +134,13 @@ struct SkeletonNodeValueIndices {
 
 // Each node's pose transform into its value slots; slots and pose entries that do not exist are
 // skipped.
-void SkeletonPoseToValues(const Skeleton& skeleton, const SkeletonPose& pose, const SkeletonNodeValueIndices* indices,
-                          ValueArray& values);
+void SkeletonPoseToValues(const Skeleton& skeleton, const SkeletonPose& pose,
+                          const SkeletonNodeValueIndices* indices, ValueArray& values);
+// The reverse: from `firstNode` on, each node's transform from its value slots, a component without
+// one (-1) from the default pose; nodes that `humanReverse` (when given) maps to a human bone are
+// left alone, the retargeted pose writes them.
+void SkeletonPoseFromValues(const Skeleton& skeleton, const SkeletonPose& defaultPose,
+                            const ValueArray& values, const SkeletonNodeValueIndices* indices,
+                            SkeletonPose& pose, const int32_t* humanReverse, uint32_t firstNode);
 
 } // namespace Orvex

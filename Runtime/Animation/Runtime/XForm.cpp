@@ -48,6 +48,20 @@ float Float4Dot(const float4& a, const float4& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
 }
 
+float4 Float4Cross(const float4& a, const float4& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x, 0.0f};
+}
+
+float Float4Length(const float4& a) {
+    const float squared = Float4Dot(a, a);
+    return squared > 0.0f ? std::sqrt(squared) : 0.0f;
+}
+
+float4 Float4Direction(const float4& a) {
+    const float squared = Float4Dot(a, a);
+    return squared >= kMinimumLengthSquared ? Float4Scale(a, 1.0f / std::sqrt(squared)) : Float4Zero();
+}
+
 float4 QuatMul(const float4& a, const float4& b) {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
             a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};

@@ -20,6 +20,12 @@ float4 Float4AddScaledDifference(const float4& a, const float4& b, const float4&
 // a + (b − a)·t
 float4 Float4Lerp(const float4& a, const float4& b, const float4& t);
 float Float4Dot(const float4& a, const float4& b);
+// Of the first three lanes; lane w of the result is 0.
+float4 Float4Cross(const float4& a, const float4& b);
+// Over all four lanes; 0 for a zero vector.
+float Float4Length(const float4& a);
+// a scaled to unit length; the zero vector for one too short to have a direction.
+float4 Float4Direction(const float4& a);
 
 float4 QuatMul(const float4& a, const float4& b);
 float4 QuatConj(const float4& q);

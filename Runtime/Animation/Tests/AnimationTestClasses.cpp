@@ -16,6 +16,7 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/RootMotionData.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/MeshRenderer.h"
@@ -133,6 +134,16 @@ void RecordAvatarChange(Object* receiver, int32_t, const MessagePayload&) {
         g_AvatarChangeHook(receiver);
 }
 
+std::vector<HeardMessage> g_AnimatorMessages;
+
+template <MessageRecord& message>
+void RecordAnimatorMessage(Object* receiver, int32_t, const MessagePayload& payload) {
+    const bool hasInt = payload.parameterClass == kMessageParameterInt;
+    g_AnimatorMessages.push_back({message.GetName(), hasInt ? payload.GetInt() : 0});
+    if (payload.parameterClass == kMessageParameterRootMotion && static_cast<TestScript*>(receiver)->appliesRootMotion)
+        payload.GetAddress<RootMotionData>()->didApply = true;
+}
+
 void RecordMotionChange(Object* receiver, int32_t, const MessagePayload&) {
     g_MotionChanges.push_back(receiver);
     if (g_MotionChangeHook)
@@ -166,6 +177,11 @@ void EnsureAnimationTestClasses() {
         RegisterMessageHandler(Transform::kClassID, kOnDidModifyMotion, &RecordMotionChange);
         RegisterMessageHandler(Animator::kClassID, kOnDidModifyAvatar, &RecordAvatarChange);
         RegisterMessageHandler(Animator::kClassID, kOnDidModifyAnimatorController, &RecordControllerChange);
+        RegisterMessageHandler(TestScript::kClassID, kOnAnimatorMove, &RecordAnimatorMessage<kOnAnimatorMove>);
+        RegisterMessageHandler(TestScript::kClassID, kOnAnimatorIK, &RecordAnimatorMessage<kOnAnimatorIK>,
+                               kMessageParameterInt);
+        RegisterMessageHandler(TestScript::kClassID, kOnAnimatorMoveBuiltin,
+                               &RecordAnimatorMessage<kOnAnimatorMoveBuiltin>, kMessageParameterRootMotion);
         FinalizeMessageHandlers();
     });
 }
@@ -187,6 +203,10 @@ std::vector<Object*>& AvatarChangeLog() {
 
 void SetAvatarChangeHook(std::function<void(Object*)> hook) {
     g_AvatarChangeHook = std::move(hook);
+}
+
+std::vector<HeardMessage>& AnimatorMessageLog() {
+    return g_AnimatorMessages;
 }
 
 std::vector<Object*>& MotionChangeLog() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,12 @@ public:
     int32_t GetClassID() const override { return kClassID; }
     // With an instance, its fields "speed" (a float at 0) and "lit" (a bool at 4).
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
+    // The messages its script answers, as MessageInterest bits.
+    uint32_t GetMessageInterest() override { return messageInterest; }
+
+    uint32_t messageInterest = 0;
+    // Hearing "OnAnimatorMoveBuiltin", it moves the body itself.
+    bool appliesRootMotion = false;
 
     // What a managed instance stands for: its storage, its class and the script it runs.
     std::vector<uint8_t>* instance = nullptr;
@@ -114,6 +121,15 @@ std::vector<Object*>& AvatarChangeLog();
 void SetAvatarChangeHook(std::function<void(Object*)> hook);
 // Each animator that hears "OnDidModifyAnimatorController", in order.
 std::vector<Object*>& ControllerChangeLog();
+
+// The animator messages test scripts heard, in order: the name and the int argument (0 for none).
+struct HeardMessage {
+    std::string name;
+    int32_t argument;
+    bool operator==(const HeardMessage&) const = default;
+    friend void PrintTo(const HeardMessage& heard, std::ostream* out) { *out << heard.name << "(" << heard.argument << ")"; }
+};
+std::vector<HeardMessage>& AnimatorMessageLog();
 
 // Each transform that hears "OnDidModifyMotion", in order; the hook runs after each.
 std::vector<Object*>& MotionChangeLog();

@@ -3,6 +3,7 @@
 
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/ControllerBindingSet.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -64,12 +65,16 @@ void FillParameters(kinvar::memory::ChainedAllocator& arena, ControllerConstant&
 } // namespace
 
 AnimatorTestController::AnimatorTestController(const std::vector<uint32_t>& layerMotionSets,
-                                               float transitionDuration) {
+                                               float transitionDuration, uint32_t armPath) {
     EnsureAnimationTestClasses();
-    clips[0] = std::make_unique<TestClip>(
-        std::vector<GenericBinding>{FloatBinding(0, Animator::kClassID, Animator::StringToHash("Speed"))}, 1,
-        std::vector<float>{});
-    clips[1] = std::make_unique<TestClip>(std::vector<GenericBinding>{}, 0, std::vector<float>{});
+    std::vector<GenericBinding> idle = {FloatBinding(0, Animator::kClassID, Animator::StringToHash("Speed"))};
+    std::vector<GenericBinding> wave;
+    if (armPath != 0) {
+        idle.push_back(TransformCurve(armPath, kTransformPosition));
+        wave.push_back(TransformCurve(armPath, kTransformPosition));
+    }
+    clips[0] = std::make_unique<TestClip>(idle, 1, armPath != 0 ? std::vector<float>{1, 0, 0} : std::vector<float>{});
+    clips[1] = std::make_unique<TestClip>(wave, 0, armPath != 0 ? std::vector<float>{3, 0, 0} : std::vector<float>{});
     controller = NewObject(AnimatorController::kClassID);
     AnimatorController& asset = Get();
     ControllerConstant& constant = *asset.EditControllerConstant();

@@ -20,56 +20,8 @@
 namespace Orvex {
 namespace {
 
-struct Key {
-    uint32_t curve;
-    float c[4];
-};
-
-struct Frame {
-    float time;
-    std::vector<Key> keys;
-};
-
-// A clip laid out in one arena, as the clip asset keeps it.
-class TestClipData {
-public:
-    TestClipData(uint32_t streamedCurves, const std::vector<Frame>& frames, std::vector<uint32_t> extraWords = {}) {
-        clip = new (arena.Allocate(sizeof(Clip), 16)) Clip();
-        std::vector<uint32_t> words;
-        for (const Frame& frame : frames) {
-            words.push_back(std::bit_cast<uint32_t>(frame.time));
-            words.push_back(static_cast<uint32_t>(frame.keys.size()));
-            for (const Key& key : frame.keys) {
-                words.push_back(key.curve);
-                for (float c : key.c)
-                    words.push_back(std::bit_cast<uint32_t>(c));
-            }
-        }
-        words.insert(words.end(), extraWords.begin(), extraWords.end());
-        Fill(clip->m_StreamedClip.data, words);
-        clip->m_StreamedClip.curveCount = streamedCurves;
-    }
-    void SetDense(int32_t frames, uint32_t curves, float rate, float begin, const std::vector<float>& samples) {
-        clip->m_DenseClip.m_FrameCount = frames;
-        clip->m_DenseClip.m_CurveCount = curves;
-        clip->m_DenseClip.m_SampleRate = rate;
-        clip->m_DenseClip.m_BeginTime = begin;
-        Fill(clip->m_DenseClip.m_SampleArray, samples);
-    }
-    void SetConstants(const std::vector<float>& values) { Fill(clip->m_ConstantClip.data, values); }
-    ~TestClipData() { arena.ReleaseAll(); }
-
-    template <class T>
-    void Fill(OffsetArray<T>& array, const std::vector<T>& values) {
-        ArenaFill(arena, array, values);
-    }
-
-    kinvar::memory::ChainedAllocator arena{4096};
-    Clip* clip;
-};
-
 // Curve 1 rises with time from the first frame; curve 0 holds 5, then 7 from time 1.
-const std::vector<Frame> kFrames = {
+const std::vector<StreamedFrame> kFrames = {
     {0.0f, {{1, {0, 0, 1, 0}}, {0, {0, 0, 0, 5}}, {9, {0, 0, 0, 99}}}},
     {1.0f, {{0, {0, 0, 0, 7}}}},
     {10.0f, {{0, {0, 0, 0, 0}}}},

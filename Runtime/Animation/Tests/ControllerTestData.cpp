@@ -3,11 +3,14 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/ClipMuscleConstant.h"
+#include "Runtime/Animation/Runtime/EvaluationRecords.h"
+#include "Runtime/Animation/Runtime/StateMachine.h"
 #include "Runtime/Animation/Tests/StoredClips.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <new>
 
 namespace Orvex {
@@ -133,6 +136,32 @@ TestTree::TestTree(const std::vector<std::pair<uint32_t, std::vector<uint32_t>>>
     tree = new (arena.Allocate(sizeof(BlendTreeConstant), 4)) BlendTreeConstant();
     tree->m_NodeArray.size = count;
     tree->m_NodeArray.data.Set(count != 0 ? pointers : nullptr);
+}
+
+void TestEvaluationRecords::Bind(const AvatarConstant& avatar, const ControllerConstant& controller,
+                                 const ControllerClipSet& clipSet, const ValueArrayConstant& values,
+                                 uint32_t layerCount, kinvar::memory::Allocator& allocator) {
+    memory = CreateAvatarMemory(avatar, allocator);
+    memory->m_ControllerMemory.Set(CreateControllerMemory(controller, avatar, clipSet, values, allocator));
+    workspace = CreateAvatarEvalWorkspace(avatar, allocator);
+    workspace->m_ControllerWorkspace = CreateControllerEvalWorkspace(controller, avatar, clipSet, values, allocator);
+    input = CreateAvatarEvalInput(avatar, allocator);
+    input->m_GotoStateInfos = static_cast<GotoStateInfo*>(
+        allocator.Allocate(sizeof(GotoStateInfo) * layerCount, alignof(GotoStateInfo)));
+    std::uninitialized_value_construct_n(input->m_GotoStateInfos, layerCount);
+    output = CreateAvatarEvalOutput(avatar, true, allocator);
+}
+
+void TestEvaluationRecords::Release(kinvar::memory::Allocator& allocator) {
+    DestroyAvatarEvalOutput(output, allocator);
+    DestroyAvatarEvalInput(input, allocator);
+    if (workspace != nullptr)
+        DestroyControllerEvalWorkspace(workspace->m_ControllerWorkspace, allocator);
+    DestroyAvatarEvalWorkspace(workspace, allocator);
+    if (memory != nullptr)
+        DestroyControllerMemory(memory->m_ControllerMemory.Get(), allocator);
+    DestroyAvatarMemory(memory, allocator);
+    *this = {};
 }
 
 } // namespace Orvex

@@ -10,6 +10,7 @@
 #include "Runtime/Animation/Tests/AnimationTestClasses.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -17,6 +18,12 @@
 namespace Orvex {
 
 class AnimationClip;
+struct AvatarConstant;
+struct AvatarEvalInput;
+struct AvatarEvalOutput;
+struct AvatarEvalWorkspace;
+struct AvatarMemory;
+struct ControllerClipSet;
 
 // `count` records with their defaults, in the arena.
 template <class T>
@@ -67,6 +74,64 @@ inline StateConstant* NewOneClipState(kinvar::memory::ChainedAllocator& arena, u
     return state;
 }
 
+struct StreamedKey {
+    uint32_t curve;
+    float c[4];
+};
+
+struct StreamedFrame {
+    float time;
+    std::vector<StreamedKey> keys;
+};
+
+// A clip laid out in one arena, as the clip asset keeps it.
+class TestClipData {
+public:
+    TestClipData(uint32_t streamedCurves, const std::vector<StreamedFrame>& frames, std::vector<uint32_t> extraWords = {}) {
+        clip = new (arena.Allocate(sizeof(Clip), 16)) Clip();
+        std::vector<uint32_t> words;
+        for (const StreamedFrame& frame : frames) {
+            words.push_back(std::bit_cast<uint32_t>(frame.time));
+            words.push_back(static_cast<uint32_t>(frame.keys.size()));
+            for (const StreamedKey& key : frame.keys) {
+                words.push_back(key.curve);
+                for (float c : key.c)
+                    words.push_back(std::bit_cast<uint32_t>(c));
+            }
+        }
+        words.insert(words.end(), extraWords.begin(), extraWords.end());
+        Fill(clip->m_StreamedClip.data, words);
+        clip->m_StreamedClip.curveCount = streamedCurves;
+    }
+    void SetDense(int32_t frames, uint32_t curves, float rate, float begin, const std::vector<float>& samples) {
+        clip->m_DenseClip.m_FrameCount = frames;
+        clip->m_DenseClip.m_CurveCount = curves;
+        clip->m_DenseClip.m_SampleRate = rate;
+        clip->m_DenseClip.m_BeginTime = begin;
+        Fill(clip->m_DenseClip.m_SampleArray, samples);
+    }
+    void SetConstants(const std::vector<float>& values) { Fill(clip->m_ConstantClip.data, values); }
+    ~TestClipData() { arena.ReleaseAll(); }
+
+    template <class T>
+    void Fill(OffsetArray<T>& array, const std::vector<T>& values) {
+        ArenaFill(arena, array, values);
+    }
+
+    kinvar::memory::ChainedAllocator arena{4096};
+    Clip* clip;
+};
+
+// A layer playing the motion set of the machine at the weight.
+inline LayerConstant* NewLayer(kinvar::memory::ChainedAllocator& arena, uint32_t machine, uint32_t motionSet,
+                               float weight) {
+    auto* layer = ArenaNew<LayerConstant>(arena);
+    layer->m_StateMachineIndex = machine;
+    layer->m_StateMachineMotionSetIndex = motionSet;
+    layer->m_DefaultWeight = weight;
+    return layer;
+}
+
 // A chain of nodes, each the child of the one before, with the given IDs, in the arena.
 Skeleton& ArenaChainSkeleton(kinvar::memory::ChainedAllocator& arena, const std::vector<uint32_t>& ids);
 
@@ -104,6 +169,19 @@ public:
 private:
     kinvar::memory::ChainedAllocator m_Arena{4096};
     ControllerConstant* m_Constant = nullptr;
+};
+
+// The evaluation records an animator builds for an avatar and a controller of `layerCount`
+// layers, freed together (the controller's records first).
+struct TestEvaluationRecords {
+    void Bind(const AvatarConstant& avatar, const ControllerConstant& controller, const ControllerClipSet& clipSet,
+              const ValueArrayConstant& values, uint32_t layerCount, kinvar::memory::Allocator& allocator);
+    void Release(kinvar::memory::Allocator& allocator);
+
+    AvatarMemory* memory = nullptr;
+    AvatarEvalWorkspace* workspace = nullptr;
+    AvatarEvalInput* input = nullptr;
+    AvatarEvalOutput* output = nullptr;
 };
 
 // A tree of nodes given by their kinds and child lists, in one arena: offset pointers reach only

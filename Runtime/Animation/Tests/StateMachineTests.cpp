@@ -371,11 +371,8 @@ protected:
         ArenaSetElements(arena, machine->m_StateConstantArray, states);
         std::vector<LayerConstant*> layers;
         for (const LayerSetup& setup : layerSetups) {
-            layers.push_back(ArenaNew<LayerConstant>(arena));
-            layers.back()->m_StateMachineIndex = setup.machine;
-            layers.back()->m_StateMachineMotionSetIndex = setup.motionSet;
+            layers.push_back(NewLayer(arena, setup.machine, setup.motionSet, 1.0f));
             layers.back()->m_SyncedLayerAffectsTiming = setup.affectsTiming;
-            layers.back()->m_DefaultWeight = 1.0f;
         }
         ArenaSetElements(arena, controller.m_LayerArray, layers);
         ArenaSetElements(arena, controller.m_StateMachineArray, {machine});
@@ -383,27 +380,14 @@ protected:
         controller.m_DefaultValues.Set(parameters.values);
 
         avatar = CreateAvatarConstant(nullptr, nullptr, nullptr, nullptr, nullptr, -1, xform(), allocator);
-        memory = CreateAvatarMemory(*avatar, allocator);
-        memory->m_ControllerMemory.Set(
-            CreateControllerMemory(controller, *avatar, clipSet, *parameters.constant, allocator));
-        workspace = CreateAvatarEvalWorkspace(*avatar, allocator);
-        workspace->m_ControllerWorkspace =
-            CreateControllerEvalWorkspace(controller, *avatar, clipSet, *parameters.constant, allocator);
-        input = CreateAvatarEvalInput(*avatar, allocator);
-        input->m_GotoStateInfos = static_cast<GotoStateInfo*>(
-            allocator.Allocate(sizeof(GotoStateInfo) * layers.size(), alignof(GotoStateInfo)));
-        std::uninitialized_value_construct_n(input->m_GotoStateInfos, layers.size());
-        output = CreateAvatarEvalOutput(*avatar, true, allocator);
+        evaluation.Bind(*avatar, controller, clipSet, *parameters.constant, uint32_t(layers.size()), allocator);
+        memory = evaluation.memory;
+        workspace = evaluation.workspace;
+        input = evaluation.input;
+        output = evaluation.output;
     }
     void TearDown() override {
-        DestroyAvatarEvalOutput(output, allocator);
-        DestroyAvatarEvalInput(input, allocator);
-        if (workspace != nullptr)
-            DestroyControllerEvalWorkspace(workspace->m_ControllerWorkspace, allocator);
-        DestroyAvatarEvalWorkspace(workspace, allocator);
-        if (memory != nullptr)
-            DestroyControllerMemory(memory->m_ControllerMemory.Get(), allocator);
-        DestroyAvatarMemory(memory, allocator);
+        evaluation.Release(allocator);
         DestroyAvatarConstant(avatar, allocator);
         arena.ReleaseAll();
     }
@@ -423,6 +407,7 @@ protected:
     ControllerClipSet clipSet;
     ControllerConstant controller;
     AvatarConstant* avatar = nullptr;
+    TestEvaluationRecords evaluation;
     AvatarMemory* memory = nullptr;
     AvatarEvalWorkspace* workspace = nullptr;
     AvatarEvalInput* input = nullptr;

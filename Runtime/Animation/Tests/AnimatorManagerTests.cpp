@@ -1,0 +1,235 @@
+// Runtime/Animation/Tests/AnimatorManagerTests.cpp
+#include "Runtime/Animation/AnimatorManager.h"
+
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/Avatar.h"
+#include "Runtime/Animation/AvatarConstant.h"
+#include "Runtime/Animation/Tests/HumanTestData.h"
+#include "Runtime/Animation/Tests/RecordPasses.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
+#include "Runtime/Animation/Runtime/EvaluationRecords.h"
+#include "Runtime/Animation/Tests/AnimatorTestScene.h"
+#include "Runtime/Core/Jobs/JobScheduler.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/PlayerLoopHooks.h"
+#include "Runtime/ObjectModel/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+float MachineTime(const Animator& animator) {
+    return animator.GetAvatarMemory()->m_ControllerMemory->m_StateMachineMemory.Get()[0]->m_CurrentStatePreviousTime;
+}
+
+uint32_t MachineState(const Animator& animator) {
+    return animator.GetAvatarMemory()->m_ControllerMemory->m_StateMachineMemory.Get()[0]->m_CurrentStateIndex;
+}
+
+// Animators on game objects of their own below the scene's hero.
+class AnimatorManagerTest : public testing::Test {
+protected:
+    Animator& AddAnimator(int32_t updateMode = kUpdateNormal) {
+        GameObject* gameObject = NewActiveGameObject("Walker");
+        gameObject->GetTransformComponent()->SetParent(scene.Hero().GetTransformComponent());
+        auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
+        animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+        animator->SetUpdateMode(updateMode);
+        gameObject->AttachComponent(*animator);
+        animator->OnLoaded(0);
+        return *animator;
+    }
+
+    AnimatorScene scene;
+    AnimatorTestController controller;
+};
+
+TEST_F(AnimatorManagerTest, TheAnimatorSlotsOfTheLoopAreFilled) {
+    const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
+    EXPECT_NE(hooks.animatorFixedSecondPass, nullptr);
+    EXPECT_NE(hooks.animatorSecondPass, nullptr);
+    EXPECT_NE(hooks.animatorFirstPass, nullptr);
+    EXPECT_NE(hooks.animatorFixedFirstPass, nullptr);
+}
+
+TEST_F(AnimatorManagerTest, RemovalMovesTheLastAnimatorIntoTheFreedSlot) {
+    Animator& first = AddAnimator();
+    AddAnimator();
+    Animator& last = AddAnimator();
+    const int32_t firstSlot = first.GetUpdateListIndex();
+    first.RemoveFromManager();
+    EXPECT_EQ(first.GetUpdateListIndex(), -1);
+    EXPECT_EQ(last.GetUpdateListIndex(), firstSlot);
+    EXPECT_EQ(GetAnimatorManager()->GetUpdateList()[static_cast<size_t>(firstSlot)], &last);
+    first.RemoveFromManager();
+    EXPECT_EQ(last.GetUpdateListIndex(), firstSlot);
+}
+
+TEST_F(AnimatorManagerTest, AtTimeScaleZeroOnlyUnscaledTimeAnimatorsAdvance) {
+    Animator& normal = AddAnimator(kUpdateNormal);
+    Animator& unscaled = AddAnimator(kUpdateUnscaledTime);
+    scene.RunFrame();
+    const float normalTime = MachineTime(normal);
+    const float unscaledTime = MachineTime(unscaled);
+    EXPECT_GT(normalTime, 0.0f);
+    scene.Time().SetTimeScale(0.0f);
+    scene.RunFrame();
+    EXPECT_TRUE(AnimatorManager::ShouldUpdate());
+    EXPECT_EQ(MachineTime(normal), normalTime);
+    // One frame's advance, as the normal animator made in the first frame.
+    EXPECT_NEAR(MachineTime(unscaled) - unscaledTime, normalTime, 1e-6f);
+}
+
+TEST_F(AnimatorManagerTest, AnimatePhysicsAnimatorsRunOnlyInTheFixedStep) {
+    Animator& physics = AddAnimator(kUpdateAnimatePhysics);
+    Animator& normal = AddAnimator(kUpdateNormal);
+    scene.RunFrame();
+    EXPECT_EQ(MachineTime(physics), 0.0f);
+    const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
+    CallPlayerLoopHook(hooks.animatorFixedFirstPass);
+    CallPlayerLoopHook(hooks.animatorFixedSecondPass);
+    // The fixed step is as long as the scene's frame.
+    EXPECT_GT(MachineTime(physics), 0.0f);
+    EXPECT_NEAR(MachineTime(physics), MachineTime(normal), 1e-6f);
+}
+
+TEST_F(AnimatorManagerTest, AnEventRecordNamingAClipOutsideTheListIsSkipped) {
+    Animator& animator = AddAnimator();
+    scene.RunFrame();
+    ControllerEvalWorkspace& workspace = *animator.GetAvatarWorkspace()->m_ControllerWorkspace;
+    workspace.m_EvaluatedClipCount = 2;
+    workspace.m_EvaluatedClips[0].m_ClipIndex = 1000;
+    workspace.m_EvaluatedClips[1].m_ClipIndex = 1;
+    animator.Update(0.1f);
+    EXPECT_TRUE(animator.IsBound());
+}
+
+TEST_F(AnimatorManagerTest, WithoutAFreeJobGroupAStageRunsOnTheCallingThread) {
+    StartJobScheduler();
+    JobScheduler& scheduler = *GetJobScheduler();
+    std::vector<int32_t> taken;
+    for (int32_t group = scheduler.BeginGroup(1); group != -1; group = scheduler.BeginGroup(1))
+        taken.push_back(group);
+    Animator& animator = AddAnimator();
+    animator.SetTrigger(Animator::StringToHash("Jump"));
+    animator.Update(0.1f);
+    EXPECT_EQ(MachineState(animator), 1u);
+    for (int32_t group : taken)
+        scheduler.WaitForGroup(group);
+    StopJobScheduler();
+}
+
+TEST(AnimatorPlayback, ATriggerCrossfadesABoneChainFromOneStateToTheOther) {
+    AnimatorScene scene;
+    AnimatorTestController controller({0}, 0.5f, Animator::StringToHash("Arm"));
+    GameObject* arm = NewActiveGameObject("Arm");
+    GameObject* hand = NewActiveGameObject("Hand");
+    arm->GetTransformComponent()->SetParent(scene.Hero().GetTransformComponent());
+    hand->GetTransformComponent()->SetParent(arm->GetTransformComponent());
+    Animator& animator = scene.AddAnimator(controller);
+    const Transform& armTransform = *arm->GetTransformComponent();
+    scene.RunFrame();
+    EXPECT_FLOAT_EQ(armTransform.GetLocalPosition().x, 1.0f);
+    EXPECT_EQ(animator.SetTrigger(Animator::StringToHash("Jump")), kParameterDone);
+    scene.RunFrame();
+    scene.RunFrame();
+    const float fading = armTransform.GetLocalPosition().x;
+    EXPECT_GT(fading, 1.0f);
+    EXPECT_LT(fading, 3.0f);
+    for (int frame = 0; frame < 40; ++frame)
+        scene.RunFrame();
+    EXPECT_FLOAT_EQ(armTransform.GetLocalPosition().x, 3.0f);
+}
+
+// An avatar with a root-motion bone gives the animator a root source, so that it hands its root
+// motion to the game object.
+TEST(AnimatorRootMotion, OnAnimatorMoveOrABodyTakesOverElseTheTransformGoesToTheAvatarTransform) {
+    struct Case {
+        const char* name;
+        uint32_t interest;
+        bool bodyApplies;
+        bool applyRootMotion;
+        std::vector<HeardMessage> heard;
+        float expectedX;
+    };
+    const Case cases[] = {
+        {"built in", 0, false, true, {{"OnAnimatorMoveBuiltin", 0}}, 4.0f},
+        {"a body", 0, true, true, {{"OnAnimatorMoveBuiltin", 0}}, 0.0f},
+        {"a script", kInterestAnimatorMove, false, true, {{"OnAnimatorMove", 0}}, 0.0f},
+        {"switched off", 0, false, false, {}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        AnimatorScene scene;
+        AnimatorTestController controller;
+        ObjectHandle avatarHandle = NewObject(Avatar::kClassID);
+        auto& avatar = static_cast<Avatar&>(*avatarHandle);
+        DynamicArray<uint8_t> written;
+        ASSERT_TRUE(WriteObjectRecord(avatar, written));  // gives the avatar its default constant
+        avatar.GetAsset()->m_RootMotionBoneIndex = 0;
+        auto* script = static_cast<TestScript*>(NewObject(TestScript::kClassID).release());
+        script->messageInterest = c.interest;
+        script->appliesRootMotion = c.bodyApplies;
+        scene.Hero().AttachComponent(*script);
+        scene.Hero().RecomputeMessageInterest();
+        auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
+        animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+        animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
+        animator->SetApplyRootMotion(c.applyRootMotion);
+        scene.Hero().AttachComponent(*animator);
+        animator->OnLoaded(0);
+        ASSERT_TRUE(animator->IsBound()) << c.name;
+        animator->GetAvatarMemory()->m_AvatarX.t = float4{4.0f, 5.0f, 6.0f, 0.0f};
+        AnimatorMessageLog().clear();
+        animator->Update(0.1f);
+        EXPECT_EQ(AnimatorMessageLog(), c.heard) << c.name;
+        const Vector3f position = scene.Hero().GetTransformComponent()->GetPosition();
+        EXPECT_EQ(position.x, c.expectedX) << c.name;
+        // Whatever moved it, the avatar transform follows the game object afterwards.
+        EXPECT_EQ(animator->GetAvatarMemory()->m_AvatarX.t.x, position.x) << c.name;
+    }
+}
+
+// The test human's avatar as a stored avatar asset reads it: name, constant size, constant, names.
+void ReadHumanAvatar(Avatar& avatar, TestHuman& human) {
+    const std::vector<uint8_t> constant =
+        WriteWith([&](BinaryTransferWriter& writer) { human.GetAvatar().Transfer(writer, human.GetArena()); });
+    StoredRecordBytes bytes;
+    bytes.String("").UInt32(static_cast<uint32_t>(constant.size()));
+    for (uint8_t byte : constant)
+        bytes.Byte(byte);
+    bytes.Int32(0);
+    ASSERT_TRUE(ReadObjectRecord(avatar, bytes.Get()));
+}
+
+TEST(AnimatorIK, AScriptHearsOnAnimatorIKOncePerSecondPassForEachIKLayer) {
+    AnimatorScene scene;
+    AnimatorTestController controller({0, 0});
+    controller.Get().EditControllerConstant()->m_LayerArray[1]->m_IKPass = 1;
+    TestHuman human;
+    ObjectHandle avatarHandle = NewObject(Avatar::kClassID);
+    auto& avatar = static_cast<Avatar&>(*avatarHandle);
+    ReadHumanAvatar(avatar, human);
+    ASSERT_TRUE(avatar.IsHuman());
+    auto* script = static_cast<TestScript*>(NewObject(TestScript::kClassID).release());
+    script->messageInterest = kInterestAnimatorIK;
+    scene.Hero().AttachComponent(*script);
+    scene.Hero().RecomputeMessageInterest();
+    auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
+    animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+    animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
+    scene.Hero().AttachComponent(*animator);
+    animator->OnLoaded(0);
+    ASSERT_TRUE(animator->IsBound());
+    AnimatorMessageLog().clear();
+    scene.RunFrame();
+    scene.RunFrame();
+    // A human has a root source: its first pass hands the root motion on, its second asks layer 1.
+    const HeardMessage frame[] = {{"OnAnimatorMoveBuiltin", 0}, {"OnAnimatorIK", 1}};
+    EXPECT_EQ(AnimatorMessageLog(), (std::vector<HeardMessage>{frame[0], frame[1], frame[0], frame[1]}));
+}
+
+} // namespace
+} // namespace Orvex
