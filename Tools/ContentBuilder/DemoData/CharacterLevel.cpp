@@ -1,7 +1,9 @@
 // Tools/ContentBuilder/DemoData/CharacterLevel.cpp
 #include "Tools/ContentBuilder/DemoData/CharacterLevel.h"
 
+#include "Game/DemoScripts.h"
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Animation/ClipMuscleConstant.h"
@@ -9,6 +11,7 @@
 #include "Runtime/Animation/GenericAnimationBindingCache.h"
 #include "Runtime/Animation/Runtime/RecordAllocation.h"
 #include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
@@ -30,12 +33,14 @@ constexpr int kBodyRows = kCharacterBoneCount * 2 + 1;
 constexpr float kBodyHalfWidth = 0.1f;
 // The muscle clip's own records: the clip, its constant values and room for the allocator's bookkeeping.
 constexpr size_t kMuscleClipBytes = sizeof(ClipMuscleConstant) + sizeof(Clip) + 256;
+constexpr float kCharacterEventTime = 0.05f;
 
 // The paths of the bones the clips turn, from the animator's game object.
 constexpr const char* kBentPaths[] = {"Bone0/Bone1", "Bone0/Bone1/Bone2"};
 
-// A looping clip of a second holding each bent bone at the angle about z.
-AnimationClip* MakePoseClip(const char* name, float degrees) {
+// A looping clip of a second holding each bent bone at the angle about z; an event text makes its
+// clip event call the game's reporter with it just after the start.
+AnimationClip* MakePoseClip(const char* name, float degrees, const char* eventText) {
     auto* clip = static_cast<AnimationClip*>(
         Object::Produce(AnimationClip::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     if (clip == nullptr)
@@ -67,6 +72,13 @@ AnimationClip* MakePoseClip(const char* name, float degrees) {
     muscle->m_Clip.Set(values);
     muscle->m_StopTime = 1.0f;
     muscle->m_LoopTime = true;
+    if (eventText != nullptr) {
+        AnimationEvent event;
+        event.time = kCharacterEventTime;
+        event.functionName = "OnClipEvent";
+        event.data = eventText;
+        clip->m_Events.push_back(event);
+    }
     return clip;
 }
 
@@ -114,11 +126,16 @@ CharacterLevel::~CharacterLevel() {
     for (AnimationClip* clip : m_Clips)
         if (clip != nullptr)
             DestroySingleObject(clip);
+    if (m_Script != nullptr)
+        DestroySingleObject(m_Script);
 }
 
 bool CharacterLevel::Build() {
-    m_Clips[0] = MakePoseClip("Straight", 0.0f);
-    m_Clips[1] = MakePoseClip("Bent", kCharacterBendDegrees);
+    m_Script = m_Objects.AddScriptAsset(kGameAssemblyName, kGameNamespace, kClipEventReporterName);
+    if (m_Script == nullptr)
+        return false;
+    m_Clips[0] = MakePoseClip("Straight", 0.0f, nullptr);
+    m_Clips[1] = MakePoseClip("Bent", kCharacterBendDegrees, kCharacterEventText);
     if (m_Clips[0] == nullptr || m_Clips[1] == nullptr)
         return false;
     m_Controller = MakeCharacterController(*m_Clips[0], *m_Clips[1]);
@@ -153,7 +170,7 @@ bool CharacterLevel::Build() {
     body->GetTransformComponent()->SetLocalPosition(Vector3f(0.0f, 0.0f, 0.0f));
     auto* animator = m_Objects.Add<Animator>(*m_GameObject);
     auto* renderer = m_Objects.Add<SkinnedMeshRenderer>(*body);
-    if (animator == nullptr || renderer == nullptr)
+    if (animator == nullptr || renderer == nullptr || !m_Objects.AddReporter(*m_GameObject, *m_Script))
         return false;
     animator->SetController(PPtr<RuntimeAnimatorController>(m_Controller->GetInstanceID()));
     renderer->SetMesh(PPtr<Mesh>(m_Mesh->GetInstanceID()));

@@ -25,7 +25,8 @@ namespace {
 
 // The level's objects, by path ID.
 enum CharacterLevelPathID : int32_t {
-    kStraightClip = 1,
+    kReporterScript = 1,
+    kStraightClip,
     kBentClip,
     kController,
     kBodyMesh,
@@ -34,7 +35,8 @@ enum CharacterLevelPathID : int32_t {
     kBodyObject = kCharacterObject + 8,
     kCharacterAnimator = kBodyObject + 2,
     kBodyRenderer,
-    kLevelObjectCount = kBodyRenderer,
+    kReporter,
+    kLevelObjectCount = kReporter,
 };
 
 constexpr float kFrame = 0.1f;
@@ -44,7 +46,7 @@ protected:
     CharacterLevelTest() : PlayedLevelTest(kLevelObjectCount) { SetAnimationWorldPlayingQuery(&IsWorldPlaying); }
     ~CharacterLevelTest() override {
         DestroyObjectHighLevel(Find(kCharacterObject), true);
-        for (CharacterLevelPathID pathID : {kBodyMesh, kController, kStraightClip, kBentClip})
+        for (CharacterLevelPathID pathID : {kBodyMesh, kController, kStraightClip, kBentClip, kReporterScript})
             DestroySingleObject(Find(pathID));
         SetAnimationWorldPlayingQuery(nullptr);
         GetTimeManager()->SetSteppedFrames(false);
