@@ -271,10 +271,9 @@ void Animator::Rebind() {
             built = BindController(*clipBindings);
     }
     if (!built) {
-        // A half-built set would be taken for bound by nobody, but its memory would stay taken.
+        // Nothing half-built stays behind: the next update tries again from nothing.
         ClearBindings();
-        ReportError(kBindingFailedLine, "Animator: not enough memory to bind the controller and avatar",
-                    GetInstanceID());
+        ReportError(kBindingFailedLine, "Animator: the controller and avatar could not be bound", GetInstanceID());
     }
 }
 

@@ -74,18 +74,16 @@ void AnimatorManager::RunFixedPass(bool firstPass) {
     const TimeManager* time = GetTimeManager();
     if (m_FixedUpdateList.empty() || time == nullptr || time->GetFixedDeltaTime() == 0.0f)
         return;
-    // The pass works on its own copy: scripts it calls may change the list.
-    const std::vector<Animator*> animators = m_FixedUpdateList;
-    Animator::UpdateAnimators(animators.data(), animators.size(), time->GetFixedDeltaTime(), firstPass, !firstPass,
-                              0.0f);
+    // The pass copies the list before it calls any script.
+    Animator::UpdateAnimators(m_FixedUpdateList.data(), m_FixedUpdateList.size(), time->GetFixedDeltaTime(), firstPass,
+                              !firstPass, 0.0f);
 }
 
 void AnimatorManager::RunFramePass(bool firstPass) {
     const TimeManager* time = GetTimeManager();
     if (m_UpdateList.empty() || time == nullptr || !ShouldUpdate())
         return;
-    const std::vector<Animator*> animators = m_UpdateList;
-    Animator::UpdateAnimators(animators.data(), animators.size(), time->GetDeltaTime(), firstPass, !firstPass,
+    Animator::UpdateAnimators(m_UpdateList.data(), m_UpdateList.size(), time->GetDeltaTime(), firstPass, !firstPass,
                               time->GetUnscaledDeltaTime());
 }
 

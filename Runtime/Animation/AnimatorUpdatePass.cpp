@@ -43,16 +43,21 @@ float4 Multiply(const float4& a, const float4& b) {
 
 AnimatorUpdatePass::AnimatorUpdatePass(Animator* const* animators, size_t count) : m_Animators(animators, animators + count) {}
 
-void AnimatorUpdatePass::RunStage(const std::vector<Animator*>& animators, Job job) {
+void AnimatorUpdatePass::RunStage(const std::vector<Animator*>& animators, StageJob function) {
+    std::vector<Job> jobs;
+    jobs.reserve(animators.size());
+    for (Animator* animator : animators)
+        if (animator->IsBound())
+            jobs.push_back(Job{function, animator, nullptr});
+    if (jobs.empty())
+        return;
+    const int32_t count = static_cast<int32_t>(jobs.size());
     JobScheduler* scheduler = GetJobScheduler();
-    const int32_t group = scheduler != nullptr ? scheduler->BeginGroup(static_cast<int32_t>(animators.size())) : -1;
-    for (Animator* animator : animators) {
-        if (!animator->IsBound())
-            continue;
-        // Without a free group (an update started from inside another one) the stage runs here.
-        if (group == -1 || !scheduler->SubmitJob(group, job, animator, nullptr))
-            job(animator);
-    }
+    const int32_t group = scheduler != nullptr ? scheduler->BeginGroup(count) : -1;
+    // Without a free group (an update started from inside another one) the stage runs here.
+    if (group == -1 || !scheduler->SubmitJobs(group, jobs.data(), count))
+        for (const Job& job : jobs)
+            job.function(job.userData);
     if (group != -1)
         scheduler->WaitForGroup(group);
 }
@@ -107,7 +112,8 @@ void* AnimatorUpdatePass::ControllerUpdateJob(void* data) {
 
 void AnimatorUpdatePass::FireAnimationEvents(Animator& animator) {
     RuntimeAnimatorController* controller = animator.GetRuntimeAnimatorController();
-    if (!animator.m_FireEvents || controller == nullptr)
+    if (!animator.m_FireEvents || controller == nullptr ||
+        animator.m_AvatarWorkspace->m_ControllerWorkspace->m_EvaluatedClipCount == 0)
         return;
     DynamicArray<PPtr<AnimationClip>> clips;
     controller->GetAnimationClips(clips);
@@ -181,7 +187,7 @@ void AnimatorUpdatePass::RunSecondPass(float deltaTime) {
         visible.push_back(animator);
         animator->m_AvatarWorkspace->m_ControllerWorkspace->m_WriteBackRequested = true;
         layerCount = std::max<size_t>(layerCount, animator->m_ControllerConstant->m_LayerArray.size);
-        if (animator->IsHuman()) {
+        if (AvatarIsHuman(*animator->m_AvatarConstant)) {
             humans.push_back(animator);
             animator->m_AvatarWorkspace->m_ControllerWorkspace->m_IKRequested = true;
         }

@@ -26,9 +26,10 @@ public:
     static void* WriteJob(void* animator);
 
 private:
-    using Job = void* (*)(void*);
-    // One job per animator still bound; on the calling thread when no group is free.
-    static void RunStage(const std::vector<Animator*>& animators, Job job);
+    using StageJob = void* (*)(void*);
+    // One job per animator still bound, submitted as one batch; on the calling thread when no
+    // group is free.
+    static void RunStage(const std::vector<Animator*>& animators, StageJob function);
     static void FireAnimationEvents(Animator& animator);
     static void ApplyOnAnimatorMove(Animator& animator);
     static void ApplyBuiltinRootMotion(Animator& animator);

@@ -1,9 +1,12 @@
 // Runtime/Animation/Tests/AnimatorManagerTests.cpp
 #include "Runtime/Animation/AnimatorManager.h"
 
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationEventInvoker.h"
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/Animation/AvatarConstant.h"
+#include "Runtime/Animation/Runtime/Skeleton.h"
 #include "Runtime/Animation/Tests/HumanTestData.h"
 #include "Runtime/Animation/Tests/RecordPasses.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
@@ -11,6 +14,9 @@
 #include "Runtime/Animation/Tests/AnimatorTestScene.h"
 #include "Runtime/Core/Jobs/JobScheduler.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
 #include "Runtime/ObjectModel/Transform.h"
 
@@ -53,6 +59,30 @@ TEST_F(AnimatorManagerTest, TheAnimatorSlotsOfTheLoopAreFilled) {
     EXPECT_NE(hooks.animatorSecondPass, nullptr);
     EXPECT_NE(hooks.animatorFirstPass, nullptr);
     EXPECT_NE(hooks.animatorFixedFirstPass, nullptr);
+}
+
+TEST(AnimatorManager, PassesRunWhileTimePassesOrWhileAPausedGameStillRuns) {
+    AnimatorScene scene;
+    EXPECT_TRUE(AnimatorManager::ShouldUpdate());
+    SetManagerInContext(kTimeManagerSlot, nullptr);
+    EXPECT_FALSE(AnimatorManager::ShouldUpdate());
+    SetManagerInContext(kTimeManagerSlot, &scene.Time());
+    scene.Time().SetTimeScale(0.0f);
+    scene.Time().Update();
+    EXPECT_EQ(scene.Time().GetDeltaTime(), 0.0f);
+    EXPECT_TRUE(AnimatorManager::ShouldUpdate());
+}
+
+TEST_F(AnimatorManagerTest, DeactivationLeavesTheListAndFreesTheBindings) {
+    Animator& animator = AddAnimator();
+    ASSERT_TRUE(animator.IsBound());
+    animator.GetGameObject()->SetActive(false);
+    EXPECT_EQ(animator.GetUpdateListIndex(), -1);
+    EXPECT_FALSE(animator.IsBound());
+    EXPECT_EQ(animator.GetAvatarMemory(), nullptr);
+    animator.GetGameObject()->SetActive(true);
+    EXPECT_NE(animator.GetUpdateListIndex(), -1);
+    EXPECT_TRUE(animator.EnsureBindings());
 }
 
 TEST_F(AnimatorManagerTest, RemovalMovesTheLastAnimatorIntoTheFreedSlot) {
@@ -144,6 +174,72 @@ TEST(AnimatorPlayback, ATriggerCrossfadesABoneChainFromOneStateToTheOther) {
     EXPECT_FLOAT_EQ(armTransform.GetLocalPosition().x, 3.0f);
 }
 
+TEST(AnimatorEvents, AClipsEventsFireInTheFramesWindowUntilAHandlerUnbindsTheAnimator) {
+    AnimatorScene scene;
+    AnimatorTestController controller({0, 0});  // two layers: the clip is sampled, and fires, twice
+    AnimationClip& idle = controller.clips[0]->Get();
+    for (float time : {0.02f, 0.04f, 0.15f, 0.18f}) {
+        AnimationEvent event;
+        event.time = time;
+        event.functionName = "Step";
+        idle.m_Events.push_back(event);
+    }
+    auto* script = static_cast<TestScript*>(NewObject(TestScript::kClassID).release());
+    scene.Hero().AttachComponent(*script);
+    RecordingEventInvoker invoker;
+    SetAnimationEventInvoker(&invoker);
+    Animator& animator = scene.AddAnimator(controller);
+    scene.RunFrame();
+    EXPECT_EQ(invoker.calls.size(), 4u);
+
+    // A handler that unbinds the animator ends the frame's events after the clip that called it
+    // (the window is now (0.1, 0.2]).
+    invoker.calls.clear();
+    invoker.handler = [&](Component&, AnimationEvent&) { animator.ClearBindings(); };
+    animator.Update(0.1f);
+    EXPECT_EQ(invoker.calls.size(), 2u);
+    SetAnimationEventInvoker(nullptr);
+}
+
+// A culled animator follows the renderer below it: while that is unseen the first pass still runs
+// but nothing is written.
+TEST(AnimatorCulling, OnlyAnAnimatorWithASeenRendererWritesItsTransforms) {
+    AnimatorScene scene;
+    AnimatorTestController controller({0}, 0.0f, Animator::StringToHash("Arm"));
+    GameObject* arm = NewActiveGameObject("Arm");
+    arm->GetTransformComponent()->SetParent(scene.Hero().GetTransformComponent());
+    auto* body = static_cast<Renderer*>(NewObject(MeshRenderer::kClassID).release());
+    arm->AttachComponent(*body);
+    auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
+    animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+    animator->SetCullingMode(kCullBasedOnRenderers);
+    scene.Hero().AttachComponent(*animator);
+    EXPECT_EQ(animator->GetRendererCount(), 1u);
+    EXPECT_FALSE(animator->IsVisible());
+    Transform& armTransform = *arm->GetTransformComponent();
+
+    scene.RunFrame();
+    EXPECT_EQ(armTransform.GetLocalPosition().x, 0.0f);
+    const float culledTime = MachineTime(*animator);
+    EXPECT_GT(culledTime, 0.0f);
+
+    // Seen again, it catches up at once, without waiting for the next frame.
+    body->BecameVisible();
+    EXPECT_TRUE(animator->IsVisible());
+    EXPECT_FLOAT_EQ(armTransform.GetLocalPosition().x, 1.0f);
+
+    body->BecameInvisible();
+    EXPECT_FALSE(animator->IsVisible());
+    armTransform.SetLocalPosition(Vector3f(9.0f, 0.0f, 0.0f));
+    scene.RunFrame();
+    EXPECT_EQ(armTransform.GetLocalPosition().x, 9.0f);
+
+    body->BecameVisible();
+    DestroyObjectHighLevel(body, false);
+    EXPECT_EQ(animator->GetRendererCount(), 0u);
+    EXPECT_FALSE(animator->IsVisible());
+}
+
 // An avatar with a root-motion bone gives the animator a root source, so that it hands its root
 // motion to the game object.
 TEST(AnimatorRootMotion, OnAnimatorMoveOrABodyTakesOverElseTheTransformGoesToTheAvatarTransform) {
@@ -229,6 +325,29 @@ TEST(AnimatorIK, AScriptHearsOnAnimatorIKOncePerSecondPassForEachIKLayer) {
     // A human has a root source: its first pass hands the root motion on, its second asks layer 1.
     const HeardMessage frame[] = {{"OnAnimatorMoveBuiltin", 0}, {"OnAnimatorIK", 1}};
     EXPECT_EQ(AnimatorMessageLog(), (std::vector<HeardMessage>{frame[0], frame[1], frame[0], frame[1]}));
+}
+
+TEST(AnimatorSkeletonOutput, WithoutATransformHierarchyTheSecondPassBuildsAGlobalPoseAndWritesNoTransform) {
+    AnimatorScene scene;
+    AnimatorTestController controller({0}, 0.0f, Animator::StringToHash("Arm"));
+    GameObject* arm = NewActiveGameObject("Arm");
+    arm->GetTransformComponent()->SetParent(scene.Hero().GetTransformComponent());
+    TestHuman human;
+    ObjectHandle avatarHandle = NewObject(Avatar::kClassID);
+    auto& avatar = static_cast<Avatar&>(*avatarHandle);
+    ReadHumanAvatar(avatar, human);
+    auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
+    animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+    animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
+    animator->SetHasTransformHierarchy(false);
+    scene.Hero().AttachComponent(*animator);
+    ASSERT_TRUE(animator->IsBound());
+    EXPECT_EQ(animator->GetSkeletonPoseOutput(), nullptr);
+    scene.RunFrame();
+    const SkeletonPose* pose = animator->GetSkeletonPoseOutput();
+    ASSERT_NE(pose, nullptr);
+    EXPECT_EQ(pose->m_X.size, human.GetAvatar().m_AvatarSkeleton->m_NodeCount);
+    EXPECT_EQ(arm->GetTransformComponent()->GetLocalPosition().x, 0.0f);
 }
 
 } // namespace

@@ -65,7 +65,8 @@ void FillParameters(kinvar::memory::ChainedAllocator& arena, ControllerConstant&
 } // namespace
 
 AnimatorTestController::AnimatorTestController(const std::vector<uint32_t>& layerMotionSets,
-                                               float transitionDuration, uint32_t armPath) {
+                                               float transitionDuration, uint32_t armPath,
+                                               const std::vector<AnimationClip*>& ownClips) {
     EnsureAnimationTestClasses();
     std::vector<GenericBinding> idle = {FloatBinding(0, Animator::kClassID, Animator::StringToHash("Speed"))};
     std::vector<GenericBinding> wave;
@@ -98,8 +99,10 @@ AnimatorTestController::AnimatorTestController(const std::vector<uint32_t>& laye
     ArenaSetElements(arena, constant.m_LayerArray, layers);
     ArenaSetElements(arena, constant.m_StateMachineArray, {machine});
     FillParameters(arena, constant);
-    for (const std::unique_ptr<TestClip>& clip : clips)
-        asset.GetClips().push_back(PPtr<AnimationClip>(clip->Get().GetInstanceID()));
+    for (size_t i = 0; i < 2; ++i) {
+        const AnimationClip& clip = ownClips.empty() ? clips[i]->Get() : *ownClips[i];
+        asset.GetClips().push_back(PPtr<AnimationClip>(clip.GetInstanceID()));
+    }
     asset.OnLoaded(0);
 }
 

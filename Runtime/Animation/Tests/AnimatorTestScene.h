@@ -20,10 +20,11 @@ namespace Orvex {
 class GameObject;
 
 // Bool slots: Jump 0, Run 1; float slots: Speed 0, Weight 1. With `armPath` set, Idle's clip holds
-// the transform there at x = 1 and Wave's at x = 3.
+// the transform there at x = 1 and Wave's at x = 3; `ownClips` (Idle's, Wave's), when given, play
+// instead.
 struct AnimatorTestController {
     explicit AnimatorTestController(const std::vector<uint32_t>& layerMotionSets = {0}, float transitionDuration = 0.0f,
-                                    uint32_t armPath = 0);
+                                    uint32_t armPath = 0, const std::vector<AnimationClip*>& ownClips = {});
     AnimatorController& Get() const { return static_cast<AnimatorController&>(*controller); }
 
     std::unique_ptr<TestClip> clips[2];

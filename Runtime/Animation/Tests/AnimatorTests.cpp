@@ -2,6 +2,7 @@
 #include "Runtime/Animation/Animator.h"
 
 #include "Runtime/Animation/AnimatorManager.h"
+#include "Runtime/Animation/Avatar.h"
 #include "Runtime/Animation/ControllerBindingSet.h"
 #include "Runtime/Animation/Runtime/EvaluationRecords.h"
 #include "Runtime/Animation/Tests/AnimatorTestScene.h"
@@ -118,15 +119,30 @@ TEST(AnimatorComponent, LoadingBindsAndJoinsTheListOfItsUpdateMode) {
     EXPECT_EQ(animator.SetTrigger(Animator::StringToHash("Jump")), kParameterUnbound);
 }
 
-TEST(AnimatorComponent, AnAssetChangeUnbindsAndTheNextUseBindsAgain) {
+TEST(AnimatorComponent, AnAssetChangeUnbindsAndTheNextUpdateBindsAgain) {
     AnimatorScene scene;
     AnimatorTestController controller;
-    Animator& animator = scene.AddAnimator(controller);
-    ASSERT_TRUE(animator.IsBound());
+    ObjectHandle avatarHandle = NewObject(Avatar::kClassID);
+    auto& avatar = static_cast<Avatar&>(*avatarHandle);
+    DynamicArray<uint8_t> written;
+    ASSERT_TRUE(WriteObjectRecord(avatar, written));
+    auto* animator = static_cast<Animator*>(NewObject(Animator::kClassID).release());
+    animator->SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+    animator->SetAvatar(PPtr<Avatar>(avatar.GetInstanceID()));
+    scene.Hero().AttachComponent(*animator);
+    ASSERT_TRUE(animator->IsBound());
+    EXPECT_EQ(animator->GetAvatarConstant(), avatar.GetAsset());
+
     controller.Get().NotifyUsers(kOnDidModifyAnimatorController);
-    EXPECT_FALSE(animator.IsBound());
-    EXPECT_TRUE(animator.EnsureBindings());
-    EXPECT_EQ(animator.SetTrigger(Animator::StringToHash("Jump")), kParameterDone);
+    EXPECT_FALSE(animator->IsBound());
+    scene.RunFrame();
+    EXPECT_TRUE(animator->IsBound());
+
+    avatar.OnLoaded(0);  // a loaded avatar tells its users
+    EXPECT_FALSE(animator->IsBound());
+    scene.RunFrame();
+    EXPECT_TRUE(animator->IsBound());
+    EXPECT_EQ(animator->SetTrigger(Animator::StringToHash("Jump")), kParameterDone);
 }
 
 TEST(AnimatorComponent, AFailedBindingFreesWhatItBuiltAndSaysSoOnce) {

@@ -7,7 +7,7 @@
 namespace Orvex {
 
 std::vector<uint8_t> StoredMuscleClip(uint32_t muscleClipSize, int32_t sampleCount, int32_t secondIndex,
-                                      const std::vector<float>& constants) {
+                                      const std::vector<float>& constants, int32_t denseFrames, uint32_t denseCurves) {
     StoredRecordBytes bytes;
     bytes.String("c").Int32(AnimationClip::kGeneric).Byte(0).Byte(1).Align();
     for (int i = 0; i < 6; ++i)
@@ -21,8 +21,8 @@ std::vector<uint8_t> StoredMuscleClip(uint32_t muscleClipSize, int32_t sampleCou
         AppendRecord(bytes, xform());
     AppendRecord(bytes, float4());
     bytes.Int32(0).UInt32(0);
-    bytes.Int32(3).UInt32(2).Float(30.0f).Float(0.5f).Int32(sampleCount);
-    for (int i = 0; i < 6; ++i)
+    bytes.Int32(denseFrames).UInt32(denseCurves).Float(30.0f).Float(0.5f).Int32(sampleCount);
+    for (uint32_t i = 0; i < static_cast<uint32_t>(denseFrames) * denseCurves; ++i)
         bytes.Float(static_cast<float>(i));
     bytes.Int32(static_cast<int32_t>(constants.size()));
     for (float value : constants)

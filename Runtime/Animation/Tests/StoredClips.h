@@ -14,9 +14,11 @@ void AppendRecord(StoredRecordBytes& bytes, T record) {
         bytes.Byte(byte);
 }
 
-// A stored clip of the given muscle-clip size with a dense clip of 3 frames over 2 curves, two
-// value bindings, the index table's first two entries and the constant curves' values.
+// A stored clip of the given muscle-clip size with a dense clip of 3 frames over 2 curves (or the
+// frames and curves given), sample i holding i, two value bindings, the index table's first two
+// entries and the constant curves' values.
 std::vector<uint8_t> StoredMuscleClip(uint32_t muscleClipSize, int32_t sampleCount, int32_t secondIndex,
-                                      const std::vector<float>& constants = {});
+                                      const std::vector<float>& constants = {}, int32_t denseFrames = 3,
+                                      uint32_t denseCurves = 2);
 
 } // namespace Orvex

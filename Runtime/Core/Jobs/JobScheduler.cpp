@@ -275,11 +275,13 @@ bool JobScheduler::Sleep() {
 }
 
 void StartJobScheduler() {
+    StartJobScheduler(JobScheduler::GetWorkerCountForProcessors(ReadProcessorCount()));
+}
+
+void StartJobScheduler(int32_t workerCount) {
     if (g_JobScheduler != nullptr)
         return;
-    g_JobScheduler =
-        ORVEX_NEW(JobScheduler, kMemThread, JobScheduler::GetWorkerCountForProcessors(ReadProcessorCount()),
-                  JobScheduler::kGroupCount, -1);
+    g_JobScheduler = ORVEX_NEW(JobScheduler, kMemThread, workerCount, JobScheduler::kGroupCount, -1);
 }
 
 void StopJobScheduler() {

@@ -75,6 +75,8 @@ private:
 // The process-wide scheduler, with GetWorkerCountForProcessors workers and kGroupCount groups; it
 // exists from engine start-up to engine clean-up.
 void StartJobScheduler();
+// The same with exactly this many workers, for benchmarks that compare worker counts.
+void StartJobScheduler(int32_t workerCount);
 void StopJobScheduler();
 // Null outside start-up and clean-up.
 JobScheduler* GetJobScheduler();
