@@ -14,10 +14,7 @@ namespace {
 using namespace EngineAssemblyDefinition;
 
 // Their fields come with their parts.
-constexpr const char* kValueTypes[] = {
-    "CacheIndex",    "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
-    "AnimationInfo", "SkeletonBone",     "HumanBone",
-};
+constexpr const char* kValueTypes[] = {"CacheIndex", "GradientColorKey", "GradientAlphaKey"};
 constexpr const char* kPlainClasses[] = {"Application", "GUI"};
 
 void DeclareClasses(ManagedImage& image) {

@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/AnimationClass.h"
 #include "OrvexEngine/AnimationCurveClass.h"
+#include "OrvexEngine/AnimatorClasses.h"
 #include "OrvexEngine/ApplicationClasses.h"
 #include "OrvexEngine/AssetBundleClasses.h"
 #include "OrvexEngine/AttributeClasses.h"
@@ -192,6 +193,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineAnimationCurveMembers(image);
     DefineParticleValueType(image);
     DefineBoneWeightValueType(image);
+    DefineAnimatorClasses(image);
     DefineUtilityClasses(image);
     DeclareTableClasses(image);
     DefineCameraMembers(image);

@@ -3,20 +3,10 @@
 
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
-#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <cmath>
 
 namespace Game {
-
-UIAnimationPlayer& ActiveAnimation::Player() {
-    static UIAnimationPlayer still;
-    return s_Player != nullptr ? *s_Player : still;
-}
-
-void ActiveAnimation::Install(UIAnimationPlayer* player) {
-    s_Player = player;
-}
 
 ActiveAnimation* ActiveAnimation::Start(OrvexEngine::Component target, int32_t direction, int32_t enableBeforePlay,
                                         int32_t disableCondition) {
@@ -41,7 +31,7 @@ ActiveAnimation* ActiveAnimation::Start(OrvexEngine::Component target, int32_t d
     return active;
 }
 
-ActiveAnimation* ActiveAnimation::Play(OrvexEngine::Component animator, const char* clipName,
+ActiveAnimation* ActiveAnimation::Play(OrvexEngine::Animator animator, const char* clipName,
                                        int32_t direction, int32_t enableBeforePlay,
                                        int32_t disableCondition) {
     ActiveAnimation* active = Start(animator, direction, enableBeforePlay, disableCondition);
@@ -49,8 +39,7 @@ ActiveAnimation* ActiveAnimation::Play(OrvexEngine::Component animator, const ch
         return nullptr;
     active->m_Animator = animator;
     active->m_Animation = OrvexEngine::Animation();
-    Player().Play(animator, clipName != nullptr ? Orvex::ManagedStringFromUTF8(clipName) : nullptr,
-                  active->m_Forward);
+    animator.Play(OrvexEngine::String(clipName), -1, active->m_Forward ? 0.0f : 1.0f);
     return active;
 }
 
@@ -59,7 +48,7 @@ ActiveAnimation* ActiveAnimation::Play(OrvexEngine::Animation animation, const c
     ActiveAnimation* active = Start(animation, direction, enableBeforePlay, disableCondition);
     if (active == nullptr)
         return nullptr;
-    active->m_Animator = OrvexEngine::Component();
+    active->m_Animator = OrvexEngine::Animator();
     active->m_Animation = animation;
     active->PlayLegacy(clipName);
     return active;
@@ -88,7 +77,7 @@ void ActiveAnimation::PlayLegacy(const char* clipName) const {
 bool ActiveAnimation::IsPlaying() const {
     if (m_Animation)
         return m_Animation.isPlaying();
-    return Player().IsPlaying(m_Animator);
+    return m_Animator && m_Animator.GetCurrentAnimatorStateInfo(0).normalizedTime() < 1.0f;
 }
 
 void ActiveAnimation::Update() {

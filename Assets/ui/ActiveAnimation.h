@@ -1,27 +1,18 @@
 // Assets/ui/ActiveAnimation.h
 #pragma once
-// Plays a clip of a legacy animation or of an animator by name, forwards or back, and runs its
-// finished list when the clip has stopped, switching the object on first or off afterwards as
-// asked. The animation area installs the player that drives animators; until then no animator clip
-// plays, and the finished list runs in the next frame.
+// Plays a clip of a legacy animation or a state of an animator by name, forwards or back, and runs
+// its finished list when the clip has stopped, switching the object on first or off afterwards as
+// asked. An animator's state has stopped once its first layer's current state has reached its end;
+// the animator cannot run a state backwards, so a reverse play starts it at its end.
 #include "Assets/ui/EventDelegate.h"
 #include "OrvexEngine/Api/Animation.h"
+#include "OrvexEngine/Api/Animator.h"
 #include "OrvexEngine/Api/Component.h"
 #include "OrvexEngine/BehaviourClasses.h"
 
 #include <cstdint>
 
 namespace Game {
-
-class UIAnimationPlayer {
-public:
-    virtual ~UIAnimationPlayer() = default;
-    // Starts the clip from its start (forwards) or its end; false when it cannot play.
-    virtual bool Play(OrvexEngine::Component /*animator*/, Orvex::ManagedString* /*clip*/, bool /*forward*/) {
-        return false;
-    }
-    virtual bool IsPlaying(OrvexEngine::Component /*animator*/) { return false; }
-};
 
 enum class UIAnimationDirection : int32_t { Reverse = -1, Toggle = 0, Forward = 1 };
 enum class UIEnableCondition : int32_t { DoNothing = 0, EnableThenPlay = 1 };
@@ -33,7 +24,7 @@ enum class UIDisableCondition : int32_t {
 
 struct ActiveAnimation : Orvex::ScriptBehaviourLayout {
     EventDelegate::List* onFinished;
-    OrvexEngine::Component m_Animator;
+    OrvexEngine::Animator m_Animator;
     OrvexEngine::Animation m_Animation;
     int32_t m_DisableCondition;
     bool m_Forward;
@@ -41,25 +32,20 @@ struct ActiveAnimation : Orvex::ScriptBehaviourLayout {
 
     // The animator's object's ActiveAnimation (added when missing), playing; null when the object
     // is off and is not to be switched on.
-    static ActiveAnimation* Play(OrvexEngine::Component animator, const char* clipName, int32_t direction,
+    static ActiveAnimation* Play(OrvexEngine::Animator animator, const char* clipName, int32_t direction,
                                  int32_t enableBeforePlay, int32_t disableCondition);
     // The same for a legacy animation's clip (its default clip without a name): a reverse play
     // starts from the clip's end.
     static ActiveAnimation* Play(OrvexEngine::Animation animation, const char* clipName, int32_t direction,
                                  int32_t enableBeforePlay, int32_t disableCondition);
-    // Null puts back the player that plays nothing.
-    static void Install(UIAnimationPlayer* player);
-
     void Update();
 
 private:
-    static UIAnimationPlayer& Player();
     // The object's ActiveAnimation, running in the asked direction; null when it cannot play.
     static ActiveAnimation* Start(OrvexEngine::Component target, int32_t direction, int32_t enableBeforePlay,
                                   int32_t disableCondition);
     void PlayLegacy(const char* clipName) const;
     bool IsPlaying() const;
-    static inline UIAnimationPlayer* s_Player = nullptr;
 };
 
 } // namespace Game

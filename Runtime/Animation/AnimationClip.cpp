@@ -132,6 +132,11 @@ ClipMuscleConstant* AnimationClip::GetRuntimeClip() const {
     return m_MuscleClipSize != 0 ? m_MuscleClip : nullptr;
 }
 
+ClipMuscleConstant* AnimationClip::EditMuscleClip(size_t storedSize) {
+    m_MuscleClipSize = storedSize;
+    return EnsureMuscleClip(storedSize) ? m_MuscleClip : nullptr;
+}
+
 bool AnimationClip::IsAnimatorClip() const {
     return m_AnimationType == kGeneric || m_AnimationType == kHumanoid;
 }

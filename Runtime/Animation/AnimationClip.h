@@ -78,6 +78,10 @@ public:
     bool HasAnimationEvents() const { return !m_Events.empty(); }
     // Null without a muscle clip.
     ClipMuscleConstant* GetRuntimeClip() const;
+    // What the content builder fills for an animator clip: the muscle clip (made empty when there
+    // is none), kept at the stored size given, with the allocator every record of it must come from.
+    ClipMuscleConstant* EditMuscleClip(size_t storedSize);
+    kinvar::memory::ChainedAllocator& GetClipAllocator() { return m_ClipAllocator; }
     virtual bool IsAnimatorClip() const;
 
     AnimationStateListNode& GetAnimationStateList() { return m_AnimationStateList; }

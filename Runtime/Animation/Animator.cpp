@@ -11,6 +11,7 @@
 #include "Runtime/Animation/ControllerBindingSet.h"
 #include "Runtime/Animation/GenericAnimationBindingCache.h"
 #include "Runtime/Animation/HumanBodyNames.h"
+#include "Runtime/Animation/KinvarAnimation.h"
 #include "Runtime/Animation/RuntimeAnimatorController.h"
 #include "Runtime/Animation/Runtime/BuiltinCurveNames.h"
 #include "Runtime/Animation/Runtime/ControllerClipSet.h"
@@ -619,9 +620,11 @@ void Animator::InitializeClass() {
     RegisterMessageHandler(kClassID, kOnDidModifyAvatar, &HandleAssetChanged);
     RegisterMessageHandler(kClassID, kOnDidAddComponent, &HandleComponentAdded, Component::kClassID);
     InitializeAnimatorManager();
+    InstallAnimationModuleInterface();
 }
 
 void Animator::CleanupClass() {
+    RemoveAnimationModuleInterface();
     CleanupAnimatorManager();
     DestroyHumanBodyNames();
 }

@@ -29,14 +29,14 @@ const ModuleAreaDoors kAudio{"audio", true, kAudioDoors};
 const ModuleDoor kLegacyAnimationDoors[] = {
     {"IAnimationStateNetworkProvider", &IsModuleInterfaceInstalled<IAnimationStateNetworkProvider>}};
 const ModuleAreaDoors kLegacyAnimation{"legacy animation", true, kLegacyAnimationDoors};
+const ModuleDoor kAnimationDoors[] = {{"IAnimation", &IsModuleInterfaceInstalled<IAnimation>}};
+const ModuleAreaDoors kAnimation{"animation", true, kAnimationDoors};
 
 // Areas not built yet: nothing installs their doors, and their callers meet the defaults.
-const ModuleDoor kAnimationDoors[] = {{"IAnimation", &IsModuleInterfaceInstalled<IAnimation>}};
 const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIServices>}};
 const ModuleDoor kCanvasDoors[] = {{"CanvasRendering", &IsModuleInterfaceInstalled<CanvasRendering>}};
 
 const ModuleAreaDoors kUnbuiltAreas[] = {
-    {"animation", false, kAnimationDoors},
     {"the immediate-mode GUI", false, kGUIDoors},
     {"canvases", false, kCanvasDoors},
 };
@@ -59,7 +59,7 @@ void DeclareEngineAreaDoors() {
                                             &GetPhysicsDoors(), &GetPhysics2DDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors(),
                                             &ScriptBehaviour::GetDoors(), &GetTextureDoors(),
                                             &GetParticleDoors(), &GetProceduralDoors(), &GetTerrainDoors(), &kAudio,
-                                            &kLegacyAnimation};
+                                            &kLegacyAnimation, &kAnimation};
     for (const ModuleAreaDoors* area : built)
         DeclareModuleAreaDoors(*area);
     for (const ModuleAreaDoors& area : kUnbuiltAreas)

@@ -42,6 +42,7 @@
 #include "Runtime/ScriptBindings/AnimationBindings.h"
 #include "Runtime/ScriptBindings/AnimationCurveBindings.h"
 #include "Runtime/ScriptBindings/AnimationEventBindings.h"
+#include "Runtime/ScriptBindings/AnimatorScriptBindings.h"
 #include "Runtime/ScriptBindings/AnimationStateBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
@@ -138,6 +139,7 @@ void InstallEngineInternalCalls() {
     InstallAnimationInternalCalls();
     InstallAnimationStateInternalCalls();
     InstallAnimationEventInternalCalls();
+    InstallAnimatorInternalCalls();
     InstallAudioInternalCalls();
     InstallParticleSystemInternalCalls();
     InstallParticleEmitterInternalCalls();

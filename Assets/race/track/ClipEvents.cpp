@@ -1,5 +1,5 @@
-// The clip-event receivers: the particle systems and legacy animations they select play and stop
-// through the scripts' API; the other entries go to the scene's effects player.
+// The clip-event receivers: the particle systems, legacy animations and animators they select play
+// and stop through the scripts' API; the sounds go to the scene's effects player.
 #include "Assets/race/track/AnimationEvent.h"
 #include "Assets/race/track/AnimatorEvent.h"
 #include "Assets/race/track/AudioEvent.h"
@@ -22,11 +22,11 @@ void AnimationEvent::OnAnimatinFinished() {
 }
 
 void AnimatorEvent::StartAnimatiors(int32_t bitmask) {
-    RequestSelected(SceneEffectRequest::PlayAnimatorState, animatorList, bitmask, false, 0.0f, "QuickFadeIn");
+    ForEachSelected(animatorList, bitmask, false, [](OrvexEngine::Animator animator) { animator.Play("QuickFadeIn"); });
 }
 
 void AnimatorEvent::StopAnimatiors(int32_t bitmask) {
-    RequestSelected(SceneEffectRequest::StopAnimatorPlayback, animatorList, bitmask);
+    ForEachSelected(animatorList, bitmask, false, [](OrvexEngine::Animator animator) { animator.StopPlayback(); });
 }
 
 void AudioEvent::StartSounds(int32_t bitmask) {

@@ -10,9 +10,8 @@ constexpr int32_t kSelectableEntries = 31;
 
 } // namespace
 
-void ISceneEffects::Request(SceneEffectRequest request, OrvexEngine::Component target, float volume,
-                            const char* state) {
-    calls.push_back({request, target ? target.GetInstanceID() : 0, volume, state});
+void ISceneEffects::Request(SceneEffectRequest request, OrvexEngine::Component target, float volume) {
+    calls.push_back({request, target ? target.GetInstanceID() : 0, volume});
 }
 
 ISceneEffects& SceneEffects() {
@@ -24,9 +23,9 @@ bool SelectsEntry(int32_t bitmask, int32_t index) {
 }
 
 void RequestSelected(SceneEffectRequest request, Orvex::ManagedArray* components, int32_t bitmask,
-                     bool zeroSelectsAll, float volume, const char* state) {
+                     bool zeroSelectsAll, float volume) {
     ForEachSelected(reinterpret_cast<ArrayOf<OrvexEngine::Component>*>(components), bitmask, zeroSelectsAll,
-                    [&](OrvexEngine::Component component) { SceneEffects().Request(request, component, volume, state); });
+                    [&](OrvexEngine::Component component) { SceneEffects().Request(request, component, volume); });
 }
 
 } // namespace Game

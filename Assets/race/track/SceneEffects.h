@@ -1,21 +1,17 @@
 // Assets/race/track/SceneEffects.h
 #pragma once
-// What the scene's clip events ask of its animators and sound sources, which the
-// scripts' API does not reach yet. The engine's animation and audio areas install the player that
-// runs them; until then the default keeps every request in order, so a scene's clips can be
-// followed.
+// What the scene's clip events ask of its sound sources, which the scripts' API does not reach yet.
+// The engine's audio area installs the player that runs them; until then the default keeps every
+// request in order, so a scene's clips can be followed.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "OrvexEngine/Api/Component.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace Game {
 
 enum class SceneEffectRequest : int32_t {
-    PlayAnimatorState,
-    StopAnimatorPlayback,
     PlaySound,
     StopSound,
 };
@@ -24,16 +20,14 @@ struct SceneEffectCall {
     SceneEffectRequest request;
     // The component's instance id.
     int32_t target;
-    // The volume a sound plays at; the state an animator plays.
+    // The volume a sound plays at.
     float volume;
-    std::string state;
 };
 
 class ISceneEffects {
 public:
     virtual ~ISceneEffects() = default;
-    virtual void Request(SceneEffectRequest request, OrvexEngine::Component target, float volume = 0.0f,
-                         const char* state = "");
+    virtual void Request(SceneEffectRequest request, OrvexEngine::Component target, float volume = 0.0f);
 
     std::vector<SceneEffectCall> calls;
 };
@@ -61,6 +55,6 @@ void ForEachSelected(ArrayOf<Entry>* list, int32_t bitmask, bool zeroSelectsAll,
 // The request for every entry of the list the mask selects (every entry for a mask of 0 when
 // zeroSelectsAll), at the volume given.
 void RequestSelected(SceneEffectRequest request, Orvex::ManagedArray* components, int32_t bitmask,
-                     bool zeroSelectsAll = false, float volume = 0.0f, const char* state = "");
+                     bool zeroSelectsAll = false, float volume = 0.0f);
 
 } // namespace Game

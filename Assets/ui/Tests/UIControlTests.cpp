@@ -4,6 +4,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Tests/LoopbackAudio.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/kit/Tests/TwoStateController.h"
 #include "Assets/ui/ActiveAnimation.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Localization.h"
@@ -646,30 +647,19 @@ TEST(UISound, AClickSoundsTheClipAtItsVolumeTimesTheKitsAndSilenceIsNotPlayed) {
     EXPECT_LT(audio.Level(), 1e-6);
 }
 
-// Plays each clip for two polls and records what it was asked.
-class RecordingAnimationPlayer : public UIAnimationPlayer {
-public:
-    bool Play(OrvexEngine::Component, Orvex::ManagedString* clip, bool forward) override {
-        asked.push_back(Orvex::ManagedStringToUTF8(clip) + (forward ? " forward" : " back"));
-        m_Polls = 2;
-        return true;
-    }
-    bool IsPlaying(OrvexEngine::Component) override { return m_Polls-- > 0; }
-
-    Heard asked;
-
-private:
-    int m_Polls = 0;
-};
-
-TEST(ActiveAnimation, PlaysTheClipOnTheObjectItSwitchesOnAndRunsItsOneShotFinishOncePerPlay) {
+// An animator's state runs a second, here four quarter-second frames of the animator's own update.
+TEST(ActiveAnimation, PlaysTheAnimatorsStateOnTheObjectItSwitchesOnAndRunsItsOneShotFinishOncePerPlay) {
     ControlScreen screen;
-    RecordingAnimationPlayer player;
-    ActiveAnimation::Install(&player);
-    auto* holder = screen.Add<Receiver>("Class", {"Receiver"}, nullptr, 0, 0);
-    const GameObject object = ScriptBehaviour(holder).gameObject();
+    KitTests::TwoStateController controller("ClassUp");
+    const OrvexEngine::Animator animator = controller.NewAnimator("Class");
+    const GameObject object = animator.gameObject();
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            screen.m_Scene.RunFrame(0.25);
+            animator.Update(0.25f);
+        }
+    };
     object.SetActive(false);
-    const OrvexEngine::Component animator = ScriptBehaviour(holder);
     ActiveAnimation* active =
         ActiveAnimation::Play(animator, "ClassUp", static_cast<int32_t>(UIAnimationDirection::Forward),
                               static_cast<int32_t>(UIEnableCondition::EnableThenPlay),
@@ -679,21 +669,22 @@ TEST(ActiveAnimation, PlaysTheClipOnTheObjectItSwitchesOnAndRunsItsOneShotFinish
     int finished = 0;
     auto* handler = MakeDelegate<EventDelegate::Callback>([&finished] { ++finished; });
     EventDelegate::Add(active->onFinished, handler, true);
-    screen.m_Scene.RunFrames(2);
+    frames(1);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("ClassUp"));
+    frames(2);
     EXPECT_EQ(finished, 0) << "still playing";
-    screen.m_Scene.RunFrames(3);
+    frames(2);
     EXPECT_EQ(finished, 1);
 
+    // Played back, the state starts at its end: it has stopped by the next frame.
     EventDelegate::Add(active->onFinished, handler, true);
     ActiveAnimation::Play(animator, "ClassUp", static_cast<int32_t>(UIAnimationDirection::Toggle),
                           static_cast<int32_t>(UIEnableCondition::DoNothing),
                           static_cast<int32_t>(UIDisableCondition::DisableAfterReverse));
-    screen.m_Scene.RunFrames(5);
+    frames(1);
     EXPECT_EQ(finished, 2);
     EXPECT_FALSE(object.activeSelf()) << "off after the reverse play";
     EXPECT_EQ(ActiveAnimation::Play(animator, "ClassUp", 1, 0, 0), nullptr) << "an object left off";
-    ActiveAnimation::Install(nullptr);
-    EXPECT_EQ(player.asked, (Heard{"ClassUp forward", "ClassUp back"}));
 }
 
 // A legacy animation whose one clip "Open" moves its object from x = 0 to x = 2 in a second, driven

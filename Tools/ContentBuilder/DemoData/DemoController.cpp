@@ -1,6 +1,7 @@
 // Tools/ContentBuilder/DemoData/DemoController.cpp
 #include "Tools/ContentBuilder/DemoData/DemoController.h"
 
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Animation/GenericAnimationBindingCache.h"
 #include "Runtime/Animation/Runtime/ControllerConstant.h"
@@ -15,8 +16,10 @@ namespace Orvex {
 namespace {
 
 constexpr uint32_t kConditionGreater = 3;
+constexpr uint32_t kConditionExitTime = 5;
 constexpr float kRunSpeed = 0.5f;
 constexpr float kRunBlendDuration = 0.25f;
+constexpr float kPoseBlendDuration = 0.5f;
 
 // Makes the records in the controller's own allocator and names every hash it stores; any record
 // it cannot make marks the whole controller failed.
@@ -68,17 +71,51 @@ public:
         return state;
     }
 
+    // A state of one motion set playing the controller's clip `clip`, a second long.
+    StateConstant* ClipState(const char* name, const char* path, uint32_t clip) {
+        StateConstant* state = MotionlessState(name, path);
+        auto* leaf = New<BlendTreeNodeConstant>();
+        auto* tree = New<BlendTreeConstant>();
+        auto* ids = New<uint32_t>();
+        if (state == nullptr || leaf == nullptr || tree == nullptr || ids == nullptr)
+            return state;
+        *ids = clip;
+        LeafInfoConstant& leafInfo = *state->m_LeafInfoArray;
+        leafInfo.m_IDArray.size = 1;
+        leafInfo.m_IDArray.data.Set(ids);
+        leafInfo.m_IndexOffset = clip;
+        leaf->m_ClipID = clip;
+        leaf->m_Duration = 1.0f;
+        Point(tree->m_NodeArray, {leaf});
+        Point(state->m_BlendTreeConstantArray, {tree});
+        *state->m_BlendTreeConstantIndexArray = 0;
+        state->m_Loop = 1;
+        return state;
+    }
+
     TransitionConstant* TransitionWhenAbove(uint32_t destination, uint32_t parameter, float threshold) {
+        return Transition(destination, kConditionGreater, parameter, threshold, kRunBlendDuration);
+    }
+    // Once the state has played to its end.
+    TransitionConstant* TransitionAtEnd(uint32_t destination) {
+        TransitionConstant* transition = Transition(destination, kConditionExitTime, 0, 0.0f, kPoseBlendDuration);
+        if (transition != nullptr && transition->m_ConditionConstantArray.size == 1)
+            transition->m_ConditionConstantArray[0]->m_ExitTime = 1.0f;
+        return transition;
+    }
+
+    TransitionConstant* Transition(uint32_t destination, uint32_t mode, uint32_t parameter, float threshold,
+                                   float duration) {
         auto* transition = New<TransitionConstant>();
         auto* condition = New<ConditionConstant>();
         if (transition == nullptr || condition == nullptr)
             return transition;
-        condition->m_ConditionMode = kConditionGreater;
+        condition->m_ConditionMode = mode;
         condition->m_EventID = parameter;
         condition->m_EventThreshold = threshold;
         Point(transition->m_ConditionConstantArray, {condition});
         transition->m_DestinationState = destination;
-        transition->m_TransitionDuration = kRunBlendDuration;
+        transition->m_TransitionDuration = duration;
         return transition;
     }
 
@@ -105,6 +142,21 @@ private:
     bool m_Failed = false;
 };
 
+// One layer "Base Layer" playing the two states, each the only state machine's.
+void PointLayer(ControllerRecords& records, ControllerConstant& constant, StateMachineConstant& machine,
+                const std::vector<StateConstant*>& states) {
+    auto* layer = records.New<LayerConstant>();
+    if (layer == nullptr)
+        return;
+    records.Point(machine.m_StateConstantArray, states);
+    machine.m_MotionSetCount = 1;
+    layer->m_StateMachineIndex = 0;
+    layer->m_Binding = records.Hash("Base Layer");
+    layer->m_DefaultWeight = 1.0f;
+    records.Point(constant.m_LayerArray, {layer});
+    records.Point(constant.m_StateMachineArray, {&machine});
+}
+
 bool FillConstant(AnimatorController& controller) {
     ControllerConstant* constant = controller.EditControllerConstant();
     if (constant == nullptr)
@@ -114,36 +166,60 @@ bool FillConstant(AnimatorController& controller) {
     StateConstant* idle = records.MotionlessState("Idle", "Base Layer.Idle");
     StateConstant* run = records.MotionlessState("Run", "Base Layer.Run");
     auto* machine = records.New<StateMachineConstant>();
-    auto* layer = records.New<LayerConstant>();
     if (records.Failed())
         return false;
     records.Point(idle->m_TransitionConstantArray, {records.TransitionWhenAbove(1, speed, kRunSpeed)});
-    records.Point(machine->m_StateConstantArray, {idle, run});
-    machine->m_MotionSetCount = 1;
-    layer->m_StateMachineIndex = 0;
-    layer->m_Binding = records.Hash("Base Layer");
-    layer->m_DefaultWeight = 1.0f;
-    records.Point(constant->m_LayerArray, {layer});
-    records.Point(constant->m_StateMachineArray, {machine});
+    PointLayer(records, *constant, *machine, {idle, run});
     records.FloatParameter(*constant, speed);
     return !records.Failed();
 }
 
-} // namespace
+bool FillCharacterConstant(AnimatorController& controller) {
+    ControllerConstant* constant = controller.EditControllerConstant();
+    if (constant == nullptr)
+        return false;
+    ControllerRecords records(controller);
+    StateConstant* idle = records.ClipState("Idle", "Base Layer.Idle", 0);
+    StateConstant* bend = records.ClipState("Bend", "Base Layer.Bend", 1);
+    auto* machine = records.New<StateMachineConstant>();
+    if (records.Failed())
+        return false;
+    records.Point(idle->m_TransitionConstantArray, {records.TransitionAtEnd(1)});
+    records.Point(bend->m_TransitionConstantArray, {records.TransitionAtEnd(0)});
+    PointLayer(records, *constant, *machine, {idle, bend});
+    return !records.Failed();
+}
 
-AnimatorController* MakeDemoController() {
+// A new controller of the name filled by fill; null, with a line, when it cannot be made.
+template <class Fill>
+AnimatorController* MakeController(const char* name, Fill fill) {
     auto* controller = static_cast<AnimatorController*>(
         Object::Produce(AnimatorController::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     if (controller == nullptr) {
         PrintfConsole("The animator controller class is not registered\n");
         return nullptr;
     }
-    controller->SetName("DemoController");
-    if (!FillConstant(*controller)) {
-        PrintfConsole("The demo's animator controller cannot be made\n");
+    controller->SetName(name);
+    if (!fill(*controller)) {
+        PrintfConsole("The animator controller %s cannot be made\n", name);
         DestroySingleObject(controller);
         return nullptr;
     }
+    return controller;
+}
+
+} // namespace
+
+AnimatorController* MakeDemoController() {
+    return MakeController("DemoController", &FillConstant);
+}
+
+AnimatorController* MakeCharacterController(AnimationClip& idle, AnimationClip& bend) {
+    AnimatorController* controller = MakeController("CharacterController", &FillCharacterConstant);
+    if (controller == nullptr)
+        return nullptr;
+    for (const AnimationClip* clip : {&idle, &bend})
+        controller->GetClips().push_back(PPtr<AnimationClip>(clip->GetInstanceID()));
     return controller;
 }
 

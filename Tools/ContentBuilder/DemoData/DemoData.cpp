@@ -48,6 +48,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/ClothLevel.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
+#include "Tools/ContentBuilder/DemoData/CharacterLevel.h"
 #include "Tools/ContentBuilder/DemoData/DemoController.h"
 #include "Tools/ContentBuilder/DemoData/Drop2DLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
@@ -122,6 +123,7 @@ public:
         m_Drop.reset();
         m_Drop2D.reset();
         m_Swing.reset();
+        m_Character.reset();
         m_Ramp.reset();
         m_Cubes.reset();
         m_Scenery.reset();
@@ -241,6 +243,7 @@ public:
     bool AddPrimitives() { return m_Primitives.emplace().Build(); }
     bool AddCanvases() { return m_Canvases.emplace().Build(); }
     bool AddCloth() { return m_Cloth.emplace().Build(); }
+    bool AddCharacter() { return m_Character.emplace().Build(); }
     // Its texts' renderer refers to the built-in font's material in the built-in resources.
     bool AddText() {
         if (!m_Text.emplace().Build())
@@ -353,7 +356,8 @@ private:
               m_Ramp ? &m_Ramp->GetObjects() : nullptr, m_Cubes ? &m_Cubes->GetObjects() : nullptr,
               m_Scenery ? &m_Scenery->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr,
               m_Terrain ? &m_Terrain->GetObjects() : nullptr, m_Primitives ? &m_Primitives->GetObjects() : nullptr,
-              m_Canvases ? &m_Canvases->GetObjects() : nullptr, m_Cloth ? &m_Cloth->GetObjects() : nullptr})
+              m_Canvases ? &m_Canvases->GetObjects() : nullptr, m_Cloth ? &m_Cloth->GetObjects() : nullptr,
+              m_Character ? &m_Character->GetObjects() : nullptr})
             if (level != nullptr)
                 objects.insert(objects.end(), level->Get().begin(), level->Get().end());
         objects.insert(objects.end(), m_Borrowed.begin(), m_Borrowed.end());
@@ -379,6 +383,7 @@ private:
     std::optional<DropLevel> m_Drop;
     std::optional<Drop2DLevel> m_Drop2D;
     std::optional<SwingLevel> m_Swing;
+    std::optional<CharacterLevel> m_Character;
     std::optional<RampLevel> m_Ramp;
     std::optional<CubesLevel> m_Cubes;
     std::optional<SceneryLevel> m_Scenery;
@@ -490,7 +495,7 @@ bool WriteMainData(const std::string& path, DemoSession session) {
          !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
         !content.AddDrop() || !content.AddDrop2D() || !content.AddSwing() || !content.AddRamp() || !content.AddCubes() || !content.AddScenery() ||
         !content.AddText() || !content.AddNavMesh() || !content.AddTerrain() || !content.AddPrimitives() ||
-        !content.AddCanvases() || !content.AddCloth())
+        !content.AddCanvases() || !content.AddCloth() || !content.AddCharacter())
         return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());

@@ -30,6 +30,7 @@
 #include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
+#include "Assets/kit/Tests/TwoStateController.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
@@ -154,6 +155,7 @@ public:
                      "",
                      {kKitAssemblyName, kUIAssemblyName, kDataAssemblyName, kStartupAssemblyName, kGarageAssemblyName,
                       kRaceHudAssemblyName, kRaceCarAssemblyName, kRaceDriversAssemblyName, kRaceControlAssemblyName}};
+    KitTests::TwoStateController m_Animators{"QuickFadeIn"};
 };
 
 TEST_F(TrackSideTest, ClipEventsSelectTheirEntriesByBitAndSoundsPlayAtThePlayersVolume) {
@@ -188,13 +190,18 @@ TEST_F(TrackSideTest, ClipEventsSelectTheirEntriesByBitAndSoundsPlayAtThePlayers
     EXPECT_EQ(Playing(animations->animationList), (std::vector<int32_t>{2}));
 
     auto* animators = object.AddComponent<AnimatorEvent>();
-    animators->animatorList = Entries(2);
+    animators->animatorList = NewArray<OrvexEngine::Animator>(2);
+    for (OrvexEngine::Animator& entry : *animators->animatorList)
+        entry = m_Animators.NewAnimator();
     animators->StartAnimatiors(0b10);
-    ASSERT_EQ(SceneEffects().calls.size(), 1u);
-    EXPECT_EQ(SceneEffects().calls.front().state, "QuickFadeIn");
-    EXPECT_EQ(Requested(SceneEffectRequest::PlayAnimatorState, animators->animatorList), (std::vector<int32_t>{1}));
+    std::vector<bool> fadingIn;
+    for (const OrvexEngine::Animator entry : *animators->animatorList) {
+        entry.Update(0.1f);
+        fadingIn.push_back(entry.GetCurrentAnimatorStateInfo(0).IsName("QuickFadeIn"));
+    }
+    EXPECT_EQ(fadingIn, (std::vector<bool>{false, true}));
     animators->StopAnimatiors(0b11);
-    EXPECT_EQ(Requested(SceneEffectRequest::StopAnimatorPlayback, animators->animatorList), (std::vector<int32_t>{0, 1}));
+    EXPECT_TRUE(SceneEffects().calls.empty()) << "animators play for real";
 }
 
 TEST_F(TrackSideTest, AFinishedClipRunsItsFinishList) {

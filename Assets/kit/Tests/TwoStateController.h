@@ -1,0 +1,37 @@
+// Assets/kit/Tests/TwoStateController.h
+#pragma once
+// An animator controller for script-side tests, with the animators that play it: one layer playing
+// two motionless looping states, "Idle" (path "Base Layer.Idle", tag "Rest") and a second one
+// (path "Base Layer." + its name), Idle moving to it on the trigger "Jump"; parameters trigger "Jump"
+// and bool "Run".
+#include "OrvexEngine/Api/Animator.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+class AnimatorController;
+}
+
+namespace Game::KitTests {
+
+class TwoStateController {
+public:
+    explicit TwoStateController(const char* second = "Wave");
+    // With the animators' game objects: their evaluation records reach their parts by offsets
+    // alone, which a leak check cannot follow.
+    ~TwoStateController();
+    TwoStateController(const TwoStateController&) = delete;
+    TwoStateController& operator=(const TwoStateController&) = delete;
+
+    Orvex::AnimatorController& Get() const { return *m_Controller; }
+    // An animator on a new active game object, bound to the controller.
+    OrvexEngine::Animator NewAnimator(const char* objectName = "Actor");
+
+private:
+    Orvex::AnimatorController* m_Controller;
+    std::vector<int32_t> m_Objects;
+};
+
+} // namespace Game::KitTests
