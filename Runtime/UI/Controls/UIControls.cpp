@@ -1,7 +1,10 @@
 // Runtime/UI/Controls/UIControls.cpp
 #include "Runtime/UI/Controls/UIControls.h"
 
+#include "Runtime/UI/Controls/Button.h"
 #include "Runtime/UI/Controls/Selectable.h"
+#include "Runtime/UI/Controls/Toggle.h"
+#include "Runtime/UI/Controls/ToggleGroup.h"
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/Graphics/UIGraphics.h"
 
@@ -10,6 +13,9 @@ namespace {
 
 void DefineUIControls(Orvex::ManagedImage& image) {
     DefineSelectable(image);
+    DefineButton(image);
+    DefineToggleGroup(image);
+    DefineToggle(image);
 }
 
 } // namespace
