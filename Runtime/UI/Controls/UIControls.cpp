@@ -2,7 +2,9 @@
 #include "Runtime/UI/Controls/UIControls.h"
 
 #include "Runtime/UI/Controls/Button.h"
+#include "Runtime/UI/Controls/Scrollbar.h"
 #include "Runtime/UI/Controls/Selectable.h"
+#include "Runtime/UI/Controls/Slider.h"
 #include "Runtime/UI/Controls/Toggle.h"
 #include "Runtime/UI/Controls/ToggleGroup.h"
 #include "Runtime/UI/Core/UIAssembly.h"
@@ -16,6 +18,8 @@ void DefineUIControls(Orvex::ManagedImage& image) {
     DefineButton(image);
     DefineToggleGroup(image);
     DefineToggle(image);
+    DefineSlider(image);
+    DefineScrollbar(image);
 }
 
 } // namespace
