@@ -19,8 +19,8 @@
 #include "Runtime/ObjectModel/Serialize/LoadingServices.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Platform/Screenshots/Screenshot.h"
-#include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/Controls/UIControls.h"
+#include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/Graphics/UIGraphics.h"
 
 namespace Orvex {

@@ -10,7 +10,8 @@ namespace OrvexEngine::UI {
 
 AnimationTriggers* AnimationTriggers::New() {
     Orvex::ManagedClass* klass = Orvex::ManagedTypeArgument<AnimationTriggers>::s_Class;
-    auto* triggers = klass != nullptr ? static_cast<AnimationTriggers*>(Orvex::ManagedHeap::NewObject(klass)) : nullptr;
+    auto* triggers =
+        klass != nullptr ? static_cast<AnimationTriggers*>(Orvex::ManagedHeap::NewObject(klass)) : nullptr;
     if (triggers != nullptr)
         triggers->Construct();
     return triggers;
@@ -35,7 +36,8 @@ void DefineAnimationTriggers(Orvex::ManagedImage& image) {
         .Method<static_cast<Orvex::ManagedString* (T::*)()>(&T::normalTrigger)>("get_normalTrigger")
         .Method<static_cast<void (T::*)(Orvex::ManagedString*)>(&T::normalTrigger)>("set_normalTrigger")
         .Method<static_cast<Orvex::ManagedString* (T::*)()>(&T::highlightedTrigger)>("get_highlightedTrigger")
-        .Method<static_cast<void (T::*)(Orvex::ManagedString*)>(&T::highlightedTrigger)>("set_highlightedTrigger")
+        .Method<static_cast<void (T::*)(Orvex::ManagedString*)>(&T::highlightedTrigger)>(
+            "set_highlightedTrigger")
         .Method<static_cast<Orvex::ManagedString* (T::*)()>(&T::pressedTrigger)>("get_pressedTrigger")
         .Method<static_cast<void (T::*)(Orvex::ManagedString*)>(&T::pressedTrigger)>("set_pressedTrigger")
         .Method<static_cast<Orvex::ManagedString* (T::*)()>(&T::disabledTrigger)>("get_disabledTrigger")

@@ -28,7 +28,8 @@ struct AxisControl {
 
     template <typename Control>
     static bool MayDrag(Control* control, EventSystems::PointerEventData* eventData) {
-        return control->IsActive() && Game::CallVirtual<&Selectable::IsInteractable>(static_cast<Selectable*>(control)) &&
+        return control->IsActive() &&
+               Game::CallVirtual<&Selectable::IsInteractable>(static_cast<Selectable*>(control)) &&
                eventData->button() == EventSystems::PointerEventData::InputButton::Left;
     }
 

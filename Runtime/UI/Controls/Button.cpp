@@ -26,8 +26,8 @@ Orvex::ManagedCoroutine OnFinishSubmit(Button* button) {
         co_yield nullptr;
     }
     if (ScriptBehaviour(button))
-        Game::CallVirtual<&Selectable::DoStateTransition>(static_cast<Selectable*>(button),
-                                                           static_cast<int32_t>(button->currentSelectionState()), false);
+        Game::CallVirtual<&Selectable::DoStateTransition>(
+            static_cast<Selectable*>(button), static_cast<int32_t>(button->currentSelectionState()), false);
 }
 
 } // namespace
@@ -59,14 +59,15 @@ void Button::OnSubmit(EventSystems::BaseEventData*) {
     if (!IsActive() || !Game::CallVirtual<&Selectable::IsInteractable>(static_cast<Selectable*>(this)))
         return;
     Game::CallVirtual<&Selectable::DoStateTransition>(static_cast<Selectable*>(this),
-                                                       static_cast<int32_t>(SelectionState::Pressed), false);
+                                                      static_cast<int32_t>(SelectionState::Pressed), false);
     ScriptBehaviour(this).StartCoroutine(IEnumerator(OnFinishSubmit(this).ToManagedObject()));
 }
 
 void DefineButton(Orvex::ManagedImage& image) {
-    Orvex::ManagedTypeArgument<Button::ButtonClickedEvent>::s_Class = image.DefineClass<Orvex::OrvexEventLayout>(
-        kUINamespace, "Button/ButtonClickedEvent", Orvex::GetOrvexEventClass(),
-        Orvex::kManagedTypeNestedPublic | Orvex::kManagedTypeSerializable);
+    Orvex::ManagedTypeArgument<Button::ButtonClickedEvent>::s_Class =
+        image.DefineClass<Orvex::OrvexEventLayout>(
+            kUINamespace, "Button/ButtonClickedEvent", Orvex::GetOrvexEventClass(),
+            Orvex::kManagedTypeNestedPublic | Orvex::kManagedTypeSerializable);
     using T = Button;
     Game::DefineClass<T, Selectable>(image, kUINamespace, "Button")
         .Implements<EventSystems::IPointerClickHandler>()

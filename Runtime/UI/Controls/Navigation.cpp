@@ -9,8 +9,8 @@
 namespace OrvexEngine::UI {
 
 void DeclareNavigation(Orvex::ManagedImage& image) {
-    Orvex::ManagedValueClass<Navigation>::s_Class =
-        image.DefineValueType<Navigation>(kUINamespace, "Navigation", Orvex::kManagedTypePublic | Orvex::kManagedTypeSerializable);
+    Orvex::ManagedValueClass<Navigation>::s_Class = image.DefineValueType<Navigation>(
+        kUINamespace, "Navigation", Orvex::kManagedTypePublic | Orvex::kManagedTypeSerializable);
 }
 
 void DefineNavigationFields() {
@@ -18,7 +18,8 @@ void DefineNavigationFields() {
     const Orvex::ManagedType* neighbour = Game::ManagedTypeFor<Selectable*>();
     if (klass == nullptr || neighbour == nullptr)
         return;
-    klass->AddField("m_Mode", &Navigation::m_Mode, Game::ManagedTypeFor<int32_t>(), Orvex::kManagedFieldPublic);
+    klass->AddField("m_Mode", &Navigation::m_Mode, Game::ManagedTypeFor<int32_t>(),
+                    Orvex::kManagedFieldPublic);
     klass->AddField("m_SelectOnUp", &Navigation::m_SelectOnUp, neighbour, Orvex::kManagedFieldPublic);
     klass->AddField("m_SelectOnDown", &Navigation::m_SelectOnDown, neighbour, Orvex::kManagedFieldPublic);
     klass->AddField("m_SelectOnLeft", &Navigation::m_SelectOnLeft, neighbour, Orvex::kManagedFieldPublic);

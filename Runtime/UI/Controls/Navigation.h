@@ -35,7 +35,9 @@ struct Navigation {
     void selectOnRight(Selectable* value) { m_SelectOnRight = value; }
 
     // Automatic, without neighbours.
-    static Navigation defaultNavigation() { return {static_cast<int32_t>(Mode::Automatic), nullptr, nullptr, nullptr, nullptr}; }
+    static Navigation defaultNavigation() {
+        return {static_cast<int32_t>(Mode::Automatic), nullptr, nullptr, nullptr, nullptr};
+    }
     bool operator==(const Navigation& other) const = default;
 };
 

@@ -136,8 +136,8 @@ void Scrollbar::OnBeginDrag(PointerEventData* eventData) {
     Orvex::Vector2Layout localMousePos{};
     if (RectTransformUtility::RectangleContainsScreenPoint(m_HandleRect, eventData->position,
                                                            eventData->enterEventCamera()) &&
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(m_HandleRect, eventData->position,
-                                                                 eventData->pressEventCamera(), localMousePos)) {
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            m_HandleRect, eventData->position, eventData->pressEventCamera(), localMousePos)) {
         const Orvex::RectLayout r = m_HandleRect.rect();
         m_Offset = {localMousePos.x - (r.x + r.width * 0.5F), localMousePos.y - (r.y + r.height * 0.5F)};
     }
@@ -157,7 +157,8 @@ void Scrollbar::OnPointerDown(PointerEventData* eventData) {
         return;
     Selectable::OnPointerDown(eventData);
     m_IsPointerDownAndNotDragging = true;
-    m_PointerDownRepeat = ScriptBehaviour(this).StartCoroutine(IEnumerator(ClickRepeat(this, eventData).ToManagedObject()));
+    m_PointerDownRepeat =
+        ScriptBehaviour(this).StartCoroutine(IEnumerator(ClickRepeat(this, eventData).ToManagedObject()));
 }
 
 void Scrollbar::OnPointerUp(PointerEventData* eventData) {
@@ -172,8 +173,8 @@ Orvex::ManagedCoroutine Scrollbar::ClickRepeat(Scrollbar* self, PointerEventData
         Orvex::Vector2Layout localMousePos{};
         if (!RectTransformUtility::RectangleContainsScreenPoint(self->m_HandleRect, eventData->position,
                                                                 eventData->enterEventCamera()) &&
-            RectTransformUtility::ScreenPointToLocalPointInRectangle(self->m_HandleRect, eventData->position,
-                                                                     eventData->pressEventCamera(), localMousePos)) {
+            RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                self->m_HandleRect, eventData->position, eventData->pressEventCamera(), localMousePos)) {
             const float axisCoordinate = On(localMousePos, AxisControl::AxisNumber(self->m_Direction));
             const bool below = axisCoordinate < 0.0F;
             const bool lower = AxisControl::Reversed(self->m_Direction) ? !below : below;
@@ -200,19 +201,23 @@ void Scrollbar::OnMove(EventSystems::AxisEventData* eventData) {
 }
 
 Selectable* Scrollbar::FindSelectableOnLeft() {
-    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnLeft, AxisControl::Axis::Horizontal>(this, m_Direction);
+    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnLeft, AxisControl::Axis::Horizontal>(
+        this, m_Direction);
 }
 
 Selectable* Scrollbar::FindSelectableOnRight() {
-    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnRight, AxisControl::Axis::Horizontal>(this, m_Direction);
+    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnRight, AxisControl::Axis::Horizontal>(
+        this, m_Direction);
 }
 
 Selectable* Scrollbar::FindSelectableOnUp() {
-    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnUp, AxisControl::Axis::Vertical>(this, m_Direction);
+    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnUp, AxisControl::Axis::Vertical>(
+        this, m_Direction);
 }
 
 Selectable* Scrollbar::FindSelectableOnDown() {
-    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnDown, AxisControl::Axis::Vertical>(this, m_Direction);
+    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnDown, AxisControl::Axis::Vertical>(
+        this, m_Direction);
 }
 
 void DefineScrollbar(Orvex::ManagedImage& image) {

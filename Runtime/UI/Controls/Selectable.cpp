@@ -76,7 +76,8 @@ Vector3 GetPointOnRectEdge(RectTransform rect, Orvex::Vector2Layout dir) {
         dir = {dir.x / larger, dir.y / larger};
     }
     const Orvex::RectLayout r = rect.rect();
-    return {r.x + r.width * 0.5F + r.width * dir.x * 0.5F, r.y + r.height * 0.5F + r.height * dir.y * 0.5F, 0.0F};
+    return {r.x + r.width * 0.5F + r.width * dir.x * 0.5F, r.y + r.height * 0.5F + r.height * dir.y * 0.5F,
+            0.0F};
 }
 
 // The centre of its rectangle in world space, or its origin when it has none.
@@ -189,7 +190,8 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     const int32_t id = InstanceIDOf(this);
     auto& list = List();
-    const auto found = std::find_if(list.begin(), list.end(), [id](const Entry& entry) { return entry.instanceID == id; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [id](const Entry& entry) { return entry.instanceID == id; });
     if (found != list.end())
         list.erase(found);
     Game::CallVirtual<&Selectable::InstantClearState>(this);
@@ -198,7 +200,8 @@ void Selectable::OnDisable() {
 // Groups of one level are all visited; a group that refuses, or ignores its parents, ends the walk.
 void Selectable::OnCanvasGroupChanged() {
     bool groupAllowInteraction = true;
-    for (Transform t = ScriptBehaviour(this).transform(); t && m_CanvasGroupCache != nullptr; t = t.parent()) {
+    for (Transform t = ScriptBehaviour(this).transform(); t && m_CanvasGroupCache != nullptr;
+         t = t.parent()) {
         Groups::Clear(m_CanvasGroupCache);
         t.GetComponents<CanvasGroup>(m_CanvasGroupCache);
         bool shouldBreak = false;
@@ -220,7 +223,8 @@ void Selectable::OnCanvasGroupChanged() {
 }
 
 void Selectable::InstantClearState() {
-    Orvex::ManagedString* triggerName = m_AnimationTriggers != nullptr ? m_AnimationTriggers->normalTrigger() : nullptr;
+    Orvex::ManagedString* triggerName =
+        m_AnimationTriggers != nullptr ? m_AnimationTriggers->normalTrigger() : nullptr;
     m_IsPointerInside = false;
     m_IsPointerDown = false;
     m_HasSelection = false;
@@ -357,7 +361,8 @@ Selectable* Selectable::FindSelectable(Vector3 dir) {
     dir = dir.normalized();
     const Transform self = ScriptBehaviour(this).transform();
     const Vector3 localDir = Quaternion::Inverse(self.rotation()) * dir;
-    const Vector3 pos = self.TransformPoint(GetPointOnRectEdge(self.GetComponent<RectTransform>(), {localDir.x, localDir.y}));
+    const Vector3 pos =
+        self.TransformPoint(GetPointOnRectEdge(self.GetComponent<RectTransform>(), {localDir.x, localDir.y}));
     float maxScore = -std::numeric_limits<float>::infinity();
     Selectable* bestPick = nullptr;
     for (int32_t index = 0; index < allSelectablesCount(); ++index) {
@@ -380,7 +385,8 @@ Selectable* Selectable::FindSelectable(Vector3 dir) {
 }
 
 // The explicit neighbour as stored in Explicit mode; the search when the mode has the axis's bit.
-Selectable* Selectable::FindAlong(Vector3 direction, Navigation::Mode axisBit, Selectable* explicitNeighbour) {
+Selectable* Selectable::FindAlong(Vector3 direction, Navigation::Mode axisBit,
+                                  Selectable* explicitNeighbour) {
     const Navigation::Mode mode = m_Navigation.mode();
     if (mode == Navigation::Mode::Explicit)
         return Present(explicitNeighbour) ? explicitNeighbour : nullptr;

@@ -152,7 +152,8 @@ void Slider::UpdateVisuals() {
     if (m_HandleContainerRect && m_HandleRect) {
         Orvex::Vector2Layout anchorMin{0.0F, 0.0F};
         Orvex::Vector2Layout anchorMax{1.0F, 1.0F};
-        Along(anchorMin, axis) = Along(anchorMax, axis) = reverse ? 1.0F - normalizedValue() : normalizedValue();
+        Along(anchorMin, axis) = Along(anchorMax, axis) =
+            reverse ? 1.0F - normalizedValue() : normalizedValue();
         m_HandleRect.anchorMin(anchorMin);
         m_HandleRect.anchorMax(anchorMax);
     }
@@ -167,7 +168,8 @@ void Slider::UpdateDrag(PointerEventData* eventData, Camera camera) {
     if (!(SizeAlong(r, axis) > 0.0F))
         return;
     Orvex::Vector2Layout localCursor{};
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(clickRect, eventData->position, camera, localCursor))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(clickRect, eventData->position, camera,
+                                                                  localCursor))
         return;
     Orvex::Vector2Layout p{localCursor.x - r.x - m_Offset.x, localCursor.y - r.y - m_Offset.y};
     const float t = Mathf::Clamp01(Along(p, axis) / SizeAlong(r, axis));
@@ -184,8 +186,8 @@ void Slider::OnPointerDown(PointerEventData* eventData) {
         RectTransformUtility::RectangleContainsScreenPoint(m_HandleRect, eventData->position,
                                                            eventData->enterEventCamera())) {
         Orvex::Vector2Layout localMousePos{};
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(m_HandleRect, eventData->position,
-                                                                     eventData->pressEventCamera(), localMousePos))
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                m_HandleRect, eventData->position, eventData->pressEventCamera(), localMousePos))
             m_Offset = localMousePos;
         return;
     }
@@ -218,19 +220,23 @@ void Slider::OnMove(EventSystems::AxisEventData* eventData) {
 }
 
 Selectable* Slider::FindSelectableOnLeft() {
-    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnLeft, AxisControl::Axis::Horizontal>(this, m_Direction);
+    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnLeft, AxisControl::Axis::Horizontal>(
+        this, m_Direction);
 }
 
 Selectable* Slider::FindSelectableOnRight() {
-    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnRight, AxisControl::Axis::Horizontal>(this, m_Direction);
+    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnRight, AxisControl::Axis::Horizontal>(
+        this, m_Direction);
 }
 
 Selectable* Slider::FindSelectableOnUp() {
-    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnUp, AxisControl::Axis::Vertical>(this, m_Direction);
+    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnUp, AxisControl::Axis::Vertical>(
+        this, m_Direction);
 }
 
 Selectable* Slider::FindSelectableOnDown() {
-    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnDown, AxisControl::Axis::Vertical>(this, m_Direction);
+    return AxisControl::FindUnlessOwned<&Selectable::FindSelectableOnDown, AxisControl::Axis::Vertical>(
+        this, m_Direction);
 }
 
 void DefineSlider(Orvex::ManagedImage& image) {

@@ -25,7 +25,8 @@ bool SpriteState::operator==(const SpriteState& other) const {
 }
 
 void DefineSelectableValueTypes(Orvex::ManagedImage& image) {
-    Orvex::ManagedClass* sprites = image.DefineValueType<SpriteState>(kUINamespace, "SpriteState", kValueType);
+    Orvex::ManagedClass* sprites =
+        image.DefineValueType<SpriteState>(kUINamespace, "SpriteState", kValueType);
     Orvex::ManagedValueClass<SpriteState>::s_Class = sprites;
     AddField(sprites, "m_HighlightedSprite", &SpriteState::m_HighlightedSprite);
     AddField(sprites, "m_PressedSprite", &SpriteState::m_PressedSprite);

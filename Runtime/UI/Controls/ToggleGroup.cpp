@@ -56,7 +56,8 @@ void ToggleGroup::UnregisterToggle(Toggle* toggle) {
     const int32_t found = IndexOf(toggle);
     if (found < 0)
         return;
-    auto** slots = static_cast<Toggle**>(Orvex::ManagedArrayElementAddress(m_Toggles->m_Items, 0, sizeof(void*)));
+    auto** slots =
+        static_cast<Toggle**>(Orvex::ManagedArrayElementAddress(m_Toggles->m_Items, 0, sizeof(void*)));
     for (int32_t index = found; index + 1 < m_Toggles->m_Size; ++index)
         slots[index] = slots[index + 1];
     slots[--m_Toggles->m_Size] = nullptr;
@@ -67,7 +68,8 @@ void ToggleGroup::ValidateToggleIsInGroup(Toggle* toggle) {
     if (ScriptBehaviour(toggle) && IndexOf(toggle) >= 0)
         return;
     const std::string message = "Toggle " + TextOf(toggle) + " is not part of ToggleGroup " + TextOf(this);
-    Orvex::RaiseManagedException(Orvex::ManagedException::NewCore(Orvex::kCoreArgumentException, message.c_str()));
+    Orvex::RaiseManagedException(
+        Orvex::ManagedException::NewCore(Orvex::kCoreArgumentException, message.c_str()));
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle) {

@@ -15,8 +15,10 @@ bool SameColor(Orvex::ColorLayout lhs, Orvex::ColorLayout rhs) {
 } // namespace
 
 bool ColorBlock::operator==(const ColorBlock& other) const {
-    return SameColor(m_NormalColor, other.m_NormalColor) && SameColor(m_HighlightedColor, other.m_HighlightedColor) &&
-           SameColor(m_PressedColor, other.m_PressedColor) && SameColor(m_DisabledColor, other.m_DisabledColor) &&
+    return SameColor(m_NormalColor, other.m_NormalColor) &&
+           SameColor(m_HighlightedColor, other.m_HighlightedColor) &&
+           SameColor(m_PressedColor, other.m_PressedColor) &&
+           SameColor(m_DisabledColor, other.m_DisabledColor) &&
            m_ColorMultiplier == other.m_ColorMultiplier && m_FadeDuration == other.m_FadeDuration;
 }
 

@@ -5,6 +5,7 @@
 #include "Game/DemoScripts.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Managed/ScriptAsset.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/UI/Canvas.h"
@@ -12,7 +13,6 @@
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 #include "Runtime/UI/RectTransform.h"
-#include "Runtime/Managed/ScriptingObjectBinding.h"
 
 namespace Orvex {
 
@@ -108,7 +108,8 @@ bool CanvasLevel::AddSquare(UI::Canvas& canvas, const ScriptAsset& script, float
 
 namespace Orvex {
 
-ScriptBehaviour* CanvasLevel::AddUIScript(GameObject& gameObject, const char* nameSpace, const char* className) {
+ScriptBehaviour* CanvasLevel::AddUIScript(GameObject& gameObject, const char* nameSpace,
+                                          const char* className) {
     ScriptAsset* script = m_Objects.AddScriptAsset(OrvexEngine::UI::kUIAssemblyName, nameSpace, className);
     if (script == nullptr)
         return nullptr;
@@ -136,11 +137,13 @@ GameObject* CanvasLevel::AddImage(const char* name, Transform* parent, const Vec
 bool CanvasLevel::AddControls(UI::Canvas& overlay) {
     GameObject& canvas = *overlay.GetGameObject();
     GameObject* events = m_Objects.AddGameObject("EventSystem", Vector3f(0.0f, 0.0f, 0.0f));
-    if (events == nullptr || AddUIScript(canvas, OrvexEngine::UI::kUINamespace, "GraphicRaycaster") == nullptr)
+    if (events == nullptr ||
+        AddUIScript(canvas, OrvexEngine::UI::kUINamespace, "GraphicRaycaster") == nullptr)
         return false;
     m_GameObjects.push_back(events);
     if (AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "EventSystem") == nullptr ||
-        AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "TouchInputModule") == nullptr)
+        AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "TouchInputModule") ==
+            nullptr)
         return false;
     const Vector2f buttonSize(kCanvasButtonWidth, kCanvasButtonHeight);
     GameObject* button = AddImage("CanvasButton", canvas.GetTransformComponent(), &buttonSize);

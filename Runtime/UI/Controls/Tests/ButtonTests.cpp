@@ -31,7 +31,8 @@ protected:
 
     // A button at (200, 200) whose listener counts into m_Clicks and does what the test set.
     Button* AddButton(std::initializer_list<const char*> tests = {}) {
-        Button* button = AddControl("Button", {200, 200}, {100, 100}, {"Button"}, tests).GetComponent<Button>();
+        Button* button =
+            AddControl("Button", {200, 200}, {100, 100}, {"Button"}, tests).GetComponent<Button>();
         ColorBlock instant = button->colors();
         instant.m_FadeDuration = 0.0F;
         button->colors(instant);
@@ -57,8 +58,8 @@ TEST_F(ButtonTest, ATapDeliversEnterDownUpClickAndExitInOrderAndRunsTheClickList
     Touch(Orvex::kTouchBegan, 200, 200);
     EXPECT_EQ(m_Clicks, 0);
     Touch(Orvex::kTouchEnded, 205, 195);
-    EXPECT_EQ(TapProbe::Heard(),
-              (std::vector<std::string>{"Button:enter", "Button:down", "Button:up", "Button:click1", "Button:exit"}));
+    EXPECT_EQ(TapProbe::Heard(), (std::vector<std::string>{"Button:enter", "Button:down", "Button:up",
+                                                           "Button:click1", "Button:exit"}));
     EXPECT_EQ(m_Clicks, 1);
 }
 
@@ -101,7 +102,8 @@ TEST_F(ButtonTest, WithoutAFadeASubmitRestoresTheStoredStateAtOnce) {
     Button* button = AddButton();
     button->OnSelect(nullptr);
     button->OnSubmit(nullptr);
-    EXPECT_EQ(Shown(button), (std::vector<float>{245 / 255.0F, 245 / 255.0F, 245 / 255.0F, 1})) << "highlighted";
+    EXPECT_EQ(Shown(button), (std::vector<float>{245 / 255.0F, 245 / 255.0F, 245 / 255.0F, 1}))
+        << "highlighted";
 }
 
 Button* g_Disabled = nullptr;

@@ -10,6 +10,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/Controls/Selectable.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
 #include "Runtime/UI/Core/Graphic.h"
@@ -19,19 +20,18 @@
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 #include "Runtime/UI/EventSystems/RaycasterManager.h"
 #include "Runtime/UI/EventSystems/TouchInputModule.h"
-#include "Runtime/UI/Canvas.h"
 
 namespace OrvexEngine::UI {
 namespace {
 
 Orvex::UI::Canvas& NativeOf(Canvas canvas) {
-    return *static_cast<Orvex::UI::Canvas*>(
-        Orvex::ScriptingObjectToObject(Orvex::AsScripting(canvas.ToManagedObject()), Orvex::UI::Canvas::kClassID));
+    return *static_cast<Orvex::UI::Canvas*>(Orvex::ScriptingObjectToObject(
+        Orvex::AsScripting(canvas.ToManagedObject()), Orvex::UI::Canvas::kClassID));
 }
 
 Orvex::GameObject& NativeOf(GameObject object) {
-    return *static_cast<Orvex::GameObject*>(
-        Orvex::ScriptingObjectToObject(Orvex::AsScripting(object.ToManagedObject()), Orvex::GameObject::kClassID));
+    return *static_cast<Orvex::GameObject*>(Orvex::ScriptingObjectToObject(
+        Orvex::AsScripting(object.ToManagedObject()), Orvex::GameObject::kClassID));
 }
 
 } // namespace
@@ -57,7 +57,8 @@ TouchStage::~TouchStage() {
     Graphic::Reset();
 }
 
-ControlsTest::ControlsTest() : m_Scene(Game::kKitTestAssemblyName, Game::kKitTestNamespace, {kUIAssemblyName}) {
+ControlsTest::ControlsTest()
+    : m_Scene(Game::kKitTestAssemblyName, Game::kKitTestNamespace, {kUIAssemblyName}) {
     const GameObject canvas = ScriptBehaviour(m_Scene.AddObject("Canvas", {"Plain"})).gameObject();
     canvas.AddComponent<RectTransform>();
     m_Canvas = canvas.AddComponent<Canvas>();

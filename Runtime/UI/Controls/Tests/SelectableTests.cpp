@@ -50,8 +50,10 @@ ColorBlock Tints() {
 
 class SelectableTest : public ControlsTest {
 protected:
-    Selectable* Add(const char* name, Orvex::Vector2Layout centre, std::initializer_list<const char*> tests = {}) {
-        Selectable* selectable = AddControl(name, centre, {100.0F, 100.0F}, {"Selectable"}, tests).GetComponent<Selectable>();
+    Selectable* Add(const char* name, Orvex::Vector2Layout centre,
+                    std::initializer_list<const char*> tests = {}) {
+        Selectable* selectable =
+            AddControl(name, centre, {100.0F, 100.0F}, {"Selectable"}, tests).GetComponent<Selectable>();
         selectable->colors(Tints());
         return selectable;
     }
@@ -70,8 +72,8 @@ protected:
         return data;
     }
     Sprite MakeSprite() {
-        auto* sprite = static_cast<Orvex::Sprite*>(
-            Orvex::Object::Produce(Orvex::Sprite::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+        auto* sprite = static_cast<Orvex::Sprite*>(Orvex::Object::Produce(
+            Orvex::Sprite::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
         m_Sprites.push_back(sprite);
         return Sprite(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(sprite)));
     }
@@ -181,8 +183,8 @@ TEST_F(SelectableTest, AnAnimationTransitionResetsEveryStatesTriggerBeforeSettin
 
 Orvex::UI::CanvasGroup& Group(GameObject object, bool interactable, bool ignoreParentGroups) {
     const CanvasGroup group = object.AddComponent<CanvasGroup>();
-    auto* native = static_cast<Orvex::UI::CanvasGroup*>(
-        Orvex::ScriptingObjectToObject(Orvex::AsScripting(group.ToManagedObject()), Orvex::UI::CanvasGroup::kClassID));
+    auto* native = static_cast<Orvex::UI::CanvasGroup*>(Orvex::ScriptingObjectToObject(
+        Orvex::AsScripting(group.ToManagedObject()), Orvex::UI::CanvasGroup::kClassID));
     native->SetInteractable(interactable);
     native->SetIgnoreParentGroups(ignoreParentGroups);
     return *native;
@@ -217,7 +219,8 @@ TEST_F(SelectableTest, TheSearchTakesTheBestScoreTheEarlierOnATieAndNeverOneBesi
     EXPECT_EQ(from->FindSelectableOnRight(), nearOff);
     for (Selectable* gone : {farAhead, nearOff, twin})
         ScriptBehaviour(gone).enabled(false);
-    EXPECT_EQ(from->FindSelectableOnRight(), nullptr) << "neither the one beside nor the one without navigation";
+    EXPECT_EQ(from->FindSelectableOnRight(), nullptr)
+        << "neither the one beside nor the one without navigation";
 }
 
 TEST_F(SelectableTest, AnExplicitNeighbourIsTakenAsStoredAndAMissingOneKeepsTheSelection) {
@@ -268,7 +271,8 @@ TEST_F(SelectableTest, SelectingWhileASelectionIsUnderWaySaysSoAndChangesNothing
     Reselector::Target() = ScriptBehaviour(second).gameObject();
     Orvex::ConsoleCapture console;
     first->Select();
-    EXPECT_NE(console.GetText().find("Attempting to select Second (OrvexEngine.GameObject)while already selecting an object."),
+    EXPECT_NE(console.GetText().find(
+                  "Attempting to select Second (OrvexEngine.GameObject)while already selecting an object."),
               std::string::npos)
         << console.GetText();
     EXPECT_EQ(m_System->currentSelectedGameObject(), ScriptBehaviour(first).gameObject());

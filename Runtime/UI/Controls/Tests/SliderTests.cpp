@@ -9,14 +9,14 @@
 #include "OrvexEngine/Api/RectTransform.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/UI/Controls/AxisControl.h"
 #include "Runtime/UI/Controls/Scrollbar.h"
 #include "Runtime/UI/Controls/Slider.h"
 #include "Runtime/UI/Controls/Tests/ControlsTestScene.h"
 #include "Runtime/UI/EventSystems/AxisEventData.h"
-#include "Runtime/Managed/ScriptingObjectBinding.h"
-#include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/UI/Graphics/Image.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +79,8 @@ protected:
         const GameObject object = AddControl("Slider", {500, 500}, {400, 40}, {"Slider"});
         m_Slider = object.GetComponent<Slider>();
         m_Fill = AddStretched("Fill", AddStretched("FillArea", object.transform()).transform());
-        m_Handle = AddStretched("Handle", AddStretched("HandleArea", object.transform()).transform(), {20, 0});
+        m_Handle =
+            AddStretched("Handle", AddStretched("HandleArea", object.transform()).transform(), {20, 0});
         m_Slider->fillRect(m_Fill);
         m_Slider->handleRect(m_Handle);
         Listen(m_Slider->onValueChanged());
@@ -118,9 +119,10 @@ TEST_F(SliderTest, TheFillAndHandleFollowTheValueFromTheStartOfTheDirection) {
 }
 
 TEST_F(SliderTest, AFilledFillImageTakesTheValueAsItsAmountWithFullAnchors) {
-    m_Scene.AddScripts(*static_cast<Orvex::GameObject*>(Orvex::ScriptingObjectToObject(
-                           Orvex::AsScripting(m_Fill.gameObject().ToManagedObject()), Orvex::GameObject::kClassID)),
-                       {"Image"}, kUINamespace, kUIAssemblyName);
+    m_Scene.AddScripts(
+        *static_cast<Orvex::GameObject*>(Orvex::ScriptingObjectToObject(
+            Orvex::AsScripting(m_Fill.gameObject().ToManagedObject()), Orvex::GameObject::kClassID)),
+        {"Image"}, kUINamespace, kUIAssemblyName);
     Image* image = m_Fill.GetComponent<Image>();
     ASSERT_NE(image, nullptr);
     image->type(Image::Type::Filled);
@@ -180,8 +182,8 @@ TEST_F(ScrollbarTest, StepsQuantiseTheShownPositionWhileTheRawClampedOneIsStored
         float shown;
         float stepSize;
     };
-    const Case cases[] = {{5, 0.3F, 0.25F, 0.25F}, {5, 0.375F, 0.5F, 0.25F}, {1, 0.3F, 0.3F, 0.1F},
-                          {0, 1.5F, 1.0F, 0.1F}};
+    const Case cases[] = {
+        {5, 0.3F, 0.25F, 0.25F}, {5, 0.375F, 0.5F, 0.25F}, {1, 0.3F, 0.3F, 0.1F}, {0, 1.5F, 1.0F, 0.1F}};
     for (const Case& c : cases) {
         m_Bar->numberOfSteps(c.steps);
         m_Bar->value(c.stored);

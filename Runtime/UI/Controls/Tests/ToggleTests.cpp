@@ -30,7 +30,8 @@ class ToggleTest : public ControlsTest {
 protected:
     ToggleTest() {
         Orvex::ManagedTypeArgument<Changed>::s_Class =
-            Orvex::GetGenericOrvexActionClass()->MakeGenericInstance(Orvex::GetCoreClass(Orvex::kCoreBoolean));
+            Orvex::GetGenericOrvexActionClass()->MakeGenericInstance(
+                Orvex::GetCoreClass(Orvex::kCoreBoolean));
         m_Group = ScriptBehaviour(m_Scene.AddObject("Group", {"ToggleGroup"}, kUINamespace, kUIAssemblyName))
                       .gameObject()
                       .GetComponent<ToggleGroup>();
@@ -41,9 +42,8 @@ protected:
     Toggle* AddToggle(const char* name, float x) {
         Toggle* toggle = AddControl(name, {x, 200}, {50, 50}, {"Toggle"}).GetComponent<Toggle>();
         Events::OrvexEventOf<bool>(toggle->onValueChanged())
-            .AddListener(Game::MakeDelegate<Changed>([name](bool value) {
-                g_Heard.push_back(std::string(name) + ":" + (value ? "on" : "off"));
-            }));
+            .AddListener(Game::MakeDelegate<Changed>(
+                [name](bool value) { g_Heard.push_back(std::string(name) + ":" + (value ? "on" : "off")); }));
         return toggle;
     }
     std::vector<Toggle*> InGroup(std::initializer_list<const char*> names) {

@@ -62,7 +62,8 @@ protected:
         RunCanvasFrame(m_Scene, m_Overlay, touches);
     }
 
-    Game::KitScene m_Scene{Game::kKitTestAssemblyName, Game::kKitTestNamespace, {kUIAssemblyName, Orvex::kGameAssemblyName}};
+    Game::KitScene m_Scene{
+        Game::kKitTestAssemblyName, Game::kKitTestNamespace, {kUIAssemblyName, Orvex::kGameAssemblyName}};
     TouchStage m_Stage;
     EventSystems::Finger m_Finger;
     Canvas m_Overlay;
