@@ -160,6 +160,29 @@ TEST_F(SliderTest, InAutomaticNavigationTheSlidersOwnAxisStepsTheValueAndTheOthe
     EXPECT_EQ(m_System->currentSelectedGameObject(), above);
 }
 
+TEST_F(SliderTest, EnablingClampsAStoredValueOutsideTheRangeWithoutAnEvent) {
+    m_Slider->m_Value = 5.0F;
+    ScriptBehaviour(m_Slider).enabled(false);
+    g_Values.clear();
+    ScriptBehaviour(m_Slider).enabled(true);
+    EXPECT_EQ(m_Slider->value(), 1.0F);
+    EXPECT_TRUE(g_Values.empty());
+}
+
+// Left to right becomes top to bottom: the axes swap, pivot (0.2, 0.3) to (0.3, 0.2) and the size
+// with it, then the new vertical axis mirrors, 0.2 to 0.8; the position stays where it was.
+TEST_F(SliderTest, ADirectionChangeWithTheLayoutsSwapsTheAxesThenMirrorsOnTheNewOne) {
+    const RectTransform rect = ScriptBehaviour(m_Slider).GetComponent<RectTransform>();
+    rect.pivot({0.2F, 0.3F});
+    m_Slider->SetDirection(static_cast<int32_t>(Direction::TopToBottom), true);
+    const Orvex::Vector2Layout pivot = rect.pivot();
+    const Orvex::Vector2Layout size = rect.sizeDelta();
+    EXPECT_FLOAT_EQ(pivot.x, 0.3F);
+    EXPECT_FLOAT_EQ(pivot.y, 0.8F);
+    EXPECT_EQ((std::vector<float>{size.x, size.y}), (std::vector<float>{40, 400}));
+    EXPECT_EQ(m_Slider->direction(), static_cast<int32_t>(Direction::TopToBottom));
+}
+
 // A 400 x 40 scrollbar centred at (500, 500) whose handle rides a stretched track.
 class ScrollbarTest : public ValueControlTest {
 protected:
