@@ -120,6 +120,20 @@ TEST_F(SelectableTest, ANotInteractableControlShowsDisabledButKeepsItsStoredStat
     EXPECT_EQ(Shown(control), (std::vector<float>{0.75F, 0.75F, 0.75F, 1}));
 }
 
+TEST_F(SelectableTest, WithoutNavigationAPressDraggedOutShowsHighlightedAndTheReleaseOutsideNormal) {
+    Selectable* control = Add("Control", {200, 200});
+    Navigation off = Navigation::defaultNavigation();
+    off.mode(Navigation::Mode::None);
+    control->navigation(off);
+    Touch(Orvex::kTouchBegan, 200, 200);
+    EXPECT_EQ(control->currentSelectionState(), State::Pressed);
+    EXPECT_FALSE(m_System->currentSelectedGameObject()) << "a press does not select it";
+    Touch(Orvex::kTouchMoved, 600, 600);
+    EXPECT_EQ(control->currentSelectionState(), State::Highlighted) << "still the pressed object, outside";
+    Touch(Orvex::kTouchEnded, 600, 600);
+    EXPECT_EQ(control->currentSelectionState(), State::Normal);
+}
+
 TEST_F(SelectableTest, TheTintIsMultipliedWholeAndAnUnknownStateTintsBlackWhileAnInactiveObjectKeepsItsLook) {
     Selectable* control = Add("Control", {200, 200});
     ColorBlock bright = Tints();
