@@ -7,10 +7,6 @@
 #include "OrvexEngine/OrvexEventClasses.h"
 #include "Runtime/UI/Controls/Selectable.h"
 
-namespace Orvex {
-struct CoroutineLayout;
-}
-
 namespace OrvexEngine::UI {
 
 struct Scrollbar : Selectable {
@@ -27,7 +23,8 @@ struct Scrollbar : Selectable {
     RectTransform m_ContainerRect;
     // Where inside the handle the pointer took it, from its centre.
     Orvex::Vector2Layout m_Offset;
-    Orvex::CoroutineLayout* m_PointerDownRepeat;
+    // The paging routine of the last press, as the engine answered its start.
+    Orvex::ManagedObject* m_PointerDownRepeat;
     bool m_IsPointerDownAndNotDragging;
 
     void Construct();

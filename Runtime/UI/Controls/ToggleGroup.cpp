@@ -102,19 +102,22 @@ void ToggleGroup::SetAllTogglesOff() {
     m_AllowSwitchOff = oldAllowSwitchOff;
 }
 
+// The group's class first, so that the toggle can name it, and its toggle-typed members once the
+// toggle's class exists; the definition is checked as a whole when it ends.
 void DefineToggleGroup(Orvex::ManagedImage& image) {
     using T = ToggleGroup;
-    Game::DefineClass<T, EventSystems::UIBehaviour>(image, kUINamespace, "ToggleGroup")
-        .SerializedField<&T::m_AllowSwitchOff>("m_AllowSwitchOff")
-        .Field<&T::m_Toggles>("m_Toggles")
+    auto group = Game::DefineClass<T, EventSystems::UIBehaviour>(image, kUINamespace, "ToggleGroup");
+    group.SerializedField<&T::m_AllowSwitchOff>("m_AllowSwitchOff")
         .Constructor<&T::Construct>()
         .Method<static_cast<bool (T::*)()>(&T::allowSwitchOff)>("get_allowSwitchOff")
         .Method<static_cast<void (T::*)(bool)>(&T::allowSwitchOff)>("set_allowSwitchOff")
-        .Method<&T::RegisterToggle>("RegisterToggle")
-        .Method<&T::UnregisterToggle>("UnregisterToggle")
-        .Method<&T::NotifyToggleOn>("NotifyToggleOn")
         .Method<&T::AnyTogglesOn>("AnyTogglesOn")
         .Method<&T::SetAllTogglesOff>("SetAllTogglesOff");
+    DefineToggle(image);
+    group.Field<&T::m_Toggles>("m_Toggles")
+        .Method<&T::RegisterToggle>("RegisterToggle")
+        .Method<&T::UnregisterToggle>("UnregisterToggle")
+        .Method<&T::NotifyToggleOn>("NotifyToggleOn");
 }
 
 } // namespace OrvexEngine::UI

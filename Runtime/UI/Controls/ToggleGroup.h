@@ -38,6 +38,7 @@ private:
     void ValidateToggleIsInGroup(Toggle* toggle);
 };
 
+// With the toggle, which the group and the toggle each name.
 void DefineToggleGroup(Orvex::ManagedImage& image);
 
 } // namespace OrvexEngine::UI

@@ -5,7 +5,6 @@
 #include "Runtime/UI/Controls/Scrollbar.h"
 #include "Runtime/UI/Controls/Selectable.h"
 #include "Runtime/UI/Controls/Slider.h"
-#include "Runtime/UI/Controls/Toggle.h"
 #include "Runtime/UI/Controls/ToggleGroup.h"
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/Graphics/UIGraphics.h"
@@ -17,7 +16,6 @@ void DefineUIControls(Orvex::ManagedImage& image) {
     DefineSelectable(image);
     DefineButton(image);
     DefineToggleGroup(image);
-    DefineToggle(image);
     DefineSlider(image);
     DefineScrollbar(image);
 }
