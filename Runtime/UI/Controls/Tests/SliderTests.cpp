@@ -237,6 +237,20 @@ TEST_F(ScrollbarTest, HoldingTheTrackBeyondTheHandlePagesOnceAFrameUntilTheHandl
     Touch(Orvex::kTouchEnded, 450, 500);
 }
 
+// Right to left the handle spans 0.8 - 0.8 v to 1 - 0.8 v: from the right end it pages leftward
+// toward the finger at 0.375 until it covers it at 0.6.
+TEST_F(ScrollbarTest, AReversedScrollbarPagesItsHandleTowardTheFingerToo) {
+    m_Bar->size(0.2F);
+    m_Bar->direction(static_cast<int32_t>(Direction::RightToLeft));
+    m_Bar->value(0.0F);
+    g_Values.clear();
+    Touch(Orvex::kTouchBegan, 450, 500);
+    m_Scene.RunFrames(5);
+    ASSERT_EQ(g_Values.size(), 3U);
+    EXPECT_FLOAT_EQ(g_Values.back(), 0.6F);
+    Touch(Orvex::kTouchEnded, 450, 500);
+}
+
 TEST_F(ScrollbarTest, AHandleAsLargeAsTheTrackCannotBeDragged) {
     m_Bar->size(1.0F);
     m_Bar->value(0.5F);
