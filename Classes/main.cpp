@@ -28,6 +28,7 @@
 #include "Platform/AppFramework/TerminationSignals.h"
 #include "Platform/GameServices/GameService.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/UI/Controls/Selectable.h"
 #include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/RuntimeStartup.h"
@@ -127,6 +128,12 @@ const Orvex::ModuleDoor kCanvasUIDoors[] = {
 };
 const Orvex::ModuleAreaDoors kCanvasUI{"the canvas UI library", true, kCanvasUIDoors};
 
+// The animator's script API, which the canvas controls' animation transition triggers through.
+const Orvex::ModuleDoor kAnimatorScriptDoors[] = {
+    {"Selectable::SetAnimatorDoor", &OrvexEngine::UI::Selectable::HasAnimatorDoor},
+};
+const Orvex::ModuleAreaDoors kAnimatorScript{"the animator's script API", false, kAnimatorScriptDoors};
+
 // The game's settings file in the library folder (the servers' endpoint, link keys, hub values), kept
 // by the run command. Without one the game starts with no servers; one that cannot be used ends the
 // run, its error naming the file and line, never a value.
@@ -201,6 +208,7 @@ int main(int argc, char** argv) {
     // Checked once the shell's start-up has run, at the first frame.
     DeclareModuleAreaDoors(kPlayerServices);
     DeclareModuleAreaDoors(kCanvasUI);
+    DeclareModuleAreaDoors(kAnimatorScript);
     DeclareModuleAreaDoors(OrvexShellOperations::GetDoors());
     DeclareModuleAreaDoors(Game::GetRequestErrorDoors());
     DeclareModuleAreaDoors(Game::GetStoreDoors());
