@@ -20,6 +20,7 @@
 #include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Platform/Screenshots/Screenshot.h"
 #include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/Controls/UIControls.h"
 #include "Runtime/UI/Graphics/UIGraphics.h"
 
 namespace Orvex {
@@ -27,9 +28,10 @@ namespace Orvex {
 void PlayerShellOperations::RegisterNativeModules() {
     RegisterEngineAssembly();
     RegisterGameScripts();
-    // The canvas UI library: its layout classes and images join its assembly, and graphics mark
-    // layouts through it.
+    // The canvas UI library: its layout classes, images and controls join its assembly, and
+    // graphics mark layouts through it.
     OrvexEngine::UI::RegisterUIGraphics();
+    OrvexEngine::UI::RegisterUIControls();
     OrvexEngine::UI::RegisterUIAssembly();
     Tovrel::Components::RegisterNetScripts();
     Game::RegisterStartupScripts();

@@ -92,6 +92,8 @@ orvex_layer(Runtime/UI/Core               USES Assets/kit Runtime/UI/EventSystem
 orvex_layer(Runtime/UI/Layout             USES Assets/kit Runtime/UI/Core)
 # The canvas UI library's drawn graphics, over the layout whose size queries they answer: images.
 orvex_layer(Runtime/UI/Graphics           USES Assets/kit Runtime/UI/Layout)
+# The canvas UI library's controls, over the graphics they show their states on: selectables.
+orvex_layer(Runtime/UI/Controls           USES Assets/kit Runtime/UI/Graphics)
 orvex_layer(Game                          USES Runtime/PlayerLoop Assets/kit)
 # The widget UI kit, above the game-scripting kit and below every screen.
 orvex_layer(Assets/ui                     USES Assets/kit)
@@ -141,7 +143,7 @@ orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntim
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track Assets/race_hud
-                                          Assets/race_ui/hud Runtime/UI/Graphics)
+                                          Assets/race_ui/hud Runtime/UI/Graphics Runtime/UI/Controls)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/NavMesh  USES Runtime/Core TEST_SUPPORT)

@@ -8,7 +8,17 @@ Orvex::ColorLayout FromBytes(float red, float green, float blue, float alpha) {
     return {red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f};
 }
 
+bool SameColor(Orvex::ColorLayout lhs, Orvex::ColorLayout rhs) {
+    return lhs.r == rhs.r && lhs.g == rhs.g && lhs.b == rhs.b && lhs.a == rhs.a;
+}
+
 } // namespace
+
+bool ColorBlock::operator==(const ColorBlock& other) const {
+    return SameColor(m_NormalColor, other.m_NormalColor) && SameColor(m_HighlightedColor, other.m_HighlightedColor) &&
+           SameColor(m_PressedColor, other.m_PressedColor) && SameColor(m_DisabledColor, other.m_DisabledColor) &&
+           m_ColorMultiplier == other.m_ColorMultiplier && m_FadeDuration == other.m_FadeDuration;
+}
 
 ColorBlock ColorBlock::defaultColorBlock() {
     ColorBlock block;

@@ -29,6 +29,8 @@ struct ColorBlock {
 
     // White normal, 245 highlighted, 200 pressed, 200 at half alpha disabled (of 255), 0.1 s fades.
     static ColorBlock defaultColorBlock();
+    // Every colour component and both numbers exactly equal.
+    bool operator==(const ColorBlock& other) const;
 };
 
 } // namespace OrvexEngine::UI

@@ -21,6 +21,8 @@
 #include "Runtime/UI/EventSystems/RaycasterManager.h"
 #include "Runtime/UI/EventSystems/StandaloneInputModule.h"
 #include "Runtime/UI/EventSystems/Tests/EventSystemTestClasses.h"
+#include "Runtime/UI/EventSystems/Tests/TapProbe.h"
+#include "Runtime/UI/EventSystems/Tests/TouchScreen.h"
 #include "Runtime/UI/EventSystems/TouchInputModule.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +35,13 @@
 namespace OrvexEngine::EventSystems {
 namespace {
 
-std::vector<std::string> g_Events;
+// Every probe notes into the tap probe's list.
+std::vector<std::string>& g_Events = TapProbe::Heard();
 // What every test raycaster finds under any pointer.
 GameObject g_Under;
 
 void Note(Orvex::ScriptBehaviourLayout* probe, const std::string& event) {
-    g_Events.push_back(ToUTF8(ScriptBehaviour(probe).gameObject().name()) + ":" + event);
+    TapProbe::Note(probe, event);
 }
 
 struct UnderRaycaster : BaseRaycaster {
@@ -53,14 +56,6 @@ struct UnderRaycaster : BaseRaycaster {
     Camera eventCamera() { return Camera(); }
 };
 
-struct TapProbe : Orvex::ScriptBehaviourLayout {
-    void OnPointerEnter(PointerEventData*) { Note(this, "enter"); }
-    void OnPointerExit(PointerEventData*) { Note(this, "exit"); }
-    void OnPointerDown(PointerEventData*) { Note(this, "down"); }
-    void OnPointerUp(PointerEventData*) { Note(this, "up"); }
-    void OnPointerClick(PointerEventData* data) { Note(this, "click" + std::to_string(data->clickCount)); }
-};
-
 struct MoveProbe : Orvex::ScriptBehaviourLayout {
     void OnMove(AxisEventData* data) { Note(this, "move" + std::to_string(static_cast<int32_t>(data->moveDir()))); }
 };
@@ -72,25 +67,6 @@ struct DragProbe : Orvex::ScriptBehaviourLayout {
     void OnEndDrag(PointerEventData*) { Note(this, "end"); }
 };
 
-// One finger the test moves, on a reference view as large as the screen: a square of a power of two,
-// so whole pixels convert exactly.
-struct Finger final : Orvex::PlatformTouch {
-    int32_t phase = Orvex::kTouchBegan;
-    Orvex::InputVector2 location{0, 0};
-
-    const void* GetIdentity() const override { return this; }
-    int32_t GetPhase() const override { return phase; }
-    const void* GetView() const override { return nullptr; }
-    Orvex::TouchLocation Locate(const void*) const override { return {location, location, {1024, 1024}}; }
-    int32_t GetTapCount() const override { return 1; }
-    double GetTimestamp() const override { return 0.0; }
-};
-
-struct SquareScreen : Orvex::ScreenManager {
-    int32_t GetWidth() const override { return 1024; }
-    int32_t GetHeight() const override { return 1024; }
-};
-
 } // namespace
 
 void DefineInputModuleTestClasses(Orvex::ManagedImage& image) {
@@ -99,17 +75,7 @@ void DefineInputModuleTestClasses(Orvex::ManagedImage& image) {
     DefineClass<UnderRaycaster, BaseRaycaster>(image, kKitTestNamespace, "UnderRaycaster")
         .Override<&UnderRaycaster::Raycast>("Raycast")
         .Override<&UnderRaycaster::eventCamera>("get_eventCamera");
-    DefineClass<TapProbe, Orvex::ScriptBehaviourLayout>(image, kKitTestNamespace, "TapProbe")
-        .Implements<IPointerEnterHandler>()
-        .Implements<IPointerExitHandler>()
-        .Implements<IPointerDownHandler>()
-        .Implements<IPointerUpHandler>()
-        .Implements<IPointerClickHandler>()
-        .Method<&TapProbe::OnPointerEnter>("OnPointerEnter")
-        .Method<&TapProbe::OnPointerExit>("OnPointerExit")
-        .Method<&TapProbe::OnPointerDown>("OnPointerDown")
-        .Method<&TapProbe::OnPointerUp>("OnPointerUp")
-        .Method<&TapProbe::OnPointerClick>("OnPointerClick");
+    DefineTapProbe(image);
     DefineClass<MoveProbe, Orvex::ScriptBehaviourLayout>(image, kKitTestNamespace, "MoveProbe")
         .Implements<IMoveHandler>()
         .Method<&MoveProbe::OnMove>("OnMove");

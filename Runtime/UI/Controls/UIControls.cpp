@@ -1,0 +1,22 @@
+// Runtime/UI/Controls/UIControls.cpp
+#include "Runtime/UI/Controls/UIControls.h"
+
+#include "Runtime/UI/Controls/Selectable.h"
+#include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/Graphics/UIGraphics.h"
+
+namespace OrvexEngine::UI {
+namespace {
+
+void DefineUIControls(Orvex::ManagedImage& image) {
+    DefineSelectable(image);
+}
+
+} // namespace
+
+void RegisterUIControls() {
+    RegisterUIGraphics();
+    AddUIAssemblyClasses(&DefineUIControls);
+}
+
+} // namespace OrvexEngine::UI
