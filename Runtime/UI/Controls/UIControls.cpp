@@ -1,7 +1,12 @@
 // Runtime/UI/Controls/UIControls.cpp
 #include "Runtime/UI/Controls/UIControls.h"
 
+#include "Runtime/UI/Controls/Button.h"
+#include "Runtime/UI/Controls/Scrollbar.h"
 #include "Runtime/UI/Controls/Selectable.h"
+#include "Runtime/UI/Controls/Slider.h"
+#include "Runtime/UI/Controls/Toggle.h"
+#include "Runtime/UI/Controls/ToggleGroup.h"
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/Graphics/UIGraphics.h"
 
@@ -10,6 +15,11 @@ namespace {
 
 void DefineUIControls(Orvex::ManagedImage& image) {
     DefineSelectable(image);
+    DefineButton(image);
+    DefineToggleGroup(image);
+    DefineToggle(image);
+    DefineSlider(image);
+    DefineScrollbar(image);
 }
 
 } // namespace
