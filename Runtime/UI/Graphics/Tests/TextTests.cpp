@@ -6,23 +6,17 @@
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/GfxDevice/GfxDeviceCaps.h"
-#include "Runtime/Managed/ScriptingObjectBinding.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/Text/Font.h"
 #include "Runtime/Text/FontEngineServices.h"
 #include "Runtime/Text/TextFormatChange.h"
 #include "Runtime/UI/Graphics/FontUpdateTracker.h"
+#include "Runtime/UI/Graphics/Tests/TestFonts.h"
 #include "Runtime/UI/Graphics/Tests/UIGraphicsTestScene.h"
 #include "Runtime/UI/Graphics/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
 
 namespace OrvexEngine::UI {
@@ -38,51 +32,14 @@ float Width(const std::vector<UIVertex>& v) {
 
 class TextTest : public UIGraphicsTest {
 protected:
-    // Glyphs are rendered through the font library, into atlases that grow up to the device's
-    // largest texture.
-    TextTest() : m_SavedMaxTextureSize(Orvex::GetGfxDeviceCaps().maxTextureSize) {
-        Orvex::GetGfxDeviceCaps().maxTextureSize = 4096;
-        Orvex::Font::InitializeClass();
-    }
     ~TextTest() override {
         FontUpdateTracker::Reset();
         Text::Reset();
-        // The fonts' faces close before the library does.
-        for (Orvex::Font* font : m_Fonts)
-            Orvex::DestroySingleObject(font);
-        Orvex::Font::CleanupClass();
-        Orvex::GetGfxDeviceCaps().maxTextureSize = m_SavedMaxTextureSize;
     }
 
-    // DejaVu Sans rendered on demand, with an atlas of its own.
-    Orvex::Font& MakeDynamicFont() {
-        Orvex::Font& font = NewFont(16);
-        font.m_ConvertCase = Orvex::Font::kDynamicConvertCase;
-        std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
-        font.m_FontData.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        Orvex::Texture2D& atlas = NativeOf(MakeTexture(4, 4));
-        font.m_Texture = Orvex::PPtr<Orvex::Texture>(atlas.GetInstanceID());
-        font.m_FontNames = {"Arial"};
-        font.OnLoaded(Orvex::Font::kLoadedFromFile);
-        return font;
-    }
-    // Glyphs made at one size: A to Z advance 10 with an 8-pixel-wide quad.
-    Orvex::Font& MakeFixedFont(int32_t size) {
-        Orvex::Font& font = NewFont(size);
-        for (int32_t c = 'A'; c <= 'Z'; ++c) {
-            Orvex::CharacterInfo info;
-            info.index = c;
-            info.uv = Orvex::Rectf{0.0F, 0.0F, 0.5F, 0.5F};
-            info.vert = Orvex::Rectf{0.0F, 8.0F, 8.0F, -10.0F};
-            info.width = 10.0F;
-            font.m_CharacterRects.push_back(info);
-        }
-        font.OnLoaded(Orvex::Font::kLoadedFromFile);
-        return font;
-    }
-    static Font FacadeOf(Orvex::Font& font) {
-        return Font(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(&font)));
-    }
+    Orvex::Font& MakeDynamicFont() { return m_Fonts.MakeDynamicFont(); }
+    Orvex::Font& MakeFixedFont(int32_t size) { return m_Fonts.MakeFixedFont(size); }
+    static Font FacadeOf(Orvex::Font& font) { return TestFonts::FacadeOf(font); }
     Text* AddText(Orvex::Font* font, const char* text, float width = 200.0F, float height = 50.0F) {
         m_Object = AddRect(width, height);
         Text* label = m_Object.AddComponent<Text>();
@@ -96,20 +53,8 @@ protected:
     }
     Canvas CanvasOf() { return m_Canvas.GetComponent<Canvas>(); }
 
+    TestFonts m_Fonts;
     GameObject m_Object;
-
-private:
-    int32_t m_SavedMaxTextureSize;
-    std::vector<Orvex::Font*> m_Fonts;
-
-    Orvex::Font& NewFont(int32_t size) {
-        auto* font = static_cast<Orvex::Font*>(
-            Orvex::Object::Produce(Orvex::Font::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
-        m_Fonts.push_back(font);
-        font->Reset();
-        font->m_FontSize = size;
-        return *font;
-    }
 };
 
 TEST_F(TextTest, DefaultFontDataAndStoredSizesLoadClampedWhileCodeSetsAsGiven) {
