@@ -2,6 +2,7 @@
 #include "Runtime/UI/Controls/UIControls.h"
 
 #include "Runtime/UI/Controls/Button.h"
+#include "Runtime/UI/Controls/ScrollRect.h"
 #include "Runtime/UI/Controls/Scrollbar.h"
 #include "Runtime/UI/Controls/Selectable.h"
 #include "Runtime/UI/Controls/Slider.h"
@@ -20,6 +21,7 @@ void DefineUIControls(Orvex::ManagedImage& image) {
     DefineToggle(image);
     DefineSlider(image);
     DefineScrollbar(image);
+    DefineScrollRect(image);
 }
 
 } // namespace
