@@ -2,6 +2,7 @@
 #include "Runtime/UI/Controls/UIControls.h"
 
 #include "Runtime/UI/Controls/Button.h"
+#include "Runtime/UI/Controls/InputField.h"
 #include "Runtime/UI/Controls/ScrollRect.h"
 #include "Runtime/UI/Controls/Scrollbar.h"
 #include "Runtime/UI/Controls/Selectable.h"
@@ -22,6 +23,7 @@ void DefineUIControls(Orvex::ManagedImage& image) {
     DefineSlider(image);
     DefineScrollbar(image);
     DefineScrollRect(image);
+    DefineInputField(image);
 }
 
 } // namespace
