@@ -6,6 +6,11 @@
 #include "Assets/kit/ScriptMessages.h"
 #include "Assets/kit/VirtualCall.h"
 #include "OrvexEngine/Api/Application.h"
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/IEnumerator.h"
+#include "OrvexEngine/Api/Plane.h"
+#include "OrvexEngine/Api/RectTransformUtility.h"
+#include "OrvexEngine/Api/Screen.h"
 #include "OrvexEngine/Api/GUIStyle.h"
 #include "OrvexEngine/Api/InspectorAttributes.h"
 #include "OrvexEngine/Api/Input.h"
@@ -13,6 +18,7 @@
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/TextEditor.h"
 #include "OrvexEngine/Api/TextGenerator.h"
+#include "OrvexEngine/Api/WaitForSeconds.h"
 #include "OrvexEngine/Api/Time.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
@@ -23,8 +29,10 @@
 #include "Runtime/UI/EventSystems/PointerEventData.h"
 #include "Runtime/UI/EventSystems/ValueList.h"
 #include "Runtime/UI/Graphics/Text.h"
+#include "Runtime/UI/Layout/LayoutElement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
@@ -205,6 +213,7 @@ void InputField::Construct() {
     m_CaretBlinkRate = 1.7F;
     m_OriginalText = Managed({});
     m_ProcessingEvent = Event::New();
+    m_Vbo = EventSystems::ValueList<UIVertex>::New();
     m_MarkGeometryCallback = Game::MakeDelegate<Graphic::DirtyCallback>(this, &InputField::MarkGeometryAsDirty);
     m_UpdateLabelCallback = Game::MakeDelegate<Graphic::DirtyCallback>(this, &InputField::UpdateLabel);
     Selectable::Construct();
@@ -724,16 +733,26 @@ void InputField::OnPointerClick(PointerEventData* eventData) {
         ActivateInputField();
 }
 
+bool InputField::MayDrag(PointerEventData* eventData) {
+    return IsActive() && Game::CallVirtual<&Selectable::IsInteractable>(static_cast<Selectable*>(this)) &&
+           eventData->button() == PointerEventData::InputButton::Left && m_TextComponent != nullptr && !keyboard();
+}
+
 void InputField::OnPointerDown(PointerEventData* eventData) {
-    if (!IsActive() || !Game::CallVirtual<&Selectable::IsInteractable>(static_cast<Selectable*>(this)) ||
-        eventData->button() != PointerEventData::InputButton::Left || m_TextComponent == nullptr || keyboard())
+    if (!MayDrag(eventData))
         return;
     if (EventSystems::EventSystem* system = EventSystems::EventSystem::current())
         system->SetSelectedGameObject(ScriptBehaviour(this).gameObject(), eventData);
+    const bool hadFocusBefore = m_AllowInput;
     Selectable::OnPointerDown(eventData);
-    if (TouchKeyboardSupported()) {
+    if (TouchKeyboardSupported() && !keyboard()) {
         Game::CallVirtual<&Selectable::OnSelect>(static_cast<Selectable*>(this), eventData);
         return;
+    }
+    if (hadFocusBefore) {
+        const int32_t at = GetCharacterIndexFromPosition(ScreenToLocal(eventData->position)) + m_DrawStart;
+        caretPositionInternal(at);
+        caretSelectPositionInternal(at);
     }
     UpdateLabel();
     eventData->Use();
@@ -766,16 +785,22 @@ void InputField::OnEnable() {
 }
 
 void InputField::OnDisable() {
+    m_BlinkCoroutine = nullptr;
     DeactivateInputField();
     if (m_TextComponent != nullptr) {
         m_TextComponent->UnregisterDirtyVerticesCallback(m_MarkGeometryCallback);
         m_TextComponent->UnregisterDirtyVerticesCallback(m_UpdateLabelCallback);
     }
     CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(CanvasElement::OfComponent(this));
+    if (m_CachedInputRenderer)
+        m_CachedInputRenderer.SetVertices(nullptr, 0);
     Selectable::OnDisable();
 }
 
-void InputField::Rebuild(CanvasUpdate) {}
+void InputField::Rebuild(CanvasUpdate update) {
+    if (update == CanvasUpdate::LatePreRender)
+        UpdateGeometry();
+}
 
 Transform InputField::transform() {
     return ScriptBehaviour(this).transform();
@@ -798,8 +823,29 @@ void InputField::SetCaretVisible() {
 }
 
 void InputField::SetCaretActive() {
-    if (m_AllowInput && m_CaretBlinkRate <= 0.0F)
+    if (!m_AllowInput)
+        return;
+    if (m_CaretBlinkRate <= 0.0F) {
         m_CaretVisible = true;
+        return;
+    }
+    if (m_BlinkCoroutine == nullptr)
+        m_BlinkCoroutine = ScriptBehaviour(this).StartCoroutine(IEnumerator(CaretBlink(this).ToManagedObject()));
+}
+
+Orvex::ManagedCoroutine InputField::CaretBlink(InputField* self) {
+    self->m_CaretVisible = true;
+    co_yield nullptr;
+    while (ScriptBehaviour(self) && self->m_AllowInput && self->m_CaretBlinkRate > 0.0F) {
+        const float period = 1.0F / self->m_CaretBlinkRate;
+        const bool visible = std::fmod(Time::unscaledTime() - self->m_BlinkStartTime, period) < period / 2.0F;
+        if (self->m_CaretVisible != visible) {
+            self->m_CaretVisible = visible;
+            self->UpdateGeometry();
+        }
+        co_yield nullptr;
+    }
+    self->m_BlinkCoroutine = nullptr;
 }
 
 void InputField::SelectAll() {
@@ -899,14 +945,19 @@ int32_t LineCount(TextGenerator gen) {
     return gen.lineCount();
 }
 
+// An index past the generator's records reads as an empty record, never beyond the list.
+template <typename T>
+T RecordAt(Orvex::ManagedList* list, int32_t index) {
+    const auto items = EventSystems::ValueList<T>::Items(static_cast<Game::ListOf<T>*>(list));
+    return index >= 0 && static_cast<size_t>(index) < items.size() ? items[static_cast<size_t>(index)] : T{};
+}
+
 UILineInfo LineAt(TextGenerator gen, int32_t line) {
-    return EventSystems::ValueList<UILineInfo>::Items(static_cast<Game::ListOf<UILineInfo>*>(gen.lines()))
-        [static_cast<size_t>(line)];
+    return RecordAt<UILineInfo>(gen.lines(), line);
 }
 
 UICharInfo CharAt(TextGenerator gen, int32_t index) {
-    return EventSystems::ValueList<UICharInfo>::Items(static_cast<Game::ListOf<UICharInfo>*>(gen.characters()))
-        [static_cast<size_t>(index)];
+    return RecordAt<UICharInfo>(gen.characters(), index);
 }
 
 } // namespace
@@ -1073,6 +1124,286 @@ void InputField::UpdateLabel() {
     MarkGeometryAsDirty();
 }
 
+Orvex::Vector2Layout InputField::ScreenToLocal(Orvex::Vector2Layout screen) {
+    const Canvas canvas = m_TextComponent->canvas();
+    if (!canvas)
+        return screen;
+    const Transform shown = m_TextComponent->rectTransform();
+    if (canvas.renderMode() == RenderMode::ScreenSpaceOverlay) {
+        const Vector3 local = shown.InverseTransformPoint(Vector3{screen.x, screen.y, 0.0F});
+        return {local.x, local.y};
+    }
+    const Camera camera = canvas.worldCamera();
+    if (!camera)
+        return {0.0F, 0.0F};
+    const Ray ray = camera.ScreenPointToRay(Vector3{screen.x, screen.y, 0.0F});
+    float distance = 0.0F;
+    Plane(shown.forward(), shown.position()).Raycast(ray, distance);
+    const Vector3 local = shown.InverseTransformPoint(ray.GetPoint(distance));
+    return {local.x, local.y};
+}
+
+int32_t InputField::GetUnclampedCharacterLineFromPosition(Orvex::Vector2Layout pos, TextGenerator generator) {
+    if (!multiLine())
+        return 0;
+    const Orvex::RectLayout r = m_TextComponent->rectTransform().rect();
+    float top = r.y + r.height;
+    if (pos.y > top)
+        return -1;
+    const int32_t count = LineCount(generator);
+    for (int32_t i = 0; i < count; ++i) {
+        const float lineHeight = static_cast<float>(LineAt(generator, i).height) / m_TextComponent->pixelsPerUnit();
+        if (pos.y <= top && pos.y > top - lineHeight)
+            return i;
+        top -= lineHeight;
+    }
+    return count;
+}
+
+int32_t InputField::GetCharacterIndexFromPosition(Orvex::Vector2Layout pos) {
+    const TextGenerator gen = m_TextComponent->cachedTextGenerator();
+    if (LineCount(gen) == 0)
+        return 0;
+    const int32_t line = GetUnclampedCharacterLineFromPosition(pos, gen);
+    if (line < 0)
+        return 0;
+    const int32_t visible = gen.characterCountVisible();
+    if (line >= LineCount(gen))
+        return visible;
+    const float ppu = m_TextComponent->pixelsPerUnit();
+    const int32_t start = LineAt(gen, line).startCharIdx;
+    const int32_t end = GetLineEndPosition(gen, line);
+    for (int32_t i = start; i < end && i < visible; ++i) {
+        const UICharInfo info = CharAt(gen, i);
+        const float cursorX = info.cursorPos.x / ppu;
+        const float distToCharStart = pos.x - cursorX;
+        const float distToCharEnd = cursorX + info.charWidth / ppu - pos.x;
+        if (distToCharStart < distToCharEnd)
+            return i;
+    }
+    return end;
+}
+
+void InputField::OnBeginDrag(PointerEventData* eventData) {
+    if (MayDrag(eventData))
+        m_UpdateDrag = true;
+}
+
+void InputField::OnEndDrag(PointerEventData* eventData) {
+    if (MayDrag(eventData))
+        m_UpdateDrag = false;
+}
+
+void InputField::OnDrag(PointerEventData* eventData) {
+    if (!MayDrag(eventData))
+        return;
+    const RectTransform shown = m_TextComponent->rectTransform();
+    Orvex::Vector2Layout local{};
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(shown, eventData->position, eventData->pressEventCamera(),
+                                                             local);
+    caretSelectPositionInternal(GetCharacterIndexFromPosition(local) + m_DrawStart);
+    MarkGeometryAsDirty();
+    m_DragPositionOutOfBounds =
+        !RectTransformUtility::RectangleContainsScreenPoint(shown, eventData->position, eventData->pressEventCamera());
+    if (m_DragPositionOutOfBounds && m_DragCoroutine == nullptr)
+        m_DragCoroutine =
+            ScriptBehaviour(this).StartCoroutine(IEnumerator(MouseDragOutsideRect(this, eventData).ToManagedObject()));
+    eventData->Use();
+}
+
+Orvex::ManagedCoroutine InputField::MouseDragOutsideRect(InputField* self, PointerEventData* eventData) {
+    constexpr float kHScrollSpeed = 0.05F;
+    constexpr float kVScrollSpeed = 0.1F;
+    while (ScriptBehaviour(self) && self->m_UpdateDrag && self->m_DragPositionOutOfBounds) {
+        const RectTransform shown = self->m_TextComponent->rectTransform();
+        Orvex::Vector2Layout local{};
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(shown, eventData->position,
+                                                                 eventData->pressEventCamera(), local);
+        const Orvex::RectLayout r = shown.rect();
+        if (self->multiLine()) {
+            if (local.y > r.y + r.height)
+                self->MoveUp(true, true);
+            else if (local.y < r.y)
+                self->MoveDown(true, true);
+        } else {
+            if (local.x < r.x)
+                self->MoveLeft(true, false);
+            else if (local.x > r.x + r.width)
+                self->MoveRight(true, false);
+        }
+        self->UpdateLabel();
+        co_yield WaitForSeconds(self->multiLine() ? kVScrollSpeed : kHScrollSpeed);
+    }
+    self->m_DragCoroutine = nullptr;
+}
+
+void InputField::CreateCaretObject() {
+    const GameObject self = ScriptBehaviour(this).gameObject();
+    const GameObject caret(String(ToUTF8(self.name()) + " Input Caret"));
+    caret.hideFlags(HideFlags::DontSave);
+    caret.transform().SetParent(m_TextComponent->transform().parent());
+    caret.layer(self.layer());
+    caretRectTrans = caret.AddComponent<RectTransform>();
+    m_CachedInputRenderer = caret.AddComponent<CanvasRenderer>();
+    m_CachedInputRenderer.SetMaterial(Graphic::defaultGraphicMaterial(), Texture());
+    caret.AddComponent<LayoutElement>()->ignoreLayout(true);
+    AssignPositioningIfNeeded();
+}
+
+void InputField::UpdateGeometry() {
+    if (!shouldHideMobileInput())
+        return;
+    if (!m_CachedInputRenderer && m_TextComponent != nullptr)
+        CreateCaretObject();
+    if (!m_CachedInputRenderer)
+        return;
+    OnFillVBO(m_Vbo);
+    using Vertices = EventSystems::ValueList<UIVertex>;
+    const int32_t count = static_cast<int32_t>(Vertices::Items(m_Vbo).size());
+    m_CachedInputRenderer.SetVertices(count > 0 ? m_Vbo->m_Items : nullptr, count);
+    Vertices::Clear(m_Vbo);
+}
+
+void InputField::AssignPositioningIfNeeded() {
+    if (m_TextComponent == nullptr || !caretRectTrans)
+        return;
+    const RectTransform from = m_TextComponent->rectTransform();
+    const RectTransform to = caretRectTrans;
+    const bool differs = to.localPosition() != from.localPosition() || to.localRotation() != from.localRotation() ||
+                         to.localScale() != from.localScale() || Vector2(to.anchorMin()) != Vector2(from.anchorMin()) ||
+                         Vector2(to.anchorMax()) != Vector2(from.anchorMax()) ||
+                         Vector2(to.anchoredPosition()) != Vector2(from.anchoredPosition()) ||
+                         Vector2(to.sizeDelta()) != Vector2(from.sizeDelta()) || Vector2(to.pivot()) != Vector2(from.pivot());
+    if (!differs)
+        return;
+    to.localPosition(from.localPosition());
+    to.localRotation(from.localRotation());
+    to.localScale(from.localScale());
+    to.anchorMin(from.anchorMin());
+    to.anchorMax(from.anchorMax());
+    to.anchoredPosition(from.anchoredPosition());
+    to.sizeDelta(from.sizeDelta());
+    to.pivot(from.pivot());
+}
+
+void InputField::OnFillVBO(VertexList* vbo) {
+    if (!m_AllowInput)
+        return;
+    const Orvex::RectLayout r = m_TextComponent->rectTransform().rect();
+    const Orvex::Vector2Layout pivot = Text::GetTextAnchorPivot(m_TextComponent->alignment());
+    const Orvex::Vector2Layout reference{r.x + (r.width) * pivot.x, r.y + r.height * pivot.y};
+    const Orvex::Vector2Layout adjusted = m_TextComponent->PixelAdjustPoint(reference);
+    Orvex::Vector2Layout offset{adjusted.x - reference.x + r.width * pivot.x,
+                                adjusted.y - reference.y + r.height * pivot.y};
+    offset.x -= std::floor(offset.x + 0.5F);
+    offset.y -= std::floor(offset.y + 0.5F);
+    if (!hasSelection())
+        GenerateCursor(vbo, offset);
+    else
+        GenerateHightlight(vbo, offset);
+}
+
+void InputField::CreateCursorVerts() {
+    m_CursorVerts = static_cast<Game::ArrayOf<UIVertex>*>(
+        Orvex::ManagedHeap::NewArray(Game::ManagedClassFor<UIVertex>(), 4));
+    UIVertex vertex = m_TextComponent->ColoredVertex();
+    vertex.uv0 = {0.0F, 0.0F};
+    for (UIVertex& v : *m_CursorVerts)
+        v = vertex;
+}
+
+namespace {
+
+// The text's size for one line: its font size, or the size best fit chose, in canvas units.
+float LineSize(Text* shown) {
+    if (shown->resizeTextForBestFit())
+        return static_cast<float>(shown->cachedTextGenerator().fontSizeUsedForBestFit()) / shown->pixelsPerUnit();
+    return static_cast<float>(shown->fontSize());
+}
+
+} // namespace
+
+void InputField::GenerateCursor(VertexList* vbo, Orvex::Vector2Layout roundingOffset) {
+    if (!m_CaretVisible)
+        return;
+    if (m_CursorVerts == nullptr)
+        CreateCursorVerts();
+    const float width = 1.0F;
+    const float height = LineSize(m_TextComponent);
+    const int32_t adjustedPos = std::max(0, caretPositionInternal() - m_DrawStart);
+    const TextGenerator gen = m_TextComponent->cachedTextGenerator();
+    Orvex::Vector2Layout startPosition{0.0F, 0.0F};
+    if (adjustedPos == 0 || adjustedPos <= gen.characterCountVisible()) {
+        const UICharInfo info = CharAt(gen, adjustedPos);
+        startPosition = {info.cursorPos.x / m_TextComponent->pixelsPerUnit(), info.cursorPos.y};
+    }
+    const Orvex::RectLayout r = m_TextComponent->rectTransform().rect();
+    startPosition.x = std::min(startPosition.x, r.x + r.width);
+    UIVertex* verts = m_CursorVerts->begin();
+    verts[0].position = {startPosition.x, startPosition.y - height, 0.0F};
+    verts[1].position = {startPosition.x + width, startPosition.y - height, 0.0F};
+    verts[2].position = {startPosition.x + width, startPosition.y, 0.0F};
+    verts[3].position = {startPosition.x, startPosition.y, 0.0F};
+    const bool shift = Vector2(roundingOffset) != Vector2(0.0F, 0.0F);
+    for (int32_t i = 0; i < 4; ++i) {
+        UIVertex v = verts[i];
+        if (shift) {
+            v.position.x += roundingOffset.x;
+            v.position.y += roundingOffset.y;
+        }
+        EventSystems::ValueList<UIVertex>::Add(vbo, v);
+    }
+    Input::compositionCursorPos(
+        Vector2(startPosition.x, static_cast<float>(Screen::height()) - startPosition.y));
+}
+
+void InputField::GenerateHightlight(VertexList* vbo, Orvex::Vector2Layout roundingOffset) {
+    int32_t startChar = std::max(0, caretPositionInternal() - m_DrawStart);
+    int32_t endChar = std::max(0, caretSelectPositionInternal() - m_DrawStart);
+    if (startChar > endChar)
+        std::swap(startChar, endChar);
+    endChar -= 1;
+    const TextGenerator gen = m_TextComponent->cachedTextGenerator();
+    int32_t currentLineIndex = DetermineCharacterLine(startChar, gen);
+    float height = LineSize(m_TextComponent);
+    const TextGenerator input = cachedInputTextGenerator();
+    if (LineCount(input) > 0)
+        height = static_cast<float>(LineAt(input, 0).height);
+    if (m_TextComponent->resizeTextForBestFit())
+        height = static_cast<float>(input.fontSizeUsedForBestFit());
+    int32_t nextLineStartIdx = GetLineEndPosition(gen, currentLineIndex);
+    UIVertex vert = m_TextComponent->ColoredVertex();
+    vert.uv0 = {0.0F, 0.0F};
+    vert.color = Orvex::Color32Layout{static_cast<uint8_t>(m_SelectionColor.r * 255.0F + 0.5F),
+                                      static_cast<uint8_t>(m_SelectionColor.g * 255.0F + 0.5F),
+                                      static_cast<uint8_t>(m_SelectionColor.b * 255.0F + 0.5F),
+                                      static_cast<uint8_t>(m_SelectionColor.a * 255.0F + 0.5F)};
+    const float ppu = m_TextComponent->pixelsPerUnit();
+    const Orvex::RectLayout r = m_TextComponent->rectTransform().rect();
+    const int32_t visible = gen.characterCountVisible();
+    for (int32_t currentChar = startChar; currentChar <= endChar && currentChar < visible; ++currentChar) {
+        if (currentChar + 1 != nextLineStartIdx && currentChar != endChar)
+            continue;
+        const UICharInfo startInfo = CharAt(gen, startChar);
+        const UICharInfo endInfo = CharAt(gen, currentChar);
+        const Orvex::Vector2Layout start{startInfo.cursorPos.x / ppu, startInfo.cursorPos.y};
+        Orvex::Vector2Layout end{(endInfo.cursorPos.x + endInfo.charWidth) / ppu, start.y - height / ppu};
+        if (end.x > r.x + r.width || end.x < r.x)
+            end.x = r.x + r.width;
+        const auto add = [&](float x, float y) {
+            vert.position = {x + roundingOffset.x, y + roundingOffset.y, 0.0F};
+            EventSystems::ValueList<UIVertex>::Add(vbo, vert);
+        };
+        add(start.x, end.y);
+        add(end.x, end.y);
+        add(end.x, start.y);
+        add(start.x, start.y);
+        startChar = currentChar + 1;
+        ++currentLineIndex;
+        nextLineStartIdx = GetLineEndPosition(gen, currentLineIndex);
+    }
+}
+
 void DefineInputField(Orvex::ManagedImage& image) {
     using T = InputField;
     Orvex::ManagedClass* string = Game::ManagedClassFor<Orvex::ManagedString*>();
@@ -1095,6 +1426,9 @@ void DefineInputField(Orvex::ManagedImage& image) {
         .Implements<IUpdateSelectedHandler>()
         .Implements<IPointerClickHandler>()
         .Implements<ISubmitHandler>()
+        .Implements<IBeginDragHandler>()
+        .Implements<IDragHandler>()
+        .Implements<IEndDragHandler>()
         .SerializedField<&T::m_TextComponent>("m_TextComponent")
         .SerializedField<&T::m_Placeholder>("m_Placeholder")
         .SerializedField<&T::m_ContentType>("m_ContentType")
@@ -1125,6 +1459,14 @@ void DefineInputField(Orvex::ManagedImage& image) {
         .Field<&T::m_WasCanceled>("m_WasCanceled")
         .Field<&T::m_HasDoneFocusTransition>("m_HasDoneFocusTransition")
         .Field<&T::m_ProcessingEvent>("m_ProcessingEvent")
+        .Field<&T::caretRectTrans>("caretRectTrans")
+        .Field<&T::m_CursorVerts>("m_CursorVerts")
+        .Field<&T::m_CachedInputRenderer>("m_CachedInputRenderer")
+        .Field<&T::m_Vbo>("m_Vbo")
+        .Field<&T::m_UpdateDrag>("m_UpdateDrag")
+        .Field<&T::m_DragPositionOutOfBounds>("m_DragPositionOutOfBounds")
+        .Field<&T::m_BlinkCoroutine>("m_BlinkCoroutine")
+        .Field<&T::m_DragCoroutine>("m_DragCoroutine")
         .Field<&T::m_MarkGeometryCallback>("m_MarkGeometryCallback")
         .Field<&T::m_UpdateLabelCallback>("m_UpdateLabelCallback")
         .Constructor<&T::Construct>()
@@ -1149,6 +1491,9 @@ void DefineInputField(Orvex::ManagedImage& image) {
         .Override<&T::OnDeselect>("OnDeselect")
         .Override<&T::DoStateTransition>("DoStateTransition")
         .Message<&T::LateUpdate>(Game::Messages::LateUpdate)
+        .Virtual<&T::OnBeginDrag>("OnBeginDrag")
+        .Virtual<&T::OnDrag>("OnDrag")
+        .Virtual<&T::OnEndDrag>("OnEndDrag")
         .Virtual<&T::OnUpdateSelected>("OnUpdateSelected")
         .Virtual<static_cast<void (T::*)(Orvex::ManagedString*)>(&T::Append)>("Append")
         .Virtual<static_cast<void (T::*)(char16_t)>(&T::Append)>("Append")

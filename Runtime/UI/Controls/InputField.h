@@ -7,7 +7,9 @@
 #include "Assets/kit/Delegate.h"
 #include "OrvexEngine/Api/Event.h"
 #include "OrvexEngine/Api/TouchScreenKeyboard.h"
+#include "OrvexEngine/BehaviourClasses.h"
 #include "OrvexEngine/OrvexEventClasses.h"
+#include "Platform/ManagedRuntime/ManagedCoroutine.h"
 #include "Runtime/UI/Controls/Selectable.h"
 #include "Runtime/UI/Core/CanvasElement.h"
 #include "Runtime/UI/Core/Graphic.h"
@@ -69,6 +71,14 @@ struct InputField : Selectable {
     bool m_WasCanceled;
     bool m_HasDoneFocusTransition;
     Event m_ProcessingEvent;
+    RectTransform caretRectTrans;
+    Game::ArrayOf<UIVertex>* m_CursorVerts;
+    CanvasRenderer m_CachedInputRenderer;
+    VertexList* m_Vbo;
+    bool m_UpdateDrag;
+    bool m_DragPositionOutOfBounds;
+    Orvex::CoroutineLayout* m_BlinkCoroutine;
+    Orvex::CoroutineLayout* m_DragCoroutine;
     // The text component's dirty-vertices listeners, made once so that both can be taken off.
     Graphic::DirtyCallback* m_MarkGeometryCallback;
     Graphic::DirtyCallback* m_UpdateLabelCallback;
@@ -159,6 +169,19 @@ struct InputField : Selectable {
     void SetCaretVisible();
     void SetCaretActive();
 
+    // Screen points to characters of the shown part.
+    Orvex::Vector2Layout ScreenToLocal(Orvex::Vector2Layout screen);
+    int32_t GetUnclampedCharacterLineFromPosition(Orvex::Vector2Layout pos, TextGenerator generator);
+    int32_t GetCharacterIndexFromPosition(Orvex::Vector2Layout pos);
+    void OnBeginDrag(EventSystems::PointerEventData* eventData);
+    void OnDrag(EventSystems::PointerEventData* eventData);
+    void OnEndDrag(EventSystems::PointerEventData* eventData);
+
+    // The caret or the selection, drawn on a caret object beside the text component.
+    void UpdateGeometry();
+    void AssignPositioningIfNeeded();
+    void OnFillVBO(VertexList* vbo);
+
     void LateUpdate();
     void OnEnable();
     void OnDisable();
@@ -193,6 +216,14 @@ private:
     // The value with every character of the keyboard's text in turn validated; false where a
     // line break of a field that submits on Return ended the editing.
     bool TakeKeyboardText(TouchScreenKeyboard board);
+    // The left button of an active, interactable field with a text component, edited in place.
+    bool MayDrag(EventSystems::PointerEventData* eventData);
+    void CreateCaretObject();
+    void CreateCursorVerts();
+    void GenerateCursor(VertexList* vbo, Orvex::Vector2Layout roundingOffset);
+    void GenerateHightlight(VertexList* vbo, Orvex::Vector2Layout roundingOffset);
+    static Orvex::ManagedCoroutine CaretBlink(InputField* self);
+    static Orvex::ManagedCoroutine MouseDragOutsideRect(InputField* self, EventSystems::PointerEventData* eventData);
 };
 
 void DefineInputField(Orvex::ManagedImage& image);

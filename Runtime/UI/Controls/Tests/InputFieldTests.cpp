@@ -13,7 +13,11 @@
 #include "Runtime/IMGUI/InputEventQueue.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/Platform/Screen/KeyboardOnScreen.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Runtime/UI/CanvasRenderer.h"
 #include "Runtime/UI/Controls/InputField.h"
+#include "Runtime/UI/EventSystems/ValueList.h"
 #include "Runtime/UI/Controls/Tests/ControlsTestScene.h"
 #include "Runtime/UI/Graphics/FontUpdateTracker.h"
 #include "Runtime/UI/Graphics/Tests/TestFonts.h"
@@ -298,6 +302,56 @@ TEST_F(InputFieldTest, SelectionMovesCollapseClampAndJumpByWords) {
     field->MoveDown(true, true);
     EXPECT_EQ((std::vector<int32_t>{field->selectionAnchorPosition(), field->selectionFocusPosition()}),
               (std::vector<int32_t>{0, 7}));
+}
+
+namespace {
+
+// The caret object's vertices, which the field made beside its label.
+std::vector<UIVertex> CaretVertices(InputField* field) {
+    const CanvasRenderer renderer = field->m_CachedInputRenderer;
+    if (!renderer)
+        return {};
+    const auto* native = static_cast<Orvex::UI::CanvasRenderer*>(Orvex::ScriptingObjectToObject(
+        Orvex::AsScripting(renderer.ToManagedObject()), Orvex::UI::CanvasRenderer::kClassID));
+    return {native->GetVertices(), native->GetVertices() + native->GetVertexCount()};
+}
+
+} // namespace
+
+TEST_F(InputFieldTest, TheCaretIsAOneUnitBarOfTheFontSizeAndASelectionALineOfHighlight) {
+    InputField* field = AddField("ab");
+    field->caretBlinkRate(0.0F);
+    Focus(field);
+    Canvas::ForceUpdateCanvases();
+    const std::vector<UIVertex> highlight = CaretVertices(field);
+    ASSERT_EQ(highlight.size(), 4u) << "the whole text is selected: one line";
+    EXPECT_EQ((std::vector<int>{highlight[0].color.r, highlight[0].color.g, highlight[0].color.b,
+                                highlight[0].color.a}),
+              (std::vector<int>{168, 206, 255, 192}));
+    EXPECT_GT(highlight[1].position.x - highlight[0].position.x, 0.0F);
+    field->MoveTextEnd(false);
+    Canvas::ForceUpdateCanvases();
+    const std::vector<UIVertex> caret = CaretVertices(field);
+    ASSERT_EQ(caret.size(), 4u);
+    EXPECT_NEAR(caret[1].position.x - caret[0].position.x, 1.0F, 1e-4F);
+    EXPECT_NEAR(caret[2].position.y - caret[1].position.y, 14.0F, 1e-4F);
+    EXPECT_NEAR(caret[0].position.x, highlight[1].position.x, 1.0F) << "after the last character";
+}
+
+TEST_F(InputFieldTest, APointerHalfwayOverACharacterTakesTheIndexAfterIt) {
+    InputField* field = AddField("ab");
+    Focus(field);
+    field->MoveTextEnd(false);
+    Canvas::ForceUpdateCanvases();
+    const TextGenerator shown = field->textComponent()->cachedTextGenerator();
+    ASSERT_GE(shown.characterCount(), 2);
+    const auto items =
+        EventSystems::ValueList<UICharInfo>::Items(static_cast<Game::ListOf<UICharInfo>*>(shown.characters()));
+    const float ppu = field->textComponent()->pixelsPerUnit();
+    const float middle = (items[0].cursorPos.x + items[0].charWidth / 2.0F) / ppu;
+    EXPECT_EQ(field->GetCharacterIndexFromPosition({middle, 0.0F}), 1);
+    EXPECT_EQ(field->GetCharacterIndexFromPosition({middle - 0.5F, 0.0F}), 0);
+    EXPECT_EQ(field->GetCharacterIndexFromPosition({1000.0F, 0.0F}), 2);
 }
 
 } // namespace
