@@ -55,6 +55,17 @@ constexpr float kCanvasOverlaySquareX = 125.0f;
 constexpr float kCanvasCameraSquareX = 205.0f;
 constexpr float kCanvasWorldSquareX = 247.0f;
 constexpr float kCanvasWorldSquareY = 318.0f;
+// The overlay canvas's button and horizontal slider, centred at their places below the squares;
+// the slider's handle is kCanvasSliderHandleWidth wide.
+constexpr float kCanvasButtonX = 155.0f;
+constexpr float kCanvasButtonY = 300.0f;
+constexpr float kCanvasButtonWidth = 100.0f;
+constexpr float kCanvasButtonHeight = 40.0f;
+constexpr float kCanvasSliderX = 155.0f;
+constexpr float kCanvasSliderY = 240.0f;
+constexpr float kCanvasSliderWidth = 160.0f;
+constexpr float kCanvasSliderHeight = 20.0f;
+constexpr float kCanvasSliderHandleWidth = 20.0f;
 
 // The terrain's corner: its first terrain's trees stand on a ring round kTerrainTreeRingX,
 // kTerrainTreeRingZ, evenly, the first towards +X and the next ones turning towards +Z. A camera of its own

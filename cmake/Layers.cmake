@@ -151,7 +151,7 @@ orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/Cont
 orvex_layer(Tools/ContentBuilder/DemoData USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
                                           Tools/ContentBuilder/BundleList Assets/race/control Assets/race/track
                                           Assets/race/car Assets/race/drivers Assets/race_ui/hud Assets/race_hud
-                                          Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/NavMesh)
+                                          Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/NavMesh Runtime/UI/Controls)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder
                                            Tools/ContentBuilder/Meshes)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)

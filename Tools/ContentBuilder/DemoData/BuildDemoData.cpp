@@ -30,6 +30,9 @@
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/ScriptBindings/GUIStyleBindings.h"
 #include "Runtime/ScriptBindings/ScriptableObjectBindings.h"
+#include "Runtime/UI/Controls/UIControls.h"
+#include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/Graphics/UIGraphics.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DemoData.h"
@@ -68,6 +71,10 @@ int main(int argc, char** argv) {
     StartScriptingRuntime();
     RegisterEngineAssembly();
     RegisterGameScripts();
+    // The canvas level's controls are the UI library's classes.
+    OrvexEngine::UI::RegisterUIGraphics();
+    OrvexEngine::UI::RegisterUIControls();
+    OrvexEngine::UI::RegisterUIAssembly();
     Tovrel::Components::RegisterNetScripts();
     Game::RegisterStartupScripts();
     Game::RegisterRaceControlScripts();

@@ -9,7 +9,10 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/CanvasRenderer.h"
+#include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 #include "Runtime/UI/RectTransform.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 
 namespace Orvex {
 
@@ -19,6 +22,8 @@ CanvasLevel::~CanvasLevel() {
         DestroyObjectHighLevel(gameObject, true);
     if (m_Script != nullptr)
         DestroySingleObject(m_Script);
+    for (ScriptAsset* script : m_UIScripts)
+        DestroySingleObject(script);
 }
 
 bool CanvasLevel::Build() {
@@ -38,7 +43,7 @@ bool CanvasLevel::Build() {
     worldTransform->SetLocalScale(Vector3f(kCanvasWorldScale, kCanvasWorldScale, kCanvasWorldScale));
     if (!AddSquare(*overlay, script, kCanvasOverlaySquareX, kCanvasSquareY) ||
         !AddSquare(*placed, script, kCanvasCameraSquareX, kCanvasSquareY) ||
-        !AddSquare(*world, script, kCanvasWorldSquareX, kCanvasWorldSquareY))
+        !AddSquare(*world, script, kCanvasWorldSquareX, kCanvasWorldSquareY) || !AddControls(*overlay))
         return false;
     for (Object* object : m_Objects.Get())
         if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
@@ -97,6 +102,85 @@ bool CanvasLevel::AddSquare(UI::Canvas& canvas, const ScriptAsset& script, float
     rect->SetSizeDelta(Vector2f(kCanvasSquareSize, kCanvasSquareSize));
     rect->SetAnchoredPosition(Vector2f(x, y));
     return m_Objects.AddScript(*square, script) != nullptr;
+}
+
+} // namespace Orvex
+
+namespace Orvex {
+
+ScriptBehaviour* CanvasLevel::AddUIScript(GameObject& gameObject, const char* nameSpace, const char* className) {
+    ScriptAsset* script = m_Objects.AddScriptAsset(OrvexEngine::UI::kUIAssemblyName, nameSpace, className);
+    if (script == nullptr)
+        return nullptr;
+    m_UIScripts.push_back(script);
+    return m_Objects.AddScript(gameObject, *script);
+}
+
+GameObject* CanvasLevel::AddImage(const char* name, Transform* parent, const Vector2f* size) {
+    GameObject* gameObject = AddUIObject(name, parent);
+    if (gameObject == nullptr || m_Objects.Add<UI::CanvasRenderer>(*gameObject) == nullptr ||
+        AddUIScript(*gameObject, OrvexEngine::UI::kUINamespace, "Image") == nullptr)
+        return nullptr;
+    auto* rect = static_cast<UI::RectTransform*>(gameObject->GetTransformComponent());
+    if (size != nullptr) {
+        rect->SetSizeDelta(*size);
+        return gameObject;
+    }
+    rect->SetAnchorMin(Vector2f(0.0f, 0.0f));
+    rect->SetAnchorMax(Vector2f(1.0f, 1.0f));
+    rect->SetSizeDelta(Vector2f(0.0f, 0.0f));
+    return gameObject;
+}
+
+// The overlay's raycaster, the event system that reads touches, the button and the slider.
+bool CanvasLevel::AddControls(UI::Canvas& overlay) {
+    GameObject& canvas = *overlay.GetGameObject();
+    GameObject* events = m_Objects.AddGameObject("EventSystem", Vector3f(0.0f, 0.0f, 0.0f));
+    if (events == nullptr || AddUIScript(canvas, OrvexEngine::UI::kUINamespace, "GraphicRaycaster") == nullptr)
+        return false;
+    m_GameObjects.push_back(events);
+    if (AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "EventSystem") == nullptr ||
+        AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "TouchInputModule") == nullptr)
+        return false;
+    const Vector2f buttonSize(kCanvasButtonWidth, kCanvasButtonHeight);
+    GameObject* button = AddImage("CanvasButton", canvas.GetTransformComponent(), &buttonSize);
+    if (button == nullptr || AddUIScript(*button, OrvexEngine::UI::kUINamespace, "Button") == nullptr)
+        return false;
+    static_cast<UI::RectTransform*>(button->GetTransformComponent())
+        ->SetAnchoredPosition(Vector2f(kCanvasButtonX, kCanvasButtonY));
+    return AddSlider(canvas.GetTransformComponent());
+}
+
+// A track image with a fill area and its fill, and a handle area whose handle slides over it.
+bool CanvasLevel::AddSlider(Transform* canvas) {
+    const Vector2f size(kCanvasSliderWidth, kCanvasSliderHeight);
+    GameObject* track = AddImage("CanvasSlider", canvas, &size);
+    ScriptBehaviour* slider =
+        track != nullptr ? AddUIScript(*track, OrvexEngine::UI::kUINamespace, "Slider") : nullptr;
+    if (slider == nullptr)
+        return false;
+    auto* trackRect = static_cast<UI::RectTransform*>(track->GetTransformComponent());
+    trackRect->SetAnchoredPosition(Vector2f(kCanvasSliderX, kCanvasSliderY));
+    GameObject* fillArea = AddUIObject("FillArea", trackRect);
+    GameObject* handleArea = AddUIObject("HandleArea", trackRect);
+    if (fillArea == nullptr || handleArea == nullptr)
+        return false;
+    for (GameObject* area : {fillArea, handleArea}) {
+        auto* rect = static_cast<UI::RectTransform*>(area->GetTransformComponent());
+        rect->SetAnchorMin(Vector2f(0.0f, 0.0f));
+        rect->SetAnchorMax(Vector2f(1.0f, 1.0f));
+        rect->SetSizeDelta(Vector2f(0.0f, 0.0f));
+    }
+    GameObject* fill = AddImage("Fill", fillArea->GetTransformComponent(), nullptr);
+    GameObject* handle = AddImage("Handle", handleArea->GetTransformComponent(), nullptr);
+    if (fill == nullptr || handle == nullptr)
+        return false;
+    static_cast<UI::RectTransform*>(handle->GetTransformComponent())
+        ->SetSizeDelta(Vector2f(kCanvasSliderHandleWidth, 0.0f));
+    return LevelObjects::SetScriptReference(*slider, "m_FillRect",
+                                            GetOrCreateScriptingObject(fill->GetTransformComponent())) &&
+           LevelObjects::SetScriptReference(*slider, "m_HandleRect",
+                                            GetOrCreateScriptingObject(handle->GetTransformComponent()));
 }
 
 } // namespace Orvex

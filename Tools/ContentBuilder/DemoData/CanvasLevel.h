@@ -2,7 +2,9 @@
 #pragma once
 // The demo level's canvases: an overlay canvas, a camera canvas of the corner's own camera and a
 // world canvas before that camera, each with one square whose script fills it in the colour of its
-// canvas's render mode as the level starts.
+// canvas's render mode as the level starts; the overlay also holds a button and a slider of the
+// canvas UI library, which an event system with the touch module feeds.
+#include "Runtime/Meshes/Vector2f.h"
 #include "Tools/ContentBuilder/DemoData/LevelObjects.h"
 
 #include <vector>
@@ -12,6 +14,7 @@ namespace Orvex {
 class Camera;
 class GameObject;
 class ScriptAsset;
+class ScriptBehaviour;
 class Transform;
 
 namespace UI {
@@ -36,9 +39,17 @@ private:
     UI::Canvas* AddCanvas(const char* name, int32_t mode, Camera* camera);
     bool AddSquare(UI::Canvas& canvas, const ScriptAsset& script, float x, float y);
     Camera* AddCamera();
+    // A component of the UI library's class; null, with a line, on failure.
+    ScriptBehaviour* AddUIScript(GameObject& gameObject, const char* nameSpace, const char* className);
+    // A UI object under the parent with a canvas renderer and an image, stretched over the parent
+    // when no size is given.
+    GameObject* AddImage(const char* name, Transform* parent, const Vector2f* size);
+    bool AddControls(UI::Canvas& overlay);
+    bool AddSlider(Transform* canvas);
 
     std::vector<GameObject*> m_GameObjects;
     ScriptAsset* m_Script = nullptr;
+    std::vector<ScriptAsset*> m_UIScripts;
     LevelObjects m_Objects;
 };
 

@@ -44,6 +44,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/Font.h"
+#include "Runtime/UI/Core/UIAssembly.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
@@ -307,14 +308,7 @@ public:
         return SetScriptReference(component, fieldName, GetOrCreateScriptingObject(&target));
     }
     static bool SetScriptReference(ScriptBehaviour& component, const char* fieldName, void* referenced) {
-        auto* instance = reinterpret_cast<ManagedObject*>(component.GetInstance());
-        const ManagedField* field = instance != nullptr ? instance->m_Class->GetField(fieldName) : nullptr;
-        if (field == nullptr || referenced == nullptr) {
-            PrintfConsole("The script field %s is missing\n", fieldName);
-            return false;
-        }
-        std::memcpy(reinterpret_cast<uint8_t*>(instance) + field->GetOffset(), &referenced, sizeof(referenced));
-        return true;
+        return LevelObjects::SetScriptReference(component, fieldName, referenced);
     }
 
     // Empty when a file cannot be written.
@@ -477,7 +471,8 @@ bool WriteDemoPicture(const std::string& path) {
 // The global managers and the first level.
 bool WriteMainData(const std::string& path, DemoSession session) {
     DemoContent content;
-    if (!content.AddGlobalManagers() || !content.AddScriptedGameObject("Spinner") ||
+    if (!content.AddGlobalManagers({kGameAssemblyName, OrvexEngine::UI::kUIAssemblyName}) ||
+        !content.AddScriptedGameObject("Spinner") ||
         !content.AddScriptedGameObject("GUIDemo") ||
         !content.AddScriptedGameObject("Countdown", "steps", kCountdownSteps) || !content.AddTrack() ||
         !content.AddScriptedGameObject("Turner") ||

@@ -1,6 +1,8 @@
 #include "Tools/ContentBuilder/DemoData/LevelObjects.h"
 
 #include "Game/DemoScripts.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedField.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
@@ -10,6 +12,7 @@
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace Orvex {
 
@@ -49,6 +52,17 @@ ScriptBehaviour* LevelObjects::AddScript(GameObject& gameObject, const ScriptAss
     if (component != nullptr)
         component->SetScript(PPtr<ScriptAsset>(script.GetInstanceID()), nullptr);
     return component;
+}
+
+bool LevelObjects::SetScriptReference(ScriptBehaviour& component, const char* fieldName, void* referenced) {
+    auto* instance = reinterpret_cast<ManagedObject*>(component.GetInstance());
+    const ManagedField* field = instance != nullptr ? instance->m_Class->GetField(fieldName) : nullptr;
+    if (field == nullptr || referenced == nullptr) {
+        PrintfConsole("The script field %s is missing\n", fieldName);
+        return false;
+    }
+    std::memcpy(reinterpret_cast<uint8_t*>(instance) + field->GetOffset(), &referenced, sizeof(referenced));
+    return true;
 }
 
 bool LevelObjects::AddTo(SerializedFileWriter& writer) const {

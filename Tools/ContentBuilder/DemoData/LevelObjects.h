@@ -46,6 +46,9 @@ public:
     ScriptAsset* AddReporterScript();
     // A script component running the script on the game object; null on failure.
     ScriptBehaviour* AddScript(GameObject& gameObject, const ScriptAsset& script);
+    // The script's field of that name made to hold the managed object; false, with a line, when the
+    // script has no such field.
+    static bool SetScriptReference(ScriptBehaviour& component, const char* fieldName, void* referenced);
     bool AddReporter(GameObject& gameObject, const ScriptAsset& script) {
         return AddScript(gameObject, script) != nullptr;
     }

@@ -4,10 +4,15 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/UI/Controls/UIControls.h"
+#include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/EventSystems/BaseEventData.h"
 #include "Runtime/UI/EventSystems/EventSystem.h"
 #include "Runtime/UI/EventSystems/EventSystemHandlers.h"
 #include "Runtime/UI/EventSystems/Tests/TapProbe.h"
+#include "Runtime/UI/Graphics/UIGraphics.h"
 
 namespace OrvexEngine::UI {
 
@@ -20,7 +25,11 @@ void Reselector::OnSelect(EventSystems::BaseEventData* eventData) {
     eventData->m_EventSystem->SetSelectedGameObject(Target(), eventData);
 }
 
+namespace {
+
 void DefineControlsTestClasses(Orvex::ManagedImage& image) {
+    RegisterUIAssembly();
+    Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kUIAssemblyName);
     using namespace EventSystems;
     using Game::DefineClass;
     using Game::kKitTestNamespace;
@@ -29,6 +38,15 @@ void DefineControlsTestClasses(Orvex::ManagedImage& image) {
     DefineClass<Reselector, Orvex::ScriptBehaviourLayout>(image, kKitTestNamespace, "Reselector")
         .Implements<ISelectHandler>()
         .Method<&Reselector::OnSelect>("OnSelect");
+}
+
+} // namespace
+
+void RegisterControlsTestImages() {
+    RegisterUIGraphics();
+    RegisterUIControls();
+    Game::RegisterKitTestImages(&DefineControlsTestClasses);
+    RegisterUIAssembly();
 }
 
 } // namespace OrvexEngine::UI

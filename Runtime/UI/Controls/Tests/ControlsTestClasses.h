@@ -23,6 +23,8 @@ struct Reselector : Orvex::ScriptBehaviourLayout {
     void OnSelect(EventSystems::BaseEventData* eventData);
 };
 
-void DefineControlsTestClasses(Orvex::ManagedImage& image);
+// The UI library with its graphics and controls, and these classes in the kit's test assembly; once,
+// after the engine's scene environment is up.
+void RegisterControlsTestImages();
 
 } // namespace OrvexEngine::UI

@@ -5,17 +5,12 @@
 #include "OrvexEngine/Api/CanvasRenderer.h"
 #include "OrvexEngine/Api/RectTransform.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
-#include "Platform/ManagedRuntime/ManagedDomain.h"
-#include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
-#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/UI/Controls/Selectable.h"
-#include "Runtime/UI/Controls/Tests/ControlsTestClasses.h"
-#include "Runtime/UI/Controls/UIControls.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
 #include "Runtime/UI/Core/Graphic.h"
 #include "Runtime/UI/Core/GraphicRaycaster.h"
@@ -25,29 +20,9 @@
 #include "Runtime/UI/EventSystems/RaycasterManager.h"
 #include "Runtime/UI/EventSystems/TouchInputModule.h"
 #include "Runtime/UI/Canvas.h"
-#include "Runtime/UI/Graphics/UIGraphics.h"
 
 namespace OrvexEngine::UI {
 namespace {
-
-void DefineTestClasses(Orvex::ManagedImage& image) {
-    RegisterUIAssembly();
-    Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kUIAssemblyName);
-    DefineControlsTestClasses(image);
-}
-
-class UIControlsEnvironment : public Orvex::EngineSceneEnvironment {
-public:
-    void SetUp() override {
-        EngineSceneEnvironment::SetUp();
-        RegisterUIGraphics();
-        RegisterUIControls();
-        Game::RegisterKitTestImages(&DefineTestClasses);
-        RegisterUIAssembly();
-    }
-};
-
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new UIControlsEnvironment);
 
 Orvex::UI::Canvas& NativeOf(Canvas canvas) {
     return *static_cast<Orvex::UI::Canvas*>(
@@ -61,24 +36,15 @@ Orvex::GameObject& NativeOf(GameObject object) {
 
 } // namespace
 
-ControlsTest::ControlsTest() : m_Scene(Game::kKitTestAssemblyName, Game::kKitTestNamespace, {kUIAssemblyName}) {
+TouchStage::TouchStage() {
     Orvex::SetScreenManager(&m_Screen);
     Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(&m_RenderLoop);
     m_RenderLoop.SetWindowRect(Orvex::Rectf{0.0F, 0.0F, 1024.0F, 1024.0F});
     Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &m_Input);
     Orvex::GetTouchInput().Initialize();
-    const GameObject canvas = ScriptBehaviour(m_Scene.AddObject("Canvas", {"Plain"})).gameObject();
-    canvas.AddComponent<RectTransform>();
-    m_Canvas = canvas.AddComponent<Canvas>();
-    NativeOf(m_Canvas).SetRenderMode(Orvex::UI::Canvas::kScreenSpaceOverlay);
-    canvas.AddComponent<GraphicRaycaster>();
-    m_System = static_cast<EventSystems::EventSystem*>(
-        m_Scene.AddObject("Events", {"EventSystem"}, EventSystems::kEventSystemsNamespace, kUIAssemblyName));
-    ScriptBehaviour(m_System).gameObject().AddComponent<EventSystems::TouchInputModule>();
-    Frame();
 }
 
-ControlsTest::~ControlsTest() {
+TouchStage::~TouchStage() {
     Orvex::GetTouchInput().Initialize();
     Orvex::SetManagerInContext(Orvex::kInputManagerSlot, nullptr);
     Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
@@ -89,6 +55,18 @@ ControlsTest::~ControlsTest() {
     CanvasUpdateRegistry::Reset();
     GraphicRegistry::Reset();
     Graphic::Reset();
+}
+
+ControlsTest::ControlsTest() : m_Scene(Game::kKitTestAssemblyName, Game::kKitTestNamespace, {kUIAssemblyName}) {
+    const GameObject canvas = ScriptBehaviour(m_Scene.AddObject("Canvas", {"Plain"})).gameObject();
+    canvas.AddComponent<RectTransform>();
+    m_Canvas = canvas.AddComponent<Canvas>();
+    NativeOf(m_Canvas).SetRenderMode(Orvex::UI::Canvas::kScreenSpaceOverlay);
+    canvas.AddComponent<GraphicRaycaster>();
+    m_System = static_cast<EventSystems::EventSystem*>(
+        m_Scene.AddObject("Events", {"EventSystem"}, EventSystems::kEventSystemsNamespace, kUIAssemblyName));
+    ScriptBehaviour(m_System).gameObject().AddComponent<EventSystems::TouchInputModule>();
+    Frame();
 }
 
 GameObject ControlsTest::AddControl(const char* name, Orvex::Vector2Layout centre, Orvex::Vector2Layout size,
@@ -119,16 +97,20 @@ void ControlsTest::Frame() {
     RunFrame({});
 }
 
+void ControlsTest::RunFrame(Orvex::PlatformTouchSet touches) {
+    RunCanvasFrame(m_Scene, m_Canvas, touches);
+}
+
 // The graphics are rebuilt and taken in by the canvas first, so that the raycaster finds them at
 // their depths; the scene's frames send no transform changes, so the canvas collects its renderers
 // anew each time.
-void ControlsTest::RunFrame(Orvex::PlatformTouchSet touches) {
+void RunCanvasFrame(Game::KitScene& scene, Canvas canvas, Orvex::PlatformTouchSet touches) {
     Canvas::ForceUpdateCanvases();
-    NativeOf(m_Canvas).GetRenderList().orderDirty = true;
-    NativeOf(m_Canvas).UpdateBatches();
+    NativeOf(canvas).GetRenderList().orderDirty = true;
+    NativeOf(canvas).UpdateBatches();
     Orvex::GetTouchInput().ProcessTouchEvents(touches, touches);
     Orvex::GetTouchInput().UpdateTouchesForFrame();
-    m_Scene.RunFrame();
+    scene.RunFrame();
 }
 
 } // namespace OrvexEngine::UI

@@ -18,10 +18,27 @@
 
 namespace OrvexEngine::UI {
 
+// One frame of the scene over the canvas, with the touches handed to the engine's touch layer.
+void RunCanvasFrame(Game::KitScene& scene, Canvas canvas, Orvex::PlatformTouchSet touches);
+
+// The square screen, window, input manager and touch layer a touched canvas needs, installed for
+// the stage's life; leaving it empties the UI library's process-wide lists too.
+class TouchStage {
+public:
+    TouchStage();
+    ~TouchStage();
+    TouchStage(const TouchStage&) = delete;
+    TouchStage& operator=(const TouchStage&) = delete;
+
+private:
+    EventSystems::SquareScreen m_Screen;
+    Orvex::RenderLoopServices m_RenderLoop;
+    Orvex::InputManager m_Input{Orvex::kMemManager, Orvex::kCreateObjectDefault};
+};
+
 class ControlsTest : public testing::Test {
 protected:
     ControlsTest();
-    ~ControlsTest() override;
 
     // A game object of the size centred at the screen point, under the canvas, with a canvas
     // renderer, an image and the classes (the UI library's unless in the test assembly's list).
@@ -34,10 +51,8 @@ protected:
     void Frame();
     void RunFrame(Orvex::PlatformTouchSet touches);
 
-    EventSystems::SquareScreen m_Screen;
-    Orvex::RenderLoopServices m_RenderLoop;
-    Orvex::InputManager m_Input{Orvex::kMemManager, Orvex::kCreateObjectDefault};
     Game::KitScene m_Scene;
+    TouchStage m_Stage;
     Canvas m_Canvas;
     EventSystems::EventSystem* m_System = nullptr;
     EventSystems::Finger m_Finger;

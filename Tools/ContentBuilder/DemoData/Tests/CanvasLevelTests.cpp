@@ -1,0 +1,99 @@
+// Tools/ContentBuilder/DemoData/Tests/CanvasLevelTests.cpp
+// The demo's canvas level as the content builder makes it, played headless: a scripted tap on the
+// overlay's button reaches its click listeners through the level's own event system, touch module
+// and raycaster, and its slider follows a scripted drag.
+#include "Assets/kit/Delegate.h"
+#include "Assets/kit/Tests/KitScene.h"
+#include "Game/DemoLevelLayout.h"
+#include "Game/DemoScripts.h"
+#include "OrvexEngine/Api/Canvas.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/OrvexEvent.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "OrvexEngine/OrvexEventClasses.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/UI/Controls/Button.h"
+#include "Runtime/UI/Controls/Slider.h"
+#include "Runtime/UI/Controls/Tests/ControlsTestClasses.h"
+#include "Runtime/UI/Controls/Tests/ControlsTestScene.h"
+#include "Runtime/UI/Core/UIAssembly.h"
+#include "Tools/ContentBuilder/DemoData/CanvasLevel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace OrvexEngine::UI {
+namespace {
+
+class CanvasLevelEnvironment : public Orvex::EngineSceneEnvironment {
+public:
+    void SetUp() override {
+        EngineSceneEnvironment::SetUp();
+        Orvex::RegisterGameScripts();
+        RegisterControlsTestImages();
+    }
+};
+
+testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new CanvasLevelEnvironment);
+
+struct Clicked : Game::Delegate<void()> {};
+
+class CanvasLevelTest : public testing::Test {
+protected:
+    CanvasLevelTest() { Orvex::ManagedTypeArgument<Clicked>::s_Class = Orvex::GetOrvexActionClass(); }
+
+    GameObject Find(const Orvex::CanvasLevel& level, const char* name) {
+        for (Orvex::Object* object : level.GetObjects().Get())
+            if (auto* gameObject = dynamic_cast<Orvex::GameObject*>(object);
+                gameObject != nullptr && std::strcmp(gameObject->GetName(), name) == 0)
+                return GameObject(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(gameObject)));
+        return GameObject();
+    }
+    // The finger at the object's middle, moved by dx, in the phase, for one frame.
+    void Touch(int32_t phase, GameObject at, float dx = 0.0F) {
+        const Vector3 middle = at.transform().position();
+        m_Finger.phase = phase;
+        m_Finger.location = {middle.x + dx, 1024.0F - middle.y};
+        const Orvex::PlatformTouch* touches[] = {&m_Finger};
+        RunCanvasFrame(m_Scene, m_Overlay, touches);
+    }
+
+    Game::KitScene m_Scene{Game::kKitTestAssemblyName, Game::kKitTestNamespace, {kUIAssemblyName, Orvex::kGameAssemblyName}};
+    TouchStage m_Stage;
+    EventSystems::Finger m_Finger;
+    Canvas m_Overlay;
+};
+
+TEST_F(CanvasLevelTest, TheOverlaysButtonAnswersAScriptedTapAndItsSliderFollowsAScriptedDrag) {
+    Orvex::CanvasLevel level;
+    ASSERT_TRUE(level.Build());
+    m_Overlay = Find(level, "OverlayCanvas").GetComponent<Canvas>();
+    const GameObject buttonObject = Find(level, "CanvasButton");
+    const GameObject sliderObject = Find(level, "CanvasSlider");
+    Button* button = buttonObject.GetComponent<Button>();
+    Slider* slider = sliderObject.GetComponent<Slider>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(slider, nullptr);
+    int32_t clicks = 0;
+    int32_t* counted = &clicks;
+    Events::OrvexEvent(button->onClick()).AddListener(Game::MakeDelegate<Clicked>([counted] { ++*counted; }));
+    RunCanvasFrame(m_Scene, m_Overlay, {});
+    Touch(Orvex::kTouchBegan, buttonObject);
+    Touch(Orvex::kTouchEnded, buttonObject);
+    EXPECT_EQ(clicks, 1);
+
+    const float quarter = Orvex::kCanvasSliderWidth / 4.0F;
+    Touch(Orvex::kTouchBegan, sliderObject, -quarter);
+    EXPECT_FLOAT_EQ(slider->value(), 0.25F) << "the press on the track jumps there";
+    Touch(Orvex::kTouchMoved, sliderObject, quarter);
+    EXPECT_FLOAT_EQ(slider->value(), 0.75F);
+    Touch(Orvex::kTouchEnded, sliderObject, quarter);
+    EXPECT_EQ(clicks, 1) << "the slider's touch is its own";
+}
+
+} // namespace
+} // namespace OrvexEngine::UI
