@@ -3,7 +3,8 @@
 // The demo level's canvases: an overlay canvas, a camera canvas of the corner's own camera and a
 // world canvas before that camera, each with one square whose script fills it in the colour of its
 // canvas's render mode as the level starts; the overlay also holds a button and a slider of the
-// canvas UI library, which an event system with the touch module feeds.
+// canvas UI library, which an event system with the touch module feeds, and an input field whose
+// label draws in a font of the level's own.
 #include "Runtime/Meshes/Vector2f.h"
 #include "Tools/ContentBuilder/DemoData/LevelObjects.h"
 
@@ -46,10 +47,14 @@ private:
     GameObject* AddImage(const char* name, Transform* parent, const Vector2f* size);
     bool AddControls(UI::Canvas& overlay);
     bool AddSlider(Transform* canvas);
+    bool AddInputField(Transform* canvas);
+    // DejaVu Sans rendered on demand, with its atlas, stored in the level.
+    Object* AddFont();
 
     std::vector<GameObject*> m_GameObjects;
     ScriptAsset* m_Script = nullptr;
     std::vector<ScriptAsset*> m_UIScripts;
+    std::vector<Object*> m_Assets;
     LevelObjects m_Objects;
 };
 
