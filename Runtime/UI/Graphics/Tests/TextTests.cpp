@@ -3,8 +3,12 @@
 // is made again when its font's glyph texture was rebuilt; the font settings' stored sizes load
 // clamped.
 #include "OrvexEngine/Api/Canvas.h"
+#include "OrvexEngine/Api/ISerializationCallbackReceiver.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Text/Font.h"
 #include "Runtime/Text/FontEngineServices.h"
@@ -71,6 +75,19 @@ TEST_F(TextTest, DefaultFontDataAndStoredSizesLoadClampedWhileCodeSetsAsGiven) {
     data.OnAfterDeserialize();
     EXPECT_EQ((std::vector<int32_t>{data.fontSize(), data.minSize(), data.maxSize()}),
               (std::vector<int32_t>{300, 0, 300}));
+
+    // The loader calls the block's callback through the engine's interface, on the value as a box
+    // holds it.
+    data.fontSize(500);
+    Orvex::ManagedObject* box = Orvex::ManagedHeap::Box(Orvex::ManagedValueClass<FontData>::s_Class, &data);
+    const Orvex::ManagedMethod* declared =
+        FindEngineClass(ISerializationCallbackReceiver::kClassName)->FindMethod("OnAfterDeserialize", 0, 0);
+    ASSERT_NE(declared, nullptr);
+    const Orvex::ManagedMethod* callback = box->m_Class->GetVirtualMethod(declared);
+    ASSERT_NE(callback, nullptr);
+    Orvex::ManagedObject* exception = nullptr;
+    callback->Invoke(box, nullptr, &exception);
+    EXPECT_EQ(static_cast<FontData*>(Orvex::ManagedObjectGetData(box))->fontSize(), 300);
 }
 
 TEST_F(TextTest, DrawsAQuadPerVisibleCharacterInCanvasUnits) {
