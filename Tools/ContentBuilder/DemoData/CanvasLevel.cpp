@@ -215,12 +215,11 @@ Object* CanvasLevel::AddFont() {
     font->m_Texture = PPtr<Texture>(atlas->GetInstanceID());
     font->m_FontNames = {"Arial"};
     font->OnLoaded(Font::kLoadedFromFile);
-    m_Objects.Append(*atlas);
-    m_Objects.Append(*font);
+    m_FontInstanceID = font->GetInstanceID();
     return font;
 }
 
-// A field image with a label stretched over it, in the level's font.
+// A field image with a label stretched over it, in the font.
 bool CanvasLevel::AddInputField(Transform* canvas) {
     const Vector2f size(kCanvasInputWidth, kCanvasInputHeight);
     GameObject* field = AddImage("CanvasInputField", canvas, &size);
