@@ -77,8 +77,9 @@ struct InputField : Selectable {
     VertexList* m_Vbo;
     bool m_UpdateDrag;
     bool m_DragPositionOutOfBounds;
-    Orvex::CoroutineLayout* m_BlinkCoroutine;
-    Orvex::CoroutineLayout* m_DragCoroutine;
+    // The running coroutines' handles, null while none runs.
+    Orvex::ManagedObject* m_BlinkCoroutine;
+    Orvex::ManagedObject* m_DragCoroutine;
     // The text component's dirty-vertices listeners, made once so that both can be taken off.
     Graphic::DirtyCallback* m_MarkGeometryCallback;
     Graphic::DirtyCallback* m_UpdateLabelCallback;

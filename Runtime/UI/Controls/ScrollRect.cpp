@@ -29,9 +29,6 @@ namespace {
 using EventSystems::PointerEventData;
 using Bounds = ScrollRect::Bounds;
 
-// OrvexAction<float>, which the scrollbars' events call.
-struct PositionListener : Game::Delegate<void(float)> {};
-
 constexpr float kNormalizedMoveThreshold = 0.01F;
 
 float Get(const Orvex::Vector3Layout& v, int axis) {
@@ -66,12 +63,7 @@ bool Differ(const Bounds& a, const Bounds& b) {
     return Vector3(a.center) != Vector3(b.center) || Vector3(a.extents) != Vector3(b.extents);
 }
 
-Orvex::Vector3Layout* Corners(Orvex::ManagedArray* corners) {
-    return static_cast<Orvex::Vector3Layout*>(
-        Orvex::ManagedArrayElementAddress(corners, 0, sizeof(Orvex::Vector3Layout)));
-}
-
-void Listen(Scrollbar* scrollbar, Orvex::ManagedDelegate* listener, bool add) {
+void Listen(Scrollbar* scrollbar, ScrollRect::ScrollbarListener* listener, bool add) {
     if (!ScriptBehaviour(scrollbar) || listener == nullptr)
         return;
     const Events::OrvexEventOf<float> event(scrollbar->onValueChanged());
@@ -103,9 +95,10 @@ void ScrollRect::Construct() {
         Orvex::ManagedHeap::NewObject(Orvex::ManagedTypeArgument<ScrollRectEvent>::s_Class));
     if (m_OnValueChanged != nullptr)
         m_OnValueChanged->ConstructOne();
-    m_Corners = Orvex::ManagedHeap::NewArray(Game::ManagedClassFor<Orvex::Vector3Layout>(), 4);
-    m_HorizontalListener = Game::MakeDelegate<PositionListener>(this, &ScrollRect::SetHorizontalNormalizedPosition);
-    m_VerticalListener = Game::MakeDelegate<PositionListener>(this, &ScrollRect::SetVerticalNormalizedPosition);
+    m_Corners = static_cast<Game::ArrayOf<Orvex::Vector3Layout>*>(
+        Orvex::ManagedHeap::NewArray(Game::ManagedClassFor<Orvex::Vector3Layout>(), 4));
+    m_HorizontalListener = Game::MakeDelegate<ScrollRect::ScrollbarListener>(this, &ScrollRect::SetHorizontalNormalizedPosition);
+    m_VerticalListener = Game::MakeDelegate<ScrollRect::ScrollbarListener>(this, &ScrollRect::SetVerticalNormalizedPosition);
 }
 
 void ScrollRect::horizontalScrollbar(Scrollbar* value) {
@@ -392,7 +385,7 @@ ScrollRect::Bounds ScrollRect::GetBounds() {
     Vector3 max{-kLargest, -kLargest, -kLargest};
     m_Content.GetWorldCorners(m_Corners);
     const Matrix4x4 toLocal = viewRect().worldToLocalMatrix();
-    const Orvex::Vector3Layout* corners = Corners(m_Corners);
+    const Orvex::Vector3Layout* corners = m_Corners->begin();
     for (int index = 0; index < 4; ++index) {
         const Vector3 v = toLocal.MultiplyPoint3x4(corners[index]);
         min = Vector3::Min(v, min);
@@ -430,7 +423,7 @@ void DefineScrollRect(Orvex::ManagedImage& image) {
     Orvex::ManagedTypeArgument<T::ScrollRectEvent>::s_Class = image.DefineClass<Orvex::OrvexEventLayout>(
         kUINamespace, "ScrollRect/ScrollRectEvent", Orvex::GetGenericOrvexEventClass()->MakeGenericInstance(vector2),
         Orvex::kManagedTypeNestedPublic | Orvex::kManagedTypeSerializable);
-    Orvex::ManagedTypeArgument<PositionListener>::s_Class =
+    Orvex::ManagedTypeArgument<ScrollRect::ScrollbarListener>::s_Class =
         Orvex::GetGenericOrvexActionClass()->MakeGenericInstance(Game::ManagedClassFor<float>());
     using EventSystems::IBeginDragHandler;
     using EventSystems::IDragHandler;
@@ -459,9 +452,13 @@ void DefineScrollRect(Orvex::ManagedImage& image) {
         .Field<&T::m_PointerStartLocalCursor>("m_PointerStartLocalCursor")
         .Field<&T::m_ContentStartPosition>("m_ContentStartPosition")
         .Field<&T::m_ViewRect>("m_ViewRect")
+        .Field<&T::m_ContentBounds>("m_ContentBounds")
+        .Field<&T::m_ViewBounds>("m_ViewBounds")
         .Field<&T::m_Velocity>("m_Velocity")
         .Field<&T::m_Dragging>("m_Dragging")
         .Field<&T::m_PrevPosition>("m_PrevPosition")
+        .Field<&T::m_PrevContentBounds>("m_PrevContentBounds")
+        .Field<&T::m_PrevViewBounds>("m_PrevViewBounds")
         .Field<&T::m_HasRebuiltLayout>("m_HasRebuiltLayout")
         .Field<&T::m_Corners>("m_Corners")
         .Field<&T::m_HorizontalListener>("m_HorizontalListener")

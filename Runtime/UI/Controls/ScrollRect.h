@@ -4,6 +4,7 @@
 // wheel: the content is kept over the view (freely, with a rubber band, or clamped), moves on with
 // inertia after a drag, springs back, keeps two scrollbars in step and reports its normalized
 // position.
+#include "Assets/kit/Delegate.h"
 #include "OrvexEngine/Api/RectTransform.h"
 #include "OrvexEngine/Api/Vector2.h"
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
@@ -16,7 +17,6 @@
 #include <cstdint>
 
 namespace Orvex {
-struct ManagedArray;
 class ManagedImage;
 } // namespace Orvex
 
@@ -28,11 +28,10 @@ struct ScrollRect : EventSystems::UIBehaviour {
     enum class MovementType : int32_t { Unrestricted = 0, Elastic = 1, Clamped = 2 };
     // OrvexEngine.UI.ScrollRect/ScrollRectEvent: an event of one Vector2.
     struct ScrollRectEvent : Orvex::OrvexEventLayout {};
-    // An axis-aligned box of the view's local space.
-    struct Bounds {
-        Orvex::Vector3Layout center;
-        Orvex::Vector3Layout extents;
-    };
+    // OrvexAction<float>: a scrollbar's value handed to the matching axis.
+    struct ScrollbarListener : Game::Delegate<void(float)> {};
+    // An axis-aligned box of the view's local space: centre and half-extents.
+    using Bounds = Orvex::BoundsLayout;
 
     RectTransform m_Content;
     bool m_Horizontal;
@@ -57,10 +56,10 @@ struct ScrollRect : EventSystems::UIBehaviour {
     Bounds m_PrevContentBounds;
     Bounds m_PrevViewBounds;
     bool m_HasRebuiltLayout;
-    Orvex::ManagedArray* m_Corners;
+    Game::ArrayOf<Orvex::Vector3Layout>* m_Corners;
     // The scrollbars' listeners, made once so that each can be taken off again.
-    Orvex::ManagedDelegate* m_HorizontalListener;
-    Orvex::ManagedDelegate* m_VerticalListener;
+    ScrollbarListener* m_HorizontalListener;
+    ScrollbarListener* m_VerticalListener;
 
     void Construct();
     RectTransform content() { return m_Content; }
