@@ -212,7 +212,6 @@ void InputField::Construct() {
     m_Text = Managed({});
     m_CaretBlinkRate = 1.7F;
     m_OriginalText = Managed({});
-    m_ProcessingEvent = Event::New();
     m_Vbo = EventSystems::ValueList<UIVertex>::New();
     m_MarkGeometryCallback = Game::MakeDelegate<Graphic::DirtyCallback>(this, &InputField::MarkGeometryAsDirty);
     m_UpdateLabelCallback = Game::MakeDelegate<Graphic::DirtyCallback>(this, &InputField::UpdateLabel);
@@ -582,6 +581,9 @@ void InputField::OnUpdateSelected(BaseEventData* eventData) {
     if (!m_AllowInput)
         return;
     bool consumedEvent = false;
+    // Made on first use, not with the field: a field is made too where no GUI events exist.
+    if (!m_ProcessingEvent)
+        m_ProcessingEvent = Event::New();
     while (Event::PopEvent(m_ProcessingEvent)) {
         if (m_ProcessingEvent.rawType() != EventType::KeyDown)
             continue;
