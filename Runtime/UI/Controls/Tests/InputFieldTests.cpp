@@ -354,5 +354,25 @@ TEST_F(InputFieldTest, APointerHalfwayOverACharacterTakesTheIndexAfterIt) {
     EXPECT_EQ(field->GetCharacterIndexFromPosition({1000.0F, 0.0F}), 2);
 }
 
+TEST_F(InputFieldTest, AWideSingleLineShowsAWindowThatFollowsTheCaret) {
+    const std::string wide(100, 'a');
+    InputField* field = AddField(wide.c_str());
+    Focus(field);
+    field->MoveTextEnd(false);
+    const std::string atEnd = Utf8(field->textComponent()->text());
+    ASSERT_FALSE(atEnd.empty());
+    EXPECT_LT(atEnd.size(), wide.size()) << "the rectangle holds only part of the text";
+    EXPECT_EQ((std::vector<int32_t>{field->m_DrawStart, field->m_DrawEnd}),
+              (std::vector<int32_t>{static_cast<int32_t>(wide.size() - atEnd.size()), 100}));
+    field->MoveTextStart(false);
+    EXPECT_EQ(field->m_DrawStart, 0);
+    EXPECT_EQ(Utf8(field->textComponent()->text()).size(), atEnd.size());
+    field->contentType(InputField::ContentType::Password);
+    field->UpdateLabel();
+    const std::string masked = Utf8(field->textComponent()->text());
+    EXPECT_EQ(masked, std::string(masked.size(), '*')) << "the window of the masked text, masked";
+    EXPECT_TRUE(!masked.empty() && masked.size() < wide.size());
+}
+
 } // namespace
 } // namespace OrvexEngine::UI
