@@ -79,6 +79,11 @@ constexpr float kCanvasSliderY = 240.0f;
 constexpr float kCanvasSliderWidth = 160.0f;
 constexpr float kCanvasSliderHeight = 20.0f;
 constexpr float kCanvasSliderHandleWidth = 20.0f;
+// The overlay canvas's input field, below the slider, its label stretched over it.
+constexpr float kCanvasInputX = 155.0f;
+constexpr float kCanvasInputY = 190.0f;
+constexpr float kCanvasInputWidth = 160.0f;
+constexpr float kCanvasInputHeight = 30.0f;
 
 // The terrain's corner: its first terrain's trees stand on a ring round kTerrainTreeRingX,
 // kTerrainTreeRingZ, evenly, the first towards +X and the next ones turning towards +Z. A camera of its own

@@ -2,6 +2,8 @@
 #include "Runtime/UI/Controls/UIControls.h"
 
 #include "Runtime/UI/Controls/Button.h"
+#include "Runtime/UI/Controls/InputField.h"
+#include "Runtime/UI/Controls/ScrollRect.h"
 #include "Runtime/UI/Controls/Scrollbar.h"
 #include "Runtime/UI/Controls/Selectable.h"
 #include "Runtime/UI/Controls/Slider.h"
@@ -18,6 +20,8 @@ void DefineUIControls(Orvex::ManagedImage& image) {
     DefineToggleGroup(image);
     DefineSlider(image);
     DefineScrollbar(image);
+    DefineScrollRect(image);
+    DefineInputField(image);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "Runtime/UI/Core/SetPropertyUtility.h"
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/EventSystems/ValueList.h"
+#include "Runtime/UI/Graphics/LayoutElementSlots.h"
 #include "Runtime/UI/Layout/LayoutInterfaces.h"
 
 #include <cmath>
@@ -624,7 +625,8 @@ void DefineImage(Orvex::ManagedImage& image) {
     // The engine's interface has no layout of its own to find its class through.
     Orvex::ManagedTypeArgument<ISerializationCallbackReceiver>::s_Class =
         FindEngineClass(ISerializationCallbackReceiver::kClassName);
-    Game::DefineClass<T, MaskableGraphic>(image, kUINamespace, "Image")
+    auto definition = Game::DefineClass<T, MaskableGraphic>(image, kUINamespace, "Image");
+    definition
         .Attribute(AddComponentMenu(String("UI/Image"), 10))
         .Implements<ICanvasRaycastFilter>()
         .Implements<ISerializationCallbackReceiver>()
@@ -662,17 +664,9 @@ void DefineImage(Orvex::ManagedImage& image) {
         .Override<&T::OnFillVBO>("OnFillVBO")
         .Override<&T::SetNativeSize>("SetNativeSize")
         .Virtual<&T::OnBeforeSerialize>("OnBeforeSerialize")
-        .Virtual<&T::OnAfterDeserialize>("OnAfterDeserialize")
-        .Virtual<&T::CalculateLayoutInputHorizontal>("CalculateLayoutInputHorizontal")
-        .Virtual<&T::CalculateLayoutInputVertical>("CalculateLayoutInputVertical")
-        .Virtual<&T::minWidth>("get_minWidth")
-        .Virtual<&T::preferredWidth>("get_preferredWidth")
-        .Virtual<&T::flexibleWidth>("get_flexibleWidth")
-        .Virtual<&T::minHeight>("get_minHeight")
-        .Virtual<&T::preferredHeight>("get_preferredHeight")
-        .Virtual<&T::flexibleHeight>("get_flexibleHeight")
-        .Virtual<&T::layoutPriority>("get_layoutPriority")
-        .Virtual<&T::IsRaycastLocationValid>("IsRaycastLocationValid");
+        .Virtual<&T::OnAfterDeserialize>("OnAfterDeserialize");
+    DefineLayoutElementSlots<T>(definition);
+    definition.Virtual<&T::IsRaycastLocationValid>("IsRaycastLocationValid");
 }
 
 } // namespace OrvexEngine::UI

@@ -4,6 +4,7 @@
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/Graphics/Image.h"
 #include "Runtime/UI/Graphics/RawImage.h"
+#include "Runtime/UI/Graphics/Text.h"
 #include "Runtime/UI/Layout/LayoutRebuilder.h"
 
 namespace OrvexEngine::UI {
@@ -12,6 +13,7 @@ namespace {
 void DefineUIGraphics(Orvex::ManagedImage& image) {
     DefineImage(image);
     DefineRawImage(image);
+    DefineText(image);
 }
 
 } // namespace

@@ -4,15 +4,24 @@
 #include "Game/DemoLevelLayout.h"
 #include "Game/DemoScripts.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Runtime/Text/Font.h"
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/CanvasRenderer.h"
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
+#include "Runtime/UI/Graphics/Text.h"
 #include "Runtime/UI/RectTransform.h"
+#include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace Orvex {
 
@@ -24,6 +33,8 @@ CanvasLevel::~CanvasLevel() {
         DestroySingleObject(m_Script);
     for (ScriptAsset* script : m_UIScripts)
         DestroySingleObject(script);
+    for (Object* asset : m_Assets)
+        DestroySingleObject(asset);
 }
 
 bool CanvasLevel::Build() {
@@ -151,7 +162,7 @@ bool CanvasLevel::AddControls(UI::Canvas& overlay) {
         return false;
     static_cast<UI::RectTransform*>(button->GetTransformComponent())
         ->SetAnchoredPosition(Vector2f(kCanvasButtonX, kCanvasButtonY));
-    return AddSlider(canvas.GetTransformComponent());
+    return AddSlider(canvas.GetTransformComponent()) && AddInputField(canvas.GetTransformComponent());
 }
 
 // A track image with a fill area and its fill, and a handle area whose handle slides over it.
@@ -184,6 +195,57 @@ bool CanvasLevel::AddSlider(Transform* canvas) {
                                             GetOrCreateScriptingObject(fill->GetTransformComponent())) &&
            LevelObjects::SetScriptReference(*slider, "m_HandleRect",
                                             GetOrCreateScriptingObject(handle->GetTransformComponent()));
+}
+
+Object* CanvasLevel::AddFont() {
+    std::ifstream file(kBuiltinFontFile, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Texture2D* atlas = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemBaseObject);
+    m_Assets.push_back(atlas);
+    auto* font = static_cast<Font*>(Object::Produce(Font::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    m_Assets.push_back(font);
+    // One clear texel: a stored image the load accepts; the font sizes its atlas on first use.
+    if (bytes.empty() || !atlas->InitTexture(1, 1, kTexFormatAlpha8, 0, 1)) {
+        PrintfConsole("The canvas level's font %s cannot be read\n", kBuiltinFontFile);
+        return nullptr;
+    }
+    atlas->SetName("Canvas Font Texture");
+    font->Reset();
+    font->SetName("CanvasFont");
+    font->m_ConvertCase = Font::kDynamicConvertCase;
+    font->m_FontSize = 16;
+    font->m_FontData = std::move(bytes);
+    font->m_Texture = PPtr<Texture>(atlas->GetInstanceID());
+    font->m_FontNames = {"Arial"};
+    font->OnLoaded(Font::kLoadedFromFile);
+    m_FontInstanceID = font->GetInstanceID();
+    return font;
+}
+
+// A field image with a label stretched over it, in the font.
+bool CanvasLevel::AddInputField(Transform* canvas) {
+    const Vector2f size(kCanvasInputWidth, kCanvasInputHeight);
+    GameObject* field = AddImage("CanvasInputField", canvas, &size);
+    ScriptBehaviour* input =
+        field != nullptr ? AddUIScript(*field, OrvexEngine::UI::kUINamespace, "InputField") : nullptr;
+    if (input == nullptr)
+        return false;
+    auto* fieldRect = static_cast<UI::RectTransform*>(field->GetTransformComponent());
+    fieldRect->SetAnchoredPosition(Vector2f(kCanvasInputX, kCanvasInputY));
+    GameObject* label = AddUIObject("Text", fieldRect);
+    if (label == nullptr || m_Objects.Add<UI::CanvasRenderer>(*label) == nullptr)
+        return false;
+    auto* labelRect = static_cast<UI::RectTransform*>(label->GetTransformComponent());
+    labelRect->SetAnchorMin(Vector2f(0.0f, 0.0f));
+    labelRect->SetAnchorMax(Vector2f(1.0f, 1.0f));
+    labelRect->SetSizeDelta(Vector2f(0.0f, 0.0f));
+    ScriptBehaviour* text = AddUIScript(*label, OrvexEngine::UI::kUINamespace, "Text");
+    Object* font = AddFont();
+    if (text == nullptr || font == nullptr)
+        return false;
+    auto* shown = reinterpret_cast<OrvexEngine::UI::Text*>(text->GetInstance());
+    shown->m_FontData.m_Font = OrvexEngine::Font(AsEngineObject(GetOrCreateScriptingObject(font)));
+    return LevelObjects::SetScriptReference(*input, "m_TextComponent", shown);
 }
 
 } // namespace Orvex

@@ -3,7 +3,8 @@
 // The demo level's canvases: an overlay canvas, a camera canvas of the corner's own camera and a
 // world canvas before that camera, each with one square whose script fills it in the colour of its
 // canvas's render mode as the level starts; the overlay also holds a button and a slider of the
-// canvas UI library, which an event system with the touch module feeds.
+// canvas UI library, which an event system with the touch module feeds, and an input field whose
+// label draws in the built-in font.
 #include "Runtime/Meshes/Vector2f.h"
 #include "Tools/ContentBuilder/DemoData/LevelObjects.h"
 
@@ -32,6 +33,9 @@ public:
     bool Build();
 
     const LevelObjects& GetObjects() const { return m_Objects; }
+    // The font the input field's label refers to: the built-in font's file, loaded to play the
+    // level in memory; a written level refers to the built-in resources' font in its place.
+    int32_t GetFontInstanceID() const { return m_FontInstanceID; }
 
 private:
     // A game object with a rect transform, under the parent when one is given.
@@ -46,10 +50,15 @@ private:
     GameObject* AddImage(const char* name, Transform* parent, const Vector2f* size);
     bool AddControls(UI::Canvas& overlay);
     bool AddSlider(Transform* canvas);
+    bool AddInputField(Transform* canvas);
+    // The built-in font's file rendered on demand, with its atlas; not among the level's objects.
+    Object* AddFont();
 
     std::vector<GameObject*> m_GameObjects;
     ScriptAsset* m_Script = nullptr;
     std::vector<ScriptAsset*> m_UIScripts;
+    std::vector<Object*> m_Assets;
+    int32_t m_FontInstanceID = 0;
     LevelObjects m_Objects;
 };
 

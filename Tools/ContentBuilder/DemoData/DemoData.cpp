@@ -242,7 +242,13 @@ public:
     }
     bool AddTerrain() { return m_Terrain.emplace().Build(); }
     bool AddPrimitives() { return m_Primitives.emplace().Build(); }
-    bool AddCanvases() { return m_Canvases.emplace().Build(); }
+    // Its input field's label refers to the built-in font in the built-in resources.
+    bool AddCanvases() {
+        if (!m_Canvases.emplace().Build())
+            return false;
+        m_Externals.emplace_back(m_Canvases->GetFontInstanceID(), kBuiltinResourcesReference, kBuiltinFontPathID);
+        return true;
+    }
     bool AddCloth() { return m_Cloth.emplace().Build(); }
     bool AddCharacter() { return m_Character.emplace().Build(); }
     // Its texts' renderer refers to the built-in font's material in the built-in resources.

@@ -13,6 +13,7 @@
 #include "Runtime/UI/Controls/Toggle.h"
 #include "Runtime/UI/Controls/ToggleGroup.h"
 #include "Runtime/UI/Core/Graphic.h"
+#include "Runtime/UI/Core/UIAssembly.h"
 
 #include <gtest/gtest.h>
 
