@@ -208,6 +208,7 @@ void CullScene(SceneCullingParameters& parameters, CullResults& results) {
                 wantsMessage.push_back(node.renderer);
             VisibleNode visible;
             visible.renderer = node.renderer;
+            visible.layer = node.layer;
             results.visibleNodes.push_back(visible);
         }
     }
@@ -242,7 +243,7 @@ void CullSceneLights(const SceneCullingParameters& parameters, CullResults& resu
             object.localToWorld = node.worldMatrix;
             object.inverseScale = node.invScale;
             object.rendererKind = renderer.GetRendererType();
-            object.layerMask = 1u << renderer.GetLayer();
+            object.layerMask = 1u << node.layer;
             object.lightmapped = (renderer.GetLightmapIndexInt() >= 0 &&
                                   renderer.GetLightmapIndexInt() < kFirstUnlitLightmapIndex) ||
                                  (probesInUse && GetLightProbeLitRenderer(renderer) != nullptr);

@@ -188,7 +188,7 @@ void BuildForwardObjectLights(std::vector<uint8_t>& buffer, const ActiveLights& 
     }
 
     Renderer* probeLit = request.lightProbes != nullptr ? GetLightProbeLitRenderer(*node.renderer) : nullptr;
-    const uint32_t layerMask = 1u << node.renderer->GetLayer();
+    const uint32_t layerMask = 1u << node.layer;
     if (lights.hasMainLight) {
         const ActiveLight& main = lights.lights[0];
         // The probes hold what an auto-lightmapped sun gives outside dual lightmaps.

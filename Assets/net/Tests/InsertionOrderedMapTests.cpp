@@ -96,6 +96,7 @@ TEST(InsertionOrderedMap, DecodedRunStoresAsSetWould) {
         {"one slot", {}, {{0, 1}, {65, 2}, {130, 3}, {65, 4}, {-1, 5}}, whole, {{0, 1}, {65, 4}, {130, 3}, {-1, 5}}},
         {"fails part-way", {{9, 90}}, {{1, 10}, {9, 91}, {2, 20}}, 2, {{9, 91}, {1, 10}}},
         {"fails at once", {{9, 90}}, {{1, 10}}, 0, {{9, 90}}},
+        {"fails after a repeat", {}, {{1, 10}, {2, 20}, {1, 11}, {3, 30}}, 3, {{1, 11}, {2, 20}}},
         {"indexed", {}, longRun, whole, longExpected},
         {"indexed, fails part-way", {}, longRun, 35, Entries(longRun.begin(), longRun.begin() + 35)},
     };
@@ -105,9 +106,10 @@ TEST(InsertionOrderedMap, DecodedRunStoresAsSetWould) {
             map.Set(key, value);
         size_t next = 0;
         const bool stored = map.SetEach(c.read.size(), [&](int16_t& key, int32_t& value) {
+            key = c.read[next].first;
+            // A failing read may leave its key written: the entry must not be stored.
             if (next == c.failsAt)
                 return false;
-            key = c.read[next].first;
             value = c.read[next].second;
             ++next;
             return true;

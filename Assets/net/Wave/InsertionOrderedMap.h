@@ -30,55 +30,27 @@ public:
     }
     // Stores `count` entries that `read(key, value)` decodes one after another, as Set would store
     // them, and stops at the first that fails, keeping those stored before it. The entries grow
-    // once for the whole run; a map small enough to go unindexed reads each entry in its place.
-    // While the keys arrive in ascending order, as tables mostly are written, a key greater than
-    // the last is new; from the first that is not, keys are found through a table on the stack
-    // instead of a search.
+    // once for the whole run; a map small enough to go unindexed reads the whole run into its
+    // tail first and then folds the keys read twice, so the reading loop does no key work.
     template <typename Read>
     bool SetEach(size_t count, Read read) {
         if (!m_Index.empty() || m_Entries.size() + count > kIndexedFrom) {
             m_Entries.reserve(m_Entries.size() + count);
             return SetEachIndexed(count, read);
         }
-        size_t size = m_Entries.size();
-        // Whatever way the run ends, only the entries stored stay, never one half read.
-        struct Trim {
-            std::vector<Entry>& entries;
-            const size_t& size;
-            ~Trim() {
-                if (entries.size() != size)
-                    entries.resize(size);
-            }
-        } trim{m_Entries, size};
-        m_Entries.resize(size + count);
-        Entry* const entries = m_Entries.data();
-        KeyPlaceTable<K> places;
-        // The entries [0, tabled) are in the table; none are while the keys stored ascend.
-        size_t tabled = 0;
-        const auto placeOf = [&](const K& key) {
-            if (tabled == 0 && (size == 0 || entries[size - 1].first < key))
-                return size;
-            for (; tabled < size; ++tabled)
-                places.FindOrAdd(entries[tabled].first, entries, tabled);
-            const size_t place = places.FindOrAdd(key, entries, size);
-            // A new key is in the table already, at the place it is about to take.
-            tabled = place == size ? size + 1 : size;
-            return place;
-        };
-        // Keys held before may be in any order: they all go into the table.
-        if (size != 0)
-            placeOf(entries[size - 1].first);
-        for (size_t index = 0; index < count; ++index) {
-            Entry& next = entries[size];
-            if (!read(next.first, next.second))
-                return false;
-            const size_t place = placeOf(next.first);
-            if (place < size)
-                entries[place].second = std::move(next.second);
-            else
-                ++size;
+        const size_t held = m_Entries.size();
+        m_Entries.reserve(held + count);
+        bool whole = true;
+        for (size_t index = 0; index < count && whole; ++index) {
+            K key{};
+            V value{};
+            // Only whole entries are stored, never the one that failed half read.
+            whole = read(key, value);
+            if (whole)
+                m_Entries.emplace_back(key, std::move(value));
         }
-        return true;
+        m_Entries.resize(FoldRepeatedKeys(held, m_Entries.size()));
+        return whole;
     }
     // Null when the key is absent.
     const V* Find(const K& key) const {
@@ -126,6 +98,37 @@ private:
         }
         const auto found = m_Index.find(key);
         return found == m_Index.end() ? m_Entries.size() : found->second;
+    }
+    // Folds the entries [held, end), read after the distinct keys [0, held), as Set would have
+    // stored them one by one, and returns the count that stays. While the keys of a map read
+    // whole arrive in ascending order, as tables mostly are written, each is new and stays where
+    // it is; from the first that is not, keys are found through a table on the stack instead of a
+    // search.
+    size_t FoldRepeatedKeys(size_t held, size_t end) {
+        Entry* const entries = m_Entries.data();
+        size_t size = held;
+        if (held == 0 && end != 0) {
+            size = 1;
+            while (size < end && entries[size - 1].first < entries[size].first)
+                ++size;
+        }
+        if (size == end)
+            return size;
+        KeyPlaceTable<K> places;
+        for (size_t place = 0; place < size; ++place)
+            places.FindOrAdd(entries[place].first, entries, place);
+        for (size_t index = size; index < end; ++index) {
+            // A new key is in the table already, at the place it is about to take.
+            const size_t place = places.FindOrAdd(entries[index].first, entries, size);
+            if (place < size) {
+                entries[place].second = std::move(entries[index].second);
+                continue;
+            }
+            if (index != size)
+                entries[size] = std::move(entries[index]);
+            ++size;
+        }
+        return size;
     }
     template <typename Read>
     bool SetEachIndexed(size_t count, Read& read) {

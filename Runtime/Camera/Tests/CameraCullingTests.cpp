@@ -74,6 +74,7 @@ TEST_F(CameraCulling, KeepsRenderersInTheFrustumAndTheCullingMask) {
     ASSERT_TRUE(results.isValid);
     EXPECT_EQ(Visible(results), (std::vector<const BaseRenderer*>{&ahead, &layered}));
     EXPECT_EQ(results.visibleNodes[0].worldAABB.m_Center, Vector3f(0, 0, 10)) << "placement copied";
+    EXPECT_EQ(results.visibleNodes[1].layer, 4) << "layer copied";
     EXPECT_TRUE(ahead.IsVisibleInScene());
 }
 

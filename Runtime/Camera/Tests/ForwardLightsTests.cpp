@@ -136,6 +136,8 @@ TEST_F(ForwardLights, BrightestUncookedDirectionalLightIsTheMainLight) {
     sun.SetCullingMask(1u << 4);
     Activate({&sun, &shadowed}, true);
     EXPECT_EQ(Build(0).mainLight, &m_Lights.lights[1]);
+    m_Node.layer = 4;
+    EXPECT_EQ(Build(0).mainLight, &m_Lights.lights[0]);
 }
 
 TEST_F(ForwardLights, LightsBeyondFourVertexLightsGoToSphericalHarmonics) {
