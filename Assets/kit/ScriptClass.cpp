@@ -47,9 +47,11 @@ bool LayoutCoverage::Check(const ManagedClass& klass) const {
     return true;
 }
 
-void AddFormerName(ManagedField& field, const char* formerName) {
-    const OrvexEngine::FormerlySerializedAsAttribute attribute(ManagedStringFromUTF8(formerName));
-    field.AddAttributeObject(attribute.ToManagedObject());
+void AddFormerNames(ManagedField& field, std::initializer_list<const char*> formerNames) {
+    for (const char* formerName : formerNames) {
+        const OrvexEngine::FormerlySerializedAsAttribute attribute(ManagedStringFromUTF8(formerName));
+        field.AddAttributeObject(attribute.ToManagedObject());
+    }
 }
 
 bool ReportUndefinedType(const ManagedClass& klass, const char* member) {

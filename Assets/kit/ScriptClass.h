@@ -54,8 +54,8 @@ private:
     uint64_t m_Covered[kMaxLayoutBytes / 64] = {};
 };
 
-// Gives the field the engine's FormerlySerializedAsAttribute with that name.
-void AddFormerName(Orvex::ManagedField& field, const char* formerName);
+// Gives the field the engine's FormerlySerializedAsAttribute for each of the names.
+void AddFormerNames(Orvex::ManagedField& field, std::initializer_list<const char*> formerNames);
 // Reports a method or field whose managed type is not defined yet; answers false.
 bool ReportUndefinedType(const Orvex::ManagedClass& klass, const char* member);
 // Reports a class whose parent layout has no class of that size recorded; answers false.
@@ -186,7 +186,7 @@ public:
     // fills the field. A field may carry several.
     ClassDefinition& FormerlySerializedAs(const char* formerName) {
         if (m_LastField != nullptr)
-            AddFormerName(*m_LastField, formerName);
+            AddFormerNames(*m_LastField, {formerName});
         return *this;
     }
 
