@@ -156,7 +156,7 @@ TEST(ScriptClass, FieldsTakeDataStoredUnderTheirFormerNames) {
         const char* stored;
         const char* field;
     } cases[] = {{"m_Current", "m_Current"}, {"m_Moved", "m_Moved"}, {"m_Old", "m_Twice"},
-                 {"older", "m_Twice"},       {"m_Mine", "m_Own"},     {"m_Gone", nullptr}};
+                 {"older", "m_Twice"},       {"m_Mine", "m_Own"},    {"m_Gone", nullptr}};
     for (const auto& c : cases) {
         const ManagedField* expected = c.field != nullptr ? child->GetField(c.field) : nullptr;
         EXPECT_EQ(FindFieldForStoredName(*child, c.stored), expected) << c.stored;

@@ -24,7 +24,8 @@ void DefineNavigationFields() {
                          {"mode"});
     const auto addNeighbour = [klass, neighbour](const char* name, Selectable* Navigation::*member,
                                                  const char* formerName) {
-        Game::AddFormerNames(*klass->AddField(name, member, neighbour, Orvex::kManagedFieldPublic), {formerName});
+        Game::AddFormerNames(*klass->AddField(name, member, neighbour, Orvex::kManagedFieldPublic),
+                             {formerName});
     };
     addNeighbour("m_SelectOnUp", &Navigation::m_SelectOnUp, "selectOnUp");
     addNeighbour("m_SelectOnDown", &Navigation::m_SelectOnDown, "selectOnDown");

@@ -17,8 +17,9 @@ constexpr uint32_t kValueType = Orvex::kManagedTypePublic | Orvex::kManagedTypeS
 template <typename Value, typename Member>
 void AddField(Orvex::ManagedClass* klass, const char* name, Member Value::*member,
               std::initializer_list<const char*> formerNames) {
-    Game::AddFormerNames(*klass->AddField(name, member, Game::ManagedTypeFor<Member>(), Orvex::kManagedFieldPublic),
-                         formerNames);
+    Game::AddFormerNames(
+        *klass->AddField(name, member, Game::ManagedTypeFor<Member>(), Orvex::kManagedFieldPublic),
+        formerNames);
 }
 
 } // namespace
@@ -40,7 +41,8 @@ void DefineSelectableValueTypes(Orvex::ManagedImage& image) {
     Orvex::ManagedClass* colors = image.DefineValueType<ColorBlock>(kUINamespace, "ColorBlock", kValueType);
     Orvex::ManagedValueClass<ColorBlock>::s_Class = colors;
     AddField(colors, "m_NormalColor", &ColorBlock::m_NormalColor, {"normalColor"});
-    AddField(colors, "m_HighlightedColor", &ColorBlock::m_HighlightedColor, {"highlightedColor", "m_SelectedColor"});
+    AddField(colors, "m_HighlightedColor", &ColorBlock::m_HighlightedColor,
+             {"highlightedColor", "m_SelectedColor"});
     AddField(colors, "m_PressedColor", &ColorBlock::m_PressedColor, {"pressedColor"});
     AddField(colors, "m_DisabledColor", &ColorBlock::m_DisabledColor, {"disabledColor"});
     AddField(colors, "m_ColorMultiplier", &ColorBlock::m_ColorMultiplier, {});

@@ -44,10 +44,12 @@ void FontData::OnAfterDeserialize() {
 void DefineFontData(Orvex::ManagedImage& image) {
     Orvex::ManagedClass* klass = image.DefineValueType<FontData>(kUINamespace, "FontData", Orvex::kManagedTypePublic | Orvex::kManagedTypeSerializable);
     Orvex::ManagedValueClass<FontData>::s_Class = klass;
-    const auto field = [klass](const char* name, auto member, std::initializer_list<const char*> formerNames = {}) {
+    const auto field = [klass](const char* name, auto member,
+                               std::initializer_list<const char*> formerNames = {}) {
         using Type = std::remove_cvref_t<decltype(std::declval<FontData>().*member)>;
-        Game::AddFormerNames(*klass->AddField(name, member, Game::ManagedTypeFor<Type>(), Orvex::kManagedFieldPublic),
-                             formerNames);
+        Game::AddFormerNames(
+            *klass->AddField(name, member, Game::ManagedTypeFor<Type>(), Orvex::kManagedFieldPublic),
+            formerNames);
     };
     field("m_Font", &FontData::m_Font, {"font"});
     field("m_FontSize", &FontData::m_FontSize, {"fontSize"});

@@ -154,9 +154,8 @@ bool CanvasLevel::AddControls(UI::Canvas& overlay) {
     m_GameObjects.push_back(events);
     ScriptBehaviour* system =
         AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "EventSystem");
-    if (system == nullptr ||
-        AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "TouchInputModule") ==
-            nullptr)
+    if (system == nullptr || AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace,
+                                         "TouchInputModule") == nullptr)
         return false;
     const Vector2f buttonSize(kCanvasButtonWidth, kCanvasButtonHeight);
     GameObject* button = AddImage("CanvasButton", canvas.GetTransformComponent(), &buttonSize);

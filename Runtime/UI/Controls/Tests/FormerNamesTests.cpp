@@ -45,7 +45,8 @@ TEST(FormerNames, StoredDataUnderAnEarlierNameFillsTheRenamedField) {
         const Orvex::ManagedClass* klass = image->FindClass(c.nameSpace, c.className);
         ASSERT_NE(klass, nullptr) << c.className;
         const Orvex::ManagedField* field = Orvex::FindFieldForStoredName(*klass, c.stored);
-        EXPECT_STREQ(field != nullptr ? field->GetName() : "(none)", c.field) << c.className << "." << c.stored;
+        EXPECT_STREQ(field != nullptr ? field->GetName() : "(none)", c.field)
+            << c.className << "." << c.stored;
     }
 }
 

@@ -107,7 +107,8 @@ TEST_F(CanvasLevelTest, ReferencesWrittenUnderFormerNamesFillTheRenamedFields) {
     auto* input = Find(level, "CanvasInputField").GetComponent<InputField>();
     ASSERT_NE(events, nullptr);
     ASSERT_NE(input, nullptr);
-    EXPECT_EQ(events->firstSelectedGameObject().ToManagedObject(), Find(level, "CanvasButton").ToManagedObject());
+    EXPECT_EQ(events->firstSelectedGameObject().ToManagedObject(),
+              Find(level, "CanvasButton").ToManagedObject());
     EXPECT_NE(input->textComponent(), nullptr);
 }
 
