@@ -152,9 +152,10 @@ bool CanvasLevel::AddControls(UI::Canvas& overlay) {
         AddUIScript(canvas, OrvexEngine::UI::kUINamespace, "GraphicRaycaster") == nullptr)
         return false;
     m_GameObjects.push_back(events);
-    if (AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "EventSystem") == nullptr ||
-        AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "TouchInputModule") ==
-            nullptr)
+    ScriptBehaviour* system =
+        AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "EventSystem");
+    if (system == nullptr || AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace,
+                                         "TouchInputModule") == nullptr)
         return false;
     const Vector2f buttonSize(kCanvasButtonWidth, kCanvasButtonHeight);
     GameObject* button = AddImage("CanvasButton", canvas.GetTransformComponent(), &buttonSize);
@@ -162,6 +163,9 @@ bool CanvasLevel::AddControls(UI::Canvas& overlay) {
         return false;
     static_cast<UI::RectTransform*>(button->GetTransformComponent())
         ->SetAnchoredPosition(Vector2f(kCanvasButtonX, kCanvasButtonY));
+    // Written under the field's former name, as levels made before its rename store it.
+    if (!LevelObjects::SetScriptReference(*system, "m_Selected", GetOrCreateScriptingObject(button)))
+        return false;
     return AddSlider(canvas.GetTransformComponent()) && AddInputField(canvas.GetTransformComponent());
 }
 
@@ -245,7 +249,8 @@ bool CanvasLevel::AddInputField(Transform* canvas) {
         return false;
     auto* shown = reinterpret_cast<OrvexEngine::UI::Text*>(text->GetInstance());
     shown->m_FontData.m_Font = OrvexEngine::Font(AsEngineObject(GetOrCreateScriptingObject(font)));
-    return LevelObjects::SetScriptReference(*input, "m_TextComponent", shown);
+    // Under the field's former name, as the input module reads older levels.
+    return LevelObjects::SetScriptReference(*input, "text", shown);
 }
 
 } // namespace Orvex

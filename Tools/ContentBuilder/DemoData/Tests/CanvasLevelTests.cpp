@@ -16,10 +16,12 @@
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/UI/Controls/Button.h"
+#include "Runtime/UI/Controls/InputField.h"
 #include "Runtime/UI/Controls/Slider.h"
 #include "Runtime/UI/Controls/Tests/ControlsTestClasses.h"
 #include "Runtime/UI/Controls/Tests/ControlsTestScene.h"
 #include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/EventSystems/EventSystem.h"
 #include "Tools/ContentBuilder/DemoData/CanvasLevel.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +96,20 @@ TEST_F(CanvasLevelTest, TheOverlaysButtonAnswersAScriptedTapAndItsSliderFollowsA
     EXPECT_FLOAT_EQ(slider->value(), 0.75F);
     Touch(Orvex::kTouchEnded, sliderObject, quarter);
     EXPECT_EQ(clicks, 1) << "the slider's touch is its own";
+}
+
+// The builder writes the event system's first selection and the input field's label under their
+// fields' former names; the renamed fields hold them.
+TEST_F(CanvasLevelTest, ReferencesWrittenUnderFormerNamesFillTheRenamedFields) {
+    Orvex::CanvasLevel level;
+    ASSERT_TRUE(level.Build());
+    auto* events = Find(level, "EventSystem").GetComponent<EventSystems::EventSystem>();
+    auto* input = Find(level, "CanvasInputField").GetComponent<InputField>();
+    ASSERT_NE(events, nullptr);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(events->firstSelectedGameObject().ToManagedObject(),
+              Find(level, "CanvasButton").ToManagedObject());
+    EXPECT_NE(input->textComponent(), nullptr);
 }
 
 } // namespace
