@@ -14,9 +14,9 @@ namespace {
 testing::Environment* const g_NotificationEnvironment =
     testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
 
-double g_Now = 1000.0;
+double g_NotificationNow = 1000.0;
 double SteppedNow() {
-    return g_Now;
+    return g_NotificationNow;
 }
 
 class MVAuthNotificationsTest : public HubClientFixture {
@@ -53,9 +53,9 @@ TEST_F(MVAuthNotificationsTest, ACancelledIdRemovesExactlyItsNotificationAndTheS
     MVAuth& auth = Create();
     EXPECT_EQ(m_App.GetRegisteredNotificationTypes(), 7);
     const double first = auth.setLocalPushAfterSecond(60, "first");
-    g_Now += 0.5;
+    g_NotificationNow += 0.5;
     const double second = auth.setLocalPushAfterSecond(60, "second");
-    g_Now += 0.5;
+    g_NotificationNow += 0.5;
     auth.setLocalPushAfterSecond(120, "third");
     const Orvex::LocalNotification& scheduled = m_App.GetLocalNotificationSchedule().GetScheduled()[0];
     EXPECT_DOUBLE_EQ(scheduled.fireDate, 1060.0);

@@ -15,9 +15,9 @@
 namespace Orvex {
 namespace {
 
-class RecordingController : public ViewController {
+class OrientationRecordingController : public ViewController {
 public:
-    RecordingController(int64_t mask, bool autorotate) : m_Mask(mask), m_Autorotate(autorotate) {}
+    OrientationRecordingController(int64_t mask, bool autorotate) : m_Mask(mask), m_Autorotate(autorotate) {}
 
     int64_t SupportedInterfaceOrientations() const override { return m_Mask; }
     bool ShouldAutorotate() const override { return m_Autorotate; }
@@ -62,7 +62,7 @@ TEST(Orientation, DeviceTurnsRotateTheKeyWindowWhenTheControllerAllows) {
     for (const Case& c : cases) {
         HeadlessBackEnd backEnd;
         Window window(Screen::GetMainScreen().GetBounds());
-        RecordingController controller(c.mask, c.autorotate);
+        OrientationRecordingController controller(c.mask, c.autorotate);
         window.SetRootViewController(&controller);
         window.MakeKeyAndVisible();
         controller.log.clear();
@@ -102,8 +102,8 @@ TEST(Orientation, ChangePostsNotificationOnlyWhileGenerating) {
 TEST(Orientation, RootThatCannotShowTheWindowsOrientationTurnsTheWindow) {
     HeadlessBackEnd backEnd;
     Window window(Screen::GetMainScreen().GetBounds());
-    RecordingController portrait(ViewController::MaskAll, true);
-    RecordingController landscape(ViewController::MaskLandscapeRight, true);
+    OrientationRecordingController portrait(ViewController::MaskAll, true);
+    OrientationRecordingController landscape(ViewController::MaskLandscapeRight, true);
     window.SetRootViewController(&portrait);
     window.MakeKeyAndVisible();
     EXPECT_EQ(portrait.log, (std::vector<std::string>{"willAppear", "didAppear"}));
@@ -122,7 +122,7 @@ TEST(Orientation, OlderSystemsAskThePerOrientationAnswer) {
     DeviceRecord::GetCurrent().SetSystemVersion("5.1");
     Window window(Screen::GetMainScreen().GetBounds());
     // The mask would allow it, but before 6.0 only the per-orientation answer counts (portrait).
-    RecordingController controller(ViewController::MaskAll, true);
+    OrientationRecordingController controller(ViewController::MaskAll, true);
     window.SetRootViewController(&controller);
     window.MakeKeyAndVisible();
     backEnd.SetDeviceOrientation(3);

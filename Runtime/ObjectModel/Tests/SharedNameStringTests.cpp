@@ -17,12 +17,12 @@ namespace {
 // Names are copied under a label whose allocator nothing else in these tests uses.
 constexpr MemLabelId kNameLabel = kMemTexture;
 
-size_t LiveBlocks() {
+size_t LiveNameBlocks() {
     return GetMemoryManager().GetAllocator(kNameLabel)->GetNumberOfAllocations();
 }
 
 TEST(SharedNameString, ConstantTableTextsAreSharedWithoutAllocating) {
-    const size_t before = LiveBlocks();
+    const size_t before = LiveNameBlocks();
     for (const char* text : {"", "TextMesh"}) {
         SharedNameString first;
         SharedNameString second;
@@ -31,9 +31,9 @@ TEST(SharedNameString, ConstantTableTextsAreSharedWithoutAllocating) {
         EXPECT_STREQ(first.c_str(), text);
         EXPECT_EQ(first.c_str(), second.c_str()) << "both point at the table's one text";
         first.Release();
-        EXPECT_EQ(LiveBlocks(), before);
+        EXPECT_EQ(LiveNameBlocks(), before);
     }
-    EXPECT_EQ(LiveBlocks(), before);
+    EXPECT_EQ(LiveNameBlocks(), before);
 }
 
 TEST(SharedNameString, EmptyHandlesReadAsTheEmptyText) {
@@ -46,23 +46,23 @@ TEST(SharedNameString, EmptyHandlesReadAsTheEmptyText) {
 }
 
 TEST(SharedNameString, OwnedCopyIsFreedOnceAfterTheLastRelease) {
-    const size_t before = LiveBlocks();
+    const size_t before = LiveNameBlocks();
     SharedNameString original;
     original.Assign("Main Camera", kNameLabel);
-    EXPECT_EQ(LiveBlocks(), before + 1);
+    EXPECT_EQ(LiveNameBlocks(), before + 1);
 
     SharedNameString first(original);
     SharedNameString second;
     second = first;
     EXPECT_EQ(second.c_str(), original.c_str()) << "copies share the text";
-    EXPECT_EQ(LiveBlocks(), before + 1);
+    EXPECT_EQ(LiveNameBlocks(), before + 1);
 
     original.Release();
     first.Release();
-    EXPECT_EQ(LiveBlocks(), before + 1);
+    EXPECT_EQ(LiveNameBlocks(), before + 1);
     EXPECT_STREQ(second.c_str(), "Main Camera");
     second.Release();
-    EXPECT_EQ(LiveBlocks(), before);
+    EXPECT_EQ(LiveNameBlocks(), before);
 }
 
 TEST(SharedNameString, OwnedCopyTextFollowsAFourByteHeaderInASixteenByteAlignedBlock) {
@@ -76,7 +76,7 @@ TEST(SharedNameString, OwnedCopyTextFollowsAFourByteHeaderInASixteenByteAlignedB
 }
 
 TEST(SharedNameString, ReassigningOrCopyingAHandleOntoItselfKeepsItsText) {
-    const size_t before = LiveBlocks();
+    const size_t before = LiveNameBlocks();
     SharedNameString name;
     name.Assign("Enemy", kNameLabel);
     name.Assign(name.c_str(), kNameLabel);
@@ -85,13 +85,13 @@ TEST(SharedNameString, ReassigningOrCopyingAHandleOntoItselfKeepsItsText) {
     name = alias;
     EXPECT_STREQ(name.c_str(), "Enemy");
     name.Release();
-    EXPECT_EQ(LiveBlocks(), before);
+    EXPECT_EQ(LiveNameBlocks(), before);
 }
 
 TEST(SharedNameString, CountStopsAtItsLimitInsteadOfFreeingALiveText) {
     // 65,537 handles to one text: one more than the 16-bit count holds, plus one.
     constexpr size_t kHandleCount = 65537;
-    const size_t before = LiveBlocks();
+    const size_t before = LiveNameBlocks();
     std::vector<SharedNameString> handles(kHandleCount);
     handles[0].Assign("Crowd", kNameLabel);
 #if defined(__SANITIZE_ADDRESS__)
@@ -104,12 +104,12 @@ TEST(SharedNameString, CountStopsAtItsLimitInsteadOfFreeingALiveText) {
 
     for (size_t i = 1; i < kHandleCount; ++i)
         handles[i].Release();
-    EXPECT_EQ(LiveBlocks(), before + 1);
+    EXPECT_EQ(LiveNameBlocks(), before + 1);
     EXPECT_STREQ(handles[0].c_str(), "Crowd");
 
     // Once the count has saturated the number of live handles is unknown, so the block stays.
     handles[0].Release();
-    EXPECT_EQ(LiveBlocks(), before + 1);
+    EXPECT_EQ(LiveNameBlocks(), before + 1);
 }
 
 } // namespace

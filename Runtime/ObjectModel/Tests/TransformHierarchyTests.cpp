@@ -10,7 +10,7 @@
 namespace Orvex {
 namespace {
 
-using Messages = std::vector<RecordedTransformMessage>;
+using TransformMessages = std::vector<RecordedTransformMessage>;
 
 TEST(TransformScaleType, ClassifiesByTolerance) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -52,7 +52,7 @@ TEST(TransformHierarchy, ResetOfAttachedTransformAnnouncesPositionRotationScale)
     TransformTestScene scene;
     Transform& t = scene.Make("t", nullptr, true);
     t.Reset();
-    EXPECT_EQ(scene.Messages(), (Messages{{"t", "OnTransformChanged", 0x0b}}));
+    EXPECT_EQ(scene.Messages(), (TransformMessages{{"t", "OnTransformChanged", 0x0b}}));
     EXPECT_EQ(t.GetPendingChangeMask(), 0);
 }
 
@@ -62,12 +62,12 @@ TEST(TransformHierarchy, ChangeReachesSubtreeWithAncestorBits) {
     Transform& child = scene.Make("child", &root, true);
     scene.Make("grandchild", &child, true);
     root.SetLocalPosition({1, 0, 0});
-    EXPECT_EQ(scene.Messages(), (Messages{{"root", "OnTransformChanged", 0x01},
+    EXPECT_EQ(scene.Messages(), (TransformMessages{{"root", "OnTransformChanged", 0x01},
                                           {"child", "OnTransformChanged", 0x101},
                                           {"grandchild", "OnTransformChanged", 0x101}}));
     scene.Messages().clear();
     root.SetLocalScale({2, 2, 2});
-    EXPECT_EQ(scene.Messages(), (Messages{{"root", "OnTransformChanged", 0x0b},
+    EXPECT_EQ(scene.Messages(), (TransformMessages{{"root", "OnTransformChanged", 0x0b},
                                           {"child", "OnTransformChanged", 0x10b},
                                           {"grandchild", "OnTransformChanged", 0x10b}}));
 }
@@ -83,7 +83,7 @@ TEST(TransformHierarchy, PendingChangeIsAnnouncedAsOwnChange) {
     root.SendPendingTransformChanged();
     // The grandchild's own rotation bit clears the from-an-ancestor bit.
     EXPECT_EQ(scene.Messages(),
-              (Messages{{"child", "OnTransformChanged", 0x01}, {"grandchild", "OnTransformChanged", 0x03}}));
+              (TransformMessages{{"child", "OnTransformChanged", 0x01}, {"grandchild", "OnTransformChanged", 0x03}}));
     EXPECT_EQ(child.GetPendingChangeMask(), 0);
 }
 
@@ -109,7 +109,7 @@ TEST(TransformHierarchy, SetParentToCurrentParentMovesToEndWithAllNotices) {
     ASSERT_TRUE(first.SetParent(&parent));
     EXPECT_EQ(parent.GetChild(0), &second);
     EXPECT_EQ(parent.GetChild(1), &first);
-    EXPECT_EQ(scene.Messages(), (Messages{{"first", "OnBeforeTransformParentChanged", 0},
+    EXPECT_EQ(scene.Messages(), (TransformMessages{{"first", "OnBeforeTransformParentChanged", 0},
                                           {"first", "OnTransformChanged", 0x20},
                                           {"first", "OnTransformParentChanged", 0},
                                           {"parent", "OnTransformChildrenChanged", 0},
@@ -167,7 +167,7 @@ TEST(TransformHierarchy, SetAsFirstSiblingMovesOnlyLaterChildren) {
     EXPECT_EQ(parent.GetChild(1), &a);
     EXPECT_EQ(parent.GetChild(2), &b);
     EXPECT_EQ(scene.Messages(),
-              (Messages{{"c", "OnTransformChanged", 0x80}, {"c", "OnTransformParentChanged", 0}}));
+              (TransformMessages{{"c", "OnTransformChanged", 0x80}, {"c", "OnTransformParentChanged", 0}}));
     Transform& only = scene.Make("only", &b, true);
     only.SetAsFirstSibling();
     EXPECT_TRUE(scene.Messages().empty());
@@ -182,7 +182,7 @@ TEST(TransformHierarchy, RemoveFromParentLeavesFatherForDestroyCode) {
     EXPECT_EQ(parent.GetChildrenCount(), 1u);
     EXPECT_EQ(parent.GetChild(0), &b);
     EXPECT_EQ(a.GetParent(), &parent);
-    EXPECT_EQ(scene.Messages(), (Messages{{"a", "OnBeforeTransformParentChanged", 0},
+    EXPECT_EQ(scene.Messages(), (TransformMessages{{"a", "OnBeforeTransformParentChanged", 0},
                                           {"a", "OnTransformChanged", 0x20},
                                           {"a", "OnTransformParentChanged", 0},
                                           {"parent", "OnTransformChildrenChanged", 0}}));

@@ -15,7 +15,7 @@
 namespace Orvex {
 namespace {
 
-constexpr GLESTestPixel kRed = {255, 0, 0, 255};
+constexpr GLESTestPixel kTextureRed = {255, 0, 0, 255};
 constexpr GLESTestPixel kBlue = {0, 0, 255, 255};
 
 class RenderTextureGLES : public GLESRenderTargetTest {
@@ -57,7 +57,7 @@ TEST_F(RenderTextureGLES, AGrabStartingLeftOfTheTargetIsClippedToTheTexture) {
     RenderTexture& grabbed = MakeRenderTexture(64, 64);
     ClearInto(grabbed, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f));
     RenderTexture::SetActive(nullptr);
-    ExpectCorners(grabbed, kRed, "before the grab");
+    ExpectCorners(grabbed, kTextureRed, "before the grab");
     RenderTexture& source = MakeRenderTexture(64, 64);
     ClearInto(source, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f));
 

@@ -27,8 +27,8 @@ namespace {
 
 using Pixel = GLESTestPixel;
 
-constexpr Pixel kRed = {255, 0, 0, 255};
-constexpr Pixel kGreen = {0, 255, 0, 255};
+constexpr Pixel kDeviceRed = {255, 0, 0, 255};
+constexpr Pixel kDeviceGreen = {0, 255, 0, 255};
 constexpr Pixel kBlue = {0, 0, 255, 255};
 
 GLint BoundFramebuffer() {
@@ -151,10 +151,10 @@ TEST_F(GfxDeviceGLESTest, RenderTargetBindsTheRegisteredFramebufferAndClearsIt) 
     m_Device->SetRenderTargets(secondColor, nullptr);
     EXPECT_EQ(BoundFramebuffer(), static_cast<GLint>(secondFramebuffer));
     m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
-    EXPECT_EQ(ReadFramebufferPixel(3, 1), kGreen);
+    EXPECT_EQ(ReadFramebufferPixel(3, 1), kDeviceGreen);
 
     m_Device->SetRenderTargets(firstColor, firstDepth);
-    EXPECT_EQ(ReadFramebufferPixel(15, 7), kRed);
+    EXPECT_EQ(ReadFramebufferPixel(15, 7), kDeviceRed);
     m_Device->SetRenderTargets(nullptr, nullptr);
     EXPECT_EQ(BoundFramebuffer(), 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -206,7 +206,7 @@ TEST_F(GfxDeviceGLESTest, RegisteredPairRendersIntoItsObjectsFromAnotherContextO
     ASSERT_TRUE(m_Context->MakeCurrent());
     m_Device->SetRenderTargets(color, depth);
     EXPECT_EQ(BoundFramebuffer(), static_cast<GLint>(framebuffer));
-    EXPECT_EQ(ReadFramebufferPixel(5, 5), kGreen);
+    EXPECT_EQ(ReadFramebufferPixel(5, 5), kDeviceGreen);
 
     // Destroyed while the other context is not current, its framebuffer there goes once it is.
     m_Device->DestroySurface(color);
@@ -217,7 +217,7 @@ TEST_F(GfxDeviceGLESTest, RegisteredPairRendersIntoItsObjectsFromAnotherContextO
 }
 
 TEST_F(GfxDeviceGLESTest, BlitDrawsATwoColourTextureScaledOverTheViewport) {
-    const GLuint source = MakeTexture(2, 1, {kRed, kBlue});
+    const GLuint source = MakeTexture(2, 1, {kDeviceRed, kBlue});
     const GLuint target = MakeRenderbuffer(GL_RGBA8, 8, 4);
     RenderSurfaceHandle color = m_Device->CreateColorSurface(nullptr, 0, target, 8, 4, true, 1, true);
     m_Device->SetRenderTargets(color, nullptr);
@@ -228,7 +228,7 @@ TEST_F(GfxDeviceGLESTest, BlitDrawsATwoColourTextureScaledOverTheViewport) {
     m_Device->BlitTexture(textureID);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
-            EXPECT_EQ(ReadFramebufferPixel(x, y), x < 4 ? kRed : kBlue) << x << "," << y;
+            EXPECT_EQ(ReadFramebufferPixel(x, y), x < 4 ? kDeviceRed : kBlue) << x << "," << y;
     // The depth state the blit overrode is in force again.
     EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_TRUE);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -361,7 +361,7 @@ TEST_F(GfxDeviceGLESTest, ClearWritesWhatItsFlagsNameAndForgetsTheStatesItOverro
     EXPECT_EQ(FloatState(GL_DEPTH_CLEAR_VALUE), 0.25f);
     EXPECT_EQ(IntegerState(GL_STENCIL_CLEAR_VALUE), 7);
     m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
-    EXPECT_EQ(ReadFramebufferPixel(1, 1), kGreen) << "a closed colour mask does not hold the clear back";
+    EXPECT_EQ(ReadFramebufferPixel(1, 1), kDeviceGreen) << "a closed colour mask does not hold the clear back";
 
     // The clear forgot the states it overrode: setting them again writes only what they allow.
     m_Device->SetBlendState(m_Device->CreateBlendState(noColor), 0.0f);
@@ -386,7 +386,7 @@ TEST_F(GfxDeviceGLESTest, ScissorFrontFaceAndTextureUnitsReachGL) {
     EXPECT_EQ((std::array<GLint, 4>{box[0], box[1], box[2], box[3]}), (std::array<GLint, 4>{1, 2, 3, 4}));
     // Clearing stays inside the scissor, which cameras use to clear their own rectangle.
     m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
-    EXPECT_EQ(ReadFramebufferPixel(2, 3), kRed);
+    EXPECT_EQ(ReadFramebufferPixel(2, 3), kDeviceRed);
     EXPECT_EQ(ReadFramebufferPixel(7, 7), (Pixel{0, 0, 0, 255}));
     EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), GL_TRUE);
     EXPECT_TRUE(m_Device->IsScissorEnabled());
@@ -424,14 +424,14 @@ TEST_F(GfxDeviceGLESTest, UploadedTexturesDrawTheirMipLevelsUntilDeleted) {
     BindClearedTarget(*m_Device, 4, 2, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
     const TextureID texture = m_Device->CreateTextureID();
     // Two levels: 2x1 red and green, then 1x1 blue.
-    const std::vector<Pixel> levels = {kRed, kGreen, kBlue};
+    const std::vector<Pixel> levels = {kDeviceRed, kDeviceGreen, kBlue};
     m_Device->UploadTexture2D(texture, 2, levels[0].data(), 12, 2, 1, 4, 2, 0, 0, 0, 0);
     m_Device->SetTextureParams(texture, 2, 0, 1, 1, false, 0);
     const intptr_t name = m_Device->GetNativeTextureName(texture);
     ASSERT_NE(name, 0);
     m_Device->BlitTexture(texture);
-    EXPECT_EQ(ReadFramebufferPixel(0, 0), kRed);
-    EXPECT_EQ(ReadFramebufferPixel(3, 1), kGreen);
+    EXPECT_EQ(ReadFramebufferPixel(0, 0), kDeviceRed);
+    EXPECT_EQ(ReadFramebufferPixel(3, 1), kDeviceGreen);
     // Sampling the second level shows the upload walked past the first.
     m_Device->SetTextureParams(texture, 2, 0, 1, 1, true, 0);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(name));
@@ -439,9 +439,9 @@ TEST_F(GfxDeviceGLESTest, UploadedTexturesDrawTheirMipLevelsUntilDeleted) {
     m_Device->BlitTexture(texture);
     EXPECT_EQ(ReadFramebufferPixel(0, 0), kBlue);
 
-    m_Device->UploadTextureSubData2D(texture, kGreen.data(), 4, 1, 0, 0, 1, 1, 4, 0);
+    m_Device->UploadTextureSubData2D(texture, kDeviceGreen.data(), 4, 1, 0, 0, 1, 1, 4, 0);
     m_Device->BlitTexture(texture);
-    EXPECT_EQ(ReadFramebufferPixel(1, 1), kGreen);
+    EXPECT_EQ(ReadFramebufferPixel(1, 1), kDeviceGreen);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
     m_Device->DeleteTexture(texture);
@@ -453,7 +453,7 @@ TEST_F(GfxDeviceGLESTest, CubeFacesTakeTheirOwnPartOfTheData) {
     const TextureID texture = m_Device->CreateTextureID();
     // Six 1x1 faces, each 8 bytes apart: its colour, then padding the upload must skip.
     const std::array<Pixel, 6> faces = {
-        kRed, kGreen, kBlue, Pixel{255, 255, 0, 255}, Pixel{0, 255, 255, 255}, Pixel{255, 0, 255, 255}};
+        kDeviceRed, kDeviceGreen, kBlue, Pixel{255, 255, 0, 255}, Pixel{0, 255, 255, 255}, Pixel{255, 0, 255, 255}};
     std::vector<uint8_t> data(48, 7);
     for (size_t face = 0; face < faces.size(); ++face)
         std::copy(faces[face].begin(), faces[face].end(), data.begin() + static_cast<ptrdiff_t>(face * 8));
@@ -545,19 +545,19 @@ TEST_F(GfxDeviceGLESTest, ReadbacksCopyTheTargetClippedToTheTargetAndTheImage) {
     BindClearedTarget(*m_Device, 4, 2, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
     std::vector<Pixel> screenshot(8);
     ASSERT_TRUE(m_Device->CaptureScreenshot(0, 0, 4, 2, screenshot[0].data()));
-    EXPECT_EQ(screenshot, std::vector<Pixel>(8, kGreen));
+    EXPECT_EQ(screenshot, std::vector<Pixel>(8, kDeviceGreen));
 
     // A 2x1 rectangle into a 3x3 image at (1, 2): only the top row's last two pixels change.
     std::vector<Pixel> image(9, kBlue);
     GfxImageTarget target{image[0].data(), 3, 3, 12};
     ASSERT_TRUE(m_Device->ReadbackImage(target, 1, 0, 2, 1, 1, 2));
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(image[i], i >= 7 ? kGreen : kBlue) << i;
+        EXPECT_EQ(image[i], i >= 7 ? kDeviceGreen : kBlue) << i;
     // Past the image's edge the rectangle is clipped; nothing left reads nothing.
     image.assign(9, kBlue);
     ASSERT_TRUE(m_Device->ReadbackImage(target, 0, 0, 2, 1, 2, 2));
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(image[i], i == 8 ? kGreen : kBlue) << i;
+        EXPECT_EQ(image[i], i == 8 ? kDeviceGreen : kBlue) << i;
     const std::vector<Pixel> before = image;
     EXPECT_FALSE(m_Device->ReadbackImage(target, 0, 0, 1, 1, -1, 0));
     EXPECT_FALSE(m_Device->ReadbackImage(target, 4, 0, 1, 1, 0, 0));
@@ -572,7 +572,7 @@ TEST_F(GfxDeviceGLESTest, GrabCopiesTheTargetIntoARenderTexture) {
     m_Device->GrabIntoRenderTexture(grabbed, nullptr, 0, 0, 4, 2);
     BindClearedTarget(*m_Device, 4, 2, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f));
     m_Device->BlitTexture(texture);
-    EXPECT_EQ(ReadFramebufferPixel(3, 1), kRed);
+    EXPECT_EQ(ReadFramebufferPixel(3, 1), kDeviceRed);
 
     RenderSurfaceHandle multisampled = m_Device->CreateRenderColorSurface(0, 4, 2, 4, 0, 2, 0, 0);
     ConsoleCapture console;
@@ -603,7 +603,7 @@ TEST_F(GfxDeviceGLESTest, MultisampledSurfaceResolvesIntoARenderTexture) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     BindClearedTarget(*m_Device, 4, 2, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f));
     m_Device->BlitTexture(texture);
-    EXPECT_EQ(ReadFramebufferPixel(2, 1), kGreen);
+    EXPECT_EQ(ReadFramebufferPixel(2, 1), kDeviceGreen);
 
     ConsoleCapture console;
     RenderSurfaceHandle larger = m_Device->CreateRenderColorSurface(0, 8, 2, 1, 0, 2, 0, 0);

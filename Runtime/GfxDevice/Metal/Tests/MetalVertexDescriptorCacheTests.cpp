@@ -12,7 +12,7 @@
 namespace Orvex {
 namespace {
 
-using Descriptor = MetalVertexDescriptor;
+using VertexDescriptor = MetalVertexDescriptor;
 using MetalVertexDescriptorCacheTest = MetalDeviceFixture;
 
 // Position at target 1, colour at target 3: the program's inputs in mapped order.
@@ -30,15 +30,15 @@ TEST_F(MetalVertexDescriptorCacheTest, EqualLayoutsShareADescriptorAndAMissingCh
     const MetalCachedVertexDescriptor& first = cache.GetVertexDescriptorForChannelMask(*m_Device, bindings, 1u);
     EXPECT_EQ(&cache.GetVertexDescriptorForChannelMask(*m_Device, bindings, 1u), &first);
     ASSERT_TRUE(first.usesDefaultAttribute);
-    const Descriptor& descriptor = *first.descriptor;
-    EXPECT_EQ(descriptor.attributes[0], (Descriptor::Attribute{30, 0, 1}));
-    EXPECT_EQ(descriptor.attributes[1], (Descriptor::Attribute{31, 0, 5}));
-    EXPECT_EQ(descriptor.layouts[1], (Descriptor::Layout{12, Descriptor::kStepPerVertex, 1}));
-    EXPECT_EQ(descriptor.layouts[5], (Descriptor::Layout{16, Descriptor::kStepConstant, 0}));
+    const VertexDescriptor& descriptor = *first.descriptor;
+    EXPECT_EQ(descriptor.attributes[0], (VertexDescriptor::Attribute{30, 0, 1}));
+    EXPECT_EQ(descriptor.attributes[1], (VertexDescriptor::Attribute{31, 0, 5}));
+    EXPECT_EQ(descriptor.layouts[1], (VertexDescriptor::Layout{12, VertexDescriptor::kStepPerVertex, 1}));
+    EXPECT_EQ(descriptor.layouts[5], (VertexDescriptor::Layout{16, VertexDescriptor::kStepConstant, 0}));
 
     const MetalCachedVertexDescriptor& colored = cache.GetVertexDescriptorForChannelMask(*m_Device, bindings, 5u);
     EXPECT_FALSE(colored.usesDefaultAttribute);
-    EXPECT_EQ(colored.descriptor->attributes[1], (Descriptor::Attribute{9, 12, 1}));
+    EXPECT_EQ(colored.descriptor->attributes[1], (VertexDescriptor::Attribute{9, 12, 1}));
     EXPECT_EQ(colored.descriptor->layouts[1].stride, 16u);
 
     // Only a texgen mask differs: another descriptor.
@@ -67,24 +67,24 @@ TEST_F(MetalVertexDescriptorCacheTest, ACoordinateGeneratedFromThePositionIsFedB
     const MetalCachedVertexDescriptor& cached =
         m_Device->GetVertexDescriptorCache().GetVertexDescriptorForChannelMask(*m_Device, bindings, 1u | 2u);
     // Target 5, texture coordinate 0, takes the position channel though nothing binds it.
-    EXPECT_EQ(cached.descriptor->attributes[1], (Descriptor::Attribute{30, 0, 1}));
+    EXPECT_EQ(cached.descriptor->attributes[1], (VertexDescriptor::Attribute{30, 0, 1}));
     EXPECT_FALSE(cached.usesDefaultAttribute);
 }
 
 TEST_F(MetalVertexDescriptorCacheTest, ImmediateVerticesAre76BytesAndLackOnlyTheTangent) {
     MetalVertexDescriptorCache& cache = m_Device->GetVertexDescriptorCache();
     const MetalCachedVertexDescriptor& positions = cache.GetImmediateVertexDescriptor(*m_Device, 0, 1u);
-    EXPECT_EQ(positions.descriptor->attributes[0], (Descriptor::Attribute{30, 0, 1}));
-    EXPECT_EQ(positions.descriptor->attributes[1], Descriptor::Attribute());
-    EXPECT_EQ(positions.descriptor->layouts[1], (Descriptor::Layout{76, Descriptor::kStepPerVertex, 1}));
+    EXPECT_EQ(positions.descriptor->attributes[0], (VertexDescriptor::Attribute{30, 0, 1}));
+    EXPECT_EQ(positions.descriptor->attributes[1], VertexDescriptor::Attribute());
+    EXPECT_EQ(positions.descriptor->layouts[1], (VertexDescriptor::Layout{76, VertexDescriptor::kStepPerVertex, 1}));
     EXPECT_FALSE(positions.usesDefaultAttribute);
 
     const MetalCachedVertexDescriptor& tangents = cache.GetImmediateVertexDescriptor(*m_Device, 2, 0x21u);
-    const Descriptor& descriptor = *tangents.descriptor;
-    EXPECT_EQ(descriptor.attributes[1], (Descriptor::Attribute{30, 28, 1}));
-    EXPECT_EQ(descriptor.attributes[2], (Descriptor::Attribute{30, 40, 1}));
-    EXPECT_EQ(descriptor.attributes[3], (Descriptor::Attribute{31, 0, 5}));
-    EXPECT_EQ(descriptor.layouts[5], (Descriptor::Layout{16, Descriptor::kStepConstant, 0}));
+    const VertexDescriptor& descriptor = *tangents.descriptor;
+    EXPECT_EQ(descriptor.attributes[1], (VertexDescriptor::Attribute{30, 28, 1}));
+    EXPECT_EQ(descriptor.attributes[2], (VertexDescriptor::Attribute{30, 40, 1}));
+    EXPECT_EQ(descriptor.attributes[3], (VertexDescriptor::Attribute{31, 0, 5}));
+    EXPECT_EQ(descriptor.layouts[5], (VertexDescriptor::Layout{16, VertexDescriptor::kStepConstant, 0}));
     EXPECT_TRUE(tangents.usesDefaultAttribute);
 }
 

@@ -18,10 +18,10 @@ namespace {
 
 // Every read of the clock moves it on by a millisecond, so that a budget counts clock reads.
 constexpr double kClockStep = 0.001;
-std::atomic<int64_t> g_ClockReads{0};
+std::atomic<int64_t> g_LoadingClockReads{0};
 
 double SteppingClock() {
-    return static_cast<double>(g_ClockReads.fetch_add(1)) * kClockStep;
+    return static_cast<double>(g_LoadingClockReads.fetch_add(1)) * kClockStep;
 }
 
 constexpr auto kWaitLimit = std::chrono::seconds(20);
