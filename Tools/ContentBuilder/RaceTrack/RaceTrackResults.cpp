@@ -247,9 +247,17 @@ bool RaceTrack::AddSlotRows(ScreenParts& parts, bool points) {
     return rows;
 }
 
+// The marker with the animator it plays; the animation's controller is the artist's, so none is
+// bound here.
 RankChangeAnimationHandler* RaceTrack::AddRankChangeEnd(Orvex::GameObject& screen) {
-    return ResultScript<RankChangeAnimationHandler>(*PrefabChild(screen, "RankChangeEnd"), kRaceResultsAssemblyName,
-                                                    "RankChangeAnimationHandler");
+    Orvex::GameObject& end = *PrefabChild(screen, "RankChangeEnd");
+    auto* marker = ResultScript<RankChangeAnimationHandler>(end, kRaceResultsAssemblyName, "RankChangeAnimationHandler");
+    std::string error;
+    Orvex::Component* animator = Orvex::AddComponentByName(end, "Animator", error);
+    if (marker == nullptr || animator == nullptr)
+        return nullptr;
+    marker->thisAnimator = HandleOf<OrvexEngine::Animator>(animator);
+    return marker;
 }
 
 bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
