@@ -18,7 +18,9 @@
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
+#include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenPosition.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UITexture.h"
 #include "Runtime/Loading/ResourceManager.h"
@@ -110,6 +112,14 @@ struct RaceTrack::ScreenParts {
     OrvexEngine::GameObject Object(const char* path) {
         return HandleOf<OrvexEngine::GameObject>(track.PrefabChild(screen, path));
     }
+    // The button at the path, with its collider, whose taps call the screen's method by name.
+    void Button(const char* path, Orvex::ScriptBehaviourLayout* page, const char* method) {
+        UIButton* button = Add<UIButton>(path, "UIButton");
+        std::string error;
+        made = made && Orvex::AddComponentByName(*track.PrefabChild(screen, path), "BoxCollider", error) != nullptr;
+        if (button != nullptr)
+            EventDelegate::Add(button->onClick, OrvexEngine::ScriptBehaviour(page), method);
+    }
     // An object shown only when its screen shows it; hidden on the prefab, as the engine's calls
     // are not there while the content is built.
     OrvexEngine::GameObject HiddenObject(const char* path) {
@@ -141,6 +151,8 @@ bool RaceTrack::AddLeagueResult(Orvex::GameObject& screen) {
     ScreenParts parts{*this, screen};
     page->labelGainCouponValue = parts.Label("Coupon/Label_value");
     AddRecordParts(*page, parts);
+    parts.Button("Button_OK", page, "OnOKButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     return parts.made;
 }
 
@@ -157,6 +169,8 @@ bool RaceTrack::AddPracticeResult(Orvex::GameObject& screen) {
     page->m_spRetryButton = parts.Add<UISprite>("Button_Retry", "UISprite");
     page->m_goHeaderSuccess = parts.Object("Header_success");
     page->m_goHeaderFail = parts.Object("Header_fail");
+    parts.Button("Button_OK", page, "OnOkButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     return parts.made;
 }
 
@@ -167,6 +181,9 @@ bool RaceTrack::AddCupResult(Orvex::GameObject& screen) {
     ScreenParts parts{*this, screen};
     AddRecordParts(*page, parts);
     AddExperienceParts(*page, parts);
+    parts.Button("Button_OK", page, "OnNextButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
+    parts.Button("LevelUpPopup/Button_OK", page, "OnLevelUpPopupOkBtnClicked");
     return parts.made;
 }
 
@@ -231,6 +248,8 @@ bool RaceTrack::AddCupRankChange(Orvex::GameObject& screen) {
     page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
     page->spriteButtonOk = parts.Object("Button_OK");
     page->spriteButtonRetry = parts.Object("Button_Retry");
+    parts.Button("Button_OK", page, "OnNextButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     return rows && page->aniRankChangeEnd != nullptr && parts.made;
 }
 
@@ -271,6 +290,8 @@ bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
     page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
     page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
     page->spriteButtonRetry = parts.Object("Button_Retry");
+    parts.Button("Button_Next", page, "OnNextButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     page->aniRankChangeEnd = AddRankChangeEnd(screen);
     return rows && page->aniRankChangeEnd != nullptr && parts.made;
 }
@@ -283,6 +304,7 @@ bool RaceTrack::AddLeagueRankChange(Orvex::GameObject& screen) {
     page->labelSubTitle = parts.Label("Label_sub_title");
     const bool rows = AddSlotRows(parts, true);
     page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
+    parts.Button("Button_Next", page, "OnNextButtonClicked");
     page->aniRankChangeEnd = AddRankChangeEnd(screen);
     return rows && page->aniRankChangeEnd != nullptr && parts.made;
 }
@@ -316,6 +338,9 @@ bool RaceTrack::AddMissionResult(Orvex::GameObject& screen) {
     page->labelGapTime = parts.Label("TimeGap/Label_gap");
     page->goAchieveTimeGap = parts.Object("TimeGap");
     AddExperienceParts(*page, parts);
+    parts.Button("Button_OK", page, "OnOKButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
+    parts.Button("LevelUpPopup/Button_OK", page, "OnLevelUpPopupOkBtnClicked");
     return AddGainParts(screen) && parts.made;
 }
 
@@ -356,6 +381,8 @@ bool RaceTrack::AddSpecialMissionResult(Orvex::GameObject& screen) {
     page->spriteButtonOK = parts.Object("Button_OK");
     page->spriteButtonRetry = parts.Object("Button_Retry");
     page->spriteButtonBuyParts = parts.Object("Button_BuyParts");
+    parts.Button("Button_OK", page, "OnOKButtonClicked");
+    parts.Button("Button_BuyParts", page, "OnBuyPartsButtonClicked");
     std::string error;
     Orvex::Component* touch = Orvex::AddComponentByName(*PrefabChild(screen, "Touch"), "BoxCollider", error);
     if (touch != nullptr)
@@ -376,6 +403,8 @@ Screen* RaceTrack::AddClanScreen(Orvex::GameObject& screen, const char* classNam
     page->m_spOkButtonPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
     page->m_goHeaderSuccess = parts.Object("Header_success");
     page->m_goHeaderFail = parts.Object("Header_fail");
+    parts.Button("Button_OK", page, "OnOkButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     return page;
 }
 

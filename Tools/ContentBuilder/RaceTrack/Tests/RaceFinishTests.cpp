@@ -59,6 +59,7 @@
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
@@ -238,10 +239,15 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
     EXPECT_EQ(TextOf(page.labelGainCouponValue), std::to_string(answer.GetMoneyInfo()->GetPropTable(320)));
     EXPECT_FALSE(page.spriteButtonRetry.activeSelf()) << "no retry after a record";
 
-    // OK presses for 0.3 s, a second tap meanwhile doing nothing, then opens the next screen.
-    page.OnOKButtonClicked();
+    // OK, tapped on the prefab's button, presses for 0.3 s, a second tap meanwhile doing nothing,
+    // then opens the next screen.
+    UIButton& ok = *screen.transform().Find(OrvexEngine::String("Button_OK")).gameObject().GetComponent<UIButton>();
+    ASSERT_TRUE(ok.get_isEnabled());
+    ASSERT_EQ(EventDelegate::Count(ok.onClick), 1) << "kept through the prefab";
+    ok.OnClick();
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(page.spriteButtonOkPressed).gameObject().activeSelf());
     scene.RunFrames(5);
-    page.OnOKButtonClicked();
+    ok.OnClick();
     scene.RunFrames(20);
     EXPECT_FALSE(screen.activeSelf());
     EXPECT_TRUE(hud->ResultScreen("LeagueRaceRankChange").activeSelf());
@@ -255,7 +261,7 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
     ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, 100));
     EXPECT_EQ(TextOf(page.labelGainCoinValue), "0");
     EXPECT_TRUE(page.spriteButtonRetry.activeSelf());
-    page.OnOKButtonClicked();
+    ok.OnClick();
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain";
 }
