@@ -32,6 +32,7 @@ class Mesh;
 class PhysicMaterial;
 class ScriptAsset;
 class ScriptBehaviour;
+struct ScriptBehaviourLayout;
 class Object;
 class ResourceManager;
 class Texture2D;
@@ -180,6 +181,8 @@ private:
     bool AddRankRow(ScreenParts& parts, const std::string& row, float y, float otherY);
     bool AddSlotRows(ScreenParts& parts, bool points);
     RankChangeAnimationHandler* AddRankChangeEnd(Orvex::GameObject& screen);
+    // A button with its collider on the object, whose taps call the target's method by name.
+    bool AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target, const char* method);
     template <typename Screen>
     void AddRecordParts(Screen& page, ScreenParts& parts);
     template <typename Screen>

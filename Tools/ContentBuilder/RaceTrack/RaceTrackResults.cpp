@@ -51,6 +51,15 @@ bool RaceTrack::AddResultFrame(Orvex::GameObject& frame) {
     return true;
 }
 
+bool RaceTrack::AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target, const char* method) {
+    auto* button = ResultScript<UIButton>(object, kUIAssemblyName, "UIButton");
+    std::string error;
+    if (button == nullptr || Orvex::AddComponentByName(object, "BoxCollider", error) == nullptr)
+        return false;
+    EventDelegate::Add(button->onClick, OrvexEngine::ScriptBehaviour(target), method);
+    return true;
+}
+
 bool RaceTrack::AddPopupWidgets(Orvex::GameObject& popup) {
     auto* script = AttachScript(popup, kRaceResultsAssemblyName, "PopupUIManager");
     if (script == nullptr)
@@ -75,6 +84,13 @@ bool RaceTrack::AddPopupWidgets(Orvex::GameObject& popup) {
     };
     manager->goSinglePopup = hidden(kSinglePopup);
     manager->goChoosePopup = hidden(kChoosePopup);
+    const auto button = [&](const char* popupPath, const char* path, const char* method) {
+        return AddButton(*PrefabChild(popup, std::string(popupPath) + "/" + path), manager, method);
+    };
+    if (!button(kSinglePopup, "Button", "PushSinglePopupBtn") ||
+        !button(kChoosePopup, "Button_left", "PushChoosePopupLeftBtn") ||
+        !button(kChoosePopup, "Button_right", "PushChoosePopupRightBtn"))
+        return false;
     for (const UILabel* made : {manager->labelSingleTitle, manager->labelSingleDesc, manager->labelSingleButton,
                                 manager->labelChooseTitle, manager->labelChooseDesc, manager->labelChooseLeftButton,
                                 manager->labelChooseRightButton})
@@ -112,13 +128,8 @@ struct RaceTrack::ScreenParts {
     OrvexEngine::GameObject Object(const char* path) {
         return HandleOf<OrvexEngine::GameObject>(track.PrefabChild(screen, path));
     }
-    // The button at the path, with its collider, whose taps call the screen's method by name.
     void Button(const char* path, Orvex::ScriptBehaviourLayout* page, const char* method) {
-        UIButton* button = Add<UIButton>(path, "UIButton");
-        std::string error;
-        made = made && Orvex::AddComponentByName(*track.PrefabChild(screen, path), "BoxCollider", error) != nullptr;
-        if (button != nullptr)
-            EventDelegate::Add(button->onClick, OrvexEngine::ScriptBehaviour(page), method);
+        made = track.AddButton(*track.PrefabChild(screen, path), page, method) && made;
     }
     // An object shown only when its screen shows it; hidden on the prefab, as the engine's calls
     // are not there while the content is built.

@@ -1381,7 +1381,13 @@ TEST_F(LeagueRaceTest, TheMissionPageShowsTheGradeAndLeadsOn) {
     page.OnTutorialSkipComplete(20002);
     EXPECT_TRUE(hud->popupUIManager->IsSinglePopupOpen());
     EXPECT_TRUE(page.m_clickEnable) << "the buttons take taps again";
-    hud->popupUIManager->PushSinglePopupBtn();
+    OrvexEngine::ScriptBehaviour(hud->popupUIManager)
+        .transform()
+        .Find(OrvexEngine::String("SinglePopup/Button"))
+        .gameObject()
+        .GetComponent<UIButton>()
+        ->OnClick();
+    EXPECT_FALSE(hud->popupUIManager->IsSinglePopupOpen()) << "closed by its button";
     page.OnOKButtonClicked();
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 1) << "OK leads back to the main scene";
