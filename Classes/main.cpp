@@ -132,7 +132,7 @@ const Orvex::ModuleAreaDoors kCanvasUI{"the canvas UI library", true, kCanvasUID
 const Orvex::ModuleDoor kAnimatorScriptDoors[] = {
     {"Selectable::SetAnimatorDoor", &OrvexEngine::UI::Selectable::HasAnimatorDoor},
 };
-const Orvex::ModuleAreaDoors kAnimatorScript{"the animator's script API", false, kAnimatorScriptDoors};
+const Orvex::ModuleAreaDoors kAnimatorScript{"the animator's script API", true, kAnimatorScriptDoors};
 
 // The game's settings file in the library folder (the servers' endpoint, link keys, hub values), kept
 // by the run command. Without one the game starts with no servers; one that cannot be used ends the

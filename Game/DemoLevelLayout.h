@@ -84,6 +84,13 @@ constexpr float kCanvasInputX = 155.0f;
 constexpr float kCanvasInputY = 190.0f;
 constexpr float kCanvasInputWidth = 160.0f;
 constexpr float kCanvasInputHeight = 30.0f;
+// The overlay canvas's scroll view, below the input field: a masked view whose content, hung from its
+// top, is kCanvasScrollContentHeight tall and scrolls vertically.
+constexpr float kCanvasScrollX = 155.0f;
+constexpr float kCanvasScrollY = 130.0f;
+constexpr float kCanvasScrollWidth = 160.0f;
+constexpr float kCanvasScrollHeight = 60.0f;
+constexpr float kCanvasScrollContentHeight = 150.0f;
 
 // The terrain's corner: its first terrain's trees stand on a ring round kTerrainTreeRingX,
 // kTerrainTreeRingZ, evenly, the first towards +X and the next ones turning towards +Z. A camera of its own

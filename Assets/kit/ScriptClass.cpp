@@ -1,6 +1,9 @@
 // Assets/kit/ScriptClass.cpp
 #include "Assets/kit/ScriptClass.h"
 
+#include "OrvexEngine/Api/InspectorAttributes.h"
+#include "Platform/ManagedRuntime/ManagedField.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <cstring>
@@ -42,6 +45,13 @@ bool LayoutCoverage::Check(const ManagedClass& klass) const {
         }
     }
     return true;
+}
+
+void AddFormerNames(ManagedField& field, std::initializer_list<const char*> formerNames) {
+    for (const char* formerName : formerNames) {
+        const OrvexEngine::FormerlySerializedAsAttribute attribute(ManagedStringFromUTF8(formerName));
+        field.AddAttributeObject(attribute.ToManagedObject());
+    }
 }
 
 bool ReportUndefinedType(const ManagedClass& klass, const char* member) {

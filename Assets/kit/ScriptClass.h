@@ -54,6 +54,8 @@ private:
     uint64_t m_Covered[kMaxLayoutBytes / 64] = {};
 };
 
+// Gives the field the engine's FormerlySerializedAsAttribute for each of the names.
+void AddFormerNames(Orvex::ManagedField& field, std::initializer_list<const char*> formerNames);
 // Reports a method or field whose managed type is not defined yet; answers false.
 bool ReportUndefinedType(const Orvex::ManagedClass& klass, const char* member);
 // Reports a class whose parent layout has no class of that size recorded; answers false.
@@ -180,6 +182,13 @@ public:
     ClassDefinition& SerializedField(const char* name) {
         return AddField<Member>(name, Orvex::kManagedFieldPublic);
     }
+    // A name the field declared last was stored under before a rename: data kept under it still
+    // fills the field. A field may carry several.
+    ClassDefinition& FormerlySerializedAs(const char* formerName) {
+        if (m_LastField != nullptr)
+            AddFormerNames(*m_LastField, {formerName});
+        return *this;
+    }
 
     // A message the engine sends by its name; the parameters must receive what it sends.
     template <auto Function, typename... Sent>
@@ -300,6 +309,7 @@ private:
         using Type = typename MemberType<Pointer>::type;
         static_assert(std::is_same_v<typename MemberType<Pointer>::owner, Layout>,
                       "a field is declared by the layout that holds it");
+        m_LastField = nullptr;
         if (m_Class == nullptr)
             return *this;
         const Orvex::ManagedType* type = ManagedTypeFor<Type>();
@@ -307,7 +317,7 @@ private:
             ReportUndefinedType(*m_Class, name);
             return *this;
         }
-        m_Class->AddField(name, Member, type, attributes);
+        m_LastField = m_Class->AddField(name, Member, type, attributes);
         m_Coverage.Cover(static_cast<size_t>(std::bit_cast<ptrdiff_t>(Member)), sizeof(Type));
         return *this;
     }
@@ -320,6 +330,7 @@ private:
     };
 
     Orvex::ManagedClass* m_Class = nullptr;
+    Orvex::ManagedField* m_LastField = nullptr;
     LayoutCoverage m_Coverage;
     Orvex::ManagedClassList m_Interfaces;
 };

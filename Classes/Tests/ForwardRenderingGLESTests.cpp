@@ -4,6 +4,16 @@
 #include "Game/DiffuseShader.h"
 #include "Game/ForwardLitShader.h"
 #include "Game/GLESSubPrograms.h"
+#include "Assets/kit/Tests/TwoStateController.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/Avatar.h"
+#include "Runtime/Animation/Motion.h"
+#include "Runtime/Animation/ClipMuscleConstant.h"
+#include "Runtime/Animation/ControllerBindingSet.h"
+#include "Runtime/Animation/GenericAnimationBindingCache.h"
+#include "Runtime/Animation/Runtime/RecordAllocation.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraRenderTextureServices.h"
 #include "Runtime/Camera/Flare.h"
@@ -82,6 +92,20 @@ public:
     void SetUp() override { RegisterTerrainDataClassCallbacks(); }
 };
 testing::Environment* const g_TerrainClasses = testing::AddGlobalTestEnvironment(new TerrainClassEnvironment);
+
+// So do the animator's classes, which the program's class set does not hold.
+class AnimatorClassEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        RegisterMotionClassCallbacks();
+        RegisterAnimationClipClassCallbacks();
+        RegisterAvatarClassCallbacks();
+        RegisterRuntimeAnimatorControllerClassCallbacks();
+        RegisterAnimatorControllerClassCallbacks();
+        RegisterAnimatorClassCallbacks();
+    }
+};
+testing::Environment* const g_AnimatorClasses = testing::AddGlobalTestEnvironment(new AnimatorClassEnvironment);
 
 // A forward base pass lit by the spherical harmonics alone, evaluated per vertex from all seven
 // built-in vectors in the object's own normal (the sphere it lights is never turned).
@@ -947,6 +971,95 @@ TEST_F(ForwardRenderingGLES, ASkinnedQuadFollowsTheBoneThatMovesItsRightHalf) {
     draw();
     EXPECT_EQ(beforeRight[0], 0) << "the quad starts left of the centre";
     EXPECT_EQ(ReadBack(10, 8)[0], 255) << "bent by the right bone";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A looping generic clip of a second holding the transform at the path below the animator's object
+// at the local position.
+AnimationClip* MakeHoldingClip(const char* path, const Vector3f& position) {
+    auto* clip = static_cast<AnimationClip*>(
+        Object::Produce(AnimationClip::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    clip->m_AnimationType = AnimationClip::kGeneric;
+    ClipMuscleConstant* muscle = clip->EditMuscleClip(sizeof(ClipMuscleConstant) + sizeof(Clip) + 256);
+    Clip* values = muscle != nullptr ? NewRecord<Clip>(clip->GetClipAllocator()) : nullptr;
+    float* constants = nullptr;
+    if (values == nullptr || !NewArray(constants, 3, clip->GetClipAllocator())) {
+        DestroySingleObject(clip);
+        return nullptr;
+    }
+    constants[0] = position.x;
+    constants[1] = position.y;
+    constants[2] = position.z;
+    GenericBinding binding;
+    binding.path = ComputeAnimationCRC32(path);
+    binding.attribute = kTransformPosition;
+    binding.classID = Transform::kClassID;
+    clip->m_ClipBindingConstant.genericBindings.push_back(binding);
+    values->m_ConstantClip.data.size = 3;
+    values->m_ConstantClip.data.data.Set(constants);
+    muscle->m_Clip.Set(values);
+    muscle->m_StopTime = 1.0f;
+    muscle->m_LoopTime = true;
+    return clip;
+}
+
+// An animator on "Rig" over a chain Bone0, Bone1, Bone2 a unit apart upwards: "Idle" holds Bone1
+// where it stands, "Wave", which the trigger "Jump" starts, two units to the left. A white square
+// skinned to Bone2 alone shows where the animator's pose put the chain's tip.
+TEST_F(ForwardRenderingGLES, ASkinnedSquareIsDrawnWhereTheAnimatorsStatePutsItsBone) {
+    AnimationClip& idle = Own(MakeHoldingClip("Bone0/Bone1", Vector3f(0, 1, 0)));
+    AnimationClip& wave = Own(MakeHoldingClip("Bone0/Bone1", Vector3f(-2, 1, 0)));
+    Game::KitTests::TwoStateController controller("Wave", {&idle, &wave});
+    GameObject& rig = MakeObject(Vector3f(0, -1.5f, 5));
+    std::vector<PPtr<Transform>> bones;
+    std::vector<Matrix4x4f> bindPoses(3);
+    Transform* parent = rig.GetTransformComponent();
+    for (int32_t bone = 0; bone < 3; ++bone) {
+        GameObject& object = MakeObject(Vector3f::zero);
+        object.SetName(("Bone" + std::to_string(bone)).c_str());
+        Transform& transform = *object.GetTransformComponent();
+        transform.SetParent(parent);
+        transform.SetLocalPosition(Vector3f(0, bone == 0 ? 0.0f : 1.0f, 0));
+        bindPoses[size_t(bone)].SetTranslate(-transform.GetPosition());
+        bones.emplace_back(transform.GetInstanceID());
+        parent = &transform;
+    }
+    Mesh* mesh = &Own(static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemGeometry, kCreateObjectDefault)));
+    const std::vector<BoneInfluence> skin(4, BoneInfluence{{1, 0, 0, 0}, {2, 0, 0, 0}});
+    mesh->SetBoneWeights(skin.data(), skin.size());
+    // A unit across, centred half a unit above Bone2.
+    mesh->SetVertices({{-0.5f, 0.5f, 5}, {0.5f, 0.5f, 5}, {-0.5f, 1.5f, 5}, {0.5f, 1.5f, 5}});
+    mesh->SetIndices(0, {0, 1, 2, 2, 1, 3}, kPrimitiveTriangles);
+    mesh->SetBindPoses(bindPoses.data(), bindPoses.size());
+    SkinnedMeshRenderer& renderer = AddComponent<SkinnedMeshRenderer>(MakeObject(Vector3f::zero));
+    renderer.SetBones(bones);
+    renderer.SetQuality(1);
+    renderer.SetUpdateWhenOffscreen(true);
+    renderer.SetMesh(PPtr<Mesh>(mesh->GetInstanceID()));
+    renderer.SetMaterial(PPtr<Material>(Own(Material::CreateMaterial(MakeShader(kWhiteShader), 0)).GetInstanceID()), 0);
+    renderer.OnLoaded(4);
+    Animator& animator = AddComponent<Animator>(rig);
+    animator.SetController(PPtr<RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+    animator.Rebind();
+    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    camera.SetClearFlags(Camera::kClearSolidColor);
+    camera.SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
+    camera.SetFar(50.0f);
+    // Pixels are 0.36 units at the chain's depth: the square stands at (0, 1), or at (-2, 1) with the
+    // chain moved.
+    const auto drawnAfter = [&](int32_t frames) {
+        for (int32_t frame = 0; frame < frames; ++frame)
+            animator.Update(0.1f);
+        GetRenderManager().UpdateAllRenderers();
+        SkinnedMeshRenderer::UpdateAllSkinnedMeshes(1, nullptr);
+        GetRenderManager().RenderCameras();
+        return std::array<uint8_t, 2>{ReadBack(8, 10)[0], ReadBack(2, 10)[0]};
+    };
+    // Bone1 starts a unit to the right: only Idle's pose brings it back.
+    rig.GetTransformComponent()->Find("Bone0/Bone1")->SetLocalPosition(Vector3f(1, 1, 0));
+    EXPECT_EQ(drawnAfter(3), (std::array<uint8_t, 2>{255, 0})) << "idle, where Idle holds it";
+    animator.SetTriggerString("Jump");
+    EXPECT_EQ(drawnAfter(2), (std::array<uint8_t, 2>{0, 255})) << "waving, two units to the left";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

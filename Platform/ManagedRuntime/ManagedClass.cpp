@@ -61,8 +61,6 @@ ManagedClass::~ManagedClass() {
     ORVEX_DELETE(m_ArrayClass.load(), kMemManaged);
     if (m_SystemTypeHandle != 0)
         GetManagedGCHandleTable().Free(m_SystemTypeHandle);
-    for (uint32_t handle : m_AttributeObjectHandles)
-        GetManagedGCHandleTable().Free(handle);
 }
 
 int32_t ManagedClass::ElementSizeOf(ManagedElementType code, size_t instanceSize) {
@@ -137,17 +135,11 @@ bool ManagedClass::HasAttribute(const ManagedClass* attributeClass) const {
            m_CustomAttributes.end();
 }
 
-ManagedObject* ManagedClass::GetAttributeObject(size_t index) const {
-    return index < m_AttributeObjectHandles.size()
-               ? GetManagedGCHandleTable().GetTarget(m_AttributeObjectHandles[index])
-               : nullptr;
-}
-
 void ManagedClass::AddAttributeObject(ManagedObject* attribute) {
     if (attribute == nullptr)
         return;
     m_CustomAttributes.push_back(attribute->m_Class);
-    m_AttributeObjectHandles.push_back(GetManagedGCHandleTable().New(attribute));
+    m_AttributeObjects.Add(attribute);
 }
 
 ManagedField* ManagedClass::GetField(const char* name) const {

@@ -1,5 +1,6 @@
 // Platform/ManagedRuntime/ManagedClass.h
 #pragma once
+#include "Platform/ManagedRuntime/ManagedAttributeObjects.h"
 #include "Platform/ManagedRuntime/ManagedMetadataContainers.h"
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
@@ -89,8 +90,8 @@ public:
     bool HasAttribute(const ManagedClass* attributeClass) const;
     // The attributes declared on this class itself that were given as objects (with the values of
     // their constructor), in declaration order.
-    size_t GetAttributeObjectCount() const { return m_AttributeObjectHandles.size(); }
-    ManagedObject* GetAttributeObject(size_t index) const;
+    size_t GetAttributeObjectCount() const { return m_AttributeObjects.GetCount(); }
+    ManagedObject* GetAttributeObject(size_t index) const { return m_AttributeObjects.Get(index); }
 
     const ManagedFieldList& GetFields() const { return m_Fields; }
     const ManagedMethodList& GetMethods() const { return m_Methods; }
@@ -183,7 +184,7 @@ private:
     uint32_t m_SystemTypeHandle = 0;
     ManagedClassList m_Interfaces;
     ManagedClassList m_CustomAttributes;
-    ManagedMetadataVector<uint32_t> m_AttributeObjectHandles;
+    ManagedAttributeObjects m_AttributeObjects;
     ManagedFieldList m_Fields;
     ManagedMethodList m_Methods;
     std::atomic<ManagedClass*> m_ArrayClass{nullptr};

@@ -2,6 +2,7 @@
 #include "Platform/ManagedRuntime/ManagedField.h"
 
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
+#include "Platform/ManagedRuntime/ManagedObject.h"
 
 #include <algorithm>
 
@@ -18,6 +19,18 @@ bool ManagedField::IsStatic() const {
 
 void* ManagedField::GetValueAddress(ManagedObject* object) const {
     return IsStatic() ? m_StaticAddress : reinterpret_cast<char*>(object) + m_Offset;
+}
+
+void ManagedField::AddAttributeObject(ManagedObject* attribute) {
+    if (attribute == nullptr)
+        return;
+    m_CustomAttributes.push_back(attribute->m_Class);
+    m_AttributeObjects.Add(attribute);
+}
+
+void ManagedField::CopyAttributes(const ManagedField& other) {
+    m_CustomAttributes = other.m_CustomAttributes;
+    m_AttributeObjects.AddAll(other.m_AttributeObjects);
 }
 
 bool ManagedField::HasAttribute(const ManagedClass* attributeClass) const {

@@ -1,5 +1,6 @@
 // Platform/ManagedRuntime/ManagedField.h
 #pragma once
+#include "Platform/ManagedRuntime/ManagedAttributeObjects.h"
 #include "Platform/ManagedRuntime/ManagedMetadataContainers.h"
 
 #include <cstddef>
@@ -32,7 +33,12 @@ public:
     void* GetValueAddress(ManagedObject* object) const;
 
     void AddAttribute(ManagedClass* attributeClass) { m_CustomAttributes.push_back(attributeClass); }
-    void CopyAttributes(const ManagedField& other) { m_CustomAttributes = other.m_CustomAttributes; }
+    // An attribute with values: the object is kept alive with the field, and its class counts as
+    // an attribute of it.
+    void AddAttributeObject(ManagedObject* attribute);
+    size_t GetAttributeObjectCount() const { return m_AttributeObjects.GetCount(); }
+    ManagedObject* GetAttributeObject(size_t index) const { return m_AttributeObjects.Get(index); }
+    void CopyAttributes(const ManagedField& other);
     bool HasAttribute(const ManagedClass* attributeClass) const;
 
 private:
@@ -43,6 +49,7 @@ private:
     size_t m_Offset;
     void* m_StaticAddress;
     ManagedClassList m_CustomAttributes;
+    ManagedAttributeObjects m_AttributeObjects;
 };
 
 } // namespace Orvex

@@ -88,8 +88,7 @@ void DestroySceneGameObjects() {
         GameObject::kClassID, [](const Object& o) { return !o.IsPersistent(); }, destroy);
 }
 
-void DeleteContextManagers() {
-    PersistentManager* persistent = GetPersistentManagerPtr();
+void DeleteContextManagers(PersistentManager* persistent) {
     for (int32_t slot = kManagerContextSlotCount - 1; slot >= 1; --slot) {
         Object* manager = GetManagerPtrFromContext(slot);
         if (manager == nullptr)
@@ -162,6 +161,11 @@ void CleanupAllObjects() {
     StopAssetBundleCacheWorker();
     DestroySceneGameObjects();
 
+    // Every load takes the persistent manager's lock before the ID-map lock: so does the shutdown,
+    // which makes the context's managers unpersistent under the map lock.
+    PersistentManager* persistent = GetPersistentManagerPtr();
+    if (persistent != nullptr)
+        persistent->Lock();
     LockObjectIDMapMutex();
     if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
         pool->ReleaseAll();
@@ -171,12 +175,14 @@ void CleanupAllObjects() {
         Object::kObjectClassID, [](const Object& o) { return !IsManager(o) && !o.IsDontSave(); }, remove);
     ForEachLiveObject(
         Object::kObjectClassID, [](const Object& o) { return !IsManager(o); }, remove);
-    DeleteContextManagers();
+    DeleteContextManagers(persistent);
     ForEachLiveObject(
         Object::kObjectClassID, [](const Object&) { return true; }, remove);
     // Slot 0's manager went with the rest; the context keeps no pointer to it.
     SetManagerInContext(kPlayerSettingsSlot, nullptr);
     UnlockObjectIDMapMutex();
+    if (persistent != nullptr)
+        persistent->Unlock();
 }
 
 } // namespace Orvex

@@ -9,6 +9,7 @@
 #include "Platform/ManagedRuntime/ManagedField.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Managed/ScriptFieldStoredName.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,44 @@ TEST(ScriptClass, RefusesAParentLayoutNoClassWasDefinedWith) {
                               .GetClass();
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->GetParent(), TestClass("Counter"));
+}
+
+struct Renamed : ScriptBehaviourLayout {
+    int32_t current;
+    int32_t moved;
+    int32_t twice;
+};
+struct RenamedChild : Renamed {
+    int32_t own;
+};
+
+// Data stored under a field's earlier names reaches it; a field's current name wins over another
+// field's former one, and a subclass finds the names its parents' fields were stored under.
+TEST(ScriptClass, FieldsTakeDataStoredUnderTheirFormerNames) {
+    ManagedImage image("KitRenames", "KitRenames.dll");
+    ManagedClass* parent = DefineClass<Renamed, ScriptBehaviourLayout>(image, "Renames", "Renamed")
+                               .SerializedField<&Renamed::current>("m_Current")
+                               .SerializedField<&Renamed::moved>("m_Moved")
+                               .FormerlySerializedAs("m_Current")
+                               .SerializedField<&Renamed::twice>("m_Twice")
+                               .FormerlySerializedAs("m_Old")
+                               .FormerlySerializedAs("older")
+                               .GetClass();
+    ManagedClass* child = DefineClass<RenamedChild, Renamed>(image, "Renames", "RenamedChild")
+                              .SerializedField<&RenamedChild::own>("m_Own")
+                              .FormerlySerializedAs("m_Mine")
+                              .GetClass();
+    ASSERT_NE(child, nullptr);
+    const struct {
+        const char* stored;
+        const char* field;
+    } cases[] = {{"m_Current", "m_Current"}, {"m_Moved", "m_Moved"}, {"m_Old", "m_Twice"},
+                 {"older", "m_Twice"},       {"m_Mine", "m_Own"},    {"m_Gone", nullptr}};
+    for (const auto& c : cases) {
+        const ManagedField* expected = c.field != nullptr ? child->GetField(c.field) : nullptr;
+        EXPECT_EQ(FindFieldForStoredName(*child, c.stored), expected) << c.stored;
+    }
+    EXPECT_EQ(FindFieldForStoredName(*parent, "m_Mine"), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Assets/kit/Tests/TwoStateController.cpp
 #include "Assets/kit/Tests/TwoStateController.h"
 
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Animation/Runtime/ControllerConstant.h"
@@ -62,6 +63,18 @@ public:
         state->m_LeafInfoArray.Set(New<LeafInfoConstant>());
         return state;
     }
+    // The state plays the controller's clip of the index through a one-leaf tree.
+    void PlayClip(StateConstant& state, uint32_t clip) {
+        auto* leaf = New<BlendTreeNodeConstant>();
+        auto* tree = New<BlendTreeConstant>();
+        leaf->m_ClipID = clip;
+        leaf->m_Duration = 1.0f;
+        Point(tree->m_NodeArray, {leaf});
+        Point(state.m_BlendTreeConstantArray, {tree});
+        *state.m_BlendTreeConstantIndexArray = 0;
+        Fill(state.m_LeafInfoArray->m_IDArray, {clip});
+        state.m_LeafInfoArray->m_IndexOffset = clip;
+    }
 
 private:
     kinvar::memory::ChainedAllocator& m_Allocator;
@@ -78,11 +91,15 @@ TransitionConstant* To(Records& records, uint32_t state, uint32_t mode, const ch
     return transition;
 }
 
-void Fill(AnimatorController& controller, const char* second, const char* playFlag) {
+void Fill(AnimatorController& controller, const char* second, bool withClips, const char* playFlag) {
     ControllerConstant& constant = *controller.EditControllerConstant();
     Records records(controller);
     StateConstant* idle = records.State("Idle", "Base Layer.Idle", "Rest");
     StateConstant* wave = records.State(second, (std::string("Base Layer.") + second).c_str(), "");
+    if (withClips) {
+        records.PlayClip(*idle, 0);
+        records.PlayClip(*wave, 1);
+    }
     TransitionConstant* jump = To(records, 1, kConditionIf, "Jump");
     if (playFlag != nullptr) {
         records.Point(idle->m_TransitionConstantArray, {jump, To(records, 1, kConditionIf, playFlag)});
@@ -110,10 +127,13 @@ void Fill(AnimatorController& controller, const char* second, const char* playFl
 
 } // namespace
 
-TwoStateController::TwoStateController(const char* second, const char* playFlag)
+TwoStateController::TwoStateController(const char* second, const std::vector<AnimationClip*>& clips,
+                                       const char* playFlag)
     : m_Controller(static_cast<AnimatorController*>(
           Object::Produce(AnimatorController::kClassID, 0, kMemBaseObject, kCreateObjectDefault))) {
-    Fill(*m_Controller, second, playFlag);
+    Fill(*m_Controller, second, !clips.empty(), playFlag);
+    for (const AnimationClip* clip : clips)
+        m_Controller->GetClips().push_back(PPtr<AnimationClip>(clip->GetInstanceID()));
     m_Controller->OnLoaded(0);
 }
 

@@ -25,6 +25,7 @@
 #include "Runtime/ObjectModel/Serialize/AsyncOperation.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/PlayerLoop/PlayerStartup.h"
 #include "Runtime/Renderers/MeshFilter.h"
@@ -346,6 +347,27 @@ TEST_F(EngineStartupTest, ShutdownEndsTheBundleCacheWorkerBeforeItDestroysAnyObj
     StopEngine();
     EXPECT_TRUE(worker.m_EndedInTime);
     EXPECT_EQ(worker.m_ObjectsAliveAtStop, alive);
+    EXPECT_EQ(LiveObjectCount(Object::kObjectClassID), 0u);
+}
+
+// The loading thread reads a level holding the persistent manager's lock and takes the ID-map lock
+// under it; the shutdown makes a manager loaded from a file unpersistent under the ID-map lock. The
+// race checker reports the two orders as a possible deadlock unless both take the locks alike.
+TEST_F(EngineStartupTest, ShutdownUnpersistsALoadedManagerInTheLoadingThreadsLockOrder) {
+    StartEngine();
+    ASSERT_TRUE(WriteLevel("globals", {}, {MakeLightmaps(0, 1)}));
+    ASSERT_TRUE(WriteLevel("level1", {"Second"}, {MakeLightmaps(0, 3)}));
+    ASSERT_TRUE(RunLevelOperation(m_Services.LoadLevel("level1", "", 1, 0, false)));
+    PersistentManager& persistent = GetPersistentManager();
+    const int32_t instanceID = persistent.GetInstanceIDFromPathAndPathID("globals", 1);
+    Object* loaded = ResolvePPtr(instanceID);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_TRUE(loaded->IsPersistent());
+    SetManagerInContext(kLightmapSettingsSlot, loaded);
+    ASSERT_TRUE(persistent.IsObjectAvailable(instanceID));
+
+    StopEngine();
+    EXPECT_FALSE(persistent.IsObjectAvailable(instanceID));
     EXPECT_EQ(LiveObjectCount(Object::kObjectClassID), 0u);
 }
 

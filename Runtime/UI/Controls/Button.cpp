@@ -73,6 +73,7 @@ void DefineButton(Orvex::ManagedImage& image) {
         .Implements<EventSystems::IPointerClickHandler>()
         .Implements<EventSystems::ISubmitHandler>()
         .SerializedField<&T::m_OnClick>("m_OnClick")
+        .FormerlySerializedAs("onClick")
         .Constructor<&T::Construct>()
         .Method<static_cast<T::ButtonClickedEvent* (T::*)()>(&T::onClick)>("get_onClick")
         .Method<static_cast<void (T::*)(T::ButtonClickedEvent*)>(&T::onClick)>("set_onClick")

@@ -2,6 +2,7 @@
 #include "Runtime/UI/Controls/Navigation.h"
 
 #include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/kit/ScriptClass.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Runtime/UI/Controls/Selectable.h"
 #include "Runtime/UI/Core/UIAssembly.h"
@@ -18,12 +19,18 @@ void DefineNavigationFields() {
     const Orvex::ManagedType* neighbour = Game::ManagedTypeFor<Selectable*>();
     if (klass == nullptr || neighbour == nullptr)
         return;
-    klass->AddField("m_Mode", &Navigation::m_Mode, Game::ManagedTypeFor<int32_t>(),
-                    Orvex::kManagedFieldPublic);
-    klass->AddField("m_SelectOnUp", &Navigation::m_SelectOnUp, neighbour, Orvex::kManagedFieldPublic);
-    klass->AddField("m_SelectOnDown", &Navigation::m_SelectOnDown, neighbour, Orvex::kManagedFieldPublic);
-    klass->AddField("m_SelectOnLeft", &Navigation::m_SelectOnLeft, neighbour, Orvex::kManagedFieldPublic);
-    klass->AddField("m_SelectOnRight", &Navigation::m_SelectOnRight, neighbour, Orvex::kManagedFieldPublic);
+    Game::AddFormerNames(*klass->AddField("m_Mode", &Navigation::m_Mode, Game::ManagedTypeFor<int32_t>(),
+                                          Orvex::kManagedFieldPublic),
+                         {"mode"});
+    const auto addNeighbour = [klass, neighbour](const char* name, Selectable* Navigation::*member,
+                                                 const char* formerName) {
+        Game::AddFormerNames(*klass->AddField(name, member, neighbour, Orvex::kManagedFieldPublic),
+                             {formerName});
+    };
+    addNeighbour("m_SelectOnUp", &Navigation::m_SelectOnUp, "selectOnUp");
+    addNeighbour("m_SelectOnDown", &Navigation::m_SelectOnDown, "selectOnDown");
+    addNeighbour("m_SelectOnLeft", &Navigation::m_SelectOnLeft, "selectOnLeft");
+    addNeighbour("m_SelectOnRight", &Navigation::m_SelectOnRight, "selectOnRight");
 }
 
 } // namespace OrvexEngine::UI

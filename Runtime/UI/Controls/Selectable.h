@@ -32,8 +32,8 @@ struct Selectable : EventSystems::UIBehaviour {
     enum class Transition : int32_t { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
     enum class SelectionState : int32_t { Normal = 0, Highlighted = 1, Pressed = 2, Disabled = 3 };
 
-    // What a selectable asks of its object's animator, opened by the library that gives scripts an
-    // animator; until then no object has one it may trigger.
+    // What a selectable asks of its object's animator, opened when the controls are registered;
+    // until then no object has one it may trigger.
     struct AnimatorDoor {
         // Present, enabled, active and enabled, with a controller.
         bool (*usable)(GameObject object);

@@ -123,6 +123,7 @@ void DefineToggle(Orvex::ManagedImage& image) {
         .SerializedField<&T::m_Group>("m_Group")
         .SerializedField<&T::m_OnValueChanged>("onValueChanged")
         .SerializedField<&T::m_IsOn>("m_IsOn")
+        .FormerlySerializedAs("m_IsActive")
         .Constructor<&T::Construct>()
         .Method<static_cast<bool (T::*)()>(&T::isOn)>("get_isOn")
         .Method<static_cast<void (T::*)(bool)>(&T::isOn)>("set_isOn")

@@ -6,6 +6,7 @@
 #include "Runtime/UI/Controls/ScrollRect.h"
 #include "Runtime/UI/Controls/Scrollbar.h"
 #include "Runtime/UI/Controls/Selectable.h"
+#include "Runtime/UI/Controls/SelectableAnimator.h"
 #include "Runtime/UI/Controls/Slider.h"
 #include "Runtime/UI/Controls/ToggleGroup.h"
 #include "Runtime/UI/Core/UIAssembly.h"
@@ -29,6 +30,7 @@ void DefineUIControls(Orvex::ManagedImage& image) {
 void RegisterUIControls() {
     RegisterUIGraphics();
     AddUIAssemblyClasses(&DefineUIControls);
+    Selectable::SetAnimatorDoor(&SelectableAnimator());
 }
 
 } // namespace OrvexEngine::UI

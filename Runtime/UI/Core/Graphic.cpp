@@ -424,6 +424,7 @@ void DefineGraphic(Orvex::ManagedImage& image) {
         .Attribute(RequireComponent::Of<RectTransform>())
         .Attribute(RequireComponent::Of<CanvasRenderer>())
         .SerializedField<&T::m_Material>("m_Material")
+        .FormerlySerializedAs("m_Mat")
         .SerializedField<&T::m_Color>("m_Color")
         .Field<&T::m_RectTransform>("m_RectTransform")
         .Field<&T::m_CanvasRender>("m_CanvasRender")

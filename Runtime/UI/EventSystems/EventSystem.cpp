@@ -288,6 +288,7 @@ void DefineEventSystem(Orvex::ManagedImage& image) {
     DefineBaseInputModule(image);
     definition.Attribute(AddComponentMenu(String("Event/Event System")))
         .SerializedField<&T::m_FirstSelected>("m_FirstSelected")
+        .FormerlySerializedAs("m_Selected")
         .SerializedField<&T::m_sendNavigationEvents>("m_sendNavigationEvents")
         .SerializedField<&T::m_DragThreshold>("m_DragThreshold")
         .Field<&T::m_SystemInputModules>("m_SystemInputModules")

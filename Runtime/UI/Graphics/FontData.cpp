@@ -7,6 +7,7 @@
 #include "Runtime/UI/Core/UIAssembly.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <type_traits>
 
 namespace OrvexEngine::UI {
@@ -43,18 +44,21 @@ void FontData::OnAfterDeserialize() {
 void DefineFontData(Orvex::ManagedImage& image) {
     Orvex::ManagedClass* klass = image.DefineValueType<FontData>(kUINamespace, "FontData", Orvex::kManagedTypePublic | Orvex::kManagedTypeSerializable);
     Orvex::ManagedValueClass<FontData>::s_Class = klass;
-    const auto field = [klass](const char* name, auto member) {
+    const auto field = [klass](const char* name, auto member,
+                               std::initializer_list<const char*> formerNames = {}) {
         using Type = std::remove_cvref_t<decltype(std::declval<FontData>().*member)>;
-        klass->AddField(name, member, Game::ManagedTypeFor<Type>(), Orvex::kManagedFieldPublic);
+        Game::AddFormerNames(
+            *klass->AddField(name, member, Game::ManagedTypeFor<Type>(), Orvex::kManagedFieldPublic),
+            formerNames);
     };
-    field("m_Font", &FontData::m_Font);
-    field("m_FontSize", &FontData::m_FontSize);
-    field("m_FontStyle", &FontData::m_FontStyle);
+    field("m_Font", &FontData::m_Font, {"font"});
+    field("m_FontSize", &FontData::m_FontSize, {"fontSize"});
+    field("m_FontStyle", &FontData::m_FontStyle, {"fontStyle"});
     field("m_BestFit", &FontData::m_BestFit);
     field("m_MinSize", &FontData::m_MinSize);
     field("m_MaxSize", &FontData::m_MaxSize);
-    field("m_Alignment", &FontData::m_Alignment);
-    field("m_RichText", &FontData::m_RichText);
+    field("m_Alignment", &FontData::m_Alignment, {"alignment"});
+    field("m_RichText", &FontData::m_RichText, {"richText"});
     field("m_HorizontalOverflow", &FontData::m_HorizontalOverflow);
     field("m_VerticalOverflow", &FontData::m_VerticalOverflow);
     field("m_LineSpacing", &FontData::m_LineSpacing);

@@ -632,6 +632,7 @@ void DefineImage(Orvex::ManagedImage& image) {
         .Implements<ISerializationCallbackReceiver>()
         .Implements<ILayoutElement>()
         .SerializedField<&T::m_Sprite>("m_Sprite")
+        .FormerlySerializedAs("m_Frame")
         .SerializedField<&T::m_Type>("m_Type")
         .SerializedField<&T::m_PreserveAspect>("m_PreserveAspect")
         .SerializedField<&T::m_FillCenter>("m_FillCenter")

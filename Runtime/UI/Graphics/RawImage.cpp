@@ -101,6 +101,7 @@ void DefineRawImage(Orvex::ManagedImage& image) {
     Game::DefineClass<T, MaskableGraphic>(image, kUINamespace, "RawImage")
         .Attribute(AddComponentMenu(String("UI/Raw Image")))
         .SerializedField<&T::m_Texture>("m_Texture")
+        .FormerlySerializedAs("m_Tex")
         .SerializedField<&T::m_UVRect>("m_UVRect")
         .Constructor<&T::Construct>()
         .Method<static_cast<Texture (T::*)()>(&T::texture)>("get_texture")

@@ -14,6 +14,7 @@
 #include "Runtime/Text/Font.h"
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/CanvasRenderer.h"
+#include "Runtime/UI/Controls/ScrollRect.h"
 #include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 #include "Runtime/UI/Graphics/Text.h"
@@ -144,7 +145,8 @@ GameObject* CanvasLevel::AddImage(const char* name, Transform* parent, const Vec
     return gameObject;
 }
 
-// The overlay's raycaster, the event system that reads touches, the button and the slider.
+// The overlay's raycaster, the event system that reads touches, the button, the slider, the input
+// field and the scroll view.
 bool CanvasLevel::AddControls(UI::Canvas& overlay) {
     GameObject& canvas = *overlay.GetGameObject();
     GameObject* events = m_Objects.AddGameObject("EventSystem", Vector3f(0.0f, 0.0f, 0.0f));
@@ -152,9 +154,10 @@ bool CanvasLevel::AddControls(UI::Canvas& overlay) {
         AddUIScript(canvas, OrvexEngine::UI::kUINamespace, "GraphicRaycaster") == nullptr)
         return false;
     m_GameObjects.push_back(events);
-    if (AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "EventSystem") == nullptr ||
-        AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "TouchInputModule") ==
-            nullptr)
+    ScriptBehaviour* system =
+        AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace, "EventSystem");
+    if (system == nullptr || AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace,
+                                         "TouchInputModule") == nullptr)
         return false;
     const Vector2f buttonSize(kCanvasButtonWidth, kCanvasButtonHeight);
     GameObject* button = AddImage("CanvasButton", canvas.GetTransformComponent(), &buttonSize);
@@ -162,7 +165,11 @@ bool CanvasLevel::AddControls(UI::Canvas& overlay) {
         return false;
     static_cast<UI::RectTransform*>(button->GetTransformComponent())
         ->SetAnchoredPosition(Vector2f(kCanvasButtonX, kCanvasButtonY));
-    return AddSlider(canvas.GetTransformComponent()) && AddInputField(canvas.GetTransformComponent());
+    // Written under the field's former name, as levels made before its rename store it.
+    if (!LevelObjects::SetScriptReference(*system, "m_Selected", GetOrCreateScriptingObject(button)))
+        return false;
+    return AddSlider(canvas.GetTransformComponent()) && AddInputField(canvas.GetTransformComponent()) &&
+           AddScrollView(canvas.GetTransformComponent());
 }
 
 // A track image with a fill area and its fill, and a handle area whose handle slides over it.
@@ -245,7 +252,31 @@ bool CanvasLevel::AddInputField(Transform* canvas) {
         return false;
     auto* shown = reinterpret_cast<OrvexEngine::UI::Text*>(text->GetInstance());
     shown->m_FontData.m_Font = OrvexEngine::Font(AsEngineObject(GetOrCreateScriptingObject(font)));
-    return LevelObjects::SetScriptReference(*input, "m_TextComponent", shown);
+    // Under the field's former name, as the input module reads older levels.
+    return LevelObjects::SetScriptReference(*input, "text", shown);
+}
+
+// A masked view image whose scroll rect moves a taller content image hung from its top.
+bool CanvasLevel::AddScrollView(Transform* canvas) {
+    const Vector2f size(kCanvasScrollWidth, kCanvasScrollHeight);
+    GameObject* view = AddImage("CanvasScrollView", canvas, &size);
+    ScriptBehaviour* scroll =
+        view != nullptr ? AddUIScript(*view, OrvexEngine::UI::kUINamespace, "ScrollRect") : nullptr;
+    if (scroll == nullptr || AddUIScript(*view, OrvexEngine::UI::kUINamespace, "Mask") == nullptr)
+        return false;
+    auto* viewRect = static_cast<UI::RectTransform*>(view->GetTransformComponent());
+    viewRect->SetAnchoredPosition(Vector2f(kCanvasScrollX, kCanvasScrollY));
+    const Vector2f contentSize(0.0f, kCanvasScrollContentHeight);
+    GameObject* content = AddImage("Content", viewRect, &contentSize);
+    if (content == nullptr)
+        return false;
+    auto* contentRect = static_cast<UI::RectTransform*>(content->GetTransformComponent());
+    contentRect->SetAnchorMin(Vector2f(0.0f, 1.0f));
+    contentRect->SetAnchorMax(Vector2f(1.0f, 1.0f));
+    contentRect->SetPivot(Vector2f(0.5f, 1.0f));
+    auto* shown = reinterpret_cast<OrvexEngine::UI::ScrollRect*>(scroll->GetInstance());
+    shown->m_Horizontal = false;
+    return LevelObjects::SetScriptReference(*scroll, "m_Content", GetOrCreateScriptingObject(contentRect));
 }
 
 } // namespace Orvex

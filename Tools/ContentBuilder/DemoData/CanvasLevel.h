@@ -3,8 +3,8 @@
 // The demo level's canvases: an overlay canvas, a camera canvas of the corner's own camera and a
 // world canvas before that camera, each with one square whose script fills it in the colour of its
 // canvas's render mode as the level starts; the overlay also holds a button and a slider of the
-// canvas UI library, which an event system with the touch module feeds, and an input field whose
-// label draws in the built-in font.
+// canvas UI library, which an event system with the touch module feeds, an input field whose
+// label draws in the built-in font, and a scroll view.
 #include "Runtime/Meshes/Vector2f.h"
 #include "Tools/ContentBuilder/DemoData/LevelObjects.h"
 
@@ -51,6 +51,7 @@ private:
     bool AddControls(UI::Canvas& overlay);
     bool AddSlider(Transform* canvas);
     bool AddInputField(Transform* canvas);
+    bool AddScrollView(Transform* canvas);
     // The built-in font's file rendered on demand, with its atlas; not among the level's objects.
     Object* AddFont();
 

@@ -34,6 +34,7 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptFieldStoredName.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
@@ -288,7 +289,8 @@ public:
 
     static bool SetScriptField(ScriptBehaviour& component, const char* fieldName, int32_t value) {
         auto* instance = reinterpret_cast<ManagedObject*>(component.GetInstance());
-        const ManagedField* field = instance != nullptr ? instance->m_Class->GetField(fieldName) : nullptr;
+        const ManagedField* field =
+            instance != nullptr ? FindFieldForStoredName(*instance->m_Class, fieldName) : nullptr;
         if (field == nullptr) {
             PrintfConsole("The script field %s is missing\n", fieldName);
             return false;

@@ -6,6 +6,7 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptFieldStoredName.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -56,7 +57,8 @@ ScriptBehaviour* LevelObjects::AddScript(GameObject& gameObject, const ScriptAss
 
 bool LevelObjects::SetScriptReference(ScriptBehaviour& component, const char* fieldName, void* referenced) {
     auto* instance = reinterpret_cast<ManagedObject*>(component.GetInstance());
-    const ManagedField* field = instance != nullptr ? instance->m_Class->GetField(fieldName) : nullptr;
+    const ManagedField* field =
+        instance != nullptr ? FindFieldForStoredName(*instance->m_Class, fieldName) : nullptr;
     if (field == nullptr || referenced == nullptr) {
         PrintfConsole("The script field %s is missing\n", fieldName);
         return false;

@@ -50,7 +50,7 @@ protected:
     }
 
     // Made before the scene, so it outlives the scene's animators.
-    KitTests::TwoStateController m_Controller{"Playing", "isPlay"};
+    KitTests::TwoStateController m_Controller{"Playing", {}, "isPlay"};
     HudTestScene m_Scene;
 };
 

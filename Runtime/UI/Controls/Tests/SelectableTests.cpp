@@ -3,17 +3,22 @@
 // tint on their image's renderer, a sprite swap or animator triggers, follow the canvas groups
 // above them, pass the selection to the best-placed neighbour, and stay still without an event
 // system.
+#include "Assets/kit/Tests/TwoStateController.h"
+#include "OrvexEngine/Api/Animator.h"
 #include "OrvexEngine/Api/CanvasGroup.h"
 #include "OrvexEngine/Api/CanvasRenderer.h"
 #include "OrvexEngine/Api/Quaternion.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Runtime/Animation/Animator.h"
 #include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/UI/CanvasGroup.h"
+#include "Runtime/UI/Controls/AnimationTriggers.h"
 #include "Runtime/UI/Controls/Selectable.h"
+#include "Runtime/UI/Controls/SelectableAnimator.h"
 #include "Runtime/UI/Controls/Tests/ControlsTestClasses.h"
 #include "Runtime/UI/Controls/Tests/ControlsTestScene.h"
 #include "Runtime/UI/EventSystems/AxisEventData.h"
@@ -189,10 +194,37 @@ TEST_F(SelectableTest, AnAnimationTransitionResetsEveryStatesTriggerBeforeSettin
     for (Selectable* control : {animated, without})
         control->DoStateTransition(static_cast<int32_t>(State::Pressed), false);
     animated->DoStateTransition(9, false);
-    Selectable::SetAnimatorDoor(nullptr);
+    Selectable::SetAnimatorDoor(&SelectableAnimator());
     EXPECT_EQ(g_Triggers, (std::vector<std::string>{"reset Normal", "reset Pressed", "reset Highlighted",
                                                     "reset Disabled", "set Pressed"}))
         << "nothing for the one without an animator, nothing for a state without a trigger";
+}
+
+// The controller moves from "Idle" to "Wave" on "Jump", the trigger a press sets here; the other
+// states' names are no parameters of it.
+TEST_F(SelectableTest, AnAnimationTransitionTriggersTheObjectsOwnEnabledAnimator) {
+    Selectable* control = Add("Animated", {200, 200});
+    control->transition(Selectable::Transition::Animation);
+    control->animationTriggers()->pressedTrigger(String("Jump"));
+    const GameObject object = ScriptBehaviour(control).gameObject();
+    Game::KitTests::TwoStateController controller;
+    const Animator animator = object.AddComponent<Animator>();
+    Orvex::Animator& native = *Orvex::PPtr<Orvex::Animator>::Resolve(animator.GetInstanceID());
+    native.SetController(Orvex::PPtr<Orvex::RuntimeAnimatorController>(controller.Get().GetInstanceID()));
+    native.Rebind();
+    const auto pressedThenUpdated = [&] {
+        control->DoStateTransition(static_cast<int32_t>(State::Pressed), true);
+        animator.Update(0.1F);
+        return animator.GetCurrentAnimatorStateInfo(0).IsName("Wave");
+    };
+    animator.enabled(false);
+    EXPECT_FALSE(pressedThenUpdated()) << "a disabled animator is left alone";
+    animator.enabled(true);
+    animator.SetTrigger("Jump");
+    control->DoStateTransition(static_cast<int32_t>(State::Highlighted), true);
+    animator.Update(0.1F);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "every state's trigger reset first";
+    EXPECT_TRUE(pressedThenUpdated());
 }
 
 Orvex::UI::CanvasGroup& Group(GameObject object, bool interactable, bool ignoreParentGroups) {

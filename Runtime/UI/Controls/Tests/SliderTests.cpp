@@ -16,6 +16,7 @@
 #include "Runtime/UI/Controls/Scrollbar.h"
 #include "Runtime/UI/Controls/Slider.h"
 #include "Runtime/UI/Controls/Tests/ControlsTestScene.h"
+#include "Runtime/UI/Core/UIAssembly.h"
 #include "Runtime/UI/EventSystems/AxisEventData.h"
 #include "Runtime/UI/Graphics/Image.h"
 

@@ -1,7 +1,7 @@
 // Tools/ContentBuilder/DemoData/Tests/CanvasLevelTests.cpp
 // The demo's canvas level as the content builder makes it, played headless: a scripted tap on the
 // overlay's button reaches its click listeners through the level's own event system, touch module
-// and raycaster, and its slider follows a scripted drag.
+// and raycaster, its slider follows a scripted drag and its scroll view's content a scripted swipe.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Game/DemoLevelLayout.h"
@@ -16,10 +16,13 @@
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/UI/Controls/Button.h"
+#include "Runtime/UI/Controls/ScrollRect.h"
+#include "Runtime/UI/Controls/InputField.h"
 #include "Runtime/UI/Controls/Slider.h"
 #include "Runtime/UI/Controls/Tests/ControlsTestClasses.h"
 #include "Runtime/UI/Controls/Tests/ControlsTestScene.h"
 #include "Runtime/UI/Core/UIAssembly.h"
+#include "Runtime/UI/EventSystems/EventSystem.h"
 #include "Tools/ContentBuilder/DemoData/CanvasLevel.h"
 
 #include <gtest/gtest.h>
@@ -53,11 +56,11 @@ protected:
                 return GameObject(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(gameObject)));
         return GameObject();
     }
-    // The finger at the object's middle, moved by dx, in the phase, for one frame.
-    void Touch(int32_t phase, GameObject at, float dx = 0.0F) {
+    // The finger at the object's middle, moved by dx and dy (up), in the phase, for one frame.
+    void Touch(int32_t phase, GameObject at, float dx = 0.0F, float dy = 0.0F) {
         const Vector3 middle = at.transform().position();
         m_Finger.phase = phase;
-        m_Finger.location = {middle.x + dx, 1024.0F - middle.y};
+        m_Finger.location = {middle.x + dx, 1024.0F - (middle.y + dy)};
         const Orvex::PlatformTouch* touches[] = {&m_Finger};
         RunCanvasFrame(m_Scene, m_Overlay, touches);
     }
@@ -94,6 +97,40 @@ TEST_F(CanvasLevelTest, TheOverlaysButtonAnswersAScriptedTapAndItsSliderFollowsA
     EXPECT_FLOAT_EQ(slider->value(), 0.75F);
     Touch(Orvex::kTouchEnded, sliderObject, quarter);
     EXPECT_EQ(clicks, 1) << "the slider's touch is its own";
+}
+
+// The builder writes the event system's first selection and the input field's label under their
+// fields' former names; the renamed fields hold them.
+TEST_F(CanvasLevelTest, ReferencesWrittenUnderFormerNamesFillTheRenamedFields) {
+    Orvex::CanvasLevel level;
+    ASSERT_TRUE(level.Build());
+    auto* events = Find(level, "EventSystem").GetComponent<EventSystems::EventSystem>();
+    auto* input = Find(level, "CanvasInputField").GetComponent<InputField>();
+    ASSERT_NE(events, nullptr);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(events->firstSelectedGameObject().ToManagedObject(),
+              Find(level, "CanvasButton").ToManagedObject());
+    EXPECT_NE(input->textComponent(), nullptr);
+}
+
+// The drag starts past the threshold, at the first move; the content then follows the finger up,
+// inside its bounds, without a rubber band.
+TEST_F(CanvasLevelTest, TheScrollViewsContentFollowsAScriptedSwipeUp) {
+    Orvex::CanvasLevel level;
+    ASSERT_TRUE(level.Build());
+    m_Overlay = Find(level, "OverlayCanvas").GetComponent<Canvas>();
+    const GameObject viewObject = Find(level, "CanvasScrollView");
+    ScrollRect* scroll = viewObject.GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    RunCanvasFrame(m_Scene, m_Overlay, {});
+    const float start = scroll->content().anchoredPosition().y;
+    Touch(Orvex::kTouchBegan, viewObject);
+    Touch(Orvex::kTouchMoved, viewObject, 0.0F, 10.0F);
+    Touch(Orvex::kTouchMoved, viewObject, 0.0F, 40.0F);
+    EXPECT_NEAR(scroll->content().anchoredPosition().y - start, 30.0F, 0.01F);
+    Touch(Orvex::kTouchEnded, viewObject, 0.0F, 40.0F);
+    EXPECT_LE(scroll->content().anchoredPosition().y - start,
+              Orvex::kCanvasScrollContentHeight - Orvex::kCanvasScrollHeight);
 }
 
 } // namespace

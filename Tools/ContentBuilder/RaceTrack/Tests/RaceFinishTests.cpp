@@ -172,7 +172,7 @@ protected:
 
     Orvex::LeagueAnswers m_Peer;
     // Made before the tests' scenes, so it outlives their animators.
-    KitTests::TwoStateController m_Markers{"Playing", "isPlay"};
+    KitTests::TwoStateController m_Markers{"Playing", {}, "isPlay"};
 };
 
 TEST_F(LeagueRaceTest, ALeagueRaceOnTheTrackCarriesItsRecordedRunAndThePeerAcceptsIt) {
