@@ -51,13 +51,14 @@ bool RaceTrack::AddResultFrame(Orvex::GameObject& frame) {
     return true;
 }
 
-bool RaceTrack::AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target, const char* method) {
+Orvex::Component* RaceTrack::AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target,
+                                       const char* method) {
     auto* button = ResultScript<UIButton>(object, kUIAssemblyName, "UIButton");
     std::string error;
-    if (button == nullptr || Orvex::AddComponentByName(object, "BoxCollider", error) == nullptr)
-        return false;
-    EventDelegate::Add(button->onClick, OrvexEngine::ScriptBehaviour(target), method);
-    return true;
+    Orvex::Component* collider = button != nullptr ? Orvex::AddComponentByName(object, "BoxCollider", error) : nullptr;
+    if (collider != nullptr)
+        EventDelegate::Add(button->onClick, OrvexEngine::ScriptBehaviour(target), method);
+    return collider;
 }
 
 bool RaceTrack::AddPopupWidgets(Orvex::GameObject& popup) {
@@ -129,7 +130,7 @@ struct RaceTrack::ScreenParts {
         return HandleOf<OrvexEngine::GameObject>(track.PrefabChild(screen, path));
     }
     void Button(const char* path, Orvex::ScriptBehaviourLayout* page, const char* method) {
-        made = track.AddButton(*track.PrefabChild(screen, path), page, method) && made;
+        made = track.AddButton(*track.PrefabChild(screen, path), page, method) != nullptr && made;
     }
     // An object shown only when its screen shows it; hidden on the prefab, as the engine's calls
     // are not there while the content is built.
@@ -394,8 +395,8 @@ bool RaceTrack::AddSpecialMissionResult(Orvex::GameObject& screen) {
     page->spriteButtonBuyParts = parts.Object("Button_BuyParts");
     parts.Button("Button_OK", page, "OnOKButtonClicked");
     parts.Button("Button_BuyParts", page, "OnBuyPartsButtonClicked");
-    std::string error;
-    Orvex::Component* touch = Orvex::AddComponentByName(*PrefabChild(screen, "Touch"), "BoxCollider", error);
+    // A tap anywhere on the screen-wide collider.
+    Orvex::Component* touch = AddButton(*PrefabChild(screen, "Touch"), page, "OnScreenClicked");
     if (touch != nullptr)
         page->screenCollider = HandleOf<OrvexEngine::BoxCollider>(touch);
     return touch != nullptr && parts.made;

@@ -682,10 +682,12 @@ TEST(RaceFinish, TheSpecialMissionPageRunsItsBarOnATapAndLeadsBack) {
     EXPECT_FLOAT_EQ(page.mBeforeTuningSlideValue, 0.5f);
     EXPECT_FALSE(page.spriteButtonOK.activeSelf() || page.spriteButtonRetry.activeSelf());
 
-    page.OnScreenClicked();
+    // Taps on the screen-wide collider's button.
+    UIButton& touch = *screen.transform().Find(OrvexEngine::String("Touch")).gameObject().GetComponent<UIButton>();
+    touch.OnClick();
     EXPECT_FALSE(OrvexEngine::ScriptBehaviour(page.labelTouchMe).gameObject().activeSelf());
     const float started = page.mBeforeTuningSlideValue;
-    page.OnScreenClicked();
+    touch.OnClick();
     scene.RunFrames(5);
     EXPECT_GT(page.mBeforeTuningSlideValue, started) << "one run of the bar";
     ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, 400));
