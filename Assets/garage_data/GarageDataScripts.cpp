@@ -1,9 +1,12 @@
 // Assets/garage_data/GarageDataScripts.cpp
 #include "Assets/garage_data/GarageDataScripts.h"
 
+#include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
+
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/MissionDataManager.h"
+#include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -53,6 +56,11 @@ void DefineGarageScripts(Orvex::ManagedImage& image) {
     DefineDelegate<ChargeGasolineSuccess>(image, kGarageNamespace, "ChargeGasolineSuccess");
     DefineDelegate<TuningResultSuccess>(image, kGarageNamespace, "TuningResultSuccess");
     DefineDelegate<CompoundResultSuccess>(image, kGarageNamespace, "CompoundResultSuccess");
+    using T = CarDetailInfoScrollItemTrigger;
+    DefineClass<T, Orvex::ScriptBehaviourLayout>(image, kGarageNamespace, "CarDetailInfoScrollItemTrigger")
+        .SerializedField<&T::carNo>("carNo")
+        .SerializedField<&T::carLv>("carLv")
+        .SerializedField<&T::type>("type");
     DefineClass<G, Orvex::ManagedObject>(image, kGarageNamespace, "GarageDataManager")
         .Field<&G::dataMan>("dataMan")
         .Field<&G::mCollectionCarFromGacha>("mCollectionCarFromGacha")

@@ -232,7 +232,9 @@ void DefineTweens(Orvex::ManagedImage& image, const char* nameSpace) {
 
 void DefineUIControlClasses(Orvex::ManagedImage& image, const char* nameSpace) {
     DefineDelegate<EventDelegate::Callback>(image, nameSpace, "EventDelegateCallback");
-    DefineClass<EventDelegate, Orvex::ManagedObject>(image, nameSpace, "EventDelegate")
+    // Serializable, so that a prefab's button keeps the handlers its taps call.
+    DefineClass<EventDelegate, Orvex::ManagedObject>(image, nameSpace, "EventDelegate",
+                                                     Orvex::kManagedTypePublic | Orvex::kManagedTypeSerializable)
         .SerializedField<&EventDelegate::target>("target")
         .SerializedField<&EventDelegate::methodName>("methodName")
         .SerializedField<&EventDelegate::oneShot>("oneShot")

@@ -21,6 +21,7 @@ namespace {
 using namespace Orvex;
 
 constexpr uint32_t kConditionIf = 1;
+constexpr uint32_t kConditionIfNot = 2;
 
 // Records in the controller's own allocator, where its offset pointers reach.
 class Records {
@@ -79,7 +80,18 @@ private:
     kinvar::memory::ChainedAllocator& m_Allocator;
 };
 
-void Fill(AnimatorController& controller, const char* second, bool withClips) {
+// A transition to the state on one condition on the parameter.
+TransitionConstant* To(Records& records, uint32_t state, uint32_t mode, const char* parameter) {
+    auto* transition = records.New<TransitionConstant>();
+    auto* condition = records.New<ConditionConstant>();
+    condition->m_ConditionMode = mode;
+    condition->m_EventID = Animator::StringToHash(parameter);
+    records.Point(transition->m_ConditionConstantArray, {condition});
+    transition->m_DestinationState = state;
+    return transition;
+}
+
+void Fill(AnimatorController& controller, const char* second, bool withClips, const char* playFlag) {
     ControllerConstant& constant = *controller.EditControllerConstant();
     Records records(controller);
     StateConstant* idle = records.State("Idle", "Base Layer.Idle", "Rest");
@@ -88,13 +100,13 @@ void Fill(AnimatorController& controller, const char* second, bool withClips) {
         records.PlayClip(*idle, 0);
         records.PlayClip(*wave, 1);
     }
-    auto* jump = records.New<TransitionConstant>();
-    auto* condition = records.New<ConditionConstant>();
-    condition->m_ConditionMode = kConditionIf;
-    condition->m_EventID = Animator::StringToHash("Jump");
-    records.Point(jump->m_ConditionConstantArray, {condition});
-    jump->m_DestinationState = 1;
-    records.Point(idle->m_TransitionConstantArray, {jump});
+    TransitionConstant* jump = To(records, 1, kConditionIf, "Jump");
+    if (playFlag != nullptr) {
+        records.Point(idle->m_TransitionConstantArray, {jump, To(records, 1, kConditionIf, playFlag)});
+        records.Point(wave->m_TransitionConstantArray, {To(records, 0, kConditionIfNot, playFlag)});
+    } else {
+        records.Point(idle->m_TransitionConstantArray, {jump});
+    }
     auto* machine = records.New<StateMachineConstant>();
     machine->m_MotionSetCount = 1;
     records.Point(machine->m_StateConstantArray, {idle, wave});
@@ -106,7 +118,7 @@ void Fill(AnimatorController& controller, const char* second, bool withClips) {
     records.Point(constant.m_StateMachineArray, {machine});
     auto* values = records.New<ValueArrayConstant>();
     records.Fill(values->m_ValueArray, {{Animator::StringToHash("Jump"), 0, kTriggerValueKind, 0},
-                                        {Animator::StringToHash("Run"), 0, kBoolValueKind, 1}});
+                                        {Animator::StringToHash(playFlag != nullptr ? playFlag : "Run"), 0, kBoolValueKind, 1}});
     constant.m_Values.Set(values);
     auto* defaults = records.New<ValueArray>();
     records.Fill(defaults->m_BoolValues, {uint8_t(0), uint8_t(0)});
@@ -115,10 +127,11 @@ void Fill(AnimatorController& controller, const char* second, bool withClips) {
 
 } // namespace
 
-TwoStateController::TwoStateController(const char* second, const std::vector<AnimationClip*>& clips)
+TwoStateController::TwoStateController(const char* second, const std::vector<AnimationClip*>& clips,
+                                       const char* playFlag)
     : m_Controller(static_cast<AnimatorController*>(
           Object::Produce(AnimatorController::kClassID, 0, kMemBaseObject, kCreateObjectDefault))) {
-    Fill(*m_Controller, second, !clips.empty());
+    Fill(*m_Controller, second, !clips.empty(), playFlag);
     for (const AnimationClip* clip : clips)
         m_Controller->GetClips().push_back(PPtr<AnimationClip>(clip->GetInstanceID()));
     m_Controller->OnLoaded(0);
@@ -134,11 +147,15 @@ TwoStateController::~TwoStateController() {
 OrvexEngine::Animator TwoStateController::NewAnimator(const char* objectName) {
     OrvexEngine::GameObject object(objectName);
     const OrvexEngine::Animator animator = object.AddComponent<OrvexEngine::Animator>();
+    Bind(animator);
+    m_Objects.push_back(object.GetInstanceID());
+    return animator;
+}
+
+void TwoStateController::Bind(const OrvexEngine::Animator& animator) const {
     Animator& native = *PPtr<Animator>::Resolve(animator.GetInstanceID());
     native.SetController(PPtr<RuntimeAnimatorController>(m_Controller->GetInstanceID()));
     native.Rebind();
-    m_Objects.push_back(native.GetGameObject()->GetInstanceID());
-    return animator;
 }
 
 } // namespace Game::KitTests

@@ -3,7 +3,9 @@
 // An animator controller for script-side tests, with the animators that play it: one layer playing
 // two looping states, "Idle" (path "Base Layer.Idle", tag "Rest") and a second one (path
 // "Base Layer." + its name), motionless unless given a clip each, Idle moving to the second at once
-// on the trigger "Jump"; parameters trigger "Jump" and bool "Run".
+// on the trigger "Jump"; parameters trigger "Jump" and bool "Run". With a play flag, the bool of
+// that name stands for "Run" and moves Idle to the second state while it is true and back while
+// it is false.
 #include "OrvexEngine/Api/Animator.h"
 
 #include <cstdint>
@@ -20,7 +22,8 @@ namespace Game::KitTests {
 class TwoStateController {
 public:
     // Clips, when given, are Idle's and the second state's, each played over a second.
-    explicit TwoStateController(const char* second = "Wave", const std::vector<Orvex::AnimationClip*>& clips = {});
+    explicit TwoStateController(const char* second = "Wave", const std::vector<Orvex::AnimationClip*>& clips = {},
+                                const char* playFlag = nullptr);
     // With the animators' game objects: their evaluation records reach their parts by offsets
     // alone, which a leak check cannot follow.
     ~TwoStateController();
@@ -30,6 +33,8 @@ public:
     Orvex::AnimatorController& Get() const { return *m_Controller; }
     // An animator on a new active game object, bound to the controller.
     OrvexEngine::Animator NewAnimator(const char* objectName = "Actor");
+    // An animator made elsewhere, bound to the controller and rebound.
+    void Bind(const OrvexEngine::Animator& animator) const;
 
 private:
     Orvex::AnimatorController* m_Controller;

@@ -4,6 +4,7 @@
 #include "Assets/race_ui/hud/GameUIHandler.h"
 
 #include "Assets/data/RaceCarData.h"
+#include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Logging/Log.h"
@@ -28,13 +29,22 @@ void ShowRowPart(const OrvexEngine::Transform& row, const char* path, bool shown
         found.gameObject().SetActive(shown);
 }
 
-// The picture arrives after the panel shows, each in its own row; the widget shows once it has one.
-Orvex::ManagedCoroutine LoadCarPicture(OrvexEngine::ScriptBehaviour owner, UITexture* picture, int32_t carNo) {
+// The picture arrives after the panel shows, each in its own row; once it has, the row's trigger
+// carries the car and the widget shows.
+Orvex::ManagedCoroutine LoadCarPicture(OrvexEngine::ScriptBehaviour owner, OrvexEngine::Transform row,
+                                       int32_t carNo, int32_t carLv) {
+    UITexture* picture = RowWidget<UITexture>(row, "CarInfo/Texture_carIcon");
     if (Orvex::ManagedObject* loading = WaitForCoroutine(
             owner, LoadTextureOnto(owner, picture, "PartsCar", "parts_car_" + std::to_string(carNo), false)))
         co_yield loading;
-    if (picture != nullptr && OrvexEngine::Object(picture) && picture->material)
-        OrvexEngine::ScriptBehaviour(picture).gameObject().SetActive(true);
+    if (picture == nullptr || !OrvexEngine::Object(picture) || !picture->material)
+        co_return;
+    if (row)
+        if (auto* trigger = row.gameObject().GetComponent<CarDetailInfoScrollItemTrigger>()) {
+            trigger->carNo = static_cast<int16_t>(carNo);
+            trigger->carLv = static_cast<int16_t>(carLv);
+        }
+    OrvexEngine::ScriptBehaviour(picture).gameObject().SetActive(true);
 }
 
 void FillCarRow(OrvexEngine::ScriptBehaviour owner, const OrvexEngine::Transform& row, const RaceCarData& car,
@@ -47,8 +57,7 @@ void FillCarRow(OrvexEngine::ScriptBehaviour owner, const OrvexEngine::Transform
     SetText(RowWidget<UILabel>(row, "CarInfo/Label_car_lv"), std::to_string(car.carLv));
     ShowRowPart(row, "Sprite_name", !player);
     ShowRowPart(row, "Sprite_name_on", player);
-    owner.StartCoroutine(
-        LoadCarPicture(owner, RowWidget<UITexture>(row, "CarInfo/Texture_carIcon"), car.carNo).ToManagedObject());
+    owner.StartCoroutine(LoadCarPicture(owner, row, car.carNo, car.carLv).ToManagedObject());
     if (UISprite* grade = RowWidget<UISprite>(row, "CarInfo/Sprite_grade"))
         grade->spriteName = Orvex::ManagedStringFromUTF8(("cup_list_car_c" + std::to_string(car.carNo / 1000 - 1)).c_str());
 }

@@ -1,16 +1,16 @@
 // Assets/race_ui/results/RankChangeAnimationHandler.h
 #pragma once
-// The marker a rank change screen plays on its rows once they have traded places. The engine has
-// no animator yet: the component keeps the animator's bool "isPlay" itself for one to read.
+// The marker a rank change screen plays on its rows once they have traded places.
+#include "Assets/race_ui/results/ResultAnimation.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 
 namespace Game {
 
 struct RankChangeAnimationHandler : Orvex::ScriptBehaviourLayout {
-    bool isPlay;
+    OrvexEngine::Animator thisAnimator;
 
-    void Play() { isPlay = true; }
-    void Stop() { isPlay = false; }
+    void Play() { ResultAnimation::SetPlaying(thisAnimator, true); }
+    void Stop() { ResultAnimation::SetPlaying(thisAnimator, false); }
 };
 
 } // namespace Game

@@ -11,10 +11,12 @@
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/LevelupAnimationHandler.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
+#include "Assets/race_ui/results/RaceResultAnimationHandler.h"
 #include "Assets/race_ui/results/RankChangeAnimationHandler.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
 #include "Assets/race_ui/results/WorldRank.h"
@@ -25,6 +27,9 @@
 
 namespace Game {
 namespace {
+
+// An event's add_ and remove_ methods.
+constexpr uint32_t kProperty = kScriptMethod | Orvex::kManagedMethodSpecialName;
 
 void DefinePopupUIManager(Orvex::ManagedImage& image) {
     using P = PopupUIManager;
@@ -287,13 +292,50 @@ void DefineCupRankChange(Orvex::ManagedImage& image) {
         .Method<&C::CloseResultUI>("CloseResultUI");
 }
 
-// Before the screens whose fields refer to it.
-void DefineRankChangeAnimationHandler(Orvex::ManagedImage& image) {
+// Before the screens whose fields refer to them.
+void DefineResultAnimationHandlers(Orvex::ManagedImage& image) {
     using R = RankChangeAnimationHandler;
     DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "RankChangeAnimationHandler")
-        .Field<&R::isPlay>("isPlay")
+        .SerializedField<&R::thisAnimator>("thisAnimator")
         .Method<&R::Play>("Play")
         .Method<&R::Stop>("Stop");
+    using H = RaceResultAnimationHandler;
+    DefineDelegate<H::OnStopAnimation>(image, "", "RaceResultAnimationHandlerOnStopAnimation");
+    DefineDelegate<H::PlayShakeAnimation>(image, "", "RaceResultAnimationHandlerPlayShakeAnimation");
+    DefineClass<H, Orvex::ScriptBehaviourLayout>(image, "", "RaceResultAnimationHandler")
+        .SerializedField<&H::thisAnimator>("thisAnimator")
+        .SerializedField<&H::psSuccessLeft>("psSuccessLeft")
+        .SerializedField<&H::psSuccessRight>("psSuccessRight")
+        .SerializedField<&H::psFail>("psFail")
+        .Field<&H::playShakeAnimation>("playShakeAnimation")
+        .Field<&H::onStopAnimation>("onStopAnimation")
+        .Method<&H::Play>("Play")
+        .Method<&H::Stop>("Stop")
+        .Method<&H::PlayShake>("PlayShake")
+        .Method<&H::PlaySuccessParticle>("PlaySuccessParticle")
+        .Method<&H::PlayFailParticle>("PlayFailParticle")
+        .Method<&H::OnBadgeStrike>("OnBadgeStrike")
+        .Method<&H::OnBadgeBroken>("OnBadgeBroken")
+        .Method<&H::add_playShakeAnimation>("add_playShakeAnimation", kProperty)
+        .Method<&H::remove_playShakeAnimation>("remove_playShakeAnimation", kProperty)
+        .Method<&H::add_onStopAnimation>("add_onStopAnimation", kProperty)
+        .Method<&H::remove_onStopAnimation>("remove_onStopAnimation", kProperty);
+    using L = LevelupAnimationHandler;
+    DefineDelegate<L::OnStopAnimation>(image, "", "LevelupAnimationHandlerOnStopAnimation");
+    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "LevelupAnimationHandler")
+        .SerializedField<&L::thisAnimator>("thisAnimator")
+        .SerializedField<&L::psRed>("psRed")
+        .SerializedField<&L::psGreen>("psGreen")
+        .SerializedField<&L::psBlue>("psBlue")
+        .Field<&L::onStopAnimation>("onStopAnimation")
+        .Method<&L::Play>("Play")
+        .Method<&L::Play2>("Play2")
+        .Method<&L::Stop>("Stop")
+        .Method<&L::PlayParticles>("PlayParticles")
+        .Method<&L::PlayParticleSound>("PlayParticleSound")
+        .Method<&L::PlayGasolineSound>("PlayGasolineSound")
+        .Method<&L::add_onStopAnimation>("add_onStopAnimation", kProperty)
+        .Method<&L::remove_onStopAnimation>("remove_onStopAnimation", kProperty);
 }
 
 void DefineMissionGainPartsManager(Orvex::ManagedImage& image) {
@@ -519,7 +561,7 @@ void DefineMissionResultHandler(Orvex::ManagedImage& image) {
 void DefineRaceResultScripts(Orvex::ManagedImage& image) {
     // The classes other classes' fields refer to come first.
     DefinePopupUIManager(image);
-    DefineRankChangeAnimationHandler(image);
+    DefineResultAnimationHandlers(image);
     DefineMissionResultHandler(image);
     DefineMissionGainPartsManager(image);
     DefineSpecialMissionResultHandler(image);

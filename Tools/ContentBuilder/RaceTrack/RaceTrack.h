@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace Orvex {
+class Component;
 class GameObject;
 class ManagedClass;
 class Material;
@@ -32,6 +33,7 @@ class Mesh;
 class PhysicMaterial;
 class ScriptAsset;
 class ScriptBehaviour;
+struct ScriptBehaviourLayout;
 class Object;
 class ResourceManager;
 class Texture2D;
@@ -180,6 +182,8 @@ private:
     bool AddRankRow(ScreenParts& parts, const std::string& row, float y, float otherY);
     bool AddSlotRows(ScreenParts& parts, bool points);
     RankChangeAnimationHandler* AddRankChangeEnd(Orvex::GameObject& screen);
+    // A button on the object whose taps call the target's method by name; its new collider, null on failure.
+    Orvex::Component* AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target, const char* method);
     template <typename Screen>
     void AddRecordParts(Screen& page, ScreenParts& parts);
     template <typename Screen>

@@ -5,6 +5,7 @@
 // of the prefab keeps them pointing into the copy.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
+#include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/race_hud/UIMiniMapHandler.h"
 #include "Assets/race_hud/UIRaceCountdownHandler.h"
@@ -232,6 +233,8 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
             sprite(row + picture);
         widget(row + "CarInfo/Texture_carIcon", "UITexture", static_cast<UITexture*>(nullptr));
         PrefabChild(hud, row + "CarInfo/Texture_carIcon")->SetActive(false);
+        scripts = scripts && AttachScript(*PrefabChild(hud, rank + "List/" + std::to_string(place)), kGarageAssemblyName,
+                                          "CarDetailInfoScrollItemTrigger") != nullptr;
     }
     for (const char* hidden : {"Camera/Anchor/Pause", "Camera/Anchor/Option", "Camera/Anchor/Tutorial",
                                "Camera/Anchor/MissionRank", "Camera/Anchor/MissionRank/NextButton"})

@@ -18,7 +18,9 @@
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
+#include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenPosition.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UITexture.h"
 #include "Runtime/Loading/ResourceManager.h"
@@ -49,6 +51,16 @@ bool RaceTrack::AddResultFrame(Orvex::GameObject& frame) {
     return true;
 }
 
+Orvex::Component* RaceTrack::AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target,
+                                       const char* method) {
+    auto* button = ResultScript<UIButton>(object, kUIAssemblyName, "UIButton");
+    std::string error;
+    Orvex::Component* collider = button != nullptr ? Orvex::AddComponentByName(object, "BoxCollider", error) : nullptr;
+    if (collider != nullptr)
+        EventDelegate::Add(button->onClick, OrvexEngine::ScriptBehaviour(target), method);
+    return collider;
+}
+
 bool RaceTrack::AddPopupWidgets(Orvex::GameObject& popup) {
     auto* script = AttachScript(popup, kRaceResultsAssemblyName, "PopupUIManager");
     if (script == nullptr)
@@ -73,6 +85,13 @@ bool RaceTrack::AddPopupWidgets(Orvex::GameObject& popup) {
     };
     manager->goSinglePopup = hidden(kSinglePopup);
     manager->goChoosePopup = hidden(kChoosePopup);
+    const auto button = [&](const char* popupPath, const char* path, const char* method) {
+        return AddButton(*PrefabChild(popup, std::string(popupPath) + "/" + path), manager, method);
+    };
+    if (!button(kSinglePopup, "Button", "PushSinglePopupBtn") ||
+        !button(kChoosePopup, "Button_left", "PushChoosePopupLeftBtn") ||
+        !button(kChoosePopup, "Button_right", "PushChoosePopupRightBtn"))
+        return false;
     for (const UILabel* made : {manager->labelSingleTitle, manager->labelSingleDesc, manager->labelSingleButton,
                                 manager->labelChooseTitle, manager->labelChooseDesc, manager->labelChooseLeftButton,
                                 manager->labelChooseRightButton})
@@ -110,6 +129,9 @@ struct RaceTrack::ScreenParts {
     OrvexEngine::GameObject Object(const char* path) {
         return HandleOf<OrvexEngine::GameObject>(track.PrefabChild(screen, path));
     }
+    void Button(const char* path, Orvex::ScriptBehaviourLayout* page, const char* method) {
+        made = track.AddButton(*track.PrefabChild(screen, path), page, method) != nullptr && made;
+    }
     // An object shown only when its screen shows it; hidden on the prefab, as the engine's calls
     // are not there while the content is built.
     OrvexEngine::GameObject HiddenObject(const char* path) {
@@ -141,6 +163,8 @@ bool RaceTrack::AddLeagueResult(Orvex::GameObject& screen) {
     ScreenParts parts{*this, screen};
     page->labelGainCouponValue = parts.Label("Coupon/Label_value");
     AddRecordParts(*page, parts);
+    parts.Button("Button_OK", page, "OnOKButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     return parts.made;
 }
 
@@ -157,6 +181,8 @@ bool RaceTrack::AddPracticeResult(Orvex::GameObject& screen) {
     page->m_spRetryButton = parts.Add<UISprite>("Button_Retry", "UISprite");
     page->m_goHeaderSuccess = parts.Object("Header_success");
     page->m_goHeaderFail = parts.Object("Header_fail");
+    parts.Button("Button_OK", page, "OnOkButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     return parts.made;
 }
 
@@ -167,6 +193,9 @@ bool RaceTrack::AddCupResult(Orvex::GameObject& screen) {
     ScreenParts parts{*this, screen};
     AddRecordParts(*page, parts);
     AddExperienceParts(*page, parts);
+    parts.Button("Button_OK", page, "OnNextButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
+    parts.Button("LevelUpPopup/Button_OK", page, "OnLevelUpPopupOkBtnClicked");
     return parts.made;
 }
 
@@ -231,6 +260,8 @@ bool RaceTrack::AddCupRankChange(Orvex::GameObject& screen) {
     page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
     page->spriteButtonOk = parts.Object("Button_OK");
     page->spriteButtonRetry = parts.Object("Button_Retry");
+    parts.Button("Button_OK", page, "OnNextButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     return rows && page->aniRankChangeEnd != nullptr && parts.made;
 }
 
@@ -247,9 +278,17 @@ bool RaceTrack::AddSlotRows(ScreenParts& parts, bool points) {
     return rows;
 }
 
+// The marker with the animator it plays; the animation's controller is the artist's, so none is
+// bound here.
 RankChangeAnimationHandler* RaceTrack::AddRankChangeEnd(Orvex::GameObject& screen) {
-    return ResultScript<RankChangeAnimationHandler>(*PrefabChild(screen, "RankChangeEnd"), kRaceResultsAssemblyName,
-                                                    "RankChangeAnimationHandler");
+    Orvex::GameObject& end = *PrefabChild(screen, "RankChangeEnd");
+    auto* marker = ResultScript<RankChangeAnimationHandler>(end, kRaceResultsAssemblyName, "RankChangeAnimationHandler");
+    std::string error;
+    Orvex::Component* animator = Orvex::AddComponentByName(end, "Animator", error);
+    if (marker == nullptr || animator == nullptr)
+        return nullptr;
+    marker->thisAnimator = HandleOf<OrvexEngine::Animator>(animator);
+    return marker;
 }
 
 bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
@@ -263,6 +302,8 @@ bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
     page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
     page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
     page->spriteButtonRetry = parts.Object("Button_Retry");
+    parts.Button("Button_Next", page, "OnNextButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     page->aniRankChangeEnd = AddRankChangeEnd(screen);
     return rows && page->aniRankChangeEnd != nullptr && parts.made;
 }
@@ -275,6 +316,7 @@ bool RaceTrack::AddLeagueRankChange(Orvex::GameObject& screen) {
     page->labelSubTitle = parts.Label("Label_sub_title");
     const bool rows = AddSlotRows(parts, true);
     page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
+    parts.Button("Button_Next", page, "OnNextButtonClicked");
     page->aniRankChangeEnd = AddRankChangeEnd(screen);
     return rows && page->aniRankChangeEnd != nullptr && parts.made;
 }
@@ -308,6 +350,9 @@ bool RaceTrack::AddMissionResult(Orvex::GameObject& screen) {
     page->labelGapTime = parts.Label("TimeGap/Label_gap");
     page->goAchieveTimeGap = parts.Object("TimeGap");
     AddExperienceParts(*page, parts);
+    parts.Button("Button_OK", page, "OnOKButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
+    parts.Button("LevelUpPopup/Button_OK", page, "OnLevelUpPopupOkBtnClicked");
     return AddGainParts(screen) && parts.made;
 }
 
@@ -348,8 +393,10 @@ bool RaceTrack::AddSpecialMissionResult(Orvex::GameObject& screen) {
     page->spriteButtonOK = parts.Object("Button_OK");
     page->spriteButtonRetry = parts.Object("Button_Retry");
     page->spriteButtonBuyParts = parts.Object("Button_BuyParts");
-    std::string error;
-    Orvex::Component* touch = Orvex::AddComponentByName(*PrefabChild(screen, "Touch"), "BoxCollider", error);
+    parts.Button("Button_OK", page, "OnOKButtonClicked");
+    parts.Button("Button_BuyParts", page, "OnBuyPartsButtonClicked");
+    // A tap anywhere on the screen-wide collider.
+    Orvex::Component* touch = AddButton(*PrefabChild(screen, "Touch"), page, "OnScreenClicked");
     if (touch != nullptr)
         page->screenCollider = HandleOf<OrvexEngine::BoxCollider>(touch);
     return touch != nullptr && parts.made;
@@ -368,6 +415,8 @@ Screen* RaceTrack::AddClanScreen(Orvex::GameObject& screen, const char* classNam
     page->m_spOkButtonPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
     page->m_goHeaderSuccess = parts.Object("Header_success");
     page->m_goHeaderFail = parts.Object("Header_fail");
+    parts.Button("Button_OK", page, "OnOkButtonClicked");
+    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
     return page;
 }
 

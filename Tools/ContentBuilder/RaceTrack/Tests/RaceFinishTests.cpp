@@ -31,6 +31,7 @@
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/Tests/LoopbackAudio.h"
+#include "Assets/kit/Tests/TwoStateController.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/RaceDoors.h"
 #include "Assets/race/control/RaceManager.h"
@@ -58,6 +59,7 @@
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
@@ -135,12 +137,20 @@ OrvexEngine::GameObject MissionPageOf(RaceScene& scene) {
 }
 
 // The league peer with the player's car, and a league race started on it: its key is the race's.
+// Whether the marker's animator is in its playing state once moved on a frame.
+bool MarkerPlays(const RankChangeAnimationHandler* marker) {
+    marker->thisAnimator.Update(0.02f);
+    return marker->thisAnimator.GetCurrentAnimatorStateInfo(0).IsName("Playing");
+}
+
 class LeagueRaceTest : public testing::Test {
 protected:
     LeagueRaceTest() { EXPECT_EQ(StartLeagueRace(m_Peer), 1); }
     ~LeagueRaceTest() override { RaceManager::raceServerKey = 0; }
 
     GameUIHandler* RunToTheResult(RaceScene& scene) { return RaceToTheResult(scene); }
+    // The marker's animator on a controller that moves to "Playing" while "isPlay" holds.
+    void Watch(RankChangeAnimationHandler* marker) const { m_Markers.Bind(marker->thisAnimator); }
 
     // The finish as the display builds it, the peer's own car and race keys in place of the track's.
     FinishedRace Finish(const RaceScene& scene, std::vector<uint8_t> packed) const {
@@ -161,6 +171,8 @@ protected:
     }
 
     Orvex::LeagueAnswers m_Peer;
+    // Made before the tests' scenes, so it outlives their animators.
+    KitTests::TwoStateController m_Markers{"Playing", {}, "isPlay"};
 };
 
 TEST_F(LeagueRaceTest, ALeagueRaceOnTheTrackCarriesItsRecordedRunAndThePeerAcceptsIt) {
@@ -227,10 +239,15 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
     EXPECT_EQ(TextOf(page.labelGainCouponValue), std::to_string(answer.GetMoneyInfo()->GetPropTable(320)));
     EXPECT_FALSE(page.spriteButtonRetry.activeSelf()) << "no retry after a record";
 
-    // OK presses for 0.3 s, a second tap meanwhile doing nothing, then opens the next screen.
-    page.OnOKButtonClicked();
+    // OK, tapped on the prefab's button, presses for 0.3 s, a second tap meanwhile doing nothing,
+    // then opens the next screen.
+    UIButton& ok = *screen.transform().Find(OrvexEngine::String("Button_OK")).gameObject().GetComponent<UIButton>();
+    ASSERT_TRUE(ok.get_isEnabled());
+    ASSERT_EQ(EventDelegate::Count(ok.onClick), 1) << "kept through the prefab";
+    ok.OnClick();
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(page.spriteButtonOkPressed).gameObject().activeSelf());
     scene.RunFrames(5);
-    page.OnOKButtonClicked();
+    ok.OnClick();
     scene.RunFrames(20);
     EXPECT_FALSE(screen.activeSelf());
     EXPECT_TRUE(hud->ResultScreen("LeagueRaceRankChange").activeSelf());
@@ -244,7 +261,7 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
     ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, 100));
     EXPECT_EQ(TextOf(page.labelGainCoinValue), "0");
     EXPECT_TRUE(page.spriteButtonRetry.activeSelf());
-    page.OnOKButtonClicked();
+    ok.OnClick();
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain";
 }
@@ -665,10 +682,12 @@ TEST(RaceFinish, TheSpecialMissionPageRunsItsBarOnATapAndLeadsBack) {
     EXPECT_FLOAT_EQ(page.mBeforeTuningSlideValue, 0.5f);
     EXPECT_FALSE(page.spriteButtonOK.activeSelf() || page.spriteButtonRetry.activeSelf());
 
-    page.OnScreenClicked();
+    // Taps on the screen-wide collider's button.
+    UIButton& touch = *screen.transform().Find(OrvexEngine::String("Touch")).gameObject().GetComponent<UIButton>();
+    touch.OnClick();
     EXPECT_FALSE(OrvexEngine::ScriptBehaviour(page.labelTouchMe).gameObject().activeSelf());
     const float started = page.mBeforeTuningSlideValue;
-    page.OnScreenClicked();
+    touch.OnClick();
     scene.RunFrames(5);
     EXPECT_GT(page.mBeforeTuningSlideValue, started) << "one run of the bar";
     ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, 400));
@@ -1155,6 +1174,7 @@ TEST_F(LeagueRaceTest, TheCupRankChangeShowsThePlayersRowAndItsNeighbour) {
         const OrvexEngine::GameObject change = hud->ResultScreen("CupRankChange");
         EXPECT_FALSE(cup.activeSelf());
         EXPECT_TRUE(change.activeSelf());
+        Watch(change.GetComponent<CupRankChange>()->aniRankChangeEnd);
         return change.GetComponent<CupRankChange>();
     };
 
@@ -1170,7 +1190,7 @@ TEST_F(LeagueRaceTest, TheCupRankChangeShowsThePlayersRowAndItsNeighbour) {
     EXPECT_EQ(RowText(change.goRankUnder, "Label_time"), "01:00.500");
     EXPECT_TRUE(Shown(change.labelNotEnough));
     EXPECT_EQ(TextOf(change.labelNotEnough), "RUI_CUP_NOT_ENOUGH");
-    EXPECT_FALSE(change.aniRankChangeEnd->isPlay);
+    EXPECT_FALSE(MarkerPlays(change.aniRankChangeEnd));
 
     // Code 4 with no previous best: the player passed three ranked rows from the bottom.
     CupRankChange& changed = *toRankChange(4, 0.0f, answered.get());
@@ -1180,7 +1200,7 @@ TEST_F(LeagueRaceTest, TheCupRankChangeShowsThePlayersRowAndItsNeighbour) {
     EXPECT_EQ(RowText(changed.goRankAbove, "Label_name"), "Ace");
     EXPECT_EQ(RowText(changed.goRankUnder, "Label_diff"), "1") << "from the two ranked rows";
     EXPECT_EQ(RowText(changed.goRankAbove, "Label_diff"), "1");
-    ASSERT_TRUE(scene.RunUntil([&] { return changed.aniRankChangeEnd->isPlay; }, 300));
+    ASSERT_TRUE(scene.RunUntil([&] { return MarkerPlays(changed.aniRankChangeEnd); }, 300));
     EXPECT_TRUE(RowShows(changed.goRankUnder, "Label_diff"));
     EXPECT_TRUE(RowShows(changed.goRankAbove, "Sprite_arrow"));
     EXPECT_TRUE(changed.spriteButtonOk.activeSelf());
@@ -1201,6 +1221,7 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     AuthConnector::playerID = 77;
     const OrvexEngine::GameObject screen = hud->ResultScreen("LeagueRaceRankChange");
     LeagueRaceRankChange& page = *screen.GetComponent<LeagueRaceRankChange>();
+    Watch(page.aniRankChangeEnd);
     const auto show = [&](const player_league_race_rank_table_info* table, int32_t code, int32_t recent,
                           int32_t last) {
         screen.SetActive(true);
@@ -1220,14 +1241,14 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     EXPECT_EQ(RowText(OrvexEngine::GameObject(page.m_RowTable->begin()[5]), "Label_diff"), "3");
     std::vector<int32_t> stepFrames;
     int32_t rival = page.m_rivalRowNum;
-    for (int32_t frame = 0; frame < 600 && !page.aniRankChangeEnd->isPlay; ++frame) {
+    for (int32_t frame = 0; frame < 600 && !MarkerPlays(page.aniRankChangeEnd); ++frame) {
         scene.RunFrame();
         if (page.m_rivalRowNum != rival) {
             stepFrames.push_back(frame);
             rival = page.m_rivalRowNum;
         }
     }
-    ASSERT_TRUE(page.aniRankChangeEnd->isPlay);
+    ASSERT_TRUE(MarkerPlays(page.aniRankChangeEnd));
     EXPECT_EQ(stepFrames.size(), 3u) << "slots 4, 3 and 2 overtaken";
     EXPECT_EQ(OrvexEngine::ScriptBehaviour(page.aniRankChangeEnd).transform().localPosition().y, 80.0f);
     EXPECT_EQ(OrvexEngine::GameObject(page.m_RowTable->begin()[5]).transform().localPosition().y, 80.0f);
@@ -1255,12 +1276,12 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     // A previous rank of 9 and of 0 name no row: both rows are left out, the climb with them.
     const auto outside = LeagueRanking({{1, 5, 50000, 9, u"Far"}, {2, 77, 51000, 0, u"Me"}});
     page.spriteButtonRetry.SetActive(false);
-    page.aniRankChangeEnd->isPlay = false;
+    page.aniRankChangeEnd->Stop();
     show(outside.get(), 3, 51000, 52000);
     EXPECT_TRUE(page.spriteButtonRetry.activeSelf()) << "the buttons at once";
     EXPECT_EQ(page.m_playerLastRaceRank, 0);
     scene.RunFrames(120);
-    EXPECT_FALSE(page.aniRankChangeEnd->isPlay);
+    EXPECT_FALSE(MarkerPlays(page.aniRankChangeEnd));
 
     // Code 4: Next hands the standings on. Unranked before, the player comes from the third of the
     // ranked rows; a row without points shows "-" and no movement.
@@ -1280,6 +1301,7 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     const OrvexEngine::GameObject next = hud->ResultScreen("LeagueRankChange");
     ASSERT_TRUE(next.activeSelf());
     LeagueRankChange& table = *next.GetComponent<LeagueRankChange>();
+    Watch(table.aniRankChangeEnd);
     EXPECT_EQ(table.m_playerLastRank, 3);
     EXPECT_EQ(table.m_playerCurrentRank, 1);
     const OrvexEngine::GameObject me(table.m_RowTable->begin()[3]);
@@ -1288,7 +1310,7 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     EXPECT_EQ(RowText(OrvexEngine::GameObject(table.m_RowTable->begin()[4]), "Label_rank"), "-");
     EXPECT_EQ(RowText(OrvexEngine::GameObject(table.m_RowTable->begin()[4]), "Label_diff"), "");
     EXPECT_EQ(RowText(me, "Label_point"), "900");
-    ASSERT_TRUE(scene.RunUntil([&] { return table.aniRankChangeEnd->isPlay; }, 300));
+    ASSERT_TRUE(scene.RunUntil([&] { return MarkerPlays(table.aniRankChangeEnd); }, 300));
     EXPECT_EQ(me.transform().localPosition().y, 160.0f) << "two slots up";
     EXPECT_EQ(OrvexEngine::ScriptBehaviour(table.aniRankChangeEnd).transform().localPosition().y, 160.0f);
     EXPECT_EQ(RowText(me, "Label_diff"), "2");
@@ -1361,7 +1383,13 @@ TEST_F(LeagueRaceTest, TheMissionPageShowsTheGradeAndLeadsOn) {
     page.OnTutorialSkipComplete(20002);
     EXPECT_TRUE(hud->popupUIManager->IsSinglePopupOpen());
     EXPECT_TRUE(page.m_clickEnable) << "the buttons take taps again";
-    hud->popupUIManager->PushSinglePopupBtn();
+    OrvexEngine::ScriptBehaviour(hud->popupUIManager)
+        .transform()
+        .Find(OrvexEngine::String("SinglePopup/Button"))
+        .gameObject()
+        .GetComponent<UIButton>()
+        ->OnClick();
+    EXPECT_FALSE(hud->popupUIManager->IsSinglePopupOpen()) << "closed by its button";
     page.OnOKButtonClicked();
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 1) << "OK leads back to the main scene";

@@ -4,6 +4,7 @@
 
 #include "Assets/data/RaceData.h"
 #include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/UIPanel.h"
@@ -79,6 +80,9 @@ TEST(RaceTrackHud, AMissionRaceEndsOnTheRankPanelWithARowForEachCar) {
         EXPECT_EQ(name(places[car] + 1), scene.Race().raceCarData[car]->userName) << car;
     EXPECT_EQ(name(5), "");
     EXPECT_TRUE(list.Find(std::to_string(places[0] + 1) + "/Sprite_name_on").gameObject().activeSelf());
+    const auto* trigger = list.Find("1").gameObject().GetComponent<CarDetailInfoScrollItemTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->carNo, 0) << "no car until its picture has arrived";
     EXPECT_FALSE(hud.goMissionRank.transform().Find("NextButton").gameObject().activeSelf());
 }
 
