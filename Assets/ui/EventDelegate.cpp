@@ -67,10 +67,16 @@ EventDelegate* EventDelegate::Add(List*& list, OrvexEngine::ScriptBehaviour targ
             Orvex::ManagedStringToUTF8(entry->methodName) == methodName)
             return entry;
     }
+    EventDelegate* entry = AddStored(list, target, methodName);
+    entry->oneShot = oneShot;
+    return entry;
+}
+
+EventDelegate* EventDelegate::AddStored(List*& list, OrvexEngine::ScriptBehaviour target, const char* methodName) {
     EventDelegate* entry = NewDelegateEntry();
     entry->target = target;
     entry->methodName = Orvex::ManagedStringFromUTF8(methodName);
-    entry->oneShot = oneShot;
+    entry->oneShot = false;
     UIList::Add(list, entry);
     return entry;
 }

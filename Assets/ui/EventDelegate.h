@@ -23,6 +23,9 @@ struct EventDelegate : Orvex::ManagedObject {
     static EventDelegate* Add(List*& list, Callback* callback, bool oneShot = false);
     static EventDelegate* Add(List*& list, OrvexEngine::ScriptBehaviour target, const char* methodName,
                               bool oneShot = false);
+    // A new entry calling the method of a target the caller knows is alive, the list's first: for
+    // content being written, where the scripts' liveness and equality checks have no engine to ask.
+    static EventDelegate* AddStored(List*& list, OrvexEngine::ScriptBehaviour target, const char* methodName);
     // The list with the callback as its only entry.
     static void Set(List*& list, Callback* callback);
     static bool Remove(List* list, Callback* callback);

@@ -56,8 +56,8 @@ Orvex::Component* RaceTrack::AddButton(Orvex::GameObject& object, Orvex::ScriptB
     auto* button = ResultScript<UIButton>(object, kUIAssemblyName, "UIButton");
     std::string error;
     Orvex::Component* collider = button != nullptr ? Orvex::AddComponentByName(object, "BoxCollider", error) : nullptr;
-    if (collider != nullptr)
-        EventDelegate::Add(button->onClick, OrvexEngine::ScriptBehaviour(target), method);
+    if (collider != nullptr && target != nullptr)
+        EventDelegate::AddStored(button->onClick, OrvexEngine::ScriptBehaviour(target), method);
     return collider;
 }
 
