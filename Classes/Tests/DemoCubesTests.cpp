@@ -178,6 +178,8 @@ TEST_F(DemoCubesTest, TheCubesSunThrowsTheRightCubesShadowOnTheGround) {
     // One cascade, as the OpenGL ES devices draw it, also with their screen-space switch on.
     const_cast<QualitySettings::QualitySetting&>(quality.GetCurrent()).shadowCascades = 1;
     SetManagerInContext(kQualitySettingsSlot, &quality);
+    // The screen texture the collection draws into takes the camera's size.
+    InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
     // The headless device knows no video memory; the map's budget is a share of it.
     const float videoMemory = GetGfxDeviceCaps().videoMemoryMB;
     GetGfxDeviceCaps().videoMemoryMB = 256.0f;
@@ -196,6 +198,7 @@ TEST_F(DemoCubesTest, TheCubesSunThrowsTheRightCubesShadowOnTheGround) {
         }
     }
     GetGfxDeviceCaps().hasScreenSpaceShadows = false;
+    InstallModuleInterface<RenderTextureCameraServices>(nullptr);
     GetGfxDeviceCaps().videoMemoryMB = videoMemory;
     SetManagerInContext(kQualitySettingsSlot, nullptr);
 }
