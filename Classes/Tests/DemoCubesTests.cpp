@@ -186,8 +186,11 @@ TEST_F(DemoCubesTest, TheCubesSunThrowsTheRightCubesShadowOnTheGround) {
     // Where the maps come from.
     ScopedTemporaryPool pool;
     LoadCubesLevel();
+    int32_t madeForTheMap = 0;
     for (const bool screenSpace : {false, true}) {
         GetGfxDeviceCaps().hasScreenSpaceShadows = screenSpace;
+        if (screenSpace)
+            madeForTheMap = pool->GetCreatedCount();
         for (int frame = 0; frame < 2; ++frame) {
             DrawFrame(true);
             const std::string how = screenSpace ? "collected on the screen: " : "from the map: ";
@@ -197,6 +200,8 @@ TEST_F(DemoCubesTest, TheCubesSunThrowsTheRightCubesShadowOnTheGround) {
             ExpectDemoPixelNear(ReadBack(43, 8), kSunLit, (how + "the right cube").c_str());
         }
     }
+    // Collected, not read from the map: the screen texture the shadows were collected in was made.
+    EXPECT_GT(pool->GetCreatedCount(), madeForTheMap);
     GetGfxDeviceCaps().hasScreenSpaceShadows = false;
     InstallModuleInterface<RenderTextureCameraServices>(nullptr);
     GetGfxDeviceCaps().videoMemoryMB = videoMemory;
