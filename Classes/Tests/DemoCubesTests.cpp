@@ -178,14 +178,19 @@ TEST_F(DemoCubesTest, TheCubesSunThrowsTheRightCubesShadowOnTheGround) {
     // One cascade, as the OpenGL ES devices draw it, also with their screen-space switch on.
     const_cast<QualitySettings::QualitySetting&>(quality.GetCurrent()).shadowCascades = 1;
     SetManagerInContext(kQualitySettingsSlot, &quality);
+    // The screen texture the collection draws into takes the camera's size.
+    InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
     // The headless device knows no video memory; the map's budget is a share of it.
     const float videoMemory = GetGfxDeviceCaps().videoMemoryMB;
     GetGfxDeviceCaps().videoMemoryMB = 256.0f;
     // Where the maps come from.
     ScopedTemporaryPool pool;
     LoadCubesLevel();
+    int32_t madeForTheMap = 0;
     for (const bool screenSpace : {false, true}) {
         GetGfxDeviceCaps().hasScreenSpaceShadows = screenSpace;
+        if (screenSpace)
+            madeForTheMap = pool->GetCreatedCount();
         for (int frame = 0; frame < 2; ++frame) {
             DrawFrame(true);
             const std::string how = screenSpace ? "collected on the screen: " : "from the map: ";
@@ -195,7 +200,10 @@ TEST_F(DemoCubesTest, TheCubesSunThrowsTheRightCubesShadowOnTheGround) {
             ExpectDemoPixelNear(ReadBack(43, 8), kSunLit, (how + "the right cube").c_str());
         }
     }
+    // Collected, not read from the map: the screen texture the shadows were collected in was made.
+    EXPECT_GT(pool->GetCreatedCount(), madeForTheMap);
     GetGfxDeviceCaps().hasScreenSpaceShadows = false;
+    InstallModuleInterface<RenderTextureCameraServices>(nullptr);
     GetGfxDeviceCaps().videoMemoryMB = videoMemory;
     SetManagerInContext(kQualitySettingsSlot, nullptr);
 }

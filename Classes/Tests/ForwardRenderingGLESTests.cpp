@@ -592,23 +592,27 @@ TEST_P(ShadowsGLES, TheBuiltinShadowShadersRunAndTheBlurStopsAtDepthEdges) {
 }
 
 // Where the device collects shadows on the screen, the sun's map is looked up by the receivers'
-// collector passes into a screen texture, which the base passes then read.
+// collector passes into a screen texture, which the base passes then read, with one cascade or two
+// (both points lie in the first).
 TEST_P(ShadowsGLES, ASunsShadowIsCollectedOnTheScreenAndReadByTheReceivers) {
     GetGfxDeviceCaps().hasScreenSpaceShadows = true;
-    const_cast<QualitySettings::QualitySetting&>(m_Quality->GetCurrent()).shadowCascades = 1;
     InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
     MakeShadowedLight(kLightDirectional, Vector3f::zero, Vector3f(0.0f, 0.785398f, 0.0f));
     AddGroundAndCaster(ScreenShadowedShader(GetParam()), Vector3f(-2.0f, 0.0f, 8.0f), 1.0f);
-    for (int frame = 0; frame < 2; ++frame) {
-        GetRenderManager().RenderCameras();
-        // A native map collected on the screen is filtered: its comparisons blend near the edges.
-        if (GetParam() == apiOpenGLES3) {
-            EXPECT_GE(ReadBack(8, 8)[0], 126) << "the shadow on the ground";
-            EXPECT_LE(ReadBack(8, 8)[0], 200) << "the shadow on the ground";
-        } else {
-            ExpectPixelNear(ReadBack(8, 8), Pixel{128, 128, 128, 255}, "the shadow on the ground");
+    for (const int32_t cascades : {1, 2}) {
+        SCOPED_TRACE(cascades);
+        const_cast<QualitySettings::QualitySetting&>(m_Quality->GetCurrent()).shadowCascades = cascades;
+        for (int frame = 0; frame < 2; ++frame) {
+            GetRenderManager().RenderCameras();
+            // A native map collected on the screen is filtered: its comparisons blend near the edges.
+            if (GetParam() == apiOpenGLES3) {
+                EXPECT_GE(ReadBack(8, 8)[0], 126) << "the shadow on the ground";
+                EXPECT_LE(ReadBack(8, 8)[0], 200) << "the shadow on the ground";
+            } else {
+                ExpectPixelNear(ReadBack(8, 8), Pixel{128, 128, 128, 255}, "the shadow on the ground");
+            }
+            ExpectPixelNear(ReadBack(13, 8), Pixel{255, 255, 255, 255}, "the lit ground beside it");
         }
-        ExpectPixelNear(ReadBack(13, 8), Pixel{255, 255, 255, 255}, "the lit ground beside it");
     }
     InstallModuleInterface<RenderTextureCameraServices>(nullptr);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

@@ -2,6 +2,7 @@
 
 #include "Runtime/GfxDevice/GfxDeviceBatchState.h"
 
+#include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
@@ -341,6 +342,27 @@ bool IsGfxDevicePresent() {
 void SetGfxDevice(GfxDevice* device) {
     g_InstalledDevice = device;
     InstallModuleInterface<GfxDeviceQueries>(device != nullptr ? &g_DeviceQueries : nullptr);
+}
+
+void GfxDevice::RecordTextureUpload(TextureID texture, int64_t bytes) {
+    ForgetTextureUpload(texture);
+    const int32_t size = static_cast<int32_t>(std::clamp<int64_t>(bytes, 0, INT32_MAX));
+    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(std::max<int64_t>(bytes, 0)), this,
+                       __FILE__, __LINE__);
+    m_TextureUploadSizes[texture] = size;
+    // Held at the 32-bit limit rather than wrapping past it.
+    m_TextureUploadMemory =
+        static_cast<int32_t>(std::min<int64_t>(int64_t{m_TextureUploadMemory} + size, INT32_MAX));
+}
+
+void GfxDevice::ForgetTextureUpload(TextureID texture) {
+    if (IsAllocationRegistered(static_cast<uint32_t>(texture)))
+        UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
+    const auto held = m_TextureUploadSizes.find(texture);
+    if (held == m_TextureUploadSizes.end())
+        return;
+    m_TextureUploadMemory = std::max(m_TextureUploadMemory - held->second, 0);
+    m_TextureUploadSizes.erase(held);
 }
 
 } // namespace Orvex

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace ShaderLang {
@@ -621,6 +622,9 @@ public:
     int32_t GetBackBufferDepthFormat() const { return m_BackBufferDepthFormat; }
     // Whether the device makes a program variant per fog mode for the threadable shader path.
     bool UsesPerFogModePrograms() const { return m_PerFogModePrograms; }
+    // Bytes the device holds of uploaded textures, a 32-bit running total: shadow maps take a share
+    // of the video memory left beside it.
+    int32_t GetTextureUploadMemory() const { return m_TextureUploadMemory; }
 
 protected:
     // Bookkeeping every device shares, called from the devices' own operations beside their API
@@ -669,6 +673,10 @@ protected:
 
     // Back ends forget a destroyed surface.
     void ForgetSurface(RenderSurfaceHandle surface);
+    // A texture's upload of so many bytes, in place of what it held before; forgetting it, as it is
+    // deleted or uploaded again, takes its bytes off the total.
+    void RecordTextureUpload(TextureID texture, int64_t bytes);
+    void ForgetTextureUpload(TextureID texture);
 
     bool m_InsideFrame = false;
     bool m_IsRecording = false;
@@ -685,6 +693,8 @@ private:
                                    bool joinStrip) const;
     void FinishDynamicMesh(uint32_t vertexCount, uint32_t indicesWritten);
 
+    std::unordered_map<TextureID, int32_t> m_TextureUploadSizes;
+    int32_t m_TextureUploadMemory = 0;
     BuiltinParamValues m_BuiltinParams;
     FogParams m_Fog;
     GfxDeviceStats m_Stats;

@@ -3,6 +3,7 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/QualityLevel.h"
 #include "Runtime/Camera/Rectf.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
 
@@ -97,7 +98,7 @@ bool FitShadowMapToBudget(int32_t& width, int32_t& height, int32_t format, bool 
 }
 
 int64_t GetUsedVideoMemory() {
-    return RenderTexture::GetTotalMemorySize();
+    return int64_t{GetGfxDevice().GetTextureUploadMemory()} + RenderTexture::GetTotalMemorySize();
 }
 
 } // namespace Orvex

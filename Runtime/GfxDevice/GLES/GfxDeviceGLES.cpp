@@ -1,7 +1,6 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 
 #include "Runtime/Core/Math/ColorRGBAf.h"
-#include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/DynamicVBO.h"
@@ -339,7 +338,7 @@ void GfxDeviceGLES::UploadTexture2D(TextureID texture, int32_t dimension, const 
     TextureUploadGLES upload(format, colorSpace);
     if (!upload.IsValid())
         return;
-    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
+    ForgetTextureUpload(texture);
     TextureBindingScope scope(GL_TEXTURE_2D, TextureForUpload(texture));
     const TextureUploadGLES::Result result =
         upload.UploadLevels(GL_TEXTURE_2D, data, dataSize, width, height, mipCount, skipMipLevels,
@@ -348,8 +347,7 @@ void GfxDeviceGLES::UploadTexture2D(TextureID texture, int32_t dimension, const 
     // levels stays complete.
     if (GetGLESCaps().hasMipMaxLevel && result.glLevels > 0)
         GL().texParameteri(GL_TEXTURE_2D, kGLTextureMaxLevelApple, result.glLevels - 1);
-    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(result.sourceBytes), this,
-                       __FILE__, __LINE__);
+    RecordTextureUpload(texture, result.sourceBytes);
 }
 
 void GfxDeviceGLES::UploadTextureCube(TextureID texture, const uint8_t* data, int32_t dataSize,
@@ -364,7 +362,7 @@ void GfxDeviceGLES::UploadTextureCube(TextureID texture, const uint8_t* data, in
                           faceDataSize);
         return;
     }
-    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
+    ForgetTextureUpload(texture);
     TextureBindingScope scope(GL_TEXTURE_CUBE_MAP, TextureForUpload(texture));
     int64_t bytes = 0;
     for (int32_t face = 0; face < 6; ++face)
@@ -373,7 +371,7 @@ void GfxDeviceGLES::UploadTextureCube(TextureID texture, const uint8_t* data, in
                                    data + static_cast<ptrdiff_t>(face) * faceDataSize, faceDataSize, size,
                                    size, mipCount, 0, std::numeric_limits<int32_t>::max(), false)
                      .sourceBytes;
-    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(bytes), this, __FILE__, __LINE__);
+    RecordTextureUpload(texture, bytes);
 }
 
 void GfxDeviceGLES::UploadTextureSubData2D(TextureID texture, const uint8_t* data, int32_t dataSize,
@@ -406,7 +404,7 @@ void GfxDeviceGLES::UploadTexture3D(TextureID texture, const uint8_t* data, int3
                                             : row;
     if (row.kind == TextureFormatGLES30::kConverted)
         TextureUploadGLES30::PrintConversionWarning(format, row.convertTo);
-    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
+    ForgetTextureUpload(texture);
     TextureBindingScope scope(GL_TEXTURE_3D, TextureForUpload(texture));
     int64_t bytes = 0;
     if (row.kind == TextureFormatGLES30::kCompressed) {
@@ -451,7 +449,7 @@ void GfxDeviceGLES::UploadTexture3D(TextureID texture, const uint8_t* data, int3
         }
     }
     GL().texParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAX_LEVEL, std::max(mipCount, 1) - 1);
-    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(bytes), this, __FILE__, __LINE__);
+    RecordTextureUpload(texture, bytes);
 }
 
 void GfxDeviceGLES::SetTextureParams(TextureID texture, int32_t dimension, int32_t filter, int32_t wrap,
@@ -479,7 +477,7 @@ void GfxDeviceGLES::DeleteTexture(TextureID texture) {
     const GLuint name = GetNativeTexture(texture);
     if (name == 0)
         return;
-    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
+    ForgetTextureUpload(texture);
     GL().deleteTextures(1, &name);
     RegisterNativeTexture(texture, 0);
 }

@@ -1,6 +1,5 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES30.h"
 
-#include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
 #include "Runtime/GfxDevice/GLES/DynamicGLES3VBO.h"
@@ -378,8 +377,7 @@ void GfxDeviceGLES30::UploadTexture2D(TextureID texture, int32_t dimension, cons
                                              mipCount - skip, bytes);
     // The last level sent, so that a chain the data cut short stays complete.
     GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::max(sent, 1) - 1);
-    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
-    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(bytes), this, __FILE__, __LINE__);
+    RecordTextureUpload(texture, bytes);
 }
 
 void GfxDeviceGLES30::UploadTextureCube(TextureID texture, const uint8_t* data, int32_t dataSize,
@@ -400,8 +398,7 @@ void GfxDeviceGLES30::UploadTextureCube(TextureID texture, const uint8_t* data, 
                                                   data + static_cast<ptrdiff_t>(face) * faceDataSize,
                                                   faceDataSize, size, size, mipCount, bytes));
     GL().texParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAX_LEVEL, std::max(sent, 1) - 1);
-    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
-    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(bytes), this, __FILE__, __LINE__);
+    RecordTextureUpload(texture, bytes);
 }
 
 void GfxDeviceGLES30::UploadTextureSubData2D(TextureID texture, const uint8_t* data, int32_t dataSize,

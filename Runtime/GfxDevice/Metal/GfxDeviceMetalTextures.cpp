@@ -4,7 +4,6 @@
 #include "Platform/Metal/MetalRenderCommandEncoder.h"
 #include "Platform/Metal/MetalSamplerState.h"
 #include "Platform/Metal/MetalTexture.h"
-#include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
@@ -62,11 +61,6 @@ int32_t MipCountOf(int32_t width, int32_t height) {
     return levels;
 }
 
-void ForgetTracked(TextureID id) {
-    if (IsAllocationRegistered(static_cast<uint32_t>(id)))
-        UnregisterAllocation(static_cast<uint32_t>(id), __FILE__, __LINE__);
-}
-
 } // namespace
 
 MetalTexture* GfxDeviceMetal::PrepareUploadTexture(TextureID id, const TextureShape& shape, size_t trackedBytes) {
@@ -82,10 +76,10 @@ MetalTexture* GfxDeviceMetal::PrepareUploadTexture(TextureID id, const TextureSh
     descriptor.pixelFormat = static_cast<Descriptor::PixelFormat>(shape.pixelFormat);
     descriptor.mipmapLevelCount = static_cast<uint32_t>(shape.levels);
     std::shared_ptr<MetalTexture> texture = m_SystemDevice.NewTexture(descriptor);
-    ForgetTracked(id);
+    ForgetTextureUpload(id);
     BindTextureToID(id, texture);
     if (texture != nullptr)
-        RegisterAllocation(static_cast<uint32_t>(id), trackedBytes, this, __FILE__, __LINE__);
+        RecordTextureUpload(id, static_cast<int64_t>(trackedBytes));
     return texture.get();
 }
 
@@ -225,7 +219,7 @@ void GfxDeviceMetal::DeleteTexture(TextureID texture) {
     if (entry == nullptr)
         return;
     if (entry->texture != nullptr)
-        ForgetTracked(texture);
+        ForgetTextureUpload(texture);
     UnregisterMetalTexture(texture);
 }
 

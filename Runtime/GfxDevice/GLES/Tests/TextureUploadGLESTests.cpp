@@ -447,6 +447,22 @@ TEST_F(TextureUploadGLESTest, RefusesOtherDimensionsAndInvalidFormats) {
     EXPECT_NE(text.find("3D textures are not supported by OpenGLES!"), std::string::npos);
 }
 
+// The device's running total of uploaded bytes holds each texture's latest upload: an upload again
+// replaces its bytes, a deletion takes them off.
+TEST_F(TextureUploadGLESTest, TheUploadTotalHoldsEachTexturesLatestBytesUntilItIsDeleted) {
+    const int32_t before = m_Device->GetTextureUploadMemory();
+    const TextureID large = Upload(kARGB32, 4, 4, 1, std::vector<uint8_t>(64));
+    const TextureID small = Upload(kARGB32, 2, 2, 1, std::vector<uint8_t>(16));
+    EXPECT_EQ(m_Device->GetTextureUploadMemory() - before, 80);
+    m_Device->UploadTexture2D(large, 2, std::vector<uint8_t>(16).data(), 16, 2, 2, kARGB32, 1, 0, 0, 0, 0);
+    EXPECT_EQ(m_Device->GetTextureUploadMemory() - before, 32);
+    m_Device->DeleteTexture(small);
+    EXPECT_EQ(m_Device->GetTextureUploadMemory() - before, 16);
+    m_Device->DeleteTexture(large);
+    m_Device->DeleteTexture(large);
+    EXPECT_EQ(m_Device->GetTextureUploadMemory(), before);
+}
+
 TEST_F(TextureUploadGLESTest, DeletingForgetsTheRecordAndTheUnitsHoldingTheTexture) {
     auto& device = static_cast<GfxDeviceGLES20&>(*m_Device);
     const TextureID texture = Upload(4, 1, 1, 1, std::vector<uint8_t>(4, 255));
