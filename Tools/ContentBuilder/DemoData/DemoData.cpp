@@ -4,6 +4,7 @@
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
 #include "Assets/race/drivers/DriverScripts.h"
@@ -834,7 +835,7 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kRaceControlAssemblyName, Game::kRaceHudAssemblyName,
                                     Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
                                     Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
-                                    Game::kRaceResultsAssemblyName}))
+                                    Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)
