@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -65,6 +67,14 @@ private:
 
 class XmppStreamTest : public testing::Test {
 protected:
+    // A stream can outlive the test in the main queue's blocks and the socket's thread, and tell its
+    // delegates of the server going away: the recorder leaves every stream before it goes.
+    ~XmppStreamTest() override {
+        for (const std::weak_ptr<XmppStream>& made : m_Streams)
+            if (std::shared_ptr<XmppStream> stream = made.lock())
+                stream->RemoveDelegate(&m_Recorder);
+    }
+
     void StartServer(const ProsodyServer::Options& options) {
         std::string error;
         ASSERT_TRUE(m_Server.Start(options, error)) << error;
@@ -79,6 +89,7 @@ protected:
         std::shared_ptr<XmppStream> stream = XmppStream::Create(settings);
         stream->SetMyJid(XmppJid{user, "localhost", "test"});
         stream->AddDelegate(&m_Recorder);
+        m_Streams.push_back(stream);
         return stream;
     }
 
@@ -93,6 +104,7 @@ protected:
     ProsodyServer m_Server;
     Recorder m_Recorder;
     SteppedScheduler m_Timers;
+    std::vector<std::weak_ptr<XmppStream>> m_Streams;
 };
 
 TEST_F(XmppStreamTest, SignsInOverVerifiedTlsAndRefusesAWrongPassword) {
