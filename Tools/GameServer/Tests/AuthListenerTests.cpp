@@ -83,6 +83,8 @@ std::optional<int32_t> HeaderValue(const Bytes& answer, int16_t key) {
 class AuthListenerTest : public testing::Test {
 protected:
     AuthListenerTest() : m_Listener(m_Server, {kAuthKey, kLobbyPort, {}, false}) {}
+    // The server's threads answer through the listener, which goes first.
+    ~AuthListenerTest() override { m_Server.Stop(); }
 
     GameServer m_Server;
     AuthListener m_Listener;

@@ -60,6 +60,8 @@ protected:
         : m_Listener(m_Server, kLobbyKey, [](uint32_t token, uint32_t session) {
               return token == kToken && session == kAuthSession;
           }) {}
+    // The server's threads answer through the listener, which goes first.
+    ~LobbyListenerTest() override { m_Server.Stop(); }
 
     GameServer m_Server;
     LobbyListener m_Listener;

@@ -106,6 +106,8 @@ protected:
         m_Scene.RunFrame();
     }
     ~AuthConnectorTest() override {
+        // The server's threads answer through the listener, which goes first.
+        m_Server.Stop();
         Def::SetTimeOut(0);
         GameSettings::Clear();
     }

@@ -34,6 +34,8 @@ LobbyPeers::LobbyPeers(int32_t timeOutMs) {
 }
 
 LobbyPeers::~LobbyPeers() {
+    // The server's threads answer through the listeners, which go first.
+    m_Server.Stop();
     InstallModuleInterface<PlayerPrefs>(nullptr);
     Def::SetTimeOut(0);
     GameSettings::Clear();
