@@ -6,7 +6,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # Programs are position-dependent: a position-independent sanitized program applies about a million
 # relocations to its instrumented data at every start (half a short test's time, and CTest starts a
-# process for each test case), and carries them on disk (a fifth of its size).
+# process for each test file), and carries them on disk (a fifth of its size).
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 include(CheckPIESupported)
 check_pie_supported()
@@ -76,7 +76,6 @@ endif()
 find_package(Threads REQUIRED)
 if(ORVEX_BUILD_TESTS)
     find_package(GTest REQUIRED)
-    include(GoogleTest)
 endif()
 if(ORVEX_BUILD_BENCHMARKS)
     find_package(benchmark REQUIRED)
@@ -122,13 +121,14 @@ function(_orvex_use_shared_header program header_target framework framework_head
     target_precompile_headers(${program} REUSE_FROM ${header_target})
 endfunction()
 
-# orvex_add_tests(<name> SOURCES ... LINKS ... [LABELS ...] [MAIN <library>])
-# One GoogleTest executable; CTest runs each test case as its own process.
+# orvex_add_tests(<name> SOURCES ... LINKS ... [LABELS ...] [MAIN <library>] [ISOLATED <source>...])
+# One GoogleTest executable; CTest runs each test file's cases in a process of their own, and each
+# case of an ISOLATED source (one whose cases still rely on a fresh process) alone.
 function(orvex_add_tests name)
     if(NOT ORVEX_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LINKS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LINKS;LABELS;ISOLATED" ${ARGN})
     # The ThreadSanitizer build holds only the concurrency tests.
     if(ORVEX_THREAD_SANITIZER AND NOT "concurrency" IN_LIST ARG_LABELS)
         return()
@@ -141,11 +141,26 @@ function(orvex_add_tests name)
     set_property(GLOBAL APPEND PROPERTY ORVEX_CHECK_TARGETS ${name})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_MAIN} GTest::gtest GTest::gmock Threads::Threads)
     _orvex_use_shared_header(${name} OrvexTestHeaders GTest::gtest <gtest/gtest.h>)
-    set(properties TIMEOUT 120)
-    if(ARG_LABELS)
-        list(APPEND properties LABELS "${ARG_LABELS}")
-    endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    _orvex_add_test_shards(${name} "${ARG_LABELS}" "${ARG_ISOLATED}")
+endfunction()
+
+# _orvex_add_test_shards(<program> <labels> <isolated sources>): CTest lists the program's cases when
+# it starts and runs each test file's in a process (cmake/TestShards.cmake).
+function(_orvex_add_test_shards name labels isolated_sources)
+    set(isolated "")
+    foreach(source IN LISTS isolated_sources)
+        get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        file(RELATIVE_PATH source "${CMAKE_SOURCE_DIR}" "${source}")
+        list(APPEND isolated "${source}")
+    endforeach()
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_shards_include.cmake")
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"include([==[${CMAKE_SOURCE_DIR}/cmake/TestShards.cmake]==])
+orvex_add_test_shards(PROGRAM [==[$<TARGET_FILE:${name}>]==] NAME [==[${name}]==]
+    WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==] SHARD_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake]==]
+    TIMEOUT 600 LABELS [==[${labels}]==] ISOLATED [==[${isolated}]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # orvex_add_benchmark(<name> SOURCES ... LINKS ...)

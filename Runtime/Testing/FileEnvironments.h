@@ -3,7 +3,8 @@
 // The test environments of a merged test program, each serving the test files of the program it
 // was merged from. Before a test runs, the environments of its file are set up; when the next
 // test's file needs others, those are torn down, the registered resets run, and the others set up.
-// CTest runs one test a process, so each process sets up only what its test needs.
+// CTest runs each test file's cases in a process of their own, so a process sets up only what its
+// file needs.
 #include <gtest/gtest.h>
 
 #include <initializer_list>

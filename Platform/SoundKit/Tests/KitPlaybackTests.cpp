@@ -1,7 +1,7 @@
 // The sum's way out: through the machine's sound device on the auto-detect output, dropped on the
 // no-sound one. The library's file-writing back end stands in for a sound card; it must be chosen
-// before the library's first device, so each test does so in a process of its own (as CTest runs
-// them) and is skipped where the library was started before.
+// before the library's first device, so each test does so in a process of its own (CTest runs this
+// file's cases one a process) and is skipped where the library was started before.
 #include "Platform/SoundKit/KitChannel.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Platform/SoundKit/KitWavReader.h"

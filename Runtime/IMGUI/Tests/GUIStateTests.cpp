@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(GUIStateTest, ControlIDsOutsideOnGUIAreNewEveryCall) {
-    // Each test runs in a process of its own, so these are the process's first IDs.
+    // CTest runs this file's cases in a process of their own, this one first, so these are the
+    // process's first IDs.
     GUIState& gui = GetGUIState();
     EXPECT_EQ(gui.GetControlID(5, kPassive), 1);
     EXPECT_EQ(gui.GetControlID(5, kPassive), 2);
