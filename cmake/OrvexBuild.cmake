@@ -55,8 +55,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
                         $<$<CONFIG:Release>:-Wno-array-bounds> $<$<CONFIG:Release>:-Wno-stringop-overread>)
 endif()
 
+# Of the undefined-behaviour checks the build leaves out the two that cost the most to compile (about
+# a quarter of a sanitized compile) and find the least here: a null dereference already stops the
+# address checker with a stack trace, and x86-64 loads and stores misaligned data as it does aligned.
 if(ORVEX_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=null,alignment -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 if(ORVEX_THREAD_SANITIZER)
