@@ -180,11 +180,13 @@ function(orvex_add_benchmark name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} OrvexBenchmarkMain benchmark::benchmark Threads::Threads)
     _orvex_use_shared_header(${name} OrvexBenchmarkHeaders benchmark::benchmark <benchmark/benchmark.h>)
     if(ORVEX_BUILD_TESTS)
-        # A minimal time of zero stops each case after its first iteration; some build large fixtures
-        # first (a 64 MiB LZMA container), hence the longer limit. Among the longest tests, they go
+        # A minimal time of zero stops each case after its first iteration, and cases that fix their
+        # iterations or input sizes take the least (Runtime/Testing/BenchmarkOnce.h); some still build
+        # large fixtures first, hence the longer limit. Among the longest tests, they go
         # first, so that a run does not end waiting on one started last.
         add_test(NAME ${name}.Once COMMAND ${name} --benchmark_min_time=0)
-        set_tests_properties(${name}.Once PROPERTIES LABELS benchmark TIMEOUT 300 COST 100)
+        set_tests_properties(${name}.Once PROPERTIES LABELS benchmark TIMEOUT 300 COST 100
+            ENVIRONMENT ORVEX_BENCHMARK_ONCE=1)
     endif()
 endfunction()
 

@@ -5,6 +5,7 @@
 #include "Classes/Tests/StartupRoadHarness.h"
 #include "OrvexEngine/Api/WWW.h"
 #include "Runtime/Platform/WebRequests/URLConnection.h"
+#include "Runtime/Testing/BenchmarkOnce.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,8 +79,14 @@ void StartupBundleBaselinePlainRequest(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBundleBytes));
 }
 
-BENCHMARK(StartupBundleThroughTheManager)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(StartupBundleBaselinePlainRequest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(StartupBundleThroughTheManager)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(Orvex::BenchmarkIterations(5));
+BENCHMARK(StartupBundleBaselinePlainRequest)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(Orvex::BenchmarkIterations(5));
 
 } // namespace
 } // namespace Game

@@ -18,6 +18,7 @@
 #include "Platform/Media/Tests/TestMovie.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
+#include "Runtime/Testing/BenchmarkOnce.h"
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
@@ -78,13 +79,14 @@ MovieDisplayEnvironment& MovieEnvironment() {
     return environment;
 }
 
-// The test movie's file, written once for the program and removed when the program ends.
+// The test movie's file, written once for the program and removed when the program ends; a run
+// once writes a second of it, not thirty.
 struct MovieFile {
     MovieFile()
         : path((std::filesystem::temp_directory_path() /
                 ("video-frame-benchmark-" + std::to_string(getpid()) + ".ogv"))
                    .string()),
-          written(WriteTestMovie(path, kMovieWidth, kMovieHeight, 30, 900)) {}
+          written(WriteTestMovie(path, kMovieWidth, kMovieHeight, 30, IsBenchmarkRunOnce() ? 30 : 900)) {}
     ~MovieFile() {
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
@@ -139,7 +141,10 @@ void CurFrameTexturePerNewFrame(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kMovieWidth * kMovieHeight * 4);
 }
 // Each new frame comes at 30 a second: a few hundred are enough and take seconds.
-BENCHMARK(CurFrameTexturePerNewFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CurFrameTexturePerNewFrame)
+    ->UseManualTime()
+    ->Iterations(BenchmarkIterations(300))
+    ->Unit(benchmark::kMicrosecond);
 
 void BgraUploadOfTheSameSize(benchmark::State& state) {
     MovieEnvironment();

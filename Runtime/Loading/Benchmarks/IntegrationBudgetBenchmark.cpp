@@ -8,6 +8,7 @@
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
+#include "Runtime/Testing/BenchmarkOnce.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -146,9 +147,12 @@ BENCHMARK(IntegrateInFramesOfBudget)
     ->ArgName("priority")
     ->DenseRange(0, 4)
     ->UseManualTime()
-    ->Iterations(kRounds)
+    ->Iterations(BenchmarkIterations(kRounds))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadDirectlyOnTheMainThread)->UseManualTime()->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadDirectlyOnTheMainThread)
+    ->UseManualTime()
+    ->Iterations(BenchmarkIterations(kRounds))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Orvex

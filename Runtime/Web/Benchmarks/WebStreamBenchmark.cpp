@@ -2,6 +2,7 @@
 // LZMA against a bare liblzma decode of the same body, stored against memcpy. The main thread's
 // time in Feed is reported per MiB. Then the byte-at-a-time CRC table the container format
 // describes against zlib's crc32, which Crc32Update calls for being about five times faster.
+#include "Runtime/Testing/BenchmarkOnce.h"
 #include "Runtime/Web/Crc32.h"
 #include "Runtime/Web/OrvexWebStream.h"
 #include "Runtime/Web/Tests/WebTestContainers.h"
@@ -17,7 +18,8 @@
 namespace Orvex {
 namespace {
 
-constexpr size_t kBodyBytes = 64 << 20;
+// A run once takes a 4 MiB body: compressing 64 MiB takes half a minute in the sanitized build.
+const size_t kBodyBytes = IsBenchmarkRunOnce() ? 4 << 20 : 64 << 20;
 constexpr size_t kPieceBytes = 16 << 10;
 constexpr double kMiB = 1 << 20;
 
