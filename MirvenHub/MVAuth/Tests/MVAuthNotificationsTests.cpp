@@ -23,6 +23,7 @@ class MVAuthNotificationsTest : public HubClientFixture {
 protected:
     void SetUp() override {
         HubClientFixture::SetUp();
+        g_NotificationNow = 1000.0;
         MirvenClock::SetSource(&SteppedNow);
         std::filesystem::create_directories(m_Folder.Path("Library"));
         m_App.GetLocalNotificationSchedule().SetFile(SchedulePath());
