@@ -201,12 +201,13 @@ TEST_F(MVAuthTimelineTest, ARefusedCategoryEndsTheSessionWithTheRefusal) {
 }
 
 TEST_F(MVAuthTimelineTest, WithoutACategoryNothingIsAskedForAPostOrAList) {
-    const size_t sent = m_Api->GetRequests().size();
     EXPECT_TRUE(List().empty());
     HubOutcome posted;
     m_Auth->sendTimelineMessage("hello", posted.Error());
     EXPECT_EQ(posted.Code(), 902);
-    EXPECT_EQ(m_Api->GetRequests().size(), sent);
+    // The statistics' requests may arrive at any time: only the timeline's are counted.
+    EXPECT_EQ(CountRequests(*m_Api, "/account/idp/v1/clan/timeline/article/list"), 0u);
+    EXPECT_EQ(CountRequests(*m_Api, "/account/idp/v1/clan/timeline/article/regist"), 0u);
 }
 
 TEST(MVAuthTimelineEntries, AMissingValueLeavesOutOnlyItsKey) {
