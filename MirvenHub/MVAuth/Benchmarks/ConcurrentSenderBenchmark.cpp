@@ -8,6 +8,7 @@
 #include "Platform/AppFramework/DispatchSemaphore.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/Testing/BenchmarkOnce.h"
 #include "Tools/HubServer/HubServer.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +22,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 constexpr int kRequests = 200;
+// A run once still sends several at once; each request is a TLS handshake on both ends.
+constexpr int kRequestsOnce = 4;
 constexpr const char* kPath = "/account/idp/v1/modify/userinfo";
 
 struct Hub {
@@ -55,18 +58,23 @@ Hub& TheHub() {
     return hub;
 }
 
+int Requests() {
+    return Orvex::IsBenchmarkRunOnce() ? kRequestsOnce : kRequests;
+}
+
 void ConcurrentHubSender(benchmark::State& state) {
     Hub& hub = TheHub();
+    const int requests = Requests();
     for (auto _ : state) {
         Orvex::DispatchSemaphore done(0);
         std::atomic<int> failed{0};
-        for (int i = 0; i < kRequests; ++i)
+        for (int i = 0; i < requests; ++i)
             hub.auth->sendAPIRequestWithMethod(kPath, {}, std::nullopt, false, true, false,
                                                [&](const std::optional<Json>& answer, Mirven::MirvenError::Ptr error) {
                                                    failed += answer && !error ? 0 : 1;
                                                    done.Signal();
                                                });
-        for (int i = 0; i < kRequests; ++i)
+        for (int i = 0; i < requests; ++i)
             done.Wait();
         if (failed > 0)
             state.SkipWithError("a request failed");
@@ -76,10 +84,11 @@ void ConcurrentHubSender(benchmark::State& state) {
 void ConcurrentHubSenderBaselineURLConnectionThreads(benchmark::State& state) {
     Hub& hub = TheHub();
     const std::string pem = Mirven::MirvenSettings::TrustAnchorsPEM();
+    const int requests = Requests();
     for (auto _ : state) {
         std::atomic<int> failed{0};
         std::vector<std::thread> threads;
-        for (int i = 0; i < kRequests; ++i)
+        for (int i = 0; i < requests; ++i)
             threads.emplace_back([&] {
                 Orvex::URLResponse response;
                 std::vector<uint8_t> data;

@@ -6,6 +6,7 @@
 #include "Runtime/NavMesh/Crowd/CrowdPhases.h"
 #include "Runtime/NavMesh/Crowd/SpatialHashGrid.h"
 #include "Runtime/NavMesh/Crowd/Tests/CrowdTestScene.h"
+#include "Runtime/Testing/BenchmarkOnce.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,7 @@ constexpr int kAgents = 1000;
 
 // 1,000 agents crossing a 64-unit square to the mirrored point. The search budget is raised so
 // that every agent has its path after the 125 steps the eight search slots need; after 150 steps
-// (5 s) the streams meet in the middle.
+// (5 s) the streams meet in the middle; a run once takes one step.
 std::unique_ptr<CrowdTestScene> walkingCrowd(JobScheduler* scheduler) {
     auto scene = std::make_unique<CrowdTestScene>(16, 4, 4.0f, 1 << 20);
     scene->crowd.setJobScheduler(scheduler);
@@ -31,7 +32,7 @@ std::unique_ptr<CrowdTestScene> walkingCrowd(JobScheduler* scheduler) {
         if (handle >= 0)
             scene->sendTo(handle, 64.0f - x, 64.0f - z);
     }
-    for (int step = 0; step < 150; ++step)
+    for (int64_t step = 0; step < BenchmarkIterations(150); ++step)
         scene->crowd.step(1.0f / 30.0f);
     return scene;
 }
