@@ -29,8 +29,9 @@ constexpr float kCubesOffsetX = -40.0f;
 constexpr float kCubeHalfSize = 0.25f;
 // The raw mesh is stored as it is; the compressed one at this level.
 constexpr uint8_t kCubeMeshCompression = 3;
-// The particle is green and lives longer than any run (the longest start lifetime a system keeps).
-constexpr float kParticleLifetime = 100000.0f;
+// The particle is green and lives longer than any run: an hour, whose prewarm (a fixed step at a
+// time through a lifetime) still takes little of the start-up.
+constexpr float kParticleLifetime = 3600.0f;
 inline const ColorRGBAf kParticleColor(0.0f, 1.0f, 0.0f, 1.0f);
 
 // The cubes' objects in path ID order, destroyed with it.
