@@ -47,6 +47,13 @@ add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(ORVEX_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
+# GCC collects its garbage whenever its heap has grown by a share set by the machine's memory; with a
+# heap of a gigabyte before the first collection and doubling between them it collects far less
+# often, which takes about 7 % off a compile (paired runs of ten batches) for 10-20 % more of its
+# memory: the heaviest unit here peaks at about 2.3 GB.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(--param=ggc-min-expand=100 --param=ggc-min-heapsize=1048576)
+endif()
 # GCC 12's -Wrestrict misfires on std::string concatenation once optimisation inlines it (GCC bug
 # 105329), as do its -Wstringop-overflow, -Wstringop-overread and -Warray-bounds on vector inserts
 # and copies whose sizes -O3's range analysis loses; the unoptimised and sanitized builds keep them.
