@@ -69,16 +69,20 @@ void TCPConnection::Open() {
 
 // The handshake runs over the socket's completion threads; the channel verifies the chain against
 // the system's roots plus the hub's trusted anchors and the certificate against the host name.
+// A release may clear the channel on the main thread as soon as the lock is left, so whether it
+// started is taken inside.
 void TCPConnection::Handshake() {
+    bool started = false;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Tls = std::make_unique<Orvex::TlsChannel>();
-        if (!m_Tls->Start(m_Host, MirvenSettings::TrustAnchorsPEM())) {
+        started = m_Tls->Start(m_Host, MirvenSettings::TrustAnchorsPEM());
+        if (!started) {
             MirvenLog::log("TCP Client - Can't connect to the host theError:%s", m_Tls->GetError().c_str());
             m_Tls.reset();
         }
     }
-    if (!m_Tls) {
+    if (!started) {
         Report(false);
         return;
     }
