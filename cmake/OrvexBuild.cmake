@@ -236,10 +236,10 @@ function(orvex_add_fuzzer name)
 endfunction()
 
 # Compile options for test code (test, benchmark and fuzz programs, and libraries whose sources all
-# sit in test folders), after the configuration's own. The ci preset gives it -O0 and the tsan preset
-# -Og: nearly all of a sanitized compile is code generation, a test's own code runs briefly, and the
-# sanitizers check every access at any level (the ThreadSanitizer's threaded tests run after
-# everything else, so there they keep -Og). The engine keeps the configuration's -O1.
+# sit in test folders), after the configuration's own. The ci preset gives it -O0: nearly all of a
+# sanitized compile is code generation, a test's own code runs briefly, and the sanitizers check
+# every access at any level. The engine keeps the configuration's -O1 (the tsan preset compiles
+# everything at -Og, as its few threaded tests run after everything else).
 set(ORVEX_TEST_CODE_COMPILE_OPTIONS "" CACHE STRING "Compile options added to test code (a list)")
 
 # orvex_apply_test_code_compile_options(): gives test code the options, once orvex_check_layer_links
