@@ -63,7 +63,7 @@ void SendClan(const std::function<void(reqT&)>& fill, std::function<void(const s
 // The same for a request whose header is made new before its keys are set.
 template <class reqT>
 void NewHeader(reqT& req) {
-    req.SetRequestInfo(std::make_shared<player_request_info>());
+    req.SetRequestInfo(player_request_info::New());
 }
 
 template <class ansT>
@@ -559,9 +559,9 @@ void ClanState::RefreshClanJoinRequestList() {
 
 void ClanState::DummyData() {
     if (mJoinRequestTable == nullptr)
-        mJoinRequestTable = std::make_shared<clan_join_request_player_table_info>();
+        mJoinRequestTable = clan_join_request_player_table_info::New();
     for (int i = 0; i < 23; ++i)
-        mJoinRequestTable->AddRequestList(std::make_shared<clan_join_request_player_info>());
+        mJoinRequestTable->AddRequestList(clan_join_request_player_info::New());
 }
 
 std::string ClanState::get_mRemainTime() const {

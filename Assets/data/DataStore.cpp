@@ -101,7 +101,7 @@ std::shared_ptr<gc_ls_game_const_table_ans> DecodeConstTable(const std::string& 
         return nullptr;
     std::string copy = bytes;
     Tovrel::Network::MemStream stream(reinterpret_cast<uint8_t*>(copy.data()), static_cast<int32_t>(copy.size()), false);
-    auto table = std::make_shared<gc_ls_game_const_table_ans>();
+    auto table = gc_ls_game_const_table_ans::New();
     try {
         if (!table->Deserialize(stream) || stream.GetPosition() != stream.Length())
             return nullptr;
@@ -165,7 +165,7 @@ void DataStore::ChangePlayerCrewSetInfo(const player_crew_set_info& set) {
 
 void DataStore::UpdatePlayerCrewTable(const player_crew_table_info& table) {
     if (playerCrewTableInfo == nullptr)
-        playerCrewTableInfo = std::make_shared<player_crew_table_info>();
+        playerCrewTableInfo = player_crew_table_info::New();
     for (const auto& [newNo, newCrew] : table.GetCrewTable()) {
         int32_t replaced = 0;
         for (const auto& [oldNo, oldCrew] : playerCrewTableInfo->GetCrewTable()) {
@@ -173,14 +173,14 @@ void DataStore::UpdatePlayerCrewTable(const player_crew_table_info& table) {
                 CrewDataManager::GetCrewIndex(oldNo) == CrewDataManager::GetCrewIndex(newNo) &&
                 CrewDataManager::GetCrewGrade(oldNo) <= CrewDataManager::GetCrewGrade(newNo)) {
                 removedCrewNo = oldNo;
-                removedCrewInfo = std::make_shared<player_crew_table_info>();
+                removedCrewInfo = player_crew_table_info::New();
                 removedCrewInfo->SetCrewTable(oldNo, oldCrew);
                 replaced = oldNo;
             }
         }
         if (CrewDataManager::isValidCrewNo(replaced)) {
             // The record's map has no removal: the table is rebuilt without the replaced entry.
-            auto kept = std::make_shared<player_crew_table_info>();
+            auto kept = player_crew_table_info::New();
             for (const auto& [crewNo, crew] : playerCrewTableInfo->GetCrewTable()) {
                 if (crewNo != replaced)
                     kept->SetCrewTable(crewNo, crew);

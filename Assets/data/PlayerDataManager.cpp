@@ -15,7 +15,7 @@ namespace Game {
 std::shared_ptr<brask::protocol::player_money_info> PlayerDataManager::MoneySnapshot() {
     if (PlayerDataManager* manager = GetInstance())
         return manager->Get_player_money_info();
-    return std::make_shared<brask::protocol::player_money_info>();
+    return brask::protocol::player_money_info::New();
 }
 
 void PlayerDataManager::Construct() {
@@ -70,7 +70,7 @@ int32_t PlayerDataManager::GetPlayerCouponCount() {
 }
 
 std::shared_ptr<brask::protocol::player_money_info> PlayerDataManager::Get_player_money_info() {
-    auto money = std::make_shared<brask::protocol::player_money_info>();
+    auto money = brask::protocol::player_money_info::New();
     if (DataStore* data = Data()) {
         money->SetPropTable(314, data->playerStar());
         money->SetPropTable(315, data->playerCoin());

@@ -41,7 +41,7 @@ public:
         NetSender<reqT, ansT> sender;
         const std::shared_ptr<reqT> req = sender.GetReq();
         req->SetMoneyInfo(PlayerDataManager::MoneySnapshot());
-        auto header = std::make_shared<brask::protocol::player_request_info>();
+        auto header = brask::protocol::player_request_info::New();
         for (const auto& [key, value] : properties)
             header->SetPropTable(key, value);
         req->SetRequestInfo(std::move(header));

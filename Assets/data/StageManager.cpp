@@ -134,10 +134,10 @@ void StageState::UpdatePlayerStageCurrentTable(const player_stage_current_table_
 
 void StageState::UpdatePlayerStageTable(const player_stage_table_info& stageTable) {
     if (m_player_stage_table == nullptr)
-        m_player_stage_table = std::make_shared<player_stage_table_info>();
+        m_player_stage_table = player_stage_table_info::New();
     // The generated table sets a present key in place; removing first puts the entry last, as the
     // store's other maps keyed by number do.
-    auto merged = std::make_shared<player_stage_table_info>();
+    auto merged = player_stage_table_info::New();
     for (const auto& [stage, entry] : m_player_stage_table->GetStageTable()) {
         std::shared_ptr<player_stage_info> replaced;
         if (!stageTable.GetStageTable(stage, replaced))

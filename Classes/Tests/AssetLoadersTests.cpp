@@ -244,9 +244,9 @@ protected:
         Start(tracks);
         m_Data = OrvexEngine::GameObject("DataManager");
         ASSERT_NE(m_Data.AddComponent<DataManager>(), nullptr);
-        auto table = std::make_shared<brask::protocol::game_track_table_info>();
+        auto table = brask::protocol::game_track_table_info::New();
         for (const std::string& track : tracks)
-            table->SetTrackTable(int16_t(std::stoi(track)), std::make_shared<brask::protocol::game_track_info>());
+            table->SetTrackTable(int16_t(std::stoi(track)), brask::protocol::game_track_info::New());
         DataManager::GetStore()->trackTableDic = table;
     }
     void Download(std::vector<int16_t> tracks) {
@@ -258,7 +258,7 @@ protected:
 
 TEST_F(TrackDownload, OnlyListedTracksTheCacheLacksAreOfferedWithTheirSizes) {
     StartTracks({"3001", "3002"});
-    DataManager::GetStore()->trackTableDic->SetTrackTable(3009, std::make_shared<brask::protocol::game_track_info>());
+    DataManager::GetStore()->trackTableDic->SetTrackTable(3009, brask::protocol::game_track_info::New());
     std::vector<int16_t> tracks;
     int64_t totalLength = -1;
     m_Bundles->GetDownloadableTrack(tracks, totalLength);

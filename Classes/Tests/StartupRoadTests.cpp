@@ -607,8 +607,8 @@ TEST_F(StartupRoad, ACachedFetchOfATrackOfTheTrackTableGivesItsListedLength) {
     ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); }));
     OrvexEngine::GameObject data("DataManager");
     ASSERT_NE(data.AddComponent<DataManager>(), nullptr);
-    auto tracks = std::make_shared<brask::protocol::game_track_table_info>();
-    tracks->SetTrackTable(3001, std::make_shared<brask::protocol::game_track_info>());
+    auto tracks = brask::protocol::game_track_table_info::New();
+    tracks->SetTrackTable(3001, brask::protocol::game_track_info::New());
     DataManager::GetStore()->trackTableDic = tracks;
     struct Case {
         const char* name;

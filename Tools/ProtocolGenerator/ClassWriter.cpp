@@ -69,6 +69,9 @@ std::string ClassWriter::Header(const SchemaClass& c) const {
     h += "    static constexpr const char* kTypeName = \"" + typeName + "\";\n\n";
     AppendIndented(h, {c.name + "();", c.name + "(const " + c.name + "& from);",
                        c.name + "& operator=(const " + c.name + "&) = delete;",
+                       "// A new empty record, made in this class's source: an includer instantiates no shared",
+                       "// pointer machinery for the class.",
+                       "static std::shared_ptr<" + c.name + "> New();",
                        "static const Tovrel::Wave::TypeInfo& StaticTypeInfo();",
                        "// The smallest encoding of a record of this class, which bounds the counts of lists and maps of it.",
                        "static int32_t MinimumSize();", "",
@@ -119,8 +122,8 @@ std::string ClassWriter::Source(const SchemaClass& c) const {
          "TypeInfo_(kMessageId, 1, kTypeName);\n    return " + n + "TypeInfo_;\n}\n\n";
     s += "int32_t " + n + "::MinimumSize() {\n    static const int32_t size = " + n + "().Size();\n    return size;\n}\n\n";
     s += "const Tovrel::Wave::TypeInfo& " + n + "::RuntimeTypeInfo() const { return StaticTypeInfo(); }\n\n";
-    s += "std::shared_ptr<Tovrel::Wave::IObjectBase> " + n + "::NewInstance() const { return std::make_shared<" + n +
-         ">(); }\n\n";
+    s += "std::shared_ptr<" + n + "> " + n + "::New() { return std::make_shared<" + n + ">(); }\n\n";
+    s += "std::shared_ptr<Tovrel::Wave::IObjectBase> " + n + "::NewInstance() const { return New(); }\n\n";
     s += "std::shared_ptr<Tovrel::Wave::IObjectBase> " + n + "::Clone() const { return std::make_shared<" + n +
          ">(*this); }\n\n";
     s += "void " + n + "::Clear() {\n";
@@ -198,15 +201,15 @@ std::string ClassWriter::ClassList() const {
             h += "#include \"" + IncludePath(name) + "\"\n";
     }
     h += "\n#include <cstdint>\n#include <memory>\n\nnamespace brask::protocol::" + m_Family + " {\n\n";
-    // The makers go through each record's own NewInstance, compiled once in its source: a shared
-    // pointer made here would instantiate its machinery for every class in every includer.
+    // The makers go through each record's own New, compiled once in its source: a shared pointer
+    // made here would instantiate its machinery for every class in every includer.
     h += "// Every class of the family with its id and a maker of an empty record.\nstruct ClassEntry {\n";
     h += "    const char* name;\n    uint32_t id;\n    std::shared_ptr<Tovrel::Wave::IObjectBase> (*make)();\n};\n\n";
     h += "inline constexpr ClassEntry kClasses[] = {\n";
     for (const SchemaClass* c : OwnClasses())
         h += "    {" + c->name + "::kTypeName, " + c->name +
              "::kMessageId, []() -> std::shared_ptr<Tovrel::Wave::IObjectBase> { return " + c->name +
-             "().NewInstance(); }},\n";
+             "::New(); }},\n";
     h += "};\n\n} // namespace brask::protocol::" + m_Family + "\n";
     return h;
 }

@@ -27,9 +27,9 @@ std::vector<uint8_t> EncodedSummary() {
     answer.GetAnswerInfo()->SetPropTable(396, 2);
     answer.GetAnswerInfo()->SetPropTable(862, 120);
     for (int16_t classNo = 1; classNo <= kClasses; ++classNo) {
-        auto ranks = std::make_shared<player_cup_rank_table_info>();
+        auto ranks = player_cup_rank_table_info::New();
         for (int16_t row = 1; row <= kRows; ++row) {
-            auto entry = std::make_shared<player_cup_rank_info>();
+            auto entry = player_cup_rank_info::New();
             const int64_t player = row == kRows / 2 ? kPlayer : 100000 + row;
             entry->SetPropTable(531, 7);
             entry->SetPropTable(434, row);

@@ -250,7 +250,7 @@ TEST_F(ClanManagerTest, ABadgeDrawOfACarCardCountsFromTheGaragesHolding) {
     Orvex::ItemAnswers& items = m_Lobby->Items();
     HoldMoney(items);
     items.SetBadgeGacha(0, {{1207, 3}});
-    auto stale = std::make_shared<brask::protocol::player_card_info>();
+    auto stale = brask::protocol::player_card_info::New();
     stale->SetPropTable(651, 9);
     Store().playerCardDictionary.Set(1207, stale);
     std::vector<int32_t> got;

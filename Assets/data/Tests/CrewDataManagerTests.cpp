@@ -36,17 +36,17 @@ protected:
         Crew().myManagerNo = manager;
     }
     void Hold(std::initializer_list<int16_t> crew) {
-        auto table = std::make_shared<player_crew_table_info>();
+        auto table = player_crew_table_info::New();
         for (int16_t crewNo : crew)
-            table->SetCrewTable(crewNo, std::make_shared<player_crew_info>());
+            table->SetCrewTable(crewNo, player_crew_info::New());
         Store().playerCrewTableInfo = table;
     }
     // The normal scout in the store's table, asking a price the peer does not charge.
     void OfferScout() {
-        auto scout = std::make_shared<game_scout_info>();
+        auto scout = game_scout_info::New();
         for (const auto& [key, value] : Properties{{683, 10901}, {512, 314}, {513, 50}, {693, 1}, {694, 320}, {695, 7}})
             scout->SetPropTable(key, value);
-        Store().gameScoutTableInfo = std::make_shared<game_scout_table_info>();
+        Store().gameScoutTableInfo = game_scout_table_info::New();
         Store().gameScoutTableInfo->SetScoutTable(10901, scout);
         Crew().scoutType = CrewDataManager::kNormalScout;
         HoldMoney(m_Lobby->Items());

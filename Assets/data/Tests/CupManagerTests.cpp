@@ -27,7 +27,7 @@ constexpr int64_t kCupPlayer = 4242;
 constexpr int64_t kCupTwin = (int64_t{1} << 32) | kCupPlayer;
 
 std::shared_ptr<game_cup_info> OrdinaryCup(int32_t cost, int32_t gradeLimit, int32_t levelLimit) {
-    auto cup = std::make_shared<game_cup_info>();
+    auto cup = game_cup_info::New();
     cup->SetPropTable(539, cost);
     cup->SetPropTable(543, gradeLimit);
     cup->SetPropTable(545, levelLimit);
@@ -41,28 +41,28 @@ std::shared_ptr<game_cup_info> OrdinaryCup(int32_t cost, int32_t gradeLimit, int
 gc_ls_game_expert_cup_v2_ans GameCup() {
     gc_ls_game_expert_cup_v2_ans answer;
     answer.SetResult(1);
-    auto first = std::make_shared<game_cup_class_info>();
+    auto first = game_cup_class_info::New();
     first->SetCupTable(7, OrdinaryCup(100, 3, 1));
     first->SetCupTable(8, OrdinaryCup(150, 4, 10));
-    auto second = std::make_shared<game_cup_class_info>();
+    auto second = game_cup_class_info::New();
     second->SetCupTable(8, OrdinaryCup(100, 3, 20));
     answer.GetClassTableInfo()->SetClassTable(1, first);
     answer.GetClassTableInfo()->SetClassTable(2, second);
-    auto expertCup = std::make_shared<game_expert_cup_info>();
+    auto expertCup = game_expert_cup_info::New();
     expertCup->SetPropTable(539, 100);
     expertCup->SetPropTable(543, 3);
     expertCup->SetPropTable(545, 5);
     expertCup->SetPropTable(622, static_cast<int32_t>(kNow) + 40);
-    auto expert = std::make_shared<game_expert_cup_class_info>();
+    auto expert = game_expert_cup_class_info::New();
     expert->SetExpertCupTable(7, expertCup);
     answer.GetExpertClassTableInfo()->SetExpertClassTable(1, expert);
     for (int16_t level = 0; level < 3; ++level) {
-        auto entry = std::make_shared<game_cup_season_reward_info>();
+        auto entry = game_cup_season_reward_info::New();
         entry->SetPropTable(862, 100 * (level + 1));
         entry->SetPropTable(309, 700 + level);
         answer.GetCupSeasonInfo()->GetPointRewardTableInfo()->SetPointTable(level, entry);
     }
-    auto ranks = std::make_shared<game_cup_season_point_rank_info>();
+    auto ranks = game_cup_season_point_rank_info::New();
     ranks->SetRankTable(1, 500);
     answer.GetCupSeasonInfo()->GetPointClassRankInfo()->SetClassTable(1, ranks);
     return answer;
@@ -70,7 +70,7 @@ gc_ls_game_expert_cup_v2_ans GameCup() {
 
 template <typename Row>
 std::shared_ptr<Row> CupRankRow(int64_t playerNo, int32_t remain) {
-    auto row = std::make_shared<Row>();
+    auto row = Row::New();
     row->SetPropTable(213, static_cast<int32_t>(playerNo >> 32));
     row->SetPropTable(212, static_cast<int32_t>(playerNo & 0xFFFFFFFF));
     row->SetPropTable(533, remain);
@@ -84,14 +84,14 @@ gc_ls_player_expert_cup_rank_summary_ans RankSummary(int32_t points) {
     answer.SetResult(1);
     answer.GetAnswerInfo()->SetPropTable(396, 2);
     answer.GetAnswerInfo()->SetPropTable(862, points);
-    auto first = std::make_shared<player_cup_rank_table_info>();
+    auto first = player_cup_rank_table_info::New();
     first->SetRankTable(1, CupRankRow<player_cup_rank_info>(kCupTwin, 9));
     first->SetRankTable(2, CupRankRow<player_cup_rank_info>(kCupPlayer, 2));
-    auto second = std::make_shared<player_cup_rank_table_info>();
+    auto second = player_cup_rank_table_info::New();
     second->SetRankTable(1, CupRankRow<player_cup_rank_info>(kCupTwin, 8));
     answer.GetRankSummaryTable()->SetRankSummaryTable(1, first);
     answer.GetRankSummaryTable()->SetRankSummaryTable(2, second);
-    auto expert = std::make_shared<player_expert_cup_rank_table_info>();
+    auto expert = player_expert_cup_rank_table_info::New();
     expert->SetRankTable(1, CupRankRow<player_expert_cup_rank_info>(kCupPlayer, 1));
     answer.GetExpertRankSummaryTable()->SetRankSummaryTable(1, expert);
     return answer;
@@ -376,16 +376,16 @@ TEST_F(CupTextTest, TextsColoursAndChecksOfTheCupScreens) {
     EXPECT_EQ(cups.GetEnabledCupClassString(20), "CUP_LEVEL_2 {0}");
     EXPECT_EQ(ExpertCups().GetEnabledCupClassString(5), "CUP_LEVEL_1 {0}");
     // Three classes opening at levels 1, 10 and 20.
-    auto table = std::make_shared<game_cup_class_table_info>();
+    auto table = game_cup_class_table_info::New();
     for (int16_t classNo = 1; classNo <= 3; ++classNo) {
-        auto cupClass = std::make_shared<game_cup_class_info>();
+        auto cupClass = game_cup_class_info::New();
         cupClass->SetCupTable(7, OrdinaryCup(100, 3, classNo == 1 ? 1 : 10 * (classNo - 1)));
         table->SetClassTable(classNo, cupClass);
     }
     cups.TakeClassTable(table);
     EXPECT_EQ(cups.GetEnabledCupClassString(10), "CUP_LEVEL_2 {0}");
 
-    Store().playerCarDictionary.Set(3011, std::make_shared<player_car_info>());
+    Store().playerCarDictionary.Set(3011, player_car_info::New());
     EXPECT_TRUE(CupManagerState::IsCarGradeLimitPassed(3));
     EXPECT_FALSE(CupManagerState::IsCarGradeLimitPassed(4)) << "the grade itself, not at most";
 }

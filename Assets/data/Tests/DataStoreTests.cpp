@@ -68,10 +68,10 @@ using namespace brask::protocol;
 
 // The constant table of these cards, with the crew jobs' opening levels.
 std::shared_ptr<gc_ls_game_const_table_ans> ConstTable(std::initializer_list<int16_t> cards) {
-    auto table = std::make_shared<gc_ls_game_const_table_ans>();
+    auto table = gc_ls_game_const_table_ans::New();
     table->SetResult(1);
     for (int16_t card : cards)
-        table->GetCardTableInfo()->SetCardTable(card, std::make_shared<game_card_info>());
+        table->GetCardTableInfo()->SetCardTable(card, game_card_info::New());
     table->GetAnswerInfo()->SetPropTable(20008, 5);
     table->GetAnswerInfo()->SetPropTable(20009, 10);
     table->GetAnswerInfo()->SetPropTable(20010, 15);
@@ -113,7 +113,7 @@ TEST_F(DataStoreTest, AMoneyAnswerChangesOnlyTheKeysItNames) {
     store.playerCoupon(9);
     EXPECT_EQ(store.playerGachaPoint(), 9) << "the coupon is the gacha points' entry";
 
-    auto car = std::make_shared<player_car_info>();
+    auto car = player_car_info::New();
     OrderedMap<int16_t, std::shared_ptr<player_car_info>> cars;
     cars.Set(1011, car);
     store.UpdatePlayerCarInfoDic(cars);
@@ -243,7 +243,7 @@ TEST_F(DataStoreTest, TheTutorialSkipSendsItsHeaderAndSnapshotAndAppliesItsAnswe
     EXPECT_EQ(frames.back().body, expected);
 
     // A refusal changes nothing and still calls back once.
-    auto refused = std::make_shared<gc_ls_player_tutorial_skip_ans>();
+    auto refused = gc_ls_player_tutorial_skip_ans::New();
     refused->SetResult(23101);
     refused->GetAnswerInfo()->SetPropTable(761, 77);
     m_Lobby->Data().SetAnswer(Encode(*refused));
@@ -277,9 +277,9 @@ TEST_F(DataStoreTest, TwoRequestsOfAFrameGoOutInOrder) {
 
 TEST_F(DataStoreTest, ThePlayerManagerReadsTheStore) {
     DataStore& store = Store();
-    auto levels = std::make_shared<game_player_level_table_info>();
+    auto levels = game_player_level_table_info::New();
     for (const auto& [level, start] : {std::pair<int16_t, int32_t>{1, 100}, {2, 300}, {3, 600}}) {
-        auto info = std::make_shared<game_player_level_info>();
+        auto info = game_player_level_info::New();
         info->SetPropTable(312, start);
         levels->SetLevelTable(level, info);
     }
@@ -307,7 +307,7 @@ TEST_F(DataStoreTest, ThePlayerManagerReadsTheStore) {
 
 TEST_F(DataStoreTest, EnergyComesBackByWholePeriods) {
     DataStore& store = Store();
-    auto config = std::make_shared<game_config_info>();
+    auto config = game_config_info::New();
     config->SetPropTable(20078, 600);
     config->SetPropTable(20079, 5);
     store.gameConfigInfo = config;
@@ -342,7 +342,7 @@ TEST_F(DataStoreTest, EnergyFollowsTheServerClockInAnotherZone) {
     setenv("TZ", "KST-9", 1);
     tzset();
     DataStore& store = Store();
-    auto config = std::make_shared<game_config_info>();
+    auto config = game_config_info::New();
     config->SetPropTable(20078, 600);
     config->SetPropTable(20079, 5);
     store.gameConfigInfo = config;
@@ -367,12 +367,12 @@ TEST_F(DataStoreTest, EnergyFollowsTheServerClockInAnotherZone) {
 TEST_F(DataStoreTest, AStageTableMergeReplacesOnlyTheStagesItNames) {
     StageState& stages = *StageManager::GetState();
     player_stage_table_info first;
-    auto two = std::make_shared<player_stage_info>();
+    auto two = player_stage_info::New();
     for (int16_t stage : {1, 2, 3})
-        first.SetStageTable(stage, stage == 2 ? two : std::make_shared<player_stage_info>());
+        first.SetStageTable(stage, stage == 2 ? two : player_stage_info::New());
     stages.UpdatePlayerStageTable(first);
     player_stage_table_info update;
-    auto three = std::make_shared<player_stage_info>();
+    auto three = player_stage_info::New();
     update.SetStageTable(3, three);
     stages.UpdatePlayerStageTable(update);
     std::vector<int16_t> order;
@@ -424,7 +424,7 @@ TEST_F(DataStoreTest, TheResettableRaceIsTheHighestCompleteOneButTheLast) {
     for (const Case& c : cases) {
         player_stage_current_table_info current;
         for (const auto& [number, complete] : c.races) {
-            auto race = std::make_shared<player_stage_current_info>();
+            auto race = player_stage_current_info::New();
             race->SetPropTable(606, complete);
             current.SetStageCurrentTable(number, race);
         }
@@ -439,15 +439,15 @@ TEST_F(DataStoreTest, SeenTracksStopBeforeAStageOfKindTwo) {
     DataStore& store = Store();
     StageState& stages = *StageManager::GetState();
     store.gameConstTable = ConstTable({});
-    auto kindTwo = std::make_shared<game_stage_info>();
+    auto kindTwo = game_stage_info::New();
     kindTwo->SetPropTable(603, 2);
     store.gameConstTable->GetStageTableInfo()->SetStageTable(4, kindTwo);
-    store.gameConstTable->GetStageTableInfo()->SetStageTable(3, std::make_shared<game_stage_info>());
+    store.gameConstTable->GetStageTableInfo()->SetStageTable(3, game_stage_info::New());
     Calls calls;
     stages.RequestStage(calls.Record());
-    stages.m_player_stage_table = std::make_shared<player_stage_table_info>();
+    stages.m_player_stage_table = player_stage_table_info::New();
     for (int16_t stage : {1, 3, 4, 501})
-        stages.m_player_stage_table->SetStageTable(stage, std::make_shared<player_stage_info>());
+        stages.m_player_stage_table->SetStageTable(stage, player_stage_info::New());
     store.RequestTrackTableData(calls.Record());
     EXPECT_EQ(calls.results, (std::vector<int32_t>{1, 1}));
     // Stages 0 to 3: 914, 917, 932, 934; stage 4's 930 and 990 stay unseen.
@@ -501,10 +501,10 @@ protected:
         m_Lobby->Stage().SetAnswer(kind, Encode(answer));
     }
     static std::shared_ptr<player_stage_current_table_info> Races(std::initializer_list<int32_t> complete) {
-        auto table = std::make_shared<player_stage_current_table_info>();
+        auto table = player_stage_current_table_info::New();
         int16_t race = 1;
         for (int32_t value : complete) {
-            auto entry = std::make_shared<player_stage_current_info>();
+            auto entry = player_stage_current_info::New();
             entry->SetPropTable(606, value);
             table->SetStageCurrentTable(race++, entry);
         }
@@ -539,14 +539,14 @@ TEST_F(StageRequestTest, OpeningAndResettingAStageFollowThePeer) {
     EXPECT_EQ(stages.m_player_stage_current_table, keptCurrent);
     m_Lobby->Stage().SetBalances({3, 1500, 20, 0, 2, 9});
 
-    stages.m_player_stage_table = std::make_shared<player_stage_table_info>();
+    stages.m_player_stage_table = player_stage_table_info::New();
     for (int16_t stage : {6, 7})
-        stages.m_player_stage_table->SetStageTable(stage, std::make_shared<player_stage_info>());
+        stages.m_player_stage_table->SetStageTable(stage, player_stage_info::New());
     stages.UpdatePlayerStageCurrentTable(*Races({1, 1, 0}));
     ASSERT_EQ(stages.m_curLastRankedRaceNo, 2);
     gc_ls_player_stage_race_rest_ans reset;
     reset.SetStageCurTableInfo(Races({1, 0, 0}));
-    auto seven = std::make_shared<player_stage_info>();
+    auto seven = player_stage_info::New();
     seven->SetPropTable(605, 11);
     reset.GetStageTableInfo()->SetStageTable(7, seven);
     Hand(Kind::kStageRaceReset, reset);
@@ -568,7 +568,7 @@ TEST_F(StageRequestTest, TableAndRankingRequestsKeepTheirAnswers) {
     StageState& stages = Stages();
     Calls calls;
     gc_ls_game_stage_reward_table_ans rewards;
-    rewards.GetStageRewardInfo()->SetStageRewardTable(5, std::make_shared<game_item_info>());
+    rewards.GetStageRewardInfo()->SetStageRewardTable(5, game_item_info::New());
     Hand(Kind::kStageRewardTable, rewards);
     stages.RequestStageReward(calls.Record());
     Orvex::StageAnswers::Request sent = Answered(calls, 1);
@@ -578,7 +578,7 @@ TEST_F(StageRequestTest, TableAndRankingRequestsKeepTheirAnswers) {
     EXPECT_EQ(stages.m_stage_reward_table->GetStageRewardTable().Count(), 1u);
 
     gc_ls_game_stage_race_table_ans races;
-    races.GetRaceTableInfo()->SetStageRaceTable(2, std::make_shared<game_stage_race_info>());
+    races.GetRaceTableInfo()->SetStageRaceTable(2, game_stage_race_info::New());
     Hand(Kind::kStageRaceTable, races);
     stages.RequestStageInfo(9, calls.Record());
     sent = Answered(calls, 2);
@@ -602,7 +602,7 @@ TEST_F(StageRequestTest, TableAndRankingRequestsKeepTheirAnswers) {
     EXPECT_NE(stages.m_playerStageRaceSurroundWorldRankInfo, nullptr);
 
     gc_ls_player_mission_table_ans missions;
-    auto twelve = std::make_shared<game_mission_info>();
+    auto twelve = game_mission_info::New();
     twelve->SetPropTable(201, 3);
     missions.GetMissionTableInfo()->SetMissionTable(12, twelve);
     Hand(Kind::kMissionTable, missions);
@@ -623,7 +623,7 @@ TEST_F(StageRequestTest, TableAndRankingRequestsKeepTheirAnswers) {
 // The track pool is always fetched: header 5 = 1 alone, and the store keeps its table.
 TEST_F(StageRequestTest, TheTrackPoolIsFetchedAndKept) {
     gc_ls_game_track_pool_ans pool;
-    auto track = std::make_shared<game_track_pool_info>();
+    auto track = game_track_pool_info::New();
     track->SetPropTable(701, 4);
     pool.GetTrackPoolTableInfo()->SetTrackTable(914, track);
     Hand(Kind::kTrackPool, pool);
@@ -672,8 +672,8 @@ TEST_F(DataStoreTest, TheGachaTableIsFetchedAndAListReplacesIt) {
     EXPECT_EQ((*two)->GetCardList(), (std::vector<int16_t>{2451, 2452}));
 
     GachaTable list;
-    auto four = std::make_shared<game_gacha_info>();
-    auto three = std::make_shared<game_gacha_info>();
+    auto four = game_gacha_info::New();
+    auto three = game_gacha_info::New();
     list.Set(4, four);
     list.Set(3, three);
     Store().UpdateGachaList(list);
@@ -724,7 +724,7 @@ TEST_F(DataStoreTest, TheMissionsEndDecidesItsRefreshAndItsText) {
     EXPECT_EQ(missions.get_missionNo(), 0);
     EXPECT_TRUE(missions.IsRefreshMissionData());
     EXPECT_EQ(missions.GetMissionRemainTime(1), "LABEL_SHORT_REMAIN_NONE {0}");
-    Store().missionInfo = std::make_shared<game_mission_info>();
+    Store().missionInfo = game_mission_info::New();
     Store().missionInfo->SetPropTable(305, 12);
     EXPECT_EQ(missions.get_missionNo(), 12);
     struct Case { int64_t left; bool refresh; const char* day; const char* remain; };
@@ -742,7 +742,7 @@ TEST_F(DataStoreTest, TheMissionsEndDecidesItsRefreshAndItsText) {
         EXPECT_EQ(missions.GetMissionRemainTime(1), c.day) << c.left;
         EXPECT_EQ(missions.GetMissionRemainTime(0), c.remain) << c.left;
     }
-    auto race = std::make_shared<game_mission_race_info>();
+    auto race = game_mission_race_info::New();
     Store().missionRaceInfoDic.Set(3, race);
     EXPECT_EQ(missions.GetMissionRaceInfo(3), race);
     EXPECT_EQ(missions.GetMissionRaceInfo(4), nullptr);

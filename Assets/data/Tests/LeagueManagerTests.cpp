@@ -33,17 +33,17 @@ constexpr int64_t kTwin = (int64_t{1} << 32) | kMe;
 constexpr int32_t kClose = static_cast<int32_t>(kNow) + 30 * 3600;
 
 std::shared_ptr<game_league_info> LeagueDefinition(int32_t leagueNo) {
-    auto league = std::make_shared<game_league_info>();
+    auto league = game_league_info::New();
     league->SetPropTable(306, leagueNo);
     league->SetPropTable(359, kClose);
     league->SetPropTable(622, static_cast<int32_t>(kNow) + 40);
     for (int16_t race : {1, 2})
-        league->GetRaceTableInfo()->SetRaceTable(race, std::make_shared<game_league_race_info>());
+        league->GetRaceTableInfo()->SetRaceTable(race, game_league_race_info::New());
     return league;
 }
 
 std::shared_ptr<player_league_rank_info> RankRow(int64_t playerNo, int32_t rating, int32_t time, int32_t points) {
-    auto row = std::make_shared<player_league_rank_info>();
+    auto row = player_league_rank_info::New();
     row->SetPropTable(213, static_cast<int32_t>(playerNo >> 32));
     row->SetPropTable(212, static_cast<int32_t>(playerNo & 0xFFFFFFFF));
     row->SetPropTable(410, rating);
@@ -103,7 +103,7 @@ TEST_F(LeagueRequestTest, NothingToFetchSendsNothingAndCallsBackOne) {
     EXPECT_TRUE(Sent().empty());
 
     m_Lobby->League().SetLeague(2, 7);
-    league.m_ClassRewardTable = std::make_shared<game_league_class_reward>();
+    league.m_ClassRewardTable = game_league_class_reward::New();
     league.RequestPlayerLeagueRaceRankSummaryInLeague(calls.Record());
     EXPECT_EQ(league.m_ClassRewardTable, nullptr) << "cleared as the request goes";
     const auto sent = Answered(calls, 8);
@@ -153,9 +153,9 @@ TEST_F(LeagueRequestTest, TheSummaryPlacesThePlayerAndKeepsTheHeldLeague) {
     summary.GetAnswerInfo()->SetPropTable(798, 9);
     summary.GetLeagueRankTable()->SetLeagueRankTable(1, RankRow(kTwin, 10, 60000, 500));
     summary.GetLeagueRankTable()->SetLeagueRankTable(2, RankRow(kMe, 55, 61000, 300));
-    summary.GetTopRankTableInfo()->SetLeagueWorldRankTable(2201, std::make_shared<player_world_rank_table_info>());
+    summary.GetTopRankTableInfo()->SetLeagueWorldRankTable(2201, player_world_rank_table_info::New());
     summary.GetMoneyInfo()->SetPropTable(315, 1400);
-    league.m_league_final_rank_table = std::make_shared<player_league_rank_table_info>();
+    league.m_league_final_rank_table = player_league_rank_table_info::New();
     Hand(Kind::kSummaryV2, summary);
     league.RequestPlayerLeagueRaceRankSummary(calls.Record());
     const auto sent = Answered(calls, 1);
@@ -221,7 +221,7 @@ TEST_F(LeagueRequestTest, EnteringTheNormalLeagueInTheLeagueScreensIsMarked) {
     m_Lobby->League().SetLeague(2, 7);
     league.m_leagueProgress = 2;
     league.m_leagueGroupNo = 6;
-    league.m_daily_reward_table = std::make_shared<game_league_reward_table_info>();
+    league.m_daily_reward_table = game_league_reward_table_info::New();
     auto summary = Summary(1);
     Hand(Kind::kSummaryV2, summary);
     league.RequestPlayerLeagueRaceRankSummaryInLeague(calls.Record());
@@ -340,7 +340,7 @@ TEST_F(LeagueTextTest, RemainingTimesMixComponentsAndTotalsAsEachTextShows) {
     league.m_classNo = 0;
     EXPECT_EQ(league.get_classNoStringLocal(), "");
 
-    league.m_amateurLeagueInfo = std::make_shared<game_amateur_league_info>();
+    league.m_amateurLeagueInfo = game_amateur_league_info::New();
     league.m_amateurLeagueInfo->SetPropTable(359, static_cast<int32_t>(kNow) + 2 * 86400 + 10);
     EXPECT_EQ(league.get_LeagueRemainString(), "REMAIN_DAY_IN_MAIN 2");
     league.m_amateurLeagueInfo->SetPropTable(359, static_cast<int32_t>(kNow) + 3 * 3600);

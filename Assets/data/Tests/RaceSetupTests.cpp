@@ -112,7 +112,7 @@ TEST_F(DataStoreTest, ACarsValuesComeFromItsRowsScaled) {
     const RaceCarData computer(1011, &car, &level, 0, 0, "ai", 3, 2, 40);
     EXPECT_FLOAT_EQ(computer.nitroVol, 1.0f);
 
-    auto common = std::make_shared<game_car_common_info>();
+    auto common = game_car_common_info::New();
     common->SetPropTable(452, 5);
     common->SetPropTable(455, 150);
     common->SetPropTable(471, 90);
@@ -156,9 +156,9 @@ TEST_F(DataStoreTest, ThePracticeChoiceNamesItsTrackKeyAndListsTracksOfARoad) {
     EXPECT_EQ(practice->GetTrackKeyString(), "91220");
 
     EXPECT_TRUE(practice->GetTrackNoListByRoadType(1).empty()) << "no track table";
-    auto tracks = std::make_shared<game_track_table_info>();
+    auto tracks = game_track_table_info::New();
     for (const auto& [number, road] : {std::pair<int16_t, int32_t>{905, 2}, {901, 1}, {903, 2}}) {
-        auto track = std::make_shared<game_track_info>();
+        auto track = game_track_info::New();
         track->SetPropTable(476, road);
         tracks->SetTrackTable(number, track);
     }

@@ -465,7 +465,7 @@ TEST_F(RankDataTest, LeagueStandingsCompareWithTheValuesLastShown) {
 brask::protocol::player_league_race_rank_table_info RaceRanks() {
     brask::protocol::player_league_race_rank_table_info table;
     for (int16_t rank = 1; rank <= 6; ++rank) {
-        auto row = std::make_shared<brask::protocol::player_league_race_rank_info>();
+        auto row = brask::protocol::player_league_race_rank_info::New();
         if (rank != 4)
             row->SetPropTable(361, 60000 + rank);
         table.SetLeagueRaceRankTable(rank, row);

@@ -43,15 +43,15 @@ const Game::DataStore& Store() {
     static const Game::DataStore store = [] {
         Game::DataStore made;
         Sequence random;
-        made.carTableDic = std::make_shared<game_car_table_info>();
+        made.carTableDic = game_car_table_info::New();
         for (int16_t grade = 1; grade <= 6; ++grade) {
             for (int16_t model = 0; model < 100; ++model) {
                 const auto carNo = static_cast<int16_t>(grade * 1000 + model * 10 + 1);
-                auto car = std::make_shared<game_car_info>();
+                auto car = game_car_info::New();
                 car->SetPropTable(static_cast<int16_t>(472 + model % 4), 1);
                 made.carTableDic->SetCarTable(carNo, car);
                 made.allCarList.push_back(carNo);
-                auto held = std::make_shared<player_car_info>();
+                auto held = player_car_info::New();
                 held->SetPropTable(324, static_cast<int32_t>(1 + random.Next() % 30));
                 made.playerCarDictionary.Set(carNo, held);
             }
@@ -65,7 +65,7 @@ const Game::DataStore& Store() {
             std::swap(numbers[i], numbers[random.Next() % (i + 1)]);
         numbers.resize(kCards);
         for (int16_t cardNo : numbers) {
-            auto card = std::make_shared<player_card_info>();
+            auto card = player_card_info::New();
             card->SetPropTable(651, static_cast<int32_t>(random.Next() % 4));
             made.playerCardDictionary.Set(cardNo, card);
         }

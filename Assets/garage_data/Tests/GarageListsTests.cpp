@@ -24,7 +24,7 @@ protected:
         auto table = std::make_shared<RentCarTable>();
         auto users = std::make_shared<std::vector<int64_t>>();
         for (const auto& [userNo, carNo] : cars) {
-            auto rent = std::make_shared<player_clan_rent_car_info>();
+            auto rent = player_clan_rent_car_info::New();
             rent->SetPropTable(555, carNo);
             table->Set(userNo, rent);
             users->push_back(userNo);
@@ -33,7 +33,7 @@ protected:
         Garage().State().mRentCarUserList = users;
     }
     void Collection(int16_t category, std::initializer_list<std::pair<int16_t, int32_t>> cars) {
-        auto brand = std::make_shared<player_car_collection_info>();
+        auto brand = player_car_collection_info::New();
         for (const auto& [carNo, value] : cars)
             brand->SetCarTable(carNo, value);
         auto table = std::make_shared<CollectionTable>();
@@ -141,8 +141,8 @@ TEST_F(GarageListsTest, CompoundListAndOdds) {
 }
 
 TEST_F(GarageListsTest, GasolineUseByGrade) {
-    auto table = std::make_shared<game_car_gasoline_table_info>();
-    auto row = std::make_shared<game_car_gasoline_info>();
+    auto table = game_car_gasoline_table_info::New();
+    auto row = game_car_gasoline_info::New();
     row->SetPropTable(723, 3);
     table->SetGasolineTable(4, row);
     Store().gasolineTableInfo = table;

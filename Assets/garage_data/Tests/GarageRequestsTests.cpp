@@ -81,7 +81,7 @@ protected:
 
 template <typename Answer>
 std::shared_ptr<Answer> Answered(int16_t result, Header info) {
-    auto answer = std::make_shared<Answer>();
+    auto answer = Answer::New();
     answer->SetResult(result);
     for (const auto& [key, value] : info)
         answer->GetAnswerInfo()->SetPropTable(key, value);

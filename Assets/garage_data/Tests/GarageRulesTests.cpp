@@ -17,10 +17,10 @@ using namespace brask::protocol;
 class GarageRulesTest : public GarageTest {
 protected:
     void LevelThresholds(std::initializer_list<int32_t> thresholds) {
-        auto table = std::make_shared<game_car_level_table_info>();
+        auto table = game_car_level_table_info::New();
         int16_t level = 1;
         for (int32_t experience : thresholds) {
-            auto entry = std::make_shared<game_car_level_info>();
+            auto entry = game_car_level_info::New();
             entry->SetPropTable(323, experience);
             table->SetLevelTable(level++, entry);
         }
@@ -139,7 +139,7 @@ TEST_F(GarageRulesTest, OverLimitCardChoice) {
 }
 
 TEST_F(GarageRulesTest, Evolving) {
-    Store().gameConfigInfo = std::make_shared<game_config_info>();
+    Store().gameConfigInfo = game_config_info::New();
     Store().gameConfigInfo->SetPropTable(22203, 4);
     Store().gameConfigInfo->SetPropTable(22208, 7000);
     TableCar(3231, {}, {20, 25});

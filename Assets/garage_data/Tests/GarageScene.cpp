@@ -30,32 +30,32 @@ GarageTest::~GarageTest() {
 
 void GarageTest::TableCar(int16_t carNo, Properties properties, std::initializer_list<int16_t> caps) {
     if (Store().carTableDic == nullptr)
-        Store().carTableDic = std::make_shared<game_car_table_info>();
-    auto car = std::make_shared<game_car_info>();
+        Store().carTableDic = game_car_table_info::New();
+    auto car = game_car_info::New();
     for (const auto& [key, value] : properties)
         car->SetPropTable(key, value);
-    auto limits = std::make_shared<game_car_level_limit_table_info>();
+    auto limits = game_car_level_limit_table_info::New();
     for (int16_t cap : caps)
-        limits->SetLevelLimitTable(cap, std::make_shared<game_car_level_limit_info>());
+        limits->SetLevelLimitTable(cap, game_car_level_limit_info::New());
     car->SetLevelLimitTableInfo(limits);
     Store().carTableDic->SetCarTable(carNo, car);
 }
 
 void GarageTest::TableCards(std::initializer_list<int16_t> cardNos) {
     if (Store().gameCardDictionary == nullptr)
-        Store().gameCardDictionary = std::make_shared<game_card_table_info>();
+        Store().gameCardDictionary = game_card_table_info::New();
     for (int16_t cardNo : cardNos)
-        Store().gameCardDictionary->SetCardTable(cardNo, std::make_shared<game_card_info>());
+        Store().gameCardDictionary->SetCardTable(cardNo, game_card_info::New());
 }
 
 void GarageTest::HoldCard(int16_t cardNo, int32_t count) {
-    auto card = std::make_shared<player_card_info>();
+    auto card = player_card_info::New();
     card->SetPropTable(651, count);
     Store().playerCardDictionary.Set(cardNo, card);
 }
 
 void GarageTest::HoldCar(int16_t carNo, Properties properties) {
-    auto car = std::make_shared<player_car_info>();
+    auto car = player_car_info::New();
     for (const auto& [key, value] : properties)
         car->SetPropTable(key, value);
     Store().playerCarDictionary.Set(carNo, car);
@@ -63,9 +63,9 @@ void GarageTest::HoldCar(int16_t carNo, Properties properties) {
 
 void GarageTest::TableCardBasis(std::initializer_list<std::pair<int16_t, int32_t>> cards) {
     if (Store().gameCardDictionary == nullptr)
-        Store().gameCardDictionary = std::make_shared<game_card_table_info>();
+        Store().gameCardDictionary = game_card_table_info::New();
     for (const auto& [cardNo, basis] : cards) {
-        auto card = std::make_shared<game_card_info>();
+        auto card = game_card_info::New();
         card->SetPropTable(322, basis);
         Store().gameCardDictionary->SetCardTable(cardNo, card);
     }

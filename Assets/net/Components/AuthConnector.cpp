@@ -66,14 +66,14 @@ void SetDeviceTexts(auto& request) {
 }
 
 std::shared_ptr<gc_as_player_verify_nickname_req> NicknameRequest(ManagedString* nickName) {
-    auto request = std::make_shared<gc_as_player_verify_nickname_req>();
+    auto request = gc_as_player_verify_nickname_req::New();
     request->SetPlayerNo(AuthConnector::playerID);
     request->SetTextTable(brask::prop::nickname, ToUTF16(nickName));
     return request;
 }
 
 std::shared_ptr<gc_as_player_register_req> RegisterRequest() {
-    auto request = std::make_shared<gc_as_player_register_req>();
+    auto request = gc_as_player_register_req::New();
     request->SetPlayerNo(AuthConnector::playerID);
     player_request_info& header = *request->GetRequestInfo();
     header.SetPropTable(brask::prop::platform_no, AuthConnector::platformNo);
@@ -86,7 +86,7 @@ std::shared_ptr<gc_as_player_register_req> RegisterRequest() {
 }
 
 std::shared_ptr<gc_as_player_login_req> LoginRequest(const AuthExchange& exchange) {
-    auto request = std::make_shared<gc_as_player_login_req>();
+    auto request = gc_as_player_login_req::New();
     request->SetPlayerNo(AuthConnector::playerID);
     request->SetTextTable(brask::prop::access_token, ToUTF16(AuthConnector::mirvenAccessToken));
     player_request_info& header = *request->GetRequestInfo();

@@ -69,7 +69,7 @@ const AuthExchange* AuthValues() {
 }
 
 std::shared_ptr<gc_ls_player_login_req> LoginRequest(const AuthExchange& auth) {
-    auto request = std::make_shared<gc_ls_player_login_req>();
+    auto request = gc_ls_player_login_req::New();
     player_request_info& header = *request->GetRequestInfo();
     header.SetPropTable(brask::prop::access_token, static_cast<int32_t>(auth.accessToken));
     header.SetPropTable(brask::prop::as_session_id, static_cast<int32_t>(auth.asSessionID));
@@ -84,7 +84,7 @@ std::shared_ptr<gc_ls_player_login_req> LoginRequest(const AuthExchange& auth) {
 
 std::shared_ptr<gc_ls_player_unregister_req> UnregisterRequest(const AuthExchange& auth,
                                                                uint32_t lsSessionID) {
-    auto request = std::make_shared<gc_ls_player_unregister_req>();
+    auto request = gc_ls_player_unregister_req::New();
     player_request_info& header = *request->GetRequestInfo();
     header.SetPropTable(brask::prop::access_token, static_cast<int32_t>(auth.accessToken));
     header.SetPropTable(brask::prop::ls_session_id, static_cast<int32_t>(lsSessionID));

@@ -14,7 +14,7 @@ namespace Game {
 template <class reqT, class ansT>
 class NetSender {
 public:
-    NetSender() : m_Core(std::make_shared<NetSenderCore>(kKind, std::make_shared<reqT>())) {}
+    NetSender() : m_Core(std::make_shared<NetSenderCore>(kKind, reqT::New())) {}
 
     std::shared_ptr<reqT> GetReq() const { return std::static_pointer_cast<reqT>(m_Core->GetReq()); }
     bool Send(std::function<void(const std::shared_ptr<ansT>& ans)> callBack) {
@@ -28,7 +28,7 @@ public:
 private:
     static inline const AnswerKind kKind{
         ansT::kMessageId,
-        [] { return std::shared_ptr<Tovrel::Wave::IObjectBase>(std::make_shared<ansT>()); },
+        [] { return std::shared_ptr<Tovrel::Wave::IObjectBase>(ansT::New()); },
         [](const Tovrel::Wave::IObjectBase& ans) { return static_cast<const ansT&>(ans).GetResult(); },
         [](Tovrel::Wave::IObjectBase& ans, int16_t code) { static_cast<ansT&>(ans).SetResult(code); },
     };

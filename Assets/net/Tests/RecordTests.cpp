@@ -31,7 +31,7 @@ bool Decode(Tovrel::Wave::IObjectBase& record, std::vector<uint8_t> bytes) {
 }
 
 std::shared_ptr<sample_entry> Entry(const std::u16string& name, int32_t count) {
-    auto entry = std::make_shared<sample_entry>();
+    auto entry = sample_entry::New();
     entry->SetName(name);
     entry->SetCount(count);
     return entry;
@@ -39,7 +39,7 @@ std::shared_ptr<sample_entry> Entry(const std::u16string& name, int32_t count) {
 
 // An answer with every field filled, and its encoding worked out by hand.
 std::shared_ptr<sample_answer> FilledAnswer() {
-    auto answer = std::make_shared<sample_answer>();
+    auto answer = sample_answer::New();
     answer->SetResult(1);
     answer->GetAnswerInfo()->SetName(u"h");
     answer->AddEntries(Entry(u"a", 2));
@@ -114,7 +114,7 @@ TEST(Record, CloneSharesNestedRecordsAndCopiesTheRest) {
 
 TEST(Record, MergeAppendsListsAndSetsMapEntries) {
     auto into = FilledAnswer();
-    auto from = std::make_shared<sample_answer>();
+    auto from = sample_answer::New();
     from->AddNumbers(3);
     from->SetTextTable(7, u"new");
     from->SetTextTable(1, u"one");

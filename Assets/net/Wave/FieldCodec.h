@@ -61,7 +61,7 @@ template <typename C>
 struct FieldCodec<std::shared_ptr<C>, NoText> {
     static bool Write(Network::Stream& output, const std::shared_ptr<C>& value) { return value->Serialize(output); }
     static bool Read(Network::Stream& input, std::shared_ptr<C>& value) {
-        auto record = std::make_shared<C>();
+        auto record = C::New();
         if (!record->Deserialize(input))
             return false;
         value = std::move(record);

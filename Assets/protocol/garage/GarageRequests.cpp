@@ -26,7 +26,7 @@ std::shared_ptr<R> BuildWithCards(const Keys& keys, const CardSelection& cards, 
 } // namespace
 
 std::shared_ptr<player_money_info> GarageRequests::MoneyRecord(const PlayerBalances& balances) {
-    auto money = std::make_shared<player_money_info>();
+    auto money = player_money_info::New();
     money->SetPropTable(prop::trophy, balances.trophy);
     money->SetPropTable(prop::coin, balances.coin);
     money->SetPropTable(prop::gasoline_tank, balances.gasolineTank);
@@ -38,11 +38,11 @@ std::shared_ptr<player_money_info> GarageRequests::MoneyRecord(const PlayerBalan
 
 std::shared_ptr<player_card_table_info> GarageRequests::RawCardTable(const CardSelection& selection,
                                                                      const player_card_table_info& owned) {
-    auto table = std::make_shared<player_card_table_info>();
+    auto table = player_card_table_info::New();
     for (const auto& [cardNo, count] : selection) {
         std::shared_ptr<player_card_info> own;
         auto copy = owned.GetCardTable(cardNo, own) ? std::make_shared<player_card_info>(*own)
-                                                    : std::make_shared<player_card_info>();
+                                                    : player_card_info::New();
         copy->SetPropTable(prop::card_count, count);
         table->SetCardTable(cardNo, copy);
     }

@@ -16,7 +16,7 @@ using RequestKeys = std::vector<std::pair<int16_t, int32_t>>;
 
 template <typename R>
 std::shared_ptr<R> GameRequest(const RequestKeys& keys) {
-    auto request = std::make_shared<R>();
+    auto request = R::New();
     for (const auto& [key, value] : keys)
         request->GetRequestInfo()->SetPropTable(key, value);
     request->GetRequestInfo()->SetPropTable(prop::compressing, 1);

@@ -190,7 +190,7 @@ void TakeMissionProgress(StageState& stage, const std::shared_ptr<player_mission
     if (answered == nullptr)
         return;
     if (stage.m_specialMissionProgressTable == nullptr)
-        stage.m_specialMissionProgressTable = std::make_shared<player_mission_progress_table_info>();
+        stage.m_specialMissionProgressTable = player_mission_progress_table_info::New();
     stage.m_specialMissionProgressTable->SetProgressTable(missionNo,
                                                           std::make_shared<player_mission_progress_info>(*answered));
 }

@@ -158,7 +158,7 @@ TEST_F(ReceptionAgainstPeer, TheRequestsGoOutInTheirOrderAndTheirAnswersFillTheS
     answer.GetAnswerInfo()->SetPropTable(761, 3);
     answer.GetAnswerInfo()->SetPropTable(623, 2);
     answer.GetAnswerInfo()->SetPropTable(794, 1); // in the normal league: both league requests go out
-    auto car = std::make_shared<player_car_info>();
+    auto car = player_car_info::New();
     car->SetPropTable(316, 4);
     answer.GetCarTableInfo()->SetCarTable(4232, car);
     Orvex::LobbyListener::Scripted info;

@@ -87,7 +87,7 @@ protected:
     // The data store, with a constant table as a first login leaves it cached.
     void CacheConstTable() {
         auto* data = reinterpret_cast<DataManager*>(m_Scene.AddObject("Data", {"DataManager"}, "", kDataAssemblyName));
-        data->Store().gameConstTable = std::make_shared<brask::protocol::gc_ls_game_const_table_ans>();
+        data->Store().gameConstTable = brask::protocol::gc_ls_game_const_table_ans::New();
     }
     // Lists the file and clicks its button.
     void Press(const std::string& name) {

@@ -270,7 +270,7 @@ public:
         return carNo == 4011 ? car : nullptr;
     }
     std::string GetCarName(int32_t) override { return "CAR_4011"; }
-    std::shared_ptr<brask::protocol::game_car_info> car = std::make_shared<brask::protocol::game_car_info>();
+    std::shared_ptr<brask::protocol::game_car_info> car = brask::protocol::game_car_info::New();
 };
 
 TEST_F(TransitionTest, TheCarCardShowsTheIconAndWhatTheGarageKnowsOfTheCar) {
@@ -284,9 +284,9 @@ TEST_F(TransitionTest, TheCarCardShowsTheIconAndWhatTheGarageKnowsOfTheCar) {
                             &m_Loading->m_lbCarAttribRight, &m_Loading->m_lbCarGrade})
         *label = AddChild<UILabel>(panel, "Label");
     OneCarGarage garage;
-    auto limits = std::make_shared<brask::protocol::game_car_level_limit_table_info>();
+    auto limits = brask::protocol::game_car_level_limit_table_info::New();
     for (const auto& [step, level] : {std::pair{1, 10}, std::pair{2, 30}}) {
-        auto limit = std::make_shared<brask::protocol::game_car_level_limit_info>();
+        auto limit = brask::protocol::game_car_level_limit_info::New();
         limit->SetPropTable(371, level);
         limits->SetLevelLimitTable(int16_t(step), limit);
     }

@@ -205,7 +205,7 @@ void LinkRequest(benchmark::State& state) {
         Fill(*request.GetRequestInfo());
         {
             std::lock_guard<std::mutex> lock(mutex);
-            ans = std::make_shared<gc_ls_player_info_ans>();
+            ans = gc_ls_player_info_ans::New();
             decoded = false;
         }
         link->Send(&request);

@@ -25,7 +25,7 @@ TEST_F(FamilyPairTest, CupPairsRoundTripThroughTheSender) {
     for (bool expert : {false, true})
         cups.SetCup(expert, 1, {7, 0, 3, 3, 3, 1});
     // The tables as the cup manager stores them, and the server keys of the races started.
-    auto tables = std::make_shared<gc_ls_game_expert_cup_v2_ans>();
+    auto tables = gc_ls_game_expert_cup_v2_ans::New();
     auto keys = std::make_shared<std::vector<int32_t>>();
     const auto store = [tables](const gc_ls_game_expert_cup_v2_ans& ans) {
         tables->CopyFrom(ans);

@@ -15,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -41,17 +43,19 @@ struct Decoded {
     int64_t value = 0;
 };
 
-// Sends the request the form built through a new pair of its classes.
-template <class Req, class Ans>
-std::function<void(Decoded&)> PairOf(std::function<std::shared_ptr<Req>()> form,
-                                     std::function<int64_t(const Ans&)> read = {}) {
+// Sends the request the form built through a new pair of its classes; read, where given, takes the
+// case's value from the answer. The callables stay as they are given: a std::function of each
+// would be a type of its own for every pair.
+template <class Req, class Ans, class Form, class Read = std::nullptr_t>
+std::function<void(Decoded&)> PairOf(Form form, Read read = nullptr) {
     return [form, read](Decoded& decoded) {
         NetSender<Req, Ans> pair;
         pair.GetReq()->CopyFrom(*form());
         pair.Send([&decoded, read](const std::shared_ptr<Ans>& ans) {
             ++decoded.calls;
             decoded.result = ans->GetResult();
-            decoded.value = read ? read(*ans) : 0;
+            if constexpr (!std::is_null_pointer_v<Read>)
+                decoded.value = read(*ans);
         });
     };
 }

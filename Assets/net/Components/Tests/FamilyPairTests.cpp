@@ -44,8 +44,8 @@ TEST_F(FamilyPairTest, GaragePairsRoundTripThroughTheSender) {
     garage.SetCar(1011, {{324, 5}, {724, 40}});
     garage.SetCardCount(1011, 2);
     garage.SetCardCount(2035, 5);
-    auto owned = std::make_shared<player_card_table_info>();
-    owned->SetCardTable(2035, std::make_shared<player_card_info>());
+    auto owned = player_card_table_info::New();
+    owned->SetCardTable(2035, player_card_info::New());
     // The balances the client holds after each answer, as the data store would keep them.
     auto held = std::make_shared<PlayerBalances>(kHeld);
     const auto coin = [held](int32_t change) {
@@ -218,8 +218,8 @@ TEST_F(FamilyPairTest, ItemPairsRoundTripThroughTheSender) {
     items.SetItemSlots(1, 10);
     items.SetCoinShopOffer(1, {{841, 1}, {842, 0}, {302, 2452}, {366, 300}});
     items.SetPack(3, 41, u"pack_3");
-    auto scouts = std::make_shared<game_scout_table_info>();
-    auto scout = std::make_shared<game_scout_info>();
+    auto scouts = game_scout_table_info::New();
+    auto scout = game_scout_info::New();
     scout->SetPropTable(683, 3);
     scouts->SetScoutTable(10901, scout);
     // The balances the client holds before each request, as the data store would keep them.

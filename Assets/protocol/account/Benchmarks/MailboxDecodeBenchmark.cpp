@@ -24,7 +24,7 @@ std::vector<uint8_t> EncodeMailbox() {
     gc_ls_player_message_box_ans answer;
     answer.SetResult(1);
     for (int mail = 0; mail < kMails; ++mail) {
-        auto record = std::make_shared<player_message_box_info>();
+        auto record = player_message_box_info::New();
         record->SetPropTable(575, mail % 6);
         record->SetPropTable(572, 1);
         record->SetPropTable(379, 86400 + mail);

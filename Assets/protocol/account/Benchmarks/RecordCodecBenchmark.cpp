@@ -26,7 +26,7 @@ struct FlatRow {
 std::vector<std::shared_ptr<player_answer_info>> MakeRecords() {
     std::vector<std::shared_ptr<player_answer_info>> rows;
     for (int row = 0; row < kRows; ++row) {
-        auto record = std::make_shared<player_answer_info>();
+        auto record = player_answer_info::New();
         for (int16_t key = 0; key < kProperties; ++key)
             record->SetPropTable(int16_t(300 + key), row * kProperties + key);
         rows.push_back(record);
@@ -86,7 +86,7 @@ void BM_RecordDecode(benchmark::State& state) {
     for (auto _ : state) {
         Tovrel::Network::MemStream stream(bytes.data(), int32_t(bytes.size()), false);
         for (int row = 0; row < kRows; ++row) {
-            auto record = std::make_shared<player_answer_info>();
+            auto record = player_answer_info::New();
             record->Deserialize(stream);
             benchmark::DoNotOptimize(record.get());
         }

@@ -17,7 +17,7 @@ namespace {
 game_player_level_table_info Levels(std::initializer_list<std::pair<int16_t, int32_t>> starts) {
     game_player_level_table_info table;
     for (const auto& [level, start] : starts) {
-        auto record = std::make_shared<game_player_level_info>();
+        auto record = game_player_level_info::New();
         record->SetPropTable(312, start);
         table.SetLevelTable(level, record);
     }

@@ -33,7 +33,7 @@ public:
 // A fixture of a fresh record of that class, which encodes to that many zero bytes.
 template <typename R>
 RecordBytes::Fixture Fresh(const char* what, int bytes) {
-    return {what, [] { return std::make_shared<R>(); }, WireHex::Zeros(bytes), bytes};
+    return {what, [] { return R::New(); }, WireHex::Zeros(bytes), bytes};
 }
 
 } // namespace brask::protocol

@@ -36,7 +36,7 @@ std::string Wide(const std::string& text) {
 template <typename R>
 std::function<Record()> Built(std::function<void(R&)> fill) {
     return [fill] {
-        auto record = std::make_shared<R>();
+        auto record = R::New();
         fill(*record);
         return record;
     };
@@ -44,7 +44,7 @@ std::function<Record()> Built(std::function<void(R&)> fill) {
 
 template <typename R>
 std::function<Record()> Fresh() {
-    return [] { return std::make_shared<R>(); };
+    return [] { return R::New(); };
 }
 
 constexpr const char* kCouponCode = "ABCD-EFGH-IJKL-MNOP";
@@ -52,14 +52,14 @@ constexpr const char16_t* kCouponCode16 = u"ABCD-EFGH-IJKL-MNOP";
 constexpr const char16_t* kNickname = u"RACER";
 
 std::shared_ptr<player_message_box_info> HiMail() {
-    auto mail = std::make_shared<player_message_box_info>();
+    auto mail = player_message_box_info::New();
     mail->SetPropTable(575, 5);
     mail->SetTextTable(576, u"Hi");
     return mail;
 }
 
 std::shared_ptr<player_achieve_info> OneEntryAchievement() {
-    auto achievement = std::make_shared<player_achieve_info>();
+    auto achievement = player_achieve_info::New();
     achievement->SetPropTable(504, 12);
     return achievement;
 }
@@ -94,8 +94,8 @@ TEST(SessionRecords, EncodeToHandBuiltBytes) {
         {"read-all answer with one of each reward", Built<gc_ls_player_message_box_all_read_ans>([](auto& r) {
              r.SetResult(1);
              r.GetMoneyInfo()->SetPropTable(315, 9);
-             r.GetCarTableInfo()->SetCarTable(3, std::make_shared<player_car_info>());
-             r.GetCardTableInfo()->SetCardTable(4, std::make_shared<player_card_info>());
+             r.GetCarTableInfo()->SetCarTable(3, player_car_info::New());
+             r.GetCardTableInfo()->SetCardTable(4, player_card_info::New());
              r.GetItemTableInfo()->SetItemTable(5998, 2);
          }),
          "01 00 00 00 00 00 01 00 00 00 3B 01 09 00 00 00 01 00 00 00 03 00 00 00 00 00 01 00 00 00 04 00 "
@@ -122,7 +122,7 @@ TEST(SessionRecords, EncodeToHandBuiltBytes) {
         {"extended tutorial answer", Fresh<gc_ls_player_ext_tutorial_set_ans>(), Zeros(10)},
         {"tutorial skip answer with one car", Built<gc_ls_player_tutorial_skip_ans>([](auto& r) {
              r.SetResult(1);
-             r.GetCarTableInfo()->SetCarTable(-2, std::make_shared<player_car_info>());
+             r.GetCarTableInfo()->SetCarTable(-2, player_car_info::New());
          }),
          "01 00 00 00 00 00 01 00 00 00 FE FF 00 00 00 00"},
         {"empty nickname request", Fresh<gc_ls_player_set_nickname_req>(), Zeros(12)},
@@ -143,13 +143,13 @@ TEST(SessionRecords, EncodeToHandBuiltBytes) {
          Built<player_achieve_table_info>([](auto& r) { r.AddShopTable(OneEntryAchievement()); }),
          Zeros(12) + " 01 00 00 00 01 00 00 00 F8 01 0C 00 00 00 00 00 00 00"},
         {"one-entry invitation table", Built<player_invite_table_info>([](auto& r) {
-             r.SetInviteTable(1, std::make_shared<player_invite_info>());
+             r.SetInviteTable(1, player_invite_info::New());
          }),
          "01 00 00 00 01 00 " + Zeros(16)},
         {"empty profile", Fresh<player_profile>(), Zeros(12)},
         {"profile with a nickname and a crew", Built<player_profile>([](auto& r) {
              r.SetPropTable(313, 20);
-             r.GetCrewTableInfo()->SetCrewTable(6, std::make_shared<player_crew_info>());
+             r.GetCrewTableInfo()->SetCrewTable(6, player_crew_info::New());
              r.SetTextTable(403, u"Ann");
          }),
          "01 00 00 00 39 01 14 00 00 00 01 00 00 00 06 00 00 00 00 00 01 00 00 00 93 01 03 00 00 00 " + Wide("Ann")},
@@ -194,7 +194,7 @@ TEST(SessionRecords, ClonesShareRecordsButNotTexts) {
     gc_ls_player_tutorial_skip_ans a;
     const gc_ls_player_tutorial_skip_ans b;
     a.MergeFrom(b);
-    b.GetCarTableInfo()->SetCarTable(1, std::make_shared<player_car_info>());
+    b.GetCarTableInfo()->SetCarTable(1, player_car_info::New());
     EXPECT_EQ(a.GetCarTableInfo()->GetCarTable().Count(), 1u);
 }
 

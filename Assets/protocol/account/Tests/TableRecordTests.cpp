@@ -40,7 +40,7 @@ struct Fixture {
 template <typename Record>
 std::function<std::shared_ptr<Tovrel::Wave::IObjectBase>()> Built(std::function<void(Record&)> fill) {
     return [fill]() {
-        auto record = std::make_shared<Record>();
+        auto record = Record::New();
         fill(*record);
         return record;
     };
@@ -69,7 +69,7 @@ TEST(TableRecords, EncodeToHandBuiltBytes) {
          "01 00 00 00 38 01 00 00 00 00"},
         {"two levels", Built<game_player_level_table_info>([](auto& r) {
              for (int16_t level : {1, 2}) {
-                 auto record = std::make_shared<game_player_level_info>();
+                 auto record = game_player_level_info::New();
                  record->SetPropTable(312, level == 1 ? 0 : 100);
                  r.SetLevelTable(level, record);
              }
@@ -81,7 +81,7 @@ TEST(TableRecords, EncodeToHandBuiltBytes) {
          }),
          "01 00 00 00 01 00 02 00 00 00 01 00 00 00 3A 01 1E 00 00 00"},
         {"daily reward of an empty item record", Built<game_daily_reward_table_info>([](auto& r) {
-             r.SetItemTable(1, std::make_shared<game_item_info>());
+             r.SetItemTable(1, game_item_info::New());
          }),
          "01 00 00 00 01 00 00 00 00 00"},
         {"notice", Built<game_notice_info>([](auto& r) {
@@ -95,11 +95,11 @@ TEST(TableRecords, EncodeToHandBuiltBytes) {
          }),
          "01 00 00 00 01 00 02 00 00 00 01 00 00 00 03 00 03 00 00 00 61 00 62 00 63 00"},
         {"spot lists by number, one empty", Built<game_spot_event_table_info>([](auto& r) {
-             r.SetInfoTable(4, std::make_shared<game_spot_event_list_info>());
+             r.SetInfoTable(4, game_spot_event_list_info::New());
          }),
          "01 00 00 00 04 00 00 00 00 00"},
         {"language table, one empty entry", Built<game_lang_table_info>([](auto& r) {
-             r.SetLangTable(1, std::make_shared<game_lang_info>());
+             r.SetLangTable(1, game_lang_info::New());
          }),
          "01 00 00 00 01 00 00 00 00 00"},
         {"country texts in UTF-8", Built<game_country_info>([](auto& r) { r.SetTextTable(2, u"\u00e9"); }),
@@ -149,7 +149,7 @@ TEST(TableRecords, EncodeToHandBuiltBytes) {
          Built<gc_ls_game_invite_gift_reward_table_req>([](auto& r) { r.GetRequestInfo()->SetPropTable(5, 1); }),
          "01 00 00 00 05 00 01 00 00 00"},
         {"reward steps, two items under three players", Built<game_invite_gift_reward_table_info>([](auto& r) {
-             auto step = std::make_shared<game_invite_gift_reward_info>();
+             auto step = game_invite_gift_reward_info::New();
              step->SetItemTable(315, 100);
              step->SetItemTable(5998, 1);
              r.SetRewardTable(3, step);
@@ -185,7 +185,7 @@ TEST(TableRecords, EncodeToHandBuiltBytes) {
          }),
          "01 00 00 00 00 00 01 00 00 00 70 11 01 00 FE FF FF FF"},
         {"invitation records", Built<player_invite_table_info>([](auto& r) {
-             auto invite = std::make_shared<player_invite_info>();
+             auto invite = player_invite_info::New();
              invite->SetPlayerNo(9);
              invite->SetTextTable(1, u"a");
              r.SetInviteTable(2, invite);
@@ -223,11 +223,11 @@ TEST(TableRecords, ConstantTableAnswerReencodesByteForByte) {
     answer.GetAnswerInfo()->SetPropTable(20008, 10);
     answer.GetCarCommonInfo()->SetPropTable(7, 8);
     for (int16_t level : {3, 1, 2}) {
-        auto record = std::make_shared<game_player_level_info>();
+        auto record = game_player_level_info::New();
         record->SetPropTable(312, level * 50);
         answer.GetPlayerLevelTableInfo()->SetLevelTable(level, record);
     }
-    answer.GetCardTableInfo()->SetCardTable(1001, std::make_shared<game_card_info>());
+    answer.GetCardTableInfo()->SetCardTable(1001, game_card_info::New());
     const std::string bytes = RecordBytes::Encode(answer);
 
     gc_ls_game_const_table_ans decoded;
@@ -284,7 +284,7 @@ TEST(TableRecords, CopiesOfAnAnswersTablesOutliveItsClear) {
 TEST(TableRecords, ListsTakeTheCountDecoded) {
     game_notice_info_list list;
     for (int i = 0; i < 5; ++i)
-        list.AddInfoList(std::make_shared<game_notice_info>());
+        list.AddInfoList(game_notice_info::New());
     ASSERT_TRUE(RecordBytes::Decode(list, "02 00 00 00 " + Zeros(16)));
     EXPECT_EQ(list.GetInfoList().size(), 2u);
     EXPECT_FALSE(RecordBytes::Decode(list, "03 00 00 00 " + Zeros(16)));

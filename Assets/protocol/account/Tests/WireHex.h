@@ -29,7 +29,7 @@ public:
     // A record of property table with those entries, in their order.
     template <typename R>
     static std::shared_ptr<R> Filled(const Props& props) {
-        auto record = std::make_shared<R>();
+        auto record = R::New();
         for (const auto& [key, value] : props)
             record->SetPropTable(key, value);
         return record;
@@ -39,7 +39,7 @@ public:
 // An answer record with only its result set.
 template <typename R>
 std::shared_ptr<R> Answered(int16_t result) {
-    auto answer = std::make_shared<R>();
+    auto answer = R::New();
     answer->SetResult(result);
     return answer;
 }

@@ -17,7 +17,7 @@ std::vector<uint8_t> EncodedAnswer() {
     answer.SetResult(1);
     answer.GetAnswerInfo()->SetPropTable(15136, 1700000000);
     for (int number = 1; number <= kMembers; ++number) {
-        auto member = std::make_shared<clan_member_info>();
+        auto member = clan_member_info::New();
         for (int16_t key : {313, 324, 555, 620, 631, 15110, 15131, 15126, 15127})
             member->SetPropTable(key, number * 31 + key);
         member->SetPlayerNo(4000000000LL + number);

@@ -117,7 +117,7 @@ TEST(ClanPeer, AnswersEveryPairFromItsTables) {
              peer, Kind::kClanInvite, [] { return ClanRequests::ClanInvite(u"jo", kBalances); }),
          1, 0},
         {"requested joins", Pair<gc_ls_player_requested_join_clan_req, gc_ls_player_requested_join_clan_ans>(
-             peer, Kind::kRequestedJoinClan, [] { return std::make_shared<gc_ls_player_requested_join_clan_req>(); }),
+             peer, Kind::kRequestedJoinClan, [] { return gc_ls_player_requested_join_clan_req::New(); }),
          Peer::kMismatch, 0},
         {"rent cars", Pair<gc_ls_player_rent_car_table_req, gc_ls_player_rent_car_table_ans>(
              peer, Kind::kRentCarTable, [] { return ClanRequests::RentCarTable(kBalances); },
@@ -448,7 +448,7 @@ TEST(ClanPeer, FoundingJoiningAndInvitations) {
         {"the clans asked", Pair<gc_ls_player_requested_join_clan_req, gc_ls_player_requested_join_clan_ans>(
              peer, Kind::kRequestedJoinClan,
              [] {
-                 auto request = std::make_shared<gc_ls_player_requested_join_clan_req>();
+                 auto request = gc_ls_player_requested_join_clan_req::New();
                  request->GetRequestInfo()->SetPropTable(5, 1);
                  request->SetMoneyInfo(GarageRequests::MoneyRecord(kBalances));
                  return request;

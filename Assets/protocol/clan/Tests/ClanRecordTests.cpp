@@ -29,14 +29,14 @@ TEST(ClanRecords, EncodeByteForByteWithTheirSize) {
     RecordBytes::ExpectFixtures({
         {"clan named abc",
          [] {
-             auto clan = std::make_shared<clan_info>();
+             auto clan = clan_info::New();
              clan->SetTextTable(15107, u"abc");
              return clan;
          },
          "00 00 00 00 01 00 00 00 03 3B 03 00 00 00 61 00 62 00 63 00", 20},
         {"track 5 then 7 under one key",
          [] {
-             auto race = std::make_shared<game_clan_match_race_info>();
+             auto race = game_clan_match_race_info::New();
              race->SetPropTable(308, 5);
              race->SetPropTable(308, 7);
              return race;
@@ -45,14 +45,14 @@ TEST(ClanRecords, EncodeByteForByteWithTheirSize) {
         Fresh<clan_list_info>("no clans", 4),
         {"one empty clan",
          [] {
-             auto list = std::make_shared<clan_list_info>();
-             list->AddClanList(std::make_shared<clan_info>());
+             auto list = clan_list_info::New();
+             list->AddClanList(clan_info::New());
              return list;
          },
          Join({"01 00 00 00", Zeros(8)}), 12},
         {"member 1 with empty tables",
          [] {
-             auto member = std::make_shared<clan_member_info>();
+             auto member = clan_member_info::New();
              member->SetPlayerNo(1);
              return member;
          },
@@ -69,7 +69,7 @@ TEST(ClanRecords, EncodeByteForByteWithTheirSize) {
         Fresh<player_ghost_play_table_info>("ghost", 12),
         {"ghost with race_position 3 and bytes 01 02",
          [] {
-             auto ghost = std::make_shared<player_ghost_play_table_info>();
+             auto ghost = player_ghost_play_table_info::New();
              ghost->SetPropTable(363, 3);
              ghost->SetGhostInfo(std::vector<uint8_t>{1, 2});
              return ghost;
@@ -77,22 +77,22 @@ TEST(ClanRecords, EncodeByteForByteWithTheirSize) {
          "01 00 00 00 6B 01 03 00 00 00 00 00 00 00 02 00 00 00 01 02", 20},
         {"rent car lent by player 2^32 + 1",
          [] {
-             auto table = std::make_shared<player_clan_rent_car_table_info>();
-             table->SetCarTable(0x100000001LL, std::make_shared<player_clan_rent_car_info>());
+             auto table = player_clan_rent_car_table_info::New();
+             table->SetCarTable(0x100000001LL, player_clan_rent_car_info::New());
              return table;
          },
          Join({"01 00 00 00", Le(0x100000001LL, 8), Zeros(8)}), 20},
         Fresh<gc_ls_player_make_clan_mission_req>("make-mission request: key 0 first", 12),
         {"edit-member request for player 9",
          [] {
-             auto request = std::make_shared<gc_ls_player_edit_clan_member_req>();
+             auto request = gc_ls_player_edit_clan_member_req::New();
              request->SetPlayerNo(9);
              return request;
          },
          Join({Zeros(4), Le(9, 8), Zeros(4)}), 16},
         {"join-accept request naming player 9 last",
          [] {
-             auto request = std::make_shared<gc_ls_player_join_clan_accept_req>();
+             auto request = gc_ls_player_join_clan_accept_req::New();
              request->SetRequestPlayerNo(9);
              return request;
          },
@@ -146,11 +146,11 @@ TEST(ClanRecords, CutShortReadsFail) {
 }
 
 TEST(ClanRecords, ListsShareElementsAndRemoveByIdentity) {
-    auto request = std::make_shared<clan_join_request_player_info>();
+    auto request = clan_join_request_player_info::New();
     request->SetPlayerNo(4);
     clan_join_request_player_table_info table;
     table.AddRequestList(request);
-    auto lookalike = std::make_shared<clan_join_request_player_info>();
+    auto lookalike = clan_join_request_player_info::New();
     lookalike->SetPlayerNo(4);
     table.RemoveRequestList(lookalike);
     ASSERT_EQ(table.GetRequestList().size(), 1u) << "same number, other object";

@@ -195,7 +195,7 @@ TEST(ClanRules, OutcomesScoresAndRentals) {
 
     clan_match_odds_list_info odds;
     for (int32_t points : {10, 2000000000}) {
-        auto member = std::make_shared<clan_match_odds_info>();
+        auto member = clan_match_odds_info::New();
         member->SetPropTable(15126, points);
         member->SetPropTable(15129, points);
         odds.AddInfoList(member);

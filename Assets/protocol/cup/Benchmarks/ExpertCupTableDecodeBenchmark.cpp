@@ -20,9 +20,9 @@ const int16_t kSettings[] = {622, 359, 308, 191, 357, 182, 476, 477, 539, 512,
 std::vector<uint8_t> EncodedTable() {
     game_expert_cup_class_table_info table;
     for (int16_t classNo = 1; classNo <= kClasses; ++classNo) {
-        auto cupClass = std::make_shared<game_expert_cup_class_info>();
+        auto cupClass = game_expert_cup_class_info::New();
         for (int16_t cup = 0; cup < kCupsPerClass; ++cup) {
-            auto settings = std::make_shared<game_expert_cup_info>();
+            auto settings = game_expert_cup_info::New();
             for (int16_t key : kSettings)
                 settings->SetPropTable(key, classNo * 1000 + cup * 37 + key);
             cupClass->SetExpertCupTable(static_cast<int16_t>(classNo * 100 + cup), settings);

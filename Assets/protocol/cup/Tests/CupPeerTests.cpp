@@ -36,7 +36,7 @@ RaceResult Finished(int32_t serverKey, float seconds = 83.4567f, int32_t positio
 // The same content under another class of the pair's body.
 template <typename To, typename From>
 std::shared_ptr<To> Recast(const std::shared_ptr<From>& from) {
-    auto to = std::make_shared<To>();
+    auto to = To::New();
     to->SetRequestInfo(from->GetRequestInfo());
     if constexpr (requires { to->SetMoneyInfo(from->GetMoneyInfo()); })
         to->SetMoneyInfo(from->GetMoneyInfo());
@@ -92,54 +92,54 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
         std::function<Record()> request;
         Record answer;
     };
-    const auto history = std::make_shared<gc_ls_player_cup_history_rank_summary_ans>();
-    const auto expertHistory = std::make_shared<gc_ls_player_expert_cup_history_rank_summary_ans>();
+    const auto history = gc_ls_player_cup_history_rank_summary_ans::New();
+    const auto expertHistory = gc_ls_player_expert_cup_history_rank_summary_ans::New();
     // The pairs no client sends go as their neighbours' forms would.
     const Case cases[] = {
         {Kind::kCupTable, [] { return Recast<gc_ls_game_cup_req>(CupRequests::Tables()); },
-         std::make_shared<gc_ls_game_cup_ans>()},
+         gc_ls_game_cup_ans::New()},
         {Kind::kExpertTables, [] { return Recast<gc_ls_game_expert_cup_req>(CupRequests::Tables()); },
-         std::make_shared<gc_ls_game_expert_cup_ans>()},
+         gc_ls_game_expert_cup_ans::New()},
         {Kind::kExpertTablesV2, [] { return CupRequests::Tables(); },
-         std::make_shared<gc_ls_game_expert_cup_v2_ans>()},
+         gc_ls_game_expert_cup_v2_ans::New()},
         {Kind::kRankSummary, [] { return CupRequests::RankSummary(kHeld); },
-         std::make_shared<gc_ls_player_expert_cup_rank_summary_ans>()},
+         gc_ls_player_expert_cup_rank_summary_ans::New()},
         {Kind::kCupRankSummary,
          [] { return Recast<gc_ls_player_cup_rank_summary_req>(CupRequests::RankSummary(kHeld)); },
-         std::make_shared<gc_ls_player_cup_rank_summary_ans>()},
+         gc_ls_player_cup_rank_summary_ans::New()},
         {Kind::kCupClassRank, [&] { return CupRequests::ClassRank(Cups(), 1, kHeld); },
-         std::make_shared<gc_ls_player_cup_class_rank_ans>()},
+         gc_ls_player_cup_class_rank_ans::New()},
         {Kind::kCupJoin, [&] { return CupRequests::Join(Cups(), 1, kHeld); },
-         std::make_shared<gc_ls_player_cup_join_ans>()},
+         gc_ls_player_cup_join_ans::New()},
         {Kind::kCupRaceStart, [&] { return CupRequests::RaceStart(Cups(), 1, Car(), 3, true, kHeld); },
-         std::make_shared<gc_ls_player_cup_race_start_ans>()},
+         gc_ls_player_cup_race_start_ans::New()},
         {Kind::kCupRaceFinishV2, [&] { return Finish(Finished(cupKey)); },
-         std::make_shared<gc_ls_player_cup_race_finish_v2_ans>()},
+         gc_ls_player_cup_race_finish_v2_ans::New()},
         {Kind::kCupHistorySummary, [] { return CupRequests::HistoryRankSummary(kHeld); }, history},
         {Kind::kCupHistoryRank,
          [&] { return CupRequests::HistoryRank(*history->GetHistorySummaryTable(), 2, kHeld); },
-         std::make_shared<gc_ls_player_cup_history_rank_ans>()},
+         gc_ls_player_cup_history_rank_ans::New()},
         {Kind::kExpertClassRank, [&] { return CupRequests::ExpertClassRank(ExpertCups(), 2, kHeld); },
-         std::make_shared<gc_ls_player_expert_cup_class_rank_ans>()},
+         gc_ls_player_expert_cup_class_rank_ans::New()},
         {Kind::kExpertJoin, [&] { return CupRequests::ExpertJoin(ExpertCups(), 2, kHeld); },
-         std::make_shared<gc_ls_player_expert_cup_join_ans>()},
+         gc_ls_player_expert_cup_join_ans::New()},
         {Kind::kExpertRaceStart,
          [&] { return CupRequests::ExpertRaceStart(ExpertCups(), 2, Car(), 3, kHeld); },
-         std::make_shared<gc_ls_player_expert_cup_race_start_ans>()},
+         gc_ls_player_expert_cup_race_start_ans::New()},
         {Kind::kExpertRaceFinish,
          [&] {
              const RaceResult finished = Finished(expertKey);
              return CupRequests::ExpertRaceFinish({2, 8}, finished, Orvex::Testing::PackedRun(finished.seconds), 3,
                                                   kHeld);
          },
-         std::make_shared<gc_ls_player_expert_cup_race_finish_ans>()},
+         gc_ls_player_expert_cup_race_finish_ans::New()},
         {Kind::kExpertHistorySummary, [] { return CupRequests::ExpertHistoryRankSummary(kHeld); },
          expertHistory},
         {Kind::kExpertHistoryRank,
          [&] { return CupRequests::ExpertHistoryRank(*expertHistory->GetHistorySummaryTable(), 1, kHeld); },
-         std::make_shared<gc_ls_player_expert_cup_history_rank_ans>()},
+         gc_ls_player_expert_cup_history_rank_ans::New()},
         {Kind::kRetry, [] { return CupRequests::Retry(2, 8, 22611, 1, kHeld); },
-         std::make_shared<gc_ls_player_expert_cup_retry_ans>()},
+         gc_ls_player_expert_cup_retry_ans::New()},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Exchange(c.kind, c.request(), *c.answer), 1) << static_cast<int>(c.kind);
@@ -226,9 +226,9 @@ TEST_F(CupPeer, BothFinishVersionsReachTheirOwnHandlers) {
 TEST_F(CupPeer, RefusesWhatTheRaceOrTheClassDoesNotCover) {
     const int32_t first = Start(1);
     const int32_t expert = Start(2, true);
-    auto dearer = std::make_shared<game_cup_class_table_info>();
-    auto cupClass = std::make_shared<game_cup_class_info>();
-    auto cup = std::make_shared<game_cup_info>();
+    auto dearer = game_cup_class_table_info::New();
+    auto cupClass = game_cup_class_info::New();
+    auto cup = game_cup_info::New();
     cup->SetPropTable(539, 50);
     cup->SetPropTable(543, 3);
     cupClass->SetCupTable(7, cup);

@@ -29,7 +29,7 @@ std::shared_ptr<R> Filled(const Props& props) {
 
 template <typename R>
 std::shared_ptr<R> Request(const Props& header) {
-    auto request = std::make_shared<R>();
+    auto request = R::New();
     for (const auto& [key, value] : header)
         request->GetRequestInfo()->SetPropTable(key, value);
     return request;
@@ -37,9 +37,9 @@ std::shared_ptr<R> Request(const Props& header) {
 
 // Class 1 holding cup 7 with level_limit 10, then car_grade_limit 3.
 std::shared_ptr<game_cup_class_table_info> CupClassOne() {
-    auto cupClass = std::make_shared<game_cup_class_info>();
+    auto cupClass = game_cup_class_info::New();
     cupClass->SetCupTable(7, Filled<game_cup_info>({{545, 10}, {543, 3}}));
-    auto classes = std::make_shared<game_cup_class_table_info>();
+    auto classes = game_cup_class_table_info::New();
     classes->SetClassTable(1, cupClass);
     return classes;
 }
@@ -57,22 +57,22 @@ const char* const kSeasonHex =
 
 // Rank 1 of an expert class, whose row holds only race_rank 1.
 std::shared_ptr<player_expert_cup_rank_table_info> ExpertRankOne() {
-    auto ranks = std::make_shared<player_expert_cup_rank_table_info>();
+    auto ranks = player_expert_cup_rank_table_info::New();
     ranks->SetRankTable(1, Filled<player_expert_cup_rank_info>({{434, 1}}));
     return ranks;
 }
 
 // Race 2: position 1 a computer car 1205 at 80 % level, position 2 the player's own car.
 std::shared_ptr<game_each_race_position_table_info> RaceTwoGrid() {
-    auto computer = std::make_shared<game_race_position_info>();
+    auto computer = game_race_position_info::New();
     computer->SetPropTable(303, 1205);
     computer->SetPropTable(394, 80);
-    auto player = std::make_shared<game_race_position_info>();
+    auto player = game_race_position_info::New();
     player->SetPropTable(303, 0);
-    auto grid = std::make_shared<game_race_position_table_info>();
+    auto grid = game_race_position_table_info::New();
     grid->SetPositionTable(1, computer);
     grid->SetPositionTable(2, player);
-    auto races = std::make_shared<game_each_race_position_table_info>();
+    auto races = game_each_race_position_table_info::New();
     races->SetRacePositionTable(2, grid);
     return races;
 }
@@ -85,10 +85,10 @@ TEST(CupRecords, EncodeByteForByteWithTheirSize) {
          40},
         {"conditions of race 1",
          [] {
-             auto conditions = std::make_shared<game_race_condition_table_info>();
+             auto conditions = game_race_condition_table_info::New();
              conditions->SetConditionTable(1, 3);
              conditions->SetConditionTable(2, -1);
-             auto races = std::make_shared<game_each_race_condition_table_info>();
+             auto races = game_each_race_condition_table_info::New();
              races->SetRaceConditionTable(1, conditions);
              return races;
          },
@@ -99,7 +99,7 @@ TEST(CupRecords, EncodeByteForByteWithTheirSize) {
         Fresh<game_cup_class_table_info>("empty cup class table", 4),
         {"cup running in class 1: cup 3",
          [] {
-             auto running = std::make_shared<game_cup_no_table_info>();
+             auto running = game_cup_no_table_info::New();
              running->SetCupNoTable(1, 3);
              return running;
          },
@@ -107,9 +107,9 @@ TEST(CupRecords, EncodeByteForByteWithTheirSize) {
         Fresh<game_cup_condition_table_info>("cup conditions", 4),
         {"expert class table: class 1, cup 7, lap 3",
          [] {
-             auto cupClass = std::make_shared<game_expert_cup_class_info>();
+             auto cupClass = game_expert_cup_class_info::New();
              cupClass->SetExpertCupTable(7, Filled<game_expert_cup_info>({{357, 3}}));
-             auto classes = std::make_shared<game_expert_cup_class_table_info>();
+             auto classes = game_expert_cup_class_table_info::New();
              classes->SetExpertClassTable(1, cupClass);
              return classes;
          },
@@ -123,31 +123,31 @@ TEST(CupRecords, EncodeByteForByteWithTheirSize) {
         Fresh<game_cup_season_point_reward_table_info>("ladders", 4),
         {"race 1, reward type 2, item 3 of 5",
          [] {
-             auto items = std::make_shared<game_race_reward_item_table_info>();
+             auto items = game_race_reward_item_table_info::New();
              items->SetItemTable(3, 5);
-             auto types = std::make_shared<game_race_reward_type_table_info>();
+             auto types = game_race_reward_type_table_info::New();
              types->SetRewardTypeTable(2, items);
-             auto races = std::make_shared<game_each_race_reward_table_info>();
+             auto races = game_each_race_reward_table_info::New();
              races->SetRaceRewardTable(1, types);
              return races;
          },
          "01 00 00 00 01 00 01 00 00 00 02 00 01 00 00 00 03 00 05 00 00 00", 22},
         {"race -1 with no reward types",
          [] {
-             auto races = std::make_shared<game_each_race_reward_table_info>();
-             races->SetRaceRewardTable(-1, std::make_shared<game_race_reward_type_table_info>());
+             auto races = game_each_race_reward_table_info::New();
+             races->SetRaceRewardTable(-1, game_race_reward_type_table_info::New());
              return races;
          },
          "01 00 00 00 FF FF 00 00 00 00", 10},
         {"cup rewards: 1, 2, 3 deep to 500 coins",
          [] {
-             auto item = std::make_shared<game_item_info>();
+             auto item = game_item_info::New();
              item->SetItemTable(315, 500);
-             auto reward = std::make_shared<game_cup_reward_info>();
+             auto reward = game_cup_reward_info::New();
              reward->SetRewardItem(3, item);
-             auto classTable = std::make_shared<game_cup_class_reward_table_info>();
+             auto classTable = game_cup_class_reward_table_info::New();
              classTable->SetClassItemTable(2, reward);
-             auto rewards = std::make_shared<game_cup_reward_table_info>();
+             auto rewards = game_cup_reward_table_info::New();
              rewards->SetRewardItemTable(1, classTable);
              return rewards;
          },
@@ -156,9 +156,9 @@ TEST(CupRecords, EncodeByteForByteWithTheirSize) {
         // The player's cup records.
         {"rank summary: class 3, rank 1, race_rank 1",
          [] {
-             auto ranks = std::make_shared<player_cup_rank_table_info>();
+             auto ranks = player_cup_rank_table_info::New();
              ranks->SetRankTable(1, Filled<player_cup_rank_info>({{434, 1}}));
-             auto summary = std::make_shared<player_cup_rank_summary_table_info>();
+             auto summary = player_cup_rank_summary_table_info::New();
              summary->SetRankSummaryTable(3, ranks);
              return summary;
          },
@@ -167,7 +167,7 @@ TEST(CupRecords, EncodeByteForByteWithTheirSize) {
          [] {
              auto row = Filled<player_cup_class_rank_info>({{361, 83456}});
              row->SetTextTable(403, u"Ab");
-             auto ranking = std::make_shared<player_cup_class_rank_table_info>();
+             auto ranking = player_cup_class_rank_table_info::New();
              ranking->SetRankTable(1, row);
              return ranking;
          },
@@ -176,7 +176,7 @@ TEST(CupRecords, EncodeByteForByteWithTheirSize) {
         Fresh<player_cup_position_table_info>("empty grid", 4),
         {"past cup 1 of class 2",
          [] {
-             auto summary = std::make_shared<player_cup_history_rank_summary_table_info>();
+             auto summary = player_cup_history_rank_summary_table_info::New();
              summary->SetRankTable(1, Filled<player_cup_history_rank_summary_info>({{396, 2}}));
              return summary;
          },
@@ -185,9 +185,9 @@ TEST(CupRecords, EncodeByteForByteWithTheirSize) {
         Fresh<player_cup_history_rank_info>("history row: two empty tables", 8),
         {"player rewards: class 3, reward 1 of nothing",
          [] {
-             auto rewards = std::make_shared<player_cup_reward_table_info>();
-             rewards->SetRewardTable(1, std::make_shared<player_cup_reward_info>());
-             auto classes = std::make_shared<player_cup_reward_class_table_info>();
+             auto rewards = player_cup_reward_table_info::New();
+             rewards->SetRewardTable(1, player_cup_reward_info::New());
+             auto classes = player_cup_reward_class_table_info::New();
              classes->SetClassTable(3, rewards);
              return classes;
          },
@@ -208,23 +208,23 @@ TEST(CupRecords, EncodeByteForByteWithTheirSize) {
         Fresh<player_expert_cup_class_rank_table_info>("expert class ranking", 4),
         {"expert past cup 1 of class 2",
          [] {
-             auto summary = std::make_shared<player_expert_cup_history_rank_summary_table_info>();
+             auto summary = player_expert_cup_history_rank_summary_table_info::New();
              summary->SetRankTable(1, Filled<player_expert_cup_history_rank_summary_info>({{396, 2}}));
              return summary;
          },
          "01 00 00 00 01 00 01 00 00 00 8C 01 02 00 00 00", 16},
         {"expert history row: \"abc\" under key 7",
          [] {
-             auto row = std::make_shared<player_expert_cup_history_rank_info>();
+             auto row = player_expert_cup_history_rank_info::New();
              row->SetTextTable(7, u"abc");
              return row;
          },
          "00 00 00 00 01 00 00 00 07 00 03 00 00 00 61 00 62 00 63 00", 20},
         {"expert reward classes: class 3, reward 1 with cup_no 4",
          [] {
-             auto rewards = std::make_shared<player_expert_cup_reward_table_info>();
+             auto rewards = player_expert_cup_reward_table_info::New();
              rewards->SetRewardTable(1, Filled<player_expert_cup_reward_info>({{531, 4}}));
-             auto classes = std::make_shared<player_expert_cup_reward_class_table_info>();
+             auto classes = player_expert_cup_reward_class_table_info::New();
              classes->SetClassTable(3, rewards);
              return classes;
          },
@@ -375,7 +375,7 @@ TEST(CupRecords, ClonesShareNestedRecordsAndClearKeepsThem) {
     EXPECT_EQ(theirs->GetCupTable().Count(), 1u);
 
     gc_ls_game_expert_cup_v2_ans answer;
-    answer.GetExpertClassTableInfo()->SetExpertClassTable(1, std::make_shared<game_expert_cup_class_info>());
+    answer.GetExpertClassTableInfo()->SetExpertClassTable(1, game_expert_cup_class_info::New());
     const auto answerClone = std::static_pointer_cast<gc_ls_game_expert_cup_v2_ans>(answer.Clone());
     EXPECT_EQ(answerClone->GetCupSeasonInfo(), answer.GetCupSeasonInfo());
     answerClone->GetExpertClassTableInfo()->Clear();
@@ -384,7 +384,7 @@ TEST(CupRecords, ClonesShareNestedRecordsAndClearKeepsThem) {
     const auto season = SeasonOfOneLevel();
     const game_cup_season_info kept(*season);
     EXPECT_EQ(kept.GetPointRewardTableInfo(), season->GetPointRewardTableInfo());
-    kept.GetPointRewardTableInfo()->SetPointTable(2, std::make_shared<game_cup_season_reward_info>());
+    kept.GetPointRewardTableInfo()->SetPointTable(2, game_cup_season_reward_info::New());
     EXPECT_EQ(season->GetPointRewardTableInfo()->GetPointTable().Count(), 2u);
 
     gc_ls_player_expert_cup_race_start_req items;
@@ -405,7 +405,7 @@ TEST(CupRecords, CopySharesTheGridsOfEachRace) {
     const game_each_race_position_table_info copy(*races);
     std::shared_ptr<game_race_position_table_info> grid;
     ASSERT_TRUE(copy.GetRacePositionTable(2, grid));
-    grid->SetPositionTable(3, std::make_shared<game_race_position_info>());
+    grid->SetPositionTable(3, game_race_position_info::New());
     std::shared_ptr<game_race_position_table_info> original;
     ASSERT_TRUE(races->GetRacePositionTable(2, original));
     EXPECT_EQ(original->GetPositionTable().Count(), 3u);

@@ -34,12 +34,12 @@ Keys HeaderKeys(const std::shared_ptr<R>& request) {
 template <typename Table, typename Class, typename Cup>
 std::shared_ptr<Table> TwoClasses(void (Table::*setClass)(int16_t, std::shared_ptr<Class>),
                                   void (Class::*setCup)(int16_t, std::shared_ptr<Cup>)) {
-    auto two = std::make_shared<Class>();
+    auto two = Class::New();
     ((*two).*setCup)(6, WireHex::Filled<Cup>({{539, 100}, {543, 1}}));
     ((*two).*setCup)(7, WireHex::Filled<Cup>({{539, 300}, {543, 4}}));
-    auto table = std::make_shared<Table>();
+    auto table = Table::New();
     ((*table).*setClass)(2, two);
-    ((*table).*setClass)(3, std::make_shared<Class>());
+    ((*table).*setClass)(3, Class::New());
     return table;
 }
 std::shared_ptr<game_cup_class_table_info> Cups() {
@@ -144,7 +144,7 @@ TEST(CupRequests, FormsNameTheLastCupOfTheClassAndCarryTheirValues) {
     EXPECT_EQ(finish->GetGhostTableInfo()->GetPropTable(363), 3) << "the start place, from 1";
 
     const auto retry = CupRequests::Retry(2, 7, 5, 1, kBalances);
-    retry->SetMoneyInfo(std::make_shared<player_money_info>());
+    retry->SetMoneyInfo(player_money_info::New());
     EXPECT_EQ(RecordBytes::Encode(*retry), "05 00 00 00 8C 01 02 00 00 00 13 02 07 00 00 00 50 03 05 00 00 "
                                            "00 51 03 01 00 00 00 05 00 01 00 00 00 "
                                            "00 00 00 00")
@@ -244,7 +244,7 @@ TEST(CupRules, RewardPagesShowTenLevelsFromTheirFirst) {
 
 TEST(CupRules, SeasonLookupsGiveZeroForWhatIsAbsent) {
     game_cup_season_info season = Ladder();
-    auto places = std::make_shared<game_cup_season_point_rank_info>();
+    auto places = game_cup_season_point_rank_info::New();
     places->SetRankTable(1, 30);
     season.GetPointClassRankInfo()->SetClassTable(2, places);
     EXPECT_EQ(CupRules::ClassRankPoint(season, 2, 1), 30);
@@ -307,10 +307,10 @@ TEST(CupRules, RemainingChancesComeFromThePlayersOwnRows) {
                                                              {533, chances}});
     };
     player_expert_cup_rank_summary_table_info summary;
-    auto one = std::make_shared<player_expert_cup_rank_table_info>();
+    auto one = player_expert_cup_rank_table_info::New();
     one->SetRankTable(1, row(77, 9));
     one->SetRankTable(2, row(kPlayer, 2));
-    auto two = std::make_shared<player_expert_cup_rank_table_info>();
+    auto two = player_expert_cup_rank_table_info::New();
     two->SetRankTable(1, row(kPlayer - 0x100000000LL, 5));
     summary.SetRankSummaryTable(1, one);
     summary.SetRankSummaryTable(2, two);

@@ -13,7 +13,7 @@ namespace {
 
 template <typename R>
 std::shared_ptr<R> WithProps(int count, int seed) {
-    auto record = std::make_shared<R>();
+    auto record = R::New();
     for (int i = 0; i < count; ++i)
         record->SetPropTable(int16_t(400 + i), seed * 31 + i);
     return record;

@@ -28,7 +28,7 @@ protected:
         m_Peer.SetCar(1011, {{324, 5}, {724, 40}});
         m_Peer.SetCardCount(1011, 2);
         m_Peer.SetCardCount(2035, 5);
-        m_Owned.SetCardTable(2035, std::make_shared<player_card_info>());
+        m_Owned.SetCardTable(2035, player_card_info::New());
     }
     // What the client holds, as it would have taken it from the last answers.
     PlayerBalances Held() { return {3, m_Peer.GetCoin(), 20, 0, 2, 9}; }
@@ -45,29 +45,29 @@ TEST_F(GaragePeer, AnswersEveryPairOfTheGarage) {
     };
     const Case cases[] = {
         {Kind::kTitleCarSet, [](auto& b) { return GarageRequests::TitleCarSet(1011, b); },
-         std::make_shared<gc_ls_player_title_car_set_ans>()},
+         gc_ls_player_title_car_set_ans::New()},
         {Kind::kCarTune, [&](auto& b) { return GarageRequests::CarTune(1011, 300, {{2035, 3}}, m_Owned, b); },
-         std::make_shared<gc_ls_player_car_tune_ans>()},
+         gc_ls_player_car_tune_ans::New()},
         {Kind::kCarLimit, [](auto& b) { return GarageRequests::CarLimit(1011, 50, 1011, b); },
-         std::make_shared<gc_ls_player_car_limit_ans>()},
+         gc_ls_player_car_limit_ans::New()},
         {Kind::kGasolineCharge, [](auto& b) { return GarageRequests::GasolineCharge(1011, 10, 1, b); },
-         std::make_shared<gc_ls_player_car_gasoline_charge_ans>()},
+         gc_ls_player_car_gasoline_charge_ans::New()},
         {Kind::kCardSell, [&](auto& b) { return GarageRequests::CardSell(70, {{2035, 1}}, m_Owned, b); },
-         std::make_shared<gc_ls_player_card_sell_ans>()},
+         gc_ls_player_card_sell_ans::New()},
         {Kind::kCardCompound, [&](auto& b) { return GarageRequests::CardCompound(80, {{2035, 1}}, m_Owned, b); },
-         std::make_shared<gc_ls_player_card_compound_ans>()},
+         gc_ls_player_card_compound_ans::New()},
         {Kind::kCardEvolve, [](auto& b) { return GarageRequests::CardEvolve(1011, 90, 2, 6, b); },
-         std::make_shared<gc_ls_player_card_evolve_ans>()},
+         gc_ls_player_card_evolve_ans::New()},
         {Kind::kCrewSell, [](auto& b) { return GarageRequests::CrewSell(40, 13401, b); },
-         std::make_shared<gc_ls_player_crew_sell_ans>()},
+         gc_ls_player_crew_sell_ans::New()},
         {Kind::kCrewSet, [](auto& b) { return GarageRequests::CrewSet({11101, 0, 13101, 14101}, b); },
-         std::make_shared<gc_ls_player_crew_set_ans>()},
+         gc_ls_player_crew_set_ans::New()},
         {Kind::kCarCollection, [](auto& b) { return GarageRequests::CarCollection(b); },
-         std::make_shared<gc_ls_player_car_collection_ans>()},
+         gc_ls_player_car_collection_ans::New()},
         {Kind::kCarMake, [](auto& b) { return GarageRequests::CarMake(1011, b); },
-         std::make_shared<gc_ls_player_car_make_ans>()},
+         gc_ls_player_car_make_ans::New()},
         {Kind::kCarSplit, [](auto& b) { return GarageRequests::CarSplit(1011, b); },
-         std::make_shared<gc_ls_player_car_split_ans>()},
+         gc_ls_player_car_split_ans::New()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PeerExchange(m_Peer, c.kind, *c.request(Held()), *c.answer), 1) << static_cast<int>(c.kind);

@@ -30,7 +30,7 @@ void Fill(R& record, const Props& props) {
 
 template <typename R>
 std::shared_ptr<R> Filled(const Props& props) {
-    auto record = std::make_shared<R>();
+    auto record = R::New();
     Fill(*record, props);
     return record;
 }
@@ -69,7 +69,7 @@ std::shared_ptr<game_crew_table_info> FilledCrewTable() {
     auto crew = Filled<game_crew_info>({{1, 2}, {3, 4}});
     for (int16_t level : {1, 2})
         crew->GetLevelStatTableInfo()->SetLevelStatTable(level, Filled<game_crew_level_stat_info>(Numbered(700, 4)));
-    auto table = std::make_shared<game_crew_table_info>();
+    auto table = game_crew_table_info::New();
     table->SetCrewTable(13401, crew);
     return table;
 }
@@ -79,11 +79,11 @@ std::shared_ptr<game_crew_table_info> FilledCrewTable() {
 std::shared_ptr<game_compound_const_spec_grade_table_info> CompoundTable() {
     auto info = Filled<game_compound_const_info>({{601, 50}, {602, 3}});
     info->SetCardRatioTable(4, Filled<game_card_ratio_info>({{603, 25}}));
-    auto entries = std::make_shared<game_compound_const_table_info>();
+    auto entries = game_compound_const_table_info::New();
     entries->SetCompoundConstTable(7, info);
-    auto grades = std::make_shared<game_compound_const_grade_table_info>();
+    auto grades = game_compound_const_grade_table_info::New();
     grades->SetCompoundGradeTable(2, entries);
-    auto outer = std::make_shared<game_compound_const_spec_grade_table_info>();
+    auto outer = game_compound_const_spec_grade_table_info::New();
     outer->SetCompoundSpecGradeTable(1, grades);
     return outer;
 }
@@ -93,27 +93,27 @@ const std::string kCompoundHex = Join({"01 00 00 00 01 00", "01 00 00 00 02 00",
 
 TEST(GarageRecords, EncodeByteForByteWithTheirSize) {
     RecordBytes::ExpectFixtures({
-        {"empty car model: three counts", [] { return std::make_shared<game_car_info>(); }, Le(0, 4) + " " + Le(0, 4) + " " + Le(0, 4), 12},
+        {"empty car model: three counts", [] { return game_car_info::New(); }, Le(0, 4) + " " + Le(0, 4) + " " + Le(0, 4), 12},
         {"car model with statistics and caps", [] { return FilledCar(); }, FilledCarHex(), 198},
-        {"empty crew member: two counts", [] { return std::make_shared<game_crew_info>(); }, Le(0, 4) + " " + Le(0, 4), 8},
+        {"empty crew member: two counts", [] { return game_crew_info::New(); }, Le(0, 4) + " " + Le(0, 4), 8},
         {"crew table of one member", [] { return FilledCrewTable(); },
          Join({"01 00 00 00", Le(13401, 2), PropHex({{1, 2}, {3, 4}}), "02 00 00 00", "01 00", PropHex(Numbered(700, 4)),
                "02 00", PropHex(Numbered(700, 4))}),
          86},
         {"compound constants, outer key to grade to entry", [] { return CompoundTable(); }, kCompoundHex, 50},
-        {"empty evolution constant", [] { return std::make_shared<game_evolution_const_info>(); }, Le(0, 4) + " " + Le(0, 4), 8},
+        {"empty evolution constant", [] { return game_evolution_const_info::New(); }, Le(0, 4) + " " + Le(0, 4), 8},
         {"evolution probabilities, grade to inner key",
          [] {
-             auto inner = std::make_shared<game_evolution_spec_prob_table_info>();
+             auto inner = game_evolution_spec_prob_table_info::New();
              inner->SetSpecTable(3, Filled<game_evolution_prob_table_info>({{5, 6}}));
-             auto grades = std::make_shared<game_evolution_grade_spec_prob_table_info>();
+             auto grades = game_evolution_grade_spec_prob_table_info::New();
              grades->SetGradeTable(2, inner);
              return grades;
          },
          Join({"01 00 00 00 02 00 01 00 00 00 03 00", PropHex({{5, 6}})}), 22},
         {"car-make request for card 1011",
          [] {
-             auto request = std::make_shared<gc_ls_player_car_make_req>();
+             auto request = gc_ls_player_car_make_req::New();
              Fill(*request->GetRequestInfo(), {{652, 1011}, {5, 1}});
              Fill(*request->GetMoneyInfo(), kMoney);
              return request;
@@ -121,14 +121,14 @@ TEST(GarageRecords, EncodeByteForByteWithTheirSize) {
          Join({PropHex({{652, 1011}, {5, 1}}), PropHex(kMoney)}), 56},
         {"tuning request with a raw card table between header and money",
          [] {
-             auto request = std::make_shared<gc_ls_player_car_tune_req>();
+             auto request = gc_ls_player_car_tune_req::New();
              request->GetRawCardTableInfo()->SetCardTable(2035, Filled<player_card_info>({{651, 3}}));
              return request;
          },
          Join({Le(0, 4), "01 00 00 00", Le(2035, 2), PropHex({{651, 3}}), Le(0, 4)}), 24},
         {"two cars of five keys",
          [] {
-             auto cars = std::make_shared<player_car_table_info>();
+             auto cars = player_car_table_info::New();
              cars->SetCarTable(3021, Filled<player_car_info>(kCarKeys));
              cars->SetCarTable(1011, Filled<player_car_info>(kCarKeys));
              return cars;
@@ -138,23 +138,23 @@ TEST(GarageRecords, EncodeByteForByteWithTheirSize) {
          PropHex({{688, 11101}, {689, 12101}, {690, 13101}, {691, 14101}}), 28},
         {"brand collection of 2, 0 and 1 cars",
          [] {
-             auto brands = std::make_shared<player_car_brand_collection_info>();
-             auto first = std::make_shared<player_car_collection_info>();
+             auto brands = player_car_brand_collection_info::New();
+             auto first = player_car_collection_info::New();
              first->SetCarTable(1001, 1);
              first->SetCarTable(1002, 0);
-             auto third = std::make_shared<player_car_collection_info>();
+             auto third = player_car_collection_info::New();
              third->SetCarTable(1011, 2);
              brands->SetCarBrandTable(1, first);
-             brands->SetCarBrandTable(2, std::make_shared<player_car_collection_info>());
+             brands->SetCarBrandTable(2, player_car_collection_info::New());
              brands->SetCarBrandTable(3, third);
              return brands;
          },
          Join({"03 00 00 00", "01 00", PropHex({{1001, 1}, {1002, 0}}), "02 00", Le(0, 4), "03 00", PropHex({{1011, 2}})}), 40},
-        {"title-car answer: result and header", [] { return std::make_shared<gc_ls_player_title_car_set_ans>(); },
+        {"title-car answer: result and header", [] { return gc_ls_player_title_car_set_ans::New(); },
          Le(0, 2) + " " + Le(0, 4), 6},
         {"crew-sell answer in field order",
          [] {
-             auto answer = std::make_shared<gc_ls_player_crew_sell_ans>();
+             auto answer = gc_ls_player_crew_sell_ans::New();
              answer->SetResult(1);
              answer->GetMoneyInfo()->SetPropTable(315, 40);
              answer->GetCrewSetInfo()->SetPropTable(688, 0);
@@ -188,7 +188,7 @@ TEST(GarageRecords, BodyCutShortReadsFalseAtEveryDepth) {
     EXPECT_FALSE(outer.GetCompoundSpecGradeTable(1, first)) << "a record cut short is not stored under its key";
 
     game_car_table_info cars;
-    auto held = std::make_shared<game_car_info>();
+    auto held = game_car_info::New();
     cars.SetCarTable(1001, held);
     EXPECT_FALSE(RecordBytes::Decode(cars, Join({"01 00 00 00", Le(1011, 2), Cut(FilledCarHex(), 197)})));
     EXPECT_EQ(cars.GetCarTable().Count(), 1u) << "the held car stays, the cut one is not added";
@@ -214,7 +214,7 @@ TEST(GarageRecords, ReadingMergesAndKeepsTheWireOrder) {
 TEST(GarageRecords, CloneSharesNestedTables) {
     const auto car = FilledCar();
     const auto clone = std::static_pointer_cast<game_car_info>(car->Clone());
-    clone->GetLevelStatTableInfo()->SetLevelStatTable(3, std::make_shared<game_car_level_stat_info>());
+    clone->GetLevelStatTableInfo()->SetLevelStatTable(3, game_car_level_stat_info::New());
     EXPECT_EQ(car->GetLevelStatTableInfo()->GetLevelStatTable().Count(), 3u);
     clone->SetPropTable(1, 1);
     EXPECT_EQ(car->GetPropTable().Count(), 3u) << "the clone's own property table is its own";

@@ -61,11 +61,11 @@ TEST(GarageRequests, CarMakeEncodesHeaderThenTheSixBalances) {
 
 TEST(GarageRequests, RawCardTableCopiesOwnedRecordsWithTheCountToSpend) {
     player_card_table_info owned;
-    auto card = std::make_shared<player_card_info>();
+    auto card = player_card_info::New();
     card->SetPropTable(651, 5);
     card->SetPropTable(900, 7);
     owned.SetCardTable(2035, card);
-    auto other = std::make_shared<player_card_info>();
+    auto other = player_card_info::New();
     other->SetPropTable(900, 1);
     owned.SetCardTable(1011, other);
 

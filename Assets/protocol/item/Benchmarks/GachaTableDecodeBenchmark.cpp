@@ -13,7 +13,7 @@ namespace gacha_table_benchmark {
 constexpr int kGachas = 50;
 
 std::shared_ptr<game_gacha_info> Gacha(int number) {
-    auto gacha = std::make_shared<game_gacha_info>();
+    auto gacha = game_gacha_info::New();
     for (int16_t key : {215, 219, 379, 512, 513, 731, 747, 161, 162})
         gacha->SetPropTable(key, number * 31 + key);
     for (int grade = 1; grade <= 5; ++grade)

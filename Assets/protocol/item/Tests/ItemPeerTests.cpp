@@ -131,7 +131,7 @@ TEST_F(ItemPeer, ScoutsChargeTheHeldPriceAndAbsorbCrewDrawnAgain) {
     m_Peer.SetCrewLevel(13401, 2);
     // The client's stored table says the scout costs one star: the peer charges its own 300.
     game_scout_table_info scouts;
-    auto kind = std::make_shared<game_scout_info>();
+    auto kind = game_scout_info::New();
     for (const auto& [key, value] : {std::pair<int16_t, int32_t>{683, 3}, {512, 314}, {513, 1}, {693, 2}})
         kind->SetPropTable(key, value);
     scouts.SetScoutTable(10901, kind);

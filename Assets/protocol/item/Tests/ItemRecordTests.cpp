@@ -31,17 +31,17 @@ TEST(ItemRecords, EncodeByteForByteWithTheirSize) {
     RecordBytes::ExpectFixtures({
         {"coin then trophy, in insertion order",
          [] {
-             auto items = std::make_shared<game_item_info>();
+             auto items = game_item_info::New();
              items->SetItemTable(315, 1500);
              items->SetItemTable(314, 3);
              return items;
          },
          "02 00 00 00 3B 01 DC 05 00 00 3A 01 03 00 00 00", 16},
-        {"fresh limited offer: two counts and an empty bundle", [] { return std::make_shared<game_limited_item_info>(); },
+        {"fresh limited offer: two counts and an empty bundle", [] { return game_limited_item_info::New(); },
          "00 00 00 00 00 00 00 00 00 00 00 00", 12},
         {"limited offer with product, store code and trophies",
          [] {
-             auto offer = std::make_shared<game_limited_item_info>();
+             auto offer = game_limited_item_info::New();
              offer->SetPropTable(511, 7);
              offer->SetTextTable(521, u"ab");
              offer->GetItemInfo()->SetItemTable(314, 2);
@@ -63,8 +63,8 @@ TEST(ItemRecords, EncodeByteForByteWithTheirSize) {
          16 + 6 + 4 + 2 + 12},
         {"gacha table of one fresh gacha under 1",
          [] {
-             auto table = std::make_shared<game_gacha_table_info>();
-             table->SetGachaTable(1, std::make_shared<game_gacha_info>());
+             auto table = game_gacha_table_info::New();
+             table->SetGachaTable(1, game_gacha_info::New());
              return table;
          },
          Join({"01 00 00 00 01 00", Zeros(16)}), 22},
@@ -72,7 +72,7 @@ TEST(ItemRecords, EncodeByteForByteWithTheirSize) {
         Fresh<game_gacha_pool_table_info>("fresh pool table", 4),
         {"pool with one ratio record of one property",
          [] {
-             auto pool = std::make_shared<game_gacha_pool_info>();
+             auto pool = game_gacha_pool_info::New();
              pool->SetCardRatioTable(2, Filled<game_card_ratio_info>({{1, 50}}));
              return pool;
          },
@@ -80,7 +80,7 @@ TEST(ItemRecords, EncodeByteForByteWithTheirSize) {
         Fresh<game_badge_gacha_info>("fresh badge gacha: three zero scalars and an empty bundle", 14),
         {"badge gacha with ratio 5 and 100 coins",
          [] {
-             auto entry = std::make_shared<game_badge_gacha_info>();
+             auto entry = game_badge_gacha_info::New();
              entry->SetRatio(5);
              entry->GetItemInfo()->SetItemTable(315, 100);
              return entry;
@@ -88,9 +88,9 @@ TEST(ItemRecords, EncodeByteForByteWithTheirSize) {
          Join({"05 00", Zeros(8), PropHex({{315, 100}})}), 20},
         {"badge list of two fresh entries",
          [] {
-             auto list = std::make_shared<game_badge_gacha_list_info>();
-             list->AddListInfo(std::make_shared<game_badge_gacha_info>());
-             list->AddListInfo(std::make_shared<game_badge_gacha_info>());
+             auto list = game_badge_gacha_list_info::New();
+             list->AddListInfo(game_badge_gacha_info::New());
+             list->AddListInfo(game_badge_gacha_info::New());
              return list;
          },
          Join({"02 00 00 00", Zeros(28)}), 32},
@@ -109,7 +109,7 @@ TEST(ItemRecords, EncodeByteForByteWithTheirSize) {
          PropHex({{513, 300}, {514, 7}}), 16},
         {"shop item table holding it alone",
          [] {
-             auto table = std::make_shared<game_shop_item_table_info>();
+             auto table = game_shop_item_table_info::New();
              table->SetItemTable(1, Filled<game_shop_item_info>({{513, 300}, {514, 7}}));
              return table;
          },
@@ -117,14 +117,14 @@ TEST(ItemRecords, EncodeByteForByteWithTheirSize) {
         Fresh<game_exchange_ticket_pool_info>("fresh exchange pool", 8),
         {"exchange pool table of one fresh pool",
          [] {
-             auto table = std::make_shared<game_exchange_ticket_pool_table_info>();
-             table->SetTableInfo(3, std::make_shared<game_exchange_ticket_pool_info>());
+             auto table = game_exchange_ticket_pool_table_info::New();
+             table->SetTableInfo(3, game_exchange_ticket_pool_info::New());
              return table;
          },
          Join({"01 00 00 00 03 00", Zeros(8)}), 14},
         {"exchange pool with one ratio entry of one property",
          [] {
-             auto pool = std::make_shared<game_exchange_ticket_pool_info>();
+             auto pool = game_exchange_ticket_pool_info::New();
              pool->SetCardRatioTable(1, Filled<game_card_ratio_info>({{9, 1}}));
              return pool;
          },
@@ -133,7 +133,7 @@ TEST(ItemRecords, EncodeByteForByteWithTheirSize) {
          PropHex({{841, 3}}), 10},
         {"special shop answer with a non-ASCII store code",
          [] {
-             auto answer = std::make_shared<gc_ls_player_special_shop_ans>();
+             auto answer = gc_ls_player_special_shop_ans::New();
              answer->SetResult(1);
              answer->SetTextTable(521, u"\u00e9");
              return answer;
@@ -245,10 +245,10 @@ TEST(ItemRecords, ClonesShareNestedRecordsAndArraysAppend) {
 
     // Removal goes by identity: an equal product that is another object stays.
     game_shop_product_list_info list;
-    auto held = std::make_shared<game_shop_product_info>();
+    auto held = game_shop_product_info::New();
     list.AddInfoList(held);
     list.AddInfoList(held);
-    list.RemoveInfoList(std::make_shared<game_shop_product_info>());
+    list.RemoveInfoList(game_shop_product_info::New());
     EXPECT_EQ(list.GetInfoList().size(), 2u);
     list.RemoveInfoList(held);
     EXPECT_EQ(list.GetInfoList().size(), 1u);

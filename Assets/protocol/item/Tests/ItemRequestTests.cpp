@@ -27,7 +27,7 @@ const PlayerBalances kBalances = {3, 1500, 20, 0, 2, 9};
 const std::string kMoney = PropHex({{314, 3}, {315, 1500}, {725, 20}, {321, 0}, {320, 2}, {730, 9}});
 
 std::shared_ptr<game_scout_table_info> NormalScoutOnly() {
-    auto scouts = std::make_shared<game_scout_table_info>();
+    auto scouts = game_scout_table_info::New();
     scouts->SetScoutTable(10901, WireHex::Filled<game_scout_info>(
                                      {{695, 2}, {683, 10901}, {513, 500}, {512, 315}, {693, 1}, {694, 16024}}));
     return scouts;

@@ -17,7 +17,7 @@ constexpr int kRows = 100;
 void Fill(player_world_rank_table_info& ranking, int32_t firstRank) {
     ranking.SetPlayerRank(firstRank + kRows / 2);
     for (int32_t rank = firstRank; rank < firstRank + kRows; ++rank) {
-        auto row = std::make_shared<player_world_rank_info>();
+        auto row = player_world_rank_info::New();
         for (int16_t key : {213, 212, 434, 361, 303, 324})
             row->SetPropTable(key, rank * 37 + key);
         row->SetTextTable(403, u"racer nickname " + std::u16string(1, char16_t(u'A' + rank % 26)));

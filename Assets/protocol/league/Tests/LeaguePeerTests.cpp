@@ -77,38 +77,38 @@ TEST_F(LeaguePeer, AnswersEveryPairOfTheFamily) {
     // The first summary and the race world rank have no form: they go as the second summary and the
     // world rank would.
     const auto second = LeagueRequests::LobbySummary(kLeague, kHeld);
-    const auto summary = std::make_shared<gc_ls_player_league_race_rank_summary_req>();
+    const auto summary = gc_ls_player_league_race_rank_summary_req::New();
     summary->SetRequestInfo(second->GetRequestInfo());
     summary->SetMoneyInfo(second->GetMoneyInfo());
     const Case cases[] = {
-        {Kind::kLeague, [] { return LeagueRequests::League(kLeague); }, std::make_shared<gc_ls_game_league_ans>()},
+        {Kind::kLeague, [] { return LeagueRequests::League(kLeague); }, gc_ls_game_league_ans::New()},
         {Kind::kLeagueRewardTable, [] { return LeagueRequests::LeagueRewardTable(); },
-         std::make_shared<gc_ls_game_league_reward_table_ans>()},
+         gc_ls_game_league_reward_table_ans::New()},
         {Kind::kSeasonRankTable, [] { return LeagueRequests::SeasonRankTable(); },
-         std::make_shared<gc_ls_game_league_season_rank_table_ans>()},
-        {Kind::kSummary, [&] { return summary; }, std::make_shared<gc_ls_player_league_race_rank_summary_ans>()},
+         gc_ls_game_league_season_rank_table_ans::New()},
+        {Kind::kSummary, [&] { return summary; }, gc_ls_player_league_race_rank_summary_ans::New()},
         {Kind::kSummaryV2, [] { return LeagueRequests::ScreenSummary(kLeague, kHeld); },
-         std::make_shared<gc_ls_player_league_race_rank_summary_v2_ans>()},
+         gc_ls_player_league_race_rank_summary_v2_ans::New()},
         {Kind::kWorldRank, [] { return LeagueRequests::WorldRank(kLeague, kHeld); },
-         std::make_shared<gc_ls_player_league_world_rank_ans>()},
+         gc_ls_player_league_world_rank_ans::New()},
         {Kind::kAllRaceRank, [] { return LeagueRequests::AllRaceRank(kLeague, kHeld); },
-         std::make_shared<gc_ls_player_league_all_race_rank_ans>()},
+         gc_ls_player_league_all_race_rank_ans::New()},
         {Kind::kRaceStart, [] { return LeagueRequests::RaceStart(kLeague, 2, Car(), kHeld); },
-         std::make_shared<gc_ls_player_league_race_start_ans>()},
-        {Kind::kRaceFinish, [&] { return Finish(Finished(key)); }, std::make_shared<gc_ls_player_league_race_finish_ans>()},
+         gc_ls_player_league_race_start_ans::New()},
+        {Kind::kRaceFinish, [&] { return Finish(Finished(key)); }, gc_ls_player_league_race_finish_ans::New()},
         {Kind::kHistorySummary, [] { return LeagueRequests::HistorySummary(kLeague, kHeld); },
-         std::make_shared<gc_ls_player_league_history_summary_ans>()},
+         gc_ls_player_league_history_summary_ans::New()},
         {Kind::kHistoryRank, [] { return LeagueRequests::HistoryRank(5, 2, kHeld); },
-         std::make_shared<gc_ls_player_league_history_rank_ans>()},
+         gc_ls_player_league_history_rank_ans::New()},
         {Kind::kRaceWorldRank,
          [] {
              const auto world = LeagueRequests::WorldRank(kLeague, kHeld);
-             auto request = std::make_shared<gc_ls_player_league_race_world_rank_req>();
+             auto request = gc_ls_player_league_race_world_rank_req::New();
              request->SetRequestInfo(world->GetRequestInfo());
              request->SetMoneyInfo(world->GetMoneyInfo());
              return request;
          },
-         std::make_shared<gc_ls_player_league_race_world_rank_ans>()},
+         gc_ls_player_league_race_world_rank_ans::New()},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Exchange(c.kind, c.request(), *c.answer), 1) << static_cast<int>(c.kind);

@@ -30,9 +30,9 @@ std::shared_ptr<R> Filled(const Props& props) {
 }
 
 std::shared_ptr<player_world_rank_table_info> Ranking(int32_t playerRank) {
-    auto ranking = std::make_shared<player_world_rank_table_info>();
+    auto ranking = player_world_rank_table_info::New();
     ranking->SetPlayerRank(playerRank);
-    auto row = std::make_shared<player_world_rank_info>();
+    auto row = player_world_rank_info::New();
     row->SetPropTable(435, 1);
     ranking->SetRankTable(1, row);
     return ranking;
@@ -40,7 +40,7 @@ std::shared_ptr<player_world_rank_table_info> Ranking(int32_t playerRank) {
 
 // A race whose track was given track_no 3, then lap 2.
 std::shared_ptr<game_league_race_info> Race() {
-    auto race = std::make_shared<game_league_race_info>();
+    auto race = game_league_race_info::New();
     race->GetTrackInfo()->SetPropTable(308, 3);
     race->GetTrackInfo()->SetPropTable(357, 2);
     return race;
@@ -51,16 +51,16 @@ const char* const kRaceHex = "02 00 00 00 34 01 03 00 00 00 65 01 02 00 00 00";
 std::shared_ptr<player_league_all_race_rank_table_info> AllRaces() {
     auto row = Filled<player_league_race_rank_info>({{361, 61234}});
     row->SetTextTable(403, u"abc");
-    auto ranking = std::make_shared<player_league_race_rank_table_info>();
+    auto ranking = player_league_race_rank_table_info::New();
     ranking->SetLeagueRaceRankTable(1, row);
-    auto races = std::make_shared<player_league_all_race_rank_table_info>();
+    auto races = player_league_all_race_rank_table_info::New();
     races->SetAllRaceRankTable(1, ranking);
     return races;
 }
 
 template <typename R>
 std::shared_ptr<R> Request(const Props& header) {
-    auto request = std::make_shared<R>();
+    auto request = R::New();
     for (const auto& [key, value] : header)
         request->GetRequestInfo()->SetPropTable(key, value);
     return request;
@@ -71,17 +71,17 @@ TEST(LeagueRecords, EncodeByteForByteWithTheirSize) {
         // The world rankings and the ghost landed with the garage and clan families.
         {"ranking of one row, keyed by an int32 rank", [] { return Ranking(2); },
          "02 00 00 00 01 00 00 00 01 00 00 00 01 00 00 00 B3 01 01 00 00 00 00 00 00 00", 26},
-        {"ranking with no rows", [] { return std::make_shared<player_world_rank_table_info>(); }, "00 00 00 00 00 00 00 00", 8},
+        {"ranking with no rows", [] { return player_world_rank_table_info::New(); }, "00 00 00 00 00 00 00 00", 8},
         {"row with a UTF-16 nickname",
          [] {
-             auto row = std::make_shared<player_world_rank_info>();
+             auto row = player_world_rank_info::New();
              row->SetTextTable(403, u"Ann");
              return row;
          },
          Join({"00 00 00 00 01 00 00 00 93 01", Utf16("Ann")}), 20},
         {"one ranking per track past the int16 range",
          [] {
-             auto tracks = std::make_shared<player_league_world_rank_table_info>();
+             auto tracks = player_league_world_rank_table_info::New();
              tracks->SetLeagueWorldRankTable(70001, Ranking(0));
              return tracks;
          },
@@ -93,7 +93,7 @@ TEST(LeagueRecords, EncodeByteForByteWithTheirSize) {
         {"league with league_no 7", [] { return Filled<game_league>({{306, 7}}); }, "01 00 00 00 32 01 07 00 00 00", 10},
         {"that league under key 1",
          [] {
-             auto table = std::make_shared<game_league_table>();
+             auto table = game_league_table::New();
              table->SetLeagueTable(1, Filled<game_league>({{306, 7}}));
              return table;
          },
@@ -102,7 +102,7 @@ TEST(LeagueRecords, EncodeByteForByteWithTheirSize) {
         {"race: track_no 3 then lap 2, nothing of its own", [] { return Race(); }, kRaceHex, 16},
         {"that race under key 1",
          [] {
-             auto races = std::make_shared<game_league_race_table_info>();
+             auto races = game_league_race_table_info::New();
              races->SetRaceTable(1, Race());
              return races;
          },
@@ -113,18 +113,18 @@ TEST(LeagueRecords, EncodeByteForByteWithTheirSize) {
         Fresh<game_league_daily_reward_table_info>("daily reward table", 4),
         {"class reward: an empty reward table under key 2",
          [] {
-             auto classes = std::make_shared<game_league_class_reward>();
-             classes->SetRewardTableInfo(2, std::make_shared<game_league_reward_table_info>());
+             auto classes = game_league_class_reward::New();
+             classes->SetRewardTableInfo(2, game_league_reward_table_info::New());
              return classes;
          },
          Join({"01 00 00 00 02 00", Zeros(8)}), 14},
         {"reward item then achievement",
          [] {
-             auto rewards = std::make_shared<game_league_reward_table_info>();
-             auto item = std::make_shared<game_item_info>();
+             auto rewards = game_league_reward_table_info::New();
+             auto item = game_item_info::New();
              item->SetItemTable(315, 500);
              rewards->SetRewardItemTable(1, item);
-             rewards->SetAchieveTable(3, std::make_shared<game_amateur_achieve_table_info>());
+             rewards->SetAchieveTable(3, game_amateur_achieve_table_info::New());
              return rewards;
          },
          Join({"01 00 00 00 01 00", PropHex({{315, 500}}), "01 00 00 00 03 00", Zeros(8)}), 30},
@@ -173,7 +173,7 @@ TEST(LeagueRecords, EncodeByteForByteWithTheirSize) {
         Fresh<gc_ls_player_league_race_start_req>("start request: header, money, items", 12),
         {"start request with items 3 and 7",
          [] {
-             auto request = std::make_shared<gc_ls_player_league_race_start_req>();
+             auto request = gc_ls_player_league_race_start_req::New();
              request->AddGameItems(3);
              request->AddGameItems(7);
              return request;
@@ -218,7 +218,7 @@ TEST(LeagueRecords, EncodeByteForByteWithTheirSize) {
         Fresh<player_league_position_car_info>("grid car: no properties, no texts", 8),
         {"grid of one car with car_no 5 under key 0",
          [] {
-             auto grid = std::make_shared<player_league_position_table_info>();
+             auto grid = player_league_position_table_info::New();
              grid->SetPositionTable(0, Filled<player_league_position_car_info>({{303, 5}}));
              return grid;
          },
@@ -226,7 +226,7 @@ TEST(LeagueRecords, EncodeByteForByteWithTheirSize) {
         Fresh<player_league_history_summary_table_info>("no past season", 4),
         {"season 12 with class_rating -1",
          [] {
-             auto seasons = std::make_shared<player_league_history_summary_table_info>();
+             auto seasons = player_league_history_summary_table_info::New();
              seasons->SetHistorySummaryTable(12, Filled<player_league_history_summary_info>({{410, -1}}));
              return seasons;
          },
@@ -291,7 +291,7 @@ TEST(LeagueRecords, CutShortReadsFalseKeepingWhatWasRead) {
     // Reading a race ranking of positions 1 to 3 over one of 1 to 6 keeps 4 to 6 from before.
     player_league_race_rank_table_info ranking;
     for (int16_t position = 1; position <= 6; ++position)
-        ranking.SetLeagueRaceRankTable(position, std::make_shared<player_league_race_rank_info>());
+        ranking.SetLeagueRaceRankTable(position, player_league_race_rank_info::New());
     const auto sixth = [&] {
         std::shared_ptr<player_league_race_rank_info> row;
         ranking.GetLeagueRaceRankTable(6, row);
@@ -331,7 +331,7 @@ TEST(LeagueRecords, ClonesShareNestedRecordsAndClearKeepsThem) {
     EXPECT_EQ(answer.GetLeagueInfo(), definition) << "cleared in place";
     EXPECT_EQ(definition->GetPropTable(306), 0);
 
-    auto items = std::make_shared<gc_ls_player_league_race_start_req>();
+    auto items = gc_ls_player_league_race_start_req::New();
     items->AddGameItems(5);
     gc_ls_player_league_race_start_req from;
     from.AddGameItems(1);

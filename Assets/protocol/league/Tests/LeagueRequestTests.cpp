@@ -142,7 +142,7 @@ TEST(LeagueRules, CarGradesAndClassRatingMarkers) {
 TEST(LeagueRules, SeasonRankFindsTheRowOfItsRange) {
     game_league_season_rank_reward_table_info table;
     const auto row = [](int32_t begin, int32_t end) {
-        auto r = std::make_shared<game_league_season_rank_reward_info>();
+        auto r = game_league_season_rank_reward_info::New();
         r->SetPropTable(377, begin);
         r->SetPropTable(378, end);
         return r;

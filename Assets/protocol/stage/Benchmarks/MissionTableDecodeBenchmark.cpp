@@ -17,7 +17,7 @@ constexpr int kRaces = 5;
 
 template <typename R>
 std::shared_ptr<R> WithProps(int count, int seed) {
-    auto record = std::make_shared<R>();
+    auto record = R::New();
     for (int i = 0; i < count; ++i)
         record->SetPropTable(int16_t(200 + i), seed * 31 + i);
     return record;
@@ -27,11 +27,11 @@ std::shared_ptr<game_mission_info> Mission(int number) {
     auto mission = WithProps<game_mission_info>(10, number);
     for (int race = 1; race <= kRaces; ++race) {
         mission->GetRaceTableInfo()->SetMissionRaceTable(int16_t(race), WithProps<game_mission_race_info>(9, race));
-        auto grid = std::make_shared<game_race_position_table_info>();
+        auto grid = game_race_position_table_info::New();
         for (int place = 1; place <= 6; ++place)
             grid->SetPositionTable(int16_t(place), WithProps<game_race_position_info>(3, place));
         mission->GetRacePositionTable()->SetRacePositionTable(int16_t(race), grid);
-        auto conditions = std::make_shared<game_race_condition_table_info>();
+        auto conditions = game_race_condition_table_info::New();
         for (int condition = 1; condition <= 8; ++condition)
             conditions->SetConditionTable(int16_t(condition), condition * race);
         mission->GetRaceConditionTable()->SetRaceConditionTable(int16_t(race), conditions);

@@ -33,7 +33,7 @@ const auto Zeros = WireHex::Zeros;
 std::shared_ptr<player_mission_progress_table_info> MissionProgress() {
     auto mission = Filled<player_mission_progress_info>({{742, 2}});
     mission->SetRaceProgressTable(1, Filled<player_mission_progress_race_info>({{606, 1}, {504, 3}}));
-    auto table = std::make_shared<player_mission_progress_table_info>();
+    auto table = player_mission_progress_table_info::New();
     table->SetProgressTable(7, mission);
     return table;
 }
@@ -42,13 +42,13 @@ std::shared_ptr<player_mission_progress_table_info> MissionProgress() {
 std::shared_ptr<player_stage_current_table_info> CurrentStage() {
     auto current = Filled<player_stage_current_table_info>({{605, 3}});
     current->SetStageCurrentTable(1, Filled<player_stage_current_info>({{504, 2}, {606, 1}}));
-    current->SetStageCurrentTable(2, std::make_shared<player_stage_current_info>());
+    current->SetStageCurrentTable(2, player_stage_current_info::New());
     return current;
 }
 
 template <typename R>
 std::shared_ptr<R> RaceStart(std::vector<int16_t> items, int64_t rentPlayerNo) {
-    auto request = std::make_shared<R>();
+    auto request = R::New();
     for (int16_t item : items)
         request->AddGameItems(item);
     request->SetRentPlayerNo(rentPlayerNo);
@@ -62,28 +62,28 @@ TEST(StageRecords, EncodeByteForByteWithTheirSize) {
          "02 00 00 00 01 00 07 00 00 00 02 00 00 00 00 00", 16},
         {"empty track-pool answer",
          [] {
-             auto answer = std::make_shared<gc_ls_game_track_pool_ans>();
+             auto answer = gc_ls_game_track_pool_ans::New();
              answer->SetResult(1);
              return answer;
          },
          "01 00 00 00 00 00 00 00 00 00", 10},
         {"pool entry {308: 12} under key 1",
          [] {
-             auto pool = std::make_shared<game_track_pool_table_info>();
+             auto pool = game_track_pool_table_info::New();
              pool->SetTrackTable(1, Filled<game_track_pool_info>({{308, 12}}));
              return pool;
          },
          "01 00 00 00 01 00 00 00 01 00 00 00 34 01 0C 00 00 00", 18},
         {"pool key past int16",
          [] {
-             auto pool = std::make_shared<game_track_pool_table_info>();
-             pool->SetTrackTable(70000, std::make_shared<game_track_pool_info>());
+             auto pool = game_track_pool_table_info::New();
+             pool->SetTrackTable(70000, game_track_pool_info::New());
              return pool;
          },
          Join({"01 00 00 00", Le(70000, 4), Le(0, 4)}), 12},
         {"empty stage-race table answer",
          [] {
-             auto answer = std::make_shared<gc_ls_game_stage_race_table_ans>();
+             auto answer = gc_ls_game_stage_race_table_ans::New();
              answer->SetResult(1);
              return answer;
          },
@@ -91,9 +91,9 @@ TEST(StageRecords, EncodeByteForByteWithTheirSize) {
         Fresh<game_mission_info>("empty mission: four tables", 16),
         {"mission table of two empty missions",
          [] {
-             auto table = std::make_shared<game_mission_table_info>();
-             table->SetMissionTable(1, std::make_shared<game_mission_info>());
-             table->SetMissionTable(2, std::make_shared<game_mission_info>());
+             auto table = game_mission_table_info::New();
+             table->SetMissionTable(1, game_mission_info::New());
+             table->SetMissionTable(2, game_mission_info::New());
              return table;
          },
          Join({"02 00 00 00", "01 00", Zeros(16), "02 00", Zeros(16)}), 40},
@@ -136,7 +136,7 @@ TEST(StageRecords, EncodeByteForByteWithTheirSize) {
          [] { return Filled<player_request_info>({{5, 1}}); }, "01 00 00 00 05 00 01 00 00 00", 10},
         {"daily reward request: header and empty money",
          [] {
-             auto request = std::make_shared<gc_ls_player_daily_mission_reward_req>();
+             auto request = gc_ls_player_daily_mission_reward_req::New();
              request->GetRequestInfo()->SetPropTable(5, 1);
              return request;
          },
@@ -145,23 +145,23 @@ TEST(StageRecords, EncodeByteForByteWithTheirSize) {
         Fresh<game_daily_mission_table_info>("empty daily mission table", 4),
         {"stage reward {3: {1: 2}}",
          [] {
-             auto item = std::make_shared<game_item_info>();
+             auto item = game_item_info::New();
              item->SetItemTable(1, 2);
-             auto rewards = std::make_shared<game_stage_reward_table_info>();
+             auto rewards = game_stage_reward_table_info::New();
              rewards->SetStageRewardTable(3, item);
              return rewards;
          },
          "01 00 00 00 03 00 01 00 00 00 01 00 02 00 00 00", 16},
         {"stage reward request with only compressing",
          [] {
-             auto request = std::make_shared<gc_ls_game_stage_reward_table_req>();
+             auto request = gc_ls_game_stage_reward_table_req::New();
              request->GetRequestInfo()->SetPropTable(5, 1);
              return request;
          },
          "01 00 00 00 05 00 01 00 00 00", 10},
         {"empty stage reward answer",
          [] {
-             auto answer = std::make_shared<gc_ls_game_stage_reward_table_ans>();
+             auto answer = gc_ls_game_stage_reward_table_ans::New();
              answer->SetResult(1);
              return answer;
          },
@@ -203,7 +203,7 @@ TEST(StageRecords, CutShortReadsFalseKeepingWhatWasRead) {
     EXPECT_FALSE(RecordBytes::Decode(start, Join({Zeros(8), "02 00 00 00 0C 00"}))) << "two items announced, one sent";
 
     player_stage_current_table_info current;
-    current.SetStageCurrentTable(3, std::make_shared<player_stage_current_info>());
+    current.SetStageCurrentTable(3, player_stage_current_info::New());
     current.SetPropTable(605, 1);
     ASSERT_TRUE(RecordBytes::Decode(current, "01 00 00 00 5D 02 02 00 00 00 01 00 00 00 01 00 00 00 00 00"));
     EXPECT_EQ(current.GetPropTable(605), 2);
@@ -213,7 +213,7 @@ TEST(StageRecords, CutShortReadsFalseKeepingWhatWasRead) {
 TEST(StageRecords, ClonesShareNestedRecordsAndClearKeepsThem) {
     auto mission = Filled<game_mission_info>({{305, 4}});
     const auto races = mission->GetRaceTableInfo();
-    races->SetMissionRaceTable(1, std::make_shared<game_mission_race_info>());
+    races->SetMissionRaceTable(1, game_mission_race_info::New());
     const auto clone = std::static_pointer_cast<game_mission_info>(mission->Clone());
     EXPECT_EQ(clone->GetRaceTableInfo(), races);
     EXPECT_EQ(clone->GetRacePositionTable(), mission->GetRacePositionTable());

@@ -145,7 +145,7 @@ TEST(StageRules, NextMissionRaceFollowsTheFirstDropInCompletion) {
     for (const Case& c : cases) {
         player_mission_progress_info progress;
         for (size_t i = 0; i < c.complete.size(); ++i) {
-            auto race = std::make_shared<player_mission_progress_race_info>();
+            auto race = player_mission_progress_race_info::New();
             race->SetPropTable(606, c.complete[i]);
             progress.SetRaceProgressTable(static_cast<int16_t>(i + 1), race);
         }

@@ -16,7 +16,7 @@ std::shared_ptr<RaceData> GhostRace() {
     auto race = std::make_shared<RaceData>(2);
     race->ghostPosition = 1;
     race->ghostCarNo = 4011;
-    race->ghostPlayTable = std::make_shared<brask::protocol::player_ghost_play_table_info>();
+    race->ghostPlayTable = brask::protocol::player_ghost_play_table_info::New();
     race->ghostPlayTable->SetGhostInfo(std::vector<uint8_t>{1, 2, 3});
     return race;
 }

@@ -73,21 +73,21 @@ OrvexEngine::GameObject AddGroup(OrvexEngine::GameObject parent, const char* nam
 } // namespace
 
 std::shared_ptr<game_car_info> CarOfLevels(std::initializer_list<int32_t> limits, int16_t statLevels) {
-    auto car = std::make_shared<game_car_info>();
-    auto limitTable = std::make_shared<game_car_level_limit_table_info>();
+    auto car = game_car_info::New();
+    auto limitTable = game_car_level_limit_table_info::New();
     int16_t key = 1;
     for (int32_t limit : limits)
         limitTable->SetLevelLimitTable(key++, WithProps<game_car_level_limit_info>({{brask::prop::car_limit_lv, limit}}));
-    auto stats = std::make_shared<game_car_level_stat_table_info>();
+    auto stats = game_car_level_stat_table_info::New();
     for (int16_t level = 1; level <= statLevels; ++level)
-        stats->SetLevelStatTable(level, std::make_shared<game_car_level_stat_info>());
+        stats->SetLevelStatTable(level, game_car_level_stat_info::New());
     car->SetLevelLimitTableInfo(limitTable);
     car->SetLevelStatTableInfo(stats);
     return car;
 }
 
 std::shared_ptr<game_race_position_table_info> Grid(std::initializer_list<GridEntry> entries) {
-    auto grid = std::make_shared<game_race_position_table_info>();
+    auto grid = game_race_position_table_info::New();
     for (const GridEntry& entry : entries)
         grid->SetPositionTable(entry.key, WithProps<game_race_position_info>(
                                               {{brask::prop::car_no, entry.carNo},
@@ -120,7 +120,7 @@ RaceSetupTest::RaceSetupTest() {
     m_Loading->goAllTrackProgress = AddGroup(panel, "AllTrack");
 
     DataStore& store = Store();
-    store.carTableDic = std::make_shared<game_car_table_info>();
+    store.carTableDic = game_car_table_info::New();
     AddCar(kPlayerCar, CarOfLevels({10, 20}, 20));
     Own(kPlayerCar, kPlayerCarLevel);
     store.playerCrewSetInfo = WithProps<player_crew_set_info>(

@@ -30,7 +30,7 @@ using Props = std::initializer_list<std::pair<int16_t, int32_t>>;
 // A record of the property-table form holding the properties.
 template <typename Record>
 std::shared_ptr<Record> WithProps(Props props) {
-    auto record = std::make_shared<Record>();
+    auto record = Record::New();
     for (const auto& [key, value] : props)
         record->SetPropTable(key, value);
     return record;

@@ -85,7 +85,7 @@ constexpr std::pair<int16_t, int32_t> kTrack[] = {
 
 template <typename Record>
 std::shared_ptr<Record> TrackRecord(Props more = {}) {
-    auto record = std::make_shared<Record>();
+    auto record = Record::New();
     for (const auto& [key, value] : kTrack)
         record->SetPropTable(key, value);
     for (const auto& [key, value] : more)
@@ -142,7 +142,7 @@ protected:
     GhostRaceTest() { Arrange(); }
     // The player's car owned and in the car table, and the clan match's race.
     void Arrange() {
-        Store().carTableDic = std::make_shared<game_car_table_info>();
+        Store().carTableDic = game_car_table_info::New();
         AddCar(kPlayerCar, CarOfLevels({20}, 20));
         Own(kPlayerCar, kPlayerCarLevel);
         ClanState& clan = *ClanManager::GetState();
@@ -247,7 +247,7 @@ TEST_F(GhostRaceTest, AMissingTableOrACarNotOwnedStopsWithoutTheTransitionAndSay
         {"car not owned", [](RaceSetupTest& t) { t.Store().playerCarDictionary.Remove(kPlayerCar); }, Ghost(0),
          "InitializeClanMatchAttack: car 4011 among the player's cars is missing", true},
         {"car not in the table",
-         [](RaceSetupTest& t) { t.Store().carTableDic = std::make_shared<game_car_table_info>(); }, Ghost(0), "InitializeClanMatchAttack: car 4011 in the car table is missing", true},
+         [](RaceSetupTest& t) { t.Store().carTableDic = game_car_table_info::New(); }, Ghost(0), "InitializeClanMatchAttack: car 4011 in the car table is missing", true},
         {"no match race", [](RaceSetupTest&) { ClanManager::GetState()->mMatchRaceInfo = nullptr; }, Ghost(0),
          "InitializeClanMatchAttack: the clan match race is missing", true},
     };
@@ -277,17 +277,17 @@ public:
         for (int32_t carNo : {1102, 1103, 1104, 1205})
             AddCar(carNo, CarOfLevels({20}, 20));
         StageState& stage = *StageManager::GetState();
-        stage.m_racePosTable = std::make_shared<game_each_race_position_table_info>();
-        stage.m_raceTable = std::make_shared<game_stage_race_table_info>();
+        stage.m_racePosTable = game_each_race_position_table_info::New();
+        stage.m_raceTable = game_stage_race_table_info::New();
         stage.m_raceTable->SetStageRaceTable(kRaceNo, TrackRecord<game_stage_race_info>({{P::mode_no, 7}}));
-        stage.m_raceConTable = std::make_shared<game_each_race_condition_table_info>();
+        stage.m_raceConTable = game_each_race_condition_table_info::New();
         Conditions({{1, 3}, {2, 60000}});
     }
     void Grid(std::shared_ptr<game_race_position_table_info> grid) {
         StageManager::GetState()->m_racePosTable->SetRacePositionTable(kRaceNo, std::move(grid));
     }
     void Conditions(Props values) {
-        auto conditions = std::make_shared<game_race_condition_table_info>();
+        auto conditions = game_race_condition_table_info::New();
         for (const auto& [key, value] : values)
             conditions->SetConditionTable(key, value);
         StageManager::GetState()->m_raceConTable->SetRaceConditionTable(kRaceNo, conditions);
@@ -353,7 +353,7 @@ TEST_F(MissionTest, TheWorkedGridStartsThePlayerSecondBehindCar1205) {
                        0x00, 0x00, 0x2F, 0x01, 0xB5, 0x04, 0x00, 0x00, 0x8A, 0x01, 0x50, 0x00, 0x00, 0x00,
                        0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x2F, 0x01, 0x00, 0x00, 0x00, 0x00};
     Tovrel::Network::MemStream stream(bytes, sizeof(bytes));
-    auto grids = std::make_shared<game_each_race_position_table_info>();
+    auto grids = game_each_race_position_table_info::New();
     ASSERT_TRUE(grids->Deserialize(stream));
     StageManager::GetState()->m_racePosTable = grids;
     Mission();
@@ -406,13 +406,13 @@ TEST_F(MissionTest, AMissingTableCarOrLevelOrAGapInTheConditionsStopsTheSetUpLog
         {"no race",
          [](MissionTest& t) {
              t.Grid(::Game::Grid({{1, 0, 0}}));
-             StageManager::GetState()->m_raceTable = std::make_shared<game_stage_race_table_info>();
+             StageManager::GetState()->m_raceTable = game_stage_race_table_info::New();
          },
          "InitializeMission: the race of race 2 is missing", true},
     };
     for (const Case& c : cases) {
         Manager().raceData(nullptr);
-        StageManager::GetState()->m_racePosTable = std::make_shared<game_each_race_position_table_info>();
+        StageManager::GetState()->m_racePosTable = game_each_race_position_table_info::New();
         Conditions({{1, 3}});
         c.arrange(*this);
         Orvex::ConsoleCapture console;
@@ -435,7 +435,7 @@ TEST_F(MissionTest, AClanMissionRacesItsClansTablesWithNamelessOpponentsAndThePl
     ClanMissionTables tables;
     tables.grid = ::Game::Grid({{1, 1102, 50}, {2, 0, 0}});
     tables.race = TrackRecord<game_clan_mission_race_info>();
-    auto conditions = std::make_shared<game_race_condition_table_info>();
+    auto conditions = game_race_condition_table_info::New();
     conditions->SetConditionTable(1, 4);
     tables.race->SetConditionTable(conditions);
     Orvex::InstallModuleInterface<IClanMissionManager>(&tables);
@@ -485,7 +485,7 @@ protected:
         AuthConnector::playerID = kPlayerNumber;
         for (int32_t carNo : {1102, 1103, 1104})
             AddCar(carNo, CarOfLevels({20}, 20));
-        auto leagueRace = std::make_shared<game_league_race_info>();
+        auto leagueRace = game_league_race_info::New();
         leagueRace->SetTrackInfo(TrackRecord<game_league_race_track_info>({{P::track_uniq_no, 88}}));
         LeagueManager::GetState()->m_leagueRaceInfo.Set(kRaceNo, leagueRace);
     }
@@ -538,10 +538,10 @@ TEST_F(RankedRaceTest, WithoutThePlayersOwnRecordTheSetUpStopsLogged) {
 TEST_F(RankedRaceTest, ACupRacesItsClassesLastCupAndAMissingClassKeepsTrackZero) {
     m_Scene->AddObject("Cups", {});
     CupManager* cups = OrvexEngine::GameObject::Find("Cups").AddComponent<CupManager>();
-    auto cupClass = std::make_shared<game_cup_class_info>();
+    auto cupClass = game_cup_class_info::New();
     cupClass->SetCupTable(7, WithProps<game_cup_info>({{P::track_no, 302}, {P::direction, 1}, {P::lap, 2}}));
     cupClass->SetCupTable(4, TrackRecord<game_cup_info>());
-    cups->State().m_CupClassInfo = std::make_shared<game_cup_class_table_info>();
+    cups->State().m_CupClassInfo = game_cup_class_table_info::New();
     cups->State().m_CupClassInfo->SetClassTable(1, cupClass);
     Manager().InitializeCup(kPlayerCar, 1, FourPlayers<player_cup_position_car_info>(),
                             player_cup_class_rank_table_info(), Ghost(0), 0, 0, 0, kNoItems, nullptr);
@@ -561,9 +561,9 @@ TEST_F(RankedRaceTest, ACupRacesItsClassesLastCupAndAMissingClassKeepsTrackZero)
 TEST_F(RankedRaceTest, AnExpertCupIsACupRaceWithTheExpertRankTable) {
     m_Scene->AddObject("ExpertCups", {});
     ExpertCupManager* cups = OrvexEngine::GameObject::Find("ExpertCups").AddComponent<ExpertCupManager>();
-    auto cupClass = std::make_shared<game_expert_cup_class_info>();
+    auto cupClass = game_expert_cup_class_info::New();
     cupClass->SetExpertCupTable(3, TrackRecord<game_expert_cup_info>());
-    cups->State().m_CupClassInfo = std::make_shared<game_expert_cup_class_table_info>();
+    cups->State().m_CupClassInfo = game_expert_cup_class_table_info::New();
     cups->State().m_CupClassInfo->SetExpertClassTable(5, cupClass);
     Manager().InitializeExpertCup(kPlayerCar, 5, FourPlayers<player_expert_cup_position_car_info>(),
                                   player_expert_cup_class_rank_table_info(), Ghost(0), 0, 0, 0, kNoItems, nullptr);

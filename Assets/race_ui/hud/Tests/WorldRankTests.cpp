@@ -32,10 +32,10 @@ constexpr int32_t kPlayer = 77;
 // Ranks as given; the player's number on the rank of `own`, another player's on the rest.
 std::shared_ptr<player_world_rank_table_info> Table(int32_t playerRank, std::initializer_list<int32_t> ranks,
                                                     int32_t own) {
-    auto table = std::make_shared<player_world_rank_table_info>();
+    auto table = player_world_rank_table_info::New();
     table->SetPlayerRank(playerRank);
     for (int32_t rank : ranks) {
-        auto entry = std::make_shared<player_world_rank_info>();
+        auto entry = player_world_rank_info::New();
         entry->SetPropTable(prop::player_no_low, rank == own ? kPlayer : 1000 + rank);
         entry->SetPropTable(prop::world_rank, rank);
         entry->SetPropTable(prop::race_time, 60000 + rank);

@@ -33,7 +33,7 @@ std::vector<uint8_t> StraightGhost(int32_t samples) {
 }
 
 void GiveGhost(RaceData& race, std::vector<uint8_t> stream) {
-    race.ghostPlayTable = std::make_shared<brask::protocol::player_ghost_play_table_info>();
+    race.ghostPlayTable = brask::protocol::player_ghost_play_table_info::New();
     race.ghostPlayTable->SetGhostInfo(std::move(stream));
 }
 

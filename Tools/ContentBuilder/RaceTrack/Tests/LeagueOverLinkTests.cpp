@@ -90,7 +90,7 @@ protected:
         PlayerDataManager::get_instance()->game_league_progress = kInLeague.playerLeagueProgress;
         LeagueState& league = *LeagueManager::GetState();
         league.m_leagueProgress = kInLeague.leagueProgress;
-        league.m_leagueInfo = std::make_shared<game_league_info>();
+        league.m_leagueInfo = game_league_info::New();
         league.m_leagueInfo->SetPropTable(brask::prop::league_no, kInLeague.leagueNo);
         RaceData& race = scene.Race();
         race.raceNo = kLeagueRaceNo;

@@ -247,18 +247,18 @@ void AddCrew(RaceScene& scene, RaceCarData& car) {
     car.driverNo = kDriver;
     car.mechanicNo = kMechanic;
     DataStore& store = scene.AddDataManager().Store();
-    store.playerCrewTableInfo = std::make_shared<player_crew_table_info>();
-    store.gameCrewInfo = std::make_shared<game_crew_table_info>();
+    store.playerCrewTableInfo = player_crew_table_info::New();
+    store.gameCrewInfo = game_crew_table_info::New();
     const auto add = [&](int16_t crewNo, std::initializer_list<std::pair<int16_t, int32_t>> stats) {
-        auto member = std::make_shared<player_crew_info>();
+        auto member = player_crew_info::New();
         member->SetPropTable(prop::crew_lv, 1);
         store.playerCrewTableInfo->SetCrewTable(crewNo, member);
-        auto level = std::make_shared<game_crew_level_stat_info>();
+        auto level = game_crew_level_stat_info::New();
         for (const auto& [key, value] : stats)
             level->SetPropTable(key, value);
-        auto levels = std::make_shared<game_crew_level_stat_table_info>();
+        auto levels = game_crew_level_stat_table_info::New();
         levels->SetLevelStatTable(1, level);
-        auto info = std::make_shared<game_crew_info>();
+        auto info = game_crew_info::New();
         info->SetLevelStatTableInfo(levels);
         store.gameCrewInfo->SetCrewTable(crewNo, info);
     };

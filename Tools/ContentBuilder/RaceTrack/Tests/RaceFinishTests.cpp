@@ -354,7 +354,7 @@ TEST(RaceFinish, AnEndedLeagueReloadsTheLeagueAndEndsItsMode) {
 
 template <typename Record>
 std::shared_ptr<Record> WithProps(std::initializer_list<std::pair<int16_t, int32_t>> props) {
-    auto record = std::make_shared<Record>();
+    auto record = Record::New();
     for (const auto& [key, value] : props)
         record->SetPropTable(key, value);
     return record;
@@ -388,7 +388,7 @@ DataStore& SeedPlayer(int32_t level, int32_t exp, int32_t coin,
     store.playerLv(level);
     store.playerExp(exp);
     store.playerCoin(coin);
-    store.gamePlayerLevelInfo = std::make_shared<game_player_level_table_info>();
+    store.gamePlayerLevelInfo = game_player_level_table_info::New();
     for (const auto& [row, begins] : rows)
         store.gamePlayerLevelInfo->SetLevelTable(row, WithProps<game_player_level_info>({{312, begins}}));
     return store;
@@ -422,7 +422,7 @@ TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
     // No stored record of race 2: the answer is applied, the first clear shown all the same.
     auto cleared =
         MissionAnswer<gc_ls_player_stage_race_finish_ans>(12, 1200, 600, 130, {{504, 2}, {617, 4}});
-    cleared.SetStageCurTableInfo(std::make_shared<player_stage_current_table_info>());
+    cleared.SetStageCurTableInfo(player_stage_current_table_info::New());
     cleared.GetStageCurTableInfo()->SetStageCurrentTable(2, WithProps<player_stage_current_info>({{606, 1}}));
     hud->OnMissionRaceResult(cleared, 2);
     EXPECT_EQ(store.playerLv(), 12);
@@ -460,10 +460,10 @@ TEST_F(LeagueRaceTest, MissionAnswersSumTheirCardsAndTheSpecialMissionsTrophyFol
     ASSERT_TRUE(MissionPageOf(scene));
     GameUIHandler* hud = BaseGameLogic::gameUIHandler;
     DataStore& store = SeedPlayer(11, 1000, 500, {{11, 900}, {12, 1100}, {13, 1500}});
-    store.gameCardDictionary = std::make_shared<game_card_table_info>();
-    store.gameCardDictionary->SetCardTable(1010, std::make_shared<game_card_info>());
+    store.gameCardDictionary = game_card_table_info::New();
+    store.gameCardDictionary->SetCardTable(1010, game_card_info::New());
     const auto cards = [](std::initializer_list<int16_t> numbers) {
-        auto table = std::make_shared<player_card_table_info>();
+        auto table = player_card_table_info::New();
         for (int16_t number : numbers)
             table->SetCardTable(number, WithProps<player_card_info>({{302, number}}));
         return table;
@@ -483,9 +483,9 @@ TEST_F(LeagueRaceTest, MissionAnswersSumTheirCardsAndTheSpecialMissionsTrophyFol
     EXPECT_EQ(stage.m_stageRewardCardTableInfo, nullptr) << "no car card: no card reward";
 
     stage.m_selectedSpecialMissionNo = 7;
-    stage.m_specialMissionTable = std::make_shared<game_mission_table_info>();
+    stage.m_specialMissionTable = game_mission_table_info::New();
     stage.m_specialMissionTable->SetMissionTable(7, WithProps<game_mission_info>({{744, 3}}));
-    stage.m_specialMissionProgressTable = std::make_shared<player_mission_progress_table_info>();
+    stage.m_specialMissionProgressTable = player_mission_progress_table_info::New();
     stage.m_specialMissionProgressTable->SetProgressTable(7, WithProps<player_mission_progress_info>({{742, 1}}));
     struct Case {
         int32_t count;
@@ -1129,14 +1129,14 @@ std::shared_ptr<Record> RankedRecord(const Ranked& row) {
 }
 
 std::shared_ptr<player_cup_class_rank_table_info> CupRanking(std::initializer_list<Ranked> rows) {
-    auto table = std::make_shared<player_cup_class_rank_table_info>();
+    auto table = player_cup_class_rank_table_info::New();
     for (const Ranked& row : rows)
         table->SetRankTable(row.rank, RankedRecord<player_cup_class_rank_info>(row));
     return table;
 }
 
 std::shared_ptr<player_league_race_rank_table_info> LeagueRanking(std::initializer_list<Ranked> rows) {
-    auto table = std::make_shared<player_league_race_rank_table_info>();
+    auto table = player_league_race_rank_table_info::New();
     for (const Ranked& row : rows)
         table->SetLeagueRaceRankTable(row.rank, RankedRecord<player_league_race_rank_info>(row));
     return table;
@@ -1285,7 +1285,7 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
 
     // Code 4: Next hands the standings on. Unranked before, the player comes from the third of the
     // ranked rows; a row without points shows "-" and no movement.
-    auto standings = std::make_shared<player_league_rank_table_info>();
+    auto standings = player_league_rank_table_info::New();
     const Ranked rows[] = {{1, 77, 0, 1, u"Me"}, {2, 5, 0, 1, u"A"}, {3, 6, 0, 2, u"B"}, {4, 7, 0, 3, u"C"}};
     const int32_t points[] = {900, 800, 700, 0};
     for (size_t i = 0; i < std::size(rows); ++i) {
@@ -1336,7 +1336,7 @@ TEST_F(LeagueRaceTest, TheMissionPageShowsTheGradeAndLeadsOn) {
     GameManager::isPlayMission = false;
     StageState& stage = *StageManager::GetState();
     stage.m_raceNo = 2;
-    stage.m_player_stage_current_table = std::make_shared<player_stage_current_table_info>();
+    stage.m_player_stage_current_table = player_stage_current_table_info::New();
     stage.m_player_stage_current_table->SetStageCurrentTable(
         2, WithProps<player_stage_current_info>({{brask::prop::achieve_no, 1}}));
     const OrvexEngine::GameObject screen = hud->ResultScreen("Mission");

@@ -305,9 +305,9 @@ TEST(RaceTrack, AMissionRaceShowsItsSubjectLargeForThreeSecondsThenAtTheSide) {
     GameManager::isPlayMission = true;
     StageState& stage = *StageManager::GetState();
     stage.m_raceNo = 2;
-    auto conditions = std::make_shared<game_race_condition_table_info>();
+    auto conditions = game_race_condition_table_info::New();
     conditions->SetConditionTable(1, 3);
-    stage.m_raceConTable = std::make_shared<game_each_race_condition_table_info>();
+    stage.m_raceConTable = game_each_race_condition_table_info::New();
     stage.m_raceConTable->SetRaceConditionTable(2, conditions);
     auto race = TrackRace(RaceTrack::kCars, 1);
     race->raceMode = RaceMode::Normal;
@@ -514,10 +514,10 @@ TEST(RaceTrack, HitsOfAMarkerWithoutAPlaceOnTheLapAreIgnored) {
 // A league record of recorded race times, each under its own player number.
 std::shared_ptr<brask::protocol::player_league_race_rank_table_info> LeagueRanking(
     std::initializer_list<int32_t> raceTimes) {
-    auto table = std::make_shared<brask::protocol::player_league_race_rank_table_info>();
+    auto table = brask::protocol::player_league_race_rank_table_info::New();
     int16_t key = 0;
     for (int32_t raceTime : raceTimes) {
-        auto row = std::make_shared<brask::protocol::player_league_race_rank_info>();
+        auto row = brask::protocol::player_league_race_rank_info::New();
         row->SetPropTable(brask::prop::race_time, raceTime);
         row->SetPropTable(brask::prop::player_no_low, key + 100);
         table->SetLeagueRaceRankTable(key++, row);
@@ -599,7 +599,7 @@ using Properties = std::initializer_list<std::pair<int16_t, int32_t>>;
 
 template <typename Record>
 std::shared_ptr<Record> WithProperties(Properties properties) {
-    auto record = std::make_shared<Record>();
+    auto record = Record::New();
     for (const auto& [key, value] : properties)
         record->SetPropTable(key, value);
     return record;
@@ -623,30 +623,30 @@ struct CrewRace {
         DataStore& store = scene->AddDataManager().Store();
 
         auto car = WithProperties<game_car_info>({{prop::nitro_pow, 129}, {prop::nitro_charge, 3}});
-        auto carLevels = std::make_shared<game_car_level_stat_table_info>();
+        auto carLevels = game_car_level_stat_table_info::New();
         carLevels->SetLevelStatTable(3, WithProperties<game_car_level_stat_info>({{prop::speed3, 1200},
                                                                                {prop::accel1, 7},
                                                                                {prop::accel2, 8},
                                                                                {prop::accel3, 9},
                                                                                {prop::nitro, 3}}));
         car->SetLevelStatTableInfo(carLevels);
-        store.carTableDic = std::make_shared<game_car_table_info>();
+        store.carTableDic = game_car_table_info::New();
         store.carTableDic->SetCarTable(kCar, car);
         store.carCommonInfo = WithProperties<game_car_common_info>({{prop::nitro_speed, 55}});
 
         store.playerCrewSetInfo = WithProperties<player_crew_set_info>(crewSet);
-        store.playerCrewTableInfo = std::make_shared<player_crew_table_info>();
+        store.playerCrewTableInfo = player_crew_table_info::New();
         store.playerCrewTableInfo->SetCrewTable(kDriver, WithProperties<player_crew_info>({{prop::crew_lv, 4}}));
         store.playerCrewTableInfo->SetCrewTable(kMechanic, WithProperties<player_crew_info>({{prop::crew_lv, 2}}));
 
         const auto member = [](int16_t level, Properties stats) {
-            auto info = std::make_shared<game_crew_info>();
-            auto levels = std::make_shared<game_crew_level_stat_table_info>();
+            auto info = game_crew_info::New();
+            auto levels = game_crew_level_stat_table_info::New();
             levels->SetLevelStatTable(level, WithProperties<game_crew_level_stat_info>(stats));
             info->SetLevelStatTableInfo(levels);
             return info;
         };
-        store.gameCrewInfo = std::make_shared<game_crew_table_info>();
+        store.gameCrewInfo = game_crew_table_info::New();
         for (int16_t crewNo : tabled) {
             if (crewNo == kDriver)
                 store.gameCrewInfo->SetCrewTable(kDriver, member(4, {{prop::speed3, 1000},

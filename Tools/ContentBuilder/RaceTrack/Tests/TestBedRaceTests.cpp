@@ -61,7 +61,7 @@ TEST(TestBedRace, ARaceFileFromTheTestServerStartsTheRaceSceneWithItsCarsLapsWea
     track.AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
     track.AddSceneObject("Loading", kStartupAssemblyName, "LoadingScreenController");
     auto* testBed = ScriptOn<TestBed>(track.AddSceneObject("TestBed", kStartupAssemblyName, "TestBed"));
-    scene.AddDataManager().Store().gameConstTable = std::make_shared<brask::protocol::gc_ls_game_const_table_ans>();
+    scene.AddDataManager().Store().gameConstTable = brask::protocol::gc_ls_game_const_table_ans::New();
     scene.RunFrame();
 
     // The buttons are laid out over the screen, which the GUI clips its events to.
