@@ -703,9 +703,10 @@ struct Decoded {
     std::vector<int64_t> values;
 };
 
-template <class Req, class Ans>
-std::function<void(Decoded&)> PairOf(std::function<void(Req&)> fill,
-                                     std::function<std::vector<int64_t>(const Ans&)> read) {
+// The callables stay as they are given: a std::function of each would be a type of its own for every
+// pair.
+template <class Req, class Ans, class FillRequest, class ReadAnswer>
+std::function<void(Decoded&)> PairOf(FillRequest fill, ReadAnswer read) {
     return [fill, read](Decoded& decoded) {
         NetSender<Req, Ans> pair;
         fill(*pair.GetReq());
