@@ -241,11 +241,10 @@ RaceScene::~RaceScene() {
                                           Orvex::AsScripting(ghost.ToManagedObject()), Orvex::GameObject::kClassID)),
                                       true);
     m_Track.reset();
-    if (m_Data) {
-        CrewDataManager::ReleaseInstance();
-        GarageDataManager::ReleaseInstance();
-    }
-    // The managers the race's result request reads of its mode, made on first access.
+    // The managers made on first access: the data managers, which hold the store they found (none
+    // in a race without one), and those the race's result request reads of its mode.
+    CrewDataManager::ReleaseInstance();
+    GarageDataManager::ReleaseInstance();
     LeagueManager::ReleaseInstance();
     PlayerDataManager::ReleaseInstance();
     StageManager::ReleaseInstance();
@@ -300,7 +299,6 @@ GameSettings& RaceScene::AddGameSettings() {
 }
 
 DataManager& RaceScene::AddDataManager() {
-    m_Data = true;
     return *ScriptOf<DataManager>(m_Track->AddSceneObject("DataManager", kDataAssemblyName, "DataManager"));
 }
 

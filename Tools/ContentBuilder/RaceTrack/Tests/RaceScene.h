@@ -119,7 +119,6 @@ private:
     Orvex::FrameManagers m_Frame;
     std::unique_ptr<RaceTrack> m_Track;
     bool m_Built = false;
-    bool m_Data = false;
     std::vector<float> m_Paces;
     std::vector<float> m_Angles;
     std::vector<Orvex::GameObject*> m_Cars;
