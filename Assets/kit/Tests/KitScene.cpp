@@ -6,6 +6,7 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/WorldPlaying.h"
@@ -18,6 +19,8 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 // A coroutine record goes when the collector finalizes its handle, and the collector scans stacks
 // conservatively: a stale word can keep one handle of the last frames alive past the scene's
@@ -56,6 +59,17 @@ KitScene::KitScene(const char* assemblyName, const char* classNamespace,
 
 KitScene::~KitScene() {
     for (int32_t id : m_Objects) {
+        if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(id))
+            Orvex::DestroyObjectHighLevel(object, true);
+    }
+    // The objects a test made itself go too, managers kept across loads among them, so that none
+    // holds a manager's slot in the next test of the process.
+    Orvex::DynamicArray<Orvex::Object*> left;
+    Orvex::Object::FindAllObjectsOfType(Orvex::GameObject::kClassID, &left, false);
+    std::vector<int32_t> leftIds;
+    for (Orvex::Object* object : left)
+        leftIds.push_back(object->GetInstanceID());
+    for (int32_t id : leftIds) {
         if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(id))
             Orvex::DestroyObjectHighLevel(object, true);
     }

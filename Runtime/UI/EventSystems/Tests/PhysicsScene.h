@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +25,12 @@ public:
         Orvex::InitializePhysics();
         Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, m_Physics.get());
     }
+    // The boxes a kit scene has not destroyed already.
     ~PhysicsScene() {
-        for (Orvex::GameObject* box : m_Boxes)
-            Orvex::DestroyObjectHighLevel(box, true);
+        for (int32_t id : m_Boxes) {
+            if (Orvex::GameObject* box = Orvex::PPtr<Orvex::GameObject>::Resolve(id))
+                Orvex::DestroyObjectHighLevel(box, true);
+        }
         Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, nullptr);
         m_Physics.reset();
         Orvex::CleanupPhysics();
@@ -39,7 +43,7 @@ public:
     void Box(const char* name, float z, int32_t layer = 0) {
         const char* const components[] = {"Transform", nullptr};
         Orvex::GameObject* box = Orvex::CreateGameObjectWithComponents(name, components);
-        m_Boxes.push_back(box);
+        m_Boxes.push_back(box->GetInstanceID());
         const GameObject object = GameObject::FromManagedReference(
             reinterpret_cast<Orvex::ManagedObject*>(Orvex::GetOrCreateScriptingObject(box)));
         object.transform().position({0.0F, 0.0F, z});
@@ -50,7 +54,7 @@ public:
 
 private:
     std::unique_ptr<Orvex::PhysicsManager> m_Physics;
-    std::vector<Orvex::GameObject*> m_Boxes;
+    std::vector<int32_t> m_Boxes;
 };
 
 } // namespace OrvexEngine::EventSystems
