@@ -60,11 +60,11 @@ protected:
 
 TEST_F(MVAuthInvitationsTest, AnSmsInvitationHoldsTheComposerAndRefusesASecondOperation) {
     HubOutcome empty;
-    const size_t sent = m_Api->GetRequests().size();
     m_Auth->inviteBySmsWithPhoneNumber(std::string("01023456789"), std::string(""),
                                        [&empty](const auto& code, MirvenError::Ptr e) { empty.Set(Json(code.value_or("")), e); });
     EXPECT_EQ(empty.Code(), 902);
-    EXPECT_EQ(m_Api->GetRequests().size(), sent);
+    // No link is asked; the sign-in's own late requests may still arrive, so others are not counted.
+    EXPECT_TRUE(Targets(kLinkPath).empty());
 
     HubOutcome invited;
     m_Auth->inviteBySmsWithPhoneNumber(std::string("01023456789"), std::string("Join"),
