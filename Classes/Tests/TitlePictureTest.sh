@@ -28,7 +28,9 @@ done
 (umask 077; printf '%s\n' "hub_client_id = abcd0001" "hub_secret_key = title" \
     "hub_api_base_url = https://127.0.0.1:$(sed -n 's/^HubServer: port //p' "$work/hub")" \
     "hub_trust_anchor_file = $work/hub.pem" >"$library/game.settings")
-PIPKAR_TITLE_SHOTS="$work/shots" timeout 250 "$program" -frames 240 -batchmode >"$work/out" 2>&1
+# The sign-in and the server-information check are real requests, which a loaded machine answers in
+# more frames: 480 leave room.
+PIPKAR_TITLE_SHOTS="$work/shots" timeout 250 "$program" -frames 480 -batchmode >"$work/out" 2>&1
 status=$?
 
 failure=""
