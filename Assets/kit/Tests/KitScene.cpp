@@ -58,18 +58,15 @@ KitScene::KitScene(const char* assemblyName, const char* classNamespace,
 }
 
 KitScene::~KitScene() {
-    for (int32_t id : m_Objects) {
-        if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(id))
-            Orvex::DestroyObjectHighLevel(object, true);
-    }
-    // The objects a test made itself go too, managers kept across loads among them, so that none
-    // holds a manager's slot in the next test of the process.
-    Orvex::DynamicArray<Orvex::Object*> left;
-    Orvex::Object::FindAllObjectsOfType(Orvex::GameObject::kClassID, &left, false);
-    std::vector<int32_t> leftIds;
-    for (Orvex::Object* object : left)
-        leftIds.push_back(object->GetInstanceID());
-    for (int32_t id : leftIds) {
+    // Every object goes, those a test made itself too (managers kept across loads among them), so
+    // that none holds a manager's slot in the next test of the process. By id, as destroying a
+    // parent destroys its children.
+    Orvex::DynamicArray<Orvex::Object*> objects;
+    Orvex::Object::FindAllObjectsOfType(Orvex::GameObject::kClassID, &objects, false);
+    std::vector<int32_t> ids;
+    for (Orvex::Object* object : objects)
+        ids.push_back(object->GetInstanceID());
+    for (int32_t id : ids) {
         if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(id))
             Orvex::DestroyObjectHighLevel(object, true);
     }
@@ -91,7 +88,6 @@ Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name, std::initial
     Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags(name, false, 0, engineComponents);
     Orvex::ScriptBehaviourLayout* first = AddScripts(*object, classNames, classNamespace, assemblyName);
     object->Activate();
-    m_Objects.push_back(object->GetInstanceID());
     return first;
 }
 

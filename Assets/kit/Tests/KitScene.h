@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <vector>
 
 namespace Orvex {
 class ManagedImage;
@@ -61,7 +60,6 @@ private:
     Orvex::ScriptAssemblyManager m_Manager;
     Orvex::FrameManagers m_Frame;
     // By instance id: a test may destroy one of them.
-    std::vector<int32_t> m_Objects;
 };
 
 } // namespace Game
