@@ -174,6 +174,19 @@ orvex_add_test_shards(PROGRAM [==[$<TARGET_FILE:${name}>]==] NAME [==[${name}]==
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
+# orvex_add_test_support(<name> SOURCES ... LINKS ...)
+# Support sources that several test and benchmark programs share, compiled once into a library. Its
+# sources stay an object each, so that a program takes only those it uses.
+function(orvex_add_test_support name)
+    if(NOT (ORVEX_BUILD_TESTS OR ORVEX_BUILD_BENCHMARKS))
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()
+
 # orvex_add_benchmark(<name> SOURCES ... LINKS ...)
 # CTest does not time a benchmark but runs each of its cases once (label "benchmark"), so that a
 # benchmark that faults is found in the sanitized build.

@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kInitial = "Initial";
 // Often enough to see every call of a frame in that frame.
-constexpr float kWatchSeconds = 0.001f;
+constexpr float kRaceWatchSeconds = 0.001f;
 
 // Clicks the first button of the test bed's screen once it shows: a press and a release through the
 // GUI manager, as the player loop hands a touch's events to the OnGUI scripts.
@@ -89,8 +89,8 @@ public:
         GameManager::isAutoDrive = true;
         // The watch lives on the test bed's object, which the scene changes keep.
         Orvex::GetDelayedCallManager()->CallDelayed(
-            &WatchTheRace, Orvex::PPtr<Orvex::Object>(testBed->Script().gameObject().GetInstanceID()), kWatchSeconds,
-            nullptr, kWatchSeconds, nullptr, Orvex::DelayedCallManager::kRunAfterUpdate);
+            &WatchTheRace, Orvex::PPtr<Orvex::Object>(testBed->Script().gameObject().GetInstanceID()), kRaceWatchSeconds,
+            nullptr, kRaceWatchSeconds, nullptr, Orvex::DelayedCallManager::kRunAfterUpdate);
         game->SetHubState(GameManagerState::GoTestBed);
         game->OnTouchYes();
     }

@@ -10,6 +10,7 @@
 #include "OrvexEngine/Api/Quaternion.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"

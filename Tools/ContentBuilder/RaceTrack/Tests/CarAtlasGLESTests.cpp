@@ -3,6 +3,7 @@
 // skin where its coordinates point, a skin two cars share is packed once, the models keep their
 // coordinates, and the ghost draws the whole of its own skin.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
 #include "Assets/data/DataManager.h"

@@ -1,6 +1,7 @@
 // The cars' companions on the track: the body's roll and rock, the impact classes and the effects
 // they fire, and which head lights a race keeps.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
 #include "Assets/data/RaceData.h"

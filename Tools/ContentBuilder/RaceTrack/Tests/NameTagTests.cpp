@@ -14,6 +14,7 @@
 #include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
 #include <gtest/gtest.h>
 
