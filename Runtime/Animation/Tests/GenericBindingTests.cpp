@@ -248,7 +248,7 @@ protected:
     GameObject* m_Child = nullptr;
 };
 
-float FloatAt(const std::vector<uint8_t>& bytes, size_t offset) {
+float StoredFloatAt(const std::vector<uint8_t>& bytes, size_t offset) {
     float value;
     std::memcpy(&value, bytes.data() + offset, sizeof value);
     return value;
@@ -264,7 +264,7 @@ TEST_F(ScriptFieldBinding, FieldsFollowTheScriptsCurrentInstance) {
     ASSERT_EQ(BindGenericFloat(cache, ScriptBinding(7, "lit"), Child(), lit), kBoolValueTypeCode);
     EXPECT_EQ(speed.targetObject, &script);
     EXPECT_TRUE(WriteGenericFloat(speed, 2.5f));
-    EXPECT_EQ(FloatAt(*first, 0), 2.5f);
+    EXPECT_EQ(StoredFloatAt(*first, 0), 2.5f);
 
     // The instance is replaced and the old one freed: the bindings reach the new one.
     auto second = std::make_unique<std::vector<uint8_t>>(16, 0);
