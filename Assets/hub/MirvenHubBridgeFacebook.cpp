@@ -20,7 +20,7 @@ namespace {
 using Json = MirvenHubBridge::Json;
 using Orvex::FacebookGraph;
 using Orvex::FacebookSession;
-using State = FacebookSession::State;
+using FBState = FacebookSession::State;
 
 constexpr const char* kRewardFlagKey = "reward_completion_preference_constant";
 constexpr const char* kFriendsCacheKey = "social_friends_cache";
@@ -68,14 +68,14 @@ void MirvenHubBridge::fbCreateNewSession() {
 
 // The client's failed or interrupted opening leaves a fresh, empty session in place.
 void MirvenHubBridge::SignInToFacebook(bool reportLogin) {
-    FacebookSession::OpenActiveSession(ReadPermissions(), true, [reportLogin](FacebookSession& session, State state) {
+    FacebookSession::OpenActiveSession(ReadPermissions(), true, [reportLogin](FacebookSession& session, FBState state) {
         if (reportLogin)
             Mirven::MirvenLog::log("facebook login status:%d", static_cast<int>(state));
-        if (state == State::CreatedOpening || state == State::ClosedLoginFailed) {
+        if (state == FBState::CreatedOpening || state == FBState::ClosedLoginFailed) {
             ClearActiveSession();
             fbCreateNewSession();
-        } else if (reportLogin && (state == State::Closed || state == State::Open)) {
-            Mirven::MirvenLog::log(state == State::Open ? "FBSessionStateOpen" : "FBSessionStateClosed");
+        } else if (reportLogin && (state == FBState::Closed || state == FBState::Open)) {
+            Mirven::MirvenLog::log(state == FBState::Open ? "FBFBStateOpen" : "FBFBStateClosed");
         }
         const bool opened = session.IsOpen();
         const std::string token = session.AccessToken();

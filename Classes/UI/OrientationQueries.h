@@ -11,6 +11,9 @@ struct OrvexResolution {
     int32_t height = 0;
 };
 
+// The requested orientation that asks for auto-rotation.
+constexpr int32_t kAutoRotation = 5;
+
 // 1 to 5; 0 before any request.
 int32_t OrvexRequestedOrientation();
 // Bits 1, 2, 4 and 8 as the screen manager allows them for auto-rotation.

@@ -28,8 +28,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr int32_t kAutoRotation = 5;
-constexpr uint32_t kFlexibleSize = View::FlexibleWidth | View::FlexibleHeight;
 constexpr int kNoLoadingIndicator = -1;
 
 View* InitControllerOrvexView() {
@@ -80,7 +78,7 @@ OrvexView* OrvexAppController::InitOrvexView() {
     if (!m_OrvexView)
         return nullptr;
     m_OrvexView->SetContentScaleFactor(Screen::GetMainScreen().GetEffectiveScale());
-    m_OrvexView->SetAutoresizingMask(kFlexibleSize);
+    m_OrvexView->SetAutoresizingMask(View::FlexibleSize);
     return m_OrvexView.get();
 }
 
@@ -102,7 +100,7 @@ void OrvexAppController::CreateViewHierarchy() {
         AssertionHandler::HandleFailure("createViewHierarchyImpl must assign _rootController");
 
     m_RootView->SetContentScaleFactor(Screen::GetMainScreen().GetEffectiveScale());
-    m_RootView->SetAutoresizingMask(kFlexibleSize);
+    m_RootView->SetAutoresizingMask(View::FlexibleSize);
     m_RootController->SetWantsFullScreenLayout(true);
     m_RootController->SetView(m_RootView);
     if (auto* base = dynamic_cast<OrvexViewControllerBase*>(m_RootController.get()))

@@ -21,8 +21,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr uint32_t kFlexibleSize = View::FlexibleWidth | View::FlexibleHeight;
-
 // The presented splash; main thread only.
 struct SplashState {
     std::optional<SplashLayout> layout;
@@ -137,7 +135,7 @@ void SplashScreenController::Create(Window& window) {
     SplashScreen& splash = *s_Splash.splash;
     splash.SetContentScaleFactor(screen.GetScale());
     if (layout.IsLargeLayout()) {
-        splash.SetAutoresizingMask(kFlexibleSize);
+        splash.SetAutoresizingMask(View::FlexibleSize);
         splash.SetAutoresizesSubviews(true);
     }
 

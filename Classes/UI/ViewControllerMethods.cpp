@@ -12,7 +12,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr int32_t kAutoRotation = 5;
 constexpr int64_t kPortraitMask = 2;
 
 // Orientations 1 to 4; the allowed bit of n is 1 << (n - 1), its interface mask 1 << n.

@@ -24,7 +24,7 @@ std::string& GetFolder() {
     return *folder;
 }
 
-bool IsRegularFile(const std::string& path) {
+bool ImageFileExists(const std::string& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
@@ -163,7 +163,7 @@ Image::Image(uint32_t pixelWidth, uint32_t pixelHeight, float scale, std::vector
       m_Pixels(std::move(rgba)) {}
 
 std::shared_ptr<Image> Image::FromFile(const std::string& path) {
-    if (!IsRegularFile(path)) {
+    if (!ImageFileExists(path)) {
         ReportError(0, Format("No picture at %s", path.c_str()).c_str());
         return nullptr;
     }
@@ -180,7 +180,7 @@ std::shared_ptr<Image> Image::Named(const std::string& name) {
         return nullptr;
     const std::string base = GetFolder() + "/" + name;
     for (const std::string& path : {base, base + ".png", base + "@2x.png"}) {
-        if (IsRegularFile(path))
+        if (ImageFileExists(path))
             return FromFile(path);
     }
     return nullptr;

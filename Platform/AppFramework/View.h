@@ -28,6 +28,7 @@ public:
         FlexibleTopMargin = 8,
         FlexibleHeight = 16,
         FlexibleBottomMargin = 32,
+        FlexibleSize = FlexibleWidth | FlexibleHeight,
     };
     static constexpr uint64_t AccessibilityTraitAllowsDirectInteraction = 1ull << 13;
 

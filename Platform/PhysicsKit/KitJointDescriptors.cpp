@@ -8,7 +8,7 @@ namespace Orvex::Kit {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kJointPi = 3.14159265358979f;
 
 float Dot(const Vec3& a, const Vec3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -62,9 +62,9 @@ bool IsDistanceValid(const DistanceJointDesc& desc) {
 bool IsSwingValid(int32_t motion, const JointSoftLimitDesc& limit, int32_t otherMotion) {
     if (motion != kMotionLimited)
         return true;
-    if (limit.value < 0 || limit.value > kPi)
+    if (limit.value < 0 || limit.value > kJointPi)
         return false;
-    return !(otherMotion == kMotionFree && limit.value > kPi / 2);
+    return !(otherMotion == kMotionFree && limit.value > kJointPi / 2);
 }
 
 bool IsD6Valid(const D6JointDesc& desc) {
@@ -76,7 +76,7 @@ bool IsD6Valid(const D6JointDesc& desc) {
         !IsSwingValid(desc.swing2Motion, desc.swing2Limit, desc.swing1Motion))
         return false;
     if (desc.twistMotion == kMotionLimited &&
-        (desc.twistLimit.low.value < -kPi || desc.twistLimit.high.value > kPi ||
+        (desc.twistLimit.low.value < -kJointPi || desc.twistLimit.high.value > kJointPi ||
          desc.twistLimit.low.value > desc.twistLimit.high.value))
         return false;
     return !((desc.flags & kD6GearEnabled) != 0 && desc.twistMotion == kMotionLocked);

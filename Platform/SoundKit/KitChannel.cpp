@@ -19,8 +19,6 @@ namespace Orvex::SoundKit {
 
 namespace {
 
-constexpr Mode kLoopBits = kModeLoopOff | kModeLoopNormal | kModeLoopBidi;
-constexpr Mode kDimensionBits = kMode2D | kMode3D;
 // AL refuses a pitch of zero; this is far below anything audible.
 constexpr float kMinimumPitch = 1.0f / 4096.0f;
 constexpr float kMaximumPitch = 255.0f;
@@ -107,10 +105,10 @@ Result Channel::getFrequency(float* frequency) {
 
 Result Channel::setMode(Mode mode) {
     ORVEX_KIT_LOCKED_CHANNEL;
-    if (mode & kLoopBits)
-        m_Mode = (m_Mode & ~kLoopBits) | (mode & kLoopBits);
-    if (mode & kDimensionBits)
-        m_Mode = (m_Mode & ~kDimensionBits) | (mode & kDimensionBits);
+    if (mode & kModeLoopBits)
+        m_Mode = (m_Mode & ~kModeLoopBits) | (mode & kModeLoopBits);
+    if (mode & kModeDimensionBits)
+        m_Mode = (m_Mode & ~kModeDimensionBits) | (mode & kModeDimensionBits);
     return kOk;
 }
 

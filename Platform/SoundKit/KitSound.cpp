@@ -13,9 +13,6 @@ namespace Orvex::SoundKit {
 
 namespace {
 
-constexpr Mode kLoopBits = kModeLoopOff | kModeLoopNormal | kModeLoopBidi;
-constexpr Mode kDimensionBits = kMode2D | kMode3D;
-
 ALenum FloatFormat(int32_t channels) {
     return channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
 }
@@ -75,10 +72,10 @@ Result Sound::getMode(Mode* mode) {
 
 Result Sound::setMode(Mode mode) {
     std::lock_guard lock(m_System.GetLock());
-    if (mode & kLoopBits)
-        m_Mode = (m_Mode & ~kLoopBits) | (mode & kLoopBits);
-    if (mode & kDimensionBits)
-        m_Mode = (m_Mode & ~kDimensionBits) | (mode & kDimensionBits);
+    if (mode & kModeLoopBits)
+        m_Mode = (m_Mode & ~kModeLoopBits) | (mode & kModeLoopBits);
+    if (mode & kModeDimensionBits)
+        m_Mode = (m_Mode & ~kModeDimensionBits) | (mode & kModeDimensionBits);
     return kOk;
 }
 

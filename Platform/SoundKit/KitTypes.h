@@ -52,6 +52,9 @@ enum : Mode {
     kMode3DCustomRolloff = 0x4000000,
     kModeOpenMemoryPoint = 0x10000000,
 };
+// The loop modes and the dimension modes, each a group of which a sound or channel takes one.
+constexpr Mode kModeLoopBits = kModeLoopOff | kModeLoopNormal | kModeLoopBidi;
+constexpr Mode kModeDimensionBits = kMode2D | kMode3D;
 
 using SoundType = int32_t;
 enum : SoundType {

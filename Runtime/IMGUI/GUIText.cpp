@@ -35,7 +35,7 @@ constexpr uint32_t kPixelOffsetMetaFlags = 0x200000;
 
 // The default font's, once found; "Couldn't load default font!" is a plain log line.
 constexpr uint32_t kDefaultFontLogMode = 4;
-int32_t g_DefaultFont = 0;
+int32_t g_GUITextDefaultFont = 0;
 
 float RoundPixel(float value) {
     return std::floor(value + 0.5f);
@@ -95,7 +95,7 @@ void GUIText::Reset() {
 }
 
 void GUIText::CleanupClass() {
-    g_DefaultFont = 0;
+    g_GUITextDefaultFont = 0;
 }
 
 void GUIText::GetFontAndMaterial(Font*& font, Material*& material) {
@@ -105,7 +105,7 @@ void GUIText::GetFontAndMaterial(Font*& font, Material*& material) {
         material = PPtr<Material>::Resolve(font->m_DefaultMaterial.GetInstanceID());
     if (font != nullptr && material != nullptr)
         return;
-    Font* defaultFont = PPtr<Font>::Resolve(g_DefaultFont);
+    Font* defaultFont = PPtr<Font>::Resolve(g_GUITextDefaultFont);
     if (defaultFont == nullptr) {
         defaultFont = Font::GetDefaultFont();
         if (defaultFont == nullptr) {
@@ -114,7 +114,7 @@ void GUIText::GetFontAndMaterial(Font*& font, Material*& material) {
             material = nullptr;
             return;
         }
-        g_DefaultFont = defaultFont->GetInstanceID();
+        g_GUITextDefaultFont = defaultFont->GetInstanceID();
         if (PPtr<Material>::Resolve(defaultFont->m_DefaultMaterial.GetInstanceID()) == nullptr) {
             ReportLogMessage("Couldn't load default font material!", 0, "", 0, kDefaultFontLogMode,
                              GetInstanceID(), 0);

@@ -33,9 +33,7 @@ namespace Orvex {
 
 namespace {
 
-constexpr uint32_t kWarningMode = 512;
 constexpr int32_t kRendererClassID = 25;
-constexpr int32_t kLightmapSettingsClassID = 157;
 constexpr int32_t kComponentQueue = 4;
 constexpr int32_t kPhysicsResetAwakeMode = 0;
 constexpr const char* kFirstSceneFile = "mainData";
@@ -81,7 +79,7 @@ void ReportDifferentLightmapsMode(int32_t currentMode, int32_t loadedMode) {
                     "Current: ") +
         LightmapsModeName(currentMode) + ". Loaded: " + LightmapsModeName(loadedMode) +
         ". Will use: " + LightmapsModeName(currentMode) + ".";
-    ReportLogMessage(message.c_str(), 0, "", 0, kWarningMode, 0, 0);
+    ReportLogMessage(message.c_str(), 0, "", 0, kLogWarning, 0, 0);
 }
 
 Object* FindQueuedLightmapSettings(AwakeFromLoadQueue& awakeQueue) {

@@ -5,6 +5,9 @@
 
 namespace Orvex {
 
+// The lightmap settings' class, which every level brings and an additive level's load keeps.
+constexpr int32_t kLightmapSettingsClassID = 157;
+
 class AwakeFromLoadQueue;
 class Object;
 template <typename T>

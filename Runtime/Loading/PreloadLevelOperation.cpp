@@ -3,6 +3,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Loading/AssetBundleRecord.h"
+#include "Runtime/Loading/LevelActivation.h"
 #include "Runtime/Loading/PreloadManager.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/Object.h"
@@ -18,7 +19,6 @@ namespace Orvex {
 namespace {
 
 constexpr int32_t kPreloadDataPathID = 1;
-constexpr int32_t kLightmapSettingsClassID = 157;
 constexpr float kLevelLoadedProgress = 0.9f;
 
 PreloadLevelOperation::LevelActivationFunction g_LevelActivation = nullptr;

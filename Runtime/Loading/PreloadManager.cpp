@@ -18,7 +18,6 @@ constexpr int kThreadProcessor = 1;
 constexpr double kIdleSleepSeconds = 0.02;
 constexpr double kLoadingLockRetrySeconds = 0.004;
 constexpr double kStopRetrySeconds = 0.01;
-constexpr uint32_t kWarningMode = 512;
 
 // Any thread may queue work, and so create the manager.
 std::atomic<PreloadManager*> g_PreloadManager{nullptr};
@@ -27,7 +26,7 @@ Mutex g_CreationLock;
 void ReportHeldActivationForced() {
     ReportLogMessage("An operation whose activation is not allowed was finished, because every "
                      "operation had to complete",
-                     0, "", 0, kWarningMode, 0, 0);
+                     0, "", 0, kLogWarning, 0, 0);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ int32_t HasName(void* userData, void* name) {
     return std::strcmp(static_cast<const char*>(userData), static_cast<const char*>(name)) == 0 ? 1 : 0;
 }
 
-char* CopyName(const char* name) {
+char* CopyMethodName(const char* name) {
     const size_t size = std::strlen(name) + 1;
     auto* copy = static_cast<char*>(ORVEX_MALLOC(kMemScriptManager, size));
     std::memcpy(copy, name, size);
@@ -42,7 +42,7 @@ void InvokeDelayedByName(ScriptBehaviour& script, const char* methodName, float 
     DelayedCallManager* calls = GetDelayedCallManager();
     if (calls == nullptr)
         return;
-    calls->CallDelayed(&InvokeByName, PPtr<Object>(script.GetInstanceID()), delay, CopyName(methodName),
+    calls->CallDelayed(&InvokeByName, PPtr<Object>(script.GetInstanceID()), delay, CopyMethodName(methodName),
                        repeatRate, &ReleaseName, kInvokeModeMask);
 }
 

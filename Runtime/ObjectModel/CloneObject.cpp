@@ -24,7 +24,6 @@ namespace {
 
 constexpr size_t kReservedPairs = 64;
 constexpr int32_t kScriptComponentClassID = 114;
-constexpr int32_t kRectTransformClassID = 224;
 constexpr int32_t kAwakeFromCreation = 4;
 
 
@@ -217,7 +216,7 @@ Object* CloneObjectAt(Object& object, const Vector3f& position, const Quaternion
         return nullptr;
     NameClone(*copy);
     if (Transform* transform = RootTransformOf(*copy)) {
-        if (transform->GetClassID() == kRectTransformClassID)
+        if (transform->GetClassID() == Object::kRectTransformClassID)
             transform->OnLoaded(0);
         transform->SetPosition(position);
         transform->SetRotation(rotation);

@@ -22,7 +22,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr int32_t kRectTransformClassID = 224;
 // Hide flags of a component left with the other game object that really owns it.
 constexpr uint32_t kForeignComponentHideFlags = 13;
 constexpr int32_t kReentryLine = 1;
@@ -30,7 +29,7 @@ constexpr int32_t kLayerRangeLine = 2;
 constexpr int32_t kRepairLine = 3;
 
 bool IsTransformClass(int32_t classID) {
-    return classID == Transform::kClassID || classID == kRectTransformClassID;
+    return classID == Transform::kClassID || classID == Object::kRectTransformClassID;
 }
 
 GameObject* ParentGameObject(const Transform& transform) {
@@ -196,7 +195,7 @@ size_t GameObject::MergeTransforms(size_t survivor, size_t index, bool& mergedDi
     Transform* kept = static_cast<Transform*>(GetComponentAt(survivor));
     Transform* later = static_cast<Transform*>(GetComponentAt(index));
     const bool sameKind = kept->GetClassID() == later->GetClassID();
-    if (sameKind || mergedDifferentKinds || (kept->GetClassID() == kRectTransformClassID && !preferLater)) {
+    if (sameKind || mergedDifferentKinds || (kept->GetClassID() == Object::kRectTransformClassID && !preferLater)) {
         MergeTransformInto(*later, *kept, !sameKind && !mergedDifferentKinds);
         mergedDifferentKinds = mergedDifferentKinds || !sameKind;
         DetachComponentAt(index);

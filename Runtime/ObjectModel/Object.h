@@ -60,6 +60,8 @@ public:
     // The scripts' component class; it lives above the object model, which still treats it apart
     // when querying, loading and adding components.
     static constexpr int32_t kScriptBehaviourClassID = 114;
+    // The canvas's transform class, above the object model too, which treats it as a transform.
+    static constexpr int32_t kRectTransformClassID = 224;
 
     Object(MemLabelId label, ObjectCreationMode mode);
     Object(const Object&) = delete;

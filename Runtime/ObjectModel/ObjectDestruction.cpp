@@ -16,7 +16,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr int32_t kRectTransformClassID = 224;
 constexpr int32_t kAssetBundleClassID = 142;
 // Component deactivation when it leaves an active game object; a whole hierarchy being destroyed.
 constexpr int32_t kComponentDeactivateMode = 2;
@@ -114,7 +113,7 @@ bool RefuseComponent(Component& component, GameObject& gameObject, bool forced) 
         Refuse(error.c_str(), &component);
         return true;
     }
-    if (component.GetClassIDFromFlags() == kRectTransformClassID) {
+    if (component.GetClassIDFromFlags() == Object::kRectTransformClassID) {
         const std::string message =
             Format("Can't destroy RectTransform component of '%s'. If you want to destroy the game object, "
                    "please call 'Destroy' on the game object instead. Destroying the RectTransform component "

@@ -12,17 +12,16 @@ namespace Orvex {
 
 namespace {
 
-constexpr uint32_t kNotEditableMetaFlags = 0x800;
 constexpr uint8_t kLoadedFromFileBit = 1;
 
 } // namespace
 
 template <class TransferFunction>
 void LineParameters::Transfer(TransferFunction& transfer) {
-    transfer.Transfer(startWidth, "startWidth", kNotEditableMetaFlags);
-    transfer.Transfer(endWidth, "endWidth", kNotEditableMetaFlags);
-    transfer.Transfer(startColor, "m_StartColor", kNotEditableMetaFlags);
-    transfer.Transfer(endColor, "m_EndColor", kNotEditableMetaFlags);
+    transfer.Transfer(startWidth, "startWidth", kMetaNotEditableByHand);
+    transfer.Transfer(endWidth, "endWidth", kMetaNotEditableByHand);
+    transfer.Transfer(startColor, "m_StartColor", kMetaNotEditableByHand);
+    transfer.Transfer(endColor, "m_EndColor", kMetaNotEditableByHand);
 }
 
 LineRenderer::LineRenderer(MemLabelId label, ObjectCreationMode mode) : Renderer(label, mode, kRendererLine) {}
@@ -100,8 +99,8 @@ void LineRenderer::Render(int32_t, const VertexChannelBindings& channels) {
 template <class TransferFunction>
 void LineRenderer::Transfer(TransferFunction& transfer) {
     Renderer::Transfer(transfer);
-    transfer.Transfer(m_Positions, "m_Positions", kNotEditableMetaFlags);
-    transfer.Transfer(m_Parameters, "m_Parameters", kNotEditableMetaFlags);
+    transfer.Transfer(m_Positions, "m_Positions", kMetaNotEditableByHand);
+    transfer.Transfer(m_Parameters, "m_Parameters", kMetaNotEditableByHand);
     transfer.Transfer(m_UseWorldSpace, "m_UseWorldSpace");
     transfer.Align();
 }

@@ -33,7 +33,6 @@ constexpr int32_t kAnimatorEventDataFreed = 3;
 constexpr float kScaleTolerance = 0.00001f;
 // Bone matrices of at most this many bones live on the stack.
 constexpr int32_t kStackBoneCount = 32;
-constexpr uint32_t kNotEditableMetaFlags = 0x800;
 constexpr uint32_t kHideMetaFlags = 1;
 
 SkinnedMeshRenderer& Receiver(Object* receiver) {
@@ -437,8 +436,8 @@ template <class TransferFunction>
 void SkinnedMeshRenderer::Transfer(TransferFunction& transfer) {
     transfer.SetVersion(2);
     Renderer::Transfer(transfer);
-    transfer.Transfer(m_Quality, "m_Quality", kNotEditableMetaFlags);
-    transfer.Transfer(m_UpdateWhenOffscreen, "m_UpdateWhenOffscreen", kNotEditableMetaFlags);
+    transfer.Transfer(m_Quality, "m_Quality", kMetaNotEditableByHand);
+    transfer.Transfer(m_UpdateWhenOffscreen, "m_UpdateWhenOffscreen", kMetaNotEditableByHand);
     transfer.Align();
     transfer.Transfer(m_Mesh, "m_Mesh");
     transfer.Transfer(m_Bones, "m_Bones", kHideMetaFlags);

@@ -19,7 +19,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr uint32_t kNotEditableMetaFlags = 0x800;
 // Due at once: the delayed destruction of a trail that faded out.
 constexpr float kDestroyAtOnce = -100.0f;
 
@@ -132,12 +131,12 @@ void TrailRenderer::Render(int32_t, const VertexChannelBindings& channels) {
 template <class TransferFunction>
 void TrailRenderer::Transfer(TransferFunction& transfer) {
     Renderer::Transfer(transfer);
-    transfer.Transfer(m_Time, "m_Time", kNotEditableMetaFlags);
-    transfer.Transfer(m_StartWidth, "m_StartWidth", kNotEditableMetaFlags);
-    transfer.Transfer(m_EndWidth, "m_EndWidth", kNotEditableMetaFlags);
+    transfer.Transfer(m_Time, "m_Time", kMetaNotEditableByHand);
+    transfer.Transfer(m_StartWidth, "m_StartWidth", kMetaNotEditableByHand);
+    transfer.Transfer(m_EndWidth, "m_EndWidth", kMetaNotEditableByHand);
     static const char* const kColorNames[5] = {"m_Color[0]", "m_Color[1]", "m_Color[2]", "m_Color[3]", "m_Color[4]"};
     if constexpr (std::is_same_v<TransferFunction, TypeTreeTransfer>)
-        transfer.BeginField("m_Colors", "Gradient", m_Colors, kNotEditableMetaFlags);
+        transfer.BeginField("m_Colors", "Gradient", m_Colors, kMetaNotEditableByHand);
     for (int i = 0; i < 5; ++i)
         transfer.Transfer(m_Colors[i], kColorNames[i]);
     if constexpr (std::is_same_v<TransferFunction, TypeTreeTransfer>)

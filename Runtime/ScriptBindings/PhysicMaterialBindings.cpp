@@ -10,7 +10,7 @@
 namespace Orvex {
 namespace {
 
-PhysicMaterial& RequireMaterial(EngineObjectLayout* self) {
+PhysicMaterial& RequirePhysicMaterial(EngineObjectLayout* self) {
     return *static_cast<PhysicMaterial*>(
         SelfCheck<PhysicMaterial::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
 }
@@ -18,39 +18,39 @@ PhysicMaterial& RequireMaterial(EngineObjectLayout* self) {
 } // namespace
 
 float PhysicMaterial_get_dynamicFriction(EngineObjectLayout* self) {
-    return RequireMaterial(self).GetDynamicFriction();
+    return RequirePhysicMaterial(self).GetDynamicFriction();
 }
 
 void PhysicMaterial_set_dynamicFriction(EngineObjectLayout* self, float value) {
-    RequireMaterial(self).SetDynamicFriction(value);
+    RequirePhysicMaterial(self).SetDynamicFriction(value);
 }
 
 void PhysicMaterial_set_staticFriction(EngineObjectLayout* self, float value) {
-    RequireMaterial(self).SetStaticFriction(value);
+    RequirePhysicMaterial(self).SetStaticFriction(value);
 }
 
 void PhysicMaterial_set_bounciness(EngineObjectLayout* self, float value) {
-    RequireMaterial(self).SetBounciness(value);
+    RequirePhysicMaterial(self).SetBounciness(value);
 }
 
 float PhysicMaterial_get_dynamicFriction2(EngineObjectLayout* self) {
-    return RequireMaterial(self).GetDynamicFriction2();
+    return RequirePhysicMaterial(self).GetDynamicFriction2();
 }
 
 void PhysicMaterial_set_dynamicFriction2(EngineObjectLayout* self, float value) {
-    RequireMaterial(self).SetDynamicFriction2(value);
+    RequirePhysicMaterial(self).SetDynamicFriction2(value);
 }
 
 void PhysicMaterial_set_staticFriction2(EngineObjectLayout* self, float value) {
-    RequireMaterial(self).SetStaticFriction2(value);
+    RequirePhysicMaterial(self).SetStaticFriction2(value);
 }
 
 void PhysicMaterial_set_frictionCombine(EngineObjectLayout* self, int32_t mode) {
-    RequireMaterial(self).SetFrictionCombine(mode);
+    RequirePhysicMaterial(self).SetFrictionCombine(mode);
 }
 
 void PhysicMaterial_set_bounceCombine(EngineObjectLayout* self, int32_t mode) {
-    RequireMaterial(self).SetBounceCombine(mode);
+    RequirePhysicMaterial(self).SetBounceCombine(mode);
 }
 
 void RegisterPhysicMaterialInternalCalls() {

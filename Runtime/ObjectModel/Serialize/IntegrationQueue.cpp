@@ -15,7 +15,6 @@ namespace Orvex {
 namespace {
 
 constexpr size_t kPoolBubbleSize = 16384;
-constexpr int32_t kIntegratedAwakeMode = 3;
 
 } // namespace
 

@@ -17,6 +17,9 @@ namespace Orvex {
 class AwakeFromLoadQueue;
 class Object;
 
+// The after-load step's mode for objects the main thread integrates from a loading thread.
+inline constexpr int32_t kIntegratedAwakeMode = 3;
+
 // An object read but not yet finished on the main thread. The object is not owned; it stays null
 // until the read produced it, and when the read failed.
 struct IntegrationEntry {

@@ -24,7 +24,6 @@ PersistentManager* g_PersistentManager = nullptr;
 
 constexpr uint32_t kBuiltinResourcesOption = 1u << 24;
 constexpr int32_t kLoadedOnCallingThreadAwakeMode = 1;
-constexpr int32_t kIntegratedAwakeMode = 3;
 constexpr double kIntegrationPollSeconds = 0.1;
 // Looked for beside a file, in the order of their positions in its resource image group.
 constexpr const char* kResourceImageExtensions[ResourceImageGroup::kSlotCount] = {"resG", "res", "resS"};

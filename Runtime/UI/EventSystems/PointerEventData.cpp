@@ -13,16 +13,16 @@
 namespace OrvexEngine::EventSystems {
 namespace {
 
-std::string TextOf(bool value) {
+std::string GameObjectText(bool value) {
     return value ? "True" : "False";
 }
 
-std::string TextOf(const Orvex::Vector2Layout& value) {
+std::string GameObjectText(const Orvex::Vector2Layout& value) {
     return ToUTF8(Vector2(value).ToString());
 }
 
 // A game object by its name and class; an absent one is empty.
-std::string TextOf(GameObject value) {
+std::string GameObjectText(GameObject value) {
     return value ? ToUTF8(value.ToString()) : std::string();
 }
 
@@ -63,14 +63,14 @@ Orvex::ManagedString* PointerEventData::ToString() {
         text += value;
         text += '\n';
     };
-    line("<b>Position</b>: ", TextOf(position));
-    line("<b>delta</b>: ", TextOf(delta));
-    line("<b>eligibleForClick</b>: ", TextOf(eligibleForClick));
-    line("<b>pointerEnter</b>: ", TextOf(pointerEnter));
-    line("<b>pointerPress</b>: ", TextOf(m_PointerPress));
-    line("<b>lastPointerPress</b>: ", TextOf(m_LastPress));
-    line("<b>pointerDrag</b>: ", TextOf(pointerDrag));
-    line("<b>Use Drag Threshold</b>: ", TextOf(useDragThreshold));
+    line("<b>Position</b>: ", GameObjectText(position));
+    line("<b>delta</b>: ", GameObjectText(delta));
+    line("<b>eligibleForClick</b>: ", GameObjectText(eligibleForClick));
+    line("<b>pointerEnter</b>: ", GameObjectText(pointerEnter));
+    line("<b>pointerPress</b>: ", GameObjectText(m_PointerPress));
+    line("<b>lastPointerPress</b>: ", GameObjectText(m_LastPress));
+    line("<b>pointerDrag</b>: ", GameObjectText(pointerDrag));
+    line("<b>Use Drag Threshold</b>: ", GameObjectText(useDragThreshold));
     return Orvex::ManagedStringFromUTF8(text.data(), text.size());
 }
 
