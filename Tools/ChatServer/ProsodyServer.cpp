@@ -27,6 +27,10 @@ namespace Orvex {
 namespace {
 
 constexpr int kListenPolls = 400;
+// Prosody handles a termination signal in its event loop. One that lands just before the loop waits
+// again is seen only at the next event, which an idle server may never get: after these polls it is
+// killed instead.
+constexpr int kStopPolls = 200;
 constexpr auto kPollInterval = std::chrono::milliseconds(25);
 
 uint16_t FreeLoopbackPort() {
@@ -210,7 +214,20 @@ void ProsodyServer::Kill(int signal) {
     m_Pid = -1;
 }
 
-void ProsodyServer::Stop() { Kill(SIGTERM); }
+void ProsodyServer::Stop() {
+    if (m_Pid <= 0)
+        return;
+    kill(m_Pid, SIGTERM);
+    for (int poll = 0; poll < kStopPolls; ++poll) {
+        int status = 0;
+        if (waitpid(m_Pid, &status, WNOHANG) == m_Pid) {
+            m_Pid = -1;
+            return;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    Kill(SIGKILL);
+}
 
 bool ProsodyServer::Restart(std::string& error) {
     Kill(SIGKILL);

@@ -41,6 +41,8 @@ public:
     bool Register(const std::string& user, const std::string& password);
 
     uint16_t GetPort() const { return m_Port; }
+    // The server's process while it runs, -1 before and after.
+    pid_t GetPid() const { return m_Pid; }
     const std::string& GetCertificatePEM() const { return m_CertificatePEM; }
     const std::string& GetFolder() const { return m_Folder; }
     const std::string& GetConfigFile() const { return m_ConfigFile; }

@@ -9,6 +9,8 @@
 #include "Tools/ChatServer/ProsodyServer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <memory>
@@ -198,6 +200,21 @@ TEST_F(XmppStreamTest, LeavesAServerWithoutTlsOrWithACertificateForAnotherName) 
         EXPECT_FALSE(stream->AuthenticateWithPassword("secret", error)) << c.name;
         stream->RemoveDelegate(&recorder);
     }
+}
+
+// A server that never handles its termination signal (here, stopped) is killed: stopping returns.
+TEST(ProsodyServerTest, StoppingKillsAServerThatMissesItsTermination) {
+    ProsodyServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(ProsodyServer::Options{}, error)) << error;
+    const pid_t pid = server.GetPid();
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    server.Stop();
+    EXPECT_EQ(server.GetPid(), -1);
+    EXPECT_NE(kill(pid, 0), 0);
 }
 
 TEST_F(XmppStreamTest, ComesBackAfterALossOnTheSteppedClock) {
