@@ -19,11 +19,22 @@ if [ -z "$lines" ]; then
     exit 1
 fi
 
-# Whether the run has not ended yet (an ended one stays a zombie until it is waited for).
+# Whether the run has not ended yet (an ended one stays a zombie until it is waited for). The polls
+# below read with the shell's own commands, so that polling starts no process but the sleep.
 running() {
-    local state
-    state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
-    [ -n "$state" ] && [ "$state" != Z ]
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+# Whether the file holds at least the given number of whole lines.
+has_lines() {
+    local count=0 _
+    while [ "$count" -lt "$2" ] && IFS= read -r _; do
+        count=$((count + 1))
+    done <"$1"
+    [ "$count" -ge "$2" ]
 }
 
 # Polls until the run has ended, at most a bounded number of times; answers whether it ended.
@@ -42,7 +53,7 @@ for line in $(seq 1 $((lines - 1))); do
     pid=$!
     # Polls the output until the line is there; the bound only keeps a broken run from hanging.
     for _ in $(seq 1 1200); do
-        [ "$(wc -l <"$work/out")" -ge "$line" ] && break
+        has_lines "$work/out" "$line" && break
         running "$pid" || break
         sleep 0.025
     done
