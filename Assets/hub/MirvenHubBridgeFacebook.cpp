@@ -75,7 +75,7 @@ void MirvenHubBridge::SignInToFacebook(bool reportLogin) {
             ClearActiveSession();
             fbCreateNewSession();
         } else if (reportLogin && (state == FBState::Closed || state == FBState::Open)) {
-            Mirven::MirvenLog::log(state == FBState::Open ? "FBFBStateOpen" : "FBFBStateClosed");
+            Mirven::MirvenLog::log(state == FBState::Open ? "FBSessionStateOpen" : "FBSessionStateClosed");
         }
         const bool opened = session.IsOpen();
         const std::string token = session.AccessToken();

@@ -59,7 +59,6 @@ private:
     const char* m_Namespace;
     Orvex::ScriptAssemblyManager m_Manager;
     Orvex::FrameManagers m_Frame;
-    // By instance id: a test may destroy one of them.
 };
 
 } // namespace Game

@@ -24,10 +24,10 @@ enum TransferMetaFlags : uint32_t {
     // Tools hide the field, or show it read-only; recorded only.
     kMetaHideInEditor = 0x1,
     kMetaNotEditable = 0x10,
-    // Recorded for a few renderer settings, which tools treat as not editable.
-    kMetaNotEditableByHand = 0x800,
     // The reference collector follows this reference.
     kMetaCollectReferences = 0x40,
+    // Recorded for a few renderer settings, which tools treat as not editable.
+    kMetaNotEditableByHand = 0x800,
     kMetaNoIndex = 0x1000,
     // The stream is aligned to 4 after this field.
     kMetaAlignAfter = 0x4000,
