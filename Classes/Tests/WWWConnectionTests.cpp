@@ -248,6 +248,10 @@ TEST_F(WebRequest, OverTlsOnlyTheSelfSignedDelegateTrustsTheHost) {
     ASSERT_TRUE(RunUntilDone(*trusting.request));
     EXPECT_EQ(trusting->GetError(), nullptr) << trusting->GetError();
     EXPECT_EQ(Body(*trusting.request), "secret");
+    // The roots alone still refuse the host once a store with its anchor exists.
+    Held plainAgain = Get(url);
+    ASSERT_TRUE(RunUntilDone(*plainAgain.request));
+    EXPECT_NE(plainAgain->GetError(), nullptr);
     OrvexWWWConnectionSelfSignedCertDelegate::SetAnchorCertificatesPEM("");
 }
 

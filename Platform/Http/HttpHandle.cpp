@@ -1,12 +1,11 @@
 #include "Platform/Http/HttpHandle.h"
 
+#include "Platform/Http/HttpTrustStores.h"
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <strings.h>
 #include <unistd.h>
@@ -151,18 +150,10 @@ void SetLimitsAndEndPoint(CURL* curl, const URLRequest& request) {
     }
 }
 
-// Adds the anchors to the store the library filled with the system's roots.
-CURLcode AddTrustAnchors(CURL*, void* sslContext, void* pem) {
-    const std::string& text = *static_cast<const std::string*>(pem);
-    BIO* bio = BIO_new_mem_buf(text.data(), static_cast<int>(text.size()));
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-    bool added = false;
-    while (X509* certificate = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
-        added = X509_STORE_add_cert(store, certificate) == 1 || added;
-        X509_free(certificate);
-    }
-    BIO_free(bio);
-    return added ? CURLE_OK : CURLE_SSL_CERTPROBLEM;
+// The context verifies with the shared store of the system's roots and the transfer's anchors.
+CURLcode InstallTrustStore(CURL* transfer, void* sslContext, void* pem) {
+    return HttpTrustStores::Shared().Install(transfer, static_cast<SSL_CTX*>(sslContext),
+                                             *static_cast<const std::string*>(pem));
 }
 
 } // namespace
@@ -195,10 +186,11 @@ void HttpHandle::Configure(const URLRequest& request, const std::string& trustAn
     SetDecoding(curl, request.headers);
     SetTimeout(curl, request.timeoutSeconds);
     SetLimitsAndEndPoint(curl, request);
-    if (!trustAnchorsPEM.empty()) {
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &AddTrustAnchors);
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &trustAnchorsPEM);
-    }
+    // The library reads no roots of its own for each transfer; the shared store holds them.
+    curl_easy_setopt(curl, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &InstallTrustStore);
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &trustAnchorsPEM);
 }
 
 void HttpHandle::FillError(URLError& error, CURLcode code) const {

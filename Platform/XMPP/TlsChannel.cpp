@@ -1,10 +1,10 @@
 // Platform/XMPP/TlsChannel.cpp
 #include "Platform/XMPP/TlsChannel.h"
 
+#include "Runtime/Core/Utilities/PEMCertificates.h"
+
 #include <openssl/err.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509_vfy.h>
 #include <openssl/x509v3.h>
 
 namespace Orvex {
@@ -22,20 +22,7 @@ std::string OpenSslReason(const char* fallback) {
 }
 
 bool AddAnchors(SSL_CTX* context, const std::string& pem) {
-    if (pem.empty())
-        return true;
-    BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
-    if (bio == nullptr)
-        return false;
-    X509_STORE* store = SSL_CTX_get_cert_store(context);
-    int added = 0;
-    while (X509* certificate = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
-        added += X509_STORE_add_cert(store, certificate) == 1;
-        X509_free(certificate);
-    }
-    ERR_clear_error();
-    BIO_free(bio);
-    return added > 0;
+    return pem.empty() || AddPEMCertificates(SSL_CTX_get_cert_store(context), pem) > 0;
 }
 
 } // namespace
