@@ -141,9 +141,11 @@ write_settings 'hub_api_base_url|hub_second_api_base_url|hub_trust_anchor_file|h
 "${PIPKAR_PROGRAM:-$build/Classes/Pipkar}" "$@" &
 game=$!
 trap 'kill -TERM "$game" 2>/dev/null || true' INT TERM
-status=0
-until wait "$game"; do
-    status=$?
+# A trapped signal ends the wait, not the program, so the wait goes on until the program has ended
+# (an ended one is gone once waited for); its status is the last wait's.
+while true; do
+    status=0
+    wait "$game" || status=$?
     kill -0 "$game" 2>/dev/null || break
 done
 exit "$status"
