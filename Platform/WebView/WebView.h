@@ -1,12 +1,11 @@
 // Platform/WebView/WebView.h
 #pragma once
 #include "Platform/AppFramework/View.h"
+#include "Platform/WebView/WebPages.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-
-typedef struct _GtkWidget GtkWidget;
 
 namespace Orvex {
 
@@ -14,7 +13,8 @@ class WebViewDelegate;
 
 // A web page shown over the application's views: a view whose page lives in a borderless window
 // of the desktop that follows the view's frame and visibility. The desktop's events are turned by
-// a timer of the shared application's run loop while any web view exists.
+// a timer of the shared application's run loop while any web view exists. The web engine itself is
+// a module loaded with the first page (Platform/WebView/WebPages.h).
 class WebView : public View {
 public:
     // Null where there is no desktop display to show pages on.
@@ -49,24 +49,22 @@ public:
     WebViewDelegate* GetDelegate() const { return m_Delegate; }
     void SetDelegate(WebViewDelegate* delegate) { m_Delegate = delegate; }
 
-    // For the page's signal handlers. The gate is asked before every navigation of the page, its
-    // frames included; without a delegate every load goes ahead. A failure is told once the failed load has ended, so that
-    // the delegate may load a page of its own.
-    bool ShouldStartLoad(const std::string& url);
-    void NotifyLoadStarted();
-    void NotifyLoadFinished();
-    void QueueLoadFailure(const std::string& description);
-
     // Turns the desktop's pending events without waiting.
     static void PumpEvents();
 
 private:
-    WebView(const Rect& frame, GtkWidget* window, GtkWidget* page);
+    WebView(const Rect& frame, const WebPages& pages);
 
-    GtkWidget* m_Window;
-    GtkWidget* m_Page;
+    // What the page tells the view, handed on to the delegate.
+    static bool ShouldStartLoad(void* view, const std::string& url);
+    static void LoadStarted(void* view);
+    static void LoadFinished(void* view);
+    static void LoadFailed(void* view, const std::string& description);
+
+    const WebPages& m_Pages;
+    WebPageEvents m_Events;
+    WebPage* m_Page = nullptr;
     WebViewDelegate* m_Delegate = nullptr;
-    unsigned m_FailureSource = 0;
     double m_Alpha = 1.0;
 };
 
