@@ -21,16 +21,10 @@ constexpr unsigned long kVerifyFlags = X509_V_FLAG_TRUSTED_FIRST | X509_V_FLAG_P
 
 } // namespace
 
+// Never destroyed: a request on another thread may still be connecting while the process exits.
 HttpTrustStores& HttpTrustStores::Shared() {
-    static HttpTrustStores stores;
-    return stores;
-}
-
-HttpTrustStores::~HttpTrustStores() {
-    for (auto& [pem, store] : m_Stores)
-        X509_STORE_free(store);
-    for (X509* root : m_Roots)
-        X509_free(root);
+    static HttpTrustStores* const stores = new HttpTrustStores;
+    return *stores;
 }
 
 CURLcode HttpTrustStores::Install(CURL* transfer, SSL_CTX* context, const std::string& anchorsPEM) {

@@ -17,7 +17,6 @@ namespace Orvex {
 class HttpTrustStores {
 public:
     static HttpTrustStores& Shared();
-    ~HttpTrustStores();
 
     // Gives the transfer's context the store for the anchors (PEM text; empty for the roots alone),
     // with the library's verification flags. Fails as the library would: the roots unreadable
