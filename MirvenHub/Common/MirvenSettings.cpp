@@ -8,8 +8,10 @@
 namespace Mirven {
 
 Orvex::SettingsFile& MirvenSettings::Settings() {
-    static Orvex::SettingsFile settings;
-    return settings;
+    // Never destroyed: the client's delayed and queued blocks may still read it while the process
+    // ends.
+    static Orvex::SettingsFile* const settings = new Orvex::SettingsFile;
+    return *settings;
 }
 
 std::string MirvenSettings::ApiBaseUrl() {
