@@ -19,6 +19,30 @@ verdict() {
     failures=$((failures + 1))
 }
 
+# run_until <seconds> <line>... -- <command>...: runs the command with its output in "$work/out"
+# until it has printed the lines in their order (as in_order reads them) or ended, and answers its
+# status. A run that printed them is ended with SIGTERM, as a user's stop ends the program, so that
+# no frames are played past what the test reads; one that has not after the given seconds is ended
+# the same way.
+run_until() {
+    local polls=$(($1 * 10)) lines=()
+    shift
+    while [ "$1" != -- ]; do
+        lines+=("$1")
+        shift
+    done
+    shift
+    "$@" >"$work/out" 2>&1 &
+    local pid=$!
+    for _ in $(seq 1 "$polls"); do
+        in_order "${lines[@]}" >/dev/null && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -TERM "$pid" 2>/dev/null
+    wait "$pid"
+}
+
 # in_order <line>...: whether each line, matched whole, comes after the one before it in
 # "$work/out"; the first line missing from its place is printed.
 in_order() {

@@ -19,7 +19,7 @@ settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
 milestones="$XDG_DATA_HOME/com.mirven.pipkar/Documents/FirstTimeData.se"
 
 play() {
-    timeout 120 "$script" "$build" -batchmode -frames 900 >"$work/out" 2>&1
+    run_until 120 "Status: loading user data..." -- "$script" "$build" -batchmode -frames 900
 }
 
 mkdir -p "$(dirname "$settings")"

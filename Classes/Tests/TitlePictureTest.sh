@@ -30,7 +30,8 @@ done
     "hub_trust_anchor_file = $work/hub.pem" >"$library/game.settings")
 # The sign-in and the server-information check are real requests, which a loaded machine answers in
 # more frames: 480 leave room.
-PIPKAR_TITLE_SHOTS="$work/shots" timeout 250 "$program" -frames 480 -batchmode >"$work/out" 2>&1
+PIPKAR_TITLE_SHOTS="$work/shots" run_until 250 "Title: pressing the dialog's Yes at (188, 409)" \
+    "Server information: no http:// or https:// endpoint is set" -- "$program" -frames 480 -batchmode
 status=$?
 
 failure=""
