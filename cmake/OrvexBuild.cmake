@@ -35,8 +35,10 @@ if(ORVEX_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Results the engine fixes bit for bit must not depend on the compiler fusing operations.
-add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra)
+# Results the engine fixes bit for bit must not depend on the compiler fusing operations. Every
+# program is threaded, and every unit compiles with -pthread, so that libraries whose packages ask
+# for it and those that do not can share one precompiled header.
+add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra -pthread)
 # __FILE__, the script frames read from it and the debug information name sources from the checkout's
 # root, wherever it lies: the unity batches include their sources by absolute path, and the compiler
 # cache can then still reuse objects across clones.
@@ -110,10 +112,10 @@ set(ORVEX_SHARED_HEADERS
     "${CMAKE_SOURCE_DIR}/Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 )
 
-# _orvex_use_shared_header(<program> <header target> <framework target> <framework header>): the
-# header target is made on first use (it must exist before a program can reuse its header), with
-# the flags every program of the build is compiled with.
-function(_orvex_use_shared_header program header_target framework framework_header)
+# _orvex_use_shared_header(<target> <header target> [<framework target> <framework header>]): the
+# header target is made on first use (it must exist before a target can reuse its header), with the
+# flags every target of its kind is compiled with; test and benchmark programs add their framework.
+function(_orvex_use_shared_header target header_target)
     if(NOT ORVEX_PRECOMPILED_HEADERS)
         return()
     endif()
@@ -121,12 +123,36 @@ function(_orvex_use_shared_header program header_target framework framework_head
         set(source "${CMAKE_BINARY_DIR}/${header_target}.cpp")
         file(CONFIGURE OUTPUT "${source}" CONTENT "")
         add_library(${header_target} OBJECT "${source}")
-        set_target_properties(${header_target} PROPERTIES ORVEX_TEST_CODE TRUE)
         target_include_directories(${header_target} PRIVATE ${CMAKE_SOURCE_DIR})
-        target_link_libraries(${header_target} PRIVATE ${framework} Threads::Threads)
+        set(framework_header "")
+        if(ARGC GREATER 2)
+            set_target_properties(${header_target} PROPERTIES ORVEX_TEST_CODE TRUE)
+            target_link_libraries(${header_target} PRIVATE ${ARGV2} Threads::Threads)
+            set(framework_header ${ARGV3})
+        endif()
         target_precompile_headers(${header_target} PRIVATE ${framework_header} ${ORVEX_SHARED_HEADERS})
     endif()
-    target_precompile_headers(${program} REUSE_FROM ${header_target})
+    target_precompile_headers(${target} REUSE_FROM ${header_target})
+endfunction()
+
+# orvex_precompile_library_headers(): the engine's libraries compile with a precompiled header of
+# their own, the shared one without a framework, which takes about a twelfth off their compile. It
+# goes to each library compiled with the configuration's flags alone: test code, the generated
+# records and position-independent modules have flags of their own, which the header would not fit.
+# Called once every directory is configured, after orvex_apply_test_code_compile_options.
+function(orvex_precompile_library_headers)
+    _orvex_layer_collect_targets("${CMAKE_SOURCE_DIR}" targets)
+    get_property(test_code GLOBAL PROPERTY ORVEX_TEST_CODE_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        get_target_property(options ${target} COMPILE_OPTIONS)
+        get_target_property(pic ${target} POSITION_INDEPENDENT_CODE)
+        _orvex_layer_target_dir(${target} dir)
+        if(type MATCHES "^(STATIC|OBJECT)_LIBRARY$" AND NOT target IN_LIST test_code AND NOT pic
+           AND NOT options MATCHES "(^|;)-O" AND NOT dir STREQUAL "<outside>")
+            _orvex_use_shared_header(${target} OrvexLibraryHeaders)
+        endif()
+    endforeach()
 endfunction()
 
 # orvex_add_tests(<name> SOURCES ... LINKS ... [LABELS ...] [MAIN <library>] [ISOLATED <source>...])
