@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sends SIGINT to the main program after each line its start-up prints, one run a line, and checks
-# that every run still ends as the application ends: status 0 and the termination line.
+# that every run still ends as the application ends: status 0 and the termination line. Blank
+# lines and a message's location line come with the line above them, no start-up step between, so
+# they get no run of their own.
 #
 # It plays the engine's demo, whose first script ends the start-up's lines.
 #
@@ -46,7 +48,14 @@ ended() {
     return 1
 }
 
+mapfile -t reference <"$work/reference"
+runs=0
 for line in $(seq 1 $((lines - 1))); do
+    text=${reference[line - 1]}
+    if [[ $text =~ ^[[:space:]]*$ || $text == "(Filename:"* ]]; then
+        continue
+    fi
+    runs=$((runs + 1))
     # Emptied here, so that the last run's lines are never taken for this one's.
     : >"$work/out"
     "$program" -data "$demo" -batchmode >"$work/out" 2>&1 &
@@ -69,4 +78,4 @@ for line in $(seq 1 $((lines - 1))); do
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "All $((lines - 1)) start-up lines passed"
+echo "All $runs start-up lines passed"
