@@ -13,5 +13,4 @@ add_test(NAME LayeringCheck.PlantedUpwardLink
     COMMAND "${CMAKE_COMMAND}" "-DORVEX_SCRATCH_DIR=${CMAKE_BINARY_DIR}/LayeringCheck/Links"
             "-DORVEX_GENERATOR=${CMAKE_GENERATOR}" "-DORVEX_MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
             -P "${CMAKE_CURRENT_LIST_DIR}/Tests/PlantUpwardLink.cmake")
-set_tests_properties(LayeringCheck.Tree LayeringCheck.PlantedUpwardInclude LayeringCheck.PlantedUpwardLink
-    PROPERTIES TIMEOUT 60)
+orvex_give_tests_defaults()

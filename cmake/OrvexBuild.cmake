@@ -155,6 +155,38 @@ function(orvex_precompile_library_headers)
     endforeach()
 endfunction()
 
+# The one bound on a test's time: it ends a test that hangs and nothing else, since no test waits
+# for a time or compares one; a loaded machine may take many times an idle one's time.
+set(ORVEX_TEST_TIME_LIMIT 1800)
+
+# What every test of a directory that declares tests through these functions runs with, given at
+# the directory's end: the time limit above, and a home of its own below the directory's build
+# folder, so that no run reads or writes the user's (the player keeps its preferences, caches and
+# settings there) and parallel tests share no file. A test that sets HOME itself keeps its own.
+# Caches of the libraries tests load (the media kit's plug-in registry, the GL driver's shaders)
+# are shared by every test of the build rather than made again in each home.
+function(orvex_give_tests_defaults)
+    get_property(scheduled DIRECTORY PROPERTY ORVEX_TEST_DEFAULTS_SCHEDULED)
+    if(NOT scheduled)
+        set_property(DIRECTORY PROPERTY ORVEX_TEST_DEFAULTS_SCHEDULED TRUE)
+        cmake_language(DEFER CALL _orvex_set_test_defaults)
+    endif()
+endfunction()
+
+function(_orvex_set_test_defaults)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        set_tests_properties(${test} PROPERTIES TIMEOUT ${ORVEX_TEST_TIME_LIMIT})
+        get_test_property(${test} ENVIRONMENT environment)
+        if(NOT environment MATCHES "(^|;)HOME=")
+            set(home "${CMAKE_CURRENT_BINARY_DIR}/TestHomes/${test}")
+            file(MAKE_DIRECTORY "${home}")
+            set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "HOME=${home}" "XDG_DATA_HOME=${home}/share"
+                "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/TestCaches")
+        endif()
+    endforeach()
+endfunction()
+
 # orvex_add_tests(<name> SOURCES ... LINKS ... [LABELS ...] [MAIN <library>] [ISOLATED <source>...])
 # One GoogleTest executable; CTest runs each test file's cases in a process of their own, and each
 # case of an ISOLATED source (one whose cases still rely on a fresh process) alone.
@@ -176,6 +208,7 @@ function(orvex_add_tests name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_MAIN} GTest::gtest GTest::gmock Threads::Threads)
     _orvex_use_shared_header(${name} OrvexTestHeaders GTest::gtest <gtest/gtest.h>)
     _orvex_add_test_shards(${name} "${ARG_LABELS}" "${ARG_ISOLATED}")
+    orvex_give_tests_defaults()
 endfunction()
 
 # _orvex_add_test_shards(<program> <labels> <isolated sources>): CTest lists the program's cases when
@@ -192,7 +225,9 @@ function(_orvex_add_test_shards name labels isolated_sources)
 "include([==[${CMAKE_SOURCE_DIR}/cmake/TestShards.cmake]==])
 orvex_add_test_shards(PROGRAM [==[$<TARGET_FILE:${name}>]==] NAME [==[${name}]==]
     WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==] SHARD_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake]==]
-    TIMEOUT 600 LABELS [==[${labels}]==] ISOLATED [==[${isolated}]==])
+    TIMEOUT ${ORVEX_TEST_TIME_LIMIT} HOMES [==[${CMAKE_CURRENT_BINARY_DIR}/TestHomes]==]
+    CACHES [==[${CMAKE_BINARY_DIR}/TestCaches]==]
+    LABELS [==[${labels}]==] ISOLATED [==[${isolated}]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
@@ -225,11 +260,12 @@ function(orvex_add_benchmark name)
     if(ORVEX_BUILD_TESTS)
         # A minimal time of zero stops each case after its first iteration, and cases that fix their
         # iterations or input sizes take the least (Runtime/Testing/BenchmarkOnce.h); some still build
-        # large fixtures first, hence the longer limit. Among the longest tests, they go
-        # first, so that a run does not end waiting on one started last.
+        # large fixtures first. Among the longest tests, they go first, so that a run does not end
+        # waiting on one started last.
         add_test(NAME ${name}.Once COMMAND ${name} --benchmark_min_time=0)
-        set_tests_properties(${name}.Once PROPERTIES LABELS benchmark TIMEOUT 300 COST 100
+        set_tests_properties(${name}.Once PROPERTIES LABELS benchmark COST 100
             ENVIRONMENT ORVEX_BENCHMARK_ONCE=1)
+        orvex_give_tests_defaults()
     endif()
 endfunction()
 
@@ -267,7 +303,8 @@ function(orvex_add_fuzzer name)
     else()
         target_link_libraries(${name} PRIVATE OrvexFuzzReplayMain)
         add_test(NAME ${name}.Corpus COMMAND ${name} ${folders})
-        set_tests_properties(${name}.Corpus PROPERTIES LABELS fuzz TIMEOUT 120)
+        set_tests_properties(${name}.Corpus PROPERTIES LABELS fuzz)
+        orvex_give_tests_defaults()
     endif()
 endfunction()
 

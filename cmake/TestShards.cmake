@@ -12,10 +12,13 @@ set(ORVEX_SHARD_CASES 32)
 set(_ORVEX_TEST_SHARDS_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
 
 # orvex_add_test_shards(PROGRAM <path> NAME <name> WORKING_DIRECTORY <folder> SHARD_FILE <path>
-#                       TIMEOUT <seconds> [LABELS <label>...] [ISOLATED <file>...])
-# Files are named from the checkout's root, as the program records them.
+#                       TIMEOUT <seconds> HOMES <folder> CACHES <folder> [LABELS <label>...]
+#                       [ISOLATED <file>...])
+# Files are named from the checkout's root, as the program records them. Each test gets a home of
+# its own below HOMES, as every other test of the build does (orvex_give_tests_defaults).
 function(orvex_add_test_shards)
-    cmake_parse_arguments(ARG "" "PROGRAM;NAME;WORKING_DIRECTORY;SHARD_FILE;TIMEOUT" "LABELS;ISOLATED" ${ARGN})
+    cmake_parse_arguments(ARG "" "PROGRAM;NAME;WORKING_DIRECTORY;SHARD_FILE;TIMEOUT;HOMES;CACHES" "LABELS;ISOLATED"
+        ${ARGN})
     if(NOT EXISTS "${ARG_PROGRAM}")
         add_test("${ARG_NAME}_NOT_BUILT" "${ARG_NAME}_NOT_BUILT")
         return()
@@ -94,9 +97,12 @@ function(_orvex_write_test_shards)
                 set(shard_name "${name}.${part}")
             endif()
             list(JOIN shard ":" filter)
+            set(home "${ARG_HOMES}/${shard_name}")
             string(APPEND script "add_test([==[${shard_name}]==] [==[${ARG_PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
                 "set_tests_properties([==[${shard_name}]==] PROPERTIES WORKING_DIRECTORY [==[${ARG_WORKING_DIRECTORY}]==]"
-                " TIMEOUT ${ARG_TIMEOUT} LABELS [==[${ARG_LABELS}]==])\n")
+                " TIMEOUT ${ARG_TIMEOUT} LABELS [==[${ARG_LABELS}]==]"
+                " ENVIRONMENT [==[HOME=${home};XDG_DATA_HOME=${home}/share;XDG_CACHE_HOME=${ARG_CACHES}]==])\n"
+                "file(MAKE_DIRECTORY [==[${home}]==])\n")
             math(EXPR part "${part} + 1")
         endforeach()
     endforeach()
