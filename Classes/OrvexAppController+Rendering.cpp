@@ -9,17 +9,6 @@
 
 namespace Orvex {
 
-namespace {
-
-int FrameIntervalForRate(int32_t rate) {
-    if (rate < 1)
-        return 1;
-    const int interval = static_cast<int>(60.0f / static_cast<float>(rate));
-    return interval < 1 ? 1 : interval;
-}
-
-} // namespace
-
 void OrvexAppController::CreateDisplayLink() {
     const int interval = static_cast<int>(60.0f / static_cast<float>(OrvexTargetFrameRate()));
     if (interval <= 0)
@@ -32,7 +21,7 @@ void OrvexAppController::CreateDisplayLink() {
 
 void OrvexAppController::CallbackFramerateChange(int32_t rate) {
     if (m_DisplayLink)
-        m_DisplayLink->SetFrameInterval(FrameIntervalForRate(rate));
+        m_DisplayLink->SetFrameInterval(OrvexFrameIntervalForRate(rate));
 }
 
 // The link stays paused until the queued frame has run, so at most one frame is ever pending and a

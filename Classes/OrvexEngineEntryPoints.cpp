@@ -16,6 +16,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerPrefs.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/Platform/Device/PlatformQueries.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/PlayerLoop/PlayerLoop.h"
@@ -34,6 +35,8 @@ namespace Orvex {
 namespace {
 
 OrvexSystemFlags s_SystemFlags = {};
+// The display's refreshes a second, which the display link's interval counts in.
+constexpr float kRefreshRate = 60.0f;
 
 } // namespace
 
@@ -175,6 +178,10 @@ void OrvexUpdateInput() {
 void OrvexPlayerLoopStep() {
     if (GetPlayerPause() != kPlayerRunning)
         return;
+    if (!IsInteractiveRun()) {
+        if (TimeManager* time = GetTimeManager())
+            time->SetFrameStep(OrvexFrameIntervalForRate(OrvexTargetFrameRate()) / kRefreshRate);
+    }
     PlayerLoop();
     const InputManager* input = GetInputManager();
     if (input != nullptr && input->ShouldQuit()) {
@@ -194,6 +201,13 @@ int32_t OrvexTargetFrameRate() {
     if (rate <= 0)
         return 30;
     return rate > 60 ? 60 : rate;
+}
+
+int OrvexFrameIntervalForRate(int32_t rate) {
+    if (rate < 1)
+        return 1;
+    const int interval = static_cast<int>(kRefreshRate / static_cast<float>(rate));
+    return interval < 1 ? 1 : interval;
 }
 
 void PresentFrameToAppShell() {

@@ -62,11 +62,15 @@ void ApplyStartOrientation(const PlayerSettings& settings);
 int32_t RequestedOrientationFromSetting(int32_t defaultScreenOrientation);
 
 void OrvexUpdateInput();
-// One frame unless paused; a quit asked for during the frame ends the process with status 0.
+// One frame unless paused; a quit asked for during the frame ends the process with status 0. A run
+// without interaction advances game time by the display link's interval each frame, whatever real
+// time did, so that it plays alike however fast the machine runs it.
 void OrvexPlayerLoopStep();
 void OrvexPlayerLoopStepForced();
 // The rate the display link is made for: 30 for an unset target, at most 60.
 int32_t OrvexTargetFrameRate();
+// The display link's interval, in refreshes of 60 Hz, for a target frame rate: at least 1.
+int OrvexFrameIntervalForRate(int32_t rate);
 // The device's present notice, sent on to the shell's controller.
 void PresentFrameToAppShell();
 // Whether the GL extension string names the extension as a whole word; false for an empty name or

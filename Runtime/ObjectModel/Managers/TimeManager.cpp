@@ -104,8 +104,9 @@ void TimeManager::Update() {
     }
     const double current = m_DynamicTime.m_CurFrameTime;
     if (m_SteppedFrames) {
-        // The fixed clock adds the same widened step, so it meets the frame clock exactly.
-        const double step = static_cast<double>(m_FixedTime.m_DeltaTime);
+        // With the fixed step, the fixed clock adds the same widened step, so it meets the frame
+        // clock exactly.
+        const double step = m_FrameStep > 0.0 ? m_FrameStep : static_cast<double>(m_FixedTime.m_DeltaTime);
         m_FirstFrameAfterPause = false;
         m_UnscaledDeltaTime = step;
         m_UnscaledTime += step;

@@ -58,7 +58,16 @@ public:
     // For tests that must replay a frame exactly: each frame advances by one fixed step times the
     // time scale, whatever real time did, so every frame runs exactly one fixed step (none while
     // the time scale is 0).
-    void SetSteppedFrames(bool stepped) { m_SteppedFrames = stepped; }
+    void SetSteppedFrames(bool stepped) {
+        m_SteppedFrames = stepped;
+        m_FrameStep = 0.0;
+    }
+    // The same with a step of its own, for runs that must play alike however fast the machine runs
+    // their frames; a step that is not above 0 returns to real time.
+    void SetFrameStep(double seconds) {
+        m_SteppedFrames = seconds > 0.0;
+        m_FrameStep = m_SteppedFrames ? seconds : 0.0;
+    }
     bool IsSteppingFrames() const { return m_SteppedFrames; }
 
     double GetCurTime() const { return m_ActiveTime.m_CurFrameTime; }
@@ -126,6 +135,8 @@ private:
     uint32_t m_MaximumFixedStepsPerFrame = kDefaultMaximumFixedStepsPerFrame;
     bool m_ReportedFixedStepLimit = false;
     bool m_SteppedFrames = false;
+    // A stepped frame's advance; 0 for the fixed step.
+    double m_FrameStep = 0.0;
 };
 
 template <class TransferFunction>

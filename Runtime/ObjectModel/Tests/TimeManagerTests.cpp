@@ -385,5 +385,24 @@ TEST_F(TimeManagerTest, SteppedFramesRunOneFixedStepEachWhateverRealTimeDoes) {
     EXPECT_EQ(m_Time.GetCurTime(), frameTime + kTwoHundredths);
 }
 
+TEST_F(TimeManagerTest, AFrameStepAdvancesEachFrameByItWhateverRealTimeDoes) {
+    // A thirtieth of a second a frame over fixed steps of 0.02: the fixed clock follows the frame
+    // clock, one or two steps a frame.
+    m_Time.SetFrameStep(1.0 / 30.0);
+    const double elapsed[] = {0.0, 5.0, 0.001, 2.0};
+    int steps = 0;
+    for (int frame = 0; frame <= 90; ++frame) {
+        g_Now += elapsed[frame % 4];
+        m_Time.Update();
+        ASSERT_NEAR(m_Time.GetCurTime(), frame / 30.0, 1e-9) << frame;
+        steps += RunFixedSteps();
+    }
+    EXPECT_EQ(steps, 151) << "the first frame's step at 0, then one a fiftieth of a second to 3 s";
+    EXPECT_TRUE(m_Time.IsSteppingFrames());
+
+    m_Time.SetFrameStep(0.0);
+    EXPECT_FALSE(m_Time.IsSteppingFrames());
+}
+
 } // namespace
 } // namespace Orvex
