@@ -19,12 +19,7 @@ chmod +x "$work/program"
 
 PIPKAR_PROGRAM="$work/program" "$(dirname "$0")/../../Tools/play-with-peers.sh" "$build" >"$work/out" 2>&1 &
 script=$!
-# The bound only keeps a broken start from hanging.
-for _ in $(seq 1 1200); do
-    grep -q '^Program: started$' "$work/out" && break
-    kill -0 "$script" 2>/dev/null || break
-    sleep 0.05
-done
+await_output "$work/out" '^Program: started$' "$script"
 kill -TERM "$script"
 wait "$script"
 status=$?

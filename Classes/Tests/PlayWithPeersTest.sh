@@ -23,7 +23,7 @@ settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
 # play <case> <milestones of the nickname's registration>: one run, which must end with status 0
 # past the player's data.
 play() {
-    run_until 120 "The main menu shows the screen UIMain/Main" -- "$script" "$build" -batchmode -frames 900
+    run_until "The main menu shows the screen UIMain/Main" -- "$script" "$build" -batchmode
     local status=$? failure=""
     if [ "$status" -ne 0 ]; then
         failure="exit status $status"

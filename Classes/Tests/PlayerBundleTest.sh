@@ -35,18 +35,18 @@ check_run() {
 }
 
 run=(-data "$demo" -batchmode -frames 120 -asset countdown)
-timeout 60 "$host" "$served" -- "$program" "${run[@]}" -bundle @URL@/countdown.orvex3d >"$work/first" 2>&1
+"$host" "$served" -- "$program" "${run[@]}" -bundle @URL@/countdown.orvex3d >"$work/first" 2>&1
 check_run "from the asset host" $? "$work/first"
 url=$(sed -n 's/^Bundle: requesting //p' "$work/first")
 
 # The host has stopped: a request for the same URL and version would fail.
-timeout 60 "$program" "${run[@]}" -bundle "$url" >"$work/second" 2>&1
+"$program" "${run[@]}" -bundle "$url" >"$work/second" 2>&1
 check_run "from the cache" $? "$work/second"
 
-timeout 60 "$program" -data "$demo" -batchmode -frames 30 -bundle "$url" -asset missing >"$work/missing" 2>&1
+"$program" -data "$demo" -batchmode -frames 30 -bundle "$url" -asset missing >"$work/missing" 2>&1
 expect "a name the bundle lacks" "$work/missing" "^Bundle: no game object 'missing' in $url$"
 
-timeout 30 "$program" -data "$demo" -batchmode -frames 3 -bundle "$url" >"$work/alone" 2>&1
+"$program" -data "$demo" -batchmode -frames 3 -bundle "$url" >"$work/alone" 2>&1
 status=$?
 [ "$status" -eq 2 ] || { echo "FAILED: -bundle alone: exit status $status, expected 2"; failures=$((failures + 1)); }
 expect "-bundle alone" "$work/alone" "^error: -bundle and -asset go together$"

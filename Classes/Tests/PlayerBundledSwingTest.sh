@@ -12,7 +12,7 @@ served=$3
 demo=$4
 . "$(dirname "$0")/PlayerTestHome.sh"
 
-timeout 60 "$host" "$served" -- "$program" -data "$demo" -batchmode -frames 120 -asset swing \
+"$host" "$served" -- "$program" -data "$demo" -batchmode -frames 120 -asset swing \
     -bundle @URL@/countdown.orvex3d >"$work/out" 2>&1
 status=$?
 problem=""

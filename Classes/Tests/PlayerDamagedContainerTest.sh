@@ -56,9 +56,9 @@ check() {
 damage "$container" "$work/fetch" orvexweb
 damage "$bundle" "$work/bundle" orvex3d
 for kind in header level lzma short; do
-    timeout 60 "$host" "$work/fetch" -- "$program" -batchmode -fetch "@URL@/$kind.orvexweb" >"$work/out" 2>&1
+    "$host" "$work/fetch" -- "$program" -batchmode -fetch "@URL@/$kind.orvexweb" >"$work/out" 2>&1
     check "-fetch, damaged $kind" $? "$work/out" "^Fetch: (container )?failed: .+"
-    timeout 60 "$host" "$work/bundle" -- "$program" -data "$demo" -batchmode -frames 60 -asset countdown \
+    "$host" "$work/bundle" -- "$program" -data "$demo" -batchmode -frames 60 -asset countdown \
         -bundle "@URL@/$kind.orvex3d" >"$work/out" 2>&1
     check "-bundle, damaged $kind" $? "$work/out" "^Bundle: failed: .+"
 done

@@ -23,8 +23,7 @@ fail() {
 run() {
     local name=$1 expected=$2 line=$3
     shift 3
-    # A run that does not end is a failure too, not a test that never ends.
-    timeout 30 "$program" "$@" >"$work/out" 2>&1
+    "$program" "$@" >"$work/out" 2>&1
     check "$name" "$?" "$expected" "$line"
 }
 
@@ -93,7 +92,7 @@ run "thirty frames" 0 '^Frames: 30, ' -data "$demo" -frames 30 -batchmode
 
 # No usable home: the game plays, one line says nothing is kept, and nothing is written anywhere.
 mkdir -p "$work/homeless"
-(cd "$work/homeless" && HOME=relative XDG_DATA_HOME= timeout 30 "$program" -data "$demo" -frames 3 -batchmode) >"$work/out" 2>&1
+(cd "$work/homeless" && HOME=relative XDG_DATA_HOME= "$program" -data "$demo" -frames 3 -batchmode) >"$work/out" 2>&1
 check "no home" "$?" 0 '^No application folder: '
 [ -z "$(ls -A "$work/homeless")" ] || fail "no home: files were written into the current folder"
 ! grep -q '^CrashReporter' "$work/out" || fail "no home: the crash reporter still speaks of a folder"
@@ -112,12 +111,7 @@ second=$(sed -n 's/^Session: run \([0-9]*\)$/\1/p' "$work/out")
 # A termination signal once frames run: the application's own ending, status 0.
 "$program" -data "$demo" -batchmode >"$work/out" 2>&1 &
 pid=$!
-# Polls until the level runs; the bound only keeps a broken run from hanging, and a loaded machine
-# may take many seconds to start the sanitized program.
-for _ in $(seq 1 1200); do
-    grep -q '^Spinner: Start' "$work/out" && break
-    sleep 0.05
-done
+await_output "$work/out" '^Spinner: Start' "$pid"
 kill -TERM "$pid"
 wait "$pid"
 check "SIGTERM" "$?" 0 '^-> applicationWillTerminate\(\)$'

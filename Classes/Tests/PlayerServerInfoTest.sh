@@ -26,7 +26,7 @@ serve() {
 
 # run <case> <expected line (extended regex)>: the program under the host of that case's folder.
 run() {
-    timeout 60 "$host" "$work/$1" -- "$program" -data "$demo" -batchmode -frames 10 -serverInfoUrl @URL@ >"$work/out" 2>&1
+    "$host" "$work/$1" -- "$program" -data "$demo" -batchmode -frames 10 -serverInfoUrl @URL@ >"$work/out" 2>&1
     local status=$?
     if [ "$status" -ne 0 ]; then
         fail "$1: exit status $status"

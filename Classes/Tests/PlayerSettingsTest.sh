@@ -15,7 +15,7 @@ mkdir -p "$library"
 
 # run <case> <expected status> <expected line (extended regex)>
 run() {
-    timeout 60 "$program" -batchmode -frames 2 >"$work/out" 2>&1
+    "$program" -batchmode -frames 2 >"$work/out" 2>&1
     local status=$? failure=""
     if [ "$status" -ne "$2" ]; then
         failure="exit status $status"

@@ -14,7 +14,7 @@ demo=$2
 . "$(dirname "$0")/PlayerTestHome.sh"
 
 # The start-up's lines, from a run of one frame: everything before the level's first script.
-timeout 30 "$program" -data "$demo" -frames 1 -batchmode >"$work/reference" 2>&1
+"$program" -data "$demo" -frames 1 -batchmode >"$work/reference" 2>&1
 lines=$(grep -n -m 1 '^Spinner: Awake' "$work/reference" | cut -d: -f1)
 if [ -z "$lines" ]; then
     echo "FAILED: the reference run printed no start-up"
@@ -39,14 +39,6 @@ has_lines() {
     [ "$count" -ge "$2" ]
 }
 
-# Polls until the run has ended, at most a bounded number of times; answers whether it ended.
-ended() {
-    for _ in $(seq 1 1200); do
-        running "$1" || return 0
-        sleep 0.025
-    done
-    return 1
-}
 
 mapfile -t reference <"$work/reference"
 runs=0
@@ -60,14 +52,12 @@ for line in $(seq 1 $((lines - 1))); do
     : >"$work/out"
     "$program" -data "$demo" -batchmode >"$work/out" 2>&1 &
     pid=$!
-    # Polls the output until the line is there; the bound only keeps a broken run from hanging.
-    for _ in $(seq 1 1200); do
-        has_lines "$work/out" "$line" && break
+    # Polls the output until the line is there or the run has ended.
+    until has_lines "$work/out" "$line"; do
         running "$pid" || break
         sleep 0.025
     done
     kill -INT "$pid"
-    ended "$pid" || kill -KILL "$pid"
     wait "$pid"
     status=$?
     if [ "$status" -ne 0 ] || ! grep -q '^-> applicationWillTerminate()$' "$work/out"; then

@@ -19,14 +19,13 @@ verdict() {
     failures=$((failures + 1))
 }
 
-# run_until <seconds> <line>... -- <command>...: runs the command with its output in "$work/out"
-# until it has printed the lines in their order (as in_order reads them) or ended, and answers its
-# status. A run that printed them is ended with SIGTERM, as a user's stop ends the program, so that
-# no frames are played past what the test reads; one that has not after the given seconds is ended
-# the same way.
+# run_until <line>... -- <command>...: runs the command with its output in "$work/out" until it has
+# printed the lines in their order (as in_order reads them) or ended, and answers its status. A run
+# that printed them is ended with SIGTERM, as a user's stop ends the program, so that no frames are
+# played past what the test reads. It waits as long as the run takes: only the test's time limit
+# (CTest's) ends one that never gets there.
 run_until() {
-    local polls=$(($1 * 10)) lines=()
-    shift
+    local lines=()
     while [ "$1" != -- ]; do
         lines+=("$1")
         shift
@@ -34,13 +33,21 @@ run_until() {
     shift
     "$@" >"$work/out" 2>&1 &
     local pid=$!
-    for _ in $(seq 1 "$polls"); do
-        in_order "${lines[@]}" >/dev/null && break
+    until in_order "${lines[@]}" >/dev/null; do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
     kill -TERM "$pid" 2>/dev/null
     wait "$pid"
+}
+
+# await_output <file> <pattern> <pid>: waits until a line of the file matches the extended pattern,
+# or the process has ended; succeeds when the line came.
+await_output() {
+    until grep -q -E -- "$2" "$1" 2>/dev/null; do
+        kill -0 "$3" 2>/dev/null || { grep -q -E -- "$2" "$1" 2>/dev/null; return; }
+        sleep 0.05
+    done
 }
 
 # in_order <line>...: whether each line, matched whole, comes after the one before it in

@@ -25,16 +25,6 @@
 namespace Orvex {
 namespace {
 
-bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 class PlayerWindowTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -66,8 +56,22 @@ protected:
         setenv("DISPLAY", m_Server.GetName().c_str(), 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
         setenv("HOME", m_Home.Path().c_str(), 1);
-        execl(ORVEX_PLAYER_PROGRAM, ORVEX_PLAYER_PROGRAM, "-data", ORVEX_DEMO_DATA, static_cast<char*>(nullptr));
+        // The level that never quits: the session's seconds are the wall clock's in a window.
+        execl(ORVEX_PLAYER_PROGRAM, ORVEX_PLAYER_PROGRAM, "-data", ORVEX_ENDLESS_DATA, static_cast<char*>(nullptr));
         _exit(127);
+    }
+
+    // Polls until the condition holds, however long the program takes; false once the program has
+    // ended without it.
+    bool WaitFor(const std::function<bool()>& done) {
+        while (!done()) {
+            if (waitpid(m_Program, nullptr, WNOHANG) == m_Program) {
+                m_Program = -1;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
     }
 
     // The program's window, once mapped.

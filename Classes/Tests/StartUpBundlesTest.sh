@@ -19,7 +19,7 @@ settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
 milestones="$XDG_DATA_HOME/com.mirven.pipkar/Documents/FirstTimeData.se"
 
 play() {
-    run_until 120 "Status: loading user data..." -- "$script" "$build" -batchmode -frames 900
+    run_until "Status: loading user data..." -- "$script" "$build" -batchmode
 }
 
 mkdir -p "$(dirname "$settings")"

@@ -35,20 +35,16 @@ printf 'oval.txt' >"$served/_list.txt"
 "$build/Tools/AssetHost/AssetHost" "$work/testserver" >"$work/testhost" &
 host=$!
 trap 'kill "$host" 2>/dev/null; wait "$host" 2>/dev/null; rm -rf "$work"' EXIT
-url=""
-for _ in $(seq 100); do
-    url=$(sed -n 's/^AssetHost: serving .* at //p' "$work/testhost")
-    [ -n "$url" ] && break
-    sleep 0.1
-done
-[ -n "$url" ] || { echo "FAILED: the test server did not start"; exit 1; }
+await_output "$work/testhost" '^AssetHost: serving .* at ' "$host" ||
+    { echo "FAILED: the test server did not start"; exit 1; }
+url=$(sed -n 's/^AssetHost: serving .* at //p' "$work/testhost")
 
 mkdir -p "$(dirname "$settings")"
 (umask 077; printf 'first_run_nickname = racer\ntest_bed_path = %s/testbed/\n' "${url%/}" >"$settings")
 
 # What a race scene that does not load whole shows.
 faults="NullReferenceException|Resource Load Error|The race cannot be set up|script on this Behaviour is missing|could not be instantiated|cannot name"
-PIPKAR_PROGRAM="$program" timeout 280 "$script" "$build" -batchmode -frames 20000 >"$work/out" 2>&1
+PIPKAR_PROGRAM="$program" "$script" "$build" -batchmode -frames 20000 >"$work/out" 2>&1
 status=$?
 failure=""
 if [ "$status" -ne 0 ]; then

@@ -21,17 +21,12 @@ mkdir -p "$library"
 "$hub" "$work/hub.settings" >"$work/hub" &
 hub_pid=$!
 trap 'kill "$hub_pid" 2>/dev/null; wait "$hub_pid" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    grep -q '^HubServer: port ' "$work/hub" && break
-    sleep 0.1
-done
+await_output "$work/hub" '^HubServer: port ' "$hub_pid"
 (umask 077; printf '%s\n' "hub_client_id = abcd0001" "hub_secret_key = title" \
     "hub_api_base_url = https://127.0.0.1:$(sed -n 's/^HubServer: port //p' "$work/hub")" \
     "hub_trust_anchor_file = $work/hub.pem" >"$library/game.settings")
-# The sign-in and the server-information check are real requests, which a loaded machine answers in
-# more frames: 480 leave room.
-PIPKAR_TITLE_SHOTS="$work/shots" run_until 250 "Title: pressing the dialog's Yes at (188, 409)" \
-    "Server information: no http:// or https:// endpoint is set" -- "$program" -frames 480 -batchmode
+PIPKAR_TITLE_SHOTS="$work/shots" run_until "Title: pressing the dialog's Yes at (188, 409)" \
+    "Server information: no http:// or https:// endpoint is set" -- "$program" -batchmode
 status=$?
 
 failure=""
