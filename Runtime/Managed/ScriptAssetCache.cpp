@@ -5,6 +5,7 @@
 #include "Runtime/Core/Utilities/Hashing.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptAssetCacheRegistry.h"
+#include "Runtime/Managed/ScriptingInvocation.h"
 #include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -272,11 +273,22 @@ void FillMethodSlots(ScriptAssetCache& cache, const ScriptingCommonClasses& comm
     }
 }
 
+// AttributeHelperEngine's answer for the class and its bases; false without the helper.
+bool ExecutesInEditMode(ScriptingClass* klass, const ScriptingCommonClasses& common) {
+    if (common.checkIsEditorScript == nullptr)
+        return false;
+    ScriptingInvocation invocation(common.checkIsEditorScript);
+    invocation.Arguments().AddObject(ScriptingClassGetSystemType(klass));
+    return invocation.InvokeReturningBool();
+}
+
 void BuildScriptAssetCache(ScriptAssetCache& cache, Object* owner) {
     const ScriptingCommonClasses& common = GetBuildClasses();
     cache.scriptType = ClassifyScriptClass(cache.klass, common);
     if (cache.scriptType < 0)
         return;
+    cache.runInEditMode =
+        cache.scriptType == kScriptTypeScriptableObject || ExecutesInEditMode(cache.klass, common);
     CollectMethods(cache);
     FillMethodSlots(cache, common, owner);
 }

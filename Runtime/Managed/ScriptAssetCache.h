@@ -72,6 +72,9 @@ struct ScriptAssetCache {
     // are copies the cache owns.
     MethodMap methodsByName;
     int32_t scriptType = kScriptTypeNotBuilt;
+    // Whether the class's messages run while the world is not playing: always for a script object,
+    // for a behaviour only when it or a base executes in edit mode.
+    bool runInEditMode = false;
     uint32_t keyHash = 0;
     // Installed by the field serialization on first use, by one compare-and-swap.
     std::atomic<SerializationCommandCache*> serializationCommands{nullptr};

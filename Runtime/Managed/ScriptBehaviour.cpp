@@ -399,31 +399,34 @@ void ScriptBehaviour::LateUpdate() {
 void ScriptBehaviour::OnLoaded(int32_t awakeMode) {
     if (GameObject* gameObject = GetGameObject())
         gameObject->RecomputeMessageInterest();
-    if (ScriptingObject* instance = GetInstance()) {
-        if ((awakeMode & kDidAnimateAwakeMode) != 0 && IsGameObjectActive()) {
-            InvokeIfFilled(kDidApplyAnimationPropertiesSlot);
-            if (!IsInstanceAlive(instance))
-                return;
-        }
-        if (GetEnabled() && IsGameObjectActive()) {
-            Behaviour::OnLoaded(awakeMode);
-            return;
-        }
-        const bool objectScript = GetScriptKind() == kScriptTypeScriptableObject;
-        if (m_AwakeCalled == 0) {
-            if (IsGameObjectActive() || objectScript) {
-                CallAwake();
-                if (!IsInstanceAlive(instance))
-                    return;
-            }
-            if (objectScript) {
-                InvokeIfFilled(kEnableSlot);
-                if (!IsInstanceAlive(instance))
-                    return;
-            }
-        }
-    }
+    ScriptingObject* instance = GetInstance();
+    if (instance != nullptr && RunsMessages() && !SendLoadMessages(instance, awakeMode))
+        return;
     Behaviour::OnLoaded(awakeMode);
+}
+
+// An enabled component on an active game object wakes as it is added to the managers.
+bool ScriptBehaviour::SendLoadMessages(ScriptingObject* instance, int32_t awakeMode) {
+    if ((awakeMode & kDidAnimateAwakeMode) != 0 && IsGameObjectActive()) {
+        InvokeIfFilled(kDidApplyAnimationPropertiesSlot);
+        if (!IsInstanceAlive(instance))
+            return false;
+    }
+    if (m_AwakeCalled != 0 || (GetEnabled() && IsGameObjectActive()))
+        return true;
+    const bool objectScript = GetScriptKind() == kScriptTypeScriptableObject;
+    if (IsGameObjectActive() || objectScript) {
+        CallAwake();
+        if (!IsInstanceAlive(instance))
+            return false;
+    }
+    if (objectScript)
+        InvokeIfFilled(kEnableSlot);
+    return IsInstanceAlive(instance);
+}
+
+bool ScriptBehaviour::RunsMessages() const {
+    return IsWorldPlaying() || (m_ScriptCache != nullptr && m_ScriptCache->runInEditMode);
 }
 
 void ScriptBehaviour::ResetAfterAdd() {
@@ -473,7 +476,7 @@ bool ScriptBehaviour::HasStartMethods() const {
 
 void ScriptBehaviour::AddToManager() {
     ScriptingObject* instance = GetInstance();
-    if (instance == nullptr)
+    if (instance == nullptr || !RunsMessages())
         return;
     if (HasStartMethods()) {
         if (DelayedCallManager* delayed = GetDelayedCallManager())

@@ -163,6 +163,11 @@ private:
     template <class TransferFunction>
     void TransferInstanceFields(TransferFunction& transfer);
     void AddToManagers();
+    // Whether the script's messages run now: while the world plays, and always for a class whose
+    // cache runs in edit mode, so that tools that author objects do not play them.
+    bool RunsMessages() const;
+    // The messages of a load; false when they destroyed the component.
+    bool SendLoadMessages(ScriptingObject* instance, int32_t awakeMode);
     // The bound instance once the start methods have run; null without one or when they destroyed it.
     ScriptingObject* GetInstanceAfterStart();
     bool HasStartMethods() const;

@@ -254,7 +254,7 @@ uint32_t ScriptBehaviour::GetMessageInterest() {
 void ScriptBehaviour::HandleMessage(int32_t messageID, const MessagePayload& payload) {
     ScriptingObject* instance = GetInstance();
     ScriptingMethod* method = GetMethod(MessageSlot(messageID));
-    if (instance == nullptr || method == nullptr)
+    if (instance == nullptr || method == nullptr || !RunsMessages())
         return;
     const MessageRecord* record = GetMessageRecord(messageID);
     if (!GetEnabled() && record != nullptr && record->HasOption(kMessageNotToDisabledScripts))

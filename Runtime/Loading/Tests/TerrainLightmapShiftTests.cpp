@@ -14,6 +14,7 @@
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -122,8 +123,11 @@ protected:
             ProduceObject<CurrentLightmaps>(kMemBaseObject, kCreateObjectDefault));
         Object::AllocateNextInstanceID(current);
         SetManagerInContext(kLightmapSettingsSlot, Track(current));
+        // An additive level loads while the world plays, and scripts take messages only then.
+        SetWorldPlaying(true);
     }
     void TearDown() override {
+        SetWorldPlaying(false);
         SetManagerInContext(kLightmapSettingsSlot, nullptr);
         SetLevelLightmapAccess(LevelLightmapAccess());
         for (auto it = m_Made.rbegin(); it != m_Made.rend(); ++it)

@@ -6,6 +6,7 @@
 #include "Runtime/Loading/EngineClassList.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
@@ -37,6 +38,8 @@ ScriptAssemblyManager& StartBenchmarkEngine(const BenchmarkScriptImage* scripts)
         manager.SetAssemblyNames(names);
         SetManagerInContext(kScriptingManagerSlot, &manager);
         manager.OnLoaded(0);
+        // Scripts are timed as the player runs them, whose world plays.
+        SetWorldPlaying(true);
         return true;
     }();
     (void)started;

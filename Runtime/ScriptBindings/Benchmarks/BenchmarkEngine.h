@@ -16,7 +16,8 @@ struct BenchmarkScriptImage {
 // The engine a benchmark program's scripts run on, started on the first call: every internal call
 // program entry installs, the managed runtime over the engine assembly and the script image when
 // one is given, the engine's classes and message table, and a scripting manager over those
-// assemblies in its slot, which is answered. Later calls answer the same manager and start nothing.
+// assemblies in its slot, which is answered; the world plays from then on. Later calls answer the
+// same manager and start nothing.
 ScriptAssemblyManager& StartBenchmarkEngine(const BenchmarkScriptImage* scripts = nullptr);
 
 } // namespace Orvex

@@ -15,6 +15,7 @@
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptBehaviourGUICalls.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Platform/Device/UserAuthorizationState.h"
@@ -56,10 +57,13 @@ protected:
         UserAuthorizationState& state = GetUserAuthorizationDialog();
         state.granted = 0;
         state.requested = 3;
+        // The player's dialog: its script's messages run while the world plays.
+        SetWorldPlaying(true);
     }
     ~AuthorizationDialogTest() override {
         GetUserAuthorizationDialog().requested = 0;
         Event(InputEvent::kRepaint, 0, 0);
+        SetWorldPlaying(false);
         SetGUIScriptCalls(nullptr);
         SetScreenManager(nullptr);
         DestroySingleObject(m_SkinScript);

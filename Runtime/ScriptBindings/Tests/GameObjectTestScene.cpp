@@ -12,6 +12,7 @@
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -119,6 +120,8 @@ GameObjectTestScene::GameObjectTestScene() : m_Scripting(kMemManager, kCreateObj
     g_AwakeCount = 0;
     g_Logged.clear();
     SetLogPreprocessHook(&RecordLogEntry);
+    // The scripts' messages run only while the world plays.
+    SetWorldPlaying(true);
 }
 
 GameObjectTestScene::~GameObjectTestScene() {
@@ -129,6 +132,7 @@ GameObjectTestScene::~GameObjectTestScene() {
     // The script assets made for classes added by type.
     for (const PPtr<ScriptAsset>& script : m_Scripting.GetScripts())
         DestroyObjectHighLevel(PPtr<ScriptAsset>::Resolve(script.GetInstanceID()), true);
+    SetWorldPlaying(false);
     SetManagerInContext(kScriptingManagerSlot, nullptr);
 }
 

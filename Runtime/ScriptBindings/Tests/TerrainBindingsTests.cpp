@@ -14,6 +14,7 @@
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -53,12 +54,15 @@ protected:
         // As the built-in resources hold it, so that game objects can be made with the component.
         m_TerrainScript = ScriptAsset::CreateForClass(
             reinterpret_cast<ScriptingClass*>(m_Image->FindClass("OrvexEngine", "Terrain")));
+        // A terrain enables its instance from the script's OnEnable, which runs while the world plays.
+        SetWorldPlaying(true);
     }
     ~TerrainBindingsTest() override {
         for (GameObject* gameObject : m_GameObjects)
             DestroyObjectHighLevel(gameObject, true);
         for (Object* object : m_Assets)
             DestroySingleObject(object);
+        SetWorldPlaying(false);
         DestroySingleObject(m_TerrainScript);
         ManagedHeap::FinalizeAll();
         SetManagerInContext(kScriptingManagerSlot, nullptr);
