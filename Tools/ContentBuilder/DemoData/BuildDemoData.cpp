@@ -28,6 +28,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/EngineStartup.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/ScriptBindings/AnimationCurveBindings.h"
 #include "Runtime/ScriptBindings/GUIStyleBindings.h"
 #include "Runtime/ScriptBindings/ScriptableObjectBindings.h"
 #include "Runtime/UI/Controls/UIControls.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     // The GUI's default skin is a script object built from styles.
     InstallScriptableObjectInternalCalls();
     InstallGUIStyleInternalCalls();
+    // A script's curve field, unset until written, is written from the empty curve its constructor makes.
+    InstallAnimationCurveInternalCalls();
     StartScriptingRuntime();
     RegisterEngineAssembly();
     RegisterGameScripts();
