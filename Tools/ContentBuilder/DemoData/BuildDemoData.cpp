@@ -4,7 +4,7 @@
 // with -uiscreen the widget kit's test screen as an asset bundle container, with -startup the start-up bundles, the crew portraits and
 // their list the asset host serves (listing the track bundles given too), or with -shadertexts the
 // shader texts it stores, one file each. With a served folder the game's data comes with the race track's served
-// bundle.
+// bundle. A run in which what it runs of scripts logs an error or exception exits 1, naming the first.
 //
 //   OrvexBuildDemoData <bundle folder> [<served folder>]
 //   OrvexBuildDemoData -demo <bundle folder>
@@ -40,6 +40,7 @@
 #include "Tools/ContentBuilder/DemoData/SceneryLevel.h"
 #include "Tools/ContentBuilder/DemoData/StartupBundles.h"
 #include "Tools/ContentBuilder/DemoData/UITestScreen.h"
+#include "Tools/ContentBuilder/LogFailureWatch.h"
 
 #include <cstring>
 #include <string>
@@ -86,14 +87,21 @@ int main(int argc, char** argv) {
     RegisterAssetBundleClassUnlessRegistered();
     InitializeEngineNoGraphics();
 
-    const bool written = assetBundle ? WriteDemoAssetBundle(argv[2])
-                         : cubes     ? WriteCubesLevel(argv[2])
-                         : scenery   ? WriteSceneryLevel(argv[2])
-                         : uiScreen  ? WriteUITestScreen(argv[2])
-                         : endless   ? WriteDemoData(argv[2], DemoSession::Endless)
-                         : demo      ? WriteDemoData(argv[2])
-                         : startup   ? WriteStartupBundles(argv[2], std::vector<std::string>(argv + 3, argv + argc))
-                                     : WriteGameData(argv[1], argc == 3 ? argv[2] : "");
+    bool written = false;
+    {
+        // The objects are authored, not played; what their scripts still run must not fail.
+        const LogFailureWatch watch;
+        written = assetBundle ? WriteDemoAssetBundle(argv[2])
+                  : cubes     ? WriteCubesLevel(argv[2])
+                  : scenery   ? WriteSceneryLevel(argv[2])
+                  : uiScreen  ? WriteUITestScreen(argv[2])
+                  : endless   ? WriteDemoData(argv[2], DemoSession::Endless)
+                  : demo      ? WriteDemoData(argv[2])
+                  : startup   ? WriteStartupBundles(argv[2], std::vector<std::string>(argv + 3, argv + argc))
+                              : WriteGameData(argv[1], argc == 3 ? argv[2] : "");
+        const std::string step = std::string(argv[0]) + " " + argv[1];
+        written = watch.Passed(step.c_str()) && written;
+    }
     CleanupEngine();
     // Nothing runs managed code after this: the records the written scripts' wrappers hold go back.
     ManagedHeap::FinalizeAll();

@@ -1,18 +1,25 @@
 // Tools/ContentBuilder/DemoData/Tests/BuilderScriptTests.cpp
 // The content builder authors objects without playing them: a script component it adds and
 // activates wakes, starts and updates only while the world plays or when its class executes in edit
-// mode.
+// mode; and a script that fails in what the builder does run fails the builder's step, named.
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/ExecuteInEditMode.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/ContentBuilder/DemoData/LevelObjects.h"
+#include "Tools/ContentBuilder/LogFailureWatch.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 namespace Game::KitTests {
 namespace {
@@ -30,6 +37,13 @@ struct Woken : Orvex::ScriptBehaviourLayout {
 };
 struct EditModeWoken : Woken {};
 
+struct ThrowingSetUp : Orvex::ScriptBehaviourLayout {
+    void Awake() { Orvex::RaiseOrvexException("The set-up found no track"); }
+};
+struct ErringSetUp : Orvex::ScriptBehaviourLayout {
+    void OnEnable() { OrvexEngine::Debug::LogError(Orvex::ManagedStringFromUTF8("The set-up found no car")); }
+};
+
 void DefineBuilderTestClasses(Orvex::ManagedImage& image) {
     DefineClass<Woken, Orvex::ScriptBehaviourLayout>(image, kKitTestNamespace, "Woken")
         .SerializedField<&Woken::awakes>("awakes")
@@ -42,6 +56,12 @@ void DefineBuilderTestClasses(Orvex::ManagedImage& image) {
         .Message<&Woken::Update>(Messages::Update);
     DefineClass<EditModeWoken, Woken>(image, kKitTestNamespace, "EditModeWoken")
         .Attribute(OrvexEngine::ExecuteInEditMode());
+    DefineClass<ThrowingSetUp, Orvex::ScriptBehaviourLayout>(image, kKitTestNamespace, "ThrowingSetUp")
+        .Attribute(OrvexEngine::ExecuteInEditMode())
+        .Message<&ThrowingSetUp::Awake>(Messages::Awake);
+    DefineClass<ErringSetUp, Orvex::ScriptBehaviourLayout>(image, kKitTestNamespace, "ErringSetUp")
+        .Attribute(OrvexEngine::ExecuteInEditMode())
+        .Message<&ErringSetUp::OnEnable>(Messages::OnEnable);
 }
 
 class BuilderScriptEnvironment : public Orvex::EngineSceneEnvironment {
@@ -70,6 +90,7 @@ protected:
 
     KitScene m_Scene;
     Orvex::LevelObjects m_Objects;
+    Orvex::TemporaryFolder m_Folder;
 };
 
 TEST_F(BuilderScriptTest, AnAddedScriptRunsOnlyWhileTheWorldPlaysOrWhenItsClassExecutesInEditMode) {
@@ -91,6 +112,38 @@ TEST_F(BuilderScriptTest, AnAddedScriptRunsOnlyWhileTheWorldPlaysOrWhenItsClassE
         EXPECT_EQ(woken->enables, c.runs) << c.className << " " << c.playing;
         EXPECT_EQ(woken->starts, c.runs) << c.className << " " << c.playing;
         EXPECT_EQ(woken->updates, c.runs) << c.className << " " << c.playing;
+    }
+}
+
+TEST_F(BuilderScriptTest, AStepWhoseScriptFailsWhileItWritesFailsNamingTheScript) {
+    struct Case {
+        const char* className;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"ThrowingSetUp", "The set-up found no track"},
+        {"ErringSetUp", "The set-up found no car"},
+        {"Woken", nullptr},
+    };
+    for (const Case& c : cases) {
+        Orvex::ConsoleCapture console;
+        const Orvex::LogFailureWatch watch;
+        AddActiveScript(c.className);
+        ASSERT_TRUE(m_Objects.Write(m_Folder.Path(c.className)));
+        const bool passed = watch.Passed("Writing the level");
+        if (c.failure == nullptr) {
+            EXPECT_TRUE(passed);
+            EXPECT_EQ(console.GetText(), "");
+            continue;
+        }
+        EXPECT_FALSE(passed) << c.className;
+        EXPECT_EQ(watch.GetFailureCount(), 1u) << c.className;
+        const std::string text = console.GetText();
+        EXPECT_NE(text.find("Writing the level failed: what it ran of scripts logged an error or exception (1 in all)"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(c.failure), std::string::npos) << text;
+        EXPECT_NE(watch.GetFirstFailure().find(c.className), std::string::npos) << watch.GetFirstFailure();
     }
 }
 
