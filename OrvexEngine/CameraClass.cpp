@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/CameraCalls.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"

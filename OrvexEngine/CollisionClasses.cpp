@@ -5,6 +5,7 @@
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/CollisionMembers.h"
 #include "OrvexEngine/ObjectClass.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"

@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/MeshCalls.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"

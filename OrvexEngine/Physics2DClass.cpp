@@ -5,6 +5,7 @@
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/Physics2DMembers.h"
 #include "OrvexEngine/ObjectClass.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"

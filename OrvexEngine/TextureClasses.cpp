@@ -4,6 +4,7 @@
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/ScreenMembers.h"
 #include "OrvexEngine/Interop/TextureCalls.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"

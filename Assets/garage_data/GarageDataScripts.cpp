@@ -1,6 +1,7 @@
 // Assets/garage_data/GarageDataScripts.cpp
 #include "Assets/garage_data/GarageDataScripts.h"
 
+#include "Assets/data/DataManager.h"
 #include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 
 #include "Assets/data/DataDoors.h"

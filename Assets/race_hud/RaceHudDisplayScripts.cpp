@@ -9,6 +9,7 @@
 #include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
 #include "Assets/race_hud/UIMiniMapHandler.h"
 #include "Assets/race_hud/UIRaceCountdownHandler.h"
+#include "Assets/startup/InitialPlayerInfo.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"

@@ -3,6 +3,7 @@
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/NetSenderValues.h"
 #include "Assets/race_hud/GameOptionsUIManager.h"
 #include "Assets/race_hud/RequestErrorDoor.h"
 #include "Assets/startup/BackKeyEventHandler.h"

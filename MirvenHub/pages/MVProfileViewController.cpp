@@ -7,6 +7,7 @@
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/Image.h"
 #include "Platform/AppFramework/ImageView.h"
+#include "Platform/WebView/WebView.h"
 
 #include <cmath>
 

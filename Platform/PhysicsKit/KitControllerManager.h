@@ -2,6 +2,7 @@
 #pragma once
 #include "Platform/PhysicsKit/KitControllerTypes.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Orvex::Kit {

@@ -1,5 +1,6 @@
 // Runtime/Dynamics/PhysicsModuleState.h
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "Runtime/Meshes/Vector2f.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

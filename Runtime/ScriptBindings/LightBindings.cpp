@@ -6,6 +6,7 @@
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
 namespace Orvex {
 namespace {

@@ -6,6 +6,7 @@
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Particles/Legacy/ParticleEmitter.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
 namespace Orvex {
 namespace {

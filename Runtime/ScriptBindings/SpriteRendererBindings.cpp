@@ -7,6 +7,7 @@
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Renderers/SpriteRenderer.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
 namespace Orvex {
 namespace {

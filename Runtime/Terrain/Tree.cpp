@@ -9,6 +9,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/WindZone.h"
+#include "Runtime/Shaders/PropertyBlock.h"
 #include "Runtime/Terrain/TerrainShaderLookup.h"
 
 namespace Orvex {

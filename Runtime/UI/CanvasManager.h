@@ -3,6 +3,7 @@
 // The one object knowing every root canvas and which canvas renderers have pending changes for
 // which canvas; its passes fill the player loop's canvas hooks: fitting screen-space roots to the
 // screen and their cameras, raising the scripts' rebuild event, and drawing the canvases.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>

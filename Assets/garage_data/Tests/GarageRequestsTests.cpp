@@ -7,6 +7,7 @@
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/protocol/account/gc_ls_player_ping_test_ans.h"
 #include "Assets/protocol/account/player_answer_info.h"
+#include "Assets/protocol/clan/player_clan_rent_car_info.h"
 #include "Assets/protocol/garage/GarageClasses.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 

@@ -7,6 +7,7 @@
 #include "Assets/hub/MirvenAPICallbackMgr.h"
 #include "Assets/hub/MirvenChattingHelper.h"
 #include "Assets/hub/MirvenFBHelper.h"
+#include "Assets/hub/MirvenHubBridge.h"
 #include "Assets/hub/MirvenHubIABHelper.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/MirvenHubPluginIOS.h"

@@ -11,6 +11,7 @@
 #include "Platform/AppFramework/PropertyValue.h"
 #include "Platform/SocialClients/FacebookSession.h"
 #include "Platform/SocialClients/WeChatApi.h"
+#include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
 namespace Game {
 namespace {

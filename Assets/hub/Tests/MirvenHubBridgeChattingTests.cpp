@@ -2,6 +2,7 @@
 // The bridge's chat rows against a Prosody of their own: the hub sign-in signs the chat in, and
 // every room event reaches the chat receiver under the name the scripts used.
 #include "Assets/hub/MirvenHubEntryPoints.h"
+#include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/Tests/HubBridgeScene.h"
 #include "MirvenHub/Common/MirvenString.h"
 #include "MirvenHub/xmpp/ChattingManager.h"

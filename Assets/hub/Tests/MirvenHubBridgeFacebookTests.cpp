@@ -10,6 +10,7 @@
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "Platform/SocialClients/FacebookGraph.h"
 #include "Platform/SocialClients/FacebookSession.h"
+#include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
 namespace Game {
 namespace {

@@ -12,6 +12,7 @@
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 
 #include <benchmark/benchmark.h>

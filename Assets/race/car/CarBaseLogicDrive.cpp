@@ -8,6 +8,7 @@
 
 #include "Assets/data/RaceCarData.h"
 #include "Assets/race/car/CarAudio.h"
+#include "Assets/race/car/CarBodyRoll.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Assets/race/car/CarRaceDoor.h"
 #include "Assets/startup/GameManager.h"

@@ -5,6 +5,7 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/Object.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 namespace Game {

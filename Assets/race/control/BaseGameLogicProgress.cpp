@@ -2,6 +2,7 @@
 #include "Assets/race/control/BaseGameLogic.h"
 
 #include "Assets/data/RaceData.h"
+#include "Assets/kit/Waits.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race/control/TaggedObjects.h"

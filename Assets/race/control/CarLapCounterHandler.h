@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace OrvexEngine {
+class Vector3;
+} // namespace OrvexEngine
+
 namespace Game {
 
 struct CarBaseLogic;

@@ -12,6 +12,7 @@
 #include "Assets/race/drivers/HudSlider.h"
 #include "Assets/race/drivers/WallChecker.h"
 #include "Assets/race/car/CarDriversDoor.h"
+#include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {

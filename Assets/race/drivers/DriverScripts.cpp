@@ -1,6 +1,8 @@
 #include "Assets/race/drivers/DriverScripts.h"
 
+#include "Assets/data/CarPrefabData.h"
 #include "Assets/kit/ScriptClass.h"
+#include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/drivers/CarGenerator.h"
 #include "Assets/race/drivers/DriverScriptClasses.h"

@@ -1,6 +1,7 @@
 // Assets/race/drivers/Spawner.cpp
 #include "Assets/race/drivers/Spawner.h"
 
+#include "Assets/data/CarPrefabData.h"
 #include "Assets/data/CarShader.h"
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceCarData.h"

@@ -1,6 +1,7 @@
 #include "Assets/race/track/TrackScripts.h"
 
 #include "Assets/kit/ScriptClass.h"
+#include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/RaceControlScripts.h"
 #include "Assets/race/control/TrackSideDoor.h"
 #include "Assets/race/track/AlphaAnimation.h"

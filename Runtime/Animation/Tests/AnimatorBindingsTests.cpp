@@ -1,6 +1,7 @@
 // Runtime/Animation/Tests/AnimatorBindingsTests.cpp
 #include "Runtime/Animation/AnimatorBindings.h"
 
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AvatarConstant.h"
 #include "Runtime/Animation/ControllerBindingSet.h"
 #include "Runtime/Animation/GenericAnimationBindingCache.h"

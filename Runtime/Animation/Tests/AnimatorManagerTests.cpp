@@ -6,6 +6,7 @@
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/Animation/AvatarConstant.h"
+#include "Runtime/Animation/ControllerBindingSet.h"
 #include "Runtime/Animation/Runtime/Skeleton.h"
 #include "Runtime/Animation/Tests/HumanTestData.h"
 #include "Runtime/Animation/Tests/RecordPasses.h"

@@ -1,5 +1,6 @@
 // Clips that play a web request's download, through the door the web requests install.
 #include "Platform/SoundKit/Tests/KitTestSounds.h"
+#include "Platform/SoundKit/KitChannel.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Audio/AudioWebFile.h"

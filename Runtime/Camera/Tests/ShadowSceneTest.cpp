@@ -6,6 +6,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
 

@@ -7,6 +7,7 @@
 #include "Runtime/Dynamics/Tests/SkinnedClothTest.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Meshes/Tests/MeshTestSupport.h"
+#include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/ObjectModel/Transform.h"

@@ -8,6 +8,7 @@
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESEnums.h"
+#include "Runtime/GfxDevice/GLES/ImmediateModeGLES.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceFormatsGLES30.h"
 #include "Runtime/GfxDevice/GLES/GLExtensions.h"
 #include "Runtime/GfxDevice/GLES/GLSLBinaryCache.h"

@@ -1,5 +1,6 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES30.h"
 
+#include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
 #include "Runtime/GfxDevice/GLES/DynamicGLES3VBO.h"

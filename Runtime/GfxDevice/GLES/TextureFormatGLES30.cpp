@@ -4,6 +4,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <array>
+#include <cstddef>
 
 namespace Orvex {
 

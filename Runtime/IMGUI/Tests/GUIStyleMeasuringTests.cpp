@@ -1,5 +1,6 @@
 // A style's measuring in a font of fixed metrics: advance 10 a letter (5 a space), lines 12 apart.
 #include "Runtime/IMGUI/GUIContent.h"
+#include "Runtime/IMGUI/GUIClip.h"
 #include "Runtime/IMGUI/GUIDrawingResources.h"
 #include "Runtime/IMGUI/GUIStyle.h"
 #include "Runtime/Text/Tests/FontTestEnvironment.h"

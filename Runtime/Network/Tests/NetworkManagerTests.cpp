@@ -6,6 +6,7 @@
 #include "Platform/PeerNetwork/PingTime.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Network/NetworkMessages.h"
+#include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/Tests/NetworkTestPeers.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"

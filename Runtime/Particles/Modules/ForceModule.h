@@ -8,6 +8,7 @@
 
 namespace Orvex {
 
+struct Matrix4x4f;
 class ParticleBuffer;
 struct ParticleSystemSettings;
 struct ParticleSystemRuntimeState;

@@ -1,6 +1,7 @@
 #include "Runtime/Particles/Modules/UVModule.h"
 
 #include "Runtime/Particles/ParticleBuffer.h"
+#include "Runtime/Particles/ParticleRandom.h"
 
 #include <algorithm>
 #include <cmath>

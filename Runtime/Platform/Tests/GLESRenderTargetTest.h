@@ -2,6 +2,7 @@
 #pragma once
 // The camera fixture's scene and render manager over the real OpenGL ES 3.0 device in a headless
 // context, for tests that render into render textures and read their texels back.
+#include "Platform/AppFramework/EglContext.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
@@ -10,7 +11,6 @@
 
 namespace Orvex {
 
-class EglContext;
 class RenderTexture;
 
 class GLESRenderTargetTest : public CameraTest {

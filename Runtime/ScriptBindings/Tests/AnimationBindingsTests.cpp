@@ -1,5 +1,6 @@
 // Scripts play, stop and sample legacy animations by clip name through OrvexEngine.Animation, and
 // clips' events call script methods.
+#include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"

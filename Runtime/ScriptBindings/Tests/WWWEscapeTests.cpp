@@ -8,6 +8,7 @@
 #include "Platform/ManagedRuntime/ManagedEncoding.h"
 #include "Platform/ManagedRuntime/ManagedHashtable.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/ScriptBindings/Tests/MathScripting.h"
 

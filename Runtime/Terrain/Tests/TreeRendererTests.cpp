@@ -1,5 +1,6 @@
 #include "Runtime/Terrain/TreeRenderer.h"
 
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"

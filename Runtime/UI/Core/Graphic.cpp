@@ -15,6 +15,7 @@
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Texture2D.h"
 #include "Runtime/UI/Core/CanvasUpdateRegistry.h"
+#include "Runtime/UI/Core/ColorTween.h"
 #include "Runtime/UI/Core/ComponentWalk.h"
 #include "Runtime/UI/Core/GraphicRegistry.h"
 #include "Runtime/UI/Core/SetPropertyUtility.h"

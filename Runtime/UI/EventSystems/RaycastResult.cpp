@@ -2,6 +2,7 @@
 #include "Runtime/UI/EventSystems/RaycastResult.h"
 
 #include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/kit/VirtualCall.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/String.h"

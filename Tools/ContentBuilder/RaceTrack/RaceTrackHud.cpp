@@ -3,6 +3,7 @@
 // "Camera/PanelSlider/Slider"; the pause, option and tutorial panels; the start lights and digits;
 // the mini-map with its corners and eight markers; and the mission rank panel. The display's fields name them, and a copy
 // of the prefab keeps them pointing into the copy.
+#include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
 #include "Assets/garage_data/GarageDataScripts.h"

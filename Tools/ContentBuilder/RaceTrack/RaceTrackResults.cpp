@@ -1,5 +1,6 @@
 // The result frame's prefabs: "Race/RaceResult" with its "UI Root/Camera/Panel", the common pop-up
 // "Popup/Panel-Popup" with its one-button pop-up, and each mode's result screen under "Race/".
+#include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
 #include "Assets/race_ui/results/ClanAttackResultHandler.h"

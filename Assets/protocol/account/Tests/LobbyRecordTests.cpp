@@ -1,6 +1,7 @@
 // Assets/protocol/account/Tests/LobbyRecordTests.cpp
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/net/Tests/NetTestSupport.h"
+#include "Assets/net/Wave/TypeInfo.h"
 #include "Assets/protocol/account/AccountClasses.h"
 
 #include <gtest/gtest.h>

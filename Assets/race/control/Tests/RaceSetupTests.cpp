@@ -40,6 +40,7 @@
 #include "Assets/protocol/stage/game_stage_race_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race/control/RaceDoors.h"
+#include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"

@@ -1,5 +1,6 @@
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 
+#include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/GLESDeviceContextHooks.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESEnums.h"

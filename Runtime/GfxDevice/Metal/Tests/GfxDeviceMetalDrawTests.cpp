@@ -1,8 +1,10 @@
 #include "Runtime/GfxDevice/Metal/GfxDeviceMetal.h"
 
+#include "Platform/Metal/MetalLibrary.h"
 #include "Platform/Metal/MetalRenderCommandEncoder.h"
 #include "Platform/Metal/MetalRenderPipelineState.h"
 #include "Runtime/GfxDevice/Metal/FixedFunctionProgramsMetal.h"
+#include "Runtime/GfxDevice/Metal/GpuProgramMetal.h"
 #include "Runtime/GfxDevice/Metal/MetalFrameState.h"
 #include "Runtime/GfxDevice/Metal/Tests/MetalDeviceFixture.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"

@@ -16,6 +16,7 @@
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/UI/EventSystems/BaseRaycaster.h"
 #include "Runtime/UI/EventSystems/EventSystem.h"
+#include "Runtime/UI/EventSystems/EventSystemHandlers.h"
 #include "Runtime/UI/EventSystems/EventSystemsClasses.h"
 #include "Runtime/UI/EventSystems/PointerEventData.h"
 #include "Runtime/UI/EventSystems/RaycasterManager.h"

@@ -2,6 +2,7 @@
 #pragma once
 // A physics world on Bullet for the raycasters' tests, with unit boxes placed where asked.
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"

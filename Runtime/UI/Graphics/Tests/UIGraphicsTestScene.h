@@ -33,7 +33,7 @@ protected:
     static Orvex::Texture2D& NativeOf(Texture2D texture);
     // The canvas update, as the engine runs it before drawing.
     static void Render();
-    static std::vector<UIVertex> VerticesOf(GameObject object);
+    static std::vector<Orvex::UIVertex> VerticesOf(GameObject object);
 
     Game::KitScene m_Scene;
     GameObject m_Canvas;
