@@ -53,6 +53,8 @@ bool Sdk::initCooking(UserOutputStream* stream) {
     return stream != nullptr;
 }
 
+Sdk::Sdk(UserOutputStream* stream) : m_Stream(stream) {}
+
 Sdk::~Sdk() = default;
 
 void Sdk::release() {

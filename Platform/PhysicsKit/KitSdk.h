@@ -55,7 +55,8 @@ public:
     void reportError(int32_t code, const char* message, const char* file, int line) const;
 
 private:
-    Sdk(UserOutputStream* stream) : m_Stream(stream) {}
+    // Out of line, where a scene is a complete type for the members' clean-up.
+    Sdk(UserOutputStream* stream);
     ~Sdk();
 
     UserOutputStream* m_Stream;
