@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -22,7 +23,14 @@ public:
     static constexpr const char* kLedgerName = "StoreKitLedger.json";
 
     struct Outcome {
-        PaymentTransaction::State state = PaymentTransaction::State::Purchased;
+        // A constructor, not aggregate initialisation: GCC 12 at -O3 takes the strings of a braced
+        // outcome for uninitialised on the path that unwinds a half-made one.
+        Outcome(PaymentTransaction::State state = PaymentTransaction::State::Purchased, StoreError error = {},
+                std::string originalTransactionId = {})
+            : state(state), error(std::move(error)), originalTransactionId(std::move(originalTransactionId)) {
+        }
+
+        PaymentTransaction::State state;
         StoreError error;
         // For a restore: the transaction restored (made as a purchase of the same product).
         std::string originalTransactionId;
