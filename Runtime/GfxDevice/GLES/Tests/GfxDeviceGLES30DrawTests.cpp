@@ -364,8 +364,8 @@ protected:
         ASSERT_TRUE(m_Dynamic->GetChunk(kPositionColorMask, maxVertices, static_cast<uint32_t>(indices.size()),
                                         static_cast<DynamicVBO::Kind>(mode), &vertexMemory, &indexMemory));
         std::memcpy(vertexMemory, vertices.data(), vertices.size() * sizeof(ChunkVertex));
-        if (!indices.empty())
-            std::memcpy(indexMemory, indices.data(), indices.size() * sizeof(uint16_t));
+        // A copy, not memcpy: GCC 12 at -O3 takes the lent pointer for a dead local of an earlier call.
+        std::copy(indices.begin(), indices.end(), static_cast<uint16_t*>(indexMemory));
         m_Dynamic->ReleaseChunk(static_cast<uint32_t>(vertices.size()), static_cast<uint32_t>(indices.size()));
         m_Dynamic->DrawChunk(m_Bindings);
     }
