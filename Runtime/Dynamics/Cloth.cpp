@@ -578,6 +578,11 @@ void Cloth::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.EndField();
 }
 
+// The interactive and skinned cloths transfer their base through these.
+template void Cloth::Transfer(BinaryTransferWriter&);
+template void Cloth::Transfer(BinaryTransferReader&);
+template void Cloth::Transfer(TypeTreeTransfer&);
+
 namespace {
 
 // Every scene load starts the random sequence again.
