@@ -155,6 +155,32 @@ bool RankData::Save(const char* fileName, const std::shared_ptr<T>& member) {
     return GameDataFormatter::Serialize(fileName, *member);
 }
 
+// The header's inline loads and saves of each record are called from other sources, which see only
+// the declarations: every record kept is instantiated here.
+#define ORVEX_INSTANTIATE_RANK_RECORD(Record)                                                                \
+    template void RankData::Load(const char*, std::shared_ptr<Record>&);                                     \
+    template bool RankData::Save(const char*, const std::shared_ptr<Record>&);
+
+ORVEX_INSTANTIATE_RANK_RECORD(LeagueRankData)
+ORVEX_INSTANTIATE_RANK_RECORD(AmateurLeagueRankData)
+ORVEX_INSTANTIATE_RANK_RECORD(CupClassRank)
+ORVEX_INSTANTIATE_RANK_RECORD(LeagueRaceRankData)
+ORVEX_INSTANTIATE_RANK_RECORD(AmateurLeagueRaceRankData)
+ORVEX_INSTANTIATE_RANK_RECORD(ClanData)
+ORVEX_INSTANTIATE_RANK_RECORD(CrewData)
+ORVEX_INSTANTIATE_RANK_RECORD(MainMenuButtonNewData)
+ORVEX_INSTANTIATE_RANK_RECORD(ToolTipShow)
+ORVEX_INSTANTIATE_RANK_RECORD(LeagueClassShow)
+ORVEX_INSTANTIATE_RANK_RECORD(MissionIsNewTrack)
+ORVEX_INSTANTIATE_RANK_RECORD(ClientNetworkError)
+ORVEX_INSTANTIATE_RANK_RECORD(IsEvaluated)
+ORVEX_INSTANTIATE_RANK_RECORD(MainLeagueRewardIcon)
+ORVEX_INSTANTIATE_RANK_RECORD(IsCupT1ClosedPopupShown)
+ORVEX_INSTANTIATE_RANK_RECORD(CupPointOldData)
+ORVEX_INSTANTIATE_RANK_RECORD(PracticeData)
+
+#undef ORVEX_INSTANTIATE_RANK_RECORD
+
 void RankData::InitLocalClasses() {
     leagueRankData.reset();
     leagueRankDataForMain.reset();
