@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test on a fresh machine: the sanitized build with all tests (among them a
-# replay of every fuzz target's corpus and one pass of every benchmark) and the ThreadSanitizer
-# build of the concurrency tests. Fuzzing itself is Tools/fuzz.sh.
+# replay of every fuzz target's corpus and one pass of every benchmark), the ThreadSanitizer build
+# of the concurrency tests, and the release program a user runs, played headless. Fuzzing itself is
+# Tools/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,13 +17,15 @@ test_jobs=$((2 * jobs))
 export ORVEX_REQUIRE_DISPLAY=1
 unset DISPLAY
 log=$(mktemp)
-tsan_log=$(mktemp)
-tsan_build=""
+side_log=$(mktemp)
+side_builds=""
+# The release program's run plays as a new user on this machine, in a home of its own.
+user_home=$(mktemp -d)
 cleanup() {
-    if [ -n "$tsan_build" ]; then
-        kill -- "-$tsan_build" 2>/dev/null || true
+    if [ -n "$side_builds" ]; then
+        kill -- "-$side_builds" 2>/dev/null || true
     fi
-    rm -f "$log" "$tsan_log"
+    rm -rf "$log" "$side_log" "$user_home"
 }
 trap cleanup EXIT
 
@@ -65,24 +68,33 @@ only_checker_crashes() {
 }
 
 # The sanitized build builds everything (the main program, the benchmarks and the fuzz targets'
-# replays too); the ThreadSanitizer build only the programs it runs, and it compiles while the
-# sanitized tests run, in a process group of its own so that a failed run stops it. Beside the
-# tests it takes every core of a small machine and half of a larger one, whose many test jobs
-# already hold much of its memory.
+# replays too); the ThreadSanitizer build only the programs it runs. It compiles while the sanitized
+# tests run, in a process group of its own so that a failed run stops it, and then so does the
+# program a user runs: Tools/run.sh builds its release build and plays it headless, at the title for
+# 300 frames, as a user's run does, and the release build adds the test build that presses "Start".
+# Beside the tests these builds take every core of a small machine and half of a larger one, whose
+# many test jobs already hold much of its memory.
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
-tsan_jobs=$jobs
-[ "$jobs" -le 4 ] || tsan_jobs=$(( (jobs + 1) / 2 ))
-setsid sh -c 'cmake --preset tsan >/dev/null && exec cmake --build --preset tsan -j "$1" --target OrvexChecks' \
-    sh "$tsan_jobs" >"$tsan_log" 2>&1 &
-tsan_build=$!
+side_jobs=$jobs
+[ "$jobs" -le 4 ] || side_jobs=$(( (jobs + 1) / 2 ))
+setsid sh -c 'cmake --preset tsan >/dev/null && cmake --build --preset tsan -j "$1" --target OrvexChecks &&
+    ORVEX_JOBS="$1" HOME="$2" XDG_DATA_HOME= Tools/run.sh -frames 300 &&
+    exec cmake --build --preset release -j "$1" --target PipkarPressesStart' \
+    sh "$side_jobs" "$user_home" >"$side_log" 2>&1 &
+side_builds=$!
 run_ctest ci
 status=0
-wait "$tsan_build" || status=$?
-tsan_build=""
-cat "$tsan_log"
+wait "$side_builds" || status=$?
+side_builds=""
+cat "$side_log"
 [ "$status" = 0 ] || exit "$status"
 run_ctest tsan
+
+# The release program's road as a player takes it: "Start" pressed, the start-up against the
+# loopback servers, to the main menu's first screen, twice, each run ending with status 0.
+Classes/Tests/PlayWithPeersTest.sh build/release build/release/Classes/PipkarPressesStart | tee "$side_log"
+grep -q '^all passed$' "$side_log"
 
 # ctest exits non-zero on any failure, so reaching here means every test passed.
 passed=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | awk '{ total += $1 } END { print total + 0 }')
