@@ -108,7 +108,9 @@ run "next run counted" 0 '^Session: run ' -data "$demo" -frames 3 -batchmode
 second=$(sed -n 's/^Session: run \([0-9]*\)$/\1/p' "$work/out")
 [ -n "$first" ] && [ "$second" = "$((first + 1))" ] || fail "the run count went from '$first' to '$second'"
 
-# A termination signal once frames run: the application's own ending, status 0.
+# A termination signal once frames run: the application's own ending, status 0. The output is
+# emptied first, so that the last run's start is not taken for this one's.
+: >"$work/out"
 "$program" -data "$demo" -batchmode >"$work/out" 2>&1 &
 pid=$!
 await_output "$work/out" '^Spinner: Start' "$pid"

@@ -31,6 +31,9 @@ run_until() {
         shift
     done
     shift
+    # Emptied here, before the run starts: the run's own redirection empties it only once its
+    # process is under way, and the last run's lines must never be taken for this one's.
+    : >"$work/out"
     "$@" >"$work/out" 2>&1 &
     local pid=$!
     until in_order "${lines[@]}" >/dev/null; do
@@ -42,7 +45,8 @@ run_until() {
 }
 
 # await_output <file> <pattern> <pid>: waits until a line of the file matches the extended pattern,
-# or the process has ended; succeeds when the line came.
+# or the process has ended; succeeds when the line came. The file must be the process's own, made
+# before it started.
 await_output() {
     until grep -q -E -- "$2" "$1" 2>/dev/null; do
         kill -0 "$3" 2>/dev/null || { grep -q -E -- "$2" "$1" 2>/dev/null; return; }
