@@ -19,8 +19,10 @@ unset DISPLAY
 log=$(mktemp)
 side_log=$(mktemp)
 side_builds=""
-# The release program's run plays as a new user on this machine, in a home of its own.
+# The release program's run plays as a new user on this machine, in a home of its own; its build
+# keeps the compiler cache of this one.
 user_home=$(mktemp -d)
+cache_dir=$(ccache --get-config cache_dir 2>/dev/null || true)
 cleanup() {
     if [ -n "$side_builds" ]; then
         kill -- "-$side_builds" 2>/dev/null || true
@@ -79,9 +81,9 @@ cmake --build --preset ci -j "$jobs"
 side_jobs=$jobs
 [ "$jobs" -le 4 ] || side_jobs=$(( (jobs + 1) / 2 ))
 setsid sh -c 'cmake --preset tsan >/dev/null && cmake --build --preset tsan -j "$1" --target OrvexChecks &&
-    ORVEX_JOBS="$1" HOME="$2" XDG_DATA_HOME= Tools/run.sh -frames 300 &&
+    ORVEX_JOBS="$1" HOME="$2" XDG_DATA_HOME= CCACHE_DIR="$3" Tools/run.sh -frames 300 &&
     exec cmake --build --preset release -j "$1" --target PipkarPressesStart' \
-    sh "$side_jobs" "$user_home" >"$side_log" 2>&1 &
+    sh "$side_jobs" "$user_home" "$cache_dir" >"$side_log" 2>&1 &
 side_builds=$!
 run_ctest ci
 status=0
