@@ -55,7 +55,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 # GCC 12's -Wrestrict misfires on std::string concatenation once optimisation inlines it (GCC bug
 # 105329), as do its -Wstringop-overflow, -Wstringop-overread and -Warray-bounds on vector inserts
-# and copies whose sizes -O3's range analysis loses; the unoptimised and sanitized builds keep them.
+# and copies whose sizes the optimiser's range analysis loses; the sanitized builds keep them.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options($<$<CONFIG:Release>:-Wno-restrict> $<$<CONFIG:Release>:-Wno-stringop-overflow>
                         $<$<CONFIG:Release>:-Wno-array-bounds> $<$<CONFIG:Release>:-Wno-stringop-overread>)
@@ -68,6 +68,12 @@ if(ORVEX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=null,alignment -fno-sanitize-recover=undefined
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # Each memory access calls the address checker instead of testing its shadow inline: a seventh off
+    # a sanitized compile (a quiet core, three heavy batches), for the same checks and slower code
+    # that the tests, which mostly wait on peers and X servers, hardly feel.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(--param=asan-instrumentation-with-call-threshold=0)
+    endif()
 endif()
 if(ORVEX_THREAD_SANITIZER)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
