@@ -14,6 +14,7 @@
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/Serialize/LoadingServices.h"
@@ -59,6 +60,19 @@ void PlayerShellOperations::PrepareFrameRendering() {
     }
     if (m_Frames == m_FrameLimit)
         QuitAfterThisFrame();
+    EndOnDamagedLevel();
+}
+
+// A level the game cannot read leaves it without the scene it asked for: the run ends, as a damaged
+// "mainData" ends the start-up.
+void PlayerShellOperations::EndOnDamagedLevel() {
+    const EngineString& damaged = GetLoadedLevelState().damagedFile;
+    if (damaged.empty() || m_ExitStatus != 0)
+        return;
+    PrintfConsole("The level file %s is damaged, quitting player!\n", damaged.c_str());
+    m_ExitStatus = 1;
+    if (InputManager* input = GetInputManager())
+        input->SetShouldQuit(true);
 }
 
 // The quit request a script would make; the frame loop carries it out once the frame has run.

@@ -12,7 +12,7 @@ namespace Orvex {
 // The player program's shell: registers the engine's and the game's script assemblies, counts the
 // frames it presents, keeps the last finished frame's statistics, and, when asked to, unloads the
 // current level before a given frame, captures a given frame (the first unless told) to a PNG file, runs a call at the
-// first frame and ends the run after a given number of frames.
+// first frame and ends the run after a given number of frames, or once a level file is found damaged.
 class PlayerShellOperations : public OrvexShellOperations {
 public:
     // A limit of 0 runs until the application terminates; an unload frame of 0 unloads nothing.
@@ -34,11 +34,12 @@ public:
     void PrepareFrameRendering() override;
     void NoteFrameStatistics(const PresentFrameRecord& record) override;
     void PresentDisplays() override;
-    // 1 when the screenshot asked for was not written.
+    // 1 when the screenshot asked for was not written, or a level file was damaged.
     int GetExitStatus() const override { return m_ExitStatus; }
 
 private:
     void QuitAfterThisFrame();
+    void EndOnDamagedLevel();
     void ReportScreenshot();
 
     int64_t m_FrameLimit;

@@ -21,6 +21,9 @@ struct LoadedLevelState {
     EngineString loadedLevelName;
     // Set while a level is being loaded by name; becomes loadedLevelName when the load completes.
     EngineString pendingLevelName;
+    // The real path of the first level file, or shared-assets file, that a load found on disk but
+    // could not read; the player ends its run on it.
+    EngineString damagedFile;
 };
 
 LoadedLevelState& GetLoadedLevelState();

@@ -1,9 +1,11 @@
 #include "Runtime/Loading/PreloadLevelOperation.h"
 
+#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Loading/AssetBundleRecord.h"
 #include "Runtime/Loading/LevelActivation.h"
+#include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Loading/PreloadManager.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/Object.h"
@@ -31,6 +33,17 @@ bool IsPreloadRangeValid(const AssetBundleRecord::AssetInfo& info, size_t tableS
 
 bool IsLiveObject(int32_t instanceID) {
     return FindObjectInIDMapLocked(instanceID) != nullptr;
+}
+
+// A file that lies on disk but does not open: cut short, or its header or tables pointing past its
+// end. A file that is not there (a level without shared assets) is not damaged.
+bool IsDamagedOnDisk(const std::string& path) {
+    PersistentManager& persistent = GetPersistentManager();
+    persistent.Lock();
+    const bool damaged =
+        persistent.GetSerializedFile(path) == nullptr && IsRegularFile(persistent.ResolvePathName(path));
+    persistent.Unlock();
+    return damaged;
 }
 
 } // namespace
@@ -141,6 +154,11 @@ void PreloadLevelOperation::LoadLevelObjects(const DynamicArray<int32_t>& pathID
     persistent.Unlock();
 }
 
+void PreloadLevelOperation::NoteDamagedFile(const std::string& path) {
+    if (m_DamagedFile.empty() && !path.empty() && IsDamagedOnDisk(path))
+        m_DamagedFile = GetPersistentManager().ResolvePathName(path);
+}
+
 void PreloadLevelOperation::Perform() {
     // Procedural materials this load makes carry the new batch, which the load waits for.
     SubstanceSystem* substances = GetSubstanceSystem();
@@ -158,6 +176,8 @@ void PreloadLevelOperation::Perform() {
     PublishProgress();
     if (!m_LevelPath.empty()) {
         LoadLevelObjects(levelPathIDs, progress);
+        NoteDamagedFile(m_LevelPath);
+        NoteDamagedFile(m_SharedAssetsPath);
         if (substances != nullptr) {
             SubstanceProgress generated{&m_LoadingProgress, kLevelLoadedProgress, 0.0f, 0.0f};
             substances->WaitForIntegration(&generated);
@@ -172,6 +192,9 @@ void PreloadLevelOperation::Perform() {
 
 void PreloadLevelOperation::FinishOnMainThread() {
     Texture2D::UploadPendingTextures();
+    EngineString& damaged = GetLoadedLevelState().damagedFile;
+    if (damaged.empty() && !m_DamagedFile.empty())
+        damaged = m_DamagedFile.c_str();
     if (m_Mode != kAssetBundleAsset && g_LevelActivation != nullptr)
         g_LevelActivation(m_Mode, m_BuildIndex, m_LevelPath, m_AwakeQueue);
     m_PreloadIDs.clear();

@@ -64,6 +64,8 @@ private:
     // cannot be opened.
     void CollectLevelObjectIDs(DynamicArray<int32_t>& pathIDs);
     void LoadLevelObjects(const DynamicArray<int32_t>& pathIDs, LoadProgress& progress);
+    // Keeps the first of the level's files found damaged, by its real path.
+    void NoteDamagedFile(const std::string& path);
     void PublishProgress() { SetProgress(m_LoadingProgress); }
 
     std::atomic<bool> m_ActivationAllowed{true};
@@ -74,6 +76,7 @@ private:
     int32_t m_Mode = kReplaceLevel;
     bool m_CompletesInNextFrame = false;
     AwakeFromLoadQueue m_AwakeQueue;
+    std::string m_DamagedFile;
     // Stepped by the persistent manager's batch loads on the loading thread, and published to the
     // operation's progress after each batch.
     float m_LoadingProgress = 0.0f;
