@@ -1,10 +1,10 @@
 // The clip-event receivers: the particle systems, legacy animations and animators they select play
-// and stop through the scripts' API; the sounds go to the scene's effects player.
+// and stop through the scripts' API, as do the sound sources, heard through the engine's audio.
 #include "Assets/race/track/AnimationEvent.h"
 #include "Assets/race/track/AnimatorEvent.h"
 #include "Assets/race/track/AudioEvent.h"
 #include "Assets/race/track/ParticleEvent.h"
-#include "Assets/race/track/SceneEffects.h"
+#include "Assets/race/track/ClipEventSelection.h"
 #include "Assets/startup/GameSettings.h"
 
 namespace Game {
@@ -32,11 +32,14 @@ void AnimatorEvent::StopAnimatiors(int32_t bitmask) {
 void AudioEvent::StartSounds(int32_t bitmask) {
     GameSettings* settings = GameSettings::GetInstance();
     const float volume = settings != nullptr ? settings->GetSoundPlayVol() : 1.0f;
-    RequestSelected(SceneEffectRequest::PlaySound, audioSource, bitmask, true, volume);
+    ForEachSelected(audioSource, bitmask, true, [volume](OrvexEngine::AudioSource source) {
+        source.volume(volume);
+        source.Play();
+    });
 }
 
 void AudioEvent::StopSounds(int32_t bitmask) {
-    RequestSelected(SceneEffectRequest::StopSound, audioSource, bitmask);
+    ForEachSelected(audioSource, bitmask, false, [](OrvexEngine::AudioSource source) { source.Stop(); });
 }
 
 void ParticleEvent::StartParticles(int32_t bitmask) {

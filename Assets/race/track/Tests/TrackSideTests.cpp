@@ -6,6 +6,7 @@
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/kit/Tests/LoopbackAudio.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/car/CarScripts.h"
@@ -22,7 +23,6 @@
 #include "Assets/race/track/ReverseOffset.h"
 #include "Assets/race/track/RotateGift.h"
 #include "Assets/race/track/Rotation.h"
-#include "Assets/race/track/SceneEffects.h"
 #include "Assets/race/track/TextureAnimator.h"
 #include "Assets/race/track/TextureScroller.h"
 #include "Assets/race/track/TrackScripts.h"
@@ -35,6 +35,7 @@
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Animation.h"
+#include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -52,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -88,11 +90,9 @@ public:
         if (Orvex::TagManager::StringToTag("Car") < 0)
             Orvex::TagManager::RegisterDefaultTag(Orvex::TagManager::kFirstUserTag, "Car");
         Orvex::InstallModuleInterface<IRaceManager>(&m_Race);
-        SceneEffects().calls.clear();
     }
     ~TrackSideTest() override {
         Orvex::InstallModuleInterface<IRaceManager>(nullptr);
-        SceneEffects().calls.clear();
         for (Orvex::AnimationClip* clip : m_Clips)
             Orvex::DestroySingleObject(clip);
     }
@@ -113,10 +113,12 @@ public:
         }
         return entries;
     }
-    static std::vector<int32_t> Playing(ArrayOf<OrvexEngine::Animation>* entries) {
+    // The indices of the animations or sound sources that play.
+    template <typename Entry>
+    static std::vector<int32_t> Playing(ArrayOf<Entry>* entries) {
         std::vector<int32_t> playing;
         int32_t index = 0;
-        for (const OrvexEngine::Animation entry : *entries) {
+        for (const Entry entry : *entries) {
             if (entry.isPlaying())
                 playing.push_back(index);
             ++index;
@@ -124,25 +126,16 @@ public:
         return playing;
     }
 
-    // Components standing for a clip event's entries: the transforms of new objects.
-    ArrayOf<OrvexEngine::Component>* Entries(int32_t count) {
-        auto* entries = NewArray<OrvexEngine::Component>(count);
-        for (OrvexEngine::Component& entry : *entries)
-            entry = OrvexEngine::GameObject("Entry").transform();
-        return entries;
-    }
-    std::vector<int32_t> Requested(SceneEffectRequest request, ArrayOf<OrvexEngine::Component>* entries) {
-        std::vector<int32_t> selected;
-        for (const SceneEffectCall& call : SceneEffects().calls) {
-            int32_t index = 0;
-            for (const OrvexEngine::Component entry : *entries) {
-                if (call.request == request && call.target == entry.GetInstanceID())
-                    selected.push_back(index);
-                ++index;
-            }
+    // Sound sources on new objects, each with the tone, none playing.
+    static ArrayOf<OrvexEngine::AudioSource>* Speakers(int32_t count, LoopbackAudio& audio) {
+        auto* entries = NewArray<OrvexEngine::AudioSource>(count);
+        const OrvexEngine::AudioClip tone(audio.Tone());
+        for (OrvexEngine::AudioSource& entry : *entries) {
+            entry = OrvexEngine::GameObject("Speaker").AddComponent<OrvexEngine::AudioSource>();
+            entry.clip(tone);
+            entry.loop(true);
         }
-        SceneEffects().calls.clear();
-        return selected;
+        return entries;
     }
     GameSettings& Settings() {
         OrvexEngine::GameObject object("GameSettings");
@@ -158,27 +151,37 @@ public:
     KitTests::TwoStateController m_Animators{"QuickFadeIn"};
 };
 
-TEST_F(TrackSideTest, ClipEventsSelectTheirEntriesByBitAndSoundsPlayAtThePlayersVolume) {
+TEST_F(TrackSideTest, ClipEventsSelectTheirEntriesByBitAndSoundsAreHeardAtThePlayersVolume) {
     GameSettings& settings = Settings();
     settings.user_settings_SoundVolume = 0.4f;
+    LoopbackAudio loopback;
     OrvexEngine::GameObject object("Clips");
     auto* audio = object.AddComponent<AudioEvent>();
-    audio->audioSource = Entries(32);
+    audio->audioSource = Speakers(32, loopback);
     const std::vector<int32_t> none;
     std::vector<int32_t> all;
     for (int32_t i = 0; i < 32; ++i)
         all.push_back(i);
 
+    OrvexEngine::AudioSource* speakers = audio->audioSource->begin();
     audio->StartSounds(0);
-    ASSERT_EQ(SceneEffects().calls.size(), 32u);
-    EXPECT_EQ(SceneEffects().calls.front().volume, 0.4f);
-    EXPECT_EQ(Requested(SceneEffectRequest::PlaySound, audio->audioSource), all);
+    EXPECT_EQ(Playing(audio->audioSource), all);
+    EXPECT_EQ(speakers[31].volume(), 0.4f);
     audio->StopSounds(0);
-    EXPECT_EQ(Requested(SceneEffectRequest::StopSound, audio->audioSource), none);
+    EXPECT_EQ(Playing(audio->audioSource), all) << "a mask of 0 stops none";
+    audio->StopSounds(~0);
+    EXPECT_EQ(Playing(audio->audioSource), (std::vector<int32_t>{31})) << "bit 31 never selects";
+    speakers[31].Stop();
     audio->StartSounds(INT32_MIN);
-    EXPECT_EQ(Requested(SceneEffectRequest::PlaySound, audio->audioSource), none) << "bit 31 never selects";
-    audio->StopSounds(0b101 | INT32_MIN);
-    EXPECT_EQ(Requested(SceneEffectRequest::StopSound, audio->audioSource), (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(Playing(audio->audioSource), none) << "bit 31 never selects";
+
+    // One full-scale tone at the player's volume: its level on the mix.
+    audio->StartSounds(0b100);
+    EXPECT_EQ(Playing(audio->audioSource), (std::vector<int32_t>{2}));
+    const double expected = 0.4 / std::sqrt(2.0);
+    EXPECT_NEAR(loopback.Level(), expected, expected * 0.01);
+    audio->StopSounds(0b100);
+    EXPECT_LT(loopback.Level(), 1e-6);
 
     auto* animations = object.AddComponent<AnimationEvent>();
     animations->animationList = AnimatedEntries(3);
@@ -201,7 +204,6 @@ TEST_F(TrackSideTest, ClipEventsSelectTheirEntriesByBitAndSoundsPlayAtThePlayers
     }
     EXPECT_EQ(fadingIn, (std::vector<bool>{false, true}));
     animators->StopAnimatiors(0b11);
-    EXPECT_TRUE(SceneEffects().calls.empty()) << "animators play for real";
 }
 
 TEST_F(TrackSideTest, AFinishedClipRunsItsFinishList) {
