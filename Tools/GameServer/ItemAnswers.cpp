@@ -139,9 +139,9 @@ void ItemAnswers::SetGacha(int32_t gachaNo, Gacha gacha) {
     m_Gachas[gachaNo] = std::move(gacha);
 }
 
-void ItemAnswers::SetProduct(int16_t productNo, int16_t moneyKey, int32_t amount) {
+void ItemAnswers::SetProduct(int16_t productNo, std::string storeCode, int16_t moneyKey, int32_t amount) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Products[productNo] = {moneyKey, amount};
+    m_Products[productNo] = {std::move(storeCode), moneyKey, amount};
 }
 
 void ItemAnswers::SetShopProduct(int32_t category, int16_t productNo, Properties properties, Texts texts) {
@@ -360,12 +360,13 @@ int16_t ItemAnswers::Credit(const Request& request, const TextValues& texts, Bod
     // The texts' order was checked: receipt, signature, store code.
     const std::optional<StoreReceipt> receipt =
         StoreReceipt::VerifyBase64(texts[0].second, Game::Common::GameSettings::Get(Game::Common::GameSettings::kStoreReceiptKey));
-    if (!receipt || receipt->productId != texts[2].second)
+    // A receipt for a cheaper product never pays for the one numbered.
+    if (!receipt || receipt->productId != texts[2].second || receipt->productId != product->second.storeCode)
         return kBillingRejected;
     // Only a digest of the transaction is kept, never the receipt itself.
     if (!m_Transactions.insert(std::hash<std::string>{}(receipt->transactionId)).second)
         return kBillingRejected;
-    Holding(product->second.first) += product->second.second;
+    Holding(product->second.moneyKey) += product->second.amount;
     PutProperties(tail, {{kBuyStatus, 1}});
     PutProperties(tail, Money());
     tail.Put<uint32_t>(0);

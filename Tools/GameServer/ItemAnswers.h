@@ -21,7 +21,7 @@ class BodyWriter;
 // money record differs from the balances held, or whose price the held balance does not cover, is
 // refused with mismatch_server_data (20002) and charges nothing. It credits a hand-over's product
 // once per transaction, only for a receipt that the store's key (the game settings' receipt key)
-// signed for the product the hand-over names, and refuses any other or the same transaction again
+// signed for the product the hand-over names, by its number and by its store code, and refuses any other or the same transaction again
 // with billing_verifier_rejected (22502).
 // Receipts and signatures are kept only as a digest of the transaction, and the record of each
 // request holds its text keys, never their values. Every table starts empty, the player at level
@@ -72,8 +72,8 @@ public:
     // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
     void SetBalances(std::vector<int32_t> balances);
     void SetGacha(int32_t gachaNo, Gacha gacha);
-    // What a store product credits: a money key and an amount.
-    void SetProduct(int16_t productNo, int16_t moneyKey, int32_t amount);
+    // A store product: the store's code for it, and what it credits, a money key and an amount.
+    void SetProduct(int16_t productNo, std::string storeCode, int16_t moneyKey, int32_t amount);
     // A product the shop table of that category lists.
     void SetShopProduct(int32_t category, int16_t productNo, Properties properties, Texts texts);
     void SetScout(int16_t scoutNo, Scout scout);
@@ -134,7 +134,12 @@ private:
     std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
     std::map<int32_t, Gacha> m_Gachas;
     std::map<int32_t, int32_t> m_LuckyPoints;
-    std::map<int16_t, std::pair<int16_t, int32_t>> m_Products;
+    struct StoreProduct {
+        std::string storeCode;
+        int16_t moneyKey;
+        int32_t amount;
+    };
+    std::map<int16_t, StoreProduct> m_Products;
     std::map<int32_t, std::vector<std::pair<int16_t, std::pair<Properties, Texts>>>> m_ShopProducts;
     std::map<int16_t, Scout> m_Scouts;
     std::map<int16_t, int32_t> m_Crew;

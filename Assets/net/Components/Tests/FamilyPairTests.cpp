@@ -210,7 +210,7 @@ TEST_F(FamilyPairTest, ItemPairsRoundTripThroughTheSender) {
     ItemAnswers& items = m_Lobby->Items();
     items.SetBalances({30, 1500, 20, 8, 2, 9});
     items.SetGacha(2, {315, 500, 3, {2451}});
-    items.SetProduct(4, 730, 50);
+    items.SetProduct(4, "gem_10", 730, 50);
     items.SetShopProduct(3, 4, {{513, 120}}, {{521, u"gem_10"}});
     items.SetScout(3, {314, 20, 1, 0, 0, {13401}});
     items.SetBadgeGacha(4, {{315, 500}});

@@ -36,7 +36,7 @@ protected:
         Game::Common::GameSettings::Install({{Game::Common::GameSettings::kStoreReceiptKey, Orvex::kTestReceiptKey}});
         m_Peer.SetBalances({3, 1500, 20, 0, 2, 9});
         m_Peer.SetGacha(2, {315, 500, 3, {2451, 2452, 2453}});
-        m_Peer.SetProduct(4, 730, 50);
+        m_Peer.SetProduct(4, "gem_10", 730, 50);
     }
     void TearDown() override { Game::Common::GameSettings::Clear(); }
     PlayerBalances Held() {
@@ -102,6 +102,13 @@ TEST_F(ItemPeer, RefusesAReceiptTheStoreDidNotSignForThatProduct) {
                                *ItemRequests::ShopProductBuy({4, u"gem_10", u"sig", receipt}, 2, Held()), answer),
                   Orvex::ItemAnswers::kBillingRejected);
     }
+    gc_ls_player_shop_product_buy_ans cheaper;
+    EXPECT_EQ(PeerExchange(m_Peer, Kind::kShopProductBuy,
+                           *ItemRequests::ShopProductBuy({4, u"gem_1", u"sig", Orvex::SignedReceipt("gem_1", "1000004")},
+                                                         2, Held()),
+                           cheaper),
+              Orvex::ItemAnswers::kBillingRejected)
+        << "another product's receipt, its own code named";
     EXPECT_EQ(m_Peer.GetBalances()[5], 9) << "nothing credited";
 }
 
