@@ -5,7 +5,8 @@
 // object of the asset bundle at the URL in the running level, through the bundle disk cache. With
 // -gameservices the Game Center platform talks to the local game service kept in that file. With
 // -serverInfoUrl it asks that server-information endpoint at the first frame and prints
-// what it answered. The game's settings file is read from the library folder when there is one.
+// what it answered. The game's settings file is read from the library folder when there is one; its
+// store receipt key opens the store.
 //
 //   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL -asset name]
 //          [-serverInfoUrl URL] [-batchmode] [-help] (PlayerCommandLine)
@@ -27,6 +28,7 @@
 #include "Game/DemoRenderLoop.h"
 #include "Platform/AppFramework/TerminationSignals.h"
 #include "Platform/GameServices/GameService.h"
+#include "Platform/StoreKit/PaymentQueue.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/UI/Controls/Selectable.h"
 #include "Runtime/UI/Core/Graphic.h"
@@ -152,6 +154,19 @@ bool LoadGameSettings() {
     return true;
 }
 
+// The store's queue: its ledger in the library folder, its receipts signed with the settings' key,
+// never one of the program's own. Set before anything asks the hub's store helper for its
+// instance, which keeps the queue it first finds; without a key, or a library folder, the store
+// stays unavailable. Never destroyed: the helper that holds it never is.
+void InstallStoreQueue() {
+    const std::string key = Game::Common::GameSettings::Get(Game::Common::GameSettings::kStoreReceiptKey);
+    const std::string library = Orvex::GetLibraryFolder();
+    if (key.empty() || library.empty())
+        return;
+    static Orvex::PaymentQueue* const queue = new Orvex::PaymentQueue(library, key);
+    Orvex::PaymentQueue::setDefaultQueue(queue);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -189,6 +204,7 @@ int main(int argc, char** argv) {
     }
     if (!LoadGameSettings())
         return 1;
+    InstallStoreQueue();
     SetVerboseConsole(HasOption("verbose"));
     PrintfConsole("Run: %s, data folder: %s\n", IsInteractiveRun() ? "interactive" : "batch mode",
                   GetDataPath().c_str());

@@ -2,8 +2,8 @@
 # Plays the game's data from a build folder against its own servers on loopback: the game-server
 # peer and the asset host serving the server information with the peer's address, the start-up
 # bundles the build wrote and the English text among them. The game's
-# settings file in the application's library folder gets fresh link keys and the tracker's
-# identity on its first run (kept after), the nickname a new player's first run types (kept when set), and the asset host's address
+# settings file in the application's library folder gets fresh link keys, the store's receipt key
+# and the tracker's identity on its first run (kept after), the nickname a new player's first run types (kept when set), and the asset host's address
 # as the server-information endpoint. The peers stop when the program ends, also on Ctrl-C and
 # SIGTERM; the asset host's count of requests for each path is printed then. The program's exit
 # status is the script's.
@@ -76,6 +76,11 @@ auth_key=$(setting auth_link_key)
 lobby_key=$(setting lobby_link_key)
 if [ -z "$auth_key" ] || [ -z "$lobby_key" ]; then
     write_settings 'auth_link_key|lobby_link_key' "auth_link_key = $(new_key)" "lobby_link_key = $(new_key)"
+fi
+# The store's receipt key, made once: the game's store signs its receipts with it, the game-server
+# peer checks them with it.
+if [ -z "$(setting store_receipt_key)" ]; then
+    write_settings 'store_receipt_key' "store_receipt_key = $(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')"
 fi
 # The install-attribution tracker's identity, made once: an application id and a 32-hex key.
 if [ -z "$(setting tracker_app_id)" ] || [ -z "$(setting tracker_app_key)" ]; then

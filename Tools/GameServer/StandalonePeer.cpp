@@ -11,6 +11,11 @@ namespace {
 
 constexpr int32_t kConstTableVersion = 1;
 constexpr int16_t kHeldMechanic = 12205;
+// The store's one product: its number, its store code, and the ten clovers it credits.
+constexpr int16_t kStoreProductNo = 4;
+constexpr const char* kStoreProductCode = "clover_10";
+constexpr int16_t kCloverKey = 730;
+constexpr int32_t kStoreProductClovers = 10;
 // The crew set's driver, mechanic, engineer and manager keys.
 constexpr int16_t kCrewSetKeys[] = {688, 689, 690, 691};
 
@@ -52,6 +57,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Items().SetCrewLevel(kHeldMechanic, 1);
     lobby.Garage().SetCrewSet({{kCrewSetKeys[0], 0}, {kCrewSetKeys[1], kHeldMechanic}, {kCrewSetKeys[2], 0}, {kCrewSetKeys[3], 0}});
     lobby.Clan().SeedStandalone();
+    lobby.Items().SetProduct(kStoreProductNo, kStoreProductCode, kCloverKey, kStoreProductClovers);
 }
 
 } // namespace Orvex
