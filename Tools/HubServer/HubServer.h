@@ -108,6 +108,8 @@ public:
     static constexpr int kPictureRefused = 5900;
     // Every later request of the path gets this answer as it stands (a test's odd answer).
     void OverrideAnswer(const std::string& path, Json answer);
+    // The path's own answers again.
+    void DropOverride(const std::string& path);
     static constexpr int kFriendRequestUnknown = 5400;
     static constexpr int kSmsCodeRefused = 5600;
     static constexpr int kNotClanMember = 5700;

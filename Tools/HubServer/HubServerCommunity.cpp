@@ -57,6 +57,11 @@ void HubServer::OverrideAnswer(const std::string& path, Json answer) {
     m_Overrides[path] = std::move(answer);
 }
 
+void HubServer::DropOverride(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Overrides.erase(path);
+}
+
 std::optional<HubServer::Json> HubServer::WebApiResult(const std::string& path) const {
     std::lock_guard<std::mutex> lock(m_Mutex);
     const auto found = m_WebApis.find(path);

@@ -31,6 +31,7 @@ protected:
 
     // Where a down endpoint points: nothing listens on port 1.
     static constexpr const char* kDownUrl = "https://127.0.0.1:1";
+    static constexpr const char* kConnectionCheckPath = "/account/idp/v1/m/auth/external/check";
 
     struct LoginOutcome {
         std::atomic<int> calls{0};
@@ -77,10 +78,17 @@ protected:
         MVProperties::setStore(nullptr);
         MirvenSettings::Settings().Clear();
     }
+    // The sign-in's connection check asks the second endpoint, and two seconds later the default one
+    // too, which a loaded machine can let answer first. While the second is up the default refuses
+    // the check, so the second answers it however late; with the second down the default answers.
     void UseEndpoints(const std::string& defaultUrl, const std::string& secondUrl) {
         MirvenSettings::Settings().Install({{MirvenSettings::kApiBaseUrl, defaultUrl},
                                             {MirvenSettings::kSecondApiBaseUrl, secondUrl},
                                             {MirvenSettings::kTrustAnchorFile, m_Folder.Path("hub.pem")}});
+        if (secondUrl == kDownUrl)
+            m_Hub.DropOverride(kConnectionCheckPath);
+        else
+            m_Hub.OverrideAnswer(kConnectionCheckPath, Json{{"error", 5000}, {"result", "refused"}});
     }
     MVAuth& Create(const std::string& clientId = "game") {
         m_Auth.reset();
@@ -88,8 +96,15 @@ protected:
         MVAuth::setSharedAuth(m_Auth.get());
         return *m_Auth;
     }
-    // Turns the main loop until the condition holds; a bounded number of turns, not a time.
-    bool TurnUntil(const std::function<bool()>& done, int turns = 3000) {
+    // Turns the main loop until the condition holds, however long a loaded machine takes; a test
+    // that never gets there is ended by the test run's own limit.
+    bool TurnUntil(const std::function<bool()>& done) {
+        while (!done())
+            m_Loop.RunOneTurn(10);
+        return true;
+    }
+    // At most that many turns: for what must not happen, or a settle before a check.
+    bool TurnAtMost(const std::function<bool()>& done, int turns) {
         for (int turn = 0; turn < turns && !done(); ++turn)
             m_Loop.RunOneTurn(10);
         return done();

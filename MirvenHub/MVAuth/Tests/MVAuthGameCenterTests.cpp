@@ -113,7 +113,7 @@ TEST_F(MVAuthGameCenterTest, AGuestStatusOpensOneDialogAndContinueCancels) {
     // A second status answer while the dialog is up opens no other.
     auth.excuteGameCenterPlayerId("gc-1", "apple", "Pip");
     m_Loop.RunUntilIdle();
-    TurnUntil([] { return false; }, 30);
+    TurnAtMost([] { return false; }, 30);
     EXPECT_EQ(auth.shownGameCenterAlert(), dialog);
     ASSERT_TRUE(dialog->PressButton(2));
     ASSERT_EQ(ended.calls.load(), 1);

@@ -68,7 +68,7 @@ TEST_F(MVAuthPagesTest, TheProfileTellsOnlyItsErrorAndAnyPageSuccessAgrees) {
     auth.showProfileWithCompletionHandler(profile.Record());
     EXPECT_EQ(auth.startPage(), "profile");
     auth.onWebApiResult(Json{{"error", "1000"}});
-    TurnUntil([] { return false; }, 5);
+    TurnAtMost([] { return false; }, 5);
     EXPECT_EQ(profile.calls, 0);
     EXPECT_TRUE(auth.isAgree());
     auth.showProfileWithCompletionHandler(profile.Record());

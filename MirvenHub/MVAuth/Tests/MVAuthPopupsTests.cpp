@@ -67,7 +67,7 @@ TEST_F(MVAuthPopupsTest, OnlyAPopupWithAnIdShowsAndItStopsTheClientsExchanges) {
     auth.checkSystemPopup();
     HubOutcome dropped;
     auth.hasNewArticle(dropped.Flag());
-    EXPECT_FALSE(TurnUntil([&] { return dropped.calls > 0; }, 100));
+    EXPECT_FALSE(TurnAtMost([&] { return dropped.calls > 0; }, 100));
     EXPECT_EQ(CountRequests(m_Hub, kPopupPath), 3u);
 
     HubOutcome initialised;
@@ -91,7 +91,7 @@ TEST_F(MVAuthPopupsTest, TheDownEndpointsProbeLeavesTheDomain) {
     UseEndpoints(m_Hub.GetURL(""), kDownUrl);
     MVAuth& auth = Create();
     Check(auth, 1);
-    EXPECT_FALSE(TurnUntil([&] { return auth.apiDomain().has_value(); }, 100));
+    EXPECT_FALSE(TurnAtMost([&] { return auth.apiDomain().has_value(); }, 100));
 }
 
 class MVAuthSmallRequestsTest : public MVAuthPopupsTest {

@@ -36,7 +36,7 @@ protected:
     }
     bool LoginWaits(LoginOutcome& outcome) {
         m_Auth->loginWithCompletionHandler(Record(outcome));
-        return !TurnUntil([&] { return outcome.calls > 0; }, 30);
+        return !TurnAtMost([&] { return outcome.calls > 0; }, 30);
     }
 
     Orvex::ManualRefreshClock m_Clock;

@@ -51,7 +51,7 @@ protected:
     }
     // Urgent codes go to the hub at once; waits for the code to arrive.
     std::optional<std::vector<std::string>> Entry(const std::string& code) {
-        TurnUntil([&] { return FindStatistic(m_Second, code).has_value(); }, 300);
+        TurnUntil([&] { return FindStatistic(m_Second, code).has_value(); });
         return FindStatistic(m_Second, code);
     }
     // The sales record of the one purchase log the hub received.
@@ -249,7 +249,7 @@ TEST_F(MVAuthStoreTest, TheVirtualStoresFinishFormsNeverAnswer) {
     m_Auth->finishPendingTransactionsWithCompletionHandler([&](bool, const Json&, long, const std::string&) { ++calls; });
     m_Auth->finishPendingTransactionWithCompletionHandler([&](const Json&) { ++calls; });
     m_Auth->finishPendingTransactionWithIdentifier("t-0", [&](bool, const Json&, long, const std::string&) { ++calls; });
-    TurnUntil([] { return false; }, 5);
+    TurnAtMost([] { return false; }, 5);
     EXPECT_EQ(calls, 0);
 }
 

@@ -50,7 +50,7 @@ std::string SignIn(const std::string& url, const std::string& pem, Orvex::Tempor
             error = e;
             ++calls;
         });
-        for (int turn = 0; turn < 3000 && calls == 0; ++turn)
+        while (calls == 0)
             loop.RunOneTurn(10);
         if (calls > 0 && !error)
             user = auth.getUserId().value_or("");

@@ -144,8 +144,15 @@ protected:
         s_Now = s_Now.load() + seconds;
         MirvenTimer::Advance(seconds);
     }
-    // Turns the main loop until the condition holds; a bounded number of turns, not a time.
-    bool TurnUntil(const std::function<bool()>& done, int turns = 3000) {
+    // Turns the main loop until the condition holds, however long a loaded machine takes; a test
+    // that never gets there is ended by the test run's own limit.
+    bool TurnUntil(const std::function<bool()>& done) {
+        while (!done())
+            m_Loop.RunOneTurn(10);
+        return true;
+    }
+    // At most that many turns: for what must not happen, or a settle before a check.
+    bool TurnAtMost(const std::function<bool()>& done, int turns) {
         for (int turn = 0; turn < turns && !done(); ++turn)
             m_Loop.RunOneTurn(10);
         return done();

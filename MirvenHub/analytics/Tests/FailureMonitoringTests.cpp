@@ -115,9 +115,9 @@ TEST_F(FailureMonitoringTest, ATcpTargetThatNeverAnswersTimesOutAfterTwentySecon
     SilentListener silent;
     Check(Json{{"method", "TCP"}, {"check_id", "silent"}, {"host", "127.0.0.1"}, {"port", silent.Port()},
                {"secured_yn", true}});
-    TurnUntil([] { return false; }, 20);
+    TurnAtMost([] { return false; }, 20);
     Advance(19.9);
-    TurnUntil([] { return false; }, 5);
+    TurnAtMost([] { return false; }, 5);
     EXPECT_EQ(Reported("silent"), std::nullopt);
     Advance(0.1);
     EXPECT_TRUE(TurnUntil([&] { return Reported("silent").has_value(); }));

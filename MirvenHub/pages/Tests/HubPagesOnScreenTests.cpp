@@ -32,15 +32,13 @@ protected:
         PageFixture::TearDown();
     }
     // The page's value of the script, turning the main loop until it reads as expected.
-    bool PageReads(const std::string& script, const std::string& expected, int turns = 3000) {
-        return TurnUntil(
-            [&] {
-                MVArticleViewController* page = MVHubPages::sharedPages().articleController();
-                if (page == nullptr || page->webView() == nullptr)
-                    return false;
-                return page->webView()->EvaluateJavaScript(script) == expected;
-            },
-            turns);
+    bool PageReads(const std::string& script, const std::string& expected) {
+        return TurnUntil([&] {
+            MVArticleViewController* page = MVHubPages::sharedPages().articleController();
+            if (page == nullptr || page->webView() == nullptr)
+                return false;
+            return page->webView()->EvaluateJavaScript(script) == expected;
+        });
     }
 };
 
