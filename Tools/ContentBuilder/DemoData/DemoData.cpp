@@ -67,6 +67,7 @@
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
 #include "Tools/ContentBuilder/DemoData/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/RaceTrack/ImageEffectShaders.h"
+#include "Tools/ContentBuilder/RaceTrack/SceneShaders.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackBundle.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -723,6 +724,16 @@ bool AddMotionBlurShader(DemoContent& content, ScriptBehaviour& settings) {
     return DemoContent::SetScriptReference(settings, "motionBlurShader", GetOrCreateScriptingObject(shader));
 }
 
+// The race cars' skin shader, stored as its text, in the settings: the spawner's atlas material
+// and the ghost's are made over it.
+bool AddCarShaders(DemoContent& content, ScriptBehaviour& settings) {
+    auto* shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    shader->TextAsset::SetScript(Game::RaceTrackShaders::CarShaderText());
+    content.AddObject(*shader);
+    return DemoContent::SetScriptReference(settings, "carShader", GetOrCreateScriptingObject(shader)) &&
+           DemoContent::SetScriptReference(settings, "ghostCarShader", GetOrCreateScriptingObject(shader));
+}
+
 // The title scene: the title screen's dialog, widgets and download progress below "/UI/Camera/Panel",
 // the start-up's managers on one game object with the player's options on its child, the loading
 // screen, the test bed, and the hub's answers and the game-server link's connectors on their own.
@@ -779,7 +790,8 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
-    if (!AddMotionBlurShader(content, *components[components.size() - 2]))
+    if (!AddMotionBlurShader(content, *components[components.size() - 2]) ||
+        !AddCarShaders(content, *components[components.size() - 2]))
         return false;
     if (!DemoData::AddTitleWidgets(content, *camera, *panel, art, components) ||
         !DemoData::AddDownloadProgressWidgets(content, *progress, *progressScript, components) ||
@@ -858,9 +870,12 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
         resources->AddResource(effect.resourcePath.c_str(), PPtr<Object>(effect.clip->GetInstanceID()));
     }
     // The race track's resources join the first level's assets; its scene is the served bundle.
-    const std::set<int32_t> resourcesBefore = Game::RaceTrackBundle::ResourceIDs(*resources);
+    std::set<int32_t> resourcesBefore = Game::RaceTrackBundle::ResourceIDs(*resources);
+    // The display's texts are in the built-in font, which the built-in resources hold.
+    Font& font = assets.BuiltinFont();
+    resourcesBefore.insert(font.GetInstanceID());
     Game::RaceTrack track;
-    if (!track.Build(*resources))
+    if (!track.Build(*resources, &font))
         return false;
     const Game::RaceTrackBundle trackBundle(track, *resources, resourcesBefore);
     assets.AddBorrowed(trackBundle.ResourceObjects());

@@ -1,5 +1,7 @@
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/SceneShaders.h"
+#include "Tools/ContentBuilder/Meshes/MeshBuilder.h"
 
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/ManagedTypeOf.h"
@@ -14,12 +16,17 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Core/Math/Vector3Utility.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Text/Font.h"
+#include "Runtime/Meshes/Mesh.h"
+#include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/Renderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
@@ -43,9 +50,21 @@ namespace {
 
 constexpr const char* kUserTags[] = {"Car",     "GhostCar",  "PlayerCar", "IgnoreMe", "ReverseObject", "ForwardObject",
                                      "Rain",    "RainOn",    "RainOff",   "Obstacles", "sky"};
-constexpr std::pair<int32_t, const char*> kNamedLayers[] = {{8, "HUD"}, {9, "RaceResult"}, {10, "Obstacles"},
+constexpr std::pair<int32_t, const char*> kNamedLayers[] = {{RaceTrack::kHudLayer, "HUD"}, {RaceTrack::kResultLayer, "RaceResult"}, {10, "Obstacles"},
                                                             {11, "Walls"}};
 constexpr float kLaneWidth = 2.5f;
+// What the player sees: green grass, a grey road of pieces round the line, and the skies.
+constexpr std::array<uint8_t, 4> kGrassColour = {64, 140, 60, 255};
+constexpr int32_t kRoadPieces = 32;
+constexpr float kTopViewPitch = 55.0f;
+constexpr float kStartCamDegrees = 16.0f;
+constexpr float kGridLookDegrees = 4.0f;
+constexpr float kEndCamDegrees = 12.0f;
+constexpr float kRoadHalfWidth = 7.0f;
+constexpr float kRoadHeight = 0.02f;
+constexpr Orvex::Vector3f kSkyHalfSize(450.0f, 200.0f, 450.0f);
+constexpr std::pair<const char*, std::array<uint8_t, 4>> kSkies[] = {
+    {"sky", {110, 175, 235, 255}}, {"sky_n", {20, 24, 60, 255}}, {"sky_r", {130, 140, 150, 255}}};
 
 const char* const kTransformOnly[] = {"Transform", nullptr};
 
@@ -244,8 +263,9 @@ bool RaceTrack::AddHudWidgets(Orvex::GameObject& hud) {
     return scripts && AddDisplay(hud);
 }
 
-bool RaceTrack::Build(Orvex::ResourceManager& resources) {
+bool RaceTrack::Build(Orvex::ResourceManager& resources, Orvex::Font* font) {
     RegisterRaceTags();
+    m_Font = font != nullptr ? font->GetInstanceID() : 0;
     Orvex::GameObject* hud =
         MakePrefab("Hud/HUD_UI", {}, &RaceTrack::AddHudWidgets);
     Orvex::GameObject* sound = MakePrefab("StartSound", {{kStartupAssemblyName, "StartSoundHandler"}});
@@ -256,15 +276,22 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
 
     Orvex::GameObject* logic = Make("GameLogic", Orvex::Vector3f(0, 0, 0), {});
     Make("Spawner", Orvex::Vector3f(0, 0, 0), {});
-    Make("Main Camera", Orvex::Vector3f(0, 60, -60), {"Camera"}, "MainCamera");
+    Orvex::GameObject* eye = Make("Main Camera", Orvex::Vector3f(0, 60, -60), {"Camera"}, "MainCamera");
+    // The race, without the display's and the result screens' layers, which their own cameras draw.
+    static_cast<Orvex::Camera*>(eye->QueryComponentExactType(Orvex::Camera::kClassID))
+        ->SetCullingMask(~((1u << kHudLayer) | (1u << kResultLayer) | (1u << kTutorialLayer)));
     Orvex::GameObject* names = Make("MPNames", Orvex::Vector3f(0, 0, 0), {});
     // A name tag for every car and one more for the ghost, which takes the number after them.
     for (int32_t car = 0; car <= m_Cars; ++car)
         Parent(*Make("MPNameText" + std::to_string(car), Orvex::Vector3f(0, 0, 0), {"GUIText"}), *names);
     Make("CarShader", Orvex::Vector3f(0, 0, 0), {});
-    Make("StartCam", PointOnLap(-30.0f) + Orvex::Vector3f(0, 8, 0), {});
-    Make("ReverseStartCam", PointOnLap(30.0f) + Orvex::Vector3f(0, 8, 0), {});
-    Make("EndCam", PointOnLap(0.0f) + Orvex::Vector3f(0, 12, 0), {});
+    // The top view looks down on the car from behind, along the track's +Z.
+    eye->GetTransformComponent()->SetRotation(
+        Orvex::EulerToQuaternion(Orvex::Vector3f(kTopViewPitch * std::numbers::pi_v<float> / 180.0f, 0.0f, 0.0f)));
+    // The countdown's poses look along the grid at its cars, the sky behind them; the end's at the line.
+    MakePose("StartCam", PointOnLap(-kStartCamDegrees) + Orvex::Vector3f(0, 5, 0), PointOnLap(-kGridLookDegrees));
+    MakePose("ReverseStartCam", PointOnLap(kStartCamDegrees) + Orvex::Vector3f(0, 5, 0), PointOnLap(kGridLookDegrees));
+    MakePose("EndCam", PointOnLap(kEndCamDegrees) + Orvex::Vector3f(0, 8, 0), PointOnLap(0.0f));
     bool scripts = AddScript(*logic, kRaceControlAssemblyName, "BaseGameLogic") &&
                    AddScript(*logic, kRaceControlAssemblyName, "GlobalEventController") &&
                    AddScript(*Find("Spawner"), kRaceDriversAssemblyName, "Spawner") &&
@@ -287,10 +314,11 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
     for (const char* tag : {"ReverseObject", "ForwardObject", "RainOn", "RainOff", "Obstacles"})
         Make(std::string(tag) + "Box", Orvex::Vector3f(0, -5, 0), {}, tag);
     scripts = scripts && AddRain() && AddSky(resources);
-    Orvex::GameObject* ground = Make("Ground", Orvex::Vector3f(0, -0.5f, 0), {"BoxCollider"});
+    Orvex::GameObject* ground = Make("Ground", Orvex::Vector3f(0, -0.5f, 0), {"BoxCollider", "MeshFilter", "MeshRenderer"});
     ground->SetLayer(kGroundLayer);
     static_cast<Orvex::BoxCollider*>(ground->QueryComponentExactType(Orvex::BoxCollider::kClassID))
         ->SetSize(Orvex::Vector3f(4 * kRadius, 1, 4 * kRadius));
+    scripts = scripts && Dress(*ground, Orvex::Vector3f(2 * kRadius, 0.5f, 2 * kRadius), kGrassColour) && AddRoad();
     Orvex::GameObject* wall = Make("Wall", Orvex::Vector3f(0, 1, 0), {});
     wall->SetLayer(static_cast<uint32_t>(Orvex::TagManager::StringToLayer("Walls")));
 
@@ -304,9 +332,14 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
 // textures under "SkyTexture/" by those names.
 bool RaceTrack::AddSky(Orvex::ResourceManager& resources) {
     Orvex::GameObject* sky = Make("sky", Orvex::Vector3f(0, 100, 0), {"MeshFilter", "MeshRenderer"}, "sky");
-    Orvex::Material* material = MakeMaterial("sky");
+    Orvex::Material* material = MakeMaterial("sky", RaceTrackShaders::SkyShaderText());
     if (material == nullptr)
         return false;
+    // A box round the whole track, seen from inside, its floor below the ground.
+    Orvex::Mesh* dome = Orvex::ProduceBoxMesh("Sky", kSkyHalfSize, 0, Orvex::Vector3f(0, -100, 0));
+    m_Assets.push_back(dome->GetInstanceID());
+    static_cast<Orvex::MeshFilter*>(sky->QueryComponentExactType(Orvex::MeshFilter::kClassID))
+        ->SetSharedMesh(Orvex::PPtr<Orvex::Mesh>(dome->GetInstanceID()));
     // The main texture's slot, empty until the race names the sky.
     int32_t mainTex = Orvex::FastPropertyName::kNotInitialised;
     Orvex::FastPropertyName::Init(mainTex, "_MainTex");
@@ -314,23 +347,22 @@ bool RaceTrack::AddSky(Orvex::ResourceManager& resources) {
     auto* renderer = static_cast<Orvex::Renderer*>(sky->QueryComponentDerivedFrom(Orvex::Renderer::kClassID));
     renderer->SetMaterialCount(1);
     renderer->SetMaterial(Orvex::PPtr<Orvex::Material>(material->GetInstanceID()), 0);
-    for (const char* name : {"sky", "sky_n", "sky_r"}) {
-        Orvex::Texture2D* texture = Orvex::NewTexture2DObject(Orvex::Texture2D::kAwakeFromCode, Orvex::kMemBaseObject);
-        if (texture == nullptr || !texture->InitTexture(kSkyTextureSize, kSkyTextureSize, Orvex::kTexFormatRGBA32, 0, 1)) {
-            Orvex::PrintfConsole("The race track's sky texture %s cannot be made\n", name);
+    for (const auto& [name, colour] : kSkies) {
+        Orvex::Texture2D* texture = MakePlainTexture(name, kSkyTextureSize, kSkyTextureSize, colour);
+        if (texture == nullptr)
             return false;
-        }
-        texture->SetName(name);
-        m_Assets.push_back(texture->GetInstanceID());
         resources.AddResource((std::string("skytexture/") + name).c_str(),
                               Orvex::PPtr<Orvex::Object>(texture->GetInstanceID()));
     }
     return true;
 }
 
-Orvex::Material* RaceTrack::MakeMaterial(const char* what) {
+Orvex::Material* RaceTrack::MakeMaterial(const char* what, const char* shaderText) {
     auto* shader = static_cast<Orvex::Shader*>(
         Orvex::Object::Produce(Orvex::Shader::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+    // Stored as text, which the player parses against its device.
+    if (shader != nullptr && shaderText != nullptr)
+        shader->TextAsset::SetScript(shaderText);
     Orvex::Material* material = shader != nullptr ? Orvex::Material::CreateMaterial(*shader, 0) : nullptr;
     if (material == nullptr) {
         Orvex::PrintfConsole("The race track's %s material cannot be made\n", what);
@@ -339,6 +371,49 @@ Orvex::Material* RaceTrack::MakeMaterial(const char* what) {
     m_Assets.push_back(shader->GetInstanceID());
     m_Assets.push_back(material->GetInstanceID());
     return material;
+}
+
+void RaceTrack::MakePose(const std::string& name, const Orvex::Vector3f& position, const Orvex::Vector3f& target) {
+    Orvex::Quaternionf look;
+    if (Orvex::LookRotationToQuaternion(target - position, Orvex::Vector3f(0, 1, 0), look))
+        Make(name, position, {})->GetTransformComponent()->SetRotation(look);
+}
+
+bool RaceTrack::Dress(Orvex::GameObject& object, const Orvex::Vector3f& halfSize, const std::array<uint8_t, 4>& colour) {
+    Orvex::Material* material = MakeMaterial(object.GetName(), RaceTrackShaders::PlainShaderText());
+    if (material == nullptr)
+        return false;
+    int32_t color = Orvex::FastPropertyName::kNotInitialised;
+    Orvex::FastPropertyName::Init(color, "_Color");
+    material->SetSavedColor(color, Orvex::ColorRGBAf(colour[0] / 255.0f, colour[1] / 255.0f, colour[2] / 255.0f, 1.0f));
+    Orvex::Mesh* mesh = Orvex::ProduceBoxMesh(object.GetName(), halfSize, 0);
+    m_Assets.push_back(mesh->GetInstanceID());
+    static_cast<Orvex::MeshFilter*>(object.QueryComponentExactType(Orvex::MeshFilter::kClassID))
+        ->SetSharedMesh(Orvex::PPtr<Orvex::Mesh>(mesh->GetInstanceID()));
+    auto* renderer = static_cast<Orvex::Renderer*>(object.QueryComponentDerivedFrom(Orvex::Renderer::kClassID));
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(Orvex::PPtr<Orvex::Material>(material->GetInstanceID()), 0);
+    return true;
+}
+
+// The road along the oval's line, a flat slab a piece, just over the grass; only the ground
+// holds the cars.
+bool RaceTrack::AddRoad() {
+    Orvex::GameObject* road = Make("Road", Orvex::Vector3f(0, 0, 0), {});
+    const float length = 2.0f * std::numbers::pi_v<float> * kRadius / kRoadPieces + 0.5f;
+    for (int32_t piece = 0; piece < kRoadPieces; ++piece) {
+        const float degrees = 360.0f * static_cast<float>(piece) / kRoadPieces;
+        Orvex::Vector3f at = PointOnLap(degrees);
+        at.y = kRoadHeight;
+        Orvex::GameObject* slab = Make("Road" + std::to_string(piece), at, {"MeshFilter", "MeshRenderer"});
+        // Along the tangent, as a car on the line heads.
+        slab->GetTransformComponent()->SetRotation(
+            Orvex::EulerToQuaternion(Orvex::Vector3f(0.0f, -degrees * std::numbers::pi_v<float> / 180.0f, 0.0f)));
+        if (!Dress(*slab, Orvex::Vector3f(length * 0.5f, kRoadHeight, kRoadHalfWidth), kRoadColour))
+            return false;
+        Parent(*slab, *road);
+    }
+    return true;
 }
 
 Orvex::GameObject* RaceTrack::AddSceneObject(const std::string& name, const char* assembly, const char* className) {

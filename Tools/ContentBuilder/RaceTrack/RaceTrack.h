@@ -25,7 +25,9 @@
 #include <vector>
 
 namespace Orvex {
+class Camera;
 class Component;
+class Font;
 class GameObject;
 class ManagedClass;
 class Material;
@@ -42,6 +44,7 @@ class Texture2D;
 namespace Game {
 
 struct GameSettings;
+struct UIAtlas;
 struct RankChangeAnimationHandler;
 
 class RaceTrack {
@@ -52,6 +55,13 @@ public:
     static constexpr float kRadius = 40.0f;
     static constexpr float kMarkerSize = 12.0f;
     static constexpr int32_t kGroundLayer = 16;
+    // The display's, the result screens' and the tutorial's layers, which their own cameras draw.
+    static constexpr int32_t kHudLayer = 8;
+    static constexpr int32_t kResultLayer = 9;
+    static constexpr int32_t kTutorialLayer = 12;
+    static constexpr const char* kHudPanel = "Camera/Anchor/Panel/";
+    // The road's grey, which the camera looks down on from behind the player's car.
+    static constexpr std::array<uint8_t, 4> kRoadColour = {90, 90, 100, 255};
     static constexpr int32_t kSkyTextureSize = 4;
     // The cars' numbers the track has models and metadata for: this one and the seven after it.
     static constexpr int32_t kFirstCarNo = 1000;
@@ -81,8 +91,9 @@ public:
     RaceTrack(const RaceTrack&) = delete;
     RaceTrack& operator=(const RaceTrack&) = delete;
 
-    // Registers the prefabs with the resources; false, with a line, when a class is missing.
-    bool Build(Orvex::ResourceManager& resources);
+    // Registers the prefabs with the resources; false, with a line, when a class is missing. The
+    // display's texts are drawn in the font, when one is given.
+    bool Build(Orvex::ResourceManager& resources, Orvex::Font* font = nullptr);
     // Wakes the scene's objects, the race controller last.
     void Activate();
     // Every scene object, parents before their children as built.
@@ -124,8 +135,14 @@ public:
 private:
     Orvex::GameObject* Make(const std::string& name, const Orvex::Vector3f& position,
                             std::initializer_list<const char*> components, const char* tag = nullptr);
-    // A material of an empty shader, kept with the track's assets; null with a line when it fails.
-    Orvex::Material* MakeMaterial(const char* what);
+    // A material of the shader's text (an empty shader without one), kept with the track's assets;
+    // null with a line when it fails.
+    Orvex::Material* MakeMaterial(const char* what, const char* shaderText = nullptr);
+    // A box mesh of that size on the object's filter and a plain material of the colour on its renderer.
+    bool Dress(Orvex::GameObject& object, const Orvex::Vector3f& halfSize, const std::array<uint8_t, 4>& colour);
+    bool AddRoad();
+    // A camera pose at the position looking at the target.
+    void MakePose(const std::string& name, const Orvex::Vector3f& position, const Orvex::Vector3f& target);
     // A legacy emitter that emits only when asked, with an animator that ages its particles and a
     // renderer that draws them as billboards of the material.
     Orvex::GameObject* MakeEmitter(const std::string& name, const Orvex::Material& material);
@@ -147,6 +164,10 @@ private:
     bool AddHudWidgets(Orvex::GameObject& hud);
     // The display's own widgets, panels, controls, start lights and mini-map (RaceTrackHud.cpp).
     bool AddDisplay(Orvex::GameObject& hud);
+    // The display's atlas, font and layout, and its camera over the race (RaceTrackHudArt.cpp).
+    UIAtlas* AddDisplayAtlas(Orvex::GameObject& hud);
+    bool DressDisplay(Orvex::GameObject& hud);
+    static void SetDisplayCamera(Orvex::Camera& camera);
     bool SetSceneFields();
     // The car prefab "RaceCar" on the spawner, the cars' "Car/<n>/Model" and "Car/<n>/Data", the
     // spawner's grid slots and the loader.
@@ -210,6 +231,7 @@ private:
     Orvex::Mesh* MakeCarMesh(const std::string& name, const Orvex::Vector3f& halfSize, const Orvex::Vector3f& centre);
 
     int32_t m_Cars;
+    int32_t m_Font = 0;
     // Every scene object and every prefab, destroyed in reverse.
     std::vector<int32_t> m_Roots;
     std::vector<int32_t> m_Prefabs;

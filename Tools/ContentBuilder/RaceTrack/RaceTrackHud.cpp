@@ -30,8 +30,7 @@
 namespace Game {
 namespace {
 
-constexpr int32_t kTutorialLayer = 12;
-constexpr const char* kPanel = "Camera/Anchor/Panel/";
+constexpr const char* kPanel = RaceTrack::kHudPanel;
 
 template <typename Layout>
 Layout* LayoutOf(Orvex::ScriptBehaviour* script) {
@@ -247,12 +246,10 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
     auto* camera = static_cast<Orvex::Camera*>(Orvex::AddComponentByName(*eye, "Camera", error));
     scripts = scripts && camera != nullptr && AttachScript(*eye, kUIAssemblyName, "UICamera") != nullptr;
     if (camera != nullptr) {
-        camera->SetOrthographic(true);
-        camera->SetClearFlags(Orvex::Camera::kClearDepth);
-        camera->SetDepth(1.0f);
+        SetDisplayCamera(*camera);
         display->hudCamera = HandleOf<OrvexEngine::Camera>(camera);
     }
-    return scripts;
+    return scripts && DressDisplay(hud);
 }
 
 } // namespace Game

@@ -1,0 +1,238 @@
+// The display's looks: the builder's own atlas of flat cells and the built-in font on the read-outs,
+// the start lights and digits, the finish flag and the controls, all on the layer "HUD" that only
+// the display's orthographic camera draws, over the race. The layout is in the camera's units, 800
+// high with the origin at the screen's centre; a phone's screen is about 450 wide.
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+
+#include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UIScripts.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/TagManager.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Text/Font.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITexture.h"
+#include "OrvexEngine/Api/String.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+
+namespace Game {
+namespace {
+
+// Where a widget is in its panel, its size, depth and colour.
+struct WidgetLook {
+    float x, y;
+    int32_t width, height, depth;
+    Orvex::ColorLayout color{1, 1, 1, 1};
+};
+
+constexpr const char* kCountdown = "Camera/Anchor/Countdown/";
+constexpr float kUIHalfHeight = 400.0f;
+constexpr float kUIDepthRange = 10.0f;
+
+constexpr const char* kSprites[] = {"white", "back", "red", "green", "control", "nitro"};
+// One cell a sprite, side by side, each of one colour.
+constexpr std::array<uint8_t, 4> kCells[] = {{255, 255, 255, 255}, {16, 20, 32, 190}, {220, 40, 40, 255},
+                                             {40, 200, 70, 255},   {200, 200, 210, 230}, {250, 160, 30, 255}};
+constexpr int32_t kCell = 16;
+constexpr int32_t kCellInset = 2;
+constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
+constexpr Orvex::ColorLayout kYellow{1, 0.85f, 0.2f, 1};
+
+// The read-outs' dark backs first, then every text above them.
+constexpr int32_t kBackDepth = 0;
+constexpr int32_t kControlDepth = 2;
+constexpr int32_t kTextDepth = 10;
+
+struct Label {
+    const char* path;
+    const char* text;
+    int32_t fontSize;
+    WidgetLook look;
+};
+
+// Place, laps and time across the top, the speed and nitro at the bottom right.
+constexpr Label kReadOuts[] = {
+    {"Rank/CurrentPos", "1", 64, {-170, 340, 60, 70, kTextDepth, kWhite}},
+    {"Rank/TotalPos", "/4", 32, {-120, 330, 60, 40, kTextDepth, kWhite}},
+    {"LapCounter", "1/2", 32, {150, 355, 120, 40, kTextDepth, kWhite}},
+    {"RaceTime", "00:00:00", 28, {150, 315, 150, 36, kTextDepth, kWhite}},
+    {"Speed", "0 km/h", 32, {140, -210, 160, 40, kTextDepth, kWhite}},
+    {"Nitro/Percent", "", 22, {140, -250, 80, 28, kTextDepth, kYellow}},
+    {"Message", "", 30, {0, 120, 400, 40, kTextDepth, kWhite}},
+    {"MessageWindow/RemainTimeText", "", 28, {0, 280, 200, 36, kTextDepth, kWhite}},
+};
+constexpr WidgetLook kTopBack{0, 335, 450, 100, kBackDepth};
+constexpr WidgetLook kSpeedBack{140, -230, 170, 80, kBackDepth};
+
+// The digits and the flag, large in the middle, over the start lights.
+constexpr Label kBigTexts[] = {
+    {"3", "3", 120, {0, 60, 120, 140, kTextDepth + 1, kYellow}},
+    {"2", "2", 120, {0, 60, 120, 140, kTextDepth + 1, kYellow}},
+    {"1", "1", 120, {0, 60, 120, 140, kTextDepth + 1, kYellow}},
+    {"Go", "GO!", 120, {0, 60, 240, 140, kTextDepth + 1, {0.3f, 1, 0.4f, 1}}},
+};
+constexpr float kLightsY = 200.0f;
+constexpr float kLightSpacing = 50.0f;
+constexpr int32_t kLightSize = 36;
+
+struct Sprite {
+    const char* path;
+    const char* sprite;
+    WidgetLook look;
+};
+
+// The controls along the bottom: the scheme's steering at the left, brake and nitro at the right.
+constexpr Sprite kControls[] = {
+    {"Camera/Inputs/Wheel", "control", {-130, -290, 170, 170, kControlDepth}},
+    {"Camera/Inputs/Arrows", "control", {-130, -320, 190, 90, kControlDepth}},
+    {"Camera/Inputs/Brake", "red", {170, -320, 90, 90, kControlDepth}},
+    {"Camera/Inputs/NitroBolts", "nitro", {170, -140, 90, 50, kControlDepth}},
+    {"Camera/Inputs/Auto", "green", {-130, -320, 120, 60, kControlDepth}},
+    {"Camera/PanelSlider/Slider", "control", {-100, -320, 220, 40, kControlDepth}},
+    {"Camera/PanelSlider/Slider/Background", "control", {0, 0, 220, 40, kControlDepth}},
+    {"Camera/PanelSlider/Slider/Foreground", "control", {0, 0, 220, 40, kControlDepth}},
+    {"Camera/PanelSlider/Slider/Thumb", "white", {0, 0, 40, 60, kControlDepth + 1}},
+    {"Camera/Anchor/Panel/Nitro/Background", "back", {140, -250, 150, 24, kBackDepth + 1}},
+    {"Camera/Anchor/Panel/Nitro/Foreground", "nitro", {140, -250, 150, 24, kBackDepth + 2}},
+};
+
+template <typename Layout>
+Layout& WidgetLayout(Orvex::ScriptBehaviour& script) {
+    return *reinterpret_cast<Layout*>(script.GetInstance());
+}
+
+// The widget the object's first script is, null when it has none.
+Orvex::ScriptBehaviour* WidgetOn(Orvex::GameObject& object) {
+    return static_cast<Orvex::ScriptBehaviour*>(object.QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID));
+}
+
+void SetLayerBelow(Orvex::Transform& root, int32_t layer) {
+    Orvex::GameObject* object = root.GetGameObject();
+    // The tutorial keeps its own layer.
+    if (static_cast<int32_t>(object->GetLayer()) == RaceTrack::kTutorialLayer)
+        return;
+    object->SetLayer(static_cast<uint32_t>(layer));
+    for (size_t child = 0; child < root.GetChildrenCount(); ++child)
+        SetLayerBelow(*root.GetChild(child), layer);
+}
+
+void Place(Orvex::ScriptBehaviour& widget, const WidgetLook& look) {
+    widget.GetGameObject()->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(look.x, look.y, 0.0f));
+    auto& layout = WidgetLayout<UIWidget>(widget);
+    layout.width = look.width;
+    layout.height = look.height;
+    layout.depth = look.depth;
+    layout.color = look.color;
+}
+
+} // namespace
+
+UIAtlas* RaceTrack::AddDisplayAtlas(Orvex::GameObject& hud) {
+    Orvex::ScriptBehaviour* script = AttachScript(*PrefabChild(hud, "Atlas"), kUIAssemblyName, "UIAtlas");
+    Orvex::Texture2D* texture = MakePlainTexture("HUD Atlas", kCell * static_cast<int32_t>(std::size(kCells)), kCell, {});
+    if (script == nullptr || texture == nullptr)
+        return nullptr;
+    uint8_t* texel = texture->GetRawImageData();
+    for (int32_t y = 0; y < kCell; ++y)
+        for (const auto& colour : kCells)
+            for (int32_t x = 0; x < kCell; ++x, texel += 4)
+                std::copy(colour.begin(), colour.end(), texel);
+    Orvex::Material* material = MakeMaterial("HUD Atlas", kUIShaderSource);
+    if (material == nullptr)
+        return nullptr;
+    int32_t mainTex = Orvex::FastPropertyName::kNotInitialised;
+    Orvex::FastPropertyName::Init(mainTex, "_MainTex");
+    material->SetSavedTexture(mainTex, Orvex::PPtr<Orvex::Texture>(texture->GetInstanceID()));
+    auto& atlas = WidgetLayout<UIAtlas>(*script);
+    atlas.spriteMaterial = HandleOf<OrvexEngine::Material>(material);
+    atlas.sprites = static_cast<ArrayOf<UIAtlasSprite*>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<UIAtlasSprite*>(), std::size(kSprites)));
+    for (size_t cell = 0; cell < std::size(kSprites); ++cell)
+        // Inset, so that filtering at a sprite's edge never reaches the next cell.
+        atlas.sprites->begin()[cell] = UIAtlasSprite::New(kSprites[cell],
+                                                          static_cast<float>(static_cast<int32_t>(cell) * kCell + kCellInset),
+                                                          kCellInset, kCell - 2 * kCellInset, kCell - 2 * kCellInset);
+    return &atlas;
+}
+
+bool RaceTrack::DressDisplay(Orvex::GameObject& hud) {
+    // A track built for a test of its own has no font and draws no display.
+    Orvex::Font* font = Orvex::PPtr<Orvex::Font>::Resolve(m_Font);
+    UIAtlas* atlas = font != nullptr ? AddDisplayAtlas(hud) : nullptr;
+    if (font != nullptr && atlas == nullptr)
+        return false;
+    const auto widget = [&](const std::string& path, const char* className) {
+        Orvex::GameObject* object = PrefabChild(hud, path);
+        Orvex::ScriptBehaviour* made = WidgetOn(*object);
+        return made != nullptr ? made : AttachScript(*object, kUIAssemblyName, className);
+    };
+    const auto label = [&](const std::string& path, const Label& text) {
+        Orvex::ScriptBehaviour* made = widget(path, "UILabel");
+        if (made == nullptr)
+            return false;
+        Place(*made, text.look);
+        auto& laid = WidgetLayout<UILabel>(*made);
+        if (font != nullptr)
+            laid.font = HandleOf<OrvexEngine::Font>(font);
+        laid.fontSize = text.fontSize;
+        laid.text = OrvexEngine::String(text.text);
+        return true;
+    };
+    const auto sprite = [&](const std::string& path, const char* name, const WidgetLook& look) {
+        Orvex::ScriptBehaviour* made = widget(path, "UISprite");
+        if (made == nullptr)
+            return false;
+        Place(*made, look);
+        WidgetLayout<UISprite>(*made).atlas = atlas;
+        WidgetLayout<UISprite>(*made).spriteName = OrvexEngine::String(name);
+        return true;
+    };
+    bool dressed = sprite(std::string(RaceTrack::kHudPanel) + "TopBack", "back", kTopBack) &&
+                   sprite(std::string(RaceTrack::kHudPanel) + "SpeedBack", "back", kSpeedBack) &&
+                   label(std::string(RaceTrack::kHudPanel) + "Flags", {"", "FINISH", 96, {0, 60, 420, 120, kTextDepth + 1, kWhite}});
+    for (const Label& text : kReadOuts)
+        dressed = dressed && label(std::string(RaceTrack::kHudPanel) + text.path, text);
+    for (const Label& text : kBigTexts)
+        dressed = dressed && label(std::string(kCountdown) + text.path, text);
+    for (int32_t light = 0; light < 5; ++light) {
+        const WidgetLook look{kLightSpacing * static_cast<float>(light - 2), kLightsY, kLightSize, kLightSize,
+                              kControlDepth};
+        for (const char* colour : {"Red", "Green"})
+            dressed = dressed && sprite(std::string(kCountdown) + "Lights/" + colour + std::to_string(light + 1),
+                                        colour[0] == 'R' ? "red" : "green", look);
+    }
+    for (const Sprite& control : kControls)
+        dressed = dressed && sprite(control.path, control.sprite, control.look);
+    if (!dressed)
+        return false;
+    // The flag shows only at the finish.
+    PrefabChild(hud, std::string(RaceTrack::kHudPanel) + "Flags")->SetActive(false);
+    SetLayerBelow(*hud.GetTransformComponent(), kHudLayer);
+    return true;
+}
+
+void RaceTrack::SetDisplayCamera(Orvex::Camera& camera) {
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(kUIHalfHeight);
+    // The widgets lie in the camera's own plane, as children of it.
+    camera.SetNear(-kUIDepthRange);
+    camera.SetFar(kUIDepthRange);
+    camera.SetClearFlags(Orvex::Camera::kClearDepth);
+    camera.SetDepth(1.0f);
+    camera.SetCullingMask(1u << kHudLayer);
+}
+
+} // namespace Game
