@@ -186,6 +186,7 @@ void OrvexPlayerLoopStep() {
     const InputManager* input = GetInputManager();
     if (input != nullptr && input->ShouldQuit()) {
         // Read first: the shutdown may take the shell's state with it.
+        GetShellOperations().EndRun();
         const int status = GetShellOperations().GetExitStatus();
         OrvexShutdownEngine();
         std::exit(status);

@@ -80,6 +80,19 @@ void PlayerShellOperations::QuitAfterThisFrame() {
     InputManager* input = GetInputManager();
     if (input == nullptr)
         return;
+    ReportClosingStatistics();
+    ReportScreenshot();
+    input->SetShouldQuit(true);
+}
+
+// A run a script ends has its closing lines too, of the frame it quit in.
+void PlayerShellOperations::EndRun() {
+    if (!m_ClosingReported)
+        ReportClosingStatistics();
+}
+
+void PlayerShellOperations::ReportClosingStatistics() {
+    m_ClosingReported = true;
     if (const TimeManager* time = GetTimeManager())
         PrintfConsole("Frames: %lld, time: %.4f s, fixed delta: %.4f s, real time since start-up: %.4f s\n",
                       static_cast<long long>(m_Frames), time->GetCurTime(), time->GetFixedDeltaTime(),
@@ -92,8 +105,6 @@ void PlayerShellOperations::QuitAfterThisFrame() {
         "Renderer: %d, last frame: %u draw calls, %u triangles, %u vertices, %u batches, frame time %.4f s\n",
         GetGfxDevice().GetRenderer(), draws[0], draws[1], draws[3], m_LastFrame.deviceCounters[0],
         m_LastFrameTime);
-    ReportScreenshot();
-    input->SetShouldQuit(true);
 }
 
 // After this frame's present the request has been taken; the file is whole once the store is done.

@@ -36,10 +36,13 @@ public:
     void PresentDisplays() override;
     // 1 when the screenshot asked for was not written, or a level file was damaged.
     int GetExitStatus() const override { return m_ExitStatus; }
+    void EndRun() override;
 
 private:
     void QuitAfterThisFrame();
     void EndOnDamagedLevel();
+    // The frame count and time, the frames presented and the last frame's draws.
+    void ReportClosingStatistics();
     void ReportScreenshot();
 
     int64_t m_FrameLimit;
@@ -55,6 +58,7 @@ private:
     int64_t m_ScreenshotFrame = 1;
     void (*m_FirstFrameCall)() = nullptr;
     int m_ExitStatus = 0;
+    bool m_ClosingReported = false;
 };
 
 } // namespace Orvex

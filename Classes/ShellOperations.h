@@ -66,6 +66,8 @@ public:
     // The process's status when the run ends normally: non-zero once something the run was asked
     // to do has failed.
     virtual int GetExitStatus() const { return 0; }
+    // Once the frame loop has taken the quit request, before the engine shuts down.
+    virtual void EndRun() {}
 };
 
 ShellOperations& GetShellOperations();
