@@ -12,6 +12,7 @@
 #include "Assets/startup/IABManager.h"
 #include "Assets/startup/TestBed.h"
 #include "OrvexEngine/Api/Application.h"
+#include "OrvexEngine/Api/Time.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/IMGUI/GUIManager.h"
@@ -20,7 +21,9 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/Platform/Screenshots/Screenshot.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace Game {
@@ -29,6 +32,8 @@ namespace {
 constexpr const char* kInitial = "Initial";
 // Often enough to see every call of a frame in that frame.
 constexpr float kRaceWatchSeconds = 0.001f;
+// Into the countdown, while its digits and lights show.
+constexpr double kCountdownShotSeconds = 1.5;
 
 // Clicks the first button of the test bed's screen once it shows: a press and a release through the
 // GUI manager, as the player loop hands a touch's events to the OnGUI scripts.
@@ -50,29 +55,55 @@ void PressTheFirstFile() {
     }
 }
 
+// With PIPKAR_RACE_SHOTS naming a folder, the picture of the coming frame there.
+void Shoot(const char* name) {
+    const char* folder = std::getenv("PIPKAR_RACE_SHOTS");
+    if (folder != nullptr && Orvex::RequestScreenshot(std::string(folder) + "/" + name, 1))
+        Orvex::PrintfConsole("Race display: the picture %s\n", name);
+}
+
 // Presses the first file when it shows; prints the display's countdown, laps and finish as they
-// come, and quits on the finish.
+// come, with a picture of each: the countdown halfway through its first digits, the first lap and the
+// finish's flag; quits after the last.
 void WatchTheRace(Orvex::Object*, void*) {
     PressTheFirstFile();
     static size_t shown = 0;
     static bool finished = false;
+    static double countdownAt = -1.0;
+    static bool lapShot = false;
     GameUIHandler* display = BaseGameLogic::gameUIHandler;
-    if (display == nullptr || finished)
+    if (display == nullptr)
         return;
     const HudCalls& calls = display->Calls();
     for (; shown < calls.lines.size(); ++shown) {
         const std::string& line = calls.lines[shown];
+        if (line.rfind("StartRaceCountdown", 0) == 0)
+            countdownAt = OrvexEngine::Time::time();
+        if (line.rfind("LapComplete", 0) == 0 && !lapShot) {
+            lapShot = true;
+            Shoot("lap.png");
+        }
         if (line.rfind("StartRaceCountdown", 0) == 0 || line.rfind("LapComplete", 0) == 0)
             Orvex::PrintfConsole("Race display: %s\n", line.c_str());
     }
+    if (countdownAt >= 0.0 && OrvexEngine::Time::time() >= countdownAt + kCountdownShotSeconds) {
+        countdownAt = -1.0;
+        Shoot("countdown.png");
+    }
     if (!calls.raceFinished)
         return;
-    finished = true;
-    std::string places;
-    for (int place : calls.finishedOrder)
-        places += " " + std::to_string(place);
-    Orvex::PrintfConsole("Race display: RaceFinished\nRace display: the cars' places%s\n", places.c_str());
-    OrvexEngine::Application::Quit();
+    if (!finished) {
+        finished = true;
+        std::string places;
+        for (int place : calls.finishedOrder)
+            places += " " + std::to_string(place);
+        Orvex::PrintfConsole("Race display: RaceFinished\nRace display: the cars' places%s\n", places.c_str());
+        Shoot("finish.png");
+        return;
+    }
+    // The finish's picture is taken at the present after the request.
+    if (!Orvex::IsScreenshotPending())
+        OrvexEngine::Application::Quit();
 }
 
 // Enters the title's test bed in place of the store list.

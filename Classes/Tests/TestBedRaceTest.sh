@@ -4,7 +4,9 @@
 # state, whose "Yes" opens the title scene's test bed; its list and race file (four
 # cars the game drives, two laps of track 1) come from a test server of the test's own; the track's
 # bundle comes from the asset host, once; the race counts down, the player's first lap completes
-# and the race finishes, each in its order.
+# and the race finishes, each in its order. The race is drawn: pictures of the countdown, the
+# first lap's end and the finish hold the road, the cars and the display's texts and controls
+# where the builder put them, and the last frame reports its draw calls.
 #
 #   TestBedRaceTest.sh <build folder> <program>
 set -uo pipefail
@@ -44,7 +46,8 @@ mkdir -p "$(dirname "$settings")"
 
 # What a race scene that does not load whole shows.
 faults="NullReferenceException|Resource Load Error|The race cannot be set up|script on this Behaviour is missing|could not be instantiated|cannot name"
-PIPKAR_PROGRAM="$program" "$script" "$build" -batchmode -frames 20000 >"$work/out" 2>&1
+mkdir -p "$work/shots"
+PIPKAR_RACE_SHOTS="$work/shots" PIPKAR_PROGRAM="$program" "$script" "$build" -batchmode -frames 20000 >"$work/out" 2>&1
 status=$?
 failure=""
 if [ "$status" -ne 0 ]; then
@@ -59,5 +62,31 @@ elif fault=$(grep -m 1 -E "$faults" "$work/out"); then
     failure="$fault"
 fi
 verdict "the test bed's race runs on the served track to its finish" "$failure"
+failure=""
+if ! grep -q -E "^Renderer: [0-9]+, last frame: [1-9][0-9]* draw calls" "$work/out"; then
+    failure="no draw calls in the race's last frame"
+fi
+verdict "the race's last frame reports its draw calls" "$failure"
+
+# check <picture> <case> <checks>...: the picture's pixels, as Classes/Tests/PictureCheck.py reads them.
+check() {
+    local picture=$1 case=$2
+    shift 2
+    verdict "$case" "$(python3 "$(dirname "$0")/PictureCheck.py" "$work/shots/$picture" "$@")"
+}
+# The builder's colours: the road, the cars' skin, the brake and the auto-drive indicator; the
+# display's texts are white or yellow, on dark backs. 800 units high on 1334 pixels, the origin
+# at (375, 667).
+road="90 90 100"
+car="48 207 128"
+controls="660 1200 brake 220 40 40  200 1200 auto-drive 40 200 70"
+readouts="41 42 142 158 light  125 84 225 150 light  525 42 725 108 light  500 112 750 172 light  475 984 741 1050 light"
+check countdown.png "the countdown shows the grid's cars on the road, the red lights, a digit and the display" \
+    375 667 "the road ahead" $road  150 620 450 800 holds $car  208 334 "a red light" 220 40 40 \
+    275 450 475 684 holds 255 217 51  $readouts $controls
+check lap.png "the first lap's end shows the road under the camera, the player's car and the display" \
+    375 667 "the road ahead" $road  0 600 375 900 holds $car  $readouts $controls
+check finish.png "the finish shows the flag over the road" \
+    375 900 "the road" $road  100 600 650 720 light  $controls
 
 [ "$failures" -eq 0 ] && echo "all passed"

@@ -49,58 +49,7 @@ verdict "the dialog's retry button, pressed, checks the server information again
 check() {
     local picture=$1 case=$2
     shift 2
-    failure=$(python3 - "$work/shots/$picture" "$@" <<'PY'
-import struct, sys, zlib
-
-def rows(path):
-    data = open(path, "rb").read()
-    at, packed = 8, b""
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        at += 12 + length
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-        elif kind == b"IDAT":
-            packed += body
-    channels = {2: 3, 6: 4}[colour]
-    raw, stride, previous, out = zlib.decompress(packed), width * channels, bytearray(width * channels), []
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up, corner = previous[i], previous[i - channels] if i >= channels else 0
-            if kind == 1: line[i] = (line[i] + left) & 255
-            elif kind == 2: line[i] = (line[i] + up) & 255
-            elif kind == 3: line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                near = min((abs(p - left), left), (abs(p - up), up), (abs(p - corner), corner), key=lambda c: c[0])
-                line[i] = (line[i] + near[1]) & 255
-        out.append(line)
-        previous = line
-    return out, channels
-
-try:
-    picture, channels = rows(sys.argv[1])
-except (OSError, KeyError, UnboundLocalError, zlib.error) as error:
-    print(f"the picture cannot be read: {error}")
-    sys.exit()
-pixel = lambda x, y: tuple(picture[y][x * channels:x * channels + 3])
-args = sys.argv[2:]
-while args:
-    if args[4] == "dark":
-        x0, y0, x1, y1 = map(int, args[:4])
-        if not any(sum(pixel(x, y)) < 150 for y in range(y0, y1, 2) for x in range(x0, x1, 2)):
-            print(f"no dark text from ({x0}, {y0}) to ({x1}, {y1})")
-        args = args[5:]
-        continue
-    x, y, what, expected = int(args[0]), int(args[1]), args[2], tuple(map(int, args[3:6]))
-    if any(abs(a - b) > 10 for a, b in zip(pixel(x, y), expected)):
-        print(f"{what} at ({x}, {y}) is {pixel(x, y)}, not {expected}")
-    args = args[6:]
-PY
-)
+    failure=$(python3 "$(dirname "$0")/PictureCheck.py" "$work/shots/$picture" "$@")
     verdict "$case" "$failure"
 }
 

@@ -1,0 +1,68 @@
+# Checks pixels of a PNG picture a test run wrote, from its top left; prints one line for each check
+# that fails, nothing when all hold.
+#
+#   PictureCheck.py <picture> <check>...
+#
+# A check is one of:
+#   x y what r g b            the pixel is within 10 of the colour in each channel
+#   x0 y0 x1 y1 dark          the box holds a dark text's pixel (channels adding up under 150)
+#   x0 y0 x1 y1 light         the box holds a light text's pixel (every channel over 220)
+#   x0 y0 x1 y1 holds r g b   the box holds a pixel within 10 of the colour
+import struct, sys, zlib
+
+def rows(path):
+    data = open(path, "rb").read()
+    at, packed = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+        elif kind == b"IDAT":
+            packed += body
+    channels = {2: 3, 6: 4}[colour]
+    raw, stride, previous, out = zlib.decompress(packed), width * channels, bytearray(width * channels), []
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1: line[i] = (line[i] + left) & 255
+            elif kind == 2: line[i] = (line[i] + up) & 255
+            elif kind == 3: line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                near = min((abs(p - left), left), (abs(p - up), up), (abs(p - corner), corner), key=lambda c: c[0])
+                line[i] = (line[i] + near[1]) & 255
+        out.append(line)
+        previous = line
+    return out, channels
+
+try:
+    picture, channels = rows(sys.argv[1])
+except (OSError, KeyError, UnboundLocalError, zlib.error) as error:
+    print(f"the picture cannot be read: {error}")
+    sys.exit()
+pixel = lambda x, y: tuple(picture[y][x * channels:x * channels + 3])
+near = lambda colour, expected: all(abs(a - b) <= 10 for a, b in zip(colour, expected))
+box = lambda x0, y0, x1, y1: (pixel(x, y) for y in range(y0, y1, 2) for x in range(x0, x1, 2))
+args = sys.argv[2:]
+while args:
+    if args[4] in ("dark", "light", "holds"):
+        x0, y0, x1, y1 = map(int, args[:4])
+        if args[4] == "holds":
+            expected = tuple(map(int, args[5:8]))
+            if not any(near(p, expected) for p in box(x0, y0, x1, y1)):
+                print(f"no {expected} from ({x0}, {y0}) to ({x1}, {y1})")
+            args = args[8:]
+            continue
+        text = (lambda p: sum(p) < 150) if args[4] == "dark" else (lambda p: min(p) > 220)
+        if not any(text(p) for p in box(x0, y0, x1, y1)):
+            print(f"no {args[4]} text from ({x0}, {y0}) to ({x1}, {y1})")
+        args = args[5:]
+        continue
+    x, y, what, expected = int(args[0]), int(args[1]), args[2], tuple(map(int, args[3:6]))
+    if not near(pixel(x, y), expected):
+        print(f"{what} at ({x}, {y}) is {pixel(x, y)}, not {expected}")
+    args = args[6:]
