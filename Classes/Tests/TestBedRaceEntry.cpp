@@ -1,10 +1,12 @@
 // Planted into the main program for its race test: once the start-up has logged in and received
-// the player's data, the title offers its test bed where the store list would come: the game
-// drives every car (GameManager::isAutoDrive), the test-bed state's "Yes" switches to the title's test-bed panel and shows the scene's test bed, whose screen lists the
-// test server's race files, and the first button is clicked; the race set-up, the title's loading
-// screen, the scene switcher, the served track bundle and the race scene do the rest. What the race
-// tells its display is printed, a line a call: the countdown, each lap of the player, the finish,
-// on which the program quits.
+// the player's data, the title offers its test bed where the store list would come: the test-bed
+// state's "Yes" switches to the title's test-bed panel and shows the scene's test bed, whose screen
+// lists the test server's race files, and the first button is clicked; the race set-up, the
+// title's loading screen, the scene switcher, the served track bundle and the race scene do the
+// rest. The game drives every car (GameManager::isAutoDrive) unless PIPKAR_RACE_PLAYER is set,
+// when the player at the window drives the own car.
+// What the race tells its display is printed, a line a call: the countdown, each lap of the
+// player, the finish, on which the program quits.
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/HudCalls.h"
@@ -53,6 +55,11 @@ void PressTheFirstFile() {
         event.type = type;
         Orvex::GetGUIManager().DoGUIEvent(event, true);
     }
+}
+
+// With PIPKAR_RACE_PLAYER set, a player at the window drives the car; else the game drives it.
+bool PlayerDrives() {
+    return std::getenv("PIPKAR_RACE_PLAYER") != nullptr;
 }
 
 // With PIPKAR_RACE_SHOTS naming a folder, the picture of the coming frame there.
@@ -117,7 +124,7 @@ public:
             return;
         }
         Orvex::PrintfConsole("Test bed: offered by the title\n");
-        GameManager::isAutoDrive = true;
+        GameManager::isAutoDrive = !PlayerDrives();
         // The watch lives on the test bed's object, which the scene changes keep.
         Orvex::GetDelayedCallManager()->CallDelayed(
             &WatchTheRace, Orvex::PPtr<Orvex::Object>(testBed->Script().gameObject().GetInstanceID()), kRaceWatchSeconds,
