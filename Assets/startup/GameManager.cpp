@@ -478,8 +478,9 @@ void GameManager::OnLanguageDownloadComplete() {
     SetHubState(Step::PassValidation);
     if (VuxSoundEffect::SoundEffectLoader* loader = VuxSoundEffect::SoundEffectLoader::instance())
         loader->OnAssetComplete();
-    ChangeLanguage();
+    // Chosen once the texts are in, so that the login's pop-ups read them rather than their keys.
     RequiredObject(Localization::instance()).InitLoadTextAsset(LanguageList(), BundleData::LanguageFiles());
+    ChangeLanguage();
     OnLoadAssetTextCompleted();
 }
 

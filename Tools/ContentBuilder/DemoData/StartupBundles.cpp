@@ -36,7 +36,14 @@ constexpr const char* kEnglishText =
     "ERROR_NETWORK_DISABLED = The network is not available.\\nPlease check your connection.\n"
     "ERROR_DESERIALIZE_FAIL = The server's answer could not be read.\n"
     "ERROR_UNDER_MAINTENANCE = The game is under maintenance.\n"
-    "ERROR_CLIENT_VERSION_MISMATCH = Please update the game.\n";
+    "ERROR_CLIENT_VERSION_MISMATCH = Please update the game.\n"
+    "ERROR_LOG_IN_RETRY = The login did not succeed.\\nPlease try again.\n"
+    "ERROR_TIMEOUT = The server did not answer in time.\\nPlease try again.\n"
+    "ERROR_SYSTEM_ERROR = The server reported an error.\n"
+    "ERROR_BLOCKED_PLAYER = This player is blocked.\n"
+    "ERROR_LOST_SESSION = The session was lost.\n"
+    "ERROR_RE_LOGIN = The game's data changed.\\nPlease log in again.\n"
+    "ERROR_TRACK_DOWN_FAIL = The track could not be downloaded.\n";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
 // every asset: the bundle object at path ID 1, the assets from 2 on. The assets are destroyed.
