@@ -64,3 +64,11 @@ in_order() {
         at=$((at + found))
     done
 }
+
+# check <picture> <case> <checks>...: the pixels of the picture in "$work/shots", as
+# Classes/Tests/PictureCheck.py reads them.
+check() {
+    local picture=$1 case=$2
+    shift 2
+    verdict "$case" "$(python3 "$(dirname "${BASH_SOURCE[0]}")/PictureCheck.py" "$work/shots/$picture" "$@")"
+}

@@ -44,15 +44,6 @@ if missing=$(in_order "Title: the picture dialog.png" "Title: pressing the dialo
 fi
 verdict "the dialog's retry button, pressed, checks the server information again" "$failure"
 
-# check <picture> <case> <x y what r g b | x0 y0 x1 y1 dark>...: pixels of the picture (from its
-# top left), each within 10 of its colour, or a box holding a text's dark pixel.
-check() {
-    local picture=$1 case=$2
-    shift 2
-    failure=$(python3 "$(dirname "$0")/PictureCheck.py" "$work/shots/$picture" "$@")
-    verdict "$case" "$failure"
-}
-
 # 800 units high on 1334 pixels, the origin at (375, 667).
 check start.png "the title shows its artwork and the start button with its label" \
     375 350 artwork 30 110 200  115 350 "the artwork's frame" 250 250 250 \

@@ -3,8 +3,11 @@
 // up a frame later, through a touch dispatcher as the desktop's mouse button does, so that the UI
 // camera clicks it; the first dialog that shows after it has its "Yes" pressed the same way. With
 // PIPKAR_TITLE_SHOTS naming a folder, the frame before the press and the dialog's third frame are
-// written there as "start.png" and "dialog.png". In the demo level the finger presses the 2D box
+// written there as "start.png" and "dialog.png". The request-error pop-up, once drawn, prints its
+// message and its Retry's label with the game time since the last status line, and is written as
+// "error.png"; its Retry is pressed once the file PIPKAR_RETRY_FILE names exists. In the demo level the finger presses the 2D box
 // the same way once it rests, at its point as the drop's camera sees it.
+#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Game/DemoScripts.h"
@@ -14,14 +17,18 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Screen.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/AppFramework/TouchDispatcher.h"
 #include "Platform/AppFramework/Window.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Platform/Screenshots/Screenshot.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -93,8 +100,10 @@ public:
             WatchThe2DBox();
         } else if (!m_Started) {
             WatchTheButton(*game);
-        } else if (!m_Retried) {
-            WatchTheDialog(*game);
+        } else {
+            WatchTheErrorPopup(*game);
+            if (!m_Retried)
+                WatchTheDialog(*game);
         }
     }
 
@@ -154,6 +163,41 @@ private:
         }
     }
 
+    // On one line of the output.
+    static std::string TextOf(const UILabel* label) {
+        std::string text = label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : std::string();
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    }
+
+    void WatchTheErrorPopup(const GameManager& game) {
+        if (game.m_Description != m_Status) {
+            m_Status = game.m_Description;
+            m_StatusAt = OrvexEngine::Time::time();
+        }
+        const RequestErrorHandlerBehaviour* errors = RequestErrorHandlerBehaviour::get_instance();
+        if (errors == nullptr || !Shown(errors->m_goErrorPopup) || !Shown(errors->m_goRetryBtn)) {
+            m_ErrorFrames = 0;
+            return;
+        }
+        const OrvexEngine::Transform retry = errors->m_goRetryBtn.transform();
+        if (++m_ErrorFrames == kDialogShotFrame) {
+            const OrvexEngine::Transform label = retry.Find("Label");
+            Orvex::PrintfConsole("Title: the error pop-up shows \"%s\" with \"%s\" %.1f s after the status line\n",
+                                 TextOf(errors->m_lbDesc).c_str(),
+                                 TextOf(label && Shown(label.gameObject()) ? label.gameObject().GetComponent<UILabel>()
+                                                                          : nullptr)
+                                     .c_str(),
+                                 OrvexEngine::Time::time() - m_StatusAt);
+            Shoot("error.png");
+        }
+        const char* retryFile = std::getenv("PIPKAR_RETRY_FILE");
+        if (m_ErrorFrames >= kDialogPressFrame && retryFile != nullptr && std::filesystem::exists(retryFile)) {
+            PressAt(CameraOf(game.goCamera), retry, "the error pop-up's retry");
+            m_ErrorFrames = 0;
+        }
+    }
+
     // A finger down at the object's point, which comes up at the next frame.
     void PressAt(OrvexEngine::Camera camera, OrvexEngine::Transform target, const char* what) {
         PressAt(WindowPointOf(camera, target), what);
@@ -177,6 +221,10 @@ private:
     int32_t m_Frame = 0;
     // The frames the watched widget has shown.
     int32_t m_Frames = 0;
+    int32_t m_ErrorFrames = 0;
+    // The status line last seen, and the game time it came at.
+    Orvex::ManagedString* m_Status = nullptr;
+    float m_StatusAt = 0;
     // The frames watched off the title.
     int32_t m_RunFrames = 0;
     bool m_OnTheTitle = false;

@@ -3,19 +3,26 @@
 // The request-error pop-up every scene of the game carries: the handler on "RequestErrorHandler",
 // its full-screen blocker, and the pop-up with its text and its Retry, ReLogin and OK buttons, each
 // button a collider whose click sends the handler's own method by name. The first scene's handler
-// is kept across loads; a later scene's finds it and goes.
+// is kept across loads; a later scene's finds it and goes. The root is a panel above every
+// screen's, drawn by whichever UI camera the scene has at the origin, with an atlas of its own
+// below it, so that it draws in every scene it outlives.
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/DemoData/TitleSceneWidgets.h"
 
 #include <string>
 #include <vector>
 
 namespace Orvex::DemoData {
+
+// Above the title's and the menus' panels.
+constexpr int32_t kRequestErrorPanelDepth = 100;
+constexpr WidgetLook kRequestErrorBackground{0, 0, 400, 280, 0};
+constexpr WidgetLook kRequestErrorButton{0, -90, 140, 56, 1};
+constexpr WidgetLook kRequestErrorText{0, 35, 360, 140, 2, kTextColor};
 
 // The content is the builder's scene content (its AddGameObject, AddScript, AddObject and
 // SetScriptReference); false, with a line, when a script or a field is missing.
@@ -25,39 +32,49 @@ bool AddRequestErrorPopup(Content& content) {
     GameObject* blocker = content.AddGameObject("DisableScreen", root);
     GameObject* popup = content.AddGameObject("ErrorPopup", root);
     GameObject* desc = content.AddGameObject("Desc", popup);
+    GameObject* background = content.AddGameObject("Background", popup);
+    TitleArt art;
     ScriptBehaviour* handler = content.AddScript(*root, Game::kRaceHudDisplaysAssemblyName, "", "RequestErrorHandler");
+    ScriptBehaviour* panel = content.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* text = content.AddScript(*desc, Game::kUIAssemblyName, "", "UILabel");
-    if (handler == nullptr || text == nullptr || !Content::SetScriptReference(*handler, "m_lbDesc", *text) ||
+    ScriptBehaviour* ground = content.AddScript(*background, Game::kUIAssemblyName, "", "UISprite");
+    if (handler == nullptr || panel == nullptr || text == nullptr || ground == nullptr ||
+        !AddTitleArt(content, *root, art) || !Content::SetScriptReference(*handler, "m_lbDesc", *text) ||
         !Content::SetScriptReference(*handler, "m_goDisableScreen", *blocker) ||
-        !Content::SetScriptReference(*handler, "m_goErrorPopup", *popup))
+        !Content::SetScriptReference(*handler, "m_goErrorPopup", *popup) ||
+        !Content::SetScriptField(*panel, "depth", kRequestErrorPanelDepth))
         return false;
-    std::vector<GameObject*> objects{root, blocker, popup, desc};
-    std::vector<ScriptBehaviour*> scripts{handler, text};
+    SetPanelShown(*panel);
+    DressSprite(*ground, art, kSpriteDialog, kRequestErrorBackground);
+    DressLabel(*text, art, "", 24, kRequestErrorText);
+    std::vector<GameObject*> objects{root, blocker, popup, desc, background};
+    std::vector<ScriptBehaviour*> scripts{handler, panel, text, ground};
     const struct {
         const char* name;
         const char* field;
         const char* method;
-    } buttons[] = {{"Retry", "m_goRetryBtn", "OnRetryBtnClicked"},
-                   {"ReLogin", "m_goReLoginBtn", "OnReLoginBtnClicked"},
-                   {"OK", "m_goOkBtn", "OnOkBtnClicked"}};
+        const char* text;
+    } buttons[] = {{"Retry", "m_goRetryBtn", "OnRetryBtnClicked", "retry"},
+                   {"ReLogin", "m_goReLoginBtn", "OnReLoginBtnClicked", "re-login"},
+                   {"OK", "m_goOkBtn", "OnOkBtnClicked", "OK"}};
     for (const auto& button : buttons) {
         GameObject* object = content.AddGameObject(button.name, popup);
         GameObject* labelObject = content.AddGameObject("Label", object);
-        std::string error;
-        auto* collider = static_cast<BoxCollider*>(object->ProduceAndAttachComponent(BoxCollider::kClassID, error));
-        if (collider == nullptr) {
-            PrintfConsole("The %s button's collider cannot be added: %s\n", button.name, error.c_str());
-            return false;
-        }
-        content.AddObject(*collider);
         ScriptBehaviour* message = content.AddScript(*object, Game::kUIAssemblyName, "", "UIButtonMessage");
+        ScriptBehaviour* face = content.AddScript(*object, Game::kUIAssemblyName, "", "UISprite");
         ScriptBehaviour* label = content.AddScript(*labelObject, Game::kUIAssemblyName, "", "UILabel");
-        if (message == nullptr || label == nullptr || !Content::SetScriptReference(*handler, button.field, *object) ||
+        if (message == nullptr || face == nullptr || label == nullptr ||
+            !AddTouchBox(content, *object, kRequestErrorButton.width, kRequestErrorButton.height) ||
+            !Content::SetScriptReference(*handler, button.field, *object) ||
             !Content::SetScriptReference(*message, "target", *root) ||
             !Content::SetScriptReference(*message, "functionName", ManagedStringFromUTF8(button.method)))
             return false;
+        DressSprite(*face, art, kSpriteButton, kRequestErrorButton);
+        // Placed by its button, the label's own place is its offset.
+        DressLabel(*label, art, button.text, 28,
+                   {0, 0, kRequestErrorButton.width - 20, 36, kRequestErrorText.depth, kTextColor});
         objects.insert(objects.end(), {object, labelObject});
-        scripts.insert(scripts.end(), {message, label});
+        scripts.insert(scripts.end(), {message, face, label});
     }
     for (GameObject* object : objects)
         object->SetActive(true);
