@@ -257,6 +257,8 @@ void GameManager::SetDescription(Orvex::ManagedString* text) {
     const bool shown = text != nullptr && text->m_Length > 0;
     m_DescriptionShown = shown;
     SetShown(ObjectOf(bgDesc), shown);
+    // The label keeps its last text, which is read only on its pale bar.
+    SetShown(ObjectOf(description), shown);
     if (!shown)
         return;
     m_Description = text;

@@ -484,6 +484,10 @@ TEST_F(StartupRoad, TheTitleWidgetsAreFoundAndTheStatusLineShowsOnItsLabel) {
     m_Game->SetDescription(ManagedStringFromUTF8(""));
     EXPECT_FALSE(Shown(ObjectOf(m_Game->bgDesc)));
     EXPECT_EQ(ManagedStringToUTF8(m_Game->description->text), "loading...") << "the label keeps its text";
+    EXPECT_FALSE(Shown(ObjectOf(m_Game->description))) << "a text shows only on its bar";
+    m_Game->SetDescription(ManagedStringFromUTF8("now loading..."));
+    EXPECT_TRUE(Shown(ObjectOf(m_Game->description)));
+    EXPECT_TRUE(Shown(ObjectOf(m_Game->bgDesc)));
 
     // A title loaded again binds the same widgets, and the start button's handler stays one.
     m_Game->OnLevelWasLoaded(1);
