@@ -61,6 +61,7 @@ bool UIFontGlyphSource::GetCharacterInfo(char16_t character, int32_t size, int32
     glyph.uvMaxX = info.uv.x + info.uv.width;
     glyph.uvMinY = info.uv.y;
     glyph.uvMaxY = info.uv.y + info.uv.height;
+    glyph.turned = info.flipped;
     return true;
 }
 

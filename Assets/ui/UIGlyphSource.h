@@ -16,6 +16,8 @@ struct UIGlyph {
     float advance = 0;
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     float uvMinX = 0, uvMinY = 0, uvMaxX = 0, uvMaxY = 0;
+    // Stored turned in the atlas (a glyph wider than tall): u runs up the glyph and v across it.
+    bool turned = false;
 };
 
 class UIGlyphSource {

@@ -61,7 +61,7 @@ bool UILabelLayout::TryLay(UIGlyphSource& source, std::u16string_view text, cons
         if (glyph.maxX > glyph.minX && glyph.maxY > glyph.minY)
             m_Quads.AddQuad(
                 {penX + glyph.minX, baseline + glyph.minY, penX + glyph.maxX, baseline + glyph.maxY},
-                {glyph.uvMinX, glyph.uvMinY, glyph.uvMaxX, glyph.uvMaxY}, each.color);
+                {glyph.uvMinX, glyph.uvMinY, glyph.uvMaxX, glyph.uvMaxY}, each.color, nullptr, glyph.turned);
         penX += glyph.advance;
     }
     m_DrawnWidth = std::max(widest, penX);

@@ -2,30 +2,41 @@
 #include "Assets/ui/UIQuadBuffer.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Game {
 
 void UIQuadBuffer::AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32Layout color,
-                           const UIRect* clip) {
+                           const UIRect* clip, bool turned) {
     UIRect drawn = rect;
     UIRect mapped = uv;
     if (clip != nullptr) {
         drawn = rect.Intersect(*clip);
         if (drawn.IsEmpty())
             return;
-        const float uPerX = rect.Width() > 0 ? uv.Width() / rect.Width() : 0;
-        const float vPerY = rect.Height() > 0 ? uv.Height() / rect.Height() : 0;
-        mapped = {uv.minX + (drawn.minX - rect.minX) * uPerX, uv.minY + (drawn.minY - rect.minY) * vPerY,
-                  uv.maxX - (rect.maxX - drawn.maxX) * uPerX, uv.maxY - (rect.maxY - drawn.maxY) * vPerY};
+        // u follows x, or y for a turned quad; v the other.
+        const float across = turned ? rect.Height() : rect.Width();
+        const float along = turned ? rect.Width() : rect.Height();
+        const float uPer = across > 0 ? uv.Width() / across : 0;
+        const float vPer = along > 0 ? uv.Height() / along : 0;
+        const float uLow = turned ? drawn.minY - rect.minY : drawn.minX - rect.minX;
+        const float uHigh = turned ? rect.maxY - drawn.maxY : rect.maxX - drawn.maxX;
+        const float vLow = turned ? drawn.minX - rect.minX : drawn.minY - rect.minY;
+        const float vHigh = turned ? rect.maxX - drawn.maxX : rect.maxY - drawn.maxY;
+        mapped = {uv.minX + uLow * uPer, uv.minY + vLow * vPer, uv.maxX - uHigh * uPer, uv.maxY - vHigh * vPer};
     }
     m_Positions.push_back({drawn.minX, drawn.minY, 0});
     m_Positions.push_back({drawn.minX, drawn.maxY, 0});
     m_Positions.push_back({drawn.maxX, drawn.maxY, 0});
     m_Positions.push_back({drawn.maxX, drawn.minY, 0});
+    const size_t first = m_UVs.size();
     m_UVs.push_back({mapped.minX, mapped.minY});
     m_UVs.push_back({mapped.minX, mapped.maxY});
     m_UVs.push_back({mapped.maxX, mapped.maxY});
     m_UVs.push_back({mapped.maxX, mapped.minY});
+    // A turned quad's u runs up its left edge and its v along its bottom.
+    if (turned)
+        std::swap(m_UVs[first + 1], m_UVs[first + 3]);
     for (int corner = 0; corner < 4; ++corner)
         m_Colors.push_back(color);
 }
@@ -40,8 +51,10 @@ void UIQuadBuffer::Append(const UIQuadBuffer& other, float offsetX, float offset
         const Orvex::Vector2Layout& uvHigh = other.m_UVs[first + 2];
         Orvex::Color32Layout color = other.m_Colors[first];
         color.a = static_cast<uint8_t>(std::lround(color.a * alpha));
+        // A turned quad's top left corner has the u of its top right.
+        const bool turned = other.m_UVs[first + 1].x != uvLow.x;
         AddQuad({low.x + offsetX, low.y + offsetY, high.x + offsetX, high.y + offsetY},
-                {uvLow.x, uvLow.y, uvHigh.x, uvHigh.y}, color, clip);
+                {uvLow.x, uvLow.y, uvHigh.x, uvHigh.y}, color, clip, turned);
     }
 }
 

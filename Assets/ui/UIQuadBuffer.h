@@ -13,8 +13,9 @@ namespace Game {
 class UIQuadBuffer {
 public:
     // Cut to the clip; a quad wholly outside it adds nothing. Texture coordinates follow the cut.
+    // A turned quad's u runs along its height and its v along its width, as a glyph stored turned.
     void AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32Layout color,
-                 const UIRect* clip = nullptr);
+                 const UIRect* clip = nullptr, bool turned = false);
     // Appends the other's quads, offset and scaled in alpha; cut to the clip.
     void Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha, const UIRect* clip);
     void Clear();

@@ -5,6 +5,7 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/ui/UIFontGlyphSource.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UILabelLayout.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -14,6 +15,8 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Text/Font.h"
+#include "Runtime/Text/TextLayoutEngine.h"
+#include "Runtime/Text/TextVertex.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Game::UITests {
 namespace {
@@ -128,6 +132,56 @@ TEST_F(UIFontGlyphSourceTest, ALabelWithItsFontLaysItsTextWithNoSourceInstalled)
     m_Native->m_DefaultMaterial = Orvex::PPtr<Orvex::Material>(material->GetInstanceID());
     EXPECT_EQ(label->GetDrawMaterial().GetInstanceID(), material->GetInstanceID());
     Orvex::DestroyObjectHighLevel(material, true);
+}
+
+// Each status line of the start-up, laid at the status label's size, samples every glyph's texels
+// as the engine's own text layout reads the atlas, glyphs stored turned (wider than tall) included.
+TEST_F(UIFontGlyphSourceTest, EachStatusTextSamplesItsGlyphsAsTheEnginesLayoutDoes) {
+    constexpr int32_t kStatusSize = 22;
+    const std::u16string texts[] = {u"loading...",           u"Login Complete.",       u"loading text resource...",
+                                    u"Complete version check", u"loading graphic data...", u"loading resources...",
+                                    u"now loading...",       u"loading user data..."};
+    UIGlyphSource* source = UIFontGlyphSource::Of(m_Font);
+    ASSERT_NE(source, nullptr);
+    bool turnedSeen = false;
+    for (const std::u16string& text : texts) {
+        Orvex::TextLayoutEngine::Settings settings;
+        settings.text = reinterpret_cast<const uint16_t*>(text.data());
+        settings.count = static_cast<int32_t>(text.size());
+        settings.font = m_Native;
+        settings.fontSize = kStatusSize;
+        settings.maxHeight = 1000;
+        std::vector<Orvex::TextVertex> vertices(4 * (text.size() + 1));
+        Orvex::TextLayoutEngine engine(settings, vertices);
+        ASSERT_TRUE(engine.Generate());
+        engine.BuildGeometry();
+        // Laid after the engine's fill, so that no rebuild moves the glyphs between the two.
+        UILabelLayout layout;
+        layout.Lay(*source, text, UILabelStyle{kStatusSize});
+        const std::vector<Orvex::Vector2Layout>& uvs = layout.GetQuads().GetUVs();
+        size_t quad = 0;
+        for (size_t at = 0; at < text.size(); ++at) {
+            if (text[at] == u' ')
+                continue;
+            Orvex::Rectf vert;
+            Orvex::Rectf uv;
+            bool flipped = false;
+            m_Native->GetCharacterRenderInfo(text[at], kStatusSize, 0, vert, uv, flipped);
+            turnedSeen = turnedSeen || flipped;
+            ASSERT_LT(4 * quad + 3, uvs.size()) << "a quad for each glyph";
+            // The engine's corners from the top left clockwise; the kit's from the bottom left.
+            const size_t kitCorner[4] = {1, 2, 3, 0};
+            for (size_t corner = 0; corner < 4; ++corner) {
+                const Orvex::TextVertex& expected = vertices[4 * at + corner];
+                const Orvex::Vector2Layout& laid = uvs[4 * quad + kitCorner[corner]];
+                EXPECT_FLOAT_EQ(laid.x, expected.uv0[0]) << "'" << char(text[at]) << "' corner " << corner;
+                EXPECT_FLOAT_EQ(laid.y, expected.uv0[1]) << "'" << char(text[at]) << "' corner " << corner;
+            }
+            ++quad;
+        }
+        EXPECT_EQ(4 * quad, uvs.size());
+    }
+    EXPECT_TRUE(turnedSeen) << "the status texts hold a glyph stored turned";
 }
 
 } // namespace

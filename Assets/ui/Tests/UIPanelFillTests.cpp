@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace Game::UITests {
 namespace {
 
@@ -25,6 +28,29 @@ TEST(UIQuadBuffer, CutsQuadsToTheClipAndDropsThoseOutside) {
     EXPECT_EQ(quads.GetUVs()[2].x, 0.5f) << "the cut half keeps the texture's left half";
     EXPECT_EQ(quads.GetUVs()[0].x, 0);
     EXPECT_EQ(quads.MakeTriangles(), (std::vector<int32_t>{0, 1, 2, 2, 3, 0}));
+}
+
+// A glyph stored turned: u runs up the quad and v along it, through a panel's append and its cut.
+TEST(UIQuadBuffer, ATurnedQuadKeepsItsTurnThroughAnAppendAndACut) {
+    UIQuadBuffer glyph;
+    glyph.AddQuad({0, 0, 20, 10}, {0, 0, 1, 1}, kWhite, nullptr, true);
+    auto uvsOf = [](const UIQuadBuffer& quads) {
+        std::vector<std::pair<float, float>> uvs;
+        for (const Orvex::Vector2Layout& uv : quads.GetUVs())
+            uvs.emplace_back(uv.x, uv.y);
+        return uvs;
+    };
+    const std::vector<std::pair<float, float>> whole = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    EXPECT_EQ(uvsOf(glyph), whole) << "the top left corner takes the top right's u";
+    UIQuadBuffer panel;
+    panel.Append(glyph, 5, 5, 1, nullptr);
+    EXPECT_EQ(uvsOf(panel), whole);
+    // Its right half cut away is the far half of v.
+    const UIRect clip{0, 0, 15, 15};
+    UIQuadBuffer cut;
+    cut.Append(glyph, 0, 0, 1, &clip);
+    const std::vector<std::pair<float, float>> half = {{0, 0}, {1, 0}, {1, 0.75f}, {0, 0.75f}};
+    EXPECT_EQ(uvsOf(cut), half);
 }
 
 TEST(UIPanelFill, OrdersByDepthBatchesByMaterialAndFadesByThePanelsAlpha) {
