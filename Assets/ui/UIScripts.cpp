@@ -9,6 +9,7 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UILocalize.h"
 #include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIRoot.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -88,6 +89,11 @@ void DefineUIClasses(Orvex::ManagedImage& image, const char* nameSpace) {
         .Message<&UIPanel::LateUpdate>(Messages::LateUpdate)
         .Message<&UIPanel::OnDestroy>(Messages::OnDestroy)
         .Finalizer<&UIPanel::Finalize>();
+    DefineClass<UIRoot, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIRoot")
+        .SerializedField<&UIRoot::minimumWidth>("minimumWidth")
+        .SerializedField<&UIRoot::minimumHeight>("minimumHeight")
+        .Message<&UIRoot::Start>(Messages::Start)
+        .Message<&UIRoot::Update>(Messages::Update);
     DefineClass<UILocalize, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UILocalize")
         .SerializedField<&UILocalize::key>("key")
         .Message<&UILocalize::Start>(Messages::Start)

@@ -54,10 +54,10 @@ until [ -f "$work/shots/error.png" ] && [ -z "$(python3 "$(dirname "$0")/Picture
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
 done
-# 800 units high on 1334 pixels, the origin at (375, 667).
+# 1200 units wide on 750 pixels, the origin at (375, 667).
 check error.png "the pop-up is drawn: its panel, message and retry button with its label" \
-    58 867 "the pop-up's panel" 226 230 238  458 817 "the retry button" 240 150 40 \
-    70 500 680 720 dark  320 800 430 835 dark
+    260 700 "the pop-up's panel" 226 230 238  406 723 "the retry button" 240 150 40 \
+    261 600 489 687 dark  340 715 400 732 dark
 
 [ -n "$peer" ] && kill -CONT "$peer"
 touch "$PIPKAR_RETRY_FILE"

@@ -25,7 +25,7 @@ await_output "$work/hub" '^HubServer: port ' "$hub_pid"
 (umask 077; printf '%s\n' "hub_client_id = abcd0001" "hub_secret_key = title" \
     "hub_api_base_url = https://127.0.0.1:$(sed -n 's/^HubServer: port //p' "$work/hub")" \
     "hub_trust_anchor_file = $work/hub.pem" >"$library/game.settings")
-PIPKAR_TITLE_SHOTS="$work/shots" run_until "Title: pressing the dialog's Yes at (188, 409)" \
+PIPKAR_TITLE_SHOTS="$work/shots" run_until "Title: pressing the dialog's Yes at (188, 362)" \
     "Server information: no http:// or https:// endpoint is set" -- "$program" -batchmode
 status=$?
 
@@ -38,19 +38,21 @@ elif missing=$(in_order "Title: the start button shows" "Title: the picture star
 fi
 verdict "the start button waits for the press, which starts the hub login" "$failure"
 failure=""
-if missing=$(in_order "Title: the picture dialog.png" "Title: pressing the dialog's Yes at (188, 409)" \
+if missing=$(in_order "Title: the picture dialog.png" "Title: pressing the dialog's Yes at (188, 362)" \
         "Server information: no http:// or https:// endpoint is set"); [ -n "$missing" ]; then
     failure="no \"$missing\" in its place"
 fi
 verdict "the dialog's retry button, pressed, checks the server information again" "$failure"
 
-# 800 units high on 1334 pixels, the origin at (375, 667).
-check start.png "the title shows its artwork and the start button with its label" \
-    375 350 artwork 30 110 200  115 350 "the artwork's frame" 250 250 250 \
-    542 742 "the start button" 240 150 40  298 740 440 795 dark \
-    375 560 "the background" 0 0 0  375 934 "the hidden status line" 0 0 0
+# 1200 units wide on 750 pixels (the title fits its width to a portrait window), the origin at
+# (375, 667). The partner logo furthest right, at x 538, shows whole with its frame.
+check start.png "the title shows its artwork, the start button with its label and the logos" \
+    375 548 artwork 30 110 200  277 548 "the artwork's frame" 250 250 250 \
+    430 705 "the start button" 240 150 40  335 692 415 718 dark \
+    375 640 "the background" 0 0 0  375 767 "the hidden status line" 0 0 0 \
+    711 480 "the logo furthest right" 90 180 90  738 480 "its frame" 40 40 40
 check dialog.png "the dialog shows its message and button over the status line" \
-    75 884 "the dialog's panel" 226 230 238  450 850 "the retry button" 240 150 40 \
-    58 484 692 684 dark  692 954 "the status line's ground" 204 204 204  58 917 375 967 dark
+    263 748 "the dialog's panel" 226 230 238  403 736 "the retry button" 240 150 40 \
+    256 598 494 673 dark  480 770 "the status line's ground" 204 204 204  256 761 375 780 dark
 
 [ "$failures" -eq 0 ] && echo "all passed"

@@ -539,6 +539,19 @@ bool AddEventCamera(DemoContent& content, GameObject& camera, std::vector<Script
     return true;
 }
 
+// The title's camera fitted to the window, portrait or landscape: its height and, at the window's
+// aspect, its width reach past the logos the start-up places up to 538 units right of the centre.
+constexpr int32_t kTitleMinimumWidth = 1200;
+
+bool AddTitleFit(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
+    ScriptBehaviour* fit = content.AddScript(camera, Game::kUIAssemblyName, "", "UIRoot");
+    if (fit == nullptr || !DemoContent::SetScriptField(*fit, "minimumWidth", kTitleMinimumWidth) ||
+        !DemoContent::SetScriptField(*fit, "minimumHeight", static_cast<int32_t>(2 * kUIHalfHeight)))
+        return false;
+    components.push_back(fit);
+    return true;
+}
+
 // The title dialog's widgets under it: the message area with its label over the dialog's
 // background sprite, and the two buttons, each a label over a button sprite with a box that takes
 // touches, whose labels show their texts and whose forwarders answer the dialog. Hidden until the
@@ -745,7 +758,7 @@ bool WriteInitialScene(const std::string& path) {
     std::vector<ScriptBehaviour*> components;
     DemoData::TitleArt art;
     if (!AddTitleCamera(content, *camera) || !AddEventCamera(content, *camera, components) ||
-        !DemoData::AddTitleArt(content, *ui, art))
+        !AddTitleFit(content, *camera, components) || !DemoData::AddTitleArt(content, *ui, art))
         return false;
     GameObject* panel = content.AddGameObject("Panel", camera);
     GameObject* dialog = content.AddGameObject("Dialog", panel);
