@@ -34,7 +34,7 @@ done
 peer=$(pgrep -P "$pid" -f GameServerPeer)
 [ -n "$peer" ] && kill -STOP "$peer"
 shown='^Title: the error pop-up shows "The login did not succeed\. Please try again\." with "retry" [0-9.]+ s after the status line$'
-await_output "$work/out" "$shown" "$pid"
+await_output "$work/out" '^Title: the error pop-up shows ' "$pid"
 
 failure=""
 line=$(grep -m 1 -E "$shown" "$work/out")
@@ -62,7 +62,11 @@ check error.png "the pop-up is drawn: its panel, message and retry button with i
 [ -n "$peer" ] && kill -CONT "$peer"
 touch "$PIPKAR_RETRY_FILE"
 lobby="The main menu shows the screen UIMain/Main"
-await_output "$work/out" "^$lobby$" "$pid"
+# Until the lobby, or a second pop-up: the retry failed.
+until grep -q -x -F "$lobby" "$work/out" || [ "$(grep -c '^Title: the error pop-up shows ' "$work/out")" -gt 1 ]; do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+done
 failure=""
 pressed=$(grep -m 1 "^Title: pressing the error pop-up's retry at " "$work/out")
 if [ -z "$pressed" ]; then
