@@ -4,7 +4,8 @@
 # dialog, which the run without server information comes to. The first shows the title artwork,
 # the start button with its label and nothing of the status line; the second the dialog's panel,
 # message and "retry" button, and the status line below it. Colours are the builder's own. The
-# player then presses "retry", which asks for the server information again.
+# player then presses "retry", which asks for the server information again. A last run draws the
+# title in a landscape window, where its logos show whole as in the portrait frames.
 #
 #   TitlePictureTest.sh <program> <hub service program>
 set -uo pipefail
@@ -54,5 +55,21 @@ check start.png "the title shows its artwork, the start button with its label an
 check dialog.png "the dialog shows its message and button over the status line" \
     263 748 "the dialog's panel" 226 230 238  403 736 "the retry button" 240 150 40 \
     256 598 494 673 dark  480 770 "the status line's ground" 204 204 204  256 761 375 780 dark
+
+# The same title in a landscape window of 1024 x 768 under an X server of the test's own (Xvfb),
+# where it fits its height: 900 units high, the origin at (512, 384).
+if command -v Xvfb >/dev/null; then
+    fifo="$work/display"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+    server=$!
+    trap 'kill "$hub_pid" "$server" 2>/dev/null; wait "$hub_pid" "$server" 2>/dev/null; rm -rf "$work"' EXIT
+    read -r display <"$fifo"
+    mkdir -p "$work/shots/window"
+    PIPKAR_TITLE_SHOTS="$work/shots/window" DISPLAY=":$display" run_until "Status: loading..." -- "$program"
+    check window/start.png "in a landscape window the title shows its artwork, button and logos whole" \
+        512 222 artwork 30 110 200  440 435 "the start button" 240 150 40 \
+        971 128 "the logo furthest right" 90 180 90  1009 128 "its frame" 40 40 40
+fi
 
 [ "$failures" -eq 0 ] && echo "all passed"
