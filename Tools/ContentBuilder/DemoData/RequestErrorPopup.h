@@ -54,9 +54,11 @@ bool AddRequestErrorPopup(Content& content) {
         const char* field;
         const char* method;
         const char* text;
-    } buttons[] = {{"Retry", "m_goRetryBtn", "OnRetryBtnClicked", "retry"},
-                   {"ReLogin", "m_goReLoginBtn", "OnReLoginBtnClicked", "re-login"},
-                   {"OK", "m_goOkBtn", "OnOkBtnClicked", "OK"}};
+        // About the text's own width, so that the text, set from its left edge, sits in the middle.
+        int32_t textWidth;
+    } buttons[] = {{"Retry", "m_goRetryBtn", "OnRetryBtnClicked", "retry", 68},
+                   {"ReLogin", "m_goReLoginBtn", "OnReLoginBtnClicked", "re-login", 108},
+                   {"OK", "m_goOkBtn", "OnOkBtnClicked", "OK", 42}};
     for (const auto& button : buttons) {
         GameObject* object = content.AddGameObject(button.name, popup);
         GameObject* labelObject = content.AddGameObject("Label", object);
@@ -71,8 +73,7 @@ bool AddRequestErrorPopup(Content& content) {
             return false;
         DressSprite(*face, art, kSpriteButton, kRequestErrorButton);
         // Placed by its button, the label's own place is its offset.
-        DressLabel(*label, art, button.text, 28,
-                   {0, 0, kRequestErrorButton.width - 20, 36, kRequestErrorText.depth, kTextColor});
+        DressLabel(*label, art, button.text, 28, {0, 0, button.textWidth, 36, kRequestErrorText.depth, kTextColor});
         objects.insert(objects.end(), {object, labelObject});
         scripts.insert(scripts.end(), {message, face, label});
     }
