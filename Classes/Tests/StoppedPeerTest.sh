@@ -40,6 +40,8 @@ failure=""
 line=$(grep -m 1 -E "$shown" "$work/out")
 if [ -z "$peer" ]; then
     failure="the game-server peer was not found"
+elif ! kill -0 "$peer" 2>/dev/null; then
+    failure="the game-server peer ended while it was stopped"
 elif [ -z "$line" ]; then
     failure="no pop-up with the login's message and \"retry\""
 elif ! awk -v after="$(echo "$line" | sed 's/.* \([0-9.]*\) s after.*/\1/')" -v limit="$timeout" \
