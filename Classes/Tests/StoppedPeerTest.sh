@@ -52,7 +52,7 @@ elif grep -q "^Status: loading user data\.\.\.$" "$work/out"; then
 fi
 verdict "the stopped peer's login shows the request-error pop-up with \"retry\"" "$failure"
 # The picture is whole once it reads.
-until [ -f "$work/shots/error.png" ] && [ -z "$(python3 "$(dirname "$0")/PicturePixels.py" "$work/shots/error.png" 2>&1)" ]; do
+until [ -f "$work/shots/error.png" ] && [ -z "$(python3 "$(dirname "$0")/PictureCheck.py" "$work/shots/error.png" 2>&1)" ]; do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
 done

@@ -68,12 +68,6 @@ if ! grep -q -E "^Renderer: [0-9]+, last frame: [1-9][0-9]* draw calls" "$work/o
 fi
 verdict "the race's last frame reports its draw calls" "$failure"
 
-# check <picture> <case> <checks>...: the picture's pixels, as Classes/Tests/PictureCheck.py reads them.
-check() {
-    local picture=$1 case=$2
-    shift 2
-    verdict "$case" "$(python3 "$(dirname "$0")/PictureCheck.py" "$work/shots/$picture" "$@")"
-}
 # The builder's colours: the road, the cars' skin, the brake and the auto-drive indicator; the
 # display's texts are white or yellow, on dark backs. 800 units high on 1334 pixels, the origin
 # at (375, 667).
