@@ -127,8 +127,7 @@ void DefineAnimationClass(ManagedImage& image) {
     const ManagedType* integer = GetCoreType(kCoreInt32);
     const ManagedType* string = GetCoreType(kCoreString);
     const ManagedType* mode = playMode->GetType();
-    constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
-    DefineManagedMethod<&A::Stop>(animation, "Stop", kPublicMethod, none, {});
+        DefineManagedMethod<&A::Stop>(animation, "Stop", kPublicMethod, none, {});
     DefineManagedMethod<&A::Sample>(animation, "Sample", kPublicMethod, none, {});
     DefineManagedMethod<&A::GetIsPlaying>(animation, "get_isPlaying", kProperty, boolean, {});
     DefineManagedMethod<&A::IsPlaying>(animation, "IsPlaying", kPublicMethod, boolean, {string});

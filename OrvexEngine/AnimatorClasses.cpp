@@ -17,7 +17,6 @@ namespace AnimatorClassesDefinition {
 using namespace EngineAssemblyDefinition;
 using namespace ValueComponents;
 
-constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
 
 // The core types the animator's members take and answer.
 struct CoreTypes {

@@ -24,7 +24,6 @@ namespace AudioClassesDefinition {
 
 using namespace EngineAssemblyDefinition;
 
-constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
 
 // The runtime's own, as a script's call through a null reference raises it.
 void RequireReference(const EngineObjectLayout* reference) {

@@ -17,11 +17,8 @@ namespace BehaviourDefinition {
 
 using namespace EngineAssemblyDefinition;
 
-constexpr uint32_t kInternalMethod = kManagedMethodAssembly | kManagedMethodHideBySignature;
-constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
 constexpr uint32_t kPrivateConstructor =
     kPrivateMethod | kManagedMethodSpecialName | kManagedMethodRuntimeSpecialName;
-constexpr uint32_t kFinalizer = kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature;
 
 // Set while the assembly is defined; print finds Debug.Log in it when it first runs, as the
 // logging classes may be defined after this group.

@@ -18,7 +18,6 @@ namespace {
 
 using namespace EngineAssemblyDefinition;
 
-constexpr uint32_t kLiteralField = kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral;
 
 int32_t g_RenderModes[] = {0, 1, 2};
 constexpr const char* kRenderModeNames[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};

@@ -32,6 +32,9 @@ constexpr uint32_t kInternalStaticProperty = kInternalStatic | kManagedMethodSpe
 constexpr uint32_t kInternalVirtual = kInternalMethod | kManagedMethodVirtual;
 constexpr uint32_t kPrivateStatic =
     kManagedMethodPrivate | kManagedMethodHideBySignature | kManagedMethodStatic;
+constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
+constexpr uint32_t kFinalizer = kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature;
+constexpr uint32_t kLiteralField = kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral;
 
 template <typename Layout = ManagedObject>
 ManagedClass* DefineClass(ManagedImage& image, const char* name, ManagedClass* parent,
@@ -47,7 +50,6 @@ struct EnumMember {
 };
 
 inline const ManagedType* DefineEnum(ManagedImage& image, const char* name, std::span<EnumMember> members) {
-    constexpr uint32_t kLiteralField = kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral;
     ManagedClass* enumeration = image.DefineEnum(kNamespace, name, GetCoreClass(kCoreInt32), kPublicClass);
     for (EnumMember& member : members)
         enumeration->AddStaticField(member.name, &member.value, enumeration->GetType(), kLiteralField);

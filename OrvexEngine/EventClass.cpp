@@ -225,8 +225,7 @@ void DefineEventClass(ManagedImage& image) {
     const ManagedType* boolean = GetCoreType(kCoreBoolean);
     const ManagedType* vector2 = image.FindClass(kNamespace, "Vector2")->GetType();
     const ManagedType* keyCode = image.FindClass(kNamespace, "KeyCode")->GetType();
-    constexpr uint32_t kFinalizer = kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature;
-    DefineManagedMethod<&E::Construct>(*g_Event, ".ctor", kConstructor, none, {});
+        DefineManagedMethod<&E::Construct>(*g_Event, ".ctor", kConstructor, none, {});
     DefineManagedMethod<&E::Finalize>(*g_Event, "Finalize", kFinalizer, none, {})
         ->SetOverridden(GetCoreObjectFinalize());
     DefineManagedMethod<&E::GetRawType>(*g_Event, "get_rawType", kProperty, eventType, {});

@@ -18,8 +18,6 @@ namespace {
 
 using namespace EngineAssemblyDefinition;
 
-constexpr uint32_t kLiteralField = kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral;
-constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
 
 // OrvexEngine.FontStyle, as the font's style bits read it.
 int32_t g_FontStyles[] = {0, 1, 2, 3};

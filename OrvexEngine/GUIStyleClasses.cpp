@@ -31,13 +31,11 @@ GUIContentLayout* g_TempText = nullptr;
 GUIContentLayout* g_TempImage = nullptr;
 GUIContentLayout* g_TempTextImage = nullptr;
 
-constexpr uint32_t kLiteralField = kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral;
 // OrvexEngine.ImagePosition.
 int32_t g_ImagePositions[] = {0, 1, 2, 3};
 constexpr const char* kImagePositionNames[] = {"ImageLeft", "ImageAbove", "ImageOnly", "TextOnly"};
 
 constexpr uint32_t kInternal = kManagedMethodAssembly | kManagedMethodHideBySignature;
-constexpr uint32_t kFinalizer = kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature;
 
 // The base finaliser runs even when the release throws.
 template <class Layout>

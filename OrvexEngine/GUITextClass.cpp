@@ -14,7 +14,6 @@ namespace {
 
 using namespace EngineAssemblyDefinition;
 
-constexpr uint32_t kLiteralField = kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral;
 
 // OrvexEngine.TextAnchor, row by row from the upper left.
 int32_t g_TextAnchors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};

@@ -27,7 +27,6 @@ using namespace EngineAssemblyDefinition;
 constexpr const char* kGameCenterNamespace = "OrvexEngine.SocialPlatforms.GameCenter";
 constexpr const char* kSocialNamespace = "OrvexEngine.SocialPlatforms";
 constexpr uint32_t kStaticField = kManagedFieldPrivate | kManagedFieldStatic;
-constexpr uint32_t kFinalizer = kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature;
 
 // The platform's statics live in the program's data, which the collector scans.
 ManagedObject* s_AuthenticateCallback = nullptr;

@@ -452,8 +452,7 @@ void DefinePersistentCalls(ManagedImage& image, ManagedClass* serializeField) {
                                        {"Bool", kBool}};
     static EnumMember stateMembers[] = {
         {"Off", kCallOff}, {"EditorAndRuntime", kEditorAndRuntime}, {"RuntimeOnly", kRuntimeOnly}};
-    constexpr uint32_t kLiteralField = kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral;
-    const auto defineEnum = [&](const char* name, std::span<EnumMember> members) {
+        const auto defineEnum = [&](const char* name, std::span<EnumMember> members) {
         ManagedClass* enumeration = image.DefineEnum(kEventsNamespace, name, GetCoreClass(kCoreInt32),
                                                      kPublicClass | kManagedTypeSerializable);
         for (EnumMember& member : members)

@@ -48,8 +48,7 @@ void DefineParticleEmitterClass(ManagedImage& image) {
     const ManagedType* boolean = GetCoreType(kCoreBoolean);
     const ManagedType* single = GetCoreType(kCoreSingle);
     const ManagedType* integer = GetCoreType(kCoreInt32);
-    constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
-    DefineManagedMethod<&P::SetEmit>(emitter, "set_emit", kProperty, none, {boolean});
+        DefineManagedMethod<&P::SetEmit>(emitter, "set_emit", kProperty, none, {boolean});
     DefineManagedMethod<&P::GetMinEmission>(emitter, "get_minEmission", kProperty, single, {});
     DefineManagedMethod<&P::GetMaxEmission>(emitter, "get_maxEmission", kProperty, single, {});
     DefineManagedMethod<&P::Emit>(emitter, "Emit", kPublicMethod, none, {});

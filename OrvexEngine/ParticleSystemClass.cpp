@@ -111,8 +111,7 @@ void DefineParticleSystemClass(ManagedImage& image) {
     const ManagedType* none = GetCoreType(kCoreVoid);
     const ManagedType* boolean = GetCoreType(kCoreBoolean);
     const ManagedType* color = image.FindClass(kNamespace, "Color")->GetType();
-    constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
-    DefineManagedMethod<&P::SetStartColor>(system, "set_startColor", kProperty, none, {color});
+        DefineManagedMethod<&P::SetStartColor>(system, "set_startColor", kProperty, none, {color});
     DefineManagedMethod<&P::PlayWithChildren>(system, "Play", kPublicMethod, none, {});
     DefineManagedMethod<&P::Play>(system, "Play", kPublicMethod, none, {boolean});
     DefineManagedMethod<&P::StopWithChildren>(system, "Stop", kPublicMethod, none, {});

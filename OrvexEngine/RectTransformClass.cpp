@@ -19,7 +19,6 @@
 namespace Orvex {
 namespace {
 
-constexpr uint32_t kLiteralField = kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral;
 
 int32_t g_EdgeValues[] = {0, 1, 2, 3};
 constexpr const char* kEdgeNames[] = {"Left", "Right", "Top", "Bottom"};

@@ -47,8 +47,6 @@ namespace ResourcesDefinition {
 using namespace EngineAssemblyDefinition;
 
 constexpr uint32_t kStaticClass = kPublicClass | kManagedTypeAbstract | kManagedTypeSealed;
-constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
-constexpr uint32_t kFinalizer = kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature;
 
 using M = ResourcesMembers;
 

@@ -23,7 +23,6 @@ using namespace EngineAssemblyDefinition;
 
 constexpr const char* kSocialNamespace = "OrvexEngine.SocialPlatforms";
 constexpr const char* kImplNamespace = "OrvexEngine.SocialPlatforms.Impl";
-constexpr uint32_t kLiteralField = kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral;
 
 struct EnumMember {
     const char* name;

@@ -37,7 +37,6 @@ EngineAssemblyDefinition::EnumMember g_VerticalWrapModes[] = {{"Truncate", 0}, {
 using namespace EngineAssemblyDefinition;
 using C = TextGeneratorCalls;
 
-constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
 constexpr int32_t kOverflow = 1;
 
 bool SameStrings(ManagedString* a, ManagedString* b) {

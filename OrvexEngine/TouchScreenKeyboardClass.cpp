@@ -13,7 +13,6 @@ namespace {
 
 using namespace EngineAssemblyDefinition;
 
-constexpr uint32_t kFinalizer = kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature;
 
 } // namespace
 

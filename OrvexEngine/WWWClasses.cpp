@@ -82,7 +82,6 @@ using namespace EngineAssemblyDefinition;
 
 ManagedClass* g_WWWClass = nullptr;
 
-constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
 constexpr uint32_t kInternalConstructor = kManagedMethodAssembly | kManagedMethodHideBySignature |
                                           kManagedMethodSpecialName | kManagedMethodRuntimeSpecialName;
 

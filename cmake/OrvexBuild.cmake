@@ -11,12 +11,13 @@ set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 include(CheckPIESupported)
 check_pie_supported()
 
-# Unity builds compile each target's sources in batches of 16, which cuts the cold build by sharing
+# Unity builds compile each target's sources in batches of 32, which cuts the cold build by sharing
 # header parsing and template instances, while a one-file change still rebuilds only its own batch:
-# a sanitized batch of 16 compiles in about 0.84 of two batches of 8 (libraries) and 0.83 (tests).
+# a sanitized batch of 16 compiles in about 0.84 of two batches of 8, and one of 32 in 0.84 of two
+# of 16. A source's file-local names must therefore differ from those of its target's other sources.
 option(ORVEX_UNITY_BUILD "Compile each target's sources in unity batches" ON)
 set(CMAKE_UNITY_BUILD ${ORVEX_UNITY_BUILD})
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 32)
 
 # The cache keys leave out where the checkout lies (paths below its root are hashed relative to it,
 # the working folder not at all), so a fresh clone compiles from the cache of an earlier one.
@@ -317,8 +318,10 @@ endfunction()
 # Compile options for test code (test, benchmark and fuzz programs, and libraries whose sources all
 # sit in test folders), after the configuration's own. The ci preset gives it -O0: nearly all of a
 # sanitized compile is code generation, a test's own code runs briefly, and the sanitizers check
-# every access at any level. The engine keeps the configuration's -O1 (the tsan preset compiles
-# everything at -Og, as its few threaded tests run after everything else).
+# every access at any level. It also leaves out the test code's line tables (its failures name
+# their lines themselves) and the checks of its stack variables' scopes, together a fifth of its
+# compile; the engine keeps both, and the configuration's -O1 (the tsan preset compiles everything
+# at -Og, as its few threaded tests run after everything else).
 set(ORVEX_TEST_CODE_COMPILE_OPTIONS "" CACHE STRING "Compile options added to test code (a list)")
 
 # orvex_apply_test_code_compile_options(): gives test code the options, once orvex_check_layer_links

@@ -22,6 +22,7 @@
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/IABManager.h"
 #include "Assets/startup/InitialDialogController.h"
+#include "Assets/startup/LoginResultCodes.h"
 #include "Assets/startup/PlayerDataReception.h"
 #include "Assets/startup/PlayerDataRequests.h"
 #include "Assets/startup/RequestErrorHandler.h"
@@ -70,18 +71,6 @@ constexpr const char* kBuildVersionObject = "BuildVersion";
 constexpr const char* kPlayerInfoPrefab = "NewUser/Panel-PlayerInfo";
 constexpr const char* kDownloadProgressPath = "/UI/Camera/Panel/DownloadProgress";
 constexpr float kReceptionPollSeconds = 0.1f;
-
-// Login answers the start-up tells apart.
-constexpr int16_t kLoginSuccess = 1;
-constexpr int16_t kSystemError = 20001;
-constexpr int16_t kUnderMaintenance = 21001;
-constexpr int16_t kVersionMismatch = 21002;
-constexpr int16_t kPlayerNotFound = 21003;
-constexpr int16_t kPlayerBlocked = 21004;
-constexpr int16_t kInvalidHubToken = 21005;
-constexpr int16_t kNetworkDisabled = 10002;
-constexpr int16_t kAuthUnreadable = 10013;
-constexpr int16_t kLobbyUnreadable = 10023;
 
 // The title's artwork row of a country: which pictures show and where the brand logos stand.
 struct TitleLogoLayout {

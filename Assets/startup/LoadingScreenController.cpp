@@ -75,11 +75,11 @@ Orvex::ManagedString* TipText(const char* family, int32_t number) {
     return OrvexEngine::String(Localization::Localize(std::string("TIPS_") + family + std::to_string(number)));
 }
 
-void SetText(UILabel* label, Orvex::ManagedString* text) {
+void SetLoadingText(UILabel* label, Orvex::ManagedString* text) {
     RequiredObject(label).text = text;
 }
 
-void SetValue(UISlider* slider, float value) {
+void SetLoadingValue(UISlider* slider, float value) {
     RequiredObject(slider).set_value(value);
 }
 
@@ -100,9 +100,9 @@ constexpr Speciality kSpecialities[] = {{"comm_trac_m_info3", "ONROAD"},
 
 void ShowSpeciality(LoadingScreenController& screen, const Speciality& left, const Speciality& right) {
     RequiredObject(screen.m_spCarAttribLeft).spriteName = OrvexEngine::String(left.sprite);
-    SetText(screen.m_lbCarAttribLeft, OrvexEngine::String(Localization::Localize(left.key)));
+    SetLoadingText(screen.m_lbCarAttribLeft, OrvexEngine::String(Localization::Localize(left.key)));
     RequiredObject(screen.m_spCarAttribRight).spriteName = OrvexEngine::String(right.sprite);
-    SetText(screen.m_lbCarAttribRight,
+    SetLoadingText(screen.m_lbCarAttribRight,
             OrvexEngine::String(right.key != nullptr ? Localization::Localize(right.key) : std::string()));
 }
 
@@ -178,7 +178,7 @@ void LoadingScreenController::ShowLoadingTips(LoadingScreenType type) {
         tip = {"GENERAL_", 20};
         number = draw(1, tip.end);
     }
-    SetText(m_lbTips, TipText(tip.family, number));
+    SetLoadingText(m_lbTips, TipText(tip.family, number));
     AssetBundleManager* bundles = AssetBundleManager::GetInstance();
     if (bundles == nullptr)
         return;
@@ -203,19 +203,19 @@ void LoadingScreenController::ShowCarCard(int32_t carNo, OrvexEngine::Texture2D 
     if (car->GetLevelLimitTableInfo() != nullptr)
         for (const auto& [level, limit] : car->GetLevelLimitTableInfo()->GetLevelLimitTable())
             maxLevel = limit->GetPropTable(brask::prop::car_limit_lv);
-    SetText(m_lbCarMaxLv, OrvexEngine::String("Max Lv " + std::to_string(maxLevel)));
-    SetText(m_lbCarName,
+    SetLoadingText(m_lbCarMaxLv, OrvexEngine::String("Max Lv " + std::to_string(maxLevel)));
+    SetLoadingText(m_lbCarName,
             OrvexEngine::String(Localization::Localize(Orvex::GetModuleInterface<IGarageDataManager>().GetCarName(carNo))));
     const int32_t grade = carNo / 1000;
     RequiredObject(m_spCarGrade).spriteName = OrvexEngine::String("popup_c" + std::to_string(grade - 1));
-    SetText(m_lbCarGrade, OrvexEngine::String(Localization::Localize("GRADE_" + std::to_string(grade))));
+    SetLoadingText(m_lbCarGrade, OrvexEngine::String(Localization::Localize("GRADE_" + std::to_string(grade))));
     ShowSpecialities(*this, *car);
     m_goLoadingTip.SetActive(true);
 }
 
 Orvex::ManagedCoroutine LoadingScreenController::ShowLoadingProgress(int32_t) {
     m_goLoadingProgress.SetActive(false);
-    SetValue(m_sldProgressBar, 0.0f);
+    SetLoadingValue(m_sldProgressBar, 0.0f);
     SetShown(m_lbNewTrackDown, false);
     co_yield WaitForSeconds(kProgressStartWait);
     float progress = 0.0f;
@@ -225,17 +225,17 @@ Orvex::ManagedCoroutine LoadingScreenController::ShowLoadingProgress(int32_t) {
         AssetBundleManager* bundles = AssetBundleManager::GetInstance();
         const float download = bundles != nullptr ? bundles->GetProgress() : 0.0f;
         if (download > 0.0f) {
-            SetText(m_lbNewTrackDown,
+            SetLoadingText(m_lbNewTrackDown,
                     OrvexEngine::String(LocalizeWithNumber("NEW_TRACK_DOWNLOADING_LENGTH",
                                                            Common::Util::ByteToMB(bundles->mTrackLength))));
             SetShown(m_lbNewTrackDown, true);
-            SetValue(m_sldProgressBar, download);
+            SetLoadingValue(m_sldProgressBar, download);
             m_goLoadingProgress.SetActive(true);
         } else {
             progress += progressDelta;
             if (progress > 0.0f) {
                 SetShown(m_lbNewTrackDown, false);
-                SetValue(m_sldProgressBar, progress);
+                SetLoadingValue(m_sldProgressBar, progress);
                 m_goLoadingProgress.SetActive(true);
             }
             if (progress >= 1.0f) {
@@ -264,7 +264,7 @@ Orvex::ManagedCoroutine LoadingScreenController::ShowAllTrackDownloadingTips() {
     const char* family = "MISSION_";
     m_goLoadingTip.SetActive(true);
     while (showAllTrackDownloadingTip) {
-        SetText(m_lbTips, TipText(family, index));
+        SetLoadingText(m_lbTips, TipText(family, index));
         ++index;
         if (family[0] == 'M' && index > kAllTrackMissionTips) {
             family = "GENERAL_";

@@ -1,19 +1,13 @@
 // Assets/startup/PlayerInfoAnswers.cpp
 #include "Assets/startup/PlayerInfoAnswers.h"
 
+#include "Assets/startup/LoginResultCodes.h"
+
 namespace Game {
 namespace {
 
 using Effect = PlayerInfoAnswers::Effect;
 
-constexpr int16_t kSuccess = 1;
-constexpr int16_t kNetworkDisabled = 10002;
-constexpr int16_t kAuthConnectTimeout = 10011;
-constexpr int16_t kAuthLoginTimeout = 10012;
-constexpr int16_t kAuthUnreadable = 10013;
-constexpr int16_t kSystemError = 20001;
-constexpr int16_t kUnderMaintenance = 21001;
-constexpr int16_t kVersionMismatch = 21002;
 
 const char* NetworkKey(bool hasNetwork) {
     return hasNetwork ? "ERROR_NETWORK_UNSTABLE" : "ERROR_NETWORK_DISABLED";
@@ -23,7 +17,7 @@ const char* NetworkKey(bool hasNetwork) {
 bool SharedEffect(int16_t code, bool hasNetwork, int32_t timeout, int32_t network, int32_t unreadable,
                   Effect& effect) {
     switch (code) {
-    case kSuccess: effect = {Effect::kSuccess}; return true;
+    case kLoginSuccess: effect = {Effect::kSuccess}; return true;
     case kAuthConnectTimeout:
     case kAuthLoginTimeout: effect = {Effect::kRetryPopup, timeout, "ERROR_TIMEOUT"}; return true;
     case kNetworkDisabled: effect = {Effect::kRetryPopup, network, NetworkKey(hasNetwork)}; return true;

@@ -8,7 +8,7 @@ namespace Game {
 namespace {
 
 // Pieces between separators, an empty one after a final separator included.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     size_t start = 0;
     for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
@@ -42,7 +42,7 @@ private:
 };
 
 std::shared_ptr<RaceCarData> ParseCar(std::string_view line) {
-    FieldReader field(Split(line, '\t'));
+    FieldReader field(SplitFields(line, '\t'));
     if (field.Count() != TestBedRaceFile::kCarFields)
         return nullptr;
     const int32_t carType = field.Int(0);
@@ -73,7 +73,7 @@ std::shared_ptr<RaceCarData> ParseCar(std::string_view line) {
 }
 
 bool ParseRaceLine(std::string_view line, TestBedRaceFile& race) {
-    FieldReader field(Split(line, '\t'));
+    FieldReader field(SplitFields(line, '\t'));
     if (field.Count() < TestBedRaceFile::kRaceFields)
         return false;
     race.trackNo = field.Int(0);
@@ -89,7 +89,7 @@ bool ParseRaceLine(std::string_view line, TestBedRaceFile& race) {
 }
 
 bool ParseTuningLine(std::string_view line, TestBedRaceFile& race) {
-    FieldReader field(Split(line, '\t'));
+    FieldReader field(SplitFields(line, '\t'));
     if (field.Count() < TestBedRaceFile::kTuningFields)
         return false;
     for (size_t index = 0; index < TestBedRaceFile::kTuningFields; ++index)
@@ -100,7 +100,7 @@ bool ParseTuningLine(std::string_view line, TestBedRaceFile& race) {
 } // namespace
 
 std::optional<TestBedRaceFile> TestBedRaceFile::Parse(std::string_view text) {
-    const std::vector<std::string_view> lines = Split(text, '\n');
+    const std::vector<std::string_view> lines = SplitFields(text, '\n');
     size_t divider = 1;
     while (divider < lines.size() && lines[divider].find("---") == std::string_view::npos)
         ++divider;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kSplash = "Splash";
 constexpr const char* kInitial = "Initial";
-constexpr const char* kMainMenu = "MainMenu";
+constexpr const char* kMainMenuScene = "MainMenu";
 
 struct SceneNames {
     std::string previous;
@@ -89,7 +89,7 @@ void TransitionManager::Update() {
         return;
     levelLoaded = false;
     const std::string loaded = OrvexEngine::ToUTF8(OrvexEngine::Application::loadedLevelName());
-    if (loaded == kInitial || loaded == kSplash || loaded == kMainMenu || !trackScene)
+    if (loaded == kInitial || loaded == kSplash || loaded == kMainMenuScene || !trackScene)
         return;
     trackScene.Unload(false);
     trackScene = OrvexEngine::AssetBundle();
@@ -120,15 +120,15 @@ void TransitionManager::TransitionRaceToMain() {
 }
 
 void TransitionManager::TransitionInitialToMain() {
-    LoadLevel(kMainMenu);
+    LoadLevel(kMainMenuScene);
 }
 
 void TransitionManager::OnInitialToMainLoadingScreenComplete() {
-    LoadLevel(kMainMenu);
+    LoadLevel(kMainMenuScene);
 }
 
 void TransitionManager::OnRaceToMainLoadingScreenComplete() {
-    LoadLevel(kMainMenu);
+    LoadLevel(kMainMenuScene);
 }
 
 void TransitionManager::TransitionMainToInitial() {

@@ -10,7 +10,7 @@
 namespace Game {
 namespace {
 
-float MusicPlayVolume() {
+float BGMPlayVolume() {
     GameSettings* settings = GameSettings::GetInstance();
     return settings != nullptr ? settings->GetMusicPlayVol() : 1.0f;
 }
@@ -49,7 +49,7 @@ void UIBGMPlayer::PlayBgm() {
 
 void UIBGMPlayer::ChangeVolume() {
     if (asBgm)
-        asBgm.volume(MusicPlayVolume() * volumeModifier);
+        asBgm.volume(BGMPlayVolume() * volumeModifier);
 }
 
 } // namespace Game

@@ -27,7 +27,7 @@ constexpr float kTextFieldHeight = 30.0f;
 // Room beside the field for the toolbar's Done and Cancel items.
 constexpr float kFieldToolbarItemsWidth = 154.0f;
 
-KeyboardDelegate* g_Instance = nullptr;
+KeyboardDelegate* g_KeyboardDelegate = nullptr;
 
 // The process's request to hide the input views, and whether it changed since last applied.
 bool g_HideInputRequest = false;
@@ -77,9 +77,9 @@ void ApplyKeyboardSettings(TextInputView& control, const KeyboardShowParam& para
 } // namespace
 
 KeyboardDelegate::KeyboardDelegate() {
-    if (g_Instance != nullptr)
+    if (g_KeyboardDelegate != nullptr)
         AssertionHandler::HandleFailure("You can have only one instance of KeyboardDelegate");
-    g_Instance = this;
+    g_KeyboardDelegate = this;
     BuildViews();
     ObserveKeyboard();
 }
@@ -91,7 +91,7 @@ KeyboardDelegate::~KeyboardDelegate() {
             m_Center->RemoveObserver(token);
     }
     RemoveViewTouchProcessing(m_FieldToolbar.get());
-    g_Instance = nullptr;
+    g_KeyboardDelegate = nullptr;
 }
 
 void KeyboardDelegate::BuildViews() {
@@ -133,39 +133,39 @@ void KeyboardDelegate::ObserveKeyboard() {
 KeyboardDelegate& KeyboardDelegate::Instance() {
     // Lives until the process ends, never destroyed: the controls it owns stay registered with
     // the touch layer and the notification centre to the end.
-    if (g_Instance == nullptr)
+    if (g_KeyboardDelegate == nullptr)
         new KeyboardDelegate();
-    return *g_Instance;
+    return *g_KeyboardDelegate;
 }
 
 KeyboardDelegate* KeyboardDelegate::Existing() {
-    return g_Instance;
+    return g_KeyboardDelegate;
 }
 
 void KeyboardDelegate::Initialize() {
-    if (g_Instance != nullptr)
+    if (g_KeyboardDelegate != nullptr)
         AssertionHandler::HandleFailure("[KeyboardDelegate Initialize] called after creating keyboard");
     Instance();
     InstallModuleInterface<KeyboardOnScreenServices>(&g_EngineKeyboard);
 }
 
 void KeyboardDelegate::StartReorientation() {
-    if (g_Instance == nullptr || !g_Instance->m_Active)
+    if (g_KeyboardDelegate == nullptr || !g_KeyboardDelegate->m_Active)
         return;
     AnimationTransaction::Begin();
-    g_Instance->HideUI();
+    g_KeyboardDelegate->HideUI();
     AnimationTransaction::Commit();
-    g_Instance->m_Rotating = true;
+    g_KeyboardDelegate->m_Rotating = true;
 }
 
 void KeyboardDelegate::FinishReorientation() {
-    if (g_Instance == nullptr || !g_Instance->m_Rotating)
+    if (g_KeyboardDelegate == nullptr || !g_KeyboardDelegate->m_Rotating)
         return;
     // Cleared first: the keyboard's notifications arrive while ShowUI runs, and the edit view they
     // place must show.
-    g_Instance->m_Rotating = false;
+    g_KeyboardDelegate->m_Rotating = false;
     AnimationTransaction::Begin();
-    g_Instance->ShowUI();
+    g_KeyboardDelegate->ShowUI();
     AnimationTransaction::Commit();
 }
 

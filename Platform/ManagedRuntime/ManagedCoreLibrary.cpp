@@ -35,7 +35,7 @@ struct CoreLibraryState {
     const ManagedMethod* objectFinalize = nullptr;
 };
 
-CoreLibraryState& GetState() {
+CoreLibraryState& GetCoreLibraryState() {
     static CoreLibraryState state;
     return state;
 }
@@ -274,7 +274,7 @@ void DefineCoroutineEnumerator(ManagedImage& image, CoreLibraryState& state) {
 }
 
 void DefineCoreLibrary(ManagedImage& image) {
-    CoreLibraryState& state = GetState();
+    CoreLibraryState& state = GetCoreLibraryState();
     DefineObject(image, state);
     state.classes[kCoreValueType] =
         image.AddClass("System", "ValueType", state.classes[kCoreObject], kPublicClass | kManagedTypeAbstract,
@@ -349,7 +349,7 @@ void ManagedCoreLibrary::Register(ManagedDomain& domain) {
 }
 
 ManagedClass* GetCoreClass(ManagedCoreClass which) {
-    return GetState().classes[which];
+    return GetCoreLibraryState().classes[which];
 }
 
 const ManagedType* GetCoreType(ManagedCoreClass which) {
@@ -365,7 +365,7 @@ ManagedClass* GetCorePrimitiveClass(ManagedElementType code) {
 }
 
 const ManagedMethod* GetCoreObjectFinalize() {
-    return GetState().objectFinalize;
+    return GetCoreLibraryState().objectFinalize;
 }
 
 ManagedObject* GetCoreSystemType(ManagedClass* klass) {

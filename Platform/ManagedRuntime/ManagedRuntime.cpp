@@ -20,7 +20,7 @@ struct RuntimeState {
     ManagedMetadataString dataDirectory;
 };
 
-RuntimeState& GetState() {
+RuntimeState& GetRuntimeState() {
     static RuntimeState state;
     return state;
 }
@@ -28,7 +28,7 @@ RuntimeState& GetState() {
 } // namespace
 
 void ManagedRuntime::Initialize(const char* domainName) {
-    RuntimeState& state = GetState();
+    RuntimeState& state = GetRuntimeState();
     if (state.domain != nullptr)
         return;
     state.mainThread = pthread_self();
@@ -42,38 +42,38 @@ void ManagedRuntime::Initialize(const char* domainName) {
 }
 
 bool ManagedRuntime::IsInitialized() {
-    return GetState().domain != nullptr;
+    return GetRuntimeState().domain != nullptr;
 }
 
 bool ManagedRuntime::IsMainThread() {
-    return IsInitialized() && pthread_equal(GetState().mainThread, pthread_self()) != 0;
+    return IsInitialized() && pthread_equal(GetRuntimeState().mainThread, pthread_self()) != 0;
 }
 
 ManagedDomain* ManagedRuntime::GetDomain() {
-    return GetState().domain;
+    return GetRuntimeState().domain;
 }
 
 void ManagedRuntime::SetArguments(int argumentCount, const char* const* arguments) {
-    RuntimeState& state = GetState();
+    RuntimeState& state = GetRuntimeState();
     state.arguments.clear();
     for (int index = 0; index < argumentCount; ++index)
         state.arguments.emplace_back(arguments[index]);
 }
 
 int ManagedRuntime::GetArgumentCount() {
-    return static_cast<int>(GetState().arguments.size());
+    return static_cast<int>(GetRuntimeState().arguments.size());
 }
 
 const char* ManagedRuntime::GetArgument(int index) {
-    return GetState().arguments[static_cast<size_t>(index)].c_str();
+    return GetRuntimeState().arguments[static_cast<size_t>(index)].c_str();
 }
 
 void ManagedRuntime::SetDataDirectory(const char* path) {
-    GetState().dataDirectory = path;
+    GetRuntimeState().dataDirectory = path;
 }
 
 const char* ManagedRuntime::GetDataDirectory() {
-    return GetState().dataDirectory.c_str();
+    return GetRuntimeState().dataDirectory.c_str();
 }
 
 } // namespace Orvex

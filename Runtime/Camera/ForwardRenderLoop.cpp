@@ -45,7 +45,7 @@ namespace {
 constexpr int32_t kPathVertexLitIndex = 0;
 constexpr int32_t kPathLightmappedVertexLitIndex = 1;
 constexpr int32_t kPathForwardIndex = 2;
-constexpr int32_t kFirstUnlitLightmapIndex = 254;
+constexpr int32_t kForwardFirstUnlitLightmapIndex = 254;
 // Higher than any light mode, so that no real draw matches the state before the first.
 constexpr int32_t kNoLightMode = 10;
 
@@ -190,7 +190,7 @@ void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, const Forwar
         object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
     if (form == nullptr)
         return;
-    const bool lightmapped = object.lightmapIndex < kFirstUnlitLightmapIndex;
+    const bool lightmapped = object.lightmapIndex < kForwardFirstUnlitLightmapIndex;
     int32_t subShader = object.subShaderIndex;
     bool vertexLitFallback = false;
     if (subShader == -1)

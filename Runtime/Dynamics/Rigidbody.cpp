@@ -38,11 +38,11 @@ constexpr uint32_t kChangedByPhysicsAnimation = 0x10;
 // An awake that asks the colliders below to attach their shapes to this body.
 constexpr int32_t kAwakeRecreateColliders = 8;
 
-void HandleTransformChanged(Object* receiver, int32_t, const MessagePayload& payload) {
+void HandleBodyTransformChanged(Object* receiver, int32_t, const MessagePayload& payload) {
     static_cast<Rigidbody*>(receiver)->TransformChanged(static_cast<uint32_t>(payload.GetInt()));
 }
 
-void HandleRootMotion(Object* receiver, int32_t, const MessagePayload& payload) {
+void HandleBodyRootMotion(Object* receiver, int32_t, const MessagePayload& payload) {
     static_cast<Rigidbody*>(receiver)->ApplyRootMotion(*payload.GetAddress<RootMotionData>());
 }
 
@@ -217,8 +217,8 @@ void Rigidbody::SyncPoseFromTransform() {
 }
 
 void Rigidbody::InitializeClass() {
-    RegisterMessageHandler(kClassID, kOnTransformChanged, &HandleTransformChanged, kMessageParameterInt);
-    RegisterMessageHandler(kClassID, kOnAnimatorMoveBuiltin, &HandleRootMotion, kMessageParameterRootMotion);
+    RegisterMessageHandler(kClassID, kOnTransformChanged, &HandleBodyTransformChanged, kMessageParameterInt);
+    RegisterMessageHandler(kClassID, kOnAnimatorMoveBuiltin, &HandleBodyRootMotion, kMessageParameterRootMotion);
 }
 
 void Rigidbody::ApplyRootMotion(RootMotionData& motion) {

@@ -204,7 +204,7 @@ void DecodeAlphaBlock(uint64_t block, BlockPixels pixels) {
             static_cast<uint8_t>(Clamp255(base + modifiers[Bits(block, 45 - 3 * i, 3)] * multiplier));
 }
 
-size_t BlockBytes(int32_t format) {
+size_t Etc2BlockBytes(int32_t format) {
     return format == kTexFormatETC2_RGBA8 ? 16 : 8;
 }
 
@@ -237,7 +237,7 @@ bool IsEtc2Format(int32_t format) {
 size_t GetEtc2ImageBytes(int32_t format, int32_t width, int32_t height) {
     if (!IsEtc2Format(format) || width <= 0 || height <= 0)
         return 0;
-    return static_cast<size_t>((width + 3) / 4) * static_cast<size_t>((height + 3) / 4) * BlockBytes(format);
+    return static_cast<size_t>((width + 3) / 4) * static_cast<size_t>((height + 3) / 4) * Etc2BlockBytes(format);
 }
 
 bool DecodeEtc2Image(int32_t format, int32_t width, int32_t height, const uint8_t* source,
@@ -246,7 +246,7 @@ bool DecodeEtc2Image(int32_t format, int32_t width, int32_t height, const uint8_
     const size_t needed = GetEtc2ImageBytes(format, width, height);
     if (needed == 0 || sourceLength < needed || destinationWidth <= 0 || destinationHeight <= 0)
         return false;
-    const size_t blockBytes = BlockBytes(format);
+    const size_t blockBytes = Etc2BlockBytes(format);
     const int32_t blockColumns = (width + 3) / 4;
     const int32_t blockRows = (height + 3) / 4;
     BlockPixels pixels;

@@ -14,14 +14,14 @@ constexpr int32_t kPunchThrough = 0x10;
 constexpr int32_t kIndexWeights[4] = {0, 3, 5, 8};
 constexpr int32_t kPunchThroughWeights[4] = {0, 4, 4 | kPunchThrough, 8};
 
-enum class Fill { Stored, AllFour, Horizontal, Vertical };
+enum class BlockFill { Stored, AllFour, Horizontal, Vertical };
 
 // The 2 x 2 blocks around one output pixel region: their colours and every pixel's modulation.
 struct BlockWindow {
     // Colour A, then B: P and R of the top-left and bottom-left blocks, Q - P and S - R to their right.
     int32_t p[2][4], qMinusP[2][4], r[2][4], sMinusR[2][4];
     int32_t weights[8][16]; // [y][x] over the two block rows and columns
-    Fill fills[8][16];      // how a 2-bit-a-pixel checkerboard pixel gets its weight
+    BlockFill fills[8][16];      // how a 2-bit-a-pixel checkerboard pixel gets its weight
 };
 
 struct Grid {
@@ -41,7 +41,7 @@ void UnpackModulation4bpp(const uint8_t* block, int32_t left, int32_t top, Block
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 4; ++x) {
             window.weights[top + y][left + x] = table[(bits >> (2 * (y * 4 + x))) & 3];
-            window.fills[top + y][left + x] = Fill::Stored;
+            window.fills[top + y][left + x] = BlockFill::Stored;
         }
 }
 
@@ -54,20 +54,20 @@ void UnpackModulation2bpp(const uint8_t* block, int32_t left, int32_t top, Block
         for (int32_t y = 0; y < 4; ++y)
             for (int32_t x = 0; x < 8; ++x) {
                 window.weights[top + y][left + x] = ((bits >> (y * 8 + x)) & 1) ? 8 : 0;
-                window.fills[top + y][left + x] = Fill::Stored;
+                window.fills[top + y][left + x] = BlockFill::Stored;
             }
         return;
     }
-    Fill fill = Fill::AllFour;
+    BlockFill fill = BlockFill::AllFour;
     if (bits & 1u) {
-        fill = (bits & (1u << 20)) ? Fill::Vertical : Fill::Horizontal;
+        fill = (bits & (1u << 20)) ? BlockFill::Vertical : BlockFill::Horizontal;
         bits = (bits & ~(1u << 20)) | ((bits >> 1) & (1u << 20));
     }
     bits = (bits & ~1u) | ((bits >> 1) & 1u);
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 8; ++x) {
             const bool stored = ((x ^ y) & 1) == 0;
-            window.fills[top + y][left + x] = stored ? Fill::Stored : fill;
+            window.fills[top + y][left + x] = stored ? BlockFill::Stored : fill;
             if (stored) {
                 window.weights[top + y][left + x] = kIndexWeights[bits & 3];
                 bits >>= 2;
@@ -80,13 +80,13 @@ void UnpackModulation2bpp(const uint8_t* block, int32_t left, int32_t top, Block
 int32_t WeightAt(const BlockWindow& window, int32_t x, int32_t y) {
     const int32_t(&w)[8][16] = window.weights;
     switch (window.fills[y][x]) {
-    case Fill::AllFour:
+    case BlockFill::AllFour:
         return (w[y][x - 1] + w[y][x + 1] + w[y - 1][x] + w[y + 1][x] + 2) / 4;
-    case Fill::Horizontal:
+    case BlockFill::Horizontal:
         return (w[y][x - 1] + w[y][x + 1] + 1) / 2;
-    case Fill::Vertical:
+    case BlockFill::Vertical:
         return (w[y - 1][x] + w[y + 1][x] + 1) / 2;
-    case Fill::Stored:
+    case BlockFill::Stored:
         break;
     }
     return w[y][x];

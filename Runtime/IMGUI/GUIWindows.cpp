@@ -22,13 +22,13 @@ void FreeHandle(uint32_t& handle) {
     handle = 0;
 }
 
-bool Contains(const Rectf& rect, float x, float y) {
+bool WindowContains(const Rectf& rect, float x, float y) {
     return x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
 }
 
 bool PointerInside(const GUIState& gui, const Rectf& rect) {
     const InputEvent& event = gui.GetCurrentEvent();
-    return Contains(rect, event.mousePositionX, event.mousePositionY);
+    return WindowContains(rect, event.mousePositionX, event.mousePositionY);
 }
 
 // What a window step changes in the GUI state and gives back afterwards.
@@ -203,7 +203,7 @@ GUIWindow* GUIWindows::FindWindowUnderMouse(const GUIState& gui) {
         clip.matrix.SetIdentity();
         clip.inverseMatrix.SetIdentity();
         GUIClip::SetMatrix(clip, local, window->m_Matrix);
-        if (Contains(window->m_Position, local.mousePositionX, local.mousePositionY))
+        if (WindowContains(window->m_Position, local.mousePositionX, local.mousePositionY))
             return window.get();
     }
     return nullptr;

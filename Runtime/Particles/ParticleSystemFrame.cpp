@@ -21,7 +21,7 @@ public:
     void SyncJobs() override { ParticleSystem::SyncJobs(); }
 };
 
-ParticleSystemServices g_Services;
+ParticleSystemServices g_SystemServices;
 ParticleSystemSync g_Sync;
 
 const ModuleDoor kParticleDoors[] = {
@@ -32,12 +32,12 @@ const ModuleDoor kParticleDoors[] = {
 } // namespace
 
 void InstallParticleSystemFrame() {
-    InstallModuleInterface<ParticleServices>(&g_Services);
+    InstallModuleInterface<ParticleServices>(&g_SystemServices);
     InstallModuleInterface<ParticleSystemJobs>(&g_Sync);
 }
 
 void UninstallParticleSystemFrame() {
-    if (FindModuleInterface<ParticleServices>() == &g_Services)
+    if (FindModuleInterface<ParticleServices>() == &g_SystemServices)
         InstallModuleInterface<ParticleServices>(nullptr);
     if (FindModuleInterface<ParticleSystemJobs>() == &g_Sync)
         InstallModuleInterface<ParticleSystemJobs>(nullptr);

@@ -40,14 +40,14 @@ struct SortPair {
     uint32_t second;
 };
 
-struct QuadVertex {
+struct SystemQuadVertex {
     Vector3f position;
     Vector3f normal;
     ColorRGBA32 color;
     float u, v;
     float nextU, nextV, blend, unused;
 };
-static_assert(sizeof(QuadVertex) == ParticleSystemRenderer::kVertexSize, "a quad vertex is 52 bytes");
+static_assert(sizeof(SystemQuadVertex) == ParticleSystemRenderer::kVertexSize, "a quad vertex is 52 bytes");
 
 // A float key scaled to an integer: NaN counts as 0 and values past the integer range saturate,
 // where a plain conversion would be undefined.
@@ -116,7 +116,7 @@ SheetRect SheetFrame(int64_t frame, int32_t tilesX, int32_t tilesY) {
 
 void WriteQuads(uint8_t* target, const ParticleBuffer& particles, const ParticleRenderAttributes& attributes,
                 size_t first, size_t count, const QuadSetup& setup) {
-    QuadVertex* out = reinterpret_cast<QuadVertex*>(target);
+    SystemQuadVertex* out = reinterpret_cast<SystemQuadVertex*>(target);
     const float cornerU[4] = {0, 1, 1, 0}, cornerV[4] = {1, 1, 0, 0};
     const int64_t frames = static_cast<int64_t>(setup.tilesX) * setup.tilesY;
     const Vector3f facingCamera = setup.mode <= kRenderModeStretched
@@ -189,7 +189,7 @@ void WriteQuads(uint8_t* target, const ParticleBuffer& particles, const Particle
             next = SheetFrame((frame + 1) % frames, setup.tilesX, setup.tilesY);
         }
         for (int k = 0; k < 4; ++k) {
-            QuadVertex& vertex = out[k];
+            SystemQuadVertex& vertex = out[k];
             vertex.position = corners[k];
             // Facing normals (normalDirection 1) need no corner direction.
             vertex.normal = setup.cornerWeight != 0.0f

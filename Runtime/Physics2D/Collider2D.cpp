@@ -27,13 +27,9 @@ namespace Orvex {
 
 namespace {
 
-constexpr uint32_t kPositionChanged = 1;
-constexpr uint32_t kRotationChanged = 2;
-constexpr uint32_t kScaleChanged = 8;
-constexpr uint32_t kParentChanged = 0x20;
 constexpr float kDefaultFriction = 0.4f;
 
-void HandleTransformChanged(Object* receiver, int32_t, const MessagePayload& payload) {
+void HandleColliderTransformChanged(Object* receiver, int32_t, const MessagePayload& payload) {
     static_cast<Collider2D*>(receiver)->TransformChanged(static_cast<uint32_t>(payload.GetInt()));
 }
 
@@ -203,13 +199,13 @@ void Collider2D::TransformChanged(uint32_t mask) {
     const Physics2DManager* manager = GetPhysics2DManager();
     if (!IsActiveAndEnabled() || manager == nullptr || !manager->GetColliderTransformMessages())
         return;
-    if ((mask & kParentChanged) != 0) {
+    if ((mask & kChangedParent) != 0) {
         if (GetAttachedRigidbody() != FindRigidbody2DForGameObject(GetGameObject(), nullptr)) {
             RecreateFixtures(1, nullptr);
             return;
         }
     }
-    if ((mask & (kScaleChanged | kPositionChanged | kRotationChanged)) != 0)
+    if ((mask & (kChangedScale | kChangedPosition | kChangedRotation)) != 0)
         RecreateFixtures(1, nullptr);
 }
 
@@ -251,7 +247,7 @@ void Collider2D::TransferTypeTree(TypeTreeTransfer& transfer) {
 }
 
 void Collider2D::InitializeClass() {
-    RegisterMessageHandler(kClassID, kOnTransformChanged, &HandleTransformChanged, kMessageParameterInt);
+    RegisterMessageHandler(kClassID, kOnTransformChanged, &HandleColliderTransformChanged, kMessageParameterInt);
     RegisterMessageHandler(kClassID, kOnLayersChanged, &HandleLayersChanged);
 }
 

@@ -37,17 +37,13 @@ constexpr float kRadiansToDegrees = 57.29578f;
 // Load-mode bits: 4 marks objects made by instantiation and components added at run time.
 constexpr int32_t kLoadModeBit1 = 1;
 constexpr int32_t kLoadModeAddedAtRunTime = 4;
-constexpr uint32_t kPositionChanged = 1;
-constexpr uint32_t kRotationChanged = 2;
-constexpr uint32_t kOtherChange = 8;
-constexpr uint32_t kParentChanged = 0x20;
 constexpr float kInterpolationTolerance = 0.0001f;
 
 Physics2DManager* Manager() {
     return GetPhysics2DManager();
 }
 
-void HandleTransformChanged(Object* receiver, int32_t, const MessagePayload& payload) {
+void HandleBodyTransformChanged(Object* receiver, int32_t, const MessagePayload& payload) {
     static_cast<Rigidbody2D*>(receiver)->TransformChanged(static_cast<uint32_t>(payload.GetInt()));
 }
 
@@ -338,18 +334,18 @@ void Rigidbody2D::TransformChanged(uint32_t mask) {
     const bool messagesOn = manager->GetColliderTransformMessages();
     if (!messagesOn && (m_WriteGuard || (m_Body->GetType() != b2_kinematicBody && m_Body->IsAwake())))
         return;
-    if ((mask & kParentChanged) != 0)
+    if ((mask & kChangedParent) != 0)
         manager->AddRigidbody(*this);
     const Transform& transform = *GetGameObject()->GetTransformComponent();
     const Vector3f position = transform.GetPosition();
-    bool moved = (mask & kPositionChanged) != 0;
+    bool moved = (mask & kChangedPosition) != 0;
     if (moved && m_PreviousPoseValid && m_Interpolate == kInterpolate &&
         std::fabs(position.x - m_LastWrittenPose.position.x) <= kInterpolationTolerance &&
         std::fabs(position.y - m_LastWrittenPose.position.y) <= kInterpolationTolerance)
         moved = false;
-    const bool rotated = (mask & kRotationChanged) != 0;
-    if ((mask & (kPositionChanged | kRotationChanged)) == 0) {
-        if ((mask & kOtherChange) != 0)
+    const bool rotated = (mask & kChangedRotation) != 0;
+    if ((mask & (kChangedPosition | kChangedRotation)) == 0) {
+        if ((mask & kChangedScale) != 0)
             UpdateJointsAfterMove();
         return;
     }
@@ -357,7 +353,7 @@ void Rigidbody2D::TransformChanged(uint32_t mask) {
     m_LastWrittenPose = {position, rotation};
     b2Vec2 target = m_Body->GetPosition();
     float angle = m_Body->GetAngle();
-    if ((mask & kPositionChanged) != 0)
+    if ((mask & kChangedPosition) != 0)
         target.Set(position.x, position.y);
     if (rotated)
         angle = AngleAboutZ(rotation);
@@ -491,7 +487,7 @@ void Rigidbody2D::TransferTypeTree(TypeTreeTransfer& transfer) {
 }
 
 void Rigidbody2D::InitializeClass() {
-    RegisterMessageHandler(kClassID, kOnTransformChanged, &HandleTransformChanged, kMessageParameterInt);
+    RegisterMessageHandler(kClassID, kOnTransformChanged, &HandleBodyTransformChanged, kMessageParameterInt);
     RegisterMessageHandler(kClassID, kOnAnimatorMoveBuiltin, &HandleAnimatorMove, kMessageParameterRootMotion);
 }
 

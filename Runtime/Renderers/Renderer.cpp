@@ -29,7 +29,7 @@ constexpr uint32_t kTilingOffsetNodeFlags = 0x200000;
 // Hidden, not saved, not shown.
 constexpr uint32_t kPlaceholderHideFlags = 13;
 constexpr int32_t kCreatedAwakeMode = 4;
-constexpr int32_t kLoadedFromFileBit = 1;
+constexpr int32_t kRendererLoadedFromFileBit = 1;
 constexpr int32_t kEventBecameVisible = 0;
 constexpr int32_t kEventBecameInvisible = 1;
 
@@ -105,7 +105,7 @@ void Renderer::CleanupClass() {
 
 void Renderer::OnLoaded(int32_t awakeMode) {
     Component::OnLoaded(awakeMode);
-    if ((awakeMode & kLoadedFromFileBit) == 0)
+    if ((awakeMode & kRendererLoadedFromFileBit) == 0)
         SetVisible(m_Visible);
     const GameObject* gameObject = GetGameObject();
     SetInUpdateList(gameObject != nullptr && gameObject->IsActive());

@@ -30,12 +30,12 @@ namespace {
 constexpr int32_t kAnimatorClassID = 95;
 // The animator raises it before it frees its evaluation data.
 constexpr int32_t kAnimatorEventDataFreed = 3;
-constexpr float kScaleTolerance = 0.00001f;
+constexpr float kSkinnedScaleTolerance = 0.00001f;
 // Bone matrices of at most this many bones live on the stack.
 constexpr int32_t kStackBoneCount = 32;
 constexpr uint32_t kHideMetaFlags = 1;
 
-SkinnedMeshRenderer& Receiver(Object* receiver) {
+SkinnedMeshRenderer& SkinnedReceiver(Object* receiver) {
     return *static_cast<SkinnedMeshRenderer*>(receiver);
 }
 
@@ -80,9 +80,9 @@ SkinnedMeshRenderer::~SkinnedMeshRenderer() {
 
 void SkinnedMeshRenderer::InitializeClass() {
     RegisterMessageHandler(kClassID, kOnDidModifyMeshDelete,
-                           [](Object* r, int32_t, const MessagePayload&) { Receiver(r).MeshDeleted(); });
+                           [](Object* r, int32_t, const MessagePayload&) { SkinnedReceiver(r).MeshDeleted(); });
     RegisterMessageHandler(kClassID, kOnDidModifyMesh,
-                           [](Object* r, int32_t, const MessagePayload&) { Receiver(r).m_SourceDirty = true; });
+                           [](Object* r, int32_t, const MessagePayload&) { SkinnedReceiver(r).m_SourceDirty = true; });
     RegisterFieldRename("SkinnedMeshRenderer", "m_LodMesh", "m_Mesh");
     RegisterFieldRename("SkinnedMeshRenderer", "m_Animation", "m_DisableAnimationWhenOffscreen");
 }
@@ -353,7 +353,7 @@ void SkinnedMeshRenderer::UpdateTransformInfo() {
         // A blend-shape-only mesh keeps its root's scale in the world matrix.
         info.worldMatrix = root.GetLocalToWorldMatrix();
         float scale = 1.0f;
-        info.transformType = ClassifyMatrixScale(info.worldMatrix, scale, kScaleTolerance);
+        info.transformType = ClassifyMatrixScale(info.worldMatrix, scale, kSkinnedScaleTolerance);
         info.invScale = 1.0f / scale;
     } else {
         // Skinning bakes the bones' scale into the vertices.

@@ -104,7 +104,7 @@ void GUIClip_INTERNAL_CALL_SetMatrix(const Matrix4x4Layout* m) {
     GUIClip::SetMatrix(gui.m_Clip, gui.GetCurrentEvent(), ScriptBindingConversions::FromLayout(*m));
 }
 
-RectLayout ToLayout(const Rectf& rect) {
+RectLayout ToGUILayout(const Rectf& rect) {
     return RectLayout{rect.x, rect.y, rect.width, rect.height};
 }
 
@@ -116,7 +116,7 @@ void GUI_INTERNAL_CALL_DoWindow(int32_t id, const RectLayout* clientRect, Manage
     objects.skin = AsScripting(skin);
     objects.style = AsScripting(style);
     objects.nativeStyle = style != nullptr ? static_cast<const GUIStyle*>(style->m_Ptr) : nullptr;
-    *value = ToLayout(GUIWindows::DoWindow(GetGUIState(), id, ToRect(clientRect), GetTempGUIContent(title),
+    *value = ToGUILayout(GUIWindows::DoWindow(GetGUIState(), id, ToRect(clientRect), GetTempGUIContent(title),
                                            objects, forceRectOnLayout));
 }
 
@@ -158,7 +158,7 @@ EngineObjectLayout* GUI_get_blitMaterial() {
 }
 
 void GUILayoutUtility_Internal_GetWindowRect(int32_t windowID, RectLayout* value) {
-    *value = ToLayout(GUIWindows::GetWindowRect(GetGUIState(), windowID));
+    *value = ToGUILayout(GUIWindows::GetWindowRect(GetGUIState(), windowID));
 }
 
 void GUILayoutUtility_INTERNAL_CALL_Internal_MoveWindow(int32_t windowID, const RectLayout* r) {

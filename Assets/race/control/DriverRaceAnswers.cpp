@@ -33,12 +33,12 @@ private:
     static inline BaseGameLogic* s_Controller = nullptr;
 };
 
-DriverRaceAnswers g_Answers;
+DriverRaceAnswers g_DriverAnswers;
 
 } // namespace
 
 void InstallDriverRaceAnswers() {
-    Orvex::InstallModuleInterface<IDriverRace>(&g_Answers);
+    Orvex::InstallModuleInterface<IDriverRace>(&g_DriverAnswers);
 }
 
 } // namespace Game

@@ -89,12 +89,12 @@ public:
     }
 };
 
-RaceHudControl g_Door;
+RaceHudControl g_HudDoor;
 
 } // namespace
 
 void InstallRaceHudControl() {
-    Orvex::InstallModuleInterface<IRaceControl>(&g_Door);
+    Orvex::InstallModuleInterface<IRaceControl>(&g_HudDoor);
 }
 
 } // namespace Game

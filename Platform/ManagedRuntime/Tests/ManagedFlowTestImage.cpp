@@ -12,6 +12,7 @@
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedScriptFrameStack.h"
+#include "Platform/ManagedRuntime/Tests/ManagedTestFlags.h"
 
 #include <stdexcept>
 
@@ -33,8 +34,6 @@ struct FlowBodyLocal {
 
 namespace {
 
-constexpr uint32_t kPublicClass = kManagedTypePublic | kManagedTypeSerializable;
-constexpr uint32_t kPublicMethod = kManagedMethodPublic | kManagedMethodHideBySignature;
 constexpr uint32_t kConstructor =
     kPublicMethod | kManagedMethodSpecialName | kManagedMethodRuntimeSpecialName;
 

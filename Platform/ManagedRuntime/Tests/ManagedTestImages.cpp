@@ -12,6 +12,7 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedThread.h"
+#include "Platform/ManagedRuntime/Tests/ManagedTestFlags.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -29,8 +30,6 @@ TestImageClasses g_Classes;
 std::atomic<int32_t> g_NextTrackedId{1};
 std::atomic<bool> g_Finalized[4096];
 
-constexpr uint32_t kPublicClass = kManagedTypePublic | kManagedTypeSerializable;
-constexpr uint32_t kPublicMethod = kManagedMethodPublic | kManagedMethodHideBySignature;
 constexpr uint32_t kVirtualMethod = kPublicMethod | kManagedMethodVirtual;
 
 void DefineEngineImage(ManagedImage& image) {

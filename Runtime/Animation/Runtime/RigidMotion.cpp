@@ -10,11 +10,11 @@ namespace Orvex {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.0174532924f;
+constexpr float kMotionDegreesToRadians = 0.0174532924f;
 constexpr float kMaxHalfAngle = 1.57079542f;
 
 float4 OrientationOffset(float degrees) {
-    const float half = std::clamp(degrees * kDegreesToRadians * 0.5f, -kMaxHalfAngle, kMaxHalfAngle);
+    const float half = std::clamp(degrees * kMotionDegreesToRadians * 0.5f, -kMaxHalfAngle, kMaxHalfAngle);
     return QuatNormalize({0.0f, std::tan(half), 0.0f, 1.0f});
 }
 

@@ -14,7 +14,7 @@
 namespace Orvex {
 namespace {
 
-StoredRecordBytes& Identity(StoredRecordBytes& bytes) {
+StoredRecordBytes& IdentityRecord(StoredRecordBytes& bytes) {
     return bytes.Float(0).Float(0).Float(0).Float(0).Float(0).Float(0).Float(0).Float(1).Float(1).Float(1).Float(1).Float(1);
 }
 
@@ -25,7 +25,7 @@ TEST(PoseRecords, StoreEveryStaticVectorAtFullCapacity) {
     EXPECT_EQ(bytes.size(), 816u);
     EXPECT_EQ(WriteRecord(hand).size(), 148u);
     StoredRecordBytes identity;
-    Identity(identity);
+    IdentityRecord(identity);
     ASSERT_GE(bytes.size(), identity.Get().size());
     EXPECT_EQ(std::memcmp(bytes.data(), identity.Get().data(), identity.Get().size()), 0);
 
@@ -44,7 +44,7 @@ TEST(PoseRecords, AShorterStoredCountKeepsTheElementsPastIt) {
     StoredRecordBytes bytes;
     bytes.Int32(2);
     for (int goal = 0; goal < 2; ++goal)
-        Identity(bytes).Float(0.5f).Float(0.75f);
+        IdentityRecord(bytes).Float(0.5f).Float(0.75f);
     StaticVector<HumanGoal, 4> goals;
     for (size_t i = 0; i < 4; ++i)
         goals[i].m_WeightT = 9.0f;

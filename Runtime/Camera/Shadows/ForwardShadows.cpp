@@ -20,9 +20,9 @@ namespace Orvex {
 
 namespace {
 
-constexpr float kReceiverMargin = 0.01f;
+constexpr float kShadowReceiverMargin = 0.01f;
 
-int32_t PropertyID(const char* name) {
+int32_t ShadowPropertyID(const char* name) {
     int32_t id = FastPropertyName::kNotInitialised;
     FastPropertyName::Init(id, name);
     return id;
@@ -32,7 +32,7 @@ int32_t PropertyID(const char* name) {
 
 // Looked up on each call: the name table may be rebuilt when the shader system restarts.
 int32_t GetShadowMapTexturePropertyID() {
-    return PropertyID("_ShadowMapTexture");
+    return ShadowPropertyID("_ShadowMapTexture");
 }
 
 void RenderLightShadowMap(ShadowedLight& shadowed, ShadowCullData& data, const ShadowCollectorState& collect,
@@ -43,7 +43,7 @@ void RenderLightShadowMap(ShadowedLight& shadowed, ShadowCullData& data, const S
     const bool soft = AreSoftShadowsEnabled();
     SetShadowKeywords(light.GetType(), shadowType, false, soft);
     GetGfxDevice().SetViewMatrix(collect.loop->GetViewMatrix());
-    const Vector3f margin(kReceiverMargin, kReceiverMargin, kReceiverMargin);
+    const Vector3f margin(kShadowReceiverMargin, kShadowReceiverMargin, kShadowReceiverMargin);
     const MinMaxAABB receivers(shadowed.receiverBounds.m_Min - margin, shadowed.receiverBounds.m_Max + margin);
     shadowed.shadowMap = RenderShadowMaps(data, active, receivers, shadowed.shadowMatrices);
     if (shadowed.shadowMap != nullptr && light.GetType() == kLightDirectional &&
@@ -79,8 +79,8 @@ void SetupShadowReceiverParams(Camera& camera, const ActiveLight& active, Render
 }
 
 void SetShadowOffsets(const RenderTexture& shadowMap) {
-    const int32_t offsets[4] = {PropertyID("_ShadowOffsets0"), PropertyID("_ShadowOffsets1"),
-                                 PropertyID("_ShadowOffsets2"), PropertyID("_ShadowOffsets3")};
+    const int32_t offsets[4] = {ShadowPropertyID("_ShadowOffsets0"), ShadowPropertyID("_ShadowOffsets1"),
+                                 ShadowPropertyID("_ShadowOffsets2"), ShadowPropertyID("_ShadowOffsets3")};
     const float f = 0.5f / static_cast<float>(shadowMap.GetWidth());
     const float g = 0.5f / static_cast<float>(shadowMap.GetHeight());
     SetShadowGlobalVector(offsets[0], -f, -g, 0, 0);

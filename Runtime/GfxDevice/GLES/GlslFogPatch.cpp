@@ -8,7 +8,7 @@ namespace Orvex {
 
 namespace {
 
-constexpr int kFirstVersionWithInOut = 150;
+constexpr int kFirstDesktopVersionWithInOut = 150;
 
 struct FogDeclarations {
     const char* vertex;
@@ -65,7 +65,7 @@ bool PatchGlslFog(EngineString& vertexText, EngineString& fragmentText, int32_t 
     const size_t fragmentStart = SkipPreprocessorLines(fragmentText, 0);
     const int version = GetGLSLVersion(twoVaryings ? vertexText : fragmentText, 0);
     const FogDeclarations& declarations =
-        kDeclarations[twoVaryings ? 1 : 0][version >= kFirstVersionWithInOut ? 1 : 0];
+        kDeclarations[twoVaryings ? 1 : 0][version >= kFirstDesktopVersionWithInOut ? 1 : 0];
     vertexText.insert(vertexStart, declarations.vertex);
     fragmentText.insert(fragmentStart, declarations.fragment);
 

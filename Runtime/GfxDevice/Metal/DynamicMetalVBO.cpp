@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint32_t kQuadCount = 16380;
 
-size_t RoundUp64(size_t bytes) {
+size_t RoundUpTo64(size_t bytes) {
     return (bytes + 63) & ~static_cast<size_t>(63);
 }
 
@@ -103,8 +103,8 @@ void DynamicMetalVBO::ReleaseChunk(uint32_t vertexCount, uint32_t indexCount) {
         m_LastChunkChannelMask = 0;
         return;
     }
-    m_CurrentVertex->used += RoundUp64(static_cast<size_t>(vertexCount) * m_LastChunkStride);
-    m_CurrentIndex->used += RoundUp64(static_cast<size_t>(indexCount) * 2);
+    m_CurrentVertex->used += RoundUpTo64(static_cast<size_t>(vertexCount) * m_LastChunkStride);
+    m_CurrentIndex->used += RoundUpTo64(static_cast<size_t>(indexCount) * 2);
 }
 
 const std::shared_ptr<MetalBuffer>& DynamicMetalVBO::QuadIndexBuffer() {
@@ -165,7 +165,7 @@ void DynamicMetalVBO::DrawImmediate(int32_t topology, int32_t texCoordCount, con
         return;
     const size_t offset = m_CurrentVertex->used;
     std::memcpy(MetalBufferContents(*m_CurrentVertex->buffer, offset), vertices, bytes);
-    m_CurrentVertex->used += RoundUp64(bytes);
+    m_CurrentVertex->used += RoundUpTo64(bytes);
     GetMetalFrameState().EnsureRenderPass();
     m_Device.SetVertexStreamBuffer(m_CurrentVertex->buffer, offset, 0);
     const MetalCachedVertexDescriptor& layout =

@@ -1,5 +1,6 @@
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Tests/PhysicsClassIDs.h"
 #include "Runtime/ObjectModel/Tests/SceneTestClasses.h"
 #include "Runtime/ObjectModel/Tests/StandInComponent.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -17,11 +18,8 @@ constexpr int32_t kMeshRenderer = 23;
 constexpr int32_t kMeshFilter = 33;
 constexpr int32_t kRigidbody2D = 50;
 constexpr int32_t kCollider2D = 53;
-constexpr int32_t kRigidbody = 54;
-constexpr int32_t kCollider = 56;
 constexpr int32_t kJoint = 57;
 constexpr int32_t kHingeJoint = 59;
-constexpr int32_t kBoxCollider = 65;
 constexpr int32_t kConstantForce = 75;
 constexpr int32_t kAudioSource = 82;
 constexpr int32_t kTextMesh = 102;

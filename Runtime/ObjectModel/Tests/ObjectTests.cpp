@@ -113,16 +113,16 @@ struct FakeScriptingServices : ScriptingObjectServices {
 };
 FakeScriptingServices g_FakeScripting;
 
-struct ReportedLog {
+struct ObjectReport {
     std::string message;
     uint32_t mode;
     int32_t instanceID;
 };
-std::vector<ReportedLog> g_Reports;
+std::vector<ObjectReport> g_ObjectReports;
 
-void RecordReport(const char* message, std::string&, std::string&, int32_t, std::string&, int32_t&,
+void RecordObjectReport(const char* message, std::string&, std::string&, int32_t, std::string&, int32_t&,
                   uint32_t mode, int32_t instanceID) {
-    g_Reports.push_back({message, mode, instanceID});
+    g_ObjectReports.push_back({message, mode, instanceID});
 }
 
 class ObjectTest : public testing::Test {
@@ -130,8 +130,8 @@ protected:
     void SetUp() override {
         EnsureTestClassesRegistered();
         g_Scripting = ScriptingRecord();
-        g_Reports.clear();
-        SetLogPreprocessHook(&RecordReport);
+        g_ObjectReports.clear();
+        SetLogPreprocessHook(&RecordObjectReport);
     }
     void TearDown() override {
         SetLogPreprocessHook(nullptr);
@@ -301,13 +301,13 @@ TEST_F(ObjectTest, DuplicateInstanceIDIsRefusedAndLeavesTheFirstObjectRegistered
     Object* first = Produce(TestObject::kClassID, 6000);
     ASSERT_NE(first, nullptr);
     for (ObjectCreationMode mode : {kCreateObjectDefault, kCreateObjectDefaultNoLock}) {
-        g_Reports.clear();
+        g_ObjectReports.clear();
         EXPECT_EQ(Produce(TestDerivedObject::kClassID, 6000, mode), nullptr) << mode;
-        ASSERT_EQ(g_Reports.size(), 1u) << mode;
-        EXPECT_EQ(g_Reports[0].message,
+        ASSERT_EQ(g_ObjectReports.size(), 1u) << mode;
+        EXPECT_EQ(g_ObjectReports[0].message,
                   "Instance ID 6000 is already in use or reserved; the TestDerivedObject is not registered");
-        EXPECT_EQ(g_Reports[0].mode, 0x11u);
-        EXPECT_EQ(g_Reports[0].instanceID, 6000);
+        EXPECT_EQ(g_ObjectReports[0].mode, 0x11u);
+        EXPECT_EQ(g_ObjectReports[0].instanceID, 6000);
         EXPECT_EQ(ResolvePPtr(6000), first) << mode;
     }
     // A loading-thread object with the same ID cannot be registered, and destroying it leaves the entry.

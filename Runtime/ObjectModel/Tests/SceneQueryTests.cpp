@@ -7,6 +7,7 @@
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
 #include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
+#include "Runtime/ObjectModel/Tests/PhysicsClassIDs.h"
 #include "Runtime/ObjectModel/Tests/SceneTestClasses.h"
 #include "Runtime/ObjectModel/Tests/StandInComponent.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -23,9 +24,6 @@
 namespace Orvex {
 namespace {
 
-constexpr int32_t kRigidbody = 54;
-constexpr int32_t kCollider = 56;
-constexpr int32_t kBoxCollider = 65;
 constexpr int32_t kSphereCollider = 135;
 // The broadcast tests' receivers take this class, which has no handlers of its own.
 constexpr int32_t kReceiverClassID = 12;

@@ -84,7 +84,7 @@ std::string ProjectedShaderText() {
                       "void main() { gl_FragColor = texture2DProj(_ShadowTex, v_spot); }");
 }
 
-constexpr int32_t kWrapClamp = 1;
+constexpr int32_t kSceneryWrapClamp = 1;
 constexpr int32_t kFilterPoint = 0;
 const Vector3f kUnitHalfSize(0.5f, 0.5f, 0.5f);
 
@@ -222,7 +222,7 @@ bool SceneryLevel::AddProjector(Shader& shader) {
             std::memcpy(texels + (y * kSpotTextureSize + x) * 4, texel, 4);
         }
     }
-    spot->GetSettings().m_WrapMode = kWrapClamp;
+    spot->GetSettings().m_WrapMode = kSceneryWrapClamp;
     spot->GetSettings().m_FilterMode = kFilterPoint;
     material->SetSavedTexture(PropertyID("_ShadowTex"), PPtr<Texture>(spot->GetInstanceID()));
     projector->SetFieldOfView(kProjectorFieldOfView);

@@ -16,8 +16,8 @@ namespace Orvex {
 
 namespace {
 
-constexpr int16_t kUpperLeft = 0;
-constexpr int16_t kMiddleCenter = 4;
+constexpr int16_t kTextUpperLeft = 0;
+constexpr int16_t kTextMiddleCenter = 4;
 // The 16-pixel font's line about a fifth of a unit high: a small sign at the text's depth.
 constexpr float kTextMeshCharacterSize = 0.1f;
 
@@ -45,7 +45,7 @@ bool TextLevel::Build() {
     if (element == nullptr)
         return false;
     element->m_Text = kTextBlocks;
-    element->m_Anchor = kUpperLeft;
+    element->m_Anchor = kTextUpperLeft;
 
     GameObject* sign = AddGameObject("TextMeshBlocks", kTextOffsetX, kTextMeshHeight, kTextMeshDepth);
     auto* filter = sign != nullptr ? m_Objects.Add<MeshFilter>(*sign) : nullptr;
@@ -56,7 +56,7 @@ bool TextLevel::Build() {
     renderer->SetMaterialCount(1);
     renderer->SetMaterial(PPtr<Material>(m_FontMaterial->GetInstanceID()), 0);
     text->m_Text = kTextBlocks;
-    text->m_Anchor = kMiddleCenter;
+    text->m_Anchor = kTextMiddleCenter;
     text->m_CharacterSize = kTextMeshCharacterSize;
     for (GameObject* gameObject : m_GameObjects)
         gameObject->SetActive(true);

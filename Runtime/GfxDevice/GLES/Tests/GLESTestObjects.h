@@ -12,6 +12,7 @@ class VBO;
 // GL objects and read-backs for the tests of areas above the back end, which do not call GL
 // themselves. Everything works on the calling thread's current context.
 using GLESTestPixel = std::array<uint8_t, 4>;
+inline constexpr GLESTestPixel kOpaqueBlack = {0, 0, 0, 255};
 
 // The RGBA bytes of one pixel of the bound framebuffer.
 GLESTestPixel ReadFramebufferPixel(int x, int y);

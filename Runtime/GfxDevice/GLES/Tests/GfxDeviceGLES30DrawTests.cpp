@@ -33,8 +33,7 @@
 namespace Orvex {
 namespace {
 
-constexpr int kTargetSize = 8;
-constexpr GLESTestPixel kBlack = {0, 0, 0, 255};
+constexpr int kDrawTargetSize = 8;
 
 // The built-in transform in a uniform block, the tint a plain uniform.
 constexpr const char* kBlockTransformQuad = "!!GLES3\n"
@@ -56,7 +55,7 @@ constexpr const char* kBlockTransformQuad = "!!GLES3\n"
                                             "}\n"
                                             "#endif\n";
 
-struct Vertex {
+struct DrawVertex {
     float position[3];
     float normal[3];
 };
@@ -67,7 +66,7 @@ class GLES30DrawTest : public GLES2ScreenTest {
 protected:
     void SetUp() override {
         ASSERT_NE(GetGLES3TestContext(), nullptr);
-        SetUpScreen(kTargetSize, 3);
+        SetUpScreen(kDrawTargetSize, 3);
         Matrix4x4f identity;
         identity.SetIdentity();
         m_Device->SetViewMatrix(identity);
@@ -82,7 +81,7 @@ protected:
     }
 
     void DrawQuad() {
-        const Vertex vertices[4] = {{{-1, -1, 0}, {0, 0, 1}},
+        const DrawVertex vertices[4] = {{{-1, -1, 0}, {0, 0, 1}},
                                     {{1, -1, 0}, {0, 0, 1}},
                                     {{1, 1, 0}, {0, 0, 1}},
                                     {{-1, 1, 0}, {0, 0, 1}}};
@@ -91,9 +90,9 @@ protected:
         ASSERT_TRUE(m_Device->DrawHasProgram());
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), vertices[0].position);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), vertices[0].position);
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), vertices[0].normal);
+        glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), vertices[0].normal);
         glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
         glDisableVertexAttribArray(0);
         glDisableVertexAttribArray(2);
@@ -128,7 +127,7 @@ TEST_F(GLES30DrawTest, ALitFixedFunctionQuadTakesItsTransformFromAUniformBlock) 
     DrawQuad();
     // Ambient 0.2 x 0.5 plus diffuse 0.6 with N.L = 1.
     ExpectPixelNear(ReadFramebufferPixel(4, 4), {179, 179, 179, 255}, "lit centre");
-    EXPECT_EQ(ReadFramebufferPixel(0, 0), kBlack);
+    EXPECT_EQ(ReadFramebufferPixel(0, 0), kOpaqueBlack);
     EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -149,8 +148,8 @@ TEST_F(GLES30DrawTest, AGLSLQuadReadsItsBuiltinMatrixFromItsUniformBlockUploaded
     m_Device->SetProjectionMatrix(half);
     DrawQuad();
     EXPECT_EQ(ReadFramebufferPixel(4, 4), (GLESTestPixel{0, 255, 0, 255}));
-    EXPECT_EQ(ReadFramebufferPixel(0, 0), kBlack);
-    EXPECT_EQ(ReadFramebufferPixel(7, 7), kBlack);
+    EXPECT_EQ(ReadFramebufferPixel(0, 0), kOpaqueBlack);
+    EXPECT_EQ(ReadFramebufferPixel(7, 7), kOpaqueBlack);
     // The same transform again changes no block: nothing is uploaded.
     GLESCallCounter<&GLESEntryPoints::bufferData> uploads;
     DrawQuad();
@@ -246,7 +245,7 @@ void UseQuadCorners(VBO& mesh) {
 
 // A full-target quad facing the viewer in a pooled vertex buffer, its corners in quad order.
 VBO* MakeQuadMesh(GfxDevice& device) {
-    static const Vertex vertices[4] = {
+    static const DrawVertex vertices[4] = {
         {{-1, -1, 0}, {0, 0, 1}}, {{1, -1, 0}, {0, 0, 1}}, {{1, 1, 0}, {0, 0, 1}}, {{-1, 1, 0}, {0, 0, 1}}};
     VBO* mesh = CreatePositionNormalMesh(device, vertices[0].position, 4);
     UseQuadCorners(*mesh);

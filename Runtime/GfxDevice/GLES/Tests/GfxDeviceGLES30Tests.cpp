@@ -26,7 +26,6 @@
 namespace Orvex {
 namespace {
 
-constexpr GLESTestPixel kOpaqueBlack = {0, 0, 0, 255};
 
 class GfxDeviceGLES30Test : public GLES3TestContextTest {
 protected:

@@ -28,17 +28,17 @@ void ExpectBytes(const DynamicArray<uint8_t>& bytes, const uint8_t* expected, si
 }
 
 // One node as (depth, field name, type name, byte size, meta flags, version), in tree order.
-struct NodeLine {
+struct VersionedNodeLine {
     int depth;
     std::string name;
     std::string type;
     int32_t byteSize;
     uint32_t metaFlags;
     int32_t version;
-    bool operator==(const NodeLine&) const = default;
+    bool operator==(const VersionedNodeLine&) const = default;
 };
 
-void Flatten(const TypeTree& node, int depth, std::vector<NodeLine>& out) {
+void Flatten(const TypeTree& node, int depth, std::vector<VersionedNodeLine>& out) {
     out.push_back({depth, std::string(node.m_Name.c_str()), std::string(node.m_Type.c_str()), node.m_ByteSize,
                    node.m_MetaFlag, node.m_Version});
     for (const TypeTree& child : node.m_Children)
@@ -46,11 +46,11 @@ void Flatten(const TypeTree& node, int depth, std::vector<NodeLine>& out) {
 }
 
 template <class T>
-std::vector<NodeLine> DescribeTypeTree(T& value) {
+std::vector<VersionedNodeLine> DescribeTypeTree(T& value) {
     TypeTree tree;
     TypeTreeTransfer transfer(tree, 0, &value, sizeof(value));
     transfer.Transfer(value, "Base");
-    std::vector<NodeLine> lines;
+    std::vector<VersionedNodeLine> lines;
     Flatten(tree, 0, lines);
     return lines;
 }
@@ -171,7 +171,7 @@ TEST(GradientRecord, StoredCountsAboveEightAreClampedSoTheTableCannotOverflow) {
 
 TEST(GradientRecord, TypeTreeListsEveryFieldAndAlignsTheEnd) {
     GradientNEW gradient;
-    std::vector<NodeLine> expected = {{0, "Base", "GradientNEW", 66, 0x8000, 1}};
+    std::vector<VersionedNodeLine> expected = {{0, "Base", "GradientNEW", 66, 0x8000, 1}};
     for (int i = 0; i < 8; ++i) {
         expected.push_back({1, "key" + std::to_string(i), "ColorRGBA", 4, 0, 2});
         expected.push_back({2, "rgba", "unsigned int", 4, 1, 1});
@@ -275,10 +275,10 @@ TEST(AnimationCurveRecord, VectorAndQuaternionKeysAreFortyAndFiftyTwoBytes) {
     EXPECT_EQ(back.EvaluateClamp(3.0f).w, 1.0f);
 }
 
-std::vector<NodeLine> CurveTypeTree(const char* valueType, int32_t keySize) {
+std::vector<VersionedNodeLine> CurveTypeTree(const char* valueType, int32_t keySize) {
     const int32_t valueSize = (keySize - 4) / 3;
     const uint32_t valueFlags = valueSize == 4 ? 0 : 0x200000;
-    std::vector<NodeLine> lines = {
+    std::vector<VersionedNodeLine> lines = {
         {0, "Base", "AnimationCurve", -1, 0, 2}, {1, "m_Curve", "vector", -1, 0, 1},
         {2, "Array", "Array", -1, 0, 1},         {3, "size", "int", 4, 0, 1},
         {3, "data", "Keyframe", keySize, 0, 1},  {4, "time", "float", 4, 0, 1},
