@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/InitCallbacks.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/AuthorizationDialogServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/IMGUI/GUIState.h"
@@ -17,7 +18,11 @@ namespace {
 constexpr size_t kEntryBubbleSize = 32768;
 
 GUIManager* g_Manager = nullptr;
-GUIScriptCalls* g_Calls = nullptr;
+
+// The script host's answers, or null before it has installed them.
+GUIScriptCalls* Calls() {
+    return FindModuleInterface<GUIScriptCalls>();
+}
 
 struct EntryNodeShape {
     void* links[2];
@@ -95,16 +100,16 @@ void GUIManager::RepaintAll() {
 }
 
 bool GUIManager::Dispatch(BehaviourListNode& script, int32_t layoutType) {
-    return g_Calls->DispatchOnGUI(script, layoutType, 0);
+    return Calls()->DispatchOnGUI(script, layoutType, 0);
 }
 
 void GUIManager::DoGUIEvent(InputEvent& event, bool isInput) {
     GUIState& gui = GetGUIState();
-    if (g_Calls != nullptr)
-        g_Calls->MakeMasterEventCurrent();
+    if (Calls() != nullptr)
+        Calls()->MakeMasterEventCurrent();
     gui.SetEvent(event);
     BehaviourListNode* dialog = FindAuthorizationDialog();
-    if (g_Calls == nullptr || (GetGUIScripts().IsEmptyHead() && dialog == nullptr)) {
+    if (Calls() == nullptr || (GetGUIScripts().IsEmptyHead() && dialog == nullptr)) {
         m_MouseUsed = false;
         return;
     }
@@ -149,7 +154,7 @@ void GUIManager::CollectReceivers(std::vector<BehaviourListNode*>& layoutReceive
     while (!pending.IsEmptyHead()) {
         BehaviourListNode& script = *pending.next;
         scripts.Append(script);
-        if (g_Calls->UsesGUILayout(script))
+        if (Calls()->UsesGUILayout(script))
             layoutReceivers.push_back(&script);
         else if (!used)
             used = Dispatch(script, 0);
@@ -158,7 +163,7 @@ void GUIManager::CollectReceivers(std::vector<BehaviourListNode*>& layoutReceive
 
 BehaviourListNode* GUIManager::FindAuthorizationDialog() {
     Component* dialog = GetModuleInterface<AuthorizationDialogServices>().UpdateAuthorizationDialog();
-    return dialog != nullptr && g_Calls != nullptr ? g_Calls->GetGUINode(*dialog) : nullptr;
+    return dialog != nullptr && Calls() != nullptr ? Calls()->GetGUINode(*dialog) : nullptr;
 }
 
 void GUIManager::DoLayout(const std::vector<BehaviourListNode*>& layoutReceivers) {
@@ -227,7 +232,7 @@ void GUIManager::CycleKeyboardFocus(bool forward) {
     } else {
         states.reserve(m_Entries.size());
         for (const GUIScriptEntry& entry : m_Entries)
-            states.push_back(&g_Calls->GetObjectGUIState(*entry.script));
+            states.push_back(&Calls()->GetObjectGUIState(*entry.script));
     }
     GetGUIState().CycleKeyboardFocus(states, forward);
 }
@@ -248,14 +253,6 @@ void InitGUIManager() {
 void CleanupGUIManager() {
     ORVEX_DELETE(g_Manager, kMemManager);
     g_Manager = nullptr;
-}
-
-void SetGUIScriptCalls(GUIScriptCalls* calls) {
-    g_Calls = calls;
-}
-
-GUIScriptCalls* GetGUIScriptCalls() {
-    return g_Calls;
 }
 
 // After the block pools' list is made and before it goes.

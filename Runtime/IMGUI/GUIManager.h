@@ -20,7 +20,8 @@ class ObjectGUIState;
 struct GUIWindow;
 struct GUIWindowState;
 
-// What the manager asks of an OnGUI script's component; the script host answers.
+// What the manager asks of an OnGUI script's component; the script host installs the answers in the
+// module-interface registry before the runtime starts. With none, passes reach no script.
 class GUIScriptCalls {
 public:
     virtual ~GUIScriptCalls() = default;
@@ -103,9 +104,5 @@ GUIManager& GetGUIManager();
 GUIManager* GetGUIManagerPtr();
 void InitGUIManager();
 void CleanupGUIManager();
-
-// Installed by the script host before the runtime starts; with none, passes reach no script.
-void SetGUIScriptCalls(GUIScriptCalls* calls);
-GUIScriptCalls* GetGUIScriptCalls();
 
 } // namespace Orvex

@@ -1,5 +1,6 @@
 #include "Runtime/IMGUI/GUIWindows.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
@@ -229,7 +230,7 @@ void GUIWindows::CallWindow(GUIState& gui, GUIWindow& window) {
     ObjectGUIState* outer = gui.GetObjectGUIState();
     gui.BeginOnGUI(window.m_ObjectGUIState);
     gui.m_KeyboardFocusVisible = focused;
-    if (GUIScriptCalls* calls = GetGUIScriptCalls())
+    if (GUIScriptCalls* calls = FindModuleInterface<GUIScriptCalls>())
         calls->CallWindowDelegate(window);
     gui.EndOnGUI();
     gui.RestoreObjectGUIState(outer);

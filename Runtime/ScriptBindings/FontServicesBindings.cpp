@@ -61,7 +61,7 @@ void InstallFontServices() {
     static EngineGUIServices s_GUI;
     InstallModuleInterface<FontEngineServices>(&s_Fonts);
     InstallModuleInterface<GUIServices>(&s_GUI);
-    SetGUIScriptCalls(&GetScriptBehaviourGUICalls());
+    InstallModuleInterface<GUIScriptCalls>(&GetScriptBehaviourGUICalls());
 }
 
 } // namespace Orvex

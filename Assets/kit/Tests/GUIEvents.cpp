@@ -3,6 +3,7 @@
 #include "OrvexEngine/Api/ScriptableObject.h"
 #include "OrvexEngine/EventClass.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/Managed/ScriptBehaviourGUICalls.h"
@@ -11,7 +12,7 @@
 namespace Game {
 
 GUIEvents::GUIEvents() : m_Skin(OrvexEngine::ScriptableObject::CreateInstance<OrvexEngine::GUISkin>()) {
-    Orvex::SetGUIScriptCalls(&Orvex::GetScriptBehaviourGUICalls());
+    Orvex::InstallModuleInterface<Orvex::GUIScriptCalls>(&Orvex::GetScriptBehaviourGUICalls());
     Orvex::EventMembers::MakeMasterEventCurrent();
     Orvex::SetDefaultGUISkin(m_Skin.GetInstanceID());
 }

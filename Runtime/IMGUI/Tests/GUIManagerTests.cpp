@@ -108,11 +108,11 @@ public:
 class GUIManagerTest : public testing::Test {
 protected:
     GUIManagerTest() {
-        SetGUIScriptCalls(&m_Calls);
+        InstallModuleInterface<GUIScriptCalls>(&m_Calls);
         InstallModuleInterface<ScriptingObjectServices>(&m_Handles);
     }
     ~GUIManagerTest() override {
-        SetGUIScriptCalls(nullptr);
+        InstallModuleInterface<GUIScriptCalls>(nullptr);
         GetInputEventQueue().Clear();
         // The windows go with the scripts that declared them.
         for (const std::unique_ptr<FakeScript>& script : m_Calls.scripts)

@@ -195,7 +195,7 @@ RenderLoopServices g_RenderLoop;
 void EnsureGUIScene() {
     static const bool ready = [] {
         InitGUIManager();
-        SetGUIScriptCalls(&GetScriptBehaviourGUICalls());
+        InstallModuleInterface<GUIScriptCalls>(&GetScriptBehaviourGUICalls());
         InstallModuleInterface<RenderLoopServices>(&g_RenderLoop);
         g_RenderLoop.SetWindowRect(Rectf{0.0f, 0.0f, 1280.0f, 720.0f});
         MakeBenchmarkScriptScene("Orvex OnGUI benchmark",

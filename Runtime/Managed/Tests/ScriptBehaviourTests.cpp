@@ -5,6 +5,7 @@
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/IMGUI/GUIState.h"
@@ -404,7 +405,7 @@ TEST_F(ScriptOnGUITest, ExceptionIsLoggedOnlyWhenTheGUIDoesNotTakeIt) {
 // call leaves, repaint back to front.
 TEST_F(ScriptOnGUITest, TheGUIManagerOrdersComponentsByTheirGUIDepth) {
     GetGUIState().GetCurrentEvent().type = InputEvent::kIgnore;
-    SetGUIScriptCalls(&GetScriptBehaviourGUICalls());
+    InstallModuleInterface<GUIScriptCalls>(&GetScriptBehaviourGUICalls());
     GUIDepths() = {{"A", -1}, {"B", 2}, {"C", 5}};
     for (const char* name : {"C", "A", "B"})
         NewActiveScript(Classes().layered, name);
@@ -420,7 +421,7 @@ TEST_F(ScriptOnGUITest, TheGUIManagerOrdersComponentsByTheirGUIDepth) {
         if (call.find(":OnGUI 8") == std::string::npos && call.find(":OnGUI") != std::string::npos)
             passes.push_back(call);
     EXPECT_EQ(passes, (Calls{"A:OnGUI 1", "B:OnGUI 1", "C:OnGUI 1", "C:OnGUI 7", "B:OnGUI 7", "A:OnGUI 7"}));
-    SetGUIScriptCalls(nullptr);
+    InstallModuleInterface<GUIScriptCalls>(nullptr);
 }
 
 // An audio module whose filters are their own DSPs; it records every bypass change.

@@ -8,6 +8,7 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUIWindows.h"
@@ -52,7 +53,7 @@ protected:
                                                   ->FindClass("OrvexEngine", "GUISkin")));
         EventMembers::MakeMasterEventCurrent();
         SetScreenManager(&m_Screen);
-        SetGUIScriptCalls(&GetScriptBehaviourGUICalls());
+        InstallModuleInterface<GUIScriptCalls>(&GetScriptBehaviourGUICalls());
         InstallUserAuthorizationDialog();
         UserAuthorizationState& state = GetUserAuthorizationDialog();
         state.granted = 0;
@@ -64,7 +65,7 @@ protected:
         GetUserAuthorizationDialog().requested = 0;
         Event(InputEvent::kRepaint, 0, 0);
         SetWorldPlaying(false);
-        SetGUIScriptCalls(nullptr);
+        InstallModuleInterface<GUIScriptCalls>(nullptr);
         SetScreenManager(nullptr);
         DestroySingleObject(m_SkinScript);
         ManagedHeap::FinalizeAll();

@@ -16,6 +16,7 @@
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/GUIClip.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
@@ -397,7 +398,7 @@ TEST_F(GUILayoutTest, AWindowsFunctionLaysOutAndClicksInsideTheWindow) {
     ASSERT_NE(function, nullptr);
     GUIStyleMembers* frame = NewStyle();
     WindowScript::s_ButtonStyle = NewStyle();
-    SetGUIScriptCalls(&GetScriptBehaviourGUICalls());
+    InstallModuleInterface<GUIScriptCalls>(&GetScriptBehaviourGUICalls());
     GUIState& gui = GetGUIState();
     // One event as the manager runs it: the script declares the window, then the windows' step.
     const auto event = [&](int32_t type, float x, float y) {
@@ -427,7 +428,7 @@ TEST_F(GUILayoutTest, AWindowsFunctionLaysOutAndClicksInsideTheWindow) {
     event(1, 110, 75);
     EXPECT_EQ(WindowScript::s_Clicks, 1);
 
-    SetGUIScriptCalls(nullptr);
+    InstallModuleInterface<GUIScriptCalls>(nullptr);
     gui.m_Windows.reset();
 }
 
