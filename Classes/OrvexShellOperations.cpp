@@ -134,7 +134,7 @@ const ModuleAreaDoors& OrvexShellOperations::GetDoors() {
         {"TouchMainView", &IsModuleInterfaceInstalled<TouchMainView>},
         {"ScreenRotation", &IsModuleInterfaceInstalled<ScreenRotation>},
     };
-    static const ModuleAreaDoors area{"the application shell", true, doors};
+    static const ModuleAreaDoors area{"the application shell", doors};
     return area;
 }
 

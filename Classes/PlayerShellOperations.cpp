@@ -49,7 +49,10 @@ void PlayerShellOperations::PrepareFrameRendering() {
     ++m_Frames;
     // Start-up is over: every install entry has run.
     if (m_Frames == 1)
-        ReportDoorsLeftAtDefault();
+        ReportDoorsLeftAtDefault(DoorCheck::AtStartup);
+    // The first scene's objects started in the frame before.
+    if (m_Frames == 2)
+        ReportDoorsLeftAtDefault(DoorCheck::FirstScene);
     if (m_Frames == 1 && m_FirstFrameCall != nullptr)
         m_FirstFrameCall();
     if (m_Frames == m_ScreenshotFrame && !m_ScreenshotPath.empty())

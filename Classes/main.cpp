@@ -20,6 +20,7 @@
 #include "Classes/PlayerBundleShellOperations.h"
 #include "Classes/PlayerCommandLine.h"
 #include "Classes/PlayerFetch.h"
+#include "Classes/PlayerLinkedAreas.h"
 #include "Classes/PlayerServerInfo.h"
 #include "Classes/PlayerShellOperations.h"
 #include "Classes/RuntimeSelfCheck.h"
@@ -123,18 +124,18 @@ const Orvex::ModuleDoor kPlayerServicesDoors[] = {
     {"ShaderParseServices", &Orvex::IsModuleInterfaceInstalled<Orvex::ShaderParseServices>},
     {"PlayerPrefs", &Orvex::IsModuleInterfaceInstalled<Orvex::PlayerPrefs>},
 };
-const Orvex::ModuleAreaDoors kPlayerServices{"the player program", true, kPlayerServicesDoors};
+const Orvex::ModuleAreaDoors kPlayerServices{"the player program", kPlayerServicesDoors};
 
 const Orvex::ModuleDoor kCanvasUIDoors[] = {
     {"Graphic::SetMarkLayoutForRebuildDoor", &OrvexEngine::UI::Graphic::HasMarkLayoutForRebuildDoor},
 };
-const Orvex::ModuleAreaDoors kCanvasUI{"the canvas UI library", true, kCanvasUIDoors};
+const Orvex::ModuleAreaDoors kCanvasUI{"the canvas UI library", kCanvasUIDoors};
 
 // The animator's script API, which the canvas controls' animation transition triggers through.
 const Orvex::ModuleDoor kAnimatorScriptDoors[] = {
     {"Selectable::SetAnimatorDoor", &OrvexEngine::UI::Selectable::HasAnimatorDoor},
 };
-const Orvex::ModuleAreaDoors kAnimatorScript{"the animator's script API", true, kAnimatorScriptDoors};
+const Orvex::ModuleAreaDoors kAnimatorScript{"the animator's script API", kAnimatorScriptDoors};
 
 // The game's settings file in the library folder (the servers' endpoint, link keys, hub values), kept
 // by the run command. Without one the game starts with no servers; one that cannot be used ends the
@@ -222,6 +223,7 @@ int main(int argc, char** argv) {
     }
     InstallPlayerServices();
     // Checked once the shell's start-up has run, at the first frame.
+    DeclareLinkedAreas();
     DeclareModuleAreaDoors(kPlayerServices);
     DeclareModuleAreaDoors(kCanvasUI);
     DeclareModuleAreaDoors(kAnimatorScript);

@@ -14,6 +14,30 @@ function(_orvex_layer_collect_targets dir out)
     set(${out} "${targets}" PARENT_SCOPE)
 endfunction()
 
+# The project's own targets the target links directly (not the imported ones), aliases resolved.
+function(orvex_direct_link_targets target out)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
+    set(items "")
+    foreach(item IN LISTS links interface_links)
+        # Generator expressions and the ::@ markers of cross-directory links name no target here;
+        # a $<LINK_ONLY:...> entry repeats a private link that LINK_LIBRARIES already holds.
+        if(item MATCHES "\\$<|^::@" OR NOT TARGET "${item}")
+            continue()
+        endif()
+        get_target_property(aliased "${item}" ALIASED_TARGET)
+        if(aliased)
+            set(item "${aliased}")
+        endif()
+        get_target_property(imported "${item}" IMPORTED)
+        if(NOT imported)
+            list(APPEND items "${item}")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES items)
+    set(${out} "${items}" PARENT_SCOPE)
+endfunction()
+
 # The folder of a target relative to the source root, or "" for targets of fetched or generated
 # projects, which are none of the project's areas.
 function(_orvex_layer_target_dir target out)
@@ -89,26 +113,7 @@ function(orvex_check_layer_links)
         endif()
         orvex_layer_allowed("${area}" ${is_test} allowed)
 
-        get_target_property(links ${target} LINK_LIBRARIES)
-        get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
-        set(items "")
-        foreach(item IN LISTS links interface_links)
-            # Generator expressions and the ::@ markers of cross-directory links name no target here;
-            # a $<LINK_ONLY:...> entry repeats a private link that LINK_LIBRARIES already holds.
-            if(item MATCHES "\\$<|^::@" OR NOT TARGET "${item}")
-                continue()
-            endif()
-            get_target_property(aliased "${item}" ALIASED_TARGET)
-            if(aliased)
-                set(item "${aliased}")
-            endif()
-            get_target_property(imported "${item}" IMPORTED)
-            if(NOT imported)
-                list(APPEND items "${item}")
-            endif()
-        endforeach()
-        list(REMOVE_DUPLICATES items)
-
+        orvex_direct_link_targets(${target} items)
         foreach(item IN LISTS items)
             _orvex_layer_target_dir(${item} item_dir)
             if(item_dir STREQUAL "<outside>")

@@ -85,7 +85,7 @@ bool IsRaceManagerInstalled() {
 }
 const Orvex::ModuleDoor kDoors[] = {{"the network-error counter (INetworkErrorCounter)", &IsCounterInstalled},
                                     {"the race manager's current race (IRaceManager)", &IsRaceManagerInstalled}};
-const Orvex::ModuleAreaDoors kArea{"the client data store", true, kDoors};
+const Orvex::ModuleAreaDoors kArea{"the client data store", kDoors};
 
 } // namespace
 

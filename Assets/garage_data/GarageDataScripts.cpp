@@ -93,7 +93,7 @@ void RegisterGarageDataScripts() {
 }
 
 const Orvex::ModuleAreaDoors& GetGarageDataDoors() {
-    static const Orvex::ModuleAreaDoors area{"the garage data", true, kDoors};
+    static const Orvex::ModuleAreaDoors area{"the garage data", kDoors};
     return area;
 }
 

@@ -38,7 +38,7 @@ LiveRequestErrorHandler g_Handler;
 const Orvex::ModuleDoor kOptionsScreenDoors[] = {
     {"GameOptionsUIManager", &Orvex::IsModuleInterfaceInstalled<GameOptionsUIManager>},
 };
-const Orvex::ModuleAreaDoors kOptionsScreen{"the lobby's options screen", false, kOptionsScreenDoors};
+const Orvex::ModuleAreaDoors kOptionsScreen{"the lobby's options screen", kOptionsScreenDoors, "OrvexLobby"};
 
 } // namespace
 

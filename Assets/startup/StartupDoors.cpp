@@ -52,17 +52,19 @@ const Orvex::ModuleDoor kFriendDoors[] = {
 } // namespace
 
 const Orvex::ModuleAreaDoors& GetRequestErrorDoors() {
-    static const Orvex::ModuleAreaDoors area{"the request-error pop-ups", false, kRequestErrorDoors};
+    // Every scene carries the pop-up, whose handler fills the door when it starts.
+    static const Orvex::ModuleAreaDoors area{"the request-error pop-ups", kRequestErrorDoors,
+                                             "OrvexRaceHudDisplays", Orvex::DoorCheck::FirstScene};
     return area;
 }
 
 const Orvex::ModuleAreaDoors& GetStoreDoors() {
-    static const Orvex::ModuleAreaDoors area{"the store", false, kStoreDoors};
+    static const Orvex::ModuleAreaDoors area{"the store", kStoreDoors, "OrvexShop"};
     return area;
 }
 
 const Orvex::ModuleAreaDoors& GetFriendDoors() {
-    static const Orvex::ModuleAreaDoors area{"crew and friends", false, kFriendDoors};
+    static const Orvex::ModuleAreaDoors area{"crew and friends", kFriendDoors, "OrvexCrew"};
     return area;
 }
 

@@ -11,7 +11,7 @@ public:
 };
 
 const ModuleDoor kPlantedDoors[] = {{"PlantedDoor", &IsModuleInterfaceInstalled<PlantedDoor>}};
-const ModuleAreaDoors kPlantedArea{"a planted area", true, kPlantedDoors};
+const ModuleAreaDoors kPlantedArea{"a planted area", kPlantedDoors};
 
 // The install entry, run before the program's own: it declares its door and installs nothing.
 const bool g_Installed = [] {

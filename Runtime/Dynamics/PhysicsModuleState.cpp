@@ -126,7 +126,7 @@ const ModuleAreaDoors& GetPhysicsDoors() {
         {"IRaycast", &IsModuleInterfaceInstalled<IRaycast>},
         {"PlayerLoopHooks physics steps", [] { return GetPlayerLoopHooks().physicsFixedStep != nullptr; }},
     };
-    static const ModuleAreaDoors area{"3D physics", true, doors};
+    static const ModuleAreaDoors area{"3D physics", doors};
     return area;
 }
 

@@ -13,7 +13,7 @@ const ModuleAreaDoors& GetTextureDoors() {
     static const ModuleDoor doors[] = {
         {"GfxImageServices", &IsModuleInterfaceInstalled<GfxImageServices>},
     };
-    static const ModuleAreaDoors area{"textures", true, doors};
+    static const ModuleAreaDoors area{"textures", doors};
     return area;
 }
 

@@ -120,7 +120,7 @@ GUIElement* GUILayer::HitTest(const Vector3f& screenPosition) {
 }
 
 const ModuleAreaDoors& GUILayer::GetDoors() {
-    static const ModuleAreaDoors area{"the GUI layer", true, kGUILayerDoors};
+    static const ModuleAreaDoors area{"the GUI layer", kGUILayerDoors};
     return area;
 }
 

@@ -198,7 +198,7 @@ int32_t MessageSlot(int32_t messageID) {
 } // namespace
 
 const ModuleAreaDoors& ScriptBehaviour::GetDoors() {
-    static const ModuleAreaDoors area{"the script component class", true, kScriptComponentDoors};
+    static const ModuleAreaDoors area{"the script component class", kScriptComponentDoors};
     return area;
 }
 

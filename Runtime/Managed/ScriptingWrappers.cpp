@@ -101,7 +101,7 @@ const ModuleAreaDoors& GetScriptHostDoors() {
         {"ScriptHostServices", &IsModuleInterfaceInstalled<ScriptHostServices>},
         {"AudioFilterScript", &IsModuleInterfaceInstalled<AudioFilterScript>},
     };
-    static const ModuleAreaDoors area{"the script host", true, doors};
+    static const ModuleAreaDoors area{"the script host", doors};
     return area;
 }
 

@@ -44,7 +44,7 @@ void UninstallParticleSystemFrame() {
 }
 
 const ModuleAreaDoors& GetParticleDoors() {
-    static const ModuleAreaDoors area{"particles", true, kParticleDoors};
+    static const ModuleAreaDoors area{"particles", kParticleDoors};
     return area;
 }
 

@@ -52,7 +52,7 @@ const ModuleAreaDoors& GetPhysics2DDoors() {
         {"IPhysics2D", &IsModuleInterfaceInstalled<IPhysics2D>},
         {"PlayerLoopHooks 2D physics steps", [] { return GetPlayerLoopHooks().physics2DFixedStep != nullptr; }},
     };
-    static const ModuleAreaDoors area{"2D physics", true, doors};
+    static const ModuleAreaDoors area{"2D physics", doors};
     return area;
 }
 

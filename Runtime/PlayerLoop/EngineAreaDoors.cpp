@@ -8,6 +8,7 @@
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Graphics/TextureModule.h"
 #include "Runtime/IMGUI/AuthorizationDialogServices.h"
+#include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUILayer.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
@@ -25,21 +26,20 @@ namespace Orvex {
 namespace {
 
 const ModuleDoor kAudioDoors[] = {{"IAudio", &IsModuleInterfaceInstalled<IAudio>}};
-const ModuleAreaDoors kAudio{"audio", true, kAudioDoors};
+const ModuleAreaDoors kAudio{"audio", kAudioDoors, "OrvexAudio"};
 const ModuleDoor kLegacyAnimationDoors[] = {
     {"IAnimationStateNetworkProvider", &IsModuleInterfaceInstalled<IAnimationStateNetworkProvider>}};
-const ModuleAreaDoors kLegacyAnimation{"legacy animation", true, kLegacyAnimationDoors};
+const ModuleAreaDoors kLegacyAnimation{"legacy animation", kLegacyAnimationDoors, "OrvexAnimation"};
 const ModuleDoor kAnimationDoors[] = {{"IAnimation", &IsModuleInterfaceInstalled<IAnimation>}};
-const ModuleAreaDoors kAnimation{"animation", true, kAnimationDoors};
+const ModuleAreaDoors kAnimation{"animation", kAnimationDoors, "OrvexAnimation"};
 
-// Areas not built yet: nothing installs their doors, and their callers meet the defaults.
-const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIServices>}};
+// The immediate-mode GUI's services and script calls are installed with the script bindings' font
+// services; the canvases' passes by the canvas manager.
+const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIServices>},
+                                {"GUIScriptCalls", &IsModuleInterfaceInstalled<GUIScriptCalls>}};
+const ModuleAreaDoors kGUI{"the immediate-mode GUI", kGUIDoors, "OrvexScriptBindings"};
 const ModuleDoor kCanvasDoors[] = {{"CanvasRendering", &IsModuleInterfaceInstalled<CanvasRendering>}};
-
-const ModuleAreaDoors kUnbuiltAreas[] = {
-    {"the immediate-mode GUI", false, kGUIDoors},
-    {"canvases", false, kCanvasDoors},
-};
+const ModuleAreaDoors kCanvases{"canvases", kCanvasDoors, "OrvexUI"};
 
 const ModuleDoor kEngineStartupDoors[] = {
     {"TargetFrameRateServices", &IsModuleInterfaceInstalled<TargetFrameRateServices>},
@@ -50,7 +50,7 @@ const ModuleDoor kEngineStartupDoors[] = {
 } // namespace
 
 const ModuleAreaDoors& GetEngineStartupDoors() {
-    static const ModuleAreaDoors area{"the engine start-up", true, kEngineStartupDoors};
+    static const ModuleAreaDoors area{"the engine start-up", kEngineStartupDoors};
     return area;
 }
 
@@ -59,11 +59,9 @@ void DeclareEngineAreaDoors() {
                                             &GetPhysicsDoors(), &GetPhysics2DDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors(),
                                             &ScriptBehaviour::GetDoors(), &GetTextureDoors(),
                                             &GetParticleDoors(), &GetProceduralDoors(), &GetTerrainDoors(), &kAudio,
-                                            &kLegacyAnimation, &kAnimation};
+                                            &kLegacyAnimation, &kAnimation, &kGUI, &kCanvases};
     for (const ModuleAreaDoors* area : built)
         DeclareModuleAreaDoors(*area);
-    for (const ModuleAreaDoors& area : kUnbuiltAreas)
-        DeclareModuleAreaDoors(area);
 }
 
 } // namespace Orvex

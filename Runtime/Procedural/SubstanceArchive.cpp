@@ -50,7 +50,7 @@ const ModuleDoor kProceduralDoors[] = {
 } // namespace
 
 const ModuleAreaDoors& GetProceduralDoors() {
-    static const ModuleAreaDoors area{"procedural materials", true, kProceduralDoors};
+    static const ModuleAreaDoors area{"procedural materials", kProceduralDoors};
     return area;
 }
 

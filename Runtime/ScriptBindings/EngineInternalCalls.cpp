@@ -161,7 +161,7 @@ const ModuleAreaDoors& GetScriptBindingDoors() {
         {"ControllerHitScriptBuilder", &IsModuleInterfaceInstalled<ControllerHitScriptBuilder>},
         {"NetworkScriptServices", &IsModuleInterfaceInstalled<NetworkScriptServices>},
     };
-    static const ModuleAreaDoors area{"the script bindings", true, doors};
+    static const ModuleAreaDoors area{"the script bindings", doors};
     return area;
 }
 

@@ -166,7 +166,7 @@ const ModuleAreaDoors& GetShaderDoors() {
         {"ShaderServices", &IsModuleInterfaceInstalled<ShaderServices>},
         {"GfxDeviceUpcalls", &IsModuleInterfaceInstalled<GfxDeviceUpcalls>},
     };
-    static const ModuleAreaDoors area{"the shader system", true, doors};
+    static const ModuleAreaDoors area{"the shader system", doors};
     return area;
 }
 

@@ -171,7 +171,7 @@ void TerrainManager::UnloadTerrainsFromGfxDevice() {
 const ModuleAreaDoors& GetTerrainDoors() {
     static const ModuleDoor doors[] = {{"ITerrainManager", &IsModuleInterfaceInstalled<ITerrainManager>},
                                        {"world playing query", &HasTerrainWorldPlayingQuery}};
-    static const ModuleAreaDoors area{"terrain", true, doors};
+    static const ModuleAreaDoors area{"terrain", doors};
     return area;
 }
 

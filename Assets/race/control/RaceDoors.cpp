@@ -13,7 +13,7 @@ const Orvex::ModuleDoor kClanScreenDoors[] = {
 } // namespace
 
 const Orvex::ModuleAreaDoors& GetClanScreenDoors() {
-    static const Orvex::ModuleAreaDoors area{"the clan screens", false, kClanScreenDoors};
+    static const Orvex::ModuleAreaDoors area{"the clan screens", kClanScreenDoors, "OrvexClan"};
     return area;
 }
 

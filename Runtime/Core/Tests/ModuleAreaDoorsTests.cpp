@@ -23,13 +23,17 @@ public:
     virtual ~Crane() = default;
 };
 
-// A built area whose install entry fills two doors, and an area not built yet.
+// An area declared by its own library, whose install entry fills two doors; one declared below its
+// library, which the program does not link; one whose library it links, filled by a scene object.
 const ModuleDoor kPostDoors[] = {{"Ledger", &IsModuleInterfaceInstalled<Ledger>},
                                  {"Mailbox", &IsModuleInterfaceInstalled<Mailbox>}};
-const ModuleAreaDoors kPost{"post", true, kPostDoors};
+const ModuleAreaDoors kPost{"post", kPostDoors};
 const ModuleDoor kHarbourDoors[] = {{"Crane", &IsModuleInterfaceInstalled<Crane>},
                                     {"Mailbox", &IsModuleInterfaceInstalled<Mailbox>}};
-const ModuleAreaDoors kHarbour{"harbour", false, kHarbourDoors};
+const ModuleAreaDoors kHarbour{"harbour", kHarbourDoors, "OrvexHarbour"};
+const ModuleDoor kDockDoors[] = {{"Crane", &IsModuleInterfaceInstalled<Crane>}};
+const ModuleAreaDoors kDock{"dock", kDockDoors, "OrvexDock", DoorCheck::FirstScene};
+const char* const kLinked[] = {"OrvexPost", "OrvexDock"};
 
 const char* const kMailboxLine = "Door left at its default: Mailbox, which the install entry of post declares";
 const char* const kHarbourLine = "Area not built: harbour (its doors: Crane, Mailbox)";
@@ -43,6 +47,7 @@ protected:
 };
 
 TEST_F(ModuleAreaDoorsTest, NamesEachDoorLeftAtItsDefaultAndEachAreaNotBuilt) {
+    SetLinkedAreas(kLinked);
     DeclareModuleAreaDoors(kPost);
     DeclareModuleAreaDoors(kHarbour);
     DeclareModuleAreaDoors(kPost);
@@ -53,6 +58,22 @@ TEST_F(ModuleAreaDoorsTest, NamesEachDoorLeftAtItsDefaultAndEachAreaNotBuilt) {
     Mailbox mailbox;
     InstallModuleInterface<Mailbox>(&mailbox);
     EXPECT_EQ(FindDoorsLeftAtDefault(), (std::vector<std::string>{kHarbourLine}));
+}
+
+TEST_F(ModuleAreaDoorsTest, ChecksTheDoorsOfALinkedLibraryAndThoseOfTheFirstSceneApart) {
+    SetLinkedAreas(kLinked);
+    DeclareModuleAreaDoors(kDock);
+    EXPECT_TRUE(FindDoorsLeftAtDefault(DoorCheck::AtStartup).empty());
+    EXPECT_EQ(FindDoorsLeftAtDefault(DoorCheck::FirstScene),
+              (std::vector<std::string>{"Door left at its default: Crane, which the install entry of dock declares"}));
+    Crane crane;
+    InstallModuleInterface<Crane>(&crane);
+    EXPECT_TRUE(FindDoorsLeftAtDefault(DoorCheck::FirstScene).empty());
+    // Without the build's list no library counts as linked.
+    ResetModuleAreaDoors();
+    DeclareModuleAreaDoors(kDock);
+    EXPECT_EQ(FindDoorsLeftAtDefault(DoorCheck::FirstScene),
+              (std::vector<std::string>{"Area not built: dock (its doors: Crane)"}));
 }
 
 TEST_F(ModuleAreaDoorsTest, LogsTheLinesOnceARun) {

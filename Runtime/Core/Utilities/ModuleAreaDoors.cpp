@@ -4,6 +4,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace Orvex {
@@ -15,7 +16,8 @@ constexpr const char* kDoorLinePrefix = "Door left at its default: ";
 struct DeclaredAreas {
     std::mutex mutex;
     std::vector<const ModuleAreaDoors*> areas;
-    bool reported = false;
+    std::span<const char* const> linked;
+    bool reported[2] = {};
 };
 
 // Made on first use, so areas may declare whatever the order of static construction.
@@ -31,8 +33,16 @@ std::string JoinDoorNames(std::span<const ModuleDoor> doors) {
     return names;
 }
 
-void AppendAreaLines(const ModuleAreaDoors& area, std::vector<std::string>& lines) {
-    if (!area.built) {
+bool IsLinked(const ModuleAreaDoors& area, std::span<const char* const> linked) {
+    if (area.library == nullptr)
+        return true;
+    return std::any_of(linked.begin(), linked.end(),
+                       [&](const char* library) { return std::strcmp(library, area.library) == 0; });
+}
+
+void AppendAreaLines(const ModuleAreaDoors& area, std::span<const char* const> linked,
+                     std::vector<std::string>& lines) {
+    if (!IsLinked(area, linked)) {
         lines.push_back(Format("Area not built: %s (its doors: %s)", area.area,
                                JoinDoorNames(area.doors).c_str()));
         return;
@@ -46,6 +56,12 @@ void AppendAreaLines(const ModuleAreaDoors& area, std::vector<std::string>& line
 
 } // namespace
 
+void SetLinkedAreas(std::span<const char* const> libraries) {
+    DeclaredAreas& declared = GetDeclaredAreas();
+    std::lock_guard<std::mutex> lock(declared.mutex);
+    declared.linked = libraries;
+}
+
 void DeclareModuleAreaDoors(const ModuleAreaDoors& area) {
     DeclaredAreas& declared = GetDeclaredAreas();
     std::lock_guard<std::mutex> lock(declared.mutex);
@@ -53,24 +69,27 @@ void DeclareModuleAreaDoors(const ModuleAreaDoors& area) {
         declared.areas.push_back(&area);
 }
 
-std::vector<std::string> FindDoorsLeftAtDefault() {
+std::vector<std::string> FindDoorsLeftAtDefault(DoorCheck check) {
     DeclaredAreas& declared = GetDeclaredAreas();
     std::lock_guard<std::mutex> lock(declared.mutex);
     std::vector<std::string> lines;
-    for (const ModuleAreaDoors* area : declared.areas)
-        AppendAreaLines(*area, lines);
+    for (const ModuleAreaDoors* area : declared.areas) {
+        if (area->check == check)
+            AppendAreaLines(*area, declared.linked, lines);
+    }
     return lines;
 }
 
-void ReportDoorsLeftAtDefault() {
+void ReportDoorsLeftAtDefault(DoorCheck check) {
     {
         DeclaredAreas& declared = GetDeclaredAreas();
         std::lock_guard<std::mutex> lock(declared.mutex);
-        if (declared.reported)
+        bool& reported = declared.reported[static_cast<int>(check)];
+        if (reported)
             return;
-        declared.reported = true;
+        reported = true;
     }
-    for (const std::string& line : FindDoorsLeftAtDefault()) {
+    for (const std::string& line : FindDoorsLeftAtDefault(check)) {
         if (line.starts_with(kDoorLinePrefix))
             PrintfConsoleWarning("%s\n", line.c_str());
         else
@@ -82,7 +101,8 @@ void ResetModuleAreaDoors() {
     DeclaredAreas& declared = GetDeclaredAreas();
     std::lock_guard<std::mutex> lock(declared.mutex);
     declared.areas.clear();
-    declared.reported = false;
+    declared.linked = {};
+    declared.reported[0] = declared.reported[1] = false;
 }
 
 } // namespace Orvex
