@@ -151,6 +151,11 @@ Orvex::ManagedClass* ManagedClassFor() {
     } else if constexpr (LayoutPointer<T>) {
         return Orvex::ManagedTypeArgument<std::remove_pointer_t<T>>::s_Class;
     } else {
+        // An engine value's façade (Color over its layout) is found by its class name.
+        if constexpr (requires { T::kClassName; }) {
+            if (Orvex::ManagedValueClass<T>::s_Class == nullptr)
+                Orvex::ManagedValueClass<T>::s_Class = OrvexEngine::FindEngineClass(T::kClassName);
+        }
         return Orvex::ManagedValueClass<T>::s_Class;
     }
 }

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <cstring>
+#include <memory>
 
 namespace Game {
 
@@ -58,6 +59,25 @@ bool ReportUndefinedType(const ManagedClass& klass, const char* member) {
     ReportErrorFormat(0, "Game class %s declares %s with a type that has no managed class yet",
                       klass.GetName(), member);
     return false;
+}
+
+DeferredField& DeferField(ManagedImage& image, DeferredField field) {
+    auto deferred = std::make_shared<DeferredField>(std::move(field));
+    image.DeferDefinition([deferred] {
+        const ManagedType* type = deferred->typeOf();
+        if (type == nullptr) {
+            ReportUndefinedType(*deferred->klass, deferred->name);
+            return;
+        }
+        ManagedClass& klass = *deferred->klass;
+        const size_t header = klass.IsValueType() ? kManagedObjectHeaderSize : 0;
+        if (ManagedField* defined =
+                klass.AddFieldAtOffset(deferred->name, type, deferred->attributes, deferred->offset + header)) {
+            for (const char* formerName : deferred->formerNames)
+                AddFormerNames(*defined, {formerName});
+        }
+    });
+    return *deferred;
 }
 
 bool ReportParentMismatch(const char* name, size_t parentLayoutSize, const ManagedClass* parent) {

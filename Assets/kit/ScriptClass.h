@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
+#include <vector>
 
 namespace Game {
 
@@ -58,6 +59,19 @@ private:
 void AddFormerNames(Orvex::ManagedField& field, std::initializer_list<const char*> formerNames);
 // Reports a method or field whose managed type is not defined yet; answers false.
 bool ReportUndefinedType(const Orvex::ManagedClass& klass, const char* member);
+
+// A field whose type had no managed class when it was declared: defined when the image completes,
+// once all of its classes are, and reported then if its type is still undefined.
+struct DeferredField {
+    Orvex::ManagedClass* klass;
+    const char* name;
+    size_t offset;
+    uint32_t attributes;
+    const Orvex::ManagedType* (*typeOf)();
+    std::vector<const char*> formerNames;
+};
+// The field's record until the image completes, for the former names declared after it.
+DeferredField& DeferField(Orvex::ManagedImage& image, DeferredField field);
 // Reports a class whose parent layout has no class of that size recorded; answers false.
 bool ReportParentMismatch(const char* name, size_t parentLayoutSize, const Orvex::ManagedClass* parent);
 // The parent's virtual method of that name and parameter count that an override may replace; null,
@@ -121,8 +135,13 @@ private:
         return ManagedTypeFor<std::remove_cvref_t<Parameter>>();
     }
     static bool Declarable(const Orvex::ManagedClass& klass, const char* name) {
-        const bool defined = ResultType() != nullptr && ((ParameterType<Parameters>() != nullptr) && ...);
-        return defined || ReportUndefinedType(klass, name);
+        return Defined() || ReportUndefinedType(klass, name);
+    }
+
+public:
+    // Whether every type of the signature has its managed class yet.
+    static bool Defined() {
+        return ResultType() != nullptr && ((ParameterType<Parameters>() != nullptr) && ...);
     }
 };
 
@@ -142,7 +161,7 @@ template <typename Layout, typename ParentLayout>
 class ClassDefinition {
 public:
     ClassDefinition(Orvex::ManagedImage& image, const char* nameSpace, const char* name, uint32_t flags)
-        : m_Coverage(sizeof(ParentLayout), sizeof(Layout)) {
+        : m_Image(image), m_Coverage(sizeof(ParentLayout), sizeof(Layout)) {
         Orvex::ManagedClass* parent = RecordedClassOf<ParentLayout>();
         if (parent == nullptr || parent->GetInstanceSize() != sizeof(ParentLayout)) {
             ReportParentMismatch(name, sizeof(ParentLayout), parent);
@@ -187,6 +206,8 @@ public:
     ClassDefinition& FormerlySerializedAs(const char* formerName) {
         if (m_LastField != nullptr)
             AddFormerNames(*m_LastField, {formerName});
+        else if (m_LastDeferred != nullptr)
+            m_LastDeferred->formerNames.push_back(formerName);
         return *this;
     }
 
@@ -197,16 +218,24 @@ public:
                       "the message's parameters do not receive what the engine sends with it");
         return Method<Function>(message.name);
     }
-    // A method under its script-side name, its managed signature deduced.
+    // A method under its script-side name, its managed signature deduced; one taking or answering a
+    // class defined later is defined when the image completes.
     template <auto Function>
     ClassDefinition& Method(const char* name, uint32_t attributes = kScriptMethod) {
-        using Owner = typename MethodSignature<decltype(Function)>::Owner;
+        using Signature = MethodSignature<decltype(Function)>;
+        using Owner = typename Signature::Owner;
         static_assert(std::is_void_v<Owner> || std::is_base_of_v<Owner, Layout>,
                       "the method belongs to another layout");
-        if (m_Class != nullptr)
-            RecordScriptMethod<Function>(
-                MethodSignature<decltype(Function)>::template Define<Function>(*m_Class, name, attributes),
-                name);
+        if (m_Class == nullptr)
+            return *this;
+        Orvex::ManagedClass* klass = m_Class;
+        auto define = [klass, name, attributes] {
+            RecordScriptMethod<Function>(Signature::template Define<Function>(*klass, name, attributes), name);
+        };
+        if (Signature::Defined())
+            define();
+        else
+            m_Image.DeferDefinition(define);
         return *this;
     }
     // A method subclasses may override; CallVirtual runs the override of the target's class.
@@ -310,15 +339,15 @@ private:
         static_assert(std::is_same_v<typename MemberType<Pointer>::owner, Layout>,
                       "a field is declared by the layout that holds it");
         m_LastField = nullptr;
+        m_LastDeferred = nullptr;
         if (m_Class == nullptr)
             return *this;
-        const Orvex::ManagedType* type = ManagedTypeFor<Type>();
-        if (type == nullptr) {
-            ReportUndefinedType(*m_Class, name);
-            return *this;
-        }
-        m_LastField = m_Class->AddField(name, Member, type, attributes);
-        m_Coverage.Cover(static_cast<size_t>(std::bit_cast<ptrdiff_t>(Member)), sizeof(Type));
+        const size_t offset = static_cast<size_t>(std::bit_cast<ptrdiff_t>(Member));
+        m_Coverage.Cover(offset, sizeof(Type));
+        if (const Orvex::ManagedType* type = ManagedTypeFor<Type>())
+            m_LastField = m_Class->AddField(name, Member, type, attributes);
+        else
+            m_LastDeferred = &DeferField(m_Image, {m_Class, name, offset, attributes, &ManagedTypeFor<Type>, {}});
         return *this;
     }
     template <typename Pointer>
@@ -329,8 +358,10 @@ private:
         using type = Type;
     };
 
+    Orvex::ManagedImage& m_Image;
     Orvex::ManagedClass* m_Class = nullptr;
     Orvex::ManagedField* m_LastField = nullptr;
+    DeferredField* m_LastDeferred = nullptr;
     LayoutCoverage m_Coverage;
     Orvex::ManagedClassList m_Interfaces;
 };

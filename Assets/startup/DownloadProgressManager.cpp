@@ -83,7 +83,7 @@ void DownloadProgressManager::SetCurrentProgress(float dst) { SetValue(currentPr
 void DownloadProgressManager::SetTotalProgress(float dst) { SetValue(totalProgress, dst); }
 
 // The dialog is taken for good on the first list: later lists ask on the same one.
-void DownloadProgressManager::SetDownloadList(Orvex::ManagedArray* list) {
+void DownloadProgressManager::SetDownloadList(ArrayOf<Orvex::ManagedString*>* list) {
     if (state == DownloadState::None) {
         state = DownloadState::Init;
         Show(currentLabel);

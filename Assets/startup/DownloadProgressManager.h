@@ -33,7 +33,7 @@ struct DownloadProgressManager : Orvex::ScriptBehaviourLayout {
     UISlider* totalProgress;
     InitialDialogController* dialog;
     int32_t state;
-    Orvex::ManagedArray* downloadList;
+    ArrayOf<Orvex::ManagedString*>* downloadList;
     int32_t totalLength;
     float totalPerGauge;
     float progressDelta;
@@ -51,7 +51,7 @@ struct DownloadProgressManager : Orvex::ScriptBehaviourLayout {
     void SetCurrentProgress(float dst);
     void SetTotalProgress(float dst);
     void UpdateCurrentProgress(float progress) { SetCurrentProgress(progress); }
-    void SetDownloadList(Orvex::ManagedArray* list);
+    void SetDownloadList(ArrayOf<Orvex::ManagedString*>* list);
     void ShowNewDatafileMessage();
     void LabelSetFirst();
     void UpdateTotalProgress(int32_t progress);

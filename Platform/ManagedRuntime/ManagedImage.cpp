@@ -56,7 +56,14 @@ ManagedClass* ManagedImage::DefineEnum(const char* nameSpace, const char* name, 
     return klass;
 }
 
+void ManagedImage::DeferDefinition(std::function<void()> step) {
+    m_DeferredDefinitions.push_back(std::move(step));
+}
+
 void ManagedImage::Complete() {
+    for (const std::function<void()>& step : m_DeferredDefinitions)
+        step();
+    m_DeferredDefinitions.clear();
     for (ManagedClass* klass : m_Classes)
         klass->Complete();
 }

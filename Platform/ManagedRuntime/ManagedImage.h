@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace Orvex {
 
@@ -42,6 +44,9 @@ public:
     ManagedClass* AddClass(const char* nameSpace, const char* name, ManagedClass* parent, uint32_t flags,
                            size_t instanceSize, ManagedElementType code);
     ManagedClass* AddValueType(const char* nameSpace, const char* name, uint32_t flags, size_t dataSize);
+    // A step of the definition that needs every class of the image defined first, such as a member
+    // whose type is a class defined after its own; Complete runs the steps first, in their order.
+    void DeferDefinition(std::function<void()> step);
     // Completes every class, in definition order (parents are defined before their children).
     void Complete();
 
@@ -49,6 +54,7 @@ private:
     const char* m_AssemblyName;
     const char* m_FileName;
     ManagedClassList m_Classes;
+    std::vector<std::function<void()>> m_DeferredDefinitions;
 };
 
 } // namespace Orvex

@@ -4,6 +4,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/kit/Tests/TestScripts.h"
+#include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedField.h"
@@ -162,6 +163,63 @@ TEST(ScriptClass, FieldsTakeDataStoredUnderTheirFormerNames) {
         EXPECT_EQ(FindFieldForStoredName(*child, c.stored), expected) << c.stored;
     }
     EXPECT_EQ(FindFieldForStoredName(*parent, "m_Mine"), nullptr);
+}
+
+struct Late;
+struct Early : ScriptBehaviourLayout {
+    Late* late;
+    OrvexEngine::Color tint;
+    void Meet(Late* met) { late = met; }
+};
+struct Late : ScriptBehaviourLayout {
+    int32_t value;
+};
+struct NeverDefined : ScriptBehaviourLayout {
+    int32_t value;
+};
+struct PointsNowhere : ScriptBehaviourLayout {
+    NeverDefined* nowhere;
+};
+
+// A field or method may name a class its image defines after its own: both are defined once the
+// image's classes all are, under their names and with their stored names.
+TEST(ScriptClass, MembersMayNameAClassDefinedLaterInTheirImage) {
+    ManagedImage image("KitOrder", "KitOrder.dll");
+    ConsoleCapture console;
+    ManagedClass* early = DefineClass<Early, ScriptBehaviourLayout>(image, "Order", "Early")
+                              .SerializedField<&Early::late>("m_Late")
+                              .FormerlySerializedAs("late")
+                              .Field<&Early::tint>("tint")
+                              .Method<&Early::Meet>("Meet")
+                              .GetClass();
+    ManagedClass* late = DefineClass<Late, ScriptBehaviourLayout>(image, "Order", "Late")
+                             .Field<&Late::value>("value")
+                             .GetClass();
+    ASSERT_NE(early, nullptr);
+    image.Complete();
+    EXPECT_EQ(console.GetText(), "");
+    const ManagedField* field = early->GetField("m_Late");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetType(), late->GetType());
+    EXPECT_EQ(FindFieldForStoredName(*early, "late"), field);
+    EXPECT_EQ(FullName(early->GetField("tint")->GetType()), "OrvexEngine.Color");
+    const ManagedMethod* meet = early->FindMethod("Meet", 1, 0);
+    ASSERT_NE(meet, nullptr);
+    EXPECT_EQ(meet->GetParamType(0), late->GetType());
+}
+
+TEST(ScriptClass, ReportsAFieldWhoseClassItsImageNeverDefines) {
+    ManagedImage image("KitOrder", "KitOrder.dll");
+    ConsoleCapture console;
+    ManagedClass* pointer = DefineClass<PointsNowhere, ScriptBehaviourLayout>(image, "Order", "PointsNowhere")
+                                .Field<&PointsNowhere::nowhere>("nowhere")
+                                .GetClass();
+    EXPECT_EQ(console.GetText(), "");
+    image.Complete();
+    EXPECT_NE(console.GetText().find("PointsNowhere declares nowhere with a type that has no managed class yet"),
+              std::string::npos)
+        << console.GetText();
+    EXPECT_EQ(pointer->GetField("nowhere"), nullptr);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ protected:
         for (const char* name : names)
             *static_cast<Orvex::ManagedString**>(Orvex::ManagedArrayElementAddress(list, i++, sizeof(void*))) =
                 OrvexEngine::String(name);
-        m_Panel->downloadList = list;
+        m_Panel->downloadList = static_cast<ArrayOf<Orvex::ManagedString*>*>(list);
         m_Panel->totalLength = int32_t(names.size());
         m_Panel->totalPerGauge = 1.0f / float(names.size());
     }
