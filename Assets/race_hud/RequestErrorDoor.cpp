@@ -40,16 +40,19 @@ const Orvex::ModuleDoor kOptionsScreenDoors[] = {
 };
 const Orvex::ModuleAreaDoors kOptionsScreen{"the lobby's options screen", kOptionsScreenDoors, "OrvexLobby"};
 
+// The library the start-up's declaration of the door names.
+constexpr const char* kLibrary = "OrvexRaceHudDisplays";
+
 } // namespace
 
 void InstallRequestErrorDoor() {
-    Orvex::InstallModuleInterface<RequestErrorHandler>(&g_Handler);
+    Orvex::InstallAreaDoor<RequestErrorHandler>(kLibrary, "RequestErrorHandler", &g_Handler);
     Orvex::DeclareModuleAreaDoors(kOptionsScreen);
 }
 
 void RemoveRequestErrorDoor() {
     if (Orvex::FindModuleInterface<RequestErrorHandler>() == &g_Handler)
-        Orvex::InstallModuleInterface<RequestErrorHandler>(nullptr);
+        Orvex::InstallAreaDoor<RequestErrorHandler>(kLibrary, "RequestErrorHandler", nullptr);
 }
 
 } // namespace Game

@@ -17,29 +17,32 @@
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Procedural/SubstanceArchive.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
+#include "Runtime/ScriptBindings/FontServicesBindings.h"
 #include "Runtime/ScriptBindings/TargetFrameRateServices.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
 #include "Runtime/Terrain/TerrainManager.h"
+#include "Runtime/UI/CanvasManager.h"
 
 namespace Orvex {
 
 namespace {
 
 const ModuleDoor kAudioDoors[] = {{"IAudio", &IsModuleInterfaceInstalled<IAudio>}};
-const ModuleAreaDoors kAudio{"audio", kAudioDoors, "OrvexAudio"};
+// Audio and animation are linked wherever the player loop is: their declarations name no library.
+const ModuleAreaDoors kAudio{"audio", kAudioDoors};
 const ModuleDoor kLegacyAnimationDoors[] = {
     {"IAnimationStateNetworkProvider", &IsModuleInterfaceInstalled<IAnimationStateNetworkProvider>}};
-const ModuleAreaDoors kLegacyAnimation{"legacy animation", kLegacyAnimationDoors, "OrvexAnimation"};
+const ModuleAreaDoors kLegacyAnimation{"legacy animation", kLegacyAnimationDoors};
 const ModuleDoor kAnimationDoors[] = {{"IAnimation", &IsModuleInterfaceInstalled<IAnimation>}};
-const ModuleAreaDoors kAnimation{"animation", kAnimationDoors, "OrvexAnimation"};
+const ModuleAreaDoors kAnimation{"animation", kAnimationDoors};
 
 // The immediate-mode GUI's services and script calls are installed with the script bindings' font
 // services; the canvases' passes by the canvas manager.
 const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIServices>},
                                 {"GUIScriptCalls", &IsModuleInterfaceInstalled<GUIScriptCalls>}};
-const ModuleAreaDoors kGUI{"the immediate-mode GUI", kGUIDoors, "OrvexScriptBindings"};
+const ModuleAreaDoors kGUI{"the immediate-mode GUI", kGUIDoors, kFontServicesLibrary};
 const ModuleDoor kCanvasDoors[] = {{"CanvasRendering", &IsModuleInterfaceInstalled<CanvasRendering>}};
-const ModuleAreaDoors kCanvases{"canvases", kCanvasDoors, "OrvexUI"};
+const ModuleAreaDoors kCanvases{"canvases", kCanvasDoors, UI::kCanvasManagerLibrary};
 
 const ModuleDoor kEngineStartupDoors[] = {
     {"TargetFrameRateServices", &IsModuleInterfaceInstalled<TargetFrameRateServices>},

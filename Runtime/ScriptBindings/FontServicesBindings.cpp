@@ -1,5 +1,6 @@
 #include "Runtime/ScriptBindings/FontServicesBindings.h"
 
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIServices.h"
@@ -60,8 +61,8 @@ void InstallFontServices() {
     static EngineFontServices s_Fonts;
     static EngineGUIServices s_GUI;
     InstallModuleInterface<FontEngineServices>(&s_Fonts);
-    InstallModuleInterface<GUIServices>(&s_GUI);
-    InstallModuleInterface<GUIScriptCalls>(&GetScriptBehaviourGUICalls());
+    InstallAreaDoor<GUIServices>(kFontServicesLibrary, "GUIServices", &s_GUI);
+    InstallAreaDoor<GUIScriptCalls>(kFontServicesLibrary, "GUIScriptCalls", &GetScriptBehaviourGUICalls());
 }
 
 } // namespace Orvex

@@ -6,6 +6,9 @@
 
 namespace Orvex {
 
+// The library whose install entry fills the immediate-mode GUI's doors.
+inline constexpr const char* kFontServicesLibrary = "OrvexScriptBindings";
+
 // Installs the font and GUI services; at start-up, before the runtime.
 void InstallFontServices();
 

@@ -4,6 +4,7 @@
 #include "Runtime/Camera/CanvasRendering.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -100,7 +101,7 @@ void CreateCanvasManager() {
     hooks.canvasFitRootCanvases = &CanvasManager::UpdateCanvasRectTransforms;
     hooks.canvasPlaceCameraCanvases = &CanvasManager::AlignCameraCanvases;
     hooks.canvasWillRender = &CanvasManager::InvokeSendWillRenderCanvases;
-    InstallModuleInterface<CanvasRendering>(&g_RenderingPasses);
+    InstallAreaDoor<CanvasRendering>(kCanvasManagerLibrary, "CanvasRendering", &g_RenderingPasses);
 }
 
 void DestroyCanvasManager() {
@@ -108,7 +109,7 @@ void DestroyCanvasManager() {
     hooks.canvasPrepareWorldSpace = hooks.canvasPrepareCameraSpace = hooks.canvasRenderOverlay = nullptr;
     hooks.canvasFitRootCanvases = hooks.canvasPlaceCameraCanvases = hooks.canvasWillRender = nullptr;
     if (FindModuleInterface<CanvasRendering>() == &g_RenderingPasses)
-        InstallModuleInterface<CanvasRendering>(nullptr);
+        InstallAreaDoor<CanvasRendering>(kCanvasManagerLibrary, "CanvasRendering", nullptr);
     g_Manager.reset();
 }
 

@@ -57,6 +57,8 @@ private:
 
 // Null before the canvas class is initialised and after its clean-up.
 CanvasManager* GetCanvasManager();
+// The library whose install entry, the manager's creation, fills the canvases' door.
+inline constexpr const char* kCanvasManagerLibrary = "OrvexUI";
 void CreateCanvasManager();
 void DestroyCanvasManager();
 

@@ -60,15 +60,22 @@ TEST_F(ModuleAreaDoorsTest, NamesEachDoorLeftAtItsDefaultAndEachAreaNotBuilt) {
     EXPECT_EQ(FindDoorsLeftAtDefault(), (std::vector<std::string>{kHarbourLine}));
 }
 
+// A door declared below its library is filled only by that library's own install: what another
+// area or a test put in the slot leaves it named.
 TEST_F(ModuleAreaDoorsTest, ChecksTheDoorsOfALinkedLibraryAndThoseOfTheFirstSceneApart) {
     SetLinkedAreas(kLinked);
     DeclareModuleAreaDoors(kDock);
+    const std::vector<std::string> craneLeft{"Door left at its default: Crane, which the install entry of dock declares"};
     EXPECT_TRUE(FindDoorsLeftAtDefault(DoorCheck::AtStartup).empty());
-    EXPECT_EQ(FindDoorsLeftAtDefault(DoorCheck::FirstScene),
-              (std::vector<std::string>{"Door left at its default: Crane, which the install entry of dock declares"}));
+    EXPECT_EQ(FindDoorsLeftAtDefault(DoorCheck::FirstScene), craneLeft);
     Crane crane;
     InstallModuleInterface<Crane>(&crane);
+    EXPECT_EQ(FindDoorsLeftAtDefault(DoorCheck::FirstScene), craneLeft);
+    InstallAreaDoor<Crane>("OrvexDock", "Crane", &crane);
     EXPECT_TRUE(FindDoorsLeftAtDefault(DoorCheck::FirstScene).empty());
+    InstallAreaDoor<Crane>("OrvexDock", "Crane", nullptr);
+    EXPECT_EQ(FindDoorsLeftAtDefault(DoorCheck::FirstScene), craneLeft);
+    InstallAreaDoor<Crane>("OrvexDock", "Crane", &crane);
     // Without the build's list no library counts as linked.
     ResetModuleAreaDoors();
     DeclareModuleAreaDoors(kDock);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <mutex>
 
 namespace Orvex {
@@ -17,6 +19,8 @@ struct DeclaredAreas {
     std::mutex mutex;
     std::vector<const ModuleAreaDoors*> areas;
     std::span<const char* const> linked;
+    // What each library installed in each door, by library and door name.
+    std::map<std::pair<std::string, std::string>, const void*> installs;
     bool reported[2] = {};
 };
 
@@ -40,21 +44,35 @@ bool IsLinked(const ModuleAreaDoors& area, std::span<const char* const> linked) 
                        [&](const char* library) { return std::strcmp(library, area.library) == 0; });
 }
 
-void AppendAreaLines(const ModuleAreaDoors& area, std::span<const char* const> linked,
-                     std::vector<std::string>& lines) {
-    if (!IsLinked(area, linked)) {
+bool IsFilledBy(const ModuleAreaDoors& area, const ModuleDoor& door, const DeclaredAreas& declared) {
+    if (!door.isFilled())
+        return false;
+    if (area.library == nullptr)
+        return true;
+    const auto found = declared.installs.find({area.library, door.name});
+    return found != declared.installs.end() && found->second != nullptr;
+}
+
+void AppendAreaLines(const ModuleAreaDoors& area, const DeclaredAreas& declared, std::vector<std::string>& lines) {
+    if (!IsLinked(area, declared.linked)) {
         lines.push_back(Format("Area not built: %s (its doors: %s)", area.area,
                                JoinDoorNames(area.doors).c_str()));
         return;
     }
     for (const ModuleDoor& door : area.doors) {
-        if (!door.isFilled())
+        if (!IsFilledBy(area, door, declared))
             lines.push_back(Format("%s%s, which the install entry of %s declares", kDoorLinePrefix, door.name,
                                    area.area));
     }
 }
 
 } // namespace
+
+void RecordDoorInstall(const char* library, const char* door, const void* installed) {
+    DeclaredAreas& declared = GetDeclaredAreas();
+    std::lock_guard<std::mutex> lock(declared.mutex);
+    declared.installs[{library, door}] = installed;
+}
 
 void SetLinkedAreas(std::span<const char* const> libraries) {
     DeclaredAreas& declared = GetDeclaredAreas();
@@ -75,7 +93,7 @@ std::vector<std::string> FindDoorsLeftAtDefault(DoorCheck check) {
     std::vector<std::string> lines;
     for (const ModuleAreaDoors* area : declared.areas) {
         if (area->check == check)
-            AppendAreaLines(*area, declared.linked, lines);
+            AppendAreaLines(*area, declared, lines);
     }
     return lines;
 }
@@ -102,6 +120,7 @@ void ResetModuleAreaDoors() {
     std::lock_guard<std::mutex> lock(declared.mutex);
     declared.areas.clear();
     declared.linked = {};
+    declared.installs.clear();
     declared.reported[0] = declared.reported[1] = false;
 }
 

@@ -36,6 +36,18 @@ struct ModuleAreaDoors {
     DoorCheck check = DoorCheck::AtStartup;
 };
 
+// Records what a library's install entry put in a door (null when it takes it out). A declaration
+// that names its library counts a door filled only when that library filled it, whatever another
+// area or a test installed in the same slot.
+void RecordDoorInstall(const char* library, const char* door, const void* installed);
+
+// The install of a door by the library whose declaration, placed in a lower area, names it.
+template <class Interface>
+void InstallAreaDoor(const char* library, const char* door, Interface* implementation) {
+    InstallModuleInterface<Interface>(implementation);
+    RecordDoorInstall(library, door, implementation);
+}
+
 // The libraries the program links, as its build lists them; the names must outlive the check.
 void SetLinkedAreas(std::span<const char* const> libraries);
 // Start-up declares every area it links; an area declared twice is checked once.
@@ -46,7 +58,8 @@ std::vector<std::string> FindDoorsLeftAtDefault(DoorCheck check = DoorCheck::AtS
 // Logs those lines, the doors as warnings; only the first call of a run for each check logs, as the
 // player asks once when start-up ends and once when the first scene has started.
 void ReportDoorsLeftAtDefault(DoorCheck check = DoorCheck::AtStartup);
-// Forgets the declarations, the linked libraries and the reports, so each test starts from none.
+// Forgets the declarations, the linked libraries, the recorded installs and the reports, so each
+// test starts from none.
 void ResetModuleAreaDoors();
 
 } // namespace Orvex
