@@ -28,9 +28,14 @@ ALCint ChannelLayout(int32_t channels) {
 void LoopbackDevice::ChooseBackEnds() {
     // The kit renders into loopback devices and plays through the sound card where there is one;
     // left to itself the library would probe the desktop's sound servers, threads and all, at its
-    // first device. A setting made by the user wins.
+    // first device. Its log stays quiet: the kit reports what fails, and a machine without a sound
+    // card plays on the null output without the library's error lines. A setting made by the user
+    // wins.
     static std::once_flag once;
-    std::call_once(once, [] { setenv("ALSOFT_DRIVERS", "alsa,null", 0); });
+    std::call_once(once, [] {
+        setenv("ALSOFT_DRIVERS", "alsa,null", 0);
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+    });
 }
 
 LoopbackDevice::~LoopbackDevice() {

@@ -7,6 +7,7 @@
 #include <AL/alext.h>
 
 #include <cstring>
+#include <dlfcn.h>
 
 namespace Orvex::SoundKit {
 
@@ -26,9 +27,33 @@ ALenum BlockFormat(int32_t channels) {
     }
 }
 
+// ALSA's library prints its own lines when the default device finds no card; the kit judges the
+// outcome itself (the caller takes the null output), so those lines are held back while it tries.
+// The library is the one the OpenAL back end loads; where it is missing there is nothing to hold.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                                  ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+SetAlsaErrorHandler FindSetAlsaErrorHandler() {
+    static const SetAlsaErrorHandler set = [] {
+        void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        return library != nullptr ? reinterpret_cast<SetAlsaErrorHandler>(dlsym(library, "snd_lib_error_set_handler"))
+                                  : nullptr;
+    }();
+    return set;
+}
+
 ALCdevice* OpenDefaultDevice() {
     LoopbackDevice::ChooseBackEnds();
+    const SetAlsaErrorHandler setHandler = FindSetAlsaErrorHandler();
+    if (setHandler != nullptr)
+        setHandler(&IgnoreAlsaError);
     ALCdevice* device = alcOpenDevice(nullptr);
+    // Null brings back the library's own handler.
+    if (setHandler != nullptr)
+        setHandler(nullptr);
     if (device && std::strcmp(alcGetString(device, ALC_DEVICE_SPECIFIER), kSilentDeviceName) == 0) {
         alcCloseDevice(device);
         return nullptr;

@@ -124,6 +124,8 @@ bool AudioManager::InitOutput() {
     if (!CheckKitResult(m_System->getNumDrivers(&drivers), "Sound kit failed to get number of drivers ... "))
         return false;
     const OutputType silent = m_OfflineMixing ? kOutputNoSoundNrt : kOutputNoSound;
+    if (drivers == 0 && !m_DisableAudio && !m_OfflineMixing)
+        PrintfConsole("No sound device: sound plays on the null device\n");
     if ((drivers == 0 || m_DisableAudio || m_OfflineMixing) &&
         !CheckKitResult(m_System->setOutput(silent), "Sound kit failed to initialize nosound device ... "))
         return false;
