@@ -12,7 +12,11 @@ namespace {
 // Information dictionaries are a few kilobytes; anything far larger is not one.
 constexpr size_t kMaxInfoFileSize = 16 * 1024 * 1024;
 
+// A missing file answers false without a line: every key of a bundle without one is absent, and the
+// callers that need a key report its absence themselves.
 bool ParseInfoFile(const std::string& path, PropertyValue& out) {
+    if (!IsRegularFile(path) && !IsDirectory(path))
+        return false;
     std::string bytes;
     if (!ReadFileToString(bytes, path)) {
         ReportError(0, ("Could not read the bundle information file " + path).c_str());

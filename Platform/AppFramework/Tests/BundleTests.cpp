@@ -67,6 +67,8 @@ TEST(Bundle, MissingOrMistypedValuesLeaveTheOutputAlone) {
     EXPECT_FALSE(bundle.HasKey(nullptr));
 }
 
+// A folder without the file is refused quietly: the keys callers ask of it are optional, and a
+// caller that needs one says so. A file that is there but unreadable is reported.
 TEST(Bundle, RefusesFoldersWithoutAnInformationDictionary) {
     TemporaryFolder folder;
     const char* contents[] = {nullptr, "", "garbage", "<plist><array/></plist>", "bplist00"};
@@ -77,7 +79,7 @@ TEST(Bundle, RefusesFoldersWithoutAnInformationDictionary) {
         Bundle bundle;
         EXPECT_FALSE(bundle.Open(folder.Path())) << (content ? content : "no file");
         EXPECT_EQ(bundle.GetIdentifier(), "");
-        EXPECT_FALSE(console.GetText().empty());
+        EXPECT_EQ(console.GetText().empty(), content == nullptr) << (content ? content : "no file");
     }
 }
 
