@@ -49,7 +49,11 @@ void SetProjectFolderOnce(ScriptingMethod* setProjectFolder) {
         LogScriptingException(exception, 0, "");
 }
 
+// A script's plain log line carries its stack only on a verbose console: the lines a player's run
+// prints stay one line each. Warnings, errors and exceptions always carry theirs.
 bool ShouldExtractStackTrace(uint32_t mode) {
+    if ((mode & kLogScriptingLog) != 0 && !IsVerboseConsole())
+        return false;
     return (mode & kLogNoStackTrace) == 0 && Thread::IsMainThread() && ManagedThread::GetCurrent() != nullptr;
 }
 
@@ -70,7 +74,8 @@ void ExtractStackTraceForLog(const char*, std::string& processedStackTrace, std:
     } else {
         ScriptingStringToUTF8(stackTrace, static_cast<ScriptingString*>(trace));
         if (!stackTrace.empty()) {
-            if ((mode & kLogNoFileLine) == 0)
+            // Native reports made during a script's call name no file of the script's.
+            if ((mode & kLogNoFileLine) == 0 && !file.empty())
                 stackTrace = Format("%s\n[%s line %d]", stackTrace.c_str(), file.c_str(), line);
             ScriptingPostprocessStackTrace(stackTrace.c_str(), processedStackTrace);
         }

@@ -28,6 +28,7 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Graphics/Sprite.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
@@ -167,20 +168,25 @@ TEST(EngineApi, VirtualMembersRunTheObjectsOwnClass) {
 }
 
 // A direct call is one managed method calling another: the callee's frame is on the stack while it
-// runs, so the log's stack trace names it as it does for an invoked call.
+// runs, so the log's stack trace names it as it does for an invoked call. The trace follows a plain
+// log line on a verbose console only; elsewhere the line stands alone.
 TEST(EngineApi, ACallRunsInTheScriptFrameOfTheEngineMethod) {
     // The scene's script manager installs the log's stack traces.
     KitScene scene;
     const Orvex::ManagedMethod* caller =
         Orvex::ManagedTypeArgument<Counter>::s_Class->FindMethod("Bump", 0, 0);
-    Orvex::ConsoleCapture console;
-    {
+    const auto logFramed = [caller] {
+        Orvex::ConsoleCapture console;
         Orvex::ManagedScriptFrameStack::Scope script(caller, nullptr, 0);
         Debug::Log(Orvex::ManagedStringFromUTF8("framed"));
-    }
-    EXPECT_NE(console.GetText().find("framed\nOrvexEngine.Debug:Log(Object)\nKitTests.Counter:Bump()\n"),
-              std::string::npos)
-        << console.GetText();
+        return console.GetText();
+    };
+    EXPECT_EQ(logFramed(), "framed\n");
+    Orvex::SetVerboseConsole(true);
+    const std::string verbose = logFramed();
+    Orvex::SetVerboseConsole(false);
+    EXPECT_NE(verbose.find("framed\nOrvexEngine.Debug:Log(Object)\nKitTests.Counter:Bump()\n"), std::string::npos)
+        << verbose;
 }
 
 TEST(EngineApi, GenericQueriesTakeEngineAndGameClasses) {

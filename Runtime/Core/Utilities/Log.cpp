@@ -89,11 +89,17 @@ void WriteLogMessage(const char* message, const char* shortTrace, const char* fu
         hook(message ? message : "", shortTrace ? shortTrace : "", GetLogType(mode));
 
     std::string text = message ? message : "";
+    const ConsoleOutputKind kind = GetConsoleOutputKind(mode);
+    // A line that asks for no file and line and has no trace to follow it is printed as it is.
+    if ((mode & kLogNoFileLine) != 0 && errorNumber == 0 && (fullTrace == nullptr || *fullTrace == '\0')) {
+        PrintConsoleKindVariadic(kind, "%s\n", text.c_str());
+        t_InsideLog = false;
+        return;
+    }
     if (fullTrace != nullptr) {
         text += '\n';
         text += fullTrace;
     }
-    const ConsoleOutputKind kind = GetConsoleOutputKind(mode);
     const bool multiLine = text.find('\n') != std::string::npos;
     const char* fileName = file ? file : "";
     const long lineNumber = line;
