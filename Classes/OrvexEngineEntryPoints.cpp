@@ -66,7 +66,7 @@ void OrvexEarlyProcessInit() {
     s_SystemFlags.isOS82OrLater = device.CompareSystemVersion("8.2") >= 0;
 
     // Standard output that cannot tell its position is a pipe or nothing: nobody reads it there.
-    std::fputc('\n', stdout);
+    // Asking needs no write, so the terminal gets no empty line.
     if (std::ftell(stdout) < 0)
         SetLogConsoleHook(OrvexSystemLogHook);
 
