@@ -63,6 +63,10 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libLLVM\nleak:libdbus\nleak:libxcb\n";
 }
+// Their summary at exit is no line of the program's.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 
 namespace {
 
