@@ -48,7 +48,8 @@ new_key() {
 # peer ended first.
 await_line() {
     local line
-    until line=$(grep -m 1 -E "$2" "$1"); do
+    # The server's output file appears once its process has started, which may be after this.
+    until line=$(grep -s -m 1 -E "$2" "$1"); do
         kill -0 "${pids[-1]}" 2>/dev/null || return 1
         sleep 0.1
     done
