@@ -3,6 +3,7 @@
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/EglContext.h"
+#include "Platform/AppFramework/HardwareKeyboard.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Platform/AppFramework/Screen.h"
 #include "Platform/AppFramework/SdlSubSystems.h"
@@ -15,7 +16,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 // Last: it brings the X11 headers and their macros.
 #include <SDL2/SDL_syswm.h>
@@ -31,6 +34,12 @@ const int64_t kMouseFinger = INT64_MIN;
 // The key that turns the device, and the quarter turn it makes from each orientation (index).
 const SDL_Keycode kTurnDeviceKey = SDLK_F5;
 const int kNextQuarterTurn[] = {1, 3, 4, 2, 1};
+
+std::string LowerCase(std::string name) {
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
 
 double EventSeconds(const SDL_Event& event) {
     return event.common.timestamp / 1000.0;
@@ -176,6 +185,7 @@ void DesktopBackEnd::HandleEvent(const SDL_Event& event) {
         SystemKeyboard::Instance().TypeText(event.text.text);
         return;
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
         HandleKey(event);
         return;
     default:
@@ -278,9 +288,16 @@ void DesktopBackEnd::HandleKey(const SDL_Event& event) {
     if (key == kTurnDeviceKey) {
         DeviceRecord& device = DeviceRecord::GetCurrent();
         const int orientation = device.GetOrientation();
-        device.SetOrientation(orientation >= 1 && orientation <= 4 ? kNextQuarterTurn[orientation] : 1);
+        if (event.type == SDL_KEYDOWN)
+            device.SetOrientation(orientation >= 1 && orientation <= 4 ? kNextQuarterTurn[orientation] : 1);
         return;
     }
+    // While a text field has the keyboard, keys type; otherwise they are the game's, as an attached
+    // keyboard's are.
+    if (!m_TextInputActive && event.key.repeat == 0)
+        HardwareKeyboard::Instance().Press(LowerCase(SDL_GetKeyName(key)), event.type == SDL_KEYDOWN);
+    if (event.type != SDL_KEYDOWN)
+        return;
     SystemKeyboard& keyboard = SystemKeyboard::Instance();
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
         keyboard.PressReturn();

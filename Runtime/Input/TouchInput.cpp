@@ -6,6 +6,7 @@
 #include "Runtime/IMGUI/InputEventQueue.h"
 #include "Runtime/Input/AccelerationList.h"
 #include "Runtime/Input/GameControllerInput.h"
+#include "Runtime/Input/HardwareKeyInput.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TouchMainView.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -360,6 +361,8 @@ void ProcessTouchEvents(PlatformTouchSet changedTouches, PlatformTouchSet allTou
 void UpdateTouchesForFrame() {
     GetTouchInput().UpdateTouchesForFrame();
     PollGameControllers();
+    if (InputManager* input = GetInputManager())
+        PollHardwareKeys(*input);
 }
 
 int32_t GetFrameTouchCount() {
