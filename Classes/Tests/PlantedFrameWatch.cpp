@@ -5,16 +5,23 @@
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
+#include <vector>
+
 namespace Game {
 namespace {
 
 // Often enough to run every frame.
 constexpr float kWatchSeconds = 0.001f;
 
-void (*s_Watch)() = nullptr;
+// In the order the planted sources gave them.
+std::vector<void (*)()>& Watches() {
+    static std::vector<void (*)()> watches;
+    return watches;
+}
 
 void WatchTheLevel(Orvex::Object*, void*) {
-    s_Watch();
+    for (void (*watch)() : Watches())
+        watch();
 }
 
 // On the delayed calls' own manager, which the first level brings and which lives as long as the
@@ -35,8 +42,9 @@ void WatchFromTheStart() {
 } // namespace
 
 void WatchEveryFrameFromTheFirstLevel(void (*watch)()) {
-    s_Watch = watch;
-    Orvex::GetGlobalCallbacks().engineInitialized.Register(&WatchFromTheStart);
+    Watches().push_back(watch);
+    if (Watches().size() == 1)
+        Orvex::GetGlobalCallbacks().engineInitialized.Register(&WatchFromTheStart);
 }
 
 } // namespace Game

@@ -1,6 +1,6 @@
 // Classes/Tests/PlantedFrameWatch.h
 #pragma once
-// For sources planted into test builds of the main program: a watch called every frame, after the
+// For sources planted into test builds of the main program: watches called every frame, after the
 // scripts' updates, from the first level on.
 
 namespace Game {
