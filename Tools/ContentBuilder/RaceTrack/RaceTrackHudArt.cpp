@@ -169,10 +169,10 @@ UIAtlas* RaceTrack::AddDisplayAtlas(Orvex::GameObject& hud) {
 }
 
 bool RaceTrack::DressDisplay(Orvex::GameObject& hud) {
-    // A track built for a test of its own has no font and draws no display.
+    // A track built for a test of its own has no font: its display draws its sprites, not its texts.
     Orvex::Font* font = Orvex::PPtr<Orvex::Font>::Resolve(m_Font);
-    UIAtlas* atlas = font != nullptr ? AddDisplayAtlas(hud) : nullptr;
-    if (font != nullptr && atlas == nullptr)
+    UIAtlas* atlas = AddDisplayAtlas(hud);
+    if (atlas == nullptr)
         return false;
     const auto widget = [&](const std::string& path, const char* className) {
         Orvex::GameObject* object = PrefabChild(hud, path);

@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace Game {
@@ -54,6 +55,9 @@ TEST(TestBedRace, ARaceFileFromTheTestServerStartsTheRaceSceneWithItsCarsLapsWea
     Orvex::AssetHost host(folder.Path());
     Common::GameSettings::Install({{Common::GameSettings::kTestBedPath, host.GetURL("/testbed/")}});
 
+    // Made once the scene is up, gone after it: its end finalizes every managed object, live or
+    // not, and a display still on screen would lose its draw calls' meshes for good.
+    std::optional<GUIEvents> gui;
     RaceScene scene(RaceScene::RaceFromDoor{});
     RaceTrack& track = scene.Track();
     track.AddSceneObject("RaceManager", kRaceControlAssemblyName, "RaceManager");
@@ -71,8 +75,8 @@ TEST(TestBedRace, ARaceFileFromTheTestServerStartsTheRaceSceneWithItsCarsLapsWea
     screen.SetWindowSize(1136.0f, 640.0f);
     testBed->ShowTestBedScreen();
     ASSERT_EQ(testBed->Screen().rects.size(), 2u);
-    GUIEvents gui;
-    gui.Click(testBed->Screen().rects[1]);
+    gui.emplace();
+    gui->Click(testBed->Screen().rects[1]);
     screen.SetWindowSize(width, height);
     EXPECT_FALSE(testBed->isActive);
     EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "1") << "the track's scene is asked for";
