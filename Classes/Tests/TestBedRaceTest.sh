@@ -73,7 +73,7 @@ verdict "the race's last frame reports its draw calls" "$failure"
 # at (375, 667).
 road="90 90 100"
 car="48 207 128"
-controls="660 1200 brake 220 40 40  200 1200 auto-drive 40 200 70"
+controls="567 1200 brake 220 40 40  150 1200 auto-drive 40 200 70"
 readouts="41 42 142 158 light  125 84 225 150 light  525 42 725 108 light  500 112 750 172 light  475 984 741 1050 light"
 check countdown.png "the countdown shows the grid's cars on the road, the red lights, a digit and the display" \
     375 667 "the road ahead" $road  150 620 450 800 holds $car  208 334 "a red light" 220 40 40 \

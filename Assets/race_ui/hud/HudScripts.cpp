@@ -150,6 +150,7 @@ void DefineUIUserInputs(Orvex::ManagedImage& image) {
         .Field<&U::iPadVersion>("iPadVersion")
         .Field<&U::controlPos>("controlPos")
         .Message<&U::Awake>(Messages::Awake)
+        .Message<&U::Update>(Messages::Update)
         .Message<&U::OnDestroy>(Messages::OnDestroy)
         .Method<&U::ChangeSliderSize>("ChangeSliderSize")
         .Method<&U::ChangeWheelPos>("ChangeWheelPos")

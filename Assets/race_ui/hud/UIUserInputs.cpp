@@ -5,6 +5,8 @@
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/Screen.h"
 #include "OrvexEngine/Api/Transform.h"
 
 #include <cstdlib>
@@ -104,6 +106,28 @@ void UIUserInputs::SetFlip(bool flip) {
         const OrvexEngine::Transform transform = OrvexEngine::ScriptBehaviour(slider).transform();
         const OrvexEngine::Vector3 angles = transform.localEulerAngles();
         transform.localEulerAngles({angles.x, angles.y, flip ? 30.0f : 330.0f});
+    }
+}
+
+void UIUserInputs::PlaceControls() {
+    const OrvexEngine::Transform self = OrvexEngine::ScriptBehaviour(this).transform();
+    const OrvexEngine::Transform eye = self.parent();
+    const OrvexEngine::Camera camera = eye ? eye.gameObject().camera() : OrvexEngine::Camera();
+    if (!camera || OrvexEngine::Screen::height() <= 0)
+        return;
+    // The camera's view in the widgets' units, its height fixed whatever the screen's shape.
+    const float width = 2.0f * camera.orthographicSize() * static_cast<float>(OrvexEngine::Screen::width()) /
+                        static_cast<float>(OrvexEngine::Screen::height());
+    for (int32_t row = 0; row < kControls; ++row) {
+        UIWidget* widget = WidgetOf(static_cast<Control>(row));
+        if (widget == nullptr)
+            continue;
+        const float x = widget->leftAnchorRelative * width - width / 2.0f +
+                        static_cast<float>(widget->leftAnchorAbsolute + widget->rightAnchorAbsolute) / 2.0f;
+        const OrvexEngine::Transform transform = OrvexEngine::ScriptBehaviour(widget).transform();
+        const OrvexEngine::Vector3 at = transform.localPosition();
+        if (at.x != x)
+            transform.localPosition({x, at.y, at.z});
     }
 }
 

@@ -3,8 +3,8 @@
 // The race's touch controls on "Hud/HUD_UI": the wheel, the arrows, the slider, the brake, the
 // nitro bolts and the auto-drive indicator; one steering scheme shows at a time, the wheel graphic
 // follows the steering, and the layout mirrors for left-handed play from the anchors the scene
-// laid out. On screens above 6 inches the wheel and the slider grow once. It also keeps the nitro
-// bolts' counts.
+// laid out, at the edges of the screen in its current shape. On screens above 6 inches the wheel
+// and the slider grow once. It also keeps the nitro bolts' counts.
 #include "Assets/kit/NativeHandle.h"
 #include "Assets/ui/UISlider.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -43,6 +43,11 @@ struct UIUserInputs : Orvex::ScriptBehaviourLayout {
     void SetControlScheme();
     void UpdateControls(float wheel, bool nitroDown, bool brakeDown);
     void SetFlip(bool flip);
+    // The kit places widgets by their positions only: each frame the controls are moved to their
+    // side anchors against the display camera's view, so that they sit at the screen's edges in
+    // either orientation.
+    void Update() { PlaceControls(); }
+    void PlaceControls();
     Orvex::ManagedCoroutine ChangeSliderSize();
     Orvex::ManagedCoroutine ChangeWheelPos();
     void SetMaxNitros(int32_t newMax);

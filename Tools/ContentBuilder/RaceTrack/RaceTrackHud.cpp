@@ -98,7 +98,9 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
     sprite(std::string(kPanel) + "TeamSkill/Label/Sprite");
     display->ui_display_Flags = object(std::string(kPanel) + "Flags");
 
-    // The controls, the slider where the player's driver finds it.
+    // The controls, the slider where the player's driver finds it; their side anchors place them
+    // (the units are the display camera's, 800 high): the wheel over its corner's centre, at about
+    // a sixth of a landscape screen's width, the arrows over their band.
     Orvex::GameObject* inputs = PrefabChild(hud, "Camera/Inputs");
     auto* controls = LayoutOf<UIUserInputs>(AttachScript(*inputs, kRaceHudAssemblyName, "UIUserInputs"));
     scripts = scripts && controls != nullptr;
@@ -108,9 +110,9 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
         const char* path;
         int32_t left;
         int32_t right;
-    } layout[] = {{"Camera/Inputs/NitroBolts", -300, -200}, {"Camera/Inputs/Brake", -180, -40},
-                  {"Camera/Inputs/Wheel", 30, 230},         {"Camera/PanelSlider/Slider", 20, 320},
-                  {"Camera/Inputs/Arrows", 10, 250},        {"Camera/Inputs/Auto", 40, 140}};
+    } layout[] = {{"Camera/Inputs/NitroBolts", -160, -60}, {"Camera/Inputs/Brake", -180, -40},
+                  {"Camera/Inputs/Wheel", 110, 290},        {"Camera/PanelSlider/Slider", 20, 320},
+                  {"Camera/Inputs/Arrows", 10, 420},        {"Camera/Inputs/Auto", 40, 140}};
     for (const auto& control : layout) {
         UISprite* placed = sprite(control.path);
         if (placed != nullptr) {

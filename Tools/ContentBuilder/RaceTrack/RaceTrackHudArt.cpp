@@ -94,10 +94,12 @@ struct Sprite {
     WidgetLook look;
 };
 
-// The controls along the bottom: the scheme's steering at the left, brake and nitro at the right.
+// The controls along the bottom: the scheme's steering at the left, brake and nitro at the right;
+// their x follows their side anchors.
 constexpr Sprite kControls[] = {
-    {"Camera/Inputs/Wheel", "control", {-130, -290, 170, 170, kControlDepth}},
-    {"Camera/Inputs/Arrows", "control", {-130, -320, 190, 90, kControlDepth}},
+    // Over the corner the wheel takes its finger in, 2/9 of the screen's height up.
+    {"Camera/Inputs/Wheel", "control", {-130, -222, 170, 170, kControlDepth}},
+    {"Camera/Inputs/Arrows", "control", {-130, -320, 400, 90, kControlDepth}},
     {"Camera/Inputs/Brake", "red", {170, -320, 90, 90, kControlDepth}},
     {"Camera/Inputs/NitroBolts", "nitro", {170, -140, 90, 50, kControlDepth}},
     {"Camera/Inputs/Auto", "green", {-130, -320, 120, 60, kControlDepth}},
