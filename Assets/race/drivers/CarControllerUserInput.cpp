@@ -13,6 +13,7 @@
 #include "Assets/ui/UICamera.h"
 #include "OrvexEngine/Api/LayerMask.h"
 #include "OrvexEngine/Api/Quaternion.h"
+#include "OrvexEngine/Api/Screen.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Vector3.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -63,12 +64,13 @@ struct Screen {
     float width = 1.0f;
     float height = 1.0f;
 };
+// The screen as it is now: the settings keep its size turned to landscape from the start-up, which
+// a portrait or turned screen's touches would be read against wrongly.
 Screen ScreenSize() {
     Screen screen;
-    if (GameSettings* settings = Settings(); settings != nullptr && settings->screenWidth() > 0 &&
-                                             settings->screenHeight() > 0) {
-        screen.width = static_cast<float>(settings->screenWidth());
-        screen.height = static_cast<float>(settings->screenHeight());
+    if (OrvexEngine::Screen::width() > 0 && OrvexEngine::Screen::height() > 0) {
+        screen.width = static_cast<float>(OrvexEngine::Screen::width());
+        screen.height = static_cast<float>(OrvexEngine::Screen::height());
     }
     return screen;
 }
@@ -127,9 +129,8 @@ void CarControllerUserInput::Start() {
     if (GameSettings* settings = Settings()) {
         sliderControllerSensitivity = settings->sliderControllerSensitivity;
         sliderControllerSensitivityEdge10 = settings->sliderControllerSensitivityEdge10;
-        if (settings->screenWidth() > 0)
-            inverseAspect = static_cast<float>(settings->screenHeight()) / static_cast<float>(settings->screenWidth());
     }
+    FollowTheScreen();
     directionalOffset = 0.0f;
     if (const OrvexEngine::GameObject map = OrvexEngine::GameObject::Find("MiniMapTexture")) {
         if (const MiniMapData* data = map.GetComponent<MiniMapData>())
@@ -354,9 +355,15 @@ void CarControllerUserInput::ToggleFlipOnKey() {
         gameUIHandler->SetFlip(settings->flip);
 }
 
+void CarControllerUserInput::FollowTheScreen() {
+    const Screen screen = ScreenSize();
+    inverseAspect = screen.height / screen.width;
+}
+
 void CarControllerUserInput::Update() {
     if (GetDriverRace().isGamePaused() || !enableRotateWheel)
         return;
+    FollowTheScreen();
     const int32_t mode = ControlModeNow();
     if (mode == WHEEL)
         UpdateWheel();

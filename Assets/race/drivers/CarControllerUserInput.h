@@ -71,6 +71,8 @@ struct CarControllerUserInput : CarControllerLogic {
 
 private:
     float StartWheelAngle() const;
+    // inverseAspect of the screen's current shape, which a turn of the device changes.
+    void FollowTheScreen();
     // With no steering finger, whether a touch there takes the wheel (the lower corner square).
     bool InWheelCorner(float x, float y) const;
     void UpdateWheel();
