@@ -6,13 +6,17 @@
 # bundle comes from the asset host, once; the race counts down, the player's first lap completes
 # and the race finishes, each in its order. The race is drawn: pictures of the countdown, the
 # first lap's end and the finish hold the road, the cars and the display's texts and controls
-# where the builder put them, and the last frame reports its draw calls.
+# where the builder put them, and the last frame reports its draw calls. With "wheel", the game
+# drives only the others: a planted finger drives the player's car by the wheel of the display
+# (Classes/Tests/TestBedRaceWheel.cpp), the laps and the finish are the finger's, and the pictures
+# show the wheel where the auto-drive indicator would be.
 #
-#   TestBedRaceTest.sh <build folder> <program>
+#   TestBedRaceTest.sh <build folder> <program> [wheel]
 set -uo pipefail
 
 build=$1
 program=$2
+mode=${3:-}
 . "$(dirname "$0")/PlayerTestHome.sh"
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
 settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
@@ -47,13 +51,19 @@ mkdir -p "$(dirname "$settings")"
 # What a race scene that does not load whole shows.
 faults="NullReferenceException|Resource Load Error|The race cannot be set up|script on this Behaviour is missing|could not be instantiated|cannot name"
 mkdir -p "$work/shots"
-PIPKAR_RACE_SHOTS="$work/shots" PIPKAR_PROGRAM="$program" "$script" "$build" -batchmode -frames 20000 >"$work/out" 2>&1
+driving=()
+finger=()
+if [ "$mode" = wheel ]; then
+    driving=(PIPKAR_RACE_PLAYER=1 PIPKAR_RACE_WHEEL=1)
+    finger=("Wheel: the finger goes down")
+fi
+env "${driving[@]}" PIPKAR_RACE_SHOTS="$work/shots" PIPKAR_PROGRAM="$program" "$script" "$build" -batchmode -frames 20000 >"$work/out" 2>&1
 status=$?
 failure=""
 if [ "$status" -ne 0 ]; then
     failure="exit status $status"
 elif missing=$(in_order "Test bed: level Initial loaded" "Test bed: offered by the title" "Test bed: pressing oval.txt" "Test bed: level 1 loaded" \
-        "Race display: StartRaceCountdown" "Race display: LapComplete 2 2" "Race display: RaceFinished" \
+        "${finger[@]}" "Race display: StartRaceCountdown" "Race display: LapComplete 2 2" "Race display: RaceFinished" \
         "AssetHost: 1 request for /1.orvex3d"); [ -n "$missing" ]; then
     failure="no \"$missing\" in its place"
 elif ! grep -q -x -E "Race display: the cars' places( [0-3]){4}" "$work/out"; then
@@ -74,13 +84,17 @@ verdict "the race's last frame reports its draw calls" "$failure"
 road="90 90 100"
 car="48 207 128"
 controls="567 1200 brake 220 40 40  150 1200 auto-drive 40 200 70"
+[ "$mode" = wheel ] && controls="567 1200 brake 220 40 40  333 1037 wheel 189 189 199"
 readouts="41 42 142 158 light  125 84 225 150 light  525 42 725 108 light  500 112 750 172 light  475 984 741 1050 light"
 check countdown.png "the countdown shows the grid's cars on the road, the red lights, a digit and the display" \
     375 667 "the road ahead" $road  150 620 450 800 holds $car  208 334 "a red light" 220 40 40 \
     275 450 475 684 holds 255 217 51  $readouts $controls
 check lap.png "the first lap's end shows the road under the camera, the player's car and the display" \
     375 667 "the road ahead" $road  0 600 375 900 holds $car  $readouts $controls
+# The wheel stands over the finish's road at (375, 900), which shows above it.
+at_road="375 900"
+[ "$mode" = wheel ] && at_road="375 860"
 check finish.png "the finish shows the flag over the road" \
-    375 900 "the road" $road  100 600 650 720 light  $controls
+    $at_road "the road" $road  100 600 650 720 light  $controls
 
 [ "$failures" -eq 0 ] && echo "all passed"
