@@ -21,10 +21,9 @@ failure=""
 ledger="$library/StoreKitLedger.json"
 if [ "$status" -ne 0 ]; then
     failure="exit status $status"
-elif ! in_order "Store: buying clover_10" "Store: bought clover_10" "Store: hand-over 1 answered 1, clovers 10" \
-    "Store: hand-over 2 answered 22502, clovers 10" "Store: transaction finished" >/dev/null; then
-    failure="the purchase was not credited once: $(in_order "Store: buying clover_10" "Store: bought clover_10" \
-        "Store: hand-over 1 answered 1, clovers 10" "Store: hand-over 2 answered 22502, clovers 10")"
+elif missing=$(in_order "Store: buying clover_10" "Store: bought clover_10" "Store: hand-over 1 answered 1, clovers 10" \
+        "Store: hand-over 2 answered 22502, clovers 10" "Store: transaction finished"); [ -n "$missing" ]; then
+    failure="the purchase was not credited once: no \"$missing\" in its place"
 elif [ ! -f "$ledger" ] || [ "$(stat -c %a "$ledger")" != 600 ] || grep -q clover_10 "$ledger"; then
     failure="the ledger is missing, not private, or still holds the finished transaction"
 elif grep -q "Sanitizer" "$work/out"; then

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <utility>
 #include <mutex>
+#include <utility>
 
 namespace Orvex {
 
