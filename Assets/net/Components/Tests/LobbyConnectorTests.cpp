@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -82,6 +84,22 @@ protected:
         return took;
     }
     Result Reported() const { return {m_Scene.GetReported().connected, m_Scene.GetReported().code}; }
+    // The peer sees each close a moment after the client made it, however long a loaded machine
+    // takes; the test run's limit ends a wait that never ends.
+    void RunFramesUntil(const std::function<bool()>& done) {
+        while (!done()) {
+            m_Scene.RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // A port's link events once there are that many, sorted: a link closed just before the next
+    // opens may reach the peer after it.
+    std::vector<std::string> LinkEventsOnceThereAre(uint16_t port, size_t count) {
+        RunFramesUntil([&] { return m_Server.GetLinkEvents(port).size() >= count; });
+        std::vector<std::string> events = m_Server.GetLinkEvents(port);
+        std::sort(events.begin(), events.end());
+        return events;
+    }
     Result Connect() {
         Run(Lobby().Connect(OnComplete()));
         return Reported();
@@ -101,7 +119,7 @@ TEST_F(LobbyConnectorTest, ConnectLogsInAfreshThenLogsInToTheLobby) {
     ASSERT_EQ(Reported(), Result(true, kSuccess)) << "an open authentication link to begin with";
     ScriptTokens();
     EXPECT_EQ(Connect(), Result(true, kSuccess));
-    EXPECT_EQ(m_Server.GetLinkEvents(m_Auth->GetPort()), std::vector<std::string>({"open", "close", "open"}))
+    EXPECT_EQ(LinkEventsOnceThereAre(m_Auth->GetPort(), 3), std::vector<std::string>({"close", "open", "open"}))
         << "the open authentication link is closed for a fresh login";
     EXPECT_EQ(m_Auth->GetRequests().size(), 2u);
     ASSERT_EQ(LobbyFrames().size(), 1u);
@@ -173,16 +191,10 @@ TEST_F(LobbyConnectorTest, SilentLobbyTimesOutAndReplacesBothLinks) {
     EXPECT_GE(took, 2 * kPoll);
     EXPECT_FALSE(Lobby().connector->GetConnected());
     EXPECT_FALSE(Auth().connector->GetConnected());
-    // The peer sees each close a moment after the client made it.
-    const auto bothClosed = [this] {
+    RunFramesUntil([this] {
         return m_Server.GetLinkEvents(m_Lobby->GetPort()).size() >= 2 &&
                m_Server.GetLinkEvents(m_Auth->GetPort()).back() == "close";
-    };
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!bothClosed() && std::chrono::steady_clock::now() < limit) {
-        m_Scene.RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    });
     EXPECT_EQ(m_Server.GetLinkEvents(m_Lobby->GetPort()), std::vector<std::string>({"open", "close"}));
     EXPECT_EQ(m_Server.GetLinkEvents(m_Auth->GetPort()).back(), "close");
 }
