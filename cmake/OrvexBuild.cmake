@@ -320,8 +320,9 @@ endfunction()
 # sanitized compile is code generation, a test's own code runs briefly, and the sanitizers check
 # every access at any level. It also leaves out the test code's line tables (its failures name
 # their lines themselves) and the checks of its stack variables' scopes, together a fifth of its
-# compile; the engine keeps both, and the configuration's -O1 (the tsan preset compiles everything
-# at -Og, as its few threaded tests run after everything else).
+# compile, and the undefined-behaviour checks of the test code's own arithmetic, a further fifth
+# to a quarter; the engine keeps all of them, and the configuration's -O1 (the tsan preset compiles
+# everything at -Og, as its few threaded tests run after everything else).
 set(ORVEX_TEST_CODE_COMPILE_OPTIONS "" CACHE STRING "Compile options added to test code (a list)")
 
 # orvex_apply_test_code_compile_options(): gives test code the options, once orvex_check_layer_links
