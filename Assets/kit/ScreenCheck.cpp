@@ -1,0 +1,67 @@
+// Assets/kit/ScreenCheck.cpp
+#include "Assets/kit/ScreenCheck.h"
+
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Runtime/Core/Utilities/Log.h"
+
+namespace Game {
+namespace {
+
+struct Walk {
+    const char* screen;
+    OrvexEngine::Transform root;
+    Orvex::ScriptBehaviourLayout& controller;
+    std::vector<std::string> faults;
+
+    void Fault(const char* what, const std::string& path) { faults.push_back(std::string(screen) + ": " + what + path); }
+
+    // The object the widget's member holds, or none.
+    OrvexEngine::GameObject Held(const ScreenWidget& widget) const {
+        void* slot = widget.slot(controller);
+        if (widget.widgetClass == nullptr)
+            return *static_cast<OrvexEngine::GameObject*>(slot);
+        const OrvexEngine::ScriptBehaviour component(*static_cast<Orvex::ScriptBehaviourLayout**>(slot));
+        return component ? component.gameObject() : OrvexEngine::GameObject();
+    }
+
+    void Widget(const ScreenWidget& widget, const std::string& path) {
+        const OrvexEngine::Transform found = root.Find(OrvexEngine::String(path.c_str()));
+        if (!found)
+            return Fault("no object at ", path);
+        if (widget.slot != nullptr && Held(widget) != found.gameObject())
+            Fault("no widget held for ", path);
+    }
+
+    void Screen(const ScreenDescription& description, const std::string& prefix) {
+        for (const ScreenWidget& widget : description.widgets)
+            if (widget.need == kRequired)
+                Widget(widget, prefix + widget.path);
+        for (const ScreenButton& button : description.buttons) {
+            const std::string path = prefix + button.path;
+            if (!root.Find(OrvexEngine::String(path.c_str())))
+                Fault("no button at ", path);
+            else if (*button.method == nullptr)
+                Fault("no registered method for the button ", path);
+        }
+        for (const ScreenNested& nested : description.nested)
+            Screen(*nested.description, nested.Below(prefix));
+    }
+};
+
+} // namespace
+
+std::vector<std::string> CheckScreen(const ScreenDescription& screen, Orvex::ScriptBehaviourLayout& controller) {
+    Walk walk{screen.prefab, OrvexEngine::ScriptBehaviour(&controller).transform(), controller, {}};
+    walk.Screen(screen, "");
+    return std::move(walk.faults);
+}
+
+bool ReportScreenFaults(const ScreenDescription& screen, Orvex::ScriptBehaviourLayout& controller) {
+    const std::vector<std::string> faults = CheckScreen(screen, controller);
+    for (const std::string& fault : faults)
+        Orvex::PrintfConsoleError("%s\n", fault.c_str());
+    return faults.empty();
+}
+
+} // namespace Game

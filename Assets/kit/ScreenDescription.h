@@ -1,0 +1,117 @@
+// Assets/kit/ScreenDescription.h
+#pragma once
+// A screen's contract, declared once beside its controller as constexpr data: the prefab it is
+// built as, the widgets its controller holds (each at its child path, of the type its member
+// holds), the pop-ups and shared parts within it, and its buttons with the message each click sends. The content
+// builder places and binds what it names, the controller checks it when it starts, and tests find
+// its widgets through it.
+//
+//     inline constexpr ScreenWidget kWidgets[] = {
+//         Bind<&CupResultHandler::labelGainCoinValue>("Coin/Label_value"),
+//         Bind<&CupResultHandler::spriteButtonOkPressed>("Button_OK/Sprite_pressed", kHidden),
+//     };
+//     inline constexpr ScreenButton kButtons[] = {Click<&CupResultHandler::OnNextButtonClicked>("Button_OK")};
+//     inline constexpr ScreenDescription kCupResultScreen{"Race/Cup", kWidgets, kButtons};
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/kit/ScriptClass.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/BehaviourClasses.h"
+
+#include <span>
+#include <string>
+#include <type_traits>
+
+namespace Game {
+
+enum class WidgetState : uint8_t { kShown, kHidden };
+inline constexpr WidgetState kShown = WidgetState::kShown;
+inline constexpr WidgetState kHidden = WidgetState::kHidden;
+
+// Required unless the controller tests the widget for null before each use.
+enum class WidgetNeed : uint8_t { kRequired, kOptional };
+inline constexpr WidgetNeed kRequired = WidgetNeed::kRequired;
+inline constexpr WidgetNeed kOptional = WidgetNeed::kOptional;
+
+struct ScreenWidget {
+    const char* path;
+    // The member's address in its controller; null for a widget no member holds.
+    void* (*slot)(Orvex::ScriptBehaviourLayout& controller);
+    // The widget component's class; null for a plain object, which the member holds as a
+    // GameObject.
+    Orvex::ManagedClass* (*widgetClass)();
+    WidgetState state;
+    WidgetNeed need;
+};
+
+struct ScreenButton {
+    const char* path;
+    // The script-side name the controller's definition gave the method: read when the prefab is
+    // built, so a method nobody registered fails the build instead of leaving a dead button.
+    const char* const* method;
+};
+
+struct ScreenDescription;
+
+// A description within the screen's: a pop-up, its paths below the pop-up's object, or parts
+// several screens declare alike, at the screen's own root (an empty path).
+struct ScreenNested {
+    const char* path;
+    const ScreenDescription* description;
+
+    // The prefix of the nested description's paths below the screen's prefix.
+    std::string Below(const std::string& prefix) const { return *path == 0 ? prefix : prefix + path + "/"; }
+};
+
+struct ScreenDescription {
+    // The resource path the screen's prefab is loaded by, its name in every report; null for a
+    // nested description.
+    const char* prefab;
+    std::span<const ScreenWidget> widgets;
+    std::span<const ScreenButton> buttons = {};
+    std::span<const ScreenNested> nested = {};
+};
+
+template <typename Pointer>
+struct MemberOf;
+template <typename Class, typename Member>
+struct MemberOf<Member Class::*> {
+    using Owner = Class;
+    using Type = Member;
+};
+
+template <auto Member>
+void* MemberSlot(Orvex::ScriptBehaviourLayout& controller) {
+    return &(static_cast<typename MemberOf<decltype(Member)>::Owner&>(controller).*Member);
+}
+
+// A widget the member holds: a pointer to a widget's layout, whose class it names, or a
+// GameObject for a plain object.
+template <auto Member>
+constexpr ScreenWidget Bind(const char* path, WidgetState state = kShown, WidgetNeed need = kRequired) {
+    using Type = typename MemberOf<decltype(Member)>::Type;
+    if constexpr (std::is_same_v<Type, OrvexEngine::GameObject>) {
+        return {path, &MemberSlot<Member>, nullptr, state, need};
+    } else {
+        static_assert(LayoutPointer<Type>, "a bound widget is a GameObject or a pointer to a widget's layout");
+        return {path, &MemberSlot<Member>, &ManagedClassFor<Type>, state, need};
+    }
+}
+
+// A widget of the screen that no member holds, such as a row's label another script fills.
+template <typename Widget>
+constexpr ScreenWidget Part(const char* path, WidgetState state = kShown) {
+    return {path, nullptr, &ManagedClassFor<Widget*>, state, kRequired};
+}
+
+// A plain object of the screen that no member holds.
+constexpr ScreenWidget Part(const char* path, WidgetState state = kShown) {
+    return {path, nullptr, nullptr, state, kRequired};
+}
+
+template <auto Method>
+constexpr ScreenButton Click(const char* path) {
+    static_assert(std::is_member_function_pointer_v<decltype(Method)>, "a button calls a method of its controller");
+    return {path, &g_ScriptMethodName<Method>};
+}
+
+} // namespace Game
