@@ -40,6 +40,7 @@
 #include "Assets/startup/MarkerComponents.h"
 #include "Assets/startup/RemoveSnow.h"
 #include "Assets/startup/RenderFrontThanWidgets.h"
+#include "Assets/startup/ScreenControllerLayout.h"
 #include "Assets/startup/SoundScripts.h"
 #include "Assets/startup/SplashLoading.h"
 #include "Assets/startup/SplashSceneController.h"
@@ -658,6 +659,7 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineHubScripts(image, "");
     DefineGameSettings(image);
     DefineSharedBehaviours(image);
+    DefineScreenControllerLayout(image);
     DefineSceneBehaviours(image);
     DefineSplashScripts(image);
     DefineWebMediator(image);

@@ -10,6 +10,7 @@
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/EffectName.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/ScreenController.h"
 #include "Assets/ui/UISprite.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
@@ -36,26 +37,12 @@ OnBackKeyEvent* RegisterBackKey(Screen* screen) {
     return handler;
 }
 
-// A tap while the gate is open closes it and starts the routine; any other does nothing.
-template <auto Routine, typename Screen>
-void Gated(Screen& screen, bool& gate) {
-    if (!gate)
-        return;
-    gate = false;
-    Game::StartCoroutine<Routine>(screen);
-}
+using ScreenFlow::BackKey;
+using ScreenFlow::Gated;
+using ScreenFlow::PressThen;
 
 // TransitionRaceToMain, then the screen's back-key handler taken off.
 void CloseResultUI(OnBackKeyEvent* onBackKey);
-
-// The button shown pressed for its 0.3 s, then the screen's action.
-template <auto Action, typename Screen>
-Orvex::ManagedCoroutine PressThen(Screen* screen, UISprite* pressed) {
-    ResultWidgets::ShowWidget(pressed, true);
-    co_yield WaitForSeconds(ResultWidgets::kPressSeconds);
-    ResultWidgets::ShowWidget(pressed, false);
-    std::invoke(Action, *screen);
-}
 
 // Buy parts, while the gate is open (it stays open): the main scene opens the parts shop.
 template <typename Screen>
@@ -64,15 +51,6 @@ void BuyParts(Screen& screen, bool gate) {
         return;
     GameManager::isGoPurchaseParts = true;
     screen.CloseResultUI();
-}
-
-// The back key, while the gate is open: the gate closes and the screen's action runs.
-template <auto Action, typename Screen>
-void BackKey(Screen& screen, bool& gate) {
-    if (!gate)
-        return;
-    gate = false;
-    std::invoke(Action, screen);
 }
 
 // The next screen of the chain, the sibling of that name, shown in place of this one; none when

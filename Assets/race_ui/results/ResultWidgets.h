@@ -14,8 +14,6 @@ namespace Game::ResultWidgets {
 // The colour manager's color_5 (blue) and color_7 (orange-red) that the time differences take.
 constexpr Orvex::ColorLayout kColor5{0.352941f, 0.6f, 0.909804f, 1.0f};
 constexpr Orvex::ColorLayout kColor7{0.807843f, 0.32549f, 0.0588235f, 1.0f};
-// How long a pressed button shows pressed before it acts.
-constexpr float kPressSeconds = 0.3f;
 
 // A screen's own copy of a record it was handed; none for none.
 template <typename Record>
