@@ -162,9 +162,13 @@ Orvex::ScriptBehaviour* RaceTrack::AttachScript(Orvex::GameObject& object, const
         Orvex::PrintfConsole("The race track has no class %s in %s\n", className, assembly);
         return nullptr;
     }
+    return AttachScript(object, *klass);
+}
+
+Orvex::ScriptBehaviour* RaceTrack::AttachScript(Orvex::GameObject& object, Orvex::ManagedClass& klass) {
     auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
         Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
-    script->SetScript(ScriptAssetFor(*klass), nullptr);
+    script->SetScript(ScriptAssetFor(klass), nullptr);
     object.AttachComponent(*script);
     return script;
 }

@@ -46,6 +46,7 @@ namespace Game {
 struct GameSettings;
 struct UIAtlas;
 struct RankChangeAnimationHandler;
+class ScreenBuilder;
 
 class RaceTrack {
 public:
@@ -133,6 +134,9 @@ public:
     void GiveCarEffects(GameSettings& settings) const;
 
 private:
+    // Places the described screens' objects below their prefabs.
+    friend class ScreenBuilder;
+
     Orvex::GameObject* Make(const std::string& name, const Orvex::Vector3f& position,
                             std::initializer_list<const char*> components, const char* tag = nullptr);
     // A material of the shader's text (an empty shader without one), kept with the track's assets;
@@ -153,6 +157,7 @@ private:
     }
     // The component added, null with a line when the class is missing.
     Orvex::ScriptBehaviour* AttachScript(Orvex::GameObject& object, const char* assembly, const char* className);
+    Orvex::ScriptBehaviour* AttachScript(Orvex::GameObject& object, Orvex::ManagedClass& klass);
     Orvex::PPtr<Orvex::ScriptAsset> ScriptAssetFor(Orvex::ManagedClass& klass);
     void Parent(Orvex::GameObject& child, Orvex::GameObject& parent);
     // An asset object with its scripts and the children `children` gives it.
