@@ -10,6 +10,7 @@
 #include "Assets/protocol/item/game_item_info.h"
 #include "Assets/protocol/item/game_limited_item_info.h"
 #include "Assets/race_ui/results/CupRankChange.h"
+#include "Assets/race_ui/results/CupResultScreen.h"
 #include "Assets/race_ui/results/ResultExperience.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
@@ -29,12 +30,9 @@ using VuxSoundEffect::UISoundEffectPlayer;
 
 } // namespace
 
-void CupResultHandler::Start() {
-    m_onBackKey = ResultFlow::RegisterBackKey(this);
-}
-
 void CupResultHandler::OnDestroy() {
     m_Records.Release();
+    ScreenController::OnDestroy();
 }
 
 void CupResultHandler::SetResult(int32_t, float raceTime, float lastRaceTime, int32_t oldLv, int32_t newLv,
@@ -158,15 +156,15 @@ void CupResultHandler::ShowLimiteItemResult() {
 }
 
 void CupResultHandler::OnNextButtonClicked() {
-    ResultFlow::Gated<&CupResultHandler::NextButtonEffect>(*this, m_clickEnable);
+    Gated<&CupResultHandler::NextButtonEffect>();
 }
 
 void CupResultHandler::OnRetryButtonClicked() {
-    ResultFlow::Gated<&CupResultHandler::RetryButtonEffect>(*this, m_clickEnable);
+    Gated<&CupResultHandler::RetryButtonEffect>();
 }
 
 void CupResultHandler::OnLevelUpPopupOkBtnClicked() {
-    ResultFlow::Gated<&CupResultHandler::LevelUpPopupOkBtnEffect>(*this, m_clickEnable);
+    Gated<&CupResultHandler::LevelUpPopupOkBtnEffect>();
 }
 
 void CupResultHandler::OnBuyPartsButtonClicked() {
@@ -174,19 +172,19 @@ void CupResultHandler::OnBuyPartsButtonClicked() {
 }
 
 void CupResultHandler::OnBackKey() {
-    ResultFlow::BackKey<&CupResultHandler::NextButtonAction>(*this, m_clickEnable);
+    BackKey<&CupResultHandler::NextButtonAction>();
 }
 
 Orvex::ManagedCoroutine CupResultHandler::NextButtonEffect() {
-    return ResultFlow::PressThen<&CupResultHandler::NextButtonAction>(this, spriteButtonOkPressed);
+    return PressThen<&CupResultHandler::NextButtonAction>(spriteButtonOkPressed);
 }
 
 Orvex::ManagedCoroutine CupResultHandler::RetryButtonEffect() {
-    return ResultFlow::PressThen<&ResultFlow::RetryRace<CupResultHandler>>(this, spriteButtonRetryPressed);
+    return PressThen<&ResultFlow::RetryRace<CupResultHandler>>(spriteButtonRetryPressed);
 }
 
 Orvex::ManagedCoroutine CupResultHandler::LevelUpPopupOkBtnEffect() {
-    return ResultFlow::PressThen<&CupResultHandler::CloseLevelUpPopup>(this, nullptr);
+    return PressThen<&CupResultHandler::CloseLevelUpPopup>(nullptr);
 }
 
 void CupResultHandler::NextButtonAction() {
@@ -221,7 +219,8 @@ void CupResultHandler::NextButtonAction() {
 }
 
 void CupResultHandler::CloseResultUI() {
-    ResultFlow::CloseResultUI(m_onBackKey);
+    ResultFlow::CloseResultUI(nullptr);
+    RemoveBackKey();
 }
 
 } // namespace Game

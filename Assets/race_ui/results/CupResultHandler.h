@@ -4,7 +4,7 @@
 // best, the experience bar filled through every level gained, the coins counted up, the level-up
 // pop-up, then Next to the cup rank change after a new best, else OK and Retry.
 #include "Assets/kit/NativeHandle.h"
-#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/ScreenController.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"
@@ -39,7 +39,7 @@ struct CupResultRecords {
     std::shared_ptr<brask::protocol::game_item_info> limitItemDetailInfo;
 };
 
-struct CupResultHandler : Orvex::ScriptBehaviourLayout {
+struct CupResultHandler : ScreenController<CupResultHandler> {
     UILabel* labelGainCoinValue;
     UILabel* labelRecordAfterValue;
     UILabel* labelRecordBeforeValue;
@@ -73,11 +73,9 @@ struct CupResultHandler : Orvex::ScriptBehaviourLayout {
     int32_t m_change_rank_condition;
     int32_t m_recent_race_time;
     int32_t m_last_race_time;
-    bool m_clickEnable;
     int32_t m_state;
     int32_t m_coinValue;
     int32_t m_coinAniValue;
-    OnBackKeyEvent* m_onBackKey;
     NativeHandle<CupResultRecords> m_Records;
     // The limited offer's panel once opened.
     OrvexEngine::GameObject limitShopManager;
@@ -88,7 +86,6 @@ struct CupResultHandler : Orvex::ScriptBehaviourLayout {
     void set_currentState(CUP_RESULT_STATE value) { m_state = static_cast<int32_t>(value); }
     CupResultRecords& Records() { return m_Records.Get(); }
 
-    void Start();
     void OnDestroy();
     // Times in seconds, the previous best 0 for none; the thresholds are where the old level, the
     // new level and the level after it begin; rank is not used.

@@ -7,6 +7,7 @@
 #include "Assets/protocol/league/player_league_race_rank_table_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
@@ -29,11 +30,12 @@ using VuxSoundEffect::UISoundEffectPlayer;
 void LeagueResultHandler::Start() {
     Show(spriteButtonOK, false);
     Show(spriteButtonRetry, false);
-    m_onBackKey = ResultFlow::RegisterBackKey(this);
+    ScreenController::Start();
 }
 
 void LeagueResultHandler::OnDestroy() {
     m_Records.Release();
+    ScreenController::OnDestroy();
 }
 
 void LeagueResultHandler::SetResult(
@@ -124,11 +126,11 @@ void LeagueResultHandler::ShowLimiteItemResult() {
 }
 
 void LeagueResultHandler::OnOKButtonClicked() {
-    ResultFlow::Gated<&LeagueResultHandler::OkButtonEffect>(*this, m_clickEnable);
+    Gated<&LeagueResultHandler::OkButtonEffect>();
 }
 
 void LeagueResultHandler::OnRetryButtonClicked() {
-    ResultFlow::Gated<&LeagueResultHandler::RetryButtonEffect>(*this, m_clickEnable);
+    Gated<&LeagueResultHandler::RetryButtonEffect>();
 }
 
 void LeagueResultHandler::OnBuyPartsButtonClicked() {
@@ -136,15 +138,15 @@ void LeagueResultHandler::OnBuyPartsButtonClicked() {
 }
 
 void LeagueResultHandler::OnBackKey() {
-    ResultFlow::BackKey<&LeagueResultHandler::OkButtonAction>(*this, m_clickEnable);
+    BackKey<&LeagueResultHandler::OkButtonAction>();
 }
 
 Orvex::ManagedCoroutine LeagueResultHandler::OkButtonEffect() {
-    return ResultFlow::PressThen<&LeagueResultHandler::OkButtonAction>(this, spriteButtonOkPressed);
+    return PressThen<&LeagueResultHandler::OkButtonAction>(spriteButtonOkPressed);
 }
 
 Orvex::ManagedCoroutine LeagueResultHandler::RetryButtonEffect() {
-    return ResultFlow::PressThen<&ResultFlow::RetryRace<LeagueResultHandler>>(this, spriteButtonRetryPressed);
+    return PressThen<&ResultFlow::RetryRace<LeagueResultHandler>>(spriteButtonRetryPressed);
 }
 
 void LeagueResultHandler::OkButtonAction() {
@@ -167,7 +169,8 @@ void LeagueResultHandler::OkButtonAction() {
 }
 
 void LeagueResultHandler::CloseResultUI() {
-    ResultFlow::CloseResultUI(m_onBackKey);
+    ResultFlow::CloseResultUI(nullptr);
+    RemoveBackKey();
 }
 
 } // namespace Game

@@ -4,7 +4,7 @@
 // coupons gained counted up, then OK (to the league race rank change after a new record, else back
 // to the main scene), Retry and Buy parts.
 #include "Assets/kit/NativeHandle.h"
-#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/ScreenController.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -39,7 +39,7 @@ struct LeagueResultRecords {
     std::shared_ptr<brask::protocol::game_item_info> limitItemDetailInfo;
 };
 
-struct LeagueResultHandler : Orvex::ScriptBehaviourLayout {
+struct LeagueResultHandler : ScreenController<LeagueResultHandler> {
     UILabel* labelGainCoinValue;
     UILabel* labelGainCouponValue;
     UILabel* labelRecordAfterValue;
@@ -55,13 +55,11 @@ struct LeagueResultHandler : Orvex::ScriptBehaviourLayout {
     int32_t m_change_rank_condition;
     int32_t m_recent_race_time;
     int32_t m_last_race_time;
-    bool m_clickEnable;
     int32_t m_state;
     int32_t m_coinValue;
     int32_t m_couponValue;
     bool mIsSuccess;
     int32_t m_coinAniValue;
-    OnBackKeyEvent* m_onBackKey;
     NativeHandle<LeagueResultRecords> m_Records;
     // The limited offer's panel once opened.
     OrvexEngine::GameObject limitShopManager;

@@ -15,6 +15,7 @@
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race_ui/results/ResultExperience.h"
+#include "Assets/race_ui/results/MissionResultScreen.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
@@ -79,11 +80,12 @@ const char* RankSuffix(int32_t rank) {
 void MissionResultHandler::Start() {
     const OrvexEngine::GameObject popup = OrvexEngine::GameObject::Find("Panel-Popup");
     popupUIManager = popup ? popup.GetComponent<PopupUIManager>() : nullptr;
-    m_onBackKey = ResultFlow::RegisterBackKey(this);
+    ScreenController::Start();
 }
 
 void MissionResultHandler::OnDestroy() {
     m_Records.Release();
+    ScreenController::OnDestroy();
 }
 
 void MissionResultHandler::SetResult(RaceMode mode, bool success, int32_t rank, int32_t lap, int32_t oldLv,
@@ -310,15 +312,15 @@ void MissionResultHandler::CancelTuningTutorial(int32_t) {
 }
 
 void MissionResultHandler::OnOKButtonClicked() {
-    ResultFlow::Gated<&MissionResultHandler::OkButtonEffect>(*this, m_clickEnable);
+    Gated<&MissionResultHandler::OkButtonEffect>();
 }
 
 void MissionResultHandler::OnRetryButtonClicked() {
-    ResultFlow::Gated<&MissionResultHandler::RetryButtonEffect>(*this, m_clickEnable);
+    Gated<&MissionResultHandler::RetryButtonEffect>();
 }
 
 void MissionResultHandler::OnLevelUpPopupOkBtnClicked() {
-    ResultFlow::Gated<&MissionResultHandler::LevelUpPopupOkBtnEffect>(*this, m_clickEnable);
+    Gated<&MissionResultHandler::LevelUpPopupOkBtnEffect>();
 }
 
 void MissionResultHandler::OnBuyPartsButtonClicked() {
@@ -342,15 +344,15 @@ void MissionResultHandler::OnBackKey() {
 }
 
 Orvex::ManagedCoroutine MissionResultHandler::OkButtonEffect() {
-    return ResultFlow::PressThen<&MissionResultHandler::OkButtonAction>(this, spriteOkButtonPressed);
+    return PressThen<&MissionResultHandler::OkButtonAction>(spriteOkButtonPressed);
 }
 
 Orvex::ManagedCoroutine MissionResultHandler::RetryButtonEffect() {
-    return ResultFlow::PressThen<&ResultFlow::RetryRace<MissionResultHandler>>(this, spriteRetryButtonPressed);
+    return PressThen<&ResultFlow::RetryRace<MissionResultHandler>>(spriteRetryButtonPressed);
 }
 
 Orvex::ManagedCoroutine MissionResultHandler::LevelUpPopupOkBtnEffect() {
-    return ResultFlow::PressThen<&MissionResultHandler::CloseLevelUpPopup>(this, nullptr);
+    return PressThen<&MissionResultHandler::CloseLevelUpPopup>(nullptr);
 }
 
 void MissionResultHandler::OkButtonAction() {
@@ -408,7 +410,8 @@ void MissionResultHandler::OnOkBtn() {
 }
 
 void MissionResultHandler::CloseMissionResultUI() {
-    ResultFlow::CloseResultUI(m_onBackKey);
+    ResultFlow::CloseResultUI(nullptr);
+    RemoveBackKey();
 }
 
 } // namespace Game

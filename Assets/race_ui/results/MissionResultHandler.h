@@ -8,7 +8,7 @@
 #include "Assets/data/RaceData.h"
 #include "Assets/kit/NativeHandle.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
-#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/ScreenController.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"
@@ -32,7 +32,7 @@ struct MissionResultRecords {
     std::shared_ptr<brask::protocol::game_item_info> limitItemDetailInfo;
 };
 
-struct MissionResultHandler : Orvex::ScriptBehaviourLayout {
+struct MissionResultHandler : ScreenController<MissionResultHandler> {
     UILabel* labelExpDetail;
     UILabel* labelGainCoinValue;
     UILabel* labelGainExpCardValue;
@@ -67,7 +67,6 @@ struct MissionResultHandler : Orvex::ScriptBehaviourLayout {
     PopupUIManager* popupUIManager;
     OrvexEngine::GameObject spriteButtonRetry;
     OrvexEngine::GameObject spriteButtonOK;
-    bool m_clickEnable;
     NativeHandle<MissionResultRecords> m_Records;
     int32_t m_coinValue;
     int32_t m_expCardValue;
@@ -79,7 +78,6 @@ struct MissionResultHandler : Orvex::ScriptBehaviourLayout {
     UILabel* m_lbLvPopupRentalValue;
     UILabel* m_lbLvPopupCoinBonusValue;
     UILabel* m_lbLvPopupUnlockInfo;
-    OnBackKeyEvent* m_onBackKey;
 
     bool get_clickEnable() const { return m_clickEnable; }
     void set_clickEnable(bool value) { m_clickEnable = value; }

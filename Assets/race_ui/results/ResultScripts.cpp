@@ -20,6 +20,7 @@
 #include "Assets/race_ui/results/RankChangeAnimationHandler.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
 #include "Assets/race_ui/results/WorldRank.h"
+#include "Assets/startup/ScreenControllerLayout.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -56,7 +57,7 @@ void DefinePopupUIManager(Orvex::ManagedImage& image) {
 
 void DefineLeagueResultHandler(Orvex::ManagedImage& image) {
     using L = LeagueResultHandler;
-    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "LeagueResultHandler")
+    DefineClass<L, ScreenControllerLayout>(image, "", "LeagueResultHandler")
         .SerializedField<&L::labelGainCoinValue>("labelGainCoinValue")
         .SerializedField<&L::labelGainCouponValue>("labelGainCouponValue")
         .SerializedField<&L::labelRecordAfterValue>("labelRecordAfterValue")
@@ -72,13 +73,11 @@ void DefineLeagueResultHandler(Orvex::ManagedImage& image) {
         .Field<&L::m_change_rank_condition>("m_change_rank_condition")
         .Field<&L::m_recent_race_time>("m_recent_race_time")
         .Field<&L::m_last_race_time>("m_last_race_time")
-        .Field<&L::m_clickEnable>("m_clickEnable")
         .Field<&L::m_state>("m_state")
         .Field<&L::m_coinValue>("m_coinValue")
         .Field<&L::m_couponValue>("m_couponValue")
         .Field<&L::mIsSuccess>("mIsSuccess")
         .Field<&L::m_coinAniValue>("m_coinAniValue")
-        .Field<&L::m_onBackKey>("m_onBackKey")
         .Field<&L::m_Records>("m_Records")
         .Field<&L::limitShopManager>("limitShopManager")
         .Message<&L::Start>(Messages::Start)
@@ -194,7 +193,7 @@ void DefineClanResultHandlers(Orvex::ManagedImage& image) {
 
 void DefineCupResultHandler(Orvex::ManagedImage& image) {
     using C = CupResultHandler;
-    DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "CupResultHandler")
+    DefineClass<C, ScreenControllerLayout>(image, "", "CupResultHandler")
         .SerializedField<&C::labelGainCoinValue>("labelGainCoinValue")
         .SerializedField<&C::labelRecordAfterValue>("labelRecordAfterValue")
         .SerializedField<&C::labelRecordBeforeValue>("labelRecordBeforeValue")
@@ -228,11 +227,9 @@ void DefineCupResultHandler(Orvex::ManagedImage& image) {
         .Field<&C::m_change_rank_condition>("m_change_rank_condition")
         .Field<&C::m_recent_race_time>("m_recent_race_time")
         .Field<&C::m_last_race_time>("m_last_race_time")
-        .Field<&C::m_clickEnable>("m_clickEnable")
         .Field<&C::m_state>("m_state")
         .Field<&C::m_coinValue>("m_coinValue")
         .Field<&C::m_coinAniValue>("m_coinAniValue")
-        .Field<&C::m_onBackKey>("m_onBackKey")
         .Field<&C::m_Records>("m_Records")
         .Field<&C::limitShopManager>("limitShopManager")
         .Message<&C::Start>(Messages::Start)
@@ -479,7 +476,7 @@ void DefineSpecialMissionResultHandler(Orvex::ManagedImage& image) {
 
 void DefineMissionResultHandler(Orvex::ManagedImage& image) {
     using M = MissionResultHandler;
-    DefineClass<M, Orvex::ScriptBehaviourLayout>(image, "", "MissionResultHandler")
+    DefineClass<M, ScreenControllerLayout>(image, "", "MissionResultHandler")
         .SerializedField<&M::labelExpDetail>("labelExpDetail")
         .SerializedField<&M::labelGainCoinValue>("labelGainCoinValue")
         .SerializedField<&M::labelGainExpCardValue>("labelGainExpCardValue")
@@ -514,7 +511,6 @@ void DefineMissionResultHandler(Orvex::ManagedImage& image) {
         .Field<&M::popupUIManager>("popupUIManager")
         .SerializedField<&M::spriteButtonRetry>("spriteButtonRetry")
         .SerializedField<&M::spriteButtonOK>("spriteButtonOK")
-        .Field<&M::m_clickEnable>("m_clickEnable")
         .Field<&M::m_Records>("m_Records")
         .Field<&M::m_coinValue>("m_coinValue")
         .Field<&M::m_expCardValue>("m_expCardValue")
@@ -525,7 +521,6 @@ void DefineMissionResultHandler(Orvex::ManagedImage& image) {
         .SerializedField<&M::m_lbLvPopupRentalValue>("m_lbLvPopupRentalValue")
         .SerializedField<&M::m_lbLvPopupCoinBonusValue>("m_lbLvPopupCoinBonusValue")
         .SerializedField<&M::m_lbLvPopupUnlockInfo>("m_lbLvPopupUnlockInfo")
-        .Field<&M::m_onBackKey>("m_onBackKey")
         .Message<&M::Start>(Messages::Start)
         .Message<&M::OnDestroy>(Messages::OnDestroy)
         .Method<&M::StartShakeAnimation>("StartShakeAnimation")

@@ -196,7 +196,7 @@ private:
     bool AddMissionResult(Orvex::GameObject& screen);
     bool AddSpecialMissionResult(Orvex::GameObject& screen);
     // The mission page's gained-part panel with its background's collider, and the page's tap hint.
-    bool AddGainParts(Orvex::GameObject& screen);
+    bool AddGainParts(ScreenBuilder& layout);
     bool AddCupRankChange(Orvex::GameObject& screen);
     bool AddLeagueRaceRankChange(Orvex::GameObject& screen);
     bool AddLeagueRankChange(Orvex::GameObject& screen);
@@ -211,11 +211,7 @@ private:
     // A button on the object whose taps call the target's method by name; its new collider, null on failure.
     Orvex::Component* AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target, const char* method);
     template <typename Screen>
-    void AddRecordParts(Screen& page, ScreenParts& parts);
-    template <typename Screen>
     void AddExperienceBar(Screen& page, ScreenParts& parts);
-    template <typename Screen>
-    void AddExperienceParts(Screen& page, ScreenParts& parts);
     template <typename Screen>
     Screen* AddClanScreen(Orvex::GameObject& screen, const char* className, ScreenParts& parts);
     // The script's own layout, null with a line when the class is missing.

@@ -8,13 +8,13 @@
 #include "Assets/race_ui/results/ClanMissionResultHandler.h"
 #include "Assets/race_ui/results/ClanRecordResultHandler.h"
 #include "Assets/race_ui/results/CupRankChange.h"
-#include "Assets/race_ui/results/CupResultHandler.h"
+#include "Assets/race_ui/results/CupResultScreen.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/RankRows.h"
-#include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
-#include "Assets/race_ui/results/MissionResultHandler.h"
+#include "Assets/race_ui/results/MissionResultScreen.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/ResultScripts.h"
@@ -29,6 +29,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/ScreenBuilder.h"
 
 #include <string>
 
@@ -42,6 +43,38 @@ constexpr float kRowUnderY = -40.0f;
 constexpr float kRowSlideSeconds = 0.3f;
 constexpr const char* kSinglePopup = "SinglePopup";
 constexpr const char* kChoosePopup = "ChoosePopup";
+
+// OK and Retry side by side, with their labels and pressed states, apart for the event camera.
+constexpr ScreenLook kOkLook{-100.0f, -200.0f, 160.0f, 60.0f};
+constexpr ScreenLook kRetryLook{100.0f, -200.0f, 160.0f, 60.0f};
+constexpr ScreenLook kLevelUpOkLook{0.0f, -100.0f, 160.0f, 60.0f};
+
+void PlaceOkAndRetry(ScreenBuilder& layout) {
+    layout.Place("Button_OK/Label");
+    layout.Place("Button_OK/Sprite_pressed");
+    layout.Place("Button_Retry/Sprite_pressed");
+    layout.Place("Button_OK", kOkLook);
+    layout.Place("Button_Retry", kRetryLook);
+}
+
+// The league and cup pages' coins, record labels, OK and Retry with their pressed states, headers.
+void PlaceRecordParts(ScreenBuilder& layout) {
+    for (const char* path : {"Coin/Label_value", "Record/Label_after", "Record/Label_before", "Record/Label_diff"})
+        layout.Place(path);
+    PlaceOkAndRetry(layout);
+    layout.Place("Header_success");
+    layout.Place("Header_fail");
+}
+
+// The experience bar, the level-up mark and the level-up pop-up, hidden until shown.
+void PlaceExperienceParts(ScreenBuilder& layout) {
+    for (const char* path : {"Exp/Label_detail", "Exp/Label_lv_after", "Exp/Label_lv_before", "Exp/Slider_after",
+                             "Exp/Slider_before", "Exp/Sprite_lvup", "LevelUpPopup/Label_level",
+                             "LevelUpPopup/Label_rental", "LevelUpPopup/Label_coin_bonus", "LevelUpPopup/Label_unlock",
+                             "LevelUpPopup"})
+        layout.Place(path);
+    layout.Place("LevelUpPopup/Button_OK", kLevelUpOkLook);
+}
 
 } // namespace
 
@@ -141,32 +174,14 @@ struct RaceTrack::ScreenParts {
     }
 };
 
-// The league and cup pages' coins, record labels, OK and Retry with their pressed states, headers.
-template <typename Screen>
-void RaceTrack::AddRecordParts(Screen& page, ScreenParts& parts) {
-    page.labelGainCoinValue = parts.Label("Coin/Label_value");
-    page.labelRecordAfterValue = parts.Label("Record/Label_after");
-    page.labelRecordBeforeValue = parts.Label("Record/Label_before");
-    page.labelRecordDiffValue = parts.Label("Record/Label_diff");
-    page.labelButtonOk = parts.Label("Button_OK/Label");
-    page.spriteButtonOkPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
-    page.spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
-    page.spriteButtonOK = parts.Object("Button_OK");
-    page.spriteButtonRetry = parts.Object("Button_Retry");
-    page.m_goHeaderSuccess = parts.Object("Header_success");
-    page.m_goHeaderFail = parts.Object("Header_fail");
-}
-
 bool RaceTrack::AddLeagueResult(Orvex::GameObject& screen) {
     auto* page = ResultScript<LeagueResultHandler>(screen, kRaceResultsAssemblyName, "LeagueResultHandler");
     if (page == nullptr)
         return false;
-    ScreenParts parts{*this, screen};
-    page->labelGainCouponValue = parts.Label("Coupon/Label_value");
-    AddRecordParts(*page, parts);
-    parts.Button("Button_OK", page, "OnOKButtonClicked");
-    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
-    return parts.made;
+    ScreenBuilder layout(*this, screen, kLeagueResultScreen, *page);
+    layout.Place("Coupon/Label_value");
+    PlaceRecordParts(layout);
+    return layout.Finish();
 }
 
 bool RaceTrack::AddPracticeResult(Orvex::GameObject& screen) {
@@ -191,15 +206,11 @@ bool RaceTrack::AddCupResult(Orvex::GameObject& screen) {
     auto* page = ResultScript<CupResultHandler>(screen, kRaceResultsAssemblyName, "CupResultHandler");
     if (page == nullptr)
         return false;
-    ScreenParts parts{*this, screen};
-    AddRecordParts(*page, parts);
-    AddExperienceParts(*page, parts);
-    parts.Button("Button_OK", page, "OnNextButtonClicked");
-    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
-    parts.Button("LevelUpPopup/Button_OK", page, "OnLevelUpPopupOkBtnClicked");
-    return parts.made;
+    ScreenBuilder layout(*this, screen, kCupResultScreen, *page);
+    PlaceRecordParts(layout);
+    PlaceExperienceParts(layout);
+    return layout.Finish();
 }
-
 
 // The experience bar with its text and the levels before and after.
 template <typename Screen>
@@ -209,18 +220,6 @@ void RaceTrack::AddExperienceBar(Screen& page, ScreenParts& parts) {
     page.labelLVBefore = parts.Label("Exp/Label_lv_before");
     page.sliderExpAfter = parts.template Add<UISlider>("Exp/Slider_after", "UISlider");
     page.sliderExpBefore = parts.template Add<UISlider>("Exp/Slider_before", "UISlider");
-}
-
-// The experience bar, the level-up mark and the level-up pop-up, hidden until shown.
-template <typename Screen>
-void RaceTrack::AddExperienceParts(Screen& page, ScreenParts& parts) {
-    AddExperienceBar(page, parts);
-    page.spriteLvUp = parts.HiddenSprite("Exp/Sprite_lvup");
-    page.m_lbLvPopupLevelValue = parts.Label("LevelUpPopup/Label_level");
-    page.m_lbLvPopupRentalValue = parts.Label("LevelUpPopup/Label_rental");
-    page.m_lbLvPopupCoinBonusValue = parts.Label("LevelUpPopup/Label_coin_bonus");
-    page.m_lbLvPopupUnlockInfo = parts.Label("LevelUpPopup/Label_unlock");
-    page.m_goLevelUpPopup = parts.HiddenObject("LevelUpPopup");
 }
 
 // A ranking row with its labels, arrow, marks and flag, and the tween that slides it to the other
@@ -326,53 +325,33 @@ bool RaceTrack::AddMissionResult(Orvex::GameObject& screen) {
     auto* page = ResultScript<MissionResultHandler>(screen, kRaceResultsAssemblyName, "MissionResultHandler");
     if (page == nullptr)
         return false;
-    ScreenParts parts{*this, screen};
-    page->labelGainCoinValue = parts.Label("Coin/Label_value");
-    page->labelGainExpCardValue = parts.Label("ExpCard/Label_value");
-    page->labelGoalValue = parts.Label("Goal/Label_value");
-    page->labelGoalResultValue = parts.Label("Goal/Label_result");
-    parts.Label("Goal/Label_result/Label_suffix_th");
-    parts.Label("Goal/Label_result/Label_suffix_lab");
-    PrefabChild(screen, "Goal/Label_result/Label_suffix_th")->SetActive(false);
-    PrefabChild(screen, "Goal/Label_result/Label_suffix_lab")->SetActive(false);
-    page->labelResult = parts.Label("Label_result");
-    page->labelButtonOk = parts.Label("Button_OK/Label");
-    page->spriteOkButtonPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
-    page->spriteRetryButtonPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
-    page->spriteButtonOK = parts.Object("Button_OK");
-    page->spriteButtonRetry = parts.Object("Button_Retry");
-    page->m_goHeaderSuccess = parts.Object("Header_success");
-    page->m_goHeaderFail = parts.Object("Header_fail");
-    page->m_goResultRank_A = parts.Object("Grade/Rank_A");
-    page->m_goResultRank_S = parts.Object("Grade/Rank_S");
-    page->m_spBCD = parts.template Add<UISprite>("Grade/Rank_BCD", "UISprite");
-    page->m_goResultRank_BCD = parts.Object("Grade/Rank_BCD");
-    page->labelResultTime = parts.Label("Label_time");
-    page->labelGapTime = parts.Label("TimeGap/Label_gap");
-    page->goAchieveTimeGap = parts.Object("TimeGap");
-    AddExperienceParts(*page, parts);
-    parts.Button("Button_OK", page, "OnOKButtonClicked");
-    parts.Button("Button_Retry", page, "OnRetryButtonClicked");
-    parts.Button("LevelUpPopup/Button_OK", page, "OnLevelUpPopupOkBtnClicked");
-    return AddGainParts(screen) && parts.made;
+    ScreenBuilder layout(*this, screen, kMissionResultScreen, *page);
+    for (const char* path : {"Coin/Label_value", "ExpCard/Label_value", "Goal/Label_value", "Goal/Label_result",
+                             "Goal/Label_result/Label_suffix_th", "Goal/Label_result/Label_suffix_lab",
+                             "Label_result"})
+        layout.Place(path);
+    PlaceOkAndRetry(layout);
+    for (const char* path : {"Header_success", "Header_fail", "Grade/Rank_A", "Grade/Rank_S", "Grade/Rank_BCD",
+                             "Label_time", "TimeGap/Label_gap", "TimeGap"})
+        layout.Place(path);
+    PlaceExperienceParts(layout);
+    return AddGainParts(layout) && layout.Finish();
 }
 
-bool RaceTrack::AddGainParts(Orvex::GameObject& screen) {
-    auto* panel = ResultScript<MissionGainPartsManager>(*PrefabChild(screen, "GainParts"), kRaceResultsAssemblyName,
-                                                        "MissionGainPartsManager");
+bool RaceTrack::AddGainParts(ScreenBuilder& layout) {
+    Orvex::GameObject* gained = layout.Place("GainParts");
+    auto* panel = gained != nullptr ? ResultScript<MissionGainPartsManager>(*gained, kRaceResultsAssemblyName,
+                                                                            "MissionGainPartsManager")
+                                    : nullptr;
     if (panel == nullptr)
         return false;
-    panel->goMissionResultOKButton = HandleOf<OrvexEngine::GameObject>(PrefabChild(screen, "Button_OK"));
+    panel->goMissionResultOKButton = HandleOf<OrvexEngine::GameObject>(layout.Place("Button_OK"));
     const char* const collider[] = {"BoxCollider", nullptr};
-    Orvex::AddComponentsByName(*PrefabChild(screen, "GainParts/Texture_bg"), collider);
-    ScreenParts parts{*this, screen};
-    parts.Label("GainParts/Label_title");
-    parts.Add<UISprite>("GainParts/Sprite_parts", "UISprite");
-    parts.Label("Label_touch_me");
-    // Shown by whatever announces a gained part; its tap hint once it has grown in.
-    PrefabChild(screen, "GainParts")->SetActive(false);
-    PrefabChild(screen, "Label_touch_me")->SetActive(false);
-    return parts.made;
+    Orvex::AddComponentsByName(layout.Decoration("GainParts/Texture_bg"), collider);
+    layout.Place("GainParts/Label_title");
+    layout.Place("GainParts/Sprite_parts");
+    layout.Place("Label_touch_me");
+    return true;
 }
 
 // The special mission's page: its bar, level-up badge, goal, reward coins, the tap hint over a
