@@ -1,0 +1,110 @@
+// Assets/ui/Tests/ScreenProbe.cpp
+#include "Assets/ui/Tests/ScreenProbe.h"
+
+#include "Assets/ui/UICamera.h"
+#include "Assets/ui/UIWidget.h"
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
+namespace Game {
+namespace {
+
+constexpr float kWidth = 640;
+constexpr float kHeight = 480;
+constexpr float kEyeDistance = 100;
+
+bool DescribedIn(const ScreenDescription& description, void* (*slot)(Orvex::ScriptBehaviourLayout&)) {
+    for (const ScreenWidget& widget : description.widgets)
+        if (widget.slot == slot)
+            return true;
+    for (const ScreenNested& nested : description.nested)
+        if (DescribedIn(*nested.description, slot))
+            return true;
+    return false;
+}
+
+// The path of the described button whose clicks call the method, below the prefix; empty for none.
+std::string ButtonPath(const ScreenDescription& description, const char* const* method, const std::string& prefix) {
+    for (const ScreenButton& button : description.buttons)
+        if (button.method == method)
+            return prefix + button.path;
+    for (const ScreenNested& nested : description.nested) {
+        const std::string path = ButtonPath(*nested.description, method, nested.Below(prefix));
+        if (!path.empty())
+            return path;
+    }
+    return {};
+}
+
+} // namespace
+
+ScreenProbe::ScreenProbe(const ScreenDescription& screen, Orvex::ScriptBehaviourLayout& controller)
+    : m_Screen(screen), m_Controller(controller), m_Eye(OrvexEngine::String("ScreenProbeEye")) {
+    if (Orvex::FindModuleInterface<Orvex::RenderLoopServices>() == nullptr) {
+        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(&Orvex::GetRenderManager());
+        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{0.0f, 0.0f, kWidth, kHeight});
+        m_SetWindow = true;
+    }
+    const OrvexEngine::Camera camera = m_Eye.AddComponent<OrvexEngine::Camera>();
+    camera.orthographic(true);
+    camera.orthographicSize(kHeight / 2);
+    const Orvex::Vector3Layout screenAt = OrvexEngine::ScriptBehaviour(&controller).transform().position();
+    m_Eye.transform().position({screenAt.x, screenAt.y, screenAt.z - kEyeDistance});
+    m_Camera = m_Eye.AddComponent<UICamera>();
+    m_Camera->eventReceiverMask = ~0;
+}
+
+ScreenProbe::~ScreenProbe() {
+    OrvexEngine::Object::DestroyImmediate(m_Eye);
+    if (m_SetWindow) {
+        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{});
+        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
+    }
+}
+
+bool ScreenProbe::Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const {
+    return DescribedIn(m_Screen, slot);
+}
+
+OrvexEngine::GameObject ScreenProbe::ButtonCalling(const char* const* method) const {
+    const std::string path = ButtonPath(m_Screen, method, "");
+    const OrvexEngine::Transform button =
+        path.empty() ? OrvexEngine::Transform() : OrvexEngine::ScriptBehaviour(&m_Controller).transform().Find(path);
+    return button ? button.gameObject() : OrvexEngine::GameObject();
+}
+
+OrvexEngine::GameObject ScreenProbe::HeldObject(Orvex::ScriptBehaviourLayout* widget) {
+    const OrvexEngine::ScriptBehaviour component(widget);
+    return component ? component.gameObject() : OrvexEngine::GameObject();
+}
+
+bool ScreenProbe::PressObject(const OrvexEngine::GameObject& object) const {
+    if (!object || m_Camera == nullptr)
+        return false;
+    const OrvexEngine::Vector3 at = m_Eye.GetComponent<OrvexEngine::Camera>().WorldToScreenPoint(object.transform().position());
+    const Orvex::Vector2Layout point{at.x, at.y};
+    m_Camera->ProcessTouch(0, point, {0, 0}, OrvexEngine::TouchPhase::Began);
+    m_Camera->ProcessTouch(0, point, {0, 0}, OrvexEngine::TouchPhase::Ended);
+    return true;
+}
+
+std::string ScreenProbe::TextOf(const OrvexEngine::GameObject& object) {
+    const UILabel* label = object ? object.GetComponent<UILabel>() : nullptr;
+    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
+}
+
+std::string ScreenProbe::SpriteNameOf(const OrvexEngine::GameObject& object) {
+    const UISprite* sprite = object ? object.GetComponent<UISprite>() : nullptr;
+    return sprite != nullptr ? Orvex::ManagedStringToUTF8(sprite->spriteName) : "(none)";
+}
+
+Orvex::ColorLayout ScreenProbe::ColourOf(const OrvexEngine::GameObject& object) {
+    const UIWidget* widget = object ? object.GetComponent<UIWidget>() : nullptr;
+    return widget != nullptr ? widget->color : Orvex::ColorLayout{0, 0, 0, 0};
+}
+
+} // namespace Game

@@ -1,0 +1,83 @@
+// Assets/ui/Tests/ScreenProbe.h
+#pragma once
+// A test's view of a loaded screen as a player has it, through the screen's description: a widget
+// found by the member that holds it (one the description does not name is none), pressed by a
+// finger through an event camera of the probe's own, and read as shown: a label's text, a
+// sprite's name, whether it shows and its colour. The camera is orthographic, one pixel a unit, in
+// front of the screen; where no render loop is installed, the render manager stands in with a
+// 640 x 480 window while the probe lives.
+#include "Assets/kit/ScreenDescription.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UISprite.h"
+#include "OrvexEngine/Api/GameObject.h"
+
+#include <string>
+
+namespace Game {
+
+struct UICamera;
+
+class ScreenProbe {
+public:
+    ScreenProbe(const ScreenDescription& screen, Orvex::ScriptBehaviourLayout& controller);
+    ~ScreenProbe();
+    ScreenProbe(const ScreenProbe&) = delete;
+    ScreenProbe& operator=(const ScreenProbe&) = delete;
+
+    // The object of the described widget the member holds; none when the description does not
+    // name the member or the member holds nothing.
+    template <auto Member>
+    OrvexEngine::GameObject Find() const {
+        using Owner = typename MemberOf<decltype(Member)>::Owner;
+        return Described(&MemberSlot<Member>) ? HeldObject(static_cast<Owner&>(m_Controller).*Member)
+                                              : OrvexEngine::GameObject();
+    }
+    // A finger down and up over the widget, as the camera sees it; false when the widget is not
+    // found. Whatever the camera hits there gets the press, as a player's finger would.
+    template <auto Member>
+    bool Press() const {
+        return PressObject(Find<Member>());
+    }
+    // The same over the described button whose clicks call the method.
+    template <auto Method>
+    bool PressButton() const {
+        return PressObject(ButtonCalling(&g_ScriptMethodName<Method>));
+    }
+    template <auto Member>
+    bool Shown() const {
+        const OrvexEngine::GameObject object = Find<Member>();
+        return object && object.activeInHierarchy();
+    }
+    // The label's text; "(none)" for a label not found.
+    template <auto Member>
+    std::string Text() const {
+        return TextOf(Find<Member>());
+    }
+    template <auto Member>
+    std::string SpriteName() const {
+        return SpriteNameOf(Find<Member>());
+    }
+    // The widget's colour; transparent black for a widget not found.
+    template <auto Member>
+    Orvex::ColorLayout Colour() const {
+        return ColourOf(Find<Member>());
+    }
+
+private:
+    bool Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const;
+    OrvexEngine::GameObject ButtonCalling(const char* const* method) const;
+    static OrvexEngine::GameObject HeldObject(const OrvexEngine::GameObject& object) { return object; }
+    static OrvexEngine::GameObject HeldObject(Orvex::ScriptBehaviourLayout* widget);
+    bool PressObject(const OrvexEngine::GameObject& object) const;
+    static std::string TextOf(const OrvexEngine::GameObject& object);
+    static std::string SpriteNameOf(const OrvexEngine::GameObject& object);
+    static Orvex::ColorLayout ColourOf(const OrvexEngine::GameObject& object);
+
+    const ScreenDescription& m_Screen;
+    Orvex::ScriptBehaviourLayout& m_Controller;
+    OrvexEngine::GameObject m_Eye;
+    UICamera* m_Camera = nullptr;
+    bool m_SetWindow = false;
+};
+
+} // namespace Game
