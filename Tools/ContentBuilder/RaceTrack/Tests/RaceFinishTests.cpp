@@ -54,16 +54,17 @@
 #include "Assets/race_ui/results/GachaDataManager.h"
 #include "Assets/race_ui/results/LimitShopUIManager.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
-#include "Assets/race_ui/results/MissionResultHandler.h"
+#include "Assets/race_ui/results/MissionResultScreen.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "Assets/race_ui/results/LeagueRankChange.h"
-#include "Assets/race_ui/results/CupResultHandler.h"
-#include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/CupResultScreen.h"
+#include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "Assets/startup/GameManager.h"
@@ -222,32 +223,31 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
     hud->OnLeagueRaceResult(answer);
     ASSERT_TRUE(screen.activeSelf());
     LeagueResultHandler& page = *screen.GetComponent<LeagueResultHandler>();
+    using L = LeagueResultHandler;
+    const ScreenProbe probe(kLeagueResultScreen, page);
     const int32_t coins = answer.GetMoneyInfo()->GetPropTable(315);
     EXPECT_EQ(page.m_coinValue, coins) << "no coins held before";
     EXPECT_TRUE(page.mIsSuccess) << "the first time on the track is a record";
-    EXPECT_EQ(TextOf(page.labelRecordAfterValue),
+    EXPECT_EQ(probe.Text<&L::labelRecordAfterValue>(),
               Common::Util::RaceTimeToString(static_cast<int32_t>(scene.Race().raceTime[0] * 1000.0f)));
-    EXPECT_EQ(TextOf(page.labelButtonOk), "NEXT");
+    EXPECT_EQ(probe.Text<&L::labelButtonOk>(), "NEXT");
     scene.RunFrame();
-    EXPECT_FALSE(page.spriteButtonOK.activeSelf());
+    EXPECT_FALSE(probe.Shown<&L::spriteButtonOK>());
 
     page.EndSpriteResultAnimation();
     scene.RunFrames(3);
-    EXPECT_EQ(TextOf(page.labelGainCoinValue), "10") << "five coins a frame";
-    ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, coins / 5 + 100));
-    EXPECT_EQ(TextOf(page.labelGainCoinValue), std::to_string(coins));
-    EXPECT_EQ(TextOf(page.labelGainCouponValue), std::to_string(answer.GetMoneyInfo()->GetPropTable(320)));
-    EXPECT_FALSE(page.spriteButtonRetry.activeSelf()) << "no retry after a record";
+    EXPECT_EQ(probe.Text<&L::labelGainCoinValue>(), "10") << "five coins a frame";
+    ASSERT_TRUE(scene.RunUntil([&] { return probe.Shown<&L::spriteButtonOK>(); }, coins / 5 + 100));
+    EXPECT_EQ(probe.Text<&L::labelGainCoinValue>(), std::to_string(coins));
+    EXPECT_EQ(probe.Text<&L::labelGainCouponValue>(), std::to_string(answer.GetMoneyInfo()->GetPropTable(320)));
+    EXPECT_FALSE(probe.Shown<&L::spriteButtonRetry>()) << "no retry after a record";
 
-    // OK, tapped on the prefab's button, presses for 0.3 s, a second tap meanwhile doing nothing,
-    // then opens the next screen.
-    UIButton& ok = *screen.transform().Find(OrvexEngine::String("Button_OK")).gameObject().GetComponent<UIButton>();
-    ASSERT_TRUE(ok.get_isEnabled());
-    ASSERT_EQ(EventDelegate::Count(ok.onClick), 1) << "kept through the prefab";
-    ok.OnClick();
-    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(page.spriteButtonOkPressed).gameObject().activeSelf());
+    // OK, pressed on the prefab's button, shows pressed for 0.3 s, a second press meanwhile doing
+    // nothing, then opens the next screen.
+    ASSERT_TRUE(probe.Press<&L::spriteButtonOK>());
+    EXPECT_TRUE(probe.Shown<&L::spriteButtonOkPressed>());
     scene.RunFrames(5);
-    ok.OnClick();
+    probe.Press<&L::spriteButtonOK>();
     scene.RunFrames(20);
     EXPECT_FALSE(screen.activeSelf());
     EXPECT_TRUE(hud->ResultScreen("LeagueRaceRankChange").activeSelf());
@@ -256,12 +256,12 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
     // A slower time than the record: OK leaves for the main scene.
     screen.SetActive(true);
     page.SetResult(0, 62.0f, 61.5f, 0, 0, nullptr, nullptr, 0, nullptr, nullptr);
-    EXPECT_EQ(TextOf(page.labelRecordDiffValue), "(+00:00.500)");
+    EXPECT_EQ(probe.Text<&L::labelRecordDiffValue>(), "(+00:00.500)");
     page.EndSpriteResultAnimation();
-    ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, 100));
-    EXPECT_EQ(TextOf(page.labelGainCoinValue), "0");
-    EXPECT_TRUE(page.spriteButtonRetry.activeSelf());
-    ok.OnClick();
+    ASSERT_TRUE(scene.RunUntil([&] { return probe.Shown<&L::spriteButtonOK>(); }, 100));
+    EXPECT_EQ(probe.Text<&L::labelGainCoinValue>(), "0");
+    EXPECT_TRUE(probe.Shown<&L::spriteButtonRetry>());
+    probe.Press<&L::spriteButtonOK>();
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain";
 }
@@ -1005,6 +1005,8 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     const OrvexEngine::GameObject screen = hud->ResultScreen("Cup");
     ASSERT_TRUE(screen.activeSelf());
     CupResultHandler& page = *screen.GetComponent<CupResultHandler>();
+    using C = CupResultHandler;
+    const ScreenProbe probe(kCupResultScreen, page);
     CoinShop shop;
     Orvex::InstallModuleInterface<GachaDataManager>(&shop);
     Localization::instance()->texts().mDictionary = {{"RUI_MISSION_COIN_SHOP_INFO", "New in the shop: {0}"}};
@@ -1013,12 +1015,12 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     settings.user_settings_SoundVolume = 0.25f;
     const OrvexEngine::AudioSource fanfare = page.m_goLevelUpPopup.AddComponent<OrvexEngine::AudioSource>();
     EXPECT_TRUE(page.mIsSuccess);
-    EXPECT_EQ(TextOf(page.labelRecordBeforeValue), "No Record");
-    EXPECT_EQ(TextOf(page.labelRecordAfterValue), "01:01.500");
-    EXPECT_FALSE(Shown(page.labelRecordDiffValue));
-    EXPECT_EQ(TextOf(page.labelButtonOk), "NEXT");
-    EXPECT_EQ(TextOf(page.labelExpDetail), "50/300 [5A99E8](+150)[-]");
-    EXPECT_EQ(TextOf(page.labelLVBefore), "4");
+    EXPECT_EQ(probe.Text<&C::labelRecordBeforeValue>(), "No Record");
+    EXPECT_EQ(probe.Text<&C::labelRecordAfterValue>(), "01:01.500");
+    EXPECT_FALSE(probe.Shown<&C::labelRecordDiffValue>());
+    EXPECT_EQ(probe.Text<&C::labelButtonOk>(), "NEXT");
+    EXPECT_EQ(probe.Text<&C::labelExpDetail>(), "50/300 [5A99E8](+150)[-]");
+    EXPECT_EQ(probe.Text<&C::labelLVBefore>(), "4");
     EXPECT_FLOAT_EQ(page.mBeforeTuningSlideValue, 0.5f) << "half of level 4 was done";
     EXPECT_NEAR(page.sliderExpAfter->get_value(), 50.0f / 300.0f, 1e-5);
     scene.RunFrame();
@@ -1027,31 +1029,34 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     int resets = 0;
     float last = page.sliderExpBefore->get_value();
     int frames = 0;
-    for (; frames < 400 && !page.m_goLevelUpPopup.activeSelf(); ++frames) {
+    for (; frames < 400 && !probe.Shown<&C::m_goLevelUpPopup>(); ++frames) {
         scene.RunFrame();
         const float value = page.sliderExpBefore->get_value();
         resets += value < last ? 1 : 0;
         last = value;
     }
-    ASSERT_TRUE(page.m_goLevelUpPopup.activeSelf());
+    ASSERT_TRUE(probe.Shown<&C::m_goLevelUpPopup>());
     EXPECT_GT(frames, 50 + 16) << "0.01 of a bar a frame";
     EXPECT_EQ(resets, 1) << "one level filled to its end";
-    EXPECT_EQ(TextOf(page.labelLVBefore), "5");
-    EXPECT_TRUE(Shown(page.spriteLvUp));
-    EXPECT_EQ(TextOf(page.labelGainCoinValue), "10");
-    EXPECT_EQ(TextOf(page.m_lbLvPopupLevelValue), "5");
+    EXPECT_EQ(probe.Text<&C::labelLVBefore>(), "5");
+    EXPECT_TRUE(probe.Shown<&C::spriteLvUp>());
+    EXPECT_EQ(probe.Text<&C::labelGainCoinValue>(), "10");
+    EXPECT_EQ(probe.Text<&C::m_lbLvPopupLevelValue>(), "5");
     EXPECT_FLOAT_EQ(fanfare.volume(), 0.25f) << "the pop-up sounds at the game's sound volume";
-    EXPECT_EQ(TextOf(page.m_lbLvPopupUnlockInfo).rfind("New in the shop: ", 0), 0u) << "the coin shop's rule last";
+    EXPECT_EQ(probe.Text<&C::m_lbLvPopupUnlockInfo>().rfind("New in the shop: ", 0), 0u) << "the coin shop's rule last";
     EXPECT_EQ(shop.marked, std::vector<int32_t>{2020}) << "the first entry level 5 opens";
     Orvex::InstallModuleInterface<GachaDataManager>(nullptr);
-    EXPECT_FALSE(page.spriteButtonOK.activeSelf()) << "not before the pop-up's OK";
+    EXPECT_FALSE(probe.Shown<&C::spriteButtonOK>()) << "not before the pop-up's OK";
+    probe.Press<&C::spriteButtonOK>();
+    EXPECT_FALSE(probe.Shown<&C::spriteButtonOkPressed>()) << "a hidden button takes no press";
 
-    page.OnLevelUpPopupOkBtnClicked();
+    ASSERT_TRUE(probe.PressButton<&C::OnLevelUpPopupOkBtnClicked>());
     scene.RunFrames(20);
-    EXPECT_FALSE(page.m_goLevelUpPopup.activeSelf());
-    EXPECT_TRUE(page.spriteButtonOK.activeSelf());
-    EXPECT_FALSE(page.spriteButtonRetry.activeSelf()) << "no retry after a new best";
-    page.OnNextButtonClicked();
+    EXPECT_FALSE(probe.Shown<&C::m_goLevelUpPopup>());
+    EXPECT_TRUE(probe.Shown<&C::spriteButtonOK>());
+    EXPECT_FALSE(probe.Shown<&C::spriteButtonRetry>()) << "no retry after a new best";
+    ASSERT_TRUE(probe.Press<&C::spriteButtonOK>());
+    EXPECT_TRUE(probe.Shown<&C::spriteButtonOkPressed>()) << "pressed for 0.3 s";
     scene.RunFrames(20);
     EXPECT_FALSE(screen.activeSelf());
     EXPECT_TRUE(hud->ResultScreen("CupRankChange").activeSelf());
@@ -1342,42 +1347,44 @@ TEST_F(LeagueRaceTest, TheMissionPageShowsTheGradeAndLeadsOn) {
     const OrvexEngine::GameObject screen = hud->ResultScreen("Mission");
     screen.SetActive(true);
     MissionResultHandler& page = *screen.GetComponent<MissionResultHandler>();
+    using M = MissionResultHandler;
+    const ScreenProbe probe(kMissionResultScreen, page);
     const auto runToButtons = [&] {
         page.EndSpriteResultAnimation();
-        return scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, 300);
+        return scene.RunUntil([&] { return probe.Shown<&M::spriteButtonOK>(); }, 300);
     };
 
     page.SetResult(RaceMode::Normal, true, 1, 3, 4, 4, 300, 350, 200, 200, 400, 20, 3, 2, nullptr, nullptr, 1500, 0);
-    EXPECT_TRUE(page.m_goResultRank_S.activeSelf());
-    EXPECT_FALSE(page.m_goResultRank_A.activeSelf());
-    EXPECT_FALSE(page.m_goResultRank_BCD.activeSelf());
-    EXPECT_EQ(TextOf(page.labelGapTime), "") << "no grade above S";
-    EXPECT_EQ(TextOf(page.labelResultTime), "01:01.500");
-    EXPECT_EQ(TextOf(page.labelGoalResultValue), "1");
-    EXPECT_EQ(TextOf(page.labelResult), "RUI_MISSION_SUCCESS");
+    EXPECT_TRUE(probe.Shown<&M::m_goResultRank_S>());
+    EXPECT_FALSE(probe.Shown<&M::m_goResultRank_A>());
+    EXPECT_FALSE(probe.Shown<&M::m_goResultRank_BCD>());
+    EXPECT_EQ(probe.Text<&M::labelGapTime>(), "") << "no grade above S";
+    EXPECT_EQ(probe.Text<&M::labelResultTime>(), "01:01.500");
+    EXPECT_EQ(probe.Text<&M::labelGoalResultValue>(), "1");
+    EXPECT_EQ(probe.Text<&M::labelResult>(), "RUI_MISSION_SUCCESS");
     ASSERT_TRUE(runToButtons());
-    EXPECT_EQ(TextOf(page.labelGainCoinValue), "20");
-    EXPECT_EQ(TextOf(page.labelGainExpCardValue), "0");
-    EXPECT_FALSE(page.spriteButtonRetry.activeSelf());
-    EXPECT_FALSE(page.goAchieveTimeGap.activeSelf());
+    EXPECT_EQ(probe.Text<&M::labelGainCoinValue>(), "20");
+    EXPECT_EQ(probe.Text<&M::labelGainExpCardValue>(), "0");
+    EXPECT_FALSE(probe.Shown<&M::spriteButtonRetry>());
+    EXPECT_FALSE(probe.Shown<&M::goAchieveTimeGap>());
 
     // Grade 3 names the grade above it and shows the B-to-D badge.
     stage.m_player_stage_current_table->SetStageCurrentTable(
         2, WithProps<player_stage_current_info>({{brask::prop::achieve_no, 3}}));
     page.SetResult(RaceMode::Normal, true, 2, 3, 4, 4, 300, 350, 200, 200, 400, 0, 3, 2, nullptr, nullptr, 1500, 0);
-    EXPECT_TRUE(page.m_goResultRank_BCD.activeSelf());
-    EXPECT_EQ(Orvex::ManagedStringToUTF8(page.m_spBCD->spriteName), "ms_rank_2");
+    EXPECT_TRUE(probe.Shown<&M::m_goResultRank_BCD>());
+    EXPECT_EQ(probe.SpriteName<&M::m_spBCD>(), "ms_rank_2");
 
     page.spriteButtonOK.SetActive(false);
     page.m_coinAniValue = 0;
     page.SetResult(RaceMode::Elimination, false, 5, 2, 4, 4, 300, 350, 200, 200, 400, 0, 3, 0, nullptr, nullptr, 0,
                    100);
-    EXPECT_FALSE(page.m_goResultRank_S.activeSelf()) << "no grade after a failure";
-    EXPECT_FALSE(page.m_goResultRank_BCD.activeSelf());
-    EXPECT_EQ(TextOf(page.labelGoalResultValue), "2") << "the laps driven";
+    EXPECT_FALSE(probe.Shown<&M::m_goResultRank_S>()) << "no grade after a failure";
+    EXPECT_FALSE(probe.Shown<&M::m_goResultRank_BCD>());
+    EXPECT_EQ(probe.Text<&M::labelGoalResultValue>(), "2") << "the laps driven";
     ASSERT_TRUE(runToButtons());
-    EXPECT_TRUE(page.spriteButtonRetry.activeSelf());
-    EXPECT_EQ(TextOf(page.labelGainExpCardValue), "100");
+    EXPECT_TRUE(probe.Shown<&M::spriteButtonRetry>());
+    EXPECT_EQ(probe.Text<&M::labelGainExpCardValue>(), "100");
 
     page.m_clickEnable = false;
     page.OnTutorialSkipComplete(20002);
@@ -1390,7 +1397,8 @@ TEST_F(LeagueRaceTest, TheMissionPageShowsTheGradeAndLeadsOn) {
         .GetComponent<UIButton>()
         ->OnClick();
     EXPECT_FALSE(hud->popupUIManager->IsSinglePopupOpen()) << "closed by its button";
-    page.OnOKButtonClicked();
+    ASSERT_TRUE(probe.Press<&M::spriteButtonOK>());
+    EXPECT_TRUE(probe.Shown<&M::spriteOkButtonPressed>());
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 1) << "OK leads back to the main scene";
 }
