@@ -9,6 +9,8 @@
 #include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/race_ui/results/MissionResultScreen.h"
 #include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -70,6 +72,34 @@ TEST(ResultScreenKit, ACopyLackingADescribedPathFailsItsCheckNamingTheScreenAndT
         scene.RunFrame();
         EXPECT_NE(console.GetText().find(std::string(c.fault) + "\n"), std::string::npos) << "one line when it starts";
         EXPECT_TRUE(copy.activeSelf()) << "the screen opens without it";
+    }
+    OrvexEngine::Object::DestroyImmediate(holder);
+}
+
+int32_t Handlers(const OnBackKeyEvent* event) {
+    return event != nullptr ? event->GetInvocationCount() : 0;
+}
+
+// A page takes the back key once when it starts, and gives it up when it goes without leaving
+// through its buttons (a destroyed page's handler used to stay subscribed).
+TEST(ResultScreenKit, APageHoldsTheBackKeyOnceAndGivesItUpWhenDestroyed) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    ASSERT_NE(scene.Track().AddSceneObject("BackKey", kStartupAssemblyName, "BackKeyEventHandler"), nullptr);
+    const BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
+    ASSERT_NE(keys, nullptr);
+    const OrvexEngine::GameObject holder(OrvexEngine::String("Holder"));
+    for (const ScreenDescription* screen : {&kCupResultScreen, &kLeagueResultScreen, &kMissionResultScreen}) {
+        const OrvexEngine::GameObject copy = CopyOf(*screen, holder);
+        copy.SetActive(true);
+        scene.RunFrame();
+        EXPECT_EQ(Handlers(keys->onBackKeyEvent), 1) << screen->prefab;
+        copy.SetActive(false);
+        copy.SetActive(true);
+        scene.RunFrame();
+        EXPECT_EQ(Handlers(keys->onBackKeyEvent), 1) << screen->prefab << " shown again";
+        OrvexEngine::Object::DestroyImmediate(copy);
+        EXPECT_EQ(Handlers(keys->onBackKeyEvent), 0) << screen->prefab;
     }
     OrvexEngine::Object::DestroyImmediate(holder);
 }
