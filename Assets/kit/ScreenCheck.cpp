@@ -14,7 +14,9 @@ struct Walk {
     Orvex::ScriptBehaviourLayout& controller;
     std::vector<std::string> faults;
 
-    void Fault(const char* what, const std::string& path) { faults.push_back(std::string(screen) + ": " + what + path); }
+    void Fault(const char* what, const std::string& path) {
+        faults.push_back(std::string(screen) + ": " + what + path);
+    }
 
     // The object the widget's member holds, or none.
     OrvexEngine::GameObject Held(const ScreenWidget& widget) const {
@@ -51,7 +53,8 @@ struct Walk {
 
 } // namespace
 
-std::vector<std::string> CheckScreen(const ScreenDescription& screen, Orvex::ScriptBehaviourLayout& controller) {
+std::vector<std::string> CheckScreen(const ScreenDescription& screen,
+                                     Orvex::ScriptBehaviourLayout& controller) {
     Walk walk{screen.prefab, OrvexEngine::ScriptBehaviour(&controller).transform(), controller, {}};
     walk.Screen(screen, "");
     return std::move(walk.faults);

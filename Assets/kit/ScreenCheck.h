@@ -12,7 +12,8 @@
 namespace Game {
 
 // One line a fault, "<prefab>: <what> <path>"; none when the screen holds all it must.
-std::vector<std::string> CheckScreen(const ScreenDescription& screen, Orvex::ScriptBehaviourLayout& controller);
+std::vector<std::string> CheckScreen(const ScreenDescription& screen,
+                                     Orvex::ScriptBehaviourLayout& controller);
 // The check as a controller runs it when it starts: one error line a fault, and the screen opens
 // regardless, without what it lacks. Answers whether nothing was missing.
 bool ReportScreenFaults(const ScreenDescription& screen, Orvex::ScriptBehaviourLayout& controller);

@@ -2,15 +2,17 @@
 #pragma once
 // A screen's contract, declared once beside its controller as constexpr data: the prefab it is
 // built as, the widgets its controller holds (each at its child path, of the type its member
-// holds), the pop-ups and shared parts within it, and its buttons with the message each click sends. The content
-// builder places and binds what it names, the controller checks it when it starts, and tests find
-// its widgets through it.
+// holds), the pop-ups and shared parts within it, and its buttons with the message each click
+// sends. The content builder places and binds what it names, the controller checks it when it
+// starts, and tests find its widgets through it.
 //
 //     inline constexpr ScreenWidget kWidgets[] = {
 //         Bind<&CupResultHandler::labelGainCoinValue>("Coin/Label_value"),
 //         Bind<&CupResultHandler::spriteButtonOkPressed>("Button_OK/Sprite_pressed", kHidden),
 //     };
-//     inline constexpr ScreenButton kButtons[] = {Click<&CupResultHandler::OnNextButtonClicked>("Button_OK")};
+//     inline constexpr ScreenButton kButtons[] = {
+//         Click<&CupResultHandler::OnNextButtonClicked>("Button_OK"),
+//     };
 //     inline constexpr ScreenDescription kCupResultScreen{"Race/Cup", kWidgets, kButtons};
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/ScriptClass.h"
@@ -92,7 +94,8 @@ constexpr ScreenWidget Bind(const char* path, WidgetState state = kShown, Widget
     if constexpr (std::is_same_v<Type, OrvexEngine::GameObject>) {
         return {path, &MemberSlot<Member>, nullptr, state, need};
     } else {
-        static_assert(LayoutPointer<Type>, "a bound widget is a GameObject or a pointer to a widget's layout");
+        static_assert(LayoutPointer<Type>,
+                      "a bound widget is a GameObject or a pointer to a widget's layout");
         return {path, &MemberSlot<Member>, &ManagedClassFor<Type>, state, need};
     }
 }
@@ -110,7 +113,8 @@ constexpr ScreenWidget Part(const char* path, WidgetState state = kShown) {
 
 template <auto Method>
 constexpr ScreenButton Click(const char* path) {
-    static_assert(std::is_member_function_pointer_v<decltype(Method)>, "a button calls a method of its controller");
+    static_assert(std::is_member_function_pointer_v<decltype(Method)>,
+                  "a button calls a method of its controller");
     return {path, &g_ScriptMethodName<Method>};
 }
 

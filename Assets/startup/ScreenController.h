@@ -7,7 +7,9 @@
 // and names it to the base by ScreenDescriptionOf:
 //
 //     struct CupResultHandler : ScreenController<CupResultHandler> { ... };
-//     constexpr const ScreenDescription& ScreenDescriptionOf(const CupResultHandler*) { return kCupResultScreen; }
+//     constexpr const ScreenDescription& ScreenDescriptionOf(const CupResultHandler*) {
+//         return kCupResultScreen;
+//     }
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/ScreenCheck.h"
 #include "Assets/kit/Waits.h"

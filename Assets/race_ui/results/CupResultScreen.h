@@ -21,8 +21,8 @@ inline constexpr ScreenNested kNested[] = {
 };
 } // namespace CupResultScreen
 
-inline constexpr ScreenDescription kCupResultScreen{"Race/Cup", CupResultScreen::kWidgets, CupResultScreen::kButtons,
-                                                    CupResultScreen::kNested};
+inline constexpr ScreenDescription kCupResultScreen{"Race/Cup", CupResultScreen::kWidgets,
+                                                    CupResultScreen::kButtons, CupResultScreen::kNested};
 
 constexpr const ScreenDescription& ScreenDescriptionOf(const CupResultHandler*) {
     return kCupResultScreen;

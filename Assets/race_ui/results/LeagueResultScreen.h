@@ -16,8 +16,8 @@ inline constexpr ScreenButton kButtons[] = {
 inline constexpr ScreenNested kNested[] = {{"", &ResultScreenParts::kRecord<L>}};
 } // namespace LeagueResultScreen
 
-inline constexpr ScreenDescription kLeagueResultScreen{"Race/League", LeagueResultScreen::kWidgets,
-                                                       LeagueResultScreen::kButtons, LeagueResultScreen::kNested};
+inline constexpr ScreenDescription kLeagueResultScreen{
+    "Race/League", LeagueResultScreen::kWidgets, LeagueResultScreen::kButtons, LeagueResultScreen::kNested};
 
 constexpr const ScreenDescription& ScreenDescriptionOf(const LeagueResultHandler*) {
     return kLeagueResultScreen;

@@ -50,7 +50,8 @@ inline constexpr ScreenNested kNested[] = {
 } // namespace MissionResultScreen
 
 inline constexpr ScreenDescription kMissionResultScreen{"Race/Mission", MissionResultScreen::kWidgets,
-                                                        MissionResultScreen::kButtons, MissionResultScreen::kNested};
+                                                        MissionResultScreen::kButtons,
+                                                        MissionResultScreen::kNested};
 
 constexpr const ScreenDescription& ScreenDescriptionOf(const MissionResultHandler*) {
     return kMissionResultScreen;

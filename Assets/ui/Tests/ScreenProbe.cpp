@@ -28,7 +28,8 @@ bool DescribedIn(const ScreenDescription& description, void* (*slot)(Orvex::Scri
 }
 
 // The path of the described button whose clicks call the method, below the prefix; empty for none.
-std::string ButtonPath(const ScreenDescription& description, const char* const* method, const std::string& prefix) {
+std::string ButtonPath(const ScreenDescription& description, const char* const* method,
+                       const std::string& prefix) {
     for (const ScreenButton& button : description.buttons)
         if (button.method == method)
             return prefix + button.path;
@@ -73,7 +74,8 @@ bool ScreenProbe::Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const 
 OrvexEngine::GameObject ScreenProbe::ButtonCalling(const char* const* method) const {
     const std::string path = ButtonPath(m_Screen, method, "");
     const OrvexEngine::Transform button =
-        path.empty() ? OrvexEngine::Transform() : OrvexEngine::ScriptBehaviour(&m_Controller).transform().Find(path);
+        path.empty() ? OrvexEngine::Transform()
+                     : OrvexEngine::ScriptBehaviour(&m_Controller).transform().Find(path);
     return button ? button.gameObject() : OrvexEngine::GameObject();
 }
 
@@ -85,7 +87,8 @@ OrvexEngine::GameObject ScreenProbe::HeldObject(Orvex::ScriptBehaviourLayout* wi
 bool ScreenProbe::PressObject(const OrvexEngine::GameObject& object) const {
     if (!object || m_Camera == nullptr)
         return false;
-    const OrvexEngine::Vector3 at = m_Eye.GetComponent<OrvexEngine::Camera>().WorldToScreenPoint(object.transform().position());
+    const OrvexEngine::Vector3 at =
+        m_Eye.GetComponent<OrvexEngine::Camera>().WorldToScreenPoint(object.transform().position());
     const Orvex::Vector2Layout point{at.x, at.y};
     m_Camera->ProcessTouch(0, point, {0, 0}, OrvexEngine::TouchPhase::Began);
     m_Camera->ProcessTouch(0, point, {0, 0}, OrvexEngine::TouchPhase::Ended);

@@ -13,8 +13,8 @@
 
 namespace Game {
 
-ScreenBuilder::ScreenBuilder(RaceTrack& track, Orvex::GameObject& screen, const ScreenDescription& description,
-                             Orvex::ScriptBehaviourLayout& controller)
+ScreenBuilder::ScreenBuilder(RaceTrack& track, Orvex::GameObject& screen,
+                             const ScreenDescription& description, Orvex::ScriptBehaviourLayout& controller)
     : m_Track(track), m_Screen(screen), m_Name(description.prefab), m_Controller(controller) {
     Collect(description, "");
 }
@@ -59,7 +59,8 @@ bool ScreenBuilder::Make(Orvex::GameObject& object, const Entry& entry, const Sc
             return Fail("has a button whose method no definition registered: ", entry.path);
         Orvex::Component* collider = m_Track.AddButton(object, &m_Controller, *entry.button->method);
         if (collider != nullptr && look.width > 0.0f)
-            static_cast<Orvex::BoxCollider*>(collider)->SetSize(Orvex::Vector3f(look.width, look.height, 1.0f));
+            static_cast<Orvex::BoxCollider*>(collider)->SetSize(
+                Orvex::Vector3f(look.width, look.height, 1.0f));
         return collider != nullptr || Fail("cannot wire the button ", entry.path);
     }
     const ScreenWidget& widget = *entry.widget;
@@ -76,7 +77,8 @@ bool ScreenBuilder::Make(Orvex::GameObject& object, const Entry& entry, const Sc
         return true;
     void* member = widget.slot(m_Controller);
     if (component != nullptr)
-        *static_cast<Orvex::ManagedObject**>(member) = reinterpret_cast<Orvex::ManagedObject*>(component->GetInstance());
+        *static_cast<Orvex::ManagedObject**>(member) =
+            reinterpret_cast<Orvex::ManagedObject*>(component->GetInstance());
     else
         *static_cast<OrvexEngine::GameObject*>(member) = HandleOf<OrvexEngine::GameObject>(&object);
     return true;
