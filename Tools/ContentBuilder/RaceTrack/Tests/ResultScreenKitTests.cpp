@@ -39,6 +39,11 @@ Orvex::ScriptBehaviourLayout* ControllerOf(const OrvexEngine::GameObject& copy) 
     return copy.GetComponent<Controller>();
 }
 
+// The cup page's coins' label as a widget the page tests for null before each use.
+constexpr ScreenWidget kOptionalWidgets[] = {
+    Bind<&CupResultHandler::labelGainCoinValue>("Coin/Label_value", kShown, kOptional)};
+constexpr ScreenDescription kOptionalCoins{"Race/Cup", kOptionalWidgets};
+
 TEST(ResultScreenKit, ACopyLackingADescribedPathFailsItsCheckNamingTheScreenAndThePathAndStillOpens) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
@@ -57,6 +62,7 @@ TEST(ResultScreenKit, ACopyLackingADescribedPathFailsItsCheckNamingTheScreenAndT
          "Race/League: no object at Coupon/Label_value"},
         {kMissionResultScreen, &ControllerOf<MissionResultHandler>, "Grade/Rank_S",
          "Race/Mission: no object at Grade/Rank_S"},
+        {kOptionalCoins, &ControllerOf<CupResultHandler>, "Coin/Label_value", nullptr},
     };
     const OrvexEngine::GameObject holder(OrvexEngine::String("Holder"));
     for (const Case& c : cases) {
@@ -65,12 +71,19 @@ TEST(ResultScreenKit, ACopyLackingADescribedPathFailsItsCheckNamingTheScreenAndT
         EXPECT_EQ(CheckScreen(c.screen, *c.controller(whole)), std::vector<std::string>{}) << c.screen.prefab;
 
         const OrvexEngine::GameObject copy = CopyOf(c.screen, holder);
-        OrvexEngine::Object::DestroyImmediate(copy.transform().Find(OrvexEngine::String(c.removed)).gameObject());
-        EXPECT_EQ(CheckScreen(c.screen, *c.controller(copy)), std::vector<std::string>{c.fault});
+        OrvexEngine::Object::DestroyImmediate(
+            copy.transform().Find(OrvexEngine::String(c.removed)).gameObject());
+        const std::vector<std::string> faults = CheckScreen(c.screen, *c.controller(copy));
+        if (c.fault == nullptr) {
+            EXPECT_EQ(faults, std::vector<std::string>{}) << "an optional widget may be missing";
+            continue;
+        }
+        EXPECT_EQ(faults, std::vector<std::string>{c.fault});
         Orvex::ConsoleCapture console;
         copy.SetActive(true);
         scene.RunFrame();
-        EXPECT_NE(console.GetText().find(std::string(c.fault) + "\n"), std::string::npos) << "one line when it starts";
+        EXPECT_NE(console.GetText().find(std::string(c.fault) + "\n"), std::string::npos)
+            << "one line when it starts";
         EXPECT_TRUE(copy.activeSelf()) << "the screen opens without it";
     }
     OrvexEngine::Object::DestroyImmediate(holder);
@@ -125,14 +138,22 @@ TEST(ResultScreenKit, TheBuilderRefusesALayoutThatStraysFromItsDescriptionOrADea
     };
     const Case cases[] = {
         {kTestScreen, {"Coin/Label_value", "Header_fail"}, true, ""},
-        {kTestScreen, {"Coin/Label_value", "Header_fail", "Label_stray"}, false,
+        {kTestScreen,
+         {"Coin/Label_value", "Header_fail", "Label_stray"},
+         false,
          "The screen Test/Screen places a path its description lacks: Label_stray\n"},
-        {kTestScreen, {"Coin/Label_value"}, false, "The screen Test/Screen leaves out the described path Header_fail\n"},
-        {kUnregisteredScreen, {"Button_OK"}, false,
+        {kTestScreen,
+         {"Coin/Label_value"},
+         false,
+         "The screen Test/Screen leaves out the described path Header_fail\n"},
+        {kUnregisteredScreen,
+         {"Button_OK"},
+         false,
          "The screen Test/Unregistered has a button whose method no definition registered: Button_OK\n"},
     };
     for (const Case& c : cases) {
-        Orvex::GameObject* screen = scene.Track().AddSceneObject("Screen", kRaceResultsAssemblyName, "CupResultHandler");
+        Orvex::GameObject* screen =
+            scene.Track().AddSceneObject("Screen", kRaceResultsAssemblyName, "CupResultHandler");
         ASSERT_NE(screen, nullptr);
         CupResultHandler& page = *HandleOf<OrvexEngine::GameObject>(screen).GetComponent<CupResultHandler>();
         Orvex::ConsoleCapture console;
@@ -145,7 +166,8 @@ TEST(ResultScreenKit, TheBuilderRefusesALayoutThatStraysFromItsDescriptionOrADea
             continue;
         // The members hold what the builder made, the header hidden.
         ASSERT_NE(page.labelGainCoinValue, nullptr);
-        EXPECT_EQ(Orvex::ManagedStringToUTF8(OrvexEngine::ScriptBehaviour(page.labelGainCoinValue).transform().parent().name()),
+        EXPECT_EQ(Orvex::ManagedStringToUTF8(
+                      OrvexEngine::ScriptBehaviour(page.labelGainCoinValue).transform().parent().name()),
                   "Coin");
         EXPECT_FALSE(page.m_goHeaderFail.activeSelf());
     }
