@@ -6,6 +6,7 @@
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Screen.h"
 #include "OrvexEngine/Api/Transform.h"
 
@@ -16,10 +17,33 @@ namespace {
 
 constexpr int32_t kMaxNitros = 8;
 constexpr float kLargeScreenInches = 6.0f;
+// The arrow zones, in parts of the screen's width from the layout's side: the band, and where its
+// left arrow gives way to the right one (at 0.825 when flipped, the band then at the right).
+constexpr float kArrowBand = 0.4f;
+constexpr float kArrowSplit = 0.175f;
+// Between the two arrows, in the view's units.
+constexpr float kArrowGap = 8.0f;
 
 void Show(const OrvexEngine::GameObject& object, bool shown) {
     if (object)
         object.SetActive(shown);
+}
+
+// The widget spans from to to along x in its parent's space, its box with it.
+void Span(const OrvexEngine::Transform& transform, float from, float to) {
+    UIWidget* widget = transform.gameObject().GetComponent<UIWidget>();
+    if (widget == nullptr)
+        return;
+    const OrvexEngine::Vector3 at = transform.localPosition();
+    const float x = (from + to) / 2.0f;
+    const int32_t width = static_cast<int32_t>(to - from);
+    if (at.x != x)
+        transform.localPosition({x, at.y, at.z});
+    if (widget->width == width)
+        return;
+    widget->width = width;
+    if (const OrvexEngine::BoxCollider box = transform.gameObject().GetComponent<OrvexEngine::BoxCollider>())
+        box.size({static_cast<float>(width), static_cast<float>(widget->height), 0.0f});
 }
 
 } // namespace
@@ -118,9 +142,10 @@ void UIUserInputs::PlaceControls() {
     // The camera's view in the widgets' units, its height fixed whatever the screen's shape.
     const float width = 2.0f * camera.orthographicSize() * static_cast<float>(OrvexEngine::Screen::width()) /
                         static_cast<float>(OrvexEngine::Screen::height());
+    const bool arrowsFitted = FitArrows(width);
     for (int32_t row = 0; row < kControls; ++row) {
         UIWidget* widget = WidgetOf(static_cast<Control>(row));
-        if (widget == nullptr)
+        if (widget == nullptr || (row == kArrows && arrowsFitted))
             continue;
         const float x = widget->leftAnchorRelative * width - width / 2.0f +
                         static_cast<float>(widget->leftAnchorAbsolute + widget->rightAnchorAbsolute) / 2.0f;
@@ -129,6 +154,25 @@ void UIUserInputs::PlaceControls() {
         if (at.x != x)
             transform.localPosition({x, at.y, at.z});
     }
+}
+
+bool UIUserInputs::FitArrows(float width) {
+    const OrvexEngine::Transform arrows = goArrow ? goArrow.transform() : OrvexEngine::Transform();
+    const OrvexEngine::Transform left = arrows ? arrows.Find("Left") : OrvexEngine::Transform();
+    const OrvexEngine::Transform right = arrows ? arrows.Find("Right") : OrvexEngine::Transform();
+    if (!left || !right)
+        return false;
+    GameSettings* settings = GameSettings::GetInstance();
+    const bool flip = settings != nullptr && settings->flip;
+    // In the view's units, from its left edge.
+    const float from = (flip ? 1.0f - kArrowBand : 0.0f) * width - width / 2.0f;
+    const float split = (flip ? 1.0f - kArrowSplit : kArrowSplit) * width - width / 2.0f;
+    const float to = from + kArrowBand * width;
+    Span(arrows, from, to);
+    const float centre = (from + to) / 2.0f;
+    Span(left, from - centre, split - centre - kArrowGap / 2.0f);
+    Span(right, split - centre + kArrowGap / 2.0f, to - centre);
+    return true;
 }
 
 Orvex::ManagedCoroutine UIUserInputs::ChangeSliderSize() {

@@ -48,6 +48,10 @@ struct UIUserInputs : Orvex::ScriptBehaviourLayout {
     // either orientation.
     void Update() { PlaceControls(); }
     void PlaceControls();
+    // The arrows' halves "Left" and "Right" over the arrow zones the player's driver reads touches
+    // in, which are parts of the screen's width, across a view that many units wide; false for
+    // arrows without halves, which their anchors place.
+    bool FitArrows(float width);
     Orvex::ManagedCoroutine ChangeSliderSize();
     Orvex::ManagedCoroutine ChangeWheelPos();
     void SetMaxNitros(int32_t newMax);

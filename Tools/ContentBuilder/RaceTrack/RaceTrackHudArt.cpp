@@ -99,7 +99,10 @@ struct Sprite {
 constexpr Sprite kControls[] = {
     // Over the corner the wheel takes its finger in, 2/9 of the screen's height up.
     {"Camera/Inputs/Wheel", "control", {-130, -222, 170, 170, kControlDepth}},
-    {"Camera/Inputs/Arrows", "control", {-130, -320, 400, 90, kControlDepth}},
+    // The arrows' band and its two halves, which the controls fit to the arrow zones.
+    {"Camera/Inputs/Arrows", "back", {-130, -320, 400, 90, kControlDepth}},
+    {"Camera/Inputs/Arrows/Left", "control", {-100, 0, 180, 80, kControlDepth + 1}},
+    {"Camera/Inputs/Arrows/Right", "control", {100, 0, 180, 80, kControlDepth + 1}},
     {"Camera/Inputs/Brake", "red", {170, -320, 90, 90, kControlDepth}},
     {"Camera/Inputs/NitroBolts", "nitro", {170, -140, 90, 50, kControlDepth}},
     {"Camera/Inputs/Auto", "green", {-130, -320, 120, 60, kControlDepth}},
