@@ -172,6 +172,9 @@ private:
     // The display's atlas, font and layout, and its camera over the race (RaceTrackHudArt.cpp).
     UIAtlas* AddDisplayAtlas(Orvex::GameObject& hud);
     bool DressDisplay(Orvex::GameObject& hud);
+    // The brake's, the nitro bolts' and the arrows' touch areas and the slider's box
+    // (RaceTrackHudControls.cpp).
+    bool AddControlTouchAreas(Orvex::GameObject& hud);
     static void SetDisplayCamera(Orvex::Camera& camera);
     bool SetSceneFields();
     // The car prefab "RaceCar" on the spawner, the cars' "Car/<n>/Model" and "Car/<n>/Data", the

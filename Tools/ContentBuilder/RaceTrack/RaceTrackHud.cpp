@@ -251,7 +251,7 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
         SetDisplayCamera(*camera);
         display->hudCamera = HandleOf<OrvexEngine::Camera>(camera);
     }
-    return scripts && DressDisplay(hud);
+    return scripts && DressDisplay(hud) && AddControlTouchAreas(hud);
 }
 
 } // namespace Game
