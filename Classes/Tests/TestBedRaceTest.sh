@@ -6,12 +6,14 @@
 # bundle comes from the asset host, once; the race counts down, the player's first lap completes
 # and the race finishes, each in its order. The race is drawn: pictures of the countdown, the
 # first lap's end and the finish hold the road, the cars and the display's texts and controls
-# where the builder put them, and the last frame reports its draw calls. With "wheel", the game
-# drives only the others: a planted finger drives the player's car by the wheel of the display
-# (Classes/Tests/TestBedRaceWheel.cpp), the laps and the finish are the finger's, and the pictures
-# show the wheel where the auto-drive indicator would be.
+# where the builder put them, and the last frame reports its draw calls. With "wheel", "arrows" or
+# "slider", the game drives only the others: a planted finger drives the player's car by that
+# control of the display (Classes/Tests/TestBedRace<Control>.cpp), the laps and the finish are the
+# finger's, and the pictures show the control where the auto-drive indicator would be. With the
+# arrows, a second finger holds the nitro and then the brake button after the first lap: each
+# held button shows orange, the nitro read-out falls and the car slows.
 #
-#   TestBedRaceTest.sh <build folder> <program> [wheel]
+#   TestBedRaceTest.sh <build folder> <program> [wheel|arrows|slider]
 set -uo pipefail
 
 build=$1
@@ -53,10 +55,24 @@ faults="NullReferenceException|Resource Load Error|The race cannot be set up|scr
 mkdir -p "$work/shots"
 driving=()
 finger=()
-if [ "$mode" = wheel ]; then
+case "$mode" in
+wheel)
     driving=(PIPKAR_RACE_PLAYER=1 PIPKAR_RACE_WHEEL=1)
     finger=("Wheel: the finger goes down")
-fi
+    ;;
+arrows)
+    driving=(PIPKAR_RACE_PLAYER=1 PIPKAR_RACE_ARROWS=1 PIPKAR_RACE_BUTTONS=1)
+    finger=("Arrows: the first press")
+    # The player's choice of the arrows, where the game keeps its options.
+    mkdir -p "$(dirname "$settings")/Preferences"
+    printf '<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">\n<dict>\n\t<key>ControlMode</key><integer>1</integer>\n</dict>\n</plist>\n' \
+        >"$(dirname "$settings")/Preferences/com.mirven.pipkar.plist"
+    ;;
+slider)
+    driving=(PIPKAR_RACE_PLAYER=1 PIPKAR_RACE_SLIDER=1)
+    finger=("Slider: the finger goes down")
+    ;;
+esac
 env "${driving[@]}" PIPKAR_RACE_SHOTS="$work/shots" PIPKAR_PROGRAM="$program" "$script" "$build" -batchmode -frames 20000 >"$work/out" 2>&1
 status=$?
 failure=""
@@ -83,8 +99,14 @@ verdict "the race's last frame reports its draw calls" "$failure"
 # at (375, 667).
 road="90 90 100"
 car="48 207 128"
-controls="567 1200 brake 220 40 40  150 1200 auto-drive 40 200 70"
-[ "$mode" = wheel ] && controls="567 1200 brake 220 40 40  333 1037 wheel 189 189 199"
+brake="567 1200 brake 220 40 40"
+case "$mode" in
+wheel) controls="$brake  333 1037 wheel 189 189 199" ;;
+# An arrow not held, in the band at the lower left.
+arrows) controls="$brake  0 1130 300 1270 holds 183 184 194" ;;
+slider) controls="$brake  150 1200 slider 200 200 209" ;;
+*) controls="$brake  150 1200 auto-drive 40 200 70" ;;
+esac
 readouts="41 42 142 158 light  125 84 225 150 light  525 42 725 108 light  500 112 750 172 light  475 984 741 1050 light"
 check countdown.png "the countdown shows the grid's cars on the road, the red lights, a digit and the display" \
     375 667 "the road ahead" $road  150 620 450 800 holds $car  208 334 "a red light" 220 40 40 \
@@ -96,5 +118,25 @@ at_road="375 900"
 [ "$mode" = wheel ] && at_road="375 860"
 check finish.png "the finish shows the flag over the road" \
     $at_road "the road" $road  100 600 650 720 light  $controls
+
+# A held button turns orange; the nitro drains while its button is held, the car slows while
+# the brake's is.
+if [ "$mode" = arrows ]; then
+    held=$(sed -n 's/^Arrows: the picture arrow.png with the \(left\|right\) arrow held$/\1/p' "$work/out")
+    at="62 1200"
+    [ "$held" = right ] && at="215 1200"
+    check arrow.png "the $held arrow held shows orange beside the other" $at "the held arrow" 184 94 43 \
+        0 1130 300 1270 holds 183 184 194
+    check nitro.png "the nitro button held shows orange" 567 900 "the held nitro" 250 80 6  $brake
+    check brake.png "the brake button held shows orange" 567 1200 "the held brake" 220 20 8
+    read -r nitro_from nitro_to < <(sed -n 's/^Nitro: held [0-9]* frames, .* the nitro \([0-9]*\)% to \([0-9]*\)%$/\1 \2/p' "$work/out")
+    failure=""
+    [ -n "${nitro_to:-}" ] && [ "$nitro_to" -lt "$nitro_from" ] || failure="the nitro read-out did not fall: ${nitro_from:-none} to ${nitro_to:-none}"
+    verdict "the nitro button fires the nitro" "$failure"
+    read -r speed_from speed_to < <(sed -n 's/^Brake: held [0-9]* frames, the speed \([0-9]*\) km\/h to \([0-9]*\) km\/h,.*$/\1 \2/p' "$work/out")
+    failure=""
+    [ -n "${speed_to:-}" ] && [ "$speed_to" -le $((speed_from - 10)) ] || failure="the speed did not fall: ${speed_from:-none} to ${speed_to:-none}"
+    verdict "the brake button slows the car" "$failure"
+fi
 
 [ "$failures" -eq 0 ] && echo "all passed"

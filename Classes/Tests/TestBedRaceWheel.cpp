@@ -9,18 +9,17 @@
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/HudCalls.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
+#include "Classes/Tests/TestBedRaceCourse.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "OrvexEngine/Api/Vector3.h"
-#include "Platform/AppFramework/TouchDispatcher.h"
 #include "Platform/AppFramework/Window.h"
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 namespace Game {
 namespace {
@@ -30,12 +29,9 @@ constexpr float kWheelX = 0.175f;
 constexpr float kWheelY = 2.0f / 9.0f;
 // How far from the centre the finger holds, in parts of the window's shorter side.
 constexpr float kGrip = 0.1f;
-// The served track is a circle round the world's origin, of this radius; the finger aims this far
-// ahead on it.
-constexpr double kTrackRadius = 40.0;
+// The finger aims this far ahead on the track.
 constexpr double kLookAheadDegrees = 25.0;
 constexpr int64_t kWheelFinger = 7;
-constexpr double kWheelFrameSeconds = 1.0 / 60.0;
 
 class WheelDriver {
 public:
@@ -47,7 +43,7 @@ public:
         const bool finished =
             BaseGameLogic::gameUIHandler != nullptr && BaseGameLogic::gameUIHandler->Calls().raceFinished;
         if (m_Down && (finished || !car)) {
-            m_Touches.End(kWheelFinger, m_Point, Seconds());
+            TestBedRaceCourse::Fingers().End(kWheelFinger, m_Point, Seconds());
             m_Down = false;
             Orvex::PrintfConsole("Wheel: the finger comes up\n");
             return;
@@ -56,32 +52,20 @@ public:
             return;
         m_Point = WheelPoint(*window, eye.camera(), car.transform());
         if (m_Down) {
-            m_Touches.Move(kWheelFinger, m_Point, Seconds());
-        } else if (m_Touches.Begin(kWheelFinger, m_Point, Seconds())) {
+            TestBedRaceCourse::Fingers().Move(kWheelFinger, m_Point, Seconds());
+        } else if (TestBedRaceCourse::Fingers().Begin(kWheelFinger, m_Point, Seconds())) {
             m_Down = true;
             Orvex::PrintfConsole("Wheel: the finger goes down\n");
         }
     }
 
 private:
-    // The point of the track ahead of the car, in the direction the car faces round it.
-    static OrvexEngine::Vector3 Ahead(OrvexEngine::Transform car) {
-        const OrvexEngine::Vector3 at = car.position();
-        const OrvexEngine::Vector3 heading = car.right();
-        // Seen from above, a positive y of (position x heading) is a turn one way round, negative the other.
-        const double turn = OrvexEngine::Vector3::Cross(at, heading).y > 0.0f ? -1.0 : 1.0;
-        const double step = turn * kLookAheadDegrees * std::numbers::pi / 180.0;
-        const double angle = std::atan2(at.z, at.x) + step;
-        return OrvexEngine::Vector3{static_cast<float>(kTrackRadius * std::cos(angle)), at.y,
-                                    static_cast<float>(kTrackRadius * std::sin(angle))};
-    }
-
     // The wheel's point that shows the way from the car to the point ahead, in window points.
     static Orvex::Point WheelPoint(const Orvex::Window& window, OrvexEngine::Camera camera,
                                    OrvexEngine::Transform car) {
         const Orvex::Size size = window.GetBounds().size;
         const OrvexEngine::Vector3 from = camera.WorldToViewportPoint(car.position());
-        const OrvexEngine::Vector3 to = camera.WorldToViewportPoint(Ahead(car));
+        const OrvexEngine::Vector3 to = camera.WorldToViewportPoint(TestBedRaceCourse::Ahead(car, kLookAheadDegrees));
         // Window points, y downwards.
         const double dx = (to.x - from.x) * size.width;
         const double dy = -(to.y - from.y) * size.height;
@@ -92,9 +76,8 @@ private:
         return Orvex::Point{static_cast<float>(x), static_cast<float>(y)};
     }
 
-    double Seconds() const { return m_Frame * kWheelFrameSeconds; }
+    double Seconds() const { return m_Frame * TestBedRaceCourse::kFrameSeconds; }
 
-    Orvex::TouchDispatcher m_Touches;
     Orvex::Point m_Point{};
     int32_t m_Frame = 0;
     bool m_Down = false;
