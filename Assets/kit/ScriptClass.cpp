@@ -80,6 +80,15 @@ DeferredField& DeferField(ManagedImage& image, DeferredField field) {
     return *deferred;
 }
 
+// Deferred to the image's completion, after the methods whose types were defined late.
+void CheckNamedByData(ManagedImage& image, const ManagedClass& klass, const char* name) {
+    image.DeferDefinition([&klass, name] {
+        if (klass.FindMethod(name, -1, 0) == nullptr)
+            ReportErrorFormat(0, "Game class %s has no method %s, which its data sends by name",
+                              klass.GetName(), name);
+    });
+}
+
 bool ReportParentMismatch(const char* name, size_t parentLayoutSize, const ManagedClass* parent) {
     if (parent == nullptr)
         ReportErrorFormat(0, "Game class %s derives from a layout no class was defined with", name);

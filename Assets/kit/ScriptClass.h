@@ -3,7 +3,8 @@
 // A game class declared once: its layout and its parent's, every field of its own with the managed
 // type deduced from the C++ member, its messages (checked against the parameters the engine sends)
 // and the methods messages, SendMessage, Invoke or delegates name, under their script-side names;
-// virtual, abstract and overriding methods and the interfaces it implements.
+// virtual, abstract and overriding methods and the interfaces it implements. DefineScriptClass
+// finds the engine's messages the class declares by their names, so nobody lists them.
 // What a C++ type cannot carry is refused at compile time: a layout that does not derive from its
 // parent's, that is polymorphic or that needs destruction. What only the running definition knows
 // is reported there: a parent class not defined on the parent layout, and bytes of the layout that
@@ -23,6 +24,9 @@
 namespace Game {
 
 inline constexpr uint32_t kScriptMethod = Orvex::kManagedMethodPublic | Orvex::kManagedMethodHideBySignature;
+// A property's accessor, "get_name" or "set_name", of an instance or of the class.
+inline constexpr uint32_t kScriptProperty = kScriptMethod | Orvex::kManagedMethodSpecialName;
+inline constexpr uint32_t kStaticScriptProperty = kScriptProperty | Orvex::kManagedMethodStatic;
 
 // The class a parent layout was defined with: game layouts record theirs when defined; the engine's
 // script base and the runtime's root are found by name once.
@@ -157,6 +161,11 @@ struct MethodSignature<Result (*)(Parameters...)> : DeducedSignature<Result, Par
     using Owner = void;
 };
 
+// Asks a definition to find the engine's messages the layout declares.
+struct DeclaredMessages {};
+// Reports, once the image completes, a class that neither it nor a parent gives a method of the name.
+void CheckNamedByData(Orvex::ManagedImage& image, const Orvex::ManagedClass& klass, const char* name);
+
 template <typename Layout, typename ParentLayout>
 class ClassDefinition {
 public:
@@ -169,6 +178,15 @@ public:
         }
         m_Class = image.DefineClass<Layout>(nameSpace, name, parent, flags);
         Orvex::ManagedTypeArgument<Layout>::s_Class = m_Class;
+    }
+    // Begins with the engine's messages the layout declares itself, found by their names; a base's
+    // are its own class's.
+    ClassDefinition(Orvex::ManagedImage& image, const char* nameSpace, const char* name, uint32_t flags,
+                    DeclaredMessages)
+        : ClassDefinition(image, nameSpace, name, flags) {
+#define ORVEX_DECLARED_MESSAGE(Name, ...) DeclaredMessage<MessageProbes::Name##Probe<Layout>>(Messages::Name);
+        ORVEX_ENGINE_MESSAGES(ORVEX_DECLARED_MESSAGE)
+#undef ORVEX_DECLARED_MESSAGE
     }
     ClassDefinition(const ClassDefinition&) = delete;
     ClassDefinition& operator=(const ClassDefinition&) = delete;
@@ -217,6 +235,14 @@ public:
         static_assert(FunctionParameters<decltype(Function)>::template Accept<Sent...>(),
                       "the message's parameters do not receive what the engine sends with it");
         return Method<Function>(message.name);
+    }
+    // A name data reaches the class by (an animation event's function, a button message in a
+    // prefab), which the method's C++ name must not change: the class or a parent must define a
+    // method of that name by the time the image completes, or the registration is reported.
+    ClassDefinition& NamedByData(const char* name) {
+        if (m_Class != nullptr)
+            CheckNamedByData(m_Image, *m_Class, name);
+        return *this;
     }
     // A method under its script-side name, its managed signature deduced; one taking or answering a
     // class defined later is defined when the image completes.
@@ -332,6 +358,20 @@ public:
     }
 
 private:
+    template <typename Probe, typename... Sent>
+    void DeclaredMessage(MessageName<Sent...> message) {
+        if constexpr (Probe::kNamed) {
+            static_assert(Probe::kSingle, "a message's name is one method: an overloaded name is never sent");
+            if constexpr (Probe::kSingle) {
+                static_assert(std::is_member_function_pointer_v<decltype(Probe::Member())>,
+                              "a message's name is an instance method of the class");
+                using Owner = typename MethodSignature<decltype(Probe::Member())>::Owner;
+                if constexpr (std::is_same_v<Owner, Layout>)
+                    Message<Probe::Member()>(message);
+            }
+        }
+    }
+
     template <auto Member>
     ClassDefinition& AddField(const char* name, uint32_t attributes) {
         using Pointer = decltype(Member);
@@ -366,6 +406,17 @@ private:
     Orvex::ManagedClassList m_Interfaces;
 };
 
+// What a layout must be for the collector and the field offsets, refused at compile time.
+template <typename Layout, typename ParentLayout>
+constexpr void CheckLayout() {
+    static_assert(std::is_base_of_v<ParentLayout, Layout> && !std::is_same_v<ParentLayout, Layout>,
+                  "a game layout derives from the layout its parent class was defined with");
+    static_assert(
+        std::is_trivially_destructible_v<Layout>,
+        "a layout lives on the collected heap and is never destroyed: no member may need destruction");
+    static_assert(!std::is_polymorphic_v<Layout>, "a layout has no virtual table: the header comes first");
+}
+
 // Begins a game class's one declaration. The layout must derive from the layout its parent class
 // was defined with (the engine's ScriptBehaviourLayout for a script), hold only what the
 // collector may move past unseen (no C++ object that needs destruction) and have no virtual table,
@@ -374,13 +425,19 @@ template <typename Layout, typename ParentLayout>
 ClassDefinition<Layout, ParentLayout> DefineClass(Orvex::ManagedImage& image, const char* nameSpace,
                                                   const char* name,
                                                   uint32_t flags = Orvex::kManagedTypePublic) {
-    static_assert(std::is_base_of_v<ParentLayout, Layout> && !std::is_same_v<ParentLayout, Layout>,
-                  "a game layout derives from the layout its parent class was defined with");
-    static_assert(
-        std::is_trivially_destructible_v<Layout>,
-        "a layout lives on the collected heap and is never destroyed: no member may need destruction");
-    static_assert(!std::is_polymorphic_v<Layout>, "a layout has no virtual table: the header comes first");
+    CheckLayout<Layout, ParentLayout>();
     return ClassDefinition<Layout, ParentLayout>(image, nameSpace, name, flags);
+}
+
+// DefineClass with the engine's messages the layout declares (Awake, Start, Update...) registered
+// by their names, so that a message method nobody lists still runs; parameters other than those
+// the engine sends fail to compile, as an overloaded message name does.
+template <typename Layout, typename ParentLayout>
+ClassDefinition<Layout, ParentLayout> DefineScriptClass(Orvex::ManagedImage& image, const char* nameSpace,
+                                                        const char* name,
+                                                        uint32_t flags = Orvex::kManagedTypePublic) {
+    CheckLayout<Layout, ParentLayout>();
+    return ClassDefinition<Layout, ParentLayout>(image, nameSpace, name, flags, DeclaredMessages{});
 }
 
 } // namespace Game

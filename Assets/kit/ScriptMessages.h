@@ -1,9 +1,9 @@
 // Assets/kit/ScriptMessages.h
 #pragma once
 // The engine's messages to scripts, each with the parameters it is sent with, so that a game class
-// declaring a message with other parameters is a compile error, and the rule by which a C++
-// parameter accepts a managed type: the same type, a pointer to a base layout of its class, or a
-// façade class it derives from.
+// declaring a message with other parameters is a compile error; the rule by which a C++ parameter
+// accepts a managed type: the same type, a pointer to a base layout of its class, or a façade class
+// it derives from; and a probe per message for whether a class declares a method of its name.
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Collision.h"
 #include "OrvexEngine/Api/Network.h"
@@ -19,45 +19,52 @@ struct MessageName {
     const char* name;
 };
 
+// The engine's messages, each name with what it is sent: the list the constants below and the
+// detection of a class's own message methods both read. OnRenderImage goes to a camera's
+// components after it drew its frame into the source (a null destination is the screen); the
+// legacy networking's go to every script of the scene; OnDrawGizmos is sent by the editor's scene
+// view alone: the player never draws gizmos.
+#define ORVEX_ENGINE_MESSAGES(X)                                                                             \
+    X(Awake)                                                                                                 \
+    X(OnEnable)                                                                                              \
+    X(Start)                                                                                                 \
+    X(Update)                                                                                                \
+    X(FixedUpdate)                                                                                           \
+    X(LateUpdate)                                                                                            \
+    X(OnDisable)                                                                                             \
+    X(OnDestroy)                                                                                             \
+    X(OnApplicationQuit)                                                                                     \
+    X(OnApplicationPause, bool)                                                                              \
+    X(OnApplicationFocus, bool)                                                                              \
+    X(OnLevelWasLoaded, int32_t)                                                                             \
+    X(OnGUI)                                                                                                 \
+    X(OnBecameVisible)                                                                                       \
+    X(OnBecameInvisible)                                                                                     \
+    X(OnMouseDown)                                                                                           \
+    X(OnCollisionEnter, OrvexEngine::Collision)                                                              \
+    X(OnCollisionStay, OrvexEngine::Collision)                                                               \
+    X(OnCollisionExit, OrvexEngine::Collision)                                                               \
+    X(OnTriggerEnter, OrvexEngine::Collider)                                                                 \
+    X(OnTriggerExit, OrvexEngine::Collider)                                                                  \
+    X(OnTriggerStay, OrvexEngine::Collider)                                                                  \
+    X(OnCollisionEnter2D, OrvexEngine::Collision2D)                                                          \
+    X(OnCollisionStay2D, OrvexEngine::Collision2D)                                                           \
+    X(OnCollisionExit2D, OrvexEngine::Collision2D)                                                           \
+    X(OnTriggerEnter2D, OrvexEngine::Collider2D)                                                             \
+    X(OnTriggerExit2D, OrvexEngine::Collider2D)                                                              \
+    X(OnTriggerStay2D, OrvexEngine::Collider2D)                                                              \
+    X(OnRenderImage, OrvexEngine::RenderTexture, OrvexEngine::RenderTexture)                                 \
+    X(OnServerInitialized)                                                                                   \
+    X(OnPlayerConnected, OrvexEngine::NetworkPlayer)                                                         \
+    X(OnConnectedToServer)                                                                                   \
+    X(OnPlayerDisconnected, OrvexEngine::NetworkPlayer)                                                      \
+    X(OnDisconnectedFromServer)                                                                              \
+    X(OnDrawGizmos)
+
 namespace Messages {
-inline constexpr MessageName<> Awake{"Awake"};
-inline constexpr MessageName<> OnEnable{"OnEnable"};
-inline constexpr MessageName<> Start{"Start"};
-inline constexpr MessageName<> Update{"Update"};
-inline constexpr MessageName<> FixedUpdate{"FixedUpdate"};
-inline constexpr MessageName<> LateUpdate{"LateUpdate"};
-inline constexpr MessageName<> OnDisable{"OnDisable"};
-inline constexpr MessageName<> OnDestroy{"OnDestroy"};
-inline constexpr MessageName<> OnApplicationQuit{"OnApplicationQuit"};
-inline constexpr MessageName<bool> OnApplicationPause{"OnApplicationPause"};
-inline constexpr MessageName<bool> OnApplicationFocus{"OnApplicationFocus"};
-inline constexpr MessageName<int32_t> OnLevelWasLoaded{"OnLevelWasLoaded"};
-inline constexpr MessageName<> OnGUI{"OnGUI"};
-inline constexpr MessageName<> OnBecameVisible{"OnBecameVisible"};
-inline constexpr MessageName<> OnBecameInvisible{"OnBecameInvisible"};
-inline constexpr MessageName<> OnMouseDown{"OnMouseDown"};
-inline constexpr MessageName<OrvexEngine::Collision> OnCollisionEnter{"OnCollisionEnter"};
-inline constexpr MessageName<OrvexEngine::Collision> OnCollisionStay{"OnCollisionStay"};
-inline constexpr MessageName<OrvexEngine::Collision> OnCollisionExit{"OnCollisionExit"};
-inline constexpr MessageName<OrvexEngine::Collider> OnTriggerEnter{"OnTriggerEnter"};
-inline constexpr MessageName<OrvexEngine::Collider> OnTriggerExit{"OnTriggerExit"};
-inline constexpr MessageName<OrvexEngine::Collider> OnTriggerStay{"OnTriggerStay"};
-inline constexpr MessageName<OrvexEngine::Collision2D> OnCollisionEnter2D{"OnCollisionEnter2D"};
-inline constexpr MessageName<OrvexEngine::Collision2D> OnCollisionStay2D{"OnCollisionStay2D"};
-inline constexpr MessageName<OrvexEngine::Collision2D> OnCollisionExit2D{"OnCollisionExit2D"};
-inline constexpr MessageName<OrvexEngine::Collider2D> OnTriggerEnter2D{"OnTriggerEnter2D"};
-inline constexpr MessageName<OrvexEngine::Collider2D> OnTriggerExit2D{"OnTriggerExit2D"};
-inline constexpr MessageName<OrvexEngine::Collider2D> OnTriggerStay2D{"OnTriggerStay2D"};
-// To a camera's components after it drew its frame into the source; a null destination is the screen.
-inline constexpr MessageName<OrvexEngine::RenderTexture, OrvexEngine::RenderTexture> OnRenderImage{"OnRenderImage"};
-// The legacy networking's, to every script of the scene.
-inline constexpr MessageName<> OnServerInitialized{"OnServerInitialized"};
-inline constexpr MessageName<OrvexEngine::NetworkPlayer> OnPlayerConnected{"OnPlayerConnected"};
-inline constexpr MessageName<> OnConnectedToServer{"OnConnectedToServer"};
-inline constexpr MessageName<OrvexEngine::NetworkPlayer> OnPlayerDisconnected{"OnPlayerDisconnected"};
-inline constexpr MessageName<> OnDisconnectedFromServer{"OnDisconnectedFromServer"};
-// Sent by the editor's scene view alone: the player never draws gizmos.
-inline constexpr MessageName<> OnDrawGizmos{"OnDrawGizmos"};
+#define ORVEX_DECLARE_MESSAGE(Name, ...) inline constexpr MessageName<__VA_ARGS__> Name{#Name};
+ORVEX_ENGINE_MESSAGES(ORVEX_DECLARE_MESSAGE)
+#undef ORVEX_DECLARE_MESSAGE
 } // namespace Messages
 
 template <typename T>
@@ -104,5 +111,25 @@ template <typename Class, typename Result, typename... Parameters>
 struct FunctionParameters<Result (Class::*)(Parameters...)> : ParameterList<Parameters...> {};
 template <typename Result, typename... Parameters>
 struct FunctionParameters<Result (*)(Parameters...)> : ParameterList<Parameters...> {};
+
+// Whether a class declares a method of a message's name: a probe deriving from the class and from
+// a marker with a member of that name finds the name ambiguous exactly when the class or a base has
+// one; the member's pointer then says which class declared it, and does not form when the name is
+// overloaded.
+namespace MessageProbes {
+#define ORVEX_MESSAGE_PROBE(Name, ...)                                                                       \
+    struct Name##Marker {                                                                                    \
+        int Name;                                                                                            \
+    };                                                                                                       \
+    template <typename Layout>                                                                               \
+    struct Name##Probe {                                                                                     \
+        struct Both : Layout, Name##Marker {};                                                               \
+        static constexpr bool kNamed = !requires { &Both::Name; };                                           \
+        static constexpr bool kSingle = requires { &Layout::Name; };                                         \
+        static constexpr auto Member() { return &Layout::Name; }                                             \
+    };
+ORVEX_ENGINE_MESSAGES(ORVEX_MESSAGE_PROBE)
+#undef ORVEX_MESSAGE_PROBE
+} // namespace MessageProbes
 
 } // namespace Game

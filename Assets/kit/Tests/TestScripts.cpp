@@ -3,6 +3,7 @@
 
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/kit/Tests/RegisteredScripts.h"
 #include "OrvexEngine/Api/DisallowMultipleComponent.h"
 #include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/RequireComponent.h"
@@ -71,6 +72,7 @@ void DefineKitTestClasses(ManagedImage& image) {
     DefineClass<Ticker, ScriptBehaviourLayout>(image, kKitTestNamespace, "Ticker")
         .Field<&Ticker::ticks>("ticks")
         .Method<&Ticker::Tick>("Tick");
+    DefineRegisteredTestClasses(image);
 }
 
 } // namespace Game::KitTests

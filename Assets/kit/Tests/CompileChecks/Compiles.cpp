@@ -1,6 +1,6 @@
 // The cases' common ground compiles: each failing case differs from it in one mistake.
 #include "Assets/kit/Delegate.h"
-#include "Assets/kit/ScriptClass.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Time.h"
 
@@ -9,7 +9,17 @@ struct Notify : Game::Delegate<void(OrvexEngine::GameObject, bool)> {};
 struct Reporter : Orvex::ScriptBehaviourLayout {
     int32_t hits;
     void OnCollisionEnter(OrvexEngine::Collision) { ++hits; }
+    void Start() {}
+    void Tick() {}
 };
+
+namespace Game {
+ORVEX_SCRIPT_CLASS(Reporter) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "Registered")
+        ORVEX_FIELD(hits)
+        ORVEX_METHOD(Tick);
+}
+} // namespace Game
 
 void Define(Orvex::ManagedImage& image, OrvexEngine::GameObject sender) {
     Game::DefineClass<Reporter, Orvex::ScriptBehaviourLayout>(image, "Checks", "Reporter")
