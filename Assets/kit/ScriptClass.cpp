@@ -80,6 +80,11 @@ DeferredField& DeferField(ManagedImage& image, DeferredField field) {
     return *deferred;
 }
 
+const char* ReportUndefinedScriptMethod(const char* call) {
+    ReportErrorFormat(0, "Cannot %s whose class is not defined yet", call);
+    return nullptr;
+}
+
 // Deferred to the image's completion, after the methods whose types were defined late.
 void CheckNamedByData(ManagedImage& image, const ManagedClass& klass, const char* name) {
     image.DeferDefinition([&klass, name] {

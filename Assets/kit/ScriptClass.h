@@ -161,6 +161,19 @@ struct MethodSignature<Result (*)(Parameters...)> : DeducedSignature<Result, Par
     using Owner = void;
 };
 
+// Reports a call by a method whose class is not defined yet; answers null.
+const char* ReportUndefinedScriptMethod(const char* call);
+
+// The script-side name of a member function of the layout, for the kit's typed calls that the
+// engine resolves by name; null, with the call reported, before its class is defined.
+template <auto Function, typename Layout>
+const char* ScriptMethodNameFor(const char* call) {
+    using Owner = typename MethodSignature<decltype(Function)>::Owner;
+    static_assert(std::is_base_of_v<Owner, Layout>, "the method is another class's");
+    const char* name = g_ScriptMethodName<Function>;
+    return name != nullptr ? name : ReportUndefinedScriptMethod(call);
+}
+
 // Asks a definition to find the engine's messages the layout declares.
 struct DeclaredMessages {};
 // Reports, once the image completes, a class that neither it nor a parent gives a method of the name.

@@ -3,7 +3,6 @@
 
 #include "OrvexEngine/Api/EngineClass.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
-#include "Runtime/Core/Utilities/Log.h"
 
 namespace Game {
 
@@ -14,11 +13,6 @@ Orvex::ManagedObject* NewEngineObject(Orvex::ManagedClass* klass) {
 }
 
 } // namespace
-
-Orvex::CoroutineLayout* ReportUndefinedCoroutine() {
-    Orvex::ReportErrorFormat(0, "Cannot start or stop a coroutine whose class is not defined yet");
-    return nullptr;
-}
 
 Orvex::ManagedCoroutine Poll(PollCondition condition, int64_t timeoutMilliseconds) {
     const int64_t start = FrameTimeMilliseconds();

@@ -2,9 +2,10 @@
 #pragma once
 // What game coroutines yield: a timed wait, the end of the frame, another coroutine run to its end,
 // and the game's one poll, which looks again every 0.1 seconds until its condition holds or its
-// time-out in milliseconds of frame time has passed.
+// time-out in milliseconds of frame time has passed. The starts of coroutine methods by member come
+// with it.
 #include "Assets/kit/GameClock.h"
-#include "Assets/kit/ScriptClass.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/WaitForSeconds.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
@@ -28,59 +29,6 @@ Orvex::ManagedObject* WaitForFixedUpdate();
 inline Orvex::ManagedObject* WaitForCoroutine(OrvexEngine::ScriptBehaviour owner,
                                               Orvex::ManagedCoroutine routine) {
     return owner.StartCoroutine(routine.ToManagedObject());
-}
-
-// Reports a coroutine method whose class is not defined yet; answers null.
-Orvex::CoroutineLayout* ReportUndefinedCoroutine();
-
-template <typename Method>
-struct CoroutineMethod;
-template <typename Owner, typename... Parameters>
-struct CoroutineMethod<Orvex::ManagedCoroutine (Owner::*)(Parameters...)> {
-    using Layout = Owner;
-    static constexpr size_t kParameters = sizeof...(Parameters);
-};
-
-// A coroutine argument as the engine's by-name start takes it: a reference as it is, a value boxed.
-template <typename T>
-Orvex::ManagedObject* CoroutineArgument(T value) {
-    if constexpr (Orvex::ManagedReferenceHandle<T>)
-        return value.ToManagedObject();
-    else if constexpr (std::is_pointer_v<T>)
-        return value;
-    else
-        return Orvex::ManagedHeap::Box(ManagedClassFor<T>(), &value);
-}
-
-// Starts the coroutine method on the behaviour under the name its class's definition gave it, as
-// a script's StartCoroutine("Name", value) does, so that StopCoroutine<Method> finds it. Null
-// when the routine ended in its first step or could not start.
-template <auto Method, typename Layout, typename... Arguments>
-Orvex::CoroutineLayout* StartCoroutine(Layout& owner, Arguments... arguments) {
-    using Signature = CoroutineMethod<decltype(Method)>;
-    static_assert(std::is_base_of_v<typename Signature::Layout, Layout>, "the coroutine is another class's");
-    static_assert(Signature::kParameters <= 1, "the engine passes a coroutine started by name one value");
-    static_assert(std::is_invocable_v<decltype(Method), Layout&, Arguments...>,
-                  "the arguments do not match the coroutine's parameters");
-    const char* name = g_ScriptMethodName<Method>;
-    if (name == nullptr)
-        return ReportUndefinedCoroutine();
-    const OrvexEngine::ScriptBehaviour behaviour(static_cast<Orvex::ScriptBehaviourLayout*>(&owner));
-    if constexpr (sizeof...(Arguments) == 0)
-        return behaviour.StartCoroutine(name);
-    else
-        return behaviour.StartCoroutine(name, CoroutineArgument(arguments...));
-}
-
-// Stops every run of the coroutine method that StartCoroutine<Method> started on the behaviour.
-template <auto Method, typename Layout>
-void StopCoroutine(Layout& owner) {
-    static_assert(std::is_base_of_v<typename CoroutineMethod<decltype(Method)>::Layout, Layout>,
-                  "the coroutine is another class's");
-    if (const char* name = g_ScriptMethodName<Method>)
-        OrvexEngine::ScriptBehaviour(static_cast<Orvex::ScriptBehaviourLayout*>(&owner)).StopCoroutine(name);
-    else
-        ReportUndefinedCoroutine();
 }
 
 // Yield it from a coroutine (co_yield WaitForCoroutine(self, Poll(...))): it ends once the

@@ -11,7 +11,7 @@ namespace {
 void Throw(const OrvexEngine::GameObject& listener, const char* message, int32_t param) {
     if (!listener)
         return;
-    listener.SendMessage(message, CoroutineArgument(param), OrvexEngine::SendMessageOptions::RequireReceiver);
+    listener.SendMessage(message, ScriptArgument(param), OrvexEngine::SendMessageOptions::RequireReceiver);
 }
 
 } // namespace
