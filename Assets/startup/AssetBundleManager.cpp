@@ -2,6 +2,7 @@
 #include "Assets/startup/AssetBundleManager.h"
 
 #include "Assets/kit/ManagedRef.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/data/CarPrefabData.h"
@@ -674,6 +675,54 @@ Orvex::ManagedString* AssetBundleManager::PrefabPath(Orvex::ManagedString* bundl
     if (assetName != nullptr)
         path += Orvex::ManagedStringToUTF8(assetName);
     return Orvex::ManagedStringFromUTF8(path.data(), path.size());
+}
+
+ORVEX_SCRIPT_CLASS(AssetBundleManager) {
+    using StartupCheck = Orvex::ManagedCoroutine (Self::*)();
+    using OneBundle = Orvex::ManagedCoroutine (Self::*)(Orvex::ManagedString*, OnBundleDownloaded*);
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "AssetBundleManager")
+        ORVEX_SERIALIZED_FIELD(LocalLoad)
+        ORVEX_FIELD(mProgress)
+        ORVEX_FIELD(mTrackLength)
+        ORVEX_FIELD(m_numOfPendingRequest)
+        ORVEX_FIELD(pendingReq)
+        ORVEX_FIELD(mRetryDelay)
+        ORVEX_FIELD(mTrackDownloadCompleteCount)
+        ORVEX_FIELD(mRequestingStopTrackDownload)
+        ORVEX_FIELD(mTrackRetryDelay)
+        ORVEX_FIELD(m_BundleResult)
+        ORVEX_FIELD(m_LoadedBundle)
+        ORVEX_FIELD(m_State)
+        .Method<&Self::GetInstance>("get_instance", kStaticScriptProperty)
+        .Method<&Self::GetProgress>("get_progress", kScriptProperty)
+        ORVEX_METHOD(GetAssetBundle)
+        ORVEX_METHOD(ReloadAssetBundle)
+        .Method<static_cast<StartupCheck>(&Self::DownloadAssetBundle)>("DownloadAssetBundle")
+        .Method<static_cast<OneBundle>(&Self::DownloadAssetBundle)>("DownloadAssetBundle")
+        ORVEX_METHOD(StartBundleDownload)
+        ORVEX_METHOD(UpdateInitialLoadingValue)
+        ORVEX_METHOD(StoreBundleResult)
+        ORVEX_METHOD(KeepLoadedBundle)
+        ORVEX_METHOD(LoadLanguageText)
+        ORVEX_METHOD(LoadCarMeshData)
+        ORVEX_METHOD(LoadCarMetaData)
+        ORVEX_METHOD(LoadTexture)
+        ORVEX_METHOD(LoadAtlasTexture)
+        ORVEX_METHOD(LoadAudio)
+        ORVEX_METHOD(LoadTrack)
+        ORVEX_METHOD(LoadSoundEffect)
+        ORVEX_METHOD(LoadGachaTexture)
+        .Method<&Self::numOfPendingRequest>("get_numOfPendingRequest", kScriptProperty)
+        .Method<&Self::trackDownloadCompleteCount>("get_trackDownloadCompleteCount", kScriptProperty)
+        .Method<static_cast<bool (Self::*)()>(&Self::requestingStopTrackDownload)>(
+            "get_requestingStopTrackDownload", kScriptProperty)
+        .Method<static_cast<void (Self::*)(bool)>(&Self::requestingStopTrackDownload)>(
+            "set_requestingStopTrackDownload", kScriptProperty)
+        ORVEX_METHOD(PendingUserConfirm)
+        ORVEX_METHOD(StartDownload)
+        ORVEX_METHOD(UnloadAll)
+        ORVEX_METHOD(Unload)
+        ORVEX_METHOD(resetPendingReq);
 }
 
 } // namespace Game

@@ -3,6 +3,7 @@
 
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/GameSettings.h"
@@ -139,6 +140,24 @@ void AudioHandler::OnCollisionEnter(OrvexEngine::Collision collision) {
         return;
     audioSource.PlayOneShot(
         OrvexEngine::AudioClip(crashSound->begin()[OrvexEngine::Random::Range(0, count)]));
+}
+
+ORVEX_SCRIPT_CLASS(AudioHandler) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "AudioHandler")
+        .Constructor<&Self::Construct>()
+        ORVEX_SERIALIZED_FIELD(isMusic)
+        ORVEX_SERIALIZED_FIELD(isMenuAmbience)
+        ORVEX_SERIALIZED_FIELD(crashSound)
+        ORVEX_SERIALIZED_FIELD(collisionThreshold)
+        ORVEX_SERIALIZED_FIELD(isPlayerCar)
+        ORVEX_SERIALIZED_FIELD(audioSource)
+        ORVEX_FIELD(originalVolume)
+        ORVEX_SERIALIZED_FIELD(bgmVolModifier)
+        ORVEX_METHOD(AssignMusicFromCache)
+        ORVEX_METHOD(LoadClip)
+        ORVEX_METHOD(PlayAudio)
+        ORVEX_METHOD(changeMusicVolume)
+        ORVEX_METHOD(changeSoundVolume);
 }
 
 } // namespace Game

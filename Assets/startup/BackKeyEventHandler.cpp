@@ -1,6 +1,7 @@
 // Assets/startup/BackKeyEventHandler.cpp
 #include "Assets/startup/BackKeyEventHandler.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/ui/UIPanel.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -39,6 +40,15 @@ Orvex::ManagedCoroutine BackKeyEventHandler::BackKeyEvent() {
     if (LoadingCoverDepth() != kLoadingCoverDepth)
         InvokeIfSet(onBackKeyEvent);
     isEnableBackKey = true;
+}
+
+ORVEX_SCRIPT_CLASS(BackKeyEventHandler) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "BackKeyEventHandler")
+        ORVEX_FIELD(onBackKeyEvent)
+        .Method<&Self::GetInstance>("get_instance", kStaticScriptProperty)
+        .Method<&Self::add_onBackKeyEvent>("add_onBackKeyEvent", kScriptProperty)
+        .Method<&Self::remove_onBackKeyEvent>("remove_onBackKeyEvent", kScriptProperty)
+        ORVEX_METHOD(BackKeyEvent);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/startup/BuildVersion.cpp
 #include "Assets/startup/BuildVersion.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/Def.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/ui/UILabel.h"
@@ -22,6 +23,13 @@ void BuildVersion::ShowVersion() {
     const std::string text = "Build Version : " + Orvex::ManagedStringToUTF8(Version());
     if (label != nullptr)
         label->text = Orvex::ManagedStringFromUTF8(text.data(), text.size());
+}
+
+ORVEX_SCRIPT_CLASS(BuildVersion) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "BuildVersion")
+        ORVEX_FIELD(version)
+        .Method<&Self::Version>("get_Version", kScriptProperty)
+        ORVEX_METHOD(ShowVersion);
 }
 
 } // namespace Game

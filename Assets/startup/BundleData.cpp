@@ -2,6 +2,7 @@
 #include "Assets/startup/BundleData.h"
 
 #include "Assets/kit/Delegate.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/Def.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
@@ -234,6 +235,12 @@ std::map<std::string, std::string>& BundleData::LanguageFiles() {
 
 void BundleData::Reset() {
     g_State = State();
+}
+
+ORVEX_SCRIPT_CLASS(BundleDataClass) {
+    DefineScriptClass<Self, Orvex::ManagedObject>(image, nameSpace, "BundleData",
+                                                  Orvex::kManagedTypePublic | Orvex::kManagedTypeSealed)
+        .Method<&BundleData::OnLanguageDownloaded>("OnLanguageDownloaded");
 }
 
 } // namespace Game

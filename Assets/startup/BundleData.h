@@ -4,6 +4,8 @@
 // start-up (and again on each retry): the authentication server, the game-server time-out, the
 // asset location, the bundle and language lists, the emergency and update notices, and the
 // downloaded language texts. Static; it lives in memory only.
+#include "Platform/ManagedRuntime/ManagedObject.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
@@ -18,6 +20,9 @@ struct ManagedString;
 namespace Game {
 
 struct OnLanguageComplete;
+
+// The script class "BundleData": it has no instances and only carries the download's completion.
+struct BundleDataClass : Orvex::ManagedObject {};
 
 class BundleData {
 public:

@@ -1,6 +1,7 @@
 // Assets/startup/DialogController.cpp
 #include "Assets/startup/DialogController.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "OrvexEngine/Api/Input.h"
 
 namespace Game {
@@ -12,6 +13,18 @@ bool DialogController::BackKeyWentDown() {
 void DialogController::Update() {
     if (BackKeyWentDown())
         ClickBackKey();
+}
+
+ORVEX_SCRIPT_CLASS(DialogController) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "DialogController")
+        ORVEX_SERIALIZED_FIELD(selfGO)
+        ORVEX_SERIALIZED_FIELD(noGO)
+        ORVEX_SERIALIZED_FIELD(yesGO)
+        ORVEX_SERIALIZED_FIELD(descGo)
+        ORVEX_SERIALIZED_FIELD(bgGO)
+        ORVEX_SERIALIZED_FIELD(noText)
+        ORVEX_SERIALIZED_FIELD(yesText)
+        ORVEX_SERIALIZED_FIELD(descText);
 }
 
 } // namespace Game

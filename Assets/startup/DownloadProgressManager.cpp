@@ -1,6 +1,7 @@
 // Assets/startup/DownloadProgressManager.cpp
 #include "Assets/startup/DownloadProgressManager.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/GameManager.h"
@@ -220,6 +221,50 @@ Orvex::ManagedCoroutine DownloadProgressManager::StopShowFakeDownLoadingTips() {
     co_yield WaitForSeconds(kCloseWait);
     m_goDownLoadingProgress.SetActive(false);
     OrvexEngine::ScriptBehaviour(this).gameObject().SetActive(false);
+}
+
+ORVEX_SCRIPT_CLASS(DownloadProgressManager) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "DownloadProgressManager")
+        ORVEX_SERIALIZED_FIELD(m_goDownLoadingProgress)
+        ORVEX_SERIALIZED_FIELD(m_sldProgressBar)
+        ORVEX_SERIALIZED_FIELD(m_sldAssetBundleCntProgress)
+        ORVEX_SERIALIZED_FIELD(m_lbAssetCnt)
+        ORVEX_SERIALIZED_FIELD(selfGO)
+        ORVEX_SERIALIZED_FIELD(currentLabel)
+        ORVEX_SERIALIZED_FIELD(totalLabel)
+        ORVEX_SERIALIZED_FIELD(currentProgress)
+        ORVEX_SERIALIZED_FIELD(totalProgress)
+        ORVEX_FIELD(dialog)
+        ORVEX_FIELD(state)
+        ORVEX_FIELD(downloadList)
+        ORVEX_FIELD(totalLength)
+        ORVEX_FIELD(totalPerGauge)
+        ORVEX_FIELD(progressDelta)
+        ORVEX_FIELD(m_Current)
+        ORVEX_FIELD(m_Total)
+        ORVEX_FIELD(m_Progress)
+        ORVEX_FIELD(m_TipsStopped)
+        ORVEX_METHOD(ShowAssetBundleCntProgress)
+        ORVEX_METHOD(ShowInitialLoadingProgress)
+        ORVEX_METHOD(StopShowInitialLoadingTips)
+        ORVEX_METHOD(SetCurrentLabel)
+        ORVEX_METHOD(SetTotalLabel)
+        ORVEX_METHOD(SetCurrentProgress)
+        ORVEX_METHOD(SetTotalProgress)
+        ORVEX_METHOD(UpdateCurrentProgress)
+        ORVEX_METHOD(SetDownloadList)
+        ORVEX_METHOD(ShowNewDatafileMessage)
+        ORVEX_METHOD(LabelSetFirst)
+        ORVEX_METHOD(UpdateTotalProgress)
+        ORVEX_METHOD(DownloadCompleted)
+        ORVEX_METHOD(OnError)
+        ORVEX_METHOD(OnSelfTimeout)
+        ORVEX_METHOD(OnTouchYes)
+        ORVEX_METHOD(OnTouchNo)
+        ORVEX_METHOD(DownloadRetry)
+        ORVEX_METHOD(TryAgainListCheck)
+        ORVEX_METHOD(ShowFakeDownLoaidngProgress)
+        ORVEX_METHOD(StopShowFakeDownLoadingTips);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/startup/EventThrowers.cpp
 #include "Assets/startup/EventThrowers.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "OrvexEngine/Api/Component.h"
 
@@ -35,6 +36,30 @@ void CheckEventThrower::OnClick() {
 
 void SliderEventThrower::OnSliderChange() {
     Throw(listener, "OnSliderChange", param);
+}
+
+ORVEX_SCRIPT_CLASS(ButtonEventThrower) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ButtonEventThrower")
+        ORVEX_SERIALIZED_FIELD(listener)
+        ORVEX_SERIALIZED_FIELD(repeatable)
+        ORVEX_SERIALIZED_FIELD(repeatDelay)
+        ORVEX_SERIALIZED_FIELD(param)
+        ORVEX_METHOD(OnClick)
+        ORVEX_METHOD(ActiveAgain);
+}
+
+ORVEX_SCRIPT_CLASS(CheckEventThrower) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "CheckEventThrower")
+        ORVEX_SERIALIZED_FIELD(listener)
+        ORVEX_SERIALIZED_FIELD(param)
+        ORVEX_METHOD(OnClick);
+}
+
+ORVEX_SCRIPT_CLASS(SliderEventThrower) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "SliderEventThrower")
+        ORVEX_SERIALIZED_FIELD(listener)
+        ORVEX_SERIALIZED_FIELD(param)
+        ORVEX_METHOD(OnSliderChange);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/startup/FadeOut.cpp
 #include "Assets/startup/FadeOut.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "OrvexEngine/Api/Object.h"
 
@@ -38,6 +39,18 @@ void FadeOut::Update() {
     if (enableOnDeath)
         enableOnDeath.SetActive(true);
     OrvexEngine::Object::Destroy(OrvexEngine::ScriptBehaviour(this).gameObject());
+}
+
+ORVEX_SCRIPT_CLASS(FadeOut) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "FadeOut")
+        .Constructor<&Self::Construct>()
+        ORVEX_SERIALIZED_FIELD(speed)
+        ORVEX_SERIALIZED_FIELD(startDelay)
+        ORVEX_FIELD(myTex)
+        ORVEX_SERIALIZED_FIELD(alpha)
+        ORVEX_FIELD(ready)
+        ORVEX_SERIALIZED_FIELD(enableOnDeath)
+        ORVEX_METHOD(WaitForStart);
 }
 
 } // namespace Game

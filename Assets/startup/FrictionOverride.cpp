@@ -1,6 +1,7 @@
 // Assets/startup/FrictionOverride.cpp
 #include "Assets/startup/FrictionOverride.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Object.h"
@@ -25,6 +26,15 @@ Orvex::ManagedCoroutine FrictionOverride::OverrideFriction() {
     co_yield WaitForSeconds(frictionDelay);
     material.dynamicFriction(baseFriction);
     OrvexEngine::Object::Destroy(self);
+}
+
+ORVEX_SCRIPT_CLASS(FrictionOverride) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "FrictionOverride")
+        .Constructor<&Self::Construct>()
+        ORVEX_SERIALIZED_FIELD(baseFriction)
+        ORVEX_SERIALIZED_FIELD(replacementFriction)
+        ORVEX_SERIALIZED_FIELD(frictionDelay)
+        ORVEX_METHOD(OverrideFriction);
 }
 
 } // namespace Game

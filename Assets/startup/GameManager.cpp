@@ -5,6 +5,7 @@
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/hub/VUXMirvenHubListener.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
@@ -787,6 +788,64 @@ void GameManager::InitializeStaticValue() {
                        &isReAgreeMirvenHub})
         *flag = false;
     tutorialIndex = 0;
+}
+
+ORVEX_SCRIPT_CLASS(GameManager) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "GameManager")
+        ORVEX_SERIALIZED_FIELD(isPrioty_1)
+        ORVEX_SERIALIZED_FIELD(prioty_1_last_no)
+        ORVEX_SERIALIZED_FIELD(prioty_2_last_no)
+        ORVEX_FIELD(goCamera)
+        ORVEX_FIELD(levelLoaded)
+        ORVEX_FIELD(state)
+        ORVEX_SERIALIZED_FIELD(dialog)
+        ORVEX_FIELD(m_Description)
+        ORVEX_FIELD(m_DescriptionShown)
+        ORVEX_FIELD(m_settings)
+        ORVEX_FIELD(description)
+        ORVEX_FIELD(bgDesc)
+        ORVEX_FIELD(btnStart)
+        ORVEX_FIELD(panelTestBed)
+        ORVEX_FIELD(panelStart)
+        ORVEX_FIELD(m_goTitleLogoCN)
+        ORVEX_FIELD(m_goTitleLogoENG)
+        ORVEX_FIELD(m_goTitleLogoJP)
+        ORVEX_FIELD(m_goLogoPipk)
+        ORVEX_FIELD(m_goLogoPipkEng)
+        ORVEX_FIELD(m_goLogoHalvor)
+        ORVEX_FIELD(m_goLogoTarvik)
+        ORVEX_FIELD(loginFast)
+        ORVEX_FIELD(protocolTestCount)
+        ORVEX_FIELD(protocolCompleteCount)
+        ORVEX_FIELD(dpm)
+        ORVEX_FIELD(m_Reception)
+        .Method<&Self::GetInstance>("get_instance", kStaticScriptProperty)
+        ORVEX_METHOD(LevelWasLoaded)
+        .Finalizer<&Self::Finalize>()
+        ORVEX_METHOD(SetDescription)
+        ORVEX_METHOD(InitMirvenHub)
+        ORVEX_METHOD(StartMirvenHubProcess)
+        ORVEX_METHOD(ShowTitleLogo)
+        ORVEX_METHOD(CheckNetwork)
+        ORVEX_METHOD(CheckAssetBundle)
+        ORVEX_METHOD(OnVersionCheckComplete)
+        ORVEX_METHOD(OnCheckAssetBundleFailed)
+        ORVEX_METHOD(DownLoadAssetBundle)
+        ORVEX_METHOD(ShowDownloadComplete)
+        ORVEX_METHOD(OnCheckAssetBundleCompleted)
+        ORVEX_METHOD(OnLanguageDownloadComplete)
+        ORVEX_METHOD(OnLoadAssetTextCompleted)
+        ORVEX_METHOD(LoginFast)
+        ORVEX_METHOD(OnLoginAnswer)
+        ORVEX_METHOD(LoginRetry)
+        ORVEX_METHOD(OpenPlayerInfo)
+        ORVEX_METHOD(CompletePlayerInfo)
+        ORVEX_METHOD(ReadyPlayerReceiveData)
+        ORVEX_METHOD(StartReceiveData)
+        ORVEX_METHOD(OnTouchYes)
+        ORVEX_METHOD(OnTouchNo)
+        ORVEX_METHOD(OnBackToStart)
+        ORVEX_METHOD(LoadStoreItemDataFail);
 }
 
 } // namespace Game

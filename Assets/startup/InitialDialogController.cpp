@@ -1,6 +1,7 @@
 // Assets/startup/InitialDialogController.cpp
 #include "Assets/startup/InitialDialogController.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/UILabel.h"
@@ -117,6 +118,27 @@ void InitialDialogController::OnClick(int32_t type) {
 void InitialDialogController::OnClearAsset() {
     OrvexEngine::Caching::CleanCache();
     OrvexEngine::Application::LoadLevel("Initial");
+}
+
+ORVEX_SCRIPT_CLASS(InitialDialogController) {
+    using Show1 = void (Self::*)(Orvex::ManagedString*);
+    using Show2 = void (Self::*)(Orvex::ManagedString*, Orvex::ManagedString*);
+    using Show3 = void (Self::*)(Orvex::ManagedString*, Orvex::ManagedString*, Orvex::ManagedString*);
+    DefineScriptClass<Self, DialogController>(image, nameSpace, "InitialDialogController")
+        ORVEX_FIELD(listener)
+        ORVEX_FIELD(m_Type)
+        ORVEX_FIELD(m_Message)
+        ORVEX_FIELD(m_Yes)
+        ORVEX_FIELD(m_No)
+        ORVEX_FIELD(m_Visible)
+        .Method<static_cast<Show1>(&Self::ShowMessage)>("ShowMessage")
+        .Method<static_cast<Show2>(&Self::ShowMessage)>("ShowMessage")
+        .Method<static_cast<Show3>(&Self::ShowMessage)>("ShowMessage")
+        ORVEX_METHOD(TypeConvertTo)
+        ORVEX_METHOD(OnClick)
+        ORVEX_METHOD(ClickBackKey)
+        ORVEX_METHOD(SetListener)
+        ORVEX_METHOD(OnClearAsset);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/startup/InitialPlayerInfo.cpp
 #include "Assets/startup/InitialPlayerInfo.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/NetDelegates.h"
@@ -152,6 +153,21 @@ void InitialPlayerInfo::OnRegisterAnswer(bool, int16_t code) {
     case PlayerInfoAnswers::Effect::kRefused:
         return;
     }
+}
+
+ORVEX_SCRIPT_CLASS(InitialPlayerInfo) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "InitialPlayerInfo")
+        ORVEX_SERIALIZED_FIELD(uiPlayerNickName)
+        ORVEX_SERIALIZED_FIELD(inputNickName)
+        ORVEX_SERIALIZED_FIELD(labelNickNameWarning)
+        ORVEX_SERIALIZED_FIELD(labelNickName)
+        ORVEX_FIELD(enabledClick)
+        ORVEX_FIELD(nickNameText)
+        ORVEX_METHOD(InitValue)
+        ORVEX_METHOD(SetPlayerNickName)
+        ORVEX_METHOD(SetPlayerRegistor)
+        ORVEX_METHOD(OnNickNameAnswer)
+        ORVEX_METHOD(OnRegisterAnswer);
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 #include "Assets/startup/LoadMenuManager.h"
 
 #include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
@@ -111,6 +112,24 @@ void LoadMenuManager::ChangePanelsDepth(OrvexEngine::GameObject target, int32_t 
     auto* panels = static_cast<ArrayOf<UIPanel*>*>(target.GetComponentsInChildren<UIPanel>(true));
     for (UIPanel* panel : *panels)
         panel->depth += delta;
+}
+
+ORVEX_SCRIPT_CLASS(LoadMenuManager) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "LoadMenuManager")
+        .Constructor<&Self::Construct>()
+        ORVEX_FIELD(goCamera)
+        ORVEX_FIELD(goBeforeMenu)
+        ORVEX_FIELD(goAfterMenu)
+        ORVEX_FIELD(atBeforeAtlas)
+        ORVEX_FIELD(atBeforeAtlas2)
+        ORVEX_FIELD(disableScreen)
+        ORVEX_FIELD(disableScreen_dark)
+        ORVEX_FIELD(m_needDestroy)
+        ORVEX_METHOD(ShowLoadingProgress)
+        ORVEX_METHOD(ShowDarkLoadingProgress)
+        ORVEX_METHOD(LoadUI)
+        ORVEX_METHOD(DestroyBeforeMenu)
+        .Method<&Self::ChangePanelsDepth>("ChangePanelsDepth", kScriptMethod | Orvex::kManagedMethodStatic);
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 #include "Assets/startup/LoadingScreenController.h"
 
 #include "Assets/data/LocalizedNumber.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/startup/AssetBundleManager.h"
@@ -300,6 +301,32 @@ Orvex::ManagedCoroutine LoadingScreenController::ShowTrackDownloadingProgress(in
 
 void LoadingScreenController::HideLoadingScreen() {
     Script().StartCoroutine(StopShowLoadingTips().ToManagedObject());
+}
+
+ORVEX_SCRIPT_CLASS(LoadingScreenController) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "LoadingScreenController")
+        ORVEX_SERIALIZED_FIELD(m_goLoadingTip)
+        ORVEX_SERIALIZED_FIELD(m_goLoadingProgress)
+        ORVEX_SERIALIZED_FIELD(m_sldProgressBar)
+        ORVEX_SERIALIZED_FIELD(m_txCarIcon)
+        ORVEX_SERIALIZED_FIELD(m_lbTips)
+        ORVEX_SERIALIZED_FIELD(m_lbNewTrackDown)
+        ORVEX_SERIALIZED_FIELD(m_spCarAttribLeft)
+        ORVEX_SERIALIZED_FIELD(m_spCarAttribRight)
+        ORVEX_SERIALIZED_FIELD(m_spCarGrade)
+        ORVEX_SERIALIZED_FIELD(m_lbCarName)
+        ORVEX_SERIALIZED_FIELD(m_lbCarMaxLv)
+        ORVEX_SERIALIZED_FIELD(m_lbCarAttribLeft)
+        ORVEX_SERIALIZED_FIELD(m_lbCarAttribRight)
+        ORVEX_SERIALIZED_FIELD(m_lbCarGrade)
+        ORVEX_FIELD(showAllTrackDownloadingTip)
+        ORVEX_SERIALIZED_FIELD(goAllTrackProgress)
+        ORVEX_FIELD(progressDelta)
+        .Method<&Self::GetInstance>("get_instance", kStaticScriptProperty)
+        ORVEX_METHOD(ShowLoadingProgress)
+        ORVEX_METHOD(ShowAllTrackDownloadingTips)
+        ORVEX_METHOD(StopShowLoadingTips)
+        ORVEX_METHOD(HideLoadingScreen);
 }
 
 } // namespace Game

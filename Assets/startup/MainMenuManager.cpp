@@ -5,6 +5,7 @@
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/kit/ManagedRef.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Def.h"
 #include "Assets/startup/AssetBundleManager.h"
@@ -114,6 +115,20 @@ void MainMenuManager::EnableTouch(bool enable) {
         off.reset();
     else if (!off)
         off = UIInputGate::Close();
+}
+
+ORVEX_SCRIPT_CLASS(MainMenuManager) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "MainMenuManager")
+        ORVEX_SERIALIZED_FIELD(goCamera)
+        ORVEX_FIELD(uiHelp)
+        ORVEX_METHOD(LoadUI)
+        ORVEX_METHOD(OnTutorialSkipComplete)
+        ORVEX_METHOD(OnStageInfo)
+        ORVEX_METHOD(OnMissionClick)
+        ORVEX_METHOD(OnMainClick)
+        ORVEX_METHOD(OnMainReloading)
+        ORVEX_METHOD(OnGarageClick)
+        .Method<&Self::EnableTouch>("EnableTouch", kScriptMethod | Orvex::kManagedMethodStatic);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/startup/PlaySoundOnTriggerEntry.cpp
 #include "Assets/startup/PlaySoundOnTriggerEntry.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/startup/GameSettings.h"
 #include "OrvexEngine/Api/Random.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -32,6 +33,15 @@ void PlaySoundOnTriggerEntry::OnTriggerEnter(OrvexEngine::Collider) {
     else
         OrvexEngine::AudioSource::PlayClipAtPoint(OrvexEngine::AudioClip(soundToPlay),
                                                   self.transform().position());
+}
+
+ORVEX_SCRIPT_CLASS(PlaySoundOnTriggerEntry) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "PlaySoundOnTriggerEntry")
+        .Constructor<&Self::Construct>()
+        ORVEX_SERIALIZED_FIELD(soundToPlay)
+        ORVEX_SERIALIZED_FIELD(sourceToPlayFrom)
+        ORVEX_SERIALIZED_FIELD(varyPitch)
+        ORVEX_SERIALIZED_FIELD(pitchDeviation);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/startup/RenderFrontThanWidgets.cpp
 #include "Assets/startup/RenderFrontThanWidgets.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -21,6 +22,12 @@ void RenderFrontThanWidgets::Start() {
     const OrvexEngine::Transform transform = self.transform();
     for (int32_t i = 0; i < transform.childCount(); ++i)
         SetQueue(transform.GetChild(i).renderer(), _RenderQueue);
+}
+
+ORVEX_SCRIPT_CLASS(RenderFrontThanWidgets) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "RenderFrontThanWidgets")
+        .Constructor<&Self::Construct>()
+        ORVEX_SERIALIZED_FIELD(_RenderQueue);
 }
 
 } // namespace Game

@@ -1,7 +1,7 @@
 // Assets/startup/ScreenControllerLayout.cpp
 #include "Assets/startup/ScreenControllerLayout.h"
 
-#include "Assets/kit/ScriptClass.h"
+#include "Assets/kit/ScriptRegistration.h"
 
 namespace Game {
 
@@ -20,11 +20,10 @@ void ScreenControllerLayout::RemoveBackKey() {
     m_onBackKey = nullptr;
 }
 
-void DefineScreenControllerLayout(Orvex::ManagedImage& image) {
-    using S = ScreenControllerLayout;
-    DefineClass<S, Orvex::ScriptBehaviourLayout>(image, "", "ScreenController")
-        .Field<&S::m_clickEnable>("m_clickEnable")
-        .Field<&S::m_onBackKey>("m_onBackKey");
+ORVEX_SCRIPT_CLASS(ScreenControllerLayout) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ScreenController")
+        ORVEX_FIELD(m_clickEnable)
+        ORVEX_FIELD(m_onBackKey);
 }
 
 } // namespace Game

@@ -6,10 +6,6 @@
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "OrvexEngine/BehaviourClasses.h"
 
-namespace Orvex {
-class ManagedImage;
-}
-
 namespace Game {
 
 struct ScreenControllerLayout : Orvex::ScriptBehaviourLayout {
@@ -21,7 +17,5 @@ struct ScreenControllerLayout : Orvex::ScriptBehaviourLayout {
     // The subscription taken off, once, on whatever path the screen leaves by.
     void RemoveBackKey();
 };
-
-void DefineScreenControllerLayout(Orvex::ManagedImage& image);
 
 } // namespace Game

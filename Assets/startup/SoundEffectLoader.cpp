@@ -1,6 +1,7 @@
 // Assets/startup/SoundEffectLoader.cpp
 #include "Assets/startup/SoundEffectLoader.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/NumberText.h"
@@ -57,3 +58,14 @@ OrvexEngine::Object SoundEffectLoader::LoadClip(EffectName name) {
 }
 
 } // namespace Game::VuxSoundEffect
+
+namespace Game {
+
+ORVEX_SCRIPT_CLASS(VuxSoundEffect::SoundEffectLoader) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, "VuxSoundEffect", "SoundEffectLoader")
+        .Field<&Self::m_Clips>("dicAudioClip")
+        ORVEX_METHOD(OnAssetComplete)
+        ORVEX_METHOD(LoadSound);
+}
+
+} // namespace Game

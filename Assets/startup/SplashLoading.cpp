@@ -1,6 +1,7 @@
 // Assets/startup/SplashLoading.cpp
 #include "Assets/startup/SplashLoading.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/GUI.h"
@@ -75,6 +76,26 @@ Orvex::ManagedCoroutine SplashLoading::StartShow() {
             break;
     }
     OrvexEngine::Application::LoadLevel("Initial");
+}
+
+ORVEX_SCRIPT_CLASS(SplashLoading) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "SplashLoading")
+        .Constructor<&Self::Construct>()
+        ORVEX_SERIALIZED_FIELD(_logo_2)
+        ORVEX_SERIALIZED_FIELD(_logo_2_HD)
+        ORVEX_SERIALIZED_FIELD(_logoTexture)
+        ORVEX_SERIALIZED_FIELD(_logoWidth)
+        ORVEX_FIELD(_logoHeight)
+        ORVEX_FIELD(_logoRatioW)
+        ORVEX_FIELD(_logoRatioH)
+        ORVEX_FIELD(_x)
+        ORVEX_FIELD(_y)
+        ORVEX_FIELD(_w)
+        ORVEX_FIELD(_h)
+        ORVEX_FIELD(_once)
+        ORVEX_FIELD(_isHD)
+        ORVEX_FIELD(_guiColor)
+        ORVEX_METHOD(StartShow);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/startup/SplashSceneController.cpp
 #include "Assets/startup/SplashSceneController.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/GUITexture.h"
@@ -36,6 +37,15 @@ void SplashSceneController::DestroySplash() {
         picture.texture(OrvexEngine::Texture());
     ClearInstance();
     OrvexEngine::Object::Destroy(Script().gameObject());
+}
+
+ORVEX_SCRIPT_CLASS(SplashSceneController) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "SplashSceneController")
+        .Method<&Self::instance>("get_instance", kStaticScriptProperty)
+        ORVEX_METHOD(OnAwake)
+        ORVEX_METHOD(OnStart)
+        ORVEX_METHOD(LoadInitialScene)
+        ORVEX_METHOD(DestroySplash);
 }
 
 } // namespace Game

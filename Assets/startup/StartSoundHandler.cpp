@@ -1,6 +1,7 @@
 // Assets/startup/StartSoundHandler.cpp
 #include "Assets/startup/StartSoundHandler.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/RaceCalls.h"
 #include "OrvexEngine/Api/Object.h"
@@ -51,6 +52,19 @@ void StartSoundHandler::DestroyOneThing() {
 
 void StartSoundHandler::DestroyWhenDone() {
     OrvexEngine::Object::Destroy(OrvexEngine::ScriptBehaviour(this).gameObject());
+}
+
+ORVEX_SCRIPT_CLASS(StartSoundHandler) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "StartSoundHandler")
+        ORVEX_SERIALIZED_FIELD(raceCountdownSound)
+        ORVEX_FIELD(allowPlay)
+        ORVEX_FIELD(destroy)
+        ORVEX_METHOD(SoundTrigger)
+        ORVEX_METHOD(pauseAudio)
+        ORVEX_METHOD(playAudio)
+        ORVEX_METHOD(ChangeVolume)
+        ORVEX_METHOD(DestroyOneThing)
+        ORVEX_METHOD(DestroyWhenDone);
 }
 
 } // namespace Game

@@ -3,6 +3,7 @@
 
 #include "Assets/data/DataManager.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/Def.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/RaceCalls.h"
@@ -182,6 +183,36 @@ void TestBed::Apply(const TestBedRaceFile& race) {
     isRain = race.isRain;
     wrongWay = race.wrongWay;
     hurdle = race.hurdle;
+}
+
+ORVEX_SCRIPT_CLASS(TestBed) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "TestBed")
+        .Constructor<&Self::Construct>()
+        ORVEX_FIELD(trackNo)
+        ORVEX_FIELD(numOfLap)
+        ORVEX_FIELD(isReverseTrack)
+        ORVEX_FIELD(isRain)
+        ORVEX_FIELD(wrongWay)
+        ORVEX_FIELD(hurdle)
+        ORVEX_FIELD(startPosition)
+        ORVEX_FIELD(solverIterationCountMax)
+        ORVEX_FIELD(solverIterationCountMin)
+        ORVEX_FIELD(isActive)
+        ORVEX_FIELD(m_Screen)
+        ORVEX_FIELD(numOfTestFile)
+        ORVEX_FIELD(topMargine)
+        ORVEX_FIELD(horizonMargin)
+        ORVEX_FIELD(verticalMargin)
+        ORVEX_FIELD(horizonOffset)
+        ORVEX_FIELD(verticalOffset)
+        ORVEX_FIELD(w)
+        ORVEX_FIELD(h)
+        ORVEX_FIELD(row)
+        ORVEX_FIELD(column)
+        ORVEX_METHOD(OnStart)
+        ORVEX_METHOD(ShowTestBedScreen)
+        ORVEX_METHOD(HideTestBedScreen)
+        ORVEX_METHOD(SetScreenValues);
 }
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/data/RankData.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/LoadingScreenController.h"
@@ -194,6 +195,28 @@ Orvex::ManagedCoroutine TransitionManager::HideLoadingScreenWaitFor(float delay)
     co_yield WaitForEndOfFrame();
     co_yield WaitForSeconds(delay);
     HideLoadingScreen();
+}
+
+ORVEX_SCRIPT_CLASS(TransitionManager) {
+    using HideNow = void (Self::*)();
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "TransitionManager")
+        ORVEX_FIELD(trackScene)
+        ORVEX_FIELD(levelLoaded)
+        .Method<&Self::GetInstance>("get_instance", kStaticScriptProperty)
+        ORVEX_METHOD(TransitionInitialToRace)
+        ORVEX_METHOD(TransitionRaceToMain)
+        ORVEX_METHOD(TransitionInitialToMain)
+        ORVEX_METHOD(TransitionMainToInitial)
+        ORVEX_METHOD(TransitionRaceToInitial)
+        ORVEX_METHOD(OnInitialToMainLoadingScreenComplete)
+        ORVEX_METHOD(OnRaceToMainLoadingScreenComplete)
+        ORVEX_METHOD(OnMainToInitialLoadingScreenComplete)
+        ORVEX_METHOD(OnRaceToInitialLoadingScreenComplete)
+        ORVEX_METHOD(OnMainToRaceLoadingScreenComplete)
+        ORVEX_METHOD(OnInitialToRaceLoadingScreenComplete)
+        ORVEX_METHOD(LoadLevelFromAssetBundle)
+        .Method<static_cast<HideNow>(&Self::HideLoadingScreen)>("HideLoadingScreen")
+        ORVEX_METHOD(HideLoadingScreenWaitFor);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/startup/TumbleWeedIndiv.cpp
 #include "Assets/startup/TumbleWeedIndiv.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "OrvexEngine/Api/Random.h"
 #include "OrvexEngine/Api/Rigidbody.h"
@@ -46,6 +47,22 @@ Orvex::ManagedCoroutine TumbleWeedIndiv::ResetWhenUnseen() {
     self.transform().position({startPosition.x + OrvexEngine::Random::Range(NegxRange, xRange),
                                startPosition.y + OrvexEngine::Random::Range(NegyRange, yRange),
                                startPosition.z + OrvexEngine::Random::Range(NegzRange, zRange)});
+}
+
+ORVEX_SCRIPT_CLASS(TumbleWeedIndiv) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "TumbleWeedIndiv")
+        .Constructor<&Self::Construct>()
+        ORVEX_SERIALIZED_FIELD(startPosition)
+        ORVEX_SERIALIZED_FIELD(forward)
+        ORVEX_SERIALIZED_FIELD(xRange)
+        ORVEX_SERIALIZED_FIELD(yRange)
+        ORVEX_SERIALIZED_FIELD(zRange)
+        ORVEX_SERIALIZED_FIELD(NegxRange)
+        ORVEX_SERIALIZED_FIELD(NegyRange)
+        ORVEX_SERIALIZED_FIELD(NegzRange)
+        ORVEX_SERIALIZED_FIELD(allowMove)
+        ORVEX_METHOD(PushWeed)
+        ORVEX_METHOD(ResetWhenUnseen);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/startup/UIBGMPlayer.cpp
 #include "Assets/startup/UIBGMPlayer.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/GameSettings.h"
@@ -50,6 +51,16 @@ void UIBGMPlayer::PlayBgm() {
 void UIBGMPlayer::ChangeVolume() {
     if (asBgm)
         asBgm.volume(BGMPlayVolume() * volumeModifier);
+}
+
+ORVEX_SCRIPT_CLASS(UIBGMPlayer) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIBGMPlayer")
+        .Constructor<&Self::Construct>()
+        ORVEX_SERIALIZED_FIELD(asBgm)
+        ORVEX_SERIALIZED_FIELD(volumeModifier)
+        ORVEX_METHOD(LoadBgm)
+        ORVEX_METHOD(PlayBgm)
+        ORVEX_METHOD(ChangeVolume);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/startup/UISoundEffectPlayer.cpp
 #include "Assets/startup/UISoundEffectPlayer.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/SoundEffectLoader.h"
 #include "Assets/ui/UIPlaySound.h"
@@ -90,3 +91,14 @@ void UISoundEffectPlayer::ChangeClip(EffectName name) {
 }
 
 } // namespace Game::VuxSoundEffect
+
+namespace Game {
+
+ORVEX_SCRIPT_CLASS(VuxSoundEffect::UISoundEffectPlayer) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, "VuxSoundEffect", "UISoundEffectPlayer")
+        ORVEX_SERIALIZED_FIELD(effectName)
+        ORVEX_FIELD(snd)
+        ORVEX_METHOD(ChangeVolume);
+}
+
+} // namespace Game

@@ -2,6 +2,7 @@
 #include "Assets/startup/WWWDownloader.h"
 
 #include "Assets/kit/Delegate.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
@@ -214,6 +215,13 @@ std::string WWWDownloader::NetworkErrorReport() {
     }
     // An address or error text that is no well-formed UTF-8 still goes out, its bad bytes replaced.
     return report.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+ORVEX_SCRIPT_CLASS(WWWDownloader) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "WWWDownloader")
+        ORVEX_FIELD(currentLanguage)
+        .Method<&Self::GetInstance>("get_instance", kScriptMethod | Orvex::kManagedMethodSpecialName)
+        ORVEX_METHOD(StoreLanguageText);
 }
 
 } // namespace Game

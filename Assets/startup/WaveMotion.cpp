@@ -1,6 +1,7 @@
 // Assets/startup/WaveMotion.cpp
 #include "Assets/startup/WaveMotion.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "OrvexEngine/Api/Mathf.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -46,6 +47,28 @@ void WaveMotion::Update() {
     transform.localEulerAngles({initialRotX + amount_lateral * xRotRange,
                                 initialRotY + amount_vertical * yRotRange,
                                 initialRotZ + amount_lateral * zRotRange});
+}
+
+ORVEX_SCRIPT_CLASS(WaveMotion) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "WaveMotion")
+        .Constructor<&Self::Construct>()
+        ORVEX_SERIALIZED_FIELD(xRange)
+        ORVEX_SERIALIZED_FIELD(yRange)
+        ORVEX_SERIALIZED_FIELD(zRange)
+        ORVEX_SERIALIZED_FIELD(xRotRange)
+        ORVEX_SERIALIZED_FIELD(yRotRange)
+        ORVEX_SERIALIZED_FIELD(zRotRange)
+        ORVEX_SERIALIZED_FIELD(speed)
+        ORVEX_SERIALIZED_FIELD(timingOffset)
+        ORVEX_FIELD(initialPosX)
+        ORVEX_FIELD(initialPosY)
+        ORVEX_FIELD(initialPosZ)
+        ORVEX_FIELD(initialRotX)
+        ORVEX_FIELD(initialRotY)
+        ORVEX_FIELD(initialRotZ)
+        ORVEX_FIELD(amount_lateral)
+        ORVEX_FIELD(amount_vertical)
+        ORVEX_FIELD(timer);
 }
 
 } // namespace Game

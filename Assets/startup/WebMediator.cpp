@@ -1,6 +1,7 @@
 // Assets/startup/WebMediator.cpp
 #include "Assets/startup/WebMediator.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/startup/WebMediatorMessage.h"
 #include "Assets/startup/WebViewCalls.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -85,6 +86,17 @@ void WebMediator::Update() {
 void WebMediator::OnDestroy() {
     if (instance == this)
         instance = nullptr;
+}
+
+ORVEX_SCRIPT_CLASS(WebMediator) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "WebMediator")
+        ORVEX_FIELD(lastRequestedUrl)
+        ORVEX_FIELD(loadRequest)
+        ORVEX_FIELD(visibility)
+        ORVEX_FIELD(leftMargin)
+        ORVEX_FIELD(topMargin)
+        ORVEX_FIELD(rightMargin)
+        ORVEX_FIELD(bottomMargin);
 }
 
 } // namespace Game

@@ -1,0 +1,19 @@
+// Assets/startup/Tests/StartupScriptsTests.cpp
+// The start-up's image runs every script class registration of the area: the program links the
+// area's whole library, so a class its list leaves out is still noted here.
+#include "Assets/kit/ScriptRegistration.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Game {
+namespace {
+
+TEST(StartupScripts, ListEveryScriptClassOfTheArea) {
+    EXPECT_EQ(UnlistedScriptClasses(), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace Game
