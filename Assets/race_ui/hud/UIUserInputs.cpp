@@ -1,5 +1,6 @@
 #include "Assets/race_ui/hud/UIUserInputs.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
@@ -216,6 +217,24 @@ void UIUserInputs::SetAvailableNitros(int32_t newNitros) {
 
 void UIUserInputs::Disable() {
     isDisabled = true;
+}
+
+ORVEX_SCRIPT_CLASS(UIUserInputs) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIUserInputs")
+        .Constructor<&Self::Construct>()
+        ORVEX_SERIALIZED_FIELD(go_uiButtonBreak)
+        ORVEX_SERIALIZED_FIELD(go_uiButtonDirectionalWheel)
+        ORVEX_SERIALIZED_FIELD(go_uiHudNitroBoltsRight)
+        ORVEX_SERIALIZED_FIELD(slider)
+        ORVEX_SERIALIZED_FIELD(goArrow)
+        ORVEX_SERIALIZED_FIELD(goAuto)
+        ORVEX_FIELD(nitrosMax)
+        ORVEX_FIELD(isDisabled)
+        ORVEX_FIELD(iPadVersion)
+        ORVEX_FIELD(controlPos)
+        ORVEX_METHOD(ChangeSliderSize)
+        ORVEX_METHOD(ChangeWheelPos)
+        .Finalizer<&Self::Finalize>();
 }
 
 } // namespace Game
