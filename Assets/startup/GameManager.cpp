@@ -191,7 +191,8 @@ void GameManager::BindTitleWidgets() {
     if (dialog != nullptr)
         dialog->SetListener(OrvexEngine::ScriptBehaviour(this));
     if (btnStart != nullptr)
-        EventDelegate::Add(btnStart->onClick, OrvexEngine::ScriptBehaviour(this), "OnTouchYes");
+        EventDelegate::Add(btnStart->onClick, OrvexEngine::ScriptBehaviour(this),
+                           ScriptMethodName<&GameManager::OnTouchYes>());
 }
 
 void GameManager::ShowStartButton(bool shown) {

@@ -17,7 +17,7 @@ void TumbleWeedIndiv::Construct() {
 void TumbleWeedIndiv::Start() {
     const OrvexEngine::ScriptBehaviour self(this);
     startPosition = self.transform().position();
-    self.InvokeRepeating("PushWeed", 0.0f, 1.0f);
+    Game::InvokeRepeating<&TumbleWeedIndiv::PushWeed>(*this, 0.0f, 1.0f);
 }
 
 void TumbleWeedIndiv::PushWeed() {

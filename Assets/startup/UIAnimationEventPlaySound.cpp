@@ -17,7 +17,8 @@ void UIAnimationEventPlaySound::PlaySound() {
 ORVEX_SCRIPT_CLASS(UIAnimationEventPlaySound) {
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIAnimationEventPlaySound")
         ORVEX_SERIALIZED_FIELD(effectName)
-        ORVEX_METHOD(PlaySound);
+        ORVEX_METHOD(PlaySound)
+        .NamedByData("PlaySound");
 }
 
 } // namespace Game

@@ -102,9 +102,11 @@ void GameUIHandler::Start() {
 void GameUIHandler::Update() {
     if (needAddCallBack && --waitFrame <= 0) {
         if (bgmSlider != nullptr)
-            EventDelegate::Add(bgmSlider->onChange, OrvexEngine::ScriptBehaviour(this), "OnBGMVolumeChange");
+            EventDelegate::Add(bgmSlider->onChange, OrvexEngine::ScriptBehaviour(this),
+                               ScriptMethodName<&GameUIHandler::OnBGMVolumeChange>());
         if (soundSlider != nullptr)
-            EventDelegate::Add(soundSlider->onChange, OrvexEngine::ScriptBehaviour(this), "OnSoundVolumeChange");
+            EventDelegate::Add(soundSlider->onChange, OrvexEngine::ScriptBehaviour(this),
+                               ScriptMethodName<&GameUIHandler::OnSoundVolumeChange>());
         needAddCallBack = false;
     }
     IRaceControl& race = RaceControl();

@@ -167,7 +167,8 @@ void GameUIHandler::ActiveTeamSkill(bool active) {
                                                        : Orvex::Vector3Layout{-750, -230, 0});
     if (active) {
         if (tween != nullptr)
-            EventDelegate::Add(tween->onFinished, OrvexEngine::ScriptBehaviour(this), "OnTeamSkillTweenFinish", true);
+            EventDelegate::Add(tween->onFinished, OrvexEngine::ScriptBehaviour(this),
+                               ScriptMethodName<&GameUIHandler::OnTeamSkillTweenFinish>(), true);
         return;
     }
     AnimateNitro(true);
