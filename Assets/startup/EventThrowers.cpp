@@ -8,7 +8,7 @@
 namespace Game {
 namespace {
 
-// The listener must handle the message: a missing receiver is reported by the engine.
+// Sent with RequireReceiver: the listener must handle it; the engine reports nothing when it does not.
 void Throw(const OrvexEngine::GameObject& listener, const char* message, int32_t param) {
     if (!listener)
         return;
