@@ -21,6 +21,10 @@ struct Walk {
     // The object the widget's member holds, or none.
     OrvexEngine::GameObject Held(const ScreenWidget& widget) const {
         void* slot = widget.slot(controller);
+        if (widget.widgetClass == nullptr && widget.hold == ObjectHold::kTransform) {
+            const OrvexEngine::Transform& held = *static_cast<OrvexEngine::Transform*>(slot);
+            return held ? held.gameObject() : OrvexEngine::GameObject();
+        }
         if (widget.widgetClass == nullptr)
             return *static_cast<OrvexEngine::GameObject*>(slot);
         const OrvexEngine::ScriptBehaviour component(*static_cast<Orvex::ScriptBehaviourLayout**>(slot));

@@ -17,6 +17,7 @@
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/ScriptClass.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "OrvexEngine/BehaviourClasses.h"
 
 #include <span>
@@ -34,15 +35,19 @@ enum class WidgetNeed : uint8_t { kRequired, kOptional };
 inline constexpr WidgetNeed kRequired = WidgetNeed::kRequired;
 inline constexpr WidgetNeed kOptional = WidgetNeed::kOptional;
 
+// How the member holds a plain object: as the object or as its transform.
+enum class ObjectHold : uint8_t { kObject, kTransform };
+
 struct ScreenWidget {
     const char* path;
     // The member's address in its controller; null for a widget no member holds.
     void* (*slot)(Orvex::ScriptBehaviourLayout& controller);
-    // The widget component's class; null for a plain object, which the member holds as a
-    // GameObject.
+    // The widget component's class; null for a plain object, which the member holds as `hold`
+    // says.
     Orvex::ManagedClass* (*widgetClass)();
     WidgetState state;
     WidgetNeed need;
+    ObjectHold hold = ObjectHold::kObject;
 };
 
 struct ScreenButton {
@@ -87,15 +92,17 @@ void* MemberSlot(Orvex::ScriptBehaviourLayout& controller) {
 }
 
 // A widget the member holds: a pointer to a widget's layout, whose class it names, or a
-// GameObject for a plain object.
+// GameObject or Transform for a plain object.
 template <auto Member>
 constexpr ScreenWidget Bind(const char* path, WidgetState state = kShown, WidgetNeed need = kRequired) {
     using Type = typename MemberOf<decltype(Member)>::Type;
     if constexpr (std::is_same_v<Type, OrvexEngine::GameObject>) {
         return {path, &MemberSlot<Member>, nullptr, state, need};
+    } else if constexpr (std::is_same_v<Type, OrvexEngine::Transform>) {
+        return {path, &MemberSlot<Member>, nullptr, state, need, ObjectHold::kTransform};
     } else {
         static_assert(LayoutPointer<Type>,
-                      "a bound widget is a GameObject or a pointer to a widget's layout");
+                      "a bound widget is a GameObject, a Transform or a pointer to a widget's layout");
         return {path, &MemberSlot<Member>, &ManagedClassFor<Type>, state, need};
     }
 }

@@ -79,6 +79,9 @@ bool ScreenBuilder::Make(Orvex::GameObject& object, const Entry& entry, const Sc
     if (component != nullptr)
         *static_cast<Orvex::ManagedObject**>(member) =
             reinterpret_cast<Orvex::ManagedObject*>(component->GetInstance());
+    else if (widget.hold == ObjectHold::kTransform)
+        *static_cast<OrvexEngine::Transform*>(member) =
+            HandleOf<OrvexEngine::Transform>(object.GetTransformComponent());
     else
         *static_cast<OrvexEngine::GameObject*>(member) = HandleOf<OrvexEngine::GameObject>(&object);
     return true;

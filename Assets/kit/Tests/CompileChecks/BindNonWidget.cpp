@@ -1,4 +1,4 @@
-// expect: a bound widget is a GameObject or a pointer to a widget's layout
+// expect: a bound widget is a GameObject, a Transform or a pointer to a widget's layout
 #include "Assets/kit/ScreenDescription.h"
 
 #include <cstdint>
