@@ -44,27 +44,33 @@ std::string ButtonPath(const ScreenDescription& description, const char* const* 
 } // namespace
 
 ScreenProbe::ScreenProbe(const ScreenDescription& screen, Orvex::ScriptBehaviourLayout& controller)
-    : m_Screen(screen), m_Controller(controller), m_Eye(OrvexEngine::String("ScreenProbeEye")) {
+    : m_Screen(screen), m_Controller(controller) {}
+
+ScreenProbe::~ScreenProbe() {
+    if (m_Eye)
+        OrvexEngine::Object::DestroyImmediate(m_Eye);
+    if (m_SetWindow) {
+        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{});
+        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
+    }
+}
+
+void ScreenProbe::OpenEye() const {
+    if (m_Eye)
+        return;
     if (Orvex::FindModuleInterface<Orvex::RenderLoopServices>() == nullptr) {
         Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(&Orvex::GetRenderManager());
         Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{0.0f, 0.0f, kWidth, kHeight});
         m_SetWindow = true;
     }
+    m_Eye = OrvexEngine::GameObject(OrvexEngine::String("ScreenProbeEye"));
     const OrvexEngine::Camera camera = m_Eye.AddComponent<OrvexEngine::Camera>();
     camera.orthographic(true);
     camera.orthographicSize(kHeight / 2);
-    const Orvex::Vector3Layout screenAt = OrvexEngine::ScriptBehaviour(&controller).transform().position();
+    const Orvex::Vector3Layout screenAt = OrvexEngine::ScriptBehaviour(&m_Controller).transform().position();
     m_Eye.transform().position({screenAt.x, screenAt.y, screenAt.z - kEyeDistance});
     m_Camera = m_Eye.AddComponent<UICamera>();
     m_Camera->eventReceiverMask = ~0;
-}
-
-ScreenProbe::~ScreenProbe() {
-    OrvexEngine::Object::DestroyImmediate(m_Eye);
-    if (m_SetWindow) {
-        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{});
-        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
-    }
 }
 
 bool ScreenProbe::Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const {
@@ -85,7 +91,10 @@ OrvexEngine::GameObject ScreenProbe::HeldObject(Orvex::ScriptBehaviourLayout* wi
 }
 
 bool ScreenProbe::PressObject(const OrvexEngine::GameObject& object) const {
-    if (!object || m_Camera == nullptr)
+    if (!object)
+        return false;
+    OpenEye();
+    if (m_Camera == nullptr)
         return false;
     const OrvexEngine::Vector3 at =
         m_Eye.GetComponent<OrvexEngine::Camera>().WorldToScreenPoint(object.transform().position());

@@ -4,12 +4,14 @@
 // found by the member that holds it (one the description does not name is none), pressed by a
 // finger through an event camera of the probe's own, and read as shown: a label's text, a
 // sprite's name, whether it shows and its colour. The camera is orthographic, one pixel a unit, in
-// front of the screen; where no render loop is installed, the render manager stands in with a
-// 640 x 480 window while the probe lives.
+// front of the screen, made by the first press, so that a probe that only reads leaves the scene as
+// it is (a race's pictures and fingers see no camera of the probe's); where no render loop is
+// installed, the render manager stands in with a 640 x 480 window from that press on.
 #include "Assets/kit/ScreenDescription.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Transform.h"
 
 #include <string>
 
@@ -67,17 +69,21 @@ private:
     bool Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const;
     OrvexEngine::GameObject ButtonCalling(const char* const* method) const;
     static OrvexEngine::GameObject HeldObject(const OrvexEngine::GameObject& object) { return object; }
+    static OrvexEngine::GameObject HeldObject(const OrvexEngine::Transform& transform) {
+        return transform ? transform.gameObject() : OrvexEngine::GameObject();
+    }
     static OrvexEngine::GameObject HeldObject(Orvex::ScriptBehaviourLayout* widget);
     bool PressObject(const OrvexEngine::GameObject& object) const;
+    void OpenEye() const;
     static std::string TextOf(const OrvexEngine::GameObject& object);
     static std::string SpriteNameOf(const OrvexEngine::GameObject& object);
     static Orvex::ColorLayout ColourOf(const OrvexEngine::GameObject& object);
 
     const ScreenDescription& m_Screen;
     Orvex::ScriptBehaviourLayout& m_Controller;
-    OrvexEngine::GameObject m_Eye;
-    UICamera* m_Camera = nullptr;
-    bool m_SetWindow = false;
+    mutable OrvexEngine::GameObject m_Eye;
+    mutable UICamera* m_Camera = nullptr;
+    mutable bool m_SetWindow = false;
 };
 
 } // namespace Game
