@@ -5,11 +5,13 @@
 // title's loading screen, the scene switcher, the served track bundle and the race scene do the
 // rest. The game drives every car (GameManager::isAutoDrive) unless PIPKAR_RACE_PLAYER is set,
 // when the player at the window drives the own car.
-// What the race tells its display is printed, a line a call: the countdown, each lap of the
-// player, the finish, on which the program quits.
+// What the display shows is printed as it comes, a line each, read from its widgets: the
+// countdown's start, each lap of the player, the finish, on which the program quits.
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
-#include "Assets/race_ui/hud/HudCalls.h"
+#include "Assets/race_hud/RaceCountdownScreen.h"
+#include "Assets/race_ui/hud/HudScreen.h"
+#include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/IABManager.h"
 #include "Assets/startup/TestBed.h"
@@ -69,47 +71,63 @@ void Shoot(const char* name) {
         Orvex::PrintfConsole("Race display: the picture %s\n", name);
 }
 
-// Presses the first file when it shows; prints the display's countdown, laps and finish as they
-// come, with a picture of each: the countdown halfway through its first digits, the first lap and the
-// finish's flag; quits after the last.
+// The display's start lights, shown from the countdown's start.
+bool CountdownShown(GameUIHandler& display) {
+    return display.script_uiRaceCountdownHandler != nullptr &&
+           ScreenProbe(kRaceCountdownScreen, *display.script_uiRaceCountdownHandler)
+               .Shown<&UIRaceCountdownHandler::displayRaceCountdownLightsGO>();
+}
+
+// The lap counter's "lap/laps" as the call that wrote it, "LapComplete 2 2", once a lap past the
+// first shows; empty before.
+std::string CompletedLap(const std::string& shown) {
+    const size_t slash = shown.find('/');
+    if (slash == std::string::npos || std::atoi(shown.c_str()) < 2)
+        return {};
+    return "LapComplete " + shown.substr(0, slash) + " " + shown.substr(slash + 1);
+}
+
+// Presses the first file when it shows; prints what the display shows of the countdown, the laps
+// and the finish as they come, read from its widgets, with a picture of each: the countdown halfway
+// through its first digits, the first lap and the finish's flag; quits after the last.
 void WatchTheRace(Orvex::Object*, void*) {
     PressTheFirstFile();
-    static size_t shown = 0;
+    static bool counting = false;
+    static std::string lap;
     static bool finished = false;
     static double countdownAt = -1.0;
-    static bool lapShot = false;
     GameUIHandler* display = BaseGameLogic::gameUIHandler;
     if (display == nullptr)
         return;
-    const HudCalls& calls = display->Calls();
-    for (; shown < calls.lines.size(); ++shown) {
-        const std::string& line = calls.lines[shown];
-        if (line.rfind("StartRaceCountdown", 0) == 0)
-            countdownAt = OrvexEngine::Time::time();
-        if (line.rfind("LapComplete", 0) == 0 && !lapShot) {
-            lapShot = true;
+    const ScreenProbe shown(kHudScreen, *display);
+    if (!counting && CountdownShown(*display)) {
+        counting = true;
+        countdownAt = OrvexEngine::Time::time();
+        Orvex::PrintfConsole("Race display: StartRaceCountdown\n");
+    }
+    const std::string completed = CompletedLap(shown.Text<&GameUIHandler::ui_object_LapCounter>());
+    if (completed != lap && !completed.empty()) {
+        if (lap.empty())
             Shoot("lap.png");
-        }
-        if (line.rfind("StartRaceCountdown", 0) == 0 || line.rfind("LapComplete", 0) == 0)
-            Orvex::PrintfConsole("Race display: %s\n", line.c_str());
+        lap = completed;
+        Orvex::PrintfConsole("Race display: %s\n", lap.c_str());
     }
     if (countdownAt >= 0.0 && OrvexEngine::Time::time() >= countdownAt + kCountdownShotSeconds) {
         countdownAt = -1.0;
         Shoot("countdown.png");
     }
-    if (!calls.raceFinished)
-        return;
-    if (!finished) {
+    if (!finished && shown.Shown<&GameUIHandler::ui_display_Flags>()) {
         finished = true;
         std::string places;
-        for (int place : calls.finishedOrder)
-            places += " " + std::to_string(place);
+        if (display->currentCarToRank != nullptr)
+            for (int32_t place : *display->currentCarToRank)
+                places += " " + std::to_string(place);
         Orvex::PrintfConsole("Race display: RaceFinished\nRace display: the cars' places%s\n", places.c_str());
         Shoot("finish.png");
         return;
     }
     // The finish's picture is taken at the present after the request.
-    if (!Orvex::IsScreenshotPending())
+    if (finished && !Orvex::IsScreenshotPending())
         OrvexEngine::Application::Quit();
 }
 

@@ -7,7 +7,6 @@
 // and never finish.
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
-#include "Assets/race_ui/hud/HudCalls.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Classes/Tests/TestBedRaceCourse.h"
 #include "OrvexEngine/Api/Camera.h"
@@ -41,7 +40,7 @@ public:
         const OrvexEngine::GameObject car = OrvexEngine::GameObject::Find("Car0");
         const OrvexEngine::GameObject eye = OrvexEngine::GameObject::Find("Main Camera");
         const bool finished =
-            BaseGameLogic::gameUIHandler != nullptr && BaseGameLogic::gameUIHandler->Calls().raceFinished;
+            BaseGameLogic::gameUIHandler != nullptr && BaseGameLogic::gameUIHandler->raceIsFinished;
         if (m_Down && (finished || !car)) {
             TestBedRaceCourse::Fingers().End(kWheelFinger, m_Point, Seconds());
             m_Down = false;

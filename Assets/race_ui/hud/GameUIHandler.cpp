@@ -2,10 +2,12 @@
 
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/kit/ScreenCheck.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/race_ui/hud/HudHelpers.h"
+#include "Assets/race_ui/hud/HudScreen.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/Utils.h"
@@ -96,6 +98,7 @@ void GameUIHandler::Awake() {
 }
 
 void GameUIHandler::Start() {
+    ReportScreenFaults(kHudScreen, *this);
     UpdateControlsUI(controlWheelAngle / -180.0f, false, false);
 }
 
@@ -146,12 +149,7 @@ void GameUIHandler::OnApplicationPause(bool pause) {
         RaceControl().PauseGame(true);
 }
 
-void GameUIHandler::OnDestroy() {
-    m_Calls.Release();
-}
-
 void GameUIHandler::InitialiseUI() {
-    Calls().Add("InitialiseUI");
     SetActive(ui_display_Flags, false);
     if (ui_object_RaceCountdown)
         script_uiRaceCountdownHandler = ui_object_RaceCountdown.GetComponent<UIRaceCountdownHandler>();
@@ -188,13 +186,11 @@ void GameUIHandler::ChangeLayersRecursively(OrvexEngine::Transform root, Orvex::
 }
 
 void GameUIHandler::UpdateRacePosition(int32_t place) {
-    Calls().Add(HudCalls::Joined("UpdateRacePosition", {double(place)}));
     racePosition = place + 1;
     SetRank(racePosition);
 }
 
 void GameUIHandler::SetRank(int32_t rank) {
-    Calls().Add(HudCalls::Joined("SetRank", {double(rank)}));
     if (rank < 1 || rank > 8)
         return;
     SetText(CurrentPos, std::to_string(rank));
@@ -223,14 +219,12 @@ void GameUIHandler::SetRank(int32_t rank) {
 }
 
 void GameUIHandler::InitialiseLapCounter(int32_t laps) {
-    Calls().Add(HudCalls::Joined("InitialiseLapCounter", {double(laps)}));
     totalLap = laps;
     if (ui_object_LapCounter)
         SetText(ui_object_LapCounter.GetComponent<UILabel>(), "1/" + std::to_string(totalLap));
 }
 
-void GameUIHandler::LapComplete(int32_t lap, int32_t laps) {
-    Calls().Add(HudCalls::Joined("LapComplete", {double(lap), double(laps)}));
+void GameUIHandler::LapComplete(int32_t lap, int32_t) {
     if (ui_object_LapCounter)
         SetText(ui_object_LapCounter.GetComponent<UILabel>(), std::to_string(lap) + "/" + std::to_string(totalLap));
 }
@@ -246,14 +240,6 @@ void GameUIHandler::UpdateResultsList() {
 }
 
 void GameUIHandler::RaceFinished(const std::vector<int32_t>& carToRank) {
-    HudCalls& calls = Calls();
-    calls.finishedOrder.assign(carToRank.begin(), carToRank.end());
-    calls.raceFinished = true;
-    std::string line = "RaceFinished";
-    for (int32_t place : carToRank)
-        line += " " + std::to_string(place);
-    calls.Add(line);
-
     SetActive(OrvexEngine::GameObject::Find("Audio_Ambience"), false);
     currentCarToRank = static_cast<ArrayOf<int32_t>*>(
         Orvex::ManagedHeap::NewArray(ManagedClassFor<int32_t>(), static_cast<int32_t>(carToRank.size())));
@@ -302,25 +288,21 @@ void GameUIHandler::HUDKill() {
 }
 
 void GameUIHandler::StartRaceCountdown() {
-    Calls().Add("StartRaceCountdown");
     if (script_uiRaceCountdownHandler != nullptr)
         script_uiRaceCountdownHandler->StartCountdown();
 }
 
 void GameUIHandler::InitialiseMiniMap(int32_t map) {
-    Calls().Add(HudCalls::Joined("InitialiseMiniMap", {double(map)}));
     if (script_uiMiniMapHandler != nullptr)
         script_uiMiniMapHandler->Initialise(map);
 }
 
 void GameUIHandler::LinkCarToMiniMap(int32_t car, OrvexEngine::Transform tf, bool local) {
-    Calls().Add(HudCalls::Joined("LinkCarToMiniMap", {double(car), local ? 1.0 : 0.0}));
     if (script_uiMiniMapHandler != nullptr)
         script_uiMiniMapHandler->LinkCarToMiniMap(car, tf, local);
 }
 
 void GameUIHandler::SetControlScheme() {
-    Calls().Add("SetControlScheme");
     if (script_uiInputHandler != nullptr)
         script_uiInputHandler->SetControlScheme();
 }
@@ -428,7 +410,6 @@ ORVEX_SCRIPT_CLASS(GameUIHandler) {
         ORVEX_FIELD(orange)
         ORVEX_SERIALIZED_FIELD(needAddCallBack)
         ORVEX_FIELD(shownPlayerTotal)
-        ORVEX_FIELD(m_Calls)
         ORVEX_FIELD(resultGO)
         ORVEX_FIELD(popupUIManager)
         ORVEX_FIELD(m_onMissionRankBackKey)

@@ -3,13 +3,11 @@
 // The in-race display on the root of "Hud/HUD_UI": the place, laps, race time, speed, nitro,
 // remaining time, messages and team-skill banner the race pushes into it, the pause, option and
 // tutorial panels, the Escape key and the application's pause, and the finish sequence that tears
-// the display down. It never reads the race by itself. Each call the race makes is also kept in
-// its log (HudCalls), which the race's tests read.
+// the display down. It never reads the race by itself. Its widgets are declared in HudScreen.h.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/NativeHandle.h"
 #include "Assets/race_hud/UIMiniMapHandler.h"
 #include "Assets/race_hud/UIRaceCountdownHandler.h"
-#include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/race_ui/hud/UIUserInputs.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
@@ -127,21 +125,17 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     bool needAddCallBack;
     // The total the player-count label was given, which the elimination warning compares with.
     int32_t shownPlayerTotal;
-    NativeHandle<HudCalls> m_Calls;
     // The result frame "Race/RaceResult" and its pop-up, made by the first result request.
     OrvexEngine::GameObject resultGO;
     PopupUIManager* popupUIManager;
     // The mission rank panel's back-key handler while its next button shows.
     OnBackKeyEvent* m_onMissionRankBackKey;
 
-    HudCalls& Calls() { return m_Calls.Get(); }
-
     void Construct();
     void Awake();
     void Start();
     void Update();
     void OnApplicationPause(bool pause);
-    void OnDestroy();
 
     // Set-up and the race's place, laps and finish.
     void InitialiseUI();
@@ -161,7 +155,7 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     Orvex::ManagedCoroutine RaceFinishHandler2();
     void HUDKill();
     // The mode's race-finish request, or none: the race without a result goes back at once, the
-    // practice race is scored on the device. The mission rank panel is kept in the log.
+    // practice race is scored on the device.
     void RequestRaceResult();
     // The practice race scored on the device, and its result shown with the best read first.
     void RequestPracticeResult(const RaceData& race);
@@ -230,9 +224,9 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // the money stored.
     template <typename Answer>
     bool ClanAnswerSucceeded(const Answer& ans, int32_t& oldCoin, int32_t& newCoin);
-    // The clan page of that name made active, its values logged; none, logged, without it.
+    // The clan page of that name made active; none without it.
     template <typename Page>
-    Page* ClanPage(const char* name, std::initializer_list<double> values);
+    Page* ClanPage(const char* name);
     // The clan pages filled: coin gains, the race time in milliseconds and the answer's values.
     void ShowClanAttackResult(int32_t oldCoin, int32_t newCoin, int32_t matchResult, int32_t remainChance);
     void ShowClanDefenceResult(int32_t oldCoin, int32_t newCoin, int32_t matchResult);

@@ -111,11 +111,9 @@ int32_t Completion(const std::shared_ptr<player_stage_current_table_info>& table
 
 // The level the page shows: a new level below 1 (no level record) is the old one; a higher one is
 // reported to the hub.
-int32_t ShownLevel(HudCalls& calls, int32_t oldLv, int32_t newLv) {
-    if (newLv >= 1 && newLv > oldLv) {
+int32_t ShownLevel(int32_t oldLv, int32_t newLv) {
+    if (newLv >= 1 && newLv > oldLv)
         MirvenHubPlugin::CreateEvent("", "level_up", "user_level", newLv);
-        calls.Add("CreateEvent level_up user_level " + std::to_string(newLv));
-    }
     return newLv < 1 ? oldLv : newLv;
 }
 
@@ -146,14 +144,12 @@ OrvexEngine::GameObject ActivePage(const GameUIHandler& display, const char* nam
     return screen;
 }
 
-// The level rows of the page made active; none, logged, without the race, the page or a row.
+// The level rows of the page made active; none without the race, the page or a row.
 std::optional<std::array<int32_t, 3>> PageRows(GameUIHandler& display, const char* page, int32_t oldLv,
                                                int32_t newLv, int32_t newExp) {
     const std::optional<std::array<int32_t, 3>> rows = LevelRows(oldLv, newLv, newExp);
-    if (!rows || RaceRecord() == nullptr || !ActivePage(display, page)) {
-        display.Calls().Add(std::string("Show") + page + "RaceResult without its screen or level rows");
+    if (!rows || RaceRecord() == nullptr || !ActivePage(display, page))
         return std::nullopt;
-    }
     return rows;
 }
 
@@ -231,8 +227,6 @@ void GameUIHandler::OnMissionRaceResult(const gc_ls_player_stage_race_finish_ans
     bool held = false;
     const int32_t oldCompletion =
         Completion(stage != nullptr ? stage->m_player_stage_current_table : nullptr, raceNo, &held);
-    if (!held)
-        Calls().Add("MissionRaceResult no stored record of race " + std::to_string(raceNo));
     const int32_t newCompletion = Completion(ans.GetStageCurTableInfo(), raceNo, nullptr);
     PlayerGains gains = ReadGains(store, ans);
     if (stage != nullptr)
@@ -247,7 +241,7 @@ void GameUIHandler::OnMissionRaceResult(const gc_ls_player_stage_race_finish_ans
         if (ans.GetStageTableInfo() != nullptr)
             stage->UpdatePlayerStageTable(*ans.GetStageTableInfo());
     }
-    gains.newLv = ShownLevel(Calls(), gains.oldLv, gains.newLv);
+    gains.newLv = ShownLevel(gains.oldLv, gains.newLv);
     ShowMissionRaceResult(newCompletion > oldCompletion, gains.oldLv, gains.newLv, gains.oldExp, gains.newExp,
                           gains.oldCoin, gains.newCoin, PropOf(ans.GetAnswerInfo(), prop::lack_of_sec), cardExp);
 }
@@ -297,12 +291,6 @@ void GameUIHandler::ShowMissionRaceResult(bool success, int32_t oldLv, int32_t n
         (mode == RaceMode::Normal || mode == RaceMode::Boss) && !race->missionParams.empty()
             ? race->missionParams[0]
             : 0;
-    Calls().Add(HudCalls::Joined("ShowMissionRaceResult",
-                                 {double(static_cast<int32_t>(mode)), double(success), double(racePosition),
-                                  double(race->racedLap), double(oldLv), double(newLv), double(oldExp),
-                                  double(newExp), double((*rows)[0]), double((*rows)[1]), double((*rows)[2]),
-                                  double(newCoin - oldCoin), double(race->numOfLap), double(requiredRank),
-                                  double(lackOfSec), double(expCard)}));
     if (MissionResultHandler* page = ResultScreen("Mission").GetComponent<MissionResultHandler>())
         // The limited offer and the tuning tutorial's pop-up are the shop's and the lobby's, not built.
         page->SetResult(mode, success, racePosition, race->racedLap, oldLv, newLv, oldExp, newExp, (*rows)[0],
@@ -341,7 +329,7 @@ void GameUIHandler::OnCupAnswer(const Answer& ans, Manager* manager, bool expert
         if (ans.GetMoneyInfo() != nullptr)
             store->UpdatePlayerMoneyInfo(ans.GetMoneyInfo()->GetPropTable());
     }
-    gains.newLv = ShownLevel(Calls(), gains.oldLv, gains.newLv);
+    gains.newLv = ShownLevel(gains.oldLv, gains.newLv);
     const auto* table = ans.GetRankTable().get();
     CupRankTables tables{};
     if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*table)>, player_expert_cup_class_rank_table_info>)
@@ -368,11 +356,6 @@ void GameUIHandler::ShowCupRaceResult(bool expert, int32_t oldCoin, int32_t newC
         return;
     const std::shared_ptr<RaceData> race = RaceRecord();
     const float raceTime = race->raceTime.empty() ? 0.0f : race->raceTime[0];
-    Calls().Add(HudCalls::Joined(expert ? "ShowExpertCupRaceResult" : "ShowCupRaceResult",
-                                 {double(racePosition), double(raceTime), double(lastRaceTime), double(oldLv),
-                                  double(newLv), double(oldExp), double(newExp), double((*rows)[0]),
-                                  double((*rows)[1]), double((*rows)[2]), double(newCoin - oldCoin),
-                                  double(changeRankCondition)}));
     CupResultHandler* page = ResultScreen("Cup").GetComponent<CupResultHandler>();
     if (page == nullptr)
         return;
@@ -430,44 +413,33 @@ float GameUIHandler::RaceMilliseconds() const {
 }
 
 template <typename Page>
-Page* GameUIHandler::ClanPage(const char* name, std::initializer_list<double> values) {
+Page* GameUIHandler::ClanPage(const char* name) {
     const OrvexEngine::GameObject screen = ActivePage(*this, name);
-    Page* page = screen ? screen.GetComponent<Page>() : nullptr;
-    const std::string call = std::string("Show") + name + "Result";
-    if (page == nullptr) {
-        Calls().Add(call + " without its screen");
-        return nullptr;
-    }
-    Calls().Add(HudCalls::Joined(call.c_str(), values));
-    return page;
+    return screen ? screen.GetComponent<Page>() : nullptr;
 }
 
 void GameUIHandler::ShowClanAttackResult(int32_t oldCoin, int32_t newCoin, int32_t matchResult,
                                          int32_t remainChance) {
     const float raceTime = RaceMilliseconds();
-    if (auto* page = ClanPage<ClanAttackResultHandler>(
-            "ClanAttack", {double(matchResult), double(raceTime), double(newCoin - oldCoin), double(remainChance)}))
+    if (auto* page = ClanPage<ClanAttackResultHandler>("ClanAttack"))
         page->SetResult(matchResult, raceTime, newCoin - oldCoin, remainChance);
 }
 
 void GameUIHandler::ShowClanDefenceResult(int32_t oldCoin, int32_t newCoin, int32_t matchResult) {
     const float raceTime = RaceMilliseconds();
-    if (auto* page = ClanPage<ClanDefenceResultHandler>(
-            "ClanDefence", {double(matchResult), double(raceTime), double(newCoin - oldCoin)}))
+    if (auto* page = ClanPage<ClanDefenceResultHandler>("ClanDefence"))
         page->SetResult(matchResult, raceTime, newCoin - oldCoin);
 }
 
 void GameUIHandler::ShowClanRecordResult(int32_t oldCoin, int32_t newCoin, float lastRecord) {
     const float raceTime = RaceMilliseconds();
-    if (auto* page = ClanPage<ClanRecordResultHandler>(
-            "ClanRecord", {double(newCoin - oldCoin), double(raceTime), double(lastRecord)}))
+    if (auto* page = ClanPage<ClanRecordResultHandler>("ClanRecord"))
         page->SetResult(newCoin - oldCoin, raceTime, lastRecord);
 }
 
 void GameUIHandler::ShowClanMissionRaceResult(bool complete, int32_t rewardCoin, int32_t targetTime,
                                               int32_t racedTime) {
-    if (auto* page = ClanPage<ClanMissionResultHandler>(
-            "ClanMission", {double(complete), double(rewardCoin), double(targetTime), double(racedTime)}))
+    if (auto* page = ClanPage<ClanMissionResultHandler>("ClanMission"))
         page->SetResult(complete, rewardCoin, targetTime, racedTime);
 }
 

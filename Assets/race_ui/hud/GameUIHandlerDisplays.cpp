@@ -62,8 +62,7 @@ void GameUIHandler::SetSpeed3(float speed3) {
     SetText(labelSpeed3, "speed3 : " + Orvex::FormatSingleInvariant(speed3, "").value_or(""));
 }
 
-void GameUIHandler::SetPlayerCount(int32_t current, int32_t total) {
-    Calls().Add("SetPlayerCount " + std::to_string(current) + " " + std::to_string(total));
+void GameUIHandler::SetPlayerCount(int32_t, int32_t total) {
     if (TotalPos == nullptr)
         return;
     shownPlayerTotal = total;
@@ -102,9 +101,6 @@ Orvex::ManagedCoroutine GameUIHandler::SpriteChange() {
 }
 
 void GameUIHandler::SetRemainTime(float time) {
-    char line[48];
-    std::snprintf(line, sizeof line, "SetRemainTime %g", time);
-    Calls().Add(line);
     if (remainTimeText == nullptr)
         return;
     const double t = time;
@@ -113,7 +109,6 @@ void GameUIHandler::SetRemainTime(float time) {
 }
 
 void GameUIHandler::HideRemainTime() {
-    Calls().Add("HideRemainTime");
     if (remainTimeText != nullptr)
         OrvexEngine::ScriptBehaviour(remainTimeText).gameObject().SetActive(false);
 }
@@ -122,9 +117,6 @@ void GameUIHandler::ShowMessage(const std::string& message, float time, bool ski
                                 std::optional<OrvexEngine::Color> color) {
     if (raceIsFinished)
         return;
-    char numbers[48];
-    std::snprintf(numbers, sizeof numbers, " %g %d", time, skippable ? 1 : 0);
-    Calls().Add("ShowMessage " + message + numbers);
     if (messageText == nullptr)
         return;
     const OrvexEngine::GameObject line = OrvexEngine::ScriptBehaviour(messageText).gameObject();
@@ -159,7 +151,6 @@ Orvex::ManagedCoroutine GameUIHandler::WaitForMessage(Orvex::ManagedString* mess
 }
 
 void GameUIHandler::ActiveTeamSkill(bool active) {
-    Calls().Add(std::string("ActiveTeamSkill ") + (active ? "1" : "0"));
     if (!trTeamSkill)
         return;
     TweenPosition* tween = TweenPosition::Begin(trTeamSkill.gameObject(), 0.5f,
@@ -188,7 +179,6 @@ Orvex::ManagedCoroutine GameUIHandler::ChangeTeamSkillSprite() {
 }
 
 Orvex::ManagedCoroutine GameUIHandler::PrepareManager() {
-    Calls().Add("PrepareManager");
     const OrvexEngine::ScriptBehaviour self(this);
     const CrewDataManager* crew = CrewDataManager::GetInstance();
     const std::shared_ptr<brask::protocol::player_crew_set_info> crewSet =

@@ -74,7 +74,6 @@ void BlankRow(const OrvexEngine::Transform& row) {
 } // namespace
 
 void GameUIHandler::ShowMissionRankInfo() {
-    Calls().Add("ShowMissionRankInfo");
     const std::shared_ptr<RaceData> race = RaceRecord();
     const OrvexEngine::Transform list = goMissionRankList ? goMissionRankList.transform() : OrvexEngine::Transform{};
     const int32_t cars = race != nullptr ? static_cast<int32_t>(race->raceCarData.size()) : 0;

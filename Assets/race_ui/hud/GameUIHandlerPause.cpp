@@ -99,7 +99,6 @@ void SetMusicVolume(float volume) {
 } // namespace
 
 void GameUIHandler::PauseUI() {
-    Calls().Add("PauseUI");
     GameSettings* settings = GameSettings::GetInstance();
     if (settings != nullptr && sliderSensitivity != nullptr) {
         const Sensitivity sensitivity = SensitivityOf(*settings, settings->viewMode == kBehindView, settings->controlMode);
@@ -119,7 +118,6 @@ void GameUIHandler::PauseUI() {
 }
 
 void GameUIHandler::UnpauseUI() {
-    Calls().Add("UnpauseUI");
     SetActive(goPause, false);
 }
 
@@ -260,7 +258,6 @@ void GameUIHandler::OnSoundVolumeChange() {
 }
 
 void GameUIHandler::ActiveMessaeWindow(bool active) {
-    Calls().Add(std::string("ActiveMessaeWindow ") + (active ? "1" : "0"));
     SetActive(goMessageWindow, active);
 }
 
@@ -273,7 +270,6 @@ void GameUIHandler::ShowTutorialPage(int32_t page) {
 }
 
 void GameUIHandler::OpenTutorial1() {
-    Calls().Add("OpenTutorial1");
     // The tutorial panel sits on the layer "TUTORIAL", whose touches the event camera takes too.
     const int32_t layer = OrvexEngine::LayerMask::NameToLayer("TUTORIAL");
     if (hudCamera && layer >= 0) {

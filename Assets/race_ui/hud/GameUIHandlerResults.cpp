@@ -272,7 +272,6 @@ void LeaveForMain() {
 } // namespace
 
 void GameUIHandler::RequestRaceResult() {
-    Calls().Add("RequestRaceResult");
     const GameSettings* settings = GameSettings::GetInstance();
     if (settings != nullptr && settings->testBedLaunched) {
         if (TransitionManager* transitions = TransitionManager::GetInstance())
@@ -315,7 +314,6 @@ void GameUIHandler::RequestPracticeResult(const RaceData& race) {
 
 void GameUIHandler::ShowPracticeResult(float best) {
     ShowDisableScreen(false);
-    Calls().Add(HudCalls::Joined("ShowPracticeResult", {best}));
     const OrvexEngine::GameObject screen = ResultScreen("PracticeResult");
     if (!screen)
         return;
@@ -337,7 +335,6 @@ void GameUIHandler::ShowRaceErrorResult(int32_t result, bool toMain) {
     const char* handler = popup.toMain || toMain ? "OnReturnToMain" : "OnRetryRaceFinish";
     const std::string title = Localization::Localize(popup.title);
     const std::string ok = Localization::Localize("OK");
-    Calls().Add("OpenSinglePopup " + title + " | " + message + " | " + ok + " | " + handler);
     if (popupUIManager == nullptr)
         return;
     // A retried finish's handler would stay on the events: this pop-up's button does only its own.
@@ -357,8 +354,6 @@ void GameUIHandler::RemovePopupDelegate() {
 }
 
 void GameUIHandler::OpenEndPopup(const char* title, const char* message) {
-    Calls().Add(std::string("OpenSinglePopup ") + Localization::Localize(title) + " | " +
-                Localization::Localize(message));
     if (popupUIManager == nullptr)
         return;
     RemovePopupDelegate();
@@ -369,7 +364,6 @@ void GameUIHandler::OpenEndPopup(const char* title, const char* message) {
 }
 
 void GameUIHandler::ReloadLeague() {
-    Calls().Add("ReloadLeagueData");
     LeagueManager* league = LeagueManager::get_instance();
     if (league == nullptr) {
         OnReloadLeagueData(0);
@@ -381,7 +375,6 @@ void GameUIHandler::ReloadLeague() {
 }
 
 void GameUIHandler::OnReloadLeagueData(int32_t result) {
-    Calls().Add(HudCalls::Joined("OnReloadLeagueData", {double(result)}));
     ShowDisableScreen(false);
     if (result == 1) {
         GameManager::isPlayLeague = false;

@@ -118,8 +118,10 @@ TEST_F(GameUIHandlerTest, EscapePausesOnlyOnceTheRaceAllowsItAndClosesTheOptions
     EXPECT_EQ(m_Scene->Controller().calls.back(), "PauseGame 0");
 }
 
+// The race of no mode has no result: asking for it leaves for the main menu.
 TEST_F(GameUIHandlerTest, AfterTheFinishTheLabelShowsTheFinalTimeAndTwoSecondsLaterTheResultIsAsked) {
     m_Scene->Race().raceTime[0] = 83.456f;
+    m_Scene->Add("Transitions").AddComponent<TransitionManager>();
     GameUIHandler& hud = m_Scene->Display();
     m_Scene->Controller().startTime = 0.5f;
     hud.RaceFinished({0, 1});
@@ -127,9 +129,10 @@ TEST_F(GameUIHandlerTest, AfterTheFinishTheLabelShowsTheFinalTimeAndTwoSecondsLa
     m_Scene->Scene().RunFrame();
     EXPECT_EQ(TextOf(hud.labelRaceTime), "01:23.456");
     m_Scene->Scene().RunFrames(95);
-    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 0u);
+    EXPECT_EQ(m_Scene->Held().ghostResets, 0);
+    EXPECT_TRUE(hud.ui_object_Inputs);
     m_Scene->Scene().RunFrames(10);
-    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 1u);
+    EXPECT_EQ(m_Scene->Held().ghostResets, 1) << "left for the main menu";
     EXPECT_FALSE(hud.ui_object_Inputs);
     EXPECT_FALSE(hud.ui_object_MiniMap);
     EXPECT_EQ(m_Scene->Controller().calls, (std::vector<std::string>{"postRaceCountdownFinished"}));
@@ -137,11 +140,12 @@ TEST_F(GameUIHandlerTest, AfterTheFinishTheLabelShowsTheFinalTimeAndTwoSecondsLa
 
 TEST_F(GameUIHandlerTest, AMissionRaceOpensTheRankPanelInsteadOfTheResultRequest) {
     GameManager::isPlayMission = true;
+    m_Scene->Add("Transitions").AddComponent<TransitionManager>();
     GameUIHandler& hud = m_Scene->Display();
     hud.RaceFinished({0});
     m_Scene->Scene().RunFrames(105);
-    EXPECT_EQ(hud.Calls().Count("ShowMissionRankInfo"), 1u);
-    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 0u);
+    EXPECT_TRUE(Shown(hud.goMissionRank));
+    EXPECT_EQ(m_Scene->Held().ghostResets, 0) << "no result asked";
 }
 
 // Three cars finishing player, car 2, car 1: their rows by place, the others blank; the back key
@@ -153,11 +157,12 @@ TEST_F(GameUIHandlerTest, TheMissionRankPanelListsTheCarsByPlaceAndItsNextButton
         m_Scene->Race().raceCarData.push_back(
             std::make_shared<RaceCarData>(carNo, nullptr, nullptr, 0, 0, name, carNo % 100, 0, 0));
     m_Scene->Add("BackKey").AddComponent<BackKeyEventHandler>();
+    m_Scene->Add("Transitions").AddComponent<TransitionManager>();
     GameUIHandler& hud = m_Scene->Display();
     hud.RaceFinished({0, 2, 1});
     m_Scene->Scene().RunFrames(105);
     ASSERT_TRUE(Shown(hud.goMissionRank));
-    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 0u);
+    EXPECT_EQ(m_Scene->Held().ghostResets, 0) << "no result asked";
     const OrvexEngine::Transform list = hud.goMissionRankList.transform();
     const auto label = [&](const char* row, const char* path) {
         return TextOf(list.Find(std::string(row) + "/" + path).gameObject().GetComponent<UILabel>());
@@ -189,7 +194,7 @@ TEST_F(GameUIHandlerTest, TheMissionRankPanelListsTheCarsByPlaceAndItsNextButton
     keys.onBackKeyEvent->Invoke();
     EXPECT_EQ(keys.onBackKeyEvent, nullptr);
     EXPECT_FALSE(Shown(hud.goMissionRank));
-    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 1u);
+    EXPECT_EQ(m_Scene->Held().ghostResets, 1) << "the result asked";
     EXPECT_EQ(m_Scene->Controller().calls.back(), "StopFixedUpdate");
 }
 
@@ -314,27 +319,40 @@ TEST_F(GameUIHandlerTest, ARaceWithoutAResultLeavesAtOnceWithTheDisableScreenDow
     }
 }
 
-// A clan code clears the four clan modes and leads back to the main scene; any other code shows
-// "ERROR_CODE" with the code and resends the request.
+// A clan code clears the four clan modes and its pop-up's OK leads back to the main scene; any
+// other code shows "ERROR_CODE" with the code, and its OK resends the request, which raises the
+// disable screen again.
 TEST_F(GameUIHandlerTest, AFailedAnswerShowsItsPopupAndClearsTheClanModes) {
     GameManager::isPlayClanMatchAttack = GameManager::isPlayClanMatchDefence = true;
     GameManager::isPlayClanMatchRecord = GameManager::isPlayClanMission = true;
+    m_Scene->Add("Transitions").AddComponent<TransitionManager>();
+    std::vector<OrvexEngine::GameObject> owned;
+    const ErrorPopupObjects requests = AddErrorPopup(owned);
+    PopupUIManager* popup = m_Scene->AddPopup();
+    m_Scene->Scene().RunFrame();
+    m_Scene->Race().raceMode = RaceMode::Cup;
     GameUIHandler& hud = m_Scene->Display();
+    hud.popupUIManager = popup;
     hud.ShowRaceErrorResult(23510);
     EXPECT_FALSE(GameManager::isPlayClanMatchAttack || GameManager::isPlayClanMatchDefence ||
                  GameManager::isPlayClanMatchRecord || GameManager::isPlayClanMission);
-    const std::vector<std::string> opened = hud.Calls().lines;
-    ASSERT_FALSE(opened.empty());
-    EXPECT_EQ(opened.back(), "OpenSinglePopup " + Localization::Localize("CLAN_CLANBATTLE_RACE") + " | " +
-                                 Localization::Localize("CLAN_BAN_POPUP_DESC") + " | " + Localization::Localize("OK") +
-                                 " | OnReturnToMain");
+    ASSERT_TRUE(popup->IsSinglePopupOpen());
+    EXPECT_EQ(TextOf(popup->labelSingleTitle), Localization::Localize("CLAN_CLANBATTLE_RACE"));
+    EXPECT_EQ(TextOf(popup->labelSingleDesc), Localization::Localize("CLAN_BAN_POPUP_DESC"));
+    EXPECT_EQ(TextOf(popup->labelSingleButton), Localization::Localize("OK"));
+    popup->PushSinglePopupBtn();
+    EXPECT_EQ(m_Scene->Held().ghostResets, 1) << "led back to the main scene";
+    EXPECT_FALSE(requests.disable.activeSelf());
+
     hud.ShowRaceErrorResult(9999);
-    const std::string shown = hud.Calls().lines.back();
-    EXPECT_NE(shown.find(" | OnRetryRaceFinish"), std::string::npos) << shown;
-    EXPECT_EQ(shown.find("{0}"), std::string::npos) << "the code fills the message: " << shown;
-    const size_t requests = hud.Calls().Count("RequestRaceResult");
-    hud.OnRetryRaceFinish();
-    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), requests + 1) << "OK resends the request";
+    ASSERT_TRUE(popup->IsSinglePopupOpen());
+    const std::string message = TextOf(popup->labelSingleDesc);
+    EXPECT_EQ(message.find("{0}"), std::string::npos) << "the code fills the message: " << message;
+    popup->PushSinglePopupBtn();
+    EXPECT_TRUE(requests.disable.activeSelf()) << "OK resends the request";
+    EXPECT_EQ(m_Scene->Held().ghostResets, 1) << "and stays in the race";
+    for (const OrvexEngine::GameObject& object : owned)
+        OrvexEngine::Object::DestroyImmediate(object);
 }
 
 // The stat test's end goes back to the start scene; any other race's to the main menu behind the

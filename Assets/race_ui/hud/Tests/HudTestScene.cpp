@@ -80,6 +80,17 @@ HudTestScene::~HudTestScene() {
     Orvex::SetScreenManager(nullptr);
 }
 
+PopupUIManager* HudTestScene::AddPopup() {
+    const OrvexEngine::GameObject object = Add("Panel-Popup");
+    auto* popup = object.AddComponent<PopupUIManager>();
+    popup->goSinglePopup = Add("SinglePopup", object);
+    popup->labelSingleTitle = AddWidget<UILabel>("Label_title", popup->goSinglePopup);
+    popup->labelSingleDesc = AddWidget<UILabel>("Label_desc", popup->goSinglePopup);
+    popup->labelSingleButton = AddWidget<UILabel>("Label", popup->goSinglePopup);
+    popup->goSinglePopup.SetActive(false);
+    return popup;
+}
+
 OrvexEngine::GameObject HudTestScene::Add(const char* name, OrvexEngine::GameObject parent) {
     OrvexEngine::GameObject object{OrvexEngine::String(name)};
     if (parent)

@@ -8,6 +8,7 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
+#include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
@@ -71,6 +72,9 @@ public:
     Widget* AddWidget(const char* name, OrvexEngine::GameObject parent) {
         return Add(name, parent).AddComponent<Widget>();
     }
+    // The common pop-up "Panel-Popup" with its one-button pop-up's title, message and button text,
+    // closed.
+    PopupUIManager* AddPopup();
     // The display with its widgets, awoken; `before` runs on it while it is still asleep.
     GameUIHandler& Display(void (*before)(HudTestScene&, GameUIHandler&) = nullptr);
 

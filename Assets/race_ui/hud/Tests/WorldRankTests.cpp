@@ -50,7 +50,7 @@ protected:
     WorldRankTest() {
         AuthConnector::playerID = kPlayer;
         Orvex::InstallModuleInterface<WorldRankingScrollList>(&m_Lists);
-        AddPopup();
+        m_Popup = m_Scene.AddPopup();
         const OrvexEngine::GameObject root = m_Scene.Add("WorldRank");
         m_Rank = root.AddComponent<WorldRank>();
         for (const char* block : {"topRanker", "localRanker"})
@@ -80,15 +80,6 @@ protected:
     OrvexEngine::GameObject Child(const OrvexEngine::GameObject& parent, const char* name) {
         const OrvexEngine::Transform found = parent.transform().Find(name);
         return found ? found.gameObject() : m_Scene.Add(name, parent);
-    }
-    void AddPopup() {
-        const OrvexEngine::GameObject popup = m_Scene.Add("Panel-Popup");
-        m_Popup = popup.AddComponent<PopupUIManager>();
-        m_Popup->goSinglePopup = m_Scene.Add("SinglePopup", popup);
-        m_Popup->labelSingleTitle = m_Scene.AddWidget<UILabel>("Label_title", m_Popup->goSinglePopup);
-        m_Popup->labelSingleDesc = m_Scene.AddWidget<UILabel>("Label_desc", m_Popup->goSinglePopup);
-        m_Popup->labelSingleButton = m_Scene.AddWidget<UILabel>("Label", m_Popup->goSinglePopup);
-        m_Popup->goSinglePopup.SetActive(false);
     }
     UILabel* Label(const char* block, int32_t row, const char* name) {
         return m_Rank->worldRankPopup.transform()

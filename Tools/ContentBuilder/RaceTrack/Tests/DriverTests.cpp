@@ -9,7 +9,6 @@
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
-#include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/race/drivers/AIManager.h"

@@ -121,7 +121,7 @@ TEST_F(LeagueOverLinkTest, ALeagueRaceEndsOnTheLeaguePageWithTheServersAnswerAnd
     scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
     ASSERT_TRUE(RunUntil(scene, [] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
     GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
-    ASSERT_TRUE(RunUntil(scene, [&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000));
+    ASSERT_TRUE(RunUntil(scene, [&] { return bool(hud.resultGO); }, 5000)) << "the result's frame";
     const OrvexEngine::GameObject page = hud.ResultScreen("League");
     ASSERT_TRUE(page);
     ASSERT_TRUE(RunUntil(scene, [&] { return page.activeSelf(); }, 3000)) << "the server's answer";

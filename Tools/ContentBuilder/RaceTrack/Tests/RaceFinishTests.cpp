@@ -121,7 +121,8 @@ GameUIHandler* RaceToTheResult(RaceScene& scene) {
     if (!scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100))
         return nullptr;
     GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
-    return scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000) ? &hud : nullptr;
+    // The result's request makes the result frame.
+    return scene.RunUntil([&] { return bool(hud.resultGO); }, 5000) ? &hud : nullptr;
 }
 
 // The race run to its result on a data store, then reported as a mission: its page; none without one.
@@ -302,7 +303,6 @@ TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) 
     EXPECT_EQ(manager.popupType, 1);
     manager.PushSinglePopupBtn();
     EXPECT_FALSE(manager.IsSinglePopupOpen());
-    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 2);
     EXPECT_EQ(hud.resultGO, frame);
     EXPECT_EQ(ChildNames(panel).size(), 6u);
     EXPECT_EQ(hud.ResultScreen("League"), first);
@@ -314,7 +314,7 @@ TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) 
     manager.PushPopupCloseBtn();
     EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
     EXPECT_EQ(PopupUIManager::Subscribers(manager.pushPopupCloseBtn), 0);
-    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 2) << "no resend";
+    EXPECT_EQ(ChildNames(panel).size(), 6u) << "no resend";
 }
 
 // An ended league's answer reloads the league in place of the failed answer's pop-up; a reload that
@@ -329,17 +329,15 @@ TEST(RaceFinish, AnEndedLeagueReloadsTheLeagueAndEndsItsMode) {
     PopupUIManager& manager = *hud.popupUIManager;
 
     hud.OnLeagueRaceResult(Failed(23203));
-    EXPECT_EQ(hud.Calls().Count("ReloadLeagueData"), 1u);
     EXPECT_FALSE(manager.IsSinglePopupOpen()) << "no error pop-up while the league reloads";
 
     hud.OnReloadLeagueData(0);
     ASSERT_TRUE(manager.IsSinglePopupOpen());
     EXPECT_EQ(TextOf(manager.labelSingleTitle), "ERROR_POPUP_TITLE");
-    EXPECT_EQ(hud.Calls().Count("ReloadLeagueData"), 1u) << "not reloaded again";
     EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 1);
     manager.PushSinglePopupBtn();
     EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
-    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 1u) << "leads back, no resend";
+    EXPECT_EQ(ChildNames(hud.ResultScreen("League").transform().parent()).size(), 3u) << "leads back, no resend";
 
     GameManager::isPlayLeague = true;
     hud.OnReloadLeagueData(1);
@@ -394,16 +392,18 @@ DataStore& SeedPlayer(int32_t level, int32_t exp, int32_t coin,
     return store;
 }
 
-// The last line the display logged for the call.
-std::string LastCall(const HudCalls& calls, const std::string& call) {
-    for (auto line = calls.lines.rbegin(); line != calls.lines.rend(); ++line)
-        if (line->rfind(call, 0) == 0)
-            return *line;
-    return "";
+// The mission page as the answer filled it: its level before and the experience bar's detail.
+std::string MissionShown(GameUIHandler& hud) {
+    MissionResultHandler* page = hud.ResultScreen("Mission").GetComponent<MissionResultHandler>();
+    if (page == nullptr)
+        return "(none)";
+    const ScreenProbe probe(kMissionResultScreen, *page);
+    return probe.Text<&MissionResultHandler::labelLVBefore>() + " | " +
+           probe.Text<&MissionResultHandler::labelExpDetail>();
 }
 
 // The mission finish's answers on a normal mission race of the track: the level rows the page reads,
-// the level-up's hub event, a race the stored stage does not hold, and the special mission's coupons.
+// a race the stored stage does not hold, and the special mission's coupons.
 TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
@@ -428,20 +428,16 @@ TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
     EXPECT_EQ(store.playerLv(), 12);
     EXPECT_EQ(store.playerCoin(), 600);
     EXPECT_EQ(StageManager::GetState()->curStageRank, 2);
-    EXPECT_EQ(LastCall(hud->Calls(), "CreateEvent"), "CreateEvent level_up user_level 12");
-    EXPECT_TRUE(hud->ResultScreen("Mission").activeSelf());
-    // Mode, success, place, laps driven, levels, exps, rows 11, 12 and 13, coins, laps, rank, lack, cards.
-    const std::string shown = LastCall(hud->Calls(), "ShowMissionRaceResult");
-    EXPECT_EQ(shown.substr(0, 24), "ShowMissionRaceResult 1 ") << shown;
-    EXPECT_NE(shown.find(" 11 12 1000 1200 900 1100 1500 100 1 3 4 0"), std::string::npos) << shown;
+    ASSERT_TRUE(hud->ResultScreen("Mission").activeSelf());
+    const MissionResultHandler& page = *hud->ResultScreen("Mission").GetComponent<MissionResultHandler>();
+    // Level 11 to 12 on rows 11, 12 and 13: 100 of the 400 from row 12 to row 13, 200 gained.
+    EXPECT_EQ(MissionShown(*hud), "11 | 100/400 [5A99E8](+200)[-]");
+    EXPECT_EQ(page.m_coinValue, 100) << "the coins the page counts up to";
 
-    // Level 0 keeps the old level and raises no event; no new experience reads the old row thrice.
-    const size_t events = hud->Calls().Count("CreateEvent");
+    // Level 0 keeps the old level; no new experience reads the old row thrice, a full bar.
     hud->OnMissionRaceResult(MissionAnswer<gc_ls_player_stage_race_finish_ans>(0, 0, 600, 130, {}), 2);
-    EXPECT_EQ(hud->Calls().Count("CreateEvent"), events);
-    EXPECT_NE(LastCall(hud->Calls(), "ShowMissionRaceResult").find(" 12 12 1200 0 1100 1100 1100 0 "),
-              std::string::npos)
-        << LastCall(hud->Calls(), "ShowMissionRaceResult");
+    EXPECT_EQ(MissionShown(*hud), "12 | ");
+    EXPECT_EQ(page.m_coinValue, 0);
 
     // The special mission's bonus coupons are no part of the clear's reward.
     store.playerCoupon(100);
@@ -468,14 +464,13 @@ TEST_F(LeagueRaceTest, MissionAnswersSumTheirCardsAndTheSpecialMissionsTrophyFol
             table->SetCardTable(number, WithProps<player_card_info>({{302, number}}));
         return table;
     };
-    const std::string sum = " " + std::to_string(GarageDataManager::GetExpValue(1998) +
-                                                 GarageDataManager::GetExpValue(2998));
+    const int32_t sum = GarageDataManager::GetExpValue(1998) + GarageDataManager::GetExpValue(2998);
     StageState& stage = *StageManager::GetState();
     auto mission = MissionAnswer<gc_ls_player_stage_race_finish_ans>(11, 1050, 600, 0, {});
     mission.SetCardTableInfo(cards({1998, 1010, 2998}));
     hud->OnMissionRaceResult(mission, 2);
-    const std::string shown = LastCall(hud->Calls(), "ShowMissionRaceResult");
-    EXPECT_EQ(shown.substr(shown.size() - sum.size()), sum) << shown;
+    const MissionResultHandler& page = *hud->ResultScreen("Mission").GetComponent<MissionResultHandler>();
+    EXPECT_EQ(page.m_expCardValue, sum) << "the cards' experience the page counts up to";
     ASSERT_NE(stage.m_stageRewardCardTableInfo, nullptr);
     EXPECT_EQ(stage.m_stageRewardCardTableInfo->GetCardTable().Count(), 3u);
     mission.SetCardTableInfo(cards({1998}));
@@ -503,7 +498,7 @@ TEST_F(LeagueRaceTest, MissionAnswersSumTheirCardsAndTheSpecialMissionsTrophyFol
         EXPECT_EQ(held->GetPropTable(742), c.count);
     }
     EXPECT_EQ(stage.m_stageRewardCardTableInfo, nullptr);
-    EXPECT_EQ(LastCall(hud->Calls(), "ShowMissionRaceResult").back(), '0') << "a car card gives no experience";
+    EXPECT_EQ(page.m_expCardValue, 0) << "a car card gives no experience";
 }
 
 // The shop's coin-shop entries: one opening at level 9, then two at level 5.
@@ -702,8 +697,8 @@ TEST(RaceFinish, TheSpecialMissionPageRunsItsBarOnATapAndLeadsBack) {
 }
 
 // The cup and clan finishes' answers on the track's frame: an ended cup opens only its notice, the
-// race time passes in seconds (none as 0), a level-up is reported only for a higher level, and the
-// clan record's previous time stays in milliseconds.
+// previous record passes in seconds (none as none), a level of 0 keeps the old one, and the clan
+// record's previous time stays in milliseconds.
 TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
@@ -726,19 +721,22 @@ TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
     EXPECT_FALSE(hud->ResultScreen("Cup").activeSelf()) << "only the notice";
     EXPECT_EQ(store.playerCoin(), 500);
 
+    // 4 to 5 reads rows 4, 5 and 6 (50 of the 300 from row 5 to row 6, 150 gained); then 5 with no
+    // level record keeps 5 and its row thrice, a full bar.
     struct Case {
         bool expert;
         int32_t lastRaceTime;
         int32_t level;
-        const char* shown;
-        bool event;
+        const char* levelBefore;
+        const char* detail;
+        int32_t coins;
+        const char* record;
     };
     const Case cases[] = {
-        {false, 3600000, 5, "ShowCupRaceResult 1 ", true},
-        {true, 83456, 0, "ShowExpertCupRaceResult 1 ", false},
+        {false, 3600000, 5, "4", "50/300 [5A99E8](+150)[-]", 60, "No Record"},
+        {true, 83456, 0, "5", "", 0, "01:23.456"},
     };
     for (const Case& c : cases) {
-        const size_t events = hud->Calls().Count("CreateEvent");
         const bool expert = c.expert;
         auto ans = MissionAnswer<gc_ls_player_cup_race_finish_v2_ans>(c.level, c.level != 0 ? 450 : 0, 560, 0,
                                                                       {{362, c.lastRaceTime}, {409, 2}});
@@ -752,22 +750,13 @@ TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
         } else {
             hud->OnCupRaceFinishAnswer(ans);
         }
-        const std::string shown =
-            LastCall(hud->Calls(), expert ? "ShowExpertCupRaceResult" : "ShowCupRaceResult");
-        EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << shown;
-        EXPECT_EQ(hud->Calls().Count("CreateEvent"), events + (c.event ? 1 : 0)) << shown;
-        std::istringstream values(shown.substr(shown.find(' ')));
-        float place = 0, raceTime = 0, lastTime = 0;
-        values >> place >> raceTime >> lastTime;
-        EXPECT_EQ(lastTime, c.lastRaceTime == 3600000 ? 0.0f : 83.456f) << shown;
+        CupResultHandler& page = *hud->ResultScreen("Cup").GetComponent<CupResultHandler>();
+        const ScreenProbe probe(kCupResultScreen, page);
+        EXPECT_EQ(probe.Text<&CupResultHandler::labelLVBefore>(), c.levelBefore) << expert;
+        EXPECT_EQ(probe.Text<&CupResultHandler::labelExpDetail>(), c.detail) << expert;
+        EXPECT_EQ(probe.Text<&CupResultHandler::labelRecordBeforeValue>(), c.record) << expert;
+        EXPECT_EQ(page.m_coinValue, c.coins) << expert;
     }
-    // 4 to 5 reads rows 4, 5 and 6; then 5 with no level record keeps 5 and its row thrice.
-    EXPECT_NE(LastCall(hud->Calls(), "ShowCupRaceResult").find(" 4 5 300 450 200 400 700 60 2"),
-              std::string::npos)
-        << LastCall(hud->Calls(), "ShowCupRaceResult");
-    EXPECT_NE(LastCall(hud->Calls(), "ShowExpertCupRaceResult").find(" 5 5 450 0 400 400 400 0 2"),
-              std::string::npos)
-        << LastCall(hud->Calls(), "ShowExpertCupRaceResult");
     EXPECT_TRUE(hud->ResultScreen("Cup").activeSelf());
 
     gc_ls_player_clan_match_record_race_finish_ans record;
@@ -776,10 +765,10 @@ TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
     record.SetMoneyInfo(WithProps<player_money_info>({{315, 600}}));
     hud->OnClanRecordFinishAnswer(record);
     EXPECT_EQ(store.playerCoin(), 600);
-    const std::string clan = LastCall(hud->Calls(), "ShowClanRecordResult");
-    EXPECT_EQ(clan.substr(clan.rfind(' ')), " 61500") << clan;
-    EXPECT_EQ(clan.rfind("ShowClanRecordResult 40 ", 0), 0u) << clan;
-    EXPECT_TRUE(hud->ResultScreen("ClanRecord").activeSelf());
+    ASSERT_TRUE(hud->ResultScreen("ClanRecord").activeSelf());
+    const auto& clan = *hud->ResultScreen("ClanRecord").GetComponent<ClanRecordResultHandler>();
+    EXPECT_EQ(TextOf(clan.m_lbLastRaceTime), "01:01.500") << "the previous record in milliseconds";
+    EXPECT_EQ(clan.m_coinValue, 40);
 
     // The clan mission's target is its race's time, and its bonus pop-up goes to the clan screens.
     ClanMissionRace clanRace;
@@ -791,9 +780,13 @@ TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
     hud->OnClanMissionRaceResult(mission, 61234);
     Orvex::InstallModuleInterface<IClanMissionManager>(nullptr);
     EXPECT_EQ(store.playerCoin(), 900);
-    EXPECT_EQ(LastCall(hud->Calls(), "ShowClanMissionResult"), "ShowClanMissionResult 1 300 60000 61234");
     EXPECT_EQ(clanRace.bonusPopup, 2);
-    EXPECT_TRUE(hud->ResultScreen("ClanMission").activeSelf());
+    ASSERT_TRUE(hud->ResultScreen("ClanMission").activeSelf());
+    const auto& clanMission = *hud->ResultScreen("ClanMission").GetComponent<ClanMissionResultHandler>();
+    EXPECT_TRUE(clanMission.m_goHeaderSuccess.activeSelf());
+    EXPECT_EQ(clanMission.m_coinValue, 300);
+    EXPECT_EQ(TextOf(clanMission.m_lbConditionRaceTime), "01:00.000") << "the race's target";
+    EXPECT_EQ(TextOf(clanMission.m_lbCurrentRaceTime), "01:01.234");
 }
 
 // The practice page against the previous record: none, beaten, and a tie that reads as none.

@@ -15,10 +15,12 @@
 #include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race/control/RaceControlScripts.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/HudScreen.h"
 #include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/drivers/DriverScripts.h"
 #include "Assets/race/track/TrackScripts.h"
+#include "Assets/race_hud/RaceCountdownScreen.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/data/DataScripts.h"
@@ -28,6 +30,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/SceneTexts.h"
+#include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -295,8 +298,44 @@ DataManager& RaceScene::AddDataManager() {
     return *ScriptOf<DataManager>(m_Track->AddSceneObject("DataManager", kDataAssemblyName, "DataManager"));
 }
 
-HudCalls& RaceScene::Hud() const {
-    return BaseGameLogic::gameUIHandler->Calls();
+GameUIHandler& RaceScene::Hud() const {
+    return *BaseGameLogic::gameUIHandler;
+}
+
+bool RaceScene::CountdownShown() const {
+    const GameUIHandler* hud = BaseGameLogic::gameUIHandler;
+    if (hud == nullptr || hud->script_uiRaceCountdownHandler == nullptr)
+        return false;
+    return ScreenProbe(kRaceCountdownScreen, *hud->script_uiRaceCountdownHandler)
+        .Shown<&UIRaceCountdownHandler::displayRaceCountdownLightsGO>();
+}
+
+bool RaceScene::FinishShown() const {
+    return BaseGameLogic::gameUIHandler != nullptr &&
+           ScreenProbe(kHudScreen, Hud()).Shown<&GameUIHandler::ui_display_Flags>();
+}
+
+std::string RaceScene::LapsShown() const {
+    return BaseGameLogic::gameUIHandler != nullptr
+               ? ScreenProbe(kHudScreen, Hud()).Text<&GameUIHandler::ui_object_LapCounter>()
+               : "(none)";
+}
+
+std::string RaceScene::PlaceShown() const {
+    return BaseGameLogic::gameUIHandler != nullptr ? ScreenProbe(kHudScreen, Hud()).Text<&GameUIHandler::CurrentPos>()
+                                                   : "(none)";
+}
+
+std::vector<int32_t> RaceScene::FinishedOrder() const {
+    const GameUIHandler* hud = BaseGameLogic::gameUIHandler;
+    if (hud == nullptr || hud->currentCarToRank == nullptr)
+        return {};
+    return {hud->currentCarToRank->begin(), hud->currentCarToRank->end()};
+}
+
+std::string RaceScene::PlayersShown() const {
+    return BaseGameLogic::gameUIHandler != nullptr ? ScreenProbe(kHudScreen, Hud()).Text<&GameUIHandler::TotalPos>()
+                                                   : "(none)";
 }
 
 float RaceScene::Time() const {

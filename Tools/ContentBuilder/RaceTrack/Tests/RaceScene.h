@@ -27,7 +27,7 @@ class RaceData;
 struct BaseGameLogic;
 struct DataManager;
 struct GameSettings;
-struct HudCalls;
+struct GameUIHandler;
 
 // The garage accepts every car card, so a ghost can race.
 class AnyCarCard : public IGarageDataManager {
@@ -88,7 +88,20 @@ public:
     bool RunUntil(const std::function<bool()>& done, int32_t frames);
 
     BaseGameLogic& Controller() const;
-    HudCalls& Hud() const;
+    // The race's display, once the set-up has made it.
+    GameUIHandler& Hud() const;
+    // What the display shows a player, read from its widgets, false before it is made: the start
+    // lights, which the countdown's start shows, and the finish's flag, shown from the finish until
+    // the display's teardown 2 s later.
+    bool CountdownShown() const;
+    bool FinishShown() const;
+    // The lap counter's text ("1/2"), the place's ("2") and the count of players' ("/4").
+    std::string LapsShown() const;
+    std::string PlaceShown() const;
+    std::string PlayersShown() const;
+    // The race order the display's finish was given, by car number (each car's 0-based place),
+    // which the mission's rank panel lists; empty before the finish.
+    std::vector<int32_t> FinishedOrder() const;
     RaceData& Race() const { return *m_Held.race; }
     const HeldRace& Held() const { return m_Held; }
     RaceTrack& Track() { return *m_Track; }

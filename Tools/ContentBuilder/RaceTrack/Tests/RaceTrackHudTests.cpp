@@ -5,12 +5,20 @@
 #include "Assets/data/RaceData.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
+#include "Assets/kit/ScreenCheck.h"
+#include "Assets/race_hud/RaceCountdownScreen.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/HudScreen.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/UIPanel.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Game::TrackHudTests {
 namespace {
@@ -26,6 +34,23 @@ int32_t MarkersShown(const UIMiniMapHandler& map) {
     return shown;
 }
 
+// The built display holds every widget its description and its countdown's name; a widget taken out
+// of it is named with the screen.
+TEST(RaceTrackHud, TheBuiltDisplayHoldsEveryDescribedWidget) {
+    const Orvex::ConsoleCapture console;
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.CountdownShown(); }, 500));
+    GameUIHandler& hud = scene.Hud();
+    EXPECT_EQ(CheckScreen(kHudScreen, hud), std::vector<std::string>{});
+    EXPECT_EQ(CheckScreen(kRaceCountdownScreen, *hud.script_uiRaceCountdownHandler), std::vector<std::string>{});
+    EXPECT_EQ(console.GetText().find("Hud/HUD_UI"), std::string::npos) << "the start's check found nothing";
+
+    OrvexEngine::Object::DestroyImmediate(hud.ui_object_LapCounter);
+    EXPECT_EQ(CheckScreen(kHudScreen, hud),
+              std::vector<std::string>{"Hud/HUD_UI: no object at Camera/Anchor/Panel/LapCounter"});
+}
+
 TEST(RaceTrackHud, TheRaceFillsTheDisplayAndItsFinishClearsTheControlsAndAsksForTheResult) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
@@ -34,7 +59,7 @@ TEST(RaceTrackHud, TheRaceFillsTheDisplayAndItsFinishClearsTheControlsAndAsksFor
     GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
     EXPECT_NE(OrvexEngine::ScriptBehaviour(&hud).gameObject().GetComponent<UIPanel>(), nullptr)
         << "a panel draws the display's widgets";
-    ASSERT_TRUE(scene.RunUntil([&] { return hud.Calls().Count("StartRaceCountdown") == 1; }, 500));
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.CountdownShown(); }, 500));
     EXPECT_EQ(TextOf(hud.TotalPos), "/4");
     EXPECT_EQ(TextOf(hud.ui_object_LapCounter.GetComponent<UILabel>()), "1/1");
     UIRaceCountdownHandler& lights = *hud.script_uiRaceCountdownHandler;
@@ -52,7 +77,8 @@ TEST(RaceTrackHud, TheRaceFillsTheDisplayAndItsFinishClearsTheControlsAndAsksFor
     EXPECT_EQ(TextOf(hud.labelRaceTime).substr(0, 5),
               (milliseconds / 60000 < 10 ? "0" : "") + std::to_string(milliseconds / 60000) + ":" +
                   (milliseconds / 1000 % 60 < 10 ? "0" : "") + std::to_string(milliseconds / 1000 % 60));
-    ASSERT_TRUE(scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 200));
+    // The result's request makes the result frame.
+    ASSERT_TRUE(scene.RunUntil([&] { return bool(hud.resultGO); }, 200));
     EXPECT_FALSE(hud.ui_object_Inputs);
     EXPECT_FALSE(hud.ui_object_MiniMap);
     EXPECT_FALSE(hud.ui_object_RaceCountdown);
@@ -70,7 +96,7 @@ TEST(RaceTrackHud, AMissionRaceEndsOnTheRankPanelWithARowForEachCar) {
     const bool shown = scene.RunUntil([&] { return hud.goMissionRank.activeSelf(); }, 5000);
     GameManager::isPlayMission = false;
     ASSERT_TRUE(shown);
-    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 0);
+    EXPECT_FALSE(hud.resultGO) << "no result asked";
     const OrvexEngine::Transform list = hud.goMissionRankList.transform();
     const auto name = [&](int32_t row) {
         return TextOf(list.Find(std::to_string(row) + "/Label_name").gameObject().GetComponent<UILabel>());

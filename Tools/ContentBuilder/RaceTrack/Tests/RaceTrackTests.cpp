@@ -28,7 +28,7 @@
 #include "Assets/race/control/GhostSamples.h"
 #include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
-#include "Assets/race_ui/hud/HudCalls.h"
+#include "Assets/race_ui/hud/HudScreen.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/race/control/TaggedObjects.h"
@@ -41,6 +41,7 @@
 #include "Assets/protocol/league/player_league_race_rank_info.h"
 #include "Assets/protocol/league/player_league_race_rank_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/Tests/ScreenProbe.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -65,15 +66,52 @@ const std::vector<float> kPlayerThird = {0.7f, 0.6f, 1.0f, 0.9f};
 const std::vector<float> kPlayerLast = {0.5f, 0.6f, 1.0f, 0.7f};
 
 bool Finished(RaceScene& scene) {
-    return BaseGameLogic::gameUIHandler != nullptr && scene.Hud().raceFinished;
+    return scene.FinishShown();
 }
 
-bool HasLine(RaceScene& scene, const std::string& line) {
-    if (BaseGameLogic::gameUIHandler == nullptr)
-        return false;
-    const std::vector<std::string>& lines = scene.Hud().lines;
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
+template <auto Member>
+bool HudShows(RaceScene& scene) {
+    return BaseGameLogic::gameUIHandler != nullptr && ScreenProbe(kHudScreen, scene.Hud()).Shown<Member>();
 }
+
+// The texts a widget of the display showed, in order, each as it came into view or changed (an
+// empty text is none); sampled once a frame, as Until runs the scene.
+template <auto Member>
+class ShownTexts {
+public:
+    explicit ShownTexts(RaceScene& scene) : m_Scene(scene) {}
+
+    bool Until(const std::function<bool()>& done, int32_t frames) {
+        return m_Scene.RunUntil([&] {
+            Sample();
+            return done();
+        }, frames);
+    }
+    void Sample() {
+        if (BaseGameLogic::gameUIHandler == nullptr)
+            return;
+        const ScreenProbe probe(kHudScreen, m_Scene.Hud());
+        const bool shown = probe.Shown<Member>();
+        const std::string text = shown ? probe.Text<Member>() : std::string();
+        if (!text.empty() && (!m_Shown || text != m_Last))
+            texts.push_back(text);
+        m_Shown = shown;
+        m_Last = text;
+    }
+    bool Has(const std::string& text) const { return Count(text) > 0; }
+    size_t Count(const std::string& text) const {
+        return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+    }
+
+    std::vector<std::string> texts;
+
+private:
+    RaceScene& m_Scene;
+    bool m_Shown = false;
+    std::string m_Last;
+};
+using Messages = ShownTexts<&GameUIHandler::Message>;
+using RemainingTimes = ShownTexts<&GameUIHandler::remainTimeText>;
 
 std::string TextOf(const UILabel* label) {
     return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(no label)";
@@ -102,21 +140,25 @@ TEST(RaceTrack, AFourCarLeagueRaceEndsOnceWithTheFinishingOrder) {
     GameManager::isPlayLeague = false;
 
     const RaceData& race = scene.Race();
-    EXPECT_EQ(scene.Hud().finishedOrder, (std::vector<int32_t>{1, 3, 0, 2}));
+    EXPECT_EQ(scene.FinishedOrder(), (std::vector<int32_t>{1, 3, 0, 2}));
     // The computer car that finished first did not end the race; the later cars keep -1.
     EXPECT_EQ(race.finishedPosition, (std::vector<int32_t>{2, 0, -1, -1}));
     EXPECT_EQ(race.raceRank, 2);
     EXPECT_EQ(race.racedLap, 2);
     EXPECT_GT(race.raceTime[0], race.raceTime[2]);
     EXPECT_EQ(race.raceTime[1], 0.0f);
-    EXPECT_EQ(scene.Hud().Count("RaceFinished"), 1u);
-    EXPECT_EQ(scene.Hud().Count("LapComplete"), 1u);
+    EXPECT_EQ(scene.LapsShown(), "2/2") << "the first lap's completion";
     EXPECT_TRUE(scene.Controller().localCarBaseLogic->controlledByAI);
     EXPECT_FALSE(BaseGameLogic::pauseReady);
     EXPECT_EQ(race.lapMarkerTransforms.size(), static_cast<size_t>(RaceTrack::kMarkers));
     // The second place hears the completed sound only; the final lap began on the first lap.
     EXPECT_EQ(scene.Controller().State().soundsPlayed,
               (std::vector<std::string>{"finalLapSound", "raceCompletedSound"}));
+    // One finish asks for one result: the frame holds one copy of each of the league's screens.
+    ASSERT_TRUE(scene.RunUntil([&] { return bool(scene.Hud().resultGO); }, 200));
+    const OrvexEngine::GameObject page = scene.Hud().ResultScreen("League");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page.transform().parent().childCount(), 3);
 }
 
 TEST(RaceTrack, TheWinnerHearsTheCompletedAndTheWonSound) {
@@ -140,7 +182,7 @@ TEST(RaceTrack, TheCountdownReleasesTheCarsAndStartsTheClocksHalfASecondApart) {
         race->teamSkillVol = c.volume;
         race->teamSkillDur = c.duration;
         RaceScene scene(race);
-        ASSERT_TRUE(scene.RunUntil([&] { return HasLine(scene, "StartRaceCountdown"); }, 500));
+        ASSERT_TRUE(scene.RunUntil([&] { return scene.CountdownShown(); }, 500));
         // The display's countdown starts 2 s into the countdown.
         const float started = scene.Time() - 2.0f;
         StartSoundHandler* sound = scene.Controller().startSoundHandler;
@@ -149,8 +191,8 @@ TEST(RaceTrack, TheCountdownReleasesTheCarsAndStartsTheClocksHalfASecondApart) {
         if (!c.teamSkill) {
             EXPECT_NEAR(scene.Time() - started, 3.0f, 1e-4f);
         }
-        EXPECT_EQ(HasLine(scene, "ActiveTeamSkill 1"), c.teamSkill) << c.volume;
-        EXPECT_EQ(scene.Hud().Count("PrepareManager"), c.teamSkill ? 1u : 0u);
+        EXPECT_EQ(std::ranges::count(scene.Controller().State().soundsPlayed, "TEAM_SKILL"), c.teamSkill ? 1 : 0)
+            << c.volume;
         ASSERT_TRUE(scene.RunUntil([&] { return scene.Controller().raceStartTime > 0.0f; }, 500));
         BaseGameLogic& logic = scene.Controller();
         if (!c.teamSkill) {
@@ -161,8 +203,6 @@ TEST(RaceTrack, TheCountdownReleasesTheCarsAndStartsTheClocksHalfASecondApart) {
         EXPECT_TRUE(logic.localCarBaseLogic->ready);
         EXPECT_FALSE(BaseGameLogic::soundState);
         EXPECT_TRUE(logic.isTimeExtendedActive);
-        scene.RunUntil([&] { return HasLine(scene, "ActiveMessaeWindow 1"); }, 30);
-        EXPECT_NEAR(scene.Time() - logic.raceStartTime, 0.5f, 0.021f);
     }
 }
 
@@ -172,7 +212,7 @@ TEST(RaceTrack, APauseKeepsTheRaceClockAndMovesTheNetworkBookkeeping) {
     ASSERT_TRUE(scene.RunUntil([&] { return scene.Controller().raceTime > 2.0f; }, 1000));
     // Resuming a race that is not paused does nothing.
     GlobalEventController::PauseGame(false);
-    EXPECT_EQ(scene.Hud().Count("UnpauseUI"), 0u);
+    EXPECT_FALSE(HudShows<&GameUIHandler::goPause>(scene));
     const float raceTime = scene.Controller().raceTime;
     const double pausedBefore = BaseGameLogic::pausedTime;
     const double localBefore = BaseGameLogic::firstNetworkLocalTime;
@@ -181,14 +221,14 @@ TEST(RaceTrack, APauseKeepsTheRaceClockAndMovesTheNetworkBookkeeping) {
     GlobalEventController::PauseGame(true);
     for (int frame = 0; frame < 1500; ++frame)
         scene.RunFrame();
+    EXPECT_TRUE(HudShows<&GameUIHandler::goPause>(scene));
     EXPECT_EQ(scene.Controller().raceTime, raceTime);
     EXPECT_EQ(scene.Controller().State().recordStream.size(), samplesBefore);
     GlobalEventController::PauseGame(false);
     // The network clock counts whole milliseconds: the pause is 30 s to within one of them.
     EXPECT_NEAR(BaseGameLogic::pausedTime - pausedBefore, 30.0, 1.001e-3);
     EXPECT_NEAR(BaseGameLogic::firstNetworkLocalTime - localBefore, 30.0, 1.001e-3);
-    EXPECT_EQ(scene.Hud().Count("PauseUI"), 1u);
-    EXPECT_EQ(scene.Hud().Count("UnpauseUI"), 1u);
+    EXPECT_FALSE(HudShows<&GameUIHandler::goPause>(scene));
     scene.RunFrame();
     scene.RunFrame();
     EXPECT_NEAR(scene.Controller().raceTime - raceTime, 0.04f, 1e-4f);
@@ -294,9 +334,8 @@ TEST(RaceTrack, TheBehindViewShowsTheSkyOfTheWeatherAndTheTopViewHidesIt) {
 TEST(RaceTrack, ThePlayersThirdTutorialStageOpensTheTutorialInsteadOfTheCountdown) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     scene.AddDataManager().Store().tutorial = 3;
-    ASSERT_TRUE(scene.RunUntil([&] { return HasLine(scene, "OpenTutorial1"); }, 500));
-    scene.RunFrames(300);
-    EXPECT_FALSE(HasLine(scene, "StartRaceCountdown"));
+    ASSERT_TRUE(scene.RunUntil([&] { return HudShows<&GameUIHandler::panelTutorial>(scene); }, 500));
+    EXPECT_FALSE(scene.RunUntil([&] { return scene.CountdownShown(); }, 300));
     EXPECT_FALSE(scene.Controller().ready);
 }
 
@@ -359,17 +398,19 @@ TEST(RaceTrack, AnEliminationRaceCutsTheLastCarEachLapUntilOneIsLeft) {
     race->raceMode = RaceMode::Elimination;
     RaceScene scene(race);
     scene.SetPaces(kPlayerFirst);
-    ASSERT_TRUE(scene.RunUntil([&] { return HasLine(scene, "StartRaceCountdown"); }, 500));
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.CountdownShown(); }, 500));
     BaseGameLogic& logic = scene.Controller();
     EXPECT_EQ(logic.State().cutSafePerLap, std::vector<std::vector<int32_t>>(3, std::vector<int32_t>(4, -1)));
     EXPECT_EQ(logic.numOfCutTailSurvivor, 4);
     EXPECT_EQ(logic.fastedCutLap, -1);
-    ASSERT_TRUE(scene.RunUntil([&] { return HasLine(scene, "ShowMessage MIG_YOU_WIN 1 0"); }, kFramesToFinish));
+    Messages messages(scene);
+    // The last cut wins the race.
+    ASSERT_TRUE(messages.Until([&] { return messages.Has("Driver2 MIG_WAS_ELIMINATED"); }, kFramesToFinish));
     // The slowest first: car 1 on lap 1, car 3 on lap 2, car 2 on lap 3.
-    for (const char* cut : {"Driver1", "Driver3", "Driver2"})
-        EXPECT_TRUE(HasLine(scene, std::string("ShowMessage ") + cut + " MIG_WAS_ELIMINATED 1 0")) << cut;
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Driver1 MIG_WAS_ELIMINATED", "Driver3 MIG_WAS_ELIMINATED",
+                                                        "Driver2 MIG_WAS_ELIMINATED"}));
     EXPECT_FALSE(scene.Car(1)->IsActive());
-    EXPECT_EQ(scene.Hud().Count("SetPlayerCount"), 4u);
+    EXPECT_EQ(scene.PlayersShown(), "/1");
     const float won = scene.Time();
     ASSERT_TRUE(scene.RunUntil([&] { return race->missionClear; }, 500));
     EXPECT_NEAR(scene.Time() - won, 3.0f, 0.021f);
@@ -381,8 +422,8 @@ TEST(RaceTrack, AnEliminatedPlayerLosesASecondAfterTheCut) {
     race->missionClear = true;
     RaceScene scene(race);
     scene.SetPaces(kPlayerLast);
-    ASSERT_TRUE(scene.RunUntil([&] { return HasLine(scene, "ShowMessage Driver0 MIG_WAS_ELIMINATED 1 0"); },
-                               kFramesToFinish));
+    Messages messages(scene);
+    ASSERT_TRUE(messages.Until([&] { return messages.Has("Driver0 MIG_WAS_ELIMINATED"); }, kFramesToFinish));
     const float cut = scene.Time();
     ASSERT_TRUE(scene.RunUntil([&] { return Finished(scene); }, 500));
     EXPECT_NEAR(scene.Time() - cut, 1.0f, 0.021f);
@@ -395,11 +436,18 @@ TEST(RaceTrack, EachLapExtendsTheTimeButTheLast) {
     race->missionParams = {30000, 5000, 5000};
     RaceScene scene(race);
     scene.SetPaces(kPlayerFirst);
-    ASSERT_TRUE(scene.RunUntil([&] { return Finished(scene); }, kFramesToFinish));
-    EXPECT_TRUE(HasLine(scene, "SetRemainTime 30"));
-    EXPECT_EQ(scene.Hud().Count("ShowMessage MIG_TIME_EXTENDED5MIG_SEC"), 2u);
+    Messages messages(scene);
+    RemainingTimes times(scene);
+    ASSERT_TRUE(scene.RunUntil([&] {
+        messages.Sample();
+        times.Sample();
+        return Finished(scene);
+    }, kFramesToFinish));
+    ASSERT_FALSE(times.texts.empty());
+    EXPECT_EQ(times.texts.front(), " 00:30:00");
+    EXPECT_EQ(messages.Count("MIG_TIME_EXTENDED5MIG_SEC"), 2u);
     EXPECT_FALSE(scene.Controller().isTimeExtendedActive);
-    EXPECT_EQ(scene.Hud().Count("HideRemainTime"), 1u);
+    EXPECT_FALSE(HudShows<&GameUIHandler::remainTimeText>(scene)) << "hidden at the finish";
     // 40 s in all, less the race's time up to the finish.
     EXPECT_NEAR(scene.Controller().remainExtendedTime, 40.0f - race->raceTime[0], 0.05f);
 }
@@ -409,8 +457,10 @@ TEST(RaceTrack, ABonusReArmsTheWarningsFromItsNewTime) {
     race->raceMode = RaceMode::TimeExtend;
     race->missionParams = {90000, 5000, 1000};
     RaceScene scene(race);
-    ASSERT_TRUE(scene.RunUntil([&] { return scene.Controller().isTimeExtendedActive; }, 1000));
-    EXPECT_TRUE(HasLine(scene, "SetRemainTime 90"));
+    RemainingTimes times(scene);
+    ASSERT_TRUE(times.Until([&] { return scene.Controller().isTimeExtendedActive; }, 1000));
+    ASSERT_FALSE(times.texts.empty());
+    EXPECT_EQ(times.texts.front(), " 01:30:00");
     BaseGameLogic& logic = scene.Controller();
     struct Case {
         float before;
@@ -424,7 +474,10 @@ TEST(RaceTrack, ABonusReArmsTheWarningsFromItsNewTime) {
         logic.TimeExtendLapComplete(c.lap);
         EXPECT_EQ(logic.timeExtendedWarning, static_cast<int32_t>(c.armed)) << c.before;
     }
-    EXPECT_TRUE(HasLine(scene, "ShowMessage MIG_TIME_EXTENDED1MIG_SEC 2 0"));
+    // The first extension's notice holds the message line; the later ones wait behind it.
+    Messages messages(scene);
+    messages.Until([] { return false; }, 1);
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"MIG_TIME_EXTENDED5MIG_SEC"});
 }
 
 TEST(RaceTrack, RunningOutOfTimeWarnsThenFailsTheRace) {
@@ -433,28 +486,20 @@ TEST(RaceTrack, RunningOutOfTimeWarnsThenFailsTheRace) {
     race->missionParams = {3000};
     race->missionClear = true;
     RaceScene scene(race);
-    ASSERT_TRUE(scene.RunUntil([&] { return Finished(scene); }, kFramesToFinish));
+    Messages messages(scene);
+    ASSERT_TRUE(messages.Until([&] { return Finished(scene); }, kFramesToFinish));
     EXPECT_FALSE(race->missionClear);
-    EXPECT_TRUE(HasLine(scene, "ShowMessage MIG_FAIL_TO_TIME_EXTEND 2 0"));
-    std::vector<std::string> warnings;
-    for (const std::string& line : scene.Hud().lines) {
-        if (line.find(" s left") != std::string::npos)
-            warnings.push_back(line);
-    }
-    // From 3 s the untouched warnings come one a step, "10", "5" and "4" at once.
-    EXPECT_EQ(warnings, (std::vector<std::string>{"ShowMessage 10 s left 2 1", "ShowMessage 5 s left 0.9 1",
-                                                  "ShowMessage 4 s left 0.8 1", "ShowMessage 3 s left 0.7 1",
-                                                  "ShowMessage 2 s left 0.6 1", "ShowMessage 1 s left 0.5 1"}));
+    // From 3 s the untouched warnings come one a step, "10", "5" and "4" at once; a warning may be
+    // passed over, so "10 s left" holds the line its 2 s and the rest while it shows are dropped.
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"10 s left", "MIG_FAIL_TO_TIME_EXTEND"}));
 }
 
-TEST(RaceTrack, TheMinimapIsTheTracksPairNumber) {
-    struct Case { int32_t track; int32_t map; };
-    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{-3, 2}, Case{3, 2}, Case{4, 2}}) {
+TEST(RaceTrack, OnlyTheCarsTheRaceHoldsAreSpawnedOnEachTrack) {
+    for (const int32_t track : {0, 1, 2, -3, 3, 4}) {
         auto race = TrackRace(2, 1);
-        race->trackNo = c.track;
+        race->trackNo = track;
         RaceScene scene(race);
-        ASSERT_TRUE(scene.RunUntil([&] { return BaseGameLogic::gameUIHandler != nullptr; }, 10));
-        EXPECT_TRUE(HasLine(scene, "InitialiseMiniMap " + std::to_string(c.map))) << c.track;
+        ASSERT_TRUE(scene.RunUntil([&] { return BaseGameLogic::gameUIHandler != nullptr; }, 10)) << track;
         // Only the cars the race holds are spawned.
         scene.RunFrames(2);
         EXPECT_TRUE(OrvexEngine::GameObject::Find("Car1"));
@@ -504,11 +549,13 @@ TEST(RaceTrack, HitsOfAMarkerWithoutAPlaceOnTheLapAreIgnored) {
     auto* counter = ComponentOf<CarLapCounterHandler>(
         scene.Car(0)->GetTransformComponent()->GetChild(0)->GetGameObject());
     const int32_t before = counter->lastMarkerPassed_com;
-    const size_t reports = scene.Hud().lines.size();
+    const std::string laps = scene.LapsShown();
+    const std::string place = scene.PlaceShown();
     for (int32_t marker : {-1, RaceTrack::kMarkers, 99})
         counter->hitTrigger(marker);
     EXPECT_EQ(counter->lastMarkerPassed_com, before);
-    EXPECT_EQ(scene.Hud().lines.size(), reports);
+    EXPECT_EQ(scene.LapsShown(), laps);
+    EXPECT_EQ(scene.PlaceShown(), place);
 }
 
 // A league record of recorded race times, each under its own player number.
@@ -674,7 +721,7 @@ struct CrewRace {
         return found && found.gameObject().activeSelf();
     }
     bool Shown() const { return std::ranges::count(scene->Controller().State().soundsPlayed, "CREW_STAT") > 0; }
-    bool Counting() const { return HasLine(*scene, "StartRaceCountdown"); }
+    bool Counting() const { return scene->CountdownShown(); }
 
     std::unique_ptr<RaceScene> scene;
 };

@@ -8,7 +8,6 @@
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
-#include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -105,9 +104,6 @@ std::shared_ptr<RaceData> LeagueRace() {
     return race;
 }
 
-bool Finished() {
-    return BaseGameLogic::gameUIHandler != nullptr && BaseGameLogic::gameUIHandler->Calls().raceFinished;
-}
 
 // One race, as a child process runs it.
 TEST(ReproducibleRace, RecordOneRace) {
@@ -133,7 +129,7 @@ TEST(ReproducibleRace, RecordOneRace) {
     const OrvexEngine::Transform car = local.transform();
     const CarBaseLogic* logic = local.GetComponent<CarBaseLogic>();
     ASSERT_NE(logic, nullptr);
-    for (; frame < kFramesToFinish && !Finished(); ++frame) {
+    for (; frame < kFramesToFinish && !scene.FinishShown(); ++frame) {
         scene.RunFrame();
         if (releaseFrame < 0 && scene.Controller().ready)
             releaseFrame = frame;
@@ -141,13 +137,13 @@ TEST(ReproducibleRace, RecordOneRace) {
         trace.Add(car.rotation());
         trace.Add(logic->nitroVol);
     }
-    ASSERT_TRUE(Finished()) << "the race did not finish in " << kFramesToFinish << " frames";
+    ASSERT_TRUE(scene.FinishShown()) << "the race did not finish in " << kFramesToFinish << " frames";
     EXPECT_GE(releaseFrame, 0);
-    EXPECT_EQ(scene.Hud().finishedOrder.size(), static_cast<size_t>(RaceTrack::kCars));
+    EXPECT_EQ(scene.FinishedOrder().size(), static_cast<size_t>(RaceTrack::kCars));
     EXPECT_GT(scene.Race().raceTime[0], 0.0f) << "the local car finished";
     trace.Add(releaseFrame);
     trace.Add(frame);
-    trace.AddAll(scene.Hud().finishedOrder);
+    trace.AddAll(scene.FinishedOrder());
     trace.AddAll(scene.Race().raceTime);
     trace.AddAll(scene.Race().bestLapTime);
     ASSERT_TRUE(trace.Write(path));

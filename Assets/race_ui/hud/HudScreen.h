@@ -1,0 +1,41 @@
+// Assets/race_ui/hud/HudScreen.h
+#pragma once
+// The race display's prefab "Hud/HUD_UI" as the race's calls reach it: the place and the count of
+// players, the race time, the laps, the speed, the nitro gauge, the message line and the window of
+// the remaining time, the team-skill banner, the finish's flag, the countdown, the mini-map and the
+// controls, and the pause, option and mission rank panels, hidden until asked for.
+#include "Assets/kit/ScreenDescription.h"
+#include "Assets/race_ui/hud/GameUIHandler.h"
+
+namespace Game {
+
+namespace HudScreen {
+using H = GameUIHandler;
+inline constexpr ScreenWidget kWidgets[] = {
+    Bind<&H::CurrentPos>("Camera/Anchor/Panel/Rank/CurrentPos"),
+    Bind<&H::TotalPos>("Camera/Anchor/Panel/Rank/TotalPos"),
+    Bind<&H::labelRaceTime>("Camera/Anchor/Panel/RaceTime"),
+    Bind<&H::ui_object_LapCounter>("Camera/Anchor/Panel/LapCounter"),
+    Bind<&H::CurrentSpeed>("Camera/Anchor/Panel/Speed"),
+    Bind<&H::sliderNitro>("Camera/Anchor/Panel/Nitro"),
+    Bind<&H::nitroForeground>("Camera/Anchor/Panel/Nitro/Foreground"),
+    Bind<&H::nitroPercent>("Camera/Anchor/Panel/Nitro/Percent"),
+    Bind<&H::labelSpeed3>("Camera/Anchor/Panel/Speed3"),
+    Bind<&H::goMessageWindow>("Camera/Anchor/Panel/MessageWindow"),
+    Bind<&H::remainTimeText>("Camera/Anchor/Panel/MessageWindow/RemainTimeText"),
+    Bind<&H::Message>("Camera/Anchor/Panel/Message"),
+    Bind<&H::trTeamSkill>("Camera/Anchor/Panel/TeamSkill"),
+    Bind<&H::ui_display_Flags>("Camera/Anchor/Panel/Flags", kHidden),
+    Bind<&H::ui_object_RaceCountdown>("Camera/Anchor/Countdown"),
+    Bind<&H::ui_object_MiniMap>("Camera/Anchor/MiniMap"),
+    Bind<&H::ui_object_Inputs>("Camera/Inputs"),
+    Bind<&H::goPause>("Camera/Anchor/Pause", kHidden),
+    Bind<&H::goOption>("Camera/Anchor/Option", kHidden),
+    Bind<&H::goMissionRank>("Camera/Anchor/MissionRank", kHidden),
+    Bind<&H::panelTutorial>("Camera/Anchor/Tutorial", kHidden),
+};
+} // namespace HudScreen
+
+inline constexpr ScreenDescription kHudScreen{"Hud/HUD_UI", HudScreen::kWidgets};
+
+} // namespace Game
