@@ -31,8 +31,13 @@ struct Walk {
         return component ? component.gameObject() : OrvexEngine::GameObject();
     }
 
+    // The screen's own object for an empty path.
+    OrvexEngine::Transform At(const std::string& path) const {
+        return path.empty() ? root : root.Find(OrvexEngine::String(path.c_str()));
+    }
+
     void Widget(const ScreenWidget& widget, const std::string& path) {
-        const OrvexEngine::Transform found = root.Find(OrvexEngine::String(path.c_str()));
+        const OrvexEngine::Transform found = At(path);
         if (!found)
             return Fault("no object at ", path);
         if (widget.slot != nullptr && Held(widget) != found.gameObject())
@@ -45,10 +50,13 @@ struct Walk {
                 Widget(widget, prefix + widget.path);
         for (const ScreenButton& button : description.buttons) {
             const std::string path = prefix + button.path;
-            if (!root.Find(OrvexEngine::String(path.c_str())))
+            const OrvexEngine::Transform found = At(path);
+            if (!found)
                 Fault("no button at ", path);
-            else if (*button.method == nullptr)
+            else if (button.method != nullptr && *button.method == nullptr)
                 Fault("no registered method for the button ", path);
+            else if (button.wired != nullptr && !button.wired(found.gameObject(), controller))
+                Fault("no button answering the screen at ", path);
         }
         for (const ScreenNested& nested : description.nested)
             Screen(*nested.description, nested.Below(prefix));

@@ -53,8 +53,14 @@ struct ScreenWidget {
 struct ScreenButton {
     const char* path;
     // The script-side name the controller's definition gave the method: read when the prefab is
-    // built, so a method nobody registered fails the build instead of leaving a dead button.
+    // built, so a method nobody registered fails the build instead of leaving a dead button. Null
+    // for a button of the screen's own component, which forwards its click itself.
     const char* const* method;
+    // The own component's class, its fields filled for the controller when it is built, and
+    // whether a loaded object holds it filled so.
+    Orvex::ManagedClass* (*component)() = nullptr;
+    void (*fill)(Orvex::ScriptBehaviourLayout& button, Orvex::ScriptBehaviourLayout& controller) = nullptr;
+    bool (*wired)(const OrvexEngine::GameObject& object, Orvex::ScriptBehaviourLayout& controller) = nullptr;
 };
 
 struct ScreenDescription;
@@ -123,6 +129,33 @@ constexpr ScreenButton Click(const char* path) {
     static_assert(std::is_member_function_pointer_v<decltype(Method)>,
                   "a button calls a method of its controller");
     return {path, &g_ScriptMethodName<Method>};
+}
+
+template <auto Type, auto Listener, auto Answer>
+void FillAnswer(Orvex::ScriptBehaviourLayout& button, Orvex::ScriptBehaviourLayout& controller) {
+    using Button = typename MemberOf<decltype(Type)>::Owner;
+    using Controller = std::remove_pointer_t<typename MemberOf<decltype(Listener)>::Type>;
+    static_cast<Button&>(button).*Type = Answer;
+    static_cast<Button&>(button).*Listener = &static_cast<Controller&>(controller);
+}
+
+template <auto Type, auto Listener, auto Answer>
+bool AnswerWired(const OrvexEngine::GameObject& object, Orvex::ScriptBehaviourLayout& controller) {
+    using Button = typename MemberOf<decltype(Type)>::Owner;
+    const Button* button = object.GetComponent<Button>();
+    return button != nullptr && button->*Type == Answer &&
+           static_cast<Orvex::ScriptBehaviourLayout*>(button->*Listener) == &controller;
+}
+
+// A button of the screen's own component, which hands its click to the controller as its answer:
+// the component's field `Type` holds the answer, `Listener` the controller.
+template <auto Type, auto Listener, auto Answer>
+constexpr ScreenButton Answering(const char* path) {
+    using Button = typename MemberOf<decltype(Type)>::Owner;
+    static_assert(std::is_same_v<Button, typename MemberOf<decltype(Listener)>::Owner>,
+                  "the answer and the listener are fields of one button component");
+    return {path, nullptr, &ManagedClassFor<Button*>, &FillAnswer<Type, Listener, Answer>,
+            &AnswerWired<Type, Listener, Answer>};
 }
 
 } // namespace Game

@@ -15,6 +15,7 @@
 #include "Runtime/Core/Math/Vector3.h"
 
 #include "Runtime/ObjectModel/PPtr.h"
+#include "Tools/ContentBuilder/Screens/ScreenContent.h"
 
 #include <algorithm>
 #include <array>
@@ -48,7 +49,7 @@ struct UIAtlas;
 struct RankChangeAnimationHandler;
 class ScreenBuilder;
 
-class RaceTrack {
+class RaceTrack : public ScreenContent {
 public:
     static constexpr int32_t kMarkers = 8;
     static constexpr int32_t kCars = 4;
@@ -134,8 +135,11 @@ public:
     void GiveCarEffects(GameSettings& settings) const;
 
 private:
-    // Places the described screens' objects below their prefabs.
-    friend class ScreenBuilder;
+    // The described screens' objects below their prefabs, for the screens' builder.
+    Orvex::GameObject* ScreenChild(Orvex::GameObject& screen, const std::string& path) override;
+    Orvex::ScriptBehaviour* AddScreenScript(Orvex::GameObject& object, Orvex::ManagedClass& klass) override;
+    bool AddMessageButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout& target, const char* method,
+                          float width, float height) override;
 
     Orvex::GameObject* Make(const std::string& name, const Orvex::Vector3f& position,
                             std::initializer_list<const char*> components, const char* tag = nullptr);

@@ -24,12 +24,13 @@
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UITexture.h"
+#include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
-#include "Tools/ContentBuilder/RaceTrack/ScreenBuilder.h"
+#include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
 
 #include <string>
 
@@ -93,6 +94,22 @@ Orvex::Component* RaceTrack::AddButton(Orvex::GameObject& object, Orvex::ScriptB
     if (collider != nullptr && target != nullptr)
         EventDelegate::AddStored(button->onClick, OrvexEngine::ScriptBehaviour(target), method);
     return collider;
+}
+
+Orvex::GameObject* RaceTrack::ScreenChild(Orvex::GameObject& screen, const std::string& path) {
+    return path.empty() ? &screen : PrefabChild(screen, path);
+}
+
+Orvex::ScriptBehaviour* RaceTrack::AddScreenScript(Orvex::GameObject& object, Orvex::ManagedClass& klass) {
+    return AttachScript(object, klass);
+}
+
+bool RaceTrack::AddMessageButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout& target, const char* method,
+                                 float width, float height) {
+    Orvex::Component* collider = AddButton(object, &target, method);
+    if (collider != nullptr && width > 0.0f)
+        static_cast<Orvex::BoxCollider*>(collider)->SetSize(Orvex::Vector3f(width, height, 1.0f));
+    return collider != nullptr;
 }
 
 bool RaceTrack::AddPopupWidgets(Orvex::GameObject& popup) {

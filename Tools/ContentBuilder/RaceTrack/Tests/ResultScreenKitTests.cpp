@@ -18,7 +18,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
-#include "Tools/ContentBuilder/RaceTrack/ScreenBuilder.h"
+#include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
 
 #include <gtest/gtest.h>
 

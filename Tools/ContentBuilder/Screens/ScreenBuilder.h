@@ -1,8 +1,10 @@
-// Tools/ContentBuilder/RaceTrack/ScreenBuilder.h
+// Tools/ContentBuilder/Screens/ScreenBuilder.h
 #pragma once
 // A screen's prefab built from its description: the layout code places each described path with
 // its look, and the builder makes the object there, adds the described widget, hides what starts
-// hidden, sets the controller's member and wires each described button to its registered message.
+// hidden, sets the controller's member and wires each described button: to its registered message,
+// or as the screen's own button component filled for the controller. It builds in whatever content
+// the screen is written in (ScreenContent).
 // A path the description lacks, or a described path the layout leaves out, fails the build with a
 // line naming the screen and the path.
 #include "Assets/kit/ScreenDescription.h"
@@ -17,7 +19,7 @@ struct ScriptBehaviourLayout;
 
 namespace Game {
 
-class RaceTrack;
+class ScreenContent;
 
 // Where a placed object stands below its parent and the size its button's collider takes.
 struct ScreenLook {
@@ -29,7 +31,7 @@ struct ScreenLook {
 
 class ScreenBuilder {
 public:
-    ScreenBuilder(RaceTrack& track, Orvex::GameObject& screen, const ScreenDescription& description,
+    ScreenBuilder(ScreenContent& content, Orvex::GameObject& screen, const ScreenDescription& description,
                   Orvex::ScriptBehaviourLayout& controller);
 
     // The described path's object with what the description puts there; null, with a line, for a
@@ -51,9 +53,11 @@ private:
     };
     void Collect(const ScreenDescription& description, const std::string& prefix);
     bool Make(Orvex::GameObject& object, const Entry& entry, const ScreenLook& look);
+    bool MakeButton(Orvex::GameObject& object, const ScreenButton& button, const std::string& path,
+                    const ScreenLook& look);
     bool Fail(const char* what, const std::string& path);
 
-    RaceTrack& m_Track;
+    ScreenContent& m_Content;
     Orvex::GameObject& m_Screen;
     const char* m_Name;
     Orvex::ScriptBehaviourLayout& m_Controller;

@@ -1,21 +1,29 @@
-// Tools/ContentBuilder/RaceTrack/ScreenBuilder.cpp
-#include "Tools/ContentBuilder/RaceTrack/ScreenBuilder.h"
+// Tools/ContentBuilder/Screens/ScreenBuilder.cpp
+#include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
 
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
-#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
-#include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Tools/ContentBuilder/Screens/ScreenContent.h"
 
 #include <utility>
 
 namespace Game {
+namespace {
 
-ScreenBuilder::ScreenBuilder(RaceTrack& track, Orvex::GameObject& screen,
+template <typename Handle>
+Handle HandleOf(Orvex::Object* object) {
+    return Handle(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(object)));
+}
+
+} // namespace
+
+ScreenBuilder::ScreenBuilder(ScreenContent& content, Orvex::GameObject& screen,
                              const ScreenDescription& description, Orvex::ScriptBehaviourLayout& controller)
-    : m_Track(track), m_Screen(screen), m_Name(description.prefab), m_Controller(controller) {
+    : m_Content(content), m_Screen(screen), m_Name(description.prefab), m_Controller(controller) {
     Collect(description, "");
 }
 
@@ -35,7 +43,7 @@ Orvex::GameObject* ScreenBuilder::Place(const char* path, const ScreenLook& look
         if (entry.path != path)
             continue;
         if (object == nullptr)
-            object = m_Track.PrefabChild(m_Screen, path);
+            object = m_Content.ScreenChild(m_Screen, path);
         // A second placing of a path finds its object as made.
         if (entry.placed)
             continue;
@@ -50,26 +58,19 @@ Orvex::GameObject* ScreenBuilder::Place(const char* path, const ScreenLook& look
 }
 
 Orvex::GameObject& ScreenBuilder::Decoration(const char* path) {
-    return *m_Track.PrefabChild(m_Screen, path);
+    return *m_Content.ScreenChild(m_Screen, path);
 }
 
 bool ScreenBuilder::Make(Orvex::GameObject& object, const Entry& entry, const ScreenLook& look) {
-    if (entry.button != nullptr) {
-        if (*entry.button->method == nullptr)
-            return Fail("has a button whose method no definition registered: ", entry.path);
-        Orvex::Component* collider = m_Track.AddButton(object, &m_Controller, *entry.button->method);
-        if (collider != nullptr && look.width > 0.0f)
-            static_cast<Orvex::BoxCollider*>(collider)->SetSize(
-                Orvex::Vector3f(look.width, look.height, 1.0f));
-        return collider != nullptr || Fail("cannot wire the button ", entry.path);
-    }
+    if (entry.button != nullptr)
+        return MakeButton(object, *entry.button, entry.path, look);
     const ScreenWidget& widget = *entry.widget;
     if (widget.state == kHidden)
         object.SetActive(false);
     Orvex::ScriptBehaviour* component = nullptr;
     if (widget.widgetClass != nullptr) {
         Orvex::ManagedClass* klass = widget.widgetClass();
-        component = klass != nullptr ? m_Track.AttachScript(object, *klass) : nullptr;
+        component = klass != nullptr ? m_Content.AddScreenScript(object, *klass) : nullptr;
         if (component == nullptr)
             return Fail("cannot add its widget at ", entry.path);
     }
@@ -85,6 +86,22 @@ bool ScreenBuilder::Make(Orvex::GameObject& object, const Entry& entry, const Sc
     else
         *static_cast<OrvexEngine::GameObject*>(member) = HandleOf<OrvexEngine::GameObject>(&object);
     return true;
+}
+
+bool ScreenBuilder::MakeButton(Orvex::GameObject& object, const ScreenButton& button, const std::string& path,
+                               const ScreenLook& look) {
+    if (button.method != nullptr) {
+        if (*button.method == nullptr)
+            return Fail("has a button whose method no definition registered: ", path);
+        return m_Content.AddMessageButton(object, m_Controller, *button.method, look.width, look.height) ||
+               Fail("cannot wire the button ", path);
+    }
+    Orvex::ManagedClass* klass = button.component();
+    Orvex::ScriptBehaviour* component = klass != nullptr ? m_Content.AddScreenScript(object, *klass) : nullptr;
+    if (component == nullptr)
+        return Fail("cannot add its own button at ", path);
+    button.fill(*reinterpret_cast<Orvex::ScriptBehaviourLayout*>(component->GetInstance()), m_Controller);
+    return m_Content.AddTouchBox(object, look.width, look.height) || Fail("cannot wire the button ", path);
 }
 
 bool ScreenBuilder::Finish() {
