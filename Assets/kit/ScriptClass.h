@@ -378,8 +378,10 @@ private:
             if constexpr (Probe::kSingle) {
                 static_assert(std::is_member_function_pointer_v<decltype(Probe::Member())>,
                               "a message's name is an instance method of the class");
+                // A base between the parent's layout and this one (a controller's function-only
+                // base) has no class of its own: its messages are this class's.
                 using Owner = typename MethodSignature<decltype(Probe::Member())>::Owner;
-                if constexpr (std::is_same_v<Owner, Layout>)
+                if constexpr (!std::is_base_of_v<Owner, ParentLayout>)
                     Message<Probe::Member()>(message);
             }
         }

@@ -3,6 +3,7 @@
 
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/startup/DownloadProgressManager.h"
+#include "Assets/startup/InitialDialogScreen.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/Application.h"

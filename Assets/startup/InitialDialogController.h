@@ -3,8 +3,10 @@
 // The title screen's pop-up dialog: a message with no, one or two buttons, whose "Yes" and "No"
 // (and the back key, which counts as "Yes") go to its one listener, the game manager or the
 // download progress screen. It keeps its texts, kind and visibility, and puts them on its widgets
-// where the scene gives them.
+// where the scene gives them; its widgets are declared in InitialDialogScreen.h, checked when it
+// starts.
 #include "Assets/startup/DialogController.h"
+#include "Assets/startup/ScreenController.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/BehaviourClasses.h"
 
@@ -16,7 +18,7 @@ struct ManagedString;
 
 namespace Game {
 
-struct InitialDialogController : DialogController {
+struct InitialDialogController : ScreenController<InitialDialogController, DialogController> {
     enum DialogType : int32_t { TwoButton = 0, OneButton = 1, None = 2 };
     enum ButtonEventType : int32_t { No = 0, Yes = 1 };
 

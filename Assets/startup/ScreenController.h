@@ -10,6 +10,9 @@
 //     constexpr const ScreenDescription& ScreenDescriptionOf(const CupResultHandler*) {
 //         return kCupResultScreen;
 //     }
+//
+// A controller over a base of its own names it second, and gets the check only: its base keeps its
+// own gate and reads the back key itself (`ScreenController<InitialDialogController, DialogController>`).
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/ScreenCheck.h"
 #include "Assets/kit/Waits.h"
@@ -18,6 +21,7 @@
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 #include <functional>
+#include <type_traits>
 
 namespace Game {
 
@@ -58,23 +62,33 @@ Orvex::ManagedCoroutine PressThen(Screen* screen, Orvex::ScriptBehaviourLayout* 
 
 } // namespace ScreenFlow
 
-template <typename T>
-struct ScreenController : ScreenControllerLayout {
+template <typename T, typename Base = ScreenControllerLayout>
+struct ScreenController : Base {
+    // Whether the base holds the gate and the back key's subscription.
+    static constexpr bool kSharedFlow = std::is_base_of_v<ScreenControllerLayout, Base>;
+
     // The engine's Start: the one check against the description (a fault is a line, and the
     // screen opens without what it lacks), then the back key.
     void Start() {
         ReportScreenFaults(ScreenDescriptionOf(static_cast<const T*>(nullptr)), *this);
-        AddBackKey(MakeDelegate<OnBackKeyEvent>(&Self(), &T::OnBackKey));
+        if constexpr (kSharedFlow)
+            this->AddBackKey(MakeDelegate<OnBackKeyEvent>(&Self(), &T::OnBackKey));
     }
-    void OnDestroy() { RemoveBackKey(); }
+    void OnDestroy()
+        requires kSharedFlow
+    {
+        this->RemoveBackKey();
+    }
 
     template <auto Routine>
+        requires kSharedFlow
     void Gated() {
-        ScreenFlow::Gated<Routine>(Self(), m_clickEnable);
+        ScreenFlow::Gated<Routine>(Self(), this->m_clickEnable);
     }
     template <auto Action>
+        requires kSharedFlow
     void BackKey() {
-        ScreenFlow::BackKey<Action>(Self(), m_clickEnable);
+        ScreenFlow::BackKey<Action>(Self(), this->m_clickEnable);
     }
     template <auto Action>
     Orvex::ManagedCoroutine PressThen(Orvex::ScriptBehaviourLayout* pressed) {

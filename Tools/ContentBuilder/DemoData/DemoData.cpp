@@ -11,6 +11,7 @@
 #include "Assets/race/track/TrackScripts.h"
 #include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/startup/InitialDialogScreen.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
@@ -69,6 +70,8 @@
 #include "Tools/ContentBuilder/RaceTrack/ImageEffectShaders.h"
 #include "Tools/ContentBuilder/RaceTrack/SceneShaders.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+#include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
+#include "Tools/ContentBuilder/Screens/ScreenContent.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackBundle.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
@@ -221,7 +224,10 @@ public:
             PrintfConsole("The script %s.%s of %s is missing\n", nameSpace, className, assembly);
             return nullptr;
         }
-        ScriptAsset* script = ScriptAsset::CreateForClass(klass);
+        return AddScript(gameObject, *klass);
+    }
+    ScriptBehaviour* AddScript(GameObject& gameObject, ScriptingClass& klass) {
+        ScriptAsset* script = ScriptAsset::CreateForClass(&klass);
         auto* component = static_cast<ScriptBehaviour*>(
             Object::Produce(ScriptBehaviour::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         component->SetScript(PPtr<ScriptAsset>(script->GetInstanceID()), nullptr);
@@ -552,56 +558,93 @@ bool AddTitleFit(DemoContent& content, GameObject& camera, std::vector<ScriptBeh
     return true;
 }
 
-// The title dialog's widgets under it: the message area with its label over the dialog's
-// background sprite, and the two buttons, each a label over a button sprite with a box that takes
-// touches, whose labels show their texts and whose forwarders answer the dialog. Hidden until the
-// dialog shows; false, with a line, when a script is missing.
+// A screen of the title scene as its builder makes it: each path's objects made active below the
+// screen's (still inactive) object, so that none wakes before it is written; each script kept
+// with the scene's components, which are switched on once the scene is made.
+class TitleScreenContent : public Game::ScreenContent {
+public:
+    TitleScreenContent(DemoContent& content, std::vector<ScriptBehaviour*>& components)
+        : m_Content(content), m_Components(components) {}
+
+    GameObject* ScreenChild(GameObject& screen, const std::string& path) override {
+        GameObject* at = &screen;
+        for (size_t begin = 0; begin < path.size();) {
+            const size_t end = std::min(path.find('/', begin), path.size());
+            const std::string name = path.substr(begin, end - begin);
+            Transform* found = ChildNamed(*at->GetTransformComponent(), name);
+            if (found != nullptr) {
+                at = found->GetGameObject();
+            } else {
+                at = m_Content.AddGameObject(name.c_str(), at);
+                at->SetActive(true);
+            }
+            begin = end + 1;
+        }
+        return at;
+    }
+    ScriptBehaviour* AddScreenScript(GameObject& object, ManagedClass& klass) override {
+        ScriptBehaviour* script = m_Content.AddScript(object, reinterpret_cast<ScriptingClass&>(klass));
+        m_Components.push_back(script);
+        return script;
+    }
+    bool AddTouchBox(GameObject& object, float width, float height) override {
+        return DemoData::AddTouchBox(m_Content, object, width, height);
+    }
+
+    // The first script made on the object.
+    ScriptBehaviour* ScriptOn(GameObject& object) const {
+        for (ScriptBehaviour* script : m_Components)
+            if (script->GetGameObject() == &object)
+                return script;
+        return nullptr;
+    }
+
+private:
+    static Transform* ChildNamed(Transform& parent, const std::string& name) {
+        for (size_t child = 0; child < parent.GetChildrenCount(); ++child) {
+            Transform* found = parent.GetChild(child);
+            if (found != nullptr && name == found->GetName())
+                return found;
+        }
+        return nullptr;
+    }
+
+    DemoContent& m_Content;
+    std::vector<ScriptBehaviour*>& m_Components;
+};
+
+// The title dialog's widgets as its description puts them: the message area with its label over
+// the dialog's background sprite, and the two buttons, each a label over a button sprite with a
+// box that takes touches and the dialog's own forwarder of its answer. Hidden until the dialog
+// shows; false, with a line, when a script is missing or the layout strays from the description.
 bool AddDialogWidgets(DemoContent& content, GameObject& dialogObject, ScriptBehaviour& dialog,
                       const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components) {
     using DemoData::WidgetLook;
     constexpr WidgetLook kBackground{0, 0, 420, 300, 10};
     constexpr WidgetLook kButton{0, 0, 120, 56, 11};
-    const struct {
-        const char* name;
-        const char* objectField;
-        const char* labelField;
-        int32_t answer;
-    } widgets[] = {{"Desc", "descGo", "descText", -1},
-                   {"Background", "bgGO", nullptr, -1},
-                   {"Yes", "yesGO", "yesText", 1},
-                   {"No", "noGO", "noText", 0}};
-    for (const auto& widget : widgets) {
-        GameObject* object = content.AddGameObject(widget.name, &dialogObject);
-        ScriptBehaviour* shown = content.AddScript(*object, Game::kUIAssemblyName, "",
-                                                   widget.labelField != nullptr ? "UILabel" : "UISprite");
-        if (shown == nullptr || !DemoContent::SetScriptReference(dialog, widget.objectField, *object) ||
-            (widget.labelField != nullptr && !DemoContent::SetScriptReference(dialog, widget.labelField, *shown)))
-            return false;
-        components.push_back(shown);
-        if (widget.labelField == nullptr) {
-            DemoData::DressSprite(*shown, art, DemoData::kSpriteDialog, kBackground);
-            continue;
-        }
-        if (widget.answer < 0) {
-            DemoData::DressLabel(*shown, art, "", 24,
-                                 {0, 50, kBackground.width - 40, 120, kBackground.depth + 1, DemoData::kTextColor});
-            continue;
-        }
-        // The dialog places its buttons; the label sits on the button's sprite.
-        DemoData::DressLabel(*shown, art, "", 24, {0, 0, kButton.width - 20, 30, kButton.depth + 1, DemoData::kTextColor});
-        GameObject* face = content.AddGameObject("Sprite", object);
-        ScriptBehaviour* sprite = content.AddScript(*face, Game::kUIAssemblyName, "", "UISprite");
-        ScriptBehaviour* thrower =
-            content.AddScript(*object, Game::kStartupAssemblyName, "", "InitialButtonEventThrower");
-        if (sprite == nullptr || thrower == nullptr || !DemoContent::SetScriptField(*thrower, "type", widget.answer) ||
-            !DemoContent::SetScriptReference(*thrower, "listener", dialog) ||
-            !DemoData::AddTouchBox(content, *object, kButton.width, kButton.height))
-            return false;
-        DemoData::DressSprite(*sprite, art, DemoData::kSpriteButton, kButton);
-        face->SetActive(true);
-        components.insert(components.end(), {sprite, thrower});
+    TitleScreenContent screen(content, components);
+    Game::ScreenBuilder layout(screen, dialogObject, Game::kInitialDialogScreen,
+                               *reinterpret_cast<Orvex::ScriptBehaviourLayout*>(dialog.GetInstance()));
+    const auto label = [&](const std::string& path, const WidgetLook& look, const Game::ScreenLook& at = {}) {
+        GameObject* object = layout.Place(path.c_str(), at);
+        if (ScriptBehaviour* shown = object != nullptr ? screen.ScriptOn(*object) : nullptr)
+            DemoData::DressLabel(*shown, art, "", 24, look);
+    };
+    const auto sprite = [&](const std::string& path, const char* name, const WidgetLook& look) {
+        GameObject* object = layout.Place(path.c_str());
+        if (ScriptBehaviour* shown = object != nullptr ? screen.ScriptOn(*object) : nullptr)
+            DemoData::DressSprite(*shown, art, name, look);
+    };
+    layout.Place("");
+    label("Desc", {0, 50, kBackground.width - 40, 120, kBackground.depth + 1, DemoData::kTextColor});
+    sprite("Background", DemoData::kSpriteDialog, kBackground);
+    // The dialog places its buttons; the label sits on the button's sprite.
+    for (const std::string button : {"Yes", "No"}) {
+        label(button, {0, 0, kButton.width - 20, 30, kButton.depth + 1, DemoData::kTextColor},
+              {0, 0, kButton.width, kButton.height});
+        sprite(button + "/Sprite", DemoData::kSpriteButton, kButton);
     }
-    return DemoContent::SetScriptReference(dialog, "selfGO", dialogObject);
+    return layout.Finish();
 }
 
 // The nickname panel as a prefab: its component, the input whose label shows the typed nickname,
