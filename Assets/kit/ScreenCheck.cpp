@@ -60,6 +60,14 @@ struct Walk {
         }
         for (const ScreenNested& nested : description.nested)
             Screen(*nested.description, nested.Below(prefix));
+        for (const ScreenRows& rows : description.rows)
+            for (int32_t number = 1; number <= rows.count; ++number) {
+                const std::string row = rows.Row(prefix, number);
+                if (!At(row))
+                    Fault("no row at ", row);
+                else
+                    Screen(*rows.row, row + "/");
+            }
     }
 };
 

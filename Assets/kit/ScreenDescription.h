@@ -75,6 +75,22 @@ struct ScreenNested {
     std::string Below(const std::string& prefix) const { return *path == 0 ? prefix : prefix + path + "/"; }
 };
 
+// Rows alike in a list: below the list's object (the screen's own for an empty path) the rows
+// named `name` and their number from 1 to `count` ("rank1" to "rank6"), each laid out as the row's
+// description says, its paths below the row.
+struct ScreenRows {
+    const char* list;
+    const char* name;
+    int32_t count;
+    const ScreenDescription* row;
+
+    // The path of the row of that number below the screen's prefix.
+    std::string Row(const std::string& prefix, int32_t number) const {
+        const std::string at = *list == 0 ? prefix : prefix + list + "/";
+        return at + name + std::to_string(number);
+    }
+};
+
 struct ScreenDescription {
     // The resource path the screen's prefab is loaded by, its name in every report; null for a
     // nested description.
@@ -82,6 +98,7 @@ struct ScreenDescription {
     std::span<const ScreenWidget> widgets;
     std::span<const ScreenButton> buttons = {};
     std::span<const ScreenNested> nested = {};
+    std::span<const ScreenRows> rows = {};
 };
 
 template <typename Pointer>

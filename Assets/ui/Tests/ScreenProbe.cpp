@@ -41,6 +41,34 @@ std::string ButtonPath(const ScreenDescription& description, const char* const* 
     return {};
 }
 
+// The path below the screen of the described rows' row of that number; empty for rows the
+// description does not hold or a number past them.
+std::string RowPath(const ScreenDescription& description, const ScreenRows& rows, int32_t number,
+                    const std::string& prefix) {
+    for (const ScreenRows& held : description.rows)
+        if (&held == &rows && number >= 1 && number <= rows.count)
+            return rows.Row(prefix, number);
+    for (const ScreenNested& nested : description.nested) {
+        const std::string path = RowPath(*nested.description, rows, number, nested.Below(prefix));
+        if (!path.empty())
+            return path;
+    }
+    return {};
+}
+
+// Whether the description names the widget path, below the prefix.
+bool Describes(const ScreenDescription& row, const std::string& path, const std::string& prefix = "") {
+    if (path.empty())
+        return true;
+    for (const ScreenWidget& widget : row.widgets)
+        if (path == prefix + widget.path)
+            return true;
+    for (const ScreenNested& nested : row.nested)
+        if (Describes(*nested.description, path, nested.Below(prefix)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 ScreenProbe::ScreenProbe(const ScreenDescription& screen, Orvex::ScriptBehaviourLayout& controller)
@@ -71,6 +99,15 @@ void ScreenProbe::OpenEye() const {
     m_Eye.transform().position({screenAt.x, screenAt.y, screenAt.z - kEyeDistance});
     m_Camera = m_Eye.AddComponent<UICamera>();
     m_Camera->eventReceiverMask = ~0;
+}
+
+OrvexEngine::GameObject ScreenProbe::RowPart(const ScreenRows& rows, int32_t number, const char* path) const {
+    const std::string row = RowPath(m_Screen, rows, number, "");
+    if (row.empty() || !Describes(*rows.row, path))
+        return OrvexEngine::GameObject();
+    const std::string at = *path == 0 ? row : row + "/" + path;
+    const OrvexEngine::Transform found = OrvexEngine::ScriptBehaviour(&m_Controller).transform().Find(at);
+    return found ? found.gameObject() : OrvexEngine::GameObject();
 }
 
 bool ScreenProbe::Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const {

@@ -64,6 +64,16 @@ public:
     Orvex::ColorLayout Colour() const {
         return ColourOf(Find<Member>());
     }
+    // The part of the row of that number of the screen's described rows, at a path the row's
+    // description names (the row itself for an empty path); none for a row or path not described.
+    OrvexEngine::GameObject RowPart(const ScreenRows& rows, int32_t number, const char* path) const;
+    std::string RowText(const ScreenRows& rows, int32_t number, const char* path) const {
+        return TextOf(RowPart(rows, number, path));
+    }
+    bool RowShown(const ScreenRows& rows, int32_t number, const char* path) const {
+        const OrvexEngine::GameObject part = RowPart(rows, number, path);
+        return part && part.activeInHierarchy();
+    }
 
 private:
     bool Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const;

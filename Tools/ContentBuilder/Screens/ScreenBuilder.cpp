@@ -34,6 +34,14 @@ void ScreenBuilder::Collect(const ScreenDescription& description, const std::str
         m_Entries.push_back({prefix + button.path, nullptr, &button, false});
     for (const ScreenNested& nested : description.nested)
         Collect(*nested.description, nested.Below(prefix));
+    // Each row's own object is placed too, where the layout puts the row.
+    static constexpr ScreenWidget kRowObject = Part("");
+    for (const ScreenRows& rows : description.rows)
+        for (int32_t number = 1; number <= rows.count; ++number) {
+            const std::string row = rows.Row(prefix, number);
+            m_Entries.push_back({row, &kRowObject, nullptr, false});
+            Collect(*rows.row, row + "/");
+        }
 }
 
 Orvex::GameObject* ScreenBuilder::Place(const char* path, const ScreenLook& look) {
