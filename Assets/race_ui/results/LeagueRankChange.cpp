@@ -3,6 +3,7 @@
 #include "Assets/data/LeagueManager.h"
 #include "Assets/protocol/league/player_league_rank_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
+#include "Assets/race_ui/results/LeagueRankChangeScreen.h"
 #include "Assets/race_ui/results/RankRows.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
@@ -34,10 +35,6 @@ int32_t HeldPoints() {
 void LeagueRankChange::Construct() {
     m_RowTable = NewRowTable();
     m_row_Y_Value = NewSlotHeights();
-}
-
-void LeagueRankChange::Start() {
-    m_onBackKey = ResultFlow::RegisterBackKey(this);
 }
 
 void LeagueRankChange::ShowResult(const brask::protocol::player_league_rank_table_info* rankTable) {
@@ -86,7 +83,7 @@ void LeagueRankChange::ShowResult(const brask::protocol::player_league_rank_tabl
             SwapRows(m_RowTable, m_playerCurrentRank, slot);
         StartChangeAnimation();
     }
-    clickEnable = true;
+    m_clickEnable = true;
 }
 
 void LeagueRankChange::StartChangeAnimation() {
@@ -104,15 +101,15 @@ void LeagueRankChange::OnTweenPosEnded() {
 }
 
 void LeagueRankChange::OnNextButtonClicked() {
-    ResultFlow::Gated<&LeagueRankChange::NextButtonEffect>(*this, clickEnable);
+    Gated<&LeagueRankChange::NextButtonEffect>();
 }
 
 void LeagueRankChange::OnBackKey() {
-    ResultFlow::BackKey<&LeagueRankChange::CloseResultUI>(*this, clickEnable);
+    BackKey<&LeagueRankChange::CloseResultUI>();
 }
 
 Orvex::ManagedCoroutine LeagueRankChange::NextButtonEffect() {
-    return ResultFlow::PressThen<&LeagueRankChange::NextButtonAction>(this, spriteNextButtonPressed);
+    return PressThen<&LeagueRankChange::NextButtonAction>(spriteNextButtonPressed);
 }
 
 void LeagueRankChange::NextButtonAction() {
@@ -120,7 +117,8 @@ void LeagueRankChange::NextButtonAction() {
 }
 
 void LeagueRankChange::CloseResultUI() {
-    ResultFlow::CloseResultUI(m_onBackKey);
+    ResultFlow::CloseResultUI(nullptr);
+    RemoveBackKey();
 }
 
 } // namespace Game

@@ -9,7 +9,7 @@
 #include "Assets/race_ui/results/CupRankChange.h"
 #include "Assets/race_ui/results/CupResultScreen.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
-#include "Assets/race_ui/results/LeagueRankChange.h"
+#include "Assets/race_ui/results/LeagueRankChangeScreen.h"
 #include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/race_ui/results/LevelupAnimationHandler.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
@@ -388,19 +388,18 @@ void DefineLeagueRaceRankChange(Orvex::ManagedImage& image) {
 
 void DefineLeagueRankChange(Orvex::ManagedImage& image) {
     using L = LeagueRankChange;
-    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "LeagueRankChange")
+    DefineClass<L, ScreenControllerLayout>(image, "", "LeagueRankChange")
         .SerializedField<&L::labelSubTitle>("labelSubTitle")
         .SerializedField<&L::spriteNextButtonPressed>("spriteNextButtonPressed")
         .SerializedField<&L::aniRankChangeEnd>("aniRankChangeEnd")
         .Field<&L::m_RowTable>("m_RowTable")
-        .Field<&L::clickEnable>("clickEnable")
         .Field<&L::m_playerCurrentRank>("m_playerCurrentRank")
         .Field<&L::m_playerLastRank>("m_playerLastRank")
         .Field<&L::m_rivalRowNum>("m_rivalRowNum")
         .Field<&L::m_row_Y_Value>("m_row_Y_Value")
-        .Field<&L::m_onBackKey>("m_onBackKey")
         .Constructor<&L::Construct>()
         .Message<&L::Start>(Messages::Start)
+        .Message<&L::OnDestroy>(Messages::OnDestroy)
         .Method<&L::StartChangeAnimation>("StartChangeAnimation")
         .Method<&L::PlaySound>("PlaySound")
         .Method<&L::OnTweenPosEnded>("OnTweenPosEnded")

@@ -213,8 +213,11 @@ private:
     bool AddClanRecordResult(Orvex::GameObject& screen);
     struct ScreenParts;
     bool AddRankRow(ScreenParts& parts, const std::string& row, float y, float otherY);
-    bool AddSlotRows(ScreenParts& parts, bool points);
+    bool AddRowSlide(Orvex::GameObject& row, float y, float otherY);
+    bool AddSlotRows(ScreenParts& parts);
     RankChangeAnimationHandler* AddRankChangeEnd(Orvex::GameObject& screen);
+    // The animator the marker plays; the animation's controller is the artist's, so none is bound.
+    bool AddMarkerAnimator(Orvex::GameObject& end, RankChangeAnimationHandler* marker);
     // A button on the object whose taps call the target's method by name; its new collider, null on failure.
     Orvex::Component* AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target, const char* method);
     template <typename Screen>

@@ -10,7 +10,7 @@
 #include "Assets/race_ui/results/CupRankChange.h"
 #include "Assets/race_ui/results/CupResultScreen.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
-#include "Assets/race_ui/results/LeagueRankChange.h"
+#include "Assets/race_ui/results/LeagueRankChangeScreen.h"
 #include "Assets/race_ui/results/RankRows.h"
 #include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
@@ -239,18 +239,11 @@ void RaceTrack::AddExperienceBar(Screen& page, ScreenParts& parts) {
     page.sliderExpBefore = parts.template Add<UISlider>("Exp/Slider_before", "UISlider");
 }
 
-// A ranking row with its labels, arrow, marks and flag, and the tween that slides it to the other
-// row's place, off until the rows trade places.
-bool RaceTrack::AddRankRow(ScreenParts& parts, const std::string& row, float y, float otherY) {
-    for (const char* label : {"Label_rank", "Label_name", "Label_time", "Label_diff"})
-        parts.Label((row + "/" + label).c_str());
-    parts.template Add<UISprite>((row + "/Sprite_arrow").c_str(), "UISprite");
-    PrefabChild(parts.screen, row + "/Sprite_selected")->SetActive(false);
-    PrefabChild(parts.screen, row + "/Sprite_bg")->SetActive(false);
-    parts.template Add<UITexture>((row + "/Texture_flag").c_str(), "UITexture");
-    Orvex::GameObject& object = *PrefabChild(parts.screen, row);
-    object.GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, y, 0.0f));
-    Orvex::ScriptBehaviour* script = AttachScript(object, kUIAssemblyName, "TweenPosition");
+// The tween that slides a ranking row from its place to the other row's, off until the rows trade
+// places.
+bool RaceTrack::AddRowSlide(Orvex::GameObject& row, float y, float otherY) {
+    row.GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, y, 0.0f));
+    Orvex::ScriptBehaviour* script = AttachScript(row, kUIAssemblyName, "TweenPosition");
     if (script == nullptr)
         return false;
     auto* tween = reinterpret_cast<TweenPosition*>(script->GetInstance());
@@ -259,6 +252,17 @@ bool RaceTrack::AddRankRow(ScreenParts& parts, const std::string& row, float y, 
     tween->duration = kRowSlideSeconds;
     script->SetEnabled(false);
     return true;
+}
+
+// A ranking row with its labels, arrow, marks and flag, and its slide.
+bool RaceTrack::AddRankRow(ScreenParts& parts, const std::string& row, float y, float otherY) {
+    for (const char* label : {"Label_rank", "Label_name", "Label_time", "Label_diff"})
+        parts.Label((row + "/" + label).c_str());
+    parts.template Add<UISprite>((row + "/Sprite_arrow").c_str(), "UISprite");
+    PrefabChild(parts.screen, row + "/Sprite_selected")->SetActive(false);
+    PrefabChild(parts.screen, row + "/Sprite_bg")->SetActive(false);
+    parts.template Add<UITexture>((row + "/Texture_flag").c_str(), "UITexture");
+    return AddRowSlide(*PrefabChild(parts.screen, row), y, otherY);
 }
 
 bool RaceTrack::AddCupRankChange(Orvex::GameObject& screen) {
@@ -283,14 +287,12 @@ bool RaceTrack::AddCupRankChange(Orvex::GameObject& screen) {
 }
 
 // Six rows "rank1" to "rank6", each at its slot's height.
-bool RaceTrack::AddSlotRows(ScreenParts& parts, bool points) {
+bool RaceTrack::AddSlotRows(ScreenParts& parts) {
     bool rows = true;
     for (int32_t slot = 1; slot <= RankRows::kSlots; ++slot) {
         const std::string row = "rank" + std::to_string(slot);
         const float y = float(RankRows::kSlotY[slot]);
         rows = rows && AddRankRow(parts, row, y, y);
-        if (points)
-            parts.Label((row + "/Label_point").c_str());
     }
     return rows;
 }
@@ -300,12 +302,16 @@ bool RaceTrack::AddSlotRows(ScreenParts& parts, bool points) {
 RankChangeAnimationHandler* RaceTrack::AddRankChangeEnd(Orvex::GameObject& screen) {
     Orvex::GameObject& end = *PrefabChild(screen, "RankChangeEnd");
     auto* marker = ResultScript<RankChangeAnimationHandler>(end, kRaceResultsAssemblyName, "RankChangeAnimationHandler");
+    return AddMarkerAnimator(end, marker) ? marker : nullptr;
+}
+
+bool RaceTrack::AddMarkerAnimator(Orvex::GameObject& end, RankChangeAnimationHandler* marker) {
     std::string error;
     Orvex::Component* animator = Orvex::AddComponentByName(end, "Animator", error);
     if (marker == nullptr || animator == nullptr)
-        return nullptr;
+        return false;
     marker->thisAnimator = HandleOf<OrvexEngine::Animator>(animator);
-    return marker;
+    return true;
 }
 
 bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
@@ -315,7 +321,7 @@ bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
     ScreenParts parts{*this, screen};
     page->labelNotEnough = parts.Label("Label_not_enough");
     page->labelSubTitle = parts.Label("Label_sub_title");
-    const bool rows = AddSlotRows(parts, false);
+    const bool rows = AddSlotRows(parts);
     page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
     page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
     page->spriteButtonRetry = parts.Object("Button_Retry");
@@ -329,13 +335,23 @@ bool RaceTrack::AddLeagueRankChange(Orvex::GameObject& screen) {
     auto* page = ResultScript<LeagueRankChange>(screen, kRaceResultsAssemblyName, "LeagueRankChange");
     if (page == nullptr)
         return false;
-    ScreenParts parts{*this, screen};
-    page->labelSubTitle = parts.Label("Label_sub_title");
-    const bool rows = AddSlotRows(parts, true);
-    page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
-    parts.Button("Button_Next", page, "OnNextButtonClicked");
-    page->aniRankChangeEnd = AddRankChangeEnd(screen);
-    return rows && page->aniRankChangeEnd != nullptr && parts.made;
+    ScreenBuilder layout(*this, screen, kLeagueRankChangeScreen, *page);
+    layout.Place("Label_sub_title");
+    bool rows = true;
+    // Each row at its slot's height.
+    for (int32_t slot = 1; slot <= RankRows::kSlots; ++slot) {
+        const std::string row = "rank" + std::to_string(slot);
+        const float y = float(RankRows::kSlotY[slot]);
+        rows = AddRowSlide(*layout.Place(row.c_str()), y, y) && rows;
+        for (const char* part : {"Label_rank", "Label_name", "Label_time", "Label_diff", "Sprite_arrow",
+                                 "Sprite_selected", "Sprite_bg", "Texture_flag", "Label_point"})
+            layout.Place((row + "/" + part).c_str());
+    }
+    layout.Place("Button_Next/Sprite_pressed");
+    layout.Place("Button_Next");
+    Orvex::GameObject* end = layout.Place("RankChangeEnd");
+    const bool marker = end != nullptr && AddMarkerAnimator(*end, page->aniRankChangeEnd);
+    return layout.Finish() && rows && marker;
 }
 
 bool RaceTrack::AddMissionResult(Orvex::GameObject& screen) {

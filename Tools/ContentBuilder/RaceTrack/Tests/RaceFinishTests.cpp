@@ -56,7 +56,7 @@
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultScreen.h"
 #include "OrvexEngine/Api/Collider.h"
-#include "Assets/race_ui/results/LeagueRankChange.h"
+#include "Assets/race_ui/results/LeagueRankChangeScreen.h"
 #include "Assets/race_ui/results/CupResultScreen.h"
 #include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/ui/UIButton.h"
@@ -1302,17 +1302,20 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     Watch(table.aniRankChangeEnd);
     EXPECT_EQ(table.m_playerLastRank, 3);
     EXPECT_EQ(table.m_playerCurrentRank, 1);
-    const OrvexEngine::GameObject me(table.m_RowTable->begin()[3]);
-    EXPECT_EQ(RowText(me, "Label_name"), "Me") << "shown first at its previous rank";
+    // The row "rank1" holds the player's new first place; it shows first at the previous third.
+    const ScreenProbe board(kLeagueRankChangeScreen, table);
+    const ScreenRows& slots = LeagueRankChangeScreen::kRows[0];
+    const OrvexEngine::GameObject me = board.RowPart(slots, 1, "");
+    EXPECT_EQ(board.RowText(slots, 1, "Label_name"), "Me") << "shown first at its previous rank";
     EXPECT_EQ(me.transform().localPosition().y, 0.0f);
-    EXPECT_EQ(RowText(OrvexEngine::GameObject(table.m_RowTable->begin()[4]), "Label_rank"), "-");
-    EXPECT_EQ(RowText(OrvexEngine::GameObject(table.m_RowTable->begin()[4]), "Label_diff"), "");
-    EXPECT_EQ(RowText(me, "Label_point"), "900");
+    EXPECT_EQ(board.RowText(slots, 4, "Label_rank"), "-");
+    EXPECT_EQ(board.RowText(slots, 4, "Label_diff"), "");
+    EXPECT_EQ(board.RowText(slots, 1, "Label_point"), "900");
     ASSERT_TRUE(scene.RunUntil([&] { return MarkerPlays(table.aniRankChangeEnd); }, 300));
     EXPECT_EQ(me.transform().localPosition().y, 160.0f) << "two slots up";
     EXPECT_EQ(OrvexEngine::ScriptBehaviour(table.aniRankChangeEnd).transform().localPosition().y, 160.0f);
-    EXPECT_EQ(RowText(me, "Label_diff"), "2");
-    EXPECT_TRUE(RowShows(me, "Label_diff"));
+    EXPECT_EQ(board.RowText(slots, 1, "Label_diff"), "2");
+    EXPECT_TRUE(board.RowShown(slots, 1, "Label_diff"));
     AuthConnector::playerID = 0;
 }
 

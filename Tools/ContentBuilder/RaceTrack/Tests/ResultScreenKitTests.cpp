@@ -6,6 +6,7 @@
 
 #include "Assets/kit/ScreenCheck.h"
 #include "Assets/race_ui/results/CupResultScreen.h"
+#include "Assets/race_ui/results/LeagueRankChangeScreen.h"
 #include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/race_ui/results/MissionResultScreen.h"
 #include "Assets/race_ui/results/ResultScripts.h"
@@ -62,6 +63,10 @@ TEST(ResultScreenKit, ACopyLackingADescribedPathFailsItsCheckNamingTheScreenAndT
          "Race/League: no object at Coupon/Label_value"},
         {kMissionResultScreen, &ControllerOf<MissionResultHandler>, "Grade/Rank_S",
          "Race/Mission: no object at Grade/Rank_S"},
+        {kLeagueRankChangeScreen, &ControllerOf<LeagueRankChange>, "rank3/Label_point",
+         "Race/LeagueRankChange: no object at rank3/Label_point"},
+        {kLeagueRankChangeScreen, &ControllerOf<LeagueRankChange>, "rank6",
+         "Race/LeagueRankChange: no row at rank6"},
         {kOptionalCoins, &ControllerOf<CupResultHandler>, "Coin/Label_value", nullptr},
     };
     const OrvexEngine::GameObject holder(OrvexEngine::String("Holder"));
@@ -102,7 +107,8 @@ TEST(ResultScreenKit, APageHoldsTheBackKeyOnceAndGivesItUpWhenDestroyed) {
     const BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
     ASSERT_NE(keys, nullptr);
     const OrvexEngine::GameObject holder(OrvexEngine::String("Holder"));
-    for (const ScreenDescription* screen : {&kCupResultScreen, &kLeagueResultScreen, &kMissionResultScreen}) {
+    for (const ScreenDescription* screen :
+         {&kCupResultScreen, &kLeagueResultScreen, &kMissionResultScreen, &kLeagueRankChangeScreen}) {
         const OrvexEngine::GameObject copy = CopyOf(*screen, holder);
         copy.SetActive(true);
         scene.RunFrame();
