@@ -74,10 +74,10 @@ struct ScreenController : Base {
         if constexpr (kSharedFlow)
             this->AddBackKey(MakeDelegate<OnBackKeyEvent>(&Self(), &T::OnBackKey));
     }
-    void OnDestroy()
-        requires kSharedFlow
-    {
-        this->RemoveBackKey();
+    // Unconstrained, so that a message probe finds one method of the name for either base.
+    void OnDestroy() {
+        if constexpr (kSharedFlow)
+            this->RemoveBackKey();
     }
 
     template <auto Routine>
