@@ -7,9 +7,9 @@
 // The finger comes up at the finish.
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
-#include "Assets/race_ui/hud/HudCalls.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Classes/Tests/TestBedRaceCourse.h"
+#include "Classes/Tests/TestBedRaceDisplay.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Platform/Screenshots/Screenshot.h"
@@ -36,7 +36,7 @@ public:
         GameUIHandler* display = BaseGameLogic::gameUIHandler;
         const OrvexEngine::GameObject car = OrvexEngine::GameObject::Find("Car0");
         const OrvexEngine::GameObject eye = OrvexEngine::GameObject::Find("Main Camera");
-        const bool finished = display != nullptr && display->Calls().raceFinished;
+        const bool finished = display != nullptr && display->raceIsFinished;
         if (display == nullptr || !car || !eye || !eye.camera() || finished) {
             Lift();
             return;
@@ -76,7 +76,7 @@ private:
 
     void ShootOnceLapped(GameUIHandler& display) {
         const char* folder = std::getenv("PIPKAR_RACE_SHOTS");
-        if (m_Shot || m_HeldFrames < kShotFrames || folder == nullptr || display.Calls().Count("LapComplete") == 0 ||
+        if (m_Shot || m_HeldFrames < kShotFrames || folder == nullptr || TestBedRaceDisplay::LapShown(display) < 2 ||
             Orvex::IsScreenshotPending())
             return;
         const bool left = m_Held == Arrow::Left;

@@ -6,10 +6,10 @@
 //   Nitro: held 40 frames, the speed 74 km/h to 90 km/h, the nitro 100% to 60%
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
-#include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/ui/UILabel.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Classes/Tests/TestBedRaceCourse.h"
+#include "Classes/Tests/TestBedRaceDisplay.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -46,9 +46,9 @@ public:
     void Watch() {
         ++m_Frame;
         GameUIHandler* display = BaseGameLogic::gameUIHandler;
-        if (display == nullptr || display->Calls().Count("LapComplete") == 0 || m_Next == std::size(kHolds))
+        if (display == nullptr || TestBedRaceDisplay::LapShown(*display) < 2 || m_Next == std::size(kHolds))
             return;
-        if (display->Calls().raceFinished) {
+        if (display->raceIsFinished) {
             Orvex::PrintfConsole("%s: the race finished first\n", kHolds[m_Next].name);
             m_Next = std::size(kHolds);
             return;

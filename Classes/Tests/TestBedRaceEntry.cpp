@@ -9,7 +9,6 @@
 // countdown's start, each lap of the player, the finish, on which the program quits.
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
-#include "Assets/race_hud/RaceCountdownScreen.h"
 #include "Assets/race_ui/hud/HudScreen.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/startup/GameManager.h"
@@ -17,6 +16,7 @@
 #include "Assets/startup/TestBed.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Time.h"
+#include "Classes/Tests/TestBedRaceDisplay.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/IMGUI/GUIManager.h"
@@ -71,13 +71,6 @@ void Shoot(const char* name) {
         Orvex::PrintfConsole("Race display: the picture %s\n", name);
 }
 
-// The display's start lights, shown from the countdown's start.
-bool CountdownShown(GameUIHandler& display) {
-    return display.script_uiRaceCountdownHandler != nullptr &&
-           ScreenProbe(kRaceCountdownScreen, *display.script_uiRaceCountdownHandler)
-               .Shown<&UIRaceCountdownHandler::displayRaceCountdownLightsGO>();
-}
-
 // The lap counter's "lap/laps" as the call that wrote it, "LapComplete 2 2", once a lap past the
 // first shows; empty before.
 std::string CompletedLap(const std::string& shown) {
@@ -100,12 +93,12 @@ void WatchTheRace(Orvex::Object*, void*) {
     if (display == nullptr)
         return;
     const ScreenProbe shown(kHudScreen, *display);
-    if (!counting && CountdownShown(*display)) {
+    if (!counting && TestBedRaceDisplay::CountdownShown(*display)) {
         counting = true;
         countdownAt = OrvexEngine::Time::time();
         Orvex::PrintfConsole("Race display: StartRaceCountdown\n");
     }
-    const std::string completed = CompletedLap(shown.Text<&GameUIHandler::ui_object_LapCounter>());
+    const std::string completed = CompletedLap(TestBedRaceDisplay::LapText(*display));
     if (completed != lap && !completed.empty()) {
         if (lap.empty())
             Shoot("lap.png");

@@ -6,11 +6,11 @@
 // ahead on the screen; it comes up at the finish.
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
-#include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/UIWidget.h"
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Classes/Tests/TestBedRaceCourse.h"
+#include "Classes/Tests/TestBedRaceDisplay.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Runtime/Core/Utilities/Log.h"
 
@@ -34,15 +34,16 @@ public:
         GameUIHandler* display = BaseGameLogic::gameUIHandler;
         const OrvexEngine::GameObject eye = OrvexEngine::GameObject::Find("Main Camera");
         const OrvexEngine::GameObject slider = OrvexEngine::GameObject::Find(kSlider);
-        const bool finished = display != nullptr && display->Calls().raceFinished;
+        const bool finished = display != nullptr && display->raceIsFinished;
         if (m_Down && (finished || !car)) {
             TestBedRaceCourse::Fingers().End(kSliderFinger, m_Point, Seconds());
             m_Down = false;
             Orvex::PrintfConsole("Slider: the finger comes up\n");
             return;
         }
-        if (display == nullptr || !car || !eye || !eye.camera() || !slider || finished ||
-            display->Calls().Count("StartRaceCountdown") == 0)
+        // From the countdown's start lights on, which go out when the race starts.
+        m_Counted = m_Counted || (display != nullptr && TestBedRaceDisplay::CountdownShown(*display));
+        if (display == nullptr || !car || !eye || !eye.camera() || !slider || finished || !m_Counted)
             return;
         const double turn = TestBedRaceCourse::TurnOnScreen(eye.camera(), car.transform());
         // Left of the middle steers left.
@@ -73,6 +74,7 @@ private:
     Orvex::Point m_Point{};
     int32_t m_Frame = 0;
     bool m_Down = false;
+    bool m_Counted = false;
 };
 
 void WatchTheSlider() {
