@@ -9,7 +9,8 @@ namespace Game {
 #define KIT_REGISTERED_CLASSES(X)                                                                            \
     X(KitTests::Greeter)                                                                                     \
     X(KitTests::PoliteGreeter)                                                                               \
-    X(KitTests::Echo)
+    X(KitTests::Echo)                                                                                        \
+    X(KitTests::StartedByItsBase)
 
 KIT_REGISTERED_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -39,6 +40,11 @@ ORVEX_SCRIPT_CLASS(KitTests::Echo) {
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "Echo")
         ORVEX_SERIALIZED_FIELD(hellos)
         ORVEX_METHOD(Hello);
+}
+
+ORVEX_SCRIPT_CLASS(KitTests::StartedByItsBase) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "StartedByItsBase")
+        ORVEX_SERIALIZED_FIELD(starts);
 }
 
 ORVEX_SCRIPT_CLASS(KitTests::Forgotten) {

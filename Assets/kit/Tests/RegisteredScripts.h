@@ -40,6 +40,16 @@ struct Echo : Orvex::ScriptBehaviourLayout {
     void Hello() { ++hellos; }
 };
 
+// A function-only base between the parent's layout and the class, as a screen's controller base
+// is: its Start has no class of its own, so it is the class's.
+template <typename T>
+struct Starting : Orvex::ScriptBehaviourLayout {
+    void Start() { ++static_cast<T*>(this)->starts; }
+};
+struct StartedByItsBase : Starting<StartedByItsBase> {
+    int32_t starts;
+};
+
 struct Forgotten : Orvex::ScriptBehaviourLayout {};
 
 // The registered classes, in the kit tests' namespace of the image.

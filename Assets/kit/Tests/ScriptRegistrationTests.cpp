@@ -49,6 +49,15 @@ TEST(ScriptRegistration, MessagesAreFoundOnTheClassThatDeclaresThem) {
     EXPECT_EQ(greeter->updates, 3);
 }
 
+TEST(ScriptRegistration, AFunctionOnlyBasesMessagesAreTheClasss) {
+    EXPECT_EQ(OwnMethodNames("StartedByItsBase"), std::vector<std::string>{"Start"});
+
+    KitScene scene;
+    auto* started = reinterpret_cast<StartedByItsBase*>(scene.AddObject("Started", {"StartedByItsBase"}));
+    scene.RunFrames(2);
+    EXPECT_EQ(started->starts, 1);
+}
+
 TEST(ScriptRegistration, SendMessageByMemberReachesEveryReceiverOfTheObject) {
     KitScene scene;
     auto* greeter =
