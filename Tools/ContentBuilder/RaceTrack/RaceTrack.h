@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,7 @@ namespace Game {
 
 struct GameSettings;
 struct UIAtlas;
+struct AtlasCell;
 struct RankChangeAnimationHandler;
 class ScreenBuilder;
 
@@ -174,12 +176,14 @@ private:
     // The display's own widgets, panels, controls, start lights and mini-map (RaceTrackHud.cpp).
     bool AddDisplay(Orvex::GameObject& hud);
     // The display's atlas, font and layout, and its camera over the race (RaceTrackHudArt.cpp).
-    UIAtlas* AddDisplayAtlas(Orvex::GameObject& hud);
+    // An atlas of one-colour cells on the object, its texture and material kept with the track.
+    UIAtlas* AddAtlas(Orvex::GameObject& object, const char* name, std::span<const AtlasCell> cells);
     bool DressDisplay(Orvex::GameObject& hud);
     // The brake's, the nitro bolts' and the arrows' touch areas and the slider's box
     // (RaceTrackHudControls.cpp).
     bool AddControlTouchAreas(Orvex::GameObject& hud);
-    static void SetDisplayCamera(Orvex::Camera& camera);
+    // An orthographic camera over the race that draws only the layer, above cameras of less depth.
+    static void SetDisplayCamera(Orvex::Camera& camera, int32_t layer, float depth);
     bool SetSceneFields();
     // The car prefab "RaceCar" on the spawner, the cars' "Car/<n>/Model" and "Car/<n>/Data", the
     // spawner's grid slots and the loader.
@@ -196,6 +200,10 @@ private:
     // The result frame, its pop-up and the modes' result screens (RaceTrackResults.cpp).
     bool AddResultPrefabs(Orvex::ResourceManager& resources);
     bool AddResultFrame(Orvex::GameObject& frame);
+    // The result frame's camera and panel, and the cup page's atlas, font and layout
+    // (RaceTrackResultArt.cpp).
+    bool DressResultFrame(Orvex::GameObject& frame);
+    bool DressCupResult(Orvex::GameObject& screen);
     bool AddPopupWidgets(Orvex::GameObject& popup);
     bool AddLeagueResult(Orvex::GameObject& screen);
     bool AddPracticeResult(Orvex::GameObject& screen);

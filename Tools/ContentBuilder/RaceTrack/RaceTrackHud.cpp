@@ -248,7 +248,7 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
     auto* camera = static_cast<Orvex::Camera*>(Orvex::AddComponentByName(*eye, "Camera", error));
     scripts = scripts && camera != nullptr && AttachScript(*eye, kUIAssemblyName, "UICamera") != nullptr;
     if (camera != nullptr) {
-        SetDisplayCamera(*camera);
+        SetDisplayCamera(*camera, kHudLayer, 1.0f);
         display->hudCamera = HandleOf<OrvexEngine::Camera>(camera);
     }
     return scripts && DressDisplay(hud) && AddControlTouchAreas(hud);

@@ -22,6 +22,7 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
 
 #include <algorithm>
 #include <array>
@@ -31,21 +32,17 @@
 namespace Game {
 namespace {
 
-// Where a widget is in its panel, its size, depth and colour.
-struct WidgetLook {
-    float x, y;
-    int32_t width, height, depth;
-    Orvex::ColorLayout color{1, 1, 1, 1};
-};
+using WidgetArt::LayoutOf;
+using WidgetArt::Place;
+using WidgetArt::WidgetOn;
 
 constexpr const char* kCountdown = "Camera/Anchor/Countdown/";
 constexpr float kUIHalfHeight = 400.0f;
 constexpr float kUIDepthRange = 10.0f;
 
-constexpr const char* kSprites[] = {"white", "back", "red", "green", "control", "nitro"};
-// One cell a sprite, side by side, each of one colour.
-constexpr std::array<uint8_t, 4> kCells[] = {{255, 255, 255, 255}, {16, 20, 32, 190}, {220, 40, 40, 255},
-                                             {40, 200, 70, 255},   {200, 200, 210, 230}, {250, 160, 30, 255}};
+constexpr AtlasCell kCells[] = {{"white", {255, 255, 255, 255}}, {"back", {16, 20, 32, 190}},
+                                {"red", {220, 40, 40, 255}},       {"green", {40, 200, 70, 255}},
+                                {"control", {200, 200, 210, 230}}, {"nitro", {250, 160, 30, 255}}};
 constexpr int32_t kCell = 16;
 constexpr int32_t kCellInset = 2;
 constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
@@ -114,61 +111,34 @@ constexpr Sprite kControls[] = {
     {"Camera/Anchor/Panel/Nitro/Foreground", "nitro", {140, -250, 150, 24, kBackDepth + 2}},
 };
 
-template <typename Layout>
-Layout& WidgetLayout(Orvex::ScriptBehaviour& script) {
-    return *reinterpret_cast<Layout*>(script.GetInstance());
-}
-
-// The widget the object's first script is, null when it has none.
-Orvex::ScriptBehaviour* WidgetOn(Orvex::GameObject& object) {
-    return static_cast<Orvex::ScriptBehaviour*>(object.QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID));
-}
-
-void SetLayerBelow(Orvex::Transform& root, int32_t layer) {
-    Orvex::GameObject* object = root.GetGameObject();
-    // The tutorial keeps its own layer.
-    if (static_cast<int32_t>(object->GetLayer()) == RaceTrack::kTutorialLayer)
-        return;
-    object->SetLayer(static_cast<uint32_t>(layer));
-    for (size_t child = 0; child < root.GetChildrenCount(); ++child)
-        SetLayerBelow(*root.GetChild(child), layer);
-}
-
-void Place(Orvex::ScriptBehaviour& widget, const WidgetLook& look) {
-    widget.GetGameObject()->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(look.x, look.y, 0.0f));
-    auto& layout = WidgetLayout<UIWidget>(widget);
-    layout.width = look.width;
-    layout.height = look.height;
-    layout.depth = look.depth;
-    layout.color = look.color;
-}
-
 } // namespace
 
-UIAtlas* RaceTrack::AddDisplayAtlas(Orvex::GameObject& hud) {
-    Orvex::ScriptBehaviour* script = AttachScript(*PrefabChild(hud, "Atlas"), kUIAssemblyName, "UIAtlas");
-    Orvex::Texture2D* texture = MakePlainTexture("HUD Atlas", kCell * static_cast<int32_t>(std::size(kCells)), kCell, {});
+UIAtlas* RaceTrack::AddAtlas(Orvex::GameObject& object, const char* name, std::span<const AtlasCell> cells) {
+    Orvex::ScriptBehaviour* script = AttachScript(object, kUIAssemblyName, "UIAtlas");
+    const auto count = static_cast<int32_t>(cells.size());
+    Orvex::Texture2D* texture = MakePlainTexture(name, kCell * count, kCell, {});
     if (script == nullptr || texture == nullptr)
         return nullptr;
+    // One cell a sprite, side by side.
     uint8_t* texel = texture->GetRawImageData();
     for (int32_t y = 0; y < kCell; ++y)
-        for (const auto& colour : kCells)
+        for (const AtlasCell& cell : cells)
             for (int32_t x = 0; x < kCell; ++x, texel += 4)
-                std::copy(colour.begin(), colour.end(), texel);
-    Orvex::Material* material = MakeMaterial("HUD Atlas", kUIShaderSource);
+                std::copy(cell.colour.begin(), cell.colour.end(), texel);
+    Orvex::Material* material = MakeMaterial(name, kUIShaderSource);
     if (material == nullptr)
         return nullptr;
     int32_t mainTex = Orvex::FastPropertyName::kNotInitialised;
     Orvex::FastPropertyName::Init(mainTex, "_MainTex");
     material->SetSavedTexture(mainTex, Orvex::PPtr<Orvex::Texture>(texture->GetInstanceID()));
-    auto& atlas = WidgetLayout<UIAtlas>(*script);
+    auto& atlas = LayoutOf<UIAtlas>(*script);
     atlas.spriteMaterial = HandleOf<OrvexEngine::Material>(material);
     atlas.sprites = static_cast<ArrayOf<UIAtlasSprite*>*>(
-        Orvex::ManagedHeap::NewArray(ManagedClassFor<UIAtlasSprite*>(), std::size(kSprites)));
-    for (size_t cell = 0; cell < std::size(kSprites); ++cell)
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<UIAtlasSprite*>(), count));
+    for (int32_t cell = 0; cell < count; ++cell)
         // Inset, so that filtering at a sprite's edge never reaches the next cell.
-        atlas.sprites->begin()[cell] = UIAtlasSprite::New(kSprites[cell],
-                                                          static_cast<float>(static_cast<int32_t>(cell) * kCell + kCellInset),
+        atlas.sprites->begin()[cell] = UIAtlasSprite::New(cells[static_cast<size_t>(cell)].sprite,
+                                                          static_cast<float>(cell * kCell + kCellInset),
                                                           kCellInset, kCell - 2 * kCellInset, kCell - 2 * kCellInset);
     return &atlas;
 }
@@ -176,7 +146,7 @@ UIAtlas* RaceTrack::AddDisplayAtlas(Orvex::GameObject& hud) {
 bool RaceTrack::DressDisplay(Orvex::GameObject& hud) {
     // A track built for a test of its own has no font: its display draws its sprites, not its texts.
     Orvex::Font* font = Orvex::PPtr<Orvex::Font>::Resolve(m_Font);
-    UIAtlas* atlas = AddDisplayAtlas(hud);
+    UIAtlas* atlas = AddAtlas(*PrefabChild(hud, "Atlas"), "HUD Atlas", kCells);
     if (atlas == nullptr)
         return false;
     const auto widget = [&](const std::string& path, const char* className) {
@@ -189,7 +159,7 @@ bool RaceTrack::DressDisplay(Orvex::GameObject& hud) {
         if (made == nullptr)
             return false;
         Place(*made, text.look);
-        auto& laid = WidgetLayout<UILabel>(*made);
+        auto& laid = LayoutOf<UILabel>(*made);
         if (font != nullptr)
             laid.font = HandleOf<OrvexEngine::Font>(font);
         laid.fontSize = text.fontSize;
@@ -201,8 +171,8 @@ bool RaceTrack::DressDisplay(Orvex::GameObject& hud) {
         if (made == nullptr)
             return false;
         Place(*made, look);
-        WidgetLayout<UISprite>(*made).atlas = atlas;
-        WidgetLayout<UISprite>(*made).spriteName = OrvexEngine::String(name);
+        LayoutOf<UISprite>(*made).atlas = atlas;
+        LayoutOf<UISprite>(*made).spriteName = OrvexEngine::String(name);
         return true;
     };
     bool dressed = sprite(std::string(RaceTrack::kHudPanel) + "TopBack", "back", kTopBack) &&
@@ -225,19 +195,19 @@ bool RaceTrack::DressDisplay(Orvex::GameObject& hud) {
         return false;
     // The flag shows only at the finish.
     PrefabChild(hud, std::string(RaceTrack::kHudPanel) + "Flags")->SetActive(false);
-    SetLayerBelow(*hud.GetTransformComponent(), kHudLayer);
+    WidgetArt::SetLayerBelow(*hud.GetTransformComponent(), kHudLayer);
     return true;
 }
 
-void RaceTrack::SetDisplayCamera(Orvex::Camera& camera) {
+void RaceTrack::SetDisplayCamera(Orvex::Camera& camera, int32_t layer, float depth) {
     camera.SetOrthographic(true);
     camera.SetOrthographicSize(kUIHalfHeight);
     // The widgets lie in the camera's own plane, as children of it.
     camera.SetNear(-kUIDepthRange);
     camera.SetFar(kUIDepthRange);
     camera.SetClearFlags(Orvex::Camera::kClearDepth);
-    camera.SetDepth(1.0f);
-    camera.SetCullingMask(1u << kHudLayer);
+    camera.SetDepth(depth);
+    camera.SetCullingMask(1u << layer);
 }
 
 } // namespace Game

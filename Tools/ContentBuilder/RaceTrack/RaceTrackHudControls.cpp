@@ -14,6 +14,7 @@
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
 
 #include <string>
 
@@ -35,14 +36,11 @@ constexpr TouchArea kButtons[] = {
 // A held button's tint, towards orange.
 constexpr Orvex::ColorLayout kHeld{1.0f, 0.5f, 0.2f, 1.0f};
 
-template <typename Layout>
-Layout& LayoutOf(Orvex::ScriptBehaviour& script) {
-    return *reinterpret_cast<Layout*>(script.GetInstance());
-}
+using WidgetArt::LayoutOf;
 
 // A box over the object's widget, the first script it carries.
 bool AddWidgetBox(Orvex::GameObject& object) {
-    auto* widget = static_cast<Orvex::ScriptBehaviour*>(object.QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID));
+    Orvex::ScriptBehaviour* widget = WidgetArt::WidgetOn(object);
     std::string error;
     auto* box = widget != nullptr ? static_cast<Orvex::BoxCollider*>(Orvex::AddComponentByName(object, "BoxCollider", error))
                                   : nullptr;

@@ -83,7 +83,7 @@ bool RaceTrack::AddResultFrame(Orvex::GameObject& frame) {
     PrefabChild(frame, "UI Root/Camera/Panel");
     // Where the shop's limited-offer pop-up goes.
     PrefabChild(frame, "UI Root/Camera/Panel-LimitSellerPopup");
-    return true;
+    return DressResultFrame(frame);
 }
 
 Orvex::Component* RaceTrack::AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target,
@@ -226,7 +226,7 @@ bool RaceTrack::AddCupResult(Orvex::GameObject& screen) {
     ScreenBuilder layout(*this, screen, kCupResultScreen, *page);
     PlaceRecordParts(layout);
     PlaceExperienceParts(layout);
-    return layout.Finish();
+    return layout.Finish() && DressCupResult(screen);
 }
 
 // The experience bar with its text and the levels before and after.

@@ -1,0 +1,165 @@
+// The result frame's looks: "UI Root/Camera" an orthographic camera over the race and its display
+// that draws only the layer "RaceResult", with the event camera the screens' buttons take their
+// taps through; "Panel" the panel that draws the screens put below it. The cup page: a pale panel
+// under its header band, the record times, the experience bar, the coins, and OK and Retry in
+// orange, from an atlas of its own and the built-in font. The units are the display's, 800 high
+// with the origin at the screen's centre.
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+
+#include "Assets/ui/UICamera.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISlider.h"
+#include "Assets/ui/UISprite.h"
+#include "OrvexEngine/Api/String.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/Text/Font.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
+
+#include <string>
+
+namespace Game {
+namespace CupResultArt {
+
+// Above the display's camera.
+constexpr float kResultCameraDepth = 2.0f;
+
+constexpr AtlasCell kResultCells[] = {{"panel", {232, 234, 242, 255}}, {"success", {40, 170, 90, 255}},
+                                {"fail", {200, 50, 50, 255}},    {"button", {245, 140, 30, 255}},
+                                {"pressed", {180, 90, 20, 255}}, {"bar", {90, 153, 232, 255}},
+                                {"bar back", {60, 64, 80, 255}}, {"popup", {30, 34, 50, 240}}};
+
+constexpr Orvex::ColorLayout kDark{0.1f, 0.1f, 0.15f, 1};
+constexpr Orvex::ColorLayout kGrey{0.35f, 0.35f, 0.4f, 1};
+constexpr Orvex::ColorLayout kCoin{0.7f, 0.45f, 0.0f, 1};
+constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
+
+// The panel first, the header, bars and buttons on it, their pressed states, then every text; the
+// level-up pop-up over all of them.
+constexpr int32_t kPanelDepth = 0;
+constexpr int32_t kPartDepth = 2;
+constexpr int32_t kPressedDepth = 4;
+constexpr int32_t kTextDepth = 10;
+constexpr int32_t kPopupDepth = 20;
+
+struct Sprite {
+    const char* path;
+    const char* sprite;
+    WidgetLook look;
+};
+
+struct Text {
+    const char* path;
+    const char* text;
+    int32_t fontSize;
+    WidgetLook look;
+};
+
+// Sprites of objects that carry another script or none: the page's own widgets, added here.
+constexpr Sprite kAddedSprites[] = {
+    {"Panel", "panel", {0, 0, 420, 580, kPanelDepth}},
+    {"Header_success", "success", {0, 250, 420, 80, kPartDepth}},
+    {"Header_fail", "fail", {0, 250, 420, 80, kPartDepth}},
+    {"Exp/Back", "bar back", {30, 0, 264, 24, kPartDepth}},
+    {"Exp/Slider_after/Foreground", "bar", {0, 0, 260, 20, kPartDepth + 1, {1, 1, 1, 0.45f}}},
+    {"Exp/Slider_before/Foreground", "bar", {0, 0, 260, 20, kPartDepth + 2}},
+    {"Button_OK", "button", {-100, -200, 160, 60, kPartDepth}},
+    {"Button_Retry", "button", {100, -200, 160, 60, kPartDepth}},
+    {"LevelUpPopup", "popup", {0, 0, 380, 320, kPopupDepth}},
+    {"LevelUpPopup/Button_OK", "button", {0, -100, 160, 60, kPopupDepth + 1}},
+};
+// Sprites the page's description put there.
+constexpr Sprite kPlacedSprites[] = {
+    {"Button_OK/Sprite_pressed", "pressed", {0, 0, 160, 60, kPressedDepth}},
+    {"Button_Retry/Sprite_pressed", "pressed", {0, 0, 160, 60, kPressedDepth}},
+    {"Exp/Sprite_lvup", "button", {190, 0, 40, 40, kPartDepth + 3}},
+};
+// The times, this race's large, the best before and the difference under it; the level and the
+// experience beside and under the bar; the coins; OK's caption; the level-up pop-up's lines.
+constexpr Text kTexts[] = {
+    {"Record/Label_after", "", 44, {0, 150, 320, 56, kTextDepth, kDark}},
+    {"Record/Label_before", "", 28, {0, 100, 320, 36, kTextDepth, kGrey}},
+    {"Record/Label_diff", "", 26, {0, 62, 320, 34, kTextDepth, kGrey}},
+    {"Exp/Label_lv_before", "", 28, {-160, 0, 60, 36, kTextDepth, kDark}},
+    {"Exp/Label_lv_after", "", 22, {-160, -32, 60, 28, kTextDepth, kGrey}},
+    {"Exp/Label_detail", "", 22, {30, -32, 264, 28, kTextDepth, kGrey}},
+    {"Coin/Label_value", "", 40, {0, -100, 320, 50, kTextDepth, kCoin}},
+    {"Button_OK/Label", "", 28, {0, 0, 150, 40, kTextDepth, kWhite}},
+    {"LevelUpPopup/Label_level", "", 40, {0, 100, 340, 50, kPopupDepth + 2, kWhite}},
+    {"LevelUpPopup/Label_rental", "", 24, {0, 50, 340, 32, kPopupDepth + 2, kWhite}},
+    {"LevelUpPopup/Label_coin_bonus", "", 24, {0, 12, 340, 32, kPopupDepth + 2, kWhite}},
+    {"LevelUpPopup/Label_unlock", "", 22, {0, -30, 340, 30, kPopupDepth + 2, kWhite}},
+};
+// Retry's caption, which no member holds.
+constexpr Text kRetryCaption{"Button_Retry/Label", "Retry", 28, {0, 0, 150, 40, kTextDepth, kWhite}};
+
+} // namespace CupResultArt
+
+namespace Art = CupResultArt;
+using WidgetArt::LayoutOf;
+
+bool RaceTrack::DressResultFrame(Orvex::GameObject& frame) {
+    Orvex::GameObject& eye = *PrefabChild(frame, "UI Root/Camera");
+    std::string error;
+    auto* camera = static_cast<Orvex::Camera*>(Orvex::AddComponentByName(eye, "Camera", error));
+    Orvex::ScriptBehaviour* events = camera != nullptr ? AttachScript(eye, kUIAssemblyName, "UICamera") : nullptr;
+    if (events == nullptr || AttachScript(*PrefabChild(frame, "UI Root/Camera/Panel"), kUIAssemblyName, "UIPanel") == nullptr)
+        return false;
+    SetDisplayCamera(*camera, kResultLayer, Art::kResultCameraDepth);
+    LayoutOf<UICamera>(*events).eventReceiverMask = 1 << kResultLayer;
+    WidgetArt::SetLayerBelow(*frame.GetTransformComponent(), kResultLayer);
+    return true;
+}
+
+bool RaceTrack::DressCupResult(Orvex::GameObject& screen) {
+    // A track built for a test of its own has no font: its pages draw their sprites, not their texts.
+    Orvex::Font* font = Orvex::PPtr<Orvex::Font>::Resolve(m_Font);
+    UIAtlas* atlas = AddAtlas(*PrefabChild(screen, "Atlas"), "Result Atlas", Art::kResultCells);
+    if (atlas == nullptr)
+        return false;
+    const auto sprite = [&](Orvex::ScriptBehaviour* made, const Art::Sprite& part) {
+        if (made == nullptr)
+            return false;
+        WidgetArt::Place(*made, part.look);
+        LayoutOf<UISprite>(*made).atlas = atlas;
+        LayoutOf<UISprite>(*made).spriteName = OrvexEngine::String(part.sprite);
+        return true;
+    };
+    const auto label = [&](Orvex::ScriptBehaviour* made, const Art::Text& text) {
+        if (made == nullptr)
+            return false;
+        WidgetArt::Place(*made, text.look);
+        auto& laid = LayoutOf<UILabel>(*made);
+        if (font != nullptr)
+            laid.font = HandleOf<OrvexEngine::Font>(font);
+        laid.fontSize = text.fontSize;
+        laid.text = OrvexEngine::String(text.text);
+        return true;
+    };
+    bool dressed = true;
+    for (const Art::Sprite& part : Art::kAddedSprites)
+        dressed = dressed && sprite(AttachScript(*PrefabChild(screen, part.path), kUIAssemblyName, "UISprite"), part);
+    for (const Art::Sprite& part : Art::kPlacedSprites)
+        dressed = dressed && sprite(WidgetArt::WidgetOn(*PrefabChild(screen, part.path)), part);
+    for (const Art::Text& text : Art::kTexts)
+        dressed = dressed && label(WidgetArt::WidgetOn(*PrefabChild(screen, text.path)), text);
+    dressed = dressed && label(AttachScript(*PrefabChild(screen, Art::kRetryCaption.path), kUIAssemblyName, "UILabel"),
+                               Art::kRetryCaption);
+    if (!dressed)
+        return false;
+    // Each bar fills its foreground.
+    for (const char* bar : {"Exp/Slider_after", "Exp/Slider_before"}) {
+        Orvex::ScriptBehaviour* slider = WidgetArt::WidgetOn(*PrefabChild(screen, bar));
+        Orvex::ScriptBehaviour* fill = WidgetArt::WidgetOn(*PrefabChild(screen, std::string(bar) + "/Foreground"));
+        LayoutOf<UISlider>(*slider).foregroundWidget = &LayoutOf<UIWidget>(*fill);
+        slider->GetGameObject()->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(30.0f, 0.0f, 0.0f));
+    }
+    WidgetArt::SetLayerBelow(*screen.GetTransformComponent(), kResultLayer);
+    return true;
+}
+
+} // namespace Game

@@ -1,0 +1,34 @@
+// Tools/ContentBuilder/RaceTrack/WidgetArt.cpp
+#include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
+
+#include "Assets/ui/UIWidget.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+
+namespace Game::WidgetArt {
+
+Orvex::ScriptBehaviour* WidgetOn(Orvex::GameObject& object) {
+    return static_cast<Orvex::ScriptBehaviour*>(object.QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID));
+}
+
+void Place(Orvex::ScriptBehaviour& widget, const WidgetLook& look) {
+    widget.GetGameObject()->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(look.x, look.y, 0.0f));
+    auto& layout = *reinterpret_cast<UIWidget*>(widget.GetInstance());
+    layout.width = look.width;
+    layout.height = look.height;
+    layout.depth = look.depth;
+    layout.color = look.color;
+}
+
+void SetLayerBelow(Orvex::Transform& root, int32_t layer) {
+    Orvex::GameObject* object = root.GetGameObject();
+    if (static_cast<int32_t>(object->GetLayer()) == RaceTrack::kTutorialLayer)
+        return;
+    object->SetLayer(static_cast<uint32_t>(layer));
+    for (size_t child = 0; child < root.GetChildrenCount(); ++child)
+        SetLayerBelow(*root.GetChild(child), layer);
+}
+
+} // namespace Game::WidgetArt

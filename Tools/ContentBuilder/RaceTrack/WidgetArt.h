@@ -1,0 +1,44 @@
+// Tools/ContentBuilder/RaceTrack/WidgetArt.h
+#pragma once
+// What the display's and the result screens' looks share: a widget's place, size, depth and
+// colour in its panel, an atlas cell of one colour, and the layer a camera draws them on.
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+
+#include <array>
+#include <cstdint>
+
+namespace Orvex {
+class GameObject;
+class Transform;
+} // namespace Orvex
+
+namespace Game {
+
+struct WidgetLook {
+    float x, y;
+    int32_t width, height, depth;
+    Orvex::ColorLayout color{1, 1, 1, 1};
+};
+
+// A sprite of the atlas, one cell of one colour.
+struct AtlasCell {
+    const char* sprite;
+    std::array<uint8_t, 4> colour;
+};
+
+namespace WidgetArt {
+
+template <typename Layout>
+Layout& LayoutOf(Orvex::ScriptBehaviour& script) {
+    return *reinterpret_cast<Layout*>(script.GetInstance());
+}
+
+// The widget the object's first script is, null when it has none.
+Orvex::ScriptBehaviour* WidgetOn(Orvex::GameObject& object);
+void Place(Orvex::ScriptBehaviour& widget, const WidgetLook& look);
+// The object and everything below it on the layer, except the tutorial, which keeps its own.
+void SetLayerBelow(Orvex::Transform& root, int32_t layer);
+
+} // namespace WidgetArt
+} // namespace Game
