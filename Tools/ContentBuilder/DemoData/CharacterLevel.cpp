@@ -17,7 +17,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/SkinnedMeshRenderer.h"
-#include "Tools/ContentBuilder/DemoData/DemoController.h"
+#include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
 
 #include <cmath>
 #include <cstdint>

@@ -53,7 +53,7 @@
 #include "Tools/ContentBuilder/DemoData/ClothLevel.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/CharacterLevel.h"
-#include "Tools/ContentBuilder/DemoData/DemoController.h"
+#include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
 #include "Tools/ContentBuilder/DemoData/Drop2DLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/NavMeshLevel.h"

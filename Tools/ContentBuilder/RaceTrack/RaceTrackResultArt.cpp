@@ -2,8 +2,10 @@
 // that draws only the layer "RaceResult", with the event camera the screens' buttons take their
 // taps through; "Panel" the panel that draws the screens put below it. The cup page: a pale panel
 // under its header band, the record times, the experience bar, the coins, and OK and Retry in
-// orange, from an atlas of its own and the built-in font. The units are the display's, 800 high
-// with the origin at the screen's centre.
+// orange, from an atlas of its own and the built-in font; its result animation, whose header's
+// shake moment and end the page's own scripts take as messages, the end starting the experience
+// bar that leads to the buttons. The units are the display's, 800 high with the origin at the
+// screen's centre.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
 #include "Assets/ui/UICamera.h"
@@ -12,11 +14,15 @@
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/String.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Text/Font.h"
+#include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 #include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
 
@@ -24,6 +30,11 @@
 
 namespace Game {
 namespace CupResultArt {
+
+// The header's timeline: its shake moment, then its end.
+constexpr float kResultSeconds = 1.0f;
+constexpr float kShakeSeconds = 0.4f;
+constexpr float kHeaderEndSeconds = 0.95f;
 
 // Above the display's camera.
 constexpr float kResultCameraDepth = 2.0f;
@@ -159,6 +170,30 @@ bool RaceTrack::DressCupResult(Orvex::GameObject& screen) {
         slider->GetGameObject()->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(30.0f, 0.0f, 0.0f));
     }
     WidgetArt::SetLayerBelow(*screen.GetTransformComponent(), kResultLayer);
+    return AddResultAnimation(screen, "Cup Result");
+}
+
+bool RaceTrack::AddResultAnimation(Orvex::GameObject& screen, const char* name) {
+    Orvex::AnimationEvent shake;
+    shake.time = Art::kShakeSeconds;
+    shake.functionName = "StartShakeAnimation";
+    Orvex::AnimationEvent end;
+    end.time = Art::kHeaderEndSeconds;
+    end.functionName = "EndSpriteResultAnimation";
+    Orvex::AnimationClip* clip = Orvex::MakeTimelineClip(name, Art::kResultSeconds, {shake, end});
+    Orvex::AnimatorController* controller = clip != nullptr ? Orvex::MakeOnceController(name, *clip) : nullptr;
+    if (clip != nullptr)
+        m_Assets.push_back(clip->GetInstanceID());
+    if (controller == nullptr)
+        return false;
+    m_Assets.push_back(controller->GetInstanceID());
+    // Bound as a loaded one is, for the races that play the track without writing it.
+    controller->OnLoaded(0);
+    std::string error;
+    auto* animator = static_cast<Orvex::Animator*>(Orvex::AddComponentByName(screen, "Animator", error));
+    if (animator == nullptr)
+        return false;
+    animator->SetController(Orvex::PPtr<Orvex::RuntimeAnimatorController>(controller->GetInstanceID()));
     return true;
 }
 

@@ -697,8 +697,8 @@ TEST(RaceFinish, TheSpecialMissionPageRunsItsBarOnATapAndLeadsBack) {
 }
 
 // The cup and clan finishes' answers on the track's frame: an ended cup opens only its notice, the
-// previous record passes in seconds (none as none), a level of 0 keeps the old one, and the clan
-// record's previous time stays in milliseconds.
+// previous record passes in seconds (none as none), a level of 0 keeps the old one, the cup page's
+// animation shows its buttons, and the clan record's previous time stays in milliseconds.
 TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
@@ -758,6 +758,10 @@ TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
         EXPECT_EQ(page.m_coinValue, c.coins) << expert;
     }
     EXPECT_TRUE(hud->ResultScreen("Cup").activeSelf());
+    // The page's own result animation leads on to its buttons, with no call of the test's.
+    const CupResultHandler& cup = *hud->ResultScreen("Cup").GetComponent<CupResultHandler>();
+    EXPECT_FALSE(cup.spriteButtonOK.activeSelf());
+    EXPECT_TRUE(scene.RunUntil([&] { return cup.spriteButtonOK.activeSelf(); }, 200));
 
     gc_ls_player_clan_match_record_race_finish_ans record;
     record.SetResult(1);
@@ -997,6 +1001,8 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
         MissionAnswer<gc_ls_player_cup_race_finish_v2_ans>(5, 450, 510, 0, {{362, 3600000}, {409, 2}}));
     const OrvexEngine::GameObject screen = hud->ResultScreen("Cup");
     ASSERT_TRUE(screen.activeSelf());
+    // The test calls the header animation's end itself.
+    screen.GetComponent<OrvexEngine::Animator>().enabled(false);
     CupResultHandler& page = *screen.GetComponent<CupResultHandler>();
     using C = CupResultHandler;
     const ScreenProbe probe(kCupResultScreen, page);
@@ -1069,6 +1075,7 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTwoLevelsAndEndsOnEqualThresholds) {
     scene.Race().raceMode = RaceMode::Cup;
     hud->RequestRaceResult();
     const OrvexEngine::GameObject screen = hud->ResultScreen("Cup");
+    screen.GetComponent<OrvexEngine::Animator>().enabled(false);
     screen.SetActive(true);
     CupResultHandler& page = *screen.GetComponent<CupResultHandler>();
     const auto runToButtons = [&](int* resets) {

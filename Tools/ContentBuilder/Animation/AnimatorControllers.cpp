@@ -1,8 +1,9 @@
-// Tools/ContentBuilder/DemoData/DemoController.cpp
-#include "Tools/ContentBuilder/DemoData/DemoController.h"
+// Tools/ContentBuilder/Animation/AnimatorControllers.cpp
+#include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/ClipMuscleConstant.h"
 #include "Runtime/Animation/GenericAnimationBindingCache.h"
 #include "Runtime/Animation/Runtime/ControllerConstant.h"
 #include "Runtime/Animation/Runtime/RecordAllocation.h"
@@ -190,6 +191,20 @@ bool FillCharacterConstant(AnimatorController& controller) {
     return !records.Failed();
 }
 
+bool FillOnceConstant(AnimatorController& controller) {
+    ControllerConstant* constant = controller.EditControllerConstant();
+    if (constant == nullptr)
+        return false;
+    ControllerRecords records(controller);
+    StateConstant* once = records.ClipState("Play", "Base Layer.Play", 0);
+    auto* machine = records.New<StateMachineConstant>();
+    if (records.Failed())
+        return false;
+    once->m_Loop = 0;
+    PointLayer(records, *constant, *machine, {once});
+    return !records.Failed();
+}
+
 // A new controller of the name filled by fill; null, with a line, when it cannot be made.
 template <class Fill>
 AnimatorController* MakeController(const char* name, Fill fill) {
@@ -221,6 +236,34 @@ AnimatorController* MakeCharacterController(AnimationClip& idle, AnimationClip& 
     for (const AnimationClip* clip : {&idle, &bend})
         controller->GetClips().push_back(PPtr<AnimationClip>(clip->GetInstanceID()));
     return controller;
+}
+
+AnimatorController* MakeOnceController(const char* name, AnimationClip& clip) {
+    AnimatorController* controller = MakeController(name, &FillOnceConstant);
+    if (controller != nullptr)
+        controller->GetClips().push_back(PPtr<AnimationClip>(clip.GetInstanceID()));
+    return controller;
+}
+
+AnimationClip* MakeTimelineClip(const char* name, float seconds, const std::vector<AnimationEvent>& events) {
+    auto* clip = static_cast<AnimationClip*>(
+        Object::Produce(AnimationClip::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    if (clip == nullptr)
+        return nullptr;
+    clip->SetName(name);
+    clip->m_AnimationType = AnimationClip::kGeneric;
+    ClipMuscleConstant* muscle = clip->EditMuscleClip(sizeof(ClipMuscleConstant) + sizeof(Clip) + 256);
+    Clip* values = muscle != nullptr ? NewRecord<Clip>(clip->GetClipAllocator()) : nullptr;
+    if (values == nullptr) {
+        PrintfConsole("The clip %s cannot be made\n", name);
+        DestroySingleObject(clip);
+        return nullptr;
+    }
+    muscle->m_Clip.Set(values);
+    muscle->m_StopTime = seconds;
+    muscle->m_LoopTime = false;
+    clip->m_Events = events;
+    return clip;
 }
 
 } // namespace Orvex
