@@ -11,9 +11,11 @@ using Keys = std::vector<int16_t>;
 using Kind = CupAnswers::Kind;
 
 constexpr int16_t kControllerType = 3;
+constexpr int16_t kDirection = 191;
 constexpr int16_t kPlayerNoLow = 212;
 constexpr int16_t kPlayerNoHigh = 213;
 constexpr int16_t kCarNo = 303;
+constexpr int16_t kTrackNo = 308;
 constexpr int16_t kItemNo = 309;
 constexpr int16_t kCarLevel = 324;
 constexpr int16_t kLap = 357;
@@ -39,6 +41,9 @@ constexpr int16_t kServerKey = 732;
 constexpr int16_t kRetryItemNo = 848;
 constexpr int16_t kRetryItemCount = 849;
 constexpr int16_t kPoint = 862;
+// The car models the served track carries, whose numbers the rivals' cars take in turn.
+constexpr int16_t kFirstServedCar = 1000;
+constexpr int32_t kServedCars = 8;
 
 // What the request asks of the class it names: nothing, the class alone, its cup, its cup's cost
 // and grade limit as well, or one of its past cups.
@@ -364,6 +369,8 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                 PutProperties(writer, {{kLevelLimit, cup.levelLimit},
                                        {kCarGradeLimit, cup.gradeLimit},
                                        {kCupCost, cup.cost},
+                                       {kTrackNo, cup.trackNo},
+                                       {kDirection, cup.direction},
                                        {kLap, cup.laps},
                                        {kCloseTime, kDefinitionsClose},
                                        {kServerSideTime, ServerNow()}});
@@ -421,8 +428,9 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
             writer.Put(static_cast<uint32_t>(cars));
             for (int32_t place = 0; place < cars; ++place) {
                 const int64_t owner = place == 0 ? m_Player.PlayerNo() : 100 + place;
+                const int32_t rivalCar = kFirstServedCar + (place - 1) % kServedCars;
                 PutRow(writer, static_cast<int16_t>(place),
-                       With(OwnerOf(owner), {{kCarNo, place == 0 ? carNo : 1011}, {kCarLevel, 1}}),
+                       With(OwnerOf(owner), {{kCarNo, place == 0 ? carNo : rivalCar}, {kCarLevel, 1}}),
                        place == 0 ? "me" : "rival");
             }
             break;

@@ -65,12 +65,16 @@ public:
         int32_t laps = 0;
         int32_t chance = 0;
         int32_t levelLimit = 0;
+        // The track raced and its direction (1 the track's own, 0 reversed).
+        int32_t trackNo = 1;
+        int32_t direction = 1;
     };
 
     CupAnswers();
 
     // A class's cup in either mode; classes 1 and 2 of each run cups 7 and 8 of 3 laps, 3 chances,
-    // cost 100 and grade limit 3, unless set. Every cup closes at 2000000000 and carries the peer's
+    // cost 100 and grade limit 3 on track 1 in its own direction, unless set. A start's rivals race
+    // the car models the served track carries, 1000 on. Every cup closes at 2000000000 and carries the peer's
     // clock as its server_side_time.
     void SetCup(bool expert, int16_t classNo, Cup cup);
     // The cups are over: the pairs that report it answer 23204.

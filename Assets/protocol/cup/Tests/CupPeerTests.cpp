@@ -178,6 +178,28 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
         << "the retry gives the class its chances again";
 }
 
+// A cup of either mode races the served track in its own direction, and a start's rivals race the
+// car models that track carries (1000 to 1007), so that the race the answers set up can be played.
+TEST_F(CupPeer, CupsRaceTheServedTrackWithItsCarModels) {
+    for (const auto& [classNo, cupClass] : Cups().GetClassTable())
+        for (const auto& [cupNo, cup] : cupClass->GetCupTable()) {
+            EXPECT_EQ(cup->GetPropTable(308), 1) << "track_no of cup " << cupNo;
+            EXPECT_EQ(cup->GetPropTable(191), 1) << "direction of cup " << cupNo;
+        }
+    for (const auto& [classNo, cupClass] : ExpertCups().GetExpertClassTable())
+        for (const auto& [cupNo, cup] : cupClass->GetExpertCupTable())
+            EXPECT_EQ(cup->GetPropTable(308), 1) << "track_no of expert cup " << cupNo;
+
+    m_Peer.SetPlayer(kPlayerNo, 9);
+    gc_ls_player_cup_race_start_ans started;
+    ASSERT_EQ(Exchange(Kind::kCupRaceStart, CupRequests::RaceStart(Cups(), 1, Car(), 3, false, kHeld), started), 1);
+    std::vector<int32_t> rivals;
+    for (const auto& [place, row] : started.GetPositionTableInfo()->GetPositionTable())
+        if (PlayerNumber::OfRow(*row) != kPlayerNo)
+            rivals.push_back(row->GetPropTable(303));
+    EXPECT_EQ(rivals, (std::vector<int32_t>{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1000}));
+}
+
 // A join and a retry cost the cup's cost in coins of the balances the peer holds; fewer coins
 // refuse them and charge nothing.
 TEST_F(CupPeer, JoinsAndRetriesAreChargedFromThePeersOwnBalances) {
