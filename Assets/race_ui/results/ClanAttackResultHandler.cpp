@@ -1,6 +1,7 @@
 #include "Assets/race_ui/results/ClanAttackResultHandler.h"
 
 #include "Assets/data/LocalizedNumber.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/ui/Localization.h"
@@ -26,6 +27,16 @@ void ClanAttackResultHandler::SetResult(int32_t result, float raceTime, int32_t 
     ShowHeader(mIsSuccess, m_goHeaderSuccess, m_goHeaderFail);
     m_coinValue = gainCoinValue;
     clickEnable = true;
+}
+
+ORVEX_SCRIPT_CLASS(ClanAttackResultHandler) {
+    auto definition =
+        DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ClanAttackResultHandler");
+    definition ORVEX_SERIALIZED_FIELD(m_lbGainCoinValue)
+        ORVEX_SERIALIZED_FIELD(m_lbRaceTime)
+        ORVEX_SERIALIZED_FIELD(m_lbChanceCount)
+        ORVEX_FIELD(clickEnable);
+    DefineClanFrame<Self>(definition);
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "Assets/race_ui/results/ClanDefenceResultHandler.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 
@@ -14,6 +15,15 @@ void ClanDefenceResultHandler::SetResult(int32_t result, float raceTime, int32_t
     ShowHeader(mIsSuccess, m_goHeaderSuccess, m_goHeaderFail);
     m_coinValue = gainCoinValue;
     clickEnable = true;
+}
+
+ORVEX_SCRIPT_CLASS(ClanDefenceResultHandler) {
+    auto definition =
+        DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ClanDefenceResultHandler");
+    definition ORVEX_SERIALIZED_FIELD(m_lbGainCoinValue)
+        ORVEX_SERIALIZED_FIELD(m_lbRaceTime)
+        ORVEX_FIELD(clickEnable);
+    DefineClanFrame<Self>(definition);
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "Assets/race_ui/results/ClanMissionResultHandler.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 
@@ -17,6 +18,17 @@ void ClanMissionResultHandler::SetResult(bool success, int32_t coin, int32_t con
     ShowHeader(success, m_goHeaderSuccess, m_goHeaderFail);
     m_coinValue = coin;
     m_clickEnable = true;
+}
+
+ORVEX_SCRIPT_CLASS(ClanMissionResultHandler) {
+    auto definition =
+        DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ClanMissionResultHandler");
+    definition ORVEX_SERIALIZED_FIELD(m_lbGainCoinValue)
+        ORVEX_SERIALIZED_FIELD(m_lbConditionRaceTime)
+        ORVEX_SERIALIZED_FIELD(m_lbCurrentRaceTime)
+        ORVEX_SERIALIZED_FIELD(m_lbDiffRaceTime)
+        ORVEX_FIELD(m_clickEnable);
+    DefineClanFrame<Self>(definition);
 }
 
 } // namespace Game

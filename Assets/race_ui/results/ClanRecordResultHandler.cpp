@@ -1,5 +1,6 @@
 #include "Assets/race_ui/results/ClanRecordResultHandler.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 
 namespace Game {
@@ -12,6 +13,17 @@ void ClanRecordResultHandler::SetResult(int32_t gainCoinValue, float currentRace
     ShowHeader(mIsSuccess, m_goHeaderSuccess, m_goHeaderFail);
     m_coinValue = gainCoinValue;
     clickEnable = true;
+}
+
+ORVEX_SCRIPT_CLASS(ClanRecordResultHandler) {
+    auto definition =
+        DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ClanRecordResultHandler");
+    definition ORVEX_SERIALIZED_FIELD(m_lbGainCoinValue)
+        ORVEX_SERIALIZED_FIELD(m_lbLastRaceTime)
+        ORVEX_SERIALIZED_FIELD(m_lbCurrentRaceTime)
+        ORVEX_SERIALIZED_FIELD(m_lbDiffRaceTime)
+        ORVEX_FIELD(clickEnable);
+    DefineClanFrame<Self>(definition);
 }
 
 } // namespace Game

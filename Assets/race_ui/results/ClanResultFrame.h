@@ -55,4 +55,31 @@ private:
     }
 };
 
+// The fields every clan screen has, after its own, and the frame's methods; the frame's Start is
+// found as the screen's own message.
+template <typename Screen, typename Definition>
+void DefineClanFrame(Definition& definition) {
+    definition.template SerializedField<&Screen::m_spRetryButton>("m_spRetryButton")
+        .template SerializedField<&Screen::m_spRetryButtonPressed>("m_spRetryButtonPressed")
+        .template SerializedField<&Screen::m_spOkButtonPressed>("m_spOkButtonPressed")
+        .template SerializedField<&Screen::m_goHeaderSuccess>("m_goHeaderSuccess")
+        .template SerializedField<&Screen::m_goHeaderFail>("m_goHeaderFail")
+        .template Field<&Screen::m_coinValue>("m_coinValue")
+        .template Field<&Screen::mIsSuccess>("mIsSuccess")
+        .template Field<&Screen::m_coinAniValue>("m_coinAniValue")
+        .template Field<&Screen::m_onBackKey>("m_onBackKey")
+        .template Method<&Screen::StartShakeAnimation>("StartShakeAnimation")
+        .template Method<&Screen::EndSpriteResultAnimation>("EndSpriteResultAnimation")
+        .template Method<&Screen::StartCoinAnimation>("StartCoinAnimation")
+        .template Method<&Screen::SkipCoinAnimation>("SkipCoinAnimation")
+        .template Method<&Screen::OnOkButtonClicked>("OnOkButtonClicked")
+        .template Method<&Screen::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .template Method<&Screen::OnBackKey>("OnBackKey")
+        .template Method<&Screen::OkButtonEffect>("OkButtonEffect")
+        .template Method<&Screen::RetryButtonEffect>("RetryButtonEffect")
+        .template Method<&Screen::OkButtonAction>("OkButtonAction")
+        .template Method<&Screen::CloseResultUI>("CloseResultUI")
+        .template Method<&Screen::SetResult>("SetResult");
+}
+
 } // namespace Game

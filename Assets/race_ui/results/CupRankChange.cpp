@@ -1,6 +1,7 @@
 #include "Assets/race_ui/results/CupRankChange.h"
 
 #include "Assets/data/CupManager.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/cup/player_cup_class_rank_info.h"
 #include "Assets/protocol/cup/player_cup_class_rank_table_info.h"
@@ -197,6 +198,36 @@ void CupRankChange::NextButtonAction() {
 
 void CupRankChange::CloseResultUI() {
     ResultFlow::CloseResultUI(m_onBackKey);
+}
+
+ORVEX_SCRIPT_CLASS(CupRankChange) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "CupRankChange")
+        ORVEX_SERIALIZED_FIELD(labelClass)
+        ORVEX_SERIALIZED_FIELD(labelNotEnough)
+        ORVEX_SERIALIZED_FIELD(goRankAbove)
+        ORVEX_SERIALIZED_FIELD(goRankUnder)
+        ORVEX_SERIALIZED_FIELD(aniRankChangeEnd)
+        ORVEX_SERIALIZED_FIELD(spriteButtonOk)
+        ORVEX_SERIALIZED_FIELD(spriteButtonRetry)
+        ORVEX_SERIALIZED_FIELD(spriteButtonOkPressed)
+        ORVEX_SERIALIZED_FIELD(spriteButtonRetryPressed)
+        ORVEX_FIELD(m_changeCondition)
+        ORVEX_FIELD(m_goTimeAnimationTarget)
+        ORVEX_FIELD(m_recentRaceTime)
+        ORVEX_FIELD(m_lastRaceTime)
+        ORVEX_FIELD(enableClick)
+        ORVEX_FIELD(m_onBackKey)
+        ORVEX_METHOD(StartDisappearTimeAnimation)
+        ORVEX_METHOD(StartAppearTimeAnimation)
+        ORVEX_METHOD(OnTeenColorFinished)
+        ORVEX_METHOD(OnTweenPosFinished)
+        ORVEX_METHOD(OnNextButtonClicked)
+        ORVEX_METHOD(OnRetryButtonClicked)
+        ORVEX_METHOD(OnBackKey)
+        ORVEX_METHOD(NextButtonEffect)
+        ORVEX_METHOD(RetryButtonEffect)
+        ORVEX_METHOD(NextButtonAction)
+        ORVEX_METHOD(CloseResultUI);
 }
 
 } // namespace Game

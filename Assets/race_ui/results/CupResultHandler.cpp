@@ -3,6 +3,7 @@
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/ExpertCupManager.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/cup/player_cup_class_rank_table_info.h"
@@ -221,6 +222,69 @@ void CupResultHandler::NextButtonAction() {
 void CupResultHandler::CloseResultUI() {
     ResultFlow::CloseResultUI(nullptr);
     RemoveBackKey();
+}
+
+ORVEX_SCRIPT_CLASS(CupResultHandler) {
+    DefineScriptClass<Self, ScreenControllerLayout>(image, nameSpace, "CupResultHandler")
+        ORVEX_SERIALIZED_FIELD(labelGainCoinValue)
+        ORVEX_SERIALIZED_FIELD(labelRecordAfterValue)
+        ORVEX_SERIALIZED_FIELD(labelRecordBeforeValue)
+        ORVEX_SERIALIZED_FIELD(labelRecordDiffValue)
+        ORVEX_SERIALIZED_FIELD(labelButtonOk)
+        ORVEX_SERIALIZED_FIELD(spriteButtonRetry)
+        ORVEX_SERIALIZED_FIELD(spriteButtonOK)
+        ORVEX_SERIALIZED_FIELD(spriteButtonOkPressed)
+        ORVEX_SERIALIZED_FIELD(spriteButtonRetryPressed)
+        ORVEX_SERIALIZED_FIELD(m_goHeaderSuccess)
+        ORVEX_SERIALIZED_FIELD(m_goHeaderFail)
+        ORVEX_SERIALIZED_FIELD(labelExpDetail)
+        ORVEX_SERIALIZED_FIELD(labelLVAfter)
+        ORVEX_SERIALIZED_FIELD(labelLVBefore)
+        ORVEX_SERIALIZED_FIELD(sliderExpAfter)
+        ORVEX_SERIALIZED_FIELD(sliderExpBefore)
+        ORVEX_SERIALIZED_FIELD(spriteLvUp)
+        ORVEX_FIELD(mStaticBeforeLvl)
+        ORVEX_FIELD(mBeforeLvl)
+        ORVEX_FIELD(mAfterLvl)
+        ORVEX_FIELD(mBeforeTuningSlideValue)
+        ORVEX_FIELD(mAfterTuningSlideValue)
+        ORVEX_FIELD(mIsSuccess)
+        ORVEX_FIELD(mIsLvUp)
+        ORVEX_FIELD(mIsMaxLv)
+        ORVEX_SERIALIZED_FIELD(m_goLevelUpPopup)
+        ORVEX_SERIALIZED_FIELD(m_lbLvPopupLevelValue)
+        ORVEX_SERIALIZED_FIELD(m_lbLvPopupRentalValue)
+        ORVEX_SERIALIZED_FIELD(m_lbLvPopupCoinBonusValue)
+        ORVEX_SERIALIZED_FIELD(m_lbLvPopupUnlockInfo)
+        ORVEX_FIELD(m_change_rank_condition)
+        ORVEX_FIELD(m_recent_race_time)
+        ORVEX_FIELD(m_last_race_time)
+        ORVEX_FIELD(m_state)
+        ORVEX_FIELD(m_coinValue)
+        ORVEX_FIELD(m_coinAniValue)
+        ORVEX_FIELD(m_Records)
+        ORVEX_FIELD(limitShopManager)
+        ORVEX_METHOD(StartShakeAnimation)
+        ORVEX_METHOD(EndSpriteResultAnimation)
+        ORVEX_METHOD(SkipCoinAnimation)
+        ORVEX_METHOD(StartExpSlideEffect)
+        ORVEX_METHOD(RunExpTimer)
+        ORVEX_METHOD(StartCoinAnimation)
+        ORVEX_METHOD(ShowLevelUpPopup)
+        ORVEX_METHOD(CloseLevelUpPopup)
+        ORVEX_METHOD(ShowButtons)
+        ORVEX_METHOD(ShowOpenLimitedShopPopup)
+        ORVEX_METHOD(ShowLimiteItemResult)
+        ORVEX_METHOD(OnNextButtonClicked)
+        ORVEX_METHOD(OnRetryButtonClicked)
+        ORVEX_METHOD(OnLevelUpPopupOkBtnClicked)
+        ORVEX_METHOD(OnBuyPartsButtonClicked)
+        ORVEX_METHOD(OnBackKey)
+        ORVEX_METHOD(NextButtonEffect)
+        ORVEX_METHOD(RetryButtonEffect)
+        ORVEX_METHOD(LevelUpPopupOkBtnEffect)
+        ORVEX_METHOD(NextButtonAction)
+        ORVEX_METHOD(CloseResultUI);
 }
 
 } // namespace Game

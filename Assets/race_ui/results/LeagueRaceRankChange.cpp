@@ -3,6 +3,7 @@
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/league/player_league_race_rank_info.h"
@@ -194,6 +195,44 @@ void LeagueRaceRankChange::NextButtonAction() {
 
 void LeagueRaceRankChange::CloseResultUI() {
     ResultFlow::CloseResultUI(m_onBackKey);
+}
+
+ORVEX_SCRIPT_CLASS(LeagueRaceRankChange) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "LeagueRaceRankChange")
+        ORVEX_SERIALIZED_FIELD(labelNotEnough)
+        ORVEX_SERIALIZED_FIELD(labelSubTitle)
+        ORVEX_SERIALIZED_FIELD(spriteNextButtonPressed)
+        ORVEX_SERIALIZED_FIELD(spriteButtonRetry)
+        ORVEX_SERIALIZED_FIELD(spriteButtonRetryPressed)
+        ORVEX_SERIALIZED_FIELD(aniRankChangeEnd)
+        ORVEX_FIELD(m_rankTable)
+        ORVEX_FIELD(m_ChangeRankCondition)
+        ORVEX_FIELD(m_raceTimeArray)
+        ORVEX_FIELD(m_RowTable)
+        ORVEX_FIELD(m_playerCurRaceRank)
+        ORVEX_FIELD(m_playerLastRaceRank)
+        ORVEX_FIELD(m_playerLastRaceTime)
+        ORVEX_FIELD(m_playerCurRaceTime)
+        ORVEX_FIELD(m_rivalRowNum)
+        ORVEX_FIELD(m_notEnoughValue)
+        ORVEX_FIELD(m_row_Y_Value)
+        ORVEX_FIELD(clickEnable)
+        ORVEX_FIELD(m_onBackKey)
+        .Constructor<&Self::Construct>()
+        ORVEX_METHOD(StartDisappearTimeAnimation)
+        ORVEX_METHOD(StartAppearTimeAnimation)
+        ORVEX_METHOD(OnTeenColorFinished)
+        ORVEX_METHOD(TurnOnLabelNotEnough)
+        ORVEX_METHOD(StartChangePosAnimation)
+        ORVEX_METHOD(PlaySound)
+        ORVEX_METHOD(OnTweenPosEnded)
+        ORVEX_METHOD(OnNextButtonClicked)
+        ORVEX_METHOD(OnRetryButtonClicked)
+        ORVEX_METHOD(OnBackKey)
+        ORVEX_METHOD(NextButtonEffect)
+        ORVEX_METHOD(RetryButtonEffect)
+        ORVEX_METHOD(NextButtonAction)
+        ORVEX_METHOD(CloseResultUI);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #include "Assets/race_ui/results/LeagueRankChange.h"
 
 #include "Assets/data/LeagueManager.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/protocol/league/player_league_rank_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/race_ui/results/LeagueRankChangeScreen.h"
@@ -119,6 +120,27 @@ void LeagueRankChange::NextButtonAction() {
 void LeagueRankChange::CloseResultUI() {
     ResultFlow::CloseResultUI(nullptr);
     RemoveBackKey();
+}
+
+ORVEX_SCRIPT_CLASS(LeagueRankChange) {
+    DefineScriptClass<Self, ScreenControllerLayout>(image, nameSpace, "LeagueRankChange")
+        ORVEX_SERIALIZED_FIELD(labelSubTitle)
+        ORVEX_SERIALIZED_FIELD(spriteNextButtonPressed)
+        ORVEX_SERIALIZED_FIELD(aniRankChangeEnd)
+        ORVEX_FIELD(m_RowTable)
+        ORVEX_FIELD(m_playerCurrentRank)
+        ORVEX_FIELD(m_playerLastRank)
+        ORVEX_FIELD(m_rivalRowNum)
+        ORVEX_FIELD(m_row_Y_Value)
+        .Constructor<&Self::Construct>()
+        ORVEX_METHOD(StartChangeAnimation)
+        ORVEX_METHOD(PlaySound)
+        ORVEX_METHOD(OnTweenPosEnded)
+        ORVEX_METHOD(OnNextButtonClicked)
+        ORVEX_METHOD(OnBackKey)
+        ORVEX_METHOD(NextButtonEffect)
+        ORVEX_METHOD(NextButtonAction)
+        ORVEX_METHOD(CloseResultUI);
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/item/game_item_info.h"
@@ -171,6 +172,44 @@ void LeagueResultHandler::OkButtonAction() {
 void LeagueResultHandler::CloseResultUI() {
     ResultFlow::CloseResultUI(nullptr);
     RemoveBackKey();
+}
+
+ORVEX_SCRIPT_CLASS(LeagueResultHandler) {
+    DefineScriptClass<Self, ScreenControllerLayout>(image, nameSpace, "LeagueResultHandler")
+        ORVEX_SERIALIZED_FIELD(labelGainCoinValue)
+        ORVEX_SERIALIZED_FIELD(labelGainCouponValue)
+        ORVEX_SERIALIZED_FIELD(labelRecordAfterValue)
+        ORVEX_SERIALIZED_FIELD(labelRecordBeforeValue)
+        ORVEX_SERIALIZED_FIELD(labelRecordDiffValue)
+        ORVEX_SERIALIZED_FIELD(labelButtonOk)
+        ORVEX_SERIALIZED_FIELD(spriteButtonRetry)
+        ORVEX_SERIALIZED_FIELD(spriteButtonOK)
+        ORVEX_SERIALIZED_FIELD(spriteButtonOkPressed)
+        ORVEX_SERIALIZED_FIELD(spriteButtonRetryPressed)
+        ORVEX_SERIALIZED_FIELD(m_goHeaderSuccess)
+        ORVEX_SERIALIZED_FIELD(m_goHeaderFail)
+        ORVEX_FIELD(m_change_rank_condition)
+        ORVEX_FIELD(m_recent_race_time)
+        ORVEX_FIELD(m_last_race_time)
+        ORVEX_FIELD(m_state)
+        ORVEX_FIELD(m_coinValue)
+        ORVEX_FIELD(m_couponValue)
+        ORVEX_FIELD(mIsSuccess)
+        ORVEX_FIELD(m_coinAniValue)
+        ORVEX_FIELD(m_Records)
+        ORVEX_FIELD(limitShopManager)
+        ORVEX_METHOD(StartShakeAnimation)
+        ORVEX_METHOD(EndSpriteResultAnimation)
+        ORVEX_METHOD(SkipCoinAnimation)
+        ORVEX_METHOD(StartCoinAnimation)
+        ORVEX_METHOD(OnOKButtonClicked)
+        ORVEX_METHOD(OnRetryButtonClicked)
+        ORVEX_METHOD(OnBuyPartsButtonClicked)
+        ORVEX_METHOD(OnBackKey)
+        ORVEX_METHOD(OkButtonEffect)
+        ORVEX_METHOD(RetryButtonEffect)
+        ORVEX_METHOD(OkButtonAction)
+        ORVEX_METHOD(CloseResultUI);
 }
 
 } // namespace Game

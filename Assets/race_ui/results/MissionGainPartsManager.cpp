@@ -1,6 +1,7 @@
 // Assets/race_ui/results/MissionGainPartsManager.cpp
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
 #include "OrvexEngine/Api/Collider.h"
@@ -54,6 +55,14 @@ void MissionGainPartsManager::OnClick() {
         return;
     ShowChild(screen, "Label_touch_me", false);
     result->set_clickEnable(true);
+}
+
+ORVEX_SCRIPT_CLASS(MissionGainPartsManager) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "MissionGainPartsManager")
+        ORVEX_SERIALIZED_FIELD(goMissionResultOKButton)
+        ORVEX_METHOD(OnTweenScaleFinished)
+        ORVEX_METHOD(OnClick)
+        ORVEX_METHOD(ShowTouchMe);
 }
 
 } // namespace Game

@@ -8,6 +8,7 @@
 #include "Assets/data/StageManager.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/Delegate.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/item/game_item_info.h"
@@ -412,6 +413,82 @@ void MissionResultHandler::OnOkBtn() {
 void MissionResultHandler::CloseMissionResultUI() {
     ResultFlow::CloseResultUI(nullptr);
     RemoveBackKey();
+}
+
+ORVEX_SCRIPT_CLASS(MissionResultHandler) {
+    DefineScriptClass<Self, ScreenControllerLayout>(image, nameSpace, "MissionResultHandler")
+        ORVEX_SERIALIZED_FIELD(labelExpDetail)
+        ORVEX_SERIALIZED_FIELD(labelGainCoinValue)
+        ORVEX_SERIALIZED_FIELD(labelGainExpCardValue)
+        ORVEX_SERIALIZED_FIELD(labelGoalResultValue)
+        ORVEX_SERIALIZED_FIELD(labelGoalValue)
+        ORVEX_SERIALIZED_FIELD(labelLVAfter)
+        ORVEX_SERIALIZED_FIELD(labelLVBefore)
+        ORVEX_SERIALIZED_FIELD(labelResult)
+        ORVEX_SERIALIZED_FIELD(labelButtonOk)
+        ORVEX_SERIALIZED_FIELD(sliderExpAfter)
+        ORVEX_SERIALIZED_FIELD(sliderExpBefore)
+        ORVEX_SERIALIZED_FIELD(spriteLvUp)
+        ORVEX_SERIALIZED_FIELD(spriteOkButtonPressed)
+        ORVEX_SERIALIZED_FIELD(spriteRetryButtonPressed)
+        ORVEX_SERIALIZED_FIELD(m_goHeaderSuccess)
+        ORVEX_SERIALIZED_FIELD(m_goHeaderFail)
+        ORVEX_SERIALIZED_FIELD(m_goResultRank_A)
+        ORVEX_SERIALIZED_FIELD(m_goResultRank_BCD)
+        ORVEX_SERIALIZED_FIELD(m_spBCD)
+        ORVEX_SERIALIZED_FIELD(m_goResultRank_S)
+        ORVEX_SERIALIZED_FIELD(goAchieveTimeGap)
+        ORVEX_SERIALIZED_FIELD(labelResultTime)
+        ORVEX_SERIALIZED_FIELD(labelGapTime)
+        ORVEX_FIELD(mStaticBeforeLvl)
+        ORVEX_FIELD(mBeforeLvl)
+        ORVEX_FIELD(mAfterLvl)
+        ORVEX_FIELD(mBeforeTuningSlideValue)
+        ORVEX_FIELD(mAfterTuningSlideValue)
+        ORVEX_FIELD(mIsMissionSuccess)
+        ORVEX_FIELD(mIsLvUp)
+        ORVEX_FIELD(mIsMaxLv)
+        ORVEX_FIELD(popupUIManager)
+        ORVEX_SERIALIZED_FIELD(spriteButtonRetry)
+        ORVEX_SERIALIZED_FIELD(spriteButtonOK)
+        ORVEX_FIELD(m_Records)
+        ORVEX_FIELD(m_coinValue)
+        ORVEX_FIELD(m_expCardValue)
+        ORVEX_FIELD(m_coinAniValue)
+        ORVEX_FIELD(limitShopManager)
+        ORVEX_SERIALIZED_FIELD(m_goLevelUpPopup)
+        ORVEX_SERIALIZED_FIELD(m_lbLvPopupLevelValue)
+        ORVEX_SERIALIZED_FIELD(m_lbLvPopupRentalValue)
+        ORVEX_SERIALIZED_FIELD(m_lbLvPopupCoinBonusValue)
+        ORVEX_SERIALIZED_FIELD(m_lbLvPopupUnlockInfo)
+        ORVEX_METHOD(StartShakeAnimation)
+        ORVEX_METHOD(EndSpriteResultAnimation)
+        ORVEX_METHOD(SkipCoinAnimation)
+        ORVEX_METHOD(StartExpSlideEffect)
+        ORVEX_METHOD(RunExpTimer)
+        ORVEX_METHOD(StartCoinAnimation)
+        ORVEX_METHOD(ShowLevelUpPopup)
+        ORVEX_METHOD(CloseLevelUpPopup)
+        ORVEX_METHOD(ShowButtons)
+        ORVEX_METHOD(ShowLimiteItemResult)
+        ORVEX_METHOD(OnOKButtonClicked)
+        ORVEX_METHOD(OnRetryButtonClicked)
+        ORVEX_METHOD(OnLevelUpPopupOkBtnClicked)
+        ORVEX_METHOD(OnBuyPartsButtonClicked)
+        ORVEX_METHOD(OnBackKey)
+        ORVEX_METHOD(OkButtonEffect)
+        ORVEX_METHOD(RetryButtonEffect)
+        ORVEX_METHOD(LevelUpPopupOkBtnEffect)
+        ORVEX_METHOD(OkButtonAction)
+        ORVEX_METHOD(OnReloadLeagueData)
+        ORVEX_METHOD(OnTutorialSkipComplete)
+        ORVEX_METHOD(OnOkBtn)
+        ORVEX_METHOD(OnLeftBtn)
+        ORVEX_METHOD(OnRightBtn)
+        ORVEX_METHOD(OnCloseBtn)
+        ORVEX_METHOD(CancelTuningTutorial)
+        ORVEX_METHOD(ShowOpenLimitedShopPopup)
+        ORVEX_METHOD(CloseMissionResultUI);
 }
 
 } // namespace Game

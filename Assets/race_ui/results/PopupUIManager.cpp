@@ -1,5 +1,6 @@
 #include "Assets/race_ui/results/PopupUIManager.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/ui/UIList.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -105,6 +106,28 @@ void PopupUIManager::AddChoosePopupRightBtn(OrvexEngine::ScriptBehaviour target,
 
 void PopupUIManager::RemoveChoosePopupRightBtn(OrvexEngine::ScriptBehaviour target, const char* method) {
     RemoveSubscriber(pushChoosePopupRightBtn, target, method);
+}
+
+ORVEX_SCRIPT_CLASS(PopupUIManager) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "PopupUIManager")
+        ORVEX_SERIALIZED_FIELD(goSinglePopup)
+        ORVEX_SERIALIZED_FIELD(labelSingleTitle)
+        ORVEX_SERIALIZED_FIELD(labelSingleDesc)
+        ORVEX_SERIALIZED_FIELD(labelSingleButton)
+        ORVEX_FIELD(popupType)
+        ORVEX_FIELD(pushSinglePopupBtn)
+        ORVEX_FIELD(pushPopupCloseBtn)
+        ORVEX_SERIALIZED_FIELD(goChoosePopup)
+        ORVEX_SERIALIZED_FIELD(labelChooseTitle)
+        ORVEX_SERIALIZED_FIELD(labelChooseDesc)
+        ORVEX_SERIALIZED_FIELD(labelChooseLeftButton)
+        ORVEX_SERIALIZED_FIELD(labelChooseRightButton)
+        ORVEX_FIELD(pushChoosePopupLeftBtn)
+        ORVEX_FIELD(pushChoosePopupRightBtn)
+        ORVEX_METHOD(PushSinglePopupBtn)
+        ORVEX_METHOD(PushPopupCloseBtn)
+        ORVEX_METHOD(PushChoosePopupLeftBtn)
+        ORVEX_METHOD(PushChoosePopupRightBtn);
 }
 
 } // namespace Game

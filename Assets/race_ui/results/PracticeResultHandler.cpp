@@ -1,5 +1,6 @@
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
@@ -59,6 +60,32 @@ void PracticeResultHandler::OkButtonAction() {
 
 void PracticeResultHandler::CloseResultUI() {
     ResultFlow::CloseResultUI(m_onBackKey);
+}
+
+ORVEX_SCRIPT_CLASS(PracticeResultHandler) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "PracticeResultHandler")
+        ORVEX_SERIALIZED_FIELD(m_lbGainCoinValue)
+        ORVEX_SERIALIZED_FIELD(m_lbLastRaceTime)
+        ORVEX_SERIALIZED_FIELD(m_lbCurrentRaceTime)
+        ORVEX_SERIALIZED_FIELD(m_lbDiffRaceTime)
+        ORVEX_SERIALIZED_FIELD(m_spRetryButton)
+        ORVEX_SERIALIZED_FIELD(m_goHeaderSuccess)
+        ORVEX_SERIALIZED_FIELD(m_goHeaderFail)
+        ORVEX_FIELD(clickEnable)
+        ORVEX_FIELD(m_coinValue)
+        ORVEX_FIELD(mIsSuccess)
+        ORVEX_FIELD(m_coinAniValue)
+        ORVEX_FIELD(m_onBackKey)
+        ORVEX_METHOD(StartShakeAnimation)
+        ORVEX_METHOD(EndSpriteResultAnimation)
+        ORVEX_METHOD(SkipCoinAnimation)
+        ORVEX_METHOD(OnOkButtonClicked)
+        ORVEX_METHOD(OnRetryButtonClicked)
+        ORVEX_METHOD(OnBackKey)
+        ORVEX_METHOD(OkButtonEffect)
+        ORVEX_METHOD(RetryButtonEffect)
+        ORVEX_METHOD(OkButtonAction)
+        ORVEX_METHOD(CloseResultUI);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/race_ui/results/SpecialMissionResultHandler.cpp
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
 
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/race_ui/results/ResultExperience.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
@@ -167,6 +168,44 @@ void SpecialMissionResultHandler::ShowRaceErrorResult(int32_t result) {
         popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
                                         LocalizeWithNumbers("ERROR_CODE", {result}), Localization::Localize("OK"),
                                         ResultFlow::kPopupError);
+}
+
+ORVEX_SCRIPT_CLASS(SpecialMissionResultHandler) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "SpecialMissionResultHandler")
+        ORVEX_SERIALIZED_FIELD(labelExpDetail)
+        ORVEX_SERIALIZED_FIELD(labelGainCoinValue)
+        ORVEX_SERIALIZED_FIELD(labelGoalResultValue)
+        ORVEX_SERIALIZED_FIELD(labelGoalValue)
+        ORVEX_SERIALIZED_FIELD(labelLVAfter)
+        ORVEX_SERIALIZED_FIELD(labelLVBefore)
+        ORVEX_SERIALIZED_FIELD(labelResult)
+        ORVEX_SERIALIZED_FIELD(labelButtonOk)
+        ORVEX_SERIALIZED_FIELD(labelTouchMe)
+        ORVEX_SERIALIZED_FIELD(spriteLVAni)
+        ORVEX_SERIALIZED_FIELD(sliderExpAfter)
+        ORVEX_SERIALIZED_FIELD(sliderExpBefore)
+        ORVEX_FIELD(popupUIManager)
+        ORVEX_SERIALIZED_FIELD(spriteButtonBuyParts)
+        ORVEX_SERIALIZED_FIELD(spriteButtonRetry)
+        ORVEX_SERIALIZED_FIELD(spriteButtonOK)
+        ORVEX_SERIALIZED_FIELD(screenCollider)
+        ORVEX_FIELD(mBeforeLvl)
+        ORVEX_FIELD(mAfterLvl)
+        ORVEX_FIELD(mBeforeTuningSlideValue)
+        ORVEX_FIELD(mAfterTuningSlideValue)
+        ORVEX_FIELD(m_clickEnable)
+        ORVEX_FIELD(mIsMissionSuccess)
+        ORVEX_METHOD(OnScreenClicked)
+        ORVEX_METHOD(StartExpSlideEffect)
+        ORVEX_METHOD(RunExpTimer)
+        ORVEX_METHOD(ShowResultButtons)
+        ORVEX_METHOD(OnOKButtonClicked)
+        ORVEX_METHOD(OnBuyPartsButtonClicked)
+        ORVEX_METHOD(OnGarageButtonClicked)
+        ORVEX_METHOD(AddPopupDelegate)
+        ORVEX_METHOD(RemovePopupDelegate)
+        ORVEX_METHOD(OnOkBtn)
+        ORVEX_METHOD(ShowRaceErrorResult);
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 #include "Assets/race_ui/results/WorldRank.h"
 
 #include "Assets/data/StageManager.h"
+#include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/ProtocolText.h"
 #include "Assets/protocol/league/player_world_rank_info.h"
@@ -162,6 +163,27 @@ void WorldRank::OnOkBtn() {
 void WorldRank::RemovePopupDelegate() {
     if (popupUIManager != nullptr)
         popupUIManager->RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), ResultFlow::kErrorOkHandler);
+}
+
+ORVEX_SCRIPT_CLASS(WorldRank) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "WorldRank")
+        ORVEX_SERIALIZED_FIELD(goWorldRankDetail)
+        ORVEX_SERIALIZED_FIELD(panelWorldRankScrollView)
+        ORVEX_SERIALIZED_FIELD(panelPlayerRankScrollView)
+        ORVEX_FIELD(worldRankingScrollList)
+        ORVEX_FIELD(playerRankingScrollList)
+        ORVEX_FIELD(worldRankPopup)
+        ORVEX_FIELD(popupUIManager)
+        ORVEX_FIELD(m_stageNo)
+        ORVEX_FIELD(m_raceNo)
+        ORVEX_METHOD(Init)
+        ORVEX_METHOD(OpenWorldRankPopup)
+        ORVEX_METHOD(OnWorldRank)
+        ORVEX_METHOD(OnWorldRankDetailButtonClicked)
+        ORVEX_METHOD(CloseWorldRank)
+        ORVEX_METHOD(ShowRaceErrorResult)
+        ORVEX_METHOD(OnOkBtn)
+        ORVEX_METHOD(RemovePopupDelegate);
 }
 
 } // namespace Game
