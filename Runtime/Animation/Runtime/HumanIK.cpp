@@ -225,6 +225,86 @@ struct Solver {
     }
 };
 
+constexpr float4 kHingeAxis{0.0f, 0.0f, 1.0f, 0.0f};
+// A twisted middle joint turns a little sideways as its hinge bends; a few passes settle it.
+constexpr int kHingePasses = 3;
+
+// The middle joint's side bend (lane y of its axes frame) taken out; its twist and hinge stay.
+void StraightenSideBend(const Skeleton& skeleton, SkeletonPose& local, int32_t middle) {
+    const Axes* axes = SkeletonNodeAxes(skeleton, middle);
+    const float4 identity{0.0f, 0.0f, 0.0f, 1.0f};
+    const float4 pre = axes != nullptr ? axes->m_PreQ : identity;
+    const float4 post = axes != nullptr ? axes->m_PostQ : identity;
+    float4& q = NodeX(local, middle).q;
+    const float4 t = HalfAngleTangents(QuatNormalize(QuatMul(QuatMul(QuatConj(pre), q), post)));
+    q = QuatNormalize(QuatMul(QuatMul(pre, QuatNormalize({t.x, 0.0f, t.z, 1.0f})), QuatConj(post)));
+}
+
+// The middle joint turned about its hinge so that the end lies `span` from the top joint, by the
+// one of the two bends that leaves the end nearer `near`.
+void BendHinge(const Skeleton& skeleton, SkeletonPose& local, SkeletonPose& global, int32_t top, int32_t middle,
+               int32_t end, float span, const float4& near) {
+    const Axes* axes = SkeletonNodeAxes(skeleton, middle);
+    const float4 post = axes != nullptr ? axes->m_PostQ : float4{0.0f, 0.0f, 0.0f, 1.0f};
+    xform& joint = NodeX(global, middle);
+    const float4 n = Float4Direction(QuatRotate(QuatMul(joint.q, post), kHingeAxis));
+    const float4 u = Float4Sub(joint.t, NodeX(global, top).t);
+    const float4 v = Float4Sub(NodeX(global, end).t, joint.t);
+    const float4 along = Float4Scale(n, Float4Dot(n, v));
+    const float4 across = Float4Sub(v, along);
+    // |u + turn(v)|^2 = span^2 is p cos(a) + q sin(a) = k in the hinge angle a.
+    const float p = Float4Dot(u, across), q = Float4Dot(u, Float4Cross(n, across));
+    const float k = (span * span - Float4Dot(u, u) - Float4Dot(v, v)) * 0.5f - Float4Dot(u, along);
+    const float amplitude = std::sqrt(p * p + q * q);
+    if (amplitude == 0.0f)
+        return;
+    const float base = std::atan2(q, p);
+    const float spread = std::acos(std::clamp(k / amplitude, -1.0f, 1.0f));
+    float4 best{0.0f, 0.0f, 0.0f, 1.0f};
+    float nearest = -1.0f;
+    for (const float angle : {base + spread, base - spread}) {
+        const float4 turn = AxisRotation(n, angle);
+        const float d = Float4Length(Float4Sub(Float4Add(joint.t, QuatRotate(turn, v)), near));
+        if (nearest < 0.0f || d < nearest) {
+            nearest = d;
+            best = turn;
+        }
+    }
+    joint.q = QuatNormalize(QuatMul(best, joint.q));
+    SkeletonPoseComputeLocal(skeleton, global, local, middle, middle);
+    SkeletonPoseComputeGlobal(skeleton, local, global, end, middle);
+}
+
+// An elbow or a knee bends about its hinge only; the goal's solver bends it in the limb's plane,
+// which takes it sideways where the end sits off the limb's line. The side bend comes out, the
+// hinge bends back to the span the solver reached, and the top joint turns the end back onto the
+// place the solver gave it, with the end's rotation kept. The limb's global transforms are worked
+// out in `reference`.
+void FixLimbHinge(const Human& human, SkeletonPose& local, SkeletonPose& reference, int32_t middleBone,
+                  int32_t endBone) {
+    const Skeleton& skeleton = *human.m_Skeleton;
+    const int32_t middle = HumanBoneNode(human, middleBone), end = HumanBoneNode(human, endBone);
+    const int32_t top = skeleton.m_Node.Get()[middle].m_ParentId;
+    if (top < 0)
+        return;
+    SkeletonPoseComputeGlobal(skeleton, local, reference, end, 0);
+    const xform placed = NodeX(reference, end);
+    const float4 pivot = NodeX(reference, top).t;
+    const float span = Float4Length(Float4Sub(placed.t, pivot));
+    for (int pass = 0; pass < kHingePasses; ++pass) {
+        StraightenSideBend(skeleton, local, middle);
+        SkeletonPoseComputeGlobal(skeleton, local, reference, end, middle);
+        BendHinge(skeleton, local, reference, top, middle, end, span, placed.t);
+    }
+    xform& joint = NodeX(reference, top);
+    joint.q = QuatNormalize(
+        QuatMul(ShortestArc(Float4Sub(NodeX(reference, end).t, pivot), Float4Sub(placed.t, pivot)), joint.q));
+    SkeletonPoseComputeLocal(skeleton, reference, local, top, top);
+    SkeletonPoseComputeGlobal(skeleton, local, reference, end, top);
+    NodeX(reference, end).q = placed.q;
+    SkeletonPoseComputeLocal(skeleton, reference, local, end, end);
+}
+
 } // namespace
 
 void HumanAimRotation(float4& out, const float4& pivot, const float4& base, const float4& rotation,
@@ -237,13 +317,16 @@ void HumanAimRotation(float4& out, const float4& pivot, const float4& base, cons
 }
 
 void HumanGoalEndRotation(const Human& human, const float4& rotation, int32_t goal, SkeletonPose& local,
-                          SkeletonPose& global, SkeletonPose&) {
+                          SkeletonPose& global, SkeletonPose& reference) {
     const Skeleton& skeleton = *human.m_Skeleton;
-    const int32_t end = HumanBoneNode(human, kLimbs[goal].end);
+    const Limb& limb = kLimbs[goal];
+    const int32_t end = HumanBoneNode(human, limb.end);
     const int32_t parent = skeleton.m_Node.Get()[end].m_ParentId;
     const float4 parentRotation = parent >= 0 ? NodeX(global, parent).q : float4{0.0f, 0.0f, 0.0f, 1.0f};
     NodeX(local, end).q = QuatNormalize(QuatMul(QuatConj(parentRotation), rotation));
-    SkeletonPoseComputeGlobal(skeleton, local, global, end, HumanBoneNode(human, kLimbs[goal].middle));
+    FixLimbHinge(human, local, reference, limb.middle, limb.end);
+    const int32_t top = skeleton.m_Node.Get()[HumanBoneNode(human, limb.middle)].m_ParentId;
+    SkeletonPoseComputeGlobal(skeleton, local, global, end, top >= 0 ? top : 0);
 }
 
 void HumanIK(const Human& human, const HumanPose& pose, SkeletonPose& local, SkeletonPose& global,

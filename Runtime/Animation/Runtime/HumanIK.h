@@ -18,7 +18,9 @@ void HumanIK(const Human& human, const HumanPose& pose, SkeletonPose& local, Ske
 void HumanAimRotation(float4& out, const float4& pivot, const float4& base, const float4& rotation,
                       const float4& axis, const float4& target, const float4& weights);
 
-// The end node of the goal's limb takes the global rotation; its global transform follows.
+// The end node of the goal's limb takes the global rotation; then the limb's middle joint, which
+// bends about its hinge only, is set back on it with the end kept where it was (the limb's global
+// transforms are worked out in `reference`), and the global transforms follow.
 void HumanGoalEndRotation(const Human& human, const float4& rotation, int32_t goal, SkeletonPose& local,
                           SkeletonPose& global, SkeletonPose& reference);
 

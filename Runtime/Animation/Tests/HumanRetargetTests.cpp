@@ -1,6 +1,7 @@
 // Runtime/Animation/Tests/HumanRetargetTests.cpp
 #include "Runtime/Animation/Runtime/HumanIK.h"
 #include "Runtime/Animation/Runtime/HumanPoseToSkeleton.h"
+#include "Runtime/Animation/Runtime/JointAxes.h"
 #include "Runtime/Animation/Runtime/Retargeting.h"
 #include "Runtime/Animation/Runtime/ValueArray.h"
 #include "Runtime/Animation/Runtime/XForm.h"
@@ -258,6 +259,28 @@ TEST_F(HumanLimbs, TheHandTakesTheGoalRotationOnlyWithARotationWeight) {
     EXPECT_LT(std::fabs(Float4Dot(withoutRotation, goal)), 0.99f);
     ExpectSameRotation(withRotation, goal, 1e-5f, "goal rotation");
     ExpectNear(At(turned, kLeftHand).t, At(placed, kLeftHand).t, 1e-5f, "rotation keeps the position");
+}
+
+// The hand sits off the forearm's line, so the goal solver bends the elbow sideways in the arm's
+// plane; with a rotation goal the elbow is set back on its hinge (lane z of its axes frame) and
+// the hand still reaches the goal with the goal's rotation.
+TEST_F(HumanLimbs, ATurnedHandsElbowBendsOnItsHingeAndTheHandStillReachesTheGoal) {
+    const float4 target{-0.45f, 1.2f, 0.2f, 0.0f};
+    SkeletonPose& local = RestPose();
+    HumanIK(human.GetHuman(), LeftHandGoal(target, 1.0f, 1.0f), local, Global(local), human.NewPose());
+    const SkeletonPose& global = Global(local);
+    ExpectNear(At(global, kLeftHand).t, target, 2e-3f, "hand");
+    float4 hand;
+    ApplyPostQ(hand, human.GetHuman(), human.Node(kLeftHand), At(global, kLeftHand).q);
+    ExpectSameRotation(hand, TestAxisRotation(kZ, 40.0f), 1e-5f, "goal rotation");
+    const float4 upper = Float4Sub(At(global, kLeftLowerArm).t, At(global, kLeftUpperArm).t);
+    const float4 lower = Float4Sub(At(global, kLeftHand).t, At(global, kLeftLowerArm).t);
+    EXPECT_GT(AngleDegrees(upper, lower), 30.0f) << "a bent arm";
+    const Axes& elbow = *SkeletonNodeAxes(human.GetSkeleton(), human.Node(kLeftLowerArm));
+    const float4 bend = HalfAngleTangents(QuatNormalize(
+        QuatMul(QuatMul(QuatConj(elbow.m_PreQ), At(local, kLeftLowerArm).q), elbow.m_PostQ)));
+    EXPECT_NEAR(bend.y, 0.0f, 1e-4f) << "no side bend";
+    EXPECT_GT(std::fabs(bend.z), 0.2f) << "bent on the hinge";
 }
 
 TEST_F(HumanFixture, LookAtWeightOneTurnsHeadAndEyesOntoTheTargetAndWeightZeroLeavesThePose) {
