@@ -215,10 +215,36 @@ protected:
     std::vector<Object*> m_Objects;
 };
 
+// An untagged pass with lighting on, yellow, then a vertex-lit pass, blue.
+constexpr const char* kLitPassesShader = R"(Shader "Test/LitPasses" {
+  SubShader {
+    Pass {
+      Lighting On
+      Cull Off ZTest Always
+      Program "vp" { SubProgram { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+void main() { gl_FragColor = vec4(1.0, 1.0, 0.0, 1.0); }
+#endif
+" } }
+    }
+    Pass {
+      Tags { "LightMode" = "Vertex" }
+      Cull Off ZTest Always
+      Color (0,0,1,1)
+    }
+  }
+})";
+
 constexpr GLESTestPixel kBlack = {0, 0, 0, 255};
 constexpr GLESTestPixel kRed = {255, 0, 0, 255};
 constexpr GLESTestPixel kGreen = {0, 255, 0, 255};
 constexpr GLESTestPixel kBlue = {0, 0, 255, 255};
+constexpr GLESTestPixel kYellow = {255, 255, 0, 255};
 
 TEST_F(CanvasGLES, OverlayCanvasesDrawInTheOrderOfTheirSortingOrders) {
     // Added first but sorted later: the green canvas of order 5 covers the red one of order 1.
@@ -233,6 +259,23 @@ TEST_F(CanvasGLES, OverlayCanvasesDrawInTheOrderOfTheirSortingOrders) {
     EXPECT_EQ(ReadFramebufferPixel(50, 50), kGreen);
     EXPECT_EQ(ReadFramebufferPixel(10, 50), kBlack);
     EXPECT_EQ(ReadFramebufferPixel(60, 4), kBlack);
+}
+
+// The overlay draws the passes no light mode names, lit or not, and none tagged for a light: the
+// untagged lit pass used to count as vertex-lit and was skipped.
+TEST_F(CanvasGLES, AnOverlayDrawsAnUntaggedLitPassAndSkipsAVertexLitOne) {
+    auto* shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    m_Objects.push_back(shader);
+    ASSERT_TRUE(shader->SetScript(kLitPassesShader));
+    Material* material = Material::CreateMaterial(*shader, 0);
+    ASSERT_NE(material, nullptr);
+    m_Objects.push_back(material);
+    UI::Canvas& canvas = MakeOverlay("lit", 0);
+    AddSquare(canvas, -8.0f, -8.0f, 16.0f, ColorRGBAf(1, 1, 1, 1))
+        .SetMaterial(material->GetInstanceID(), m_White->GetInstanceID());
+    RunCanvasHooks();
+    EXPECT_EQ(ReadFramebufferPixel(32, 32), kYellow);
+    EXPECT_EQ(ReadFramebufferPixel(4, 4), kBlack);
 }
 
 TEST_F(CanvasGLES, ACanvasDrawsItsRenderersInHierarchyOrderFromOneBatchedMesh) {

@@ -15,6 +15,7 @@
 #include "Runtime/Shaders/PassLightMode.h"
 #include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderTags.h"
 #include "Runtime/Shaders/SubShader.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
@@ -98,6 +99,13 @@ bool IsAncestorOf(const Transform& ancestor, const Transform& transform) {
         if (at == &ancestor)
             return true;
     return false;
+}
+
+// The overlay draws a pass tagged ALWAYS and one with no light mode tag at all, even where its
+// lighting would make it a vertex-lit pass elsewhere.
+bool DrawsInOverlay(const ShaderLang::Pass& pass) {
+    return ShaderLang::FindShaderTag(pass.GetTags(), "LIGHTMODE") == -1 ||
+           pass.GetLightMode() == ShaderLang::kPassAlways;
 }
 
 // The box of the corners taken through the matrix.
@@ -686,7 +694,7 @@ void Canvas::DrawOverlayBatch(const CanvasMeshBatch& batch, uint32_t subMesh) {
         material->SetTexture(mainTex, texture);
     for (int32_t pass = 0; pass < material->GetPassCount(); ++pass) {
         if (static_cast<size_t>(pass) < passes.passes.size() &&
-            passes.passes[static_cast<size_t>(pass)]->GetLightMode() != ShaderLang::kPassAlways)
+            !DrawsInOverlay(*passes.passes[static_cast<size_t>(pass)]))
             continue;
         const VertexChannelBindings* channels = material->SetPass(pass, subShader);
         if (channels == nullptr)
