@@ -662,10 +662,62 @@ protected:
     void SetUp() override {
         SetUpForAPI(GetParam());
         GetGfxDeviceCaps().hasLightPrePass = true;
+        m_Ambient = GetRenderSettings().GetAmbientLight();
         // The camera's intermediate texture and the pre-pass's buffers take its size.
         InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
     }
+    // A camera on the pre-pass path at the origin looking down +Z, cleared to the colour.
+    Camera& MakePrePassCamera(float far, const ColorRGBAf& background = ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f)) {
+        Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+        camera.SetClearFlags(Camera::kClearSolidColor);
+        camera.SetBackgroundColor(background);
+        camera.SetFar(far);
+        camera.SetRenderingPath(Camera::kPathPrePass);
+        return camera;
+    }
+
+    // The camera over a wide pre-pass ground at z 5 (0.36 units a pixel), the built-in lighting
+    // shader loaded, the ambient black.
+    void LightTheGround() {
+        GetRenderSettings().SetAmbientLight(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+        MakePrePassCamera(50.0f);
+        m_Renderers.push_back(std::make_unique<TestRenderer>(Vector3f(0.0f, 0.0f, 5.0f), 6.0f));
+        m_Renderers.back()->AddMaterial(
+            PPtr<Material>(Own(Material::CreateMaterial(MakeShader(PrePassLitShader().c_str()), 0)).GetInstanceID()));
+        JoinRendererScene(*m_Renderers.back());
+        LoadBuiltinResources();
+    }
+
+    // A 4x4 cookie, opaque in its left half and clear in its right.
+    RenderTexture& HalfCookie() {
+        RenderTexture* cookie = m_Pool->GetTemporary(4, 4, 0, 0, 0, 1, 1);
+        EXPECT_NE(cookie, nullptr);
+        RenderTexture::SetActive(cookie, 0, -1, 0);
+        GfxDevice& device = GetGfxDevice();
+        device.Clear(GfxDevice::kClearColor, ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f), 1.0f, 0);
+        device.SetScissorRect(2, 0, 2, 4);
+        device.Clear(GfxDevice::kClearColor, ColorRGBAf(1.0f, 1.0f, 1.0f, 0.0f), 1.0f, 0);
+        device.DisableScissor();
+        RenderTexture::SetActive(nullptr, 0, -1, 0);
+        return *cookie;
+    }
+
+    // The red of the given pixels of the frames the cameras draw, over two frames.
+    std::vector<int32_t> RedsOf(std::initializer_list<std::array<int32_t, 2>> pixels) {
+        ShaderLang::ShaderLanguageServices::Install(true);
+        std::vector<int32_t> reds;
+        for (int frame = 0; frame < 2; ++frame) {
+            GetRenderManager().RenderCameras();
+            for (const auto& [x, y] : pixels)
+                reds.push_back(ReadBack(x, y)[0]);
+        }
+        ShaderLang::ShaderLanguageServices::Install(false);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        return reds;
+    }
+
     void TearDown() override {
+        GetRenderSettings().SetAmbientLight(m_Ambient);
         CleanupPrePassLightingMaterial();
         CleanupPrePassCollectMaterial();
         CleanupCombineDepthNormalsMaterial();
@@ -674,6 +726,7 @@ protected:
         ForwardRenderingGLES::TearDown();
     }
     ScopedTemporaryPool m_Pool;
+    ColorRGBAf m_Ambient;
 };
 
 // A red point light of range 2 half a unit before the left quad lights it; a green spot light of
@@ -686,11 +739,7 @@ TEST_P(PrePassGLES, PointAndSpotLightsLightThePixelsTheyReachAndTheAmbientShowsE
     SetManagerInContext(kScriptMapperSlot, &mapper);
     const ColorRGBAf ambient = GetRenderSettings().GetAmbientLight();
     GetRenderSettings().SetAmbientLight(ColorRGBAf(0.0f, 0.0f, 0.25f, 1.0f));
-    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
-    camera.SetClearFlags(Camera::kClearSolidColor);
-    camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.5f, 0.0f, 1.0f));
-    camera.SetFar(50.0f);
-    camera.SetRenderingPath(Camera::kPathPrePass);
+    MakePrePassCamera(50.0f, ColorRGBAf(0.0f, 0.5f, 0.0f, 1.0f));
     Light& lamp = AddComponent<Light>(MakeObject(Vector3f(-1.5f, 0.0f, 4.5f)));
     lamp.SetColor(ColorRGBAf(0.5f, 0.0f, 0.0f, 1.0f));
     lamp.SetRange(2.0f);
@@ -773,11 +822,7 @@ TEST_P(PrePassGLES, TheSunsCollectedShadowsFallOnTheForwardObjects) {
     EnableShadows();
     GetGfxDeviceCaps().hasScreenSpaceShadows = true;
     const_cast<QualitySettings::QualitySetting&>(m_Quality->GetCurrent()).shadowCascades = 1;
-    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
-    camera.SetClearFlags(Camera::kClearSolidColor);
-    camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
-    camera.SetFar(30.0f);
-    camera.SetRenderingPath(Camera::kPathPrePass);
+    MakePrePassCamera(30.0f);
     MakeShadowedLight(kLightDirectional, Vector3f::zero, Vector3f(0.0f, 0.785398f, 0.0f));
     const std::string prefix = ProgramPrefix(GetParam());
     const Material& prePass =
@@ -812,6 +857,101 @@ TEST_P(PrePassGLES, TheSunsCollectedShadowsFallOnTheForwardObjects) {
     }
     ShaderLang::ShaderLanguageServices::Install(false);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A spot of 60 degrees three units before the ground lights the circle of its cone, not the corners
+// of its pyramid (it used to fill them), and only where its cookie is opaque: the cookie's left
+// half, the world's -X.
+TEST_P(PrePassGLES, ASpotLightsItsConeThroughItsCookie) {
+    LightTheGround();
+    Light& spot = AddComponent<Light>(MakeObject(Vector3f(0.0f, 0.0f, 2.0f)));
+    spot.SetType(kLightSpot);
+    spot.SetColor(ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+    spot.SetSpotAngle(60.0f);
+    spot.SetRange(6.0f);
+    struct Case {
+        bool cookie;
+        std::vector<int32_t> lit;
+    };
+    // (6, 8) and (10, 8) lie 0.7 either side of the axis, (12, 12) at (1.5, 1.5): inside the pyramid,
+    // 2.1 from the axis where the cone reaches 1.7.
+    for (const Case& c : {Case{false, {1, 1, 0}}, Case{true, {1, 0, 0}}}) {
+        if (c.cookie)
+            spot.SetCookie(&HalfCookie());
+        const std::vector<int32_t> reds = RedsOf({{6, 8}, {10, 8}, {12, 12}});
+        for (size_t i = 0; i < reds.size(); ++i) {
+            if (c.lit[i % 3] != 0)
+                EXPECT_GT(reds[i], 150) << "cookie " << c.cookie << ", pixel " << i % 3 << " lit";
+            else
+                EXPECT_LE(reds[i], 2) << "cookie " << c.cookie << ", pixel " << i % 3 << " dark";
+        }
+    }
+}
+
+// A sun shining down +Z through its cookie, ten units across, lights the ground left of the middle
+// and leaves the right dark.
+TEST_P(PrePassGLES, ASunLightsTheGroundThroughItsCookie) {
+    LightTheGround();
+    Light& sun = AddComponent<Light>(MakeObject(Vector3f::zero));
+    sun.SetType(kLightDirectional);
+    sun.SetColor(ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+    sun.SetCookie(&HalfCookie());
+    const std::vector<int32_t> reds = RedsOf({{4, 8}, {12, 8}});
+    for (size_t i = 0; i < reds.size(); i += 2) {
+        EXPECT_GE(reds[i], 253) << "left: the cookie's opaque half";
+        EXPECT_LE(reds[i + 1], 2) << "right: its clear half";
+    }
+}
+
+// Shadow-casting lights on the pre-pass ground, a small pre-pass caster before it: the sun along
+// (1, 0, 1) reads the shadows collected on the screen, the spot at (3, 0, 2) its own map (native on
+// 3.0); the caster's shadow falls on the middle of the view, the ground beside it stays lit. The
+// light used to take no shadows at all.
+TEST_P(PrePassGLES, ShadowedLightsLeaveTheCastersShadowDark) {
+    EnableShadows();
+    const_cast<QualitySettings::QualitySetting&>(m_Quality->GetCurrent()).shadowCascades = 1;
+    GetRenderSettings().SetAmbientLight(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    MakePrePassCamera(30.0f);
+    const Material& material = Own(Material::CreateMaterial(
+        MakeShader(PrePassLitShader("0.5, 0.5, 0.0", CasterPass(ProgramPrefix(GetParam()))).c_str()), 0));
+    struct Quad {
+        Vector3f centre;
+        float halfSize;
+        bool casts;
+    };
+    struct Case {
+        int32_t type;
+        Vector3f position, angles, caster;
+        float casterHalfSize;
+        int32_t litX;
+    };
+    const Case cases[] = {
+        {kLightDirectional, Vector3f::zero, Vector3f(0.0f, 0.785398f, 0.0f), Vector3f(-2.0f, 0.0f, 8.0f), 1.0f, 13},
+        {kLightSpot, Vector3f(3.0f, 0.0f, 2.0f), Vector3f::zero, Vector3f(1.5f, 0.0f, 6.0f), 0.5f, 4},
+    };
+    LoadBuiltinResources();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        for (auto& renderer : m_Renderers)
+            LeaveRendererScene(*renderer);
+        m_Renderers.clear();
+        for (const Quad& quad : {Quad{Vector3f(0.0f, 0.0f, 10.0f), 6.0f, false}, Quad{c.caster, c.casterHalfSize, true}}) {
+            m_Renderers.push_back(std::make_unique<TestRenderer>(quad.centre, quad.halfSize));
+            m_Renderers.back()->SetCastShadows(quad.casts);
+            m_Renderers.back()->AddMaterial(PPtr<Material>(material.GetInstanceID()));
+            JoinRendererScene(*m_Renderers.back());
+        }
+        Light& light = MakeShadowedLight(c.type, c.position, c.angles);
+        light.SetColor(ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+        light.SetSpotAngle(90.0f);
+        light.SetRange(30.0f);
+        const std::vector<int32_t> reds = RedsOf({{8, 8}, {c.litX, 8}});
+        for (size_t i = 0; i < reds.size(); i += 2) {
+            EXPECT_LE(reds[i], 40) << "the caster's shadow";
+            EXPECT_GT(reds[i + 1], 150) << "the lit ground beside it";
+        }
+        light.SetEnabled(false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PrePassGLES, testing::Values(apiOpenGLES2, apiOpenGLES3));

@@ -8,23 +8,6 @@ namespace Orvex {
 
 namespace {
 
-// The words that differ between the two shading-language versions the texts are written in.
-constexpr const char* kLanguage100 = R"(
-#define ORVEX_ATTRIBUTE attribute
-#define ORVEX_VARYING_OUT varying
-#define ORVEX_VARYING_IN varying
-#define ORVEX_TEXTURE2D texture2D
-#define ORVEX_FRAG_COLOR gl_FragColor
-)";
-// Its fragment stage declares orvex_FragColor itself.
-constexpr const char* kLanguage300 = R"(
-#define ORVEX_ATTRIBUTE in
-#define ORVEX_VARYING_OUT out
-#define ORVEX_VARYING_IN in
-#define ORVEX_TEXTURE2D texture
-#define ORVEX_FRAG_COLOR orvex_FragColor
-)";
-
 // A full-screen quad: its texture coordinate, and its normal as the camera-space ray to the far
 // plane.
 constexpr const char* kScreenVertex = R"(
@@ -196,13 +179,10 @@ std::string ScreenShader(const char* name, const std::string& programs) {
 // The 3.0 device's variants for native maps, in the language version that has their sampler, with
 // and without split spheres; nativeKeyword, when given, names them.
 std::string NativeMapSubPrograms(const std::string& body, const char* nativeKeyword) {
+    const std::string native = *nativeKeyword != '\0' ? body : "#define SHADOWS_NATIVE\n" + body;
     std::string text;
-    for (const char* split : {"", "\"SHADOWS_SPLIT_SPHERES\""}) {
-        const std::string keywords = std::string(nativeKeyword) + (*nativeKeyword != '\0' && *split != '\0' ? " " : "") + split;
-        text += std::string("SubProgram { ") + (keywords.empty() ? "" : "Keywords { " + keywords + " } ") +
-                "\"!!GLES3\n#version 300 es\n#define SHADOWS_NATIVE\n" +
-                (*split != '\0' ? "#define SHADOWS_SPLIT_SPHERES\n" : "") + kLanguage300 + body + "\" } ";
-    }
+    for (const char* split : {"", "SHADOWS_SPLIT_SPHERES"})
+        text += GLES3LanguageSubProgram(std::string(nativeKeyword) + " " + split, native);
     return text;
 }
 
@@ -210,8 +190,8 @@ std::string_view GetCollectShadowsShaderText() {
     static const std::string body = std::string(kScreenVertex) + kCascadeLookup + kCollectFragment;
     static const std::string text =
         ScreenShader("Hidden/Internal-PrePassCollectShadows",
-                     GLESKeywordSubPrograms({"", "SHADOWS_SPLIT_SPHERES"}, kLanguage100 + body) +
-                         NativeMapSubPrograms(body, "\"SHADOWS_NATIVE\""));
+                     GLESKeywordSubPrograms({"", "SHADOWS_SPLIT_SPHERES"}, kGLSL100Words + body) +
+                         NativeMapSubPrograms(body, "SHADOWS_NATIVE"));
     return text;
 }
 
@@ -223,21 +203,21 @@ std::string GetShadowCollectorSubPrograms() {
     for (const char* split : {"", "SHADOWS_SPLIT_SPHERES"}) {
         const bool named = *split != '\0';
         text += std::string("SubProgram { ") + (named ? std::string("Keywords { \"") + split + "\" } " : "") +
-                "\"!!GLES\n" + (named ? std::string("#define ") + split + "\n" : "") + kLanguage100 + body + "\" } ";
+                "\"!!GLES\n" + (named ? std::string("#define ") + split + "\n" : "") + kGLSL100Words + body + "\" } ";
     }
     return text + NativeMapSubPrograms(body, "");
 }
 
 std::string_view GetScreenBlurShaderText() {
     static const std::string text = ScreenShader(
-        "Hidden/Shadow-ScreenBlur", GLESKeywordSubPrograms({""}, std::string(kLanguage100) + kScreenVertex + kBlurFragment));
+        "Hidden/Shadow-ScreenBlur", GLESKeywordSubPrograms({""}, std::string(kGLSL100Words) + kScreenVertex + kBlurFragment));
     return text;
 }
 
 std::string_view GetScreenBlurRotatedShaderText() {
     static const std::string text = ScreenShader(
         "Hidden/Shadow-ScreenBlurRotated",
-        GLESKeywordSubPrograms({""}, std::string("#define ROTATED\n") + kLanguage100 + kScreenVertex + kBlurFragment));
+        GLESKeywordSubPrograms({""}, std::string("#define ROTATED\n") + kGLSL100Words + kScreenVertex + kBlurFragment));
     return text;
 }
 
