@@ -618,6 +618,35 @@ TEST_P(ShadowsGLES, ASunsShadowIsCollectedOnTheScreenAndReadByTheReceivers) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// The forward-lit shader's built-in collector pass collects the sun's shadows on the screen, on 3.0
+// through its native-map variants, with and without split spheres, and its base pass reads them:
+// the caster's shadow on the ground is dark, the ground beside it lit.
+TEST_P(ShadowsGLES, TheBuiltinCollectorPassCollectsTheSunsShadows) {
+    GetGfxDeviceCaps().hasScreenSpaceShadows = true;
+    InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
+    MakeShadowedLight(kLightDirectional, Vector3f::zero, Vector3f(0.0f, 0.785398f, 0.0f));
+    const Material& lit = MakeLitMaterial();
+    m_Renderers.push_back(std::make_unique<TestRenderer>(Vector3f(0.0f, 0.0f, 10.0f), 6.0f));
+    m_Renderers.back()->SetCastShadows(false);
+    m_Renderers.push_back(std::make_unique<TestRenderer>(Vector3f(-2.0f, 0.0f, 8.0f), 1.0f));
+    for (auto& renderer : m_Renderers) {
+        renderer->AddMaterial(PPtr<Material>(lit.GetInstanceID()));
+        JoinRendererScene(*renderer);
+    }
+    auto& quality = const_cast<QualitySettings::QualitySetting&>(m_Quality->GetCurrent());
+    for (const int32_t projection : {0, 1}) {
+        SCOPED_TRACE(projection);
+        quality.shadowProjection = projection;
+        for (int frame = 0; frame < 2; ++frame) {
+            GetRenderManager().RenderCameras();
+            EXPECT_LE(ReadBack(8, 8)[0], 40) << "the shadow on the ground";
+            EXPECT_GE(ReadBack(13, 8)[0], 150) << "the lit ground beside it";
+        }
+    }
+    InstallModuleInterface<RenderTextureCameraServices>(nullptr);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, ShadowsGLES, testing::Values(apiOpenGLES2, apiOpenGLES3));
 
 // Writes the quads' world normal, encoded, into the normals buffer (by default -Z), and adds the
