@@ -104,7 +104,11 @@ void DefineDataScripts(Orvex::ManagedImage& image) {
         .Field<&PlayerDataManager::lastRaceResultValue>("lastRaceResultValue")
         .Field<&PlayerDataManager::game_league_progress>("game_league_progress")
         .Field<&PlayerDataManager::game_cup_progress>("game_cup_progress")
-        .Field<&PlayerDataManager::game_clan_progress>("game_clan_progress");
+        .Field<&PlayerDataManager::game_clan_progress>("game_clan_progress")
+        .Field<&PlayerDataManager::old_gameLeagueProgress>("old_gameLeagueProgress")
+        .Field<&PlayerDataManager::old_gameCupProgress>("old_gameCupProgress")
+        .Field<&PlayerDataManager::old_gameClanProgress>("old_gameClanProgress")
+        .Field<&PlayerDataManager::bonusCoinPercentage>("bonusCoinPercentage");
     DefineDelegate<RefreshMissionDataSuccess>(image, kDataNamespace, "RefreshMissionDataSuccess");
     DefineDelegate<ErrorResult>(image, kDataNamespace, "ErrorResult");
     DefineClass<MissionDataManager, Orvex::ManagedObject>(image, kDataNamespace, "MissionDataManager")

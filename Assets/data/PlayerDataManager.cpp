@@ -23,6 +23,15 @@ void PlayerDataManager::Construct() {
     store = DataManager::get_instance();
 }
 
+void PlayerDataManager::TakeGameProgress(int32_t league, int32_t cup, int32_t clan) {
+    old_gameLeagueProgress = game_league_progress;
+    old_gameCupProgress = game_cup_progress;
+    old_gameClanProgress = game_clan_progress;
+    game_league_progress = league;
+    game_cup_progress = cup;
+    game_clan_progress = clan;
+}
+
 DataStore* PlayerDataManager::Data() {
     if (store == nullptr) {
         Tovrel::Logging::Log::Error("PlayerDataManager: made before the data store woke; it holds no store");

@@ -23,12 +23,21 @@ struct PlayerDataManager : Singleton<PlayerDataManager> {
     int32_t game_league_progress;
     int32_t game_cup_progress;
     int32_t game_clan_progress;
+    // The three as they stood before the last race's answer took its own, so that the level-up
+    // pop-up can name the mode the race opened.
+    int32_t old_gameLeagueProgress;
+    int32_t old_gameCupProgress;
+    int32_t old_gameClanProgress;
+    // The coin bonus in tenths of a percent, as the last race-finish answer gave it.
+    int32_t bonusCoinPercentage;
 
     static PlayerDataManager* get_instance() { return GetInstance(); }
     // The snapshot of the live manager; an empty record when none can be made.
     static std::shared_ptr<brask::protocol::player_money_info> MoneySnapshot();
 
     void Construct();
+    // A race's answer's progress values; the ones they replace become the old ones.
+    void TakeGameProgress(int32_t league, int32_t cup, int32_t clan);
 
     int32_t GetPlayerLevel();
     int32_t GetPlayerExp();

@@ -89,12 +89,25 @@ void SendAchievement(const Answer& ans) {
         GoogleAchieveManager::SendAchievement(achievement);
 }
 
+// The mission answers' progress values and coin bonus, which the level-up pop-up shows.
 template <typename Answer>
 void TakeProgress(const Answer& ans) {
     if (PlayerDataManager* player = PlayerDataManager::get_instance()) {
-        player->game_league_progress = PropOf(ans.GetAnswerInfo(), prop::game_league_progress);
-        player->game_cup_progress = PropOf(ans.GetAnswerInfo(), prop::game_cup_progress);
-        player->game_clan_progress = PropOf(ans.GetAnswerInfo(), prop::game_clan_progress);
+        player->TakeGameProgress(PropOf(ans.GetAnswerInfo(), prop::game_league_progress),
+                                 PropOf(ans.GetAnswerInfo(), prop::game_cup_progress),
+                                 PropOf(ans.GetAnswerInfo(), prop::game_clan_progress));
+        player->bonusCoinPercentage = PropOf(ans.GetAnswerInfo(), prop::coin_bonus_perc);
+    }
+}
+
+// A cup answer carries no progress, so its race opened no mode: the old values become the current
+// ones, or a session's first level-up on the cup page would announce the modes already open.
+template <typename Answer>
+void KeepProgress(const Answer& ans) {
+    if (PlayerDataManager* player = PlayerDataManager::get_instance()) {
+        player->TakeGameProgress(player->game_league_progress, player->game_cup_progress,
+                                 player->game_clan_progress);
+        player->bonusCoinPercentage = PropOf(ans.GetAnswerInfo(), prop::coin_bonus_perc);
     }
 }
 
@@ -317,6 +330,7 @@ void GameUIHandler::OnCupAnswer(const Answer& ans, Manager* manager, bool expert
     }
     if (!AnswerSucceeded(ans.GetResult()))
         return;
+    KeepProgress(ans);
     DataStore* store = DataManager::GetStore();
     PlayerGains gains = ReadGains(store, ans);
     const int32_t raceTime = PropOf(ans.GetAnswerInfo(), prop::last_race_time);

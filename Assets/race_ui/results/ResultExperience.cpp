@@ -16,6 +16,7 @@
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/AudioSource.h"
+#include "Platform/ManagedRuntime/ManagedNumberFormat.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <algorithm>
@@ -55,6 +56,17 @@ void SetPopupVolumes(const OrvexEngine::GameObject& popup) {
 
 std::string UnlockMessage(int32_t fromLv, int32_t toLv) {
     std::string message;
+    if (const PlayerDataManager* player = PlayerDataManager::get_instance()) {
+        const struct {
+            int32_t now, before;
+            const char* menu;
+        } menus[] = {{player->game_cup_progress, player->old_gameCupProgress, "TITLE_CHALLENGE_CUP"},
+                     {player->game_clan_progress, player->old_gameClanProgress, "CLAN_CLAN"},
+                     {player->game_league_progress, player->old_gameLeagueProgress, "LEAGUE_LEAGUE"}};
+        for (const auto& menu : menus)
+            if (menu.now != menu.before)
+                message = ResultFlow::LocalizeWithText("RUI_MISSION_OPEN_MENU", Localization::Localize(menu.menu));
+    }
     if (CrewDataManager* crew = CrewDataManager::get_instance()) {
         const std::string member = crew->EnabledCrewMember(toLv);
         if (member != crew->EnabledCrewMember(fromLv))
@@ -78,6 +90,15 @@ std::string UnlockMessage(int32_t fromLv, int32_t toLv) {
         }
     }
     return message;
+}
+
+std::string CoinBonusText() {
+    const PlayerDataManager* player = PlayerDataManager::get_instance();
+    const DataStore* store = DataManager::GetStore();
+    const float own = float(player != nullptr ? player->bonusCoinPercentage : 0) / 10.0f;
+    const float game = float(store != nullptr ? store->Config(brask::prop::coin_bonus) : 0) / 10.0f;
+    return Orvex::FormatSingleInvariant(own, "").value_or("") + "%(+" +
+           Orvex::FormatSingleInvariant(game, "").value_or("") + ")";
 }
 
 void ShowRental(UILabel* label, int32_t level) {

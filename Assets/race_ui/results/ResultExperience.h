@@ -32,8 +32,11 @@ std::string DetailText(int32_t reached, int32_t needed, int32_t gained, bool col
 template <typename Screen>
 constexpr bool kFullBar = requires(Screen& s) { s.mIsMaxLv; };
 // The pop-up's unlock message for a rise from one level to another: the last rule that applies
-// of the crew member, the cup class and the coin-shop entry newly open; empty when nothing opens.
+// of the cup, clan and league menus the race's answer opened, and the crew member, the cup class
+// and the coin-shop entry the new level opens; empty when nothing opens.
 std::string UnlockMessage(int32_t fromLv, int32_t toLv);
+// The player's coin bonus and the game's, both given in tenths of a percent: "1.5%(+2)".
+std::string CoinBonusText();
 // The level's rental count, or the hint to join a clan (shown red) without one.
 void ShowRental(UILabel* label, int32_t level);
 // Every audio source of the pop-up at the game's sound volume.
@@ -183,6 +186,7 @@ Orvex::ManagedCoroutine RunStep(Screen* s, float settleSeconds = 0.1f) {
 template <typename Screen>
 void ShowLevelUpPopup(Screen& s) {
     ResultWidgets::SetLabel(s.m_lbLvPopupLevelValue, std::to_string(s.mAfterLvl));
+    ResultWidgets::SetLabel(s.m_lbLvPopupCoinBonusValue, CoinBonusText());
     ShowRental(s.m_lbLvPopupRentalValue, s.mAfterLvl);
     const std::string unlock = UnlockMessage(s.mStaticBeforeLvl, s.mAfterLvl);
     ResultWidgets::SetLabel(s.m_lbLvPopupUnlockInfo, unlock);

@@ -11,6 +11,8 @@
 #include "Assets/data/StageManager.h"
 #include "Assets/net/Common/GhostCodec.h"
 #include "Assets/net/Common/Util.h"
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/account/game_player_level_info.h"
 #include "Assets/protocol/account/game_player_level_table_info.h"
 #include "Assets/protocol/clan/ClanClasses.h"
@@ -1113,6 +1115,91 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTwoLevelsAndEndsOnEqualThresholds) {
     page.OnNextButtonClicked();
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain";
+}
+
+// The level-up pop-up after a mission answer shows the player's coin bonus the answer gave beside
+// the game's, and names the menu the race opened: of several, the last rule's (cup, clan, then
+// league); of none, the label hides. A cup answer opens none: a session's first level-up on the
+// cup page used to announce the menus already open.
+TEST_F(LeagueRaceTest, TheLevelUpPopUpShowsTheCoinBonusAndTheMenuTheRaceOpened) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    DataStore& store = SeedPlayer(4, 300, 500, {{4, 200}, {5, 400}, {6, 700}});
+    store.gameConfigInfo = WithProps<game_config_info>({{brask::prop::coin_bonus, 25}});
+    Localization::instance()->texts().mDictionary = {{"RUI_MISSION_OPEN_MENU", "Open: {0}"},
+                                                      {"TITLE_CHALLENGE_CUP", "Cup"},
+                                                      {"CLAN_CLAN", "Clan"},
+                                                      {"LEAGUE_LEAGUE", "League"}};
+    PlayerDataManager& player = *PlayerDataManager::get_instance();
+    player.game_league_progress = 1;
+    player.game_cup_progress = player.game_clan_progress = 0;
+    // The mission's page last, so that the race is a mission race.
+    for (const RaceMode mode : {RaceMode::Cup, RaceMode::Normal}) {
+        scene.Race().raceMode = mode;
+        GameManager::isPlayMission = true;
+        hud->RequestRaceResult();
+        GameManager::isPlayMission = false;
+    }
+    using brask::prop;
+    const auto answer = [&](int32_t league, int32_t cup, int32_t clan, int32_t bonus) {
+        store.playerLv(4);
+        store.playerExp(300);
+        hud->OnMissionRaceResult(MissionAnswer<gc_ls_player_stage_race_finish_ans>(
+                                     5, 450, 510, 0,
+                                     {{prop::coin_bonus_perc, bonus},
+                                      {prop::game_league_progress, league},
+                                      {prop::game_cup_progress, cup},
+                                      {prop::game_clan_progress, clan}}),
+                                 2);
+    };
+    const OrvexEngine::GameObject screen = hud->ResultScreen("Mission");
+    MissionResultHandler& page = *screen.GetComponent<MissionResultHandler>();
+    using M = MissionResultHandler;
+    const ScreenProbe probe(kMissionResultScreen, page);
+
+    // The first answer opens the cup; the page plays through to its pop-up.
+    answer(1, 1, 0, 150);
+    ASSERT_TRUE(screen.activeSelf());
+    page.EndSpriteResultAnimation();
+    ASSERT_TRUE(scene.RunUntil([&] { return probe.Shown<&M::m_goLevelUpPopup>(); }, 600));
+    EXPECT_EQ(probe.Text<&M::m_lbLvPopupLevelValue>(), "5");
+    EXPECT_EQ(probe.Text<&M::m_lbLvPopupCoinBonusValue>(), "15%(+2.5)");
+    EXPECT_EQ(probe.Text<&M::m_lbLvPopupUnlockInfo>(), "Open: Cup");
+    EXPECT_TRUE(probe.Shown<&M::m_lbLvPopupUnlockInfo>());
+
+    struct Case {
+        int32_t league, cup, clan, bonus;
+        const char* coinBonus;
+        const char* unlock;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 150, "15%(+2.5)", "Open: Clan"},
+        {2, 0, 2, 5, "0.5%(+2.5)", "Open: League"},
+        {2, 0, 2, 0, "0%(+2.5)", ""},
+    };
+    for (const Case& c : cases) {
+        answer(c.league, c.cup, c.clan, c.bonus);
+        page.ShowLevelUpPopup();
+        EXPECT_EQ(probe.Text<&M::m_lbLvPopupCoinBonusValue>(), c.coinBonus) << c.unlock;
+        EXPECT_EQ(probe.Text<&M::m_lbLvPopupUnlockInfo>(), c.unlock);
+        EXPECT_EQ(probe.Shown<&M::m_lbLvPopupUnlockInfo>(), *c.unlock != '\0') << c.unlock;
+    }
+
+    // As a session starts: the progress the lobby gave, no race's before it.
+    player.old_gameLeagueProgress = player.old_gameCupProgress = player.old_gameClanProgress = 0;
+    store.playerLv(4);
+    store.playerExp(300);
+    hud->OnCupRaceFinishAnswer(MissionAnswer<gc_ls_player_cup_race_finish_v2_ans>(
+        5, 450, 560, 0, {{prop::last_race_time, 3600000}, {prop::coin_bonus_perc, 40}}));
+    CupResultHandler& cup = *hud->ResultScreen("Cup").GetComponent<CupResultHandler>();
+    cup.ShowLevelUpPopup();
+    const ScreenProbe cupProbe(kCupResultScreen, cup);
+    EXPECT_EQ(cupProbe.Text<&CupResultHandler::m_lbLvPopupCoinBonusValue>(), "4%(+2.5)");
+    EXPECT_EQ(cupProbe.Text<&CupResultHandler::m_lbLvPopupUnlockInfo>(), "");
+    EXPECT_FALSE(cupProbe.Shown<&CupResultHandler::m_lbLvPopupUnlockInfo>()) << "nothing opened";
 }
 
 // A class ranking: rank, player number, time, rank before the race and nickname.
