@@ -23,7 +23,8 @@ public:
         return nullptr;
     }
     virtual std::shared_ptr<brask::protocol::game_clan_mission_race_info> mRaceInfo() { return nullptr; }
-    // mOpenBonusPopup: the finish answer's clan_mission_got_bonus_time, which the clan screens show.
+    // mOpenBonusPopup: the finish answer's clan_mission_got_bonus_time, which the clan screens show;
+    // 0 when the answer says the mission has ended or was already completed.
     virtual void mOpenBonusPopup(int32_t /*gotBonusTime*/) {}
 };
 

@@ -211,6 +211,8 @@ RaceErrorPopup ErrorPopupOf(int32_t code) {
                 code == 23513 ? "CLAN_CLANBATTLE_PHASECHANGE2" : "CLAN_CLANBATTLE_PHASECHANGE1", true};
     case 23601:
     case 23602:
+        // The mission is over: the clan screens offer no bonus for it.
+        RaceControl().SetClanMissionBonusPopup(0);
         return {"COMISSION_TITLE", "COMISSION_POPUP_ENDMISSION", true};
     default:
         return {"ERROR_POPUP_TITLE", "ERROR_CODE", false};

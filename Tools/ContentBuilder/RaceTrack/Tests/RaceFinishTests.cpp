@@ -1202,6 +1202,29 @@ TEST_F(LeagueRaceTest, TheLevelUpPopUpShowsTheCoinBonusAndTheMenuTheRaceOpened) 
     EXPECT_FALSE(cupProbe.Shown<&CupResultHandler::m_lbLvPopupUnlockInfo>()) << "nothing opened";
 }
 
+// A clan mission that ended, or was completed, while it was raced leads back to the main scene and
+// takes the clan screens' bonus pop-up away.
+TEST(RaceFinish, AnEndedClanMissionTakesItsBonusPopUpAway) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    GameUIHandler* const hud = RaceToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    ClanMissionRace clanRace;
+    Orvex::InstallModuleInterface<IClanMissionManager>(&clanRace);
+    for (const int16_t code : {int16_t{23601}, int16_t{23602}}) {
+        clanRace.bonusPopup = 2;
+        gc_ls_player_clan_mission_race_finish_ans ended;
+        ended.SetResult(code);
+        hud->OnClanMissionRaceResult(ended, 61234);
+        ASSERT_TRUE(hud->popupUIManager->IsSinglePopupOpen()) << code;
+        EXPECT_EQ(TextOf(hud->popupUIManager->labelSingleTitle), "COMISSION_TITLE") << code;
+        EXPECT_EQ(TextOf(hud->popupUIManager->labelSingleDesc), "COMISSION_POPUP_ENDMISSION") << code;
+        EXPECT_EQ(clanRace.bonusPopup, 0) << code;
+        hud->popupUIManager->PushSinglePopupBtn();
+    }
+    Orvex::InstallModuleInterface<IClanMissionManager>(nullptr);
+}
+
 // A class ranking: rank, player number, time, rank before the race and nickname.
 struct Ranked {
     int16_t rank;
