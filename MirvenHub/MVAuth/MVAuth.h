@@ -539,6 +539,16 @@ private:
     static void ChatLogin();
     static void ChatLogout();
     void EndPage(ErrorCompletion& held, MirvenError::Ptr error);
+    // Holds the completion in its slot unless one is held there already. A refused caller is told
+    // after the lock is released, as its completion may call back into the client.
+    template <typename Handler>
+    bool Hold(Handler& slot, Handler handler) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (slot)
+            return false;
+        slot = std::move(handler);
+        return true;
+    }
     void OpenPage(int page, const std::string& call, Json arguments = Json::object());
     void HoldArticle(ErrorCompletion handler);
     void EndSignUp();

@@ -57,14 +57,10 @@ Orvex::AlertView* MVAuth::shownGameCenterAlert() {
 }
 
 void MVAuth::loginGameCenterWithCompletionHandler(ErrorCompletion completionHandler) {
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        if (m_GameCenterLoginCompletionHandler) {
-            if (completionHandler)
-                completionHandler(GameCenterError(Text("mv_str_REQUEST_IN_PROGRESS"), 3));
-            return;
-        }
-        m_GameCenterLoginCompletionHandler = completionHandler;
+    if (!Hold(m_GameCenterLoginCompletionHandler, completionHandler)) {
+        if (completionHandler)
+            completionHandler(GameCenterError(Text("mv_str_REQUEST_IN_PROGRESS"), 3));
+        return;
     }
     if (!isGameCenterAvailable()) {
         handleGameCenterLoginComplete(GameCenterError(Text("mv_str_GAMECENTER_NOT_AVAILABLE"), 906));

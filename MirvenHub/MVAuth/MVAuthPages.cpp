@@ -115,16 +115,12 @@ void MVAuth::showArticleContentPageWithCompletionHandler(long categoryId, long c
 }
 
 void MVAuth::showLoginGuideWithCompletionHandler(ErrorCompletion handler) {
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        if (m_LoginGuideCompletionHandler) {
-            if (handler) {
-                const std::string text = MVUtil::localizedString("mv_str_REQUEST_IN_PROGRESS");
-                handler(std::make_shared<MirvenError>(text, 3, text));
-            }
-            return;
+    if (!Hold(m_LoginGuideCompletionHandler, handler ? handler : ErrorCompletion([](MirvenError::Ptr) {}))) {
+        if (handler) {
+            const std::string text = MVUtil::localizedString("mv_str_REQUEST_IN_PROGRESS");
+            handler(std::make_shared<MirvenError>(text, 3, text));
         }
-        m_LoginGuideCompletionHandler = handler ? handler : [](MirvenError::Ptr) {};
+        return;
     }
     OpenPage(8, "showProfilePage");
 }

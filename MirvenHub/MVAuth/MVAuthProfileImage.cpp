@@ -60,14 +60,11 @@ void MVAuth::uploadProfileImageWithCompletionHandler(ProfileImageHandler handler
     MVLocalUser::localUser().loadLocalUserInnerWithCompletionHandler(
         [this, handler](const std::optional<Json>& user, MirvenError::Ptr error) {
             OnMain([this, handler, user, error] {
-                {
-                    std::lock_guard<std::mutex> lock(m_Mutex);
-                    if (m_ProfileImageCompleteHandler) {
-                        if (handler)
-                            handler(UploadWithAddress(3, ""));
-                        return;
-                    }
-                    m_ProfileImageCompleteHandler = handler ? handler : [](const Json&) {};
+                if (!Hold(m_ProfileImageCompleteHandler,
+                          handler ? handler : ProfileImageHandler([](const Json&) {}))) {
+                    if (handler)
+                        handler(UploadWithAddress(3, ""));
+                    return;
                 }
                 if (error || !user) {
                     ReportPicture(UploadWithAddress(error ? error->code() : 7, ""), true);

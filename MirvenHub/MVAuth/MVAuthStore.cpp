@@ -347,16 +347,16 @@ void MVAuth::getProductsListWithCompletionHandler(ResultCompletion completion) {
 }
 
 void MVAuth::showPurchaseDialog(const std::string& productId, long cash, StoreCompletion completion) {
+    if (!Hold(m_CompleteHandler,
+              completion ? completion : StoreCompletion([](const std::optional<Json>&, long, const std::string&) {}))) {
+        if (completion)
+            completion(std::nullopt, -1, MVUtil::localizedString("mv_str_REQUEST_IN_PROGRESS"));
+        return;
+    }
     std::string title;
     std::string price;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        if (m_CompleteHandler) {
-            if (completion)
-                completion(std::nullopt, -1, MVUtil::localizedString("mv_str_REQUEST_IN_PROGRESS"));
-            return;
-        }
-        m_CompleteHandler = completion ? completion : [](const std::optional<Json>&, long, const std::string&) {};
         for (const Json& product : m_ProductsList) {
             if (HubAnswer::Integer(product.value("product_id", Json())) == std::strtol(productId.c_str(), nullptr, 10)) {
                 title = HubAnswer::Text(product.value("title", Json()));

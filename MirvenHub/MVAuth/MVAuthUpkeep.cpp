@@ -296,14 +296,11 @@ void MVAuth::EndBackgroundLogin(MirvenError::Ptr error) {
 
 void MVAuth::backgroundLoginWithCompletionHandler(ErrorCompletion completionHandler) {
     OnQueue(*m_Queue, [this, completionHandler] {
-        {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            if (m_AuthenticationCompletionHandler) {
-                if (completionHandler)
-                    completionHandler(InProgress());
-                return;
-            }
-            m_AuthenticationCompletionHandler = completionHandler ? completionHandler : [](MirvenError::Ptr) {};
+        if (!Hold(m_AuthenticationCompletionHandler,
+                  completionHandler ? completionHandler : ErrorCompletion([](MirvenError::Ptr) {}))) {
+            if (completionHandler)
+                completionHandler(InProgress());
+            return;
         }
         getAuthRequstWithCompletionHandler([this](const std::optional<Json>& authRequest, MirvenError::Ptr error) {
             if (error) {

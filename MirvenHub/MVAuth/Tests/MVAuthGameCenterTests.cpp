@@ -115,6 +115,14 @@ TEST_F(MVAuthGameCenterTest, AGuestStatusOpensOneDialogAndContinueCancels) {
     m_Loop.RunUntilIdle();
     TurnAtMost([] { return false; }, 30);
     EXPECT_EQ(auth.shownGameCenterAlert(), dialog);
+    // So does a second sign-in, refused at once; its completion may call back into the client.
+    GameCenterEnded refused;
+    auth.loginGameCenterWithCompletionHandler([&auth, record = refused.Record()](MirvenError::Ptr error) {
+        auth.shownSystemPopup();
+        record(std::move(error));
+    });
+    ASSERT_EQ(refused.calls.load(), 1);
+    EXPECT_EQ(refused.error->code(), 3);
     ASSERT_TRUE(dialog->PressButton(2));
     ASSERT_EQ(ended.calls.load(), 1);
     EXPECT_EQ(ended.error->code(), 906);

@@ -89,7 +89,11 @@ TEST_F(MVAuthPagesTest, ASecondLoginGuideIsRefused) {
     PageEnded first;
     PageEnded second;
     auth.showLoginGuideWithCompletionHandler(first.Record());
-    auth.showLoginGuideWithCompletionHandler(second.Record());
+    // The refusal's completion may call back into the client.
+    auth.showLoginGuideWithCompletionHandler([&auth, record = second.Record()](MirvenError::Ptr error) {
+        auth.shownSystemPopup();
+        record(std::move(error));
+    });
     ASSERT_EQ(second.calls, 1);
     EXPECT_EQ(second.error->code(), 3);
     EXPECT_EQ(first.calls, 0);

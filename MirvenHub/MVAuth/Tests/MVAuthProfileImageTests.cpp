@@ -97,8 +97,12 @@ TEST_F(MVAuthProfileImageTest, APickedPictureUploadsAt160PixelsWideAndASecondSta
     m_Auth->uploadProfileImageWithCompletionHandler(Record());
     Menu().PressButton(1);
     ASSERT_NE(m_Auth->shownImagePicker(), nullptr);
+    // The refusal's completion may call back into the client.
     std::vector<Json> second;
-    m_Auth->uploadProfileImageWithCompletionHandler([&second](const Json& report) { second.push_back(report); });
+    m_Auth->uploadProfileImageWithCompletionHandler([this, &second](const Json& report) {
+        m_Auth->shownSystemPopup();
+        second.push_back(report);
+    });
     ASSERT_TRUE(TurnUntil([&] { return !second.empty(); }));
     EXPECT_EQ(second, std::vector<Json>{(Json{{"type", "upload"}, {"error_code", 3}, {"profile_image_url", ""}})});
 

@@ -70,9 +70,15 @@ TEST_F(MVAuthStoreTest, AConfirmedPurchaseIsPaidAndLoggedAtAHundredTimesItsPrice
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->GetTitle(), "Confirm Your Purchase");
     EXPECT_EQ(alert->GetMessage(), "PRODUCT : Tyres\nPRICE : 12\nCASH : 50\n");
-    // A second purchase while the dialog is up is refused at once.
+    // A second purchase while the dialog is up is refused at once; its completion may call back
+    // into the client.
     Bought second;
-    m_Auth->purchaseProductWithCompletionHandler("12", 1, second.Record());
+    m_Auth->purchaseProductWithCompletionHandler(
+        "12", 1,
+        [this, record = second.Record()](const std::optional<Json>& result, long code, const std::string& message) {
+            m_Auth->shownSystemPopup();
+            record(result, code, message);
+        });
     ASSERT_TRUE(TurnUntil([&] { return second.calls > 0; }));
     EXPECT_FALSE(second.result);
     EXPECT_EQ(second.code, -1);

@@ -207,8 +207,12 @@ TEST_F(MVAuthUpkeepTest, TheBackgroundSignInEndsOnceAndRefusesASecond) {
     auth.setExternalType("kakao");
     Ended first;
     Ended second;
-    auth.backgroundLoginWithCompletionHandler(first.Record());
-    auth.backgroundLoginWithCompletionHandler(second.Record());
+    // The refused one's completion may call back into the client.
+    for (Ended* ended : {&first, &second})
+        auth.backgroundLoginWithCompletionHandler([&auth, record = ended->Record()](MirvenError::Ptr error) {
+            auth.shownSystemPopup();
+            record(std::move(error));
+        });
     ASSERT_TRUE(Wait(first));
     ASSERT_TRUE(Wait(second));
     // The calls run on the concurrent authentication queue: whichever takes the sign-in first ends
