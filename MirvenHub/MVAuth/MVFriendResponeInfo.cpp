@@ -4,10 +4,14 @@
 namespace Mirven {
 
 void MVFriendResponeInfo::Set(bool& flag, const char* key, const std::optional<Json>& list) {
-    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
-    flag = true;
-    m_FriendsDict[key] = list.value_or(Json::array());
-    handleResult();
+    std::optional<Json> complete;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        flag = true;
+        m_FriendsDict[key] = list.value_or(Json::array());
+        complete = CompleteLists();
+    }
+    Report(complete);
 }
 
 void MVFriendResponeInfo::setGameFriends(const std::optional<Json>& list) {
@@ -22,10 +26,25 @@ void MVFriendResponeInfo::setInvitationFriends(const std::optional<Json>& list) 
     Set(m_IsSetInvitationFriends, "contact_list", list);
 }
 
+std::optional<MVFriendResponeInfo::Json> MVFriendResponeInfo::CompleteLists() const {
+    if (m_IsSetGameFriends && m_IsSetAppFriends && m_IsSetInvitationFriends)
+        return m_FriendsDict;
+    return std::nullopt;
+}
+
+// Outside the lock: the delegate's completion may hand this join to another thread and wait.
+void MVFriendResponeInfo::Report(const std::optional<Json>& complete) {
+    if (complete && m_Delegate)
+        m_Delegate->didFinishFriendRequest(*complete, nullptr);
+}
+
 void MVFriendResponeInfo::handleResult() {
-    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
-    if (m_IsSetGameFriends && m_IsSetAppFriends && m_IsSetInvitationFriends && m_Delegate)
-        m_Delegate->didFinishFriendRequest(m_FriendsDict, nullptr);
+    std::optional<Json> complete;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        complete = CompleteLists();
+    }
+    Report(complete);
 }
 
 void MVFriendResponeInfo::handleError(int code, const std::string& errMsg) {

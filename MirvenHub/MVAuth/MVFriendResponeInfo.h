@@ -35,8 +35,11 @@ public:
 
 private:
     void Set(bool& flag, const char* key, const std::optional<Json>& list);
+    // The joined lists once all three are set; called under the lock.
+    std::optional<Json> CompleteLists() const;
+    void Report(const std::optional<Json>& complete);
 
-    std::recursive_mutex m_Mutex;
+    std::mutex m_Mutex;
     bool m_IsSetGameFriends = false;
     bool m_IsSetAppFriends = false;
     bool m_IsSetInvitationFriends = false;

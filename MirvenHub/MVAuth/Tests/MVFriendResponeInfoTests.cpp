@@ -73,5 +73,30 @@ TEST(MVFriendResponeInfo, OnlyTheLastOfConcurrentSettersReports) {
     }
 }
 
+// The report runs outside the join's lock, so a completion may wait for another thread that
+// sets a late list on the same join; that list is reported too.
+TEST(MVFriendResponeInfo, AReportMayWaitForAnotherSetterOfTheSameJoin) {
+    struct Waiter : MVFriendResponseInfoDelegate {
+        void didFinishFriendRequest(const std::optional<Json>& friends, MirvenError::Ptr) override {
+            if (++reports == 1)
+                std::thread([this] { join->setGameFriends(Json::array({2})); }).join();
+            else
+                late = friends;
+        }
+        MVFriendResponeInfo* join = nullptr;
+        int reports = 0;
+        std::optional<Json> late;
+    } waiter;
+    MVFriendResponeInfo join;
+    waiter.join = &join;
+    join.setDelegate(&waiter);
+    join.setAppFriends(Json::array());
+    join.setInvitationFriends(Json::array());
+    join.setGameFriends(Json::array({1}));
+    EXPECT_EQ(waiter.reports, 2);
+    ASSERT_TRUE(waiter.late);
+    EXPECT_EQ((*waiter.late)["game_friends"], Json::array({2}));
+}
+
 } // namespace
 } // namespace Mirven
