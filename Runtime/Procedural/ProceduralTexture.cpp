@@ -7,6 +7,7 @@
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Procedural/ProceduralLog.h"
@@ -192,8 +193,19 @@ void ProceduralTexture::Unload() {
 void ProceduralTexture::Reupload() {
     if (m_BakedParameters.width == 0)
         return;
-    if (!m_BakedData.empty())
+    if (!m_BakedData.empty()) {
         UploadBakedData();
+        return;
+    }
+    // The last upload emptied the baked pixels: the asset still holds them, and reading it again
+    // uploads them as a load does. The manager reports an object it does not find on disk.
+    PersistentManager* manager = GetPersistentManagerPtr();
+    if (manager == nullptr) {
+        ReportProceduralError("Procedural texture cannot read its baked data again without asset files",
+                              GetInstanceID());
+        return;
+    }
+    manager->ReloadFromDisk(*this);
 }
 
 void ProceduralTexture::ResetUploadState() {

@@ -1,10 +1,16 @@
 #include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/Tests/SerializedFileBytes.h"
 #include "Runtime/Procedural/Tests/ProceduralTestScene.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace Orvex {
 namespace {
@@ -72,6 +78,63 @@ TEST_F(ProceduralTransferTest, TexturesAndArchivesReadBack) {
     SubstanceArchive& archive = ReadBack(m_Scene->GetArchive());
     ASSERT_EQ(archive.GetPackageSize(), m_Scene->GetArchive().GetPackageSize());
     EXPECT_TRUE(KitPackage::Read(archive.GetPackageData(), archive.GetPackageSize()));
+}
+
+// Textures read from an asset file in a folder of their own, through a manager of the test's.
+class ProceduralAssetTest : public ProceduralTransferTest {
+protected:
+    void SetUp() override {
+        ProceduralTransferTest::SetUp();
+        SetCurrentDirectory(m_Folder.Path());
+        SetPersistentManager(&m_Manager);
+    }
+    void TearDown() override {
+        for (Object* object : m_Loaded)
+            DestroySingleObject(object);
+        SetPersistentManager(nullptr);
+        SetCurrentDirectory(m_SavedDirectory);
+        ProceduralTransferTest::TearDown();
+    }
+    ProceduralTexture* LoadStored(ProceduralTexture& source) {
+        DynamicArray<uint8_t> bytes;
+        EXPECT_TRUE(WriteObjectToVector(source, bytes, 0));
+        WriteTestFile(m_Folder.Path("baked.assets"),
+                      BuildSerializedFile({{1, ProceduralTexture::kClassID, std::string(bytes.begin(), bytes.end())}},
+                                          {}));
+        Object* loaded = m_Manager.LoadObjectImmediately(m_Manager.GetInstanceIDFromPathAndPathID("baked.assets", 1));
+        if (loaded != nullptr)
+            m_Loaded.push_back(loaded);
+        return static_cast<ProceduralTexture*>(loaded);
+    }
+
+    TemporaryFolder m_Folder;
+    const std::string m_SavedDirectory = GetCurrentDirectory();
+    PathNamePersistentManager m_Manager;
+    std::vector<Object*> m_Loaded;
+};
+
+// Uploading baked pixels empties them; putting the texture back on the device reads them again
+// from its asset file, and a texture that is in no file says so.
+TEST_F(ProceduralAssetTest, AReuploadReadsTheBakedPixelsAgainFromTheAsset) {
+    const std::vector<uint8_t> baked{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    ProceduralTexture& source = m_Scene->MakeTexture(kColourUID);
+    source.SetBakedData(baked, {2, 2, 1, ProceduralTexture::kFormatRGBA32});
+    ProceduralTexture* texture = LoadStored(source);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(texture->GetUploadState(), ProceduralTexture::kBaked);
+    EXPECT_TRUE(texture->GetBakedData().empty());
+    texture->UnloadFromGfxDevice();
+    const int32_t uploads = m_Device.GetUploadCount();
+    texture->UploadToGfxDevice();
+    EXPECT_EQ(texture->GetUploadState(), ProceduralTexture::kBaked);
+    EXPECT_EQ(m_Device.GetUploadCount(), uploads + 1);
+    EXPECT_EQ(m_Device.GetPixels(static_cast<TextureID>(texture->GetTextureID())), baked);
+
+    ConsoleCapture console;
+    source.SetBakedData({}, {2, 2, 1, ProceduralTexture::kFormatRGBA32});
+    source.UploadToGfxDevice();
+    EXPECT_NE(console.GetText().find("Trying to reload asset from disk that is not stored on disk"), std::string::npos)
+        << console.GetText();
 }
 
 TEST_F(ProceduralTransferTest, ArchivesKeepTheFirstLinkedDataOfAPrototype) {
