@@ -128,8 +128,8 @@ TEST_F(SessionTest, RemoteCallsCountOnlyFromTheDeviceThatMayMakeThem) {
     connection.OnClientRecieveServerInfo(Text("10.0.0.5"), FromSelf());
     EXPECT_FALSE(connection.isConnected());
     EXPECT_EQ(OrvexEngine::ToUTF8(connection._serverIP), "");
-    // Nor does a removal.
-    connection.RemoveConnectedNetworkViewIDIfUnique(NetworkPlayer().guid(), FromSelf());
+    // Nor does a removal of that very entry.
+    connection.RemoveConnectedNetworkViewIDIfUnique(connection.ConnectedPlayers()[0].networkplayer.guid(), FromSelf());
     EXPECT_EQ(connection.ConnectedPlayers().size(), 1u);
     // The server's own call counts, under the address connected to, and its replay changes nothing.
     static int connected = 0;
