@@ -554,6 +554,28 @@ TEST(HumanSkeletonOutput, TheSolvedHumanFillsTheAvatarPoseAndHumanNodesTheAvatar
     }
 }
 
+// An avatar that has no node for the human's root keeps its own pose under its root: nothing is
+// written through the missing index.
+TEST(HumanSkeletonOutput, WithoutANodeForTheHumansRootTheAvatarKeepsItsOwnPose) {
+    TestHuman human;
+    AvatarConstant& avatar = human.GetAvatar();
+    TestHumanRecords records(human);
+    TestController controller(1);
+    records.memory->m_AvatarX.t = {0.0f, 0.0f, 3.0f, 0.0f};
+    records.output->m_HumanPose1->m_DoFArray[18] = 0.4f;
+    RetargetHumanPose(avatar, *records.input, *records.output, *records.memory, *records.workspace, controller.Get());
+    SolveHumanIK(avatar, *records.input, *records.output, *records.memory, *records.workspace, controller.Get());
+    avatar.m_HumanSkeletonIndexArray[0] = -1;
+    HumanSkeletonPoseToOutput(avatar, *records.input, *records.output, *records.memory, *records.workspace);
+    const SkeletonPose& out = *records.output->m_SkeletonPose;
+    const SkeletonPose& rest = *avatar.m_AvatarSkeletonPose;
+    ExpectNear(out.m_X[0].t, {0.0f, 0.0f, 3.0f, 0.0f}, 0.0f, "avatar root");
+    for (uint32_t i = 1; i < out.m_X.size; ++i) {
+        ExpectNear(out.m_X[i].t, rest.m_X[i].t, 0.0f, "own pose");
+        ExpectNear(out.m_X[i].q, rest.m_X[i].q, 0.0f, "own pose");
+    }
+}
+
 TEST(HumanSkeletonOutput, BindingRefusesIndexArraysThatDoNotMatchTheSkeletons) {
     TestHuman human;
     AvatarConstant& avatar = human.GetAvatar();
