@@ -144,6 +144,8 @@ TEST_F(TerrainDataTest, SamplesThatBreakTheLayoutLeaveAnEmptyHeightmap) {
         const char* what;
         size_t offset;
         int32_t value;
+        // Bytes taken out just before the error count.
+        size_t cut = 0;
     };
     const std::vector<uint8_t> good = Write(Make());
     const size_t errorCount = kHeightsCountOffset + 4 + 289 * 2 + 2;
@@ -153,10 +155,13 @@ TEST_F(TerrainDataTest, SamplesThatBreakTheLayoutLeaveAnEmptyHeightmap) {
         {"width", width, 33},
         {"levels", width + 8, 1},
         {"negative levels", width + 8, -3},
+        // The last sample's two bytes and the two that aligned the array go with it.
+        {"one sample short", kHeightsCountOffset, 288, 4},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = good;
         SetIntAt(bytes, c.offset, c.value);
+        bytes.erase(bytes.begin() + std::ptrdiff_t(errorCount - c.cut), bytes.begin() + std::ptrdiff_t(errorCount));
         TerrainData& data = Make();
         ConsoleCapture console;
         ASSERT_TRUE(Read(data, bytes)) << c.what;
