@@ -11,5 +11,8 @@ void* navAlloc(size_t size);
 void* navRealloc(void* block, size_t size);
 // A null block is ignored.
 void navFree(void* block);
+// While set, navAlloc and navRealloc answer null, as when the memory runs out, so that tests can
+// reach the out-of-memory paths; navFree still frees.
+void navSetAllocationFailsForTesting(bool fails);
 
 } // namespace Orvex

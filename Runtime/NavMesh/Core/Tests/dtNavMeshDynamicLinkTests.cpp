@@ -1,4 +1,5 @@
 // Runtime/NavMesh/Core/Tests/dtNavMeshDynamicLinkTests.cpp
+#include "Runtime/NavMesh/Core/NavAlloc.h"
 #include "Runtime/NavMesh/Core/Tests/NavMeshTestMeshes.h"
 #include "Runtime/NavMesh/Core/dtNavMeshQuery.h"
 #include "Runtime/NavMesh/Core/dtQueryFilter.h"
@@ -48,6 +49,41 @@ TEST(dtNavMeshRuntimeLinks, FailsWithoutTilesOrSnapping) {
     EXPECT_EQ(mesh->addDynamicLink(kStart, high, 0, 1, 0), 0u);
     const float beyond[3] = {5.0f, 0.0f, 1.0f};
     EXPECT_EQ(mesh->addDynamicLink(kStart, beyond, 0, 1, 0), 0u);
+}
+
+// With the navigation memory exhausted a pool cannot grow: the addition fails with 0 and leaves
+// the links already made as they were, whether the runtime link pool or the link pool was full.
+TEST(dtNavMeshRuntimeLinks, APoolThatCannotGrowFailsTheAddition) {
+    struct Case {
+        const char* what;
+        int32_t bothWays;
+        int32_t made;
+    };
+    // Four one-way links fill the runtime link pool; one both-ways link fills the link pool with
+    // its four links while three runtime link slots stay free.
+    const Case cases[] = {{"runtime link pool", 0, 4}, {"link pool", 1, 1}};
+    for (const Case& c : cases) {
+        NavMeshPtr mesh = LoadGridMesh(1, 1, 2, 4.0f);
+        std::vector<dtPolyHandle> links;
+        for (int32_t i = 0; i < c.made; ++i)
+            links.push_back(mesh->addDynamicLink(kStart, kEnd, uint32_t(i), c.bothWays, 0));
+        const TileLinkStore& store = mesh->linkStore(0);
+        ASSERT_EQ(c.bothWays == 0 ? store.dynamicLinks.freeHead : store.links.freeHead, -1) << c.what;
+        const int32_t usedHead = store.usedHead;
+        navSetAllocationFailsForTesting(true);
+        const dtPolyHandle refused = mesh->addDynamicLink(kStart, kEnd, 9, c.bothWays, 0);
+        navSetAllocationFailsForTesting(false);
+        EXPECT_EQ(refused, 0u) << c.what;
+        EXPECT_EQ(store.usedHead, usedHead) << c.what;
+        EXPECT_EQ(store.dynamicLinks.capacity, 4) << c.what;
+        const dtPolyHandle start = mesh->tileHandleOf(mesh->tileAtIndex(0));
+        for (dtPolyHandle link : links) {
+            ASSERT_NE(link, 0u) << c.what;
+            uint32_t id = 0;
+            EXPECT_EQ(mesh->connectionUserId(link, id), 0x40000000u) << c.what;
+            EXPECT_TRUE(mesh->isRuntimeLinkedTo(start, link)) << c.what;
+        }
+    }
 }
 
 // Two tiles with a gap between them, joined by a runtime link that the search then takes.
