@@ -8,9 +8,13 @@
 #include "Tools/ChatServer/ChatTestLoop.h"
 #include "Tools/ChatServer/ProsodyServer.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -21,6 +25,7 @@ namespace {
 
 class Recorder : public XmppStreamDelegate {
 public:
+    void xmppStreamSocketDidConnect(XmppStream&) override { events.push_back("socket-connect"); }
     void xmppStreamDidConnect(XmppStream&) override { events.push_back("connect"); }
     void xmppStreamDidSecure(XmppStream&) override { events.push_back("secure"); }
     void xmppStreamDidAuthenticate(XmppStream&) override { events.push_back("authenticate"); }
@@ -200,6 +205,42 @@ TEST_F(XmppStreamTest, LeavesAServerWithoutTlsOrWithACertificateForAnotherName) 
         EXPECT_FALSE(stream->AuthenticateWithPassword("secret", error)) << c.name;
         stream->RemoveDelegate(&recorder);
     }
+}
+
+// A peer on loopback that takes the connection and never answers, so the stream stays open at the
+// socket and unsecured: signing in or registering there is refused, and no password leaves.
+TEST_F(XmppStreamTest, RefusesToSignInOnAStreamNotYetSecured) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    XmppStream::Settings settings;
+    settings.hostName = "127.0.0.1";
+    settings.hostPort = ntohs(address.sin_port);
+    settings.scheduler = m_Timers.Get();
+    std::shared_ptr<XmppStream> stream = XmppStream::Create(settings);
+    stream->SetMyJid(XmppJid{"alice", "localhost", "test"});
+    stream->AddDelegate(&m_Recorder);
+    m_Streams.push_back(stream);
+    std::string error;
+    int code = 0;
+    ASSERT_TRUE(stream->Connect(20, error, code)) << error;
+    ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("socket-connect"); }));
+    EXPECT_FALSE(stream->IsSecure());
+    EXPECT_FALSE(stream->AuthenticateWithPassword("secret", error));
+    EXPECT_EQ(error, "the stream is not secured and open");
+    error.clear();
+    EXPECT_FALSE(stream->RegisterWithPassword("secret", error));
+    EXPECT_EQ(error, "the stream is not secured and open");
+    stream->Disconnect();
+    ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("disconnect"); }));
+    EXPECT_FALSE(m_Recorder.Saw("not-authenticate"));
+    close(listener);
 }
 
 // A server that never handles its termination signal (here, stopped) is killed: stopping returns.
