@@ -139,5 +139,67 @@ TEST_F(Physics2DJoints, ARopeHoldsAtMostItsDistance) {
     EXPECT_NEAR(hanging.y, 7.0f, 0.05f);
 }
 
+// A body on a slider pinned to the world point where it starts moves along the slider's axis only,
+// and no further than its limits: level, it holds against gravity; upright within 1.5 either way,
+// it falls 1.5; at 45 degrees it slides down the diagonal, as gravity along the axis takes it.
+TEST_F(Physics2DJoints, ASliderMovesItsBodyAlongItsAxisWithinItsLimits) {
+    struct Case {
+        const char* what;
+        float angle;
+        bool limited;
+        int steps;
+        float fall;
+    };
+    // 25 steps of 0.02 s from rest at 9.81 * sin 45 along the axis: 0.5 * g' * h^2 * 25 * 26. Upright,
+    // a free fall would pass 1.5 within 50 steps.
+    const float slid = 0.5f * 9.81f * std::sin(0.785398163f) * 0.02f * 0.02f * 25.0f * 26.0f;
+    const Case cases[] = {
+        {"level", 0.0f, false, 25, 0.0f}, {"upright", 90.0f, true, 50, 1.5f}, {"diagonal", 45.0f, false, 25, slid}};
+    for (const Case& c : cases) {
+        GameObject& slider = Make(c.what, 0.0f, 5.0f);
+        Add<Rigidbody2D>(slider);
+        auto& joint = Add<SliderJoint2D>(slider);
+        joint.SetAngle(c.angle);
+        joint.SetLimits(JointTranslationLimits2D{-1.5f, 1.5f}, c.limited);
+        joint.SetConnectedAnchor(Vector2f{0.0f, 5.0f});
+        Load(slider);
+        ASSERT_NE(joint.GetJoint(), nullptr) << c.what;
+        Step(c.steps);
+        const Vector3f at = slider.GetTransformComponent()->GetPosition();
+        const float axis = c.angle * 0.0174532925f;
+        // The way it moved lies along the axis and goes down by the expected length.
+        EXPECT_NEAR(at.x * std::sin(axis) - (at.y - 5.0f) * std::cos(axis), 0.0f, 1e-3f) << c.what;
+        EXPECT_NEAR(std::hypot(at.x, at.y - 5.0f), c.fall, 1e-2f) << c.what;
+        EXPECT_LE(at.y, 5.0f + 1e-3f) << c.what;
+    }
+}
+
+// A weight on a spring from a world point settles below the spring's rest length of 1 by
+// g / (2 pi f)^2, the stretch at which the spring holds its weight; without a frequency the spring
+// is rigid and the weight hangs at the rest length.
+TEST_F(Physics2DJoints, ASpringHoldsItsWeightByItsStiffnessOrRigidlyWithoutAFrequency) {
+    struct Case {
+        const char* what;
+        float frequency;
+        float stretch;
+    };
+    const float omega = 2.0f * 3.14159265f;
+    const Case cases[] = {{"1 Hz", 1.0f, 9.81f / (omega * omega)}, {"rigid", 0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        GameObject& weight = Make(c.what, 0.0f, 8.0f);
+        Add<Rigidbody2D>(weight);
+        auto& spring = Add<SpringJoint2D>(weight);
+        spring.SetFrequency(c.frequency);
+        spring.SetDampingRatio(1.0f);
+        spring.SetConnectedAnchor(Vector2f{0.0f, 9.0f});
+        Load(weight);
+        ASSERT_NE(spring.GetJoint(), nullptr) << c.what;
+        Step(500);
+        const Vector3f at = weight.GetTransformComponent()->GetPosition();
+        EXPECT_NEAR(at.x, 0.0f, 1e-4f) << c.what;
+        EXPECT_NEAR(at.y, 8.0f - c.stretch, 2e-3f) << c.what;
+    }
+}
+
 } // namespace
 } // namespace Orvex
