@@ -7,5 +7,8 @@ namespace Orvex {
 // caller does not wait for it, yet it is reaped when it ends. 0 when it started, otherwise the
 // system's error number.
 int SpawnDetachedProcess(const char* program, const char* argument);
+// The processes SpawnDetachedProcess has started in this program, so that a refusal that must
+// start none can be checked at once instead of by waiting for a process that never comes.
+int CountSpawnedProcesses();
 
 } // namespace Orvex

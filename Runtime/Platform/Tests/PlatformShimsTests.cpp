@@ -1,5 +1,7 @@
 #include "Runtime/Platform/Device/PlatformShims.h"
 
+#include "Platform/AppFramework/ProcessLauncher.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -68,9 +70,10 @@ protected:
         std::filesystem::remove_all(m_Folder);
     }
 
+    // However long the opener takes; one that never writes is ended by the test run's limit.
     std::string WaitForRecord() const {
         const std::filesystem::path record = m_Folder / "args";
-        for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
+        while (!std::filesystem::exists(record))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ostringstream text;
         text << std::ifstream(record).rdbuf();
@@ -87,11 +90,15 @@ TEST_F(OpenURLInSystemTest, RunsTheOpenerWithTheUrlAsOneArgument) {
     EXPECT_EQ(WaitForRecord(), url + "\n1\n");
 }
 
-TEST_F(OpenURLInSystemTest, RefusesTextWithoutScheme) {
+// The refusal comes before any process starts: none has been started when it returns.
+TEST_F(OpenURLInSystemTest, RefusesTextWithoutSchemeBeforeStartingTheOpener) {
+    const int started = CountSpawnedProcesses();
     EXPECT_FALSE(OpenURLInSystem("--version"));
     EXPECT_FALSE(OpenURLInSystem("example.com"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(std::filesystem::exists(m_Folder / "args"));
+    EXPECT_EQ(CountSpawnedProcesses(), started);
+    EXPECT_TRUE(OpenURLInSystem("https://example.com/"));
+    EXPECT_EQ(CountSpawnedProcesses(), started + 1);
+    EXPECT_EQ(WaitForRecord(), "https://example.com/\n1\n");
 }
 
 } // namespace
