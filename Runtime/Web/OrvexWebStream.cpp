@@ -12,6 +12,12 @@
 #include <cstring>
 
 namespace Orvex {
+namespace {
+
+std::atomic<int32_t> g_RunningWorkers{0};
+
+} // namespace
+
 OrvexWebStream::OrvexWebStream(const char* cacheURL, int32_t cacheVersion, uint32_t expectedCrc)
     : m_CacheURL(cacheURL != nullptr ? cacheURL : ""), m_CacheVersion(cacheVersion),
       m_ExpectedCrc(expectedCrc) {
@@ -126,15 +132,28 @@ void OrvexWebStream::RequestStop() {
 }
 
 void* OrvexWebStream::ThreadMain(void* stream) {
+    ++g_RunningWorkers;
     static_cast<OrvexWebStream*>(stream)->RunWorker();
+    --g_RunningWorkers;
     return nullptr;
+}
+
+int32_t OrvexWebStream::CountRunningWorkers() {
+    return g_RunningWorkers.load();
+}
+
+bool OrvexWebStream::IsWorkerIdle() const {
+    MutexLock lock(m_QueueLock);
+    const bool wholeChunkQueued = !m_ChunkQueue.empty() && m_ChunkQueue.front().length == kChunkSize;
+    return m_WorkerWaiting && !wholeChunkQueued && !m_DownloadFinished.load(std::memory_order_acquire);
 }
 
 bool OrvexWebStream::TakeFirstChunk(bool downloadFinished, Chunk& chunk, bool& queueEmpty) {
     MutexLock lock(m_QueueLock);
     queueEmpty = m_ChunkQueue.empty();
     // While the download runs only full chunks are processed; the last, partial one waits for the end.
-    if (queueEmpty || (m_ChunkQueue.front().length < kChunkSize && !downloadFinished))
+    m_WorkerWaiting = queueEmpty || (m_ChunkQueue.front().length < kChunkSize && !downloadFinished);
+    if (m_WorkerWaiting)
         return false;
     chunk = m_ChunkQueue.front();
     m_ChunkQueue.pop_front();

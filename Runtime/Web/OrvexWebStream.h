@@ -48,6 +48,11 @@ public:
     uint32_t GetCompleteFileSize() const;
     uint32_t GetLevelsComplete() const { return m_LevelsComplete.load(std::memory_order_acquire); }
     uint32_t GetBodyBytesProcessed() const { return m_BodyBytesProcessed.load(std::memory_order_acquire); }
+    // The worker waits with no whole chunk queued: what is queued, if anything, is a partial chunk
+    // that stays until the download ends.
+    bool IsWorkerIdle() const;
+    // Workers of streams in the process that have not ended yet.
+    static int32_t CountRunningWorkers();
     void SetWorkerPriority(int32_t priority) { m_Worker.SetPriority(priority); }
 
     // The files once the worker has made them; read them after IsFinished.
@@ -112,7 +117,9 @@ private:
     Thread m_Worker;
     std::unique_ptr<FileStream> m_FileStream;
     std::deque<Chunk> m_ChunkQueue;
-    Mutex m_QueueLock;
+    // Under the queue lock: set when the worker found no whole chunk, cleared when it takes one.
+    bool m_WorkerWaiting = false;
+    mutable Mutex m_QueueLock;
     // The worker waits for a full chunk, the end of the download or a stop; the feeder, holding
     // nine chunks, for one to come back or the stream to fail. Each event signals once.
     Semaphore m_WorkerWake;

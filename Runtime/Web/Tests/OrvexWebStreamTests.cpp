@@ -116,9 +116,9 @@ TEST(OrvexWebStream, OnlyFullChunksAreProcessedWhileTheDownloadRuns) {
         const uint32_t firstChunkBody = OrvexWebStream::kChunkSize - HeaderSizeOf(container);
         HeldStream stream;
         stream->Feed(AsBytes(container), container.size(), false);
-        ASSERT_TRUE(WaitFor([&] { return stream->GetBodyBytesProcessed() == firstChunkBody; })) << extra;
-        // A partial chunk stays queued until the download ends.
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        // A partial chunk stays queued until the download ends: the worker waits with the first
+        // chunk done and nothing whole to take.
+        ASSERT_TRUE(WaitFor([&] { return stream->IsWorkerIdle(); })) << extra;
         EXPECT_EQ(stream->GetBodyBytesProcessed(), firstChunkBody) << extra;
         EXPECT_FALSE(stream->IsFinished());
         stream->Feed(nullptr, 0, true);
@@ -265,11 +265,14 @@ TEST(OrvexWebStream, LastReleaseWhileTheWorkerMakesItsFileStreamEnds) {
 // The worker waits for more data without a time-out: only the release's wake can end the wait, so a
 // release that forgot it never returns and the test's time limit fails it.
 TEST(OrvexWebStream, ReleasingAStreamWhoseWorkerWaitsEndsIt) {
+    int32_t running = 0;
     {
         HeldStream stream;
         stream->Feed(AsBytes("Orvex"), 5, false);
+        ASSERT_TRUE(WaitFor([&] { return stream->IsWorkerIdle(); }));
+        running = OrvexWebStream::CountRunningWorkers();
     }
-    SUCCEED();
+    EXPECT_EQ(OrvexWebStream::CountRunningWorkers(), running - 1);
 }
 
 class CachedWebStreamTest : public WebCacheTest {};
