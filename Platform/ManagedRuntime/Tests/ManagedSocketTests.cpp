@@ -1,6 +1,7 @@
 // Platform/ManagedRuntime/Tests/ManagedSocketTests.cpp
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedSocket.h"
+#include "Runtime/Testing/BlockedThread.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,10 @@
 #include <pthread.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -168,23 +171,36 @@ TEST(ManagedSocket, PollAndAvailableTellDataFromThePeersClose) {
     EXPECT_EQ(outcome.count, 0u);
 }
 
+std::atomic<int> g_SignalsCaught{0};
+
+// The peer waits for each step in turn: the poller in its wait, the signal handled, the poller back
+// in its wait; only then does the data come.
 TEST(ManagedSocket, ASignalDuringThePollNeitherFailsNorEndsIt) {
     struct sigaction action {};
-    action.sa_handler = [](int) {};
+    action.sa_handler = [](int) { ++g_SignalsCaught; };
     struct sigaction previous {};
     ASSERT_EQ(::sigaction(SIGUSR2, &action, &previous), 0) << "no SA_RESTART: the wait is interrupted";
     Listener listener;
     std::shared_ptr<ManagedSocket> socket = ConnectTo(listener);
     const pthread_t poller = ::pthread_self();
+    const pid_t pollerID = CurrentThreadID();
+    g_SignalsCaught = 0;
+    // Set once the poll has returned, so that a poll the signal ended lets the peer go.
+    std::atomic<bool> returned{false};
     std::thread peer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        AwaitCondition([&] { return BlockedSystemCall(pollerID) == SYS_ppoll; });
         ::pthread_kill(poller, SIGUSR2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        AwaitCondition([] { return g_SignalsCaught.load() == 1; });
+        AwaitCondition([&] { return BlockedSystemCall(pollerID) == SYS_ppoll || returned.load(); });
         ::send(listener.GetPeer(), "x", 1, 0);
     });
     bool failed = true;
-    EXPECT_TRUE(socket->PollRead(5000000, failed)) << "the data after the signal";
+    // Far longer than the steps take; the data ends the wait.
+    const bool readable = socket->PollRead(600000000, failed);
+    returned = true;
+    EXPECT_TRUE(readable) << "the data after the signal";
     EXPECT_FALSE(failed);
+    EXPECT_EQ(g_SignalsCaught.load(), 1);
     peer.join();
     ::sigaction(SIGUSR2, &previous, nullptr);
 }
