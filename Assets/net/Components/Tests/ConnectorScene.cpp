@@ -135,10 +135,19 @@ void ConnectorScene::StartClock() {
 }
 
 std::chrono::milliseconds ConnectorScene::RunUntilReported(int limitMs) {
+    return FramesUntilReported(limitMs, m_FrameSeconds);
+}
+
+std::chrono::milliseconds ConnectorScene::CountUntilReported(int limitMs) {
+    return FramesUntilReported(limitMs, 0.0);
+}
+
+std::chrono::milliseconds ConnectorScene::FramesUntilReported(int limitMs, double realSecondsPerFrame) {
     const double limit = Now() + limitMs / 1000.0;
     while (g_Reported.calls == 0 && Now() < limit) {
         RunFrame();
-        std::this_thread::sleep_for(std::chrono::duration<double>(m_FrameSeconds));
+        if (realSecondsPerFrame > 0.0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(realSecondsPerFrame));
     }
     const double took = m_Frame.GetTime().GetCurTime() - m_Started;
     return std::chrono::milliseconds(std::llround(took * 1000.0));

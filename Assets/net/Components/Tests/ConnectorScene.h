@@ -74,6 +74,9 @@ public:
     // the start of the connect. Each frame also sleeps its step, so that the game clock never runs
     // ahead of the real time that the peers and sockets take.
     std::chrono::milliseconds RunUntilReported(int limitMs = 30000);
+    // The same without waiting for real time: for a result that follows from what the sockets have
+    // already done, or from the game clock alone, so that the frames are counted, never timed.
+    std::chrono::milliseconds CountUntilReported(int limitMs = 30000);
     // From now, for completions started other than by StartConnect.
     void StartClock();
     void RunFrame();
@@ -86,6 +89,8 @@ public:
     void ClearReported();
 
 private:
+    std::chrono::milliseconds FramesUntilReported(int limitMs, double realSecondsPerFrame);
+
     // Installed before the time manager first reads the clock, removed after it is gone.
     Game::SteppedClock m_Clock;
     double m_FrameSeconds;

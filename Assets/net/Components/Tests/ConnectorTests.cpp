@@ -6,6 +6,7 @@
 #include "Assets/net/Components/TCPConnectorState.h"
 #include "Assets/net/Components/Tests/ConnectorScene.h"
 #include "Assets/net/Components/Tests/LoopbackPort.h"
+#include "Assets/net/Logging/Log.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Tools/GameServer/GameServer.h"
 
@@ -55,9 +56,10 @@ protected:
         const Tovrel::Network::TCP::TCPConnectorState& state = Component().connector_->State();
         return WaitFor([&state] { return state.IsConnected() || state.GetErrorCode() != kSuccess; });
     }
-    // The game time from the start of the connect to its one result.
-    std::chrono::milliseconds RunUntilReported() {
-        const std::chrono::milliseconds took = m_Scene.RunUntilReported();
+    // The game time from the start of the connect to its one result, counted in frames once the
+    // sockets have done what the result follows from.
+    std::chrono::milliseconds CountUntilReported() {
+        const std::chrono::milliseconds took = m_Scene.CountUntilReported();
         EXPECT_EQ(Reported().calls, 1);
         return took;
     }
@@ -73,7 +75,8 @@ TEST_F(ConnectorTest, AcceptedConnectOpensTheLinkBeforeReportingSuccess) {
     EXPECT_FALSE(Component().GetConnected());
 
     StartConnect(port, 1000);
-    RunUntilReported();
+    ASSERT_TRUE(WaitForConnectOutcome());
+    CountUntilReported();
 
     EXPECT_TRUE(Reported().connected);
     EXPECT_EQ(Reported().code, kSuccess);
@@ -86,7 +89,7 @@ TEST_F(ConnectorTest, RefusedConnectReportsFailureWithinOnePoll) {
 
     StartConnect(refusing.Port(), 1000);
     ASSERT_TRUE(WaitForConnectOutcome());
-    const std::chrono::milliseconds took = RunUntilReported();
+    const std::chrono::milliseconds took = CountUntilReported();
 
     EXPECT_FALSE(Reported().connected);
     EXPECT_EQ(Reported().code, kNetworkDisabled);
@@ -99,7 +102,7 @@ TEST_F(ConnectorTest, ConnectThatNeverCompletesTimesOutAtTheTenthPoll) {
     LoopbackPort silent(true);
 
     StartConnect(silent.Port(), 1000);
-    const std::chrono::milliseconds took = RunUntilReported();
+    const std::chrono::milliseconds took = CountUntilReported();
 
     EXPECT_FALSE(Reported().connected);
     EXPECT_EQ(Reported().code, kConnTimeout);
@@ -127,15 +130,25 @@ TEST_F(ConnectorTest, LateCloseOfAnEarlierLinkLeavesTheNewAttemptAlone) {
         WaitFor([&released] { return released->load(); });
     });
     StartConnect(port, 1000);
-    RunUntilReported();
+    ASSERT_TRUE(WaitForConnectOutcome());
+    CountUntilReported();
     ASSERT_EQ(Reported().code, kSuccess);
     ASSERT_TRUE(WaitFor([&held] { return held->load(); }));
 
+    // The link traces the end of its close once the component's close handler has returned.
+    const auto closed = std::make_shared<std::atomic<int>>(0);
+    Tovrel::Logging::Log::AddInfo([closed](std::string_view message, std::span<ManagedObject* const>) {
+        if (message == "[TCP.Link] DoOnClosed")
+            ++*closed;
+    });
     LoopbackPort silent(true);
     m_Scene.ClearReported();
     StartConnect(silent.Port(), 1000);
     released->store(true);
-    RunUntilReported();
+    const bool lateClose = WaitFor([&closed] { return closed->load() > 0; });
+    Tovrel::Logging::Log::RemoveAll();
+    ASSERT_TRUE(lateClose) << "the first link's close never reached the component";
+    CountUntilReported();
 
     EXPECT_EQ(Reported().code, kConnTimeout);
     EXPECT_FALSE(Component().GetConnected());
