@@ -1,4 +1,5 @@
 #include "Platform/AppFramework/RunLoop.h"
+#include "Runtime/Testing/BlockedThread.h"
 #include "Runtime/Testing/ReferenceTimer.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,13 @@ namespace {
 TEST(RunLoopThreads, BlockPostedFromAnotherThreadWakesAWaitingTurn) {
     RunLoop loop;
     std::thread::id ranOn;
+    const pid_t waiter = CurrentThreadID();
     std::thread poster([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Posted once the turn is asleep in its wait, so that only the post can wake it.
+        AwaitCondition([waiter] {
+            const long call = BlockedSystemCall(waiter);
+            return call == SYS_epoll_wait || call == SYS_epoll_pwait;
+        });
         loop.PostBlock([&] { ranOn = std::this_thread::get_id(); });
     });
     EXPECT_TRUE(loop.RunOneTurn(10000));

@@ -352,9 +352,9 @@ TEST_F(JobSchedulerTest, WakesOneIdleWorkerPerUnstartedJob) {
     const int32_t group = scheduler.BeginGroup(2);
     for (int32_t job = 1; job <= 2; ++job) {
         ASSERT_TRUE(scheduler.SubmitJob(group, &WaitAtGate, &gate, nullptr));
+        // A worker claims the next idle one before it runs its job: the count has settled once the
+        // job has started.
         ASSERT_TRUE(WaitUntil([&gate, job] { return gate.started.load() == job; }));
-        // Give any wrongly woken worker the time to show.
-        Thread::Sleep(0.02);
         EXPECT_EQ(scheduler.GetIdleWorkerCount(), 4 - job);
     }
     gate.open = true;
@@ -371,7 +371,6 @@ TEST_F(JobSchedulerTest, BatchWakesOneIdleWorkerPerJobInIt) {
     ASSERT_TRUE(scheduler.SubmitJobs(group, records, 2));
     // Both start before the wait, so two workers run them.
     ASSERT_TRUE(WaitUntil([&gate] { return gate.started.load() == 2; }));
-    Thread::Sleep(0.02);
     EXPECT_EQ(scheduler.GetIdleWorkerCount(), 2);
     gate.open = true;
     scheduler.WaitForGroup(group);

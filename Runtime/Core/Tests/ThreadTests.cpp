@@ -2,6 +2,7 @@
 #include "Runtime/Core/Threads/Semaphore.h"
 #include "Runtime/Core/Threads/SemaphoreLock.h"
 #include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Testing/BlockedThread.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/ReferenceTimer.h"
 
@@ -203,14 +204,17 @@ TEST(Semaphore, TryWaitTakesOnlyTheSignalsThereAre) {
 struct TryWaitHandoff {
     Semaphore semaphore;
     std::atomic<bool> taken{false};
+    std::atomic<int> misses{0};
 };
 
 void* TryWaitUntilSignalled(void* argument) {
     TryWaitHandoff* handoff = static_cast<TryWaitHandoff*>(argument);
     const Clock::time_point deadline = Clock::now() + kHangLimit;
     bool taken = false;
-    while (!(taken = handoff->semaphore.TryWait()) && Clock::now() < deadline)
+    while (!(taken = handoff->semaphore.TryWait()) && Clock::now() < deadline) {
+        ++handoff->misses;
         Thread::Sleep(0.001);
+    }
     handoff->taken = taken;
     return nullptr;
 }
@@ -218,7 +222,8 @@ void* TryWaitUntilSignalled(void* argument) {
 TEST(Semaphore, TryWaitSeesASignalOfAnotherThread) {
     auto run = std::make_unique<Threaded<TryWaitHandoff>>();
     run->threads[0].Run(&TryWaitUntilSignalled, &run->state);
-    Thread::Sleep(0.01);
+    // The signal comes after a try found none.
+    AwaitCondition([&run] { return run->state.misses.load() > 0; });
     run->state.semaphore.Signal();
     ASSERT_TRUE(JoinedInTime(run));
     EXPECT_TRUE(run->state.taken.load());
@@ -259,10 +264,12 @@ TEST(SemaphoreLock, ExcludesAndWakesEveryWaiter) {
 struct Handoff {
     SemaphoreLock lock;
     std::atomic<bool> acquired{false};
+    std::atomic<pid_t> locker{0};
 };
 
 void* AcquireAndRecord(void* argument) {
     Handoff* handoff = static_cast<Handoff*>(argument);
+    handoff->locker = CurrentThreadID();
     handoff->lock.Lock();
     handoff->acquired = true;
     handoff->lock.Unlock();
@@ -274,7 +281,11 @@ TEST(SemaphoreLock, SecondLockerBlocksUntilUnlock) {
     Handoff& handoff = run->state;
     handoff.lock.Lock();
     run->threads[0].Run(&AcquireAndRecord, &handoff);
-    Thread::Sleep(0.05);
+    // The locker is asleep in the kernel, or (a lock that did not hold) through it already.
+    AwaitCondition([&handoff] {
+        const pid_t locker = handoff.locker.load();
+        return handoff.acquired.load() || (locker != 0 && BlockedSystemCall(locker) == SYS_futex);
+    });
     EXPECT_FALSE(handoff.acquired.load());
     handoff.lock.Unlock();
     ASSERT_TRUE(JoinedInTime(run)) << "the unlock did not wake the waiting locker";

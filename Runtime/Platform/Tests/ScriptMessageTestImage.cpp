@@ -20,11 +20,12 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
+#include "Runtime/Testing/BlockedThread.h"
 #include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <atomic>
 #include <thread>
 
 namespace Orvex {
@@ -67,9 +68,13 @@ struct MessageScript : ManagedObject {
     }
     void Spawn(ManagedString* text) {
         Record("OnMessage " + Text(text));
-        g_SpawnedSender = std::thread([] { OrvexSendMessage("Target", "OnMessage", "Later"); });
-        // Gives the sender time to reach the lock the pass holds.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::atomic<pid_t> sender{0};
+        g_SpawnedSender = std::thread([&sender] {
+            sender = CurrentThreadID();
+            OrvexSendMessage("Target", "OnMessage", "Later");
+        });
+        // The pass goes on once the sender waits for the lock the pass holds.
+        AwaitCondition([&sender] { return sender.load() != 0 && BlockedSystemCall(sender.load()) == SYS_futex; });
     }
     void Throw(ManagedString*) {
         Record("Throw");

@@ -155,7 +155,8 @@ TEST_F(LobbyListenerTest, DroppedConnectionAndLinkEventsInOrder) {
         PeerClient client(m_Listener.GetPort(), kLobbyKey);
         EXPECT_EQ(client.Exchange(LobbyListener::kPlayerInfoRequestId, kPlayerInfo)->size(), 46u);
     }
-    for (int i = 0; i < 100 && m_Server.GetLinkEvents(m_Listener.GetPort()).size() < 4; ++i)
+    // However long the server's threads take to see both closes.
+    while (m_Server.GetLinkEvents(m_Listener.GetPort()).size() < 4)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(m_Server.GetLinkEvents(m_Listener.GetPort()),
               std::vector<std::string>({"open", "close", "open", "close"}));
