@@ -510,8 +510,8 @@ TEST_F(BehaviourBindingsTest, FinalizedHandleLetsGoOfTheRunningRecordAtTheSafePo
 
 TEST_F(BehaviourBindingsTest, PrintWritesWhatDebugLogWrites) {
     const ManagedClass* debug = EngineClass("Debug");
-    if (debug == nullptr || debug->FindMethod("Log", 1, 0) == nullptr)
-        GTEST_SKIP() << "the engine assembly has no Debug.Log yet";
+    ASSERT_NE(debug, nullptr);
+    ASSERT_NE(debug->FindMethod("Log", 1, 0), nullptr);
     int32_t five = 5;
     ManagedObject* boxed = ManagedHeap::BoxPrimitive(kManagedElementI4, &five);
     ASSERT_EQ(Call(debug->FindMethod("Log", 1, 0), nullptr, {boxed}).exception, nullptr);
