@@ -43,7 +43,7 @@ std::string TestAnimatorController::StringFromID(uint32_t id) const {
 }
 
 void TestScript::TransferTypeTree(TypeTreeTransfer& transfer) {
-    transfer.BeginField("Base", "MonoBehaviour", this, kMetaNone);
+    transfer.BeginField("Base", "ScriptBehaviour", this, kMetaNone);
     Component::Transfer(transfer);
     if (instance != nullptr) {
         transfer.BeginField("speed", "float", instance->data(), kMetaNone);
