@@ -37,6 +37,16 @@ bool LightweightDatabaseClient::QueryTable(const Version& version, const std::st
 bool LightweightDatabaseClient::UpdateRow(const Version& version, const std::string& table, uint8_t mode,
                                           std::optional<uint32_t> rowID, const std::vector<DatabaseCellUpdate>& cells,
                                           const SystemAddress& server) {
+    return Send(UpdateRowRequest(version, table, mode, rowID, cells), server);
+}
+
+bool LightweightDatabaseClient::RemoveRow(const std::string& table, uint32_t rowID, const SystemAddress& server) {
+    return Send(RemoveRowRequest(table, rowID), server);
+}
+
+BitStream LightweightDatabaseClient::UpdateRowRequest(const Version& version, const std::string& table, uint8_t mode,
+                                                      std::optional<uint32_t> rowID,
+                                                      const std::vector<DatabaseCellUpdate>& cells) {
     BitStream request;
     WriteHeader(request, kIDDatabaseUpdateRow, &version, table);
     request.WriteUInt8(mode);
@@ -49,14 +59,14 @@ bool LightweightDatabaseClient::UpdateRow(const Version& version, const std::str
         request.WriteUInt8(update.cell.kind);
         DatabaseTable::WriteCell(update.cell, request);
     }
-    return Send(request, server);
+    return request;
 }
 
-bool LightweightDatabaseClient::RemoveRow(const std::string& table, uint32_t rowID, const SystemAddress& server) {
+BitStream LightweightDatabaseClient::RemoveRowRequest(const std::string& table, uint32_t rowID) {
     BitStream request;
     WriteHeader(request, kIDDatabaseRemoveRow, nullptr, table);
     request.WriteUInt32(rowID);
-    return Send(request, server);
+    return request;
 }
 
 } // namespace Orvex

@@ -15,6 +15,7 @@
 
 namespace Orvex {
 
+class BitStream;
 class Peer;
 
 class LightweightDatabaseClient {
@@ -31,6 +32,11 @@ public:
     bool UpdateRow(const Version& version, const std::string& table, uint8_t mode, std::optional<uint32_t> rowID,
                    const std::vector<DatabaseCellUpdate>& cells, const SystemAddress& server);
     bool RemoveRow(const std::string& table, uint32_t rowID, const SystemAddress& server);
+
+    // The requests as they travel, for a sender of its own.
+    static BitStream UpdateRowRequest(const Version& version, const std::string& table, uint8_t mode,
+                                      std::optional<uint32_t> rowID, const std::vector<DatabaseCellUpdate>& cells);
+    static BitStream RemoveRowRequest(const std::string& table, uint32_t rowID);
 
 private:
     bool Send(const BitStream& request, const SystemAddress& server);

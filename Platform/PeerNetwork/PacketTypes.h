@@ -58,8 +58,12 @@ enum PacketReliability : int32_t {
 
 struct Packet {
     SystemAddress systemAddress;
+    // The identifier the other side claimed in its handshake: anyone may claim any.
     uint64_t guid = 0;
     std::vector<uint8_t> data;
+    // This peer's own number for the connection, never given twice by one peer: what a server
+    // keys ownership on. 0 for packets of no connection (pongs, punch-through words).
+    uint64_t connectionID = 0;
 };
 
 } // namespace Orvex

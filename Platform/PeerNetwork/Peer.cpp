@@ -75,6 +75,7 @@ struct Peer::Connection {
     ENetPeer* enetPeer = nullptr;
     SystemAddress address;
     uint64_t guid = 0;
+    uint64_t id = 0;
     // The difference of the two clocks, added to the other side's time stamps.
     int64_t clockOffset = 0;
     bool outgoing = false;
@@ -146,7 +147,7 @@ bool Peer::Connect(const char* host, uint16_t port, const char* password, uint32
     if (m_Host == nullptr || !SystemAddress::FromText(host, port, target))
         return false;
     if (Connection* existing = FindConnection(target)) {
-        DeliverEvent(target, existing->guid, kIDAlreadyConnected);
+        DeliverEvent(*existing, kIDAlreadyConnected);
         return true;
     }
     ENetAddress address{};
@@ -161,6 +162,7 @@ bool Peer::Connect(const char* host, uint16_t port, const char* password, uint32
     auto connection = std::make_unique<Connection>();
     connection->enetPeer = enetPeer;
     connection->address = target;
+    connection->id = m_NextConnectionID++;
     connection->outgoing = true;
     m_Connections[enetPeer] = std::move(connection);
     enet_host_flush(m_Host);
@@ -256,6 +258,7 @@ void Peer::OnConnect(ENetPeer* enetPeer, uint32_t digest) {
     auto connection = std::make_unique<Connection>();
     connection->enetPeer = enetPeer;
     connection->address = AddressOf(enetPeer);
+    connection->id = m_NextConnectionID++;
     m_Connections[enetPeer] = std::move(connection);
     SendHandshake(enetPeer);
 }
@@ -277,8 +280,7 @@ void Peer::OnHandshake(ENetPeer* enetPeer, const uint8_t* data, size_t size) {
     connection.clockOffset =
         static_cast<int64_t>(GetPeerTimeMs()) - static_cast<int64_t>(ReadBigEndian64(data + 8));
     connection.accepted = true;
-    DeliverEvent(connection.address, connection.guid,
-                 connection.outgoing ? kIDConnectionRequestAccepted : kIDNewIncomingConnection);
+    DeliverEvent(connection, connection.outgoing ? kIDConnectionRequestAccepted : kIDNewIncomingConnection);
 }
 
 void Peer::OnDisconnect(ENetPeer* enetPeer, uint32_t reason) {
@@ -290,11 +292,12 @@ void Peer::OnDisconnect(ENetPeer* enetPeer, uint32_t reason) {
     if (connection.closing)
         return;
     if (connection.accepted) {
-        DeliverEvent(connection.address, connection.guid,
+        DeliverEvent(connection,
                      reason == kIDDisconnectionNotification ? kIDDisconnectionNotification : kIDConnectionLost);
     } else if (connection.outgoing) {
         const bool refused = reason == kIDInvalidPassword || reason == kIDNoFreeIncomingConnections;
-        DeliverEvent(connection.address, 0,
+        // Not accepted: its guid is still 0.
+        DeliverEvent(connection,
                      refused ? static_cast<uint8_t>(reason) : static_cast<uint8_t>(kIDConnectionAttemptFailed));
     }
 }
@@ -402,15 +405,12 @@ void Peer::Deliver(const Connection& connection, std::vector<uint8_t> data) {
     packet->systemAddress = connection.address;
     packet->guid = connection.guid;
     packet->data = std::move(data);
+    packet->connectionID = connection.id;
     m_Incoming.push_back(std::move(packet));
 }
 
-void Peer::DeliverEvent(const SystemAddress& address, uint64_t guid, uint8_t identifier) {
-    auto packet = std::make_unique<Packet>();
-    packet->systemAddress = address;
-    packet->guid = guid;
-    packet->data.push_back(identifier);
-    m_Incoming.push_back(std::move(packet));
+void Peer::DeliverEvent(const Connection& connection, uint8_t identifier) {
+    Deliver(connection, {identifier});
 }
 
 Peer::Connection* Peer::FindConnection(const SystemAddress& address) const {

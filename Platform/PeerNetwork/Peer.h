@@ -127,6 +127,7 @@ private:
     void OnData(_ENetPeer* enetPeer, uint8_t channel, const uint8_t* data, size_t size);
     void SendHandshake(_ENetPeer* enetPeer);
     void Deliver(const Connection& connection, std::vector<uint8_t> data);
+    void DeliverEvent(const Connection& connection, uint8_t identifier);
     // A facilitator's word of where the other side is, delivered as that side's success.
     void DeliverPunchthrough(const std::vector<uint8_t>& data);
     // The kit's raw datagrams before its protocol sees them: unconnected pings are answered and
@@ -134,13 +135,13 @@ private:
     static int InterceptDatagram(_ENetHost* host, _ENetEvent* event);
     bool OnRawDatagram(uint32_t binaryAddress, uint16_t port, const uint8_t* data, size_t size);
     bool SendRawDatagram(uint32_t binaryAddress, uint16_t port, const uint8_t* data, size_t size);
-    void DeliverEvent(const SystemAddress& address, uint64_t guid, uint8_t identifier);
     size_t CountIncoming() const;
     static uint32_t PasswordDigest(const char* password, uint32_t length);
 
     _ENetHost* m_Host = nullptr;
     SystemAddress m_BoundAddress;
     uint64_t m_Guid = 0;
+    uint64_t m_NextConnectionID = 1;
     uint32_t m_PasswordDigest = 0;
     uint16_t m_MaxIncoming = 0;
     uint16_t m_MaxConnections = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace Orvex {
 namespace {
@@ -74,27 +75,31 @@ void MasterServer::Stop(uint32_t timeoutMs) {
 
 void MasterServer::Poll() {
     while (Packet* packet = m_Peer.Receive()) {
-        switch (packet->data.empty() ? 0 : packet->data[0]) {
-        case kIDNewIncomingConnection:
-            m_Connections[packet->guid] = packet->systemAddress;
-            break;
-        case kIDDisconnectionNotification:
-        case kIDConnectionLost:
-            OnClosed(packet->guid);
-            break;
-        case kIDDatabaseUpdateRow:
-            OnUpdateRow(*packet);
-            break;
-        case kIDDatabaseRemoveRow:
-            OnRemoveRow(*packet);
-            break;
-        case kIDDatabaseQueryRequest:
-            OnQuery(*packet);
-            break;
-        default:
-            break;
-        }
+        Handle(*packet);
         m_Peer.DeallocatePacket(packet);
+    }
+}
+
+void MasterServer::Handle(const Packet& packet) {
+    switch (packet.data.empty() ? 0 : packet.data[0]) {
+    case kIDNewIncomingConnection:
+        m_Connections[packet.connectionID] = packet.systemAddress;
+        break;
+    case kIDDisconnectionNotification:
+    case kIDConnectionLost:
+        OnClosed(packet.connectionID);
+        break;
+    case kIDDatabaseUpdateRow:
+        OnUpdateRow(packet);
+        break;
+    case kIDDatabaseRemoveRow:
+        OnRemoveRow(packet);
+        break;
+    case kIDDatabaseQueryRequest:
+        OnQuery(packet);
+        break;
+    default:
+        break;
     }
 }
 
@@ -132,13 +137,17 @@ void MasterServer::OnUpdateRow(const Packet& packet) {
         Refuse(packet, "a row update without exactly the 8 host cells within their bounds");
         return;
     }
-    HostRow* row = hasRowID ? FindRow(table, rowID) : FindRowOf(table, packet.guid);
-    if (hasRowID && (row == nullptr || row->ownerGuid != packet.guid)) {
+    HostRow* row = hasRowID ? FindRow(table, rowID) : FindRowOf(table, packet.connectionID);
+    if (hasRowID && (row == nullptr || row->ownerConnection != packet.connectionID)) {
         Refuse(packet, "an update of a row this connection does not hold");
         return;
     }
     if (row == nullptr) {
-        m_Tables[table].push_back({m_NextRowID++, packet.guid, packet.systemAddress, {}});
+        if (RowsOf(packet.connectionID) >= kMaxRowsPerConnection) {
+            Refuse(packet, "a new row of a connection that holds the most rows one may");
+            return;
+        }
+        m_Tables[table].push_back({m_NextRowID++, packet.connectionID, packet.guid, packet.systemAddress, {}});
         row = &m_Tables[table].back();
     }
     row->cells = std::move(cells);
@@ -161,12 +170,11 @@ void MasterServer::OnRemoveRow(const Packet& packet) {
         return;
     }
     const HostRow* row = FindRow(table, rowID);
-    if (row == nullptr || row->ownerGuid != packet.guid) {
+    if (row == nullptr || row->ownerConnection != packet.connectionID) {
         Refuse(packet, "a removal of a row this connection does not hold");
         return;
     }
-    std::vector<HostRow>& rows = m_Tables[table];
-    rows.erase(rows.begin() + (row - rows.data()));
+    RemoveRows([&](const std::string&, const HostRow& held) { return held.rowID == rowID; });
 }
 
 void MasterServer::OnQuery(const Packet& packet) {
@@ -187,11 +195,18 @@ void MasterServer::OnQuery(const Packet& packet) {
     m_Peer.Send(reply, kHighPriority, kReliableOrdered, 0, packet.systemAddress);
 }
 
-void MasterServer::OnClosed(uint64_t guid) {
-    m_Connections.erase(guid);
-    for (auto& [table, rows] : m_Tables)
-        rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const HostRow& row) { return row.ownerGuid == guid; }),
+void MasterServer::OnClosed(uint64_t connectionID) {
+    m_Connections.erase(connectionID);
+    RemoveRows([&](const std::string&, const HostRow& row) { return row.ownerConnection == connectionID; });
+}
+
+void MasterServer::RemoveRows(const std::function<bool(const std::string& gameType, const HostRow&)>& match) {
+    for (auto table = m_Tables.begin(); table != m_Tables.end();) {
+        std::vector<HostRow>& rows = table->second;
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const HostRow& row) { return match(table->first, row); }),
                    rows.end());
+        table = rows.empty() ? m_Tables.erase(table) : std::next(table);
+    }
 }
 
 // The server's own columns first (row, external address and port, which come from the
@@ -231,8 +246,16 @@ MasterServer::HostRow* MasterServer::FindRow(const std::string& gameType, uint32
     return FindRowWhere(gameType, [&](const HostRow& row) { return row.rowID == rowID; });
 }
 
-MasterServer::HostRow* MasterServer::FindRowOf(const std::string& gameType, uint64_t ownerGuid) {
-    return FindRowWhere(gameType, [&](const HostRow& row) { return row.ownerGuid == ownerGuid; });
+MasterServer::HostRow* MasterServer::FindRowOf(const std::string& gameType, uint64_t ownerConnection) {
+    return FindRowWhere(gameType, [&](const HostRow& row) { return row.ownerConnection == ownerConnection; });
+}
+
+size_t MasterServer::RowsOf(uint64_t ownerConnection) const {
+    size_t count = 0;
+    for (const auto& [table, rows] : m_Tables)
+        count += static_cast<size_t>(std::count_if(
+            rows.begin(), rows.end(), [&](const HostRow& row) { return row.ownerConnection == ownerConnection; }));
+    return count;
 }
 
 void MasterServer::Reply(uint8_t identifier, const SystemAddress& to) {

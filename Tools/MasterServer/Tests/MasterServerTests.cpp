@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,8 +52,10 @@ protected:
             m_Master.Poll();
             m_Second.Poll();
             m_Client->NetworkUpdate();
-            if (Packet* packet = m_Intruder.Receive())
+            if (Packet* packet = m_Intruder.Receive()) {
+                m_IntruderHeard.push_back(packet->data.empty() ? 0 : packet->data[0]);
                 m_Intruder.DeallocatePacket(packet);
+            }
             if (condition())
                 return true;
             Thread::Sleep(0.001);
@@ -77,11 +80,34 @@ protected:
         const auto rows = m_Master.Rows("race");
         return rows.empty() ? "" : rows[0][7].text;
     }
+    // The 8 host cells, empty but for the comment.
+    static std::vector<DatabaseCellUpdate> HostCells(const std::string& comment) {
+        std::vector<DatabaseCellUpdate> cells(8);
+        const char* names[] = {"NAT", "Game name", "Connected players", "Player limit", "Password protected",
+                               "IP address", "Port", "Comment"};
+        const DatabaseCellKind kinds[] = {kDatabaseNumeric, kDatabaseText, kDatabaseNumeric, kDatabaseNumeric,
+                                          kDatabaseNumeric, kDatabaseBlock, kDatabaseNumeric, kDatabaseText};
+        for (size_t i = 0; i < 8; ++i) {
+            cells[i].column = names[i];
+            cells[i].cell.kind = kinds[i];
+        }
+        cells[7].cell.text = comment;
+        return cells;
+    }
+    // A packet of a connection the master server numbered, claiming whatever identifier it likes.
+    static Packet FromConnection(uint64_t connectionID, uint64_t claimedGuid, const BitStream& bytes) {
+        Packet packet;
+        packet.connectionID = connectionID;
+        packet.guid = claimedGuid;
+        packet.data.assign(bytes.GetData(), bytes.GetData() + bytes.GetNumberOfBytesUsed());
+        return packet;
+    }
 
     MasterServer m_Master;
     MasterServer m_Second;
     std::unique_ptr<MasterServerInterface> m_Client;
     Peer m_Intruder;
+    std::vector<uint8_t> m_IntruderHeard;
 };
 
 TEST_F(MasterServerTest, AHostRegistersItsEightCellsAndAQueryListsIt) {
@@ -156,16 +182,7 @@ TEST_F(MasterServerTest, AnotherConnectionMayNotTouchTheRowAndTheRowGoesWithItsH
     const uint32_t row = static_cast<uint32_t>(m_Client->GetRowIdentifier());
     LightweightDatabaseClient intruder;
     intruder.Attach(&m_Intruder);
-    std::vector<DatabaseCellUpdate> cells(8);
-    const char* names[] = {"NAT", "Game name", "Connected players", "Player limit", "Password protected",
-                           "IP address", "Port", "Comment"};
-    const DatabaseCellKind kinds[] = {kDatabaseNumeric, kDatabaseText, kDatabaseNumeric, kDatabaseNumeric,
-                                      kDatabaseNumeric, kDatabaseBlock, kDatabaseNumeric, kDatabaseText};
-    for (size_t i = 0; i < 8; ++i) {
-        cells[i].column = names[i];
-        cells[i].cell.kind = kinds[i];
-    }
-    cells[7].cell.text = "taken over";
+    const std::vector<DatabaseCellUpdate> cells = HostCells("taken over");
     ASSERT_TRUE(intruder.UpdateRow({2, 0, 0}, "race", 1, row, cells, m_Master.GetAddress()));
     ASSERT_TRUE(intruder.RemoveRow("race", row, m_Master.GetAddress()));
     std::vector<DatabaseCellUpdate> nine = cells;
@@ -182,6 +199,63 @@ TEST_F(MasterServerTest, AnotherConnectionMayNotTouchTheRowAndTheRowGoesWithItsH
     server.GetPeer().CloseConnection(m_Master.GetAddress(), true);
     ASSERT_TRUE(Pump([&] { return m_Master.RowCount("race") == 1; }));
     EXPECT_EQ(m_Master.Rows("race")[0][7].text, "taken over");
+}
+
+// The identifier a peer claims is in every host list for anyone to copy: a connection that claims
+// the host's may neither rewrite nor remove the host's row, nor take it along when it closes.
+TEST_F(MasterServerTest, AConnectionClaimingTheHostsIdentifierCannotTouchItsRow) {
+    NetworkManager& server = RegisteredHost();
+    const uint64_t copied = server.GetPeer().GetGuid();
+    const uint32_t row = static_cast<uint32_t>(m_Client->GetRowIdentifier());
+    // A number the server gives no connection of this test.
+    constexpr uint64_t kIntruder = uint64_t(1) << 40;
+    const LightweightDatabaseClient::Version version = {2, 0, 0};
+    BitStream connected;
+    connected.WriteUInt8(kIDNewIncomingConnection);
+    m_Master.Handle(FromConnection(kIntruder, copied, connected));
+    m_Master.Handle(FromConnection(
+        kIntruder, copied, LightweightDatabaseClient::UpdateRowRequest(version, "race", 1, row, HostCells("taken over"))));
+    m_Master.Handle(FromConnection(
+        kIntruder, copied, LightweightDatabaseClient::UpdateRowRequest(version, "race", 1, std::nullopt, HostCells("mine"))));
+    m_Master.Handle(FromConnection(kIntruder, copied, LightweightDatabaseClient::RemoveRowRequest("race", row)));
+    ASSERT_EQ(m_Master.RowCount("race"), 2u);
+    EXPECT_EQ(CommentAtMaster(), "fast");
+    EXPECT_EQ(m_Master.Rows("race")[1][7].text, "mine");
+
+    BitStream closed;
+    closed.WriteUInt8(kIDDisconnectionNotification);
+    m_Master.Handle(FromConnection(kIntruder, copied, closed));
+    ASSERT_EQ(m_Master.RowCount("race"), 1u);
+    EXPECT_EQ(CommentAtMaster(), "fast");
+}
+
+// One connection registered a row in each of 20,000 tables; now it holds a few at most, and a
+// table goes with its last row.
+TEST_F(MasterServerTest, AConnectionHoldsABoundedNumberOfRows) {
+    ConnectIntruder();
+    LightweightDatabaseClient intruder;
+    intruder.Attach(&m_Intruder);
+    const size_t cap = MasterServer::kMaxRowsPerConnection;
+    for (size_t i = 0; i <= cap; ++i)
+        ASSERT_TRUE(intruder.UpdateRow({2, 0, 0}, "type " + std::to_string(i), 1, std::nullopt, HostCells(""),
+                                       m_Master.GetAddress()));
+    // Handled in order: the answer to the query comes after the last update was.
+    ASSERT_TRUE(intruder.QueryTable({2, 0, 0}, "type " + std::to_string(cap), m_Master.GetAddress()));
+    ASSERT_TRUE(Pump([&] {
+        return std::count(m_IntruderHeard.begin(), m_IntruderHeard.end(), kIDDatabaseUnknownTable) +
+                   std::count(m_IntruderHeard.begin(), m_IntruderHeard.end(), kIDDatabaseQueryReply) ==
+               1;
+    }));
+    EXPECT_EQ(std::count(m_IntruderHeard.begin(), m_IntruderHeard.end(), kIDDatabaseUnknownTable), 1);
+    EXPECT_EQ(m_Master.RowCount("type " + std::to_string(cap - 1)), 1u);
+
+    m_Intruder.CloseConnection(m_Master.GetAddress(), true);
+    ASSERT_TRUE(Pump([&] { return m_Master.RowCount("type 0") == 0; }));
+    m_IntruderHeard.clear();
+    ConnectIntruder();
+    ASSERT_TRUE(intruder.QueryTable({2, 0, 0}, "type 0", m_Master.GetAddress()));
+    ASSERT_TRUE(Pump([&] { return !m_IntruderHeard.empty() && m_IntruderHeard.back() != kIDConnectionRequestAccepted; }));
+    EXPECT_EQ(m_IntruderHeard.back(), kIDDatabaseUnknownTable);
 }
 
 TEST_F(MasterServerTest, ARedirectMovesTheMasterServerAndTheFacilitator) {
