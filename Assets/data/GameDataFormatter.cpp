@@ -4,6 +4,7 @@
 #include "Assets/data/RankData.h"
 #include "Assets/net/Common/BoundedJson.h"
 #include "Assets/net/Logging/Log.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
 
 #include <atomic>
 #include <filesystem>
@@ -93,27 +94,10 @@ bool GameDataFormatter::WriteText(const std::string& fileName, const std::string
 }
 
 bool GameDataFormatter::WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temporary = TemporaryName(path);
-    bool written = false;
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (file) {
-            file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            file.flush();
-            written = file.good();
-        }
-    }
-    std::error_code error;
-    if (written) {
-        std::filesystem::rename(temporary, path, error);
-        written = !error;
-    }
-    if (!written) {
-        Log::Error("GameDataFormatter: a file cannot be written, the old one is kept: " + path);
-        if (std::filesystem::is_regular_file(temporary, error))
-            std::filesystem::remove(temporary, error);
-    }
-    return written;
+    if (Orvex::WritePrivateFileAtomically(bytes.data(), bytes.size(), path))
+        return true;
+    Log::Error("GameDataFormatter: a file cannot be written, the old one is kept: " + path);
+    return false;
 }
 
 } // namespace Game

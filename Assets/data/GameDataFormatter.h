@@ -47,9 +47,9 @@ public:
     }
 
     // Replaces file fileName of the folder with the record's compact JSON text, atomically: the
-    // text goes to a temporary file beside it, flushed, then renamed over the old one. False, with
-    // a line and the old file whole, when the record cannot become JSON or the file cannot be
-    // written.
+    // text goes to a temporary file beside it, synced, then renamed over the old one; the file is
+    // its owner's alone (0600). False, with a line and the old file whole, when the record cannot
+    // become JSON or the file cannot be written.
     template <typename T>
     static bool Serialize(const std::string& fileName, const T& record) {
         std::string text;
@@ -63,11 +63,9 @@ public:
     }
     // The same for text already made.
     static bool WriteText(const std::string& fileName, const std::string& text);
-    // Any file of the game's folders written the same way: the bytes to the temporary file beside
-    // it, flushed, renamed over the old one. False, with a line, the old file whole otherwise.
+    // Any file of the game's folders written the same way. False, with a line, the old file whole
+    // otherwise.
     static bool WriteFileAtomically(const std::string& path, std::string_view bytes);
-    // The temporary file a write goes through before its rename.
-    static std::string TemporaryName(const std::string& fileName) { return fileName + ".tmp"; }
 
     // For the records' from_json: a property present in the object replaces the value, nested
     // objects and collections whole; an absent one keeps the value the record was made with. A

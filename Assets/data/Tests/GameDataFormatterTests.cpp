@@ -7,6 +7,7 @@
 #include "Assets/net/Common/BoundedJson.h"
 #include "Assets/net/Logging/Log.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileModesEnforced.h"
 
 #include <gtest/gtest.h>
 
@@ -192,18 +193,22 @@ TEST_F(GameDataFormatterTest, AFailedWriteLeavesTheOldFileWhole) {
     ASSERT_EQ(m_Errors.size(), 1u);
     EXPECT_NE(m_Errors[0].find("practiceData.mv"), std::string::npos);
 
-    // The temporary file's place is taken by a folder, so the write cannot happen.
-    std::filesystem::create_directories(m_Folder / GameDataFormatter::TemporaryName("practiceData.mv"));
+    // The folder takes no new file, so the temporary file cannot be made.
+    namespace fs = std::filesystem;
     PracticeData next;
     next.raceTime.Set("901", 61000);
-    EXPECT_FALSE(GameDataFormatter::Serialize("practiceData.mv", next));
+    fs::permissions(m_Folder, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        Orvex::FileModesEnforced modes;
+        EXPECT_FALSE(GameDataFormatter::Serialize("practiceData.mv", next));
+    }
+    fs::permissions(m_Folder, fs::perms::owner_all);
     EXPECT_EQ(ReadFile(m_Folder / "practiceData.mv"), old);
     EXPECT_EQ(m_Errors.size(), 2u);
-    std::filesystem::remove(m_Folder / GameDataFormatter::TemporaryName("practiceData.mv"));
     EXPECT_TRUE(GameDataFormatter::Serialize("practiceData.mv", next));
     EXPECT_EQ(ReadFile(m_Folder / "practiceData.mv"),
               "{\"ghostData\":{},\"raceTime\":{\"901\":61000},\"carNo\":{},\"carLv\":{},\"driverNo\":{}}");
-    EXPECT_FALSE(std::filesystem::exists(m_Folder / GameDataFormatter::TemporaryName("practiceData.mv")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Folder), fs::directory_iterator()), 1) << "no temporary file left";
 }
 
 // Every length of a written file short of the whole reads as nothing, with a line naming it.

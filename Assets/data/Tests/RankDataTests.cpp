@@ -11,12 +11,14 @@
 #include "Assets/net/Logging/Log.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Testing/FileModesEnforced.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -49,6 +51,16 @@ protected:
     RankData& Reopen() {
         RankData::get_instance()->InitLocalClasses();
         return *RankData::get_instance();
+    }
+    // Runs the step with the records' folder refusing new files, so that no write can reach it.
+    static void WhileTheFolderTakesNoFile(const std::function<void()>& step) {
+        namespace fs = std::filesystem;
+        fs::permissions(RankData::m_path, fs::perms::owner_read | fs::perms::owner_exec);
+        {
+            Orvex::FileModesEnforced modes;
+            step();
+        }
+        fs::permissions(RankData::m_path, fs::perms::owner_all);
     }
     size_t FileCount() const {
         return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(RankData::m_path),
@@ -234,15 +246,18 @@ TEST_F(RankDataTest, AFileRefusedForItsSizeIsNeverWrittenOver) {
     EXPECT_TRUE(store.SetRecentLeagueNo(1)) << "other records still save";
 }
 
-// A failed write keeps the change in memory, the old file whole, and tells the caller.
+// A failed write keeps the change in memory, the old file whole, and tells the caller. The files
+// are the player's alone.
 TEST_F(RankDataTest, ASaveThatFailsLeavesTheOldFileWhole) {
     RankData& store = *RankData::get_instance();
     ASSERT_TRUE(store.SetCupPointOldData(1, 10));
+    EXPECT_EQ(std::filesystem::status(File("CupPointOldData.mv")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const std::string old = Read("CupPointOldData.mv");
-    std::filesystem::create_directories(File(GameDataFormatter::TemporaryName("CupPointOldData.mv")));
-    EXPECT_FALSE(store.SetCupPointOldData(2, 20));
+    WhileTheFolderTakesNoFile([&] { EXPECT_FALSE(store.SetCupPointOldData(2, 20)); });
     EXPECT_EQ(store.CupOldPoint(), 20);
     EXPECT_EQ(Read("CupPointOldData.mv"), old);
+    EXPECT_EQ(FileCount(), 1u) << "no temporary file is left";
 }
 
 // The rank lists look entries up by player and add or remove the very entry, not an equal one.
@@ -355,8 +370,7 @@ TEST_F(PracticeRecordTest, ABestRunAndItsGhostAreSavedAndReplaced) {
 TEST_F(PracticeRecordTest, AFailedGhostWriteKeepsTheOldBestRun) {
     RankData& store = Loaded();
     ASSERT_TRUE(store.SavePracticeData("90111", Bytes{0xAA}, 61000, 1011, 3, 7));
-    std::filesystem::create_directories(File(GameDataFormatter::TemporaryName("90111.ghost")) / "blocked");
-    EXPECT_FALSE(store.SavePracticeData("90111", Bytes{0xBB}, 50000, 2105, 4, 8));
+    WhileTheFolderTakesNoFile([&] { EXPECT_FALSE(store.SavePracticeData("90111", Bytes{0xBB}, 50000, 2105, 4, 8)); });
     EXPECT_EQ(store.LoadGhostData("90111"), Bytes{0xAA});
     EXPECT_EQ(RunOf(store, "90111"), (Run{61000, 1011, 3, 7}));
     store.UnloadPracticeData();

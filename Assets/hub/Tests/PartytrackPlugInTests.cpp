@@ -6,6 +6,7 @@
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Platform/AttributionTracker/AttributionTracker.h"
+#include "Runtime/Testing/FileModesEnforced.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -143,14 +144,18 @@ TEST_F(Partytrack, TheRecordFileDecidesAtTheNextStartAndAnUnreadableOneIsAnEmpty
     }
 }
 
-// The rewrite goes through a file beside the record: a write that fails there leaves the record
-// on disk whole, and the run's record still holds the milestone.
+// The rewrite goes through a file beside the record: a write that fails there (the folder takes no
+// new file) leaves the record on disk whole, and the run's record still holds the milestone.
 TEST_F(Partytrack, AFailedWriteKeepsTheOldFileWholeAndTheMilestoneRecordedForTheRun) {
+    namespace fs = std::filesystem;
     PartytrackPlugIn::SendEvent(Activity::FIRST_MIRVEN_LOGIN_START);
-    std::filesystem::create_directories(
-        m_Folder.Path(GameDataFormatter::TemporaryName(PartytrackData::firstTimeDataFileName)));
     ASSERT_TRUE(Orvex::AttributionTracker::Instance().Start(7, "00112233445566778899aabbccddeeff"));
-    PartytrackPlugIn::SendEvent(Activity::FIRST_MIRVEN_LOGIN_END);
+    fs::permissions(m_Folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        Orvex::FileModesEnforced modes;
+        PartytrackPlugIn::SendEvent(Activity::FIRST_MIRVEN_LOGIN_END);
+    }
+    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
     EXPECT_EQ(RecordText(), R"({"activityHash":[31134]})");
     EXPECT_TRUE(PartytrackData::instance().IsItPlayedBefore(Activity::FIRST_MIRVEN_LOGIN_END));
     PartytrackPlugIn::SendEvent(Activity::FIRST_MIRVEN_LOGIN_END);
