@@ -73,7 +73,7 @@ std::optional<nlohmann::ordered_json> GameDataFormatter::ReadObject(const std::s
     nlohmann::ordered_json object = BoundedJson::ParseOrdered(*text, "GameDataFormatter");
     if (object.is_discarded() || !object.is_object()) {
         Log::Error("GameDataFormatter: a record file holds no JSON object: " + path);
-        outcome = ReadOutcome::kUnreadable;
+        outcome = ReadOutcome::kDamaged;
         return std::nullopt;
     }
     outcome = ReadOutcome::kRead;
@@ -82,6 +82,21 @@ std::optional<nlohmann::ordered_json> GameDataFormatter::ReadObject(const std::s
 
 void GameDataFormatter::ReportUnfit(const std::string& fileName) {
     Log::Error("GameDataFormatter: a record file does not fit its record: " + PathOf(fileName));
+}
+
+bool GameDataFormatter::Drops(const nlohmann::ordered_json& read, const nlohmann::ordered_json& written) {
+    if (read.is_object() && written.is_object()) {
+        for (auto item = read.begin(); item != read.end(); ++item) {
+            const auto found = written.find(item.key());
+            if (found == written.end() || Drops(item.value(), *found))
+                return true;
+        }
+    } else if (read.is_array() && written.is_array() && read.size() == written.size()) {
+        for (size_t i = 0; i < read.size(); ++i)
+            if (Drops(read[i], written[i]))
+                return true;
+    }
+    return false;
 }
 
 void GameDataFormatter::ReportUnconvertible(const std::string& fileName, const char* reason) {

@@ -20,8 +20,11 @@ public:
     static int64_t GetMaxFileBytes();
     static void SetMaxFileBytes(int64_t bytes);
 
-    // How a read ended, for the store: a file refused for its size must never be written over.
-    enum class ReadOutcome { kRead, kMissing, kTooLarge, kUnreadable };
+    // How a read ended, for the store, which must never write over a file that holds the player's
+    // values it could not take: one refused for its size or that cannot be read is kept; a damaged
+    // one (no JSON object, or JSON that does not fit the record) and one read partly (its record
+    // has no place for some of its properties, which a write would drop) go aside first.
+    enum class ReadOutcome { kRead, kMissing, kTooLarge, kUnreadable, kDamaged, kReadPartly };
 
     // The record that file fileName of RankData's folder holds, or null: no file (silently), a file
     // that cannot be read or is above the limit, text that is no JSON object, or JSON that does not
@@ -35,9 +38,13 @@ public:
             try {
                 record = std::make_unique<T>();
                 object->get_to(*record);
+                if constexpr (std::is_constructible_v<nlohmann::ordered_json, const T&>) {
+                    if (Drops(*object, nlohmann::ordered_json(*record)))
+                        ended = ReadOutcome::kReadPartly;
+                }
             } catch (const nlohmann::json::exception&) {
                 record.reset();
-                ended = ReadOutcome::kUnreadable;
+                ended = ReadOutcome::kDamaged;
                 ReportUnfit(fileName);
             }
         }
@@ -87,6 +94,8 @@ public:
 private:
     static std::optional<nlohmann::ordered_json> ReadObject(const std::string& fileName, ReadOutcome& outcome);
     static void ReportUnfit(const std::string& fileName);
+    // Whether the written form lacks a property the read one holds, in objects and lists at any depth.
+    static bool Drops(const nlohmann::ordered_json& read, const nlohmann::ordered_json& written);
     static void ReportUnconvertible(const std::string& fileName, const char* reason);
 };
 

@@ -129,10 +129,40 @@ RankData::RankData() {
 
 template <typename T>
 void RankData::Load(const char* fileName, std::shared_ptr<T>& member) {
-    GameDataFormatter::ReadOutcome outcome = GameDataFormatter::ReadOutcome::kMissing;
+    using Outcome = GameDataFormatter::ReadOutcome;
+    Outcome outcome = Outcome::kMissing;
     member = GameDataFormatter::DeSerialize<T>(fileName, &outcome);
-    if (outcome == GameDataFormatter::ReadOutcome::kTooLarge)
-        m_Kept.insert(fileName);
+    if (outcome == Outcome::kTooLarge)
+        Keep(fileName, "was refused for its size");
+    else if (outcome == Outcome::kUnreadable)
+        Keep(fileName, "cannot be read");
+    else if (outcome == Outcome::kDamaged || outcome == Outcome::kReadPartly)
+        m_Damaged.insert(fileName);
+}
+
+void RankData::Keep(const std::string& fileName, const char* reason) {
+    m_Kept[fileName] = reason;
+}
+
+bool RankData::SetAside(const std::string& fileName) {
+    m_Damaged.erase(fileName);
+    const std::filesystem::path file = std::filesystem::path(m_path) / fileName;
+    const std::filesystem::path aside = file.string() + ".damaged";
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return true;
+    if (std::filesystem::exists(aside, error) || error) {
+        Keep(fileName, "is damaged and an earlier damaged copy is beside it");
+        return false;
+    }
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        Keep(fileName, "is damaged and cannot be moved aside");
+        return false;
+    }
+    Tovrel::Logging::Log::Error("RankData: " + fileName + " is damaged and moved aside as " + aside.filename().string() +
+                                "; its record starts from what could be read");
+    return true;
 }
 
 template <typename T>
@@ -144,10 +174,12 @@ void RankData::LoadOrDefault(const char* fileName, std::shared_ptr<T>& member) {
 
 template <typename T>
 bool RankData::Save(const char* fileName, const std::shared_ptr<T>& member) {
-    if (m_Kept.count(fileName) != 0) {
+    if (m_Damaged.count(fileName) != 0)
+        SetAside(fileName);
+    if (const auto kept = m_Kept.find(fileName); kept != m_Kept.end()) {
         if (m_KeptReported.insert(fileName).second)
-            Tovrel::Logging::Log::Error(std::string("RankData: ") + fileName +
-                                        " was refused for its size and is kept; its changes stay in memory");
+            Tovrel::Logging::Log::Error(std::string("RankData: ") + fileName + " " + kept->second +
+                                        " and is kept; its changes stay in memory");
         return false;
     }
     if (member == nullptr)

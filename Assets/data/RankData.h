@@ -6,6 +6,7 @@
 #include "Assets/net/Common/NetworkErrorCounter.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -256,10 +257,18 @@ private:
 
     static std::unique_ptr<RankData>& Slot();
     static void Deletefile(const std::string& fileName);
+    // Never written over from now on; logged once when a save skips it.
+    void Keep(const std::string& fileName, const char* reason);
+    // Renames a damaged file to <name>.damaged, in one line; false, the file kept, when it cannot
+    // go there (an earlier damaged copy stays where it is).
+    bool SetAside(const std::string& fileName);
 
-    // Files refused for their size: never written over; each logged once when a save skips it.
-    std::set<std::string> m_Kept;
+    // Files that hold what the store could not read, by the reason: refused for their size, or
+    // unreadable.
+    std::map<std::string, const char*> m_Kept;
     std::set<std::string> m_KeptReported;
+    // Damaged files, set aside before their record is first written.
+    std::set<std::string> m_Damaged;
     mutable std::recursive_mutex m_ErrorMutex;
 };
 

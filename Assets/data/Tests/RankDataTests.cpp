@@ -84,7 +84,7 @@ TEST_F(RankDataTest, AnEmptyFolderGivesEveryDefaultAndWritesNothing) {
     EXPECT_EQ(RankData::kRecordFileNames.size(), 22u);
 }
 
-// Damaged files read as defaults with a line each; the others are read.
+// Damaged files read as defaults with a line each; the others are read. Reading writes nothing.
 TEST_F(RankDataTest, ReadsEachFileAndTakesDamagedOnesAsDefaults) {
     Write("ClanData.mv", "{\"clanMatchSeason\":3,\"clanMemberLastVisitedTime\":0}");
     Write("LeagueRank.mv", "{\"leagueNo\":7}");
@@ -101,6 +101,57 @@ TEST_F(RankDataTest, ReadsEachFileAndTakesDamagedOnesAsDefaults) {
     ASSERT_EQ(m_Errors.size(), 2u);
     EXPECT_NE(m_Errors[0].find("CrewData.mv"), std::string::npos);
     EXPECT_NE(m_Errors[1].find("IsEvaluated.mv"), std::string::npos);
+    EXPECT_EQ(FileCount(), 5u);
+}
+
+// A damaged file holds the player's values the store could not take: the first save of its record
+// moves it aside, whole, as <name>.damaged, in one line, and then writes the record.
+TEST_F(RankDataTest, ADamagedFileIsMovedAsideBeforeItsRecordIsWritten) {
+    const std::string whole = "{\"clanMatchSeason\":3,\"clanMemberLastVisitedTime\":7}";
+    std::string flipped = whole;
+    flipped[16] ^= 0x01;
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut to 15 bytes", whole.substr(0, 15)},
+        {"a property of the wrong type", "{\"clanMatchSeason\":\"3\",\"clanMemberLastVisitedTime\":7}"},
+        {"one flipped byte of a key", flipped},
+    };
+    for (const auto& [what, damaged] : cases) {
+        std::filesystem::remove(File("ClanData.mv.damaged"));
+        Write("ClanData.mv", damaged);
+        RankData& store = Reopen();
+        m_Errors.clear();
+        EXPECT_TRUE(store.set_ClanMemberLastVisitedTime(9)) << what;
+        EXPECT_EQ(Read("ClanData.mv.damaged"), damaged) << what;
+        EXPECT_EQ(Reopen().get_ClanMemberLastVisitedTime(), 9) << what;
+        ASSERT_EQ(m_Errors.size(), 1u) << what;
+        EXPECT_NE(m_Errors[0].find("ClanData.mv.damaged"), std::string::npos) << what;
+    }
+    EXPECT_EQ(flipped.substr(0, 18), "{\"clanMatchSeasoo\"") << "the flip lands in the key";
+
+    // An earlier damaged copy is never replaced: the newer damaged file is kept instead.
+    Write("ClanData.mv", whole.substr(0, 15));
+    EXPECT_FALSE(Reopen().set_ClanMemberLastVisitedTime(10));
+    EXPECT_EQ(Read("ClanData.mv"), whole.substr(0, 15));
+}
+
+// A file the store cannot read is kept as one refused for its size is: read as defaults and never
+// written over.
+TEST_F(RankDataTest, AnUnreadableFileIsNeverWrittenOver) {
+    const std::string held = "{\"clanMatchSeason\":3,\"clanMemberLastVisitedTime\":7}";
+    Write("ClanData.mv", held);
+    std::filesystem::permissions(File("ClanData.mv"), std::filesystem::perms::none);
+    {
+        Orvex::FileModesEnforced modes;
+        RankData& store = *RankData::get_instance();
+        EXPECT_EQ(store.get_LastestClanMatchSeason(), 0);
+        EXPECT_FALSE(store.set_ClanMemberLastVisitedTime(9));
+        EXPECT_FALSE(store.set_ClanMemberLastVisitedTime(10));
+        EXPECT_EQ(store.get_ClanMemberLastVisitedTime(), 10) << "kept in memory";
+    }
+    std::filesystem::permissions(File("ClanData.mv"), std::filesystem::perms::owner_read);
+    EXPECT_EQ(Read("ClanData.mv"), held);
+    ASSERT_EQ(m_Errors.size(), 2u) << "the read's line, then the save's once";
+    EXPECT_NE(m_Errors[1].find("ClanData.mv cannot be read and is kept"), std::string::npos);
 }
 
 TEST_F(RankDataTest, CountsNetworkErrorsByCodeAndDetail) {
