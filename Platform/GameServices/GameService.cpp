@@ -1,6 +1,7 @@
 // Platform/GameServices/GameService.cpp
 #include "Platform/GameServices/GameService.h"
 
+#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 
@@ -159,8 +160,9 @@ void GameService::ReadRecords(const std::string& text) {
     }
 }
 
-void GameService::Save() const {
-    std::ofstream file(m_Path, std::ios::trunc);
+// The whole file is made first and then replaces the old one at once, so a failed write leaves it whole.
+bool GameService::Save() const {
+    std::ostringstream file;
     if (!m_Local.id.empty())
         file << "local|" << m_Local.id << '|' << m_Local.alias << '|' << m_Underage << '|' << m_Local.photo
              << '\n';
@@ -181,6 +183,11 @@ void GameService::Save() const {
              << s.formatted << '\n';
     for (const std::string& operation : m_Failures)
         file << "fail|" << operation << '\n';
+    const std::string text = file.str();
+    if (WritePrivateFileAtomically(text.data(), text.size(), m_Path))
+        return true;
+    ReportErrorFormat(0, "The game service file %s cannot be written; the report fails", m_Path.c_str());
+    return false;
 }
 
 bool GameService::Fails(const char* operation) const {
@@ -386,7 +393,7 @@ void GameService::ReportAchievement(const std::string& id, double percent, std::
                 found->percent = percent;
                 found->completed = percent >= 100.0;
                 found->lastReported = static_cast<int64_t>(std::time(nullptr));
-                Save();
+                error = !Save();
             }
         }
         done(error);
@@ -415,7 +422,7 @@ void GameService::ResetAchievements(std::function<void(bool)> done) {
             error = Fails("reset");
             if (!error) {
                 m_Achievements.clear();
-                Save();
+                error = !Save();
             }
         }
         done(error);
@@ -432,7 +439,7 @@ void GameService::ReportScore(const std::string& category, int64_t value, std::f
             if (!error) {
                 m_Scores.push_back({category, m_Local.id, std::to_string(value), value,
                                     static_cast<int64_t>(std::time(nullptr)), 0});
-                Save();
+                error = !Save();
             }
         }
         done(error);

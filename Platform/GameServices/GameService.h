@@ -166,7 +166,8 @@ private:
     GameImage ReadImage(const std::string& file) const;
     const GamePlayer* FindPlayer(const std::string& id) const;
     GameScoreResult Scores(const GameScoreRequest& request) const;
-    void Save() const;
+    // False, with a line, when the file cannot be written; the old one stays whole.
+    bool Save() const;
 
     std::string m_Path;
     mutable std::mutex m_Mutex;

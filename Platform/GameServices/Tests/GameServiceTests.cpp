@@ -2,6 +2,8 @@
 // image names from the file never leave the file's folder.
 #include "Platform/GameServices/GameService.h"
 
+#include "Runtime/Testing/FileModesEnforced.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -127,6 +129,28 @@ TEST_F(GameServiceTest, NamesThatWouldBreakTheFileAreRefused) {
     }
     service.Drain();
     EXPECT_EQ(refused, 8);
+    EXPECT_EQ(Read(m_Path), records);
+}
+
+// A report the file cannot take answers an error, and the file stays as it was.
+TEST_F(GameServiceTest, AReportTheFileCannotTakeFailsAndLeavesTheFileWhole) {
+    namespace fs = std::filesystem;
+    const std::string records = "local|G:1|Ann|0|\nboard|hs|High\n";
+    Write(m_Path, records);
+    fs::permissions(m_Path, fs::perms::owner_read);
+    fs::permissions(m_Folder + "/store", fs::perms::owner_read | fs::perms::owner_exec);
+    int failed = 0;
+    {
+        // The service's thread is made with this thread's lowered capabilities.
+        FileModesEnforced modes;
+        GameService service(m_Path);
+        ASSERT_TRUE(service.Load(m_Error)) << m_Error;
+        service.ReportScore("hs", 7, [&](bool error) { failed += error; });
+        service.ReportAchievement("a1", 50.0, [&](bool error) { failed += error; });
+        service.Drain();
+    }
+    fs::permissions(m_Folder + "/store", fs::perms::owner_all);
+    EXPECT_EQ(failed, 2);
     EXPECT_EQ(Read(m_Path), records);
 }
 
