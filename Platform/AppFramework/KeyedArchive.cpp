@@ -3,6 +3,7 @@
 
 #include "Platform/AppFramework/ArchiveValue.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/UTF8Conversion.h"
 
 #include <plist/plist.h>
 
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -24,6 +27,24 @@ struct PlistFree {
     void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
 };
 using PlistHolder = std::unique_ptr<void, PlistFree>;
+
+// Whether a property list's string holds the text whole: its writer takes UTF-8 up to a NUL.
+bool FitsPropertyListString(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos)
+        return false;
+    std::vector<uint16_t> units(text.size() + 1);
+    const uint8_t* source = reinterpret_cast<const uint8_t*>(text.data());
+    uint16_t* target = units.data();
+    return DecodeUTF8ToUTF16(&source, source + text.size(), &target, units.data() + units.size(), false) ==
+           kUnicodeConversionDone;
+}
+
+// Text that a string would not hold whole keeps its bytes as data.
+plist_t NewText(const std::string& text) {
+    if (FitsPropertyListString(text))
+        return plist_new_string(text.c_str());
+    return plist_new_data(text.data(), text.size());
+}
 
 // Appends objects to the table as the value is walked; classes are written once each.
 class Writer {
@@ -42,7 +63,7 @@ public:
         case ArchiveValue::Type::Data:
             return Append(plist_new_data(reinterpret_cast<const char*>(value.AsData()->data()), value.AsData()->size()));
         case ArchiveValue::Type::String:
-            return Append(plist_new_string(value.AsString()->c_str()));
+            return Append(NewText(*value.AsString()));
         case ArchiveValue::Type::Date: {
             plist_t date = plist_new_dict();
             plist_dict_set_item(date, "NS.time", plist_new_real(value.AsDate()->seconds));
@@ -152,7 +173,12 @@ private:
             const char* text = plist_get_string_ptr(object, &length);
             if (text == nullptr || std::memchr(text, '\0', static_cast<size_t>(length)) != nullptr)
                 return Refuse("a text that cannot be read or holds a NUL");
-            return ArchiveValue(std::string(text, static_cast<size_t>(length)));
+            // Bytes another writer left in a string that are no UTF-8 are kept as data, which is
+            // how they are written back.
+            const std::string_view bytes(text, static_cast<size_t>(length));
+            if (!FitsPropertyListString(bytes))
+                return ArchiveValue(ArchiveValue::Data(bytes.begin(), bytes.end()));
+            return ArchiveValue(std::string(bytes));
         }
         case PLIST_DICT:
             return ReadClassed(object, depth);

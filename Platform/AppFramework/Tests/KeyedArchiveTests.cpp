@@ -96,6 +96,38 @@ TEST(KeyedArchive, KeepsEveryValueTypeAndBytesKeysThroughABinaryArchive) {
     EXPECT_FALSE(KeyedArchive::Archive(ArchiveValue(), bytes)) << "a null has no archive";
 }
 
+// A string holds UTF-8 text up to a NUL: text that is not, its own or another writer's bytes left
+// in a string, keeps its bytes as data.
+TEST(KeyedArchive, TextThatIsNoUtf8KeepsItsBytesAsData) {
+    ArchiveValue record;
+    record.Set(ArchiveValue("plain"), ArchiveValue("caf\xc3\xa9 \xf0\x9f\x9a\x97"));
+    record.Set(ArchiveValue("latin"), ArchiveValue("caf\xe9"));
+    record.Set(ArchiveValue("nul"), ArchiveValue(std::string("a\0b", 3)));
+    record.Set(ArchiveValue("\xff key"), ArchiveValue(true));
+    std::string bytes;
+    ASSERT_TRUE(KeyedArchive::Archive(record, bytes));
+    const std::optional<ArchiveValue> read = KeyedArchive::Unarchive(bytes);
+    ASSERT_TRUE(read);
+    ASSERT_NE(read->Find("plain"), nullptr);
+    EXPECT_EQ(*read->Find("plain"), ArchiveValue("caf\xc3\xa9 \xf0\x9f\x9a\x97"));
+    ASSERT_NE(read->Find("latin"), nullptr);
+    EXPECT_EQ(*read->Find("latin"), ArchiveValue(Data{'c', 'a', 'f', 0xE9}));
+    ASSERT_NE(read->Find("nul"), nullptr);
+    EXPECT_EQ(*read->Find("nul"), ArchiveValue(Data{'a', 0, 'b'}));
+    EXPECT_NE(read->Find(ArchiveValue(Data{0xFF, ' ', 'k', 'e', 'y'})), nullptr);
+
+    // A one-byte-character string whose bytes are no UTF-8, as another writer may leave one.
+    std::string other = Binary([](plist_t o) { plist_array_append_item(o, plist_new_string("QQ")); });
+    const size_t at = other.find("\x52QQ");
+    ASSERT_NE(at, std::string::npos);
+    other.replace(at + 1, 2, "\xff\xfe");
+    const std::optional<ArchiveValue> left = KeyedArchive::Unarchive(other);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(*left, ArchiveValue(Data{0xFF, 0xFE}));
+    ASSERT_TRUE(KeyedArchive::Archive(*left, bytes));
+    EXPECT_EQ(KeyedArchive::Unarchive(bytes), left);
+}
+
 TEST(KeyedArchive, RefusesAnythingButASoundArchiveOfItsTypes) {
     // Objects: 1 the root, 2 the dictionary class.
     const auto rootDictionary = [](plist_t keys, plist_t values) {
