@@ -64,6 +64,9 @@ uint32_t Fixed(double value) {
 SplatDatabase::~SplatDatabase() {
     if (m_BaseMap != nullptr)
         DestroySingleObject(m_BaseMap);
+    for (int32_t id : m_MadeAlphaTextures)
+        if (Texture2D* texture = PPtr<Texture2D>::Resolve(id))
+            DestroySingleObject(texture);
 }
 
 int32_t SplatDatabase::GetAlphamapResolution() const {
@@ -90,6 +93,8 @@ void SplatDatabase::CreateMissingAlphaTextures(int32_t loadMode) {
             continue;
         Texture2D* texture = CreateAlphaTexture(i == 0 ? ColorRGBAf{1, 0, 0, 0} : ColorRGBAf{0, 0, 0, 0});
         m_AlphaTextures[i] = PPtr<Texture2D>(texture != nullptr ? texture->GetInstanceID() : 0);
+        if (texture != nullptr)
+            m_MadeAlphaTextures.push_back(texture->GetInstanceID());
     }
     m_BaseMapDirty = true;
 }

@@ -71,7 +71,7 @@ public:
     void SetBaseMapResolution(int32_t resolution) { m_BaseMapResolution = resolution; }
 
     // Missing alpha textures are made red (the first) or black, unless the load ran on the
-    // loading thread (mode bit 2).
+    // loading thread (mode bit 2). The database owns those it made: they go with it.
     void CreateMissingAlphaTextures(int32_t loadMode);
     Texture2D* CreateAlphaTexture(const ColorRGBAf& color);
     // Weights of every layer at every alpha pixel, layer-interleaved.
@@ -111,6 +111,8 @@ private:
     std::vector<SplatPrototype> m_Splats;
     std::vector<PPtr<Texture2D>> m_AlphaTextures;
     Texture2D* m_BaseMap = nullptr;
+    // The alpha textures this database made, by instance ID: a caller may destroy one first.
+    std::vector<int32_t> m_MadeAlphaTextures;
     int32_t m_AlphamapResolution = 512;
     int32_t m_BaseMapResolution = 512;
     bool m_BaseMapDirty = true;

@@ -24,12 +24,6 @@ protected:
         Splats().SetAlphamapResolution(16);
         Splats().SetBaseMapResolution(16);
     }
-    void TearDown() override {
-        for (PPtr<Texture2D> alpha : Splats().GetAlphaTextures())
-            if (Texture2D* texture = PPtr<Texture2D>::Resolve(alpha.GetInstanceID()))
-                DestroySingleObject(texture);
-        TerrainDeviceTest::TearDown();
-    }
     SplatDatabase& Splats() { return m_Data->GetSplatDatabase(); }
     // A 4 x 4 RGBA32 layer texture of one colour.
     void AddLayer(const Bytes& color, Vector2f tileSize = Vector2f{15, 15}) {

@@ -1,6 +1,8 @@
 #include "Runtime/Terrain/TerrainData.h"
 
+#include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
@@ -300,6 +302,47 @@ TEST_F(TerrainDataTest, RecalculatedTreesStandOnTheEditedHeightmap) {
             heightmap.SetHeightValue(x, z, 8000);
     trees.RecalculateTreePositions();
     EXPECT_NEAR(trees.GetInstances()[0].position.y, 8000.0f / Heightmap::kMaxHeightValue, 1e-4f);
+}
+
+// The bytes and blocks every engine allocator holds.
+std::pair<size_t, size_t> EngineAllocatorCounters() {
+    const MemoryManager& manager = GetMemoryManager();
+    std::pair<size_t, size_t> counters;
+    for (int32_t i = 0; i < manager.GetRegisteredAllocatorCount(); ++i) {
+        counters.first += manager.GetRegisteredAllocator(i)->GetUsedBytes();
+        counters.second += manager.GetRegisteredAllocator(i)->GetNumberOfAllocations();
+    }
+    return counters;
+}
+
+// A terrain that loads makes what its file lacks (for a layer, an alpha texture with its mip maps,
+// 1.4 MB at the default resolution): all of it goes with the terrain, so a hundred loads leave the
+// engine's allocators where they were.
+TEST_F(TerrainDataTest, ATerrainLoadedAndDestroyedLeavesNothingBehind) {
+    TerrainData& made = Make();
+    made.GetSplatDatabase().GetSplatPrototypes().emplace_back();
+    // Small maps keep the hundred loads quick.
+    made.GetSplatDatabase().SetAlphamapResolution(32);
+    made.GetSplatDatabase().SetBaseMapResolution(32);
+    const std::vector<uint8_t> bytes = Write(made);
+    ConsoleCapture console;
+    const auto loadAndDestroy = [&] {
+        auto* data = static_cast<TerrainData*>(
+            Object::Produce(TerrainData::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        ASSERT_TRUE(Read(*data, bytes));
+        data->OnLoadedThreaded();
+        data->OnLoaded(1);
+        ASSERT_NE(data->GetSplatDatabase().GetAlphaTexture(0), nullptr);
+        DestroySingleObject(data);
+    };
+    // The first loads fill what stays for every later one, and the object table shrinks to the
+    // objects there are once it meets a new one after its first removals.
+    loadAndDestroy();
+    loadAndDestroy();
+    const std::pair<size_t, size_t> before = EngineAllocatorCounters();
+    for (int load = 0; load < 100; ++load)
+        loadAndDestroy();
+    EXPECT_EQ(EngineAllocatorCounters(), before);
 }
 
 } // namespace
