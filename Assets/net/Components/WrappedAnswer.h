@@ -18,6 +18,11 @@ namespace Game {
 // answer, the constant tables', holds eleven tables and a header keyed by int16, at most 786,432
 // entries of empty rows; a third more for a margin. Rows that gain fields must raise it.
 inline constexpr uint64_t kDefaultAnswerElementBudget = uint64_t(1) << 20;
+// An answer's elements also take their share of its inflated bytes: the servers' rows hold property
+// entries of 6 bytes and more, while a flood of empty 4-byte records would make a hundred times its
+// size in memory. Small answers may make kAnswerElementFloor whatever their size.
+inline constexpr uint64_t kAnswerBytesPerElement = 5;
+inline constexpr uint64_t kAnswerElementFloor = 65536;
 
 // The encoded answer inside a wrapper read from the frame body, or null when the wrapper cannot be
 // read or its data cannot be inflated.
