@@ -13,22 +13,32 @@ bool NatFacilitator::Start(const char* bindAddress, uint16_t port, uint16_t maxC
 
 void NatFacilitator::Poll() {
     while (Packet* packet = m_Peer.Receive()) {
-        switch (packet->data.empty() ? 0 : packet->data[0]) {
-        case kIDNewIncomingConnection:
-            m_Linked[packet->guid] = packet->systemAddress;
-            break;
-        case kIDDisconnectionNotification:
-        case kIDConnectionLost:
-            m_Linked.erase(packet->guid);
-            break;
-        case kIDNatPunchthroughRequest:
-            OnPunchthroughRequest(*packet);
-            break;
-        default:
-            break;
-        }
+        Handle(*packet);
         m_Peer.DeallocatePacket(packet);
     }
+}
+
+void NatFacilitator::Handle(const Packet& packet) {
+    switch (packet.data.empty() ? 0 : packet.data[0]) {
+    case kIDNewIncomingConnection:
+        m_Linked.emplace(packet.guid, Link{packet.connectionID, packet.systemAddress});
+        break;
+    case kIDDisconnectionNotification:
+    case kIDConnectionLost:
+        if (IsLinkedConnection(packet))
+            m_Linked.erase(packet.guid);
+        break;
+    case kIDNatPunchthroughRequest:
+        OnPunchthroughRequest(packet);
+        break;
+    default:
+        break;
+    }
+}
+
+bool NatFacilitator::IsLinkedConnection(const Packet& packet) const {
+    const auto found = m_Linked.find(packet.guid);
+    return found != m_Linked.end() && found->second.connectionID == packet.connectionID;
 }
 
 void NatFacilitator::OnPunchthroughRequest(const Packet& packet) {
@@ -37,15 +47,15 @@ void NatFacilitator::OnPunchthroughRequest(const Packet& packet) {
     request.IgnoreBits(8);
     const bool wellFormed = request.ReadUInt64(target);
     const auto found = m_Linked.find(target);
-    if (!wellFormed || !IsLinked(packet.guid) || found == m_Linked.end() || target == packet.guid) {
+    if (!wellFormed || !IsLinkedConnection(packet) || found == m_Linked.end() || target == packet.guid) {
         BitStream refusal;
         refusal.WriteUInt8(kIDNatTargetNotConnected);
         refusal.WriteUInt64(target);
         m_Peer.Send(refusal, kHighPriority, kReliableOrdered, 0, packet.systemAddress);
         return;
     }
-    SendWhereTheOtherIs(packet.systemAddress, true, found->second, target);
-    SendWhereTheOtherIs(found->second, false, packet.systemAddress, packet.guid);
+    SendWhereTheOtherIs(packet.systemAddress, true, found->second.address, target);
+    SendWhereTheOtherIs(found->second.address, false, packet.systemAddress, packet.guid);
 }
 
 void NatFacilitator::SendWhereTheOtherIs(const SystemAddress& to, bool initiated, const SystemAddress& other,

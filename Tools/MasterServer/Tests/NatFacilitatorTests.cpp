@@ -142,6 +142,34 @@ TEST_F(NatFacilitatorTest, PunchthroughBringsTogetherOnlyTwoLinkedPeers) {
     }));
 }
 
+// Another connection that claims the server's identifier neither takes over its link, which would
+// send the server's players to it, nor unlinks the server by closing.
+TEST_F(NatFacilitatorTest, AConnectionClaimingTheServersIdentifierLeavesItsLinkAlone) {
+    NetworkManager& server = NatServer();
+    const uint64_t serverGuid = server.GetPeer().GetGuid();
+    ASSERT_TRUE(Pump([&] { return m_Facilitator.IsLinked(serverGuid); }));
+    Packet claimant;
+    claimant.connectionID = uint64_t(1) << 40;
+    claimant.guid = serverGuid;
+    ASSERT_TRUE(SystemAddress::FromText("127.0.0.1", 9, claimant.systemAddress));
+    claimant.data = {kIDNewIncomingConnection};
+    m_Facilitator.Handle(claimant);
+
+    ASSERT_TRUE(m_Client.Startup(2, 0, "127.0.0.1"));
+    ASSERT_TRUE(m_Client.Connect("127.0.0.1", m_Facilitator.GetAddress().port, "", 0));
+    ASSERT_TRUE(Pump([&] { return m_Facilitator.IsLinked(m_Client.GetGuid()); }));
+    m_ClientPackets.clear();
+    ASSERT_TRUE(m_Client.OpenNAT(serverGuid, m_Facilitator.GetAddress()));
+    std::unique_ptr<Packet> success = NextClientPacket();
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->data[0], kIDNatPunchthroughSucceeded);
+    EXPECT_EQ(success->systemAddress, server.OwnPublicAddress());
+
+    claimant.data = {kIDDisconnectionNotification};
+    m_Facilitator.Handle(claimant);
+    EXPECT_TRUE(m_Facilitator.IsLinked(serverGuid));
+}
+
 TEST_F(NatFacilitatorTest, AClientBehindNatJoinsTheServerThroughTheFacilitator) {
     NetworkManager& server = NatServer();
     ASSERT_TRUE(Pump([&] { return m_Facilitator.IsLinked(server.GetPeer().GetGuid()); }));
