@@ -1,5 +1,6 @@
-// A canvas of 1,000 quads in four materials with random overlaps rebuilt as its update rebuilds it
-// (draw order, batch runs, batch mesh with its upload), against memcpy of its vertex bytes.
+// A canvas of 1,000, 4,000 and 16,000 quads in four materials with random overlaps on the same
+// area rebuilt as its update rebuilds it (draw order, batch runs, batch mesh with its upload),
+// against memcpy of its vertex bytes; the per-quad cost should not grow with the count.
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceNull.h"
 #include "Runtime/Meshes/Mesh.h"
@@ -17,14 +18,12 @@
 namespace Orvex {
 namespace {
 
-constexpr int32_t kElements = 1000;
-
 struct QuadCanvas {
-    QuadCanvas() {
+    explicit QuadCanvas(int32_t count) {
         std::mt19937 random(7);
         std::uniform_real_distribution<float> place(0.0f, 1000.0f);
-        vertices.resize(kElements * 4);
-        for (int32_t i = 0; i < kElements; ++i) {
+        vertices.resize(size_t(count) * 4);
+        for (int32_t i = 0; i < count; ++i) {
             const float x = place(random), y = place(random), size = 40.0f;
             const float xs[4] = {x, x, x + size, x + size}, ys[4] = {y, y + size, y + size, y};
             for (int v = 0; v < 4; ++v) {
@@ -60,10 +59,10 @@ void BM_RebuildCanvasBatches(benchmark::State& state) {
     RegisterBenchmarkClasses();
     GfxDeviceNull device;
     SetGfxDevice(&device);
-    const QuadCanvas canvas;
+    const QuadCanvas canvas(static_cast<int32_t>(state.range(0)));
     CanvasBatchMap map;
     for (auto _ : state) {
-        GenerateCanvasBatches(canvas.entries.data(), kElements, 1.0f, map);
+        GenerateCanvasBatches(canvas.entries.data(), static_cast<int32_t>(canvas.entries.size()), 1.0f, map);
         map[0].batchMesh->UploadToVBO(map[0].batchMesh->GetAvailableChannels());
         benchmark::ClobberMemory();
     }
@@ -71,10 +70,10 @@ void BM_RebuildCanvasBatches(benchmark::State& state) {
     SetGfxDevice(nullptr);
     state.SetBytesProcessed(state.iterations() * int64_t(canvas.vertices.size() * sizeof(UIVertex)));
 }
-BENCHMARK(BM_RebuildCanvasBatches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildCanvasBatches)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 void BM_RebuildCanvasBatchesBaselineMemcpy(benchmark::State& state) {
-    const QuadCanvas canvas;
+    const QuadCanvas canvas(static_cast<int32_t>(state.range(0)));
     std::vector<UIVertex> out(canvas.vertices.size());
     for (auto _ : state) {
         std::memcpy(out.data(), canvas.vertices.data(), out.size() * sizeof(UIVertex));
@@ -83,7 +82,11 @@ void BM_RebuildCanvasBatchesBaselineMemcpy(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * int64_t(out.size() * sizeof(UIVertex)));
 }
-BENCHMARK(BM_RebuildCanvasBatchesBaselineMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildCanvasBatchesBaselineMemcpy)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Orvex
