@@ -3,6 +3,8 @@
 #include "Runtime/UI/CanvasRenderEntry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -12,6 +14,10 @@ namespace {
 
 // A mixed group stops taking entries at this many members; a pure one never turns mixed past it.
 constexpr size_t kMixedGroupLimit = 8;
+// A member covering more cells than this is kept on one list that every search reads; an entry
+// whose search would read more cells than kMaxSearchCells searches the groups from the latest back.
+constexpr int32_t kMaxMemberCells = 16;
+constexpr int32_t kMaxSearchCells = 64;
 
 struct CanvasSortKey {
     int32_t index = 0;
@@ -20,7 +26,9 @@ struct CanvasSortKey {
 };
 
 struct CanvasOverlapGroup {
-    std::vector<int32_t> members;
+    // The members are consecutive in the sort's member list: only the latest group takes any.
+    int32_t firstMember = 0;
+    int32_t memberCount = 0;
     int32_t maxMainIndex = 0;
     Rectf bounds;
     // Some member differs from the first in material or texture, or marks a nested canvas.
@@ -44,78 +52,309 @@ Rectf UnionRect(const Rectf& a, const Rectf& b) {
     return {left, bottom, right - left, top - bottom};
 }
 
-// The constraint the group puts on entry k: the highest main index it must follow, or -1.
-int32_t OverlapGroupDepth(const CanvasOverlapGroup& group, int32_t k, const CanvasRenderEntry* entries) {
-    const CanvasRenderEntry& entry = entries[k];
-    if (group.maxMainIndex > k || !RectsOverlap(group.bounds, entry.rect))
-        return -1;
-    if (!group.mixed && !entry.instruction.isNestedCanvas &&
-        SharesMaterialAndTexture(entry, entries[group.members.front()]))
-        return -1;
-    for (int32_t member : group.members)
-        if (RectsOverlap(entries[member].rect, entry.rect))
-            return group.maxMainIndex;
+// Cells can stand in for the overlap test only where both edges are finite and in order.
+bool IsOrderedFinite(const Rectf& rect) {
+    return std::isfinite(rect.x + rect.width) && std::isfinite(rect.y + rect.height) && std::isfinite(rect.x) &&
+           std::isfinite(rect.y) && rect.width >= 0 && rect.height >= 0;
+}
+
+struct CellRange {
+    int32_t minX = 0, minY = 0, maxX = -1, maxY = -1;
+
+    int32_t Count() const { return (maxX - minX + 1) * (maxY - minY + 1); }
+};
+
+// The drawn entries' rectangles binned into a uniform grid over their extent, each cell keeping its
+// members from the latest back. A cell is found from an edge by a monotonic mapping of the
+// very sums the overlap test compares, so two rectangles that overlap always share a cell.
+class OverlapGrid {
+public:
+    OverlapGrid(const CanvasRenderEntry* entries, int32_t count);
+
+    CellRange CellsOf(const Rectf& rect) const;
+    void Add(const Rectf& rect, int32_t group);
+    // The latest group below end among those with a member overlapping rect that constrain, as
+    // far as cells and the list of wide members reach.
+    template <typename Constrains>
+    int32_t LatestConstraining(const Rectf& rect, const CellRange& cells, int32_t end,
+                               const Constrains& constrains) const;
+
+private:
+    // The member's rectangle is kept beside its group, so a search reads no entry.
+    struct Member {
+        Rectf rect;
+        int32_t group;
+        // The member added to the same cell before this one, or -1.
+        int32_t next;
+    };
+
+    static int32_t CellOf(float edge, float origin, float perCell, int32_t cells);
+    int32_t& LatestAt(int32_t x, int32_t y) {
+        return m_Latest[static_cast<size_t>(y) * static_cast<size_t>(m_Columns) + static_cast<size_t>(x)];
+    }
+    // Walks one list from its latest member while its groups are later than best.
+    template <typename Constrains>
+    int32_t Search(int32_t latest, const Rectf& rect, int32_t end, int32_t best, const Constrains& constrains) const;
+
+    // Cells a unit, along each axis.
+    float m_OriginX = 0, m_OriginY = 0, m_PerWidth = 1, m_PerHeight = 1;
+    int32_t m_Columns = 1, m_Rows = 1;
+    std::vector<int32_t> m_Latest;
+    std::vector<Member> m_Members;
+    // Wide members, or members whose rectangle the cells cannot place.
+    int32_t m_LatestWide = -1;
+};
+
+// The median of the values, or 0 for none.
+float Median(std::vector<float>& values) {
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// About as many cells as entries, none much smaller than a typical entry.
+int32_t CellsAlong(float extent, float typical, int32_t most) {
+    if (!(extent > 0))
+        return 1;
+    const float byTypical = typical > 0 ? extent / typical : static_cast<float>(most);
+    return std::clamp(static_cast<int32_t>(std::min(byTypical, static_cast<float>(most))), 1, most);
+}
+
+OverlapGrid::OverlapGrid(const CanvasRenderEntry* entries, int32_t count) {
+    float minX = std::numeric_limits<float>::max(), minY = minX;
+    float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+    std::vector<float> widths, heights;
+    for (int32_t i = 0; i < count; ++i) {
+        const Rectf& rect = entries[i].rect;
+        if (!entries[i].IsDrawn() || !IsOrderedFinite(rect))
+            continue;
+        minX = std::min(minX, rect.x);
+        minY = std::min(minY, rect.y);
+        maxX = std::max(maxX, rect.x + rect.width);
+        maxY = std::max(maxY, rect.y + rect.height);
+        widths.push_back(rect.width);
+        heights.push_back(rect.height);
+    }
+    if (!widths.empty()) {
+        const auto most = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(widths.size()))));
+        m_Columns = CellsAlong(maxX - minX, Median(widths), most);
+        m_Rows = CellsAlong(maxY - minY, Median(heights), most);
+        m_OriginX = minX;
+        m_OriginY = minY;
+        m_PerWidth = maxX > minX ? static_cast<float>(m_Columns) / (maxX - minX) : 1;
+        m_PerHeight = maxY > minY ? static_cast<float>(m_Rows) / (maxY - minY) : 1;
+        if (!std::isfinite(m_PerWidth) || !(m_PerWidth > 0) || !std::isfinite(m_PerHeight) || !(m_PerHeight > 0)) {
+            m_Columns = m_Rows = 1;
+            m_PerWidth = m_PerHeight = 1;
+        }
+    }
+    m_Latest.assign(static_cast<size_t>(m_Columns) * static_cast<size_t>(m_Rows), -1);
+    m_Members.reserve(static_cast<size_t>(count) * 4);
+}
+
+// Non-decreasing in the edge, and for a clamped value truncation is the floor.
+int32_t OverlapGrid::CellOf(float edge, float origin, float perCell, int32_t cells) {
+    return static_cast<int32_t>(std::clamp((edge - origin) * perCell, 0.0f, static_cast<float>(cells - 1)));
+}
+
+CellRange OverlapGrid::CellsOf(const Rectf& rect) const {
+    if (!IsOrderedFinite(rect))
+        return {};
+    return {CellOf(rect.x, m_OriginX, m_PerWidth, m_Columns), CellOf(rect.y, m_OriginY, m_PerHeight, m_Rows),
+            CellOf(rect.x + rect.width, m_OriginX, m_PerWidth, m_Columns),
+            CellOf(rect.y + rect.height, m_OriginY, m_PerHeight, m_Rows)};
+}
+
+void OverlapGrid::Add(const Rectf& rect, int32_t group) {
+    const CellRange cells = CellsOf(rect);
+    if (cells.Count() <= 0 || cells.Count() > kMaxMemberCells) {
+        m_Members.push_back({rect, group, m_LatestWide});
+        m_LatestWide = static_cast<int32_t>(m_Members.size() - 1);
+        return;
+    }
+    for (int32_t y = cells.minY; y <= cells.maxY; ++y)
+        for (int32_t x = cells.minX; x <= cells.maxX; ++x) {
+            int32_t& latest = LatestAt(x, y);
+            m_Members.push_back({rect, group, latest});
+            latest = static_cast<int32_t>(m_Members.size() - 1);
+        }
+}
+
+template <typename Constrains>
+int32_t OverlapGrid::Search(int32_t latest, const Rectf& rect, int32_t end, int32_t best,
+                            const Constrains& constrains) const {
+    for (int32_t at = latest; at >= 0; at = m_Members[static_cast<size_t>(at)].next) {
+        const Member& member = m_Members[static_cast<size_t>(at)];
+        if (member.group <= best)
+            break;
+        if (member.group < end && RectsOverlap(member.rect, rect) && constrains(member.group))
+            return member.group;
+    }
+    return best;
+}
+
+template <typename Constrains>
+int32_t OverlapGrid::LatestConstraining(const Rectf& rect, const CellRange& cells, int32_t end,
+                                        const Constrains& constrains) const {
+    int32_t best = Search(m_LatestWide, rect, end, -1, constrains);
+    for (int32_t y = cells.minY; y <= cells.maxY; ++y)
+        for (int32_t x = cells.minX; x <= cells.maxX; ++x)
+            best = Search(m_Latest[static_cast<size_t>(y) * static_cast<size_t>(m_Columns) + static_cast<size_t>(x)],
+                          rect, end, best, constrains);
+    return best;
+}
+
+// The groups built so far, their members, and the grid that finds members near an entry.
+class OverlapGroups {
+public:
+    OverlapGroups(const CanvasRenderEntry* entries, int32_t count) : m_Entries(entries), m_Grid(entries, count) {
+        m_Members.reserve(static_cast<size_t>(count));
+    }
+
+    bool ComputeSortDepth(CanvasSortKey& key, int32_t index);
+    void Open(int32_t index);
+    void AddMember(int32_t index);
+    CanvasOverlapGroup& Latest() { return m_Groups.back(); }
+
+private:
+    // Whether the group's rules let it stand in the way of entry k: what stays of the overlap
+    // test once one member is known to overlap.
+    bool Constrains(const CanvasOverlapGroup& group, int32_t k) const;
+    bool AnyMemberOverlaps(const CanvasOverlapGroup& group, const Rectf& rect) const;
+    // The latest group below end that entry k overlaps and that constrains it, or -1.
+    int32_t LatestConstraining(int32_t k, int32_t end) const;
+    // Puts the latest group's members into the grid. A pure latest group's wait: no search may
+    // consult that group, and skipping its members in every cell they crowd would cost as much.
+    void GridMembers();
+
+    const CanvasRenderEntry* m_Entries;
+    OverlapGrid m_Grid;
+    std::vector<CanvasOverlapGroup> m_Groups;
+    std::vector<int32_t> m_Members;
+    size_t m_GriddedMembers = 0;
+};
+
+bool OverlapGroups::Constrains(const CanvasOverlapGroup& group, int32_t k) const {
+    const CanvasRenderEntry& entry = m_Entries[k];
+    // A group whose highest main index is negative puts no constraint on anything.
+    if (group.maxMainIndex < 0 || group.maxMainIndex > k || !RectsOverlap(group.bounds, entry.rect))
+        return false;
+    return group.mixed || entry.instruction.isNestedCanvas ||
+           !SharesMaterialAndTexture(entry, m_Entries[m_Members[static_cast<size_t>(group.firstMember)]]);
+}
+
+bool OverlapGroups::AnyMemberOverlaps(const CanvasOverlapGroup& group, const Rectf& rect) const {
+    for (int32_t m = 0; m < group.memberCount; ++m)
+        if (RectsOverlap(m_Entries[m_Members[static_cast<size_t>(group.firstMember + m)]].rect, rect))
+            return true;
+    return false;
+}
+
+int32_t OverlapGroups::LatestConstraining(int32_t k, int32_t end) const {
+    const Rectf& rect = m_Entries[k].rect;
+    const CellRange cells = m_Grid.CellsOf(rect);
+    if (cells.Count() > 0 && cells.Count() <= kMaxSearchCells)
+        return m_Grid.LatestConstraining(
+            rect, cells, end, [this, k](int32_t group) { return Constrains(m_Groups[static_cast<size_t>(group)], k); });
+    // A wide entry overlaps much, so the latest groups are the likely ones.
+    for (int32_t g = end; g-- > 0;) {
+        const CanvasOverlapGroup& group = m_Groups[static_cast<size_t>(g)];
+        if (Constrains(group, k) && AnyMemberOverlaps(group, rect))
+            return g;
+    }
     return -1;
 }
 
-bool ComputeSortDepth(CanvasSortKey& key, const std::vector<CanvasOverlapGroup>& groups,
-                      const CanvasRenderEntry* entries, int32_t index) {
+void OverlapGroups::GridMembers() {
+    const auto group = static_cast<int32_t>(m_Groups.size()) - 1;
+    for (; m_GriddedMembers < m_Members.size(); ++m_GriddedMembers) {
+        const int32_t member = m_Members[m_GriddedMembers];
+        m_Grid.Add(m_Entries[member].rect, group);
+    }
+}
+
+bool OverlapGroups::ComputeSortDepth(CanvasSortKey& key, int32_t index) {
     key.index = index;
-    if (!entries[index].IsDrawn()) {
+    if (!m_Entries[index].IsDrawn()) {
         key.depth = -1;
         return false;
     }
-    key.depth = 0;
-    size_t end = groups.size();
+    auto end = static_cast<int32_t>(m_Groups.size());
     // The latest pure group takes same-material entries itself and cannot stand in their way.
-    if (end > 0 && !groups[end - 1].mixed)
+    if (end > 0 && !m_Groups.back().mixed)
         --end;
-    for (size_t g = end; g-- > 0;) {
-        const int32_t constraint = OverlapGroupDepth(groups[g], index, entries);
-        if (constraint >= 0) {
-            key.depth = constraint + 1;
-            break;
-        }
-    }
+    else
+        GridMembers();
+    const int32_t group = LatestConstraining(index, end);
+    key.depth = group >= 0 ? m_Groups[static_cast<size_t>(group)].maxMainIndex + 1 : 0;
     return true;
 }
 
-CanvasOverlapGroup OpenGroup(const CanvasRenderEntry* entries, int32_t index, int32_t count) {
+void OverlapGroups::Open(int32_t index) {
+    GridMembers();
     CanvasOverlapGroup group;
-    group.members.reserve(static_cast<size_t>(count));
-    group.members.push_back(index);
-    group.maxMainIndex = entries[index].mainIndex;
-    group.bounds = entries[index].rect;
-    if (entries[index].instruction.isNestedCanvas) {
+    group.firstMember = static_cast<int32_t>(m_Members.size());
+    group.maxMainIndex = m_Entries[index].mainIndex;
+    group.bounds = m_Entries[index].rect;
+    if (m_Entries[index].instruction.isNestedCanvas) {
         // Every later group test passes: a nested canvas keeps its place against all that follows.
         const float largest = std::numeric_limits<float>::max();
         group.bounds = {-largest / 2.0f, -largest / 2.0f, largest, largest};
     }
-    return group;
+    group.memberCount = 1;
+    m_Groups.push_back(group);
+    m_Members.push_back(index);
+}
+
+void OverlapGroups::AddMember(int32_t index) {
+    CanvasOverlapGroup& group = m_Groups.back();
+    const CanvasRenderEntry& entry = m_Entries[index];
+    m_Members.push_back(index);
+    ++group.memberCount;
+    group.maxMainIndex = std::max(group.maxMainIndex, entry.mainIndex);
+    group.bounds = UnionRect(group.bounds, entry.rect);
 }
 
 // Grows the group opened at i over the entries after it; answers the first entry not consumed.
-int32_t FillGroup(std::vector<CanvasOverlapGroup>& groups, std::vector<CanvasSortKey>& keys,
-                  const CanvasRenderEntry* entries, int32_t i, int32_t count) {
+int32_t FillGroup(OverlapGroups& groups, std::vector<CanvasSortKey>& keys, const CanvasRenderEntry* entries, int32_t i,
+                  int32_t count) {
     const CanvasRenderEntry& first = entries[i];
     int32_t k = i + 1;
     for (; k < count; ++k) {
-        CanvasOverlapGroup& group = groups.back();
-        if (group.mixed && group.members.size() >= kMixedGroupLimit)
+        CanvasOverlapGroup& group = groups.Latest();
+        if (group.mixed && static_cast<size_t>(group.memberCount) >= kMixedGroupLimit)
             break;
         const CanvasRenderEntry& entry = entries[k];
         if (!SharesMaterialAndTexture(entry, first) || entry.instruction.isNestedCanvas) {
-            if (group.members.size() >= kMixedGroupLimit)
+            if (static_cast<size_t>(group.memberCount) >= kMixedGroupLimit)
                 break;
             group.mixed = true;
         }
-        if (!ComputeSortDepth(keys[k], groups, entries, k))
-            continue;
-        group.members.push_back(k);
-        group.maxMainIndex = std::max(group.maxMainIndex, entry.mainIndex);
-        group.bounds = UnionRect(group.bounds, entry.rect);
+        if (groups.ComputeSortDepth(keys[k], k))
+            groups.AddMember(k);
     }
     return k;
+}
+
+// Ascending by depth, ties by entry index: a strict total order. A depth is -1, 0, or one more than
+// a main index between 0 and its entry's index, so the keys, in entry order, are counted into place.
+int32_t WriteInDrawOrder(const std::vector<CanvasSortKey>& keys, const CanvasRenderEntry* entries,
+                         CanvasRenderEntry* out) {
+    int32_t deepest = -1;
+    for (const CanvasSortKey& key : keys)
+        deepest = std::max(deepest, key.depth);
+    std::vector<int32_t> next(static_cast<size_t>(deepest + 2), 0);
+    for (const CanvasSortKey& key : keys)
+        if (key.depth >= 0)
+            ++next[static_cast<size_t>(key.depth) + 1];
+    for (size_t depth = 1; depth < next.size(); ++depth)
+        next[depth] += next[depth - 1];
+    for (const CanvasSortKey& key : keys)
+        if (key.depth >= 0)
+            out[next[static_cast<size_t>(key.depth)]++] = entries[key.index];
+    return next.back();
 }
 
 } // namespace
@@ -124,24 +363,16 @@ int32_t SortCanvasRenderEntries(const CanvasRenderEntry* entries, int32_t count,
     if (count <= 0)
         return 0;
     std::vector<CanvasSortKey> keys(static_cast<size_t>(count));
-    std::vector<CanvasOverlapGroup> groups;
+    OverlapGroups groups(entries, count);
     for (int32_t i = 0; i < count;) {
-        if (!ComputeSortDepth(keys[i], groups, entries, i)) {
+        if (!groups.ComputeSortDepth(keys[i], i)) {
             ++i;
             continue;
         }
-        groups.push_back(OpenGroup(entries, i, count));
+        groups.Open(i);
         i = entries[i].instruction.isNestedCanvas ? i + 1 : FillGroup(groups, keys, entries, i, count);
     }
-    // A strict total order: the result cannot depend on the sorting method.
-    std::sort(keys.begin(), keys.end(), [](const CanvasSortKey& a, const CanvasSortKey& b) {
-        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
-    });
-    int32_t written = 0;
-    for (const CanvasSortKey& key : keys)
-        if (key.depth != -1)
-            out[written++] = entries[key.index];
-    return written;
+    return WriteInDrawOrder(keys, entries, out);
 }
 
 } // namespace Orvex

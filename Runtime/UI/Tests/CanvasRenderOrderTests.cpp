@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace Orvex {
@@ -76,6 +79,147 @@ TEST(CanvasRenderOrder, AMixedGroupHoldsEightAndAPureOneGrowsWithoutLimit) {
     pure.push_back(Element(2, kFarRight));
     pure.push_back(Element(1, kFarRight));
     EXPECT_EQ(SortedMaterials(pure), (std::vector<int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1}));
+}
+
+// The draw order as the grouping rules state it, every earlier group tested from the latest back:
+// what the sort must answer however it finds the constraining group. Answers the entries' indices.
+std::vector<int32_t> ReferenceOrder(const std::vector<CanvasRenderEntry>& entries) {
+    struct Group {
+        std::vector<int32_t> members;
+        int32_t maxMainIndex;
+        Rectf bounds;
+        bool mixed = false;
+    };
+    const auto overlap = [](const Rectf& a, const Rectf& b) {
+        return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+    };
+    const auto same = [&](int32_t a, int32_t b) {
+        return entries[a].instruction.materialID == entries[b].instruction.materialID &&
+               entries[a].instruction.textureID == entries[b].instruction.textureID;
+    };
+    std::vector<Group> groups;
+    const auto depthOf = [&](int32_t k) {
+        if (!entries[k].IsDrawn())
+            return -1;
+        size_t end = groups.size();
+        if (end > 0 && !groups.back().mixed)
+            --end;
+        for (size_t g = end; g-- > 0;) {
+            const Group& group = groups[g];
+            if (group.maxMainIndex > k || !overlap(group.bounds, entries[k].rect))
+                continue;
+            if (!group.mixed && !entries[k].instruction.isNestedCanvas && same(k, group.members.front()))
+                continue;
+            const bool hit = std::any_of(group.members.begin(), group.members.end(),
+                                         [&](int32_t m) { return overlap(entries[m].rect, entries[k].rect); });
+            if (hit && group.maxMainIndex >= 0)
+                return group.maxMainIndex + 1;
+        }
+        return 0;
+    };
+    const auto count = int32_t(entries.size());
+    std::vector<std::pair<int32_t, int32_t>> keys;
+    for (int32_t i = 0; i < count;) {
+        const int32_t depth = depthOf(i);
+        keys.push_back({depth, i});
+        if (depth < 0) {
+            ++i;
+            continue;
+        }
+        groups.push_back({{i}, entries[i].mainIndex, entries[i].rect});
+        if (entries[i].instruction.isNestedCanvas) {
+            const float largest = std::numeric_limits<float>::max();
+            groups.back().bounds = {-largest / 2, -largest / 2, largest, largest};
+            ++i;
+            continue;
+        }
+        int32_t k = i + 1;
+        for (; k < count; ++k) {
+            Group& group = groups.back();
+            if (group.mixed && group.members.size() >= 8)
+                break;
+            if (!same(k, i) || entries[k].instruction.isNestedCanvas) {
+                if (group.members.size() >= 8)
+                    break;
+                group.mixed = true;
+            }
+            const int32_t kDepth = depthOf(k);
+            keys.push_back({kDepth, k});
+            if (kDepth < 0)
+                continue;
+            group.members.push_back(k);
+            group.maxMainIndex = std::max(group.maxMainIndex, entries[k].mainIndex);
+            const Rectf& r = entries[k].rect;
+            const float left = std::min(group.bounds.x, r.x), bottom = std::min(group.bounds.y, r.y);
+            const float right = std::max(group.bounds.x + group.bounds.width, r.x + r.width);
+            const float top = std::max(group.bounds.y + group.bounds.height, r.y + r.height);
+            group.bounds = {left, bottom, right - left, top - bottom};
+        }
+        i = k;
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<int32_t> order;
+    for (const auto& [depth, index] : keys)
+        if (depth != -1)
+            order.push_back(index);
+    return order;
+}
+
+// The sort's answer as indices, told apart by a tag each entry carries in its alpha.
+std::vector<int32_t> SortedIndices(std::vector<CanvasRenderEntry> entries) {
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i].alpha = float(i);
+    std::vector<CanvasRenderEntry> out(entries.size());
+    const int32_t written = SortCanvasRenderEntries(entries.data(), int32_t(entries.size()), out.data());
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < written; ++i)
+        order.push_back(int32_t(out[i].alpha));
+    return order;
+}
+
+// Random screens: quads of a few materials and textures on an integer grid (so edges touch),
+// some large, some flat, a few with rectangles no grid can place, some drawing nothing, some
+// nested-canvas placeholders, with main indices of their own, of an earlier entry (an unmask
+// entry) or none.
+std::vector<CanvasRenderEntry> RandomScreen(uint32_t seed, int32_t count, float area) {
+    std::mt19937 random(seed);
+    const auto roll = [&](int32_t n) { return int32_t(random() % uint32_t(n)); };
+    std::vector<CanvasRenderEntry> entries;
+    for (int32_t i = 0; i < count; ++i) {
+        const float size = roll(20) == 0 ? area / 2 : float(1 + roll(int32_t(area / 8)));
+        Rectf rect{float(roll(int32_t(area))), float(roll(int32_t(area))), size, float(roll(int32_t(size) + 1))};
+        const int32_t odd = roll(60);
+        if (odd == 0)
+            rect.x = std::numeric_limits<float>::quiet_NaN();
+        else if (odd == 1)
+            rect = {-std::numeric_limits<float>::infinity(), rect.y, std::numeric_limits<float>::infinity(), 5};
+        else if (odd == 2)
+            rect.width = -rect.width;
+        CanvasRenderEntry entry = Element(1 + roll(3), rect, roll(4) == 0 ? 5 : 0);
+        if (roll(25) == 0) {
+            entry.instruction = {0, 0, 0, true};
+        } else if (roll(30) == 0) {
+            entry.instruction.vertexCount = 0;
+        }
+        const int32_t main = roll(10);
+        entry.mainIndex = entry.instruction.isNestedCanvas ? 0 : main == 0 ? -1 : main == 1 && i > 0 ? roll(i) : i;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+TEST(CanvasRenderOrder, TheOrderIsTheGroupingRulesOrderOnRandomScreens) {
+    struct Case {
+        int32_t count;
+        float area;
+    };
+    // Sparse, crowded, and crowded enough that most entries overlap many.
+    const Case cases[] = {{60, 400}, {300, 200}, {2000, 400}, {500, 40}};
+    for (const Case& c : cases)
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            const std::vector<CanvasRenderEntry> entries = RandomScreen(seed, c.count, c.area);
+            ASSERT_EQ(SortedIndices(entries), ReferenceOrder(entries)) << c.count << " entries, seed " << seed;
+        }
 }
 
 TEST(CanvasRenderOrder, AnEntryRectIsItsBoxThroughTheMatrix) {
