@@ -32,17 +32,28 @@ struct SortedEntries {
     const CanvasRenderEntry* EntryOf(const CanvasDrawInstruction* instruction) const {
         return entries.data() + (instruction - instructions.data());
     }
+    const CanvasRenderEntry* End() const { return entries.data() + entries.size(); }
 };
 
-// The vertex channels of a batch, gathered before they go to the mesh.
-struct BatchVertices {
-    std::vector<Vector3f> positions, normals;
-    std::vector<ColorRGBA32> colors;
-    std::vector<Vector2f> uv0, uv1;
-    std::vector<Vector4f> tangents;
+// The six channels every batch mesh has, as a UIVertex has them.
+constexpr uint32_t kBatchChannels = (1u << kShaderChannelVertex) | (1u << kShaderChannelNormal) |
+                                    (1u << kShaderChannelColor) | (1u << kShaderChannelTexCoord0) |
+                                    (1u << kShaderChannelTexCoord1) | (1u << kShaderChannelTangent);
 
-    explicit BatchVertices(size_t count)
-        : positions(count), normals(count), colors(count), uv0(count), uv1(count), tangents(count) {}
+// The batch mesh's channels, written in place once the mesh is laid out for all of its vertices.
+struct BatchVertices {
+    StrideIterator<Vector3f> positions, normals;
+    StrideIterator<ColorRGBA32> colors;
+    StrideIterator<Vector2f> uv0, uv1;
+    StrideIterator<Vector4f> tangents;
+
+    explicit BatchVertices(const VertexData& data)
+        : positions(data.MakeStrideIterator<Vector3f>(kShaderChannelVertex)),
+          normals(data.MakeStrideIterator<Vector3f>(kShaderChannelNormal)),
+          colors(data.MakeStrideIterator<ColorRGBA32>(kShaderChannelColor)),
+          uv0(data.MakeStrideIterator<Vector2f>(kShaderChannelTexCoord0)),
+          uv1(data.MakeStrideIterator<Vector2f>(kShaderChannelTexCoord1)),
+          tangents(data.MakeStrideIterator<Vector4f>(kShaderChannelTangent)) {}
 };
 
 uint8_t ColorByte(float c) {
@@ -51,8 +62,11 @@ uint8_t ColorByte(float c) {
     return c > 1.0f ? 255 : static_cast<uint8_t>(c * 255.0f + 0.5f);
 }
 
-float ColorChannel(float c, bool linear) {
-    return linear ? GammaToLinearComponent(c) : c;
+template <bool Linear>
+float ColorChannel(float c) {
+    if constexpr (Linear)
+        return GammaToLinearComponent(c);
+    return c;
 }
 
 // The upper 3x3 divided by the length of the first column, so directions turn but do not scale.
@@ -68,54 +82,98 @@ Matrix4x4f DirectionMatrix(const Matrix4x4f& matrix) {
     return direction;
 }
 
-void WriteEntryVertices(const CanvasRenderEntry& entry, float canvasAlpha, bool linear, BatchVertices& out,
-                        size_t& next, MinMaxAABB& box) {
-    const ColorRGBAf tint(ColorChannel(entry.color.r, linear), ColorChannel(entry.color.g, linear),
-                          ColorChannel(entry.color.b, linear), canvasAlpha * entry.color.a * entry.alpha);
+// Entries come in draw order with their vertices scattered in memory: the vertices of one two
+// entries ahead are fetched while this one's are written.
+void PrefetchVertices(const CanvasRenderEntry& entry) {
+    constexpr size_t kLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(entry.vertexData);
+    const size_t size = static_cast<size_t>(std::max(entry.instruction.vertexCount, 0)) * sizeof(UIVertex);
+    for (size_t at = 0; bytes != nullptr && at < std::min<size_t>(size, 4 * kLine); at += kLine)
+        __builtin_prefetch(bytes + at);
+}
+
+// One axis of MinMaxAABB::Encapsulate: a not-a-number value changes neither bound.
+void Grow(float value, float& low, float& high) {
+    if (value < low)
+        low = value;
+    if (value > high)
+        high = value;
+}
+
+// The box grows as Encapsulate grows it, its bounds kept in locals for the entry.
+template <bool Linear>
+void WriteEntryVertices(const CanvasRenderEntry& entry, float canvasAlpha, const BatchVertices& out, size_t& next,
+                        MinMaxAABB& box) {
+    const ColorRGBAf tint(ColorChannel<Linear>(entry.color.r), ColorChannel<Linear>(entry.color.g),
+                          ColorChannel<Linear>(entry.color.b), canvasAlpha * entry.color.a * entry.alpha);
     const Matrix4x4f direction = DirectionMatrix(entry.matrix);
+    Vector3f low = box.m_Min, high = box.m_Max;
     for (int32_t v = 0; v < entry.instruction.vertexCount; ++v, ++next) {
         const UIVertex& source = entry.vertexData[v];
         const Vector3f position =
             entry.matrix.MultiplyPoint3(Vector3f(source.position.x, source.position.y, source.position.z));
-        out.positions[next] = position;
-        box.Encapsulate(position);
-        out.normals[next] = direction.MultiplyVector3(Vector3f(source.normal.x, source.normal.y, source.normal.z));
-        ColorRGBA32& color = out.colors[next];
-        color.r = ColorByte(tint.r * ColorChannel(source.color.r / 255.0f, linear));
-        color.g = ColorByte(tint.g * ColorChannel(source.color.g / 255.0f, linear));
-        color.b = ColorByte(tint.b * ColorChannel(source.color.b / 255.0f, linear));
+        out.positions.Set(next, position);
+        Grow(position.x, low.x, high.x);
+        Grow(position.y, low.y, high.y);
+        Grow(position.z, low.z, high.z);
+        out.normals.Set(next, direction.MultiplyVector3(Vector3f(source.normal.x, source.normal.y, source.normal.z)));
+        ColorRGBA32 color;
+        color.r = ColorByte(tint.r * ColorChannel<Linear>(source.color.r / 255.0f));
+        color.g = ColorByte(tint.g * ColorChannel<Linear>(source.color.g / 255.0f));
+        color.b = ColorByte(tint.b * ColorChannel<Linear>(source.color.b / 255.0f));
         color.a = ColorByte(tint.a * (source.color.a / 255.0f));
-        out.uv0[next] = {source.uv0.x, source.uv0.y};
-        out.uv1[next] = {source.uv1.x, source.uv1.y};
+        out.colors.Set(next, color);
+        out.uv0.Set(next, {source.uv0.x, source.uv0.y});
+        out.uv1.Set(next, {source.uv1.x, source.uv1.y});
         const Vector3f tangent =
             direction.MultiplyVector3(Vector3f(source.tangent.x, source.tangent.y, source.tangent.z));
-        out.tangents[next] = {tangent.x, tangent.y, tangent.z, source.tangent.w};
+        out.tangents.Set(next, {tangent.x, tangent.y, tangent.z, source.tangent.w});
+    }
+    box.m_Min = low;
+    box.m_Max = high;
+}
+
+// Vertices of entries counted without vertex data stay zero, as the channels' defaults.
+void ClearVertices(const BatchVertices& out, size_t first, size_t end) {
+    for (size_t v = first; v < end; ++v) {
+        out.positions.Set(v, Vector3f(0.0f, 0.0f, 0.0f));
+        out.normals.Set(v, Vector3f(0.0f, 0.0f, 0.0f));
+        out.colors.Set(v, ColorRGBA32());
+        out.uv0.Set(v, Vector2f());
+        out.uv1.Set(v, Vector2f());
+        out.tangents.Set(v, Vector4f());
     }
 }
 
-void SetBatchVertices(Mesh& mesh, const BatchVertices& vertices) {
-    const size_t count = vertices.positions.size();
-    mesh.SetVertices(vertices.positions.data(), count);
-    mesh.SetNormals(vertices.normals.data(), count);
-    mesh.SetColors(vertices.colors.data(), count);
-    mesh.SetUv(0, vertices.uv0.data(), count);
-    mesh.SetUv(1, vertices.uv1.data(), count);
-    mesh.SetTangents(vertices.tangents.data(), count);
-}
-
-// Two triangles for each whole quad of the range; one to three vertices left over get none.
-void SetQuadIndices(Mesh& mesh, uint32_t subMesh, uint32_t firstVertex, int32_t vertexCount) {
-    std::vector<uint16_t> indices;
-    indices.reserve(static_cast<size_t>(vertexCount / 4) * 6);
-    for (int32_t quad = 0; quad < vertexCount / 4; ++quad) {
-        const auto v = static_cast<uint16_t>(firstVertex + 4 * quad);
-        indices.insert(indices.end(), {v, uint16_t(v + 1), uint16_t(v + 2), uint16_t(v + 2), uint16_t(v + 3), v});
+// Two triangles for each whole quad of each run's range; one to three vertices left over get none.
+// Each sub-mesh is added as the last, so that setting its indices moves no later one.
+void SetQuadIndices(Mesh& mesh, const BatchRun* runs, int32_t runCount) {
+    size_t total = 0;
+    for (int32_t i = 0; i < runCount; ++i)
+        total += static_cast<size_t>(runs[i].vertexCount / 4) * 6;
+    std::vector<uint16_t> indices(total);
+    uint16_t* at = indices.data();
+    uint32_t firstVertex = 0;
+    for (int32_t i = 0; i < runCount; ++i) {
+        uint16_t* const first = at;
+        for (int32_t quad = 0; quad < runs[i].vertexCount / 4; ++quad, at += 6) {
+            const auto v = static_cast<uint16_t>(firstVertex + 4 * static_cast<uint32_t>(quad));
+            at[0] = v;
+            at[1] = uint16_t(v + 1);
+            at[2] = at[3] = uint16_t(v + 2);
+            at[4] = uint16_t(v + 3);
+            at[5] = v;
+        }
+        mesh.SetSubMeshCount(static_cast<size_t>(i) + 1, false);
+        mesh.SetIndices(first, static_cast<uint32_t>(at - first), static_cast<uint32_t>(i), kPrimitiveTriangles,
+                        kIndices16Bit);
+        firstVertex += static_cast<uint32_t>(runs[i].vertexCount);
     }
-    mesh.SetIndices(indices.data(), static_cast<uint32_t>(indices.size()), subMesh, kPrimitiveTriangles, kIndices16Bit);
 }
 
 std::unique_ptr<PropertyBlock> MakeTextureBlock(int32_t textureID) {
-    const Texture* texture = PPtr<Texture>::Resolve(textureID);
+    // 0 names no texture.
+    const Texture* texture = textureID != 0 ? PPtr<Texture>::Resolve(textureID) : nullptr;
     if (texture == nullptr)
         return nullptr;
     int32_t mainTex = FastPropertyName::kNotInitialised;
@@ -156,7 +214,10 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
     const bool linear = IsLinearColorSpace();
     // The canvas alpha goes through a byte, as the vertex colours do.
     const float alpha8 = static_cast<float>(static_cast<uint8_t>(std::floor(canvasAlpha * 255.0f + 0.5f))) / 255.0f;
-    BatchVertices vertices(static_cast<size_t>(total));
+    if (total > 0)
+        mesh.ResizeVertices(static_cast<uint32_t>(total), kBatchChannels, mesh.GetStreamsLayout(),
+                            mesh.GetChannelsLayout());
+    const BatchVertices vertices(mesh.GetVertexData());
     std::vector<MinMaxAABB> runBoxes(static_cast<size_t>(runCount));
     MinMaxAABB meshBox;
     size_t next = 0;
@@ -164,21 +225,22 @@ void BuildBatchedMesh(const BatchRun* runs, int32_t runCount, const SortedEntrie
         if (!runs[i].isElementRun)
             continue;
         const CanvasRenderEntry* entry = sorted.EntryOf(runs[i].firstInstruction);
-        for (int32_t e = 0; e < runs[i].instructionCount; ++e, ++entry)
+        for (int32_t e = 0; e < runs[i].instructionCount; ++e, ++entry) {
+            if (entry + 2 < sorted.End())
+                PrefetchVertices(entry[2]);
             if (entry->instruction.vertexCount > 0 && entry->vertexData != nullptr)
-                WriteEntryVertices(*entry, alpha8, linear, vertices, next, runBoxes[i]);
+                (linear ? WriteEntryVertices<true> : WriteEntryVertices<false>)(*entry, alpha8, vertices, next,
+                                                                                runBoxes[i]);
+        }
         if (!runBoxes[i].IsEmpty()) {
             meshBox.Encapsulate(runBoxes[i].m_Min);
             meshBox.Encapsulate(runBoxes[i].m_Max);
         }
     }
-    SetBatchVertices(mesh, vertices);
-    mesh.SetSubMeshCount(static_cast<size_t>(runCount), false);
-    uint32_t firstVertex = 0;
-    for (int32_t i = 0; i < runCount; ++i) {
-        SetQuadIndices(mesh, static_cast<uint32_t>(i), firstVertex, runs[i].vertexCount);
-        firstVertex += static_cast<uint32_t>(runs[i].vertexCount);
-    }
+    ClearVertices(vertices, next, static_cast<size_t>(total));
+    mesh.SetChannelsDirty(kBatchChannels, false);
+    mesh.SetSubMeshCount(0, false);
+    SetQuadIndices(mesh, runs, runCount);
     mesh.SetBounds(meshBox.IsEmpty() ? AABB::zero
                                      : AABB((meshBox.m_Min + meshBox.m_Max) * 0.5f, (meshBox.m_Max - meshBox.m_Min) * 0.5f));
     FillSubMeshLists(runs, runCount, batch);

@@ -3,6 +3,7 @@
 #include "Runtime/ObjectModel/Managers/GfxDeviceQueries.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Meshes/Mesh.h"
+#include "Runtime/Meshes/NewMeshObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace Orvex {
@@ -126,6 +128,74 @@ TEST_F(CanvasBatchMeshTest, TheCanvasAlphaGoesThroughAByte) {
     Generate({Entry(1, quad)}, 0.5f);
     EXPECT_EQ(ColorOf(0, 0).a, 128);
     EXPECT_EQ(ColorOf(0, 0).r, 255);
+}
+
+template <typename T>
+std::vector<T> ChannelOf(const Mesh& mesh, int32_t channel) {
+    std::vector<T> values(mesh.GetVertexCount());
+    const StrideIterator<T> in = mesh.GetVertexData().MakeStrideIterator<T>(channel);
+    for (size_t v = 0; v < values.size(); ++v)
+        values[v] = in.Get(v);
+    return values;
+}
+
+// The batch mesh, laid out once for all of its vertices, is the mesh its channels' setters and a
+// sub-mesh's indices set one after another make from the same values: layout, bytes, sub-meshes.
+TEST_F(CanvasBatchMeshTest, IsTheMeshTheChannelSettersMake) {
+    std::vector<std::vector<UIVertex>> quads;
+    for (int i = 0; i < 12; ++i)
+        quads.push_back(Vertices(4, {uint8_t(20 * i), 255, 128, 255}));
+    std::vector<CanvasRenderEntry> entries;
+    for (int i = 0; i < 12; ++i) {
+        CanvasRenderEntry entry = Entry(1 + i % 3, quads[size_t(i)]);
+        entry.mainIndex = i;
+        entry.matrix.Get(0, 3) = float(3 * i);
+        entry.rect = {float(3 * i), 0, 4, 1};
+        entries.push_back(entry);
+    }
+    entries[5].vertexData = nullptr;
+    Generate(entries);
+    const Mesh& built = MeshOf(0);
+    ASSERT_GT(built.GetSubMeshCount(), 3u);
+
+    Mesh* made = NewMeshObject(4, kMemGeometry);
+    ASSERT_NE(made, nullptr);
+    made->SetVertices(ChannelOf<Vector3f>(built, kShaderChannelVertex));
+    made->SetNormals(ChannelOf<Vector3f>(built, kShaderChannelNormal).data(), built.GetVertexCount());
+    made->SetColors(ChannelOf<ColorRGBA32>(built, kShaderChannelColor).data(), built.GetVertexCount());
+    made->SetUv(0, ChannelOf<Vector2f>(built, kShaderChannelTexCoord0).data(), built.GetVertexCount());
+    made->SetUv(1, ChannelOf<Vector2f>(built, kShaderChannelTexCoord1).data(), built.GetVertexCount());
+    made->SetTangents(ChannelOf<Vector4f>(built, kShaderChannelTangent).data(), built.GetVertexCount());
+    made->SetSubMeshCount(built.GetSubMeshCount(), false);
+    for (uint32_t i = 0; i < built.GetSubMeshCount(); ++i)
+        made->SetIndices(built.GetSubMeshIndexPointer(i), built.GetSubMesh(i).indexCount, i, kPrimitiveTriangles,
+                         kIndices16Bit);
+
+    const VertexData& a = built.GetVertexData();
+    const VertexData& b = made->GetVertexData();
+    EXPECT_EQ(a.GetChannelMask(), b.GetChannelMask());
+    ASSERT_EQ(a.GetDataSize(), b.GetDataSize());
+    for (int32_t c = 0; c < kShaderChannelCount; ++c) {
+        EXPECT_EQ(a.GetChannel(c).stream, b.GetChannel(c).stream) << c;
+        EXPECT_EQ(a.GetChannel(c).offset, b.GetChannel(c).offset) << c;
+        EXPECT_EQ(a.GetChannel(c).format, b.GetChannel(c).format) << c;
+        EXPECT_EQ(a.GetChannel(c).dimension, b.GetChannel(c).dimension) << c;
+    }
+    EXPECT_EQ(std::memcmp(a.GetDataPtr(), b.GetDataPtr(), a.GetDataSize()), 0);
+    EXPECT_EQ(built.GetIndexBuffer(), made->GetIndexBuffer());
+    for (uint32_t i = 0; i < built.GetSubMeshCount(); ++i) {
+        const SubMesh& x = built.GetSubMesh(i);
+        const SubMesh& y = made->GetSubMesh(i);
+        EXPECT_EQ(x.firstByte, y.firstByte) << i;
+        EXPECT_EQ(x.indexCount, y.indexCount) << i;
+        EXPECT_EQ(x.firstVertex, y.firstVertex) << i;
+        EXPECT_EQ(x.vertexCount, y.vertexCount) << i;
+        EXPECT_EQ(x.localAABB.m_Center, y.localAABB.m_Center) << i;
+        EXPECT_EQ(x.localAABB.m_Extent, y.localAABB.m_Extent) << i;
+    }
+    EXPECT_EQ(ChannelOf<Vector3f>(built, kShaderChannelVertex).back(), Vector3f(0, 0, 0))
+        << "the vertices of an entry without data stay zero";
+    DestroySingleObject(made);
 }
 
 class DeviceWithSRGB : public GfxDeviceQueries {
