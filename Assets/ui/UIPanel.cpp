@@ -1,89 +1,96 @@
 // Assets/ui/UIPanel.cpp
 #include "Assets/ui/UIPanel.h"
 
-#include "Assets/kit/ManagedTypeOf.h"
-#include "Assets/ui/UILabel.h"
-#include "Assets/ui/UISprite.h"
-#include "Assets/ui/UITexture.h"
-#include "OrvexEngine/Api/GameObject.h"
+#include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
-#include "OrvexEngine/Api/Transform.h"
 
 #include <algorithm>
 
 namespace Game {
 namespace {
 
+using OrvexEngine::ScriptBehaviour;
 using OrvexEngine::Transform;
 
-// The panel nearest above the transform, itself included.
-UIPanel* PanelOf(Transform transform) {
+// How many times panels appeared, went or moved: a panel whose list of the panels above it is
+// older finds them again.
+uint32_t g_PanelsMoved = 1;
+
+} // namespace
+
+UIPanel* UIPanel::Of(Transform transform) {
     for (Transform at = transform; at; at = at.parent())
         if (UIPanel* panel = at.GetComponent<UIPanel>())
             return panel;
     return nullptr;
 }
 
-// The material each batch key draws with, as its first widget gave it.
-struct BatchMaterial {
-    int32_t key;
-    OrvexEngine::Material material;
-};
-
-OrvexEngine::Material MaterialOf(const std::vector<BatchMaterial>& materials, int32_t key) {
-    for (const BatchMaterial& entry : materials)
-        if (entry.key == key)
-            return entry.material;
-    return {};
+void UIPanel::PanelsMoved() {
+    ++g_PanelsMoved;
 }
 
-template <typename Widget>
-void Gather(UIPanel& panel, std::vector<UIDrawEntry>& entries, std::vector<BatchMaterial>& materials) {
-    const OrvexEngine::ScriptBehaviour self(&panel);
-    auto* widgets =
-        static_cast<ArrayOf<Widget*>*>(self.gameObject().template GetComponentsInChildren<Widget>());
-    const Transform space = self.transform();
-    for (Widget* widget : *widgets) {
-        const OrvexEngine::ScriptBehaviour script(widget);
-        if (!script.enabled() || PanelOf(script.transform()) != &panel)
-            continue;
-        const int32_t key = widget->Fill();
-        if (key == 0)
-            continue;
-        if (!MaterialOf(materials, key))
-            materials.push_back({key, widget->GetDrawMaterial()});
-        const OrvexEngine::Vector3 at = space.InverseTransformPoint(script.transform().position());
-        entries.push_back({key, widget->depth, &widget->Geometry(), at.x, at.y, 1});
+const std::vector<UIPanel*>& UIPanel::PanelsAbove() {
+    UIPanelState& state = m_State.Get();
+    if (state.aboveFoundAt == g_PanelsMoved)
+        return state.above;
+    state.above.clear();
+    Transform at = ScriptBehaviour(this).transform().parent();
+    while (at) {
+        UIPanel* above = Of(at);
+        if (above == nullptr)
+            break;
+        state.above.push_back(above);
+        at = ScriptBehaviour(above).transform().parent();
     }
+    state.aboveFoundAt = g_PanelsMoved;
+    return state.above;
 }
-
-} // namespace
 
 float UIPanel::GetFinalAlpha() {
     float result = alpha;
-    Transform at = OrvexEngine::ScriptBehaviour(this).transform().parent();
-    while (at) {
-        UIPanel* above = PanelOf(at);
-        if (above == nullptr)
-            break;
+    for (const UIPanel* above : PanelsAbove())
         result *= above->alpha;
-        at = OrvexEngine::ScriptBehaviour(above).transform().parent();
-    }
     return result;
 }
 
+UIPanelDrawn UIPanel::Settings() {
+    return {depth, clipping, clipRange, GetFinalAlpha(), m_State.Get().object.layer()};
+}
+
+void UIPanel::LateUpdate() {
+    UIPanelState& state = m_State.Get();
+    UIWidget::AdoptOrphans();
+    if (m_WidgetsChanged || !state.widgets.IsGathered()) {
+        Refill();
+        return;
+    }
+    const bool changed = state.widgets.Update(*this, state.space);
+    // A move may have come from a parent set unannounced above the panel.
+    if (state.widgets.HasMoved())
+        state.aboveFoundAt = 0;
+    if (m_WidgetsChanged)
+        Refill();
+    else if (changed || !(Settings() == state.drawn))
+        Draw();
+}
+
 void UIPanel::Refill() {
-    std::vector<UIDrawEntry> entries;
-    std::vector<BatchMaterial> materials;
-    Gather<UISprite>(*this, entries, materials);
-    Gather<UITexture>(*this, entries, materials);
-    Gather<UILabel>(*this, entries, materials);
+    UIPanelState& state = m_State.Get();
+    m_WidgetsChanged = false;
+    const ScriptBehaviour self(this);
+    state.space = self.transform();
+    state.object = self.gameObject();
+    state.widgets.Gather(*this);
+    Draw();
+}
+
+void UIPanel::Draw() {
+    UIPanelState& state = m_State.Get();
+    state.drawn = Settings();
     std::optional<UIRect> clip;
     if (clipping)
         clip = UIRect::FromCenter(clipRange.x, clipRange.y, clipRange.z, clipRange.w);
-    UIPanelState& state = m_State.Get();
-    state.fill.Fill(std::move(entries), GetFinalAlpha(), clip);
-    const Transform space = OrvexEngine::ScriptBehaviour(this).transform();
+    state.fill.Fill(state.widgets.GetEntries(), state.drawn.alpha, clip);
     std::vector<UIDrawCall> drawCalls;
     for (const UIDrawBatch& batch : state.fill.GetBatches()) {
         auto kept = std::find_if(state.drawCalls.begin(), state.drawCalls.end(),
@@ -94,7 +101,7 @@ void UIPanel::Refill() {
         } else {
             drawCalls.emplace_back(batch.material);
         }
-        drawCalls.back().Draw(batch.quads, MaterialOf(materials, batch.material), space,
+        drawCalls.back().Draw(batch.quads, state.widgets.GetMaterial(batch.material), state.space,
                               UIDrawCall::RenderQueueOf(depth, drawCalls.size() - 1));
     }
     for (UIDrawCall& unused : state.drawCalls)
@@ -114,12 +121,28 @@ OrvexEngine::Mesh UIPanel::GetMesh(int32_t key) {
     return call != nullptr ? call->GetMesh() : OrvexEngine::Mesh();
 }
 
+void UIPanel::OnEnable() {
+    // Widgets below it that the panel above drew may be its own now.
+    m_WidgetsChanged = true;
+    if (UIPanel* above = Of(ScriptBehaviour(this).transform().parent()))
+        above->m_WidgetsChanged = true;
+    PanelsMoved();
+}
+
+void UIPanel::OnTransformParentChanged() {
+    PanelsMoved();
+}
+
 void UIPanel::OnDestroy() {
     // The children go with the panel's game object, or at frame end when only the panel goes.
     if (m_State.IsMade())
         for (UIDrawCall& call : m_State.Get().drawCalls)
             call.Release(false);
     m_State.Release();
+    // Its widgets fall to the panel above.
+    if (UIPanel* above = Of(ScriptBehaviour(this).transform().parent()))
+        above->m_WidgetsChanged = true;
+    PanelsMoved();
 }
 
 } // namespace Game

@@ -4,7 +4,8 @@
 // and a size in pixels around the widget's position, with its four anchor points (a relative place
 // along the anchoring rectangle, 0 its left or bottom edge and 1 its right or top, plus an offset in
 // pixels), which the scene lays out and the screens' code moves. Its quads, in its own space, live
-// in native state that the panel reads when it refills.
+// in native state that the panel reads when it refills. It tells the panel that draws it when it
+// appears, goes or moves to another parent, so that the panel gathers its widgets again.
 #include "Assets/kit/NativeHandle.h"
 #include "Assets/ui/UIQuadBuffer.h"
 #include "OrvexEngine/BehaviourClasses.h"
@@ -12,6 +13,8 @@
 #include <cstdint>
 
 namespace Game {
+
+struct UIPanel;
 
 struct UIWidget : Orvex::ScriptBehaviourLayout {
     Orvex::ColorLayout color;
@@ -27,6 +30,8 @@ struct UIWidget : Orvex::ScriptBehaviourLayout {
     float topAnchorRelative;
     int32_t topAnchorAbsolute;
     NativeHandle<UIQuadBuffer> m_Geometry;
+    // The panel that draws it, as last found.
+    UIPanel* m_Panel;
 
     // Field initialisers: a widget added from code starts white and opaque.
     void Construct() { color = {1, 1, 1, 1}; }
@@ -38,8 +43,20 @@ struct UIWidget : Orvex::ScriptBehaviourLayout {
     UIRect GetRect() const;
     UIQuadBuffer& Geometry() { return m_Geometry.Get(); }
 
-    void OnDestroy() { m_Geometry.Release(); }
+    // Finds the panel that draws it and tells it to gather its widgets again. Without one it waits
+    // among the orphans, whose transforms the panels look at, for a parent that puts it under one.
+    void FindPanel();
+    // Orphans that moved since the last look find their panel: parents may be set unannounced.
+    static void AdoptOrphans();
+
+    void OnEnable() { FindPanel(); }
+    void OnDisable();
+    void OnTransformParentChanged();
+    void OnDestroy();
     void Finalize() { m_Geometry.Release(); }
+
+private:
+    void MarkPanel();
 };
 
 } // namespace Game

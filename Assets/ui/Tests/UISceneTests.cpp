@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 
 namespace Game::UITests {
@@ -215,6 +216,134 @@ TEST(UIScreen, ALabelReLaysItsGlyphsAfterTheFontsAtlasIsRebuilt) {
     const float after = BatchOf(*screen.m_Panel, GridGlyphSource::kTextureID)->quads.GetUVs()[0].y;
     EXPECT_NE(after, before);
     EXPECT_EQ(after, static_cast<float>(screen.m_Font.CellOf(u'h') / 16) / 16);
+}
+
+// The late step, in which the panels draw what changed.
+void LateStep(std::initializer_list<UIPanel*> panels) {
+    for (UIPanel* panel : panels)
+        panel->LateUpdate();
+}
+
+size_t QuadsOf(UIPanel& panel, int32_t key) {
+    const UIDrawBatch* batch = BatchOf(panel, key);
+    return batch != nullptr ? batch->quads.QuadCount() : 0;
+}
+
+TEST(UIScreen, WhateverChangesInPlaceIsDrawnInTheNextLateStep) {
+    UIScreen screen;
+    UIPanel* inner = screen.Add<UIPanel>("Inner", {"UIPanel"}, screen.m_Panel, 0, 0);
+    UISprite* sprite = screen.AddSprite(inner, 10, 5, 0);
+    UISprite* behind = screen.AddSprite(inner, 100, 5, 1);
+    UILabel* label = screen.AddLabel(inner, "hi", true);
+    LateStep({screen.m_Panel, inner});
+    const auto sprites = [&] { return BatchOf(*inner, screen.AtlasID())->quads; };
+    const auto glyphs = [&] { return BatchOf(*inner, GridGlyphSource::kTextureID)->quads; };
+    const OrvexEngine::Texture texture = screen.m_Atlas->GetTexture();
+    const float firstGlyphV = glyphs().GetUVs()[0].y;
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> drawn;
+    };
+    const Case cases[] = {
+        {"colour", [&] { sprite->color.g = 0; }, [&] { return sprites().GetColors()[0].g == 0; }},
+        {"size", [&] { sprite->width = 10; }, [&] { return sprites().GetPositions()[0].x == 10 - 5; }},
+        {"depth", [&] { sprite->depth = 2; }, [&] { return sprites().GetPositions()[0].x == 100 - 16; }},
+        {"position",
+         [&] {
+             ScriptBehaviour(behind).transform().position({60, 5, 0});
+         },
+         [&] { return sprites().GetPositions()[0].x == 60 - 16; }},
+        {"the panel moved",
+         [&] {
+             ScriptBehaviour(inner).transform().position({0, 50, 0});
+         },
+         [&] { return sprites().GetPositions()[0].y == 5 - 4; }},
+        {"sprite", [&] { sprite->spriteName = OrvexEngine::String("white"); },
+         [&] { return sprites().GetUVs()[4].x == 0; }},
+        {"text", [&] { label->text = OrvexEngine::String("hey"); },
+         [&] { return glyphs().QuadCount() == 3; }},
+        {"the font's atlas rebuilt", [&] { screen.m_Font.Rebuild(); },
+         [&] { return glyphs().GetUVs()[0].y != firstGlyphV; }},
+        {"the atlas lost its texture",
+         [&] { screen.m_Atlas->spriteMaterial.mainTexture(OrvexEngine::Texture()); },
+         [&] { return BatchOf(*inner, screen.AtlasID()) == nullptr; }},
+        {"the atlas got it back", [&] { screen.m_Atlas->spriteMaterial.mainTexture(texture); },
+         [&] { return QuadsOf(*inner, screen.AtlasID()) == 2; }},
+        {"the panel's alpha", [&] { inner->alpha = 0.5f; },
+         [&] { return sprites().GetColors()[0].a == 128; }},
+        {"the alpha of the panel above", [&] { screen.m_Panel->alpha = 0.5f; },
+         [&] { return sprites().GetColors()[0].a == 64; }},
+        {"the panel's layer", [&] { ScriptBehaviour(inner).gameObject().layer(5); },
+         [&] { return inner->GetDrawCall(screen.AtlasID())->GetObject().layer() == 5; }},
+        {"the clip",
+         [&] {
+             inner->clipping = true;
+             inner->clipRange = {80, 0, 40, 40};
+         },
+         [&] { return QuadsOf(*inner, screen.AtlasID()) == 1; }},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        LateStep({screen.m_Panel, inner});
+        EXPECT_TRUE(c.drawn()) << c.change;
+    }
+}
+
+TEST(UIScreen, AWidgetAppearingGoingOrMovingIsDrawnByItsPanelInTheNextLateStep) {
+    UIScreen screen;
+    UIPanel* other = screen.Add<UIPanel>("Other", {"UIPanel"}, nullptr, 0, 0);
+    UISprite* first = screen.AddSprite(screen.m_Panel, 0, 0, 0);
+    LateStep({screen.m_Panel, other});
+    ASSERT_EQ(QuadsOf(*screen.m_Panel, screen.AtlasID()), 1u);
+    UISprite* second = screen.AddSprite(screen.m_Panel, 50, 0, 0);
+    const OrvexEngine::GameObject secondObject = ScriptBehaviour(second).gameObject();
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        size_t drawnHere, drawnThere;
+    };
+    const Case cases[] = {
+        {"added", [] {}, 2, 0},
+        {"disabled", [&] { ScriptBehaviour(second).enabled(false); }, 1, 0},
+        {"enabled", [&] { ScriptBehaviour(second).enabled(true); }, 2, 0},
+        {"its object deactivated", [&] { secondObject.SetActive(false); }, 1, 0},
+        {"its object activated", [&] { secondObject.SetActive(true); }, 2, 0},
+        {"moved to the other panel",
+         [&] { secondObject.transform().SetParent(ScriptBehaviour(other).transform(), true); }, 1, 1},
+        {"destroyed", [&] { OrvexEngine::Object::DestroyImmediate(ScriptBehaviour(first).gameObject()); }, 0,
+         1},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        LateStep({screen.m_Panel, other});
+        EXPECT_EQ(QuadsOf(*screen.m_Panel, screen.AtlasID()), c.drawnHere) << c.change;
+        EXPECT_EQ(QuadsOf(*other, screen.AtlasID()), c.drawnThere) << c.change;
+    }
+}
+
+TEST(UIScreen, APanelAddedBetweenTakesItsWidgetsAndGivesThemBackWhenItGoes) {
+    UIScreen screen;
+    const OrvexEngine::GameObject group =
+        ScriptBehaviour(screen.AddSprite(screen.m_Panel, 0, 0, 0)).gameObject();
+    screen.AddSprite(group.GetComponent<UISprite>(), 20, 0, 0);
+    LateStep({screen.m_Panel});
+    ASSERT_EQ(QuadsOf(*screen.m_Panel, screen.AtlasID()), 2u);
+
+    UIPanel* added = group.AddComponent<UIPanel>();
+    LateStep({screen.m_Panel, added});
+    EXPECT_EQ(QuadsOf(*screen.m_Panel, screen.AtlasID()), 0u);
+    EXPECT_EQ(QuadsOf(*added, screen.AtlasID()), 2u);
+
+    screen.m_Panel->alpha = 0.5f;
+    LateStep({screen.m_Panel, added});
+    EXPECT_EQ(BatchOf(*added, screen.AtlasID())->quads.GetColors()[0].a, 128) << "faded by the panel above";
+
+    OrvexEngine::Object::DestroyImmediate(ScriptBehaviour(added));
+    LateStep({screen.m_Panel});
+    EXPECT_EQ(QuadsOf(*screen.m_Panel, screen.AtlasID()), 2u);
 }
 
 TEST(UIScreen, ToolsAddChildrenSwitchWholeBranchesAndDetachWhatTheyDestroy) {

@@ -1,0 +1,262 @@
+// Assets/ui/UIPanelWidgets.cpp
+#include "Assets/ui/UIPanelWidgets.h"
+
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UIFontGlyphSource.h"
+#include "Assets/ui/UIGlyphSource.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITexture.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+
+#include <cstring>
+
+namespace Game {
+namespace {
+
+using OrvexEngine::ScriptBehaviour;
+using OrvexEngine::Transform;
+
+template <typename T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+bool SameQuads(const UIQuadBuffer& a, const UIQuadBuffer& b) {
+    return SameBytes(a.GetPositions(), b.GetPositions()) && SameBytes(a.GetUVs(), b.GetUVs()) &&
+           SameBytes(a.GetColors(), b.GetColors());
+}
+
+// Handles compared as the references they hold: no call, and a destroyed object's stays its own.
+bool Same(OrvexEngine::Object a, OrvexEngine::Object b) {
+    return a.GetLayout() == b.GetLayout();
+}
+
+// A fill's batch key, and the material it draws with when it draws.
+struct DrawnBy {
+    int32_t key = 0;
+    OrvexEngine::Material material;
+};
+
+template <typename Layout>
+DrawnBy FillAs(UIWidget& widget) {
+    auto& layout = static_cast<Layout&>(widget);
+    const int32_t key = layout.Fill();
+    return {key, key != 0 ? layout.GetDrawMaterial() : OrvexEngine::Material()};
+}
+
+// The widget's own fields, from its colour to the end of its class's layout.
+const std::byte* FieldsOf(const UIWidget& widget) {
+    return reinterpret_cast<const std::byte*>(&widget.color);
+}
+
+} // namespace
+
+bool UIPanelWidgets::AtlasState::operator==(const AtlasState& other) const {
+    return atlas == other.atlas && Same(material, other.material) && sprites == other.sprites &&
+           Same(texture, other.texture) && width == other.width && height == other.height;
+}
+
+void UIPanelWidgets::Forget() {
+    m_Widgets.clear();
+    m_Fields.clear();
+    m_Atlases.clear();
+    m_AtlasChanged.clear();
+    m_Gathered = false;
+}
+
+template <typename Layout>
+void UIPanelWidgets::GatherOf(UIPanel& panel, Kind kind) {
+    const ScriptBehaviour self(&panel);
+    auto* found =
+        static_cast<ArrayOf<Layout*>*>(self.gameObject().template GetComponentsInChildren<Layout>());
+    for (Layout* layout : *found) {
+        const ScriptBehaviour script(layout);
+        const Transform transform = script.transform();
+        if (!script.enabled() || UIPanel::Of(transform) != &panel)
+            continue;
+        layout->m_Panel = &panel;
+        Widget widget;
+        widget.widget = layout;
+        widget.kind = kind;
+        widget.transform = transform;
+        widget.parent = transform.parent();
+        widget.fieldsAt = m_Fields.size();
+        widget.fieldsSize = static_cast<size_t>(reinterpret_cast<const std::byte*>(layout) + sizeof(Layout) -
+                                                FieldsOf(*layout));
+        m_Fields.resize(m_Fields.size() + widget.fieldsSize);
+        m_Widgets.push_back(widget);
+    }
+}
+
+void UIPanelWidgets::Gather(UIPanel& panel) {
+    Forget();
+    GatherOf<UISprite>(panel, Kind::Sprite);
+    GatherOf<UITexture>(panel, Kind::Texture);
+    GatherOf<UILabel>(panel, Kind::Label);
+    const Transform space = ScriptBehaviour(&panel).transform();
+    for (Widget& widget : m_Widgets) {
+        Fill(widget);
+        Place(widget, space);
+        widget.transform.hasChanged(false);
+    }
+    m_Gathered = true;
+}
+
+bool UIPanelWidgets::Update(UIPanel& panel, Transform space) {
+    m_AtlasChanged.assign(m_Atlases.size(), false);
+    for (size_t index = 0; index < m_Atlases.size(); ++index) {
+        const AtlasState now = ReadAtlas(m_Atlases[index].atlas);
+        if (!(now == m_Atlases[index])) {
+            m_Atlases[index] = now;
+            m_AtlasChanged[index] = true;
+        }
+    }
+    bool changed = false;
+    m_Moved = false;
+    for (Widget& widget : m_Widgets) {
+        if (FieldsChanged(widget) || SourceChanged(widget))
+            changed |= Fill(widget);
+        if (widget.transform.hasChanged()) {
+            widget.transform.hasChanged(false);
+            m_Moved = true;
+            if (Reparented(widget, panel))
+                return true;
+            changed |= Place(widget, space);
+        }
+    }
+    return changed;
+}
+
+bool UIPanelWidgets::Fill(Widget& widget) {
+    UIWidget& layout = *widget.widget;
+    const UIQuadBuffer before = layout.Geometry();
+    DrawnBy drawn;
+    switch (widget.kind) {
+    case Kind::Sprite:
+        drawn = FillAs<UISprite>(layout);
+        widget.atlas = AtlasOf(static_cast<UISprite&>(layout).atlas);
+        break;
+    case Kind::Texture:
+        drawn = FillAs<UITexture>(layout);
+        widget.texture = TextureOfMaterial(layout);
+        break;
+    case Kind::Label:
+        drawn = FillAs<UILabel>(layout);
+        widget.source = SourceOf(layout);
+        widget.rebuilds = widget.source != nullptr ? widget.source->GetRebuildCount() : 0;
+        break;
+    }
+    const auto& [key, material] = drawn;
+    const bool changed =
+        key != widget.key || (key != 0 && (!Same(material, widget.material) || layout.depth != widget.depth ||
+                                           !SameQuads(before, layout.Geometry())));
+    widget.key = key;
+    widget.material = material;
+    widget.depth = layout.depth;
+    std::memcpy(m_Fields.data() + widget.fieldsAt, FieldsOf(layout), widget.fieldsSize);
+    return changed;
+}
+
+bool UIPanelWidgets::Place(Widget& widget, Transform space) {
+    const OrvexEngine::Vector3 at = space.InverseTransformPoint(widget.transform.position());
+    const bool moved = at.x != widget.x || at.y != widget.y;
+    widget.x = at.x;
+    widget.y = at.y;
+    return moved && widget.key != 0;
+}
+
+bool UIPanelWidgets::Reparented(Widget& widget, UIPanel& panel) {
+    if (Same(widget.transform.parent(), widget.parent))
+        return false;
+    panel.m_WidgetsChanged = true;
+    widget.widget->FindPanel();
+    return true;
+}
+
+bool UIPanelWidgets::FieldsChanged(const Widget& widget) const {
+    return std::memcmp(m_Fields.data() + widget.fieldsAt, FieldsOf(*widget.widget), widget.fieldsSize) != 0;
+}
+
+bool UIPanelWidgets::SourceChanged(const Widget& widget) const {
+    switch (widget.kind) {
+    case Kind::Sprite:
+        return m_AtlasChanged[widget.atlas];
+    case Kind::Texture: {
+        const auto& texture = static_cast<const UITexture&>(*widget.widget);
+        // Without a material it could make, it tries again each frame, as the shader may come.
+        const bool waiting = widget.key == 0 && texture.mainTexture.GetLayout() != nullptr &&
+                             texture.material.GetLayout() == nullptr &&
+                             texture.m_DynamicMaterial.GetLayout() == nullptr;
+        return waiting || !Same(TextureOfMaterial(texture), widget.texture);
+    }
+    case Kind::Label: {
+        // A label naming a font keeps that font's source: the font is among its own fields.
+        const auto& label = static_cast<const UILabel&>(*widget.widget);
+        UIGlyphSource* source =
+            label.font.GetLayout() != nullptr ? widget.source : UIGlyphSource::GetInstalled();
+        return source != widget.source || (source != nullptr && source->GetRebuildCount() != widget.rebuilds);
+    }
+    }
+    return false;
+}
+
+size_t UIPanelWidgets::AtlasOf(UIAtlas* atlas) {
+    for (size_t index = 0; index < m_Atlases.size(); ++index)
+        if (m_Atlases[index].atlas == atlas)
+            return index;
+    m_Atlases.push_back(ReadAtlas(atlas));
+    m_AtlasChanged.push_back(false);
+    return m_Atlases.size() - 1;
+}
+
+UIPanelWidgets::AtlasState UIPanelWidgets::ReadAtlas(UIAtlas* atlas) {
+    AtlasState state;
+    state.atlas = atlas;
+    if (atlas == nullptr)
+        return state;
+    state.material = atlas->spriteMaterial;
+    state.sprites = atlas->sprites;
+    state.texture = atlas->GetTexture();
+    if (state.texture) {
+        state.width = state.texture.width();
+        state.height = state.texture.height();
+    }
+    return state;
+}
+
+// The texture a texture widget draws when it has none of its own: its material's.
+OrvexEngine::Texture UIPanelWidgets::TextureOfMaterial(const UIWidget& widget) {
+    const auto& texture = static_cast<const UITexture&>(widget);
+    if (texture.mainTexture.GetLayout() != nullptr || !texture.material)
+        return {};
+    return texture.material.mainTexture();
+}
+
+UIGlyphSource* UIPanelWidgets::SourceOf(const UIWidget& widget) {
+    const auto& label = static_cast<const UILabel&>(widget);
+    UIGlyphSource* source = UIFontGlyphSource::Of(label.font);
+    return source != nullptr ? source : UIGlyphSource::GetInstalled();
+}
+
+std::vector<UIDrawEntry> UIPanelWidgets::GetEntries() const {
+    std::vector<UIDrawEntry> entries;
+    entries.reserve(m_Widgets.size());
+    for (const Widget& widget : m_Widgets)
+        if (widget.key != 0)
+            entries.push_back(
+                {widget.key, widget.widget->depth, &widget.widget->Geometry(), widget.x, widget.y, 1});
+    return entries;
+}
+
+OrvexEngine::Material UIPanelWidgets::GetMaterial(int32_t key) const {
+    for (const Widget& widget : m_Widgets)
+        if (widget.key == key)
+            return widget.material;
+    return {};
+}
+
+} // namespace Game
