@@ -1,7 +1,8 @@
 // Runtime/Animation/Benchmarks/AnimatorUpdateBenchmarks.cpp
-// One frame of 100 generic animators, each playing a two-layer controller on a chain of 30 bones,
-// with no workers and with 3, against a plain loop sampling the same clip for both layers,
-// blending and storing the positions into the same transforms.
+// One frame of 50, 100 and 400 generic animators, each playing a two-layer controller on a chain of
+// 30 bones, with no workers and with 3, against a plain loop sampling the same clip for both layers,
+// blending and storing the positions into the same transforms; the cost per animator should not grow
+// with the crowd.
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/ControllerBindingSet.h"
@@ -23,7 +24,6 @@
 namespace Orvex {
 namespace {
 
-constexpr uint32_t kAnimators = 100;
 constexpr uint32_t kBones = 30;
 constexpr int32_t kFrames = 8;
 constexpr float kFrame = 1.0f / 60.0f;
@@ -46,7 +46,7 @@ ObjectHandle NewChainClip(const std::vector<uint32_t>& paths) {
 }
 
 struct Crowd {
-    explicit Crowd(AnimatorScene& scene) {
+    Crowd(AnimatorScene& scene, uint32_t animatorCount) {
         EnsureAnimationTestClasses();
         std::string path;
         for (uint32_t b = 0; b < kBones; ++b) {
@@ -57,7 +57,7 @@ struct Crowd {
         AnimationClip* played = &static_cast<AnimationClip&>(*clip);
         controller = std::make_unique<AnimatorTestController>(std::vector<uint32_t>{0, 0}, 0.0f, 0,
                                                               std::vector<AnimationClip*>{played, played});
-        for (uint32_t a = 0; a < kAnimators; ++a) {
+        for (uint32_t a = 0; a < animatorCount; ++a) {
             GameObject* root = NewActiveGameObject("Walker");
             roots.push_back(root);
             Transform* parent = root->GetTransformComponent();
@@ -88,10 +88,10 @@ void UpdateAnimators(benchmark::State& state, int32_t workers) {
         StartJobScheduler(workers);
     {
         AnimatorScene scene;
-        Crowd crowd(scene);
+        Crowd crowd(scene, static_cast<uint32_t>(state.range(0)));
         for (auto _ : state)
             Animator::UpdateAnimators(crowd.animators.data(), crowd.animators.size(), kFrame, true, true, kFrame);
-        state.SetItemsProcessed(state.iterations() * kAnimators);
+        state.SetItemsProcessed(state.iterations() * state.range(0));
     }
     StopJobScheduler();
 }
@@ -99,24 +99,25 @@ void UpdateAnimators(benchmark::State& state, int32_t workers) {
 void BM_AnimatorUpdateNoWorkers(benchmark::State& state) {
     UpdateAnimators(state, 0);
 }
-BENCHMARK(BM_AnimatorUpdateNoWorkers)->UseRealTime();
+BENCHMARK(BM_AnimatorUpdateNoWorkers)->Arg(50)->Arg(100)->Arg(400)->UseRealTime();
 
 void BM_AnimatorUpdateThreeWorkers(benchmark::State& state) {
     UpdateAnimators(state, 3);
 }
-BENCHMARK(BM_AnimatorUpdateThreeWorkers)->UseRealTime();
+BENCHMARK(BM_AnimatorUpdateThreeWorkers)->Arg(50)->Arg(100)->Arg(400)->UseRealTime();
 
 void BM_PlainClipSamplingLoop(benchmark::State& state) {
     AnimatorScene scene;
-    Crowd crowd(scene);
+    const auto animators = static_cast<uint32_t>(state.range(0));
+    Crowd crowd(scene, animators);
     const Clip& clip = *static_cast<AnimationClip&>(*crowd.clip).GetRuntimeClip()->m_Clip;
     kinvar::memory::KinvarAllocator allocator{kMemAnimation};
     const uint32_t curves = kBones * 3;
     ClipMemory* memory[2] = {ClipMemoryCreate(clip, curves, allocator), ClipMemoryCreate(clip, curves, allocator)};
     ClipOutput* output[2] = {ClipOutputCreate(curves, allocator), ClipOutputCreate(curves, allocator)};
-    std::vector<float> times(kAnimators, 0.0f);
+    std::vector<float> times(animators, 0.0f);
     for (auto _ : state) {
-        for (uint32_t a = 0; a < kAnimators; ++a) {
+        for (uint32_t a = 0; a < animators; ++a) {
             times[a] += kFrame;
             for (int layer = 0; layer < 2; ++layer)
                 ClipEvaluate(clip, times[a], *memory[layer], *output[layer]);
@@ -133,13 +134,13 @@ void BM_PlainClipSamplingLoop(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kAnimators);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
     for (int layer = 0; layer < 2; ++layer) {
         ClipOutputDestroy(output[layer], allocator);
         ClipMemoryDestroy(memory[layer], allocator);
     }
 }
-BENCHMARK(BM_PlainClipSamplingLoop)->UseRealTime();
+BENCHMARK(BM_PlainClipSamplingLoop)->Arg(50)->Arg(100)->Arg(400)->UseRealTime();
 
 } // namespace
 } // namespace Orvex
