@@ -61,21 +61,33 @@ bool HalfIsEmpty(const StateMachineOutput& output, LayerHalf half, uint32_t moti
     return list == nullptr || list->m_Length == 0;
 }
 
-float4 SampledVector(const float* sampled, int32_t first, uint32_t lanes, float w) {
+template <uint32_t kLanes>
+float4 SampledVector(const float* sampled, int32_t first, float w) {
     float4 v{0.0f, 0.0f, 0.0f, w};
     float* out = &v.x;
-    for (uint32_t k = 0; k < lanes; ++k)
+    for (uint32_t k = 0; k < kLanes; ++k)
         out[k] = sampled[first + static_cast<int32_t>(k)];
     return v;
 }
 
+// The arrays are resolved once: a flag byte may alias anything, so indexing the offset arrays
+// after each flag store would resolve all three offset pointers again, element by element.
 template <class T, class Read>
 void ClipKindToValues(const OffsetArray<T>& defaults, OffsetArray<T>& values, OffsetArray<uint8_t>& flags,
                       const int16_t* indices, const Read& read) {
-    for (uint32_t i = 0; i < values.size; ++i) {
-        const int32_t b = indices != nullptr ? indices[i] : -1;
-        flags[i] = b != -1 ? 1 : 0;
-        values[i] = b != -1 ? read(b, defaults[i]) : defaults[i];
+    const uint32_t count = values.size;
+    const T* const from = defaults.begin();
+    T* const to = values.begin();
+    uint8_t* const bound = flags.begin();
+    if (indices == nullptr) {
+        std::copy(from, from + count, to);
+        std::fill(bound, bound + count, uint8_t(0));
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const int32_t b = indices[i];
+        to[i] = b != -1 ? read(b, from[i]) : from[i];
+        bound[i] = b != -1 ? 1 : 0;
     }
 }
 
@@ -206,15 +218,16 @@ void LeafRootMotionAfter(const AvatarValueBinding& context, const AvatarEvalInpu
 void ClipValuesToValueArray(const ValueArray& defaults, const ControllerClipRecord& record, const float* sampled,
                             ValueArray& values, ValueArrayMask& mask) {
     using Indices = ControllerClipRecord;
-    const auto vector = [sampled](uint32_t lanes, float w) {
-        return [sampled, lanes, w](int32_t b, const float4&) { return SampledVector(sampled, b, lanes, w); };
+    const auto vector3 = [sampled](float w) {
+        return [sampled, w](int32_t b, const float4&) { return SampledVector<3>(sampled, b, w); };
     };
     ClipKindToValues(defaults.m_PositionValues, values.m_PositionValues, mask.m_PositionValues,
-                     record.m_Indices[Indices::kPositionIndices], vector(3, 0.0f));
+                     record.m_Indices[Indices::kPositionIndices], vector3(0.0f));
     ClipKindToValues(defaults.m_QuaternionValues, values.m_QuaternionValues, mask.m_QuaternionValues,
-                     record.m_Indices[Indices::kRotationIndices], vector(4, 0.0f));
+                     record.m_Indices[Indices::kRotationIndices],
+                     [sampled](int32_t b, const float4&) { return SampledVector<4>(sampled, b, 0.0f); });
     ClipKindToValues(defaults.m_ScaleValues, values.m_ScaleValues, mask.m_ScaleValues,
-                     record.m_Indices[Indices::kScaleIndices], vector(3, 1.0f));
+                     record.m_Indices[Indices::kScaleIndices], vector3(1.0f));
     ClipKindToValues(defaults.m_FloatValues, values.m_FloatValues, mask.m_FloatValues,
                      record.m_Indices[Indices::kFloatIndices], [sampled](int32_t b, float) { return sampled[b]; });
     ClipKindToValues(defaults.m_IntValues, values.m_IntValues, mask.m_IntValues,

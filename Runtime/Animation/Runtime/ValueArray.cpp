@@ -193,14 +193,18 @@ void ForEachFlagArray(ValueArrayMask& mask, const ValueArrayMask& other, F each)
 
 using FlagArray = OffsetArray<uint8_t>;
 
+// The arrays are resolved once: element stores of byte kinds may alias the offset pointers.
 template <class T>
 void CopyElements(const OffsetArray<T>& source, const OffsetArray<T>& target, const OffsetArray<uint8_t>* flags) {
     uint32_t count = std::min(source.size, target.size);
     if (flags != nullptr)
         count = std::min(count, flags->size);
+    const T* const from = source.begin();
+    T* const to = target.begin();
+    const uint8_t* const set = flags != nullptr ? flags->begin() : nullptr;
     for (uint32_t k = 0; k < count; ++k)
-        if (flags == nullptr || (*flags)[k] != 0)
-            target[k] = source[k];
+        if (set == nullptr || set[k] != 0)
+            to[k] = from[k];
 }
 
 } // namespace
@@ -258,15 +262,19 @@ void ValueArrayMaskCopy(ValueArrayMask& destination, const ValueArrayMask& sourc
 
 void ValueArrayMaskOr(ValueArrayMask& mask, const ValueArrayMask& other) {
     ForEachFlagArray(mask, other, [](FlagArray& flags, const FlagArray& with) {
-        for (uint32_t k = 0; k < flags.size; ++k)
-            flags[k] = flags[k] != 0 ? uint8_t(1) : with[k];
+        uint8_t* const set = flags.begin();
+        const uint8_t* const from = with.begin();
+        for (uint32_t k = 0, count = flags.size; k < count; ++k)
+            set[k] = set[k] != 0 ? uint8_t(1) : from[k];
     });
 }
 
 void ValueArrayMaskAnd(ValueArrayMask& mask, const ValueArrayMask& other) {
     ForEachFlagArray(mask, other, [](FlagArray& flags, const FlagArray& with) {
-        for (uint32_t k = 0; k < flags.size; ++k)
-            flags[k] = flags[k] != 0 ? with[k] : uint8_t(0);
+        uint8_t* const set = flags.begin();
+        const uint8_t* const from = with.begin();
+        for (uint32_t k = 0, count = flags.size; k < count; ++k)
+            set[k] = set[k] != 0 ? from[k] : uint8_t(0);
     });
 }
 

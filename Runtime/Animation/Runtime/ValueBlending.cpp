@@ -19,12 +19,15 @@ float4 MulAdd(const float4& a, const float4& b, float w) {
     return Float4MulAdd(a, b, Float4Splat(w));
 }
 
-// f(element, k) for each element of `values` whose flag is set.
+// f(element, k) for each element of `values` whose flag is set. The arrays are resolved once, and
+// so should f resolve the ones it reads: a byte it stores may alias any offset pointer.
 template <class T, class F>
 void EachMasked(const OffsetArray<T>& values, const FlagArray& flags, F f) {
+    T* const elements = values.begin();
+    const uint8_t* const set = flags.begin();
     for (uint32_t k = 0; k < values.size; ++k)
-        if (flags[k] != 0)
-            f(values[k], k);
+        if (set[k] != 0)
+            f(elements[k], k);
 }
 
 struct BlendInputs {
@@ -72,10 +75,12 @@ template <class T, class Op>
 void LayerBlendKind(Kind<T> kind, FlagArray ValueArrayMask::*flags, const ValueArray& defaults,
                     const ValueArray& layer, const ValueArrayMask& layerMask, ValueArray& output,
                     ValueArrayMask& pending, Op op) {
-    const FlagArray& pendingFlags = pending.*flags;
+    uint8_t* const pendingFlags = (pending.*flags).begin();
+    const T* const defaultValues = (defaults.*kind).begin();
+    T* const outputValues = (output.*kind).begin();
     EachMasked(layer.*kind, layerMask.*flags, [&](const T& value, uint32_t k) {
-        const T& base = pendingFlags[k] != 0 ? (defaults.*kind)[k] : (output.*kind)[k];
-        (output.*kind)[k] = op(base, value);
+        const T& base = pendingFlags[k] != 0 ? defaultValues[k] : outputValues[k];
+        outputValues[k] = op(base, value);
         pendingFlags[k] = 0;
     });
 }
