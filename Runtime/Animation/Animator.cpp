@@ -603,7 +603,7 @@ void Animator::UpdateAnimators(Animator* const* animators, size_t count, float d
                                bool secondPass, float unscaledDeltaTime) {
     AnimatorUpdatePass pass(animators, count);
     if (firstPass)
-        pass.RunFirstPass(deltaTime, unscaledDeltaTime);
+        pass.RunFirstPass(deltaTime, unscaledDeltaTime, secondPass);
     if (secondPass)
         pass.RunSecondPass(deltaTime);
 }

@@ -35,8 +35,21 @@ bool HasRootSource(const AvatarConstant& avatar) {
     return AvatarIsHuman(avatar) || AvatarHasRootMotionBone(avatar);
 }
 
+// Animators evaluated, written and flushed together in a quiet update: their records and
+// transforms stay in the cache from one step to the next.
+constexpr size_t kQuietBatchSize = 16;
+
 float4 Multiply(const float4& a, const float4& b) {
     return float4{a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+}
+
+bool ControllerHasEventClips(const RuntimeAnimatorController& controller) {
+    DynamicArray<PPtr<AnimationClip>> clips;
+    controller.GetAnimationClips(clips);
+    return std::any_of(clips.begin(), clips.end(), [](const PPtr<AnimationClip>& clip) {
+        const AnimationClip* resolved = PPtr<AnimationClip>::Resolve(clip.GetInstanceID());
+        return resolved != nullptr && resolved->HasAnimationEvents();
+    });
 }
 
 } // namespace
@@ -64,7 +77,7 @@ void AnimatorUpdatePass::RunStage(const std::vector<Animator*>& animators, Stage
 
 // ---- first pass ----
 
-void AnimatorUpdatePass::RunFirstPass(float deltaTime, float unscaledDeltaTime) {
+void AnimatorUpdatePass::RunFirstPass(float deltaTime, float unscaledDeltaTime, bool secondPassFollows) {
     std::vector<Animator*> bound;
     bound.reserve(m_Animators.size());
     const bool playing = AnimatorManager::IsWorldPlaying();
@@ -75,6 +88,10 @@ void AnimatorUpdatePass::RunFirstPass(float deltaTime, float unscaledDeltaTime) 
         animator->m_AvatarInput->m_DeltaTime = (unscaled ? unscaledDeltaTime : deltaTime) * animator->m_Speed;
         bound.push_back(animator);
     }
+    if (secondPassFollows && IsQuiet(bound)) {
+        RunQuietPasses(bound, deltaTime);
+        return;
+    }
     RunStage(bound, &ControllerUpdateJob);
     for (Animator* animator : bound)
         if (animator->IsBound())
@@ -82,6 +99,61 @@ void AnimatorUpdatePass::RunFirstPass(float deltaTime, float unscaledDeltaTime) 
     for (Animator* animator : bound)
         if (animator->IsBound())
             ApplyOnAnimatorMove(*animator);
+}
+
+// Quiet: the main-thread steps of both passes call nothing outside the animators' own records and
+// the transforms below them (no clip events, "OnAnimatorMove", root motion, root curves written
+// into a transform, IK layers for the scripts or properties other than transforms), so nothing an
+// animator reads can tell whether the others before it were written yet.
+bool AnimatorUpdatePass::IsQuiet(const std::vector<Animator*>& bound) {
+    const RuntimeAnimatorController* asked = nullptr;
+    bool askedHasEvents = false;
+    for (const Animator* animator : bound) {
+        const AnimatorBoundSet& bindings = *animator->m_ControllerBindings;
+        if (HasRootSource(*animator->m_AvatarConstant) || animator->HasOnAnimatorMove() ||
+            HasRootTransformBinding(bindings) || bindings.floatCount != 0 || bindings.objectReferenceCount != 0)
+            return false;
+        const RuntimeAnimatorController* controller = animator->GetRuntimeAnimatorController();
+        if (!animator->m_FireEvents || controller == nullptr)
+            continue;
+        // Animators mostly share their controller: it is asked once for a run of them.
+        if (controller != asked) {
+            asked = controller;
+            askedHasEvents = ControllerHasEventClips(*controller);
+        }
+        if (askedHasEvents)
+            return false;
+    }
+    return true;
+}
+
+// What is left of a quiet animator's first pass on the main thread, reading its transform into the
+// avatar, goes before the jobs (without a root source the evaluation neither reads nor moves the
+// avatar). Then each batch of animators is evaluated, written and flushed while what it evaluated
+// and the transforms it wrote are still in the cache, instead of a second walk over all of them.
+void AnimatorUpdatePass::RunQuietPasses(const std::vector<Animator*>& bound, float deltaTime) {
+    for (Animator* animator : bound)
+        animator->SetAvatarXFromTransform(kChangedPosition | kChangedRotation);
+    std::vector<Animator*> batch;
+    batch.reserve(kQuietBatchSize);
+    for (size_t first = 0; first < bound.size(); first += kQuietBatchSize) {
+        batch.assign(bound.begin() + static_cast<ptrdiff_t>(first),
+                     bound.begin() + static_cast<ptrdiff_t>(std::min(bound.size(), first + kQuietBatchSize)));
+        for (Animator* animator : batch)
+            animator->m_AvatarWorkspace->m_ControllerWorkspace->m_WriteBackRequested = animator->m_Visible;
+        RunStage(batch, &UpdateAndWriteJob);
+        for (Animator* animator : batch) {
+            if (!animator->m_Visible)
+                continue;
+            FinishWrite(*animator, deltaTime);
+            m_Finished.push_back(animator);
+        }
+    }
+}
+
+void* AnimatorUpdatePass::UpdateAndWriteJob(void* animator) {
+    ControllerUpdateJob(animator);
+    return WriteJob(animator);
 }
 
 void* AnimatorUpdatePass::ControllerUpdateJob(void* data) {
@@ -181,9 +253,15 @@ void AnimatorUpdatePass::RunSecondPass(float deltaTime) {
     visible.reserve(m_Animators.size());
     humans.reserve(m_Animators.size());
     size_t layerCount = 0;
+    // The animators finished by a quiet first pass come in the same order as in the list.
+    size_t finished = 0;
     for (Animator* animator : m_Animators) {
         if (!animator->EnsureBindings() || !animator->m_Visible)
             continue;
+        if (finished < m_Finished.size() && m_Finished[finished] == animator) {
+            ++finished;
+            continue;
+        }
         visible.push_back(animator);
         animator->m_AvatarWorkspace->m_ControllerWorkspace->m_WriteBackRequested = true;
         layerCount = std::max<size_t>(layerCount, animator->m_ControllerConstant->m_LayerArray.size);

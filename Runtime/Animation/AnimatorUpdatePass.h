@@ -16,11 +16,14 @@ class AnimatorUpdatePass {
 public:
     AnimatorUpdatePass(Animator* const* animators, size_t count);
 
-    void RunFirstPass(float deltaTime, float unscaledDeltaTime);
+    // secondPassFollows: RunSecondPass comes next with nothing run in between; a quiet update then
+    // does the second pass's work here.
+    void RunFirstPass(float deltaTime, float unscaledDeltaTime, bool secondPassFollows);
     void RunSecondPass(float deltaTime);
 
     // The worker jobs; each is handed one animator.
     static void* ControllerUpdateJob(void* animator);
+    static void* UpdateAndWriteJob(void* animator);
     static void* RetargetJob(void* animator);
     static void* IKJob(void* animator);
     static void* WriteJob(void* animator);
@@ -30,6 +33,8 @@ private:
     // One job per animator still bound, submitted as one batch; on the calling thread when no
     // group is free.
     static void RunStage(const std::vector<Animator*>& animators, StageJob function);
+    static bool IsQuiet(const std::vector<Animator*>& bound);
+    void RunQuietPasses(const std::vector<Animator*>& bound, float deltaTime);
     static void FireAnimationEvents(Animator& animator);
     static void ApplyOnAnimatorMove(Animator& animator);
     static void ApplyBuiltinRootMotion(Animator& animator);
@@ -38,6 +43,8 @@ private:
     void SendIKLayers(const std::vector<Animator*>& humans, size_t layerCount);
 
     std::vector<Animator*> m_Animators;
+    // Written and flushed by a quiet first pass already, in list order.
+    std::vector<Animator*> m_Finished;
 };
 
 } // namespace Orvex

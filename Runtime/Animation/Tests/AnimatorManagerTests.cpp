@@ -197,6 +197,67 @@ TEST(AnimatorEvents, AClipsEventsFireInTheFramesWindowUntilAHandlerUnbindsTheAni
     SetAnimationEventInvoker(nullptr);
 }
 
+// Clips moving only the transform "Arm", to x = 1 and to x = 3: the animators playing them write
+// nothing but transforms.
+struct ArmClips {
+    TestClip idle{{TransformCurve(Animator::StringToHash("Arm"), kTransformPosition)}, 0, {1, 0, 0}};
+    TestClip wave{{TransformCurve(Animator::StringToHash("Arm"), kTransformPosition)}, 0, {3, 0, 0}};
+};
+
+// Both passes in one call: a handler of the frame's events still finds the bones where the last
+// frame left them, since they are written after the events.
+TEST(AnimatorEvents, AHandlerFindsTheBonesOfTheFrameBefore) {
+    AnimatorScene scene;
+    ArmClips clips;
+    AnimatorTestController controller({0}, 0.0f, 0, {&clips.idle.Get(), &clips.wave.Get()});
+    AnimationEvent event;
+    event.time = 0.05f;
+    event.functionName = "Step";
+    clips.idle.Get().m_Events.push_back(event);
+    GameObject* arm = NewActiveGameObject("Arm");
+    arm->GetTransformComponent()->SetParent(scene.Hero().GetTransformComponent());
+    scene.Hero().AttachComponent(*static_cast<TestScript*>(NewObject(TestScript::kClassID).release()));
+    const Transform& armTransform = *arm->GetTransformComponent();
+    std::vector<float> seen;
+    RecordingEventInvoker invoker;
+    invoker.handler = [&](Component&, AnimationEvent&) { seen.push_back(armTransform.GetLocalPosition().x); };
+    SetAnimationEventInvoker(&invoker);
+    Animator& animator = scene.AddAnimator(controller);
+    animator.Update(0.1f);
+    SetAnimationEventInvoker(nullptr);
+    EXPECT_EQ(seen, std::vector<float>{0.0f});
+    EXPECT_FLOAT_EQ(armTransform.GetLocalPosition().x, 1.0f);
+}
+
+// An animator updated by one call of both passes poses its bones exactly as one updated by a call
+// of each pass, through a crossfade.
+TEST(AnimatorPlayback, OneCallOfBothPassesPosesAsACallOfEach) {
+    AnimatorScene scene;
+    ArmClips clips;
+    AnimatorTestController controller({0, 0}, 0.5f, 0, {&clips.idle.Get(), &clips.wave.Get()});
+    Animator* animators[2] = {};
+    const Transform* arms[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* walker = NewActiveGameObject("Walker");
+        GameObject* arm = NewActiveGameObject("Arm");
+        arm->GetTransformComponent()->SetParent(walker->GetTransformComponent());
+        arms[i] = arm->GetTransformComponent();
+        animators[i] = &scene.AddAnimator(controller, {}, walker);
+    }
+    constexpr float kDelta = 0.05f;
+    for (int frame = 0; frame < 100; ++frame) {
+        if (frame == 3) {
+            for (Animator* animator : animators)
+                EXPECT_EQ(animator->SetTrigger(Animator::StringToHash("Jump")), kParameterDone);
+        }
+        Animator::UpdateAnimators(&animators[0], 1, kDelta, true, true, kDelta);
+        Animator::UpdateAnimators(&animators[1], 1, kDelta, true, false, kDelta);
+        Animator::UpdateAnimators(&animators[1], 1, kDelta, false, true, kDelta);
+        EXPECT_EQ(arms[0]->GetLocalPosition().x, arms[1]->GetLocalPosition().x) << "frame " << frame;
+    }
+    EXPECT_FLOAT_EQ(arms[0]->GetLocalPosition().x, 3.0f);
+}
+
 // Root curves move the animator's own transform unless root motion takes it over.
 TEST(AnimatorRootMotion, RootCurvesMoveTheGameObjectWithoutARootSourceOrWithRootMotionOff) {
     struct Case {
