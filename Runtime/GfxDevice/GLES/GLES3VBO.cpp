@@ -147,16 +147,16 @@ void GLES3VBO::Draw(const VertexChannelBindings& bindings, DataBufferGLES30* ind
     m_Device.SetHasVertexColor(
         SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~streamChannels));
     m_Device.BeforeDrawCall(false);
+    // Both buffers stay bound after the draw: every draw from client memory (immediate batches,
+    // dynamic chunks) binds 0 itself first, and each mesh draw binds its own.
     if (m_Device.DrawHasProgram()) {
         GL().bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices->GetBuffer());
         GL().drawElements(GLESTopologyMode(topology), static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
                           reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndexByte)));
-        GL().bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         // Quads arrive converted: two triangles each.
         m_Device.GetFrameStats().AddDrawCall(
             GLESPrimitiveCount(topology == kTopologyQuads ? 0 : topology, indexCount), vertexCount);
     }
-    GL().bindBuffer(GL_ARRAY_BUFFER, 0);
     for (StreamRing& stream : m_Rings)
         if (stream.ring[stream.current] != nullptr)
             stream.ring[stream.current]->RecordRender();

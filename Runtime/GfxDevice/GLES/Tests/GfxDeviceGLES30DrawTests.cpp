@@ -529,5 +529,52 @@ TEST_F(GLES30DrawTest, AVolumeTexturedQuadShowsItsSecondSliceAndBadVolumesAreRef
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// A mesh draw leaves its buffers bound; the client-memory draws after it bind 0 themselves.
+TEST_F(DynamicGLES3VBOTest, AMeshDrawBindsOnlyItsBuffersAndClientMemoryDrawsAfterItStillLand) {
+    VBO* mesh = MakeQuadMesh(*m_Device);
+    ASSERT_NE(mesh, nullptr);
+    static const uint16_t triangles[6] = {0, 1, 2, 0, 2, 3};
+    IndexBufferData indices;
+    indices.indices = triangles;
+    indices.count = 6;
+    mesh->UpdateIndexData(indices);
+    VertexChannelBindings bindings;
+    bindings.Bind(kShaderChannelVertex, 1);
+    bindings.Bind(kShaderChannelNormal, 3);
+    constexpr int32_t kTriangleTopology = 0;
+    mesh->DrawVBO(bindings, 0, 6, kTriangleTopology, 0, 4);
+    const GLESTestPixel meshPixel = ReadFramebufferPixel(6, 1);
+    EXPECT_NE(meshPixel, (GLESTestPixel{0, 0, 0, 255}));
+    {
+        // Its vertex buffer and its index buffer, as a hand-written draw binds them.
+        GLESCallCounter<&GLESEntryPoints::bindBuffer> binds;
+        mesh->DrawVBO(bindings, 0, 6, kTriangleTopology, 0, 4);
+        EXPECT_EQ(binds.Count(), 2);
+    }
+
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+    DrawChunk(DynamicVBO::kTriangles, 4, kQuadCorners, {0, 1, 2, 0, 2, 3});
+    ASSERT_EQ(m_Dynamic->GetVertexBuffer(), nullptr);
+    EXPECT_EQ(ReadFramebufferPixel(1, 6), (GLESTestPixel{255, 0, 0, 255})) << "chunk";
+    EXPECT_EQ(ReadFramebufferPixel(6, 1), (GLESTestPixel{255, 0, 0, 255})) << "chunk";
+
+    mesh->DrawVBO(bindings, 0, 6, kTriangleTopology, 0, 4);
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+    m_Device->SetHasVertexColor(true);
+    m_Device->ImmediateBegin(kPrimitiveTriangles);
+    m_Device->ImmediateColor(0.0f, 0.0f, 1.0f, 1.0f);
+    AddTriangles(6);
+    m_Device->ImmediateEnd();
+    EXPECT_EQ(ReadFramebufferPixel(1, 6), (GLESTestPixel{0, 0, 255, 255})) << "immediate";
+    EXPECT_EQ(ReadFramebufferPixel(6, 1), (GLESTestPixel{0, 0, 255, 255})) << "immediate";
+
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+    mesh->DrawVBO(bindings, 0, 6, kTriangleTopology, 0, 4);
+    EXPECT_EQ(ReadFramebufferPixel(6, 1), meshPixel) << "mesh again";
+    m_Device->DeleteVBO(mesh);
+    EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 } // namespace
 } // namespace Orvex
