@@ -44,9 +44,11 @@ Object* ScriptingObjectToObject(ScriptingObject* wrapper, int32_t expectedClassI
     if (instanceID == 0)
         return nullptr;
     Object* object = link.m_CachedPtr != nullptr ? link.m_CachedPtr : ResolvePPtr(instanceID);
-    return object != nullptr && Object::IsDerivedFrom(object->GetClassIDFromFlags(), expectedClassID)
-               ? object
-               : nullptr;
+    if (object == nullptr)
+        return nullptr;
+    // Self checks mostly name the object's own class, which needs no look-up in the class matrix.
+    const int32_t classID = object->GetClassIDFromFlags();
+    return classID == expectedClassID || Object::IsDerivedFrom(classID, expectedClassID) ? object : nullptr;
 }
 
 ScriptBehaviour* ScriptingObjectToNative(ScriptingObject* wrapper) {
