@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace Orvex {
 
@@ -22,10 +23,47 @@ bool IsGameObject(const Receiver& receiver) {
     return receiver.node != nullptr;
 }
 
+constexpr int kDigitBits = 11;
+constexpr uint32_t kDigitCount = 1u << kDigitBits;
+constexpr int kIDShift = 32;
+// The digits of the 32 bits of ID above the position: 11, 11 and 10 bits.
+constexpr int kDigitPasses = 3;
+
+uint32_t DigitOf(uint64_t key, int pass) {
+    return static_cast<uint32_t>(key >> (kIDShift + pass * kDigitBits)) & (kDigitCount - 1);
+}
+
+// Least significant digit first over the ID half of the keys; the IDs of live objects are unique,
+// so the order is the ascending ID order a comparison sort would give, for a few passes over the
+// keys instead of ten rounds for a thousand. A digit that all keys share (the high ones, for IDs
+// close together) is not scattered. Answers the array that holds the result.
+uint64_t* SortKeysByID(uint64_t* keys, uint64_t* scratch, size_t count) {
+    DynamicArray<uint32_t> counts(kMemTempAlloc);
+    if (!counts.resize_uninitialized(size_t{kDigitCount} * kDigitPasses))
+        return nullptr;
+    std::fill(counts.begin(), counts.end(), 0u);
+    for (size_t i = 0; i < count; ++i)
+        for (int pass = 0; pass < kDigitPasses; ++pass)
+            ++counts[size_t{kDigitCount} * pass + DigitOf(keys[i], pass)];
+    for (int pass = 0; pass < kDigitPasses; ++pass) {
+        uint32_t* offsets = counts.begin() + size_t{kDigitCount} * pass;
+        if (offsets[DigitOf(keys[0], pass)] == count)
+            continue;
+        uint32_t next = 0;
+        for (uint32_t digit = 0; digit < kDigitCount; ++digit)
+            next += std::exchange(offsets[digit], next);
+        for (size_t i = 0; i < count; ++i)
+            scratch[offsets[DigitOf(keys[i], pass)]++] = keys[i];
+        std::swap(keys, scratch);
+    }
+    return keys;
+}
+
 // Sorts keys of eight bytes, the instance ID above the roster position, rather than the entries
 // themselves, then gathers the entries in that order.
 void SortGameObjectsByInstanceID(const Receiver* first, const Receiver* last, DynamicArray<Receiver>& sorted) {
     DynamicArray<uint64_t> keys(kMemTempAlloc);
+    DynamicArray<uint64_t> scratch(kMemTempAlloc);
     if (!keys.reserve(static_cast<size_t>(last - first)))
         return;
     for (const Receiver* entry = first; entry != last; ++entry) {
@@ -35,11 +73,13 @@ void SortGameObjectsByInstanceID(const Receiver* first, const Receiver* last, Dy
         const uint64_t biasedID = static_cast<uint32_t>(entry->instanceID) ^ 0x80000000u;
         keys.push_back(biasedID << 32 | static_cast<uint64_t>(entry - first));
     }
-    std::sort(keys.begin(), keys.end());
-    if (!sorted.resize_uninitialized(keys.size()))
+    if (keys.empty() || !scratch.resize_uninitialized(keys.size()))
+        return;
+    const uint64_t* order = SortKeysByID(keys.begin(), scratch.begin(), keys.size());
+    if (order == nullptr || !sorted.resize_uninitialized(keys.size()))
         return;
     for (size_t i = 0; i < keys.size(); ++i)
-        sorted[i] = first[keys[i] & 0xffffffffu];
+        sorted[i] = first[order[i] & 0xffffffffu];
 }
 
 // The roster holds exactly the game objects active in the hierarchy, so it stands in for a search

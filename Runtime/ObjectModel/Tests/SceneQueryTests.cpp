@@ -57,8 +57,12 @@ protected:
             DestroyGameObjectAndComponents(*it);
     }
 
-    GameObject& Make(const char* name, GameObject* parent = nullptr, bool activate = true, uint16_t tag = 0) {
-        GameObject* gameObject = NewGameObject(name);
+    // An instance ID of 0 takes the next free one.
+    GameObject& Make(const char* name, GameObject* parent = nullptr, bool activate = true, uint16_t tag = 0,
+                     int32_t instanceID = 0) {
+        GameObject* gameObject = static_cast<GameObject*>(
+            Object::Produce(GameObject::kClassID, instanceID, kMemBaseObject, kCreateObjectDefault));
+        gameObject->SetName(name);
         m_GameObjects.push_back(gameObject);
         std::string error;
         Transform* transform =
@@ -190,6 +194,21 @@ TEST_F(SceneQueryTest, BroadcastFollowsInstanceIDWhateverTheActivationOrder) {
         for (GameObject* gameObject : made)
             gameObject->SetActive(false);
     }
+}
+
+// Instance IDs of both signs and far apart, activated out of their order: the broadcast still
+// follows them, whichever of their bits differ.
+TEST_F(SceneQueryTest, BroadcastFollowsInstanceIDsOfEitherSignAndAnySize) {
+    const int32_t ids[] = {0x12345678, -0x7ffffff0, 0x00500004, -0x12345678, 0x7ffffff0, -0x00500004, 0x00001002};
+    std::vector<GameObject*> made;
+    for (int32_t id : ids) {
+        const std::string name = "Far" + std::to_string(id);
+        made.push_back(&Make(name.c_str(), nullptr, true, 0, id));
+        ASSERT_EQ(made.back()->GetInstanceID(), id);
+        Listen(*made.back());
+    }
+    Broadcast();
+    EXPECT_EQ(m_Received, ByInstanceID(made));
 }
 
 // A receiver that switches a later one off and on again: that one is still active at its turn, so
