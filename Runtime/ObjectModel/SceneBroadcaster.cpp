@@ -87,8 +87,9 @@ void SortGameObjectsByInstanceID(const Receiver* first, const Receiver* last, Dy
 // ascending instance ID (objects activated in the order they were loaded) or descending (objects
 // made at run time take descending IDs): then it is copied whole, gaps and all, and the answer is
 // the direction to read the copy in. Otherwise its game objects are sorted. Ordered by instance
-// ID, as an ordered set would give them.
-ptrdiff_t CollectActiveGameObjects(DynamicArray<Receiver>& receivers) {
+// ID, as an ordered set would give them. `sorted` tells which happened.
+ptrdiff_t CollectActiveGameObjects(DynamicArray<Receiver>& receivers, bool& sorted) {
+    sorted = false;
     const ActiveGameObjectLists* lists = GetActiveGameObjectLists();
     if (lists == nullptr)
         return 1;
@@ -98,6 +99,7 @@ ptrdiff_t CollectActiveGameObjects(DynamicArray<Receiver>& receivers) {
         return lists->IsRosterAscending() ? 1 : -1;
     }
     SortGameObjectsByInstanceID(lists->RosterBegin(), lists->RosterEnd(), receivers);
+    sorted = true;
     return 1;
 }
 
@@ -114,7 +116,9 @@ GameObject* FindReceiver(const Receiver& receiver, uint64_t removalsAtCollection
 
 // Every line of the game object, since a message reads its component list and active state: the
 // receivers' addresses are known ahead, unlike in a walk of the list. A prefetch never faults, so
-// an object destroyed in the meantime, or the null of a gap, does no harm.
+// an object destroyed in the meantime, or the null of a gap, does no harm. Only a sorted roster
+// needs it: one kept in activation order runs mostly in address order, which the hardware
+// prefetcher follows by itself, and there the prefetches cost more than they save.
 void PrefetchReceiver(const GameObject* gameObject) {
     constexpr size_t kCacheLineSize = 64;
     const char* bytes = reinterpret_cast<const char*>(gameObject);
@@ -128,13 +132,14 @@ void PrefetchReceiver(const GameObject* gameObject) {
 void SceneBroadcaster::SendMessageToEveryActiveGameObject(MessageRecord message, MessagePayload payload) {
     DynamicArray<Receiver> receivers(kMemTempAlloc);
     const uint64_t removals = GetObjectRemovalCount();
-    const ptrdiff_t step = CollectActiveGameObjects(receivers);
+    bool sorted = false;
+    const ptrdiff_t step = CollectActiveGameObjects(receivers, sorted);
     if (receivers.empty())
         return;
     constexpr ptrdiff_t kPrefetchDistance = 8;
     const Receiver* receiver = step > 0 ? receivers.begin() : receivers.end() - 1;
     for (ptrdiff_t left = static_cast<ptrdiff_t>(receivers.size()); left > 0; --left, receiver += step) {
-        if (left > kPrefetchDistance)
+        if (sorted && left > kPrefetchDistance)
             PrefetchReceiver(receiver[step * kPrefetchDistance].owner);
         if (!IsGameObject(*receiver))
             continue;
