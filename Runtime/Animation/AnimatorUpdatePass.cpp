@@ -35,9 +35,16 @@ bool HasRootSource(const AvatarConstant& avatar) {
     return AvatarIsHuman(avatar) || AvatarHasRootMotionBone(avatar);
 }
 
-// Animators evaluated, written and flushed together in a quiet update: their records and
-// transforms stay in the cache from one step to the next.
-constexpr size_t kQuietBatchSize = 16;
+// Animators a thread evaluates and writes in one batch of a quiet update, whose records and
+// transforms stay in its cache until the batch is flushed.
+constexpr size_t kQuietAnimatorsPerThread = 16;
+
+// One share for each worker and one for the main thread, which takes jobs while it waits.
+size_t QuietBatchSize() {
+    const JobScheduler* scheduler = GetJobScheduler();
+    const int32_t workers = scheduler != nullptr ? scheduler->GetWorkerCount() : 0;
+    return kQuietAnimatorsPerThread * static_cast<size_t>(workers + 1);
+}
 
 float4 Multiply(const float4& a, const float4& b) {
     return float4{a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
@@ -134,11 +141,12 @@ bool AnimatorUpdatePass::IsQuiet(const std::vector<Animator*>& bound) {
 void AnimatorUpdatePass::RunQuietPasses(const std::vector<Animator*>& bound, float deltaTime) {
     for (Animator* animator : bound)
         animator->SetAvatarXFromTransform(kChangedPosition | kChangedRotation);
+    const size_t batchSize = QuietBatchSize();
     std::vector<Animator*> batch;
-    batch.reserve(kQuietBatchSize);
-    for (size_t first = 0; first < bound.size(); first += kQuietBatchSize) {
+    batch.reserve(batchSize);
+    for (size_t first = 0; first < bound.size(); first += batchSize) {
         batch.assign(bound.begin() + static_cast<ptrdiff_t>(first),
-                     bound.begin() + static_cast<ptrdiff_t>(std::min(bound.size(), first + kQuietBatchSize)));
+                     bound.begin() + static_cast<ptrdiff_t>(std::min(bound.size(), first + batchSize)));
         for (Animator* animator : batch)
             animator->m_AvatarWorkspace->m_ControllerWorkspace->m_WriteBackRequested = animator->m_Visible;
         RunStage(batch, &UpdateAndWriteJob);
