@@ -537,18 +537,25 @@ bool HasRootTransformBinding(const AnimatorBoundSet& boundSet) {
     return boundSet.rootPositionIndex != -1 || boundSet.rootRotationIndex != -1 || boundSet.rootScaleIndex != -1;
 }
 
+// The value arrays are resolved once: the transforms' byte-sized change marks written on the way
+// may alias anything, and would make each target resolve its array again.
 void WriteTransformValues(const AnimatorBoundSet& boundSet, const ValueArray& values, const Transform* excluded) {
-    int32_t counters[3] = {-1, -1, -1};
-    for (uint32_t i = 0; i < boundSet.transformCount; ++i) {
-        const BoundCurve& target = boundSet.transformTargets[i];
-        const uint32_t kind = static_cast<uint32_t>(target.kind);
+    const float4* const slots[3] = {values.m_PositionValues.begin(), values.m_QuaternionValues.begin(),
+                                    values.m_ScaleValues.begin()};
+    const uint32_t sizes[3] = {values.m_PositionValues.size, values.m_QuaternionValues.size,
+                               values.m_ScaleValues.size};
+    const BoundCurve* const targets = boundSet.transformTargets;
+    const uint32_t count = boundSet.transformCount;
+    const bool changeDetecting = boundSet.hasRectTransform;
+    uint32_t written[3] = {0, 0, 0};
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t kind = static_cast<uint32_t>(targets[i].kind);
         if (kind < kTransformPosition || kind > kTransformScale)
             continue;
-        const int32_t index = ++counters[kind - 1];
-        auto* transform = static_cast<Transform*>(target.targetObject);
-        const float4* value = ValueOfKind(values, kind, index);
-        if (transform != nullptr && transform != excluded && value != nullptr)
-            WriteTransform(*transform, kind, *value, boundSet.hasRectTransform);
+        const uint32_t index = written[kind - 1]++;
+        auto* transform = static_cast<Transform*>(targets[i].targetObject);
+        if (transform != nullptr && transform != excluded && index < sizes[kind - 1])
+            WriteTransform(*transform, kind, slots[kind - 1][index], changeDetecting);
     }
 }
 

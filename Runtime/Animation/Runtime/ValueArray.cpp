@@ -265,7 +265,7 @@ void ValueArrayMaskOr(ValueArrayMask& mask, const ValueArrayMask& other) {
         uint8_t* const set = flags.begin();
         const uint8_t* const from = with.begin();
         for (uint32_t k = 0, count = flags.size; k < count; ++k)
-            set[k] = set[k] != 0 ? uint8_t(1) : from[k];
+            set[k] = static_cast<uint8_t>(set[k] != 0 ? 1u : from[k]);
     });
 }
 
@@ -274,7 +274,7 @@ void ValueArrayMaskAnd(ValueArrayMask& mask, const ValueArrayMask& other) {
         uint8_t* const set = flags.begin();
         const uint8_t* const from = with.begin();
         for (uint32_t k = 0, count = flags.size; k < count; ++k)
-            set[k] = set[k] != 0 ? from[k] : uint8_t(0);
+            set[k] = static_cast<uint8_t>(from[k] & (set[k] != 0 ? 0xFFu : 0u));
     });
 }
 
