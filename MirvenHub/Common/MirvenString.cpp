@@ -2,7 +2,7 @@
 #include "MirvenHub/Common/MirvenString.h"
 
 #include "MirvenHub/Common/MirvenData.h"
-#include "MirvenHub/Common/MirvenLog.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,10 +10,6 @@
 
 namespace Mirven {
 namespace {
-
-// Hub answers are small; deeper or larger texts are refused rather than decoded.
-constexpr int kMaxJsonDepth = 64;
-constexpr size_t kMaxJsonElements = 1u << 20;
 
 bool IsUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -103,20 +99,8 @@ nlohmann::ordered_json MirvenString::mv_deserializedDictionary(const std::string
 }
 
 nlohmann::ordered_json MirvenString::stringToDictionary(const std::string& text) {
-    size_t elements = 0;
-    bool withinBounds = true;
-    const auto bound = [&](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
-        withinBounds = withinBounds && depth <= kMaxJsonDepth && ++elements <= kMaxJsonElements;
-        return withinBounds;
-    };
-    try {
-        nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, bound, false);
-        if (!parsed.is_discarded() && withinBounds)
-            return parsed;
-    } catch (const std::exception& failure) {
-        MirvenLog::log("stringToDictionary exception:%s", failure.what());
-    }
-    return nlohmann::ordered_json::object();
+    nlohmann::ordered_json parsed = Orvex::BoundedJsonReader::ParseOrdered(text, "stringToDictionary");
+    return parsed.is_discarded() ? nlohmann::ordered_json::object() : parsed;
 }
 
 bool MirvenString::containsString(const std::string& text, const std::string& part) {
