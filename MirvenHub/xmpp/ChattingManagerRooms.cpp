@@ -8,6 +8,7 @@
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "Platform/AppFramework/DispatchQueue.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 
 #include <strings.h>
 
@@ -208,7 +209,7 @@ std::string ChattingManager::AddDelayStamp(const Orvex::XmlElement& message, con
         MirvenLog::log("delay element nil");
         return body;
     }
-    Json parsed = Json::parse(body, nullptr, false);
+    Json parsed = Orvex::BoundedJsonReader::ParseOrdered(body, "delayed chat message");
     if (!seconds || parsed.is_discarded()) {
         MirvenLog::log("received message parsing error:%s", "the delayed message cannot be read");
         return {};

@@ -4,6 +4,7 @@
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/Common/MirvenString.h"
 #include "Platform/XMPP/XmppRoom.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 
 #include <chrono>
 
@@ -119,7 +120,7 @@ void RoomManager::Buffer(Json record) {
 
 void RoomManager::handleIncomingMessage(const std::string& text, const std::optional<std::string>& senderUserId) {
     try {
-        const Json body = Json::parse(text, nullptr, false);
+        const Json body = Orvex::BoundedJsonReader::ParseOrdered(text, "chat message");
         if (!body.is_object() || !body.contains("metadata")) {
             MirvenLog::log("Not conatin metadata in received message");
             return;

@@ -1,12 +1,14 @@
 // MirvenHub/xmpp/Tests/ChattingRoomsTests.cpp
 // Rooms against Prosody: chat lines between two devices with the sender's user id from its real
 // address, new-message registrations and their buffer, the public room's choice, the clan room,
-// delay stamps, entries while signed out, and what a room answers its fetches.
+// delay stamps and hostile bodies under them, entries while signed out, and what a room answers
+// its fetches.
 #include "MirvenHub/xmpp/Tests/ChatFixture.h"
 
 #include "MirvenHub/Common/MVDeviceUtils.h"
 #include "MirvenHub/analytics/MVStatistics.h"
 #include "Platform/XMPP/XmlElement.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <ctime>
 
@@ -373,6 +375,32 @@ TEST_F(ChattingRoomsTest, HistoryLinesTakeTheirTimeFromEitherDelayStampLegacyFir
     EXPECT_EQ(history.batches[0][0]["user_id"], "555");
     EXPECT_EQ(history.batches[0][0]["msg_time"], Gmt(year, month, day, hour, minute, second));
     late.Close();
+}
+
+// The room's history reaches every later joiner with the server's delay stamp. A member's body
+// nested 120,000 levels deep (240 KB, under the stanza cap) is refused with one line; the lines
+// after it still arrive.
+TEST_F(ChattingRoomsTest, AStoredLineNestedPastTheBoundIsRefusedWithOneLineAndTheRoomGoesOn) {
+    SignInChat();
+    SignInOther("555");
+    Orvex::XmppRoom& other = m_Other.Join("abcddeep@abcd.localhost", "555");
+    ASSERT_TRUE(Until([&] { return m_Other.m_Joins == 1; }));
+    const size_t levels = 120000;
+    other.SendMessageWithBody("{\"metadata\":{},\"userdata\":" + std::string(levels, '[') + std::string(levels, ']') + "}");
+    Post(other, Body("after", Json::object()));
+    ASSERT_TRUE(Until([&] { return m_Other.m_Received.size() == 2; }));
+    ASSERT_GT(m_Other.m_Received.front().size(), 240000u);
+
+    Orvex::ConsoleCapture console;
+    Entry room;
+    Enter(std::string("deep"), room);
+    ASSERT_TRUE(Until([&] { return !Lines(room).empty(); }));
+    Settle();
+    EXPECT_EQ(Lines(room), (std::vector<std::string>{"after"}));
+    const std::string text = console.GetText();
+    const std::string line = "delayed chat message: JSON nested deeper than 64 levels is refused\n";
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(text.find("refused"), text.rfind("refused")) << text;
 }
 
 } // namespace
