@@ -456,8 +456,10 @@ void MVAuth::Worker(const std::string& method, const Headers& header, const std:
             url + method, header, sent, httpMethod, isFileReuqest, &error);
         if (answer)
             RegisterAnswerSecrets(*answer);
-        MirvenLog::log("mv_sendSynchronousRequestWithURLString method:%s response:%s", method.c_str(),
-                       answer ? answer->dump().c_str() : "(null)");
+        // Written out only for the log: a large answer costs its whole text.
+        if (MirvenLog::debugMode())
+            MirvenLog::log("mv_sendSynchronousRequestWithURLString method:%s response:%s", method.c_str(),
+                           answer ? answer->dump().c_str() : "(null)");
         if (systemPopupDict()) {
             if (withheld)
                 withheld();

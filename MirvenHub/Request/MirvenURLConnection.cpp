@@ -10,10 +10,12 @@
 #include "MirvenHub/Common/UrlQuery.h"
 #include "MirvenHub/Request/MVAuthTokens.h"
 #include "Platform/Http/HttpExchange.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <atomic>
 #include <mutex>
+#include <string_view>
 
 namespace Mirven {
 namespace {
@@ -128,14 +130,7 @@ std::optional<Json> Exchange(const Orvex::URLRequest& request, MirvenError::Ptr*
         Fail(MirvenError::sa_httpErrorWithStatusCode(response.statusCode), error);
         return std::nullopt;
     }
-    Json answer = Json::parse(data.begin(), data.end(), nullptr, false);
-    if (answer.is_discarded()) {
-        Fail(MirvenError::sa_badResponseErrorWithUnderlyingError(
-                 std::make_shared<MirvenError>("NSCocoaErrorDomain", 3840, "The answer is not JSON.")),
-             error);
-        return std::nullopt;
-    }
-    return answer;
+    return MirvenURLConnection::ReadAnswer(data, error);
 }
 
 bool IsTokenExpired(const Json& answer) {
@@ -179,8 +174,9 @@ std::optional<Json> Renew(const std::string& url, const Headers& headers, const 
     const Json result = ResultCopy(refreshed);
     const std::string accessToken = TextOf(result, "access_token");
     if (accessToken.empty()) {
-        MirvenLog::log("accessToken refresh failed.. refresh request response:%s",
-                       refreshed ? refreshed->dump().c_str() : "(none)");
+        if (MirvenLog::debugMode())
+            MirvenLog::log("accessToken refresh failed.. refresh request response:%s",
+                           refreshed ? refreshed->dump().c_str() : "(none)");
         // A renewal that got no answer at all tells the caller why, rather than nothing.
         if (!refreshed && error != nullptr)
             *error = refreshError;
@@ -263,6 +259,19 @@ std::optional<Json> MirvenURLConnection::mv_sendSynchronousRequestWithURLString(
     if (!answer || !IsTokenExpired(*answer))
         return answer;
     return Renew(url, headers, given, HTTPMethod, isFileReuqest, error);
+}
+
+std::optional<MirvenURLConnection::Json> MirvenURLConnection::ReadAnswer(const std::vector<uint8_t>& data,
+                                                                          MirvenError::Ptr* error) {
+    Json answer = Orvex::BoundedJsonReader::ParseOrdered(
+        std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), "hub answer");
+    if (answer.is_discarded()) {
+        Fail(MirvenError::sa_badResponseErrorWithUnderlyingError(
+                 std::make_shared<MirvenError>("NSCocoaErrorDomain", 3840, "The answer is not JSON.")),
+             error);
+        return std::nullopt;
+    }
+    return answer;
 }
 
 int MirvenURLConnection::refreshAttempts() {

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Mirven {
 
@@ -32,6 +33,9 @@ public:
                                                                       const std::optional<Json>& parameters,
                                                                       int HTTPMethod, bool isFileReuqest,
                                                                       MirvenError::Ptr* error);
+    // The JSON of a 200 answer's bytes, within the bounded reader's depth and size; nothing, with
+    // a bad-response error filled when one is asked for, otherwise.
+    static std::optional<Json> ReadAnswer(const std::vector<uint8_t>& data, MirvenError::Ptr* error);
     // Every certificate is verified.
     static bool allowsAnyHTTPSCertificateForHost(const std::string&) { return false; }
 

@@ -8,6 +8,7 @@
 #include "Runtime/Platform/Preferences/UserDefaultsStore.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Runtime/Testing/TemporaryFolder.h"
+#include "Tools/AssetHost/AssetHost.h"
 #include "Tools/HubServer/HubServer.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,29 @@ TEST_F(MVAuthTest, TheApiDomainOverridesTheGivenBaseAndAsyncCallsComplete) {
                                       });
     }
     EXPECT_EQ(calls.load(), 1);
+}
+
+// The worker walks every answer for its tokens: one nested 100,000 levels deep (600 KB) completes
+// as a bad response, and the next request is answered as ever.
+TEST_F(MVAuthTest, AnAnswerNestedPastTheBoundCompletesAsABadResponseAndTheWorkerGoesOn) {
+    std::string deep;
+    for (int level = 0; level < 100000; ++level)
+        deep += "{\"a\":";
+    deep += "1" + std::string(100000, '}');
+    Orvex::AssetHost hostile("", Orvex::AssetHost::Scheme::Https);
+    hostile.SetBehaviour("/deep", Orvex::AssetHostBehaviour::Answer(200, deep));
+    Orvex::WriteTestFile(m_Folder.Path("hub.pem"), m_Hub.GetCertificatePEM() + hostile.GetCertificatePEM());
+    MVAuth auth("game", "secret", m_Keychain);
+    MVAuth::setSharedAuth(&auth);
+    Outcome refused;
+    auth.sendAPIRequestWithMethod("/deep", {}, hostile.GetURL(""), std::nullopt, true, false, false, Record(refused));
+    refused.done->Wait();
+    EXPECT_FALSE(refused.answer);
+    ASSERT_NE(refused.error, nullptr);
+    EXPECT_EQ(refused.error->code(), 5);
+    const Outcome answered = Call(auth, "/account/idp/v1/modify/userinfo", std::nullopt, false);
+    ASSERT_TRUE(answered.answer);
+    EXPECT_EQ((*answered.answer)["error"], 1000);
 }
 
 TEST_F(MVAuthTest, RewardQueriesSendTheirCodeAndRefuseAnEmptyOne) {

@@ -1,12 +1,14 @@
 // MirvenHub/Request/Tests/HubSendingTests.cpp
 // The sender talks to the project's hub service over HTTPS on loopback, trusting its certificate
-// through the settings; the asset host plays a hub whose transport misbehaves.
+// through the settings; the asset host plays a hub whose transport misbehaves or whose answers
+// and redirects are hostile.
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "MirvenHub/Request/MVAuthTokens.h"
 #include "MirvenHub/Request/MirvenURLConnection.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/AssetHost/AssetHost.h"
@@ -185,6 +187,41 @@ TEST_F(HubSendingTest, TransportFaultsBecomeTheirErrors) {
     MirvenURLConnection::mv_sendSynchronousRequestWithURLString(faulty.GetURL("/late"), {}, std::nullopt, 0, false, &error);
     ASSERT_NE(error->underlyingError(), nullptr);
     EXPECT_EQ(error->underlyingError()->code(), -1001);
+}
+
+// 100,000 levels (600 KB) and 3,000,000 empty objects (9 MB, within the answer cap) are bad
+// responses, each refused with one line; the next request is answered as ever.
+TEST_F(HubSendingTest, AnswersPastTheReadersBoundsAreBadResponsesWithOneLineEach) {
+    std::string deep;
+    for (int level = 0; level < 100000; ++level)
+        deep += "{\"a\":";
+    deep += "1" + std::string(100000, '}');
+    std::string wide = "[{}";
+    for (int item = 1; item < 3000000; ++item)
+        wide += ",{}";
+    wide += "]";
+    Orvex::AssetHost hostile("", Orvex::AssetHost::Scheme::Https);
+    hostile.SetBehaviour("/deep", Orvex::AssetHostBehaviour::Answer(200, deep));
+    hostile.SetBehaviour("/wide", Orvex::AssetHostBehaviour::Answer(200, wide));
+    Trust(hostile.GetCertificatePEM() + m_Hub.GetCertificatePEM(), {});
+    struct Case { const char* path; const char* line; };
+    const Case cases[] = {
+        {"/deep", "hub answer: JSON nested deeper than 64 levels is refused\n"},
+        {"/wide", "hub answer: JSON of more than 1048576 values is refused\n"},
+    };
+    for (const Case& c : cases) {
+        Orvex::ConsoleCapture console;
+        MirvenError::Ptr error;
+        EXPECT_FALSE(MirvenURLConnection::mv_sendSynchronousRequestWithURLString(hostile.GetURL(c.path), {},
+                                                                                std::nullopt, 1, false, &error))
+            << c.path;
+        ExpectError(error, 5);
+        EXPECT_EQ(console.GetText(), c.line);
+    }
+    MirvenError::Ptr error;
+    const std::optional<Json> answer = UserInfo(&error);
+    ASSERT_TRUE(answer) << (error ? error->localizedDescription() : "");
+    EXPECT_EQ((*answer)["error"], 1000);
 }
 
 TEST_F(HubSendingTest, DebugLinesCarryNoTokenAndNoQuery) {
