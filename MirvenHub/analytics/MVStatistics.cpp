@@ -13,6 +13,7 @@
 #include "MirvenHub/analytics/MVHubClient.h"
 #include "MirvenHub/analytics/MVSession.h"
 #include "MirvenHub/analytics/MVStatisticsRecord.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <algorithm>
@@ -187,7 +188,7 @@ void MVStatistics::ResendPurchaseLogs() {
         if (m_PurchaseLogCache.entries().empty())
             return;
         for (const auto& [key, text] : m_PurchaseLogCache.entries()) {
-            Json log = Json::parse(text, nullptr, false);
+            Json log = Orvex::BoundedJsonReader::ParseOrdered(text, "purchase log");
             if (!log.is_discarded())
                 logs.push_back(std::move(log));
         }
@@ -289,7 +290,7 @@ std::vector<Json> MVStatistics::cachedPurchaseLogs() const {
     std::lock_guard<std::mutex> lock(m_ObjectMutex);
     std::vector<Json> logs;
     for (const auto& [key, text] : m_PurchaseLogCache.entries())
-        logs.push_back(Json::parse(text, nullptr, false));
+        logs.push_back(Orvex::BoundedJsonReader::ParseOrdered(text, "purchase log"));
     return logs;
 }
 

@@ -3,6 +3,8 @@
 
 #include "MirvenHub/Common/MVBase64.h"
 #include "MirvenHub/Common/MVDeviceUtils.h"
+#include "MirvenHub/analytics/MVStatisticsCache.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 namespace Mirven {
 namespace {
@@ -158,6 +160,29 @@ TEST_F(MVStatisticsTest, APurchaseLogHashesTheReceiptAndWaitsForTheNextUploadWhe
     EXPECT_EQ((std::vector<std::string>{purchase[1], purchase[2], purchase[11], purchase[12], purchase[13]}),
               (std::vector<std::string>{"purchase", "gold", "pid-1", "appleAppStore", ""}));
     EXPECT_EQ((std::vector<std::string>{sales[1], sales[2]}), (std::vector<std::string>{"sales", "$0.99"}));
+    EXPECT_TRUE(Statistics().cachedPurchaseLogs().empty());
+}
+
+// The purchase logs waiting in their file are read back bounded: one nested 100,000 levels deep is
+// dropped with one line, and the others are sent.
+TEST_F(MVStatisticsTest, ACachedPurchaseLogNestedPastTheBoundIsDroppedWithOneLine) {
+    std::string deep;
+    for (int level = 0; level < 100000; ++level)
+        deep += "{\"a\":";
+    deep += "1" + std::string(100000, '}');
+    MVStatisticsCache file("PURCHASE_LOG.txt", MVStatistics::kPurchaseLogCapSetting, 1000);
+    file.put("1", deep);
+    file.put("2", Json{{"purchase_id", "none"}, {"purchase_data", "p"}, {"sales_data", "s"}}.dump());
+    ASSERT_TRUE(file.cacheToFile());
+    Statistics().readCaches();
+    Statistics().sendStatisticsCode("login", "x");
+    Orvex::ConsoleCapture console;
+    Statistics().sendCachedStaticsLog();
+    Settle();
+    EXPECT_EQ(console.GetText(), "purchase log: JSON nested deeper than 64 levels is refused\n");
+    const std::vector<Json> logs = m_Hub.Analytics().PurchaseLogs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0]["purchase_id"], "none");
     EXPECT_TRUE(Statistics().cachedPurchaseLogs().empty());
 }
 
