@@ -58,6 +58,12 @@ MirvenError::Ptr MirvenError::withValue(const MirvenError& error, int64_t value)
     return copy;
 }
 
+MirvenError::Ptr MirvenError::withFailureReason(const MirvenError& error, std::string reason) {
+    auto copy = std::make_shared<MirvenError>(error);
+    copy->m_FailureReason = std::move(reason);
+    return copy;
+}
+
 std::string MirvenError::debugDescription() const {
     return m_Domain + " " + std::to_string(m_Code) + " " + m_Description;
 }

@@ -30,6 +30,8 @@ public:
     static Ptr sa_notAuthorizedErrorWithUnderlyingError(Ptr underlyingError);
     // The same error with the user information {"value": value} (a refusal's extra number).
     static Ptr withValue(const MirvenError& error, int64_t value);
+    // The same error with that localized failure reason.
+    static Ptr withFailureReason(const MirvenError& error, std::string reason);
 
     const std::string& domain() const { return m_Domain; }
     long code() const { return m_Code; }

@@ -86,13 +86,18 @@ MirvenError::Ptr PlatformError(const Orvex::URLError& error) {
     return std::make_shared<MirvenError>(kPlatformErrorDomain, code, error.description);
 }
 
-MirvenError::Ptr UnansweredError(const Orvex::URLError& error) {
-    MirvenError::Ptr platform = PlatformError(error);
-    if (error.code == Orvex::HttpExchange::kBodyTooLargeCode)
+MirvenError::Ptr UnansweredKind(MirvenError::Ptr platform, int32_t transferCode) {
+    if (transferCode == Orvex::HttpExchange::kBodyTooLargeCode)
         return MirvenError::sa_badResponseErrorWithUnderlyingError(std::move(platform));
     if (platform->code() == kPlatformTimedOut)
         return MirvenError::sa_networkTimeoutError(std::move(platform));
     return MirvenError::sa_networkErrorWithUnderlyingError(std::move(platform));
+}
+
+// The kinds' descriptions say only that the network failed; the transfer's own words (an
+// unverified certificate, a refused redirect) go with the error as its failure reason.
+MirvenError::Ptr UnansweredError(const Orvex::URLError& error) {
+    return MirvenError::withFailureReason(*UnansweredKind(PlatformError(error), error.code), error.description);
 }
 
 // The address without its query, which carries tokens and player data.
@@ -109,7 +114,9 @@ void LogRequest(const Orvex::URLRequest& request) {
 }
 
 void Fail(MirvenError::Ptr made, MirvenError::Ptr* error) {
-    MirvenLog::log("NSURLConnection+MirvenAddtions error:%s", made->debugDescription().c_str());
+    const std::string reason = made->localizedFailureReason().value_or("");
+    MirvenLog::log("NSURLConnection+MirvenAddtions error:%s%s%s", made->debugDescription().c_str(),
+                   reason.empty() ? "" : ": ", reason.c_str());
     if (error != nullptr)
         *error = std::move(made);
 }

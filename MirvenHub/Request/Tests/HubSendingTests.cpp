@@ -224,6 +224,18 @@ TEST_F(HubSendingTest, AnswersPastTheReadersBoundsAreBadResponsesWithOneLineEach
     EXPECT_EQ((*answer)["error"], 1000);
 }
 
+// A certificate nobody trusts is a network error, whose failure reason is the transfer's own.
+TEST_F(HubSendingTest, AnUntrustedCertificateIsANetworkErrorThatSaysSo) {
+    Trust("", {});
+    MirvenError::Ptr error;
+    EXPECT_FALSE(UserInfo(&error));
+    ExpectError(error, 6);
+    EXPECT_EQ(error->localizedDescription(), "The network error occured.");
+    ASSERT_TRUE(error->localizedFailureReason());
+    EXPECT_NE(error->localizedFailureReason()->find("certificate"), std::string::npos)
+        << *error->localizedFailureReason();
+}
+
 TEST_F(HubSendingTest, DebugLinesCarryNoTokenAndNoQuery) {
     MirvenLog::registerSecret(m_Tokens.getAccessToken());
     MirvenLog::registerSecret(m_Tokens.getRefreshToken());
