@@ -73,7 +73,7 @@ bool HttpExchange::Perform(const URLRequest& request, URLResponse& response, std
         if (received.overflowed) {
             error.code = CURLE_FILESIZE_EXCEEDED;
             error.description = curl_easy_strerror(CURLE_FILESIZE_EXCEEDED);
-        } else if (result == CURLE_ABORTED_BY_CALLBACK) {
+        } else if (result == CURLE_ABORTED_BY_CALLBACK && !handle.LeftOrigin()) {
             error.code = result;
             error.description = "the run is ending";
         } else {

@@ -1,6 +1,7 @@
 #include "Platform/Http/HttpHandle.h"
 
 #include "Platform/Http/HttpTrustStores.h"
+#include "Platform/Http/HttpURL.h"
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <arpa/inet.h>
@@ -19,9 +20,11 @@ namespace Orvex {
 
 namespace {
 
-// A redirect never leaves the web, whatever the first request may name.
+// A redirect never leaves the web, whatever the first request may name, and never leaves TLS once
+// the request has it: the headers and body it repeats would go out in clear.
 constexpr char kRequestProtocols[] = "http,https,ftp,file";
 constexpr char kRedirectProtocols[] = "http,https";
+constexpr char kSecureRedirectProtocols[] = "https";
 constexpr long kMaxRedirects = 16;
 
 // The library's global set-up is not safe to race, so it runs once for the process.
@@ -93,10 +96,14 @@ std::string_view TrimSpaces(std::string_view text) {
 }
 
 // The library would add "Expect: 100-continue" to large bodies and wait for a reply servers
-// rarely send; an empty "Expect:" suppresses it.
+// rarely send; an empty "Expect:" suppresses it. It writes Content-Length itself, from the body it
+// sends: a caller's own would stay on a redirect that drops the body (a 302 after a POST), and the
+// server would wait for bytes that never come.
 curl_slist* MakeHeaderList(const URLHeaderList& headers) {
     curl_slist* list = curl_slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : headers) {
+        if (strcasecmp(name.c_str(), "Content-Length") == 0)
+            continue;
         const std::string line = name + ": " + value;
         if (curl_slist* grown = curl_slist_append(list, line.c_str()))
             list = grown;
@@ -178,7 +185,14 @@ void HttpHandle::Configure(const URLRequest& request, const std::string& trustAn
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_Message);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kRequestProtocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kRedirectProtocols);
+    m_Origin = HttpURL::Origin(request.url);
+    m_Secure = m_Origin.starts_with("https://");
+    m_LeftOrigin = false;
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, m_Secure ? kSecureRedirectProtocols : kRedirectProtocols);
+    if (request.redirectsStayOnOrigin) {
+        curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, &HttpHandle::StayOnOrigin);
+        curl_easy_setopt(curl, CURLOPT_PREREQDATA, this);
+    }
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, m_Headers.get());
@@ -193,9 +207,23 @@ void HttpHandle::Configure(const URLRequest& request, const std::string& trustAn
     curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &trustAnchorsPEM);
 }
 
+// An https request's own protocol is always enabled, so only a redirect can name one that is not.
 void HttpHandle::FillError(URLError& error, CURLcode code) const {
     error.code = static_cast<int32_t>(code);
-    error.description = m_Message[0] != '\0' ? m_Message : curl_easy_strerror(code);
+    if (m_LeftOrigin)
+        error.description = "a redirect to another host is refused";
+    else if (m_Secure && code == CURLE_UNSUPPORTED_PROTOCOL)
+        error.description = "a redirect away from https is refused";
+    else
+        error.description = m_Message[0] != '\0' ? m_Message : curl_easy_strerror(code);
+}
+
+int HttpHandle::StayOnOrigin(void* handle, char*, char*, int, int) {
+    HttpHandle& self = *static_cast<HttpHandle*>(handle);
+    char* url = nullptr;
+    curl_easy_getinfo(self.m_Easy.get(), CURLINFO_EFFECTIVE_URL, &url);
+    self.m_LeftOrigin = url == nullptr || HttpURL::Origin(url) != self.m_Origin;
+    return self.m_LeftOrigin ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
 
 void HttpHandle::FillResponse(URLResponse& response) const {

@@ -27,8 +27,10 @@ public:
     // The request and the anchors are read while the transfer runs, so both outlive it. Anchors
     // given as PEM text are trusted besides the system's roots; certificates are always verified.
     void Configure(const URLRequest& request, const std::string& trustAnchorsPEM);
-    // The library's own words for the failure, which name its cause.
+    // The library's own words for the failure, which name its cause, or the redirect refused.
     void FillError(URLError& error, CURLcode code) const;
+    // The transfer was stopped because a redirect left the request's origin.
+    bool LeftOrigin() const { return m_LeftOrigin; }
     // Status, Content-Length and the address the redirects ended at.
     void FillResponse(URLResponse& response) const;
 
@@ -40,9 +42,16 @@ private:
         void operator()(curl_slist* list) const { curl_slist_free_all(list); }
     };
 
+    // Runs before each request goes out, after its connection is made: a redirect to another
+    // origin stops the transfer before a byte of it is sent.
+    static int StayOnOrigin(void* handle, char* remoteAddress, char* localAddress, int remotePort, int localPort);
+
     std::unique_ptr<CURL, EasyDeleter> m_Easy;
     std::unique_ptr<curl_slist, ListDeleter> m_Headers;
     char m_Message[CURL_ERROR_SIZE] = {};
+    std::string m_Origin;
+    bool m_Secure = false;
+    bool m_LeftOrigin = false;
 };
 
 // Whether adding bytes to those held would pass the cap (0 or less: no cap).

@@ -40,6 +40,9 @@ struct URLRequest {
     int64_t maxBodyBytes = 0;
     // When set, every connection binds the end point it gives.
     URLLocalAddressChooser localAddressChooser;
+    // When set, a redirect to another scheme, host or port fails the request: for requests whose
+    // headers or body carry credentials meant for that host alone.
+    bool redirectsStayOnOrigin = false;
 };
 
 struct URLResponse {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace Orvex {
@@ -41,6 +42,18 @@ bool HttpURL::TakeUserInfo(const std::string& url, std::string& user, std::strin
     curl_url_set(parsed.get(), CURLUPART_PASSWORD, nullptr, 0);
     withoutUserInfo = TakeURLPart(parsed.get(), CURLUPART_URL, 0);
     return true;
+}
+
+std::string HttpURL::Origin(const std::string& url) {
+    const std::unique_ptr<CURLU, URLDeleter> parsed(curl_url());
+    if (parsed == nullptr || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return {};
+    std::string origin = TakeURLPart(parsed.get(), CURLUPART_SCHEME, 0) + "://" +
+                         TakeURLPart(parsed.get(), CURLUPART_HOST, 0) + ":" +
+                         TakeURLPart(parsed.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    std::transform(origin.begin(), origin.end(), origin.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return origin;
 }
 
 // Read by hand rather than parsed: a text the parser refuses may still carry a password.

@@ -16,6 +16,9 @@ public:
     // The text with the "user:password@" of its address left out, and otherwise as given; for lines
     // that show an address, whether or not it parses.
     static std::string ForDisplay(std::string_view url);
+    // "scheme://host:port" of the URL, the port the scheme's own when it names none, in lower
+    // case; empty when the text is no URL.
+    static std::string Origin(const std::string& url);
 };
 
 } // namespace Orvex
