@@ -48,6 +48,8 @@ Orvex::URLRequest NewRequest(const std::string& url, double fixedTimeout) {
     request.url = url;
     request.timeoutSeconds = MirvenSettings::RequestTimeoutSeconds(fixedTimeout);
     request.maxBodyBytes = static_cast<int64_t>(MirvenSettings::AnswerCapBytes());
+    // The body and the query carry the player's tokens, meant for the hub alone.
+    request.redirectsStayOnOrigin = true;
     return request;
 }
 

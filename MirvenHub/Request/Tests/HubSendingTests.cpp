@@ -224,6 +224,44 @@ TEST_F(HubSendingTest, AnswersPastTheReadersBoundsAreBadResponsesWithOneLineEach
     EXPECT_EQ((*answer)["error"], 1000);
 }
 
+// The requests carry the player's tokens: a redirect to plain http or to another host is refused
+// before anything is sent there, with the reason under the network error; one on the hub itself
+// is followed, the body with it.
+TEST_F(HubSendingTest, RedirectsAwayFromTheHubAreRefusedUnsent) {
+    Orvex::AssetHost hub("", Orvex::AssetHost::Scheme::Https);
+    Orvex::AssetHost plain("");
+    Orvex::AssetHost other("", Orvex::AssetHost::Scheme::Https);
+    hub.SetBehaviour("/to-plain", Orvex::AssetHostBehaviour::Redirect(plain.GetURL("/taken"), 307));
+    hub.SetBehaviour("/to-other", Orvex::AssetHostBehaviour::Redirect(other.GetURL("/taken"), 302));
+    hub.SetBehaviour("/moved", Orvex::AssetHostBehaviour::Redirect("/answer", 307));
+    hub.SetBehaviour("/answer", Orvex::AssetHostBehaviour::Answer(200, "{\"error\":1000}"));
+    Trust(hub.GetCertificatePEM() + other.GetCertificatePEM(), {});
+    const Json tokens{{"access_token", m_Tokens.getAccessToken()}, {"refresh_token", m_Tokens.getRefreshToken()}};
+    struct Case { const char* path; const char* reason; };
+    const Case cases[] = {
+        {"/to-plain", "a redirect away from https is refused"},
+        {"/to-other", "a redirect to another host is refused"},
+    };
+    for (const Case& c : cases) {
+        MirvenError::Ptr error;
+        EXPECT_FALSE(MirvenURLConnection::mv_sendSynchronousRequestWithURLString(hub.GetURL(c.path), {}, tokens,
+                                                                                MirvenURLConnection::kPost, false,
+                                                                                &error))
+            << c.path;
+        ExpectError(error, 6);
+        EXPECT_EQ(error->localizedFailureReason(), std::optional<std::string>(c.reason)) << c.path;
+    }
+    EXPECT_TRUE(plain.GetRequests().empty());
+    EXPECT_TRUE(other.GetRequests().empty());
+
+    MirvenError::Ptr error;
+    const std::optional<Json> answer = MirvenURLConnection::mv_sendSynchronousRequestWithURLString(
+        hub.GetURL("/moved"), {}, tokens, MirvenURLConnection::kPost, false, &error);
+    ASSERT_TRUE(answer) << (error ? *error->localizedFailureReason() : "");
+    EXPECT_EQ(hub.GetRequests().back().target, "/answer");
+    EXPECT_EQ(Json::parse(hub.GetRequests().back().body), tokens);
+}
+
 // A certificate nobody trusts is a network error, whose failure reason is the transfer's own.
 TEST_F(HubSendingTest, AnUntrustedCertificateIsANetworkErrorThatSaysSo) {
     Trust("", {});
