@@ -33,6 +33,10 @@ XmlElement& XmlElement::SetAttribute(const std::string& name, std::string value)
     return *this;
 }
 
+void XmlElement::AppendAttribute(std::string name, std::string value) {
+    m_Attributes.emplace_back(std::move(name), std::move(value));
+}
+
 XmlElement& XmlElement::AddChild(Ptr child) {
     m_Children.push_back(std::move(child));
     return *m_Children.back();

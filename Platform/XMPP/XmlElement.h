@@ -26,6 +26,10 @@ public:
     std::string Attribute(const std::string& name) const;
     bool HasAttribute(const std::string& name) const;
     XmlElement& SetAttribute(const std::string& name, std::string value);
+    // Adds an attribute the element cannot have yet, without looking for it: the parser's, as XML
+    // refuses a start tag that repeats one. A search for each would make a tag of many attributes
+    // cost their square.
+    void AppendAttribute(std::string name, std::string value);
 
     // Adds and answers the child.
     XmlElement& AddChild(Ptr child);

@@ -33,12 +33,18 @@ struct XmlStreamParser::Callbacks {
         XmlStreamParser& self = Self(context);
         if (self.m_Failed)
             return;
+        // A stanza's start tag that came whole within one piece is checked here.
+        if (self.m_Depth > 0 && self.m_Open.empty() && self.Consumed() - self.m_NextStart > self.m_StanzaCap) {
+            self.Fail("a stanza is longer than the stream allows");
+            return;
+        }
         if (self.m_Depth++ == 0) {
             std::map<std::string, std::string> opened;
             for (int i = 0; i < attributeCount; ++i) {
                 const xmlChar** a = attributes + i * 5;
                 opened[QualifiedName(a[1], a[0])] = std::string(reinterpret_cast<const char*>(a[3]), a[4] - a[3]);
             }
+            self.m_NextStart = self.Consumed();
             if (self.m_Handlers.streamOpened)
                 self.m_Handlers.streamOpened(opened);
             return;
@@ -47,11 +53,11 @@ struct XmlStreamParser::Callbacks {
         XmlElement::Ptr element = XmlElement::Make(Text(localName), Text(uri));
         for (int i = 0; i < attributeCount; ++i) {
             const xmlChar** a = attributes + i * 5;
-            element->SetAttribute(QualifiedName(a[1], a[0]),
-                                  std::string(reinterpret_cast<const char*>(a[3]), a[4] - a[3]));
+            element->AppendAttribute(QualifiedName(a[1], a[0]),
+                                     std::string(reinterpret_cast<const char*>(a[3]), a[4] - a[3]));
         }
         if (self.m_Open.empty())
-            self.m_StanzaStart = static_cast<size_t>(xmlByteConsumed(static_cast<xmlParserCtxt*>(context)));
+            self.m_StanzaStart = self.m_NextStart;
         else
             self.m_Open.back()->AddChild(element);
         self.m_Open.push_back(std::move(element));
@@ -69,7 +75,8 @@ struct XmlStreamParser::Callbacks {
         XmlElement::Ptr element = std::move(self.m_Open.back());
         self.m_Open.pop_back();
         if (self.m_Open.empty()) {
-            const size_t end = static_cast<size_t>(xmlByteConsumed(static_cast<xmlParserCtxt*>(context)));
+            const size_t end = self.Consumed();
+            self.m_NextStart = end;
             if (end - self.m_StanzaStart > self.m_StanzaCap) {
                 self.Fail("a stanza is longer than the stream allows");
                 return;
@@ -148,6 +155,18 @@ void XmlStreamParser::Fail(const std::string& reason) {
         m_Handlers.failed(reason);
 }
 
+size_t XmlStreamParser::Consumed() const {
+    return static_cast<size_t>(xmlByteConsumed(m_Context));
+}
+
+void XmlStreamParser::AdvancePastWhitespace() {
+    const xmlParserInputPtr input = m_Context->input;
+    const xmlChar* held = input->cur;
+    while (held < input->end && IS_BLANK_CH(*held))
+        ++held;
+    m_NextStart = std::max(m_NextStart, m_Fed - static_cast<size_t>(input->end - held));
+}
+
 bool XmlStreamParser::Feed(const char* data, size_t length) {
     while (!m_Failed && length > 0) {
         const size_t piece = std::min(length, kFeedPiece);
@@ -159,9 +178,12 @@ bool XmlStreamParser::Feed(const char* data, size_t length) {
             break;
         }
         m_Fed += piece;
-        // A stanza still open is checked as it grows, so none is held past the cap by much more
+        // A stanza is checked as it grows, from the first byte of its start tag, which libxml2
+        // holds unparsed until the tag's end comes; so none is held past the cap by much more
         // than a piece.
-        if (!m_Open.empty() && m_Fed - m_StanzaStart > m_StanzaCap) {
+        if (m_Open.empty())
+            AdvancePastWhitespace();
+        if (m_Fed - (m_Open.empty() ? m_NextStart : m_StanzaStart) > m_StanzaCap) {
             Fail("a stanza is longer than the stream allows");
             break;
         }

@@ -38,14 +38,20 @@ public:
 
 private:
     void Fail(const std::string& reason);
+    // Where the next stanza's bytes can begin: past the last stanza, the stream's opening tag and
+    // the whitespace between them, which libxml2 may still hold.
+    void AdvancePastWhitespace();
+    size_t Consumed() const;
 
     size_t m_StanzaCap;
     Handlers m_Handlers;
     xmlParserCtxt* m_Context = nullptr;
     std::vector<XmlElement::Ptr> m_Open;
     int m_Depth = 0;
-    // Where the open stanza began, in bytes of the whole stream, and how much has been fed.
+    // In bytes of the whole stream: where the open stanza's start tag began, where the next one's
+    // can begin, and how much has been fed. A start tag counts against the cap as it arrives.
     size_t m_StanzaStart = 0;
+    size_t m_NextStart = 0;
     size_t m_Fed = 0;
     bool m_Failed = false;
 };

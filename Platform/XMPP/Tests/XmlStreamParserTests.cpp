@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace Orvex {
 namespace {
@@ -63,6 +65,9 @@ TEST(XmlStreamParser, EndsTheStreamOnWhatAPeerMustNotSend) {
         {"undeclared entity", std::string(kOpen) + "<message><body>&lol;</body></message>"},
         {"processing instruction", std::string(kOpen) + "<?x y?><message/>"},
         {"stanza over the cap", std::string(kOpen) + "<message><body>" + big + "</body></message>"},
+        {"start tag over the cap", std::string(kOpen) + "<message a='" + big + "'/>"},
+        {"stream's opening tag over the cap and a piece",
+         "<stream:stream xmlns:stream='http://etherx.jabber.org/streams' a='" + std::string(5000, 'x') + "'>"},
         {"malformed", std::string(kOpen) + "<message><body></message>"},
     };
     for (const Case& c : cases) {
@@ -76,6 +81,27 @@ TEST(XmlStreamParser, EndsTheStreamOnWhatAPeerMustNotSend) {
         EXPECT_FALSE(parser.Feed(later.data(), later.size())) << c.name;
         EXPECT_TRUE(outcome.stanzas.empty()) << c.name;
     }
+}
+
+// libxml2 holds a start tag unparsed until its end comes: the tag's bytes count as they arrive, so
+// one that never ends within the cap is refused at the cap, before it is ever parsed.
+TEST(XmlStreamParser, RefusesAnUnendingStartTagAtTheCap) {
+    constexpr size_t kCap = 256 * 1024;
+    std::string tag = "<message";
+    for (int i = 0; i < 80000; ++i)
+        tag += " a" + std::to_string(i) + "='x'";
+    tag += "><body>hi</body></message>";
+    ASSERT_GT(tag.size(), 860000u);
+    Outcome outcome;
+    XmlStreamParser parser(kCap, Record(outcome));
+    ASSERT_TRUE(parser.Feed(kOpen, std::strlen(kOpen)));
+    constexpr size_t kPiece = 1000;
+    size_t fed = 0;
+    for (; fed < tag.size() && parser.Feed(tag.data() + fed, std::min(kPiece, tag.size() - fed)); fed += kPiece) {
+    }
+    EXPECT_EQ(outcome.failure, "a stanza is longer than the stream allows");
+    EXPECT_LE(fed, kCap + kPiece);
+    EXPECT_TRUE(outcome.stanzas.empty());
 }
 
 TEST(XmlStreamParser, CountsNoWhitespaceBetweenStanzasAgainstTheCap) {
