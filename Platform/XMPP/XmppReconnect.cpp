@@ -20,18 +20,19 @@ void XmppReconnect::Deactivate() {
     if (m_Stream)
         m_Stream->RemoveDelegate(this);
     m_Stream.reset();
-    m_HadSession = false;
+    m_WasOpen = false;
     m_Reconnecting = false;
 }
 
+void XmppReconnect::xmppStreamDidConnect(XmppStream&) { m_WasOpen = true; }
+
 void XmppReconnect::xmppStreamDidAuthenticate(XmppStream&) {
-    m_HadSession = true;
     m_Reconnecting = false;
     ++*m_Generation;
 }
 
 void XmppReconnect::xmppStreamDidDisconnect(XmppStream&, const std::string& reason) {
-    if (!m_Stream || !m_HadSession || reason.empty())
+    if (!m_Stream || !m_WasOpen || reason.empty())
         return;
     Schedule(m_Reconnecting ? kRetryDelaySeconds : kFirstDelaySeconds);
     m_Reconnecting = true;

@@ -156,19 +156,27 @@ bool XmppStream::Connect(double timeoutSeconds, std::string& error, int& code) {
         return false;
     }
     m_State = State::Connecting;
+    m_TimeoutSeconds = timeoutSeconds;
     const uint64_t generation = ++m_Generation;
     SocketQueue().Async([self = shared_from_this(), generation] { self->BeginConnect(generation); });
+    DropIfStillIn(timeoutSeconds, {State::Connecting, State::Opening, State::Securing, State::Negotiating},
+                  "the connection timed out");
+    return true;
+}
+
+void XmppStream::DropIfStillIn(double seconds, std::vector<State> waiting, const char* reason) {
+    const uint64_t generation = m_Generation.load();
+    const uint64_t signIn = m_SignIns.load();
     std::weak_ptr<XmppStream> weak = weak_from_this();
-    m_Settings.scheduler(timeoutSeconds, [weak, generation] {
+    m_Settings.scheduler(seconds, [weak, generation, signIn, waiting = std::move(waiting), reason] {
         if (std::shared_ptr<XmppStream> self = weak.lock())
-            SocketQueue().Async([self, generation] {
+            SocketQueue().Async([self, generation, signIn, waiting, reason] {
                 const State state = self->m_State.load();
-                if (self->m_Generation == generation && state != State::Disconnected && state != State::Connected &&
-                    state != State::Authenticating && state != State::Binding && state != State::Authenticated)
-                    self->Drop("the connection timed out");
+                if (self->m_Generation == generation && self->m_SignIns == signIn &&
+                    std::find(waiting.begin(), waiting.end(), state) != waiting.end())
+                    self->Drop(reason);
             });
     });
-    return true;
 }
 
 void XmppStream::BeginConnect(uint64_t generation) {
@@ -381,6 +389,8 @@ bool XmppStream::AuthenticateWithPassword(const std::string& password, std::stri
         return false;
     }
     m_State = State::Authenticating;
+    ++m_SignIns;
+    DropIfStillIn(m_TimeoutSeconds, {State::Authenticating, State::Binding}, "the sign-in timed out");
     SocketQueue().Async([self = shared_from_this(), password, generation = m_Generation.load()] {
         if (generation != self->m_Generation || !self->m_Connection)
             return;

@@ -57,7 +57,9 @@ public:
     // Why connecting could not start.
     enum ConnectError : int { kInvalidState = 1, kInvalidProperty = 2 };
     // False, with the reason and its code, when connecting cannot start (no domain, already
-    // connecting); later failures end in `xmppStreamDidDisconnect`.
+    // connecting); later failures end in `xmppStreamDidDisconnect`. Connecting, and then each
+    // authentication with the binding after it, ends in a disconnection when not done within
+    // the time-out.
     bool Connect(double timeoutSeconds, std::string& error, int& code);
     // Sends the stream's end and closes; delegates hear of it with an empty reason.
     void Disconnect();
@@ -82,6 +84,10 @@ private:
     enum class State { Disconnected, Connecting, Opening, Securing, Negotiating, Connected, Authenticating, Binding, Authenticated };
 
     explicit XmppStream(Settings settings);
+
+    // After the time, drops this connection if it still waits in one of the states and no other
+    // sign-in has started meanwhile.
+    void DropIfStillIn(double seconds, std::vector<State> waiting, const char* reason);
 
     // Everything below runs on the stream's queue.
     void BeginConnect(uint64_t generation);
@@ -112,6 +118,10 @@ private:
     std::atomic<bool> m_Secure{false};
     std::atomic<uint64_t> m_Generation{0};
     std::atomic<uint64_t> m_NextId{0};
+    // Each authentication gets the time connecting had: a server may take the credentials and
+    // never answer.
+    double m_TimeoutSeconds = 0.0;
+    std::atomic<uint64_t> m_SignIns{0};
     std::string m_IdPrefix;
 
     mutable std::mutex m_Mutex;

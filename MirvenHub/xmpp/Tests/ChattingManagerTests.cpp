@@ -1,7 +1,9 @@
 // MirvenHub/xmpp/Tests/ChattingManagerTests.cpp
 // The chat's sign-in against Prosody: registration of a missing account, refused registration,
-// verified TLS, the hub sign-in's door, logout, and rooms coming back after a lost link.
+// verified TLS, the hub sign-in's door, logout, and rooms coming back after a lost link; and
+// against a server that falls silent once it has the credentials.
 #include "MirvenHub/xmpp/Tests/ChatFixture.h"
+#include "Tools/ChatServer/SilentChatServer.h"
 
 namespace Mirven {
 namespace {
@@ -127,6 +129,39 @@ TEST_F(ChattingReconnectTest, RoomsHearOfTheLossOnceAndComeBackAfterTwoSeconds) 
     EXPECT_EQ(lobby.disconnected, 1);
     EXPECT_EQ(login.calls, 1);
     EXPECT_TRUE(chat.isXmppConnected());
+}
+
+// The hub names a chat server that takes the credentials and never answers.
+class ChattingSilentServerTest : public ChatFixture {
+protected:
+    void SetUp() override {
+        ChatFixture::SetUp();
+        ASSERT_TRUE(m_Silent.IsRunning());
+        m_Hub.SetChatDomain("localhost", m_Silent.GetPort());
+        m_Second.SetChatDomain("localhost", m_Silent.GetPort());
+        Orvex::WriteTestFile(m_Folder.Path("chat.pem"), m_Silent.GetCertificatePEM());
+    }
+
+    Orvex::SilentChatServer m_Silent;
+};
+
+TEST_F(ChattingSilentServerTest, TheSignInFailsAfterTwentySecondsAndTheChatTriesAgainTwoSecondsLater) {
+    ChattingManager& chat = ChattingManager::sharedInstance();
+    Completion login;
+    chat.loginWithHandler(Record(login));
+    ASSERT_TRUE(Until([&] { return m_Silent.GetAuthentications() == 1; }));
+    m_Clock.Advance(19.9);
+    Settle();
+    EXPECT_EQ(login.calls, 0);
+    m_Clock.Advance(0.1);
+    ASSERT_TRUE(Until([&] { return login.calls > 0; }));
+    ASSERT_NE(login.error, nullptr);
+    EXPECT_EQ(login.error->code(), 7);
+    EXPECT_EQ(login.error->domain(), "the sign-in timed out");
+    EXPECT_FALSE(chat.isXmppConnected());
+    m_Clock.Advance(2.0);
+    ASSERT_TRUE(Until([&] { return m_Silent.GetAuthentications() == 2; }));
+    EXPECT_EQ(login.calls, 1);
 }
 
 } // namespace

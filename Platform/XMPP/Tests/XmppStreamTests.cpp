@@ -1,12 +1,14 @@
 // Platform/XMPP/Tests/XmppStreamTests.cpp
 // The stream against a Prosody of its own on loopback: TLS is required and verified, SCRAM signs
-// in, registration makes an account, and a stream that had signed in comes back after a loss.
+// in, registration makes an account, and a stream that had signed in comes back after a loss; and
+// against a server that falls silent once it has the credentials.
 #include "Platform/XMPP/XmlElement.h"
 #include "Platform/XMPP/XmppReconnect.h"
 #include "Platform/XMPP/XmppStream.h"
 #include "Platform/XMPP/XmppStreamDelegate.h"
 #include "Tools/ChatServer/ChatTestLoop.h"
 #include "Tools/ChatServer/ProsodyServer.h"
+#include "Tools/ChatServer/SilentChatServer.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -88,10 +90,13 @@ protected:
     }
 
     std::shared_ptr<XmppStream> MakeStream(const std::string& user) {
+        return MakeStreamTo(user, m_Server.GetPort(), m_Server.GetCertificatePEM());
+    }
+    std::shared_ptr<XmppStream> MakeStreamTo(const std::string& user, uint16_t port, const std::string& anchors) {
         XmppStream::Settings settings;
         settings.hostName = "localhost";
-        settings.hostPort = m_Server.GetPort();
-        settings.extraAnchorsPEM = m_Server.GetCertificatePEM();
+        settings.hostPort = port;
+        settings.extraAnchorsPEM = anchors;
         settings.scheduler = m_Timers.Get();
         std::shared_ptr<XmppStream> stream = XmppStream::Create(settings);
         stream->SetMyJid(XmppJid{user, "localhost", "test"});
@@ -279,6 +284,41 @@ TEST_F(XmppStreamTest, ComesBackAfterALossOnTheSteppedClock) {
     m_Timers.Advance(0.1);
     ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Count("connect") == 2; }));
     EXPECT_EQ(m_Recorder.Count("disconnect"), 1);
+    reconnect.Deactivate();
+}
+
+// The sign-in has the connect's time of its own: once that passes without an answer the stream is
+// dropped, and the reconnect module tries again 2 s later, then every 20 s.
+TEST_F(XmppStreamTest, ASignInThatGetsNoAnswerTimesOutAndIsTriedAgain) {
+    SilentChatServer silent;
+    ASSERT_TRUE(silent.IsRunning());
+    std::shared_ptr<XmppStream> stream = MakeStreamTo("alice", silent.GetPort(), silent.GetCertificatePEM());
+    XmppReconnect reconnect;
+    reconnect.Activate(stream);
+    ConnectAndWait(*stream);
+    ASSERT_TRUE(m_Recorder.Saw("connect"));
+    std::string error;
+    const auto signInUnanswered = [&](int count) {
+        ASSERT_TRUE(stream->AuthenticateWithPassword("secret", error)) << error;
+        ASSERT_TRUE(m_Loop.RunUntil([&] { return silent.GetAuthentications() == count; }));
+        m_Timers.Advance(19.9);
+        m_Loop.Turn(5);
+        EXPECT_EQ(m_Recorder.Count("disconnect"), count - 1);
+        m_Timers.Advance(0.1);
+        ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Count("disconnect") == count; }));
+        EXPECT_EQ(m_Recorder.reasons.back(), "the sign-in timed out");
+    };
+    // The connect's own time-out passes while the sign-in waits.
+    m_Timers.Advance(10.0);
+    signInUnanswered(1);
+    m_Timers.Advance(2.0);
+    ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Count("connect") == 2; }));
+    signInUnanswered(2);
+    m_Timers.Advance(19.9);
+    m_Loop.Turn(5);
+    EXPECT_EQ(silent.GetConnections(), 2);
+    m_Timers.Advance(0.1);
+    ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Count("connect") == 3; }));
     reconnect.Deactivate();
 }
 
