@@ -1,5 +1,7 @@
-// Benchmark programs measure the engine with its runtime up, as it runs in the program.
+// Benchmark programs measure the engine with its runtime up, as it runs in the program. A case that
+// reported an error fails the program.
 #include "Runtime/Core/RuntimeStartup.h"
+#include "Runtime/Testing/BenchmarkOnce.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,8 +10,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    const int64_t failed = Orvex::RunBenchmarksCountingErrors();
     benchmark::Shutdown();
     Orvex::RuntimeCleanup();
-    return 0;
+    return failed == 0 ? 0 : 1;
 }

@@ -11,4 +11,9 @@ bool IsBenchmarkRunOnce();
 // The count, or one in a run once.
 int64_t BenchmarkIterations(int64_t count);
 
+// Runs the cases the command line selects through the reporter its flags choose, and answers how
+// many reported an error (a case that stopped with SkipWithError, a recording fake's stop among
+// them): a case that measured nothing fails its program instead of passing with no figure.
+int64_t RunBenchmarksCountingErrors();
+
 } // namespace Orvex
