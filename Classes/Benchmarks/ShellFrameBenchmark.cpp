@@ -77,6 +77,7 @@ public:
         SetIAudio(nullptr);
         SetScreenManager(nullptr);
         InstallModuleInterface<PlatformServices>(nullptr);
+        InstallModuleInterface<TextureServices>(nullptr);
         InstallModuleInterface<ScriptHostServices>(nullptr);
         InstallModuleInterface<LoadingServices>(nullptr);
         SetSceneBroadcaster(nullptr);
