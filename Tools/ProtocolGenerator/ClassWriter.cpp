@@ -56,7 +56,7 @@ std::string ClassWriter::Header(const SchemaClass& c) const {
     h += "#include \"Assets/net/Wave/ElfHash.h\"\n#include \"Assets/net/Wave/IObjectBase.h\"\n";
     h += "#include \"Assets/net/Wave/InsertionOrderedMap.h\"\n\n";
     h += "#include <cstdint>\n#include <memory>\n#include <string>\n#include <vector>\n\n";
-    h += "namespace Tovrel::Wave {\nclass TypeInfo;\n}\n\nnamespace brask::protocol {\n\n";
+    h += "namespace Tovrel::Wave {\nclass RecordReader;\nclass TypeInfo;\n} // namespace Tovrel::Wave\n\nnamespace brask::protocol {\n\n";
     std::set<std::string> referenced;
     for (const FieldModel& field : fields) {
         const std::string other = field.ReferencedClass();
@@ -84,7 +84,9 @@ std::string ClassWriter::Header(const SchemaClass& c) const {
                        "void MergeFrom(const Tovrel::Wave::IObjectBase& from) override;",
                        "void MergeFrom(const " + c.name + "& from);",
                        "bool Serialize(Tovrel::Network::Stream& stream) const override;",
-                       "bool Deserialize(Tovrel::Network::Stream& stream) override;", ""});
+                       "bool Deserialize(Tovrel::Network::Stream& stream) override;",
+                       "// The fields from the reader that the outer record's decode reads through.",
+                       "bool DeserializeFrom(Tovrel::Wave::RecordReader& input);", ""});
     for (const FieldModel& field : fields)
         AppendIndented(h, field.AccessorDeclarations());
     for (const FieldModel& field : fields)
@@ -107,7 +109,8 @@ std::string ClassWriter::Source(const SchemaClass& c) const {
         if (!other.empty() && other != n && referenced.insert(other).second)
             s += "#include \"" + IncludePath(other) + "\"\n";
     }
-    s += "#include \"Assets/net/Wave/FieldCodec.h\"\n#include \"Assets/net/Wave/RecordErrors.h\"\n";
+    s += "#include \"Assets/net/Wave/FieldCodec.h\"\n#include \"Assets/net/Wave/RecordAllocator.h\"\n";
+    s += "#include \"Assets/net/Wave/RecordErrors.h\"\n";
     s += "#include \"Assets/net/Wave/TypeInfo.h\"\n\n#include <algorithm>\n\nnamespace brask::protocol {\n\n";
 
     std::string inits;
@@ -122,10 +125,11 @@ std::string ClassWriter::Source(const SchemaClass& c) const {
          "TypeInfo_(kMessageId, 1, kTypeName);\n    return " + n + "TypeInfo_;\n}\n\n";
     s += "int32_t " + n + "::MinimumSize() {\n    static const int32_t size = " + n + "().Size();\n    return size;\n}\n\n";
     s += "const Tovrel::Wave::TypeInfo& " + n + "::RuntimeTypeInfo() const { return StaticTypeInfo(); }\n\n";
-    s += "std::shared_ptr<" + n + "> " + n + "::New() { return std::make_shared<" + n + ">(); }\n\n";
+    s += "std::shared_ptr<" + n + "> " + n + "::New() {\n    return std::allocate_shared<" + n +
+         ">(Tovrel::Wave::RecordAllocator<" + n + ">());\n}\n\n";
     s += "std::shared_ptr<Tovrel::Wave::IObjectBase> " + n + "::NewInstance() const { return New(); }\n\n";
-    s += "std::shared_ptr<Tovrel::Wave::IObjectBase> " + n + "::Clone() const { return std::make_shared<" + n +
-         ">(*this); }\n\n";
+    s += "std::shared_ptr<Tovrel::Wave::IObjectBase> " + n + "::Clone() const {\n    return std::allocate_shared<" + n +
+         ">(Tovrel::Wave::RecordAllocator<" + n + ">(), *this);\n}\n\n";
     s += "void " + n + "::Clear() {\n";
     for (const FieldModel& field : fields)
         s += "    " + field.Clear() + "\n";
@@ -145,7 +149,9 @@ std::string ClassWriter::Source(const SchemaClass& c) const {
     s += "}\n\nbool " + n + "::Serialize([[maybe_unused]] Tovrel::Network::Stream& output) const {\n    return " + none;
     for (size_t i = 0; i < fields.size(); ++i)
         s += (i == 0 ? "" : " &&\n           ") + fields[i].Serialize();
-    s += ";\n}\n\nbool " + n + "::Deserialize([[maybe_unused]] Tovrel::Network::Stream& input) {\n    return " + none;
+    s += ";\n}\n\nbool " + n + "::Deserialize(Tovrel::Network::Stream& stream) {\n";
+    s += "    Tovrel::Wave::RecordReader input(stream);\n    return input.Finish(DeserializeFrom(input));\n}\n\n";
+    s += "bool " + n + "::DeserializeFrom([[maybe_unused]] Tovrel::Wave::RecordReader& input) {\n    return " + none;
     for (size_t i = 0; i < fields.size(); ++i)
         s += (i == 0 ? "" : " &&\n           ") + fields[i].Deserialize();
     s += ";\n}\n\n";

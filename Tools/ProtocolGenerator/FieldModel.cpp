@@ -79,7 +79,7 @@ std::string FieldModel::Declaration() const {
 
 std::string FieldModel::ConstructorInit() const {
     if (m_Field.kind == "message")
-        return Member() + "(std::make_shared<" + m_Field.value + ">())";
+        return Member() + "(" + m_Field.value + "::New())";
     return {};
 }
 
@@ -104,16 +104,16 @@ std::string FieldModel::Serialize() const {
 std::string FieldModel::Deserialize() const {
     const std::string& kind = m_Field.kind;
     if (kind == "string")
-        return std::string("Tovrel::Wave::Internal::") +
-               (m_Field.text == "utf8" ? "DeserializeUTF8String" : "DeserializeUnicodeString") + "(input, " + Member() +
-               ")";
+        return std::string("input.") + (m_Field.text == "utf8" ? "ReadUTF8" : "ReadUnicode") + "(" + Member() + ")";
+    if (kind == "bytes")
+        return "input.ReadBytes(" + Member() + ")";
     if (kind == "message")
-        return Member() + "->Deserialize(input)";
+        return Member() + "->DeserializeFrom(input)";
     if (kind == "list")
         return "Tovrel::Wave::ReadList<" + Codec() + ">(input, " + Member() + ")";
     if (kind == "map")
         return "Tovrel::Wave::ReadMap<" + Codec() + ">(input, " + Member() + ")";
-    return "Tovrel::Wave::Internal::Deserialize(input, " + Member() + ")";
+    return "input.Read(" + Member() + ")";
 }
 
 std::string FieldModel::Size() const {

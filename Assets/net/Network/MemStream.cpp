@@ -180,6 +180,11 @@ int32_t MemStream::Read(uint8_t* buffer, int32_t bufferLength, int32_t offset, i
     return count;
 }
 
+const uint8_t* MemStream::GetUnread(int32_t& count) const {
+    count = m_StreamClosed || m_Position >= m_Length ? 0 : m_Length - m_Position;
+    return m_InternalBuffer + (count > 0 ? m_Position : 0);
+}
+
 int32_t MemStream::ReadByte() {
     CheckIfClosedThrowDisposed();
     if (m_Position >= m_Length)

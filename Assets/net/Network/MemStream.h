@@ -49,6 +49,11 @@ public:
     virtual std::vector<uint8_t> ToArray() const;
     virtual void WriteTo(Stream* stream);
 
+    // The unread bytes, for a record decoder that reads them in place and then moves the position
+    // past what it read with Skip; none on a closed stream.
+    const uint8_t* GetUnread(int32_t& count) const;
+    void Skip(int32_t count) { m_Position += count; }
+
     // The growth rule: the minimum, at least 256, at least twice the current capacity.
     int32_t CalculateNewCapacity(int32_t minimum) const;
 

@@ -82,6 +82,11 @@ TEST(InsertionOrderedMap, DecodedRunStoresAsSetWould) {
     for (int16_t key = 0; key < 40; ++key)
         longRun.emplace_back(key, key);
     Entries longExpected = longRun;
+    const Entries longHeld = longRun;
+    Entries longMerged = longRun;
+    longMerged[3].second = -3;
+    longMerged.emplace_back(int16_t(100), 1);
+    longMerged.emplace_back(int16_t(-100), 2);
     longRun.emplace_back(int16_t(3), -3);
     longExpected[3].second = -3;
     const size_t whole = SIZE_MAX;
@@ -99,6 +104,13 @@ TEST(InsertionOrderedMap, DecodedRunStoresAsSetWould) {
         {"fails after a repeat", {}, {{1, 10}, {2, 20}, {1, 11}, {3, 30}}, 3, {{1, 11}, {2, 20}}},
         {"indexed", {}, longRun, whole, longExpected},
         {"indexed, fails part-way", {}, longRun, 35, Entries(longRun.begin(), longRun.begin() + 35)},
+        {"indexed, held before", longHeld, {{100, 1}, {3, -3}, {-100, 2}, {100, 1}}, whole, longMerged},
+        {"grows indexed", {{7, 70}}, longRun, whole, [&] {
+             Entries grown = longExpected;
+             grown.insert(grown.begin(), {7, 7});
+             grown.erase(grown.begin() + 8);
+             return grown;
+         }()},
     };
     for (const Case& c : cases) {
         InsertionOrderedMap<int16_t, int32_t> map;

@@ -4,6 +4,7 @@
 // records share; included by generated sources only.
 #include "Assets/net/Wave/InsertionOrderedMap.h"
 #include "Assets/net/Wave/Internal.h"
+#include "Assets/net/Wave/RecordReader.h"
 
 #include <algorithm>
 #include <bit>
@@ -27,7 +28,7 @@ template <typename T>
     requires std::is_arithmetic_v<T>
 struct FieldCodec<T, NoText> {
     static bool Write(Network::Stream& output, T value) { return Internal::Serialize(output, value); }
-    static bool Read(Network::Stream& input, T& value) { return Internal::Deserialize(input, value); }
+    static bool Read(RecordReader& input, T& value) { return input.Read(value); }
     static int32_t Size(T) { return static_cast<int32_t>(sizeof(T)); }
     static int32_t Smallest() { return static_cast<int32_t>(sizeof(T)); }
 };
@@ -37,9 +38,7 @@ struct FieldCodec<std::u16string, UTF8Text> {
     static bool Write(Network::Stream& output, const std::u16string& value) {
         return Internal::SerializeUTF8String(output, value);
     }
-    static bool Read(Network::Stream& input, std::u16string& value) {
-        return Internal::DeserializeUTF8String(input, value);
-    }
+    static bool Read(RecordReader& input, std::u16string& value) { return input.ReadUTF8(value); }
     static int32_t Size(const std::u16string& value) { return Internal::SizeUTF8String(value); }
     static int32_t Smallest() { return 4; }
 };
@@ -49,9 +48,7 @@ struct FieldCodec<std::u16string, UTF16Text> {
     static bool Write(Network::Stream& output, const std::u16string& value) {
         return Internal::SerializeUnicodeString(output, value);
     }
-    static bool Read(Network::Stream& input, std::u16string& value) {
-        return Internal::DeserializeUnicodeString(input, value);
-    }
+    static bool Read(RecordReader& input, std::u16string& value) { return input.ReadUnicode(value); }
     static int32_t Size(const std::u16string& value) { return Internal::SizeUnicodeString(value); }
     static int32_t Smallest() { return 4; }
 };
@@ -60,9 +57,9 @@ struct FieldCodec<std::u16string, UTF16Text> {
 template <typename C>
 struct FieldCodec<std::shared_ptr<C>, NoText> {
     static bool Write(Network::Stream& output, const std::shared_ptr<C>& value) { return value->Serialize(output); }
-    static bool Read(Network::Stream& input, std::shared_ptr<C>& value) {
+    static bool Read(RecordReader& input, std::shared_ptr<C>& value) {
         auto record = C::New();
-        if (!record->Deserialize(input))
+        if (!record->DeserializeFrom(input))
             return false;
         value = std::move(record);
         return true;
@@ -85,9 +82,7 @@ public:
     bool Write(Network::Stream& output, size_t elements) {
         return Internal::SerializeRaw(output, m_Bytes, elements * kElementSize);
     }
-    bool Read(Network::Stream& input, size_t elements) {
-        return Internal::DeserializeRaw(input, m_Bytes, elements * kElementSize);
-    }
+    bool Read(RecordReader& input, size_t elements) { return input.ReadRaw(m_Bytes, elements * kElementSize); }
 
 private:
     uint8_t m_Bytes[kElements * kElementSize];
@@ -118,15 +113,21 @@ bool WriteList(Network::Stream& output, const std::vector<E>& list) {
 // whole, so a decode failing part-way leaves the places filled so far and those held before,
 // never an empty one.
 template <typename E, typename Text = NoText>
-bool ReadList(Network::Stream& input, std::vector<E>& list) {
+bool ReadList(RecordReader& input, std::vector<E>& list) {
     using Codec = FieldCodec<E, Text>;
     uint32_t count = 0;
-    if (!Internal::DeserializeCount(input, Codec::Smallest(), count))
+    if (!input.ReadCount(Codec::Smallest(), count))
         return false;
     if (list.size() > count)
         list.resize(count);
     list.reserve(count);
     if constexpr (kPackedNumber<E>) {
+        if (const uint8_t* bytes = input.Take(size_t(count) * sizeof(E))) {
+            list.resize(count);
+            if (count != 0)
+                std::memcpy(list.data(), bytes, size_t(count) * sizeof(E));
+            return true;
+        }
         for (size_t start = 0; start < count; start += PackedChunk<sizeof(E)>::kElements) {
             PackedChunk<sizeof(E)> chunk;
             const size_t elements = std::min(size_t(count) - start, PackedChunk<sizeof(E)>::kElements);
@@ -190,12 +191,21 @@ bool WriteMap(Network::Stream& output, const InsertionOrderedMap<K, V>& map) {
 
 // Merges into the entries already held; a key read twice keeps the later value.
 template <typename K, typename V, typename Text = NoText>
-bool ReadMap(Network::Stream& input, InsertionOrderedMap<K, V>& map) {
+bool ReadMap(RecordReader& input, InsertionOrderedMap<K, V>& map) {
     using Codec = FieldCodec<V, Text>;
     uint32_t count = 0;
-    if (!Internal::DeserializeCount(input, static_cast<int32_t>(sizeof(K)) + Codec::Smallest(), count))
+    if (!input.ReadCount(static_cast<int32_t>(sizeof(K)) + Codec::Smallest(), count))
         return false;
     if constexpr (kPackedNumber<K> && kPackedNumber<V>) {
+        // In place when the bytes lie in memory; a chunk at a time from any other stream.
+        if (const uint8_t* bytes = input.Take(size_t(count) * (sizeof(K) + sizeof(V)))) {
+            return map.SetEach(count, [&](K& key, V& value) {
+                std::memcpy(&key, bytes, sizeof(K));
+                std::memcpy(&value, bytes + sizeof(K), sizeof(V));
+                bytes += sizeof(K) + sizeof(V);
+                return true;
+            });
+        }
         PackedChunk<sizeof(K) + sizeof(V)> chunk;
         size_t left = count;
         size_t held = 0;
@@ -215,7 +225,7 @@ bool ReadMap(Network::Stream& input, InsertionOrderedMap<K, V>& map) {
         });
     }
     return map.SetEach(count, [&](K& key, V& value) {
-        return Internal::Deserialize(input, key) && Codec::Read(input, value);
+        return input.Read(key) && Codec::Read(input, value);
     });
 }
 

@@ -1,16 +1,21 @@
 // Assets/net/Wave/InsertionOrderedMap.h
 #pragma once
 #include "Assets/net/Wave/KeyPlaceTable.h"
+#include "Assets/net/Wave/RecordAllocator.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace Tovrel::Wave {
 
 // The map of protocol records: entries stay in the order their keys were first stored, which is
-// their wire order; storing under a present key replaces the value in place.
+// their wire order; storing under a present key replaces the value in place. Entries and index
+// live in the record pool, so a decoded row's table costs no trip through the heap.
 template <typename K, typename V>
 class InsertionOrderedMap {
 public:
@@ -23,21 +28,17 @@ public:
             return;
         }
         m_Entries.emplace_back(key, std::move(value));
-        if (!m_Index.empty())
-            m_Index.emplace(key, place);
+        if (Indexed())
+            AddToIndex(place);
         else if (m_Entries.size() > kIndexedFrom)
-            BuildIndex();
+            BuildIndex(m_Entries.size());
     }
     // Stores `count` entries that `read(key, value)` decodes one after another, as Set would store
     // them, and stops at the first that fails, keeping those stored before it. The entries grow
-    // once for the whole run; a map small enough to go unindexed reads the whole run into its
-    // tail first and then folds the keys read twice, so the reading loop does no key work.
+    // once for the whole run, which is read into their tail first; the keys read twice are folded
+    // afterwards, so the reading loop does no key work.
     template <typename Read>
     bool SetEach(size_t count, Read read) {
-        if (!m_Index.empty() || m_Entries.size() + count > kIndexedFrom) {
-            m_Entries.reserve(m_Entries.size() + count);
-            return SetEachIndexed(count, read);
-        }
         const size_t held = m_Entries.size();
         m_Entries.reserve(held + count);
         bool whole = true;
@@ -67,10 +68,8 @@ public:
         if (place == m_Entries.size())
             return false;
         m_Entries.erase(m_Entries.begin() + static_cast<std::ptrdiff_t>(place));
-        if (!m_Index.empty()) {
-            m_Index.clear();
-            BuildIndex();
-        }
+        if (Indexed())
+            BuildIndex(m_Entries.size());
         return true;
     }
     void Clear() {
@@ -83,27 +82,30 @@ public:
     auto end() const { return m_Entries.end(); }
 
 private:
-    // Most tables hold a handful of properties and are searched in order, which costs no
-    // allocation per entry; past this many entries an index finds keys instead.
+    // Most tables hold a handful of properties and are searched in order; past this many entries
+    // an index finds keys instead.
     static constexpr size_t kIndexedFrom = KeyPlaceTable<K>::kCapacity;
+    static constexpr size_t kAbsent = SIZE_MAX;
+
+    bool Indexed() const { return !m_Index.empty(); }
 
     // Count() when the key is absent.
     size_t PlaceOf(const K& key) const {
-        if (m_Index.empty()) {
+        if (!Indexed()) {
             for (size_t place = 0; place < m_Entries.size(); ++place) {
                 if (m_Entries[place].first == key)
                     return place;
             }
             return m_Entries.size();
         }
-        const auto found = m_Index.find(key);
-        return found == m_Index.end() ? m_Entries.size() : found->second;
+        const size_t place = IndexedPlaceOf(key);
+        return place == kAbsent ? m_Entries.size() : place;
     }
     // Folds the entries [held, end), read after the distinct keys [0, held), as Set would have
     // stored them one by one, and returns the count that stays. While the keys of a map read
     // whole arrive in ascending order, as tables mostly are written, each is new and stays where
-    // it is; from the first that is not, keys are found through a table on the stack instead of a
-    // search.
+    // it is; from the first that is not, keys are found through a table on the stack for a small
+    // map, through the index for a large one.
     size_t FoldRepeatedKeys(size_t held, size_t end) {
         Entry* const entries = m_Entries.data();
         size_t size = held;
@@ -112,8 +114,33 @@ private:
             while (size < end && entries[size - 1].first < entries[size].first)
                 ++size;
         }
+        if (Indexed()) {
+            for (size_t place = held; place < size; ++place)
+                AddToIndex(place);
+        } else if (size == end && end > kIndexedFrom) {
+            BuildIndex(end);
+        }
         if (size == end)
             return size;
+        if (!Indexed() && end <= kIndexedFrom)
+            return FoldThroughTable(size, end);
+        if (!Indexed())
+            BuildIndex(size);
+        for (size_t index = size; index < end; ++index) {
+            const size_t place = IndexedPlaceOf(entries[index].first);
+            if (place != kAbsent) {
+                entries[place].second = std::move(entries[index].second);
+                continue;
+            }
+            if (index != size)
+                entries[size] = std::move(entries[index]);
+            AddToIndex(size);
+            ++size;
+        }
+        return size;
+    }
+    size_t FoldThroughTable(size_t size, size_t end) {
+        Entry* const entries = m_Entries.data();
         KeyPlaceTable<K> places;
         for (size_t place = 0; place < size; ++place)
             places.FindOrAdd(entries[place].first, entries, place);
@@ -130,24 +157,48 @@ private:
         }
         return size;
     }
-    template <typename Read>
-    bool SetEachIndexed(size_t count, Read& read) {
-        for (size_t index = 0; index < count; ++index) {
-            K key{};
-            V value{};
-            if (!read(key, value))
-                return false;
-            Set(key, std::move(value));
-        }
-        return true;
+
+    // The index: for each used slot the place of an entry plus one, 0 marking a free slot; slots
+    // are a power of two, at least twice the entries, found by Fibonacci hashing of the key's hash
+    // and probed linearly, so it takes one allocation for the whole map instead of a node a key.
+    size_t SlotOf(const K& key) const {
+        const uint64_t bits = static_cast<uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(bits >> m_Shift);
     }
-    void BuildIndex() {
-        for (size_t place = 0; place < m_Entries.size(); ++place)
-            m_Index.emplace(m_Entries[place].first, place);
+    size_t IndexedPlaceOf(const K& key) const {
+        const size_t mask = m_Index.size() - 1;
+        for (size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
+            const uint32_t held = m_Index[slot];
+            if (held == 0)
+                return kAbsent;
+            if (m_Entries[held - 1].first == key)
+                return held - 1;
+        }
+    }
+    // Indexes the entry at `place`, whose key is not indexed yet; the entries before it are.
+    void AddToIndex(size_t place) {
+        if (2 * (place + 1) > m_Index.size()) {
+            BuildIndex(place + 1);
+            return;
+        }
+        const size_t mask = m_Index.size() - 1;
+        size_t slot = SlotOf(m_Entries[place].first);
+        while (m_Index[slot] != 0)
+            slot = (slot + 1) & mask;
+        m_Index[slot] = static_cast<uint32_t>(place + 1);
+    }
+    // An index of the entries [0, count), whose keys are distinct.
+    void BuildIndex(size_t count) {
+        const size_t slots = std::bit_ceil(std::max<size_t>(2 * kIndexedFrom, 4 * count));
+        m_Index.assign(slots, 0);
+        m_Shift = 64 - std::countr_zero(slots);
+        for (size_t place = 0; place < count; ++place)
+            AddToIndex(place);
     }
 
-    std::vector<Entry> m_Entries;
-    std::unordered_map<K, size_t> m_Index;
+    std::vector<Entry, RecordAllocator<Entry>> m_Entries;
+    std::vector<uint32_t, RecordAllocator<uint32_t>> m_Index;
+    int m_Shift = 64;
 };
 
 } // namespace Tovrel::Wave

@@ -14,10 +14,6 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "fields are copied as they lie in memory");
 
-constexpr uint64_t kUTF8CountLimit = uint64_t(1) << 31;
-constexpr uint64_t kUTF16CountLimit = uint64_t(1) << 30;
-constexpr uint64_t kByteCountLimit = uint64_t(1) << 32;
-
 // A stream that refuses an operation reports it by raising; the serializer answers its fallback
 // instead. A thread's cancellation still unwinds.
 template <typename Result, typename Operation>
@@ -77,23 +73,6 @@ bool ReadByteCount(Network::Stream& input, uint64_t limit, uint32_t unitSize, ui
     if (!ReadValue(input, count))
         return false;
     return count < limit && uint64_t(count) * unitSize <= uint64_t(BytesLeft(input));
-}
-
-std::u16string DecodeUTF8(const std::vector<uint8_t>& bytes) {
-    std::u16string text(bytes.size(), u'\0');
-    const uint8_t* source = bytes.data();
-    const uint8_t* sourceEnd = source + bytes.size();
-    auto* units = reinterpret_cast<uint16_t*>(text.data());
-    uint16_t* target = units;
-    uint16_t* targetEnd = units + text.size();
-    while (Orvex::DecodeUTF8ToUTF16(&source, sourceEnd, &target, targetEnd, true) != Orvex::kUnicodeConversionDone) {
-        // An ill-formed or cut-off sequence costs one replacement per offending byte, which one
-        // unit a byte always has room for.
-        *target++ = 0xFFFD;
-        ++source;
-    }
-    text.resize(static_cast<size_t>(target - units));
-    return text;
 }
 
 std::vector<uint8_t> EncodeUTF8(const std::u16string& text) {
@@ -175,8 +154,25 @@ bool Internal::DeserializeUTF8String(Network::Stream& input, std::u16string& val
     std::vector<uint8_t> bytes(count);
     if (!ReadBytes(input, bytes.data(), count))
         return false;
-    value = DecodeUTF8(bytes);
+    value = DecodeUTF8(bytes.data(), bytes.size());
     return true;
+}
+
+std::u16string Internal::DecodeUTF8(const uint8_t* bytes, size_t count) {
+    std::u16string text(count, u'\0');
+    const uint8_t* source = bytes;
+    const uint8_t* sourceEnd = source + count;
+    auto* units = reinterpret_cast<uint16_t*>(text.data());
+    uint16_t* target = units;
+    uint16_t* targetEnd = units + text.size();
+    while (Orvex::DecodeUTF8ToUTF16(&source, sourceEnd, &target, targetEnd, true) != Orvex::kUnicodeConversionDone) {
+        // An ill-formed or cut-off sequence costs one replacement per offending byte, which one
+        // unit a byte always has room for.
+        *target++ = 0xFFFD;
+        ++source;
+    }
+    text.resize(static_cast<size_t>(target - units));
+    return text;
 }
 
 bool Internal::DeserializeUnicodeString(Network::Stream& input, std::u16string& value) {

@@ -19,6 +19,11 @@ class IObjectBase;
 // what is left, so a hostile count reserves nothing. Texts are UTF-16 code units in memory.
 class Internal {
 public:
+    // Counts from these on fail: UTF-8 bytes, UTF-16 code units, bytes of a byte list.
+    static constexpr uint64_t kUTF8CountLimit = uint64_t(1) << 31;
+    static constexpr uint64_t kUTF16CountLimit = uint64_t(1) << 30;
+    static constexpr uint64_t kByteCountLimit = uint64_t(1) << 32;
+
     static bool Serialize(Network::Stream& output, bool value);
     static bool Serialize(Network::Stream& output, int8_t value);
     static bool Serialize(Network::Stream& output, uint8_t value);
@@ -54,6 +59,9 @@ public:
     static bool DeserializeUTF8String(Network::Stream& input, std::u16string& value);
     // Counts of code units from 2^30 fail.
     static bool DeserializeUnicodeString(Network::Stream& input, std::u16string& value);
+
+    // UTF-8 into code units, an ill-formed or cut-off sequence decoding to U+FFFD per offending byte.
+    static std::u16string DecodeUTF8(const uint8_t* bytes, size_t count);
 
     // The bytes of several fixed-width fields at once, as they lie on the wire.
     static bool SerializeRaw(Network::Stream& output, const void* bytes, size_t count);

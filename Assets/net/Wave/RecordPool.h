@@ -1,0 +1,25 @@
+// Assets/net/Wave/RecordPool.h
+#pragma once
+#include <cstddef>
+
+namespace Tovrel::Wave {
+
+// The memory of protocol records and of their maps' entries: blocks in classes of 16 bytes up to
+// 1 KB, carved from 64 KB chunks that live as long as the process. A thread keeps the blocks it
+// releases in lists of its own and hands them out again without a lock, so the thousands of rows
+// of one answer cost a pop each and their release a push instead of two trips through the heap.
+// A list that reaches its cap moves whole to a shared depot, as a thread's lists do when it ends,
+// and an empty list takes a whole one back: a thread that only releases what another decodes keeps
+// no more than its caps. Larger requests go to the heap. Blocks that wait are poisoned for
+// AddressSanitizer.
+class RecordPool {
+public:
+    static constexpr size_t kLargestBlock = 1024;
+
+    // `bytes` more than 0; a block of at most kLargestBlock bytes is the pool's.
+    static void* Allocate(size_t bytes);
+    // With the size the block was allocated with.
+    static void Deallocate(void* block, size_t bytes);
+};
+
+} // namespace Tovrel::Wave

@@ -1,0 +1,74 @@
+#include "Assets/net/Wave/RecordReader.h"
+
+#include "Assets/net/Network/MemStream.h"
+#include "Assets/net/Wave/ElementBudget.h"
+
+namespace Tovrel::Wave {
+RecordReader::RecordReader(Network::Stream& stream) : m_Stream(stream) {
+    m_Memory = dynamic_cast<Network::MemStream*>(&stream);
+    if (m_Memory == nullptr)
+        return;
+    int32_t unread = 0;
+    m_Start = m_At = m_Memory->GetUnread(unread);
+    m_End = m_At + unread;
+}
+
+bool RecordReader::Finish(bool decoded) {
+    if (m_Memory != nullptr)
+        m_Memory->Skip(static_cast<int32_t>(m_At - m_Start));
+    return decoded;
+}
+
+bool RecordReader::ReadCount(int32_t smallestElement, uint32_t& count) {
+    if (m_Memory == nullptr)
+        return Internal::DeserializeCount(m_Stream, smallestElement, count);
+    if (!Read(count))
+        return false;
+    const uint64_t smallest = smallestElement > 0 ? uint64_t(smallestElement) : 1;
+    return uint64_t(count) * smallest <= uint64_t(m_End - m_At) && ElementBudget::Charge(count);
+}
+
+bool RecordReader::ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& count) {
+    if (!Read(count))
+        return false;
+    return count < limit && uint64_t(count) * unitSize <= uint64_t(m_End - m_At);
+}
+
+bool RecordReader::ReadUTF8(std::u16string& value) {
+    if (m_Memory == nullptr)
+        return Internal::DeserializeUTF8String(m_Stream, value);
+    value.clear();
+    uint32_t count = 0;
+    if (!ReadByteCount(Internal::kUTF8CountLimit, 1, count))
+        return false;
+    value = Internal::DecodeUTF8(m_At, count);
+    m_At += count;
+    return true;
+}
+
+bool RecordReader::ReadUnicode(std::u16string& value) {
+    if (m_Memory == nullptr)
+        return Internal::DeserializeUnicodeString(m_Stream, value);
+    value.clear();
+    uint32_t count = 0;
+    if (!ReadByteCount(Internal::kUTF16CountLimit, sizeof(char16_t), count))
+        return false;
+    value.resize(count);
+    std::memcpy(value.data(), m_At, size_t(count) * sizeof(char16_t));
+    m_At += size_t(count) * sizeof(char16_t);
+    return true;
+}
+
+bool RecordReader::ReadBytes(std::vector<uint8_t>& value) {
+    if (m_Memory == nullptr)
+        return Internal::Deserialize(m_Stream, value);
+    value.clear();
+    uint32_t count = 0;
+    if (!ReadByteCount(Internal::kByteCountLimit, 1, count))
+        return false;
+    value.assign(m_At, m_At + count);
+    m_At += count;
+    return true;
+}
+
+} // namespace Tovrel::Wave

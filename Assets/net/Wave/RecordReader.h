@@ -1,0 +1,94 @@
+// Assets/net/Wave/RecordReader.h
+#pragma once
+#include "Assets/net/Wave/Internal.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace Tovrel::Network {
+class MemStream;
+class Stream;
+} // namespace Tovrel::Network
+
+namespace Tovrel::Wave {
+
+// What a record decodes from. Over a memory stream it reads the unread bytes in place, so that a
+// field costs a bounds check and a copy instead of calls into the stream, and Finish moves the
+// stream past what was read; over any other stream each field goes through Internal. Either way
+// the fields decode as Internal decodes them: a value cut short keeps its reset 0 and takes the
+// bytes that were left, and a count is checked against the bytes left and the element budget
+// before anything is made for it.
+class RecordReader {
+public:
+    explicit RecordReader(Network::Stream& stream);
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
+
+    // Moves the stream past what was read; answers `decoded`.
+    bool Finish(bool decoded);
+
+    template <typename T>
+        requires std::is_arithmetic_v<T>
+    bool Read(T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            uint8_t byte = 0;
+            const bool read = Read(byte);
+            value = byte != 0;
+            return read;
+        } else {
+            if (static_cast<size_t>(m_End - m_At) >= sizeof(T)) {
+                std::memcpy(&value, m_At, sizeof(T));
+                m_At += sizeof(T);
+                return true;
+            }
+            if (m_Memory == nullptr)
+                return Internal::Deserialize(m_Stream, value);
+            value = T();
+            m_At = m_End;
+            return false;
+        }
+    }
+    // Fixed-width fields as they lie on the wire.
+    bool ReadRaw(void* bytes, size_t count) {
+        if (static_cast<size_t>(m_End - m_At) >= count) {
+            std::memcpy(bytes, m_At, count);
+            m_At += count;
+            return true;
+        }
+        if (m_Memory == nullptr)
+            return Internal::DeserializeRaw(m_Stream, bytes, count);
+        m_At = m_End;
+        return false;
+    }
+    // The next `count` bytes in place, with the reader moved past them; null over another stream
+    // than a memory stream, or when fewer are left, the reader not moved.
+    const uint8_t* Take(size_t count) {
+        if (m_Memory == nullptr || static_cast<size_t>(m_End - m_At) < count)
+            return nullptr;
+        const uint8_t* bytes = m_At;
+        m_At += count;
+        return bytes;
+    }
+    // As Internal::DeserializeCount.
+    bool ReadCount(int32_t smallestElement, uint32_t& count);
+    bool ReadUTF8(std::u16string& value);
+    bool ReadUnicode(std::u16string& value);
+    bool ReadBytes(std::vector<uint8_t>& value);
+
+private:
+    // The count in front of a text or byte list, refused at `limit` or beyond the bytes left.
+    bool ReadByteCount(uint64_t limit, uint32_t unitSize, uint32_t& count);
+
+    Network::Stream& m_Stream;
+    // Null when the fields go through the stream.
+    Network::MemStream* m_Memory = nullptr;
+    const uint8_t* m_Start = nullptr;
+    const uint8_t* m_At = nullptr;
+    const uint8_t* m_End = nullptr;
+};
+
+} // namespace Tovrel::Wave
