@@ -1,7 +1,8 @@
 // Runtime/NavMesh/Crowd/Benchmarks/CrowdBenchmarks.cpp
 // One crowd step of 1,000 walking agents on a 16 x 16-tile navmesh with 0, 1, 2 and all workers
-// (compare with the 16.7 ms frame and with linear scaling), and the neighbour grid's fill and
-// gather for 1,000 members against testing every pair's distance.
+// (compare with the 16.7 ms frame and with linear scaling, and with a plain loop doing only the
+// same agents' velocity update), and the neighbour grid's fill and gather for 1,000 members
+// against testing every pair's distance.
 #include "Runtime/Core/Jobs/JobScheduler.h"
 #include "Runtime/NavMesh/Crowd/CrowdPhases.h"
 #include "Runtime/NavMesh/Crowd/SpatialHashGrid.h"
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <random>
 #include <thread>
@@ -53,6 +55,50 @@ void BM_CrowdStep(benchmark::State& state) {
     state.counters["jobs"] = double(CrowdSimulation::stepJobCount(scene->crowd.activeMemberCount(), workers));
 }
 BENCHMARK(BM_CrowdStep)->Arg(0)->Arg(1)->Arg(2)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The motion the step ends in, with nothing else.
+struct PlainAgent {
+    float position[3];
+    float velocity[3];
+    float desiredVelocity[3];
+    float maxAcceleration;
+};
+
+// Baseline: the walking crowd's agents as plain rows, each step turning every velocity towards
+// its desired one within the acceleration limit and moving the agent by it, as the step's
+// integration does, without sensing, steering, avoidance or the mesh.
+void BM_PlainVelocityUpdate(benchmark::State& state) {
+    std::vector<PlainAgent> agents;
+    {
+        const std::unique_ptr<CrowdTestScene> scene = walkingCrowd(nullptr);
+        for (int32_t h = 0; h < scene->crowd.memberCapacity(); ++h) {
+            const CrowdMember& m = scene->crowd.member(h);
+            if (m.active)
+                agents.push_back({{m.position[0], m.position[1], m.position[2]},
+                                  {m.velocity[0], m.velocity[1], m.velocity[2]},
+                                  {m.desiredVelocity[0], m.desiredVelocity[1], m.desiredVelocity[2]},
+                                  m.maxAcceleration});
+        }
+    }
+    const float dt = 1.0f / 30.0f;
+    for (auto _ : state) {
+        for (PlainAgent& agent : agents) {
+            for (int k = 0; k < 3; ++k)
+                agent.position[k] += agent.velocity[k] * dt;
+            const float delta[3] = {agent.desiredVelocity[0] - agent.velocity[0], agent.desiredVelocity[1] - agent.velocity[1],
+                                    agent.desiredVelocity[2] - agent.velocity[2]};
+            const float deltaSqr = delta[0] * delta[0] + delta[1] * delta[1] + delta[2] * delta[2];
+            const float limit = agent.maxAcceleration * dt;
+            const float scale = deltaSqr <= limit * limit ? 1.0f : limit / std::sqrt(deltaSqr);
+            for (int k = 0; k < 3; ++k)
+                agent.velocity[k] += delta[k] * scale;
+        }
+        benchmark::DoNotOptimize(agents.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["agents"] = double(agents.size());
+}
+BENCHMARK(BM_PlainVelocityUpdate)->Unit(benchmark::kMicrosecond);
 
 struct Disc {
     float position[3];
