@@ -111,12 +111,6 @@ std::shared_ptr<gc_ls_game_const_table_ans> DecodeConstTable(const std::string& 
     return table;
 }
 
-std::string EncodeConstTable(const gc_ls_game_const_table_ans& ans) {
-    Tovrel::Network::MemStream stream(ans.Size());
-    ans.Serialize(stream);
-    return std::string(reinterpret_cast<const char*>(stream.GetBuffer()), static_cast<size_t>(stream.Length()));
-}
-
 } // namespace
 
 DataStore::DataStore() = default;
@@ -258,6 +252,12 @@ void DataStore::RequestTutorialSkip(ResultCallback callback) {
             UpdatePlayerCarInfoDic(ans->GetCarTableInfo()->GetCarTable());
         },
         std::move(callback));
+}
+
+std::string DataStore::EncodeConstTable(const gc_ls_game_const_table_ans& ans) {
+    Tovrel::Network::MemStream stream(ans.Size());
+    ans.Serialize(stream);
+    return std::string(reinterpret_cast<const char*>(stream.GetBuffer()), static_cast<size_t>(stream.Length()));
 }
 
 int32_t DataStore::ByteSum(std::span<const uint8_t> bytes) {

@@ -149,6 +149,8 @@ public:
     // The signed byte sum of the whole file; nullopt when it cannot be read whole.
     static std::optional<int32_t> get_checksum(const std::string& path);
     static int32_t ByteSum(std::span<const uint8_t> bytes);
+    // The cache file's bytes: the answer as it came off the wire.
+    static std::string EncodeConstTable(const brask::protocol::gc_ls_game_const_table_ans& ans);
     // The cache file when no table is held, adopted only when whole and its sum matches.
     bool LoadLocalConstTable();
     void SetStageRaceTrackTable();
