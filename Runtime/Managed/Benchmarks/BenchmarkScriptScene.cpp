@@ -7,6 +7,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -41,6 +42,8 @@ void MakeBenchmarkScriptScene(const char* runtimeName, const BenchmarkScriptImag
     manager.SetAssemblyNames(names);
     SetManagerInContext(kScriptingManagerSlot, &manager);
     manager.OnLoaded(0);
+    // Scripts are timed as the player runs them, whose world plays: only then do they take messages.
+    SetWorldPlaying(true);
     for (int i = 0; i < componentCount; ++i) {
         GameObject* gameObject = static_cast<GameObject*>(
             Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
