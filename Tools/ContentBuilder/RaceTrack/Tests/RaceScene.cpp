@@ -107,7 +107,11 @@ void OpenRaceSceneEnvironmentOnce() {
     }();
 }
 
+// Every finalizer runs, as the program's shutdown runs them: the collector scans conservatively, so
+// a stale word can keep a dead wrapper to the end, and the leak checker, which does not look into
+// the collector's heap, would report the native object its finalizer frees.
 void CloseRaceSceneEnvironment() {
+    Orvex::ManagedHeap::FinalizeAll();
     Orvex::ReleaseMessageHandlerTable();
     Orvex::RemoveScriptingRuntimeHooks();
 }
