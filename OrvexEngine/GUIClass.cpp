@@ -11,6 +11,7 @@
 #include "OrvexEngine/Interop/GUIClipMembers.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
 #include "OrvexEngine/Interop/ObjectMembers.h"
+#include "OrvexEngine/ManagedNullCheck.h"
 #include "OrvexEngine/TextureClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
@@ -41,13 +42,6 @@ constexpr int32_t Hint(std::string_view text) {
 }
 constexpr int32_t kBoxHash = Hint("Box");
 constexpr int32_t kBeginGroupHash = Hint("BeginGroup");
-
-template <typename Layout>
-Layout* Required(Layout* value) {
-    if (value == nullptr)
-        RaiseManagedException(ManagedException::NewCore(kCoreNullReferenceException, ""));
-    return value;
-}
 
 GUIStyleMembers* SkinStyle(int32_t slot) {
     return static_cast<GUIStyleMembers*>(Required(Required(g_Skin)->m_Styles[slot]));

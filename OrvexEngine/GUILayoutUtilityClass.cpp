@@ -35,7 +35,7 @@ ManagedClass* g_CacheList = nullptr;
 ManagedList* g_KeptCaches = nullptr;
 std::unordered_map<int32_t, LayoutCacheLayout*> g_StoredLayouts;
 std::unordered_map<int32_t, LayoutCacheLayout*> g_StoredWindows;
-LayoutCacheLayout* g_Current = nullptr;
+LayoutCacheLayout* g_CurrentLayoutCache = nullptr;
 GUIStyleLayout* g_SpaceStyle = nullptr;
 
 ManagedList* NewList(ManagedClass* listClass) {
@@ -102,8 +102,8 @@ GUILayoutGroupLayout* NextGroup(GUILayoutGroupMembers* parent, int32_t type) {
 
 // The group becomes the innermost open one.
 void Open(GUILayoutGroupLayout* group) {
-    Push(g_Current->layoutGroups, group);
-    g_Current->topLevel = group;
+    Push(g_CurrentLayoutCache->layoutGroups, group);
+    g_CurrentLayoutCache->topLevel = group;
 }
 
 // As large as the content wants, never larger than the given size.
@@ -148,11 +148,11 @@ GUILayoutGroupMembers* BeginSelected(LayoutCacheLayout* cache, GUIStyleLayout* w
 // ----- GUILayoutUtility
 
 LayoutCacheLayout* GUILayoutUtilityMembers::Current() {
-    if (g_Current == nullptr) {
+    if (g_CurrentLayoutCache == nullptr) {
         g_KeptCaches = NewList(g_CacheList);
-        g_Current = NewCache();
+        g_CurrentLayoutCache = NewCache();
     }
-    return g_Current;
+    return g_CurrentLayoutCache;
 }
 
 GUILayoutGroupMembers* GUILayoutUtilityMembers::TopLevel() {

@@ -26,7 +26,7 @@ namespace {
 using namespace EngineAssemblyDefinition;
 
 ManagedClass* g_Settings = nullptr;
-ManagedClass* g_Skin = nullptr;
+ManagedClass* g_GUISkinClass = nullptr;
 GUISkinLayout* g_Current = nullptr;
 GUIStyleLayout* g_Error = nullptr;
 
@@ -326,11 +326,11 @@ void DefineEnumerator(ManagedImage& image, const ManagedType* skin) {
 
 void DefineGUISkinClasses(ManagedImage& image) {
     g_Settings = DefineClass<GUISettingsLayout>(image, "GUISettings", GetCoreClass(kCoreObject), kSerializableClass);
-    g_Skin = DefineClass<GUISkinLayout>(image, "GUISkin", image.FindClass(kNamespace, "ScriptableObject"),
+    g_GUISkinClass = DefineClass<GUISkinLayout>(image, "GUISkin", image.FindClass(kNamespace, "ScriptableObject"),
                                         kSerializableClass);
     DefineSettings(*g_Settings);
-    DefineSkin(*g_Skin, image);
-    DefineEnumerator(image, g_Skin->GetType());
+    DefineSkin(*g_GUISkinClass, image);
+    DefineEnumerator(image, g_GUISkinClass->GetType());
 }
 
 } // namespace Orvex

@@ -13,7 +13,7 @@ namespace {
 
 using EngineAssemblyDefinition::EnumMember;
 
-constexpr int32_t kLayoutEvent = 8;
+constexpr int32_t kLayoutEventType = 8;
 int32_t g_SkinMode = 0;
 int32_t g_OriginalID = 0;
 
@@ -44,7 +44,7 @@ void GUIUtilityMembers::EndGUI(int32_t layoutType) {
         auto* current = static_cast<EventMembers*>(EventMembers::GetCurrent());
         if (current == nullptr)
             RaiseManagedException(ManagedException::NewCore(kCoreNullReferenceException, ""));
-        if (current->GetType() == kLayoutEvent) {
+        if (current->GetType() == kLayoutEventType) {
             if (layoutType == 1)
                 GUILayoutUtilityMembers::Layout();
             else if (layoutType == 2)

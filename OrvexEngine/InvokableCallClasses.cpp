@@ -19,7 +19,7 @@
 namespace Orvex {
 namespace {
 
-constexpr const char* kEventsNamespace = "OrvexEngine.Events";
+constexpr const char* kInvokableCallNamespace = "OrvexEngine.Events";
 
 ManagedClass* g_BaseInvokableCall = nullptr;
 ManagedClass* g_InvokableCall = nullptr;
@@ -307,7 +307,7 @@ void DefineInvokableCallClasses(ManagedImage& image) {
     // Public members of internal classes are the assembly's own.
     constexpr uint32_t kAbstractMethod = kInternalVirtual | kManagedMethodAbstract;
 
-    g_BaseInvokableCall = image.DefineClass<BaseInvokableCallLayout>(kEventsNamespace, "BaseInvokableCall",
+    g_BaseInvokableCall = image.DefineClass<BaseInvokableCallLayout>(kInvokableCallNamespace, "BaseInvokableCall",
                                                                      GetCoreClass(kCoreObject),
                                                                      kInternalClass | kManagedTypeAbstract);
     g_BaseInvoke = g_BaseInvokableCall->AddMethod("Invoke", kAbstractMethod, none, nullptr, {objects});
@@ -316,7 +316,7 @@ void DefineInvokableCallClasses(ManagedImage& image) {
     g_CallList = GetCoreClass(kCoreList)->MakeGenericInstance(g_BaseInvokableCall);
 
     using C = InvokableCallLayout;
-    g_InvokableCall = image.DefineClass<InvokableCallLayout>(kEventsNamespace, "InvokableCall",
+    g_InvokableCall = image.DefineClass<InvokableCallLayout>(kInvokableCallNamespace, "InvokableCall",
                                                              g_BaseInvokableCall, kInternalClass);
     g_InvokableCall->AddField("Delegate", &C::Delegate, GetOrvexActionClass()->GetType(),
                               kManagedFieldPrivate);
@@ -330,7 +330,7 @@ void DefineInvokableCallClasses(ManagedImage& image) {
                                           {object, methodInfo})
         ->SetOverridden(g_BaseFind);
 
-    g_GenericInvokableCall = image.DefineClass<InvokableCallLayout>(kEventsNamespace, "InvokableCall`1",
+    g_GenericInvokableCall = image.DefineClass<InvokableCallLayout>(kInvokableCallNamespace, "InvokableCall`1",
                                                                     g_BaseInvokableCall, kInternalClass);
     ManagedClass* t1 = g_GenericInvokableCall->AddGenericParameter("T1");
     const ManagedType* action = GetGenericOrvexActionClass()->MakeGenericInstance(t1)->GetType();
@@ -346,7 +346,7 @@ void DefineInvokableCallClasses(ManagedImage& image) {
         ->SetOverridden(g_BaseFind);
 
     g_GenericCachedInvokableCall = image.DefineClass<CachedInvokableCallLayout>(
-        kEventsNamespace, "CachedInvokableCall`1", g_GenericInvokableCall, kInternalClass);
+        kInvokableCallNamespace, "CachedInvokableCall`1", g_GenericInvokableCall, kInternalClass);
     ManagedClass* t = g_GenericCachedInvokableCall->AddGenericParameter("T");
     g_GenericCachedInvokableCall->AddField("m_Arg1", &CachedInvokableCallLayout::m_Arg1, objects,
                                            kManagedFieldPrivate);
@@ -358,7 +358,7 @@ void DefineInvokableCallClasses(ManagedImage& image) {
 
     using L = InvokableCallListLayout;
     g_InvokableCallList = image.DefineClass<InvokableCallListLayout>(
-        kEventsNamespace, "InvokableCallList", GetCoreClass(kCoreObject), kInternalClass);
+        kInvokableCallNamespace, "InvokableCallList", GetCoreClass(kCoreObject), kInternalClass);
     const ManagedType* calls = g_CallList->GetType();
     g_InvokableCallList->AddField("m_PersistentCalls", &L::m_PersistentCalls, calls, kManagedFieldPrivate);
     g_InvokableCallList->AddField("m_RuntimeCalls", &L::m_RuntimeCalls, calls, kManagedFieldPrivate);

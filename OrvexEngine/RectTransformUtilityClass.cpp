@@ -97,7 +97,7 @@ namespace {
 
 ManagedClass* g_RectTransform = nullptr;
 
-float& Component(Vector2Layout& value, int32_t axis) {
+float& AxisComponent(Vector2Layout& value, int32_t axis) {
     return axis == RectTransformLayout::kHorizontal ? value.x : value.y;
 }
 
@@ -128,18 +128,18 @@ void RectTransformUtilityMembers::FlipLayoutOnAxis(EngineObjectLayout* transform
         FlipChildren(*rect,
                      [axis](RectTransformLayout& child) { FlipLayoutOnAxis(&child, axis, false, true); });
     Vector2Layout pivot = rect->GetPivot();
-    Component(pivot, axis) = 1.0f - Component(pivot, axis);
+    AxisComponent(pivot, axis) = 1.0f - AxisComponent(pivot, axis);
     rect->SetPivot(pivot);
     if (keepPositioning)
         return;
     Vector2Layout anchoredPosition = rect->GetAnchoredPosition();
-    Component(anchoredPosition, axis) = -Component(anchoredPosition, axis);
+    AxisComponent(anchoredPosition, axis) = -AxisComponent(anchoredPosition, axis);
     rect->SetAnchoredPosition(anchoredPosition);
     Vector2Layout anchorMin = rect->GetAnchorMin();
     Vector2Layout anchorMax = rect->GetAnchorMax();
-    const float oldMin = Component(anchorMin, axis);
-    Component(anchorMin, axis) = 1.0f - Component(anchorMax, axis);
-    Component(anchorMax, axis) = 1.0f - oldMin;
+    const float oldMin = AxisComponent(anchorMin, axis);
+    AxisComponent(anchorMin, axis) = 1.0f - AxisComponent(anchorMax, axis);
+    AxisComponent(anchorMax, axis) = 1.0f - oldMin;
     rect->SetAnchorMin(anchorMin);
     rect->SetAnchorMax(anchorMax);
 }

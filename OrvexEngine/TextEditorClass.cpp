@@ -4,6 +4,7 @@
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/GUIStyleClasses.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
+#include "OrvexEngine/ManagedNullCheck.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -17,13 +18,6 @@ namespace Orvex {
 namespace {
 
 using namespace EngineAssemblyDefinition;
-
-template <typename Layout>
-Layout* Required(Layout* value) {
-    if (value == nullptr)
-        RaiseManagedException(ManagedException::NewCore(kCoreNullReferenceException, ""));
-    return value;
-}
 
 int32_t Length(ManagedString* text) {
     return text != nullptr ? text->m_Length : 0;

@@ -29,7 +29,7 @@ constexpr int32_t kUpperLeft = 0;
 constexpr int32_t kUpperCenter = 1;
 
 ManagedClass* g_Texture2D = nullptr;
-const ManagedMethod* g_WindowFunction = nullptr;
+const ManagedMethod* g_DialogWindowFunction = nullptr;
 
 const char* const kMessages[] = {
     "The content on this site would like to use\nyour computer's web camera. The images\nfrom your web "
@@ -171,7 +171,7 @@ GUISkinLayout* UserAuthorizationDialogLayout::Skin() {
 void UserAuthorizationDialogLayout::OnGUI() {
     GUISkinLayout* outer = GUIMembers::GetSkin();
     GUIMembers::SetSkin(Skin());
-    ManagedDelegate* function = ManagedDelegate::New(GetGUIWindowFunctionClass(), this, g_WindowFunction);
+    ManagedDelegate* function = ManagedDelegate::New(GetGUIWindowFunctionClass(), this, g_DialogWindowFunction);
     windowRect = GUIMembers::Window(0, windowRect, function,
                                     ManagedStringFromUTF8("Orvex Web Player Authorization Request"));
     GUIMembers::SetSkin(outer);
@@ -221,7 +221,7 @@ void DefineUserAuthorizationDialogClass(ManagedImage& image) {
     DefineManagedMethod<&D::Start>(*dialog, "Start", kMessage, none, {});
     DefineManagedMethod<&D::OnGUI>(*dialog, "OnGUI", kMessage, none, {});
     DefineManagedMethod<&D::OnDestroy>(*dialog, "OnDestroy", kMessage, none, {});
-    g_WindowFunction = DefineManagedMethod<&D::DoUserAuthorizationDialog>(
+    g_DialogWindowFunction = DefineManagedMethod<&D::DoUserAuthorizationDialog>(
         *dialog, "DoUserAuthorizationDialog", kMessage, none, {GetCoreType(kCoreInt32)});
 }
 

@@ -82,9 +82,6 @@ using namespace EngineAssemblyDefinition;
 
 ManagedClass* g_WWWClass = nullptr;
 
-constexpr uint32_t kInternalConstructor = kManagedMethodAssembly | kManagedMethodHideBySignature |
-                                          kManagedMethodSpecialName | kManagedMethodRuntimeSpecialName;
-
 WWWMembers* LoadFromCacheOrDownload(ManagedString* url, int32_t version, uint32_t crc) {
     auto* request = static_cast<WWWMembers*>(ManagedHeap::NewObject(g_WWWClass));
     request->ConstructCached(url, version, crc);

@@ -4,7 +4,7 @@
 // the call types name, and the script host's opaque handle, which its operations take.
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
-#include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Managed/ScriptingHandles.h"
 
 namespace Orvex {
 
@@ -12,16 +12,8 @@ inline ScriptingObject* AsScripting(ManagedObject* object) {
     return reinterpret_cast<ScriptingObject*>(object);
 }
 
-inline ManagedObject* AsManaged(ScriptingObject* object) {
-    return reinterpret_cast<ManagedObject*>(object);
-}
-
 inline ScriptingString* AsScripting(ManagedString* text) {
     return reinterpret_cast<ScriptingString*>(text);
-}
-
-inline ManagedString* AsManaged(ScriptingString* text) {
-    return reinterpret_cast<ManagedString*>(text);
 }
 
 // A handle the script host made for an engine object.
