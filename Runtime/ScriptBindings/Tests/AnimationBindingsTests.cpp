@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace AnimationBindingsTests {
 namespace {
 
 class AnimationBindingsTest : public GameObjectTestScene {
@@ -187,4 +188,5 @@ TEST_F(AnimationBindingsTest, AnEventAScriptMakesOwnsItsRecord) {
 }
 
 } // namespace
+} // namespace AnimationBindingsTests
 } // namespace Orvex

@@ -46,6 +46,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace ApplicationBindingsTests {
 namespace {
 
 testing::Environment* const g_Environment =
@@ -562,4 +563,5 @@ TEST_F(PlayerPrefsBindingsTest, KeyExistsFromAnySetUntilDeletedAndSaveWritesTheF
 }
 
 } // namespace
+} // namespace ApplicationBindingsTests
 } // namespace Orvex

@@ -28,6 +28,7 @@
 #include <string>
 
 namespace Orvex {
+namespace AuthorizationDialogTests {
 namespace {
 
 class SizedScreen : public ScreenManager {
@@ -153,4 +154,5 @@ TEST_F(AuthorizationDialogTest, AScreenTooSmallDeniesAtOnce) {
 }
 
 } // namespace
+} // namespace AuthorizationDialogTests
 } // namespace Orvex

@@ -46,6 +46,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace BehaviourBindingsTests {
 
 // Outside the anonymous namespace: the frames of its coroutines, which have external linkage,
 // hold pointers to it.
@@ -676,4 +677,5 @@ TEST_F(BehaviourBindingsTest, AttributesKeepTheirConstructorValues) {
 }
 
 } // namespace
+} // namespace BehaviourBindingsTests
 } // namespace Orvex

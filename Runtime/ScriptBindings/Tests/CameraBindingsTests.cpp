@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace CameraBindingsTests {
 namespace {
 
 class CameraBindingsTest : public GameObjectTestScene {
@@ -145,4 +146,5 @@ TEST_F(CameraConversionsTest, AScreenPointGoesBackToTheWorldPointItCameFrom) {
 }
 
 } // namespace
+} // namespace CameraBindingsTests
 } // namespace Orvex

@@ -29,6 +29,7 @@
 #include <string>
 
 namespace Orvex {
+namespace CanvasBindingsTests {
 namespace {
 
 class CanvasBindingsTest : public testing::Test {
@@ -322,4 +323,5 @@ TEST_F(CanvasBindingsTest, ScriptsMirrorLayoutsOnAnAxisAndSwapTheirAxesChildrenF
 }
 
 } // namespace
+} // namespace CanvasBindingsTests
 } // namespace Orvex

@@ -11,6 +11,7 @@
 #include <cmath>
 
 namespace Orvex {
+namespace ColorGeometryTests {
 namespace {
 
 const ManagedType* ColorType() {
@@ -203,4 +204,5 @@ TEST(Planes, NormalDistanceAndRaycast) {
 }
 
 } // namespace
+} // namespace ColorGeometryTests
 } // namespace Orvex

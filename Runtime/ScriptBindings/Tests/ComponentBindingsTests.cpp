@@ -21,6 +21,7 @@
 #include <string>
 
 namespace Orvex {
+namespace ComponentBindingsTests {
 namespace {
 
 GameObjectLayout* AsGameObject(ManagedObject* wrapper) {
@@ -233,4 +234,5 @@ TEST_F(ComponentBindingsTest, TrackedReferencesCompareByTheirNativeRecord) {
 }
 
 } // namespace
+} // namespace ComponentBindingsTests
 } // namespace Orvex

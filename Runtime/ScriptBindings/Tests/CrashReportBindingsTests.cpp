@@ -15,6 +15,7 @@
 #include <string>
 
 namespace Orvex {
+namespace CrashReportBindingsTests {
 namespace {
 
 template <class Call>
@@ -72,4 +73,5 @@ TEST_F(CrashReportBindings, ListReadAndRemoveThroughTheScriptsCalls) {
 }
 
 } // namespace
+} // namespace CrashReportBindingsTests
 } // namespace Orvex

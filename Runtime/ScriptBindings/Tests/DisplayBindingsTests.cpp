@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace DisplayBindingsTests {
 namespace {
 
 struct RecordingDisplays : DisplayBindingServices {
@@ -126,4 +127,5 @@ TEST_F(DisplayBindingsTest, ResolutionRequestAndActivationReachTheShell) {
 }
 
 } // namespace
+} // namespace DisplayBindingsTests
 } // namespace Orvex

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace Orvex {
+namespace EngineAssemblyTests {
 namespace {
 
 class EngineAssemblyEnvironment : public testing::Environment {
@@ -114,4 +115,5 @@ TEST_F(EngineAssemblyTest, Physics2DKeepsItsStaticListOfRigidbody2DEmpty) {
 }
 
 } // namespace
+} // namespace EngineAssemblyTests
 } // namespace Orvex

@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace EngineInternalCallsTests {
 namespace {
 
 // The class registrations program entry installs (OrvexPreInitEngine); the shell's display
@@ -155,4 +156,5 @@ TEST(EngineInternalCalls, TouchScreenKeyboardIsSupportedWithoutRaising) {
 }
 
 } // namespace
+} // namespace EngineInternalCallsTests
 } // namespace Orvex

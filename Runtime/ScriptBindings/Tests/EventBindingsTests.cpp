@@ -21,6 +21,7 @@
 #include <string>
 
 namespace Orvex {
+namespace EventBindingsTests {
 namespace {
 
 class EventBindingsTest : public testing::Test {
@@ -149,4 +150,5 @@ TEST_F(EventBindingsTest, AFinalizedCurrentEventLeavesTheGUIStateOnItsOwnRecord)
 }
 
 } // namespace
+} // namespace EventBindingsTests
 } // namespace Orvex

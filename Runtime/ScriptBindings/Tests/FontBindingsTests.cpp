@@ -26,6 +26,7 @@
 #include <string>
 
 namespace Orvex {
+namespace FontBindingsTests {
 namespace {
 
 constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -167,4 +168,5 @@ TEST_F(FontBindingsTest, EveryQueryOfADestroyedFontRaisesNullReference) {
 }
 
 } // namespace
+} // namespace FontBindingsTests
 } // namespace Orvex

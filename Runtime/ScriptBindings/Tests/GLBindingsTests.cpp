@@ -46,6 +46,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace GLBindingsTests {
 namespace {
 
 testing::Environment* const g_Environment =
@@ -413,4 +414,5 @@ TEST_F(GLBindingsTest, GizmosAcceptTheirCallsAndDrawNothing) {
 }
 
 } // namespace
+} // namespace GLBindingsTests
 } // namespace Orvex

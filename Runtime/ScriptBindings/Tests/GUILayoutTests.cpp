@@ -36,6 +36,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace GUILayoutTests {
 namespace {
 
 // A script's window function: a 40 by 10 layout button, its style set by the test.
@@ -491,4 +492,5 @@ TEST_F(GUILayoutTest, TheGUIMatrixMapsThePointerAndASingularOneIsRefused) {
 }
 
 } // namespace
+} // namespace GUILayoutTests
 } // namespace Orvex

@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace GUISkinTests {
 namespace {
 
 class GUISkinTest : public testing::Test {
@@ -150,4 +151,5 @@ TEST_F(GUISkinTest, EnumeratingASkinVisitsEachNamedStyleOnce) {
 }
 
 } // namespace
+} // namespace GUISkinTests
 } // namespace Orvex

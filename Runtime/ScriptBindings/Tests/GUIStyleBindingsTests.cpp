@@ -28,6 +28,7 @@
 #include <string>
 
 namespace Orvex {
+namespace GUIStyleBindingsTests {
 namespace {
 
 class GUIStyleBindingsTest : public testing::Test {
@@ -162,4 +163,5 @@ TEST_F(GUIStyleBindingsTest, AWrapperOfAnotherClassConvertsToNone) {
 }
 
 } // namespace
+} // namespace GUIStyleBindingsTests
 } // namespace Orvex

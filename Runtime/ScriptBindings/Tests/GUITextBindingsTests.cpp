@@ -19,6 +19,7 @@
 #include <initializer_list>
 
 namespace Orvex {
+namespace GUITextBindingsTests {
 namespace {
 
 class GUITextBindingsTest : public testing::Test {
@@ -108,4 +109,5 @@ TEST_F(GUITextBindingsTest, EverySetterOfADestroyedElementRaisesNullReference) {
 }
 
 } // namespace
+} // namespace GUITextBindingsTests
 } // namespace Orvex

@@ -18,6 +18,7 @@
 #include <initializer_list>
 
 namespace Orvex {
+namespace GUITextureBindingsTests {
 namespace {
 
 ManagedObject* WrapperOf(Object* object) {
@@ -114,4 +115,5 @@ TEST_F(GUITextureBindingsTest, EveryAccessorOfADestroyedElementRaisesNullReferen
 }
 
 } // namespace
+} // namespace GUITextureBindingsTests
 } // namespace Orvex

@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace GameObjectBindingsTests {
 namespace {
 
 std::vector<ManagedObject*> Elements(ManagedObject* array) {
@@ -310,4 +311,5 @@ TEST_F(GameObjectBindingsTest, MessagesReachEveryScriptOfAnActiveObjectEnabledOr
 }
 
 } // namespace
+} // namespace GameObjectBindingsTests
 } // namespace Orvex

@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace InputBindingsTests {
 namespace {
 
 ManagedImage* g_EngineImage = nullptr;
@@ -301,4 +302,5 @@ TEST(InputInternalCalls, SeventeenCallsAreRegisteredWithoutParameterLists) {
 }
 
 } // namespace
+} // namespace InputBindingsTests
 } // namespace Orvex

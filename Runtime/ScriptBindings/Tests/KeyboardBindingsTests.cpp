@@ -20,6 +20,7 @@
 #include <string>
 
 namespace Orvex {
+namespace KeyboardBindingsTests {
 namespace {
 
 struct KeyboardObjectLayout : ManagedObject {
@@ -205,4 +206,5 @@ TEST(KeyboardOnScreenWithoutShell, ReadsEmptyAndInactive) {
 }
 
 } // namespace
+} // namespace KeyboardBindingsTests
 } // namespace Orvex

@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace MathfBindingsTests {
 namespace {
 
 // The static method with parameters of these types, called with these arguments.
@@ -232,4 +233,5 @@ TEST(Gradient, OwnsAnEngineGradientUntilFinalized) {
 }
 
 } // namespace
+} // namespace MathfBindingsTests
 } // namespace Orvex

@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace MeshBindingsTests {
 namespace {
 
 class MeshBindingsTest : public testing::Test {
@@ -151,4 +152,5 @@ TEST_F(MeshBindingsTest, AnUnreadableMeshRefusesItsSettersByNameAndIgnoresMarkDy
 }
 
 } // namespace
+} // namespace MeshBindingsTests
 } // namespace Orvex

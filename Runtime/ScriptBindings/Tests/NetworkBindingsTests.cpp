@@ -45,6 +45,7 @@
 #include <string>
 
 namespace Orvex {
+namespace NetworkBindingsTests {
 namespace {
 
 // A script whose Boost method is callable by remote procedure call; every call is recorded.
@@ -571,4 +572,5 @@ TEST_F(NetworkBindingsTest, AViewObservingAScriptCarriesWhatItsCallbackSerialize
 }
 
 } // namespace
+} // namespace NetworkBindingsTests
 } // namespace Orvex

@@ -47,6 +47,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace ObjectBindingsTests {
 namespace {
 
 testing::Environment* const g_Environment =
@@ -510,4 +511,5 @@ TEST_F(ObjectDestructionTest, DestroyImmediateDestroysAssetsAndSceneObjectsAlike
 }
 
 } // namespace
+} // namespace ObjectBindingsTests
 } // namespace Orvex

@@ -26,6 +26,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace OrvexEventTests {
 namespace {
 
 constexpr const char* kEventImage = "EventScripts.dll";
@@ -355,4 +356,5 @@ TEST_F(OrvexEventTest, AnEventNamesItsTypeTwiceAndStoresItsQualifiedName) {
 }
 
 } // namespace
+} // namespace OrvexEventTests
 } // namespace Orvex

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace Orvex {
+namespace ParticleEmitterBindingsTests {
 namespace {
 
 class ParticleEmitterBindingsTest : public GameObjectTestScene {
@@ -54,4 +55,5 @@ TEST_F(ParticleEmitterBindingsTest, ADestroyedEmitterRaisesANullReference) {
 }
 
 } // namespace
+} // namespace ParticleEmitterBindingsTests
 } // namespace Orvex

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace ParticleSystemBindingsTests {
 namespace {
 
 class ParticleSystemBindingsTest : public GameObjectTestScene {
@@ -92,4 +93,5 @@ TEST_F(ParticleSystemBindingsTest, ADestroyedSystemRaisesANullReference) {
 }
 
 } // namespace
+} // namespace ParticleSystemBindingsTests
 } // namespace Orvex

@@ -53,6 +53,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace PhysicsBindingsTests {
 namespace {
 
 testing::Environment* const g_Environment =
@@ -672,4 +673,5 @@ TEST_F(PhysicsBindingsTest, AControllerHitCarriesTheTouchedColliderAndTheMove) {
 }
 
 } // namespace
+} // namespace PhysicsBindingsTests
 } // namespace Orvex

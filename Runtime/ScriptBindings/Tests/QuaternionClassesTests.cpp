@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace QuaternionClassesTests {
 namespace {
 
 const ManagedType* Q() {
@@ -273,4 +274,5 @@ TEST(Matrices, EqualityAndHashFollowTheColumns) {
 }
 
 } // namespace
+} // namespace QuaternionClassesTests
 } // namespace Orvex

@@ -52,6 +52,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace ResourcesBindingsTests {
 namespace {
 
 using namespace std::string_view_literals;
@@ -699,4 +700,5 @@ TEST_F(ScriptableObjectBindingsTest, ConstructingWithNewWarnsOnceAndBindsThatObj
 }
 
 } // namespace
+} // namespace ResourcesBindingsTests
 } // namespace Orvex

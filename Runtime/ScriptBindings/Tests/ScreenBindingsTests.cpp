@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace ScreenBindingsTests {
 namespace {
 
 testing::Environment* const g_Environment =
@@ -134,4 +135,5 @@ TEST_F(ScreenBindingsTest, ScriptsWithoutQualitySettingsSeeNoLevels) {
 }
 
 } // namespace
+} // namespace ScreenBindingsTests
 } // namespace Orvex

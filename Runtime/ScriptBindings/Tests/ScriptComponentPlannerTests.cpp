@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace ScriptComponentPlannerTests {
 namespace {
 
 constexpr const char* kPlannerImage = "PlannerScripts.dll";
@@ -185,4 +186,5 @@ TEST_F(ScriptComponentPlannerTest, RefusalsLeaveTheGameObjectAsItWas) {
 }
 
 } // namespace
+} // namespace ScriptComponentPlannerTests
 } // namespace Orvex

@@ -45,6 +45,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace SendMouseEventsTests {
 namespace {
 
 constexpr const char* kScriptImage = "MouseEventScripts.dll";
@@ -424,4 +425,5 @@ TEST_F(SendMouseEventsTest, CameraListRefusesAShortOrMissingArray) {
 }
 
 } // namespace
+} // namespace SendMouseEventsTests
 } // namespace Orvex

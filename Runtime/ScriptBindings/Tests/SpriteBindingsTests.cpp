@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace SpriteBindingsTests {
 namespace {
 
 testing::Environment* const g_Environment =
@@ -186,4 +187,5 @@ TEST_F(SpriteBindingsTest, SettingARenderersSpriteMakesItsTextureTheMainTexture)
 }
 
 } // namespace
+} // namespace SpriteBindingsTests
 } // namespace Orvex

@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace StackTraceTests {
 namespace {
 
 constexpr uint32_t kStaticMethod = kManagedMethodPublic | kManagedMethodStatic;
@@ -293,4 +294,5 @@ TEST(StackTracePostprocessing, RuntimeLinesBecomeEngineLinesAndEngineRunsCollaps
 }
 
 } // namespace
+} // namespace StackTraceTests
 } // namespace Orvex

@@ -27,6 +27,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptBehaviourPropertyBinding.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
+#include "Runtime/Managed/ScriptingHandles.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/Managed/WorldPlaying.h"
@@ -56,6 +57,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace StoredScriptSceneTests {
 namespace {
 
 constexpr uint32_t kPublicClass = kManagedTypePublic;
@@ -64,10 +66,6 @@ constexpr uint32_t kPublicMethod = kManagedMethodPublic | kManagedMethodHideBySi
 std::vector<std::string> g_Calls;
 std::mutex g_ErrorsMutex;
 std::vector<std::string> g_Errors;
-
-ManagedObject* AsManaged(ScriptingObject* object) {
-    return reinterpret_cast<ManagedObject*>(object);
-}
 
 // Every script's layout begins with the engine object's reference data.
 struct SceneScript : ManagedObject {
@@ -533,4 +531,5 @@ TEST(ScriptBehaviourAnimationBinding, ClassStartUpRegistersItAndCleanUpForgetsIt
 }
 
 } // namespace
+} // namespace StoredScriptSceneTests
 } // namespace Orvex

@@ -33,6 +33,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace TerrainBindingsTests {
 namespace {
 
 testing::Environment* const g_Environment =
@@ -284,4 +285,5 @@ TEST_F(TerrainBindingsTest, AMaterialTemplateIsKeptOnlyWhileItIsALiveMaterial) {
 }
 
 } // namespace
+} // namespace TerrainBindingsTests
 } // namespace Orvex

@@ -19,6 +19,7 @@
 #include <string>
 
 namespace Orvex {
+namespace TextEditorTests {
 namespace {
 
 class TextEditorTest : public testing::Test {
@@ -158,4 +159,5 @@ TEST_F(TextEditorTest, TheScrollOffsetFollowsTheCursorByTheOuterWidthAndTheInner
 }
 
 } // namespace
+} // namespace TextEditorTests
 } // namespace Orvex

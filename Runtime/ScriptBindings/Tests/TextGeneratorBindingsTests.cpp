@@ -32,6 +32,7 @@
 #include <string>
 
 namespace Orvex {
+namespace TextGeneratorBindingsTests {
 namespace {
 
 class TextGeneratorBindingsTest : public testing::Test {
@@ -288,4 +289,5 @@ TEST_F(TextGeneratorBindingsTest, OverridesOnAStaticFontAreDroppedWithTheirWarni
 }
 
 } // namespace
+} // namespace TextGeneratorBindingsTests
 } // namespace Orvex

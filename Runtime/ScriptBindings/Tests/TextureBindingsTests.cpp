@@ -26,6 +26,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace TextureBindingsTests {
 namespace {
 
 class TextureBindingsTest : public testing::Test {
@@ -235,4 +236,5 @@ TEST_F(RenderTextureBindingsTest, AReleasedActiveTextureLeavesTheBackBufferActiv
 }
 
 } // namespace
+} // namespace TextureBindingsTests
 } // namespace Orvex

@@ -32,6 +32,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace TransformBindingsTests {
 namespace {
 
 testing::Environment* const g_Environment =
@@ -492,4 +493,5 @@ TEST_F(TransformBindingsTest, DestroyedTransformRaisesAnEmptyNullReference) {
 }
 
 } // namespace
+} // namespace TransformBindingsTests
 } // namespace Orvex

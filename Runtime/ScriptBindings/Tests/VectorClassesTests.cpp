@@ -15,6 +15,7 @@
 #include <limits>
 
 namespace Orvex {
+namespace VectorClassesTests {
 namespace {
 
 const ManagedType* V2() {
@@ -200,4 +201,5 @@ TEST(Vectors, SlerpCrossesToTheEngine) {
 }
 
 } // namespace
+} // namespace VectorClassesTests
 } // namespace Orvex

@@ -17,6 +17,7 @@
 #include <string>
 
 namespace Orvex {
+namespace WWWEscapeTests {
 namespace {
 
 const ManagedType* StringType() {
@@ -184,4 +185,5 @@ TEST(WWWFormPost, HeadersFlattenInPairsAndANullValueOrFormRaises) {
 }
 
 } // namespace
+} // namespace WWWEscapeTests
 } // namespace Orvex
