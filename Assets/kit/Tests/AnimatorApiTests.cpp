@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace Game::KitTests {
+namespace AnimatorApiTests {
 namespace {
 
 using OrvexEngine::Animator;
@@ -95,4 +96,5 @@ TEST_F(AnimatorApiTest, UnknownNamesWarnAndAMissingLayerReadsAsZeros) {
 }
 
 } // namespace
+} // namespace AnimatorApiTests
 } // namespace Game::KitTests

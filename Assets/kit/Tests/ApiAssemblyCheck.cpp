@@ -14,7 +14,15 @@
 namespace Game::KitTests {
 namespace {
 
-using namespace Orvex;
+using Orvex::kManagedMethodAccessMask;
+using Orvex::kManagedMethodPublic;
+using Orvex::kManagedMethodStatic;
+using Orvex::ManagedClass;
+using Orvex::ManagedDomain;
+using Orvex::ManagedImage;
+using Orvex::ManagedMethod;
+using Orvex::ManagedRuntime;
+using Orvex::ManagedType;
 using OrvexEngine::ApiClassMembers;
 using OrvexEngine::ApiMember;
 

@@ -1,7 +1,7 @@
 // Assets/kit/Tests/ApiAssemblyCheckTests.cpp
 // The typed engine API and the engine assembly never drift apart: every façade member is the
 // assembly's method as the façade types it, and every public method of the assembly has its member.
-// Defined before any façade header, which is why this program is not built in unity batches.
+// Defined before any façade header, which is why this source stays out of its program's unity batch.
 #define ORVEX_API_CHECK
 #include "OrvexEngine/Api/AllApiHeaders.h"
 
@@ -13,6 +13,7 @@
 #include <string>
 
 namespace Game::KitTests {
+namespace ApiAssemblyCheckTests {
 namespace {
 
 using namespace OrvexEngine;
@@ -67,4 +68,5 @@ TEST(ApiAssemblyCheck, APlantedMemberTheAssemblyLacksFailsTheCheck) {
 }
 
 } // namespace
+} // namespace ApiAssemblyCheckTests
 } // namespace Game::KitTests

@@ -73,6 +73,7 @@
 #include <vector>
 
 namespace Game::KitTests {
+namespace ApiSceneTests {
 namespace {
 
 using Orvex::ManagedObject;
@@ -801,4 +802,5 @@ TEST(ApiScene, AParticleSystemPlaysAndStopsWithTheSystemsBelowIt) {
 }
 
 } // namespace
+} // namespace ApiSceneTests
 } // namespace Game::KitTests

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace Game::KitTests {
+namespace AudioClipApiTests {
 namespace {
 
 using namespace Orvex;
@@ -120,4 +121,5 @@ TEST(WebCamDeviceApi, NameAndFrontFacingBit) {
 }
 
 } // namespace
+} // namespace AudioClipApiTests
 } // namespace Game::KitTests

@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace Game::KitTests {
+namespace AudioSourceApiTests {
 namespace {
 
 constexpr int kRate = 44100;
@@ -177,4 +178,5 @@ TEST_F(AudioSourceApiTest, AOneShotPlaysOverTheSourceAtItsVolumeTimesTheScaleAnd
 }
 
 } // namespace
+} // namespace AudioSourceApiTests
 } // namespace Game::KitTests

@@ -16,6 +16,7 @@
 #include <string>
 
 namespace Game::KitTests {
+namespace DelegateTests {
 namespace {
 
 using namespace Orvex;
@@ -183,4 +184,5 @@ TEST(NativeBox, AGameValueOnTheBoxReleasesItsStateWhenCollected) {
 }
 
 } // namespace
+} // namespace DelegateTests
 } // namespace Game::KitTests

@@ -52,6 +52,7 @@
 #include <string>
 
 namespace Game::KitTests {
+namespace EngineApiTests {
 namespace {
 
 using namespace OrvexEngine;
@@ -480,4 +481,5 @@ TEST(EngineApi, ASkinFindsItsBuiltinAndCustomStylesWhateverTheCase) {
 }
 
 } // namespace
+} // namespace EngineApiTests
 } // namespace Game::KitTests

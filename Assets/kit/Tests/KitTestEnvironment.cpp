@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace Game {
+namespace KitTestEnvironment {
 namespace {
 
 class KitEnvironment : public Orvex::EngineSceneEnvironment {
@@ -21,4 +22,5 @@ public:
 testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new KitEnvironment);
 
 } // namespace
+} // namespace KitTestEnvironment
 } // namespace Game

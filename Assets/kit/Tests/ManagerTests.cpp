@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace Game::KitTests {
+namespace ManagerTests {
 namespace {
 
 TEST(PersistentSingleton, TheFirstClaimsTheSlotAndADuplicateIsDestroyed) {
@@ -43,4 +44,5 @@ TEST(Singleton, IsMadeOnceOnFirstAccessOfItsDefinedClass) {
 }
 
 } // namespace
+} // namespace ManagerTests
 } // namespace Game::KitTests

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace Game::KitTests {
+namespace OrvexEventApiTests {
 namespace {
 
 using namespace Orvex;
@@ -50,4 +51,5 @@ TEST(OrvexEventApi, KitDelegatesHearTheEventsArgumentUntilRemoved) {
 }
 
 } // namespace
+} // namespace OrvexEventApiTests
 } // namespace Game::KitTests

@@ -16,6 +16,7 @@
 #include <string>
 
 namespace Game::KitTests {
+namespace RectTransformApiTests {
 namespace {
 
 using namespace Orvex;
@@ -89,4 +90,5 @@ TEST(RectTransformApi, ADriversExceptionIsLoggedAndTheEngineGoesOn) {
 }
 
 } // namespace
+} // namespace RectTransformApiTests
 } // namespace Game::KitTests

@@ -19,6 +19,7 @@
 #include <string>
 
 namespace Game::KitTests {
+namespace ScriptClassTests {
 namespace {
 
 using namespace Orvex;
@@ -223,4 +224,5 @@ TEST(ScriptClass, ReportsAFieldWhoseClassItsImageNeverDefines) {
 }
 
 } // namespace
+} // namespace ScriptClassTests
 } // namespace Game::KitTests

@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace Game::KitTests {
+namespace ScriptRegistrationTests {
 namespace {
 
 using namespace Orvex;
@@ -143,4 +144,5 @@ TEST(ScriptRegistration, FindsARegistrationNoListRuns) {
 }
 
 } // namespace
+} // namespace ScriptRegistrationTests
 } // namespace Game::KitTests

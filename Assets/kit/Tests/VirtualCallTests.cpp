@@ -13,6 +13,7 @@
 #include <string>
 
 namespace Game::KitTests {
+namespace VirtualCallTests {
 namespace {
 
 using namespace Orvex;
@@ -150,4 +151,5 @@ TEST(VirtualCall, DefinitionsRefuseWhatCannotBeOverriddenOrIsNotImplemented) {
 }
 
 } // namespace
+} // namespace VirtualCallTests
 } // namespace Game::KitTests

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace Game::KitTests {
+namespace WaitTests {
 namespace {
 
 // Frames until the poller ended, at most the limit.
@@ -84,4 +85,5 @@ TEST(SteppedClock, MovesTheEnginesTimeAndRefusesStepsPastAFrameDelta) {
 }
 
 } // namespace
+} // namespace WaitTests
 } // namespace Game::KitTests
