@@ -1,5 +1,6 @@
 // Tools/GameServer/AuthListener.cpp
 #include "Tools/GameServer/AuthListener.h"
+#include "Tools/GameServer/AnswerKeys.h"
 
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/PeerBody.h"
@@ -12,21 +13,20 @@
 namespace Orvex {
 namespace {
 
+using namespace AnswerKeys;
+
 constexpr int16_t kClientVersionMismatch = 21002;
 constexpr int16_t kCannotFindPlayer = 21003;
 constexpr int16_t kInvalidAccessToken = 21005;
 constexpr int16_t kInvalidAuthValue = 21007;
 
 constexpr int16_t kCrashLog = 2;
-constexpr int16_t kPlatformNo = 101;
-constexpr int16_t kClientVer = 102;
 constexpr int16_t kDeviceId = 113;
 constexpr int16_t kDeviceModel = 114;
 constexpr int16_t kOsVer = 115;
 constexpr int16_t kLobbyPort = 117;
 constexpr int16_t kLangNo = 121;
 constexpr int16_t kCountryCode = 356;
-constexpr int16_t kNickname = 403;
 constexpr int16_t kSessionKey = 734;
 constexpr int32_t kLanguage = 15301;
 constexpr const char* kLobbyAddress = "127.0.0.1";

@@ -1,5 +1,6 @@
 // Tools/GameServer/ClanAnswers.cpp
 #include "Tools/GameServer/ClanAnswers.h"
+#include "Tools/GameServer/AnswerKeys.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,41 +8,25 @@
 namespace Orvex {
 namespace {
 
+using namespace AnswerKeys;
+
 using Bytes = std::vector<uint8_t>;
 using Keys = std::vector<int16_t>;
-using Kind = ClanAnswers::Kind;
+using ClanKind = ClanAnswers::Kind;
 using Entry = ClanAnswers::Entry;
 using List = ClanAnswers::List;
 using Record = ClanAnswers::Record;
 using Texts = ClanAnswers::Texts;
 
-constexpr int16_t kControllerType = 3;
-constexpr int16_t kCarNo = 303;
-constexpr int16_t kMissionNo = 305;
-constexpr int16_t kCoin = 315;
-constexpr int16_t kClanBadge = 321;
-constexpr int16_t kCarLevel = 324;
-constexpr int16_t kRaceLap = 360;
-constexpr int16_t kRaceTime = 361;
-constexpr int16_t kLastRaceTime = 362;
-constexpr int16_t kRacePosition = 363;
-constexpr int16_t kCostCoin = 366;
 constexpr int16_t kRewardBadge = 374;
 constexpr int16_t kScrollPage = 380;
 constexpr int16_t kScrollMore = 381;
-constexpr int16_t kNickname = 403;
-constexpr int16_t kTrackUniqNo = 411;
 constexpr int16_t kUniqNo = 412;
-constexpr int16_t kTitleCarNo = 555;
 constexpr int16_t kAchieveCompleted = 563;
 constexpr int16_t kIndex = 564;
-constexpr int16_t kMessageNo = 571;
 constexpr int16_t kMessageReply = 580;
-constexpr int16_t kRaceComplete = 606;
 constexpr int16_t kClanMissionKey = 618;
 constexpr int16_t kClanMissionNo = 619;
-constexpr int16_t kCarGasoline = 724;
-constexpr int16_t kServerKey = 732;
 constexpr int16_t kClanNo = 15100;
 constexpr int16_t kClanPublic = 15102;
 constexpr int16_t kClanAggresive = 15103;
@@ -72,8 +57,8 @@ enum class Field {
     kCars, kGhost, kLevelStat, kItems, kGrid, kAvailable, kDisabled, kMission, kHistory
 };
 
-struct Shape {
-    Kind kind;
+struct ClanShape {
+    ClanKind kind;
     const char* name;
     // The request's fields after nothing or the Key field: Header, Money, Texts, Player number,
     // Items, Ghost table.
@@ -94,86 +79,85 @@ const Keys kMissionFinish = {kControllerType, kMissionNo, kCarNo, kCarLevel, kRa
                              kMissionLoseCount};
 const std::vector<Field> kStartAnswer = {F::kMoney, F::kCars, F::kGhost, F::kLevelStat, F::kItems};
 
-const Shape kShapes[] = {
-    {Kind::kPlayerClan, "gc_ls_player_clan_req", "HM", {kVisitedMatchSeason, kMemberListVisitTime},
+const ClanShape kClanShapes[] = {
+    {ClanKind::kPlayerClan, "gc_ls_player_clan_req", "HM", {kVisitedMatchSeason, kMemberListVisitTime},
      {kVisitedMatchSeason}, {F::kClanInfo, F::kMoney, F::kEnemyClan, F::kMatchResult, F::kLatestMatchResult}},
-    {Kind::kRecommendClan, "gc_ls_player_recommend_clan_req", "HTM", {}, {}, {F::kClans}},
-    {Kind::kMakeClan, "gc_ls_player_make_clan_req", "HMT", {kCostCoin, kClanPublic, kClanAggresive, kClanLimitLevel},
+    {ClanKind::kRecommendClan, "gc_ls_player_recommend_clan_req", "HTM", {}, {}, {F::kClans}},
+    {ClanKind::kMakeClan, "gc_ls_player_make_clan_req", "HMT", {kCostCoin, kClanPublic, kClanAggresive, kClanLimitLevel},
      {kCostCoin, kClanPublic, kClanAggresive, kClanLimitLevel}, {F::kMoney}},
-    {Kind::kClanRankList, "gc_ls_player_clan_rank_list_req", "HMT", {kScrollPage}, {kScrollPage}, {F::kClans}},
-    {Kind::kEditClan, "gc_ls_player_edit_clan_req", "HMT", {kClanPublic, kClanLimitLevel, kClanAggresive,
+    {ClanKind::kClanRankList, "gc_ls_player_clan_rank_list_req", "HMT", {kScrollPage}, {kScrollPage}, {F::kClans}},
+    {ClanKind::kEditClan, "gc_ls_player_edit_clan_req", "HMT", {kClanPublic, kClanLimitLevel, kClanAggresive,
      kClanForcedFire}, {}, {F::kTexts}},
-    {Kind::kClanMemberList, "gc_ls_player_clan_member_list_req", "HM", {}, {}, {F::kMembers, F::kJoinRequests}},
-    {Kind::kEditClanMember, "gc_ls_player_edit_clan_member_req", "HPM", {kClanAuthority, kClanForcedFire}, {}, {}},
-    {Kind::kJoinClan, "gc_ls_player_join_clan_req", "HM", {kJoinRequestCancel, kClanNo},
+    {ClanKind::kClanMemberList, "gc_ls_player_clan_member_list_req", "HM", {}, {}, {F::kMembers, F::kJoinRequests}},
+    {ClanKind::kEditClanMember, "gc_ls_player_edit_clan_member_req", "HPM", {kClanAuthority, kClanForcedFire}, {}, {}},
+    {ClanKind::kJoinClan, "gc_ls_player_join_clan_req", "HM", {kJoinRequestCancel, kClanNo},
      {kJoinRequestCancel, kClanNo}, {F::kClans}},
-    {Kind::kClanInvite, "gc_ls_player_clan_invite_req", "HMT", {}, {}, {}},
-    {Kind::kClanInviteMessage, "gc_ls_player_clan_invite_message_req", "HM", {kMessageNo}, {kMessageNo},
+    {ClanKind::kClanInvite, "gc_ls_player_clan_invite_req", "HMT", {}, {}, {}},
+    {ClanKind::kClanInviteMessage, "gc_ls_player_clan_invite_message_req", "HM", {kMessageNo}, {kMessageNo},
      {F::kClanInfo}},
-    {Kind::kClanInviteReply, "gc_ls_player_clan_invite_reply_req", "HM", {kMessageNo, kMessageReply},
+    {ClanKind::kClanInviteReply, "gc_ls_player_clan_invite_reply_req", "HM", {kMessageNo, kMessageReply},
      {kMessageNo, kMessageReply}, {}},
-    {Kind::kRequestedJoinClan, "gc_ls_player_requested_join_clan_req", "HTM", {}, {}, {F::kClans}},
-    {Kind::kJoinClanAccept, "gc_ls_player_join_clan_accept_req", "HMP", {kJoinRequestDeny, kClanNo},
+    {ClanKind::kRequestedJoinClan, "gc_ls_player_requested_join_clan_req", "HTM", {}, {}, {F::kClans}},
+    {ClanKind::kJoinClanAccept, "gc_ls_player_join_clan_accept_req", "HMP", {kJoinRequestDeny, kClanNo},
      {kJoinRequestDeny, kClanNo}, {F::kMembers, F::kJoinRequests}},
-    {Kind::kRentCarTable, "gc_ls_player_rent_car_table_req", "HM", {}, {}, {F::kRentCars}},
-    {Kind::kMatchRecord, "gc_ls_player_clan_match_record_req", "HM", {kClanMatchSeason}, {kClanMatchSeason},
+    {ClanKind::kRentCarTable, "gc_ls_player_rent_car_table_req", "HM", {}, {}, {F::kRentCars}},
+    {ClanKind::kMatchRecord, "gc_ls_player_clan_match_record_req", "HM", {kClanMatchSeason}, {kClanMatchSeason},
      {F::kRecords, F::kMatchRace}},
-    {Kind::kAttackMatch, "gc_ls_player_clan_attack_match_req", "HM", {kClanMatchSeason}, {kClanMatchSeason},
+    {ClanKind::kAttackMatch, "gc_ls_player_clan_attack_match_req", "HM", {kClanMatchSeason}, {kClanMatchSeason},
      {F::kOwnClan, F::kEnemyClan, F::kAttacks}},
-    {Kind::kDefenceMatch, "gc_ls_player_clan_defence_match_req", "HM", {kClanMatchSeason}, {kClanMatchSeason},
+    {ClanKind::kDefenceMatch, "gc_ls_player_clan_defence_match_req", "HM", {kClanMatchSeason}, {kClanMatchSeason},
      {F::kOwnClan, F::kEnemyClan, F::kMatchRace, F::kDefences}},
-    {Kind::kClanMatch, "gc_ls_player_clan_match_req", "HM", {kClanMatchSeason, kClanMatchResult},
+    {ClanKind::kClanMatch, "gc_ls_player_clan_match_req", "HM", {kClanMatchSeason, kClanMatchResult},
      {kClanMatchSeason, kClanMatchResult}, {F::kOwnClan, F::kEnemyClan, F::kOwnOdds, F::kEnemyOdds}},
-    {Kind::kRecordRaceStart, "gc_ls_player_clan_match_record_race_start_req", "HMI",
+    {ClanKind::kRecordRaceStart, "gc_ls_player_clan_match_record_race_start_req", "HMI",
      {kCarGasoline, kClanMatchSeason, kCarNo, kTrackUniqNo}, {kCarGasoline, kClanMatchSeason, kCarNo, kTrackUniqNo},
      kStartAnswer},
-    {Kind::kAttackRaceStart, "gc_ls_player_clan_match_attack_race_start_req", "HMI",
+    {ClanKind::kAttackRaceStart, "gc_ls_player_clan_match_attack_race_start_req", "HMI",
      {kCarGasoline, kClanMatchSeason, kCarNo, kUniqNo}, {kCarGasoline, kClanMatchSeason, kCarNo, kUniqNo},
      kStartAnswer},
-    {Kind::kDefenceRaceStart, "gc_ls_player_clan_match_defence_race_start_req", "HMI",
+    {ClanKind::kDefenceRaceStart, "gc_ls_player_clan_match_defence_race_start_req", "HMI",
      {kCarGasoline, kClanMatchSeason, kCarNo, kUniqNo}, {kCarGasoline, kClanMatchSeason, kCarNo, kUniqNo},
      kStartAnswer},
-    {Kind::kRecordRaceFinish, "gc_ls_player_clan_match_record_race_finish_req", "HMG", kRecordFinish, kRecordFinish,
+    {ClanKind::kRecordRaceFinish, "gc_ls_player_clan_match_record_race_finish_req", "HMG", kRecordFinish, kRecordFinish,
      {F::kMoney}},
-    {Kind::kAttackRaceFinish, "gc_ls_player_clan_match_attack_race_finish_req", "HMG", kEntryFinish, kEntryFinish,
+    {ClanKind::kAttackRaceFinish, "gc_ls_player_clan_match_attack_race_finish_req", "HMG", kEntryFinish, kEntryFinish,
      {F::kMoney}},
-    {Kind::kDefenceRaceFinish, "gc_ls_player_clan_match_defence_race_finish_req", "HM", kEntryFinish, kEntryFinish,
+    {ClanKind::kDefenceRaceFinish, "gc_ls_player_clan_match_defence_race_finish_req", "HM", kEntryFinish, kEntryFinish,
      {F::kMoney}},
-    {Kind::kMakeClanMission, "gc_ls_player_make_clan_mission_req", "KHM", {kClanMissionKey}, {kClanMissionKey}, {}},
-    {Kind::kClanMissionTable, "gc_ls_player_clan_mission_table_req", "HM", {}, {}, {F::kAvailable, F::kDisabled}},
-    {Kind::kClanMission, "gc_ls_player_clan_mission_req", "HM", {kMissionNo}, {kMissionNo},
+    {ClanKind::kMakeClanMission, "gc_ls_player_make_clan_mission_req", "KHM", {kClanMissionKey}, {kClanMissionKey}, {}},
+    {ClanKind::kClanMissionTable, "gc_ls_player_clan_mission_table_req", "HM", {}, {}, {F::kAvailable, F::kDisabled}},
+    {ClanKind::kClanMission, "gc_ls_player_clan_mission_req", "HM", {kMissionNo}, {kMissionNo},
      {F::kMission, F::kHistory}},
-    {Kind::kClanMissionRaceStart, "gc_ls_player_clan_mission_race_start_req", "HMIP",
+    {ClanKind::kClanMissionRaceStart, "gc_ls_player_clan_mission_race_start_req", "HMIP",
      {kCarGasoline, kMissionNo, kCarNo, kCarLevel, kMissionLoseCount}, {kMissionNo, kCarNo, kCarLevel,
      kMissionLoseCount}, {F::kMoney, F::kCars, F::kGrid, F::kLevelStat, F::kItems}},
-    {Kind::kClanMissionRaceFinish, "gc_ls_player_clan_mission_race_finish_req", "HM", kMissionFinish,
+    {ClanKind::kClanMissionRaceFinish, "gc_ls_player_clan_mission_race_finish_req", "HM", kMissionFinish,
      kMissionFinish, {F::kMoney}},
-    {Kind::kClanMissionObtainReward, "gc_ls_player_clan_mission_obtain_reward_req", "HM", {kMissionNo},
+    {ClanKind::kClanMissionObtainReward, "gc_ls_player_clan_mission_obtain_reward_req", "HM", {kMissionNo},
      {kMissionNo}, {F::kMoney}},
 };
 
-const Shape* ShapeOf(uint32_t id) {
-    for (const Shape& shape : kShapes) {
+const ClanShape* ClanShapeOf(uint32_t id) {
+    for (const ClanShape& shape : kClanShapes) {
         if (ClanAnswers::RequestId(shape.kind) == id)
             return &shape;
     }
     return nullptr;
 }
-const Shape& ShapeOf(Kind kind) { return ShapeOfKind(kShapes, kind); }
+const ClanShape& ClanShapeOf(ClanKind kind) { return ShapeOfKind(kClanShapes, kind); }
 
-bool IsMatchStart(Kind kind) {
-    return kind == Kind::kRecordRaceStart || kind == Kind::kAttackRaceStart || kind == Kind::kDefenceRaceStart;
+bool IsMatchStart(ClanKind kind) {
+    return kind == ClanKind::kRecordRaceStart || kind == ClanKind::kAttackRaceStart || kind == ClanKind::kDefenceRaceStart;
 }
-bool IsMatchFinish(Kind kind) {
-    return kind == Kind::kRecordRaceFinish || kind == Kind::kAttackRaceFinish || kind == Kind::kDefenceRaceFinish;
+bool IsMatchFinish(ClanKind kind) {
+    return kind == ClanKind::kRecordRaceFinish || kind == ClanKind::kAttackRaceFinish || kind == ClanKind::kDefenceRaceFinish;
 }
-Kind StartOf(Kind finish) {
-    return finish == Kind::kRecordRaceFinish   ? Kind::kRecordRaceStart
-           : finish == Kind::kAttackRaceFinish ? Kind::kAttackRaceStart
-                                               : Kind::kDefenceRaceStart;
+ClanKind StartOf(ClanKind finish) {
+    return finish == ClanKind::kRecordRaceFinish   ? ClanKind::kRecordRaceStart
+           : finish == ClanKind::kAttackRaceFinish ? ClanKind::kAttackRaceStart
+                                               : ClanKind::kDefenceRaceStart;
 }
 
-bool Has(const PeerProperties& properties, int16_t key) { return PropertyOf(properties, key).has_value(); }
 void Put(PeerProperties& properties, int16_t key, int32_t value) {
     for (auto& entry : properties) {
         if (entry.first == key) {
@@ -221,7 +205,7 @@ bool ReadTexts(BodyReader& reader, Texts& texts) {
     return true;
 }
 
-bool DecodeRequest(const Bytes& body, const Shape& shape, ClanAnswers::Request& request) {
+bool DecodeRequest(const Bytes& body, const ClanShape& shape, ClanAnswers::Request& request) {
     BodyReader reader(body);
     for (const char* field = shape.layout; *field != '\0'; ++field) {
         bool read = false;
@@ -242,7 +226,7 @@ bool DecodeRequest(const Bytes& body, const Shape& shape, ClanAnswers::Request& 
 }
 
 // The keys in the shape's order, each at most once, every required one there, compressing last.
-bool HeaderInOrder(const Shape& shape, const PeerProperties& header) {
+bool HeaderInOrder(const ClanShape& shape, const PeerProperties& header) {
     const Keys keys = KeysOf(header);
     if (keys.empty() || keys.back() != kCompressing)
         return false;
@@ -255,7 +239,7 @@ bool HeaderInOrder(const Shape& shape, const PeerProperties& header) {
         ++at;
     }
     return std::all_of(shape.required.begin(), shape.required.end(),
-                       [&](int16_t key) { return Has(header, key); });
+                       [&](int16_t key) { return HasProperty(header, key); });
 }
 
 void PutTexts(BodyWriter& writer, const Texts& texts) {
@@ -310,10 +294,10 @@ Entry* FindIn(std::vector<Entry>& entries, int16_t key, int32_t value) {
 
 ClanAnswers::Outcome ClanAnswers::Refuse(std::string fault) { return {kMismatch, std::move(fault)}; }
 
-uint32_t ClanAnswers::RequestId(Kind kind) {
+uint32_t ClanAnswers::RequestId(ClanKind kind) {
     // The family's ids follow from their full names by the records' hash, so the peer names its
     // messages as the client does without its classes.
-    return MessageIdOf(ShapeOf(kind).name);
+    return MessageIdOf(ClanShapeOf(kind).name);
 }
 
 void ClanAnswers::SetAuthority(int32_t authority) {
@@ -370,7 +354,7 @@ PeerProperties ClanAnswers::Money() const {
 
 void ClanAnswers::SetClan(Entry clan) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    if (!Has(clan.properties, kClanNo))
+    if (!HasProperty(clan.properties, kClanNo))
         clan.properties.emplace_back(kClanNo, 1);
     m_Clan = std::move(clan);
 }
@@ -390,7 +374,7 @@ void ClanAnswers::SetRecord(Record record, Entry entry) {
     m_Records[record] = std::move(entry);
 }
 
-void ClanAnswers::SetAnswerKeys(Kind kind, PeerProperties keys) {
+void ClanAnswers::SetAnswerKeys(ClanKind kind, PeerProperties keys) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_AnswerKeys[kind] = std::move(keys);
 }
@@ -459,7 +443,7 @@ void ClanAnswers::Join(const Entry& clan) {
 }
 
 std::optional<std::vector<uint8_t>> ClanAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
-    const Shape* shape = ShapeOf(id);
+    const ClanShape* shape = ClanShapeOf(id);
     if (shape == nullptr)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_Mutex);
@@ -484,28 +468,28 @@ std::optional<std::vector<uint8_t>> ClanAnswers::AnswerBody(uint32_t id, const s
 ClanAnswers::Outcome ClanAnswers::Check(const Request& request, Reply& reply) {
     reply.money = Money();
     switch (request.kind) {
-    case Kind::kPlayerClan:
-    case Kind::kRecommendClan:
-    case Kind::kMakeClan:
-    case Kind::kClanRankList:
-    case Kind::kEditClan:
+    case ClanKind::kPlayerClan:
+    case ClanKind::kRecommendClan:
+    case ClanKind::kMakeClan:
+    case ClanKind::kClanRankList:
+    case ClanKind::kEditClan:
         return CheckClan(request, reply);
-    case Kind::kClanMemberList:
-    case Kind::kEditClanMember:
-    case Kind::kJoinClan:
-    case Kind::kClanInvite:
-    case Kind::kClanInviteMessage:
-    case Kind::kClanInviteReply:
-    case Kind::kRequestedJoinClan:
-    case Kind::kJoinClanAccept:
-    case Kind::kRentCarTable:
+    case ClanKind::kClanMemberList:
+    case ClanKind::kEditClanMember:
+    case ClanKind::kJoinClan:
+    case ClanKind::kClanInvite:
+    case ClanKind::kClanInviteMessage:
+    case ClanKind::kClanInviteReply:
+    case ClanKind::kRequestedJoinClan:
+    case ClanKind::kJoinClanAccept:
+    case ClanKind::kRentCarTable:
         return CheckMembership(request, reply);
-    case Kind::kMakeClanMission:
-    case Kind::kClanMissionTable:
-    case Kind::kClanMission:
-    case Kind::kClanMissionRaceStart:
-    case Kind::kClanMissionRaceFinish:
-    case Kind::kClanMissionObtainReward:
+    case ClanKind::kMakeClanMission:
+    case ClanKind::kClanMissionTable:
+    case ClanKind::kClanMission:
+    case ClanKind::kClanMissionRaceStart:
+    case ClanKind::kClanMissionRaceFinish:
+    case ClanKind::kClanMissionObtainReward:
         return CheckMission(request, reply);
     default:
         return CheckMatch(request, reply);
@@ -516,7 +500,7 @@ ClanAnswers::Outcome ClanAnswers::CheckClan(const Request& request, Reply& reply
     const PeerProperties& header = request.header;
     const std::optional<std::u16string> name = TextOf(request.texts, kClanName);
     switch (request.kind) {
-    case Kind::kPlayerClan:
+    case ClanKind::kPlayerClan:
         if (!m_Clan)
             return {kNoClan, "the player belongs to no clan"};
         reply.clan = *m_Clan;
@@ -525,10 +509,10 @@ ClanAnswers::Outcome ClanAnswers::CheckClan(const Request& request, Reply& reply
         if (m_BreakUpPending)
             reply.keys.emplace_back(kClanBreakupInSec, kBreakUpSeconds);
         return {};
-    case Kind::kRecommendClan:
+    case ClanKind::kRecommendClan:
         reply.clans = Found(ListOf(List::kClans), name);
         return {};
-    case Kind::kMakeClan: {
+    case ClanKind::kMakeClan: {
         if (m_Clan)
             return {kInAClan, "the player is in a clan already"};
         if (!name || name->empty())
@@ -557,7 +541,7 @@ ClanAnswers::Outcome ClanAnswers::CheckClan(const Request& request, Reply& reply
         reply.money = Money();
         return {};
     }
-    case Kind::kClanRankList: {
+    case ClanKind::kClanRankList: {
         const int32_t page = ValueOf(header, kScrollPage);
         if (page < 1)
             return Refuse("pages count from 1");
@@ -578,8 +562,8 @@ ClanAnswers::Outcome ClanAnswers::CheckClan(const Request& request, Reply& reply
         return {kNoClan, "the player belongs to no clan"};
     const std::optional<int32_t> fire = PropertyOf(header, kClanForcedFire);
     const std::optional<std::u16string> welcome = TextOf(request.texts, kClanWelcome);
-    const bool settings = Has(header, kClanPublic) || Has(header, kClanLimitLevel) ||
-                          Has(header, kClanAggresive) || welcome.has_value();
+    const bool settings = HasProperty(header, kClanPublic) || HasProperty(header, kClanLimitLevel) ||
+                          HasProperty(header, kClanAggresive) || welcome.has_value();
     if (settings && m_Authority > 1)
         return {kInvalidAuthority, "the sender may not change the clan"};
     if (fire && *fire != 0 && *fire != 1)
@@ -611,7 +595,7 @@ ClanAnswers::Outcome ClanAnswers::CheckClan(const Request& request, Reply& reply
 ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply& reply) {
     const PeerProperties& header = request.header;
     switch (request.kind) {
-    case Kind::kJoinClan: {
+    case ClanKind::kJoinClan: {
         const int32_t cancel = ValueOf(header, kJoinRequestCancel);
         Entry* clan = FindClan(ValueOf(header, kClanNo));
         if ((cancel != 0 && cancel != 1) || clan == nullptr)
@@ -631,7 +615,7 @@ ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply&
         reply.clans = ListOf(List::kClans);
         return {};
     }
-    case Kind::kClanInviteMessage: {
+    case ClanKind::kClanInviteMessage: {
         const auto invitation = m_Invitations.find(ValueOf(header, kMessageNo));
         const Entry* clan = invitation != m_Invitations.end() ? FindClan(invitation->second) : nullptr;
         if (clan == nullptr)
@@ -639,7 +623,7 @@ ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply&
         reply.clan = *clan;
         return {};
     }
-    case Kind::kClanInviteReply: {
+    case ClanKind::kClanInviteReply: {
         const int32_t answer = ValueOf(header, kMessageReply);
         const auto invitation = m_Invitations.find(ValueOf(header, kMessageNo));
         if (answer != 0 && answer != 1)
@@ -657,7 +641,7 @@ ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply&
         m_Invitations.erase(invitation);
         return {};
     }
-    case Kind::kRequestedJoinClan:
+    case ClanKind::kRequestedJoinClan:
         for (const Entry& clan : ListOf(List::kClans)) {
             if (ValueOf(clan.properties, kJoinRequest) == 1)
                 reply.clans.push_back(clan);
@@ -669,7 +653,7 @@ ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply&
     if (!m_Clan)
         return {kNoClan, "the player belongs to no clan"};
     std::vector<Entry>& members = ListOf(List::kMembers);
-    if (request.kind == Kind::kEditClanMember) {
+    if (request.kind == ClanKind::kEditClanMember) {
         const std::optional<int32_t> authority = PropertyOf(header, kClanAuthority);
         const std::optional<int32_t> fire = PropertyOf(header, kClanForcedFire);
         if (!authority && !fire)
@@ -680,7 +664,7 @@ ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply&
                                          [&](const Entry& entry) { return entry.playerNo == request.playerNo; });
         if (member == members.end())
             return Refuse("no such member");
-        if (Has(member->properties, kClanAuthority) && ValueOf(member->properties, kClanAuthority) <= m_Authority)
+        if (HasProperty(member->properties, kClanAuthority) && ValueOf(member->properties, kClanAuthority) <= m_Authority)
             return {kInvalidAuthority, "the member is not below the sender"};
         if ((fire && *fire != 1) || (authority && (*authority < 0 || *authority > 3)))
             return Refuse("no such change");
@@ -703,14 +687,14 @@ ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply&
         }
         return {};
     }
-    if (request.kind == Kind::kClanInvite) {
+    if (request.kind == ClanKind::kClanInvite) {
         if (m_Authority > 1)
             return {kInvalidAuthority, "the sender may not invite"};
         if (TextOf(request.texts, kNickname).value_or(u"").empty())
             return Refuse("no one to invite");
         return {};
     }
-    if (request.kind == Kind::kJoinClanAccept) {
+    if (request.kind == ClanKind::kJoinClanAccept) {
         const int32_t deny = ValueOf(header, kJoinRequestDeny);
         if (m_Authority > 1)
             return {kInvalidAuthority, "the sender may not decide on join requests"};
@@ -730,7 +714,7 @@ ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply&
         }
         asking.erase(applicant);
     }
-    if ((request.kind == Kind::kJoinClanAccept || request.kind == Kind::kClanMemberList) && m_VisitTime > 0)
+    if ((request.kind == ClanKind::kJoinClanAccept || request.kind == ClanKind::kClanMemberList) && m_VisitTime > 0)
         reply.keys = {{kMemberListVisitTime, m_VisitTime}};
     return {};
 }
@@ -740,7 +724,7 @@ ClanAnswers::Outcome ClanAnswers::CheckMatch(const Request& request, Reply& repl
     if (!m_Clan)
         return {kNoClan, "the player belongs to no clan"};
     const int32_t season = ValueOf(header, kClanMatchSeason);
-    if (request.kind == Kind::kClanMatch) {
+    if (request.kind == ClanKind::kClanMatch) {
         if (season < 1 || season > m_Season)
             return Refuse("no match of that season");
         reply.keys = {{kClanMatchResult, ValueOf(header, kClanMatchResult)}};
@@ -748,12 +732,12 @@ ClanAnswers::Outcome ClanAnswers::CheckMatch(const Request& request, Reply& repl
     }
     if (season != m_Season)
         return Refuse("not the season in progress");
-    const bool attack = request.kind == Kind::kAttackRaceStart || request.kind == Kind::kAttackRaceFinish;
+    const bool attack = request.kind == ClanKind::kAttackRaceStart || request.kind == ClanKind::kAttackRaceFinish;
     std::vector<Entry>& entries = ListOf(attack ? List::kAttacks : List::kDefences);
     const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
         return ValueOf(e.properties, kUniqNo) == ValueOf(header, kUniqNo);
     });
-    const bool record = request.kind == Kind::kRecordRaceStart || request.kind == Kind::kRecordRaceFinish;
+    const bool record = request.kind == ClanKind::kRecordRaceStart || request.kind == ClanKind::kRecordRaceFinish;
     if (IsMatchStart(request.kind)) {
         if (record && ValueOf(header, kTrackUniqNo) != ValueOf(m_Records[Record::kMatchRace].properties, kTrackUniqNo))
             return Refuse("not the record race's track");
@@ -802,24 +786,24 @@ ClanAnswers::Outcome ClanAnswers::CheckMission(const Request& request, Reply& re
     Entry* open = FindIn(ListOf(List::kAvailableMissions), kMissionNo, missionNo);
     Entry* mission = open != nullptr ? open : FindIn(ListOf(List::kDisabledMissions), kMissionNo, missionNo);
     switch (request.kind) {
-    case Kind::kMakeClanMission:
+    case ClanKind::kMakeClanMission:
         if (!m_Offer || ValueOf(header, kClanMissionKey) != m_Offer->first)
             return Refuse("no clan mission is offered under this key");
         reply.keys = {{kClanMissionNo, m_Offer->second}};
         m_Offer.reset();
         return {};
-    case Kind::kClanMission:
+    case ClanKind::kClanMission:
         if (mission == nullptr)
             return Refuse("no such mission");
-        m_LoseCount = ValueOf(m_AnswerKeys[Kind::kClanMission], kMissionLoseCount);
+        m_LoseCount = ValueOf(m_AnswerKeys[ClanKind::kClanMission], kMissionLoseCount);
         return {};
-    case Kind::kClanMissionRaceStart: {
+    case ClanKind::kClanMissionRaceStart: {
         if (open == nullptr)
             return {kMissionEnded, "the mission is not open"};
         if (ValueOf(header, kMissionLoseCount) != m_LoseCount)
             return Refuse("the lose count is not the detail's");
         const bool own = request.playerNo == 0;
-        if (own != Has(header, kCarGasoline))
+        if (own != HasProperty(header, kCarGasoline))
             return Refuse("car_gasoline goes with an own car only");
         if (!own) {
             const std::vector<Entry>& cars = ListOf(List::kRentCars);
@@ -834,8 +818,8 @@ ClanAnswers::Outcome ClanAnswers::CheckMission(const Request& request, Reply& re
         reply.keys = {{kServerKey, m_Started->serverKey}};
         return {};
     }
-    case Kind::kClanMissionRaceFinish: {
-        if (!m_Started || m_Started->mode != Kind::kClanMissionRaceStart)
+    case ClanKind::kClanMissionRaceFinish: {
+        if (!m_Started || m_Started->mode != ClanKind::kClanMissionRaceStart)
             return Refuse("no race of this mode was started");
         if (ValueOf(header, kServerKey) != m_Started->serverKey)
             return Refuse("the server key is not the start's");
@@ -853,7 +837,7 @@ ClanAnswers::Outcome ClanAnswers::CheckMission(const Request& request, Reply& re
         reply.keys = {{kRaceComplete, goal > 0 && time <= goal ? 1 : 0}};
         return {};
     }
-    case Kind::kClanMissionObtainReward: {
+    case ClanKind::kClanMissionObtainReward: {
         if (mission == nullptr || ValueOf(mission->properties, kAchieveCompleted) != 1)
             return Refuse("no reward open on that mission");
         Put(mission->properties, kAchieveCompleted, 2);
@@ -880,7 +864,7 @@ std::vector<uint8_t> ClanAnswers::Build(const Request& request, int16_t result, 
     const std::vector<Entry> empty;
     const auto list = [&](List which) -> const std::vector<Entry>& { return done ? ListOf(which) : empty; };
     const auto record = [&](Record which) -> const Entry& { return done ? m_Records[which] : none; };
-    for (const Field field : ShapeOf(request.kind).answer) {
+    for (const Field field : ClanShapeOf(request.kind).answer) {
         switch (field) {
         case Field::kClanInfo: PutEntry(writer, done ? reply.clan : none, "PT"); break;
         case Field::kOwnClan: PutEntry(writer, done && m_Clan ? *m_Clan : none, "PT"); break;

@@ -1,43 +1,25 @@
 // Tools/GameServer/CupAnswers.cpp
 #include "Tools/GameServer/CupAnswers.h"
+#include "Tools/GameServer/AnswerKeys.h"
 
 #include <utility>
 
 namespace Orvex {
 namespace {
 
+using namespace AnswerKeys;
+
 using Bytes = std::vector<uint8_t>;
 using Keys = std::vector<int16_t>;
-using Kind = CupAnswers::Kind;
 
-constexpr int16_t kControllerType = 3;
 constexpr int16_t kDirection = 191;
-constexpr int16_t kPlayerNoLow = 212;
-constexpr int16_t kPlayerNoHigh = 213;
-constexpr int16_t kCarNo = 303;
 constexpr int16_t kTrackNo = 308;
-constexpr int16_t kItemNo = 309;
-constexpr int16_t kCarLevel = 324;
-constexpr int16_t kLap = 357;
-constexpr int16_t kCloseTime = 359;
-constexpr int16_t kRaceLap = 360;
-constexpr int16_t kRaceTime = 361;
-constexpr int16_t kLastRaceTime = 362;
-constexpr int16_t kRacePosition = 363;
-constexpr int16_t kItemCount = 390;
-constexpr int16_t kClassNo = 396;
-constexpr int16_t kNickname = 403;
-constexpr int16_t kChangeRankCondition = 409;
 constexpr int16_t kRaceRank = 434;
 constexpr int16_t kCupNo = 531;
 constexpr int16_t kRemainChance = 533;
 constexpr int16_t kCupCost = 539;
 constexpr int16_t kCarGradeLimit = 543;
 constexpr int16_t kLevelLimit = 545;
-constexpr int16_t kAutoPlay = 628;
-constexpr int16_t kCarGasoline = 724;
-constexpr int16_t kServerSideTime = 622;
-constexpr int16_t kServerKey = 732;
 constexpr int16_t kRetryItemNo = 848;
 constexpr int16_t kRetryItemCount = 849;
 constexpr int16_t kPoint = 862;
@@ -49,9 +31,9 @@ constexpr int32_t kServedCars = 8;
 // and grade limit as well, or one of its past cups.
 enum class Names { kNothing, kCup, kCupCost, kPastCup };
 
-struct Shape {
+struct CupShape {
     const char* name;
-    Kind kind;
+    CupKind kind;
     RaceLayout layout;
     bool expert;
     // The header keys the client sets, in its order; empty for a pair no client sends, for which
@@ -66,7 +48,7 @@ struct Shape {
     const char* fields;
 };
 
-const Keys kCompressingOnly = {kCompressing};
+const Keys kCupCompressingOnly = {kCompressing};
 const Keys kClassCup = {kClassNo, kCupNo, kCompressing};
 const Keys kJoin = {kClassNo, kCupNo, kCupCost, kCarGradeLimit, kCompressing};
 const Keys kExpertStart = {kCarGasoline, kClassNo,       kCupNo,        kCarNo,
@@ -77,75 +59,75 @@ const Keys kFinish = {kControllerType, kClassNo,  kCupNo,        kCarNo,     kCa
                       kRaceLap,        kRaceTime, kRacePosition, kServerKey, kCompressing};
 const Keys kRetry = {kClassNo, kCupNo, kRetryItemNo, kRetryItemCount, kCompressing};
 
-const Shape kShapes[] = {
-    {"gc_ls_game_cup_req", Kind::kCupTable, RaceLayout::kGame, false, {}, Names::kNothing, true, "U"},
+const CupShape kCupShapes[] = {
+    {"gc_ls_game_cup_req", CupKind::kCupTable, RaceLayout::kGame, false, {}, Names::kNothing, true, "U"},
     {"gc_ls_game_expert_cup_req",
-     Kind::kExpertTables,
+     CupKind::kExpertTables,
      RaceLayout::kGame,
      false,
      {},
      Names::kNothing,
      true,
      "UE"},
-    {"gc_ls_game_expert_cup_v2_req", Kind::kExpertTablesV2, RaceLayout::kGame, false, kCompressingOnly,
+    {"gc_ls_game_expert_cup_v2_req", CupKind::kExpertTablesV2, RaceLayout::kGame, false, kCupCompressingOnly,
      Names::kNothing, true, "UES"},
     {"gc_ls_player_cup_rank_summary_req",
-     Kind::kCupRankSummary,
+     CupKind::kCupRankSummary,
      RaceLayout::kPlayer,
      false,
      {},
      Names::kNothing,
      false,
      "P"},
-    {"gc_ls_player_cup_class_rank_req", Kind::kCupClassRank, RaceLayout::kPlayer, false, kClassCup,
+    {"gc_ls_player_cup_class_rank_req", CupKind::kCupClassRank, RaceLayout::kPlayer, false, kClassCup,
      Names::kCup, false, "K"},
-    {"gc_ls_player_cup_join_req", Kind::kCupJoin, RaceLayout::kPlayer, false, kJoin, Names::kCupCost, true,
+    {"gc_ls_player_cup_join_req", CupKind::kCupJoin, RaceLayout::kPlayer, false, kJoin, Names::kCupCost, true,
      "M"},
-    {"gc_ls_player_cup_race_start_req", Kind::kCupRaceStart, RaceLayout::kRaceStart, false, kStart,
+    {"gc_ls_player_cup_race_start_req", CupKind::kCupRaceStart, RaceLayout::kRaceStart, false, kStart,
      Names::kCup, true, "MCGKHTI"},
-    {"gc_ls_player_cup_race_finish_req", Kind::kCupRaceFinish, RaceLayout::kRaceFinish, false, kFinish,
+    {"gc_ls_player_cup_race_finish_req", CupKind::kCupRaceFinish, RaceLayout::kRaceFinish, false, kFinish,
      Names::kNothing, true, "MKX"},
-    {"gc_ls_player_cup_race_finish_v2_req", Kind::kCupRaceFinishV2, RaceLayout::kRaceFinish, false, kFinish,
+    {"gc_ls_player_cup_race_finish_v2_req", CupKind::kCupRaceFinishV2, RaceLayout::kRaceFinish, false, kFinish,
      Names::kNothing, true, "LMCKX"},
-    {"gc_ls_player_cup_history_rank_summary_req", Kind::kCupHistorySummary, RaceLayout::kPlayer, false,
-     kCompressingOnly, Names::kNothing, true, "Y"},
-    {"gc_ls_player_cup_history_rank_req", Kind::kCupHistoryRank, RaceLayout::kPlayer, false, kClassCup,
+    {"gc_ls_player_cup_history_rank_summary_req", CupKind::kCupHistorySummary, RaceLayout::kPlayer, false,
+     kCupCompressingOnly, Names::kNothing, true, "Y"},
+    {"gc_ls_player_cup_history_rank_req", CupKind::kCupHistoryRank, RaceLayout::kPlayer, false, kClassCup,
      Names::kPastCup, false, "K"},
-    {"gc_ls_player_expert_cup_rank_summary_req", Kind::kRankSummary, RaceLayout::kPlayer, false,
-     kCompressingOnly, Names::kNothing, false, "PQ"},
-    {"gc_ls_player_expert_cup_class_rank_req", Kind::kExpertClassRank, RaceLayout::kPlayer, true, kClassCup,
+    {"gc_ls_player_expert_cup_rank_summary_req", CupKind::kRankSummary, RaceLayout::kPlayer, false,
+     kCupCompressingOnly, Names::kNothing, false, "PQ"},
+    {"gc_ls_player_expert_cup_class_rank_req", CupKind::kExpertClassRank, RaceLayout::kPlayer, true, kClassCup,
      Names::kCup, false, "K"},
-    {"gc_ls_player_expert_cup_join_req", Kind::kExpertJoin, RaceLayout::kPlayer, true, kJoin, Names::kCupCost,
+    {"gc_ls_player_expert_cup_join_req", CupKind::kExpertJoin, RaceLayout::kPlayer, true, kJoin, Names::kCupCost,
      true, "M"},
-    {"gc_ls_player_expert_cup_race_start_req", Kind::kExpertRaceStart, RaceLayout::kRaceStart, true,
+    {"gc_ls_player_expert_cup_race_start_req", CupKind::kExpertRaceStart, RaceLayout::kRaceStart, true,
      kExpertStart, Names::kCup, true, "MCGKHTI"},
-    {"gc_ls_player_expert_cup_race_finish_req", Kind::kExpertRaceFinish, RaceLayout::kRaceFinish, true,
+    {"gc_ls_player_expert_cup_race_finish_req", CupKind::kExpertRaceFinish, RaceLayout::kRaceFinish, true,
      kFinish, Names::kNothing, true, "LMCKX"},
-    {"gc_ls_player_expert_cup_history_rank_summary_req", Kind::kExpertHistorySummary, RaceLayout::kPlayer,
-     true, kCompressingOnly, Names::kNothing, true, "Y"},
-    {"gc_ls_player_expert_cup_history_rank_req", Kind::kExpertHistoryRank, RaceLayout::kPlayer, true,
+    {"gc_ls_player_expert_cup_history_rank_summary_req", CupKind::kExpertHistorySummary, RaceLayout::kPlayer,
+     true, kCupCompressingOnly, Names::kNothing, true, "Y"},
+    {"gc_ls_player_expert_cup_history_rank_req", CupKind::kExpertHistoryRank, RaceLayout::kPlayer, true,
      kClassCup, Names::kPastCup, false, "K"},
     // Either mode's retry; the class is looked up in the expert cup's, then the cup's.
-    {"gc_ls_player_expert_cup_retry_req", Kind::kRetry, RaceLayout::kPlayer, true, kRetry, Names::kCup, false,
+    {"gc_ls_player_expert_cup_retry_req", CupKind::kRetry, RaceLayout::kPlayer, true, kRetry, Names::kCup, false,
      "M"},
 };
 
 struct IdShape {
     uint32_t id;
-    const Shape* shape;
+    const CupShape* shape;
 };
 
 const std::vector<IdShape>& Ids() {
     static const std::vector<IdShape> ids = [] {
         std::vector<IdShape> all;
-        for (const Shape& shape : kShapes)
+        for (const CupShape& shape : kCupShapes)
             all.push_back({MessageIdOf(shape.name), &shape});
         return all;
     }();
     return ids;
 }
 
-const Shape* ShapeOf(uint32_t id) {
+const CupShape* CupShapeOf(uint32_t id) {
     for (const IdShape& entry : Ids()) {
         if (entry.id == id)
             return entry.shape;
@@ -153,8 +135,8 @@ const Shape* ShapeOf(uint32_t id) {
     return nullptr;
 }
 
-bool IsFinish(Kind kind) {
-    return kind == Kind::kCupRaceFinish || kind == Kind::kCupRaceFinishV2 || kind == Kind::kExpertRaceFinish;
+bool IsFinish(CupKind kind) {
+    return kind == CupKind::kCupRaceFinish || kind == CupKind::kCupRaceFinishV2 || kind == CupKind::kExpertRaceFinish;
 }
 
 PeerProperties OwnerOf(int64_t playerNo) {
@@ -184,8 +166,8 @@ CupAnswers::CupAnswers() {
     }
 }
 
-uint32_t CupAnswers::RequestId(Kind kind) {
-    for (const Shape& shape : kShapes) {
+uint32_t CupAnswers::RequestId(CupKind kind) {
+    for (const CupShape& shape : kCupShapes) {
         if (shape.kind == kind)
             return MessageIdOf(shape.name);
     }
@@ -204,9 +186,9 @@ void CupAnswers::EndCup() {
 }
 
 CupAnswers::ClassKey CupAnswers::ClassOf(const Request& request) const {
-    const ClassKey cupClass{ShapeOf(RequestId(request.kind))->expert,
+    const ClassKey cupClass{CupShapeOf(RequestId(request.kind))->expert,
                             static_cast<int16_t>(ValueOf(request.header, kClassNo))};
-    if (request.kind == Kind::kRetry && m_Cups.count(cupClass) == 0)
+    if (request.kind == CupKind::kRetry && m_Cups.count(cupClass) == 0)
         return {false, cupClass.second};
     return cupClass;
 }
@@ -219,7 +201,7 @@ int32_t& CupAnswers::ChancesOf(const ClassKey& cupClass) {
 }
 
 std::string CupAnswers::Check(const Request& request) {
-    const Shape& shape = *ShapeOf(RequestId(request.kind));
+    const CupShape& shape = *CupShapeOf(RequestId(request.kind));
     const Keys keys = KeysOf(request.header);
     if (shape.keys.empty() ? keys.empty() || keys.back() != kCompressing : keys != shape.keys)
         return "header out of order";
@@ -244,11 +226,11 @@ std::string CupAnswers::Check(const Request& request) {
     if (shape.names == Names::kCupCost && (ValueOf(request.header, kCupCost) != cup->second.cost ||
                                            ValueOf(request.header, kCarGradeLimit) != cup->second.gradeLimit))
         return "another cost or grade limit than the cup's";
-    if (request.kind == Kind::kRetry &&
+    if (request.kind == CupKind::kRetry &&
         (ValueOf(request.header, kRetryItemNo) <= 0 || ValueOf(request.header, kRetryItemCount) <= 0))
         return "no retry item";
     // Charged only when the pair is answered: an ended cup refuses its joins without charging.
-    if ((request.kind == Kind::kCupJoin || request.kind == Kind::kExpertJoin || request.kind == Kind::kRetry) &&
+    if ((request.kind == CupKind::kCupJoin || request.kind == CupKind::kExpertJoin || request.kind == CupKind::kRetry) &&
         !(m_Ended && shape.reportsEnd) && !m_Player.SpendCoins(cup->second.cost))
         return "fewer coins than the cup's cost";
     if (shape.layout == RaceLayout::kRaceStart) {
@@ -272,7 +254,7 @@ std::string CupAnswers::CheckFinish(const Request& request) const {
     if (open == m_Open.end())
         return "no race was started under this server key";
     const auto& started = open->second;
-    const bool expert = request.kind == Kind::kExpertRaceFinish;
+    const bool expert = request.kind == CupKind::kExpertRaceFinish;
     const auto cup = m_Cups.find(started.cupClass);
     if (started.cupClass.first != expert || cup == m_Cups.end() ||
         ValueOf(header, kClassNo) != started.cupClass.second || ValueOf(header, kCupNo) != cup->second.cupNo)
@@ -281,7 +263,7 @@ std::string CupAnswers::CheckFinish(const Request& request) const {
 }
 
 std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
-    const Shape* shape = ShapeOf(id);
+    const CupShape* shape = CupShapeOf(id);
     if (shape == nullptr)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_Mutex);
@@ -300,7 +282,7 @@ std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const st
         --ChancesOf(cupClass);
         m_Open[serverKey] = {cupClass, static_cast<int16_t>(ValueOf(request.header, kCarNo))};
     }
-    if (request.answered == kSuccess && request.kind == Kind::kRetry)
+    if (request.answered == kSuccess && request.kind == CupKind::kRetry)
         ChancesOf(cupClass) = m_Cups.at(cupClass).chance;
     std::vector<uint8_t> answer = Build(request, request.answered, serverKey);
     if (request.answered == kSuccess && IsFinish(request.kind)) {
@@ -317,19 +299,19 @@ std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const st
 
 std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, int32_t serverKey) {
     const bool success = result == kSuccess;
-    const Shape& shape = *ShapeOf(RequestId(request.kind));
+    const CupShape& shape = *CupShapeOf(RequestId(request.kind));
     const PeerProperties& asked = request.header;
     const ClassKey cupClass = ClassOf(request);
     const int32_t chances = m_Cups.count(cupClass) != 0 ? ChancesOf(cupClass) : 0;
     BodyWriter writer;
     writer.Put(result);
     PeerProperties header;
-    if (success && (request.kind == Kind::kCupJoin || request.kind == Kind::kExpertJoin ||
-                    request.kind == Kind::kRetry || shape.layout == RaceLayout::kRaceStart))
+    if (success && (request.kind == CupKind::kCupJoin || request.kind == CupKind::kExpertJoin ||
+                    request.kind == CupKind::kRetry || shape.layout == RaceLayout::kRaceStart))
         header.emplace_back(kRemainChance, chances);
     if (success && shape.layout == RaceLayout::kRaceStart)
         header.emplace_back(kServerKey, serverKey);
-    if (success && request.kind == Kind::kRankSummary)
+    if (success && request.kind == CupKind::kRankSummary)
         header = {{kClassNo, 1}, {kPoint, 60}};
     if (success && IsFinish(request.kind)) {
         const auto best = m_BestTimes.find(cupClass);

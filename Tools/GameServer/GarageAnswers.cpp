@@ -1,29 +1,27 @@
 // Tools/GameServer/GarageAnswers.cpp
 #include "Tools/GameServer/GarageAnswers.h"
+#include "Tools/GameServer/AnswerKeys.h"
 
 #include "Tools/GameServer/PeerBody.h"
 
 namespace Orvex {
 namespace {
 
+using namespace AnswerKeys;
+
 using Bytes = std::vector<uint8_t>;
 using Keys = std::vector<int16_t>;
-using Kind = GarageAnswers::Kind;
+using GarageKind = GarageAnswers::Kind;
 using Properties = GarageAnswers::Properties;
 
-constexpr int16_t kCarNo = 303;
-constexpr int16_t kCostCoin = 366;
 constexpr int16_t kSellCoin = 370;
-constexpr int16_t kTitleCarNo = 555;
-constexpr int16_t kCardCount = 651;
 constexpr int16_t kRawCardNo = 652;
 constexpr int16_t kExtTutorial = 762;
-constexpr int16_t kCarLevel = 324;
-constexpr size_t kCoin = 1;
+constexpr size_t kCoinBalance = 1;
 
-struct Shape {
+struct GarageShape {
     uint32_t id;
-    Kind kind;
+    GarageKind kind;
     // The header keys in the order the client sets them; either of two where one is optional.
     Keys keys;
     Keys otherKeys;
@@ -32,29 +30,29 @@ struct Shape {
     const char* fields;
 };
 
-const Shape kShapes[] = {
-    {0x03E6E941u, Kind::kCarMake, {kRawCardNo, kCompressing}, {}, false, "LMCD"},
-    {0x0FB6EBC1u, Kind::kCarTune, {kCostCoin, kCarNo, kCompressing}, {}, true, "LMCD"},
-    {0x0DF27171u, Kind::kCarLimit, {kCostCoin, kCarNo, kRawCardNo, kCompressing}, {}, false, "LMCD"},
-    {0x0EF25981u, Kind::kCarSplit, {kCarNo, kCompressing}, {}, false, "LMCD"},
-    {0x05EAB501u, Kind::kCardSell, {kSellCoin, kCompressing}, {}, true, "LMD"},
-    {0x0A594D41u, Kind::kGasolineCharge, {kCarNo, kCostCoin, 725, kCompressing}, {}, false, "MC"},
-    {0x08EEC501u, Kind::kCrewSell, {kSellCoin, 681, kCompressing}, {}, false, "MWS"},
-    {0x0693D771u, Kind::kCardCompound, {kCostCoin, kCompressing}, {}, true, "LMD"},
-    {0x0B15FC71u, Kind::kCardEvolve, {kCostCoin, kCarNo, 871, kCompressing}, {kCostCoin, kCarNo, 871, 872, kCompressing},
+const GarageShape kGarageShapes[] = {
+    {0x03E6E941u, GarageKind::kCarMake, {kRawCardNo, kCompressing}, {}, false, "LMCD"},
+    {0x0FB6EBC1u, GarageKind::kCarTune, {kCostCoin, kCarNo, kCompressing}, {}, true, "LMCD"},
+    {0x0DF27171u, GarageKind::kCarLimit, {kCostCoin, kCarNo, kRawCardNo, kCompressing}, {}, false, "LMCD"},
+    {0x0EF25981u, GarageKind::kCarSplit, {kCarNo, kCompressing}, {}, false, "LMCD"},
+    {0x05EAB501u, GarageKind::kCardSell, {kSellCoin, kCompressing}, {}, true, "LMD"},
+    {0x0A594D41u, GarageKind::kGasolineCharge, {kCarNo, kCostCoin, 725, kCompressing}, {}, false, "MC"},
+    {0x08EEC501u, GarageKind::kCrewSell, {kSellCoin, 681, kCompressing}, {}, false, "MWS"},
+    {0x0693D771u, GarageKind::kCardCompound, {kCostCoin, kCompressing}, {}, true, "LMD"},
+    {0x0B15FC71u, GarageKind::kCardEvolve, {kCostCoin, kCarNo, 871, kCompressing}, {kCostCoin, kCarNo, 871, 872, kCompressing},
      false, "LMCD"},
-    {0x0BFE95D1u, Kind::kTitleCarSet, {kTitleCarNo, kCompressing}, {}, false, ""},
-    {0x0C07A211u, Kind::kCrewSet, {688, 689, 690, 691, kCompressing}, {}, false, "S"},
-    {0x0FCF5251u, Kind::kCarCollection, {kCompressing}, {}, false, "B"},
-    {0x0C3EC501u, Kind::kPingTest, {kCompressing}, {}, false, ""},
-    {0x07E6E1B1u, Kind::kExtTutorialSet, {kExtTutorial, kCompressing}, {}, false, "D"},
+    {0x0BFE95D1u, GarageKind::kTitleCarSet, {kTitleCarNo, kCompressing}, {}, false, ""},
+    {0x0C07A211u, GarageKind::kCrewSet, {688, 689, 690, 691, kCompressing}, {}, false, "S"},
+    {0x0FCF5251u, GarageKind::kCarCollection, {kCompressing}, {}, false, "B"},
+    {0x0C3EC501u, GarageKind::kPingTest, {kCompressing}, {}, false, ""},
+    {0x07E6E1B1u, GarageKind::kExtTutorialSet, {kExtTutorial, kCompressing}, {}, false, "D"},
 };
 
 // The header keys an answer repeats of its request: the title car set and the tutorial step taken.
 constexpr int16_t kEchoedKeys[] = {kTitleCarNo, kExtTutorial};
 
-const Shape* ShapeOf(uint32_t id) { return ShapeWithId(kShapes, id); }
-const Shape& ShapeOf(Kind kind) { return ShapeOfKind(kShapes, kind); }
+const GarageShape* GarageShapeOf(uint32_t id) { return ShapeWithId(kGarageShapes, id); }
+const GarageShape& GarageShapeOf(GarageKind kind) { return ShapeOfKind(kGarageShapes, kind); }
 
 bool ReadCards(BodyReader& reader, std::vector<std::pair<int16_t, Properties>>& cards) {
     uint32_t count = 0;
@@ -69,14 +67,14 @@ bool ReadCards(BodyReader& reader, std::vector<std::pair<int16_t, Properties>>& 
     return true;
 }
 
-bool DecodeRequest(const Bytes& body, const Shape& shape, GarageAnswers::Request& request) {
+bool DecodeRequest(const Bytes& body, const GarageShape& shape, GarageAnswers::Request& request) {
     BodyReader reader(body);
     return ReadProperties(reader, request.header) && (!shape.rawCards || ReadCards(reader, request.rawCards)) &&
            ReadProperties(reader, request.money) && reader.AtEnd();
 }
 
 // The answer's whole layout, every table empty, so the client reads the refusal as it would an answer.
-Bytes Refused(const Shape& shape) {
+Bytes Refused(const GarageShape& shape) {
     BodyWriter writer;
     writer.Put(GarageAnswers::kRefused).Put(uint32_t{0});
     for (const char* field = shape.fields; *field != '\0'; ++field)
@@ -107,15 +105,15 @@ void GarageAnswers::SetCollection(int16_t category, Properties cars) {
     m_Collection[category] = std::move(cars);
 }
 
-void GarageAnswers::SetAnswer(Kind kind, std::vector<uint8_t> body) {
+void GarageAnswers::SetAnswer(GarageKind kind, std::vector<uint8_t> body) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Answers[kind] = std::move(body);
 }
 
-uint32_t GarageAnswers::RequestId(Kind kind) { return ShapeOf(kind).id; }
+uint32_t GarageAnswers::RequestId(GarageKind kind) { return GarageShapeOf(kind).id; }
 
 std::optional<std::vector<uint8_t>> GarageAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
-    const Shape* shape = ShapeOf(id);
+    const GarageShape* shape = GarageShapeOf(id);
     if (shape == nullptr)
         return std::nullopt;
     Request request;
@@ -148,7 +146,7 @@ std::string GarageAnswers::Refusal(const Request& request) const {
             return "money record differs from the balances held";
     }
     const int32_t cost = PropertyOf(request.header, kCostCoin).value_or(0);
-    if (cost < 0 || cost > m_Balances[kCoin])
+    if (cost < 0 || cost > m_Balances[kCoinBalance])
         return "cost beyond the coin held";
     if (PropertyOf(request.header, kSellCoin).value_or(0) < 0)
         return "negative sale";
@@ -169,20 +167,20 @@ std::string GarageAnswers::Refusal(const Request& request) const {
 }
 
 void GarageAnswers::Apply(const Request& request) {
-    m_Balances[kCoin] += PropertyOf(request.header, kSellCoin).value_or(0) - PropertyOf(request.header, kCostCoin).value_or(0);
+    m_Balances[kCoinBalance] += PropertyOf(request.header, kSellCoin).value_or(0) - PropertyOf(request.header, kCostCoin).value_or(0);
     for (const auto& [cardNo, properties] : request.rawCards)
         m_Cards[cardNo] -= PropertyOf(properties, kCardCount).value_or(0);
-    if (request.kind == Kind::kCarMake) {
+    if (request.kind == GarageKind::kCarMake) {
         const auto cardNo = static_cast<int16_t>(PropertyOf(request.header, kRawCardNo).value_or(0));
         --m_Cards[cardNo];
         m_Cars.emplace(cardNo, Properties{{kCarLevel, 1}});
     }
     // A cap raise spends the card it names.
-    if (request.kind == Kind::kCarLimit)
+    if (request.kind == GarageKind::kCarLimit)
         --m_Cards[static_cast<int16_t>(PropertyOf(request.header, kRawCardNo).value_or(0))];
-    if (request.kind == Kind::kCarSplit)
+    if (request.kind == GarageKind::kCarSplit)
         m_Cars.erase(static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0)));
-    if (request.kind == Kind::kCrewSet) {
+    if (request.kind == GarageKind::kCrewSet) {
         m_CrewSet.clear();
         for (const auto& [key, value] : request.header) {
             if (key != kCompressing)
@@ -200,7 +198,7 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
             header.push_back({key, *value});
     }
     PutProperties(writer, header);
-    for (const char* field = ShapeOf(request.kind).fields; *field != '\0'; ++field) {
+    for (const char* field = GarageShapeOf(request.kind).fields; *field != '\0'; ++field) {
         switch (*field) {
         case 'M': {
             Properties money;
@@ -226,7 +224,7 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
             break;
         case 'S':
             // The crew set sent became the player's; a sale leaves it as it was.
-            PutProperties(writer, request.kind == Kind::kCrewSet ? m_CrewSet : Properties{});
+            PutProperties(writer, request.kind == GarageKind::kCrewSet ? m_CrewSet : Properties{});
             break;
         default:
             writer.Put(uint32_t{0});  // an empty level or crew table
@@ -248,7 +246,7 @@ int32_t GarageAnswers::GetCardCount(int16_t cardNo) {
 
 int32_t GarageAnswers::GetCoin() {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Balances[kCoin];
+    return m_Balances[kCoinBalance];
 }
 
 std::vector<int32_t> GarageAnswers::GetBalances() {

@@ -1,5 +1,6 @@
 // Tools/GameServer/ItemAnswers.cpp
 #include "Tools/GameServer/ItemAnswers.h"
+#include "Tools/GameServer/AnswerKeys.h"
 
 #include "Assets/net/Common/GameSettings.h"
 #include "Runtime/Core/Utilities/StoreReceipt.h"
@@ -10,24 +11,20 @@
 namespace Orvex {
 namespace {
 
+using namespace AnswerKeys;
+
 using Keys = std::vector<int16_t>;
-using Kind = ItemAnswers::Kind;
+using ItemKind = ItemAnswers::Kind;
 using Properties = ItemAnswers::Properties;
 
-constexpr int16_t kPlatformNo = 101;
 constexpr int16_t kGachaNo = 161;
 constexpr int16_t kGachaCount = 162;
 constexpr int16_t kGachaPoolNo = 219;
 constexpr int16_t kCardNo = 302;
-constexpr int16_t kItemNo = 309;
 constexpr int16_t kTrophy = 314;
-constexpr int16_t kCoin = 315;
 constexpr int16_t kGachaPoint = 320;
-constexpr int16_t kClanBadge = 321;
 constexpr int16_t kCostTrophy = 365;
-constexpr int16_t kCostCoin = 366;
 constexpr int16_t kCostClanBadge = 369;
-constexpr int16_t kItemCount = 390;
 constexpr int16_t kGameModeNo = 480;
 constexpr int16_t kFirstGameMode = 490;
 constexpr int16_t kLastGameMode = 498;
@@ -39,9 +36,7 @@ constexpr int16_t kStoreCode = 521;
 constexpr int16_t kSignature = 522;
 constexpr int16_t kReceipt = 523;
 constexpr int16_t kBuyStatus = 524;
-constexpr int16_t kCardCount = 651;
 constexpr int16_t kScoutNo = 683;
-constexpr int16_t kCrewLevel = 685;
 constexpr int16_t kScoutCount = 693;
 constexpr int16_t kBonusItemNo = 694;
 constexpr int16_t kBonusItemCount = 695;
@@ -57,9 +52,9 @@ constexpr int16_t kFirstCardKey = 1001;
 // A draw of more cards than the sequence's keys can name is refused.
 constexpr int32_t kMostCards = 8998;
 
-struct Shape {
+struct ItemShape {
     uint32_t id;
-    Kind kind;
+    ItemKind kind;
     Keys keys;
     Keys otherKeys;
     // A game request carries no money record.
@@ -68,21 +63,21 @@ struct Shape {
     const char* refused;
 };
 
-const Shape kShapes[] = {
-    {0x02CBD6F1u, Kind::kGachaRun, {kGachaNo, kGachaTutorial, kGachaPoolNo, kGachaCount, kWithClover, kCompressing}, {},
+const ItemShape kItemShapes[] = {
+    {0x02CBD6F1u, ItemKind::kGachaRun, {kGachaNo, kGachaTutorial, kGachaPoolNo, kGachaCount, kWithClover, kCompressing}, {},
      false, "EME"},
-    {0x06151111u, Kind::kShopProductBuy, {kProductNo, kPlatformNo, kCompressing}, {kPlatformNo, kCompressing}, false,
+    {0x06151111u, ItemKind::kShopProductBuy, {kProductNo, kPlatformNo, kCompressing}, {kPlatformNo, kCompressing}, false,
      "EME"},
-    {0x060CC081u, Kind::kGachaTable, {kCompressing}, {}, true, "EEE"},
-    {0x0B2A07A1u, Kind::kShop, {kBuyNo, kPlatformNo, kCompressing}, {}, true, "EE"},
-    {0x0656FBC1u, Kind::kScoutRun,
+    {0x060CC081u, ItemKind::kGachaTable, {kCompressing}, {}, true, "EEE"},
+    {0x0B2A07A1u, ItemKind::kShop, {kBuyNo, kPlatformNo, kCompressing}, {}, true, "EE"},
+    {0x0656FBC1u, ItemKind::kScoutRun,
      {kScoutNo, kCostNo, kCostCount, kScoutCount, kBonusItemNo, kBonusItemCount, kCompressing}, {}, false, "EMEEE"},
-    {0x0AD10DA1u, Kind::kBadgeGachaRun, {kCostClanBadge, kClanBadge, kCompressing}, {}, false, "EME"},
-    {0x0DC8DEA1u, Kind::kPlayerItem, {kGameModeNo, kCompressing}, {}, false, "EE"},
-    {0x0A9DC151u, Kind::kBuyItemSlot, {kCostTrophy, kTrophy, kSlotCount, kCompressing}, {}, false, "EM"},
-    {0x05580B11u, Kind::kCoinShop, {kCompressing}, {}, false, "EE"},
-    {0x017034C1u, Kind::kBuyCoinShopCard, {kIndexNo, kCardNo, kCostCoin, kCompressing}, {}, false, "EMEE"},
-    {0x03288FE1u, Kind::kSpecialShop, {kProductNo, kPlatformNo, kCompressing}, {}, false, "EE"},
+    {0x0AD10DA1u, ItemKind::kBadgeGachaRun, {kCostClanBadge, kClanBadge, kCompressing}, {}, false, "EME"},
+    {0x0DC8DEA1u, ItemKind::kPlayerItem, {kGameModeNo, kCompressing}, {}, false, "EE"},
+    {0x0A9DC151u, ItemKind::kBuyItemSlot, {kCostTrophy, kTrophy, kSlotCount, kCompressing}, {}, false, "EM"},
+    {0x05580B11u, ItemKind::kCoinShop, {kCompressing}, {}, false, "EE"},
+    {0x017034C1u, ItemKind::kBuyCoinShopCard, {kIndexNo, kCardNo, kCostCoin, kCompressing}, {}, false, "EMEE"},
+    {0x03288FE1u, ItemKind::kSpecialShop, {kProductNo, kPlatformNo, kCompressing}, {}, false, "EE"},
 };
 
 bool IsExchangeTicket(int16_t key) {
@@ -196,7 +191,7 @@ void ItemAnswers::SetSeed(uint32_t seed) {
     m_Seed = seed;
 }
 
-uint32_t ItemAnswers::RequestId(Kind kind) { return ShapeOfKind(kShapes, kind).id; }
+uint32_t ItemAnswers::RequestId(ItemKind kind) { return ShapeOfKind(kItemShapes, kind).id; }
 
 std::vector<ItemAnswers::Request> ItemAnswers::GetRequests() {
     std::lock_guard<std::mutex> lock(m_Mutex);
@@ -257,7 +252,7 @@ size_t ItemAnswers::Pick(size_t count) {
 }
 
 std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
-    const Shape* shape = ShapeWithId(kShapes, id);
+    const ItemShape* shape = ShapeWithId(kItemShapes, id);
     if (shape == nullptr)
         return std::nullopt;
     Request request;
@@ -265,7 +260,7 @@ std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const s
     std::vector<std::pair<int16_t, std::string>> texts;
     BodyReader reader(body);
     bool decoded = ReadProperties(reader, request.header) && (shape->game || ReadProperties(reader, request.money));
-    if (decoded && shape->kind == Kind::kShopProductBuy)
+    if (decoded && shape->kind == ItemKind::kShopProductBuy)
         decoded = ReadTexts(reader, texts);
     decoded = decoded && reader.AtEnd();
     request.textKeys = KeysOf(texts);
@@ -280,7 +275,7 @@ std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const s
         request.fault = "header out of order";
     else if (!shape->game && KeysOf(request.money) != kMoneyKeys)
         request.fault = "money record out of order";
-    else if (shape->kind == Kind::kShopProductBuy && request.textKeys != Keys{kReceipt, kSignature, kStoreCode})
+    else if (shape->kind == ItemKind::kShopProductBuy && request.textKeys != Keys{kReceipt, kSignature, kStoreCode})
         request.fault = "texts out of order";
     else
         result = Answer(request, texts, tail);
@@ -304,17 +299,17 @@ std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const s
 
 int16_t ItemAnswers::Answer(const Request& request, const TextValues& texts, BodyWriter& tail) {
     switch (request.kind) {
-    case Kind::kGachaRun: return Draw(request, tail);
-    case Kind::kShopProductBuy: return Credit(request, texts, tail);
-    case Kind::kGachaTable: GachaTable(tail); return kSuccess;
-    case Kind::kShop: ShopTable(request, tail); return kSuccess;
-    case Kind::kScoutRun: return ScoutRun(request, tail);
-    case Kind::kBadgeGachaRun: return BadgeDraw(request, tail);
-    case Kind::kPlayerItem: return RaceItems(request, tail);
-    case Kind::kBuyItemSlot: return BuySlot(request, tail);
-    case Kind::kCoinShop: CoinShop(tail); return kSuccess;
-    case Kind::kBuyCoinShopCard: return BuyCoinShopCard(request, tail);
-    case Kind::kSpecialShop: return SpecialShop(request, tail);
+    case ItemKind::kGachaRun: return Draw(request, tail);
+    case ItemKind::kShopProductBuy: return Credit(request, texts, tail);
+    case ItemKind::kGachaTable: GachaTable(tail); return kSuccess;
+    case ItemKind::kShop: ShopTable(request, tail); return kSuccess;
+    case ItemKind::kScoutRun: return ScoutRun(request, tail);
+    case ItemKind::kBadgeGachaRun: return BadgeDraw(request, tail);
+    case ItemKind::kPlayerItem: return RaceItems(request, tail);
+    case ItemKind::kBuyItemSlot: return BuySlot(request, tail);
+    case ItemKind::kCoinShop: CoinShop(tail); return kSuccess;
+    case ItemKind::kBuyCoinShopCard: return BuyCoinShopCard(request, tail);
+    case ItemKind::kSpecialShop: return SpecialShop(request, tail);
     }
     return kMismatch;
 }

@@ -1,42 +1,26 @@
 // Tools/GameServer/LeagueAnswers.cpp
 #include "Tools/GameServer/LeagueAnswers.h"
+#include "Tools/GameServer/AnswerKeys.h"
 
 #include <utility>
 
 namespace Orvex {
 namespace {
 
+using namespace AnswerKeys;
+
 using Bytes = std::vector<uint8_t>;
 using Keys = std::vector<int16_t>;
-using Kind = LeagueAnswers::Kind;
 
-constexpr int16_t kControllerType = 3;
-constexpr int16_t kPlayerNoLow = 212;
-constexpr int16_t kPlayerNoHigh = 213;
-constexpr int16_t kCarNo = 303;
 constexpr int16_t kLeagueNo = 306;
-constexpr int16_t kRaceNo = 307;
-constexpr int16_t kCarLevel = 324;
-constexpr int16_t kLap = 357;
-constexpr int16_t kCloseTime = 359;
-constexpr int16_t kRaceLap = 360;
-constexpr int16_t kRaceTime = 361;
-constexpr int16_t kLastRaceTime = 362;
-constexpr int16_t kRacePosition = 363;
-constexpr int16_t kClassNo = 396;
 constexpr int16_t kGroupNo = 400;
-constexpr int16_t kChangeRankCondition = 409;
-constexpr int16_t kTrackUniqNo = 411;
-constexpr int16_t kServerSideTime = 622;
-constexpr int16_t kCarGasoline = 724;
-constexpr int16_t kServerKey = 732;
 constexpr int16_t kLeagueType = 793;
 constexpr int16_t kLeagueProgress = 794;
 constexpr int16_t kLeagueReqType = 799;
 
-struct Shape {
+struct LeagueShape {
     const char* name;
-    Kind kind;
+    LeagueKind kind;
     RaceLayout layout;
     // The header keys the client may set, in its order: in the league proper, and otherwise.
     std::vector<Keys> inLeague;
@@ -60,49 +44,49 @@ Keys Without(Keys keys, int16_t key) {
     return keys;
 }
 
-const std::vector<Shape>& Shapes() {
-    static const std::vector<Shape> shapes = {
-        {"gc_ls_game_league_req", Kind::kLeague, RaceLayout::kGame, {kCompressingOnly}, {kCompressingOnly}, false, "LA"},
-        {"gc_ls_game_league_reward_table_req", Kind::kLeagueRewardTable, RaceLayout::kGame, {kCompressingOnly},
+const std::vector<LeagueShape>& Shapes() {
+    static const std::vector<LeagueShape> shapes = {
+        {"gc_ls_game_league_req", LeagueKind::kLeague, RaceLayout::kGame, {kCompressingOnly}, {kCompressingOnly}, false, "LA"},
+        {"gc_ls_game_league_reward_table_req", LeagueKind::kLeagueRewardTable, RaceLayout::kGame, {kCompressingOnly},
          {kCompressingOnly}, false, "T"},
-        {"gc_ls_game_league_season_rank_table_req", Kind::kSeasonRankTable, RaceLayout::kGame, {kCompressingOnly},
+        {"gc_ls_game_league_season_rank_table_req", LeagueKind::kSeasonRankTable, RaceLayout::kGame, {kCompressingOnly},
          {kCompressingOnly}, false, "T"},
-        {"gc_ls_player_league_race_rank_summary_req", Kind::kSummary, RaceLayout::kPlayer,
+        {"gc_ls_player_league_race_rank_summary_req", LeagueKind::kSummary, RaceLayout::kPlayer,
          {kLeagueNoOnly, {kLeagueReqType, kLeagueNo, kCompressing}},
          {{kLeagueType, kCompressing}, {kLeagueReqType, kLeagueType, kCompressing}}, true, "TTTTTMTWWLA"},
-        {"gc_ls_player_league_race_rank_summary_v2_req", Kind::kSummaryV2, RaceLayout::kPlayer,
+        {"gc_ls_player_league_race_rank_summary_v2_req", LeagueKind::kSummaryV2, RaceLayout::kPlayer,
          {kLeagueNoOnly, {kLeagueReqType, kLeagueNo, kCompressing}},
          {{kLeagueType, kCompressing}, {kLeagueReqType, kLeagueType, kCompressing}}, true, "TTTTTMTWWLARR"},
-        {"gc_ls_player_league_world_rank_req", Kind::kWorldRank, RaceLayout::kPlayer, {kLeagueNoOnly}, {kLeagueNoOnly},
+        {"gc_ls_player_league_world_rank_req", LeagueKind::kWorldRank, RaceLayout::kPlayer, {kLeagueNoOnly}, {kLeagueNoOnly},
          false, "RR"},
-        {"gc_ls_player_league_all_race_rank_req", Kind::kAllRaceRank, RaceLayout::kPlayer, {kLeagueNoOnly},
+        {"gc_ls_player_league_all_race_rank_req", LeagueKind::kAllRaceRank, RaceLayout::kPlayer, {kLeagueNoOnly},
          {kLeagueNoOnly}, false, "T"},
-        {"gc_ls_player_league_race_start_req", Kind::kRaceStart, RaceLayout::kRaceStart, {kStartKeys},
+        {"gc_ls_player_league_race_start_req", LeagueKind::kRaceStart, RaceLayout::kRaceStart, {kStartKeys},
          {Without(kStartKeys, kLeagueNo)}, true, "MCGTHTI"},
-        {"gc_ls_player_league_race_finish_req", Kind::kRaceFinish, RaceLayout::kRaceFinish, {kFinishKeys},
+        {"gc_ls_player_league_race_finish_req", LeagueKind::kRaceFinish, RaceLayout::kRaceFinish, {kFinishKeys},
          {Without(kFinishKeys, kLeagueNo)}, true, "TMCKTX"},
-        {"gc_ls_player_league_history_summary_req", Kind::kHistorySummary, RaceLayout::kPlayer, {kLeagueNoOnly},
+        {"gc_ls_player_league_history_summary_req", LeagueKind::kHistorySummary, RaceLayout::kPlayer, {kLeagueNoOnly},
          {kLeagueNoOnly}, true, "T"},
-        {"gc_ls_player_league_history_rank_req", Kind::kHistoryRank, RaceLayout::kPlayer,
+        {"gc_ls_player_league_history_rank_req", LeagueKind::kHistoryRank, RaceLayout::kPlayer,
          {{kLeagueNo, kClassNo, kCompressing}}, {{kLeagueNo, kClassNo, kCompressing}}, false, "T"},
         // No client sends it; any header that ends with compressing passes.
-        {"gc_ls_player_league_race_world_rank_req", Kind::kRaceWorldRank, RaceLayout::kPlayer, {}, {}, false, "RR"},
+        {"gc_ls_player_league_race_world_rank_req", LeagueKind::kRaceWorldRank, RaceLayout::kPlayer, {}, {}, false, "RR"},
     };
     return shapes;
 }
 
-uint32_t IdOf(const Shape& shape) { return MessageIdOf(shape.name); }
+uint32_t IdOf(const LeagueShape& shape) { return MessageIdOf(shape.name); }
 
-const Shape* ShapeOf(uint32_t id) {
-    for (const Shape& shape : Shapes()) {
+const LeagueShape* LeagueShapeOf(uint32_t id) {
+    for (const LeagueShape& shape : Shapes()) {
         if (IdOf(shape) == id)
             return &shape;
     }
     return nullptr;
 }
 
-const Shape& ShapeOf(Kind kind) {
-    for (const Shape& shape : Shapes()) {
+const LeagueShape& LeagueShapeOf(LeagueKind kind) {
+    for (const LeagueShape& shape : Shapes()) {
         if (shape.kind == kind)
             return shape;
     }
@@ -113,7 +97,7 @@ const Shape& ShapeOf(Kind kind) {
 
 LeagueAnswers::LeagueAnswers() : m_Races{{1, {2201, 3}}, {2, {2202, 3}}, {3, {2203, 3}}} {}
 
-uint32_t LeagueAnswers::RequestId(Kind kind) { return IdOf(ShapeOf(kind)); }
+uint32_t LeagueAnswers::RequestId(LeagueKind kind) { return IdOf(LeagueShapeOf(kind)); }
 
 void LeagueAnswers::SetLeague(int32_t progress, int32_t leagueNo) {
     std::lock_guard<std::mutex> lock(m_Mutex);
@@ -132,13 +116,13 @@ void LeagueAnswers::EndLeague(int32_t newProgress) {
 }
 
 std::string LeagueAnswers::Check(const Request& request) const {
-    const Shape& shape = ShapeOf(request.kind);
+    const LeagueShape& shape = LeagueShapeOf(request.kind);
     const Keys keys = KeysOf(request.header);
     const std::vector<Keys>& allowed = m_Progress == 1 ? shape.inLeague : shape.outside;
     bool ordered = false;
     for (const Keys& form : allowed)
         ordered = ordered || keys == form;
-    if (request.kind == Kind::kRaceWorldRank)
+    if (request.kind == LeagueKind::kRaceWorldRank)
         ordered = !keys.empty() && keys.back() == kCompressing;
     if (!ordered)
         return "header out of order";
@@ -147,16 +131,16 @@ std::string LeagueAnswers::Check(const Request& request) const {
         if (const std::string fault = m_Player.MoneyFault(request.money); !fault.empty())
             return fault;
     }
-    if (request.kind != Kind::kHistoryRank && PropertyOf(request.header, kLeagueNo) &&
+    if (request.kind != LeagueKind::kHistoryRank && PropertyOf(request.header, kLeagueNo) &&
         ValueOf(request.header, kLeagueNo) != m_LeagueNo)
         return "another league than the one held";
-    if (request.kind == Kind::kRaceStart) {
+    if (request.kind == LeagueKind::kRaceStart) {
         if (m_Races.count(static_cast<int16_t>(ValueOf(request.header, kRaceNo))) == 0)
             return "no such race in the league";
         return m_Player.CarFault(static_cast<int16_t>(ValueOf(request.header, kCarNo)),
                                  ValueOf(request.header, kCarGasoline), nullptr);
     }
-    if (request.kind == Kind::kRaceFinish)
+    if (request.kind == LeagueKind::kRaceFinish)
         return CheckFinish(request);
     return "";
 }
@@ -175,11 +159,11 @@ std::string LeagueAnswers::CheckFinish(const Request& request) const {
 }
 
 std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
-    const Shape* shape = ShapeOf(id);
+    const LeagueShape* shape = LeagueShapeOf(id);
     if (shape == nullptr)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_Mutex);
-    if (shape->kind == Kind::kRaceFinish) {
+    if (shape->kind == LeagueKind::kRaceFinish) {
         if (std::optional<std::vector<uint8_t>> first = Repeat(shape->kind, shape->layout, body))
             return first;
     }
@@ -188,13 +172,13 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
         Receive(shape->kind, shape->layout, body, ended, [&](const Request& asked) { return Check(asked); });
 
     int32_t serverKey = 0;
-    if (request.answered == kSuccess && request.kind == Kind::kRaceStart) {
+    if (request.answered == kSuccess && request.kind == LeagueKind::kRaceStart) {
         serverKey = m_NextServerKey++;
         m_Open[serverKey] = {static_cast<int16_t>(ValueOf(request.header, kRaceNo)),
                              static_cast<int16_t>(ValueOf(request.header, kCarNo))};
     }
     std::vector<uint8_t> answer = Build(request, request.answered, serverKey);
-    if (request.answered == kSuccess && request.kind == Kind::kRaceFinish) {
+    if (request.answered == kSuccess && request.kind == LeagueKind::kRaceFinish) {
         const int16_t raceNo = static_cast<int16_t>(ValueOf(request.header, kRaceNo));
         const int32_t time = ValueOf(request.header, kRaceTime);
         const auto best = m_BestTimes.find(raceNo);
@@ -202,7 +186,7 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
             m_BestTimes[raceNo] = time;
     }
     std::vector<uint8_t> handed = Hand(request, std::move(answer));
-    if (request.answered == kSuccess && request.kind == Kind::kRaceFinish)
+    if (request.answered == kSuccess && request.kind == LeagueKind::kRaceFinish)
         Close(ValueOf(request.header, kServerKey), handed);
     return handed;
 }
@@ -215,12 +199,12 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
     PeerProperties header;
     if (result == kExpiredLeague)
         header.emplace_back(kLeagueProgress, *m_EndedProgress);
-    if (success && (request.kind == Kind::kSummary || request.kind == Kind::kSummaryV2))
+    if (success && (request.kind == LeagueKind::kSummary || request.kind == LeagueKind::kSummaryV2))
         header = {{kLeagueProgress, m_Progress}, {kGroupNo, 1}, {kClassNo, 1}};
-    if (success && request.kind == Kind::kRaceStart)
+    if (success && request.kind == LeagueKind::kRaceStart)
         header.emplace_back(kServerKey, serverKey);
     const int16_t raceNo = static_cast<int16_t>(ValueOf(asked, kRaceNo));
-    if (success && request.kind == Kind::kRaceFinish) {
+    if (success && request.kind == LeagueKind::kRaceFinish) {
         const auto best = m_BestTimes.find(raceNo);
         header = {{kLastRaceTime, best != m_BestTimes.end() ? best->second : 0},
                   {kChangeRankCondition, 0},
@@ -243,7 +227,7 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
                           {{kTrackUniqNo, race->second.trackUniqueNo}, {kLap, race->second.laps}});
         PutEmptyTables(writer, amateur ? 2 : 3);
     };
-    for (const char* field = ShapeOf(request.kind).fields; *field != '\0'; ++field) {
+    for (const char* field = LeagueShapeOf(request.kind).fields; *field != '\0'; ++field) {
         switch (*field) {
         case 'L':
             putLeague(false);

@@ -1,5 +1,6 @@
 // Tools/GameServer/LobbyListener.cpp
 #include "Tools/GameServer/LobbyListener.h"
+#include "Tools/GameServer/AnswerKeys.h"
 
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/PeerBody.h"
@@ -7,12 +8,13 @@
 namespace Orvex {
 namespace {
 
+using namespace AnswerKeys;
+
 constexpr int16_t kSystemError = 20001;
 
 constexpr int16_t kLsSessionId = 119;
 constexpr int16_t kConstTableVersion = 801;
 constexpr int16_t kInvitedUser = 855;
-constexpr int16_t kCrewLevel = 685;
 constexpr uint32_t kFirstSessionId = 5001;
 
 using Bytes = std::vector<uint8_t>;

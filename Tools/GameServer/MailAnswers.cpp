@@ -1,33 +1,34 @@
 // Tools/GameServer/MailAnswers.cpp
 #include "Tools/GameServer/MailAnswers.h"
+#include "Tools/GameServer/AnswerKeys.h"
 
 #include <algorithm>
 
 namespace Orvex {
 namespace {
 
+using namespace AnswerKeys;
+
 using Bytes = std::vector<uint8_t>;
 using Keys = std::vector<int16_t>;
-using Kind = MailAnswers::Kind;
+using MailKind = MailAnswers::Kind;
 
-constexpr int16_t kMessageNo = 571;
 constexpr int16_t kMessageCategory = 575;
-constexpr int16_t kCardCount = 651;
 
-struct Shape {
+struct MailShape {
     const char* name;
-    Kind kind;
+    MailKind kind;
     Keys keys;
 };
 
-const Shape kShapes[] = {
-    {"gc_ls_player_message_box_req", Kind::kMessageBox, {kCompressing}},
-    {"gc_ls_player_message_box_read_req", Kind::kRead, {kMessageNo, kCompressing}},
-    {"gc_ls_player_message_box_all_read_req", Kind::kReadAll, {kCompressing}},
+const MailShape kMailShapes[] = {
+    {"gc_ls_player_message_box_req", MailKind::kMessageBox, {kCompressing}},
+    {"gc_ls_player_message_box_read_req", MailKind::kRead, {kMessageNo, kCompressing}},
+    {"gc_ls_player_message_box_all_read_req", MailKind::kReadAll, {kCompressing}},
 };
 
-const Shape* ShapeOf(uint32_t id) {
-    for (const Shape& shape : kShapes) {
+const MailShape* MailShapeOf(uint32_t id) {
+    for (const MailShape& shape : kMailShapes) {
         if (MessageIdOf(shape.name) == id)
             return &shape;
     }
@@ -35,17 +36,17 @@ const Shape* ShapeOf(uint32_t id) {
 }
 
 // The answer's whole layout, every table empty.
-Bytes Refused(Kind kind) {
+Bytes Refused(MailKind kind) {
     BodyWriter writer;
     writer.Put(MailAnswers::kRefused).Put(uint32_t{0});
-    const int tables = kind == Kind::kMessageBox ? 1 : 4;
+    const int tables = kind == MailKind::kMessageBox ? 1 : 4;
     return PutEmptyTables(writer, tables).Take();
 }
 
 } // namespace
 
-uint32_t MailAnswers::RequestId(Kind kind) {
-    for (const Shape& shape : kShapes) {
+uint32_t MailAnswers::RequestId(MailKind kind) {
+    for (const MailShape& shape : kMailShapes) {
         if (shape.kind == kind)
             return MessageIdOf(shape.name);
     }
@@ -70,7 +71,7 @@ void MailAnswers::SetDefaultMailbox() {
 }
 
 std::optional<std::vector<uint8_t>> MailAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
-    const Shape* shape = ShapeOf(id);
+    const MailShape* shape = MailShapeOf(id);
     if (shape == nullptr)
         return std::nullopt;
     Request request;
@@ -96,7 +97,7 @@ std::string MailAnswers::Refusal(const Request& request) const {
         if (request.money[i].second != m_Balances[i])
             return "money record differs from the balances held";
     }
-    if (request.kind == Kind::kRead && m_Messages.count(ValueOf(request.header, kMessageNo)) == 0)
+    if (request.kind == MailKind::kRead && m_Messages.count(ValueOf(request.header, kMessageNo)) == 0)
         return "no such message";
     return {};
 }
@@ -104,7 +105,7 @@ std::string MailAnswers::Refusal(const Request& request) const {
 std::vector<uint8_t> MailAnswers::Answer(const Request& request) {
     BodyWriter writer;
     writer.Put(kSuccess).Put(uint32_t{0});
-    if (request.kind == Kind::kMessageBox) {
+    if (request.kind == MailKind::kMessageBox) {
         writer.Put(static_cast<uint32_t>(m_Messages.size()));
         for (const auto& [messageNo, message] : m_Messages) {
             PutProperties(writer.Put(messageNo), {{kMessageCategory, message.category}});
@@ -113,7 +114,7 @@ std::vector<uint8_t> MailAnswers::Answer(const Request& request) {
         return writer.Take();
     }
     std::vector<int32_t> read;
-    if (request.kind == Kind::kRead) {
+    if (request.kind == MailKind::kRead) {
         read.push_back(ValueOf(request.header, kMessageNo));
     } else {
         // Exchange messages and clan invitations need the player's choice, so a read of all leaves them.

@@ -96,6 +96,10 @@ std::optional<int32_t> PropertyOf(const PeerProperties& properties, int16_t key)
     return std::nullopt;
 }
 
+bool HasProperty(const PeerProperties& properties, int16_t key) {
+    return PropertyOf(properties, key).has_value();
+}
+
 BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties) {
     writer.Put(static_cast<uint32_t>(properties.size()));
     for (const auto& [key, value] : properties)

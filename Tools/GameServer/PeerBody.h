@@ -77,6 +77,7 @@ BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties);
 
 // A property's value; nullopt when the table lacks the key.
 std::optional<int32_t> PropertyOf(const PeerProperties& properties, int16_t key);
+bool HasProperty(const PeerProperties& properties, int16_t key);
 // A property's value, 0 when the table lacks the key.
 int32_t ValueOf(const PeerProperties& properties, int16_t key);
 

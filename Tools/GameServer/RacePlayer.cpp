@@ -1,5 +1,6 @@
 // Tools/GameServer/RacePlayer.cpp
 #include "Tools/GameServer/RacePlayer.h"
+#include "Tools/GameServer/AnswerKeys.h"
 
 #include "Assets/net/Common/GhostCodec.h"
 
@@ -10,12 +11,8 @@
 namespace Orvex {
 namespace {
 
-constexpr int16_t kCarNo = 303;
-constexpr int16_t kCarLevel = 324;
-constexpr int16_t kRaceLap = 360;
-constexpr int16_t kRaceTime = 361;
-constexpr int16_t kRacePosition = 363;
-constexpr int16_t kCarGasoline = 724;
+using namespace AnswerKeys;
+
 // A sample: its timestamp (seconds, a double), position and rotation (seven floats) and nitro.
 constexpr size_t kSampleBytes = 37;
 // How far the last sample may stand from the race time the finish reports, and how far past it a

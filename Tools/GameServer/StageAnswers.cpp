@@ -1,42 +1,32 @@
 // Tools/GameServer/StageAnswers.cpp
 #include "Tools/GameServer/StageAnswers.h"
+#include "Tools/GameServer/AnswerKeys.h"
 
 #include "Tools/GameServer/PeerBody.h"
 
 namespace Orvex {
 namespace {
 
+using namespace AnswerKeys;
+
 using Bytes = std::vector<uint8_t>;
 using Keys = std::vector<int16_t>;
-using Kind = StageAnswers::Kind;
+using StageKind = StageAnswers::Kind;
 using Properties = StageAnswers::Properties;
 
-constexpr int16_t kControllerType = 3;
-constexpr int16_t kClientVer = 102;
 constexpr int16_t kDifficultyNo = 201;
 constexpr int16_t kModeNo = 211;
-constexpr int16_t kCarNo = 303;
-constexpr int16_t kMissionNo = 305;
-constexpr int16_t kRaceNo = 307;
-constexpr int16_t kCarLevel = 324;
-constexpr int16_t kRaceLap = 360;
-constexpr int16_t kRaceTime = 361;
-constexpr int16_t kRacePosition = 363;
 constexpr int16_t kStageNo = 601;
 constexpr int16_t kStageType = 603;
 constexpr int16_t kCurrentStage = 605;
-constexpr int16_t kRaceComplete = 606;
-constexpr int16_t kAutoPlay = 628;
-constexpr int16_t kCarGasoline = 724;
-constexpr int16_t kServerKey = 732;
 constexpr int16_t kDailyMissionReward = 753;
 constexpr int32_t kClientVersion = 80;
 
 enum class Layout { kGame, kPlayer, kRaceStart };
 
-struct Shape {
+struct StageShape {
     uint32_t id;
-    Kind kind;
+    StageKind kind;
     Layout layout;
     // The header keys in the order the client sets them; the second without car_gasoline.
     Keys keys;
@@ -47,41 +37,41 @@ struct Shape {
     const char* fields;
 };
 
-const Shape kShapes[] = {
-    {0x0A7811F1u, Kind::kTrackPool, Layout::kGame, {kCompressing}, {}, "T"},
-    {0x0287DB61u, Kind::kStageRaceTable, Layout::kGame, {kStageNo, kCompressing}, {}, "TTT"},
-    {0x027CD051u, Kind::kStageRewardTable, Layout::kGame, {kCompressing}, {}, "T"},
-    {0x00CF4BB1u, Kind::kDailyMissionReward, Layout::kPlayer, {kCompressing}, {}, "M"},
-    {0x0243A681u, Kind::kStageNewOpen, Layout::kPlayer, {kStageNo, kStageType, kCompressing}, {}, "TU"},
-    {0x027B2221u, Kind::kStageRaceStart, Layout::kRaceStart,
+const StageShape kStageShapes[] = {
+    {0x0A7811F1u, StageKind::kTrackPool, Layout::kGame, {kCompressing}, {}, "T"},
+    {0x0287DB61u, StageKind::kStageRaceTable, Layout::kGame, {kStageNo, kCompressing}, {}, "TTT"},
+    {0x027CD051u, StageKind::kStageRewardTable, Layout::kGame, {kCompressing}, {}, "T"},
+    {0x00CF4BB1u, StageKind::kDailyMissionReward, Layout::kPlayer, {kCompressing}, {}, "M"},
+    {0x0243A681u, StageKind::kStageNewOpen, Layout::kPlayer, {kStageNo, kStageType, kCompressing}, {}, "TU"},
+    {0x027B2221u, StageKind::kStageRaceStart, Layout::kRaceStart,
      {kCarGasoline, kStageNo, kRaceNo, kModeNo, kCarNo, kCarLevel, kAutoPlay, kCompressing},
      {kStageNo, kRaceNo, kModeNo, kCarNo, kCarLevel, kAutoPlay, kCompressing}, "MCTG"},
-    {0x0EABA431u, Kind::kStageRaceFinish, Layout::kPlayer,
+    {0x0EABA431u, StageKind::kStageRaceFinish, Layout::kPlayer,
      {kControllerType, kStageNo, kRaceNo, kModeNo, kCarNo, kCarLevel, kRaceLap, kRaceTime, kRacePosition, kServerKey,
       kClientVer, kCompressing},
      {}, "TMCTTTURRI"},
-    {0x068DDAA1u, Kind::kStageRaceWorldRank, Layout::kPlayer, {kStageNo, kRaceNo, kCompressing}, {}, "RR"},
-    {0x08085C41u, Kind::kStageRaceReset, Layout::kPlayer, {kStageNo, kRaceNo, kCompressing}, {}, "TU"},
-    {0x0E6D7871u, Kind::kMissionTable, Layout::kPlayer, {kCompressing}, {}, "TT"},
-    {0x05461201u, Kind::kMission, Layout::kPlayer, {kMissionNo, kCompressing}, {}, "NP"},
-    {0x03576341u, Kind::kMissionRaceStart, Layout::kRaceStart,
+    {0x068DDAA1u, StageKind::kStageRaceWorldRank, Layout::kPlayer, {kStageNo, kRaceNo, kCompressing}, {}, "RR"},
+    {0x08085C41u, StageKind::kStageRaceReset, Layout::kPlayer, {kStageNo, kRaceNo, kCompressing}, {}, "TU"},
+    {0x0E6D7871u, StageKind::kMissionTable, Layout::kPlayer, {kCompressing}, {}, "TT"},
+    {0x05461201u, StageKind::kMission, Layout::kPlayer, {kMissionNo, kCompressing}, {}, "NP"},
+    {0x03576341u, StageKind::kMissionRaceStart, Layout::kRaceStart,
      {kCarGasoline, kMissionNo, kRaceNo, kModeNo, kDifficultyNo, kCarNo, kCarLevel, kCompressing},
      {kMissionNo, kRaceNo, kModeNo, kDifficultyNo, kCarNo, kCarLevel, kCompressing}, "MCTG"},
-    {0x0C6FB7C1u, Kind::kMissionRaceFinish, Layout::kPlayer,
+    {0x0C6FB7C1u, StageKind::kMissionRaceFinish, Layout::kPlayer,
      {kControllerType, kMissionNo, kRaceNo, kDifficultyNo, kCarNo, kCarLevel, kRaceLap, kRaceTime, kRacePosition,
       kServerKey, kCompressing},
      {}, "TMCTPRRI"},
-    {0x041F1E91u, Kind::kMissionRaceWorldRank, Layout::kPlayer, {kMissionNo, kCompressing}, {}, "RR"},
+    {0x041F1E91u, StageKind::kMissionRaceWorldRank, Layout::kPlayer, {kMissionNo, kCompressing}, {}, "RR"},
 };
 
-const Shape* ShapeOf(uint32_t id) { return ShapeWithId(kShapes, id); }
-const Shape& ShapeOf(Kind kind) { return ShapeOfKind(kShapes, kind); }
+const StageShape* StageShapeOf(uint32_t id) { return ShapeWithId(kStageShapes, id); }
+const StageShape& StageShapeOf(StageKind kind) { return ShapeOfKind(kStageShapes, kind); }
 
-bool IsStart(Kind kind) { return kind == Kind::kStageRaceStart || kind == Kind::kMissionRaceStart; }
-bool IsFinish(Kind kind) { return kind == Kind::kStageRaceFinish || kind == Kind::kMissionRaceFinish; }
-bool IsMission(Kind kind) { return kind == Kind::kMissionRaceStart || kind == Kind::kMissionRaceFinish; }
+bool IsStart(StageKind kind) { return kind == StageKind::kStageRaceStart || kind == StageKind::kMissionRaceStart; }
+bool IsFinish(StageKind kind) { return kind == StageKind::kStageRaceFinish || kind == StageKind::kMissionRaceFinish; }
+bool IsMission(StageKind kind) { return kind == StageKind::kMissionRaceStart || kind == StageKind::kMissionRaceFinish; }
 
-bool DecodeRequest(const Bytes& body, const Shape& shape, StageAnswers::Request& request) {
+bool DecodeRequest(const Bytes& body, const StageShape& shape, StageAnswers::Request& request) {
     BodyReader reader(body);
     if (!ReadProperties(reader, request.header))
         return false;
@@ -93,8 +83,6 @@ bool DecodeRequest(const Bytes& body, const Shape& shape, StageAnswers::Request&
     }
     return reader.AtEnd();
 }
-
-bool Has(const Properties& properties, int16_t key) { return PropertyOf(properties, key).has_value(); }
 
 } // namespace
 
@@ -129,15 +117,15 @@ void StageAnswers::SetLeastRaceTime(int32_t milliseconds) {
     m_LeastRaceTime = milliseconds;
 }
 
-void StageAnswers::SetAnswer(Kind kind, std::vector<uint8_t> body) {
+void StageAnswers::SetAnswer(StageKind kind, std::vector<uint8_t> body) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Answers[kind] = std::move(body);
 }
 
-uint32_t StageAnswers::RequestId(Kind kind) { return ShapeOf(kind).id; }
+uint32_t StageAnswers::RequestId(StageKind kind) { return StageShapeOf(kind).id; }
 
 std::optional<std::vector<uint8_t>> StageAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
-    const Shape* shape = ShapeOf(id);
+    const StageShape* shape = StageShapeOf(id);
     if (shape == nullptr)
         return std::nullopt;
     Request request;
@@ -168,7 +156,7 @@ std::optional<std::vector<uint8_t>> StageAnswers::AnswerBody(uint32_t id, const 
 }
 
 int16_t StageAnswers::Check(const Request& request) const {
-    const Shape& shape = ShapeOf(request.kind);
+    const StageShape& shape = StageShapeOf(request.kind);
     if (shape.layout != Layout::kGame) {
         for (size_t i = 0; i < kMoneyKeys.size(); ++i) {
             if (request.money[i].second != m_Balances[i])
@@ -184,7 +172,7 @@ int16_t StageAnswers::Check(const Request& request) const {
 
 int16_t StageAnswers::CheckStart(const Request& request) const {
     const bool own = request.rentPlayerNo == 0;
-    if (own != Has(request.header, kCarGasoline) || request.rentPlayerNo < 0)
+    if (own != HasProperty(request.header, kCarGasoline) || request.rentPlayerNo < 0)
         return kMismatch;
     if (!IsMission(request.kind) && ValueOf(request.header, kStageNo) != m_CurrentStage)
         return kMismatch;
@@ -218,7 +206,7 @@ int16_t StageAnswers::CheckFinish(const Request& request) const {
 
 void StageAnswers::Apply(const Request& request) {
     const Properties& header = request.header;
-    if (request.kind == Kind::kStageNewOpen) {
+    if (request.kind == StageKind::kStageNewOpen) {
         m_CurrentStage = ValueOf(header, kStageNo);
         m_CompleteRaces.clear();
     }
@@ -235,7 +223,7 @@ void StageAnswers::Apply(const Request& request) {
             m_CompleteRaces[ValueOf(header, kRaceNo)] = 1;
         m_Started.reset();
     }
-    if (request.kind == Kind::kStageRaceReset)
+    if (request.kind == StageKind::kStageRaceReset)
         m_CompleteRaces.erase(ValueOf(header, kRaceNo));
 }
 
@@ -247,12 +235,12 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
         header.push_back({kServerKey, m_Started->serverKey});
     if (result == kSuccess && IsFinish(request.kind))
         header.push_back({kRaceComplete, 1});
-    if (result == kSuccess && request.kind == Kind::kDailyMissionReward)
+    if (result == kSuccess && request.kind == StageKind::kDailyMissionReward)
         header.push_back({kDailyMissionReward, 1});
     PutProperties(writer, header);
     const bool answered = result == kSuccess || result == kInsufficientBattery;
     const int16_t carNo = static_cast<int16_t>(ValueOf(request.header, kCarNo));
-    for (const char* field = ShapeOf(request.kind).fields; *field != '\0'; ++field) {
+    for (const char* field = StageShapeOf(request.kind).fields; *field != '\0'; ++field) {
         switch (*field) {
         case 'M': {
             Properties money;

@@ -9,7 +9,7 @@
 namespace Orvex {
 namespace {
 
-constexpr int32_t kConstTableVersion = 1;
+constexpr int32_t kServedConstTableVersion = 1;
 constexpr int16_t kHeldMechanic = 12205;
 // The store's one product: its number, its store code, and the ten clovers it credits.
 constexpr int16_t kStoreProductNo = 4;
@@ -53,7 +53,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Mail().SetDefaultMailbox();
     for (const auto& [scoutNo, scout] : kScouts)
         lobby.Items().SetScout(scoutNo, scout);
-    lobby.Tables().SetConstTable(kConstTableVersion, ConstTable());
+    lobby.Tables().SetConstTable(kServedConstTableVersion, ConstTable());
     lobby.Items().SetCrewLevel(kHeldMechanic, 1);
     lobby.Garage().SetCrewSet({{kCrewSetKeys[0], 0}, {kCrewSetKeys[1], kHeldMechanic}, {kCrewSetKeys[2], 0}, {kCrewSetKeys[3], 0}});
     lobby.Clan().SeedStandalone();
