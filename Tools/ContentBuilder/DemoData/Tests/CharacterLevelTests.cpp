@@ -21,6 +21,7 @@
 #include <cstdint>
 
 namespace Orvex {
+namespace CharacterLevelTests {
 namespace {
 
 // The level's objects, by path ID.
@@ -92,4 +93,5 @@ TEST_F(CharacterLevelTest, TheChainCrossfadesIntoTheBendAndBackWithoutEnd) {
 }
 
 } // namespace
+} // namespace CharacterLevelTests
 } // namespace Orvex

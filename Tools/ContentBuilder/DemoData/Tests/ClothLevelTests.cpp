@@ -18,6 +18,7 @@
 #include <cstdint>
 
 namespace Orvex {
+namespace ClothLevelTests {
 namespace {
 
 // The level's objects, by path ID.
@@ -85,4 +86,5 @@ TEST_F(ClothLevelTest, TheFreeSheetDrapesOverTheSphereAndTheSkinnedSheetStepsInA
 }
 
 } // namespace
+} // namespace ClothLevelTests
 } // namespace Orvex

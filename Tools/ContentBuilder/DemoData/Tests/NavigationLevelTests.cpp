@@ -21,6 +21,7 @@
 #include <cmath>
 
 namespace Orvex {
+namespace NavigationLevelTests {
 namespace {
 
 // The level's objects, by path ID.
@@ -95,4 +96,5 @@ TEST_F(NavigationLevelTest, TheWalkersGoRoundTheCarvingObstacleToTheirTargets) {
 }
 
 } // namespace
+} // namespace NavigationLevelTests
 } // namespace Orvex

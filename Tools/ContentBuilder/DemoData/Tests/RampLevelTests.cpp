@@ -18,6 +18,7 @@
 #include <cstdint>
 
 namespace Orvex {
+namespace RampLevelTests {
 namespace {
 
 // The level's objects, by path ID.
@@ -80,4 +81,5 @@ TEST_F(RampLevelTest, TheCarFallsOntoTheMeshRampOnItsConvexColliderAndSettles) {
 }
 
 } // namespace
+} // namespace RampLevelTests
 } // namespace Orvex
