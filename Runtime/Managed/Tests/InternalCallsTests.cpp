@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace InternalCallsTests {
 namespace {
 
 ManagedObject* g_LoadedPath = nullptr;
@@ -207,4 +208,5 @@ TEST(InternalCalls, DataDirectoryIsCopiedAndAlwaysAccepted) {
 }
 
 } // namespace
+} // namespace InternalCallsTests
 } // namespace Orvex

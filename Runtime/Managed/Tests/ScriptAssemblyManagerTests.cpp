@@ -32,6 +32,7 @@
 #include <vector>
 
 namespace Orvex {
+namespace ScriptAssemblyManagerTests {
 namespace {
 
 // What the test StackTraceUtility answers and what it was asked; reset by each test.
@@ -494,4 +495,5 @@ TEST_F(ScriptAssemblyManagerTest, ExceptionWhileDescribingAnExceptionIsLogged) {
 }
 
 } // namespace
+} // namespace ScriptAssemblyManagerTests
 } // namespace Orvex
