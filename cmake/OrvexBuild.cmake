@@ -14,7 +14,8 @@ check_pie_supported()
 # Unity builds compile each target's sources in batches of 32, which cuts the cold build by sharing
 # header parsing and template instances, while a one-file change still rebuilds only its own batch:
 # a sanitized batch of 16 compiles in about 0.84 of two batches of 8, and one of 32 in 0.84 of two
-# of 16. A source's file-local names must therefore differ from those of its target's other sources.
+# of 16. A source's file-local names must therefore differ from those of its target's other sources:
+# a test file keeps its helpers and cases in a namespace named after the file.
 option(ORVEX_UNITY_BUILD "Compile each target's sources in unity batches" ON)
 set(CMAKE_UNITY_BUILD ${ORVEX_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 32)
