@@ -37,6 +37,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DemoData.h"
+#include "Tools/ContentBuilder/DemoData/GameData.h"
 #include "Tools/ContentBuilder/DemoData/SceneryLevel.h"
 #include "Tools/ContentBuilder/DemoData/StartupBundles.h"
 #include "Tools/ContentBuilder/DemoData/UITestScreen.h"
