@@ -150,13 +150,14 @@ orvex_layer(Tools/ContentBuilder/NavMesh  USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Animation USES Tools/ContentBuilder Runtime/Animation)
 orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder)
 orvex_layer(Tools/ContentBuilder/Screens  USES Assets/kit Tools/ContentBuilder)
-orvex_layer(Tools/ContentBuilder/DemoData USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
-                                          Tools/ContentBuilder/BundleList Assets/race/control Assets/race/track
-                                          Assets/race/car Assets/race/drivers Assets/race_ui/hud Assets/race_hud
-                                          Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/NavMesh Tools/ContentBuilder/Animation
-                                          Runtime/UI/Controls Tools/ContentBuilder/Screens)
+orvex_layer(Tools/ContentBuilder/EngineDemo USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
+                                            Assets/race/control Assets/race/track Assets/race_hud
+                                            Tools/ContentBuilder/NavMesh Tools/ContentBuilder/Animation Runtime/UI/Controls)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder
                                            Tools/ContentBuilder/Meshes Tools/ContentBuilder/Animation Tools/ContentBuilder/Screens)
+orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDemo Tools/ContentBuilder/BundleList
+                                             Assets/race/car Assets/race/drivers Assets/race_ui/hud Assets/race_hud
+                                             Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)

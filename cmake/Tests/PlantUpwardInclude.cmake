@@ -14,7 +14,7 @@ orvex_layer(Runtime/GfxDevice             USES Runtime/ObjectModel)
 orvex_layer(Runtime/GfxDevice/GLES        USES Runtime/GfxDevice)
 orvex_layer(Runtime/Audio                 USES Runtime/ObjectModel)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
-orvex_layer(Tools/ContentBuilder/DemoData USES Runtime/Audio Tools/ContentBuilder)
+orvex_layer(Tools/ContentBuilder/EngineDemo USES Runtime/Audio Tools/ContentBuilder)
 orvex_layer(Platform/AppFramework         USES Runtime/Core)
 orvex_layer(Assets/net                    USES Runtime/Core)
 orvex_layer(Assets/protocol/account       USES Assets/net)
@@ -42,7 +42,7 @@ set(clean_files
     "Runtime/Audio/Benchmarks/MixerBenchmark.cpp" "#include \"Tools/ContentBuilder/Writer.h\"\n#include \"Runtime/Testing/ConsoleCapture.h\"\n"
     "Runtime/Audio/Fuzz/ClipFuzzer.cpp" "#include \"Runtime/Testing/ConsoleCapture.h\"\n"
     "Tools/ContentBuilder/Writer.h" "#pragma once\n#include \"Runtime/ObjectModel/Object.h\"\n"
-    "Tools/ContentBuilder/DemoData/DemoData.cpp" "#include \"Tools/ContentBuilder/Writer.h\"\n#include \"Runtime/Audio/AudioSource.h\"\n"
+    "Tools/ContentBuilder/EngineDemo/DemoData.cpp" "#include \"Tools/ContentBuilder/Writer.h\"\n#include \"Runtime/Audio/AudioSource.h\"\n"
     # System headers where their rules allow them: a folder with its headers, a folder's sources
     # and tests but not its headers, an area's tests; names that only resemble a ruled one are free.
     "Platform/AppFramework/Clock.h" "#pragma once\n#include <pthread.h>\n"

@@ -59,8 +59,8 @@ endif()
 # Seeded with the shader texts the content builder stores.
 set(ORVEX_SHADER_TEXT_SEEDS ${CMAKE_CURRENT_BINARY_DIR}/ShaderTextSeeds)
 add_custom_command(OUTPUT ${ORVEX_SHADER_TEXT_SEEDS}/ForwardLit
-    COMMAND OrvexBuildDemoData -shadertexts ${ORVEX_SHADER_TEXT_SEEDS}
-    DEPENDS OrvexBuildDemoData
+    COMMAND OrvexBuildEngineDemo -shadertexts ${ORVEX_SHADER_TEXT_SEEDS}
+    DEPENDS OrvexBuildEngineDemo
     COMMENT "Writing the content builder's shader texts as the shader fuzzer's seeds")
 add_custom_target(ShaderTextSeedFiles DEPENDS ${ORVEX_SHADER_TEXT_SEEDS}/ForwardLit)
 orvex_add_fuzzer(ShaderBuildFuzzer MAX_LEN 8192 SOURCES Parser/Fuzz/ShaderBuildFuzzer.cpp

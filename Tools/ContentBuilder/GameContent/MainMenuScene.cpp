@@ -1,0 +1,46 @@
+#include "Tools/ContentBuilder/GameContent/MainMenuScene.h"
+
+#include "Assets/startup/LoadMenuManager.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UIScripts.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/RequestErrorPopup.h"
+#include "Tools/ContentBuilder/GameContent/TitleCamera.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace Orvex {
+
+bool WriteMainMenuScene(const std::string& path) {
+    DemoContent content;
+    GameObject* root = content.AddGameObject("UI Root");
+    GameObject* camera = content.AddGameObject("Camera", root);
+    GameObject* cover = content.AddGameObject("Panel-Menu_loading", camera);
+    content.AddGameObject("Sprite_bg_dark", cover);
+    std::vector<ScriptBehaviour*> components;
+    if (!AddTitleCamera(content, *camera) || !AddEventCamera(content, *camera, components))
+        return false;
+    ScriptBehaviour* coverPanel = content.AddScript(*cover, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* loader = content.AddScript(*root, Game::kStartupAssemblyName, "", "LoadMenuManager");
+    ScriptBehaviour* menus = content.AddScript(*root, Game::kStartupAssemblyName, "", "MainMenuManager");
+    if (coverPanel == nullptr || loader == nullptr || menus == nullptr ||
+        !DemoContent::SetScriptField(*coverPanel, "depth", Game::LoadMenuManager::kCoverDownDepth) ||
+        !DemoContent::SetScriptReference(*menus, "goCamera", *camera))
+        return false;
+    for (GameObject* gameObject : {root, camera, cover})
+        gameObject->SetActive(true);
+    components.insert(components.end(), {coverPanel, loader, menus});
+    for (ScriptBehaviour* component : components)
+        component->SetEnabled(true);
+    if (!DemoData::AddRequestErrorPopup(content) || !content.Write(path)) {
+        PrintfConsole("%s cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Orvex

@@ -1,0 +1,87 @@
+// Tools/ContentBuilder/GameContent/RequestErrorPopup.h
+#pragma once
+// The request-error pop-up every scene of the game carries: the handler on "RequestErrorHandler",
+// its full-screen blocker, and the pop-up with its text and its Retry, ReLogin and OK buttons, each
+// button a collider whose click sends the handler's own method by name. The first scene's handler
+// is kept across loads; a later scene's finds it and goes. The root is a panel above every
+// screen's, drawn by whichever UI camera the scene has at the origin, with an atlas of its own
+// below it, so that it draws in every scene it outlives.
+#include "Assets/race_hud/RaceHudDisplayScripts.h"
+#include "Assets/ui/UIScripts.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
+
+#include <string>
+#include <vector>
+
+namespace Orvex::DemoData {
+
+// Above the title's and the menus' panels.
+constexpr int32_t kRequestErrorPanelDepth = 100;
+constexpr WidgetLook kRequestErrorBackground{0, 0, 400, 280, 0};
+constexpr WidgetLook kRequestErrorButton{0, -90, 140, 56, 1};
+constexpr WidgetLook kRequestErrorText{0, 35, 360, 140, 2, kTextColor};
+
+// The content is the builder's scene content (its AddGameObject, AddScript, AddObject and
+// SetScriptReference); false, with a line, when a script or a field is missing.
+template <typename Content>
+bool AddRequestErrorPopup(Content& content) {
+    GameObject* root = content.AddGameObject("RequestErrorHandler");
+    GameObject* blocker = content.AddGameObject("DisableScreen", root);
+    GameObject* popup = content.AddGameObject("ErrorPopup", root);
+    GameObject* desc = content.AddGameObject("Desc", popup);
+    GameObject* background = content.AddGameObject("Background", popup);
+    TitleArt art;
+    ScriptBehaviour* handler = content.AddScript(*root, Game::kRaceHudDisplaysAssemblyName, "", "RequestErrorHandler");
+    ScriptBehaviour* panel = content.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* text = content.AddScript(*desc, Game::kUIAssemblyName, "", "UILabel");
+    ScriptBehaviour* ground = content.AddScript(*background, Game::kUIAssemblyName, "", "UISprite");
+    if (handler == nullptr || panel == nullptr || text == nullptr || ground == nullptr ||
+        !AddTitleArt(content, *root, art) || !Content::SetScriptReference(*handler, "m_lbDesc", *text) ||
+        !Content::SetScriptReference(*handler, "m_goDisableScreen", *blocker) ||
+        !Content::SetScriptReference(*handler, "m_goErrorPopup", *popup) ||
+        !Content::SetScriptField(*panel, "depth", kRequestErrorPanelDepth))
+        return false;
+    SetPanelShown(*panel);
+    DressSprite(*ground, art, kSpriteDialog, kRequestErrorBackground);
+    DressLabel(*text, art, "", 24, kRequestErrorText);
+    std::vector<GameObject*> objects{root, blocker, popup, desc, background};
+    std::vector<ScriptBehaviour*> scripts{handler, panel, text, ground};
+    const struct {
+        const char* name;
+        const char* field;
+        const char* method;
+        const char* text;
+        // About the text's own width, so that the text, set from its left edge, sits in the middle.
+        int32_t textWidth;
+    } buttons[] = {{"Retry", "m_goRetryBtn", "OnRetryBtnClicked", "retry", 68},
+                   {"ReLogin", "m_goReLoginBtn", "OnReLoginBtnClicked", "re-login", 108},
+                   {"OK", "m_goOkBtn", "OnOkBtnClicked", "OK", 42}};
+    for (const auto& button : buttons) {
+        GameObject* object = content.AddGameObject(button.name, popup);
+        GameObject* labelObject = content.AddGameObject("Label", object);
+        ScriptBehaviour* message = content.AddScript(*object, Game::kUIAssemblyName, "", "UIButtonMessage");
+        ScriptBehaviour* face = content.AddScript(*object, Game::kUIAssemblyName, "", "UISprite");
+        ScriptBehaviour* label = content.AddScript(*labelObject, Game::kUIAssemblyName, "", "UILabel");
+        if (message == nullptr || face == nullptr || label == nullptr ||
+            !AddTouchBox(content, *object, kRequestErrorButton.width, kRequestErrorButton.height) ||
+            !Content::SetScriptReference(*handler, button.field, *object) ||
+            !Content::SetScriptReference(*message, "target", *root) ||
+            !Content::SetScriptReference(*message, "functionName", ManagedStringFromUTF8(button.method)))
+            return false;
+        DressSprite(*face, art, kSpriteButton, kRequestErrorButton);
+        // Placed by its button, the label's own place is its offset.
+        DressLabel(*label, art, button.text, 28, {0, 0, button.textWidth, 36, kRequestErrorText.depth, kTextColor});
+        objects.insert(objects.end(), {object, labelObject});
+        scripts.insert(scripts.end(), {message, face, label});
+    }
+    for (GameObject* object : objects)
+        object->SetActive(true);
+    for (ScriptBehaviour* script : scripts)
+        script->SetEnabled(true);
+    return true;
+}
+
+} // namespace Orvex::DemoData

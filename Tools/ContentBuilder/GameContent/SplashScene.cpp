@@ -1,0 +1,174 @@
+#include "Tools/ContentBuilder/GameContent/SplashScene.h"
+
+#include "Assets/data/DataScripts.h"
+#include "Assets/garage_data/GarageDataScripts.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/race/car/CarScripts.h"
+#include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/race/drivers/DriverScripts.h"
+#include "Assets/race/track/TrackScripts.h"
+#include "Assets/race_ui/hud/HudScripts.h"
+#include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UIScripts.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/PathNameUtility.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/IMGUI/GUILayer.h"
+#include "Runtime/IMGUI/GUITexture.h"
+#include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/BuildSettings.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Text/Font.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/InitialScene.h"
+#include "Tools/ContentBuilder/GameContent/MainMenuScene.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/PlayerInfoPrefab.h"
+#include "Tools/ContentBuilder/GameContent/RequestErrorPopup.h"
+#include "Tools/ContentBuilder/GameContent/SoundEffectClips.h"
+#include "Tools/ContentBuilder/GameContent/TitleCamera.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackBundle.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+// The first level's own assets, read whole as it loads.
+constexpr const char* kSharedAssetsFile = "sharedassets0.assets";
+constexpr const char* kPlayerInfoResource = "newuser/panel-playerinfo";
+// The race track is served as this track's bundle.
+constexpr int32_t kServedTrackNo = 1;
+// The game's scenes in build order; the first is stored in "mainData", the second in "level0".
+constexpr const char* kGameScenes[] = {"Assets/Scenes/Splash.orvex", "Assets/Scenes/Initial.orvex",
+                                       "Assets/Scenes/MainMenu.orvex"};
+constexpr const char* kInitialFile = "level0";
+constexpr const char* kMainMenuFile = "level1";
+
+// The splash picture: a screen-space GUI texture over the whole screen, drawn by the camera's GUI
+// layer, of a small texture of the title's colours, lightest at the top.
+bool AddSplashPicture(DemoContent& content, GameObject& camera, GameObject& splash) {
+    constexpr int32_t kEdge = 4;
+    std::string error;
+    auto* layer = static_cast<GUILayer*>(camera.ProduceAndAttachComponent(GUILayer::kClassID, error));
+    auto* picture = static_cast<GUITexture*>(splash.ProduceAndAttachComponent(GUITexture::kClassID, error));
+    Texture2D* texture = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemBaseObject);
+    if (layer == nullptr || picture == nullptr ||
+        !texture->InitTexture(kEdge, kEdge, kTexFormatRGBA32, 0, 1) || texture->GetRawImageData() == nullptr) {
+        PrintfConsole("The splash picture cannot be made: %s\n", error.c_str());
+        DestroySingleObject(texture);
+        return false;
+    }
+    content.AddObject(*layer);
+    content.AddObject(*texture);
+    content.AddObject(*picture);
+    texture->SetName("Splash");
+    uint8_t* texels = texture->GetRawImageData();
+    for (int32_t row = 0; row < kEdge; ++row)
+        for (int32_t column = 0; column < kEdge; ++column) {
+            uint8_t* texel = texels + (row * kEdge + column) * 4;
+            const uint8_t shade = static_cast<uint8_t>(64 + row * 48);
+            texel[0] = shade;
+            texel[1] = static_cast<uint8_t>(shade / 2);
+            texel[2] = 32;
+            texel[3] = 255;
+        }
+    picture->SetTexture(texture);
+    layer->SetEnabled(true);
+    picture->SetEnabled(true);
+    splash.GetTransformComponent()->SetLocalPosition(Vector3f(0.5f, 0.5f, 0.0f));
+    return true;
+}
+
+// The served bundle of the race track, "<track>.orvex3d" in the folder, whose scene refers to the
+// resources among the first level's assets.
+bool WriteTrackBundle(const Game::RaceTrackBundle& track, const DemoContent& assets, const std::string& servedFolder) {
+    const std::string container = track.Write(std::to_string(kServedTrackNo), kSharedAssetsFile,
+                                              [&assets](const Object& object) { return assets.PathIDOf(object); });
+    const std::string path = AppendPathName(servedFolder, std::to_string(kServedTrackNo) + ".orvex3d");
+    if (container.empty() || !CreateDirectoryIfMissing(servedFolder) ||
+        !WriteBytesToFile(container.data(), container.size(), path)) {
+        PrintfConsole("%s cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteSplashScene(const std::string& path, const std::string& servedFolder) {
+    DemoContent content;
+    if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
+                                    Game::kDataAssemblyName, Game::kStartupAssemblyName,
+                                    Game::kRaceControlAssemblyName, Game::kRaceHudAssemblyName,
+                                    Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
+                                    Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
+                                    Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName}))
+        return false;
+    BuildSettings::StringList levels;
+    for (const char* scene : kGameScenes)
+        levels.emplace_back(scene);
+    static_cast<BuildSettings*>(GetManagerPtrFromContext(kBuildSettingsSlot))->SetLevels(std::move(levels));
+    DemoContent assets;
+    GameObject* playerInfo = AddPlayerInfoPrefab(assets);
+    if (playerInfo == nullptr)
+        return false;
+    auto* resources = static_cast<ResourceManager*>(GetManagerPtrFromContext(kResourceManagerSlot));
+    resources->AddResource(kPlayerInfoResource, PPtr<Object>(playerInfo->GetInstanceID()));
+    if (!AddMenuScreenPrefabs(assets, *resources))
+        return false;
+    for (const SoundEffectClip& effect : MakeSoundEffectClips()) {
+        assets.AddObject(*effect.clip);
+        resources->AddResource(effect.resourcePath.c_str(), PPtr<Object>(effect.clip->GetInstanceID()));
+    }
+    // The race track's resources join the first level's assets; its scene is the served bundle.
+    std::set<int32_t> resourcesBefore = Game::RaceTrackBundle::ResourceIDs(*resources);
+    // The display's texts are in the built-in font, which the built-in resources hold.
+    Font& font = assets.BuiltinFont();
+    resourcesBefore.insert(font.GetInstanceID());
+    Game::RaceTrack track;
+    if (!track.Build(*resources, &font))
+        return false;
+    const Game::RaceTrackBundle trackBundle(track, *resources, resourcesBefore);
+    assets.AddBorrowed(trackBundle.ResourceObjects());
+    // The script mapper lists the panel's scripts too.
+    for (const Object* object : assets.GetObjects())
+        content.AddExternal(*object, kSharedAssetsFile, assets);
+    for (const Object* object : trackBundle.ResourceObjects())
+        content.AddExternal(*object, kSharedAssetsFile, assets);
+    GameObject* camera = content.AddGameObject("Main Camera");
+    GameObject* splash = content.AddGameObject("Splash");
+    if (!AddTitleCamera(content, *camera) || !DemoData::AddRequestErrorPopup(content))
+        return false;
+    ScriptBehaviour* controller = content.AddScript(*splash, Game::kStartupAssemblyName, "", "SplashSceneController");
+    if (controller == nullptr || !AddSplashPicture(content, *camera, *splash))
+        return false;
+    camera->SetActive(true);
+    splash->SetActive(true);
+    controller->SetEnabled(true);
+    const std::string folder = DeleteLastPathNameComponent(path);
+    if (!content.Write(path) || !assets.Write(AppendPathName(folder, kSharedAssetsFile))) {
+        PrintfConsole("%s or its assets cannot be written\n", path.c_str());
+        return false;
+    }
+    if (!servedFolder.empty() && !WriteTrackBundle(trackBundle, assets, servedFolder))
+        return false;
+    // Written while the managers this scene made still name the script classes.
+    return WriteInitialScene(AppendPathName(folder, kInitialFile)) &&
+           WriteMainMenuScene(AppendPathName(folder, kMainMenuFile));
+}
+
+} // namespace Orvex

@@ -1,0 +1,169 @@
+// Tools/ContentBuilder/GameContent/StartupBundles.cpp
+#include "Tools/ContentBuilder/GameContent/StartupBundles.h"
+
+#include "Assets/data/CrewDataManager.h"
+#include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/PathNameUtility.h"
+#include "Runtime/Core/Utilities/StringUtility.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/ObjectModel/Object.h"
+#include "Runtime/ObjectModel/TextAsset.h"
+#include "Tools/ContentBuilder/BundleList/BundleListGenerator.h"
+#include "Tools/ContentBuilder/SerializedFileWriter.h"
+#include "Tools/ContentBuilder/WebContainerWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <optional>
+
+namespace Orvex {
+namespace {
+
+constexpr const char* kTextBundle = "StringTable.orvex3d";
+constexpr const char* kCrewIconBundle = "CrewIcon.orvex3d";
+constexpr int32_t kCrewIconSize = 16;
+// Driver, mechanic, engineer and manager.
+constexpr int32_t kCrewJobs = 4;
+constexpr const char* kLanguage = "English";
+// The texts of the start-up's pop-ups, in the line format the localization reads.
+constexpr const char* kEnglishText =
+    "// The game's English texts\n"
+    "ERROR_NETWORK_UNSTABLE = The network is unstable.\\nPlease try again.\n"
+    "ERROR_NETWORK_DISABLED = The network is not available.\\nPlease check your connection.\n"
+    "ERROR_DESERIALIZE_FAIL = The server's answer could not be read.\n"
+    "ERROR_UNDER_MAINTENANCE = The game is under maintenance.\n"
+    "ERROR_CLIENT_VERSION_MISMATCH = Please update the game.\n"
+    "ERROR_LOG_IN_RETRY = The login did not succeed.\\nPlease try again.\n"
+    "ERROR_TIMEOUT = The server did not answer in time.\\nPlease try again.\n"
+    "ERROR_SYSTEM_ERROR = The server reported an error.\n"
+    "ERROR_BLOCKED_PLAYER = This player is blocked.\n"
+    "ERROR_LOST_SESSION = The session was lost.\n"
+    "ERROR_RE_LOGIN = The game's data changed.\\nPlease log in again.\n"
+    "ERROR_TRACK_DOWN_FAIL = The track could not be downloaded.\n";
+
+// A bundle container of the assets, listed under their lower-case names as the content tools list
+// every asset: the bundle object at path ID 1, the assets from 2 on. The assets are destroyed.
+std::string BundleContainer(const std::string& cabName, const std::vector<NamedObject*>& assets) {
+    auto* bundle = static_cast<AssetBundle*>(
+        Object::Produce(AssetBundle::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    SerializedFileWriter writer;
+    bool written = bundle != nullptr;
+    for (size_t at = 0; written && at < assets.size(); ++at) {
+        AssetBundleRecord::AssetInfo info;
+        info.preloadIndex = static_cast<int32_t>(at);
+        info.preloadSize = 1;
+        info.assetInstanceID = assets[at]->GetInstanceID();
+        bundle->m_PreloadTable.emplace_back(assets[at]->GetInstanceID());
+        bundle->AddAsset(ToLower(assets[at]->GetName()), info);
+    }
+    written = written && writer.AddObject(*bundle, 1);
+    for (size_t at = 0; written && at < assets.size(); ++at)
+        written = writer.AddObject(*assets[at], static_cast<int32_t>(at + 2));
+    DynamicArray<uint8_t> bytes;
+    written = written && writer.WriteToMemory(bytes);
+    if (bundle != nullptr)
+        DestroySingleObject(bundle);
+    for (NamedObject* asset : assets)
+        DestroySingleObject(asset);
+    if (!written) {
+        PrintfConsole("The bundle %s cannot be written\n", cabName.c_str());
+        return std::string();
+    }
+    WebContainerWriter container;
+    container.AddFile(cabName, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return container.Write(true);
+}
+
+std::string TextBundleContainer() {
+    auto* text = static_cast<TextAsset*>(Object::Produce(TextAsset::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    if (text == nullptr) {
+        PrintfConsole("The text asset class is not registered\n");
+        return std::string();
+    }
+    text->SetName(kLanguage);
+    text->SetScript(kEnglishText);
+    return BundleContainer("CAB-StringTable", {text});
+}
+
+// A portrait for every name a crew number can have: per job, a face of that job's colour whose
+// shade steps with the member's index, on a frame of the index's tens.
+std::string CrewIconContainer() {
+    std::vector<NamedObject*> portraits;
+    for (int32_t job = 1; job <= kCrewJobs; ++job) {
+        for (int32_t index = 0; index < 100; ++index) {
+            // The name depends on the job and index only: a grade 1 member's number stands for all.
+            const std::string name = Game::CrewDataManager::GetCrewTextureNameString(job * 1000 + 100 + index);
+            Texture2D* portrait = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemBaseObject);
+            if (portrait == nullptr || !portrait->InitTexture(kCrewIconSize, kCrewIconSize, kTexFormatRGBA32, 0, 1)) {
+                PrintfConsole("The crew portrait %s cannot be made\n", name.c_str());
+                for (NamedObject* made : portraits)
+                    DestroySingleObject(made);
+                return std::string();
+            }
+            portrait->SetName(name.c_str());
+            const uint8_t face[4] = {uint8_t(64 * job - 1), uint8_t(255 - 2 * index), uint8_t(40 + 2 * index), 255};
+            const uint8_t frame[4] = {uint8_t(25 * (index / 10)), 32, 32, 255};
+            uint8_t* pixel = portrait->GetRawImageData();
+            for (int32_t y = 0; y < kCrewIconSize; ++y)
+                for (int32_t x = 0; x < kCrewIconSize; ++x, pixel += 4) {
+                    const bool edge = x < 2 || y < 2 || x >= kCrewIconSize - 2 || y >= kCrewIconSize - 2;
+                    std::memcpy(pixel, edge ? frame : face, 4);
+                }
+            portraits.push_back(portrait);
+        }
+    }
+    return BundleContainer("CAB-CrewIcon", portraits);
+}
+
+// Writes the container and reads its CRC back; nothing, with a line, on failure.
+std::optional<std::string> WriteServedBundle(const std::string& path, const std::string& container) {
+    if (container.empty() || !WriteBytesToFile(container.data(), container.size(), path)) {
+        PrintfConsole("%s cannot be written\n", path.c_str());
+        return std::nullopt;
+    }
+    std::optional<std::string> crc = BundleListGenerator::BundleCrcText(path);
+    if (!crc)
+        PrintfConsole("%s cannot be read back\n", path.c_str());
+    return crc;
+}
+
+} // namespace
+
+bool WriteStartupBundles(const std::string& folder, const std::vector<std::string>& trackBundles) {
+    if (!CreateDirectoryIfMissing(folder)) {
+        PrintfConsole("%s cannot be made\n", folder.c_str());
+        return false;
+    }
+    const std::string container = TextBundleContainer();
+    const std::optional<std::string> crc = WriteServedBundle(AppendPathName(folder, kTextBundle), container);
+    const std::string icons = CrewIconContainer();
+    const std::optional<std::string> iconsCrc = WriteServedBundle(AppendPathName(folder, kCrewIconBundle), icons);
+    if (!crc || !iconsCrc)
+        return false;
+    nlohmann::ordered_json list;
+    list[kTextBundle] = {{"ver", 1}, {"crc", *crc}, {"cache", true}, {"InitDownload", true}, {"length", container.size()}};
+    list[kCrewIconBundle] = {{"ver", 1}, {"crc", *iconsCrc}, {"cache", true}, {"InitDownload", false}, {"length", icons.size()}};
+    for (const std::string& track : trackBundles) {
+        const std::optional<std::string> trackCrc = BundleListGenerator::BundleCrcText(track);
+        const int64_t length = GetFileLength(track);
+        if (!trackCrc || length <= 0) {
+            PrintfConsole("%s cannot be read\n", track.c_str());
+            return false;
+        }
+        list[GetLastPathNameComponent(track)] = {
+            {"ver", 1}, {"crc", *trackCrc}, {"cache", false}, {"InitDownload", false}, {"length", length}};
+    }
+    const std::string text = list.dump();
+    const std::string listPath = AppendPathName(folder, "bundle_list.json");
+    if (!WriteBytesToFile(text.data(), text.size(), listPath)) {
+        PrintfConsole("%s cannot be written\n", listPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Orvex

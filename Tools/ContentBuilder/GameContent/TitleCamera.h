@@ -1,0 +1,23 @@
+// Tools/ContentBuilder/GameContent/TitleCamera.h
+#pragma once
+#include <vector>
+
+namespace Orvex {
+
+class DemoContent;
+class GameObject;
+class ScriptBehaviour;
+
+// The title screen's camera: orthographic, kUIHalfHeight units above and below the centre whatever
+// the screen's shape, clearing to black, so that the screen shows the scene's own picture from its
+// first frame.
+bool AddTitleCamera(DemoContent& content, GameObject& gameObject);
+
+// The screens' event camera on the title camera: touches reach the colliders of the default layer.
+bool AddEventCamera(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components);
+
+// The title's camera fitted to the window, portrait or landscape: its height and, at the window's
+// aspect, its width reach past the logos the start-up places up to 538 units right of the centre.
+bool AddTitleFit(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components);
+
+} // namespace Orvex
