@@ -8,6 +8,8 @@
 #include <openssl/bio.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -96,6 +98,12 @@ SilentChatServer::~SilentChatServer() {
 }
 
 void SilentChatServer::Serve() {
+    // The client under test may hang up at any step; the TLS layer then writes to a closed socket,
+    // which must fail the write, not end the test's process.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     while (!m_Stopping) {
         const int connection = accept4(m_Listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
