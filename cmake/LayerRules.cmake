@@ -60,6 +60,24 @@ function(orvex_system_header_allowance)
     _orvex_record_numbered(ORVEX_SYSTEM_HEADER_ALLOWANCE "system-header allowance" FILES file ${ARGN})
 endfunction()
 
+# orvex_include_macro(<macro> <header>): a macro that a library's headers define to the name of one
+# of its headers (#include FT_FREETYPE_H); the include check follows it as #include <header>. Every
+# other computed include is refused, as the check cannot see what it names.
+function(orvex_include_macro)
+    list(LENGTH ARGN words)
+    if(words EQUAL 2)
+        list(GET ARGN 0 macro)
+        list(GET ARGN 1 header)
+    endif()
+    if(NOT words EQUAL 2 OR NOT macro MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+        set_property(GLOBAL APPEND PROPERTY ORVEX_LAYER_ERRORS
+            "include macro '${ARGN}': expected <macro> <header>")
+        return()
+    endif()
+    set_property(GLOBAL APPEND PROPERTY ORVEX_INCLUDE_MACROS "${macro}")
+    set_property(GLOBAL PROPERTY "ORVEX_INCLUDE_MACRO_${macro}" "${header}")
+endfunction()
+
 # The numbers 0, 1, ... of the entries recorded under <prefix>; empty when there are none.
 function(_orvex_numbered_indices prefix out)
     get_property(count GLOBAL PROPERTY "${prefix}_COUNT")
@@ -100,6 +118,11 @@ function(_orvex_layer_reset)
     endforeach()
     _orvex_clear_numbered(ORVEX_SYSTEM_HEADER REGEX ALLOWED)
     _orvex_clear_numbered(ORVEX_SYSTEM_HEADER_ALLOWANCE REGEX FILES)
+    get_property(macros GLOBAL PROPERTY ORVEX_INCLUDE_MACROS)
+    foreach(macro IN LISTS macros)
+        set_property(GLOBAL PROPERTY "ORVEX_INCLUDE_MACRO_${macro}")
+    endforeach()
+    set_property(GLOBAL PROPERTY ORVEX_INCLUDE_MACROS)
 endfunction()
 
 # Whether the folder `folder` (relative to the root) lies in an area of the table or holds one.

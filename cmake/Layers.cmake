@@ -196,3 +196,9 @@ orvex_system_header(REGEX "^sys/epoll\\.h$" ALLOWED Platform Tools *:tests)
 orvex_system_header(REGEX "^plist/" ALLOWED Platform Tools *:tests)
 orvex_system_header(REGEX "^execinfo\\.h$" ALLOWED Platform Tools *:tests)
 orvex_system_header(REGEX "^sys/(sysinfo|utsname)\\.h$" ALLOWED Platform Tools *:tests)
+
+# Macros that a library's headers define to the names of its headers; every other computed include
+# is refused.
+orvex_include_macro(FT_FREETYPE_H freetype/freetype.h)
+orvex_include_macro(FT_BITMAP_H   freetype/ftbitmap.h)
+orvex_include_macro(FT_MODULE_H   freetype/ftmodapi.h)

@@ -25,6 +25,9 @@ orvex_system_header(REGEX "^openssl/ssl\\.h$" ALLOWED Platform Tools *:tests)
 orvex_system_header(REGEX "^openssl/" ALLOWED Platform Runtime/Core:sources Tools *:tests)
 orvex_system_header(REGEX "^(sys/socket\\.h|plist/)" ALLOWED Platform Tools *:tests)
 orvex_system_header_allowance(REGEX "^curl/" FILES Runtime/Audio/Fetch.cpp)
+orvex_include_macro(FT_FREETYPE_H freetype/freetype.h)
+orvex_include_macro(GLES_HEADER GLES2/gl2.h)
+orvex_include_macro(OBJECT_HEADER Runtime/ObjectModel/Object.h)
 ]=])
 
 # A tree that keeps every rule, including the allowances that are easy to get wrong.
@@ -70,6 +73,11 @@ set(clean_files
     "Runtime/Audio/AudioClip.cpp" "#include <Runtime/Audio/AudioSource.h>\n#include \"AudioSource.h\"\n"
     "Assets/net/Link.h" "#pragma once\n#include \"Runtime/Core/Log.h\"\n"
     "Assets/protocol/account/Bar.cpp" "#include \"Assets/protocol/account/AccountClasses.h\"\n#include <Assets/net/Link.h>\n"
+    # Every kind of source is read; a computed include the table names is followed as its header.
+    "Runtime/ObjectModel/Fields.inc" "#include \"Runtime/Core/Log.h\"\n"
+    "Runtime/ObjectModel/Handle.hpp" "#pragma once\n#include \"Runtime/Core/Log.h\"\n"
+    "Runtime/GfxDevice/GLES/Shapes.inl" "#include GLES_HEADER\n#include OBJECT_HEADER\n"
+    "Runtime/Audio/Glyphs.cpp" "#include <ft2build.h>\n#include FT_FREETYPE_H\n"
 )
 
 # make_tree(<name> <table> <path> <content> ...): a scratch root with the check scripts and the table.
@@ -121,6 +129,26 @@ make_tree(UpwardInclude "${table}" ${clean_files}
     "// Block allocator.\n#include \"Runtime/Core/Log.h\"\n// #include \"Runtime/ObjectModel/Object.h\" is upward\n#include \"Runtime/ObjectModel/Object.h\"\n")
 expect_check(UpwardInclude FAIL
     "Runtime/Core/Memory/Allocator.cpp:4: area Runtime/Core may not use area Runtime/ObjectModel (#include \"Runtime/ObjectModel/Object.h\")")
+
+# An upward include is found in every kind of source, and a computed include is followed as the
+# header the table names for its macro, or refused when the table names none.
+set(kind_files "")
+set(kind_findings "")
+foreach(extension IN ITEMS h cpp inl y re inc hpp)
+    list(APPEND kind_files "Runtime/Core/Kinds/Planted.${extension}" "// Upward.\n#include \"Runtime/ObjectModel/Object.h\"\n")
+    list(APPEND kind_findings
+        "Runtime/Core/Kinds/Planted.${extension}:2: area Runtime/Core may not use area Runtime/ObjectModel (#include \"Runtime/ObjectModel/Object.h\")")
+endforeach()
+make_tree(EveryKindOfSource "${table}" ${clean_files} ${kind_files}
+    "Runtime/Core/Kinds/Computed.cpp"
+    "#include \"Runtime/Core/Log.h\"\n#include OBJECT_HEADER\n#  include AUDIO_SOURCE_H\n#include HEADER_OF(Audio)\n"
+    "Runtime/Audio/Kinds/Computed.cpp" "#include GLES_HEADER\n")
+expect_check(EveryKindOfSource FAIL ${kind_findings}
+    "Runtime/Core/Kinds/Computed.cpp:2: area Runtime/Core may not use area Runtime/ObjectModel (#include OBJECT_HEADER)"
+    "Runtime/Core/Kinds/Computed.cpp:3: area Runtime/Core may not include a computed name the table maps to no header (#include AUDIO_SOURCE_H)"
+    "Runtime/Core/Kinds/Computed.cpp:4: area Runtime/Core may not include a computed name the table maps to no header (#include HEADER_OF(Audio))"
+    "Runtime/Audio/Kinds/Computed.cpp:1: area Runtime/Audio may not include <GLES2/gl2.h>"
+    "11 layering findings")
 
 # Every finding of one run is listed, not just the first.
 make_tree(EachFinding "${table}" ${clean_files}
@@ -201,6 +229,7 @@ set(table_faults
     "AllTestsOnly|Runtime/Core:sources Tools *:tests)|Runtime/Core:sources Tools *)|system-header rule ^openssl/: place * is not <folder>"
     "AllowanceOutsideAreas|FILES Runtime/Audio/Fetch.cpp)|FILES Stray/Fetch.cpp)|system-header allowance ^curl/: file Stray/Fetch.cpp lies in no area"
     "AllowanceWithoutFiles|FILES Runtime/Audio/Fetch.cpp)|)|system-header allowance|expected REGEX <regex> FILES <file>..."
+    "MacroWithoutHeader|orvex_include_macro(FT_FREETYPE_H freetype/freetype.h)|orvex_include_macro(FT_FREETYPE_H)|include macro 'FT_FREETYPE_H': expected <macro> <header>"
     "RuleWithoutPlaces|ALLOWED Runtime/GfxDevice/GLES Runtime/Audio:tests)|)|system-header rule|expected REGEX <regex> ALLOWED <place>..."
 )
 foreach(fault IN LISTS table_faults)
