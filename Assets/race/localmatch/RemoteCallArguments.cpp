@@ -1,5 +1,6 @@
 #include "Assets/race/localmatch/RemoteCallArguments.h"
 
+#include "Assets/kit/ManagedTypeOf.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -10,10 +11,10 @@ RemoteCallArgument::RemoteCallArgument(int32_t number)
     : object(Orvex::ManagedHeap::Box(Orvex::GetCoreClass(Orvex::kCoreInt32), &number)) {}
 
 RemoteCallArgument::RemoteCallArgument(OrvexEngine::NetworkViewID id)
-    : object(Orvex::ManagedHeap::Box(OrvexEngine::FindEngineClass("NetworkViewID"), &id)) {}
+    : object(Orvex::ManagedHeap::Box(ManagedClassFor<OrvexEngine::NetworkViewID>(), &id)) {}
 
 RemoteCallArgument::RemoteCallArgument(OrvexEngine::NetworkPlayer player)
-    : object(Orvex::ManagedHeap::Box(OrvexEngine::FindEngineClass("NetworkPlayer"), &player)) {}
+    : object(Orvex::ManagedHeap::Box(ManagedClassFor<OrvexEngine::NetworkPlayer>(), &player)) {}
 
 Orvex::ManagedArray* RemoteCallArguments(std::initializer_list<RemoteCallArgument> arguments) {
     Orvex::ManagedArray* array =
