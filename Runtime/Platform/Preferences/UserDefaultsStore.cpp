@@ -6,11 +6,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -71,40 +67,6 @@ bool ReadStoreFile(const std::string& path, std::map<std::string, UserDefaultsSt
 
 void ReportStoreError(const char* what, const std::string& path) {
     ReportError(0, (std::string(what) + " " + path + ": " + std::strerror(errno)).c_str());
-}
-
-bool WriteAll(int descriptor, const char* bytes, size_t length) {
-    while (length > 0) {
-        const ssize_t written = write(descriptor, bytes, length);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        length -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// The temporary file is flushed to the disk before the rename, so the name never points at a file
-// whose bytes are not all there.
-bool ReplaceFile(const std::string& path, const char* bytes, size_t length) {
-    std::string temporary = path + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        ReportStoreError("Could not create a temporary file for the preferences", path);
-        return false;
-    }
-    const bool written = WriteAll(descriptor, bytes, length) && fsync(descriptor) == 0;
-    if (!written)
-        ReportStoreError("Could not write the preferences", temporary);
-    const bool closed = close(descriptor) == 0;
-    if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    if (written && closed)
-        ReportStoreError("Could not move the preferences into place at", path);
-    unlink(temporary.c_str());
-    return false;
 }
 
 } // namespace
@@ -172,9 +134,13 @@ bool UserDefaultsStore::Synchronize() const {
         ReportError(0, ("Could not encode the preferences for " + m_Path).c_str());
         return false;
     }
-    // A missing folder is made here; when that fails, creating the temporary file reports it.
+    // A missing folder is made here; when that fails, the write below fails and says so.
     CreateDirectoryIfMissing(DeleteLastPathNameComponent(m_Path));
-    return ReplaceFile(m_Path, xml.data(), xml.size());
+    // Core's writer keeps the file private and replaces it whole, so a failed write leaves the last one.
+    if (WritePrivateFileAtomically(xml.data(), xml.size(), m_Path))
+        return true;
+    ReportStoreError("Could not write the preferences to", m_Path);
+    return false;
 }
 
 void UserDefaultsStore::SetValue(const std::string& key, Value value) {

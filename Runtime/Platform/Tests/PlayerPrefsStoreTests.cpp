@@ -53,6 +53,9 @@ TEST_F(PlayerPrefsStoreTest, FreshStoreReadsBackWhatWasSynchronized) {
         prefs->SetString("empty", "");
         prefs->Sync();
     }
+    // The file may hold tokens the hub keeps there: only its owner may read it.
+    EXPECT_EQ(std::filesystem::status(PrefsPath()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     auto prefs = OpenStore();
     EXPECT_EQ(prefs->GetInt("score", 0), -7);
     EXPECT_EQ(prefs->GetInt("lowest", 0), std::numeric_limits<int32_t>::min());
