@@ -63,10 +63,10 @@ orvex_layer(Runtime/Web                   USES Runtime/Loading)
 orvex_layer(Runtime/AssetBundles          USES Runtime/Web)
 orvex_layer(Runtime/ScriptBindings        USES Runtime/AssetBundles OrvexEngine)
 orvex_layer(Runtime/PlayerLoop            USES Runtime/ScriptBindings)
-# The hub SDK: over the engine's platform layer, below the game; the sender reaches the tokens
+# The hub SDK: over the platform's stand-ins, below the game; the sender reaches the tokens
 # through an interface that MVAuth installs.
-orvex_layer(MirvenHub/Common              USES Runtime/Platform Platform/AdKit Platform/Keychain)
-orvex_layer(MirvenHub/Request             USES MirvenHub/Common)
+orvex_layer(MirvenHub/Common              USES Platform/AppFramework Platform/AdKit Platform/Keychain)
+orvex_layer(MirvenHub/Request             USES MirvenHub/Common Runtime/Platform)
 orvex_layer(MirvenHub/AddressBook         USES MirvenHub/Common Platform/AddressBook)
 # The analytics reach the hub client through an interface it installs; the monitor's TCP probe
 # runs over the class library's socket with the TLS channel of the chat's stand-in.

@@ -3,7 +3,7 @@
 
 #include "MirvenHub/Common/MirvenLog.h"
 #include "Platform/AppFramework/PropertyValue.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 
 #include <atomic>
 

@@ -9,7 +9,7 @@
 #include "Platform/AppFramework/ArchiveValue.h"
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/KeyedArchive.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,7 +10,7 @@
 #include "Platform/AppFramework/ManualRefreshClock.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Runtime/Core/Utilities/SettingsFile.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/HubServer/HubServer.h"
 

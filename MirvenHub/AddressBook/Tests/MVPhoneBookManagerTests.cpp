@@ -5,7 +5,7 @@
 #include "MirvenHub/Common/MVProperties.h"
 #include "MirvenHub/Common/MirvenClock.h"
 #include "Platform/AddressBook/AddressBook.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

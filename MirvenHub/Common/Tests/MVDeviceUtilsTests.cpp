@@ -7,7 +7,7 @@
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Platform/Keychain/KeychainUUIDStore.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <openssl/evp.h>

@@ -1,7 +1,7 @@
 // MirvenHub/Common/Tests/MVPropertiesTests.cpp
 #include "MirvenHub/Common/MVProperties.h"
 
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

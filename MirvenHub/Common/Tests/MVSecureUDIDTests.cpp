@@ -10,7 +10,7 @@
 #include "Platform/AppFramework/DispatchSemaphore.h"
 #include "Platform/AppFramework/KeyedArchive.h"
 #include "Platform/AppFramework/Pasteboard.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <openssl/evp.h>

@@ -9,7 +9,7 @@
 #include "Platform/AppFramework/Image.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Platform/Keychain/Keychain.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/HubServer/HubServer.h"
 

@@ -7,7 +7,7 @@
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "MirvenHub/MVAuth/Tests/StatisticsMade.h"
 #include "Platform/Keychain/Keychain.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/HubServer/HubServer.h"
 

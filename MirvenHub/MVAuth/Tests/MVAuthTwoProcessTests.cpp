@@ -5,7 +5,7 @@
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Platform/Keychain/Keychain.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 

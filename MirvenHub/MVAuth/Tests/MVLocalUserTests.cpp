@@ -6,7 +6,7 @@
 #include "MirvenHub/MVAuth/Tests/HubTestSession.h"
 #include "MirvenHub/Request/MVLinkMessageRequest.h"
 #include "MirvenHub/analytics/MVStatistics.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
 
 #include <gtest/gtest.h>

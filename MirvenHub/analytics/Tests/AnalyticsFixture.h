@@ -16,7 +16,7 @@
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/HubServer/HubServer.h"
 

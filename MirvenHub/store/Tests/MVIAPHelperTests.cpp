@@ -10,7 +10,7 @@
 #include "Platform/StoreKit/PaymentQueue.h"
 #include "Runtime/Core/Utilities/StoreReceipt.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

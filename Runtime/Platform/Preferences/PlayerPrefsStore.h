@@ -1,7 +1,7 @@
 // Runtime/Platform/Preferences/PlayerPrefsStore.h
 #pragma once
 #include "Runtime/ObjectModel/Managers/PlayerPrefs.h"
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 
 #include <string>
 #include <string_view>

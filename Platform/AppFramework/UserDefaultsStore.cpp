@@ -1,4 +1,4 @@
-#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 
 #include "Platform/AppFramework/PropertyListFile.h"
 #include "Platform/AppFramework/PropertyValue.h"

@@ -1,4 +1,4 @@
-// Runtime/Platform/Preferences/UserDefaultsStore.h
+// Platform/AppFramework/UserDefaultsStore.h
 #pragma once
 #include "Platform/AppFramework/PropertyValue.h"
 
