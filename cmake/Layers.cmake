@@ -66,7 +66,7 @@ orvex_layer(Runtime/PlayerLoop            USES Runtime/ScriptBindings)
 # The hub SDK: over the platform's stand-ins, below the game; the sender reaches the tokens
 # through an interface that MVAuth installs.
 orvex_layer(MirvenHub/Common              USES Platform/AppFramework Platform/AdKit Platform/Keychain)
-orvex_layer(MirvenHub/Request             USES MirvenHub/Common Runtime/Platform)
+orvex_layer(MirvenHub/Request             USES MirvenHub/Common Platform/Http)
 orvex_layer(MirvenHub/AddressBook         USES MirvenHub/Common Platform/AddressBook)
 # The analytics reach the hub client through an interface it installs; the monitor's TCP probe
 # runs over the class library's socket with the TLS channel of the chat's stand-in.

@@ -9,7 +9,7 @@
 #include "Platform/AppFramework/Image.h"
 #include "Platform/SocialClients/SocialClientUrls.h"
 #include "Platform/SocialClients/WeChatApi.h"
-#include "Runtime/Platform/WebRequests/URLConnection.h"
+#include "Platform/Http/URLConnection.h"
 
 #include <deque>
 #include <mutex>

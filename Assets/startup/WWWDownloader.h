@@ -6,7 +6,7 @@
 // succeeds, and the download of every language text into the server information.
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
-#include "Runtime/Platform/WebRequests/URLConnection.h"
+#include "Platform/Http/URLConnection.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 // download of it. The cache is emptied before each round, so every round downloads.
 #include "Classes/Tests/StartupRoadHarness.h"
 #include "OrvexEngine/Api/WWW.h"
-#include "Runtime/Platform/WebRequests/URLConnection.h"
+#include "Platform/Http/URLConnection.h"
 #include "Runtime/Testing/BenchmarkOnce.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Classes/Orvex/WWWConnection.h
 #pragma once
-#include "Runtime/Platform/WebRequests/URLConnection.h"
+#include "Platform/Http/URLConnection.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // MirvenHub/Request/HttpURLConnection.h
 #pragma once
 #include "MirvenHub/Common/MirvenError.h"
-#include "Runtime/Platform/WebRequests/URLConnection.h"
+#include "Platform/Http/URLConnection.h"
 
 #include <cstdint>
 #include <map>

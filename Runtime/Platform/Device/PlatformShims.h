@@ -1,6 +1,6 @@
 // Runtime/Platform/Device/PlatformShims.h
 #pragma once
-#include "Runtime/Platform/WebRequests/URLConnection.h"
+#include "Platform/Http/URLConnection.h"
 
 #include <map>
 #include <string>

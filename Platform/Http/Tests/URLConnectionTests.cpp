@@ -1,7 +1,7 @@
 // Requests go to the asset host on 127.0.0.1, answering each path as the test sets it.
 #include "Platform/AppFramework/OperationQueue.h"
 #include "Platform/AppFramework/RunLoop.h"
-#include "Runtime/Platform/WebRequests/URLConnection.h"
+#include "Platform/Http/URLConnection.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Tools/AssetHost/AssetHost.h"
 

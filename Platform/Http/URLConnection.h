@@ -1,4 +1,4 @@
-// Runtime/Platform/WebRequests/URLConnection.h
+// Platform/Http/URLConnection.h
 #pragma once
 #include "Platform/Http/HttpMessage.h"
 #include "Platform/Http/HttpStream.h"

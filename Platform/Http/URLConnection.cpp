@@ -1,4 +1,4 @@
-#include "Runtime/Platform/WebRequests/URLConnection.h"
+#include "Platform/Http/URLConnection.h"
 
 #include "Platform/AppFramework/OperationQueue.h"
 #include "Platform/Http/HttpExchange.h"
