@@ -55,10 +55,11 @@ orvex_layer(Runtime/Terrain               USES Runtime/Camera Runtime/Dynamics)
 orvex_layer(Runtime/Managed               USES Platform/ManagedRuntime Runtime/Camera Runtime/Audio Runtime/Dynamics Runtime/Physics2D Runtime/NavMesh Runtime/Network Runtime/Particles Runtime/Animation Runtime/IMGUI Runtime/Terrain Runtime/UI)
 # Procedural materials: a material class over the shaders, which asks the world-playing flag.
 orvex_layer(Runtime/Procedural            USES Runtime/Shaders Runtime/Managed Platform/ProceduralKit)
-orvex_layer(Runtime/Platform              USES Runtime/Managed Runtime/GfxDevice/GLES Runtime/GfxDevice/Metal Platform/AppFramework Platform/CrashReporter
+# Input below the script host: touches see the screen's size through a door the screen manager fills.
+orvex_layer(Runtime/Input                 USES Runtime/IMGUI Platform/AppFramework)
+orvex_layer(Runtime/Platform              USES Runtime/Managed Runtime/Input Runtime/GfxDevice/GLES Runtime/GfxDevice/Metal Platform/AppFramework Platform/CrashReporter
                                           Platform/Metal Platform/GameServices Platform/Http)
-orvex_layer(Runtime/Input                 USES Runtime/Platform)
-orvex_layer(Runtime/Loading               USES Runtime/Input Runtime/Procedural)
+orvex_layer(Runtime/Loading               USES Runtime/Platform Runtime/Procedural)
 orvex_layer(Runtime/Web                   USES Runtime/Loading)
 orvex_layer(Runtime/AssetBundles          USES Runtime/Web)
 orvex_layer(Runtime/ScriptBindings        USES Runtime/AssetBundles OrvexEngine)

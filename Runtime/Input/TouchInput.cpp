@@ -9,8 +9,8 @@
 #include "Runtime/Input/HardwareKeyInput.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TouchMainView.h"
+#include "Runtime/Input/TouchScreenSize.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Platform/Screen/ScreenManager.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -34,7 +34,7 @@ void Remove(std::vector<const void*>& views, const void* view) {
 
 // Points of a top-left view to pixels of the bottom-left screen.
 InputVector2 ToScreenPixels(InputVector2 location, InputVector2 boundsSize) {
-    const ScreenManager& screen = GetScreenManager();
+    const TouchScreenSize& screen = GetModuleInterface<TouchScreenSize>();
     const float width = static_cast<float>(screen.GetWidth());
     const float height = static_cast<float>(screen.GetHeight());
     return {width * location.x / boundsSize.x, height * (1.0f - location.y / boundsSize.y)};
@@ -45,7 +45,7 @@ void QueueMouseEvent(const InputManager& input, int32_t type, int32_t button, in
     InputEvent event;
     event.type = type;
     event.mousePositionX = input.GetMousePositionX();
-    event.mousePositionY = static_cast<float>(GetScreenManager().GetHeight()) - input.GetMousePositionY();
+    event.mousePositionY = static_cast<float>(GetModuleInterface<TouchScreenSize>().GetHeight()) - input.GetMousePositionY();
     event.deltaX = input.GetMouseDelta().x;
     event.deltaY = input.GetMouseDelta().y;
     event.button = button;

@@ -1,11 +1,12 @@
 // One frame of ten moving fingers: their events through the touch layer, then the frame's
 // settling, publishing and mouse emulation, against a plain copy of the 128-slot table, the least
 // any per-frame publication costs. Neither allocates once the event queue has its storage.
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/InputEventQueue.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TouchInput.h"
+#include "Runtime/Input/TouchScreenSize.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Platform/Screen/ScreenManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kFingers = 10;
 
-class BenchmarkScreen : public ScreenManager {
+class BenchmarkScreen : public TouchScreenSize {
 public:
     int32_t GetWidth() const override { return 1334; }
     int32_t GetHeight() const override { return 750; }
@@ -46,7 +47,7 @@ struct MovingFinger final : PlatformTouch {
 void BM_TenFingersThroughTheTouchLayerPerFrame(benchmark::State& state) {
     BenchmarkScreen screen;
     InputManager input(kMemManager, kCreateObjectDefault);
-    SetScreenManager(&screen);
+    InstallModuleInterface<TouchScreenSize>(&screen);
     SetManagerInContext(kInputManagerSlot, &input);
     TouchInput touches;
     MovingFinger fingers[kFingers];
@@ -69,7 +70,7 @@ void BM_TenFingersThroughTheTouchLayerPerFrame(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(touches.GetFrameTouchCount());
     SetManagerInContext(kInputManagerSlot, nullptr);
-    SetScreenManager(nullptr);
+    InstallModuleInterface<TouchScreenSize>(nullptr);
 }
 BENCHMARK(BM_TenFingersThroughTheTouchLayerPerFrame);
 

@@ -6,8 +6,8 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/Tests/MouseKeyCodes.h"
 #include "Runtime/Input/TouchMainView.h"
+#include "Runtime/Input/TouchScreenSize.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace Orvex {
 namespace {
 
 // 640 by 960 pixels over a 320 by 480 point view: one point is two pixels.
-class FixedScreen : public ScreenManager {
+class FixedScreen : public TouchScreenSize {
 public:
     int32_t GetWidth() const override { return 640; }
     int32_t GetHeight() const override { return 960; }
@@ -68,14 +68,14 @@ struct FixedMainView : TouchMainView {
 class TouchInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetScreenManager(&m_Screen);
+        InstallModuleInterface<TouchScreenSize>(&m_Screen);
         SetManagerInContext(kInputManagerSlot, &m_Input);
         GetInputEventQueue().Clear();
         m_Touches.Initialize();
     }
     void TearDown() override {
         SetManagerInContext(kInputManagerSlot, nullptr);
-        SetScreenManager(nullptr);
+        InstallModuleInterface<TouchScreenSize>(nullptr);
         GetInputEventQueue().Clear();
     }
 

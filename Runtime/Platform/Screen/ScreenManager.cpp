@@ -3,6 +3,7 @@
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Input/TouchScreenSize.h"
 #include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/Platform/Screen/LowerResBlitTexture.h"
@@ -20,6 +21,13 @@ ScreenManager& NoDisplay() {
 }
 
 ScreenManager* g_Screen = nullptr;
+
+// Touch input, below this layer, sees the installed screen's size through this.
+class InstalledScreenSize final : public TouchScreenSize {
+public:
+    int32_t GetWidth() const override { return GetScreenManager().GetWidth(); }
+    int32_t GetHeight() const override { return GetScreenManager().GetHeight(); }
+};
 
 LowerResBlitTexture* FindLoadedTexture(int32_t instanceID) {
     if (instanceID == 0)
@@ -136,6 +144,9 @@ ScreenManager& GetScreenManager() {
 
 void SetScreenManager(ScreenManager* screen) {
     g_Screen = screen;
+    // Never destroyed, as touches may still be read while statics go.
+    static InstalledScreenSize* const installed = new InstalledScreenSize;
+    InstallModuleInterface<TouchScreenSize>(installed);
 }
 
 } // namespace Orvex
