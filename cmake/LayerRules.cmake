@@ -46,9 +46,9 @@ endfunction()
 
 # orvex_system_header(REGEX <regex> ALLOWED <place>...): one rule of the system-header table. A
 # header, as written between the angle brackets, that matches the regex may be included only in the
-# places named: <folder> for every file below it, <folder>:sources for those that are not headers,
-# <folder>:tests for its test code, *:tests for the test code of every area. Rules are checked with
-# the table in orvex_layer_load.
+# places named: <folder> for every file below it, <folder>:sources for those that are not headers
+# (.h, .hpp, .inl, .inc), <folder>:tests for its test code, *:tests for the test code of every area.
+# Rules are checked with the table in orvex_layer_load.
 function(orvex_system_header)
     _orvex_record_numbered(ORVEX_SYSTEM_HEADER "system-header rule" ALLOWED place ${ARGN})
 endfunction()
@@ -388,7 +388,7 @@ function(orvex_system_header_allowed source header out)
             if(NOT prefix STREQUAL "${place}/")
                 continue()
             endif()
-            if(kind STREQUAL "sources" AND source MATCHES "\\.(h|inl)$")
+            if(kind STREQUAL "sources" AND source MATCHES "\\.(h|hpp|inl|inc)$")
                 continue()
             endif()
             if(kind STREQUAL "tests")

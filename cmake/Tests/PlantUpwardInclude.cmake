@@ -208,16 +208,20 @@ expect_check(SystemHeader FAIL
 make_tree(PlatformLibrary "${table}" ${clean_files}
     "Runtime/Audio/Loader.cpp" "#include <cstdio>\n#include <curl/curl.h>\n"
     "Runtime/Core/Memory/Digest.h" "#pragma once\n#include <openssl/evp.h>\n"
+    "Runtime/Core/Memory/Digest.hpp" "#pragma once\n#include <openssl/evp.h>\n"
+    "Runtime/Core/Memory/Digest.inc" "#include <openssl/evp.h>\n"
     "Runtime/Core/Memory/Tls.cpp" "#include <openssl/evp.h>\n#include <openssl/ssl.h>\n"
     "Assets/net/TestsExtra/Probe.cpp" "#include <sys/socket.h>\n"
     "Runtime/Audio/Fetch.cpp" "#include <curl/curl.h>\n#include <plist/plist.h>\n")
 expect_check(PlatformLibrary FAIL
     "Runtime/Audio/Loader.cpp:2: area Runtime/Audio may not include <curl/curl.h>"
     "Runtime/Core/Memory/Digest.h:2: area Runtime/Core may not include <openssl/evp.h>"
+    "Runtime/Core/Memory/Digest.hpp:2: area Runtime/Core may not include <openssl/evp.h>"
+    "Runtime/Core/Memory/Digest.inc:1: area Runtime/Core may not include <openssl/evp.h>"
     "Runtime/Core/Memory/Tls.cpp:2: area Runtime/Core may not include <openssl/ssl.h>"
     "Assets/net/TestsExtra/Probe.cpp:1: area Assets/net may not include <sys/socket.h>"
     "Runtime/Audio/Fetch.cpp:2: area Runtime/Audio may not include <plist/plist.h>"
-    "5 layering findings")
+    "7 layering findings")
 
 # Faults of the table itself, each planted by rewriting one row: <name>|<row>|<planted row>|<expected>...
 set(table_faults
