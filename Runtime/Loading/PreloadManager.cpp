@@ -107,19 +107,31 @@ bool PreloadManager::WaitForWork() {
         return false;
     }
     DrainWorkAvailable();
+    m_ThreadWait.store(ThreadWait::kWork);
     m_QueueLock.Unlock();
     m_WorkAvailable.Wait();
+    m_ThreadWait.store(ThreadWait::kNone);
     return true;
 }
 
-void PreloadManager::RunOperation(PreloadManagerOperation& operation) {
+void PreloadManager::LockLoadingLockOnThread() {
+    if (m_LoadingLock.TryLock())
+        return;
+    m_ThreadWait.store(ThreadWait::kLoadingLock);
     m_LoadingLock.Lock();
+    m_ThreadWait.store(ThreadWait::kNone);
+}
+
+void PreloadManager::RunOperation(PreloadManagerOperation& operation) {
+    LockLoadingLockOnThread();
     operation.Perform();
     if (operation.NeedsMainThreadFinish()) {
         m_AwaitingMainThread.store(&operation, std::memory_order_seq_cst);
         m_LoadingLock.Unlock();
+        m_ThreadWait.store(ThreadWait::kMainThreadFinish);
         m_IntegrationDone.Wait();
-        m_LoadingLock.Lock();
+        m_ThreadWait.store(ThreadWait::kNone);
+        LockLoadingLockOnThread();
     }
     m_QueueLock.Lock();
     m_Finished.push_back(&operation);
@@ -231,6 +243,12 @@ bool PreloadManager::IsBusy() {
         return true;
     MutexLock lock(m_QueueLock);
     return m_Current != nullptr || !m_Queue.empty();
+}
+
+PreloadManager::ThreadWait PreloadManager::GetThreadWait() {
+    MutexLock lock(m_QueueLock);
+    const ThreadWait wait = m_ThreadWait.load();
+    return wait == ThreadWait::kWork && !m_Queue.empty() ? ThreadWait::kNone : wait;
 }
 
 void PreloadManager::AcquireLoadingLock() {

@@ -33,6 +33,10 @@ public:
     void UpdateOnMainThread(bool force);
     void FinishAllOperations();
     bool IsBusy();
+    // What the loading thread is blocked on, so that a test can see it can do nothing more on its
+    // own; kWork only while nothing is queued, so work it has not yet woken for is not missed.
+    enum class ThreadWait { kNone, kWork, kMainThreadFinish, kLoadingLock };
+    ThreadWait GetThreadWait();
     // Keeps the loading thread from starting or finishing operations; runs main-thread steps while
     // it waits, so that an operation waiting for its main-thread finish can complete.
     void AcquireLoadingLock();
@@ -44,6 +48,8 @@ private:
     static void* ThreadEntry(void* manager);
     void ThreadLoop();
     void RunOperation(PreloadManagerOperation& operation);
+    // The loading thread's lock of the loading lock, noting while it waits for it.
+    void LockLoadingLockOnThread();
     // Waits for work unless a stop was asked for; false when the thread should end.
     bool WaitForWork();
     // Under the queue lock: the first of the highest priority, removed from the queue.
@@ -72,6 +78,7 @@ private:
     PreloadManagerOperation* m_Current = nullptr;
     std::atomic<PreloadManagerOperation*> m_AwaitingMainThread{nullptr};
     std::atomic<bool> m_StopRequested{false};
+    std::atomic<ThreadWait> m_ThreadWait{ThreadWait::kNone};
 };
 
 // Created on first use.

@@ -186,6 +186,11 @@ protected:
         return true;
     }
 
+    static void StepFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            GetPreloadManager().UpdateOnMainThread(false);
+    }
+
     void WatchCallbacks(AsyncOperation& operation, CallbackCounts& counts) {
         operation.SetCompletionCallback(&CountCompletion, m_Owner, &counts, &CountCleanup);
     }
@@ -242,11 +247,12 @@ TEST_F(PreloadManagerTest, AHeldActivationStaysAtNinetyPercentAndHoldsLaterOpera
         PreloadLevelOperation::LoadLevel("level.assets", "shared.assets", 1, 1, false);
     level->SetActivationAllowed(false);
     UnloadUnusedAssetsOperation* unload = UnloadUnusedAssetsAsync();
-    ASSERT_TRUE(StepUntil([&] { return level->GetProgress() == 0.9f; }));
-    for (int frame = 0; frame < 20; ++frame) {
-        GetPreloadManager().UpdateOnMainThread(false);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // Parked on the held finish, the thread can do nothing more until the main thread lets it.
+    ASSERT_TRUE(StepUntil([&] {
+        return level->GetProgress() == 0.9f &&
+               GetPreloadManager().GetThreadWait() == PreloadManager::ThreadWait::kMainThreadFinish;
+    }));
+    StepFrames(20);
     EXPECT_FLOAT_EQ(level->GetProgress(), 0.9f);
     EXPECT_FALSE(level->IsDone());
     EXPECT_EQ(g_Activation.calls, 0);
@@ -418,10 +424,12 @@ TEST_F(PreloadManagerTest, TheMainThreadTakesTheLoadingLockPastARunningLevelLoad
     GetPreloadManager().AcquireLoadingLock();
     RecordingOperation* later = new RecordingOperation("later", 0);
     GetPreloadManager().AddToQueue(later);
-    for (int frame = 0; frame < 20; ++frame) {
-        GetPreloadManager().UpdateOnMainThread(false);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // The thread ends parked on the lock, or idle once it wrongly ran the later operation.
+    ASSERT_TRUE(StepUntil([&] {
+        const PreloadManager::ThreadWait wait = GetPreloadManager().GetThreadWait();
+        return wait == PreloadManager::ThreadWait::kLoadingLock || wait == PreloadManager::ThreadWait::kWork;
+    }));
+    StepFrames(20);
     EXPECT_TRUE(RecordingOperation::Performed().empty());
     EXPECT_TRUE(GetPreloadManager().IsBusy());
     GetPreloadManager().ReleaseLoadingLock();
