@@ -1,13 +1,14 @@
 // The local match of two devices in two processes: the test starts this program twice, each a
 // device on a loopback address of the test's choosing whose broadcast group is the other. They
 // find each other, elect one server, connect on 25137, each ends with the same two entries in its
-// players table, and each sees the other's car move. Frames are paced, never timed: every wait
-// counts frames or polls.
+// players table, and each sees the other's car move. Frames are counted, never timed: the two
+// devices step in lockstep, and every wait counts frames or polls.
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/race/localmatch/LocalMatchScripts.h"
 #include "Assets/race/localmatch/NetCarSync.h"
 #include "Assets/race/localmatch/NetConnectionOrvexNetwork.h"
 #include "Assets/race/localmatch/NetService.h"
+#include "Assets/race/localmatch/Tests/DeviceLockstep.h"
 #include "Assets/race/localmatch/Tests/DeviceNetwork.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedUdpSocket.h"
@@ -26,13 +27,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Game {
@@ -57,13 +56,9 @@ public:
 constexpr const char* kDeviceVariable = "ORVEX_LOCAL_MATCH_DEVICE";
 constexpr const char* kPeerVariable = "ORVEX_LOCAL_MATCH_PEER";
 constexpr const char* kReportVariable = "ORVEX_LOCAL_MATCH_REPORT";
+constexpr const char* kBoardVariable = "ORVEX_LOCAL_MATCH_BOARD";
+constexpr const char* kIndexVariable = "ORVEX_LOCAL_MATCH_INDEX";
 constexpr int kFrameLimit = 6000;
-
-// Each frame of the stepped clock waits a little real time, so the two processes' discovery
-// datagrams, a second of game time apart, meet within a search.
-void PaceFrame() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream file(path);
@@ -72,10 +67,13 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// One device of the match, its scene and its engine networking.
+// One device of the match, its scene and its engine networking; each frame waits for the other
+// device's, so the two processes' discovery datagrams, a second of game time apart, meet within a
+// search.
 class Device {
 public:
-    Device(const std::string& address, const std::string& peer) : m_Address(address), m_Network(address) {
+    Device(const std::string& address, const std::string& peer, DeviceLockstep& lockstep)
+        : m_Address(address), m_Network(address), m_Lockstep(lockstep) {
         Orvex::ManagedUdpSocket::SetBroadcastGroup({peer});
         // The session's object, with a network view of the same scene ID on both devices.
         m_Object = static_cast<Orvex::GameObject*>(Orvex::Object::Produce(
@@ -94,10 +92,11 @@ public:
     Device& operator=(const Device&) = delete;
 
     void Frame() {
+        m_Lockstep.AwaitOther();
         m_Scene.RunFrame();
         Orvex::GetFixedBehaviourManager()->Update();
         m_Network.Get().PerFrameUpdate();
-        PaceFrame();
+        m_Lockstep.CountFrame();
     }
     bool FramesUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < kFrameLimit && !done(); ++frame)
@@ -128,6 +127,7 @@ public:
 private:
     std::string m_Address;
     DeviceNetwork m_Network;
+    DeviceLockstep& m_Lockstep;
     KitScene m_Scene{kLocalMatchAssemblyName, ""};
     Orvex::GameObject* m_Object = nullptr;
 };
@@ -143,7 +143,9 @@ TEST(TwoDeviceMatch, DeviceRole) {
         GTEST_SKIP() << "runs as a device of TwoDevicesFindEachOtherConnectAndSeeEachOthersCar";
     const std::string peer = std::getenv(kPeerVariable);
     std::ofstream report(std::getenv(kReportVariable));
-    Device device(address, peer);
+    DeviceLockstep lockstep(std::getenv(kBoardVariable), std::atoi(std::getenv(kIndexVariable)));
+    ASSERT_TRUE(lockstep.IsMapped());
+    Device device(address, peer, lockstep);
     ASSERT_TRUE(NetService::StartSession(ConnectionMode::TCP, SessionMode::Client));
     const bool connected = device.FramesUntil([] {
         return NetService::isConnected() && NetService::connection()->ConnectedPlayers().size() == 2;
@@ -151,6 +153,7 @@ TEST(TwoDeviceMatch, DeviceRole) {
     report << (NetService::isServer() ? "server" : "client") << "\n" << "table " << device.Table() << "\n";
     report.flush();
     ASSERT_TRUE(connected);
+    lockstep.SetPhase(DeviceLockstep::kDriving);
     NetCarSync* own = device.AddCar(address, true);
     NetCarSync* other = device.AddCar(peer, false);
     float x = 0.0f;
@@ -160,12 +163,13 @@ TEST(TwoDeviceMatch, DeviceRole) {
         return XOf(other) > 1.0f;
     });
     report << (moved ? "saw the other car move" : "the other car stood still") << "\n";
+    lockstep.SetPhase(DeviceLockstep::kSawOtherCar);
     // The other device may still be waiting for this one's states.
-    for (int frame = 0; frame < 200; ++frame) {
+    device.FramesUntil([&] {
         x += 0.5f;
         OrvexEngine::ScriptBehaviour(own).transform().position(OrvexEngine::Vector3(x, 0, 0));
-        device.Frame();
-    }
+        return lockstep.OtherPhase() >= DeviceLockstep::kSawOtherCar;
+    });
     report << "done\n";
 }
 
@@ -174,13 +178,16 @@ TEST(TwoDeviceMatch, TwoDevicesFindEachOtherConnectAndSeeEachOthersCar) {
     ASSERT_EQ(addresses.size(), 2u);
     std::vector<std::string> reports;
     std::vector<FILE*> children;
+    const std::string board = testing::TempDir() + "local-match-" + std::to_string(::getpid()) + "-board";
+    ASSERT_TRUE(DeviceLockstep::MakeBoard(board));
     for (size_t device = 0; device < 2; ++device) {
         reports.push_back(testing::TempDir() + "local-match-" + std::to_string(::getpid()) + "-" +
                           std::to_string(device) + ".txt");
         std::remove(reports.back().c_str());
         const std::string command = std::string(kDeviceVariable) + "=" + addresses[device] + " " + kPeerVariable +
-                                    "=" + addresses[1 - device] + " " + kReportVariable + "=" + reports.back() +
-                                    " /proc/" + std::to_string(::getpid()) +
+                                    "=" + addresses[1 - device] + " " + kReportVariable + "=" + reports.back() + " " +
+                                    kBoardVariable + "=" + board + " " + kIndexVariable + "=" +
+                                    std::to_string(device) + " /proc/" + std::to_string(::getpid()) +
                                     "/exe --gtest_filter=TwoDeviceMatch.DeviceRole >/dev/null 2>&1";
         children.push_back(popen(command.c_str(), "r"));
         ASSERT_NE(children.back(), nullptr);
@@ -195,6 +202,7 @@ TEST(TwoDeviceMatch, TwoDevicesFindEachOtherConnectAndSeeEachOthersCar) {
     EXPECT_EQ(second, "client\n" + table + "saw the other car move\ndone\n");
     for (const std::string& report : reports)
         std::remove(report.c_str());
+    std::remove(board.c_str());
 }
 
 } // namespace
