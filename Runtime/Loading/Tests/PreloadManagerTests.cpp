@@ -80,11 +80,11 @@ void CountCleanup(void* counts, int32_t code) {
         ++static_cast<CallbackCounts*>(counts)->abandonedAtStop;
 }
 
-// Notes its name when performed, after an optional pause; done on the loading thread.
+// Notes its name when performed; done on the loading thread, or when held, by a main-thread
+// finish that only a forced one gives, so that it runs until the loading thread is stopped.
 class RecordingOperation : public PreloadManagerOperation {
 public:
-    RecordingOperation(const char* name, int32_t priority, double pauseSeconds = 0.0)
-        : m_Name(name), m_PauseSeconds(pauseSeconds) {
+    RecordingOperation(const char* name, int32_t priority, bool held = false) : m_Name(name), m_Held(held) {
         SetPriority(priority);
     }
 
@@ -94,12 +94,12 @@ public:
             s_Performed.push_back(m_Name);
         }
         s_Started = true;
-        Thread::Sleep(m_PauseSeconds);
-        SetProgress(1.0f);
-        SetDone();
+        if (!m_Held)
+            Complete();
     }
-    void FinishOnMainThread() override {}
-    bool NeedsMainThreadFinish() const override { return false; }
+    void FinishOnMainThread() override { Complete(); }
+    bool NeedsMainThreadFinish() const override { return m_Held; }
+    bool IsActivationAllowed() const override { return !m_Held; }
 
     static std::vector<std::string> Performed() {
         std::lock_guard<std::mutex> lock(s_Mutex);
@@ -115,8 +115,13 @@ protected:
     ~RecordingOperation() override { ++s_Destroyed; }
 
 private:
+    void Complete() {
+        SetProgress(1.0f);
+        SetDone();
+    }
+
     std::string m_Name;
-    double m_PauseSeconds;
+    bool m_Held;
 };
 
 std::mutex RecordingOperation::s_Mutex;
@@ -302,7 +307,7 @@ TEST_F(PreloadManagerTest, ALoadThatCompletesInTheNextFrameMakesTheNextFrameBloc
 }
 
 TEST_F(PreloadManagerTest, StoppingReleasesEachQueuedOperationOnceWithoutRunningItsCompletion) {
-    RecordingOperation* running = new RecordingOperation("running", 0, 0.1);
+    RecordingOperation* running = new RecordingOperation("running", 0, true);
     CallbackCounts runningCounts;
     WatchCallbacks(*running, runningCounts);
     GetPreloadManager().AddToQueue(running);
