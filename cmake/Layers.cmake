@@ -174,7 +174,7 @@ orvex_layer(Tools/ChatServer             USES Tools/AssetHost Platform/AppFramew
 # below it, <folder>:sources for its files other than headers, <folder>:tests for its test code, or
 # *:tests for the test code of every area.
 orvex_system_header(REGEX "^(pthread|semaphore|dirent|fcntl)\\.h$"
-                    ALLOWED Platform Runtime/Core:sources Runtime/GfxDevice/GLES Classes/Orvex Tools)
+                    ALLOWED Platform Runtime/Core:sources Runtime/GfxDevice/GLES Classes/Orvex Tools *:tests)
 orvex_system_header(REGEX "^(EGL|GLES2|GLES3|GL)/"
                     ALLOWED Platform Runtime/Core:sources Runtime/GfxDevice/GLES Classes/Orvex Classes:tests)
 orvex_system_header(REGEX "^(spawn\\.h|sys/xattr\\.h|linux/(rt)?netlink\\.h)$" ALLOWED Platform)
