@@ -114,10 +114,12 @@ orvex_layer(Assets/startup                USES Assets/net/Components Assets/hub 
 # The garage data manager: the cars' and cards' rules, lists and requests.
 orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/net/Components)
-# The race display's own components and the request-error handler, which stands behind the
-# start-up's door.
-orvex_layer(Assets/race_hud               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
+# The parts every screen shares: the request-error handler, which stands behind the start-up's door.
+orvex_layer(Assets/ui_common              USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
                                           Assets/hub)
+# The race display's own components, and the assembly that carries the request-error handler.
+orvex_layer(Assets/race_hud               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
+                                          Assets/ui_common)
 # The race scene's display, cars and spawning as the race control calls them, below it.
 # The race-finish requests of every mode, built from the finished race.
 orvex_layer(Assets/race_ui/requests       USES Assets/data Assets/protocol Assets/net)
@@ -144,7 +146,7 @@ orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntim
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track Assets/race_hud
-                                          Assets/race_ui/hud Runtime/UI/Graphics Runtime/UI/Controls)
+                                          Assets/race_ui/hud Assets/ui_common Runtime/UI/Graphics Runtime/UI/Controls)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/NavMesh  USES Runtime/Core TEST_SUPPORT)

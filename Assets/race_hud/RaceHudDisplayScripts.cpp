@@ -4,13 +4,11 @@
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/net/Components/NetScripts.h"
-#include "Assets/net/Components/NetSenderValues.h"
 #include "Assets/race_hud/HUDFPS.h"
-#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
 #include "Assets/race_hud/UIMiniMapHandler.h"
 #include "Assets/race_hud/UIRaceCountdownHandler.h"
-#include "Assets/startup/InitialPlayerInfo.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
@@ -62,42 +60,6 @@ void DefineMiniMap(Orvex::ManagedImage& image) {
         .Message<&M::Update>(Messages::Update)
         .Method<&M::Initialise>("Initialise")
         .Method<&M::LinkCarToMiniMap>("LinkCarToMiniMap");
-}
-
-void DefineRequestErrorHandler(Orvex::ManagedImage& image) {
-    using R = RequestErrorHandlerBehaviour;
-    DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "RequestErrorHandler")
-        .Constructor<&R::Construct>()
-        .SerializedField<&R::m_goRetryBtn>("m_goRetryBtn")
-        .SerializedField<&R::m_goReLoginBtn>("m_goReLoginBtn")
-        .SerializedField<&R::m_goOkBtn>("m_goOkBtn")
-        .SerializedField<&R::m_lbDesc>("m_lbDesc")
-        .SerializedField<&R::m_goDisableScreen>("m_goDisableScreen")
-        .SerializedField<&R::m_goErrorPopup>("m_goErrorPopup")
-        .Field<&R::m_type>("m_type")
-        .Field<&R::m_needKillApplication>("m_needKillApplication")
-        .Field<&R::m_enableClick>("m_enableClick")
-        .Field<&R::m_boundSender>("m_boundSender")
-        .Field<&R::m_blockerGate>("m_blockerGate")
-        .Field<&R::reTry_msg>("reTry_msg")
-        .Field<&R::reTry_ansTypeId>("reTry_ansTypeId")
-        .Field<&R::reTry_func>("reTry_func")
-        .Field<&R::reTry_OnComplete>("reTry_OnComplete")
-        .Field<&R::reTry_IPI>("reTry_IPI")
-        .Field<&R::reTry_GOUM>("reTry_GOUM")
-        .Message<&R::Start>(Messages::Start)
-        .Message<&R::OnDestroy>(Messages::OnDestroy)
-        .Finalizer<&R::Finalize>()
-        .StaticMethod<&R::get_instance>("get_instance")
-        .Method<&R::IsDisabled>("IsDisabled")
-        .Method<&R::SetDisableScreen>("SetDisableScreen")
-        .Method<&R::ClosePopup>("ClosePopup")
-        .Method<&R::OnRetryBtnClicked>("OnRetryBtnClicked")
-        .Method<&R::OnReLoginBtnClicked>("OnReLoginBtnClicked")
-        .Method<&R::OnOkBtnClicked>("OnOkBtnClicked")
-        .Method<&R::OnBackKey>("OnBackKey")
-        .Method<&R::OnRetryBtnClicked2>("OnRetryBtnClicked2")
-        .Method<&R::OnReLoginBtnClicked2>("OnReLoginBtnClicked2");
 }
 
 void DefineFrameRate(Orvex::ManagedImage& image) {

@@ -54,7 +54,7 @@ const Orvex::ModuleDoor kFriendDoors[] = {
 const Orvex::ModuleAreaDoors& GetRequestErrorDoors() {
     // Every scene carries the pop-up, whose handler fills the door when it starts.
     static const Orvex::ModuleAreaDoors area{"the request-error pop-ups", kRequestErrorDoors,
-                                             "OrvexRaceHudDisplays", Orvex::DoorCheck::FirstScene};
+                                             "OrvexUICommon", Orvex::DoorCheck::FirstScene};
     return area;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 // A request-error handler on an object of its own with its pop-up, blocker, three buttons and
 // text, as a scene lays it out; not yet started.
-#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
+#include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
 #include "OrvexEngine/Api/GameObject.h"
 
 #include <vector>

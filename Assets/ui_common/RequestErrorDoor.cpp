@@ -1,8 +1,8 @@
-#include "Assets/race_hud/RequestErrorDoor.h"
+#include "Assets/ui_common/RequestErrorDoor.h"
 
-#include "Assets/race_hud/GameOptionsUIManager.h"
-#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
 #include "Assets/startup/RequestErrorHandler.h"
+#include "Assets/ui_common/GameOptionsUIManager.h"
+#include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 
 namespace Game {
@@ -41,7 +41,7 @@ const Orvex::ModuleDoor kOptionsScreenDoors[] = {
 const Orvex::ModuleAreaDoors kOptionsScreen{"the lobby's options screen", kOptionsScreenDoors, "OrvexLobby"};
 
 // The library the start-up's declaration of the door names.
-constexpr const char* kLibrary = "OrvexRaceHudDisplays";
+constexpr const char* kLibrary = "OrvexUICommon";
 
 } // namespace
 

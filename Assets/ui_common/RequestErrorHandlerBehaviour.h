@@ -1,4 +1,4 @@
-// Assets/race_hud/RequestErrorHandlerBehaviour.h
+// Assets/ui_common/RequestErrorHandlerBehaviour.h
 #pragma once
 // The script "RequestErrorHandler": the one pop-up through which every screen reports a failed
 // request, login step or track download, with the full-screen blocker that holds touches while the
@@ -16,6 +16,10 @@
 
 #include <cstdint>
 #include <string>
+
+namespace Orvex {
+class ManagedImage;
+} // namespace Orvex
 
 namespace Game {
 
@@ -104,5 +108,8 @@ private:
     void ShowBlocker(bool shown);
     void RunRetryAction();
 };
+
+// The script class "RequestErrorHandler", in the image of the assembly the scenes name it by.
+void DefineRequestErrorHandler(Orvex::ManagedImage& image);
 
 } // namespace Game

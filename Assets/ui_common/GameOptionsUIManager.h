@@ -1,4 +1,4 @@
-// Assets/race_hud/GameOptionsUIManager.h
+// Assets/ui_common/GameOptionsUIManager.h
 #pragma once
 // The lobby's options screen as the request-error handler repeats its unregistration: the lobby's
 // area sits above this one and installs its calls through the module-interface registry. Until it

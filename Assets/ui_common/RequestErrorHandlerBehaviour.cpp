@@ -1,20 +1,21 @@
-#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
+#include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
 
 #include "Assets/hub/MirvenHubPlugin.h"
+#include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/NetSenderValues.h"
-#include "Assets/race_hud/GameOptionsUIManager.h"
-#include "Assets/race_hud/RequestErrorDoor.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/InitialPlayerInfo.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui_common/GameOptionsUIManager.h"
+#include "Assets/ui_common/RequestErrorDoor.h"
 #include "OrvexEngine/Api/Application.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {
 namespace {
@@ -256,6 +257,42 @@ Orvex::ManagedCoroutine RequestErrorHandlerBehaviour::OnReLoginBtnClicked2() {
     GameManager::ReLogin();
     SetDisableScreen(false);
     m_enableClick = true;
+}
+
+void DefineRequestErrorHandler(Orvex::ManagedImage& image) {
+    using R = RequestErrorHandlerBehaviour;
+    DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "RequestErrorHandler")
+        .Constructor<&R::Construct>()
+        .SerializedField<&R::m_goRetryBtn>("m_goRetryBtn")
+        .SerializedField<&R::m_goReLoginBtn>("m_goReLoginBtn")
+        .SerializedField<&R::m_goOkBtn>("m_goOkBtn")
+        .SerializedField<&R::m_lbDesc>("m_lbDesc")
+        .SerializedField<&R::m_goDisableScreen>("m_goDisableScreen")
+        .SerializedField<&R::m_goErrorPopup>("m_goErrorPopup")
+        .Field<&R::m_type>("m_type")
+        .Field<&R::m_needKillApplication>("m_needKillApplication")
+        .Field<&R::m_enableClick>("m_enableClick")
+        .Field<&R::m_boundSender>("m_boundSender")
+        .Field<&R::m_blockerGate>("m_blockerGate")
+        .Field<&R::reTry_msg>("reTry_msg")
+        .Field<&R::reTry_ansTypeId>("reTry_ansTypeId")
+        .Field<&R::reTry_func>("reTry_func")
+        .Field<&R::reTry_OnComplete>("reTry_OnComplete")
+        .Field<&R::reTry_IPI>("reTry_IPI")
+        .Field<&R::reTry_GOUM>("reTry_GOUM")
+        .Message<&R::Start>(Messages::Start)
+        .Message<&R::OnDestroy>(Messages::OnDestroy)
+        .Finalizer<&R::Finalize>()
+        .StaticMethod<&R::get_instance>("get_instance")
+        .Method<&R::IsDisabled>("IsDisabled")
+        .Method<&R::SetDisableScreen>("SetDisableScreen")
+        .Method<&R::ClosePopup>("ClosePopup")
+        .Method<&R::OnRetryBtnClicked>("OnRetryBtnClicked")
+        .Method<&R::OnReLoginBtnClicked>("OnReLoginBtnClicked")
+        .Method<&R::OnOkBtnClicked>("OnOkBtnClicked")
+        .Method<&R::OnBackKey>("OnBackKey")
+        .Method<&R::OnRetryBtnClicked2>("OnRetryBtnClicked2")
+        .Method<&R::OnReLoginBtnClicked2>("OnReLoginBtnClicked2");
 }
 
 } // namespace Game

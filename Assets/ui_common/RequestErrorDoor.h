@@ -1,4 +1,4 @@
-// Assets/race_hud/RequestErrorDoor.h
+// Assets/ui_common/RequestErrorDoor.h
 #pragma once
 // The live request-error handler behind the start-up's RequestErrorHandler door, which the areas
 // below the screens call; installed while the first handler lives, which also declares the door of
