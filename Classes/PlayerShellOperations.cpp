@@ -4,7 +4,7 @@
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
 #include "Assets/race/track/TrackScripts.h"
-#include "Assets/race_hud/RaceHudDisplayScripts.h"
+#include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"

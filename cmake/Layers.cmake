@@ -117,16 +117,13 @@ orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data 
 # The parts every screen shares: the request-error handler, which stands behind the start-up's door.
 orvex_layer(Assets/ui_common              USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
                                           Assets/hub)
-# The race display's own components, and the assembly that carries the request-error handler.
-orvex_layer(Assets/race_hud               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
-                                          Assets/ui_common)
 # The race scene's display, cars and spawning as the race control calls them, below it.
 # The race-finish requests of every mode, built from the finished race.
 orvex_layer(Assets/race_ui/requests       USES Assets/data Assets/protocol Assets/net)
 # The race results: the result frame's pop-up and the modes' result screens, below the display.
 orvex_layer(Assets/race_ui/results        USES Assets/kit Assets/ui Assets/data Assets/garage_data Assets/startup Assets/net
                                           Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
-orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/garage_data Assets/startup Assets/race_hud
+orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/garage_data Assets/startup Assets/ui_common
                                           Assets/race_ui/requests Assets/protocol Assets/protocol/vocabulary Assets/net/Components
                                           Assets/net Assets/race_ui/results)
 orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
@@ -145,7 +142,7 @@ orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/c
 orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntime Runtime/Network)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
-                                          Assets/race/control Assets/race/track Assets/race_hud
+                                          Assets/race/control Assets/race/track
                                           Assets/race_ui/hud Assets/ui_common Runtime/UI/Graphics Runtime/UI/Controls)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
@@ -154,12 +151,12 @@ orvex_layer(Tools/ContentBuilder/Animation USES Tools/ContentBuilder Runtime/Ani
 orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder)
 orvex_layer(Tools/ContentBuilder/Screens  USES Assets/kit Tools/ContentBuilder)
 orvex_layer(Tools/ContentBuilder/EngineDemo USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
-                                            Assets/race/control Assets/race/track Assets/race_hud
+                                            Assets/race/control Assets/race/track Assets/race_ui/hud
                                             Tools/ContentBuilder/NavMesh Tools/ContentBuilder/Animation Runtime/UI/Controls)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder
                                            Tools/ContentBuilder/Meshes Tools/ContentBuilder/Animation Tools/ContentBuilder/Screens)
 orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDemo Tools/ContentBuilder/BundleList
-                                             Assets/race/car Assets/race/drivers Assets/race_ui/hud Assets/race_hud
+                                             Assets/race/car Assets/race/drivers Assets/race_ui/hud
                                              Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)

@@ -1,7 +1,7 @@
 #include "Classes/Tests/TestBedRaceDisplay.h"
 
-#include "Assets/race_hud/RaceCountdownScreen.h"
 #include "Assets/race_ui/hud/HudScreen.h"
+#include "Assets/race_ui/hud/RaceCountdownScreen.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 
 #include <cstdlib>

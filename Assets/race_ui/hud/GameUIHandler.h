@@ -6,8 +6,8 @@
 // the display down. It never reads the race by itself. Its widgets are declared in HudScreen.h.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/NativeHandle.h"
-#include "Assets/race_hud/UIMiniMapHandler.h"
-#include "Assets/race_hud/UIRaceCountdownHandler.h"
+#include "Assets/race_ui/hud/UIMiniMapHandler.h"
+#include "Assets/race_ui/hud/UIRaceCountdownHandler.h"
 #include "Assets/race_ui/hud/UIUserInputs.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"

@@ -2,8 +2,8 @@
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
-#include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/hud/UIUserInputs.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"

@@ -6,7 +6,7 @@
 // is kept across loads; a later scene's finds it and goes. The root is a panel above every
 // screen's, drawn by whichever UI camera the scene has at the origin, with an atlas of its own
 // below it, so that it draws in every scene it outlives.
-#include "Assets/race_hud/RaceHudDisplayScripts.h"
+#include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/ScriptBehaviour.h"

@@ -1,4 +1,4 @@
-// Assets/race_hud/RaceHudDisplayScripts.h
+// Assets/race_ui/hud/RaceHudDisplayScripts.h
 #pragma once
 // The race display's own components and the request-error handler, "Assembly-RaceHudDisplays.dll".
 

@@ -1,4 +1,4 @@
-#include "Assets/race_hud/UIMiniMapHandler.h"
+#include "Assets/race_ui/hud/UIMiniMapHandler.h"
 
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceData.h"

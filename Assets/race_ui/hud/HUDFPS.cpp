@@ -1,4 +1,4 @@
-#include "Assets/race_hud/HUDFPS.h"
+#include "Assets/race_ui/hud/HUDFPS.h"
 
 #include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/GameObject.h"

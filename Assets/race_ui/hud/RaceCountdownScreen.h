@@ -1,9 +1,9 @@
-// Assets/race_hud/RaceCountdownScreen.h
+// Assets/race_ui/hud/RaceCountdownScreen.h
 #pragma once
 // The start countdown within the race display's prefab: the lights' frame that its start shows,
 // then the digits 3, 2 and 1 and the word, one a second.
 #include "Assets/kit/ScreenDescription.h"
-#include "Assets/race_hud/UIRaceCountdownHandler.h"
+#include "Assets/race_ui/hud/UIRaceCountdownHandler.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-// Assets/race_hud/Tests/ErrorPopupObjects.h
+// Assets/race_ui/hud/Tests/ErrorPopupObjects.h
 #pragma once
 // A request-error handler on an object of its own with its pop-up, blocker, three buttons and
 // text, as a scene lays it out; not yet started.

@@ -1,4 +1,4 @@
-#include "Assets/race_hud/UIRaceCountdownHandler.h"
+#include "Assets/race_ui/hud/UIRaceCountdownHandler.h"
 
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"

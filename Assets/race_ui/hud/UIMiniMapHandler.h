@@ -1,4 +1,4 @@
-// Assets/race_hud/UIMiniMapHandler.h
+// Assets/race_ui/hud/UIMiniMapHandler.h
 #pragma once
 // The track's overview picture on the HUD with a marker for every car: each frame the markers
 // follow the cars' world positions across the track's area, the player's turning with the car.

@@ -1,4 +1,4 @@
-#include "Assets/race_hud/Tests/ErrorPopupObjects.h"
+#include "Assets/race_ui/hud/Tests/ErrorPopupObjects.h"
 
 #include "OrvexEngine/Api/Transform.h"
 

@@ -1,4 +1,4 @@
-// Assets/race_hud/HUDFPS.h
+// Assets/race_ui/hud/HUDFPS.h
 #pragma once
 // The display's frame-rate counter: off until something switches it on, then the label on its
 // object shows the mean frame rate of each interval, red below 10, yellow below 30, else green.

@@ -1,4 +1,4 @@
-// Assets/race_hud/UIRaceCountdownHandler.h
+// Assets/race_ui/hud/UIRaceCountdownHandler.h
 #pragma once
 // The start lights and the shrinking digits 3, 2, 1 and Go on the HUD, a step a second of game
 // time once started; it only shows, the race controller releases the cars.
