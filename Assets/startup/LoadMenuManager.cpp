@@ -27,9 +27,8 @@ std::string AtlasName(UIAtlas* atlas) {
 } // namespace
 
 void LoadMenuManager::Start() {
-    if (OrvexEngine::Object(instance))
+    if (!ClaimInstance())
         return;
-    instance = this;
     goCamera = OrvexEngine::GameObject::Find(kCameraPath);
     disableScreen = OrvexEngine::GameObject::Find(kCoverPath);
     if (disableScreen) {

@@ -4,6 +4,7 @@
 // under the UI camera behind the loading cover; once the new screen is ready it ends the change,
 // and the screen it replaced is destroyed, its atlases' textures unloaded, or kept behind it.
 #include "Assets/kit/Delegate.h"
+#include "Assets/kit/SceneSingleton.h"
 #include "Assets/ui/UIAtlas.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -20,17 +21,14 @@ namespace Game {
 // The new screen's instance.
 struct OnMenuLoaded : Delegate<void(OrvexEngine::GameObject)> {};
 
-struct LoadMenuManager : Orvex::ScriptBehaviourLayout {
+// The first manager that started in the main scene is its instance.
+struct LoadMenuManager : SceneSingleton<LoadMenuManager> {
     static constexpr const char* kCameraPath = "UI Root/Camera";
     static constexpr const char* kCoverPath = "UI Root/Camera/Panel-Menu_loading";
     static constexpr int32_t kCoverUpDepth = 500;
     static constexpr int32_t kCoverDownDepth = -12;
     // The replaced screen's panels stay above the new one while it comes up.
     static constexpr int32_t kBeforeMenuRaise = 50;
-
-    // The first manager that started; a destroyed one counts as none. Static data, which the
-    // collector scans.
-    static inline LoadMenuManager* instance = nullptr;
 
     OrvexEngine::GameObject goCamera;
     OrvexEngine::GameObject goBeforeMenu;
@@ -43,6 +41,7 @@ struct LoadMenuManager : Orvex::ScriptBehaviourLayout {
 
     void Construct() { m_needDestroy = true; }
     void Start();
+    void OnDestroy() { ReleaseInstance(); }
     void Update() {}
 
     // The cover up (depth 500) with the back key off; the dark one also shows its background.

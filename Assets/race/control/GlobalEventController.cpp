@@ -9,11 +9,6 @@
 
 namespace Game {
 
-void GlobalEventController::Awake() {
-    if (instance == nullptr || !OrvexEngine::Object(instance))
-        instance = this;
-}
-
 void GlobalEventController::PauseGame(bool flag) {
     if (flag == isGamePaused)
         return;

@@ -2,16 +2,16 @@
 #pragma once
 // The race's pause: the one switch that stops game time, tells the display and keeps the race
 // controller's network-clock bookkeeping, and the flag the race's readers test.
-#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Assets/kit/SceneSingleton.h"
 
 namespace Game {
 
-struct GlobalEventController : Orvex::ScriptBehaviourLayout {
-    // The collector scans static data, so the first controller of the scene stays alive here.
-    static inline GlobalEventController* instance = nullptr;
+// The first controller that woke in the scene is its instance.
+struct GlobalEventController : SceneSingleton<GlobalEventController> {
     static inline bool isGamePaused = false;
 
-    void Awake();
+    void Awake() { ClaimInstance(); }
+    void OnDestroy() { ReleaseInstance(); }
     // A call with the state already held changes nothing.
     static void PauseGame(bool flag);
 };

@@ -194,7 +194,8 @@ void RegisterRaceSceneAssemblies() {
 void DefineRaceSceneScripts(Orvex::ManagedImage& image) {
     DefineBaseGameLogic(image);
     DefineClass<GlobalEventController, Orvex::ScriptBehaviourLayout>(image, "", "GlobalEventController")
-        .Message<&GlobalEventController::Awake>(Messages::Awake);
+        .Message<&GlobalEventController::Awake>(Messages::Awake)
+        .Message<&GlobalEventController::OnDestroy>(Messages::OnDestroy);
     using L = LapCounter;
     DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "LapCounter")
         .Constructor<&L::Construct>()

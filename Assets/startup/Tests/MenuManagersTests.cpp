@@ -56,7 +56,7 @@ protected:
         m_Screen = AddPrefab("prefabs/uimain/main", "Main");
     }
     ~MenuManagersTest() override {
-        LoadMenuManager::instance = nullptr;
+        LoadMenuManager::ClearInstance();
         Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, nullptr);
         GameManager::InitializeStaticValue();
     }
@@ -111,7 +111,7 @@ protected:
 
 TEST_F(MenuManagersTest, AScreenKeptBehindIsRaisedWhileTheNewOneComesUpAndEndsAtItsOwnDepths) {
     LoadMenuManager* loader = StartLoader();
-    ASSERT_EQ(LoadMenuManager::instance, loader);
+    ASSERT_EQ(LoadMenuManager::GetInstance(), loader);
     EXPECT_TRUE(loader->goCamera == m_Camera);
     const OrvexEngine::GameObject lobby = AddCurrentScreen();
     loader->ShowDarkLoadingProgress();
@@ -167,11 +167,11 @@ TEST_F(MenuManagersTest, APrefabThatNeverComesLeavesTheCoverUpAndTheBackKeyOff) 
 TEST_F(MenuManagersTest, ASecondManagerRecordsNothingUntilTheFirstIsGone) {
     LoadMenuManager* first = StartLoader();
     LoadMenuManager* second = StartLoader();
-    EXPECT_EQ(LoadMenuManager::instance, first);
+    EXPECT_EQ(LoadMenuManager::GetInstance(), first);
     EXPECT_FALSE(second->goCamera);
     OrvexEngine::Object::DestroyImmediate(first->Script().gameObject());
     LoadMenuManager* third = StartLoader();
-    EXPECT_EQ(LoadMenuManager::instance, third) << "a main scene loaded again records its own manager";
+    EXPECT_EQ(LoadMenuManager::GetInstance(), third) << "a main scene loaded again records its own manager";
 }
 
 TEST_F(MenuManagersTest, TheMainSceneOpensTheLobbyUnderItsCameraAtTheUIFrameRate) {
