@@ -36,29 +36,24 @@ void RequestErrorHandlerBehaviour::Construct() {
 }
 
 void RequestErrorHandlerBehaviour::Start() {
-    const OrvexEngine::ScriptBehaviour self(this);
-    if (m_instance != nullptr && OrvexEngine::Object(m_instance)) {
+    if (DestroyIfDuplicate()) {
         // Each scene carries the pop-up; the first one, kept since an earlier scene, takes the
         // lobby sender of this one.
-        m_instance->BindLobbySender();
-        OrvexEngine::Object::Destroy(self.gameObject());
+        GetInstance()->BindLobbySender();
         return;
     }
-    m_instance = this;
-    OrvexEngine::Object::DontDestroyOnLoad(self.gameObject());
+    TakeInstance();
     BindLobbySender();
     InstallRequestErrorDoor();
     SetActive(m_goErrorPopup, false);
     ShowBlocker(false);
-    self.gameObject().SetActive(false);
+    Script().gameObject().SetActive(false);
 }
 
 void RequestErrorHandlerBehaviour::OnDestroy() {
     m_blockerGate.Release();
-    if (m_instance != this)
-        return;
-    m_instance = nullptr;
-    RemoveRequestErrorDoor();
+    if (ReleaseInstance())
+        RemoveRequestErrorDoor();
 }
 
 void RequestErrorHandlerBehaviour::ShowBlocker(bool shown) {

@@ -6,6 +6,7 @@
 // the first one binds the lobby sender's five events and stands behind the start-up's
 // RequestErrorHandler door, a later one destroys itself.
 #include "Assets/kit/NativeHandle.h"
+#include "Assets/kit/PersistentSingleton.h"
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/NetDelegates.h"
 #include "Assets/ui/UIInputGate.h"
@@ -44,10 +45,7 @@ enum class errorType : int32_t {
     SYSTEM_ERROR = 15,
 };
 
-struct RequestErrorHandlerBehaviour : Orvex::ScriptBehaviourLayout {
-    // The collector scans static data, so the live handler stays alive here.
-    static inline RequestErrorHandlerBehaviour* m_instance = nullptr;
-
+struct RequestErrorHandlerBehaviour : PersistentSingleton<RequestErrorHandlerBehaviour> {
     OrvexEngine::GameObject m_goRetryBtn;
     OrvexEngine::GameObject m_goReLoginBtn;
     OrvexEngine::GameObject m_goOkBtn;
@@ -71,7 +69,7 @@ struct RequestErrorHandlerBehaviour : Orvex::ScriptBehaviourLayout {
     OrvexEngine::ScriptBehaviour reTry_GOUM;
 
     // Null before the first handler's Start.
-    static RequestErrorHandlerBehaviour* get_instance() { return m_instance; }
+    static RequestErrorHandlerBehaviour* get_instance() { return GetInstance(); }
 
     void Construct();
     void Start();
