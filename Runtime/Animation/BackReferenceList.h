@@ -10,7 +10,7 @@ namespace Orvex {
 
 class BackReferenceNode;
 class Object;
-struct MessageRecord;
+class MessageRecord;
 
 class BackReferenceList {
 public:

@@ -10,7 +10,7 @@
 
 namespace Orvex {
 
-struct MessageRecord;
+class MessageRecord;
 
 class Motion : public NamedObject {
 public:

@@ -17,7 +17,7 @@ namespace Orvex {
 class AnimationClip;
 struct ControllerBindingSet;
 struct ControllerConstant;
-struct MessageRecord;
+class MessageRecord;
 
 class RuntimeAnimatorController : public NamedObject {
 public:

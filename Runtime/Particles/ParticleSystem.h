@@ -28,7 +28,7 @@
 
 namespace Orvex {
 
-class Matrix4x4f;
+struct Matrix4x4f;
 class JobScheduler;
 class ParticleSystemRenderer;
 

@@ -15,7 +15,7 @@
 
 namespace Orvex {
 
-class Matrix4x4f;
+struct Matrix4x4f;
 class Mesh;
 class ParticleBuffer;
 class ParticleSystem;
