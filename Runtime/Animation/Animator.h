@@ -117,6 +117,7 @@ public:
     bool GetAnimatorStateInfo(int32_t layer, int32_t which, AnimatorStateInfo& info);
     static bool FindStateLayer(const ControllerConstant& controller, uint32_t stateHash, int32_t& layer,
                                int32_t& stateIndex);
+    using Behaviour::Update;
     // Both passes for this animator alone, advanced by deltaTime whatever its update mode.
     void Update(float deltaTime);
     void StopPlayback() { m_RecorderMode = 0; }

@@ -35,7 +35,7 @@ public:
     void RemoveFromManager() override;
 
     // The manager's calls.
-    void Update();
+    void Update() override;
     void InvalidateRuntimeLink();
     void ForgetRuntimeLink() { m_RuntimeLink = 0; }
     uint32_t GetRuntimeLink() const { return m_RuntimeLink; }
