@@ -56,7 +56,6 @@ private:
     float m_LastCameraAngleX;
     float m_LastCameraAngleY;
     int32_t m_ImageHeight = kImageHeight;
-    int32_t m_MaxWidth = kMaxWidth;
     Matrix4x4f m_CameraToWorld;
 };
 
