@@ -82,8 +82,11 @@ if(ORVEX_THREAD_SANITIZER)
     add_link_options(-fsanitize=thread)
 endif()
 if(ORVEX_BUILD_FUZZERS)
-    # Instrument all engine code for coverage; only the fuzz targets link the fuzzer's main.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    # Instrument all engine code for coverage; only the fuzz targets link the fuzzer's main. Clang 14's
+    # function-type check leaves in a coroutine's resume and destroy clones a prologue offset to the
+    # original function, which coverage puts in a section of its own, so no unit with a coroutine
+    # assembles; GCC has no such check, so the fuzz build checks what the sanitized build does.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
     # Tools/fuzz.sh reads the targets from here, one a line: the program, then its corpus folders,
     # separated by tabs.
