@@ -647,15 +647,15 @@ void ParticleSystemRenderer::DrawMeshParticles(const ParticleBuffer& particles,
                 color.a = static_cast<uint8_t>(((meshColor.a + 1) * tint.a) >> 8);
                 std::memcpy(out, &color, sizeof(ColorRGBA32));
                 out += sizeof(ColorRGBA32);
-                const Vector2f uv = source.hasUvs ? source.uvs.Get(v) : Vector2f(0, 0);
+                const Vector2f uv = source.hasUvs ? source.uvs.Get(v) : Vector2f{0, 0};
                 std::memcpy(out, &uv, sizeof(Vector2f));
                 out += sizeof(Vector2f);
                 if (withTangents) {
-                    Vector4f tangent(0, 0, 0, 0);
+                    Vector4f tangent{0, 0, 0, 0};
                     if (source.hasTangents) {
                         const Vector4f t = source.tangents.Get(v);
                         const Vector3f direction = rotation.MultiplyVector3(Vector3f(t.x, t.y, t.z));
-                        tangent = Vector4f(direction.x, direction.y, direction.z, t.w);
+                        tangent = Vector4f{direction.x, direction.y, direction.z, t.w};
                     }
                     std::memcpy(out, &tangent, sizeof(Vector4f));
                     out += sizeof(Vector4f);

@@ -52,8 +52,8 @@ void AppendQuad(BillboardVertices& out, const TreeInstance& tree, const TreeData
         const bool right = (corner & 1) != 0, upper = corner >= 2;
         out.positions.push_back(foot);
         out.colors.push_back(color);
-        out.uv0.emplace_back(right ? area.x + area.width : area.x, (upper ? 0.5f : -0.5f) * w * m);
-        out.uv1.emplace_back((right ? 0.5f : -0.5f) * width * w, upper ? top : bottom);
+        out.uv0.push_back({right ? area.x + area.width : area.x, (upper ? 0.5f : -0.5f) * w * m});
+        out.uv1.push_back({(right ? 0.5f : -0.5f) * width * w, upper ? top : bottom});
     }
 }
 
