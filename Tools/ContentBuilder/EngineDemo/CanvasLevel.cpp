@@ -112,8 +112,8 @@ bool CanvasLevel::AddSquare(UI::Canvas& canvas, const ScriptAsset& script, float
     if (square == nullptr || m_Objects.Add<UI::CanvasRenderer>(*square) == nullptr)
         return false;
     auto* rect = static_cast<UI::RectTransform*>(square->GetTransformComponent());
-    rect->SetSizeDelta(Vector2f(kCanvasSquareSize, kCanvasSquareSize));
-    rect->SetAnchoredPosition(Vector2f(x, y));
+    rect->SetSizeDelta(Vector2f{kCanvasSquareSize, kCanvasSquareSize});
+    rect->SetAnchoredPosition(Vector2f{x, y});
     return m_Objects.AddScript(*square, script) != nullptr;
 }
 
@@ -140,9 +140,9 @@ GameObject* CanvasLevel::AddImage(const char* name, Transform* parent, const Vec
         rect->SetSizeDelta(*size);
         return gameObject;
     }
-    rect->SetAnchorMin(Vector2f(0.0f, 0.0f));
-    rect->SetAnchorMax(Vector2f(1.0f, 1.0f));
-    rect->SetSizeDelta(Vector2f(0.0f, 0.0f));
+    rect->SetAnchorMin(Vector2f{0.0f, 0.0f});
+    rect->SetAnchorMax(Vector2f{1.0f, 1.0f});
+    rect->SetSizeDelta(Vector2f{0.0f, 0.0f});
     return gameObject;
 }
 
@@ -160,12 +160,12 @@ bool CanvasLevel::AddControls(UI::Canvas& overlay) {
     if (system == nullptr || AddUIScript(*events, OrvexEngine::EventSystems::kEventSystemsNamespace,
                                          "TouchInputModule") == nullptr)
         return false;
-    const Vector2f buttonSize(kCanvasButtonWidth, kCanvasButtonHeight);
+    const Vector2f buttonSize{kCanvasButtonWidth, kCanvasButtonHeight};
     GameObject* button = AddImage("CanvasButton", canvas.GetTransformComponent(), &buttonSize);
     if (button == nullptr || AddUIScript(*button, OrvexEngine::UI::kUINamespace, "Button") == nullptr)
         return false;
     static_cast<UI::RectTransform*>(button->GetTransformComponent())
-        ->SetAnchoredPosition(Vector2f(kCanvasButtonX, kCanvasButtonY));
+        ->SetAnchoredPosition(Vector2f{kCanvasButtonX, kCanvasButtonY});
     // Written under the field's former name, as levels made before its rename store it.
     if (!LevelObjects::SetScriptReference(*system, "m_Selected", GetOrCreateScriptingObject(button)))
         return false;
@@ -175,30 +175,30 @@ bool CanvasLevel::AddControls(UI::Canvas& overlay) {
 
 // A track image with a fill area and its fill, and a handle area whose handle slides over it.
 bool CanvasLevel::AddSlider(Transform* canvas) {
-    const Vector2f size(kCanvasSliderWidth, kCanvasSliderHeight);
+    const Vector2f size{kCanvasSliderWidth, kCanvasSliderHeight};
     GameObject* track = AddImage("CanvasSlider", canvas, &size);
     ScriptBehaviour* slider =
         track != nullptr ? AddUIScript(*track, OrvexEngine::UI::kUINamespace, "Slider") : nullptr;
     if (slider == nullptr)
         return false;
     auto* trackRect = static_cast<UI::RectTransform*>(track->GetTransformComponent());
-    trackRect->SetAnchoredPosition(Vector2f(kCanvasSliderX, kCanvasSliderY));
+    trackRect->SetAnchoredPosition(Vector2f{kCanvasSliderX, kCanvasSliderY});
     GameObject* fillArea = AddUIObject("FillArea", trackRect);
     GameObject* handleArea = AddUIObject("HandleArea", trackRect);
     if (fillArea == nullptr || handleArea == nullptr)
         return false;
     for (GameObject* area : {fillArea, handleArea}) {
         auto* rect = static_cast<UI::RectTransform*>(area->GetTransformComponent());
-        rect->SetAnchorMin(Vector2f(0.0f, 0.0f));
-        rect->SetAnchorMax(Vector2f(1.0f, 1.0f));
-        rect->SetSizeDelta(Vector2f(0.0f, 0.0f));
+        rect->SetAnchorMin(Vector2f{0.0f, 0.0f});
+        rect->SetAnchorMax(Vector2f{1.0f, 1.0f});
+        rect->SetSizeDelta(Vector2f{0.0f, 0.0f});
     }
     GameObject* fill = AddImage("Fill", fillArea->GetTransformComponent(), nullptr);
     GameObject* handle = AddImage("Handle", handleArea->GetTransformComponent(), nullptr);
     if (fill == nullptr || handle == nullptr)
         return false;
     static_cast<UI::RectTransform*>(handle->GetTransformComponent())
-        ->SetSizeDelta(Vector2f(kCanvasSliderHandleWidth, 0.0f));
+        ->SetSizeDelta(Vector2f{kCanvasSliderHandleWidth, 0.0f});
     return LevelObjects::SetScriptReference(*slider, "m_FillRect",
                                             GetOrCreateScriptingObject(fill->GetTransformComponent())) &&
            LevelObjects::SetScriptReference(*slider, "m_HandleRect",
@@ -232,21 +232,21 @@ Object* CanvasLevel::AddFont() {
 
 // A field image with a label stretched over it, in the font.
 bool CanvasLevel::AddInputField(Transform* canvas) {
-    const Vector2f size(kCanvasInputWidth, kCanvasInputHeight);
+    const Vector2f size{kCanvasInputWidth, kCanvasInputHeight};
     GameObject* field = AddImage("CanvasInputField", canvas, &size);
     ScriptBehaviour* input =
         field != nullptr ? AddUIScript(*field, OrvexEngine::UI::kUINamespace, "InputField") : nullptr;
     if (input == nullptr)
         return false;
     auto* fieldRect = static_cast<UI::RectTransform*>(field->GetTransformComponent());
-    fieldRect->SetAnchoredPosition(Vector2f(kCanvasInputX, kCanvasInputY));
+    fieldRect->SetAnchoredPosition(Vector2f{kCanvasInputX, kCanvasInputY});
     GameObject* label = AddUIObject("Text", fieldRect);
     if (label == nullptr || m_Objects.Add<UI::CanvasRenderer>(*label) == nullptr)
         return false;
     auto* labelRect = static_cast<UI::RectTransform*>(label->GetTransformComponent());
-    labelRect->SetAnchorMin(Vector2f(0.0f, 0.0f));
-    labelRect->SetAnchorMax(Vector2f(1.0f, 1.0f));
-    labelRect->SetSizeDelta(Vector2f(0.0f, 0.0f));
+    labelRect->SetAnchorMin(Vector2f{0.0f, 0.0f});
+    labelRect->SetAnchorMax(Vector2f{1.0f, 1.0f});
+    labelRect->SetSizeDelta(Vector2f{0.0f, 0.0f});
     ScriptBehaviour* text = AddUIScript(*label, OrvexEngine::UI::kUINamespace, "Text");
     Object* font = AddFont();
     if (text == nullptr || font == nullptr)
@@ -259,22 +259,22 @@ bool CanvasLevel::AddInputField(Transform* canvas) {
 
 // A masked view image whose scroll rect moves a taller content image hung from its top.
 bool CanvasLevel::AddScrollView(Transform* canvas) {
-    const Vector2f size(kCanvasScrollWidth, kCanvasScrollHeight);
+    const Vector2f size{kCanvasScrollWidth, kCanvasScrollHeight};
     GameObject* view = AddImage("CanvasScrollView", canvas, &size);
     ScriptBehaviour* scroll =
         view != nullptr ? AddUIScript(*view, OrvexEngine::UI::kUINamespace, "ScrollRect") : nullptr;
     if (scroll == nullptr || AddUIScript(*view, OrvexEngine::UI::kUINamespace, "Mask") == nullptr)
         return false;
     auto* viewRect = static_cast<UI::RectTransform*>(view->GetTransformComponent());
-    viewRect->SetAnchoredPosition(Vector2f(kCanvasScrollX, kCanvasScrollY));
-    const Vector2f contentSize(0.0f, kCanvasScrollContentHeight);
+    viewRect->SetAnchoredPosition(Vector2f{kCanvasScrollX, kCanvasScrollY});
+    const Vector2f contentSize{0.0f, kCanvasScrollContentHeight};
     GameObject* content = AddImage("Content", viewRect, &contentSize);
     if (content == nullptr)
         return false;
     auto* contentRect = static_cast<UI::RectTransform*>(content->GetTransformComponent());
-    contentRect->SetAnchorMin(Vector2f(0.0f, 1.0f));
-    contentRect->SetAnchorMax(Vector2f(1.0f, 1.0f));
-    contentRect->SetPivot(Vector2f(0.5f, 1.0f));
+    contentRect->SetAnchorMin(Vector2f{0.0f, 1.0f});
+    contentRect->SetAnchorMax(Vector2f{1.0f, 1.0f});
+    contentRect->SetPivot(Vector2f{0.5f, 1.0f});
     auto* shown = reinterpret_cast<OrvexEngine::UI::ScrollRect*>(scroll->GetInstance());
     shown->m_Horizontal = false;
     return LevelObjects::SetScriptReference(*scroll, "m_Content", GetOrCreateScriptingObject(contentRect));

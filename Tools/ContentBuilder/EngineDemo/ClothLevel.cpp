@@ -53,7 +53,7 @@ Mesh* ClothLevel::AddSheet(const char* name, bool skinned) {
             const float u = float(x) / kSheetCells, v = float(z) / kSheetCells;
             vertices.emplace_back(kClothSide * (u - 0.5f), 0.0f, kClothSide * (v - 0.5f));
             normals.emplace_back(0.0f, 1.0f, 0.0f);
-            uvs.emplace_back(u, v);
+            uvs.push_back({u, v});
         }
     for (int z = 0; z < kSheetCells; ++z)
         for (int x = 0; x < kSheetCells; ++x) {
