@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace Orvex {
@@ -260,8 +259,11 @@ void GameService::Drain() {
 GameImage GameService::ReadImage(const std::string& name) const {
     if (!IsPlainFileName(name))
         return {};
-    std::ifstream file(Folder(m_Path) + name, std::ios::binary);
-    return GameImage(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // Regular files only: reading a folder of that name through a stream would throw on this thread.
+    std::string bytes;
+    if (!ReadFileToString(bytes, Folder(m_Path) + name))
+        return {};
+    return GameImage(bytes.begin(), bytes.end());
 }
 
 const GamePlayer* GameService::FindPlayer(const std::string& id) const {
