@@ -245,9 +245,13 @@ void RankData::Deletefile(const std::string& fileName) {
     std::filesystem::remove(m_path + "/" + fileName, error);
 }
 
+// The damaged copies hold the player's values too, and one left behind would keep the next damaged
+// file from being set aside.
 void RankData::DeleteAllFiles() {
-    for (const char* name : kFileNames)
+    for (const char* name : kFileNames) {
         Deletefile(name);
+        Deletefile(std::string(name) + ".damaged");
+    }
 }
 
 bool RankData::CountNetworkError(int16_t errorCode, const std::string& url, const std::string& errorStr) {

@@ -334,6 +334,7 @@ TEST_F(RankDataTest, DeletingAllFilesGivesANewStoreOfDefaults) {
     store.SetRecentLeagueNo(3);
     store.CountNetworkError(10040, "", "");
     Write("901_3.ghost", "ghost");
+    Write("ClanData.mv.damaged", "{\"clanMatch");
     RankData::DeleteAllFiles();
     RankData& fresh = Reopen();
     EXPECT_EQ(fresh.mainMenuButtonNewData->recentLeagueNo, 0);
