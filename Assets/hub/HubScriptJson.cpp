@@ -4,6 +4,7 @@
 #include "OrvexEngine/Api/Debug.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 
 namespace Game::HubScript {
 namespace {
@@ -26,7 +27,7 @@ void Fail(const std::string& message) {
 }
 
 Json ParseObject(const std::string& text) {
-    Json parsed = Json::parse(text, nullptr, false);
+    Json parsed = Orvex::BoundedJsonReader::ParseOrdered(text, "hub text");
     if (!parsed.is_object())
         Fail("The hub's text is not a JSON object");
     return parsed;

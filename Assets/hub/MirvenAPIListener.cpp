@@ -14,6 +14,7 @@
 #include "OrvexEngine/Api/Application.h"
 #include "Platform/AttributionTracker/AttributionTracker.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <charconv>
@@ -155,7 +156,7 @@ void MirvenAPIListener::onInitialize(const std::string&) {
 
 // Start-up would otherwise stall here with nothing shown.
 void MirvenAPIListener::onFailedToInitialize(const std::string& msg) {
-    ShowFailedToLogin(Json::parse(msg, nullptr, false));
+    ShowFailedToLogin(Orvex::BoundedJsonReader::ParseOrdered(msg, "hub failure"));
 }
 
 void MirvenAPIListener::onValidSession(const std::string&) {
@@ -175,7 +176,7 @@ void MirvenAPIListener::onLogin(const std::string&) {
 }
 
 void MirvenAPIListener::onFailedToLogin(const std::string& msg) {
-    const Json body = Json::parse(msg, nullptr, false);
+    const Json body = Orvex::BoundedJsonReader::ParseOrdered(msg, "hub login failure");
     if (IntegerStatus(body) == kQuitStatus) {
         if (VUXMirvenHubListener::quitApplication)
             VUXMirvenHubListener::quitApplication();
@@ -229,7 +230,7 @@ void MirvenAPIListener::onLocalUser(const std::string& msg) {
 
 // Start-up would otherwise stall here with nothing shown.
 void MirvenAPIListener::onFailedToLocalUser(const std::string& msg) {
-    ShowFailedToLogin(Json::parse(msg, nullptr, false));
+    ShowFailedToLogin(Orvex::BoundedJsonReader::ParseOrdered(msg, "hub failure"));
 }
 
 void MirvenAPIListener::onQueryInvitedUserReward(const std::string& msg) {

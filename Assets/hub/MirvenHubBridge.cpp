@@ -13,6 +13,7 @@
 #include "Platform/Keychain/Keychain.h"
 #include "Platform/SocialClients/FacebookSession.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
 #include <mutex>
@@ -119,7 +120,7 @@ std::string MirvenHubBridge::dictionaryToString(const Json& dictionary) {
 }
 
 MirvenHubBridge::Json MirvenHubBridge::stringToDictionary(const std::string& text) {
-    Json parsed = Json::parse(text, nullptr, false);
+    Json parsed = Orvex::BoundedJsonReader::ParseOrdered(text, "hub bridge text");
     return parsed.is_discarded() ? Json::object() : parsed;
 }
 

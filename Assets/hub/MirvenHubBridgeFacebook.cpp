@@ -10,6 +10,7 @@
 #include "MirvenHub/analytics/MVStatistics.h"
 #include "Platform/SocialClients/FacebookGraph.h"
 #include "Platform/SocialClients/FacebookSession.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 
 #include <cmath>
 #include <cstdint>
@@ -165,7 +166,7 @@ MirvenHubBridge::Json MirvenHubBridge::appRequestResult(const std::string& resul
 
 void MirvenHubBridge::facebookAppRequest(const std::string& param) {
     Mirven::MirvenLog::log("facebook AppRequest param:%s", param.c_str());
-    Json parsed = Json::parse(param, nullptr, false);
+    Json parsed = Orvex::BoundedJsonReader::ParseOrdered(param, "app request");
     if (!parsed.is_object())
         parsed = Json::object();
     const std::optional<std::string> title =
@@ -272,7 +273,8 @@ void MirvenHubBridge::_updateFriendsFromFacebook() {
                 Mirven::MirvenLog::log("facebookAppId not matched. skip item");
                 continue;
             }
-            const Json data = Json::parse(TextOf(entry.value("data", Json())), nullptr, false);
+            const Json data =
+                Orvex::BoundedJsonReader::ParseOrdered(TextOf(entry.value("data", Json())), "app request data");
             if (!data.is_object() || !data.contains("recommend_code")) {
                 Mirven::MirvenLog::log("recommendCode not exist. skip item");
                 continue;

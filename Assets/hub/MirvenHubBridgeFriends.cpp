@@ -5,6 +5,7 @@
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "MirvenHub/MVAuth/MVLocalUser.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 
 namespace Game {
 namespace {
@@ -157,7 +158,7 @@ void MirvenHubBridge::setSocialFriends(const std::string& socialFriends) {
     OnMain([socialFriends] {
         if (Auth() == nullptr)
             return;
-        const Json parsed = Json::parse(socialFriends, nullptr, false);
+        const Json parsed = Orvex::BoundedJsonReader::ParseOrdered(socialFriends, "social friends");
         Json friends = Json::array();
         if (parsed.is_array())
             friends = parsed;

@@ -8,6 +8,7 @@
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "MirvenHub/analytics/MVFunnelReferrer.h"
 #include "Platform/SocialClients/KakaoLinkSession.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 
 #include <algorithm>
 #include <array>
@@ -150,7 +151,7 @@ void MirvenHubBridge::sendKakaoLink(const std::string& param) {
         SendKakaoLinkReportingFailure(sender);
         return;
     }
-    Json parsed = Json::parse(param, nullptr, false);
+    Json parsed = Orvex::BoundedJsonReader::ParseOrdered(param, "invitation");
     if (!parsed.is_object())
         parsed = Json::object();
     const std::string buttonText = TextOf(parsed.value("btnText", Json()));

@@ -5,6 +5,7 @@
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "MirvenHub/popups/MVToast.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
 #include <algorithm>
@@ -160,7 +161,7 @@ void MirvenHubBridge::webApi(const std::string& url, const std::string& method, 
         MirvenHubBridge* bridge = Current();
         if (bridge == nullptr)
             return;
-        Json parameters = Json::parse(param, nullptr, false);
+        Json parameters = Orvex::BoundedJsonReader::ParseOrdered(param, "page parameters");
         if (!parameters.is_object())
             parameters = Json::object();
         const uint64_t requestId = RequestIdOf(parameters);

@@ -1,6 +1,7 @@
 // Platform/Keychain/Keychain.cpp
 #include "Platform/Keychain/Keychain.h"
 
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 
@@ -35,7 +36,7 @@ bool Keychain::Read(Items& items) const {
     file.seekg(0);
     std::ostringstream text;
     text << file.rdbuf();
-    const nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json parsed = BoundedJsonReader::Parse(text.str(), "keychain");
     if (!parsed.is_object()) {
         ReportErrorFormat(0, "Keychain: %s cannot be read", m_Path.c_str());
         return false;

@@ -2,6 +2,7 @@
 #include "Platform/StoreKit/PaymentQueue.h"
 
 #include "Platform/AppFramework/DispatchQueue.h"
+#include "Runtime/Core/Utilities/BoundedJsonReader.h"
 #include "Runtime/Core/Utilities/StoreReceipt.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -87,7 +88,8 @@ void PaymentQueue::LoadLedger() {
     std::string text;
     if (!ReadFileToString(text, LedgerPath()))
         return;
-    const Json ledger = text.size() <= kMaxLedgerBytes ? Json::parse(text, nullptr, false) : Json();
+    const Json ledger =
+        text.size() <= kMaxLedgerBytes ? BoundedJsonReader::Parse(text, "store ledger") : Json();
     const Json entries = ledger.is_object() ? ledger.value("transactions", Json()) : Json();
     if (!entries.is_array() || entries.size() > kMaxLedgerEntries || !ledger.value("next", Json()).is_number_unsigned()) {
         ReportError(0, "the store's ledger is not one of ours; its transactions are dropped");

@@ -49,6 +49,14 @@ TEST(Keychain, TellsAMissingItemFromAFailure) {
     EXPECT_EQ(broken.Get("hub", "access", secret), Keychain::Status::Failed);
     EXPECT_EQ(broken.Set("hub", "access", "A"), Keychain::Status::Failed);
     EXPECT_EQ(ReadTestFile(folder.Path("broken")), "{ not json") << "a file it cannot read is left alone";
+
+    // Nesting deeper than any keychain of ours is refused as it is read, not walked.
+    const std::string deep = "{\"hub\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    WriteTestFile(folder.Path("deep"), deep);
+    Keychain nested(folder.Path("deep"));
+    EXPECT_EQ(nested.Get("hub", "access", secret), Keychain::Status::Failed);
+    EXPECT_EQ(nested.Set("hub", "access", "A"), Keychain::Status::Failed);
+    EXPECT_EQ(ReadTestFile(folder.Path("deep")), deep);
 }
 
 TEST(KeychainUUIDStore, MakesOneUUIDAndKeepsItAcrossRestarts) {
