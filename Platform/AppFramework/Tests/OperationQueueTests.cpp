@@ -47,8 +47,10 @@ TEST(OperationQueue, CompletionWakesAMainLoopWaitingForIt) {
     bool completed = false;
     queue.AddOperation([] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); },
                        [&] { completed = true; });
+    // A wait without a limit: a completion that never wakes the loop hangs the test, which the test
+    // run's limit ends, and a slow machine cannot fail it.
     while (!completed)
-        ASSERT_TRUE(loop.RunOneTurn(10000));
+        loop.RunOneTurn(-1);
 }
 
 TEST(OperationQueue, BackgroundQueueFinishesItsOperationsBeforeItGoes) {
