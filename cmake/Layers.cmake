@@ -142,10 +142,14 @@ orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/c
                                           Assets/ui Assets/kit)
 # The local two-device match, on the engine's legacy networking and the class library's datagram socket.
 orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntime Runtime/Network)
+# The lobby: the main screen, above every other screen area and the race's.
+orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/ui_common
+                                          Assets/shop Assets/race_ui/results Assets/protocol Assets/protocol/vocabulary
+                                          Assets/net/Components Assets/net)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track
-                                          Assets/race_ui/hud Assets/ui_common Runtime/UI/Graphics Runtime/UI/Controls)
+                                          Assets/race_ui/hud Assets/ui_common Assets/lobby Runtime/UI/Graphics Runtime/UI/Controls)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/NavMesh  USES Runtime/Core TEST_SUPPORT)
