@@ -1,20 +1,12 @@
 // Assets/lobby/Tests/LobbyScene.cpp
 #include "Assets/lobby/Tests/LobbyScene.h"
 
-#include "Assets/data/BatteryManager.h"
-#include "Assets/data/CrewDataManager.h"
-#include "Assets/data/CupManager.h"
-#include "Assets/data/DataScripts.h"
 #include "Assets/data/DataManager.h"
-#include "Assets/data/ExpertCupManager.h"
+#include "Assets/data/DataScripts.h"
 #include "Assets/data/FriendDataManager.h"
-#include "Assets/data/LeagueManager.h"
-#include "Assets/data/MessageDataManager.h"
-#include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
-#include "Assets/data/PracticeManager.h"
 #include "Assets/data/RankData.h"
-#include "Assets/data/StageManager.h"
+#include "Assets/data/Tests/ReleasedDataManagers.h"
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/lobby/LobbyScripts.h"
@@ -120,17 +112,7 @@ LobbyScene::~LobbyScene() {
     UIMain::shopUIManager = nullptr;
     FriendDataManager::instance().Reset();
     // The managers go before the scene, so that its last collection finalizes them.
-    DataManager::ClearInstance();
-    PracticeManager::ClearInstance();
-    PlayerDataManager::ReleaseInstance();
-    StageManager::ReleaseInstance();
-    BatteryManager::ReleaseInstance();
-    MissionDataManager::ReleaseInstance();
-    LeagueManager::ReleaseInstance();
-    MessageDataManager::ReleaseInstance();
-    CrewDataManager::ReleaseInstance();
-    CupManager::ClearInstance();
-    ExpertCupManager::ClearInstance();
+    ReleaseDataManagers();
     m_Scene.reset();
     do
         Orvex::ManagedHeap::Collect();
