@@ -152,10 +152,10 @@ void LobbyScene::Start() {
     m_Prefabs = std::make_unique<Orvex::DemoContent>();
     // Below an inactive holder the prefab stays an asset: only its copies wake.
     m_PrefabHolder = m_Prefabs->AddGameObject("Prefabs");
-    Orvex::GameObject* prefab = Orvex::AddLobbyScreenPrefab(*m_Prefabs);
-    ASSERT_NE(prefab, nullptr) << "the lobby's prefab is not built";
-    prefab->GetTransformComponent()->SetParent(m_PrefabHolder->GetTransformComponent());
-    m_Resources->AddResource(kLobbyResource, Orvex::PPtr<Orvex::Object>(prefab->GetInstanceID()));
+    m_Prefab = Orvex::AddLobbyScreenPrefab(*m_Prefabs);
+    ASSERT_NE(m_Prefab, nullptr) << "the lobby's prefab is not built";
+    m_Prefab->GetTransformComponent()->SetParent(m_PrefabHolder->GetTransformComponent());
+    m_Resources->AddResource(kLobbyResource, Orvex::PPtr<Orvex::Object>(m_Prefab->GetInstanceID()));
     m_MainScene = std::make_unique<Orvex::DemoContent>();
     ASSERT_TRUE(Orvex::AddMainMenuScene(*m_MainScene)) << "the main scene is not built";
     RunFrames(1);
@@ -171,6 +171,16 @@ void LobbyScene::ShowAgain() {
     ASSERT_NE(menus, nullptr);
     // As the main menu does on a return to the lobby.
     menus->OnMainClick();
+}
+
+void LobbyScene::ReloadMainScene() {
+    if (UIMain* screen = Screen())
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(screen).gameObject());
+    m_MainScene.reset();
+    RunFrames(1);
+    m_MainScene = std::make_unique<Orvex::DemoContent>();
+    ASSERT_TRUE(Orvex::AddMainMenuScene(*m_MainScene)) << "the main scene is not built";
+    RunFrames(1);
 }
 
 void LobbyScene::RunFrames(int count) {
@@ -193,6 +203,17 @@ SteppedClock& LobbyScene::Clock() {
 
 OrvexEngine::GameObject LobbyScene::Find(const char* name) const {
     return OrvexEngine::GameObject::Find(name);
+}
+
+OrvexEngine::GameObject LobbyScene::Prefab() const {
+    return m_Prefab != nullptr ? OrvexEngine::GameObject(reinterpret_cast<Orvex::GameObjectLayout*>(
+                                     Orvex::GetOrCreateScriptingObject(m_Prefab)))
+                               : OrvexEngine::GameObject();
+}
+
+Orvex::ScriptBehaviourLayout* LobbyScene::AddObject(const char* name, std::initializer_list<const char*> classNames,
+                                                    const char* assemblyName) {
+    return m_Scene->AddObject(name, classNames, "", assemblyName);
 }
 
 UIMain* LobbyScene::Screen() const {

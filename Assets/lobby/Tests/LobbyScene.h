@@ -65,8 +65,11 @@ public:
     LobbyPlayer& Player() { return m_Player; }
     // The player seeded, then the main scene made: the main menu loads the lobby from the next frame.
     void Start();
-    // The lobby shown again, as after a race: the screen goes and the main menu loads it anew.
+    // The lobby shown again within the scene: the screen goes and the main menu loads it anew.
     void ShowAgain();
+    // The main scene loaded again, as after a race: its objects go with the screen, new ones are
+    // made, and their main menu loads the lobby.
+    void ReloadMainScene();
 
     void RunFrames(int count);
     bool RunUntil(const std::function<bool()>& condition, int frameCap = kFrameCap);
@@ -78,6 +81,11 @@ public:
     // Probes over the shown screen; the screen must be shown.
     ScreenProbe Probe() const;
     OrvexEngine::GameObject Find(const char* name) const;
+    // The lobby's prefab as built, below an inactive holder; none before Start.
+    OrvexEngine::GameObject Prefab() const;
+    // A new active object with components of the classes of that assembly, woken in this order.
+    Orvex::ScriptBehaviourLayout* AddObject(const char* name, std::initializer_list<const char*> classNames,
+                                            const char* assemblyName);
 
     // The game-server peer's lobby listener, whose families a test seeds.
     Orvex::LobbyListener& Peer() { return *m_Lobby; }
@@ -93,6 +101,7 @@ private:
     std::unique_ptr<Orvex::DemoContent> m_Prefabs;
     std::unique_ptr<Orvex::DemoContent> m_MainScene;
     Orvex::GameObject* m_PrefabHolder = nullptr;
+    Orvex::GameObject* m_Prefab = nullptr;
 };
 
 } // namespace Game
