@@ -17,6 +17,7 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/protocol/account/game_config_info.h"
+#include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
@@ -75,8 +76,8 @@ public:
         Tovrel::Components::RegisterNetScripts();
         // With the widget kit's and the data store's before it.
         RegisterStartupScripts();
-        // The request-error pop-up of the main scene.
-        RegisterRaceHudDisplayScripts();
+        // The race display's, whose request-error pop-up the main scene holds.
+        RegisterRaceHudScripts();
         RegisterLobbyScripts();
     }
 };
