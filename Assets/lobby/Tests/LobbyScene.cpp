@@ -276,10 +276,10 @@ ScreenProbe LobbyScene::Probe() const {
     return ScreenProbe(kUIMainScreen, *Screen());
 }
 
-void LobbyScene::Texts(std::initializer_list<std::string_view> keys) {
-    Localization::Dictionary& texts = Localization::instance()->texts().mDictionary;
-    for (std::string_view key : keys)
-        texts.emplace(key, std::string(key) + " {0}");
+void LobbyScene::Texts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {
+    Localization::Dictionary& dictionary = Localization::instance()->texts().mDictionary;
+    for (const auto& [key, text] : texts)
+        dictionary.insert_or_assign(std::string(key), std::string(text));
 }
 
 } // namespace Game
