@@ -236,7 +236,8 @@ void AddDayBox(UIMain& screen, int32_t day, int32_t rewardCnt, std::pair<int16_t
     Show(dayLabel, true);
     ShowRewardLook(screen, box, item.first);
     const int32_t place = day - 1;
-    box.transform().localPosition(BoxPosition(place / kBoardColumns, place % kBoardColumns));
+    if (screen.m_vecDailyItemPosition != nullptr)
+        box.transform().localPosition(screen.m_vecDailyItemPosition->begin()[place / kBoardColumns]->begin()[place % kBoardColumns]);
     Show(box, true);
 }
 
