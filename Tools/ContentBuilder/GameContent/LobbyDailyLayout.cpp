@@ -62,7 +62,8 @@ void PlaceBoard(LobbyLayout& layout) {
 void PlaceQuest(LobbyLayout& layout) {
     if (GameObject* button = layout.Place("PanelMid/DailyQuestButton", {-440, 200, 96, 96}))
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 96, 96, 2});
-    layout.Sprite("PanelMid/DailyQuestButton/Sprite_state_end", kSpriteDialog, {30, 30, 28, 28, 4});
+    if (GameObject* mark = layout.Place("PanelMid/DailyQuestButton/Sprite_state_end", {30, 30}))
+        layout.DecorationSprite(*mark, "Sprite_mark", kSpriteDialog, {0, 0, 28, 28, 4});
     if (GameObject* panel = layout.Place("PanelDailyQuest", {0, 0}))
         layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 640, 360, kBoardDepth});
     layout.Label("PanelDailyQuest/Label_title", "", 28, {-280, 150, 560, 32, kBoardDepth + 1, kTextColor});
