@@ -123,6 +123,21 @@ TEST_F(UIMainDailyTest, DaysBeyondTheBoardAreLeftOut) {
     EXPECT_EQ(boxes[0].transform().localPosition().y, 172.0f - 92.0f * 3);
 }
 
+// A day counted while the tutorial runs comes without its item: no board, no stamp, and the
+// player's data keeps its money.
+TEST_F(UIMainDailyTest, DayCountedInTheTutorialShowsNoBoard) {
+    // 3: the lobby's tutorial comments, which the main menu opens the lobby for.
+    m_Scene.Player().tutorial = 3;
+    Events().SetDailyRewards({{1, {{315, 500}}}}, 0);
+    Show();
+    // Past the stamp's two seconds, had there been one.
+    m_Scene.RunFrames(300);
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::m_goPanelDailyReward>());
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::m_goDailyRewardPopup>());
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(DataManager::GetStore()->playerCoin(), 0);
+}
+
 TEST_F(UIMainDailyTest, QuestInProgressShowsItsProgressAndCollectsNothing) {
     Events().SetDailyMission({2, 3, 1200, 1, false});
     Show();
