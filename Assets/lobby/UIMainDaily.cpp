@@ -4,6 +4,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/LocalizedNumber.h"
 #include "Assets/kit/Waits.h"
+#include "Assets/lobby/LastRewardItem.h"
 #include "Assets/lobby/LobbyWidgets.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/NetSender.h"
@@ -149,13 +150,6 @@ void FillBoxPositions(UIMain& screen) {
             position = BoxPosition(row, column++);
         ++row;
     }
-}
-
-std::optional<std::pair<int16_t, int32_t>> LastItem(const game_item_info& items) {
-    std::optional<std::pair<int16_t, int32_t>> last;
-    for (const auto& entry : items.GetItemTable())
-        last = entry;
-    return last;
 }
 
 // The stamp of today's box: twelve times its size, invisible, with its shrink and fade-in ready to
@@ -357,7 +351,7 @@ void UIMain::InitDailyReward(int32_t rewardCnt) {
     if (m_dailyRewardTable.IsMade()) {
         bool logged = false;
         for (const auto& [day, items] : m_dailyRewardTable.Get().GetItemTable()) {
-            const auto item = items != nullptr ? main_daily::LastItem(*items) : std::nullopt;
+            const auto item = items != nullptr ? LastRewardItem(*items) : std::nullopt;
             if (item && main_daily::OnBoard(day, logged))
                 main_daily::AddDayBox(*this, day, rewardCnt, *item);
         }

@@ -1,12 +1,12 @@
 #include "Assets/lobby/UIMain.h"
 
-#include "Assets/lobby/LobbyWidgets.h"
-
 #include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/lobby/LastRewardItem.h"
+#include "Assets/lobby/LobbyWidgets.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -15,8 +15,8 @@
 #include "Assets/protocol/account/gc_ls_player_event_polling_req.h"
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/account/player_money_info.h"
-#include "Assets/protocol/account/player_request_info.h"
 #include "Assets/protocol/account/game_daily_reward_table_info.h"
+#include "Assets/protocol/account/player_request_info.h"
 #include "Assets/protocol/cup/game_cup_no_table_info.h"
 #include "Assets/protocol/garage/player_card_table_info.h"
 #include "Assets/protocol/item/game_item_info.h"
@@ -44,8 +44,8 @@ using namespace brask::protocol;
 using brask::prop;
 using ResultWidgets::SetLabel;
 using ResultWidgets::Show;
-using ResultWidgets::ShowWidget;
 using LobbyWidgets::ChildOf;
+using ResultWidgets::ShowWidget;
 using PollingAnswer = gc_ls_player_event_polling_ans;
 
 constexpr int32_t kStarterPack = 1;
@@ -183,14 +183,6 @@ void FillPollingRequest(gc_ls_player_event_polling_req& req) {
     req.SetMoneyInfo(PlayerDataManager::MoneySnapshot());
 }
 
-// The last (item number, count) of the reward's items; none for an empty record.
-std::optional<std::pair<int16_t, int32_t>> LastItem(const game_item_info& reward) {
-    std::optional<std::pair<int16_t, int32_t>> last;
-    for (const auto& entry : reward.GetItemTable())
-        last = entry;
-    return last;
-}
-
 void OpenPollingErrorPopup(UIMain& screen) {
     screen.enableClick = false;
     if (screen.popupUIManager != nullptr)
@@ -202,7 +194,7 @@ void OpenPollingErrorPopup(UIMain& screen) {
 
 void ShowTodaysReward(UIMain& screen, int32_t dailyRewardCnt, const game_item_info& reward) {
     screen.InitDailyReward(dailyRewardCnt);
-    if (const std::optional<std::pair<int16_t, int32_t>> item = LastItem(reward)) {
+    if (const std::optional<std::pair<int16_t, int32_t>> item = LastRewardItem(reward)) {
         const OrvexEngine::ScriptBehaviour self(&screen);
         self.StartCoroutine(screen.ShowDailyRewardStampAndPopup(item->first, item->second).ToManagedObject());
     }
