@@ -108,7 +108,7 @@ constexpr const char* kEnglishText =
     "TUTODIAL_101 = Welcome to the lobby! Every race starts here.\n"
     "TUTODIAL_105 = Missions teach you to race. Try the first one.\n"
     "TUTODIAL_106 = Tap Mission to begin.\n"
-    "POPUP_MAIN_EVENT_POLLING_ERROR = The lobby could not be updated.\nPlease try again.\n"
+    "POPUP_MAIN_EVENT_POLLING_ERROR = The lobby could not be updated.\\nPlease try again.\n"
     "ATTENDENCE_TITLE = Attendance rewards of month {0}\n"
     "MAIN_DAILY_POPUP_DETAIL = You received {0} x{1}.\n"
     "GOODS_NAME_GEM = Stars\n"
@@ -233,6 +233,10 @@ std::optional<std::string> WriteServedBundle(const std::string& path, const std:
 }
 
 } // namespace
+
+const char* GameEnglishText() {
+    return kEnglishText;
+}
 
 bool WriteStartupBundles(const std::string& folder, const std::vector<std::string>& trackBundles) {
     if (!CreateDirectoryIfMissing(folder)) {

@@ -15,4 +15,7 @@ namespace Orvex {
 // with a line, on failure.
 bool WriteStartupBundles(const std::string& folder, const std::vector<std::string>& trackBundles = {});
 
+// The English text the start-up bundle carries, for tests that read the game's own texts.
+const char* GameEnglishText();
+
 } // namespace Orvex

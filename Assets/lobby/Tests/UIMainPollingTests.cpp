@@ -1,0 +1,121 @@
+// The main event polling as a player meets it: what the request carries, the mailbox and
+// achievement badges, the retry pop-up of a failed polling, the pack's closing times on the
+// answer's clock, and an answer that finds its screen replaced.
+#include "Assets/data/DataManager.h"
+#include "Assets/data/RankData.h"
+#include "Assets/lobby/Tests/PolledLobbyTest.h"
+#include "Assets/net/Common/PopupType.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/shop/ShopDataManager.h"
+#include "Assets/startup/IABManager.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/GameServer/PeerBody.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Game {
+namespace {
+
+using C = UIMain;
+
+class UIMainPollingTest : public PolledLobbyTest {
+protected:
+    PopupUIManager& Popup() const { return *m_Scene.Find("Panel-Popup").GetComponent<PopupUIManager>(); }
+    static std::string TextOf(const UILabel* label) {
+        return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
+    }
+};
+
+TEST_F(UIMainPollingTest, RequestCarriesItsPropertiesInOrderTheClanVisitOnlyOnceStored) {
+    AuthConnector::isInvitedUser = true;
+    IABManager::shopLocale = 2;
+    Show();
+    RankData::get_instance()->clanData->clanMemberLastVisitedTime = 1234;
+    Poll();
+    AuthConnector::isInvitedUser = false;
+    IABManager::shopLocale = 0;
+    const std::vector<Orvex::LobbyEventAnswers::Request> requests = Events().GetRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(Orvex::KeysOf(requests[0].header), (std::vector<int16_t>{855, 111, 3, 5}));
+    EXPECT_EQ(Orvex::KeysOf(requests[1].header), (std::vector<int16_t>{855, 111, 3, 15136, 5}));
+    for (const Orvex::LobbyEventAnswers::Request& request : requests) {
+        EXPECT_EQ(Orvex::ValueOf(request.header, 855), 1);
+        EXPECT_EQ(Orvex::ValueOf(request.header, 111), 2);
+        EXPECT_EQ(Orvex::ValueOf(request.header, 5), 1);
+        EXPECT_EQ(request.fault, "");
+    }
+    EXPECT_EQ(Orvex::ValueOf(requests[1].header, 15136), 1234);
+}
+
+TEST_F(UIMainPollingTest, UnreadCountsShowOnTheirBadges) {
+    Events().SetNews({12, 1, -1, 0, 0, 0});
+    Show();
+    EXPECT_TRUE(m_Scene.Probe().Shown<&C::m_spMessageBadge>());
+    EXPECT_EQ(m_Scene.Probe().Text<&C::m_lbMessageBadgeCnt>(), "12");
+    EXPECT_TRUE(m_Scene.Probe().Shown<&C::m_spAchieveBadge>());
+
+    Events().SetNews({0, 0, -1, 0, 0, 0});
+    Poll();
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::m_spMessageBadge>());
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::m_spAchieveBadge>());
+}
+
+TEST_F(UIMainPollingTest, FailedPollingKeepsTheScreenShutBehindTheRetryPopup) {
+    // internal_db_error: a failure the request sender leaves to the screen.
+    Events().RefuseNext(Orvex::LobbyEventAnswers::Kind::kEventPolling, 20011);
+    Show();
+    ASSERT_TRUE(Popup().IsSinglePopupOpen());
+    EXPECT_EQ(TextOf(Popup().labelSingleTitle), "Error");
+    EXPECT_EQ(TextOf(Popup().labelSingleDesc), "The lobby could not be updated.\nPlease try again.");
+    EXPECT_EQ(TextOf(Popup().labelSingleButton), "OK");
+    EXPECT_EQ(Popup().popupType, Common::PopupType::POPUP_ERROR_RETRY_MAIN_EVENT_POLLING);
+    EXPECT_FALSE(Screen().enableClick);
+
+    // The pop-up's button sends the polling again.
+    Popup().PushSinglePopupBtn();
+    Poll();
+    EXPECT_TRUE(Screen().enableClick);
+    EXPECT_FALSE(Popup().IsSinglePopupOpen());
+}
+
+// The close times are dated on the clock of the answer that brings them: an hour later on the
+// server, a starter pack closing in 600 s closes an hour and 600 s after the first answer's time.
+TEST_F(UIMainPollingTest, PackCloseTimesAreOnTheAnswersClockAndKeptForTheMonthlyOffer) {
+    Show();
+    Events().SetClock(kServerNoon + 3600);
+    Events().SetPack({1, 0, 600});
+    Poll();
+    EXPECT_EQ(ShopDataManager::starterPackCloseTime, kServerNoon + 3600 + 600);
+
+    ShopDataManager::monthlyPackResetTime = 777;
+    Events().SetPack({2, 0, 900});
+    Poll();
+    EXPECT_EQ(ShopDataManager::starterPackCloseTime, kServerNoon + 3600 + 600);
+    EXPECT_EQ(ShopDataManager::monthlyPackResetTime, 777);
+
+    Events().SetPack({3, 12, 86400});
+    Poll();
+    EXPECT_EQ(ShopDataManager::monthlyPackResetTime, kServerNoon + 3600 + 86400);
+    EXPECT_EQ(Screen().packRemainTime, 12);
+    ShopDataManager::starterPackCloseTime = 0;
+    ShopDataManager::monthlyPackResetTime = 0;
+}
+
+// The answer still credits the day's coins to the player's data, but its completion never runs.
+TEST_F(UIMainPollingTest, AnswerForAReplacedScreenRunsNoCompletion) {
+    Show();
+    Events().SetDailyRewards({{1, {{315, 500}}}}, 0);
+    int completions = 0;
+    Screen().RequestMainEventPolling([&](int32_t, const brask::protocol::game_item_info*, int32_t) { ++completions; });
+    DestroyScreenAndSettle(2);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(DataManager::GetStore()->playerCoin(), 500);
+}
+
+} // namespace
+} // namespace Game
