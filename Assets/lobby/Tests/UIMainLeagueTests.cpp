@@ -2,8 +2,8 @@
 // The lobby's league area as a player meets it, the summary coming from the loopback peer's league
 // pairs: the locked and open button with their default bubbles, the bubble's comments in their turn
 // under a fixed random source, the cars in their lanes and where they stop, the rank plates, rows
-// the track has no place for, an ended season reloaded, a failed summary's pop-up and a summary
-// that answers a screen already gone.
+// the track has no place for, an ended season reloaded, a failed summary's pop-up, a summary that
+// answers a screen already gone, and one frame of the track drawn on Mesa.
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
@@ -16,14 +16,29 @@
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/UITestShader.h"
+#include "Assets/ui/UIFontGlyphSource.h"
+#include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
+#include "Runtime/Graphics/TextureImageServices.h"
+#include "Runtime/ObjectModel/BaseBehaviourManager.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ctime>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -409,6 +424,125 @@ TEST(UIMainLeague, SummaryAnsweringAScreenAlreadyGoneTouchesNothing) {
     lobby.RunFrames(10);
     ASSERT_EQ(lobby.SummariesAsked().size(), 1u);
     EXPECT_FALSE(lobby.Find("Panel-Popup").GetComponent<PopupUIManager>()->IsSinglePopupOpen());
+}
+
+// The track drawn by the OpenGL ES device on Mesa: a camera over the track, one pixel for every two
+// of the screen's units around its middle, the atlas drawn with the kit's shader for this device.
+class UIMainLeagueGLES : public Orvex::GLES2ScreenTest {
+protected:
+    static constexpr int32_t kSize = 256;
+    static constexpr float kUnitsPerPixel = 2.0f;
+    // The middle of the view in the track's own units, between the start line and the plates.
+    static constexpr float kMiddleY = 10.0f;
+
+    void SetUp() override {
+        GLESTestContextTest::SetUp();
+        SetUpScreen(kSize);
+        Orvex::TextureImageServices::Install();
+        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(&Orvex::GetRenderManager());
+        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{0.0f, 0.0f, kSize, kSize});
+        m_Shader.emplace();
+        m_Lobby.emplace();
+    }
+    void TearDown() override {
+        if (m_Camera != nullptr)
+            Orvex::DestroyObjectHighLevel(m_Camera, true);
+        // The frame filled the labels: the font the built content shares keeps the glyph source's
+        // delegate, which goes only once the font lets it go and the collector finalizes it.
+        if (UIMain* screen = m_Lobby->Screen(); screen != nullptr && screen->labelToolTip != nullptr)
+            screen->labelToolTip->font.textureRebuildCallback(nullptr);
+        UIFontGlyphSource::ForgetAll();
+        do
+            Orvex::ManagedHeap::Collect();
+        while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
+        m_Lobby.reset();
+        m_Shader.reset();
+        Orvex::GetRenderManager().SetCurrentCamera(nullptr);
+        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{});
+        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
+        Orvex::InstallModuleInterface<Orvex::GfxImageServices>(nullptr);
+        TearDownScreen();
+    }
+
+    // Orthographic, in front of the track and drawn after every other camera.
+    void LookAtTrack() {
+        const OrvexEngine::Transform track = m_Lobby->Probe().Find<&C::goCarList>().transform();
+        const Orvex::Vector3Layout at = track.position();
+        const float scale = track.lossyScale().y;
+        m_Camera = static_cast<Orvex::GameObject*>(Orvex::Object::Produce(
+            Orvex::GameObject::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+        std::string error;
+        auto* transform = static_cast<Orvex::Transform*>(
+            m_Camera->ProduceAndAttachComponent(Orvex::Transform::kClassID, error));
+        transform->SetPosition(Orvex::Vector3f(at.x, at.y + kMiddleY * scale, at.z - 10.0f));
+        auto* camera =
+            static_cast<Orvex::Camera*>(m_Camera->ProduceAndAttachComponent(Orvex::Camera::kClassID, error));
+        ASSERT_NE(camera, nullptr) << error;
+        m_Camera->Activate();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(kSize / 2.0f * kUnitsPerPixel * scale);
+        camera->SetNear(0.1f);
+        camera->SetFar(100.0f);
+        camera->SetDepth(100.0f);
+        camera->SetClearFlags(Orvex::Camera::kClearSolidColor);
+        camera->SetBackgroundColor(Orvex::ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    }
+    void DrawFrame() {
+        m_Lobby->RunFrames(1);
+        Orvex::GetLateBehaviourManager()->Update();
+        Orvex::GetRenderManager().UpdateAllRenderers();
+        Orvex::GetRenderManager().RenderCameras();
+        m_Device->SetRenderTargets(m_BackColor, nullptr);
+    }
+    // The pixel at the point of the track's own units.
+    Orvex::GLESTestPixel PixelAt(float x, float y) const {
+        return Orvex::ReadFramebufferPixel(static_cast<int>(std::lround(x / kUnitsPerPixel)) + kSize / 2,
+                                           static_cast<int>(std::lround((y - kMiddleY) / kUnitsPerPixel)) + kSize / 2);
+    }
+
+    std::optional<UITests::UITestShader> m_Shader;
+    std::optional<LeagueLobby> m_Lobby;
+    Orvex::GameObject* m_Camera = nullptr;
+};
+
+// The layout's colours over the atlas's white: cars, track, and the plates the screen tints.
+constexpr Orvex::GLESTestPixel kCarBlue{41, 89, 219, 255};
+constexpr Orvex::GLESTestPixel kTrackGrey{140, 148, 158, 255};
+constexpr Orvex::GLESTestPixel kOrange{255, 81, 19, 255};
+constexpr Orvex::GLESTestPixel kGreen{45, 255, 153, 255};
+
+void ExpectColour(const Orvex::GLESTestPixel& pixel, const Orvex::GLESTestPixel& expected, const std::string& what) {
+    for (size_t channel = 0; channel < 3; ++channel)
+        EXPECT_LE(std::abs(pixel[channel] - expected[channel]), 3)
+            << what << " channel " << channel << ": " << int(pixel[channel]) << " for " << int(expected[channel]);
+}
+
+TEST_F(UIMainLeagueGLES, TrackShowsSixCarsInTheirLanesAndThePlayersPlateOrange) {
+    LeagueLobby& lobby = *m_Lobby;
+    // Six races, a full score of 36: each car stands at its own distance.
+    lobby.League(1, 1, 6);
+    lobby.Group({{100, 6, 0}, {300, 5, 6}, {kMe, 3, 18}, {5000, 4, 12}, {7000, 2, 24}, {9000, 1, 36}});
+    ASSERT_NO_FATAL_FAILURE(lobby.Show());
+    ASSERT_NO_FATAL_FAILURE(lobby.Settle());
+    UIAtlas& atlas = *lobby.Screen()->atlasMain;
+    atlas.spriteMaterial.shader(m_Shader->GetShader());
+    OrvexEngine::Texture2D::FromManagedReference(atlas.spriteMaterial.mainTexture().ToManagedObject()).Apply();
+    ASSERT_NO_FATAL_FAILURE(LookAtTrack());
+    DrawFrame();
+    // Each car where its lane's line puts it at its position value, the player's in lane 4.
+    const struct {
+        const char* car;
+        float x, y;
+    } cars[] = {{"lane 1, v 0", -36.994f, 179.0f},   {"lane 2, v 4", -35.667f, 134.333f},
+                {"lane 3, v 8", -15.333f, 89.667f},  {"lane 4, v 12 (the player)", 27.0f, 45.0f},
+                {"lane 5, v 16", 91.0f, 0.333f},     {"lane 6, v 24", 202.0f, -89.0f}};
+    for (const auto& car : cars)
+        ExpectColour(PixelAt(car.x, car.y), kCarBlue, car.car);
+    ExpectColour(PixelAt(-20.5f, 45.0f), kTrackGrey, "lane 3 at the player's distance");
+    // The plates before the near end: the player's orange, the others green.
+    const float plateX[] = {-199.0f, -114.0f, -36.0f, 43.0f, 123.0f, 202.0f};
+    for (int32_t lane = 1; lane <= 6; ++lane)
+        ExpectColour(PixelAt(plateX[lane - 1], -150.0f), lane == 4 ? kOrange : kGreen, "plate " + std::to_string(lane));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ constexpr int32_t kLanes = 6;
 // Where each lane ends at the track's near side (y = -89).
 constexpr std::array<float, kLanes> kNearX = {-199.0f, -114.0f, -36.0f, 43.0f, 123.0f, 202.0f};
 constexpr float kPlateY = -150.0f;
-constexpr int32_t kCarSize = 60;
+constexpr int32_t kCarSize = 24;
 constexpr int32_t kPlateSize = 48;
 constexpr int32_t kNumberSize = 36;
 // The plates slide up into place.
