@@ -16,6 +16,7 @@
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/UIFrameServices.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UIFontGlyphSource.h"
 #include "OrvexEngine/Api/Texture2D.h"
@@ -23,11 +24,8 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
-#include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
@@ -438,9 +436,7 @@ protected:
     void SetUp() override {
         GLESTestContextTest::SetUp();
         SetUpScreen(kSize);
-        Orvex::TextureImageServices::Install();
-        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(&Orvex::GetRenderManager());
-        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{0.0f, 0.0f, kSize, kSize});
+        m_Frame.emplace(kSize);
         m_Shader.emplace();
         m_Lobby.emplace();
     }
@@ -457,10 +453,7 @@ protected:
         while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
         m_Lobby.reset();
         m_Shader.reset();
-        Orvex::GetRenderManager().SetCurrentCamera(nullptr);
-        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{});
-        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
-        Orvex::InstallModuleInterface<Orvex::GfxImageServices>(nullptr);
+        m_Frame.reset();
         TearDownScreen();
     }
 
@@ -500,6 +493,7 @@ protected:
                                            static_cast<int>(std::lround((y - kMiddleY) / kUnitsPerPixel)) + kSize / 2);
     }
 
+    std::optional<UITests::UIFrameServices> m_Frame;
     std::optional<UITests::UITestShader> m_Shader;
     std::optional<LeagueLobby> m_Lobby;
     Orvex::GameObject* m_Camera = nullptr;
