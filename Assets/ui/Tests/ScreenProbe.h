@@ -74,6 +74,12 @@ public:
         const OrvexEngine::GameObject part = RowPart(rows, number, path);
         return part && part.activeInHierarchy();
     }
+    std::string RowSpriteName(const ScreenRows& rows, int32_t number, const char* path) const {
+        return SpriteNameOf(RowPart(rows, number, path));
+    }
+    Orvex::ColorLayout RowColour(const ScreenRows& rows, int32_t number, const char* path) const {
+        return ColourOf(RowPart(rows, number, path));
+    }
 
 private:
     bool Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const;

@@ -3,15 +3,13 @@
 // hidden mesh renderers, and a frame read back shows the atlas sprites' texels, the label's
 // glyphs in their tag colours, panels in depth order and their alpha.
 #include "Assets/kit/ManagedRef.h"
+#include "Assets/ui/Tests/UIFrameServices.h"
 #include "Assets/ui/Tests/UITestScreen.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
-#include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
@@ -21,6 +19,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Game::UITests {
@@ -54,10 +53,7 @@ protected:
     void SetUp() override {
         GLESTestContextTest::SetUp();
         SetUpScreen(kSize);
-        // The device converts the textures' ARGB texels to what the driver takes through them.
-        Orvex::TextureImageServices::Install();
-        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(&Orvex::GetRenderManager());
-        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{0.0f, 0.0f, kSize, kSize});
+        m_Frame.emplace(kSize);
         m_Screen = std::make_unique<UITestScreen>();
         PaintAtlas();
         MakeFont();
@@ -75,10 +71,7 @@ protected:
             OrvexEngine::Object::DestroyImmediate(font);
         }
         m_Screen.reset();
-        Orvex::GetRenderManager().SetCurrentCamera(nullptr);
-        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{});
-        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
-        Orvex::InstallModuleInterface<Orvex::GfxImageServices>(nullptr);
+        m_Frame.reset();
         TearDownScreen();
     }
 
@@ -154,6 +147,7 @@ protected:
         return sprite;
     }
 
+    std::optional<UIFrameServices> m_Frame;
     std::unique_ptr<UITestScreen> m_Screen;
     WhiteGlyphSource m_Font;
     Orvex::GameObject* m_Camera = nullptr;

@@ -1,8 +1,138 @@
+// Tools/ContentBuilder/GameContent/LobbyLeagueLayout.cpp
+// The league summary's track: six car markers on their start line, their tweens holding them there
+// until the screen plays them, and six rank plates in a row before the track's near end. A marker is a blue
+// square that the screen scales with its distance; a plate's rank number is a square the screen
+// tints (orange for the player, green for the others) over a dark backing, so a frame shows which
+// lane is whose.
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 
-namespace Orvex {
+#include "Assets/lobby/UIMainLeagueScreen.h"
+#include "Assets/ui/TweenPosition.h"
+#include "Assets/ui/TweenScale.h"
+#include "Assets/ui/UIAtlas.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Transform.h"
 
-bool PlaceLobbyLeague(LobbyLayout&) {
+#include <array>
+#include <string>
+
+namespace Orvex {
+namespace {
+
+using Game::UIMainLeagueScreen::kCarList;
+using Game::UIMainLeagueScreen::kRankIndicatorList;
+using Game::UIMainLeagueScreen::kStartLineY;
+using Game::UIMainLeagueScreen::kStartScale;
+using Game::UIMainLeagueScreen::kStartX;
+
+constexpr int32_t kLanes = 6;
+// Where each lane ends at the track's near side (y = -89).
+constexpr std::array<float, kLanes> kNearX = {-199.0f, -114.0f, -36.0f, 43.0f, 123.0f, 202.0f};
+constexpr float kPlateY = -150.0f;
+constexpr int32_t kCarSize = 24;
+constexpr int32_t kPlateSize = 48;
+constexpr int32_t kNumberSize = 36;
+// The plates slide up into place.
+constexpr float kPlateSlide = 40.0f;
+constexpr float kPlateSlideSeconds = 0.3f;
+
+constexpr ColorLayout kCarColor{0.16f, 0.35f, 0.86f, 1.0f};
+constexpr ColorLayout kPlateBacking{0.15f, 0.15f, 0.18f, 1.0f};
+constexpr ColorLayout kTrackColor{0.55f, 0.58f, 0.62f, 1.0f};
+
+// The rank numbers "ranking_01_01" to "ranking_06_01" as sprites of the atlas's white cell, which
+// the screen's tint colours.
+void AddRankNumberSprites(ScriptBehaviour& atlasComponent) {
+    auto& atlas = DemoData::LayoutOf<Game::UIAtlas>(atlasComponent);
+    Game::ArrayOf<Game::UIAtlasSprite*>* held = atlas.sprites;
+    const int32_t count = held != nullptr ? ManagedArrayGetLength(held) : 0;
+    auto* sprites = static_cast<Game::ArrayOf<Game::UIAtlasSprite*>*>(
+        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIAtlasSprite*>(), count + kLanes));
+    for (int32_t index = 0; index < count; ++index)
+        sprites->begin()[index] = held->begin()[index];
+    constexpr float kWhiteCell = DemoData::kCellInset;
+    constexpr float kCellSide = kUIArtCell - 2 * DemoData::kCellInset;
+    for (int32_t rank = 1; rank <= kLanes; ++rank) {
+        const std::string name = "ranking_0" + std::to_string(rank) + "_01";
+        sprites->begin()[count + rank - 1] =
+            Game::UIAtlasSprite::New(name.c_str(), kWhiteCell, DemoData::kCellInset, kCellSide, kCellSide);
+    }
+    atlas.sprites = sprites;
+}
+
+// The script of the layout's class the builder put on the object; null when it has none.
+template <typename Layout>
+Layout* ScriptOn(GameObject& object) {
+    ManagedClass* wanted = Game::ManagedClassFor<Layout*>();
+    for (size_t index = 0; index < object.GetComponentCount(); ++index) {
+        if (object.GetComponentClassIDAt(index) != ScriptBehaviour::kClassID)
+            continue;
+        auto* script = static_cast<ScriptBehaviour*>(object.GetComponentAt(index));
+        if (reinterpret_cast<ManagedClass*>(script->GetClass()) == wanted)
+            return reinterpret_cast<Layout*>(script->GetInstance());
+    }
+    return nullptr;
+}
+
+// A tween's curve as a tween asset starts with: straight through, so the easing alone shapes it.
+void Straight(Game::UITweener& tween) {
+    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+// Tweens that hold their object where it is, whenever they run.
+template <typename Tween>
+void HoldAt(Tween* tween, const Vector3Layout& value) {
+    if (tween == nullptr)
+        return;
+    Straight(*tween);
+    tween->from = value;
+    tween->to = value;
+    tween->duration = 0.0f;
+}
+
+void PlaceCars(LobbyLayout& layout) {
+    if (GameObject* list = layout.Place(kCarList))
+        layout.DecorationSprite(*list, "Sprite_track", DemoData::kSpriteWhite, {0, 45, 420, 270, 1, kTrackColor});
+    for (int32_t lane = 1; lane <= kLanes; ++lane) {
+        const std::string car = std::string(kCarList) + "/Car_0" + std::to_string(lane);
+        GameObject* marker = layout.Place(car.c_str(), {kStartX[lane - 1], kStartLineY});
+        if (marker == nullptr)
+            continue;
+        marker->GetTransformComponent()->SetLocalScale(Vector3f(kStartScale.x, kStartScale.y, kStartScale.z));
+        // The screen plays them again once it knows where each car goes.
+        HoldAt(ScriptOn<Game::TweenPosition>(*marker), {kStartX[lane - 1], kStartLineY, 0.0f});
+        HoldAt(ScriptOn<Game::TweenScale>(*marker), kStartScale);
+        layout.Sprite((car + "/Sprite_car").c_str(), DemoData::kSpriteWhite, {0, 0, kCarSize, kCarSize, 3, kCarColor});
+    }
+}
+
+void PlacePlates(LobbyLayout& layout) {
+    if (GameObject* list = layout.Place(kRankIndicatorList)) {
+        if (auto* slide = ScriptOn<Game::TweenPosition>(*list)) {
+            Straight(*slide);
+            const Vector3f home = list->GetTransformComponent()->GetLocalPosition();
+            slide->from = {home.x, home.y - kPlateSlide, home.z};
+            slide->to = {home.x, home.y, home.z};
+            slide->duration = kPlateSlideSeconds;
+        }
+    }
+    for (int32_t lane = 1; lane <= kLanes; ++lane) {
+        const std::string plate = std::string(kRankIndicatorList) + "/" + std::to_string(lane);
+        layout.Place(plate.c_str(), {kNearX[lane - 1], kPlateY});
+        layout.Sprite((plate + "/BG").c_str(), DemoData::kSpriteWhite, {0, 0, kPlateSize, kPlateSize, 4, kPlateBacking});
+        layout.Sprite((plate + "/FG").c_str(), "", {0, 0, kNumberSize, kNumberSize, 5});
+    }
+}
+
+} // namespace
+
+bool PlaceLobbyLeague(LobbyLayout& layout) {
+    AddRankNumberSprites(*layout.Art().atlas);
+    PlaceCars(layout);
+    PlacePlates(layout);
     return true;
 }
 
