@@ -32,6 +32,12 @@ public:
                                      const DemoData::WidgetLook& look);
     Game::ScreenBuilder& Builder() { return m_Builder; }
     const DemoData::TitleArt& Art() const { return m_Art; }
+    // For components a topic adds itself: those that start switched off are the prefab's alone,
+    // those the prefab switches on once it is made also go into Components().
+    DemoContent& Prefab() { return m_Prefab; }
+    std::vector<ScriptBehaviour*>& Components() { return m_Components; }
+    // The lobby's own controller, the target of what its assets call by name.
+    ScriptBehaviour* Screen() const;
 
 private:
     ScriptBehaviour* Widget(const char* path, const Game::ScreenLook& at);
