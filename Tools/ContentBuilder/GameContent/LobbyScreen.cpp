@@ -4,7 +4,7 @@
 #include "Assets/lobby/UIMainScreen.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
-#include "Tools/ContentBuilder/GameContent/LobbyScreenContent.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
 namespace Orvex {
 namespace {
@@ -137,7 +137,7 @@ GameObject* AddLobbyScreenPrefab(DemoContent& prefab) {
         return nullptr;
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, screen});
-    LobbyScreenContent content(prefab, components);
+    MenuScreenContent content(prefab, components);
     Game::ScreenBuilder builder(content, *root, Game::kUIMainScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
