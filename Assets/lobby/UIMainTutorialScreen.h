@@ -1,9 +1,9 @@
 // Assets/lobby/UIMainTutorialScreen.h
 #pragma once
 // The lobby's paths for the tutorial comments, nested in "UIMain"/"Main": the panel over the
-// screen with its background, which takes the player's touch, the comment, the two guide
-// characters with their two faces (the first character also holds the comment's bubble) and the
-// two objects the comments show.
+// screen with its background and a box over all of it that takes the player's touch, the comment,
+// the two guide characters with their two faces (the first character also holds the comment's
+// bubble) and the two objects the comments show.
 #include "Assets/lobby/UIMain.h"
 
 namespace Game {
@@ -25,7 +25,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part("PanelTutorial/Object1", kHidden),
 };
 inline constexpr ScreenButton kButtons[] = {
-    Click<&C::SkipTutorialComment>("PanelTutorial/Background"),
+    Click<&C::SkipTutorialComment>("PanelTutorial/Touch"),
 };
 } // namespace UIMainTutorialScreen
 

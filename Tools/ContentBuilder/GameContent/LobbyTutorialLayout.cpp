@@ -4,6 +4,7 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIScripts.h"
+#include "OrvexEngine/Api/AnimationCurve.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -43,6 +44,9 @@ bool AddAlphaTween(LobbyLayout& layout, GameObject& object, float from, float to
     tween.from = from;
     tween.to = to;
     tween.duration = kTweenSeconds;
+    // A written tween keeps a curve, which an empty one would hold at its start.
+    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
+    script->SetEnabled(false);
     Game::EventDelegate::AddStored(tween.onFinished,
                                    OrvexEngine::ScriptBehaviour(
                                        reinterpret_cast<ScriptBehaviourLayout*>(screen.GetInstance())),
@@ -87,8 +91,8 @@ bool PlaceLobbyTutorial(LobbyLayout& layout) {
         return false;
     DemoData::SetPanelShown(*panelScript);
     DemoData::LayoutOf<Game::UIPanel>(*panelScript).depth = kTutorialDepth;
-    // Placed with its size first: the background also takes the touches that move the comments on.
-    layout.Place("PanelTutorial/Background", {0, 0, 1024, 768});
+    // The touch box has no widget of its own, so a press leaves the background's colour alone.
+    layout.Place("PanelTutorial/Touch", {0, 0, 1024, 768});
     ScriptBehaviour* background = layout.Sprite("PanelTutorial/Background", kSpriteWhite, {0, 0, 1024, 768, 41, kDark});
     GameObject* guide = PlaceCharacter(layout, "PanelTutorial/Character0", -330, kFaceColors[0]);
     GameObject* first = PlaceCharacter(layout, "PanelTutorial/Character1", 330, kFaceColors[1]);
