@@ -13,6 +13,9 @@
 //     ASSERT_TRUE(scene.RunUntil([&] { return scene.Screen() != nullptr; }));
 //     EXPECT_EQ(scene.Probe().Text<&UIMain::labelPlayerCoin>(), "12,345");
 //
+// With UseHub the hub's bridge is signed in at the hub service on loopback, its main queue turned
+// each frame, and Hub() answers what the service was asked.
+//
 // Frames never wait on time: RunUntil runs frames until its condition holds, at most its cap. Texts
 // are the keys themselves unless a test puts texts in (Texts). The peer's families are the test's to
 // seed through Peer() before they are asked.
@@ -30,9 +33,14 @@
 #include <vector>
 
 namespace Orvex {
+class Application;
 class DemoContent;
 class GameObject;
+class HubServer;
+class ManualRefreshClock;
 class ResourceManager;
+class RunLoop;
+class UserDefaultsStore;
 } // namespace Orvex
 
 namespace Game {
@@ -63,6 +71,11 @@ public:
     LobbyScene& operator=(const LobbyScene&) = delete;
 
     LobbyPlayer& Player() { return m_Player; }
+    // Before Start: the bridge initialized and signed in at a hub service of the scene's own.
+    void UseHub();
+    Orvex::HubServer& Hub() { return *m_Hub; }
+    // The requests the hub service received for that path.
+    size_t HubRequests(const std::string& path) const;
     // The player seeded, then the main scene made: the main menu loads the lobby from the next frame.
     void Start();
     // The lobby shown again within the scene: the screen goes and the main menu loads it anew.
@@ -102,6 +115,11 @@ private:
     std::unique_ptr<Orvex::DemoContent> m_MainScene;
     Orvex::GameObject* m_PrefabHolder = nullptr;
     Orvex::GameObject* m_Prefab = nullptr;
+    std::unique_ptr<Orvex::HubServer> m_Hub;
+    std::unique_ptr<Orvex::RunLoop> m_Loop;
+    std::unique_ptr<Orvex::ManualRefreshClock> m_HubClock;
+    std::unique_ptr<Orvex::Application> m_App;
+    std::unique_ptr<Orvex::UserDefaultsStore> m_Defaults;
 };
 
 } // namespace Game
