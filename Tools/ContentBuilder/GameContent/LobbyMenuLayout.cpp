@@ -22,12 +22,13 @@ struct MenuButton {
     float x, y;
 };
 
-// The menu's buttons the bar and the player panel do not place already, where they stand.
+// The buttons the bar draws already, which take their taps here, where they stand.
+constexpr MenuButton kDrawnButtons[] = {
+    {"PanelBot/Parts", "", 220, 0}, {"PanelBot/Garage", "", 330, 0}, {"PanelBot/Board", "", 440, 0}};
+// The menu's own buttons: the more group's toggle in the bar's free middle (the local match's
+// button stays hidden there), and beside the track the crew and the clan mission.
 constexpr MenuButton kMenuButtons[] = {
-    {"PanelBot/Board", "Board", 0, 0},       {"PanelBot/Parts", "", 220, 0},
-    {"PanelBot/Garage", "", 330, 0},         {"PanelBot/More", "More", 440, 0},
-    {"PanelMid/Crew", "Crew", -440, 200},    {"PanelMid/Co-Mission", "Clan race", -440, 90},
-};
+    {"PanelBot/More", "More", 0, 0}, {"PanelMid/Crew", "Crew", -440, 200}, {"PanelMid/Co-Mission", "Clan race", -440, 90}};
 constexpr struct {
     const char* path;
     float x;
@@ -45,12 +46,6 @@ bool PlaceMenuButton(LobbyLayout& layout, const MenuButton& button) {
     if (*button.caption != 0)
         layout.DecorationLabel(*object, "Label_caption", button.caption, 18, kMenuCaption);
     return true;
-}
-
-// The captions the bar placed for the parts and garage buttons sit under them.
-void MoveCaption(LobbyLayout& layout, const char* path) {
-    if (GameObject* caption = layout.Place(path))
-        caption->GetTransformComponent()->SetLocalPosition(Vector3f(kMenuCaption.x, kMenuCaption.y, 0.0f));
 }
 
 // A locked form's tap sends LockedButtonClicked to the lobby with the form itself, whose parent
@@ -72,12 +67,12 @@ bool WireLockedButton(LobbyLayout& layout, const char* path, ScriptBehaviour& sc
 
 bool PlaceLobbyMenu(LobbyLayout& layout) {
     bool placed = true;
+    for (const MenuButton& button : kDrawnButtons)
+        placed = layout.Place(button.path, {button.x, button.y, kMenuButtonSize, kMenuButtonSize}) != nullptr && placed;
     for (const MenuButton& button : kMenuButtons)
         placed = PlaceMenuButton(layout, button) && placed;
     for (const auto& button : kTopButtons)
         placed = layout.Place(button.path, {button.x, 0, kTopButtonSize, kTopButtonSize}) != nullptr && placed;
-    MoveCaption(layout, "PanelBot/Parts/Label");
-    MoveCaption(layout, "PanelBot/Garage/Label");
     ScriptBehaviour* screen = layout.Screen();
     if (screen == nullptr)
         return false;
