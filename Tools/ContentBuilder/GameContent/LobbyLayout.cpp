@@ -1,6 +1,7 @@
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
@@ -53,6 +54,13 @@ ScriptBehaviour* LobbyLayout::DecorationLabel(GameObject& parent, const char* na
     if (label != nullptr)
         DemoData::DressLabel(*label, m_Art, text, fontSize, look);
     return label;
+}
+
+ScriptBehaviour* LobbyLayout::Screen() const {
+    for (ScriptBehaviour* component : m_Components)
+        if (component->GetScriptClassName() == "UIMain")
+            return component;
+    return nullptr;
 }
 
 } // namespace Orvex

@@ -32,6 +32,12 @@ public:
                                      const DemoData::WidgetLook& look);
     Game::ScreenBuilder& Builder() { return m_Builder; }
     const DemoData::TitleArt& Art() const { return m_Art; }
+    // For components a topic adds itself, which start switched on unless switched off; those the
+    // prefab switches on once it is made go into Components() instead.
+    DemoContent& Prefab() { return m_Prefab; }
+    std::vector<ScriptBehaviour*>& Components() { return m_Components; }
+    // The lobby's own controller, the target of what its assets call by name.
+    ScriptBehaviour* Screen() const;
 
 private:
     ScriptBehaviour* Widget(const char* path, const Game::ScreenLook& at);
