@@ -1,6 +1,7 @@
 // Tools/GameServer/LobbyListener.h
 #pragma once
 #include "Tools/GameServer/ClanAnswers.h"
+#include "Tools/GameServer/CouponAnswers.h"
 #include "Tools/GameServer/CupAnswers.h"
 #include "Tools/GameServer/DataAnswers.h"
 #include "Tools/GameServer/GameServer.h"
@@ -86,9 +87,10 @@ public:
     LeagueAnswers& League() { return m_League; }
     CupAnswers& Cups() { return m_Cups; }
     MailAnswers& Mail() { return m_Mail; }
-    // From now on the families that charge and pay (garage, stage, items, clan, mailbox) hold one
-    // money record, starting from these balances, so what one pays another sees; until then each
-    // keeps its own, as a test seeds it.
+    CouponAnswers& Coupons() { return m_Coupons; }
+    // From now on the families that charge and pay (garage, stage, items, clan, mailbox, review
+    // reward) hold one money record, starting from these balances, so what one pays another sees;
+    // until then each keeps its own, as a test seeds it.
     void ShareBalances(std::vector<int32_t> balances);
 
 private:
@@ -111,6 +113,7 @@ private:
     LeagueAnswers m_League;
     CupAnswers m_Cups;
     MailAnswers m_Mail;
+    CouponAnswers m_Coupons;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;
