@@ -2,6 +2,7 @@
 #include "Tools/GameServer/CouponAnswers.h"
 
 #include <ctime>
+#include <utility>
 
 namespace Orvex {
 namespace {
@@ -62,6 +63,11 @@ void CouponAnswers::SetDefaultCoupons() {
     SetCoupon("RACE-CARS-GONE-0001", {3, 2000000000, true});
 }
 
+void CouponAnswers::ScriptResult(int16_t result) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_ScriptedResult = result;
+}
+
 std::optional<std::vector<uint8_t>> CouponAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
     const CouponShape* shape = ShapeWithId(kCouponShapes, id);
     if (shape == nullptr)
@@ -74,6 +80,8 @@ std::optional<std::vector<uint8_t>> CouponAnswers::AnswerBody(uint32_t id, const
     BodyWriter writer;
     if (!request.fault.empty())
         request.answered = kRefused;
+    else if (request.kind == CouponKind::kCouponCode && m_ScriptedResult)
+        request.answered = *std::exchange(m_ScriptedResult, std::nullopt);
     else if (request.kind == CouponKind::kCouponCode)
         request.answered = Take(request.code);
     else

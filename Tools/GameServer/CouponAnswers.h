@@ -57,6 +57,8 @@ public:
     void SetReviewReward(int32_t trophies);
     // What the peer holds when it runs as a program: an open code, an expired one and one used up.
     void SetDefaultCoupons();
+    // The next coupon request is answered with this result instead of the table's, and takes nothing.
+    void ScriptResult(int16_t result);
 
     // The encoded answer to a request body of the two; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
@@ -80,6 +82,7 @@ private:
     std::optional<int32_t> m_MostCoupons;
     int32_t m_ReviewReward = 10;
     bool m_Reviewed = false;
+    std::optional<int16_t> m_ScriptedResult;
     std::vector<Request> m_Requests;
 };
 

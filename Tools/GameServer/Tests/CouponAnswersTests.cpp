@@ -65,6 +65,8 @@ TEST(CouponAnswers, JudgeCodesByTheTableAndWhatThePlayerTook) {
     peer.SetCoupon("MORE-0001", {4, 2000000000, false});
     peer.SetCoupon("MORE-0002", {5, 2000000000, false});
     peer.SetMostCoupons(2);
+    peer.ScriptResult(20001);
+    EXPECT_EQ(Take(peer, "OPEN-0001"), 20001) << "a scripted answer";
     struct Case {
         const char* code;
         int16_t result;
@@ -83,10 +85,10 @@ TEST(CouponAnswers, JudgeCodesByTheTableAndWhatThePlayerTook) {
     for (const Case& c : cases)
         EXPECT_EQ(Take(peer, c.code), c.result) << c.code;
     const std::vector<CouponAnswers::Request> requests = peer.GetRequests();
-    ASSERT_EQ(requests.size(), std::size(cases));
-    EXPECT_EQ(requests[3].code, "OPEN-0001");
-    EXPECT_EQ(requests[3].header, kCompressing);
-    EXPECT_EQ(requests[3].money, kMoney);
+    ASSERT_EQ(requests.size(), std::size(cases) + 1);
+    EXPECT_EQ(requests[4].code, "OPEN-0001");
+    EXPECT_EQ(requests[4].header, kCompressing);
+    EXPECT_EQ(requests[4].money, kMoney);
 }
 
 TEST(CouponAnswers, RefuseRequestsNotInTheClientsLayoutAndTakeNothing) {
