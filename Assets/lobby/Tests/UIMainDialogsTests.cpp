@@ -280,6 +280,49 @@ TEST_F(UIMainDialogsTest, WithoutAStoreAddressTheConfirmOpensNothing) {
     EXPECT_EQ(Evaluated(), std::make_pair(true, true));
 }
 
+// The reward is paid into the peer's money record once; a second ask is told so.
+TEST_F(UIMainDialogsTest, ReviewRewardIsPaidOnceAndASecondAskIsToldSo) {
+    m_Scene.Player().stars = 5;
+    m_Scene.Peer().ShareBalances({5, 0, 0, 0, 0, 0});
+    m_Scene.Peer().Coupons().SetReviewReward(10);
+    m_Scene.Player().config = {{20011, 1}};
+    Show();
+    CheckReview(0);
+    ASSERT_TRUE(m_Scene.Probe().Shown<&C::m_goEvaluationPopup>());
+    const auto reviews = [&] { return m_Scene.Peer().Coupons().GetRequests().size(); };
+    Main().RequestEvaluateReward();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return reviews() == 1 && m_Scene.Probe().Text<&C::labelPlayerGem>() == "15"; }));
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::m_goEvaluationPopup>());
+    EXPECT_TRUE(Main().enableClick);
+    EXPECT_FALSE(Popup().IsSinglePopupOpen());
+
+    Main().RequestEvaluateReward();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Popup().IsSinglePopupOpen(); }));
+    EXPECT_EQ(TextOf(Popup().labelSingleTitle), "EVALUATE_TITLE");
+    EXPECT_EQ(TextOf(Popup().labelSingleDesc), "EVALUATE_ALREADY");
+    EXPECT_EQ(Popup().popupType, 0);
+    EXPECT_FALSE(Main().enableClick);
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelPlayerGem>(), "15");
+}
+
+TEST_F(UIMainDialogsTest, LogOutAsksFirstAndOnlyWhileTheScreenTakesPresses) {
+    Show();
+    Main().enableClick = false;
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::OnGoogleLogOutButtonClicked>());
+    EXPECT_FALSE(Popup().IsChoosePopupOpen()) << "a closed gate ignores the button";
+    Main().enableClick = true;
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::OnGoogleLogOutButtonClicked>());
+    ASSERT_TRUE(Popup().IsChoosePopupOpen());
+    EXPECT_EQ(TextOf(Popup().labelChooseTitle), "MAIN_ACCOUNT_LOGOUT_TITLE");
+    EXPECT_EQ(TextOf(Popup().labelChooseDesc), "MAIN_ACCOUNT_LOGOUT");
+    EXPECT_EQ(TextOf(Popup().labelChooseLeftButton), "CANCEL");
+    EXPECT_EQ(TextOf(Popup().labelChooseRightButton), "OK");
+    EXPECT_EQ(Popup().popupType, 55);
+    EXPECT_FALSE(Main().enableClick);
+    Popup().PushChoosePopupLeftBtn();
+    EXPECT_TRUE(Main().enableClick);
+}
+
 // Every pop-up's buttons reach the screen with the pop-up's type, whichever screen opened it.
 TEST_F(UIMainDialogsTest, PopupButtonsActByTheirPopupType) {
     Show();
