@@ -12,6 +12,7 @@
 #include "Assets/ui/Tests/TypedKeyboard.h"
 #include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
+#include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/AppFramework/ProcessLauncher.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
@@ -373,6 +374,23 @@ TEST_F(UIMainDialogsTest, DailyRewardPopupsButtonShowsTheNewBalances) {
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelPlayerGem>(), "1,500");
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelPlayerCoin>(), "123,456");
     EXPECT_TRUE(Main().enableClick);
+}
+
+// A failed set-up's pop-up: its button replaces the screen with a new one and lets the atlas go.
+TEST_F(UIMainDialogsTest, ErrorBackPopupsButtonReloadsTheMainScreen) {
+    Show();
+    const int32_t first = OrvexEngine::ScriptBehaviour(&Main()).GetInstanceID();
+    // The texture the atlas bundle would have given it, which the scene's content does not own.
+    UIAtlas* atlas = Main().atlasMain;
+    atlas->spriteMaterial.mainTexture(OrvexEngine::Texture2D::New(4, 4));
+    PopupUIManager& popup = Popup();
+    popup.OpenSinglePopup("T", "D", "OK", 15);
+    popup.PushSinglePopupBtn();
+    EXPECT_FALSE(atlas->spriteMaterial.mainTexture()) << "the main atlas's texture goes with the screen";
+    EXPECT_EQ(PopupUIManager::Subscribers(popup.pushSinglePopupBtn), 0) << "the old screen's handlers go at once";
+    ASSERT_TRUE(m_Scene.RunUntil([&] {
+        return m_Scene.Screen() != nullptr && OrvexEngine::ScriptBehaviour(m_Scene.Screen()).GetInstanceID() != first;
+    })) << "the main menu loads the lobby again";
 }
 
 class UIMainInviteListTest : public UIMainDialogsTest {
