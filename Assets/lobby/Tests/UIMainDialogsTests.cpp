@@ -4,11 +4,14 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/FriendDataManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/hub/MirvenHubPlugin.h"
+#include "Assets/hub/VUXMirvenHubListener.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
+#include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Tests/TypedKeyboard.h"
 #include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
@@ -431,6 +434,22 @@ TEST_F(UIMainInviteListTest, TheListsAnswerMarksTheFriendButtonWithItsNews) {
     Settings().isShowFriendNewBtn = true;
     FriendDataManager::instance().LoadInviteListComplete(list);
     EXPECT_TRUE(BadgeShown()) << "the stored mark holds while the tutorial is done";
+}
+
+// The set-up's ask for the list, as the league summary's answer makes it, answered by the hub
+// service on loopback through the bridge and the hub listener.
+TEST_F(UIMainInviteListTest, TheHubsListAnswerReachesTheScreen) {
+    m_Scene.UseHub();
+    Show();
+    // The game's hub listener, which the start-up's scene made and set listening.
+    static_cast<VUXMirvenHubListener*>(
+        m_Scene.AddObject("VUXMirvenHubListener", {"VUXMirvenHubListener"}, kStartupAssemblyName))
+        ->Init();
+    Settings().isShowFriendNewBtn = true;
+    ASSERT_FALSE(BadgeShown());
+    MirvenHubPlugin::GetInflowFriends();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return BadgeShown(); })) << "the hub's answer never reached the screen";
+    EXPECT_TRUE(Settings().isShowFriendNewBtn) << "an answered list keeps the stored mark";
 }
 
 TEST_F(UIMainInviteListTest, AFailedListKeepsTheStoredMarkOnceThenClearsIt) {
