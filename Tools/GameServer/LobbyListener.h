@@ -1,6 +1,7 @@
 // Tools/GameServer/LobbyListener.h
 #pragma once
 #include "Tools/GameServer/ClanAnswers.h"
+#include "Tools/GameServer/CouponAnswers.h"
 #include "Tools/GameServer/CupAnswers.h"
 #include "Tools/GameServer/DataAnswers.h"
 #include "Tools/GameServer/GameServer.h"
@@ -88,9 +89,10 @@ public:
     CupAnswers& Cups() { return m_Cups; }
     MailAnswers& Mail() { return m_Mail; }
     LobbyEventAnswers& Events() { return m_Events; }
+    CouponAnswers& Coupons() { return m_Coupons; }
     // From now on the families that charge and pay (garage, stage, items, clan, mailbox, the daily
-    // rewards) hold one money record, starting from these balances, so what one pays another sees;
-    // until then each keeps its own, as a test seeds it.
+    // rewards, the review reward) hold one money record, starting from these balances, so what one
+    // pays another sees; until then each keeps its own, as a test seeds it.
     void ShareBalances(std::vector<int32_t> balances);
     // The nickname the player's information answer carries, asked at each answer; until set the
     // answer carries none.
@@ -118,6 +120,7 @@ private:
     CupAnswers m_Cups;
     MailAnswers m_Mail;
     LobbyEventAnswers m_Events;
+    CouponAnswers m_Coupons;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

@@ -22,6 +22,8 @@ public:
     static constexpr const char* kAnswerElementBudget = "answer_element_budget";
     // The store's receipt key, with which the game server checks a purchase's receipt.
     static constexpr const char* kStoreReceiptKey = "store_receipt_key";
+    // The game's page in the store, which the lobby's review prompt opens.
+    static constexpr const char* kStoreReviewUrl = "store_review_url";
 
     // The game's one instance of the general reader; Load, Install and the lookups go through it.
     static bool Load(const std::string& path, std::string& error);

@@ -9,6 +9,7 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/SceneTexts.h"
+#include "Assets/ui/Tests/TypedKeyboard.h"
 #include "Assets/ui/Tests/UIControlTestClasses.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/TweenAlpha.h"
@@ -331,27 +332,6 @@ TEST(UIInput, TheLimitAndTheValidatorKeepWhatTheyAllow) {
     input->set_value(OrvexEngine::String(""));
     EXPECT_EQ(Orvex::ManagedStringToUTF8(label->text), "Clan name");
 }
-
-// The device's keyboard, which a headless run has not: it shows what it is given and takes what
-// the test types.
-struct TypedKeyboard : Orvex::KeyboardOnScreenServices {
-    void Show(int32_t, bool, bool, bool, bool, const char* shown, const char*) override {
-        text = shown != nullptr ? shown : "";
-        active = true;
-        done = false;
-        ++shows;
-    }
-    void Hide() override { active = false; }
-    void SetText(const char* typed) override { text = typed; }
-    void GetText(std::string& typed) override { typed = text; }
-    bool IsActive() override { return active; }
-    bool IsDone() override { return done; }
-
-    std::string text;
-    bool active = false;
-    bool done = false;
-    int shows = 0;
-};
 
 TEST(UIInput, AClickOpensTheKeyboardWhoseTextMeetsTheSameRulesAndItsDoneKeySubmits) {
     ControlScreen screen;

@@ -30,6 +30,8 @@ public:
                                       const DemoData::WidgetLook& look);
     ScriptBehaviour* DecorationLabel(GameObject& parent, const char* name, const char* text, int32_t fontSize,
                                      const DemoData::WidgetLook& look);
+    // The described widget at the path, undressed: a panel, a text input.
+    ScriptBehaviour* Widget(const char* path, const Game::ScreenLook& at);
     Game::ScreenBuilder& Builder() { return m_Builder; }
     const DemoData::TitleArt& Art() const { return m_Art; }
     // For components a topic adds itself, which start switched on unless switched off; those the
@@ -40,8 +42,6 @@ public:
     ScriptBehaviour* Screen() const;
 
 private:
-    ScriptBehaviour* Widget(const char* path, const Game::ScreenLook& at);
-
     DemoContent& m_Prefab;
     Game::ScreenBuilder& m_Builder;
     MenuScreenContent& m_Content;
