@@ -5,13 +5,15 @@
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui_common/RemainTimeClockManager.h"
+#include "Assets/ui_common/SendClockManager.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
 namespace Game {
 
 #define UI_COMMON_CLASSES(X)                                                                                 \
-    X(RemainTimeClockManager)
+    X(RemainTimeClockManager)                                                                                \
+    X(SendClockManager)
 
 UI_COMMON_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 

@@ -1,7 +1,7 @@
 // Assets/ui_common/UICommonScripts.h
 #pragma once
-// The assembly of the parts every screen shares, "Assembly-UICommon.dll": the remaining-time clock
-// and its end event.
+// The assembly of the parts every screen shares, "Assembly-UICommon.dll": the two countdown clocks
+// and the clock's end event.
 
 namespace Game {
 
