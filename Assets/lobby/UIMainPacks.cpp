@@ -1,33 +1,174 @@
 #include "Assets/lobby/UIMain.h"
 
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
+#include "Assets/kit/ManagedRef.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/race_ui/results/ResultWidgets.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/ui_common/RemainTimeClockManager.h"
+
+#include <memory>
+#include <string>
+
 namespace Game {
+namespace {
 
-void UIMain::RefreshPackInfo() {}
+using ResultWidgets::SetLabel;
+using ResultWidgets::Show;
 
-void UIMain::ShowStarterPack() {}
+constexpr int32_t kStarterPackOffer = 1;
+constexpr int32_t kMonthlyPackOffer = 2;
+constexpr int32_t kMonthlyPackBought = 3;
+constexpr int32_t kPackForms = 3;
+constexpr int16_t kStarterPackItem = 1001;
+constexpr int16_t kMonthlyPackItem = 1010;
+constexpr float kTrophyButtonSeconds = 0.1f;
 
-void UIMain::ShowMonthlyPack(bool) {}
-
-void UIMain::ShowStarterPackForce() {}
-
-void UIMain::PackEventClose() {}
-
-void UIMain::BuyStarterPack() {}
-
-void UIMain::BuyMonthlyPack() {}
-
-void UIMain::GetMonthlyPack() {}
-
-void UIMain::OpenGemShop() {}
-
-Orvex::ManagedCoroutine UIMain::TrophyButtonEffect() {
-    co_return;
+OrvexEngine::GameObject PackForm(ArrayOf<OrvexEngine::GameObject>* forms, int32_t index) {
+    return forms != nullptr && index < static_cast<int32_t>(forms->end() - forms->begin()) ? forms->begin()[index]
+                                                                            : OrvexEngine::GameObject();
 }
 
-void UIMain::ShopBuyCompleted() {}
+OrvexEngine::GameObject ChildOf(const OrvexEngine::GameObject& parent, const char* name) {
+    const OrvexEngine::Transform child = parent ? parent.transform().Find(name) : OrvexEngine::Transform();
+    return child ? child.gameObject() : OrvexEngine::GameObject();
+}
 
-void UIMain::ShopCloseButtonClicked() {}
+bool InTutorial() {
+    const DataStore* store = DataManager::GetStore();
+    return store == nullptr || store->tutorial != 0;
+}
 
-void UIMain::OnShopResult() {}
+} // namespace
+
+void UIMain::RefreshPackInfo() {
+    ClosePackClock();
+    for (int32_t form = 0; form < kPackForms; ++form)
+        Show(PackForm(packItemObject, form), form == packType - 1);
+    if (packType == kMonthlyPackBought)
+        ShowMonthlyPack(true);
+    else if (packType == kMonthlyPackOffer)
+        ShowMonthlyPack(false);
+    else if (packType == kStarterPackOffer)
+        ShowStarterPack();
+}
+
+void UIMain::ShowStarterPack() {
+    const OrvexEngine::GameObject timeIcon = ChildOf(PackForm(packItemObject, 0), "TimeIcon");
+    mRemainSandClock = timeIcon ? timeIcon.GetComponent<RemainTimeClockManager>() : nullptr;
+    if (mRemainSandClock == nullptr)
+        return;
+    m_onPackEventClose = MakeDelegate<CloseTimeEvent>(this, &UIMain::PackEventClose);
+    mRemainSandClock->add_closeTimeEvent(m_onPackEventClose);
+    OrvexEngine::ScriptBehaviour(this).StartCoroutine(
+        mRemainSandClock->StartRemainClockAnimation(packExpiredTime, true).ToManagedObject());
+}
+
+void UIMain::ShowMonthlyPack(bool isBuy) {
+    GameManager::isShowStarterPack = false;
+    if (isBuy) {
+        const OrvexEngine::GameObject day = ChildOf(PackForm(packItemObject, 2), "Label-Day");
+        SetLabel(day ? day.GetComponent<UILabel>() : nullptr, std::to_string(packRemainTime));
+    }
+}
+
+void UIMain::ShowStarterPackForce() {
+    const bool force = packType == kStarterPackOffer && GameManager::isShowStarterPack && !InTutorial();
+    if (force)
+        GameManager::isShowStarterPack = false;
+    enableClick = true;
+    if (force)
+        BuyStarterPack();
+}
+
+void UIMain::PackEventClose() {
+    ClosePackClock();
+    packType = kMonthlyPackOffer;
+    Show(PackForm(packItemObject, 0), false);
+    Show(PackForm(packItemObject, 1), true);
+    Show(PackForm(packItemObject, 2), false);
+}
+
+void UIMain::UnsubscribePackClock() {
+    if (mRemainSandClock != nullptr && OrvexEngine::ScriptBehaviour(mRemainSandClock))
+        mRemainSandClock->remove_closeTimeEvent(m_onPackEventClose);
+    m_onPackEventClose = nullptr;
+}
+
+void UIMain::ClosePackClock() {
+    if (mRemainSandClock == nullptr)
+        return;
+    // Unsubscribed first, so that closing the old clock does not switch the banner.
+    UnsubscribePackClock();
+    if (OrvexEngine::ScriptBehaviour(mRemainSandClock))
+        mRemainSandClock->CloseTimeObject();
+    mRemainSandClock = nullptr;
+}
+
+void UIMain::OpenPackWindow(int16_t itemType) {
+    if (!enableClick)
+        return;
+    enableClick = false;
+    mIsBuyPack = true;
+    if (shopUIManager != nullptr)
+        shopUIManager->OpenPackShop(itemType);
+}
+
+void UIMain::BuyStarterPack() {
+    OpenPackWindow(kStarterPackItem);
+}
+
+void UIMain::BuyMonthlyPack() {
+    OpenPackWindow(kMonthlyPackItem);
+}
+
+void UIMain::GetMonthlyPack() {
+    if (!enableClick)
+        return;
+    enableClick = false;
+    if (shopUIManager != nullptr)
+        shopUIManager->OpenMonthlyPackInfo(packRemainTime);
+}
+
+void UIMain::OpenGemShop() {
+    if (!enableClick)
+        return;
+    enableClick = false;
+    Game::StartCoroutine<&UIMain::TrophyButtonEffect>(*this);
+}
+
+Orvex::ManagedCoroutine UIMain::TrophyButtonEffect() {
+    co_yield WaitForSeconds(kTrophyButtonSeconds);
+    mIsBuyPack = false;
+    if (shopUIManager != nullptr)
+        shopUIManager->OpenTrophyShop();
+}
+
+void UIMain::ShopBuyCompleted() {
+    if (!mIsBuyPack) {
+        RefreshPlayerInfo();
+        return;
+    }
+    mIsBuyPack = false;
+    // The answer may come after the screen has gone: then it touches nothing. The strong handle
+    // keeps the screen's wrapper, which the callback's native memory would not.
+    auto screen = std::make_shared<ManagedRef<OrvexEngine::ScriptBehaviour>>(OrvexEngine::ScriptBehaviour(this));
+    RequestMainEventPolling([screen](int32_t dailyRewardCnt, const brask::protocol::game_item_info* reward,
+                                     int32_t result) {
+        if (const OrvexEngine::ScriptBehaviour alive = screen->Get())
+            static_cast<UIMain*>(alive.GetLayout())->OnMainEventPolling(dailyRewardCnt, reward, result);
+    });
+}
+
+void UIMain::ShopCloseButtonClicked() {
+    RefreshPlayerInfo();
+    enableClick = true;
+}
+
+void UIMain::OnShopResult() {
+    enableClick = true;
+    RefreshPlayerInfo();
+}
 
 } // namespace Game
