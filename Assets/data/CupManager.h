@@ -19,6 +19,8 @@ struct CupManagerState : CupState<OrdinaryCups> {
     std::shared_ptr<brask::protocol::game_cup_season_info> m_CupSeasonInfo;
     int32_t m_myPointLv = 0;
     int32_t m_myPoint = 0;
+    // The cup coupons gained, as the main event polling reports them.
+    int32_t t1CouponAcquireCnt = 0;
 
     // Both answers hand the expert manager its part.
     void RequestGameCup(ResultCallback OnComplete);

@@ -109,7 +109,8 @@ void DefineDataScripts(Orvex::ManagedImage& image) {
         .Field<&PlayerDataManager::old_gameLeagueProgress>("old_gameLeagueProgress")
         .Field<&PlayerDataManager::old_gameCupProgress>("old_gameCupProgress")
         .Field<&PlayerDataManager::old_gameClanProgress>("old_gameClanProgress")
-        .Field<&PlayerDataManager::bonusCoinPercentage>("bonusCoinPercentage");
+        .Field<&PlayerDataManager::bonusCoinPercentage>("bonusCoinPercentage")
+        .Field<&PlayerDataManager::maxClanMissionNo>("maxClanMissionNo");
     DefineDelegate<RefreshMissionDataSuccess>(image, kDataNamespace, "RefreshMissionDataSuccess");
     DefineDelegate<ErrorResult>(image, kDataNamespace, "ErrorResult");
     DefineDelegate<LoadInvitePlayerMirvenHub>(image, kDataNamespace, "LoadInvitePlayerMirvenHub");

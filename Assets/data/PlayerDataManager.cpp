@@ -20,6 +20,7 @@ std::shared_ptr<brask::protocol::player_money_info> PlayerDataManager::MoneySnap
 
 void PlayerDataManager::Construct() {
     playerClanValue = -1;
+    maxClanMissionNo = -1;
     store = DataManager::get_instance();
 }
 

@@ -30,6 +30,8 @@ struct PlayerDataManager : Singleton<PlayerDataManager> {
     int32_t old_gameClanProgress;
     // The coin bonus in tenths of a percent, as the last race-finish answer gave it.
     int32_t bonusCoinPercentage;
+    // The clan's last mission as the main event polling reports it; negative without a clan.
+    int32_t maxClanMissionNo;
 
     static PlayerDataManager* get_instance() { return GetInstance(); }
     // The snapshot of the live manager; an empty record when none can be made.

@@ -12,6 +12,8 @@ namespace Game {
 class IABManager {
 public:
     static constexpr long kSkipped = 951;
+    // The store's locale number, which the main event polling sends as local_no.
+    static inline int32_t shopLocale = 0;
 
     virtual ~IABManager() = default;
 

@@ -38,5 +38,7 @@ constexpr int16_t kCardCount = 651;
 constexpr int16_t kCrewLevel = 685;
 constexpr int16_t kCarGasoline = 724;
 constexpr int16_t kServerKey = 732;
+constexpr int16_t kInvitedUser = 855;
+constexpr int16_t kClanNo = 15100;
 
 } // namespace Orvex::AnswerKeys

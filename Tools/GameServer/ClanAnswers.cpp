@@ -27,7 +27,6 @@ constexpr int16_t kIndex = 564;
 constexpr int16_t kMessageReply = 580;
 constexpr int16_t kClanMissionKey = 618;
 constexpr int16_t kClanMissionNo = 619;
-constexpr int16_t kClanNo = 15100;
 constexpr int16_t kClanPublic = 15102;
 constexpr int16_t kClanAggresive = 15103;
 constexpr int16_t kClanLimitLevel = 15106;

@@ -139,12 +139,8 @@ int32_t GarageAnswers::CardCount(int16_t cardNo) const {
 }
 
 std::string GarageAnswers::Refusal(const Request& request) const {
-    if (KeysOf(request.money) != kMoneyKeys)
-        return "money record out of order";
-    for (size_t i = 0; i < kMoneyKeys.size(); ++i) {
-        if (request.money[i].second != m_Balances[i])
-            return "money record differs from the balances held";
-    }
+    if (std::string fault = MoneyRecordFault(request.money, m_Balances); !fault.empty())
+        return fault;
     const int32_t cost = PropertyOf(request.header, kCostCoin).value_or(0);
     if (cost < 0 || cost > m_Balances[kCoinBalance])
         return "cost beyond the coin held";

@@ -14,7 +14,6 @@ constexpr int16_t kSystemError = 20001;
 
 constexpr int16_t kLsSessionId = 119;
 constexpr int16_t kConstTableVersion = 801;
-constexpr int16_t kInvitedUser = 855;
 constexpr uint32_t kFirstSessionId = 5001;
 
 using Bytes = std::vector<uint8_t>;
@@ -114,6 +113,8 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *cups);
         if (const std::optional<std::vector<uint8_t>> mail = AnswerFrom(m_Mail, frame))
             return m_Tables.Send(m_Key, *mail);
+        if (const std::optional<std::vector<uint8_t>> events = AnswerFrom(m_Events, frame))
+            return m_Tables.Send(m_Key, *events);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
     Request request;

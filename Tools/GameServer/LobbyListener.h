@@ -7,6 +7,7 @@
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/ItemAnswers.h"
 #include "Tools/GameServer/LeagueAnswers.h"
+#include "Tools/GameServer/LobbyEventAnswers.h"
 #include "Tools/GameServer/MailAnswers.h"
 #include "Tools/GameServer/StageAnswers.h"
 #include "Tools/GameServer/TableAnswers.h"
@@ -76,7 +77,7 @@ public:
     void Script(Scripted next);
     std::vector<Request> GetRequests();
     uint32_t GetLastSessionId();
-    // The answers to the game-table, notice, polling, achievement, invitation and store-code requests.
+    // The answers to the game-table, notice, achievement, invitation and store-code requests.
     TableAnswers& Tables() { return m_Tables; }
     GarageAnswers& Garage() { return m_Garage; }
     StageAnswers& Stage() { return m_Stage; }
@@ -86,9 +87,10 @@ public:
     LeagueAnswers& League() { return m_League; }
     CupAnswers& Cups() { return m_Cups; }
     MailAnswers& Mail() { return m_Mail; }
-    // From now on the families that charge and pay (garage, stage, items, clan, mailbox) hold one
-    // money record, starting from these balances, so what one pays another sees; until then each
-    // keeps its own, as a test seeds it.
+    LobbyEventAnswers& Events() { return m_Events; }
+    // From now on the families that charge and pay (garage, stage, items, clan, mailbox, the daily
+    // rewards) hold one money record, starting from these balances, so what one pays another sees;
+    // until then each keeps its own, as a test seeds it.
     void ShareBalances(std::vector<int32_t> balances);
 
 private:
@@ -111,6 +113,7 @@ private:
     LeagueAnswers m_League;
     CupAnswers m_Cups;
     MailAnswers m_Mail;
+    LobbyEventAnswers m_Events;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

@@ -76,9 +76,8 @@ std::optional<std::vector<uint8_t>> MailAnswers::AnswerBody(uint32_t id, const s
         return std::nullopt;
     Request request;
     request.kind = shape->kind;
-    BodyReader reader(body);
     std::lock_guard<std::mutex> lock(m_Mutex);
-    if (!ReadProperties(reader, request.header) || !ReadProperties(reader, request.money) || !reader.AtEnd())
+    if (!ReadHeaderAndMoney(body, request.header, request.money))
         request.fault = "undecodable body";
     else if (KeysOf(request.header) != shape->keys)
         request.fault = "header out of order";
@@ -91,12 +90,8 @@ std::optional<std::vector<uint8_t>> MailAnswers::AnswerBody(uint32_t id, const s
 }
 
 std::string MailAnswers::Refusal(const Request& request) const {
-    if (KeysOf(request.money) != kMoneyKeys)
-        return "money record out of order";
-    for (size_t i = 0; i < kMoneyKeys.size(); ++i) {
-        if (request.money[i].second != m_Balances[i])
-            return "money record differs from the balances held";
-    }
+    if (std::string fault = MoneyRecordFault(request.money, m_Balances); !fault.empty())
+        return fault;
     if (request.kind == MailKind::kRead && m_Messages.count(ValueOf(request.header, kMessageNo)) == 0)
         return "no such message";
     return {};
@@ -145,10 +140,7 @@ void MailAnswers::Read(const std::vector<int32_t>& messageNos, BodyWriter& write
             items[key] += count;
         m_Messages.erase(messageNo);
     }
-    PeerProperties money;
-    for (size_t i = 0; i < kMoneyKeys.size(); ++i)
-        money.emplace_back(kMoneyKeys[i], m_Balances[i]);
-    PutProperties(writer, money);
+    PutProperties(writer, MoneyRecordOf(m_Balances));
     writer.Put(uint32_t{0});
     writer.Put(static_cast<uint32_t>(cards.size()));
     for (const auto& [cardNo, count] : cards)

@@ -109,6 +109,28 @@ BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties) 
 
 int32_t ValueOf(const PeerProperties& properties, int16_t key) { return PropertyOf(properties, key).value_or(0); }
 
+bool ReadHeaderAndMoney(const std::vector<uint8_t>& body, PeerProperties& header, PeerProperties& money) {
+    BodyReader reader(body);
+    return ReadProperties(reader, header) && ReadProperties(reader, money) && reader.AtEnd();
+}
+
+PeerProperties MoneyRecordOf(const std::vector<int32_t>& balances) {
+    PeerProperties money;
+    for (size_t i = 0; i < kMoneyKeys.size() && i < balances.size(); ++i)
+        money.emplace_back(kMoneyKeys[i], balances[i]);
+    return money;
+}
+
+std::string MoneyRecordFault(const PeerProperties& money, const std::vector<int32_t>& balances) {
+    if (KeysOf(money) != kMoneyKeys)
+        return "money record out of order";
+    for (size_t i = 0; i < kMoneyKeys.size(); ++i) {
+        if (i >= balances.size() || money[i].second != balances[i])
+            return "money record differs from the balances held";
+    }
+    return {};
+}
+
 bool ReadGhost(BodyReader& reader, PeerProperties& properties, std::vector<uint8_t>& bytes) {
     uint32_t texts = 0;
     if (!ReadProperties(reader, properties) || !reader.Read(texts))

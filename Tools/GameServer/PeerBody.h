@@ -75,6 +75,13 @@ bool ReadProperties(BodyReader& reader, PeerProperties& properties);
 bool ReadInt16List(BodyReader& reader, std::vector<int16_t>& values);
 BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties);
 
+// A player request's body: its header, then its money record, and nothing after.
+bool ReadHeaderAndMoney(const std::vector<uint8_t>& body, PeerProperties& header, PeerProperties& money);
+// The balances, in kMoneyKeys' order, as a money record.
+PeerProperties MoneyRecordOf(const std::vector<int32_t>& balances);
+// Why a request's money record is refused against the balances held; empty when it matches them.
+std::string MoneyRecordFault(const PeerProperties& money, const std::vector<int32_t>& balances);
+
 // A property's value; nullopt when the table lacks the key.
 std::optional<int32_t> PropertyOf(const PeerProperties& properties, int16_t key);
 bool HasProperty(const PeerProperties& properties, int16_t key);

@@ -19,7 +19,6 @@ constexpr int16_t kModeNo = 211;
 constexpr int16_t kStageNo = 601;
 constexpr int16_t kStageType = 603;
 constexpr int16_t kCurrentStage = 605;
-constexpr int16_t kDailyMissionReward = 753;
 constexpr int32_t kClientVersion = 80;
 
 enum class Layout { kGame, kPlayer, kRaceStart };
@@ -41,7 +40,6 @@ const StageShape kStageShapes[] = {
     {0x0A7811F1u, StageKind::kTrackPool, Layout::kGame, {kCompressing}, {}, "T"},
     {0x0287DB61u, StageKind::kStageRaceTable, Layout::kGame, {kStageNo, kCompressing}, {}, "TTT"},
     {0x027CD051u, StageKind::kStageRewardTable, Layout::kGame, {kCompressing}, {}, "T"},
-    {0x00CF4BB1u, StageKind::kDailyMissionReward, Layout::kPlayer, {kCompressing}, {}, "M"},
     {0x0243A681u, StageKind::kStageNewOpen, Layout::kPlayer, {kStageNo, kStageType, kCompressing}, {}, "TU"},
     {0x027B2221u, StageKind::kStageRaceStart, Layout::kRaceStart,
      {kCarGasoline, kStageNo, kRaceNo, kModeNo, kCarNo, kCarLevel, kAutoPlay, kCompressing},
@@ -235,8 +233,6 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
         header.push_back({kServerKey, m_Started->serverKey});
     if (result == kSuccess && IsFinish(request.kind))
         header.push_back({kRaceComplete, 1});
-    if (result == kSuccess && request.kind == StageKind::kDailyMissionReward)
-        header.push_back({kDailyMissionReward, 1});
     PutProperties(writer, header);
     const bool answered = result == kSuccess || result == kInsufficientBattery;
     const int16_t carNo = static_cast<int16_t>(ValueOf(request.header, kCarNo));

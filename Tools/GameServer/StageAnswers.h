@@ -26,7 +26,7 @@ public:
     using Properties = std::vector<std::pair<int16_t, int32_t>>;
 
     enum class Kind {
-        kTrackPool, kStageRaceTable, kStageRewardTable, kDailyMissionReward,
+        kTrackPool, kStageRaceTable, kStageRewardTable,
         kStageNewOpen, kStageRaceStart, kStageRaceFinish, kStageRaceWorldRank, kStageRaceReset,
         kMissionTable, kMission, kMissionRaceStart, kMissionRaceFinish, kMissionRaceWorldRank
     };

@@ -27,7 +27,6 @@ const Shape kShapes[] = {
     {0x00911AC1u, Kind::kConfig, {kCompressing}, {}},
     {0x0A5BC591u, Kind::kConstTable, {kCompressing}, {}},
     {0x0AA90871u, Kind::kNoticeMessage, {15200, kCompressing}, {}},
-    {0x0D7297E1u, Kind::kEventPolling, {855, 111, 3, kCompressing}, {855, 111, 3, 15136, kCompressing}},
     {0x079C8661u, Kind::kAchieve, {kCompressing}, {}},
     {0x0C4C6BA1u, Kind::kAchieveConfirm, {kAchieveNo, kThreshold, kCompressing}, {}},
     {0x02C4C201u, Kind::kInviteReward, {kCompressing}, {}},
@@ -59,8 +58,8 @@ bool ReadPlayerNos(BodyReader& reader, std::vector<int64_t>& numbers) {
 }
 
 bool HasMoney(Kind kind) {
-    return kind == Kind::kNoticeMessage || kind == Kind::kEventPolling || kind == Kind::kAchieve ||
-           kind == Kind::kAchieveConfirm || kind == Kind::kInviteList;
+    return kind == Kind::kNoticeMessage || kind == Kind::kAchieve || kind == Kind::kAchieveConfirm ||
+           kind == Kind::kInviteList;
 }
 
 bool DecodeRequest(const Bytes& body, TableAnswers::Request& request) {
@@ -144,7 +143,6 @@ std::vector<uint8_t> TableAnswers::Build(const Request& request, int16_t result)
         return PutEmpty(writer, 1).Take();
     case Kind::kConstTable: return PutEmpty(writer, 12).Take();
     case Kind::kNoticeMessage: return PutEmpty(writer, 2).Take();
-    case Kind::kEventPolling: return PutEmpty(writer, 7).Take();
     case Kind::kAchieve: return PutEmpty(writer, 6).Take();
     case Kind::kAchieveConfirm: {
         const int32_t achieveNo = HeaderValue(request.header, kAchieveNo);

@@ -11,10 +11,10 @@
 
 namespace Orvex {
 
-// The lobby's answers to the game-table, notice, event-polling, achievement, invitation, gift,
-// store-code and rps requests, read and written from their byte layout. The answers are canned but
-// for the constant tables, which a test hands in as one encoded answer, and the store codes; the
-// configuration answer carries the constant tables' version (801) and their signed byte sum (802).
+// The lobby's answers to the game-table, notice, achievement, invitation, gift, store-code and rps
+// requests, read and written from their byte layout. The answers are canned but for the constant
+// tables, which a test hands in as one encoded answer, and the store codes; the configuration
+// answer carries the constant tables' version (801) and their signed byte sum (802).
 // A frame above the client's limit is not sent: the log says so.
 class TableAnswers {
 public:
@@ -22,7 +22,7 @@ public:
     static constexpr int16_t kSystemError = 20001;
 
     enum class Kind {
-        kConfig, kConstTable, kNoticeMessage, kEventPolling, kAchieve, kAchieveConfirm,
+        kConfig, kConstTable, kNoticeMessage, kAchieve, kAchieveConfirm,
         kInviteReward, kInviteList, kBuddyGift, kStoreCode, kRps
     };
     // One request as received; `fault` names what a sound server refused in it.

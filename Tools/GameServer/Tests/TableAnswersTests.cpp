@@ -56,9 +56,6 @@ TEST(TableAnswers, AnswerEveryRequestOfTheShare) {
         {"constant tables", 0x0A5BC591u, kCompressing, "01 00" + Zeros(48)},
         {"notices", 0x0AA90871u, "02 00 00 00 60 3B 05 00 00 00 05 00 01 00 00 00 " + kNoMoney,
          "01 00 00 00 00 00 00 00 00 00"},
-        {"event polling", 0x0D7297E1u,
-         "04 00 00 00 57 03 00 00 00 00 6F 00 02 00 00 00 03 00 00 00 00 00 05 00 01 00 00 00 " + kNoMoney,
-         "01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
         {"achievements", 0x079C8661u, kCompressing + " " + kNoMoney,
          "01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
         {"achievement claim", 0x0C4C6BA1u,
@@ -82,7 +79,7 @@ TEST(TableAnswers, AnswerEveryRequestOfTheShare) {
     }
     for (const TableAnswers::Request& request : tables.GetRequests())
         EXPECT_EQ(request.fault, "") << static_cast<int>(request.kind);
-    EXPECT_EQ(tables.GetRequests()[7].playerNos, std::vector<int64_t>{7});
+    EXPECT_EQ(tables.GetRequests()[6].playerNos, std::vector<int64_t>{7});
     EXPECT_FALSE(tables.AnswerBody(0x0DB90DE1u, FromHex(kCompressing)).has_value()) << "the lobby login is not ours";
 }
 

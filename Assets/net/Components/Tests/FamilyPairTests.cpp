@@ -146,11 +146,6 @@ TEST_F(FamilyPairTest, StagePairsRoundTripThroughTheSender) {
          PairOf<gc_ls_game_stage_race_table_req, gc_ls_game_stage_race_table_ans>(
              [] { return StageRequests::StageRaceTable(4); }),
          1, 0},
-        {"daily reward", StageAnswers::RequestId(K::kDailyMissionReward),
-         PairOf<gc_ls_player_daily_mission_reward_req, gc_ls_player_daily_mission_reward_ans>(
-             [] { return StageRequests::DailyMissionReward(kHeld); },
-             [](const auto& ans) { return static_cast<int64_t>(ans.GetAnswerInfo()->GetPropTable(753)); }),
-         1, 1},
         {"stage race start", StageAnswers::RequestId(K::kStageRaceStart),
          PairOf<gc_ls_player_stage_race_start_req, gc_ls_player_stage_race_start_ans>(
              [=] { return StageRequests::StageRaceStart(4, 2, 11, false, own, kHeld); }, keep),
@@ -200,10 +195,44 @@ TEST_F(FamilyPairTest, StagePairsRoundTripThroughTheSender) {
          1, 0},
     });
     const std::vector<StageAnswers::Request> requests = stage.GetRequests();
-    ASSERT_EQ(requests.size(), 15u);
-    EXPECT_EQ(requests[6].answered, StageAnswers::kInsufficientBattery) << "the start without fuel is recorded";
+    ASSERT_EQ(requests.size(), 14u);
+    EXPECT_EQ(requests[5].answered, StageAnswers::kInsufficientBattery) << "the start without fuel is recorded";
     for (size_t i = 0; i < requests.size(); ++i)
-        EXPECT_EQ(requests[i].fault, i == 6 ? "no fuel for the race" : "") << i;
+        EXPECT_EQ(requests[i].fault, i == 5 ? "no fuel for the race" : "") << i;
+}
+
+// The polling as the main screen fills it attends the day and is read whole by its answer class;
+// the quest's reward is paid once.
+TEST_F(FamilyPairTest, DailyEventPairsRoundTripThroughTheSender) {
+    LobbyEventAnswers& events = m_Lobby->Events();
+    events.SetBalances({3, 1500, 20, 0, 2, 9});
+    events.SetDailyRewards({{1, {{315, 500}}}}, 0);
+    events.SetDailyMission({2, 3, 100, 3, false});
+    const auto polling = [] {
+        auto request = gc_ls_player_event_polling_req::New();
+        for (const auto& [key, value] : {std::pair{855, 0}, {111, 2}, {3, 1}, {5, 1}})
+            request->GetRequestInfo()->SetPropTable(static_cast<int16_t>(key), value);
+        request->SetMoneyInfo(GarageRequests::MoneyRecord(kHeld));
+        return request;
+    };
+    const PlayerBalances paid = {3, 2000, 20, 0, 2, 9};
+    const auto reward = [](const auto& ans) { return static_cast<int64_t>(ans.GetAnswerInfo()->GetPropTable(753)); };
+    using K = LobbyEventAnswers::Kind;
+    RunCases({
+        {"polling", LobbyEventAnswers::RequestId(K::kEventPolling),
+         PairOf<gc_ls_player_event_polling_req, gc_ls_player_event_polling_ans>(
+             polling, [](const auto& ans) { return int64_t{ans.GetObtainedRewards()->GetItemTable(315)}; }),
+         1, 500},
+        {"quest reward", LobbyEventAnswers::RequestId(K::kDailyMissionReward),
+         PairOf<gc_ls_player_daily_mission_reward_req, gc_ls_player_daily_mission_reward_ans>(
+             [=] { return StageRequests::DailyMissionReward(paid); }, reward),
+         1, 1},
+        {"quest reward again", LobbyEventAnswers::RequestId(K::kDailyMissionReward),
+         PairOf<gc_ls_player_daily_mission_reward_req, gc_ls_player_daily_mission_reward_ans>(
+             [] { return StageRequests::DailyMissionReward({3, 2100, 20, 0, 2, 9}); }, reward),
+         LobbyEventAnswers::kRefused, 0},
+    });
+    EXPECT_EQ(events.GetBalances(), (std::vector<int32_t>{3, 2100, 20, 0, 2, 9}));
 }
 
 TEST_F(FamilyPairTest, ItemPairsRoundTripThroughTheSender) {

@@ -769,7 +769,8 @@ TEST_F(LobbySenderTest, TablePairsReachTheirCallbacksDecoded) {
              },
              [](const auto& ans) { return std::vector<int64_t>{ans.Size()}; }),
          Join({Table({{855, 1}, {111, 2}, {3, 0}, {15136, 1234}, {5, 1}}), Table(kMoney)}),
-         {30}},
+         // Thirteen header properties, six balances and three of the quest's, every other table empty.
+         {162}},
         {"achievements",
          gc_ls_player_achieve_req::kMessageId,
          PairOf<gc_ls_player_achieve_req, gc_ls_player_achieve_ans>(

@@ -67,8 +67,6 @@ TEST_F(StagePeer, AnswersEveryPairOfTheFamily) {
          gc_ls_game_stage_race_table_ans::New()},
         {Kind::kStageRewardTable, [] { return StageRequests::StageRewardTable(); },
          gc_ls_game_stage_reward_table_ans::New()},
-        {Kind::kDailyMissionReward, [] { return StageRequests::DailyMissionReward(kHeld); },
-         gc_ls_player_daily_mission_reward_ans::New()},
         {Kind::kStageRaceStart, [] { return StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(), kHeld); },
          gc_ls_player_stage_race_start_ans::New()},
         {Kind::kStageRaceFinish, [&] { return StageRequests::StageRaceFinish(4, Finished(key), kHeld); },
