@@ -46,8 +46,11 @@ bool PlaceClock(LobbyLayout& layout) {
     ScriptBehaviour* minute = layout.Label("PanelTop/Pack/Starter/TimeIcon/Label_minute", "", 18, {44, 10, 36, 20, 7, kTextColor});
     auto* clock = icon != nullptr ? dynamic_cast<ScriptBehaviour*>(icon->QueryComponentDerivedFrom(ScriptBehaviour::kClassID))
                                   : nullptr;
-    if (clock == nullptr || hour == nullptr || colon == nullptr || minute == nullptr)
+    if (clock == nullptr || clock->GetInstance() == nullptr || hour == nullptr || colon == nullptr ||
+        minute == nullptr) {
+        PrintfConsole("UIMain/Main: the starter pack's clock cannot be made\n");
         return false;
+    }
     auto& fields = DemoData::LayoutOf<Game::RemainTimeClockManager>(*clock);
     fields.labelHour = &DemoData::LayoutOf<Game::UILabel>(*hour);
     fields.colone1 = &DemoData::LayoutOf<Game::UILabel>(*colon);
