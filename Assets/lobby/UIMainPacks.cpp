@@ -2,13 +2,11 @@
 
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
-#include "Assets/kit/ManagedRef.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui_common/RemainTimeClockManager.h"
 
-#include <memory>
 #include <string>
 
 namespace Game {
@@ -151,14 +149,9 @@ void UIMain::ShopBuyCompleted() {
         return;
     }
     mIsBuyPack = false;
-    // The answer may come after the screen has gone: then it touches nothing. The strong handle
-    // keeps the screen's wrapper, which the callback's native memory would not.
-    auto screen = std::make_shared<ManagedRef<OrvexEngine::ScriptBehaviour>>(OrvexEngine::ScriptBehaviour(this));
-    RequestMainEventPolling([screen](int32_t dailyRewardCnt, const brask::protocol::game_item_info* reward,
-                                     int32_t result) {
-        if (const OrvexEngine::ScriptBehaviour alive = screen->Get())
-            static_cast<UIMain*>(alive.GetLayout())->OnMainEventPolling(dailyRewardCnt, reward, result);
-    });
+    // The polling calls back only while the screen lives.
+    RequestMainEventPolling([this](int32_t dailyRewardCnt, const brask::protocol::game_item_info* reward,
+                                   int32_t result) { OnMainEventPolling(dailyRewardCnt, reward, result); });
 }
 
 void UIMain::ShopCloseButtonClicked() {
