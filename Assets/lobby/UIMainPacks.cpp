@@ -3,6 +3,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
 #include "Assets/kit/Waits.h"
+#include "Assets/lobby/LobbyWidgets.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui_common/RemainTimeClockManager.h"
@@ -12,6 +13,7 @@
 namespace Game {
 namespace {
 
+using LobbyWidgets::ChildWidget;
 using ResultWidgets::SetLabel;
 using ResultWidgets::Show;
 
@@ -26,11 +28,6 @@ constexpr float kTrophyButtonSeconds = 0.1f;
 OrvexEngine::GameObject PackForm(ArrayOf<OrvexEngine::GameObject>* forms, int32_t index) {
     return forms != nullptr && index < static_cast<int32_t>(forms->end() - forms->begin()) ? forms->begin()[index]
                                                                             : OrvexEngine::GameObject();
-}
-
-OrvexEngine::GameObject ChildOf(const OrvexEngine::GameObject& parent, const char* name) {
-    const OrvexEngine::Transform child = parent ? parent.transform().Find(name) : OrvexEngine::Transform();
-    return child ? child.gameObject() : OrvexEngine::GameObject();
 }
 
 bool InTutorial() {
@@ -53,8 +50,7 @@ void UIMain::RefreshPackInfo() {
 }
 
 void UIMain::ShowStarterPack() {
-    const OrvexEngine::GameObject timeIcon = ChildOf(PackForm(packItemObject, 0), "TimeIcon");
-    mRemainSandClock = timeIcon ? timeIcon.GetComponent<RemainTimeClockManager>() : nullptr;
+    mRemainSandClock = ChildWidget<RemainTimeClockManager>(PackForm(packItemObject, 0), "TimeIcon");
     if (mRemainSandClock == nullptr)
         return;
     m_onPackEventClose = MakeDelegate<CloseTimeEvent>(this, &UIMain::PackEventClose);
@@ -65,10 +61,8 @@ void UIMain::ShowStarterPack() {
 
 void UIMain::ShowMonthlyPack(bool isBuy) {
     GameManager::isShowStarterPack = false;
-    if (isBuy) {
-        const OrvexEngine::GameObject day = ChildOf(PackForm(packItemObject, 2), "Label-Day");
-        SetLabel(day ? day.GetComponent<UILabel>() : nullptr, std::to_string(packRemainTime));
-    }
+    if (isBuy)
+        SetLabel(ChildWidget<UILabel>(PackForm(packItemObject, 2), "Label-Day"), std::to_string(packRemainTime));
 }
 
 void UIMain::ShowStarterPackForce() {
