@@ -7,6 +7,9 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/Tests/ReleasedDataManagers.h"
+#include "Assets/hub/MirvenHubBridge.h"
+#include "Assets/hub/MirvenHubEntryPoints.h"
+#include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/lobby/LobbyScripts.h"
@@ -14,6 +17,7 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/protocol/account/game_config_info.h"
+#include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
@@ -26,7 +30,14 @@
 #include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
+#include "MirvenHub/Common/MVProperties.h"
+#include "MirvenHub/Common/MirvenSettings.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/DispatchQueue.h"
+#include "Platform/AppFramework/ManualRefreshClock.h"
+#include "Platform/AppFramework/RunLoop.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Loading/LevelLoading.h"
@@ -36,7 +47,10 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/Testing/LoopbackWithoutProxy.h"
+#include "Tools/HubServer/HubServer.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
 #include "Tools/ContentBuilder/GameContent/MainMenuScene.h"
@@ -63,13 +77,14 @@ public:
         Tovrel::Components::RegisterNetScripts();
         // With the widget kit's and the data store's before it.
         RegisterStartupScripts();
-        // The request-error pop-up of the main scene.
-        RegisterRaceHudDisplayScripts();
+        // The race display's, whose request-error pop-up the main scene holds.
+        RegisterRaceHudScripts();
         RegisterLobbyScripts();
     }
 };
 testing::Environment* const g_Scene = testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment);
 testing::Environment* const g_Images = testing::AddGlobalTestEnvironment(new LobbySceneEnvironment);
+testing::Environment* const g_Loopback = testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
 
 template <typename Layout>
 Layout* Added(Orvex::ScriptBehaviourLayout* component) {
@@ -126,8 +141,40 @@ LobbyScene::~LobbyScene() {
     AuthConnector::playerID = 0;
     RankData::get_instance()->InitLocalClasses();
     Common::Util::timeGap = 0;
+    if (m_Hub != nullptr) {
+        MirvenHubBridge::destroyInstance();
+        Orvex::DispatchQueue::SetMainRunLoop(nullptr);
+        Mirven::MVProperties::setStore(nullptr);
+        Mirven::MirvenSettings::Settings().Clear();
+        Orvex::GetScriptMessageQueue().DeliverAll();
+    }
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, nullptr);
     Orvex::SetApplicationHomeOverride("");
+}
+
+void LobbyScene::UseHub() {
+    m_Hub = std::make_unique<Orvex::HubServer>();
+    ASSERT_TRUE(m_Hub->IsRunning());
+    Orvex::WriteTestFile(m_Folder.Path("hub.pem"), m_Hub->GetCertificatePEM());
+    Mirven::MirvenSettings::Settings().Install({{Mirven::MirvenSettings::kApiBaseUrl, m_Hub->GetURL("")},
+                                                {Mirven::MirvenSettings::kSecondApiBaseUrl, m_Hub->GetURL("")},
+                                                {Mirven::MirvenSettings::kTrustAnchorFile, m_Folder.Path("hub.pem")}});
+    m_Loop = std::make_unique<Orvex::RunLoop>();
+    m_HubClock = std::make_unique<Orvex::ManualRefreshClock>();
+    m_App = std::make_unique<Orvex::Application>(*m_Loop, *m_HubClock);
+    m_Defaults = std::make_unique<Orvex::UserDefaultsStore>(m_Folder.Path("defaults.plist"));
+    Mirven::MVProperties::setStore(m_Defaults.get());
+    Orvex::DispatchQueue::SetMainRunLoop(m_Loop.get());
+    _mv_initialize("game", "secret", "APPLE", kHubCallbackObject, "1.0.0", 1);
+    _mv_login_v2();
+    ASSERT_TRUE(RunUntil([] { return MirvenHubPlugin::HasToken(); })) << "the hub never signs in";
+}
+
+size_t LobbyScene::HubRequests(const std::string& path) const {
+    size_t count = 0;
+    for (const Orvex::AssetHostRequest& request : m_Hub->GetRequests())
+        count += request.target == path ? 1 : 0;
+    return count;
 }
 
 void LobbyScene::Seed() {
@@ -187,6 +234,10 @@ void LobbyScene::ReloadMainScene() {
 
 void LobbyScene::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+        if (m_Loop != nullptr) {
+            m_Loop->RunOneTurn(10);
+            Orvex::GetScriptMessageQueue().DeliverAll();
+        }
         m_Scene->RunFrame();
         // The peer answers on its own threads: a frame gives them a moment, as a real frame would.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -227,10 +278,10 @@ ScreenProbe LobbyScene::Probe() const {
     return ScreenProbe(kUIMainScreen, *Screen());
 }
 
-void LobbyScene::Texts(std::initializer_list<std::string_view> keys) {
-    Localization::Dictionary& texts = Localization::instance()->texts().mDictionary;
-    for (std::string_view key : keys)
-        texts.emplace(key, std::string(key) + " {0}");
+void LobbyScene::Texts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {
+    Localization::Dictionary& dictionary = Localization::instance()->texts().mDictionary;
+    for (const auto& [key, text] : texts)
+        dictionary.insert_or_assign(std::string(key), std::string(text));
 }
 
 } // namespace Game

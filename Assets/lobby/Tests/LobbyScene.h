@@ -13,9 +13,12 @@
 //     ASSERT_TRUE(scene.RunUntil([&] { return scene.Screen() != nullptr; }));
 //     EXPECT_EQ(scene.Probe().Text<&UIMain::labelPlayerCoin>(), "12,345");
 //
+// With UseHub the hub's bridge is signed in at the hub service on loopback, its main queue turned
+// each frame, and Hub() answers what the service was asked.
+//
 // Frames never wait on time: RunUntil runs frames until its condition holds, at most its cap. Texts
-// are the keys themselves unless a test puts texts in (Texts). The peer's families are the test's to
-// seed through Peer() before they are asked.
+// are the keys themselves unless a test puts texts in (Texts: {"ERROR_CODE", "code {0}"}). The
+// peer's families are the test's to seed through Peer() before they are asked.
 #include "Assets/kit/GameClock.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/lobby/UIMainScreen.h"
@@ -26,13 +29,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace Orvex {
+class Application;
 class DemoContent;
 class GameObject;
+class HubServer;
+class ManualRefreshClock;
 class ResourceManager;
+class RunLoop;
+class UserDefaultsStore;
 } // namespace Orvex
 
 namespace Game {
@@ -63,6 +72,11 @@ public:
     LobbyScene& operator=(const LobbyScene&) = delete;
 
     LobbyPlayer& Player() { return m_Player; }
+    // Before Start: the bridge initialized and signed in at a hub service of the scene's own.
+    void UseHub();
+    Orvex::HubServer& Hub() { return *m_Hub; }
+    // The requests the hub service received for that path.
+    size_t HubRequests(const std::string& path) const;
     // The player seeded, then the main scene made: the main menu loads the lobby from the next frame.
     void Start();
     // The lobby shown again within the scene: the screen goes and the main menu loads it anew.
@@ -73,7 +87,7 @@ public:
 
     void RunFrames(int count);
     bool RunUntil(const std::function<bool()>& condition, int frameCap = kFrameCap);
-    // Until the screen's gate first opens or the set-up otherwise settles.
+    // The kit's game clock, which each frame moves on by one step.
     SteppedClock& Clock();
 
     // The lobby's controller once the main menu has shown it; null before and after.
@@ -89,8 +103,8 @@ public:
 
     // The game-server peer's lobby listener, whose families a test seeds.
     Orvex::LobbyListener& Peer() { return *m_Lobby; }
-    // The texts of the keys given, each its key followed by " {0}", until the scene goes.
-    void Texts(std::initializer_list<std::string_view> keys);
+    // Texts for the keys given, until the scene goes; a key without one reads as itself.
+    void Texts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts);
 
 private:
     void Seed();
@@ -102,6 +116,11 @@ private:
     std::unique_ptr<Orvex::DemoContent> m_MainScene;
     Orvex::GameObject* m_PrefabHolder = nullptr;
     Orvex::GameObject* m_Prefab = nullptr;
+    std::unique_ptr<Orvex::HubServer> m_Hub;
+    std::unique_ptr<Orvex::RunLoop> m_Loop;
+    std::unique_ptr<Orvex::ManualRefreshClock> m_HubClock;
+    std::unique_ptr<Orvex::Application> m_App;
+    std::unique_ptr<Orvex::UserDefaultsStore> m_Defaults;
 };
 
 } // namespace Game

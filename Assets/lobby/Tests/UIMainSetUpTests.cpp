@@ -90,6 +90,8 @@ protected:
 };
 
 constexpr const char* kHandle = "chat_base/base_mid/base_side_R/Handle";
+// The hub's list of event pages, which its event pop-up asks for first.
+constexpr const char* kEventList = "/account/idp/v1/event/banner/listEx";
 
 TEST_F(UIMainSetUpTest, ShippedPrefabHoldsEveryDescribedPath) {
     Show();
@@ -117,6 +119,16 @@ TEST_F(UIMainSetUpTest, ClanClosedToThePlayerShowsItsOpeningLevel) {
     EXPECT_FALSE(probe.Shown<&C::m_goClanButton>());
     ASSERT_TRUE(probe.Shown<&C::m_goClanButtonLock>());
     EXPECT_EQ(ChildText(probe.Find<&C::m_goClanButtonLock>(), "Label_openLv"), "LV.10");
+}
+
+TEST_F(UIMainSetUpTest, HubEventPageIsAskedForOncePerRun) {
+    m_Scene.UseHub();
+    Show();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.HubRequests(kEventList) == 1; })) << "the event page is never asked for";
+    m_Scene.ReloadMainScene();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr && m_Scene.Probe().Shown<&C::labelPlayerCoin>(); }));
+    m_Scene.RunFrames(50);
+    EXPECT_EQ(m_Scene.HubRequests(kEventList), 1u) << "asked again on the lobby's return";
 }
 
 TEST_F(UIMainSetUpTest, MissionButtonMarksFollowTheTutorialAndTheFirstVisit) {
