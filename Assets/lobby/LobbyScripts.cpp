@@ -5,6 +5,7 @@
 #include "Assets/lobby/UIMain.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
@@ -31,6 +32,7 @@ void RegisterLobbyScripts() {
     // The common pop-up and the shop, whose classes the screen's fields name.
     RegisterRaceResultScripts();
     RegisterShopScripts();
+    RegisterUICommonScripts();
     domain->RegisterImage("Assembly-Lobby", kLobbyAssemblyName, &DefineLobbyScripts);
 }
 

@@ -17,6 +17,8 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/UIEventTrigger.h"
 #include "Assets/ui/UIList.h"
+#include "Assets/ui_common/RemainTimeClockManager.h"
+#include "Assets/ui_common/SendClockManager.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringFormat.h"
 
@@ -211,6 +213,7 @@ void UIMain::RemovePopupDelegate() {
     FriendDataManager& friends = FriendDataManager::instance();
     RemoveHandler(friends.loadInvitePlayerMirvenHub, m_onLoadInvitePlayer);
     RemoveHandler(friends.failLoadInvitePlayer, m_onFailLoadInvitePlayer);
+    UnsubscribePackClock();
     m_onShopBuyItemResult = nullptr;
     m_onShopCloseButtnClicked = nullptr;
     m_onLoadInvitePlayer = nullptr;
@@ -476,6 +479,7 @@ ORVEX_SCRIPT_CLASS(UIMain) {
         ORVEX_FIELD(m_onShopCloseButtnClicked)
         ORVEX_FIELD(m_onLoadInvitePlayer)
         ORVEX_FIELD(m_onFailLoadInvitePlayer)
+        ORVEX_FIELD(m_onPackEventClose)
         ORVEX_METHOD(LoadAtlas)
         ORVEX_METHOD(LoadAtalsTexture)
         ORVEX_METHOD(InitInstance)

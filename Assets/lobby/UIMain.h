@@ -36,8 +36,11 @@ class game_item_info;
 
 namespace Game {
 
+struct CloseTimeEvent;
 struct PlayerDataManager;
 struct PopupUIManager;
+struct RemainTimeClockManager;
+struct SendClockManager;
 
 struct UIMain : ScreenController<UIMain> {
     // The next kind of speech-bubble text; each text shown moves it on, Normal3 wrapping to Rank.
@@ -72,8 +75,7 @@ struct UIMain : ScreenController<UIMain> {
     OrvexEngine::Transform m_trMoreGroupBg;
     OrvexEngine::GameObject m_plDailyQuest;
     OrvexEngine::GameObject m_goRemainTime;
-    // The quest panel's SendClockManager.
-    OrvexEngine::ScriptBehaviour m_scmSandClock;
+    SendClockManager* m_scmSandClock;
     UILabel* m_lbQuestTitle;
     UILabel* m_lbQuestReward;
     UILabel* m_lbQuestInfo;
@@ -158,8 +160,8 @@ struct UIMain : ScreenController<UIMain> {
     int32_t packExpiredTime;
     bool mIsBuyPack;
     ArrayOf<OrvexEngine::GameObject>* packItemObject;
-    // The starter pack form's RemainTimeClockManager while it counts down.
-    OrvexEngine::ScriptBehaviour mRemainSandClock;
+    // The starter pack form's clock while it counts down.
+    RemainTimeClockManager* mRemainSandClock;
     // The options screen's GameOptionsUIManager.
     OrvexEngine::ScriptBehaviour gameOptionUIManager;
     // The handlers subscribed to the shop's and the friend data's events, kept so that exactly
@@ -168,6 +170,8 @@ struct UIMain : ScreenController<UIMain> {
     ShopCloseButtnClicked* m_onShopCloseButtnClicked;
     LoadInvitePlayerMirvenHub* m_onLoadInvitePlayer;
     FailLoadInvitePlayer* m_onFailLoadInvitePlayer;
+    // PackEventClose as subscribed to the starter pack clock's end.
+    CloseTimeEvent* m_onPackEventClose;
 
     // Set-up, player panel, status panels, per-frame check and back key.
     void Construct();
@@ -311,6 +315,11 @@ struct UIMain : ScreenController<UIMain> {
     void OnRightBtn();
 
 private:
+    // The pack windows a banner button opens; a purchase reported next polls again.
+    void OpenPackWindow(int16_t itemType);
+    // The starter pack clock unsubscribed, closed and let go, so that its close switches nothing.
+    void ClosePackClock();
+    void UnsubscribePackClock();
     void ShowLockedLevel(OrvexEngine::GameObject lockedButton, int16_t openLevelKey);
     // The locked form while progress is 0 (false); otherwise the open button's first-visit marks.
     bool ShowMarksUnlessLocked(int32_t progress, OrvexEngine::GameObject button, OrvexEngine::GameObject lockedButton,

@@ -29,6 +29,7 @@
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "MirvenHub/Common/MVProperties.h"
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -99,7 +100,8 @@ LobbyScene::LobbyScene()
           kLobbyAssemblyName, "",
           std::initializer_list<const char*>{Tovrel::Components::kNetAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                              kStartupAssemblyName, kRaceHudDisplaysAssemblyName,
-                                             kRaceResultsAssemblyName, kShopAssemblyName})) {
+                                             kRaceResultsAssemblyName, kUICommonAssemblyName,
+                                             kShopAssemblyName})) {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, m_Resources.get());
     Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));
     RankData::m_path = m_Folder.Path("records");

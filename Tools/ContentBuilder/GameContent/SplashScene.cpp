@@ -13,6 +13,7 @@
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -119,7 +120,8 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
                                     Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
                                     Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
-                                    Game::kShopAssemblyName, Game::kLobbyAssemblyName}))
+                                    Game::kUICommonAssemblyName, Game::kShopAssemblyName,
+                                    Game::kLobbyAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)

@@ -1,0 +1,14 @@
+// Assets/ui_common/UICommonScripts.h
+#pragma once
+// The assembly of the parts every screen shares, "Assembly-UICommon.dll": the two countdown clocks
+// and the clock's end event.
+
+namespace Game {
+
+constexpr const char* kUICommonAssemblyName = "Assembly-UICommon.dll";
+
+// Registers the kit's and the widget kit's assemblies when they are not yet, then this one, once;
+// its classes are defined as it registers.
+void RegisterUICommonScripts();
+
+} // namespace Game
