@@ -140,6 +140,8 @@ orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/c
                                           Assets/ui Assets/kit)
 # The local two-device match, on the engine's legacy networking and the class library's datagram socket.
 orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntime Runtime/Network)
+# The clan screens: the timeline lists' table.
+orvex_layer(Assets/clan                   USES Assets/kit Assets/ui)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track
