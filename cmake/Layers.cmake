@@ -142,6 +142,10 @@ orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/c
 orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntime Runtime/Network)
 # The clan screens: the timeline lists' table.
 orvex_layer(Assets/clan                   USES Assets/kit Assets/ui)
+# The lobby: the main screen and its chat panel, above every other screen area and the race's.
+orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/net
+                                          Assets/net/Components Assets/protocol Assets/protocol/vocabulary
+                                          Assets/race_ui/results Assets/clan)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track

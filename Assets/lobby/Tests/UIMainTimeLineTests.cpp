@@ -1,0 +1,246 @@
+// Assets/lobby/Tests/UIMainTimeLineTests.cpp
+// The chat panel against the hub service and Prosody on loopback: the Clan tab's round trip through
+// the hub's timeline, its 30 kept messages, the marks for another member's message, the league
+// group's room shared with another device, and the waits before entering a room again while the
+// chat is not signed in. Entries are read as drawn: their labels' texts and templates.
+#include "Assets/clan/UIClanTimeLineTable.h"
+#include "Assets/data/ClanManager.h"
+#include "Assets/data/LeagueManager.h"
+#include "Assets/lobby/Tests/TimeLinePanelScene.h"
+#include "Assets/ui/TweenAlpha.h"
+#include "Assets/ui/UIInput.h"
+#include "Assets/ui/UIList.h"
+#include "Assets/ui/UISprite.h"
+#include "MirvenHub/Common/MirvenLog.h"
+#include "MirvenHub/Common/MirvenString.h"
+#include "OrvexEngine/Api/Behaviour.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Game {
+namespace {
+
+using OrvexEngine::GameObject;
+using OrvexEngine::Transform;
+using Json = nlohmann::ordered_json;
+
+// Milliseconds since 1970 of the articles the tests post: past 2^31, as the hub's times are.
+constexpr int64_t kFirstTime = 1700000000000;
+
+std::string Member(const std::string& text) {
+    return Json{{"type", 0}, {"msg", text}}.dump();
+}
+
+void Type(const Transform& input, const std::string& text) {
+    UIInput* field = input ? input.gameObject().GetComponent<UIInput>() : nullptr;
+    ASSERT_NE(field, nullptr) << (input ? Orvex::ManagedStringToUTF8(input.gameObject().name()) : "no input");
+    field->set_value(Orvex::ManagedStringFromUTF8(text.c_str()));
+    field->Submit();
+}
+
+std::string Typed(const Transform& input) {
+    return Orvex::ManagedStringToUTF8(input.gameObject().GetComponent<UIInput>()->get_value());
+}
+
+Transform Entry(const Transform& grid, int32_t index) {
+    ListOf<Transform>* children = grid.gameObject().GetComponent<UIClanTimeLineTable>()->get_children();
+    return index < UIList::Count(children) ? UIList::At(children, index) : Transform();
+}
+
+std::string Background(const Transform& entry) {
+    return Orvex::ManagedStringToUTF8(entry.Find("Bg").gameObject().GetComponent<UISprite>()->spriteName);
+}
+
+bool Markup(const Transform& entry, const char* path) {
+    return entry.Find(OrvexEngine::String(path)).gameObject().GetComponent<UILabel>()->markup;
+}
+
+size_t Kept() {
+    return ClanManager::get_instance()->State().mTimelineMessages.size();
+}
+
+class TimeLinePanel : public TimeLinePanelScene {
+protected:
+    // Signed in, the panel up with the clan's session ready and its first list merged.
+    UIMainTimeLine& ClanPanel(size_t kept = 0) {
+        SignIn();
+        UIMainTimeLine& panel = OpenPanel(77);
+        EXPECT_TRUE(FramesUntil([&] { return panel.clanMgr != nullptr && panel.clanMgr->timeLineInitialized; }));
+        EXPECT_TRUE(FramesUntil([&] { return Kept() == kept; }));
+        return panel;
+    }
+    // The public room's entries the hub log has written since the last call; the log goes to
+    // the standard error, which is captured between calls.
+    size_t Attempts() {
+        const std::string text = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        for (size_t at = text.find(kPublicEntry); at != std::string::npos; at = text.find(kPublicEntry, at + 1))
+            ++m_Attempts;
+        return m_Attempts;
+    }
+    size_t m_Attempts = 0;
+    // The longest frame the kit's stepped clock takes.
+    static constexpr double kStep = 0.2;
+    static constexpr const char* kPublicEntry = "enterroom API called name:(null)";
+};
+
+TEST_F(TimeLinePanel, ASentClanMessageIsDrawnFromTheFetchedListAsExactlyTypeAndText) {
+    UIMainTimeLine& panel = ClanPanel();
+    panel.OnChatOpen();
+    SelectTab("Clan");
+    Type(panel.trClanInput, "hello <b>all</b>");
+    EXPECT_TRUE(Shown(panel.goSending));
+    EXPECT_EQ(Texts(panel.trClanGrid), std::vector<std::string>{});
+    ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trClanGrid).size() == 1; }));
+    EXPECT_EQ(Texts(panel.trClanGrid), std::vector<std::string>{"hello <b>all</b>"});
+    EXPECT_EQ(Background(Entry(panel.trClanGrid, 0)), "button");
+    EXPECT_FALSE(Shown(panel.goSending));
+    EXPECT_EQ(Typed(panel.trClanInput), "");
+    const Json articles = m_Hub.Community().Articles(kClanId).empty() ? m_Second.Community().Articles(kClanId)
+                                                                       : m_Hub.Community().Articles(kClanId);
+    ASSERT_EQ(articles.size(), 1u);
+    EXPECT_EQ(articles[0]["title"], R"({"type":0,"msg":"hello <b>all</b>"})");
+}
+
+TEST_F(TimeLinePanel, TheThirtyFirstMessageDropsTheOldestFromTheKeptListAndTheClanList) {
+    for (int64_t index = 0; index < 30; ++index)
+        PostArticle("555", "Bo", Member("line " + std::to_string(index)), kFirstTime + index * 1000);
+    UIMainTimeLine& panel = ClanPanel(30);
+    panel.OnChatOpen();
+    ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trClanGrid).size() == 30; }));
+    PostArticle("555", "Bo", Member("line 30"), kFirstTime + 30 * 1000);
+    HubMessage("onNewTimeline", "{}");
+    ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trClanGrid).back() == "line 30"; }));
+    FramesUntil([] { return false; }, 10);
+    const std::vector<std::string> texts = Texts(panel.trClanGrid);
+    ASSERT_EQ(texts.size(), 30u);
+    EXPECT_EQ(texts.front(), "line 1");
+    EXPECT_EQ(Kept(), 30u);
+    EXPECT_FALSE(panel.trClanGrid.Find(OrvexEngine::String(std::to_string(kFirstTime))));
+}
+
+TEST_F(TimeLinePanel, AnotherMembersMessageWithThePanelClosedMarksTheClanTabAndBlinksTheArrow) {
+    PostArticle("555", "Bo", Member("first"), kFirstTime);
+    UIMainTimeLine& panel = ClanPanel(1);
+    panel.OnChatOpen();
+    ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trClanGrid).size() == 1; }));
+    panel.OnChatClose();
+    Frame();
+    EXPECT_FALSE(Shown(ChatBase("base_top/Tab/Clan/New")));
+
+    // A writer id that is no number is another player's; their texts never read as tags.
+    PostArticle("555x", "[ff0000]Bo", Member("[b]second"), kFirstTime + 1000);
+    HubMessage("onNewTimeline", "{}");
+    ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trClanGrid).size() == 2; }));
+    ASSERT_TRUE(FramesUntil([&] { return Shown(ChatBase("base_top/Tab/Clan/New")); }));
+    const Transform second = Entry(panel.trClanGrid, 1);
+    EXPECT_EQ(PartText(second, "Bg/msg"), "[b]second");
+    EXPECT_EQ(PartText(second, "Bg/nickname"), "[ff0000]Bo");
+    EXPECT_FALSE(Markup(second, "Bg/msg"));
+    EXPECT_FALSE(Markup(second, "Bg/nickname"));
+    EXPECT_EQ(Background(second), "dialog");
+    EXPECT_TRUE(Shown(ChatBase("base_top/Tab/Clan/New")));
+    TweenAlpha* blink = ChatBase("base_mid/base_side_R/Handle/Arrow").GetComponent<TweenAlpha>();
+    ASSERT_NE(blink, nullptr);
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(blink).enabled());
+    EXPECT_EQ(blink->style, static_cast<int32_t>(UITweenStyle::Loop));
+
+    // Opening stops the blinking and leaves the arrow fully shown.
+    panel.OnChatOpen();
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(blink).enabled());
+}
+
+TEST_F(TimeLinePanel, AListItemThatIsNoObjectIsSkippedAndTheRestOfTheListMerges) {
+    UIMainTimeLine& panel = ClanPanel();
+    const Json item = {{"id", 9}, {"create_time", kFirstTime}, {"nick_name", "Bo"}, {"user_id", "555"},
+                       {"message", Member("kept")}};
+    HubMessage("onGetTimelineList", Json{{"result", {{"timelineList", Json::array({42, "text", item})}}},
+                                         {"statusCode", 1000}}.dump());
+    ASSERT_TRUE(FramesUntil([] { return Kept() == 1; }));
+    EXPECT_EQ(ClanManager::get_instance()->State().mTimelineMessages[0]->msg, "kept");
+    panel.OnChatOpen();
+    ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trClanGrid).size() == 1; }));
+}
+
+TEST_F(TimeLinePanel, TwoClientsInTheLeagueGroupsRoomSeeEachOthersLines) {
+    JoinLeagueGroup(3, 2, 15);
+    SignIn();
+    UIMainTimeLine& panel = OpenPanel(0);
+    ASSERT_TRUE(FramesUntil([] { return LeagueManager::get_instance()->State().mRoomName == "3_2_15"; }));
+    // The room's waiting mark goes once the room is entered.
+    EXPECT_TRUE(panel.goLeagueInit.activeSelf());
+    ASSERT_TRUE(FramesUntil([&] { return !panel.goLeagueInit.activeSelf(); }));
+    ASSERT_TRUE(m_Other.SignIn(m_Chat, std::string("i") + kClientId + "555",
+                               [this](std::function<bool()> done) { return FramesUntil(done); }));
+    m_Other.Join("abcd3_2_15@abcd.localhost", "555");
+    ASSERT_TRUE(FramesUntil([this] { return m_Other.m_Joins == 1; }));
+
+    Type(panel.trLeagueInput, "from the lobby");
+    EXPECT_EQ(Typed(panel.trLeagueInput), "");
+    ASSERT_TRUE(FramesUntil([this] { return !m_Other.m_Received.empty(); }));
+    EXPECT_EQ(Json::parse(m_Other.m_Received.back())["userdata"]["message"],
+              Mirven::MirvenString::base64String("from the lobby"));
+
+    const Json body = {{"metadata", {{"nickname", "Bo"}}},
+                       {"userdata", {{"message", Mirven::MirvenString::base64String("[b]from Bo")}}}};
+    m_Other.m_Rooms.back()->SendMessageWithBody(body.dump());
+    ASSERT_TRUE(FramesUntil([&] { return Texts(panel.trLeagueGrid).size() == 2; }));
+    EXPECT_EQ(Texts(panel.trLeagueGrid), (std::vector<std::string>{"from the lobby", "[b]from Bo"}));
+    EXPECT_EQ(Background(Entry(panel.trLeagueGrid, 0)), "button");
+    EXPECT_EQ(Background(Entry(panel.trLeagueGrid, 1)), "dialog");
+    EXPECT_FALSE(Markup(Entry(panel.trLeagueGrid, 1), "Bg/msg"));
+    EXPECT_TRUE(Shown(ChatBase("base_top/Tab/League/New")));
+}
+
+TEST_F(TimeLinePanel, ARoomTheChatIsNotSignedInForIsEnteredAgainAfterWaitsDoublingToThirtySeconds) {
+    Initialize();
+    Mirven::MirvenLog::setDebugMode(true);
+    testing::internal::CaptureStderr();
+    UIMainTimeLine& panel = OpenPanel(0);
+    // Seconds of game time and the entries made by then: at once, then 1, 2, 4, 8, 16, 30 and 30 s
+    // after each failure, which answers a frame or two after its entry.
+    struct Checkpoint {
+        double seconds;
+        size_t attempts;
+    };
+    const Checkpoint checkpoints[] = {{1.0, 1},  {2.0, 2},  {3.0, 2},  {5.0, 3},  {7.0, 3},  {10.0, 4},
+                                      {15.0, 4}, {20.0, 5}, {31.0, 5}, {40.0, 6}, {62.0, 6}, {70.0, 7},
+                                      {92.0, 7}, {100.0, 8}, {120.0, 8}};
+    double now = 0;
+    for (const Checkpoint& at : checkpoints) {
+        for (; now < at.seconds; now += kStep)
+            Frame(kStep);
+        EXPECT_EQ(Attempts(), at.attempts) << at.seconds << " s";
+    }
+    EXPECT_TRUE(panel.goAllInit.activeSelf());
+
+    // A failure still answering after the tear-down starts no further entry.
+    for (double waited = 0; waited < 60; waited += kStep)
+        Frame(kStep);
+    const size_t before = Attempts();
+    panel.DestroyTimeLine();
+    for (double waited = 0; waited < 120; waited += kStep)
+        Frame(kStep);
+    const size_t after = Attempts();
+    testing::internal::GetCapturedStderr();
+    Mirven::MirvenLog::setDebugMode(false);
+    EXPECT_EQ(after, before);
+}
+
+TEST(UIClanTimeLineTable, OrdersNamesAsNumbersWithMillisecondsBySeconds) {
+    struct Case {
+        const char16_t* name;
+        int64_t order;
+    };
+    const Case cases[] = {
+        {u"2147483647", 2147483647},     {u"2147483648", 2147483},   {u"1700000000999", 1700000000},
+        {u"12", 12},                     {u"abc", 0},                {u"", 0},
+        {u"12x", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UIClanTimeLineTable::OrderOf(c.name), c.order);
+}
+
+} // namespace
+} // namespace Game
