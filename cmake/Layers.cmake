@@ -163,7 +163,8 @@ orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/
                                            Tools/ContentBuilder/Meshes Tools/ContentBuilder/Animation Tools/ContentBuilder/Screens)
 orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDemo Tools/ContentBuilder/BundleList
                                              Assets/race/car Assets/race/drivers Assets/race_ui/hud
-                                             Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens)
+                                             Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens
+                                             Assets/lobby Assets/clan)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)

@@ -5,6 +5,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 #include <initializer_list>
@@ -56,6 +57,11 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
             return false;
         resources.AddResource(screen.resource, PPtr<Object>(prefab->GetInstanceID()));
     }
+    GameObject* timeLine = AddLobbyTimeLinePrefab(prefabs);
+    if (timeLine == nullptr)
+        return false;
+    timeLine->SetActive(true);
+    resources.AddResource("prefabs/uimain/maintimeline", PPtr<Object>(timeLine->GetInstanceID()));
     return true;
 }
 

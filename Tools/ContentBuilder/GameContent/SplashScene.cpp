@@ -1,7 +1,9 @@
 #include "Tools/ContentBuilder/GameContent/SplashScene.h"
 
+#include "Assets/clan/ClanScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
+#include "Assets/lobby/LobbyScripts.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
@@ -111,12 +113,15 @@ bool WriteTrackBundle(const Game::RaceTrackBundle& track, const DemoContent& ass
 
 bool WriteSplashScene(const std::string& path, const std::string& servedFolder) {
     DemoContent content;
+    // The lobby's classes are the game's alone: the engine's demo builder does not register them.
+    Game::RegisterLobbyScripts();
     if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
                                     Game::kDataAssemblyName, Game::kStartupAssemblyName,
                                     Game::kRaceControlAssemblyName, Game::kRaceHudAssemblyName,
                                     Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
                                     Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
-                                    Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName}))
+                                    Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
+                                    Game::kClanAssemblyName, Game::kLobbyAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)

@@ -43,7 +43,14 @@ constexpr const char* kEnglishText =
     "ERROR_BLOCKED_PLAYER = This player is blocked.\n"
     "ERROR_LOST_SESSION = The session was lost.\n"
     "ERROR_RE_LOGIN = The game's data changed.\\nPlease log in again.\n"
-    "ERROR_TRACK_DOWN_FAIL = The track could not be downloaded.\n";
+    "ERROR_TRACK_DOWN_FAIL = The track could not be downloaded.\n"
+    "OK = OK\n"
+    "CLAN_TIMELINE_FAIL = Not sent\n"
+    "CLAN_TIMELINE_POPUP_FAIL = Your message could not be sent.\\nPlease try again.\n"
+    "CLAN_TIMELINE_CLANMSG = Clan\n"
+    "CLAN_TIMELINE_DAYAGO = {0} d ago\n"
+    "CLAN_TIMELINE_TIMEAGO = {0} h ago\n"
+    "CLAN_TIMELINE_MINAGO = {0} min ago\n";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
 // every asset: the bundle object at path ID 1, the assets from 2 on. The assets are destroyed.
