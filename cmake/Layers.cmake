@@ -117,6 +117,8 @@ orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data 
 # The parts every screen shares: the request-error handler, which stands behind the start-up's door.
 orvex_layer(Assets/ui_common              USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
                                           Assets/hub)
+# The shop screen's component as other screens open it, and the shop's pack times.
+orvex_layer(Assets/shop                   USES Assets/kit)
 # The race scene's display, cars and spawning as the race control calls them, below it.
 # The race-finish requests of every mode, built from the finished race.
 orvex_layer(Assets/race_ui/requests       USES Assets/data Assets/protocol Assets/net)
@@ -142,29 +144,34 @@ orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/c
 orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntime Runtime/Network)
 # The clan screens: the timeline lists' table.
 orvex_layer(Assets/clan                   USES Assets/kit Assets/ui)
-# The lobby: the main screen and its chat panel, above every other screen area and the race's.
-orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/net
-                                          Assets/net/Components Assets/protocol Assets/protocol/vocabulary
-                                          Assets/race_ui/results Assets/clan)
+# The lobby: the main screen, above every other screen area and the race's, whose tests play the
+# main scene the content builder makes.
+orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/ui_common
+                                          Assets/shop Assets/race_ui/results Assets/race_ui/hud Assets/race/car
+                                          Assets/race/drivers Assets/race/control Assets/race/track Game
+                                          Runtime/UI/Controls Assets/protocol Assets/protocol/vocabulary
+                                          Assets/net/Components Assets/net Assets/clan)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track
-                                          Assets/race_ui/hud Assets/ui_common Runtime/UI/Graphics Runtime/UI/Controls)
+                                          Assets/race_ui/hud Assets/ui_common Assets/lobby Runtime/UI/Graphics Runtime/UI/Controls)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/NavMesh  USES Runtime/Core TEST_SUPPORT)
-orvex_layer(Tools/ContentBuilder/Animation USES Tools/ContentBuilder Runtime/Animation)
-orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder)
-orvex_layer(Tools/ContentBuilder/Screens  USES Assets/kit Tools/ContentBuilder)
+orvex_layer(Tools/ContentBuilder/Animation USES Tools/ContentBuilder Runtime/Animation TEST_SUPPORT)
+orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder TEST_SUPPORT)
+orvex_layer(Tools/ContentBuilder/Screens  USES Assets/kit Tools/ContentBuilder TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/EngineDemo USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
                                             Assets/race/control Assets/race/track Assets/race_ui/hud
-                                            Tools/ContentBuilder/NavMesh Tools/ContentBuilder/Animation Runtime/UI/Controls)
+                                            Tools/ContentBuilder/NavMesh Tools/ContentBuilder/Animation Runtime/UI/Controls
+                                            TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder
-                                           Tools/ContentBuilder/Meshes Tools/ContentBuilder/Animation Tools/ContentBuilder/Screens)
+                                           Tools/ContentBuilder/Meshes Tools/ContentBuilder/Animation Tools/ContentBuilder/Screens
+                                           TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDemo Tools/ContentBuilder/BundleList
                                              Assets/race/car Assets/race/drivers Assets/race_ui/hud
-                                             Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens
-                                             Assets/lobby Assets/clan)
+                                             Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens Assets/lobby Assets/clan
+                                             TEST_SUPPORT)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)

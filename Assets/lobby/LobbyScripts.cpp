@@ -6,6 +6,7 @@
 #include "Assets/lobby/UIMain.h"
 #include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/shop/ShopScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
@@ -29,14 +30,11 @@ void RegisterLobbyScripts() {
     if (domain->OpenAssembly(kLobbyAssemblyName) != nullptr)
         return;
     RegisterKitAssembly();
-    // The common pop-up, whose class the screen's fields name.
+    // The common pop-up and the shop, whose classes the screen's fields name.
     RegisterRaceResultScripts();
+    RegisterShopScripts();
     RegisterClanScripts();
     domain->RegisterImage("Assembly-Lobby", kLobbyAssemblyName, &DefineLobbyScripts);
-}
-
-ORVEX_SCRIPT_CLASS(UIMain) {
-    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIMain");
 }
 
 } // namespace Game

@@ -1,6 +1,6 @@
 // Assets/lobby/LobbyScripts.h
 #pragma once
-// The lobby's assembly, "Assembly-Lobby.dll": the main screen and its chat panel.
+// The lobby's assembly, "Assembly-Lobby.dll": the main screen.
 
 namespace Game {
 

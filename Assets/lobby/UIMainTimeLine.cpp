@@ -13,6 +13,7 @@
 #include "Assets/lobby/UIMainTimeLineScreen.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/TweenAlpha.h"
@@ -45,16 +46,13 @@ constexpr float kTabBlockSeconds = 0.2f;
 constexpr const char* kArrowPath = "base_mid/base_side_R/Handle/Arrow";
 constexpr const char* kClanSystemMark = "cht_mark_1_clan";
 
-void Show(const GameObject& object, bool on) {
-    if (object)
-        object.SetActive(on);
-}
+using ResultWidgets::Show;
 
 GameObject ObjectOf(const Transform& transform) {
     return transform ? transform.gameObject() : GameObject();
 }
 
-GameObject Child(const Transform& parent, const char* path) {
+GameObject ChildAt(const Transform& parent, const char* path) {
     return parent ? ObjectOf(parent.Find(path)) : GameObject();
 }
 
@@ -77,8 +75,8 @@ void SetText(const GameObject& object, const std::string& text, bool markup) {
 // The background grows with the text: one font size high gives the template's height + 10.
 void FitBackground(const GameObject& entry) {
     const Transform at = entry.transform();
-    UISprite* background = Child(at, "Bg") ? Child(at, "Bg").GetComponent<UISprite>() : nullptr;
-    UILabel* text = Child(at, "Bg/msg") ? Child(at, "Bg/msg").GetComponent<UILabel>() : nullptr;
+    UISprite* background = ChildAt(at, "Bg") ? ChildAt(at, "Bg").GetComponent<UISprite>() : nullptr;
+    UILabel* text = ChildAt(at, "Bg/msg") ? ChildAt(at, "Bg/msg").GetComponent<UILabel>() : nullptr;
     if (background == nullptr || text == nullptr)
         return;
     text->Fill();
@@ -98,7 +96,7 @@ void UIMainTimeLine::Construct() {
 }
 
 GameObject UIMainTimeLine::ChatBaseChild(const char* path) const {
-    return goChatBase ? Child(goChatBase.transform(), path) : GameObject();
+    return goChatBase ? ChildAt(goChatBase.transform(), path) : GameObject();
 }
 
 void UIMainTimeLine::Start() {
@@ -109,7 +107,7 @@ void UIMainTimeLine::Start() {
     clanMgr = ClanManager::get_instance();
     if (const GameObject popup = GameObject::Find("Panel-Popup"))
         popupUIManager = popup.GetComponent<PopupUIManager>();
-    const GameObject background = owner != nullptr ? Child(OrvexEngine::ScriptBehaviour(owner).transform(), "PanelBG")
+    const GameObject background = owner != nullptr ? ChildAt(OrvexEngine::ScriptBehaviour(owner).transform(), "PanelBG")
                                                    : GameObject();
     if (background) {
         const OrvexEngine::Vector3 scale = background.transform().localScale();
@@ -262,9 +260,9 @@ GameObject UIMainTimeLine::AddEntry(const Transform& grid, const std::string& us
         return entry;
     entry.name(std::to_string(time));
     const Transform at = entry.transform();
-    SetText(Child(at, "Bg/msg"), text, mine);
-    SetText(Child(at, "Bg/nickname"), name, mine);
-    SetText(Child(at, "ago"), ClanManager::CreateTimeToString(time), true);
+    SetText(ChildAt(at, "Bg/msg"), text, mine);
+    SetText(ChildAt(at, "Bg/nickname"), name, mine);
+    SetText(ChildAt(at, "ago"), ClanManager::CreateTimeToString(time), true);
     return entry;
 }
 
@@ -292,7 +290,7 @@ void UIMainTimeLine::AddClanMessaegObj(const TimeLineMsg& msg) {
     if (!entry)
         return;
     if (msg.type == 1) {
-        const GameObject icon = Child(entry.transform(), "Bg/Icon");
+        const GameObject icon = ChildAt(entry.transform(), "Bg/Icon");
         if (UISprite* mark = icon ? icon.GetComponent<UISprite>() : nullptr)
             mark->spriteName = Orvex::ManagedStringFromUTF8(kClanSystemMark);
     }

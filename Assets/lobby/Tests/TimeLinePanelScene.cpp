@@ -14,25 +14,21 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/league/game_league_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/ui/EventDelegate.h"
-#include "Assets/ui/UIDragScrollView.h"
-#include "Assets/ui/UIInput.h"
+#include "Assets/ui/UITools.h"
 #include "Assets/ui/UIList.h"
-#include "Assets/ui/UIPanel.h"
-#include "Assets/ui/UIProgressBar.h"
-#include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UIToggle.h"
 #include "MirvenHub/Common/MVProperties.h"
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
-#include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
-#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
+#include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,65 +38,8 @@ namespace {
 using OrvexEngine::GameObject;
 using OrvexEngine::Transform;
 
-class LobbyEnvironment : public Orvex::EngineSceneEnvironment {
-public:
-    void SetUp() override {
-        EngineSceneEnvironment::SetUp();
-        // The start-up's assemblies first: registering them again would define the widget kit's anew.
-        RegisterStartupScripts();
-        RegisterLobbyScripts();
-    }
-};
-
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new LobbyEnvironment);
+// The engine and the game's assemblies are LobbyScene.cpp's environment's, for the whole program.
 testing::Environment* const g_Loopback = testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
-
-// The entry templates' backgrounds tell the two apart on screen.
-constexpr const char* kOtherBackground = "dialog";
-constexpr const char* kOwnBackground = "button";
-constexpr int32_t kEntryHeight = 60;
-
-// The object at the path below the root, made with the parents it lacks, active.
-GameObject At(const GameObject& root, const std::string& path) {
-    GameObject at = root;
-    for (size_t begin = 0; begin < path.size();) {
-        const size_t end = std::min(path.find('/', begin), path.size());
-        const std::string name = path.substr(begin, end - begin);
-        const Transform found = at.transform().Find(OrvexEngine::String(name));
-        if (found) {
-            at = found.gameObject();
-        } else {
-            const GameObject made{OrvexEngine::String(name)};
-            made.transform().SetParent(at.transform(), false);
-            at = made;
-        }
-        begin = end + 1;
-    }
-    return at;
-}
-
-template <typename Layout>
-Layout* Add(const GameObject& object) {
-    Layout* added = object.AddComponent<Layout>();
-    EXPECT_NE(added, nullptr) << Orvex::ManagedStringToUTF8(object.name());
-    return added;
-}
-
-void AddBox(const GameObject& object) {
-    object.AddComponent<OrvexEngine::BoxCollider>();
-}
-
-GameObject AddTemplate(const GameObject& root, const char* path, const char* background) {
-    const GameObject entry = At(root, path);
-    UISprite* bg = Add<UISprite>(At(entry, "Bg"));
-    bg->spriteName = Orvex::ManagedStringFromUTF8(background);
-    bg->height = kEntryHeight;
-    for (const char* label : {"Bg/msg", "Bg/nickname", "ago"})
-        Add<UILabel>(At(entry, label))->fontSize = 20;
-    Add<UISprite>(At(entry, "Bg/Icon"));
-    entry.SetActive(false);
-    return entry;
-}
 
 } // namespace
 
@@ -136,6 +75,10 @@ void TimeLinePanelScene::SetUp() {
 }
 
 void TimeLinePanelScene::TearDown() {
+    if (m_Panel != nullptr)
+        OrvexEngine::Object::DestroyImmediate(
+            OrvexEngine::ScriptBehaviour(m_Panel).transform().parent().gameObject());
+    m_Prefabs.reset();
     m_Other.Close();
     Mirven::ChattingManager::sharedInstance().logoutWithHandler(nullptr);
     m_Loop.RunUntilIdle();
@@ -184,75 +127,17 @@ void TimeLinePanelScene::JoinLeagueGroup(int32_t leagueNo, int32_t classNo, int3
 }
 
 UIMainTimeLine& TimeLinePanelScene::OpenPanel(int32_t clanNo) {
-    const GameObject root{OrvexEngine::String("MainTimeLine(Clone)")};
-    root.SetActive(false);
-    Add<UIPanel>(root);
-    m_Panel = Add<UIMainTimeLine>(root);
-    UIMainTimeLine& panel = *m_Panel;
-    const OrvexEngine::ScriptBehaviour self(m_Panel);
-    panel.prefOtherMsg = AddTemplate(root, "Templates/OtherMsg", kOtherBackground);
-    panel.prefMyMsg = AddTemplate(root, "Templates/MyMsg", kOwnBackground);
-    At(root, "BgPanel").SetActive(false);
-    panel.goChatBase = At(root, "chat_base");
-    for (const char* tab : {"All", "Clan", "League"}) {
-        const GameObject toggleObject = At(panel.goChatBase, std::string("base_top/Tab/") + tab);
-        UIToggle* toggle = Add<UIToggle>(toggleObject);
-        toggle->group = 1;
-        toggle->startsActive = std::string(tab) == "All";
-        EventDelegate::Add(toggle->onChange, self, (std::string("On") + tab + "Toggle").c_str());
-        AddBox(toggleObject);
-        Add<UILabel>(At(toggleObject, "Label"));
-    }
-    for (const char* mark : {"base_top/Tab/Clan/New", "base_top/Tab/League/New"})
-        At(panel.goChatBase, mark).SetActive(false);
-    const auto list = [&](const char* name, GameObject& scroll, Transform& grid) {
-        scroll = At(panel.goChatBase, std::string("base_mid/") + name + "Scroll");
-        UIPanel* clip = Add<UIPanel>(scroll);
-        clip->clipping = true;
-        clip->clipRange = {0, 0, 560, 480};
-        UIScrollView* view = Add<UIScrollView>(scroll);
-        view->movement = static_cast<int32_t>(UIScrollMovement::Vertical);
-        view->verticalScrollBar = Add<UIProgressBar>(At(panel.goChatBase, std::string("base_mid/") + name + "ScrollBar"));
-        grid = At(scroll, "Grid").transform();
-        UIClanTimeLineTable* table = Add<UIClanTimeLineTable>(grid.gameObject());
-        table->columns = 1;
-        table->sorted = true;
-        table->hideInactive = true;
-    };
-    list("All", panel.goAllScroll, panel.trAllGrid);
-    list("Clan", panel.goClanScroll, panel.trClanGrid);
-    list("League", panel.goLeagueScroll, panel.trLeagueGrid);
-    At(panel.goChatBase, "base_mid/ClanInit").SetActive(false);
-    At(panel.goChatBase, "base_mid/LeagueInit").SetActive(false);
-    panel.goAllInit = At(panel.goChatBase, "base_mid/AllInit/Waiting");
-    panel.goClanInit = At(panel.goChatBase, "base_mid/ClanInit/Waiting");
-    panel.goSending = At(panel.goChatBase, "base_mid/ClanInit/Sending");
-    panel.goLeagueInit = At(panel.goChatBase, "base_mid/LeagueInit/Waiting");
-    for (const GameObject& mark : {panel.goAllInit, panel.goClanInit, panel.goSending, panel.goLeagueInit})
-        mark.SetActive(false);
-    Add<UIDragScrollView>(At(panel.goChatBase, "base_mid/base_bg"));
-    for (const char* notice : {"base_mid/UnableClanChat", "base_mid/UnableLeagueChat"}) {
-        const GameObject object = At(panel.goChatBase, notice);
-        Add<UILabel>(object);
-        object.SetActive(false);
-    }
-    const auto input = [&](const char* name, Transform& field) {
-        const GameObject object = At(panel.goChatBase, std::string("base_txt/") + name + "Input");
-        UIInput* typed = Add<UIInput>(object);
-        typed->label = Add<UILabel>(object);
-        EventDelegate::Add(typed->onSubmit, self, (std::string("On") + name + "Input").c_str());
-        AddBox(object);
-        field = object.transform();
-    };
-    input("All", panel.trAllInput);
-    input("Clan", panel.trClanInput);
-    input("League", panel.trLeagueInput);
-    const GameObject handle = At(panel.goChatBase, "base_mid/base_side_R/Handle");
-    AddBox(handle);
-    Add<UISprite>(At(handle, "Arrow"));
-    panel.clanNo = clanNo;
-    root.SetActive(true);
-    return panel;
+    m_Prefabs = std::make_unique<Orvex::DemoContent>();
+    // Below an inactive holder the prefab stays an asset: only its copy wakes.
+    Orvex::GameObject* holder = m_Prefabs->AddGameObject("Prefabs");
+    Orvex::GameObject* prefab = Orvex::AddLobbyTimeLinePrefab(*m_Prefabs);
+    EXPECT_NE(prefab, nullptr) << "the chat panel's prefab is not built";
+    prefab->GetTransformComponent()->SetParent(holder->GetTransformComponent());
+    const GameObject screen{OrvexEngine::String("Main(Clone)")};
+    const GameObject copy = UITools::AddChild(screen, Orvex::DemoData::HandleOf<GameObject>(*prefab));
+    m_Panel = copy.GetComponent<UIMainTimeLine>();
+    m_Panel->clanNo = clanNo;
+    return *m_Panel;
 }
 
 void TimeLinePanelScene::Frame(double seconds) {

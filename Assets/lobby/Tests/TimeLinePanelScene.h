@@ -2,14 +2,17 @@
 #pragma once
 // The lobby's chat panel against the project's hub service and a Prosody of its own on loopback:
 // the hub client signed in with its chat, the game's hub listener and chat helper answering, the
-// panel laid out as its description says, and frames run by the engine's script steps under the
+// panel a copy of the prefab the content builder makes, and frames run by the engine's script steps under the
 // kit's stepped clock. The chat's and the timeline's timers run on a clock the test moves.
 #include "Assets/clan/ClanScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/lobby/LobbyScripts.h"
 #include "Assets/lobby/UIMainTimeLine.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/shop/ShopScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
 #include "Assets/ui/UIScripts.h"
@@ -25,8 +28,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Orvex {
+class DemoContent;
+} // namespace Orvex
 
 namespace Game {
 
@@ -44,7 +52,7 @@ protected:
     void SignIn();
     // The player's league group, as the league manager holds it.
     static void JoinLeagueGroup(int32_t leagueNo, int32_t classNo, int32_t groupNo);
-    // The panel from its description, under a holder as the main screen creates it, with the clan.
+    // A copy of the panel's prefab under a screen of its own, with the clan, before its first frame.
     UIMainTimeLine& OpenPanel(int32_t clanNo);
 
     // One frame: a turn of the main loop, the queued messages delivered, the scripts' step.
@@ -77,8 +85,9 @@ protected:
     UITests::GridGlyphSource m_Font;
     KitScene m_Scene{kLobbyAssemblyName,
                      "",
-                     {kUIAssemblyName, kDataAssemblyName, kStartupAssemblyName, kRaceResultsAssemblyName,
-                      kClanAssemblyName}};
+                     {Tovrel::Components::kNetAssemblyName, kUIAssemblyName, kDataAssemblyName, kStartupAssemblyName,
+                      kRaceHudDisplaysAssemblyName, kRaceResultsAssemblyName, kShopAssemblyName, kClanAssemblyName}};
+    std::unique_ptr<Orvex::DemoContent> m_Prefabs;
     UIMainTimeLine* m_Panel = nullptr;
     std::string m_UserId;
 };

@@ -41,8 +41,9 @@ public:
     bool Build() {
         m_Layout.Place("BgPanel");
         Sprite("BgPanel", DemoData::kSpriteWhite, {0, 0, 1280, 720, 0, {0, 0, 0, 0.4f}}, true);
-        for (const char* entry : {"Templates/OtherMsg", "Templates/MyMsg"})
-            Entry(entry);
+        // The player's own lines on the buttons' orange, the others' on the panels' grey.
+        Entry("Templates/OtherMsg", DemoData::kSpriteDialog);
+        Entry("Templates/MyMsg", DemoData::kSpriteButton);
         m_Layout.Place("chat_base", {kWidth / 2, 0});
         Sprite("chat_base", DemoData::kSpriteDialog, {0, 0, static_cast<int32_t>(kWidth), 720, 1}, true);
         bool made = Tabs();
@@ -94,11 +95,11 @@ private:
             DemoData::DressLabel(*shown, m_Art, text, kFontSize, look);
     }
 
-    void Entry(const std::string& entry) {
+    void Entry(const std::string& entry, const char* background) {
         m_Layout.Place(entry.c_str());
         for (const char* part : {"Bg", "Bg/msg", "Bg/nickname", "ago", "Bg/Icon"})
             m_Layout.Place((entry + "/" + part).c_str());
-        Sprite(entry + "/Bg", DemoData::kSpriteDialog, {0, 0, kEntryWidth, kEntryHeight, 2});
+        Sprite(entry + "/Bg", background, {0, 0, kEntryWidth, kEntryHeight, 2});
         Sprite(entry + "/Bg/Icon", DemoData::kSpriteWhite, {-kEntryWidth / 2 + 16, 0, 24, 24, 3});
         Label(entry + "/Bg/msg", "", {0, -8, kEntryWidth - 40, kFontSize, 4, DemoData::kTextColor});
         Label(entry + "/Bg/nickname", "", {0, 16, kEntryWidth - 40, kFontSize, 4, DemoData::kTextColor});
@@ -225,6 +226,7 @@ GameObject* AddLobbyTimeLinePrefab(DemoContent& prefab) {
     if (!layout.Build())
         return nullptr;
     controller->SetEnabled(true);
+    root->SetActive(true);
     return root;
 }
 

@@ -8,8 +8,8 @@ class GameObject;
 
 // The lobby's chat panel "MainTimeLine" as its description lays it out, dressed in the title's art:
 // the tab bar, three clipped lists with their bars and time-ordered tables, the inputs, the slide
-// handle with its arrow and the two entry templates. Its root is left inactive for the caller to
-// switch on; null, with a line, when a script is missing or the layout strays from the description.
+// handle with its arrow and the two entry templates. Null, with a line, when a script is missing or
+// the layout strays from the description.
 GameObject* AddLobbyTimeLinePrefab(DemoContent& prefab);
 
 } // namespace Orvex

@@ -11,6 +11,7 @@
 #include "Assets/race/track/TrackScripts.h"
 #include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/shop/ShopScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/Audio/AudioClip.h"
@@ -113,15 +114,13 @@ bool WriteTrackBundle(const Game::RaceTrackBundle& track, const DemoContent& ass
 
 bool WriteSplashScene(const std::string& path, const std::string& servedFolder) {
     DemoContent content;
-    // The lobby's classes are the game's alone: the engine's demo builder does not register them.
-    Game::RegisterLobbyScripts();
     if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
                                     Game::kDataAssemblyName, Game::kStartupAssemblyName,
                                     Game::kRaceControlAssemblyName, Game::kRaceHudAssemblyName,
                                     Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
                                     Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
                                     Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
-                                    Game::kClanAssemblyName, Game::kLobbyAssemblyName}))
+                                    Game::kShopAssemblyName, Game::kClanAssemblyName, Game::kLobbyAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)
