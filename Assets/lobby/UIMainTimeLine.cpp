@@ -41,7 +41,6 @@ constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
 constexpr Orvex::ColorLayout kGray{0.5f, 0.5f, 0.5f, 1};
 constexpr int32_t kSelectedDepth = 19;
 constexpr int32_t kOtherDepth = 17;
-constexpr int32_t kOpenDepthRaise = 10;
 constexpr float kTabBlockSeconds = 0.2f;
 constexpr const char* kArrowPath = "base_mid/base_side_R/Handle/Arrow";
 constexpr const char* kClanSystemMark = "cht_mark_1_clan";

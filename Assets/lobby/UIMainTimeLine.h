@@ -40,6 +40,8 @@ struct UIMainTimeLine : ScreenController<UIMainTimeLine, Orvex::ScriptBehaviourL
     static constexpr int32_t ALL_KEY = 0;
     static constexpr int32_t CLAN_KEY = 1;
     static constexpr int32_t LEAGUE_KEY = 2;
+    // How far the main screen raises the panel's depths while it is open.
+    static constexpr int32_t kOpenDepthRaise = 10;
 
     OrvexEngine::GameObject prefOtherMsg;
     OrvexEngine::GameObject prefMyMsg;

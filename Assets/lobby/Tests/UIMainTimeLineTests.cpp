@@ -2,18 +2,23 @@
 // The chat panel against the hub service and Prosody on loopback: the Clan tab's round trip through
 // the hub's timeline, its 30 kept messages, the marks for another member's message, the league
 // group's room shared with another device, and the waits before entering a room again while the
-// chat is not signed in. Entries are read as drawn: their labels' texts and templates.
+// chat is not signed in; and in the main scene, the handle that slides the panel. Entries are read
+// as drawn: their labels' texts and templates.
 #include "Assets/clan/UIClanTimeLineTable.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/LeagueManager.h"
+#include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/Tests/TimeLinePanelScene.h"
+#include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
+#include "Assets/ui/UIEventTrigger.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UISprite.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/Common/MirvenString.h"
 #include "OrvexEngine/Api/Behaviour.h"
+#include "OrvexEngine/Api/Collider.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <nlohmann/json.hpp>
@@ -240,6 +245,89 @@ TEST(UIClanTimeLineTable, OrdersNamesAsNumbersWithMillisecondsBySeconds) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(UIClanTimeLineTable::OrderOf(c.name), c.order);
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// The main screen's side of the panel in the main scene: loaded once, slid in and out by its
+// handle, which takes one tap a slide, and closed by the back key.
+class TimelineHandle : public testing::Test {
+protected:
+    void Show() {
+        m_Scene.Start();
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr; })) << "the lobby never shows";
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Shown<&UIMain::labelPlayerCoin>(); }));
+    }
+    GameObject Timeline(const char* path) const {
+        const Transform found = m_Scene.Screen()->goTimeline.transform().Find(OrvexEngine::String(path));
+        return found ? found.gameObject() : GameObject();
+    }
+    UIEventTrigger* Handle() const {
+        return Timeline("chat_base/base_mid/base_side_R/Handle").GetComponent<UIEventTrigger>();
+    }
+    bool HandleTakesTouches() const {
+        return Timeline("chat_base/base_mid/base_side_R/Handle").collider().enabled();
+    }
+    float X() const { return m_Scene.Screen()->goTimeline.transform().localPosition().x; }
+    bool Open() const { return Timeline("BgPanel").activeSelf(); }
+
+    LobbyScene m_Scene;
+};
+
+TEST_F(TimelineHandle, TheHandleSlidesThePanelInAndOutOneTapAtATime) {
+    Show();
+    UIMain& screen = *m_Scene.Screen();
+    // As the opening sequence does once the clan number is known.
+    screen.InitClanTime();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return screen.goTimeline && Handle() != nullptr; }));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return EventDelegate::Count(Handle()->onClick) == 1; }));
+    const float scale = OrvexEngine::ScriptBehaviour(&screen).transform().Find("PanelBG").localScale().x;
+    EXPECT_FLOAT_EQ(X(), -945 * scale);
+    EXPECT_FALSE(Open());
+    UIMainTimeLine& panel = *screen.goTimeline.GetComponent<UIMainTimeLine>();
+    EXPECT_EQ(panel.owner, &screen);
+
+    // A second load keeps the one panel.
+    screen.InitClanTime();
+    m_Scene.RunFrames(20);
+    int32_t panels = 0;
+    const Transform root = OrvexEngine::ScriptBehaviour(&screen).transform();
+    for (int32_t child = 0; child < root.childCount(); ++child)
+        panels += root.GetChild(child).gameObject().GetComponent<UIMainTimeLine>() != nullptr ? 1 : 0;
+    EXPECT_EQ(panels, 1);
+
+    Handle()->OnClick();
+    EXPECT_TRUE(Open());
+    EXPECT_FALSE(HandleTakesTouches());
+    // A tap during the slide finds no handler.
+    EXPECT_EQ(EventDelegate::Count(Handle()->onClick), 0);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return panel.isChatOpen; }));
+    EXPECT_FLOAT_EQ(X(), -256 * scale);
+    EXPECT_TRUE(HandleTakesTouches());
+
+    Handle()->OnClick();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !panel.isChatOpen && !Open(); }));
+    EXPECT_FLOAT_EQ(X(), -945 * scale);
+    EXPECT_EQ(EventDelegate::Count(Handle()->onClick), 1);
+}
+
+TEST_F(TimelineHandle, TheBackKeyClosesAnOpenPanelThroughItsHandle) {
+    Show();
+    UIMain& screen = *m_Scene.Screen();
+    screen.InitClanTime();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return screen.goTimeline && Handle() != nullptr; }));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return EventDelegate::Count(Handle()->onClick) == 1; }));
+    Handle()->OnClick();
+    UIMainTimeLine& panel = *screen.goTimeline.GetComponent<UIMainTimeLine>();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return panel.isChatOpen; }));
+    // The gate the opening sequence opens.
+    screen.enableClick = true;
+    screen.OnBackKey();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !panel.isChatOpen && !Open(); }));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIProgressBar.h"
 #include "Assets/ui/UIScrollView.h"
+#include "Assets/ui/TweenRotation.h"
 #include "Assets/ui/UIToggle.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
@@ -30,6 +31,8 @@ constexpr int32_t kFontSize = 20;
 // The selected list's depth, which the panel puts on the selected list itself.
 constexpr int32_t kListDepth = 19;
 constexpr int32_t kTabGroup = 1;
+// As long as the panel's slide.
+constexpr float kSlideSeconds = 0.25f;
 constexpr const char* kLists[] = {"All", "Clan", "League"};
 
 class TimeLineLayout {
@@ -49,7 +52,8 @@ public:
         bool made = Tabs();
         float x = -kWidth / 3;
         for (const char* list : kLists) {
-            made = List(list) && Input(list, x) && made;
+            made = List(list) && made;
+            made = Input(list, x) && made;
             x += kWidth / 3;
         }
         WaitingMarks();
@@ -200,6 +204,15 @@ private:
         m_Layout.Place("chat_base/base_mid/base_side_R/Handle/Arrow");
         Sprite(handle, DemoData::kSpriteButton, {0, 0, 60, 120, 10}, true);
         Sprite("chat_base/base_mid/base_side_R/Handle/Arrow", DemoData::kSpriteWhite, {0, 0, 24, 24, 11});
+        // The arrow turns round as the panel slides; off until a slide plays it.
+        GameObject& arrow = *m_Screen.ScreenChild(Root(), "chat_base/base_mid/base_side_R/Handle/Arrow");
+        ScriptBehaviour* turn =
+            m_Prefab.AddScript(arrow, reinterpret_cast<ScriptingClass&>(*Game::ManagedClassFor<Game::TweenRotation*>()));
+        if (turn == nullptr)
+            return false;
+        auto& rotation = DemoData::LayoutOf<Game::TweenRotation>(*turn);
+        rotation.to = {0, 0, 180};
+        rotation.duration = kSlideSeconds;
         return DemoData::AddTouchBox(m_Prefab, *m_Screen.ScreenChild(Root(), handle), 60, 120);
     }
 
