@@ -233,6 +233,34 @@ TEST_F(TimeLinePanel, ARoomTheChatIsNotSignedInForIsEnteredAgainAfterWaitsDoubli
     EXPECT_EQ(after, before);
 }
 
+TEST_F(TimeLinePanel, ChatListsSettleOneEntryAboveTheirLimitsTheOldestLeavingFirst) {
+    Initialize();
+    UIMainTimeLine& panel = OpenPanel(0);
+    Frame();
+    struct Case {
+        void (UIMainTimeLine::*incoming)(const UIMainTimeLine::RoomName&, const std::vector<ChattingMessage>&);
+        Transform UIMainTimeLine::*grid;
+        int32_t lines;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {&UIMainTimeLine::OnIncomingLeagueMessage, &UIMainTimeLine::trLeagueGrid, 46, 26},
+        {&UIMainTimeLine::OnIncomingPublicMessage, &UIMainTimeLine::trAllGrid, 50, 41},
+    };
+    for (const Case& c : cases) {
+        std::vector<ChattingMessage> lines;
+        for (int32_t index = 0; index < c.lines; ++index)
+            lines.emplace_back("555", "Bo", "line " + std::to_string(index), kFirstTime + index * 1000);
+        (panel.*c.incoming)(std::nullopt, lines);
+        const Transform grid = panel.*c.grid;
+        ASSERT_TRUE(FramesUntil([&] { return Texts(grid).back() == "line " + std::to_string(c.lines - 1); }));
+        FramesUntil([] { return false; }, 5);
+        const std::vector<std::string> texts = Texts(grid);
+        EXPECT_EQ(texts.size(), c.kept) << c.lines;
+        EXPECT_EQ(texts.front(), "line " + std::to_string(c.lines - c.kept)) << c.lines;
+    }
+}
+
 TEST(UIClanTimeLineTable, OrdersNamesAsNumbersWithMillisecondsBySeconds) {
     struct Case {
         const char16_t* name;
