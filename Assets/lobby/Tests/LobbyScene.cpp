@@ -8,6 +8,9 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/Tests/ReleasedDataManagers.h"
+#include "Assets/hub/MirvenHubBridge.h"
+#include "Assets/hub/MirvenHubEntryPoints.h"
+#include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/lobby/LobbyScripts.h"
@@ -26,7 +29,14 @@
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UIScripts.h"
+#include "MirvenHub/Common/MVProperties.h"
+#include "MirvenHub/Common/MirvenSettings.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/DispatchQueue.h"
+#include "Platform/AppFramework/ManualRefreshClock.h"
+#include "Platform/AppFramework/RunLoop.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Loading/LevelLoading.h"
@@ -36,7 +46,10 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/Testing/LoopbackWithoutProxy.h"
+#include "Tools/HubServer/HubServer.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
 #include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
@@ -72,6 +85,7 @@ public:
 };
 testing::Environment* const g_Scene = testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment);
 testing::Environment* const g_Images = testing::AddGlobalTestEnvironment(new LobbySceneEnvironment);
+testing::Environment* const g_Loopback = testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
 
 template <typename Layout>
 Layout* Added(Orvex::ScriptBehaviourLayout* component) {
@@ -127,8 +141,40 @@ LobbyScene::~LobbyScene() {
     AuthConnector::playerID = 0;
     RankData::get_instance()->InitLocalClasses();
     Common::Util::timeGap = 0;
+    if (m_Hub != nullptr) {
+        MirvenHubBridge::destroyInstance();
+        Orvex::DispatchQueue::SetMainRunLoop(nullptr);
+        Mirven::MVProperties::setStore(nullptr);
+        Mirven::MirvenSettings::Settings().Clear();
+        Orvex::GetScriptMessageQueue().DeliverAll();
+    }
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, nullptr);
     Orvex::SetApplicationHomeOverride("");
+}
+
+void LobbyScene::UseHub() {
+    m_Hub = std::make_unique<Orvex::HubServer>();
+    ASSERT_TRUE(m_Hub->IsRunning());
+    Orvex::WriteTestFile(m_Folder.Path("hub.pem"), m_Hub->GetCertificatePEM());
+    Mirven::MirvenSettings::Settings().Install({{Mirven::MirvenSettings::kApiBaseUrl, m_Hub->GetURL("")},
+                                                {Mirven::MirvenSettings::kSecondApiBaseUrl, m_Hub->GetURL("")},
+                                                {Mirven::MirvenSettings::kTrustAnchorFile, m_Folder.Path("hub.pem")}});
+    m_Loop = std::make_unique<Orvex::RunLoop>();
+    m_HubClock = std::make_unique<Orvex::ManualRefreshClock>();
+    m_App = std::make_unique<Orvex::Application>(*m_Loop, *m_HubClock);
+    m_Defaults = std::make_unique<Orvex::UserDefaultsStore>(m_Folder.Path("defaults.plist"));
+    Mirven::MVProperties::setStore(m_Defaults.get());
+    Orvex::DispatchQueue::SetMainRunLoop(m_Loop.get());
+    _mv_initialize("game", "secret", "APPLE", kHubCallbackObject, "1.0.0", 1);
+    _mv_login_v2();
+    ASSERT_TRUE(RunUntil([] { return MirvenHubPlugin::HasToken(); })) << "the hub never signs in";
+}
+
+size_t LobbyScene::HubRequests(const std::string& path) const {
+    size_t count = 0;
+    for (const Orvex::AssetHostRequest& request : m_Hub->GetRequests())
+        count += request.target == path ? 1 : 0;
+    return count;
 }
 
 void LobbyScene::Seed() {
@@ -155,10 +201,10 @@ void LobbyScene::Start() {
     m_Prefabs = std::make_unique<Orvex::DemoContent>();
     // Below an inactive holder the prefab stays an asset: only its copies wake.
     m_PrefabHolder = m_Prefabs->AddGameObject("Prefabs");
-    Orvex::GameObject* prefab = Orvex::AddLobbyScreenPrefab(*m_Prefabs);
-    ASSERT_NE(prefab, nullptr) << "the lobby's prefab is not built";
-    prefab->GetTransformComponent()->SetParent(m_PrefabHolder->GetTransformComponent());
-    m_Resources->AddResource(kLobbyResource, Orvex::PPtr<Orvex::Object>(prefab->GetInstanceID()));
+    m_Prefab = Orvex::AddLobbyScreenPrefab(*m_Prefabs);
+    ASSERT_NE(m_Prefab, nullptr) << "the lobby's prefab is not built";
+    m_Prefab->GetTransformComponent()->SetParent(m_PrefabHolder->GetTransformComponent());
+    m_Resources->AddResource(kLobbyResource, Orvex::PPtr<Orvex::Object>(m_Prefab->GetInstanceID()));
     Orvex::GameObject* timeLine = Orvex::AddLobbyTimeLinePrefab(*m_Prefabs);
     ASSERT_NE(timeLine, nullptr) << "the chat panel's prefab is not built";
     timeLine->GetTransformComponent()->SetParent(m_PrefabHolder->GetTransformComponent());
@@ -180,8 +226,22 @@ void LobbyScene::ShowAgain() {
     menus->OnMainClick();
 }
 
+void LobbyScene::ReloadMainScene() {
+    if (UIMain* screen = Screen())
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(screen).gameObject());
+    m_MainScene.reset();
+    RunFrames(1);
+    m_MainScene = std::make_unique<Orvex::DemoContent>();
+    ASSERT_TRUE(Orvex::AddMainMenuScene(*m_MainScene)) << "the main scene is not built";
+    RunFrames(1);
+}
+
 void LobbyScene::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+        if (m_Loop != nullptr) {
+            m_Loop->RunOneTurn(10);
+            Orvex::GetScriptMessageQueue().DeliverAll();
+        }
         m_Scene->RunFrame();
         // The peer answers on its own threads: a frame gives them a moment, as a real frame would.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -200,6 +260,17 @@ SteppedClock& LobbyScene::Clock() {
 
 OrvexEngine::GameObject LobbyScene::Find(const char* name) const {
     return OrvexEngine::GameObject::Find(name);
+}
+
+OrvexEngine::GameObject LobbyScene::Prefab() const {
+    return m_Prefab != nullptr ? OrvexEngine::GameObject(reinterpret_cast<Orvex::GameObjectLayout*>(
+                                     Orvex::GetOrCreateScriptingObject(m_Prefab)))
+                               : OrvexEngine::GameObject();
+}
+
+Orvex::ScriptBehaviourLayout* LobbyScene::AddObject(const char* name, std::initializer_list<const char*> classNames,
+                                                    const char* assemblyName) {
+    return m_Scene->AddObject(name, classNames, "", assemblyName);
 }
 
 UIMain* LobbyScene::Screen() const {

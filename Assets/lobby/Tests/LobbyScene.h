@@ -13,6 +13,9 @@
 //     ASSERT_TRUE(scene.RunUntil([&] { return scene.Screen() != nullptr; }));
 //     EXPECT_EQ(scene.Probe().Text<&UIMain::labelPlayerCoin>(), "12,345");
 //
+// With UseHub the hub's bridge is signed in at the hub service on loopback, its main queue turned
+// each frame, and Hub() answers what the service was asked.
+//
 // Frames never wait on time: RunUntil runs frames until its condition holds, at most its cap. Texts
 // are the keys themselves unless a test puts texts in (Texts). The peer's families are the test's to
 // seed through Peer() before they are asked.
@@ -30,9 +33,14 @@
 #include <vector>
 
 namespace Orvex {
+class Application;
 class DemoContent;
 class GameObject;
+class HubServer;
+class ManualRefreshClock;
 class ResourceManager;
+class RunLoop;
+class UserDefaultsStore;
 } // namespace Orvex
 
 namespace Game {
@@ -63,10 +71,18 @@ public:
     LobbyScene& operator=(const LobbyScene&) = delete;
 
     LobbyPlayer& Player() { return m_Player; }
+    // Before Start: the bridge initialized and signed in at a hub service of the scene's own.
+    void UseHub();
+    Orvex::HubServer& Hub() { return *m_Hub; }
+    // The requests the hub service received for that path.
+    size_t HubRequests(const std::string& path) const;
     // The player seeded, then the main scene made: the main menu loads the lobby from the next frame.
     void Start();
-    // The lobby shown again, as after a race: the screen goes and the main menu loads it anew.
+    // The lobby shown again within the scene: the screen goes and the main menu loads it anew.
     void ShowAgain();
+    // The main scene loaded again, as after a race: its objects go with the screen, new ones are
+    // made, and their main menu loads the lobby.
+    void ReloadMainScene();
 
     void RunFrames(int count);
     bool RunUntil(const std::function<bool()>& condition, int frameCap = kFrameCap);
@@ -78,6 +94,11 @@ public:
     // Probes over the shown screen; the screen must be shown.
     ScreenProbe Probe() const;
     OrvexEngine::GameObject Find(const char* name) const;
+    // The lobby's prefab as built, below an inactive holder; none before Start.
+    OrvexEngine::GameObject Prefab() const;
+    // A new active object with components of the classes of that assembly, woken in this order.
+    Orvex::ScriptBehaviourLayout* AddObject(const char* name, std::initializer_list<const char*> classNames,
+                                            const char* assemblyName);
 
     // The game-server peer's lobby listener, whose families a test seeds.
     Orvex::LobbyListener& Peer() { return *m_Lobby; }
@@ -93,6 +114,12 @@ private:
     std::unique_ptr<Orvex::DemoContent> m_Prefabs;
     std::unique_ptr<Orvex::DemoContent> m_MainScene;
     Orvex::GameObject* m_PrefabHolder = nullptr;
+    Orvex::GameObject* m_Prefab = nullptr;
+    std::unique_ptr<Orvex::HubServer> m_Hub;
+    std::unique_ptr<Orvex::RunLoop> m_Loop;
+    std::unique_ptr<Orvex::ManualRefreshClock> m_HubClock;
+    std::unique_ptr<Orvex::Application> m_App;
+    std::unique_ptr<Orvex::UserDefaultsStore> m_Defaults;
 };
 
 } // namespace Game

@@ -25,7 +25,6 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
-#include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
@@ -38,8 +37,8 @@ namespace {
 using OrvexEngine::GameObject;
 using OrvexEngine::Transform;
 
-// The engine and the game's assemblies are LobbyScene.cpp's environment's, for the whole program.
-testing::Environment* const g_Loopback = testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
+// The engine, the game's assemblies and loopback without a proxy are LobbyScene.cpp's environments',
+// for the whole program.
 
 } // namespace
 

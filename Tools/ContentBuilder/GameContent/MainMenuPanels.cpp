@@ -54,7 +54,7 @@ public:
                                        OrvexEngine::ScriptBehaviour(&DemoData::LayoutOf<ScriptBehaviourLayout>(m_Manager)),
                                        method);
         return captionField == nullptr ||
-               Label(object, "Label", captionField, {-60, 14, 120, 28, 4, DemoData::kTextColor});
+               Label(object, "Label", captionField, {0, 14, 120, 28, 4, DemoData::kTextColor});
     }
 
 private:
@@ -69,8 +69,8 @@ private:
 };
 
 bool AddPopupForms(PopupBuilder& popup, GameObject& root) {
-    constexpr WidgetLook kTitle{-200, 120, 400, 28, 2, DemoData::kTextColor};
-    constexpr WidgetLook kDesc{-200, 70, 400, 120, 2, DemoData::kTextColor};
+    constexpr WidgetLook kTitle{0, 120, 400, 28, 2, DemoData::kTextColor};
+    constexpr WidgetLook kDesc{0, 70, 400, 120, 2, DemoData::kTextColor};
     GameObject* single = popup.Form(root, "SinglePopup", "goSinglePopup");
     GameObject* choose = popup.Form(root, "ChoosePopup", "goChoosePopup");
     if (single == nullptr || choose == nullptr)
