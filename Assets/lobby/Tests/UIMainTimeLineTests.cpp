@@ -7,13 +7,16 @@
 #include "Assets/clan/UIClanTimeLineTable.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/LeagueManager.h"
+#include "Assets/kit/ScreenCheck.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
+#include "Assets/lobby/UIMainTimeLineScreen.h"
 #include "Assets/lobby/Tests/TimeLinePanelScene.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIEventTrigger.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIList.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UISprite.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/Common/MirvenString.h"
@@ -259,6 +262,38 @@ TEST_F(TimeLinePanel, ChatListsSettleOneEntryAboveTheirLimitsTheOldestLeavingFir
         EXPECT_EQ(texts.size(), c.kept) << c.lines;
         EXPECT_EQ(texts.front(), "line " + std::to_string(c.lines - c.kept)) << c.lines;
     }
+}
+
+TEST_F(TimeLinePanel, ATabShowsItsListOnTopAndTakesNoFurtherTabTapForAFifthOfASecond) {
+    Initialize();
+    UIMainTimeLine& panel = OpenPanel(0);
+    Frame();
+    EXPECT_EQ(CheckScreen(kUIMainTimeLineScreen, panel), std::vector<std::string>{});
+    const auto tabsTakeTouches = [&] {
+        return ChatBase("base_top/Tab/All").collider().enabled() && ChatBase("base_top/Tab/Clan").collider().enabled();
+    };
+    EXPECT_TRUE(tabsTakeTouches());
+    SelectTab("League");
+    const auto depth = [](const GameObject& scroll) { return scroll.GetComponent<UIPanel>()->depth; };
+    EXPECT_EQ(depth(panel.goLeagueScroll), 19);
+    EXPECT_EQ(depth(panel.goAllScroll), 17);
+    EXPECT_EQ(depth(panel.goClanScroll), 17);
+    EXPECT_EQ(ChatBase("base_top/Tab/League/Label").GetComponent<UILabel>()->color.r, 1.0f);
+    EXPECT_EQ(ChatBase("base_top/Tab/All/Label").GetComponent<UILabel>()->color.r, 0.5f);
+    // No league group: the League tab says why it is empty.
+    EXPECT_TRUE(Shown(ChatBase("base_mid/UnableLeagueChat")));
+    EXPECT_FALSE(tabsTakeTouches());
+    Frame(0.18);
+    EXPECT_FALSE(tabsTakeTouches());
+    // The wait runs from the frame after the tap.
+    Frame(0.2);
+    Frame(0.2);
+    EXPECT_TRUE(tabsTakeTouches());
+
+    // Closing brings the panel back on the All tab.
+    panel.OnChatClose();
+    EXPECT_EQ(depth(panel.goAllScroll), 19);
+    EXPECT_FALSE(Shown(ChatBase("base_mid/UnableLeagueChat")));
 }
 
 TEST(UIClanTimeLineTable, OrdersNamesAsNumbersWithMillisecondsBySeconds) {
