@@ -18,6 +18,7 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/protocol/account/game_config_info.h"
+#include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
@@ -78,8 +79,8 @@ public:
         Tovrel::Components::RegisterNetScripts();
         // With the widget kit's and the data store's before it.
         RegisterStartupScripts();
-        // The request-error pop-up of the main scene.
-        RegisterRaceHudDisplayScripts();
+        // The race display's, whose request-error pop-up the main scene holds.
+        RegisterRaceHudScripts();
         RegisterLobbyScripts();
     }
 };
@@ -282,10 +283,10 @@ ScreenProbe LobbyScene::Probe() const {
     return ScreenProbe(kUIMainScreen, *Screen());
 }
 
-void LobbyScene::Texts(std::initializer_list<std::string_view> keys) {
-    Localization::Dictionary& texts = Localization::instance()->texts().mDictionary;
-    for (std::string_view key : keys)
-        texts.emplace(key, std::string(key) + " {0}");
+void LobbyScene::Texts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {
+    Localization::Dictionary& dictionary = Localization::instance()->texts().mDictionary;
+    for (const auto& [key, text] : texts)
+        dictionary.insert_or_assign(std::string(key), std::string(text));
 }
 
 } // namespace Game

@@ -17,8 +17,8 @@
 // each frame, and Hub() answers what the service was asked.
 //
 // Frames never wait on time: RunUntil runs frames until its condition holds, at most its cap. Texts
-// are the keys themselves unless a test puts texts in (Texts). The peer's families are the test's to
-// seed through Peer() before they are asked.
+// are the keys themselves unless a test puts texts in (Texts: {"ERROR_CODE", "code {0}"}). The
+// peer's families are the test's to seed through Peer() before they are asked.
 #include "Assets/kit/GameClock.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/lobby/UIMainScreen.h"
@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -86,7 +87,7 @@ public:
 
     void RunFrames(int count);
     bool RunUntil(const std::function<bool()>& condition, int frameCap = kFrameCap);
-    // Until the screen's gate first opens or the set-up otherwise settles.
+    // The kit's game clock, which each frame moves on by one step.
     SteppedClock& Clock();
 
     // The lobby's controller once the main menu has shown it; null before and after.
@@ -102,8 +103,8 @@ public:
 
     // The game-server peer's lobby listener, whose families a test seeds.
     Orvex::LobbyListener& Peer() { return *m_Lobby; }
-    // The texts of the keys given, each its key followed by " {0}", until the scene goes.
-    void Texts(std::initializer_list<std::string_view> keys);
+    // Texts for the keys given, until the scene goes; a key without one reads as itself.
+    void Texts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts);
 
 private:
     void Seed();

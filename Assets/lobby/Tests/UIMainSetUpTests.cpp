@@ -218,21 +218,29 @@ TEST_F(UIMainSetUpTest, PrefabLackingAPathFailsItsCheckNamingThePath) {
               std::vector<std::string>{"UIMain/Main: no object at PanelTop/Label_coin"});
 }
 
-TEST_F(UIMainSetUpTest, LobbyOfAReloadedMainSceneHoldsOneSubscriptionEachOnTheNewPanels) {
+TEST_F(UIMainSetUpTest, LobbyShownAgainHoldsOneSubscriptionEachOnTheScenesPanels) {
     Show();
-    m_Scene.ReloadMainScene();
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr && m_Scene.Probe().Shown<&C::labelPlayerCoin>(); }));
-    auto* shop = m_Scene.Find("Panel-Shop").GetComponent<ShopUIManager>();
-    ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(UIMain::shopUIManager, shop) << "the shop of the scene loaded last";
-    const PopupUIManager& popup = *m_Scene.Screen()->popupUIManager;
-    for (EventDelegate::List* event : {popup.pushSinglePopupBtn, popup.pushPopupCloseBtn, popup.pushChoosePopupLeftBtn,
-                                       popup.pushChoosePopupRightBtn})
-        EXPECT_EQ(PopupUIManager::Subscribers(event), 1);
-    EXPECT_EQ(Handlers(shop->shopBuyItemResult), 1);
-    EXPECT_EQ(Handlers(shop->shopCloseButtnClicked), 1);
-    EXPECT_EQ(Handlers(FriendDataManager::instance().loadInvitePlayerMirvenHub), 1);
-    EXPECT_EQ(Handlers(FriendDataManager::instance().failLoadInvitePlayer), 1);
+    struct Case {
+        const char* how;
+        void (LobbyScene::*again)();
+    };
+    for (const Case& c : {Case{"shown again in the scene", &LobbyScene::ShowAgain},
+                          Case{"in the main scene loaded again", &LobbyScene::ReloadMainScene}}) {
+        (m_Scene.*c.again)();
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr && m_Scene.Probe().Shown<&C::labelPlayerCoin>(); }))
+            << c.how;
+        auto* shop = m_Scene.Find("Panel-Shop").GetComponent<ShopUIManager>();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(UIMain::shopUIManager, shop) << c.how << ": the shop of the scene loaded last";
+        const PopupUIManager& popup = *m_Scene.Screen()->popupUIManager;
+        for (EventDelegate::List* event : {popup.pushSinglePopupBtn, popup.pushPopupCloseBtn,
+                                           popup.pushChoosePopupLeftBtn, popup.pushChoosePopupRightBtn})
+            EXPECT_EQ(PopupUIManager::Subscribers(event), 1) << c.how;
+        EXPECT_EQ(Handlers(shop->shopBuyItemResult), 1) << c.how;
+        EXPECT_EQ(Handlers(shop->shopCloseButtnClicked), 1) << c.how;
+        EXPECT_EQ(Handlers(FriendDataManager::instance().loadInvitePlayerMirvenHub), 1) << c.how;
+        EXPECT_EQ(Handlers(FriendDataManager::instance().failLoadInvitePlayer), 1) << c.how;
+    }
 }
 
 } // namespace

@@ -54,9 +54,9 @@ bool PlacePlayerPanel(LobbyLayout& layout) {
         layout.DecorationSprite(layout.Decoration(button, {x, 0}), "Sprite_bg", kSpriteButton, {0, 0, 44, 44, 2});
     layout.Sprite("PanelTop/Button_message/Sprite_badge", kSpriteDialog, {16, 16, 22, 22, 4});
     layout.Label("PanelTop/Button_message/Sprite_badge/Label_count", "", 16, {0, 8, 22, 16, 5, kTextColor});
-    layout.Label("PanelTop/Button_message/Label", "", 14, {0, -24, 40, 14, 3, kLightText});
+    layout.Label("PanelTop/Button_message/Label", "Mail", 14, {0, -24, 40, 14, 3, kLightText});
     layout.Sprite("PanelTop/Button_achieve/Sprite_badge", kSpriteDialog, {16, 16, 22, 22, 4});
-    layout.Label("PanelTop/Button_option/Label", "", 14, {0, -24, 40, 14, 3, kLightText});
+    layout.Label("PanelTop/Button_option/Label", "Options", 14, {0, -24, 40, 14, 3, kLightText});
     PlaceButton(layout, "PanelTop/Button_googleLogin", "", 360, -60);
     PlaceButton(layout, "PanelTop/Button_otherLogin", "", 460, -60);
     return true;
@@ -106,15 +106,15 @@ bool PlaceMenuBar(LobbyLayout& layout) {
     PlaceButton(layout, "PanelBot/BlueTooth", "Match", 0, 0);
     PlaceButton(layout, "PanelBot/Friend", "", 110, 0);
     layout.Sprite("PanelBot/Friend/Sprite_badge", kSpriteDialog, BadgeLook());
-    layout.Label("PanelBot/Friend/Label", "", 18, {0, -26, 80, 20, 3, kTextColor});
+    layout.Label("PanelBot/Friend/Label", "Friends", 18, {0, -26, 80, 20, 3, kTextColor});
     PlaceButton(layout, "PanelBot/Collection", "Cars", 110, 0);
     // Buttons whose objects no description names, only their captions and badges.
     for (const auto& [name, x] : {std::pair{"PanelBot/Parts", 220.0f}, std::pair{"PanelBot/Garage", 330.0f},
                                   std::pair{"PanelBot/Board", 440.0f}})
         layout.DecorationSprite(layout.Decoration(name, {x, 0}), "Sprite_bg", kSpriteButton,
                                 {0, 0, kButtonSize, kButtonSize, 2});
-    layout.Label("PanelBot/Parts/Label", "", 18, {0, -26, 80, 20, 3, kTextColor});
-    layout.Label("PanelBot/Garage/Label", "", 18, {0, -26, 80, 20, 3, kTextColor});
+    layout.Label("PanelBot/Parts/Label", "Parts", 18, {0, -26, 80, 20, 3, kTextColor});
+    layout.Label("PanelBot/Garage/Label", "Garage", 18, {0, -26, 80, 20, 3, kTextColor});
     if (GameObject* board = layout.Place("PanelBot/Board/Sprite_badge", {kBadgeOffset, kBadgeOffset}))
         layout.DecorationSprite(*board, "Sprite_mark", kSpriteDialog, {0, 0, 24, 24, 4});
     layout.Place("PanelBot/MoreGroup", {440, 110});
