@@ -344,12 +344,14 @@ protected:
 TEST_F(TimelineHandle, TheHandleSlidesThePanelInAndOutOneTapAtATime) {
     Show();
     UIMain& screen = *m_Scene.Screen();
+    // A device whose background the screen scaled by 1.2.
+    OrvexEngine::ScriptBehaviour(&screen).transform().Find("PanelBG").localScale({1.2f, 1.2f, 1});
     // As the opening sequence does once the clan number is known.
     screen.InitClanTime();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return screen.goTimeline && Handle() != nullptr; }));
     ASSERT_TRUE(m_Scene.RunUntil([&] { return EventDelegate::Count(Handle()->onClick) == 1; }));
-    const float scale = OrvexEngine::ScriptBehaviour(&screen).transform().Find("PanelBG").localScale().x;
-    EXPECT_FLOAT_EQ(X(), -945 * scale);
+    EXPECT_FLOAT_EQ(X(), -1134.0f);
+    EXPECT_FLOAT_EQ(Timeline("BgPanel").transform().localPosition().x, 307.2f);
     EXPECT_FALSE(Open());
     UIMainTimeLine& panel = *screen.goTimeline.GetComponent<UIMainTimeLine>();
     EXPECT_EQ(panel.owner, &screen);
@@ -369,12 +371,12 @@ TEST_F(TimelineHandle, TheHandleSlidesThePanelInAndOutOneTapAtATime) {
     // A tap during the slide finds no handler.
     EXPECT_EQ(EventDelegate::Count(Handle()->onClick), 0);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return panel.isChatOpen; }));
-    EXPECT_FLOAT_EQ(X(), -256 * scale);
+    EXPECT_FLOAT_EQ(X(), -307.2f);
     EXPECT_TRUE(HandleTakesTouches());
 
     Handle()->OnClick();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return !panel.isChatOpen && !Open(); }));
-    EXPECT_FLOAT_EQ(X(), -945 * scale);
+    EXPECT_FLOAT_EQ(X(), -1134.0f);
     EXPECT_EQ(EventDelegate::Count(Handle()->onClick), 1);
 }
 
