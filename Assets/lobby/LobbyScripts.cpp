@@ -1,8 +1,10 @@
 #include "Assets/lobby/LobbyScripts.h"
 
+#include "Assets/clan/ClanScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/lobby/UIMain.h"
+#include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
@@ -11,7 +13,7 @@
 
 namespace Game {
 
-#define LOBBY_CLASSES(X) X(UIMain)
+#define LOBBY_CLASSES(X) X(UIMain) X(UIMainTimeLine)
 
 LOBBY_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -33,6 +35,7 @@ void RegisterLobbyScripts() {
     RegisterRaceResultScripts();
     RegisterShopScripts();
     RegisterUICommonScripts();
+    RegisterClanScripts();
     domain->RegisterImage("Assembly-Lobby", kLobbyAssemblyName, &DefineLobbyScripts);
 }
 

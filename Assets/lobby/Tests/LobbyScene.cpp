@@ -1,6 +1,7 @@
 // Assets/lobby/Tests/LobbyScene.cpp
 #include "Assets/lobby/Tests/LobbyScene.h"
 
+#include "Assets/clan/ClanScripts.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/FriendDataManager.h"
@@ -53,6 +54,7 @@
 #include "Tools/HubServer/HubServer.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
+#include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
 #include "Tools/ContentBuilder/GameContent/MainMenuScene.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,7 @@ namespace Game {
 namespace {
 
 constexpr const char* kLobbyResource = "prefabs/uimain/main";
+constexpr const char* kTimeLineResource = "prefabs/uimain/maintimeline";
 constexpr int32_t kPeerTimeOutMs = 20000;
 constexpr int16_t kPlayerLevelKey = 313;
 constexpr int16_t kStarKey = 314;
@@ -101,7 +104,7 @@ LobbyScene::LobbyScene()
           std::initializer_list<const char*>{Tovrel::Components::kNetAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                              kStartupAssemblyName, kRaceHudDisplaysAssemblyName,
                                              kRaceResultsAssemblyName, kUICommonAssemblyName,
-                                             kShopAssemblyName})) {
+                                             kShopAssemblyName, kClanAssemblyName})) {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, m_Resources.get());
     Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));
     RankData::m_path = m_Folder.Path("records");
@@ -205,6 +208,10 @@ void LobbyScene::Start() {
     ASSERT_NE(m_Prefab, nullptr) << "the lobby's prefab is not built";
     m_Prefab->GetTransformComponent()->SetParent(m_PrefabHolder->GetTransformComponent());
     m_Resources->AddResource(kLobbyResource, Orvex::PPtr<Orvex::Object>(m_Prefab->GetInstanceID()));
+    Orvex::GameObject* timeLine = Orvex::AddLobbyTimeLinePrefab(*m_Prefabs);
+    ASSERT_NE(timeLine, nullptr) << "the chat panel's prefab is not built";
+    timeLine->GetTransformComponent()->SetParent(m_PrefabHolder->GetTransformComponent());
+    m_Resources->AddResource(kTimeLineResource, Orvex::PPtr<Orvex::Object>(timeLine->GetInstanceID()));
     m_MainScene = std::make_unique<Orvex::DemoContent>();
     ASSERT_TRUE(Orvex::AddMainMenuScene(*m_MainScene)) << "the main scene is not built";
     RunFrames(1);

@@ -6,6 +6,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
+#include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 namespace Orvex {
@@ -30,6 +31,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
         const char* resource;
         GameObject* prefab;
     } screens[] = {{"prefabs/uimain/main", AddLobbyScreenPrefab(prefabs)},
+                   {"prefabs/uimain/maintimeline", AddLobbyTimeLinePrefab(prefabs)},
                    {"prefabs/uimission/mission", AddPlaceholderPrefab(prefabs, "Mission")}};
     for (const auto& screen : screens) {
         if (screen.prefab == nullptr)

@@ -1,5 +1,6 @@
 #include "Tools/ContentBuilder/GameContent/SplashScene.h"
 
+#include "Assets/clan/ClanScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/lobby/LobbyScripts.h"
@@ -120,7 +121,7 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
                                     Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
                                     Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
-                                    Game::kUICommonAssemblyName, Game::kShopAssemblyName,
+                                    Game::kUICommonAssemblyName, Game::kShopAssemblyName, Game::kClanAssemblyName,
                                     Game::kLobbyAssemblyName}))
         return false;
     BuildSettings::StringList levels;

@@ -134,7 +134,13 @@ constexpr const char* kEnglishText =
     "EVENT_CODE_ERROR_ALREADY_USED = This event code was already used.\n"
     "EVENT_CODE_ERROR_REACH_MAX_CNT = You have used the most event codes allowed.\n"
     "MAIN_ACCOUNT_LOGOUT_TITLE = Log out\n"
-    "MAIN_ACCOUNT_LOGOUT = Log out of your account?\n";
+    "MAIN_ACCOUNT_LOGOUT = Log out of your account?\n"
+    "CLAN_TIMELINE_FAIL = Not sent\n"
+    "CLAN_TIMELINE_POPUP_FAIL = Your message could not be sent.\\nPlease try again.\n"
+    "CLAN_TIMELINE_CLANMSG = Clan\n"
+    "CLAN_TIMELINE_DAYAGO = {0} d ago\n"
+    "CLAN_TIMELINE_TIMEAGO = {0} h ago\n"
+    "CLAN_TIMELINE_MINAGO = {0} min ago\n";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
 // every asset: the bundle object at path ID 1, the assets from 2 on. The assets are destroyed.

@@ -1,0 +1,36 @@
+// Assets/clan/ClanScripts.cpp
+#include "Assets/clan/ClanScripts.h"
+
+#include "Assets/clan/UIClanTimeLineTable.h"
+#include "Assets/kit/KitAssembly.h"
+#include "Assets/kit/ScriptRegistration.h"
+#include "Assets/ui/UIScripts.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+
+namespace Game {
+
+#define CLAN_CLASSES(X) X(UIClanTimeLineTable)
+
+CLAN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+
+namespace {
+
+void DefineClanScripts(Orvex::ManagedImage& image) {
+    const char* const nameSpace = "";
+    CLAN_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+}
+
+} // namespace
+
+void RegisterClanScripts() {
+    Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
+    if (domain->OpenAssembly(kClanAssemblyName) != nullptr)
+        return;
+    RegisterKitAssembly();
+    if (domain->OpenAssembly(kUIAssemblyName) == nullptr)
+        RegisterUIScripts();
+    domain->RegisterImage("Assembly-Clan", kClanAssemblyName, &DefineClanScripts);
+}
+
+} // namespace Game
