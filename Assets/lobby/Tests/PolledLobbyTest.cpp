@@ -30,14 +30,8 @@ void PolledLobbyTest::Show() {
     m_Scene.Start();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr; })) << "the lobby never shows";
     Localization::instance()->texts().mDictionary = Localization::Parse(Orvex::GameEnglishText());
-    // The set-up asks for the league summary as the player panel comes up; its answer polls once
-    // the league topic sends the polling.
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Shown<&UIMain::labelPlayerCoin>() && Idle(); }))
-        << "the set-up never settles";
-    if (Events().GetRequests().empty())
-        Poll();
-    else
-        ASSERT_TRUE(m_Scene.RunUntil([&] { return Answered(1); })) << "the set-up's polling is never answered";
+    // The set-up asks for the league summary as the player panel comes up; its answer polls.
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Answered(1); })) << "the set-up's polling is never answered";
 }
 
 void PolledLobbyTest::Poll() {

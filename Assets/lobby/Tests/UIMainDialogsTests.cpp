@@ -178,7 +178,7 @@ TEST_F(UIMainDialogsTest, EventCodeSendsTheFourGroupsJoinedByHyphensAndIsTakenOn
 
 // A result the table lacks names its code instead of staying on "LOADING".
 TEST_F(UIMainDialogsTest, EventCodeRefusalsShowTheirTextAndAnUnknownResultItsCode) {
-    m_Scene.Texts({"ERROR_CODE"});
+    m_Scene.Texts({{"ERROR_CODE", "ERROR_CODE {0}"}});
     Show();
     OpenEventCodeWindow();
     TypeCode("WXYZ", "0000", "1111", "2222");
