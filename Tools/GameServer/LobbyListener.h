@@ -1,5 +1,6 @@
 // Tools/GameServer/LobbyListener.h
 #pragma once
+#include "Tools/GameServer/AchieveAnswers.h"
 #include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/CupAnswers.h"
 #include "Tools/GameServer/DataAnswers.h"
@@ -86,6 +87,7 @@ public:
     LeagueAnswers& League() { return m_League; }
     CupAnswers& Cups() { return m_Cups; }
     MailAnswers& Mail() { return m_Mail; }
+    AchieveAnswers& Achieve() { return m_Achieve; }
     // From now on the families that charge and pay (garage, stage, items, clan, mailbox) hold one
     // money record, starting from these balances, so what one pays another sees; until then each
     // keeps its own, as a test seeds it.
@@ -111,6 +113,7 @@ private:
     LeagueAnswers m_League;
     CupAnswers m_Cups;
     MailAnswers m_Mail;
+    AchieveAnswers m_Achieve;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

@@ -51,6 +51,7 @@ std::vector<uint8_t> ConstTable() {
 void SetUpStandalone(LobbyListener& lobby) {
     lobby.ShareBalances(std::vector<int32_t>(kMoneyKeys.size(), 0));
     lobby.Mail().SetDefaultMailbox();
+    lobby.Achieve().SetDefaultTable();
     for (const auto& [scoutNo, scout] : kScouts)
         lobby.Items().SetScout(scoutNo, scout);
     lobby.Tables().SetConstTable(kServedConstTableVersion, ConstTable());
