@@ -10,6 +10,7 @@
 #include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/ExpertCupManager.h"
+#include "Assets/data/FriendDataManager.h"
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/MessageDataManager.h"
 #include "Assets/data/MiniMapData.h"
@@ -111,6 +112,8 @@ void DefineDataScripts(Orvex::ManagedImage& image) {
         .Field<&PlayerDataManager::bonusCoinPercentage>("bonusCoinPercentage");
     DefineDelegate<RefreshMissionDataSuccess>(image, kDataNamespace, "RefreshMissionDataSuccess");
     DefineDelegate<ErrorResult>(image, kDataNamespace, "ErrorResult");
+    DefineDelegate<LoadInvitePlayerMirvenHub>(image, kDataNamespace, "LoadInvitePlayerMirvenHub");
+    DefineDelegate<FailLoadInvitePlayer>(image, kDataNamespace, "FailLoadInvitePlayer");
     DefineClass<MissionDataManager, Orvex::ManagedObject>(image, kDataNamespace, "MissionDataManager")
         .Field<&MissionDataManager::store>("store")
         .Field<&MissionDataManager::refreshMissionDataSuccess>("refreshMissionDataSuccess")

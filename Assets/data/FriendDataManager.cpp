@@ -19,6 +19,13 @@ void Raise(const Event& event, Arguments&&... arguments) {
         event(std::forward<Arguments>(arguments)...);
 }
 
+bool Lists(const std::vector<InvitedPlayer>& players, const std::string& userId) {
+    for (const InvitedPlayer& player : players)
+        if (player.user_id == userId)
+            return true;
+    return false;
+}
+
 } // namespace
 
 FriendDataManager& FriendDataManager::instance() {
@@ -46,15 +53,22 @@ void FriendDataManager::LoadContactListComplete(const nlohmann::ordered_json& co
 }
 
 void FriendDataManager::LoadInviteListComplete(const nlohmann::ordered_json& friends) {
+    const std::vector<InvitedPlayer> previous = std::move(invitedPlayerList);
     invitedPlayerList.clear();
-    for (const nlohmann::ordered_json& entry : friends)
-        invitedPlayerList.push_back(
-            {TextOf(entry, "user_id"), TextOf(entry, "channel"), TextOf(entry, "nick_name")});
+    bool isNew = false;
+    for (const nlohmann::ordered_json& entry : friends) {
+        InvitedPlayer player{TextOf(entry, "user_id"), TextOf(entry, "channel"), TextOf(entry, "nick_name")};
+        isNew = isNew || (player.user_id != player.nick_name && !Lists(previous, player.user_id));
+        invitedPlayerList.push_back(std::move(player));
+    }
     Raise(onInvitedPlayers, invitedPlayerList);
+    InvokeIfSet(loadInvitePlayerMirvenHub, isNew);
 }
 
 void FriendDataManager::LoadFriendListFail(int64_t statusCode) {
     Raise(onInvitedPlayersFail, statusCode);
+    // The hub's status is narrowed to its low 32 bits.
+    InvokeIfSet(failLoadInvitePlayer, static_cast<int32_t>(statusCode));
 }
 
 void FriendDataManager::Reset() {

@@ -3,6 +3,8 @@
 // Where the hub's invitation and contact answers reach the friend and invitation screens: each
 // answer becomes an event that a screen subscribes to; an event nobody subscribed to is dropped.
 // The lists the screens read stay here.
+#include "Assets/kit/Delegate.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
@@ -11,6 +13,11 @@
 #include <vector>
 
 namespace Game {
+
+// The hub's invite list arrived; isNew when it names a player the previous list did not.
+struct LoadInvitePlayerMirvenHub : Delegate<void(bool isNew)> {};
+// The hub's invite list failed, with the hub's status.
+struct FailLoadInvitePlayer : Delegate<void(int32_t statusCode)> {};
 
 struct FriendContact {
     std::string name;
@@ -35,8 +42,14 @@ public:
     std::function<void(const std::vector<InvitedPlayer>& players)> onInvitedPlayers;
     std::function<void(int64_t statusCode)> onInvitedPlayersFail;
 
+    // Screens subscribe with AddHandler and remove exactly what they added.
+    LoadInvitePlayerMirvenHub* loadInvitePlayerMirvenHub = nullptr;
+    FailLoadInvitePlayer* failLoadInvitePlayer = nullptr;
+
     std::vector<FriendContact> contactList;
     std::vector<InvitedPlayer> invitedPlayerList;
+    // The invitation channels the server has switched on; none until the crew screens fill it.
+    std::vector<int16_t> inviteChannelList;
 
     void GetStoreLink(const std::string& url, const std::string& recommendCode);
     void SendSmsSuccess();

@@ -5,6 +5,7 @@
 //
 //   OrvexBuildGameContent <bundle folder> [<served folder>]
 //   OrvexBuildGameContent -startup <served folder> [<track bundle>...]
+#include "Assets/lobby/LobbyScripts.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Tools/ContentBuilder/EngineDemo/BuilderRuntime.h"
 #include "Tools/ContentBuilder/GameContent/GameData.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     bool written = false;
     {
         const BuilderRuntime runtime;
+        // The screens the game's own areas above the race build.
+        Game::RegisterLobbyScripts();
         // The objects are authored, not played; what their scripts still run must not fail.
         const LogFailureWatch watch;
         written = startup ? WriteStartupBundles(argv[2], std::vector<std::string>(argv + 3, argv + argc))

@@ -2,6 +2,7 @@
 
 #include "Assets/data/DataScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
+#include "Assets/lobby/LobbyScripts.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
@@ -9,6 +10,7 @@
 #include "Assets/race/track/TrackScripts.h"
 #include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/shop/ShopScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/Audio/AudioClip.h"
@@ -116,7 +118,8 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kRaceControlAssemblyName, Game::kRaceHudAssemblyName,
                                     Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
                                     Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
-                                    Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName}))
+                                    Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
+                                    Game::kShopAssemblyName, Game::kLobbyAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)

@@ -1,0 +1,37 @@
+#include "Assets/lobby/LobbyScripts.h"
+
+#include "Assets/kit/KitAssembly.h"
+#include "Assets/kit/ScriptRegistration.h"
+#include "Assets/lobby/UIMain.h"
+#include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/shop/ShopScripts.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+
+namespace Game {
+
+#define LOBBY_CLASSES(X) X(UIMain)
+
+LOBBY_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+
+namespace {
+
+void DefineLobbyScripts(Orvex::ManagedImage& image) {
+    const char* const nameSpace = "";
+    LOBBY_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+}
+
+} // namespace
+
+void RegisterLobbyScripts() {
+    Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
+    if (domain->OpenAssembly(kLobbyAssemblyName) != nullptr)
+        return;
+    RegisterKitAssembly();
+    // The common pop-up and the shop, whose classes the screen's fields name.
+    RegisterRaceResultScripts();
+    RegisterShopScripts();
+    domain->RegisterImage("Assembly-Lobby", kLobbyAssemblyName, &DefineLobbyScripts);
+}
+
+} // namespace Game

@@ -1,0 +1,34 @@
+#include "Assets/shop/ShopScripts.h"
+
+#include "Assets/kit/KitAssembly.h"
+#include "Assets/kit/ScriptRegistration.h"
+#include "Assets/shop/ShopUIManager.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+
+namespace Game {
+
+#define SHOP_CLASSES(X) X(ShopUIManager)
+
+SHOP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+
+namespace {
+
+void DefineShopScripts(Orvex::ManagedImage& image) {
+    const char* const nameSpace = "";
+    DefineDelegate<ShopBuyItemResult>(image, nameSpace, "ShopBuyItemResult");
+    DefineDelegate<ShopCloseButtnClicked>(image, nameSpace, "ShopCloseButtnClicked");
+    SHOP_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+}
+
+} // namespace
+
+void RegisterShopScripts() {
+    Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
+    if (domain->OpenAssembly(kShopAssemblyName) != nullptr)
+        return;
+    RegisterKitAssembly();
+    domain->RegisterImage("Assembly-Shop", kShopAssemblyName, &DefineShopScripts);
+}
+
+} // namespace Game

@@ -1,0 +1,12 @@
+// Assets/shop/ShopScripts.h
+#pragma once
+// The shop's assembly, "Assembly-Shop.dll": the shop screen's component.
+
+namespace Game {
+
+constexpr const char* kShopAssemblyName = "Assembly-Shop.dll";
+
+// Registers the kit's assembly and this one with the domain, once.
+void RegisterShopScripts();
+
+} // namespace Game

@@ -1,0 +1,56 @@
+// Tools/ContentBuilder/GameContent/LobbyLayout.h
+#pragma once
+// The lobby prefab's layout as each of its topics places its described paths: an object, a label
+// or a sprite at a path, drawn in the title's art. The prefab's builder calls one function a topic.
+#include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
+#include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
+
+#include <vector>
+
+namespace Orvex {
+
+class DemoContent;
+class LobbyScreenContent;
+
+class LobbyLayout {
+public:
+    LobbyLayout(DemoContent& prefab, Game::ScreenBuilder& builder, LobbyScreenContent& content,
+                const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components)
+        : m_Prefab(prefab), m_Builder(builder), m_Content(content), m_Art(art), m_Components(components) {}
+
+    // The described path's object; null, with a line, for a path the description lacks.
+    GameObject* Place(const char* path, const Game::ScreenLook& at = {});
+    // The described label or sprite at the path, dressed; null, with a line, when it is not one.
+    ScriptBehaviour* Label(const char* path, const char* text, int32_t fontSize, const DemoData::WidgetLook& look);
+    ScriptBehaviour* Sprite(const char* path, const char* spriteName, const DemoData::WidgetLook& look);
+    // An object of the layout's own at a path no description names, where it stands.
+    GameObject& Decoration(const char* path, const Game::ScreenLook& at);
+    // A sprite or label of the layout's own, drawn under a placed object, that no description names.
+    ScriptBehaviour* DecorationSprite(GameObject& parent, const char* name, const char* spriteName,
+                                      const DemoData::WidgetLook& look);
+    ScriptBehaviour* DecorationLabel(GameObject& parent, const char* name, const char* text, int32_t fontSize,
+                                     const DemoData::WidgetLook& look);
+    Game::ScreenBuilder& Builder() { return m_Builder; }
+    const DemoData::TitleArt& Art() const { return m_Art; }
+
+private:
+    ScriptBehaviour* Widget(const char* path, const Game::ScreenLook& at);
+
+    DemoContent& m_Prefab;
+    Game::ScreenBuilder& m_Builder;
+    LobbyScreenContent& m_Content;
+    const DemoData::TitleArt& m_Art;
+    std::vector<ScriptBehaviour*>& m_Components;
+};
+
+// Each topic's paths; false when one could not be placed.
+bool PlaceLobbyMenu(LobbyLayout& layout);
+bool PlaceLobbyLeague(LobbyLayout& layout);
+bool PlaceLobbyTutorial(LobbyLayout& layout);
+bool PlaceLobbyTimeline(LobbyLayout& layout);
+bool PlaceLobbyPolling(LobbyLayout& layout);
+bool PlaceLobbyDaily(LobbyLayout& layout);
+bool PlaceLobbyPacks(LobbyLayout& layout);
+bool PlaceLobbyDialogs(LobbyLayout& layout);
+
+} // namespace Orvex
