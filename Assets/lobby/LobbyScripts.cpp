@@ -2,11 +2,13 @@
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/lobby/AchieveDataManager.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {
 
@@ -19,11 +21,15 @@ namespace {
 void DefineLobbyScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     LOBBY_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    DefineDelegate<AchieveListResultSuccess>(image, nameSpace, "AchieveListResultSuccess");
+    DefineDelegate<AchieveGetResultSuccess>(image, nameSpace, "AchieveGetResultSuccess");
 }
 
 } // namespace
 
 void RegisterLobbyScripts() {
+    // Before the data store wakes, which keeps the achievement manager it finds then.
+    Orvex::InstallModuleInterface<IAchieveDataManager>(AchieveDataManager::get_instance());
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kLobbyAssemblyName) != nullptr)
         return;
