@@ -3,6 +3,9 @@
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/lobby/AchieveDataManager.h"
+#include "Assets/lobby/AchieveScrollList.h"
+#include "Assets/lobby/AchieveTrigger.h"
+#include "Assets/lobby/AchieveUIManager.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
@@ -12,7 +15,7 @@
 
 namespace Game {
 
-#define LOBBY_CLASSES(X) X(UIMain)
+#define LOBBY_CLASSES(X) X(UIMain) X(AchieveTrigger) X(AchieveScrollList) X(AchieveUIManager)
 
 LOBBY_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -20,9 +23,10 @@ namespace {
 
 void DefineLobbyScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
-    LOBBY_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
     DefineDelegate<AchieveListResultSuccess>(image, nameSpace, "AchieveListResultSuccess");
     DefineDelegate<AchieveGetResultSuccess>(image, nameSpace, "AchieveGetResultSuccess");
+    DefineDelegate<ScrollListComplete>(image, nameSpace, "ScrollListComplete");
+    LOBBY_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
 } // namespace
