@@ -5,6 +5,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/AchievementPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
@@ -30,7 +31,8 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
         const char* resource;
         GameObject* prefab;
     } screens[] = {{"prefabs/uimain/main", AddLobbyScreenPrefab(prefabs)},
-                   {"prefabs/uimission/mission", AddPlaceholderPrefab(prefabs, "Mission")}};
+                   {"prefabs/uimission/mission", AddPlaceholderPrefab(prefabs, "Mission")},
+                   {"prefabs/uiachievement/achievement", AddAchievementScreenPrefab(prefabs)}};
     for (const auto& screen : screens) {
         if (screen.prefab == nullptr)
             return false;

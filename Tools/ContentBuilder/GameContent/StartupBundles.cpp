@@ -43,6 +43,16 @@ constexpr const char* kEnglishText =
     "ERROR_BLOCKED_PLAYER = This player is blocked.\n"
     "ERROR_LOST_SESSION = The session was lost.\n"
     "ERROR_RE_LOGIN = The game's data changed.\\nPlease log in again.\n"
+    "ACHIEVE_ACHIEVEMENT = Achievement\n"
+    "ACHIEVE_POPUP_COMPLETE = {0}\\nReward received!\n"
+    "MUI_COMPLETE = Complete\n"
+    "ERROR_POPUP_TITLE = Error\n"
+    "ERROR_CODE = Error code {0}\n"
+    "OK = OK\n"
+    "achieve_desc_1 = Finish {0} race\n"
+    "achieve_desc_2 = Finish {0} races\n"
+    "achieve_desc_101 = Win {0} league races\n"
+    "achieve_desc_201 = Tune a car {0} time\n"
     "ERROR_TRACK_DOWN_FAIL = The track could not be downloaded.\n";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
