@@ -1,0 +1,157 @@
+// Assets/lobby/Benchmarks/AchieveListBenchmark.cpp
+// Building the achievement list of 200 entries (each an entry prefab of 16 widgets, filled by its
+// state) against a plain loop formatting the same texts: the description, both counts, the
+// reward with its separators and the percentage.
+#include "Assets/data/LocalizedNumber.h"
+#include "Assets/lobby/AchieveScrollList.h"
+#include "Assets/lobby/AchieveTrigger.h"
+#include "Assets/lobby/LobbyScripts.h"
+#include "Assets/protocol/account/player_achieve_info.h"
+#include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/shop/ShopScripts.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/Localization.h"
+#include "Assets/ui/UIGrid.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIList.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISprite.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptAsset.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace Game {
+namespace {
+
+using OrvexEngine::GameObject;
+using A = AchieveDataManager;
+
+constexpr int kEntries = 200;
+
+// The engine with the lobby's assemblies, started once.
+Orvex::ScriptAssemblyManager& StartLobbyEngine() {
+    Orvex::ScriptAssemblyManager& manager = Orvex::StartBenchmarkEngine();
+    static const bool started = [&manager] {
+        RegisterLobbyScripts();
+        Orvex::ScriptAssemblyManager::AssemblyNameList names{"OrvexEngine.dll", kUIAssemblyName, kStartupAssemblyName,
+                                                             kRaceResultsAssemblyName, kShopAssemblyName,
+                                                             kLobbyAssemblyName};
+        manager.SetAssemblyNames(names);
+        manager.OnLoaded(0);
+        for (int number = 0; number < kEntries; ++number)
+            Localization::instance()->texts().mDictionary["achieve_desc_" + std::to_string(number)] = "Win {0} races";
+        return true;
+    }();
+    (void)started;
+    return manager;
+}
+
+// Every game object and the scripts' assets they made go, as a scene's end takes them.
+void DestroyEverything(Orvex::ScriptAssemblyManager& manager) {
+    Orvex::DynamicArray<Orvex::Object*> objects;
+    Orvex::Object::FindAllObjectsOfType(Orvex::GameObject::kClassID, &objects, false);
+    std::vector<int32_t> ids;
+    for (Orvex::Object* object : objects)
+        ids.push_back(object->GetInstanceID());
+    for (int32_t id : ids) {
+        if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(id))
+            Orvex::DestroyObjectHighLevel(object, true);
+    }
+    for (const Orvex::PPtr<Orvex::ScriptAsset>& script : manager.GetScripts())
+        Orvex::DestroyObjectHighLevel(Orvex::PPtr<Orvex::ScriptAsset>::Resolve(script.GetInstanceID()), true);
+}
+
+template <typename Widget = void>
+void Below(const GameObject& parent, const char* name) {
+    GameObject child(name);
+    child.transform().SetParent(parent.transform(), false);
+    if constexpr (!std::is_void_v<Widget>)
+        child.AddComponent<Widget>();
+}
+
+GameObject MakeItem() {
+    GameObject item("Item");
+    item.AddComponent<AchieveTrigger>();
+    Below(item, "Button-Accept");
+    Below(item, "AchieveInfo");
+    Below(item, "Status");
+    const GameObject info = item.transform().Find("AchieveInfo").gameObject();
+    for (const char* sprite : {"CoinIcon", "GemIcon", "NoneIcon", "Sprite_dim", "Sprite_title_emblem"})
+        Below<UISprite>(info, sprite);
+    for (const char* label : {"Label-Desc", "Label-Count_left", "Label_slash", "Label-Count_right", "Label-RewardCount"})
+        Below<UILabel>(info, label);
+    const GameObject status = item.transform().Find("Status").gameObject();
+    Below<UISprite>(status, "Sprite_status_bg");
+    for (const char* label : {"Label-Status", "Label_percent_cnt", "Label_percent_suffix"})
+        Below<UILabel>(status, label);
+    return item;
+}
+
+// A third each in progress, claimable and claimed.
+AchieveInfoList Entries() {
+    AchieveInfoList list;
+    for (int number = 0; number < kEntries; ++number) {
+        auto entry = brask::protocol::player_achieve_info::New();
+        entry->SetPropTable(A::kAchieveNo, number);
+        entry->SetPropTable(A::kCostNo, number % 2 == 0 ? A::kCoin : 314);
+        entry->SetPropTable(A::kCostCount, 1000 + number);
+        entry->SetPropTable(A::kThreshold, 30);
+        entry->SetPropTable(A::kAchieveCount, number % 3 == 0 ? 10 : 30);
+        entry->SetPropTable(A::kAchieveCompleted, number % 3 == 2 ? 1 : 0);
+        entry->SetPropTable(A::kIndex, 1 + number % 5);
+        list.push_back(entry);
+    }
+    return list;
+}
+
+// Baseline: the entries' texts alone.
+void BM_FormatAchieveTexts(benchmark::State& state) {
+    StartLobbyEngine();
+    const AchieveInfoList list = Entries();
+    for (auto _ : state) {
+        for (const auto& entry : list) {
+            const int32_t threshold = entry->GetPropTable(A::kThreshold);
+            const int32_t count = entry->GetPropTable(A::kAchieveCount);
+            benchmark::DoNotOptimize(AchieveScrollList::DescText(entry->GetPropTable(A::kAchieveNo), threshold));
+            benchmark::DoNotOptimize(std::to_string(count));
+            benchmark::DoNotOptimize(std::to_string(threshold));
+            benchmark::DoNotOptimize(AchieveScrollList::CountText(entry->GetPropTable(A::kCostCount)));
+            benchmark::DoNotOptimize(std::to_string(AchieveScrollList::Percentage(count, threshold)));
+        }
+    }
+}
+BENCHMARK(BM_FormatAchieveTexts)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildAchieveList(benchmark::State& state) {
+    Orvex::ScriptAssemblyManager& manager = StartLobbyEngine();
+    GameObject view("ScrollView");
+    view.AddComponent<UIPanel>();
+    GameObject grid("Grid");
+    grid.transform().SetParent(view.transform(), false);
+    auto* list = grid.AddComponent<AchieveScrollList>();
+    grid.AddComponent<UIGrid>();
+    list->Item = MakeItem();
+    const AchieveInfoList entries = Entries();
+    for (auto _ : state)
+        list->ShowAchieveScrollList(entries);
+    const std::string desc = Orvex::ManagedStringToUTF8(
+        grid.transform().GetChild(0).Find("AchieveInfo/Label-Desc").gameObject().GetComponent<UILabel>()->text);
+    if (UIList::Count(list->mScrollList) != kEntries || desc != "Win 30 races")
+        state.SkipWithError("the list does not hold its 200 filled entries");
+    DestroyEverything(manager);
+}
+BENCHMARK(BM_BuildAchieveList)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Game
