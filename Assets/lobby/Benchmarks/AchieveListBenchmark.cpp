@@ -39,7 +39,7 @@ using A = AchieveDataManager;
 
 constexpr int kEntries = 200;
 
-// The engine with the lobby's assemblies, started once.
+// The engine with the lobby's assemblies, started once, and the entries' texts.
 Orvex::ScriptAssemblyManager& StartLobbyEngine() {
     Orvex::ScriptAssemblyManager& manager = Orvex::StartBenchmarkEngine();
     static const bool started = [&manager] {
@@ -49,11 +49,12 @@ Orvex::ScriptAssemblyManager& StartLobbyEngine() {
                                                              kLobbyAssemblyName};
         manager.SetAssemblyNames(names);
         manager.OnLoaded(0);
-        for (int number = 0; number < kEntries; ++number)
-            Localization::instance()->texts().mDictionary["achieve_desc_" + std::to_string(number)] = "Win {0} races";
         return true;
     }();
     (void)started;
+    // The texts live on their component, which each run's end destroys with every other object.
+    for (int number = 0; number < kEntries; ++number)
+        Localization::instance()->texts().mDictionary["achieve_desc_" + std::to_string(number)] = "Win {0} races";
     return manager;
 }
 

@@ -6,6 +6,7 @@
 #include "Assets/lobby/AchieveScrollList.h"
 #include "Assets/lobby/AchieveTrigger.h"
 #include "Assets/lobby/LobbyScripts.h"
+#include "Assets/lobby/Tests/AchieveEntryPrefab.h"
 #include "Assets/protocol/account/player_achieve_info.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
@@ -63,7 +64,7 @@ protected:
         m_List = static_cast<AchieveScrollList*>(Add("Grid", {"AchieveScrollList"}, kLobbyAssemblyName));
         ObjectOf(m_List).AddComponent<UIGrid>();
         ObjectOf(m_List).transform().SetParent(view.transform(), false);
-        m_List->Item = MakeItem();
+        m_List->Item = MakeAchieveEntryPrefab();
         int32_t* completed = &m_Completed;
         m_List->add_scrollListComplete(MakeDelegate<ScrollListComplete>([completed] { ++*completed; }));
     }
@@ -71,32 +72,6 @@ protected:
 
     Orvex::ScriptBehaviourLayout* Add(const char* name, std::initializer_list<const char*> classes, const char* assembly) {
         return m_Scene.AddObject(name, classes, "", assembly);
-    }
-    template <typename Widget = void>
-    static void Below(const GameObject& parent, const char* name) {
-        GameObject child(name);
-        child.transform().SetParent(parent.transform(), false);
-        if constexpr (!std::is_void_v<Widget>)
-            child.AddComponent<Widget>();
-    }
-    // The entry prefab: the trigger on its root, the children the list fills; active, as a prefab's
-    // root is, so that its copies are.
-    GameObject MakeItem() {
-        GameObject item("Item");
-        item.AddComponent<AchieveTrigger>();
-        Below(item, "Button-Accept");
-        Below(item, "AchieveInfo");
-        Below(item, "Status");
-        const GameObject info = UITools::FindChild(item, "AchieveInfo");
-        for (const char* sprite : {"CoinIcon", "GemIcon", "NoneIcon", "Sprite_dim", "Sprite_title_emblem"})
-            Below<UISprite>(info, sprite);
-        for (const char* label : {"Label-Desc", "Label-Count_left", "Label_slash", "Label-Count_right", "Label-RewardCount"})
-            Below<UILabel>(info, label);
-        const GameObject status = UITools::FindChild(item, "Status");
-        Below<UISprite>(status, "Sprite_status_bg");
-        for (const char* label : {"Label-Status", "Label_percent_cnt", "Label_percent_suffix"})
-            Below<UILabel>(status, label);
-        return item;
     }
     void Build(const AchieveInfoList& list) {
         m_Completed = 0;
