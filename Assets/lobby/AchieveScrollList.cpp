@@ -156,6 +156,9 @@ void AchieveScrollList::ShowAchieveScrollList(const AchieveInfoList& list) {
         if (!entry)
             continue;
         ShowEntry(entry, *info);
+        // The prefab is kept off, so that its copy's widgets find their panel once, here, rather
+        // than waiting among the orphans that every new widget then looks through.
+        Show(entry, true);
         UIList::Add(mScrollList, entry);
     }
     if (UIGrid* layout = grid.GetComponent<UIGrid>())
@@ -164,8 +167,13 @@ void AchieveScrollList::ShowAchieveScrollList(const AchieveInfoList& list) {
 }
 
 void AchieveScrollList::RemoveScrollList() {
-    for (int32_t at = 0; at < UIList::Count(mScrollList); ++at)
-        UITools::Destroy(UIList::At(mScrollList, at));
+    // Switched off first: a widget detached while on looks for a panel and waits among the
+    // orphans until its destruction at the frame's end, and hundreds of them make each look slow.
+    for (int32_t at = 0; at < UIList::Count(mScrollList); ++at) {
+        const GameObject entry = UIList::At(mScrollList, at);
+        Show(entry, false);
+        UITools::Destroy(entry);
+    }
     UIList::Clear(mScrollList);
     const OrvexEngine::Transform parent = OrvexEngine::ScriptBehaviour(this).transform().parent();
     if (UIScrollView* view = parent ? parent.gameObject().GetComponent<UIScrollView>() : nullptr)

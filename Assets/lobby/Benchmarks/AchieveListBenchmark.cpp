@@ -1,11 +1,12 @@
 // Assets/lobby/Benchmarks/AchieveListBenchmark.cpp
-// Building the achievement list of 200 entries (each an entry prefab of 16 widgets, filled by its
-// state) against a plain loop formatting the same texts: the description, both counts, the
+// Building the achievement list of 200 entries again (each an entry prefab of 16 widgets, filled by
+// its state, the entries it replaces destroyed at the frame's end) against a plain loop formatting the same texts: the description, both counts, the
 // reward with its separators and the percentage.
 #include "Assets/data/LocalizedNumber.h"
 #include "Assets/lobby/AchieveScrollList.h"
 #include "Assets/lobby/AchieveTrigger.h"
 #include "Assets/lobby/LobbyScripts.h"
+#include "Assets/lobby/Tests/AchieveEntryPrefab.h"
 #include "Assets/protocol/account/player_achieve_info.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
@@ -23,12 +24,13 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
+#include "Runtime/ScriptBindings/Tests/FrameManagers.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace Game {
@@ -49,6 +51,8 @@ Orvex::ScriptAssemblyManager& StartLobbyEngine() {
                                                              kLobbyAssemblyName};
         manager.SetAssemblyNames(names);
         manager.OnLoaded(0);
+        // Destroy queues through the delayed calls, as the player's start-up installs it.
+        Orvex::DelayedCallManager::InitializeClass();
         return true;
     }();
     (void)started;
@@ -71,32 +75,6 @@ void DestroyEverything(Orvex::ScriptAssemblyManager& manager) {
     }
     for (const Orvex::PPtr<Orvex::ScriptAsset>& script : manager.GetScripts())
         Orvex::DestroyObjectHighLevel(Orvex::PPtr<Orvex::ScriptAsset>::Resolve(script.GetInstanceID()), true);
-}
-
-template <typename Widget = void>
-void Below(const GameObject& parent, const char* name) {
-    GameObject child(name);
-    child.transform().SetParent(parent.transform(), false);
-    if constexpr (!std::is_void_v<Widget>)
-        child.AddComponent<Widget>();
-}
-
-GameObject MakeItem() {
-    GameObject item("Item");
-    item.AddComponent<AchieveTrigger>();
-    Below(item, "Button-Accept");
-    Below(item, "AchieveInfo");
-    Below(item, "Status");
-    const GameObject info = item.transform().Find("AchieveInfo").gameObject();
-    for (const char* sprite : {"CoinIcon", "GemIcon", "NoneIcon", "Sprite_dim", "Sprite_title_emblem"})
-        Below<UISprite>(info, sprite);
-    for (const char* label : {"Label-Desc", "Label-Count_left", "Label_slash", "Label-Count_right", "Label-RewardCount"})
-        Below<UILabel>(info, label);
-    const GameObject status = item.transform().Find("Status").gameObject();
-    Below<UISprite>(status, "Sprite_status_bg");
-    for (const char* label : {"Label-Status", "Label_percent_cnt", "Label_percent_suffix"})
-        Below<UILabel>(status, label);
-    return item;
 }
 
 // A third each in progress, claimable and claimed.
@@ -142,10 +120,16 @@ void BM_BuildAchieveList(benchmark::State& state) {
     grid.transform().SetParent(view.transform(), false);
     auto* list = grid.AddComponent<AchieveScrollList>();
     grid.AddComponent<UIGrid>();
-    list->Item = MakeItem();
+    list->Item = MakeAchieveEntryPrefab();
     const AchieveInfoList entries = Entries();
-    for (auto _ : state)
+    const Orvex::FrameManagers frame;
+    // Each rebuild in a frame of its own, whose end destroys the entries it replaced.
+    for (auto _ : state) {
         list->ShowAchieveScrollList(entries);
+        for (int32_t mode : {Orvex::DelayedCallManager::kRunFixedStep, Orvex::DelayedCallManager::kRunAfterUpdate,
+                             Orvex::DelayedCallManager::kRunEndOfFrame})
+            frame.GetDelayedCalls().Update(mode);
+    }
     const std::string desc = Orvex::ManagedStringToUTF8(
         grid.transform().GetChild(0).Find("AchieveInfo/Label-Desc").gameObject().GetComponent<UILabel>()->text);
     if (UIList::Count(list->mScrollList) != kEntries || desc != "Win 30 races")

@@ -130,10 +130,8 @@ GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, s
     layout.Label("Status/Label_percent_suffix", "%", 24, {10, 12, 30, 26, 4, kTextColor});
     if (GameObject* accept = layout.Place("Button-Accept", {430, 0, 150, 80}))
         layout.DecorationSprite(*accept, "Sprite_bg", kSpriteButton, {0, 0, 150, 80, 9, {0.92f, 0.74f, 0, 1}});
-    if (!builder.Finish())
-        return nullptr;
-    root->SetActive(true);
-    return root;
+    // Kept off: the list switches each copy on once it sits under the grid's panel.
+    return builder.Finish() ? root : nullptr;
 }
 
 } // namespace
