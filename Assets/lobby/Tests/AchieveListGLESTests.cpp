@@ -12,6 +12,7 @@
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
+#include "Assets/ui/Tests/UIFrameCamera.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UIGrid.h"
@@ -27,20 +28,10 @@
 #include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
-#include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/RenderLoopServices.h"
-#include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
-#include "Runtime/Graphics/TextureImageServices.h"
-#include "Runtime/ObjectModel/BaseBehaviourManager.h"
-#include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace Game {
@@ -52,7 +43,7 @@ using OrvexEngine::GameObject;
 using A = AchieveDataManager;
 
 constexpr int32_t kSize = 64;
-constexpr int32_t kUILayer = 5;
+using UITests::kUILayer;
 constexpr float kRowHeight = 24;
 // Where the list's grid stands once the list has placed it, with no pop-up scale.
 constexpr float kGridX = 7;
@@ -90,9 +81,7 @@ protected:
     void SetUp() override {
         GLESTestContextTest::SetUp();
         SetUpScreen(kSize);
-        Orvex::TextureImageServices::Install();
-        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(&Orvex::GetRenderManager());
-        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{0.0f, 0.0f, kSize, kSize});
+        m_Frame = std::make_unique<UITests::UIFrameCamera>(kSize, kGridX, kGridY - kRowHeight / 2);
         m_Scene = std::make_unique<KitScene>(
             kLobbyAssemblyName, "", std::initializer_list<const char*>{kUIAssemblyName, kStartupAssemblyName,
                                                                        kRaceResultsAssemblyName, kShopAssemblyName});
@@ -100,12 +89,11 @@ protected:
         MakeAtlas();
         MakeFont();
         MakeList();
-        MakeCamera();
     }
 
     void TearDown() override {
-        if (m_Camera != nullptr)
-            Orvex::DestroyObjectHighLevel(m_Camera, true);
+        // The camera goes before the scene, which would take it with every other object.
+        m_Frame.reset();
         UIGlyphSource::Install(nullptr);
         for (const OrvexEngine::Material material : {m_Font.m_Material.Get(), m_Atlas->spriteMaterial}) {
             OrvexEngine::Object::DestroyImmediate(material.mainTexture());
@@ -114,10 +102,6 @@ protected:
         m_Font.m_Material.Reset();
         m_Scene.reset();
         m_Shader.reset();
-        Orvex::GetRenderManager().SetCurrentCamera(nullptr);
-        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{});
-        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
-        Orvex::InstallModuleInterface<Orvex::GfxImageServices>(nullptr);
         TearDownScreen();
     }
 
@@ -186,51 +170,22 @@ protected:
         m_List->Item = MakeEntry();
     }
 
-    // Orthographic, a pixel a unit, centred between the two entries and seeing the UI layer alone.
-    void MakeCamera() {
-        m_Camera = static_cast<Orvex::GameObject*>(Orvex::Object::Produce(
-            Orvex::GameObject::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
-        std::string error;
-        auto* transform = static_cast<Orvex::Transform*>(
-            m_Camera->ProduceAndAttachComponent(Orvex::Transform::kClassID, error));
-        transform->SetPosition(Orvex::Vector3f(kGridX, kGridY - kRowHeight / 2, -10.0f));
-        auto* camera =
-            static_cast<Orvex::Camera*>(m_Camera->ProduceAndAttachComponent(Orvex::Camera::kClassID, error));
-        ASSERT_NE(camera, nullptr) << error;
-        m_Camera->Activate();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(kSize / 2.0f);
-        camera->SetNear(0.1f);
-        camera->SetFar(100.0f);
-        camera->SetCullingMask(1u << kUILayer);
-        camera->SetClearFlags(Orvex::Camera::kClearSolidColor);
-        camera->SetBackgroundColor(Orvex::ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
-    }
-
     void DrawFrame() {
-        m_Scene->RunFrame();
-        Orvex::GetLateBehaviourManager()->Update();
-        Orvex::GetRenderManager().UpdateAllRenderers();
-        Orvex::GetRenderManager().RenderCameras();
+        m_Frame->DrawFrame(*m_Scene);
         m_Device->SetRenderTargets(m_BackColor, nullptr);
     }
 
-    // The pixel at (x, y) from the first entry's centre.
-    static void ExpectPixel(float x, float y, const GLESTestPixel& expected, const char* what) {
-        const GLESTestPixel pixel = Orvex::ReadFramebufferPixel(static_cast<int32_t>(x) + kSize / 2,
-                                                                static_cast<int32_t>(y + kRowHeight / 2) + kSize / 2);
-        for (size_t channel = 0; channel < 3; ++channel)
-            EXPECT_LE(std::abs(pixel[channel] - expected[channel]), 3)
-                << what << " at (" << x << ", " << y << ") channel " << channel << ": "
-                << static_cast<int>(pixel[channel]) << " for " << static_cast<int>(expected[channel]);
+    // The pixel at (x, y) from the first entry's centre, the camera's centre half a row below it.
+    void ExpectPixel(int32_t x, int32_t y, const GLESTestPixel& expected, const char* what) const {
+        m_Frame->ExpectPixel(x, y + static_cast<int32_t>(kRowHeight / 2), expected, what);
     }
 
+    std::unique_ptr<UITests::UIFrameCamera> m_Frame;
     std::unique_ptr<KitScene> m_Scene;
     std::unique_ptr<UITests::UITestShader> m_Shader;
     WhiteGlyphSource m_Font;
     UIAtlas* m_Atlas = nullptr;
     AchieveScrollList* m_List = nullptr;
-    Orvex::GameObject* m_Camera = nullptr;
 };
 
 std::shared_ptr<brask::protocol::player_achieve_info> Entry(int32_t count, int32_t completed) {
@@ -248,8 +203,8 @@ TEST_F(AchieveListGLES, ClaimableEntriesReadInGoldAndClaimedOnesAreDimmed) {
     // The count's first glyph, 8 wide from the label's left at x -20 and 16 tall from its top at y 10.
     ExpectPixel(-16, 2, {234, 189, 0, 255}, "the claimable entry's count, in gold");
     ExpectPixel(20, 0, {255, 255, 255, 255}, "the claimable entry's band, undimmed");
-    ExpectPixel(-16, 2 - kRowHeight, {255, 255, 255, 255}, "the claimed entry's count, in white");
-    ExpectPixel(20, -kRowHeight, {128, 128, 128, 255}, "the claimed entry's band, dimmed");
+    ExpectPixel(-16, 2 - static_cast<int32_t>(kRowHeight), {255, 255, 255, 255}, "the claimed entry's count, in white");
+    ExpectPixel(20, -static_cast<int32_t>(kRowHeight), {128, 128, 128, 255}, "the claimed entry's band, dimmed");
     EXPECT_EQ(Orvex::GetGLError(), 0u);
 }
 
