@@ -1,6 +1,7 @@
 #include "Classes/PlayerShellOperations.h"
 
 #include "Assets/garage_data/GarageDataScripts.h"
+#include "Assets/lobby/LobbyScripts.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
 #include "Assets/race/track/TrackScripts.h"
@@ -41,6 +42,8 @@ void PlayerShellOperations::RegisterNativeModules() {
     Game::RegisterRaceControlScripts();
     Game::RegisterRaceTrackScripts();
     Game::RegisterRaceHudDisplayScripts();
+    // The lobby, with the shop it opens.
+    Game::RegisterLobbyScripts();
 }
 
 void PlayerShellOperations::PrepareFrameRendering() {

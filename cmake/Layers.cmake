@@ -142,9 +142,12 @@ orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/c
                                           Assets/ui Assets/kit)
 # The local two-device match, on the engine's legacy networking and the class library's datagram socket.
 orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntime Runtime/Network)
-# The lobby: the main screen, above every other screen area and the race's.
+# The lobby: the main screen, above every other screen area and the race's, whose tests play the
+# main scene the content builder makes.
 orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/ui_common
-                                          Assets/shop Assets/race_ui/results Assets/protocol Assets/protocol/vocabulary
+                                          Assets/shop Assets/race_ui/results Assets/race_ui/hud Assets/race/car
+                                          Assets/race/drivers Assets/race/control Assets/race/track Game
+                                          Runtime/UI/Controls Assets/protocol Assets/protocol/vocabulary
                                           Assets/net/Components Assets/net)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
@@ -153,17 +156,20 @@ orvex_layer(Classes                       USES Game Platform/Media Platform/AdKi
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/NavMesh  USES Runtime/Core TEST_SUPPORT)
-orvex_layer(Tools/ContentBuilder/Animation USES Tools/ContentBuilder Runtime/Animation)
-orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder)
-orvex_layer(Tools/ContentBuilder/Screens  USES Assets/kit Tools/ContentBuilder)
+orvex_layer(Tools/ContentBuilder/Animation USES Tools/ContentBuilder Runtime/Animation TEST_SUPPORT)
+orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder TEST_SUPPORT)
+orvex_layer(Tools/ContentBuilder/Screens  USES Assets/kit Tools/ContentBuilder TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/EngineDemo USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
                                             Assets/race/control Assets/race/track Assets/race_ui/hud
-                                            Tools/ContentBuilder/NavMesh Tools/ContentBuilder/Animation Runtime/UI/Controls)
+                                            Tools/ContentBuilder/NavMesh Tools/ContentBuilder/Animation Runtime/UI/Controls
+                                            TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder
-                                           Tools/ContentBuilder/Meshes Tools/ContentBuilder/Animation Tools/ContentBuilder/Screens)
+                                           Tools/ContentBuilder/Meshes Tools/ContentBuilder/Animation Tools/ContentBuilder/Screens
+                                           TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDemo Tools/ContentBuilder/BundleList
                                              Assets/race/car Assets/race/drivers Assets/race_ui/hud
-                                             Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens Assets/lobby)
+                                             Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens Assets/lobby
+                                             TEST_SUPPORT)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)

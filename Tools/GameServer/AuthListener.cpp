@@ -191,6 +191,11 @@ std::vector<GameServer::Write> AuthListener::Answer(const PeerFrame& frame) {
     return {{PeerFrame::Build(m_Config.key, kCompressedAnswerId, body), scripted.delayMs, false}};
 }
 
+std::string AuthListener::VerifiedNickname() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_VerifiedNickname;
+}
+
 int16_t AuthListener::Check(Request& request) const {
     if (!request.fault.empty())
         return kInvalidAuthValue;
@@ -227,8 +232,11 @@ std::vector<uint8_t> AuthListener::Handle(Request& request, const Scripted& scri
     request.answered = scripted.result.value_or(checked);
     BodyWriter answer;
     answer.Put(request.answered);
-    if (request.kind == Kind::kNickname)
+    if (request.kind == Kind::kNickname) {
+        if (request.answered == kSuccess)
+            Find(request.texts, kNickname, m_VerifiedNickname);
         return answer.Put(uint32_t(0)).Put(uint32_t(0)).Take();
+    }
     const bool issuing = checked == kSuccess || scripted.result.has_value();
     if (issuing && request.kind == Kind::kRegister)
         m_Config.knownPlayers.insert(request.playerNo);

@@ -66,6 +66,9 @@ public:
     std::vector<Request> GetRequests();
     // Whether the pair was issued by a login answer of this listener.
     bool Issued(uint32_t lobbyToken, uint32_t asSessionId);
+    // The nickname the last verification accepted, which the new player registers under; empty
+    // before one.
+    std::string VerifiedNickname();
     int32_t GetLastSessionKey();
 
     // The wrapper data of an encoded answer: its length, then a zlib stream.
@@ -83,6 +86,7 @@ private:
     std::vector<Request> m_Requests;
     std::set<std::pair<uint32_t, uint32_t>> m_Issued;
     int32_t m_LastSessionKey = 0;
+    std::string m_VerifiedNickname;
 };
 
 } // namespace Orvex

@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
                                [&auth](uint32_t token, uint32_t session) { return auth->Issued(token, session); });
     Orvex::SetUpStandalone(lobby);
     auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), {}, false});
+    // The player registers under the nickname its verification accepted.
+    lobby.SetNickname([&auth] { return auth->VerifiedNickname(); });
     if (auth->GetPort() == 0 || lobby.GetPort() == 0) {
         std::fprintf(stderr, "no loopback listener could be opened\n");
         return 1;

@@ -1,5 +1,7 @@
 // Tools/GameServer/LobbyListener.cpp
 #include "Tools/GameServer/LobbyListener.h"
+
+#include "Runtime/Core/Utilities/UTF8Conversion.h"
 #include "Tools/GameServer/AnswerKeys.h"
 
 #include "Tools/GameServer/AuthListener.h"
@@ -194,10 +196,26 @@ std::vector<uint8_t> LobbyListener::Handle(Request& request, const Scripted& scr
             m_Sessions.erase(static_cast<uint32_t>(ValueOf(request.header, kLsSessionId)));
         return answer.Take();
     }
-    answer.Put(uint32_t(0));  // the text table
-    if (request.kind == Kind::kPlayerInfo)
-        PutPlayerTables(answer);
+    if (request.kind != Kind::kPlayerInfo)
+        return answer.Put(uint32_t(0)).Take();  // no texts
+    PutPlayerTexts(answer);
+    PutPlayerTables(answer);
     return answer.Take();
+}
+
+void LobbyListener::PutPlayerTexts(BodyWriter& answer) const {
+    const std::string nickname = m_Nickname ? m_Nickname() : std::string();
+    if (nickname.empty()) {
+        answer.Put(uint32_t(0));
+        return;
+    }
+    std::vector<uint16_t> units(nickname.size());
+    size_t count = 0;
+    if (!UTF8ToUTF16(nickname.data(), nickname.size(), units.data(), count)) {
+        answer.Put(uint32_t(0));
+        return;
+    }
+    PutTexts16(answer, {{kNickname, std::u16string(units.begin(), units.begin() + static_cast<ptrdiff_t>(count))}});
 }
 
 // Level, money, cars, cards, stages, the current stage's two tables, crew and crew set.

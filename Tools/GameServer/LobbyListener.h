@@ -92,6 +92,9 @@ public:
     // money record, starting from these balances, so what one pays another sees; until then each
     // keeps its own, as a test seeds it.
     void ShareBalances(std::vector<int32_t> balances);
+    // The nickname the player's information answer carries, asked at each answer; until set the
+    // answer carries none.
+    void SetNickname(std::function<std::string()> nickname) { m_Nickname = std::move(nickname); }
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
@@ -101,6 +104,7 @@ private:
     template <typename Family>
     std::optional<std::vector<uint8_t>> AnswerFrom(Family& family, const PeerFrame& frame);
     void PutPlayerTables(BodyWriter& answer);
+    void PutPlayerTexts(BodyWriter& answer) const;
 
     PeerFrame::Key m_Key;
     IssuedCheck m_Issued;
@@ -122,6 +126,7 @@ private:
     uint32_t m_LastSessionId = 0;
     std::mutex m_MoneyMutex;
     std::optional<std::vector<int32_t>> m_SharedBalances;
+    std::function<std::string()> m_Nickname;
 };
 
 } // namespace Orvex

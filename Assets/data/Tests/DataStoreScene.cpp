@@ -13,6 +13,7 @@
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/data/Tests/ReleasedDataManagers.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UIScripts.h"
@@ -113,17 +114,7 @@ DataStoreTest::~DataStoreTest() {
         if (object != nullptr && Orvex::PPtr<Orvex::GameObject>::Resolve(object->GetInstanceID()) != nullptr)
             Orvex::DestroyObjectHighLevel(object, true);
     }
-    DataManager::ClearInstance();
-    PracticeManager::ClearInstance();
-    PlayerDataManager::ReleaseInstance();
-    StageManager::ReleaseInstance();
-    BatteryManager::ReleaseInstance();
-    MissionDataManager::ReleaseInstance();
-    LeagueManager::ReleaseInstance();
-    MessageDataManager::ReleaseInstance();
-    CrewDataManager::ReleaseInstance();
-    CupManager::ClearInstance();
-    ExpertCupManager::ClearInstance();
+    ReleaseDataManagers();
     AuthConnector::playerID = 0;
     RankData::get_instance()->InitLocalClasses();
     Common::Util::SetClock(nullptr);

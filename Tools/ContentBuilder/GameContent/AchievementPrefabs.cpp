@@ -9,7 +9,7 @@
 #include "Assets/ui/UIScripts.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
-#include "Tools/ContentBuilder/GameContent/LobbyScreenContent.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
 #include <string>
 
@@ -44,7 +44,7 @@ void PlacePressedButton(LobbyLayout& layout, const std::string& path, const char
 }
 
 // Every category toggle hands its number to the screen through its own trigger.
-bool PlaceCategories(LobbyLayout& layout, DemoContent& prefab, LobbyScreenContent& content,
+bool PlaceCategories(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent& content,
                      std::vector<ScriptBehaviour*>& components) {
     layout.Place("Panel-Achieve/Category", {0, 250});
     for (int number = 1; number <= 5; ++number) {
@@ -67,7 +67,7 @@ bool PlaceCategories(LobbyLayout& layout, DemoContent& prefab, LobbyScreenConten
 }
 
 // The scroll view clips the list the grid stacks, one entry a row.
-bool PlaceList(LobbyLayout& layout, DemoContent& prefab, LobbyScreenContent& content, GameObject& entry,
+bool PlaceList(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent& content, GameObject& entry,
                std::vector<ScriptBehaviour*>& components) {
     GameObject* view = layout.Place("Panel-Achieve/ScrollView");
     GameObject* grid = layout.Place("Panel-Achieve/ScrollView/Grid");
@@ -107,7 +107,7 @@ GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, s
     if (trigger == nullptr)
         return nullptr;
     components.push_back(trigger);
-    LobbyScreenContent content(prefab, components);
+    MenuScreenContent content(prefab, components);
     Game::ScreenBuilder builder(content, *root, Game::kAchieveItemScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(trigger->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
@@ -150,7 +150,7 @@ GameObject* AddAchievementScreenPrefab(DemoContent& prefab) {
         return nullptr;
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, screen});
-    LobbyScreenContent content(prefab, components);
+    MenuScreenContent content(prefab, components);
     Game::ScreenBuilder builder(content, *root, Game::kAchieveUIScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);

@@ -2,7 +2,7 @@
 
 #include "Runtime/Core/Utilities/Log.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
-#include "Tools/ContentBuilder/GameContent/LobbyScreenContent.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
 namespace Orvex {
 

@@ -10,11 +10,11 @@
 namespace Orvex {
 
 class DemoContent;
-class LobbyScreenContent;
+class MenuScreenContent;
 
 class LobbyLayout {
 public:
-    LobbyLayout(DemoContent& prefab, Game::ScreenBuilder& builder, LobbyScreenContent& content,
+    LobbyLayout(DemoContent& prefab, Game::ScreenBuilder& builder, MenuScreenContent& content,
                 const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components)
         : m_Prefab(prefab), m_Builder(builder), m_Content(content), m_Art(art), m_Components(components) {}
 
@@ -38,7 +38,7 @@ private:
 
     DemoContent& m_Prefab;
     Game::ScreenBuilder& m_Builder;
-    LobbyScreenContent& m_Content;
+    MenuScreenContent& m_Content;
     const DemoData::TitleArt& m_Art;
     std::vector<ScriptBehaviour*>& m_Components;
 };

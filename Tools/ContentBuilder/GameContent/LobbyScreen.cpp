@@ -4,7 +4,7 @@
 #include "Assets/lobby/UIMainScreen.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
-#include "Tools/ContentBuilder/GameContent/LobbyScreenContent.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
 namespace Orvex {
 namespace {
@@ -20,14 +20,15 @@ constexpr ColorLayout kLightText{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int32_t kButtonSize = 96;
 constexpr float kBadgeOffset = 36.0f;
 
-// A menu button: its object, a button sprite and its caption, drawn by the layout alone.
+// A menu button: its object, a button sprite and its caption, drawn by the layout alone. A label
+// stands at the middle of its box and writes from the box's left edge.
 GameObject* PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
     GameObject* button = layout.Place(path, {x, y, float(kButtonSize), float(kButtonSize)});
     if (button == nullptr)
         return nullptr;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, kButtonSize, kButtonSize, 2});
     if (*caption != 0)
-        layout.DecorationLabel(*button, "Label_caption", caption, 18, {-40, -28, 80, 20, 3, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, -26, 88, 20, 3, kTextColor});
     return button;
 }
 
@@ -40,21 +41,22 @@ bool PlacePlayerPanel(LobbyLayout& layout) {
     if (top == nullptr)
         return false;
     layout.DecorationSprite(*top, "Sprite_bar", kSpriteWhite, {0, 0, 1000, 64, 1, kBarColor});
-    layout.Label("PanelTop/Label_level", "", 24, {-480, 12, 60, 24, 2, kLightText});
+    layout.DecorationLabel(*top, "Label_levelTitle", "Lv.", 18, {-475, 12, 30, 20, 2, kLightText});
+    layout.Label("PanelTop/Label_level", "", 24, {-430, 12, 50, 24, 2, kLightText});
     layout.Place("PanelTop/Slider_exp", {-400, 0});
-    layout.Label("PanelTop/Label_name", "", 24, {-330, 12, 220, 24, 2, kLightText});
-    layout.DecorationLabel(*top, "Label_gemTitle", "Stars", 18, {-60, 12, 70, 20, 2, kLightText});
-    layout.Label("PanelTop/Label_gem", "", 24, {10, 12, 110, 24, 2, kLightText});
-    layout.DecorationLabel(*top, "Label_coinTitle", "Coins", 18, {130, 12, 70, 20, 2, kLightText});
-    layout.Label("PanelTop/Label_coin", "", 24, {200, 12, 130, 24, 2, kLightText});
+    layout.Label("PanelTop/Label_name", "", 24, {-290, 12, 220, 24, 2, kLightText});
+    layout.DecorationLabel(*top, "Label_gemTitle", "Stars", 18, {-70, 12, 60, 20, 2, kLightText});
+    layout.Label("PanelTop/Label_gem", "", 24, {20, 12, 110, 24, 2, kLightText});
+    layout.DecorationLabel(*top, "Label_coinTitle", "Coins", 18, {130, 12, 60, 20, 2, kLightText});
+    layout.Label("PanelTop/Label_coin", "", 24, {230, 12, 130, 24, 2, kLightText});
     for (const auto& [button, x] : {std::pair{"PanelTop/Button_message", 360.0f}, std::pair{"PanelTop/Button_achieve", 410.0f},
                                     std::pair{"PanelTop/Button_option", 460.0f}})
         layout.DecorationSprite(layout.Decoration(button, {x, 0}), "Sprite_bg", kSpriteButton, {0, 0, 44, 44, 2});
     layout.Sprite("PanelTop/Button_message/Sprite_badge", kSpriteDialog, {16, 16, 22, 22, 4});
-    layout.Label("PanelTop/Button_message/Sprite_badge/Label_count", "", 16, {-8, 8, 22, 16, 5, kTextColor});
-    layout.Label("PanelTop/Button_message/Label", "", 14, {-20, -24, 40, 14, 3, kLightText});
+    layout.Label("PanelTop/Button_message/Sprite_badge/Label_count", "", 16, {0, 8, 22, 16, 5, kTextColor});
+    layout.Label("PanelTop/Button_message/Label", "Mail", 14, {0, -24, 40, 14, 3, kLightText});
     layout.Sprite("PanelTop/Button_achieve/Sprite_badge", kSpriteDialog, {16, 16, 22, 22, 4});
-    layout.Label("PanelTop/Button_option/Label", "", 14, {-20, -24, 40, 14, 3, kLightText});
+    layout.Label("PanelTop/Button_option/Label", "Options", 14, {0, -24, 40, 14, 3, kLightText});
     PlaceButton(layout, "PanelTop/Button_googleLogin", "", 360, -60);
     PlaceButton(layout, "PanelTop/Button_otherLogin", "", 460, -60);
     return true;
@@ -70,19 +72,22 @@ void PlaceMiddle(LobbyLayout& layout) {
             layout.DecorationSprite(*figure, "Sprite_figure", kSpriteButton, {0, 0, 120, 200, 2});
     if (GameObject* bubble = layout.Place("PanelMid/ToolTip", {250, 180}))
         layout.DecorationSprite(*bubble, "Sprite_bubble", kSpriteDialog, {0, 0, 300, 80, 3});
-    layout.Label("PanelMid/ToolTip/Label_tooltip", "", 18, {-140, 30, 280, 60, 4, kTextColor});
+    layout.Label("PanelMid/ToolTip/Label_tooltip", "", 18, {0, 30, 280, 60, 4, kTextColor});
 }
 
 // A button with its first-visit shine and new-badge, and its locked form with the opening level.
 void PlaceLockableButton(LobbyLayout& layout, const std::string& name, const char* caption, float x) {
     const std::string open = "PanelBot/" + name;
-    const std::string locked = "PanelBot/" + name + "_lock/Button";
+    const std::string lockedParent = open + "_lock";
+    const std::string locked = lockedParent + "/Button";
     PlaceButton(layout, open.c_str(), caption, x, 0);
+    // The locked form's parent, which the player's taps name, stands where the bar is.
+    layout.Decoration(lockedParent.c_str(), {0, 0});
     if (GameObject* shine = layout.Place((open + "/shine").c_str()))
         layout.DecorationSprite(*shine, "Sprite_shine", kSpriteWhite, {0, 0, kButtonSize + 8, kButtonSize + 8, 1});
     layout.Sprite((open + "/Sprite_badge").c_str(), kSpriteDialog, BadgeLook());
     PlaceButton(layout, locked.c_str(), caption, x, 0);
-    layout.Label((locked + "/Label_openLv").c_str(), "", 18, {-40, 8, 80, 20, 4, kTextColor});
+    layout.Label((locked + "/Label_openLv").c_str(), "", 18, {0, 8, 80, 20, 4, kTextColor});
 }
 
 bool PlaceMenuBar(LobbyLayout& layout) {
@@ -99,15 +104,20 @@ bool PlaceMenuBar(LobbyLayout& layout) {
     PlaceLockableButton(layout, "Cup", "Cup", -220);
     PlaceLockableButton(layout, "Clan", "Clan", -110);
     PlaceButton(layout, "PanelBot/BlueTooth", "Match", 0, 0);
-    if (GameObject* board = layout.Builder().Place("PanelBot/Board/Sprite_badge", {kBadgeOffset, kBadgeOffset}))
-        layout.DecorationSprite(*board, "Sprite_mark", kSpriteDialog, {0, 0, 24, 24, 4});
     PlaceButton(layout, "PanelBot/Friend", "", 110, 0);
     layout.Sprite("PanelBot/Friend/Sprite_badge", kSpriteDialog, BadgeLook());
-    layout.Label("PanelBot/Friend/Label", "", 18, {-40, -28, 80, 20, 3, kTextColor});
+    layout.Label("PanelBot/Friend/Label", "Friends", 18, {0, -26, 80, 20, 3, kTextColor});
     PlaceButton(layout, "PanelBot/Collection", "Cars", 110, 0);
-    layout.Label("PanelBot/Parts/Label", "", 18, {180, -28, 80, 20, 3, kLightText});
-    layout.Label("PanelBot/Garage/Label", "", 18, {290, -28, 80, 20, 3, kLightText});
-    layout.Place("PanelBot/MoreGroup", {440, 130});
+    // Buttons whose objects no description names, only their captions and badges.
+    for (const auto& [name, x] : {std::pair{"PanelBot/Parts", 220.0f}, std::pair{"PanelBot/Garage", 330.0f},
+                                  std::pair{"PanelBot/Board", 440.0f}})
+        layout.DecorationSprite(layout.Decoration(name, {x, 0}), "Sprite_bg", kSpriteButton,
+                                {0, 0, kButtonSize, kButtonSize, 2});
+    layout.Label("PanelBot/Parts/Label", "Parts", 18, {0, -26, 80, 20, 3, kTextColor});
+    layout.Label("PanelBot/Garage/Label", "Garage", 18, {0, -26, 80, 20, 3, kTextColor});
+    if (GameObject* board = layout.Place("PanelBot/Board/Sprite_badge", {kBadgeOffset, kBadgeOffset}))
+        layout.DecorationSprite(*board, "Sprite_mark", kSpriteDialog, {0, 0, 24, 24, 4});
+    layout.Place("PanelBot/MoreGroup", {440, 110});
     if (GameObject* background = layout.Place("PanelBot/MoreGroup/Bg"))
         layout.DecorationSprite(*background, "Sprite_bg", kSpriteDialog, {0, 100, 110, 330, 5});
     PlaceButton(layout, "PanelBot/MoreGroup/Collection", "Cars", 0, 0);
@@ -137,7 +147,7 @@ GameObject* AddLobbyScreenPrefab(DemoContent& prefab) {
         return nullptr;
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, screen});
-    LobbyScreenContent content(prefab, components);
+    MenuScreenContent content(prefab, components);
     Game::ScreenBuilder builder(content, *root, Game::kUIMainScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);

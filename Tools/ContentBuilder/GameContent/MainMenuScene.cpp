@@ -7,6 +7,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/MainMenuPanels.h"
 #include "Tools/ContentBuilder/GameContent/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/GameContent/TitleCamera.h"
 
@@ -15,14 +16,14 @@
 
 namespace Orvex {
 
-bool WriteMainMenuScene(const std::string& path) {
-    DemoContent content;
+bool AddMainMenuScene(DemoContent& content) {
     GameObject* root = content.AddGameObject("UI Root");
     GameObject* camera = content.AddGameObject("Camera", root);
     GameObject* cover = content.AddGameObject("Panel-Menu_loading", camera);
     content.AddGameObject("Sprite_bg_dark", cover);
     std::vector<ScriptBehaviour*> components;
-    if (!AddTitleCamera(content, *camera) || !AddEventCamera(content, *camera, components))
+    if (!AddTitleCamera(content, *camera) || !AddEventCamera(content, *camera, components) ||
+        !AddMainMenuPanels(content, *camera, components))
         return false;
     ScriptBehaviour* coverPanel = content.AddScript(*cover, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* loader = content.AddScript(*root, Game::kStartupAssemblyName, "", "LoadMenuManager");
@@ -36,7 +37,12 @@ bool WriteMainMenuScene(const std::string& path) {
     components.insert(components.end(), {coverPanel, loader, menus});
     for (ScriptBehaviour* component : components)
         component->SetEnabled(true);
-    if (!DemoData::AddRequestErrorPopup(content) || !content.Write(path)) {
+    return DemoData::AddRequestErrorPopup(content);
+}
+
+bool WriteMainMenuScene(const std::string& path) {
+    DemoContent content;
+    if (!AddMainMenuScene(content) || !content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
         return false;
     }

@@ -12,6 +12,7 @@
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/TextAsset.h"
 #include "Tools/ContentBuilder/BundleList/BundleListGenerator.h"
+#include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
 
@@ -25,11 +26,13 @@ namespace {
 
 constexpr const char* kTextBundle = "StringTable.orvex3d";
 constexpr const char* kCrewIconBundle = "CrewIcon.orvex3d";
+// The screens' atlas textures, which each screen sets on its atlas when it comes up.
+constexpr const char* kAtlasTextureBundle = "UIAtlasTexture.orvex3d";
 constexpr int32_t kCrewIconSize = 16;
 // Driver, mechanic, engineer and manager.
 constexpr int32_t kCrewJobs = 4;
 constexpr const char* kLanguage = "English";
-// The texts of the start-up's pop-ups, in the line format the localization reads.
+// The texts of the start-up's pop-ups and of the lobby, in the line format the localization reads.
 constexpr const char* kEnglishText =
     "// The game's English texts\n"
     "ERROR_NETWORK_UNSTABLE = The network is unstable.\\nPlease try again.\n"
@@ -43,17 +46,103 @@ constexpr const char* kEnglishText =
     "ERROR_BLOCKED_PLAYER = This player is blocked.\n"
     "ERROR_LOST_SESSION = The session was lost.\n"
     "ERROR_RE_LOGIN = The game's data changed.\\nPlease log in again.\n"
+    "ERROR_TRACK_DOWN_FAIL = The track could not be downloaded.\n"
+    // The lobby's texts.
+    "OK = OK\n"
+    "CANCEL = Cancel\n"
+    "LOADING = Loading...\n"
+    "COIN = Coins\n"
+    "ERROR_POPUP_TITLE = Error\n"
+    "ERROR_CODE = Error code {0}\n"
+    "COMISSION_TITLE = Clan mission\n"
+    "MSG_MAIN_CLANMISSIONCLS = Clan missions open when you join a clan.\n"
+    "TITLE_CHALLENGE_CUP = Challenge cup\n"
+    "MSG_MAIN_CUPCLS = Cups open at a higher level.\n"
+    "TITLE_LEAGUE = League\n"
+    "MSG_MAIN_LEAGUECLS = The league opens at a higher level.\n"
+    "CLAN_CLAN = Clan\n"
+    "MSG_MAIN_CLANCLS = Clans open at a higher level.\n"
+    "LABEL_SUPPORT_NOT_YET = This is not supported yet.\n"
+    "MUI_LEAGUEJOIN_AMA = Join the amateur league?\n"
+    "MAIN_DIALOG_DEFAULT = Welcome! Race to open the league.\n"
+    "MAIN_DIALOG_DEFAULT2 = No league race is running now.\n"
+    "MAIN_DIALOG_DEFAULT3 = The league season is over. See you in the next one!\n"
+    "MAIN_DIALOG_NOTRECORD_01 = Run a league race to get a place.\n"
+    "MAIN_DIALOG_1ST_01 = You lead by {0} points!\n"
+    "MAIN_DIALOG_1ST_02 = You are first in your group!\n"
+    "MAIN_DIALOG_NOT1ST_01 = Rank {0} is {1} points ahead of you.\n"
+    "MAIN_DIALOG_NOT1ST_02 = You are {0} points from the next rank.\n"
+    "MAIN_DIALOG_UPG_01 = You are in the promotion zone!\n"
+    "MAIN_DIALOG_UPG_02 = Keep it up to move up a class.\n"
+    "MAIN_DIALOG_UPG_03 = Promotion is within reach.\n"
+    "MAIN_DIALOG_DOG_01 = You are in the relegation zone.\n"
+    "MAIN_DIALOG_DOG_02 = Race again to stay in your class.\n"
+    "MAIN_DIALOG_DOG_03 = Careful, you may drop a class.\n"
+    "MAIN_DIALOG_STA_01 = You hold your class for now.\n"
+    "MAIN_DIALOG_STA_02 = A few more points to reach promotion.\n"
+    "MAIN_DIALOG_STA_03 = Steady racing keeps your class.\n"
+    "MAIN_DIALOG_TIMELIMIT_01 = The season ends in {0}.\n"
+    "MAIN_DIALOG_GENERAL_01 = Tune your car in the garage before a hard race.\n"
+    "MAIN_DIALOG_GENERAL_02 = A clean start wins more races than a fast car.\n"
+    "MAIN_DIALOG_GENERAL_03 = Clans race together: join one to earn more.\n"
+    "MAIN_DIALOG_GENERAL_04 = Cups open new tracks as you climb.\n"
+    "MAIN_DIALOG_GENERAL_05 = Daily quests pay coins every day.\n"
+    "MAIN_DIALOG_GENERAL_06 = Practice a track to learn its corners.\n"
+    "MAIN_DIALOG_GENERAL_07 = Stars buy the rarest parts in the shop.\n"
+    "MAIN_DIALOG_GENERAL_08 = Come back every day for the attendance reward.\n"
+    "MAIN_DIALOG_GENERAL_09 = Your crew makes your car faster.\n"
+    "MAIN_DIALOG_GENERAL_10 = League points decide who moves up.\n"
+    "MAIN_DIALOG_GENERAL_11 = Drift through wide corners to keep your speed.\n"
+    "MAIN_DIALOG_GENERAL_12 = Check your mailbox for rewards.\n"
+    "MAIN_DIALOG_GENERAL_13 = Rain tracks need cars with a wet spec.\n"
+    "MAIN_DIALOG_GENERAL_14 = Off-road tracks favour off-road cars.\n"
+    "MAIN_DIALOG_GENERAL_15 = Invite friends to race with you.\n"
+    "MAIN_DIALOG_GENERAL_16 = Collect cars to fill your collection.\n"
+    "MAIN_DIALOG_GENERAL_17 = Every race gives experience.\n"
+    "MAIN_DIALOG_GENERAL_18 = Boost out of the last corner.\n"
+    "MAIN_DIALOG_GENERAL_19 = A new season starts every week.\n"
+    "MAIN_DIALOG_GENERAL_20 = Watch the remaining time of your league.\n"
+    "MAIN_DIALOG_GENERAL_21 = Missions teach every kind of race.\n"
+    "MAIN_DIALOG_GENERAL_22 = Upgrade parts to beat your best time.\n"
+    "MAIN_DIALOG_GENERAL_23 = Good luck in your next race!\n"
+    "TUTODIAL_101 = Welcome to the lobby! Every race starts here.\n"
+    "TUTODIAL_105 = Missions teach you to race. Try the first one.\n"
+    "TUTODIAL_106 = Tap Mission to begin.\n"
+    "POPUP_MAIN_EVENT_POLLING_ERROR = The lobby could not be updated.\nPlease try again.\n"
+    "ATTENDENCE_TITLE = Attendance rewards of month {0}\n"
+    "MAIN_DAILY_POPUP_DETAIL = You received {0} x{1}.\n"
+    "GOODS_NAME_GEM = Stars\n"
+    "GOODS_NAME_COUPON = Coupons\n"
+    "GOODS_NAME_GASOLINE = Gasoline\n"
+    "GOODS_NAME_CLOVER = Clovers\n"
+    "DAILY_QUEST_MISSION = Win {0} mission races\n"
+    "DAILY_QUEST_LEAGUE = Run {0} league races\n"
+    "DAILY_QUEST_CUP = Run {0} cup races\n"
+    "DAILY_QUEST_ING = Daily quest in progress\n"
+    "DAILY_QUEST_DONE = Daily quest done\n"
+    "DAILY_QUEST_REWARD_COIN = Coins\n"
+    "DAILY_QUEST_REWARD_COMPLETE = Reward collected\n"
+    "ACHIEVE_BUTTON_REWARD = Collect\n"
+    "EVALUATE_TITLE = Review\n"
+    "EVALUATE_ALREADY = You have already been rewarded for your review.\n"
+    "EVENT_CODE = Event code\n"
+    "EVENT_CODE_DESC = Enter the four groups of your event code.\n"
+    "EVENT_CODE_SUCCESS = The event code was accepted. Check your mailbox.\n"
+    "EVENT_CODE_ERROR_NOT_EXISTS = This event code does not exist.\n"
+    "EVENT_CODE_ERROR_EXPIRED = This event code has expired.\n"
+    "EVENT_CODE_ERROR_ALREADY_TAKED = This event's reward was already taken.\n"
+    "EVENT_CODE_ERROR_ALREADY_USED = This event code was already used.\n"
+    "EVENT_CODE_ERROR_REACH_MAX_CNT = You have used the most event codes allowed.\n"
+    "MAIN_ACCOUNT_LOGOUT_TITLE = Log out\n"
+    "MAIN_ACCOUNT_LOGOUT = Log out of your account?\n"
+    // The achievements' texts.
     "ACHIEVE_ACHIEVEMENT = Achievement\n"
     "ACHIEVE_POPUP_COMPLETE = {0}\\nReward received!\n"
     "MUI_COMPLETE = Complete\n"
-    "ERROR_POPUP_TITLE = Error\n"
-    "ERROR_CODE = Error code {0}\n"
-    "OK = OK\n"
     "achieve_desc_1 = Finish {0} race\n"
     "achieve_desc_2 = Finish {0} races\n"
     "achieve_desc_101 = Win {0} league races\n"
-    "achieve_desc_201 = Tune a car {0} time\n"
-    "ERROR_TRACK_DOWN_FAIL = The track could not be downloaded.\n";
+    "achieve_desc_201 = Tune a car {0} time\n";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
 // every asset: the bundle object at path ID 1, the assets from 2 on. The assets are destroyed.
@@ -129,6 +218,16 @@ std::string CrewIconContainer() {
     return BundleContainer("CAB-CrewIcon", portraits);
 }
 
+// The lobby's "MainAtlas": the title atlas's cells, so that its sprites keep their places.
+std::string AtlasTextureContainer() {
+    Texture2D* texture = MakeCellAtlasTexture("MainAtlas", DemoData::kTitleAtlasCells);
+    if (texture == nullptr) {
+        PrintfConsole("The atlas texture MainAtlas cannot be made\n");
+        return std::string();
+    }
+    return BundleContainer("CAB-UIAtlasTexture", {texture});
+}
+
 // Writes the container and reads its CRC back; nothing, with a line, on failure.
 std::optional<std::string> WriteServedBundle(const std::string& path, const std::string& container) {
     if (container.empty() || !WriteBytesToFile(container.data(), container.size(), path)) {
@@ -152,11 +251,16 @@ bool WriteStartupBundles(const std::string& folder, const std::vector<std::strin
     const std::optional<std::string> crc = WriteServedBundle(AppendPathName(folder, kTextBundle), container);
     const std::string icons = CrewIconContainer();
     const std::optional<std::string> iconsCrc = WriteServedBundle(AppendPathName(folder, kCrewIconBundle), icons);
-    if (!crc || !iconsCrc)
+    const std::string atlases = AtlasTextureContainer();
+    const std::optional<std::string> atlasesCrc =
+        WriteServedBundle(AppendPathName(folder, kAtlasTextureBundle), atlases);
+    if (!crc || !iconsCrc || !atlasesCrc)
         return false;
     nlohmann::ordered_json list;
     list[kTextBundle] = {{"ver", 1}, {"crc", *crc}, {"cache", true}, {"InitDownload", true}, {"length", container.size()}};
     list[kCrewIconBundle] = {{"ver", 1}, {"crc", *iconsCrc}, {"cache", true}, {"InitDownload", false}, {"length", icons.size()}};
+    list[kAtlasTextureBundle] = {
+        {"ver", 1}, {"crc", *atlasesCrc}, {"cache", true}, {"InitDownload", false}, {"length", atlases.size()}};
     for (const std::string& track : trackBundles) {
         const std::optional<std::string> trackCrc = BundleListGenerator::BundleCrcText(track);
         const int64_t length = GetFileLength(track);

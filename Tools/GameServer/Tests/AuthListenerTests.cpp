@@ -100,6 +100,7 @@ TEST_F(AuthListenerTest, AnswersTheNicknameCheckFromItsUTF16Text) {
     const AuthListener::Request request = m_Listener.GetRequests().at(0);
     EXPECT_EQ(request.kind, Kind::kNickname);
     EXPECT_EQ(request.texts.at(0).second, "abc");
+    EXPECT_EQ(m_Listener.VerifiedNickname(), "abc") << "the name a new player registers under";
 }
 
 TEST_F(AuthListenerTest, RegisteredPlayerLogsInAndGetsTheLobbyAndItsSession) {

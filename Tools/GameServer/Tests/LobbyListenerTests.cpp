@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -89,6 +90,17 @@ TEST_F(LobbyListenerTest, SessionFromAnIssuedPairServesTheLobbyRequests) {
     ASSERT_EQ(requests.size(), 6u);
     EXPECT_EQ(requests[2].kind, Kind::kPlayerInfo);
     EXPECT_EQ(requests[4].texts.at(0).second, "hub");
+}
+
+TEST_F(LobbyListenerTest, PlayerInformationCarriesTheNicknameTheListenerIsGiven) {
+    PeerClient client(m_Listener.GetPort(), kLobbyKey);
+    ASSERT_EQ(ResultOf(*client.Exchange(LobbyListener::kLoginRequestId, Login(kToken, kAuthSession))), 1);
+    m_Listener.SetNickname([] { return std::string("Ann"); });
+    const Bytes info = *client.Exchange(LobbyListener::kPlayerInfoRequestId, kPlayerInfo);
+    // The text table's one entry: nickname (403), three UTF-16 units.
+    const Bytes entry = {1, 0, 0, 0, 0x93, 0x01, 3, 0, 0, 0, 'A', 0, 'n', 0, 'n', 0};
+    EXPECT_NE(std::search(info.begin(), info.end(), entry.begin(), entry.end()), info.end());
+    EXPECT_EQ(info.size(), 58u) << "the answer without a nickname and its entry's 12 bytes";
 }
 
 TEST_F(LobbyListenerTest, RefusesWhatASoundServerRefuses) {

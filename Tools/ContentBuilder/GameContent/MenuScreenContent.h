@@ -1,12 +1,12 @@
-// Tools/ContentBuilder/GameContent/LobbyScreenContent.h
+// Tools/ContentBuilder/GameContent/MenuScreenContent.h
 #pragma once
 #include "Tools/ContentBuilder/GameContent/TitleScreenContent.h"
 
 namespace Orvex {
 
-// The lobby's prefab as its builder makes it: the title's way with paths and scripts, and buttons
-// whose taps send the screen's method by name.
-class LobbyScreenContent : public TitleScreenContent {
+// A main-scene screen as its builder makes it (the lobby, the common pop-up): the title's way with
+// paths and scripts, and buttons whose taps send the screen's method by name.
+class MenuScreenContent : public TitleScreenContent {
 public:
     using TitleScreenContent::TitleScreenContent;
 

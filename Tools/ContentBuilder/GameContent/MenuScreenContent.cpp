@@ -1,4 +1,4 @@
-#include "Tools/ContentBuilder/GameContent/LobbyScreenContent.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/UIButton.h"
@@ -11,7 +11,7 @@
 
 namespace Orvex {
 
-bool LobbyScreenContent::AddMessageButton(GameObject& object, ScriptBehaviourLayout& target, const char* method,
+bool MenuScreenContent::AddMessageButton(GameObject& object, ScriptBehaviourLayout& target, const char* method,
                                           float width, float height) {
     ManagedImage* image = ManagedRuntime::GetDomain()->OpenAssembly(Game::kUIAssemblyName);
     ManagedClass* buttonClass = image != nullptr ? image->FindClass("", "UIButton") : nullptr;

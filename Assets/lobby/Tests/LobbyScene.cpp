@@ -1,0 +1,285 @@
+// Assets/lobby/Tests/LobbyScene.cpp
+#include "Assets/lobby/Tests/LobbyScene.h"
+
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataScripts.h"
+#include "Assets/data/FriendDataManager.h"
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/RankData.h"
+#include "Assets/data/Tests/ReleasedDataManagers.h"
+#include "Assets/hub/MirvenHubBridge.h"
+#include "Assets/hub/MirvenHubEntryPoints.h"
+#include "Assets/hub/MirvenHubPlugin.h"
+#include "Assets/hub/PartytrackData.h"
+#include "Assets/kit/Tests/KitScene.h"
+#include "Assets/lobby/LobbyScripts.h"
+#include "Assets/net/Common/Util.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/protocol/account/game_config_info.h"
+#include "Assets/race_ui/hud/HudScripts.h"
+#include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
+#include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/shop/ShopScripts.h"
+#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/LoadMenuManager.h"
+#include "Assets/startup/MainMenuManager.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/SceneTexts.h"
+#include "Assets/ui/UIScripts.h"
+#include "MirvenHub/Common/MVProperties.h"
+#include "MirvenHub/Common/MirvenSettings.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/DispatchQueue.h"
+#include "Platform/AppFramework/ManualRefreshClock.h"
+#include "Platform/AppFramework/RunLoop.h"
+#include "Platform/AppFramework/UserDefaultsStore.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Core/Utilities/ApplicationFolders.h"
+#include "Runtime/Loading/LevelLoading.h"
+#include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
+#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/Testing/LoopbackWithoutProxy.h"
+#include "Tools/HubServer/HubServer.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
+#include "Tools/ContentBuilder/GameContent/MainMenuScene.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace Game {
+namespace {
+
+constexpr const char* kLobbyResource = "prefabs/uimain/main";
+constexpr int32_t kPeerTimeOutMs = 20000;
+constexpr int16_t kPlayerLevelKey = 313;
+constexpr int16_t kStarKey = 314;
+constexpr int16_t kCoinKey = 315;
+
+class LobbySceneEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        // Each image once: a second would stand beside the first under the same name.
+        Tovrel::Components::RegisterNetScripts();
+        // With the widget kit's and the data store's before it.
+        RegisterStartupScripts();
+        // The race display's, whose request-error pop-up the main scene holds.
+        RegisterRaceHudScripts();
+        RegisterLobbyScripts();
+    }
+};
+testing::Environment* const g_Scene = testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment);
+testing::Environment* const g_Images = testing::AddGlobalTestEnvironment(new LobbySceneEnvironment);
+testing::Environment* const g_Loopback = testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
+
+template <typename Layout>
+Layout* Added(Orvex::ScriptBehaviourLayout* component) {
+    return static_cast<Layout*>(component);
+}
+
+} // namespace
+
+LobbyScene::LobbyScene()
+    : LobbyPeers(kPeerTimeOutMs),
+      m_Resources(std::make_unique<Orvex::ResourceManager>(Orvex::kMemManager, Orvex::kCreateObjectDefault)),
+      m_Scene(std::make_unique<KitScene>(
+          kLobbyAssemblyName, "",
+          std::initializer_list<const char*>{Tovrel::Components::kNetAssemblyName, kUIAssemblyName, kDataAssemblyName,
+                                             kStartupAssemblyName, kRaceHudDisplaysAssemblyName,
+                                             kRaceResultsAssemblyName, kShopAssemblyName})) {
+    Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, m_Resources.get());
+    Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));
+    RankData::m_path = m_Folder.Path("records");
+    std::filesystem::create_directories(RankData::m_path);
+    Party::PartytrackData::Reset();
+    Common::Util::timeGap = 0;
+    BackKeyEventHandler::isEnableBackKey = true;
+    const char* net = Tovrel::Components::kNetAssemblyName;
+    Aim(*Added<AuthConnector>(m_Scene->AddObject("AuthConnector", {"AuthConnector"}, "", net)));
+    m_Scene->AddObject("LobbyConnector", {"LobbyConnector"}, "", net);
+    m_Scene->AddObject("LobbySender", {"LobbySender"}, "", net);
+    m_Scene->AddObject("DataManager", {"DataManager"}, "", kDataAssemblyName);
+    m_Scene->AddObject("BackKeyEventHandler", {"BackKeyEventHandler"}, "", kStartupAssemblyName);
+    m_Scene->RunFrame();
+}
+
+LobbyScene::~LobbyScene() {
+    // What the scene made beyond the built content goes first, while the content's objects stand.
+    if (UIMain* screen = Screen())
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(screen).gameObject());
+    DestroyLiveTexts();
+    m_MainScene.reset();
+    m_Prefabs.reset();
+    UIMain::playerMgrInstance = nullptr;
+    UIMain::shopUIManager = nullptr;
+    FriendDataManager::instance().Reset();
+    // The managers go before the scene, so that its last collection finalizes them.
+    ReleaseDataManagers();
+    m_Scene.reset();
+    do
+        Orvex::ManagedHeap::Collect();
+    while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
+    // The managers kept across loads are gone with the scene.
+    Orvex::GetLoadedLevelState().keepAcrossLoads.clear();
+    LoadMenuManager::ClearInstance();
+    GameManager::InitializeStaticValue();
+    AuthConnector::playerID = 0;
+    RankData::get_instance()->InitLocalClasses();
+    Common::Util::timeGap = 0;
+    if (m_Hub != nullptr) {
+        MirvenHubBridge::destroyInstance();
+        Orvex::DispatchQueue::SetMainRunLoop(nullptr);
+        Mirven::MVProperties::setStore(nullptr);
+        Mirven::MirvenSettings::Settings().Clear();
+        Orvex::GetScriptMessageQueue().DeliverAll();
+    }
+    Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, nullptr);
+    Orvex::SetApplicationHomeOverride("");
+}
+
+void LobbyScene::UseHub() {
+    m_Hub = std::make_unique<Orvex::HubServer>();
+    ASSERT_TRUE(m_Hub->IsRunning());
+    Orvex::WriteTestFile(m_Folder.Path("hub.pem"), m_Hub->GetCertificatePEM());
+    Mirven::MirvenSettings::Settings().Install({{Mirven::MirvenSettings::kApiBaseUrl, m_Hub->GetURL("")},
+                                                {Mirven::MirvenSettings::kSecondApiBaseUrl, m_Hub->GetURL("")},
+                                                {Mirven::MirvenSettings::kTrustAnchorFile, m_Folder.Path("hub.pem")}});
+    m_Loop = std::make_unique<Orvex::RunLoop>();
+    m_HubClock = std::make_unique<Orvex::ManualRefreshClock>();
+    m_App = std::make_unique<Orvex::Application>(*m_Loop, *m_HubClock);
+    m_Defaults = std::make_unique<Orvex::UserDefaultsStore>(m_Folder.Path("defaults.plist"));
+    Mirven::MVProperties::setStore(m_Defaults.get());
+    Orvex::DispatchQueue::SetMainRunLoop(m_Loop.get());
+    _mv_initialize("game", "secret", "APPLE", kHubCallbackObject, "1.0.0", 1);
+    _mv_login_v2();
+    ASSERT_TRUE(RunUntil([] { return MirvenHubPlugin::HasToken(); })) << "the hub never signs in";
+}
+
+size_t LobbyScene::HubRequests(const std::string& path) const {
+    size_t count = 0;
+    for (const Orvex::AssetHostRequest& request : m_Hub->GetRequests())
+        count += request.target == path ? 1 : 0;
+    return count;
+}
+
+void LobbyScene::Seed() {
+    DataStore& store = *DataManager::GetStore();
+    ValueMap money;
+    money.Set(kStarKey, m_Player.stars);
+    money.Set(kCoinKey, m_Player.coins);
+    store.UpdatePlayerMoneyInfo(money);
+    ValueMap level;
+    level.Set(kPlayerLevelKey, m_Player.level);
+    store.UpdatePlayerLevelInfo(level);
+    store.playerNickName = m_Player.nickname;
+    store.tutorial = m_Player.tutorial;
+    store.gameConfigInfo = brask::protocol::game_config_info::New();
+    for (const auto& [key, value] : m_Player.config)
+        store.gameConfigInfo->SetPropTable(key, value);
+    PlayerDataManager* player = DataManager::get_instance()->GetPlayerManager();
+    player->game_clan_progress = m_Player.clanProgress;
+    player->game_cup_progress = m_Player.cupProgress;
+}
+
+void LobbyScene::Start() {
+    Seed();
+    m_Prefabs = std::make_unique<Orvex::DemoContent>();
+    // Below an inactive holder the prefab stays an asset: only its copies wake.
+    m_PrefabHolder = m_Prefabs->AddGameObject("Prefabs");
+    m_Prefab = Orvex::AddLobbyScreenPrefab(*m_Prefabs);
+    ASSERT_NE(m_Prefab, nullptr) << "the lobby's prefab is not built";
+    m_Prefab->GetTransformComponent()->SetParent(m_PrefabHolder->GetTransformComponent());
+    m_Resources->AddResource(kLobbyResource, Orvex::PPtr<Orvex::Object>(m_Prefab->GetInstanceID()));
+    m_MainScene = std::make_unique<Orvex::DemoContent>();
+    ASSERT_TRUE(Orvex::AddMainMenuScene(*m_MainScene)) << "the main scene is not built";
+    RunFrames(1);
+}
+
+void LobbyScene::ShowAgain() {
+    UIMain* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(screen).gameObject());
+    RunFrames(1);
+    const OrvexEngine::GameObject root = Find("UI Root");
+    MainMenuManager* menus = root ? root.GetComponent<MainMenuManager>() : nullptr;
+    ASSERT_NE(menus, nullptr);
+    // As the main menu does on a return to the lobby.
+    menus->OnMainClick();
+}
+
+void LobbyScene::ReloadMainScene() {
+    if (UIMain* screen = Screen())
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(screen).gameObject());
+    m_MainScene.reset();
+    RunFrames(1);
+    m_MainScene = std::make_unique<Orvex::DemoContent>();
+    ASSERT_TRUE(Orvex::AddMainMenuScene(*m_MainScene)) << "the main scene is not built";
+    RunFrames(1);
+}
+
+void LobbyScene::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        if (m_Loop != nullptr) {
+            m_Loop->RunOneTurn(10);
+            Orvex::GetScriptMessageQueue().DeliverAll();
+        }
+        m_Scene->RunFrame();
+        // The peer answers on its own threads: a frame gives them a moment, as a real frame would.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+bool LobbyScene::RunUntil(const std::function<bool()>& condition, int frameCap) {
+    for (int frame = 0; frame < frameCap && !condition(); ++frame)
+        RunFrames(1);
+    return condition();
+}
+
+SteppedClock& LobbyScene::Clock() {
+    return m_Scene->GetClock();
+}
+
+OrvexEngine::GameObject LobbyScene::Find(const char* name) const {
+    return OrvexEngine::GameObject::Find(name);
+}
+
+OrvexEngine::GameObject LobbyScene::Prefab() const {
+    return m_Prefab != nullptr ? OrvexEngine::GameObject(reinterpret_cast<Orvex::GameObjectLayout*>(
+                                     Orvex::GetOrCreateScriptingObject(m_Prefab)))
+                               : OrvexEngine::GameObject();
+}
+
+Orvex::ScriptBehaviourLayout* LobbyScene::AddObject(const char* name, std::initializer_list<const char*> classNames,
+                                                    const char* assemblyName) {
+    return m_Scene->AddObject(name, classNames, "", assemblyName);
+}
+
+UIMain* LobbyScene::Screen() const {
+    const OrvexEngine::GameObject screen = Find("Main(Clone)");
+    return screen ? screen.GetComponent<UIMain>() : nullptr;
+}
+
+ScreenProbe LobbyScene::Probe() const {
+    return ScreenProbe(kUIMainScreen, *Screen());
+}
+
+void LobbyScene::Texts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {
+    Localization::Dictionary& dictionary = Localization::instance()->texts().mDictionary;
+    for (const auto& [key, text] : texts)
+        dictionary.insert_or_assign(std::string(key), std::string(text));
+}
+
+} // namespace Game

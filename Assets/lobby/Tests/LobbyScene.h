@@ -1,0 +1,126 @@
+// Assets/lobby/Tests/LobbyScene.h
+#pragma once
+// The main scene with the lobby as the game ships it, for the lobby's tests: the scene's objects
+// (UI camera, loading cover, "Panel-Popup", "Panel-Shop", the menu managers, the request-error
+// pop-up) and the "UIMain"/"Main" prefab are made in-process by the content builder's own code, on
+// the engine's scripts with the game's assemblies, under the kit's stepped clock (one step a frame).
+// The connectors and the lobby sender log in to the loopback game-server peer as its known player
+// when the lobby's first request goes out.
+//
+//     LobbyScene scene;
+//     scene.Player().coins = 12345;            // seeded before the screen starts
+//     scene.Start();                           // the main menu loads "UIMain"/"Main"
+//     ASSERT_TRUE(scene.RunUntil([&] { return scene.Screen() != nullptr; }));
+//     EXPECT_EQ(scene.Probe().Text<&UIMain::labelPlayerCoin>(), "12,345");
+//
+// With UseHub the hub's bridge is signed in at the hub service on loopback, its main queue turned
+// each frame, and Hub() answers what the service was asked.
+//
+// Frames never wait on time: RunUntil runs frames until its condition holds, at most its cap. Texts
+// are the keys themselves unless a test puts texts in (Texts: {"ERROR_CODE", "code {0}"}). The
+// peer's families are the test's to seed through Peer() before they are asked.
+#include "Assets/kit/GameClock.h"
+#include "Assets/lobby/UIMain.h"
+#include "Assets/lobby/UIMainScreen.h"
+#include "Assets/net/Components/Tests/LobbyPeers.h"
+#include "Assets/ui/Tests/ScreenProbe.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Orvex {
+class Application;
+class DemoContent;
+class GameObject;
+class HubServer;
+class ManualRefreshClock;
+class ResourceManager;
+class RunLoop;
+class UserDefaultsStore;
+} // namespace Orvex
+
+namespace Game {
+
+class KitScene;
+
+// What the player's data holds when the screen starts.
+struct LobbyPlayer {
+    int32_t level = 1;
+    int32_t coins = 0;
+    int32_t stars = 0;
+    std::string nickname = "Racer";
+    int32_t tutorial = 0;
+    // 0 keeps the clan and the cup locked for the player.
+    int32_t clanProgress = 1;
+    int32_t cupProgress = 1;
+    // Properties of the game configuration, such as clan_open_lv (20073).
+    std::vector<std::pair<int16_t, int32_t>> config;
+};
+
+class LobbyScene : protected Orvex::LobbyPeers {
+public:
+    static constexpr int kFrameCap = 2000;
+
+    LobbyScene();
+    ~LobbyScene();
+    LobbyScene(const LobbyScene&) = delete;
+    LobbyScene& operator=(const LobbyScene&) = delete;
+
+    LobbyPlayer& Player() { return m_Player; }
+    // Before Start: the bridge initialized and signed in at a hub service of the scene's own.
+    void UseHub();
+    Orvex::HubServer& Hub() { return *m_Hub; }
+    // The requests the hub service received for that path.
+    size_t HubRequests(const std::string& path) const;
+    // The player seeded, then the main scene made: the main menu loads the lobby from the next frame.
+    void Start();
+    // The lobby shown again within the scene: the screen goes and the main menu loads it anew.
+    void ShowAgain();
+    // The main scene loaded again, as after a race: its objects go with the screen, new ones are
+    // made, and their main menu loads the lobby.
+    void ReloadMainScene();
+
+    void RunFrames(int count);
+    bool RunUntil(const std::function<bool()>& condition, int frameCap = kFrameCap);
+    // The kit's game clock, which each frame moves on by one step.
+    SteppedClock& Clock();
+
+    // The lobby's controller once the main menu has shown it; null before and after.
+    UIMain* Screen() const;
+    // Probes over the shown screen; the screen must be shown.
+    ScreenProbe Probe() const;
+    OrvexEngine::GameObject Find(const char* name) const;
+    // The lobby's prefab as built, below an inactive holder; none before Start.
+    OrvexEngine::GameObject Prefab() const;
+    // A new active object with components of the classes of that assembly, woken in this order.
+    Orvex::ScriptBehaviourLayout* AddObject(const char* name, std::initializer_list<const char*> classNames,
+                                            const char* assemblyName);
+
+    // The game-server peer's lobby listener, whose families a test seeds.
+    Orvex::LobbyListener& Peer() { return *m_Lobby; }
+    // Texts for the keys given, until the scene goes; a key without one reads as itself.
+    void Texts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts);
+
+private:
+    void Seed();
+
+    LobbyPlayer m_Player;
+    std::unique_ptr<Orvex::ResourceManager> m_Resources;
+    std::unique_ptr<KitScene> m_Scene;
+    std::unique_ptr<Orvex::DemoContent> m_Prefabs;
+    std::unique_ptr<Orvex::DemoContent> m_MainScene;
+    Orvex::GameObject* m_PrefabHolder = nullptr;
+    Orvex::GameObject* m_Prefab = nullptr;
+    std::unique_ptr<Orvex::HubServer> m_Hub;
+    std::unique_ptr<Orvex::RunLoop> m_Loop;
+    std::unique_ptr<Orvex::ManualRefreshClock> m_HubClock;
+    std::unique_ptr<Orvex::Application> m_App;
+    std::unique_ptr<Orvex::UserDefaultsStore> m_Defaults;
+};
+
+} // namespace Game
