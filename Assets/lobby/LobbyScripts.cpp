@@ -3,6 +3,10 @@
 #include "Assets/clan/ClanScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/lobby/AchieveDataManager.h"
+#include "Assets/lobby/AchieveScrollList.h"
+#include "Assets/lobby/AchieveTrigger.h"
+#include "Assets/lobby/AchieveUIManager.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/race_ui/results/ResultScripts.h"
@@ -10,10 +14,11 @@
 #include "Assets/ui_common/UICommonScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {
 
-#define LOBBY_CLASSES(X) X(UIMain) X(UIMainTimeLine)
+#define LOBBY_CLASSES(X) X(UIMain) X(UIMainTimeLine) X(AchieveTrigger) X(AchieveScrollList) X(AchieveUIManager)
 
 LOBBY_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -21,12 +26,17 @@ namespace {
 
 void DefineLobbyScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
+    DefineDelegate<AchieveListResultSuccess>(image, nameSpace, "AchieveListResultSuccess");
+    DefineDelegate<AchieveGetResultSuccess>(image, nameSpace, "AchieveGetResultSuccess");
+    DefineDelegate<ScrollListComplete>(image, nameSpace, "ScrollListComplete");
     LOBBY_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
 } // namespace
 
 void RegisterLobbyScripts() {
+    // Before the data store wakes, which keeps the achievement manager it finds then.
+    Orvex::InstallModuleInterface<IAchieveDataManager>(AchieveDataManager::get_instance());
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kLobbyAssemblyName) != nullptr)
         return;

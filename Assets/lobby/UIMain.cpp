@@ -9,6 +9,7 @@
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/hub/VUXMirvenHubListener.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/lobby/LobbyAtlasTexture.h"
 #include "Assets/lobby/UIMainScreen.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
@@ -31,7 +32,6 @@ namespace {
 using ResultWidgets::SetLabel;
 using ResultWidgets::Show;
 
-constexpr const char* kAtlasBundle = "UIAtlasTexture";
 constexpr const char* kMainAtlasTexture = "MainAtlas";
 constexpr int32_t kLoginTypeShowingOtherButton = 1;
 
@@ -128,16 +128,7 @@ Orvex::ManagedCoroutine UIMain::LoadAtlas() {
 }
 
 Orvex::ManagedCoroutine UIMain::LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* textureName) {
-    AssetBundleManager* bundles = AssetBundleManager::GetInstance();
-    if (bundles == nullptr || atlas == nullptr)
-        co_return;
-    const OrvexEngine::ScriptBehaviour owner(atlas);
-    OnTextureLoaded* loaded = MakeDelegate<OnTextureLoaded>([owner](OrvexEngine::Texture2D texture) {
-        if (owner && texture)
-            static_cast<UIAtlas*>(owner.GetLayout())->spriteMaterial.mainTexture(texture);
-    });
-    co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(bundles),
-                              bundles->LoadAtlasTexture(Orvex::ManagedStringFromUTF8(kAtlasBundle), textureName, loaded));
+    return LoadLobbyAtlasTexture(atlas, textureName);
 }
 
 void UIMain::InitInstance() {

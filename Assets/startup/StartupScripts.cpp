@@ -150,13 +150,16 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
 
 void RegisterStartupScripts() {
     // The completions keep their closures in the kit's classes; the start-up's classes hold the
-    // widget kit's and the data store's, whose assemblies come first.
+    // widget kit's and the data store's, whose assemblies come first, each defined once: a second
+    // definition leaves components of the first one's classes unfound by their type.
     RegisterKitAssembly();
-    RegisterUIScripts();
-    RegisterDataScripts();
+    Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
+    if (domain->OpenAssembly(kUIAssemblyName) == nullptr)
+        RegisterUIScripts();
+    if (domain->OpenAssembly(kDataAssemblyName) == nullptr)
+        RegisterDataScripts();
     InstallHubStartupCalls();
-    Orvex::ManagedRuntime::GetDomain()->RegisterImage("Assembly-Startup", kStartupAssemblyName,
-                                                      &DefineStartupScripts);
+    domain->RegisterImage("Assembly-Startup", kStartupAssemblyName, &DefineStartupScripts);
 }
 
 } // namespace Game

@@ -31,6 +31,13 @@ void UITools::Destroy(GameObject object) {
     OrvexEngine::Object::Destroy(object);
 }
 
+GameObject UITools::FindChild(const GameObject& parent, const char* path) {
+    if (!parent)
+        return {};
+    const Transform child = parent.transform().Find(path);
+    return child ? child.gameObject() : GameObject();
+}
+
 void UITools::SetActive(GameObject object, bool active) {
     if (!object)
         return;

@@ -2,7 +2,7 @@
 #pragma once
 // What screens do to their objects: add a prefab's instance under a parent, destroy an object so
 // that its parent no longer counts it in the same frame, add a component only when it is missing,
-// and switch an object on or off with all its children.
+// switch an object on or off with all its children, and find a child or its component by path.
 #include "OrvexEngine/Api/GameObject.h"
 
 namespace Game {
@@ -19,6 +19,13 @@ public:
         return found ? found : object.AddComponent<T>();
     }
     static void SetActive(OrvexEngine::GameObject object, bool active);
+    // The child at the path below the object ("Status/Label-Status"); none for a missing one.
+    static OrvexEngine::GameObject FindChild(const OrvexEngine::GameObject& parent, const char* path);
+    template <typename T>
+    static T* FindChildComponent(const OrvexEngine::GameObject& parent, const char* path) {
+        const OrvexEngine::GameObject child = FindChild(parent, path);
+        return child ? child.GetComponent<T>() : nullptr;
+    }
     // A box collider (added when missing) over the widgets of the object and its children, in the
     // object's space; nothing is added when it has no widgets.
     static void AddWidgetCollider(OrvexEngine::GameObject object, bool considerInactive = false);

@@ -119,6 +119,8 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *events);
         if (const std::optional<std::vector<uint8_t>> coupons = AnswerFrom(m_Coupons, frame))
             return m_Tables.Send(m_Key, *coupons);
+        if (const std::optional<std::vector<uint8_t>> achieve = AnswerFrom(m_Achieve, frame))
+            return m_Tables.Send(m_Key, *achieve);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
     Request request;

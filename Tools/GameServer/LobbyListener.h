@@ -1,5 +1,6 @@
 // Tools/GameServer/LobbyListener.h
 #pragma once
+#include "Tools/GameServer/AchieveAnswers.h"
 #include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/CouponAnswers.h"
 #include "Tools/GameServer/CupAnswers.h"
@@ -90,8 +91,9 @@ public:
     MailAnswers& Mail() { return m_Mail; }
     LobbyEventAnswers& Events() { return m_Events; }
     CouponAnswers& Coupons() { return m_Coupons; }
+    AchieveAnswers& Achieve() { return m_Achieve; }
     // From now on the families that charge and pay (garage, stage, items, clan, mailbox, the daily
-    // rewards, the review reward) hold one money record, starting from these balances, so what one
+    // rewards, the review reward, achievements) hold one money record, starting from these balances, so what one
     // pays another sees; until then each keeps its own, as a test seeds it.
     void ShareBalances(std::vector<int32_t> balances);
     // The nickname the player's information answer carries, asked at each answer; until set the
@@ -121,6 +123,7 @@ private:
     MailAnswers m_Mail;
     LobbyEventAnswers m_Events;
     CouponAnswers m_Coupons;
+    AchieveAnswers m_Achieve;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

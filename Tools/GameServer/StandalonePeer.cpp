@@ -52,6 +52,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.ShareBalances(std::vector<int32_t>(kMoneyKeys.size(), 0));
     lobby.Mail().SetDefaultMailbox();
     lobby.Coupons().SetDefaultCoupons();
+    lobby.Achieve().SetDefaultTable();
     for (const auto& [scoutNo, scout] : kScouts)
         lobby.Items().SetScout(scoutNo, scout);
     lobby.Tables().SetConstTable(kServedConstTableVersion, ConstTable());

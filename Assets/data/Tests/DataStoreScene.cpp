@@ -79,11 +79,11 @@ Bytes Encode(const Tovrel::Wave::IObjectBase& record) {
     return Bytes(stream.GetBuffer(), stream.GetBuffer() + stream.Length());
 }
 
-DataStoreTest::DataStoreTest()
+DataStoreTest::DataStoreTest(std::initializer_list<const char*> usedAssemblies)
     : LobbyPeers(20000),
       m_Scene(std::vector<std::pair<const char*, const char*>>{
                   {"", "AuthConnector"}, {"", "LobbyConnector"}, {"", "LobbySender"}},
-              0.01, {kUIAssemblyName}) {
+              0.01, usedAssemblies) {
     Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));
     Common::Util::SetClock(&FixedClock);
     Common::Util::timeGap = 0;

@@ -5,6 +5,7 @@
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/RequestClosure.h"
+#include "Assets/ui/UIScripts.h"
 #include "Assets/net/Components/Tests/ConnectorScene.h"
 #include "Assets/net/Components/Tests/LobbyPeers.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
@@ -69,7 +70,9 @@ Layout* ComponentOf(Orvex::GameObject* object) {
 
 class DataStoreTest : public testing::Test, protected Orvex::LobbyPeers {
 protected:
-    DataStoreTest();
+    DataStoreTest() : DataStoreTest({kUIAssemblyName}) {}
+    // The scene's scripts may also use the classes of these assemblies (the widget kit's among them).
+    explicit DataStoreTest(std::initializer_list<const char*> usedAssemblies);
     ~DataStoreTest() override;
 
     DataStore& Store() { return *DataManager::GetStore(); }

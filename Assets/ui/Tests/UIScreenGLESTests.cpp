@@ -3,23 +3,16 @@
 // hidden mesh renderers, and a frame read back shows the atlas sprites' texels, the label's
 // glyphs in their tag colours, panels in depth order and their alpha.
 #include "Assets/kit/ManagedRef.h"
-#include "Assets/ui/Tests/UIFrameServices.h"
+#include "Assets/ui/Tests/UIFrameCamera.h"
 #include "Assets/ui/Tests/UITestScreen.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
-#include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
-#include "Runtime/ObjectModel/BaseBehaviourManager.h"
-#include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace Game::UITests {
@@ -29,7 +22,6 @@ using Orvex::GLESTestPixel;
 using OrvexEngine::ScriptBehaviour;
 
 constexpr int32_t kSize = 64;
-constexpr int32_t kUILayer = 5;
 
 // The atlas's texels: "button" red on its left half and blue on its right, "white" white, and
 // magenta around them, which a quad sampling outside its sprite would show.
@@ -53,17 +45,16 @@ protected:
     void SetUp() override {
         GLESTestContextTest::SetUp();
         SetUpScreen(kSize);
-        m_Frame.emplace(kSize);
+        m_Frame = std::make_unique<UIFrameCamera>(kSize, 0.0f, 0.0f);
         m_Screen = std::make_unique<UITestScreen>();
         PaintAtlas();
         MakeFont();
-        MakeCamera();
         ScriptBehaviour(m_Screen->m_Panel).gameObject().layer(kUILayer);
     }
 
     void TearDown() override {
-        if (m_Camera != nullptr)
-            Orvex::DestroyObjectHighLevel(m_Camera, true);
+        // The camera goes before the scene, which would take it with every other object.
+        m_Frame.reset();
         const OrvexEngine::Material font = m_Font.m_Material.Get();
         m_Font.m_Material.Reset();
         if (font) {
@@ -71,7 +62,6 @@ protected:
             OrvexEngine::Object::DestroyImmediate(font);
         }
         m_Screen.reset();
-        m_Frame.reset();
         TearDownScreen();
     }
 
@@ -102,43 +92,14 @@ protected:
         UIGlyphSource::Install(&m_Font);
     }
 
-    // Orthographic, a pixel a unit, centred on the origin and seeing the UI layer alone.
-    void MakeCamera() {
-        m_Camera = static_cast<Orvex::GameObject*>(Orvex::Object::Produce(
-            Orvex::GameObject::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
-        std::string error;
-        auto* transform = static_cast<Orvex::Transform*>(
-            m_Camera->ProduceAndAttachComponent(Orvex::Transform::kClassID, error));
-        transform->SetPosition(Orvex::Vector3f(0.0f, 0.0f, -10.0f));
-        auto* camera =
-            static_cast<Orvex::Camera*>(m_Camera->ProduceAndAttachComponent(Orvex::Camera::kClassID, error));
-        ASSERT_NE(camera, nullptr) << error;
-        m_Camera->Activate();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(kSize / 2.0f);
-        camera->SetNear(0.1f);
-        camera->SetFar(100.0f);
-        camera->SetCullingMask(1u << kUILayer);
-        camera->SetClearFlags(Orvex::Camera::kClearSolidColor);
-        camera->SetBackgroundColor(Orvex::ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
-    }
-
-    // One frame of the scripts with their late updates, in which the panels refill, then the cameras.
     void DrawFrame() {
-        m_Screen->m_Scene.RunFrame();
-        Orvex::GetLateBehaviourManager()->Update();
-        Orvex::GetRenderManager().UpdateAllRenderers();
-        Orvex::GetRenderManager().RenderCameras();
+        m_Frame->DrawFrame(m_Screen->m_Scene);
         m_Device->SetRenderTargets(m_BackColor, nullptr);
     }
 
     // The pixel of the world point (x, y): the screen's centre is the origin.
-    static void ExpectPixel(int32_t x, int32_t y, const GLESTestPixel& expected, const char* what) {
-        const GLESTestPixel pixel = Orvex::ReadFramebufferPixel(x + kSize / 2, y + kSize / 2);
-        for (size_t channel = 0; channel < 3; ++channel)
-            EXPECT_LE(std::abs(pixel[channel] - expected[channel]), 2)
-                << what << " at (" << x << ", " << y << ") channel " << channel << ": "
-                << static_cast<int>(pixel[channel]) << " for " << static_cast<int>(expected[channel]);
+    void ExpectPixel(int32_t x, int32_t y, const GLESTestPixel& expected, const char* what) const {
+        m_Frame->ExpectPixel(x, y, expected, what);
     }
 
     UISprite* AddWhite(void* parent, float x, int32_t depth, Orvex::ColorLayout color) {
@@ -147,10 +108,9 @@ protected:
         return sprite;
     }
 
-    std::optional<UIFrameServices> m_Frame;
+    std::unique_ptr<UIFrameCamera> m_Frame;
     std::unique_ptr<UITestScreen> m_Screen;
     WhiteGlyphSource m_Font;
-    Orvex::GameObject* m_Camera = nullptr;
 };
 
 TEST_F(UIScreenGLES, AFrameShowsTheAtlasSpritesTexelsAndTheLabelsGlyphsInTheirColours) {

@@ -5,6 +5,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/AchievementPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
 #include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
@@ -32,7 +33,8 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
         GameObject* prefab;
     } screens[] = {{"prefabs/uimain/main", AddLobbyScreenPrefab(prefabs)},
                    {"prefabs/uimain/maintimeline", AddLobbyTimeLinePrefab(prefabs)},
-                   {"prefabs/uimission/mission", AddPlaceholderPrefab(prefabs, "Mission")}};
+                   {"prefabs/uimission/mission", AddPlaceholderPrefab(prefabs, "Mission")},
+                   {"prefabs/uiachievement/achievement", AddAchievementScreenPrefab(prefabs)}};
     for (const auto& screen : screens) {
         if (screen.prefab == nullptr)
             return false;

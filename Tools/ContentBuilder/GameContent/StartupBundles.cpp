@@ -141,6 +141,14 @@ constexpr const char* kEnglishText =
     "CLAN_TIMELINE_DAYAGO = {0} d ago\n"
     "CLAN_TIMELINE_TIMEAGO = {0} h ago\n"
     "CLAN_TIMELINE_MINAGO = {0} min ago\n";
+    // The achievements' texts.
+    "ACHIEVE_ACHIEVEMENT = Achievement\n"
+    "ACHIEVE_POPUP_COMPLETE = {0}\\nReward received!\n"
+    "MUI_COMPLETE = Complete\n"
+    "achieve_desc_1 = Finish {0} race\n"
+    "achieve_desc_2 = Finish {0} races\n"
+    "achieve_desc_101 = Win {0} league races\n"
+    "achieve_desc_201 = Tune a car {0} time\n";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
 // every asset: the bundle object at path ID 1, the assets from 2 on. The assets are destroyed.

@@ -1,0 +1,176 @@
+// Tools/ContentBuilder/GameContent/AchievementPrefabs.cpp
+#include "Tools/ContentBuilder/GameContent/AchievementPrefabs.h"
+
+#include "Assets/lobby/AchieveUIScreen.h"
+#include "Assets/lobby/LobbyScripts.h"
+#include "Assets/ui/UIGrid.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIScrollView.h"
+#include "Assets/ui/UIScripts.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+
+#include <string>
+
+namespace Orvex {
+namespace {
+
+using DemoData::kSpriteButton;
+using DemoData::kSpriteDialog;
+using DemoData::kSpriteWhite;
+using DemoData::kTextColor;
+using DemoData::WidgetLook;
+
+constexpr ColorLayout kAchieveText{1, 1, 1, 1};
+constexpr ColorLayout kAchieveDim{0, 0, 0, 0.55f};
+constexpr float kAchieveEntryHeight = 110.0f;
+constexpr const char* kCategoryCaptions[] = {"Common", "Game", "Garage", "Shop", "Clan"};
+
+constexpr WidgetLook kPressedLook{0, 0, 160, 56, 14, {1, 1, 1, 0.4f}};
+
+// A button with its pressed look above it: the look's own sprite, or an object holding one.
+void PlacePressedButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y,
+                        bool pressedIsSprite) {
+    if (GameObject* button = layout.Place(path.c_str(), {x, y, 160, 56})) {
+        layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 160, 56, 12});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {-70, 12, 140, 24, 13, kTextColor});
+    }
+    const std::string pressed = path + "/Sprite_pressed";
+    if (pressedIsSprite)
+        layout.Sprite(pressed.c_str(), kSpriteWhite, kPressedLook);
+    else if (GameObject* look = layout.Place(pressed.c_str()))
+        layout.DecorationSprite(*look, "Sprite", kSpriteWhite, kPressedLook);
+}
+
+// Every category toggle hands its number to the screen through its own trigger.
+bool PlaceCategories(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent& content,
+                     std::vector<ScriptBehaviour*>& components) {
+    layout.Place("Panel-Achieve/Category", {0, 250});
+    for (int number = 1; number <= 5; ++number) {
+        const std::string toggle = "Panel-Achieve/Category/Toggle_" + std::to_string(number);
+        GameObject* object = layout.Place(toggle.c_str(), {-480.0f + 190.0f * number, 0});
+        if (object == nullptr)
+            return false;
+        layout.DecorationSprite(*object, "Sprite_bg", kSpriteButton, {0, 0, 170, 56, 3});
+        layout.Label((toggle + "/Label").c_str(), kCategoryCaptions[number - 1], 22, {-70, 12, 140, 24, 4, kAchieveText});
+        layout.Sprite((toggle + "/Sprite_badge").c_str(), kSpriteDialog, {70, 24, 28, 28, 5});
+        layout.Label((toggle + "/Sprite_badge/Label_count").c_str(), "", 16, {-10, 8, 20, 16, 6, kTextColor});
+        ScriptBehaviour* trigger = prefab.AddScript(*object, Game::kLobbyAssemblyName, "", "AchieveTrigger");
+        if (trigger == nullptr || !DemoContent::SetScriptField(*trigger, "selectedCategoryNo", number) ||
+            !content.AddMessageButton(*object, *reinterpret_cast<ScriptBehaviourLayout*>(trigger->GetInstance()),
+                                      "SelectCategory", 170, 56))
+            return false;
+        components.push_back(trigger);
+    }
+    return true;
+}
+
+// The scroll view clips the list the grid stacks, one entry a row.
+bool PlaceList(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent& content, GameObject& entry,
+               std::vector<ScriptBehaviour*>& components) {
+    GameObject* view = layout.Place("Panel-Achieve/ScrollView");
+    GameObject* grid = layout.Place("Panel-Achieve/ScrollView/Grid");
+    ScriptBehaviour* list = grid != nullptr ? content.ScriptOn(*grid) : nullptr;
+    if (view == nullptr || list == nullptr || !DemoContent::SetScriptReference(*list, "Item", entry))
+        return false;
+    if (ScriptBehaviour* panel = content.ScriptOn(*view))
+        DemoData::LayoutOf<Game::UIPanel>(*panel).clipping = true;
+    ScriptBehaviour* scroll = prefab.AddScript(*view, Game::kUIAssemblyName, "", "UIScrollView");
+    ScriptBehaviour* stack = prefab.AddScript(*grid, Game::kUIAssemblyName, "", "UIGrid");
+    if (scroll == nullptr || stack == nullptr)
+        return false;
+    DemoData::LayoutOf<Game::UIScrollView>(*scroll).movement = static_cast<int32_t>(Game::UIScrollMovement::Vertical);
+    Game::UIGrid& rows = DemoData::LayoutOf<Game::UIGrid>(*stack);
+    rows.arrangement = static_cast<int32_t>(Game::UIGridArrangement::Vertical);
+    rows.cellHeight = kAchieveEntryHeight;
+    components.insert(components.end(), {scroll, stack});
+    return true;
+}
+
+void PlaceRewardPopup(LobbyLayout& layout) {
+    if (GameObject* popup = layout.Place("Panel-GetAchievePopup"))
+        layout.DecorationSprite(*popup, "Sprite_bg", kSpriteDialog, {0, 0, 560, 360, 10});
+    layout.Sprite("Panel-GetAchievePopup/CoinIcon", kSpriteButton, {-60, 20, 48, 48, 11, {0.92f, 0.74f, 0, 1}});
+    layout.Sprite("Panel-GetAchievePopup/GemIcon", kSpriteButton, {-60, 20, 48, 48, 11, {0.3f, 0.6f, 1, 1}});
+    layout.Label("Panel-GetAchievePopup/Label-Title", "", 28, {-250, 160, 500, 32, 11, kTextColor});
+    layout.Label("Panel-GetAchievePopup/Label-Desc", "", 22, {-250, 110, 500, 60, 11, kTextColor});
+    layout.Label("Panel-GetAchievePopup/Label-Count", "", 28, {-20, 36, 200, 32, 11, kTextColor});
+    PlacePressedButton(layout, "Panel-GetAchievePopup/Button_ok", "OK", 0, -120, false);
+    PlacePressedButton(layout, "Panel-GetAchievePopup/Button_close", "X", 240, 140, false);
+}
+
+// One entry: its emblem, description, progress and reward on the left, its state on the right.
+GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components) {
+    GameObject* root = prefab.AddGameObject("AchieveItem");
+    ScriptBehaviour* trigger = prefab.AddScript(*root, Game::kLobbyAssemblyName, "", "AchieveTrigger");
+    if (trigger == nullptr)
+        return nullptr;
+    components.push_back(trigger);
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *root, Game::kAchieveItemScreen,
+                                *reinterpret_cast<ScriptBehaviourLayout*>(trigger->GetInstance()));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    if (GameObject* info = layout.Place("AchieveInfo", {-120, 0}))
+        layout.DecorationSprite(*info, "Sprite_bg", kSpriteDialog, {0, 0, 880, 100, 1});
+    layout.Sprite("AchieveInfo/Sprite_title_emblem", kSpriteButton, {-390, 0, 70, 70, 2});
+    layout.Label("AchieveInfo/Label-Desc", "", 22, {-340, 36, 520, 26, 2, kTextColor});
+    layout.Label("AchieveInfo/Label-Count_left", "", 22, {-340, -10, 60, 26, 2, kTextColor});
+    layout.Label("AchieveInfo/Label_slash", "/", 22, {-280, -10, 20, 26, 2, kTextColor});
+    layout.Label("AchieveInfo/Label-Count_right", "", 22, {-260, -10, 60, 26, 2, kTextColor});
+    layout.Sprite("AchieveInfo/CoinIcon", kSpriteButton, {260, 0, 40, 40, 2, {0.92f, 0.74f, 0, 1}});
+    layout.Sprite("AchieveInfo/GemIcon", kSpriteButton, {260, 0, 40, 40, 2, {0.3f, 0.6f, 1, 1}});
+    layout.Sprite("AchieveInfo/NoneIcon", kSpriteButton, {260, 0, 40, 40, 2, {0.5f, 0.5f, 0.5f, 1}});
+    layout.Label("AchieveInfo/Label-RewardCount", "", 24, {290, 12, 140, 26, 2, kTextColor});
+    layout.Sprite("AchieveInfo/Sprite_dim", kSpriteWhite, {0, 0, 880, 100, 8, kAchieveDim});
+    layout.Place("Status", {430, 0});
+    layout.Sprite("Status/Sprite_status_bg", kSpriteButton, {0, 0, 150, 80, 3});
+    layout.Label("Status/Label-Status", "", 20, {-70, 12, 140, 24, 4, kTextColor});
+    layout.Label("Status/Label_percent_cnt", "", 24, {-50, 12, 60, 26, 4, kTextColor});
+    layout.Label("Status/Label_percent_suffix", "%", 24, {10, 12, 30, 26, 4, kTextColor});
+    if (GameObject* accept = layout.Place("Button-Accept", {430, 0, 150, 80}))
+        layout.DecorationSprite(*accept, "Sprite_bg", kSpriteButton, {0, 0, 150, 80, 9, {0.92f, 0.74f, 0, 1}});
+    // Kept off: the list switches each copy on once it sits under the grid's panel.
+    return builder.Finish() ? root : nullptr;
+}
+
+} // namespace
+
+GameObject* AddAchievementScreenPrefab(DemoContent& prefab) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    GameObject* root = prefab.AddGameObject("Achievement");
+    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* screen = prefab.AddScript(*root, Game::kLobbyAssemblyName, "", "AchieveUIManager");
+    if (panel == nullptr || screen == nullptr || !DemoData::AddTitleArt(prefab, *root, art) ||
+        !DemoContent::SetScriptReference(*screen, "atlasAchieve", *art.atlas))
+        return nullptr;
+    GameObject* entry = AddEntryPrefab(prefab, art, components);
+    if (entry == nullptr)
+        return nullptr;
+    DemoData::SetPanelShown(*panel);
+    components.insert(components.end(), {panel, screen});
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *root, Game::kAchieveUIScreen,
+                                *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    if (GameObject* main = layout.Place("Panel-Achieve"))
+        layout.DecorationSprite(*main, "Sprite_bg", kSpriteDialog, {0, 0, 1024, 768, 0});
+    layout.Decoration("Panel-Achieve/Top", {0, 330});
+    layout.Label("Panel-Achieve/Top/Label_coin", "", 24, {100, 12, 150, 26, 2, kAchieveText});
+    layout.Label("Panel-Achieve/Top/Label_trophy", "", 24, {-150, 12, 150, 26, 2, kAchieveText});
+    if (GameObject* shop = layout.Place("Panel-Achieve/Top/Button_trophyShop", {320, 0, 120, 48}))
+        layout.DecorationSprite(*shop, "Sprite_bg", kSpriteButton, {0, 0, 120, 48, 2});
+    PlacePressedButton(layout, "Panel-Achieve/Button_back", "Back", -420, 330, true);
+    const bool placed = PlaceCategories(layout, prefab, content, components) &&
+                        PlaceList(layout, prefab, content, *entry, components);
+    PlaceRewardPopup(layout);
+    if (!placed || !builder.Finish())
+        return nullptr;
+    root->SetActive(true);
+    for (ScriptBehaviour* component : components)
+        component->SetEnabled(true);
+    return root;
+}
+
+} // namespace Orvex
