@@ -9,6 +9,7 @@
 #include "Assets/kit/Waits.h"
 #include "Assets/lobby/AchieveUIScreen.h"
 #include "Assets/lobby/LobbyAtlasTexture.h"
+#include "Assets/net/Common/PopupType.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
@@ -35,7 +36,6 @@ using ResultWidgets::Show;
 using ResultWidgets::ShowWidget;
 
 constexpr const char* kAchieveAtlasTexture = "AchievementAtlas";
-constexpr int32_t kPopupError = 1;
 constexpr float kAfterPressSeconds = 0.1f;
 constexpr Orvex::ColorLayout kCaptionOn{1, 1, 1, 1};
 constexpr Orvex::ColorLayout kCaptionOff{0.63f, 0.63f, 0.63f, 1};
@@ -234,7 +234,7 @@ void AchieveUIManager::ShowErrorResult(int32_t resultCode) {
         return;
     popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
                                     LocalizeWithNumber("ERROR_CODE", resultCode), Localization::Localize("OK"),
-                                    kPopupError);
+                                    Common::PopupType::POPUP_ERROR);
 }
 
 void AchieveUIManager::PushSinglePopupBtn() {

@@ -12,6 +12,7 @@
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/kit/GameRandom.h"
 #include "Assets/lobby/UIMainLeagueScreen.h"
+#include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/account/PlayerNumber.h"
@@ -49,8 +50,6 @@ using ResultWidgets::SetLabel;
 using ResultWidgets::Show;
 
 constexpr int32_t kExpiredLeague = static_cast<int16_t>(brask::error_code::lobby::expired_league);
-constexpr int32_t kPopupError = 1;
-constexpr int32_t kPopupErrorBack = 15;
 constexpr int16_t kLeagueOpenLevel = 20071;
 // A car's position value runs from 0 at the start line to this at a full score.
 constexpr int32_t kMaxLeaguePoint = 24;
@@ -400,7 +399,8 @@ void UIMain::ShowErrorResult(int32_t result, int32_t flag) {
     if (popupUIManager == nullptr || !OrvexEngine::ScriptBehaviour(popupUIManager))
         return;
     popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"), Formatted("ERROR_CODE", {Boxed(result)}),
-                                    Localization::Localize("OK"), flag == 1 ? kPopupErrorBack : kPopupError);
+                                    Localization::Localize("OK"),
+                                    flag == 1 ? Common::PopupType::POPUP_ERROR_BACK : Common::PopupType::POPUP_ERROR);
 }
 
 void UIMain::DisplayLeaueTooltipDefault() {

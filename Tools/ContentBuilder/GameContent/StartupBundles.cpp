@@ -140,7 +140,7 @@ constexpr const char* kEnglishText =
     "CLAN_TIMELINE_CLANMSG = Clan\n"
     "CLAN_TIMELINE_DAYAGO = {0} d ago\n"
     "CLAN_TIMELINE_TIMEAGO = {0} h ago\n"
-    "CLAN_TIMELINE_MINAGO = {0} min ago\n";
+    "CLAN_TIMELINE_MINAGO = {0} min ago\n"
     // The achievements' texts.
     "ACHIEVE_ACHIEVEMENT = Achievement\n"
     "ACHIEVE_POPUP_COMPLETE = {0}\\nReward received!\n"
