@@ -117,8 +117,8 @@ orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data 
 # The parts every screen shares: the request-error handler, which stands behind the start-up's door.
 orvex_layer(Assets/ui_common              USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
                                           Assets/hub)
-# The shop screen's component as other screens open it, the shop's pack times and the store's doors.
-orvex_layer(Assets/shop                   USES Assets/kit Assets/startup)
+# The shop screen's component as other screens open it, and the shop's pack times.
+orvex_layer(Assets/shop                   USES Assets/kit)
 # The race scene's display, cars and spawning as the race control calls them, below it.
 # The race-finish requests of every mode, built from the finished race.
 orvex_layer(Assets/race_ui/requests       USES Assets/data Assets/protocol Assets/net)

@@ -6,7 +6,7 @@ namespace Game {
 
 constexpr const char* kShopAssemblyName = "Assembly-Shop.dll";
 
-// Registers the kit's assembly and this one with the domain, once, and installs the store's doors.
+// Registers the kit's assembly and this one with the domain, once.
 void RegisterShopScripts();
 
 } // namespace Game
