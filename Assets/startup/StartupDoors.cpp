@@ -58,8 +58,10 @@ const Orvex::ModuleAreaDoors& GetRequestErrorDoors() {
     return area;
 }
 
+// The store's purchases, a library of their own beside the shop's screens, whose least form the
+// lobby opens.
 const Orvex::ModuleAreaDoors& GetStoreDoors() {
-    static const Orvex::ModuleAreaDoors area{"the store", kStoreDoors, "OrvexShop"};
+    static const Orvex::ModuleAreaDoors area{"the store", kStoreDoors, "OrvexStore"};
     return area;
 }
 
