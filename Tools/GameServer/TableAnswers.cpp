@@ -20,15 +20,10 @@ struct Shape {
     Keys otherKeys;
 };
 
-constexpr int16_t kAchieveNo = 504;
-constexpr int16_t kThreshold = 560;
-
 const Shape kShapes[] = {
     {0x00911AC1u, Kind::kConfig, {kCompressing}, {}},
     {0x0A5BC591u, Kind::kConstTable, {kCompressing}, {}},
     {0x0AA90871u, Kind::kNoticeMessage, {15200, kCompressing}, {}},
-    {0x079C8661u, Kind::kAchieve, {kCompressing}, {}},
-    {0x0C4C6BA1u, Kind::kAchieveConfirm, {kAchieveNo, kThreshold, kCompressing}, {}},
     {0x02C4C201u, Kind::kInviteReward, {kCompressing}, {}},
     {0x0DFC78D1u, Kind::kInviteList, {kCompressing}, {}},
     {0x037808E1u, Kind::kBuddyGift, {}, {}},
@@ -58,8 +53,7 @@ bool ReadPlayerNos(BodyReader& reader, std::vector<int64_t>& numbers) {
 }
 
 bool HasMoney(Kind kind) {
-    return kind == Kind::kNoticeMessage || kind == Kind::kAchieve || kind == Kind::kAchieveConfirm ||
-           kind == Kind::kInviteList;
+    return kind == Kind::kNoticeMessage || kind == Kind::kInviteList;
 }
 
 bool DecodeRequest(const Bytes& body, TableAnswers::Request& request) {
@@ -73,14 +67,6 @@ bool DecodeRequest(const Bytes& body, TableAnswers::Request& request) {
     if (request.kind == Kind::kInviteList && !ReadPlayerNos(reader, request.playerNos))
         return false;
     return reader.AtEnd();
-}
-
-int32_t HeaderValue(const Properties& properties, int16_t key) {
-    for (const auto& [name, value] : properties) {
-        if (name == key)
-            return value;
-    }
-    return 0;
 }
 
 // Empty records and tables: a zero count each.
@@ -143,14 +129,6 @@ std::vector<uint8_t> TableAnswers::Build(const Request& request, int16_t result)
         return PutEmpty(writer, 1).Take();
     case Kind::kConstTable: return PutEmpty(writer, 12).Take();
     case Kind::kNoticeMessage: return PutEmpty(writer, 2).Take();
-    case Kind::kAchieve: return PutEmpty(writer, 6).Take();
-    case Kind::kAchieveConfirm: {
-        const int32_t achieveNo = HeaderValue(request.header, kAchieveNo);
-        PutProperties(writer, {{kAchieveNo, achieveNo}, {512, 315}, {513, 100},
-                               {kThreshold, HeaderValue(request.header, kThreshold)}});
-        PutProperties(writer, {{kAchieveNo, achieveNo}, {563, 1}});
-        return PutEmpty(writer, 1).Take();
-    }
     case Kind::kInviteReward:
         PutProperties(writer, {{390, 1}});
         return PutEmpty(writer, 1).Take();

@@ -22,8 +22,7 @@ public:
     static constexpr int16_t kSystemError = 20001;
 
     enum class Kind {
-        kConfig, kConstTable, kNoticeMessage, kAchieve, kAchieveConfirm,
-        kInviteReward, kInviteList, kBuddyGift, kStoreCode, kRps
+        kConfig, kConstTable, kNoticeMessage, kInviteReward, kInviteList, kBuddyGift, kStoreCode, kRps
     };
     // One request as received; `fault` names what a sound server refused in it.
     struct Request {

@@ -56,12 +56,6 @@ TEST(TableAnswers, AnswerEveryRequestOfTheShare) {
         {"constant tables", 0x0A5BC591u, kCompressing, "01 00" + Zeros(48)},
         {"notices", 0x0AA90871u, "02 00 00 00 60 3B 05 00 00 00 05 00 01 00 00 00 " + kNoMoney,
          "01 00 00 00 00 00 00 00 00 00"},
-        {"achievements", 0x079C8661u, kCompressing + " " + kNoMoney,
-         "01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
-        {"achievement claim", 0x0C4C6BA1u,
-         "03 00 00 00 F8 01 0C 00 00 00 30 02 03 00 00 00 05 00 01 00 00 00 " + kNoMoney,
-         "01 00 04 00 00 00 F8 01 0C 00 00 00 00 02 3B 01 00 00 01 02 64 00 00 00 30 02 03 00 00 00 "
-         "02 00 00 00 F8 01 0C 00 00 00 33 02 01 00 00 00 00 00 00 00"},
         {"invitation rewards", 0x02C4C201u, kCompressing, "01 00 01 00 00 00 86 01 01 00 00 00 00 00 00 00"},
         {"invitation list", 0x0DFC78D1u, kCompressing + " " + kNoMoney + " 01 00 00 00 07 00 00 00 00 00 00 00",
          "01 00 01 00 00 00 54 03 01 00 00 00 00 00 00 00 00 00 00 00"},

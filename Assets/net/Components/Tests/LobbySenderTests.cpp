@@ -29,10 +29,6 @@
 #include "Assets/protocol/account/gc_ls_game_invite_gift_reward_table_req.h"
 #include "Assets/protocol/account/gc_ls_game_store_code_ans.h"
 #include "Assets/protocol/account/gc_ls_game_store_code_req.h"
-#include "Assets/protocol/account/gc_ls_player_achieve_ans.h"
-#include "Assets/protocol/account/gc_ls_player_achieve_confirm_ans.h"
-#include "Assets/protocol/account/gc_ls_player_achieve_confirm_req.h"
-#include "Assets/protocol/account/gc_ls_player_achieve_req.h"
 #include "Assets/protocol/account/gc_ls_player_buddy_gift_ans.h"
 #include "Assets/protocol/account/gc_ls_player_buddy_gift_req.h"
 #include "Assets/protocol/account/gc_ls_player_event_polling_ans.h"
@@ -771,30 +767,6 @@ TEST_F(LobbySenderTest, TablePairsReachTheirCallbacksDecoded) {
          Join({Table({{855, 1}, {111, 2}, {3, 0}, {15136, 1234}, {5, 1}}), Table(kMoney)}),
          // Thirteen header properties, six balances and three of the quest's, every other table empty.
          {162}},
-        {"achievements",
-         gc_ls_player_achieve_req::kMessageId,
-         PairOf<gc_ls_player_achieve_req, gc_ls_player_achieve_ans>(
-             [](auto& req) {
-                 Fill(*req.GetRequestInfo(), {{5, 1}});
-                 Fill(*req.GetMoneyInfo(), kMoney);
-             },
-             [](const auto& ans) { return std::vector<int64_t>{ans.Size()}; }),
-         Join({Table({{5, 1}}), Table(kMoney)}),
-         {26}},
-        {"achievement claim",
-         gc_ls_player_achieve_confirm_req::kMessageId,
-         PairOf<gc_ls_player_achieve_confirm_req, gc_ls_player_achieve_confirm_ans>(
-             [](auto& req) {
-                 Fill(*req.GetRequestInfo(), {{504, 7}, {560, 3}, {5, 1}});
-                 Fill(*req.GetMoneyInfo(), kMoney);
-             },
-             [](const auto& ans) {
-                 const player_answer_info& header = *ans.GetAnswerInfo();
-                 return std::vector<int64_t>{header.GetPropTable(504), header.GetPropTable(512),
-                                             header.GetPropTable(513), header.GetPropTable(560)};
-             }),
-         Join({Table({{504, 7}, {560, 3}, {5, 1}}), Table(kMoney)}),
-         {7, 315, 100, 3}},
         {"invitation rewards",
          gc_ls_game_invite_gift_reward_table_req::kMessageId,
          PairOf<gc_ls_game_invite_gift_reward_table_req, gc_ls_game_invite_gift_reward_table_ans>(
