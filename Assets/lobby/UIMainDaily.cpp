@@ -26,6 +26,7 @@
 #include "Assets/ui/TweenScale.h"
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/SendClockManager.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -278,10 +279,14 @@ void OpenDailyQuest(UIMain& screen) {
     const Quest quest = QuestOf(screen);
     int32_t hours = 0;
     int32_t minutes = 0;
-    Common::Util::RemainTimeToNextDay(Common::Util::GetCurTime(), hours, minutes);
+    const int32_t nextDay = Common::Util::RemainTimeToNextDay(Common::Util::GetCurTime(), hours, minutes);
     SetLabel(screen.m_lbQuestRemainHour, std::to_string(hours) + "h");
     SetLabel(screen.m_lbQuestRemainMin, std::to_string(minutes) + "m");
     ShowQuestState(screen, quest);
+    // The clock takes a close time on the server clock: the server's next midnight.
+    if (screen.m_scmSandClock != nullptr)
+        OrvexEngine::ScriptBehaviour(&screen).StartCoroutine(
+            screen.m_scmSandClock->StartSendClockAnimation(nextDay).ToManagedObject());
     SetLabel(screen.m_lbQuestInfo, QuestDescription(quest) + Format(" ({0}/{1})", {Boxed(screen.m_daily_mission_count),
                                                                                     Boxed(quest.goal)}));
     Show(screen.m_plDailyQuest, true);

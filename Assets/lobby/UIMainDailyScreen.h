@@ -2,9 +2,10 @@
 #pragma once
 // The lobby's paths for the daily reward board and the daily quest panel, nested in "UIMain"/"Main":
 // the board with its title, close button, the day box every day is made from and the reward
-// pop-up; the quest button of the main screen; the quest panel with its texts, time left and
-// buttons.
+// pop-up; the quest button of the main screen; the quest panel with its texts, time left, the sand
+// clock that counts it down, and buttons.
 #include "Assets/lobby/UIMain.h"
+#include "Assets/ui_common/SendClockManager.h"
 
 namespace Game {
 
@@ -45,6 +46,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::m_goRemainTime>("PanelDailyQuest/RemainTime"),
     Bind<&C::m_lbQuestRemainHour>("PanelDailyQuest/RemainTime/Label_hour"),
     Bind<&C::m_lbQuestRemainMin>("PanelDailyQuest/RemainTime/Label_min"),
+    Bind<&C::m_scmSandClock>("PanelDailyQuest/RemainTime/SandClock"),
     Bind<&C::m_lbQuestOkButton>("PanelDailyQuest/Button_ok/Label"),
 };
 

@@ -41,6 +41,7 @@
 #include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
+#include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
@@ -85,7 +86,10 @@ public:
         RegisterLobbyScripts();
     }
 };
-testing::Environment* const g_Scene = testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment);
+// With the colliders' handlers, as the game starts them: a collider follows its object, so the
+// timeline panel moved to its closed place takes no touch meant for the screen beside it.
+testing::Environment* const g_Scene =
+    testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment(false, &Orvex::Collider::InitializeClass));
 testing::Environment* const g_Images = testing::AddGlobalTestEnvironment(new LobbySceneEnvironment);
 testing::Environment* const g_Loopback = testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
 

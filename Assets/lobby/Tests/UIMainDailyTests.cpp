@@ -1,8 +1,9 @@
 // The daily reward board and the daily quest as a player meets them: today's box stamped, the
-// reward named in the pop-up, days beyond the board's 28 left out, the quest's progress and its
-// reward collected once, and a claim answered after its screen went.
+// reward named in the pop-up, days beyond the board's 28 left out, the quest's progress, its clock
+// to the next day and its reward collected once, and a claim answered after its screen went.
 #include "Assets/data/DataManager.h"
 #include "Assets/lobby/Tests/PolledLobbyTest.h"
+#include "Assets/net/Common/Util.h"
 #include "Assets/ui/TweenScale.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Game {
@@ -155,6 +157,36 @@ TEST_F(UIMainDailyTest, QuestInProgressShowsItsProgressAndCollectsNothing) {
     ASSERT_TRUE(m_Scene.RunUntil([&] { return !probe.Shown<&C::m_plDailyQuest>() && Screen().enableClick; }));
     EXPECT_TRUE(Events().GetRequests().back().kind == Orvex::LobbyEventAnswers::Kind::kEventPolling)
         << "no claim for a quest not done";
+}
+
+// The device's clock, moved on by the test once the polling has set the server's gap.
+int64_t g_DeviceNow = 0;
+int64_t MovedDeviceClock() {
+    return g_DeviceNow;
+}
+
+// The panel's sand clock counts its read-out down to the server's next midnight, turns it red in the
+// last six minutes and hides itself once that day has begun.
+TEST_F(UIMainDailyTest, QuestClockCountsDownToTheServersNextDay) {
+    Events().SetDailyMission({2, 3, 1200, 1, false});
+    Show();
+    g_DeviceNow = kDeviceNow;
+    Common::Util::SetClock(&MovedDeviceClock);
+    OpenQuest();
+    const ScreenProbe probe(kUIMainScreen, Screen());
+    const auto shown = [&] { return probe.Text<&C::m_lbQuestRemainHour>() + " " + probe.Text<&C::m_lbQuestRemainMin>(); };
+    ASSERT_TRUE(probe.Shown<&C::m_scmSandClock>());
+    EXPECT_EQ(shown(), "12h 0m");
+
+    // 23:54:01 on the server.
+    g_DeviceNow += 12 * 3600 - 359;
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return shown() == "0h 5m"; })) << shown();
+    const Orvex::ColorLayout hour = probe.Colour<&C::m_lbQuestRemainHour>();
+    EXPECT_EQ(std::make_tuple(hour.r, hour.g, hour.b), std::make_tuple(1.0f, 0.0f, 0.0f));
+
+    g_DeviceNow += 360;
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !probe.Shown<&C::m_scmSandClock>(); })) << shown();
+    EXPECT_TRUE(probe.Shown<&C::m_plDailyQuest>());
 }
 
 TEST_F(UIMainDailyTest, DoneQuestPaysOnceAndMarksItsButton) {

@@ -43,14 +43,14 @@ protected:
         GameManager::isShowStarterPack = false;
     }
 
-    // The lobby shown and its set-up left to settle: the gate opens once an opening sequence has
-    // run; without one it opens here.
+    // The lobby shown and its opening sequence run: the set-up's league summary polls, and the
+    // polling's answer builds the banner and opens the gate.
     UIMain& Show() {
         m_Scene.Start();
         EXPECT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr; })) << "the lobby never shows";
         UIMain& screen = *m_Scene.Screen();
-        m_Scene.RunUntil([&] { return screen.enableClick; });
-        screen.enableClick = true;
+        EXPECT_TRUE(m_Scene.RunUntil([&] { return Pollings() == 1 && screen.enableClick; }))
+            << "the opening sequence never ends";
         return screen;
     }
     // The banner rebuilt for a polled pack, run to the clock's first tick.

@@ -24,6 +24,8 @@ void EngineSceneEnvironment::SetUp() {
     CreateMessageHandlerTable();
     if (m_StartClasses)
         Object::CallInitializeClassCallbacks();
+    if (m_RegisterHandlers != nullptr)
+        m_RegisterHandlers();
     FinalizeMessageHandlers();
 }
 

@@ -1,3 +1,6 @@
+#include "Assets/ui/TweenRotation.h"
+#include "Assets/ui_common/SendClockManager.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 
 #include <string>
@@ -16,6 +19,7 @@ constexpr int32_t kBoardDepth = 40;
 constexpr int32_t kPopupDepth = 60;
 constexpr ColorLayout kDimColor{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr ColorLayout kStampColor{0.85f, 0.15f, 0.1f, 1.0f};
+constexpr float kSandClockTurnSeconds = 1.0f;
 
 // A button of the layout's own look: its described object where it stands, a sprite and a caption.
 GameObject* PlaceCaptionedButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y,
@@ -59,7 +63,31 @@ void PlaceBoard(LobbyLayout& layout) {
     PlaceCaptionedButton(layout, "PanelDailyReward/RewardPopup/Button_ok", "OK", 0, -70, kPopupDepth + 1);
 }
 
-void PlaceQuest(LobbyLayout& layout) {
+// The quest panel's sand clock, turning beside the time left, which it writes once a second.
+bool PlaceSandClock(LobbyLayout& layout, ScriptBehaviour* hour, ScriptBehaviour* minute) {
+    GameObject* icon = layout.Place("PanelDailyQuest/RemainTime/SandClock", {-100, 0});
+    auto* clock = icon != nullptr ? dynamic_cast<ScriptBehaviour*>(icon->QueryComponentDerivedFrom(ScriptBehaviour::kClassID))
+                                  : nullptr;
+    ScriptBehaviour* turn =
+        icon != nullptr ? layout.Prefab().AddScript(*icon, reinterpret_cast<ScriptingClass&>(
+                                                               *Game::ManagedClassFor<Game::TweenRotation*>()))
+                        : nullptr;
+    if (clock == nullptr || clock->GetInstance() == nullptr || turn == nullptr || hour == nullptr || minute == nullptr) {
+        PrintfConsole("UIMain/Main: the daily quest's sand clock cannot be made\n");
+        return false;
+    }
+    layout.DecorationSprite(*icon, "Sprite_icon", kSpriteButton, {0, 0, 28, 28, kBoardDepth + 1});
+    auto& fields = DemoData::LayoutOf<Game::SendClockManager>(*clock);
+    fields.labelHour = &DemoData::LayoutOf<Game::UILabel>(*hour);
+    fields.labelMinute = &DemoData::LayoutOf<Game::UILabel>(*minute);
+    auto& rotation = DemoData::LayoutOf<Game::TweenRotation>(*turn);
+    rotation.to = {0, 0, 180};
+    rotation.duration = kSandClockTurnSeconds;
+    turn->SetEnabled(false);
+    return true;
+}
+
+bool PlaceQuest(LobbyLayout& layout) {
     if (GameObject* button = layout.Place("PanelMid/DailyQuestButton", {-440, 200, 96, 96}))
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 96, 96, 2});
     if (GameObject* mark = layout.Place("PanelMid/DailyQuestButton/Sprite_state_end", {30, 30}))
@@ -70,19 +98,22 @@ void PlaceQuest(LobbyLayout& layout) {
     layout.Label("PanelDailyQuest/Label_info", "", 22, {-280, 80, 560, 60, kBoardDepth + 1, kTextColor});
     layout.Label("PanelDailyQuest/Label_reward", "", 22, {-280, 10, 560, 28, kBoardDepth + 1, kTextColor});
     layout.Place("PanelDailyQuest/RemainTime", {0, -50});
-    layout.Label("PanelDailyQuest/RemainTime/Label_hour", "", 22, {-60, 12, 50, 24, kBoardDepth + 1, kTextColor});
-    layout.Label("PanelDailyQuest/RemainTime/Label_min", "", 22, {10, 12, 50, 24, kBoardDepth + 1, kTextColor});
+    ScriptBehaviour* hour =
+        layout.Label("PanelDailyQuest/RemainTime/Label_hour", "", 22, {-60, 12, 50, 24, kBoardDepth + 1, kTextColor});
+    ScriptBehaviour* minute =
+        layout.Label("PanelDailyQuest/RemainTime/Label_min", "", 22, {10, 12, 50, 24, kBoardDepth + 1, kTextColor});
+    const bool clock = PlaceSandClock(layout, hour, minute);
     PlaceCaptionedButton(layout, "PanelDailyQuest/Button_ok", "", -100, -130, kBoardDepth + 1);
     layout.Label("PanelDailyQuest/Button_ok/Label", "", 20, {-60, 10, 120, 22, kBoardDepth + 2, kTextColor});
     PlaceCaptionedButton(layout, "PanelDailyQuest/Button_close", "Close", 100, -130, kBoardDepth + 1);
+    return clock;
 }
 
 } // namespace lobby_daily_layout
 
 bool PlaceLobbyDaily(LobbyLayout& layout) {
     lobby_daily_layout::PlaceBoard(layout);
-    lobby_daily_layout::PlaceQuest(layout);
-    return true;
+    return lobby_daily_layout::PlaceQuest(layout);
 }
 
 } // namespace Orvex
