@@ -29,6 +29,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/SceneTexts.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
 #include "MirvenHub/Common/MVProperties.h"
@@ -259,6 +260,16 @@ bool LobbyScene::RunUntil(const std::function<bool()>& condition, int frameCap) 
 
 SteppedClock& LobbyScene::Clock() {
     return m_Scene->GetClock();
+}
+
+bool LobbyScene::Click(const OrvexEngine::GameObject& under, const char* path) {
+    const OrvexEngine::Transform object = under ? under.transform().Find(path) : OrvexEngine::Transform();
+    UIButton* button = object && object.gameObject().activeInHierarchy() ? object.gameObject().GetComponent<UIButton>()
+                                                                         : nullptr;
+    if (button == nullptr)
+        return false;
+    button->OnClick();
+    return true;
 }
 
 OrvexEngine::GameObject LobbyScene::Find(const char* name) const {
