@@ -250,6 +250,23 @@ TEST_F(UIMainMenuTest, ScreenWithoutAPrefabLeavesTheLobbyUsable) {
     EXPECT_EQ(Loaded(), std::vector<std::string>{"DualGarage(Clone)"});
 }
 
+TEST_F(UIMainMenuTest, ChatPanelIsTornDownWhenAScreenReplacesTheLobbyAndKeptWhenNoneComes) {
+    for (const bool screenFound : {true, false}) {
+        LobbyScene scene;
+        const OrvexEngine::GameObject holder = NewHolder();
+        if (screenFound)
+            Game::AddScreen(holder, "UIDualGarage", "DualGarage");
+        scene.Start();
+        ASSERT_TRUE(scene.RunUntil([&] { return Opened(scene); }));
+        const UIMainTimeLine& panel = *scene.Screen()->goTimeline.GetComponent<UIMainTimeLine>();
+        ASSERT_FALSE(panel.m_TornDown);
+        ASSERT_TRUE(scene.Probe().PressButton<&C::onGarageButtonClicked>());
+        scene.RunFrames(kChangeFrames);
+        EXPECT_EQ(panel.m_TornDown, screenFound) << (screenFound ? "the lobby is left" : "the lobby stays");
+        DropScreens(scene);
+    }
+}
+
 TEST_F(UIMainMenuTest, MoreGroupFoldsOnEachPressAndKeepsItsLayoutForTheInviteSetting) {
     struct Case {
         bool invites;
