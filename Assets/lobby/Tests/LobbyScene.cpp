@@ -42,11 +42,13 @@
 #include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
+#include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
@@ -77,6 +79,11 @@ constexpr int16_t kCoinKey = 315;
 class LobbySceneEnvironment : public testing::Environment {
 public:
     void SetUp() override {
+        // The colliders' message handlers, as the engine's start-up registers them, so that the
+        // widgets of a panel the lobby moves (the chat panel at its closed place) take touches
+        // where they are drawn.
+        Orvex::Collider::InitializeClass();
+        Orvex::FinalizeMessageHandlers();
         // Each image once: a second would stand beside the first under the same name.
         Tovrel::Components::RegisterNetScripts();
         // With the widget kit's and the data store's before it.
