@@ -4,6 +4,7 @@
 // options and the board that open over the lobby.
 #include "Assets/data/FriendDataManager.h"
 #include "Assets/data/LeagueManager.h"
+#include "Assets/data/PlayerDataManager.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
@@ -165,6 +166,7 @@ TEST_F(UIMainMenuTest, LeagueAndClanScreensFollowTheSeasonAndTheClan) {
             Game::AddScreen(holder, "UILeague", prefab);
         for (const char* prefab : {"Clanner", "NonClanner"})
             Game::AddScreen(holder, "UIClan", prefab);
+        PlayerDataManager::get_instance()->game_league_progress = 1;
         scene.Start();
         ASSERT_TRUE(scene.RunUntil([&] { return Opened(scene); }));
         scene.Screen()->max_clan_mission_no = c.clanMission;
@@ -180,6 +182,8 @@ TEST_F(UIMainMenuTest, LeagueAndClanScreensFollowTheSeasonAndTheClan) {
 
 TEST_F(UIMainMenuTest, LeagueWithoutASeasonAsksBeforeTheAmateurLeague) {
     AddScreen("UILeague", "LeagueAmateur");
+    // The player has raced in the league: the opening shows its button, not its locked form.
+    PlayerDataManager::get_instance()->game_league_progress = 1;
     UIMain& lobby = ShowOpened();
     LeagueManager::GetState()->UpdateLeagueProgress(0);
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::onLeagueGoButtonClicked>());
