@@ -6,6 +6,7 @@
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Waits.h"
+#include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
@@ -336,6 +337,9 @@ Orvex::ManagedCoroutine UIMain::LoadUI(Orvex::ManagedString* bundleName, Orvex::
         StayInLobby(*this, loader, bundleName, prefabName);
         co_return;
     }
+    // The chat leaves its rooms only once the new screen is there: a lobby that stays keeps its chat.
+    if (UIMainTimeLine* timeline = goTimeline ? goTimeline.GetComponent<UIMainTimeLine>() : nullptr)
+        timeline->DestroyTimeLine();
     RemovePopupDelegate();
 }
 

@@ -7,7 +7,7 @@
 #include "Assets/lobby/UIMainMenuScreen.h"
 #include "Assets/lobby/UIMainLeagueScreen.h"
 #include "Assets/lobby/UIMainTutorialScreen.h"
-#include "Assets/lobby/UIMainTimelineScreen.h"
+#include "Assets/lobby/UIMainTimelineHandleScreen.h"
 #include "Assets/lobby/UIMainPollingScreen.h"
 #include "Assets/lobby/UIMainDailyScreen.h"
 #include "Assets/lobby/UIMainPacksScreen.h"
@@ -78,7 +78,7 @@ inline constexpr ScreenNested kNested[] = {
     {"", &kUIMainMenuScreen},
     {"", &kUIMainLeagueScreen},
     {"", &kUIMainTutorialScreen},
-    {"", &kUIMainTimelineScreen},
+    {"", &kUIMainTimelineHandleScreen},
     {"", &kUIMainPollingScreen},
     {"", &kUIMainDailyScreen},
     {"", &kUIMainPacksScreen},

@@ -29,6 +29,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/SceneTexts.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
 #include "MirvenHub/Common/MVProperties.h"
@@ -47,6 +48,7 @@
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
@@ -77,6 +79,11 @@ constexpr int16_t kCoinKey = 315;
 class LobbySceneEnvironment : public testing::Environment {
 public:
     void SetUp() override {
+        // The colliders' message handlers, as the engine's start-up registers them, so that the
+        // widgets of a panel the lobby moves (the chat panel at its closed place) take touches
+        // where they are drawn.
+        Orvex::Collider::InitializeClass();
+        Orvex::FinalizeMessageHandlers();
         // Each image once: a second would stand beside the first under the same name.
         Tovrel::Components::RegisterNetScripts();
         // With the widget kit's and the data store's before it.
@@ -263,6 +270,16 @@ bool LobbyScene::RunUntil(const std::function<bool()>& condition, int frameCap) 
 
 SteppedClock& LobbyScene::Clock() {
     return m_Scene->GetClock();
+}
+
+bool LobbyScene::Click(const OrvexEngine::GameObject& under, const char* path) {
+    const OrvexEngine::Transform object = under ? under.transform().Find(path) : OrvexEngine::Transform();
+    UIButton* button = object && object.gameObject().activeInHierarchy() ? object.gameObject().GetComponent<UIButton>()
+                                                                         : nullptr;
+    if (button == nullptr)
+        return false;
+    button->OnClick();
+    return true;
 }
 
 OrvexEngine::GameObject LobbyScene::Find(const char* name) const {

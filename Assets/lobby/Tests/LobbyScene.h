@@ -103,6 +103,9 @@ public:
 
     // The game-server peer's lobby listener, whose families a test seeds.
     Orvex::LobbyListener& Peer() { return *m_Lobby; }
+    // The click of the active button at the path below the object, as its button component hands
+    // it on; false when no button is there. The probes' fingers need physics the scene lacks.
+    static bool Click(const OrvexEngine::GameObject& under, const char* path);
     // Texts for the keys given, until the scene goes; a key without one reads as itself.
     void Texts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts);
 

@@ -5,7 +5,6 @@
 #include "Assets/net/Components/LobbySenderExchange.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/ui/Localization.h"
-#include "Assets/ui/UIButton.h"
 #include "Tools/ContentBuilder/GameContent/StartupBundles.h"
 
 namespace Game {
@@ -62,13 +61,7 @@ void PolledLobbyTest::DestroyScreenAndSettle(size_t requests) {
 }
 
 bool PolledLobbyTest::Click(const char* path) {
-    const OrvexEngine::Transform object = OrvexEngine::ScriptBehaviour(&Screen()).transform().Find(path);
-    UIButton* button = object && object.gameObject().activeInHierarchy() ? object.gameObject().GetComponent<UIButton>()
-                                                                         : nullptr;
-    if (button == nullptr)
-        return false;
-    button->OnClick();
-    return true;
+    return LobbyScene::Click(OrvexEngine::ScriptBehaviour(&Screen()).gameObject(), path);
 }
 
 } // namespace Game

@@ -4,10 +4,13 @@
 // options and the board that open over the lobby.
 #include "Assets/data/FriendDataManager.h"
 #include "Assets/data/LeagueManager.h"
-#include "Assets/kit/ScriptCalls.h"
+#include "Assets/data/PlayerDataManager.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
+#include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/net/Common/PopupType.h"
+#include "Assets/net/Components/LobbySender.h"
+#include "Assets/net/Components/LobbySenderExchange.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
@@ -65,6 +68,16 @@ void DropScreens(const LobbyScene& scene) {
     }
 }
 
+// The opening sequence over: the main event polling that the league summary's answer sent is
+// answered (its opening loads the chat panel), no request is on its way and the lobby takes input.
+bool Opened(LobbyScene& scene) {
+    const OrvexEngine::GameObject object = scene.Find("LobbySender");
+    LobbySender* sender = object ? object.GetComponent<LobbySender>() : nullptr;
+    const UIMain* lobby = scene.Screen();
+    return lobby != nullptr && lobby->goTimeline && lobby->goTimeline.GetComponent<UIMainTimeLine>() != nullptr &&
+           sender != nullptr && !sender->isBusy && !sender->Exchange().IsPending() && lobby->enableClick;
+}
+
 OrvexEngine::GameObject NewHolder() {
     const OrvexEngine::GameObject holder{OrvexEngine::String("ScreenPrefabs")};
     holder.SetActive(false);
@@ -73,7 +86,10 @@ OrvexEngine::GameObject NewHolder() {
 
 class UIMainMenuTest : public testing::Test {
 protected:
-    void TearDown() override { DropScreens(m_Scene); }
+    void TearDown() override {
+        DropScreens(m_Scene);
+        GameManager::isEnableInviteFriend = false;
+    }
     // The lobby shown with its gate open, as the first polling answer leaves it.
     UIMain& Show() {
         m_Scene.Start();
@@ -82,6 +98,12 @@ protected:
         UIMain& lobby = *m_Scene.Screen();
         lobby.enableClick = true;
         return lobby;
+    }
+    // The lobby shown and its opening sequence over, which leaves its gate open.
+    UIMain& ShowOpened() {
+        m_Scene.Start();
+        EXPECT_TRUE(m_Scene.RunUntil([&] { return Opened(m_Scene); })) << "the lobby never opens";
+        return *m_Scene.Screen();
     }
     void AddScreen(const char* bundle, const char* prefab) { Game::AddScreen(m_PrefabHolder, bundle, prefab); }
     // The screens the menu loaded under the UI camera.
@@ -144,11 +166,10 @@ TEST_F(UIMainMenuTest, LeagueAndClanScreensFollowTheSeasonAndTheClan) {
             Game::AddScreen(holder, "UILeague", prefab);
         for (const char* prefab : {"Clanner", "NonClanner"})
             Game::AddScreen(holder, "UIClan", prefab);
+        PlayerDataManager::get_instance()->game_league_progress = 1;
         scene.Start();
-        ASSERT_TRUE(scene.RunUntil([&] { return scene.Screen() != nullptr && scene.Probe().Shown<&C::m_goClanButton>(); }));
-        UIMain& lobby = *scene.Screen();
-        lobby.enableClick = true;
-        lobby.max_clan_mission_no = c.clanMission;
+        ASSERT_TRUE(scene.RunUntil([&] { return Opened(scene); }));
+        scene.Screen()->max_clan_mission_no = c.clanMission;
         LeagueManager::GetState()->UpdateLeagueProgress(c.leagueProgress);
         const ScreenProbe probe = scene.Probe();
         ASSERT_TRUE(c.clan ? probe.PressButton<&C::OnClanClick>() : probe.PressButton<&C::onLeagueGoButtonClicked>());
@@ -161,7 +182,9 @@ TEST_F(UIMainMenuTest, LeagueAndClanScreensFollowTheSeasonAndTheClan) {
 
 TEST_F(UIMainMenuTest, LeagueWithoutASeasonAsksBeforeTheAmateurLeague) {
     AddScreen("UILeague", "LeagueAmateur");
-    UIMain& lobby = Show();
+    // The player has raced in the league: the opening shows its button, not its locked form.
+    PlayerDataManager::get_instance()->game_league_progress = 1;
+    UIMain& lobby = ShowOpened();
     LeagueManager::GetState()->UpdateLeagueProgress(0);
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::onLeagueGoButtonClicked>());
     m_Scene.RunFrames(kChangeFrames);
@@ -174,8 +197,7 @@ TEST_F(UIMainMenuTest, LeagueWithoutASeasonAsksBeforeTheAmateurLeague) {
     EXPECT_EQ(Text(popup.labelChooseRightButton), "OK");
     EXPECT_TRUE(Loaded().empty()) << "nothing loads before the answer";
     EXPECT_FALSE(lobby.enableClick);
-    // What the pop-up's "OK" starts for type 57.
-    StartCoroutine<&UIMain::LeagueButtonEffect>(lobby);
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(&popup).gameObject(), "ChoosePopup/Button_right"));
     m_Scene.RunFrames(kChangeFrames);
     EXPECT_EQ(Loaded(), std::vector<std::string>{"LeagueAmateur(Clone)"});
 }
@@ -230,6 +252,23 @@ TEST_F(UIMainMenuTest, ScreenWithoutAPrefabLeavesTheLobbyUsable) {
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::onGarageButtonClicked>());
     m_Scene.RunFrames(kChangeFrames);
     EXPECT_EQ(Loaded(), std::vector<std::string>{"DualGarage(Clone)"});
+}
+
+TEST_F(UIMainMenuTest, ChatPanelIsTornDownWhenAScreenReplacesTheLobbyAndKeptWhenNoneComes) {
+    for (const bool screenFound : {true, false}) {
+        LobbyScene scene;
+        const OrvexEngine::GameObject holder = NewHolder();
+        if (screenFound)
+            Game::AddScreen(holder, "UIDualGarage", "DualGarage");
+        scene.Start();
+        ASSERT_TRUE(scene.RunUntil([&] { return Opened(scene); }));
+        const UIMainTimeLine& panel = *scene.Screen()->goTimeline.GetComponent<UIMainTimeLine>();
+        ASSERT_FALSE(panel.m_TornDown);
+        ASSERT_TRUE(scene.Probe().PressButton<&C::onGarageButtonClicked>());
+        scene.RunFrames(kChangeFrames);
+        EXPECT_EQ(panel.m_TornDown, screenFound) << (screenFound ? "the lobby is left" : "the lobby stays");
+        DropScreens(scene);
+    }
 }
 
 TEST_F(UIMainMenuTest, MoreGroupFoldsOnEachPressAndKeepsItsLayoutForTheInviteSetting) {

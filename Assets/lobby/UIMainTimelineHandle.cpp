@@ -1,4 +1,4 @@
-// Assets/lobby/UIMainTimeline.cpp
+// Assets/lobby/UIMainTimelineHandle.cpp
 // The main screen's side of the chat panel: the panel loaded once beside the screen, its handle
 // sliding it in and out (the handle holds one tap handler at a time and none while it slides, so
 // a slide cannot be cut short), and the clan button's mark for a new timeline message.
