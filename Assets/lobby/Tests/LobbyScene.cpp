@@ -79,11 +79,6 @@ constexpr int16_t kCoinKey = 315;
 class LobbySceneEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        // The colliders' message handlers, as the engine's start-up registers them, so that the
-        // widgets of a panel the lobby moves (the chat panel at its closed place) take touches
-        // where they are drawn.
-        Orvex::Collider::InitializeClass();
-        Orvex::FinalizeMessageHandlers();
         // Each image once: a second would stand beside the first under the same name.
         Tovrel::Components::RegisterNetScripts();
         // With the widget kit's and the data store's before it.
