@@ -41,11 +41,13 @@
 #include "Platform/AppFramework/UserDefaultsStore.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
+#include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
@@ -83,6 +85,10 @@ public:
         // The race display's, whose request-error pop-up the main scene holds.
         RegisterRaceHudScripts();
         RegisterLobbyScripts();
+        // The colliders' message handlers, as the engine's start-up registers them, so that they
+        // follow the transforms that screens move (the timeline panel to its closed place).
+        Orvex::Collider::InitializeClass();
+        Orvex::FinalizeMessageHandlers();
     }
 };
 testing::Environment* const g_Scene = testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment);
