@@ -85,6 +85,17 @@ protected:
         ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Shown<&C::labelPlayerCoin>(); }));
         Main().enableClick = true;
     }
+    // The lobby as its opening sequence leaves it: the set-up's polling answered and the gate it
+    // closed open again. The review prompt starts at level 2, so the sequence leaves it closed.
+    void ShowOpened() {
+        m_Scene.Player().config = {{20011, 2}};
+        m_Scene.Start();
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr; })) << "the lobby never shows";
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return Pollings() >= 1 && Main().enableClick; }))
+            << "the opening sequence never gives the screen its presses";
+        ASSERT_FALSE(m_Scene.Probe().Shown<&C::m_goEvaluationPopup>());
+    }
+    size_t Pollings() { return m_Scene.Peer().Events().GetRequests().size(); }
     UIMain& Main() { return *m_Scene.Screen(); }
     PopupUIManager& Popup() { return *Main().popupUIManager; }
 
@@ -148,7 +159,7 @@ protected:
 
 TEST_F(UIMainDialogsTest, EventCodeSendsTheFourGroupsJoinedByHyphensAndIsTakenOnce) {
     m_Scene.Peer().Coupons().SetCoupon("ABCD-EFGH--IJKL", {});
-    Show();
+    ShowOpened();
     OpenEventCodeWindow();
     EXPECT_EQ(m_Scene.Probe().Text<&C::m_lbEventDesc>(), "EVENT_CODE_DESC");
     TypeCode("ABCD", "EFGH", "", "IJKL");
@@ -179,7 +190,7 @@ TEST_F(UIMainDialogsTest, EventCodeSendsTheFourGroupsJoinedByHyphensAndIsTakenOn
 // A result the table lacks names its code instead of staying on "LOADING".
 TEST_F(UIMainDialogsTest, EventCodeRefusalsShowTheirTextAndAnUnknownResultItsCode) {
     m_Scene.Texts({{"ERROR_CODE", "ERROR_CODE {0}"}});
-    Show();
+    ShowOpened();
     OpenEventCodeWindow();
     TypeCode("WXYZ", "0000", "1111", "2222");
     struct Case {
