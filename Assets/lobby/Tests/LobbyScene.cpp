@@ -86,6 +86,10 @@ public:
         // The race display's, whose request-error pop-up the main scene holds.
         RegisterRaceHudScripts();
         RegisterLobbyScripts();
+        // The colliders' message handlers, as the engine's start-up registers them, so that they
+        // follow the transforms that screens move (the timeline panel to its closed place).
+        Orvex::Collider::InitializeClass();
+        Orvex::FinalizeMessageHandlers();
     }
 };
 // With the colliders' handlers, as the game starts them: a collider follows its object, so the

@@ -8,11 +8,13 @@
 #include "Assets/hub/VUXMirvenHubListener.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/net/Common/GameSettings.h"
+#include "Assets/net/Common/PopupType.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Tests/TypedKeyboard.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/Api/Texture2D.h"
@@ -26,6 +28,7 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Testing/TemporaryFolder.h"
+#include "Tools/GameServer/LobbyEventAnswers.h"
 #include "Tools/GameServer/Tests/SignedReceipt.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +48,8 @@ namespace {
 
 using C = UIMain;
 using Coupons = Orvex::CouponAnswers;
+// A failure the request sender leaves to the screen.
+constexpr int16_t kInternalDbError = 20011;
 
 std::string TextOf(UILabel* label) {
     return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
@@ -85,6 +90,17 @@ protected:
         ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Shown<&C::labelPlayerCoin>(); }));
         Main().enableClick = true;
     }
+    // The lobby as its opening sequence leaves it: the set-up's polling answered and the gate it
+    // closed open again. The review prompt starts at level 2, so the sequence leaves it closed.
+    void ShowOpened() {
+        m_Scene.Player().config = {{20011, 2}};
+        m_Scene.Start();
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr; })) << "the lobby never shows";
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return Pollings() >= 1 && Main().enableClick; }))
+            << "the opening sequence never gives the screen its presses";
+        ASSERT_FALSE(m_Scene.Probe().Shown<&C::m_goEvaluationPopup>());
+    }
+    size_t Pollings() { return m_Scene.Peer().Events().GetRequests().size(); }
     UIMain& Main() { return *m_Scene.Screen(); }
     PopupUIManager& Popup() { return *Main().popupUIManager; }
 
@@ -148,7 +164,7 @@ protected:
 
 TEST_F(UIMainDialogsTest, EventCodeSendsTheFourGroupsJoinedByHyphensAndIsTakenOnce) {
     m_Scene.Peer().Coupons().SetCoupon("ABCD-EFGH--IJKL", {});
-    Show();
+    ShowOpened();
     OpenEventCodeWindow();
     EXPECT_EQ(m_Scene.Probe().Text<&C::m_lbEventDesc>(), "EVENT_CODE_DESC");
     TypeCode("ABCD", "EFGH", "", "IJKL");
@@ -179,7 +195,7 @@ TEST_F(UIMainDialogsTest, EventCodeSendsTheFourGroupsJoinedByHyphensAndIsTakenOn
 // A result the table lacks names its code instead of staying on "LOADING".
 TEST_F(UIMainDialogsTest, EventCodeRefusalsShowTheirTextAndAnUnknownResultItsCode) {
     m_Scene.Texts({{"ERROR_CODE", "ERROR_CODE {0}"}});
-    Show();
+    ShowOpened();
     OpenEventCodeWindow();
     TypeCode("WXYZ", "0000", "1111", "2222");
     struct Case {
@@ -437,7 +453,7 @@ TEST_F(UIMainInviteListTest, TheListsAnswerMarksTheFriendButtonWithItsNews) {
 }
 
 // The set-up's ask for the list, as the league summary's answer makes it, answered by the hub
-// service on loopback through the bridge and the hub listener.
+// service on loopback through the bridge and the hub listener; only the list's answer polls.
 TEST_F(UIMainInviteListTest, TheHubsListAnswerReachesTheScreen) {
     m_Scene.UseHub();
     Show();
@@ -448,7 +464,14 @@ TEST_F(UIMainInviteListTest, TheHubsListAnswerReachesTheScreen) {
     Settings().isShowFriendNewBtn = true;
     ASSERT_FALSE(BadgeShown());
     MirvenHubPlugin::GetInflowFriends();
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return BadgeShown(); })) << "the hub's answer never reached the screen";
+    bool polledBeforeTheList = false;
+    const auto polled = [&] {
+        polledBeforeTheList = polledBeforeTheList || (Pollings() > 0 && !BadgeShown());
+        return Pollings() > 0;
+    };
+    ASSERT_TRUE(m_Scene.RunUntil(polled)) << "the hub's answer never sends the polling";
+    EXPECT_FALSE(polledBeforeTheList) << "the polling went out before the hub's list reached the screen";
+    EXPECT_TRUE(BadgeShown());
     EXPECT_TRUE(Settings().isShowFriendNewBtn) << "an answered list keeps the stored mark";
 }
 

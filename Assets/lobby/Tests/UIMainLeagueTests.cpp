@@ -516,7 +516,12 @@ TEST_F(UIMainLeagueGLES, TrackShowsSixCarsInTheirLanesAndThePlayersPlateOrange) 
     // Six races, a full score of 36: each car stands at its own distance.
     lobby.League(1, 1, 6);
     lobby.Group({{100, 6, 0}, {300, 5, 6}, {kMe, 3, 18}, {5000, 4, 12}, {7000, 2, 24}, {9000, 1, 36}});
+    // The review prompt starts at level 2, so the opening sequence leaves the track uncovered.
+    lobby.Player().config = {{20011, 2}};
     ASSERT_NO_FATAL_FAILURE(lobby.Show());
+    const auto opened = [&] { return !lobby.Peer().Events().GetRequests().empty() && lobby.Screen()->enableClick; };
+    ASSERT_TRUE(lobby.RunUntil(opened)) << "the opening sequence never ends";
+    ASSERT_FALSE(lobby.Probe().Shown<&C::m_goEvaluationPopup>());
     ASSERT_NO_FATAL_FAILURE(lobby.Settle());
     UIAtlas& atlas = *lobby.Screen()->atlasMain;
     atlas.spriteMaterial.shader(m_Shader->GetShader());
