@@ -48,7 +48,6 @@
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
@@ -86,10 +85,6 @@ public:
         // The race display's, whose request-error pop-up the main scene holds.
         RegisterRaceHudScripts();
         RegisterLobbyScripts();
-        // The colliders' message handlers, as the engine's start-up registers them, so that they
-        // follow the transforms that screens move (the timeline panel to its closed place).
-        Orvex::Collider::InitializeClass();
-        Orvex::FinalizeMessageHandlers();
     }
 };
 // With the colliders' handlers, as the game starts them: a collider follows its object, so the
