@@ -73,7 +73,7 @@ TEST(TableAnswers, AnswerEveryRequestOfTheShare) {
     }
     for (const TableAnswers::Request& request : tables.GetRequests())
         EXPECT_EQ(request.fault, "") << static_cast<int>(request.kind);
-    EXPECT_EQ(tables.GetRequests()[6].playerNos, std::vector<int64_t>{7});
+    EXPECT_EQ(tables.GetRequests()[4].playerNos, std::vector<int64_t>{7});
     EXPECT_FALSE(tables.AnswerBody(0x0DB90DE1u, FromHex(kCompressing)).has_value()) << "the lobby login is not ours";
 }
 
@@ -94,7 +94,7 @@ TEST(TableAnswers, RequestsOutOfTheClientsOrderAreRefused) {
     const Bytes swapped = FromHex("02 00 00 00 05 00 01 00 00 00 60 3B 05 00 00 00 " + kNoMoney);
     EXPECT_EQ(ToHex(*tables.AnswerBody(0x0AA90871u, swapped)), "21 4E 00 00 00 00 00 00 00 00");
     const Bytes cut = FromHex(kCompressing);
-    EXPECT_EQ(ToHex(*tables.AnswerBody(0x0C4C6BA1u, cut)).substr(0, 5), "21 4E");
+    EXPECT_EQ(ToHex(*tables.AnswerBody(0x0DFC78D1u, cut)).substr(0, 5), "21 4E");
     const auto requests = tables.GetRequests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].fault, "header out of order");
