@@ -16,6 +16,8 @@ constexpr int16_t kSystemError = 20001;
 
 constexpr int16_t kLsSessionId = 119;
 constexpr int16_t kConstTableVersion = 801;
+constexpr int16_t kPlayerExperience = 312;
+constexpr int16_t kPlayerLevel = 313;
 constexpr uint32_t kFirstSessionId = 5001;
 
 using Bytes = std::vector<uint8_t>;
@@ -221,12 +223,17 @@ void LobbyListener::PutPlayerTexts(BodyWriter& answer) const {
     PutTexts16(answer, {{kNickname, std::u16string(units.begin(), units.begin() + static_cast<ptrdiff_t>(count))}});
 }
 
+void LobbyListener::SetPlayerLevel(int32_t level, int32_t experience) {
+    std::lock_guard<std::mutex> lock(m_MoneyMutex);
+    m_Level = {{kPlayerLevel, level}, {kPlayerExperience, experience}};
+}
+
 // Level, money, cars, cards, stages, the current stage's two tables, crew and crew set.
 void LobbyListener::PutPlayerTables(BodyWriter& answer) {
-    answer.Put(uint32_t(0));
     PeerProperties money;
     {
         std::lock_guard<std::mutex> lock(m_MoneyMutex);
+        PutProperties(answer, m_Level);
         for (size_t i = 0; m_SharedBalances && i < kMoneyKeys.size(); ++i)
             money.emplace_back(kMoneyKeys[i], (*m_SharedBalances)[i]);
     }

@@ -99,6 +99,8 @@ public:
     // The nickname the player's information answer carries, asked at each answer; until set the
     // answer carries none.
     void SetNickname(std::function<std::string()> nickname) { m_Nickname = std::move(nickname); }
+    // The player's level and experience the information answer carries; until set it carries none.
+    void SetPlayerLevel(int32_t level, int32_t experience);
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
@@ -133,6 +135,7 @@ private:
     std::mutex m_MoneyMutex;
     std::optional<std::vector<int32_t>> m_SharedBalances;
     std::function<std::string()> m_Nickname;
+    PeerProperties m_Level;
 };
 
 } // namespace Orvex

@@ -123,10 +123,13 @@ std::vector<uint8_t> TableAnswers::Build(const Request& request, int16_t result)
     BodyWriter writer;
     writer.Put(result);
     switch (request.kind) {
-    case Kind::kConfig:
+    case Kind::kConfig: {
         PutEmpty(writer, 1);
-        PutProperties(writer, {{801, m_ConstTableVersion}, {802, ByteSum(m_ConstTable)}});
+        PeerProperties config = {{801, m_ConstTableVersion}, {802, ByteSum(m_ConstTable)}};
+        config.insert(config.end(), m_Config.begin(), m_Config.end());
+        PutProperties(writer, config);
         return PutEmpty(writer, 1).Take();
+    }
     case Kind::kConstTable: return PutEmpty(writer, 12).Take();
     case Kind::kNoticeMessage: return PutEmpty(writer, 2).Take();
     case Kind::kInviteReward:
@@ -150,6 +153,11 @@ void TableAnswers::SetConstTable(int32_t version, std::vector<uint8_t> encodedAn
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_ConstTableVersion = version;
     m_ConstTable = std::move(encodedAnswer);
+}
+
+void TableAnswers::SetConfig(std::vector<std::pair<int16_t, int32_t>> values) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Config = std::move(values);
 }
 
 void TableAnswers::SetStoreCodes(std::vector<std::string> codes) {

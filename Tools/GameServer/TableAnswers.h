@@ -14,7 +14,8 @@ namespace Orvex {
 // The lobby's answers to the game-table, notice, achievement, invitation, gift, store-code and rps
 // requests, read and written from their byte layout. The answers are canned but for the constant
 // tables, which a test hands in as one encoded answer, and the store codes; the configuration
-// answer carries the constant tables' version (801) and their signed byte sum (802).
+// answer carries the constant tables' version (801) and their signed byte sum (802), then the
+// values set.
 // A frame above the client's limit is not sent: the log says so.
 class TableAnswers {
 public:
@@ -44,6 +45,8 @@ public:
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
 
     void SetConstTable(int32_t version, std::vector<uint8_t> encodedAnswer);
+    // Configuration values (open levels and the like) the configuration answer carries.
+    void SetConfig(std::vector<std::pair<int16_t, int32_t>> values);
     void SetStoreCodes(std::vector<std::string> codes);
     std::vector<Request> GetRequests();
     std::vector<std::string> GetLog();
@@ -57,6 +60,7 @@ private:
     std::mutex m_Mutex;
     int32_t m_ConstTableVersion = 1;
     std::vector<uint8_t> m_ConstTable;
+    std::vector<std::pair<int16_t, int32_t>> m_Config;
     std::vector<std::string> m_StoreCodes;
     std::vector<Request> m_Requests;
     std::vector<std::string> m_Log;

@@ -17,9 +17,13 @@ using DemoData::kTextColor;
 // The board and the quest panel lie over the main screen and its menu bar.
 constexpr int32_t kBoardDepth = 40;
 constexpr int32_t kPopupDepth = 60;
+// Each a UI panel over the lobby's, the day's pop-up over the board.
+constexpr int32_t kBoardPanelDepth = 20;
+constexpr int32_t kPopupPanelDepth = 30;
 constexpr ColorLayout kDimColor{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr ColorLayout kStampColor{0.85f, 0.15f, 0.1f, 1.0f};
 constexpr float kSandClockTurnSeconds = 1.0f;
+constexpr ColorLayout kDayColor{0.8f, 0.84f, 0.9f, 1.0f};
 
 // A button of the layout's own look: its described object where it stands, a sprite and a caption.
 GameObject* PlaceCaptionedButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y,
@@ -29,7 +33,7 @@ GameObject* PlaceCaptionedButton(LobbyLayout& layout, const char* path, const ch
         return nullptr;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 140, 56, depth});
     if (*caption != 0)
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {-60, 10, 120, 22, depth + 1, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 10, 120, 22, depth + 1, kTextColor});
     return button;
 }
 
@@ -37,9 +41,9 @@ GameObject* PlaceCaptionedButton(LobbyLayout& layout, const char* path, const ch
 void PlaceDayBox(LobbyLayout& layout) {
     const std::string box = "PanelDailyReward/DayRewardInfoItem/";
     if (GameObject* template_ = layout.Place("PanelDailyReward/DayRewardInfoItem"))
-        layout.DecorationSprite(*template_, "Sprite_bg", kSpriteDialog, {0, 0, 120, 84, kBoardDepth + 1});
+        layout.DecorationSprite(*template_, "Sprite_bg", kSpriteWhite, {0, 0, 116, 84, kBoardDepth + 1, kDayColor});
     layout.Label((box + "Label_reward_cnt").c_str(), "", 18, {-10, -24, 60, 20, kBoardDepth + 4, kTextColor});
-    layout.Label((box + "Label_day_cnt").c_str(), "", 16, {-52, 36, 30, 18, kBoardDepth + 4, kTextColor});
+    layout.Label((box + "Label_day_cnt").c_str(), "", 16, {-38, 32, 36, 18, kBoardDepth + 4, kTextColor});
     layout.Place((box + "Rewards").c_str());
     for (const char* reward : {"Sprite_reward_coin", "Sprite_reward_trophy", "Sprite_reward_coupon",
                                "Sprite_reward_gasoline", "Sprite_reward_clover", "Sprite_reward_exp"})
@@ -50,17 +54,20 @@ void PlaceDayBox(LobbyLayout& layout) {
     layout.Sprite((box + "Sprite_reward_stamp").c_str(), kSpriteDialog, {0, 0, 64, 64, kBoardDepth + 6, kStampColor});
 }
 
-void PlaceBoard(LobbyLayout& layout) {
-    if (GameObject* board = layout.Place("PanelDailyReward", {0, 0}))
-        layout.DecorationSprite(*board, "Sprite_bg", kSpriteDialog, {0, 0, 960, 480, kBoardDepth});
-    layout.Label("PanelDailyReward/Label_title", "", 28, {-300, 228, 600, 32, kBoardDepth + 1, kTextColor});
-    PlaceCaptionedButton(layout, "PanelDailyReward/Button_close", "Close", 400, 228, kBoardDepth + 1);
+bool PlaceBoard(LobbyLayout& layout) {
+    GameObject* board = layout.Place("PanelDailyReward", {0, 0});
+    if (board == nullptr || !layout.PopupGround(*board, 960, 560, kBoardDepth, kBoardPanelDepth))
+        return false;
+    layout.Label("PanelDailyReward/Label_title", "", 28, {-130, 250, 640, 32, kBoardDepth + 1, kTextColor});
+    PlaceCaptionedButton(layout, "PanelDailyReward/Button_close", "Close", 390, 240, kBoardDepth + 1);
     PlaceDayBox(layout);
-    if (GameObject* popup = layout.Place("PanelDailyReward/RewardPopup", {0, 0}))
-        layout.DecorationSprite(*popup, "Sprite_bg", kSpriteDialog, {0, 0, 480, 240, kPopupDepth});
-    layout.Label("PanelDailyReward/RewardPopup/Label_title", "", 26, {-220, 90, 440, 30, kPopupDepth + 1, kTextColor});
-    layout.Label("PanelDailyReward/RewardPopup/Label_desc", "", 22, {-220, 30, 440, 60, kPopupDepth + 1, kTextColor});
-    PlaceCaptionedButton(layout, "PanelDailyReward/RewardPopup/Button_ok", "OK", 0, -70, kPopupDepth + 1);
+    GameObject* popup = layout.Place("PanelDailyReward/RewardPopup", {0, 0});
+    if (popup == nullptr || !layout.PopupGround(*popup, 520, 240, kPopupDepth, kPopupPanelDepth))
+        return false;
+    layout.Label("PanelDailyReward/RewardPopup/Label_title", "", 26, {0, 80, 480, 30, kPopupDepth + 1, kTextColor});
+    layout.Label("PanelDailyReward/RewardPopup/Label_desc", "", 22, {0, 25, 480, 60, kPopupDepth + 1, kTextColor});
+    return PlaceCaptionedButton(layout, "PanelDailyReward/RewardPopup/Button_ok", "OK", 0, -70, kPopupDepth + 1) !=
+           nullptr;
 }
 
 // The quest panel's sand clock, turning beside the time left, which it writes once a second.
@@ -88,32 +95,36 @@ bool PlaceSandClock(LobbyLayout& layout, ScriptBehaviour* hour, ScriptBehaviour*
 }
 
 bool PlaceQuest(LobbyLayout& layout) {
-    if (GameObject* button = layout.Place("PanelMid/DailyQuestButton", {-440, 200, 96, 96}))
+    if (GameObject* button = layout.Place("PanelMid/DailyQuestButton", {-440, -20, 96, 96})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 96, 96, 2});
+        layout.DecorationLabel(*button, "Label_caption", "Quest", 18, {0, -26, 88, 20, 3, kTextColor});
+    }
     if (GameObject* mark = layout.Place("PanelMid/DailyQuestButton/Sprite_state_end", {30, 30}))
         layout.DecorationSprite(*mark, "Sprite_mark", kSpriteDialog, {0, 0, 28, 28, 4});
-    if (GameObject* panel = layout.Place("PanelDailyQuest", {0, 0}))
-        layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 640, 360, kBoardDepth});
-    layout.Label("PanelDailyQuest/Label_title", "", 28, {-280, 150, 560, 32, kBoardDepth + 1, kTextColor});
-    layout.Label("PanelDailyQuest/Label_info", "", 22, {-280, 80, 560, 60, kBoardDepth + 1, kTextColor});
-    layout.Label("PanelDailyQuest/Label_reward", "", 22, {-280, 10, 560, 28, kBoardDepth + 1, kTextColor});
+    GameObject* panel = layout.Place("PanelDailyQuest", {0, 0});
+    if (panel == nullptr || !layout.PopupGround(*panel, 640, 360, kBoardDepth, kBoardPanelDepth))
+        return false;
+    layout.Label("PanelDailyQuest/Label_title", "", 28, {0, 140, 580, 32, kBoardDepth + 1, kTextColor});
+    layout.Label("PanelDailyQuest/Label_info", "", 22, {0, 80, 580, 60, kBoardDepth + 1, kTextColor});
+    layout.Label("PanelDailyQuest/Label_reward", "", 22, {0, 10, 580, 28, kBoardDepth + 1, kTextColor});
     layout.Place("PanelDailyQuest/RemainTime", {0, -50});
     ScriptBehaviour* hour =
-        layout.Label("PanelDailyQuest/RemainTime/Label_hour", "", 22, {-60, 12, 50, 24, kBoardDepth + 1, kTextColor});
+        layout.Label("PanelDailyQuest/RemainTime/Label_hour", "", 22, {-30, 12, 50, 24, kBoardDepth + 1, kTextColor});
     ScriptBehaviour* minute =
-        layout.Label("PanelDailyQuest/RemainTime/Label_min", "", 22, {10, 12, 50, 24, kBoardDepth + 1, kTextColor});
+        layout.Label("PanelDailyQuest/RemainTime/Label_min", "", 22, {30, 12, 50, 24, kBoardDepth + 1, kTextColor});
     const bool clock = PlaceSandClock(layout, hour, minute);
     PlaceCaptionedButton(layout, "PanelDailyQuest/Button_ok", "", -100, -130, kBoardDepth + 1);
-    layout.Label("PanelDailyQuest/Button_ok/Label", "", 20, {-60, 10, 120, 22, kBoardDepth + 2, kTextColor});
-    PlaceCaptionedButton(layout, "PanelDailyQuest/Button_close", "Close", 100, -130, kBoardDepth + 1);
-    return clock;
+    layout.Label("PanelDailyQuest/Button_ok/Label", "", 20, {0, 10, 120, 22, kBoardDepth + 2, kTextColor});
+    return PlaceCaptionedButton(layout, "PanelDailyQuest/Button_close", "Close", 100, -130, kBoardDepth + 1) !=
+               nullptr &&
+           clock;
 }
 
 } // namespace lobby_daily_layout
 
 bool PlaceLobbyDaily(LobbyLayout& layout) {
-    lobby_daily_layout::PlaceBoard(layout);
-    return lobby_daily_layout::PlaceQuest(layout);
+    const bool board = lobby_daily_layout::PlaceBoard(layout);
+    return lobby_daily_layout::PlaceQuest(layout) && board;
 }
 
 } // namespace Orvex

@@ -56,6 +56,36 @@ ScriptBehaviour* LobbyLayout::DecorationLabel(GameObject& parent, const char* na
     return label;
 }
 
+bool LobbyLayout::PopupGround(GameObject& popup, int32_t width, int32_t height, int32_t depth, int32_t panelDepth) {
+    constexpr ColorLayout kDim{0.0f, 0.0f, 0.0f, 0.55f};
+    constexpr ColorLayout kFrame{0.22f, 0.3f, 0.45f, 1.0f};
+    constexpr int32_t kFrameWidth = 6;
+    // Wider than the screen wherever the pop-up stands on it.
+    constexpr int32_t kDimWidth = 2048;
+    constexpr int32_t kDimHeight = 1536;
+    DecorationSprite(popup, "Sprite_dim", DemoData::kSpriteWhite, {0, 0, kDimWidth, kDimHeight, depth - 2, kDim});
+    DecorationSprite(popup, "Sprite_frame", DemoData::kSpriteWhite,
+                     {0, 0, width + 2 * kFrameWidth, height + 2 * kFrameWidth, depth - 1, kFrame});
+    DecorationSprite(popup, "Sprite_bg", DemoData::kSpriteDialog, {0, 0, width, height, depth});
+    ScriptBehaviour* panel = PanelOn(popup);
+    if (panel == nullptr) {
+        panel = m_Prefab.AddScript(popup, Game::kUIAssemblyName, "", "UIPanel");
+        if (panel == nullptr) {
+            PrintfConsole("UIMain/Main: the pop-up %s cannot draw as a panel\n", popup.GetName());
+            return false;
+        }
+        m_Components.push_back(panel);
+    }
+    DemoData::SetPanelShown(*panel);
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = panelDepth;
+    return true;
+}
+
+ScriptBehaviour* LobbyLayout::PanelOn(GameObject& object) {
+    ScriptBehaviour* widget = m_Content.ScriptOn(object);
+    return widget != nullptr && widget->GetScriptClassName() == "UIPanel" ? widget : nullptr;
+}
+
 ScriptBehaviour* LobbyLayout::Screen() const {
     for (ScriptBehaviour* component : m_Components)
         if (component->GetScriptClassName() == "UIMain")

@@ -30,6 +30,10 @@ public:
                                       const DemoData::WidgetLook& look);
     ScriptBehaviour* DecorationLabel(GameObject& parent, const char* name, const char* text, int32_t fontSize,
                                      const DemoData::WidgetLook& look);
+    // A pop-up's ground under the object: a panel of the size, framed, over the whole screen dimmed;
+    // the panel at the depth, its frame and the dimming just under it. The pop-up draws as a UI panel
+    // of its own at the panel depth, so that the lobby's texts stay under it; false when it cannot.
+    bool PopupGround(GameObject& popup, int32_t width, int32_t height, int32_t depth, int32_t panelDepth);
     // The described widget at the path, undressed: a panel, a text input.
     ScriptBehaviour* Widget(const char* path, const Game::ScreenLook& at);
     Game::ScreenBuilder& Builder() { return m_Builder; }
@@ -42,6 +46,9 @@ public:
     ScriptBehaviour* Screen() const;
 
 private:
+    // The object's UI panel, or null.
+    ScriptBehaviour* PanelOn(GameObject& object);
+
     DemoContent& m_Prefab;
     Game::ScreenBuilder& m_Builder;
     MenuScreenContent& m_Content;

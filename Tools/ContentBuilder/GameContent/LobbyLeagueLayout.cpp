@@ -17,6 +17,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace Orvex {
@@ -31,7 +32,9 @@ using Game::UIMainLeagueScreen::kStartX;
 constexpr int32_t kLanes = 6;
 // Where each lane ends at the track's near side (y = -89).
 constexpr std::array<float, kLanes> kNearX = {-199.0f, -114.0f, -36.0f, 43.0f, 123.0f, 202.0f};
+constexpr float kNearY = -89.0f;
 constexpr float kPlateY = -150.0f;
+constexpr int32_t kRoadStrips = 12;
 constexpr int32_t kCarSize = 24;
 constexpr int32_t kPlateSize = 48;
 constexpr int32_t kNumberSize = 36;
@@ -42,6 +45,7 @@ constexpr float kPlateSlideSeconds = 0.3f;
 constexpr ColorLayout kCarColor{0.16f, 0.35f, 0.86f, 1.0f};
 constexpr ColorLayout kPlateBacking{0.15f, 0.15f, 0.18f, 1.0f};
 constexpr ColorLayout kTrackColor{0.55f, 0.58f, 0.62f, 1.0f};
+constexpr ColorLayout kLineColor{0.95f, 0.95f, 0.95f, 1.0f};
 
 // The rank numbers "ranking_01_01" to "ranking_06_01" as sprites of the atlas's white cell, which
 // the screen's tint colours.
@@ -93,9 +97,49 @@ void HoldAt(Tween* tween, const Vector3Layout& value) {
     tween->duration = 0.0f;
 }
 
+// A lane's centre at a height of the track, between its start and its near end.
+float LaneX(int32_t lane, float y) {
+    const float along = (kStartLineY - y) / (kStartLineY - kNearY);
+    return kStartX[lane] + (kNearX[lane] - kStartX[lane]) * along;
+}
+
+// Where two lanes meet, or a lane's outer edge (half a lane beyond its centre), at a height.
+float EdgeX(int32_t rightLane, float y) {
+    if (rightLane == 0)
+        return 1.5f * LaneX(0, y) - 0.5f * LaneX(1, y);
+    if (rightLane == kLanes)
+        return 1.5f * LaneX(kLanes - 1, y) - 0.5f * LaneX(kLanes - 2, y);
+    return (LaneX(rightLane - 1, y) + LaneX(rightLane, y)) / 2.0f;
+}
+
+// The road in perspective, narrowing to the start line: strips of grey, dashed lines between the
+// lanes and a white start line, under the cars and standing with the plates whatever the cars do.
+void PlaceTrack(LobbyLayout& layout, const Vector3f& at) {
+    GameObject& track = layout.Decoration("PanelMid/Track", {at.x, at.y});
+    const float stripHeight = (kStartLineY - kNearY) / kRoadStrips;
+    for (int32_t strip = 0; strip < kRoadStrips; ++strip) {
+        const float y = kNearY + stripHeight * (strip + 0.5f);
+        const float width = EdgeX(kLanes, y) - EdgeX(0, y);
+        const std::string name = "Sprite_road" + std::to_string(strip);
+        layout.DecorationSprite(track, name.c_str(), DemoData::kSpriteWhite,
+                                {(EdgeX(0, y) + EdgeX(kLanes, y)) / 2.0f, y, int32_t(std::lround(width)),
+                                 int32_t(std::ceil(stripHeight)) + 1, 1, kTrackColor});
+    }
+    for (int32_t line = 1; line < kLanes; ++line)
+        for (int32_t dash = 0; dash < kRoadStrips; dash += 2) {
+            const float y = kNearY + stripHeight * (dash + 0.5f);
+            const std::string name = "Sprite_lane" + std::to_string(line) + "_" + std::to_string(dash);
+            layout.DecorationSprite(track, name.c_str(), DemoData::kSpriteWhite,
+                                    {EdgeX(line, y), y, 3, int32_t(stripHeight * 0.6f), 2, kLineColor});
+        }
+    layout.DecorationSprite(track, "Sprite_startLine", DemoData::kSpriteWhite,
+                            {(EdgeX(0, kStartLineY) + EdgeX(kLanes, kStartLineY)) / 2.0f, kStartLineY + 6,
+                             int32_t(EdgeX(kLanes, kStartLineY) - EdgeX(0, kStartLineY)), 4, 2, kLineColor});
+}
+
 void PlaceCars(LobbyLayout& layout) {
     if (GameObject* list = layout.Place(kCarList))
-        layout.DecorationSprite(*list, "Sprite_track", DemoData::kSpriteWhite, {0, 45, 420, 270, 1, kTrackColor});
+        PlaceTrack(layout, list->GetTransformComponent()->GetLocalPosition());
     for (int32_t lane = 1; lane <= kLanes; ++lane) {
         const std::string car = std::string(kCarList) + "/Car_0" + std::to_string(lane);
         GameObject* marker = layout.Place(car.c_str(), {kStartX[lane - 1], kStartLineY});

@@ -14,7 +14,7 @@ using DemoData::kSpriteButton;
 using DemoData::kTextColor;
 
 constexpr float kMenuButtonSize = 96.0f;
-constexpr DemoData::WidgetLook kMenuCaption{-40, -28, 80, 20, 3, kTextColor};
+constexpr DemoData::WidgetLook kMenuCaption{0, -26, 88, 20, 3, kTextColor};
 
 struct MenuButton {
     const char* path;

@@ -34,7 +34,7 @@ GameObject* PlaceForm(LobbyLayout& layout, const std::string& form, const char* 
     if (object == nullptr || button == nullptr)
         return nullptr;
     layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, kFormWidth, kFormHeight, 6});
-    layout.DecorationLabel(*button, "Label_caption", caption, 18, {-84, 20, 100, 20, 7, kTextColor});
+    layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, kFormWidth - 20, 20, 7, kTextColor});
     return object;
 }
 
@@ -74,13 +74,13 @@ bool HandFormsToScreen(GameObject* const (&forms)[3]) {
 
 bool PlaceLobbyPacks(LobbyLayout& layout) {
     namespace Packs = Game::UIMainPacksScreen;
-    if (layout.Place("PanelTop/Pack", {-260, -100}) == nullptr)
+    if (layout.Place("PanelTop/Pack", {-260, -60}) == nullptr)
         return false;
     GameObject* const forms[] = {PlaceForm(layout, Packs::kPackForms[0], "Starter pack"),
                                  PlaceForm(layout, Packs::kPackForms[1], "Monthly pack"),
                                  PlaceForm(layout, Packs::kPackForms[2], "Monthly pack")};
     layout.Label("PanelTop/Pack/MonthlyBought/Label-Day", "", 18, {40, 10, 40, 20, 7, kTextColor});
-    GameObject* gem = layout.Place("PanelTop/Button_gem", {-100, 0, 40, 40});
+    GameObject* gem = layout.Place("PanelTop/Button_gem", {-126, 0, 40, 40});
     if (gem != nullptr)
         layout.DecorationSprite(*gem, "Sprite_bg", kSpriteDialog, {0, 0, 40, 40, 2});
     return PlaceClock(layout) && gem != nullptr && forms[1] != nullptr && forms[2] != nullptr &&

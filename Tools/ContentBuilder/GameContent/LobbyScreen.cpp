@@ -6,6 +6,8 @@
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
+#include <tuple>
+
 namespace Orvex {
 namespace {
 
@@ -17,8 +19,14 @@ using DemoData::WidgetLook;
 
 constexpr ColorLayout kBarColor{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr ColorLayout kLightText{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr ColorLayout kFigureColor{0.45f, 0.55f, 0.72f, 1.0f};
 constexpr int32_t kButtonSize = 96;
 constexpr float kBadgeOffset = 36.0f;
+constexpr float kLoginWidth = 84.0f;
+constexpr int32_t kGroupButtonSize = 80;
+// Above the bar's middle, so that the group's lowest button stands just over the bar.
+constexpr float kMoreGroupY = 189.0f;
+constexpr float kLoginHeight = 44.0f;
 
 // A menu button: its object, a button sprite and its caption, drawn by the layout alone. A label
 // stands at the middle of its box and writes from the box's left edge.
@@ -30,6 +38,15 @@ GameObject* PlaceButton(LobbyLayout& layout, const char* path, const char* capti
     if (*caption != 0)
         layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, -26, 88, 20, 3, kTextColor});
     return button;
+}
+
+// A button of the more group, smaller than the bar's so that the group's steps hold it.
+void PlaceGroupButton(LobbyLayout& layout, const char* path, const char* caption, float y) {
+    GameObject* button = layout.Place(path, {0, y, float(kGroupButtonSize), float(kGroupButtonSize)});
+    if (button == nullptr)
+        return;
+    layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, kGroupButtonSize, kGroupButtonSize, 2});
+    layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, -22, 76, 20, 3, kTextColor});
 }
 
 WidgetLook BadgeLook() {
@@ -56,9 +73,14 @@ bool PlacePlayerPanel(LobbyLayout& layout) {
     layout.Label("PanelTop/Button_message/Sprite_badge/Label_count", "", 16, {0, 8, 22, 16, 5, kTextColor});
     layout.Label("PanelTop/Button_message/Label", "Mail", 14, {0, -24, 40, 14, 3, kLightText});
     layout.Sprite("PanelTop/Button_achieve/Sprite_badge", kSpriteDialog, {16, 16, 22, 22, 4});
-    layout.Label("PanelTop/Button_option/Label", "Options", 14, {0, -24, 40, 14, 3, kLightText});
-    PlaceButton(layout, "PanelTop/Button_googleLogin", "", 360, -60);
-    PlaceButton(layout, "PanelTop/Button_otherLogin", "", 460, -60);
+    layout.Label("PanelTop/Button_option/Label", "Options", 12, {0, -24, 48, 14, 3, kLightText});
+    // The log-in buttons in a row under the bar's right end, clear of the captions above them.
+    for (const auto& [path, caption, x] : {std::tuple{"PanelTop/Button_googleLogin", "Link", 360.0f},
+                                           std::tuple{"PanelTop/Button_otherLogin", "Sign in", 460.0f}})
+        if (GameObject* button = layout.Place(path, {x, -80, kLoginWidth, kLoginHeight})) {
+            layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, int32_t(kLoginWidth), int32_t(kLoginHeight), 2});
+            layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 76, 20, 3, kTextColor});
+        }
     return true;
 }
 
@@ -69,10 +91,13 @@ void PlaceMiddle(LobbyLayout& layout) {
     layout.Place("PanelMid/LeagueCloseAni", {-150, 60});
     for (const auto& [path, x] : {std::pair{"PanelMid/Operator_gantrel", 330.0f}, std::pair{"PanelMid/Operator_mirven", 330.0f}})
         if (GameObject* figure = layout.Place(path, {x, 20}))
-            layout.DecorationSprite(*figure, "Sprite_figure", kSpriteButton, {0, 0, 120, 200, 2});
-    if (GameObject* bubble = layout.Place("PanelMid/ToolTip", {250, 180}))
-        layout.DecorationSprite(*bubble, "Sprite_bubble", kSpriteDialog, {0, 0, 300, 80, 3});
-    layout.Label("PanelMid/ToolTip/Label_tooltip", "", 18, {0, 30, 280, 60, 4, kTextColor});
+            layout.DecorationSprite(*figure, "Sprite_figure", kSpriteWhite, {0, 0, 120, 200, 2, kFigureColor});
+    // The operator's speech: a white bubble edged in the bar's colour.
+    if (GameObject* bubble = layout.Place("PanelMid/ToolTip", {250, 170})) {
+        layout.DecorationSprite(*bubble, "Sprite_edge", kSpriteWhite, {0, 0, 306, 86, 2, kBarColor});
+        layout.DecorationSprite(*bubble, "Sprite_bubble", kSpriteWhite, {0, 0, 300, 80, 3});
+    }
+    layout.Label("PanelMid/ToolTip/Label_tooltip", "", 18, {0, 0, 280, 60, 4, kTextColor});
 }
 
 // A button with its first-visit shine and new-badge, and its locked form with the opening level.
@@ -115,14 +140,19 @@ bool PlaceMenuBar(LobbyLayout& layout) {
                                 {0, 0, kButtonSize, kButtonSize, 2});
     layout.Label("PanelBot/Parts/Label", "Parts", 18, {0, -26, 80, 20, 3, kTextColor});
     layout.Label("PanelBot/Garage/Label", "Garage", 18, {0, -26, 80, 20, 3, kTextColor});
+    layout.DecorationLabel(layout.Decoration("PanelBot/Board", {440, 0}), "Label_caption", "News", 18,
+                           {0, -26, 80, 20, 3, kTextColor});
     if (GameObject* board = layout.Place("PanelBot/Board/Sprite_badge", {kBadgeOffset, kBadgeOffset}))
         layout.DecorationSprite(*board, "Sprite_mark", kSpriteDialog, {0, 0, 24, 24, 4});
-    layout.Place("PanelBot/MoreGroup", {440, 110});
+    // The group opens above the bar's right end, clear of the operator, its lowest button just over
+    // the bar. The screen moves the practice button and the ground to where the shown buttons are;
+    // the ground's top follows them, its sprite hanging below its object.
+    layout.Place("PanelBot/MoreGroup", {450, kMoreGroupY});
     if (GameObject* background = layout.Place("PanelBot/MoreGroup/Bg"))
-        layout.DecorationSprite(*background, "Sprite_bg", kSpriteDialog, {0, 100, 110, 330, 5});
-    PlaceButton(layout, "PanelBot/MoreGroup/Collection", "Cars", 0, 0);
-    PlaceButton(layout, "PanelBot/MoreGroup/Practice", "Practice", 0, 100);
-    PlaceButton(layout, "PanelBot/MoreGroup/EventCode", "Code", 0, 200);
+        layout.DecorationSprite(*background, "Sprite_bg", kSpriteWhite, {0, 78, 92, 178, 1, kBarColor});
+    PlaceGroupButton(layout, "PanelBot/MoreGroup/Collection", "Cars", -78.52f);
+    PlaceGroupButton(layout, "PanelBot/MoreGroup/Practice", "Practice", 6.4f);
+    PlaceGroupButton(layout, "PanelBot/MoreGroup/EventCode", "Code", 91.32f);
     return true;
 }
 

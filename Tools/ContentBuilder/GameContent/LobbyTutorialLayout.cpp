@@ -106,7 +106,7 @@ bool PlaceLobbyTutorial(LobbyLayout& layout) {
         return false;
     layout.DecorationSprite(*pointer, "Sprite_pointer", kSpriteButton, {0, 0, 60, 60, 46});
     layout.DecorationSprite(*next, "Sprite_next", kSpriteButton, {0, 0, 120, 60, 46});
-    layout.DecorationLabel(*next, "Label_next", "Next", 22, {-50, 12, 100, 24, 47, kTextColor});
+    layout.DecorationLabel(*next, "Label_next", "Next", 22, {0, 12, 100, 24, 47, kTextColor});
     auto& lobby = DemoData::LayoutOf<Game::UIMain>(*screen);
     lobby.tutorialCharacter = ObjectArray({guide, first});
     lobby.tutorialObject = ObjectArray({pointer, next});

@@ -103,6 +103,17 @@ TEST_F(LobbyListenerTest, PlayerInformationCarriesTheNicknameTheListenerIsGiven)
     EXPECT_EQ(info.size(), 58u) << "the answer without a nickname and its entry's 12 bytes";
 }
 
+TEST_F(LobbyListenerTest, PlayerInformationCarriesTheLevelTheListenerIsGiven) {
+    PeerClient client(m_Listener.GetPort(), kLobbyKey);
+    ASSERT_EQ(ResultOf(*client.Exchange(LobbyListener::kLoginRequestId, Login(kToken, kAuthSession))), 1);
+    m_Listener.SetPlayerLevel(1, 40);
+    const Bytes info = *client.Exchange(LobbyListener::kPlayerInfoRequestId, kPlayerInfo);
+    // The level table: player_lv (313) 1, player_exp (312) 40.
+    const Bytes level = {2, 0, 0, 0, 0x39, 0x01, 1, 0, 0, 0, 0x38, 0x01, 40, 0, 0, 0};
+    EXPECT_NE(std::search(info.begin(), info.end(), level.begin(), level.end()), info.end());
+    EXPECT_EQ(info.size(), 58u) << "the answer without a level and its two entries' 12 bytes";
+}
+
 TEST_F(LobbyListenerTest, RefusesWhatASoundServerRefuses) {
     struct Case {
         const char* what;

@@ -87,6 +87,10 @@ TEST(TableAnswers, ConfigurationCarriesTheServedTablesChecksum) {
     EXPECT_EQ(ToHex(*tables.AnswerBody(0x00911AC1u, FromHex(kCompressing))),
               "01 00 00 00 00 00 02 00 00 00 21 03 03 00 00 00 22 03 FE FF FF FF 00 00 00 00");
     EXPECT_EQ(*tables.AnswerBody(0x0A5BC591u, FromHex(kCompressing)), constTable);
+    tables.SetConfig({{20073, 10}});
+    EXPECT_EQ(ToHex(*tables.AnswerBody(0x00911AC1u, FromHex(kCompressing))),
+              "01 00 00 00 00 00 03 00 00 00 21 03 03 00 00 00 22 03 FE FF FF FF 69 4E 0A 00 00 00 00 00 00 00")
+        << "a value set follows the checksum";
 }
 
 TEST(TableAnswers, RequestsOutOfTheClientsOrderAreRefused) {
