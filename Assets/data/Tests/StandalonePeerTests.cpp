@@ -62,7 +62,7 @@ TEST_F(StandalonePeerTest, AClientReadsScoutsJoinsAndIsRefusedOnOneMoneyRecord) 
 
     FetchPlayer();
     EXPECT_EQ(Store().moneyInfoDic.Count(), 6u);
-    EXPECT_EQ(Store().playerCoin(), 0);
+    EXPECT_EQ(Store().playerCoin(), 5000) << "a new player's coins";
     ASSERT_NE(Store().playerCrewTableInfo, nullptr);
     EXPECT_NE(Store().playerCrewTableInfo->GetCrewTable().Find(12205), nullptr);
     EXPECT_EQ(crew.myMechanicNo, 12205);
@@ -74,7 +74,7 @@ TEST_F(StandalonePeerTest, AClientReadsScoutsJoinsAndIsRefusedOnOneMoneyRecord) 
     EXPECT_EQ(mailbox.GetRewardMessageCount(), 1);
     EXPECT_EQ(mailbox.messageExchangeInfoDic()->Count(), 1u);
     mailbox.RequestMessageRead(1, true);
-    ASSERT_TRUE(RunUntil([&] { return Store().playerCoin() == 500; }));
+    ASSERT_TRUE(RunUntil([&] { return Store().playerCoin() == 5500; }));
 
     // ... and the item family takes the money record that holds them.
     crew.scoutType = CrewDataManager::kVeteranScout;
@@ -82,7 +82,7 @@ TEST_F(StandalonePeerTest, AClientReadsScoutsJoinsAndIsRefusedOnOneMoneyRecord) 
     ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 4; }));
     EXPECT_EQ(calls.results.back(), 1);
     EXPECT_EQ(Store().playerGachaPoint(), 1) << "the scout's bonus";
-    EXPECT_EQ(Store().playerCoin(), 500);
+    EXPECT_EQ(Store().playerCoin(), 5500);
 
     ClanState& clan = *ClanManager::GetState();
     clan.RequestPlayerRecommendClan(calls.Record(), nullptr);
@@ -106,7 +106,7 @@ TEST_F(StandalonePeerTest, AClientReadsScoutsJoinsAndIsRefusedOnOneMoneyRecord) 
     ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 8; }));
     EXPECT_EQ(std::vector<int32_t>(calls.results.end() - 2, calls.results.end()), (std::vector<int32_t>{23506, 23506}));
     EXPECT_EQ(m_Lobby->Clan().GetList(Orvex::ClanAnswers::List::kMembers).size(), 4u) << "nobody fired";
-    EXPECT_EQ(m_Lobby->Clan().GetBalances(), (std::vector<int32_t>{0, 500, 0, 0, 1, 0}))
+    EXPECT_EQ(m_Lobby->Clan().GetBalances(), (std::vector<int32_t>{20, 5500, 0, 0, 1, 0}))
         << "the clan family answered last, on what the mailbox and the scout paid";
 }
 
