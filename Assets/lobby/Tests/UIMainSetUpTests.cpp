@@ -10,8 +10,10 @@
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/UIDrawCall.h"
 #include "Assets/ui/UIEventTrigger.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -96,6 +98,16 @@ constexpr const char* kEventList = "/account/idp/v1/event/banner/listEx";
 TEST_F(UIMainSetUpTest, ShippedPrefabHoldsEveryDescribedPath) {
     Show();
     EXPECT_EQ(CheckScreen(kUIMainScreen, *m_Scene.Screen()), std::vector<std::string>{});
+}
+
+// The common pop-up's texts draw after its background: each of its panel's draw calls has a queue
+// of its own (at a depth past the queues' range they all shared the last, and the background hid
+// the texts).
+TEST_F(UIMainSetUpTest, CommonPopUpDrawsItsTextsOverItsBackground) {
+    Show();
+    const UIPanel* popup = m_Scene.Find("Panel-Popup").GetComponent<UIPanel>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_LT(UIDrawCall::RenderQueueOf(popup->depth, 0), UIDrawCall::RenderQueueOf(popup->depth, 1));
 }
 
 TEST_F(UIMainSetUpTest, PlayerPanelShowsCountsWithThousandsSeparators) {

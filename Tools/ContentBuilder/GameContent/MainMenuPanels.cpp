@@ -12,8 +12,10 @@ namespace {
 
 using DemoData::WidgetLook;
 
-// Above every screen the main menu shows, below the loading cover.
-constexpr int32_t kPopupDepth = 300;
+// Above every screen the main menu shows and the request-error pop-up, below the loading cover; and
+// within the depths whose panels' draw calls keep queues of their own (below 200), so that the
+// pop-up's texts draw over its background.
+constexpr int32_t kPopupDepth = 190;
 constexpr WidgetLook kBackground{0, 0, 460, 300, 1};
 constexpr WidgetLook kButton{0, -100, 140, 56, 2};
 
@@ -70,7 +72,7 @@ private:
 
 bool AddPopupForms(PopupBuilder& popup, GameObject& root) {
     constexpr WidgetLook kTitle{0, 120, 400, 28, 2, DemoData::kTextColor};
-    constexpr WidgetLook kDesc{0, 70, 400, 120, 2, DemoData::kTextColor};
+    constexpr WidgetLook kDesc{0, 20, 400, 120, 2, DemoData::kTextColor};
     GameObject* single = popup.Form(root, "SinglePopup", "goSinglePopup");
     GameObject* choose = popup.Form(root, "ChoosePopup", "goChoosePopup");
     if (single == nullptr || choose == nullptr)
