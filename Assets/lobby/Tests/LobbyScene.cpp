@@ -86,6 +86,10 @@ public:
         RegisterRaceHudScripts();
         RegisterLobbyScripts();
     }
+    // Every finalizer runs, as the program's shutdown runs them: the collector scans conservatively,
+    // so a stale word can keep a dead wrapper to the end, and the leak checker, which does not look
+    // into the collector's heap, would report the native state its finalizer frees.
+    void TearDown() override { Orvex::ManagedHeap::FinalizeAll(); }
 };
 // With the colliders' handlers, as the game starts them: a collider follows its object, so the
 // timeline panel moved to its closed place takes no touch meant for the screen beside it.
