@@ -17,6 +17,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -49,17 +50,8 @@ KitScene::KitScene(const char* assemblyName, const char* classNamespace,
 
 KitScene::~KitScene() {
     // Every object goes, those a test made itself too (managers kept across loads among them), so
-    // that none holds a manager's slot in the next test of the process. By id, as destroying a
-    // parent destroys its children.
-    Orvex::DynamicArray<Orvex::Object*> objects;
-    Orvex::Object::FindAllObjectsOfType(Orvex::GameObject::kClassID, &objects, false);
-    std::vector<int32_t> ids;
-    for (Orvex::Object* object : objects)
-        ids.push_back(object->GetInstanceID());
-    for (int32_t id : ids) {
-        if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(id))
-            Orvex::DestroyObjectHighLevel(object, true);
-    }
+    // that none holds a manager's slot in the next test of the process.
+    Orvex::DestroyAllGameObjects();
     do
         Orvex::ManagedHeap::Collect();
     while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);

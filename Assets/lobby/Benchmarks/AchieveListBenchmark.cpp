@@ -25,6 +25,7 @@
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
+#include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 
@@ -64,15 +65,7 @@ Orvex::ScriptAssemblyManager& StartLobbyEngine() {
 
 // Every game object and the scripts' assets they made go, as a scene's end takes them.
 void DestroyEverything(Orvex::ScriptAssemblyManager& manager) {
-    Orvex::DynamicArray<Orvex::Object*> objects;
-    Orvex::Object::FindAllObjectsOfType(Orvex::GameObject::kClassID, &objects, false);
-    std::vector<int32_t> ids;
-    for (Orvex::Object* object : objects)
-        ids.push_back(object->GetInstanceID());
-    for (int32_t id : ids) {
-        if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(id))
-            Orvex::DestroyObjectHighLevel(object, true);
-    }
+    Orvex::DestroyAllGameObjects();
     for (const Orvex::PPtr<Orvex::ScriptAsset>& script : manager.GetScripts())
         Orvex::DestroyObjectHighLevel(Orvex::PPtr<Orvex::ScriptAsset>::Resolve(script.GetInstanceID()), true);
 }

@@ -1,0 +1,23 @@
+// Runtime/ScriptBindings/Tests/DestroyAllGameObjects.cpp
+#include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
+
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+
+#include <vector>
+
+namespace Orvex {
+
+void DestroyAllGameObjects() {
+    DynamicArray<Object*> objects;
+    Object::FindAllObjectsOfType(GameObject::kClassID, &objects, false);
+    std::vector<int32_t> ids;
+    for (Object* object : objects)
+        ids.push_back(object->GetInstanceID());
+    for (int32_t id : ids) {
+        if (GameObject* object = PPtr<GameObject>::Resolve(id))
+            DestroyObjectHighLevel(object, true);
+    }
+}
+
+} // namespace Orvex
