@@ -64,7 +64,9 @@ struct LobbyPlayer {
 
 class LobbyScene : protected Orvex::LobbyPeers {
 public:
-    static constexpr int kFrameCap = 2000;
+    // A wait's cap: a frame gives the peers at least a millisecond, so this is at least the peers'
+    // own time-out (20 s) however slow the machine; a wait that is met ends at once.
+    static constexpr int kFrameCap = 20000;
 
     LobbyScene();
     ~LobbyScene();
