@@ -7,11 +7,13 @@
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui_common/Tests/ClockScene.h"
 #include "Assets/ui_common/UICommonScripts.h"
+#include "Assets/ui_common/HelpIconEventThrow.h"
 #include "Assets/ui_common/UIHelp.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Runtime/ObjectModel/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,27 @@ TEST_F(UIHelpTest, ANewTopicOverAnOpenOneStartsAtItsFirstPageAndTheCloseHidesThe
     m_Help->OnClose();
     EXPECT_FALSE(WindowShown());
     EXPECT_FALSE(m_Help->isShowTip);
+}
+
+TEST(HelpIcon, StandsTenPixelsRightOfTheTitleItIsMovedBeside) {
+    KitScene scene{kUICommonAssemblyName, "", {kUIAssemblyName}};
+    auto* sprite = static_cast<UISprite*>(scene.AddObject("HelpIcon", {"UISprite"}, "", kUIAssemblyName));
+    sprite->width = 41;
+    scene.AddScripts(*Orvex::PPtr<Orvex::GameObject>::Resolve(Behaviour(sprite).gameObject().GetInstanceID()),
+                     {"HelpIconEventThrow"}, "", kUICommonAssemblyName);
+    auto* icon = Behaviour(sprite).GetComponent<HelpIconEventThrow>();
+    ASSERT_NE(icon, nullptr);
+    Behaviour(icon).transform().localPosition(Orvex::Vector3Layout{0.0f, 12.0f, 3.0f});
+    auto* title = static_cast<UILabel*>(scene.AddObject("Label_title", {"UILabel"}, "", kUIAssemblyName));
+    title->width = 200;
+    Behaviour(title).transform().localPosition(Orvex::Vector3Layout{100.0f, 40.0f, 0.0f});
+    icon->RefreshIconPosition(title);
+    const Orvex::Vector3Layout at = Behaviour(icon).transform().localPosition();
+    // The label's x and width, half the icon's 41 pixels dropping the half, and the gap.
+    EXPECT_EQ(at.x, 100.0f + 200.0f + 20.0f + 10.0f);
+    EXPECT_EQ(at.y, 12.0f);
+    EXPECT_EQ(at.z, 3.0f);
+    EXPECT_EQ(icon->labelTitle, title);
 }
 
 } // namespace
