@@ -310,14 +310,21 @@ std::string CrewIconContainer() {
     return BundleContainer("CAB-CrewIcon", portraits);
 }
 
-// The lobby's "MainAtlas": the title atlas's cells, so that its sprites keep their places.
+// The lobby's "MainAtlas" and the achievement screen's "AchievementAtlas": the title atlas's cells,
+// so that their sprites keep their places. A screen whose texture the bundle lacks stops at its load.
 std::string AtlasTextureContainer() {
-    Texture2D* texture = MakeCellAtlasTexture("MainAtlas", DemoData::kTitleAtlasCells);
-    if (texture == nullptr) {
-        PrintfConsole("The atlas texture MainAtlas cannot be made\n");
-        return std::string();
+    std::vector<NamedObject*> textures;
+    for (const char* name : {"MainAtlas", "AchievementAtlas"}) {
+        Texture2D* texture = MakeCellAtlasTexture(name, DemoData::kTitleAtlasCells);
+        if (texture == nullptr) {
+            PrintfConsole("The atlas texture %s cannot be made\n", name);
+            for (NamedObject* made : textures)
+                DestroySingleObject(made);
+            return std::string();
+        }
+        textures.push_back(texture);
     }
-    return BundleContainer("CAB-UIAtlasTexture", {texture});
+    return BundleContainer("CAB-UIAtlasTexture", textures);
 }
 
 // Writes the container and reads its CRC back; nothing, with a line, on failure.
