@@ -89,6 +89,9 @@ void UIRealTimeNotificationManager::HideRealTimeNotification() {
     if (goMessageList)
         goMessageList.SetActive(false);
     DestroyItems();
+    // The stopped pass's numbers go with it: a later pass that plays whole must not record them.
+    lastPrioty1MsgNo = 0;
+    lastPrioty2MsgNo = 0;
     Game::StopCoroutine<&UIRealTimeNotificationManager::RunRealTimeNotificator>(*this);
 }
 

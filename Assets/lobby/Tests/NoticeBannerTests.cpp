@@ -152,10 +152,12 @@ TEST_F(NoticeBannerTest, ItemsSlideInTwentySecondsApartAndOutFourSecondsLater) {
     EXPECT_LE(now, 48.0);
 }
 
+// A stopped pass's notice stays unseen even when a later pass of the other priority plays whole.
 TEST_F(NoticeBannerTest, StoppingMidPassRemovesTheItemsAndRecordsNothingSeen) {
-    Seed({{7, {1, kNever, u"new"}}});
+    Seed({{7, {1, kNever, u"new"}}, {8, {2, kNever, u"two"}}});
     Start();
     ASSERT_TRUE(RunUntilPass());
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"new"}));
     RunSeconds(3);
     m_Banner->HideRealTimeNotification();
     RunFrame();
@@ -167,9 +169,11 @@ TEST_F(NoticeBannerTest, StoppingMidPassRemovesTheItemsAndRecordsNothingSeen) {
     m_Banner->ShowRealTimeNotification();
     RunSeconds(9);
     EXPECT_EQ(m_Scene.Peer().Notices().GetRequests().size(), 1u) << "a restarted banner waits its first 10 seconds";
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Peer().Notices().GetRequests().size() == 2; }));
-    RunSeconds(2);
-    EXPECT_TRUE(Items().empty()) << "the switch flipped with the stopped pass: this one shows priority 2";
+    ASSERT_TRUE(RunUntilPass());
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"two"})) << "the switch flipped with the stopped pass";
+    ASSERT_TRUE(RunUntilPassEnds());
+    EXPECT_EQ(GameManager::GetInstance()->prioty_2_last_no, 8);
+    EXPECT_EQ(GameManager::GetInstance()->prioty_1_last_no, 0);
     ASSERT_TRUE(RunUntilPass());
     EXPECT_EQ(Texts(), (std::vector<std::string>{"new"})) << "the stopped pass recorded nothing seen";
 }
