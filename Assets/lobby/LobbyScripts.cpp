@@ -9,6 +9,7 @@
 #include "Assets/lobby/AchieveUIManager.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/lobby/UIMainTimeLine.h"
+#include "Assets/lobby/UIRealTimeNotificationManager.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
@@ -18,7 +19,9 @@
 
 namespace Game {
 
-#define LOBBY_CLASSES(X) X(UIMain) X(UIMainTimeLine) X(AchieveTrigger) X(AchieveScrollList) X(AchieveUIManager)
+#define LOBBY_CLASSES(X)                                                                                     \
+    X(UIMain) X(UIMainTimeLine) X(AchieveTrigger) X(AchieveScrollList) X(AchieveUIManager)                   \
+    X(UIRealTimeNotificationManager)
 
 LOBBY_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 

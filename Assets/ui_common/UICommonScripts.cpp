@@ -6,6 +6,8 @@
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui_common/RemainTimeClockManager.h"
 #include "Assets/ui_common/SendClockManager.h"
+#include "Assets/ui_common/HelpIconEventThrow.h"
+#include "Assets/ui_common/UIHelp.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
@@ -13,7 +15,9 @@ namespace Game {
 
 #define UI_COMMON_CLASSES(X)                                                                                 \
     X(RemainTimeClockManager)                                                                                \
-    X(SendClockManager)
+    X(SendClockManager)                                                                                      \
+    X(UIHelp)                                                                                                \
+    X(HelpIconEventThrow)
 
 UI_COMMON_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 

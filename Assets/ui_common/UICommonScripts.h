@@ -1,7 +1,7 @@
 // Assets/ui_common/UICommonScripts.h
 #pragma once
 // The assembly of the parts every screen shares, "Assembly-UICommon.dll": the two countdown clocks
-// and the clock's end event.
+// and the clock's end event, the help window and the help icons.
 
 namespace Game {
 

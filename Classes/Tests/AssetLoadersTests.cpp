@@ -69,6 +69,19 @@ protected:
         m_Game->CheckAssetBundle();
         ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); })) << Description() << NetworkErrors();
     }
+    // The title scene past its downloads, with the bundle the content builder wrote served as listed.
+    void StartWithBuilt(const std::string& file) {
+        std::string bundle;
+        std::string list;
+        ASSERT_TRUE(ReadFileToString(bundle, ORVEX_GAME_SERVED "/" + file));
+        ASSERT_TRUE(ReadFileToString(list, ORVEX_GAME_SERVED "/bundle_list.json"));
+        ASSERT_TRUE(WriteServed(file, bundle));
+        Json info = ServerInfo({});
+        info["bundle_list"][file] = Json::parse(list).at(file);
+        ASSERT_TRUE(StartScene(info));
+        m_Game->CheckAssetBundle();
+        ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); })) << Description() << NetworkErrors();
+    }
     void Run(ManagedCoroutine routine) { m_Bundles->Script().StartCoroutine(routine.ToManagedObject()); }
     static ManagedString* Text(const char* text) { return ManagedStringFromUTF8(text); }
 
@@ -180,16 +193,7 @@ TEST_F(AssetLoaders, AFailedGachaPictureIsNullAndDownloadedAgain) {
 // portrait over, and the race display's widgets show theirs in the kit's unlit material, each
 // bundle fetched once; a widget gone before its portrait arrives is left alone.
 TEST_F(AssetLoaders, CrewPortraitsComeFromTheBuiltCrewBundleOntoTheirWidgets) {
-    std::string bundle;
-    std::string list;
-    ASSERT_TRUE(ReadFileToString(bundle, ORVEX_GAME_SERVED "/CrewIcon.orvex3d"));
-    ASSERT_TRUE(ReadFileToString(list, ORVEX_GAME_SERVED "/bundle_list.json"));
-    ASSERT_TRUE(WriteServed("CrewIcon.orvex3d", bundle));
-    Json info = ServerInfo({});
-    info["bundle_list"]["CrewIcon.orvex3d"] = Json::parse(list).at("CrewIcon.orvex3d");
-    ASSERT_TRUE(StartScene(info));
-    m_Game->CheckAssetBundle();
-    ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); })) << Description() << NetworkErrors();
+    StartWithBuilt("CrewIcon.orvex3d");
 
     Run(m_Bundles->LoadTexture(Text("CrewIcon"), Text("crew_dr_05l"), TextureProbe()));
     ASSERT_TRUE(RunUntil([&] { return !g_Loaded.empty(); }, 400)) << NetworkErrors();
@@ -211,6 +215,19 @@ TEST_F(AssetLoaders, CrewPortraitsComeFromTheBuiltCrewBundleOntoTheirWidgets) {
     EXPECT_EQ(RequestsFor("/CrewIcon.orvex3d"), 1u) << "the cached bundle serves every portrait";
     OrvexEngine::Object::DestroyImmediate(manager->material);
     OrvexEngine::Object::DestroyImmediate(banner);
+}
+
+// Every screen atlas the lobby's screens load comes from the built atlas bundle: one it lacked would
+// stop its screen at the load, behind the lobby.
+TEST_F(AssetLoaders, TheBuiltAtlasBundleHoldsTheLobbysAndTheAchievementScreensAtlases) {
+    StartWithBuilt("UIAtlasTexture.orvex3d");
+    for (const char* atlas : {"MainAtlas", "AchievementAtlas"}) {
+        g_Loaded.clear();
+        Run(m_Bundles->LoadAtlasTexture(Text("UIAtlasTexture"), Text(atlas), TextureProbe()));
+        ASSERT_TRUE(RunUntil([&] { return !g_Loaded.empty() || !DialogText().empty(); }, 400)) << NetworkErrors();
+        EXPECT_EQ(g_Loaded, std::vector<std::string>{atlas}) << DialogText();
+        ASSERT_TRUE(RunUntil([&] { return SlotFree(); }, 400));
+    }
 }
 
 TEST_F(AssetLoaders, WithoutTheCrewBundleListedAPortraitWidgetKeepsItsPictureAndNoDialogShows) {

@@ -123,6 +123,8 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *coupons);
         if (const std::optional<std::vector<uint8_t>> achieve = AnswerFrom(m_Achieve, frame))
             return m_Tables.Send(m_Key, *achieve);
+        if (const std::optional<std::vector<uint8_t>> notices = m_Notices.AnswerBody(frame.id, frame.body))
+            return m_Tables.Send(m_Key, *notices);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
     Request request;

@@ -3,6 +3,7 @@
 #include "Tools/GameServer/AchieveAnswers.h"
 #include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/CouponAnswers.h"
+#include "Tools/GameServer/NoticeAnswers.h"
 #include "Tools/GameServer/CupAnswers.h"
 #include "Tools/GameServer/DataAnswers.h"
 #include "Tools/GameServer/GameServer.h"
@@ -92,6 +93,7 @@ public:
     LobbyEventAnswers& Events() { return m_Events; }
     CouponAnswers& Coupons() { return m_Coupons; }
     AchieveAnswers& Achieve() { return m_Achieve; }
+    NoticeAnswers& Notices() { return m_Notices; }
     // From now on the families that charge and pay (garage, stage, items, clan, mailbox, the daily
     // rewards, the review reward, achievements) hold one money record, starting from these balances, so what one
     // pays another sees; until then each keeps its own, as a test seeds it.
@@ -126,6 +128,7 @@ private:
     LobbyEventAnswers m_Events;
     CouponAnswers m_Coupons;
     AchieveAnswers m_Achieve;
+    NoticeAnswers m_Notices;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

@@ -94,6 +94,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Mail().SetDefaultMailbox();
     lobby.Coupons().SetDefaultCoupons();
     lobby.Achieve().SetDefaultTable();
+    lobby.Notices().SetDefaultNotices();
     for (const auto& [scoutNo, scout] : kScouts)
         lobby.Items().SetScout(scoutNo, scout);
     lobby.Tables().SetConstTable(kServedConstTableVersion, ConstTable());

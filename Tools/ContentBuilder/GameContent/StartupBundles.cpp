@@ -154,7 +154,93 @@ constexpr const char* kEnglishText =
     "achieve_desc_1 = Finish {0} race\n"
     "achieve_desc_2 = Finish {0} races\n"
     "achieve_desc_101 = Win {0} league races\n"
-    "achieve_desc_201 = Tune a car {0} time\n";
+    "achieve_desc_201 = Tune a car {0} time\n"
+    // The help window's topics: a title and each page.
+    "HELP_MISSION_MAIN_TITLE = Missions\n"
+    "HELP_MISSION_MAIN_PAGE1 = Clear missions to earn coins and unlock new stages.\n"
+    "HELP_MISSION_MAIN_PAGE2 = Missions: more on page 2 of 2.\n"
+    "HELP_MISSION_RACE_SELECT_TITLE = Choosing a race\n"
+    "HELP_MISSION_RACE_SELECT_PAGE1 = Pick a stage and a race; each shows its goal and reward.\n"
+    "HELP_MISSION_RACE_SELECT_PAGE2 = Choosing a race: more on page 2 of 3.\n"
+    "HELP_MISSION_RACE_SELECT_PAGE3 = Choosing a race: more on page 3 of 3.\n"
+    "HELP_READY_CAR_TITLE = Getting ready\n"
+    "HELP_READY_CAR_PAGE1 = Choose the car you race with and check its stats.\n"
+    "HELP_READY_CAR_PAGE2 = Getting ready: more on page 2 of 3.\n"
+    "HELP_READY_CAR_PAGE3 = Getting ready: more on page 3 of 3.\n"
+    "HELP_BUY_ITEM_TITLE = Race items\n"
+    "HELP_BUY_ITEM_PAGE1 = Buy items before a race to boost your car for that race.\n"
+    "HELP_LEAGUE_MAIN_TITLE = League\n"
+    "HELP_LEAGUE_MAIN_PAGE1 = Race other players in your league group and climb the ranks.\n"
+    "HELP_LEAGUE_MAIN_PAGE2 = League: more on page 2 of 3.\n"
+    "HELP_LEAGUE_MAIN_PAGE3 = League: more on page 3 of 3.\n"
+    "HELP_CUP_MAIN_TITLE = Cups\n"
+    "HELP_CUP_MAIN_PAGE1 = Enter a cup and win its races for the cup's rewards.\n"
+    "HELP_CUP_MAIN_PAGE2 = Cups: more on page 2 of 2.\n"
+    "HELP_CUP_DETAIL_TITLE = Cup details\n"
+    "HELP_CUP_DETAIL_PAGE1 = Each cup lists its races, its entry rules and its rewards.\n"
+    "HELP_GARAGE_TITLE = Garage\n"
+    "HELP_GARAGE_PAGE1 = Your cars wait in the garage: tune, evolve and sell them here.\n"
+    "HELP_GARAGE_PAGE2 = Garage: more on page 2 of 6.\n"
+    "HELP_GARAGE_PAGE3 = Garage: more on page 3 of 6.\n"
+    "HELP_GARAGE_PAGE4 = Garage: more on page 4 of 6.\n"
+    "HELP_GARAGE_PAGE5 = Garage: more on page 5 of 6.\n"
+    "HELP_GARAGE_PAGE6 = Garage: more on page 6 of 6.\n"
+    "HELP_GARAGE_TUNE_TITLE = Tuning\n"
+    "HELP_GARAGE_TUNE_PAGE1 = Tuning uses cards to raise a car's level.\n"
+    "HELP_GARAGE_TUNE_PAGE2 = Tuning: more on page 2 of 2.\n"
+    "HELP_GARAGE_TUNE_SELECT_CARD_TITLE = Tuning cards\n"
+    "HELP_GARAGE_TUNE_SELECT_CARD_PAGE1 = Choose the cards a tuning uses up.\n"
+    "HELP_GARAGE_TUNE_MY_CARD_TITLE = My cards\n"
+    "HELP_GARAGE_TUNE_MY_CARD_PAGE1 = Your cards can tune cars or build new ones.\n"
+    "HELP_GARAGE_TUNE_MY_CARD_PAGE2 = My cards: more on page 2 of 2.\n"
+    "HELP_CAR_BUY_TITLE = Buying cars\n"
+    "HELP_CAR_BUY_PAGE1 = Buy new cars with coins or stars.\n"
+    "HELP_CAR_BUY_PAGE2 = Buying cars: more on page 2 of 2.\n"
+    "HELP_TEAM_MANAGE_TITLE = Team\n"
+    "HELP_TEAM_MANAGE_PAGE1 = Your crew helps in races: set who joins your team.\n"
+    "HELP_TEAM_MANAGE_PAGE2 = Team: more on page 2 of 3.\n"
+    "HELP_TEAM_MANAGE_PAGE3 = Team: more on page 3 of 3.\n"
+    "HELP_SCOUT_TITLE = Scouting\n"
+    "HELP_SCOUT_PAGE1 = Scout new crew members to join your team.\n"
+    "HELP_SCOUT_PAGE2 = Scouting: more on page 2 of 2.\n"
+    "HELP_CREW_CHANGE_TITLE = Crew change\n"
+    "HELP_CREW_CHANGE_PAGE1 = Swap a crew member for another one you hold.\n"
+    "HELP_ACHIEVE_TITLE = Achievements\n"
+    "HELP_ACHIEVE_PAGE1 = Reach goals to collect the achievements' rewards.\n"
+    "HELP_CLAN_MISSION_TITLE = Clan missions\n"
+    "HELP_CLAN_MISSION_PAGE1 = Race together with your clan to clear clan missions.\n"
+    "HELP_CLAN_MISSION_PAGE2 = Clan missions: more on page 2 of 2.\n"
+    "HELP_CLAN_MISSION_DETAIL_TITLE = Clan mission details\n"
+    "HELP_CLAN_MISSION_DETAIL_PAGE1 = Each clan mission shows its goal and how far your clan is.\n"
+    "HELP_CLAN_MISSION_DETAIL_PAGE2 = Clan mission details: more on page 2 of 2.\n"
+    "HELP_CLAN_MAIN_TITLE = Clan\n"
+    "HELP_CLAN_MAIN_PAGE1 = Your clan's members, news and rankings are here.\n"
+    "HELP_CLAN_MAIN_PAGE2 = Clan: more on page 2 of 5.\n"
+    "HELP_CLAN_MAIN_PAGE3 = Clan: more on page 3 of 5.\n"
+    "HELP_CLAN_MAIN_PAGE4 = Clan: more on page 4 of 5.\n"
+    "HELP_CLAN_MAIN_PAGE5 = Clan: more on page 5 of 5.\n"
+    "HELP_CLAN_MAKE_GHOST_TITLE = Clan ghosts\n"
+    "HELP_CLAN_MAKE_GHOST_PAGE1 = Record a ghost race for your clan's battles.\n"
+    "HELP_CLAN_BATTLE_RACE_TITLE = Clan battles\n"
+    "HELP_CLAN_BATTLE_RACE_PAGE1 = Race another clan's ghosts to win the battle.\n"
+    "HELP_CLAN_BATTLE_RACE_PAGE2 = Clan battles: more on page 2 of 2.\n"
+    "HELP_MESSAGE_BOX_TITLE = Mailbox\n"
+    "HELP_MESSAGE_BOX_PAGE1 = Rewards and messages wait in your mailbox.\n"
+    "HELP_MESSAGE_BOX_PAGE2 = Mailbox: more on page 2 of 2.\n"
+    "HELP_GASOLINE_CHARGE_TITLE = Gasoline\n"
+    "HELP_GASOLINE_CHARGE_PAGE1 = Every race uses gasoline; it refills over time.\n"
+    "HELP_GASOLINE_CHARGE_PAGE2 = Gasoline: more on page 2 of 2.\n"
+    "HELP_CLAN_START_TITLE = Joining a clan\n"
+    "HELP_CLAN_START_PAGE1 = Join a clan or found your own to race together.\n"
+    "HELP_CLAN_START_PAGE2 = Joining a clan: more on page 2 of 2.\n"
+    "HELP_SPMISSION_MAIN_TITLE = Special missions\n"
+    "HELP_SPMISSION_MAIN_PAGE1 = Special missions run for a while and give rare rewards.\n"
+    "HELP_SPMISSION_MAIN_PAGE2 = Special missions: more on page 2 of 3.\n"
+    "HELP_SPMISSION_MAIN_PAGE3 = Special missions: more on page 3 of 3.\n"
+    "HELP_COMPOSE_MAIN_TITLE = Compounding\n"
+    "HELP_COMPOSE_MAIN_PAGE1 = Compound cards to make better ones.\n"
+    "HELP_COMPOSE_MAIN_PAGE2 = Compounding: more on page 2 of 3.\n"
+    "HELP_COMPOSE_MAIN_PAGE3 = Compounding: more on page 3 of 3.\n";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
 // every asset: the bundle object at path ID 1, the assets from 2 on. The assets are destroyed.
@@ -230,14 +316,21 @@ std::string CrewIconContainer() {
     return BundleContainer("CAB-CrewIcon", portraits);
 }
 
-// The lobby's "MainAtlas": the title atlas's cells, so that its sprites keep their places.
+// The lobby's "MainAtlas" and the achievement screen's "AchievementAtlas": the title atlas's cells,
+// so that their sprites keep their places. A screen whose texture the bundle lacks stops at its load.
 std::string AtlasTextureContainer() {
-    Texture2D* texture = MakeCellAtlasTexture("MainAtlas", DemoData::kTitleAtlasCells);
-    if (texture == nullptr) {
-        PrintfConsole("The atlas texture MainAtlas cannot be made\n");
-        return std::string();
+    std::vector<NamedObject*> textures;
+    for (const char* name : {"MainAtlas", "AchievementAtlas"}) {
+        Texture2D* texture = MakeCellAtlasTexture(name, DemoData::kTitleAtlasCells);
+        if (texture == nullptr) {
+            PrintfConsole("The atlas texture %s cannot be made\n", name);
+            for (NamedObject* made : textures)
+                DestroySingleObject(made);
+            return std::string();
+        }
+        textures.push_back(texture);
     }
-    return BundleContainer("CAB-UIAtlasTexture", {texture});
+    return BundleContainer("CAB-UIAtlasTexture", textures);
 }
 
 // Writes the container and reads its CRC back; nothing, with a line, on failure.

@@ -1,0 +1,58 @@
+// Assets/ui_common/UIHelp.h
+#pragma once
+// The main scene's paged help window: a topic's title, one page of its text, the page counter
+// ("2/3") and the arrows, orange where they lead somewhere and grey where they do not. The clan
+// screen hears "OnHelpShow" and "OnHelpClose" to move its chest camera out of the way.
+#include "Assets/kit/NativeHandle.h"
+#include "Assets/ui_common/HelpTitle.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/BehaviourClasses.h"
+#include "Platform/ManagedRuntime/ManagedCoroutine.h"
+
+#include <cstdint>
+#include <map>
+
+namespace Game {
+
+struct UILabel;
+
+struct UIHelp : Orvex::ScriptBehaviourLayout {
+    using PageCounts = std::map<HELP_TITLE, int16_t>;
+
+    UILabel* labelTitle;
+    UILabel* labelContents;
+    UILabel* labelPage;
+    // Each with a child sprite "Arrow".
+    OrvexEngine::GameObject trLeftArrow;
+    OrvexEngine::GameObject trRightArrow;
+    OrvexEngine::GameObject trClose;
+    // Shown only for topics of more than one page.
+    OrvexEngine::GameObject trPage;
+    bool isShowTip;
+    NativeHandle<PageCounts> dicPageCount;
+    int16_t maxPage;
+    int16_t currentPage;
+    bool enableClick;
+    int32_t mHelpTitle;
+    Orvex::ColorLayout orange;
+
+    void Construct();
+    void Finalize() { dicPageCount.Release(); }
+    void Start() {}
+    void Update() {}
+
+    // Opens the window on page 1 of the topic.
+    void Show(HELP_TITLE helpTitle);
+    // The current page again: counter, text, and clicks accepted.
+    void Show();
+    void OnLeft();
+    void OnRight();
+    void OnClose();
+    void ChangeButton();
+    Orvex::ManagedCoroutine ChangeCloseButton();
+
+private:
+    void ShowPage();
+};
+
+} // namespace Game

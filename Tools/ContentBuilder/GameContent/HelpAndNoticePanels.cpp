@@ -1,0 +1,142 @@
+// Tools/ContentBuilder/GameContent/HelpAndNoticePanels.cpp
+#include "Tools/ContentBuilder/GameContent/HelpAndNoticePanels.h"
+
+#include "Assets/lobby/LobbyScripts.h"
+#include "Assets/lobby/UIRealTimeNotificationScreen.h"
+#include "Assets/startup/MainMenuManager.h"
+#include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/UIButton.h"
+#include "Assets/ui_common/UICommonScripts.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
+
+#include <string>
+
+namespace Orvex {
+// Named apart from the other panels' helpers, which share its unity source.
+namespace help_notice_panels {
+
+using DemoData::WidgetLook;
+
+// Below the common pop-up (190), above the screens.
+constexpr int32_t kHelpDepth = 180;
+constexpr int32_t kNoticeDepth = 170;
+constexpr int32_t kFontSize = 22;
+constexpr WidgetLook kHelpBackground{0, 0, 640, 440, 1};
+constexpr WidgetLook kArrowLook{0, 0, 56, 56, 3, {0.5f, 0.5f, 0.5f, 1}};
+
+class PanelBuilder {
+public:
+    PanelBuilder(DemoContent& content, const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components)
+        : m_Content(content), m_Art(art), m_Components(components) {}
+
+    ScriptBehaviour* Widget(GameObject& parent, const char* name, const char* widgetClass) {
+        return DemoData::AddWidget(m_Content, parent, name, widgetClass, nullptr, nullptr, &m_Components);
+    }
+    bool Sprite(GameObject& parent, const char* name, const char* sprite, const WidgetLook& look) {
+        ScriptBehaviour* widget = Widget(parent, name, "UISprite");
+        if (widget != nullptr)
+            DemoData::DressSprite(*widget, m_Art, sprite, look);
+        return widget != nullptr;
+    }
+    // A label the owner's field refers to, when a field is named.
+    bool Label(GameObject& parent, const char* name, ScriptBehaviour* owner, const char* field, const WidgetLook& look) {
+        ScriptBehaviour* label = Widget(parent, name, "UILabel");
+        if (label == nullptr || (field != nullptr && !DemoContent::SetScriptReference(*owner, field, *label)))
+            return false;
+        DemoData::DressLabel(*label, m_Art, "", kFontSize, look);
+        return true;
+    }
+    // A button sending the owner's method, its object in the owner's field, its look the sprite
+    // "Arrow" or a plain one.
+    GameObject* Button(GameObject& parent, const char* name, ScriptBehaviour& owner, const char* method,
+                       const char* field, const char* spriteName, const WidgetLook& at) {
+        ScriptBehaviour* button = Widget(parent, name, "UIButton");
+        if (button == nullptr)
+            return nullptr;
+        GameObject& object = *button->GetGameObject();
+        object.GetTransformComponent()->SetLocalPosition(Vector3f(at.x, at.y, 0.0f));
+        if (!Sprite(object, spriteName, DemoData::kSpriteButton, {0, 0, at.width, at.height, at.depth, at.color}) ||
+            !DemoData::AddTouchBox(m_Content, object, static_cast<float>(at.width), static_cast<float>(at.height)) ||
+            !DemoContent::SetScriptReference(owner, field, object))
+            return nullptr;
+        Game::EventDelegate::AddStored(DemoData::LayoutOf<Game::UIButton>(*button).onClick,
+                                       OrvexEngine::ScriptBehaviour(&DemoData::LayoutOf<ScriptBehaviourLayout>(owner)),
+                                       method);
+        return &object;
+    }
+
+private:
+    DemoContent& m_Content;
+    const DemoData::TitleArt& m_Art;
+    std::vector<ScriptBehaviour*>& m_Components;
+};
+
+// A panel object under the camera with its script; null when either is missing.
+GameObject* AddPanel(DemoContent& content, GameObject& camera, const char* name, const char* assembly,
+                     const char* script, int32_t depth, ScriptBehaviour*& controller,
+                     std::vector<ScriptBehaviour*>& components) {
+    GameObject* root = content.AddGameObject(name, &camera);
+    ScriptBehaviour* panel = content.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    controller = content.AddScript(*root, assembly, "", script);
+    if (panel == nullptr || controller == nullptr || !DemoContent::SetScriptField(*panel, "depth", depth))
+        return nullptr;
+    DemoData::SetPanelShown(*panel);
+    components.insert(components.end(), {panel, controller});
+    return root;
+}
+
+bool AddHelpPopup(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
+    const std::string path = Game::MainMenuManager::kHelpPopupPath;
+    ScriptBehaviour* help = nullptr;
+    GameObject* root = AddPanel(content, camera, path.substr(path.rfind('/') + 1).c_str(), Game::kUICommonAssemblyName,
+                                "UIHelp", kHelpDepth, help, components);
+    DemoData::TitleArt art;
+    if (root == nullptr || !DemoData::AddTitleArt(content, *root, art))
+        return false;
+    PanelBuilder build(content, art, components);
+    GameObject* page = content.AddGameObject("Page", root);
+    page->SetActive(true);
+    const bool made =
+        build.Sprite(*root, "Sprite_bg", DemoData::kSpriteDialog, kHelpBackground) &&
+        build.Label(*root, "Label_title", help, "labelTitle", {0, 190, 560, 30, 2, DemoData::kTextColor}) &&
+        build.Label(*root, "Label_contents", help, "labelContents", {0, 140, 560, 280, 2, DemoData::kTextColor}) &&
+        DemoContent::SetScriptReference(*help, "trPage", *page) &&
+        build.Label(*page, "Label_page", help, "labelPage", {0, -180, 120, 26, 2, DemoData::kTextColor}) &&
+        build.Button(*root, "Button_left", *help, "OnLeft", "trLeftArrow", "Arrow", {-120, -180, 56, 56, 3}) &&
+        build.Button(*root, "Button_right", *help, "OnRight", "trRightArrow", "Arrow", {120, -180, 56, 56, 3}) &&
+        build.Button(*root, "Button_close", *help, "OnClose", "trClose", "Sprite_bg", {280, 190, 48, 48, 3});
+    root->SetActive(false);
+    return made;
+}
+
+bool AddNoticeBanner(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
+    ScriptBehaviour* banner = nullptr;
+    GameObject* root = AddPanel(content, camera, "Panel-RealTimeNotification", Game::kLobbyAssemblyName,
+                                "UIRealTimeNotificationManager", kNoticeDepth, banner, components);
+    DemoData::TitleArt art;
+    if (root == nullptr || !DemoData::AddTitleArt(content, *root, art))
+        return false;
+    PanelBuilder build(content, art, components);
+    GameObject* list = content.AddGameObject("MessageList", root);
+    GameObject* item = content.AddGameObject("NoticeItem", root);
+    const bool made = DemoContent::SetScriptReference(*banner, "goMessageList", *list) &&
+                      DemoContent::SetScriptReference(*banner, "prefebItem", *item) &&
+                      build.Sprite(*item, "Sprite_bg", DemoData::kSpriteDialog, {0, 0, 900, 48, 1}) &&
+                      build.Label(*item, Game::UIRealTimeNotificationScreen::kItemLabel, nullptr, nullptr,
+                                  {-430, 12, 860, 26, 2, DemoData::kTextColor});
+    // The item is copied for each notice; the list shows while the banner runs.
+    list->SetActive(false);
+    item->SetActive(false);
+    root->SetActive(true);
+    return made;
+}
+
+} // namespace help_notice_panels
+
+bool AddHelpAndNoticePanels(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
+    using namespace help_notice_panels;
+    return AddHelpPopup(content, camera, components) && AddNoticeBanner(content, camera, components);
+}
+
+} // namespace Orvex
