@@ -23,7 +23,6 @@ struct Shape {
 const Shape kShapes[] = {
     {0x00911AC1u, Kind::kConfig, {kCompressing}, {}},
     {0x0A5BC591u, Kind::kConstTable, {kCompressing}, {}},
-    {0x0AA90871u, Kind::kNoticeMessage, {15200, kCompressing}, {}},
     {0x02C4C201u, Kind::kInviteReward, {kCompressing}, {}},
     {0x0DFC78D1u, Kind::kInviteList, {kCompressing}, {}},
     {0x037808E1u, Kind::kBuddyGift, {}, {}},
@@ -53,7 +52,7 @@ bool ReadPlayerNos(BodyReader& reader, std::vector<int64_t>& numbers) {
 }
 
 bool HasMoney(Kind kind) {
-    return kind == Kind::kNoticeMessage || kind == Kind::kInviteList;
+    return kind == Kind::kInviteList;
 }
 
 bool DecodeRequest(const Bytes& body, TableAnswers::Request& request) {
@@ -131,7 +130,6 @@ std::vector<uint8_t> TableAnswers::Build(const Request& request, int16_t result)
         return PutEmpty(writer, 1).Take();
     }
     case Kind::kConstTable: return PutEmpty(writer, 12).Take();
-    case Kind::kNoticeMessage: return PutEmpty(writer, 2).Take();
     case Kind::kInviteReward:
         PutProperties(writer, {{390, 1}});
         return PutEmpty(writer, 1).Take();

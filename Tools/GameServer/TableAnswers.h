@@ -11,7 +11,7 @@
 
 namespace Orvex {
 
-// The lobby's answers to the game-table, notice, achievement, invitation, gift, store-code and rps
+// The lobby's answers to the game-table, invitation, gift, store-code and rps
 // requests, read and written from their byte layout. The answers are canned but for the constant
 // tables, which a test hands in as one encoded answer, and the store codes; the configuration
 // answer carries the constant tables' version (801) and their signed byte sum (802), then the
@@ -23,7 +23,7 @@ public:
     static constexpr int16_t kSystemError = 20001;
 
     enum class Kind {
-        kConfig, kConstTable, kNoticeMessage, kInviteReward, kInviteList, kBuddyGift, kStoreCode, kRps
+        kConfig, kConstTable, kInviteReward, kInviteList, kBuddyGift, kStoreCode, kRps
     };
     // One request as received; `fault` names what a sound server refused in it.
     struct Request {

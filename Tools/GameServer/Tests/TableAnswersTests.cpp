@@ -54,8 +54,6 @@ TEST(TableAnswers, AnswerEveryRequestOfTheShare) {
         {"configuration", 0x00911AC1u, kCompressing,
          "01 00 00 00 00 00 02 00 00 00 21 03 01 00 00 00 22 03 01 00 00 00 00 00 00 00"},
         {"constant tables", 0x0A5BC591u, kCompressing, "01 00" + Zeros(48)},
-        {"notices", 0x0AA90871u, "02 00 00 00 60 3B 05 00 00 00 05 00 01 00 00 00 " + kNoMoney,
-         "01 00 00 00 00 00 00 00 00 00"},
         {"invitation rewards", 0x02C4C201u, kCompressing, "01 00 01 00 00 00 86 01 01 00 00 00 00 00 00 00"},
         {"invitation list", 0x0DFC78D1u, kCompressing + " " + kNoMoney + " 01 00 00 00 07 00 00 00 00 00 00 00",
          "01 00 01 00 00 00 54 03 01 00 00 00 00 00 00 00 00 00 00 00"},
@@ -73,7 +71,7 @@ TEST(TableAnswers, AnswerEveryRequestOfTheShare) {
     }
     for (const TableAnswers::Request& request : tables.GetRequests())
         EXPECT_EQ(request.fault, "") << static_cast<int>(request.kind);
-    EXPECT_EQ(tables.GetRequests()[4].playerNos, std::vector<int64_t>{7});
+    EXPECT_EQ(tables.GetRequests()[3].playerNos, std::vector<int64_t>{7});
     EXPECT_FALSE(tables.AnswerBody(0x0DB90DE1u, FromHex(kCompressing)).has_value()) << "the lobby login is not ours";
 }
 
@@ -95,8 +93,8 @@ TEST(TableAnswers, ConfigurationCarriesTheServedTablesChecksum) {
 
 TEST(TableAnswers, RequestsOutOfTheClientsOrderAreRefused) {
     TableAnswers tables;
-    const Bytes swapped = FromHex("02 00 00 00 05 00 01 00 00 00 60 3B 05 00 00 00 " + kNoMoney);
-    EXPECT_EQ(ToHex(*tables.AnswerBody(0x0AA90871u, swapped)), "21 4E 00 00 00 00 00 00 00 00");
+    const Bytes swapped = FromHex("02 00 00 00 05 00 01 00 00 00 65 00 0B 00 00 00");
+    EXPECT_EQ(ToHex(*tables.AnswerBody(0x0A8FB211u, swapped)).substr(0, 5), "21 4E");
     const Bytes cut = FromHex(kCompressing);
     EXPECT_EQ(ToHex(*tables.AnswerBody(0x0DFC78D1u, cut)).substr(0, 5), "21 4E");
     const auto requests = tables.GetRequests();

@@ -751,9 +751,10 @@ TEST_F(LobbySenderTest, TablePairsReachTheirCallbacksDecoded) {
          PairOf<gc_ls_player_notice_message_req, gc_ls_player_notice_message_ans>(
              [](auto& req) {
                  Fill(*req.GetRequestInfo(), {{15200, 5}, {5, 1}});
+                 Fill(*req.GetMoneyInfo(), kMoney);
              },
              [](const auto& ans) { return std::vector<int64_t>{ans.Size()}; }),
-         Join({Table({{15200, 5}, {5, 1}}), Table({})}),
+         Join({Table({{15200, 5}, {5, 1}}), Table(kMoney)}),
          {10}},
         {"event polling",
          gc_ls_player_event_polling_req::kMessageId,
