@@ -76,6 +76,11 @@ void OptionsAnswers::AddTakenNickname(const std::string& nickname) {
     m_TakenNicknames.insert(nickname);
 }
 
+void OptionsAnswers::ScriptResult(int16_t result) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_ScriptedResult = result;
+}
+
 std::optional<std::vector<uint8_t>> OptionsAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
     const OptionsShape* shape = ShapeWithId(kOptionsShapes, id);
     if (shape == nullptr)
@@ -87,7 +92,12 @@ std::optional<std::vector<uint8_t>> OptionsAnswers::AnswerBody(uint32_t id, cons
     request.fault = Refusal(reader, request);
     if (request.fault.empty() && KeysOf(request.header) != shape->header)
         request.fault = "header out of order";
-    request.answered = request.fault.empty() ? Judge(request) : kRefused;
+    if (!request.fault.empty())
+        request.answered = kRefused;
+    else if (m_ScriptedResult)
+        request.answered = *std::exchange(m_ScriptedResult, std::nullopt);
+    else
+        request.answered = Judge(request);
     BodyWriter writer;
     writer.Put(request.answered);
     if (request.answered == kSuccess)

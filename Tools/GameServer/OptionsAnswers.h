@@ -47,6 +47,8 @@ public:
     void SetNicknamePrice(int32_t trophies);
     // A name another player holds.
     void AddTakenNickname(const std::string& nickname);
+    // The next request of either kind is answered with this result instead of the peer's judgement.
+    void ScriptResult(int16_t result);
 
     // The encoded answer to a request body of the two; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
@@ -70,6 +72,7 @@ private:
     std::set<std::string> m_TakenNicknames;
     std::optional<int32_t> m_Language;
     std::optional<std::string> m_Nickname;
+    std::optional<int16_t> m_ScriptedResult;
     std::vector<Request> m_Requests;
 };
 
