@@ -7,6 +7,7 @@
 #include "Assets/lobby/AchieveScrollList.h"
 #include "Assets/lobby/AchieveTrigger.h"
 #include "Assets/lobby/AchieveUIManager.h"
+#include "Assets/lobby/GameOptionsUIManager.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/race_ui/results/ResultScripts.h"
@@ -18,7 +19,8 @@
 
 namespace Game {
 
-#define LOBBY_CLASSES(X) X(UIMain) X(UIMainTimeLine) X(AchieveTrigger) X(AchieveScrollList) X(AchieveUIManager)
+#define LOBBY_CLASSES(X) X(UIMain) X(UIMainTimeLine) X(AchieveTrigger) X(AchieveScrollList) X(AchieveUIManager) \
+    X(GameOptionsUIManager)
 
 LOBBY_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -29,6 +31,8 @@ void DefineLobbyScripts(Orvex::ManagedImage& image) {
     DefineDelegate<AchieveListResultSuccess>(image, nameSpace, "AchieveListResultSuccess");
     DefineDelegate<AchieveGetResultSuccess>(image, nameSpace, "AchieveGetResultSuccess");
     DefineDelegate<ScrollListComplete>(image, nameSpace, "ScrollListComplete");
+    DefineDelegate<ChangePlayerInfo>(image, nameSpace, "ChangePlayerInfo");
+    DefineDelegate<CloseGameOptionPopup>(image, nameSpace, "CloseGameOptionPopup");
     LOBBY_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
@@ -37,6 +41,7 @@ void DefineLobbyScripts(Orvex::ManagedImage& image) {
 void RegisterLobbyScripts() {
     // Before the data store wakes, which keeps the achievement manager it finds then.
     Orvex::InstallModuleInterface<IAchieveDataManager>(AchieveDataManager::get_instance());
+    InstallGameOptionsDoor();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kLobbyAssemblyName) != nullptr)
         return;
