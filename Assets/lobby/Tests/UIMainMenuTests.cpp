@@ -340,9 +340,9 @@ TEST_F(UIMainMenuTest, LockedFormsNameTheirRefusal) {
 
 TEST_F(UIMainMenuTest, OptionsAndBoardOpenOverTheLobbyAndGiveTheInputBack) {
     UIMain& lobby = Show();
-    const OrvexEngine::GameObject options{OrvexEngine::String("GameOptions")};
-    options.transform().SetParent(m_Scene.Find(LoadMenuManager::kCameraPath).transform());
-    options.SetActive(false);
+    const OrvexEngine::GameObject options =
+        m_Scene.Find(LoadMenuManager::kCameraPath).transform().Find("GameOptions").gameObject();
+    ASSERT_FALSE(options.activeSelf());
     const ScreenProbe probe = m_Scene.Probe();
     ASSERT_TRUE(probe.PressButton<&C::OnMoreButtonClicked>());
     ASSERT_TRUE(probe.PressButton<&C::onOptionButtonClicked>());
