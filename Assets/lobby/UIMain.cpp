@@ -9,6 +9,7 @@
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/hub/VUXMirvenHubListener.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/lobby/GameOptionsUIManager.h"
 #include "Assets/lobby/LobbyAtlasTexture.h"
 #include "Assets/lobby/UIMainScreen.h"
 #include "Assets/protocol/vocabulary/prop.h"
@@ -466,6 +467,8 @@ ORVEX_SCRIPT_CLASS(UIMain) {
         ORVEX_SERIALIZED_FIELD(packItemObject)
         ORVEX_FIELD(mRemainSandClock)
         ORVEX_FIELD(gameOptionUIManager)
+        ORVEX_FIELD(m_onChangePlayerInfo)
+        ORVEX_FIELD(m_onCloseGameOption)
         ORVEX_FIELD(m_onShopBuyItemResult)
         ORVEX_FIELD(m_onShopCloseButtnClicked)
         ORVEX_FIELD(m_onLoadInvitePlayer)

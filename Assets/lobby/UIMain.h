@@ -36,7 +36,10 @@ class game_item_info;
 
 namespace Game {
 
+struct ChangePlayerInfo;
+struct CloseGameOptionPopup;
 struct CloseTimeEvent;
+struct GameOptionsUIManager;
 struct PlayerDataManager;
 struct PopupUIManager;
 struct RemainTimeClockManager;
@@ -162,8 +165,10 @@ struct UIMain : ScreenController<UIMain> {
     ArrayOf<OrvexEngine::GameObject>* packItemObject;
     // The starter pack form's clock while it counts down.
     RemainTimeClockManager* mRemainSandClock;
-    // The options screen's GameOptionsUIManager.
-    OrvexEngine::ScriptBehaviour gameOptionUIManager;
+    // The options screen while it is open, and the lobby's handlers of its two events.
+    GameOptionsUIManager* gameOptionUIManager;
+    ::Game::ChangePlayerInfo* m_onChangePlayerInfo;
+    ::Game::CloseGameOptionPopup* m_onCloseGameOption;
     // The handlers subscribed to the shop's and the friend data's events, kept so that exactly
     // these are removed again.
     ShopBuyItemResult* m_onShopBuyItemResult;
