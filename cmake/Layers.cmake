@@ -124,7 +124,7 @@ orvex_layer(Assets/shop                   USES Assets/kit)
 orvex_layer(Assets/race_ui/requests       USES Assets/data Assets/protocol Assets/net)
 # The race results: the result frame's pop-up and the modes' result screens, below the display.
 orvex_layer(Assets/race_ui/results        USES Assets/kit Assets/ui Assets/data Assets/garage_data Assets/startup Assets/net
-                                          Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
+                                          Assets/net/Components Assets/protocol Assets/protocol/vocabulary Assets/ui_common)
 orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/garage_data Assets/startup Assets/ui_common
                                           Assets/race_ui/requests Assets/protocol Assets/protocol/vocabulary Assets/net/Components
                                           Assets/net Assets/race_ui/results)

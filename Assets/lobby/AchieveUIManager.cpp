@@ -10,7 +10,7 @@
 #include "Assets/lobby/AchieveUIScreen.h"
 #include "Assets/lobby/LobbyAtlasTexture.h"
 #include "Assets/net/Common/PopupType.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"

@@ -12,7 +12,7 @@
 #include "Assets/lobby/LobbyAtlasTexture.h"
 #include "Assets/lobby/UIMainScreen.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/GameManager.h"

@@ -20,7 +20,7 @@
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/account/player_money_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/MainMenuManager.h"

@@ -12,7 +12,7 @@
 #include "Assets/lobby/UIMainTimeLineAnswers.h"
 #include "Assets/lobby/UIMainTimeLineScreen.h"
 #include "Assets/net/Components/AuthConnector.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/Localization.h"

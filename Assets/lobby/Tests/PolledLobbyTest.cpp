@@ -3,7 +3,7 @@
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/LobbySenderExchange.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui/Localization.h"
 #include "Tools/ContentBuilder/GameContent/StartupBundles.h"
 

@@ -9,7 +9,7 @@
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/PopupType.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"

@@ -14,7 +14,7 @@
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/league/LeagueClasses.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/UIFrameServices.h"
 #include "Assets/ui/Tests/UITestShader.h"

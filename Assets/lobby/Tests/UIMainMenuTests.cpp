@@ -11,7 +11,7 @@
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/LobbySenderExchange.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/GameManager.h"

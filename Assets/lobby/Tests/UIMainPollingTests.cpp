@@ -6,7 +6,7 @@
 #include "Assets/lobby/Tests/PolledLobbyTest.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/AuthConnector.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/startup/IABManager.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"

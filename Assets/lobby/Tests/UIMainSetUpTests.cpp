@@ -6,7 +6,7 @@
 #include "Assets/kit/ScreenCheck.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/ui/EventDelegate.h"

@@ -9,7 +9,7 @@
 #include "Assets/race_ui/hud/UIMiniMapHandler.h"
 #include "Assets/race_ui/hud/UIRaceCountdownHandler.h"
 #include "Assets/race_ui/hud/UIUserInputs.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"

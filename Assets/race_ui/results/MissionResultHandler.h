@@ -7,7 +7,7 @@
 // tutorial when it waits for that.
 #include "Assets/data/RaceData.h"
 #include "Assets/kit/NativeHandle.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/startup/ScreenController.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"

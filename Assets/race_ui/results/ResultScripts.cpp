@@ -14,7 +14,7 @@
 #include "Assets/race_ui/results/LevelupAnimationHandler.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/RaceResultAnimationHandler.h"
 #include "Assets/race_ui/results/RankChangeAnimationHandler.h"

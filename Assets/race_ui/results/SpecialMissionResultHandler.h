@@ -5,7 +5,7 @@
 // runs the bar; then OK (and Retry after a failure) lead back to the main scene. No count-up, no
 // grade, no level-up pop-up, no pressed buttons, no sounds.
 #include "Assets/data/RaceData.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"

@@ -4,7 +4,7 @@
 // around the local player, each with rank, name and time, the player's own rows highlighted; its
 // detail panel shows the whole ranking and the ranking around the player in two scroll lists. The
 // server is asked through the stage manager and the answer read from the tables it stores.
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui/UIPanel.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"

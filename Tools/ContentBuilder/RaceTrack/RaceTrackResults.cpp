@@ -15,7 +15,7 @@
 #include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultScreen.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"

@@ -8,7 +8,7 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Platform/Preferences/PlayerPrefsStore.h"

@@ -7,7 +7,7 @@
 #include "Assets/protocol/league/player_world_rank_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race_ui/hud/Tests/HudTestScene.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/WorldRank.h"
 #include "Assets/race_ui/results/WorldRankingScrollList.h"
 #include "OrvexEngine/Api/Transform.h"

@@ -62,7 +62,7 @@
 #include "Assets/race_ui/results/CupResultScreen.h"
 #include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/ui/UIButton.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
 #include "Assets/ui/Localization.h"

@@ -1,4 +1,4 @@
-// Assets/race_ui/results/PopupUIManager.h
+// Assets/ui_common/PopupUIManager.h
 #pragma once
 // The common pop-up on the result frame's "Popup/Panel-Popup": the one-button pop-up with its title,
 // message and button text, the two-button pop-up with its title, message and two button texts,

@@ -1,14 +1,16 @@
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 
 #include "Assets/kit/ScriptRegistration.h"
-#include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/ui/UIList.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 namespace Game {
 namespace {
 
-using ResultWidgets::SetLabel;
+void SetLabel(UILabel* label, const std::string& text) {
+    if (label != nullptr)
+        label->text = Orvex::ManagedStringFromUTF8(text.c_str());
+}
 
 void RemoveSubscriber(EventDelegate::List* event, OrvexEngine::ScriptBehaviour target, const char* method) {
     for (int32_t index = EventDelegate::Count(event) - 1; index >= 0; --index) {
