@@ -320,26 +320,18 @@ void UIMainTimeLine::TweenAlphaArrow() {
 void UIMainTimeLine::ShowSendingError() {
     if (popupUIManager == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
-    const char* ok = ScriptMethodName<&UIMainTimeLine::OnOkBtn>();
-    popupUIManager->AddSinglePopupBtn(self, ok);
-    popupUIManager->AddPopupCloseBtn(self, ok);
+    m_popupSubscription.Subscribe(popupUIManager, this, &UIMainTimeLine::OnOkBtn, &UIMainTimeLine::OnOkBtn);
     popupUIManager->OpenSinglePopup(Localization::Localize("CLAN_TIMELINE_FAIL"),
                                     Localization::Localize("CLAN_TIMELINE_POPUP_FAIL"), Localization::Localize("OK"),
                                     kPopupDefault);
 }
 
-void UIMainTimeLine::OnOkBtn() {
+void UIMainTimeLine::OnOkBtn(int32_t) {
     RemovePopupDelegate();
 }
 
 void UIMainTimeLine::RemovePopupDelegate() {
-    if (popupUIManager == nullptr)
-        return;
-    const OrvexEngine::ScriptBehaviour self(this);
-    const char* ok = ScriptMethodName<&UIMainTimeLine::OnOkBtn>();
-    popupUIManager->RemoveSinglePopupBtn(self, ok);
-    popupUIManager->RemovePopupCloseBtn(self, ok);
+    m_popupSubscription.Unsubscribe();
 }
 
 void UIMainTimeLine::DestroyTimeLine() {

@@ -1,60 +1,95 @@
 // Assets/ui_common/PopupUIManager.h
 #pragma once
-// The common pop-up on the result frame's "Popup/Panel-Popup": the one-button pop-up with its title,
-// message and button text, the two-button pop-up with its title, message and two button texts,
-// and the events their buttons and the close button raise. Subscribers are a target component and
-// the name of its parameterless method, added once each; they read the open pop-up's popupType.
-#include "Assets/ui/EventDelegate.h"
-#include "Assets/ui/UILabel.h"
+// The common pop-up on "Panel-Popup" that every screen opens: a one-button notice and a two-button
+// choice, filled with texts the caller localized and tagged with a Common.PopupType. Its children
+// are found by name at every open; the type picks the sound, the close button, the notice mark and
+// the trophy-priced button. A press shows its pressed look, waits a moment on the game clock, hides
+// the pop-up and raises its event with the type to every subscribed screen, in subscription order:
+// each screen acts only on the types it opened.
+#include "Assets/kit/Delegate.h"
+#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/EffectName.h"
 #include "OrvexEngine/Api/GameObject.h"
-#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/BehaviourClasses.h"
+#include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 #include <cstdint>
 #include <string>
 
 namespace Game {
 
+struct UILabel;
+struct UISprite;
+
+struct PushSinglePopupBtn : Delegate<void(int32_t)> {};
+struct PushChoosePopupLeftBtn : Delegate<void(int32_t)> {};
+struct PushChoosePopupRightBtn : Delegate<void(int32_t)> {};
+struct PushPopupCloseBtn : Delegate<void(int32_t)> {};
+
 struct PopupUIManager : Orvex::ScriptBehaviourLayout {
-    OrvexEngine::GameObject goSinglePopup;
-    UILabel* labelSingleTitle;
-    UILabel* labelSingleDesc;
-    UILabel* labelSingleButton;
-    // The Common.PopupType value the open pop-up was given; its events pass it on.
-    int32_t popupType;
-    EventDelegate::List* pushSinglePopupBtn;
-    EventDelegate::List* pushPopupCloseBtn;
-    OrvexEngine::GameObject goChoosePopup;
-    UILabel* labelChooseTitle;
-    UILabel* labelChooseDesc;
-    UILabel* labelChooseLeftButton;
-    UILabel* labelChooseRightButton;
-    EventDelegate::List* pushChoosePopupLeftBtn;
-    EventDelegate::List* pushChoosePopupRightBtn;
+    OrvexEngine::GameObject singlePopup;
+    OrvexEngine::GameObject choosePopup;
+    UISprite* m_spSingleCloseButton_Pressed;
+    UISprite* m_spChooseCloseButton_Pressed;
+    UISprite* m_spSingleOkButton_Pressed;
+    UISprite* m_spChooseCancleButton_Pressed;
+    UISprite* m_spChooseOkButton_Pressed;
+    UILabel* popupLeftBtnName;
+    UILabel* popupRightBtnName;
+    UILabel* popupBtnName;
+    bool m_enableClick;
+    bool isOpenPopup;
+    int32_t mCurPopupType;
+    PushSinglePopupBtn* pushSinglePopupBtn;
+    PushChoosePopupLeftBtn* pushChoosePopupLeftBtn;
+    PushChoosePopupRightBtn* pushChoosePopupRightBtn;
+    PushPopupCloseBtn* pushPopupCloseBtn;
+    // BackEvent as subscribed in Start, kept to take it off again.
+    OnBackKeyEvent* m_onBackKey;
 
-    void OpenSinglePopup(const std::string& title, const std::string& desc, const std::string& btn,
-                         int32_t type);
-    bool IsSinglePopupOpen() const;
-    void OpenChoosePopup(const std::string& title, const std::string& desc, const std::string& leftBtn,
-                         const std::string& rightBtn, int32_t type);
-    bool IsChoosePopupOpen() const;
-    // The buttons' and the close button's clicks: the pop-up closes, then the event's subscribers run.
-    void PushSinglePopupBtn();
-    void PushPopupCloseBtn();
-    void PushChoosePopupLeftBtn();
-    void PushChoosePopupRightBtn();
+    void Construct();
+    void Start();
+    void OnDestroy();
 
-    void AddSinglePopupBtn(OrvexEngine::ScriptBehaviour target, const char* method);
-    void RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour target, const char* method);
-    void AddPopupCloseBtn(OrvexEngine::ScriptBehaviour target, const char* method);
-    void RemovePopupCloseBtn(OrvexEngine::ScriptBehaviour target, const char* method);
-    void AddChoosePopupLeftBtn(OrvexEngine::ScriptBehaviour target, const char* method);
-    void RemoveChoosePopupLeftBtn(OrvexEngine::ScriptBehaviour target, const char* method);
-    void AddChoosePopupRightBtn(OrvexEngine::ScriptBehaviour target, const char* method);
-    void RemoveChoosePopupRightBtn(OrvexEngine::ScriptBehaviour target, const char* method);
-    static int32_t Subscribers(EventDelegate::List* event) { return EventDelegate::Count(event); }
+    void OpenSinglePopup(const std::string& title, const std::string& text, const std::string& button, int32_t type);
+    void OpenChoosePopup(const std::string& title, const std::string& text, const std::string& left,
+                         const std::string& right, int32_t type);
+
+    void add_pushSinglePopupBtn(PushSinglePopupBtn* value) { AddHandler(pushSinglePopupBtn, value); }
+    void remove_pushSinglePopupBtn(PushSinglePopupBtn* value) { RemoveHandler(pushSinglePopupBtn, value); }
+    void add_pushChoosePopupLeftBtn(PushChoosePopupLeftBtn* value) { AddHandler(pushChoosePopupLeftBtn, value); }
+    void remove_pushChoosePopupLeftBtn(PushChoosePopupLeftBtn* value) {
+        RemoveHandler(pushChoosePopupLeftBtn, value);
+    }
+    void add_pushChoosePopupRightBtn(PushChoosePopupRightBtn* value) { AddHandler(pushChoosePopupRightBtn, value); }
+    void remove_pushChoosePopupRightBtn(PushChoosePopupRightBtn* value) {
+        RemoveHandler(pushChoosePopupRightBtn, value);
+    }
+    void add_pushPopupCloseBtn(PushPopupCloseBtn* value) { AddHandler(pushPopupCloseBtn, value); }
+    void remove_pushPopupCloseBtn(PushPopupCloseBtn* value) { RemoveHandler(pushPopupCloseBtn, value); }
+
+    // The buttons' handlers: a press while another's effect runs is dropped.
+    void ClosePopupBtn();
+    void ClickSingleBtn();
+    void ClickChooseLeftBtn();
+    void ClickChooseRightBtn();
+    // The back key closes whichever form shows, as its close button would, without a sound.
+    void BackEvent();
+
+    Orvex::ManagedCoroutine CloseButtonEffect();
+    Orvex::ManagedCoroutine SingleBtnEffect();
+    Orvex::ManagedCoroutine ChooseLeftButtonEffect();
+    Orvex::ManagedCoroutine ChooseRightButtonEffect();
+    Orvex::ManagedCoroutine CloseBackButton();
 
 private:
-    void Close();
+    // The press is taken when clicks are accepted; further presses are refused until it finishes.
+    bool TakePress();
+    // A taken press sounds its clip and starts its effect.
+    template <auto Effect>
+    void Press(VuxSoundEffect::EffectName clip);
+    // The end of every effect: clicks accepted again, the pop-up no longer open.
+    void Finish();
 };
 
 } // namespace Game

@@ -75,6 +75,9 @@ public:
     // The common pop-up "Panel-Popup" with its one-button pop-up's title, message and button text,
     // closed.
     PopupUIManager* AddPopup();
+    // The pop-up's one button pressed, as its asset binds it, and the frames run until its effect
+    // has raised the event.
+    void PressPopupOk(PopupUIManager& popup);
     // The display with its widgets, awoken; `before` runs on it while it is still asleep.
     GameUIHandler& Display(void (*before)(HudTestScene&, GameUIHandler&) = nullptr);
 
