@@ -23,7 +23,6 @@
 #include "Assets/protocol/account/gc_ls_player_set_nickname_req.h"
 #include "Assets/protocol/account/player_money_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
@@ -31,6 +30,7 @@
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
@@ -87,10 +87,6 @@ std::string FaqAddress() {
            "&devicemodel=" + Escaped(Common::Util::encodingBase64(model)) +
            "&os=" + Escaped(Orvex::ManagedStringToUTF8(OrvexEngine::SystemInfo::operatingSystem())) +
            "&market=" + Escaped(std::to_string(AuthConnector::platformNo)) + "&gameVersion=" + Escaped("1.6.5");
-}
-
-int32_t OpenedType() {
-    return GameOptionsUIManager::popupUIManager != nullptr ? GameOptionsUIManager::popupUIManager->popupType : -1;
 }
 
 void OpenSingle(const std::string& title, const std::string& desc, int32_t type) {
@@ -335,8 +331,8 @@ void GameOptionsUIManager::ShowUnregisterError(int16_t result) {
     }
 }
 
-void GameOptionsUIManager::PushSinglePopupBtn() {
-    if (OpenedType() != PopupType::POPUP_INSUFFICIENT_GEM) {
+void GameOptionsUIManager::PushSinglePopupBtn(int32_t popupType) {
+    if (popupType != PopupType::POPUP_INSUFFICIENT_GEM) {
         enableClick = true;
         return;
     }
@@ -345,16 +341,16 @@ void GameOptionsUIManager::PushSinglePopupBtn() {
         shopUIManager->OpenTrophyShop();
 }
 
-void GameOptionsUIManager::PushChoosePopupLeftBtn() {
+void GameOptionsUIManager::PushChoosePopupLeftBtn(int32_t) {
     enableClick = true;
 }
 
-void GameOptionsUIManager::PushChoosePopupRightBtn() {
-    if (OpenedType() == PopupType::POPUP_UNREGISTER)
+void GameOptionsUIManager::PushChoosePopupRightBtn(int32_t popupType) {
+    if (popupType == PopupType::POPUP_UNREGISTER)
         StartUnregister();
 }
 
-void GameOptionsUIManager::PushPopupCloseBtn() {
+void GameOptionsUIManager::PushPopupCloseBtn(int32_t) {
     enableClick = true;
 }
 

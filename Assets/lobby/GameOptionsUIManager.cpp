@@ -13,7 +13,6 @@
 #include "Assets/protocol/account/gc_ls_player_language_set_req.h"
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
@@ -22,6 +21,7 @@
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/IGameOptionsUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "OrvexEngine/Api/Object.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -147,12 +147,9 @@ void GameOptionsUIManager::OnEnable() {
             MakeDelegate<ShopCloseButtnClicked>(this, &GameOptionsUIManager::ShopCloseButtonClicked);
         shopUIManager->add_shopCloseButtnClicked(m_onShopCloseButtnClicked);
     }
-    if (popupUIManager != nullptr) {
-        popupUIManager->AddSinglePopupBtn(self, "PushSinglePopupBtn");
-        popupUIManager->AddChoosePopupLeftBtn(self, "PushChoosePopupLeftBtn");
-        popupUIManager->AddChoosePopupRightBtn(self, "PushChoosePopupRightBtn");
-        popupUIManager->AddPopupCloseBtn(self, "PushPopupCloseBtn");
-    }
+    m_popupSubscription.Subscribe(popupUIManager, this, &GameOptionsUIManager::PushSinglePopupBtn,
+                                  &GameOptionsUIManager::PushPopupCloseBtn, &GameOptionsUIManager::PushChoosePopupLeftBtn,
+                                  &GameOptionsUIManager::PushChoosePopupRightBtn);
     enableClick = true;
     AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &GameOptionsUIManager::OnBackKey));
     Show(UITools::FindChild(self.gameObject(), "Panel-Options"), true);
@@ -175,16 +172,10 @@ void GameOptionsUIManager::Finalize() {
 
 void GameOptionsUIManager::RemoveDelegate() {
     RemoveBackKey();
-    const OrvexEngine::ScriptBehaviour self(this);
     if (IsLive(shopUIManager) && m_onShopCloseButtnClicked != nullptr)
         shopUIManager->remove_shopCloseButtnClicked(m_onShopCloseButtnClicked);
     m_onShopCloseButtnClicked = nullptr;
-    if (IsLive(popupUIManager)) {
-        popupUIManager->RemoveSinglePopupBtn(self, "PushSinglePopupBtn");
-        popupUIManager->RemoveChoosePopupLeftBtn(self, "PushChoosePopupLeftBtn");
-        popupUIManager->RemoveChoosePopupRightBtn(self, "PushChoosePopupRightBtn");
-        popupUIManager->RemovePopupCloseBtn(self, "PushPopupCloseBtn");
-    }
+    m_popupSubscription.Unsubscribe();
 }
 
 void GameOptionsUIManager::OnApplicationPause(bool pause) {

@@ -17,6 +17,7 @@
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UIToggle.h"
+#include "Assets/ui_common/PopupSubscription.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
@@ -25,7 +26,6 @@
 
 namespace Game {
 
-struct PopupUIManager;
 
 struct ChangePlayerInfo : Delegate<void()> {};
 struct CloseGameOptionPopup : Delegate<void()> {};
@@ -85,6 +85,7 @@ struct GameOptionsUIManager : ScreenController<GameOptionsUIManager> {
     UIButton* btnNickName;
     // The handlers subscribed while the screen is open, kept to be taken off again.
     ShopCloseButtnClicked* m_onShopCloseButtnClicked;
+    PopupSubscription m_popupSubscription;
 
     void add_changePlayerInfo(ChangePlayerInfo* value) { AddHandler(changePlayerInfo, value); }
     void remove_changePlayerInfo(ChangePlayerInfo* value) { RemoveHandler(changePlayerInfo, value); }
@@ -143,10 +144,10 @@ struct GameOptionsUIManager : ScreenController<GameOptionsUIManager> {
     Orvex::ManagedCoroutine ChangeLeaveButton();
     void StartUnregister();
     void OnUnregister(bool completed, int16_t result);
-    void PushSinglePopupBtn();
-    void PushChoosePopupLeftBtn();
-    void PushChoosePopupRightBtn();
-    void PushPopupCloseBtn();
+    void PushSinglePopupBtn(int32_t popupType);
+    void PushChoosePopupLeftBtn(int32_t popupType);
+    void PushChoosePopupRightBtn(int32_t popupType);
+    void PushPopupCloseBtn(int32_t popupType);
 
     // The screen a callback kept, while it lives.
     static GameOptionsUIManager* Of(const OrvexEngine::ScriptBehaviour& self);

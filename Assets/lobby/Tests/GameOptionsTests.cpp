@@ -12,14 +12,16 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/LobbySenderExchange.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -38,10 +40,6 @@ using Kind = Orvex::OptionsAnswers::Kind;
 
 // The lobby's answer to the options' nickname price.
 constexpr int16_t kNicknameCostKey = 22400;
-
-std::string Text(const UILabel* label) {
-    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
-}
 
 class GameOptionsTest : public testing::Test {
 protected:
@@ -235,10 +233,10 @@ TEST_F(GameOptionsTest, AChangedLanguageGoesToThePeerAndARefusalIsToldThenPresse
     m_Scene.Peer().Options().ScriptResult(20011);
     Open().toggleLanguage->begin()[5]->set_value(true);
     ASSERT_TRUE(Probe().PressButton<&C::OnClose>());
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return Popup().IsSinglePopupOpen(); })) << "the refusal is told";
-    EXPECT_EQ(Text(Popup().labelSingleDesc), "code 20011");
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::SingleShown(Popup()); })) << "the refusal is told";
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "code 20011");
     EXPECT_EQ(AuthConnector::languageCode, 15305);
-    Popup().PushSinglePopupBtn();
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
     ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen()->enableClick; }));
     EXPECT_TRUE(Open().enableClick) << "the options open again";
     EXPECT_TRUE(Probe().Press<&C::toggleSound>());
@@ -278,21 +276,21 @@ TEST_F(GameOptionsTest, ANicknameGoesInUpperCaseAndThePeerChargesItOnce) {
     EXPECT_TRUE(Probe().Shown<&C::panelNickName>());
 
     ChangeNickName(u"ab");
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return Popup().IsSinglePopupOpen(); }));
-    EXPECT_EQ(Text(Popup().labelSingleDesc), "POPUP_NICKNAME_CHANGE_COMPLETE");
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::SingleShown(Popup()); }));
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "POPUP_NICKNAME_CHANGE_COMPLETE");
     EXPECT_EQ(m_Scene.Peer().Options().GetNickname(), "AB");
     EXPECT_EQ(Probe().Text<&C::labelNickname>(), "AB");
     EXPECT_EQ(DataManager::GetStore()->playerNickName, "AB");
     EXPECT_FALSE(Probe().Shown<&C::panelNickName>());
     EXPECT_EQ(m_Scene.Peer().Options().GetBalances()[0], 50);
     EXPECT_EQ(PlayerDataManager::get_instance()->GetPlayerStar(), 50);
-    Popup().PushSinglePopupBtn();
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
 
     // 50 stars left for a price of 100: the shop is offered instead.
     ChangeNickName(u"cd");
-    ASSERT_TRUE(Popup().IsSinglePopupOpen());
-    EXPECT_EQ(Popup().popupType, Common::PopupType::POPUP_INSUFFICIENT_GEM);
-    Popup().PushSinglePopupBtn();
+    ASSERT_TRUE(PopupReading::SingleShown(Popup()));
+    EXPECT_EQ(Popup().mCurPopupType, Common::PopupType::POPUP_INSUFFICIENT_GEM);
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_FALSE(Probe().Shown<&C::panelNickName>());
     EXPECT_TRUE(Screen().enableClick) << "the shop's close gives the input back";
     m_Scene.RunFrames(10);
@@ -307,19 +305,19 @@ TEST_F(GameOptionsTest, AnUnregistrationOutsideTheTableIsToldAndATimeOutRetriesI
     refused.result = 20011;
     m_Scene.Peer().Script(refused);
     ASSERT_TRUE(Probe().PressButton<&C::Unregister>());
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return Popup().IsChoosePopupOpen(); }));
-    Popup().PushChoosePopupRightBtn();
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return Popup().IsSinglePopupOpen(); })) << "the code is told";
-    EXPECT_EQ(Text(Popup().labelSingleDesc), "code 20011");
-    Popup().PushSinglePopupBtn();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(Popup()); }));
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kRightButton));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::SingleShown(Popup()); })) << "the code is told";
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "code 20011");
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_TRUE(Screen().enableClick);
 
     Orvex::LobbyListener::Scripted silent;
     silent.silent = true;
     m_Scene.Peer().Script(silent);
     ASSERT_TRUE(Probe().PressButton<&C::Unregister>());
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return Popup().IsChoosePopupOpen(); }));
-    Popup().PushChoosePopupRightBtn();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(Popup()); }));
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kRightButton));
     RequestErrorHandlerBehaviour& errors = *RequestErrorHandlerBehaviour::get_instance();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return errors.m_goRetryBtn.activeInHierarchy(); })) << "a retry is offered";
     EXPECT_EQ(errors.m_type, static_cast<int32_t>(errorType::UNREGIST_TIMEOUT));

@@ -63,7 +63,7 @@ void DropScreens(const LobbyScene& scene) {
     for (int32_t child = camera ? camera.transform().childCount() - 1 : -1; child >= 0; --child) {
         const OrvexEngine::GameObject screen = camera.transform().GetChild(child).gameObject();
         const std::string name = Orvex::ManagedStringToUTF8(screen.name());
-        if (name == "GameOptions" || (name != "Main(Clone)" && name.ends_with("(Clone)")))
+        if (name != "Main(Clone)" && name.ends_with("(Clone)"))
             OrvexEngine::Object::DestroyImmediate(screen);
     }
 }
