@@ -5,6 +5,7 @@
 // rules and the peer's charge, and leaving the game with its retry.
 #include "Assets/data/DataManager.h"
 #include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/RankData.h"
 #include "Assets/lobby/GameOptionsUIManager.h"
 #include "Assets/lobby/GameOptionsUIScreen.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
@@ -15,6 +16,7 @@
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/LoadMenuManager.h"
+#include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UITools.h"
@@ -30,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace Game {
@@ -330,6 +334,26 @@ TEST_F(GameOptionsTest, AnUnregistrationOutsideTheTableIsToldAndATimeOutRetriesI
     const size_t before = unregisters();
     errors.OnRetryBtnClicked();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return unregisters() == before + 1; })) << "the retry unregisters again";
+}
+
+TEST_F(GameOptionsTest, ASuccessfulUnregistrationClearsTheRecordsAndLogsInAgain) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "options-unregister";
+    std::filesystem::create_directories(folder);
+    const std::string keptPath = RankData::m_path;
+    RankData::m_path = folder.string();
+    const std::filesystem::path record = folder / RankData::clanDataFileName;
+    std::ofstream(record) << "kept";
+    Open();
+    ASSERT_NE(AuthConnector::playerID, 0);
+    ASSERT_TRUE(Probe().PressButton<&C::Unregister>());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(Popup()); }));
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kRightCaption), "OK");
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kRightButton));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return AuthConnector::playerID == 0; })) << "the account is left";
+    EXPECT_FALSE(std::filesystem::exists(record));
+    EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial") << "back to the log-in";
+    RankData::m_path = keptPath;
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace options_tests
