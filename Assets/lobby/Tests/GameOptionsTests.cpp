@@ -302,7 +302,14 @@ TEST_F(GameOptionsTest, ANicknameGoesInUpperCaseAndThePeerChargesItOnce) {
     EXPECT_EQ(m_Scene.Peer().Options().GetBalances()[0], 50);
 }
 
-TEST_F(GameOptionsTest, AnUnregistrationOutsideTheTableIsToldAndATimeOutRetriesIt) {
+// Runs last: leaving the account ends the log-in for the rest of the process.
+TEST_F(GameOptionsTest, AnUnregistrationOutsideTheTableIsToldATimeOutRetriedAndSuccessLogsInAgain) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "options-unregister";
+    std::filesystem::create_directories(folder);
+    const std::string keptPath = RankData::m_path;
+    RankData::m_path = folder.string();
+    const std::filesystem::path record = folder / RankData::clanDataFileName;
+    std::ofstream(record) << "kept";
     m_Scene.Texts({{"ERROR_CODE", "code {0}"}});
     Open();
     Orvex::LobbyListener::Scripted refused;
@@ -334,21 +341,6 @@ TEST_F(GameOptionsTest, AnUnregistrationOutsideTheTableIsToldAndATimeOutRetriesI
     const size_t before = unregisters();
     errors.OnRetryBtnClicked();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return unregisters() == before + 1; })) << "the retry unregisters again";
-}
-
-TEST_F(GameOptionsTest, ASuccessfulUnregistrationClearsTheRecordsAndLogsInAgain) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "options-unregister";
-    std::filesystem::create_directories(folder);
-    const std::string keptPath = RankData::m_path;
-    RankData::m_path = folder.string();
-    const std::filesystem::path record = folder / RankData::clanDataFileName;
-    std::ofstream(record) << "kept";
-    Open();
-    ASSERT_NE(AuthConnector::playerID, 0);
-    ASSERT_TRUE(Probe().PressButton<&C::Unregister>());
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(Popup()); }));
-    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kRightCaption), "OK");
-    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kRightButton));
     ASSERT_TRUE(m_Scene.RunUntil([&] { return AuthConnector::playerID == 0; })) << "the account is left";
     EXPECT_FALSE(std::filesystem::exists(record));
     EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial") << "back to the log-in";
