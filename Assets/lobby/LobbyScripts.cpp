@@ -7,6 +7,7 @@
 #include "Assets/lobby/AchieveScrollList.h"
 #include "Assets/lobby/AchieveTrigger.h"
 #include "Assets/lobby/AchieveUIManager.h"
+#include "Assets/lobby/GameOptionsUIManager.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/lobby/UIRealTimeNotificationManager.h"
@@ -21,7 +22,7 @@ namespace Game {
 
 #define LOBBY_CLASSES(X)                                                                                     \
     X(UIMain) X(UIMainTimeLine) X(AchieveTrigger) X(AchieveScrollList) X(AchieveUIManager)                   \
-    X(UIRealTimeNotificationManager)
+    X(UIRealTimeNotificationManager) X(GameOptionsUIManager)
 
 LOBBY_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -32,6 +33,8 @@ void DefineLobbyScripts(Orvex::ManagedImage& image) {
     DefineDelegate<AchieveListResultSuccess>(image, nameSpace, "AchieveListResultSuccess");
     DefineDelegate<AchieveGetResultSuccess>(image, nameSpace, "AchieveGetResultSuccess");
     DefineDelegate<ScrollListComplete>(image, nameSpace, "ScrollListComplete");
+    DefineDelegate<ChangePlayerInfo>(image, nameSpace, "ChangePlayerInfo");
+    DefineDelegate<CloseGameOptionPopup>(image, nameSpace, "CloseGameOptionPopup");
     LOBBY_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
@@ -40,6 +43,7 @@ void DefineLobbyScripts(Orvex::ManagedImage& image) {
 void RegisterLobbyScripts() {
     // Before the data store wakes, which keeps the achievement manager it finds then.
     Orvex::InstallModuleInterface<IAchieveDataManager>(AchieveDataManager::get_instance());
+    InstallGameOptionsDoor();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kLobbyAssemblyName) != nullptr)
         return;

@@ -9,10 +9,11 @@
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/hub/VUXMirvenHubListener.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/lobby/GameOptionsUIManager.h"
 #include "Assets/lobby/LobbyAtlasTexture.h"
 #include "Assets/lobby/UIMainScreen.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/GameManager.h"
@@ -166,12 +167,8 @@ void UIMain::AddPopupDelegate() {
     RemovePopupDelegate();
     AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UIMain::OnBackKey));
     const OrvexEngine::ScriptBehaviour self(this);
-    if (popupUIManager != nullptr) {
-        popupUIManager->AddSinglePopupBtn(self, "OnOkBtn");
-        popupUIManager->AddPopupCloseBtn(self, "OnCloseBtn");
-        popupUIManager->AddChoosePopupLeftBtn(self, "OnLeftBtn");
-        popupUIManager->AddChoosePopupRightBtn(self, "OnRightBtn");
-    }
+    m_popupSubscription.Subscribe(popupUIManager, this, &UIMain::OnOkBtn, &UIMain::OnCloseBtn, &UIMain::OnLeftBtn,
+                                  &UIMain::OnRightBtn);
     if (shopUIManager != nullptr) {
         m_onShopBuyItemResult = MakeDelegate<ShopBuyItemResult>(this, &UIMain::ShopBuyCompleted);
         m_onShopCloseButtnClicked = MakeDelegate<ShopCloseButtnClicked>(this, &UIMain::ShopCloseButtonClicked);
@@ -190,13 +187,7 @@ void UIMain::AddPopupDelegate() {
 
 void UIMain::RemovePopupDelegate() {
     RemoveBackKey();
-    const OrvexEngine::ScriptBehaviour self(this);
-    if (popupUIManager != nullptr && OrvexEngine::ScriptBehaviour(popupUIManager)) {
-        popupUIManager->RemoveSinglePopupBtn(self, "OnOkBtn");
-        popupUIManager->RemovePopupCloseBtn(self, "OnCloseBtn");
-        popupUIManager->RemoveChoosePopupLeftBtn(self, "OnLeftBtn");
-        popupUIManager->RemoveChoosePopupRightBtn(self, "OnRightBtn");
-    }
+    m_popupSubscription.Unsubscribe();
     if (shopUIManager != nullptr && OrvexEngine::ScriptBehaviour(shopUIManager)) {
         shopUIManager->remove_shopBuyItemResult(m_onShopBuyItemResult);
         shopUIManager->remove_shopCloseButtnClicked(m_onShopCloseButtnClicked);
@@ -314,7 +305,7 @@ void UIMain::Update() {
 void UIMain::OnBackKey() {
     if (!enableClick)
         return;
-    if (popupUIManager != nullptr && (popupUIManager->IsChoosePopupOpen() || popupUIManager->IsSinglePopupOpen()))
+    if (popupUIManager != nullptr && popupUIManager->isOpenPopup)
         return;
     if (packItemObject != nullptr) {
         for (const OrvexEngine::GameObject& form : *packItemObject) {
@@ -466,6 +457,8 @@ ORVEX_SCRIPT_CLASS(UIMain) {
         ORVEX_SERIALIZED_FIELD(packItemObject)
         ORVEX_FIELD(mRemainSandClock)
         ORVEX_FIELD(gameOptionUIManager)
+        ORVEX_FIELD(m_onChangePlayerInfo)
+        ORVEX_FIELD(m_onCloseGameOption)
         ORVEX_FIELD(m_onShopBuyItemResult)
         ORVEX_FIELD(m_onShopCloseButtnClicked)
         ORVEX_FIELD(m_onLoadInvitePlayer)

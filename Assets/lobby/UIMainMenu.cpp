@@ -6,9 +6,10 @@
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Waits.h"
+#include "Assets/lobby/GameOptionsUIManager.h"
 #include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/net/Common/PopupType.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
@@ -288,7 +289,8 @@ Orvex::ManagedCoroutine UIMain::MessageButtonEffect() {
     return OpenAfterDelay(*this, kMessage);
 }
 
-// The options open in place, over the lobby, which takes input again at once.
+// The options open in place, over the lobby, which takes input again at once; while they are open
+// the shop's close is theirs.
 Orvex::ManagedCoroutine UIMain::OptionButtonEffect() {
     co_yield WaitForSeconds(kButtonDelay);
     HideMoreGroup(*this);
@@ -296,6 +298,15 @@ Orvex::ManagedCoroutine UIMain::OptionButtonEffect() {
     if (!goOptions && goCamera) {
         const OrvexEngine::Transform options = goCamera.transform().Find("GameOptions");
         goOptions = options ? options.gameObject() : OrvexEngine::GameObject();
+    }
+    gameOptionUIManager = goOptions ? goOptions.GetComponent<GameOptionsUIManager>() : nullptr;
+    if (gameOptionUIManager != nullptr) {
+        m_onChangePlayerInfo = MakeDelegate<Game::ChangePlayerInfo>(this, &UIMain::ChangePlayerInfo);
+        m_onCloseGameOption = MakeDelegate<CloseGameOptionPopup>(this, &UIMain::CloseGameOption);
+        gameOptionUIManager->add_changePlayerInfo(m_onChangePlayerInfo);
+        gameOptionUIManager->add_closeGameOptionPopup(m_onCloseGameOption);
+        if (shopUIManager != nullptr && m_onShopCloseButtnClicked != nullptr)
+            shopUIManager->remove_shopCloseButtnClicked(m_onShopCloseButtnClicked);
     }
     Show(goOptions, true);
     enableClick = true;
@@ -349,7 +360,11 @@ void UIMain::CloseGameOption() {
         shopUIManager->remove_shopCloseButtnClicked(m_onShopCloseButtnClicked);
         shopUIManager->add_shopCloseButtnClicked(m_onShopCloseButtnClicked);
     }
-    gameOptionUIManager = OrvexEngine::ScriptBehaviour();
+    if (gameOptionUIManager != nullptr && OrvexEngine::ScriptBehaviour(gameOptionUIManager)) {
+        gameOptionUIManager->remove_changePlayerInfo(m_onChangePlayerInfo);
+        gameOptionUIManager->remove_closeGameOptionPopup(m_onCloseGameOption);
+    }
+    gameOptionUIManager = nullptr;
 }
 
 void UIMain::LockedButtonClicked(OrvexEngine::GameObject clicked) {

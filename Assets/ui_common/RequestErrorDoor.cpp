@@ -1,7 +1,7 @@
 #include "Assets/ui_common/RequestErrorDoor.h"
 
 #include "Assets/startup/RequestErrorHandler.h"
-#include "Assets/ui_common/GameOptionsUIManager.h"
+#include "Assets/ui_common/IGameOptionsUIManager.h"
 #include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 
@@ -34,9 +34,9 @@ public:
 
 LiveRequestErrorHandler g_Handler;
 
-// The lobby's options screen, whose unregistration Retry repeats, is not built yet.
+// The lobby's options screen, whose unregistration Retry repeats; the lobby installs it.
 const Orvex::ModuleDoor kOptionsScreenDoors[] = {
-    {"GameOptionsUIManager", &Orvex::IsModuleInterfaceInstalled<GameOptionsUIManager>},
+    {"IGameOptionsUIManager", &Orvex::IsModuleInterfaceInstalled<IGameOptionsUIManager>},
 };
 const Orvex::ModuleAreaDoors kOptionsScreen{"the lobby's options screen", kOptionsScreenDoors, "OrvexLobby"};
 

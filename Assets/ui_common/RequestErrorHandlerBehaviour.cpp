@@ -11,7 +11,7 @@
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
-#include "Assets/ui_common/GameOptionsUIManager.h"
+#include "Assets/ui_common/IGameOptionsUIManager.h"
 #include "Assets/ui_common/RequestErrorDoor.h"
 #include "OrvexEngine/Api/Application.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -199,7 +199,7 @@ void RequestErrorHandlerBehaviour::RunRetryAction() {
     case errorType::UNREGIST_DESERIALIZE_FAIL:
         // A screen destroyed since its pop-up has nothing left to unregister from.
         if (reTry_GOUM)
-            Orvex::GetModuleInterface<GameOptionsUIManager>().StartUnregister(reTry_GOUM);
+            Orvex::GetModuleInterface<IGameOptionsUIManager>().StartUnregister(reTry_GOUM);
         break;
     case errorType::LOBBY_TIMEOUT:
     case errorType::LOBBY_NETWORK_DISABLE:

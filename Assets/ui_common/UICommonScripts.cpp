@@ -3,7 +3,9 @@
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/RemainTimeClockManager.h"
 #include "Assets/ui_common/SendClockManager.h"
 #include "Assets/ui_common/HelpIconEventThrow.h"
@@ -14,6 +16,7 @@
 namespace Game {
 
 #define UI_COMMON_CLASSES(X)                                                                                 \
+    X(PopupUIManager)                                                                                        \
     X(RemainTimeClockManager)                                                                                \
     X(SendClockManager)                                                                                      \
     X(UIHelp)                                                                                                \
@@ -27,6 +30,10 @@ namespace {
 void DefineUICommonScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     DefineDelegate<CloseTimeEvent>(image, nameSpace, "CloseTimeEvent");
+    DefineDelegate<PushSinglePopupBtn>(image, nameSpace, "PushSinglePopupBtn");
+    DefineDelegate<PushChoosePopupLeftBtn>(image, nameSpace, "PushChoosePopupLeftBtn");
+    DefineDelegate<PushChoosePopupRightBtn>(image, nameSpace, "PushChoosePopupRightBtn");
+    DefineDelegate<PushPopupCloseBtn>(image, nameSpace, "PushPopupCloseBtn");
     UI_COMMON_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
@@ -39,6 +46,8 @@ void RegisterUICommonScripts() {
     RegisterKitAssembly();
     if (domain->OpenAssembly(kUIAssemblyName) == nullptr)
         RegisterUIScripts();
+    if (domain->OpenAssembly(kStartupAssemblyName) == nullptr)
+        RegisterStartupScripts();
     domain->RegisterImage("Assembly-UICommon", kUICommonAssemblyName, &DefineUICommonScripts);
 }
 

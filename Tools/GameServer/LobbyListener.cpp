@@ -125,6 +125,8 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *achieve);
         if (const std::optional<std::vector<uint8_t>> notices = m_Notices.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *notices);
+        if (const std::optional<std::vector<uint8_t>> options = AnswerFrom(m_Options, frame))
+            return m_Tables.Send(m_Key, *options);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
     Request request;
@@ -210,8 +212,8 @@ std::vector<uint8_t> LobbyListener::Handle(Request& request, const Scripted& scr
     return answer.Take();
 }
 
-void LobbyListener::PutPlayerTexts(BodyWriter& answer) const {
-    const std::string nickname = m_Nickname ? m_Nickname() : std::string();
+void LobbyListener::PutPlayerTexts(BodyWriter& answer) {
+    const std::string nickname = m_Options.GetNickname().value_or(m_Nickname ? m_Nickname() : std::string());
     if (nickname.empty()) {
         answer.Put(uint32_t(0));
         return;

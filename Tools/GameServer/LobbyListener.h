@@ -12,6 +12,7 @@
 #include "Tools/GameServer/LeagueAnswers.h"
 #include "Tools/GameServer/LobbyEventAnswers.h"
 #include "Tools/GameServer/MailAnswers.h"
+#include "Tools/GameServer/OptionsAnswers.h"
 #include "Tools/GameServer/StageAnswers.h"
 #include "Tools/GameServer/TableAnswers.h"
 
@@ -94,12 +95,13 @@ public:
     CouponAnswers& Coupons() { return m_Coupons; }
     AchieveAnswers& Achieve() { return m_Achieve; }
     NoticeAnswers& Notices() { return m_Notices; }
+    OptionsAnswers& Options() { return m_Options; }
     // From now on the families that charge and pay (garage, stage, items, clan, mailbox, the daily
     // rewards, the review reward, achievements) hold one money record, starting from these balances, so what one
     // pays another sees; until then each keeps its own, as a test seeds it.
     void ShareBalances(std::vector<int32_t> balances);
-    // The nickname the player's information answer carries, asked at each answer; until set the
-    // answer carries none.
+    // The nickname the player's information answer carries, asked at each answer, until the player
+    // changes it in the options; until set the answer carries none.
     void SetNickname(std::function<std::string()> nickname) { m_Nickname = std::move(nickname); }
     // The player's level and experience the information answer carries; until set it carries none.
     void SetPlayerLevel(int32_t level, int32_t experience);
@@ -112,7 +114,7 @@ private:
     template <typename Family>
     std::optional<std::vector<uint8_t>> AnswerFrom(Family& family, const PeerFrame& frame);
     void PutPlayerTables(BodyWriter& answer);
-    void PutPlayerTexts(BodyWriter& answer) const;
+    void PutPlayerTexts(BodyWriter& answer);
 
     PeerFrame::Key m_Key;
     IssuedCheck m_Issued;
@@ -129,6 +131,7 @@ private:
     CouponAnswers m_Coupons;
     AchieveAnswers m_Achieve;
     NoticeAnswers m_Notices;
+    OptionsAnswers m_Options;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

@@ -24,6 +24,8 @@ public:
     static constexpr const char* kStoreReceiptKey = "store_receipt_key";
     // The game's page in the store, which the lobby's review prompt opens.
     static constexpr const char* kStoreReviewUrl = "store_review_url";
+    // The publisher's customer-service site, an https address, whose FAQ page the options open.
+    static constexpr const char* kFaqHost = "faq_host";
 
     // The game's one instance of the general reader; Load, Install and the lookups go through it.
     static bool Load(const std::string& path, std::string& error);

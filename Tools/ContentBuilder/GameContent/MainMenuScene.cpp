@@ -7,6 +7,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/GameOptionsLayout.h"
 #include "Tools/ContentBuilder/GameContent/HelpAndNoticePanels.h"
 #include "Tools/ContentBuilder/GameContent/MainMenuPanels.h"
 #include "Tools/ContentBuilder/GameContent/RequestErrorPopup.h"
@@ -24,7 +25,8 @@ bool AddMainMenuScene(DemoContent& content) {
     content.AddGameObject("Sprite_bg_dark", cover);
     std::vector<ScriptBehaviour*> components;
     if (!AddTitleCamera(content, *camera) || !AddEventCamera(content, *camera, components) ||
-        !AddMainMenuPanels(content, *camera, components) || !AddHelpAndNoticePanels(content, *camera, components))
+        !AddMainMenuPanels(content, *camera, components) || !AddHelpAndNoticePanels(content, *camera, components) ||
+        !AddGameOptions(content, *camera, components))
         return false;
     ScriptBehaviour* coverPanel = content.AddScript(*cover, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* loader = content.AddScript(*root, Game::kStartupAssemblyName, "", "LoadMenuManager");

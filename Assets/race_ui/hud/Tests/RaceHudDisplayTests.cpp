@@ -21,7 +21,7 @@
 #include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UITexture.h"
-#include "Assets/ui_common/GameOptionsUIManager.h"
+#include "Assets/ui_common/IGameOptionsUIManager.h"
 #include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -313,8 +313,8 @@ TEST_F(ErrorHandlerTest, EachPopupShowsItsTextAndItsOneButton) {
 }
 
 TEST_F(ErrorHandlerTest, AnUnregistrationsRetryAsksItsOptionsScreenOnceAndAGoneScreenNothing) {
-    GameOptionsUIManager options;
-    Orvex::InstallModuleInterface<GameOptionsUIManager>(&options);
+    IGameOptionsUIManager options;
+    Orvex::InstallModuleInterface<IGameOptionsUIManager>(&options);
     // Any script component stands for the lobby's options screen here.
     const OrvexEngine::ScriptBehaviour screen(Add("Options").AddComponent<UILabel>());
     Handler().ShowUnregistRetryPopup(screen, errorType::UNREGIST_NETWORK_DISABLE, "as given");
@@ -335,7 +335,7 @@ TEST_F(ErrorHandlerTest, AnUnregistrationsRetryAsksItsOptionsScreenOnceAndAGoneS
     Handler().OnRetryBtnClicked();
     m_Scene.RunFrames(3);
     EXPECT_EQ(options.unregistered.size(), 1u);
-    Orvex::InstallModuleInterface<GameOptionsUIManager>(nullptr);
+    Orvex::InstallModuleInterface<IGameOptionsUIManager>(nullptr);
 }
 
 TEST_F(ErrorHandlerTest, TheSystemErrorsOkAndTheBackKeyEndTheProgram) {

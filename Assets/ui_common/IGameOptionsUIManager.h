@@ -1,4 +1,4 @@
-// Assets/ui_common/GameOptionsUIManager.h
+// Assets/ui_common/IGameOptionsUIManager.h
 #pragma once
 // The lobby's options screen as the request-error handler repeats its unregistration: the lobby's
 // area sits above this one and installs its calls through the module-interface registry. Until it
@@ -11,9 +11,9 @@
 
 namespace Game {
 
-class GameOptionsUIManager {
+class IGameOptionsUIManager {
 public:
-    virtual ~GameOptionsUIManager() = default;
+    virtual ~IGameOptionsUIManager() = default;
 
     // GameOptionsUIManager::StartUnregister on that options screen.
     virtual void StartUnregister(OrvexEngine::ScriptBehaviour screen) {

@@ -1,0 +1,215 @@
+// Tools/ContentBuilder/GameContent/GameOptionsLayout.cpp
+#include "Tools/ContentBuilder/GameContent/GameOptionsLayout.h"
+
+#include "Assets/lobby/GameOptionsUIScreen.h"
+#include "Assets/lobby/LobbyScripts.h"
+#include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/UIButton.h"
+#include "Assets/ui/UIInput.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIProgressBar.h"
+#include "Assets/ui/UIToggle.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+
+#include <string>
+
+namespace Orvex {
+// Named apart from the lobby's layout helpers, which share its unity source.
+namespace game_options_layout {
+
+using DemoData::kSpriteButton;
+using DemoData::kSpriteDialog;
+using DemoData::kSpriteWhite;
+using DemoData::kTextColor;
+using DemoData::LayoutOf;
+
+// Over the lobby and under the common pop-up, which the screen opens over itself.
+constexpr int32_t kOptionsDepth = 150;
+constexpr int32_t kNickNameDepth = 160;
+constexpr int32_t kTabGroup = 31;
+constexpr int32_t kViewGroup = 32;
+constexpr int32_t kLanguageGroup = 33;
+constexpr int32_t kButtonWidth = 120;
+constexpr int32_t kButtonHeight = 44;
+constexpr ColorLayout kOffColor{0.6f, 0.6f, 0.6f, 1.0f};
+
+const char* const kLanguageCaptions[] = {"Korean", "Chinese", "Japanese", "English", "French",
+                                         "German", "Italian", "Spanish", "Chinese (TW)"};
+
+class OptionsLayout {
+public:
+    OptionsLayout(LobbyLayout& layout, ScriptBehaviour& screen) : m_Layout(layout), m_Screen(screen) {}
+
+    // The method of the screen the widget's list calls by name.
+    void Calls(ScriptBehaviour* widget, Game::EventDelegate::List*& list, const char* method) {
+        if (widget != nullptr)
+            Game::EventDelegate::AddStored(list, OrvexEngine::ScriptBehaviour(&LayoutOf<ScriptBehaviourLayout>(m_Screen)),
+                                           method);
+    }
+    // A captioned toggle of the group, its change calling the method when one is named.
+    ScriptBehaviour* Toggle(const char* path, const char* caption, float x, float y, int32_t group,
+                            bool startsActive, const char* method) {
+        ScriptBehaviour* toggle = m_Layout.Widget(path, {x, y, float(kButtonWidth), float(kButtonHeight)});
+        if (toggle == nullptr)
+            return nullptr;
+        GameObject& object = *toggle->GetGameObject();
+        ScriptBehaviour* mark = m_Layout.DecorationSprite(object, "Sprite_bg", kSpriteButton,
+                                                          {0, 0, kButtonWidth, kButtonHeight, 2, kOffColor});
+        m_Layout.DecorationSprite(object, "Sprite_on", kSpriteWhite, {-kButtonWidth / 2 + 10, 0, 12, 12, 3});
+        m_Layout.DecorationLabel(object, "Label_caption", caption, 16, {0, 8, kButtonWidth - 24, 18, 3, kTextColor});
+        auto& layout = LayoutOf<Game::UIToggle>(*toggle);
+        layout.group = group;
+        layout.startsActive = startsActive;
+        if (mark == nullptr || !DemoData::AddTouchBox(m_Layout.Prefab(), object, kButtonWidth, kButtonHeight))
+            return nullptr;
+        if (method != nullptr)
+            Calls(toggle, layout.onChange, method);
+        return toggle;
+    }
+    ScriptBehaviour* Slider(const char* path, float x, float y, const char* method) {
+        ScriptBehaviour* slider = m_Layout.Widget(path, {x, y});
+        if (slider == nullptr)
+            return nullptr;
+        m_Layout.DecorationSprite(*slider->GetGameObject(), "Sprite_track", kSpriteWhite,
+                                  {0, 0, 240, 12, 2, kOffColor});
+        if (method != nullptr)
+            Calls(slider, LayoutOf<Game::UIProgressBar>(*slider).onChange, method);
+        return slider;
+    }
+    void Button(const char* path, const char* caption, float x, float y) {
+        if (GameObject* button = m_Layout.Place(path, {x, y, float(kButtonWidth), float(kButtonHeight)})) {
+            m_Layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, kButtonWidth, kButtonHeight, 2});
+            m_Layout.DecorationLabel(*button, "Label_caption", caption, 16, {0, 8, kButtonWidth - 12, 18, 3, kTextColor});
+        }
+    }
+    LobbyLayout& Layout() { return m_Layout; }
+
+private:
+    LobbyLayout& m_Layout;
+    ScriptBehaviour& m_Screen;
+};
+
+bool PlaceCommon(OptionsLayout& options) {
+    LobbyLayout& layout = options.Layout();
+    layout.Place("Panel-Options/Common", {0, -40});
+    layout.Label("Panel-Options/Common/Label_playerID", "", 20, {-300, 180, 200, 22, 3, kTextColor});
+    layout.Label("Panel-Options/Common/Label_nickname", "", 20, {-300, 140, 160, 22, 3, kTextColor});
+    // The nickname button: the screen places it after the name and calls ShowNickNamePopup on its tap.
+    ScriptBehaviour* nickname = layout.Widget("Panel-Options/Common/Button_nickname", {-120, 140});
+    layout.Sprite("Panel-Options/Common/Button_nickname/Background", kSpriteButton, {0, 0, 60, 36, 3});
+    if (nickname == nullptr || !DemoData::AddTouchBox(layout.Prefab(), *nickname->GetGameObject(), 60, 36))
+        return false;
+    options.Calls(nickname, LayoutOf<Game::UIButton>(*nickname).onClick, "ShowNickNamePopup");
+    layout.Place("Panel-Options/Common/Languages", {-260, 60});
+    bool placed = true;
+    for (int32_t at = 0; at < Game::GameOptionsUIManager::kLanguageCount; ++at) {
+        const std::string path = "Panel-Options/Common/Languages/Toggle_" + std::to_string(at + 1);
+        placed = options.Toggle(path.c_str(), kLanguageCaptions[at], float(at % 5 * 130), float(-(at / 5) * 52),
+                                kLanguageGroup, false, nullptr) != nullptr && placed;
+    }
+    layout.Place("Panel-Options/Common/Push", {0, -80});
+    options.Button("Panel-Options/Common/Facebook", "", -260, -140);
+    layout.Label("Panel-Options/Common/Facebook/Label", "", 16, {0, 8, kButtonWidth - 12, 18, 4, kTextColor});
+    options.Button("Panel-Options/Common/Google", "Google", -130, -140);
+    options.Button("Panel-Options/Common/Button_question", "FAQ", 0, -140);
+    options.Button("Panel-Options/Common/Button_leave", "Leave", 130, -140);
+    return placed;
+}
+
+bool PlaceControls(OptionsLayout& options) {
+    LobbyLayout& layout = options.Layout();
+    layout.Place("Panel-Options/Controls", {0, -40});
+    bool placed = options.Toggle("Panel-Options/Controls/Toggle_top", "Top", -300, 180, kViewGroup, true,
+                                 "OnCamearaTop") != nullptr;
+    placed = options.Toggle("Panel-Options/Controls/Toggle_behind", "Behind", -170, 180, kViewGroup, false,
+                            "OnCamearaBehind") != nullptr && placed;
+    // The view samples' pictures come with the game's art; here they stand empty.
+    for (const char* path : {"Panel-Options/Controls/Texture_top", "Panel-Options/Controls/Texture_behind"})
+        layout.Place(path, {200, 140});
+    layout.Place("Panel-Options/Controls/ControlMode", {-120, 40});
+    options.Button("Panel-Options/Controls/ControlMode/Button_pre", "<", -180, 0);
+    layout.Sprite("Panel-Options/Controls/ControlMode/Button_pre/Arrow", kSpriteWhite, {0, 0, 20, 20, 4});
+    options.Button("Panel-Options/Controls/ControlMode/Button_next", ">", 180, 0);
+    layout.Sprite("Panel-Options/Controls/ControlMode/Button_next/Arrow", kSpriteWhite, {0, 0, 20, 20, 4});
+    for (const char* path : {"Panel-Options/Controls/ControlMode/Wheel", "Panel-Options/Controls/ControlMode/Arrow",
+                             "Panel-Options/Controls/ControlMode/Slider"})
+        if (GameObject* preview = layout.Place(path))
+            layout.DecorationSprite(*preview, "Sprite_preview", kSpriteDialog, {0, 0, 200, 60, 2});
+    placed = options.Slider("Panel-Options/Controls/ControlMode/Slider_sensitivity", 0, -60, "OnSensitivityChange") !=
+                 nullptr && placed;
+    placed = options.Toggle("Panel-Options/Controls/Toggle_flip", "Flip", -300, -140, 0, false, nullptr) != nullptr &&
+             placed;
+    return options.Toggle("Panel-Options/Controls/Toggle_mph", "MPH", -170, -140, 0, false, nullptr) != nullptr &&
+           placed;
+}
+
+bool PlaceSound(OptionsLayout& options) {
+    options.Layout().Place("Panel-Options/Sound", {0, -40});
+    return options.Slider("Panel-Options/Sound/Slider_bgm", -60, 120, nullptr) != nullptr &&
+           options.Slider("Panel-Options/Sound/Slider_sound", -60, 40, nullptr) != nullptr &&
+           options.Toggle("Panel-Options/Sound/Mute_bgm", "Mute", 200, 120, 0, false, "OnBGMMute") != nullptr &&
+           options.Toggle("Panel-Options/Sound/Mute_sound", "Mute", 200, 40, 0, false, "OnSoundMute") != nullptr;
+}
+
+bool PlaceNickNamePopup(OptionsLayout& options) {
+    LobbyLayout& layout = options.Layout();
+    GameObject* popup = layout.Place("Panel-NickName");
+    if (popup == nullptr || !layout.PopupGround(*popup, 460, 300, 2, kNickNameDepth))
+        return false;
+    ScriptBehaviour* input = layout.Widget("Panel-NickName/Input", {0, 40});
+    ScriptBehaviour* text = layout.Label("Panel-NickName/Input/Label", "", 22, {0, 12, 300, 26, 4, kTextColor});
+    if (input == nullptr || text == nullptr || !DemoData::AddTouchBox(layout.Prefab(), *input->GetGameObject(), 320, 40) ||
+        !DemoContent::SetScriptReference(*input, "label", *text))
+        return false;
+    layout.DecorationSprite(*input->GetGameObject(), "Sprite_field", kSpriteWhite, {0, 0, 320, 40, 3});
+    layout.Label("Panel-NickName/Label_warning", "", 18, {0, 110, 420, 40, 4, kTextColor});
+    layout.Label("Panel-NickName/Label_cost", "", 18, {0, -30, 200, 20, 4, kTextColor});
+    options.Button("Panel-NickName/Button_ok", "OK", -80, -100);
+    options.Button("Panel-NickName/Button_close", "Close", 80, -100);
+    return true;
+}
+
+bool PlacePanel(OptionsLayout& options) {
+    LobbyLayout& layout = options.Layout();
+    GameObject* panel = layout.Place("Panel-Options");
+    if (panel == nullptr)
+        return false;
+    layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 900, 560, 1});
+    const bool tabs =
+        options.Toggle("Panel-Options/Tab_common", "Account", -260, 240, kTabGroup, true, "OnCommonlTab") != nullptr &&
+        options.Toggle("Panel-Options/Tab_controls", "Controls", -130, 240, kTabGroup, false, "OnControlTab") != nullptr &&
+        options.Toggle("Panel-Options/Tab_sound", "Sound", 0, 240, kTabGroup, false, "OnSoundTab") != nullptr;
+    options.Button("Panel-Options/Button_close", "Close", 360, 240);
+    return tabs;
+}
+
+} // namespace game_options_layout
+
+bool AddGameOptions(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
+    GameObject* root = content.AddGameObject("GameOptions", &camera);
+    ScriptBehaviour* panel = content.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* screen = content.AddScript(*root, Game::kLobbyAssemblyName, "", "GameOptionsUIManager");
+    DemoData::TitleArt art;
+    if (panel == nullptr || screen == nullptr || !DemoData::AddTitleArt(content, *root, art))
+        return false;
+    DemoData::SetPanelShown(*panel);
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = game_options_layout::kOptionsDepth;
+    components.insert(components.end(), {panel, screen});
+    MenuScreenContent screenContent(content, components);
+    Game::ScreenBuilder builder(screenContent, *root, Game::kGameOptionsUIScreen,
+                                DemoData::LayoutOf<ScriptBehaviourLayout>(*screen));
+    LobbyLayout layout(content, builder, screenContent, art, components);
+    using namespace game_options_layout;
+    OptionsLayout options(layout, *screen);
+    const bool placed = PlacePanel(options) && PlaceCommon(options) && PlaceControls(options) && PlaceSound(options) &&
+                        PlaceNickNamePopup(options);
+    // Shown by the lobby's option button.
+    root->SetActive(false);
+    return placed && builder.Finish();
+}
+
+} // namespace Orvex
