@@ -47,6 +47,11 @@ IntegrationEntry* IntegrationQueue::Add(int32_t instanceID) {
     return entry;
 }
 
+void IntegrationQueue::SetProduced(IntegrationEntry& entry, Object* object) {
+    MutexLock lock(m_Lock);
+    entry.object = object;
+}
+
 void IntegrationQueue::Complete(IntegrationEntry& entry, Object* object) {
     MutexLock lock(m_Lock);
     entry.object = object;

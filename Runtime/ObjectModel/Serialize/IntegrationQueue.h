@@ -44,6 +44,9 @@ public:
 
     // Appends an entry and makes it the ID's entry, replacing an older one in the index.
     IntegrationEntry* Add(int32_t instanceID);
+    // Stores the object before its bytes are read, so that a reference back to it met during the
+    // read finds it rather than reading it again; the entry stays incomplete.
+    void SetProduced(IntegrationEntry& entry, Object* object);
     // Stores the read's result and marks the read and its threaded step done.
     void Complete(IntegrationEntry& entry, Object* object);
     // The object of the ID's entry, finished or not; null when none is queued.

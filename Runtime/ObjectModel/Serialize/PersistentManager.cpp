@@ -282,7 +282,13 @@ Object* PersistentManager::LoadObject(int32_t instanceID) {
 Object* PersistentManager::ReadIntoIntegrationQueue(SerializedAssetFile& file, const FileObjectKey& key,
                                                     int32_t instanceID, bool isPersistent) {
     IntegrationEntry* entry = AddToIntegrationQueue(instanceID);
-    Object* object = nullptr;
+    Object* object = file.ProduceObject(key.pathID, instanceID, kCreateObjectFromNonMainThread);
+    if (object == nullptr) {
+        m_Integration->Complete(*entry, nullptr);
+        return nullptr;
+    }
+    // Objects that refer to each other are read through each other's fields.
+    m_Integration->SetProduced(*entry, object);
     ReadObjectOfKey(file, key, instanceID, kCreateObjectFromNonMainThread, isPersistent, object);
     if (object != nullptr)
         object->OnLoadedThreaded();

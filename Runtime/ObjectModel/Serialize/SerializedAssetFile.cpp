@@ -334,13 +334,10 @@ void SerializedAssetFile::ReadObject(int32_t pathID, int32_t instanceID, ObjectC
     const ObjectEntry* entry = FindEntry(pathID);
     if (entry == nullptr || entry->isDestroyed != 0)
         return;
-    if (object == nullptr) {
-        object = Object::Produce(entry->classID, instanceID, kMemBaseObject, mode);
-        if (object == nullptr) {
-            ReportError(0, ("Could not produce class with ID " + std::to_string(entry->classID)).c_str());
-            return;
-        }
-    }
+    if (object == nullptr)
+        object = ProduceObject(pathID, instanceID, mode);
+    if (object == nullptr)
+        return;
     object->SetIsPersistent(isPersistent);
     if (!m_Swapped) {
         ReadObjectData(*entry, mode, *object);
@@ -348,6 +345,16 @@ void SerializedAssetFile::ReadObject(int32_t pathID, int32_t instanceID, ObjectC
     }
     if ((m_LoadOptions & kTransferHideAndSkipVersionCheck) != 0)
         object->SetHideFlags(kAllHideFlags);
+}
+
+Object* SerializedAssetFile::ProduceObject(int32_t pathID, int32_t instanceID, ObjectCreationMode mode) {
+    const ObjectEntry* entry = FindEntry(pathID);
+    if (entry == nullptr || entry->isDestroyed != 0)
+        return nullptr;
+    Object* object = Object::Produce(entry->classID, instanceID, kMemBaseObject, mode);
+    if (object == nullptr)
+        ReportError(0, ("Could not produce class with ID " + std::to_string(entry->classID)).c_str());
+    return object;
 }
 
 void SerializedAssetFile::ReadObjectData(const ObjectEntry& entry, ObjectCreationMode mode, Object& object) {

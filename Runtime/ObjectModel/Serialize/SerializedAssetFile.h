@@ -64,6 +64,9 @@ public:
     // the bytes were read; a swapped file's objects are created but not read, and leave it alone.
     void ReadObject(int32_t pathID, int32_t instanceID, ObjectCreationMode mode, bool isPersistent,
                     bool& dataReadFlag, Object*& object);
+    // Creates the entry's object without reading it; null for a missing or destroyed entry and for
+    // a class that cannot be created (reported).
+    Object* ProduceObject(int32_t pathID, int32_t instanceID, ObjectCreationMode mode);
 
     // Path ids of the entries that are not destroyed and whose class can be created.
     void GetAllObjectIDs(DynamicArray<int32_t>& pathIDs) const;
