@@ -99,7 +99,7 @@ private:
 bool AddSingleForm(PopupBuilder& popup, GameObject& single) {
     constexpr WidgetLook kTitle{0, 120, 400, 28, 2, DemoData::kTextColor};
     constexpr WidgetLook kDesc{0, 20, 400, 120, 2, DemoData::kTextColor};
-    constexpr WidgetLook kMark{-190, 120, 32, 32, 2, {0.9f, 0.3f, 0.2f, 1}};
+    constexpr WidgetLook kMark{-190, 120, 32, 32, 2};
     constexpr WidgetLook kGift{0, 60, 64, 64, 2, {0.9f, 0.7f, 0.2f, 1}};
     constexpr WidgetLook kButton{0, -100, 140, 56, 2};
     constexpr WidgetLook kClose{200, 120, 48, 48, 2};
@@ -109,7 +109,7 @@ bool AddSingleForm(PopupBuilder& popup, GameObject& single) {
     const bool made = popup.Label(single, "Label-Title", nullptr, kTitle) &&
                       popup.Label(single, "Label-Desc", nullptr, kDesc) &&
                       popup.Sprite(single, "Sprite_gift_box", nullptr, DemoData::kSpriteWhite, kGift) != nullptr &&
-                      popup.Sprite(single, "Sprite_exclamation_mark", nullptr, DemoData::kSpriteWhite, kMark) != nullptr &&
+                      popup.Sprite(single, "Sprite_exclamation_mark", nullptr, "comm_popup_notice", kMark) != nullptr &&
                       popup.Button(trophy, "Button-Trophy", "ClickSingleBtn", nullptr, kButton) &&
                       popup.Button(normal, "Button", "ClickSingleBtn", "m_spSingleOkButton_Pressed", kButton) &&
                       popup.Button(single, "Button-Close", "ClosePopupBtn", "m_spSingleCloseButton_Pressed", kClose,
