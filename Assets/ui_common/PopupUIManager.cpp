@@ -135,6 +135,7 @@ bool PopupUIManager::TakePress() {
     return true;
 }
 
+// Before the event, so that a pop-up its handler opens stays open and takes presses.
 void PopupUIManager::Finish() {
     isOpenPopup = false;
     m_enableClick = true;
@@ -177,15 +178,15 @@ Orvex::ManagedCoroutine PopupUIManager::CloseButtonEffect() {
     Show(m_spChooseCloseButton_Pressed, false);
     ShowForm(singlePopup, false);
     ShowForm(choosePopup, false);
-    Raise(pushPopupCloseBtn, mCurPopupType);
     Finish();
+    Raise(pushPopupCloseBtn, mCurPopupType);
 }
 
 Orvex::ManagedCoroutine PopupUIManager::SingleBtnEffect() {
     co_yield WaitForSeconds(kQuickSeconds);
     ShowForm(singlePopup, false);
-    Raise(pushSinglePopupBtn, mCurPopupType);
     Finish();
+    Raise(pushSinglePopupBtn, mCurPopupType);
 }
 
 Orvex::ManagedCoroutine PopupUIManager::ChooseLeftButtonEffect() {
@@ -193,8 +194,8 @@ Orvex::ManagedCoroutine PopupUIManager::ChooseLeftButtonEffect() {
     co_yield WaitForSeconds(kPressedSeconds);
     Show(m_spChooseCancleButton_Pressed, false);
     ShowForm(choosePopup, false);
-    Raise(pushChoosePopupLeftBtn, mCurPopupType);
     Finish();
+    Raise(pushChoosePopupLeftBtn, mCurPopupType);
 }
 
 Orvex::ManagedCoroutine PopupUIManager::ChooseRightButtonEffect() {
@@ -202,8 +203,8 @@ Orvex::ManagedCoroutine PopupUIManager::ChooseRightButtonEffect() {
     co_yield WaitForSeconds(kPressedSeconds);
     Show(m_spChooseOkButton_Pressed, false);
     ShowForm(choosePopup, false);
-    Raise(pushChoosePopupRightBtn, mCurPopupType);
     Finish();
+    Raise(pushChoosePopupRightBtn, mCurPopupType);
 }
 
 Orvex::ManagedCoroutine PopupUIManager::CloseBackButton() {
@@ -212,8 +213,8 @@ Orvex::ManagedCoroutine PopupUIManager::CloseBackButton() {
     co_yield WaitForSeconds(kQuickSeconds);
     ShowForm(singlePopup, false);
     ShowForm(choosePopup, false);
-    Raise(pushPopupCloseBtn, mCurPopupType);
     Finish();
+    Raise(pushPopupCloseBtn, mCurPopupType);
 }
 
 ORVEX_SCRIPT_CLASS(PopupUIManager) {

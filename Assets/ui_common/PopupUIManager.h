@@ -88,7 +88,7 @@ private:
     // A taken press sounds its clip and starts its effect.
     template <auto Effect>
     void Press(VuxSoundEffect::EffectName clip);
-    // The end of every effect: clicks accepted again, the pop-up no longer open.
+    // The end of every effect, before its event: clicks accepted again, the pop-up no longer open.
     void Finish();
 };
 

@@ -209,6 +209,7 @@ TEST_F(UIMainMenuTest, FriendButtonWithoutInvitationsTellsThePlayerAndLeavesTheL
     EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_ERROR);
     EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), "LABEL_SUPPORT_NOT_YET");
     EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kNormalCaption), "OK");
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleCloseMark), "X") << "a close button a player sees";
     EXPECT_TRUE(lobby.enableClick);
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::onGarageButtonClicked>());
     m_Scene.RunFrames(kChangeFrames);

@@ -1,11 +1,15 @@
 #include "Tools/ContentBuilder/GameContent/MainMenuPanels.h"
 
 #include "Assets/shop/ShopScripts.h"
-#include "Assets/ui/EventDelegate.h"
-#include "Assets/ui/UIButton.h"
+#include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/UICommonScripts.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
+#include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
+
+#include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -18,130 +22,94 @@ using DemoData::WidgetLook;
 constexpr int32_t kPopupDepth = 190;
 constexpr WidgetLook kBackground{0, 0, 460, 300, 1};
 
-class PopupBuilder {
-public:
-    PopupBuilder(DemoContent& content, ScriptBehaviour& manager, const DemoData::TitleArt& art,
-                 std::vector<ScriptBehaviour*>& components)
-        : m_Content(content), m_Manager(manager), m_Art(art), m_Components(components) {}
+namespace P = Game::PopupUIScreen;
 
-    // A form of the pop-up, hidden, its background drawn; the manager's field refers to it.
-    GameObject* Form(GameObject& parent, const char* name, const char* field) {
-        GameObject* form = m_Content.AddGameObject(name, &parent);
-        ScriptBehaviour* background = Widget(*form, "Sprite_bg", "UISprite");
-        if (background == nullptr || !DemoContent::SetScriptReference(m_Manager, field, *form))
-            return nullptr;
-        DemoData::DressSprite(*background, m_Art, DemoData::kSpriteDialog, kBackground);
-        return form;
+constexpr WidgetLook kTitle{0, 120, 400, 28, 2, DemoData::kTextColor};
+constexpr WidgetLook kDesc{0, 20, 400, 120, 2, DemoData::kTextColor};
+constexpr WidgetLook kButton{0, -100, 140, 56, 2};
+constexpr WidgetLook kClose{200, 120, 48, 48, 2};
+constexpr Orvex::ColorLayout kPressedTint{0.6f, 0.6f, 0.6f, 1};
+
+// The pop-up laid out from its description: where each described path stands and how it looks,
+// the forms' and buttons' grounds being the layout's own.
+class PopupLayout {
+public:
+    PopupLayout(DemoContent& content, MenuScreenContent& screens, Game::ScreenBuilder& builder,
+                const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components)
+        : m_Content(content), m_Screens(screens), m_Builder(builder), m_Art(art), m_Components(components) {}
+
+    bool Form(const char* path) {
+        GameObject* form = m_Builder.Place(path);
+        return form != nullptr && Ground(*form, DemoData::kSpriteDialog, kBackground);
     }
-    // A label, in the manager's field when one is named.
-    bool Label(GameObject& parent, const char* name, const char* field, const WidgetLook& look, const char* text = "") {
-        ScriptBehaviour* label = Widget(parent, name, "UILabel");
-        if (label == nullptr || (field != nullptr && !DemoContent::SetScriptReference(m_Manager, field, *label)))
-            return false;
-        DemoData::DressLabel(*label, m_Art, text, 24, look);
-        return true;
+    bool Label(const char* path, const WidgetLook& look, const char* text = "") {
+        ScriptBehaviour* label = Widget(m_Builder.Place(path));
+        if (label != nullptr)
+            DemoData::DressLabel(*label, m_Art, text, 24, look);
+        return label != nullptr;
     }
-    // A sprite, in the manager's field when one is named.
-    ScriptBehaviour* Sprite(GameObject& parent, const char* name, const char* field, const char* spriteName,
-                            const WidgetLook& look) {
-        ScriptBehaviour* sprite = Widget(parent, name, "UISprite");
-        if (sprite == nullptr || (field != nullptr && !DemoContent::SetScriptReference(m_Manager, field, *sprite)))
-            return nullptr;
-        DemoData::DressSprite(*sprite, m_Art, spriteName, look);
-        return sprite;
+    bool Sprite(const char* path, const char* spriteName, const WidgetLook& look) {
+        ScriptBehaviour* sprite = Widget(m_Builder.Place(path));
+        if (sprite != nullptr)
+            DemoData::DressSprite(*sprite, m_Art, spriteName, look);
+        return sprite != nullptr;
     }
-    // An object below the form that only holds others.
-    GameObject& Holder(GameObject& parent, const char* name) {
-        GameObject* holder = m_Content.AddGameObject(name, &parent);
-        holder->SetActive(true);
-        return *holder;
-    }
-    // A button sending the manager's method, with its caption "Label" and its pressed look, hidden,
-    // in the manager's field when one is named.
-    bool Button(GameObject& parent, const char* name, const char* method, const char* pressedField,
-                const WidgetLook& look, const char* caption = "") {
-        ScriptBehaviour* button = Widget(parent, name, "UIButton");
-        if (button == nullptr)
+    // A button with its caption, and its pressed look where the description has one.
+    bool Button(const char* path, const WidgetLook& look, bool pressed, const char* caption = "") {
+        GameObject* button = m_Builder.Place(path, {look.x, look.y, static_cast<float>(look.width),
+                                                    static_cast<float>(look.height)});
+        if (button == nullptr || !Ground(*button, DemoData::kSpriteButton, {0, 0, look.width, look.height, 3}))
             return false;
-        GameObject& object = *button->GetGameObject();
-        if (Sprite(object, "Sprite_bg", nullptr, DemoData::kSpriteButton, {0, 0, look.width, look.height, 3}) ==
-                nullptr ||
-            !DemoData::AddTouchBox(m_Content, object, look.width, look.height))
-            return false;
-        object.GetTransformComponent()->SetLocalPosition(Vector3f(look.x, look.y, 0.0f));
-        Game::EventDelegate::AddStored(DemoData::LayoutOf<Game::UIButton>(*button).onClick,
-                                       OrvexEngine::ScriptBehaviour(&DemoData::LayoutOf<ScriptBehaviourLayout>(m_Manager)),
-                                       method);
-        if (!Label(object, "Label", nullptr, {0, 14, look.width - 20, 28, 5, DemoData::kTextColor}, caption))
-            return false;
-        if (pressedField == nullptr)
-            return true;
-        constexpr Orvex::ColorLayout kPressedTint{0.6f, 0.6f, 0.6f, 1};
-        ScriptBehaviour* pressed = Sprite(object, "Sprite_pressed", pressedField, DemoData::kSpriteButton,
-                                          {0, 0, look.width, look.height, 4, kPressedTint});
-        if (pressed == nullptr)
-            return false;
-        pressed->GetGameObject()->SetActive(false);
-        return true;
+        const std::string at = path;
+        const bool captioned =
+            Label((at + "/Label").c_str(), {0, 14, look.width - 20, 28, 5, DemoData::kTextColor}, caption);
+        return captioned && (!pressed || Sprite((at + "/Sprite_pressed").c_str(), DemoData::kSpriteButton,
+                                                {0, 0, look.width, look.height, 4, kPressedTint}));
     }
 
 private:
-    ScriptBehaviour* Widget(GameObject& parent, const char* name, const char* widgetClass) {
-        return DemoData::AddWidget(m_Content, parent, name, widgetClass, nullptr, nullptr, &m_Components);
+    ScriptBehaviour* Widget(GameObject* object) const { return object != nullptr ? m_Screens.ScriptOn(*object) : nullptr; }
+    bool Ground(GameObject& parent, const char* spriteName, const WidgetLook& look) {
+        ScriptBehaviour* ground =
+            DemoData::AddWidget(m_Content, parent, "Sprite_bg", "UISprite", nullptr, nullptr, &m_Components);
+        if (ground != nullptr)
+            DemoData::DressSprite(*ground, m_Art, spriteName, look);
+        return ground != nullptr;
     }
 
     DemoContent& m_Content;
-    ScriptBehaviour& m_Manager;
+    MenuScreenContent& m_Screens;
+    Game::ScreenBuilder& m_Builder;
     const DemoData::TitleArt& m_Art;
     std::vector<ScriptBehaviour*>& m_Components;
 };
 
-bool AddSingleForm(PopupBuilder& popup, GameObject& single) {
-    constexpr WidgetLook kTitle{0, 120, 400, 28, 2, DemoData::kTextColor};
-    constexpr WidgetLook kDesc{0, 20, 400, 120, 2, DemoData::kTextColor};
-    constexpr WidgetLook kMark{-190, 120, 32, 32, 2, {0.9f, 0.3f, 0.2f, 1}};
+bool AddSingleForm(PopupLayout& popup, Game::ScreenBuilder& builder) {
+    constexpr WidgetLook kMark{-190, 120, 32, 32, 2};
     constexpr WidgetLook kGift{0, 60, 64, 64, 2, {0.9f, 0.7f, 0.2f, 1}};
-    constexpr WidgetLook kButton{0, -100, 140, 56, 2};
-    constexpr WidgetLook kClose{200, 120, 48, 48, 2};
-    GameObject& trophy = popup.Holder(single, "TrophyBtn");
-    GameObject& normal = popup.Holder(single, "NormalBtn");
-    GameObject& closeNon = popup.Holder(single, "Button-Close-Non");
-    const bool made = popup.Label(single, "Label-Title", nullptr, kTitle) &&
-                      popup.Label(single, "Label-Desc", nullptr, kDesc) &&
-                      popup.Sprite(single, "Sprite_gift_box", nullptr, DemoData::kSpriteWhite, kGift) != nullptr &&
-                      popup.Sprite(single, "Sprite_exclamation_mark", nullptr, DemoData::kSpriteWhite, kMark) != nullptr &&
-                      popup.Button(trophy, "Button-Trophy", "ClickSingleBtn", nullptr, kButton) &&
-                      popup.Button(normal, "Button", "ClickSingleBtn", "m_spSingleOkButton_Pressed", kButton) &&
-                      popup.Button(single, "Button-Close", "ClosePopupBtn", "m_spSingleCloseButton_Pressed", kClose,
-                                   "X");
-    // Each open decides which of these shows.
-    trophy.SetActive(false);
-    closeNon.SetActive(false);
-    return made;
+    for (const char* holder : {P::kTrophyHolder, P::kNormalHolder, P::kSingleCloseNon})
+        builder.Place(holder);
+    return popup.Form(P::kSingle) && popup.Label(P::kSingleTitle, kTitle) && popup.Label(P::kSingleDesc, kDesc) &&
+           popup.Sprite(P::kGiftBox, DemoData::kSpriteWhite, kGift) &&
+           popup.Sprite(P::kNoticeMark, "comm_popup_notice", kMark) && popup.Button(P::kTrophyButton, kButton, false) &&
+           popup.Button(P::kNormalButton, kButton, true) && popup.Button(P::kSingleClose, kClose, true, "X");
 }
 
-bool AddChooseForm(PopupBuilder& popup, GameObject& choose) {
-    constexpr WidgetLook kTitle{0, 120, 400, 28, 2, DemoData::kTextColor};
-    constexpr WidgetLook kDesc{0, 20, 400, 120, 2, DemoData::kTextColor};
+bool AddChooseForm(PopupLayout& popup) {
     constexpr WidgetLook kLeft{-90, -100, 140, 56, 2};
     constexpr WidgetLook kRight{90, -100, 140, 56, 2};
-    constexpr WidgetLook kClose{200, 120, 48, 48, 2};
-    return popup.Label(choose, "Label-Title", nullptr, kTitle) && popup.Label(choose, "Label-Desc", nullptr, kDesc) &&
-           popup.Button(choose, "Button-Left", "ClickChooseLeftBtn", "m_spChooseCancleButton_Pressed", kLeft) &&
-           popup.Button(choose, "Button-Right", "ClickChooseRightBtn", "m_spChooseOkButton_Pressed", kRight) &&
-           popup.Button(choose, "Button-Close", "ClosePopupBtn", "m_spChooseCloseButton_Pressed", kClose, "X");
+    return popup.Form(P::kChoose) && popup.Label(P::kChooseTitle, kTitle) && popup.Label(P::kChooseDesc, kDesc) &&
+           popup.Button(P::kLeftButton, kLeft, true) && popup.Button(P::kRightButton, kRight, true) &&
+           popup.Button(P::kChooseClose, kClose, true, "X");
 }
 
-bool AddPopupForms(PopupBuilder& popup, GameObject& root) {
-    GameObject* single = popup.Form(root, "SinglePopup", "singlePopup");
-    GameObject* choose = popup.Form(root, "ChoosePopup", "choosePopup");
-    if (single == nullptr || choose == nullptr)
-        return false;
-    const bool made = AddSingleForm(popup, *single) && AddChooseForm(popup, *choose);
-    // Each form shows only while it is open.
-    single->SetActive(false);
-    choose->SetActive(false);
-    return made;
+bool AddPopupForms(DemoContent& content, GameObject& root, ScriptBehaviour& manager, const DemoData::TitleArt& art,
+                   std::vector<ScriptBehaviour*>& components) {
+    MenuScreenContent screens(content, components);
+    Game::ScreenBuilder builder(screens, root, Game::kPopupUIScreen, DemoData::LayoutOf<ScriptBehaviourLayout>(manager));
+    PopupLayout popup(content, screens, builder, art, components);
+    const bool made = AddSingleForm(popup, builder) && AddChooseForm(popup);
+    return builder.Finish() && made;
 }
 
 } // namespace
@@ -158,8 +126,7 @@ bool AddMainMenuPanels(DemoContent& content, GameObject& camera, std::vector<Scr
         return false;
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, manager, shop});
-    PopupBuilder popup(content, *manager, art, components);
-    if (!AddPopupForms(popup, *popupRoot))
+    if (!AddPopupForms(content, *popupRoot, *manager, art, components))
         return false;
     popupRoot->SetActive(true);
     shopRoot->SetActive(true);

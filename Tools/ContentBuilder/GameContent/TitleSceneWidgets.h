@@ -51,14 +51,17 @@ ScriptBehaviour* AddWidget(Content& content, GameObject& parent, const char* nam
     return widget;
 }
 
-// The atlas's sprites, one flat cell each: white (tinted by its widgets), the buttons' orange and
-// the panels' pale grey. Texts are dark, on light grounds.
+// The atlas's sprites, one flat cell each: white (tinted by its widgets), the buttons' orange,
+// the panels' pale grey, and the common pop-up's notice marks, yellow and (the daily reward's)
+// grey. Texts are dark, on light grounds.
 constexpr const char* kSpriteWhite = "white";
 constexpr const char* kSpriteButton = "button";
 constexpr const char* kSpriteDialog = "dialog";
-constexpr const char* kTitleSprites[] = {kSpriteWhite, kSpriteButton, kSpriteDialog};
+constexpr const char* kTitleSprites[] = {kSpriteWhite, kSpriteButton, kSpriteDialog, "comm_popup_notice",
+                                         "comm_popup_non"};
 constexpr int32_t kCellInset = 2;
-constexpr UIArtColor kTitleAtlasCells[] = {{255, 255, 255, 255}, {240, 150, 40, 255}, {226, 230, 238, 255}};
+constexpr UIArtColor kTitleAtlasCells[] = {{255, 255, 255, 255}, {240, 150, 40, 255}, {226, 230, 238, 255},
+                                           {240, 200, 40, 255},  {150, 150, 160, 255}};
 
 // What the screens' widgets draw with: the atlas's component, the kit's shader, which the pictures'
 // materials use too, and the built-in font.

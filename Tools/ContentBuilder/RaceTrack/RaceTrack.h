@@ -204,6 +204,8 @@ private:
     // (RaceTrackResultArt.cpp).
     bool DressResultFrame(Orvex::GameObject& frame);
     bool DressCupResult(Orvex::GameObject& screen);
+    // The common pop-up's panel over the pages, its atlas, font and the forms' looks.
+    bool DressPopup(Orvex::GameObject& popup);
     // The page's result animation on an animator of its own, whose events its scripts take.
     bool AddResultAnimation(Orvex::GameObject& screen, const char* name);
     bool AddPopupWidgets(Orvex::GameObject& popup);

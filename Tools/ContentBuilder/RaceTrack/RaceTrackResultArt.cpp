@@ -10,6 +10,7 @@
 
 #include "Assets/ui/UICamera.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"
@@ -110,6 +111,56 @@ constexpr Text kRetryCaption{"Button_Retry/Label", "Retry", 28, {0, 0, 150, 40, 
 
 } // namespace CupResultArt
 
+// The common pop-up: a dark form with light texts, orange buttons and a red close button marked
+// "X", the notice mark in yellow (grey for the daily reward's), over every page of the frame.
+namespace PopupArt {
+
+constexpr int32_t kPanelDepth = 10;
+constexpr int32_t kFormDepth = 0;
+constexpr int32_t kPartDepth = 2;
+constexpr int32_t kPressedDepth = 4;
+constexpr int32_t kTextDepth = 10;
+
+constexpr AtlasCell kCells[] = {{"popup", {30, 34, 50, 240}},          {"button", {245, 140, 30, 255}},
+                                {"pressed", {180, 90, 20, 255}},       {"close", {200, 50, 50, 255}},
+                                {"comm_popup_notice", {240, 200, 40, 255}}, {"comm_popup_non", {150, 150, 160, 255}},
+                                {"gift", {230, 170, 40, 255}}};
+constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
+
+constexpr CupResultArt::Sprite kAddedSprites[] = {
+    {"SinglePopup/Sprite_bg", "popup", {0, 0, 460, 300, kFormDepth}},
+    {"ChoosePopup/Sprite_bg", "popup", {0, 0, 460, 300, kFormDepth}},
+    {"SinglePopup/TrophyBtn/Button-Trophy/Sprite_bg", "button", {0, 0, 140, 56, kPartDepth}},
+    {"SinglePopup/NormalBtn/Button/Sprite_bg", "button", {0, 0, 140, 56, kPartDepth}},
+    {"SinglePopup/Button-Close/Sprite_bg", "close", {0, 0, 48, 48, kPartDepth}},
+    {"ChoosePopup/Button-Left/Sprite_bg", "button", {0, 0, 140, 56, kPartDepth}},
+    {"ChoosePopup/Button-Right/Sprite_bg", "button", {0, 0, 140, 56, kPartDepth}},
+    {"ChoosePopup/Button-Close/Sprite_bg", "close", {0, 0, 48, 48, kPartDepth}},
+};
+constexpr CupResultArt::Sprite kPlacedSprites[] = {
+    {"SinglePopup/Sprite_gift_box", "gift", {0, 60, 64, 64, kPartDepth}},
+    {"SinglePopup/Sprite_exclamation_mark", "comm_popup_notice", {-190, 120, 32, 32, kPartDepth}},
+    {"SinglePopup/NormalBtn/Button/Sprite_pressed", "pressed", {0, 0, 140, 56, kPressedDepth}},
+    {"SinglePopup/Button-Close/Sprite_pressed", "pressed", {0, 0, 48, 48, kPressedDepth}},
+    {"ChoosePopup/Button-Left/Sprite_pressed", "pressed", {0, 0, 140, 56, kPressedDepth}},
+    {"ChoosePopup/Button-Right/Sprite_pressed", "pressed", {0, 0, 140, 56, kPressedDepth}},
+    {"ChoosePopup/Button-Close/Sprite_pressed", "pressed", {0, 0, 48, 48, kPressedDepth}},
+};
+constexpr CupResultArt::Text kTexts[] = {
+    {"SinglePopup/Label-Title", "", 28, {0, 0, 400, 36, kTextDepth, kWhite}},
+    {"SinglePopup/Label-Desc", "", 22, {0, 0, 400, 120, kTextDepth, kWhite}},
+    {"SinglePopup/TrophyBtn/Button-Trophy/Label", "", 24, {0, 0, 130, 36, kTextDepth, kWhite}},
+    {"SinglePopup/NormalBtn/Button/Label", "", 24, {0, 0, 130, 36, kTextDepth, kWhite}},
+    {"SinglePopup/Button-Close/Label", "X", 28, {0, 0, 40, 40, kTextDepth, kWhite}},
+    {"ChoosePopup/Label-Title", "", 28, {0, 0, 400, 36, kTextDepth, kWhite}},
+    {"ChoosePopup/Label-Desc", "", 22, {0, 0, 400, 120, kTextDepth, kWhite}},
+    {"ChoosePopup/Button-Left/Label", "", 24, {0, 0, 130, 36, kTextDepth, kWhite}},
+    {"ChoosePopup/Button-Right/Label", "", 24, {0, 0, 130, 36, kTextDepth, kWhite}},
+    {"ChoosePopup/Button-Close/Label", "X", 28, {0, 0, 40, 40, kTextDepth, kWhite}},
+};
+
+} // namespace PopupArt
+
 namespace Art = CupResultArt;
 using WidgetArt::LayoutOf;
 
@@ -171,6 +222,46 @@ bool RaceTrack::DressCupResult(Orvex::GameObject& screen) {
     }
     WidgetArt::SetLayerBelow(*screen.GetTransformComponent(), kResultLayer);
     return AddResultAnimation(screen, "Cup Result");
+}
+
+bool RaceTrack::DressPopup(Orvex::GameObject& popup) {
+    Orvex::Font* font = Orvex::PPtr<Orvex::Font>::Resolve(m_Font);
+    Orvex::ScriptBehaviour* panel = AttachScript(popup, kUIAssemblyName, "UIPanel");
+    UIAtlas* atlas = AddAtlas(*PrefabChild(popup, "Atlas"), "Popup Atlas", PopupArt::kCells);
+    if (panel == nullptr || atlas == nullptr)
+        return false;
+    LayoutOf<UIPanel>(*panel).depth = PopupArt::kPanelDepth;
+    const auto sprite = [&](Orvex::ScriptBehaviour* made, const Art::Sprite& part) {
+        if (made == nullptr)
+            return false;
+        // The objects keep their places: the look sets the size, depth and colour only.
+        const Orvex::Vector3f at = made->GetGameObject()->GetTransformComponent()->GetLocalPosition();
+        WidgetArt::Place(*made, part.look);
+        made->GetGameObject()->GetTransformComponent()->SetLocalPosition(at);
+        LayoutOf<UISprite>(*made).atlas = atlas;
+        LayoutOf<UISprite>(*made).spriteName = OrvexEngine::String(part.sprite);
+        return true;
+    };
+    bool dressed = true;
+    for (const Art::Sprite& part : PopupArt::kAddedSprites)
+        dressed = dressed && sprite(AttachScript(*PrefabChild(popup, part.path), kUIAssemblyName, "UISprite"), part);
+    for (const Art::Sprite& part : PopupArt::kPlacedSprites)
+        dressed = dressed && sprite(WidgetArt::WidgetOn(*PrefabChild(popup, part.path)), part);
+    for (const Art::Text& text : PopupArt::kTexts) {
+        Orvex::ScriptBehaviour* made = WidgetArt::WidgetOn(*PrefabChild(popup, text.path));
+        if (made == nullptr)
+            return false;
+        auto& laid = LayoutOf<UILabel>(*made);
+        laid.width = text.look.width;
+        laid.height = text.look.height;
+        laid.depth = text.look.depth;
+        laid.color = text.look.color;
+        if (font != nullptr)
+            laid.font = HandleOf<OrvexEngine::Font>(font);
+        laid.fontSize = text.fontSize;
+        laid.text = OrvexEngine::String(text.text);
+    }
+    return dressed;
 }
 
 bool RaceTrack::AddResultAnimation(Orvex::GameObject& screen, const char* name) {

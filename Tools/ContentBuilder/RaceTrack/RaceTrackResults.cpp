@@ -26,14 +26,12 @@
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/UICommonScripts.h"
-#include "OrvexEngine/Api/String.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
-#include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
 #include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
 
 #include <string>
@@ -139,15 +137,11 @@ bool RaceTrack::AddPopupWidgets(Orvex::GameObject& popup) {
     layout.Place(P::kChooseClose, kClose);
     for (const char* button : {P::kTrophyButton, P::kNormalButton, P::kSingleClose, P::kLeftButton, P::kRightButton,
                                P::kChooseClose}) {
-        Orvex::GameObject* caption = layout.Place((std::string(button) + "/Label").c_str());
-        // The close buttons' mark, so that a player sees them.
-        if (caption != nullptr && (button == P::kSingleClose || button == P::kChooseClose))
-            if (Orvex::ScriptBehaviour* label = WidgetArt::WidgetOn(*caption))
-                WidgetArt::LayoutOf<UILabel>(*label).text = OrvexEngine::String("X");
+        layout.Place((std::string(button) + "/Label").c_str());
         if (button != P::kTrophyButton)
             layout.Place((std::string(button) + "/Sprite_pressed").c_str());
     }
-    return layout.Finish();
+    return layout.Finish() && DressPopup(popup);
 }
 
 template <typename Layout>

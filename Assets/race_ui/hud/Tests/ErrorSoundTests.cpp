@@ -6,9 +6,7 @@
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/hud/Tests/ErrorPopupObjects.h"
-#include "Assets/startup/GameSettings.h"
-#include "Assets/startup/SoundEffectLoader.h"
-#include "Assets/startup/StartupScripts.h"
+#include "Assets/startup/Tests/ErrorEffectSound.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISound.h"
 #include "Assets/ui_common/RequestErrorHandlerBehaviour.h"
@@ -34,15 +32,7 @@ TEST(ErrorSound, EachPopupSoundsTheErrorEffectUnlessTheSoundIsMuted) {
         KitScene scene(kRaceHudDisplaysAssemblyName, "",
                        {kUIAssemblyName, kDataAssemblyName, Tovrel::Components::kNetAssemblyName, kStartupAssemblyName});
         LoopbackAudio audio;
-        auto* settings = reinterpret_cast<GameSettings*>(scene.AddObject("Setting", {"GameSettings"}, "", kStartupAssemblyName));
-        // The effect clips by number: the error effect is 4.
-        const OrvexEngine::Object error = audio.Tone();
-        error.name("4");
-        resources.AddResource("soundeffect/error", Orvex::PPtr<Orvex::Object>(error.GetInstanceID()));
-        scene.AddObject("Bundles", {"AssetBundleManager"}, "", kStartupAssemblyName);
-        auto* loader = reinterpret_cast<VuxSoundEffect::SoundEffectLoader*>(
-            scene.AddObject("Effects", {"SoundEffectLoader"}, "VuxSoundEffect", kStartupAssemblyName));
-        loader->OnAssetComplete();
+        GameSettings* settings = &LoadErrorEffect(scene, resources, audio);
         ErrorPopupObjects popup = AddErrorPopup(owned);
         scene.RunFrames(2);
         settings->soundMute = false;

@@ -352,6 +352,12 @@ TEST_F(GameUIHandlerTest, AFailedAnswerShowsItsPopupAndClearsTheClanModes) {
     m_Scene->PressPopupOk(*popup);
     EXPECT_TRUE(requests.disable.activeSelf()) << "OK resends the request";
     EXPECT_EQ(m_Scene->Held().ghostResets, 1) << "and stays in the race";
+
+    // Once resent, an error pop-up of a result page's own is not the display's: its OK resends nothing.
+    requests.handler->SetDisableScreen(false);
+    popup->OpenSinglePopup("ERROR_POPUP_TITLE", "ERROR_CODE", "OK", 1);
+    m_Scene->PressPopupOk(*popup);
+    EXPECT_FALSE(requests.disable.activeSelf());
     for (const OrvexEngine::GameObject& object : owned)
         OrvexEngine::Object::DestroyImmediate(object);
 }

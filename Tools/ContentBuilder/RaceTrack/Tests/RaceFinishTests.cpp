@@ -309,6 +309,8 @@ TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) 
     ASSERT_TRUE(PopupReading::SingleShown(manager));
     EXPECT_EQ(PopupReading::Text(manager, PopupUIScreen::kSingleTitle), "ERROR_POPUP_TITLE");
     EXPECT_EQ(PopupReading::Text(manager, PopupUIScreen::kNormalCaption), "OK");
+    EXPECT_TRUE(PopupReading::Shown(manager, PopupUIScreen::kSingleClose));
+    EXPECT_EQ(PopupReading::Text(manager, PopupUIScreen::kSingleCloseMark), "X") << "a close button a player sees";
     EXPECT_EQ(manager.mCurPopupType, 1);
     ASSERT_TRUE(PressPopup(scene, manager, PopupUIScreen::kNormalButton));
     EXPECT_FALSE(PopupReading::SingleShown(manager));

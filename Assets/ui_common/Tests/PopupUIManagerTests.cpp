@@ -1,0 +1,262 @@
+// The common pop-up as a player meets it: its type's look, its buttons pressed by a finger, the
+// waits on the game clock before a press reaches the subscribed screens, and the back key.
+#include "Assets/kit/Delegate.h"
+#include "Assets/net/Common/PopupType.h"
+#include "Assets/startup/Tests/ErrorEffectSound.h"
+#include "Assets/ui/UISound.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
+#include "Assets/ui_common/Tests/PopupScene.h"
+#include "OrvexEngine/Api/AudioSource.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Game::UICommonTests {
+namespace {
+
+namespace P = PopupUIScreen;
+using Common::PopupType;
+
+// What the screens heard: each event's letter with the type it carried.
+struct Heard {
+    char event;
+    int32_t type;
+    bool operator==(const Heard&) const = default;
+};
+
+// A listening screen's handlers, as closures recording into a list the test keeps.
+struct Listener {
+    std::vector<Heard>* heard;
+
+    template <typename Event>
+    Event* On(char event) const {
+        std::vector<Heard>* into = heard;
+        return MakeDelegate<Event>([into, event](int32_t type) { into->push_back({event, type}); });
+    }
+    void Subscribe(PopupUIManager& popup) const {
+        popup.add_pushSinglePopupBtn(On<PushSinglePopupBtn>('s'));
+        popup.add_pushChoosePopupLeftBtn(On<PushChoosePopupLeftBtn>('l'));
+        popup.add_pushChoosePopupRightBtn(On<PushChoosePopupRightBtn>('r'));
+        popup.add_pushPopupCloseBtn(On<PushPopupCloseBtn>('c'));
+    }
+};
+
+class PopupUIManagerTest : public testing::Test {
+protected:
+    // Frames of the kit's length on the stepped clock, as many as fit the time.
+    void RunFor(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / KitScene::kFrameSeconds + 0.5); ++frame)
+            m_Scene.RunFrame();
+    }
+
+    PopupScene m_Scene;
+    PopupUIManager& m_Popup = m_Scene.Popup();
+    std::vector<Heard> m_Heard;
+};
+
+TEST_F(PopupUIManagerTest, TheOneButtonFormShowsItsTextsAndItsTypesCloseButtonMarkAndButton) {
+    struct Case {
+        int32_t type;
+        bool close;
+        const char* mark;
+        bool trophy;
+    };
+    const Case cases[] = {
+        {PopupType::POPUP_DEFAULT, true, "comm_popup_notice", false},
+        {PopupType::POPUP_ERROR, true, "comm_popup_notice", false},
+        {PopupType::POPUP_READ_MESSAGE, false, "comm_popup_notice", false},
+        {PopupType::POPUP_MESSAGE_NONE, false, "comm_popup_notice", false},
+        {PopupType::POPUP_DAILY_REWARD, true, "comm_popup_non", false},
+        {PopupType::POPUP_BUY_SLOT, true, "comm_popup_notice", true},
+        {PopupType::POPUP_READ_ALL_MESSAGE, false, "comm_popup_notice", false},
+        {PopupType::POPUP_MISSION_SPECIAL_CAR_REWARD, false, "comm_popup_notice", false},
+    };
+    for (const Case& c : cases) {
+        m_Popup.OpenSinglePopup("Title", "Text", "Take", c.type);
+        EXPECT_TRUE(PopupReading::SingleShown(m_Popup)) << c.type;
+        EXPECT_FALSE(PopupReading::ChooseShown(m_Popup)) << c.type;
+        EXPECT_TRUE(m_Popup.isOpenPopup) << c.type;
+        EXPECT_EQ(PopupReading::Text(m_Popup, P::kSingleTitle), "Title") << c.type;
+        EXPECT_EQ(PopupReading::Text(m_Popup, P::kSingleDesc), "Text") << c.type;
+        EXPECT_EQ(PopupReading::Shown(m_Popup, P::kSingleClose), c.close) << c.type;
+        EXPECT_FALSE(PopupReading::Shown(m_Popup, P::kSingleCloseNon)) << c.type;
+        EXPECT_FALSE(PopupReading::Shown(m_Popup, P::kGiftBox)) << c.type;
+        EXPECT_EQ(PopupReading::SpriteName(m_Popup, P::kNoticeMark), c.mark) << c.type;
+        EXPECT_EQ(PopupReading::Shown(m_Popup, P::kTrophyButton), c.trophy) << c.type;
+        EXPECT_EQ(PopupReading::Shown(m_Popup, P::kNormalButton), !c.trophy) << c.type;
+        EXPECT_EQ(PopupReading::Text(m_Popup, c.trophy ? P::kTrophyCaption : P::kNormalCaption), "Take") << c.type;
+    }
+}
+
+// A press shows its pressed look for its wait on the game clock, then hides the form and raises
+// its event with the open pop-up's type; a second press meanwhile is dropped.
+TEST_F(PopupUIManagerTest, EachButtonRaisesItsEventOnceAfterItsWait) {
+    struct Case {
+        bool choose;
+        const char* button;
+        UISprite* PopupUIManager::*pressed;
+        double seconds;
+        char event;
+    };
+    const Case cases[] = {
+        {false, P::kNormalButton, nullptr, 0.1, 's'},
+        {false, P::kSingleClose, &PopupUIManager::m_spSingleCloseButton_Pressed, 0.3, 'c'},
+        {true, P::kLeftButton, &PopupUIManager::m_spChooseCancleButton_Pressed, 0.3, 'l'},
+        {true, P::kRightButton, &PopupUIManager::m_spChooseOkButton_Pressed, 0.3, 'r'},
+        {true, P::kChooseClose, &PopupUIManager::m_spChooseCloseButton_Pressed, 0.3, 'c'},
+    };
+    Listener{&m_Heard}.Subscribe(m_Popup);
+    for (const Case& c : cases) {
+        m_Heard.clear();
+        if (c.choose)
+            m_Popup.OpenChoosePopup("T", "D", "No", "Yes", PopupType::POPUP_GO_AMA_LEAGUE);
+        else
+            m_Popup.OpenSinglePopup("T", "D", "OK", PopupType::POPUP_ERROR);
+        ASSERT_TRUE(m_Scene.Press(c.button)) << c.button;
+        EXPECT_FALSE(m_Popup.m_enableClick) << c.button;
+        if (c.pressed != nullptr) {
+            EXPECT_TRUE(OrvexEngine::ScriptBehaviour(m_Popup.*c.pressed).gameObject().activeSelf()) << c.button;
+        }
+        RunFor(c.seconds - 0.04);
+        EXPECT_TRUE(m_Heard.empty()) << c.button << ": not before its wait";
+        RunFor(0.06);
+        const int32_t type = c.choose ? PopupType::POPUP_GO_AMA_LEAGUE : PopupType::POPUP_ERROR;
+        EXPECT_EQ(m_Heard, (std::vector<Heard>{{c.event, type}})) << c.button;
+        EXPECT_FALSE(PopupReading::SingleShown(m_Popup) || PopupReading::ChooseShown(m_Popup)) << c.button;
+        if (c.pressed != nullptr) {
+            EXPECT_FALSE(OrvexEngine::ScriptBehaviour(m_Popup.*c.pressed).gameObject().activeSelf()) << c.button;
+        }
+        EXPECT_TRUE(m_Popup.m_enableClick && !m_Popup.isOpenPopup) << c.button;
+    }
+}
+
+TEST_F(PopupUIManagerTest, TwoQuickPressesRaiseOneEvent) {
+    Listener{&m_Heard}.Subscribe(m_Popup);
+    m_Popup.OpenSinglePopup("T", "D", "OK", PopupType::POPUP_DEFAULT);
+    ASSERT_TRUE(m_Scene.Press(P::kNormalButton));
+    m_Scene.RunFrame();
+    ASSERT_TRUE(m_Scene.Press(P::kNormalButton)) << "the form still shows";
+    ASSERT_TRUE(m_Scene.RunUntilPressed());
+    RunFor(0.2);
+    EXPECT_EQ(m_Heard, (std::vector<Heard>{{'s', PopupType::POPUP_DEFAULT}}));
+}
+
+// Every subscribed screen hears every press, in the order they subscribed; one taken off hears
+// nothing more, and a press with nobody listening still closes the pop-up.
+TEST_F(PopupUIManagerTest, EveryListenerHearsEachPressInSubscriptionOrder) {
+    std::vector<Heard> order;
+    PushSinglePopupBtn* first = MakeDelegate<PushSinglePopupBtn>([into = &order](int32_t type) { into->push_back({'1', type}); });
+    PushSinglePopupBtn* second = MakeDelegate<PushSinglePopupBtn>([into = &order](int32_t type) { into->push_back({'2', type}); });
+    m_Popup.add_pushSinglePopupBtn(first);
+    m_Popup.add_pushSinglePopupBtn(second);
+    m_Popup.OpenSinglePopup("T", "D", "OK", PopupType::POPUP_CLAN_INVITE_MESSAGE);
+    ASSERT_TRUE(m_Scene.Press(P::kNormalButton));
+    ASSERT_TRUE(m_Scene.RunUntilPressed());
+    EXPECT_EQ(order, (std::vector<Heard>{{'1', 41}, {'2', 41}}));
+
+    m_Popup.remove_pushSinglePopupBtn(first);
+    m_Popup.remove_pushSinglePopupBtn(first);
+    m_Popup.remove_pushSinglePopupBtn(second);
+    EXPECT_EQ(PopupReading::Handlers(m_Popup.pushSinglePopupBtn), 0);
+    m_Popup.OpenSinglePopup("T", "D", "OK", PopupType::POPUP_DEFAULT);
+    ASSERT_TRUE(m_Scene.Press(P::kNormalButton));
+    ASSERT_TRUE(m_Scene.RunUntilPressed());
+    EXPECT_EQ(order.size(), 2u);
+    EXPECT_FALSE(PopupReading::SingleShown(m_Popup));
+}
+
+// A screen listens on its own types: the second open replaces the first's texts and type, so the
+// first opener hears nothing of it, and only the second acts.
+TEST_F(PopupUIManagerTest, ASecondOpenReplacesTheFirstWhoseOpenerHearsNothing) {
+    std::vector<Heard> acted;
+    const auto screen = [&acted](char name, int32_t own) {
+        return MakeDelegate<PushSinglePopupBtn>([into = &acted, name, own](int32_t type) {
+            if (type == own)
+                into->push_back({name, type});
+        });
+    };
+    m_Popup.add_pushSinglePopupBtn(screen('a', PopupType::POPUP_DAILY_REWARD));
+    m_Popup.add_pushSinglePopupBtn(screen('b', PopupType::POPUP_ERROR));
+    m_Popup.OpenSinglePopup("Reward", "D", "OK", PopupType::POPUP_DAILY_REWARD);
+    m_Popup.OpenSinglePopup("Error", "E", "Retry", PopupType::POPUP_ERROR);
+    EXPECT_EQ(PopupReading::Text(m_Popup, P::kSingleTitle), "Error");
+    EXPECT_EQ(PopupReading::Text(m_Popup, P::kNormalCaption), "Retry");
+    EXPECT_EQ(PopupReading::SpriteName(m_Popup, P::kNoticeMark), "comm_popup_notice");
+    ASSERT_TRUE(m_Scene.Press(P::kNormalButton));
+    ASSERT_TRUE(m_Scene.RunUntilPressed());
+    EXPECT_EQ(acted, (std::vector<Heard>{{'b', PopupType::POPUP_ERROR}}));
+}
+
+// The back key closes whichever form shows after 0.1 s, as its close button; with none showing,
+// or while a press runs, it does nothing.
+TEST_F(PopupUIManagerTest, TheBackKeyClosesTheShownFormOnce) {
+    Listener{&m_Heard}.Subscribe(m_Popup);
+    m_Scene.BackKey();
+    RunFor(0.2);
+    EXPECT_TRUE(m_Heard.empty()) << "nothing shows";
+
+    m_Popup.OpenChoosePopup("T", "D", "No", "Yes", PopupType::POPUP_FORCE_QUIT);
+    m_Scene.BackKey();
+    m_Scene.BackKey();
+    RunFor(0.06);
+    EXPECT_TRUE(m_Heard.empty());
+    RunFor(0.06);
+    EXPECT_EQ(m_Heard, (std::vector<Heard>{{'c', PopupType::POPUP_FORCE_QUIT}}));
+    EXPECT_FALSE(PopupReading::ChooseShown(m_Popup));
+    EXPECT_TRUE(m_Popup.m_enableClick && !m_Popup.isOpenPopup);
+}
+
+// A screen's handler that opens the next pop-up from inside the event: it shows, and stays open
+// for the screens asking whether a pop-up is up.
+TEST_F(PopupUIManagerTest, APopupOpenedFromAnEventStaysOpen) {
+    PopupUIManager* popup = &m_Popup;
+    m_Popup.add_pushSinglePopupBtn(MakeDelegate<PushSinglePopupBtn>([popup](int32_t type) {
+        if (type == PopupType::POPUP_DEFAULT)
+            popup->OpenSinglePopup("Next", "D", "OK", PopupType::POPUP_ERROR);
+    }));
+    m_Popup.OpenSinglePopup("First", "D", "OK", PopupType::POPUP_DEFAULT);
+    ASSERT_TRUE(m_Scene.Press(P::kNormalButton));
+    ASSERT_TRUE(m_Scene.RunUntilPressed());
+    EXPECT_TRUE(PopupReading::SingleShown(m_Popup));
+    EXPECT_EQ(PopupReading::Text(m_Popup, P::kSingleTitle), "Next");
+    EXPECT_TRUE(m_Popup.isOpenPopup);
+    EXPECT_TRUE(m_Scene.Press(P::kNormalButton)) << "and takes presses at once";
+    EXPECT_FALSE(m_Popup.m_enableClick);
+}
+
+// The error sound, clip 4, plays as the one-button error pop-up opens, never for the two-button
+// form, whatever its type.
+TEST_F(PopupUIManagerTest, OnlyTheOneButtonErrorPopupSoundsTheErrorEffect) {
+    Orvex::ResourceManager resources(Orvex::kMemManager, Orvex::kCreateObjectDefault);
+    Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, &resources);
+    {
+        LoopbackAudio audio;
+        GameSettings& settings = LoadErrorEffect(m_Scene.Scene(), resources, audio);
+        m_Scene.Scene().RunFrames(2);
+        settings.soundMute = false;
+        settings.user_settings_SoundVolume = 1.0f;
+        const auto errorsPlayed = [] {
+            const OrvexEngine::GameObject holder = OrvexEngine::GameObject::Find(UISound::kSourceObjectName);
+            const auto* source = holder ? Orvex::PPtr<Orvex::AudioSource>::Resolve(
+                                              holder.GetComponent<OrvexEngine::AudioSource>().GetInstanceID())
+                                        : nullptr;
+            return source != nullptr ? source->GetOneShotCount() : 0u;
+        };
+
+        m_Popup.OpenChoosePopup("T", "D", "No", "Yes", PopupType::POPUP_ERROR);
+        m_Popup.OpenSinglePopup("T", "D", "OK", PopupType::POPUP_DEFAULT);
+        EXPECT_EQ(errorsPlayed(), 0u);
+        m_Popup.OpenSinglePopup("T", "D", "OK", PopupType::POPUP_ERROR);
+        EXPECT_EQ(errorsPlayed(), 1u);
+        GameSettings::ClearInstance();
+    }
+    Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, nullptr);
+}
+
+} // namespace
+} // namespace Game::UICommonTests
