@@ -253,6 +253,7 @@ int main(int argc, char** argv) {
     DeclareModuleAreaDoors(OrvexShellOperations::GetDoors());
     DeclareModuleAreaDoors(Game::GetRequestErrorDoors());
     DeclareModuleAreaDoors(Game::GetStoreDoors());
+    DeclareModuleAreaDoors(Game::GetStorePurchaseDoors());
     DeclareModuleAreaDoors(Game::GetFriendDoors());
     DeclareModuleAreaDoors(Game::GetGarageDataDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);

@@ -28,20 +28,38 @@ using iOS = MirvenHubIABHelper::iOS;
 constexpr int16_t kPlatformNoKey = 101;
 constexpr const char* kLibrary = "OrvexShop";
 
-// The start-up's way to the store step while the component lives.
+// The start-up's way to the store step: the live component's, or while none lives (a scene without
+// the store's object) the start-up's own default.
 class StoreDoor : public IIABManager {
 public:
-    bool IsInitialed() const override { return IABManager::instance()->mIsInitialed; }
-    void MarkInitialed() override { IABManager::instance()->InitializeStore(); }
+    bool IsInitialed() const override {
+        const IABManager* live = IABManager::instance();
+        return live != nullptr ? live->mIsInitialed : IIABManager::IsInitialed();
+    }
+    void MarkInitialed() override {
+        if (IABManager* live = IABManager::instance())
+            live->InitializeStore();
+        else
+            IIABManager::MarkInitialed();
+    }
     bool IsSkipItemCheck() const override { return IABManager::isSkipItemCheck; }
-    void InitStoreItemList() override { IABManager::instance()->InitStoreItemList(); }
+    void InitStoreItemList() override {
+        if (IABManager* live = IABManager::instance())
+            live->InitStoreItemList();
+        else
+            IIABManager::InitStoreItemList();
+    }
 };
 
 StoreDoor g_Door;
 
-void Log(const std::string& line) { OrvexEngine::Debug::Log(Orvex::ManagedStringFromUTF8(line.c_str())); }
+void Log(const std::string& line) {
+    OrvexEngine::Debug::Log(Orvex::ManagedStringFromUTF8(line.c_str()));
+}
 
-Orvex::ManagedString* Managed(const std::string& text) { return Orvex::ManagedStringFromUTF8(text.c_str()); }
+Orvex::ManagedString* Managed(const std::string& text) {
+    return Orvex::ManagedStringFromUTF8(text.c_str());
+}
 
 // The message as a JSON object; null for anything else.
 std::optional<Json> ParseObject(Orvex::ManagedString* msg) {
@@ -73,7 +91,8 @@ std::optional<int64_t> IntegerMember(const Json& object, const char* name) {
 }
 
 // "result" → name, an array of objects each with every one of the texts; null when any is missing.
-const Json* ResultList(const std::optional<Json>& message, const char* name, std::initializer_list<const char*> texts) {
+const Json* ResultList(const std::optional<Json>& message, const char* name,
+                       std::initializer_list<const char*> texts) {
     const Json* result = message ? Member(*message, "result") : nullptr;
     const Json* list = result != nullptr ? Member(*result, name) : nullptr;
     if (list == nullptr || !list->is_array())
@@ -92,7 +111,9 @@ std::optional<int64_t> StatusCode(Orvex::ManagedString* msg) {
     return message ? IntegerMember(*message, "statusCode") : std::nullopt;
 }
 
-void LoadStoreItemDataFail(int64_t code) { RequiredObject(GameManager::GetInstance()).LoadStoreItemDataFail(code); }
+void LoadStoreItemDataFail(int64_t code) {
+    RequiredObject(GameManager::GetInstance()).LoadStoreItemDataFail(code);
+}
 
 // A store message start-up cannot read would leave it waiting: it ends in the Retry dialog.
 void MalformedStoreMessage(const char* receiver) {
@@ -113,12 +134,12 @@ void RebuildPrices(IABManager::PriceDictionary& prices, const Json& products, bo
 // signature and receipt slots; the answer reaches the pass that is running then.
 void HandOver(const Json& entry, const char* id, const char* signature, const char* receipt,
               void (IABManager::*checked)(bool accepted, int32_t buyStatus)) {
-    ShopDataManager::RequestBuyProductItem(0, entry[id].get<std::string>(), entry[signature].get<std::string>(),
-                                           entry[receipt].get<std::string>(),
-                                           [checked](bool accepted, int32_t buyStatus) {
-                                               if (IABManager* self = IABManager::instance())
-                                                   (self->*checked)(accepted, buyStatus);
-                                           });
+    ShopDataManager::RequestBuyProductItem(
+        0, entry[id].get<std::string>(), entry[signature].get<std::string>(),
+        entry[receipt].get<std::string>(), [checked](bool accepted, int32_t buyStatus) {
+            if (IABManager* self = IABManager::instance())
+                (self->*checked)(accepted, buyStatus);
+        });
 }
 
 } // namespace
@@ -127,15 +148,15 @@ void IABManager::Awake() {
     if (!ClaimInstance())
         return;
     mIsInitialed = false;
-    Orvex::InstallAreaDoor<IIABManager>(kLibrary, "IABManager", &g_Door);
 }
 
 void IABManager::OnDestroy() {
-    if (!ReleaseInstance())
-        return;
-    if (Orvex::FindModuleInterface<IIABManager>() == &g_Door)
-        Orvex::InstallAreaDoor<IIABManager>(kLibrary, "IABManager", nullptr);
-    Finalize();
+    if (ReleaseInstance())
+        Finalize();
+}
+
+void IABManager::InstallDoor() {
+    Orvex::InstallAreaDoor<IIABManager>(kLibrary, "IABManager", &g_Door);
 }
 
 void IABManager::Finalize() {
@@ -145,7 +166,8 @@ void IABManager::Finalize() {
 }
 
 void IABManager::InitStoreItemList() {
-    using Request = RequestClosure<brask::protocol::gc_ls_game_store_code_req, brask::protocol::gc_ls_game_store_code_ans>;
+    using Request = RequestClosure<brask::protocol::gc_ls_game_store_code_req,
+                                   brask::protocol::gc_ls_game_store_code_ans>;
     auto codes = std::make_shared<std::vector<std::string>>();
     Request::SendOnOwnHeader(
         {{kPlatformNoKey, AuthConnector::platformNo}}, false,
@@ -169,7 +191,9 @@ void IABManager::PurchaseFinish(Orvex::ManagedString*, Orvex::ManagedString* tra
     iOS::finishTransaction(Orvex::ManagedStringToUTF8(transactionID), isPaidItem);
 }
 
-const IABManager::PriceDictionary& IABManager::purchasePriceDic() { return mPurchasePriceDic.Get(); }
+const IABManager::PriceDictionary& IABManager::purchasePriceDic() {
+    return mPurchasePriceDic.Get();
+}
 
 void IABManager::InitializeStore() {
     if (mIsInitialed)
@@ -178,18 +202,25 @@ void IABManager::InitializeStore() {
     MirvenHubIABHelper::android::IABEnableLogging(false);
 }
 
-void IABManager::ShowSuccessPopup() { InvokeIfSet(purchaseItemFinish); }
+void IABManager::ShowSuccessPopup() {
+    InvokeIfSet(purchaseItemFinish);
+}
 
-void IABManager::ShowCancelPopup() { InvokeIfSet(purchaseItemCancel); }
+void IABManager::ShowCancelPopup() {
+    InvokeIfSet(purchaseItemCancel);
+}
 
-void IABManager::ShowErrorPopup(Orvex::ManagedString* code) { InvokeIfSet(purchaseItemFail, code); }
+void IABManager::ShowErrorPopup(Orvex::ManagedString* code) {
+    InvokeIfSet(purchaseItemFail, code);
+}
 
 void IABManager::PurchaseSuccess(Orvex::ManagedString* receipt, Orvex::ManagedString* sig) {
     InvokeIfSet(purchaseItemSuccess, receipt, sig);
 }
 
 void IABManager::onProductData(Orvex::ManagedString* msg) {
-    const Json* products = ResultList(ParseObject(msg), "productList", {"productId", "price", "locale"});
+    const std::optional<Json> message = ParseObject(msg);
+    const Json* products = ResultList(message, "productList", {"productId", "price", "locale"});
     if (products == nullptr) {
         MalformedStoreMessage("onProductData");
         return;
@@ -209,7 +240,8 @@ void IABManager::onFailedToProductData(Orvex::ManagedString* msg) {
 void IABManager::onPurchaseProductItem(Orvex::ManagedString* msg) {
     const std::optional<Json> message = ParseObject(msg);
     const Json* result = message ? Member(*message, "result") : nullptr;
-    const std::optional<std::string> receipt = result != nullptr ? TextMember(*result, "receipt") : std::nullopt;
+    const std::optional<std::string> receipt =
+        result != nullptr ? TextMember(*result, "receipt") : std::nullopt;
     const std::optional<std::string> transactionId =
         result != nullptr ? TextMember(*result, "transactionId") : std::nullopt;
     if (!receipt || !transactionId) {
@@ -229,7 +261,8 @@ void IABManager::onFailedToPurchaseProductItem(Orvex::ManagedString* msg) {
 }
 
 void IABManager::onFinishPendingTransactionsEx(Orvex::ManagedString* msg) {
-    const Json* pending = ResultList(ParseObject(msg), "pendingList", {"id", "receipt", "transaction_id"});
+    const std::optional<Json> message = ParseObject(msg);
+    const Json* pending = ResultList(message, "pendingList", {"id", "receipt", "transaction_id"});
     if (pending == nullptr) {
         MalformedStoreMessage("onFinishPendingTransactionsEx");
         return;
@@ -240,7 +273,9 @@ void IABManager::onFinishPendingTransactionsEx(Orvex::ManagedString* msg) {
     CheckConsumeListIOS();
 }
 
-void IABManager::onConsumeProducts(Orvex::ManagedString*) { GameManager::TransitionToMainMenu(); }
+void IABManager::onConsumeProducts(Orvex::ManagedString*) {
+    GameManager::TransitionToMainMenu();
+}
 
 void IABManager::CheckConsumeListIOS() {
     const PendingList& list = inAppPurchaseList.Get();
@@ -248,7 +283,8 @@ void IABManager::CheckConsumeListIOS() {
         onConsumeProducts(nullptr);
         return;
     }
-    HandOver(list[size_t(consumeListIndex)], "id", "transaction_id", "receipt", &IABManager::CheckedConsumeIOS);
+    HandOver(list[size_t(consumeListIndex)], "id", "transaction_id", "receipt",
+             &IABManager::CheckedConsumeIOS);
 }
 
 void IABManager::CheckedConsumeIOS(bool accepted, int32_t buyStatus) {
@@ -270,12 +306,15 @@ void IABManager::onIABInit(Orvex::ManagedString* msg) {
         Log("Skip Item Information");
 }
 
-void IABManager::onFailedToIABInit(Orvex::ManagedString* msg) { onIABInit(msg); }
+void IABManager::onFailedToIABInit(Orvex::ManagedString* msg) {
+    onIABInit(msg);
+}
 
 void IABManager::onQueryInventory(Orvex::ManagedString* msg) {
     const std::optional<Json> message = ParseObject(msg);
     const Json* skus = ResultList(message, "skuinfo", {"productId", "price"});
-    const Json* purchases = ResultList(message, "purchase", {"itemType", "productId", "signature", "originalJson"});
+    const Json* purchases =
+        ResultList(message, "purchase", {"itemType", "productId", "signature", "originalJson"});
     if (skus == nullptr || purchases == nullptr)
         return;
     consumeListIndex = 0;
@@ -298,7 +337,8 @@ void IABManager::onPurchaseProduct(Orvex::ManagedString* msg) {
     const std::optional<Json> message = ParseObject(msg);
     const Json* result = message ? Member(*message, "result") : nullptr;
     const Json* purchase = result != nullptr ? Member(*result, "purchase") : nullptr;
-    const std::optional<std::string> receipt = purchase ? TextMember(*purchase, "originalJson") : std::nullopt;
+    const std::optional<std::string> receipt =
+        purchase ? TextMember(*purchase, "originalJson") : std::nullopt;
     const std::optional<std::string> signature = purchase ? TextMember(*purchase, "signature") : std::nullopt;
     if (receipt && signature)
         PurchaseSuccess(Managed(*receipt), Managed(*signature));
@@ -314,7 +354,9 @@ void IABManager::onFailedToPurchaseProduct(Orvex::ManagedString* msg) {
         ShowErrorPopup(Managed(std::to_string(*code)));
 }
 
-void IABManager::onConsumeProduct(Orvex::ManagedString*) { ShowSuccessPopup(); }
+void IABManager::onConsumeProduct(Orvex::ManagedString*) {
+    ShowSuccessPopup();
+}
 
 void IABManager::onFailedToConsumeProduct(Orvex::ManagedString*) {}
 
@@ -330,7 +372,8 @@ void IABManager::CheckConsumeList() {
         onConsumeProducts(nullptr);
         return;
     }
-    HandOver(list[size_t(consumeListIndex)], "productId", "signature", "originalJson", &IABManager::CheckedConsume);
+    HandOver(list[size_t(consumeListIndex)], "productId", "signature", "originalJson",
+             &IABManager::CheckedConsume);
 }
 
 void IABManager::CheckedConsume(bool accepted, int32_t buyStatus) {

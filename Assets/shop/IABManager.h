@@ -77,7 +77,9 @@ struct IABManager : PersistentSingleton<IABManager> {
     void add_purchaseItemFinish(PurchaseItemFinish* value) { AddHandler(purchaseItemFinish, value); }
     void remove_purchaseItemFinish(PurchaseItemFinish* value) { RemoveHandler(purchaseItemFinish, value); }
 
-    // Claims the instance and installs the start-up's door; a duplicate's object goes.
+    // Puts the start-up's store door in place, once the shop's scripts are registered.
+    static void InstallDoor();
+    // Claims the instance; a duplicate's object goes.
     void Awake();
     void OnDestroy();
     void Finalize();
@@ -85,7 +87,8 @@ struct IABManager : PersistentSingleton<IABManager> {
     // The store's step of start-up, and of its retry.
     void InitStoreItemList();
     // Only sku is used: the other platform's store took the rest.
-    void PurchaseItem(Orvex::ManagedString* sku, int16_t itemNo, Orvex::ManagedString* itemName, int32_t itemCost);
+    void PurchaseItem(Orvex::ManagedString* sku, int16_t itemNo, Orvex::ManagedString* itemName,
+                      int32_t itemCost);
     void PurchaseFinish(Orvex::ManagedString* sku, Orvex::ManagedString* transactionID, bool isPaidItem);
     // Store product identifier to the store's localized price text.
     const PriceDictionary& purchasePriceDic();

@@ -45,19 +45,20 @@ void ShopDataManager::RequestBuyProductItem(int16_t productNo, const std::string
                                             BuyProductComplete OnComplete) {
     const StorePurchase purchase{productNo, ToUTF16(productId), ToUTF16(signature), ToUTF16(receipt)};
     NetSender<gc_ls_player_shop_product_buy_req, gc_ls_player_shop_product_buy_ans> sender;
-    sender.GetReq()->CopyFrom(*ItemRequests::ShopProductBuy(
-        purchase, AuthConnector::platformNo, Balances(DataManager::GetStore())));
-    sender.Send([OnComplete = std::move(OnComplete)](const std::shared_ptr<gc_ls_player_shop_product_buy_ans>& ans) {
-        const int16_t result = static_cast<int16_t>(ans->GetResult());
-        if (result != kSuccess) {
-            OnComplete(false, result);
-            return;
-        }
-        const player_answer_info* info = ans->GetAnswerInfo().get();
-        const int32_t buyStatus = info != nullptr ? info->GetPropTable(prop::buy_status) : 0;
-        Deliver(*ans);
-        OnComplete(true, buyStatus);
-    });
+    sender.GetReq()->CopyFrom(*ItemRequests::ShopProductBuy(purchase, AuthConnector::platformNo,
+                                                            Balances(DataManager::GetStore())));
+    sender.Send(
+        [OnComplete = std::move(OnComplete)](const std::shared_ptr<gc_ls_player_shop_product_buy_ans>& ans) {
+            const int16_t result = static_cast<int16_t>(ans->GetResult());
+            if (result != kSuccess) {
+                OnComplete(false, result);
+                return;
+            }
+            const player_answer_info* info = ans->GetAnswerInfo().get();
+            const int32_t buyStatus = info != nullptr ? info->GetPropTable(prop::buy_status) : 0;
+            Deliver(*ans);
+            OnComplete(true, buyStatus);
+        });
 }
 
 } // namespace Game

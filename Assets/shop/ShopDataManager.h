@@ -20,8 +20,9 @@ public:
 
     // productNo 0 (a recovered transaction) sends no product number; the transaction id travels
     // as the signature. A request the sender gives up on calls nothing.
-    static void RequestBuyProductItem(int16_t productNo, const std::string& productId, const std::string& signature,
-                                      const std::string& receipt, BuyProductComplete OnComplete);
+    static void RequestBuyProductItem(int16_t productNo, const std::string& productId,
+                                      const std::string& signature, const std::string& receipt,
+                                      BuyProductComplete OnComplete);
 };
 
 } // namespace Game

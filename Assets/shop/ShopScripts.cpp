@@ -30,10 +30,11 @@ void DefineShopScripts(Orvex::ManagedImage& image) {
 
 void RegisterShopScripts() {
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
-    if (domain->OpenAssembly(kShopAssemblyName) != nullptr)
-        return;
-    RegisterKitAssembly();
-    domain->RegisterImage("Assembly-Shop", kShopAssemblyName, &DefineShopScripts);
+    if (domain->OpenAssembly(kShopAssemblyName) == nullptr) {
+        RegisterKitAssembly();
+        domain->RegisterImage("Assembly-Shop", kShopAssemblyName, &DefineShopScripts);
+    }
+    IABManager::InstallDoor();
 }
 
 } // namespace Game

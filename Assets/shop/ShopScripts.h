@@ -6,7 +6,8 @@ namespace Game {
 
 constexpr const char* kShopAssemblyName = "Assembly-Shop.dll";
 
-// Registers the kit's assembly and this one with the domain, once.
+// Registers the kit's assembly and this one with the domain, once, and installs the start-up's
+// store door.
 void RegisterShopScripts();
 
 } // namespace Game

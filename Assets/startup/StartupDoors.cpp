@@ -42,8 +42,10 @@ const Orvex::ModuleDoor kRequestErrorDoors[] = {
     {"RequestErrorHandler", &Orvex::IsModuleInterfaceInstalled<RequestErrorHandler>},
 };
 const Orvex::ModuleDoor kStoreDoors[] = {
-    {"IABManager", &Orvex::IsModuleInterfaceInstalled<IIABManager>},
     {"CoinShopRequests", &Orvex::IsModuleInterfaceInstalled<CoinShopRequests>},
+};
+const Orvex::ModuleDoor kStorePurchaseDoors[] = {
+    {"IABManager", &Orvex::IsModuleInterfaceInstalled<IIABManager>},
 };
 const Orvex::ModuleDoor kFriendDoors[] = {
     {"InviteRewardRequests", &Orvex::IsModuleInterfaceInstalled<InviteRewardRequests>},
@@ -58,10 +60,15 @@ const Orvex::ModuleAreaDoors& GetRequestErrorDoors() {
     return area;
 }
 
-// The store's purchases, a library of their own beside the shop's screens, whose least form the
-// lobby opens.
+// The coin shop's requests, a library of their own beside the shop's screens.
 const Orvex::ModuleAreaDoors& GetStoreDoors() {
     static const Orvex::ModuleAreaDoors area{"the store", kStoreDoors, "OrvexStore"};
+    return area;
+}
+
+// The shop's library fills it when its scripts are registered.
+const Orvex::ModuleAreaDoors& GetStorePurchaseDoors() {
+    static const Orvex::ModuleAreaDoors area{"the store's purchases", kStorePurchaseDoors, "OrvexShop"};
     return area;
 }
 
