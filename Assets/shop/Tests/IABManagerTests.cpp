@@ -105,6 +105,7 @@ struct Purchase {
     static inline std::string receipt;
     static inline std::string transaction;
     static inline std::string failure;
+    static inline int cancels = 0;
     static inline int32_t status = -1;
 };
 
@@ -127,6 +128,7 @@ protected:
         Purchase::receipt.clear();
         Purchase::transaction.clear();
         Purchase::failure.clear();
+        Purchase::cancels = 0;
         Purchase::status = -1;
         IABManager& manager = m_Scene.Manager();
         manager.add_purchaseItemSuccess(MakeDelegate<PurchaseItemSuccess>(
@@ -136,8 +138,30 @@ protected:
             }));
         manager.add_purchaseItemFail(MakeDelegate<PurchaseItemFail>(
             [](Orvex::ManagedString* code) { Purchase::failure = Orvex::ManagedStringToUTF8(code); }));
+        manager.add_purchaseItemCancel(MakeDelegate<PurchaseItemCancel>([] { ++Purchase::cancels; }));
     }
 };
+
+TEST_F(IABManagerPurchase, AStoreFailureIsACancelForStatusTwoAndAFailureWithItsCodeOtherwise) {
+    struct Case {
+        const char* answer;
+        int cancels;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {R"({"result":"cancelled","statusCode":2})", 1, ""},
+        {R"({"result":"request canceled","statusCode":906})", 0, "906"},
+        {R"({"result":"failed","statusCode":-1})", 0, "-1"},
+        {R"({"result":"failed"})", 0, std::to_string(IABManager::kMalformedPurchaseAnswer)},
+    };
+    for (const Case& c : cases) {
+        Purchase::failure.clear();
+        Purchase::cancels = 0;
+        m_Scene.Manager().onFailedToPurchaseProductItem(Text(c.answer));
+        EXPECT_EQ(Purchase::cancels, c.cancels) << c.answer;
+        EXPECT_EQ(Purchase::failure, c.failure) << c.answer;
+    }
+}
 
 TEST_F(IABManagerPurchase, IsCreditedOnceAndFinishedEvenWhenHandedOverAgain) {
     const int32_t stars = kStartStars;
