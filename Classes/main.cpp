@@ -55,7 +55,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 // Mesa's shader compiler, the desktop's message bus and the X client keep what they allocate
@@ -159,16 +161,33 @@ bool LoadGameSettings() {
     return true;
 }
 
+// The store's catalogue beside its ledger, "identifier price locale" a line, as the run's script
+// writes it from the game server's products; a line of other fields is skipped.
+void AddStoreCatalogue(Orvex::PaymentQueue& queue, const std::string& library) {
+    std::ifstream catalogue(library + "/StoreCatalogue.txt");
+    std::string line;
+    while (std::getline(catalogue, line)) {
+        std::istringstream fields(line);
+        Orvex::StoreProduct product;
+        std::string extra;
+        if (fields >> product.productIdentifier >> product.price >> product.priceLocale && !(fields >> extra)) {
+            product.localizedTitle = product.productIdentifier;
+            queue.addProduct(std::move(product));
+        }
+    }
+}
+
 // The store's queue: its ledger in the library folder, its receipts signed with the settings' key,
-// never one of the program's own. Set before anything asks the hub's store helper for its
-// instance, which keeps the queue it first finds; without a key, or a library folder, the store
-// stays unavailable. Never destroyed: the helper that holds it never is.
+// never one of the program's own, its products the catalogue's. Set before anything asks the hub's
+// store helper for its instance, which keeps the queue it first finds; without a key, or a library
+// folder, the store stays unavailable. Never destroyed: the helper that holds it never is.
 void InstallStoreQueue() {
     const std::string key = Game::Common::GameSettings::Get(Game::Common::GameSettings::kStoreReceiptKey);
     const std::string library = Orvex::GetLibraryFolder();
     if (key.empty() || library.empty())
         return;
     static Orvex::PaymentQueue* const queue = new Orvex::PaymentQueue(library, key);
+    AddStoreCatalogue(*queue, library);
     Orvex::PaymentQueue::setDefaultQueue(queue);
 }
 
@@ -234,6 +253,7 @@ int main(int argc, char** argv) {
     DeclareModuleAreaDoors(OrvexShellOperations::GetDoors());
     DeclareModuleAreaDoors(Game::GetRequestErrorDoors());
     DeclareModuleAreaDoors(Game::GetStoreDoors());
+    DeclareModuleAreaDoors(Game::GetStorePurchaseDoors());
     DeclareModuleAreaDoors(Game::GetFriendDoors());
     DeclareModuleAreaDoors(Game::GetGarageDataDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);

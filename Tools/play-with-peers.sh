@@ -3,7 +3,7 @@
 # peer and the asset host serving the server information with the peer's address, the start-up
 # bundles the build wrote and the English text among them. The game's
 # settings file in the application's library folder gets fresh link keys, the store's receipt key
-# and the tracker's identity on its first run (kept after), the nickname a new player's first run types (kept when set), and the asset host's address
+# and the tracker's identity on its first run (kept after), the store's catalogue of the peer's products, the nickname a new player's first run types (kept when set), and the asset host's address
 # as the server-information endpoint. The peers stop when the program ends, also on Ctrl-C and
 # SIGTERM; the asset host's count of requests for each path is printed then. The program's exit
 # status is the script's.
@@ -96,6 +96,9 @@ fi
 "$build/Tools/GameServer/GameServerPeer" "$settings" >"$work/peer" &
 pids+=($!)
 auth_port=$(await_line "$work/peer" '^auth_port=' | cut -d= -f2) || { echo "the game-server peer did not start" >&2; exit 1; }
+# The store's catalogue, what the peer sells: identifier, price and locale a line, read by the
+# program's store at its start.
+(umask 077; sed -n 's/^store_product=//p' "$work/peer" >"$library/StoreCatalogue.txt")
 
 mkdir -p "$served/api/v1"
 cp "$built"/*.orvex3d "$served/" || { echo "the build wrote no start-up bundles" >&2; exit 1; }

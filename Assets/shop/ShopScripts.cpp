@@ -2,13 +2,14 @@
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/shop/IABManager.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
 namespace Game {
 
-#define SHOP_CLASSES(X) X(ShopUIManager)
+#define SHOP_CLASSES(X) X(ShopUIManager) X(IABManager)
 
 SHOP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -18,6 +19,10 @@ void DefineShopScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     DefineDelegate<ShopBuyItemResult>(image, nameSpace, "ShopBuyItemResult");
     DefineDelegate<ShopCloseButtnClicked>(image, nameSpace, "ShopCloseButtnClicked");
+    DefineDelegate<PurchaseItemSuccess>(image, nameSpace, "PurchaseItemSuccess");
+    DefineDelegate<PurchaseItemFail>(image, nameSpace, "PurchaseItemFail");
+    DefineDelegate<PurchaseItemCancel>(image, nameSpace, "PurchaseItemCancel");
+    DefineDelegate<PurchaseItemFinish>(image, nameSpace, "PurchaseItemFinish");
     SHOP_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
@@ -25,10 +30,11 @@ void DefineShopScripts(Orvex::ManagedImage& image) {
 
 void RegisterShopScripts() {
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
-    if (domain->OpenAssembly(kShopAssemblyName) != nullptr)
-        return;
-    RegisterKitAssembly();
-    domain->RegisterImage("Assembly-Shop", kShopAssemblyName, &DefineShopScripts);
+    if (domain->OpenAssembly(kShopAssemblyName) == nullptr) {
+        RegisterKitAssembly();
+        domain->RegisterImage("Assembly-Shop", kShopAssemblyName, &DefineShopScripts);
+    }
+    IABManager::InstallDoor();
 }
 
 } // namespace Game

@@ -1,12 +1,13 @@
 // Assets/shop/ShopScripts.h
 #pragma once
-// The shop's assembly, "Assembly-Shop.dll": the shop screen's component.
+// The shop's assembly, "Assembly-Shop.dll": the shop screen's component and the store purchases.
 
 namespace Game {
 
 constexpr const char* kShopAssemblyName = "Assembly-Shop.dll";
 
-// Registers the kit's assembly and this one with the domain, once.
+// Registers the kit's assembly and this one with the domain, once, and installs the start-up's
+// store door.
 void RegisterShopScripts();
 
 } // namespace Game

@@ -10,6 +10,7 @@ namespace Game {
 
 const Orvex::ModuleAreaDoors& GetRequestErrorDoors();
 const Orvex::ModuleAreaDoors& GetStoreDoors();
+const Orvex::ModuleAreaDoors& GetStorePurchaseDoors();
 const Orvex::ModuleAreaDoors& GetFriendDoors();
 
 } // namespace Game

@@ -9,6 +9,7 @@
 #include "Assets/hub/MirvenHubIABHelper.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/NetSender.h"
+#include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/account/player_money_info.h"
 #include "Assets/protocol/item/ItemRequests.h"
 #include "Assets/protocol/item/gc_ls_player_shop_product_buy_ans.h"
@@ -37,6 +38,7 @@ constexpr const char* kMainMenu = "MainMenu";
 constexpr int16_t kProductNo = 4;
 constexpr const char* kProductCode = "clover_10";
 constexpr int16_t kCloverKey = 730;
+constexpr int16_t kBuyStatusKey = 524;
 constexpr float kStoreWatchSeconds = 0.001f;
 
 enum class Step { ListTheProduct, AwaitTheList, AwaitTheTransaction, AwaitTheAnswer, AwaitTheFinish, Done };
@@ -92,8 +94,9 @@ void HandOver() {
     g_Step = Step::AwaitTheAnswer;
     sender.Send([](const std::shared_ptr<gc_ls_player_shop_product_buy_ans>& answer) {
         const int clovers = answer->GetMoneyInfo() ? answer->GetMoneyInfo()->GetPropTable(kCloverKey) : -1;
-        Orvex::PrintfConsole("Store: hand-over %d answered %d, clovers %d\n", ++g_HandOvers,
-                             static_cast<int16_t>(answer->GetResult()), clovers);
+        const int status = answer->GetAnswerInfo() ? answer->GetAnswerInfo()->GetPropTable(kBuyStatusKey) : -1;
+        Orvex::PrintfConsole("Store: hand-over %d answered %d, status %d, clovers %d\n", ++g_HandOvers,
+                             static_cast<int16_t>(answer->GetResult()), status, clovers);
         if (g_HandOvers < 2)
             HandOver();
         else

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A store purchase in the running game against its own loopback peers: past the login, on the main
 # menu, the game buys the game server's store product through the hub's store path and hands the
-# transaction over twice; the server credits its ten clovers once and refuses the second hand-over,
-# and the finished transaction leaves the store's private ledger in the library folder.
+# transaction over twice; the server credits its ten clovers once and answers the second hand-over
+# as handed over before, and the finished transaction leaves the store's private ledger in the
+# library folder.
 #
 #   StorePurchaseTest.sh <build folder> <program that buys on the main menu>
 set -uo pipefail
@@ -21,8 +22,8 @@ failure=""
 ledger="$library/StoreKitLedger.json"
 if [ "$status" -ne 0 ]; then
     failure="exit status $status"
-elif missing=$(in_order "Store: buying clover_10" "Store: bought clover_10" "Store: hand-over 1 answered 1, clovers 10" \
-        "Store: hand-over 2 answered 22502, clovers 10" "Store: transaction finished"); [ -n "$missing" ]; then
+elif missing=$(in_order "Store: buying clover_10" "Store: bought clover_10" "Store: hand-over 1 answered 1, status 1, clovers 10" \
+        "Store: hand-over 2 answered 1, status 2, clovers 10" "Store: transaction finished"); [ -n "$missing" ]; then
     failure="the purchase was not credited once: no \"$missing\" in its place"
 elif [ ! -f "$ledger" ] || [ "$(stat -c %a "$ledger")" != 600 ] || grep -q clover_10 "$ledger"; then
     failure="the ledger is missing, not private, or still holds the finished transaction"

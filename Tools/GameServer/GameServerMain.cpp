@@ -1,7 +1,7 @@
 // Tools/GameServer/GameServerMain.cpp
 // The local game-server peer as a program: the authentication and lobby listeners keyed from the
-// game's settings file and set up as a standalone peer, their ports printed, running until
-// interrupted or terminated.
+// game's settings file and set up as a standalone peer, the store products it sells and their
+// ports printed, running until interrupted or terminated.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LobbyListener.h"
@@ -10,6 +10,12 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+
+namespace {
+
+constexpr const char* kStoreLocale = "en_US";
+
+} // namespace
 
 int main(int argc, char** argv) {
     using Game::Common::GameSettings;
@@ -48,6 +54,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no loopback listener could be opened\n");
         return 1;
     }
+    // The store's catalogue of what the peer sells, which the program's run gives its store.
+    for (const Orvex::StandaloneStoreProduct& product : Orvex::StandaloneStoreProducts())
+        std::printf("store_product=%s %.2f %s\n", product.storeCode.c_str(), product.price, kStoreLocale);
     std::printf("auth_port=%u\nlobby_port=%u\n", auth->GetPort(), lobby.GetPort());
     std::fflush(stdout);
     int signal = 0;

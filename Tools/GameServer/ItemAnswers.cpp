@@ -186,6 +186,11 @@ void ItemAnswers::SetPack(int16_t packType, int16_t productNo, std::u16string st
     m_Packs[packType] = {productNo, std::move(storeCode)};
 }
 
+void ItemAnswers::ScriptHandOver(std::string storeCode, int16_t result, int32_t buyStatus) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_ScriptedHandOvers[std::move(storeCode)] = {result, buyStatus};
+}
+
 void ItemAnswers::SetSeed(uint32_t seed) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Seed = seed;
@@ -348,21 +353,40 @@ int16_t ItemAnswers::Draw(const Request& request, BodyWriter& tail) {
     return kSuccess;
 }
 
+// A hand-over the peer has dealt with answers success with its buy status: credited, handed over
+// before, or not paid for (a receipt the store did not sign, or for nothing it sells), the last two
+// crediting nothing. A signed receipt for another product than the one named is refused and stays
+// open: the recovery pass hands it over again without a product number, credited by its own code.
 int16_t ItemAnswers::Credit(const Request& request, const TextValues& texts, BodyWriter& tail) {
-    const auto product = m_Products.find(static_cast<int16_t>(ValueOf(request.header, kProductNo)));
-    if (product == m_Products.end())
-        return kMismatch;
     // The texts' order was checked: receipt, signature, store code.
     const std::optional<StoreReceipt> receipt =
         StoreReceipt::VerifyBase64(texts[0].second, Game::Common::GameSettings::Get(Game::Common::GameSettings::kStoreReceiptKey));
-    // A receipt for a cheaper product never pays for the one numbered.
-    if (!receipt || receipt->productId != texts[2].second || receipt->productId != product->second.storeCode)
+    if (const auto scripted = m_ScriptedHandOvers.find(texts[2].second); scripted != m_ScriptedHandOvers.end())
+        return scripted->second.first == kSuccess ? Delivered(scripted->second.second, tail) : scripted->second.first;
+    const auto product = receipt ? ProductSelling(receipt->productId) : m_Products.end();
+    if (product == m_Products.end())
+        return Delivered(kBuyNotPaid, tail);
+    const bool numbered = KeysOf(request.header).front() == kProductNo;
+    if (receipt->productId != texts[2].second || (numbered && ValueOf(request.header, kProductNo) != product->first))
         return kBillingRejected;
     // Only a digest of the transaction is kept, never the receipt itself.
     if (!m_Transactions.insert(std::hash<std::string>{}(receipt->transactionId)).second)
-        return kBillingRejected;
+        return Delivered(kBuyHandedOver, tail);
     Holding(product->second.moneyKey) += product->second.amount;
-    PutProperties(tail, {{kBuyStatus, 1}});
+    return Delivered(kBuyCredited, tail);
+}
+
+std::map<int16_t, ItemAnswers::StoreProduct>::const_iterator ItemAnswers::ProductSelling(
+    const std::string& storeCode) const {
+    for (auto product = m_Products.begin(); product != m_Products.end(); ++product) {
+        if (product->second.storeCode == storeCode)
+            return product;
+    }
+    return m_Products.end();
+}
+
+int16_t ItemAnswers::Delivered(int32_t buyStatus, BodyWriter& tail) const {
+    PutProperties(tail, {{kBuyStatus, buyStatus}});
     PutProperties(tail, Money());
     tail.Put<uint32_t>(0);
     return kSuccess;

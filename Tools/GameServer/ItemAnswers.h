@@ -21,8 +21,10 @@ class BodyWriter;
 // money record differs from the balances held, or whose price the held balance does not cover, is
 // refused with mismatch_server_data (20002) and charges nothing. It credits a hand-over's product
 // once per transaction, only for a receipt that the store's key (the game settings' receipt key)
-// signed for the product the hand-over names, by its number and by its store code, and refuses any other or the same transaction again
-// with billing_verifier_rejected (22502).
+// signed for a product it sells, found by the receipt's store code (and by the hand-over's number
+// when it names one), answering buy status 1; the same transaction again answers 2, a receipt
+// failing verification or for nothing it sells 3, neither crediting anything; a receipt for
+// another product than the one numbered or coded is refused with billing_verifier_rejected (22502).
 // Receipts and signatures are kept only as a digest of the transaction, and the record of each
 // request holds its text keys, never their values. Every table starts empty, the player at level
 // 1 with one item slot priced 10 stars.
@@ -30,6 +32,10 @@ class ItemAnswers {
 public:
     static constexpr int16_t kMismatch = 20002;
     static constexpr int16_t kBillingRejected = 22502;
+    // A dealt-with hand-over's buy_status: credited, handed over before, not paid for.
+    static constexpr int32_t kBuyCredited = 1;
+    static constexpr int32_t kBuyHandedOver = 2;
+    static constexpr int32_t kBuyNotPaid = 3;
     using Properties = std::vector<std::pair<int16_t, int32_t>>;
     using Texts = std::vector<std::pair<int16_t, std::u16string>>;
 
@@ -87,6 +93,9 @@ public:
     // A coin shop offer: open_lv, gain_card, card_no and cost_coin among its keys.
     void SetCoinShopOffer(int16_t index, Properties offer);
     void SetLevel(int32_t level);
+    // Hand-overs of that store code get this answer and credit nothing: a result other than 1 is a
+    // refusal, result 1 carries the buy status (a verification the peer keeps pending, say).
+    void ScriptHandOver(std::string storeCode, int16_t result, int32_t buyStatus);
     // The store product behind a pack offer.
     void SetPack(int16_t packType, int16_t productNo, std::u16string storeCode);
     // The draws' pick is repeatable from a seed.
@@ -113,6 +122,8 @@ private:
     int16_t Answer(const Request& request, const TextValues& texts, BodyWriter& tail);
     int16_t Draw(const Request& request, BodyWriter& tail);
     int16_t Credit(const Request& request, const TextValues& texts, BodyWriter& tail);
+    // The answer's tail of a hand-over dealt with: the status, the money held, no cards.
+    int16_t Delivered(int32_t buyStatus, BodyWriter& tail) const;
     void GachaTable(BodyWriter& tail) const;
     void ShopTable(const Request& request, BodyWriter& tail) const;
     int16_t ScoutRun(const Request& request, BodyWriter& tail);
@@ -140,6 +151,7 @@ private:
         int32_t amount;
     };
     std::map<int16_t, StoreProduct> m_Products;
+    std::map<int16_t, StoreProduct>::const_iterator ProductSelling(const std::string& storeCode) const;
     std::map<int32_t, std::vector<std::pair<int16_t, std::pair<Properties, Texts>>>> m_ShopProducts;
     std::map<int16_t, Scout> m_Scouts;
     std::map<int16_t, int32_t> m_Crew;
@@ -151,6 +163,7 @@ private:
     std::map<int16_t, Properties> m_CoinShop;
     int32_t m_Level = 1;
     std::map<int16_t, std::pair<int16_t, std::u16string>> m_Packs;
+    std::map<std::string, std::pair<int16_t, int32_t>> m_ScriptedHandOvers;
     // Cards, exchange tickets and evolve items the player holds.
     std::map<int16_t, int32_t> m_Held;
     std::set<size_t> m_Transactions;

@@ -12,11 +12,23 @@ namespace {
 
 constexpr int32_t kServedConstTableVersion = 1;
 constexpr int16_t kHeldMechanic = 12205;
-// The store's one product: its number, its store code, and the ten clovers it credits.
-constexpr int16_t kStoreProductNo = 4;
-constexpr const char* kStoreProductCode = "clover_10";
 constexpr int16_t kCloverKey = 730;
-constexpr int32_t kStoreProductClovers = 10;
+constexpr int16_t kStarKey = 314;
+constexpr int16_t kStarterPack = 1001;
+constexpr int16_t kMonthlyPack = 1010;
+// The gem shop's category, and the keys of its rows; apart from the answers' own names, which share
+// the unity source.
+namespace gem_shop {
+constexpr int32_t kCategory = 314;
+constexpr int16_t kCostNo = 512;
+constexpr int16_t kCostCount = 513;
+constexpr int16_t kBuyNo = 514;
+constexpr int16_t kBuyCount = 515;
+constexpr int16_t kBonusCount = 518;
+constexpr int16_t kCurrencyPrice = 520;
+constexpr int16_t kStoreCode = 521;
+constexpr int16_t kBuyName = 525;
+} // namespace gem_shop
 // The crew set's driver, mechanic, engineer and manager keys.
 constexpr int16_t kCrewSetKeys[] = {688, 689, 690, 691};
 
@@ -80,7 +92,40 @@ std::map<int16_t, PeerProperties> DailyRewards() {
     return rewards;
 }
 
+// The gem shop's three rows in the order it lists them: count, bonus and won price.
+struct GemRow {
+    int16_t productNo;
+    int32_t stars;
+    int32_t bonus;
+    int32_t won;
+};
+constexpr GemRow kGemRows[] = {{31, 30, 3, 3300}, {32, 10, 0, 1100}, {33, 20, 1, 2200}};
+
+void SeedGemShop(ItemAnswers& items) {
+    for (const GemRow& row : kGemRows) {
+        const std::string code = "star_" + std::to_string(row.stars);
+        const std::string price = "KRW " + std::to_string(row.won);
+        items.SetShopProduct(gem_shop::kCategory, row.productNo,
+                             {{gem_shop::kCostNo, 1},
+                              {gem_shop::kCostCount, row.won},
+                              {gem_shop::kBuyNo, kStarKey},
+                              {gem_shop::kBuyCount, row.stars},
+                              {gem_shop::kBonusCount, row.bonus}},
+                             {{gem_shop::kCurrencyPrice, std::u16string(price.begin(), price.end())},
+                              {gem_shop::kStoreCode, std::u16string(code.begin(), code.end())},
+                              {gem_shop::kBuyName, u"Stars"}});
+        items.SetProduct(row.productNo, code, kStarKey, row.stars + row.bonus);
+    }
+}
+
 } // namespace
+
+const std::vector<StandaloneStoreProduct>& StandaloneStoreProducts() {
+    static const std::vector<StandaloneStoreProduct> products = {
+        {"clover_10", 0.99}, {"star_30", 2.99},      {"star_10", 0.99},
+        {"star_20", 1.99},   {"starter_pack", 4.99}, {"monthly_pack", 9.99}};
+    return products;
+}
 
 void SetUpStandalone(LobbyListener& lobby) {
     std::vector<int32_t> balances(kMoneyKeys.size(), 0);
@@ -101,7 +146,17 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Items().SetCrewLevel(kHeldMechanic, 1);
     lobby.Garage().SetCrewSet({{kCrewSetKeys[0], 0}, {kCrewSetKeys[1], kHeldMechanic}, {kCrewSetKeys[2], 0}, {kCrewSetKeys[3], 0}});
     lobby.Clan().SeedStandalone();
-    lobby.Items().SetProduct(kStoreProductNo, kStoreProductCode, kCloverKey, kStoreProductClovers);
+    lobby.Items().SetProduct(4, "clover_10", kCloverKey, 10);
+    SeedGemShop(lobby.Items());
+    // The packs credit stars; their contents are the shop's to show.
+    lobby.Items().SetProduct(41, "starter_pack", kStarKey, 50);
+    lobby.Items().SetProduct(42, "monthly_pack", kStarKey, 100);
+    lobby.Items().SetPack(kStarterPack, 41, u"starter_pack");
+    lobby.Items().SetPack(kMonthlyPack, 42, u"monthly_pack");
+    std::vector<std::string> codes;
+    for (const StandaloneStoreProduct& product : StandaloneStoreProducts())
+        codes.push_back(product.storeCode);
+    lobby.Tables().SetStoreCodes(std::move(codes));
 }
 
 } // namespace Orvex

@@ -4,6 +4,7 @@
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/shop/ShopScripts.h"
 #include "Assets/startup/InitialDialogScreen.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
@@ -119,6 +120,11 @@ bool WriteInitialScene(const std::string& path) {
     components.push_back(content.AddScript(*managers, Game::kRaceControlAssemblyName, "", "RaceManager"));
     if (components.back() == nullptr)
         return false;
+    // The store's purchases, on the object the hub bridge sends its store answers to.
+    GameObject* store = content.AddGameObject("IABManager");
+    components.push_back(content.AddScript(*store, Game::kShopAssemblyName, "", "IABManager"));
+    if (components.back() == nullptr)
+        return false;
     for (const char* className : {"DataManager", "CupManager"}) {
         components.push_back(content.AddScript(*data, Game::kDataAssemblyName, "", className));
         if (components.back() == nullptr)
@@ -155,7 +161,8 @@ bool WriteInitialScene(const std::string& path) {
             return false;
     }
     for (GameObject* gameObject :
-         {ui, camera, panel, dialog, progress, managers, hubAnswers, data, auth, lobby, sender, setting, testBed})
+         {ui, camera, panel, dialog, progress, managers, hubAnswers, store, data, auth, lobby, sender, setting,
+          testBed})
         gameObject->SetActive(true);
     // Activation wakes the scripts here, where the engine's calls are missing; a script whose wake
     // fails is switched off, which the scene must not keep.

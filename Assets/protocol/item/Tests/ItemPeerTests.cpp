@@ -83,33 +83,57 @@ TEST_F(ItemPeer, CreditsAHandOverOncePerTransaction) {
     EXPECT_EQ(bought.GetAnswerInfo()->GetPropTable(524), 1);
     EXPECT_EQ(bought.GetMoneyInfo()->GetPropTable(730), 59);
     gc_ls_player_shop_product_buy_ans again;
-    EXPECT_EQ(PeerExchange(m_Peer, Kind::kShopProductBuy, *ItemRequests::ShopProductBuy(purchase, 2, Held()), again),
-              Orvex::ItemAnswers::kBillingRejected);
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kShopProductBuy, *ItemRequests::ShopProductBuy(purchase, 2, Held()), again), 1);
+    EXPECT_EQ(again.GetAnswerInfo()->GetPropTable(524), 2) << "handed over before";
     EXPECT_EQ(again.GetMoneyInfo()->GetPropTable(730), 59);
     const auto requests = m_Peer.GetRequests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[1].answered, Orvex::ItemAnswers::kBillingRejected);
     EXPECT_EQ(requests[1].textKeys, (std::vector<int16_t>{523, 522, 521})) << "keys recorded, never the receipt";
 }
 
-TEST_F(ItemPeer, RefusesAReceiptTheStoreDidNotSignForThatProduct) {
-    const std::u16string refused[] = {Orvex::SignedReceipt("gem_99", "1000002"),
-                                      Orvex::SignedReceipt("gem_10", "1000003", "another key"), u"receipt-\u00e9",
-                                      u""};
-    for (const std::u16string& receipt : refused) {
+TEST_F(ItemPeer, CreditsARecoveredHandOverByItsReceiptsStoreCode) {
+    gc_ls_player_shop_product_buy_ans recovered;
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kShopProductBuy,
+                           *ItemRequests::ShopProductBuy({0, u"gem_10", u"1000005", Orvex::SignedReceipt("gem_10", "1000005")},
+                                                         2, Held()),
+                           recovered),
+              1);
+    EXPECT_EQ(recovered.GetAnswerInfo()->GetPropTable(524), 1);
+    EXPECT_EQ(m_Peer.GetBalances()[5], 59);
+}
+
+TEST_F(ItemPeer, AnswersAnUnpaidReceiptAsNotPaidAndCreditsNothing) {
+    const std::u16string unpaid[] = {Orvex::SignedReceipt("gem_99", "1000002"),
+                                     Orvex::SignedReceipt("gem_10", "1000003", "another key"), u"receipt-\u00e9", u""};
+    for (int16_t productNo : {int16_t(4), int16_t(0)}) {
+        for (const std::u16string& receipt : unpaid) {
+            gc_ls_player_shop_product_buy_ans answer;
+            ASSERT_EQ(PeerExchange(m_Peer, Kind::kShopProductBuy,
+                                   *ItemRequests::ShopProductBuy({productNo, u"gem_10", u"sig", receipt}, 2, Held()),
+                                   answer),
+                      1);
+            EXPECT_EQ(answer.GetAnswerInfo()->GetPropTable(524), 3) << productNo;
+        }
+    }
+    EXPECT_EQ(m_Peer.GetBalances()[5], 9) << "nothing credited";
+}
+
+TEST_F(ItemPeer, RefusesAnotherProductsReceiptAndLeavesItForRecovery) {
+    m_Peer.SetProduct(5, "gem_1", 730, 5);
+    const std::u16string cheap = Orvex::SignedReceipt("gem_1", "1000004");
+    const StorePurchase refused[] = {{4, u"gem_1", u"sig", cheap}, {4, u"gem_10", u"sig", cheap}};
+    for (const StorePurchase& purchase : refused) {
         gc_ls_player_shop_product_buy_ans answer;
-        EXPECT_EQ(PeerExchange(m_Peer, Kind::kShopProductBuy,
-                               *ItemRequests::ShopProductBuy({4, u"gem_10", u"sig", receipt}, 2, Held()), answer),
+        EXPECT_EQ(PeerExchange(m_Peer, Kind::kShopProductBuy, *ItemRequests::ShopProductBuy(purchase, 2, Held()), answer),
                   Orvex::ItemAnswers::kBillingRejected);
     }
-    gc_ls_player_shop_product_buy_ans cheaper;
-    EXPECT_EQ(PeerExchange(m_Peer, Kind::kShopProductBuy,
-                           *ItemRequests::ShopProductBuy({4, u"gem_1", u"sig", Orvex::SignedReceipt("gem_1", "1000004")},
-                                                         2, Held()),
-                           cheaper),
-              Orvex::ItemAnswers::kBillingRejected)
-        << "another product's receipt, its own code named";
-    EXPECT_EQ(m_Peer.GetBalances()[5], 9) << "nothing credited";
+    EXPECT_EQ(m_Peer.GetBalances()[5], 9);
+    gc_ls_player_shop_product_buy_ans recovered;
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kShopProductBuy, *ItemRequests::ShopProductBuy({0, u"gem_1", u"sig", cheap}, 2, Held()),
+                           recovered),
+              1);
+    EXPECT_EQ(recovered.GetAnswerInfo()->GetPropTable(524), 1);
+    EXPECT_EQ(m_Peer.GetBalances()[5], 14) << "the cheaper product's own credit";
 }
 
 TEST_F(ItemPeer, ListsTheAskedShopCategoryInItsOrderWithUtf16Texts) {
