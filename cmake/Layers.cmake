@@ -117,8 +117,9 @@ orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data 
 # The parts every screen shares: the request-error handler, which stands behind the start-up's door.
 orvex_layer(Assets/ui_common              USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
                                           Assets/hub)
-# The shop screen's component as other screens open it, and the shop's pack times.
-orvex_layer(Assets/shop                   USES Assets/kit)
+# The shop: its data requests, its screen as other screens open it, and the animation relay.
+orvex_layer(Assets/shop                   USES Assets/kit Assets/data Assets/startup Assets/protocol
+                                          Assets/protocol/vocabulary Assets/net Assets/net/Components)
 # The race scene's display, cars and spawning as the race control calls them, below it.
 # The race-finish requests of every mode, built from the finished race.
 orvex_layer(Assets/race_ui/requests       USES Assets/data Assets/protocol Assets/net)

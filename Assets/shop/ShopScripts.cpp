@@ -1,7 +1,10 @@
 #include "Assets/shop/ShopScripts.h"
 
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/shop/ShopDataManager.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -14,10 +17,27 @@ SHOP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
 namespace {
 
+void DefineShopDataManager(Orvex::ManagedImage& image, const char* nameSpace) {
+    using S = ShopDataManager;
+    DefineClass<ShopItemList, NativeBox>(image, nameSpace, "ShopItemList", Orvex::kManagedTypeSealed);
+    DefineDelegate<ShopInfoResultSuccess>(image, nameSpace, "ShopInfoResultSuccess");
+    DefineDelegate<SelectCarShopInfoResultSuccess>(image, nameSpace, "SelectCarShopInfoResultSuccess");
+    DefineDelegate<BuySlotResultSuccess>(image, nameSpace, "BuySlotResultSuccess");
+    DefineClass<S, Orvex::ManagedObject>(image, nameSpace, "ShopDataManager")
+        .Field<&S::dataMan>("dataMan")
+        .Field<&S::shopInfoResultSuccess>("shopInfoResultSuccess")
+        .Field<&S::selectCarShopInfoResultSuccess>("selectCarShopInfoResultSuccess")
+        .Field<&S::buySlotResultSuccess>("buySlotResultSuccess")
+        .Field<&S::errorResult>("errorResult")
+        .Field<&S::m_State>("m_State")
+        .Finalizer<&S::Finalize>();
+}
+
 void DefineShopScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     DefineDelegate<ShopBuyItemResult>(image, nameSpace, "ShopBuyItemResult");
     DefineDelegate<ShopCloseButtnClicked>(image, nameSpace, "ShopCloseButtnClicked");
+    DefineShopDataManager(image, nameSpace);
     SHOP_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
@@ -28,6 +48,8 @@ void RegisterShopScripts() {
     if (domain->OpenAssembly(kShopAssemblyName) != nullptr)
         return;
     RegisterKitAssembly();
+    if (domain->OpenAssembly(kDataAssemblyName) == nullptr)
+        RegisterDataScripts();
     domain->RegisterImage("Assembly-Shop", kShopAssemblyName, &DefineShopScripts);
 }
 

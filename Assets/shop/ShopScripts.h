@@ -1,6 +1,6 @@
 // Assets/shop/ShopScripts.h
 #pragma once
-// The shop's assembly, "Assembly-Shop.dll": the shop screen's component.
+// The shop's assembly, "Assembly-Shop.dll": the shop screen and its data requests.
 
 namespace Game {
 
