@@ -4,6 +4,7 @@
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/shop/GachaAnimationHandler.h"
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -11,7 +12,7 @@
 
 namespace Game {
 
-#define SHOP_CLASSES(X) X(ShopUIManager)
+#define SHOP_CLASSES(X) X(ShopUIManager) X(GachaAnimationHandler)
 
 SHOP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 

@@ -1,6 +1,6 @@
 // Assets/shop/ShopScripts.h
 #pragma once
-// The shop's assembly, "Assembly-Shop.dll": the shop screen and its data requests.
+// The shop's assembly, "Assembly-Shop.dll": the shop screen, its data requests and the animation relay.
 
 namespace Game {
 
