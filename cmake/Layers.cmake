@@ -117,9 +117,6 @@ orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data 
 # The parts every screen shares: the request-error handler, which stands behind the start-up's door.
 orvex_layer(Assets/ui_common              USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
                                           Assets/hub)
-# The shop: its data requests, its screen as other screens open it, and the animation relay.
-orvex_layer(Assets/shop                   USES Assets/kit Assets/data Assets/startup Assets/protocol
-                                          Assets/protocol/vocabulary Assets/net Assets/net/Components)
 # The race scene's display, cars and spawning as the race control calls them, below it.
 # The race-finish requests of every mode, built from the finished race.
 orvex_layer(Assets/race_ui/requests       USES Assets/data Assets/protocol Assets/net)
@@ -129,6 +126,11 @@ orvex_layer(Assets/race_ui/results        USES Assets/kit Assets/ui Assets/data 
 orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/garage_data Assets/startup Assets/ui_common
                                           Assets/race_ui/requests Assets/protocol Assets/protocol/vocabulary Assets/net/Components
                                           Assets/net Assets/race_ui/results)
+# The shop, store purchases and the gacha, above every area their screens call directly and below
+# the garage and every later screen area.
+orvex_layer(Assets/shop                   USES Assets/kit Assets/ui_common Assets/startup Assets/data Assets/hub
+                                          Assets/garage_data Assets/race_ui/results Assets/race_ui/hud Assets/ui
+                                          Assets/net Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
 orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/protocol/vocabulary)
 orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data Assets/kit
