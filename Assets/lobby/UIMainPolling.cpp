@@ -27,7 +27,7 @@
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
-#include "Assets/startup/IABManager.h"
+#include "Assets/startup/IIABManager.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/TweenAlpha.h"
@@ -172,7 +172,7 @@ std::shared_ptr<game_item_info> ReadMainEventPolling(UIMain& screen, const Polli
 void FillPollingRequest(gc_ls_player_event_polling_req& req) {
     player_request_info& header = *req.GetRequestInfo();
     header.SetPropTable(prop::invited_user, AuthConnector::isInvitedUser ? 1 : 0);
-    header.SetPropTable(prop::local_no, IABManager::shopLocale);
+    header.SetPropTable(prop::local_no, IIABManager::shopLocale);
     const GameSettings* settings = GameSettings::GetInstance();
     header.SetPropTable(prop::controller_type, settings != nullptr ? settings->viewMode : 0);
     const RankData* rank = RankData::get_instance();

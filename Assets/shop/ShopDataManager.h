@@ -2,8 +2,9 @@
 #pragma once
 // The shop's server requests and the lists they return: the product table of one shop, the store
 // product behind a pack offer, the race items offered for the selected car and the purchase of item
-// slots. Results reach the screens through four events, or the pack request's callback. A plain
-// manager, made on first access and never replaced.
+// slots. Results reach the screens through four events, or the pack request's callback. Beside them
+// the hand-over of a paid store purchase to the game server, which verifies its receipt and credits
+// the player. A plain manager, made on first access and never replaced.
 #include "Assets/data/DataStore.h"
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/NativeBox.h"
@@ -48,6 +49,10 @@ struct ShopDataState {
 };
 
 struct ShopDataManager : Singleton<ShopDataManager> {
+    // accepted: the server answered result 1, and buyStatus is its buy_status; otherwise buyStatus
+    // is the refusal's result code.
+    using BuyProductComplete = std::function<void(bool accepted, int32_t buyStatus)>;
+
     // When the starter pack offer closes and when the monthly pack resets, in seconds on the server
     // clock; the main screen's event polling writes them.
     static inline int64_t starterPackCloseTime = 0;
@@ -94,6 +99,10 @@ struct ShopDataManager : Singleton<ShopDataManager> {
     std::shared_ptr<brask::protocol::game_shop_item_info> GetSelectCarShopItemInfo(int16_t itemIndex);
     std::vector<int16_t> get_selectCarShopItemList();
     void RequestBuySlot(int32_t slotCount);
+    // productNo 0 (a recovered transaction) sends no product number; the transaction id travels
+    // as the signature. A request the sender gives up on calls nothing.
+    static void RequestBuyProductItem(int16_t productNo, const std::string& productId, const std::string& signature,
+                                      const std::string& receipt, BuyProductComplete OnComplete);
 
     void ShopTableResultHandler(const brask::protocol::gc_ls_game_shop_ans& ans);
     void SelectCarShopItemResultHandler(const brask::protocol::gc_ls_player_item_ans& ans);

@@ -5,6 +5,7 @@
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/shop/GachaAnimationHandler.h"
+#include "Assets/shop/IABManager.h"
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -12,7 +13,7 @@
 
 namespace Game {
 
-#define SHOP_CLASSES(X) X(ShopUIManager) X(GachaAnimationHandler)
+#define SHOP_CLASSES(X) X(ShopUIManager) X(IABManager) X(GachaAnimationHandler)
 
 SHOP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -39,6 +40,10 @@ void DefineShopScripts(Orvex::ManagedImage& image) {
     DefineDelegate<ShopBuyItemResult>(image, nameSpace, "ShopBuyItemResult");
     DefineDelegate<ShopCloseButtnClicked>(image, nameSpace, "ShopCloseButtnClicked");
     DefineShopDataManager(image, nameSpace);
+    DefineDelegate<PurchaseItemSuccess>(image, nameSpace, "PurchaseItemSuccess");
+    DefineDelegate<PurchaseItemFail>(image, nameSpace, "PurchaseItemFail");
+    DefineDelegate<PurchaseItemCancel>(image, nameSpace, "PurchaseItemCancel");
+    DefineDelegate<PurchaseItemFinish>(image, nameSpace, "PurchaseItemFinish");
     SHOP_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 

@@ -21,7 +21,7 @@
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/GameSettings.h"
-#include "Assets/startup/IABManager.h"
+#include "Assets/startup/IIABManager.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/LoginResultCodes.h"
 #include "Assets/startup/PlayerDataReception.h"
@@ -299,7 +299,7 @@ void GameManager::InitMirvenHub() {
 
 void GameManager::StartMirvenHubProcess() {
     SetDescription(Text("loading..."));
-    IABManager& store = Orvex::GetModuleInterface<IABManager>();
+    IIABManager& store = Orvex::GetModuleInterface<IIABManager>();
     if (!store.IsInitialed())
         store.MarkInitialed();
     PartytrackPlugIn::SendEvent(Activity::FIRST_MIRVEN_LOGIN_START);
@@ -374,7 +374,7 @@ Orvex::ManagedCoroutine GameManager::StartReceiveData() {
     OrvexEngine::Debug::Log(Text("The player's data is received"));
     co_yield WaitForEndOfFrame();
     co_yield WaitForSeconds(kReceptionPollSeconds);
-    IABManager& store = Orvex::GetModuleInterface<IABManager>();
+    IIABManager& store = Orvex::GetModuleInterface<IIABManager>();
     if (store.IsSkipItemCheck())
         TransitionToMainMenu();
     else
@@ -617,10 +617,10 @@ void GameManager::OnTouchYes() {
         LogoutRetry();
         return;
     case Step::GameDataReceiveComplete:
-        if (Orvex::GetModuleInterface<IABManager>().IsSkipItemCheck())
+        if (Orvex::GetModuleInterface<IIABManager>().IsSkipItemCheck())
             TransitionToMainMenu();
         else
-            Orvex::GetModuleInterface<IABManager>().InitStoreItemList();
+            Orvex::GetModuleInterface<IIABManager>().InitStoreItemList();
         return;
     case Step::ServerEmergency:
         MirvenHubPlugin::MirvenStopSession();
@@ -716,7 +716,7 @@ void GameManager::ReLogin() {
 }
 
 void GameManager::LoadStoreItemDataFail(int64_t errorCode) {
-    if (errorCode == IABManager::kSkipped) {
+    if (errorCode == IIABManager::kSkipped) {
         TransitionToMainMenu();
         return;
     }

@@ -8,7 +8,7 @@
 #include "Assets/protocol/account/gc_ls_game_store_code_ans.h"
 #include "Assets/protocol/account/gc_ls_game_store_code_req.h"
 #include "Assets/startup/GameManager.h"
-#include "Assets/startup/IABManager.h"
+#include "Assets/startup/IIABManager.h"
 #include "Assets/startup/ReceptionDoors.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/RequiredObject.h"
@@ -21,7 +21,7 @@ constexpr int16_t kPlatformNoKey = 101;
 
 } // namespace
 
-void IABManager::InitStoreItemList() {
+void IIABManager::InitStoreItemList() {
     // This platform's store adds no products, so the code list received ends the store's step.
     RequestStoreCode([](int32_t result) {
         if (result == kResultSuccess)
@@ -31,7 +31,7 @@ void IABManager::InitStoreItemList() {
     });
 }
 
-void IABManager::RequestStoreCode(std::function<void(int32_t result)> OnComplete) {
+void IIABManager::RequestStoreCode(std::function<void(int32_t result)> OnComplete) {
     RequestClosure<brask::protocol::gc_ls_game_store_code_req, brask::protocol::gc_ls_game_store_code_ans>::
         SendOnOwnHeader({{kPlatformNoKey, AuthConnector::platformNo}}, false, {}, std::move(OnComplete));
 }
@@ -42,7 +42,7 @@ const Orvex::ModuleDoor kRequestErrorDoors[] = {
     {"RequestErrorHandler", &Orvex::IsModuleInterfaceInstalled<RequestErrorHandler>},
 };
 const Orvex::ModuleDoor kStoreDoors[] = {
-    {"IABManager", &Orvex::IsModuleInterfaceInstalled<IABManager>},
+    {"IABManager", &Orvex::IsModuleInterfaceInstalled<IIABManager>},
     {"CoinShopRequests", &Orvex::IsModuleInterfaceInstalled<CoinShopRequests>},
 };
 const Orvex::ModuleDoor kFriendDoors[] = {

@@ -12,7 +12,7 @@
 #include "Assets/race_ui/hud/HudScreen.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/startup/GameManager.h"
-#include "Assets/startup/IABManager.h"
+#include "Assets/startup/IIABManager.h"
 #include "Assets/startup/TestBed.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Time.h"
@@ -125,7 +125,7 @@ void WatchTheRace(Orvex::Object*, void*) {
 }
 
 // Enters the title's test bed in place of the store list.
-class OfferTheTestBed : public IABManager {
+class OfferTheTestBed : public IIABManager {
 public:
     void InitStoreItemList() override {
         GameManager* game = GameManager::GetInstance();
@@ -152,7 +152,7 @@ void OfferTheTestBedOnTheTitle() {
     Orvex::GetLoadedLevelName(level);
     Orvex::PrintfConsole("Test bed: level %s loaded\n", level.c_str());
     if (level == kInitial)
-        Orvex::InstallModuleInterface<IABManager>(&g_Offer);
+        Orvex::InstallModuleInterface<IIABManager>(&g_Offer);
 }
 
 // The install entry, run before the program's own.

@@ -8,7 +8,7 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/shop/ShopDataManager.h"
-#include "Assets/startup/IABManager.h"
+#include "Assets/startup/IIABManager.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Tools/GameServer/PeerBody.h"
 
@@ -33,12 +33,12 @@ protected:
 
 TEST_F(UIMainPollingTest, RequestCarriesItsPropertiesInOrderTheClanVisitOnlyOnceStored) {
     AuthConnector::isInvitedUser = true;
-    IABManager::shopLocale = 2;
+    IIABManager::shopLocale = 2;
     Show();
     RankData::get_instance()->clanData->clanMemberLastVisitedTime = 1234;
     Poll();
     AuthConnector::isInvitedUser = false;
-    IABManager::shopLocale = 0;
+    IIABManager::shopLocale = 0;
     const std::vector<Orvex::LobbyEventAnswers::Request> requests = Events().GetRequests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(Orvex::KeysOf(requests[0].header), (std::vector<int16_t>{855, 111, 3, 5}));

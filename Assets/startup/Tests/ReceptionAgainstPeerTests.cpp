@@ -18,7 +18,7 @@
 #include "Assets/protocol/account/gc_ls_game_invite_gift_reward_table_ans.h"
 #include "Assets/protocol/account/gc_ls_game_invite_gift_reward_table_req.h"
 #include "Assets/protocol/account/gc_ls_game_store_code_req.h"
-#include "Assets/startup/IABManager.h"
+#include "Assets/startup/IIABManager.h"
 #include "Assets/protocol/account/gc_ls_player_info_ans.h"
 #include "Assets/protocol/account/gc_ls_player_info_req.h"
 #include "Assets/protocol/account/player_answer_info.h"
@@ -230,7 +230,7 @@ TEST_F(ReceptionAgainstPeer, TheRequestsGoOutInTheirOrderAndTheirAnswersFillTheS
 TEST_F(ReceptionAgainstPeer, TheStoreCodesAreAskedForAndTheirAnswersCodeReported) {
     m_Lobby->Script({});
     std::optional<int32_t> answered;
-    IABManager::RequestStoreCode([&answered](int32_t result) { answered = result; });
+    IIABManager::RequestStoreCode([&answered](int32_t result) { answered = result; });
     for (int frame = 0; frame < 20000 && !answered; ++frame) {
         m_Scene.RunFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -1,4 +1,4 @@
-// Assets/startup/IABManager.h
+// Assets/startup/IIABManager.h
 #pragma once
 // The store manager as the start-up calls it: the shop's area installs it through the
 // module-interface registry. The default asks the game server for the store codes and, with them,
@@ -9,13 +9,13 @@
 
 namespace Game {
 
-class IABManager {
+class IIABManager {
 public:
     static constexpr long kSkipped = 951;
     // The store's locale number, which the main event polling sends as local_no.
     static inline int32_t shopLocale = 0;
 
-    virtual ~IABManager() = default;
+    virtual ~IIABManager() = default;
 
     virtual bool IsInitialed() const { return m_Initialed; }
     virtual void MarkInitialed() { m_Initialed = true; }
