@@ -130,7 +130,8 @@ orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data 
 # the garage and every later screen area.
 orvex_layer(Assets/shop                   USES Assets/kit Assets/ui_common Assets/startup Assets/data Assets/hub
                                           Assets/garage_data Assets/race_ui/results Assets/race_ui/hud Assets/ui
-                                          Assets/net Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
+                                          Assets/net Assets/net/Components Assets/protocol Assets/protocol/vocabulary
+                                          Platform/AttributionTracker)
 orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/protocol/vocabulary)
 orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data Assets/kit

@@ -80,9 +80,9 @@ void ShopDataManager::Construct() {
     dataMan = DataManager::get_instance();
 }
 
+// Taken again each time: a later scene's store replaces the one the manager was made with.
 DataStore* ShopDataManager::Data() {
-    if (dataMan == nullptr)
-        dataMan = DataManager::get_instance();
+    dataMan = DataManager::get_instance();
     if (dataMan == nullptr)
         Tovrel::Logging::Log::Error("ShopDataManager: no data store has woken");
     return dataMan != nullptr ? &dataMan->Store() : nullptr;

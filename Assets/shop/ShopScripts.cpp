@@ -3,17 +3,19 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/shop/GachaAnimationHandler.h"
 #include "Assets/shop/IABManager.h"
 #include "Assets/shop/ShopDataManager.h"
+#include "Assets/shop/ShopItemTrigger.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
 namespace Game {
 
-#define SHOP_CLASSES(X) X(ShopUIManager) X(IABManager) X(GachaAnimationHandler)
+#define SHOP_CLASSES(X) X(ShopUIManager) X(ShopItemTrigger) X(IABManager) X(GachaAnimationHandler)
 
 SHOP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -56,6 +58,9 @@ void RegisterShopScripts() {
     RegisterKitAssembly();
     if (domain->OpenAssembly(kDataAssemblyName) == nullptr)
         RegisterDataScripts();
+    // The screen holds the common parts' countdown clock.
+    if (domain->OpenAssembly(kUICommonAssemblyName) == nullptr)
+        RegisterUICommonScripts();
     domain->RegisterImage("Assembly-Shop", kShopAssemblyName, &DefineShopScripts);
 }
 

@@ -5,6 +5,7 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/UIButton.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/ShopPanel.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 namespace Orvex {
@@ -107,7 +108,7 @@ bool AddMainMenuPanels(DemoContent& content, GameObject& camera, std::vector<Scr
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, manager, shop});
     PopupBuilder popup(content, *manager, art, components);
-    if (!AddPopupForms(popup, *popupRoot))
+    if (!AddPopupForms(popup, *popupRoot) || !AddShopPanel(content, *shopRoot, *shop, components))
         return false;
     popupRoot->SetActive(true);
     shopRoot->SetActive(true);
