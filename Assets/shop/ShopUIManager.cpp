@@ -9,7 +9,6 @@
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/item/game_shop_product_info.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/shop/IABManager.h"
 #include "Assets/shop/PaymentReport.h"
@@ -26,6 +25,7 @@
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITable.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/RemainTimeClockManager.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -114,9 +114,6 @@ void ShopUIManager::Start() {
     m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &ShopUIManager::BackEvent);
 }
 
-int32_t ShopUIManager::OpenPopupType() const {
-    return popupUIManager != nullptr ? popupUIManager->popupType : 0;
-}
 
 // The handlers on the persistent store and the data manager would outlive the scene.
 void ShopUIManager::OnDestroy() {
@@ -153,13 +150,9 @@ void ShopUIManager::OpenTrophyShop() {
 void ShopUIManager::Subscribe() {
     if (isAddedDelegate)
         return;
-    if (popupUIManager != nullptr) {
-        const OrvexEngine::ScriptBehaviour self(this);
-        popupUIManager->AddSinglePopupBtn(self, "OnSinglePopupBtn");
-        popupUIManager->AddPopupCloseBtn(self, "OnPopupCloseBtn");
-        popupUIManager->AddChoosePopupLeftBtn(self, "OnPopupLeftBtn");
-        popupUIManager->AddChoosePopupRightBtn(self, "OnPopupRightBtn");
-    }
+    m_popupSubscription.Subscribe(popupUIManager, this, &ShopUIManager::PushSinglePopupBtn,
+                                  &ShopUIManager::PushPopupCloseBtn, &ShopUIManager::PushPopupLeftBtn,
+                                  &ShopUIManager::PushPopupRightBtn);
     if (shopMgrInstance != nullptr) {
         shopMgrInstance->add_shopInfoResultSuccess(m_onShowShopList);
         shopMgrInstance->add_errorResult(m_onErrorResult);
@@ -493,13 +486,7 @@ void ShopUIManager::BackEvent() {
 }
 
 void ShopUIManager::ClearItemList() {
-    if (popupUIManager != nullptr && OrvexEngine::ScriptBehaviour(popupUIManager)) {
-        const OrvexEngine::ScriptBehaviour self(this);
-        popupUIManager->RemoveSinglePopupBtn(self, "OnSinglePopupBtn");
-        popupUIManager->RemovePopupCloseBtn(self, "OnPopupCloseBtn");
-        popupUIManager->RemoveChoosePopupLeftBtn(self, "OnPopupLeftBtn");
-        popupUIManager->RemoveChoosePopupRightBtn(self, "OnPopupRightBtn");
-    }
+    m_popupSubscription.Unsubscribe();
     if (shopMgrInstance != nullptr) {
         shopMgrInstance->remove_errorResult(m_onErrorResult);
         shopMgrInstance->remove_shopInfoResultSuccess(m_onShowShopList);
@@ -566,11 +553,7 @@ ORVEX_SCRIPT_CLASS(ShopUIManager) {
         ORVEX_METHOD(ShowShopList)
         ORVEX_METHOD(ShowProductItemFinish)
         ORVEX_METHOD(ShowProductItemCancel)
-        ORVEX_METHOD(ShowErrorResult)
-        ORVEX_METHOD(OnSinglePopupBtn)
-        ORVEX_METHOD(OnPopupCloseBtn)
-        ORVEX_METHOD(OnPopupLeftBtn)
-        ORVEX_METHOD(OnPopupRightBtn);
+        ORVEX_METHOD(ShowErrorResult);
 }
 
 } // namespace Game

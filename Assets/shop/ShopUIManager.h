@@ -7,6 +7,7 @@
 // and a pop-up's button open it again, but for the buy button of a buy pop-up.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/NativeHandle.h"
+#include "Assets/ui_common/PopupSubscription.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 
@@ -27,7 +28,6 @@ namespace Game {
 
 struct ErrorResult;
 struct OnBackKeyEvent;
-struct PopupUIManager;
 struct PurchaseItemCancel;
 struct PurchaseItemFail;
 struct PurchaseItemFinish;
@@ -92,6 +92,7 @@ struct ShopUIManager : Orvex::ScriptBehaviourLayout {
     PurchaseItemFinish* m_onPurchaseFinish;
     PurchaseItemCancel* m_onPurchaseCancel;
     OnBackKeyEvent* m_onBackKey;
+    PopupSubscription m_popupSubscription;
 
     void add_shopBuyItemResult(ShopBuyItemResult* value) { AddHandler(shopBuyItemResult, value); }
     void remove_shopBuyItemResult(ShopBuyItemResult* value) { RemoveHandler(shopBuyItemResult, value); }
@@ -129,11 +130,6 @@ struct ShopUIManager : Orvex::ScriptBehaviourLayout {
     void PushPopupCloseBtn(int32_t popupType);
     void PushPopupLeftBtn(int32_t popupType);
     void PushPopupRightBtn(int32_t popupType);
-    // The common pop-up calls its subscribers by name, without arguments; they read its type.
-    void OnSinglePopupBtn() { PushSinglePopupBtn(OpenPopupType()); }
-    void OnPopupCloseBtn() { PushPopupCloseBtn(OpenPopupType()); }
-    void OnPopupLeftBtn() { PushPopupLeftBtn(OpenPopupType()); }
-    void OnPopupRightBtn() { PushPopupRightBtn(OpenPopupType()); }
 
     // The gate as other screens and tests read it.
     bool IsEnabled() const { return mIsEnable; }
@@ -141,7 +137,6 @@ struct ShopUIManager : Orvex::ScriptBehaviourLayout {
     const std::vector<OrvexEngine::GameObject>& Rows() { return mTableList.Get(); }
 
 private:
-    int32_t OpenPopupType() const;
     void RequestShopInfo(int32_t itemType);
     void Subscribe();
     void OpenBuyPopup();

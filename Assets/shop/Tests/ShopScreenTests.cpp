@@ -5,7 +5,6 @@
 // it goes. The store's answers are raised on the persistent store component as the store sends them.
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/protocol/item/gc_ls_game_shop_ans.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/shop/IABManager.h"
 #include "Assets/shop/ShopItemTrigger.h"
 #include "Assets/shop/ShopScripts.h"
@@ -13,6 +12,8 @@
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "Platform/AttributionTracker/AttributionTracker.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Tools/GameServer/LobbyEventAnswers.h"
@@ -107,8 +108,13 @@ protected:
     // The single pop-up's type and text, "-" when it is closed.
     std::string Single() {
         PopupUIManager& popup = Popup();
-        return popup.IsSinglePopupOpen() ? std::to_string(popup.popupType) + " " + LabelText(popup.labelSingleDesc) : "-";
+        return PopupReading::SingleShown(popup)
+                   ? std::to_string(popup.mCurPopupType) + " " + PopupReading::Text(popup, PopupUIScreen::kSingleDesc)
+                   : "-";
     }
+    // The single pop-up's button, and its close, as a player presses them.
+    void PressOk() { EXPECT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton)); }
+    void PressClose() { EXPECT_TRUE(m_Scene.PressPopup(PopupUIScreen::kSingleClose)); }
     std::vector<Call> Payments() {
         std::vector<Call> payments;
         for (const Call& call : Orvex::AttributionTracker::Instance().RecordedCalls())
@@ -160,14 +166,14 @@ TEST_F(ShopScreenTest, ARowOpensTheBuyPopupAndASecondRowUnderItDoesNothing) {
     ShopUIManager& shop = OpenGemShop(2);
     ASSERT_TRUE(PressRow(0));
     EXPECT_EQ(Single(), "17 gems 115");
-    EXPECT_EQ(LabelText(Popup().labelSingleButton), "1,100");
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kNormalCaption), "1,100");
     EXPECT_FALSE(shop.IsEnabled());
     PressRow(1);
     EXPECT_EQ(Single(), "17 gems 115");
     EXPECT_EQ(shop.mSelectItemNo, 30);
     shop.CloseShop();
     EXPECT_TRUE(shop.isOpenShop) << "the shop stays while its gate is closed";
-    Popup().PushPopupCloseBtn();
+    PressClose();
     EXPECT_TRUE(shop.IsEnabled());
     ASSERT_TRUE(ScreenProbe(kShopUIScreen, shop).PressButton<&S::CloseShop>());
     EXPECT_FALSE(shop.isOpenShop);
@@ -186,7 +192,7 @@ TEST_F(ShopScreenTest, ARefusedHandOverShowsItsCodeAndReportsNoPayment) {
         EXPECT_EQ(Single(), "7 code " + std::to_string(code));
         EXPECT_FALSE(shop.IsEnabled()) << "the error pop-up keeps the gate closed until pressed";
         EXPECT_EQ(shop.mSelectItemNo, 30) << "the purchase is not finished";
-        Popup().PushSinglePopupBtn();
+        PressOk();
         EXPECT_TRUE(shop.IsEnabled());
     }
     EXPECT_TRUE(Payments().empty());
@@ -203,7 +209,7 @@ TEST_F(ShopScreenTest, CertifiedStatusesEndInTheirPopupsAndOnlyPaidOnesAreReport
     shop.OnCertificateResult(true, 3);
     EXPECT_EQ(Single(), "7 code 3") << "not paid is an error";
     EXPECT_TRUE(Payments().empty());
-    Popup().PushSinglePopupBtn();
+    PressOk();
 
     ASSERT_TRUE(PressRow(0));
     shop.OnCertificateResult(true, 1);
@@ -211,7 +217,7 @@ TEST_F(ShopScreenTest, CertifiedStatusesEndInTheirPopupsAndOnlyPaidOnesAreReport
     EXPECT_EQ(Payments(), (std::vector<Call>{{Call::Kind::Payment, 1, "30", "KRW", 500},
                                              {Call::Kind::Event, 27186, "", "", 0}}));
     EXPECT_EQ(results, 0);
-    Popup().PushSinglePopupBtn();
+    PressOk();
     EXPECT_EQ(results, 1) << "the purchase sequence ends without a hub login";
     EXPECT_TRUE(shop.isOpenShop) << "the gem shop stays open";
 }
@@ -220,7 +226,7 @@ TEST_F(ShopScreenTest, ACancelledPaymentOpensTheCancelPopupAndTheGate) {
     Seed({{30, 100, 15, 0, 0}});
     ShopUIManager& shop = OpenGemShop(1);
     ASSERT_TRUE(PressRow(0));
-    Popup().PushSinglePopupBtn();
+    PressOk();
     EXPECT_FALSE(shop.IsEnabled()) << "the buy button keeps the gate closed";
     InvokeIfSet(m_Store->purchaseItemCancel);
     EXPECT_EQ(Single(), "1 PAY_POPUP_CANCEL");
@@ -235,7 +241,7 @@ TEST_F(ShopScreenTest, ARefusedShopTableShowsItsCodeAndLeavesTheShopClosable) {
     refused.SetResult(20002);
     ShopUIManager::shopMgrInstance->ShopTableResultHandler(refused);
     EXPECT_EQ(Single(), "7 code 20002");
-    Popup().PushSinglePopupBtn();
+    PressOk();
     shop.CloseShop();
     EXPECT_FALSE(shop.isOpenShop);
 }
@@ -255,7 +261,7 @@ TEST_F(ShopScreenTest, LobbyStarterPackButtonOpensItsOffer) {
     EXPECT_EQ(shop.mSelectItemNo, 77);
     ASSERT_TRUE(ScreenProbe(kShopUIScreen, shop).PressButton<&S::OpenStarterPopup>());
     EXPECT_EQ(Single(), "17 POPUP_BUY_PACK_DESC");
-    Popup().PushPopupCloseBtn();
+    PressClose();
     shop.CloseShop();
     EXPECT_TRUE(lobby.enableClick);
 
