@@ -13,6 +13,7 @@
 #include "Assets/net/Common/GameSettings.h"
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "Assets/garage_data/GarageDataScripts.h"
+#include "Assets/shop/GachaOpenerView.h"
 #include "Assets/startup/StartupDoors.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
@@ -256,6 +257,7 @@ int main(int argc, char** argv) {
     DeclareModuleAreaDoors(Game::GetStorePurchaseDoors());
     DeclareModuleAreaDoors(Game::GetFriendDoors());
     DeclareModuleAreaDoors(Game::GetGarageDataDoors());
+    DeclareModuleAreaDoors(Game::GetShopDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
         shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor(),

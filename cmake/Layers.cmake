@@ -131,7 +131,8 @@ orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data 
 # the garage and every later screen area.
 orvex_layer(Assets/shop                   USES Assets/kit Assets/ui_common Assets/startup Assets/data Assets/hub
                                           Assets/garage_data Assets/race_ui/results Assets/race_ui/hud Assets/ui
-                                          Assets/net Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
+                                          Assets/net Assets/net/Components Assets/protocol Assets/protocol/vocabulary
+                                          Platform/AttributionTracker)
 orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/protocol/vocabulary)
 orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data Assets/kit
@@ -158,7 +159,8 @@ orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data 
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track
-                                          Assets/race_ui/hud Assets/ui_common Assets/lobby Runtime/UI/Graphics Runtime/UI/Controls)
+                                          Assets/race_ui/hud Assets/ui_common Assets/lobby Runtime/UI/Graphics Runtime/UI/Controls
+                                          Assets/shop)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/NavMesh  USES Runtime/Core TEST_SUPPORT)

@@ -1,24 +1,47 @@
 #include "Assets/shop/ShopScripts.h"
 
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/shop/GachaAnimationHandler.h"
 #include "Assets/shop/IABManager.h"
+#include "Assets/shop/ShopDataManager.h"
+#include "Assets/shop/ShopItemTrigger.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
 namespace Game {
 
-#define SHOP_CLASSES(X) X(ShopUIManager) X(IABManager)
+#define SHOP_CLASSES(X) X(ShopUIManager) X(ShopItemTrigger) X(IABManager) X(GachaAnimationHandler)
 
 SHOP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
 namespace {
 
+void DefineShopDataManager(Orvex::ManagedImage& image, const char* nameSpace) {
+    using S = ShopDataManager;
+    DefineClass<ShopItemList, NativeBox>(image, nameSpace, "ShopItemList", Orvex::kManagedTypeSealed);
+    DefineDelegate<ShopInfoResultSuccess>(image, nameSpace, "ShopInfoResultSuccess");
+    DefineDelegate<SelectCarShopInfoResultSuccess>(image, nameSpace, "SelectCarShopInfoResultSuccess");
+    DefineDelegate<BuySlotResultSuccess>(image, nameSpace, "BuySlotResultSuccess");
+    DefineClass<S, Orvex::ManagedObject>(image, nameSpace, "ShopDataManager")
+        .Field<&S::dataMan>("dataMan")
+        .Field<&S::shopInfoResultSuccess>("shopInfoResultSuccess")
+        .Field<&S::selectCarShopInfoResultSuccess>("selectCarShopInfoResultSuccess")
+        .Field<&S::buySlotResultSuccess>("buySlotResultSuccess")
+        .Field<&S::errorResult>("errorResult")
+        .Field<&S::m_State>("m_State")
+        .Finalizer<&S::Finalize>();
+}
+
 void DefineShopScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     DefineDelegate<ShopBuyItemResult>(image, nameSpace, "ShopBuyItemResult");
     DefineDelegate<ShopCloseButtnClicked>(image, nameSpace, "ShopCloseButtnClicked");
+    DefineShopDataManager(image, nameSpace);
     DefineDelegate<PurchaseItemSuccess>(image, nameSpace, "PurchaseItemSuccess");
     DefineDelegate<PurchaseItemFail>(image, nameSpace, "PurchaseItemFail");
     DefineDelegate<PurchaseItemCancel>(image, nameSpace, "PurchaseItemCancel");
@@ -32,6 +55,11 @@ void RegisterShopScripts() {
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kShopAssemblyName) == nullptr) {
         RegisterKitAssembly();
+        if (domain->OpenAssembly(kDataAssemblyName) == nullptr)
+            RegisterDataScripts();
+        // The screen holds the common parts' countdown clock.
+        if (domain->OpenAssembly(kUICommonAssemblyName) == nullptr)
+            RegisterUICommonScripts();
         domain->RegisterImage("Assembly-Shop", kShopAssemblyName, &DefineShopScripts);
     }
     IABManager::InstallDoor();

@@ -1,6 +1,7 @@
 // Assets/shop/ShopScripts.h
 #pragma once
-// The shop's assembly, "Assembly-Shop.dll": the shop screen's component and the store purchases.
+// The shop's assembly, "Assembly-Shop.dll": the shop screen, its data requests, the store purchases
+// and the animation relay.
 
 namespace Game {
 

@@ -52,6 +52,12 @@ void AttributionTracker::SendEvent(int64_t eventId) {
         m_Pending.push_back(eventId);
 }
 
+void AttributionTracker::SendPayment(const std::string& itemName, int32_t quantity, const std::string& currency,
+                                     double price) {
+    std::lock_guard lock(m_Mutex);
+    m_Recorded.push_back({Call::Kind::Payment, quantity, itemName, currency, price});
+}
+
 bool AttributionTracker::IsStarted() const {
     std::lock_guard lock(m_Mutex);
     return m_Started;

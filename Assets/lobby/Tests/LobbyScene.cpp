@@ -21,7 +21,10 @@
 #include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/race_ui/hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/shop/ShopDataManager.h"
+#include "Assets/shop/ShopItemTrigger.h"
 #include "Assets/shop/ShopScripts.h"
+#include "Assets/shop/ShopUIManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
@@ -140,6 +143,12 @@ LobbyScene::~LobbyScene() {
     m_Prefabs.reset();
     UIMain::playerMgrInstance = nullptr;
     UIMain::shopUIManager = nullptr;
+    ShopUIManager::popupUIManager = nullptr;
+    ShopUIManager::shopMgrInstance = nullptr;
+    ShopItemTrigger::shopUIManager = nullptr;
+    if (ShopDataManager* shopData = ShopDataManager::s_Instance.load())
+        shopData->Finalize();
+    ShopDataManager::ReleaseInstance();
     FriendDataManager::instance().Reset();
     // The managers go before the scene, so that its last collection finalizes them.
     ReleaseDataManagers();

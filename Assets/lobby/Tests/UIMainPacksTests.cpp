@@ -1,12 +1,14 @@
 // The lobby's pack banner as a player meets it: the form each pack type shows, the starter pack's
 // clock and its end, a refresh that closes the clock without switching the banner, the banner's
-// and the gem's buttons, what the shop's purchase and close give back, and the starter pack window
-// that opens by itself.
+// and the gem's buttons and the shop's window each opens, what the shop's purchase and close give
+// back, and the starter pack window that opens by itself.
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/shop/ShopDataManager.h"
+#include "Assets/shop/ShopUIScreen.h"
+#include "Tools/GameServer/LobbyListener.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UILabel.h"
@@ -146,40 +148,52 @@ TEST_F(UIMainPacksTest, ARefreshClosesTheRunningClockWithoutSwitchingToTheMonthl
 }
 
 TEST_F(UIMainPacksTest, BannerButtonsOpenTheirPackWindowAndTheShopsCloseGivesInputBack) {
+    using S = ShopUIManager;
     struct Case {
         int32_t packType;
         bool (ScreenProbe::*press)() const;
+        bool (ScreenProbe::*shown)() const;
         const char* asked;
         bool buyPack;
     };
     const Case cases[] = {
-        {1, &ScreenProbe::PressButton<&C::BuyStarterPack>, "OpenPackShop 1001", true},
-        {2, &ScreenProbe::PressButton<&C::BuyMonthlyPack>, "OpenPackShop 1010", true},
-        {3, &ScreenProbe::PressButton<&C::GetMonthlyPack>, "OpenMonthlyPackInfo 7", false},
+        {1, &ScreenProbe::PressButton<&C::BuyStarterPack>, &ScreenProbe::Shown<&S::uiStarterPack>, "starter", true},
+        {2, &ScreenProbe::PressButton<&C::BuyMonthlyPack>, &ScreenProbe::Shown<&S::uiMonthlyPack>, "monthly", true},
+        {3, &ScreenProbe::PressButton<&C::GetMonthlyPack>, &ScreenProbe::Shown<&S::uiMonthlyPackInfo>, "monthly status",
+         false},
     };
+    m_Scene.Peer().Items().SetPack(1001, 77, u"starter.pack");
+    m_Scene.Peer().Items().SetPack(1010, 78, u"monthly.pack");
     UIMain& screen = Show();
+    ShopUIManager& shop = *UIMain::shopUIManager;
     for (const Case& c : cases) {
         Polled(screen, c.packType, 3725, 7);
         screen.mIsBuyPack = false;
-        Orvex::ConsoleCapture console;
         screen.enableClick = false;
         ASSERT_TRUE((m_Scene.Probe().*c.press)()) << c.asked;
-        EXPECT_EQ(console.GetText().find("The shop is asked to open"), std::string::npos) << "the gate is shut";
+        m_Scene.RunFrames(20);
+        EXPECT_FALSE((ScreenProbe(kShopUIScreen, shop).*c.shown)()) << "the gate is shut for the " << c.asked;
         screen.enableClick = true;
         ASSERT_TRUE((m_Scene.Probe().*c.press)()) << c.asked;
-        EXPECT_NE(console.GetText().find(c.asked), std::string::npos) << c.asked;
-        EXPECT_TRUE(screen.enableClick) << "the shop's close reopens the gate after " << c.asked;
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return (ScreenProbe(kShopUIScreen, shop).*c.shown)(); })) << c.asked;
+        EXPECT_FALSE(screen.enableClick) << "the lobby waits while the shop shows the " << c.asked;
         EXPECT_EQ(screen.mIsBuyPack, c.buyPack) << c.asked;
+        shop.CloseShop();
+        EXPECT_TRUE(screen.enableClick) << "the shop's close reopens the gate after the " << c.asked;
     }
 }
 
 TEST_F(UIMainPacksTest, APurchaseAfterTheGemShopRefreshesOnlyThePlayerPanel) {
+    m_Scene.Peer().Items().SetPack(1001, 77, u"starter.pack");
     UIMain& screen = Show();
+    ShopUIManager& shop = *UIMain::shopUIManager;
     Polled(screen, 1, 3725);
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::BuyStarterPack>());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return shop.IsEnabled() && shop.uiStarterPack.activeInHierarchy(); }));
+    shop.CloseShop();
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::OpenGemShop>());
     EXPECT_FALSE(screen.enableClick) << "the gem button's effect runs first";
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return screen.enableClick; }, 100));
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return shop.isOpenShop && shop.IsEnabled(); }));
     EXPECT_FALSE(screen.mIsBuyPack) << "the trophy shop is no pack window";
     ValueMap money;
     money.Set(kCoinProperty, 12345);
@@ -198,12 +212,18 @@ TEST_F(UIMainPacksTest, ABannerPurchasePollsAndShowsTheAnsweredPack) {
     constexpr int32_t kServerNow = 1798765200;
     m_Scene.Peer().Events().SetClock(kServerNow);
     m_Scene.Peer().Events().SetPack({1, 0, 600});
+    m_Scene.Peer().Items().SetPack(1010, 78, u"monthly.pack");
     const size_t pollings = Pollings();
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::BuyMonthlyPack>());
+    ShopUIManager& shop = *UIMain::shopUIManager;
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return shop.IsEnabled() && shop.uiMonthlyPack.activeInHierarchy(); }));
+    // An offer's purchase ends with the result, then the offer's close.
     InvokeIfSet(UIMain::shopUIManager->shopBuyItemResult);
+    shop.CloseShop();
     EXPECT_FALSE(screen.mIsBuyPack);
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return Pollings() == pollings + 1 && screen.enableClick; }))
-        << "the banner's purchase polls";
+    ASSERT_TRUE(m_Scene.RunUntil([&] {
+        return Pollings() == pollings + 1 && screen.enableClick && ShopDataManager::starterPackCloseTime != 0;
+    })) << "the banner's purchase polls and its answer arrives";
     m_Scene.RunFrames(2);
     EXPECT_EQ(FormsShown(), "1--");
     EXPECT_EQ(ClockShown(), "0h 10m");
@@ -217,7 +237,9 @@ TEST_F(UIMainPacksTest, TheStarterPackWindowOpensByItselfOnceOutsideTheTutorial)
         bool opens;
     };
     const Case cases[] = {{1, 0, true}, {2, 0, false}, {1, 3, false}};
+    m_Scene.Peer().Items().SetPack(1001, 77, u"starter.pack");
     UIMain& screen = Show();
+    ShopUIManager& shop = *UIMain::shopUIManager;
     for (const Case& c : cases) {
         Polled(screen, c.packType, 3725);
         DataManager::GetStore()->tutorial = c.tutorial;
@@ -225,6 +247,10 @@ TEST_F(UIMainPacksTest, TheStarterPackWindowOpensByItselfOnceOutsideTheTutorial)
         screen.enableClick = false;
         screen.mIsBuyPack = false;
         screen.ShowStarterPackForce();
+        if (c.opens) {
+            ASSERT_TRUE(m_Scene.RunUntil([&] { return shop.IsEnabled() && shop.uiStarterPack.activeInHierarchy(); }));
+            shop.CloseShop();
+        }
         EXPECT_TRUE(screen.enableClick) << "pack type " << c.packType << " tutorial " << c.tutorial;
         EXPECT_EQ(screen.mIsBuyPack, c.opens) << "pack type " << c.packType << " tutorial " << c.tutorial;
         EXPECT_EQ(GameManager::isShowStarterPack, c.packType == 1 && !c.opens)

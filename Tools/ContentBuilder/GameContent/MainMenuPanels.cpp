@@ -5,6 +5,7 @@
 #include "Assets/ui_common/UICommonScripts.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+#include "Tools/ContentBuilder/GameContent/ShopPanel.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
 
@@ -126,7 +127,8 @@ bool AddMainMenuPanels(DemoContent& content, GameObject& camera, std::vector<Scr
         return false;
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, manager, shop});
-    if (!AddPopupForms(content, *popupRoot, *manager, art, components))
+    if (!AddPopupForms(content, *popupRoot, *manager, art, components) ||
+        !AddShopPanel(content, *shopRoot, *shop, components))
         return false;
     popupRoot->SetActive(true);
     shopRoot->SetActive(true);

@@ -1,0 +1,111 @@
+// Tools/ContentBuilder/GameContent/ShopPanel.cpp
+#include "Tools/ContentBuilder/GameContent/ShopPanel.h"
+
+#include "Assets/shop/ShopScripts.h"
+#include "Assets/shop/ShopUIScreen.h"
+#include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UITable.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+
+#include <string>
+
+namespace Orvex {
+namespace {
+
+using DemoData::kSpriteButton;
+using DemoData::kSpriteDialog;
+using DemoData::kTextColor;
+
+// Above the lobby's panels, below the common pop-up's, which shows over the shop.
+constexpr int32_t kShopDepth = 150;
+constexpr float kRowHeight = 90.0f;
+
+void PlaceButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y) {
+    if (GameObject* button = layout.Place(path.c_str(), {x, y, 160, 56})) {
+        layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 160, 56, 3});
+        if (caption != nullptr)
+            layout.DecorationLabel(*button, "Label_caption", caption, 20, {-70, 12, 140, 24, 4, kTextColor});
+    }
+}
+
+void PlacePanel(LobbyLayout& layout, const std::string& panel) {
+    if (GameObject* object = layout.Place(panel.c_str()))
+        layout.DecorationSprite(*object, "Sprite_bg", kSpriteDialog, {0, 0, 900, 620, 1});
+    PlaceButton(layout, panel + "/Button-Close", "X", 400, 270);
+}
+
+// The gems an offer gives, and its price on its buy button.
+void PlaceOffer(LobbyLayout& layout, const std::string& panel) {
+    PlacePanel(layout, panel);
+    layout.Decoration((panel + "/TrophyIcon").c_str(), {-200, 60});
+    layout.Label((panel + "/TrophyIcon/Label-Count").c_str(), "", 28, {0, 14, 200, 30, 2, kTextColor});
+    PlaceButton(layout, panel + "/Button-Buy", nullptr, 0, -220);
+    layout.Label((panel + "/Button-Buy/Label-Cost").c_str(), "", 22, {-70, 12, 140, 24, 4, kTextColor});
+}
+
+void PlaceClock(LobbyLayout& layout, const std::string& panel) {
+    layout.Place((panel + "/TimeIcon").c_str(), {200, 200});
+}
+
+// One product: its gems and bonus on the left, its price on the right, the event badge above; the
+// whole row takes the tap.
+GameObject* AddRowPrefab(DemoContent& content, const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components) {
+    GameObject* root = content.AddGameObject("ShopItem");
+    ScriptBehaviour* trigger = content.AddScript(*root, Game::kShopAssemblyName, "", "ShopItemTrigger");
+    if (trigger == nullptr)
+        return nullptr;
+    components.push_back(trigger);
+    MenuScreenContent screen(content, components);
+    Game::ScreenBuilder builder(screen, *root, Game::kShopItemScreen,
+                                *reinterpret_cast<ScriptBehaviourLayout*>(trigger->GetInstance()));
+    LobbyLayout layout(content, builder, screen, art, components);
+    if (GameObject* select = layout.Place("Button-Select", {0, 0, 820, 80}))
+        layout.DecorationSprite(*select, "Sprite_bg", kSpriteButton, {0, 0, 820, 80, 2});
+    layout.Label("Label-Count", "", 26, {-380, 14, 220, 30, 3, kTextColor});
+    layout.Label("Label-Bonus", "", 20, {-150, 12, 200, 26, 3, kTextColor});
+    layout.Label("Label-Price", "", 24, {220, 12, 180, 28, 3, kTextColor});
+    layout.Sprite("Event-Icon", kSpriteDialog, {-390, 40, 80, 40, 4});
+    layout.Label("Event-Icon/Label-Title", "", 14, {-36, 16, 72, 34, 5, kTextColor});
+    if (!builder.Finish())
+        return nullptr;
+    // Kept off: the screen switches each copy on once it sits under the table.
+    root->SetActive(false);
+    return root;
+}
+
+} // namespace
+
+bool AddShopPanel(DemoContent& content, GameObject& root, ScriptBehaviour& shop, std::vector<ScriptBehaviour*>& components) {
+    ScriptBehaviour* panel = content.AddScript(root, Game::kUIAssemblyName, "", "UIPanel");
+    DemoData::TitleArt art;
+    if (panel == nullptr || !DemoData::AddTitleArt(content, root, art) ||
+        !DemoContent::SetScriptField(*panel, "depth", kShopDepth))
+        return false;
+    DemoData::SetPanelShown(*panel);
+    components.push_back(panel);
+    GameObject* row = AddRowPrefab(content, art, components);
+    if (row == nullptr || !DemoContent::SetScriptReference(shop, "shopItem", *row))
+        return false;
+    MenuScreenContent screen(content, components);
+    Game::ScreenBuilder builder(screen, root, Game::kShopUIScreen,
+                                *reinterpret_cast<ScriptBehaviourLayout*>(shop.GetInstance()));
+    LobbyLayout layout(content, builder, screen, art, components);
+    PlacePanel(layout, "Panel-Default");
+    if (ScriptBehaviour* table = layout.Widget("Panel-Default/Table", {0, 200}))
+        DemoData::LayoutOf<Game::UITable>(*table).columns = 1;
+    PlaceOffer(layout, "Panel-StarterPack");
+    PlaceClock(layout, "Panel-StarterPack");
+    PlaceOffer(layout, "Panel-MonthlyPack");
+    layout.Label("Panel-MonthlyPack/Label-Desc", "", 22, {-300, -60, 600, 60, 2, kTextColor});
+    PlacePanel(layout, "Panel-MonthlyPackInfo");
+    PlaceClock(layout, "Panel-MonthlyPackInfo");
+    layout.Decoration("Panel-MonthlyPackInfo/TrophyIcon", {-200, 60});
+    layout.Label("Panel-MonthlyPackInfo/TrophyIcon/Label-Count", "", 28, {0, 14, 200, 30, 2, kTextColor});
+    layout.Label("Panel-MonthlyPackInfo/Label-RemainDay", "", 24, {-300, 0, 600, 28, 2, kTextColor});
+    layout.Label("Panel-MonthlyPackInfo/Label-Desc", "", 22, {-300, -60, 600, 60, 2, kTextColor});
+    return builder.Finish();
+}
+
+} // namespace Orvex
