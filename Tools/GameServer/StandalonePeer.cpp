@@ -12,6 +12,8 @@ namespace {
 
 constexpr int32_t kServedConstTableVersion = 1;
 constexpr int16_t kHeldMechanic = 12205;
+// The private clan of the seeded standalone clans whose invitation waits in the mailbox.
+constexpr int32_t kInvitingClan = 2;
 // The store's one product: its number, its store code, and the ten clovers it credits.
 constexpr int16_t kStoreProductNo = 4;
 constexpr const char* kStoreProductCode = "clover_10";
@@ -100,6 +102,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Items().SetCrewLevel(kHeldMechanic, 1);
     lobby.Garage().SetCrewSet({{kCrewSetKeys[0], 0}, {kCrewSetKeys[1], kHeldMechanic}, {kCrewSetKeys[2], 0}, {kCrewSetKeys[3], 0}});
     lobby.Clan().SeedStandalone();
+    lobby.Clan().SetInvitation(MailAnswers::kDefaultInvitation, kInvitingClan);
     lobby.Items().SetProduct(kStoreProductNo, kStoreProductCode, kCloverKey, kStoreProductClovers);
 }
 
