@@ -150,7 +150,7 @@ orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data 
                                           Assets/shop Assets/race_ui/results Assets/race_ui/hud Assets/race/car
                                           Assets/race/drivers Assets/race/control Assets/race/track Game
                                           Runtime/UI/Controls Assets/protocol Assets/protocol/vocabulary
-                                          Assets/net/Components Assets/net Assets/clan)
+                                          Assets/net/Components Assets/net Assets/clan Assets/garage_data)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track

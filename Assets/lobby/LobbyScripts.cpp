@@ -7,6 +7,9 @@
 #include "Assets/lobby/AchieveScrollList.h"
 #include "Assets/lobby/AchieveTrigger.h"
 #include "Assets/lobby/AchieveUIManager.h"
+#include "Assets/lobby/MessageItemTrigger.h"
+#include "Assets/lobby/MessageScrollList.h"
+#include "Assets/lobby/MessageUIManager.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/race_ui/results/ResultScripts.h"
@@ -18,7 +21,8 @@
 
 namespace Game {
 
-#define LOBBY_CLASSES(X) X(UIMain) X(UIMainTimeLine) X(AchieveTrigger) X(AchieveScrollList) X(AchieveUIManager)
+#define LOBBY_CLASSES(X) X(UIMain) X(UIMainTimeLine) X(AchieveTrigger) X(AchieveScrollList) X(AchieveUIManager) \
+    X(MessageItemTrigger) X(MessageScrollList) X(MessageUIManager)
 
 LOBBY_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
