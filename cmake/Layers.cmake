@@ -114,7 +114,8 @@ orvex_layer(Assets/startup                USES Assets/net/Components Assets/hub 
 # The garage data manager: the cars' and cards' rules, lists and requests.
 orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/net/Components)
-# The parts every screen shares: the request-error handler, which stands behind the start-up's door.
+# The parts every screen shares: the common pop-up and the request-error handler, which stands behind
+# the start-up's door.
 orvex_layer(Assets/ui_common              USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
                                           Assets/hub)
 # The shop screen's component as other screens open it, and the shop's pack times.
@@ -122,9 +123,9 @@ orvex_layer(Assets/shop                   USES Assets/kit)
 # The race scene's display, cars and spawning as the race control calls them, below it.
 # The race-finish requests of every mode, built from the finished race.
 orvex_layer(Assets/race_ui/requests       USES Assets/data Assets/protocol Assets/net)
-# The race results: the result frame's pop-up and the modes' result screens, below the display.
+# The race results: the modes' result screens, below the display.
 orvex_layer(Assets/race_ui/results        USES Assets/kit Assets/ui Assets/data Assets/garage_data Assets/startup Assets/net
-                                          Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
+                                          Assets/net/Components Assets/protocol Assets/protocol/vocabulary Assets/ui_common)
 orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/garage_data Assets/startup Assets/ui_common
                                           Assets/race_ui/requests Assets/protocol Assets/protocol/vocabulary Assets/net/Components
                                           Assets/net Assets/race_ui/results)

@@ -10,7 +10,7 @@
 #include "Assets/lobby/AchieveUIScreen.h"
 #include "Assets/lobby/LobbyAtlasTexture.h"
 #include "Assets/net/Common/PopupType.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
@@ -97,10 +97,8 @@ void AchieveUIManager::Subscribe() {
         achieveMgrInstance->add_achieveGetResultSuccess(m_onAchieveGet);
         achieveMgrInstance->add_errorResult(m_onErrorResult);
     }
-    if (popupUIManager != nullptr) {
-        popupUIManager->AddSinglePopupBtn(self, "PushSinglePopupBtn");
-        popupUIManager->AddPopupCloseBtn(self, "PushPopupCloseBtn");
-    }
+    m_popupSubscription.Subscribe(popupUIManager, this, &AchieveUIManager::PushSinglePopupBtn,
+                                  &AchieveUIManager::PushPopupCloseBtn);
     if (shopUIManager != nullptr) {
         m_onShopBuyItemResult = MakeDelegate<ShopBuyItemResult>(this, &AchieveUIManager::OnShopResult);
         m_onShopCloseButtnClicked = MakeDelegate<ShopCloseButtnClicked>(this, &AchieveUIManager::OnShopResult);
@@ -117,10 +115,7 @@ void AchieveUIManager::Unsubscribe() {
         achieveMgrInstance->remove_achieveGetResultSuccess(m_onAchieveGet);
         achieveMgrInstance->remove_errorResult(m_onErrorResult);
     }
-    if (Alive(popupUIManager)) {
-        popupUIManager->RemoveSinglePopupBtn(self, "PushSinglePopupBtn");
-        popupUIManager->RemovePopupCloseBtn(self, "PushPopupCloseBtn");
-    }
+    m_popupSubscription.Unsubscribe();
     if (Alive(shopUIManager)) {
         shopUIManager->remove_shopBuyItemResult(m_onShopBuyItemResult);
         shopUIManager->remove_shopCloseButtnClicked(m_onShopCloseButtnClicked);
@@ -237,11 +232,11 @@ void AchieveUIManager::ShowErrorResult(int32_t resultCode) {
                                     Common::PopupType::POPUP_ERROR);
 }
 
-void AchieveUIManager::PushSinglePopupBtn() {
+void AchieveUIManager::PushSinglePopupBtn(int32_t) {
     mIsEnableKey = true;
 }
 
-void AchieveUIManager::PushPopupCloseBtn() {
+void AchieveUIManager::PushPopupCloseBtn(int32_t) {
     mIsEnableKey = true;
 }
 

@@ -14,6 +14,7 @@
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UIToggle.h"
+#include "Assets/ui_common/PopupSubscription.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -22,7 +23,6 @@
 namespace Game {
 
 struct PlayerDataManager;
-struct PopupUIManager;
 
 struct AchieveUIManager : ScreenController<AchieveUIManager> {
     enum AchieveState : int32_t { STATE_NONE = 0, STATE_ACHIEVE_MAIN = 1 };
@@ -66,6 +66,7 @@ struct AchieveUIManager : ScreenController<AchieveUIManager> {
     ShopBuyItemResult* m_onShopBuyItemResult;
     ShopCloseButtnClicked* m_onShopCloseButtnClicked;
     Game::ScrollListComplete* m_onScrollListComplete;
+    PopupSubscription m_popupSubscription;
 
     void Start();
     void OnDestroy();
@@ -86,8 +87,8 @@ struct AchieveUIManager : ScreenController<AchieveUIManager> {
     void BackEvent();
     void OnShopResult();
     // The common pop-up's answers; whatever its type, input comes back.
-    void PushSinglePopupBtn();
-    void PushPopupCloseBtn();
+    void PushSinglePopupBtn(int32_t popupType);
+    void PushPopupCloseBtn(int32_t popupType);
 
     Orvex::ManagedCoroutine LoadAtlas();
     Orvex::ManagedCoroutine LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* fileName);

@@ -12,7 +12,7 @@
 #include "Assets/lobby/LobbyAtlasTexture.h"
 #include "Assets/lobby/UIMainScreen.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/GameManager.h"
@@ -166,12 +166,8 @@ void UIMain::AddPopupDelegate() {
     RemovePopupDelegate();
     AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &UIMain::OnBackKey));
     const OrvexEngine::ScriptBehaviour self(this);
-    if (popupUIManager != nullptr) {
-        popupUIManager->AddSinglePopupBtn(self, "OnOkBtn");
-        popupUIManager->AddPopupCloseBtn(self, "OnCloseBtn");
-        popupUIManager->AddChoosePopupLeftBtn(self, "OnLeftBtn");
-        popupUIManager->AddChoosePopupRightBtn(self, "OnRightBtn");
-    }
+    m_popupSubscription.Subscribe(popupUIManager, this, &UIMain::OnOkBtn, &UIMain::OnCloseBtn, &UIMain::OnLeftBtn,
+                                  &UIMain::OnRightBtn);
     if (shopUIManager != nullptr) {
         m_onShopBuyItemResult = MakeDelegate<ShopBuyItemResult>(this, &UIMain::ShopBuyCompleted);
         m_onShopCloseButtnClicked = MakeDelegate<ShopCloseButtnClicked>(this, &UIMain::ShopCloseButtonClicked);
@@ -190,13 +186,7 @@ void UIMain::AddPopupDelegate() {
 
 void UIMain::RemovePopupDelegate() {
     RemoveBackKey();
-    const OrvexEngine::ScriptBehaviour self(this);
-    if (popupUIManager != nullptr && OrvexEngine::ScriptBehaviour(popupUIManager)) {
-        popupUIManager->RemoveSinglePopupBtn(self, "OnOkBtn");
-        popupUIManager->RemovePopupCloseBtn(self, "OnCloseBtn");
-        popupUIManager->RemoveChoosePopupLeftBtn(self, "OnLeftBtn");
-        popupUIManager->RemoveChoosePopupRightBtn(self, "OnRightBtn");
-    }
+    m_popupSubscription.Unsubscribe();
     if (shopUIManager != nullptr && OrvexEngine::ScriptBehaviour(shopUIManager)) {
         shopUIManager->remove_shopBuyItemResult(m_onShopBuyItemResult);
         shopUIManager->remove_shopCloseButtnClicked(m_onShopCloseButtnClicked);
@@ -314,7 +304,7 @@ void UIMain::Update() {
 void UIMain::OnBackKey() {
     if (!enableClick)
         return;
-    if (popupUIManager != nullptr && (popupUIManager->IsChoosePopupOpen() || popupUIManager->IsSinglePopupOpen()))
+    if (popupUIManager != nullptr && popupUIManager->isOpenPopup)
         return;
     if (packItemObject != nullptr) {
         for (const OrvexEngine::GameObject& form : *packItemObject) {

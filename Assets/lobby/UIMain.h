@@ -19,6 +19,7 @@
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
+#include "Assets/ui_common/PopupSubscription.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -38,7 +39,6 @@ namespace Game {
 
 struct CloseTimeEvent;
 struct PlayerDataManager;
-struct PopupUIManager;
 struct RemainTimeClockManager;
 struct SendClockManager;
 
@@ -170,6 +170,8 @@ struct UIMain : ScreenController<UIMain> {
     ShopCloseButtnClicked* m_onShopCloseButtnClicked;
     LoadInvitePlayerMirvenHub* m_onLoadInvitePlayer;
     FailLoadInvitePlayer* m_onFailLoadInvitePlayer;
+    // OnOkBtn, OnCloseBtn, OnLeftBtn and OnRightBtn on the common pop-up.
+    PopupSubscription m_popupSubscription;
     // PackEventClose as subscribed to the starter pack clock's end.
     CloseTimeEvent* m_onPackEventClose;
 
@@ -294,8 +296,8 @@ struct UIMain : ScreenController<UIMain> {
     void ShopCloseButtonClicked();
     void OnShopResult();
 
-    // Review prompt, event code, account buttons, invite list and the common pop-up's buttons
-    // (the pop-up's events carry no argument: its handlers read the open pop-up's popupType).
+    // Review prompt, event code, account buttons, invite list and the common pop-up's buttons,
+    // each given the type of the pop-up that was pressed.
     Orvex::ManagedCoroutine ShowEvaluatePopup(int32_t dailyRewardCnt);
     void OnEvaluateOkButton();
     void OnEvaluateCancelButton();
@@ -309,10 +311,10 @@ struct UIMain : ScreenController<UIMain> {
     void OnGoogleLogOutButtonClicked();
     void LoadInviteListComplete(bool isNew);
     void LoadInviteListFailed();
-    void OnOkBtn();
-    void OnCloseBtn();
-    void OnLeftBtn();
-    void OnRightBtn();
+    void OnOkBtn(int32_t popupType);
+    void OnCloseBtn(int32_t popupType);
+    void OnLeftBtn(int32_t popupType);
+    void OnRightBtn(int32_t popupType);
 
 private:
     // The pack windows a banner button opens; a purchase reported next polls again.

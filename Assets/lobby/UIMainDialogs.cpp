@@ -20,7 +20,7 @@
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/account/player_money_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/MainMenuManager.h"
@@ -177,10 +177,6 @@ void ReloadMain(UIMain& main) {
     OrvexEngine::Resources::UnloadUnusedAssets();
 }
 
-int32_t OpenPopupType(const UIMain& main) {
-    return main.popupUIManager != nullptr ? main.popupUIManager->popupType : PopupType::POPUP_DEFAULT;
-}
-
 } // namespace
 
 Orvex::ManagedCoroutine UIMain::ShowEvaluatePopup(int32_t dailyRewardCnt) {
@@ -315,8 +311,8 @@ void UIMain::LoadInviteListFailed() {
     PollAfterInviteList(*this);
 }
 
-void UIMain::OnOkBtn() {
-    switch (OpenPopupType(*this)) {
+void UIMain::OnOkBtn(int32_t popupType) {
+    switch (popupType) {
     case PopupType::POPUP_ERROR_RETRY_MAIN_EVENT_POLLING:
         // The gate stays shut until the polling's answer opens it.
         SendPolling(*this);
@@ -333,16 +329,16 @@ void UIMain::OnOkBtn() {
     }
 }
 
-void UIMain::OnCloseBtn() {
+void UIMain::OnCloseBtn(int32_t) {
     enableClick = true;
 }
 
-void UIMain::OnLeftBtn() {
+void UIMain::OnLeftBtn(int32_t) {
     enableClick = true;
 }
 
-void UIMain::OnRightBtn() {
-    switch (OpenPopupType(*this)) {
+void UIMain::OnRightBtn(int32_t popupType) {
+    switch (popupType) {
     case PopupType::POPUP_FORCE_QUIT:
         OrvexEngine::Application::Quit();
         break;

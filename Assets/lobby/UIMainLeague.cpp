@@ -21,7 +21,7 @@
 #include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/protocol/vocabulary/error_code.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/Localization.h"

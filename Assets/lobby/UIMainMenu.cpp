@@ -8,7 +8,7 @@
 #include "Assets/kit/Waits.h"
 #include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/net/Common/PopupType.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"

@@ -22,7 +22,7 @@
 #include "Assets/protocol/item/game_item_info.h"
 #include "Assets/protocol/stage/game_daily_mission_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/startup/GameManager.h"

@@ -12,7 +12,7 @@
 #include "Assets/lobby/UIMainTimeLineAnswers.h"
 #include "Assets/lobby/UIMainTimeLineScreen.h"
 #include "Assets/net/Components/AuthConnector.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/Localization.h"
@@ -320,26 +320,18 @@ void UIMainTimeLine::TweenAlphaArrow() {
 void UIMainTimeLine::ShowSendingError() {
     if (popupUIManager == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
-    const char* ok = ScriptMethodName<&UIMainTimeLine::OnOkBtn>();
-    popupUIManager->AddSinglePopupBtn(self, ok);
-    popupUIManager->AddPopupCloseBtn(self, ok);
+    m_popupSubscription.Subscribe(popupUIManager, this, &UIMainTimeLine::OnOkBtn, &UIMainTimeLine::OnOkBtn);
     popupUIManager->OpenSinglePopup(Localization::Localize("CLAN_TIMELINE_FAIL"),
                                     Localization::Localize("CLAN_TIMELINE_POPUP_FAIL"), Localization::Localize("OK"),
                                     kPopupDefault);
 }
 
-void UIMainTimeLine::OnOkBtn() {
+void UIMainTimeLine::OnOkBtn(int32_t) {
     RemovePopupDelegate();
 }
 
 void UIMainTimeLine::RemovePopupDelegate() {
-    if (popupUIManager == nullptr)
-        return;
-    const OrvexEngine::ScriptBehaviour self(this);
-    const char* ok = ScriptMethodName<&UIMainTimeLine::OnOkBtn>();
-    popupUIManager->RemoveSinglePopupBtn(self, ok);
-    popupUIManager->RemovePopupCloseBtn(self, ok);
+    m_popupSubscription.Unsubscribe();
 }
 
 void UIMainTimeLine::DestroyTimeLine() {

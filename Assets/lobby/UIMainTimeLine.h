@@ -10,6 +10,7 @@
 #include "Assets/hub/ChattingMessage.h"
 #include "Assets/kit/NativeHandle.h"
 #include "Assets/startup/ScreenController.h"
+#include "Assets/ui_common/PopupSubscription.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
@@ -26,7 +27,6 @@
 namespace Game {
 
 struct ClanManager;
-struct PopupUIManager;
 struct TweenAlpha;
 struct UIMain;
 class UIMainTimeLineAnswers;
@@ -66,6 +66,8 @@ struct UIMainTimeLine : ScreenController<UIMainTimeLine, Orvex::ScriptBehaviourL
     int32_t clanNo;
     Orvex::ManagedString* roomName;
     PopupUIManager* popupUIManager;
+    // OnOkBtn on the sending-error pop-up's button and close button.
+    PopupSubscription m_popupSubscription;
     NativeHandle<std::map<int32_t, bool>> scrollToped;
     // The hub's timeline answers reach the panel through this receiver while it is registered.
     NativeHandle<UIMainTimeLineAnswers> m_Answers;
@@ -100,7 +102,7 @@ struct UIMainTimeLine : ScreenController<UIMainTimeLine, Orvex::ScriptBehaviourL
 
     // The sending-error pop-up.
     void ShowSendingError();
-    void OnOkBtn();
+    void OnOkBtn(int32_t popupType);
     void RemovePopupDelegate();
 
     // Clan timeline.

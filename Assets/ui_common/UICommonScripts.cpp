@@ -3,7 +3,9 @@
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/RemainTimeClockManager.h"
 #include "Assets/ui_common/SendClockManager.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -12,6 +14,7 @@
 namespace Game {
 
 #define UI_COMMON_CLASSES(X)                                                                                 \
+    X(PopupUIManager)                                                                                        \
     X(RemainTimeClockManager)                                                                                \
     X(SendClockManager)
 
@@ -23,6 +26,10 @@ namespace {
 void DefineUICommonScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     DefineDelegate<CloseTimeEvent>(image, nameSpace, "CloseTimeEvent");
+    DefineDelegate<PushSinglePopupBtn>(image, nameSpace, "PushSinglePopupBtn");
+    DefineDelegate<PushChoosePopupLeftBtn>(image, nameSpace, "PushChoosePopupLeftBtn");
+    DefineDelegate<PushChoosePopupRightBtn>(image, nameSpace, "PushChoosePopupRightBtn");
+    DefineDelegate<PushPopupCloseBtn>(image, nameSpace, "PushPopupCloseBtn");
     UI_COMMON_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
@@ -35,6 +42,8 @@ void RegisterUICommonScripts() {
     RegisterKitAssembly();
     if (domain->OpenAssembly(kUIAssemblyName) == nullptr)
         RegisterUIScripts();
+    if (domain->OpenAssembly(kStartupAssemblyName) == nullptr)
+        RegisterStartupScripts();
     domain->RegisterImage("Assembly-UICommon", kUICommonAssemblyName, &DefineUICommonScripts);
 }
 

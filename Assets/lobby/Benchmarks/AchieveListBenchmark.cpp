@@ -18,6 +18,7 @@
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
@@ -48,7 +49,7 @@ Orvex::ScriptAssemblyManager& StartLobbyEngine() {
     static const bool started = [&manager] {
         RegisterLobbyScripts();
         Orvex::ScriptAssemblyManager::AssemblyNameList names{"OrvexEngine.dll", kUIAssemblyName, kStartupAssemblyName,
-                                                             kRaceResultsAssemblyName, kShopAssemblyName,
+                                                             kRaceResultsAssemblyName, kUICommonAssemblyName, kShopAssemblyName,
                                                              kLobbyAssemblyName};
         manager.SetAssemblyNames(names);
         manager.OnLoaded(0);

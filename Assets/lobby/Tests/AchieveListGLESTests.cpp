@@ -21,6 +21,7 @@
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -84,7 +85,8 @@ protected:
         m_Frame = std::make_unique<UITests::UIFrameCamera>(kSize, kGridX, kGridY - kRowHeight / 2);
         m_Scene = std::make_unique<KitScene>(
             kLobbyAssemblyName, "", std::initializer_list<const char*>{kUIAssemblyName, kStartupAssemblyName,
-                                                                       kRaceResultsAssemblyName, kShopAssemblyName});
+                                                                       kRaceResultsAssemblyName, kUICommonAssemblyName,
+                                                                       kShopAssemblyName});
         m_Shader = std::make_unique<UITests::UITestShader>();
         MakeAtlas();
         MakeFont();

@@ -26,6 +26,7 @@
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -68,8 +69,8 @@ Widget* ChildWidget(const GameObject& parent, const char* name) {
 class AchieveScreenTest : protected LobbyRegistered, public DataStoreTest {
 protected:
     AchieveScreenTest()
-        : DataStoreTest({kUIAssemblyName, kStartupAssemblyName, kRaceResultsAssemblyName, kShopAssemblyName,
-                         kLobbyAssemblyName}) {
+        : DataStoreTest({kUIAssemblyName, kStartupAssemblyName, kRaceResultsAssemblyName, kUICommonAssemblyName,
+                         kShopAssemblyName, kLobbyAssemblyName}) {
         HoldMoney(m_Lobby->Achieve());
         Entries common = InProgress(4, 1);
         common.push_back({{504, 9}, {512, 315}, {513, 500}, {560, 2}, {561, 2}});

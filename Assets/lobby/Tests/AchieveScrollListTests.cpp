@@ -19,6 +19,7 @@
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -96,7 +97,8 @@ protected:
     }
 
     KitScene m_Scene{kLobbyAssemblyName, "",
-                     {kUIAssemblyName, kStartupAssemblyName, kRaceResultsAssemblyName, kShopAssemblyName}};
+                     {kUIAssemblyName, kStartupAssemblyName, kRaceResultsAssemblyName, kUICommonAssemblyName,
+                      kShopAssemblyName}};
     AchieveScrollList* m_List = nullptr;
     int32_t m_Completed = 0;
 };

@@ -27,6 +27,7 @@
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/MainMenuManager.h"
 #include "Assets/startup/StartupScripts.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UIButton.h"
@@ -278,6 +279,12 @@ bool LobbyScene::Click(const OrvexEngine::GameObject& under, const char* path) {
         return false;
     button->OnClick();
     return true;
+}
+
+bool LobbyScene::PressPopup(const char* path) {
+    const OrvexEngine::GameObject object = Find("Panel-Popup");
+    PopupUIManager* popup = object ? object.GetComponent<PopupUIManager>() : nullptr;
+    return popup != nullptr && Click(object, path) && RunUntil([popup] { return popup->m_enableClick; });
 }
 
 OrvexEngine::GameObject LobbyScene::Find(const char* name) const {

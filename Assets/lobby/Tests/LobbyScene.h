@@ -108,6 +108,9 @@ public:
     // The click of the active button at the path below the object, as its button component hands
     // it on; false when no button is there. The probes' fingers need physics the scene lacks.
     static bool Click(const OrvexEngine::GameObject& under, const char* path);
+    // The common pop-up's button at the path below "Panel-Popup" clicked, and the frames run until
+    // its effect has raised its event; false when no button shows there.
+    bool PressPopup(const char* path);
     // Texts for the keys given, until the scene goes; a key without one reads as itself.
     void Texts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts);
 

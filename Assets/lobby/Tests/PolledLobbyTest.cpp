@@ -3,7 +3,7 @@
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/LobbySenderExchange.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/ui/Localization.h"
 #include "Tools/ContentBuilder/GameContent/StartupBundles.h"
 
@@ -44,7 +44,7 @@ void PolledLobbyTest::Poll() {
 bool PolledLobbyTest::Answered(size_t pollings) {
     const OrvexEngine::GameObject popup = m_Scene.Find("Panel-Popup");
     const PopupUIManager* popups = popup ? popup.GetComponent<PopupUIManager>() : nullptr;
-    const bool retrying = popups != nullptr && popups->IsSinglePopupOpen();
+    const bool retrying = popups != nullptr && PopupReading::SingleShown(*popups);
     return Events().GetRequests().size() >= pollings && Idle() && (Screen().enableClick || retrying);
 }
 

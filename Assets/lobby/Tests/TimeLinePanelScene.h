@@ -16,6 +16,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "MirvenHub/xmpp/Tests/ChatFixture.h"
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/ManualRefreshClock.h"
@@ -86,7 +87,8 @@ protected:
     KitScene m_Scene{kLobbyAssemblyName,
                      "",
                      {Tovrel::Components::kNetAssemblyName, kUIAssemblyName, kDataAssemblyName, kStartupAssemblyName,
-                      kRaceHudDisplaysAssemblyName, kRaceResultsAssemblyName, kShopAssemblyName, kClanAssemblyName}};
+                      kRaceHudDisplaysAssemblyName, kRaceResultsAssemblyName, kUICommonAssemblyName, kShopAssemblyName,
+                      kClanAssemblyName}};
     std::unique_ptr<Orvex::DemoContent> m_Prefabs;
     UIMainTimeLine* m_Panel = nullptr;
     std::string m_UserId;

@@ -9,7 +9,7 @@
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/PopupType.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
@@ -50,10 +50,6 @@ using C = UIMain;
 using Coupons = Orvex::CouponAnswers;
 // A failure the request sender leaves to the screen.
 constexpr int16_t kInternalDbError = 20011;
-
-std::string TextOf(UILabel* label) {
-    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
-}
 
 // Physics for the screen's colliders, which the probes' presses hit, and the input manager that
 // hears a quit, while the scene lives.
@@ -143,7 +139,7 @@ protected:
         EXPECT_EQ(m_Scene.Probe().Text<&C::m_lbEventDesc>(), "LOADING");
         EXPECT_FALSE(Main().enableClick) << "the screen waits for the answer";
         return m_Scene.RunUntil([&] { return CouponRequests() > before && Main().enableClick; }) ||
-               Popup().IsSinglePopupOpen();
+               PopupReading::SingleShown(Popup());
     }
     // The review prompt's check after its 0.1 s wait.
     void CheckReview(int32_t dailyRewardCnt) {
@@ -171,13 +167,13 @@ TEST_F(UIMainDialogsTest, EventCodeSendsTheFourGroupsJoinedByHyphensAndIsTakenOn
     ASSERT_TRUE(SendCode());
     ASSERT_EQ(CouponRequests(), 1u);
     EXPECT_EQ(m_Scene.Peer().Coupons().GetRequests()[0].code, "ABCD-EFGH--IJKL");
-    ASSERT_TRUE(Popup().IsSinglePopupOpen());
-    EXPECT_EQ(TextOf(Popup().labelSingleTitle), "EVENT_CODE");
-    EXPECT_EQ(TextOf(Popup().labelSingleDesc), "EVENT_CODE_SUCCESS");
-    EXPECT_EQ(Popup().popupType, 0);
+    ASSERT_TRUE(PopupReading::SingleShown(Popup()));
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleTitle), "EVENT_CODE");
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "EVENT_CODE_SUCCESS");
+    EXPECT_EQ(Popup().mCurPopupType, 0);
     EXPECT_FALSE(m_Scene.Probe().Shown<&C::m_plEventCodePopup>());
     EXPECT_FALSE(Main().enableClick) << "the pop-up's button gives the screen back";
-    Popup().PushSinglePopupBtn();
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_TRUE(Main().enableClick);
 
     // The same code again: the window opens empty and keeps the refusal for another try.
@@ -187,7 +183,7 @@ TEST_F(UIMainDialogsTest, EventCodeSendsTheFourGroupsJoinedByHyphensAndIsTakenOn
     ASSERT_TRUE(SendCode());
     EXPECT_EQ(m_Scene.Probe().Text<&C::m_lbEventDesc>(), "EVENT_CODE_ERROR_ALREADY_TAKED");
     EXPECT_TRUE(m_Scene.Probe().Shown<&C::m_plEventCodePopup>());
-    EXPECT_FALSE(Popup().IsSinglePopupOpen());
+    EXPECT_FALSE(PopupReading::SingleShown(Popup()));
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::OnEventCloseButtonClicked>());
     EXPECT_FALSE(m_Scene.Probe().Shown<&C::m_plEventCodePopup>());
 }
@@ -229,7 +225,7 @@ TEST_F(UIMainDialogsTest, AnEventCodeAnsweredAfterTheScreenWentTouchesNothing) {
     ASSERT_TRUE(m_Scene.RunUntil([&] { return CouponRequests() == 1; }));
     m_Scene.RunFrames(20);
     EXPECT_EQ(m_Scene.Peer().Coupons().GetRequests()[0].answered, 1);
-    EXPECT_FALSE(popup.IsSinglePopupOpen()) << "the success pop-up of a screen that is gone";
+    EXPECT_FALSE(PopupReading::SingleShown(popup)) << "the success pop-up of a screen that is gone";
 }
 
 // review_page_open_lv (20011) is 5; the player is at 5, the prompt's flags clear.
@@ -314,13 +310,13 @@ TEST_F(UIMainDialogsTest, ReviewRewardIsPaidOnceAndASecondAskIsToldSo) {
     ASSERT_TRUE(m_Scene.RunUntil([&] { return reviews() == 1 && m_Scene.Probe().Text<&C::labelPlayerGem>() == "15"; }));
     EXPECT_FALSE(m_Scene.Probe().Shown<&C::m_goEvaluationPopup>());
     EXPECT_TRUE(Main().enableClick);
-    EXPECT_FALSE(Popup().IsSinglePopupOpen());
+    EXPECT_FALSE(PopupReading::SingleShown(Popup()));
 
     Main().RequestEvaluateReward();
-    ASSERT_TRUE(m_Scene.RunUntil([&] { return Popup().IsSinglePopupOpen(); }));
-    EXPECT_EQ(TextOf(Popup().labelSingleTitle), "EVALUATE_TITLE");
-    EXPECT_EQ(TextOf(Popup().labelSingleDesc), "EVALUATE_ALREADY");
-    EXPECT_EQ(Popup().popupType, 0);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::SingleShown(Popup()); }));
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleTitle), "EVALUATE_TITLE");
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "EVALUATE_ALREADY");
+    EXPECT_EQ(Popup().mCurPopupType, 0);
     EXPECT_FALSE(Main().enableClick);
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelPlayerGem>(), "15");
 }
@@ -329,17 +325,17 @@ TEST_F(UIMainDialogsTest, LogOutAsksFirstAndOnlyWhileTheScreenTakesPresses) {
     Show();
     Main().enableClick = false;
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::OnGoogleLogOutButtonClicked>());
-    EXPECT_FALSE(Popup().IsChoosePopupOpen()) << "a closed gate ignores the button";
+    EXPECT_FALSE(PopupReading::ChooseShown(Popup())) << "a closed gate ignores the button";
     Main().enableClick = true;
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::OnGoogleLogOutButtonClicked>());
-    ASSERT_TRUE(Popup().IsChoosePopupOpen());
-    EXPECT_EQ(TextOf(Popup().labelChooseTitle), "MAIN_ACCOUNT_LOGOUT_TITLE");
-    EXPECT_EQ(TextOf(Popup().labelChooseDesc), "MAIN_ACCOUNT_LOGOUT");
-    EXPECT_EQ(TextOf(Popup().labelChooseLeftButton), "CANCEL");
-    EXPECT_EQ(TextOf(Popup().labelChooseRightButton), "OK");
-    EXPECT_EQ(Popup().popupType, 55);
+    ASSERT_TRUE(PopupReading::ChooseShown(Popup()));
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kChooseTitle), "MAIN_ACCOUNT_LOGOUT_TITLE");
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kChooseDesc), "MAIN_ACCOUNT_LOGOUT");
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kLeftCaption), "CANCEL");
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kRightCaption), "OK");
+    EXPECT_EQ(Popup().mCurPopupType, 55);
     EXPECT_FALSE(Main().enableClick);
-    Popup().PushChoosePopupLeftBtn();
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kLeftButton));
     EXPECT_TRUE(Main().enableClick);
 }
 
@@ -368,13 +364,15 @@ TEST_F(UIMainDialogsTest, PopupButtonsActByTheirPopupType) {
     for (const Case& c : cases) {
         Main().enableClick = false;
         input.SetShouldQuit(false);
-        Popup().OpenChoosePopup("T", "D", "L", "R", c.type);
-        switch (c.push) {
-        case Push::kOk: Popup().PushSinglePopupBtn(); break;
-        case Push::kClose: Popup().PushPopupCloseBtn(); break;
-        case Push::kLeft: Popup().PushChoosePopupLeftBtn(); break;
-        case Push::kRight: Popup().PushChoosePopupRightBtn(); break;
-        }
+        if (c.push == Push::kOk)
+            Popup().OpenSinglePopup("T", "D", "OK", c.type);
+        else
+            Popup().OpenChoosePopup("T", "D", "L", "R", c.type);
+        const char* button = c.push == Push::kOk      ? PopupUIScreen::kNormalButton
+                             : c.push == Push::kClose ? PopupUIScreen::kChooseClose
+                             : c.push == Push::kLeft  ? PopupUIScreen::kLeftButton
+                                                      : PopupUIScreen::kRightButton;
+        ASSERT_TRUE(m_Scene.PressPopup(button)) << c.what;
         EXPECT_EQ(Main().enableClick, c.gateOpens) << c.what;
         EXPECT_EQ(input.ShouldQuit(), c.quits) << c.what;
     }
@@ -389,7 +387,7 @@ TEST_F(UIMainDialogsTest, DailyRewardPopupsButtonShowsTheNewBalances) {
     DataManager::GetStore()->UpdatePlayerMoneyInfo(money);
     Main().enableClick = false;
     Popup().OpenSinglePopup("T", "D", "OK", 34);
-    Popup().PushSinglePopupBtn();
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelPlayerGem>(), "1,500");
     EXPECT_EQ(m_Scene.Probe().Text<&C::labelPlayerCoin>(), "123,456");
     EXPECT_TRUE(Main().enableClick);
@@ -404,9 +402,9 @@ TEST_F(UIMainDialogsTest, ErrorBackPopupsButtonReloadsTheMainScreen) {
     atlas->spriteMaterial.mainTexture(OrvexEngine::Texture2D::New(4, 4));
     PopupUIManager& popup = Popup();
     popup.OpenSinglePopup("T", "D", "OK", 15);
-    popup.PushSinglePopupBtn();
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_FALSE(atlas->spriteMaterial.mainTexture()) << "the main atlas's texture goes with the screen";
-    EXPECT_EQ(PopupUIManager::Subscribers(popup.pushSinglePopupBtn), 0) << "the old screen's handlers go at once";
+    EXPECT_EQ(PopupReading::Handlers(popup.pushSinglePopupBtn), 0) << "the old screen's handlers go at once";
     ASSERT_TRUE(m_Scene.RunUntil([&] {
         return m_Scene.Screen() != nullptr && OrvexEngine::ScriptBehaviour(m_Scene.Screen()).GetInstanceID() != first;
     })) << "the main menu loads the lobby again";

@@ -14,7 +14,7 @@
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/league/LeagueClasses.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/UIFrameServices.h"
 #include "Assets/ui/Tests/UITestShader.h"
@@ -386,7 +386,7 @@ TEST(UIMainLeague, EndedSeasonIsReloadedAndSaysSo) {
     EXPECT_EQ(asked[0].answered, 23203);
     EXPECT_EQ(LeagueManager::GetState()->m_leagueProgress, 3);
     PopupUIManager* popup = lobby.Find("Panel-Popup").GetComponent<PopupUIManager>();
-    EXPECT_FALSE(popup->IsSinglePopupOpen());
+    EXPECT_FALSE(PopupReading::SingleShown(*popup));
 }
 
 TEST(UIMainLeague, FailedSummaryShowsItsCodeAndStopsTheSetUp) {
@@ -399,12 +399,12 @@ TEST(UIMainLeague, FailedSummaryShowsItsCodeAndStopsTheSetUp) {
     ASSERT_TRUE(lobby.RunUntil([&] {
         const OrvexEngine::GameObject found = lobby.Find("Panel-Popup");
         popup = found ? found.GetComponent<PopupUIManager>() : nullptr;
-        return popup != nullptr && popup->IsSinglePopupOpen();
+        return popup != nullptr && PopupReading::SingleShown(*popup);
     }));
-    EXPECT_EQ(Orvex::ManagedStringToUTF8(popup->labelSingleTitle->text), "ERROR_POPUP_TITLE");
-    EXPECT_EQ(Orvex::ManagedStringToUTF8(popup->labelSingleDesc->text), "code 23101");
-    EXPECT_EQ(Orvex::ManagedStringToUTF8(popup->labelSingleButton->text), "OK");
-    EXPECT_EQ(popup->popupType, 15) << "its button reloads the main screen";
+    EXPECT_EQ(PopupReading::Text(*popup, PopupUIScreen::kSingleTitle), "ERROR_POPUP_TITLE");
+    EXPECT_EQ(PopupReading::Text(*popup, PopupUIScreen::kSingleDesc), "code 23101");
+    EXPECT_EQ(PopupReading::Text(*popup, PopupUIScreen::kNormalCaption), "OK");
+    EXPECT_EQ(popup->mCurPopupType, 15) << "its button reloads the main screen";
     lobby.RunFrames(20);
     EXPECT_FALSE(lobby.Screen()->enableClick) << "the set-up went no further";
 }
@@ -421,7 +421,7 @@ TEST(UIMainLeague, SummaryAnsweringAScreenAlreadyGoneTouchesNothing) {
     ASSERT_TRUE(lobby.RunUntil([&] { return !sender->isBusy; })) << "the summary is never answered";
     lobby.RunFrames(10);
     ASSERT_EQ(lobby.SummariesAsked().size(), 1u);
-    EXPECT_FALSE(lobby.Find("Panel-Popup").GetComponent<PopupUIManager>()->IsSinglePopupOpen());
+    EXPECT_FALSE(PopupReading::SingleShown(*lobby.Find("Panel-Popup").GetComponent<PopupUIManager>()));
 }
 
 // The track drawn by the OpenGL ES device on Mesa: a camera over the track, one pixel for every two

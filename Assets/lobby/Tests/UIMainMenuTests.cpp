@@ -11,7 +11,7 @@
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/LobbySenderExchange.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/GameManager.h"
@@ -119,9 +119,6 @@ protected:
         return names;
     }
     PopupUIManager& Popup() { return *m_Scene.Screen()->popupUIManager; }
-    static std::string Text(const UILabel* label) {
-        return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
-    }
 
     // Physics for the buttons' colliders, which take the probes' presses.
     UITests::UITouchScreen m_Touch;
@@ -143,7 +140,7 @@ TEST_F(UIMainMenuTest, GarageThenLeagueLoadsOnlyTheGarage) {
     EXPECT_TRUE(GameManager::isGarageMode);
     EXPECT_EQ(GameManager::mDefaultPath, GameManager::DEFAULT_PATH_MAIN);
     EXPECT_FALSE(lobby.enableClick) << "the lobby is being replaced";
-    EXPECT_EQ(PopupUIManager::Subscribers(Popup().pushSinglePopupBtn), 0) << "the lobby gave up its subscriptions";
+    EXPECT_EQ(PopupReading::Handlers(Popup().pushSinglePopupBtn), 0) << "the lobby gave up its subscriptions";
 }
 
 TEST_F(UIMainMenuTest, LeagueAndClanScreensFollowTheSeasonAndTheClan) {
@@ -189,15 +186,15 @@ TEST_F(UIMainMenuTest, LeagueWithoutASeasonAsksBeforeTheAmateurLeague) {
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::onLeagueGoButtonClicked>());
     m_Scene.RunFrames(kChangeFrames);
     PopupUIManager& popup = Popup();
-    ASSERT_TRUE(popup.IsChoosePopupOpen());
-    EXPECT_EQ(popup.popupType, Common::PopupType::POPUP_GO_AMA_LEAGUE);
-    EXPECT_EQ(Text(popup.labelChooseTitle), "TITLE_LEAGUE");
-    EXPECT_EQ(Text(popup.labelChooseDesc), "MUI_LEAGUEJOIN_AMA");
-    EXPECT_EQ(Text(popup.labelChooseLeftButton), "CANCEL");
-    EXPECT_EQ(Text(popup.labelChooseRightButton), "OK");
+    ASSERT_TRUE(PopupReading::ChooseShown(popup));
+    EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_GO_AMA_LEAGUE);
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kChooseTitle), "TITLE_LEAGUE");
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kChooseDesc), "MUI_LEAGUEJOIN_AMA");
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kLeftCaption), "CANCEL");
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kRightCaption), "OK");
     EXPECT_TRUE(Loaded().empty()) << "nothing loads before the answer";
     EXPECT_FALSE(lobby.enableClick);
-    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(&popup).gameObject(), "ChoosePopup/Button_right"));
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kRightButton));
     m_Scene.RunFrames(kChangeFrames);
     EXPECT_EQ(Loaded(), std::vector<std::string>{"LeagueAmateur(Clone)"});
 }
@@ -208,10 +205,10 @@ TEST_F(UIMainMenuTest, FriendButtonWithoutInvitationsTellsThePlayerAndLeavesTheL
     UIMain& lobby = Show();
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::OnFriendButtonClicked>());
     PopupUIManager& popup = Popup();
-    ASSERT_TRUE(popup.IsSinglePopupOpen());
-    EXPECT_EQ(popup.popupType, Common::PopupType::POPUP_ERROR);
-    EXPECT_EQ(Text(popup.labelSingleDesc), "LABEL_SUPPORT_NOT_YET");
-    EXPECT_EQ(Text(popup.labelSingleButton), "OK");
+    ASSERT_TRUE(PopupReading::SingleShown(popup));
+    EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_ERROR);
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), "LABEL_SUPPORT_NOT_YET");
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kNormalCaption), "OK");
     EXPECT_TRUE(lobby.enableClick);
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::onGarageButtonClicked>());
     m_Scene.RunFrames(kChangeFrames);
@@ -247,7 +244,7 @@ TEST_F(UIMainMenuTest, ScreenWithoutAPrefabLeavesTheLobbyUsable) {
     EXPECT_TRUE(BackKeyEventHandler::isEnableBackKey);
     EXPECT_TRUE(lobby.enableClick);
     EXPECT_NE(console.GetText().find("UICup/UIChallengeCup"), std::string::npos) << console.GetText();
-    EXPECT_EQ(PopupUIManager::Subscribers(Popup().pushSinglePopupBtn), 1) << "the lobby keeps hearing its pop-ups";
+    EXPECT_EQ(PopupReading::Handlers(Popup().pushSinglePopupBtn), 1) << "the lobby keeps hearing its pop-ups";
     EXPECT_NE(UIMain::shopUIManager->shopCloseButtnClicked, nullptr) << "and the shop";
     ASSERT_TRUE(m_Scene.Probe().PressButton<&C::onGarageButtonClicked>());
     m_Scene.RunFrames(kChangeFrames);
@@ -318,23 +315,23 @@ TEST_F(UIMainMenuTest, LockedFormsNameTheirRefusal) {
     PopupUIManager& popup = Popup();
     for (const Case& c : cases) {
         lobby.enableClick = true;
-        popup.goSinglePopup.SetActive(false);
+        popup.singlePopup.SetActive(false);
         // As the set-up shows it while the player's progress keeps it closed.
         (lobby.*c.open).SetActive(false);
         (lobby.*c.locked).SetActive(true);
         ASSERT_TRUE(c.press(m_Scene.Probe()));
-        ASSERT_TRUE(popup.IsSinglePopupOpen()) << c.title;
-        EXPECT_EQ(Text(popup.labelSingleTitle), c.title);
-        EXPECT_EQ(Text(popup.labelSingleDesc), c.text);
-        EXPECT_EQ(popup.popupType, Common::PopupType::POPUP_ERROR);
+        ASSERT_TRUE(PopupReading::SingleShown(popup)) << c.title;
+        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), c.title);
+        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), c.text);
+        EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_ERROR);
         EXPECT_FALSE(lobby.enableClick);
         (lobby.*c.locked).SetActive(false);
     }
     // A form whose parent names no refusal gives the input back.
     lobby.enableClick = true;
-    popup.goSinglePopup.SetActive(false);
+    popup.singlePopup.SetActive(false);
     lobby.LockedButtonClicked(lobby.m_goMissionButton);
-    EXPECT_FALSE(popup.IsSinglePopupOpen());
+    EXPECT_FALSE(PopupReading::SingleShown(popup));
     EXPECT_TRUE(lobby.enableClick);
 }
 

@@ -6,7 +6,7 @@
 #include "Assets/lobby/Tests/PolledLobbyTest.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/AuthConnector.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/startup/IABManager.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -26,9 +26,6 @@ using C = UIMain;
 class UIMainPollingTest : public PolledLobbyTest {
 protected:
     PopupUIManager& Popup() const { return *m_Scene.Find("Panel-Popup").GetComponent<PopupUIManager>(); }
-    static std::string TextOf(const UILabel* label) {
-        return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
-    }
 };
 
 TEST_F(UIMainPollingTest, RequestCarriesItsPropertiesInOrderTheClanVisitOnlyOnceStored) {
@@ -69,18 +66,18 @@ TEST_F(UIMainPollingTest, FailedPollingKeepsTheScreenShutBehindTheRetryPopup) {
     // internal_db_error: a failure the request sender leaves to the screen.
     Events().RefuseNext(Orvex::LobbyEventAnswers::Kind::kEventPolling, 20011);
     Show();
-    ASSERT_TRUE(Popup().IsSinglePopupOpen());
-    EXPECT_EQ(TextOf(Popup().labelSingleTitle), "Error");
-    EXPECT_EQ(TextOf(Popup().labelSingleDesc), "The lobby could not be updated.\nPlease try again.");
-    EXPECT_EQ(TextOf(Popup().labelSingleButton), "OK");
-    EXPECT_EQ(Popup().popupType, Common::PopupType::POPUP_ERROR_RETRY_MAIN_EVENT_POLLING);
+    ASSERT_TRUE(PopupReading::SingleShown(Popup()));
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleTitle), "Error");
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "The lobby could not be updated.\nPlease try again.");
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kNormalCaption), "OK");
+    EXPECT_EQ(Popup().mCurPopupType, Common::PopupType::POPUP_ERROR_RETRY_MAIN_EVENT_POLLING);
     EXPECT_FALSE(Screen().enableClick);
 
     // The pop-up's button sends the polling again.
-    Popup().PushSinglePopupBtn();
+    ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
     Poll();
     EXPECT_TRUE(Screen().enableClick);
-    EXPECT_FALSE(Popup().IsSinglePopupOpen());
+    EXPECT_FALSE(PopupReading::SingleShown(Popup()));
 }
 
 // The close times are dated on the clock of the answer that brings them: an hour later on the

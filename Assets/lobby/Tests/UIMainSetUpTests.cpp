@@ -6,7 +6,7 @@
 #include "Assets/kit/ScreenCheck.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/ui/EventDelegate.h"
@@ -245,9 +245,11 @@ TEST_F(UIMainSetUpTest, LobbyShownAgainHoldsOneSubscriptionEachOnTheScenesPanels
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(UIMain::shopUIManager, shop) << c.how << ": the shop of the scene loaded last";
         const PopupUIManager& popup = *m_Scene.Screen()->popupUIManager;
-        for (EventDelegate::List* event : {popup.pushSinglePopupBtn, popup.pushPopupCloseBtn,
-                                           popup.pushChoosePopupLeftBtn, popup.pushChoosePopupRightBtn})
-            EXPECT_EQ(PopupUIManager::Subscribers(event), 1) << c.how;
+        for (const Orvex::ManagedDelegate* event :
+             std::initializer_list<const Orvex::ManagedDelegate*>{popup.pushSinglePopupBtn, popup.pushPopupCloseBtn,
+                                                                 popup.pushChoosePopupLeftBtn,
+                                                                 popup.pushChoosePopupRightBtn})
+            EXPECT_EQ(Handlers(event), 1) << c.how;
         EXPECT_EQ(Handlers(shop->shopBuyItemResult), 1) << c.how;
         EXPECT_EQ(Handlers(shop->shopCloseButtnClicked), 1) << c.how;
         EXPECT_EQ(Handlers(FriendDataManager::instance().loadInvitePlayerMirvenHub), 1) << c.how;

@@ -9,7 +9,8 @@
 #include "Assets/race_ui/hud/UIMiniMapHandler.h"
 #include "Assets/race_ui/hud/UIRaceCountdownHandler.h"
 #include "Assets/race_ui/hud/UIUserInputs.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupSubscription.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
@@ -128,6 +129,8 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // The result frame "Race/RaceResult" and its pop-up, made by the first result request.
     OrvexEngine::GameObject resultGO;
     PopupUIManager* popupUIManager;
+    // OnReturnToMain or OnRetryRaceFinish on the error pop-up's button and close button.
+    PopupSubscription m_popupSubscription;
     // The mission rank panel's back-key handler while its next button shows.
     OnBackKeyEvent* m_onMissionRankBackKey;
 
@@ -214,8 +217,9 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void ReloadLeague();
     void OnReloadLeagueData(int32_t result);
     void OpenLeagueEnd();
-    void OnReturnToMain();
-    void OnRetryRaceFinish();
+    // The error pop-up's (type 1) button or close button.
+    void OnReturnToMain(int32_t popupType);
+    void OnRetryRaceFinish(int32_t popupType);
     // The disable screen lowered; a failed code's pop-up.
     bool AnswerSucceeded(int16_t result);
     template <typename Answer, typename Manager>
@@ -236,8 +240,10 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void ShowClanMissionRaceResult(bool complete, int32_t rewardCoin, int32_t targetTime, int32_t racedTime);
     // raceTime[0] in milliseconds, as a float.
     float RaceMilliseconds() const;
-    // Takes OnReturnToMain and OnRetryRaceFinish off both of the pop-up's events.
+    // Takes the error pop-up's handlers off the pop-up's events.
     void RemovePopupDelegate();
+    // The error pop-up opened with the handler on its button and close button.
+    void OpenErrorPopup(const std::string& title, const std::string& message, void (GameUIHandler::*handler)(int32_t));
     // The mode's screen added under "UI Root/Camera/Panel" as "<name>(Clone)"; the first copy of
     // that path once a retry has added more.
     OrvexEngine::GameObject ResultScreen(const char* name) const;

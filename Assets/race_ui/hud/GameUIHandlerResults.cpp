@@ -334,35 +334,25 @@ void GameUIHandler::ShowRaceErrorResult(int32_t result, bool toMain) {
             Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &result)};
         message = Orvex::FormatComposite(message, code);
     }
-    const char* handler = popup.toMain || toMain ? "OnReturnToMain" : "OnRetryRaceFinish";
-    const std::string title = Localization::Localize(popup.title);
-    const std::string ok = Localization::Localize("OK");
+    const auto handler = popup.toMain || toMain ? &GameUIHandler::OnReturnToMain : &GameUIHandler::OnRetryRaceFinish;
+    OpenErrorPopup(Localization::Localize(popup.title), message, handler);
+}
+
+void GameUIHandler::OpenErrorPopup(const std::string& title, const std::string& message,
+                                   void (GameUIHandler::*handler)(int32_t)) {
     if (popupUIManager == nullptr)
         return;
     // A retried finish's handler would stay on the events: this pop-up's button does only its own.
-    RemovePopupDelegate();
-    popupUIManager->AddSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), handler);
-    popupUIManager->AddPopupCloseBtn(OrvexEngine::ScriptBehaviour(this), handler);
-    popupUIManager->OpenSinglePopup(title, message, ok, kPopupError);
+    m_popupSubscription.Subscribe(popupUIManager, this, handler, handler);
+    popupUIManager->OpenSinglePopup(title, message, Localization::Localize("OK"), kPopupError);
 }
 
 void GameUIHandler::RemovePopupDelegate() {
-    if (popupUIManager == nullptr)
-        return;
-    for (const char* handler : {"OnReturnToMain", "OnRetryRaceFinish"}) {
-        popupUIManager->RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), handler);
-        popupUIManager->RemovePopupCloseBtn(OrvexEngine::ScriptBehaviour(this), handler);
-    }
+    m_popupSubscription.Unsubscribe();
 }
 
 void GameUIHandler::OpenEndPopup(const char* title, const char* message) {
-    if (popupUIManager == nullptr)
-        return;
-    RemovePopupDelegate();
-    popupUIManager->AddSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), "OnReturnToMain");
-    popupUIManager->AddPopupCloseBtn(OrvexEngine::ScriptBehaviour(this), "OnReturnToMain");
-    popupUIManager->OpenSinglePopup(Localization::Localize(title), Localization::Localize(message),
-                                    Localization::Localize("OK"), kPopupError);
+    OpenErrorPopup(Localization::Localize(title), Localization::Localize(message), &GameUIHandler::OnReturnToMain);
 }
 
 void GameUIHandler::ReloadLeague() {
@@ -391,7 +381,9 @@ void GameUIHandler::OpenLeagueEnd() {
     OpenEndPopup("TITLE_LEAGUE", "LUI_LEAGUE_END");
 }
 
-void GameUIHandler::OnReturnToMain() {
+void GameUIHandler::OnReturnToMain(int32_t popupType) {
+    if (popupType != kPopupError)
+        return;
     RemovePopupDelegate();
     LeaveForMain();
 }
@@ -436,7 +428,11 @@ OrvexEngine::GameObject GameUIHandler::ResultScreen(const char* name) const {
     return screen ? screen.gameObject() : OrvexEngine::GameObject{};
 }
 
-void GameUIHandler::OnRetryRaceFinish() {
+void GameUIHandler::OnRetryRaceFinish(int32_t popupType) {
+    if (popupType != kPopupError)
+        return;
+    // Off until the retry fails again, so a result screen's own error pop-up does not retry.
+    RemovePopupDelegate();
     RequestRaceResult();
 }
 

@@ -261,28 +261,23 @@ void MissionResultHandler::OpenTuningTutorialPopup() {
     m_clickEnable = false;
     if (popupUIManager == nullptr)
         return;
-    const OrvexEngine::ScriptBehaviour self(this);
-    popupUIManager->AddChoosePopupLeftBtn(self, "OnLeftBtn");
-    popupUIManager->AddChoosePopupRightBtn(self, "OnRightBtn");
-    popupUIManager->AddPopupCloseBtn(self, "OnCloseBtn");
+    m_popupSubscription.Subscribe(popupUIManager, this, nullptr, &MissionResultHandler::OnCloseBtn,
+                                  &MissionResultHandler::OnLeftBtn, &MissionResultHandler::OnRightBtn);
     popupUIManager->OpenChoosePopup(Localization::Localize("TUTO_POPUP_TITLE"),
                                     LocalizeWithNumbers("TUTO_POPUP_START", {kTuningTutorialCoupons}),
                                     Localization::Localize("CANCEL"), Localization::Localize("OK"),
                                     kPopupTuningTutorialStart);
 }
 
-bool MissionResultHandler::EndTuningTutorialPopup() {
-    if (popupUIManager == nullptr)
+bool MissionResultHandler::EndTuningTutorialPopup(int32_t popupType) {
+    if (popupType != kPopupTuningTutorialStart)
         return false;
-    const OrvexEngine::ScriptBehaviour self(this);
-    popupUIManager->RemoveChoosePopupLeftBtn(self, "OnLeftBtn");
-    popupUIManager->RemoveChoosePopupRightBtn(self, "OnRightBtn");
-    popupUIManager->RemovePopupCloseBtn(self, "OnCloseBtn");
-    return popupUIManager->popupType == kPopupTuningTutorialStart;
+    m_popupSubscription.Unsubscribe();
+    return true;
 }
 
-void MissionResultHandler::OnLeftBtn() {
-    if (!EndTuningTutorialPopup())
+void MissionResultHandler::OnLeftBtn(int32_t popupType) {
+    if (!EndTuningTutorialPopup(popupType))
         return;
     GarageDataManager* garage = GarageDataManager::get_instance();
     if (garage == nullptr) {
@@ -296,12 +291,12 @@ void MissionResultHandler::OnLeftBtn() {
     });
 }
 
-void MissionResultHandler::OnCloseBtn() {
-    OnLeftBtn();
+void MissionResultHandler::OnCloseBtn(int32_t popupType) {
+    OnLeftBtn(popupType);
 }
 
-void MissionResultHandler::OnRightBtn() {
-    if (!EndTuningTutorialPopup())
+void MissionResultHandler::OnRightBtn(int32_t popupType) {
+    if (!EndTuningTutorialPopup(popupType))
         return;
     GameManager::isRaceRetry = true;
     GarageDataManager::isStartTuningTutorial = true;
@@ -380,7 +375,7 @@ void MissionResultHandler::OnReloadLeagueData(int32_t result) {
     if (result == 1)
         CloseMissionResultUI();
     else
-        OpenErrorPopup(result, "OnOkBtn");
+        OpenErrorPopup(result, &MissionResultHandler::OnOkBtn);
 }
 
 void MissionResultHandler::OnTutorialSkipComplete(int32_t result) {
@@ -393,20 +388,21 @@ void MissionResultHandler::OnTutorialSkipComplete(int32_t result) {
     m_clickEnable = true;
 }
 
-void MissionResultHandler::OpenErrorPopup(int32_t result, const char* handler) {
+void MissionResultHandler::OpenErrorPopup(int32_t result, void (MissionResultHandler::*handler)(int32_t)) {
     m_clickEnable = false;
     if (popupUIManager == nullptr)
         return;
     if (handler != nullptr)
-        popupUIManager->AddSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), handler);
+        m_popupSubscription.Subscribe(popupUIManager, this, handler, nullptr);
     popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
                                     LocalizeWithNumbers("ERROR_CODE", {result}), Localization::Localize("OK"),
                                     kPopupError);
 }
 
-void MissionResultHandler::OnOkBtn() {
-    if (popupUIManager != nullptr)
-        popupUIManager->RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), "OnOkBtn");
+void MissionResultHandler::OnOkBtn(int32_t popupType) {
+    if (popupType != kPopupError)
+        return;
+    m_popupSubscription.Unsubscribe();
     OkButtonAction();
 }
 

@@ -7,7 +7,8 @@
 // tutorial when it waits for that.
 #include "Assets/data/RaceData.h"
 #include "Assets/kit/NativeHandle.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupSubscription.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/startup/ScreenController.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
@@ -65,6 +66,8 @@ struct MissionResultHandler : ScreenController<MissionResultHandler> {
     bool mIsLvUp;
     bool mIsMaxLv;
     PopupUIManager* popupUIManager;
+    // The tuning tutorial's handlers or the error pop-up's OK, while one of them shows.
+    PopupSubscription m_popupSubscription;
     OrvexEngine::GameObject spriteButtonRetry;
     OrvexEngine::GameObject spriteButtonOK;
     NativeHandle<MissionResultRecords> m_Records;
@@ -116,11 +119,11 @@ struct MissionResultHandler : ScreenController<MissionResultHandler> {
     // The league reload's and the tutorial skip's ends, and the error pop-up's OK.
     void OnReloadLeagueData(int32_t result);
     void OnTutorialSkipComplete(int32_t result);
-    void OnOkBtn();
+    void OnOkBtn(int32_t popupType);
     // The tuning tutorial's offer: cancel and close keep the player here, OK starts the tutorial.
-    void OnLeftBtn();
-    void OnRightBtn();
-    void OnCloseBtn();
+    void OnLeftBtn(int32_t popupType);
+    void OnRightBtn(int32_t popupType);
+    void OnCloseBtn(int32_t popupType);
     void CancelTuningTutorial(int32_t result);
     void CloseMissionResultUI();
     void CloseResultUI() { CloseMissionResultUI(); }
@@ -129,10 +132,10 @@ private:
     void ShowGrade(int32_t grade, int32_t lackTime);
     void ShowCondition(RaceMode mode, int32_t rank, int32_t lap, int32_t conditionLap, int32_t conditionRank);
     // The error pop-up with the code; its OK runs the handler, when there is one.
-    void OpenErrorPopup(int32_t result, const char* handler);
+    void OpenErrorPopup(int32_t result, void (MissionResultHandler::*handler)(int32_t));
     void OpenTuningTutorialPopup();
-    // Takes the three tuning-tutorial handlers off; answers whether the open pop-up was that offer.
-    bool EndTuningTutorialPopup();
+    // Whether the pressed pop-up was the tuning tutorial's offer, whose handlers then go.
+    bool EndTuningTutorialPopup(int32_t popupType);
     void ShowOkAndRetry();
 };
 

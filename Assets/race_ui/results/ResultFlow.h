@@ -21,10 +21,8 @@
 
 namespace Game::ResultFlow {
 
-// The error pop-up's type (Common.PopupType's POPUP_ERROR), and the handler a screen subscribes to
-// its OK.
+// The error pop-up's type (Common.PopupType's POPUP_ERROR).
 inline constexpr int32_t kPopupError = 1;
-inline constexpr const char* kErrorOkHandler = "OnOkBtn";
 
 // The screen's OnBackKey registered with the back-key handler; the handler to take off on closing.
 template <typename Screen>

@@ -14,7 +14,6 @@
 #include "Assets/race_ui/results/LevelupAnimationHandler.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultHandler.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/RaceResultAnimationHandler.h"
 #include "Assets/race_ui/results/RankChangeAnimationHandler.h"
@@ -22,6 +21,7 @@
 #include "Assets/race_ui/results/WorldRank.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
@@ -29,7 +29,6 @@ namespace Game {
 
 // The classes other classes' fields refer to come first.
 #define RACE_RESULT_CLASSES(X)                                                                               \
-    X(PopupUIManager)                                                                                        \
     X(RankChangeAnimationHandler)                                                                            \
     X(RaceResultAnimationHandler)                                                                            \
     X(LevelupAnimationHandler)                                                                               \
@@ -68,6 +67,7 @@ void RegisterRaceResultScripts() {
         RegisterUIScripts();
     if (domain->OpenAssembly(kStartupAssemblyName) == nullptr)
         RegisterStartupScripts();
+    RegisterUICommonScripts();
     domain->RegisterImage("Assembly-RaceResults", kRaceResultsAssemblyName, &DefineRaceResultScripts);
 }
 

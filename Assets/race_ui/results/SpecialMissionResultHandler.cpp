@@ -152,16 +152,14 @@ void SpecialMissionResultHandler::OnGarageButtonClicked() {
 }
 
 void SpecialMissionResultHandler::AddPopupDelegate() {
-    if (popupUIManager != nullptr)
-        popupUIManager->AddSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), ResultFlow::kErrorOkHandler);
+    m_popupSubscription.Subscribe(popupUIManager, this, &SpecialMissionResultHandler::OnOkBtn, nullptr);
 }
 
 void SpecialMissionResultHandler::RemovePopupDelegate() {
-    if (popupUIManager != nullptr)
-        popupUIManager->RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), ResultFlow::kErrorOkHandler);
+    m_popupSubscription.Unsubscribe();
 }
 
-void SpecialMissionResultHandler::OnOkBtn() {}
+void SpecialMissionResultHandler::OnOkBtn(int32_t) {}
 
 void SpecialMissionResultHandler::ShowRaceErrorResult(int32_t result) {
     if (popupUIManager != nullptr)

@@ -5,7 +5,8 @@
 // runs the bar; then OK (and Retry after a failure) lead back to the main scene. No count-up, no
 // grade, no level-up pop-up, no pressed buttons, no sounds.
 #include "Assets/data/RaceData.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupSubscription.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"
@@ -32,6 +33,8 @@ struct SpecialMissionResultHandler : Orvex::ScriptBehaviourLayout {
     UISlider* sliderExpAfter;
     UISlider* sliderExpBefore;
     PopupUIManager* popupUIManager;
+    // OnOkBtn on the pop-up's one button while the page shows.
+    PopupSubscription m_popupSubscription;
     OrvexEngine::GameObject spriteButtonBuyParts;
     OrvexEngine::GameObject spriteButtonRetry;
     OrvexEngine::GameObject spriteButtonOK;
@@ -66,7 +69,7 @@ struct SpecialMissionResultHandler : Orvex::ScriptBehaviourLayout {
     void AddPopupDelegate();
     void RemovePopupDelegate();
     // The error pop-up's OK: nothing to do.
-    void OnOkBtn();
+    void OnOkBtn(int32_t popupType);
     void ShowRaceErrorResult(int32_t result);
 
 private:

@@ -150,19 +150,19 @@ void WorldRank::CloseWorldRank() {
 void WorldRank::ShowRaceErrorResult(int32_t result) {
     if (popupUIManager == nullptr)
         return;
-    popupUIManager->AddSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), ResultFlow::kErrorOkHandler);
+    m_popupSubscription.Subscribe(popupUIManager, this, &WorldRank::OnOkBtn, nullptr);
     popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
                                     ResultFlow::LocalizeWithNumbers("ERROR_CODE", {result}),
                                     Localization::Localize("OK"), ResultFlow::kPopupError);
 }
 
-void WorldRank::OnOkBtn() {
-    RemovePopupDelegate();
+void WorldRank::OnOkBtn(int32_t popupType) {
+    if (popupType == ResultFlow::kPopupError)
+        RemovePopupDelegate();
 }
 
 void WorldRank::RemovePopupDelegate() {
-    if (popupUIManager != nullptr)
-        popupUIManager->RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), ResultFlow::kErrorOkHandler);
+    m_popupSubscription.Unsubscribe();
 }
 
 ORVEX_SCRIPT_CLASS(WorldRank) {

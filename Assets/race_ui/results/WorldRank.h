@@ -4,7 +4,8 @@
 // around the local player, each with rank, name and time, the player's own rows highlighted; its
 // detail panel shows the whole ranking and the ranking around the player in two scroll lists. The
 // server is asked through the stage manager and the answer read from the tables it stores.
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupSubscription.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui/UIPanel.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -23,6 +24,8 @@ struct WorldRank : Orvex::ScriptBehaviourLayout {
     OrvexEngine::GameObject playerRankingScrollList;
     OrvexEngine::GameObject worldRankPopup;
     PopupUIManager* popupUIManager;
+    // OnOkBtn on the error pop-up's button while it shows.
+    PopupSubscription m_popupSubscription;
     int32_t m_stageNo;
     int32_t m_raceNo;
 
@@ -36,7 +39,7 @@ struct WorldRank : Orvex::ScriptBehaviourLayout {
     void CloseWorldRank();
     void ShowRaceErrorResult(int32_t result);
     // The error pop-up's OK: only its own subscription goes.
-    void OnOkBtn();
+    void OnOkBtn(int32_t popupType);
     void RemovePopupDelegate();
 };
 

@@ -63,6 +63,9 @@ bool Describes(const ScreenDescription& row, const std::string& path, const std:
     for (const ScreenWidget& widget : row.widgets)
         if (path == prefix + widget.path)
             return true;
+    for (const ScreenButton& button : row.buttons)
+        if (path == prefix + button.path)
+            return true;
     for (const ScreenNested& nested : row.nested)
         if (Describes(*nested.description, path, nested.Below(prefix)))
             return true;
@@ -107,6 +110,13 @@ OrvexEngine::GameObject ScreenProbe::RowPart(const ScreenRows& rows, int32_t num
         return OrvexEngine::GameObject();
     const std::string at = *path == 0 ? row : row + "/" + path;
     const OrvexEngine::Transform found = OrvexEngine::ScriptBehaviour(&m_Controller).transform().Find(at);
+    return found ? found.gameObject() : OrvexEngine::GameObject();
+}
+
+OrvexEngine::GameObject ScreenProbe::PartAt(const char* path) const {
+    if (*path == 0 || !Describes(m_Screen, path))
+        return OrvexEngine::GameObject();
+    const OrvexEngine::Transform found = OrvexEngine::ScriptBehaviour(&m_Controller).transform().Find(path);
     return found ? found.gameObject() : OrvexEngine::GameObject();
 }
 

@@ -81,6 +81,18 @@ public:
         return ColourOf(RowPart(rows, number, path));
     }
 
+    // The object at a path the screen's description names, widget, part or button, below the
+    // screen; none for a path it does not describe. For the parts no member holds, which a screen
+    // finds by name.
+    OrvexEngine::GameObject PartAt(const char* path) const;
+    bool PressPart(const char* path) const { return PressObject(PartAt(path)); }
+    std::string PartText(const char* path) const { return TextOf(PartAt(path)); }
+    bool PartShown(const char* path) const {
+        const OrvexEngine::GameObject part = PartAt(path);
+        return part && part.activeInHierarchy();
+    }
+    std::string PartSpriteName(const char* path) const { return SpriteNameOf(PartAt(path)); }
+
 private:
     bool Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const;
     OrvexEngine::GameObject ButtonCalling(const char* const* method) const;

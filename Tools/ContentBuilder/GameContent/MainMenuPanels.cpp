@@ -1,9 +1,9 @@
 #include "Tools/ContentBuilder/GameContent/MainMenuPanels.h"
 
-#include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/UIButton.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
@@ -17,7 +17,6 @@ using DemoData::WidgetLook;
 // pop-up's texts draw over its background.
 constexpr int32_t kPopupDepth = 190;
 constexpr WidgetLook kBackground{0, 0, 460, 300, 1};
-constexpr WidgetLook kButton{0, -100, 140, 56, 2};
 
 class PopupBuilder {
 public:
@@ -34,29 +33,56 @@ public:
         DemoData::DressSprite(*background, m_Art, DemoData::kSpriteDialog, kBackground);
         return form;
     }
-    bool Label(GameObject& parent, const char* name, const char* field, const WidgetLook& look) {
+    // A label, in the manager's field when one is named.
+    bool Label(GameObject& parent, const char* name, const char* field, const WidgetLook& look, const char* text = "") {
         ScriptBehaviour* label = Widget(parent, name, "UILabel");
-        if (label == nullptr || !DemoContent::SetScriptReference(m_Manager, field, *label))
+        if (label == nullptr || (field != nullptr && !DemoContent::SetScriptReference(m_Manager, field, *label)))
             return false;
-        DemoData::DressLabel(*label, m_Art, "", 24, look);
+        DemoData::DressLabel(*label, m_Art, text, 24, look);
         return true;
     }
-    // A button sending the manager's method, with its caption label in the manager's field.
-    bool Button(GameObject& parent, const char* name, const char* method, const char* captionField, float x) {
+    // A sprite, in the manager's field when one is named.
+    ScriptBehaviour* Sprite(GameObject& parent, const char* name, const char* field, const char* spriteName,
+                            const WidgetLook& look) {
+        ScriptBehaviour* sprite = Widget(parent, name, "UISprite");
+        if (sprite == nullptr || (field != nullptr && !DemoContent::SetScriptReference(m_Manager, field, *sprite)))
+            return nullptr;
+        DemoData::DressSprite(*sprite, m_Art, spriteName, look);
+        return sprite;
+    }
+    // An object below the form that only holds others.
+    GameObject& Holder(GameObject& parent, const char* name) {
+        GameObject* holder = m_Content.AddGameObject(name, &parent);
+        holder->SetActive(true);
+        return *holder;
+    }
+    // A button sending the manager's method, with its caption "Label" and its pressed look, hidden,
+    // in the manager's field when one is named.
+    bool Button(GameObject& parent, const char* name, const char* method, const char* pressedField,
+                const WidgetLook& look, const char* caption = "") {
         ScriptBehaviour* button = Widget(parent, name, "UIButton");
         if (button == nullptr)
             return false;
         GameObject& object = *button->GetGameObject();
-        ScriptBehaviour* sprite = Widget(object, "Sprite_bg", "UISprite");
-        if (sprite == nullptr || !DemoData::AddTouchBox(m_Content, object, kButton.width, kButton.height))
+        if (Sprite(object, "Sprite_bg", nullptr, DemoData::kSpriteButton, {0, 0, look.width, look.height, 3}) ==
+                nullptr ||
+            !DemoData::AddTouchBox(m_Content, object, look.width, look.height))
             return false;
-        object.GetTransformComponent()->SetLocalPosition(Vector3f(x, kButton.y, 0.0f));
-        DemoData::DressSprite(*sprite, m_Art, DemoData::kSpriteButton, {0, 0, kButton.width, kButton.height, 3});
+        object.GetTransformComponent()->SetLocalPosition(Vector3f(look.x, look.y, 0.0f));
         Game::EventDelegate::AddStored(DemoData::LayoutOf<Game::UIButton>(*button).onClick,
                                        OrvexEngine::ScriptBehaviour(&DemoData::LayoutOf<ScriptBehaviourLayout>(m_Manager)),
                                        method);
-        return captionField == nullptr ||
-               Label(object, "Label", captionField, {0, 14, 120, 28, 4, DemoData::kTextColor});
+        if (!Label(object, "Label", nullptr, {0, 14, look.width - 20, 28, 5, DemoData::kTextColor}, caption))
+            return false;
+        if (pressedField == nullptr)
+            return true;
+        constexpr Orvex::ColorLayout kPressedTint{0.6f, 0.6f, 0.6f, 1};
+        ScriptBehaviour* pressed = Sprite(object, "Sprite_pressed", pressedField, DemoData::kSpriteButton,
+                                          {0, 0, look.width, look.height, 4, kPressedTint});
+        if (pressed == nullptr)
+            return false;
+        pressed->GetGameObject()->SetActive(false);
+        return true;
     }
 
 private:
@@ -70,22 +96,48 @@ private:
     std::vector<ScriptBehaviour*>& m_Components;
 };
 
-bool AddPopupForms(PopupBuilder& popup, GameObject& root) {
+bool AddSingleForm(PopupBuilder& popup, GameObject& single) {
     constexpr WidgetLook kTitle{0, 120, 400, 28, 2, DemoData::kTextColor};
     constexpr WidgetLook kDesc{0, 20, 400, 120, 2, DemoData::kTextColor};
-    GameObject* single = popup.Form(root, "SinglePopup", "goSinglePopup");
-    GameObject* choose = popup.Form(root, "ChoosePopup", "goChoosePopup");
+    constexpr WidgetLook kMark{-190, 120, 32, 32, 2, {0.9f, 0.3f, 0.2f, 1}};
+    constexpr WidgetLook kGift{0, 60, 64, 64, 2, {0.9f, 0.7f, 0.2f, 1}};
+    constexpr WidgetLook kButton{0, -100, 140, 56, 2};
+    constexpr WidgetLook kClose{200, 120, 48, 48, 2};
+    GameObject& trophy = popup.Holder(single, "TrophyBtn");
+    GameObject& normal = popup.Holder(single, "NormalBtn");
+    GameObject& closeNon = popup.Holder(single, "Button-Close-Non");
+    const bool made = popup.Label(single, "Label-Title", nullptr, kTitle) &&
+                      popup.Label(single, "Label-Desc", nullptr, kDesc) &&
+                      popup.Sprite(single, "Sprite_gift_box", nullptr, DemoData::kSpriteWhite, kGift) != nullptr &&
+                      popup.Sprite(single, "Sprite_exclamation_mark", nullptr, DemoData::kSpriteWhite, kMark) != nullptr &&
+                      popup.Button(trophy, "Button-Trophy", "ClickSingleBtn", nullptr, kButton) &&
+                      popup.Button(normal, "Button", "ClickSingleBtn", "m_spSingleOkButton_Pressed", kButton) &&
+                      popup.Button(single, "Button-Close", "ClosePopupBtn", "m_spSingleCloseButton_Pressed", kClose,
+                                   "X");
+    // Each open decides which of these shows.
+    trophy.SetActive(false);
+    closeNon.SetActive(false);
+    return made;
+}
+
+bool AddChooseForm(PopupBuilder& popup, GameObject& choose) {
+    constexpr WidgetLook kTitle{0, 120, 400, 28, 2, DemoData::kTextColor};
+    constexpr WidgetLook kDesc{0, 20, 400, 120, 2, DemoData::kTextColor};
+    constexpr WidgetLook kLeft{-90, -100, 140, 56, 2};
+    constexpr WidgetLook kRight{90, -100, 140, 56, 2};
+    constexpr WidgetLook kClose{200, 120, 48, 48, 2};
+    return popup.Label(choose, "Label-Title", nullptr, kTitle) && popup.Label(choose, "Label-Desc", nullptr, kDesc) &&
+           popup.Button(choose, "Button-Left", "ClickChooseLeftBtn", "m_spChooseCancleButton_Pressed", kLeft) &&
+           popup.Button(choose, "Button-Right", "ClickChooseRightBtn", "m_spChooseOkButton_Pressed", kRight) &&
+           popup.Button(choose, "Button-Close", "ClosePopupBtn", "m_spChooseCloseButton_Pressed", kClose, "X");
+}
+
+bool AddPopupForms(PopupBuilder& popup, GameObject& root) {
+    GameObject* single = popup.Form(root, "SinglePopup", "singlePopup");
+    GameObject* choose = popup.Form(root, "ChoosePopup", "choosePopup");
     if (single == nullptr || choose == nullptr)
         return false;
-    const bool made = popup.Label(*single, "Label_title", "labelSingleTitle", kTitle) &&
-                      popup.Label(*single, "Label_desc", "labelSingleDesc", kDesc) &&
-                      popup.Button(*single, "Button", "PushSinglePopupBtn", "labelSingleButton", 0) &&
-                      popup.Button(*single, "Button_close", "PushPopupCloseBtn", nullptr, 200) &&
-                      popup.Label(*choose, "Label_title", "labelChooseTitle", kTitle) &&
-                      popup.Label(*choose, "Label_desc", "labelChooseDesc", kDesc) &&
-                      popup.Button(*choose, "Button_left", "PushChoosePopupLeftBtn", "labelChooseLeftButton", -90) &&
-                      popup.Button(*choose, "Button_right", "PushChoosePopupRightBtn", "labelChooseRightButton", 90) &&
-                      popup.Button(*choose, "Button_close", "PushPopupCloseBtn", nullptr, 200);
+    const bool made = AddSingleForm(popup, *single) && AddChooseForm(popup, *choose);
     // Each form shows only while it is open.
     single->SetActive(false);
     choose->SetActive(false);
@@ -98,7 +150,7 @@ bool AddMainMenuPanels(DemoContent& content, GameObject& camera, std::vector<Scr
     GameObject* popupRoot = content.AddGameObject("Panel-Popup", &camera);
     GameObject* shopRoot = content.AddGameObject("Panel-Shop", &camera);
     ScriptBehaviour* panel = content.AddScript(*popupRoot, Game::kUIAssemblyName, "", "UIPanel");
-    ScriptBehaviour* manager = content.AddScript(*popupRoot, Game::kRaceResultsAssemblyName, "", "PopupUIManager");
+    ScriptBehaviour* manager = content.AddScript(*popupRoot, Game::kUICommonAssemblyName, "", "PopupUIManager");
     ScriptBehaviour* shop = content.AddScript(*shopRoot, Game::kShopAssemblyName, "", "ShopUIManager");
     DemoData::TitleArt art;
     if (panel == nullptr || manager == nullptr || shop == nullptr || !DemoData::AddTitleArt(content, *popupRoot, art) ||

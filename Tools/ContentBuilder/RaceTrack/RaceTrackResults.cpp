@@ -15,7 +15,6 @@
 #include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultScreen.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
@@ -23,13 +22,18 @@
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
+#include "Assets/ui_common/PopupUIScreen.h"
+#include "Assets/ui_common/UICommonScripts.h"
+#include "OrvexEngine/Api/String.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/WidgetArt.h"
 #include "Tools/ContentBuilder/Screens/ScreenBuilder.h"
 
 #include <string>
@@ -42,8 +46,6 @@ namespace {
 constexpr float kRowAboveY = 40.0f;
 constexpr float kRowUnderY = -40.0f;
 constexpr float kRowSlideSeconds = 0.3f;
-constexpr const char* kSinglePopup = "SinglePopup";
-constexpr const char* kChoosePopup = "ChoosePopup";
 
 // OK and Retry side by side, with their labels and pressed states, apart for the event camera.
 constexpr ScreenLook kOkLook{-100.0f, -200.0f, 160.0f, 60.0f};
@@ -113,42 +115,39 @@ bool RaceTrack::AddMessageButton(Orvex::GameObject& object, Orvex::ScriptBehavio
 }
 
 bool RaceTrack::AddPopupWidgets(Orvex::GameObject& popup) {
-    auto* script = AttachScript(popup, kRaceResultsAssemblyName, "PopupUIManager");
-    if (script == nullptr)
+    auto* manager = ResultScript<PopupUIManager>(popup, kUICommonAssemblyName, "PopupUIManager");
+    if (manager == nullptr)
         return false;
-    auto* manager = reinterpret_cast<PopupUIManager*>(script->GetInstance());
-    const auto label = [&](const std::string& path) {
-        Orvex::ScriptBehaviour* made = AttachScript(*PrefabChild(popup, path), kUIAssemblyName, "UILabel");
-        return made != nullptr ? reinterpret_cast<UILabel*>(made->GetInstance()) : nullptr;
-    };
-    manager->labelSingleTitle = label(std::string(kSinglePopup) + "/Label_title");
-    manager->labelSingleDesc = label(std::string(kSinglePopup) + "/Label_desc");
-    manager->labelSingleButton = label(std::string(kSinglePopup) + "/Button/Label");
-    manager->labelChooseTitle = label(std::string(kChoosePopup) + "/Label_title");
-    manager->labelChooseDesc = label(std::string(kChoosePopup) + "/Label_desc");
-    manager->labelChooseLeftButton = label(std::string(kChoosePopup) + "/Button_left/Label");
-    manager->labelChooseRightButton = label(std::string(kChoosePopup) + "/Button_right/Label");
-    // Each shown only while it is open.
-    const auto hidden = [&](const char* path) {
-        Orvex::GameObject* made = PrefabChild(popup, path);
-        made->SetActive(false);
-        return HandleOf<OrvexEngine::GameObject>(made);
-    };
-    manager->goSinglePopup = hidden(kSinglePopup);
-    manager->goChoosePopup = hidden(kChoosePopup);
-    const auto button = [&](const char* popupPath, const char* path, const char* method) {
-        return AddButton(*PrefabChild(popup, std::string(popupPath) + "/" + path), manager, method);
-    };
-    if (!button(kSinglePopup, "Button", "PushSinglePopupBtn") ||
-        !button(kChoosePopup, "Button_left", "PushChoosePopupLeftBtn") ||
-        !button(kChoosePopup, "Button_right", "PushChoosePopupRightBtn"))
-        return false;
-    for (const UILabel* made : {manager->labelSingleTitle, manager->labelSingleDesc, manager->labelSingleButton,
-                                manager->labelChooseTitle, manager->labelChooseDesc, manager->labelChooseLeftButton,
-                                manager->labelChooseRightButton})
-        if (made == nullptr)
-            return false;
-    return true;
+    namespace P = PopupUIScreen;
+    ScreenBuilder layout(*this, popup, kPopupUIScreen, *manager);
+    constexpr ScreenLook kButton{0.0f, -100.0f, 140.0f, 56.0f};
+    constexpr ScreenLook kClose{200.0f, 120.0f, 48.0f, 48.0f};
+    constexpr ScreenLook kTitle{0.0f, 120.0f};
+    constexpr ScreenLook kDesc{0.0f, 20.0f};
+    for (const char* path : {P::kSingle, P::kChoose, P::kGiftBox, P::kTrophyHolder, P::kNormalHolder, P::kSingleCloseNon})
+        layout.Place(path);
+    layout.Place(P::kSingleTitle, kTitle);
+    layout.Place(P::kSingleDesc, kDesc);
+    layout.Place(P::kNoticeMark, {-190.0f, 120.0f});
+    layout.Place(P::kTrophyButton, kButton);
+    layout.Place(P::kNormalButton, kButton);
+    layout.Place(P::kSingleClose, kClose);
+    layout.Place(P::kChooseTitle, kTitle);
+    layout.Place(P::kChooseDesc, kDesc);
+    layout.Place(P::kLeftButton, {-90.0f, -100.0f, 140.0f, 56.0f});
+    layout.Place(P::kRightButton, {90.0f, -100.0f, 140.0f, 56.0f});
+    layout.Place(P::kChooseClose, kClose);
+    for (const char* button : {P::kTrophyButton, P::kNormalButton, P::kSingleClose, P::kLeftButton, P::kRightButton,
+                               P::kChooseClose}) {
+        Orvex::GameObject* caption = layout.Place((std::string(button) + "/Label").c_str());
+        // The close buttons' mark, so that a player sees them.
+        if (caption != nullptr && (button == P::kSingleClose || button == P::kChooseClose))
+            if (Orvex::ScriptBehaviour* label = WidgetArt::WidgetOn(*caption))
+                WidgetArt::LayoutOf<UILabel>(*label).text = OrvexEngine::String("X");
+        if (button != P::kTrophyButton)
+            layout.Place((std::string(button) + "/Sprite_pressed").c_str());
+    }
+    return layout.Finish();
 }
 
 template <typename Layout>

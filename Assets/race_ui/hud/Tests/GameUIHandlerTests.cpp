@@ -13,6 +13,7 @@
 #include "Assets/ui/Tests/GridGlyphSource.h"
 #include "Assets/ui/UIGlyphSource.h"
 #include "Assets/ui/UISprite.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -336,19 +337,19 @@ TEST_F(GameUIHandlerTest, AFailedAnswerShowsItsPopupAndClearsTheClanModes) {
     hud.ShowRaceErrorResult(23510);
     EXPECT_FALSE(GameManager::isPlayClanMatchAttack || GameManager::isPlayClanMatchDefence ||
                  GameManager::isPlayClanMatchRecord || GameManager::isPlayClanMission);
-    ASSERT_TRUE(popup->IsSinglePopupOpen());
-    EXPECT_EQ(TextOf(popup->labelSingleTitle), Localization::Localize("CLAN_CLANBATTLE_RACE"));
-    EXPECT_EQ(TextOf(popup->labelSingleDesc), Localization::Localize("CLAN_BAN_POPUP_DESC"));
-    EXPECT_EQ(TextOf(popup->labelSingleButton), Localization::Localize("OK"));
-    popup->PushSinglePopupBtn();
+    ASSERT_TRUE(PopupReading::SingleShown(*popup));
+    EXPECT_EQ(PopupReading::Text(*popup, PopupUIScreen::kSingleTitle), Localization::Localize("CLAN_CLANBATTLE_RACE"));
+    EXPECT_EQ(PopupReading::Text(*popup, PopupUIScreen::kSingleDesc), Localization::Localize("CLAN_BAN_POPUP_DESC"));
+    EXPECT_EQ(PopupReading::Text(*popup, PopupUIScreen::kNormalCaption), Localization::Localize("OK"));
+    m_Scene->PressPopupOk(*popup);
     EXPECT_EQ(m_Scene->Held().ghostResets, 1) << "led back to the main scene";
     EXPECT_FALSE(requests.disable.activeSelf());
 
     hud.ShowRaceErrorResult(9999);
-    ASSERT_TRUE(popup->IsSinglePopupOpen());
-    const std::string message = TextOf(popup->labelSingleDesc);
+    ASSERT_TRUE(PopupReading::SingleShown(*popup));
+    const std::string message = PopupReading::Text(*popup, PopupUIScreen::kSingleDesc);
     EXPECT_EQ(message.find("{0}"), std::string::npos) << "the code fills the message: " << message;
-    popup->PushSinglePopupBtn();
+    m_Scene->PressPopupOk(*popup);
     EXPECT_TRUE(requests.disable.activeSelf()) << "OK resends the request";
     EXPECT_EQ(m_Scene->Held().ghostResets, 1) << "and stays in the race";
     for (const OrvexEngine::GameObject& object : owned)

@@ -11,6 +11,7 @@
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Object.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -52,7 +53,7 @@ HudTestScene::HudTestScene()
     : m_Store(m_Folder.Path("prefs.plist")), m_Input(Orvex::kMemManager, Orvex::kCreateObjectDefault),
       m_Scene(kRaceHudAssemblyName, "",
               {kUIAssemblyName, kDataAssemblyName, Tovrel::Components::kNetAssemblyName, kStartupAssemblyName,
-               kRaceResultsAssemblyName, kRaceHudDisplaysAssemblyName}) {
+               kRaceResultsAssemblyName, kUICommonAssemblyName, kRaceHudDisplaysAssemblyName}) {
     Orvex::SetScreenManager(&m_Screen);
     // The milestones the display reports are recorded in this scene's folder, from an empty record.
     RankData::m_path = m_Folder.Path();
@@ -83,12 +84,19 @@ HudTestScene::~HudTestScene() {
 PopupUIManager* HudTestScene::AddPopup() {
     const OrvexEngine::GameObject object = Add("Panel-Popup");
     auto* popup = object.AddComponent<PopupUIManager>();
-    popup->goSinglePopup = Add("SinglePopup", object);
-    popup->labelSingleTitle = AddWidget<UILabel>("Label_title", popup->goSinglePopup);
-    popup->labelSingleDesc = AddWidget<UILabel>("Label_desc", popup->goSinglePopup);
-    popup->labelSingleButton = AddWidget<UILabel>("Label", popup->goSinglePopup);
-    popup->goSinglePopup.SetActive(false);
+    // The one-button form with the children its opens find by name.
+    popup->singlePopup = Add("SinglePopup", object);
+    AddWidget<UILabel>("Label-Title", popup->singlePopup);
+    AddWidget<UILabel>("Label-Desc", popup->singlePopup);
+    AddWidget<UILabel>("Label", Add("Button", Add("NormalBtn", popup->singlePopup)));
+    popup->singlePopup.SetActive(false);
     return popup;
+}
+
+void HudTestScene::PressPopupOk(PopupUIManager& popup) {
+    popup.ClickSingleBtn();
+    while (!popup.m_enableClick)
+        m_Scene.RunFrame();
 }
 
 OrvexEngine::GameObject HudTestScene::Add(const char* name, OrvexEngine::GameObject parent) {

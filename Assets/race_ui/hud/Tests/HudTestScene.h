@@ -8,7 +8,7 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
@@ -75,6 +75,9 @@ public:
     // The common pop-up "Panel-Popup" with its one-button pop-up's title, message and button text,
     // closed.
     PopupUIManager* AddPopup();
+    // The pop-up's one button pressed, as its asset binds it, and the frames run until its effect
+    // has raised the event.
+    void PressPopupOk(PopupUIManager& popup);
     // The display with its widgets, awoken; `before` runs on it while it is still asleep.
     GameUIHandler& Display(void (*before)(HudTestScene&, GameUIHandler&) = nullptr);
 

@@ -7,7 +7,7 @@
 #include "Assets/protocol/league/player_world_rank_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race_ui/hud/Tests/HudTestScene.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/race_ui/results/WorldRank.h"
 #include "Assets/race_ui/results/WorldRankingScrollList.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -150,12 +150,12 @@ TEST_F(WorldRankTest, ThePlayersOwnRowsAreHighlightedAndItsNameShownAsTyped) {
 TEST_F(WorldRankTest, AFailedRequestShowsItsCodeAndLeavesThePopupHidden) {
     m_Rank->OnWorldRank(9999);
     EXPECT_FALSE(m_Rank->worldRankPopup.activeSelf());
-    ASSERT_TRUE(m_Popup->IsSinglePopupOpen());
-    EXPECT_EQ(TextOf(m_Popup->labelSingleTitle), "ERROR_POPUP_TITLE");
-    EXPECT_EQ(m_Popup->popupType, 1);
-    EXPECT_EQ(PopupUIManager::Subscribers(m_Popup->pushSinglePopupBtn), 1);
-    m_Popup->PushSinglePopupBtn();
-    EXPECT_EQ(PopupUIManager::Subscribers(m_Popup->pushSinglePopupBtn), 0) << "OK takes its own handler off";
+    ASSERT_TRUE(PopupReading::SingleShown(*m_Popup));
+    EXPECT_EQ(PopupReading::Text(*m_Popup, PopupUIScreen::kSingleTitle), "ERROR_POPUP_TITLE");
+    EXPECT_EQ(m_Popup->mCurPopupType, 1);
+    EXPECT_EQ(PopupReading::Handlers(m_Popup->pushSinglePopupBtn), 1);
+    m_Scene.PressPopupOk(*m_Popup);
+    EXPECT_EQ(PopupReading::Handlers(m_Popup->pushSinglePopupBtn), 0) << "OK takes its own handler off";
 }
 
 // The detail panel hands both tables to the lists on the scroll views' grids, found once; closing

@@ -62,7 +62,7 @@
 #include "Assets/race_ui/results/CupResultScreen.h"
 #include "Assets/race_ui/results/LeagueResultScreen.h"
 #include "Assets/ui/UIButton.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
 #include "Assets/ui/Localization.h"
@@ -118,6 +118,13 @@ std::string TextOf(const UILabel* label) {
 }
 
 // Four cars round the track once, until the display asks for the result.
+// The pop-up's button at the path pressed by a finger, and the frames run until its effect has
+// raised its event; false when nothing took the press.
+bool PressPopup(RaceScene& scene, PopupUIManager& popup, const char* path) {
+    const ScreenProbe probe(kPopupUIScreen, popup);
+    return probe.PressPart(path) && !popup.m_enableClick && scene.RunUntil([&] { return popup.m_enableClick; }, 100);
+}
+
 GameUIHandler* RaceToTheResult(RaceScene& scene) {
     scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
     if (!scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100))
@@ -286,7 +293,7 @@ TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) 
     const int32_t resultLayer =
         OrvexEngine::LayerMask::NameToLayer(Orvex::ManagedStringFromUTF8("RaceResult"));
     EXPECT_EQ(popup.gameObject().layer(), resultLayer);
-    EXPECT_EQ(popup.Find("SinglePopup/Label_title").gameObject().layer(), resultLayer) << "and all below it";
+    EXPECT_EQ(popup.Find(PopupUIScreen::kSingleTitle).gameObject().layer(), resultLayer) << "and all below it";
     ASSERT_EQ(hud.popupUIManager, popup.gameObject().GetComponent<PopupUIManager>());
     const OrvexEngine::Transform panel = frame.transform().Find("UI Root/Camera/Panel");
     const std::vector<std::string> league = {"League(Clone)", "LeagueRankChange(Clone)",
@@ -299,12 +306,12 @@ TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) 
     // the first copy is the one found.
     PopupUIManager& manager = *hud.popupUIManager;
     hud.OnLeagueRaceResult(Failed(9999));
-    ASSERT_TRUE(manager.IsSinglePopupOpen());
-    EXPECT_EQ(TextOf(manager.labelSingleTitle), "ERROR_POPUP_TITLE");
-    EXPECT_EQ(TextOf(manager.labelSingleButton), "OK");
-    EXPECT_EQ(manager.popupType, 1);
-    manager.PushSinglePopupBtn();
-    EXPECT_FALSE(manager.IsSinglePopupOpen());
+    ASSERT_TRUE(PopupReading::SingleShown(manager));
+    EXPECT_EQ(PopupReading::Text(manager, PopupUIScreen::kSingleTitle), "ERROR_POPUP_TITLE");
+    EXPECT_EQ(PopupReading::Text(manager, PopupUIScreen::kNormalCaption), "OK");
+    EXPECT_EQ(manager.mCurPopupType, 1);
+    ASSERT_TRUE(PressPopup(scene, manager, PopupUIScreen::kNormalButton));
+    EXPECT_FALSE(PopupReading::SingleShown(manager));
     EXPECT_EQ(hud.resultGO, frame);
     EXPECT_EQ(ChildNames(panel).size(), 6u);
     EXPECT_EQ(hud.ResultScreen("League"), first);
@@ -312,10 +319,10 @@ TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) 
     // A code that leads back to the main scene after a retry holds only its own handler, and takes
     // it off both events as it goes.
     hud.OnLeagueRaceResult(Failed(23510));
-    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 1);
-    manager.PushPopupCloseBtn();
-    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
-    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushPopupCloseBtn), 0);
+    EXPECT_EQ(PopupReading::Handlers(manager.pushSinglePopupBtn), 1);
+    ASSERT_TRUE(PressPopup(scene, manager, PopupUIScreen::kSingleClose));
+    EXPECT_EQ(PopupReading::Handlers(manager.pushSinglePopupBtn), 0);
+    EXPECT_EQ(PopupReading::Handlers(manager.pushPopupCloseBtn), 0);
     EXPECT_EQ(ChildNames(panel).size(), 6u) << "no resend";
 }
 
@@ -331,25 +338,25 @@ TEST(RaceFinish, AnEndedLeagueReloadsTheLeagueAndEndsItsMode) {
     PopupUIManager& manager = *hud.popupUIManager;
 
     hud.OnLeagueRaceResult(Failed(23203));
-    EXPECT_FALSE(manager.IsSinglePopupOpen()) << "no error pop-up while the league reloads";
+    EXPECT_FALSE(PopupReading::SingleShown(manager)) << "no error pop-up while the league reloads";
 
     hud.OnReloadLeagueData(0);
-    ASSERT_TRUE(manager.IsSinglePopupOpen());
-    EXPECT_EQ(TextOf(manager.labelSingleTitle), "ERROR_POPUP_TITLE");
-    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 1);
-    manager.PushSinglePopupBtn();
-    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
+    ASSERT_TRUE(PopupReading::SingleShown(manager));
+    EXPECT_EQ(PopupReading::Text(manager, PopupUIScreen::kSingleTitle), "ERROR_POPUP_TITLE");
+    EXPECT_EQ(PopupReading::Handlers(manager.pushSinglePopupBtn), 1);
+    ASSERT_TRUE(PressPopup(scene, manager, PopupUIScreen::kNormalButton));
+    EXPECT_EQ(PopupReading::Handlers(manager.pushSinglePopupBtn), 0);
     EXPECT_EQ(ChildNames(hud.ResultScreen("League").transform().parent()).size(), 3u) << "leads back, no resend";
 
     GameManager::isPlayLeague = true;
     hud.OnReloadLeagueData(1);
     EXPECT_FALSE(GameManager::isPlayLeague);
-    ASSERT_TRUE(manager.IsSinglePopupOpen());
-    EXPECT_EQ(TextOf(manager.labelSingleTitle), "TITLE_LEAGUE");
-    EXPECT_EQ(TextOf(manager.labelSingleDesc), "LUI_LEAGUE_END");
-    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 1);
-    manager.PushSinglePopupBtn();
-    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
+    ASSERT_TRUE(PopupReading::SingleShown(manager));
+    EXPECT_EQ(PopupReading::Text(manager, PopupUIScreen::kSingleTitle), "TITLE_LEAGUE");
+    EXPECT_EQ(PopupReading::Text(manager, PopupUIScreen::kSingleDesc), "LUI_LEAGUE_END");
+    EXPECT_EQ(PopupReading::Handlers(manager.pushSinglePopupBtn), 1);
+    ASSERT_TRUE(PressPopup(scene, manager, PopupUIScreen::kNormalButton));
+    EXPECT_EQ(PopupReading::Handlers(manager.pushSinglePopupBtn), 0);
 }
 
 template <typename Record>
@@ -575,31 +582,31 @@ TEST(RaceFinish, AFailedMissionOffersTheLimitedItemOrElseTheTuningTutorial) {
         "UI Root/Camera/Panel-LimitSellerPopup");
     ASSERT_TRUE(panel);
     EXPECT_EQ(offer.opened, std::vector<int32_t>{panel.gameObject().GetInstanceID()});
-    EXPECT_FALSE(popup.IsChoosePopupOpen()) << "no tutorial beside an offer";
+    EXPECT_FALSE(PopupReading::ChooseShown(popup)) << "no tutorial beside an offer";
     EXPECT_FALSE(page.m_clickEnable || page.spriteButtonOK.activeSelf());
     offer.Finish();
     EXPECT_TRUE(page.m_clickEnable && page.spriteButtonOK.activeSelf() && page.spriteButtonRetry.activeSelf());
 
     fail(nullptr, nullptr);
-    ASSERT_TRUE(popup.IsChoosePopupOpen());
-    EXPECT_EQ(TextOf(popup.labelChooseTitle), "TUTO_POPUP_TITLE");
-    EXPECT_EQ(TextOf(popup.labelChooseLeftButton), "CANCEL");
-    EXPECT_EQ(popup.popupType, 49);
+    ASSERT_TRUE(PopupReading::ChooseShown(popup));
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kChooseTitle), "TUTO_POPUP_TITLE");
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kLeftCaption), "CANCEL");
+    EXPECT_EQ(popup.mCurPopupType, 49);
     EXPECT_FALSE(page.m_clickEnable || page.spriteButtonOK.activeSelf());
-    popup.PushPopupCloseBtn();
-    EXPECT_EQ(PopupUIManager::Subscribers(popup.pushChoosePopupLeftBtn), 0);
-    EXPECT_EQ(PopupUIManager::Subscribers(popup.pushPopupCloseBtn), 0);
+    ASSERT_TRUE(PressPopup(scene, popup, PopupUIScreen::kChooseClose));
+    EXPECT_EQ(PopupReading::Handlers(popup.pushChoosePopupLeftBtn), 0);
+    EXPECT_EQ(PopupReading::Handlers(popup.pushPopupCloseBtn), 0);
     EXPECT_FALSE(page.m_clickEnable) << "until the server has the cancel";
     page.CancelTuningTutorial(1);
     EXPECT_TRUE(page.m_clickEnable && page.spriteButtonOK.activeSelf() && page.spriteButtonRetry.activeSelf());
 
     fail(nullptr, nullptr);
     const int32_t resets = scene.Held().ghostResets;
-    popup.PushChoosePopupRightBtn();
+    ASSERT_TRUE(PressPopup(scene, popup, PopupUIScreen::kRightButton));
     EXPECT_TRUE(GameManager::isRaceRetry);
     EXPECT_TRUE(GarageDataManager::isStartTuningTutorial);
     EXPECT_EQ(scene.Held().ghostResets, resets + 1) << "TransitionRaceToMain";
-    EXPECT_EQ(PopupUIManager::Subscribers(popup.pushChoosePopupRightBtn), 0);
+    EXPECT_EQ(PopupReading::Handlers(popup.pushChoosePopupRightBtn), 0);
     GameManager::isRaceRetry = false;
     GarageDataManager::isStartTuningTutorial = false;
     Orvex::InstallModuleInterface<LimitShopUIManager>(nullptr);
@@ -718,8 +725,8 @@ TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
     GameManager::isPlayChallenge = true;
     hud->OnCupRaceFinishAnswer(ended);
     EXPECT_FALSE(GameManager::isPlayChallenge);
-    EXPECT_TRUE(hud->popupUIManager->IsSinglePopupOpen());
-    EXPECT_EQ(TextOf(hud->popupUIManager->labelSingleTitle), "CUI_POPUP_TITLE");
+    EXPECT_TRUE(PopupReading::SingleShown(*hud->popupUIManager));
+    EXPECT_EQ(PopupReading::Text(*hud->popupUIManager, PopupUIScreen::kSingleTitle), "CUI_POPUP_TITLE");
     EXPECT_FALSE(hud->ResultScreen("Cup").activeSelf()) << "only the notice";
     EXPECT_EQ(store.playerCoin(), 500);
 
@@ -1216,11 +1223,11 @@ TEST(RaceFinish, AnEndedClanMissionTakesItsBonusPopUpAway) {
         gc_ls_player_clan_mission_race_finish_ans ended;
         ended.SetResult(code);
         hud->OnClanMissionRaceResult(ended, 61234);
-        ASSERT_TRUE(hud->popupUIManager->IsSinglePopupOpen()) << code;
-        EXPECT_EQ(TextOf(hud->popupUIManager->labelSingleTitle), "COMISSION_TITLE") << code;
-        EXPECT_EQ(TextOf(hud->popupUIManager->labelSingleDesc), "COMISSION_POPUP_ENDMISSION") << code;
+        ASSERT_TRUE(PopupReading::SingleShown(*hud->popupUIManager)) << code;
+        EXPECT_EQ(PopupReading::Text(*hud->popupUIManager, PopupUIScreen::kSingleTitle), "COMISSION_TITLE") << code;
+        EXPECT_EQ(PopupReading::Text(*hud->popupUIManager, PopupUIScreen::kSingleDesc), "COMISSION_POPUP_ENDMISSION") << code;
         EXPECT_EQ(clanRace.bonusPopup, 0) << code;
-        hud->popupUIManager->PushSinglePopupBtn();
+        ASSERT_TRUE(PressPopup(scene, *hud->popupUIManager, PopupUIScreen::kNormalButton)) << code;
     }
     Orvex::InstallModuleInterface<IClanMissionManager>(nullptr);
 }
@@ -1501,15 +1508,10 @@ TEST_F(LeagueRaceTest, TheMissionPageShowsTheGradeAndLeadsOn) {
 
     page.m_clickEnable = false;
     page.OnTutorialSkipComplete(20002);
-    EXPECT_TRUE(hud->popupUIManager->IsSinglePopupOpen());
+    EXPECT_TRUE(PopupReading::SingleShown(*hud->popupUIManager));
     EXPECT_TRUE(page.m_clickEnable) << "the buttons take taps again";
-    OrvexEngine::ScriptBehaviour(hud->popupUIManager)
-        .transform()
-        .Find(OrvexEngine::String("SinglePopup/Button"))
-        .gameObject()
-        .GetComponent<UIButton>()
-        ->OnClick();
-    EXPECT_FALSE(hud->popupUIManager->IsSinglePopupOpen()) << "closed by its button";
+    ASSERT_TRUE(PressPopup(scene, *hud->popupUIManager, PopupUIScreen::kNormalButton));
+    EXPECT_FALSE(PopupReading::SingleShown(*hud->popupUIManager)) << "closed by its button";
     ASSERT_TRUE(probe.Press<&M::spriteButtonOK>());
     EXPECT_TRUE(probe.Shown<&M::spriteOkButtonPressed>());
     scene.RunFrames(20);
