@@ -15,7 +15,6 @@
 #include "Assets/protocol/account/player_message_box_info.h"
 #include "Assets/protocol/clan/clan_info.h"
 #include "Assets/protocol/item/game_item_info.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/GameManager.h"
@@ -23,6 +22,7 @@
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/PopupUIManager.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -239,7 +239,6 @@ void MessageUIManager::InitInstance() {
 // Idempotent: each handler is subscribed only while its slot is empty.
 void MessageUIManager::AddDelegate() {
     AddBackKey(MakeDelegate<OnBackKeyEvent>(this, &MessageUIManager::OnBackKey));
-    const OrvexEngine::ScriptBehaviour self(this);
     if (messageDataManager != nullptr && m_onMessageBox == nullptr) {
         m_onMessageBox = MakeDelegate<MessageBoxInfoResultSuccess>(this, &MessageUIManager::GetMessageComplete);
         m_onReadAll = MakeDelegate<MessageBoxReadAllResultSuccess>(this, &MessageUIManager::ShowReadAllMessageResult);
@@ -250,29 +249,21 @@ void MessageUIManager::AddDelegate() {
         messageDataManager->add_messageBoxReadResultSuccess(m_onRead);
         messageDataManager->add_errorResult(m_onError);
     }
-    if (MailAlive(popupUIManager)) {
-        popupUIManager->AddSinglePopupBtn(self, "PushSinglePopupBtn");
-        popupUIManager->AddPopupCloseBtn(self, "PushClosePopupBtn");
-        popupUIManager->AddChoosePopupLeftBtn(self, "PushChoosePopupLeftBtn");
-        popupUIManager->AddChoosePopupRightBtn(self, "PushChoosePopupRightBtn");
-    }
+    if (MailAlive(popupUIManager))
+        m_popupSubscription.Subscribe(popupUIManager, this, &MessageUIManager::PushSinglePopupBtn,
+                                      &MessageUIManager::PushClosePopupBtn, &MessageUIManager::PushChoosePopupLeftBtn,
+                                      &MessageUIManager::PushChoosePopupRightBtn);
 }
 
 void MessageUIManager::RemoveDelegate() {
     RemoveBackKey();
-    const OrvexEngine::ScriptBehaviour self(this);
     if (messageDataManager != nullptr) {
         messageDataManager->remove_messageBoxInfoResultSuccess(m_onMessageBox);
         messageDataManager->remove_messageBoxReadAllResultSuccess(m_onReadAll);
         messageDataManager->remove_messageBoxReadResultSuccess(m_onRead);
         messageDataManager->remove_errorResult(m_onError);
     }
-    if (MailAlive(popupUIManager)) {
-        popupUIManager->RemoveSinglePopupBtn(self, "PushSinglePopupBtn");
-        popupUIManager->RemovePopupCloseBtn(self, "PushClosePopupBtn");
-        popupUIManager->RemoveChoosePopupLeftBtn(self, "PushChoosePopupLeftBtn");
-        popupUIManager->RemoveChoosePopupRightBtn(self, "PushChoosePopupRightBtn");
-    }
+    m_popupSubscription.Unsubscribe();
     m_onMessageBox = nullptr;
     m_onReadAll = nullptr;
     m_onRead = nullptr;
@@ -421,15 +412,7 @@ void MessageUIManager::RemoveSelectedMessage() {
     GetMessageComplete();
 }
 
-int32_t MessageUIManager::PopupType() const {
-    return popupUIManager != nullptr ? popupUIManager->popupType : MailPopup::POPUP_DEFAULT;
-}
-
-void MessageUIManager::PushSinglePopupBtn() {
-    SinglePopupPressed(PopupType());
-}
-
-void MessageUIManager::SinglePopupPressed(int32_t popupType) {
+void MessageUIManager::PushSinglePopupBtn(int32_t popupType) {
     switch (popupType) {
     case MailPopup::POPUP_READ_MESSAGE:
         if (mIsNormalBox) {
@@ -452,11 +435,7 @@ void MessageUIManager::SinglePopupPressed(int32_t popupType) {
     }
 }
 
-void MessageUIManager::PushClosePopupBtn() {
-    ClosePopupPressed(PopupType());
-}
-
-void MessageUIManager::ClosePopupPressed(int32_t popupType) {
+void MessageUIManager::PushClosePopupBtn(int32_t popupType) {
     if (popupType == MailPopup::POPUP_READ_MESSAGE) {
         RemoveSelectedMessage();
         return;
@@ -466,8 +445,8 @@ void MessageUIManager::ClosePopupPressed(int32_t popupType) {
         CloseMessageManager();
 }
 
-void MessageUIManager::PushChoosePopupLeftBtn() {
-    if (PopupType() != MailPopup::POPUP_CLAN_INVITE_MESSAGE)
+void MessageUIManager::PushChoosePopupLeftBtn(int32_t popupType) {
+    if (popupType != MailPopup::POPUP_CLAN_INVITE_MESSAGE)
         return;
     const OrvexEngine::ScriptBehaviour self(this);
     ClanManager::get_instance()->State().RequestPlayerClanInviteReply(
@@ -479,8 +458,8 @@ void MessageUIManager::PushChoosePopupLeftBtn() {
         mSelectMessageNo, kReplyRefuse);
 }
 
-void MessageUIManager::PushChoosePopupRightBtn() {
-    if (PopupType() != MailPopup::POPUP_CLAN_INVITE_MESSAGE)
+void MessageUIManager::PushChoosePopupRightBtn(int32_t popupType) {
+    if (popupType != MailPopup::POPUP_CLAN_INVITE_MESSAGE)
         return;
     const OrvexEngine::ScriptBehaviour self(this);
     ClanManager::get_instance()->State().RequestPlayerClanInviteMessage(

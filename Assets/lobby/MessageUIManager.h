@@ -15,6 +15,7 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIToggle.h"
+#include "Assets/ui_common/PopupSubscription.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 #include <cstdint>
@@ -64,6 +65,7 @@ struct MessageUIManager : ScreenController<MessageUIManager> {
     MessageBoxReadResultSuccess* m_onRead;
     ErrorResult* m_onError;
     ScrollListComplete* m_onScrollListComplete;
+    PopupSubscription m_popupSubscription;
 
     void Construct();
     void Start();
@@ -87,11 +89,11 @@ struct MessageUIManager : ScreenController<MessageUIManager> {
     void ShowReadAllMessageResult(MessageItemInfo* itemInfo);
     void ShowErrorResult(int32_t resultCode);
     void MessageScrollListComplete();
-    // The common pop-up's four events; each acts on the open pop-up's type.
-    void PushSinglePopupBtn();
-    void PushClosePopupBtn();
-    void PushChoosePopupLeftBtn();
-    void PushChoosePopupRightBtn();
+    // The common pop-up's four events; each acts only on the types this screen opens.
+    void PushSinglePopupBtn(int32_t popupType);
+    void PushClosePopupBtn(int32_t popupType);
+    void PushChoosePopupLeftBtn(int32_t popupType);
+    void PushChoosePopupRightBtn(int32_t popupType);
 
     Orvex::ManagedCoroutine LoadAtlas();
     Orvex::ManagedCoroutine LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* fileName);
@@ -116,9 +118,6 @@ private:
     // The selected message gone from its box and the list built again without it.
     void RemoveSelectedMessage();
     const std::shared_ptr<MessageDic>& ShownBox();
-    int32_t PopupType() const;
-    void SinglePopupPressed(int32_t popupType);
-    void ClosePopupPressed(int32_t popupType);
 };
 
 } // namespace Game

@@ -9,7 +9,6 @@
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/item/game_item_info.h"
-#include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
@@ -17,6 +16,9 @@
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIScreen.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/String.h"
@@ -110,8 +112,14 @@ protected:
     bool PopupOpen() const {
         const OrvexEngine::GameObject popup = m_Scene.Find("Panel-Popup");
         return popup && popup.GetComponent<PopupUIManager>() != nullptr &&
-               (Popup().goSinglePopup.activeInHierarchy() || Popup().goChoosePopup.activeInHierarchy());
+               (PopupReading::SingleShown(Popup()) || PopupReading::ChooseShown(Popup()));
     }
+    std::string SingleText() const { return PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc); }
+    std::string ChooseText() const { return PopupReading::Text(Popup(), PopupUIScreen::kChooseDesc); }
+    // The pop-up's buttons as the player presses them.
+    void PressSingle() { ASSERT_TRUE(PopupReading::Probe(Popup()).PressButton<&PopupUIManager::ClickSingleBtn>()); }
+    void PressLeft() { ASSERT_TRUE(PopupReading::Probe(Popup()).PressButton<&PopupUIManager::ClickChooseLeftBtn>()); }
+    void PressRight() { ASSERT_TRUE(PopupReading::Probe(Popup()).PressButton<&PopupUIManager::ClickChooseRightBtn>()); }
     std::vector<OrvexEngine::GameObject> Rows() const {
         std::vector<OrvexEngine::GameObject> rows;
         ListOf<OrvexEngine::GameObject>* list = Mailbox()->msgScrollList->mScrollList;
@@ -128,10 +136,10 @@ protected:
     void Select(size_t row) { Rows().at(row).GetComponent<MessageItemTrigger>()->SelectMessage(); }
     // Frames until the answer's pop-up of that type is open.
     testing::AssertionResult AwaitPopup(int32_t type) {
-        if (m_Scene.RunUntil([&] { return PopupOpen() && Popup().popupType == type; }))
+        if (m_Scene.RunUntil([&] { return PopupOpen() && Popup().mCurPopupType == type; }))
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "open: " << PopupOpen() << ", type " << Popup().popupType << ": "
-                                           << Text(Popup().labelSingleDesc);
+        return testing::AssertionFailure() << "open: " << PopupOpen() << ", type " << Popup().mCurPopupType << ": "
+                                           << SingleText();
     }
     // Two exchange messages, the first read from the exchange tab: its summary pop-up is open.
     void ReadFirstExchange() {
@@ -155,7 +163,7 @@ protected:
         Open();
         Select(0);
         ASSERT_TRUE(AwaitPopup(Type::POPUP_CLAN_INVITE_MESSAGE));
-        Popup().PushChoosePopupRightBtn();
+        PressRight();
     }
     bool AwaitInput() {
         return m_Scene.RunUntil([&] { return Mailbox() != nullptr && Mailbox()->mIsEnableKey && !PopupOpen(); });
@@ -248,13 +256,13 @@ TEST_F(MailboxTest, TextMessageShowsTitleAndContentsAndGoesOnItsButtonOrTheBackK
     Open();
     Select(0);
     ASSERT_TRUE(AwaitPopup(Type::POPUP_READ_MESSAGE));
-    EXPECT_EQ(Text(Popup().labelSingleDesc), "first\ncontents");
-    Popup().PushSinglePopupBtn();
+    EXPECT_EQ(SingleText(), "first\ncontents");
+    PressSingle();
     ASSERT_TRUE(AwaitInput());
     EXPECT_EQ(Titles(), (std::vector<std::string>{"second", "third"}));
     Select(0);
     ASSERT_TRUE(AwaitPopup(Type::POPUP_READ_MESSAGE));
-    Popup().PushPopupCloseBtn();
+    Popup().BackEvent();
     ASSERT_TRUE(AwaitInput());
     EXPECT_EQ(Titles(), std::vector<std::string>{"third"});
     EXPECT_EQ(Probe().Text<&C::labelMsgCount>(), "1");
@@ -277,14 +285,14 @@ TEST_F(MailboxTest, EmptyBoxesOpenTheNoMessagePopupWhoseButtonGoesToTheMissionsO
     EXPECT_FALSE(UITools::FindChild(screen, "Panel-Message/Tab_normal/Icon").activeSelf());
     EXPECT_FALSE(UITools::FindChild(screen, "Panel-Message/Tab_exchange/Icon").activeSelf());
     GameManager::mDefaultPath = GameManager::DEFAULT_PATH_MISSION;
-    Popup().PushSinglePopupBtn();
+    PressSingle();
     EXPECT_TRUE(m_Scene.RunUntil([&] { return Loaded("Mission(Clone)"); })) << "the mission screen never loads";
 }
 
 TEST_F(MailboxTest, EmptyBoxesReturnToTheLobbyOnTheDefaultPath) {
     Open();
     ASSERT_TRUE(AwaitPopup(Type::POPUP_MESSAGE_NONE));
-    Popup().PushSinglePopupBtn();
+    PressSingle();
     EXPECT_TRUE(m_Scene.RunUntil([&] { return Mailbox() == nullptr && m_Scene.Screen() != nullptr; }))
         << "the lobby never comes back";
 }
@@ -292,8 +300,8 @@ TEST_F(MailboxTest, EmptyBoxesReturnToTheLobbyOnTheDefaultPath) {
 TEST_F(MailboxTest, ExchangeReadStartsTheCarAnimationAndTheListComesBackWithoutIt) {
     AddScreen("prefabs/uicaranimation/caranimation", "CarAnimation");
     ReadFirstExchange();
-    EXPECT_EQ(Text(Popup().labelSingleDesc), "swap\n20 coins");
-    Popup().PushSinglePopupBtn();
+    EXPECT_EQ(SingleText(), "swap\n20 coins");
+    PressSingle();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return Loaded("CarAnimation(Clone)"); })) << "the car animation never starts";
     EXPECT_EQ(GarageDataManager::carAnimationEffectType, 1);
     EXPECT_FALSE(Mailbox()->mIsEnableKey);
@@ -304,10 +312,10 @@ TEST_F(MailboxTest, ExchangeReadStartsTheCarAnimationAndTheListComesBackWithoutI
 
 TEST_F(MailboxTest, ExchangeReadWithoutTheCarAnimationShowsTheErrorAndGivesInputBack) {
     ReadFirstExchange();
-    Popup().PushSinglePopupBtn();
+    PressSingle();
     ASSERT_TRUE(AwaitPopup(Type::POPUP_ERROR)) << "nothing tells the player";
-    EXPECT_EQ(Text(Popup().labelSingleDesc), "code -1");
-    Popup().PushSinglePopupBtn();
+    EXPECT_EQ(SingleText(), "code -1");
+    PressSingle();
     ASSERT_TRUE(AwaitInput());
     EXPECT_EQ(Titles(), std::vector<std::string>{"other"});
     EXPECT_EQ(GarageDataManager::carAnimationEffectType, 0);
@@ -320,11 +328,11 @@ TEST_F(MailboxTest, InvitationOfAVanishedClanIsTakenOutOnTheNoticesButton) {
     Open();
     Select(0);
     ASSERT_TRUE(AwaitPopup(Type::POPUP_CLAN_INVITE_MESSAGE));
-    EXPECT_EQ(Text(Popup().labelChooseDesc), "Gone clanCLAN_INVITEMESSAGE_POPUP_DESC");
-    Popup().PushChoosePopupRightBtn();
+    EXPECT_EQ(ChooseText(), "Gone clanCLAN_INVITEMESSAGE_POPUP_DESC");
+    PressRight();
     ASSERT_TRUE(AwaitPopup(Type::POPUP_READ_MESSAGE));
-    EXPECT_EQ(Text(Popup().labelSingleDesc), "CLAN_INVITEMESSAGE_JOINFAIL_DESC4");
-    Popup().PushSinglePopupBtn();
+    EXPECT_EQ(SingleText(), "CLAN_INVITEMESSAGE_JOINFAIL_DESC4");
+    PressSingle();
     ASSERT_TRUE(AwaitInput());
     EXPECT_EQ(Titles(), std::vector<std::string>{"kept"});
 }
@@ -338,7 +346,7 @@ TEST_F(MailboxTest, RefusedInvitationLeavesTheBoxHereAndAtThePeerEvenWhenRefused
     for (int round = 0; round < 2; ++round) {
         Select(0);
         ASSERT_TRUE(AwaitPopup(Type::POPUP_CLAN_INVITE_MESSAGE));
-        Popup().PushChoosePopupLeftBtn();
+        PressLeft();
         ASSERT_TRUE(AwaitInput());
     }
     EXPECT_EQ(Titles(), std::vector<std::string>{"kept"});
@@ -364,10 +372,10 @@ TEST_F(MailboxTest, InvitationWithoutTheClanInfoPopupShowsTheErrorAndGivesInputB
     m_WithClanInfoPopup = false;
     AcceptSeededInvitation();
     ASSERT_TRUE(AwaitPopup(Type::POPUP_ERROR)) << "nothing tells the player";
-    Popup().PushSinglePopupBtn();
+    PressSingle();
     ASSERT_TRUE(AwaitInput()) << "input stays refused";
     EXPECT_EQ(Titles(), std::vector<std::string>{"Racers"}) << "the invitation was not answered, so it stays";
-    EXPECT_EQ(PopupUIManager::Subscribers(Popup().pushSinglePopupBtn), 1) << "the mailbox no longer hears its pop-ups";
+    EXPECT_EQ(PopupReading::Handlers(Popup().pushSinglePopupBtn), 1) << "the mailbox no longer hears its pop-ups";
 }
 
 TEST_F(MailboxTest, RewardSummaryPutsOneLinePerRewardUnderTheTitle) {
