@@ -23,20 +23,27 @@ Bytes Request(const PeerProperties& header) {
     return writer.Take();
 }
 
-// The box answer's messages: each number with its listed properties.
-std::vector<std::pair<int32_t, PeerProperties>> ListedMessages(const Bytes& answer) {
+struct Listed {
+    int32_t messageNo = 0;
+    PeerProperties properties;
+    // The title's UTF-16 units as ASCII.
+    std::string title;
+    bool operator==(const Listed&) const = default;
+};
+
+// The box answer's messages: each number with its listed properties and title.
+std::vector<Listed> ListedMessages(const Bytes& answer) {
     BodyReader reader(answer);
     int16_t result = 0;
     PeerProperties answerInfo;
     uint32_t count = 0;
     EXPECT_TRUE(reader.Read(result) && ReadProperties(reader, answerInfo) && reader.Read(count));
     EXPECT_EQ(result, kSuccess);
-    std::vector<std::pair<int32_t, PeerProperties>> messages;
+    std::vector<Listed> messages;
     for (uint32_t at = 0; at < count; ++at) {
-        int32_t messageNo = 0;
-        PeerProperties properties;
+        Listed listed;
         uint32_t texts = 0;
-        EXPECT_TRUE(reader.Read(messageNo) && ReadProperties(reader, properties) && reader.Read(texts));
+        EXPECT_TRUE(reader.Read(listed.messageNo) && ReadProperties(reader, listed.properties) && reader.Read(texts));
         for (uint32_t text = 0; text < texts; ++text) {
             int16_t key = 0;
             uint32_t units = 0;
@@ -44,9 +51,11 @@ std::vector<std::pair<int32_t, PeerProperties>> ListedMessages(const Bytes& answ
             for (uint32_t unit = 0; unit < units; ++unit) {
                 uint16_t value = 0;
                 EXPECT_TRUE(reader.Read(value));
+                if (key == 576)
+                    listed.title.push_back(static_cast<char>(value));
             }
         }
-        messages.emplace_back(messageNo, properties);
+        messages.push_back(listed);
     }
     EXPECT_TRUE(reader.AtEnd());
     return messages;
@@ -57,8 +66,7 @@ TEST(MailAnswers, BoxListsEachMessagesCategoryThenItsKindAndLifetime) {
     mail.SetMessage(3, {5, {{576, u"swap"}}, {}, {}, {}, {{572, 27}, {379, 60}}});
     mail.SetMessage(1, {2, {{576, u"hello"}, {574, u"text"}}, {}, {}, {}, {}});
     const Bytes answer = *mail.AnswerBody(MailAnswers::RequestId(MailAnswers::Kind::kMessageBox), Request({{5, 1}}));
-    const std::vector<std::pair<int32_t, PeerProperties>> expected = {{1, {{575, 2}}},
-                                                                      {3, {{575, 5}, {572, 27}, {379, 60}}}};
+    const std::vector<Listed> expected = {{1, {{575, 2}}, "hello"}, {3, {{575, 5}, {572, 27}, {379, 60}}, "swap"}};
     EXPECT_EQ(ListedMessages(answer), expected);
 }
 
@@ -81,11 +89,16 @@ TEST(MailAnswers, AnsweredInvitationsLeaveTheMailbox) {
     EXPECT_EQ(lobby.Mail().GetMessageNumbers(), (std::vector<int32_t>{8, 9}));
 }
 
-TEST(MailAnswers, StandalonePeerHoldsMailOfEveryKindWithALiveInvitation) {
+// Titled where the mailbox reads its titles, so that a player sees what each message is.
+TEST(MailAnswers, StandalonePeerHoldsTitledMailOfEveryKindWithALiveInvitation) {
     GameServer server;
     LobbyListener lobby(server, {1, 2, 3, 4, 5, 6, 7, 8}, [](uint32_t, uint32_t) { return true; });
     SetUpStandalone(lobby);
-    EXPECT_EQ(lobby.Mail().GetMessageNumbers(), (std::vector<int32_t>{1, 2, 3, MailAnswers::kDefaultInvitation}));
+    std::vector<std::string> titles;
+    for (const Listed& listed : ListedMessages(
+             *lobby.Mail().AnswerBody(MailAnswers::RequestId(MailAnswers::Kind::kMessageBox), Request({{5, 1}}))))
+        titles.push_back(std::to_string(listed.messageNo) + " " + listed.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"1 Welcome bonus", "2 Exchange ticket", "3 Notice", "4 NIGHT DRIFT"}));
     EXPECT_EQ(lobby.Clan().GetInvitationNumbers(), std::vector<int32_t>{MailAnswers::kDefaultInvitation});
 }
 
