@@ -41,6 +41,7 @@ void DefineLobbyScripts(Orvex::ManagedImage& image) {
 void RegisterLobbyScripts() {
     // Before the data store wakes, which keeps the achievement manager it finds then.
     Orvex::InstallModuleInterface<IAchieveDataManager>(AchieveDataManager::get_instance());
+    MessageUIManager::InstallClanInfoPopupOwner();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kLobbyAssemblyName) != nullptr)
         return;

@@ -185,10 +185,13 @@ void MessageUIManager::Construct() {
     mMsgState = STATE_NONE;
 }
 
-void MessageUIManager::Start() {
-    ScreenController::Start();
+void MessageUIManager::InstallClanInfoPopupOwner() {
     static MailboxClanInfoOwner owner;
     Orvex::InstallModuleInterface<ClanInfoPopupOwner>(&owner);
+}
+
+void MessageUIManager::Start() {
+    ScreenController::Start();
     Game::StartCoroutine<&MessageUIManager::LoadAtlas>(*this);
 }
 

@@ -67,6 +67,9 @@ struct MessageUIManager : ScreenController<MessageUIManager> {
     ScrollListComplete* m_onScrollListComplete;
     PopupSubscription m_popupSubscription;
 
+    // The clan info pop-up's door, answered by whichever mailbox opened the pop-up.
+    static void InstallClanInfoPopupOwner();
+
     void Construct();
     void Start();
     void OnDestroy();
