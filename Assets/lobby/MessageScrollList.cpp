@@ -14,6 +14,7 @@
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/RemainTimeClockManager.h"
+#include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -124,6 +125,7 @@ void MessageScrollList::OnDestroy() {
     Item = GameObject();
     mScrollList = nullptr;
     msgDataMgrInstance = nullptr;
+    OrvexEngine::Object::Destroy(OrvexEngine::ScriptBehaviour(this).gameObject());
 }
 
 ORVEX_SCRIPT_CLASS(MessageScrollList) {
