@@ -147,15 +147,15 @@ orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/c
                                           Assets/ui Assets/kit)
 # The local two-device match, on the engine's legacy networking and the class library's datagram socket.
 orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntime Runtime/Network)
-# The clan screens: the timeline lists' table.
-orvex_layer(Assets/clan                   USES Assets/kit Assets/ui)
+# The clan screens: the timeline lists' table, the clan info pop-up.
+orvex_layer(Assets/clan                   USES Assets/kit Assets/ui Assets/data Assets/protocol Assets/net/Components)
 # The lobby: the main screen, above every other screen area and the race's, whose tests play the
 # main scene the content builder makes.
 orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/ui_common
                                           Assets/shop Assets/race_ui/results Assets/race_ui/hud Assets/race/car
                                           Assets/race/drivers Assets/race/control Assets/race/track Game
                                           Runtime/UI/Controls Assets/protocol Assets/protocol/vocabulary
-                                          Assets/net/Components Assets/net Assets/clan)
+                                          Assets/net/Components Assets/net Assets/clan Assets/garage_data)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track

@@ -1,16 +1,18 @@
 // Assets/clan/ClanScripts.cpp
 #include "Assets/clan/ClanScripts.h"
 
+#include "Assets/clan/UIClanInfoPopup.h"
 #include "Assets/clan/UIClanTimeLineTable.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
 namespace Game {
 
-#define CLAN_CLASSES(X) X(UIClanTimeLineTable)
+#define CLAN_CLASSES(X) X(UIClanTimeLineTable) X(UIClanInfoPopup)
 
 CLAN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -18,6 +20,7 @@ namespace {
 
 void DefineClanScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
+    DefineClass<ClanInfoBox, NativeBox>(image, nameSpace, "ClanInfoBox", Orvex::kManagedTypeSealed);
     CLAN_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 

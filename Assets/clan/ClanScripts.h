@@ -1,6 +1,6 @@
 // Assets/clan/ClanScripts.h
 #pragma once
-// The clan screens' assembly, "Assembly-Clan.dll": the timeline lists' table.
+// The clan screens' assembly, "Assembly-Clan.dll": the timeline lists' table and the clan info pop-up.
 
 namespace Game {
 

@@ -8,6 +8,9 @@
 #include "Assets/lobby/AchieveTrigger.h"
 #include "Assets/lobby/AchieveUIManager.h"
 #include "Assets/lobby/GameOptionsUIManager.h"
+#include "Assets/lobby/MessageItemTrigger.h"
+#include "Assets/lobby/MessageScrollList.h"
+#include "Assets/lobby/MessageUIManager.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/lobby/UIRealTimeNotificationManager.h"
@@ -22,7 +25,8 @@ namespace Game {
 
 #define LOBBY_CLASSES(X)                                                                                     \
     X(UIMain) X(UIMainTimeLine) X(AchieveTrigger) X(AchieveScrollList) X(AchieveUIManager)                   \
-    X(UIRealTimeNotificationManager) X(GameOptionsUIManager)
+    X(UIRealTimeNotificationManager) X(GameOptionsUIManager) X(MessageItemTrigger) X(MessageScrollList)      \
+    X(MessageUIManager)
 
 LOBBY_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -44,6 +48,7 @@ void RegisterLobbyScripts() {
     // Before the data store wakes, which keeps the achievement manager it finds then.
     Orvex::InstallModuleInterface<IAchieveDataManager>(AchieveDataManager::get_instance());
     InstallGameOptionsDoor();
+    MessageUIManager::InstallClanInfoPopupOwner();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kLobbyAssemblyName) != nullptr)
         return;

@@ -24,6 +24,7 @@ constexpr int16_t kRaceTime = 361;
 constexpr int16_t kLastRaceTime = 362;
 constexpr int16_t kRacePosition = 363;
 constexpr int16_t kCostCoin = 366;
+constexpr int16_t kExpireInSec = 379;
 constexpr int16_t kItemCount = 390;
 constexpr int16_t kClassNo = 396;
 constexpr int16_t kNickname = 403;

@@ -403,6 +403,14 @@ void ClanAnswers::SetInvitation(int32_t messageNo, int32_t clanNo) {
     m_Invitations[messageNo] = clanNo;
 }
 
+std::vector<int32_t> ClanAnswers::GetInvitationNumbers() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    std::vector<int32_t> numbers;
+    for (const auto& [messageNo, clanNo] : m_Invitations)
+        numbers.push_back(messageNo);
+    return numbers;
+}
+
 void ClanAnswers::SetLeastRaceTime(int32_t milliseconds) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_LeastRaceTime = milliseconds;

@@ -140,6 +140,8 @@ public:
     void SetMemberListVisitTime(int32_t time);
     // An invitation in the player's mailbox from a clan of the kClans list.
     void SetInvitation(int32_t messageNo, int32_t clanNo);
+    // The message numbers of the invitations still open.
+    std::vector<int32_t> GetInvitationNumbers();
     // The shortest race time, in milliseconds, that a finish may report; 1 unless set.
     void SetLeastRaceTime(int32_t milliseconds);
     // The clan mission a finished race offered under this clan_mission_key; none unless set.

@@ -17,7 +17,6 @@ constexpr int16_t kLocalNo = 111;
 constexpr int16_t kClanListVisited = 15136;
 constexpr int16_t kDisplayPack = 757;
 constexpr int16_t kMonthlyPackRemain = 758;
-constexpr int16_t kExpireInSec = 379;
 constexpr int16_t kDailyLoginReward = 15234;
 constexpr int16_t kUnreadAchieveCount = 15233;
 constexpr int16_t kUnreadMessageCount = 15232;

@@ -109,8 +109,10 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *data);
         if (const std::optional<std::vector<uint8_t>> items = AnswerFrom(m_Items, frame))
             return m_Tables.Send(m_Key, *items);
-        if (const std::optional<std::vector<uint8_t>> clan = AnswerFrom(m_Clan, frame))
+        if (const std::optional<std::vector<uint8_t>> clan = AnswerFrom(m_Clan, frame)) {
+            m_Mail.KeepInvitations(m_Clan.GetInvitationNumbers());
             return m_Tables.Send(m_Key, *clan);
+        }
         if (const std::optional<std::vector<uint8_t>> league = m_League.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *league);
         if (const std::optional<std::vector<uint8_t>> cups = m_Cups.AnswerBody(frame.id, frame.body))

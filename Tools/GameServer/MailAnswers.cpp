@@ -14,6 +14,10 @@ using Keys = std::vector<int16_t>;
 using MailKind = MailAnswers::Kind;
 
 constexpr int16_t kMessageCategory = 575;
+constexpr int16_t kMessageTypeNo = 572;
+constexpr int16_t kTitle = 576;
+constexpr int16_t kSummary = 577;
+constexpr int16_t kContents = 574;
 
 struct MailShape {
     const char* name;
@@ -65,9 +69,23 @@ void MailAnswers::SetMessage(int32_t messageNo, Message message) {
 }
 
 void MailAnswers::SetDefaultMailbox() {
-    SetMessage(1, {1, {{15203, u"Welcome bonus"}}, {{315, 500}}, {}, {}});
-    SetMessage(2, {kExchangeMessage, {{15203, u"Exchange ticket"}}, {}, {{1203, 1}, {1207, 1}}, {}});
-    SetMessage(3, {3, {{15203, u"Notice"}}, {}, {}, {}});
+    constexpr int32_t kWeek = 7 * 24 * 3600;
+    SetMessage(1, {1, {{kTitle, u"Welcome bonus"}, {kSummary, u"500 coins to start with"}}, {{315, 500}}, {}, {},
+                   {{kExpireInSec, kWeek}}});
+    SetMessage(2, {kExchangeMessage, {{kTitle, u"Exchange ticket"}, {kSummary, u"Two car cards"}}, {},
+                   {{1203, 1}, {1207, 1}}, {}, {{kMessageTypeNo, 26}, {kExpireInSec, kWeek}}});
+    SetMessage(3, {3, {{kTitle, u"Notice"}, {kSummary, u"Welcome to the game"}, {kContents, u"Have a good race!"}},
+                   {}, {}, {}, {{kExpireInSec, kWeek}}});
+    SetMessage(kDefaultInvitation, {kClanInvitation, {{kTitle, u"NIGHT DRIFT"}, {kSummary, u"A clan invitation"}}, {}, {},
+                                    {}, {{kExpireInSec, kWeek}}});
+}
+
+void MailAnswers::KeepInvitations(const std::vector<int32_t>& held) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    std::erase_if(m_Messages, [&held](const auto& entry) {
+        return entry.second.category == kClanInvitation &&
+               std::find(held.begin(), held.end(), entry.first) == held.end();
+    });
 }
 
 std::optional<std::vector<uint8_t>> MailAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
@@ -103,7 +121,9 @@ std::vector<uint8_t> MailAnswers::Answer(const Request& request) {
     if (request.kind == MailKind::kMessageBox) {
         writer.Put(static_cast<uint32_t>(m_Messages.size()));
         for (const auto& [messageNo, message] : m_Messages) {
-            PutProperties(writer.Put(messageNo), {{kMessageCategory, message.category}});
+            PeerProperties listed{{kMessageCategory, message.category}};
+            listed.insert(listed.end(), message.properties.begin(), message.properties.end());
+            PutProperties(writer.Put(messageNo), listed);
             PutTexts16(writer, message.texts);
         }
         return writer.Take();

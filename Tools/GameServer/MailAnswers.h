@@ -27,14 +27,16 @@ public:
     using Texts = std::vector<std::pair<int16_t, std::u16string>>;
 
     enum class Kind { kMessageBox, kRead, kReadAll };
-    // One message: its category (575), texts, and the rewards a read hands over: money keys with
-    // amounts, cards with counts, items with counts.
+    // One message: its category (575), texts (title 576, summary 577, contents 574), the rewards a
+    // read hands over (money keys with amounts, cards with counts, items with counts), and the
+    // listed properties besides its category (type 572, remaining seconds 379).
     struct Message {
         int32_t category = 3;
         Texts texts;
         PeerProperties money;
         PeerProperties cards;
         PeerProperties items;
+        PeerProperties properties;
     };
     struct Request {
         Kind kind = Kind::kMessageBox;
@@ -47,8 +49,12 @@ public:
     // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
     void SetBalances(std::vector<int32_t> balances);
     void SetMessage(int32_t messageNo, Message message);
-    // A reward message of 500 coins, an exchange message of two cards and a plain mail.
+    // A reward message of 500 coins, an exchange message of two cards, a plain mail, and a clan
+    // invitation under kDefaultInvitation.
     void SetDefaultMailbox();
+    static constexpr int32_t kDefaultInvitation = 4;
+    // Invitations the clan side no longer holds leave the mailbox: refused, accepted or withdrawn.
+    void KeepInvitations(const std::vector<int32_t>& held);
 
     // The encoded answer to a request body of the mailbox; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int32_t kServedConstTableVersion = 1;
 constexpr int16_t kHeldMechanic = 12205;
+// The private clan of the seeded standalone clans whose invitation waits in the mailbox.
+constexpr int32_t kInvitingClan = 2;
 constexpr int16_t kCloverKey = 730;
 constexpr int16_t kStarKey = 314;
 constexpr int16_t kStarterPack = 1001;
@@ -146,6 +148,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Items().SetCrewLevel(kHeldMechanic, 1);
     lobby.Garage().SetCrewSet({{kCrewSetKeys[0], 0}, {kCrewSetKeys[1], kHeldMechanic}, {kCrewSetKeys[2], 0}, {kCrewSetKeys[3], 0}});
     lobby.Clan().SeedStandalone();
+    lobby.Clan().SetInvitation(MailAnswers::kDefaultInvitation, kInvitingClan);
     lobby.Items().SetProduct(4, "clover_10", kCloverKey, 10);
     SeedGemShop(lobby.Items());
     // The packs credit stars; their contents are the shop's to show.

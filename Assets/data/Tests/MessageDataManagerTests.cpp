@@ -28,9 +28,9 @@ protected:
         HoldMoney(m_Lobby->Mail());
         Orvex::InstallModuleInterface<IGarageDataManager>(&m_Garage);
         m_Garage.targetEffectCarNo(1011);
-        m_Lobby->Mail().SetMessage(10, {1, {}, {{315, 500}}, {}, {{16013, 2}}});
-        m_Lobby->Mail().SetMessage(11, {5, {}, {}, {{1203, 1}, {1207, 1}}, {}});
-        m_Lobby->Mail().SetMessage(12, {3, {{15203, u"hello"}}, {}, {{2035, 1}}, {}});
+        m_Lobby->Mail().SetMessage(10, {1, {}, {{315, 500}}, {}, {{16013, 2}}, {}});
+        m_Lobby->Mail().SetMessage(11, {5, {}, {}, {{1203, 1}, {1207, 1}}, {}, {}});
+        m_Lobby->Mail().SetMessage(12, {3, {{15203, u"hello"}}, {}, {{2035, 1}}, {}, {}});
     }
     ~MailboxTest() override { Orvex::InstallModuleInterface<IGarageDataManager>(nullptr); }
 
@@ -162,7 +162,7 @@ TEST_F(MailboxTest, ThePeerRefusesASecondReadAndKeepsADefaultMailbox) {
 
     Orvex::MailAnswers standalone;
     standalone.SetDefaultMailbox();
-    EXPECT_EQ(standalone.GetMessageNumbers(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(standalone.GetMessageNumbers(), (std::vector<int32_t>{1, 2, 3, Orvex::MailAnswers::kDefaultInvitation}));
 }
 
 } // namespace mailbox_tests

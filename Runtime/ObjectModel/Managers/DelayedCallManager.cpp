@@ -89,12 +89,20 @@ void DelayedCallManager::CallDelayed(Callback callback, PPtr<Object> object, flo
                            object.GetInstanceID(),
                            mode,
                            m_PassCounter};
+    AddCall(call);
+}
+
+void DelayedCallManager::AddCall(const DelayedCall& call) {
     m_CallQueue.insert(call);
+    ++m_CallsOfObject[call.object];
 }
 
 void DelayedCallManager::RemoveCall(CallQueue::iterator call) {
     if (m_NextIterator == call)
         ++m_NextIterator;
+    const auto count = m_CallsOfObject.find(call->object);
+    if (count != m_CallsOfObject.end() && --count->second == 0)
+        m_CallsOfObject.erase(count);
     m_CallQueue.erase(call);
 }
 
@@ -143,7 +151,7 @@ void DelayedCallManager::RepeatCall(CallQueue::iterator call, int32_t frameCount
     copy.timeStamp = m_PassCounter;
     if ((copy.mode & kWaitForNextFrame) != 0)
         copy.frame = frameCount + 1;
-    m_CallQueue.insert(copy);
+    AddCall(copy);
     RemoveCall(call);
 }
 
@@ -166,6 +174,8 @@ void DelayedCallManager::CancelMatching(Matches&& matches) {
 void DelayedCallManager::CancelCallDelayed(PPtr<Object> object, Callback callback, ShouldCancelCall match,
                                            void* matchData) {
     const int32_t instanceID = object.GetInstanceID();
+    if (!HasCallsOf(instanceID))
+        return;
     CancelMatching([&](const DelayedCall& call) {
         return call.object == instanceID && call.callback == callback &&
                (match == nullptr || match(call.userData, matchData) == 1);
@@ -175,6 +185,8 @@ void DelayedCallManager::CancelCallDelayed(PPtr<Object> object, Callback callbac
 void DelayedCallManager::CancelCallDelayedEither(PPtr<Object> object, Callback callbackA,
                                                  Callback callbackB) {
     const int32_t instanceID = object.GetInstanceID();
+    if (!HasCallsOf(instanceID))
+        return;
     CancelMatching([&](const DelayedCall& call) {
         return call.object == instanceID && (call.callback == callbackA || call.callback == callbackB);
     });

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <new>
 #include <set>
+#include <unordered_map>
 
 namespace Orvex {
 
@@ -105,8 +106,12 @@ private:
     static void* AllocateEntry(size_t size);
     static void FreeEntry(void* entry);
 
+    void AddCall(const DelayedCall& call);
     // Moves m_NextIterator on first when it points at the entry.
     void RemoveCall(CallQueue::iterator call);
+    // Whether any call of the object waits, so that cancelling for an object without one (each
+    // behaviour's destruction cancels its own) needs no walk of the whole queue.
+    bool HasCallsOf(int32_t instanceID) const { return m_CallsOfObject.count(instanceID) != 0; }
     void RunCall(CallQueue::iterator call, Object* object, int32_t frameCount);
     void RepeatCall(CallQueue::iterator call, int32_t frameCount);
     template <class Matches>
@@ -114,6 +119,8 @@ private:
 
     CallQueue m_CallQueue;
     CallQueue::iterator m_NextIterator;
+    // The number of queued calls of each object that has any.
+    std::unordered_map<int32_t, int32_t> m_CallsOfObject;
     int32_t m_PassCounter = 0;
 };
 

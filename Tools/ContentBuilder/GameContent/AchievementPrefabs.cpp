@@ -3,12 +3,10 @@
 
 #include "Assets/lobby/AchieveUIScreen.h"
 #include "Assets/lobby/LobbyScripts.h"
-#include "Assets/ui/UIGrid.h"
-#include "Assets/ui/UIPanel.h"
-#include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UIScripts.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
 #include <string>
@@ -63,28 +61,6 @@ bool PlaceCategories(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent
             return false;
         components.push_back(trigger);
     }
-    return true;
-}
-
-// The scroll view clips the list the grid stacks, one entry a row.
-bool PlaceList(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent& content, GameObject& entry,
-               std::vector<ScriptBehaviour*>& components) {
-    GameObject* view = layout.Place("Panel-Achieve/ScrollView");
-    GameObject* grid = layout.Place("Panel-Achieve/ScrollView/Grid");
-    ScriptBehaviour* list = grid != nullptr ? content.ScriptOn(*grid) : nullptr;
-    if (view == nullptr || list == nullptr || !DemoContent::SetScriptReference(*list, "Item", entry))
-        return false;
-    if (ScriptBehaviour* panel = content.ScriptOn(*view))
-        DemoData::LayoutOf<Game::UIPanel>(*panel).clipping = true;
-    ScriptBehaviour* scroll = prefab.AddScript(*view, Game::kUIAssemblyName, "", "UIScrollView");
-    ScriptBehaviour* stack = prefab.AddScript(*grid, Game::kUIAssemblyName, "", "UIGrid");
-    if (scroll == nullptr || stack == nullptr)
-        return false;
-    DemoData::LayoutOf<Game::UIScrollView>(*scroll).movement = static_cast<int32_t>(Game::UIScrollMovement::Vertical);
-    Game::UIGrid& rows = DemoData::LayoutOf<Game::UIGrid>(*stack);
-    rows.arrangement = static_cast<int32_t>(Game::UIGridArrangement::Vertical);
-    rows.cellHeight = kAchieveEntryHeight;
-    components.insert(components.end(), {scroll, stack});
     return true;
 }
 
@@ -163,7 +139,8 @@ GameObject* AddAchievementScreenPrefab(DemoContent& prefab) {
         layout.DecorationSprite(*shop, "Sprite_bg", kSpriteButton, {0, 0, 120, 48, 2});
     PlacePressedButton(layout, "Panel-Achieve/Button_back", "Back", -420, 330, true);
     const bool placed = PlaceCategories(layout, prefab, content, components) &&
-                        PlaceList(layout, prefab, content, *entry, components);
+                        PlaceScrollList(layout, prefab, content, "Panel-Achieve/ScrollView", *entry, kAchieveEntryHeight,
+                                        components);
     PlaceRewardPopup(layout);
     if (!placed || !builder.Finish())
         return nullptr;

@@ -1,5 +1,6 @@
 #include "Assets/lobby/UIMainPacksScreen.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
 
 namespace Orvex {
 namespace {
@@ -41,20 +42,10 @@ GameObject* PlaceForm(LobbyLayout& layout, const std::string& form, const char* 
 // The starter pack's clock, hours and minutes, which the screen starts when it shows the form.
 bool PlaceClock(LobbyLayout& layout) {
     GameObject* icon = layout.Place("PanelTop/Pack/Starter/TimeIcon", {40, 0});
-    ScriptBehaviour* hour = layout.Label("PanelTop/Pack/Starter/TimeIcon/Label_hour", "", 18, {0, 10, 36, 20, 7, kTextColor});
-    ScriptBehaviour* colon = layout.Label("PanelTop/Pack/Starter/TimeIcon/Label_colon", ":", 18, {36, 10, 8, 20, 7, kTextColor});
-    ScriptBehaviour* minute = layout.Label("PanelTop/Pack/Starter/TimeIcon/Label_minute", "", 18, {44, 10, 36, 20, 7, kTextColor});
-    auto* clock = icon != nullptr ? dynamic_cast<ScriptBehaviour*>(icon->QueryComponentDerivedFrom(ScriptBehaviour::kClassID))
-                                  : nullptr;
-    if (clock == nullptr || clock->GetInstance() == nullptr || hour == nullptr || colon == nullptr ||
-        minute == nullptr) {
+    if (!PlaceClockLabels(layout, icon, "PanelTop/Pack/Starter/TimeIcon", 7)) {
         PrintfConsole("UIMain/Main: the starter pack's clock cannot be made\n");
         return false;
     }
-    auto& fields = DemoData::LayoutOf<Game::RemainTimeClockManager>(*clock);
-    fields.labelHour = &DemoData::LayoutOf<Game::UILabel>(*hour);
-    fields.colone1 = &DemoData::LayoutOf<Game::UILabel>(*colon);
-    fields.labelMinute = &DemoData::LayoutOf<Game::UILabel>(*minute);
     return true;
 }
 

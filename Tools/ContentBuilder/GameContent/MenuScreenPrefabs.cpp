@@ -8,6 +8,7 @@
 #include "Tools/ContentBuilder/GameContent/AchievementPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
 #include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
+#include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 namespace Orvex {
@@ -34,7 +35,9 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
     } screens[] = {{"prefabs/uimain/main", AddLobbyScreenPrefab(prefabs)},
                    {"prefabs/uimain/maintimeline", AddLobbyTimeLinePrefab(prefabs)},
                    {"prefabs/uimission/mission", AddPlaceholderPrefab(prefabs, "Mission")},
-                   {"prefabs/uiachievement/achievement", AddAchievementScreenPrefab(prefabs)}};
+                   {"prefabs/uiachievement/achievement", AddAchievementScreenPrefab(prefabs)},
+                   {"prefabs/message/message", AddMessageScreenPrefab(prefabs)},
+                   {"prefabs/uiclan/claninfopopup", AddClanInfoPopupPrefab(prefabs)}};
     for (const auto& screen : screens) {
         if (screen.prefab == nullptr)
             return false;

@@ -20,7 +20,7 @@ using DemoData::kTextColor;
 
 // Above the lobby's panels, below the common pop-up's, which shows over the shop.
 constexpr int32_t kShopDepth = 150;
-constexpr float kRowHeight = 90.0f;
+constexpr float kShopRowHeight = 90.0f;
 
 void PlaceButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y) {
     if (GameObject* button = layout.Place(path.c_str(), {x, y, 160, 56})) {
@@ -51,7 +51,7 @@ void PlaceClock(LobbyLayout& layout, const std::string& panel) {
 
 // One product: its gems and bonus on the left, its price on the right, the event badge above; the
 // whole row takes the tap.
-GameObject* AddRowPrefab(DemoContent& content, const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components) {
+GameObject* AddShopRowPrefab(DemoContent& content, const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components) {
     GameObject* root = content.AddGameObject("ShopItem");
     ScriptBehaviour* trigger = content.AddScript(*root, Game::kShopAssemblyName, "", "ShopItemTrigger");
     if (trigger == nullptr)
@@ -85,7 +85,7 @@ bool AddShopPanel(DemoContent& content, GameObject& root, ScriptBehaviour& shop,
         return false;
     DemoData::SetPanelShown(*panel);
     components.push_back(panel);
-    GameObject* row = AddRowPrefab(content, art, components);
+    GameObject* row = AddShopRowPrefab(content, art, components);
     if (row == nullptr || !DemoContent::SetScriptReference(shop, "shopItem", *row))
         return false;
     MenuScreenContent screen(content, components);

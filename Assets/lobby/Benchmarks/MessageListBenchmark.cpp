@@ -1,0 +1,152 @@
+// Assets/lobby/Benchmarks/MessageListBenchmark.cpp
+// Building the mailbox's list of 500 messages again (each a row of an icon, two labels and a
+// running clock, the rows it replaces closed and destroyed at the frame's end, the clocks' ticks
+// run in each frame) against a plain loop
+// formatting the same texts: the title and summary out of their UTF-16 records, and the icon's name.
+#include "Assets/data/MessageDataManager.h"
+#include "Assets/lobby/LobbyScripts.h"
+#include "Assets/lobby/MessageItemTrigger.h"
+#include "Assets/lobby/MessageScrollList.h"
+#include "Assets/lobby/MessageUIManager.h"
+#include "Assets/net/Components/ProtocolText.h"
+#include "Assets/protocol/account/player_message_box_info.h"
+#include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/shop/ShopScripts.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UIGrid.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIList.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui_common/RemainTimeClockManager.h"
+#include "Assets/ui_common/UICommonScripts.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptAsset.h"
+#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
+#include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
+#include "Runtime/ScriptBindings/Tests/FrameManagers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace Game {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace message_list_benchmark {
+
+using OrvexEngine::GameObject;
+using L = MessageScrollList;
+
+constexpr int kMessages = 500;
+
+Orvex::ScriptAssemblyManager& StartMailEngine() {
+    Orvex::ScriptAssemblyManager& manager = Orvex::StartBenchmarkEngine();
+    static const bool started = [&manager] {
+        RegisterLobbyScripts();
+        Orvex::ScriptAssemblyManager::AssemblyNameList names{"OrvexEngine.dll", kUIAssemblyName, kStartupAssemblyName,
+                                                             kRaceResultsAssemblyName, kShopAssemblyName,
+                                                             kUICommonAssemblyName, kLobbyAssemblyName};
+        manager.SetAssemblyNames(names);
+        manager.OnLoaded(0);
+        Orvex::DelayedCallManager::InitializeClass();
+        return true;
+    }();
+    (void)started;
+    return manager;
+}
+
+void DestroyEverything(Orvex::ScriptAssemblyManager& manager) {
+    Orvex::DestroyAllGameObjects();
+    for (const Orvex::PPtr<Orvex::ScriptAsset>& script : manager.GetScripts())
+        Orvex::DestroyObjectHighLevel(Orvex::PPtr<Orvex::ScriptAsset>::Resolve(script.GetInstanceID()), true);
+}
+
+// A fifth each of the categories the icons tell apart.
+MessageDic Messages() {
+    MessageDic box;
+    constexpr int32_t kCategories[] = {1, 2, 3, 5, 21};
+    for (int number = 0; number < kMessages; ++number) {
+        auto message = brask::protocol::player_message_box_info::New();
+        message->SetPropTable(MessageDataManager::kMessageCategory, kCategories[number % 5]);
+        message->SetPropTable(L::kMessageTypeNo, 26 + number % 3);
+        message->SetPropTable(L::kExpireInSec, 3600 + number);
+        message->SetTextTable(L::kMessageTitle, u"Weekly reward " + ToUTF16(std::to_string(number)));
+        message->SetTextTable(L::kMessageSummary, u"Your league prize is waiting");
+        box.Set(number, message);
+    }
+    return box;
+}
+
+GameObject Below(const GameObject& parent, const char* name) {
+    GameObject child(name);
+    child.transform().SetParent(parent.transform(), false);
+    return child;
+}
+
+GameObject MakeRowPrefab() {
+    GameObject row("MessageItem");
+    row.AddComponent<MessageItemTrigger>();
+    Below(row, "Icon").AddComponent<UISprite>();
+    Below(row, "Label-Title").AddComponent<UILabel>();
+    Below(row, "Label-Desc").AddComponent<UILabel>();
+    const GameObject icon = Below(Below(row, "UI-Time"), "Icon");
+    auto* clock = icon.AddComponent<RemainTimeClockManager>();
+    clock->labelHour = Below(icon, "Label_hour").AddComponent<UILabel>();
+    clock->labelMinute = Below(icon, "Label_minute").AddComponent<UILabel>();
+    row.SetActive(false);
+    return row;
+}
+
+// Baseline: the rows' texts alone.
+void BM_FormatMessageTexts(benchmark::State& state) {
+    StartMailEngine();
+    const MessageDic box = Messages();
+    for (auto _ : state) {
+        for (const auto& [messageNo, message] : box) {
+            benchmark::DoNotOptimize(ToUTF8(message->GetTextTable(L::kMessageTitle)));
+            benchmark::DoNotOptimize(ToUTF8(message->GetTextTable(L::kMessageSummary)));
+            benchmark::DoNotOptimize(L::IconName(message->GetPropTable(MessageDataManager::kMessageCategory),
+                                                 message->GetPropTable(L::kMessageTypeNo)));
+        }
+    }
+}
+BENCHMARK(BM_FormatMessageTexts)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildMessageList(benchmark::State& state) {
+    Orvex::ScriptAssemblyManager& manager = StartMailEngine();
+    GameObject view("ScrollView");
+    view.AddComponent<UIPanel>();
+    GameObject grid("Grid");
+    grid.transform().SetParent(view.transform(), false);
+    auto* list = grid.AddComponent<MessageScrollList>();
+    grid.AddComponent<UIGrid>();
+    list->Item = MakeRowPrefab();
+    // The mailbox the game's rows find at the first build and keep; asleep, so it asks for nothing.
+    GameObject mailbox(MessageUIManager::kObjectName);
+    mailbox.SetActive(false);
+    MessageItemTrigger::msgUIManager = mailbox.AddComponent<MessageUIManager>();
+    const MessageDic box = Messages();
+    const Orvex::FrameManagers frame;
+    for (auto _ : state) {
+        list->ShowMessageScrollList(box);
+        for (int32_t mode : {Orvex::DelayedCallManager::kRunFixedStep, Orvex::DelayedCallManager::kRunAfterUpdate,
+                             Orvex::DelayedCallManager::kRunEndOfFrame})
+            frame.GetDelayedCalls().Update(mode);
+    }
+    const std::string title = Orvex::ManagedStringToUTF8(
+        UITools::FindChildComponent<UILabel>(UIList::At(list->mScrollList, 7), "Label-Title")->text);
+    if (UIList::Count(list->mScrollList) != kMessages || title != "Weekly reward 7")
+        state.SkipWithError("the list does not hold its 500 filled rows");
+    DestroyEverything(manager);
+}
+BENCHMARK(BM_BuildMessageList)->Unit(benchmark::kMicrosecond);
+
+} // namespace message_list_benchmark
+} // namespace Game

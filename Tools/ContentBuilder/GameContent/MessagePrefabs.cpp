@@ -1,0 +1,140 @@
+// Tools/ContentBuilder/GameContent/MessagePrefabs.cpp
+#include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
+
+#include "Assets/clan/ClanScripts.h"
+#include "Assets/clan/UIClanInfoPopupScreen.h"
+#include "Assets/lobby/LobbyScripts.h"
+#include "Assets/lobby/MessageUIScreen.h"
+#include "Assets/ui/UIScripts.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+
+#include <string>
+
+namespace Orvex {
+namespace {
+
+using DemoData::kSpriteButton;
+using DemoData::kSpriteDialog;
+using DemoData::kTextColor;
+
+constexpr ColorLayout kMailText{1, 1, 1, 1};
+constexpr ColorLayout kMailMark{0.9f, 0.2f, 0.2f, 1};
+constexpr float kMessageRowHeight = 110.0f;
+
+ScriptBehaviourLayout& ControllerOf(ScriptBehaviour& controller) {
+    return *reinterpret_cast<ScriptBehaviourLayout*>(controller.GetInstance());
+}
+
+void PlaceMailButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, int32_t width) {
+    if (GameObject* button = layout.Place(path, {x, y, static_cast<float>(width), 56}))
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {static_cast<float>(10 - width / 2), 12, width - 20, 24, 13, kTextColor});
+}
+
+void PlaceMailTab(LobbyLayout& layout, const std::string& path, const char* caption, float x) {
+    if (GameObject* tab = layout.Place(path.c_str(), {x, 250, 240, 56}))
+        layout.DecorationSprite(*tab, "Sprite_bg", kSpriteButton, {0, 0, 240, 56, 3});
+    layout.Label((path + "/Label").c_str(), caption, 22, {-100, 12, 200, 24, 4, kMailText});
+    layout.Sprite((path + "/Icon").c_str(), kSpriteDialog, {104, 20, 20, 20, 5, kMailMark});
+}
+
+// The row's clock, hours and minutes, which the list starts with the message's remaining time.
+bool PlaceRowClock(LobbyLayout& layout) {
+    layout.Place("UI-Time", {360, 0});
+    return PlaceClockLabels(layout, layout.Place("UI-Time/Icon"), "UI-Time/Icon", 3);
+}
+
+// One row: the kind's icon, the title over the summary, the clock on the right.
+GameObject* AddMessageRowPrefab(DemoContent& prefab, const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components) {
+    GameObject* root = prefab.AddGameObject("MessageItem");
+    ScriptBehaviour* trigger = prefab.AddScript(*root, Game::kLobbyAssemblyName, "", "MessageItemTrigger");
+    if (trigger == nullptr)
+        return nullptr;
+    components.push_back(trigger);
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *root, Game::kMessageItemScreen, ControllerOf(*trigger));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    if (layout.Place("", {0, 0, 1000, 100}))
+        layout.DecorationSprite(*root, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 100, 1});
+    layout.Sprite("Icon", kSpriteButton, {-440, 0, 70, 70, 2});
+    layout.Label("Label-Title", "", 24, {-380, 36, 660, 28, 2, kTextColor});
+    layout.Label("Label-Desc", "", 20, {-380, -6, 660, 24, 2, kTextColor});
+    const bool clock = PlaceRowClock(layout);
+    // Kept off: the list switches each copy on once it sits under the grid's panel.
+    return clock && builder.Finish() ? root : nullptr;
+}
+
+// A prefab's root with its panel, its controller and the title's art; each null when a script is
+// missing.
+struct PrefabRoot {
+    GameObject* root = nullptr;
+    ScriptBehaviour* controller = nullptr;
+};
+
+PrefabRoot AddPrefabRoot(DemoContent& prefab, const char* name, const char* assembly, const char* controller,
+                         DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components) {
+    GameObject* root = prefab.AddGameObject(name);
+    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* script = prefab.AddScript(*root, assembly, "", controller);
+    if (panel == nullptr || script == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
+        return {};
+    DemoData::SetPanelShown(*panel);
+    components.insert(components.end(), {panel, script});
+    return {root, script};
+}
+
+// The built root shown with every component on; null when its build failed.
+GameObject* ShowBuilt(GameObject& root, bool built, const std::vector<ScriptBehaviour*>& components) {
+    if (!built)
+        return nullptr;
+    root.SetActive(true);
+    for (ScriptBehaviour* component : components)
+        component->SetEnabled(true);
+    return &root;
+}
+
+} // namespace
+
+GameObject* AddMessageScreenPrefab(DemoContent& prefab) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    const PrefabRoot made = AddPrefabRoot(prefab, "Message", Game::kLobbyAssemblyName, "MessageUIManager", art, components);
+    if (made.root == nullptr || !DemoContent::SetScriptReference(*made.controller, "atlasMessage", *art.atlas))
+        return nullptr;
+    GameObject* row = AddMessageRowPrefab(prefab, art, components);
+    if (row == nullptr)
+        return nullptr;
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *made.root, Game::kMessageUIScreen, ControllerOf(*made.controller));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    if (GameObject* main = layout.Place("Panel-Message"))
+        layout.DecorationSprite(*main, "Sprite_bg", kSpriteDialog, {0, 0, 1240, 700, 0});
+    layout.Label("Panel-Message/Label_count", "0", 24, {360, 262, 120, 26, 2, kMailText});
+    PlaceMailTab(layout, "Panel-Message/Tab_normal", "Mail", -420);
+    PlaceMailTab(layout, "Panel-Message/Tab_exchange", "Exchange", -160);
+    PlaceMailButton(layout, "Panel-Message/Button_receiveAll", "Receive all", 420, -300, 200);
+    PlaceMailButton(layout, "Panel-Message/Button_close", "X", 580, 320, 60);
+    const bool listed = PlaceScrollList(layout, prefab, content, "Panel-Message/ScrollView", *row, kMessageRowHeight, components);
+    return ShowBuilt(*made.root, listed && builder.Finish(), components);
+}
+
+GameObject* AddClanInfoPopupPrefab(DemoContent& prefab) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    const PrefabRoot made = AddPrefabRoot(prefab, "ClanInfoPopup", Game::kClanAssemblyName, "UIClanInfoPopup", art, components);
+    if (made.root == nullptr)
+        return nullptr;
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *made.root, Game::kClanInfoPopupScreen, ControllerOf(*made.controller));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    layout.DecorationSprite(*made.root, "Sprite_bg", kSpriteDialog, {0, 0, 600, 360, 20});
+    layout.Label("Label_name", "", 28, {-260, 100, 520, 32, 21, kTextColor});
+    PlaceMailButton(layout, "Button_join", "Join", 0, -100, 200);
+    PlaceMailButton(layout, "Button_close", "X", 260, 140, 60);
+    return ShowBuilt(*made.root, builder.Finish(), components);
+}
+
+} // namespace Orvex
