@@ -59,7 +59,7 @@
 // objects leaves loaded, as a player keeps them until it unloads unused assets.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n"
-           "leak:Orvex::SerializedAssetFile::ReadObject\n";
+           "leak:Orvex::SerializedAssetFile::ReadObject\nleak:Orvex::SerializedAssetFile::ProduceObject\n";
 }
 
 namespace Game {
