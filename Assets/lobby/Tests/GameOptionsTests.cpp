@@ -9,6 +9,7 @@
 #include "Assets/lobby/GameOptionsUIManager.h"
 #include "Assets/lobby/GameOptionsUIScreen.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
+#include "Assets/lobby/UIMain.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/LobbySender.h"
@@ -296,6 +297,10 @@ TEST_F(GameOptionsTest, ANicknameGoesInUpperCaseAndThePeerChargesItOnce) {
     EXPECT_EQ(Popup().mCurPopupType, Common::PopupType::POPUP_INSUFFICIENT_GEM);
     ASSERT_TRUE(m_Scene.PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_FALSE(Probe().Shown<&C::panelNickName>());
+    ShopUIManager& shop = *UIMain::shopUIManager;
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return shop.isOpenShop && shop.IsEnabled(); })) << "the gem shop opens";
+    EXPECT_FALSE(Screen().enableClick);
+    shop.CloseShop();
     EXPECT_TRUE(Screen().enableClick) << "the shop's close gives the input back";
     m_Scene.RunFrames(10);
     EXPECT_EQ(Requests(Kind::kNickname), 2u);
