@@ -439,6 +439,28 @@ TEST_F(PersistentManagerTest, AnObjectReadOnDemandDuringABatchIsNotReadAgain) {
     ASSERT_NE(FindObjectInIDMapLocked(second), nullptr);
 }
 
+// Two objects that refer to each other, read on demand while each is read: the second's read finds
+// the first, whose bytes are still being read, instead of reading it again without end.
+TEST_F(PersistentManagerTest, ObjectsReferringToEachOtherAreReadOnceEachOnTheLoadingThread) {
+    WriteFile("a.assets", {TestObjectRow(1, 11), TestObjectRow(2, 22)});
+    const int32_t first = InstanceID("a.assets", 1);
+    const int32_t second = InstanceID("a.assets", 2);
+    std::vector<Object*> found;
+    int32_t reads = 0;
+    PersistentTestObject::s_ReadHook = [&](PersistentTestObject& object) {
+        if (++reads > 2)
+            return;
+        found.push_back(m_Manager->LoadObject(object.m_Value == 11 ? second : first));
+    };
+    Object* loaded = m_Manager->LoadObject(first);
+    EXPECT_EQ(reads, 2) << "each object is read once";
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], loaded) << "the second's reference reaches the first while it is read";
+    EXPECT_EQ(PersistentTestObject::s_Existing.size(), 2u);
+    m_Manager->IntegrateAllLoadedObjects();
+    EXPECT_EQ(FindObjectInIDMapLocked(first), loaded);
+}
+
 TEST_F(PersistentManagerTest, LoadingAWholeFileReadsItsLoadableObjectsAndLeavesTheCallersArrayAlone) {
     std::vector<StoredObject> rows;
     for (int32_t pathID = 1; pathID <= 10; ++pathID)
