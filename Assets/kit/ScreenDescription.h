@@ -101,14 +101,6 @@ struct ScreenDescription {
     std::span<const ScreenRows> rows = {};
 };
 
-template <typename Pointer>
-struct MemberOf;
-template <typename Class, typename Member>
-struct MemberOf<Member Class::*> {
-    using Owner = Class;
-    using Type = Member;
-};
-
 template <auto Member>
 void* MemberSlot(Orvex::ScriptBehaviourLayout& controller) {
     return &(static_cast<typename MemberOf<decltype(Member)>::Owner&>(controller).*Member);

@@ -76,6 +76,36 @@ struct DeferredField {
 };
 // The field's record until the image completes, for the former names declared after it.
 DeferredField& DeferField(Orvex::ManagedImage& image, DeferredField field);
+
+// The class a data member pointer points into and the member's type.
+template <typename Pointer>
+struct MemberOf;
+template <typename Class, typename Member>
+struct MemberOf<Member Class::*> {
+    using Owner = Class;
+    using Type = Member;
+};
+
+// A field as its declaration made it: defined, or deferred until its type's class is.
+struct DeclaredField {
+    Orvex::ManagedField* field = nullptr;
+    DeferredField* deferred = nullptr;
+};
+// Defines the member as a field of the class, its bytes covered, its managed type deduced.
+template <auto Member, typename Layout>
+DeclaredField DeclareField(Orvex::ManagedImage& image, Orvex::ManagedClass& klass, LayoutCoverage& coverage,
+                           const char* name, uint32_t attributes) {
+    using Pointer = decltype(Member);
+    using Type = typename MemberOf<Pointer>::Type;
+    static_assert(std::is_same_v<typename MemberOf<Pointer>::Owner, Layout>,
+                  "a field is declared by the layout that holds it");
+    const size_t offset = static_cast<size_t>(std::bit_cast<ptrdiff_t>(Member));
+    coverage.Cover(offset, sizeof(Type));
+    if (const Orvex::ManagedType* type = ManagedTypeFor<Type>())
+        return {klass.AddField(name, Member, type, attributes), nullptr};
+    return {nullptr, &DeferField(image, {&klass, name, offset, attributes, &ManagedTypeFor<Type>, {}})};
+}
+
 // Reports a class whose parent layout has no class of that size recorded; answers false.
 bool ReportParentMismatch(const char* name, size_t parentLayoutSize, const Orvex::ManagedClass* parent);
 // The parent's virtual method of that name and parameter count that an override may replace; null,
@@ -389,29 +419,16 @@ private:
 
     template <auto Member>
     ClassDefinition& AddField(const char* name, uint32_t attributes) {
-        using Pointer = decltype(Member);
-        using Type = typename MemberType<Pointer>::type;
-        static_assert(std::is_same_v<typename MemberType<Pointer>::owner, Layout>,
-                      "a field is declared by the layout that holds it");
         m_LastField = nullptr;
         m_LastDeferred = nullptr;
-        if (m_Class == nullptr)
-            return *this;
-        const size_t offset = static_cast<size_t>(std::bit_cast<ptrdiff_t>(Member));
-        m_Coverage.Cover(offset, sizeof(Type));
-        if (const Orvex::ManagedType* type = ManagedTypeFor<Type>())
-            m_LastField = m_Class->AddField(name, Member, type, attributes);
-        else
-            m_LastDeferred = &DeferField(m_Image, {m_Class, name, offset, attributes, &ManagedTypeFor<Type>, {}});
+        if (m_Class != nullptr) {
+            const DeclaredField declared =
+                DeclareField<Member, Layout>(m_Image, *m_Class, m_Coverage, name, attributes);
+            m_LastField = declared.field;
+            m_LastDeferred = declared.deferred;
+        }
         return *this;
     }
-    template <typename Pointer>
-    struct MemberType;
-    template <typename Owner, typename Type>
-    struct MemberType<Type Owner::*> {
-        using owner = Owner;
-        using type = Type;
-    };
 
     Orvex::ManagedImage& m_Image;
     Orvex::ManagedClass* m_Class = nullptr;

@@ -379,6 +379,7 @@ ORVEX_SCRIPT_CLASS(AchieveUIManager) {
         ORVEX_FIELD(m_onShopBuyItemResult)
         ORVEX_FIELD(m_onShopCloseButtnClicked)
         ORVEX_FIELD(m_onScrollListComplete)
+        ORVEX_FIELD(m_popupSubscription)
         ORVEX_METHOD(SelectCategory)
         ORVEX_METHOD(SelectItem)
         ORVEX_METHOD(ShowAchieveList)

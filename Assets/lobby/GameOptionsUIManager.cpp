@@ -359,6 +359,7 @@ ORVEX_SCRIPT_CLASS(GameOptionsUIManager) {
         ORVEX_SERIALIZED_FIELD(labelNickNameCost)
         ORVEX_SERIALIZED_FIELD(btnNickName)
         ORVEX_FIELD(m_onShopCloseButtnClicked)
+        ORVEX_FIELD(m_popupSubscription)
         ORVEX_METHOD(add_changePlayerInfo)
         ORVEX_METHOD(remove_changePlayerInfo)
         ORVEX_METHOD(add_closeGameOptionPopup)

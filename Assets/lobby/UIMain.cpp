@@ -464,6 +464,7 @@ ORVEX_SCRIPT_CLASS(UIMain) {
         ORVEX_FIELD(m_onLoadInvitePlayer)
         ORVEX_FIELD(m_onFailLoadInvitePlayer)
         ORVEX_FIELD(m_onPackEventClose)
+        ORVEX_FIELD(m_popupSubscription)
         ORVEX_METHOD(LoadAtlas)
         ORVEX_METHOD(LoadAtalsTexture)
         ORVEX_METHOD(InitInstance)

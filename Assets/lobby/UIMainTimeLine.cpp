@@ -392,6 +392,7 @@ ORVEX_SCRIPT_CLASS(UIMainTimeLine) {
         ORVEX_FIELD(m_LeagueRetrySeconds)
         ORVEX_FIELD(m_PublicRetrySeconds)
         ORVEX_FIELD(m_TornDown)
+        ORVEX_FIELD(m_popupSubscription)
         .Constructor<&Self::Construct>()
         ORVEX_METHOD(OnChatOpen)
         ORVEX_METHOD(OnChatClose)

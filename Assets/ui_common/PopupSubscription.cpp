@@ -1,6 +1,7 @@
 // Assets/ui_common/PopupSubscription.cpp
 #include "Assets/ui_common/PopupSubscription.h"
 
+#include "Assets/kit/ValueDefinition.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 
 namespace Game {
@@ -25,6 +26,15 @@ void PopupSubscription::Unsubscribe() {
         m_Popup->remove_pushChoosePopupRightBtn(m_Right);
     }
     *this = {};
+}
+
+void PopupSubscription::Define(Orvex::ManagedImage& image, const char* nameSpace) {
+    DefineValue<PopupSubscription>(image, nameSpace, "PopupSubscription")
+        .Field<&PopupSubscription::m_Popup>("m_Popup")
+        .Field<&PopupSubscription::m_Single>("m_Single")
+        .Field<&PopupSubscription::m_Close>("m_Close")
+        .Field<&PopupSubscription::m_Left>("m_Left")
+        .Field<&PopupSubscription::m_Right>("m_Right");
 }
 
 } // namespace Game

@@ -3,11 +3,16 @@
 // The handlers a screen keeps on the common pop-up while it listens: made from the screen's own
 // members, added to the events they answer, and taken off again on whatever path the screen
 // leaves by. Subscribing again replaces the last subscription, so a screen is never called twice
-// for one press. Held as a field of the screen's layout, which the collector scans.
+// for one press. A value the kit knows: a layout holding one declares it as a field, so that the
+// collector finds the pop-up and the handlers inside.
 #include "Assets/ui_common/PopupUIManager.h"
 
 #include <cstdint>
 #include <type_traits>
+
+namespace Orvex {
+class ManagedImage;
+}
 
 namespace Game {
 
@@ -34,6 +39,9 @@ public:
     }
     // Every handler taken off the pop-up, when it is still there; nothing when none is on.
     void Unsubscribe();
+
+    // Declares the value and its references, before the classes of the image that hold one.
+    static void Define(Orvex::ManagedImage& image, const char* nameSpace);
 
 private:
     void Add();

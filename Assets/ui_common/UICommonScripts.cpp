@@ -5,6 +5,7 @@
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/PopupSubscription.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/RemainTimeClockManager.h"
 #include "Assets/ui_common/SendClockManager.h"
@@ -34,6 +35,7 @@ void DefineUICommonScripts(Orvex::ManagedImage& image) {
     DefineDelegate<PushChoosePopupLeftBtn>(image, nameSpace, "PushChoosePopupLeftBtn");
     DefineDelegate<PushChoosePopupRightBtn>(image, nameSpace, "PushChoosePopupRightBtn");
     DefineDelegate<PushPopupCloseBtn>(image, nameSpace, "PushPopupCloseBtn");
+    PopupSubscription::Define(image, nameSpace);
     UI_COMMON_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 

@@ -8,7 +8,6 @@
 #include "OrvexEngine/Api/Display.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
-#include "Platform/ManagedRuntime/ManagedHeap.h"
 
 #include <gtest/gtest.h>
 
@@ -101,27 +100,10 @@ TEST(Delegate, AnEngineDelegateTypeCallsItsTargetsThroughTheFacade) {
     EXPECT_EQ(ExceptionClassOf(raised), "NullReferenceException");
 }
 
-// Made in a frame of its own, so that no word of the test's frame refers to it.
-[[gnu::noinline]] Tracked* NewTracked(int32_t id) {
-    auto* tracked = static_cast<Tracked*>(ManagedHeap::NewObject(ManagedTypeArgument<Tracked>::s_Class));
-    tracked->id = id;
-    return tracked;
-}
-
 [[gnu::noinline]] void HoldThroughFieldAndNativeState(Holder& holder) {
     Tracked* captured = NewTracked(5);
     holder.callback = MakeDelegate<Scale>([captured](int32_t value) { return value + captured->id; });
     holder.state.Get().tracked.Reset(NewTracked(9));
-}
-
-void CollectFully() {
-    for (int round = 0; round < 4; ++round) {
-        // Garbage of the closure's size, so that freed memory would be handed out again.
-        for (int index = 0; index < 1000; ++index)
-            NewTracked(-1);
-        ManagedHeap::Collect();
-        ManagedHeap::RunPendingFinalizers();
-    }
 }
 
 TEST(Delegate, AClosureAndNativeStateKeepWhatTheyReferToThroughCollections) {

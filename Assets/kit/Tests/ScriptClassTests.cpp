@@ -4,6 +4,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/kit/Tests/TestScripts.h"
+#include "Assets/kit/ValueDefinition.h"
 #include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -112,6 +114,61 @@ TEST(ScriptClass, ReportsAWordOfTheLayoutNoFieldDeclares) {
         .Field<&HidesAReference::shown>("shown")
         .Field<&HidesAReference::hidden>("hidden");
     EXPECT_EQ(console.GetText(), "");
+}
+
+struct HidesAReferenceInside {
+    int32_t shown;
+    ManagedObject* hidden;
+};
+
+struct HoldsAPair : ScriptBehaviourLayout {
+    int32_t shown;
+    HeldPair pair;
+};
+
+// A value's own undeclared word is reported as a layout's is; a layout declaring a value it holds
+// is covered by it and holds references through it.
+TEST(ScriptClass, ADeclaredValueCoversTheLayoutThatHoldsIt) {
+    ManagedImage image("KitRefusals", "KitRefusals.dll");
+    ConsoleCapture console;
+    DefineValue<HidesAReferenceInside>(image, "Refusals", "HidesAReferenceInside")
+        .Field<&HidesAReferenceInside::shown>("shown");
+    EXPECT_NE(console.GetText().find("HidesAReferenceInside leaves bytes 8 to 16 of its layout undeclared"),
+              std::string::npos)
+        << console.GetText();
+    console.Clear();
+    DefineClass<HoldsAPair, ScriptBehaviourLayout>(image, "Refusals", "HoldsAPair")
+        .Field<&HoldsAPair::shown>("shown")
+        .Field<&HoldsAPair::pair>("pair");
+    EXPECT_EQ(console.GetText(), "");
+    const ManagedField* pair = TestClass("PairHolder")->GetField("pair");
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(FullName(pair->GetType()), "KitTests.HeldPair");
+    const ManagedField* scale = pair->GetType()->m_Class->GetField("scale");
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->GetOffset(), kManagedObjectHeaderSize + offsetof(HeldPair, scale));
+    EXPECT_TRUE(TestClass("PairHolder")->HasReferences());
+}
+
+[[gnu::noinline]] void HoldInsideTheValue(PairHolder& holder) {
+    holder.pair.tracked = NewTracked(7);
+    holder.pair.scale = MakeDelegate<Scale>([](int32_t value) { return value * 3; });
+}
+
+TEST(ScriptClass, ReferencesInsideADeclaredValueSurviveCollections) {
+    KitScene scene;
+    auto* holder = reinterpret_cast<PairHolder*>(scene.AddObject("Pair", {"PairHolder"}));
+    ASSERT_NE(holder, nullptr);
+    HoldInsideTheValue(*holder);
+    const int32_t finalizedHeld = Tracked::s_FinalizedHeld.load();
+    CollectFully();
+    EXPECT_EQ(Tracked::s_FinalizedHeld.load(), finalizedHeld);
+    ASSERT_NE(holder->pair.scale, nullptr);
+    EXPECT_EQ(holder->pair.scale->Invoke(2), 6);
+    EXPECT_EQ(holder->pair.tracked->m_Class, ManagedTypeArgument<Tracked>::s_Class);
+    EXPECT_EQ(holder->pair.tracked->id, 7);
+    // Garbage once the scene goes, which other tests' counts must not take for a held object.
+    holder->pair.tracked->id = -1;
 }
 
 TEST(ScriptClass, RefusesAParentLayoutNoClassWasDefinedWith) {

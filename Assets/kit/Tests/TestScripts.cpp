@@ -4,9 +4,11 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/kit/Tests/RegisteredScripts.h"
+#include "Assets/kit/ValueDefinition.h"
 #include "OrvexEngine/Api/DisallowMultipleComponent.h"
 #include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/RequireComponent.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 
 namespace Game::KitTests {
 
@@ -24,6 +26,22 @@ ManagedCoroutine Ticker::Tick(float seconds) {
     for (;;) {
         ++ticks;
         co_yield WaitForSeconds(seconds);
+    }
+}
+
+[[gnu::noinline]] Tracked* NewTracked(int32_t id) {
+    auto* tracked =
+        static_cast<Tracked*>(Orvex::ManagedHeap::NewObject(Orvex::ManagedTypeArgument<Tracked>::s_Class));
+    tracked->id = id;
+    return tracked;
+}
+
+void CollectFully() {
+    for (int round = 0; round < 4; ++round) {
+        for (int index = 0; index < 1000; ++index)
+            NewTracked(-1);
+        Orvex::ManagedHeap::Collect();
+        Orvex::ManagedHeap::RunPendingFinalizers();
     }
 }
 
@@ -49,6 +67,12 @@ void DefineKitTestClasses(ManagedImage& image) {
     DefineClass<Tracked, ManagedObject>(image, kKitTestNamespace, "Tracked")
         .SerializedField<&Tracked::id>("id")
         .Finalizer<&Tracked::Finalize>();
+    DefineValue<HeldPair>(image, kKitTestNamespace, "HeldPair")
+        .Field<&HeldPair::tracked>("tracked")
+        .Field<&HeldPair::scale>("scale");
+    DefineClass<PairHolder, ScriptBehaviourLayout>(image, kKitTestNamespace, "PairHolder")
+        .Field<&PairHolder::count>("count")
+        .Field<&PairHolder::pair>("pair");
     DefineClass<Holder, ScriptBehaviourLayout>(image, kKitTestNamespace, "Holder")
         .Field<&Holder::callback>("callback")
         .Field<&Holder::state>("state")

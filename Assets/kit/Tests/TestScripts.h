@@ -51,6 +51,25 @@ struct Tracked : Orvex::ManagedObject {
     void Finalize() { ++(id < 0 ? s_FinalizedGarbage : s_FinalizedHeld); }
 };
 
+// Made in a frame of its own, so that no word of the caller's frame refers to it.
+Tracked* NewTracked(int32_t id);
+// Collections with garbage of a closure's size between them, so that freed memory would be handed
+// out again, each followed by the finalizers it queued.
+void CollectFully();
+
+// Held inline by a layout, as a screen holds its pop-up subscription: the collector finds the
+// references inside only because the value declares them.
+struct HeldPair {
+    Tracked* tracked;
+    Scale* scale;
+};
+
+// Whose only references are those inside its value.
+struct PairHolder : Orvex::ScriptBehaviourLayout {
+    int32_t count;
+    HeldPair pair;
+};
+
 struct HeldState {
     ManagedRef<Tracked*> tracked;
 };

@@ -413,6 +413,7 @@ ORVEX_SCRIPT_CLASS(GameUIHandler) {
         ORVEX_FIELD(resultGO)
         ORVEX_FIELD(popupUIManager)
         ORVEX_FIELD(m_onMissionRankBackKey)
+        ORVEX_FIELD(m_popupSubscription)
         ORVEX_METHOD(PrepareManager)
         ORVEX_METHOD(ChangeLayersRecursively)
         ORVEX_METHOD(RaceFinishHandler)

@@ -452,6 +452,7 @@ ORVEX_SCRIPT_CLASS(MissionResultHandler) {
         ORVEX_FIELD(m_expCardValue)
         ORVEX_FIELD(m_coinAniValue)
         ORVEX_FIELD(limitShopManager)
+        ORVEX_FIELD(m_popupSubscription)
         ORVEX_SERIALIZED_FIELD(m_goLevelUpPopup)
         ORVEX_SERIALIZED_FIELD(m_lbLvPopupLevelValue)
         ORVEX_SERIALIZED_FIELD(m_lbLvPopupRentalValue)

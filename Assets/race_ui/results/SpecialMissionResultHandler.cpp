@@ -193,6 +193,7 @@ ORVEX_SCRIPT_CLASS(SpecialMissionResultHandler) {
         ORVEX_FIELD(mAfterTuningSlideValue)
         ORVEX_FIELD(m_clickEnable)
         ORVEX_FIELD(mIsMissionSuccess)
+        ORVEX_FIELD(m_popupSubscription)
         ORVEX_METHOD(OnScreenClicked)
         ORVEX_METHOD(StartExpSlideEffect)
         ORVEX_METHOD(RunExpTimer)

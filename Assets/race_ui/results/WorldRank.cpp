@@ -176,6 +176,7 @@ ORVEX_SCRIPT_CLASS(WorldRank) {
         ORVEX_FIELD(popupUIManager)
         ORVEX_FIELD(m_stageNo)
         ORVEX_FIELD(m_raceNo)
+        ORVEX_FIELD(m_popupSubscription)
         ORVEX_METHOD(Init)
         ORVEX_METHOD(OpenWorldRankPopup)
         ORVEX_METHOD(OnWorldRank)
