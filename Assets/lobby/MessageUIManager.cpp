@@ -624,6 +624,7 @@ ORVEX_SCRIPT_CLASS(MessageUIManager) {
         ORVEX_FIELD(m_onRead)
         ORVEX_FIELD(m_onError)
         ORVEX_FIELD(m_onScrollListComplete)
+        ORVEX_FIELD(m_popupSubscription)
         ORVEX_METHOD(OpenNormalMessage)
         ORVEX_METHOD(OpenExchangeMessage)
         ORVEX_METHOD(MessageReadAll)

@@ -537,6 +537,7 @@ ORVEX_SCRIPT_CLASS(ShopUIManager) {
         ORVEX_FIELD(m_onPurchaseFinish)
         ORVEX_FIELD(m_onPurchaseCancel)
         ORVEX_FIELD(m_onBackKey)
+        ORVEX_FIELD(m_popupSubscription)
         .Finalizer<&Self::Finalize>()
         ORVEX_METHOD(add_shopBuyItemResult)
         ORVEX_METHOD(remove_shopBuyItemResult)
