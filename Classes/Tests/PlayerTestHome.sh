@@ -15,7 +15,12 @@ verdict() {
         return
     fi
     echo "FAILED: $1: $2"
-    sed 's/^/    /' "$work/out" | tail -n 20
+    if grep -q "==ERROR: " "$work/out"; then
+        # A sanitizer's report is read from its start, whose frames name the fault.
+        sed -n '/==ERROR: /,$p' "$work/out" | head -n 60 | sed 's/^/    /'
+    else
+        sed 's/^/    /' "$work/out" | tail -n 20
+    fi
     failures=$((failures + 1))
 }
 
