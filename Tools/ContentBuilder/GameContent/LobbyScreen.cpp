@@ -66,9 +66,15 @@ bool PlacePlayerPanel(LobbyLayout& layout) {
     layout.Label("PanelTop/Label_gem", "", 24, {20, 12, 110, 24, 2, kLightText});
     layout.DecorationLabel(*top, "Label_coinTitle", "Coins", 18, {130, 12, 60, 20, 2, kLightText});
     layout.Label("PanelTop/Label_coin", "", 24, {230, 12, 130, 24, 2, kLightText});
-    for (const auto& [button, x] : {std::pair{"PanelTop/Button_message", 360.0f}, std::pair{"PanelTop/Button_achieve", 410.0f},
-                                    std::pair{"PanelTop/Button_option", 460.0f}})
-        layout.DecorationSprite(layout.Decoration(button, {x, 0}), "Sprite_bg", kSpriteButton, {0, 0, 44, 44, 2});
+    // The achievements' caption is the layout's own: the screen names none for it.
+    for (const auto& [button, x, caption] : {std::tuple{"PanelTop/Button_message", 360.0f, ""},
+                                             std::tuple{"PanelTop/Button_achieve", 410.0f, "Goals"},
+                                             std::tuple{"PanelTop/Button_option", 460.0f, ""}}) {
+        GameObject& object = layout.Decoration(button, {x, 0});
+        layout.DecorationSprite(object, "Sprite_bg", kSpriteButton, {0, 0, 44, 44, 2});
+        if (*caption != '\0')
+            layout.DecorationLabel(object, "Label", caption, 14, {0, -24, 40, 14, 3, kLightText});
+    }
     layout.Sprite("PanelTop/Button_message/Sprite_badge", kSpriteDialog, {16, 16, 22, 22, 4});
     layout.Label("PanelTop/Button_message/Sprite_badge/Label_count", "", 16, {0, 8, 22, 16, 5, kTextColor});
     layout.Label("PanelTop/Button_message/Label", "Mail", 14, {0, -24, 40, 14, 3, kLightText});
