@@ -6,6 +6,7 @@
 #include "Assets/lobby/MessageScrollList.h"
 #include "Assets/lobby/MessageUIManager.h"
 #include "Assets/lobby/MessageUIScreen.h"
+#include "Assets/lobby/Tests/DrawnQuads.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/item/game_item_info.h"
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -247,6 +249,33 @@ TEST_F(MailboxTest, CountsThousandsWithSeparators) {
     Open();
     EXPECT_EQ(Probe().Text<&C::labelMsgCount>(), "1,234");
     EXPECT_TRUE(Mailbox()->btnReceiveAll->get_isEnabled());
+}
+
+// The lobby's background, 1024 by 768 about the UI camera's centre, lies in every window; the
+// mailbox opens over it.
+TEST_F(MailboxTest, DrawsInsideTheLobbysAreaWithItsRowsOverItsBackground) {
+    m_Scene.Peer().Mail().SetMessage(1, Mail(1, u"Season reward for the league's top ten racers", {{379, 3600}}));
+    m_Scene.Peer().Mail().SetMessage(2, Mail(3, u"Notice", {{379, 604799}}));
+    m_Scene.Peer().Mail().SetMessage(3, Mail(5, u"exchange"));
+    Open();
+    const OrvexEngine::GameObject camera = m_Scene.Find(LoadMenuManager::kCameraPath);
+    const OrvexEngine::GameObject screen = OrvexEngine::ScriptBehaviour(Mailbox()).gameObject();
+    const std::vector<DrawnQuad> boxes = WidgetBoxesUnder(screen, camera);
+    ASSERT_GT(boxes.size(), 20u) << "the panel, tabs, buttons and two rows";
+    for (const DrawnQuad& box : boxes)
+        EXPECT_TRUE(box.Inside(-512, -384, 512, 384))
+            << "a widget from (" << box.corners[0].x << ", " << box.corners[0].y << ") leaves the lobby's area";
+    RunLateUpdates();
+    const OrvexEngine::GameObject list = UITools::FindChild(screen, "Panel-Message/ScrollView");
+    const std::vector<DrawnQuad> rows = DrawnQuadsOf(list, camera);
+    const std::vector<DrawnQuad> ground = DrawnQuadsOf(UITools::FindChild(screen, "Panel-Message"), camera);
+    ASSERT_FALSE(rows.empty());
+    ASSERT_FALSE(ground.empty());
+    int32_t groundTop = 0;
+    for (const DrawnQuad& quad : ground)
+        groundTop = std::max(groundTop, quad.renderQueue);
+    for (const DrawnQuad& row : rows)
+        EXPECT_GT(row.renderQueue, groundTop) << "a row's sprite or text under the mailbox's own panel";
 }
 
 TEST_F(MailboxTest, TextMessageShowsTitleAndContentsAndGoesOnItsButtonOrTheBackKey) {

@@ -2,10 +2,14 @@
 // The notice banner of the main scene as the content builder makes it, against the loopback peer's
 // notice table: which notices a pass shows, in which order and when they slide, what counts as
 // seen, and the stop in mid-pass. Time runs on the kit's stepped clock, a quarter second a frame.
+#include "Assets/lobby/Tests/DrawnQuads.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/UIRealTimeNotificationManager.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIRect.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -150,6 +154,34 @@ TEST_F(NoticeBannerTest, ItemsSlideInTwentySecondsApartAndOutFourSecondsLater) {
     }
     ASSERT_TRUE(RunUntilPassEnds());
     EXPECT_LE(now, 48.0);
+}
+
+// Every window shows 400 above the UI camera's centre and the lobby's player bar tops out at 362:
+// the banner's strip lies between them; its clip hides a notice waiting above and leaves a
+// standing one whole.
+TEST_F(NoticeBannerTest, AStandingNoticeReadsWholeAboveThePlayerBar) {
+    Seed({{1, {1, kNever, u"Server maintenance is planned for Monday."}}});
+    Start();
+    ASSERT_TRUE(RunUntilPass());
+    const OrvexEngine::GameObject camera = m_Scene.Find(LoadMenuManager::kCameraPath);
+    const OrvexEngine::GameObject panel = m_Scene.Find("Panel-RealTimeNotification");
+    // The panel lies at the camera's centre, so its clip region is in the camera's space.
+    const UIPanel* strip = panel.GetComponent<UIPanel>();
+    ASSERT_TRUE(strip->clipping) << "a sliding notice shows beyond the strip";
+    const UIRect clip = UIRect::FromCenter(strip->clipRange.x, strip->clipRange.y, strip->clipRange.z, strip->clipRange.w);
+    RunSeconds(1);
+    ASSERT_EQ(Heights(), std::vector<int>{390}) << "the notice waits above";
+    for (const DrawnQuad& box : WidgetBoxesUnder(panel, camera))
+        EXPECT_TRUE(box.Inside(-1e4f, clip.maxY, 1e4f, 1e4f)) << "a waiting notice shows in the strip";
+    RunSeconds(2);
+    ASSERT_EQ(Heights(), std::vector<int>{339}) << "the notice stands";
+    const std::vector<DrawnQuad> boxes = WidgetBoxesUnder(panel, camera);
+    ASSERT_EQ(boxes.size(), 2u) << "the notice's ground and its text";
+    for (const DrawnQuad& box : boxes) {
+        EXPECT_TRUE(box.Inside(-512, 362, 512, 400))
+            << "a widget from (" << box.corners[0].x << ", " << box.corners[0].y << ") leaves the strip";
+        EXPECT_TRUE(box.Inside(clip.minX, clip.minY, clip.maxX, clip.maxY)) << "the strip's clip cuts the standing notice";
+    }
 }
 
 // A stopped pass's notice stays unseen even when a later pass of the other priority plays whole.

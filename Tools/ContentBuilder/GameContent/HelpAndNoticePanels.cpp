@@ -6,6 +6,7 @@
 #include "Assets/startup/MainMenuManager.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/UIButton.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui_common/UICommonScripts.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
@@ -24,6 +25,14 @@ constexpr int32_t kNoticeDepth = 170;
 constexpr int32_t kFontSize = 22;
 constexpr WidgetLook kHelpBackground{0, 0, 640, 440, 1};
 constexpr WidgetLook kArrowLook{0, 0, 56, 56, 3, {0.5f, 0.5f, 0.5f, 1}};
+// The banner's strip over the lobby's top edge, between its player bar (top at 362) and the top of
+// the 800 units every window shows, so that it covers no screen; a notice slides down into it from
+// its resting place above, which the strip's clip hides.
+constexpr float kStripY = 381.0f;
+constexpr int32_t kStripWidth = 1000;
+constexpr int32_t kStripHeight = 34;
+// Where the banner's script rests a notice in view, in its list's space.
+constexpr float kItemInViewY = 339.0f;
 
 class PanelBuilder {
 public:
@@ -72,10 +81,11 @@ private:
     std::vector<ScriptBehaviour*>& m_Components;
 };
 
-// A panel object under the camera with its script; null when either is missing.
+// A panel object under the camera with its script, its panel handed back when asked; null when
+// either is missing.
 GameObject* AddPanel(DemoContent& content, GameObject& camera, const char* name, const char* assembly,
                      const char* script, int32_t depth, ScriptBehaviour*& controller,
-                     std::vector<ScriptBehaviour*>& components) {
+                     std::vector<ScriptBehaviour*>& components, ScriptBehaviour** panelOut = nullptr) {
     GameObject* root = content.AddGameObject(name, &camera);
     ScriptBehaviour* panel = content.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     controller = content.AddScript(*root, assembly, "", script);
@@ -83,6 +93,8 @@ GameObject* AddPanel(DemoContent& content, GameObject& camera, const char* name,
         return nullptr;
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, controller});
+    if (panelOut != nullptr)
+        *panelOut = panel;
     return root;
 }
 
@@ -112,19 +124,25 @@ bool AddHelpPopup(DemoContent& content, GameObject& camera, std::vector<ScriptBe
 
 bool AddNoticeBanner(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
     ScriptBehaviour* banner = nullptr;
+    ScriptBehaviour* panel = nullptr;
     GameObject* root = AddPanel(content, camera, "Panel-RealTimeNotification", Game::kLobbyAssemblyName,
-                                "UIRealTimeNotificationManager", kNoticeDepth, banner, components);
+                                "UIRealTimeNotificationManager", kNoticeDepth, banner, components, &panel);
     DemoData::TitleArt art;
     if (root == nullptr || !DemoData::AddTitleArt(content, *root, art))
         return false;
+    Game::UIPanel& strip = DemoData::LayoutOf<Game::UIPanel>(*panel);
+    strip.clipping = true;
+    strip.clipRange = {0, kStripY, float(kStripWidth), float(kStripHeight)};
     PanelBuilder build(content, art, components);
     GameObject* list = content.AddGameObject("MessageList", root);
+    list->GetTransformComponent()->SetLocalPosition(Vector3f(0.0f, kStripY - kItemInViewY, 0.0f));
     GameObject* item = content.AddGameObject("NoticeItem", root);
+    // A label's box is centred on its x and its text starts at the box's left edge.
     const bool made = DemoContent::SetScriptReference(*banner, "goMessageList", *list) &&
                       DemoContent::SetScriptReference(*banner, "prefebItem", *item) &&
-                      build.Sprite(*item, "Sprite_bg", DemoData::kSpriteDialog, {0, 0, 900, 48, 1}) &&
+                      build.Sprite(*item, "Sprite_bg", DemoData::kSpriteDialog, {0, 0, kStripWidth, kStripHeight, 1}) &&
                       build.Label(*item, Game::UIRealTimeNotificationScreen::kItemLabel, nullptr, nullptr,
-                                  {-430, 12, 860, 26, 2, DemoData::kTextColor});
+                                  {0, 0, kStripWidth - 20, 26, 2, DemoData::kTextColor});
     // The item is copied for each notice; the list shows while the banner runs.
     list->SetActive(false);
     item->SetActive(false);

@@ -15,6 +15,9 @@
 
 namespace Orvex {
 
+// A screen's own panel keeps depth 0.
+constexpr int32_t kListPanelDepth = 1;
+
 bool PlaceScrollList(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent& content, const std::string& view,
                      GameObject& row, float rowHeight, std::vector<ScriptBehaviour*>& components) {
     GameObject* viewObject = layout.Place(view.c_str());
@@ -22,8 +25,12 @@ bool PlaceScrollList(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent
     ScriptBehaviour* list = grid != nullptr ? content.ScriptOn(*grid) : nullptr;
     if (viewObject == nullptr || list == nullptr || !DemoContent::SetScriptReference(*list, "Item", row))
         return false;
-    if (ScriptBehaviour* panel = content.ScriptOn(*viewObject))
+    // Above its screen's panel: at the same depth the screen's background may draw over the rows'
+    // sprites, whose draw shares its queue.
+    if (ScriptBehaviour* panel = content.ScriptOn(*viewObject)) {
         DemoData::LayoutOf<Game::UIPanel>(*panel).clipping = true;
+        DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kListPanelDepth;
+    }
     ScriptBehaviour* scroll = prefab.AddScript(*viewObject, Game::kUIAssemblyName, "", "UIScrollView");
     ScriptBehaviour* stack = prefab.AddScript(*grid, Game::kUIAssemblyName, "", "UIGrid");
     if (scroll == nullptr || stack == nullptr)

@@ -19,31 +19,42 @@ namespace {
 
 using DemoData::kSpriteButton;
 using DemoData::kSpriteDialog;
+using DemoData::kSpriteWhite;
 using DemoData::kTextColor;
 
 constexpr ColorLayout kMailText{1, 1, 1, 1};
 constexpr ColorLayout kMailMark{0.9f, 0.2f, 0.2f, 1};
 constexpr float kMessageRowHeight = 110.0f;
+// The mailbox stands inside the lobby's panels, 1000 wide: its list's rows fill the clipped band
+// from 260 down to -260, the title, tabs and close above it, receive-all below.
+constexpr int32_t kMailWidth = 1000;
+constexpr int32_t kMailHeight = 720;
+constexpr float kMailTopRow = 306.0f;
+constexpr int32_t kTabWidth = 220;
+constexpr int32_t kReadWidth = 76;
 
 ScriptBehaviourLayout& ControllerOf(ScriptBehaviour& controller) {
     return *reinterpret_cast<ScriptBehaviourLayout*>(controller.GetInstance());
 }
 
 void PlaceMailButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, int32_t width) {
-    if (GameObject* button = layout.Place(path, {x, y, static_cast<float>(width), 56}))
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {static_cast<float>(10 - width / 2), 12, width - 20, 24, 13, kTextColor});
+    if (GameObject* button = layout.Place(path, {x, y, static_cast<float>(width), 56})) {
+        layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, 56, 12});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 12, width - 20, 24, 13, kTextColor});
+    }
 }
 
+// A label's box is centred on its x and its text starts at the box's left edge.
 void PlaceMailTab(LobbyLayout& layout, const std::string& path, const char* caption, float x) {
-    if (GameObject* tab = layout.Place(path.c_str(), {x, 250, 240, 56}))
-        layout.DecorationSprite(*tab, "Sprite_bg", kSpriteButton, {0, 0, 240, 56, 3});
-    layout.Label((path + "/Label").c_str(), caption, 22, {-100, 12, 200, 24, 4, kMailText});
-    layout.Sprite((path + "/Icon").c_str(), kSpriteDialog, {104, 20, 20, 20, 5, kMailMark});
+    if (GameObject* tab = layout.Place(path.c_str(), {x, kMailTopRow, float(kTabWidth), 56}))
+        layout.DecorationSprite(*tab, "Sprite_bg", kSpriteButton, {0, 0, kTabWidth, 56, 3});
+    layout.Label((path + "/Label").c_str(), caption, 22, {0, 12, kTabWidth - 40, 24, 4, kMailText});
+    layout.Sprite((path + "/Icon").c_str(), kSpriteDialog, {kTabWidth / 2 - 16, 20, 20, 20, 5, kMailMark});
 }
 
 // The row's clock, hours and minutes, which the list starts with the message's remaining time.
 bool PlaceRowClock(LobbyLayout& layout) {
-    layout.Place("UI-Time", {360, 0});
+    layout.Place("UI-Time", {310, 0});
     return PlaceClockLabels(layout, layout.Place("UI-Time/Icon"), "UI-Time/Icon", 3);
 }
 
@@ -57,12 +68,16 @@ GameObject* AddMessageRowPrefab(DemoContent& prefab, const DemoData::TitleArt& a
     MenuScreenContent content(prefab, components);
     Game::ScreenBuilder builder(content, *root, Game::kMessageItemScreen, ControllerOf(*trigger));
     LobbyLayout layout(prefab, builder, content, art, components);
-    if (layout.Place("", {0, 0, 1000, 100}))
-        layout.DecorationSprite(*root, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 100, 1});
-    layout.Sprite("Icon", kSpriteButton, {-440, 0, 70, 70, 2});
-    layout.Label("Label-Title", "", 24, {-380, 36, 660, 28, 2, kTextColor});
-    layout.Label("Label-Desc", "", 20, {-380, -6, 660, 24, 2, kTextColor});
+    if (layout.Place("", {0, 0, float(kMailWidth - 40), 100}))
+        layout.DecorationSprite(*root, "Sprite_bg", kSpriteWhite, {0, 0, kMailWidth - 40, 100, 1});
+    layout.Sprite("Icon", kSpriteButton, {-430, 0, 70, 70, 2});
+    layout.Label("Label-Title", "", 24, {-60, 36, 660, 28, 2, kTextColor});
+    layout.Label("Label-Desc", "", 20, {-60, -6, 660, 24, 2, kTextColor});
     const bool clock = PlaceRowClock(layout);
+    // The row's own press reads its message; the button only shows where to press.
+    GameObject& read = layout.Decoration("Button_read", {430, 0});
+    layout.DecorationSprite(read, "Sprite_bg", kSpriteButton, {0, 0, kReadWidth, 44, 2});
+    layout.DecorationLabel(read, "Label_caption", "Read", 20, {0, 12, kReadWidth - 20, 24, 3, kTextColor});
     // Kept off: the list switches each copy on once it sits under the grid's panel.
     return clock && builder.Finish() ? root : nullptr;
 }
@@ -110,13 +125,15 @@ GameObject* AddMessageScreenPrefab(DemoContent& prefab) {
     MenuScreenContent content(prefab, components);
     Game::ScreenBuilder builder(content, *made.root, Game::kMessageUIScreen, ControllerOf(*made.controller));
     LobbyLayout layout(prefab, builder, content, art, components);
-    if (GameObject* main = layout.Place("Panel-Message"))
-        layout.DecorationSprite(*main, "Sprite_bg", kSpriteDialog, {0, 0, 1240, 700, 0});
-    layout.Label("Panel-Message/Label_count", "0", 24, {360, 262, 120, 26, 2, kMailText});
-    PlaceMailTab(layout, "Panel-Message/Tab_normal", "Mail", -420);
-    PlaceMailTab(layout, "Panel-Message/Tab_exchange", "Exchange", -160);
-    PlaceMailButton(layout, "Panel-Message/Button_receiveAll", "Receive all", 420, -300, 200);
-    PlaceMailButton(layout, "Panel-Message/Button_close", "X", 580, 320, 60);
+    if (GameObject* main = layout.Place("Panel-Message")) {
+        layout.DecorationSprite(*main, "Sprite_bg", kSpriteDialog, {0, 0, kMailWidth, kMailHeight, 0});
+        layout.DecorationLabel(*main, "Label_title", "Mailbox", 28, {-390, kMailTopRow + 14, 200, 30, 2, kTextColor});
+    }
+    layout.Label("Panel-Message/Label_count", "0", 24, {320, kMailTopRow + 12, 120, 26, 2, kTextColor});
+    PlaceMailTab(layout, "Panel-Message/Tab_normal", "Mail", -160);
+    PlaceMailTab(layout, "Panel-Message/Tab_exchange", "Exchange", 80);
+    PlaceMailButton(layout, "Panel-Message/Button_receiveAll", "Receive all", 370, -310, 200);
+    PlaceMailButton(layout, "Panel-Message/Button_close", "X", 450, kMailTopRow, 60);
     const bool listed = PlaceScrollList(layout, prefab, content, "Panel-Message/ScrollView", *row, kMessageRowHeight, components);
     return ShowBuilt(*made.root, listed && builder.Finish(), components);
 }
