@@ -54,7 +54,7 @@
 #include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/GachaDataManager.h"
-#include "Assets/race_ui/results/LimitShopUIManager.h"
+#include "Assets/race_ui/results/ILimitShopUIManager.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultScreen.h"
 #include "OrvexEngine/Api/Collider.h"
@@ -536,7 +536,7 @@ public:
 };
 
 // The shop's offer pop-up as it would stand open until the player is done with it.
-class HeldOffer : public LimitShopUIManager {
+class HeldOffer : public ILimitShopUIManager {
 public:
     void OpenLimiteShop(OrvexEngine::GameObject panel, const game_limited_item_info&, const game_item_info&,
                         std::function<void()> done) override {
@@ -568,7 +568,7 @@ TEST(RaceFinish, AFailedMissionOffersTheLimitedItemOrElseTheTuningTutorial) {
     store.tutorial = 0;
     store.tutorialEx = 1;
     HeldOffer offer;
-    Orvex::InstallModuleInterface<LimitShopUIManager>(&offer);
+    Orvex::InstallModuleInterface<ILimitShopUIManager>(&offer);
     const game_limited_item_info item;
     const game_item_info detail;
     const auto fail = [&](const game_limited_item_info* offered, const game_item_info* offeredDetail) {
@@ -611,7 +611,7 @@ TEST(RaceFinish, AFailedMissionOffersTheLimitedItemOrElseTheTuningTutorial) {
     EXPECT_EQ(PopupReading::Handlers(popup.pushChoosePopupRightBtn), 0);
     GameManager::isRaceRetry = false;
     GarageDataManager::isStartTuningTutorial = false;
-    Orvex::InstallModuleInterface<LimitShopUIManager>(nullptr);
+    Orvex::InstallModuleInterface<ILimitShopUIManager>(nullptr);
 }
 
 // The mission page's gained-part panel takes taps only once grown in, and a tap hands input back to
