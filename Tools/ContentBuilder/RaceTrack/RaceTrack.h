@@ -49,6 +49,7 @@ struct GameSettings;
 struct UIAtlas;
 struct AtlasCell;
 struct RankChangeAnimationHandler;
+struct UIButton;
 class ScreenBuilder;
 
 class RaceTrack : public ScreenContent {
@@ -200,6 +201,8 @@ private:
     // The result frame, its pop-up and the modes' result screens (RaceTrackResults.cpp).
     bool AddResultPrefabs(Orvex::ResourceManager& resources);
     bool AddResultFrame(Orvex::GameObject& frame);
+    // The shop's limited offer on the frame's panel, its buttons wired to the offer.
+    bool AddLimitSeller(Orvex::GameObject& panel);
     // The result frame's camera and panel, and the cup page's atlas, font and layout
     // (RaceTrackResultArt.cpp).
     bool DressResultFrame(Orvex::GameObject& frame);
@@ -232,6 +235,9 @@ private:
     bool AddMarkerAnimator(Orvex::GameObject& end, RankChangeAnimationHandler* marker);
     // A button on the object whose taps call the target's method by name; its new collider, null on failure.
     Orvex::Component* AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target, const char* method);
+    // The button's taps call the target's method; its collider takes the size when one is given.
+    Orvex::Component* WireButton(Orvex::GameObject& object, UIButton& button, Orvex::ScriptBehaviourLayout* target,
+                                 const char* method, float width = 0.0f, float height = 0.0f);
     template <typename Screen>
     void AddExperienceBar(Screen& page, ScreenParts& parts);
     template <typename Screen>
