@@ -209,6 +209,10 @@ private:
     bool DressCupResult(Orvex::GameObject& screen);
     // The common pop-up's panel over the pages, its atlas, font and the forms' looks.
     bool DressPopup(Orvex::GameObject& popup);
+    // The limited offer's panel, atlas, sprites and texts.
+    bool DressLimitSeller(Orvex::GameObject& panel);
+    struct PanelArt;
+    bool DressPanel(Orvex::GameObject& object, const PanelArt& art);
     // The page's result animation on an animator of its own, whose events its scripts take.
     bool AddResultAnimation(Orvex::GameObject& screen, const char* name);
     bool AddPopupWidgets(Orvex::GameObject& popup);

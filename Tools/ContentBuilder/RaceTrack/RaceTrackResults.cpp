@@ -100,7 +100,7 @@ bool RaceTrack::AddLimitSeller(Orvex::GameObject& panel) {
     Orvex::GameObject* close = layout.Place(L::kCloseButton, {200.0f, 150.0f});
     Orvex::GameObject* buy = layout.Place(L::kBuyButton, {0.0f, -120.0f});
     return layout.Finish() && WireButton(*close, *offer->closeBtn, offer, "CloseLimiteShop", 48.0f, 48.0f) &&
-           WireButton(*buy, *offer->buyBtn, offer, "BuyLimiteItem", 160.0f, 60.0f);
+           WireButton(*buy, *offer->buyBtn, offer, "BuyLimiteItem", 160.0f, 60.0f) && DressLimitSeller(panel);
 }
 
 Orvex::Component* RaceTrack::AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target,
