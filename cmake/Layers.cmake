@@ -173,6 +173,7 @@ orvex_layer(Tools/ContentBuilder/EngineDemo USES Game Assets/startup Tools/Conte
                                             TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder
                                            Tools/ContentBuilder/Meshes Tools/ContentBuilder/Animation Tools/ContentBuilder/Screens
+                                           Assets/shop
                                            TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDemo Tools/ContentBuilder/BundleList
                                              Assets/race/car Assets/race/drivers Assets/race_ui/hud

@@ -7,6 +7,7 @@
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/shop/GachaAnimationHandler.h"
 #include "Assets/shop/IABManager.h"
+#include "Assets/shop/LimitShopUIManager.h"
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/shop/ShopItemTrigger.h"
 #include "Assets/shop/ShopUIManager.h"
@@ -15,7 +16,8 @@
 
 namespace Game {
 
-#define SHOP_CLASSES(X) X(ShopUIManager) X(ShopItemTrigger) X(IABManager) X(GachaAnimationHandler)
+#define SHOP_CLASSES(X) X(ShopUIManager) X(ShopItemTrigger) X(IABManager) X(GachaAnimationHandler) \
+    X(LimitShopUIManager)
 
 SHOP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -46,6 +48,7 @@ void DefineShopScripts(Orvex::ManagedImage& image) {
     DefineDelegate<PurchaseItemFail>(image, nameSpace, "PurchaseItemFail");
     DefineDelegate<PurchaseItemCancel>(image, nameSpace, "PurchaseItemCancel");
     DefineDelegate<PurchaseItemFinish>(image, nameSpace, "PurchaseItemFinish");
+    DefineDelegate<BuyLimiteItemResult>(image, nameSpace, "BuyLimiteItemResult");
     SHOP_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
@@ -63,6 +66,7 @@ void RegisterShopScripts() {
         domain->RegisterImage("Assembly-Shop", kShopAssemblyName, &DefineShopScripts);
     }
     IABManager::InstallDoor();
+    LimitShopUIManager::InstallDoor();
 }
 
 } // namespace Game

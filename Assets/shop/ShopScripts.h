@@ -8,7 +8,7 @@ namespace Game {
 constexpr const char* kShopAssemblyName = "Assembly-Shop.dll";
 
 // Registers the kit's assembly and this one with the domain, once, and installs the start-up's
-// store door.
+// store door and the result screens' offer door.
 void RegisterShopScripts();
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/shop/ShopTexts.cpp
 #include "Assets/shop/ShopTexts.h"
 
+#include "Assets/shop/IABManager.h"
 #include "Assets/ui/Localization.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -60,6 +61,15 @@ std::string ShopTexts::EventBonus(int32_t eventBonusCount) {
 
 std::string ShopTexts::RemainDays(const std::string& leftDays, const std::string& days) {
     return FormatTexts("{0} {1}", leftDays, days);
+}
+
+std::string ShopTexts::StorePrice(const std::string& storeCode, const std::string& fallback) {
+    IABManager* store = IABManager::instance();
+    if (store == nullptr)
+        return fallback;
+    const IABManager::PriceDictionary& prices = store->purchasePriceDic();
+    const auto found = prices.find(storeCode);
+    return found != prices.end() ? found->second : fallback;
 }
 
 std::string ShopTexts::LocalizedWith(std::string_view key, const std::string& value) {

@@ -27,6 +27,8 @@ public:
     static std::string EventBonus(int32_t eventBonusCount);
     // "{0} {1}".
     static std::string RemainDays(const std::string& leftDays, const std::string& days);
+    // The store's price of a product when it gave one, else the fallback.
+    static std::string StorePrice(const std::string& storeCode, const std::string& fallback);
     // The key's localized text formatted with one text.
     static std::string LocalizedWith(std::string_view key, const std::string& value);
 };

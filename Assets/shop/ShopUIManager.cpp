@@ -12,6 +12,7 @@
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/shop/IABManager.h"
 #include "Assets/shop/PaymentReport.h"
+#include "Assets/shop/PurchasePopups.h"
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/shop/ShopItemTrigger.h"
 #include "Assets/shop/ShopTexts.h"
@@ -45,8 +46,6 @@ constexpr int16_t kCostCount = 513;
 constexpr int16_t kCurrencyPrice = 520;
 constexpr int16_t kStoreCode = 521;
 constexpr int16_t kBuyName = 525;
-// The store failure that asks for a fresh login; compared as text, as the store reports it.
-constexpr const char* kPayFailRelogin = "10000";
 
 std::string Text(const brask::protocol::game_shop_product_info& product, int16_t key) {
     return ToUTF8(product.GetTextTable(key));
@@ -54,16 +53,6 @@ std::string Text(const brask::protocol::game_shop_product_info& product, int16_t
 
 std::string Localized(const char* key) {
     return Localization::Localize(key);
-}
-
-// The store's price of a product when it gave one, else the fallback.
-std::string StorePrice(const std::string& storeCode, const std::string& fallback) {
-    IABManager* store = IABManager::instance();
-    if (store == nullptr)
-        return fallback;
-    const IABManager::PriceDictionary& prices = store->purchasePriceDic();
-    const auto found = prices.find(storeCode);
-    return found != prices.end() ? found->second : fallback;
 }
 
 std::string ToText(Orvex::ManagedString* text) {
@@ -107,10 +96,6 @@ void ShopUIManager::Start() {
     shopMgrInstance = ShopDataManager::get_instance();
     m_onShowShopList = MakeDelegate<ShopInfoResultSuccess>(this, &ShopUIManager::ShowShopList);
     m_onErrorResult = MakeDelegate<ErrorResult>(this, &ShopUIManager::ShowErrorResult);
-    m_onPurchaseSuccess = MakeDelegate<PurchaseItemSuccess>(this, &ShopUIManager::ShowProductItemSuccess);
-    m_onPurchaseFail = MakeDelegate<PurchaseItemFail>(this, &ShopUIManager::ShowProductItemFail);
-    m_onPurchaseFinish = MakeDelegate<PurchaseItemFinish>(this, &ShopUIManager::ShowProductItemFinish);
-    m_onPurchaseCancel = MakeDelegate<PurchaseItemCancel>(this, &ShopUIManager::ShowProductItemCancel);
     m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &ShopUIManager::BackEvent);
 }
 
@@ -157,12 +142,8 @@ void ShopUIManager::Subscribe() {
         shopMgrInstance->add_shopInfoResultSuccess(m_onShowShopList);
         shopMgrInstance->add_errorResult(m_onErrorResult);
     }
-    if (IABManager* store = IABManager::instance()) {
-        store->add_purchaseItemSuccess(m_onPurchaseSuccess);
-        store->add_purchaseItemFail(m_onPurchaseFail);
-        store->add_purchaseItemFinish(m_onPurchaseFinish);
-        store->add_purchaseItemCancel(m_onPurchaseCancel);
-    }
+    m_purchaseSubscription.Subscribe(this, &ShopUIManager::ShowProductItemSuccess, &ShopUIManager::ShowProductItemFail,
+                                     &ShopUIManager::ShowProductItemFinish, &ShopUIManager::ShowProductItemCancel);
     isAddedDelegate = true;
 }
 
@@ -200,7 +181,7 @@ void ShopUIManager::ShowRow(const GameObject& row, int16_t productNo) {
     trigger->selectedShopItemNo = productNo;
     const std::string storeCode = Text(*product, kStoreCode);
     SetLabel(UITools::FindChildComponent<UILabel>(row, "Label-Price"),
-             StorePrice(storeCode, Text(*product, kCurrencyPrice)));
+             ShopTexts::StorePrice(storeCode, Text(*product, kCurrencyPrice)));
     trigger->itemID = ToManaged(storeCode);
     trigger->itemName = ToManaged(Text(*product, kBuyName));
     trigger->itemCost = product->GetPropTable(kCostCount);
@@ -238,7 +219,7 @@ void ShopUIManager::OpenBuyPopup() {
     const int32_t count = product->GetPropTable(kBuyCount) + product->GetPropTable(kBonusCount) +
                           product->GetPropTable(kEventBonusCount);
     popupUIManager->OpenSinglePopup(Localized("TITLE_GEM_SHOP"), LocalizeWithNumber("GEM_SHOP_DESC", count),
-                                    StorePrice(Text(*product, kStoreCode), Text(*product, kCurrencyPrice)), POPUP_BUY);
+                                    ShopTexts::StorePrice(Text(*product, kStoreCode), Text(*product, kCurrencyPrice)), POPUP_BUY);
 }
 
 void ShopUIManager::BuyItem() {
@@ -308,21 +289,12 @@ void ShopUIManager::ShowProductItemFail(Orvex::ManagedString* errorCode) {
 }
 
 void ShopUIManager::ShowFail(const std::string& errorCode) {
-    if (popupUIManager == nullptr)
-        return;
-    if (errorCode == kPayFailRelogin)
-        popupUIManager->OpenSinglePopup(Localized("ERROR_POPUP_TITLE"), Localized("ERROR_PAY_FAIL"), Localized("OK"),
-                                        POPUP_PAY_FAIL_RELOGIN);
-    else
-        popupUIManager->OpenSinglePopup(Localized("ERROR_POPUP_TITLE"), ShopTexts::LocalizedWith("ERROR_CODE", errorCode),
-                                        Localized("OK"), POPUP_ERROR);
+    PurchasePopups::ShowFail(popupUIManager, errorCode, POPUP_ERROR);
 }
 
 void ShopUIManager::ShowProductItemCancel() {
     mIsEnable = true;
-    if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(Localized("PAY_TITLE_CANCEL"), Localized("PAY_POPUP_CANCEL"), Localized("OK"),
-                                        POPUP_PAY_CANCEL);
+    PurchasePopups::ShowCancel(popupUIManager, POPUP_PAY_CANCEL);
 }
 
 void ShopUIManager::ShowProductItemFinish() {
@@ -436,7 +408,7 @@ void ShopUIManager::OnPackInfo(int32_t itemNo, const std::string& itemID) {
 
 void ShopUIManager::ShowPackPanel(const GameObject& panel) {
     SetLabel(UITools::FindChildComponent<UILabel>(panel, "Button-Buy/Label-Cost"),
-             StorePrice(ToText(mSelectItemID), ShopTexts::kNoPrice));
+             ShopTexts::StorePrice(ToText(mSelectItemID), ShopTexts::kNoPrice));
 }
 
 void ShopUIManager::OpenStarterPopup() {
@@ -452,7 +424,7 @@ void ShopUIManager::OpenPackPopup(const char* titleKey) {
         return;
     const std::string title = Localized(titleKey);
     popupUIManager->OpenSinglePopup(title, ShopTexts::LocalizedWith("POPUP_BUY_PACK_DESC", title),
-                                    StorePrice(ToText(mSelectItemID), ShopTexts::kNoPrice), POPUP_BUY);
+                                    ShopTexts::StorePrice(ToText(mSelectItemID), ShopTexts::kNoPrice), POPUP_BUY);
 }
 
 void ShopUIManager::OpenMonthlyPackInfo(int32_t remainDay) {
@@ -491,12 +463,7 @@ void ShopUIManager::ClearItemList() {
         shopMgrInstance->remove_errorResult(m_onErrorResult);
         shopMgrInstance->remove_shopInfoResultSuccess(m_onShowShopList);
     }
-    if (IABManager* store = IABManager::instance()) {
-        store->remove_purchaseItemSuccess(m_onPurchaseSuccess);
-        store->remove_purchaseItemFail(m_onPurchaseFail);
-        store->remove_purchaseItemFinish(m_onPurchaseFinish);
-        store->remove_purchaseItemCancel(m_onPurchaseCancel);
-    }
+    m_purchaseSubscription.Unsubscribe();
     isAddedDelegate = false;
     for (const GameObject& row : mTableList.Get()) {
         Show(row, false);
@@ -532,10 +499,6 @@ ORVEX_SCRIPT_CLASS(ShopUIManager) {
         ORVEX_FIELD(shopCloseButtnClicked)
         ORVEX_FIELD(m_onShowShopList)
         ORVEX_FIELD(m_onErrorResult)
-        ORVEX_FIELD(m_onPurchaseSuccess)
-        ORVEX_FIELD(m_onPurchaseFail)
-        ORVEX_FIELD(m_onPurchaseFinish)
-        ORVEX_FIELD(m_onPurchaseCancel)
         ORVEX_FIELD(m_onBackKey)
         ORVEX_FIELD(m_popupSubscription)
         .Finalizer<&Self::Finalize>()

@@ -7,6 +7,8 @@
 // and a pop-up's button open it again, but for the buy button of a buy pop-up.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/NativeHandle.h"
+#include "Assets/shop/PurchasePopups.h"
+#include "Assets/shop/PurchaseSubscription.h"
 #include "Assets/ui_common/PopupSubscription.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -28,10 +30,6 @@ namespace Game {
 
 struct ErrorResult;
 struct OnBackKeyEvent;
-struct PurchaseItemCancel;
-struct PurchaseItemFail;
-struct PurchaseItemFinish;
-struct PurchaseItemSuccess;
 struct RemainTimeClockManager;
 struct ShopDataManager;
 struct ShopInfoResultSuccess;
@@ -53,7 +51,7 @@ struct ShopUIManager : Orvex::ScriptBehaviourLayout {
         POPUP_BUY = 17,
         POPUP_BUY_PACK = 18,
         POPUP_PAY_COMPLETE = 48,
-        POPUP_PAY_FAIL_RELOGIN = 56,
+        POPUP_PAY_FAIL_RELOGIN = PurchasePopups::kPayFailRelogin,
         POPUP_GAMECENTER = 61,
     };
     // The server's refusal for too few gems.
@@ -87,12 +85,9 @@ struct ShopUIManager : Orvex::ScriptBehaviourLayout {
     // The handlers as subscribed, kept to take them off again.
     ShopInfoResultSuccess* m_onShowShopList;
     ErrorResult* m_onErrorResult;
-    PurchaseItemSuccess* m_onPurchaseSuccess;
-    PurchaseItemFail* m_onPurchaseFail;
-    PurchaseItemFinish* m_onPurchaseFinish;
-    PurchaseItemCancel* m_onPurchaseCancel;
     OnBackKeyEvent* m_onBackKey;
     PopupSubscription m_popupSubscription;
+    PurchaseSubscription m_purchaseSubscription;
 
     void add_shopBuyItemResult(ShopBuyItemResult* value) { AddHandler(shopBuyItemResult, value); }
     void remove_shopBuyItemResult(ShopBuyItemResult* value) { RemoveHandler(shopBuyItemResult, value); }

@@ -332,7 +332,7 @@ void MissionResultHandler::OnBackKey() {
         return;
     }
     // The offer's pop-up takes the key while it is open.
-    if (limitShopManager && Orvex::GetModuleInterface<LimitShopUIManager>().isOpenShop(limitShopManager)) {
+    if (limitShopManager && Orvex::GetModuleInterface<ILimitShopUIManager>().isOpenShop(limitShopManager)) {
         m_clickEnable = true;
         return;
     }

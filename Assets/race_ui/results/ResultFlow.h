@@ -5,7 +5,7 @@
 // the previous record, and the way back to the main scene.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Waits.h"
-#include "Assets/race_ui/results/LimitShopUIManager.h"
+#include "Assets/race_ui/results/ILimitShopUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/EffectName.h"
@@ -66,7 +66,7 @@ void OpenLimitedOffer(Screen& screen) {
     screen.m_clickEnable = false;
     screen.limitShopManager = LimitSellerPanel();
     const OrvexEngine::ScriptBehaviour self(&screen);
-    Orvex::GetModuleInterface<LimitShopUIManager>().OpenLimiteShop(
+    Orvex::GetModuleInterface<ILimitShopUIManager>().OpenLimiteShop(
         screen.limitShopManager, *screen.Records().limitItemInfo, *screen.Records().limitItemDetailInfo, [self] {
             if (self)
                 std::invoke(Done, *static_cast<Screen*>(self.GetLayout()));

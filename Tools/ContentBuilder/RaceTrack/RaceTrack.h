@@ -49,6 +49,7 @@ struct GameSettings;
 struct UIAtlas;
 struct AtlasCell;
 struct RankChangeAnimationHandler;
+struct UIButton;
 class ScreenBuilder;
 
 class RaceTrack : public ScreenContent {
@@ -200,12 +201,18 @@ private:
     // The result frame, its pop-up and the modes' result screens (RaceTrackResults.cpp).
     bool AddResultPrefabs(Orvex::ResourceManager& resources);
     bool AddResultFrame(Orvex::GameObject& frame);
+    // The shop's limited offer on the frame's panel, its buttons wired to the offer.
+    bool AddLimitSeller(Orvex::GameObject& panel);
     // The result frame's camera and panel, and the cup page's atlas, font and layout
     // (RaceTrackResultArt.cpp).
     bool DressResultFrame(Orvex::GameObject& frame);
     bool DressCupResult(Orvex::GameObject& screen);
     // The common pop-up's panel over the pages, its atlas, font and the forms' looks.
     bool DressPopup(Orvex::GameObject& popup);
+    // The limited offer's panel, atlas, sprites and texts.
+    bool DressLimitSeller(Orvex::GameObject& panel);
+    struct PanelArt;
+    bool DressPanel(Orvex::GameObject& object, const PanelArt& art);
     // The page's result animation on an animator of its own, whose events its scripts take.
     bool AddResultAnimation(Orvex::GameObject& screen, const char* name);
     bool AddPopupWidgets(Orvex::GameObject& popup);
@@ -232,6 +239,9 @@ private:
     bool AddMarkerAnimator(Orvex::GameObject& end, RankChangeAnimationHandler* marker);
     // A button on the object whose taps call the target's method by name; its new collider, null on failure.
     Orvex::Component* AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target, const char* method);
+    // The button's taps call the target's method; its collider takes the size when one is given.
+    Orvex::Component* WireButton(Orvex::GameObject& object, UIButton& button, Orvex::ScriptBehaviourLayout* target,
+                                 const char* method, float width = 0.0f, float height = 0.0f);
     template <typename Screen>
     void AddExperienceBar(Screen& page, ScreenParts& parts);
     template <typename Screen>

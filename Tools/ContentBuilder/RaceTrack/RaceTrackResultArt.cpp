@@ -161,6 +161,32 @@ constexpr CupResultArt::Text kTexts[] = {
 
 } // namespace PopupArt
 
+// The limited offer over the pages and under the common pop-up: its panel, count, bonus and price,
+// the buy button under the price and the close button at the corner.
+namespace OfferArt {
+
+constexpr int32_t kPanelDepth = 8;
+constexpr int32_t kFormDepth = 0;
+constexpr int32_t kPartDepth = 2;
+constexpr int32_t kTextDepth = 10;
+
+constexpr AtlasCell kCells[] = {{"offer", {40, 30, 70, 240}}, {"buy", {60, 180, 90, 255}}, {"close", {200, 50, 50, 255}}};
+constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
+constexpr Orvex::ColorLayout kBonus{0.4f, 1, 0.4f, 1};
+
+constexpr CupResultArt::Sprite kAddedSprites[] = {
+    {"Panel-Default/Sprite_bg", "offer", {0, 0, 460, 340, kFormDepth}},
+    {"Button-Buy/Sprite_bg", "buy", {0, 0, 160, 60, kPartDepth}},
+    {"Button-Close/Sprite_bg", "close", {0, 0, 48, 48, kPartDepth}},
+};
+constexpr CupResultArt::Text kTexts[] = {
+    {"Panel-Default/Label-Count", "", 36, {0, 0, 400, 44, kTextDepth, kWhite}},
+    {"Panel-Default/Label-Percent", "", 24, {0, 0, 400, 30, kTextDepth, kBonus}},
+    {"Panel-Default/Label-Cost", "", 26, {0, 0, 150, 34, kTextDepth, kWhite}},
+};
+
+} // namespace OfferArt
+
 namespace Art = CupResultArt;
 using WidgetArt::LayoutOf;
 
@@ -224,13 +250,34 @@ bool RaceTrack::DressCupResult(Orvex::GameObject& screen) {
     return AddResultAnimation(screen, "Cup Result");
 }
 
+// A panel of its own over the pages: its atlas, the sprites it adds and those placed on its
+// widgets, and its labels' texts in the track's font.
+struct RaceTrack::PanelArt {
+    const char* atlas;
+    std::span<const AtlasCell> cells;
+    int32_t depth;
+    std::span<const Art::Sprite> added;
+    std::span<const Art::Sprite> placed;
+    std::span<const Art::Text> texts;
+};
+
 bool RaceTrack::DressPopup(Orvex::GameObject& popup) {
+    return DressPanel(popup, {"Popup Atlas", PopupArt::kCells, PopupArt::kPanelDepth, PopupArt::kAddedSprites,
+                              PopupArt::kPlacedSprites, PopupArt::kTexts});
+}
+
+bool RaceTrack::DressLimitSeller(Orvex::GameObject& panel) {
+    return DressPanel(panel, {"Offer Atlas", OfferArt::kCells, OfferArt::kPanelDepth, OfferArt::kAddedSprites, {},
+                              OfferArt::kTexts});
+}
+
+bool RaceTrack::DressPanel(Orvex::GameObject& object, const PanelArt& art) {
     Orvex::Font* font = Orvex::PPtr<Orvex::Font>::Resolve(m_Font);
-    Orvex::ScriptBehaviour* panel = AttachScript(popup, kUIAssemblyName, "UIPanel");
-    UIAtlas* atlas = AddAtlas(*PrefabChild(popup, "Atlas"), "Popup Atlas", PopupArt::kCells);
+    Orvex::ScriptBehaviour* panel = AttachScript(object, kUIAssemblyName, "UIPanel");
+    UIAtlas* atlas = AddAtlas(*PrefabChild(object, "Atlas"), art.atlas, art.cells);
     if (panel == nullptr || atlas == nullptr)
         return false;
-    LayoutOf<UIPanel>(*panel).depth = PopupArt::kPanelDepth;
+    LayoutOf<UIPanel>(*panel).depth = art.depth;
     const auto sprite = [&](Orvex::ScriptBehaviour* made, const Art::Sprite& part) {
         if (made == nullptr)
             return false;
@@ -243,12 +290,12 @@ bool RaceTrack::DressPopup(Orvex::GameObject& popup) {
         return true;
     };
     bool dressed = true;
-    for (const Art::Sprite& part : PopupArt::kAddedSprites)
-        dressed = dressed && sprite(AttachScript(*PrefabChild(popup, part.path), kUIAssemblyName, "UISprite"), part);
-    for (const Art::Sprite& part : PopupArt::kPlacedSprites)
-        dressed = dressed && sprite(WidgetArt::WidgetOn(*PrefabChild(popup, part.path)), part);
-    for (const Art::Text& text : PopupArt::kTexts) {
-        Orvex::ScriptBehaviour* made = WidgetArt::WidgetOn(*PrefabChild(popup, text.path));
+    for (const Art::Sprite& part : art.added)
+        dressed = dressed && sprite(AttachScript(*PrefabChild(object, part.path), kUIAssemblyName, "UISprite"), part);
+    for (const Art::Sprite& part : art.placed)
+        dressed = dressed && sprite(WidgetArt::WidgetOn(*PrefabChild(object, part.path)), part);
+    for (const Art::Text& text : art.texts) {
+        Orvex::ScriptBehaviour* made = WidgetArt::WidgetOn(*PrefabChild(object, text.path));
         if (made == nullptr)
             return false;
         auto& laid = LayoutOf<UILabel>(*made);

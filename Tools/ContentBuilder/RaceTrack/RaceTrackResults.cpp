@@ -18,6 +18,8 @@
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/race_ui/results/SpecialMissionResultHandler.h"
+#include "Assets/shop/LimitShopUIScreen.h"
+#include "Assets/shop/ShopScripts.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UIButton.h"
@@ -81,18 +83,40 @@ void PlaceExperienceParts(ScreenBuilder& layout) {
 
 bool RaceTrack::AddResultFrame(Orvex::GameObject& frame) {
     PrefabChild(frame, "UI Root/Camera/Panel");
-    // Where the shop's limited-offer pop-up goes.
-    PrefabChild(frame, "UI Root/Camera/Panel-LimitSellerPopup");
-    return DressResultFrame(frame);
+    return AddLimitSeller(*PrefabChild(frame, "UI Root/Camera/Panel-LimitSellerPopup")) && DressResultFrame(frame);
+}
+
+bool RaceTrack::AddLimitSeller(Orvex::GameObject& panel) {
+    RegisterShopScripts();
+    auto* offer = ResultScript<LimitShopUIManager>(panel, kShopAssemblyName, "LimitShopUIManager");
+    if (offer == nullptr)
+        return false;
+    namespace L = LimitShopUIScreen;
+    ScreenBuilder layout(*this, panel, kLimitShopUIScreen, *offer);
+    layout.Place("Panel-Default");
+    layout.Place("Panel-Default/Label-Count", {0.0f, 60.0f});
+    layout.Place("Panel-Default/Label-Percent", {0.0f, 20.0f});
+    layout.Place("Panel-Default/Label-Cost", {0.0f, -120.0f});
+    Orvex::GameObject* close = layout.Place(L::kCloseButton, {200.0f, 150.0f});
+    Orvex::GameObject* buy = layout.Place(L::kBuyButton, {0.0f, -120.0f});
+    return layout.Finish() && WireButton(*close, *offer->closeBtn, offer, "CloseLimiteShop", 48.0f, 48.0f) &&
+           WireButton(*buy, *offer->buyBtn, offer, "BuyLimiteItem", 160.0f, 60.0f) && DressLimitSeller(panel);
 }
 
 Orvex::Component* RaceTrack::AddButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout* target,
                                        const char* method) {
     auto* button = ResultScript<UIButton>(object, kUIAssemblyName, "UIButton");
+    return button != nullptr ? WireButton(object, *button, target, method) : nullptr;
+}
+
+Orvex::Component* RaceTrack::WireButton(Orvex::GameObject& object, UIButton& button, Orvex::ScriptBehaviourLayout* target,
+                                        const char* method, float width, float height) {
     std::string error;
-    Orvex::Component* collider = button != nullptr ? Orvex::AddComponentByName(object, "BoxCollider", error) : nullptr;
+    Orvex::Component* collider = Orvex::AddComponentByName(object, "BoxCollider", error);
     if (collider != nullptr && target != nullptr)
-        EventDelegate::AddStored(button->onClick, OrvexEngine::ScriptBehaviour(target), method);
+        EventDelegate::AddStored(button.onClick, OrvexEngine::ScriptBehaviour(target), method);
+    if (collider != nullptr && width > 0.0f)
+        static_cast<Orvex::BoxCollider*>(collider)->SetSize(Orvex::Vector3f(width, height, 1.0f));
     return collider;
 }
 
@@ -106,10 +130,8 @@ Orvex::ScriptBehaviour* RaceTrack::AddScreenScript(Orvex::GameObject& object, Or
 
 bool RaceTrack::AddMessageButton(Orvex::GameObject& object, Orvex::ScriptBehaviourLayout& target, const char* method,
                                  float width, float height) {
-    Orvex::Component* collider = AddButton(object, &target, method);
-    if (collider != nullptr && width > 0.0f)
-        static_cast<Orvex::BoxCollider*>(collider)->SetSize(Orvex::Vector3f(width, height, 1.0f));
-    return collider != nullptr;
+    auto* button = ResultScript<UIButton>(object, kUIAssemblyName, "UIButton");
+    return button != nullptr && WireButton(object, *button, &target, method, width, height) != nullptr;
 }
 
 bool RaceTrack::AddPopupWidgets(Orvex::GameObject& popup) {

@@ -54,7 +54,12 @@
 #include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/GachaDataManager.h"
-#include "Assets/race_ui/results/LimitShopUIManager.h"
+#include "Assets/race_ui/results/ILimitShopUIManager.h"
+#include "Assets/shop/IABManager.h"
+#include "Assets/shop/LimitShopUIScreen.h"
+#include "Assets/shop/ShopScripts.h"
+#include "Assets/startup/BackKeyEventHandler.h"
+#include "Platform/AttributionTracker/AttributionTracker.h"
 #include "Assets/race_ui/results/MissionGainPartsManager.h"
 #include "Assets/race_ui/results/MissionResultScreen.h"
 #include "OrvexEngine/Api/Collider.h"
@@ -536,7 +541,7 @@ public:
 };
 
 // The shop's offer pop-up as it would stand open until the player is done with it.
-class HeldOffer : public LimitShopUIManager {
+class HeldOffer : public ILimitShopUIManager {
 public:
     void OpenLimiteShop(OrvexEngine::GameObject panel, const game_limited_item_info&, const game_item_info&,
                         std::function<void()> done) override {
@@ -568,7 +573,7 @@ TEST(RaceFinish, AFailedMissionOffersTheLimitedItemOrElseTheTuningTutorial) {
     store.tutorial = 0;
     store.tutorialEx = 1;
     HeldOffer offer;
-    Orvex::InstallModuleInterface<LimitShopUIManager>(&offer);
+    Orvex::InstallModuleInterface<ILimitShopUIManager>(&offer);
     const game_limited_item_info item;
     const game_item_info detail;
     const auto fail = [&](const game_limited_item_info* offered, const game_item_info* offeredDetail) {
@@ -611,7 +616,191 @@ TEST(RaceFinish, AFailedMissionOffersTheLimitedItemOrElseTheTuningTutorial) {
     EXPECT_EQ(PopupReading::Handlers(popup.pushChoosePopupRightBtn), 0);
     GameManager::isRaceRetry = false;
     GarageDataManager::isStartTuningTutorial = false;
-    Orvex::InstallModuleInterface<LimitShopUIManager>(nullptr);
+    Orvex::InstallModuleInterface<ILimitShopUIManager>(nullptr);
+}
+
+// A failed mission's limited offer on the track's own panel, through the shop's door: the store
+// answers as the hub bridge sends them to the title's "IABManager" object, which prices the offer.
+class LimitedOfferTest : public testing::Test {
+protected:
+    using O = LimitShopUIManager;
+
+    LimitedOfferTest() {
+        Orvex::AttributionTracker::Instance().Reset();
+        Orvex::AttributionTracker::Instance().Start(1, "0123456789abcdef0123456789abcdef");
+    }
+    ~LimitedOfferTest() override { Orvex::AttributionTracker::Instance().Reset(); }
+
+    // The mission page of a race run to its result, the store priced "limited.330" at "$2.99".
+    bool Start() {
+        if (!m_Scene.Built())
+            return false;
+        m_Scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+        m_Scene.Track().AddSceneObject("BackKey", kStartupAssemblyName, "BackKeyEventHandler");
+        m_Scene.Track().AddSceneObject("IABManager", kShopAssemblyName, "IABManager");
+        m_Store = IABManager::instance();
+        if (m_Store == nullptr)
+            return false;
+        m_Store->onProductData(Orvex::ManagedStringFromUTF8(
+            R"({"result":{"productList":[{"productId":"limited.330","price":"$2.99","locale":"en"}]}})"));
+        const OrvexEngine::GameObject screen = MissionPageOf(m_Scene);
+        if (!screen)
+            return false;
+        screen.SetActive(true);
+        m_Scene.RunFrame();
+        m_Page = screen.GetComponent<MissionResultHandler>();
+        const OrvexEngine::Transform panel =
+            BaseGameLogic::gameUIHandler->resultGO.transform().Find("UI Root/Camera/Panel-LimitSellerPopup");
+        m_Offer = panel ? panel.gameObject().GetComponent<LimitShopUIManager>() : nullptr;
+        Localization::instance()->texts().mDictionary = {{"ERROR_CODE", "code {0}"},
+                                                         {"LIMITEDSHOP_CONFIRM", "{0} gems, {1} offer"}};
+        return m_Page != nullptr && m_Offer != nullptr;
+    }
+    // The page fails with an offer of the trophies and bonus, sold as the store code.
+    void Fail(int32_t trophies, int32_t bonus, const char16_t* storeCode = u"limited.330") {
+        game_limited_item_info item;
+        item.SetPropTable(511, 77);
+        item.SetPropTable(513, 2990);
+        item.SetPropTable(518, bonus);
+        item.SetTextTable(520, u"2,990");
+        item.SetTextTable(521, storeCode);
+        item.SetTextTable(525, u"Gems");
+        game_item_info detail;
+        detail.SetItemTable(314, trophies);
+        m_Page->SetResult(RaceMode::Normal, false, 4, 3, 4, 4, 100, 120, 0, 200, 200, 0, 3, 2, &item, &detail, 0, 0);
+        m_Page->spriteButtonOK.SetActive(false);
+        m_Page->ShowButtons();
+    }
+    ScreenProbe Offer() const { return ScreenProbe(kLimitShopUIScreen, *m_Offer); }
+    bool OfferShown() const { return Offer().Shown<&O::uiDefault>() && Offer().Shown<&O::buyBtn>(); }
+    // The result screen has its buttons back: the offer told it it closed.
+    bool PageGoesOn() const { return m_Page->m_clickEnable && m_Page->spriteButtonOK.activeSelf(); }
+    PopupUIManager& Popup() const { return *m_Page->popupUIManager; }
+    static int32_t BackKeys() {
+        const OnBackKeyEvent* keys = BackKeyEventHandler::GetInstance()->onBackKeyEvent;
+        return keys != nullptr ? keys->GetInvocationCount() : 0;
+    }
+    // The single pop-up's type and text, "-" when it is closed.
+    std::string Single() const {
+        return PopupReading::SingleShown(Popup()) ? std::to_string(Popup().mCurPopupType) + " " +
+                                                        PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc)
+                                                  : "-";
+    }
+    std::vector<Orvex::AttributionTracker::Call> Payments() const {
+        std::vector<Orvex::AttributionTracker::Call> payments;
+        for (const auto& call : Orvex::AttributionTracker::Instance().RecordedCalls())
+            if (call.kind == Orvex::AttributionTracker::Call::Kind::Payment)
+                payments.push_back(call);
+        return payments;
+    }
+
+    RaceScene m_Scene{TrackRace(RaceTrack::kCars, 1)};
+    IABManager* m_Store = nullptr;
+    MissionResultHandler* m_Page = nullptr;
+    LimitShopUIManager* m_Offer = nullptr;
+};
+
+TEST_F(LimitedOfferTest, TheOfferShowsItsCountBonusAndTheStoresPriceAndItsCloseButtonEndsIt) {
+    ASSERT_TRUE(Start());
+    struct Case {
+        int32_t trophies;
+        int32_t bonus;
+        const char16_t* storeCode;
+        const char* count;
+        const char* percent;
+        const char* price;
+    };
+    const Case cases[] = {
+        {300, 30, u"limited.330", "X 330", "(10% Bonus)", "$2.99"},
+        {7, 1, u"limited.330", "X 8", "(14% Bonus)", "$2.99"},
+        {300, 0, u"limited.330", "X 300", "", "$2.99"},
+        // A bonus over a count of 0 has no percentage.
+        {0, 5, u"limited.330", "X 5", "", "$2.99"},
+        {300, 30, u"limited.unpriced", "X 330", "(10% Bonus)", "2,990"},
+    };
+    for (const Case& c : cases) {
+        Fail(c.trophies, c.bonus, c.storeCode);
+        ASSERT_TRUE(OfferShown()) << c.count;
+        EXPECT_FALSE(PageGoesOn()) << "the page waits for the offer";
+        EXPECT_EQ(Offer().Text<&O::labelItem1Count>(), c.count);
+        EXPECT_EQ(Offer().Text<&O::labelItem1Percent>(), c.percent) << c.count;
+        EXPECT_EQ(Offer().Text<&O::labelItemCost>(), c.price) << c.count;
+        ASSERT_TRUE(Offer().Press<&O::closeBtn>());
+        EXPECT_FALSE(OfferShown() || m_Offer->isOpenShop) << c.count;
+        EXPECT_TRUE(PageGoesOn()) << c.count;
+    }
+}
+
+// The buy button works once per opening: the back key while the payment runs and a second tap
+// after a cancel do nothing, and the cancel pop-up's button closes the offer.
+TEST_F(LimitedOfferTest, ACancelledPaymentLeavesTheGateClosedAndItsPopupClosesTheOffer) {
+    ASSERT_TRUE(Start());
+    const int32_t pageKeys = BackKeys();
+    Fail(300, 30);
+    EXPECT_EQ(BackKeys(), pageKeys + 1);
+    ASSERT_TRUE(Offer().Press<&O::buyBtn>());
+    EXPECT_FALSE(m_Offer->mIsEnableKey);
+    InvokeIfSet(BackKeyEventHandler::GetInstance()->onBackKeyEvent);
+    EXPECT_TRUE(OfferShown()) << "the back key waits for the payment";
+
+    m_Store->onFailedToPurchaseProductItem(Orvex::ManagedStringFromUTF8(R"({"statusCode":2})"));
+    EXPECT_EQ(Single(), "1 PAY_POPUP_CANCEL");
+    Offer().Press<&O::buyBtn>();
+    EXPECT_FALSE(m_Offer->mIsEnableKey) << "a second tap buys nothing";
+    EXPECT_EQ(Single(), "1 PAY_POPUP_CANCEL");
+    EXPECT_FALSE(PageGoesOn());
+
+    ASSERT_TRUE(PressPopup(m_Scene, Popup(), PopupUIScreen::kNormalButton));
+    EXPECT_FALSE(OfferShown() || m_Offer->isOpenShop);
+    EXPECT_TRUE(PageGoesOn());
+    EXPECT_EQ(m_Store->purchaseItemCancel, nullptr) << "the closed offer leaves the store";
+    EXPECT_EQ(BackKeys(), pageKeys);
+    EXPECT_TRUE(Payments().empty());
+}
+
+// Only an accepted status of 1 to 3 finishes the payment; status 3 is not paid and ends in the error
+// pop-up with its code, as does a refusal, whose code never stands as a buy status.
+TEST_F(LimitedOfferTest, TheServersAnswerEndsInItsPopupAndOnlyAPaidOneIsReported) {
+    ASSERT_TRUE(Start());
+    using Call = Orvex::AttributionTracker::Call;
+    struct Case {
+        bool accepted;
+        int32_t buyStatus;
+        const char* popup;
+        bool closesOffer;
+    };
+    const Case cases[] = {
+        {true, 3, "1 code 3", true},
+        {false, 22502, "1 code 22502", true},
+        {false, 2, "1 code 2", true},
+        {true, 0, "1 code 0", true},
+        {true, 1, "0 330 gems, 1 offer", false},
+    };
+    for (const Case& c : cases) {
+        Fail(300, 30);
+        ASSERT_TRUE(Offer().Press<&O::buyBtn>());
+        m_Offer->CheckBuyResult(c.accepted, c.buyStatus);
+        EXPECT_EQ(Single(), c.popup);
+        ASSERT_TRUE(PressPopup(m_Scene, Popup(), PopupUIScreen::kNormalButton)) << c.popup;
+        EXPECT_EQ(m_Offer->isOpenShop, !c.closesOffer) << c.popup;
+        if (!c.closesOffer) {
+            ASSERT_TRUE(Offer().Press<&O::closeBtn>()) << "the result pop-up leaves the offer to its close button";
+        }
+        EXPECT_TRUE(PageGoesOn()) << c.popup;
+    }
+    EXPECT_EQ(Payments(), (std::vector<Call>{{Call::Kind::Payment, 1, "77", "KRW", 2990}}));
+}
+
+// The result scene gone with the offer open leaves no handler on the persistent store.
+TEST_F(LimitedOfferTest, TheOfferGoneLeavesThePersistentStoreNoHandler) {
+    ASSERT_TRUE(Start());
+    const int32_t pageKeys = BackKeys();
+    Fail(300, 30);
+    EXPECT_NE(m_Store->purchaseItemSuccess, nullptr);
+    OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(m_Offer).gameObject());
+    EXPECT_EQ(m_Store->purchaseItemSuccess, nullptr);
+    EXPECT_EQ(m_Store->purchaseItemFinish, nullptr);
+    EXPECT_EQ(BackKeys(), pageKeys);
 }
 
 // The mission page's gained-part panel takes taps only once grown in, and a tap hands input back to

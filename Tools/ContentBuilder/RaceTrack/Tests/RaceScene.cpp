@@ -32,6 +32,7 @@
 #include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/Tests/ScreenProbe.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/shop/ShopScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -98,6 +99,7 @@ void OpenRaceSceneEnvironment() {
     RegisterStartupScripts();
     RegisterRaceControlScripts();
     RegisterRaceTrackScripts();
+    RegisterShopScripts();
 }
 
 void OpenRaceSceneEnvironmentOnce() {
@@ -206,7 +208,8 @@ void RaceScene::OpenEngine() {
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                  Tovrel::Components::kNetAssemblyName, kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
                                  kRaceDriversAssemblyName, kRaceControlAssemblyName, kRaceTrackAssemblyName,
-                                 kRaceHudDisplaysAssemblyName, kRaceResultsAssemblyName, kUICommonAssemblyName})
+                                 kRaceHudDisplaysAssemblyName, kRaceResultsAssemblyName, kUICommonAssemblyName,
+                                 kShopAssemblyName})
         names.emplace_back(assembly);
     m_Scripting.SetAssemblyNames(names);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Scripting);

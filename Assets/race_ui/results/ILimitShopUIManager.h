@@ -1,4 +1,4 @@
-// Assets/race_ui/results/LimitShopUIManager.h
+// Assets/race_ui/results/ILimitShopUIManager.h
 #pragma once
 // The limited-time offer pop-up on the result frame's "UI Root/Camera/Panel-LimitSellerPopup", as
 // the result screens open it after a failed race: its component is the shop area's, which sits
@@ -15,9 +15,9 @@
 
 namespace Game {
 
-class LimitShopUIManager {
+class ILimitShopUIManager {
 public:
-    virtual ~LimitShopUIManager() = default;
+    virtual ~ILimitShopUIManager() = default;
 
     // OpenLimiteShop on the panel's component; buyLimiteItemResult runs once the pop-up is done,
     // bought or closed.
