@@ -288,6 +288,8 @@ ORVEX_SCRIPT_CLASS(LimitShopUIManager) {
         ORVEX_FIELD(mIsPaidItem)
         ORVEX_FIELD(buyLimiteItemResult)
         ORVEX_FIELD(m_onBackKey)
+        ORVEX_FIELD(m_popupSubscription)
+        ORVEX_FIELD(m_purchaseSubscription)
         .Finalizer<&Self::Finalize>()
         ORVEX_METHOD(add_buyLimiteItemResult)
         ORVEX_METHOD(remove_buyLimiteItemResult)

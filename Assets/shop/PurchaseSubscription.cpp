@@ -1,6 +1,8 @@
 // Assets/shop/PurchaseSubscription.cpp
 #include "Assets/shop/PurchaseSubscription.h"
 
+#include "Assets/kit/ValueDefinition.h"
+
 namespace Game {
 
 void PurchaseSubscription::Add() {
@@ -19,6 +21,15 @@ void PurchaseSubscription::Unsubscribe() {
         m_Store->remove_purchaseItemCancel(m_Cancel);
     }
     *this = {};
+}
+
+void PurchaseSubscription::Define(Orvex::ManagedImage& image, const char* nameSpace) {
+    DefineValue<PurchaseSubscription>(image, nameSpace, "PurchaseSubscription")
+        .Field<&PurchaseSubscription::m_Store>("m_Store")
+        .Field<&PurchaseSubscription::m_Success>("m_Success")
+        .Field<&PurchaseSubscription::m_Fail>("m_Fail")
+        .Field<&PurchaseSubscription::m_Finish>("m_Finish")
+        .Field<&PurchaseSubscription::m_Cancel>("m_Cancel");
 }
 
 } // namespace Game

@@ -36,6 +36,9 @@ public:
     // Every handler taken off the store, when it is still there; nothing when none is on.
     void Unsubscribe();
 
+    // Declares the value and its references, before the classes of the image that hold one.
+    static void Define(Orvex::ManagedImage& image, const char* nameSpace);
+
 private:
     void Add();
 

@@ -3,14 +3,15 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
-#include "Assets/ui_common/UICommonScripts.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/shop/GachaAnimationHandler.h"
 #include "Assets/shop/IABManager.h"
 #include "Assets/shop/LimitShopUIManager.h"
+#include "Assets/shop/PurchaseSubscription.h"
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/shop/ShopItemTrigger.h"
 #include "Assets/shop/ShopUIManager.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
@@ -49,6 +50,7 @@ void DefineShopScripts(Orvex::ManagedImage& image) {
     DefineDelegate<PurchaseItemCancel>(image, nameSpace, "PurchaseItemCancel");
     DefineDelegate<PurchaseItemFinish>(image, nameSpace, "PurchaseItemFinish");
     DefineDelegate<BuyLimiteItemResult>(image, nameSpace, "BuyLimiteItemResult");
+    PurchaseSubscription::Define(image, nameSpace);
     SHOP_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 

@@ -501,6 +501,7 @@ ORVEX_SCRIPT_CLASS(ShopUIManager) {
         ORVEX_FIELD(m_onErrorResult)
         ORVEX_FIELD(m_onBackKey)
         ORVEX_FIELD(m_popupSubscription)
+        ORVEX_FIELD(m_purchaseSubscription)
         .Finalizer<&Self::Finalize>()
         ORVEX_METHOD(add_shopBuyItemResult)
         ORVEX_METHOD(remove_shopBuyItemResult)
