@@ -3,6 +3,7 @@
 
 #include "Assets/lobby/AchieveUIScreen.h"
 #include "Assets/lobby/LobbyScripts.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -21,6 +22,14 @@ using DemoData::kTextColor;
 using DemoData::WidgetLook;
 
 constexpr ColorLayout kAchieveText{1, 1, 1, 1};
+// The entries' white and gold texts stand on a band of the lobby's bar colour; the status beside
+// it is written dark, over its sprite or the screen's ground.
+constexpr ColorLayout kAchieveBand{0.22f, 0.3f, 0.45f, 1.0f};
+// Over the lobby's panels and under the common pop-up's; the list's clipped panel over the screen's
+// ground, and the reward pop-up over the list.
+constexpr int32_t kAchieveDepth = 150;
+constexpr int32_t kAchieveListDepth = 151;
+constexpr int32_t kRewardPopupDepth = 152;
 constexpr ColorLayout kAchieveDim{0, 0, 0, 0.55f};
 constexpr float kAchieveEntryHeight = 110.0f;
 constexpr const char* kCategoryCaptions[] = {"Common", "Game", "Garage", "Shop", "Clan"};
@@ -32,7 +41,7 @@ void PlacePressedButton(LobbyLayout& layout, const std::string& path, const char
                         bool pressedIsSprite) {
     if (GameObject* button = layout.Place(path.c_str(), {x, y, 160, 56})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 160, 56, 12});
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {-70, 12, 140, 24, 13, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 12, 140, 24, 13, kTextColor});
     }
     const std::string pressed = path + "/Sprite_pressed";
     if (pressedIsSprite)
@@ -47,11 +56,11 @@ bool PlaceCategories(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent
     layout.Place("Panel-Achieve/Category", {0, 250});
     for (int number = 1; number <= 5; ++number) {
         const std::string toggle = "Panel-Achieve/Category/Toggle_" + std::to_string(number);
-        GameObject* object = layout.Place(toggle.c_str(), {-480.0f + 190.0f * number, 0});
+        GameObject* object = layout.Place(toggle.c_str(), {-570.0f + 190.0f * number, 0});
         if (object == nullptr)
             return false;
         layout.DecorationSprite(*object, "Sprite_bg", kSpriteButton, {0, 0, 170, 56, 3});
-        layout.Label((toggle + "/Label").c_str(), kCategoryCaptions[number - 1], 22, {-70, 12, 140, 24, 4, kAchieveText});
+        layout.Label((toggle + "/Label").c_str(), kCategoryCaptions[number - 1], 22, {0, 12, 140, 24, 4, kAchieveText});
         layout.Sprite((toggle + "/Sprite_badge").c_str(), kSpriteDialog, {70, 24, 28, 28, 5});
         layout.Label((toggle + "/Sprite_badge/Label_count").c_str(), "", 16, {-10, 8, 20, 16, 6, kTextColor});
         ScriptBehaviour* trigger = prefab.AddScript(*object, Game::kLobbyAssemblyName, "", "AchieveTrigger");
@@ -64,16 +73,17 @@ bool PlaceCategories(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent
     return true;
 }
 
-void PlaceRewardPopup(LobbyLayout& layout) {
-    if (GameObject* popup = layout.Place("Panel-GetAchievePopup"))
-        layout.DecorationSprite(*popup, "Sprite_bg", kSpriteDialog, {0, 0, 560, 360, 10});
+bool PlaceRewardPopup(LobbyLayout& layout) {
+    GameObject* popup = layout.Place("Panel-GetAchievePopup");
+    const bool grounded = popup != nullptr && layout.PopupGround(*popup, 560, 360, 10, kRewardPopupDepth);
     layout.Sprite("Panel-GetAchievePopup/CoinIcon", kSpriteButton, {-60, 20, 48, 48, 11, {0.92f, 0.74f, 0, 1}});
     layout.Sprite("Panel-GetAchievePopup/GemIcon", kSpriteButton, {-60, 20, 48, 48, 11, {0.3f, 0.6f, 1, 1}});
-    layout.Label("Panel-GetAchievePopup/Label-Title", "", 28, {-250, 160, 500, 32, 11, kTextColor});
-    layout.Label("Panel-GetAchievePopup/Label-Desc", "", 22, {-250, 110, 500, 60, 11, kTextColor});
+    layout.Label("Panel-GetAchievePopup/Label-Title", "", 28, {0, 140, 500, 32, 11, kTextColor});
+    layout.Label("Panel-GetAchievePopup/Label-Desc", "", 22, {0, 100, 500, 60, 11, kTextColor});
     layout.Label("Panel-GetAchievePopup/Label-Count", "", 28, {-20, 36, 200, 32, 11, kTextColor});
     PlacePressedButton(layout, "Panel-GetAchievePopup/Button_ok", "OK", 0, -120, false);
     PlacePressedButton(layout, "Panel-GetAchievePopup/Button_close", "X", 240, 140, false);
+    return grounded;
 }
 
 // One entry: its emblem, description, progress and reward on the left, its state on the right.
@@ -87,25 +97,28 @@ GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, s
     Game::ScreenBuilder builder(content, *root, Game::kAchieveItemScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(trigger->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
-    if (GameObject* info = layout.Place("AchieveInfo", {-120, 0}))
-        layout.DecorationSprite(*info, "Sprite_bg", kSpriteDialog, {0, 0, 880, 100, 1});
-    layout.Sprite("AchieveInfo/Sprite_title_emblem", kSpriteButton, {-390, 0, 70, 70, 2});
-    layout.Label("AchieveInfo/Label-Desc", "", 22, {-340, 36, 520, 26, 2, kTextColor});
-    layout.Label("AchieveInfo/Label-Count_left", "", 22, {-340, -10, 60, 26, 2, kTextColor});
-    layout.Label("AchieveInfo/Label_slash", "/", 22, {-280, -10, 20, 26, 2, kTextColor});
-    layout.Label("AchieveInfo/Label-Count_right", "", 22, {-260, -10, 60, 26, 2, kTextColor});
-    layout.Sprite("AchieveInfo/CoinIcon", kSpriteButton, {260, 0, 40, 40, 2, {0.92f, 0.74f, 0, 1}});
-    layout.Sprite("AchieveInfo/GemIcon", kSpriteButton, {260, 0, 40, 40, 2, {0.3f, 0.6f, 1, 1}});
-    layout.Sprite("AchieveInfo/NoneIcon", kSpriteButton, {260, 0, 40, 40, 2, {0.5f, 0.5f, 0.5f, 1}});
-    layout.Label("AchieveInfo/Label-RewardCount", "", 24, {290, 12, 140, 26, 2, kTextColor});
-    layout.Sprite("AchieveInfo/Sprite_dim", kSpriteWhite, {0, 0, 880, 100, 8, kAchieveDim});
-    layout.Place("Status", {430, 0});
+    // The list stands at the screen's middle: the entry's texts start where their boxes do.
+    if (GameObject* info = layout.Place("AchieveInfo", {-90, 0}))
+        layout.DecorationSprite(*info, "Sprite_bg", kSpriteWhite, {0, 0, 800, 100, 1, kAchieveBand});
+    layout.Sprite("AchieveInfo/Sprite_title_emblem", kSpriteButton, {-350, 0, 70, 70, 2});
+    layout.Label("AchieveInfo/Label-Desc", "", 22, {-60, 36, 500, 26, 2, kAchieveText});
+    layout.Label("AchieveInfo/Label-Count_left", "", 22, {-280, -10, 60, 26, 2, kAchieveText});
+    layout.Label("AchieveInfo/Label_slash", "/", 22, {-240, -10, 20, 26, 2, kAchieveText});
+    layout.Label("AchieveInfo/Label-Count_right", "", 22, {-200, -10, 60, 26, 2, kAchieveText});
+    layout.Sprite("AchieveInfo/CoinIcon", kSpriteButton, {150, 0, 40, 40, 2, {0.92f, 0.74f, 0, 1}});
+    layout.Sprite("AchieveInfo/GemIcon", kSpriteButton, {150, 0, 40, 40, 2, {0.3f, 0.6f, 1, 1}});
+    layout.Sprite("AchieveInfo/NoneIcon", kSpriteButton, {150, 0, 40, 40, 2, {0.5f, 0.5f, 0.5f, 1}});
+    layout.Label("AchieveInfo/Label-RewardCount", "", 24, {240, 12, 120, 26, 2, kAchieveText});
+    layout.Sprite("AchieveInfo/Sprite_dim", kSpriteWhite, {0, 0, 800, 100, 8, kAchieveDim});
+    layout.Place("Status", {410, 0});
     layout.Sprite("Status/Sprite_status_bg", kSpriteButton, {0, 0, 150, 80, 3});
-    layout.Label("Status/Label-Status", "", 20, {-70, 12, 140, 24, 4, kTextColor});
-    layout.Label("Status/Label_percent_cnt", "", 24, {-50, 12, 60, 26, 4, kTextColor});
-    layout.Label("Status/Label_percent_suffix", "%", 24, {10, 12, 30, 26, 4, kTextColor});
-    if (GameObject* accept = layout.Place("Button-Accept", {430, 0, 150, 80}))
+    layout.Label("Status/Label-Status", "", 20, {0, 12, 140, 24, 4, kTextColor});
+    layout.Label("Status/Label_percent_cnt", "", 24, {-20, 12, 60, 26, 4, kTextColor});
+    layout.Label("Status/Label_percent_suffix", "%", 24, {25, 12, 30, 26, 4, kTextColor});
+    if (GameObject* accept = layout.Place("Button-Accept", {410, 0, 150, 80})) {
         layout.DecorationSprite(*accept, "Sprite_bg", kSpriteButton, {0, 0, 150, 80, 9, {0.92f, 0.74f, 0, 1}});
+        layout.DecorationLabel(*accept, "Label_caption", "Claim", 22, {0, 12, 130, 24, 10, kTextColor});
+    }
     // Kept off: the list switches each copy on once it sits under the grid's panel.
     return builder.Finish() ? root : nullptr;
 }
@@ -132,7 +145,8 @@ GameObject* AddAchievementScreenPrefab(DemoContent& prefab) {
     LobbyLayout layout(prefab, builder, content, art, components);
     if (GameObject* main = layout.Place("Panel-Achieve"))
         layout.DecorationSprite(*main, "Sprite_bg", kSpriteDialog, {0, 0, 1024, 768, 0});
-    layout.Decoration("Panel-Achieve/Top", {0, 330});
+    layout.DecorationSprite(layout.Decoration("Panel-Achieve/Top", {0, 330}), "Sprite_bar", kSpriteWhite,
+                            {0, 0, 1000, 64, 1, kAchieveBand});
     layout.Label("Panel-Achieve/Top/Label_coin", "", 24, {100, 12, 150, 26, 2, kAchieveText});
     layout.Label("Panel-Achieve/Top/Label_trophy", "", 24, {-150, 12, 150, 26, 2, kAchieveText});
     if (GameObject* shop = layout.Place("Panel-Achieve/Top/Button_trophyShop", {320, 0, 120, 48}))
@@ -141,9 +155,12 @@ GameObject* AddAchievementScreenPrefab(DemoContent& prefab) {
     const bool placed = PlaceCategories(layout, prefab, content, components) &&
                         PlaceScrollList(layout, prefab, content, "Panel-Achieve/ScrollView", *entry, kAchieveEntryHeight,
                                         components);
-    PlaceRewardPopup(layout);
-    if (!placed || !builder.Finish())
+    const bool popup = PlaceRewardPopup(layout);
+    Game::UIPanel* list = DemoData::LayoutOf<Game::AchieveUIManager>(*screen).panelAchieveScrollView;
+    if (!placed || !popup || !builder.Finish() || list == nullptr)
         return nullptr;
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kAchieveDepth;
+    list->depth = kAchieveListDepth;
     root->SetActive(true);
     for (ScriptBehaviour* component : components)
         component->SetEnabled(true);

@@ -20,7 +20,11 @@ using DemoData::kTextColor;
 
 // Above the lobby's panels, below the common pop-up's, which shows over the shop.
 constexpr int32_t kShopDepth = 150;
-constexpr float kShopRowHeight = 90.0f;
+// A row's texts stay within its button, so that the row's left edge is the button's.
+constexpr int32_t kShopRowWidth = 820;
+constexpr int32_t kShopRowHeight = 80;
+// The table lays each row's left edge at its own x: the rows stand centred in the shop's ground.
+constexpr Game::ScreenLook kShopTable{-kShopRowWidth / 2.0f, 200};
 
 void PlaceButton(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y) {
     if (GameObject* button = layout.Place(path.c_str(), {x, y, 160, 56})) {
@@ -61,12 +65,12 @@ GameObject* AddShopRowPrefab(DemoContent& content, const DemoData::TitleArt& art
     Game::ScreenBuilder builder(screen, *root, Game::kShopItemScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(trigger->GetInstance()));
     LobbyLayout layout(content, builder, screen, art, components);
-    if (GameObject* select = layout.Place("Button-Select", {0, 0, 820, 80}))
-        layout.DecorationSprite(*select, "Sprite_bg", kSpriteButton, {0, 0, 820, 80, 2});
-    layout.Label("Label-Count", "", 26, {-380, 14, 220, 30, 3, kTextColor});
-    layout.Label("Label-Bonus", "", 20, {-150, 12, 200, 26, 3, kTextColor});
-    layout.Label("Label-Price", "", 24, {220, 12, 180, 28, 3, kTextColor});
-    layout.Sprite("Event-Icon", kSpriteDialog, {-390, 40, 80, 40, 4});
+    if (GameObject* select = layout.Place("Button-Select", {0, 0, float(kShopRowWidth), float(kShopRowHeight)}))
+        layout.DecorationSprite(*select, "Sprite_bg", kSpriteButton, {0, 0, kShopRowWidth, kShopRowHeight, 2});
+    layout.Label("Label-Count", "", 26, {-250, 14, 220, 30, 3, kTextColor});
+    layout.Label("Label-Bonus", "", 20, {-20, 12, 200, 26, 3, kTextColor});
+    layout.Label("Label-Price", "", 24, {290, 12, 180, 28, 3, kTextColor});
+    layout.Sprite("Event-Icon", kSpriteDialog, {-370, 40, 80, 40, 4});
     layout.Label("Event-Icon/Label-Title", "", 14, {-36, 16, 72, 34, 5, kTextColor});
     if (!builder.Finish())
         return nullptr;
@@ -93,8 +97,11 @@ bool AddShopPanel(DemoContent& content, GameObject& root, ScriptBehaviour& shop,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(shop.GetInstance()));
     LobbyLayout layout(content, builder, screen, art, components);
     PlacePanel(layout, "Panel-Default");
-    if (ScriptBehaviour* table = layout.Widget("Panel-Default/Table", {0, 200}))
-        DemoData::LayoutOf<Game::UITable>(*table).columns = 1;
+    if (ScriptBehaviour* table = layout.Widget("Panel-Default/Table", kShopTable)) {
+        Game::UITable& rows = DemoData::LayoutOf<Game::UITable>(*table);
+        rows.columns = 1;
+        rows.padding = {0, 6};
+    }
     PlaceOffer(layout, "Panel-StarterPack");
     PlaceClock(layout, "Panel-StarterPack");
     PlaceOffer(layout, "Panel-MonthlyPack");
