@@ -7,6 +7,7 @@
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/lobby/GameOptionsUIScreen.h"
 #include "Assets/lobby/UIMain.h"
+#include "Assets/lobby/UIRealTimeNotificationManager.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/account/gc_ls_player_language_set_ans.h"
@@ -81,10 +82,11 @@ void DisplayLobbyTooltip(GameOptionsUIManager& options) {
 // The notices start again in the new language; a scene without the banner has nothing to restart.
 void RestartNotices() {
     const GameObject banner = GameObject::Find("Panel-RealTimeNotification");
-    if (!banner)
+    UIRealTimeNotificationManager* notices = banner ? banner.GetComponent<UIRealTimeNotificationManager>() : nullptr;
+    if (notices == nullptr)
         return;
-    banner.SendMessage("HideRealTimeNotification", OrvexEngine::SendMessageOptions::DontRequireReceiver);
-    banner.SendMessage("ShowRealTimeNotification", OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    notices->HideRealTimeNotification();
+    notices->ShowRealTimeNotification();
 }
 
 class GameOptionsDoor final : public IGameOptionsUIManager {
