@@ -20,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 namespace Game {
 namespace {
 
@@ -46,23 +50,32 @@ void ForgetGarageStatics() {
 GarageScene::GarageScene() : m_Prefabs(std::make_unique<Orvex::DemoContent>()) {
     ForgetGarageStatics();
     // Below an inactive holder the prefab stays an asset: only its copies wake.
-    Orvex::GameObject* holder = m_Prefabs->AddGameObject("GaragePrefabs");
+    m_Holder = m_Prefabs->AddGameObject("GaragePrefabs");
     Orvex::GameObject* prefab = Orvex::AddGarageScreenPrefab(*m_Prefabs);
     EXPECT_NE(prefab, nullptr) << "the garage's prefab is not built";
     if (prefab == nullptr)
         return;
-    prefab->GetTransformComponent()->SetParent(holder->GetTransformComponent());
+    prefab->GetTransformComponent()->SetParent(m_Holder->GetTransformComponent());
     static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot))
         ->AddResource(kGarageResource, Orvex::PPtr<Orvex::Object>(prefab->GetInstanceID()));
 }
 
 GarageScene::~GarageScene() {
-    if (GarageUIManager* garage = Screen())
-        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(garage).gameObject());
+    DropScreens();
     m_Lobby.RunFrames(1);
     ForgetGarageStatics();
     GameManager::isGarageMode = false;
     GameManager::mRaceMode = GameManager::RACE_NONE;
+}
+
+void GarageScene::DropScreens() {
+    const OrvexEngine::GameObject camera = m_Lobby.Find(LoadMenuManager::kCameraPath);
+    for (int32_t child = camera ? camera.transform().childCount() - 1 : -1; child >= 0; --child) {
+        const OrvexEngine::GameObject screen = camera.transform().GetChild(child).gameObject();
+        const std::string name = Orvex::ManagedStringToUTF8(screen.name());
+        if (name != "Main(Clone)" && name.ends_with("(Clone)"))
+            OrvexEngine::Object::DestroyImmediate(screen);
+    }
 }
 
 void GarageScene::ShowLobby() {
@@ -78,8 +91,10 @@ GarageUIManager* GarageScene::WaitForGarage() {
     return stands ? Screen() : nullptr;
 }
 
-GarageUIManager* GarageScene::OpenFromLobby() {
+GarageUIManager* GarageScene::OpenFromLobby(const std::function<void()>& prepare) {
     ShowLobby();
+    if (prepare)
+        prepare();
     EXPECT_TRUE(m_Lobby.Probe().PressButton<&UIMain::onGarageButtonClicked>()) << "the lobby's garage button";
     return WaitForGarage();
 }
@@ -106,6 +121,19 @@ GarageUIManager* GarageScene::OpenInRace(GameManager::RaceMode mode, const std::
                                                      nullptr, true, nullptr)
                                             .ToManagedObject());
     return WaitForGarage();
+}
+
+void GarageScene::AddScreen(const char* bundle, const char* prefab) {
+    std::string path = std::string("prefabs/") + bundle + "/" + prefab;
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    Orvex::GameObject* screen = m_Prefabs->AddGameObject(prefab, m_Holder);
+    static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot))
+        ->AddResource(path.c_str(), Orvex::PPtr<Orvex::Object>(screen->GetInstanceID()));
+}
+
+bool GarageScene::Loaded(const char* prefab) const {
+    const OrvexEngine::GameObject camera = m_Lobby.Find(LoadMenuManager::kCameraPath);
+    return camera && camera.transform().Find((std::string(prefab) + "(Clone)").c_str());
 }
 
 GarageUIManager* GarageScene::Screen() const {

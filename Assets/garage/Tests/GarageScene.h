@@ -41,12 +41,17 @@ public:
     LobbyScene& Lobby() { return m_Lobby; }
 
     // The lobby shown, then its garage button pressed: the garage in garage mode once it stands;
-    // null, with the failure, when it does not.
-    GarageUIManager* OpenFromLobby();
+    // null, with the failure, when it does not. `prepare` runs just before the press.
+    GarageUIManager* OpenFromLobby(const std::function<void()>& prepare = {});
     // The lobby shown, then the garage loaded over it in race mode, as a stage screen loads it:
     // the mission's stage manager, or a practice manager in the scene, then the mode and the load.
     // `prepare` runs just before the load, for what the test's mode needs beyond that.
     GarageUIManager* OpenInRace(GameManager::RaceMode mode, const std::function<void()>& prepare = {});
+
+    // A bare screen the menu loader finds for the pair, where the garage leaves for or opens over.
+    void AddScreen(const char* bundle, const char* prefab);
+    // Whether the menu loader put a copy of that prefab under the UI camera.
+    bool Loaded(const char* prefab) const;
 
     // The garage under the UI camera, shown or hidden; null before and after.
     GarageUIManager* Screen() const;
@@ -56,12 +61,16 @@ public:
 
 private:
     void ShowLobby();
+    // What the menu loader put under the UI camera beside the lobby goes before the scene does.
+    void DropScreens();
     GarageUIManager* WaitForGarage();
 
     // Physics for the buttons' colliders, which take the probes' presses.
     UITests::UITouchScreen m_Touch;
     LobbyScene m_Lobby;
     std::unique_ptr<Orvex::DemoContent> m_Prefabs;
+    // Inactive, so that the prefabs below it stay assets.
+    Orvex::GameObject* m_Holder = nullptr;
 };
 
 } // namespace Game

@@ -1,17 +1,54 @@
 // Assets/garage/Tests/GarageScreenTests.cpp
-// The garage screen as a whole: opened from the lobby's garage button in the main scene the
-// content builder makes.
+// The garage screen as a whole, in the main scene the content builder makes: its opening in both
+// modes, its subscriptions, the gacha over it, its leaving and its request errors.
+#include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/hub/PartytrackData.h"
+#include "Assets/kit/Delegate.h"
+#include "Assets/shop/GachaOpenerView.h"
+#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/ui_common/PopupUIScreen.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace Game {
 namespace {
 
 using C = GarageUIManager;
+
+// The subscriptions a player's presses and the garage's requests reach it by: the back key, the
+// common pop-up, a data manager's error and the shop's close; the lobby below may hold its own.
+struct Subscriptions {
+    int32_t backKey;
+    int32_t popup;
+    int32_t garageErrors;
+    int32_t shopClose;
+
+    bool operator==(const Subscriptions&) const = default;
+    Subscriptions Less(int32_t count) const {
+        return {backKey - count, popup - count, garageErrors - count, shopClose - count};
+    }
+};
+
+Subscriptions Count() {
+    return {PopupReading::Handlers(BackKeyEventHandler::GetInstance()->onBackKeyEvent),
+            PopupReading::Handlers(C::popupUIManager->pushSinglePopupBtn),
+            PopupReading::Handlers(C::garageDataManager->errorResult),
+            PopupReading::Handlers(C::shopUIManager->shopCloseButtnClicked)};
+}
+
+std::ostream& operator<<(std::ostream& out, const Subscriptions& s) {
+    return out << "{" << s.backKey << ", " << s.popup << ", " << s.garageErrors << ", " << s.shopClose << "}";
+}
 
 TEST(GarageScreen, OpensFromTheLobbysGarageButtonWithEveryDescribedWidget) {
     GarageScene scene;
@@ -21,6 +58,166 @@ TEST(GarageScreen, OpensFromTheLobbysGarageButtonWithEveryDescribedWidget) {
     EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_MAIN);
     EXPECT_TRUE(scene.Probe().Shown<&C::panelGarage>());
     EXPECT_EQ(console.GetText().find("no object at"), std::string::npos) << console.GetText();
+}
+
+TEST(GarageScreen, GarageModeShowsTheCoinsAndTracksTheFirstEntryOnlyBeforeTheTutorial) {
+    for (const int32_t tutorial : {0, 2}) {
+        GarageScene scene;
+        scene.Lobby().Player().coins = 1234567;
+        // The lobby plays its own tutorial at other steps: the step is the garage's from its press.
+        GarageUIManager* garage = scene.OpenFromLobby([tutorial] { DataManager::GetStore()->tutorial = tutorial; });
+        ASSERT_NE(garage, nullptr);
+        const ScreenProbe probe = scene.Probe();
+        EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_MAIN);
+        EXPECT_EQ(probe.Text<&C::labelPlayerCoin>(), "1,234,567");
+        EXPECT_TRUE(probe.Shown<&C::panelGarage>());
+        EXPECT_FALSE(probe.Shown<&C::panelRaceCar>());
+        EXPECT_TRUE(probe.Shown<&C::panelBottom>());
+        EXPECT_TRUE(probe.PartAt("Panel-Bottom/UI-Default").activeSelf());
+        const OrvexEngine::Vector3 carType = probe.PartAt("Panel-Bottom/UI-CarType").transform().localPosition();
+        EXPECT_EQ(carType.x, 178.0f);
+        EXPECT_EQ(carType.y, 20.0f);
+        EXPECT_EQ(Party::PartytrackData::instance().IsItPlayedBefore(Activity::FIRST_GARAGE_ENTER), tutorial == 0)
+            << "tutorial " << tutorial;
+    }
+}
+
+TEST(GarageScreen, RaceModeShowsTheRaceViewForAMissionAndAPractice) {
+    for (const GameManager::RaceMode mode : {GameManager::RACE_MISSION, GameManager::RACE_PRACTICE}) {
+        GarageScene scene;
+        scene.Lobby().Player().coins = 5000;
+        GarageUIManager* garage = scene.OpenInRace(mode);
+        ASSERT_NE(garage, nullptr);
+        const ScreenProbe probe = scene.Probe();
+        EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_RACE) << mode;
+        EXPECT_TRUE(probe.Shown<&C::panelRaceCar>());
+        EXPECT_FALSE(probe.Shown<&C::panelGarage>());
+        EXPECT_EQ(probe.Text<&C::labelPlayerCoinRace>(), "5,000");
+    }
+}
+
+TEST(GarageScreen, SubscribesOnceAndGivesUpWhileTheGachaCoversItAndWhenItLeaves) {
+    GarageScene scene;
+    scene.AddScreen("UIGacha", "Gacha");
+    scene.AddScreen("UIMission", "Mission");
+    GarageUIManager* garage = scene.OpenFromLobby();
+    ASSERT_NE(garage, nullptr);
+    const Subscriptions open = Count();
+    EXPECT_EQ(open.garageErrors, 1);
+    garage->ResumeDetailView();
+    EXPECT_EQ(Count(), open) << "a second subscription would answer each event twice";
+
+    // The empty buy slot's tap, as the list hands it on once the list is complete.
+    garage->mIsEnableKey = true;
+    garage->OpenGachaView();
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Loaded("Gacha"); }));
+    EXPECT_EQ(Count(), open.Less(1));
+    EXPECT_FALSE(garage->mIsEnableKey);
+    // The gacha screen reaches the garage through the shop's door.
+    GachaOpenerView& opener = Orvex::GetModuleInterface<GachaOpenerView>();
+    opener.SuspendView();
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(garage).gameObject().activeSelf());
+    EXPECT_TRUE(GarageDataManager::isCollectionFromGarage);
+    opener.ResumeView();
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(garage).gameObject().activeSelf());
+    EXPECT_FALSE(GarageDataManager::isCollectionFromGarage);
+    EXPECT_EQ(Count(), open);
+
+    GameManager::mDefaultPath = GameManager::DEFAULT_PATH_MISSION;
+    OrvexEngine::ScriptBehaviour(garage).StartCoroutine(garage->CloseUI(nullptr, nullptr).ToManagedObject());
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Loaded("Mission"); }));
+    EXPECT_EQ(Count(), open.Less(1));
+    EXPECT_EQ(garage->mGarageState, C::STATE_NONE);
+}
+
+TEST(GarageScreen, TheBuySlotTapTheTutorialRefusesLeavesTheScreenUsable) {
+    GarageScene scene;
+    scene.AddScreen("UIGacha", "Gacha");
+    GarageUIManager* garage = scene.OpenFromLobby([] { DataManager::GetStore()->tutorial = 1; });
+    ASSERT_NE(garage, nullptr);
+    garage->mIsEnableKey = true;
+    garage->mIsTutorialEnableKey = false;
+    const Subscriptions open = Count();
+    garage->OpenGachaView();
+    scene.RunFrames(3);
+    EXPECT_TRUE(garage->mIsEnableKey) << "the lock stays free for the tap the tutorial waits for";
+    EXPECT_FALSE(scene.Loaded("Gacha"));
+    EXPECT_EQ(Count(), open);
+}
+
+TEST(GarageScreen, LeavesForTheScreenOfTheRaceModeOrOfTheDefaultPath) {
+    struct Case {
+        bool race;
+        GameManager::RaceMode mode;
+        GameManager::DefaultPath path;
+        const char* bundle;
+        const char* prefab;
+        GameManager::RaceMode modeAfter;
+    };
+    const Case cases[] = {
+        {true, GameManager::RACE_CLAN_MATCH_ATTACK, GameManager::DEFAULT_PATH_MAIN, "UIClan", "ClanRace",
+         GameManager::RACE_CLAN_MATCH_ATTACK},
+        {true, GameManager::RACE_CLAN_MATCH_RECORD, GameManager::DEFAULT_PATH_MAIN, "UIClan", "PracticeRace",
+         GameManager::RACE_NONE},
+        {true, GameManager::RACE_MISSION, GameManager::DEFAULT_PATH_MAIN, "UIMission", "MissionStage",
+         GameManager::RACE_NONE},
+        {false, GameManager::RACE_NONE, GameManager::DEFAULT_PATH_PURCHASE, "PurchaseParts", "PurchaseParts",
+         GameManager::RACE_NONE},
+        {false, GameManager::RACE_NONE, GameManager::DEFAULT_PATH_MISSION, "UIMission", "Mission", GameManager::RACE_NONE},
+    };
+    for (const Case& c : cases) {
+        GarageScene scene;
+        scene.AddScreen(c.bundle, c.prefab);
+        GarageUIManager* garage = c.race ? scene.OpenInRace(c.mode) : scene.OpenFromLobby();
+        ASSERT_NE(garage, nullptr);
+        GameManager::mDefaultPath = c.path;
+        OrvexEngine::ScriptBehaviour(garage).StartCoroutine(garage->CloseUI(nullptr, nullptr).ToManagedObject());
+        EXPECT_TRUE(scene.RunUntil([&] { return scene.Loaded(c.prefab); })) << c.prefab;
+        EXPECT_EQ(GameManager::mRaceMode, c.modeAfter) << c.prefab;
+        EXPECT_FALSE(garage->mIsEnableKey);
+    }
+}
+
+TEST(GarageScreen, AnEmptyClanGarageExplainsItselfWithoutAPopup) {
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenInRace(GameManager::RACE_CLAN_MISSION);
+    ASSERT_NE(garage, nullptr);
+    InvokeIfSet(C::garageDataManager->errorResult, 23510);
+    const ScreenProbe probe = scene.Probe();
+    EXPECT_FALSE(C::popupUIManager->isOpenPopup);
+    EXPECT_EQ(probe.Text<&C::labelEmptyCar>(), "CLANGARAGE_EMPTYCLANCAR");
+    EXPECT_TRUE(probe.Shown<&C::objRentInfo>());
+    EXPECT_FALSE(probe.Shown<&C::objRentOwnerInfo>());
+    EXPECT_FALSE(probe.Shown<&C::btnTitleCar>());
+    EXPECT_TRUE(garage->mIsEnableKey);
+}
+
+TEST(GarageScreen, RequestErrorsOpenTheirPopups) {
+    struct Case {
+        int32_t code;
+        const char* errorCodeText;
+        int32_t type;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {23601, "code {0}", Common::PopupType::POPUP_ERROR_EXPIRED_CO_MISSION, "COMISSION_POPUP_ENDMISSION"},
+        {23602, "code {0}", Common::PopupType::POPUP_ERROR_EXPIRED_CO_MISSION, "COMISSION_POPUP_ENDMISSION"},
+        {22102, "code {0}", Common::PopupType::POPUP_ERROR, "code 22102"},
+        // A downloaded text that is no format shows as it stands.
+        {22102, "code {0", Common::PopupType::POPUP_ERROR, "code {0"},
+    };
+    for (const Case& c : cases) {
+        GarageScene scene;
+        scene.Lobby().Texts({{"ERROR_CODE", c.errorCodeText}});
+        ASSERT_NE(scene.OpenFromLobby(), nullptr);
+        InvokeIfSet(C::shopDataManager->errorResult, c.code);
+        PopupUIManager& popup = *C::popupUIManager;
+        ASSERT_TRUE(PopupReading::SingleShown(popup)) << c.code;
+        EXPECT_EQ(popup.mCurPopupType, c.type) << c.code;
+        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), "ERROR_POPUP_TITLE");
+        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), c.shown) << c.code;
+        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kNormalCaption), "OK");
+    }
 }
 
 } // namespace
