@@ -99,6 +99,20 @@ GarageUIManager* GarageScene::OpenFromLobby(const std::function<void()>& prepare
     return WaitForGarage();
 }
 
+GarageUIManager* GarageScene::OpenAgainAfterTheMainSceneReloads() {
+    DropScreens();
+    m_Lobby.ReloadMainScene();
+    const bool shown = m_Lobby.RunUntil(
+        [&] { return m_Lobby.Screen() != nullptr && m_Lobby.Probe().Shown<&UIMain::labelPlayerCoin>(); });
+    EXPECT_TRUE(shown) << "the lobby never shows again";
+    if (!shown)
+        return nullptr;
+    // The gate the lobby's returning sequence opens, open as a player finds it.
+    m_Lobby.Screen()->enableClick = true;
+    EXPECT_TRUE(m_Lobby.Probe().PressButton<&UIMain::onGarageButtonClicked>()) << "the lobby's garage button";
+    return WaitForGarage();
+}
+
 GarageUIManager* GarageScene::OpenInRace(GameManager::RaceMode mode, const std::function<void()>& prepare) {
     if (mode == GameManager::RACE_PRACTICE)
         m_Lobby.AddObject("PracticeManager", {"PracticeManager"}, kDataAssemblyName);

@@ -48,6 +48,10 @@ public:
     // `prepare` runs just before the load, for what the test's mode needs beyond that.
     GarageUIManager* OpenInRace(GameManager::RaceMode mode, const std::function<void()>& prepare = {});
 
+    // After a race: the screens go, the main scene loads again with new objects, its lobby shows,
+    // and its garage button opens the garage anew.
+    GarageUIManager* OpenAgainAfterTheMainSceneReloads();
+
     // A bare screen the menu loader finds for the pair, where the garage leaves for or opens over.
     void AddScreen(const char* bundle, const char* prefab);
     // Whether the menu loader put a copy of that prefab under the UI camera.

@@ -4,6 +4,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
+#include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/kit/Delegate.h"
@@ -143,6 +144,35 @@ TEST(GarageScreen, TheBuySlotTapTheTutorialRefusesLeavesTheScreenUsable) {
     EXPECT_TRUE(garage->mIsEnableKey) << "the lock stays free for the tap the tutorial waits for";
     EXPECT_FALSE(scene.Loaded("Gacha"));
     EXPECT_EQ(Count(), open);
+}
+
+TEST(GarageScreen, AfterTheMainSceneLoadsAgainTheGarageHearsTheNewPopupAndShop) {
+    GarageScene scene;
+    ASSERT_NE(scene.OpenFromLobby(), nullptr);
+    GarageUIManager* garage = scene.OpenAgainAfterTheMainSceneReloads();
+    ASSERT_NE(garage, nullptr);
+    const OrvexEngine::GameObject popup = OrvexEngine::GameObject::Find("Panel-Popup");
+    const OrvexEngine::GameObject shop = OrvexEngine::GameObject::Find("Panel-Shop");
+    ASSERT_TRUE(popup && shop);
+    EXPECT_EQ(C::popupUIManager, popup.GetComponent<PopupUIManager>());
+    EXPECT_EQ(C::shopUIManager, shop.GetComponent<ShopUIManager>());
+    garage->mIsEnableKey = false;
+    InvokeIfSet(C::shopUIManager->shopCloseButtnClicked);
+    EXPECT_TRUE(garage->mIsEnableKey) << "the shop's close gives input back";
+}
+
+TEST(GarageScreen, RentModeWithoutOwnersClearsTheCarAndGivesInputBack) {
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenInRace(GameManager::RACE_CLAN_MISSION);
+    ASSERT_NE(garage, nullptr);
+    garage->mIsRentMode = true;
+    garage->mSelectRentUserNo = 77;
+    garage->mIsEnableKey = false;
+    GarageWidgets::Show(garage->objRentOwnerInfo, true);
+    garage->ResetList();
+    EXPECT_EQ(garage->mSelectRentUserNo, 0);
+    EXPECT_FALSE(scene.Probe().Shown<&C::objRentOwnerInfo>());
+    EXPECT_TRUE(garage->mIsEnableKey) << "no list completion is awaited";
 }
 
 TEST(GarageScreen, LeavesForTheScreenOfTheRaceModeOrOfTheDefaultPath) {
