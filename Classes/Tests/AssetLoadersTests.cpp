@@ -217,11 +217,11 @@ TEST_F(AssetLoaders, CrewPortraitsComeFromTheBuiltCrewBundleOntoTheirWidgets) {
     OrvexEngine::Object::DestroyImmediate(banner);
 }
 
-// Every screen atlas the lobby's screens load comes from the built atlas bundle: one it lacked would
-// stop its screen at the load, behind the lobby.
+// Every screen atlas the lobby and the screens it opens load comes from the built atlas bundle: one
+// it lacked would stop its screen at the load, behind the lobby.
 TEST_F(AssetLoaders, TheBuiltAtlasBundleHoldsTheAtlasesOfTheLobbyAndItsScreens) {
     StartWithBuilt("UIAtlasTexture.orvex3d");
-    for (const char* atlas : {"MainAtlas", "AchievementAtlas", "MessageAtlas"}) {
+    for (const char* atlas : {"MainAtlas", "AchievementAtlas", "MessageAtlas", "DualGarageV2Atlas"}) {
         g_Loaded.clear();
         Run(m_Bundles->LoadAtlasTexture(Text("UIAtlasTexture"), Text(atlas), TextureProbe()));
         ASSERT_TRUE(RunUntil([&] { return !g_Loaded.empty() || !DialogText().empty(); }, 400)) << NetworkErrors();
