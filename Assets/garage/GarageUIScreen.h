@@ -152,6 +152,7 @@ inline constexpr ScreenWidget kWidgets[] = {
 };
 inline constexpr ScreenButton kButtons[] = {
     Click<&C::BackEvent>("Panel-Garage/Button-Back"),
+    Click<&C::BackEvent>("Panel-RaceCar/Button-Back"),
 };
 inline constexpr ScreenNested kNested[] = {
     {"", &kLists},

@@ -12,6 +12,7 @@
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -95,6 +96,34 @@ TEST(GarageScreen, RaceModeShowsTheRaceViewForAMissionAndAPractice) {
         EXPECT_FALSE(probe.Shown<&C::panelGarage>());
         EXPECT_EQ(probe.Text<&C::labelPlayerCoinRace>(), "5,000");
     }
+}
+
+TEST(GarageScreen, TheTutorialStepsOpenTheirOverlayAtTheirComment) {
+    struct Case {
+        bool race;
+        int32_t tutorial;
+        int32_t tutorialIndex;
+    };
+    for (const Case c : {Case{false, 3, 110}, Case{true, 3, 110}, Case{true, 1, 128}}) {
+        GarageScene scene;
+        const auto step = [&c] { DataManager::GetStore()->tutorial = c.tutorial; };
+        GarageUIManager* garage = c.race ? scene.OpenInRace(GameManager::RACE_MISSION, step) : scene.OpenFromLobby(step);
+        ASSERT_NE(garage, nullptr);
+        EXPECT_TRUE(scene.Probe().Shown<&C::panelTutorial>()) << c.tutorial;
+        EXPECT_EQ(GameManager::tutorialIndex, c.tutorialIndex) << c.tutorial;
+        EXPECT_FALSE(garage->mIsTutorialEnableKey);
+        EXPECT_TRUE(garage->mIsTutorialComplete);
+    }
+}
+
+TEST(GarageScreen, TheLocalTwoDeviceMatchTurnsTheBackAndGarageButtonsOff) {
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenInRace(GameManager::RACE_BLUETOOTH);
+    ASSERT_NE(garage, nullptr);
+    EXPECT_FALSE(scene.Probe().Shown<&C::m_goManageCarButton>());
+    const OrvexEngine::Collider back = garage->m_goBackButton.GetComponent<OrvexEngine::Collider>();
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back.enabled()) << "the back button takes no press";
 }
 
 TEST(GarageScreen, SubscribesOnceAndGivesUpWhileTheGachaCoversItAndWhenItLeaves) {
