@@ -7,6 +7,9 @@
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/hub/PartytrackData.h"
+#include "Assets/protocol/garage/game_car_info.h"
+#include "Assets/protocol/garage/game_car_table_info.h"
+#include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/kit/Delegate.h"
 #include "Assets/shop/GachaOpenerView.h"
 #include "Assets/startup/BackKeyEventHandler.h"
@@ -20,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -188,6 +193,54 @@ TEST(GarageScreen, AfterTheMainSceneLoadsAgainTheGarageHearsTheNewPopupAndShop) 
     garage->mIsEnableKey = false;
     InvokeIfSet(C::shopUIManager->shopCloseButtnClicked);
     EXPECT_TRUE(garage->mIsEnableKey) << "the shop's close gives input back";
+}
+
+// A car of the table with the road flags given (onroad_spec 472, offroad_spec 473, onroadrain_spec
+// 474, offroadrain_spec 475), held by the player at level 1.
+void HoldTableCar(int16_t carNo, std::initializer_list<int16_t> roads) {
+    DataStore& store = *DataManager::GetStore();
+    if (store.carTableDic == nullptr)
+        store.carTableDic = brask::protocol::game_car_table_info::New();
+    auto model = brask::protocol::game_car_info::New();
+    for (int16_t road : roads)
+        model->SetPropTable(road, 1);
+    store.carTableDic->SetCarTable(carNo, model);
+    auto car = brask::protocol::player_car_info::New();
+    car->SetPropTable(324, 1);
+    store.playerCarDictionary.Set(carNo, car);
+    store.allCarList.push_back(carNo);
+}
+
+TEST(GarageScreen, TheRaceListSelectsTheFirstCarThatSuitsTheTrack) {
+    struct Case {
+        GameManager::RaceMode mode;
+        std::vector<int32_t> trackTypes;
+        int16_t selected;
+        bool noMatchingCar;
+    };
+    const Case cases[] = {
+        // The list runs by grade: the off-road 2011 first, then the on-road 1011.
+        {GameManager::RACE_MISSION, {GarageDataManager::kOnRoad}, 1011, false},
+        {GameManager::RACE_MISSION, {GarageDataManager::kOffRoad}, 2011, false},
+        {GameManager::RACE_MISSION, {GarageDataManager::kOffRoadRain}, 2011, true},
+        // The cup of grade 1 lists only its grade's cars.
+        {GameManager::RACE_CHALLENGE, {GarageDataManager::kOffRoad}, 1011, true},
+    };
+    for (const Case& c : cases) {
+        GarageScene scene;
+        GarageUIManager* garage = scene.OpenInRace(c.mode, [] {
+            HoldTableCar(2011, {473});
+            HoldTableCar(1011, {472});
+        });
+        ASSERT_NE(garage, nullptr);
+        // As the stage set-up leaves them for the list.
+        garage->mTrackTypeList.Get() = c.trackTypes;
+        garage->mChallengeLimitCarGrade = 1;
+        garage->mSelectCarNo = 0;
+        garage->ResetList();
+        EXPECT_EQ(garage->mSelectCarNo, c.selected) << c.trackTypes.front() << " in " << c.mode;
+        EXPECT_EQ(garage->mIsNoMachingCar, c.noMatchingCar) << c.trackTypes.front() << " in " << c.mode;
+    }
 }
 
 TEST(GarageScreen, RentModeWithoutOwnersClearsTheCarAndGivesInputBack) {
