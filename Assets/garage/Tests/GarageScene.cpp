@@ -64,6 +64,12 @@ GarageScene::~GarageScene() {
     DropScreens();
     m_Lobby.RunFrames(1);
     ForgetGarageStatics();
+    // The manager keeps the scene's data store: the next scene's garage makes its own.
+    if (GarageDataManager* manager = GarageDataManager::s_Instance.load())
+        manager->Finalize();
+    GarageDataManager::ReleaseInstance();
+    GarageDataManager::isCollectionFromGarage = false;
+    GarageDataManager::isStartTuningTutorial = false;
     GameManager::isGarageMode = false;
     GameManager::mRaceMode = GameManager::RACE_NONE;
 }
