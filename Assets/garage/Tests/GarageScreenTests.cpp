@@ -12,6 +12,7 @@
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/kit/Delegate.h"
 #include "Assets/shop/GachaOpenerView.h"
+#include "Assets/ui/UIAtlas.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -65,6 +66,11 @@ TEST(GarageScreen, OpensFromTheLobbysGarageButtonWithEveryDescribedWidget) {
     EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_MAIN);
     EXPECT_TRUE(scene.Probe().Shown<&C::panelGarage>());
     EXPECT_EQ(console.GetText().find("no object at"), std::string::npos) << console.GetText();
+    // The atlas its name tells the garage by, with the garage's own sprites.
+    ASSERT_NE(garage->atlasGarageV2, nullptr);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(OrvexEngine::ScriptBehaviour(garage->atlasGarageV2).name()), "DualGarageV2Atlas");
+    for (const char* sprite : {"popup_c0", "grge_sell_ok", "comm_trac_m_info6", "card_special"})
+        EXPECT_TRUE(garage->atlasGarageV2->GetSprite(Orvex::ManagedStringFromUTF8(sprite))) << sprite;
 }
 
 TEST(GarageScreen, GarageModeShowsTheCoinsAndTracksTheFirstEntryOnlyBeforeTheTutorial) {

@@ -202,7 +202,8 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
     GameObject* root = prefab.AddGameObject("DualGarage");
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* screen = prefab.AddScript(*root, Game::kGarageScreensAssemblyName, "", "GarageUIManager");
-    if (panel == nullptr || screen == nullptr || !DemoData::AddTitleArt(prefab, *root, art) ||
+    if (panel == nullptr || screen == nullptr ||
+        !DemoData::AddCellArt(prefab, *root, art, kGarageAtlasName, kGarageAtlasSprites, kGarageAtlasCells) ||
         !DemoContent::SetScriptReference(*screen, "atlasGarageV2", *art.atlas))
         return nullptr;
     art.atlas->GetGameObject()->SetName(kGarageAtlasName);

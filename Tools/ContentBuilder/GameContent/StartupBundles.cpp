@@ -12,6 +12,7 @@
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/TextAsset.h"
 #include "Tools/ContentBuilder/BundleList/BundleListGenerator.h"
+#include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
@@ -20,6 +21,7 @@
 
 #include <cstring>
 #include <optional>
+#include <span>
 
 namespace Orvex {
 namespace {
@@ -387,15 +389,22 @@ std::string CrewIconContainer() {
     return BundleContainer("CAB-CrewIcon", portraits);
 }
 
-// The lobby's "MainAtlas", the achievement screen's "AchievementAtlas", the mailbox's
-// "MessageAtlas" and the garage's "DualGarageV2Atlas": the title atlas's cells, so that their
-// sprites keep their places. A screen whose texture the bundle lacks stops at its load.
+// The lobby's "MainAtlas", the achievement screen's "AchievementAtlas" and the mailbox's
+// "MessageAtlas": the title atlas's cells, so that their sprites keep their places; the garage's
+// "DualGarageV2Atlas" its own. A screen whose texture the bundle lacks stops at its load.
 std::string AtlasTextureContainer() {
+    const struct {
+        const char* name;
+        std::span<const UIArtColor> cells;
+    } atlases[] = {{"MainAtlas", DemoData::kTitleAtlasCells},
+                   {"AchievementAtlas", DemoData::kTitleAtlasCells},
+                   {"MessageAtlas", DemoData::kTitleAtlasCells},
+                   {"DualGarageV2Atlas", kGarageAtlasCells}};
     std::vector<NamedObject*> textures;
-    for (const char* name : {"MainAtlas", "AchievementAtlas", "MessageAtlas", "DualGarageV2Atlas"}) {
-        Texture2D* texture = MakeCellAtlasTexture(name, DemoData::kTitleAtlasCells);
+    for (const auto& atlas : atlases) {
+        Texture2D* texture = MakeCellAtlasTexture(atlas.name, atlas.cells);
         if (texture == nullptr) {
-            PrintfConsole("The atlas texture %s cannot be made\n", name);
+            PrintfConsole("The atlas texture %s cannot be made\n", atlas.name);
             for (NamedObject* made : textures)
                 DestroySingleObject(made);
             return std::string();

@@ -30,6 +30,7 @@
 #include "Tools/ContentBuilder/EngineDemo/UIArt.h"
 
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -162,25 +163,28 @@ constexpr WidgetLook kStatusBack{0, -160, 400, 40, 4, {1, 1, 1, 0.8f}};
 
 // The atlas on a game object of its own under the parent, its material over the kit's shader, and
 // the built-in font as the content refers to it.
+// An atlas of flat cells, one a sprite in the order named, drawn with the kit's shader; its texture
+// takes the name given.
 template <typename Content>
-bool AddTitleArt(Content& content, GameObject& parent, TitleArt& art) {
+bool AddCellArt(Content& content, GameObject& parent, TitleArt& art, const char* textureName,
+                std::span<const char* const> sprites, std::span<const UIArtColor> cells) {
     GameObject* holder = content.AddGameObject("Atlas", &parent);
     art.atlas = content.AddScript(*holder, Game::kUIAssemblyName, "", "UIAtlas");
-    Texture2D* texture = MakeCellAtlasTexture("Title Atlas", kTitleAtlasCells);
+    Texture2D* texture = MakeCellAtlasTexture(textureName, cells);
     if (art.atlas == nullptr || texture == nullptr)
         return false;
     art.shader = MakeUIShader();
     content.AddObject(*art.shader);
     content.AddObject(*texture);
-    Material* material = MakeUIMaterial("Title Atlas Material", *art.shader, *texture);
+    Material* material = MakeUIMaterial((std::string(textureName) + " Material").c_str(), *art.shader, *texture);
     content.AddObject(*material);
     auto& atlas = LayoutOf<Game::UIAtlas>(*art.atlas);
     atlas.spriteMaterial = HandleOf<OrvexEngine::Material>(*material);
     atlas.sprites = static_cast<Game::ArrayOf<Game::UIAtlasSprite*>*>(
-        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIAtlasSprite*>(), std::size(kTitleSprites)));
-    for (size_t cell = 0; cell < std::size(kTitleSprites); ++cell)
+        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIAtlasSprite*>(), static_cast<int32_t>(sprites.size())));
+    for (size_t cell = 0; cell < sprites.size(); ++cell)
         // Inset, so that filtering at a sprite's edge never reaches the next cell.
-        atlas.sprites->begin()[cell] = Game::UIAtlasSprite::New(kTitleSprites[cell],
+        atlas.sprites->begin()[cell] = Game::UIAtlasSprite::New(sprites[cell],
                                                                 static_cast<float>(cell * kUIArtCell + kCellInset),
                                                                 kCellInset, kUIArtCell - 2 * kCellInset,
                                                                 kUIArtCell - 2 * kCellInset);
@@ -188,6 +192,11 @@ bool AddTitleArt(Content& content, GameObject& parent, TitleArt& art) {
     holder->SetActive(true);
     art.atlas->SetEnabled(true);
     return true;
+}
+
+template <typename Content>
+bool AddTitleArt(Content& content, GameObject& parent, TitleArt& art) {
+    return AddCellArt(content, parent, art, "Title Atlas", kTitleSprites, kTitleAtlasCells);
 }
 
 // The title panel's own widgets under "Panel" (itself made a panel), and "PanelTestBed" beside it:
