@@ -17,6 +17,7 @@
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/Collider.h"
+#include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -169,6 +170,15 @@ TEST(GarageScreen, SubscribesOnceAndGivesUpWhileTheGachaCoversItAndWhenItLeaves)
     ASSERT_TRUE(scene.RunUntil([&] { return scene.Loaded("Mission"); }));
     EXPECT_EQ(Count(), open.Less(1));
     EXPECT_EQ(garage->mGarageState, C::STATE_NONE);
+}
+
+TEST(GarageScreen, AGarageDestroyedWithoutLeavingHearsNoMoreEvents) {
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenFromLobby();
+    ASSERT_NE(garage, nullptr);
+    const Subscriptions open = Count();
+    OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(garage).gameObject());
+    EXPECT_EQ(Count(), open.Less(1)) << "the managers outlive the screen";
 }
 
 TEST(GarageScreen, TheBuySlotTapTheTutorialRefusesLeavesTheScreenUsable) {
