@@ -244,7 +244,8 @@ void LobbyListener::PutPlayerTables(BodyWriter& answer) {
             money.emplace_back(kMoneyKeys[i], (*m_SharedBalances)[i]);
     }
     PutProperties(answer, money);
-    PutEmptyTables(answer, 5);
+    PutEmptyTables(answer, 2);
+    m_Stage.PutPlayerStages(answer);
     const std::map<int16_t, int32_t> crew = m_Items.GetCrew();
     answer.Put(static_cast<uint32_t>(crew.size()));
     for (const auto& [crewNo, level] : crew)
