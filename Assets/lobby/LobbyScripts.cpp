@@ -14,6 +14,7 @@
 #include "Assets/lobby/UIMain.h"
 #include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/lobby/UIRealTimeNotificationManager.h"
+#include "Assets/missions/MissionScripts.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
@@ -58,6 +59,7 @@ void RegisterLobbyScripts() {
     RegisterShopScripts();
     RegisterUICommonScripts();
     RegisterClanScripts();
+    RegisterMissionScripts();
     domain->RegisterImage("Assembly-Lobby", kLobbyAssemblyName, &DefineLobbyScripts);
 }
 
