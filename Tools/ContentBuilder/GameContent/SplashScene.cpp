@@ -4,6 +4,7 @@
 #include "Assets/data/DataScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/lobby/LobbyScripts.h"
+#include "Assets/missions/MissionScripts.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
@@ -122,7 +123,7 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
                                     Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
                                     Game::kUICommonAssemblyName, Game::kShopAssemblyName, Game::kClanAssemblyName,
-                                    Game::kLobbyAssemblyName}))
+                                    Game::kMissionsAssemblyName, Game::kLobbyAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)
