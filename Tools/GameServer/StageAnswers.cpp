@@ -218,6 +218,8 @@ std::optional<std::vector<uint8_t>> StageAnswers::AnswerBody(uint32_t id, const 
         request.fault = "the client's word differs from the player held";
     else if (result == kInsufficientBattery)
         request.fault = "no fuel for the race";
+    else if (result == kStageLocked)
+        request.fault = "the stage is beyond the player's progress";
     request.answered = result;
     m_Requests.push_back(request);
     if (result == kSuccess) {
@@ -238,7 +240,7 @@ int16_t StageAnswers::Check(const Request& request) const {
         }
     }
     if (request.kind == StageKind::kStageNewOpen && !m_Stages.empty() && !MayEnter(ValueOf(request.header, kStageNo)))
-        return kMismatch;
+        return kStageLocked;
     if (IsStart(request.kind))
         return CheckStart(request);
     if (IsFinish(request.kind))

@@ -23,12 +23,15 @@ class BodyWriter;
 // body that answers a pair.
 // Once it holds a stage table, the peer answers the stage tables from it (each stage's races on
 // track 1 with one condition entry each, the stage rewards) and opens only a stage the player may
-// enter: one of its records, the first of a kind, or the next after a cleared one; the player's
+// enter: one of its records, the first of a kind, or the next after a cleared one (else
+// invalid_player_level, 23519, with the money record); the player's
 // records and the current stage's finished races go out with the player's information.
 class StageAnswers {
 public:
     static constexpr int16_t kInsufficientBattery = 23101;
     static constexpr int16_t kMismatch = 20002;
+    // invalid_player_level: a stage beyond the player's progress does not open.
+    static constexpr int16_t kStageLocked = 23519;
     using Properties = std::vector<std::pair<int16_t, int32_t>>;
 
     enum class Kind {
