@@ -4,7 +4,16 @@
 #include "Assets/missions/MissionScripts.h"
 #include "Assets/missions/UIMission.h"
 #include "Assets/missions/UIMissionScreen.h"
+#include "Assets/missions/NewStageOpenAnimationHandler.h"
 #include "Assets/ui/UIButtonMessage.h"
+#include "Runtime/Animation/AnimationEvent.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
@@ -27,6 +36,14 @@ constexpr ColorLayout kMissionMapColor{0.55f, 0.75f, 0.55f, 1};
 constexpr ColorLayout kMissionPressedColor{1, 1, 1, 0.4f};
 constexpr ColorLayout kMissionDim{0, 0, 0, 0.7f};
 
+// The unlocking of a new stage: the light gathers, the stars burst as the stage's sprite changes,
+// the lock opens, and the effect stops.
+constexpr float kUnlockSeconds = 1.0f;
+constexpr struct {
+    float time;
+    const char* method;
+} kUnlockKeys[] = {{0.2f, "OnLightCondence"}, {0.5f, "PlayParticle"}, {0.6f, "OnUnlock"}, {kUnlockSeconds, "Stop"}};
+
 constexpr struct {
     const char* path;
     float x, y;
@@ -41,7 +58,8 @@ void PlaceMissionButton(LobbyLayout& layout, const char* path, const char* capti
     }
 }
 
-void PlaceMissionMap(LobbyLayout& layout) {
+// The map; answers the new-stage effect's object.
+GameObject* PlaceMissionMap(LobbyLayout& layout) {
     layout.Place("Panel");
     // The map of four areas, twice the screen each way: each area is a quarter of it.
     if (ScriptBehaviour* map = layout.Widget("Panel/Map", {600, 360}))
@@ -52,7 +70,7 @@ void PlaceMissionMap(LobbyLayout& layout) {
         layout.Place(area);
     layout.Place("Panel/StageList/Circle");
     layout.Sprite(Game::UIMissionScreen::kCircle, kSpriteWhite, {0, 0, 90, 90, 4, {1, 1, 1, 0.5f}});
-    layout.Widget("Panel/StageList/NewStageOpen", {0, 0});
+    ScriptBehaviour* effect = layout.Widget("Panel/StageList/NewStageOpen", {0, 0});
     for (size_t at = 0; at < std::size(kMissionArrows); ++at) {
         PlaceMissionButton(layout, kMissionArrows[at].path, "Go", kMissionArrows[at].x, kMissionArrows[at].y, 80);
         // The arrows from area 3 to 4 and back have no pressed look.
@@ -69,6 +87,43 @@ void PlaceMissionMap(LobbyLayout& layout) {
     PlaceMissionButton(layout, "Panel/CorpMission", "Co-op", 220, -330, 160);
     PlaceMissionButton(layout, "Panel/Button_back", "Back", -440, 330, 160);
     layout.Sprite("Panel/Button_back/Sprite_pressed", kSpriteWhite, {0, 0, 160, 56, 22, kMissionPressedColor});
+    return effect != nullptr ? effect->GetGameObject() : nullptr;
+}
+
+// The new-stage effect's animator, playing its clip once each time the map shows it, and its stars.
+bool AddUnlockAnimation(DemoContent& prefab, GameObject& effect, Game::NewStageOpenAnimationHandler& handler) {
+    std::vector<AnimationEvent> events;
+    for (const auto& key : kUnlockKeys) {
+        AnimationEvent event;
+        event.time = key.time;
+        event.functionName = key.method;
+        events.push_back(event);
+    }
+    AnimationClip* clip = MakeTimelineClip("NewStageOpen", kUnlockSeconds, events);
+    AnimatorController* controller = clip != nullptr ? MakeOnceController("NewStageOpen", *clip) : nullptr;
+    if (controller == nullptr)
+        return false;
+    prefab.AddObject(*clip);
+    prefab.AddObject(*controller);
+    controller->OnLoaded(0);
+    std::string error;
+    auto* animator = static_cast<Animator*>(AddComponentByName(effect, "Animator", error));
+    GameObject* stars = prefab.AddGameObject("Star", &effect);
+    auto* system = static_cast<ParticleSystem*>(stars->ProduceAndAttachComponent(ParticleSystem::kClassID, error));
+    if (animator == nullptr || system == nullptr) {
+        PrintfConsole("The new-stage effect cannot be made: %s\n", error.c_str());
+        return false;
+    }
+    prefab.AddObject(*animator);
+    prefab.AddObject(*system);
+    // The system brings its renderer, which the content frees as it does every object it holds.
+    if (Component* renderer = stars->QueryComponentDerivedFrom(ParticleSystemRenderer::kClassID))
+        prefab.AddObject(*renderer);
+    stars->SetActive(true);
+    animator->SetController(PPtr<RuntimeAnimatorController>(controller->GetInstanceID()));
+    handler.thisAnimator = DemoData::HandleOf<OrvexEngine::Animator>(*animator);
+    handler.psStar = DemoData::HandleOf<OrvexEngine::ParticleSystem>(*system);
+    return true;
 }
 
 void PlaceMissionTopBar(LobbyLayout& layout) {
@@ -167,11 +222,14 @@ GameObject* AddMissionScreenPrefab(DemoContent& prefab) {
     Game::ScreenBuilder builder(content, *root, Game::kUIMissionScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
-    PlaceMissionMap(layout);
+    GameObject* effect = PlaceMissionMap(layout);
     PlaceMissionTopBar(layout);
     PlaceMissionDownloadPopup(layout);
     auto& mission = DemoData::LayoutOf<Game::UIMission>(*screen);
-    if (!PlaceMissionTutorial(layout, mission) || !builder.Finish() || mission.panelTutorial == nullptr)
+    if (!PlaceMissionTutorial(layout, mission) || !builder.Finish() || mission.panelTutorial == nullptr ||
+        mission.aniNewStageNormal == nullptr || effect == nullptr)
+        return nullptr;
+    if ( !AddUnlockAnimation(prefab, *effect, *mission.aniNewStageNormal))
         return nullptr;
     mission.panelTutorial->depth = kMissionTutorialDepth;
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kMissionDepth;
