@@ -38,6 +38,8 @@ public:
     // The two halves, for a test that changes the data store in between.
     bool ShowLobby();
     bool PressMission();
+    // The lobby's mission button clicked; false when it takes no click.
+    bool ClickMission();
 
     UIMission* Screen() const;
     ScreenProbe Probe() const;

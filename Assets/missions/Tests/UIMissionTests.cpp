@@ -5,6 +5,9 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/net/Common/TutorialType.h"
+#include "Assets/kit/ScriptCalls.h"
+#include "Assets/startup/AssetBundleManager.h"
+#include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -166,6 +169,90 @@ TEST(MissionMapTutorial, CommentsRunThenStageAOpens) {
     ASSERT_TRUE(scene.ClickStage(101));
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return StageRequests(scene).size() == 2; }));
     EXPECT_EQ(StageManager::GetState()->m_stageNo, 101);
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// Stage 11 cleared by the last race, which opened stage 12: the map plays the unlocking before
+// any button takes a tap.
+TEST(MissionMapUnlocking, NewStageOpensAfterItsEffect) {
+    MissionScene scene;
+    scene.Progress().currentStage = 11;
+    for (int16_t stage = 1; stage <= 11; ++stage)
+        scene.Progress().records[stage] = {1, 2};
+    ASSERT_TRUE(scene.ShowLobby());
+    StageManager::GetState()->m_NewStageNo = 12;
+    ASSERT_TRUE(scene.ClickMission());
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Screen() != nullptr && scene.Screen()->m_shownArea == 2; }));
+    UIMission& map = *scene.Screen();
+    const OrvexEngine::GameObject effect = OrvexEngine::ScriptBehaviour(map.aniNewStageNormal).gameObject();
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return effect.activeSelf(); }));
+    EXPECT_FALSE(map.clickEnable) << "the unlocking holds the buttons";
+    EXPECT_EQ(scene.StageIcon(12), "ms_map_lock");
+    const OrvexEngine::Vector3 at = effect.transform().localPosition();
+    EXPECT_EQ(at.x, -440);
+    EXPECT_EQ(at.y, -205);
+    // The scene runs no animators: its clip's key frames call the effect as they would.
+    using H = NewStageOpenAnimationHandler;
+    SendMessage<&H::OnLightCondence>(effect);
+    SendMessage<&H::PlayParticle>(effect);
+    EXPECT_EQ(scene.StageIcon(12), "ms_map_unlock") << "the sprite changes with the stars";
+    SendMessage<&H::OnUnlock>(effect);
+    SendMessage<&H::Stop>(effect);
+    EXPECT_FALSE(map.clickEnable) << "the stop reaches the map at the end of the frame";
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return map.clickEnable; }));
+    EXPECT_EQ(scene.StageIcon(12), "ms_map_unlock");
+    EXPECT_TRUE(UITools::FindChild(scene.StageButton(12), "StageName").activeSelf());
+    EXPECT_EQ(StageManager::GetState()->m_NewStageNo, 0);
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(map.aniNewStageNormal).gameObject().activeSelf());
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return UITools::FindChild(map.goCircle, "Circle1").activeSelf(); }));
+    const OrvexEngine::Vector3 ring = map.goCircle.transform().localPosition();
+    EXPECT_EQ(ring.x, -439);
+    EXPECT_EQ(ring.y, -206);
+}
+
+// Downloads of every missing track: the bundle manager's count of finished tracks stands for the
+// downloads themselves, which the scene has no asset host for.
+class TrackDownload : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_Scene.Open());
+        m_Scene.Lobby().AddObject("AssetBundleManager", {"AssetBundleManager"}, kStartupAssemblyName);
+        ASSERT_NE(AssetBundleManager::GetInstance(), nullptr);
+    }
+
+    void StartWith(std::vector<int16_t> tracks) {
+        StageManager::GetState()->trackList = std::move(tracks);
+        UIMission& map = *m_Scene.Screen();
+        map.trPopupDownload.gameObject().SetActive(true);
+        ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(&map).gameObject(), "PopupDownload/Button_start"));
+        EXPECT_FALSE(map.clickEnable);
+        m_Scene.Lobby().RunFrames(2);
+    }
+    void Finished(int32_t tracks) {
+        AssetBundleManager::GetInstance()->mTrackDownloadCompleteCount = tracks;
+        m_Scene.Lobby().RunFrames(30);
+    }
+
+    MissionScene m_Scene;
+};
+
+TEST_F(TrackDownload, StoppedRunLeavesTheNextRunItsOwnWait) {
+    UIMission& map = *m_Scene.Screen();
+    ASSERT_NO_FATAL_FAILURE(StartWith({901, 902}));
+    map.StopDownloadAllTrack();
+    EXPECT_TRUE(map.clickEnable);
+    ASSERT_NO_FATAL_FAILURE(StartWith({901, 902, 903, 904, 905}));
+    Finished(2);
+    EXPECT_FALSE(map.clickEnable) << "two of five tracks are no end of the second run";
+    EXPECT_EQ(StageManager::GetState()->trackList.size(), 5u);
+    Finished(5);
+    EXPECT_TRUE(map.clickEnable);
+    EXPECT_TRUE(StageManager::GetState()->trackList.empty());
 }
 
 } // namespace
