@@ -156,7 +156,8 @@ void StageAnswers::PutStageTable(BodyWriter& writer) {
 void StageAnswers::PutPlayerStages(BodyWriter& writer) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     PutPlayerStageTable(writer);
-    PutCurrentTable(writer, true);
+    // A peer without the mission road's stages sends the current stage's table empty, as before.
+    PutCurrentTable(writer, !m_Stages.empty());
 }
 
 void StageAnswers::PutPlayerStageTable(BodyWriter& writer) const {
