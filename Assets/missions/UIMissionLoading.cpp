@@ -6,6 +6,7 @@
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/LoadMenuManager.h"
+#include "Assets/startup/ScreenAtlasTexture.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -78,16 +79,7 @@ Orvex::ManagedCoroutine UIMission::LoadAtlas() {
 }
 
 Orvex::ManagedCoroutine UIMission::LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* fileName) {
-    AssetBundleManager* bundles = AssetBundleManager::GetInstance();
-    if (bundles == nullptr || atlas == nullptr)
-        co_return;
-    const OrvexEngine::ScriptBehaviour owner(atlas);
-    OnTextureLoaded* loaded = MakeDelegate<OnTextureLoaded>([owner](OrvexEngine::Texture2D texture) {
-        if (owner && texture)
-            static_cast<UIAtlas*>(owner.GetLayout())->spriteMaterial.mainTexture(texture);
-    });
-    co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(bundles),
-                              bundles->LoadAtlasTexture(Orvex::ManagedStringFromUTF8("UIAtlasTexture"), fileName, loaded));
+    return LoadScreenAtlasTexture(atlas, fileName);
 }
 
 void UIMission::StartLoadUI(const char* bundleName, const char* assetName) {
