@@ -35,6 +35,9 @@ struct Answered {
 MissionScene::MissionScene() = default;
 
 MissionScene::~MissionScene() {
+    // The screens the map made go before the built content they stand under.
+    if (const OrvexEngine::GameObject stage = m_Lobby.Find("MissionStage(Clone)"))
+        OrvexEngine::Object::DestroyImmediate(stage);
     if (UIMission* map = Screen())
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(map).gameObject());
     UIMission::shopUIManager = nullptr;

@@ -9,11 +9,15 @@
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +68,27 @@ TEST_F(StageTenCleared, ZoomsToAreaTwoWithStageElevenOpen) {
     EXPECT_TRUE(UITools::FindChild(map.goCircle, "Circle1").activeSelf());
 }
 
+// The stage screen's prefab as the map asks for it: a panel of that name, which stands for the
+// stage screen in these tests.
+Orvex::GameObject* AddStageScreenStandIn(Orvex::DemoContent& prefabs) {
+    Orvex::GameObject* root = prefabs.AddGameObject("MissionStage");
+    Orvex::ScriptBehaviour* panel = prefabs.AddScript(*root, kUIAssemblyName, "", "UIPanel");
+    if (panel == nullptr)
+        return nullptr;
+    root->SetActive(true);
+    panel->SetEnabled(true);
+    return root;
+}
+
 TEST_F(StageTenCleared, ClickOpensTheStageAndAsksForItsRaces) {
+    m_Scene.Lobby().AddScreenPrefab("prefabs/uimission/missionstage", &AddStageScreenStandIn);
     ASSERT_TRUE(m_Scene.ClickStage(11));
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return StageRequests(m_Scene).size() == 2; }));
     EXPECT_EQ(StageRequests(m_Scene), (std::vector<Kind>{Kind::kStageNewOpen, Kind::kStageRaceTable}));
     EXPECT_EQ(StageManager::GetState()->m_stageNo, 11);
     EXPECT_FALSE(m_Scene.Screen()->clickEnable) << "the map waits for the stage screen";
+    EXPECT_TRUE(m_Scene.Lobby().RunUntil([&] { return bool(m_Scene.Lobby().Find("MissionStage(Clone)")); }))
+        << "the stage screen is loaded";
 }
 
 TEST_F(StageTenCleared, RefusedOpenShowsTheCodeAndKeepsTheMap) {
