@@ -1,6 +1,7 @@
 // Assets/missions/Tests/UIMissionTests.cpp: the mission map reached from the lobby's mission
 // button, against the loopback peer that holds the stages and the player's progress.
 #include "Assets/missions/Tests/MissionScene.h"
+#include "Assets/missions/StageRewardPopupTrigger.h"
 #include "Assets/data/ColorManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/StageManager.h"
@@ -10,6 +11,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
@@ -272,6 +274,87 @@ TEST_F(TrackDownload, StoppedRunLeavesTheNextRunItsOwnWait) {
     Finished(5);
     EXPECT_TRUE(map.clickEnable);
     EXPECT_TRUE(StageManager::GetState()->trackList.empty());
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// The dots of a cleared stage's rank mark that show.
+int ShownDots(const OrvexEngine::GameObject& button) {
+    int shown = 0;
+    const OrvexEngine::Transform parts = button.transform();
+    for (int32_t child = 0; child < parts.childCount(); ++child) {
+        const OrvexEngine::GameObject part = parts.GetChild(child).gameObject();
+        const UISprite* sprite = part.GetComponent<UISprite>();
+        if (sprite != nullptr && Orvex::ManagedStringToUTF8(sprite->spriteName) == "ms_map_clear_dot" && part.activeSelf())
+            ++shown;
+    }
+    return shown;
+}
+
+TEST(MissionMapRanks, ClearedStagesShowTheirRankMarks) {
+    MissionScene scene;
+    scene.Progress().currentStage = 6;
+    for (int16_t stage = 1; stage <= 5; ++stage)
+        scene.Progress().records[stage] = {1, stage};
+    ASSERT_TRUE(scene.Open());
+    struct Case {
+        int32_t stage;
+        const char* icon;
+        bool rankShown;
+        const char* rank;
+        int dots;
+    };
+    const Case cases[] = {
+        {1, "add_ms_map_clear_s", false, "ms_rank_0", 0},
+        {2, "ms_map_clear", true, "ms_rank_1", 4},
+        {3, "ms_map_clear", true, "ms_rank_2", 3},
+        {4, "ms_map_clear", true, "ms_rank_3", 2},
+        {5, "ms_map_clear", true, "ms_rank_4", 1},
+    };
+    for (const Case& c : cases) {
+        const OrvexEngine::GameObject button = scene.StageButton(c.stage);
+        EXPECT_EQ(scene.StageIcon(c.stage), c.icon) << c.stage;
+        const OrvexEngine::GameObject rank = UITools::FindChild(button, "SpriteRank");
+        ASSERT_TRUE(rank) << c.stage;
+        EXPECT_EQ(rank.activeSelf(), c.rankShown) << c.stage;
+        EXPECT_EQ(Orvex::ManagedStringToUTF8(rank.GetComponent<UISprite>()->spriteName), c.rank) << c.stage;
+        EXPECT_EQ(ShownDots(button), c.dots) << c.stage;
+    }
+    EXPECT_FALSE(UITools::FindChild(scene.StageButton(6), "SpriteRank")) << "an open stage has no rank mark";
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// The peer's stage 5 rewards car 2101 (grade 2): a stage not yet cleared carries its marker.
+TEST(MissionMapRewards, LockedStageCarriesItsRewardCarMarker) {
+    MissionScene scene;
+    scene.Progress().currentStage = 2;
+    scene.Progress().records[1] = {1, 3};
+    ASSERT_TRUE(scene.Open());
+    UIMission& map = *scene.Screen();
+    const OrvexEngine::Transform area = map.goStageArea1.transform();
+    StageRewardPopupTrigger* marker = nullptr;
+    for (int32_t child = 0; child < area.childCount(); ++child)
+        if (auto* trigger = area.GetChild(child).gameObject().GetComponent<StageRewardPopupTrigger>())
+            marker = trigger;
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->stageNo, 5);
+    EXPECT_EQ(marker->rewardCarNo, 2101);
+    const OrvexEngine::GameObject object = OrvexEngine::ScriptBehaviour(marker).gameObject();
+    EXPECT_FALSE(object.activeSelf()) << "hidden until its thumbnail arrives";
+    const OrvexEngine::Vector3 at = object.transform().localPosition();
+    EXPECT_EQ(at.x, 50);
+    EXPECT_EQ(at.y, -111 - 106);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(UITools::FindChildComponent<UISprite>(object, "Sprite_grade")->spriteName),
+              "popup_c1");
 }
 
 } // namespace
