@@ -11,6 +11,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
+#include "OrvexEngine/Api/Texture2D.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -355,6 +356,26 @@ TEST(MissionMapRewards, LockedStageCarriesItsRewardCarMarker) {
     EXPECT_EQ(at.y, -111 - 106);
     EXPECT_EQ(Orvex::ManagedStringToUTF8(UITools::FindChildComponent<UISprite>(object, "Sprite_grade")->spriteName),
               "popup_c1");
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+TEST(MissionMapBack, BackButtonReturnsToTheLobby) {
+    MissionScene scene;
+    ASSERT_TRUE(scene.Open());
+    UIMission& map = *scene.Screen();
+    // The map's atlas as the bundle of atlas textures gives it, which the swap back unloads.
+    map.atlasMission->spriteMaterial.mainTexture(OrvexEngine::Texture2D::New(16, 16));
+    const OrvexEngine::GameObject object = OrvexEngine::ScriptBehaviour(&map).gameObject();
+    ASSERT_TRUE(LobbyScene::Click(object, "Panel/Button_back"));
+    EXPECT_FALSE(map.clickEnable);
+    EXPECT_TRUE(map.m_spBackButtonPressed != nullptr &&
+                OrvexEngine::ScriptBehaviour(map.m_spBackButtonPressed).gameObject().activeSelf());
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr && scene.Screen() == nullptr; }));
 }
 
 } // namespace
