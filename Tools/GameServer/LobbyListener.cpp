@@ -103,6 +103,7 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
     if (!kind) {
         if (const std::optional<std::vector<uint8_t>> garage = AnswerFrom(m_Garage, frame))
             return m_Tables.Send(m_Key, *garage);
+        // The mission road: the stage tables, a stage's opening, its races and their finishes.
         if (const std::optional<std::vector<uint8_t>> stage = AnswerFrom(m_Stage, frame))
             return m_Tables.Send(m_Key, *stage);
         if (const std::optional<std::vector<uint8_t>> data = m_Data.AnswerBody(frame.id, frame.body))
