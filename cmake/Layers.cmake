@@ -133,6 +133,11 @@ orvex_layer(Assets/shop                   USES Assets/kit Assets/ui_common Asset
                                           Assets/garage_data Assets/race_ui/results Assets/race_ui/hud Assets/ui
                                           Assets/net Assets/net/Components Assets/protocol Assets/protocol/vocabulary
                                           Platform/AttributionTracker)
+# The mission screens: the map, the stage screen and their effects, above the shop, the common parts
+# and the race's result screens they call directly, and below every later screen area.
+orvex_layer(Assets/missions               USES Assets/kit Assets/ui Assets/ui_common Assets/shop Assets/startup Assets/data
+                                          Assets/garage_data Assets/hub Assets/race_ui/results Assets/race_ui/hud
+                                          Assets/net Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
 orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/protocol/vocabulary)
 orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data Assets/kit
@@ -160,7 +165,8 @@ orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data 
                                           Assets/shop Assets/race_ui/results Assets/race_ui/hud Assets/race/car
                                           Assets/race/drivers Assets/race/control Assets/race/track Game
                                           Runtime/UI/Controls Assets/protocol Assets/protocol/vocabulary
-                                          Assets/net/Components Assets/net Assets/clan Assets/garage_data Assets/garage)
+                                          Assets/net/Components Assets/net Assets/clan Assets/garage_data Assets/garage
+                                          Assets/missions)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track
@@ -183,7 +189,7 @@ orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/
 orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDemo Tools/ContentBuilder/BundleList
                                              Assets/race/car Assets/race/drivers Assets/race_ui/hud
                                              Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens Assets/lobby Assets/clan
-                                             Assets/garage TEST_SUPPORT)
+                                             Assets/garage Assets/missions TEST_SUPPORT)
 # The garage's test fixture: the lobby's main scene that opens the garage the content builder makes.
 orvex_layer(Assets/garage/Tests          USES Assets/garage Assets/lobby Tools/ContentBuilder/GameContent Runtime/Testing
                                          TEST_SUPPORT)
@@ -197,6 +203,9 @@ orvex_layer(Tools/ProtocolGenerator)
 orvex_layer(Platform/XMPP                USES Platform/ManagedRuntime Platform/AppFramework)
 orvex_layer(MirvenHub/xmpp               USES MirvenHub/MVAuth Platform/XMPP)
 orvex_layer(Tools/ChatServer             USES Tools/AssetHost Platform/AppFramework TEST_SUPPORT)
+# The mission screens' tests: the map opened from the lobby's main scene against the loopback peers.
+orvex_layer(Assets/missions/Tests        USES Assets/missions Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
+                                         Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)
 
 # System headers that only some places may include, one rule a line. A place is a folder with all
 # below it, <folder>:sources for its files other than headers, <folder>:tests for its test code, or

@@ -15,6 +15,7 @@
 #include "Assets/lobby/UIMain.h"
 #include "Assets/lobby/UIMainTimeLine.h"
 #include "Assets/lobby/UIRealTimeNotificationManager.h"
+#include "Assets/missions/MissionScripts.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
@@ -61,6 +62,7 @@ void RegisterLobbyScripts() {
     RegisterClanScripts();
     // The garage, which the lobby's garage button and the stage screens open by name.
     RegisterGarageScreenScripts();
+    RegisterMissionScripts();
     domain->RegisterImage("Assembly-Lobby", kLobbyAssemblyName, &DefineLobbyScripts);
 }
 

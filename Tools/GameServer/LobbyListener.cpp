@@ -103,6 +103,7 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
     if (!kind) {
         if (const std::optional<std::vector<uint8_t>> garage = AnswerFrom(m_Garage, frame))
             return m_Tables.Send(m_Key, *garage);
+        // The mission road: the stage tables, a stage's opening, its races and their finishes.
         if (const std::optional<std::vector<uint8_t>> stage = AnswerFrom(m_Stage, frame))
             return m_Tables.Send(m_Key, *stage);
         if (const std::optional<std::vector<uint8_t>> data = m_Data.AnswerBody(frame.id, frame.body))
@@ -244,7 +245,8 @@ void LobbyListener::PutPlayerTables(BodyWriter& answer) {
             money.emplace_back(kMoneyKeys[i], (*m_SharedBalances)[i]);
     }
     PutProperties(answer, money);
-    PutEmptyTables(answer, 5);
+    PutEmptyTables(answer, 2);
+    m_Stage.PutPlayerStages(answer);
     const std::map<int16_t, int32_t> crew = m_Items.GetCrew();
     answer.Put(static_cast<uint32_t>(crew.size()));
     for (const auto& [crewNo, level] : crew)

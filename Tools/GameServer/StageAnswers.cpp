@@ -20,6 +20,14 @@ constexpr int16_t kStageNo = 601;
 constexpr int16_t kStageType = 603;
 constexpr int16_t kCurrentStage = 605;
 constexpr int32_t kClientVersion = 80;
+constexpr int16_t kStageGachaPoint = 609;
+constexpr int16_t kCompleteCount = 358;
+constexpr int16_t kAchieveNo = 504;
+constexpr int16_t kRaceTrackNo = 308;
+constexpr int16_t kConditionKey = 1;
+constexpr int32_t kConditionValue = 1;
+constexpr int16_t kTutorialA = 101;
+constexpr int16_t kTutorialB = 102;
 
 enum class Layout { kGame, kPlayer, kRaceStart };
 
@@ -32,15 +40,16 @@ struct StageShape {
     Keys otherKeys;
     // What follows the answer's result and header: Money, Cars, Items echoed, the stage in progress
     // (Under way), world Rank tables, a limited Item offer, a missioN, its Progress, and T for any
-    // record of one empty table.
+    // record of one empty table; the Stage tables: the player's Stage table, the rAce table, the
+// race Konditions, the reWard table.
     const char* fields;
 };
 
 const StageShape kStageShapes[] = {
     {0x0A7811F1u, StageKind::kTrackPool, Layout::kGame, {kCompressing}, {}, "T"},
-    {0x0287DB61u, StageKind::kStageRaceTable, Layout::kGame, {kStageNo, kCompressing}, {}, "TTT"},
-    {0x027CD051u, StageKind::kStageRewardTable, Layout::kGame, {kCompressing}, {}, "T"},
-    {0x0243A681u, StageKind::kStageNewOpen, Layout::kPlayer, {kStageNo, kStageType, kCompressing}, {}, "TU"},
+    {0x0287DB61u, StageKind::kStageRaceTable, Layout::kGame, {kStageNo, kCompressing}, {}, "ATK"},
+    {0x027CD051u, StageKind::kStageRewardTable, Layout::kGame, {kCompressing}, {}, "W"},
+    {0x0243A681u, StageKind::kStageNewOpen, Layout::kPlayer, {kStageNo, kStageType, kCompressing}, {}, "SU"},
     {0x027B2221u, StageKind::kStageRaceStart, Layout::kRaceStart,
      {kCarGasoline, kStageNo, kRaceNo, kModeNo, kCarNo, kCarLevel, kAutoPlay, kCompressing},
      {kStageNo, kRaceNo, kModeNo, kCarNo, kCarLevel, kAutoPlay, kCompressing}, "MCTG"},
@@ -115,6 +124,74 @@ void StageAnswers::SetLeastRaceTime(int32_t milliseconds) {
     m_LeastRaceTime = milliseconds;
 }
 
+void StageAnswers::SetStages(std::map<int16_t, StageRow> stages) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Stages = std::move(stages);
+}
+
+void StageAnswers::SetStageReward(int16_t stageNo, int16_t carNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_StageRewards[stageNo] = carNo;
+}
+
+void StageAnswers::SetPlayerStage(int16_t stageNo, PlayerStage record) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_PlayerStages[stageNo] = record;
+}
+
+void StageAnswers::SetFinishedRaces(std::vector<int16_t> races) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_CompleteRaces.clear();
+    for (int16_t race : races)
+        m_CompleteRaces[race] = 1;
+}
+
+void StageAnswers::PutStageTable(BodyWriter& writer) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    writer.Put(static_cast<uint32_t>(m_Stages.size()));
+    for (const auto& [stageNo, row] : m_Stages)
+        PutProperties(writer.Put(stageNo), {{kStageType, row.type}, {kStageGachaPoint, row.gachaPoint}});
+}
+
+void StageAnswers::PutPlayerStages(BodyWriter& writer) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    PutPlayerStageTable(writer);
+    // A peer without the mission road's stages sends the current stage's table empty, as before.
+    PutCurrentTable(writer, !m_Stages.empty());
+}
+
+void StageAnswers::PutPlayerStageTable(BodyWriter& writer) const {
+    writer.Put(static_cast<uint32_t>(m_PlayerStages.size()));
+    for (const auto& [stageNo, record] : m_PlayerStages)
+        PutProperties(writer.Put(stageNo), {{kCompleteCount, record.completeCount}, {kAchieveNo, record.achieveNo}});
+}
+
+// The current stage, then its finished races and, while a race is left, the next one unfinished.
+void StageAnswers::PutCurrentTable(BodyWriter& writer, bool answered) const {
+    Properties stage;
+    if (answered)
+        stage.push_back({kCurrentStage, m_CurrentStage});
+    PutProperties(writer, stage);
+    std::map<int32_t, int32_t> races = m_CompleteRaces;
+    if (!m_Stages.empty() && static_cast<int32_t>(races.size()) < kRacesPerStage)
+        races.emplace(static_cast<int32_t>(races.size()) + 1, 0);
+    writer.Put(static_cast<uint32_t>(answered ? races.size() : 0));
+    for (auto race = races.begin(); answered && race != races.end(); ++race)
+        PutProperties(writer.Put(static_cast<int16_t>(race->first)), {{kRaceComplete, race->second}});
+}
+
+// A held stage the player has a record of, the first of its kind, or the next after a cleared one.
+bool StageAnswers::MayEnter(int32_t stageNo) const {
+    const auto stage = m_Stages.find(static_cast<int16_t>(stageNo));
+    if (stage == m_Stages.end())
+        return false;
+    if (m_PlayerStages.count(static_cast<int16_t>(stageNo)) > 0 || stageNo == 1 || stageNo == kTutorialA)
+        return true;
+    const int32_t before = stageNo == kTutorialB ? kTutorialA : stageNo - 1;
+    const auto record = m_PlayerStages.find(static_cast<int16_t>(before));
+    return record != m_PlayerStages.end() && record->second.completeCount >= 1;
+}
+
 void StageAnswers::SetAnswer(StageKind kind, std::vector<uint8_t> body) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Answers[kind] = std::move(body);
@@ -142,6 +219,8 @@ std::optional<std::vector<uint8_t>> StageAnswers::AnswerBody(uint32_t id, const 
         request.fault = "the client's word differs from the player held";
     else if (result == kInsufficientBattery)
         request.fault = "no fuel for the race";
+    else if (result == kStageLocked)
+        request.fault = "the stage is beyond the player's progress";
     request.answered = result;
     m_Requests.push_back(request);
     if (result == kSuccess) {
@@ -161,6 +240,8 @@ int16_t StageAnswers::Check(const Request& request) const {
                 return kMismatch;
         }
     }
+    if (request.kind == StageKind::kStageNewOpen && !m_Stages.empty() && !MayEnter(ValueOf(request.header, kStageNo)))
+        return kStageLocked;
     if (IsStart(request.kind))
         return CheckStart(request);
     if (IsFinish(request.kind))
@@ -260,16 +341,33 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
             for (size_t i = 0; result == kSuccess && i < request.gameItems.size(); ++i)
                 writer.Put(request.gameItems[i]);
             break;
-        case 'U': {
-            Properties stage;
+        case 'U':
+            PutCurrentTable(writer, result == kSuccess);
+            break;
+        case 'S':
             if (result == kSuccess)
-                stage.push_back({kCurrentStage, m_CurrentStage});
-            PutProperties(writer, stage);
-            writer.Put(static_cast<uint32_t>(result == kSuccess ? m_CompleteRaces.size() : 0));
-            for (auto race = m_CompleteRaces.begin(); result == kSuccess && race != m_CompleteRaces.end(); ++race)
-                PutProperties(writer.Put(static_cast<int16_t>(race->first)), {{kRaceComplete, race->second}});
+                PutPlayerStageTable(writer);
+            else
+                writer.Put(uint32_t{0});
+            break;
+        case 'A':
+        case 'K': {
+            const bool held = result == kSuccess && m_Stages.count(static_cast<int16_t>(ValueOf(request.header, kStageNo))) > 0;
+            writer.Put(static_cast<uint32_t>(held ? kRacesPerStage : 0));
+            for (int16_t race = 1; held && race <= kRacesPerStage; ++race) {
+                writer.Put(race);
+                if (*field == 'A')
+                    PutProperties(writer, {{kRaceNo, race}, {kModeNo, 1}, {kRaceTrackNo, kRaceTrack}, {kLap, 1}});
+                else
+                    PutProperties(writer, {{kConditionKey, kConditionValue}});
+            }
             break;
         }
+        case 'W':
+            writer.Put(static_cast<uint32_t>(result == kSuccess ? m_StageRewards.size() : 0));
+            for (auto reward = m_StageRewards.begin(); result == kSuccess && reward != m_StageRewards.end(); ++reward)
+                PutProperties(writer.Put(reward->first), {{reward->second, 1}});
+            break;
         case 'R':  // the player's rank, then no rows
             writer.Put(int32_t{0}).Put(uint32_t{0});
             break;

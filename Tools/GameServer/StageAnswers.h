@@ -10,6 +10,8 @@
 
 namespace Orvex {
 
+class BodyWriter;
+
 // The lobby's answers to the stage, mission and track requests, read and written from their byte
 // layout. The table requests the start-up sends get canned answers with empty tables. The player
 // requests are checked against the player a test seeds, whose word the client's is not: the money
@@ -19,10 +21,17 @@ namespace Orvex {
 // of a race is answered insufficient_battery (23101) with the money record; any other refusal
 // mismatch_server_data (20002). Every request is recorded with its fault. A test may hand in the
 // body that answers a pair.
+// Once it holds a stage table, the peer answers the stage tables from it (each stage's races on
+// track 1 with one condition entry each, the stage rewards) and opens only a stage the player may
+// enter: one of its records, the first of a kind, or the next after a cleared one (else
+// invalid_player_level, 23519, with the money record); the player's
+// records and the current stage's finished races go out with the player's information.
 class StageAnswers {
 public:
     static constexpr int16_t kInsufficientBattery = 23101;
     static constexpr int16_t kMismatch = 20002;
+    // invalid_player_level: a stage beyond the player's progress does not open.
+    static constexpr int16_t kStageLocked = 23519;
     using Properties = std::vector<std::pair<int16_t, int32_t>>;
 
     enum class Kind {
@@ -39,6 +48,29 @@ public:
         std::string fault;
         int16_t answered = 0;
     };
+
+    // A row of the stage table: stage_type (603) and stage_gacha_point (609).
+    struct StageRow {
+        int32_t type = 1;
+        int32_t gachaPoint = 0;
+    };
+    // The player's record of a stage: complete_count (358) and achieve_no (504).
+    struct PlayerStage {
+        int32_t completeCount = 0;
+        int32_t achieveNo = 0;
+    };
+    static constexpr int32_t kRacesPerStage = 4;
+    static constexpr int16_t kRaceTrack = 1;
+
+    void SetStages(std::map<int16_t, StageRow> stages);
+    void SetStageReward(int16_t stageNo, int16_t carNo);
+    void SetPlayerStage(int16_t stageNo, PlayerStage record);
+    // The races of the current stage already finished.
+    void SetFinishedRaces(std::vector<int16_t> races);
+    // The stage table as the constant table carries it (its ninth table).
+    void PutStageTable(BodyWriter& writer);
+    // The player's stage table and the current stage's table, as the player's information carries them.
+    void PutPlayerStages(BodyWriter& writer);
 
     // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
     void SetBalances(std::vector<int32_t> balances);
@@ -75,6 +107,9 @@ private:
     };
 
     int16_t Check(const Request& request) const;
+    bool MayEnter(int32_t stageNo) const;
+    void PutPlayerStageTable(BodyWriter& writer) const;
+    void PutCurrentTable(BodyWriter& writer, bool answered) const;
     int16_t CheckStart(const Request& request) const;
     int16_t CheckFinish(const Request& request) const;
     void Apply(const Request& request);
@@ -90,6 +125,9 @@ private:
     std::optional<Started> m_Started;
     std::map<int32_t, int32_t> m_CompleteRaces;
     std::map<Kind, std::vector<uint8_t>> m_Answers;
+    std::map<int16_t, StageRow> m_Stages;
+    std::map<int16_t, int16_t> m_StageRewards;
+    std::map<int16_t, PlayerStage> m_PlayerStages;
     std::vector<Request> m_Requests;
 };
 

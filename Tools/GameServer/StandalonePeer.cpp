@@ -57,10 +57,36 @@ void PutPlayerLevelTable(BodyWriter& writer) {
         PutProperties(writer.Put(level), {{kLevelStart, 50 * (level - 1) * level}});
 }
 
+// The mission road: stages 1 to 40 and the tutorial stages 101 and 102, each with its coupons
+// (stage_gacha_point) growing along the road, and one stage that rewards a car.
+constexpr int16_t kLastMissionStage = 40;
+constexpr int16_t kTutorialStages[] = {101, 102};
+constexpr int16_t kRewardStage = 5;
+constexpr int16_t kRewardCar = 2101;
+// The stage screen's clear ranks: trophies for S, A and B (20001 to 20003), experience for C and D.
+const std::vector<std::pair<int16_t, int32_t>> kStageRankRewards = {
+    {20001, 30}, {20002, 20}, {20003, 10}, {20004, 100}, {20005, 50}};
+
+void SeedStages(StageAnswers& stages) {
+    std::map<int16_t, StageAnswers::StageRow> rows;
+    for (int16_t stage = 1; stage <= kLastMissionStage; ++stage)
+        rows[stage] = {1, 100 + 10 * stage};
+    for (int16_t stage : kTutorialStages)
+        rows[stage] = {2, 50};
+    stages.SetStages(std::move(rows));
+    stages.SetStageReward(kRewardStage, kRewardCar);
+}
+
+// The track table (the tenth): the builder's one track.
+void PutTrackTable(BodyWriter& writer) {
+    writer.Put(uint32_t{1});
+    PutProperties(writer.Put(StageAnswers::kRaceTrack), {{308, StageAnswers::kRaceTrack}});
+}
+
 // The constant-table answer: result, then its twelve tables, all empty but the scout table (the
 // sixth), whose entries carry scout_no, the price's key and count, the count drawn and the bonus,
-// and the player's level table (the eleventh).
-std::vector<uint8_t> ConstTable() {
+// the stage and track tables (the ninth and tenth) and the player's level table (the eleventh).
+std::vector<uint8_t> ConstTable(StageAnswers& stages) {
     BodyWriter writer;
     writer.Put(kSuccess);
     PutEmptyTables(writer, 5);
@@ -74,7 +100,9 @@ std::vector<uint8_t> ConstTable() {
                                {694, scout.bonusKey},
                                {695, scout.bonusCount}});
     }
-    PutEmptyTables(writer, 4);
+    PutEmptyTables(writer, 2);
+    stages.PutStageTable(writer);
+    PutTrackTable(writer);
     PutPlayerLevelTable(writer);
     PutEmptyTables(writer, 1);
     return writer.Take();
@@ -122,6 +150,14 @@ void SeedGemShop(ItemAnswers& items) {
 
 } // namespace
 
+void SetUpStandaloneStages(LobbyListener& lobby) {
+    SeedStages(lobby.Stage());
+}
+
+std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby) {
+    return ConstTable(lobby.Stage());
+}
+
 const std::vector<StandaloneStoreProduct>& StandaloneStoreProducts() {
     static const std::vector<StandaloneStoreProduct> products = {
         {"clover_10", 0.99}, {"star_30", 2.99},      {"star_10", 0.99},
@@ -135,7 +171,10 @@ void SetUpStandalone(LobbyListener& lobby) {
     balances[1] = kStartCoins;
     lobby.ShareBalances(std::move(balances));
     lobby.SetPlayerLevel(1, 0);
-    lobby.Tables().SetConfig(kOpenLevels);
+    std::vector<std::pair<int16_t, int32_t>> config = kOpenLevels;
+    config.insert(config.end(), kStageRankRewards.begin(), kStageRankRewards.end());
+    lobby.Tables().SetConfig(std::move(config));
+    SetUpStandaloneStages(lobby);
     lobby.Events().SetDailyRewards(DailyRewards(), 0);
     lobby.Events().SetDailyMission({1, 3, 300, 0, false});
     lobby.Mail().SetDefaultMailbox();
@@ -144,7 +183,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Notices().SetDefaultNotices();
     for (const auto& [scoutNo, scout] : kScouts)
         lobby.Items().SetScout(scoutNo, scout);
-    lobby.Tables().SetConstTable(kServedConstTableVersion, ConstTable());
+    lobby.Tables().SetConstTable(kServedConstTableVersion, StandaloneConstTable(lobby));
     lobby.Items().SetCrewLevel(kHeldMechanic, 1);
     lobby.Garage().SetCrewSet({{kCrewSetKeys[0], 0}, {kCrewSetKeys[1], kHeldMechanic}, {kCrewSetKeys[2], 0}, {kCrewSetKeys[3], 0}});
     lobby.Clan().SeedStandalone();

@@ -1,5 +1,6 @@
 // Tools/GameServer/StandalonePeer.h
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct StandaloneStoreProduct {
 // answer, and one money record for every family, starting empty. The program and the test of that
 // road both set the peer up here.
 void SetUpStandalone(LobbyListener& lobby);
+// The mission road's stages the standalone peer holds: stages 1 to 40 and the tutorial stages 101
+// and 102 with their coupons, and one stage's reward car.
+void SetUpStandaloneStages(LobbyListener& lobby);
+// The constant-table answer the standalone peer serves, with the stage table the peer holds.
+std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby);
 // Every store product the standalone peer sells, the store's catalogue of the program's runs.
 const std::vector<StandaloneStoreProduct>& StandaloneStoreProducts();
 

@@ -15,6 +15,7 @@
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/lobby/LobbyScripts.h"
+#include "Assets/missions/MissionScripts.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/NetScripts.h"
@@ -118,7 +119,8 @@ LobbyScene::LobbyScene()
           std::initializer_list<const char*>{Tovrel::Components::kNetAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                              kStartupAssemblyName, kRaceHudDisplaysAssemblyName,
                                              kRaceResultsAssemblyName, kUICommonAssemblyName,
-                                             kShopAssemblyName, kClanAssemblyName, kGarageScreensAssemblyName})) {
+                                             kShopAssemblyName, kClanAssemblyName, kGarageScreensAssemblyName,
+                                             kMissionsAssemblyName})) {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, m_Resources.get());
     Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));
     RankData::m_path = m_Folder.Path("records");
@@ -235,6 +237,14 @@ void LobbyScene::Start() {
     m_MainScene = std::make_unique<Orvex::DemoContent>();
     ASSERT_TRUE(Orvex::AddMainMenuScene(*m_MainScene)) << "the main scene is not built";
     RunFrames(1);
+}
+
+void LobbyScene::AddScreenPrefab(const char* resource, Orvex::GameObject* (*build)(Orvex::DemoContent&)) {
+    ASSERT_NE(m_Prefabs, nullptr) << "the scene has not started";
+    Orvex::GameObject* prefab = build(*m_Prefabs);
+    ASSERT_NE(prefab, nullptr) << resource << " is not built";
+    prefab->GetTransformComponent()->SetParent(m_PrefabHolder->GetTransformComponent());
+    m_Resources->AddResource(resource, Orvex::PPtr<Orvex::Object>(prefab->GetInstanceID()));
 }
 
 void LobbyScene::ShowAgain() {

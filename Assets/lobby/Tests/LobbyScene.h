@@ -97,6 +97,9 @@ public:
     // Probes over the shown screen; the screen must be shown.
     ScreenProbe Probe() const;
     OrvexEngine::GameObject Find(const char* name) const;
+    // After Start: another screen's prefab built beside the lobby's, under the resource the main
+    // menu loads it by ("prefabs/uimission/mission").
+    void AddScreenPrefab(const char* resource, Orvex::GameObject* (*build)(Orvex::DemoContent&));
     // The lobby's prefab as built, below an inactive holder; none before Start.
     OrvexEngine::GameObject Prefab() const;
     // A new active object with components of the classes of that assembly, woken in this order.

@@ -1,8 +1,6 @@
 #include "Tools/ContentBuilder/GameContent/MenuScreenPrefabs.h"
 
-#include "Assets/ui/UIScripts.h"
 #include "Runtime/Loading/ResourceManager.h"
-#include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/AchievementPrefabs.h"
@@ -10,24 +8,10 @@
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
 #include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
 #include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
+#include "Tools/ContentBuilder/GameContent/MissionPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 namespace Orvex {
-namespace {
-
-// A screen still to come: its panel alone. Null, with a line, when a script is missing.
-GameObject* AddPlaceholderPrefab(DemoContent& prefab, const char* name) {
-    GameObject* root = prefab.AddGameObject(name);
-    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
-    if (panel == nullptr)
-        return nullptr;
-    DemoData::SetPanelShown(*panel);
-    root->SetActive(true);
-    panel->SetEnabled(true);
-    return root;
-}
-
-} // namespace
 
 bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
     const struct {
@@ -35,7 +19,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
         GameObject* prefab;
     } screens[] = {{"prefabs/uimain/main", AddLobbyScreenPrefab(prefabs)},
                    {"prefabs/uimain/maintimeline", AddLobbyTimeLinePrefab(prefabs)},
-                   {"prefabs/uimission/mission", AddPlaceholderPrefab(prefabs, "Mission")},
+                   {"prefabs/uimission/mission", AddMissionScreenPrefab(prefabs)},
                    {"prefabs/uiachievement/achievement", AddAchievementScreenPrefab(prefabs)},
                    {"prefabs/message/message", AddMessageScreenPrefab(prefabs)},
                    {"prefabs/uiclan/claninfopopup", AddClanInfoPopupPrefab(prefabs)},

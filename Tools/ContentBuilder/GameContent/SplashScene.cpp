@@ -5,6 +5,7 @@
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/lobby/LobbyScripts.h"
+#include "Assets/missions/MissionScripts.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
@@ -123,7 +124,8 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
                                     Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
                                     Game::kUICommonAssemblyName, Game::kShopAssemblyName, Game::kClanAssemblyName,
-                                    Game::kGarageScreensAssemblyName, Game::kLobbyAssemblyName}))
+                                    Game::kGarageScreensAssemblyName, Game::kMissionsAssemblyName,
+                                    Game::kLobbyAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)

@@ -13,6 +13,7 @@
 #include "Runtime/ObjectModel/TextAsset.h"
 #include "Tools/ContentBuilder/BundleList/BundleListGenerator.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
+#include "Tools/ContentBuilder/GameContent/MissionArt.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
@@ -30,6 +31,8 @@ constexpr const char* kTextBundle = "StringTable.orvex3d";
 constexpr const char* kCrewIconBundle = "CrewIcon.orvex3d";
 // The screens' atlas textures, which each screen sets on its atlas when it comes up.
 constexpr const char* kAtlasTextureBundle = "UIAtlasTexture.orvex3d";
+// The tracks' thumbnails the mission screens show, large and small.
+constexpr const char* kTrackThumbnailBundle = "TrackThumbnail.orvex3d";
 constexpr int32_t kCrewIconSize = 16;
 // Driver, mechanic, engineer and manager.
 constexpr int32_t kCrewJobs = 4;
@@ -149,6 +152,19 @@ constexpr const char* kEnglishText =
     "CLAN_TIMELINE_DAYAGO = {0} d ago\n"
     "CLAN_TIMELINE_TIMEAGO = {0} h ago\n"
     "CLAN_TIMELINE_MINAGO = {0} min ago\n"
+    // The mission map's texts.
+    "TITLE_MISSION = Missions\n"
+    "MUI_NEW_AREA_OPEN = A new area is open!\n"
+    "MUI_SPECIAL_REWARD = Special reward\n"
+    "MUI_SPECIAL_CAR_REWARD_BEFOR = Clear stage {0} to win a grade {1} {2}. You already own it.\n"
+    "MUI_SPECIAL_CAR_REWARD_BEFOR2 = Clear stage {0} to win a grade {1} {2}!\n"
+    "NEW_ALL_TRACK_DOWNLOAD = Download all tracks\n"
+    "NEW_ALL_TRACK_DOWNLOAD_NO_MORE = Every track is already on your device.\n"
+    "TUTODIAL_107 = This is the mission map. Clear stages to open new ones.\n"
+    "TUTODIAL_108 = Tap stage A to begin.\n"
+    "TUTODIAL_114 = Well done! One more tutorial stage to go.\n"
+    "TUTODIAL_115 = Tap stage B to go on.\n"
+    // The mission stage screen's texts.
     // The options screen's texts.
     "MAIN_BTN_LOGIN = Log in\n"
     "MAIN_BTN_LOGOUT = Log out\n"
@@ -411,7 +427,38 @@ std::string AtlasTextureContainer() {
         }
         textures.push_back(texture);
     }
+    // The mission screens' atlas, in the cells of the prefab's own.
+    Texture2D* mission = MakeCellAtlasTexture(MissionArt::kMissionAtlasName, MissionArt::kMissionAtlasCells);
+    if (mission == nullptr) {
+        PrintfConsole("The atlas texture %s cannot be made\n", MissionArt::kMissionAtlasName);
+        for (NamedObject* made : textures)
+            DestroySingleObject(made);
+        return std::string();
+    }
+    textures.push_back(mission);
     return BundleContainer("CAB-UIAtlasTexture", textures);
+}
+
+// The builder's track's thumbnails, "league_stage_1" and the small "league_stage_1_s": framed
+// pictures of the track's colours.
+std::string TrackThumbnailContainer() {
+    std::vector<NamedObject*> pictures;
+    const struct {
+        const char* name;
+        int32_t width, height;
+    } thumbnails[] = {{"league_stage_1", 64, 32}, {"league_stage_1_s", 32, 16}};
+    for (const auto& thumbnail : thumbnails) {
+        Texture2D* picture = MakeFramedPicture(thumbnail.name, thumbnail.width, thumbnail.height, {70, 140, 70, 255},
+                                               {40, 40, 40, 255}, 2);
+        if (picture == nullptr) {
+            PrintfConsole("The thumbnail %s cannot be made\n", thumbnail.name);
+            for (NamedObject* made : pictures)
+                DestroySingleObject(made);
+            return std::string();
+        }
+        pictures.push_back(picture);
+    }
+    return BundleContainer("CAB-TrackThumbnail", pictures);
 }
 
 // Writes the container and reads its CRC back; nothing, with a line, on failure.
@@ -444,13 +491,18 @@ bool WriteStartupBundles(const std::string& folder, const std::vector<std::strin
     const std::string atlases = AtlasTextureContainer();
     const std::optional<std::string> atlasesCrc =
         WriteServedBundle(AppendPathName(folder, kAtlasTextureBundle), atlases);
-    if (!crc || !iconsCrc || !atlasesCrc)
+    const std::string thumbnails = TrackThumbnailContainer();
+    const std::optional<std::string> thumbnailsCrc =
+        WriteServedBundle(AppendPathName(folder, kTrackThumbnailBundle), thumbnails);
+    if (!crc || !iconsCrc || !atlasesCrc || !thumbnailsCrc)
         return false;
     nlohmann::ordered_json list;
     list[kTextBundle] = {{"ver", 1}, {"crc", *crc}, {"cache", true}, {"InitDownload", true}, {"length", container.size()}};
     list[kCrewIconBundle] = {{"ver", 1}, {"crc", *iconsCrc}, {"cache", true}, {"InitDownload", false}, {"length", icons.size()}};
     list[kAtlasTextureBundle] = {
         {"ver", 1}, {"crc", *atlasesCrc}, {"cache", true}, {"InitDownload", false}, {"length", atlases.size()}};
+    list[kTrackThumbnailBundle] = {
+        {"ver", 1}, {"crc", *thumbnailsCrc}, {"cache", true}, {"InitDownload", false}, {"length", thumbnails.size()}};
     for (const std::string& track : trackBundles) {
         const std::optional<std::string> trackCrc = BundleListGenerator::BundleCrcText(track);
         const int64_t length = GetFileLength(track);

@@ -1,0 +1,13 @@
+// Assets/missions/MissionScripts.h
+#pragma once
+// The mission screens' assembly, "Assembly-Missions.dll": the mission map, its reward-car marker
+// and the effect handlers of the stage and special-mission screens.
+
+namespace Game {
+
+constexpr const char* kMissionsAssemblyName = "Assembly-Missions.dll";
+
+// Registers the assemblies the screens' fields name and this one with the domain, once.
+void RegisterMissionScripts();
+
+} // namespace Game
