@@ -198,7 +198,7 @@ int16_t StageAnswers::CheckStart(Request& request) const {
         return kMismatch;
     if (!IsMission(request.kind) && ValueOf(car->second, kCarGasoline) < FuelOf(carNo)) {
         request.fault = "no fuel for the race";
-        return kMismatch;
+        return kNoFuel;
     }
     return kSuccess;
 }

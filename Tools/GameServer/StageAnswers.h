@@ -16,13 +16,15 @@ namespace Orvex {
 // record must match the balances held, a race starts only with a held car of the level and fuel the
 // request names, and a race finishes only with the server key its start issued, the same stage,
 // race and car, and a race time no shorter than the seeded least. A stage race takes the fuel of
-// its car's grade; a start whose car lacks it is refused with mismatch_server_data (20002) like any
-// other, the fuel kept, as insufficient_battery (23101) is the client's lack of auto-drive
-// batteries. Every request is recorded with its fault. A test may hand in the body that answers a
-// pair.
+// its car's grade; a start whose car lacks it is refused with the game's own error
+// brask_error_system (23100), the fuel kept, which the garage reports with its code: 23101 is the
+// client's lack of auto-drive batteries, and mismatch_server_data (20002), the answer to any other
+// refusal, sends the client to log in again. Every request is recorded with its fault. A test may
+// hand in the body that answers a pair.
 class StageAnswers {
 public:
     static constexpr int16_t kMismatch = 20002;
+    static constexpr int16_t kNoFuel = 23100;
     using Properties = std::vector<std::pair<int16_t, int32_t>>;
 
     enum class Kind {

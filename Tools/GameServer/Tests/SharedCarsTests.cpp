@@ -119,10 +119,10 @@ TEST_F(SharedCarsTest, AStageStartTakesItsGradesFuelFromTheCarTheGarageHolds) {
 TEST_F(SharedCarsTest, AStartShortOfItsGradesFuelIsRefusedAndKeepsTheFuel) {
     for (int32_t fuel = 120; fuel >= 30; fuel -= 30)
         ASSERT_EQ(Start(1011, 1, fuel), kSuccess) << fuel;
-    EXPECT_EQ(Start(1011, 1, 0), StageAnswers::kMismatch);
+    EXPECT_EQ(Start(1011, 1, 0), StageAnswers::kNoFuel);
     EXPECT_EQ(GarageFuel(1011), 0);
     m_Lobby.ShareCars({{2011, {{324, 3}, {722, 120}, {724, 39}}}});
-    EXPECT_EQ(Start(2011, 3, 39), StageAnswers::kMismatch);
+    EXPECT_EQ(Start(2011, 3, 39), StageAnswers::kNoFuel);
     EXPECT_EQ(m_Lobby.Stage().GetRequests().back().fault, "no fuel for the race");
     EXPECT_EQ(GarageFuel(2011), 39);
 }
