@@ -23,6 +23,8 @@
 #include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
 #include "Assets/protocol/cup/game_each_race_condition_table_info.h"
+#include "Assets/protocol/cup/gc_ls_player_cup_race_start_ans.h"
+#include "Assets/protocol/cup/gc_ls_player_expert_cup_race_start_ans.h"
 #include "Assets/protocol/cup/game_each_race_position_table_info.h"
 #include "Assets/protocol/cup/game_race_condition_table_info.h"
 #include "Assets/protocol/cup/game_race_position_info.h"
@@ -50,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace Game {
 // Named apart from its neighbours' helpers, which share its unity source.
@@ -319,6 +322,61 @@ TEST_F(GarageRaceTest, TheFuelGaugeDrainsOnlyACarWhoseRecordThePlayerHolds) {
             << c.mode << (c.rented ? " rented " : " own ") << c.carNo;
         EXPECT_FALSE(garage->mIsEnableKey);
     }
+}
+
+TEST_F(GarageRaceTest, TrackTypesFollowTheRoadOnRoadFirstAndTheRain) {
+    GarageUIManager* garage = m_Scene.OpenInRace(GameManager::RACE_PRACTICE, [&] { FetchPlayer(); });
+    ASSERT_NE(garage, nullptr);
+    PracticeManager& practice = *PracticeManager::get_instance();
+    struct Case {
+        int32_t road;
+        int32_t weather;
+        std::vector<int32_t> types;
+    };
+    const Case cases[] = {{1, 0, {0}}, {1, 2, {1}}, {2, 1, {2}}, {2, 2, {3}}, {3, 0, {0, 2}}, {3, 2, {1, 3}}, {4, 2, {}}};
+    for (const Case& c : cases) {
+        practice.road = c.road;
+        practice.weather = c.weather;
+        garage->SetTrackInfo();
+        EXPECT_EQ(garage->mTrackTypeList.Get(), c.types) << c.road << " in " << c.weather;
+    }
+}
+
+// The cups' answers but success: an expired cup, the cup's lack of batteries with the money it
+// carries, and the expert cup's, which is any other failure.
+TEST_F(GarageRaceTest, CupAnswersReportAnExpiredCupTheBatteriesOrTheirCode) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    PopupUIManager& popup = *C::popupUIManager;
+    const auto money = [](int32_t coins) {
+        auto record = player_money_info::New();
+        record->SetPropTable(prop::coin, coins);
+        return record;
+    };
+    gc_ls_player_cup_race_start_ans cup;
+    gc_ls_player_expert_cup_race_start_ans expert;
+    struct Case {
+        const char* what;
+        std::function<void()> answer;
+        int32_t popupType;
+    };
+    const Case cases[] = {
+        {"expired cup", [&] { cup.SetResult(23204); garage->CupRaceStartResult(cup); },
+         Common::PopupType::POPUP_INVALID_CUP_NO},
+        {"no batteries", [&] { cup.SetResult(23101); cup.SetMoneyInfo(money(777)); garage->CupRaceStartResult(cup); },
+         Common::PopupType::POPUP_NEED_BATTERY_ERROR},
+        {"expired expert cup", [&] { expert.SetResult(23204); garage->ExpertCupRaceStartResult(expert); },
+         Common::PopupType::POPUP_INVALID_CUP_NO},
+        {"the expert cup's batteries", [&] { expert.SetResult(23101); garage->ExpertCupRaceStartResult(expert); },
+         Common::PopupType::POPUP_ERROR},
+    };
+    for (const Case& c : cases) {
+        popup.mCurPopupType = -1;
+        c.answer();
+        EXPECT_EQ(popup.mCurPopupType, c.popupType) << c.what;
+    }
+    EXPECT_EQ(Store().playerCoin(), 777) << "the refused cup's money record";
+    EXPECT_NE(m_Scene.Screen(), nullptr) << "the garage stays behind the pop-ups";
 }
 
 } // namespace garage_race_tests
