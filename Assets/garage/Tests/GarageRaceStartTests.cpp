@@ -324,6 +324,40 @@ TEST_F(GarageRaceTest, TheFuelGaugeDrainsOnlyACarWhoseRecordThePlayerHolds) {
     }
 }
 
+// The start button sends its ping test only with the keys open, no start handed over yet and, with
+// a rented car, a rental left.
+TEST_F(GarageRaceTest, TheStartButtonsGuardsSendNoPingTest) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    PopupUIManager& popup = *C::popupUIManager;
+    struct Case {
+        const char* what;
+        bool forced;
+        bool rented;
+        int32_t popupType;
+    };
+    const Case cases[] = {
+        {"a start handed over", true, false, Common::PopupType::POPUP_FORCE_QUIT},
+        {"a rented car without rentals left", false, true, Common::PopupType::POPUP_ERROR},
+    };
+    for (const Case& c : cases) {
+        garage->mIsEnableKey = true;
+        garage->isForceRace = c.forced;
+        garage->mIsRentMode = c.rented;
+        garage->mEnableRentCount = 0;
+        popup.mCurPopupType = -1;
+        garage->StartRace();
+        EXPECT_EQ(popup.mCurPopupType, c.popupType) << c.what;
+    }
+    garage->isForceRace = false;
+    garage->mIsRentMode = false;
+    garage->mIsEnableKey = false;
+    garage->StartRace();
+    m_Scene.RunFrames(20);
+    for (const Orvex::GarageAnswers::Request& request : Peer().Garage().GetRequests())
+        EXPECT_NE(request.kind, Orvex::GarageAnswers::Kind::kPingTest);
+}
+
 TEST_F(GarageRaceTest, TrackTypesFollowTheRoadOnRoadFirstAndTheRain) {
     GarageUIManager* garage = m_Scene.OpenInRace(GameManager::RACE_PRACTICE, [&] { FetchPlayer(); });
     ASSERT_NE(garage, nullptr);
