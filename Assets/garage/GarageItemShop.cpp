@@ -1,14 +1,51 @@
 // Assets/garage/GarageItemShop.cpp
-// Race item shop.
+// Race item shop: its closing and the purchase of a further item slot.
 #include "Assets/garage/GarageUIManager.h"
+
+#include "Assets/kit/ScriptCalls.h"
+#include "Assets/ui/UIPanel.h"
+#include "OrvexEngine/Api/Object.h"
 
 namespace Game {
 
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace item_shop {
+
+constexpr float kKeyReturnSeconds = 0.5f;
+
+void DestroyEntries(std::vector<OrvexEngine::GameObject>& entries) {
+    for (const OrvexEngine::GameObject& entry : entries) {
+        if (entry)
+            OrvexEngine::Object::Destroy(entry);
+    }
+    entries.clear();
+}
+
+} // namespace item_shop
+
+using namespace item_shop;
+
+void GarageUIManager::ClearItemShop() {
+    DestroyEntries(mItemSelectTableList.Get());
+    DestroyEntries(mItemTableList.Get());
+    if (panelBuyItem != nullptr)
+        OrvexEngine::ScriptBehaviour(panelBuyItem).gameObject().SetActive(false);
+}
+
 void GarageUIManager::OpenItemShop() {}
 
-void GarageUIManager::CloseItemShop() {}
+void GarageUIManager::CloseItemShop() {
+    if (!mIsEnableKey)
+        return;
+    mIsEnableKey = false;
+    ClearItemShop();
+    Game::Invoke<&GarageUIManager::SetEnableKey>(*this, kKeyReturnSeconds);
+}
 
-void GarageUIManager::RequestBuySlot() {}
+void GarageUIManager::RequestBuySlot() {
+    if (shopDataManager != nullptr)
+        shopDataManager->RequestBuySlot(mSlotCount);
+}
 
 void GarageUIManager::ShowShopBuyItemResult() {}
 

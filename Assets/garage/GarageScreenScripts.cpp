@@ -266,6 +266,7 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_FIELD(m_onShopCloseButtnClicked)
         ORVEX_FIELD(m_onScrollListComplete)
         ORVEX_FIELD(m_onCardScrollListComplete)
+        ORVEX_FIELD(m_onSpendGasComplete)
         .Finalizer<&Self::Finalize>()
         // Screen set-up, bindings, suspension, leaving, errors and back key
         ORVEX_METHOD(LoadAtlas)
@@ -404,6 +405,7 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_METHOD(ShowSelectCarShopInfo)
         ORVEX_METHOD(ShowBuySlotResultSuccess)
         ORVEX_METHOD(ShowChargeGasolineResult)
+        ORVEX_METHOD(RaceStartButtonClicked)
         ORVEX_METHOD(OnReloadLeagueData)
         ORVEX_METHOD(OnReloadCupDataForRemainChance);
 }

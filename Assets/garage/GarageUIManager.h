@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -530,6 +531,15 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     void ShowChargeGasolineResult();
     void OnReloadLeagueData(int32_t result);
     void OnReloadCupDataForRemainChance(int32_t result);
+    // The race view's start button: the selected car's fuel before the start, then the start.
+    void RaceStartButtonClicked();
+    // The three steps every mode's race-start coroutine runs; handOver calls the race manager's
+    // set-up of the mode with the car selected by then.
+    Orvex::ManagedCoroutine RaceStartSteps(int32_t raceMode, std::function<void(int16_t carNo)> handOver);
+    // The item shop's entries destroyed and its panel hidden.
+    void ClearItemShop();
+    // SpendGasComplete as subscribed to the car list's gasoline bar, kept to take it off again.
+    GarageScrollList::SpendGasSuccess* m_onSpendGasComplete;
 
 private:
     OrvexEngine::ScriptBehaviour Script() { return OrvexEngine::ScriptBehaviour(this); }

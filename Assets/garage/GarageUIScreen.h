@@ -114,11 +114,14 @@ inline constexpr ScreenWidget kRaceWidgets[] = {
     Bind<&C::focusIcon>("Panel-BuyItem/Sprite-Focus", kHidden),
     Bind<&C::disableTeamBuffItem>("Panel-BuyItem/DisableTeamBuffItem", kHidden),
 };
+inline constexpr ScreenButton kRaceButtons[] = {
+    Click<&C::RaceStartButtonClicked>("Panel-RaceCar/Button-Start"),
+};
 
 inline constexpr ScreenDescription kLists{nullptr, kListsWidgets, kListsButtons};
 inline constexpr ScreenDescription kCards{nullptr, kCardsWidgets};
 inline constexpr ScreenDescription kActions{nullptr, kActionsWidgets};
-inline constexpr ScreenDescription kRace{nullptr, kRaceWidgets};
+inline constexpr ScreenDescription kRace{nullptr, kRaceWidgets, kRaceButtons};
 
 // The screen as a whole: its heads, bar, lists and views.
 inline constexpr ScreenWidget kWidgets[] = {

@@ -1,0 +1,417 @@
+// Assets/garage/Tests/GarageRaceStartTests.cpp
+// Races started from the garage in race mode against the loopback peer set up as the program runs
+// it (its constant table's cars, the new player's two fuelled cars): the start button, the ping
+// test, the mode's start and answer, the fuel the peer takes, the race manager's set-up and the
+// loading screen; and the unpacking of the ghosts race starts bring.
+#include "Assets/garage/GarageUIManager.h"
+#include "Assets/garage/GarageUIScreen.h"
+#include "Assets/garage/Tests/GarageScene.h"
+
+#include "Assets/data/DataManager.h"
+#include "Assets/data/PracticeManager.h"
+#include "Assets/data/StageManager.h"
+#include "Assets/hub/PartytrackData.h"
+#include "Assets/net/Common/GhostCodec.h"
+#include "Assets/net/Common/PopupType.h"
+#include "Assets/net/Components/NetSender.h"
+#include "Assets/protocol/account/gc_ls_player_info_ans.h"
+#include "Assets/protocol/account/gc_ls_player_info_req.h"
+#include "Assets/protocol/account/player_money_info.h"
+#include "Assets/protocol/account/player_request_info.h"
+#include "Assets/protocol/garage/player_car_table_info.h"
+#include "Assets/protocol/garage/player_card_table_info.h"
+#include "Assets/protocol/garage/player_crew_set_info.h"
+#include "Assets/protocol/garage/player_crew_table_info.h"
+#include "Assets/protocol/cup/game_each_race_condition_table_info.h"
+#include "Assets/protocol/cup/gc_ls_player_cup_race_start_ans.h"
+#include "Assets/protocol/cup/gc_ls_player_expert_cup_race_start_ans.h"
+#include "Assets/protocol/cup/game_each_race_position_table_info.h"
+#include "Assets/protocol/cup/game_race_condition_table_info.h"
+#include "Assets/protocol/cup/game_race_position_info.h"
+#include "Assets/protocol/cup/game_race_position_table_info.h"
+#include "Assets/protocol/garage/player_car_info.h"
+#include "Assets/protocol/stage/game_stage_race_info.h"
+#include "Assets/protocol/stage/game_stage_race_table_info.h"
+#include "Assets/protocol/stage/player_stage_current_table_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/data/RaceData.h"
+#include "Assets/race/control/RaceManager.h"
+#include "Assets/startup/LoadingScreenController.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/startup/TransitionManager.h"
+#include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/ui/UISlider.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIScreen.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/GameServer/LobbyListener.h"
+#include "Tools/GameServer/StandalonePeer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+namespace Game {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace garage_race_tests {
+
+using namespace brask::protocol;
+using brask::prop;
+using C = GarageUIManager;
+
+TEST(GarageGhost, UnpacksOnlyARunOfExactlyItsStatedLengthWithinTheCodecsBound) {
+    std::vector<uint8_t> run(370);
+    for (size_t i = 0; i < run.size(); ++i)
+        run[i] = static_cast<uint8_t>(i * 7);
+    const std::vector<uint8_t> packed = Common::GhostCodec::Pack(run);
+    ASSERT_FALSE(packed.empty());
+    const auto stating = [&](int32_t length) {
+        std::vector<uint8_t> bytes = packed;
+        std::memcpy(bytes.data(), &length, sizeof length);
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool unpacks;
+    };
+    const Case cases[] = {
+        {"the whole run", packed, true},
+        {"a length beyond the stream, no zero tail", stating(400), false},
+        {"a length short of the stream", stating(300), false},
+        {"a negative length", stating(-1), false},
+        {"a length beyond 16 MiB", stating(Common::GhostCodec::kMaxSampleBytes + 1), false},
+        {"a cut stream", std::vector<uint8_t>(packed.begin(), packed.end() - 8), false},
+        {"bytes after the stream", [&] { auto bytes = packed; bytes.push_back(0); return bytes; }(), false},
+    };
+    for (const Case& c : cases) {
+        const std::shared_ptr<std::vector<uint8_t>> samples = C::Decompress(c.bytes);
+        EXPECT_EQ(samples != nullptr, c.unpacks) << c.what;
+        if (samples != nullptr) {
+            EXPECT_EQ(*samples, run) << c.what;
+        }
+    }
+}
+
+constexpr int16_t kRaceNo = 1;
+
+class GarageRaceTest : public testing::Test {
+protected:
+    GarageRaceTest() {
+        Orvex::SetUpStandalone(Peer());
+        // The lobby seeds the store with the standalone player's balances, which its requests state.
+        m_Scene.Lobby().Player().coins = 5000;
+        m_Scene.Lobby().Player().stars = 20;
+        AddRaceManagers();
+    }
+
+    // The flags a race start leaves for the race scene, which the next lobby would follow.
+    ~GarageRaceTest() override {
+        for (bool* flag : {&GameManager::isPlayMission, &GameManager::needMissionAnimation,
+                           &GameManager::isPlayPracticeRace})
+            *flag = false;
+        TransitionManager::RecordSceneChange("");
+    }
+
+    // What the start-up's scene keeps across loads for a race: the race manager, the transition
+    // and the loading screen with its tip and bar.
+    void AddRaceManagers() {
+        RegisterRaceControlScripts();
+        m_Scene.Lobby().AddObject("RaceManager", {"RaceManager"}, kRaceControlAssemblyName);
+        m_Scene.Lobby().AddObject("TransitionManager", {"TransitionManager"}, kStartupAssemblyName);
+        auto* loading = reinterpret_cast<LoadingScreenController*>(
+            m_Scene.Lobby().AddObject("LoadingScreen", {"LoadingScreenController"}, kStartupAssemblyName));
+        ASSERT_NE(loading, nullptr);
+        const OrvexEngine::GameObject panel = loading->Script().gameObject();
+        loading->m_lbTips = AddChild<UILabel>(panel, "Tips");
+        loading->m_sldProgressBar = AddChild<UISlider>(panel, "Progress");
+        loading->m_goLoadingTip = AddChild(panel, "Tip");
+        loading->m_goLoadingProgress = AddChild(panel, "ProgressGroup");
+        panel.SetActive(false);
+    }
+    template <typename Widget>
+    static Widget* AddChild(OrvexEngine::GameObject parent, const char* name) {
+        return AddChild(parent, name).AddComponent<Widget>();
+    }
+    static OrvexEngine::GameObject AddChild(OrvexEngine::GameObject parent, const char* name) {
+        OrvexEngine::GameObject child(name);
+        child.transform().SetParent(parent.transform());
+        return child;
+    }
+
+    Orvex::LobbyListener& Peer() { return m_Scene.Lobby().Peer(); }
+    DataStore& Store() { return *DataManager::GetStore(); }
+
+    // The constant table and the player's information fetched from the peer, as the start-up does.
+    void FetchPlayer() {
+        int32_t loaded = 0;
+        const auto count = [&](int32_t result) { loaded += result == 1 ? 1 : 0; };
+        Store().RequestGameConfigData(count);
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return loaded == 1; }));
+        Store().RequestGameConstData(count);
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return loaded == 2; }));
+        for (auto load : {&DataStore::RequestCardTableData, &DataStore::RequestCarTableData,
+                          &DataStore::RequestCarLevelTableData, &DataStore::RequestGasolineTableData})
+            (Store().*load)(count);
+        ASSERT_EQ(loaded, 6);
+        bool answered = false;
+        NetSender<gc_ls_player_info_req, gc_ls_player_info_ans> sender;
+        sender.GetReq()->GetRequestInfo()->SetPropTable(855, 0);
+        sender.GetReq()->GetRequestInfo()->SetPropTable(prop::compressing, 1);
+        sender.Send([&](const std::shared_ptr<gc_ls_player_info_ans>& ans) {
+            Store().UpdatePlayerMoneyInfo(ans->GetMoneyInfo()->GetPropTable());
+            Store().UpdatePlayerCarInfoDic(ans->GetCarTableInfo()->GetCarTable());
+            Store().UpdatePlayerCardInfoDic(ans->GetCardTableInfo()->GetCardTable());
+            Store().ChangePlayerCrewTable(*ans->GetCrewTableInfo());
+            Store().ChangePlayerCrewSetInfo(*ans->GetCrewSetInfo());
+            answered = true;
+        });
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return answered; }));
+    }
+
+    // Stage 1's race 1: on-road, dry, the player alone on the grid, three laps.
+    static void SeedStageOne() {
+        StageState& stage = *StageManager::GetState();
+        stage.m_stageNo = 1;
+        stage.m_raceNo = kRaceNo;
+        auto race = game_stage_race_info::New();
+        race->SetPropTable(prop::mode_no, 1);
+        race->SetPropTable(prop::road, 1);
+        race->SetPropTable(prop::weather, 0);
+        race->SetPropTable(prop::track_no, 301);
+        stage.m_raceTable = game_stage_race_table_info::New();
+        stage.m_raceTable->SetStageRaceTable(kRaceNo, race);
+        auto slot = game_race_position_info::New();
+        slot->SetPropTable(prop::car_no, 0);
+        auto grid = game_race_position_table_info::New();
+        grid->SetPositionTable(1, slot);
+        stage.m_racePosTable = game_each_race_position_table_info::New();
+        stage.m_racePosTable->SetRacePositionTable(kRaceNo, grid);
+        auto conditions = game_race_condition_table_info::New();
+        conditions->SetConditionTable(1, 3);
+        stage.m_raceConTable = game_each_race_condition_table_info::New();
+        stage.m_raceConTable->SetRaceConditionTable(kRaceNo, conditions);
+        stage.m_player_stage_current_table = player_stage_current_table_info::New();
+        stage.m_player_stage_current_table->SetPropTable(prop::current_stage, 1);
+    }
+
+    GarageUIManager* OpenMission() {
+        return m_Scene.OpenInRace(GameManager::RACE_MISSION, [&] {
+            FetchPlayer();
+            SeedStageOne();
+        });
+    }
+
+    // The race view's start button pressed once the screen takes input, which the car list's
+    // completion gives it (given here where the list does not complete).
+    void PressStart(GarageUIManager& garage) {
+        m_Scene.RunFrames(10);
+        garage.mIsEnableKey = true;
+        // The prefab's atlas holds the content's own art, not a texture of the atlas bundle that the
+        // race start may unload.
+        garage.atlasGarageV2 = nullptr;
+        ASSERT_TRUE(m_Scene.Probe().PressButton<&C::RaceStartButtonClicked>());
+    }
+
+    // The loading screen shows a tip of the family or a general one (TransitionManager's tests).
+    static bool LoadingTipIs(const char* family) {
+        const LoadingScreenController* loading = LoadingScreenController::GetInstance();
+        if (loading == nullptr || loading->m_lbTips == nullptr)
+            return false;
+        const std::string tip = Orvex::ManagedStringToUTF8(loading->m_lbTips->text);
+        return tip.rfind(std::string("TIPS_") + family, 0) == 0 || tip.rfind("TIPS_GENERAL_", 0) == 0;
+    }
+
+    static std::string RaceScene() { return TransitionManager::GetCurrentSceneName(); }
+
+    static std::shared_ptr<RaceData> Race() {
+        RaceManager* races = RaceManager::GetInstance();
+        return races != nullptr ? races->raceData() : nullptr;
+    }
+
+    GarageScene m_Scene;
+};
+
+TEST_F(GarageRaceTest, AMissionRaceStartsWithTheSeededCarAndThePeerTakesItsFuel) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_RACE);
+    EXPECT_EQ(garage->mTrackTypeList.Get(), std::vector<int32_t>{GarageDataManager::kOnRoad});
+    EXPECT_EQ(garage->mSelectCarNo, 2011) << "the first car by grade, then level";
+    PressStart(*garage);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the race scene is not asked for";
+    EXPECT_EQ(m_Scene.Screen(), nullptr) << "the garage is gone";
+    EXPECT_TRUE(GameManager::isPlayMission);
+    EXPECT_TRUE(GameManager::needMissionAnimation);
+    EXPECT_TRUE(Party::PartytrackData::instance().IsItPlayedBefore(Activity::MISSION_NO1_START));
+    EXPECT_EQ(Race()->raceNo, kRaceNo);
+    EXPECT_EQ(Race()->carNo, 2011);
+    EXPECT_TRUE(LoadingTipIs("MISSION_"));
+    EXPECT_EQ(Peer().Stage().GetCarGasoline(2011), 120 - 40) << "a grade-2 car's race";
+    EXPECT_EQ(Store().playerCarDictionary.Find(2011)->get()->GetPropTable(prop::car_gasoline), 80)
+        << "the answer's car record";
+}
+
+TEST_F(GarageRaceTest, AStartShortOfFuelIsRefusedWithItsCodeAndThePeerKeepsTheFuel) {
+    Peer().ShareCars({{1011, {{324, 1}, {722, 120}, {724, 10}}}, {2011, {{324, 3}, {722, 120}, {724, 39}}}});
+    m_Scene.Lobby().Texts({{"ERROR_CODE", "code {0}"}});
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    PressStart(*garage);
+    PopupUIManager* popup = C::popupUIManager;
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return popup->isOpenPopup; }));
+    EXPECT_EQ(popup->mCurPopupType, Common::PopupType::POPUP_ERROR);
+    EXPECT_EQ(PopupReading::Text(*popup, PopupUIScreen::kSingleDesc), "code 23100");
+    EXPECT_EQ(Peer().Stage().GetRequests().back().answered, Orvex::StageAnswers::kNoFuel);
+    EXPECT_EQ(Peer().Stage().GetCarGasoline(2011), 39);
+    EXPECT_FALSE(GameManager::isPlayMission);
+    EXPECT_NE(m_Scene.Screen(), nullptr) << "the garage stays behind the pop-up";
+}
+
+TEST_F(GarageRaceTest, APracticeRaceStartsAfterThePingTestWithoutARaceStartRequest) {
+    GarageUIManager* garage = m_Scene.OpenInRace(GameManager::RACE_PRACTICE, [&] {
+        FetchPlayer();
+        PracticeManager* practice = PracticeManager::get_instance();
+        ASSERT_NE(practice, nullptr);
+        practice->road = 2;
+        practice->weather = 2;
+        practice->trackNo = 3;
+        practice->lapCnt = 2;
+    });
+    ASSERT_NE(garage, nullptr);
+    EXPECT_EQ(garage->mTrackTypeList.Get(), std::vector<int32_t>{GarageDataManager::kOffRoadRain});
+    PressStart(*garage);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "3"; })) << "the race scene is not asked for";
+    EXPECT_EQ(m_Scene.Screen(), nullptr) << "the garage is gone";
+    EXPECT_TRUE(GameManager::isPlayPracticeRace);
+    EXPECT_EQ(Race()->trackNo, 3);
+    EXPECT_EQ(Race()->ghostCarNo, 0) << "no saved record of the track";
+    EXPECT_TRUE(LoadingTipIs("GENERAL_"));
+    EXPECT_TRUE(Peer().Stage().GetRequests().empty());
+}
+
+// The gauge drains the selected car's own fuel: never a clan member's but in the practice race and
+// the local match, and not a car whose record the player lacks.
+TEST_F(GarageRaceTest, TheFuelGaugeDrainsOnlyACarWhoseRecordThePlayerHolds) {
+    GarageUIManager* garage = m_Scene.OpenInRace(GameManager::RACE_PRACTICE, [&] { FetchPlayer(); });
+    ASSERT_NE(garage, nullptr);
+    ASSERT_NE(garage->garageScrollList, nullptr);
+    struct Case {
+        GameManager::RaceMode mode;
+        bool rented;
+        int16_t carNo;
+        bool drains;
+    };
+    const Case cases[] = {
+        {GameManager::RACE_PRACTICE, false, 2011, true},
+        {GameManager::RACE_PRACTICE, true, 2011, true},
+        {GameManager::RACE_MISSION, true, 2011, false},
+        {GameManager::RACE_PRACTICE, true, 3021, false},
+    };
+    for (const Case& c : cases) {
+        GameManager::mRaceMode = c.mode;
+        garage->mIsRentMode = c.rented;
+        garage->mSelectCarNo = c.carNo;
+        garage->garageScrollList->spendGasSuccess = nullptr;
+        Game::StartCoroutine<&C::StartGasConsumeEffect>(*garage);
+        EXPECT_EQ(garage->garageScrollList->spendGasSuccess != nullptr, c.drains)
+            << c.mode << (c.rented ? " rented " : " own ") << c.carNo;
+        EXPECT_FALSE(garage->mIsEnableKey);
+    }
+}
+
+// The start button sends its ping test only with the keys open, no start handed over yet and, with
+// a rented car, a rental left.
+TEST_F(GarageRaceTest, TheStartButtonsGuardsSendNoPingTest) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    PopupUIManager& popup = *C::popupUIManager;
+    struct Case {
+        const char* what;
+        bool forced;
+        bool rented;
+        int32_t popupType;
+    };
+    const Case cases[] = {
+        {"a start handed over", true, false, Common::PopupType::POPUP_FORCE_QUIT},
+        {"a rented car without rentals left", false, true, Common::PopupType::POPUP_ERROR},
+    };
+    for (const Case& c : cases) {
+        garage->mIsEnableKey = true;
+        garage->isForceRace = c.forced;
+        garage->mIsRentMode = c.rented;
+        garage->mEnableRentCount = 0;
+        popup.mCurPopupType = -1;
+        garage->StartRace();
+        EXPECT_EQ(popup.mCurPopupType, c.popupType) << c.what;
+    }
+    garage->isForceRace = false;
+    garage->mIsRentMode = false;
+    garage->mIsEnableKey = false;
+    garage->StartRace();
+    m_Scene.RunFrames(20);
+    for (const Orvex::GarageAnswers::Request& request : Peer().Garage().GetRequests())
+        EXPECT_NE(request.kind, Orvex::GarageAnswers::Kind::kPingTest);
+}
+
+TEST_F(GarageRaceTest, TrackTypesFollowTheRoadOnRoadFirstAndTheRain) {
+    GarageUIManager* garage = m_Scene.OpenInRace(GameManager::RACE_PRACTICE, [&] { FetchPlayer(); });
+    ASSERT_NE(garage, nullptr);
+    PracticeManager& practice = *PracticeManager::get_instance();
+    struct Case {
+        int32_t road;
+        int32_t weather;
+        std::vector<int32_t> types;
+    };
+    const Case cases[] = {{1, 0, {0}}, {1, 2, {1}}, {2, 1, {2}}, {2, 2, {3}}, {3, 0, {0, 2}}, {3, 2, {1, 3}}, {4, 2, {}}};
+    for (const Case& c : cases) {
+        practice.road = c.road;
+        practice.weather = c.weather;
+        garage->SetTrackInfo();
+        EXPECT_EQ(garage->mTrackTypeList.Get(), c.types) << c.road << " in " << c.weather;
+    }
+}
+
+// The cups' answers but success: an expired cup, the cup's lack of batteries with the money it
+// carries, and the expert cup's, which is any other failure.
+TEST_F(GarageRaceTest, CupAnswersReportAnExpiredCupTheBatteriesOrTheirCode) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    PopupUIManager& popup = *C::popupUIManager;
+    const auto money = [](int32_t coins) {
+        auto record = player_money_info::New();
+        record->SetPropTable(prop::coin, coins);
+        return record;
+    };
+    gc_ls_player_cup_race_start_ans cup;
+    gc_ls_player_expert_cup_race_start_ans expert;
+    struct Case {
+        const char* what;
+        std::function<void()> answer;
+        int32_t popupType;
+    };
+    const Case cases[] = {
+        {"expired cup", [&] { cup.SetResult(23204); garage->CupRaceStartResult(cup); },
+         Common::PopupType::POPUP_INVALID_CUP_NO},
+        {"no batteries", [&] { cup.SetResult(23101); cup.SetMoneyInfo(money(777)); garage->CupRaceStartResult(cup); },
+         Common::PopupType::POPUP_NEED_BATTERY_ERROR},
+        {"expired expert cup", [&] { expert.SetResult(23204); garage->ExpertCupRaceStartResult(expert); },
+         Common::PopupType::POPUP_INVALID_CUP_NO},
+        {"the expert cup's batteries", [&] { expert.SetResult(23101); garage->ExpertCupRaceStartResult(expert); },
+         Common::PopupType::POPUP_ERROR},
+    };
+    for (const Case& c : cases) {
+        popup.mCurPopupType = -1;
+        c.answer();
+        EXPECT_EQ(popup.mCurPopupType, c.popupType) << c.what;
+    }
+    EXPECT_EQ(Store().playerCoin(), 777) << "the refused cup's money record";
+    EXPECT_NE(m_Scene.Screen(), nullptr) << "the garage stays behind the pop-ups";
+}
+
+} // namespace garage_race_tests
+} // namespace Game
