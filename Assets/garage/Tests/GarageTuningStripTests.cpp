@@ -9,13 +9,17 @@
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/garage/GarageScrollList.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIList.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +55,17 @@ protected:
         for (int32_t at = 0; at < 8; ++at)
             shown += Slot(at).activeSelf() ? 1 : 0;
         return shown;
+    }
+    // The car being tuned, a level-1 car without experience unless told, its levels beginning at 0,
+    // 100, 300 and 600 experience, and the copies of one card of that worth the player holds.
+    void TuneWith(int16_t cardNo, int32_t basis, int32_t copies, Properties car = {{prop::car_lv, 1},
+                                                                                  {prop::car_max_lv, 10},
+                                                                                  {prop::car_exp, 0}}) {
+        LevelTable(Store(), {0, 100, 300, 600});
+        TableCardBasis(Store(), {{cardNo, basis}});
+        HoldCar(Store(), kCar, car);
+        HoldCard(Store(), cardNo, copies);
+        m_Garage->mSelectCarNo = kCar;
     }
     void Pick(std::initializer_list<std::pair<int32_t, int32_t>> copies) {
         m_Garage->mSelectCardCountDic.Get().Clear();
@@ -121,14 +136,10 @@ TEST_F(GarageTuningStripTest, ACardWithNoCopyLeftAddsNothing) {
     EXPECT_EQ(m_Garage->mTuningExp, 0);
 }
 
-// Levels begin at 0, 100 and 300 experience; a card of 150 takes a level-1 car with none, as the
-// tutorial's dummy car is, to level 2 with 50 of its 200.
+// A card of 150 takes a level-1 car with no experience, as the tutorial's dummy car is, to level 2
+// with 50 of its 200.
 TEST_F(GarageTuningStripTest, ThePreviewShowsTheLevelReachedAndTheGainInBlue) {
-    LevelTable(Store(), {0, 100, 300, 600});
-    TableCardBasis(Store(), {{1111, 150}});
-    HoldCar(Store(), kCar, {{prop::car_lv, 1}, {prop::car_max_lv, 10}, {prop::car_exp, 0}});
-    HoldCard(Store(), 1111, 1);
-    m_Garage->mSelectCarNo = kCar;
+    TuneWith(1111, 150, 1);
     m_Garage->mGarageState = GarageUIManager::STATE_GARAGE_TUNING_DETAIL;
     m_Garage->AddCard(1111);
     const ScreenProbe probe = m_Scene.Probe();
@@ -147,15 +158,37 @@ TEST_F(GarageTuningStripTest, ThePreviewShowsTheLevelReachedAndTheGainInBlue) {
 }
 
 TEST_F(GarageTuningStripTest, ThePreviewStopsAtTheCarsCap) {
-    LevelTable(Store(), {0, 100, 300, 600});
-    TableCardBasis(Store(), {{2011, 1000}});
-    HoldCar(Store(), kCar, {{prop::car_lv, 2}, {prop::car_max_lv, 3}, {prop::car_exp, 150}});
-    HoldCard(Store(), 2011, 1);
-    m_Garage->mSelectCarNo = kCar;
+    TuneWith(2011, 1000, 1, {{prop::car_lv, 2}, {prop::car_max_lv, 3}, {prop::car_exp, 150}});
     m_Garage->AddCard(2011);
     EXPECT_EQ(m_Garage->mExpectLevel, 3);
     EXPECT_EQ(m_Scene.Probe().Text<&GarageUIManager::labelExp>(), "0/200[0099FF](+1000)[-]");
     EXPECT_EQ(m_Garage->mAfterTuningSlideValue, 0.0f);
+}
+
+TEST_F(GarageTuningStripTest, TappingACardPicksACopyAndTappingItsSlotPutsItBack) {
+    TuneWith(2011, 40, 3);
+    m_Garage->mGarageState = GarageUIManager::STATE_GARAGE_TUNING_DETAIL;
+    m_Garage->mIsEnableKey = true;
+    // The card list as the tuning opens it over the screen.
+    for (UIPanel* view : {m_Garage->panelCardList, m_Garage->panelPlayerCardScrollView})
+        OrvexEngine::ScriptBehaviour(view).gameObject().SetActive(true);
+    GarageScrollList& grid = *m_Garage->playerCardScrollList;
+    grid.ShowCardScrollList({2011}, m_Garage->mSelectCardCountDic.Get());
+    m_Scene.RunFrames(1);
+    const GameObject row = UIList::At(grid.mScrollList, 0);
+    const auto count = [&row] {
+        return OrvexEngine::ToUTF8(UITools::FindChildComponent<UILabel>(row, "CardItem0/Label-Count")->text);
+    };
+    ASSERT_TRUE(LobbyScene::Click(row, "CardItem0"));
+    EXPECT_EQ(*m_Garage->mSelectCardCountDic.Get().Find(2011), 1);
+    EXPECT_EQ(count(), "2");
+    EXPECT_EQ(m_Garage->mTuningExp, 40);
+    const GameObject detail = m_Garage->selectDetailCardList->begin()[0];
+    ASSERT_TRUE(detail.activeSelf()) << "the copy stands in the first detail slot";
+    ASSERT_TRUE(LobbyScene::Click(detail.transform().parent().gameObject(), "SelectCard0"));
+    EXPECT_TRUE(m_Garage->mSelectCardCountDic.Get().Empty());
+    EXPECT_EQ(count(), "3");
+    EXPECT_EQ(m_Garage->mTuningExp, 0);
 }
 
 } // namespace garage_tuning_strip_tests

@@ -4,6 +4,9 @@
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/kit/ManagedTypeOf.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
@@ -69,6 +72,23 @@ ScriptBehaviour* Widget(DemoContent& prefab, GameObject& parent, const char* nam
     return DemoData::AddWidget(prefab, parent, name, widgetClass);
 }
 
+// The slot's tap: a touch box over it and a button that sends its card trigger's method.
+bool AddTap(DemoContent& prefab, GameObject& slot, ScriptBehaviour& trigger, const char* method) {
+    ScriptBehaviour* button = prefab.AddScript(slot, Game::kUIAssemblyName, "", "UIButton");
+    if (button == nullptr || !DemoData::AddTouchBox(prefab, slot, kCardWidth - 10, kCardWidth))
+        return false;
+    Game::EventDelegate::AddStored(DemoData::LayoutOf<Game::UIButton>(*button).onClick,
+                                   OrvexEngine::ScriptBehaviour(reinterpret_cast<ScriptBehaviourLayout*>(trigger.GetInstance())),
+                                   method);
+    return true;
+}
+
+// The slot's card trigger, whose tap sends the method.
+bool AddCardTrigger(DemoContent& prefab, GameObject& slot, const char* method) {
+    ScriptBehaviour* trigger = prefab.AddScript(slot, Game::kGarageScreensAssemblyName, "", "SelectPartsItemTrigger");
+    return trigger != nullptr && AddTap(prefab, slot, *trigger, method);
+}
+
 // A car card's face: its icon, frame and grade, with the marks the grid sets.
 bool AddCardFace(DemoContent& prefab, GameObject& face, const char* typeSprite, bool withMarks) {
     ScriptBehaviour* icon = Widget(prefab, face, "Texture_Icon", "UITexture");
@@ -87,7 +107,7 @@ GameObject* AddStripSlot(DemoContent& prefab, GameObject& strip, int32_t slot) {
     ScriptBehaviour* expGround = Widget(prefab, item, "BG1", "UISprite");
     const bool made = AddCardFace(prefab, face, "CardType", false) && Widget(prefab, item, "BG0", "UISprite") != nullptr &&
                       expGround != nullptr && Widget(prefab, *expGround->GetGameObject(), "Label", "UILabel") != nullptr &&
-                      prefab.AddScript(item, Game::kGarageScreensAssemblyName, "", "SelectPartsItemTrigger") != nullptr;
+                      AddCardTrigger(prefab, item, "SelectRemoveParts");
     return made ? &item : nullptr;
 }
 
@@ -98,7 +118,7 @@ GameObject* AddDetailSlot(DemoContent& prefab, GameObject& strip, int32_t slot) 
     GameObject& expFace = Holder(prefab, item, "UI-ExpCard", 0, 0, false);
     const bool made = AddCardFace(prefab, carFace, "CardTypeIcon", false) &&
                       Widget(prefab, expFace, "LabelExp", "UILabel") != nullptr &&
-                      prefab.AddScript(item, Game::kGarageScreensAssemblyName, "", "SelectPartsItemTrigger") != nullptr;
+                      AddCardTrigger(prefab, item, "SelectRemoveParts");
     return made ? &item : nullptr;
 }
 
@@ -250,8 +270,7 @@ bool AddCardItem(DemoContent& prefab, GameObject& row, int32_t slot) {
                 Widget(prefab, *expGround->GetGameObject(), "Label", "UILabel") != nullptr &&
                 Widget(prefab, item, "Toggle-Select", "UIToggle") != nullptr &&
                 Widget(prefab, item, "Btn-Buy", "UIButton") != nullptr &&
-                Widget(prefab, item, "Label-Count", "UILabel") != nullptr &&
-                prefab.AddScript(item, Game::kGarageScreensAssemblyName, "", "SelectPartsItemTrigger") != nullptr;
+                Widget(prefab, item, "Label-Count", "UILabel") != nullptr && AddCardTrigger(prefab, item, "SelectCardItem");
     for (const int32_t joker : kJokers)
         made = made && Widget(prefab, *jokerGround->GetGameObject(), Numbered("JGrade", joker).c_str(), "UISprite");
     return made;
