@@ -4,6 +4,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageUIManager.h"
+#include "Assets/garage/SelectPartsItemTrigger.h"
 #include "Assets/garage/Tests/GarageCardsData.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/protocol/account/game_config_info.h"
@@ -13,6 +14,8 @@
 #include "Assets/ui/UITools.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace Game {
 namespace garage_compound_tests {
@@ -98,6 +101,31 @@ TEST_F(GarageCompoundTest, AGradeWithoutACompoundPriceCostsNothing) {
         EXPECT_EQ(m_Garage->mCost, 0) << baseCard;
         EXPECT_EQ(m_Scene.Probe().PartText(kCost), "0") << baseCard;
     }
+}
+
+TEST_F(GarageCompoundTest, ClosingTheResultOpensTheCardListOnTheNewCard) {
+    TableCar(Store(), 3021, {{472, 1}}, {30}, {{1, {}}});
+    HoldCard(Store(), 3021, 1);
+    m_Garage->mCompoundResultCardNo = 3021;
+    m_Garage->mSelectCardCountDic.Get().Set(3011, 2);
+    m_Garage->mIsEnableKey = false;
+    m_Garage->CloseCompoundEffect();
+    EXPECT_EQ(m_Garage->mGarageState, GarageUIManager::STATE_GARAGE_CARD_LIST);
+    EXPECT_EQ(m_Garage->mSelectCardNo, 3021);
+    EXPECT_EQ(m_Garage->mCompoundResultCardNo, 0);
+    EXPECT_TRUE(m_Garage->mSelectCardCountDic.Get().Empty());
+    EXPECT_FALSE(m_Scene.Probe().Shown<&GarageUIManager::panelCompoundResult>());
+    EXPECT_TRUE(m_Garage->mIsEnableKey);
+    const GarageScrollList& grid = *m_Garage->playerCardScrollList;
+    bool marked = false;
+    for (int32_t row = 0; row < UIList::Count(grid.mScrollList); ++row)
+        for (int32_t slot = 0; slot < 8; ++slot) {
+            const OrvexEngine::GameObject item =
+                UITools::FindChild(UIList::At(grid.mScrollList, row), ("CardItem" + std::to_string(slot)).c_str());
+            const OrvexEngine::GameObject mark = UITools::FindChild(item, "UI-CardInfo/NewIcon");
+            marked = marked || (item.GetComponent<SelectPartsItemTrigger>()->selectedPartNo == 3021 && mark.activeSelf());
+        }
+    EXPECT_TRUE(marked) << "the new card's item is marked new";
 }
 
 TEST_F(GarageCompoundTest, ClosingTheEvolvePanelWaitsForTheLock) {

@@ -6,6 +6,7 @@
 #include "Assets/garage/Tests/GarageCardsData.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/garage/TuningExpPreview.h"
+#include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
@@ -189,6 +190,31 @@ TEST_F(GarageTuningStripTest, TappingACardPicksACopyAndTappingItsSlotPutsItBack)
     EXPECT_TRUE(m_Garage->mSelectCardCountDic.Get().Empty());
     EXPECT_EQ(count(), "3");
     EXPECT_EQ(m_Garage->mTuningExp, 0);
+}
+
+// The gauge's animation jumps to its end and the view is drawn again; the tutorial's dummy car always
+// lands on level 3 with 240.
+TEST_F(GarageTuningStripTest, SkippingTheGaugeLandsOnTheTuningsEnd) {
+    for (const bool tutorial : {false, true}) {
+        TuneWith(2011, 40, 1);
+        GarageDataManager::isStartTuningTutorial = tutorial;
+        OrvexEngine::ScriptBehaviour(m_Garage->panelSkip).gameObject().SetActive(true);
+        m_Garage->mAfterTuningSlideValue = 0.6f;
+        m_Garage->mAfterLvl = 4;
+        m_Garage->mCost = 900;
+        m_Garage->mTuningExp = 300;
+        m_Garage->mIsEnableKey = false;
+        m_Garage->SkipTuningSlideEffect();
+        GarageDataManager::isStartTuningTutorial = false;
+        EXPECT_FALSE(m_Scene.Probe().Shown<&GarageUIManager::panelSkip>()) << tutorial;
+        EXPECT_EQ(m_Garage->mBeforeLvl, 4) << tutorial;
+        EXPECT_EQ(m_Garage->mCost, 0) << tutorial;
+        EXPECT_EQ(m_Garage->mTuningExp, 0) << tutorial;
+        EXPECT_TRUE(m_Garage->mIsEnableKey) << tutorial;
+        EXPECT_EQ(m_Garage->dummyLevel, tutorial ? 3 : 1) << tutorial;
+        EXPECT_EQ(m_Garage->dummyExp, tutorial ? 240 : 0) << tutorial;
+    }
+    EXPECT_EQ(m_Garage->mGarageState, GarageUIManager::STATE_GARAGE_TUNING) << "the tuning view again";
 }
 
 } // namespace garage_tuning_strip_tests
