@@ -28,7 +28,6 @@ int32_t Average(const brask::protocol::game_car_level_stat_info& stat, int16_t f
 } // namespace garage_car_stats
 
 float GarageCarStats::Ratio(float value, float divisor) {
-    using namespace garage_car_stats;
     return divisor > 0 ? value / divisor : 0.0f;
 }
 

@@ -86,7 +86,6 @@ void GarageUIManager::SelectCompoundCardList() {
 }
 
 void GarageUIManager::CompoundScrollListComplete() {
-    using namespace garage_compound;
     playerCardScrollList->remove_scrollListComplete(m_onCompoundScrollListComplete);
     mIsEnableKey = true;
 }

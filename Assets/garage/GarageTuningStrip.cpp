@@ -97,7 +97,6 @@ void ShowSelectedDetailSlots(GarageUIManager& garage) {
 } // namespace garage_tuning_strip
 
 int32_t GarageUIManager::GetSelectCardCount() {
-    using namespace garage_tuning_strip;
     int32_t count = 0;
     for (const auto& [cardNo, copies] : mSelectCardCountDic.Get())
         count += copies;
