@@ -340,6 +340,8 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_METHOD(SetCompoundPercent)
         ORVEX_METHOD(ShowCompoundResult)
         ORVEX_METHOD(ShowCompoundResultInfo)
+        ORVEX_METHOD(RemoveCard)
+        ORVEX_FIELD(m_onCompoundScrollListComplete)
         // Break, build, sell, over-limit, effect view and tutorial
         ORVEX_METHOD(StartOverLimit)
         ORVEX_METHOD(StartBreak)
@@ -458,7 +460,11 @@ ORVEX_SCRIPT_CLASS(CardListItemTrigger) {
 
 ORVEX_SCRIPT_CLASS(SelectPartsItemTrigger) {
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "SelectPartsItemTrigger")
-        ORVEX_SERIALIZED_FIELD(selectedPartNo);
+        ORVEX_SERIALIZED_FIELD(selectedPartNo)
+        .Message<&Self::Start>(Messages::Start)
+        ORVEX_METHOD(SelectCardItem)
+        ORVEX_METHOD(SelectAddParts)
+        ORVEX_METHOD(SelectRemoveParts);
 }
 
 namespace {

@@ -33,4 +33,15 @@ std::string Thousands(int32_t value) {
     return FormatNumber("{0:n0}", value);
 }
 
+std::string ExpGain(int32_t within, int32_t span, int32_t gain) {
+    Orvex::ManagedObject* const arguments[] = {Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &within),
+                                               Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &span),
+                                               Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &gain)};
+    return Orvex::FormatComposite("{0}/{1}[0099FF](+{2})[-]", arguments);
+}
+
+std::string PartsIconName(int32_t normalNo) {
+    return FormatNumber("parts_car_{0}", normalNo);
+}
+
 } // namespace Game::GarageTexts

@@ -12,5 +12,10 @@ namespace Game::GarageTexts {
 std::string LocalizeFormatted(std::string_view key, int32_t value);
 // A count with thousands separators, as "{0:n0}" writes it: "1,234,567".
 std::string Thousands(int32_t value);
+// "{0}/{1}[0099FF](+{2})[-]": the experience within the level, the level's span, and the gain in
+// the kit's blue mark-up.
+std::string ExpGain(int32_t within, int32_t span, int32_t gain);
+// The parts icon of a car's normal form: "parts_car_{0}".
+std::string PartsIconName(int32_t normalNo);
 
 } // namespace Game::GarageTexts

@@ -426,6 +426,15 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     void SetCompoundPercent(bool isFirstCard);
     void ShowCompoundResult(int16_t cardNo);
     void ShowCompoundResultInfo();
+    void RemoveCard(int32_t cardNo);
+    int32_t GetSelectCardCount();
+    void ShowSelectTuningCardList(int32_t partsNo);
+    // The compound picker's completion handler as subscribed, made once.
+    GarageScrollList::ScrollListComplete* m_onCompoundScrollListComplete;
+    // The car and parts icons' loading from their bundle.
+    Orvex::ManagedCoroutine LoadIcon(UITexture* texture, const char* bundle, Orvex::ManagedString* fileName);
+    // The handler, made once from the method, on the card grid's completion, once.
+    void SubscribeCardGrid(GarageScrollList::ScrollListComplete*& handler, void (GarageUIManager::*complete)());
 
     // Break, build, sell, over-limit, effect view and tutorial
     void StartOverLimit();

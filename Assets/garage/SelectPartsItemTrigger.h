@@ -8,8 +8,21 @@
 
 namespace Game {
 
+struct GarageUIManager;
+
 struct SelectPartsItemTrigger : Orvex::ScriptBehaviourLayout {
+    // The empty place's number, and the number the add and remove taps pass over.
+    static constexpr int32_t kBuySlotNo = 1000;
+    static constexpr int32_t kNoPart = -1;
+    // Found by the first slot that starts, then shared by every slot.
+    static inline GarageUIManager* garageUIManager = nullptr;
+
     int32_t selectedPartNo;
+
+    void Start();
+    void SelectCardItem();
+    void SelectAddParts();
+    void SelectRemoveParts();
 };
 
 } // namespace Game

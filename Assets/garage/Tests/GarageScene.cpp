@@ -6,6 +6,7 @@
 #include "Assets/data/StageManager.h"
 #include "Assets/garage/CardListItemTrigger.h"
 #include "Assets/garage/GarageScrollList.h"
+#include "Assets/garage/SelectPartsItemTrigger.h"
 #include "Assets/lobby/UIMainMenuScreen.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "OrvexEngine/Api/Object.h"
@@ -16,6 +17,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/GarageCarIcons.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,11 @@ void ForgetGarageStatics() {
     GarageUIManager::crewDataManager = nullptr;
     GarageScrollList::garageDataManager = nullptr;
     CardListItemTrigger::garageUIManager = nullptr;
+    SelectPartsItemTrigger::garageUIManager = nullptr;
+    // The data manager reaches the store of the scene it was made in: each scene makes its own.
+    if (GarageDataManager* garage = GarageDataManager::s_Instance.load())
+        garage->Finalize();
+    GarageDataManager::ReleaseInstance();
 }
 
 } // namespace
@@ -58,6 +65,8 @@ GarageScene::GarageScene() : m_Prefabs(std::make_unique<Orvex::DemoContent>()) {
     prefab->GetTransformComponent()->SetParent(m_Holder->GetTransformComponent());
     static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot))
         ->AddResource(kGarageResource, Orvex::PPtr<Orvex::Object>(prefab->GetInstanceID()));
+    EXPECT_TRUE(Orvex::AddGarageCarIcons(*m_Prefabs, *static_cast<Orvex::ResourceManager*>(
+                                                          Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot))));
 }
 
 GarageScene::~GarageScene() {

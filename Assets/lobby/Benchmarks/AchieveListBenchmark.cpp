@@ -23,12 +23,10 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
-#include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,30 +43,13 @@ constexpr int kEntries = 200;
 
 // The engine with the lobby's assemblies, started once, and the entries' texts.
 Orvex::ScriptAssemblyManager& StartLobbyEngine() {
-    Orvex::ScriptAssemblyManager& manager = Orvex::StartBenchmarkEngine();
-    static const bool started = [&manager] {
-        RegisterLobbyScripts();
-        Orvex::ScriptAssemblyManager::AssemblyNameList names{"OrvexEngine.dll", kUIAssemblyName, kStartupAssemblyName,
-                                                             kRaceResultsAssemblyName, kUICommonAssemblyName, kShopAssemblyName,
-                                                             kLobbyAssemblyName};
-        manager.SetAssemblyNames(names);
-        manager.OnLoaded(0);
-        // Destroy queues through the delayed calls, as the player's start-up installs it.
-        Orvex::DelayedCallManager::InitializeClass();
-        return true;
-    }();
-    (void)started;
+    Orvex::ScriptAssemblyManager& manager = Orvex::StartBenchmarkGame(
+        &RegisterLobbyScripts, {kUIAssemblyName, kStartupAssemblyName, kRaceResultsAssemblyName,
+                                kUICommonAssemblyName, kShopAssemblyName, kLobbyAssemblyName});
     // The texts live on their component, which each run's end destroys with every other object.
     for (int number = 0; number < kEntries; ++number)
         Localization::instance()->texts().mDictionary["achieve_desc_" + std::to_string(number)] = "Win {0} races";
     return manager;
-}
-
-// Every game object and the scripts' assets they made go, as a scene's end takes them.
-void DestroyEverything(Orvex::ScriptAssemblyManager& manager) {
-    Orvex::DestroyAllGameObjects();
-    for (const Orvex::PPtr<Orvex::ScriptAsset>& script : manager.GetScripts())
-        Orvex::DestroyObjectHighLevel(Orvex::PPtr<Orvex::ScriptAsset>::Resolve(script.GetInstanceID()), true);
 }
 
 // A third each in progress, claimable and claimed.
@@ -128,7 +109,7 @@ void BM_BuildAchieveList(benchmark::State& state) {
         grid.transform().GetChild(0).Find("AchieveInfo/Label-Desc").gameObject().GetComponent<UILabel>()->text);
     if (UIList::Count(list->mScrollList) != kEntries || desc != "Win 30 races")
         state.SkipWithError("the list does not hold its 200 filled entries");
-    DestroyEverything(manager);
+    Orvex::DestroyAllGameObjectsAndScripts(manager);
 }
 BENCHMARK(BM_BuildAchieveList)->Unit(benchmark::kMicrosecond);
 

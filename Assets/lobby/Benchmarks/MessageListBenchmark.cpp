@@ -26,9 +26,7 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
-#include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 #include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
@@ -47,25 +45,10 @@ using L = MessageScrollList;
 constexpr int kMessages = 500;
 
 Orvex::ScriptAssemblyManager& StartMailEngine() {
-    Orvex::ScriptAssemblyManager& manager = Orvex::StartBenchmarkEngine();
-    static const bool started = [&manager] {
-        RegisterLobbyScripts();
-        Orvex::ScriptAssemblyManager::AssemblyNameList names{"OrvexEngine.dll", kUIAssemblyName, kStartupAssemblyName,
-                                                             kRaceResultsAssemblyName, kShopAssemblyName,
-                                                             kUICommonAssemblyName, kLobbyAssemblyName};
-        manager.SetAssemblyNames(names);
-        manager.OnLoaded(0);
-        Orvex::DelayedCallManager::InitializeClass();
-        return true;
-    }();
-    (void)started;
+    Orvex::ScriptAssemblyManager& manager = Orvex::StartBenchmarkGame(
+        &RegisterLobbyScripts, {kUIAssemblyName, kStartupAssemblyName, kRaceResultsAssemblyName, kShopAssemblyName,
+                                kUICommonAssemblyName, kLobbyAssemblyName});
     return manager;
-}
-
-void DestroyEverything(Orvex::ScriptAssemblyManager& manager) {
-    Orvex::DestroyAllGameObjects();
-    for (const Orvex::PPtr<Orvex::ScriptAsset>& script : manager.GetScripts())
-        Orvex::DestroyObjectHighLevel(Orvex::PPtr<Orvex::ScriptAsset>::Resolve(script.GetInstanceID()), true);
 }
 
 // A fifth each of the categories the icons tell apart.
@@ -144,7 +127,7 @@ void BM_BuildMessageList(benchmark::State& state) {
         UITools::FindChildComponent<UILabel>(UIList::At(list->mScrollList, 7), "Label-Title")->text);
     if (UIList::Count(list->mScrollList) != kMessages || title != "Weekly reward 7")
         state.SkipWithError("the list does not hold its 500 filled rows");
-    DestroyEverything(manager);
+    Orvex::DestroyAllGameObjectsAndScripts(manager);
 }
 BENCHMARK(BM_BuildMessageList)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
+#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/Object.h"
@@ -40,6 +41,21 @@ ScriptAssemblyManager& StartBenchmarkEngine(const BenchmarkScriptImage* scripts)
         manager.OnLoaded(0);
         // Scripts are timed as the player runs them, whose world plays.
         SetWorldPlaying(true);
+        return true;
+    }();
+    (void)started;
+    return manager;
+}
+
+ScriptAssemblyManager& StartBenchmarkGame(void (*registerScripts)(), std::initializer_list<const char*> assemblies) {
+    ScriptAssemblyManager& manager = StartBenchmarkEngine();
+    static const bool started = [&manager, registerScripts, assemblies] {
+        registerScripts();
+        ScriptAssemblyManager::AssemblyNameList names{"OrvexEngine.dll"};
+        names.insert(names.end(), assemblies.begin(), assemblies.end());
+        manager.SetAssemblyNames(names);
+        manager.OnLoaded(0);
+        DelayedCallManager::InitializeClass();
         return true;
     }();
     (void)started;

@@ -2,6 +2,8 @@
 #pragma once
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 
+#include <initializer_list>
+
 namespace Orvex {
 
 class ScriptAssemblyManager;
@@ -19,5 +21,9 @@ struct BenchmarkScriptImage {
 // assemblies in its slot, which is answered; the world plays from then on. Later calls answer the
 // same manager and start nothing.
 ScriptAssemblyManager& StartBenchmarkEngine(const BenchmarkScriptImage* scripts = nullptr);
+// The same engine with the game's script images registered, their assemblies loaded after the
+// engine assembly in their order, and destruction queued through the delayed calls as the player's
+// start-up installs it; once, like the engine.
+ScriptAssemblyManager& StartBenchmarkGame(void (*registerScripts)(), std::initializer_list<const char*> assemblies);
 
 } // namespace Orvex

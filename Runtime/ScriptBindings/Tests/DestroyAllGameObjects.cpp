@@ -1,6 +1,8 @@
 // Runtime/ScriptBindings/Tests/DestroyAllGameObjects.cpp
 #include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
 
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 
@@ -18,6 +20,12 @@ void DestroyAllGameObjects() {
         if (GameObject* object = PPtr<GameObject>::Resolve(id))
             DestroyObjectHighLevel(object, true);
     }
+}
+
+void DestroyAllGameObjectsAndScripts(ScriptAssemblyManager& manager) {
+    DestroyAllGameObjects();
+    for (const PPtr<ScriptAsset>& script : manager.GetScripts())
+        DestroyObjectHighLevel(PPtr<ScriptAsset>::Resolve(script.GetInstanceID()), true);
 }
 
 } // namespace Orvex

@@ -11,6 +11,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
@@ -117,7 +118,7 @@ bool PlaceCarListsTopic(LobbyLayout& layout) {
 
 // Car data, tuning strip, card grid and compound
 GameObject* AddCardRowPrefab(DemoContent& prefab) {
-    return prefab.AddGameObject("CardRow");
+    return AddGarageCardRowPrefab(prefab);
 }
 
 bool PlaceCardsTopic(LobbyLayout& layout) {
@@ -126,8 +127,6 @@ bool PlaceCardsTopic(LobbyLayout& layout) {
     layout.Widget("UI-GarageCarInfo/Slider-Cornering", {0, -130});
     PlaceView(layout, "UI-GarageCarInfo/CardInfo", 0, 100);
     PlaceView(layout, "UI-GarageCarInfo/UI-HaveCard", 0, -180);
-    PlaceView(layout, "UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard", -70, 0);
-    PlaceView(layout, "UI-GarageCarInfo/UI-HaveCard/Button-MakeCar", 70, 0);
     PlaceView(layout, "UI-GarageCarInfo/UI-TuningCardInfo", 0, -220);
     PlaceLabel(layout, "Panel-Tuning/Label-Coin", 300, 330, 11);
     PlaceLabel(layout, "Panel-Tuning/Label-Cost", 0, -200, 11);
@@ -147,7 +146,7 @@ bool PlaceCardsTopic(LobbyLayout& layout) {
     PlaceLabel(layout, "Panel-CardList/Detail/Label-Cost", 0, -80, 11);
     PlaceView(layout, "Panel-Compound/Percent", 0, -100);
     PlaceView(layout, "Panel-CompoundResult", 0, 0);
-    return true;
+    return PlaceGarageCards(layout);
 }
 
 // Break, build, sell, over-limit, effect view and tutorial

@@ -1,0 +1,38 @@
+// Assets/garage/SelectPartsItemTrigger.cpp
+#include "Assets/garage/SelectPartsItemTrigger.h"
+
+#include "Assets/garage/GarageUIManager.h"
+#include "Assets/startup/UISoundEffectPlayer.h"
+#include "OrvexEngine/Api/GameObject.h"
+
+namespace Game {
+
+void SelectPartsItemTrigger::Start() {
+    if (garageUIManager != nullptr)
+        return;
+    if (const OrvexEngine::GameObject garage = OrvexEngine::GameObject::Find("DualGarage(Clone)"))
+        garageUIManager = garage.GetComponent<GarageUIManager>();
+}
+
+void SelectPartsItemTrigger::SelectCardItem() {
+    if (garageUIManager == nullptr)
+        return;
+    if (selectedPartNo == kBuySlotNo) {
+        garageUIManager->OpenGachaView();
+        return;
+    }
+    VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::SELECT_CARD);
+    garageUIManager->SelectCardItem(selectedPartNo);
+}
+
+void SelectPartsItemTrigger::SelectAddParts() {
+    if (garageUIManager != nullptr && selectedPartNo != kNoPart)
+        garageUIManager->AddCard(selectedPartNo);
+}
+
+void SelectPartsItemTrigger::SelectRemoveParts() {
+    if (garageUIManager != nullptr && selectedPartNo != kNoPart)
+        garageUIManager->RemoveCard(selectedPartNo);
+}
+
+} // namespace Game

@@ -1,0 +1,152 @@
+// Assets/garage/Tests/GarageCardGridTests.cpp
+// The card grid as the player reads it: rows of eight with empty places that offer more space,
+// each card's face, marks and copies left, the experience and joker faces, and the card list that
+// marks the remembered card.
+#include "Assets/data/DataManager.h"
+#include "Assets/garage/GarageScrollList.h"
+#include "Assets/garage/GarageUIManager.h"
+#include "Assets/garage/SelectPartsItemTrigger.h"
+#include "Assets/garage/Tests/GarageCardsData.h"
+#include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/kit/Delegate.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIList.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UIToggle.h"
+#include "Assets/ui/UITools.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Game {
+namespace garage_card_grid_tests {
+
+using brask::prop;
+using OrvexEngine::GameObject;
+using namespace GarageCardsData;
+
+class GarageCardGridTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(m_Garage, nullptr) << "the garage opens"; }
+    GarageCardGridTest() : m_Garage(m_Scene.OpenFromLobby()) {}
+    GarageScrollList& Grid() const { return *m_Garage->playerCardScrollList; }
+
+    DataStore& Store() { return *DataManager::GetStore(); }
+    void Show(const std::vector<int16_t>& cards, const CardCountDic& spent = {}) {
+        m_Completed = 0;
+        int32_t* completed = &m_Completed;
+        auto* counted = MakeDelegate<GarageScrollList::ScrollListComplete>([completed] { ++*completed; });
+        Grid().add_scrollListComplete(counted);
+        Grid().ShowCardScrollList(cards, spent);
+        Grid().remove_scrollListComplete(counted);
+    }
+    int32_t Rows() const { return UIList::Count(Grid().mScrollList); }
+    GameObject Item(int32_t at) const {
+        return UITools::FindChild(UIList::At(Grid().mScrollList, at / 8), ("CardItem" + std::to_string(at % 8)).c_str());
+    }
+    int32_t PartNo(int32_t at) const { return Item(at).GetComponent<SelectPartsItemTrigger>()->selectedPartNo; }
+    bool Shown(int32_t at, const char* path) const {
+        const GameObject part = UITools::FindChild(Item(at), path);
+        return part && part.activeSelf();
+    }
+    std::string Text(int32_t at, const char* path) const {
+        return Orvex::ManagedStringToUTF8(UITools::FindChildComponent<UILabel>(Item(at), path)->text);
+    }
+
+    GarageScene m_Scene;
+    GarageUIManager* m_Garage;
+    int32_t m_Completed = 0;
+};
+
+TEST_F(GarageCardGridTest, RowsHoldEightPlacesAndTheRestOfferMoreSpace) {
+    const struct {
+        std::vector<int16_t> cards;
+        int32_t rows;
+    } cases[] = {{{}, 1}, {{2011, 2021, 2031, 2041, 2051, 2061, 2071, 2081, 2091}, 2}};
+    for (const auto& c : cases) {
+        for (const int16_t cardNo : c.cards)
+            HoldCard(Store(), cardNo, 1);
+        Show(c.cards);
+        ASSERT_EQ(Rows(), c.rows);
+        EXPECT_EQ(m_Completed, 1) << "every build completes";
+        for (int32_t at = static_cast<int32_t>(c.cards.size()); at < c.rows * 8; ++at) {
+            EXPECT_EQ(PartNo(at), 1000) << at;
+            EXPECT_TRUE(Shown(at, "Btn-Buy")) << at;
+            EXPECT_FALSE(Shown(at, "UI-CardInfo")) << at;
+        }
+    }
+    EXPECT_EQ(PartNo(8), 2091);
+    EXPECT_TRUE(Shown(8, "UI-CardInfo"));
+}
+
+TEST_F(GarageCardGridTest, ACarCardsMarksTellWhatItCanStillDo) {
+    TableCar(Store(), 3011, {}, {30, 40}, {{1, {}}});
+    HoldCar(Store(), 3011, {{prop::car_lv, 40}, {prop::car_max_lv, 40}});
+    for (const int16_t cardNo : {3011, 3012, 1011, 4011})
+        HoldCard(Store(), cardNo, 1);
+    Show({3011, 3012, 1011, 4011});
+    const struct {
+        int32_t at;
+        bool build, overLimit;
+    } cases[] = {{0, false, false}, {1, false, true}, {2, true, false}, {3, true, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Shown(c.at, "UI-CardInfo/EnableBuild"), c.build) << PartNo(c.at);
+        EXPECT_EQ(Shown(c.at, "UI-CardInfo/EnableOverLimit"), c.overLimit) << PartNo(c.at);
+    }
+}
+
+TEST_F(GarageCardGridTest, ACardShowsItsCopiesLeftAndACardWithoutARecordNone) {
+    HoldCard(Store(), 2011, 3);
+    CardCountDic spent;
+    spent.Set(2011, 2);
+    Show({2011, 2021}, spent);
+    EXPECT_EQ(Text(0, "Label-Count"), "1");
+    EXPECT_EQ(Text(1, "Label-Count"), "0") << "2021 is in no record of the player's";
+}
+
+TEST_F(GarageCardGridTest, ExperienceAndJokerCardsShowTheirOwnFaces) {
+    HoldCard(Store(), 2998, 1);
+    HoldCard(Store(), 2999, 1);
+    Show({2998, 2999});
+    EXPECT_TRUE(Shown(0, "BG1"));
+    EXPECT_EQ(Text(0, "BG1/Label"), "1,000");
+    EXPECT_TRUE(Shown(1, "BG2"));
+    for (const int32_t joker : {1999, 2999, 3999, 4999, 5999, 6999})
+        EXPECT_EQ(Shown(1, ("BG2/JGrade" + std::to_string(joker)).c_str()), joker == 2999) << joker;
+    EXPECT_EQ(Grid().scrollItemCount, 0) << "neither is a car card";
+}
+
+TEST_F(GarageCardGridTest, ACountChangesOnlyOnTheCardsItem) {
+    HoldCard(Store(), 2011, 3);
+    Show({2011});
+    Grid().ChangeItemCount(2021, 7);
+    EXPECT_EQ(Text(0, "Label-Count"), "3");
+    Grid().ChangeItemCount(2011, 2);
+    EXPECT_EQ(Text(0, "Label-Count"), "2");
+}
+
+TEST_F(GarageCardGridTest, TheCardListMarksTheRememberedCardAsNew) {
+    for (const int16_t cardNo : {2011, 3021}) {
+        TableCar(Store(), cardNo, {{472, 1}}, {30}, {{1, {}}});
+        HoldCard(Store(), cardNo, 1);
+    }
+    m_Garage->mSelectCardNo = 3021;
+    m_Garage->mIsEnableKey = false;
+    m_Garage->OpenCardList(true);
+    EXPECT_EQ(m_Garage->mGarageState, GarageUIManager::STATE_GARAGE_CARD_LIST);
+    EXPECT_TRUE(m_Garage->mIsEnableKey) << "the list's completion gives the lock back";
+    int32_t at = 0;
+    while (at < Rows() * 8 && PartNo(at) != 3021)
+        ++at;
+    ASSERT_LT(at, Rows() * 8);
+    EXPECT_TRUE(Shown(at, "UI-CardInfo/NewIcon"));
+    EXPECT_TRUE(UITools::FindChildComponent<UIToggle>(Item(at), "Toggle-Select")->get_value());
+    EXPECT_EQ(m_Garage->mSelectCardNo, 3021);
+}
+
+} // namespace garage_card_grid_tests
+} // namespace Game

@@ -1,0 +1,302 @@
+// Tools/ContentBuilder/GameContent/GarageCardsLayout.cpp
+#include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
+
+#include "Assets/garage/GarageScreenScripts.h"
+#include "Assets/garage/GarageUIManager.h"
+#include "Assets/kit/ManagedTypeOf.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/UIButton.h"
+#include "Assets/ui/UIScripts.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
+#include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+using DemoData::kSpriteButton;
+using DemoData::kSpriteWhite;
+using DemoData::kTextColor;
+using Widgets = std::vector<ScriptBehaviour*>;
+
+constexpr float kCardWidth = 130.0f;
+constexpr int32_t kSlotCount = 8;
+constexpr int32_t kJokers[] = {1999, 2999, 3999, 4999, 5999, 6999};
+
+std::string Numbered(const char* path, int32_t number) {
+    return path + std::to_string(number);
+}
+
+// The widgets' layouts as the controller's array of them.
+template <typename Widget>
+Game::ArrayOf<Widget*>* ArrayOfWidgets(const Widgets& widgets) {
+    auto* array = reinterpret_cast<Game::ArrayOf<Widget*>*>(
+        ManagedHeap::NewArray(Game::ManagedClassFor<Widget*>(), int32_t(widgets.size())));
+    for (size_t at = 0; at < widgets.size(); ++at)
+        array->begin()[at] = &DemoData::LayoutOf<Widget>(*widgets[at]);
+    return array;
+}
+
+Game::ArrayOf<OrvexEngine::GameObject>* ArrayOfObjects(const std::vector<GameObject*>& objects) {
+    auto* array = reinterpret_cast<Game::ArrayOf<OrvexEngine::GameObject>*>(
+        ManagedHeap::NewArray(Game::ManagedClassFor<OrvexEngine::GameObject>(), int32_t(objects.size())));
+    for (size_t at = 0; at < objects.size(); ++at)
+        array->begin()[at] = DemoData::HandleOf<OrvexEngine::GameObject>(*objects[at]);
+    return array;
+}
+
+bool AllMade(const Widgets& widgets) {
+    for (const ScriptBehaviour* widget : widgets)
+        if (widget == nullptr)
+            return false;
+    return true;
+}
+
+// A plain object below the parent.
+GameObject& Holder(DemoContent& prefab, GameObject& parent, const char* name, float x, float y, bool shown = true) {
+    GameObject& object = *prefab.AddGameObject(name, &parent);
+    object.GetTransformComponent()->SetLocalPosition(Vector3f(x, y, 0.0f));
+    object.SetActive(shown);
+    return object;
+}
+
+ScriptBehaviour* Widget(DemoContent& prefab, GameObject& parent, const char* name, const char* widgetClass) {
+    return DemoData::AddWidget(prefab, parent, name, widgetClass);
+}
+
+// The slot's tap: a touch box over it and a button that sends its card trigger's method.
+bool AddTap(DemoContent& prefab, GameObject& slot, ScriptBehaviour& trigger, const char* method) {
+    ScriptBehaviour* button = prefab.AddScript(slot, Game::kUIAssemblyName, "", "UIButton");
+    if (button == nullptr || !DemoData::AddTouchBox(prefab, slot, kCardWidth - 10, kCardWidth))
+        return false;
+    Game::EventDelegate::AddStored(DemoData::LayoutOf<Game::UIButton>(*button).onClick,
+                                   OrvexEngine::ScriptBehaviour(reinterpret_cast<ScriptBehaviourLayout*>(trigger.GetInstance())),
+                                   method);
+    return true;
+}
+
+// The slot's card trigger, whose tap sends the method.
+bool AddCardTrigger(DemoContent& prefab, GameObject& slot, const char* method) {
+    ScriptBehaviour* trigger = prefab.AddScript(slot, Game::kGarageScreensAssemblyName, "", "SelectPartsItemTrigger");
+    return trigger != nullptr && AddTap(prefab, slot, *trigger, method);
+}
+
+// A car card's face: its icon, frame and grade, with the marks the grid sets.
+bool AddCardFace(DemoContent& prefab, GameObject& face, const char* typeSprite, bool withMarks) {
+    ScriptBehaviour* icon = Widget(prefab, face, "Texture_Icon", "UITexture");
+    bool made = icon != nullptr && Widget(prefab, face, typeSprite, "UISprite") != nullptr &&
+                Widget(prefab, face, "Grade", "UISprite") != nullptr;
+    if (withMarks)
+        for (const char* mark : {"EnableBuild", "EnableOverLimit", "NewIcon"})
+            made = made && Widget(prefab, face, mark, "UISprite") != nullptr;
+    return made;
+}
+
+// A strip slot of the tuning view: the car-card face, the car and experience grounds, its tap.
+GameObject* AddStripSlot(DemoContent& prefab, GameObject& strip, int32_t slot) {
+    GameObject& item = Holder(prefab, strip, Numbered("SelectCard", slot).c_str(), slot * kCardWidth, 0, false);
+    GameObject& face = Holder(prefab, item, "UI-CardInfo", 0, 0);
+    ScriptBehaviour* expGround = Widget(prefab, item, "BG1", "UISprite");
+    const bool made = AddCardFace(prefab, face, "CardType", false) && Widget(prefab, item, "BG0", "UISprite") != nullptr &&
+                      expGround != nullptr && Widget(prefab, *expGround->GetGameObject(), "Label", "UILabel") != nullptr &&
+                      AddCardTrigger(prefab, item, "SelectRemoveParts");
+    return made ? &item : nullptr;
+}
+
+// A detail slot of the card list: the car-card face or the experience face, its tap.
+GameObject* AddDetailSlot(DemoContent& prefab, GameObject& strip, int32_t slot) {
+    GameObject& item = Holder(prefab, strip, Numbered("SelectCard", slot).c_str(), slot * kCardWidth, 0, false);
+    GameObject& carFace = Holder(prefab, item, "UI-CarCardInfo", 0, 0);
+    GameObject& expFace = Holder(prefab, item, "UI-ExpCard", 0, 0, false);
+    const bool made = AddCardFace(prefab, carFace, "CardTypeIcon", false) &&
+                      Widget(prefab, expFace, "LabelExp", "UILabel") != nullptr &&
+                      AddCardTrigger(prefab, item, "SelectRemoveParts");
+    return made ? &item : nullptr;
+}
+
+// A compound place: the card's face and name, and the buttons that pick or put back a card.
+GameObject* AddCompoundPlace(DemoContent& prefab, GameObject& places, int32_t place) {
+    GameObject& card = Holder(prefab, places, Numbered("Card", place).c_str(), (place - 1) * 200.0f, 0);
+    GameObject& face = Holder(prefab, card, "UI-CardInfo", 0, 0, false);
+    const bool made = AddCardFace(prefab, face, "CardType", false) && Widget(prefab, face, "Label-Name", "UILabel") &&
+                      Widget(prefab, card, "Btn-Select", "UIButton") && Widget(prefab, card, "Btn-Cancel", "UIButton");
+    return made ? &card : nullptr;
+}
+
+std::vector<GameObject*> AddSlots(DemoContent& prefab, GameObject* holder, int32_t count,
+                                  GameObject* (*add)(DemoContent&, GameObject&, int32_t)) {
+    std::vector<GameObject*> slots;
+    for (int32_t slot = 0; holder != nullptr && slot < count; ++slot)
+        if (GameObject* made = add(prefab, *holder, slot))
+            slots.push_back(made);
+    return slots;
+}
+
+// Each numbered path of the description, dressed as a label, sprite or plain widget.
+Widgets Labels(LobbyLayout& layout, const char* path, int32_t count, float x, float y, float step) {
+    Widgets labels;
+    for (int32_t at = 0; at < count; ++at)
+        labels.push_back(layout.Label(Numbered(path, at).c_str(), "", 18, {x, y - at * step, 160, 22, 12, kTextColor}));
+    return labels;
+}
+
+Widgets Sprites(LobbyLayout& layout, const char* path, int32_t first, int32_t count, float x, float y) {
+    Widgets sprites;
+    for (int32_t at = first; at < first + count; ++at)
+        sprites.push_back(layout.Sprite(Numbered(path, at).c_str(), kSpriteButton, {x + at * 40.0f, y, 32, 32, 12}));
+    return sprites;
+}
+
+Widgets Bars(LobbyLayout& layout, const char* path, int32_t count, float x, float y) {
+    Widgets bars;
+    for (int32_t at = 0; at < count; ++at)
+        bars.push_back(layout.Widget(Numbered(path, at).c_str(), {x, y - at * 30.0f}));
+    return bars;
+}
+
+// A button with its caption that takes touches; null, with a line, when a path is missing.
+ScriptBehaviour* PlaceCaptionedButton(LobbyLayout& layout, const std::string& path, const char* caption, float x,
+                                      float y, ScriptBehaviour** captionLabel = nullptr) {
+    ScriptBehaviour* button = layout.Widget(path.c_str(), {x, y});
+    ScriptBehaviour* label = layout.Label((path + "/Label").c_str(), caption, 18, {0, 0, 100, 22, 13, kTextColor});
+    if (captionLabel != nullptr)
+        *captionLabel = label;
+    const bool made = button != nullptr && label != nullptr &&
+                      DemoData::AddTouchBox(layout.Prefab(), *button->GetGameObject(), 110, 44);
+    return made ? button : nullptr;
+}
+
+bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
+    const Widgets labels = Labels(layout, "UI-GarageCarInfo/Label-Info", 9, -100, 200, 26);
+    const Widgets bars = Bars(layout, "UI-GarageCarInfo/Slider-Info", 3, 100, 150);
+    const Widgets badges = Sprites(layout, "UI-GarageCarInfo/Badge", 0, 7, -150, 250);
+    Widgets buttons;
+    Widgets captions;
+    for (int32_t at = 0; at < 2; ++at) {
+        const std::string button = Numbered("UI-GarageCarInfo/Button-Evolve", at);
+        ScriptBehaviour* caption = nullptr;
+        buttons.push_back(PlaceCaptionedButton(layout, button, "Evolve", -60 + at * 120.0f, -260, &caption));
+        captions.push_back(caption);
+    }
+    const Widgets upIcons = Sprites(layout, "UI-GarageCarInfo/UpIcon", 0, 4, -150, -300);
+    Widgets gains;
+    for (int32_t at = 0; at < 4; ++at)
+        gains.push_back(
+            layout.Label((Numbered("UI-GarageCarInfo/UpIcon", at) + "/Label").c_str(), "", 16, {0, 0, 40, 20, 13, kTextColor}));
+    const Widgets expectBars = Bars(layout, "UI-GarageCarInfo/Slider-Expect", 4, 100, 60);
+    const Widgets types = Sprites(layout, "Panel-Bottom/UI-CarType/Sprite-Type", 0, 2, 0, 0);
+    const Widgets checkmarks = Sprites(layout, "Panel-Bottom/UI-CarType/Checkmark", 1, 2, 0, 30);
+    ScriptBehaviour* partsIcon = layout.Widget("UI-GarageCarInfo/CardInfo/Texture-Icon", {0, 0});
+    ScriptBehaviour* compoundButton =
+        PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard", "Compound", -70, 0);
+    ScriptBehaviour* buildButton = PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-MakeCar", "Build", 70, 0);
+    for (const Widgets* made : std::initializer_list<const Widgets*>{&labels, &bars, &badges, &buttons, &captions,
+                                                                     &upIcons, &gains, &expectBars, &types, &checkmarks})
+        if (!AllMade(*made))
+            return false;
+    for (ScriptBehaviour* faded : badges)
+        if (layout.Prefab().AddScript(*faded->GetGameObject(), Game::kUIAssemblyName, "", "TweenAlpha") == nullptr)
+            return false;
+    for (ScriptBehaviour* faded : checkmarks)
+        if (layout.Prefab().AddScript(*faded->GetGameObject(), Game::kUIAssemblyName, "", "TweenAlpha") == nullptr)
+            return false;
+    garage.labelCarInfo = ArrayOfWidgets<Game::UILabel>(labels);
+    garage.sliderCarInfo = ArrayOfWidgets<Game::UISlider>(bars);
+    garage.enableTuningIcon = ArrayOfWidgets<Game::UISprite>(badges);
+    garage.btnEvolve = ArrayOfWidgets<Game::UIButton>(buttons);
+    garage.labelBtnEvolve = ArrayOfWidgets<Game::UILabel>(captions);
+    garage.tuningUpIcon = ArrayOfWidgets<Game::UISprite>(upIcons);
+    garage.tuningUpGage = ArrayOfWidgets<Game::UILabel>(gains);
+    garage.expectTuningGage = ArrayOfWidgets<Game::UISlider>(expectBars);
+    garage.spriteCarTypeIcon = ArrayOfWidgets<Game::UISprite>(types);
+    return partsIcon != nullptr && compoundButton != nullptr && buildButton != nullptr;
+}
+
+bool PlaceStrips(LobbyLayout& layout, Game::GarageUIManager& garage) {
+    DemoContent& prefab = layout.Prefab();
+    const std::vector<GameObject*> strip =
+        AddSlots(prefab, layout.Place("Panel-Tuning/Strip", {-450, -250}), kSlotCount, &AddStripSlot);
+    const std::vector<GameObject*> detail =
+        AddSlots(prefab, layout.Place("Panel-CardList/Detail/Strip", {-450, -200}), kSlotCount, &AddDetailSlot);
+    if (strip.size() != kSlotCount || detail.size() != kSlotCount)
+        return false;
+    garage.selectCardList = ArrayOfObjects(strip);
+    garage.selectDetailCardList = ArrayOfObjects(detail);
+    return true;
+}
+
+bool PlaceCompound(LobbyLayout& layout, Game::GarageUIManager& garage) {
+    DemoContent& prefab = layout.Prefab();
+    GameObject* places = layout.Place("Panel-Compound/View0", {0, 0});
+    GameObject* picker = layout.Place("Panel-Compound/View1", {0, 0});
+    GameObject* preview = layout.Place("Panel-Compound/View1/CardItem", {400, 0});
+    const std::vector<GameObject*> cards = AddSlots(prefab, places, 3, &AddCompoundPlace);
+    const Widgets types = Sprites(layout, "Panel-Compound/View1/Sprite-Type", 0, 2, 400, -120);
+    const bool made = layout.Label("Panel-Compound/View0/Label-Cost", "", 22, {0, -200, 160, 26, 12, kTextColor}) &&
+                      layout.Label("Panel-Compound/Percent/Label-0", "", 18, {0, 0, 300, 22, 12, kTextColor}) &&
+                      layout.Label("Panel-Compound/Percent/Label-1", "", 18, {0, -24, 300, 22, 12, kTextColor});
+    GameObject* result = layout.Place("Panel-CompoundResult/Types");
+    std::vector<GameObject*> resultTypes;
+    for (int32_t at = 0; result != nullptr && at < 4; ++at)
+        resultTypes.push_back(&Holder(prefab, *result, Numbered("Type", at).c_str(), 0, 0, false));
+    if (!made || places == nullptr || picker == nullptr || preview == nullptr || cards.size() != 3 || !AllMade(types) ||
+        resultTypes.size() != 4 || !AddCardFace(prefab, *preview, "CardType", false) ||
+        !Widget(prefab, *preview, "Label-Name", "UILabel"))
+        return false;
+    garage.compoundViewObj = ArrayOfObjects({places, picker});
+    garage.compoundObj = ArrayOfObjects(cards);
+    garage.spriteCompoundCardTypeIcon = ArrayOfWidgets<Game::UISprite>(types);
+    garage.objCompoundType = ArrayOfObjects(resultTypes);
+    return true;
+}
+
+// One card item: the face with its marks, the three grounds (car, experience with its value, joker
+// with one face a joker), the selection mark, the buy face, the copies left and its tap.
+bool AddCardItem(DemoContent& prefab, GameObject& row, int32_t slot) {
+    GameObject& item = Holder(prefab, row, Numbered("CardItem", slot).c_str(), (slot - 3.5f) * kCardWidth, 0);
+    GameObject& face = Holder(prefab, item, "UI-CardInfo", 0, 0);
+    ScriptBehaviour* expGround = Widget(prefab, item, "BG1", "UISprite");
+    ScriptBehaviour* jokerGround = Widget(prefab, item, "BG2", "UISprite");
+    bool made = AddCardFace(prefab, face, "CardType", true) && Widget(prefab, item, "BG0", "UISprite") != nullptr &&
+                expGround != nullptr && jokerGround != nullptr &&
+                Widget(prefab, *expGround->GetGameObject(), "Label", "UILabel") != nullptr &&
+                Widget(prefab, item, "Toggle-Select", "UIToggle") != nullptr &&
+                Widget(prefab, item, "Btn-Buy", "UIButton") != nullptr &&
+                Widget(prefab, item, "Label-Count", "UILabel") != nullptr && AddCardTrigger(prefab, item, "SelectCardItem");
+    for (const int32_t joker : kJokers)
+        made = made && Widget(prefab, *jokerGround->GetGameObject(), Numbered("JGrade", joker).c_str(), "UISprite");
+    return made;
+}
+
+} // namespace
+
+GameObject* AddGarageCardRowPrefab(DemoContent& prefab) {
+    GameObject* row = prefab.AddGameObject("CardRow");
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+        if (!AddCardItem(prefab, *row, slot))
+            return nullptr;
+    // Kept off: the grid switches each copy on once it sits under the grid's panel.
+    row->SetActive(false);
+    return row;
+}
+
+bool PlaceGarageCards(LobbyLayout& layout) {
+    ScriptBehaviour* screen = nullptr;
+    for (ScriptBehaviour* component : layout.Components())
+        if (component->GetScriptClassName() == "GarageUIManager")
+            screen = component;
+    if (screen == nullptr)
+        return false;
+    auto& garage = DemoData::LayoutOf<Game::GarageUIManager>(*screen);
+    return PlaceCarData(layout, garage) && PlaceStrips(layout, garage) && PlaceCompound(layout, garage);
+}
+
+} // namespace Orvex

@@ -1,0 +1,20 @@
+// Tools/ContentBuilder/GameContent/GarageCardsLayout.h
+#pragma once
+// The garage screen's car data panel, tuning strips, compound places and card grid row, as the
+// garage's prefab builder places them: the described paths dressed, the controller's widget arrays
+// filled in their entries' order, and the slots and rows built below their holders.
+
+namespace Orvex {
+
+class DemoContent;
+class GameObject;
+class LobbyLayout;
+
+// The card grid's row of eight card items "CardItem0" to "CardItem7", kept off; null, with a line,
+// when a script is missing.
+GameObject* AddGarageCardRowPrefab(DemoContent& prefab);
+// Into the garage's controller among the layout's components; false, with a line, when a path or
+// script is missing.
+bool PlaceGarageCards(LobbyLayout& layout);
+
+} // namespace Orvex
