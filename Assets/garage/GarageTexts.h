@@ -13,4 +13,10 @@ std::string LocalizeFormatted(std::string_view key, int32_t value);
 // A count with thousands separators, as "{0:n0}" writes it: "1,234,567".
 std::string Thousands(int32_t value);
 
+// Break, build, sell, over-limit, effect view and tutorial
+// The localized text of the key, formatted with the text in its first place.
+std::string LocalizeFormatted(std::string_view key, const std::string& value);
+// A float as "{0:n0}" writes it: rounded to whole units, halves away from zero.
+std::string Thousands(float value);
+
 } // namespace Game::GarageTexts

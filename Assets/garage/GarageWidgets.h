@@ -4,6 +4,8 @@
 // so that a view the screen lacks stays out of the way of the rest.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIProgressBar.h"
+#include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -44,6 +46,16 @@ T At(ArrayOf<T>* array, int32_t index) {
 inline void SetLabel(UILabel* label, const std::string& text) {
     if (label != nullptr)
         label->text = Orvex::ManagedStringFromUTF8(text.c_str());
+}
+
+inline void SetSprite(UISprite* sprite, const std::string& name) {
+    if (sprite != nullptr)
+        sprite->spriteName = Orvex::ManagedStringFromUTF8(name.c_str());
+}
+
+inline void SetBar(UIProgressBar* bar, float value) {
+    if (bar != nullptr)
+        bar->set_value(value);
 }
 
 } // namespace Game::GarageWidgets

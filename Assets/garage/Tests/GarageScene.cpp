@@ -52,8 +52,8 @@ GarageScene::GarageScene() : m_Prefabs(std::make_unique<Orvex::DemoContent>()) {
     if (prefab == nullptr)
         return;
     prefab->GetTransformComponent()->SetParent(holder->GetTransformComponent());
-    static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot))
-        ->AddResource(kGarageResource, Orvex::PPtr<Orvex::Object>(prefab->GetInstanceID()));
+    auto* resources = static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot));
+    resources->AddResource(kGarageResource, Orvex::PPtr<Orvex::Object>(prefab->GetInstanceID()));
 }
 
 GarageScene::~GarageScene() {
@@ -61,6 +61,11 @@ GarageScene::~GarageScene() {
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(garage).gameObject());
     m_Lobby.RunFrames(1);
     ForgetGarageStatics();
+    // The garage data manager reaches the data store of the scene it was made in: the next scene's
+    // garage makes its own.
+    if (GarageDataManager* manager = GarageDataManager::s_Instance.load())
+        manager->Finalize();
+    GarageDataManager::ReleaseInstance();
     GameManager::isGarageMode = false;
     GameManager::mRaceMode = GameManager::RACE_NONE;
 }
