@@ -12,10 +12,6 @@ Orvex::ManagedCoroutine GarageUIManager::LoadCarIcon(UITexture*, Orvex::ManagedS
     co_return;
 }
 
-Orvex::ManagedCoroutine GarageUIManager::LoadPartsIcon(UITexture*, Orvex::ManagedString*) {
-    co_return;
-}
-
 void GarageUIManager::SetAccelType(UILabel*, const brask::protocol::game_car_level_stat_info*) {}
 
 void GarageUIManager::ShowCarTypeIcon(const brask::protocol::game_car_info*) {}

@@ -16,6 +16,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/GaragePartsIcons.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ GarageScene::GarageScene() : m_Prefabs(std::make_unique<Orvex::DemoContent>()) {
     prefab->GetTransformComponent()->SetParent(holder->GetTransformComponent());
     auto* resources = static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot));
     resources->AddResource(kGarageResource, Orvex::PPtr<Orvex::Object>(prefab->GetInstanceID()));
+    EXPECT_TRUE(Orvex::AddGaragePartsIcons(*m_Prefabs, *resources)) << "the parts icons are not built";
 }
 
 GarageScene::~GarageScene() {

@@ -32,6 +32,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Text/Font.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/GaragePartsIcons.h"
 #include "Tools/ContentBuilder/GameContent/InitialScene.h"
 #include "Tools/ContentBuilder/GameContent/MainMenuScene.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenPrefabs.h"
@@ -134,7 +135,7 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
         return false;
     auto* resources = static_cast<ResourceManager*>(GetManagerPtrFromContext(kResourceManagerSlot));
     resources->AddResource(kPlayerInfoResource, PPtr<Object>(playerInfo->GetInstanceID()));
-    if (!AddMenuScreenPrefabs(assets, *resources))
+    if (!AddMenuScreenPrefabs(assets, *resources) || !AddGaragePartsIcons(assets, *resources))
         return false;
     for (const SoundEffectClip& effect : MakeSoundEffectClips()) {
         assets.AddObject(*effect.clip);
