@@ -10,6 +10,7 @@
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/Delegate.h"
+#include "Assets/kit/ManagedRef.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/garage/game_car_info.h"
@@ -25,10 +26,12 @@
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
+#include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/Shader.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace Game {
@@ -206,8 +209,13 @@ void GarageUIManager::TuningTutorialComplete() {
     Show(ObjectOf(panelTutorial), false);
     mIsEnableKey = false;
     mSelectCarNo = 0;
-    GarageUIManager* self = this;
-    garageDataManager->RequestTutorialTuning(false, [self](int32_t result) { self->ShowTuningTutorialComplete(result); });
+    // The answer may come after the screen went: only a garage still standing shows it.
+    const auto self = std::make_shared<ManagedRef<GarageUIManager*>>(this);
+    garageDataManager->RequestTutorialTuning(false, [self](int32_t result) {
+        GarageUIManager* garage = self->Get();
+        if (OrvexEngine::Object(garage))
+            garage->ShowTuningTutorialComplete(result);
+    });
 }
 
 // The tutorial ends here whatever the server answered; a refusal shows its code instead of the
