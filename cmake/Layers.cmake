@@ -192,6 +192,7 @@ orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDem
                                              Assets/garage Assets/missions TEST_SUPPORT)
 # The garage's test fixture: the lobby's main scene that opens the garage the content builder makes.
 orvex_layer(Assets/garage/Tests          USES Assets/garage Assets/lobby Tools/ContentBuilder/GameContent Runtime/Testing
+                                         Tools/GameServer
                                          TEST_SUPPORT)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)

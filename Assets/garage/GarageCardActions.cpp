@@ -1,27 +1,152 @@
 // Assets/garage/GarageCardActions.cpp
-// Break, build, sell and over-limit actions.
+// The confirmed card actions: an over-limit (a card of the car spent to raise its level cap, the
+// coins checked first), a break of a car into cards and a build of a car from its card; their
+// results as far as the garage shows them; and the closing of the break result and the sale pop-up.
 #include "Assets/garage/GarageUIManager.h"
 
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/garage/GarageScrollList.h"
+#include "Assets/garage/GarageTexts.h"
+#include "Assets/garage/GarageWidgets.h"
+#include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/net/Common/PopupType.h"
+#include "Assets/ui/Localization.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UITable.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui_common/PopupUIManager.h"
+
+#include <string>
+
 namespace Game {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace garage_card_actions {
 
-void GarageUIManager::StartOverLimit() {}
+using GarageWidgets::ObjectOf;
+using GarageWidgets::SetLabel;
+using GarageWidgets::Show;
+using OrvexEngine::GameObject;
 
-void GarageUIManager::StartBreak() {}
+// The result items of the last break go with its panel or the next result.
+void DestroyResultItems(GarageUIManager& garage) {
+    if (!garage.mTableList.IsMade())
+        return;
+    for (const GameObject& item : garage.mTableList.Get())
+        if (item)
+            UITools::Destroy(item);
+    garage.mTableList.Release();
+}
 
-void GarageUIManager::StartBuild() {}
+} // namespace garage_card_actions
 
-void GarageUIManager::CloseBreakResult() {}
+void GarageUIManager::StartOverLimit() {
+    using namespace garage_card_actions;
+    if (playerMgrInstance->GetPlayerCoin() < mCost) {
+        mIsEnableKey = false;
+        popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
+                                        Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"),
+                                        Localization::Localize("OK"), Localization::Localize("CSUI_TITLE_CREW_SYSTEM"),
+                                        Common::PopupType::POPUP_INSUFFICIENT_COIN);
+        return;
+    }
+    if (mGarageState == STATE_GARAGE_RACE)
+        CloseGarageMenuInRace();
+    if (!mIsEnableKey)
+        return;
+    mIsEnableKey = false;
+    // The special card goes first, then the normal one; a joker of the grade stands in for both.
+    const int16_t base = mSelectCarNo / 10 * 10;
+    const bool isUniqueCard = garageDataManager->GetCarCardCount(base + 2) >= 1;
+    const bool isJokerCard = !isUniqueCard && garageDataManager->GetCarCardCount(base + 1) < 1;
+    garageDataManager->StartOverLimiteCar(mSelectCarNo, mCost, isJokerCard, isUniqueCard);
+}
 
-void GarageUIManager::CloseSellPopup() {}
+void GarageUIManager::StartBreak() {
+    using namespace garage_card_actions;
+    if (!mIsEnableKey)
+        return;
+    mIsEnableKey = false;
+    if (mGarageState == STATE_GARAGE_RACE)
+        CloseGarageMenuInRace();
+    garageDataManager->StartBreakCar(mSelectCarNo);
+}
 
-void GarageUIManager::ShowOverLimitResult(bool) {}
+void GarageUIManager::StartBuild() {
+    using namespace garage_card_actions;
+    if (!mIsEnableKey)
+        return;
+    mIsEnableKey = false;
+    garageDataManager->RequestBuildCard(mSelectCardNo);
+}
 
-void GarageUIManager::ShowBreakResult(CardGainDic*) {}
+void GarageUIManager::CloseBreakResult() {
+    using namespace garage_card_actions;
+    DestroyResultItems(*this);
+    Show(ObjectOf(panelBreakResult), false);
+    mIsEnableKey = true;
+}
 
-void GarageUIManager::ShowSellCardResult() {}
+void GarageUIManager::CloseSellPopup() {
+    using namespace garage_card_actions;
+    Show(panelSellPopup, false);
+    mIsEnableKey = true;
+}
 
-void GarageUIManager::ShowBuildCarResult() {}
+// One result item a card gained, with its count; the broken car leaves the list.
+void GarageUIManager::ShowBreakResult(CardGainDic* cardDic) {
+    using namespace garage_card_actions;
+    DestroyResultItems(*this);
+    std::vector<GameObject>& items = mTableList.Get();
+    Show(ObjectOf(panelBreakResult), true);
+    const GameObject table = ObjectOf(tableBreakResult);
+    if (cardDic != nullptr && cardDic->Get() != nullptr) {
+        for (const auto& [cardNo, count] : *cardDic->Get()) {
+            // The screen's item stands hidden as the copies' pattern.
+            const GameObject item = UITools::AddChild(table, resultItem);
+            Show(item, true);
+            SetLabel(UITools::FindChildComponent<UILabel>(item, "Label-Count"), std::to_string(count));
+            items.push_back(item);
+        }
+    }
+    if (tableBreakResult != nullptr)
+        tableBreakResult->Reposition();
+    mSelectCarNo = 0;
+    ResetList();
+}
 
-void GarageUIManager::ReverseWhiteEffect() {}
+// The over-limit's result: the special card turns the car into its special form, whose summary
+// card the effect view shows.
+void GarageUIManager::ShowOverLimitResult(bool isSuccess) {
+    using namespace garage_card_actions;
+    mIsUniqueCard = isSuccess;
+    mCost = 0;
+    mIsBuildEffect = false;
+    if (mIsUniqueCard)
+        mSelectCarNo = static_cast<int16_t>(mSelectCarNo - mSelectCarNo % 10 + 2);
+    targetEffectCardNo = mSelectCarNo;
+    Show(ObjectOf(panelEffect), true);
+    if (uiEffectObj != nullptr)
+        for (const GameObject& part : *uiEffectObj)
+            Show(part, false);
+    ReverseWhiteEffect();
+}
+
+// The built car in the effect view's detail card, shown a frame later.
+void GarageUIManager::ShowBuildCarResult() {
+    using namespace garage_card_actions;
+    mIsBuildEffect = true;
+    targetEffectCardNo = static_cast<int16_t>(mSelectCardNo);
+    Show(ObjectOf(panelEffect), true);
+    Game::StartCoroutine<&GarageUIManager::WaitDisable>(*this);
+}
+
+void GarageUIManager::ShowSellCardResult() {
+    using namespace garage_card_actions;
+    mIsEnableKey = true;
+    mCost = 0;
+    SetLabel(labelCardListPlayerCoin, GarageTexts::Thousands(playerMgrInstance->GetPlayerCoin()));
+    OpenCardList(false);
+}
 
 } // namespace Game

@@ -18,4 +18,10 @@ std::string ExpGain(int32_t within, int32_t span, int32_t gain);
 // The parts icon of a car's normal form: "parts_car_{0}".
 std::string PartsIconName(int32_t normalNo);
 
+// Break, build, sell, over-limit, effect view and tutorial
+// The localized text of the key, formatted with the text in its first place.
+std::string LocalizeFormatted(std::string_view key, const std::string& value);
+// A float as "{0:n0}" writes it: rounded to whole units, halves away from zero.
+std::string Thousands(float value);
+
 } // namespace Game::GarageTexts

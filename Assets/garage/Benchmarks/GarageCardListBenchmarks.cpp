@@ -11,7 +11,7 @@
 #include "Assets/garage/GarageTexts.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/SelectPartsItemTrigger.h"
-#include "Assets/garage/Tests/CardRowPrefab.h"
+#include "Assets/garage/Benchmarks/CardRowPrefab.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/protocol/garage/player_car_info.h"

@@ -17,7 +17,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
-#include "Tools/ContentBuilder/GameContent/GarageCarIcons.h"
+#include "Tools/ContentBuilder/GameContent/GarageIcons.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 
 #include <gtest/gtest.h>
@@ -63,10 +63,10 @@ GarageScene::GarageScene() : m_Prefabs(std::make_unique<Orvex::DemoContent>()) {
     if (prefab == nullptr)
         return;
     prefab->GetTransformComponent()->SetParent(m_Holder->GetTransformComponent());
-    static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot))
-        ->AddResource(kGarageResource, Orvex::PPtr<Orvex::Object>(prefab->GetInstanceID()));
-    EXPECT_TRUE(Orvex::AddGarageCarIcons(*m_Prefabs, *static_cast<Orvex::ResourceManager*>(
-                                                          Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot))));
+    auto* resources = static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot));
+    resources->AddResource(kGarageResource, Orvex::PPtr<Orvex::Object>(prefab->GetInstanceID()));
+    EXPECT_TRUE(Orvex::AddGarageCarIcons(*m_Prefabs, *resources)) << "the car icons are not built";
+    EXPECT_TRUE(Orvex::AddGaragePartsIcons(*m_Prefabs, *resources)) << "the parts icons are not built";
 }
 
 GarageScene::~GarageScene() {

@@ -124,7 +124,8 @@ TEST(GarageScreen, TheTutorialStepsOpenTheirOverlayAtTheirComment) {
         EXPECT_TRUE(scene.Probe().Shown<&C::panelTutorial>()) << c.tutorial;
         EXPECT_EQ(GameManager::tutorialIndex, c.tutorialIndex) << c.tutorial;
         EXPECT_FALSE(garage->mIsTutorialEnableKey);
-        EXPECT_TRUE(garage->mIsTutorialComplete);
+        EXPECT_TRUE(scene.RunUntil([&] { return !scene.Probe().Text<&C::labelTutorial>().empty(); }))
+            << "the comment is written, " << c.tutorial;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/GarageActionsLayout.h"
 #include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
@@ -163,7 +164,7 @@ bool PlaceActionsTopic(LobbyLayout& layout) {
     layout.Widget("Panel-Effect/Texture-Car", {0, 0});
     PlaceLabel(layout, "Panel-Tutorial/Label-Comment", 0, -250, 11);
     layout.Sprite("Panel-Tutorial/Sprite-Dim", kSpriteWhite, {0, 0, 1024, 768, 10, {0, 0, 0, 0.5f}});
-    return true;
+    return PlaceGarageActions(layout);
 }
 
 // Race start, fuel and item shop

@@ -5,6 +5,7 @@
 #include "Assets/missions/UIMission.h"
 #include "Assets/missions/UIMissionScreen.h"
 #include "Assets/missions/NewStageOpenAnimationHandler.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Animation/Animator.h"

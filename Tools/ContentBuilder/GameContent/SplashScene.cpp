@@ -36,7 +36,7 @@
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/InitialScene.h"
 #include "Tools/ContentBuilder/GameContent/MainMenuScene.h"
-#include "Tools/ContentBuilder/GameContent/GarageCarIcons.h"
+#include "Tools/ContentBuilder/GameContent/GarageIcons.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/PlayerInfoPrefab.h"
 #include "Tools/ContentBuilder/GameContent/RequestErrorPopup.h"
@@ -138,7 +138,8 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
         return false;
     auto* resources = static_cast<ResourceManager*>(GetManagerPtrFromContext(kResourceManagerSlot));
     resources->AddResource(kPlayerInfoResource, PPtr<Object>(playerInfo->GetInstanceID()));
-    if (!AddMenuScreenPrefabs(assets, *resources) || !AddGarageCarIcons(assets, *resources))
+    if (!AddMenuScreenPrefabs(assets, *resources) || !AddGarageCarIcons(assets, *resources) ||
+        !AddGaragePartsIcons(assets, *resources))
         return false;
     for (const SoundEffectClip& effect : MakeSoundEffectClips()) {
         assets.AddObject(*effect.clip);

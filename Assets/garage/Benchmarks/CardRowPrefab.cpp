@@ -1,5 +1,5 @@
-// Assets/garage/Tests/CardRowPrefab.cpp
-#include "Assets/garage/Tests/CardRowPrefab.h"
+// Assets/garage/Benchmarks/CardRowPrefab.cpp
+#include "Assets/garage/Benchmarks/CardRowPrefab.h"
 
 #include "Assets/garage/SelectPartsItemTrigger.h"
 #include "Assets/ui/UIButton.h"

@@ -1,0 +1,35 @@
+// Assets/garage/Tests/GarageActionsSeeds.h
+#pragma once
+// What the card actions', effect view's and tutorial's tests put in the client's data store and the
+// peer's garage before they act: car and card tables, level statistics, the experience per level,
+// the player's cars and cards, and the balances both sides hold alike.
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace Orvex {
+class GarageAnswers;
+}
+
+namespace Game::GarageActionsSeeds {
+
+using Properties = std::initializer_list<std::pair<int16_t, int32_t>>;
+struct LevelStats {
+    int16_t level;
+    Properties stats;
+};
+
+// A car model with its properties (track flags), its level caps and its statistics by level.
+void TableCar(int16_t carNo, Properties properties, std::initializer_list<int16_t> caps,
+              std::initializer_list<LevelStats> levels = {});
+void TableCardBasis(int16_t cardNo, int32_t basis);
+// The experience at which each level from 1 begins.
+void LevelTable(std::initializer_list<int32_t> beginsAt);
+// The player's car with its properties (324 car_lv, 325 car_max_lv), on both sides.
+void HoldCar(Orvex::GarageAnswers& peer, int16_t carNo, Properties properties);
+// The player's cards of that number, on both sides.
+void HoldCards(Orvex::GarageAnswers& peer, int16_t cardNo, int32_t count);
+// The peer holds the balances the store holds, so that its money check passes.
+void SameBalances(Orvex::GarageAnswers& peer);
+
+} // namespace Game::GarageActionsSeeds
