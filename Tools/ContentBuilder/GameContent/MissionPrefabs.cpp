@@ -22,7 +22,7 @@ using DemoData::kTextColor;
 
 // Over the lobby's panels and under the common pop-up's; the tutorial layer over the map.
 constexpr int32_t kMissionDepth = 150;
-constexpr int32_t kTutorialDepth = 160;
+constexpr int32_t kMapTutorialDepth = 160;
 constexpr ColorLayout kMapColor{0.55f, 0.75f, 0.55f, 1};
 constexpr ColorLayout kPressedColor{1, 1, 1, 0.4f};
 constexpr ColorLayout kDim{0, 0, 0, 0.7f};
@@ -170,7 +170,7 @@ GameObject* AddMissionScreenPrefab(DemoContent& prefab) {
     auto& mission = DemoData::LayoutOf<Game::UIMission>(*screen);
     if (!PlaceTutorial(layout, mission) || !builder.Finish() || mission.panelTutorial == nullptr)
         return nullptr;
-    mission.panelTutorial->depth = kTutorialDepth;
+    mission.panelTutorial->depth = kMapTutorialDepth;
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kMissionDepth;
     root->SetActive(true);
     for (ScriptBehaviour* component : components)
