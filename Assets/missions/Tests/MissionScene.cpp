@@ -57,7 +57,7 @@ bool MissionScene::FetchTables() {
            stageTable.result == kResultSuccess && rewards.result == kResultSuccess && player.result == kResultSuccess;
 }
 
-bool MissionScene::Open() {
+bool MissionScene::ShowLobby() {
     Orvex::LobbyListener& peer = m_Lobby.Peer();
     Orvex::SetUpStandaloneStages(peer);
     peer.Tables().SetConstTable(kConstTableVersion, Orvex::StandaloneConstTable(peer));
@@ -75,6 +75,10 @@ bool MissionScene::Open() {
         ADD_FAILURE() << "the stage tables are not fetched";
         return false;
     }
+    return true;
+}
+
+bool MissionScene::PressMission() {
     // The lobby's atlas as the bundle of atlas textures gives it: a texture of its own, which the
     // swap to the map unloads; the built one stays the prefab's.
     if (UIAtlas* atlas = m_Lobby.Screen()->atlasMain)

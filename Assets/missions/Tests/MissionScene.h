@@ -34,7 +34,10 @@ public:
     PlayerProgress& Progress() { return m_Progress; }
     // The progress given to the peer, the lobby started, the tables fetched and the mission button
     // pressed: true once the map has drawn its area and opened its gate.
-    bool Open();
+    bool Open() { return ShowLobby() && PressMission(); }
+    // The two halves, for a test that changes the data store in between.
+    bool ShowLobby();
+    bool PressMission();
 
     UIMission* Screen() const;
     ScreenProbe Probe() const;

@@ -22,30 +22,30 @@ using DemoData::kTextColor;
 
 // Over the lobby's panels and under the common pop-up's; the tutorial layer over the map.
 constexpr int32_t kMissionDepth = 150;
-constexpr int32_t kMapTutorialDepth = 160;
-constexpr ColorLayout kMapColor{0.55f, 0.75f, 0.55f, 1};
-constexpr ColorLayout kPressedColor{1, 1, 1, 0.4f};
-constexpr ColorLayout kDim{0, 0, 0, 0.7f};
+constexpr int32_t kMissionTutorialDepth = 160;
+constexpr ColorLayout kMissionMapColor{0.55f, 0.75f, 0.55f, 1};
+constexpr ColorLayout kMissionPressedColor{1, 1, 1, 0.4f};
+constexpr ColorLayout kMissionDim{0, 0, 0, 0.7f};
 
 constexpr struct {
     const char* path;
     float x, y;
-} kArrows[] = {{"Panel/TransitionArea1To2", -470, 0}, {"Panel/TransitionArea2To1", 470, 0},
+} kMissionArrows[] = {{"Panel/TransitionArea1To2", -470, 0}, {"Panel/TransitionArea2To1", 470, 0},
                {"Panel/TransitionArea2To3", 0, -330}, {"Panel/TransitionArea3To2", 0, 330},
                {"Panel/TransitionArea3To4", -470, 0}, {"Panel/TransitionArea4To3", 470, 0}};
 
-void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, float width) {
+void PlaceMissionButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, float width) {
     if (GameObject* button = layout.Place(path, {x, y, width, 56})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, int32_t(width), 56, 20});
         layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 12, int32_t(width) - 20, 24, 21, kTextColor});
     }
 }
 
-void PlaceMap(LobbyLayout& layout) {
+void PlaceMissionMap(LobbyLayout& layout) {
     layout.Place("Panel");
     // The map of four areas, twice the screen each way: each area is a quarter of it.
     if (ScriptBehaviour* map = layout.Widget("Panel/Map", {600, 360}))
-        DemoData::Place(*map, {600, 360, 2400, 1440, 1, kMapColor});
+        DemoData::Place(*map, {600, 360, 2400, 1440, 1, kMissionMapColor});
     layout.Place("Panel/StageList");
     for (const char* area : {"Panel/StageList/Area1", "Panel/StageList/Area2", "Panel/StageList/Area3",
                              "Panel/StageList/Area4"})
@@ -53,36 +53,37 @@ void PlaceMap(LobbyLayout& layout) {
     layout.Place("Panel/StageList/Circle");
     layout.Sprite(Game::UIMissionScreen::kCircle, kSpriteWhite, {0, 0, 90, 90, 4, {1, 1, 1, 0.5f}});
     layout.Widget("Panel/StageList/NewStageOpen", {0, 0});
-    for (size_t at = 0; at < std::size(kArrows); ++at) {
-        PlaceButton(layout, kArrows[at].path, "Go", kArrows[at].x, kArrows[at].y, 80);
+    for (size_t at = 0; at < std::size(kMissionArrows); ++at) {
+        PlaceMissionButton(layout, kMissionArrows[at].path, "Go", kMissionArrows[at].x, kMissionArrows[at].y, 80);
         // The arrows from area 3 to 4 and back have no pressed look.
-        const std::string pressed = std::string(kArrows[at].path) + "/Pressed";
+        const std::string pressed = std::string(kMissionArrows[at].path) + "/Pressed";
         if (at < 4)
             if (GameObject* look = layout.Place(pressed.c_str()))
-                layout.DecorationSprite(*look, "Sprite", kSpriteWhite, {0, 0, 80, 56, 22, kPressedColor});
+                layout.DecorationSprite(*look, "Sprite", kSpriteWhite, {0, 0, 80, 56, 22, kMissionPressedColor});
     }
     layout.Place("Panel/League", {-440, -330});
-    PlaceButton(layout, "Panel/League/Button", "Main", 0, 0, 160);
+    PlaceMissionButton(layout, "Panel/League/Button", "Main", 0, 0, 160);
     layout.Place("Panel/SpecialMission", {440, -330});
-    PlaceButton(layout, "Panel/SpecialMission/Button", "Special", 0, 0, 160);
-    layout.Sprite("Panel/SpecialMission/Button/Sprite_pressed", kSpriteWhite, {0, 0, 160, 56, 22, kPressedColor});
-    PlaceButton(layout, "Panel/CorpMission", "Co-op", 220, -330, 160);
-    PlaceButton(layout, "Panel/Button_back", "Back", -440, 330, 160);
-    layout.Sprite("Panel/Button_back/Sprite_pressed", kSpriteWhite, {0, 0, 160, 56, 22, kPressedColor});
+    PlaceMissionButton(layout, "Panel/SpecialMission/Button", "Special", 0, 0, 160);
+    layout.Sprite("Panel/SpecialMission/Button/Sprite_pressed", kSpriteWhite, {0, 0, 160, 56, 22, kMissionPressedColor});
+    PlaceMissionButton(layout, "Panel/CorpMission", "Co-op", 220, -330, 160);
+    PlaceMissionButton(layout, "Panel/Button_back", "Back", -440, 330, 160);
+    layout.Sprite("Panel/Button_back/Sprite_pressed", kSpriteWhite, {0, 0, 160, 56, 22, kMissionPressedColor});
 }
 
-void PlaceTopBar(LobbyLayout& layout) {
+void PlaceMissionTopBar(LobbyLayout& layout) {
     layout.Place("PanelEnlargeTop", {0, 330});
     layout.Place("PanelEnlargeTop/Battery", {200, 0});
     layout.Label("PanelEnlargeTop/Battery/Label_count", "", 22, {0, 12, 100, 24, 21, kTextColor});
     layout.Place("PanelEnlargeTop/Battery/Timer", {100, 0});
     layout.Label("PanelEnlargeTop/Battery/Timer/Label_time", "", 22, {0, 12, 100, 24, 21, kTextColor});
-    layout.Sprite("PanelEnlargeTop/Battery/FullIcon", kSpriteButton, {100, 0, 40, 40, 20});
-    PlaceButton(layout, Game::UIMissionScreen::kTrackDownload, "Tracks", 400, 0, 120);
+    if (GameObject* full = layout.Place("PanelEnlargeTop/Battery/FullIcon", {100, 0}))
+        layout.DecorationSprite(*full, "Sprite", kSpriteButton, {0, 0, 40, 40, 20});
+    PlaceMissionButton(layout, Game::UIMissionScreen::kTrackDownload, "Tracks", 400, 0, 120);
     layout.Sprite("PanelEnlargeTop/TrackDownload/NewIcon", "comm_popup_notice", {50, 20, 20, 20, 22});
 }
 
-void PlaceDownloadPopup(LobbyLayout& layout) {
+void PlaceMissionDownloadPopup(LobbyLayout& layout) {
     GameObject* popup = layout.Place("PopupDownload");
     if (popup != nullptr)
         layout.PopupGround(*popup, 480, 300, 30, kMissionDepth + 2);
@@ -92,19 +93,21 @@ void PlaceDownloadPopup(LobbyLayout& layout) {
         layout.Decoration((path + "/Sprite").c_str(), {0, 0});
         layout.Label((path + "/Sprite/Label").c_str(), "", 22, {0, 12, 300, 24, 31, kTextColor});
     }
-    PlaceButton(layout, "PopupDownload/Button_start", "Download", -100, -100, 160);
-    PlaceButton(layout, "PopupDownload/Button_close", "Close", 100, -100, 160);
+    PlaceMissionButton(layout, "PopupDownload/Button_start", "Download", -100, -100, 160);
+    PlaceMissionButton(layout, "PopupDownload/Button_close", "Close", 100, -100, 160);
 }
 
 // The tutorial layer; its objects by index, as the map names them.
-bool PlaceTutorial(LobbyLayout& layout, Game::UIMission& mission) {
-    layout.Place("PanelTutorial");
+bool PlaceMissionTutorial(LobbyLayout& layout, Game::UIMission& mission) {
+    GameObject* panel = layout.Place("PanelTutorial");
+    if (panel == nullptr)
+        return false;
     layout.Place("PanelTutorial/Touch", {0, 0, 1024, 768});
-    layout.Sprite("PanelTutorial/Dim", kSpriteWhite, {0, 0, 1024, 768, 1, kDim});
+    layout.Sprite("PanelTutorial/Dim", kSpriteWhite, {0, 0, 1024, 768, 1, kMissionDim});
     layout.Decoration("PanelTutorial/UI-Default", {-330, -60});
     layout.Widget("PanelTutorial/UI-Default/GuideIcon", {0, 0});
     layout.Widget("PanelTutorial/UI-Default/GuideIcon2", {0, 0});
-    layout.Sprite("PanelTutorial/Label_commentBG", kSpriteDialog, {-200, 200, 520, 140, 2});
+    layout.DecorationSprite(*panel, "Sprite_commentBG", kSpriteDialog, {-200, 200, 520, 140, 2});
     layout.Label("PanelTutorial/Label_comment", "", 24, {-200, 220, 480, 100, 3, kTextColor});
     const char* const paths[] = {"PanelTutorial/Object0", "PanelTutorial/Object1", "PanelTutorial/Object2",
                                  "PanelTutorial/Object3", "PanelTutorial/Object4"};
@@ -164,13 +167,13 @@ GameObject* AddMissionScreenPrefab(DemoContent& prefab) {
     Game::ScreenBuilder builder(content, *root, Game::kUIMissionScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
-    PlaceMap(layout);
-    PlaceTopBar(layout);
-    PlaceDownloadPopup(layout);
+    PlaceMissionMap(layout);
+    PlaceMissionTopBar(layout);
+    PlaceMissionDownloadPopup(layout);
     auto& mission = DemoData::LayoutOf<Game::UIMission>(*screen);
-    if (!PlaceTutorial(layout, mission) || !builder.Finish() || mission.panelTutorial == nullptr)
+    if (!PlaceMissionTutorial(layout, mission) || !builder.Finish() || mission.panelTutorial == nullptr)
         return nullptr;
-    mission.panelTutorial->depth = kMapTutorialDepth;
+    mission.panelTutorial->depth = kMissionTutorialDepth;
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kMissionDepth;
     root->SetActive(true);
     for (ScriptBehaviour* component : components)
