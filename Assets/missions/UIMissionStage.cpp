@@ -171,6 +171,9 @@ void UIMissionStage::InitInstance() {
     popupUIManager = popup ? popup.GetComponent<PopupUIManager>() : nullptr;
     AddPopupDelegate();
     ShowWidget(m_lbWorldRankCnt, false);
+    const GameObject self = OrvexEngine::ScriptBehaviour(this).gameObject();
+    btnClose = UITools::FindChildComponent<UIButton>(self, UIMissionStageScreen::kCloseButton);
+    btnBuyCard = UITools::FindChildComponent<UIButton>(self, UIMissionStageScreen::kBuyCardButton);
     InitButtons();
     StageState* stage = StageManager::GetState();
     if (stage != nullptr && stage->isSpecialMission) {
@@ -302,6 +305,8 @@ MissionStageItemManager* UIMissionStage::AddEntry(int32_t raceNo, bool hasRecord
     const GameObject entry = UITools::AddChild(m_goMissionStageItemList, m_goMissionStageItem);
     if (!entry)
         return nullptr;
+    // The entry prefab is kept off: each copy is switched on once it sits under the list.
+    UITools::SetActive(entry, true);
     entry.transform().localPosition(
         OrvexEngine::Vector3(0, kFirstEntryY + static_cast<float>(raceNo - 1) * kEntryStepY, 0));
     const StageState* stage = StageManager::GetState();

@@ -2,10 +2,16 @@
 #include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
 
 #include "Assets/missions/MissionScripts.h"
+#include "Assets/missions/NewStageOpenAnimationHandler.h"
 #include "Assets/missions/UIMissionStageScreen.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
@@ -85,7 +91,8 @@ bool PlaceTop(LobbyLayout& layout, Game::UIMissionStage& screen) {
     layout.Label("Panel-Top/Battery/Label_count", "", 22, {40, 12, 90, 24, 2, kWhiteText});
     layout.Place("Panel-Top/Battery/Timer", {0, -30});
     layout.Label("Panel-Top/Battery/Timer/Label_time", "", 18, {40, 10, 90, 20, 2, kWhiteText});
-    layout.Sprite("Panel-Top/Battery/FullIcon", kSpriteButton, {-20, 0, 30, 30, 2, {0.3f, 0.9f, 0.3f, 1}});
+    if (GameObject* full = layout.Place("Panel-Top/Battery/FullIcon"))
+        layout.DecorationSprite(*full, "Sprite_icon", kSpriteButton, {-20, 0, 30, 30, 2, {0.3f, 0.9f, 0.3f, 1}});
     if (GameObject* back = layout.Place("Panel-Top/Button_back", {-440, 0}))
         layout.DecorationSprite(*back, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 2});
     layout.Sprite("Panel-Top/Button_back/Sprite_pressed", kSpriteWhite, {0, 0, 100, 48, 3, {1, 1, 1, 0.4f}});
@@ -95,7 +102,7 @@ bool PlaceTop(LobbyLayout& layout, Game::UIMissionStage& screen) {
     layout.Label("Panel-Top/WorldRank/Label_rank", "", 22, {-20, 12, 100, 24, 4, kTextColor});
     layout.Label("Panel-Top/WorldRank/Label_unranked", "Unranked", 22, {0, 12, 160, 24, 4, kTextColor});
     layout.Label("Panel-Top/WorldRank/Label_suffix", "th", 18, {50, 10, 40, 20, 4, kTextColor});
-    layout.Place("Panel-Top/BestRank", {120, 0});
+    layout.Decoration("Panel-Top/BestRank", {120, 0});
     layout.Sprite("Panel-Top/BestRank/Sprite_sBg", kSpriteDialog, {0, 0, 56, 56, 2});
     layout.Sprite("Panel-Top/BestRank/Sprite_rank", kSpriteButton, {0, 0, 44, 44, 3});
     std::vector<Game::UISprite*> diamonds;
@@ -154,9 +161,15 @@ bool PlaceStageClear(LobbyLayout& layout, Game::UIMissionStage& screen) {
 }
 
 bool PlaceClearInfo(LobbyLayout& layout, Game::UIMissionStage& screen) {
-    if (!PlacePanel(layout, "Panel-ClearInfo", kClearInfoDepth))
+    // A panel of its own, which no member holds, so that it draws over the stage clear.
+    GameObject* info = layout.Place("Panel-ClearInfo");
+    ScriptBehaviour* panel = info != nullptr ? layout.Prefab().AddScript(*info, Game::kUIAssemblyName, "", "UIPanel") : nullptr;
+    if (panel == nullptr)
         return false;
-    layout.DecorationSprite(*layout.Place("Panel-ClearInfo"), "Sprite_bg", kSpriteDialog, {0, 0, 560, 460, 1});
+    DemoData::SetPanelShown(*panel);
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kClearInfoDepth;
+    layout.Components().push_back(panel);
+    layout.DecorationSprite(*info, "Sprite_bg", kSpriteDialog, {0, 0, 560, 460, 1});
     std::vector<OrvexEngine::GameObject> rewards;
     std::vector<OrvexEngine::GameObject> trophies;
     std::vector<Game::UILabel*> coupons;
@@ -272,6 +285,43 @@ GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, s
 } // namespace MissionStageLayout
 
 using namespace MissionStageLayout;
+
+bool AddNewStageOpenAnimation(DemoContent& prefab, ScriptBehaviour& handler) {
+    constexpr float kOpenSeconds = 1.0f;
+    AnimationEvent particle;
+    particle.time = 0.3f;
+    particle.functionName = "PlayParticle";
+    AnimationEvent unlock;
+    unlock.time = 0.5f;
+    unlock.functionName = "OnUnlock";
+    AnimationEvent stop;
+    stop.time = kOpenSeconds;
+    stop.functionName = "Stop";
+    AnimationClip* clip = MakeTimelineClip("NewStageOpen", kOpenSeconds, {particle, unlock, stop});
+    AnimatorController* controller = clip != nullptr ? MakeOnceController("NewStageOpen", *clip) : nullptr;
+    if (controller == nullptr)
+        return false;
+    prefab.AddObject(*clip);
+    prefab.AddObject(*controller);
+    // Bound as a loaded one is, for the scenes that play the prefab without writing it.
+    controller->OnLoaded(0);
+    GameObject& object = *handler.GetGameObject();
+    const size_t held = object.GetComponentCount();
+    std::string error;
+    auto* animator = static_cast<Animator*>(AddComponentByName(object, "Animator", error));
+    Component* particles = AddComponentByName(object, "ParticleSystem", error);
+    // The content destroys what it holds one object at a time: the components added here, the
+    // particles' renderer with them, go with it.
+    for (size_t at = held; at < object.GetComponentCount(); ++at)
+        prefab.AddObject(*object.GetComponentAt(at));
+    if (animator == nullptr || particles == nullptr)
+        return false;
+    animator->SetController(PPtr<RuntimeAnimatorController>(controller->GetInstanceID()));
+    auto& opening = DemoData::LayoutOf<Game::NewStageOpenAnimationHandler>(handler);
+    opening.thisAnimator = DemoData::HandleOf<OrvexEngine::Animator>(*animator);
+    opening.psStar = DemoData::HandleOf<OrvexEngine::ParticleSystem>(*particles);
+    return true;
+}
 
 GameObject* AddMissionStageScreenPrefab(DemoContent& prefab) {
     std::vector<ScriptBehaviour*> components;
