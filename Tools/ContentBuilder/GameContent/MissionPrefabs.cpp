@@ -9,6 +9,7 @@
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
+#include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
 
 #include <string>
 
@@ -52,7 +53,8 @@ void PlaceMissionMap(LobbyLayout& layout) {
         layout.Place(area);
     layout.Place("Panel/StageList/Circle");
     layout.Sprite(Game::UIMissionScreen::kCircle, kSpriteWhite, {0, 0, 90, 90, 4, {1, 1, 1, 0.5f}});
-    layout.Widget("Panel/StageList/NewStageOpen", {0, 0});
+    if (ScriptBehaviour* opening = layout.Widget("Panel/StageList/NewStageOpen", {0, 0}))
+        AddNewStageOpenAnimation(layout.Prefab(), *opening);
     for (size_t at = 0; at < std::size(kMissionArrows); ++at) {
         PlaceMissionButton(layout, kMissionArrows[at].path, "Go", kMissionArrows[at].x, kMissionArrows[at].y, 80);
         // The arrows from area 3 to 4 and back have no pressed look.
