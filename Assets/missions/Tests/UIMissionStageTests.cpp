@@ -1,0 +1,392 @@
+// Assets/missions/Tests/UIMissionStageTests.cpp: the mission stage screen entered from the map and
+// reached back from a mission race, against the loopback peer that holds the stages, decides the
+// races' finishes and pays the stage's clear.
+#include "Assets/data/DataManager.h"
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/StageManager.h"
+#include "Assets/missions/Tests/MissionScene.h"
+#include "Assets/missions/UIMissionStage.h"
+#include "Assets/missions/UIMissionStageScreen.h"
+#include "Assets/shop/GachaOpenerView.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Assets/net/Components/NetSender.h"
+#include "Assets/protocol/account/player_request_info.h"
+#include "Assets/protocol/item/game_gacha_info.h"
+#include "Assets/protocol/stage/StageClasses.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/LoadMenuManager.h"
+#include "Assets/ui/TweenAlpha.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIScreen.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
+#include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game {
+namespace {
+
+using brask::protocol::gc_ls_player_stage_race_finish_ans;
+using brask::protocol::gc_ls_player_stage_race_finish_req;
+using brask::protocol::gc_ls_player_stage_race_start_ans;
+using brask::protocol::gc_ls_player_stage_race_start_req;
+using Item = MissionStageItemManager;
+using S = UIMissionStage;
+
+constexpr int16_t kStage = 10;
+constexpr int16_t kCar = 1101;
+constexpr int32_t kCarLevel = 1;
+constexpr int32_t kCarFuel = 10;
+constexpr int32_t kClientVersion = 80;
+constexpr int32_t kRaceMilliseconds = 65000;
+
+// The garage's screen stands for the screen Go asks for; the garage builds the real one.
+Orvex::GameObject* AddGaragePlaceholder(Orvex::DemoContent& prefab) {
+    Orvex::GameObject* root = prefab.AddGameObject("DualGarage");
+    Orvex::ScriptBehaviour* panel = prefab.AddScript(*root, kUIAssemblyName, "", "UIPanel");
+    if (panel == nullptr)
+        return nullptr;
+    Orvex::DemoData::SetPanelShown(*panel);
+    root->SetActive(true);
+    panel->SetEnabled(true);
+    return root;
+}
+
+template <typename Request>
+std::shared_ptr<brask::protocol::player_request_info> Header(std::initializer_list<std::pair<int16_t, int32_t>> keys) {
+    auto header = brask::protocol::player_request_info::New();
+    for (const auto& [key, value] : keys)
+        header->SetPropTable(key, value);
+    return header;
+}
+
+class MissionStageTest : public testing::Test {
+protected:
+    // The map opened on stage 10 with those of its races finished, and the stage clicked: true once
+    // the stage screen stands with its gate open.
+    bool EnterStage(std::vector<int16_t> finished) {
+        Scene().Progress().currentStage = kStage;
+        for (int16_t stage = 1; stage < kStage; ++stage)
+            Scene().Progress().records[stage] = {1, 3};
+        Scene().Progress().finishedRaces = std::move(finished);
+        Scene().Lobby().Peer().Stage().SetCar(kCar, kCarLevel, kCarFuel);
+        if (!Scene().Open())
+            return false;
+        Scene().Lobby().AddScreenPrefab("prefabs/uimission/missionstage", &Orvex::AddMissionStageScreenPrefab);
+        Scene().Lobby().AddScreenPrefab("prefabs/uidualgarage/dualgarage", &AddGaragePlaceholder);
+        return Scene().ClickStage(kStage) && Stands();
+    }
+
+    // The stage screen built with its gate open.
+    bool Stands() {
+        return Scene().Lobby().RunUntil([this] { return Stage() != nullptr && Stage()->enableClick; });
+    }
+
+    // The screens the scene made go before it: the main scene takes only its own objects.
+    void TearDown() override { DestroyScreens(); }
+    void DestroyScreens() {
+        for (const char* name : {"MissionStage(Clone)", "DualGarage(Clone)"})
+            if (const OrvexEngine::GameObject screen = Scene().Lobby().Find(name))
+                OrvexEngine::Object::DestroyImmediate(screen);
+    }
+
+    // The race's end as the race drives it: the race started and finished at the peer in that
+    // place, the answer kept by the stage records as the race's result keeps it, and the main
+    // scene loaded again with the flags the garage set, which brings the stage screen back.
+    bool BackFromRace(int16_t raceNo, int32_t position) {
+        if (!RunRace(raceNo, position))
+            return false;
+        StageManager::GetState()->m_raceNo = raceNo;
+        GameManager::isPlayMission = true;
+        GameManager::needMissionAnimation = true;
+        // The race's scene took the screen with the main scene's objects.
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(Stage()).gameObject());
+        Scene().Lobby().ReloadMainScene();
+        return Scene().Lobby().RunUntil([this] { return Stage() != nullptr && Stage()->m_goPanelMid.activeSelf(); });
+    }
+
+    bool RunRace(int16_t raceNo, int32_t position) {
+        int32_t serverKey = 0;
+        bool started = false;
+        NetSender<gc_ls_player_stage_race_start_req, gc_ls_player_stage_race_start_ans> start;
+        start.GetReq()->SetRequestInfo(Header<gc_ls_player_stage_race_start_req>(
+            {{724, kCarFuel}, {601, kStage}, {307, raceNo}, {211, 1}, {303, kCar}, {324, kCarLevel}, {628, 0}, {5, 1}}));
+        start.GetReq()->SetMoneyInfo(PlayerDataManager::MoneySnapshot());
+        start.Send([&](const std::shared_ptr<gc_ls_player_stage_race_start_ans>& ans) {
+            started = ans->GetResult() == kResultSuccess;
+            serverKey = ans->GetAnswerInfo() != nullptr ? ans->GetAnswerInfo()->GetPropTable(732) : 0;
+        });
+        if (!Scene().Lobby().RunUntil([&] { return started; }))
+            return false;
+        std::shared_ptr<gc_ls_player_stage_race_finish_ans> finished;
+        NetSender<gc_ls_player_stage_race_finish_req, gc_ls_player_stage_race_finish_ans> finish;
+        finish.GetReq()->SetRequestInfo(Header<gc_ls_player_stage_race_finish_req>(
+            {{3, 0}, {601, kStage}, {307, raceNo}, {211, 1}, {303, kCar}, {324, kCarLevel}, {360, 1},
+             {361, kRaceMilliseconds}, {363, position}, {732, serverKey}, {102, kClientVersion}, {5, 1}}));
+        finish.GetReq()->SetMoneyInfo(PlayerDataManager::MoneySnapshot());
+        finish.Send([&](const std::shared_ptr<gc_ls_player_stage_race_finish_ans>& ans) { finished = ans; });
+        if (!Scene().Lobby().RunUntil([&] { return finished != nullptr; }) || finished->GetResult() != kResultSuccess)
+            return false;
+        KeepFinish(*finished);
+        return true;
+    }
+
+    // What the race's result keeps of a finish: the rank, the coupons paid, the money and the stage records.
+    static void KeepFinish(const gc_ls_player_stage_race_finish_ans& ans) {
+        DataStore& store = *DataManager::GetStore();
+        StageState& stage = *StageManager::GetState();
+        PlayerDataManager* player = PlayerDataManager::get_instance();
+        const int32_t coupons = player->GetPlayerGachaPoint();
+        stage.curStageRank = ans.GetAnswerInfo()->GetPropTable(504);
+        ValueMap money;
+        for (const auto& [key, value] : ans.GetMoneyInfo()->GetPropTable())
+            money.Set(key, value);
+        store.UpdatePlayerMoneyInfo(money);
+        stage.m_stageClearRewardCouponDiff = player->GetPlayerGachaPoint() - coupons;
+        stage.UpdatePlayerStageCurrentTable(*ans.GetStageCurTableInfo());
+        stage.UpdatePlayerStageTable(*ans.GetStageTableInfo());
+    }
+
+    S* Stage() const {
+        const OrvexEngine::GameObject stage = Scene().Lobby().Find("MissionStage(Clone)");
+        return stage ? stage.GetComponent<S>() : nullptr;
+    }
+    ScreenProbe Probe() const { return ScreenProbe(kUIMissionStageScreen, *Stage()); }
+    // The race's entry in the list; null before it is filled.
+    Item* Entry(int32_t raceNo) const {
+        const OrvexEngine::Transform list = Stage()->m_goMissionStageItemList.transform();
+        for (int32_t at = 0; at < list.childCount(); ++at) {
+            Item* item = list.GetChild(at).gameObject().GetComponent<Item>();
+            if (item != nullptr && item->m_raceNo == raceNo)
+                return item;
+        }
+        return nullptr;
+    }
+    ScreenProbe EntryProbe(int32_t raceNo) const { return ScreenProbe(kMissionStageItemScreen, *Entry(raceNo)); }
+    // Every race's entry filled and shown.
+    bool Listed(int32_t races) {
+        return Scene().Lobby().RunUntil([this, races] {
+            return Stage() != nullptr && Entry(races) != nullptr && Stage()->itemReadyCalled == 0;
+        });
+    }
+    PopupUIManager& Popup() const {
+        return *Scene().Lobby().Find("Panel-Popup").GetComponent<PopupUIManager>();
+    }
+    double Now() { return Scene().Lobby().Clock().GetSeconds(); }
+
+    // A scene of its own for each case of a table.
+    void FreshScene() {
+        DestroyScreens();
+        m_Owned.reset();
+        m_Owned = std::make_unique<MissionScene>();
+    }
+    // The object at the path below the stage screen is shown.
+    bool ShownAt(const char* path) const {
+        const OrvexEngine::GameObject object = UITools::FindChild(OrvexEngine::ScriptBehaviour(Stage()).gameObject(), path);
+        return object && object.activeInHierarchy();
+    }
+    bool ClickAt(const char* path) const {
+        return LobbyScene::Click(OrvexEngine::ScriptBehaviour(Stage()).gameObject(), path);
+    }
+
+    MissionScene& Scene() const { return *m_Owned; }
+
+    std::unique_ptr<MissionScene> m_Owned = std::make_unique<MissionScene>();
+};
+
+
+TEST_F(MissionStageTest, BackFromRaceTwoClearsItThenTurnsOnRaceThree) {
+    ASSERT_TRUE(EnterStage({1})) << "the stage screen does not stand";
+    ASSERT_TRUE(BackFromRace(2, 1)) << "the stage screen does not come back from race 2";
+    ASSERT_TRUE(Listed(4)) << "the four races are not listed";
+    const float expectedY[] = {210, 90, -30, -150};
+    for (int32_t race = 1; race <= 4; ++race)
+        EXPECT_EQ(OrvexEngine::ScriptBehaviour(Entry(race)).transform().localPosition().y, expectedY[race - 1]) << race;
+    // The screen's choice: race 2 plays the clear, race 3 the turn-on.
+    EXPECT_EQ(Stage()->m_goCompleteAnimationTarget, OrvexEngine::ScriptBehaviour(Entry(2)).gameObject());
+    EXPECT_EQ(Stage()->m_goTurnOnAnimationTarget, OrvexEngine::ScriptBehaviour(Entry(3)).gameObject());
+
+    // The clear chain fades race 2's background out; the turn-on chain fades race 3's in.
+    const auto fading = [this](int32_t race) {
+        const OrvexEngine::GameObject background = OrvexEngine::ScriptBehaviour(Entry(race)->m_spStageBgOn).gameObject();
+        return background.GetComponent<TweenAlpha>() != nullptr;
+    };
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return fading(2); }));
+    const double cleared = Now();
+    EXPECT_FALSE(fading(3));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return fading(3); }));
+    EXPECT_NEAR(Now() - cleared, 0.9, SteppedClock::kMaximumStepSeconds);
+    ASSERT_TRUE(Stands());
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return Entry(3)->m_goButtonGo.transform().localScale().y == 1; }))
+        << "race 3's Go button never unfolds";
+
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(Entry(3)).gameObject(), "Button_go"));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return static_cast<bool>(Scene().Lobby().Find("DualGarage(Clone)")); }))
+        << "Go does not load the garage";
+    EXPECT_EQ(GameManager::mRaceMode, GameManager::RACE_MISSION);
+    EXPECT_FALSE(GameManager::isGarageMode);
+    EXPECT_EQ(StageManager::GetState()->m_raceNo, 3);
+    EXPECT_FALSE(GameManager::needMissionAnimation) << "the animations play only on the first build after a race";
+}
+
+// The five looks of an entry, on the entry the screen built: what shows, how the Go button stands
+// and which rank sprite it takes (rank 1, S, takes the best rank's badge background).
+TEST_F(MissionStageTest, EntryTakesTheLookOfItsState) {
+    ASSERT_TRUE(EnterStage({1}));
+    ASSERT_TRUE(Listed(4));
+    struct Case {
+        Item::ItemState state;
+        bool on, clear, disable, go, cover, badge;
+        float goScaleY;
+        const char* rankSprite;
+        const char* badgeBackground;
+    };
+    const Case cases[] = {
+        {Item::NEED_ANIMATION_CLEARED, true, true, false, false, true, false, 1, "ms_rank_0", "add_ms_btn_rank"},
+        {Item::NEED_ANIMATION_TURN_ON, true, true, false, true, true, false, 0, "ms_rank_0", nullptr},
+        {Item::CLEARED, false, true, false, false, false, true, 1, "ms_rank_0", "add_ms_btn_rank"},
+        {Item::TURN_ON, true, false, false, true, false, false, 1, nullptr, nullptr},
+        {Item::DISABLE, false, false, true, false, true, false, 1, nullptr, nullptr},
+    };
+    Item& entry = *Entry(2);
+    for (const Case& c : cases) {
+        entry.m_goButtonGo.transform().localScale(OrvexEngine::Vector3(1, 1, 1));
+        entry.m_spResultRank->spriteName = Orvex::ManagedStringFromUTF8("unchanged");
+        entry.m_spResultRankBg->spriteName = Orvex::ManagedStringFromUTF8("unchanged");
+        entry.SetMissionStageAnimation(c.state, 1);
+        const ScreenProbe probe = EntryProbe(2);
+        EXPECT_EQ(probe.Shown<&Item::m_spStageBgOn>(), c.on) << c.state;
+        EXPECT_EQ(probe.Shown<&Item::m_spStageBgClear>(), c.clear) << c.state;
+        EXPECT_EQ(probe.Shown<&Item::m_spStageBgDisable>(), c.disable) << c.state;
+        EXPECT_EQ(probe.Shown<&Item::m_goButtonGo>(), c.go) << c.state;
+        EXPECT_EQ(entry.m_goButtonGo.collider().enabled(), c.go) << "the collider follows the button, " << c.state;
+        EXPECT_EQ(probe.Shown<&Item::m_spButtonDisable>(), c.cover) << c.state;
+        EXPECT_EQ(probe.PartShown("RankBadge"), c.badge) << c.state;
+        EXPECT_EQ(entry.m_goButtonGo.transform().localScale().y, c.goScaleY) << c.state;
+        EXPECT_EQ(probe.SpriteName<&Item::m_spResultRank>(), c.rankSprite != nullptr ? c.rankSprite : "unchanged") << c.state;
+        EXPECT_EQ(probe.SpriteName<&Item::m_spResultRankBg>(), c.badgeBackground != nullptr ? c.badgeBackground : "unchanged")
+            << c.state;
+    }
+}
+
+// The stage's last race won in that place: the stage clear shows the peer's rank with its
+// diamonds and counts the coupons the peer paid (stage 10's base 200, a step of 20 a rank).
+TEST_F(MissionStageTest, WinningTheLastRaceShowsThePeersRankAndCountsItsCoupons) {
+    struct Case {
+        int32_t position;
+        const char* rankShown;
+        int32_t diamonds;
+        const char* coupons;
+    };
+    for (const Case& c : {Case{1, "S", 5, "280"}, Case{5, "D", 1, "200"}}) {
+        FreshScene();
+        ASSERT_TRUE(EnterStage({1, 2, 3})) << c.position;
+        ASSERT_TRUE(BackFromRace(4, c.position)) << c.position;
+        ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Probe().Shown<&S::panelStageClear>(); }))
+            << "no stage clear after the last race";
+        const ScreenProbe probe = Probe();
+        EXPECT_EQ(probe.Shown<&S::m_goClearRankAni_S>(), std::string(c.rankShown) == "S");
+        if (std::string(c.rankShown) == "D") {
+            EXPECT_TRUE(probe.Shown<&S::m_goClearRankAni_BCD>());
+            EXPECT_EQ(probe.SpriteName<&S::m_spBCD>(), "ms_rank_4");
+        }
+        int32_t diamonds = 0;
+        for (int32_t number = 1; number <= 5; ++number)
+            diamonds += probe.PartShown(("Panel-StageClear/Diamond" + std::to_string(number)).c_str()) ? 1 : 0;
+        EXPECT_EQ(diamonds, c.diamonds) << c.rankShown;
+        // The panel's opening clip calls the count at its key frame.
+        OrvexEngine::ScriptBehaviour(Stage()).gameObject().SendMessage("StartCouponRewardCounting");
+        ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Probe().Shown<&S::m_goReawrdCoupon>() &&
+                                                             !Stage()->isRewardEffect; }));
+        EXPECT_EQ(Probe().Text<&S::m_lbRewardCouponCnt>(), c.coupons);
+    }
+}
+
+TEST_F(MissionStageTest, ClosingTheClearUnlocksTheNextStageOnTheMap) {
+    ASSERT_TRUE(EnterStage({1, 2, 3}));
+    ASSERT_TRUE(BackFromRace(4, 1));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Probe().Shown<&S::panelStageClear>(); }));
+    OrvexEngine::ScriptBehaviour(Stage()).gameObject().SendMessage("StartCouponRewardCounting");
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return ShownAt(UIMissionStageScreen::kCloseButton) && Stage()->enableClick; }));
+    EXPECT_EQ(StageManager::GetState()->m_NewStageNo, 11);
+    ASSERT_TRUE(ClickAt(UIMissionStageScreen::kCloseButton));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Scene().Screen() != nullptr && Stage() == nullptr; }))
+        << "closing the clear does not return to the map";
+    // The map plays the unlocking on its new-stage object, whose clip calls its key frames.
+    UIMission& map = *Scene().Screen();
+    const OrvexEngine::GameObject opening = OrvexEngine::ScriptBehaviour(map.aniNewStageNormal).gameObject();
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return opening.activeInHierarchy(); })) << "no unlocking plays";
+    opening.SendMessage("PlayParticle");
+    opening.SendMessage("Stop");
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Scene().StageIcon(11) == "ms_map_unlock" &&
+                                                         StageManager::GetState()->m_NewStageNo == 0; }))
+        << "the map does not unlock stage 11: its icon " << Scene().StageIcon(11) << ", new stage "
+        << StageManager::GetState()->m_NewStageNo;
+}
+
+// After the clear the gacha, opened for a card, hides the screen and gives it back through the
+// shop's door: the buy button counts the cards the coupons now buy.
+TEST_F(MissionStageTest, CardBuyButtonCountsTheCardsTheCouponsBuy) {
+    Scene().Lobby().Texts({{"STAGE_RESULT_COUPONBUY", "{0} card"}});
+    ASSERT_TRUE(EnterStage({1, 2, 3}));
+    auto gacha = brask::protocol::game_gacha_info::New();
+    gacha->SetPropTable(513, 5);
+    DataManager::GetStore()->gachaTableDictionary.Set(1, gacha);
+    ASSERT_TRUE(BackFromRace(4, 1));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Probe().Shown<&S::panelStageClear>(); }));
+    OrvexEngine::ScriptBehaviour(Stage()).gameObject().SendMessage("StartCouponRewardCounting");
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return ShownAt(UIMissionStageScreen::kCloseButton) && Stage()->enableClick; }));
+    EXPECT_EQ(Probe().Text<&S::labelEnableCoupon>(), "56 card") << "280 coupons at 5 a card";
+    struct Case {
+        int32_t coupons;
+        bool shown;
+        const char* text;
+    };
+    GachaOpenerView& door = Orvex::GetModuleInterface<GachaOpenerView>();
+    const OrvexEngine::GameObject screen = OrvexEngine::ScriptBehaviour(Stage()).gameObject();
+    ASSERT_TRUE(ClickAt(UIMissionStageScreen::kBuyCardButton)) << "no buy button to open the gacha";
+    EXPECT_FALSE(Stage()->enableClick) << "the gate waits for the gacha";
+    for (const Case& c : {Case{9, true, "1 card"}, Case{4, false, nullptr}}) {
+        door.SuspendView();
+        EXPECT_FALSE(screen.activeSelf()) << "the gacha hides the screen";
+        ValueMap money;
+        money.Set(320, c.coupons);
+        DataManager::GetStore()->UpdatePlayerMoneyInfo(money);
+        door.ResumeView();
+        ASSERT_TRUE(screen.activeSelf()) << "the screen does not come back";
+        EXPECT_TRUE(Stage()->enableClick);
+        EXPECT_EQ(ShownAt(UIMissionStageScreen::kBuyCardButton), c.shown) << c.coupons;
+        if (c.text != nullptr) {
+            EXPECT_EQ(Probe().Text<&S::labelEnableCoupon>(), c.text);
+        }
+    }
+}
+
+TEST(MissionStageClearInfo, EachRankPaysAStepMoreThanTheOneBelow) {
+    struct Case {
+        int32_t base;
+        std::vector<int32_t> expected;
+    };
+    for (const Case& c : {Case{120, {160, 150, 140, 130, 120}}, Case{250, {370, 340, 310, 280, 250}}}) {
+        std::vector<int32_t> listed;
+        for (int32_t rank = 0; rank < 5; ++rank)
+            listed.push_back(UIMissionStage::ClearInfoCoupons(c.base, rank));
+        EXPECT_EQ(listed, c.expected) << c.base;
+    }
+}
+
+} // namespace
+} // namespace Game
