@@ -29,6 +29,7 @@
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
+#include "Tools/GameServer/StageFinishAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +374,80 @@ TEST_F(MissionStageTest, CardBuyButtonCountsTheCardsTheCouponsBuy) {
             EXPECT_EQ(Probe().Text<&S::labelEnableCoupon>(), c.text);
         }
     }
+}
+
+TEST_F(MissionStageTest, TutorialStepOneGuidesToTheTutorialRace) {
+    ASSERT_TRUE(EnterStage({1}));
+    DataManager::GetStore()->tutorial = 3;
+    ASSERT_TRUE(BackFromRace(2, 1));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Probe().Text<&S::labelTutorial>() == "TUTODIAL_109"; }))
+        << "the guide never shows comment 109";
+    EXPECT_TRUE(Probe().Shown<&S::panelTutorial>());
+    EXPECT_TRUE(ShownAt("Panel-Tutorial/Object1")) << "the guide points at the race start";
+    EXPECT_TRUE(Stage()->mIsTutorialEnableKey) << "the guide waits for the player";
+    ASSERT_TRUE(Stands());
+    Stage()->OnBackButtonClicked();
+    Scene().Lobby().RunFrames(30);
+    EXPECT_TRUE(Stage()->enableClick) << "back is refused while the guide runs";
+    ASSERT_TRUE(ClickAt("Panel-Tutorial/Object1/Button_start"));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return static_cast<bool>(Scene().Lobby().Find("DualGarage(Clone)")); }))
+        << "the tutorial race does not open the garage";
+    EXPECT_EQ(StageManager::GetState()->m_raceNo, 4) << "step 1 starts the list's last race";
+    EXPECT_EQ(GameManager::mRaceMode, GameManager::RACE_MISSION);
+}
+
+// The reset pop-up's OK resets the last finished race; the peer refuses one not finished, and a
+// failed reset's error leaves the screen usable once its OK is pressed.
+TEST_F(MissionStageTest, RaceResetReloadsTheStageOrShowsTheRefusal) {
+    Scene().Lobby().Texts({{"ERROR_CODE", "Error code {0}"}});
+    ASSERT_TRUE(EnterStage({1, 2}));
+    ASSERT_TRUE(Listed(4));
+    ASSERT_TRUE(EntryProbe(2).Shown<&Item::m_goReset>()) << "the last finished race offers its reset";
+    EXPECT_FALSE(EntryProbe(3).Shown<&Item::m_goReset>());
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(Entry(2)).gameObject(), "Button_reset"));
+    const OrvexEngine::GameObject before = OrvexEngine::ScriptBehaviour(Stage()).gameObject();
+    ASSERT_TRUE(Scene().Lobby().PressPopup(PopupUIScreen::kRightButton));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return Stage() != nullptr && !before; })) << "no reload";
+    std::shared_ptr<brask::protocol::player_stage_current_info> race;
+    ASSERT_TRUE(StageManager::GetState()->m_player_stage_current_table->GetStageCurrentTable(2, race));
+    EXPECT_EQ(race->GetPropTable(606), 0) << "race 2 is to race again";
+    ASSERT_TRUE(Stands());
+
+    // Race 2 is no longer finished: the peer resets only a finished race.
+    StageManager::GetState()->m_curLastRankedRaceNo = 2;
+    bool refused = false;
+    StageManager::GetState()->RequestRaceReset([&refused](int32_t) { refused = true; });
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] {
+        const auto requests = Scene().Lobby().Peer().Stage().GetRequests();
+        return !requests.empty() && requests.back().kind == Orvex::StageAnswers::Kind::kStageRaceReset &&
+               requests.back().answered != 0;
+    }));
+    EXPECT_EQ(Scene().Lobby().Peer().Stage().GetRequests().back().answered, Orvex::StageAnswers::kMismatch);
+
+    Stage()->enableClick = false;
+    Stage()->OnRaceReset(23201);
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return PopupReading::SingleShown(Popup()); }));
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "Error code 23201");
+    ASSERT_TRUE(Scene().Lobby().PressPopup(PopupUIScreen::kNormalButton));
+    EXPECT_TRUE(Stage()->enableClick) << "the failed reset's OK opens the screen again";
+}
+
+TEST(StageFinishDecisions, TrophiesPayOnlyAFirstClearOrABetterRank) {
+    const Orvex::StageFinishAnswers::TrophyTable table{30, 20, 10};
+    struct Case {
+        int32_t rank, oldBest;
+        bool firstClear;
+        int32_t trophies;
+    };
+    const Case cases[] = {
+        {3, 0, true, 10},  {1, 3, false, 50}, {1, 0, true, 60}, {2, 2, false, 0},
+        {3, 2, false, 0},  {4, 0, true, 0},   {5, 4, false, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Orvex::StageFinishAnswers::ClearTrophies(table, c.rank, c.oldBest, c.firstClear), c.trophies)
+            << c.rank << " after " << c.oldBest;
+    EXPECT_EQ(Orvex::StageFinishAnswers::RankOfPosition(1), 1);
+    EXPECT_EQ(Orvex::StageFinishAnswers::RankOfPosition(8), 5);
 }
 
 TEST(MissionStageClearInfo, EachRankPaysAStepMoreThanTheOneBelow) {
