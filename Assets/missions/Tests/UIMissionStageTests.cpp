@@ -323,6 +323,7 @@ TEST_F(MissionStageTest, ClosingTheClearUnlocksTheNextStageOnTheMap) {
     OrvexEngine::ScriptBehaviour(Stage()).gameObject().SendMessage("StartCouponRewardCounting");
     ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return ShownAt(UIMissionStageScreen::kCloseButton) && Stage()->enableClick; }));
     EXPECT_EQ(StageManager::GetState()->m_NewStageNo, 11);
+    EXPECT_FALSE(ShownAt(UIMissionStageScreen::kBuyCardButton)) << "no card gacha, no price: no buy button";
     ASSERT_TRUE(ClickAt(UIMissionStageScreen::kCloseButton));
     ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Scene().Screen() != nullptr && Stage() == nullptr; }))
         << "closing the clear does not return to the map";
@@ -430,6 +431,24 @@ TEST_F(MissionStageTest, RaceResetReloadsTheStageOrShowsTheRefusal) {
     EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "Error code 23201");
     ASSERT_TRUE(Scene().Lobby().PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_TRUE(Stage()->enableClick) << "the failed reset's OK opens the screen again";
+}
+
+// A clear that earned a clan-mission key asks for the mission on closing; a failed answer shows
+// its code, and its OK leaves the panel usable to close again.
+TEST_F(MissionStageTest, FailedClanMissionShowsItsCodeAndKeepsTheClear) {
+    Scene().Lobby().Texts({{"ERROR_CODE", "Error code {0}"}});
+    ASSERT_TRUE(EnterStage({1, 2, 3}));
+    ASSERT_TRUE(BackFromRace(4, 1));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Probe().Shown<&S::panelStageClear>(); }));
+    OrvexEngine::ScriptBehaviour(Stage()).gameObject().SendMessage("StartCouponRewardCounting");
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return ShownAt(UIMissionStageScreen::kCloseButton) && Stage()->enableClick; }));
+    Stage()->enableClick = false;
+    Stage()->OnMakeClanMission(23601);
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return PopupReading::SingleShown(Popup()); }));
+    EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "Error code 23601");
+    ASSERT_TRUE(Scene().Lobby().PressPopup(PopupUIScreen::kNormalButton));
+    EXPECT_TRUE(Stage()->enableClick);
+    EXPECT_TRUE(Probe().Shown<&S::panelStageClear>()) << "the clear stays to be closed again";
 }
 
 TEST(StageFinishDecisions, TrophiesPayOnlyAFirstClearOrABetterRank) {
