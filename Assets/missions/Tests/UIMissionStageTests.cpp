@@ -451,6 +451,19 @@ TEST_F(MissionStageTest, FailedClanMissionShowsItsCodeAndKeepsTheClear) {
     EXPECT_TRUE(Probe().Shown<&S::panelStageClear>()) << "the clear stays to be closed again";
 }
 
+// A stage whose race table holds no race: the screen still takes over and opens its gate.
+TEST_F(MissionStageTest, StageWithoutRacesStillOpensItsGate) {
+    ASSERT_TRUE(EnterStage({1}));
+    ASSERT_TRUE(RunRace(2, 1));
+    StageManager::GetState()->m_raceTable = brask::protocol::game_stage_race_table_info::New();
+    StageManager::GetState()->m_raceNo = 2;
+    GameManager::isPlayMission = true;
+    OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(Stage()).gameObject());
+    Scene().Lobby().ReloadMainScene();
+    ASSERT_TRUE(Stands()) << "the gate stays closed";
+    EXPECT_EQ(Stage()->m_goMissionStageItemList.transform().childCount(), 0);
+}
+
 TEST(StageFinishDecisions, TrophiesPayOnlyAFirstClearOrABetterRank) {
     const Orvex::StageFinishAnswers::TrophyTable table{30, 20, 10};
     struct Case {
