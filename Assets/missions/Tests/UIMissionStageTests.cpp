@@ -5,12 +5,11 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/missions/Tests/MissionScene.h"
+#include "Assets/missions/Tests/MissionStageRoad.h"
 #include "Assets/missions/UIMissionStage.h"
 #include "Assets/missions/UIMissionStageScreen.h"
 #include "Assets/shop/GachaOpenerView.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Assets/net/Components/NetSender.h"
-#include "Assets/protocol/account/player_request_info.h"
 #include "Assets/protocol/item/game_gacha_info.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/startup/GameManager.h"
@@ -18,17 +17,11 @@
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITools.h"
-#include "Assets/ui/UIScripts.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Managed/ScriptBehaviour.h"
-#include "Runtime/ObjectModel/GameObject.h"
-#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
-#include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
-#include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 #include "Tools/GameServer/StageFinishAnswers.h"
 
 #include <gtest/gtest.h>
@@ -40,131 +33,19 @@
 namespace Game {
 namespace {
 
-using brask::protocol::gc_ls_player_stage_race_finish_ans;
-using brask::protocol::gc_ls_player_stage_race_finish_req;
-using brask::protocol::gc_ls_player_stage_race_start_ans;
-using brask::protocol::gc_ls_player_stage_race_start_req;
 using Item = MissionStageItemManager;
 using S = UIMissionStage;
 
-constexpr int16_t kStage = 10;
-constexpr int16_t kCar = 1101;
-constexpr int32_t kCarLevel = 1;
-constexpr int32_t kCarFuel = 10;
-constexpr int32_t kClientVersion = 80;
-constexpr int32_t kRaceMilliseconds = 65000;
-
-// The garage's screen stands for the screen Go asks for; the garage builds the real one.
-Orvex::GameObject* AddGaragePlaceholder(Orvex::DemoContent& prefab) {
-    Orvex::GameObject* root = prefab.AddGameObject("DualGarage");
-    Orvex::ScriptBehaviour* panel = prefab.AddScript(*root, kUIAssemblyName, "", "UIPanel");
-    if (panel == nullptr)
-        return nullptr;
-    Orvex::DemoData::SetPanelShown(*panel);
-    root->SetActive(true);
-    panel->SetEnabled(true);
-    return root;
-}
-
-template <typename Request>
-std::shared_ptr<brask::protocol::player_request_info> Header(std::initializer_list<std::pair<int16_t, int32_t>> keys) {
-    auto header = brask::protocol::player_request_info::New();
-    for (const auto& [key, value] : keys)
-        header->SetPropTable(key, value);
-    return header;
-}
 
 class MissionStageTest : public testing::Test {
 protected:
-    // The map opened on stage 10 with those of its races finished, and the stage clicked: true once
-    // the stage screen stands with its gate open.
-    bool EnterStage(std::vector<int16_t> finished) {
-        Scene().Progress().currentStage = kStage;
-        for (int16_t stage = 1; stage < kStage; ++stage)
-            Scene().Progress().records[stage] = {1, 3};
-        Scene().Progress().finishedRaces = std::move(finished);
-        Scene().Lobby().Peer().Stage().SetCar(kCar, kCarLevel, kCarFuel);
-        if (!Scene().Open())
-            return false;
-        Scene().Lobby().AddScreenPrefab("prefabs/uimission/missionstage", &Orvex::AddMissionStageScreenPrefab);
-        Scene().Lobby().AddScreenPrefab("prefabs/uidualgarage/dualgarage", &AddGaragePlaceholder);
-        return Scene().ClickStage(kStage) && Stands();
-    }
-
-    // The stage screen built with its gate open.
-    bool Stands() {
-        return Scene().Lobby().RunUntil([this] { return Stage() != nullptr && Stage()->enableClick; });
-    }
-
-    // The screens the scene made go before it: the main scene takes only its own objects.
-    void TearDown() override { DestroyScreens(); }
-    void DestroyScreens() {
-        for (const char* name : {"MissionStage(Clone)", "DualGarage(Clone)"})
-            if (const OrvexEngine::GameObject screen = Scene().Lobby().Find(name))
-                OrvexEngine::Object::DestroyImmediate(screen);
-    }
-
-    // The race's end as the race drives it: the race started and finished at the peer in that
-    // place, the answer kept by the stage records as the race's result keeps it, and the main
-    // scene loaded again with the flags the garage set, which brings the stage screen back.
-    bool BackFromRace(int16_t raceNo, int32_t position) {
-        if (!RunRace(raceNo, position))
-            return false;
-        StageManager::GetState()->m_raceNo = raceNo;
-        GameManager::isPlayMission = true;
-        GameManager::needMissionAnimation = true;
-        // The race's scene took the screen with the main scene's objects.
-        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(Stage()).gameObject());
-        Scene().Lobby().ReloadMainScene();
-        return Scene().Lobby().RunUntil([this] { return Stage() != nullptr && Stage()->m_goPanelMid.activeSelf(); });
-    }
-
-    bool RunRace(int16_t raceNo, int32_t position) {
-        int32_t serverKey = 0;
-        bool started = false;
-        NetSender<gc_ls_player_stage_race_start_req, gc_ls_player_stage_race_start_ans> start;
-        start.GetReq()->SetRequestInfo(Header<gc_ls_player_stage_race_start_req>(
-            {{724, kCarFuel}, {601, kStage}, {307, raceNo}, {211, 1}, {303, kCar}, {324, kCarLevel}, {628, 0}, {5, 1}}));
-        start.GetReq()->SetMoneyInfo(PlayerDataManager::MoneySnapshot());
-        start.Send([&](const std::shared_ptr<gc_ls_player_stage_race_start_ans>& ans) {
-            started = ans->GetResult() == kResultSuccess;
-            serverKey = ans->GetAnswerInfo() != nullptr ? ans->GetAnswerInfo()->GetPropTable(732) : 0;
-        });
-        if (!Scene().Lobby().RunUntil([&] { return started; }))
-            return false;
-        std::shared_ptr<gc_ls_player_stage_race_finish_ans> finished;
-        NetSender<gc_ls_player_stage_race_finish_req, gc_ls_player_stage_race_finish_ans> finish;
-        finish.GetReq()->SetRequestInfo(Header<gc_ls_player_stage_race_finish_req>(
-            {{3, 0}, {601, kStage}, {307, raceNo}, {211, 1}, {303, kCar}, {324, kCarLevel}, {360, 1},
-             {361, kRaceMilliseconds}, {363, position}, {732, serverKey}, {102, kClientVersion}, {5, 1}}));
-        finish.GetReq()->SetMoneyInfo(PlayerDataManager::MoneySnapshot());
-        finish.Send([&](const std::shared_ptr<gc_ls_player_stage_race_finish_ans>& ans) { finished = ans; });
-        if (!Scene().Lobby().RunUntil([&] { return finished != nullptr; }) || finished->GetResult() != kResultSuccess)
-            return false;
-        KeepFinish(*finished);
-        return true;
-    }
-
-    // What the race's result keeps of a finish: the rank, the coupons paid, the money and the stage records.
-    static void KeepFinish(const gc_ls_player_stage_race_finish_ans& ans) {
-        DataStore& store = *DataManager::GetStore();
-        StageState& stage = *StageManager::GetState();
-        PlayerDataManager* player = PlayerDataManager::get_instance();
-        const int32_t coupons = player->GetPlayerGachaPoint();
-        stage.curStageRank = ans.GetAnswerInfo()->GetPropTable(504);
-        ValueMap money;
-        for (const auto& [key, value] : ans.GetMoneyInfo()->GetPropTable())
-            money.Set(key, value);
-        store.UpdatePlayerMoneyInfo(money);
-        stage.m_stageClearRewardCouponDiff = player->GetPlayerGachaPoint() - coupons;
-        stage.UpdatePlayerStageCurrentTable(*ans.GetStageCurTableInfo());
-        stage.UpdatePlayerStageTable(*ans.GetStageTableInfo());
-    }
-
-    S* Stage() const {
-        const OrvexEngine::GameObject stage = Scene().Lobby().Find("MissionStage(Clone)");
-        return stage ? stage.GetComponent<S>() : nullptr;
-    }
+    void TearDown() override { Road().DestroyScreens(); }
+    bool EnterStage(std::vector<int16_t> finished) { return Road().EnterStage(std::move(finished)); }
+    bool Stands() { return Road().Stands(); }
+    bool BackFromRace(int16_t raceNo, int32_t position) { return Road().BackFromRace(raceNo, position); }
+    bool RunRace(int16_t raceNo, int32_t position) { return Road().RunRace(raceNo, position); }
+    S* Stage() const { return m_Road->Stage(); }
+    MissionStageRoad& Road() const { return *m_Road; }
     ScreenProbe Probe() const { return ScreenProbe(kUIMissionStageScreen, *Stage()); }
     // The race's entry in the list; null before it is filled.
     Item* Entry(int32_t raceNo) const {
@@ -190,9 +71,11 @@ protected:
 
     // A scene of its own for each case of a table.
     void FreshScene() {
-        DestroyScreens();
+        Road().DestroyScreens();
+        m_Road.reset();
         m_Owned.reset();
         m_Owned = std::make_unique<MissionScene>();
+        m_Road = std::make_unique<MissionStageRoad>(*m_Owned);
     }
     // The object at the path below the stage screen is shown.
     bool ShownAt(const char* path) const {
@@ -206,6 +89,7 @@ protected:
     MissionScene& Scene() const { return *m_Owned; }
 
     std::unique_ptr<MissionScene> m_Owned = std::make_unique<MissionScene>();
+    std::unique_ptr<MissionStageRoad> m_Road = std::make_unique<MissionStageRoad>(*m_Owned);
 };
 
 
