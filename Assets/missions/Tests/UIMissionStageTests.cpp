@@ -197,7 +197,19 @@ TEST_F(MissionStageTest, WinningTheLastRaceShowsThePeersRankAndCountsItsCoupons)
         ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Probe().Shown<&S::m_goReawrdCoupon>() &&
                                                              !Stage()->isRewardEffect; }));
         EXPECT_EQ(Probe().Text<&S::m_lbRewardCouponCnt>(), c.coupons);
+        for (int32_t row = 1; row <= 4; ++row)
+            EXPECT_TRUE(ShownAt(("Panel-StageClear/TrackRank" + std::to_string(row)).c_str())) << row;
     }
+    // A race whose record went missing has no rank to show: its row stays off.
+    StageState& stage = *StageManager::GetState();
+    auto held = brask::protocol::player_stage_current_table_info::New();
+    for (const auto& [raceNo, race] : stage.m_player_stage_current_table->GetStageCurrentTable())
+        if (raceNo != 3)
+            held->SetStageCurrentTable(raceNo, race);
+    stage.m_player_stage_current_table = held;
+    Stage()->SetTrackRanking();
+    EXPECT_FALSE(ShownAt("Panel-StageClear/TrackRank3"));
+    EXPECT_TRUE(ShownAt("Panel-StageClear/TrackRank4"));
 }
 
 TEST_F(MissionStageTest, ClosingTheClearUnlocksTheNextStageOnTheMap) {
