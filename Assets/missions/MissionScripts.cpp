@@ -4,6 +4,8 @@
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/missions/MissionAnimationHandler.h"
+#include "Assets/missions/MissionStageGachaOpener.h"
+#include "Assets/missions/MissionStageItemManager.h"
 #include "Assets/missions/NewStageOpenAnimationHandler.h"
 #include "Assets/missions/SPMRewardGoodsAniHandler.h"
 #include "Assets/missions/SPMRewardOpenAniHandler.h"
@@ -11,6 +13,7 @@
 #include "Assets/missions/SPMUnCheckAnimationHandler.h"
 #include "Assets/missions/StageRewardPopupTrigger.h"
 #include "Assets/missions/UIMission.h"
+#include "Assets/missions/UIMissionStage.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -24,7 +27,7 @@ namespace Game {
     X(SPMRewardOpenAniHandler) X(SPMTrophycheckAnimationHandler) X(SPMUnCheckAnimationHandler)               \
     X(StageRewardPopupTrigger) X(UIMission)
 // The mission stage screen and its parts.
-#define MISSION_STAGE_CLASSES(X)
+#define MISSION_STAGE_CLASSES(X) X(MissionStageItemManager) X(UIMissionStage)
 
 MISSION_MAP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 MISSION_STAGE_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
@@ -40,6 +43,8 @@ void DefineMissionScripts(Orvex::ManagedImage& image) {
 } // namespace
 
 void RegisterMissionScripts() {
+    // The gacha opened for a card over the stage screen finds it through the shop's door.
+    MissionStageGachaOpener::Install();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kMissionsAssemblyName) != nullptr)
         return;

@@ -70,19 +70,35 @@ void RequestErrorHandlerBehaviour::BindLobbySender() {
     if (id == 0 || id == m_boundSender)
         return;
     m_boundSender = id;
-    RequestErrorHandlerBehaviour* self = this;
+    // The sender outlives the main scene, whose reload after a race makes a new handler: a handler
+    // gone answers nothing, so that the sender's later requests reach only the live one.
+    const OrvexEngine::ScriptBehaviour alive(this);
+    const auto live = [alive] {
+        return alive ? static_cast<RequestErrorHandlerBehaviour*>(alive.GetLayout()) : nullptr;
+    };
     sender->add_showRetryPopup(MakeDelegate<::Game::ShowRetryPopup>(
-        [self](LobbySender::Request* msg, uint32_t ansTypeId, LobbySender::Function* func, OnComplete* onComplete,
+        [live](LobbySender::Request* msg, uint32_t ansTypeId, LobbySender::Function* func, OnComplete* onComplete,
                Orvex::ManagedString* key) {
-            self->ShowLobbySenderRetryPopup(msg, ansTypeId, func, onComplete, Orvex::ManagedStringToUTF8(key));
+            if (RequestErrorHandlerBehaviour* self = live())
+                self->ShowLobbySenderRetryPopup(msg, ansTypeId, func, onComplete, Orvex::ManagedStringToUTF8(key));
         }));
-    sender->add_showMissMatchPopup(MakeDelegate<::Game::ShowMissMatchPopup>([self] { self->ShowMissMatchPopup(); }));
+    sender->add_showMissMatchPopup(MakeDelegate<::Game::ShowMissMatchPopup>([live] {
+        if (RequestErrorHandlerBehaviour* self = live())
+            self->ShowMissMatchPopup();
+    }));
     sender->add_showSystemErrorPopup(MakeDelegate<::Game::ShowSystemErrorPopup>(
-        [self](Orvex::ManagedString* key, bool needTerminate) {
-            self->ShowSystemErrorPopup(Orvex::ManagedStringToUTF8(key), needTerminate);
+        [live](Orvex::ManagedString* key, bool needTerminate) {
+            if (RequestErrorHandlerBehaviour* self = live())
+                self->ShowSystemErrorPopup(Orvex::ManagedStringToUTF8(key), needTerminate);
         }));
-    sender->add_setDisableScreen(MakeDelegate<::Game::SetDisableScreen>([self](bool turnOn) { self->SetDisableScreen(turnOn); }));
-    sender->add_isDisabled(MakeDelegate<::Game::IsDisabled>([self] { return self->IsDisabled(); }));
+    sender->add_setDisableScreen(MakeDelegate<::Game::SetDisableScreen>([live](bool turnOn) {
+        if (RequestErrorHandlerBehaviour* self = live())
+            self->SetDisableScreen(turnOn);
+    }));
+    sender->add_isDisabled(MakeDelegate<::Game::IsDisabled>([live] {
+        RequestErrorHandlerBehaviour* self = live();
+        return self != nullptr && self->IsDisabled();
+    }));
 }
 
 void RequestErrorHandlerBehaviour::ShowPopup(errorType type, const std::string& text, bool retry, bool reLogin,

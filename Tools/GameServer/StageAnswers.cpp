@@ -28,6 +28,9 @@ constexpr int16_t kConditionKey = 1;
 constexpr int32_t kConditionValue = 1;
 constexpr int16_t kTutorialA = 101;
 constexpr int16_t kTutorialB = 102;
+// The trophy and gacha_point (coupon) balances among the money record's.
+constexpr size_t kTrophyBalance = 0;
+constexpr size_t kGachaPointBalance = 4;
 
 enum class Layout { kGame, kPlayer, kRaceStart };
 
@@ -56,7 +59,7 @@ const StageShape kStageShapes[] = {
     {0x0EABA431u, StageKind::kStageRaceFinish, Layout::kPlayer,
      {kControllerType, kStageNo, kRaceNo, kModeNo, kCarNo, kCarLevel, kRaceLap, kRaceTime, kRacePosition, kServerKey,
       kClientVer, kCompressing},
-     {}, "TMCTTTURRI"},
+     {}, "TMCTTSURRI"},
     {0x068DDAA1u, StageKind::kStageRaceWorldRank, Layout::kPlayer, {kStageNo, kRaceNo, kCompressing}, {}, "RR"},
     {0x08085C41u, StageKind::kStageRaceReset, Layout::kPlayer, {kStageNo, kRaceNo, kCompressing}, {}, "TU"},
     {0x0E6D7871u, StageKind::kMissionTable, Layout::kPlayer, {kCompressing}, {}, "TT"},
@@ -194,7 +197,8 @@ void StageAnswers::PutCurrentTable(BodyWriter& writer, bool answered) const {
         races.emplace(static_cast<int32_t>(races.size()) + 1, 0);
     writer.Put(static_cast<uint32_t>(answered ? races.size() : 0));
     for (auto race = races.begin(); answered && race != races.end(); ++race)
-        PutProperties(writer.Put(static_cast<int16_t>(race->first)), {{kRaceComplete, race->second}});
+        PutProperties(writer.Put(static_cast<int16_t>(race->first)),
+                      {{kRaceComplete, race->second}, {kAchieveNo, m_Finish.RaceRank(race->first)}});
 }
 
 // A held stage the player has a record of, the first of its kind, or the next after a cleared one.
@@ -257,6 +261,9 @@ int16_t StageAnswers::Check(Request& request) const {
     }
     if (request.kind == StageKind::kStageNewOpen && !m_Stages.empty() && !MayEnter(ValueOf(request.header, kStageNo)))
         return kStageLocked;
+    if (request.kind == StageKind::kStageRaceReset &&
+        !StageFinishAnswers::MayReset(m_CompleteRaces, ValueOf(request.header, kRaceNo)))
+        return kMismatch;
     if (IsStart(request.kind))
         return CheckStart(request);
     if (IsFinish(request.kind))
@@ -306,6 +313,7 @@ void StageAnswers::Apply(const Request& request) {
     if (request.kind == StageKind::kStageNewOpen) {
         m_CurrentStage = ValueOf(header, kStageNo);
         m_CompleteRaces.clear();
+        m_Finish.OpenStage();
     }
     if (IsStart(request.kind)) {
         const int32_t carNo = ValueOf(header, kCarNo);
@@ -319,11 +327,38 @@ void StageAnswers::Apply(const Request& request) {
     }
     if (IsFinish(request.kind)) {
         if (!IsMission(request.kind))
-            m_CompleteRaces[ValueOf(header, kRaceNo)] = 1;
+            ApplyStageFinish(header);
         m_Started.reset();
     }
-    if (request.kind == StageKind::kStageRaceReset)
+    if (request.kind == StageKind::kStageRaceReset) {
         m_CompleteRaces.erase(ValueOf(header, kRaceNo));
+        m_Finish.Reset(ValueOf(header, kRaceNo));
+    }
+}
+
+// The race finished with its rank; its stage's last race clears the stage, which pays its
+// coupons and, for a first clear or a better rank, its trophies.
+void StageAnswers::ApplyStageFinish(const Properties& header) {
+    const int32_t raceNo = ValueOf(header, kRaceNo);
+    m_CompleteRaces[raceNo] = 1;
+    const int16_t stageNo = static_cast<int16_t>(m_CurrentStage);
+    const auto row = m_Stages.find(stageNo);
+    const auto held = m_PlayerStages.find(stageNo);
+    PlayerStage record = held != m_PlayerStages.end() ? held->second : PlayerStage{};
+    const StageFinishAnswers::Clear clear =
+        m_Finish.Finish(raceNo, ValueOf(header, kRacePosition), kRacesPerStage,
+                        row != m_Stages.end() ? row->second.gachaPoint : 0, {record.completeCount, record.achieveNo});
+    m_FinishRank = clear.rank;
+    if (!clear.stageCleared)
+        return;
+    m_PlayerStages[stageNo] = record;
+    m_Balances[kTrophyBalance] += clear.trophies;
+    m_Balances[kGachaPointBalance] += clear.coupons;
+}
+
+void StageAnswers::SetClearTrophies(StageFinishAnswers::TrophyTable table) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Finish.SetTrophyTable(table);
 }
 
 std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result) const {
@@ -334,6 +369,8 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
         header.push_back({kServerKey, m_Started->serverKey});
     if (result == kSuccess && IsFinish(request.kind))
         header.push_back({kRaceComplete, 1});
+    if (result == kSuccess && request.kind == StageKind::kStageRaceFinish)
+        header.push_back({kAchieveNo, m_FinishRank});
     PutProperties(writer, header);
     const int16_t carNo = static_cast<int16_t>(ValueOf(request.header, kCarNo));
     for (const char* field = StageShapeOf(request.kind).fields; *field != '\0'; ++field) {

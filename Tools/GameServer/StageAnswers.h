@@ -1,5 +1,7 @@
 // Tools/GameServer/StageAnswers.h
 #pragma once
+#include "Tools/GameServer/StageFinishAnswers.h"
+
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -67,6 +69,8 @@ public:
     void SetStages(std::map<int16_t, StageRow> stages);
     void SetStageReward(int16_t stageNo, int16_t carNo);
     void SetPlayerStage(int16_t stageNo, PlayerStage record);
+    // The trophies a stage's clear pays by its rank.
+    void SetClearTrophies(StageFinishAnswers::TrophyTable table);
     // The races of the current stage already finished.
     void SetFinishedRaces(std::vector<int16_t> races);
     // The stage table as the constant table carries it (its ninth table).
@@ -117,6 +121,7 @@ private:
     int16_t CheckStart(Request& request) const;
     int16_t CheckFinish(const Request& request) const;
     void Apply(const Request& request);
+    void ApplyStageFinish(const Properties& header);
     std::vector<uint8_t> Build(const Request& request, int16_t result) const;
     int32_t FuelOf(int16_t carNo) const;
 
@@ -134,6 +139,9 @@ private:
     std::map<int16_t, StageRow> m_Stages;
     std::map<int16_t, int16_t> m_StageRewards;
     std::map<int16_t, PlayerStage> m_PlayerStages;
+    // The decisions on a stage race's finish and reset, and the rank of the last finish.
+    StageFinishAnswers m_Finish;
+    int32_t m_FinishRank = 0;
     std::vector<Request> m_Requests;
 };
 

@@ -80,6 +80,8 @@ void SeedStages(StageAnswers& stages) {
         rows[stage] = {2, 50};
     stages.SetStages(std::move(rows));
     stages.SetStageReward(kRewardStage, kRewardCar);
+    stages.SetClearTrophies(
+        {kStageRankRewards[0].second, kStageRankRewards[1].second, kStageRankRewards[2].second});
 }
 
 // The track table (the tenth): the builder's one track.

@@ -550,6 +550,8 @@ TEST_F(StageRequestTest, OpeningAndResettingAStageFollowThePeer) {
     seven->SetPropTable(605, 11);
     reset.GetStageTableInfo()->SetStageTable(7, seven);
     Hand(Kind::kStageRaceReset, reset);
+    // The peer resets only a race it holds as finished.
+    m_Lobby->Stage().SetFinishedRaces({1, 2});
     stages.RequestRaceReset(calls.Record());
     sent = Answered(calls, 3);
     EXPECT_EQ(calls.results.back(), 1);

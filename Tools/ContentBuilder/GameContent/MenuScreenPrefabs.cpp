@@ -9,6 +9,7 @@
 #include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
 #include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
 #include "Tools/ContentBuilder/GameContent/MissionPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
 namespace Orvex {
@@ -20,6 +21,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
     } screens[] = {{"prefabs/uimain/main", AddLobbyScreenPrefab(prefabs)},
                    {"prefabs/uimain/maintimeline", AddLobbyTimeLinePrefab(prefabs)},
                    {"prefabs/uimission/mission", AddMissionScreenPrefab(prefabs)},
+                   {"prefabs/uimission/missionstage", AddMissionStageScreenPrefab(prefabs)},
                    {"prefabs/uiachievement/achievement", AddAchievementScreenPrefab(prefabs)},
                    {"prefabs/message/message", AddMessageScreenPrefab(prefabs)},
                    {"prefabs/uiclan/claninfopopup", AddClanInfoPopupPrefab(prefabs)},

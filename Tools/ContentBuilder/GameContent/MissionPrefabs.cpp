@@ -19,6 +19,7 @@
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
+#include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
 
 #include <string>
 
