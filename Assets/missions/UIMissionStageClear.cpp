@@ -10,7 +10,7 @@
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/missions/MissionStageRecords.h"
-#include "Assets/missions/SPMAnimationHandlers.h"
+#include "Assets/missions/SPMRewardOpenAniHandler.h"
 #include "Assets/missions/UIMissionStage.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Common/TutorialType.h"
