@@ -147,6 +147,11 @@ orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/c
                                           Assets/ui Assets/kit)
 # The local two-device match, on the engine's legacy networking and the class library's datagram socket.
 orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntime Runtime/Network)
+# The garage screens: the garage screen's controller, its lists and their slots, above the shop and
+# the race it starts; below every later screen area.
+orvex_layer(Assets/garage                 USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/ui_common
+                                          Assets/shop Assets/garage_data Assets/race/control Assets/race_ui/hud
+                                          Assets/protocol Assets/protocol/vocabulary Assets/net Assets/net/Components)
 # The clan screens: the timeline lists' table, the clan info pop-up.
 orvex_layer(Assets/clan                   USES Assets/kit Assets/ui Assets/data Assets/protocol Assets/net/Components)
 # The lobby: the main screen, above every other screen area and the race's, whose tests play the
@@ -155,7 +160,7 @@ orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data 
                                           Assets/shop Assets/race_ui/results Assets/race_ui/hud Assets/race/car
                                           Assets/race/drivers Assets/race/control Assets/race/track Game
                                           Runtime/UI/Controls Assets/protocol Assets/protocol/vocabulary
-                                          Assets/net/Components Assets/net Assets/clan Assets/garage_data)
+                                          Assets/net/Components Assets/net Assets/clan Assets/garage_data Assets/garage)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track
@@ -178,7 +183,10 @@ orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/
 orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDemo Tools/ContentBuilder/BundleList
                                              Assets/race/car Assets/race/drivers Assets/race_ui/hud
                                              Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens Assets/lobby Assets/clan
-                                             TEST_SUPPORT)
+                                             Assets/garage TEST_SUPPORT)
+# The garage's test fixture: the lobby's main scene that opens the garage the content builder makes.
+orvex_layer(Assets/garage/Tests          USES Assets/garage Assets/lobby Tools/ContentBuilder/GameContent Runtime/Testing
+                                         TEST_SUPPORT)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)

@@ -53,7 +53,8 @@ public:
     bool Check(const Orvex::ManagedClass& klass) const;
 
 private:
-    static constexpr size_t kMaxLayoutBytes = 1024;
+    // The garage screen, with its two hundred widgets and values, is the largest class.
+    static constexpr size_t kMaxLayoutBytes = 4096;
     size_t m_Begin;
     size_t m_End;
     uint64_t m_Covered[kMaxLayoutBytes / 64] = {};

@@ -8,7 +8,7 @@
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/lobby/AchieveUIScreen.h"
-#include "Assets/lobby/LobbyAtlasTexture.h"
+#include "Assets/startup/ScreenAtlasTexture.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
@@ -141,7 +141,7 @@ Orvex::ManagedCoroutine AchieveUIManager::LoadAtlas() {
 }
 
 Orvex::ManagedCoroutine AchieveUIManager::LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* fileName) {
-    return LoadLobbyAtlasTexture(atlas, fileName);
+    return LoadScreenAtlasTexture(atlas, fileName);
 }
 
 void AchieveUIManager::InitAchieveUIManager() {

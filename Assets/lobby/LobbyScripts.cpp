@@ -1,6 +1,7 @@
 #include "Assets/lobby/LobbyScripts.h"
 
 #include "Assets/clan/ClanScripts.h"
+#include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/lobby/AchieveDataManager.h"
@@ -58,6 +59,8 @@ void RegisterLobbyScripts() {
     RegisterShopScripts();
     RegisterUICommonScripts();
     RegisterClanScripts();
+    // The garage, which the lobby's garage button and the stage screens open by name.
+    RegisterGarageScreenScripts();
     domain->RegisterImage("Assembly-Lobby", kLobbyAssemblyName, &DefineLobbyScripts);
 }
 

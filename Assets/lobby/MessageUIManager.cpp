@@ -8,7 +8,7 @@
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
-#include "Assets/lobby/LobbyAtlasTexture.h"
+#include "Assets/startup/ScreenAtlasTexture.h"
 #include "Assets/lobby/MessageUIScreen.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/ProtocolText.h"
@@ -209,7 +209,7 @@ Orvex::ManagedCoroutine MessageUIManager::LoadAtlas() {
 }
 
 Orvex::ManagedCoroutine MessageUIManager::LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* fileName) {
-    return LoadLobbyAtlasTexture(atlas, fileName);
+    return LoadScreenAtlasTexture(atlas, fileName);
 }
 
 void MessageUIManager::InitMessageManager() {

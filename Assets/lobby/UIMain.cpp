@@ -10,7 +10,7 @@
 #include "Assets/hub/VUXMirvenHubListener.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/lobby/GameOptionsUIManager.h"
-#include "Assets/lobby/LobbyAtlasTexture.h"
+#include "Assets/startup/ScreenAtlasTexture.h"
 #include "Assets/lobby/UIMainScreen.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -129,7 +129,7 @@ Orvex::ManagedCoroutine UIMain::LoadAtlas() {
 }
 
 Orvex::ManagedCoroutine UIMain::LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* textureName) {
-    return LoadLobbyAtlasTexture(atlas, textureName);
+    return LoadScreenAtlasTexture(atlas, textureName);
 }
 
 void UIMain::InitInstance() {

@@ -7,6 +7,7 @@
 #include "Assets/data/FriendDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/data/Tests/ReleasedDataManagers.h"
 #include "Assets/hub/MirvenHubBridge.h"
 #include "Assets/hub/MirvenHubEntryPoints.h"
@@ -117,7 +118,7 @@ LobbyScene::LobbyScene()
           std::initializer_list<const char*>{Tovrel::Components::kNetAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                              kStartupAssemblyName, kRaceHudDisplaysAssemblyName,
                                              kRaceResultsAssemblyName, kUICommonAssemblyName,
-                                             kShopAssemblyName, kClanAssemblyName})) {
+                                             kShopAssemblyName, kClanAssemblyName, kGarageScreensAssemblyName})) {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, m_Resources.get());
     Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));
     RankData::m_path = m_Folder.Path("records");

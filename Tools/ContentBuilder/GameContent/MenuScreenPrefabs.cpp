@@ -6,6 +6,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/AchievementPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
 #include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
 #include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
@@ -37,7 +38,8 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uimission/mission", AddPlaceholderPrefab(prefabs, "Mission")},
                    {"prefabs/uiachievement/achievement", AddAchievementScreenPrefab(prefabs)},
                    {"prefabs/message/message", AddMessageScreenPrefab(prefabs)},
-                   {"prefabs/uiclan/claninfopopup", AddClanInfoPopupPrefab(prefabs)}};
+                   {"prefabs/uiclan/claninfopopup", AddClanInfoPopupPrefab(prefabs)},
+                   {"prefabs/uidualgarage/dualgarage", AddGarageScreenPrefab(prefabs)}};
     for (const auto& screen : screens) {
         if (screen.prefab == nullptr)
             return false;

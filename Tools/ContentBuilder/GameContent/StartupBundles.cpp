@@ -387,12 +387,12 @@ std::string CrewIconContainer() {
     return BundleContainer("CAB-CrewIcon", portraits);
 }
 
-// The lobby's "MainAtlas", the achievement screen's "AchievementAtlas" and the mailbox's
-// "MessageAtlas": the title atlas's cells, so that their sprites keep their places. A screen whose
-// texture the bundle lacks stops at its load.
+// The lobby's "MainAtlas", the achievement screen's "AchievementAtlas", the mailbox's
+// "MessageAtlas" and the garage's "DualGarageV2Atlas": the title atlas's cells, so that their
+// sprites keep their places. A screen whose texture the bundle lacks stops at its load.
 std::string AtlasTextureContainer() {
     std::vector<NamedObject*> textures;
-    for (const char* name : {"MainAtlas", "AchievementAtlas", "MessageAtlas"}) {
+    for (const char* name : {"MainAtlas", "AchievementAtlas", "MessageAtlas", "DualGarageV2Atlas"}) {
         Texture2D* texture = MakeCellAtlasTexture(name, DemoData::kTitleAtlasCells);
         if (texture == nullptr) {
             PrintfConsole("The atlas texture %s cannot be made\n", name);

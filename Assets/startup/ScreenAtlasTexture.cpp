@@ -1,5 +1,5 @@
-// Assets/lobby/LobbyAtlasTexture.cpp
-#include "Assets/lobby/LobbyAtlasTexture.h"
+// Assets/startup/ScreenAtlasTexture.cpp
+#include "Assets/startup/ScreenAtlasTexture.h"
 
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
@@ -9,7 +9,7 @@
 
 namespace Game {
 
-Orvex::ManagedCoroutine LoadLobbyAtlasTexture(UIAtlas* atlas, Orvex::ManagedString* textureName) {
+Orvex::ManagedCoroutine LoadScreenAtlasTexture(UIAtlas* atlas, Orvex::ManagedString* textureName) {
     AssetBundleManager* bundles = AssetBundleManager::GetInstance();
     if (bundles == nullptr || atlas == nullptr)
         co_return;

@@ -1,0 +1,555 @@
+// Assets/garage/GarageUIManager.h
+#pragma once
+// The garage screen "UIDualGarage"/"DualGarage": in garage mode the player browses the owned cars,
+// reads their data and tunes, compounds, evolves, builds, breaks, sells and over-limits; in race
+// mode the player picks an own or a rented car for the race of the current mode and starts it.
+// mIsEnableKey is the screen's input lock: an operation that starts a request, a pop-up or a
+// change of view returns at once while it is taken and takes it itself; list completions, result
+// handlers, pop-up buttons and the shop's close event release it. The nineteen handlers on other
+// components' events are subscribed once and taken off on suspension, leaving and race start.
+#include "Assets/garage/GarageScrollList.h"
+#include "Assets/data/MissionDataManager.h"
+#include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/kit/NativeHandle.h"
+#include "Assets/shop/ShopDataManager.h"
+#include "Assets/shop/ShopUIManager.h"
+#include "Assets/ui_common/PopupSubscription.h"
+#include "OrvexEngine/Api/Animation.h"
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ParticleSystem.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Platform/ManagedRuntime/ManagedCoroutine.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace brask::protocol {
+class game_car_info;
+class game_car_level_stat_info;
+class game_clan_match_race_info;
+class game_clan_mission_race_info;
+class game_crew_level_stat_info;
+class game_cup_info;
+class game_expert_cup_info;
+class game_league_race_track_info;
+class game_mission_race_info;
+class game_stage_race_info;
+class gc_ls_player_cup_race_start_ans;
+class gc_ls_player_expert_cup_race_start_ans;
+class gc_ls_player_mission_race_start_ans;
+class gc_ls_player_stage_race_start_ans;
+class player_car_info;
+class player_cup_class_rank_table_info;
+class player_cup_position_car_info;
+class player_expert_cup_class_rank_table_info;
+class player_expert_cup_position_car_info;
+class player_ghost_play_table_info;
+class player_league_position_car_info;
+class player_league_race_rank_table_info;
+} // namespace brask::protocol
+
+namespace Orvex {
+struct ManagedString;
+} // namespace Orvex
+
+namespace Game {
+
+struct CrewDataManager;
+struct CupManager;
+struct ExpertCupManager;
+struct GachaAnimationHandler;
+struct LeagueManager;
+struct OnBackKeyEvent;
+struct PlayerDataManager;
+struct StageManager;
+struct UIAtlas;
+struct UIButton;
+struct UIInput;
+struct UILabel;
+struct UIPanel;
+struct UISlider;
+struct UISprite;
+struct UITable;
+struct UITexture;
+struct UIToggle;
+
+struct GarageUIManager : Orvex::ScriptBehaviourLayout {
+    enum GarageState : int32_t {
+        STATE_NONE = 0,
+        STATE_GARAGE_MAIN = 1,
+        STATE_GARAGE_RACE = 2,
+        STATE_GARAGE_TUNING = 3,
+        STATE_GARAGE_TUNING_DETAIL = 4,
+        STATE_GARAGE_CARD_LIST = 5,
+        STATE_GARAGE_COMPOUND = 6,
+        STATE_GARAGE_COMPOUND_DETAIL = 7,
+        STATE_GARAGE_EVOLVE = 8,
+    };
+    using Items = std::vector<int16_t>;
+    using LevelStat = std::shared_ptr<brask::protocol::game_car_level_stat_info>;
+    using GhostTable = std::shared_ptr<brask::protocol::player_ghost_play_table_info>;
+    template <typename Record>
+    using PositionTable = OrderedMap<int16_t, std::shared_ptr<Record>>;
+
+    static inline int32_t MAX_SELECT_TUNING_CARD_COUNT = 8;
+    // Filled by the first garage screen that finds each one empty; later screens reuse them.
+    static inline PlayerDataManager* playerMgrInstance = nullptr;
+    static inline GarageDataManager* garageDataManager = nullptr;
+    static inline ShopUIManager* shopUIManager = nullptr;
+    static inline PopupUIManager* popupUIManager = nullptr;
+    static inline StageManager* stageMgrInstance = nullptr;
+    static inline LeagueManager* leagueMgrInstance = nullptr;
+    static inline CupManager* cupMgrInstance = nullptr;
+    static inline ExpertCupManager* expertCupMgrInstance = nullptr;
+    static inline ShopDataManager* shopDataManager = nullptr;
+    static inline CrewDataManager* crewDataManager = nullptr;
+
+    int32_t mGarageState;
+    UIAtlas* atlasGarageV2;
+    UIPanel* panelGarage;
+    UIPanel* panelRaceCar;
+    UIPanel* panelBottom;
+    UIPanel* panelBuyItem;
+    UIPanel* panelGarageInRace;
+    UIPanel* panelGarageScrollView;
+    UIPanel* panelSort;
+    UIPanel* panelBreakResult;
+    UIPanel* panelTuning;
+    UIPanel* panelGasoline;
+    UIPanel* panelCardList;
+    UIPanel* panelPlayerCardScrollView;
+    UIPanel* panelSkip;
+    UIPanel* panelCompound;
+    UIPanel* panelEvolve;
+    UIPanel* panelEvolveBusterPopup;
+    ArrayOf<UILabel*>* labelEvolveType;
+    ArrayOf<OrvexEngine::GameObject>* objBusterSlot;
+    OrvexEngine::GameObject goAutoDriveGroup;
+    OrvexEngine::GameObject goAutoDriveIcon;
+    OrvexEngine::GameObject goNormalDriveGroup;
+    OrvexEngine::GameObject uiGarageCarInfo;
+    OrvexEngine::GameObject uiHaveCard;
+    OrvexEngine::GameObject uiTuningCardInfo;
+    UILabel* labelPlayerCoin;
+    UILabel* labelPlayerCoinRace;
+    ArrayOf<UILabel*>* labelCarInfo;
+    UISlider* sliderCarAccel;
+    UISlider* sliderCarCornering;
+    ArrayOf<UISlider*>* sliderCarInfo;
+    UIToggle* btnTitleCar;
+    ArrayOf<UISprite*>* spriteCarTypeIcon;
+    OrvexEngine::GameObject objCardInfo;
+    OrvexEngine::GameObject carSorting;
+    OrvexEngine::GameObject cardSorting;
+    GarageScrollList* garageScrollList;
+    GarageScrollList* playerCardScrollList;
+    NativeHandle<std::vector<int32_t>> filterList;
+    NativeHandle<std::vector<int32_t>> specList;
+    NativeHandle<std::vector<int32_t>> cardFilterList;
+    NativeHandle<std::vector<int32_t>> cardSpecList;
+    int16_t mSelectCarNo;
+    int64_t mSelectRentUserNo;
+    int32_t mCost;
+    bool mIsEnableKey;
+    UIPanel* panelTutorial;
+    ArrayOf<OrvexEngine::GameObject>* tutorialCharacter;
+    ArrayOf<OrvexEngine::GameObject>* tutorialObject;
+    UILabel* labelTutorial;
+    float kpm_to_mph;
+    ArrayOf<UIToggle*>* toggleGarage;
+    OrvexEngine::GameObject m_goBackButton;
+    OrvexEngine::GameObject m_goManageCarButton;
+    bool mIsNoMachingCar;
+    UISprite* tutorialDimBG;
+    Orvex::ManagedString* fullComment;
+    bool mIsTutorialEffect;
+    bool mIsTutorialComplete;
+    bool mIsTutorialEnableKey;
+    bool mIsTutorialSkip;
+    NativeHandle<std::shared_ptr<brask::protocol::game_crew_level_stat_info>> mEngineerStateInfo;
+    NativeHandle<std::shared_ptr<brask::protocol::game_crew_level_stat_info>> mManagerStateInfo;
+    OrvexEngine::GameObject panelNoMatchCar;
+    UILabel* labelNoMatchCar;
+    bool mIsEnableOverLimit;
+    bool mIsRentMode;
+    ArrayOf<UIToggle*>* toggleRent;
+    OrvexEngine::GameObject objRentInfo;
+    OrvexEngine::GameObject objRentOwnerInfo;
+    OrvexEngine::GameObject objMyInfo;
+    UILabel* labelRentCount;
+    UILabel* labelRentMaxCount;
+    UILabel* labelRentUserLv;
+    UILabel* labelRentUser;
+    UILabel* labelEmptyCar;
+    int32_t mEnableRentMaxCount;
+    int32_t mEnableRentCount;
+    ArrayOf<UISprite*>* enableTuningIcon;
+    NativeHandle<std::array<int32_t, 2>> mMatchingIndex;
+    ArrayOf<UIButton*>* btnEvolve;
+    ArrayOf<UILabel*>* labelBtnEvolve;
+    NativeHandle<std::vector<OrvexEngine::GameObject>> mTableList;
+    OrvexEngine::GameObject resultItem;
+    UITable* tableBreakResult;
+    bool mIsUniqueCard;
+    int32_t mSelectEvolveBusterItem;
+    int32_t tagetCarGrade;
+    bool mIsEvolveEffect;
+    UISlider* sliderGasolineBar;
+    UILabel* labelSpendValue;
+    UILabel* labelSpendCoin;
+    UILabel* labelCurGasolineValue;
+    UIButton* btnStartCharge;
+    UIToggle* toggleGasolineTankStatus;
+    UILabel* labelGasolineTankStatus;
+    ArrayOf<UISprite*>* spriteTangGage;
+    int32_t mMaxGas;
+    int32_t mCurGas;
+    UILabel* labelTuningPlayerCoin;
+    UILabel* labelTuningCost;
+    UITexture* textureTuningCar;
+    UILabel* labelTuningCarLvl;
+    UILabel* labelTuningCurLvl;
+    UILabel* labelExpLvl;
+    UILabel* labelExp;
+    UISlider* sliderCurExp;
+    UISlider* sliderNewExp;
+    ArrayOf<OrvexEngine::GameObject>* selectCardList;
+    UILabel* labelCardListPlayerCoin;
+    UILabel* labelDetailCurLvl;
+    UILabel* labelDetailExpLvl;
+    UILabel* labelDetailExp;
+    UISlider* sliderDetailCurExp;
+    UISlider* sliderDetailNewExp;
+    float mBeforeTuningSlideValue;
+    float mAfterTuningSlideValue;
+    NativeHandle<CardCountDic> mSelectCardCountDic;
+    int32_t mSelectCarGrade;
+    int32_t mSelectCarTotalOverLimitCount;
+    int32_t mSelectCarCurOverLimitCount;
+    int32_t mTuningExp;
+    ArrayOf<UISlider*>* expectTuningGage;
+    int32_t dummyLevel;
+    int32_t dummyExp;
+    ArrayOf<UISprite*>* tuningUpIcon;
+    ArrayOf<UILabel*>* tuningUpGage;
+    NativeHandle<std::shared_ptr<brask::protocol::player_car_info>> oldCarInfo;
+    NativeHandle<std::shared_ptr<brask::protocol::player_car_info>> newCarInfo;
+    int32_t mBeforeLvl;
+    int32_t mAfterLvl;
+    int32_t mSelectCardNo;
+    UILabel* labelTuningDetailCost;
+    bool mIsNewCard;
+    ArrayOf<OrvexEngine::GameObject>* compoundViewObj;
+    ArrayOf<OrvexEngine::GameObject>* compoundObj;
+    NativeHandle<CardCountDic> mCompoundCardDic;
+    NativeHandle<std::array<int32_t, 3>> compoundCardNoArray;
+    NativeHandle<std::array<int32_t, 3>> compoundTypeArray;
+    int32_t compoundDefaultCarType;
+    ArrayOf<OrvexEngine::GameObject>* compoundCardTypeObj;
+    Orvex::ManagedString* strCompoundAdventige;
+    OrvexEngine::GameObject percentObj;
+    int32_t mSelectCardIndex;
+    int16_t mSelectedCompoundCard;
+    UIPanel* panelCompoundResult;
+    ArrayOf<OrvexEngine::GameObject>* objCompoundType;
+    int16_t mCompoundResultCardNo;
+    int32_t mCompoundEffectCount;
+    bool isAlphaEffectReverse;
+    bool isCompoundEffectSkip;
+    OrvexEngine::ParticleSystem compoundParticleObj;
+    OrvexEngine::Camera compoundEffectCamera;
+    OrvexEngine::Animation compoundAnimation;
+    GachaAnimationHandler* compoundAniHandler;
+    ArrayOf<OrvexEngine::GameObject>* selectDetailCardList;
+    ArrayOf<UISprite*>* spriteCompoundCardTypeIcon;
+    UILabel* labelSellCardCost;
+    int32_t sellCount;
+    OrvexEngine::GameObject panelSellPopup;
+    UIInput* inputObj;
+    UILabel* labelPartsCount;
+    UILabel* labelSellPrice;
+    UILabel* labelSellCount;
+    UIPanel* panelEffect;
+    UITexture* effectCarTexture;
+    ArrayOf<OrvexEngine::GameObject>* uiEffectObj;
+    OrvexEngine::ParticleSystem particleObj;
+    ArrayOf<UISprite*>* uniqueIconEffect;
+    ArrayOf<UISprite*>* buildEffect;
+    bool mIsBuildEffect;
+    OrvexEngine::Animation shineAnimation;
+    GachaAnimationHandler* shineAniHandler;
+    int16_t targetEffectCardNo;
+    OrvexEngine::Camera effectCarmera;
+    ArrayOf<UISprite*>* effectCarTypeIcon;
+    ArrayOf<UISlider*>* sliderEffectCarInfo;
+    ArrayOf<UILabel*>* labelEffectCarInfo;
+    bool isRunAnimation;
+    // A build that follows an evolve.
+    bool isEvolveBuild;
+    int32_t mExpectLevel;
+    UILabel* labelPlayerItemCoin;
+    NativeHandle<std::shared_ptr<brask::protocol::game_stage_race_info>> mRaceInfo;
+    NativeHandle<std::shared_ptr<brask::protocol::game_mission_race_info>> mSpecialMissionRaceInfo;
+    NativeHandle<std::shared_ptr<brask::protocol::game_clan_mission_race_info>> mClanMissionRaceInfo;
+    NativeHandle<std::shared_ptr<brask::protocol::game_cup_info>> mCupInfo;
+    NativeHandle<std::shared_ptr<brask::protocol::game_expert_cup_info>> mExpertCupInfo;
+    NativeHandle<std::shared_ptr<brask::protocol::game_league_race_track_info>> mLeagueRaceInfo;
+    NativeHandle<std::shared_ptr<brask::protocol::game_clan_match_race_info>> mClanMatchRaceInfo;
+    NativeHandle<std::vector<int32_t>> mTrackTypeList;
+    int32_t mChallengeLimitCarGrade;
+    NativeHandle<std::vector<int16_t>> mRaceItemList;
+    ArrayOf<OrvexEngine::GameObject>* raceItemObj;
+    ArrayOf<OrvexEngine::GameObject>* selectRaceItemObj;
+    UITable* tableItemList;
+    UITable* tableSelectItemList;
+    UILabel* labelItemName;
+    UILabel* labelItemDesc;
+    UILabel* labelItemNameAutoDrive;
+    UILabel* labelItemDescAutoDrive;
+    UILabel* labelItemShopCurCoin;
+    UISprite* focusIcon;
+    ArrayOf<OrvexEngine::GameObject>* lockedObj;
+    NativeHandle<std::vector<OrvexEngine::GameObject>> mItemTableList;
+    NativeHandle<std::vector<OrvexEngine::GameObject>> mItemSelectTableList;
+    int32_t mSlotCount;
+    int32_t mCurRemainGas;
+    bool isForceOpenGas;
+    OrvexEngine::GameObject disableTeamBuffItem;
+    bool isForceRace;
+
+    // The handlers as subscribed, kept to take them off again; made once per screen.
+    bool m_isDelegateAdded;
+    OnBackKeyEvent* m_onBackEvent;
+    PopupSubscription m_popupSubscription;
+    ShopBuyItemResult* m_onShopBuyItemResult;
+    SelectCarShopInfoResultSuccess* m_onSelectCarShopInfo;
+    BuySlotResultSuccess* m_onBuySlotResultSuccess;
+    ChangeTitleCarSuccess* m_onTitleCarResult;
+    OverLimitResultSuccess* m_onOverLimitResult;
+    BreakResultSuccess* m_onBreakResult;
+    SellCardSuccess* m_onSellCardResult;
+    BuildCardSuccess* m_onBuildCarResult;
+    TuningResultSuccess* m_onTuningResult;
+    ChargeGasolineSuccess* m_onChargeGasolineResult;
+    CompoundResultSuccess* m_onCompoundResult;
+    ErrorResult* m_onShopErrorResult;
+    ErrorResult* m_onGarageErrorResult;
+    ShopCloseButtnClicked* m_onShopCloseButtnClicked;
+    // The lists' completions, subscribed by the rebuilds and taken off by the handlers themselves.
+    GarageScrollList::ScrollListComplete* m_onScrollListComplete;
+    GarageScrollList::ScrollListComplete* m_onCardScrollListComplete;
+
+    // Screen set-up, bindings, suspension, leaving, errors and back key
+    void Construct();
+    void Finalize();
+    void Start();
+    void Update();
+    void OnDestroy();
+    Orvex::ManagedCoroutine LoadAtlas();
+    Orvex::ManagedCoroutine LoadResumeAtlas();
+    Orvex::ManagedCoroutine LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* fileName);
+    Orvex::ManagedCoroutine SuspendUI();
+    Orvex::ManagedCoroutine CloseUI(Orvex::ManagedString* bundle, Orvex::ManagedString* asset);
+    void InitDualGarageUIManager();
+    void InitInstance();
+    void InitMainView();
+    void ResetList();
+    void AddAllDelegate();
+    void RemoveAllDelegate();
+    void OpenGachaView();
+    void SuspendView();
+    void ResumeView();
+    void ResumeDetailView();
+    void BackEvent();
+    void CloseGarageMenuInRace();
+    void ShopCloseButtonClicked();
+    void PushSinglePopupBtn(int32_t popupType);
+    void PushPopupCloseBtn(int32_t popupType);
+    void PushChoosePopupLeftBtn(int32_t popupType);
+    void PushChoosePopupRightBtn(int32_t popupType);
+    void ShowErrorResult(int32_t resultCode);
+    void ShowPlayerCoin();
+    void SetEnableKey();
+
+    // Car lists, title car, rent and filters
+    void ShowTitleCarBtn(bool isShow);
+    void SetTitleCar();
+    void InitRentToggleBtn();
+    void SetCrewInfo();
+    void OpenSortingMenu();
+    void OpenCardSortingMenu();
+    void CloseCarSorting();
+    void CloseCardSorting();
+    void CloseSortingMenu();
+    void SelectCar(int16_t carNo, bool isEnableOverLimit);
+    void ScrollListComplete();
+    void AttachCar();
+    void ShowTitleCarResult();
+    void SelectToggleMyCar();
+    void SelectToggleRentCar();
+    void ShowRentCarInfo();
+
+    // Car data, tuning strip, card grid and compound
+    void ShowCarInfo(int16_t itemCarNo);
+    void InitCarValue();
+    Orvex::ManagedCoroutine LoadCarIcon(UITexture* carTexture, Orvex::ManagedString* fileName);
+    Orvex::ManagedCoroutine LoadPartsIcon(UITexture* partsTexture, Orvex::ManagedString* fileName);
+    void SetAccelType(UILabel* label, const brask::protocol::game_car_level_stat_info* levelStatInfo);
+    void ShowCarTypeIcon(const brask::protocol::game_car_info* carInfo);
+    void DrawCarTypeIcon(UISprite* icon1, UISprite* icon2, const brask::protocol::game_car_info* carInfo);
+    void ShowTuningCardList();
+    void SkipTuningSlideEffect();
+    void CardScrollListComplete();
+    void SelectCardItem(int32_t cardNo);
+    void AddCard(int32_t cardNo);
+    void TuningCarInfo();
+    void UpdateTuningGage();
+    void RunTuningTimer();
+    void PlayTuningGageSound();
+    void ShowTuningResult();
+    void OpenCardList(bool isNewCard);
+    void SelectCompoundCardList();
+    void SelectCompoundCardComplete();
+    void CloseCompoundMenu();
+    void CloseCompoundEffect();
+    void CloseEvolve();
+    void CloseEvolveBusterPopup();
+    void CompoundScrollListComplete();
+    void SelectCompoundCardList1();
+    void SelectCompoundCardList2();
+    void ShowCompoundCard(OrvexEngine::GameObject obj, int32_t index, int16_t carNo);
+    void SetCompoundPercent(bool isFirstCard);
+    void ShowCompoundResult(int16_t cardNo);
+    void ShowCompoundResultInfo();
+
+    // Break, build, sell, over-limit, effect view and tutorial
+    void StartOverLimit();
+    void StartBreak();
+    void StartBuild();
+    void CloseBreakResult();
+    void CloseSellPopup();
+    void ShowOverLimitResult(bool isSuccess);
+    void ShowBreakResult(CardGainDic* cardDic);
+    void ShowSellCardResult();
+    void ShowBuildCarResult();
+    void ReverseWhiteEffect();
+    void ShowEffectCarInfo(bool isShowDetail);
+    Orvex::ManagedCoroutine WaitDisable();
+    void CloseEffectView();
+    void ShowTutorialComment();
+    void LoadString();
+    void SkipTutorialComment();
+    void TutorialCommentComplete();
+    void ShowTuningTutorial();
+    void ShowFirstTutorial();
+    void BrightOpenBG();
+    void AfterBrightBG();
+    void SelectTutorialCard();
+    void SelectDummyCard();
+    void TuningTutorialSelectCard();
+    void DummyTuningCardList();
+    void TuningTutorialComplete();
+    void ShowTuningTutorialComplete(int32_t result);
+    void OpenDummyTuning();
+    void OpenDummyCardList();
+
+    // Race start, fuel and item shop
+    void InitRaceData();
+    // Ghost bytes off the wire unpacked, or null.
+    static std::shared_ptr<std::vector<uint8_t>> Decompress(const std::vector<uint8_t>& bSource);
+    void ReadyToRace();
+    void StartRace();
+    void PingTestComplete();
+    void StartMissionRace();
+    void StartClanMissionRace();
+    void StartSpecialMissionRace();
+    void StartCupRace();
+    void StartExpertCupRace();
+    void StartLeagueRace();
+    void StartClanMatchRace();
+    void StartClanMatchAttack();
+    void StartClanMatchDefence();
+    void StartPracticeRace();
+    void MissionRaceStartResult(const brask::protocol::gc_ls_player_stage_race_start_ans& ans);
+    void SpecialMissionRaceStartResult(const brask::protocol::gc_ls_player_mission_race_start_ans& ans);
+    void CupRaceStartResult(const brask::protocol::gc_ls_player_cup_race_start_ans& ans);
+    void ExpertCupRaceStartResult(const brask::protocol::gc_ls_player_expert_cup_race_start_ans& ans);
+    Orvex::ManagedCoroutine InitMissionRace(int32_t teamSkillLv, int32_t teamSkillDur, int32_t teamSkillVol,
+                                            Items items, LevelStat levelStatInfo);
+    Orvex::ManagedCoroutine InitSpecialMissionRace(int32_t teamSkillLv, int32_t teamSkillDur, int32_t teamSkillVol,
+                                                   Items items, LevelStat levelStatInfo);
+    Orvex::ManagedCoroutine InitClanMissionRace(int32_t teamSkillLv, int32_t teamSkillDur, int32_t teamSkillVol,
+                                                Items items, LevelStat levelStatInfo);
+    Orvex::ManagedCoroutine InitBlueToothRace(int32_t teamSkillLv, int32_t teamSkillDur, int32_t teamSkillVol,
+                                              Items items, LevelStat levelStatInfo);
+    Orvex::ManagedCoroutine InitLeagueRace(PositionTable<brask::protocol::player_league_position_car_info> positionTableDic,
+                                           std::shared_ptr<brask::protocol::player_league_race_rank_table_info> rankTable,
+                                           GhostTable ghostPlayTable, int32_t teamSkillLv, int32_t teamSkillDur,
+                                           int32_t teamSkillVol, Items items, LevelStat levelStatInfo);
+    Orvex::ManagedCoroutine InitCupRace(PositionTable<brask::protocol::player_cup_position_car_info> positionTableDic,
+                                        std::shared_ptr<brask::protocol::player_cup_class_rank_table_info> rankTable,
+                                        GhostTable ghostPlayTable, int32_t teamSkillLv, int32_t teamSkillDur,
+                                        int32_t teamSkillVol, Items items, LevelStat levelStatInfo);
+    Orvex::ManagedCoroutine InitExpertCupRace(
+        PositionTable<brask::protocol::player_expert_cup_position_car_info> positionTableDic,
+        std::shared_ptr<brask::protocol::player_expert_cup_class_rank_table_info> rankTable, GhostTable ghostPlayTable,
+        int32_t teamSkillLv, int32_t teamSkillDur, int32_t teamSkillVol, Items items, LevelStat levelStatInfo);
+    Orvex::ManagedCoroutine InitClanMatchRecordRace(GhostTable ghostPlayTable, int32_t teamSkillLv,
+                                                    int32_t teamSkillDur, int32_t teamSkillVol, Items items,
+                                                    LevelStat levelStatInfo);
+    Orvex::ManagedCoroutine InitClanMatchAttackRace(GhostTable ghostPlayTable, int32_t teamSkillLv,
+                                                    int32_t teamSkillDur, int32_t teamSkillVol, Items items,
+                                                    LevelStat levelStatInfo);
+    Orvex::ManagedCoroutine InitClanMatchDefenceRace(GhostTable ghostPlayTable, int32_t teamSkillLv,
+                                                     int32_t teamSkillDur, int32_t teamSkillVol, Items items,
+                                                     LevelStat levelStatInfo);
+    Orvex::ManagedCoroutine InitPracticeRace(GhostTable ghostPlayTable, int32_t teamSkillLv, int32_t teamSkillDur,
+                                             int32_t teamSkillVol, Items items, LevelStat levelStatInfo);
+    void ClearAssetList();
+    void InitMissionStage();
+    void InitSpecialMissionStage();
+    void InitClanMissionStage();
+    void InitChallengeStage();
+    void InitExpertChallengeStage();
+    void InitLeagueStage();
+    void InitClanMatchStage();
+    void SetTrackInfo();
+    void OpenItemShop();
+    void CloseItemShop();
+    void RequestBuySlot();
+    void ShowShopBuyItemResult();
+    Orvex::ManagedCoroutine StartGasConsumeEffect();
+    void SpendGasComplete();
+    void CloseChargeGasoline();
+    void ShowSelectCarShopInfo(int32_t result, ShopItemList* itemList);
+    void ShowBuySlotResultSuccess(int32_t slotCount);
+    void ShowChargeGasolineResult();
+    void OnReloadLeagueData(int32_t result);
+    void OnReloadCupDataForRemainChance(int32_t result);
+
+private:
+    OrvexEngine::ScriptBehaviour Script() { return OrvexEngine::ScriptBehaviour(this); }
+    // The player's tutorial step; 0 without the data store.
+    static int32_t TutorialStep();
+    // Input lock check: false while an operation is pending; otherwise the lock is taken.
+    bool TakeKey();
+    void MakeDelegates();
+    void ShowBottomBar();
+    void ShowTutorialOverlay(int32_t tutorialIndex);
+    void SubscribeScrollListComplete();
+    void ShowTuningTutorialList();
+    void ShowRentList();
+    void StartCloseUI(const char* bundle, const char* asset);
+    void ResumeCardGrid();
+    void CloseTuning();
+    void CloseTuningDetail();
+    void CloseCardList();
+    void ShowOverLimitResultCar();
+    void BuySlotOrAskForGems();
+};
+
+} // namespace Game

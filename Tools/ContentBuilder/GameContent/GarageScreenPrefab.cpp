@@ -1,0 +1,228 @@
+// Tools/ContentBuilder/GameContent/GarageScreenPrefab.cpp
+#include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
+
+#include "Assets/garage/GarageScreenScripts.h"
+#include "Assets/garage/GarageUIScreen.h"
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UIToggle.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+
+#include <string>
+#include <vector>
+
+namespace Orvex {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace garage_layout {
+
+using DemoData::kSpriteButton;
+using DemoData::kSpriteDialog;
+using DemoData::kSpriteWhite;
+using DemoData::kTextColor;
+
+constexpr const char* kGarageAtlasName = "DualGarageV2Atlas";
+// Over the lobby's panels and under the common pop-up's.
+constexpr int32_t kGarageDepth = 150;
+constexpr float kCarGroupHeight = 140.0f;
+constexpr float kCardRowHeight = 140.0f;
+
+// The garage's lists and their row prefabs, each topic with its own.
+struct GarageRows {
+    GameObject* carGroup = nullptr;
+    GameObject* cardRow = nullptr;
+};
+
+// A bare view: its panel or object where it stands.
+void PlaceView(LobbyLayout& layout, const char* path, float x, float y) {
+    layout.Place(path, {x, y});
+}
+
+void PlaceLabel(LobbyLayout& layout, const char* path, float x, float y, int32_t depth) {
+    layout.Label(path, "", 20, {x, y, 200, 24, depth, kTextColor});
+}
+
+void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
+    if (GameObject* button = layout.Place(path, {x, y, 120, 48})) {
+        layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 120, 48, 12});
+        layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 110, 22, 13, kTextColor});
+    }
+}
+
+// The heads of both modes, the bottom bar and every view's panel.
+bool PlaceBase(LobbyLayout& layout, ScriptBehaviour& screen) {
+    PlaceView(layout, "Panel-Garage", 0, 330);
+    PlaceLabel(layout, "Panel-Garage/Label-Coin", 300, 0, 11);
+    std::vector<ScriptBehaviour*> tabs;
+    for (const char* tab : {"Panel-Garage/Toggle-Garage0", "Panel-Garage/Toggle-Garage1"})
+        tabs.push_back(layout.Widget(tab, {tabs.empty() ? -300.0f : -160.0f, 0}));
+    PlaceButton(layout, "Panel-Garage/Button-Back", "Back", -440, 0);
+    PlaceView(layout, "Panel-RaceCar", 0, 330);
+    PlaceLabel(layout, "Panel-RaceCar/Label-Coin", 300, 0, 11);
+    PlaceButton(layout, "Panel-RaceCar/Button-Back", "Back", -440, 0);
+    PlaceButton(layout, "Panel-RaceCar/Button-ManageCar", "Garage", -300, 0);
+    PlaceView(layout, "Panel-Bottom", 0, -330);
+    PlaceView(layout, "Panel-Bottom/UI-Default", 0, 0);
+    PlaceView(layout, "Panel-Bottom/UI-CarType", 178, 20);
+    for (const char* view : {"Panel-BuyItem", "Panel-GarageInRace", "Panel-Sort", "Panel-BreakResult", "Panel-Tuning",
+                             "Panel-Gasoline", "Panel-CardList", "Panel-Skip", "Panel-Compound", "Panel-Evolve",
+                             "Panel-EvolveBusterPopup", "Panel-Tutorial"})
+        PlaceView(layout, view, 0, 0);
+    for (ScriptBehaviour* tab : tabs)
+        if (tab == nullptr)
+            return false;
+    auto& garage = DemoData::LayoutOf<Game::GarageUIManager>(screen);
+    garage.toggleGarage = reinterpret_cast<Game::ArrayOf<Game::UIToggle*>*>(
+        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIToggle*>(), int32_t(tabs.size())));
+    for (size_t at = 0; at < tabs.size(); ++at)
+        garage.toggleGarage->begin()[at] = &DemoData::LayoutOf<Game::UIToggle>(*tabs[at]);
+    return true;
+}
+
+bool PlaceLists(LobbyLayout& layout, MenuScreenContent& content, const GarageRows& rows) {
+    return rows.carGroup != nullptr && rows.cardRow != nullptr &&
+           PlaceScrollList(layout, layout.Prefab(), content, "Panel-CarScrollView", *rows.carGroup, kCarGroupHeight,
+                           layout.Components()) &&
+           PlaceScrollList(layout, layout.Prefab(), content, "Panel-PlayerCardScrollView", *rows.cardRow,
+                           kCardRowHeight, layout.Components());
+}
+
+// Car lists, title car, rent and filters
+GameObject* AddCarGroupPrefab(DemoContent& prefab) {
+    return prefab.AddGameObject("CarGroup");
+}
+
+bool PlaceCarListsTopic(LobbyLayout& layout) {
+    layout.Widget("Panel-Bottom/UI-Default/Toggle-TitleCar", {-300, 0, 60, 60});
+    PlaceView(layout, "Panel-RaceCar/RentInfo", 0, -60);
+    PlaceView(layout, "Panel-RaceCar/RentInfo/OwnerInfo", 0, 0);
+    PlaceLabel(layout, "Panel-RaceCar/RentInfo/OwnerInfo/Label-User", 0, 0, 11);
+    PlaceLabel(layout, "Panel-RaceCar/RentInfo/OwnerInfo/Label-UserLv", 0, -24, 11);
+    PlaceLabel(layout, "Panel-RaceCar/RentInfo/Label-RentCount", 200, 0, 11);
+    PlaceLabel(layout, "Panel-RaceCar/RentInfo/Label-RentMaxCount", 260, 0, 11);
+    PlaceLabel(layout, "Panel-RaceCar/RentInfo/Label-EmptyCar", 0, -48, 11);
+    PlaceView(layout, "Panel-RaceCar/MyInfo", 0, -60);
+    PlaceView(layout, "Panel-RaceCar/NoMatchCar", 0, -100);
+    PlaceLabel(layout, "Panel-RaceCar/NoMatchCar/Label", 0, 0, 11);
+    PlaceView(layout, "Panel-Sort/CarSorting", 0, 0);
+    PlaceView(layout, "Panel-Sort/CardSorting", 0, 0);
+    return true;
+}
+
+// Car data, tuning strip, card grid and compound
+GameObject* AddCardRowPrefab(DemoContent& prefab) {
+    return prefab.AddGameObject("CardRow");
+}
+
+bool PlaceCardsTopic(LobbyLayout& layout) {
+    PlaceView(layout, "UI-GarageCarInfo", 300, 0);
+    layout.Widget("UI-GarageCarInfo/Slider-Accel", {0, -100});
+    layout.Widget("UI-GarageCarInfo/Slider-Cornering", {0, -130});
+    PlaceView(layout, "UI-GarageCarInfo/CardInfo", 0, 100);
+    PlaceView(layout, "UI-GarageCarInfo/UI-HaveCard", 0, -180);
+    PlaceView(layout, "UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard", -70, 0);
+    PlaceView(layout, "UI-GarageCarInfo/UI-HaveCard/Button-MakeCar", 70, 0);
+    PlaceView(layout, "UI-GarageCarInfo/UI-TuningCardInfo", 0, -220);
+    PlaceLabel(layout, "Panel-Tuning/Label-Coin", 300, 330, 11);
+    PlaceLabel(layout, "Panel-Tuning/Label-Cost", 0, -200, 11);
+    layout.Widget("Panel-Tuning/Texture-Car", {-200, 100});
+    PlaceLabel(layout, "Panel-Tuning/Label-CarLvl", -200, 0, 11);
+    PlaceLabel(layout, "Panel-Tuning/Label-CurLvl", 0, 40, 11);
+    PlaceLabel(layout, "Panel-Tuning/Label-ExpLvl", 0, 10, 11);
+    PlaceLabel(layout, "Panel-Tuning/Label-Exp", 0, -20, 11);
+    layout.Widget("Panel-Tuning/Slider-CurExp", {0, -50});
+    layout.Widget("Panel-Tuning/Slider-NewExp", {0, -50});
+    PlaceLabel(layout, "Panel-CardList/Label-Coin", 300, 330, 11);
+    PlaceLabel(layout, "Panel-CardList/Detail/Label-CurLvl", 0, 40, 11);
+    PlaceLabel(layout, "Panel-CardList/Detail/Label-ExpLvl", 0, 10, 11);
+    PlaceLabel(layout, "Panel-CardList/Detail/Label-Exp", 0, -20, 11);
+    layout.Widget("Panel-CardList/Detail/Slider-CurExp", {0, -50});
+    layout.Widget("Panel-CardList/Detail/Slider-NewExp", {0, -50});
+    PlaceLabel(layout, "Panel-CardList/Detail/Label-Cost", 0, -80, 11);
+    PlaceView(layout, "Panel-Compound/Percent", 0, -100);
+    PlaceView(layout, "Panel-CompoundResult", 0, 0);
+    return true;
+}
+
+// Break, build, sell, over-limit, effect view and tutorial
+bool PlaceActionsTopic(LobbyLayout& layout) {
+    layout.Widget("Panel-BreakResult/Table", {0, 0});
+    PlaceView(layout, "Panel-BreakResult/ResultItem", 0, 0);
+    PlaceLabel(layout, "Panel-CardList/Label-SellCost", 300, -300, 11);
+    PlaceView(layout, "Panel-SellPopup", 0, 0);
+    layout.Widget("Panel-SellPopup/Input-Count", {0, 0});
+    PlaceLabel(layout, "Panel-SellPopup/Label-PartsCount", 0, 60, 11);
+    PlaceLabel(layout, "Panel-SellPopup/Label-Price", 0, 30, 11);
+    PlaceLabel(layout, "Panel-SellPopup/Label-Count", 0, -30, 11);
+    PlaceView(layout, "Panel-Effect", 0, 0);
+    layout.Widget("Panel-Effect/Texture-Car", {0, 0});
+    PlaceLabel(layout, "Panel-Tutorial/Label-Comment", 0, -250, 11);
+    layout.Sprite("Panel-Tutorial/Sprite-Dim", kSpriteWhite, {0, 0, 1024, 768, 10, {0, 0, 0, 0.5f}});
+    return true;
+}
+
+// Race start, fuel and item shop
+bool PlaceRaceTopic(LobbyLayout& layout) {
+    PlaceView(layout, "Panel-RaceCar/AutoDrive", 200, -60);
+    PlaceView(layout, "Panel-RaceCar/AutoDrive/Icon", 0, 0);
+    PlaceView(layout, "Panel-RaceCar/NormalDrive", 200, -60);
+    layout.Widget("Panel-Gasoline/Slider-Gasoline", {0, 60});
+    PlaceLabel(layout, "Panel-Gasoline/Label-SpendValue", 0, 30, 11);
+    PlaceLabel(layout, "Panel-Gasoline/Label-SpendCoin", 0, 0, 11);
+    PlaceLabel(layout, "Panel-Gasoline/Label-CurValue", 0, -30, 11);
+    layout.Place("Panel-Gasoline/Button-Charge", {0, -80, 120, 48});
+    layout.Widget("Panel-Gasoline/Toggle-TankStatus", {0, -130});
+    PlaceLabel(layout, "Panel-Gasoline/Toggle-TankStatus/Label", 0, 0, 11);
+    layout.Widget("Panel-BuyItem/Table-Items", {-200, 0});
+    layout.Widget("Panel-BuyItem/Table-Selected", {200, 0});
+    PlaceLabel(layout, "Panel-BuyItem/Label-Name", 0, 200, 11);
+    PlaceLabel(layout, "Panel-BuyItem/Label-Desc", 0, 170, 11);
+    PlaceLabel(layout, "Panel-BuyItem/Label-NameAutoDrive", 0, 200, 11);
+    PlaceLabel(layout, "Panel-BuyItem/Label-DescAutoDrive", 0, 170, 11);
+    PlaceLabel(layout, "Panel-BuyItem/Label-Coin", 300, 330, 11);
+    PlaceLabel(layout, "Panel-BuyItem/Label-PlayerCoin", 300, 300, 11);
+    layout.Sprite("Panel-BuyItem/Sprite-Focus", kSpriteButton, {0, 0, 80, 80, 12});
+    PlaceView(layout, "Panel-BuyItem/DisableTeamBuffItem", 0, 0);
+    return true;
+}
+
+} // namespace garage_layout
+
+GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
+    using namespace garage_layout;
+    Game::RegisterGarageScreenScripts();
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    GameObject* root = prefab.AddGameObject("DualGarage");
+    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* screen = prefab.AddScript(*root, Game::kGarageScreensAssemblyName, "", "GarageUIManager");
+    if (panel == nullptr || screen == nullptr || !DemoData::AddTitleArt(prefab, *root, art) ||
+        !DemoContent::SetScriptReference(*screen, "atlasGarageV2", *art.atlas))
+        return nullptr;
+    art.atlas->GetGameObject()->SetName(kGarageAtlasName);
+    const GarageRows rows{AddCarGroupPrefab(prefab), AddCardRowPrefab(prefab)};
+    DemoData::SetPanelShown(*panel);
+    components.insert(components.end(), {panel, screen});
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *root, Game::kGarageUIScreen,
+                                *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    layout.DecorationSprite(layout.Decoration("Background", {0, 0}), "Sprite_bg", kSpriteDialog, {0, 0, 1024, 768, 0});
+    const bool placed = PlaceBase(layout, *screen) && PlaceLists(layout, content, rows) && PlaceCarListsTopic(layout) &&
+                        PlaceCardsTopic(layout) && PlaceActionsTopic(layout) && PlaceRaceTopic(layout);
+    if (!placed || !builder.Finish())
+        return nullptr;
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kGarageDepth;
+    root->SetActive(true);
+    for (ScriptBehaviour* component : components)
+        component->SetEnabled(true);
+    return root;
+}
+
+} // namespace Orvex
