@@ -187,6 +187,8 @@ orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDem
 # The garage's test fixture: the lobby's main scene that opens the garage the content builder makes.
 orvex_layer(Assets/garage/Tests          USES Assets/garage Assets/lobby Tools/ContentBuilder/GameContent Runtime/Testing
                                          TEST_SUPPORT)
+# The garage lists' benchmarks over the content builder's prefabs.
+orvex_layer(Assets/garage/Benchmarks     USES Assets/garage Tools/ContentBuilder/GameContent TEST_SUPPORT)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)
