@@ -41,16 +41,6 @@ bool IsClaimable(const PeerProperties& entry) {
            ValueOf(entry, A::kAchieveCompleted) == 0;
 }
 
-void SetAchieveValue(PeerProperties& entry, int16_t key, int32_t value) {
-    for (auto& [name, held] : entry) {
-        if (name == key) {
-            held = value;
-            return;
-        }
-    }
-    entry.emplace_back(key, value);
-}
-
 // The answer's whole layout, every record empty: the table's header and five lists, or the
 // claim's header, entry and money record.
 Bytes RefusedAchieve(AchieveKind kind) {
@@ -169,7 +159,7 @@ std::vector<uint8_t> AchieveAnswers::Answer(const Request& request) {
     const int32_t cost = ValueOf(entry, kCostNo);
     const auto balance = std::find(kMoneyKeys.begin(), kMoneyKeys.end(), cost);
     m_Balances[static_cast<size_t>(balance - kMoneyKeys.begin())] += ValueOf(entry, kCostCount);
-    SetAchieveValue(entry, kAchieveCompleted, 1);
+    SetPropertyOf(entry, kAchieveCompleted, 1);
     PutProperties(writer, {{kAchieveNo, ValueOf(entry, kAchieveNo)},
                            {kCostNo, cost},
                            {kCostCount, ValueOf(entry, kCostCount)},

@@ -95,6 +95,21 @@ void GarageAnswers::SetCar(int16_t carNo, Properties properties) {
     m_Cars[carNo] = std::move(properties);
 }
 
+void GarageAnswers::SetCars(std::map<int16_t, Properties> cars) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Cars = std::move(cars);
+}
+
+std::map<int16_t, Properties> GarageAnswers::GetCars() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Cars;
+}
+
+std::map<int16_t, int32_t> GarageAnswers::GetCards() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Cards;
+}
+
 void GarageAnswers::SetCardCount(int16_t cardNo, int32_t count) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Cards[cardNo] = count;

@@ -38,6 +38,9 @@ public:
     // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
     void SetBalances(std::vector<int32_t> balances);
     void SetCar(int16_t carNo, Properties properties);
+    // Every held car by its whole record.
+    void SetCars(std::map<int16_t, Properties> cars);
+    std::map<int16_t, Properties> GetCars();
     void SetCardCount(int16_t cardNo, int32_t count);
     // The player's crew set, driver to manager by their keys (688 to 691); a crew-set request
     // replaces it.
@@ -55,6 +58,8 @@ public:
     std::vector<int32_t> GetBalances();
     Properties GetCrewSet();
     int32_t GetCardCount(int16_t cardNo);
+    // The held cards: card number to card_count.
+    std::map<int16_t, int32_t> GetCards();
 
     // The request id of a pair, its answer's id being that of the answer class.
     static uint32_t RequestId(Kind kind);

@@ -98,12 +98,29 @@ std::optional<std::vector<uint8_t>> LobbyListener::AnswerFrom(Family& family, co
     return answer;
 }
 
+void LobbyListener::ShareCars(std::map<int16_t, PeerProperties> cars) {
+    std::lock_guard<std::mutex> lock(m_CarMutex);
+    m_SharedCars = std::move(cars);
+}
+
+template <typename Family>
+std::optional<std::vector<uint8_t>> LobbyListener::AnswerOnCars(Family& family, const PeerFrame& frame) {
+    std::lock_guard<std::mutex> lock(m_CarMutex);
+    if (!m_SharedCars)
+        return AnswerFrom(family, frame);
+    family.SetCars(*m_SharedCars);
+    std::optional<std::vector<uint8_t>> answer = AnswerFrom(family, frame);
+    if (answer)
+        m_SharedCars = family.GetCars();
+    return answer;
+}
+
 std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
     const std::optional<Kind> kind = KindOf(frame.id);
     if (!kind) {
-        if (const std::optional<std::vector<uint8_t>> garage = AnswerFrom(m_Garage, frame))
+        if (const std::optional<std::vector<uint8_t>> garage = AnswerOnCars(m_Garage, frame))
             return m_Tables.Send(m_Key, *garage);
-        if (const std::optional<std::vector<uint8_t>> stage = AnswerFrom(m_Stage, frame))
+        if (const std::optional<std::vector<uint8_t>> stage = AnswerOnCars(m_Stage, frame))
             return m_Tables.Send(m_Key, *stage);
         if (const std::optional<std::vector<uint8_t>> data = m_Data.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *data);
@@ -234,6 +251,22 @@ void LobbyListener::SetPlayerLevel(int32_t level, int32_t experience) {
     m_Level = {{kPlayerLevel, level}, {kPlayerExperience, experience}};
 }
 
+// The shared cars and the garage's cards, or two empty tables before the cars are shared.
+void LobbyListener::PutPlayerCars(BodyWriter& answer) {
+    std::lock_guard<std::mutex> lock(m_CarMutex);
+    if (!m_SharedCars) {
+        PutEmptyTables(answer, 2);
+        return;
+    }
+    answer.Put(static_cast<uint32_t>(m_SharedCars->size()));
+    for (const auto& [carNo, car] : *m_SharedCars)
+        PutProperties(answer.Put(carNo), car);
+    const std::map<int16_t, int32_t> cards = m_Garage.GetCards();
+    answer.Put(static_cast<uint32_t>(cards.size()));
+    for (const auto& [cardNo, count] : cards)
+        PutProperties(answer.Put(cardNo), {{kCardCount, count}});
+}
+
 // Level, money, cars, cards, stages, the current stage's two tables, crew and crew set.
 void LobbyListener::PutPlayerTables(BodyWriter& answer) {
     PeerProperties money;
@@ -244,7 +277,8 @@ void LobbyListener::PutPlayerTables(BodyWriter& answer) {
             money.emplace_back(kMoneyKeys[i], (*m_SharedBalances)[i]);
     }
     PutProperties(answer, money);
-    PutEmptyTables(answer, 5);
+    PutPlayerCars(answer);
+    PutEmptyTables(answer, 3);
     const std::map<int16_t, int32_t> crew = m_Items.GetCrew();
     answer.Put(static_cast<uint32_t>(crew.size()));
     for (const auto& [crewNo, level] : crew)

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -100,6 +101,11 @@ public:
     // rewards, the review reward, achievements) hold one money record, starting from these balances, so what one
     // pays another sees; until then each keeps its own, as a test seeds it.
     void ShareBalances(std::vector<int32_t> balances);
+    // From now on the garage and stage families hold one car table, starting from these cars (car
+    // number to its record), so a race start is checked against the level and fuel the garage holds
+    // and the garage sees the fuel a race took; the player-information answer then carries these
+    // cars and the garage's cards.
+    void ShareCars(std::map<int16_t, PeerProperties> cars);
     // The nickname the player's information answer carries, asked at each answer, until the player
     // changes it in the options; until set the answer carries none.
     void SetNickname(std::function<std::string()> nickname) { m_Nickname = std::move(nickname); }
@@ -113,7 +119,11 @@ private:
     // A family's answer, on the shared money record when there is one.
     template <typename Family>
     std::optional<std::vector<uint8_t>> AnswerFrom(Family& family, const PeerFrame& frame);
+    // The same on the shared car table when there is one.
+    template <typename Family>
+    std::optional<std::vector<uint8_t>> AnswerOnCars(Family& family, const PeerFrame& frame);
     void PutPlayerTables(BodyWriter& answer);
+    void PutPlayerCars(BodyWriter& answer);
     void PutPlayerTexts(BodyWriter& answer);
 
     PeerFrame::Key m_Key;
@@ -140,6 +150,8 @@ private:
     uint32_t m_LastSessionId = 0;
     std::mutex m_MoneyMutex;
     std::optional<std::vector<int32_t>> m_SharedBalances;
+    std::mutex m_CarMutex;
+    std::optional<std::map<int16_t, PeerProperties>> m_SharedCars;
     std::function<std::string()> m_Nickname;
     PeerProperties m_Level;
 };

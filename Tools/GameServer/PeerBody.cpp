@@ -75,6 +75,18 @@ bool ReadProperties(BodyReader& reader, PeerProperties& properties) {
     return true;
 }
 
+bool ReadPropertyTables(BodyReader& reader, std::map<int16_t, PeerProperties>& tables) {
+    uint32_t count = 0;
+    if (!reader.Read(count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        int16_t key = 0;
+        if (!reader.Read(key) || !ReadProperties(reader, tables[key]))
+            return false;
+    }
+    return true;
+}
+
 bool ReadInt16List(BodyReader& reader, std::vector<int16_t>& values) {
     uint32_t count = 0;
     if (!reader.Read(count))
@@ -108,6 +120,16 @@ BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties) 
 }
 
 int32_t ValueOf(const PeerProperties& properties, int16_t key) { return PropertyOf(properties, key).value_or(0); }
+
+void SetPropertyOf(PeerProperties& properties, int16_t key, int32_t value) {
+    for (auto& [held, old] : properties) {
+        if (held == key) {
+            old = value;
+            return;
+        }
+    }
+    properties.emplace_back(key, value);
+}
 
 bool ReadHeaderAndMoney(const std::vector<uint8_t>& body, PeerProperties& header, PeerProperties& money) {
     BodyReader reader(body);

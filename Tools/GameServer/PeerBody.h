@@ -4,6 +4,7 @@
 // encodings, built from the byte layout rather than from the client's classes.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -71,6 +72,8 @@ private:
 // A property table: a uint32 count, then an int16 key and an int32 value per entry.
 using PeerProperties = std::vector<std::pair<int16_t, int32_t>>;
 bool ReadProperties(BodyReader& reader, PeerProperties& properties);
+// A table of property tables: a uint32 count, then an int16 key and its property table per entry.
+bool ReadPropertyTables(BodyReader& reader, std::map<int16_t, PeerProperties>& tables);
 // A list of int16: a uint32 count, then each value.
 bool ReadInt16List(BodyReader& reader, std::vector<int16_t>& values);
 BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties);
@@ -87,6 +90,8 @@ std::optional<int32_t> PropertyOf(const PeerProperties& properties, int16_t key)
 bool HasProperty(const PeerProperties& properties, int16_t key);
 // A property's value, 0 when the table lacks the key.
 int32_t ValueOf(const PeerProperties& properties, int16_t key);
+// The key's value replaced in its place, or the entry added last when the table lacks it.
+void SetPropertyOf(PeerProperties& properties, int16_t key, int32_t value);
 
 // A ghost record: its properties, its texts (read and dropped), then its counted bytes.
 bool ReadGhost(BodyReader& reader, PeerProperties& properties, std::vector<uint8_t>& bytes);

@@ -97,7 +97,24 @@ std::vector<int32_t> StageAnswers::GetBalances() {
 
 void StageAnswers::SetCar(int16_t carNo, int32_t level, int32_t gasoline) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Cars[carNo] = {level, gasoline};
+    Properties& car = m_Cars[carNo];
+    SetPropertyOf(car, kCarLevel, level);
+    SetPropertyOf(car, kCarGasoline, gasoline);
+}
+
+void StageAnswers::SetCars(std::map<int16_t, Properties> cars) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Cars = std::move(cars);
+}
+
+std::map<int16_t, StageAnswers::Properties> StageAnswers::GetCars() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Cars;
+}
+
+void StageAnswers::SetFuelByGrade(std::map<int32_t, int32_t> fuel) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_FuelByGrade = std::move(fuel);
 }
 
 void StageAnswers::SetFuelPerRace(int32_t fuel) {
@@ -140,8 +157,6 @@ std::optional<std::vector<uint8_t>> StageAnswers::AnswerBody(uint32_t id, const 
         result = Check(request);
     if (result == kMismatch && request.fault.empty())
         request.fault = "the client's word differs from the player held";
-    else if (result == kInsufficientBattery)
-        request.fault = "no fuel for the race";
     request.answered = result;
     m_Requests.push_back(request);
     if (result == kSuccess) {
@@ -153,7 +168,7 @@ std::optional<std::vector<uint8_t>> StageAnswers::AnswerBody(uint32_t id, const 
     return Build(request, result);
 }
 
-int16_t StageAnswers::Check(const Request& request) const {
+int16_t StageAnswers::Check(Request& request) const {
     const StageShape& shape = StageShapeOf(request.kind);
     if (shape.layout != Layout::kGame) {
         for (size_t i = 0; i < kMoneyKeys.size(); ++i) {
@@ -168,7 +183,7 @@ int16_t StageAnswers::Check(const Request& request) const {
     return kSuccess;
 }
 
-int16_t StageAnswers::CheckStart(const Request& request) const {
+int16_t StageAnswers::CheckStart(Request& request) const {
     const bool own = request.rentPlayerNo == 0;
     if (own != HasProperty(request.header, kCarGasoline) || request.rentPlayerNo < 0)
         return kMismatch;
@@ -176,12 +191,15 @@ int16_t StageAnswers::CheckStart(const Request& request) const {
         return kMismatch;
     if (!own)
         return kSuccess;
-    const auto car = m_Cars.find(static_cast<int16_t>(ValueOf(request.header, kCarNo)));
-    if (car == m_Cars.end() || car->second.level != ValueOf(request.header, kCarLevel) ||
-        car->second.gasoline != ValueOf(request.header, kCarGasoline))
+    const auto carNo = static_cast<int16_t>(ValueOf(request.header, kCarNo));
+    const auto car = m_Cars.find(carNo);
+    if (car == m_Cars.end() || ValueOf(car->second, kCarLevel) != ValueOf(request.header, kCarLevel) ||
+        ValueOf(car->second, kCarGasoline) != ValueOf(request.header, kCarGasoline))
         return kMismatch;
-    if (!IsMission(request.kind) && car->second.gasoline < m_FuelPerRace)
-        return kInsufficientBattery;
+    if (!IsMission(request.kind) && ValueOf(car->second, kCarGasoline) < FuelOf(carNo)) {
+        request.fault = "no fuel for the race";
+        return kMismatch;
+    }
     return kSuccess;
 }
 
@@ -210,8 +228,10 @@ void StageAnswers::Apply(const Request& request) {
     }
     if (IsStart(request.kind)) {
         const int32_t carNo = ValueOf(header, kCarNo);
-        if (request.rentPlayerNo == 0 && !IsMission(request.kind))
-            m_Cars[static_cast<int16_t>(carNo)].gasoline -= m_FuelPerRace;
+        if (request.rentPlayerNo == 0 && !IsMission(request.kind)) {
+            Properties& car = m_Cars[static_cast<int16_t>(carNo)];
+            SetPropertyOf(car, kCarGasoline, ValueOf(car, kCarGasoline) - FuelOf(static_cast<int16_t>(carNo)));
+        }
         m_Started = Started{IsMission(request.kind), m_NextServerKey++,
                             ValueOf(header, IsMission(request.kind) ? kMissionNo : kStageNo),
                             ValueOf(header, kRaceNo), carNo};
@@ -234,13 +254,12 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
     if (result == kSuccess && IsFinish(request.kind))
         header.push_back({kRaceComplete, 1});
     PutProperties(writer, header);
-    const bool answered = result == kSuccess || result == kInsufficientBattery;
     const int16_t carNo = static_cast<int16_t>(ValueOf(request.header, kCarNo));
     for (const char* field = StageShapeOf(request.kind).fields; *field != '\0'; ++field) {
         switch (*field) {
         case 'M': {
             Properties money;
-            for (size_t i = 0; answered && i < kMoneyKeys.size(); ++i)
+            for (size_t i = 0; result == kSuccess && i < kMoneyKeys.size(); ++i)
                 money.push_back({kMoneyKeys[i], m_Balances[i]});
             PutProperties(writer, money);
             break;
@@ -251,8 +270,7 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
                 writer.Put(uint32_t{0});
                 break;
             }
-            writer.Put(uint32_t{1}).Put(carNo);
-            PutProperties(writer, {{kCarLevel, car->second.level}, {kCarGasoline, car->second.gasoline}});
+            PutProperties(writer.Put(uint32_t{1}).Put(carNo), car->second);
             break;
         }
         case 'G':
@@ -298,7 +316,12 @@ std::vector<StageAnswers::Request> StageAnswers::GetRequests() {
 int32_t StageAnswers::GetCarGasoline(int16_t carNo) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     const auto car = m_Cars.find(carNo);
-    return car != m_Cars.end() ? car->second.gasoline : 0;
+    return car != m_Cars.end() ? ValueOf(car->second, kCarGasoline) : 0;
+}
+
+int32_t StageAnswers::FuelOf(int16_t carNo) const {
+    const auto fuel = m_FuelByGrade.find(carNo / 1000);
+    return fuel != m_FuelByGrade.end() ? fuel->second : m_FuelPerRace;
 }
 
 } // namespace Orvex

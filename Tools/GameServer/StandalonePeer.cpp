@@ -4,13 +4,14 @@
 #include "Tools/GameServer/LobbyListener.h"
 #include "Tools/GameServer/PeerBody.h"
 
+#include <array>
 #include <map>
 #include <utility>
 
 namespace Orvex {
 namespace {
 
-constexpr int32_t kServedConstTableVersion = 1;
+constexpr int32_t kServedConstTableVersion = 2;
 constexpr int16_t kHeldMechanic = 12205;
 // The private clan of the seeded standalone clans whose invitation waits in the mailbox.
 constexpr int32_t kInvitingClan = 2;
@@ -39,8 +40,11 @@ constexpr int32_t kStartStars = 20;
 constexpr int32_t kStartCoins = 5000;
 constexpr int16_t kPlayerLevels = 30;
 constexpr int16_t kLevelStart = 312;
-// The levels at which the review prompt, the league, the cup and the clan open.
-const std::vector<std::pair<int16_t, int32_t>> kOpenLevels = {{20011, 5}, {20071, 3}, {20072, 8}, {20073, 10}};
+constexpr int16_t kCarLevelKey = 324;
+// The levels at which the review prompt, the league, the cup and the clan open, then the compound
+// costs of grades 1 and 2 (compound_cost1, compound_cost2).
+const std::vector<std::pair<int16_t, int32_t>> kConfig = {{20011, 5}, {20071, 3}, {20072, 8}, {20073, 10},
+                                                          {20061, 100}, {20062, 200}};
 constexpr int16_t kTenThousandExp = 4998;
 constexpr int16_t kBoardDays = 28;
 
@@ -51,19 +55,95 @@ const std::pair<int16_t, ItemAnswers::Scout> kScouts[] = {
 };
 
 // Levels from 1, level L beginning at 50 L (L - 1) experience: each asks 100 more than the last.
-void PutPlayerLevelTable(BodyWriter& writer) {
-    writer.Put(static_cast<uint32_t>(kPlayerLevels));
-    for (int16_t level = 1; level <= kPlayerLevels; ++level)
-        PutProperties(writer.Put(level), {{kLevelStart, 50 * (level - 1) * level}});
+// The player's levels and the cars' share the rule.
+void PutLevelTable(BodyWriter& writer, int16_t levels, int16_t expKey) {
+    writer.Put(static_cast<uint32_t>(levels));
+    for (int16_t level = 1; level <= levels; ++level)
+        PutProperties(writer.Put(level), {{expKey, 50 * (level - 1) * level}});
 }
 
-// The constant-table answer: result, then its twelve tables, all empty but the scout table (the
-// sixth), whose entries carry scout_no, the price's key and count, the count drawn and the bonus,
-// and the player's level table (the eleventh).
+// The car models of the constant table: their road flags (onroad_spec, offroad_spec,
+// onroadrain_spec, offroadrain_spec) and their statistics at level 1, which each level raises by
+// a tenth; every car's caps run 10, 20, 30 (car_limit_lv).
+struct StandaloneCar {
+    int16_t carNo;
+    std::array<int32_t, 4> roads;
+    int32_t grip;
+    int32_t accel;
+    int32_t speed;
+    int32_t nitro;
+};
+constexpr StandaloneCar kCars[] = {
+    {1011, {1, 0, 0, 0}, 140, 120, 2600, 100},
+    {2011, {1, 0, 0, 1}, 150, 130, 3000, 110},
+    {2021, {0, 1, 1, 0}, 161, 140, 2800, 120},
+};
+constexpr int16_t kCarLevels = 30;
+constexpr int16_t kCarCaps[] = {10, 20, 30};
+constexpr int16_t kCarExp = 323;
+// The cards beside the cars' own: special and parts cards, the experience cards and the jokers of
+// grades 1 and 2, with their card_basis.
+constexpr std::pair<int16_t, int32_t> kCards[] = {
+    {1011, 100}, {1012, 200}, {1013, 50},  {1014, 50},  {2011, 200}, {2012, 400}, {2013, 100},
+    {2021, 200}, {2022, 400}, {2023, 100}, {1998, 500}, {2998, 1000}, {1999, 100}, {2999, 200}};
+// A new car's car_max_gasoline; the fuel table's consume_count of a race by grade.
+constexpr int32_t kMaxGasoline = 120;
+constexpr std::pair<int16_t, int32_t> kFuelByGrade[] = {{1, 30}, {2, 40}};
+// A new player's cars (car_lv, car_exp, car_max_lv, both fuelled) and cards.
+constexpr std::array<int32_t, 3> kPlayerCars[] = {{1011, 1, 0}, {2011, 3, 300}};
+constexpr std::pair<int16_t, int32_t> kPlayerCards[] = {{1013, 2}, {1998, 1}, {2011, 2}};
+
+PeerProperties LevelStats(const StandaloneCar& car, int32_t level) {
+    const auto at = [level](int32_t first) { return first + first * (level - 1) / 10; };
+    return {{441, at(car.grip)},  {442, at(car.grip)},  {443, at(car.grip)},  {444, at(car.accel)},
+            {445, at(car.accel)}, {446, at(car.accel)}, {447, at(car.speed)}, {448, at(car.speed)},
+            {449, at(car.speed)}, {450, at(car.nitro)}};
+}
+
+void PutCarTable(BodyWriter& writer) {
+    writer.Put(static_cast<uint32_t>(std::size(kCars)));
+    for (const StandaloneCar& car : kCars) {
+        PutProperties(writer.Put(car.carNo), {{472, car.roads[0]}, {473, car.roads[1]}, {474, car.roads[2]},
+                                              {475, car.roads[3]}});
+        writer.Put(static_cast<uint32_t>(kCarLevels));
+        for (int16_t level = 1; level <= kCarLevels; ++level)
+            PutProperties(writer.Put(level), LevelStats(car, level));
+        writer.Put(static_cast<uint32_t>(std::size(kCarCaps)));
+        for (int16_t cap : kCarCaps)
+            PutProperties(writer.Put(cap), {{371, cap}});
+    }
+}
+
+void PutFuelTable(BodyWriter& writer) {
+    writer.Put(static_cast<uint32_t>(std::size(kFuelByGrade)));
+    for (const auto& [grade, consumed] : kFuelByGrade)
+        PutProperties(writer.Put(grade), {{723, consumed}});
+}
+
+void PutCardTable(BodyWriter& writer) {
+    writer.Put(static_cast<uint32_t>(std::size(kCards)));
+    for (const auto& [cardNo, basis] : kCards)
+        PutProperties(writer.Put(cardNo), {{322, basis}});
+}
+
+std::map<int16_t, PeerProperties> PlayerCars() {
+    std::map<int16_t, PeerProperties> cars;
+    for (const auto& [carNo, level, experience] : kPlayerCars)
+        cars[static_cast<int16_t>(carNo)] = {{kCarLevelKey, level}, {kCarExp, experience}, {325, kCarCaps[0]},
+                                             {722, kMaxGasoline}, {724, kMaxGasoline}};
+    return cars;
+}
+
+// The constant-table answer: result, then its twelve tables: the header, the cars, the common car
+// values, the crew's levels and the crew, all empty but the cars; the scouts, whose entries carry
+// scout_no, the price's key and count, the count drawn and the bonus; the fuel, the car levels,
+// the stages and tracks (empty), the player's levels and the cards.
 std::vector<uint8_t> ConstTable() {
     BodyWriter writer;
     writer.Put(kSuccess);
-    PutEmptyTables(writer, 5);
+    PutEmptyTables(writer, 1);
+    PutCarTable(writer);
+    PutEmptyTables(writer, 3);
     writer.Put(static_cast<uint32_t>(std::size(kScouts)));
     for (const auto& [scoutNo, scout] : kScouts) {
         writer.Put(scoutNo);
@@ -74,9 +154,11 @@ std::vector<uint8_t> ConstTable() {
                                {694, scout.bonusKey},
                                {695, scout.bonusCount}});
     }
-    PutEmptyTables(writer, 4);
-    PutPlayerLevelTable(writer);
-    PutEmptyTables(writer, 1);
+    PutFuelTable(writer);
+    PutLevelTable(writer, kCarLevels, kCarExp);
+    PutEmptyTables(writer, 2);
+    PutLevelTable(writer, kPlayerLevels, kLevelStart);
+    PutCardTable(writer);
     return writer.Take();
 }
 
@@ -135,7 +217,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     balances[1] = kStartCoins;
     lobby.ShareBalances(std::move(balances));
     lobby.SetPlayerLevel(1, 0);
-    lobby.Tables().SetConfig(kOpenLevels);
+    lobby.Tables().SetConfig(kConfig);
     lobby.Events().SetDailyRewards(DailyRewards(), 0);
     lobby.Events().SetDailyMission({1, 3, 300, 0, false});
     lobby.Mail().SetDefaultMailbox();
@@ -145,6 +227,13 @@ void SetUpStandalone(LobbyListener& lobby) {
     for (const auto& [scoutNo, scout] : kScouts)
         lobby.Items().SetScout(scoutNo, scout);
     lobby.Tables().SetConstTable(kServedConstTableVersion, ConstTable());
+    lobby.ShareCars(PlayerCars());
+    for (const auto& [cardNo, count] : kPlayerCards)
+        lobby.Garage().SetCardCount(cardNo, count);
+    std::map<int32_t, int32_t> fuel;
+    for (const auto& [grade, consumed] : kFuelByGrade)
+        fuel[grade] = consumed;
+    lobby.Stage().SetFuelByGrade(std::move(fuel));
     lobby.Items().SetCrewLevel(kHeldMechanic, 1);
     lobby.Garage().SetCrewSet({{kCrewSetKeys[0], 0}, {kCrewSetKeys[1], kHeldMechanic}, {kCrewSetKeys[2], 0}, {kCrewSetKeys[3], 0}});
     lobby.Clan().SeedStandalone();

@@ -15,7 +15,22 @@
 #include "Assets/protocol/clan/clan_list_info.h"
 #include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
+#include "Assets/protocol/garage/game_car_gasoline_info.h"
+#include "Assets/protocol/garage/game_car_gasoline_table_info.h"
+#include "Assets/protocol/garage/game_car_info.h"
+#include "Assets/protocol/garage/game_car_level_info.h"
+#include "Assets/protocol/garage/game_car_level_limit_info.h"
+#include "Assets/protocol/garage/game_car_level_limit_table_info.h"
+#include "Assets/protocol/garage/game_car_level_stat_info.h"
+#include "Assets/protocol/garage/game_car_level_stat_table_info.h"
+#include "Assets/protocol/garage/game_car_level_table_info.h"
+#include "Assets/protocol/garage/game_car_table_info.h"
+#include "Assets/protocol/garage/player_car_info.h"
+#include "Assets/protocol/garage/player_car_table_info.h"
+#include "Assets/protocol/garage/player_card_info.h"
+#include "Assets/protocol/garage/player_card_table_info.h"
 #include "Assets/protocol/item/game_scout_table_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
 #include "Tools/GameServer/StandalonePeer.h"
 
 namespace Game {
@@ -23,6 +38,7 @@ namespace Game {
 namespace standalone_tests {
 
 using namespace brask::protocol;
+using brask::prop;
 
 class StandalonePeerTest : public DataStoreTest {
 protected:
@@ -44,6 +60,8 @@ protected:
             Store().UpdatePlayerMoneyInfo(ans->GetMoneyInfo()->GetPropTable());
             Store().ChangePlayerCrewTable(*ans->GetCrewTableInfo());
             Store().ChangePlayerCrewSetInfo(*ans->GetCrewSetInfo());
+            Store().UpdatePlayerCarInfoDic(ans->GetCarTableInfo()->GetCarTable());
+            Store().UpdatePlayerCardInfoDic(ans->GetCardTableInfo()->GetCardTable());
             answered = true;
         });
         ASSERT_TRUE(RunUntil([&] { return answered; }));
@@ -108,6 +126,52 @@ TEST_F(StandalonePeerTest, AClientReadsScoutsJoinsAndIsRefusedOnOneMoneyRecord) 
     EXPECT_EQ(m_Lobby->Clan().GetList(Orvex::ClanAnswers::List::kMembers).size(), 4u) << "nobody fired";
     EXPECT_EQ(m_Lobby->Clan().GetBalances(), (std::vector<int32_t>{20, 5500, 0, 0, 1, 0}))
         << "the clan family answered last, on what the mailbox and the scout paid";
+}
+
+// The constant table's cars decode in the client's records whole: road flags, statistics per level,
+// caps, the cards that group under each car, fuel by grade and the car levels; the new player holds
+// two of those cars, fuelled, and the cards to tune and compound.
+TEST_F(StandalonePeerTest, ConstantTableCarsAndTheNewPlayersCarsReadInTheClientsRecords) {
+    Calls calls;
+    StartUp(calls);
+    for (auto load : {&DataStore::RequestCardTableData, &DataStore::RequestCarTableData,
+                      &DataStore::RequestCarLevelTableData, &DataStore::RequestGasolineTableData})
+        (Store().*load)(calls.Record());
+    ASSERT_EQ(calls.results, (std::vector<int32_t>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(Store().allCarList, (std::vector<int16_t>{1011, 2011, 2021}));
+    EXPECT_EQ(*Store().buildableCarDictionary.Find(1011), (std::vector<int32_t>{1012, 1013, 1014}));
+    std::shared_ptr<game_car_info> car;
+    ASSERT_TRUE(Store().carTableDic->GetCarTable(2011, car));
+    const std::vector<int32_t> roads = {car->GetPropTable(prop::onroad_spec), car->GetPropTable(prop::offroad_spec),
+                                        car->GetPropTable(prop::onroadrain_spec), car->GetPropTable(prop::offroadrain_spec)};
+    EXPECT_EQ(roads, (std::vector<int32_t>{1, 0, 0, 1}));
+    std::shared_ptr<game_car_level_stat_info> stats;
+    ASSERT_TRUE(car->GetLevelStatTableInfo()->GetLevelStatTable(2, stats));
+    EXPECT_EQ(stats->GetPropTable(prop::speed3), 3000 + 300);
+    EXPECT_EQ(stats->GetPropTable(prop::grip1), 150 + 15);
+    std::vector<std::pair<int16_t, int32_t>> caps;
+    for (const auto& [cap, limit] : car->GetLevelLimitTableInfo()->GetLevelLimitTable())
+        caps.emplace_back(cap, limit->GetPropTable(prop::car_limit_lv));
+    EXPECT_EQ(caps, (std::vector<std::pair<int16_t, int32_t>>{{10, 10}, {20, 20}, {30, 30}}));
+    std::shared_ptr<game_car_gasoline_info> fuel;
+    ASSERT_TRUE(Store().gasolineTableInfo->GetGasolineTable(2, fuel));
+    EXPECT_EQ(fuel->GetPropTable(prop::consume_count), 40);
+    std::shared_ptr<game_car_level_info> level;
+    ASSERT_TRUE(Store().carLevelTableDic->GetLevelTable(3, level));
+    EXPECT_EQ(level->GetPropTable(prop::car_exp), 300);
+
+    FetchPlayer();
+    std::vector<int16_t> held;
+    for (const auto& [carNo, info] : Store().playerCarDictionary) {
+        held.push_back(carNo);
+        EXPECT_EQ(info->GetPropTable(prop::car_gasoline), 120) << carNo;
+        EXPECT_EQ(info->GetPropTable(prop::car_max_gasoline), 120) << carNo;
+    }
+    EXPECT_EQ(held, (std::vector<int16_t>{1011, 2011}));
+    std::vector<std::pair<int16_t, int32_t>> cards;
+    for (const auto& [cardNo, info] : Store().playerCardDictionary)
+        cards.emplace_back(cardNo, info->GetPropTable(prop::card_count));
+    EXPECT_EQ(cards, (std::vector<std::pair<int16_t, int32_t>>{{1013, 2}, {1998, 1}, {2011, 2}}));
 }
 
 } // namespace standalone_tests

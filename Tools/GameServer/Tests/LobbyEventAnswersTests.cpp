@@ -40,18 +40,6 @@ Bytes Claim(const std::vector<int32_t>& balances) {
     return Request({{5, 1}}, MoneyRecordOf(balances));
 }
 
-bool ReadKeyed(BodyReader& reader, Keyed& keyed) {
-    uint32_t count = 0;
-    if (!reader.Read(count))
-        return false;
-    for (uint32_t i = 0; i < count; ++i) {
-        int16_t key = 0;
-        if (!reader.Read(key) || !ReadProperties(reader, keyed[key]))
-            return false;
-    }
-    return true;
-}
-
 // The polling answer as its layout reads: result, header, cup numbers, the month's rewards, the
 // rewards obtained, money, cards and today's quest, and nothing after.
 struct PollingAnswer {
@@ -65,8 +53,8 @@ struct PollingAnswer {
     explicit PollingAnswer(const Bytes& bytes) {
         BodyReader reader(bytes);
         const bool read = reader.Read(result) && ReadProperties(reader, header) && ReadProperties(reader, cups) &&
-                          ReadKeyed(reader, rewards) && ReadProperties(reader, obtained) &&
-                          ReadProperties(reader, money) && ReadKeyed(reader, cards) &&
+                          ReadPropertyTables(reader, rewards) && ReadProperties(reader, obtained) &&
+                          ReadProperties(reader, money) && ReadPropertyTables(reader, cards) &&
                           ReadProperties(reader, mission) && reader.AtEnd();
         EXPECT_TRUE(read) << "the answer holds its layout to its end";
     }

@@ -159,7 +159,7 @@ TEST_F(FamilyPairTest, StagePairsRoundTripThroughTheSender) {
          PairOf<gc_ls_player_stage_race_start_req, gc_ls_player_stage_race_start_ans>(
              [=] { return StageRequests::StageRaceStart(4, 3, 11, false, {1011, 5, 0, 0, {}}, kHeld); },
              [](const auto& ans) { return static_cast<int64_t>(ans.GetMoneyInfo()->GetPropTable(315)); }),
-         StageAnswers::kInsufficientBattery, 1500},
+         StageAnswers::kMismatch, 0},
         {"stage world rank", StageAnswers::RequestId(K::kStageRaceWorldRank),
          PairOf<gc_ls_player_stage_race_world_rank_req, gc_ls_player_stage_race_world_rank_ans>(
              [] { return StageRequests::StageRaceWorldRank(4, 2, kHeld); }),
@@ -196,7 +196,7 @@ TEST_F(FamilyPairTest, StagePairsRoundTripThroughTheSender) {
     });
     const std::vector<StageAnswers::Request> requests = stage.GetRequests();
     ASSERT_EQ(requests.size(), 14u);
-    EXPECT_EQ(requests[5].answered, StageAnswers::kInsufficientBattery) << "the start without fuel is recorded";
+    EXPECT_EQ(requests[5].answered, StageAnswers::kMismatch) << "the start without fuel is recorded";
     for (size_t i = 0; i < requests.size(); ++i)
         EXPECT_EQ(requests[i].fault, i == 5 ? "no fuel for the race" : "") << i;
 }

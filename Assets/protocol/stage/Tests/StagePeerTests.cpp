@@ -119,17 +119,16 @@ TEST_F(StagePeer, AnswersWithTheRaceItStarted) {
     EXPECT_EQ(m_Peer.GetRequests().back().header[7], (std::pair<int16_t, int32_t>{361, 83456}));
 }
 
-// A stage race start whose car lacks the fuel of a race is answered 23101 with the money record,
-// and recorded; the car keeps its fuel.
+// A stage race start whose car lacks the fuel of a race is refused as any other, not with the
+// auto-drive batteries' 23101, and recorded; the car keeps its fuel.
 TEST_F(StagePeer, RefusesAStageRaceWithoutFuel) {
     m_Peer.SetCar(1011, 5, 0);
     gc_ls_player_stage_race_start_ans answer;
     EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(0), kHeld), answer),
-              23101);
-    EXPECT_EQ(answer.GetMoneyInfo()->GetPropTable(315), 1500) << "the money record goes with the refusal";
+              Orvex::StageAnswers::kMismatch);
     EXPECT_EQ(answer.GetAnswerInfo()->GetPropTable(732), 0) << "no race key";
     ASSERT_EQ(m_Peer.GetRequests().size(), 1u);
-    EXPECT_EQ(m_Peer.GetRequests()[0].answered, 23101);
+    EXPECT_EQ(m_Peer.GetRequests()[0].answered, Orvex::StageAnswers::kMismatch);
     EXPECT_EQ(m_Peer.GetRequests()[0].fault, "no fuel for the race");
     EXPECT_EQ(m_Peer.GetCarGasoline(1011), 0);
 }
