@@ -17,10 +17,13 @@
 #include "Assets/protocol/garage/player_crew_info.h"
 #include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
+#include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIList.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +42,20 @@ constexpr int16_t kLevel = 324;
 constexpr int16_t kMaxLevel = 325;
 constexpr int16_t kOnRoad = 472;
 
+// The garage data manager outlives a scene and would read the last scene's store: each test's garage
+// finds one of its own.
+void ForgetGarageData() {
+    if (GarageDataManager* manager = GarageDataManager::s_Instance.load())
+        manager->Finalize();
+    GarageDataManager::ReleaseInstance();
+}
+
 // The garage standing in garage mode, then the player's cars written into the store and the list
 // rebuilt as the main view does, with no car selected.
 class GarageCarListsTest : public testing::Test {
 protected:
     void SetUp() override {
+        ForgetGarageData();
         m_Garage = m_Scene.OpenFromLobby();
         ASSERT_NE(m_Garage, nullptr);
     }
@@ -188,6 +200,60 @@ TEST_F(GarageCarListsTest, CrewBonusesComeFromTheCrewMembersLevels) {
     ASSERT_NE(m_Garage->mEngineerStateInfo.Get(), nullptr);
     EXPECT_EQ(m_Garage->mEngineerStateInfo.Get()->GetPropTable(704), 500);
     EXPECT_EQ(m_Garage->mManagerStateInfo.Get(), nullptr) << "the manager has no crew record";
+}
+
+// The player holds the peer's new player's cars, 2011 (on-road and off-road in rain) and 1011
+// (on-road), written into the store before the race's garage loads: the race list picks the first
+// car, 2011, and marks the cars that suit the race's tracks.
+TEST(GarageCarListsInRace, TheRaceListPicksThePlayersCarThatSuitsTheTracks) {
+    ForgetGarageData();
+    GarageScene scene;
+    scene.Lobby().Texts({{"NO_CARS", "No car for {0}"}});
+    GarageUIManager* garage = scene.OpenInRace(GameManager::RACE_MISSION, [] {
+        DataStore& store = *DataManager::GetStore();
+        for (const auto& [carNo, roads] : {std::pair<int16_t, Properties>{1011, {{472, 1}}},
+                                           std::pair<int16_t, Properties>{2011, {{472, 1}, {475, 1}}}}) {
+            store.allCarList.push_back(carNo);
+            TableCar(store, carNo, roads, {10, 20, 30});
+            HoldCar(store, carNo, {{kLevel, carNo / 1000}, {kMaxLevel, 10}, {722, 120}, {724, 120}});
+        }
+    });
+    ASSERT_NE(garage, nullptr);
+    ASSERT_TRUE(scene.RunUntil([&] { return garage->mIsEnableKey && garage->mSelectCarNo != 0; }));
+    scene.RunFrames(2);
+    EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_RACE);
+    EXPECT_EQ(garage->mSelectCarNo, 2011);
+    const auto slot = [&](int32_t k) {
+        return UITools::FindChild(UIList::At(garage->garageScrollList->mScrollList, 0), ("CarItem" + std::to_string(k)).c_str());
+    };
+    EXPECT_TRUE(UITools::FindChildComponent<UIToggle>(slot(0), "Toggle")->get_value());
+    EXPECT_EQ(slot(1).GetComponent<CardListItemTrigger>()->selectedCarNo, 1011);
+
+    // Off-road in rain: only 2011 suits it.
+    garage->mTrackTypeList.Get() = {3};
+    garage->mIsEnableKey = false;
+    garage->mSelectCarNo = 0;
+    garage->ResetList();
+    ASSERT_TRUE(scene.RunUntil([&] { return garage->mIsEnableKey && garage->mSelectCarNo != 0; }));
+    scene.RunFrames(2);
+    EXPECT_EQ(garage->mSelectCarNo, 2011);
+    EXPECT_FALSE(garage->mIsNoMachingCar);
+    EXPECT_FALSE(garage->panelNoMatchCar.activeSelf());
+    const auto deco = [&](int32_t k) {
+        return Orvex::ManagedStringToUTF8(UITools::FindChildComponent<UISprite>(slot(k), "UI-CarInfo/CarDecoIcon")->spriteName);
+    };
+    EXPECT_EQ(deco(0), "grge_sell_ok");
+    EXPECT_EQ(deco(1), "grge_sell_deco");
+
+    // On-road in rain suits neither: the first car stays picked and the notice names the track.
+    garage->mTrackTypeList.Get() = {1};
+    garage->mIsEnableKey = false;
+    garage->mSelectCarNo = 0;
+    garage->ResetList();
+    ASSERT_TRUE(scene.RunUntil([&] { return garage->mIsEnableKey && garage->panelNoMatchCar.activeSelf(); }));
+    EXPECT_EQ(garage->mSelectCarNo, 2011);
+    EXPECT_TRUE(garage->mIsNoMachingCar);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(garage->labelNoMatchCar->text), "No car for ONROAD_RAIN");
 }
 
 } // namespace garage_car_lists_screen_tests
