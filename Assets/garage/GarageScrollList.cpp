@@ -58,13 +58,14 @@ bool IsSpecialForm(int32_t carNo) { return carNo % 10 == 2; }
 const char* WingOf(int32_t carNo) { return IsSpecialForm(carNo) ? kWingSpecial : kWingNormal; }
 std::string GradeSprite(int32_t carNo) { return "popup_c" + std::to_string(NormalNumber(carNo) / 1000 - 1); }
 
-void SetSprite(UISprite* sprite, const std::string& name) {
-    if (sprite != nullptr)
-        sprite->spriteName = Orvex::ManagedStringFromUTF8(name.c_str());
-}
-
 std::string SpriteOf(UISprite* sprite) {
     return sprite != nullptr && sprite->spriteName != nullptr ? Orvex::ManagedStringToUTF8(sprite->spriteName) : "";
+}
+
+// Most slots keep the prefab's names: a name already shown makes no new string for the collector.
+void SetSprite(UISprite* sprite, const std::string& name) {
+    if (sprite != nullptr && SpriteOf(sprite) != name)
+        sprite->spriteName = Orvex::ManagedStringFromUTF8(name.c_str());
 }
 
 void SetAlpha(UIWidget* widget, float alpha) {
