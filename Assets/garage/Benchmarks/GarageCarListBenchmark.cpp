@@ -16,6 +16,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
@@ -54,10 +55,19 @@ Orvex::ScriptAssemblyManager& StartGarageEngine() {
     return manager;
 }
 
+// The garage data manager, which would keep reading this run's store, goes with it.
 void DestroyEverything(Orvex::ScriptAssemblyManager& manager) {
+    if (GarageDataManager* garage = GarageDataManager::s_Instance.load())
+        garage->Finalize();
+    GarageDataManager::ReleaseInstance();
+    GarageScrollList::garageDataManager = nullptr;
     Orvex::DestroyAllGameObjects();
     for (const Orvex::PPtr<Orvex::ScriptAsset>& script : manager.GetScripts())
         Orvex::DestroyObjectHighLevel(Orvex::PPtr<Orvex::ScriptAsset>::Resolve(script.GetInstanceID()), true);
+    // The marks' tween curves hold native memory their finalizers free.
+    do
+        Orvex::ManagedHeap::Collect();
+    while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
 }
 
 // 200 cars of grades 1 to 5, a third of them special forms, each with caps, cards and gasoline.
