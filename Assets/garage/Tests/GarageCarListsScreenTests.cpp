@@ -4,6 +4,7 @@
 // and asks nothing on its own, the filter page narrows the list, and the crew bonuses are read.
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/PlayerDataManager.h"
 #include "Assets/garage/CardListItemTrigger.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageUIManager.h"
@@ -254,6 +255,42 @@ TEST(GarageCarListsInRace, TheRaceListPicksThePlayersCarThatSuitsTheTracks) {
     EXPECT_EQ(garage->mSelectCarNo, 2011);
     EXPECT_TRUE(garage->mIsNoMachingCar);
     EXPECT_EQ(Orvex::ManagedStringToUTF8(garage->labelNoMatchCar->text), "No car for ONROAD_RAIN");
+}
+
+// Rent cars are offered in the mission races of a player who has a clan mission; the rent toggle
+// then switches the list to the clan's cars, none here, and hides the title-car toggle.
+TEST(GarageCarListsInRace, TheRentTogglesShowOnlyInMissionsOfAClanMember) {
+    struct Case {
+        GameManager::RaceMode mode;
+        int32_t maxClanMission;
+        bool shown;
+    };
+    for (const Case& c : {Case{GameManager::RACE_MISSION, 3, true}, Case{GameManager::RACE_MISSION, -1, false},
+                          Case{GameManager::RACE_PRACTICE, 3, false}}) {
+        ForgetGarageData();
+        GarageScene scene;
+        GarageUIManager* garage = scene.OpenInRace(c.mode, [&] { PlayerDataManager::GetInstance()->maxClanMissionNo = c.maxClanMission; });
+        ASSERT_NE(garage, nullptr);
+        ASSERT_TRUE(scene.RunUntil([&] { return garage->mIsEnableKey; }));
+        // The toggles start once shown.
+        scene.RunFrames(2);
+        UIToggle* mine = garage->toggleRent->begin()[0];
+        UIToggle* rent = garage->toggleRent->begin()[1];
+        EXPECT_EQ(OrvexEngine::ScriptBehaviour(rent).gameObject().activeSelf(), c.shown) << c.mode;
+        EXPECT_FALSE(garage->mIsRentMode);
+        if (!c.shown)
+            continue;
+        EXPECT_TRUE(mine->get_value());
+        rent->set_value(true);
+        EXPECT_TRUE(garage->mIsRentMode);
+        EXPECT_FALSE(mine->get_value());
+        EXPECT_FALSE(OrvexEngine::ScriptBehaviour(garage->btnTitleCar).gameObject().activeSelf());
+        EXPECT_TRUE(garage->mIsEnableKey) << "no rent car to wait for";
+        EXPECT_EQ(UIList::Count(garage->garageScrollList->mScrollList), 0);
+        mine->set_value(true);
+        EXPECT_FALSE(garage->mIsRentMode);
+        EXPECT_TRUE(OrvexEngine::ScriptBehaviour(garage->btnTitleCar).gameObject().activeSelf());
+    }
 }
 
 } // namespace garage_car_lists_screen_tests
