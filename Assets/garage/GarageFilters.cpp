@@ -120,6 +120,11 @@ void GarageUIManager::CloseCardSorting() {
     VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::ARRAY);
     if (playerCardScrollList == nullptr)
         return;
+    if (m_onCardScrollListComplete == nullptr)
+        m_onCardScrollListComplete =
+            MakeDelegate<GarageScrollList::ScrollListComplete>(this, &GarageUIManager::CardScrollListComplete);
+    // Once: a grid rebuilt before its last build completed would answer twice.
+    playerCardScrollList->remove_scrollListComplete(m_onCardScrollListComplete);
     playerCardScrollList->add_scrollListComplete(m_onCardScrollListComplete);
     playerCardScrollList->ShowCardScrollList(cards, mSelectCardCountDic.Get());
 }

@@ -2,10 +2,10 @@
 // The car lists: the list frame, groups of eight slots, car and rent items with their icon, level,
 // grade, gasoline, crown and over-limit marks, the track match, selection and the gasoline drain.
 #include "Assets/garage/GarageScrollList.h"
-#include "Assets/garage/GarageWidgets.h"
 
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/CardListItemTrigger.h"
+#include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/Waits.h"

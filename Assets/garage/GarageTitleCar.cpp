@@ -9,20 +9,19 @@
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/net/Components/ProtocolText.h"
+#include "Assets/protocol/clan/player_clan_rent_car_info.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/protocol/clan/player_clan_rent_car_info.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIToggle.h"
 #include "Assets/ui_common/PopupUIManager.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/ManagedRuntime/ManagedStringFormat.h"
-#include "Assets/ui/UIList.h"
-#include "Assets/ui/UIToggle.h"
-#include "OrvexEngine/Api/ScriptBehaviour.h"
 
 namespace Game {
 namespace {
