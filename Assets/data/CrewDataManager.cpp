@@ -5,6 +5,9 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/account/player_money_info.h"
+#include "Assets/protocol/garage/game_crew_info.h"
+#include "Assets/protocol/garage/game_crew_level_stat_info.h"
+#include "Assets/protocol/garage/game_crew_level_stat_table_info.h"
 #include "Assets/protocol/garage/game_crew_level_table_info.h"
 #include "Assets/protocol/garage/game_crew_table_info.h"
 #include "Assets/protocol/garage/gc_ls_player_crew_sell_ans.h"
@@ -16,15 +19,18 @@
 #include "Assets/protocol/item/game_scout_table_info.h"
 #include "Assets/protocol/item/gc_ls_player_scout_run_ans.h"
 #include "Assets/protocol/item/gc_ls_player_scout_run_req.h"
+#include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UIWidget.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Game {
 namespace {
 
 using namespace brask::protocol;
+using brask::prop;
 
 constexpr int16_t kCrewSetKeys[] = {688, 689, 690, 691};
 constexpr int16_t kScoutKeys[] = {683, 512, 513, 693, 694, 695};
@@ -94,6 +100,23 @@ std::shared_ptr<game_crew_level_table_info> CrewDataManager::gameCrewLevelInfo()
     const DataStore* data = Data();
     return data != nullptr ? data->gameCrewLevelInfo : nullptr;
 }
+std::shared_ptr<game_crew_level_stat_info> CrewDataManager::PlayerCrewStats(int32_t crewNo) const {
+    if (crewNo < INT16_MIN || crewNo > INT16_MAX)
+        return nullptr;
+    const std::shared_ptr<player_crew_table_info> playerCrew = playerCrewInfo();
+    const std::shared_ptr<game_crew_table_info> table = gameCrewInfo();
+    std::shared_ptr<player_crew_info> member;
+    std::shared_ptr<game_crew_info> info;
+    std::shared_ptr<game_crew_level_stat_info> stats;
+    const auto key = static_cast<int16_t>(crewNo);
+    if (playerCrew == nullptr || !playerCrew->GetCrewTable(key, member) || member == nullptr || table == nullptr ||
+        !table->GetCrewTable(key, info) || info == nullptr || info->GetLevelStatTableInfo() == nullptr ||
+        !info->GetLevelStatTableInfo()->GetLevelStatTable(static_cast<int16_t>(member->GetPropTable(prop::crew_lv)),
+                                                          stats))
+        return nullptr;
+    return stats;
+}
+
 std::vector<int32_t> CrewDataManager::gameCrewOpenLvTable() const {
     const DataStore* data = Data();
     return data != nullptr ? data->gameCrewOpenLvTable : std::vector<int32_t>();

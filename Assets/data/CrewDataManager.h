@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace brask::protocol {
+class game_crew_level_stat_info;
 class game_crew_level_table_info;
 class game_crew_table_info;
 class game_scout_info;
@@ -70,6 +71,9 @@ struct CrewDataManager : Singleton<CrewDataManager> {
     std::shared_ptr<brask::protocol::game_crew_table_info> gameCrewInfo() const;
     std::shared_ptr<brask::protocol::game_crew_level_table_info> gameCrewLevelInfo() const;
     std::vector<int32_t> gameCrewOpenLvTable() const;
+    // The level statistics of the player's crew member at its crew level; none when the player's
+    // crew or the game's tables lack the member or that level.
+    std::shared_ptr<brask::protocol::game_crew_level_stat_info> PlayerCrewStats(int32_t crewNo) const;
 
     // Crew numbers 1JGNN: job 1 driver to 4 manager, grade 1 to 5, index.
     static int32_t GetCrewJob(int32_t n) { return (n % 10000) / 1000; }

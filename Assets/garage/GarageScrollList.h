@@ -67,6 +67,19 @@ struct GarageScrollList : Orvex::ScriptBehaviourLayout {
     void DetachRentItem();
     void SpendGasBar(int32_t maxGas, int32_t targetGas, int32_t beforeGas, int16_t carNo);
     void RunGasolineTimer();
+    // The steps every list build shares: the frame after InitInstance and RemoveScrollList, one
+    // group a call, and the grid's reposition with the completion test.
+    void BeginList(int32_t entries);
+    void PlaceListFrame();
+    OrvexEngine::GameObject AddGroup();
+    void EndList(bool raiseComplete);
+    // The least number of groups that holds the entries, at least one.
+    static int32_t GroupCount(int32_t entries);
+    void StartIconLoad(UITexture* icon, int32_t iconNo);
+    void CenterOnGroup(const OrvexEngine::GameObject& group);
+    // A gauge's value; 0 for a capacity that is not above 0.
+    static float GasRatio(int32_t gas, int32_t maxGas);
+    void BuildCarList(const std::vector<int16_t>& carList, bool raceList, const std::vector<int32_t>& trackTypeList);
 
     // Card grid
     void ShowCardScrollList(const std::vector<int16_t>& cardList, const CardCountDic& spendParts);

@@ -40,9 +40,34 @@ inline constexpr ScreenWidget kListsWidgets[] = {
     Bind<&C::labelNoMatchCar>("Panel-RaceCar/NoMatchCar/Label"),
     Bind<&C::carSorting>("Panel-Sort/CarSorting", kHidden),
     Bind<&C::cardSorting>("Panel-Sort/CardSorting", kHidden),
+    Part<UIToggle>("Panel-RaceCar/Toggle-MyCar", kHidden),
+    Part<UIToggle>("Panel-RaceCar/Toggle-RentCar", kHidden),
+    Part<UIToggle>("Panel-Sort/CarSorting/Toggle-Grade1"),
+    Part<UIToggle>("Panel-Sort/CarSorting/Toggle-Grade2"),
+    Part<UIToggle>("Panel-Sort/CarSorting/Toggle-Grade3"),
+    Part<UIToggle>("Panel-Sort/CarSorting/Toggle-Grade4"),
+    Part<UIToggle>("Panel-Sort/CarSorting/Toggle-Grade5"),
+    Part<UIToggle>("Panel-Sort/CarSorting/Toggle-Grade6"),
+    Part<UIToggle>("Panel-Sort/CarSorting/Toggle-Type1"),
+    Part<UIToggle>("Panel-Sort/CarSorting/Toggle-Type2"),
+    Part<UIToggle>("Panel-Sort/CarSorting/Toggle-Type3"),
+    Part<UIToggle>("Panel-Sort/CarSorting/Toggle-Type4"),
+    Part<UIToggle>("Panel-Sort/CardSorting/Toggle-Grade1"),
+    Part<UIToggle>("Panel-Sort/CardSorting/Toggle-Grade2"),
+    Part<UIToggle>("Panel-Sort/CardSorting/Toggle-Grade3"),
+    Part<UIToggle>("Panel-Sort/CardSorting/Toggle-Grade4"),
+    Part<UIToggle>("Panel-Sort/CardSorting/Toggle-Grade5"),
+    Part<UIToggle>("Panel-Sort/CardSorting/Toggle-Grade6"),
+    Part<UIToggle>("Panel-Sort/CardSorting/Toggle-Type1"),
+    Part<UIToggle>("Panel-Sort/CardSorting/Toggle-Type2"),
+    Part<UIToggle>("Panel-Sort/CardSorting/Toggle-Type3"),
+    Part<UIToggle>("Panel-Sort/CardSorting/Toggle-Type4"),
 };
+// The title-car and rent toggles call their handlers from their own change lists.
 inline constexpr ScreenButton kListsButtons[] = {
-    Click<&C::SetTitleCar>("Panel-Bottom/UI-Default/Toggle-TitleCar"),
+    Click<&C::OpenSortingMenu>("Panel-Bottom/UI-Default/Button-Sort"),
+    Click<&C::CloseCarSorting>("Panel-Sort/CarSorting/Button-OK"),
+    Click<&C::CloseCardSorting>("Panel-Sort/CardSorting/Button-OK"),
 };
 
 // Car data, tuning strip, card grid and compound

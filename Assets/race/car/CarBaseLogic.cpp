@@ -9,12 +9,7 @@
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceCarData.h"
 #include "Assets/data/RaceData.h"
-#include "Assets/protocol/garage/game_crew_info.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
-#include "Assets/protocol/garage/game_crew_level_stat_table_info.h"
-#include "Assets/protocol/garage/game_crew_table_info.h"
-#include "Assets/protocol/garage/player_crew_info.h"
-#include "Assets/protocol/garage/player_crew_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race/car/CarAudio.h"
 #include "Assets/race/car/CarBodyRoll.h"
@@ -44,20 +39,7 @@ using namespace brask::protocol;
 // tables lack it (that bonus is skipped).
 std::shared_ptr<game_crew_level_stat_info> PlayerCrewStats(int32_t crewNo) {
     const CrewDataManager* crew = CrewDataManager::GetInstance();
-    if (crew == nullptr || crewNo < INT16_MIN || crewNo > INT16_MAX)
-        return nullptr;
-    const std::shared_ptr<player_crew_table_info> playerCrew = crew->playerCrewInfo();
-    const std::shared_ptr<game_crew_table_info> table = crew->gameCrewInfo();
-    std::shared_ptr<player_crew_info> member;
-    std::shared_ptr<game_crew_info> info;
-    std::shared_ptr<game_crew_level_stat_info> stats;
-    const auto key = static_cast<int16_t>(crewNo);
-    if (playerCrew == nullptr || !playerCrew->GetCrewTable(key, member) || member == nullptr || table == nullptr ||
-        !table->GetCrewTable(key, info) || info == nullptr || info->GetLevelStatTableInfo() == nullptr ||
-        !info->GetLevelStatTableInfo()->GetLevelStatTable(static_cast<int16_t>(member->GetPropTable(prop::crew_lv)),
-                                                          stats))
-        return nullptr;
-    return stats;
+    return crew != nullptr ? crew->PlayerCrewStats(crewNo) : nullptr;
 }
 
 float Prop(const game_crew_level_stat_info& stats, int16_t key, float scale) {

@@ -3,6 +3,7 @@
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedField.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
+#include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
@@ -22,6 +23,7 @@
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cstring>
 
 namespace Orvex {
@@ -50,8 +52,14 @@ DemoContent::~DemoContent() {
     m_Cloth.reset();
     if (m_BuiltinFont != nullptr)
         DestroySingleObject(m_BuiltinFont);
+    // The game may have unloaded an asset of the content itself (a screen change unloads the last
+    // screen's atlas texture): only the objects still alive go.
+    DynamicArray<Object*> alive;
+    Object::FindAllObjectsOfType(Object::kObjectClassID, &alive, false);
+    const std::unordered_set<Object*> live(alive.begin(), alive.end());
     for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
-        DestroySingleObject(*it);
+        if (live.count(*it) != 0)
+            DestroySingleObject(*it);
     if (!m_MadeManagers)
         return;
     for (int32_t slot = 0; slot < kGlobalManagerCount; ++slot)

@@ -4,7 +4,10 @@
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UIToggle.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -12,6 +15,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/GarageActionsLayout.h"
+#include "Tools/ContentBuilder/GameContent/GarageCarItemPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
@@ -96,12 +100,93 @@ bool PlaceLists(LobbyLayout& layout, MenuScreenContent& content, const GarageRow
 }
 
 // Car lists, title car, rent and filters
-GameObject* AddCarGroupPrefab(DemoContent& prefab) {
-    return prefab.AddGameObject("CarGroup");
+constexpr float kCarPageWidth = 1180.0f;
+constexpr ColorLayout kToggleOn{1, 0.85f, 0.2f, 1};
+
+// The component of that kit class the layout added on the object, or null.
+ScriptBehaviour* ComponentOn(LobbyLayout& layout, GameObject& object, const char* className) {
+    for (ScriptBehaviour* script : layout.Components())
+        if (script->GetGameObject() == &object && script->GetScriptClassName() == className)
+            return script;
+    return nullptr;
 }
 
-bool PlaceCarListsTopic(LobbyLayout& layout) {
-    layout.Widget("Panel-Bottom/UI-Default/Toggle-TitleCar", {-300, 0, 60, 60});
+// A toggle a finger switches, drawn by its check mark, its change calling the screen's method
+// when one is named.
+ScriptBehaviour* PlaceToggle(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y,
+                             ScriptBehaviour* screen = nullptr, const char* method = nullptr) {
+    ScriptBehaviour* toggle = layout.Widget(path.c_str(), {x, y});
+    if (toggle == nullptr)
+        return nullptr;
+    GameObject& object = *toggle->GetGameObject();
+    layout.DecorationSprite(object, "Sprite_bg", kSpriteButton, {0, 0, 100, 44, 12});
+    ScriptBehaviour* mark = layout.DecorationSprite(object, "Sprite_on", kSpriteWhite, {-38, 0, 14, 14, 13, kToggleOn});
+    layout.DecorationLabel(object, "Label_caption", caption, 16, {8, 9, 70, 18, 13, kTextColor});
+    if (mark == nullptr || !DemoData::AddTouchBox(layout.Prefab(), object, 100, 44))
+        return nullptr;
+    auto& fields = DemoData::LayoutOf<Game::UIToggle>(*toggle);
+    fields.activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*mark);
+    if (screen != nullptr)
+        Game::EventDelegate::AddStored(
+            fields.onChange, OrvexEngine::ScriptBehaviour(reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance())),
+            method);
+    return toggle;
+}
+
+// The pair of the race view: the player's own cars and the rent cars, one on at a time.
+bool PlaceRentToggles(LobbyLayout& layout, ScriptBehaviour& screen) {
+    ScriptBehaviour* mine = PlaceToggle(layout, "Panel-RaceCar/Toggle-MyCar", "My cars", -150, -20, &screen,
+                                         "SelectToggleMyCar");
+    ScriptBehaviour* rent = PlaceToggle(layout, "Panel-RaceCar/Toggle-RentCar", "Rent", -40, -20, &screen,
+                                         "SelectToggleRentCar");
+    if (mine == nullptr || rent == nullptr)
+        return false;
+    auto& garage = DemoData::LayoutOf<Game::GarageUIManager>(screen);
+    garage.toggleRent = reinterpret_cast<Game::ArrayOf<Game::UIToggle*>*>(
+        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIToggle*>(), 2));
+    for (ScriptBehaviour* toggle : {mine, rent})
+        DemoData::LayoutOf<Game::UIToggle>(*toggle).group = 2;
+    garage.toggleRent->begin()[0] = &DemoData::LayoutOf<Game::UIToggle>(*mine);
+    garage.toggleRent->begin()[1] = &DemoData::LayoutOf<Game::UIToggle>(*rent);
+    return true;
+}
+
+// A page of six grade toggles over four track-type toggles, and its confirm.
+bool PlaceSortingPage(LobbyLayout& layout, const std::string& page) {
+    bool placed = true;
+    for (int32_t grade = 1; grade <= 6; ++grade)
+        placed = PlaceToggle(layout, page + "/Toggle-Grade" + std::to_string(grade), ("Grade " + std::to_string(grade)).c_str(),
+                             -330.0f + 110.0f * grade, 60) != nullptr && placed;
+    const char* const types[] = {"On-road", "Off-road", "On rain", "Off rain"};
+    for (int32_t type = 1; type <= 4; ++type)
+        placed = PlaceToggle(layout, page + "/Toggle-Type" + std::to_string(type), types[type - 1],
+                             -275.0f + 110.0f * type, -10) != nullptr && placed;
+    PlaceButton(layout, (page + "/Button-OK").c_str(), "OK", 0, -90);
+    return placed;
+}
+
+// The car list pages through its groups sideways, a group a page.
+bool PlaceCarPages(LobbyLayout& layout) {
+    GameObject* view = layout.Builder().Place("Panel-CarScrollView");
+    GameObject* grid = layout.Builder().Place(Game::GarageUIScreen::kCarGrid);
+    ScriptBehaviour* pages = grid != nullptr ? ComponentOn(layout, *grid, "UIGrid") : nullptr;
+    ScriptBehaviour* scroll = view != nullptr ? ComponentOn(layout, *view, "UIScrollView") : nullptr;
+    ScriptBehaviour* centre = grid != nullptr ? layout.Prefab().AddScript(*grid, Game::kUIAssemblyName, "", "UICenterOnChild")
+                                              : nullptr;
+    if (pages == nullptr || scroll == nullptr || centre == nullptr)
+        return false;
+    auto& layoutOfPages = DemoData::LayoutOf<Game::UIGrid>(*pages);
+    layoutOfPages.arrangement = static_cast<int32_t>(Game::UIGridArrangement::Horizontal);
+    layoutOfPages.cellWidth = kCarPageWidth;
+    DemoData::LayoutOf<Game::UIScrollView>(*scroll).movement = static_cast<int32_t>(Game::UIScrollMovement::Horizontal);
+    layout.Components().push_back(centre);
+    return true;
+}
+
+bool PlaceCarListsTopic(LobbyLayout& layout, ScriptBehaviour& screen) {
+    const bool toggles = PlaceToggle(layout, "Panel-Bottom/UI-Default/Toggle-TitleCar", "Title", -300, 0, &screen, "SetTitleCar") &&
+                         PlaceRentToggles(layout, screen);
+    PlaceButton(layout, "Panel-Bottom/UI-Default/Button-Sort", "Sort", -160, 0);
     PlaceView(layout, "Panel-RaceCar/RentInfo", 0, -60);
     PlaceView(layout, "Panel-RaceCar/RentInfo/OwnerInfo", 0, 0);
     PlaceLabel(layout, "Panel-RaceCar/RentInfo/OwnerInfo/Label-User", 0, 0, 11);
@@ -114,7 +199,8 @@ bool PlaceCarListsTopic(LobbyLayout& layout) {
     PlaceLabel(layout, "Panel-RaceCar/NoMatchCar/Label", 0, 0, 11);
     PlaceView(layout, "Panel-Sort/CarSorting", 0, 0);
     PlaceView(layout, "Panel-Sort/CardSorting", 0, 0);
-    return true;
+    return toggles && PlaceSortingPage(layout, "Panel-Sort/CarSorting") &&
+           PlaceSortingPage(layout, "Panel-Sort/CardSorting") && PlaceCarPages(layout);
 }
 
 // Car data, tuning strip, card grid and compound
@@ -208,7 +294,7 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
         !DemoContent::SetScriptReference(*screen, "atlasGarageV2", *art.atlas))
         return nullptr;
     art.atlas->GetGameObject()->SetName(kGarageAtlasName);
-    const GarageRows rows{AddCarGroupPrefab(prefab), AddCardRowPrefab(prefab)};
+    const GarageRows rows{AddGarageCarGroupPrefab(prefab, art, components), AddCardRowPrefab(prefab)};
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, screen});
     MenuScreenContent content(prefab, components);
@@ -216,7 +302,7 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
     layout.DecorationSprite(layout.Decoration("Background", {0, 0}), "Sprite_bg", kSpriteDialog, {0, 0, 1024, 768, 0});
-    const bool placed = PlaceBase(layout, *screen) && PlaceLists(layout, content, rows) && PlaceCarListsTopic(layout) &&
+    const bool placed = PlaceBase(layout, *screen) && PlaceLists(layout, content, rows) && PlaceCarListsTopic(layout, *screen) &&
                         PlaceCardsTopic(layout) && PlaceActionsTopic(layout) && PlaceRaceTopic(layout);
     if (!placed || !builder.Finish())
         return nullptr;

@@ -1,0 +1,142 @@
+// Tools/ContentBuilder/GameContent/GarageCarItemPrefab.cpp
+#include "Tools/ContentBuilder/GameContent/GarageCarItemPrefab.h"
+
+#include "Assets/garage/CarListItemScreen.h"
+#include "Assets/garage/GarageScreenScripts.h"
+#include "Assets/ui/TweenAlpha.h"
+#include "Assets/ui/UIScripts.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+
+#include <string>
+
+namespace Orvex {
+namespace {
+
+using DemoData::kSpriteButton;
+using DemoData::kSpriteWhite;
+using DemoData::kTextColor;
+using DemoData::LayoutOf;
+
+constexpr int32_t kSlotWidth = 270;
+constexpr int32_t kSlotHeight = 180;
+constexpr int32_t kSlotColumns = 4;
+constexpr ColorLayout kMarkFrame{0.3f, 0.3f, 0.35f, 1};
+constexpr ColorLayout kGasFill{0.2f, 0.75f, 0.3f, 1};
+constexpr ColorLayout kGasTrack{0.15f, 0.15f, 0.18f, 1};
+constexpr ColorLayout kSelected{1, 0.85f, 0.2f, 1};
+constexpr float kMarkTweenSeconds = 0.5f;
+
+// A slot's place in its group: two rows of four below the group's origin, which the list's grid
+// puts at the top of its clipped view.
+Game::ScreenLook SlotLook(int32_t index) {
+    const int32_t column = index % kSlotColumns;
+    const int32_t row = index / kSlotColumns;
+    return {-435.0f + 290.0f * column, -105.0f - 190.0f * row, float(kSlotWidth), float(kSlotHeight)};
+}
+
+// A filled mark fades in as its step is shown taken.
+bool AddMarkTween(LobbyLayout& layout, ScriptBehaviour& checkmark) {
+    ScriptBehaviour* script = layout.Prefab().AddScript(*checkmark.GetGameObject(), Game::kUIAssemblyName, "", "TweenAlpha");
+    if (script == nullptr)
+        return false;
+    auto& tween = LayoutOf<Game::TweenAlpha>(*script);
+    tween.from = 1;
+    tween.to = 0.4f;
+    tween.duration = kMarkTweenSeconds;
+    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
+    script->SetEnabled(false);
+    return true;
+}
+
+bool PlaceMarks(LobbyLayout& layout) {
+    bool placed = layout.Place("UI-CarInfo/UI-OverLimit", {-40, 62}) != nullptr;
+    for (int32_t mark = 1; mark <= 3; ++mark) {
+        const std::string path = "UI-CarInfo/UI-OverLimit/OverLimit" + std::to_string(mark);
+        placed = layout.Place(path.c_str(), {-40.0f + 40.0f * mark, 0}) != nullptr && placed;
+        placed = layout.Sprite((path + "/Background").c_str(), kSpriteWhite, {0, 0, 32, 20, 4, kMarkFrame}) != nullptr &&
+                 placed;
+        ScriptBehaviour* check = layout.Sprite((path + "/Checkmark").c_str(), "", {0, 0, 28, 16, 5});
+        placed = check != nullptr && AddMarkTween(layout, *check) && placed;
+    }
+    return placed;
+}
+
+bool PlaceGasBar(LobbyLayout& layout) {
+    ScriptBehaviour* bar = layout.Widget("UI-CarInfo/Gas-Bar", {0, -72});
+    if (bar == nullptr)
+        return false;
+    GameObject& object = *bar->GetGameObject();
+    ScriptBehaviour* track = layout.DecorationSprite(object, "Background", kSpriteWhite, {0, 0, 220, 12, 4, kGasTrack});
+    ScriptBehaviour* fill = layout.DecorationSprite(object, "Foreground", kSpriteWhite, {0, 0, 220, 12, 5, kGasFill});
+    if (track == nullptr || fill == nullptr)
+        return false;
+    LayoutOf<Game::UISlider>(*bar).foregroundWidget = &LayoutOf<Game::UIWidget>(*fill);
+    return true;
+}
+
+bool PlaceCarInfo(LobbyLayout& layout) {
+    bool placed = layout.Place("UI-CarInfo") != nullptr;
+    placed = layout.Sprite("UI-CarInfo/CarDecoIcon", "grge_sell_deco", {0, 0, kSlotWidth - 10, kSlotHeight - 10, 1}) &&
+             placed;
+    placed = layout.Sprite("UI-CarInfo/Crown", kSpriteButton, {-110, 62, 36, 28, 6, kSelected}) && placed;
+    placed = PlaceMarks(layout) && placed;
+    placed = layout.Sprite("UI-CarInfo/UniqueCarIcon", "grge_sell_count_wing_nm", {110, 62, 36, 28, 6}) && placed;
+    if (GameObject* ex = layout.Place("UI-CarInfo/UniqueCarIconEx", {110, 36}))
+        layout.DecorationSprite(*ex, "Sprite", kSpriteButton, {0, 0, 20, 20, 7});
+    placed = layout.Label("UI-CarInfo/Label-Match", "MATCH", 16, {0, 40, 120, 18, 8, kTextColor}) && placed;
+    placed = PlaceGasBar(layout) && placed;
+    placed = layout.Label("UI-CarInfo/Label-Level", "", 20, {-100, -48, 60, 22, 8, kTextColor}) && placed;
+    return layout.Sprite("UI-CarInfo/Grade", "popup_c0", {100, -48, 40, 28, 6}) && placed;
+}
+
+bool PlaceToggle(LobbyLayout& layout) {
+    ScriptBehaviour* toggle = layout.Widget("Toggle", {0, 0});
+    if (toggle == nullptr)
+        return false;
+    ScriptBehaviour* frame = layout.DecorationSprite(*toggle->GetGameObject(), "Sprite-Selected", kSpriteWhite,
+                                                     {0, 0, kSlotWidth, kSlotHeight, 0, kSelected});
+    if (frame == nullptr)
+        return false;
+    LayoutOf<Game::UIToggle>(*toggle).activeSprite = &LayoutOf<Game::UIWidget>(*frame);
+    return true;
+}
+
+bool PlaceSlot(DemoContent& prefab, GameObject& group, int32_t index, const DemoData::TitleArt& art,
+               std::vector<ScriptBehaviour*>& components) {
+    GameObject* slot = prefab.AddGameObject(("CarItem" + std::to_string(index)).c_str(), &group);
+    ScriptBehaviour* trigger = prefab.AddScript(*slot, Game::kGarageScreensAssemblyName, "", "CardListItemTrigger");
+    if (trigger == nullptr)
+        return false;
+    components.push_back(trigger);
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *slot, Game::kCarListItemScreen,
+                                *reinterpret_cast<ScriptBehaviourLayout*>(trigger->GetInstance()));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    bool placed = layout.Place("", SlotLook(index)) != nullptr && PlaceToggle(layout);
+    if (GameObject* buy = layout.Place("Btn-Buy")) {
+        layout.DecorationSprite(*buy, "Sprite", kSpriteButton, {0, 0, kSlotWidth - 20, kSlotHeight - 20, 2});
+        layout.DecorationLabel(*buy, "Label", "+", 48, {0, 24, 60, 50, 3, kTextColor});
+    }
+    if (ScriptBehaviour* icon = layout.Widget("Texture_Icon", {0, 10}))
+        DemoData::Place(*icon, {0, 10, 200, 110, 3});
+    else
+        placed = false;
+    placed = PlaceCarInfo(layout) && placed;
+    slot->SetActive(true);
+    return builder.Finish() && placed;
+}
+
+} // namespace
+
+GameObject* AddGarageCarGroupPrefab(DemoContent& prefab, const DemoData::TitleArt& art,
+                                    std::vector<ScriptBehaviour*>& components) {
+    GameObject* group = prefab.AddGameObject("CarItem");
+    for (int32_t index = 0; index < 8; ++index)
+        if (!PlaceSlot(prefab, *group, index, art, components))
+            return nullptr;
+    return group;
+}
+
+} // namespace Orvex
