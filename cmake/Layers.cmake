@@ -195,7 +195,8 @@ orvex_layer(Assets/garage/Tests          USES Assets/garage Assets/lobby Tools/C
                                          Tools/GameServer
                                          TEST_SUPPORT)
 # The garage lists' benchmarks over the content builder's prefabs.
-orvex_layer(Assets/garage/Benchmarks     USES Assets/garage Tools/ContentBuilder/GameContent TEST_SUPPORT)
+orvex_layer(Assets/garage/Benchmarks     USES Assets/garage Assets/garage/Tests Tools/ContentBuilder/GameContent
+                                         TEST_SUPPORT)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)

@@ -5,6 +5,7 @@
 // names.
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/garage/Benchmarks/GarageBenchmarkEngine.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/Tests/CarListStage.h"
@@ -38,22 +39,6 @@ namespace {
 using OrvexEngine::GameObject;
 
 constexpr int kCars = 200;
-
-Orvex::ScriptAssemblyManager& StartGarageEngine() {
-    Orvex::ScriptAssemblyManager& manager = Orvex::StartBenchmarkEngine();
-    static const bool started = [&manager] {
-        RegisterGarageScreenScripts();
-        Orvex::ScriptAssemblyManager::AssemblyNameList names{"OrvexEngine.dll", kUIAssemblyName, kStartupAssemblyName,
-                                                             kDataAssemblyName, kGarageScreensAssemblyName};
-        manager.SetAssemblyNames(names);
-        manager.OnLoaded(0);
-        // Destroy queues through the delayed calls, as the player's start-up installs it.
-        Orvex::DelayedCallManager::InitializeClass();
-        return true;
-    }();
-    (void)started;
-    return manager;
-}
 
 // The garage data manager, which would keep reading this run's store, goes with it.
 void DestroyEverything(Orvex::ScriptAssemblyManager& manager) {

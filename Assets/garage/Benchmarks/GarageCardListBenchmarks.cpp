@@ -6,6 +6,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/garage/GarageCardNumbers.h"
+#include "Assets/garage/Benchmarks/GarageBenchmarkEngine.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageTexts.h"
@@ -45,13 +46,6 @@ namespace {
 using OrvexEngine::GameObject;
 
 constexpr int kCards = 600;
-
-Orvex::ScriptAssemblyManager& StartGarageEngine() {
-    return Orvex::StartBenchmarkGame(&RegisterGarageScreenScripts,
-                                     {kUIAssemblyName, kDataAssemblyName, kStartupAssemblyName, kRaceResultsAssemblyName,
-                                      kUICommonAssemblyName, kShopAssemblyName, kGarageAssemblyName,
-                                      kGarageScreensAssemblyName});
-}
 
 // Car cards of 60 models over six grades in both forms, with the experience cards and jokers
 // among them; every third model owned.

@@ -317,6 +317,8 @@ TEST_F(GarageRaceTest, TheFuelGaugeDrainsOnlyACarWhoseRecordThePlayerHolds) {
         garage->mIsRentMode = c.rented;
         garage->mSelectCarNo = c.carNo;
         garage->garageScrollList->spendGasSuccess = nullptr;
+        // More fuel before the race than the car holds now: the gauge drains over the next frames.
+        garage->mCurRemainGas = 130;
         Game::StartCoroutine<&C::StartGasConsumeEffect>(*garage);
         EXPECT_EQ(garage->garageScrollList->spendGasSuccess != nullptr, c.drains)
             << c.mode << (c.rented ? " rented " : " own ") << c.carNo;
