@@ -206,13 +206,9 @@ protected:
     }
 
     // The race view's start button pressed once the screen takes input, which the car list's
-    // completion gives it (given here where the list does not complete).
+    // completion gives it.
     void PressStart(GarageUIManager& garage) {
-        m_Scene.RunFrames(10);
-        garage.mIsEnableKey = true;
-        // The prefab's atlas holds the content's own art, not a texture of the atlas bundle that the
-        // race start may unload.
-        garage.atlasGarageV2 = nullptr;
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return garage.mIsEnableKey; })) << "the car list completes";
         ASSERT_TRUE(m_Scene.Probe().PressButton<&C::RaceStartButtonClicked>());
     }
 
