@@ -82,10 +82,6 @@ bool MissionScene::ShowLobby() {
 }
 
 bool MissionScene::ClickMission() {
-    // The lobby's atlas as the bundle of atlas textures gives it: a texture of its own, which the
-    // swap to the map unloads; the built one stays the prefab's.
-    if (UIAtlas* atlas = m_Lobby.Screen()->atlasMain)
-        atlas->spriteMaterial.mainTexture(OrvexEngine::Texture2D::New(16, 16));
     const OrvexEngine::GameObject lobby = OrvexEngine::ScriptBehaviour(m_Lobby.Screen()).gameObject();
     return LobbyScene::Click(lobby, "PanelBot/Mission");
 }
