@@ -368,8 +368,6 @@ TEST(MissionMapBack, BackButtonReturnsToTheLobby) {
     MissionScene scene;
     ASSERT_TRUE(scene.Open());
     UIMission& map = *scene.Screen();
-    // The map's atlas as the bundle of atlas textures gives it, which the swap back unloads.
-    map.atlasMission->spriteMaterial.mainTexture(OrvexEngine::Texture2D::New(16, 16));
     const OrvexEngine::GameObject object = OrvexEngine::ScriptBehaviour(&map).gameObject();
     ASSERT_TRUE(LobbyScene::Click(object, "Panel/Button_back"));
     EXPECT_FALSE(map.clickEnable);
