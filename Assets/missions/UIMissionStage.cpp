@@ -16,6 +16,7 @@
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/AssetBundleManager.h"
+#include "Assets/startup/ScreenAtlasTexture.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/Localization.h"
@@ -154,16 +155,7 @@ Orvex::ManagedCoroutine UIMissionStage::LoadAtlas() {
 }
 
 Orvex::ManagedCoroutine UIMissionStage::LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* fileName) {
-    AssetBundleManager* bundles = AssetBundleManager::GetInstance();
-    if (bundles == nullptr || atlas == nullptr)
-        co_return;
-    const OrvexEngine::ScriptBehaviour owner(atlas);
-    OnTextureLoaded* loaded = MakeDelegate<OnTextureLoaded>([owner](OrvexEngine::Texture2D texture) {
-        if (owner && texture)
-            static_cast<UIAtlas*>(owner.GetLayout())->spriteMaterial.mainTexture(texture);
-    });
-    co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(bundles),
-                              bundles->LoadAtlasTexture(Text("UIAtlasTexture"), fileName, loaded));
+    return LoadScreenAtlasTexture(atlas, fileName);
 }
 
 void UIMissionStage::InitInstance() {
