@@ -3,9 +3,10 @@
 // What the card actions', effect view's and tutorial's tests put in the client's data store and the
 // peer's garage before they act: car and card tables, level statistics, the experience per level,
 // the player's cars and cards, and the balances both sides hold alike.
+#include "Assets/garage_data/Tests/GarageTables.h"
+
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
 
 namespace Orvex {
 class GarageAnswers;
@@ -13,11 +14,8 @@ class GarageAnswers;
 
 namespace Game::GarageActionsSeeds {
 
-using Properties = std::initializer_list<std::pair<int16_t, int32_t>>;
-struct LevelStats {
-    int16_t level;
-    Properties stats;
-};
+using GarageTables::LevelStats;
+using GarageTables::Properties;
 
 // A car model with its properties (track flags), its level caps and its statistics by level.
 void TableCar(int16_t carNo, Properties properties, std::initializer_list<int16_t> caps,

@@ -4,8 +4,8 @@
 // it shows for a model whose tables lack the level or the caps.
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageUIManager.h"
-#include "Assets/garage/Tests/GarageCardsData.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
@@ -19,7 +19,7 @@ namespace Game {
 namespace garage_car_info_tests {
 
 using brask::prop;
-using namespace GarageCardsData;
+using namespace GarageTables;
 
 constexpr int16_t kCar = 3041;
 constexpr float kMph = 0.62137f;

@@ -6,8 +6,8 @@
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/SelectPartsItemTrigger.h"
-#include "Assets/garage/Tests/GarageCardsData.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/kit/Delegate.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UILabel.h"
@@ -27,7 +27,7 @@ namespace garage_card_grid_tests {
 
 using brask::prop;
 using OrvexEngine::GameObject;
-using namespace GarageCardsData;
+using namespace GarageTables;
 
 class GarageCardGridTest : public testing::Test {
 protected:

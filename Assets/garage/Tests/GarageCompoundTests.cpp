@@ -5,8 +5,8 @@
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/SelectPartsItemTrigger.h"
-#include "Assets/garage/Tests/GarageCardsData.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UIList.h"
@@ -21,7 +21,7 @@ namespace Game {
 namespace garage_compound_tests {
 
 using brask::prop;
-using namespace GarageCardsData;
+using namespace GarageTables;
 
 constexpr const char* kCost = "Panel-Compound/View0/Label-Cost";
 

@@ -3,10 +3,10 @@
 // experience preview over the car's bar.
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageUIManager.h"
-#include "Assets/garage/Tests/GarageCardsData.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/garage/TuningExpPreview.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
@@ -32,7 +32,7 @@ namespace garage_tuning_strip_tests {
 
 using brask::prop;
 using OrvexEngine::GameObject;
-using namespace GarageCardsData;
+using namespace GarageTables;
 
 constexpr int16_t kCar = 3041;
 

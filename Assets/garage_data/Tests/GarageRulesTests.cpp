@@ -2,11 +2,10 @@
 // The costs and yields the garage shows and sends: card prices, tuning cost and experience, break
 // experience, levels from experience, over-limit stages and costs, and evolving.
 #include "Assets/garage_data/Tests/GarageScene.h"
+#include "Assets/garage_data/Tests/GarageTables.h"
 
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/garage/game_car_info.h"
-#include "Assets/protocol/garage/game_car_level_info.h"
-#include "Assets/protocol/garage/game_car_level_table_info.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 
 namespace Game {
@@ -17,14 +16,7 @@ using namespace brask::protocol;
 class GarageRulesTest : public GarageTest {
 protected:
     void LevelThresholds(std::initializer_list<int32_t> thresholds) {
-        auto table = game_car_level_table_info::New();
-        int16_t level = 1;
-        for (int32_t experience : thresholds) {
-            auto entry = game_car_level_info::New();
-            entry->SetPropTable(323, experience);
-            table->SetLevelTable(level++, entry);
-        }
-        Store().carLevelTableDic = table;
+        GarageTables::LevelTable(Store(), thresholds);
     }
 };
 

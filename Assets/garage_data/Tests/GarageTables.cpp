@@ -2,21 +2,27 @@
 #include "Assets/garage_data/Tests/GarageTables.h"
 
 #include "Assets/protocol/garage/game_car_info.h"
+#include "Assets/protocol/garage/game_car_level_info.h"
 #include "Assets/protocol/garage/game_car_level_limit_info.h"
 #include "Assets/protocol/garage/game_car_level_limit_table_info.h"
+#include "Assets/protocol/garage/game_car_level_stat_info.h"
+#include "Assets/protocol/garage/game_car_level_stat_table_info.h"
+#include "Assets/protocol/garage/game_car_level_table_info.h"
 #include "Assets/protocol/garage/game_car_table_info.h"
 #include "Assets/protocol/garage/game_card_info.h"
 #include "Assets/protocol/garage/game_card_table_info.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/garage/player_card_info.h"
 
+#include <memory>
+
 namespace Game::GarageTables {
 
 using namespace brask::protocol;
 
-void TableCar(DataStore& store, int16_t carNo, Properties properties, std::initializer_list<int16_t> caps) {
-    if (store.carTableDic == nullptr)
-        store.carTableDic = game_car_table_info::New();
+namespace {
+
+std::shared_ptr<game_car_info> NewCar(Properties properties, std::initializer_list<int16_t> caps) {
     auto car = game_car_info::New();
     for (const auto& [key, value] : properties)
         car->SetPropTable(key, value);
@@ -24,7 +30,33 @@ void TableCar(DataStore& store, int16_t carNo, Properties properties, std::initi
     for (int16_t cap : caps)
         limits->SetLevelLimitTable(cap, game_car_level_limit_info::New());
     car->SetLevelLimitTableInfo(limits);
+    return car;
+}
+
+void PutCar(DataStore& store, int16_t carNo, const std::shared_ptr<game_car_info>& car) {
+    if (store.carTableDic == nullptr)
+        store.carTableDic = game_car_table_info::New();
     store.carTableDic->SetCarTable(carNo, car);
+}
+
+} // namespace
+
+void TableCar(DataStore& store, int16_t carNo, Properties properties, std::initializer_list<int16_t> caps) {
+    PutCar(store, carNo, NewCar(properties, caps));
+}
+
+void TableCar(DataStore& store, int16_t carNo, Properties properties, std::initializer_list<int16_t> caps,
+              std::initializer_list<LevelStats> levels) {
+    auto car = NewCar(properties, caps);
+    auto table = game_car_level_stat_table_info::New();
+    for (const LevelStats& level : levels) {
+        auto stats = game_car_level_stat_info::New();
+        for (const auto& [key, value] : level.stats)
+            stats->SetPropTable(key, value);
+        table->SetLevelStatTable(level.level, stats);
+    }
+    car->SetLevelStatTableInfo(table);
+    PutCar(store, carNo, car);
 }
 
 void TableCards(DataStore& store, std::initializer_list<int16_t> cardNos) {
@@ -32,6 +64,17 @@ void TableCards(DataStore& store, std::initializer_list<int16_t> cardNos) {
         store.gameCardDictionary = game_card_table_info::New();
     for (int16_t cardNo : cardNos)
         store.gameCardDictionary->SetCardTable(cardNo, game_card_info::New());
+}
+
+void LevelTable(DataStore& store, std::initializer_list<int32_t> beginsAt) {
+    auto table = game_car_level_table_info::New();
+    int16_t level = 1;
+    for (int32_t experience : beginsAt) {
+        auto row = game_car_level_info::New();
+        row->SetPropTable(323, experience);
+        table->SetLevelTable(level++, row);
+    }
+    store.carLevelTableDic = table;
 }
 
 void HoldCard(DataStore& store, int16_t cardNo, int32_t count) {

@@ -1,48 +1,25 @@
 // Assets/lobby/Tests/ShopScreenGLESTests.cpp
 // The gem shop as a player sees it over the lobby, drawn by the OpenGL ES device on Mesa: its
 // ground, rows and close button over the lobby's panels and inside the lobby's screen.
+#include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/shop/ShopUIManager.h"
-#include "Assets/ui/Tests/UIFrameServices.h"
-#include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UIAtlas.h"
-#include "Assets/ui/UIFontGlyphSource.h"
 #include "Assets/ui/UITools.h"
-#include "OrvexEngine/Api/MeshFilter.h"
-#include "OrvexEngine/Api/Renderer.h"
-#include "OrvexEngine/Api/Texture2D.h"
-#include "OrvexEngine/Api/Transform.h"
-#include "Platform/ManagedRuntime/ManagedHeap.h"
-#include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/RenderManager.h"
-#include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
-#include "Runtime/ObjectModel/BaseBehaviourManager.h"
-#include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <optional>
-#include <string>
 
 namespace Game {
 namespace {
 
-class ShopScreenGLES : public Orvex::GLES2ScreenTest {
+class ShopScreenGLES : public LobbyFrameTest {
 protected:
-    static constexpr int32_t kSize = 512;
-    // The lobby's whole screen, 1024 units wide, in the window.
-    static constexpr float kUnitsPerPixel = 2.0f;
+    ShopScreenGLES() : LobbyFrameTest(512) {}
 
     void SetUp() override {
-        GLESTestContextTest::SetUp();
-        SetUpScreen(kSize);
-        m_Frame.emplace(kSize);
-        m_Shader.emplace();
+        LobbyFrameTest::SetUp();
         m_Lobby.emplace();
     }
     void TearDown() override {
@@ -51,88 +28,25 @@ protected:
             if (ShopUIManager* shop = panel.GetComponent<ShopUIManager>())
                 for (const OrvexEngine::GameObject& row : shop->Rows())
                     OrvexEngine::Object::DestroyImmediate(row);
-        if (const OrvexEngine::GameObject root = m_Lobby->Find("UI Root"))
-            ReleaseDrawCalls(root.transform());
-        if (m_Camera != nullptr)
-            Orvex::DestroyObjectHighLevel(m_Camera, true);
-        UIFontGlyphSource::ForgetAll();
-        do
-            Orvex::ManagedHeap::Collect();
-        while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
+        ReleaseDrawCalls(*m_Lobby);
+        ReleaseFrame();
         m_Lobby.reset();
-        m_Shader.reset();
-        m_Frame.reset();
-        TearDownScreen();
+        LobbyFrameTest::TearDown();
     }
-
-    static void ReleaseDrawCalls(const OrvexEngine::Transform& under) {
-        for (int32_t child = under.childCount() - 1; child >= 0; --child) {
-            const OrvexEngine::Transform transform = under.GetChild(child);
-            const OrvexEngine::GameObject object = transform.gameObject();
-            if (Orvex::ManagedStringToUTF8(object.name()) == "UIDrawCall") {
-                OrvexEngine::Object::DestroyImmediate(object.GetComponent<OrvexEngine::MeshFilter>().sharedMesh());
-                OrvexEngine::Object::DestroyImmediate(object.GetComponent<OrvexEngine::MeshRenderer>().sharedMaterial());
-                OrvexEngine::Object::DestroyImmediate(object);
-            } else
-                ReleaseDrawCalls(transform);
-        }
-    }
-    // The atlas under the object drawn with the kit's shader for this device.
+    // The atlas under the object.
     void DrawAtlasOf(const OrvexEngine::GameObject& holder) {
         const OrvexEngine::GameObject object = UITools::FindChild(holder, "Atlas");
-        UIAtlas* atlas = object ? object.GetComponent<UIAtlas>() : nullptr;
-        ASSERT_NE(atlas, nullptr);
-        atlas->spriteMaterial.shader(m_Shader->GetShader());
-        OrvexEngine::Texture2D::FromManagedReference(atlas->spriteMaterial.mainTexture().ToManagedObject()).Apply();
+        DrawAtlas(object ? object.GetComponent<UIAtlas>() : nullptr);
     }
-    // Orthographic over the screen's middle, drawn after every other camera.
-    void LookAtScreen() {
-        m_Camera = static_cast<Orvex::GameObject*>(Orvex::Object::Produce(
-            Orvex::GameObject::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
-        std::string error;
-        auto* transform = static_cast<Orvex::Transform*>(
-            m_Camera->ProduceAndAttachComponent(Orvex::Transform::kClassID, error));
-        transform->SetPosition(Orvex::Vector3f(0.0f, 0.0f, -10.0f));
-        auto* camera =
-            static_cast<Orvex::Camera*>(m_Camera->ProduceAndAttachComponent(Orvex::Camera::kClassID, error));
-        ASSERT_NE(camera, nullptr) << error;
-        m_Camera->Activate();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(kSize / 2.0f * kUnitsPerPixel);
-        camera->SetNear(0.1f);
-        camera->SetFar(100.0f);
-        camera->SetDepth(1000.0f);
-        camera->SetClearFlags(Orvex::Camera::kClearSolidColor);
-        camera->SetBackgroundColor(Orvex::ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
-    }
-    void DrawFrame() {
-        m_Lobby->RunFrames(1);
-        Orvex::GetLateBehaviourManager()->Update();
-        Orvex::GetRenderManager().UpdateAllRenderers();
-        Orvex::GetRenderManager().RenderCameras();
-        m_Device->SetRenderTargets(m_BackColor, nullptr);
-    }
-    Orvex::GLESTestPixel PixelAt(float x, float y) const {
-        return Orvex::ReadFramebufferPixel(static_cast<int>(std::lround(x / kUnitsPerPixel)) + kSize / 2,
-                                           static_cast<int>(std::lround(y / kUnitsPerPixel)) + kSize / 2);
-    }
+    void DrawFrame() { LobbyFrameTest::DrawFrame(*m_Lobby); }
 
-    std::optional<UITests::UIFrameServices> m_Frame;
-    std::optional<UITests::UITestShader> m_Shader;
     std::optional<LobbyScene> m_Lobby;
-    Orvex::GameObject* m_Camera = nullptr;
 };
 
 // The layout's colours over the atlas's white.
 constexpr Orvex::GLESTestPixel kGround{226, 230, 238, 255};
 constexpr Orvex::GLESTestPixel kButton{240, 150, 40, 255};
 constexpr Orvex::GLESTestPixel kFigure{115, 140, 184, 255};
-
-void ExpectColour(const Orvex::GLESTestPixel& pixel, const Orvex::GLESTestPixel& expected, const char* what) {
-    for (size_t channel = 0; channel < 3; ++channel)
-        EXPECT_LE(std::abs(pixel[channel] - expected[channel]), 3)
-            << what << " channel " << channel << ": " << int(pixel[channel]) << " for " << int(expected[channel]);
-}
 
 TEST_F(ShopScreenGLES, GemShopRowsAndCloseButtonDrawOverTheLobbyInsideTheScreen) {
     LobbyScene& lobby = *m_Lobby;

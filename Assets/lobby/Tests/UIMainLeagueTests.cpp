@@ -8,6 +8,7 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/kit/GameRandom.h"
+#include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/UIMainLeagueScreen.h"
 #include "Assets/net/Common/Util.h"
@@ -16,24 +17,11 @@
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/ui/Localization.h"
-#include "Assets/ui/Tests/UIFrameServices.h"
-#include "Assets/ui/Tests/UITestShader.h"
-#include "Assets/ui/UIFontGlyphSource.h"
-#include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Transform.h"
-#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/RenderManager.h"
-#include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
-#include "Runtime/ObjectModel/BaseBehaviourManager.h"
-#include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ctime>
 #include <initializer_list>
 #include <optional>
@@ -426,77 +414,39 @@ TEST(UIMainLeague, SummaryAnsweringAScreenAlreadyGoneTouchesNothing) {
 
 // The track drawn by the OpenGL ES device on Mesa: a camera over the track, one pixel for every two
 // of the screen's units around its middle, the atlas drawn with the kit's shader for this device.
-class UIMainLeagueGLES : public Orvex::GLES2ScreenTest {
+class UIMainLeagueGLES : public LobbyFrameTest {
 protected:
-    static constexpr int32_t kSize = 256;
-    static constexpr float kUnitsPerPixel = 2.0f;
     // The middle of the view in the track's own units, between the start line and the plates.
     static constexpr float kMiddleY = 10.0f;
 
+    UIMainLeagueGLES() : LobbyFrameTest(256) {}
+
     void SetUp() override {
-        GLESTestContextTest::SetUp();
-        SetUpScreen(kSize);
-        m_Frame.emplace(kSize);
-        m_Shader.emplace();
+        LobbyFrameTest::SetUp();
         m_Lobby.emplace();
     }
     void TearDown() override {
-        if (m_Camera != nullptr)
-            Orvex::DestroyObjectHighLevel(m_Camera, true);
         // The frame filled the labels: the font the built content shares keeps the glyph source's
         // delegate, which goes only once the font lets it go and the collector finalizes it.
         if (UIMain* screen = m_Lobby->Screen(); screen != nullptr && screen->labelToolTip != nullptr)
             screen->labelToolTip->font.textureRebuildCallback(nullptr);
-        UIFontGlyphSource::ForgetAll();
-        do
-            Orvex::ManagedHeap::Collect();
-        while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
+        ReleaseFrame();
         m_Lobby.reset();
-        m_Shader.reset();
-        m_Frame.reset();
-        TearDownScreen();
+        LobbyFrameTest::TearDown();
     }
 
-    // Orthographic, in front of the track and drawn after every other camera.
+    // In front of the track and drawn after every other camera.
     void LookAtTrack() {
         const OrvexEngine::Transform track = m_Lobby->Probe().Find<&C::goCarList>().transform();
         const Orvex::Vector3Layout at = track.position();
         const float scale = track.lossyScale().y;
-        m_Camera = static_cast<Orvex::GameObject*>(Orvex::Object::Produce(
-            Orvex::GameObject::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
-        std::string error;
-        auto* transform = static_cast<Orvex::Transform*>(
-            m_Camera->ProduceAndAttachComponent(Orvex::Transform::kClassID, error));
-        transform->SetPosition(Orvex::Vector3f(at.x, at.y + kMiddleY * scale, at.z - 10.0f));
-        auto* camera =
-            static_cast<Orvex::Camera*>(m_Camera->ProduceAndAttachComponent(Orvex::Camera::kClassID, error));
-        ASSERT_NE(camera, nullptr) << error;
-        m_Camera->Activate();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(kSize / 2.0f * kUnitsPerPixel * scale);
-        camera->SetNear(0.1f);
-        camera->SetFar(100.0f);
-        camera->SetDepth(100.0f);
-        camera->SetClearFlags(Orvex::Camera::kClearSolidColor);
-        camera->SetBackgroundColor(Orvex::ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+        LookAt(at.x, at.y + kMiddleY * scale, at.z - 10.0f, scale, 100.0f);
     }
-    void DrawFrame() {
-        m_Lobby->RunFrames(1);
-        Orvex::GetLateBehaviourManager()->Update();
-        Orvex::GetRenderManager().UpdateAllRenderers();
-        Orvex::GetRenderManager().RenderCameras();
-        m_Device->SetRenderTargets(m_BackColor, nullptr);
-    }
+    void DrawFrame() { LobbyFrameTest::DrawFrame(*m_Lobby); }
     // The pixel at the point of the track's own units.
-    Orvex::GLESTestPixel PixelAt(float x, float y) const {
-        return Orvex::ReadFramebufferPixel(static_cast<int>(std::lround(x / kUnitsPerPixel)) + kSize / 2,
-                                           static_cast<int>(std::lround((y - kMiddleY) / kUnitsPerPixel)) + kSize / 2);
-    }
+    Orvex::GLESTestPixel PixelAt(float x, float y) const { return LobbyFrameTest::PixelAt(x, y - kMiddleY); }
 
-    std::optional<UITests::UIFrameServices> m_Frame;
-    std::optional<UITests::UITestShader> m_Shader;
     std::optional<LeagueLobby> m_Lobby;
-    Orvex::GameObject* m_Camera = nullptr;
 };
 
 // The layout's colours over the atlas's white: cars, track, and the plates the screen tints.
@@ -504,12 +454,6 @@ constexpr Orvex::GLESTestPixel kCarBlue{41, 89, 219, 255};
 constexpr Orvex::GLESTestPixel kTrackGrey{140, 148, 158, 255};
 constexpr Orvex::GLESTestPixel kOrange{255, 81, 19, 255};
 constexpr Orvex::GLESTestPixel kGreen{45, 255, 153, 255};
-
-void ExpectColour(const Orvex::GLESTestPixel& pixel, const Orvex::GLESTestPixel& expected, const std::string& what) {
-    for (size_t channel = 0; channel < 3; ++channel)
-        EXPECT_LE(std::abs(pixel[channel] - expected[channel]), 3)
-            << what << " channel " << channel << ": " << int(pixel[channel]) << " for " << int(expected[channel]);
-}
 
 TEST_F(UIMainLeagueGLES, TrackShowsSixCarsInTheirLanesAndThePlayersPlateOrange) {
     LeagueLobby& lobby = *m_Lobby;
@@ -523,9 +467,7 @@ TEST_F(UIMainLeagueGLES, TrackShowsSixCarsInTheirLanesAndThePlayersPlateOrange) 
     ASSERT_TRUE(lobby.RunUntil(opened)) << "the opening sequence never ends";
     ASSERT_FALSE(lobby.Probe().Shown<&C::m_goEvaluationPopup>());
     ASSERT_NO_FATAL_FAILURE(lobby.Settle());
-    UIAtlas& atlas = *lobby.Screen()->atlasMain;
-    atlas.spriteMaterial.shader(m_Shader->GetShader());
-    OrvexEngine::Texture2D::FromManagedReference(atlas.spriteMaterial.mainTexture().ToManagedObject()).Apply();
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(lobby.Screen()->atlasMain));
     ASSERT_NO_FATAL_FAILURE(LookAtTrack());
     DrawFrame();
     // Each car where its lane's line puts it at its position value, the player's in lane 4.
