@@ -266,8 +266,9 @@ GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, s
     layout.Sprite("Sprite_hurdle", kSpriteButton, {-70, -30, 28, 28, 4});
     layout.Sprite("Sprite_rain", kSpriteButton, {-35, -30, 28, 28, 4});
     layout.Sprite("Sprite_new", kSpriteButton, {-360, 40, 40, 24, 5, {1, 0.3f, 0.3f, 1}});
-    layout.Label("Label_mode", "", 20, {60, 4, 200, 22, 4, kWhiteText});
-    layout.Label("Label_detail", "", 18, {60, -24, 220, 20, 4, kWhiteText});
+    // The goal's two lines start clear of the track's marks on their left.
+    layout.Label("Label_mode", "", 18, {100, 4, 200, 20, 4, kWhiteText});
+    layout.Label("Label_detail", "", 16, {100, -24, 200, 18, 4, kWhiteText});
     layout.Label("Label_recommend", "Car", 16, {170, 40, 60, 18, 4, kWhiteText});
     layout.Sprite("Sprite_recommendGrade", kSpriteButton, {220, 30, 28, 28, 4});
     layout.Label("Label_recommendLv", "LV", 16, {170, 0, 30, 18, 4, kWhiteText});
