@@ -23,6 +23,7 @@
 #include "OrvexEngine/Api/Shader.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
+#include <cmath>
 #include <string>
 
 namespace Game {
@@ -45,6 +46,7 @@ constexpr Orvex::Vector3Layout kSparkleAt{73, 10, 0};
 constexpr float kDotsY = -39.0f;
 constexpr float kDotsX[] = {-37, -18, 1, 20, 39};
 constexpr Orvex::ColorLayout kPressedColor{0.5f, 0.5f, 0.5f, 1};
+constexpr float kDigitWidth = 0.64f;
 
 GameObject NewChild(const GameObject& parent, const char* name) {
     const GameObject child{OrvexEngine::String(name)};
@@ -58,6 +60,14 @@ UISprite* AddSprite(const GameObject& parent, const char* name, UIAtlas* atlas, 
     widget->spriteName = Orvex::ManagedStringFromUTF8(sprite);
     widget->depth = depth;
     return widget;
+}
+
+// The label's box grows with its text, so that the number stands centred where it is placed: a
+// digit of the kit's font is about two thirds of the size wide.
+void FitToText(UILabel& label) {
+    const size_t characters = label.text != nullptr ? Orvex::ManagedStringToUTF8(label.text).size() : 0;
+    label.width = static_cast<int32_t>(std::lround(label.fontSize * kDigitWidth * static_cast<float>(characters)));
+    label.height = label.fontSize;
 }
 
 void Place(const GameObject& object, Orvex::Vector3Layout at) {
@@ -153,6 +163,7 @@ void UIMission::DrawStageInfo(GameObject goStageArea, int16_t key, int32_t stage
     const auto styleName = [&](const Orvex::ColorLayout& colour, int32_t size) {
         name->color = colour;
         name->fontSize = size;
+        FitToText(*name);
         Show(nameObject, true);
     };
     StageButtonState state = Locked;

@@ -31,9 +31,9 @@ protected:
     std::optional<MissionScene> m_Scene;
 };
 
-// The mission atlas's cells of the three states: locked grey, open blue, cleared green.
+// The mission atlas's cells of the three states: locked grey, open pale gold, cleared green.
 constexpr Orvex::GLESTestPixel kLocked{110, 110, 110, 255};
-constexpr Orvex::GLESTestPixel kOpen{40, 110, 230, 255};
+constexpr Orvex::GLESTestPixel kOpen{250, 225, 120, 255};
 constexpr Orvex::GLESTestPixel kCleared{40, 180, 70, 255};
 
 bool Near(const Orvex::GLESTestPixel& pixel, const Orvex::GLESTestPixel& expected) {
@@ -58,9 +58,9 @@ TEST_F(MissionMapGLES, AreaOneDrawsEachStageInItsStateAtItsPlace) {
     for (int32_t stage = 1; stage <= 10; ++stage) {
         const auto [x, y] = places.at(stage);
         const Orvex::GLESTestPixel& expected = stage <= 6 ? kCleared : stage == 7 ? kOpen : kLocked;
-        // The open stage's number stands over its icon's middle: its corner shows the sprite.
-        const float dx = stage == 7 ? 4.0f : 0.0f;
-        const Orvex::GLESTestPixel pixel = PixelAt(x + dx, y - dx);
+        // Below left of the middle, clear of the number, inside the icon's disc: a button a finger
+        // finds, not a speck.
+        const Orvex::GLESTestPixel pixel = PixelAt(x - 20.0f, y - 20.0f);
         EXPECT_TRUE(Near(pixel, expected)) << "stage " << stage << " at (" << x << ", " << y << "): " << int(pixel[0])
                                            << ", " << int(pixel[1]) << ", " << int(pixel[2]);
     }

@@ -9,6 +9,9 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Orvex {
 namespace {
 
@@ -47,6 +50,58 @@ Texture2D* MakeFramedPicture(const char* name, int32_t width, int32_t height, UI
 Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> cells) {
     const auto width = static_cast<int32_t>(cells.size()) * kUIArtCell;
     return MakeTexture(name, width, kUIArtCell, [&](int32_t x, int32_t) { return cells[x / kUIArtCell]; });
+}
+
+Texture2D* MakeQuarteredPicture(const char* name, int32_t width, int32_t height, const UIArtColor (&quarters)[4],
+                                UIArtColor frame, int32_t frameTexels) {
+    const int32_t halfWidth = width / 2;
+    const int32_t halfHeight = height / 2;
+    return MakeTexture(name, width, height, [&](int32_t x, int32_t y) {
+        const bool right = x >= halfWidth;
+        const bool top = y >= halfHeight;
+        const int32_t qx = right ? x - halfWidth : x;
+        const int32_t qy = top ? y - halfHeight : y;
+        const bool inside = qx >= frameTexels && qy >= frameTexels && qx < halfWidth - frameTexels &&
+                            qy < halfHeight - frameTexels;
+        return inside ? quarters[right ? (top ? 2 : 3) : (top ? 1 : 0)] : frame;
+    });
+}
+
+Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const UIArtShapedCell> cells) {
+    int32_t width = 0;
+    int32_t height = 0;
+    for (const UIArtShapedCell& cell : cells) {
+        width += cell.side;
+        height = std::max(height, cell.side);
+    }
+    constexpr UIArtColor kClear{0, 0, 0, 0};
+    return MakeTexture(name, width, height, [&](int32_t x, int32_t y) {
+        int32_t start = 0;
+        for (const UIArtShapedCell& cell : cells) {
+            if (x >= start + cell.side) {
+                start += cell.side;
+                continue;
+            }
+            if (cell.shape == UIArtShape::kFlat)
+                return cell.color;
+            // Centred in the cell's square at the top of the texture and, mirrored, at its bottom,
+            // so the sprite's rows find it on either side.
+            const float half = cell.side / 2.0f;
+            const float dx = x - start + 0.5f - half;
+            const float dyTop = y + 0.5f - half;
+            const float dyBottom = y + 0.5f - (height - half);
+            const float distance = std::min(std::sqrt(dx * dx + dyTop * dyTop), std::sqrt(dx * dx + dyBottom * dyBottom));
+            // Two texels of the cell's inset stay clear; the rim is an eighth of the side.
+            const float outer = half - 2.0f;
+            const float rim = outer - std::max(3.0f, cell.side / 8.0f);
+            if (distance >= outer)
+                return kClear;
+            if (distance >= rim)
+                return UIArtColor{255, 255, 255, 255};
+            return cell.shape == UIArtShape::kDisc ? cell.color : kClear;
+        }
+        return kClear;
+    });
 }
 
 Shader* MakeUIShader() {

@@ -25,6 +25,23 @@ Texture2D* MakeFramedPicture(const char* name, int32_t width, int32_t height, UI
                              int32_t frameTexels);
 // One cell a colour, left to right; cell i spans x from i * kUIArtCell over the whole height.
 Texture2D* MakeCellAtlasTexture(const char* name, std::span<const UIArtColor> cells);
+// Four quarters of their own colours, each inside a frame of the frame colour: quarter 0 at the
+// bottom left, 1 at the top left, 2 at the top right, 3 at the bottom right.
+Texture2D* MakeQuarteredPicture(const char* name, int32_t width, int32_t height, const UIArtColor (&quarters)[4],
+                                UIArtColor frame, int32_t frameTexels);
+
+// A cell of an atlas whose cells have sides of their own: a flat square, a disc (clear outside its
+// circle, a light rim inside its edge) or a ring (the rim alone).
+enum class UIArtShape : uint8_t { kFlat, kDisc, kRing };
+struct UIArtShapedCell {
+    UIArtColor color;
+    int32_t side;
+    UIArtShape shape;
+};
+// The cells left to right, each spanning the texture's whole height (the largest side): a flat
+// cell is its colour from top to bottom, so that its sprite reads it whichever row it starts at.
+Texture2D* MakeShapedCellAtlasTexture(const char* name, std::span<const UIArtShapedCell> cells);
+
 // "Unlit/Transparent Colored" as text, which the player parses on load against its device.
 Shader* MakeUIShader();
 Material* MakeUIMaterial(const char* name, Shader& shader, Texture2D& texture);

@@ -1,4 +1,5 @@
 #include "Tools/ContentBuilder/GameContent/InitialScene.h"
+#include "Assets/startup/GameSettings.h"
 
 #include "Assets/data/DataScripts.h"
 #include "Assets/hub/MirvenHubPlugin.h"
@@ -142,6 +143,10 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
+    // The font of texts that screens make at run time, such as the mission map's stage numbers.
+    if (art.font != nullptr)
+        DemoData::LayoutOf<Game::GameSettings>(*components[components.size() - 2]).defaultFont =
+            DemoData::HandleOf<OrvexEngine::Font>(*art.font);
     if (!AddMotionBlurShader(content, *components[components.size() - 2]) ||
         !AddCarShaders(content, *components[components.size() - 2]))
         return false;

@@ -1,8 +1,8 @@
 // Tools/ContentBuilder/GameContent/MissionArt.h
 #pragma once
 // The mission screens' atlas "MissionAtlas": the title atlas's cells first, so that the layout's
-// plain sprites keep their names, then one flat cell for each sprite the map and the stage screen
-// draw by name. The prefab's atlas and the texture the screen loads from "UIAtlasTexture" are made
+// plain sprites keep their names, then one cell for each sprite the map and the stage screen draw
+// by name. The prefab's atlas and the texture the screen loads from "UIAtlasTexture" are made
 // from the same cells.
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
@@ -12,15 +12,26 @@ constexpr const char* kMissionSprites[] = {
     DemoData::kSpriteWhite, DemoData::kSpriteButton, DemoData::kSpriteDialog, "comm_popup_notice", "comm_popup_non",
     "ms_map_lock", "ms_map_unlock", "ms_map_clear", "ms_map_clear_dot", "add_ms_map_clear_s",
     "ms_rank_0", "ms_rank_1", "ms_rank_2", "ms_rank_3", "ms_rank_4",
-    "popup_c0", "popup_c1", "popup_c2", "popup_c3", "popup_c4", "popup_c5"};
-// Locked grey, open blue, cleared green, the dots white, the best clear gold; the ranks from
-// purple (S) to brown (D); the car grades in steps of grey.
-constexpr UIArtColor kMissionAtlasCells[] = {
-    {255, 255, 255, 255}, {240, 150, 40, 255},  {226, 230, 238, 255}, {240, 200, 40, 255},  {150, 150, 160, 255},
-    {110, 110, 110, 255}, {40, 110, 230, 255},  {40, 180, 70, 255},   {250, 250, 250, 255}, {250, 200, 20, 255},
-    {170, 60, 200, 255},  {220, 60, 60, 255},   {240, 140, 30, 255},  {60, 160, 200, 255},  {130, 90, 40, 255},
-    {200, 200, 200, 255}, {170, 170, 170, 255}, {140, 140, 140, 255}, {110, 110, 110, 255}, {80, 80, 80, 255},
-    {50, 50, 50, 255}};
+    "popup_c0", "popup_c1", "popup_c2", "popup_c3", "popup_c4", "popup_c5", "ms_map_ring"};
+// The stage buttons' icons are discs a finger can find: locked grey, open pale gold (its blue
+// number stands out on it), cleared green, the best clear gold; the ring around the current stage
+// is their size. The dots white; the ranks from purple (S) to brown (D); the car grades in steps of
+// grey.
+constexpr int32_t kStageIconSide = 96;
+constexpr UIArtShapedCell kMissionAtlasCells[] = {
+    {{255, 255, 255, 255}, kUIArtCell, UIArtShape::kFlat}, {{240, 150, 40, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{226, 230, 238, 255}, kUIArtCell, UIArtShape::kFlat}, {{240, 200, 40, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{150, 150, 160, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{110, 110, 110, 255}, kStageIconSide, UIArtShape::kDisc}, {{250, 225, 120, 255}, kStageIconSide, UIArtShape::kDisc},
+    {{40, 180, 70, 255}, kStageIconSide, UIArtShape::kDisc},   {{250, 250, 250, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{250, 200, 20, 255}, kStageIconSide, UIArtShape::kDisc},
+    {{170, 60, 200, 255}, kUIArtCell, UIArtShape::kFlat},  {{220, 60, 60, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{240, 140, 30, 255}, kUIArtCell, UIArtShape::kFlat},  {{60, 160, 200, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{130, 90, 40, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{200, 200, 200, 255}, kUIArtCell, UIArtShape::kFlat}, {{170, 170, 170, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{140, 140, 140, 255}, kUIArtCell, UIArtShape::kFlat}, {{110, 110, 110, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{80, 80, 80, 255}, kUIArtCell, UIArtShape::kFlat},    {{50, 50, 50, 255}, kUIArtCell, UIArtShape::kFlat},
+    {{255, 255, 255, 255}, kStageIconSide, UIArtShape::kRing}};
 static_assert(std::size(kMissionSprites) == std::size(kMissionAtlasCells));
 
 constexpr const char* kMissionAtlasName = "MissionAtlas";
@@ -30,7 +41,7 @@ template <typename Content>
 bool AddMissionArt(Content& content, GameObject& parent, DemoData::TitleArt& art) {
     GameObject* holder = content.AddGameObject(kMissionAtlasName, &parent);
     art.atlas = content.AddScript(*holder, Game::kUIAssemblyName, "", "UIAtlas");
-    Texture2D* texture = MakeCellAtlasTexture(kMissionAtlasName, kMissionAtlasCells);
+    Texture2D* texture = MakeShapedCellAtlasTexture(kMissionAtlasName, kMissionAtlasCells);
     if (art.atlas == nullptr || texture == nullptr)
         return false;
     art.shader = MakeUIShader();
@@ -42,10 +53,14 @@ bool AddMissionArt(Content& content, GameObject& parent, DemoData::TitleArt& art
     atlas.spriteMaterial = DemoData::HandleOf<OrvexEngine::Material>(*material);
     atlas.sprites = static_cast<Game::ArrayOf<Game::UIAtlasSprite*>*>(
         ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIAtlasSprite*>(), std::size(kMissionSprites)));
-    for (size_t cell = 0; cell < std::size(kMissionSprites); ++cell)
+    int32_t start = 0;
+    for (size_t cell = 0; cell < std::size(kMissionSprites); ++cell) {
+        const int32_t side = kMissionAtlasCells[cell].side;
         atlas.sprites->begin()[cell] = Game::UIAtlasSprite::New(
-            kMissionSprites[cell], static_cast<float>(cell * kUIArtCell + DemoData::kCellInset), DemoData::kCellInset,
-            kUIArtCell - 2 * DemoData::kCellInset, kUIArtCell - 2 * DemoData::kCellInset);
+            kMissionSprites[cell], static_cast<float>(start + DemoData::kCellInset), DemoData::kCellInset,
+            side - 2 * DemoData::kCellInset, side - 2 * DemoData::kCellInset);
+        start += side;
+    }
     art.font = &content.BuiltinFont();
     holder->SetActive(true);
     art.atlas->SetEnabled(true);

@@ -20,6 +20,12 @@
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
 #include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
+#include "Tools/ContentBuilder/EngineDemo/UIArt.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Shaders/Material.h"
+#include "Assets/ui/TweenAlpha.h"
+#include "Assets/ui/TweenScale.h"
+#include "Assets/ui/UITexture.h"
 
 #include <string>
 
@@ -34,9 +40,11 @@ using DemoData::kTextColor;
 // Over the lobby's panels and under the common pop-up's; the tutorial layer over the map.
 constexpr int32_t kMissionDepth = 150;
 constexpr int32_t kMissionTutorialDepth = 160;
-constexpr ColorLayout kMissionMapColor{0.55f, 0.75f, 0.55f, 1};
 constexpr ColorLayout kMissionPressedColor{1, 1, 1, 0.4f};
 constexpr ColorLayout kMissionDim{0, 0, 0, 0.7f};
+// The top bar's band and its light texts over the map.
+constexpr ColorLayout kMissionBar{0.23f, 0.31f, 0.45f, 0.9f};
+constexpr ColorLayout kMissionBarText{1, 1, 1, 1};
 
 // The unlocking of a new stage: the light gathers, the stars burst as the stage's sprite changes,
 // the lock opens, and the effect stops.
@@ -46,12 +54,25 @@ constexpr struct {
     const char* method;
 } kUnlockKeys[] = {{0.2f, "OnLightCondence"}, {0.5f, "PlayParticle"}, {0.6f, "OnUnlock"}, {kUnlockSeconds, "Stop"}};
 
+// The arrows stand at the frame's edges, each named after the area it leads to.
 constexpr struct {
     const char* path;
+    const char* caption;
     float x, y;
-} kMissionArrows[] = {{"Panel/TransitionArea1To2", -470, 0}, {"Panel/TransitionArea2To1", 470, 0},
-               {"Panel/TransitionArea2To3", 0, -330}, {"Panel/TransitionArea3To2", 0, 330},
-               {"Panel/TransitionArea3To4", -470, 0}, {"Panel/TransitionArea4To3", 470, 0}};
+} kMissionArrows[] = {{"Panel/TransitionArea1To2", "< Area 2", -430, 0}, {"Panel/TransitionArea2To1", "Area 1 >", 430, 0},
+               {"Panel/TransitionArea2To3", "Area 3", 0, -300}, {"Panel/TransitionArea3To2", "Area 2", 0, 300},
+               {"Panel/TransitionArea3To4", "< Area 4", -430, 0}, {"Panel/TransitionArea4To3", "Area 3 >", 430, 0}};
+constexpr float kArrowWidth = 140;
+constexpr float kRingPulseSeconds = 1.0f;
+
+// The map's quarters, one for each area, in the order the picture lays them: the first area at the
+// bottom left, then up, right and down.
+constexpr UIArtColor kMapAreas[4] = {
+    {96, 150, 90, 255}, {120, 160, 110, 255}, {170, 150, 100, 255}, {90, 130, 150, 255}};
+constexpr UIArtColor kMapFrame{60, 90, 60, 255};
+// The frame of the lobby's screens: buttons stay inside it.
+constexpr float kFrameX = 420;
+constexpr float kFrameY = 330;
 
 void PlaceMissionButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, float width) {
     if (GameObject* button = layout.Place(path, {x, y, width, 56})) {
@@ -60,34 +81,80 @@ void PlaceMissionButton(LobbyLayout& layout, const char* path, const char* capti
     }
 }
 
+// The ring's pulse, which the map plays when it places the ring: it grows from the stage's icon
+// and fades, over and over.
+bool AddRingPulse(LobbyLayout& layout, GameObject& ring) {
+    ScriptBehaviour* scale = layout.Prefab().AddScript(ring, Game::kUIAssemblyName, "", "TweenScale");
+    ScriptBehaviour* alpha = layout.Prefab().AddScript(ring, Game::kUIAssemblyName, "", "TweenAlpha");
+    if (scale == nullptr || alpha == nullptr)
+        return false;
+    auto& grow = DemoData::LayoutOf<Game::TweenScale>(*scale);
+    grow.from = {0.9f, 0.9f, 1};
+    grow.to = {1.2f, 1.2f, 1};
+    auto& fade = DemoData::LayoutOf<Game::TweenAlpha>(*alpha);
+    fade.from = 1;
+    fade.to = 0.2f;
+    for (Game::UITweener* tween : {static_cast<Game::UITweener*>(&grow), static_cast<Game::UITweener*>(&fade)}) {
+        tween->duration = kRingPulseSeconds;
+        tween->style = static_cast<int32_t>(Game::UITweenStyle::Loop);
+        // A written tween keeps a curve, which an empty one would hold at its start.
+        tween->animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
+    }
+    scale->SetEnabled(false);
+    alpha->SetEnabled(false);
+    return true;
+}
+
+// The map's picture: its four areas' quarters, stretched over the map.
+bool DressMap(LobbyLayout& layout, ScriptBehaviour& map) {
+    Texture2D* texture = MakeQuarteredPicture("Mission Map Picture", 128, 80, kMapAreas, kMapFrame, 0);
+    if (texture == nullptr)
+        return false;
+    layout.Prefab().AddObject(*texture);
+    Material* material = MakeUIMaterial("Mission Map Picture", *layout.Art().shader, *texture);
+    layout.Prefab().AddObject(*material);
+    // Taller than the four areas, so that the first area's picture reaches the frame's foot.
+    DemoData::Place(map, {600, 360, 2400, 1600, 1});
+    auto& picture = DemoData::LayoutOf<Game::UITexture>(map);
+    picture.mainTexture = DemoData::HandleOf<OrvexEngine::Texture2D>(*texture);
+    picture.material = DemoData::HandleOf<OrvexEngine::Material>(*material);
+    return true;
+}
+
 // The map; answers the new-stage effect's object.
 GameObject* PlaceMissionMap(LobbyLayout& layout) {
     layout.Place("Panel");
     // The map of four areas, twice the screen each way: each area is a quarter of it.
-    if (ScriptBehaviour* map = layout.Widget("Panel/Map", {600, 360}))
-        DemoData::Place(*map, {600, 360, 2400, 1440, 1, kMissionMapColor});
+    ScriptBehaviour* map = layout.Widget("Panel/Map", {600, 360});
+    if (map != nullptr && !DressMap(layout, *map))
+        return nullptr;
     layout.Place("Panel/StageList");
     for (const char* area : {"Panel/StageList/Area1", "Panel/StageList/Area2", "Panel/StageList/Area3",
                              "Panel/StageList/Area4"})
         layout.Place(area);
     layout.Place("Panel/StageList/Circle");
-    layout.Sprite(Game::UIMissionScreen::kCircle, kSpriteWhite, {0, 0, 90, 90, 4, {1, 1, 1, 0.5f}});
+    ScriptBehaviour* ring =
+        layout.Sprite(Game::UIMissionScreen::kCircle, "ms_map_ring", {0, 0, 124, 124, 4, {1, 0.9f, 0.3f, 1}});
+    if (ring == nullptr || !AddRingPulse(layout, *ring->GetGameObject()))
+        return nullptr;
     ScriptBehaviour* effect = layout.Widget("Panel/StageList/NewStageOpen", {0, 0});
     for (size_t at = 0; at < std::size(kMissionArrows); ++at) {
-        PlaceMissionButton(layout, kMissionArrows[at].path, "Go", kMissionArrows[at].x, kMissionArrows[at].y, 80);
+        PlaceMissionButton(layout, kMissionArrows[at].path, kMissionArrows[at].caption, kMissionArrows[at].x,
+                           kMissionArrows[at].y, kArrowWidth);
         // The arrows from area 3 to 4 and back have no pressed look.
         const std::string pressed = std::string(kMissionArrows[at].path) + "/Pressed";
         if (at < 4)
             if (GameObject* look = layout.Place(pressed.c_str()))
-                layout.DecorationSprite(*look, "Sprite", kSpriteWhite, {0, 0, 80, 56, 22, kMissionPressedColor});
+                layout.DecorationSprite(*look, "Sprite", kSpriteWhite,
+                                        {0, 0, int32_t(kArrowWidth), 56, 22, kMissionPressedColor});
     }
-    layout.Place("Panel/League", {-440, -330});
+    layout.Place("Panel/League", {-kFrameX, -kFrameY});
     PlaceMissionButton(layout, "Panel/League/Button", "Main", 0, 0, 160);
-    layout.Place("Panel/SpecialMission", {440, -330});
+    layout.Place("Panel/SpecialMission", {kFrameX, -kFrameY});
     PlaceMissionButton(layout, "Panel/SpecialMission/Button", "Special", 0, 0, 160);
     layout.Sprite("Panel/SpecialMission/Button/Sprite_pressed", kSpriteWhite, {0, 0, 160, 56, 22, kMissionPressedColor});
-    PlaceMissionButton(layout, "Panel/CorpMission", "Co-op", 220, -330, 160);
-    PlaceMissionButton(layout, "Panel/Button_back", "Back", -440, 330, 160);
+    PlaceMissionButton(layout, "Panel/CorpMission", "Co-op", kFrameX - 200, -kFrameY, 160);
+    PlaceMissionButton(layout, "Panel/Button_back", "Back", -kFrameX, kFrameY, 160);
     layout.Sprite("Panel/Button_back/Sprite_pressed", kSpriteWhite, {0, 0, 160, 56, 22, kMissionPressedColor});
     return effect != nullptr ? effect->GetGameObject() : nullptr;
 }
@@ -129,14 +196,15 @@ bool AddUnlockAnimation(DemoContent& prefab, GameObject& effect, Game::NewStageO
 }
 
 void PlaceMissionTopBar(LobbyLayout& layout) {
-    layout.Place("PanelEnlargeTop", {0, 330});
-    layout.Place("PanelEnlargeTop/Battery", {200, 0});
-    layout.Label("PanelEnlargeTop/Battery/Label_count", "", 22, {0, 12, 100, 24, 21, kTextColor});
+    layout.Place("PanelEnlargeTop", {0, kFrameY});
+    if (GameObject* battery = layout.Place("PanelEnlargeTop/Battery", {150, 0}))
+        layout.DecorationSprite(*battery, "Sprite_bg", kSpriteWhite, {40, 0, 220, 48, 19, kMissionBar});
+    layout.Label("PanelEnlargeTop/Battery/Label_count", "", 22, {0, 12, 100, 24, 21, kMissionBarText});
     layout.Place("PanelEnlargeTop/Battery/Timer", {100, 0});
-    layout.Label("PanelEnlargeTop/Battery/Timer/Label_time", "", 22, {0, 12, 100, 24, 21, kTextColor});
+    layout.Label("PanelEnlargeTop/Battery/Timer/Label_time", "", 22, {0, 12, 100, 24, 21, kMissionBarText});
     if (GameObject* full = layout.Place("PanelEnlargeTop/Battery/FullIcon", {100, 0}))
         layout.DecorationSprite(*full, "Sprite", kSpriteButton, {0, 0, 40, 40, 20});
-    PlaceMissionButton(layout, Game::UIMissionScreen::kTrackDownload, "Tracks", 400, 0, 120);
+    PlaceMissionButton(layout, Game::UIMissionScreen::kTrackDownload, "Tracks", kFrameX - 20, 0, 120);
     layout.Sprite("PanelEnlargeTop/TrackDownload/NewIcon", "comm_popup_notice", {50, 20, 20, 20, 22});
 }
 

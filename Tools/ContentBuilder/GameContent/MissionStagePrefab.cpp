@@ -93,8 +93,10 @@ bool PlaceTop(LobbyLayout& layout, Game::UIMissionStage& screen) {
     layout.Label("Panel-Top/Battery/Timer/Label_time", "", 18, {40, 10, 90, 20, 2, kWhiteText});
     if (GameObject* full = layout.Place("Panel-Top/Battery/FullIcon"))
         layout.DecorationSprite(*full, "Sprite_icon", kSpriteButton, {-20, 0, 30, 30, 2, {0.3f, 0.9f, 0.3f, 1}});
-    if (GameObject* back = layout.Place("Panel-Top/Button_back", {-440, 0}))
+    if (GameObject* back = layout.Place("Panel-Top/Button_back", {-440, 0})) {
         layout.DecorationSprite(*back, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 2});
+        layout.DecorationLabel(*back, "Label_caption", "Back", 20, {0, 12, 80, 24, 3, kTextColor});
+    }
     layout.Sprite("Panel-Top/Button_back/Sprite_pressed", kSpriteWhite, {0, 0, 100, 48, 3, {1, 1, 1, 0.4f}});
     if (GameObject* rank = layout.Place("Panel-Top/WorldRank", {-250, 0}))
         layout.DecorationSprite(*rank, "Sprite_bg", kSpriteButton, {0, 0, 200, 48, 2});
@@ -264,14 +266,17 @@ GameObject* AddEntryPrefab(DemoContent& prefab, const DemoData::TitleArt& art, s
     layout.Sprite("Sprite_hurdle", kSpriteButton, {-70, -30, 28, 28, 4});
     layout.Sprite("Sprite_rain", kSpriteButton, {-35, -30, 28, 28, 4});
     layout.Sprite("Sprite_new", kSpriteButton, {-360, 40, 40, 24, 5, {1, 0.3f, 0.3f, 1}});
-    layout.Label("Label_mode", "", 20, {60, 4, 200, 22, 4, kWhiteText});
-    layout.Label("Label_detail", "", 18, {60, -24, 220, 20, 4, kWhiteText});
+    // The goal's two lines start clear of the track's marks on their left.
+    layout.Label("Label_mode", "", 18, {100, 4, 200, 20, 4, kWhiteText});
+    layout.Label("Label_detail", "", 16, {100, -24, 200, 18, 4, kWhiteText});
     layout.Label("Label_recommend", "Car", 16, {170, 40, 60, 18, 4, kWhiteText});
     layout.Sprite("Sprite_recommendGrade", kSpriteButton, {220, 30, 28, 28, 4});
     layout.Label("Label_recommendLv", "LV", 16, {170, 0, 30, 18, 4, kWhiteText});
     layout.Label("Label_recommendLvCount", "", 16, {210, 0, 40, 18, 4, kWhiteText});
-    layout.Place("Button_go", {320, 0, 120, 80});
+    GameObject* go = layout.Place("Button_go", {320, 0, 120, 80});
     layout.Sprite("Button_go/Sprite_bg", kSpriteButton, {0, 0, 120, 80, 5, {0.92f, 0.74f, 0, 1}});
+    if (go != nullptr)
+        layout.DecorationLabel(*go, "Label_caption", "Go", 30, {-18, 18, 60, 34, 8, kTextColor});
     layout.Sprite("Sprite_goDisable", kSpriteWhite, {320, 0, 120, 80, 7, {0.3f, 0.3f, 0.3f, 1}});
     layout.Sprite("RankBadge", kSpriteDialog, {250, 0, 70, 70, 5});
     layout.Sprite("RankBadge/Sprite_bg", kSpriteButton, {0, 0, 60, 60, 6});

@@ -16,6 +16,7 @@
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UITexture.h"
 #include "Assets/ui_common/UICommonScripts.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
@@ -32,8 +33,11 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/Font.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/EngineDemo/UIArt.h"
 #include "Tools/ContentBuilder/GameContent/InitialScene.h"
 #include "Tools/ContentBuilder/GameContent/MainMenuScene.h"
 #include "Tools/ContentBuilder/GameContent/GarageIcons.h"
@@ -155,6 +159,17 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
         return false;
     const Game::RaceTrackBundle trackBundle(track, *resources, resourcesBefore);
     assets.AddBorrowed(trackBundle.ResourceObjects());
+    // Screens put textures they load (a car's thumbnail, a track's, an atlas's) on materials of
+    // the kit's shader, which they find by its name through the script mapper.
+    Shader* uiShader = MakeUIShader();
+    ScriptMapper* mapper = GetScriptMapper();
+    if (mapper == nullptr) {
+        PrintfConsole("The kit's shader cannot be listed\n");
+        DestroySingleObject(uiShader);
+        return false;
+    }
+    assets.AddObject(*uiShader);
+    mapper->AddShader(*uiShader, Game::kUIShaderName);
     // The script mapper lists the panel's scripts too.
     for (const Object* object : assets.GetObjects())
         content.AddExternal(*object, kSharedAssetsFile, assets);

@@ -489,7 +489,7 @@ std::string AtlasTextureContainer() {
         textures.push_back(texture);
     }
     // The mission screens' atlas, in the cells of the prefab's own.
-    Texture2D* mission = MakeCellAtlasTexture(MissionArt::kMissionAtlasName, MissionArt::kMissionAtlasCells);
+    Texture2D* mission = MakeShapedCellAtlasTexture(MissionArt::kMissionAtlasName, MissionArt::kMissionAtlasCells);
     if (mission == nullptr) {
         PrintfConsole("The atlas texture %s cannot be made\n", MissionArt::kMissionAtlasName);
         for (NamedObject* made : textures)
