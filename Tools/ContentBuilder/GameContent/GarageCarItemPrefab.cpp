@@ -3,7 +3,9 @@
 
 #include "Assets/garage/CarListItemScreen.h"
 #include "Assets/garage/GarageScreenScripts.h"
+#include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIScripts.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -105,6 +107,19 @@ ScriptBehaviour* PlaceToggle(LobbyLayout& layout) {
     return toggle;
 }
 
+// The slot's tap also switches its toggle, whose frame marks the selected car; the toggle's group
+// switches the others off.
+bool ForwardTapToToggle(GameObject& slot, ScriptBehaviour& toggle, const std::vector<ScriptBehaviour*>& components) {
+    for (ScriptBehaviour* script : components)
+        if (script->GetGameObject() == &slot && script->GetScriptClassName() == "UIButton") {
+            Game::EventDelegate::AddStored(
+                LayoutOf<Game::UIButton>(*script).onClick,
+                OrvexEngine::ScriptBehaviour(reinterpret_cast<ScriptBehaviourLayout*>(toggle.GetInstance())), "OnClick");
+            return true;
+        }
+    return false;
+}
+
 bool PlaceSlot(DemoContent& prefab, GameObject& group, int32_t index, const DemoData::TitleArt& art,
                std::vector<ScriptBehaviour*>& components) {
     GameObject* slot = prefab.AddGameObject(("CarItem" + std::to_string(index)).c_str(), &group);
@@ -116,7 +131,8 @@ bool PlaceSlot(DemoContent& prefab, GameObject& group, int32_t index, const Demo
     Game::ScreenBuilder builder(content, *slot, Game::kCarListItemScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(trigger->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
-    bool placed = layout.Place("", SlotLook(index)) != nullptr && PlaceToggle(layout) != nullptr;
+    ScriptBehaviour* toggle = nullptr;
+    bool placed = layout.Place("", SlotLook(index)) != nullptr && (toggle = PlaceToggle(layout)) != nullptr;
     if (GameObject* buy = layout.Place("Btn-Buy")) {
         layout.DecorationSprite(*buy, "Sprite", kSpriteButton, {0, 0, kSlotWidth - 20, kSlotHeight - 20, 2});
         layout.DecorationLabel(*buy, "Label", "+", 32, {0, 16, 40, 34, 3, kTextColor});
@@ -127,7 +143,7 @@ bool PlaceSlot(DemoContent& prefab, GameObject& group, int32_t index, const Demo
         placed = false;
     placed = PlaceCarInfo(layout) && placed;
     slot->SetActive(true);
-    return builder.Finish() && placed;
+    return builder.Finish() && placed && ForwardTapToToggle(*slot, *toggle, components);
 }
 
 } // namespace
