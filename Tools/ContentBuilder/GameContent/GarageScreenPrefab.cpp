@@ -83,6 +83,7 @@ void PlaceViewHead(LobbyLayout& layout, GameObject* view, const std::string& pat
     layout.DecorationSprite(*view, "Sprite_head", kSpriteWhite, {0, 350, kBarWidth, 56, 1, kBarColor});
     layout.DecorationLabel(*view, "Label_title", title, 24, {-260, 363, 160, 28, 11, kBarText});
     layout.DecorationLabel(*view, "Label_coins", "Coins", 22, {260, 362, 200, 26, 11, kBarText});
+    PlaceButton(layout, (path + "/Button-Back").c_str(), "Back", -440, 350);
 }
 
 // The heads of both modes, the bottom bar and every view's panel.
@@ -214,6 +215,8 @@ bool PlaceCarListsTopic(LobbyLayout& layout, ScriptBehaviour& screen) {
     const bool toggles = PlaceToggle(layout, "Panel-Bottom/UI-Default/Toggle-TitleCar", "Title", -420, 0, &screen, "SetTitleCar") &&
                          PlaceRentToggles(layout, screen);
     PlaceButton(layout, "Panel-Bottom/UI-Default/Button-Sort", "Sort", -290, 0);
+    PlaceButton(layout, "Panel-Bottom/UI-Default/Button-Tuning", "Tuning", 290, 0);
+    PlaceButton(layout, "Panel-Bottom/UI-Default/Button-CardList", "Cards", 430, 0);
     PlaceView(layout, "Panel-RaceCar/RentInfo", 0, -60);
     PlaceView(layout, "Panel-RaceCar/RentInfo/OwnerInfo", 0, 0);
     PlaceLabel(layout, "Panel-RaceCar/RentInfo/OwnerInfo/Label-User", 0, 0, 11);
