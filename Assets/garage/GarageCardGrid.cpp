@@ -53,6 +53,16 @@ void GarageUIManager::OpenCardList(bool isNewCard) {
     playerCardScrollList->ShowCardScrollList(cards, mSelectCardCountDic.Get());
 }
 
+void GarageUIManager::ShowTuning() {
+    if (mGarageState == STATE_GARAGE_MAIN && mSelectCarNo > 0)
+        TuningCarInfo();
+}
+
+void GarageUIManager::ShowCardList() {
+    if (mGarageState == STATE_GARAGE_MAIN)
+        OpenCardList(false);
+}
+
 // A tap on a card: in the card list it is shown and priced for sale, while tuning it is picked.
 void GarageUIManager::SelectCardItem(int32_t cardNo) {
     using namespace garage_card_grid;

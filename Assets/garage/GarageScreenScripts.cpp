@@ -327,6 +327,8 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_METHOD(PlayTuningGageSound)
         ORVEX_METHOD(ShowTuningResult)
         ORVEX_METHOD(OpenCardList)
+        ORVEX_METHOD(ShowTuning)
+        ORVEX_METHOD(ShowCardList)
         ORVEX_METHOD(SelectCompoundCardList)
         ORVEX_METHOD(SelectCompoundCardComplete)
         ORVEX_METHOD(CloseCompoundMenu)

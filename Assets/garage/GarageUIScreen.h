@@ -153,6 +153,12 @@ inline constexpr ScreenWidget kCardsWidgets[] = {
     Part("Panel-CompoundResult/Types"),
 };
 
+// The bottom bar opens the selected car's tuning and the card list.
+inline constexpr ScreenButton kCardsButtons[] = {
+    Click<&C::ShowTuning>("Panel-Bottom/UI-Default/Button-Tuning"),
+    Click<&C::ShowCardList>("Panel-Bottom/UI-Default/Button-CardList"),
+};
+
 // Break, build, sell, over-limit, effect view and tutorial
 inline constexpr ScreenWidget kActionsWidgets[] = {
     Bind<&C::tableBreakResult>("Panel-BreakResult/Table"),
@@ -271,7 +277,7 @@ inline constexpr ScreenButton kRaceButtons[] = {
 };
 
 inline constexpr ScreenDescription kLists{nullptr, kListsWidgets, kListsButtons};
-inline constexpr ScreenDescription kCards{nullptr, kCardsWidgets};
+inline constexpr ScreenDescription kCards{nullptr, kCardsWidgets, kCardsButtons};
 inline constexpr ScreenDescription kActions{nullptr, kActionsWidgets, kActionsButtons};
 inline constexpr ScreenDescription kRace{nullptr, kRaceWidgets, kRaceButtons};
 
@@ -308,6 +314,8 @@ inline constexpr ScreenWidget kWidgets[] = {
 inline constexpr ScreenButton kButtons[] = {
     Click<&C::BackEvent>("Panel-Garage/Button-Back"),
     Click<&C::BackEvent>("Panel-RaceCar/Button-Back"),
+    Click<&C::BackEvent>("Panel-Tuning/Button-Back"),
+    Click<&C::BackEvent>("Panel-CardList/Button-Back"),
 };
 inline constexpr ScreenNested kNested[] = {
     {"", &kLists},

@@ -87,7 +87,7 @@ TEST_F(GarageCarListGLES, ACarsBarShowsAQuarterBesideTheNextSlotsBuyFace) {
     UIAtlas& atlas = m_Stage->Atlas();
     atlas.spriteMaterial.shader(m_Shader->GetShader());
     OrvexEngine::Texture2D::FromManagedReference(atlas.spriteMaterial.mainTexture().ToManagedObject()).Apply();
-    // One frame over the bar and the next slot's buy face, 290 to the right and 72 above it.
+    // One frame over the bar and the next slot's buy face, 158 to the right and 42 above it.
     const OrvexEngine::Vector3 bar = UITools::FindChild(group, "CarItem0/UI-CarInfo/Gas-Bar").transform().position();
     const OrvexEngine::Vector3 buy = UITools::FindChild(group, "CarItem1/Btn-Buy").transform().position();
     m_Frame = std::make_unique<UITests::UIFrameCamera>(kSize, (bar.x + buy.x) / 2, (bar.y + buy.y) / 2);
@@ -98,12 +98,12 @@ TEST_F(GarageCarListGLES, ACarsBarShowsAQuarterBesideTheNextSlotsBuyFace) {
         m_Frame->ExpectPixel(static_cast<int32_t>(point.x - (bar.x + buy.x) / 2 + dx),
                              static_cast<int32_t>(point.y - (bar.y + buy.y) / 2 + dy), colour, what);
     };
-    // The bar is 220 wide and its fill, centred on it, a quarter of that.
+    // The bar is 120 wide and its fill, centred on it, a quarter of that.
     at(bar, 0, 0, {51, 191, 77, 255}, "the filled quarter of the bar");
-    at(bar, 20, 0, {51, 191, 77, 255}, "the fill's right end");
-    at(bar, 40, 0, {38, 38, 46, 255}, "the empty rest of the bar");
-    at(bar, -40, 0, {38, 38, 46, 255}, "the bar's left, the fill being centred");
-    at(buy, 60, 30, {240, 150, 40, 255}, "the next slot's buy face");
+    at(bar, 12, 0, {51, 191, 77, 255}, "the fill's right end");
+    at(bar, 25, 0, {38, 38, 46, 255}, "the empty rest of the bar");
+    at(bar, -25, 0, {38, 38, 46, 255}, "the bar's left, the fill being centred");
+    at(buy, 40, 20, {240, 150, 40, 255}, "the next slot's buy face");
     EXPECT_EQ(Orvex::GetGLError(), 0u);
 }
 

@@ -96,6 +96,42 @@ TEST(GarageScreen, GarageModeShowsTheCoinsAndTracksTheFirstEntryOnlyBeforeTheTut
     }
 }
 
+// The bottom bar's buttons open their views from the main view only, so that no view opens over
+// another, and tuning only for a selected car.
+TEST(GarageScreen, TheBottomBarOpensTuningOrTheCardListFromTheMainViewOnly) {
+    {
+        GarageScene scene;
+        GarageUIManager* garage = scene.OpenFromLobby();
+        ASSERT_NE(garage, nullptr);
+        const ScreenProbe probe = scene.Probe();
+        scene.RunFrames(2);
+        garage->mSelectCarNo = 0;
+        ASSERT_TRUE(probe.PressButton<&C::ShowTuning>());
+        scene.RunFrames(2);
+        EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_MAIN) << "tuning without a selected car";
+        garage->mSelectCarNo = 1011;
+        ASSERT_TRUE(probe.PressButton<&C::ShowTuning>());
+        scene.RunFrames(2);
+        EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_TUNING);
+        EXPECT_TRUE(probe.Shown<&C::panelTuning>());
+        EXPECT_FALSE(probe.Shown<&C::panelGarage>());
+        ASSERT_TRUE(probe.PressButton<&C::ShowCardList>());
+        scene.RunFrames(2);
+        EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_TUNING);
+        EXPECT_FALSE(probe.Shown<&C::panelCardList>());
+    }
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenFromLobby();
+    ASSERT_NE(garage, nullptr);
+    const ScreenProbe probe = scene.Probe();
+    scene.RunFrames(2);
+    ASSERT_TRUE(probe.PressButton<&C::ShowCardList>());
+    scene.RunFrames(2);
+    EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_CARD_LIST);
+    EXPECT_TRUE(probe.Shown<&C::panelCardList>());
+    EXPECT_FALSE(probe.Shown<&C::panelGarage>());
+}
+
 TEST(GarageScreen, RaceModeShowsTheRaceViewForAMissionAndAPractice) {
     for (const GameManager::RaceMode mode : {GameManager::RACE_MISSION, GameManager::RACE_PRACTICE}) {
         GarageScene scene;

@@ -3,7 +3,9 @@
 
 #include "Assets/garage/CarListItemScreen.h"
 #include "Assets/garage/GarageScreenScripts.h"
+#include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIScripts.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -19,8 +21,9 @@ using DemoData::kSpriteWhite;
 using DemoData::kTextColor;
 using DemoData::LayoutOf;
 
-constexpr int32_t kSlotWidth = 270;
-constexpr int32_t kSlotHeight = 180;
+// Four slots side by side leave the car data panel room beside the list.
+constexpr int32_t kSlotWidth = 148;
+constexpr int32_t kSlotHeight = 104;
 constexpr int32_t kSlotColumns = 4;
 constexpr ColorLayout kMarkFrame{0.3f, 0.3f, 0.35f, 1};
 constexpr ColorLayout kGasFill{0.2f, 0.75f, 0.3f, 1};
@@ -29,11 +32,12 @@ constexpr ColorLayout kSelected{1, 0.85f, 0.2f, 1};
 constexpr float kMarkTweenSeconds = 0.5f;
 
 // A slot's place in its group: two rows of four below the group's origin, which the list's grid
-// puts at the top of its clipped view.
+// puts at the top of its clipped view, centred on the window; the rows stand left of that centre
+// so that the car data panel has the right of the window.
 Game::ScreenLook SlotLook(int32_t index) {
     const int32_t column = index % kSlotColumns;
     const int32_t row = index / kSlotColumns;
-    return {-435.0f + 290.0f * column, -105.0f - 190.0f * row, float(kSlotWidth), float(kSlotHeight)};
+    return {-420.0f + 158.0f * column, -60.0f - 114.0f * row, float(kSlotWidth), float(kSlotHeight)};
 }
 
 // A filled mark fades in as its step is shown taken.
@@ -51,25 +55,25 @@ bool AddMarkTween(LobbyLayout& layout, ScriptBehaviour& checkmark) {
 }
 
 bool PlaceMarks(LobbyLayout& layout) {
-    bool placed = layout.Place("UI-CarInfo/UI-OverLimit", {-40, 62}) != nullptr;
+    bool placed = layout.Place("UI-CarInfo/UI-OverLimit", {-22, 36}) != nullptr;
     for (int32_t mark = 1; mark <= 3; ++mark) {
         const std::string path = "UI-CarInfo/UI-OverLimit/OverLimit" + std::to_string(mark);
-        placed = layout.Place(path.c_str(), {-40.0f + 40.0f * mark, 0}) != nullptr && placed;
-        placed = layout.Sprite((path + "/Background").c_str(), kSpriteWhite, {0, 0, 32, 20, 4, kMarkFrame}) != nullptr &&
+        placed = layout.Place(path.c_str(), {-22.0f + 22.0f * mark, 0}) != nullptr && placed;
+        placed = layout.Sprite((path + "/Background").c_str(), kSpriteWhite, {0, 0, 18, 12, 4, kMarkFrame}) != nullptr &&
                  placed;
-        ScriptBehaviour* check = layout.Sprite((path + "/Checkmark").c_str(), "", {0, 0, 28, 16, 5});
+        ScriptBehaviour* check = layout.Sprite((path + "/Checkmark").c_str(), "", {0, 0, 16, 10, 5});
         placed = check != nullptr && AddMarkTween(layout, *check) && placed;
     }
     return placed;
 }
 
 bool PlaceGasBar(LobbyLayout& layout) {
-    ScriptBehaviour* bar = layout.Widget("UI-CarInfo/Gas-Bar", {0, -72});
+    ScriptBehaviour* bar = layout.Widget("UI-CarInfo/Gas-Bar", {0, -42});
     if (bar == nullptr)
         return false;
     GameObject& object = *bar->GetGameObject();
-    ScriptBehaviour* track = layout.DecorationSprite(object, "Background", kSpriteWhite, {0, 0, 220, 12, 4, kGasTrack});
-    ScriptBehaviour* fill = layout.DecorationSprite(object, "Foreground", kSpriteWhite, {0, 0, 220, 12, 5, kGasFill});
+    ScriptBehaviour* track = layout.DecorationSprite(object, "Background", kSpriteWhite, {0, 0, 120, 8, 4, kGasTrack});
+    ScriptBehaviour* fill = layout.DecorationSprite(object, "Foreground", kSpriteWhite, {0, 0, 120, 8, 5, kGasFill});
     if (track == nullptr || fill == nullptr)
         return false;
     LayoutOf<Game::UISlider>(*bar).foregroundWidget = &LayoutOf<Game::UIWidget>(*fill);
@@ -80,27 +84,40 @@ bool PlaceCarInfo(LobbyLayout& layout) {
     bool placed = layout.Place("UI-CarInfo") != nullptr;
     placed = layout.Sprite("UI-CarInfo/CarDecoIcon", "grge_sell_deco", {0, 0, kSlotWidth - 10, kSlotHeight - 10, 1}) &&
              placed;
-    placed = layout.Sprite("UI-CarInfo/Crown", kSpriteButton, {-110, 62, 36, 28, 6, kSelected}) && placed;
+    placed = layout.Sprite("UI-CarInfo/Crown", kSpriteButton, {-60, 36, 22, 16, 6, kSelected}) && placed;
     placed = PlaceMarks(layout) && placed;
-    placed = layout.Sprite("UI-CarInfo/UniqueCarIcon", "grge_sell_count_wing_nm", {110, 62, 36, 28, 6}) && placed;
-    if (GameObject* ex = layout.Place("UI-CarInfo/UniqueCarIconEx", {110, 36}))
-        layout.DecorationSprite(*ex, "Sprite", kSpriteButton, {0, 0, 20, 20, 7});
-    placed = layout.Label("UI-CarInfo/Label-Match", "MATCH", 16, {0, 40, 120, 18, 8, kTextColor}) && placed;
+    placed = layout.Sprite("UI-CarInfo/UniqueCarIcon", "grge_sell_count_wing_nm", {60, 36, 22, 16, 6}) && placed;
+    if (GameObject* ex = layout.Place("UI-CarInfo/UniqueCarIconEx", {60, 20}))
+        layout.DecorationSprite(*ex, "Sprite", kSpriteButton, {0, 0, 12, 12, 7});
+    placed = layout.Label("UI-CarInfo/Label-Match", "MATCH", 12, {0, 24, 70, 14, 8, kTextColor}) && placed;
     placed = PlaceGasBar(layout) && placed;
-    placed = layout.Label("UI-CarInfo/Label-Level", "", 20, {-100, -48, 60, 22, 8, kTextColor}) && placed;
-    return layout.Sprite("UI-CarInfo/Grade", "popup_c0", {100, -48, 40, 28, 6}) && placed;
+    placed = layout.Label("UI-CarInfo/Label-Level", "", 14, {-52, -26, 44, 16, 8, kTextColor}) && placed;
+    return layout.Sprite("UI-CarInfo/Grade", "popup_c0", {56, -26, 24, 16, 6}) && placed;
 }
 
-bool PlaceToggle(LobbyLayout& layout) {
+ScriptBehaviour* PlaceToggle(LobbyLayout& layout) {
     ScriptBehaviour* toggle = layout.Widget("Toggle", {0, 0});
     if (toggle == nullptr)
-        return false;
+        return nullptr;
     ScriptBehaviour* frame = layout.DecorationSprite(*toggle->GetGameObject(), "Sprite-Selected", kSpriteWhite,
                                                      {0, 0, kSlotWidth, kSlotHeight, 0, kSelected});
     if (frame == nullptr)
-        return false;
+        return nullptr;
     LayoutOf<Game::UIToggle>(*toggle).activeSprite = &LayoutOf<Game::UIWidget>(*frame);
-    return true;
+    return toggle;
+}
+
+// The slot's tap also switches its toggle, whose frame marks the selected car; the toggle's group
+// switches the others off.
+bool ForwardTapToToggle(GameObject& slot, ScriptBehaviour& toggle, const std::vector<ScriptBehaviour*>& components) {
+    for (ScriptBehaviour* script : components)
+        if (script->GetGameObject() == &slot && script->GetScriptClassName() == "UIButton") {
+            Game::EventDelegate::AddStored(
+                LayoutOf<Game::UIButton>(*script).onClick,
+                OrvexEngine::ScriptBehaviour(reinterpret_cast<ScriptBehaviourLayout*>(toggle.GetInstance())), "OnClick");
+            return true;
+        }
+    return false;
 }
 
 bool PlaceSlot(DemoContent& prefab, GameObject& group, int32_t index, const DemoData::TitleArt& art,
@@ -114,18 +131,19 @@ bool PlaceSlot(DemoContent& prefab, GameObject& group, int32_t index, const Demo
     Game::ScreenBuilder builder(content, *slot, Game::kCarListItemScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(trigger->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
-    bool placed = layout.Place("", SlotLook(index)) != nullptr && PlaceToggle(layout);
+    ScriptBehaviour* toggle = nullptr;
+    bool placed = layout.Place("", SlotLook(index)) != nullptr && (toggle = PlaceToggle(layout)) != nullptr;
     if (GameObject* buy = layout.Place("Btn-Buy")) {
         layout.DecorationSprite(*buy, "Sprite", kSpriteButton, {0, 0, kSlotWidth - 20, kSlotHeight - 20, 2});
-        layout.DecorationLabel(*buy, "Label", "+", 48, {0, 24, 60, 50, 3, kTextColor});
+        layout.DecorationLabel(*buy, "Label", "+", 32, {0, 16, 40, 34, 3, kTextColor});
     }
     if (ScriptBehaviour* icon = layout.Widget("Texture_Icon", {0, 10}))
-        DemoData::Place(*icon, {0, 10, 200, 110, 3});
+        DemoData::Place(*icon, {0, 6, 110, 60, 3});
     else
         placed = false;
     placed = PlaceCarInfo(layout) && placed;
     slot->SetActive(true);
-    return builder.Finish() && placed;
+    return builder.Finish() && placed && ForwardTapToToggle(*slot, *toggle, components);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISlider.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -28,6 +29,22 @@ using DemoData::kTextColor;
 using Widgets = std::vector<ScriptBehaviour*>;
 
 constexpr float kCardWidth = 130.0f;
+// The car data panel's rows, a caption left of each value and a bar right of it where the value
+// has one; the name and the track types take their rows whole.
+constexpr float kDataTop = 200.0f;
+constexpr float kDataStep = 26.0f;
+constexpr float kDataNameX = -80.0f;
+constexpr float kDataValueX = 60.0f;
+constexpr float kDataCaptionX = -140.0f;
+constexpr float kDataBarX = 120.0f;
+constexpr int32_t kDataBarWidth = 140;
+constexpr const char* kDataCaptions[] = {nullptr, nullptr, "Level cap", "Top speed", "Nitro",
+                                         "Cards", "Cornering", "Acceleration", "Type"};
+constexpr ColorLayout kBarFill{0.2f, 0.55f, 0.9f, 1};
+constexpr ColorLayout kBarTrack{0.15f, 0.15f, 0.18f, 1};
+float DataRowY(int32_t row) {
+    return kDataTop - kDataStep * float(row);
+}
 constexpr int32_t kSlotCount = 8;
 constexpr int32_t kJokers[] = {1999, 2999, 3999, 4999, 5999, 6999};
 
@@ -140,14 +157,7 @@ std::vector<GameObject*> AddSlots(DemoContent& prefab, GameObject* holder, int32
     return slots;
 }
 
-// Each numbered path of the description, dressed as a label, sprite or plain widget.
-Widgets Labels(LobbyLayout& layout, const char* path, int32_t count, float x, float y, float step) {
-    Widgets labels;
-    for (int32_t at = 0; at < count; ++at)
-        labels.push_back(layout.Label(Numbered(path, at).c_str(), "", 18, {x, y - at * step, 160, 22, 12, kTextColor}));
-    return labels;
-}
-
+// Each numbered path of the description, dressed as a sprite or plain widget.
 Widgets Sprites(LobbyLayout& layout, const char* path, int32_t first, int32_t count, float x, float y) {
     Widgets sprites;
     for (int32_t at = first; at < first + count; ++at)
@@ -166,7 +176,9 @@ Widgets Bars(LobbyLayout& layout, const char* path, int32_t count, float x, floa
 ScriptBehaviour* PlaceCaptionedButton(LobbyLayout& layout, const std::string& path, const char* caption, float x,
                                       float y, ScriptBehaviour** captionLabel = nullptr) {
     ScriptBehaviour* button = layout.Widget(path.c_str(), {x, y});
-    ScriptBehaviour* label = layout.Label((path + "/Label").c_str(), caption, 18, {0, 0, 100, 22, 13, kTextColor});
+    if (button != nullptr)
+        layout.DecorationSprite(*button->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 110, 44, 12});
+    ScriptBehaviour* label = layout.Label((path + "/Label").c_str(), caption, 18, {0, 10, 100, 22, 13, kTextColor});
     if (captionLabel != nullptr)
         *captionLabel = label;
     const bool made = button != nullptr && label != nullptr &&
@@ -174,9 +186,43 @@ ScriptBehaviour* PlaceCaptionedButton(LobbyLayout& layout, const std::string& pa
     return made ? button : nullptr;
 }
 
+// A bar of the car data: its dark track and the fill the slider sizes.
+ScriptBehaviour* PlaceDataBar(LobbyLayout& layout, const std::string& path, int32_t row) {
+    ScriptBehaviour* bar = layout.Widget(path.c_str(), {kDataBarX, DataRowY(row) - 9});
+    if (bar == nullptr)
+        return nullptr;
+    GameObject& object = *bar->GetGameObject();
+    ScriptBehaviour* track = layout.DecorationSprite(object, "Background", kSpriteWhite, {0, 0, kDataBarWidth, 10, 12, kBarTrack});
+    ScriptBehaviour* fill = layout.DecorationSprite(object, "Foreground", kSpriteWhite, {0, 0, kDataBarWidth, 10, 13, kBarFill});
+    if (track == nullptr || fill == nullptr)
+        return nullptr;
+    DemoData::LayoutOf<Game::UISlider>(*bar).foregroundWidget = &DemoData::LayoutOf<Game::UIWidget>(*fill);
+    return bar;
+}
+
+Widgets PlaceDataRows(LobbyLayout& layout) {
+    Widgets labels;
+    for (int32_t row = 0; row < 9; ++row) {
+        const char* caption = kDataCaptions[row];
+        ScriptBehaviour* label = layout.Label(Numbered("UI-GarageCarInfo/Label-Info", row).c_str(), "", 18,
+                                              {caption != nullptr ? kDataValueX : kDataNameX, DataRowY(row), 160, 22, 12, kTextColor});
+        if (label != nullptr && caption != nullptr &&
+            layout.DecorationLabel(*label->GetGameObject(), "Label_caption", caption, 16,
+                                   {kDataCaptionX, 0, 120, 20, 12, kTextColor}) == nullptr)
+            label = nullptr;
+        labels.push_back(label);
+    }
+    return labels;
+}
+
 bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
-    const Widgets labels = Labels(layout, "UI-GarageCarInfo/Label-Info", 9, -100, 200, 26);
-    const Widgets bars = Bars(layout, "UI-GarageCarInfo/Slider-Info", 3, 100, 150);
+    const Widgets labels = PlaceDataRows(layout);
+    // Level cap, top speed and nitro; cornering and acceleration below them.
+    const Widgets bars = {PlaceDataBar(layout, "UI-GarageCarInfo/Slider-Info0", 2),
+                          PlaceDataBar(layout, "UI-GarageCarInfo/Slider-Info1", 3),
+                          PlaceDataBar(layout, "UI-GarageCarInfo/Slider-Info2", 4)};
+    const Widgets statBars = {PlaceDataBar(layout, "UI-GarageCarInfo/Slider-Cornering", 6),
+                              PlaceDataBar(layout, "UI-GarageCarInfo/Slider-Accel", 7)};
     const Widgets badges = Sprites(layout, "UI-GarageCarInfo/Badge", 0, 7, -150, 250);
     Widgets buttons;
     Widgets captions;
@@ -198,7 +244,7 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
     ScriptBehaviour* compoundButton =
         PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard", "Compound", -70, 0);
     ScriptBehaviour* buildButton = PlaceCaptionedButton(layout, "UI-GarageCarInfo/UI-HaveCard/Button-MakeCar", "Build", 70, 0);
-    for (const Widgets* made : std::initializer_list<const Widgets*>{&labels, &bars, &badges, &buttons, &captions,
+    for (const Widgets* made : std::initializer_list<const Widgets*>{&labels, &bars, &statBars, &badges, &buttons, &captions,
                                                                      &upIcons, &gains, &expectBars, &types, &checkmarks})
         if (!AllMade(*made))
             return false;

@@ -38,6 +38,10 @@ constexpr const char* kGarageAtlasName = "DualGarageV2Atlas";
 constexpr int32_t kGarageDepth = 150;
 constexpr float kCarGroupHeight = 140.0f;
 constexpr float kCardRowHeight = 140.0f;
+// The lobby's bar colour under the heads and the bottom bar, with white texts on it.
+constexpr ColorLayout kBarColor{0.22f, 0.3f, 0.45f, 1.0f};
+constexpr ColorLayout kBarText{1, 1, 1, 1};
+constexpr int32_t kBarWidth = 1004;
 
 // The garage's lists and their row prefabs, each topic with its own.
 struct GarageRows {
@@ -46,12 +50,21 @@ struct GarageRows {
 };
 
 // A bare view: its panel or object where it stands.
-void PlaceView(LobbyLayout& layout, const char* path, float x, float y) {
-    layout.Place(path, {x, y});
+GameObject* PlaceView(LobbyLayout& layout, const char* path, float x, float y) {
+    return layout.Place(path, {x, y});
 }
 
 void PlaceLabel(LobbyLayout& layout, const char* path, float x, float y, int32_t depth) {
     layout.Label(path, "", 20, {x, y, 200, 24, depth, kTextColor});
+}
+
+// A view's bar across the window, under its buttons, with a caption when one is given.
+void PlaceBar(LobbyLayout& layout, GameObject* view, int32_t height, const char* caption = nullptr, float captionX = 0) {
+    if (view == nullptr)
+        return;
+    layout.DecorationSprite(*view, "Sprite_bar", kSpriteWhite, {0, 0, kBarWidth, height, 1, kBarColor});
+    if (caption != nullptr)
+        layout.DecorationLabel(*view, "Label_caption", caption, 22, {captionX, 12, 200, 26, 11, kBarText});
 }
 
 void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
@@ -61,25 +74,40 @@ void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, flo
     }
 }
 
+// The tuning and card list views cover the heads with a head of their own: its title and the
+// coins, which their controller writes.
+void PlaceViewHead(LobbyLayout& layout, GameObject* view, const std::string& path) {
+    const char* title = path == "Panel-Tuning" ? "Tuning" : path == "Panel-CardList" ? "Cards" : nullptr;
+    if (view == nullptr || title == nullptr)
+        return;
+    layout.DecorationSprite(*view, "Sprite_head", kSpriteWhite, {0, 350, kBarWidth, 56, 1, kBarColor});
+    layout.DecorationLabel(*view, "Label_title", title, 24, {-260, 363, 160, 28, 11, kBarText});
+    layout.DecorationLabel(*view, "Label_coins", "Coins", 22, {260, 362, 200, 26, 11, kBarText});
+    PlaceButton(layout, (path + "/Button-Back").c_str(), "Back", -440, 350);
+}
+
 // The heads of both modes, the bottom bar and every view's panel.
 bool PlaceBase(LobbyLayout& layout, ScriptBehaviour& screen) {
-    PlaceView(layout, "Panel-Garage", 0, 330);
-    PlaceLabel(layout, "Panel-Garage/Label-Coin", 300, 0, 11);
+    GameObject* head = PlaceView(layout, "Panel-Garage", 0, 350);
+    PlaceBar(layout, head, 56, "Coins", 260);
+    if (head != nullptr)
+        layout.DecorationLabel(*head, "Label_title", "Garage", 24, {-260, 13, 160, 28, 11, kBarText});
+    layout.Label("Panel-Garage/Label-Coin", "", 22, {400, 12, 160, 26, 11, kBarText});
     std::vector<ScriptBehaviour*> tabs;
     for (const char* tab : {"Panel-Garage/Toggle-Garage0", "Panel-Garage/Toggle-Garage1"})
         tabs.push_back(layout.Widget(tab, {tabs.empty() ? -300.0f : -160.0f, 0}));
     PlaceButton(layout, "Panel-Garage/Button-Back", "Back", -440, 0);
-    PlaceView(layout, "Panel-RaceCar", 0, 330);
-    PlaceLabel(layout, "Panel-RaceCar/Label-Coin", 300, 0, 11);
+    PlaceBar(layout, PlaceView(layout, "Panel-RaceCar", 0, 350), 56, "Coins", 260);
+    layout.Label("Panel-RaceCar/Label-Coin", "", 22, {400, 12, 160, 26, 11, kBarText});
     PlaceButton(layout, "Panel-RaceCar/Button-Back", "Back", -440, 0);
     PlaceButton(layout, "Panel-RaceCar/Button-ManageCar", "Garage", -300, 0);
-    PlaceView(layout, "Panel-Bottom", 0, -330);
+    PlaceBar(layout, PlaceView(layout, "Panel-Bottom", 0, -340), 76);
     PlaceView(layout, "Panel-Bottom/UI-Default", 0, 0);
     PlaceView(layout, "Panel-Bottom/UI-CarType", 178, 20);
     for (const char* view : {"Panel-BuyItem", "Panel-GarageInRace", "Panel-Sort", "Panel-BreakResult", "Panel-Tuning",
                              "Panel-Gasoline", "Panel-CardList", "Panel-Skip", "Panel-Compound", "Panel-Evolve",
                              "Panel-EvolveBusterPopup", "Panel-Tutorial"})
-        PlaceView(layout, view, 0, 0);
+        PlaceViewHead(layout, PlaceView(layout, view, 0, 0), view);
     for (ScriptBehaviour* tab : tabs)
         if (tab == nullptr)
             return false;
@@ -184,9 +212,11 @@ bool PlaceCarPages(LobbyLayout& layout) {
 }
 
 bool PlaceCarListsTopic(LobbyLayout& layout, ScriptBehaviour& screen) {
-    const bool toggles = PlaceToggle(layout, "Panel-Bottom/UI-Default/Toggle-TitleCar", "Title", -300, 0, &screen, "SetTitleCar") &&
+    const bool toggles = PlaceToggle(layout, "Panel-Bottom/UI-Default/Toggle-TitleCar", "Title", -420, 0, &screen, "SetTitleCar") &&
                          PlaceRentToggles(layout, screen);
-    PlaceButton(layout, "Panel-Bottom/UI-Default/Button-Sort", "Sort", -160, 0);
+    PlaceButton(layout, "Panel-Bottom/UI-Default/Button-Sort", "Sort", -290, 0);
+    PlaceButton(layout, "Panel-Bottom/UI-Default/Button-Tuning", "Tuning", 290, 0);
+    PlaceButton(layout, "Panel-Bottom/UI-Default/Button-CardList", "Cards", 430, 0);
     PlaceView(layout, "Panel-RaceCar/RentInfo", 0, -60);
     PlaceView(layout, "Panel-RaceCar/RentInfo/OwnerInfo", 0, 0);
     PlaceLabel(layout, "Panel-RaceCar/RentInfo/OwnerInfo/Label-User", 0, 0, 11);
@@ -209,13 +239,11 @@ GameObject* AddCardRowPrefab(DemoContent& prefab) {
 }
 
 bool PlaceCardsTopic(LobbyLayout& layout) {
-    PlaceView(layout, "UI-GarageCarInfo", 300, 0);
-    layout.Widget("UI-GarageCarInfo/Slider-Accel", {0, -100});
-    layout.Widget("UI-GarageCarInfo/Slider-Cornering", {0, -130});
+    PlaceView(layout, "UI-GarageCarInfo", 310, 0);
     PlaceView(layout, "UI-GarageCarInfo/CardInfo", 0, 100);
     PlaceView(layout, "UI-GarageCarInfo/UI-HaveCard", 0, -180);
     PlaceView(layout, "UI-GarageCarInfo/UI-TuningCardInfo", 0, -220);
-    PlaceLabel(layout, "Panel-Tuning/Label-Coin", 300, 330, 11);
+    layout.Label("Panel-Tuning/Label-Coin", "", 22, {400, 362, 160, 26, 11, kBarText});
     PlaceLabel(layout, "Panel-Tuning/Label-Cost", 0, -200, 11);
     layout.Widget("Panel-Tuning/Texture-Car", {-200, 100});
     PlaceLabel(layout, "Panel-Tuning/Label-CarLvl", -200, 0, 11);
@@ -224,7 +252,7 @@ bool PlaceCardsTopic(LobbyLayout& layout) {
     PlaceLabel(layout, "Panel-Tuning/Label-Exp", 0, -20, 11);
     layout.Widget("Panel-Tuning/Slider-CurExp", {0, -50});
     layout.Widget("Panel-Tuning/Slider-NewExp", {0, -50});
-    PlaceLabel(layout, "Panel-CardList/Label-Coin", 300, 330, 11);
+    layout.Label("Panel-CardList/Label-Coin", "", 22, {400, 362, 160, 26, 11, kBarText});
     PlaceLabel(layout, "Panel-CardList/Detail/Label-CurLvl", 0, 40, 11);
     PlaceLabel(layout, "Panel-CardList/Detail/Label-ExpLvl", 0, 10, 11);
     PlaceLabel(layout, "Panel-CardList/Detail/Label-Exp", 0, -20, 11);
@@ -307,6 +335,11 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
     if (!placed || !builder.Finish())
         return nullptr;
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kGarageDepth;
+    // Every view's panel draws over the screen's own, whose background would cover them at their
+    // own depths, in the order their depths already give.
+    for (ScriptBehaviour* component : components)
+        if (component != panel && component->GetScriptClassName() == "UIPanel")
+            DemoData::LayoutOf<Game::UIPanel>(*component).depth += kGarageDepth + 1;
     root->SetActive(true);
     for (ScriptBehaviour* component : components)
         component->SetEnabled(true);

@@ -357,6 +357,13 @@ constexpr const char* kEnglishText =
     "OFFROAD_RAIN = Off-road in the rain\n"
     "ON_OFF_ROAD = On- and off-road\n"
     "ON_OFF_ROAD_RAIN = On- and off-road, rain or shine\n"
+    // The garage's car names and acceleration types.
+    "CAR_NAME_1011 = Pebble Runner\n"
+    "CAR_NAME_2011 = Dust Hopper\n"
+    "CAR_NAME_2021 = Storm Dart\n"
+    "ACCELTYPE_INFO1 = Quick off the line\n"
+    "ACCELTYPE_INFO2 = Strong in the middle\n"
+    "ACCELTYPE_INFO3 = Fast at the top\n"
     "TUTO_POPUP_TITLE = Tuning tutorial\n"
     "TUTO_POPUP_END = Tutorial complete! You earned {0} coins.\n"
     "TUTODIAL_110 = This is your garage, where your cars live.\n"
