@@ -53,12 +53,18 @@ void GarageUIManager::OpenCardList(bool isNewCard) {
     playerCardScrollList->ShowCardScrollList(cards, mSelectCardCountDic.Get());
 }
 
-void GarageUIManager::ShowTuning() {
-    if (mGarageState == STATE_GARAGE_MAIN && mSelectCarNo > 0)
-        TuningCarInfo();
+// The tune button: the selected car's tuning view (its level check and the race set-up's menu come
+// with the tuning screen).
+void GarageUIManager::TuningCar() {
+    if (mSelectCarNo <= 0 || !mIsEnableKey)
+        return;
+    Show(panelNoMatchCar, false);
+    TuningCarInfo();
 }
 
-void GarageUIManager::ShowCardList() {
+// The card-list tab, which stands in the bottom bar the tuning view keeps: it opens from the main
+// view only, never over another view.
+void GarageUIManager::InitCardList() {
     if (mGarageState == STATE_GARAGE_MAIN)
         OpenCardList(false);
 }

@@ -413,10 +413,8 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     void PlayTuningGageSound();
     void ShowTuningResult();
     void OpenCardList(bool isNewCard);
-    // The bottom bar's buttons, which act from the main view only: the selected car's tuning, and
-    // the list of the cards the player holds, none new.
-    void ShowTuning();
-    void ShowCardList();
+    void TuningCar();
+    void InitCardList();
     void SelectCompoundCardList();
     void SelectCompoundCardComplete();
     void CloseCompoundMenu();

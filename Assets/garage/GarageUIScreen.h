@@ -155,8 +155,8 @@ inline constexpr ScreenWidget kCardsWidgets[] = {
 
 // The bottom bar opens the selected car's tuning and the card list.
 inline constexpr ScreenButton kCardsButtons[] = {
-    Click<&C::ShowTuning>("Panel-Bottom/UI-Default/Button-Tuning"),
-    Click<&C::ShowCardList>("Panel-Bottom/UI-Default/Button-CardList"),
+    Click<&C::TuningCar>("Panel-Bottom/UI-Default/Button-Tuning"),
+    Click<&C::InitCardList>("Panel-Bottom/UI-Default/Button-CardList"),
 };
 
 // Break, build, sell, over-limit, effect view and tutorial

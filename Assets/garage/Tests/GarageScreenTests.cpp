@@ -96,8 +96,8 @@ TEST(GarageScreen, GarageModeShowsTheCoinsAndTracksTheFirstEntryOnlyBeforeTheTut
     }
 }
 
-// The bottom bar's buttons open their views from the main view only, so that no view opens over
-// another, and tuning only for a selected car.
+// The bottom bar's tune button opens tuning only for a selected car, and its card-list tab only from
+// the main view, never over another view.
 TEST(GarageScreen, TheBottomBarOpensTuningOrTheCardListFromTheMainViewOnly) {
     {
         GarageScene scene;
@@ -106,16 +106,16 @@ TEST(GarageScreen, TheBottomBarOpensTuningOrTheCardListFromTheMainViewOnly) {
         const ScreenProbe probe = scene.Probe();
         scene.RunFrames(2);
         garage->mSelectCarNo = 0;
-        ASSERT_TRUE(probe.PressButton<&C::ShowTuning>());
+        ASSERT_TRUE(probe.PressButton<&C::TuningCar>());
         scene.RunFrames(2);
         EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_MAIN) << "tuning without a selected car";
         garage->mSelectCarNo = 1011;
-        ASSERT_TRUE(probe.PressButton<&C::ShowTuning>());
+        ASSERT_TRUE(probe.PressButton<&C::TuningCar>());
         scene.RunFrames(2);
         EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_TUNING);
         EXPECT_TRUE(probe.Shown<&C::panelTuning>());
         EXPECT_FALSE(probe.Shown<&C::panelGarage>());
-        ASSERT_TRUE(probe.PressButton<&C::ShowCardList>());
+        ASSERT_TRUE(probe.PressButton<&C::InitCardList>());
         scene.RunFrames(2);
         EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_TUNING);
         EXPECT_FALSE(probe.Shown<&C::panelCardList>());
@@ -125,7 +125,7 @@ TEST(GarageScreen, TheBottomBarOpensTuningOrTheCardListFromTheMainViewOnly) {
     ASSERT_NE(garage, nullptr);
     const ScreenProbe probe = scene.Probe();
     scene.RunFrames(2);
-    ASSERT_TRUE(probe.PressButton<&C::ShowCardList>());
+    ASSERT_TRUE(probe.PressButton<&C::InitCardList>());
     scene.RunFrames(2);
     EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_CARD_LIST);
     EXPECT_TRUE(probe.Shown<&C::panelCardList>());
