@@ -50,7 +50,7 @@ struct StageShape {
 
 const StageShape kStageShapes[] = {
     {0x0A7811F1u, StageKind::kTrackPool, Layout::kGame, {kCompressing}, {}, "T"},
-    {0x0287DB61u, StageKind::kStageRaceTable, Layout::kGame, {kStageNo, kCompressing}, {}, "ATK"},
+    {0x0287DB61u, StageKind::kStageRaceTable, Layout::kGame, {kStageNo, kCompressing}, {}, "AQK"},
     {0x027CD051u, StageKind::kStageRewardTable, Layout::kGame, {kCompressing}, {}, "W"},
     {0x0243A681u, StageKind::kStageNewOpen, Layout::kPlayer, {kStageNo, kStageType, kCompressing}, {}, "SU"},
     {0x027B2221u, StageKind::kStageRaceStart, Layout::kRaceStart,
@@ -361,6 +361,20 @@ void StageAnswers::SetClearTrophies(StageFinishAnswers::TrophyTable table) {
     m_Finish.SetTrophyTable(table);
 }
 
+// A race's start grid: the player first (car_no 0), then a computer car of each seeded model at
+// half its levels (car_lv_pct 394), starting with full nitro (car_startnitro_rate 426, car_nitro_pct 425).
+void StageAnswers::PutStartGrid(BodyWriter& writer) {
+    constexpr int16_t kGridCars[] = {0, 1011, 2011, 2021};
+    writer.Put(static_cast<uint32_t>(std::size(kGridCars)));
+    for (size_t at = 0; at < std::size(kGridCars); ++at) {
+        writer.Put(static_cast<int16_t>(at + 1));
+        if (kGridCars[at] == 0)
+            PutProperties(writer, {{kCarNo, 0}});
+        else
+            PutProperties(writer, {{kCarNo, kGridCars[at]}, {394, 50}, {426, 1}, {425, 100}});
+    }
+}
+
 std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result) const {
     BodyWriter writer;
     writer.Put(result);
@@ -406,13 +420,17 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
                 writer.Put(uint32_t{0});
             break;
         case 'A':
+        case 'Q':
         case 'K': {
             const bool held = result == kSuccess && m_Stages.count(static_cast<int16_t>(ValueOf(request.header, kStageNo))) > 0;
             writer.Put(static_cast<uint32_t>(held ? kRacesPerStage : 0));
             for (int16_t race = 1; held && race <= kRacesPerStage; ++race) {
                 writer.Put(race);
                 if (*field == 'A')
-                    PutProperties(writer, {{kRaceNo, race}, {kModeNo, 1}, {kRaceTrackNo, kRaceTrack}, {kLap, 1}});
+                    PutProperties(writer, {{kRaceNo, race}, {kModeNo, 1}, {kRaceTrackNo, kRaceTrack}, {kLap, 1}, {kRoad, 1},
+                                           {kWeather, 1}});
+                else if (*field == 'Q')
+                    PutStartGrid(writer);
                 else
                     PutProperties(writer, {{kConditionKey, kConditionValue}});
             }

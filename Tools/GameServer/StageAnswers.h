@@ -64,6 +64,9 @@ public:
         int32_t achieveNo = 0;
     };
     static constexpr int32_t kRacesPerStage = 4;
+    // Every race of the seeded stages runs on-road (road 476 = 1) in the sun (weather 182 = 1).
+    static constexpr int16_t kRoad = 476;
+    static constexpr int16_t kWeather = 182;
     static constexpr int16_t kRaceTrack = 1;
 
     void SetStages(std::map<int16_t, StageRow> stages);
@@ -124,6 +127,7 @@ private:
     void ApplyStageFinish(const Properties& header);
     std::vector<uint8_t> Build(const Request& request, int16_t result) const;
     int32_t FuelOf(int16_t carNo) const;
+    static void PutStartGrid(BodyWriter& writer);
 
     std::mutex m_Mutex;
     std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);

@@ -357,6 +357,7 @@ constexpr const char* kEnglishText =
     "OFFROAD_RAIN = Off-road in the rain\n"
     "ON_OFF_ROAD = On- and off-road\n"
     "ON_OFF_ROAD_RAIN = On- and off-road, rain or shine\n"
+    "NO_CARS = None of your cars suits this race: {0}\n"
     // The garage's car names and acceleration types.
     "CAR_NAME_1011 = Pebble Runner\n"
     "CAR_NAME_2011 = Dust Hopper\n"
