@@ -70,6 +70,8 @@ public:
     static constexpr int32_t kSkyTextureSize = 4;
     // The cars' numbers the track has models and metadata for: this one and the seven after it.
     static constexpr int32_t kFirstCarNo = 1000;
+    // And the cars the game's loopback peer gives a new player and races against.
+    static constexpr int32_t kPeerCarNos[] = {1011, 2011, 2021};
     // The computer drivers' lines: points on each, and the slow line's lane off the centre.
     static constexpr int32_t kLinePoints = 16;
     static constexpr float kSlowLineOffset = -1.0f;

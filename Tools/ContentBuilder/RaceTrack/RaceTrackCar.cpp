@@ -276,7 +276,10 @@ bool RaceTrack::AddCars(Orvex::ResourceManager& resources, Orvex::GameObject& sp
         return false;
     spawning->carPrefab = HandleOf<OrvexEngine::GameObject>(prefab);
     std::set<int32_t> folders;
-    for (int32_t carNo = kFirstCarNo; carNo < kFirstCarNo + kGridSlots; ++carNo) {
+    std::vector<int32_t> carNos(std::begin(kPeerCarNos), std::end(kPeerCarNos));
+    for (int32_t carNo = kFirstCarNo; carNo < kFirstCarNo + kGridSlots; ++carNo)
+        carNos.push_back(carNo);
+    for (int32_t carNo : carNos) {
         if (folders.insert(CarAssetPaths::MapCarNumber(carNo, true, "", 0)).second && !AddCarModel(resources, carNo))
             return false;
     }
