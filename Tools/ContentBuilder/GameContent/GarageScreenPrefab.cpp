@@ -286,7 +286,7 @@ bool PlaceRaceTopic(LobbyLayout& layout) {
     PlaceView(layout, "Panel-RaceCar/AutoDrive", 200, -60);
     PlaceView(layout, "Panel-RaceCar/AutoDrive/Icon", 0, 0);
     PlaceView(layout, "Panel-RaceCar/NormalDrive", 200, -60);
-    PlaceButton(layout, "Panel-RaceCar/Button-Start", "START", 380, -300);
+    PlaceButton(layout, "Panel-RaceCar/Button-Start", "START", -20, -540);
     layout.Widget("Panel-Gasoline/Slider-Gasoline", {0, 60});
     PlaceLabel(layout, "Panel-Gasoline/Label-SpendValue", 0, 30, 11);
     PlaceLabel(layout, "Panel-Gasoline/Label-SpendCoin", 0, 0, 11);
