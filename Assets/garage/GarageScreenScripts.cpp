@@ -411,7 +411,19 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_METHOD(ShowChargeGasolineResult)
         ORVEX_METHOD(RaceStartButtonClicked)
         ORVEX_METHOD(OnReloadLeagueData)
-        ORVEX_METHOD(OnReloadCupDataForRemainChance);
+        ORVEX_METHOD(OnReloadCupDataForRemainChance)
+
+        // Card picks, tabs, track icons and tuning
+
+        // Dismantling, limit break, evolution and effect view
+
+        // Building, race car menu, gasoline and help
+
+        // Compounding and selling
+
+        // Race set-up of every mode, rent cars, race items and auto race
+
+        ;
 }
 
 ORVEX_SCRIPT_CLASS(GarageScrollList) {

@@ -322,6 +322,16 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     OrvexEngine::GameObject disableTeamBuffItem;
     bool isForceRace;
 
+    // Card picks, tabs, track icons and tuning
+
+    // Dismantling, limit break, evolution and effect view
+
+    // Building, race car menu, gasoline and help
+
+    // Compounding and selling
+
+    // Race set-up of every mode, rent cars, race items and auto race
+
     // The handlers as subscribed, kept to take them off again; made once per screen.
     bool m_isDelegateAdded;
     OnBackKeyEvent* m_onBackEvent;
@@ -551,6 +561,16 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     void ClearItemShop();
     // SpendGasComplete as subscribed to the car list's gasoline bar, kept to take it off again.
     GarageScrollList::SpendGasSuccess* m_onSpendGasComplete;
+
+    // Card picks, tabs, track icons and tuning
+
+    // Dismantling, limit break, evolution and effect view
+
+    // Building, race car menu, gasoline and help
+
+    // Compounding and selling
+
+    // Race set-up of every mode, rent cars, race items and auto race
 
 private:
     OrvexEngine::ScriptBehaviour Script() { return OrvexEngine::ScriptBehaviour(this); }

@@ -276,6 +276,16 @@ inline constexpr ScreenButton kRaceButtons[] = {
     Click<&C::RaceStartButtonClicked>("Panel-RaceCar/Button-Start"),
 };
 
+// Card picks, tabs, track icons and tuning
+
+// Dismantling, limit break, evolution and effect view
+
+// Building, race car menu, gasoline and help
+
+// Compounding and selling
+
+// Race set-up of every mode, rent cars, race items and auto race
+
 inline constexpr ScreenDescription kLists{nullptr, kListsWidgets, kListsButtons};
 inline constexpr ScreenDescription kCards{nullptr, kCardsWidgets, kCardsButtons};
 inline constexpr ScreenDescription kActions{nullptr, kActionsWidgets, kActionsButtons};
@@ -322,6 +332,17 @@ inline constexpr ScreenNested kNested[] = {
     {"", &kCards},
     {"", &kActions},
     {"", &kRace},
+
+    // Card picks, tabs, track icons and tuning
+
+    // Dismantling, limit break, evolution and effect view
+
+    // Building, race car menu, gasoline and help
+
+    // Compounding and selling
+
+    // Race set-up of every mode, rent cars, race items and auto race
+
 };
 } // namespace GarageUIScreen
 

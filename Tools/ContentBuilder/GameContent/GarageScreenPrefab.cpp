@@ -330,8 +330,18 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
     layout.DecorationSprite(layout.Decoration("Background", {0, 0}), "Sprite_bg", kSpriteDialog, {0, 0, 1024, 768, 0});
-    const bool placed = PlaceBase(layout, *screen) && PlaceLists(layout, content, rows) && PlaceCarListsTopic(layout, *screen) &&
-                        PlaceCardsTopic(layout) && PlaceActionsTopic(layout) && PlaceRaceTopic(layout);
+    bool placed = PlaceBase(layout, *screen) && PlaceLists(layout, content, rows) && PlaceCarListsTopic(layout, *screen) &&
+                  PlaceCardsTopic(layout) && PlaceActionsTopic(layout) && PlaceRaceTopic(layout);
+    // Card picks, tabs, track icons and tuning
+
+    // Dismantling, limit break, evolution and effect view
+
+    // Building, race car menu, gasoline and help
+
+    // Compounding and selling
+
+    // Race set-up of every mode, rent cars, race items and auto race
+
     if (!placed || !builder.Finish())
         return nullptr;
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kGarageDepth;

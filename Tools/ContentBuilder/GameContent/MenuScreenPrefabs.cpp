@@ -25,7 +25,12 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uiachievement/achievement", AddAchievementScreenPrefab(prefabs)},
                    {"prefabs/message/message", AddMessageScreenPrefab(prefabs)},
                    {"prefabs/uiclan/claninfopopup", AddClanInfoPopupPrefab(prefabs)},
-                   {"prefabs/uidualgarage/dualgarage", AddGarageScreenPrefab(prefabs)}};
+                   {"prefabs/uidualgarage/dualgarage", AddGarageScreenPrefab(prefabs)},
+                   // Car collection and car reveal
+
+                   // The gacha screen
+
+    };
     for (const auto& screen : screens) {
         if (screen.prefab == nullptr)
             return false;
