@@ -132,13 +132,17 @@ void GarageUIManager::ShowOverLimitResult(bool isSuccess) {
     ReverseWhiteEffect();
 }
 
-// The built car in the effect view's detail card, shown a frame later.
+// The built car's presentation: after an evolution the evolve panel makes way for it.
 void GarageUIManager::ShowBuildCarResult() {
     using namespace garage_card_actions;
     mIsBuildEffect = true;
     targetEffectCardNo = static_cast<int16_t>(mSelectCardNo);
+    if (mIsEvolveEffect) {
+        mIsEvolveEffect = false;
+        Show(ObjectOf(panelEvolve), false);
+    }
     Show(ObjectOf(panelEffect), true);
-    Game::StartCoroutine<&GarageUIManager::WaitDisable>(*this);
+    StartWhiteEffect();
 }
 
 void GarageUIManager::ShowSellCardResult() {

@@ -4,6 +4,9 @@
 // the start left, while its coroutine waits half a second.
 #include "Assets/garage/GarageUIManager.h"
 
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/garage/GarageTexts.h"
+#include "Assets/garage/GarageWidgets.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
@@ -56,6 +59,13 @@ void GarageUIManager::CloseChargeGasoline() {
     ShowCarInfo(mSelectCarNo);
 }
 
-void GarageUIManager::ShowChargeGasolineResult() {}
+void GarageUIManager::ShowChargeGasolineResult() {
+    mCost = 0;
+    ShowPlayerCoin();
+    GarageWidgets::SetLabel(labelSpendCoin, GarageTexts::Thousands(0));
+    DrawTankGage(playerMgrInstance->GetPlayerGasolineTank());
+    ResetList();
+    StartGasolineFill();
+}
 
 } // namespace Game

@@ -7,6 +7,8 @@
 #include "Assets/garage/GarageGachaOpener.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageUIManager.h"
+#include "Assets/garage/MakeCarAnimationHandler.h"
+#include "Assets/garage/OverLimitAnimationHandler.h"
 #include "Assets/garage/SelectPartsItemTrigger.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/kit/KitAssembly.h"
@@ -32,6 +34,9 @@ namespace Game {
 #define GARAGE_CLASSES(X) X(GarageScrollList) X(CardListItemTrigger) X(SelectPartsItemTrigger) X(GarageUIManager)
 
 GARAGE_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+// The car-making and limit-break effects' handlers, registered at the foot of their own sources.
+#define GARAGE_EFFECT_HANDLER_CLASSES(X) X(MakeCarAnimationHandler) X(OverLimitAnimationHandler)
+GARAGE_EFFECT_HANDLER_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
 ORVEX_SCRIPT_CLASS(GarageUIManager) {
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "GarageUIManager")
@@ -418,6 +423,21 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         // Dismantling, limit break, evolution and effect view
 
         // Building, race car menu, gasoline and help
+        ORVEX_FIELD(m_onShineFinish)
+        ORVEX_METHOD(BuildCard)
+        ORVEX_METHOD(PressMakeCardChecked)
+        ORVEX_METHOD(ReleaseMakeCardChecked)
+        ORVEX_METHOD(StartWhiteEffect)
+        ORVEX_METHOD(StartShineEffect)
+        ORVEX_METHOD(SkipAnimation)
+        ORVEX_METHOD(ShineCarAnimationFinish)
+        ORVEX_METHOD(BuildAfterEvolve)
+        ORVEX_METHOD(OpenGarageMenuInRace)
+        ORVEX_METHOD(OpenDummyGarageMenuInRace)
+        ORVEX_METHOD(ChargeGasoline)
+        ORVEX_METHOD(StartChargeGasoline)
+        ORVEX_METHOD(PlayGasChargeSound)
+        ORVEX_METHOD(RunGasolineTimer)
 
         // Compounding and selling
 
@@ -486,6 +506,7 @@ namespace {
 void DefineGarageScreenScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     GARAGE_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    GARAGE_EFFECT_HANDLER_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/NativeHandle.h"
+#include "Assets/shop/GachaAnimationHandler.h"
 #include "Assets/shop/ShopDataManager.h"
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/ui_common/PopupSubscription.h"
@@ -327,6 +328,8 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     // Dismantling, limit break, evolution and effect view
 
     // Building, race car menu, gasoline and help
+    // ShineCarAnimationFinish as subscribed to the shine's end, made once.
+    GachaAnimationHandler::StopAnimation* m_onShineFinish;
 
     // Compounding and selling
 
@@ -567,6 +570,24 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     // Dismantling, limit break, evolution and effect view
 
     // Building, race car menu, gasoline and help
+    void BuildCard();
+    void PressMakeCardChecked();
+    void ReleaseMakeCardChecked();
+    void StartWhiteEffect();
+    void StartShineEffect();
+    void SkipAnimation();
+    void ShineCarAnimationFinish();
+    void BuildAfterEvolve();
+    void OpenGarageMenuInRace();
+    void OpenDummyGarageMenuInRace();
+    void ChargeGasoline();
+    void StartChargeGasoline();
+    void PlayGasChargeSound();
+    void RunGasolineTimer();
+    // The player tank's odometer, ones digit first.
+    void DrawTankGage(int32_t tank);
+    // The charge's answer starts the gauge's fill and its sounds.
+    void StartGasolineFill();
 
     // Compounding and selling
 

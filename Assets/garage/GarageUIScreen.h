@@ -281,6 +281,51 @@ inline constexpr ScreenButton kRaceButtons[] = {
 // Dismantling, limit break, evolution and effect view
 
 // Building, race car menu, gasoline and help
+inline constexpr ScreenWidget kBuildWidgets[] = {
+    Part<UISprite>("UI-GarageCarInfo/UI-HaveCard/Button-MakeCar/Icon"),
+    Part<UISprite>("Panel-Effect/WhiteFlash0", kHidden),
+    Part<UISprite>("Panel-Effect/WhiteFlash1", kHidden),
+    Part("UI-GarageCarInfo/UI-CarInfo", kHidden),
+    Part<UITexture>("UI-GarageCarInfo/UI-CarInfo/Texture_Icon"),
+    Part<UILabel>("UI-GarageCarInfo/UI-CarInfo/Label-Level"),
+    Part<UISprite>("UI-GarageCarInfo/UI-CarInfo/CarDecoIcon"),
+    Part<UISprite>("UI-GarageCarInfo/UI-CarInfo/UniqueIcon"),
+    Part("UI-GarageCarInfo/UI-CarInfo/UniqueCarIconEx", kHidden),
+    Part<UISlider>("UI-GarageCarInfo/UI-CarInfo/Gas-Bar"),
+    Part<UISprite>("UI-GarageCarInfo/UI-CarInfo/Grade"),
+    Part("UI-GarageCarInfo/UI-CarInfo/UI-OverLimit/OverLimit1"),
+    Part<UISprite>("UI-GarageCarInfo/UI-CarInfo/UI-OverLimit/OverLimit1/Background"),
+    Part<UISprite>("UI-GarageCarInfo/UI-CarInfo/UI-OverLimit/OverLimit1/Checkmark"),
+    Part("UI-GarageCarInfo/UI-CarInfo/UI-OverLimit/OverLimit2"),
+    Part<UISprite>("UI-GarageCarInfo/UI-CarInfo/UI-OverLimit/OverLimit2/Background"),
+    Part<UISprite>("UI-GarageCarInfo/UI-CarInfo/UI-OverLimit/OverLimit2/Checkmark"),
+    Part("UI-GarageCarInfo/UI-CarInfo/UI-OverLimit/OverLimit3"),
+    Part<UISprite>("UI-GarageCarInfo/UI-CarInfo/UI-OverLimit/OverLimit3/Background"),
+    Part<UISprite>("UI-GarageCarInfo/UI-CarInfo/UI-OverLimit/OverLimit3/Checkmark"),
+    // The player tank's odometer, the ones digit first.
+    Part<UISprite>("Panel-Gasoline/TankGage0", kHidden),
+    Part<UILabel>("Panel-Gasoline/TankGage0/Label"),
+    Part<UISprite>("Panel-Gasoline/TankGage1", kHidden),
+    Part<UILabel>("Panel-Gasoline/TankGage1/Label"),
+    Part<UISprite>("Panel-Gasoline/TankGage2", kHidden),
+    Part<UILabel>("Panel-Gasoline/TankGage2/Label"),
+    Part<UISprite>("Panel-Gasoline/TankGage3", kHidden),
+    Part<UILabel>("Panel-Gasoline/TankGage3/Label"),
+    Part<UISprite>("Panel-Gasoline/TankGage4", kHidden),
+    Part<UILabel>("Panel-Gasoline/TankGage4/Label"),
+};
+inline constexpr ScreenButton kBuildButtons[] = {
+    Click<&C::BuildCard>("UI-GarageCarInfo/UI-HaveCard/Button-MakeCar"),
+    Click<&C::SkipAnimation>("Panel-Effect/Shine/Button-Skip"),
+    Click<&C::BuildAfterEvolve>("Panel-Effect/DetailCard/Button-Build"),
+    Click<&C::OpenGarageMenuInRace>("Panel-RaceCar/Button-ManageCar"),
+    Click<&C::ChargeGasoline>("Panel-GarageInRace/Button-Gasoline"),
+    Click<&C::CloseGarageMenuInRace>("Panel-GarageInRace/Button-Close"),
+    Click<&C::ChargeGasoline>("Panel-Bottom/UI-Default/Button-Gasoline"),
+    Click<&C::StartChargeGasoline>("Panel-Gasoline/Button-Charge"),
+    Click<&C::CloseChargeGasoline>("Panel-Gasoline/Button-Close"),
+};
+inline constexpr ScreenDescription kBuild{nullptr, kBuildWidgets, kBuildButtons};
 
 // Compounding and selling
 
@@ -338,6 +383,7 @@ inline constexpr ScreenNested kNested[] = {
     // Dismantling, limit break, evolution and effect view
 
     // Building, race car menu, gasoline and help
+    {"", &kBuild},
 
     // Compounding and selling
 

@@ -189,6 +189,10 @@ TEST_F(GarageCardActionsTest, BuildShowsTheNewCarsDetailCardAFrameLater) {
     HoldCards(Peer(), 3011, 1);
     m_Garage->mSelectCardNo = 3011;
     Confirm(PopupType::POPUP_BUILD_CAR);
+    // The answer's white flash; the shine after it is skipped.
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Shown("Panel-Effect/WhiteFlash0"); }));
+    m_Garage->StartShineEffect();
+    m_Garage->SkipAnimation();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return Shown("Panel-Effect/DetailCard"); }));
     EXPECT_EQ(LastHeader(Kind::kCarMake, kRawCardNo), 3011);
     EXPECT_TRUE(m_Garage->mIsEnableKey);

@@ -15,6 +15,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/GarageActionsLayout.h"
+#include "Tools/ContentBuilder/GameContent/GarageBuildLayout.h"
 #include "Tools/ContentBuilder/GameContent/GarageCarItemPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -337,6 +338,7 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
     // Dismantling, limit break, evolution and effect view
 
     // Building, race car menu, gasoline and help
+    placed = placed && PlaceGarageBuild(layout);
 
     // Compounding and selling
 

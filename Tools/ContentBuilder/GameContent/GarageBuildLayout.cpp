@@ -1,0 +1,197 @@
+// Tools/ContentBuilder/GameContent/GarageBuildLayout.cpp
+#include "Tools/ContentBuilder/GameContent/GarageBuildLayout.h"
+
+#include "Assets/garage/GarageUIManager.h"
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/TweenAlpha.h"
+#include "Assets/ui/UIButtonMessage.h"
+#include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISprite.h"
+#include "OrvexEngine/Api/AnimationCurve.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/Dynamics/BoxCollider.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
+#include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
+
+#include <string>
+#include <vector>
+
+namespace Orvex {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace garage_build_layout {
+
+using DemoData::kSpriteButton;
+using DemoData::kSpriteDialog;
+using DemoData::kSpriteWhite;
+using DemoData::kTextColor;
+
+constexpr const char* kCard = "UI-GarageCarInfo/UI-CarInfo";
+constexpr int32_t kTankDigits = 5;
+constexpr float kFlashSeconds = 0.3f;
+constexpr float kButtonWidth = 120.0f;
+constexpr float kButtonHeight = 48.0f;
+
+ScriptBehaviour* Garage(LobbyLayout& layout) {
+    for (ScriptBehaviour* component : layout.Components())
+        if (component->GetScriptClassName() == "GarageUIManager")
+            return component;
+    return nullptr;
+}
+
+OrvexEngine::ScriptBehaviour TargetOf(ScriptBehaviour& screen) {
+    return OrvexEngine::ScriptBehaviour(reinterpret_cast<ScriptBehaviourLayout*>(screen.GetInstance()));
+}
+
+// A button's plate and caption over a button the description wired.
+void DressButton(LobbyLayout& layout, GameObject* button, const char* caption) {
+    if (button == nullptr)
+        return;
+    layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, int32_t(kButtonWidth), int32_t(kButtonHeight), 72});
+    layout.DecorationLabel(*button, "Label_caption", caption, 18, {0, 10, 110, 22, 73, kTextColor});
+}
+
+GameObject* PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
+    GameObject* button = layout.Place(path, {x, y, kButtonWidth, kButtonHeight});
+    DressButton(layout, button, caption);
+    return button;
+}
+
+// A fade that plays only when the garage starts it and calls the garage's step by name at its end.
+bool AddFade(LobbyLayout& layout, ScriptBehaviour& screen, ScriptBehaviour* sprite, float from, float to,
+             const char* finished) {
+    ScriptBehaviour* script =
+        sprite != nullptr ? layout.Prefab().AddScript(*sprite->GetGameObject(), Game::kUIAssemblyName, "", "TweenAlpha")
+                          : nullptr;
+    if (script == nullptr)
+        return false;
+    auto& fade = DemoData::LayoutOf<Game::TweenAlpha>(*script);
+    fade.from = from;
+    fade.to = to;
+    fade.duration = kFlashSeconds;
+    fade.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
+    script->SetEnabled(false);
+    if (finished != nullptr)
+        Game::EventDelegate::AddStored(fade.onFinished, TargetOf(screen), finished);
+    return true;
+}
+
+// The press and the release of a button each send the garage a message of its own.
+bool AddPressMessage(LobbyLayout& layout, ScriptBehaviour& screen, GameObject& button, Game::UIButtonTrigger trigger,
+                     const char* method) {
+    ScriptBehaviour* sender = layout.Prefab().AddScript(button, Game::kUIAssemblyName, "", "UIButtonMessage");
+    if (sender == nullptr || !DemoContent::SetScriptReference(*sender, "target", *screen.GetGameObject()))
+        return false;
+    auto& message = DemoData::LayoutOf<Game::UIButtonMessage>(*sender);
+    message.functionName = OrvexEngine::String(method);
+    message.trigger = int32_t(trigger);
+    layout.Components().push_back(sender);
+    return true;
+}
+
+bool PlaceMakeCarButton(LobbyLayout& layout, ScriptBehaviour& screen) {
+    GameObject* button = layout.Place("UI-GarageCarInfo/UI-HaveCard/Button-MakeCar");
+    return button != nullptr &&
+           layout.Sprite("UI-GarageCarInfo/UI-HaveCard/Button-MakeCar/Icon", "gage_syn_btn_make", {-40, 0, 24, 24, 14}) &&
+           AddPressMessage(layout, screen, *button, Game::UIButtonTrigger::OnPress, "PressMakeCardChecked") &&
+           AddPressMessage(layout, screen, *button, Game::UIButtonTrigger::OnRelease, "ReleaseMakeCardChecked");
+}
+
+// The flash over the whole window: the first sprite fades in, the second out.
+bool PlaceWhiteFlash(LobbyLayout& layout, ScriptBehaviour& screen, Game::GarageUIManager& garage) {
+    std::vector<ScriptBehaviour*> flash = {
+        layout.Sprite("Panel-Effect/WhiteFlash0", kSpriteWhite, {0, 0, 1024, 768, 90}),
+        layout.Sprite("Panel-Effect/WhiteFlash1", kSpriteWhite, {0, 0, 1024, 768, 90})};
+    if (!AddFade(layout, screen, flash[0], 0, 1, "ReverseWhiteEffect") ||
+        !AddFade(layout, screen, flash[1], 1, 0, "EndWhiteEffect"))
+        return false;
+    garage.buildEffect = reinterpret_cast<Game::ArrayOf<Game::UISprite*>*>(
+        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UISprite*>(), int32_t(flash.size())));
+    for (size_t at = 0; at < flash.size(); ++at)
+        garage.buildEffect->begin()[at] = &DemoData::LayoutOf<Game::UISprite>(*flash[at]);
+    PlaceButton(layout, "Panel-Effect/Shine/Button-Skip", "Skip", 400, -300);
+    // The detail card places its build button bare; a finger needs a box of a button's size.
+    GameObject* build = layout.Place("Panel-Effect/DetailCard/Button-Build");
+    auto* box = build != nullptr ? static_cast<BoxCollider*>(build->QueryComponentDerivedFrom(BoxCollider::kClassID))
+                                 : nullptr;
+    if (box == nullptr)
+        return false;
+    box->SetSize(Vector3f(kButtonWidth, kButtonHeight, 0.0f));
+    DressButton(layout, build, "Build");
+    return true;
+}
+
+// The race menu's car card: icon, level, grade, suitability, wings, gasoline and three markers.
+bool PlaceRaceCarCard(LobbyLayout& layout) {
+    const std::string card = kCard;
+    GameObject* holder = layout.Place(kCard, {-620, 0});
+    if (holder == nullptr)
+        return false;
+    layout.DecorationSprite(*holder, "Sprite_bg", kSpriteDialog, {0, 0, 240, 300, 70});
+    if (GameObject* unique = layout.Place((card + "/UniqueCarIconEx").c_str(), {80, 60}))
+        layout.DecorationSprite(*unique, "Sprite_mark", kSpriteWhite, {0, 0, 30, 30, 72, {1, 0.6f, 0, 1}});
+    bool placed = layout.Widget((card + "/Texture_Icon").c_str(), {0, 60}) != nullptr &&
+                  layout.Label((card + "/Label-Level").c_str(), "", 20, {-80, 120, 60, 24, 73, kTextColor}) &&
+                  layout.Sprite((card + "/CarDecoIcon").c_str(), kSpriteWhite, {80, 120, 30, 30, 72}) &&
+                  layout.Sprite((card + "/UniqueIcon").c_str(), kSpriteWhite, {0, 120, 40, 20, 72}) &&
+                  layout.Widget((card + "/Gas-Bar").c_str(), {0, -60}) != nullptr &&
+                  layout.Sprite((card + "/Grade").c_str(), kSpriteWhite, {-80, 60, 40, 40, 72});
+    for (int32_t step = 1; step <= 3; ++step) {
+        const std::string marker = card + "/UI-OverLimit/OverLimit" + std::to_string(step);
+        ScriptBehaviour* check = nullptr;
+        placed = placed && layout.Place(marker.c_str(), {-80.0f + 40.0f * float(step), -110}) != nullptr &&
+                 layout.Sprite((marker + "/Background").c_str(), kSpriteWhite, {0, 0, 24, 24, 72}) &&
+                 (check = layout.Sprite((marker + "/Checkmark").c_str(), kSpriteWhite, {0, 0, 20, 20, 73})) != nullptr &&
+                 layout.Prefab().AddScript(*check->GetGameObject(), Game::kUIAssemblyName, "", "TweenAlpha") != nullptr;
+    }
+    return placed;
+}
+
+bool PlaceRaceCarMenu(LobbyLayout& layout) {
+    if (GameObject* menu = layout.Place("Panel-GarageInRace"))
+        layout.DecorationSprite(*menu, "Sprite_bg", kSpriteDialog, {-310, -200, 240, 120, 70});
+    PlaceButton(layout, "Panel-GarageInRace/Button-Gasoline", "Gasoline", -310, -180);
+    PlaceButton(layout, "Panel-GarageInRace/Button-Close", "Close", -310, -240);
+    return PlaceRaceCarCard(layout);
+}
+
+bool PlaceGasoline(LobbyLayout& layout, Game::GarageUIManager& garage) {
+    if (GameObject* panel = layout.Place("Panel-Gasoline"))
+        layout.DecorationSprite(*panel, "Sprite_bg", kSpriteDialog, {0, 0, 420, 440, 70});
+    PlaceButton(layout, "Panel-Bottom/UI-Default/Button-Gasoline", "Gasoline", -160, 0);
+    DressButton(layout, layout.Place("Panel-Gasoline/Button-Charge"), "Charge");
+    PlaceButton(layout, "Panel-Gasoline/Button-Close", "Close", 0, -190);
+    std::vector<ScriptBehaviour*> digits;
+    for (int32_t at = 0; at < kTankDigits; ++at) {
+        const std::string digit = "Panel-Gasoline/TankGage" + std::to_string(at);
+        const float x = 80.0f - 40.0f * float(at);
+        digits.push_back(layout.Sprite(digit.c_str(), kSpriteWhite, {x, 150, 34, 40, 72, {0.2f, 0.2f, 0.2f, 1}}));
+        if (layout.Label((digit + "/Label").c_str(), "0", 24, {0, 14, 30, 28, 73, {1, 1, 1, 1}}) == nullptr)
+            return false;
+    }
+    for (ScriptBehaviour* digit : digits)
+        if (digit == nullptr)
+            return false;
+    garage.spriteTangGage = reinterpret_cast<Game::ArrayOf<Game::UISprite*>*>(
+        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UISprite*>(), kTankDigits));
+    for (int32_t at = 0; at < kTankDigits; ++at)
+        garage.spriteTangGage->begin()[at] = &DemoData::LayoutOf<Game::UISprite>(*digits[at]);
+    return true;
+}
+
+} // namespace garage_build_layout
+
+bool PlaceGarageBuild(LobbyLayout& layout) {
+    using namespace garage_build_layout;
+    ScriptBehaviour* screen = Garage(layout);
+    if (screen == nullptr)
+        return false;
+    auto& garage = DemoData::LayoutOf<Game::GarageUIManager>(*screen);
+    return PlaceMakeCarButton(layout, *screen) && PlaceWhiteFlash(layout, *screen, garage) && PlaceRaceCarMenu(layout) &&
+           PlaceGasoline(layout, garage);
+}
+
+} // namespace Orvex
