@@ -358,6 +358,13 @@ constexpr const char* kEnglishText =
     "ON_OFF_ROAD = On- and off-road\n"
     "ON_OFF_ROAD_RAIN = On- and off-road, rain or shine\n"
     "NO_CARS = None of your cars suits this race: {0}\n"
+    // The garage's car building and gasoline.
+    "POPUP_BUILD_TITLE = Build a car\n"
+    "POPUP_BUILD_DESC = Build {0} from its card?\n"
+    "BTN_LABEL_BUILD = Build\n"
+    "POPUP_EXIST_CAR = You already own this car.\n"
+    "GASOLINE_POPUP_DESC1 = Your gasoline tank covers the refill.\n"
+    "GASOLINE_POPUP_DESC2 = Your gasoline tank is short; the rest costs coins.\n"
     // The garage's car names and acceleration types.
     "CAR_NAME_1011 = Pebble Runner\n"
     "CAR_NAME_2011 = Dust Hopper\n"
