@@ -180,5 +180,31 @@ TEST_F(GarageRaceCarMenuTest, AChargeFromTheMenuReopensItUnlessTheItemShopForced
     }
 }
 
+TEST_F(GarageRaceCarMenuTest, TheTuningTutorialsMenuShowsItsFixedCardOnlyAtItsStep) {
+    Open();
+    TableCar(3011, {}, {20, 30, 40, 50});
+    HoldCar(Peer(), 3011, {{kCarLevel, 30}, {kCarMaxLevel, 30}, {kCarGasoline, 3}, {kCarMaxGasoline, 120}});
+    m_Garage->mSelectCarNo = 3011;
+    for (const bool atItsStep : {false, true}) {
+        SCOPED_TRACE(atItsStep ? "at its step" : "before it");
+        GarageDataManager::isStartTuningTutorial = true;
+        m_Garage->mIsTutorialEnableKey = atItsStep;
+        m_Garage->OpenDummyGarageMenuInRace();
+        m_Scene.RunFrames(1);
+        GarageDataManager::isStartTuningTutorial = false;
+        EXPECT_EQ(m_Scene.Probe().Shown<&C::panelGarageInRace>(), atItsStep);
+        if (!atItsStep)
+            continue;
+        EXPECT_FALSE(m_Garage->mIsTutorialEnableKey);
+        EXPECT_EQ(m_Scene.Probe().PartText((std::string(kCard) + "Label-Level").c_str()), "1");
+        EXPECT_EQ(Sprite("Grade"), "popup_c0");
+        EXPECT_EQ(Sprite("UniqueIcon"), "grge_sell_count_wing_nm");
+        const OrvexEngine::GameObject bar = m_Scene.Probe().PartAt((std::string(kCard) + "Gas-Bar").c_str());
+        EXPECT_EQ(bar.GetComponent<UISlider>()->get_value(), 1.0f);
+        for (int32_t step = 1; step <= 3; ++step)
+            EXPECT_FALSE(MarkerShown(step)) << "marker " << step;
+    }
+}
+
 } // namespace garage_race_car_menu_tests
 } // namespace Game
