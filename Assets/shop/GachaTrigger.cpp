@@ -2,6 +2,7 @@
 #include "Assets/shop/GachaTrigger.h"
 
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/shop/GachaUIManager.h"
 #include "Assets/startup/EffectName.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -13,10 +14,19 @@ void GachaTrigger::Start() {
 }
 
 void GachaTrigger::FindScreen() {
+    if (gachaUIManager != nullptr && OrvexEngine::ScriptBehaviour(gachaUIManager))
+        return;
+    const OrvexEngine::GameObject screen = OrvexEngine::GameObject::Find("Gacha(Clone)");
+    gachaUIManager = screen ? screen.GetComponent<GachaUIManager>() : nullptr;
 }
 
+// A tap may come before the slot's first frame has started it. The screen's answer to a filled
+// slot, SelectCardInShop, joins here once the screen defines it.
 void GachaTrigger::SelectCardItem() {
     VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::SELECT_CARD);
+    if (selectedCarNo == 0)
+        return;
+    FindScreen();
 }
 
 ORVEX_SCRIPT_CLASS(GachaTrigger) {
