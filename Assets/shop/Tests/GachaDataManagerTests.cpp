@@ -5,6 +5,7 @@
 #include "Assets/data/Tests/DataStoreScene.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/garage_data/Tests/GarageTables.h"
+#include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Components/ProtocolText.h"
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/account/player_money_info.h"
@@ -14,6 +15,7 @@
 #include "Assets/shop/GachaDataManager.h"
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/startup/ReceptionDoors.h"
+#include "Tools/GameServer/StandalonePeer.h"
 
 #include <string>
 #include <vector>
@@ -303,6 +305,46 @@ TEST_F(GachaDataTest, TheCatalogueFiltersByGradeRoadAndTheDrawsBrandInTheDrawsOr
     for (const Case& c : cases)
         EXPECT_EQ(G::GetCarList(draw, c.filter, c.spec, c.brandIndex), c.expected)
             << "filter of " << c.filter.size() << ", spec of " << c.spec.size() << ", tab " << c.brandIndex;
+}
+
+// The peer as the program sets it up, with the asset host the run started first.
+class StandaloneGachaTest : public DataStoreTest {
+protected:
+    StandaloneGachaTest() {
+        RegisterShopScripts();
+        // The link's settings stay as the peers' fixture installed them.
+        using Common::GameSettings;
+        GameSettings::Install({{GameSettings::kAuthLinkKey, GameSettings::Get(GameSettings::kAuthLinkKey)},
+                               {GameSettings::kLobbyLinkKey, GameSettings::Get(GameSettings::kLobbyLinkKey)},
+                               {GameSettings::kStoreReceiptKey, GameSettings::Get(GameSettings::kStoreReceiptKey)},
+                               {GameSettings::kAssetHostUrl, "http://127.0.0.1:8123"}});
+        Orvex::SetUpStandalone(*m_Lobby);
+    }
+    ~StandaloneGachaTest() override {
+        if (G* manager = G::s_Instance.load())
+            manager->Finalize();
+        G::ReleaseInstance();
+    }
+};
+
+TEST_F(StandaloneGachaTest, HoldsFourTabsOverItsCarsWithServedBackgroundsAndACoinShop) {
+    bool listed = false;
+    G::get_instance()->add_gachaListSuccess(MakeDelegate<G::GachaListSuccess>([&listed] { listed = true; }));
+    G::get_instance()->RequestGachaList();
+    ASSERT_TRUE(RunUntil([&] { return listed; }));
+    std::vector<int16_t> tabs;
+    for (const auto& [gachaNo, gacha] : Store().gachaTableDictionary) {
+        tabs.push_back(gachaNo);
+        EXPECT_EQ(ToUTF8(gacha->GetTextTable(221)), "http://127.0.0.1:8123/gacha_bg_" + std::to_string(gachaNo) + ".png");
+        EXPECT_EQ(gacha->GetCardList(), (std::vector<int16_t>{1011, 2011, 2021}));
+        EXPECT_EQ(gacha->GetGradeList(), (std::vector<int16_t>{1, 2}));
+    }
+    EXPECT_EQ(tabs, (std::vector<int16_t>{1, 2, 3, 4}));
+    int32_t result = 0;
+    G::get_instance()->RequestCoinShopInfo([&](int32_t code) { result = code; });
+    ASSERT_TRUE(RunUntil([&] { return result != 0; }));
+    ASSERT_NE(G::get_instance()->coinShopInfoDic(), nullptr);
+    EXPECT_EQ(G::get_instance()->coinShopInfoDic()->Count(), 3u);
 }
 
 } // namespace gacha_data_tests
