@@ -171,7 +171,8 @@ TEST_F(GachaDataTest, TheTutorialsDrawIsFreeEndsItAndItsCardBuildsTheCar) {
     EXPECT_EQ(StoreCardCount(1231), 0);
     EXPECT_EQ(Store().tutorial, 0) << "the answer's tutorial value";
 
-    // No tutorial is due any more: the same draw costs what the player lacks.
+    // No tutorial is due any more, whatever the client claims: the draw costs what the player lacks.
+    Store().tutorialGacha = 1;
     Gacha().RequestStartGacha(1, 0, false, 1);
     ASSERT_TRUE(RunUntilRaised());
     EXPECT_EQ(m_Raised.back(), "error 20002");
@@ -218,7 +219,9 @@ TEST_F(GachaDataTest, TheSequenceIsTheCardKeysAndShortOfPointsTheMoneyAloneIsTak
 TEST_F(GachaDataTest, AUniqueCarsOverLimitSpendsTheCardTheArgumentNames) {
     GarageTables::HoldCar(Store(), 3012, {{324, 20}, {325, 20}});
     m_Lobby->Garage().SetCar(3012, {{324, 20}, {325, 20}});
-    m_Lobby->ShareCards({{3011, 1}, {3012, 1}});
+    GarageTables::HoldCar(Store(), 1231, {{324, 10}, {325, 10}});
+    m_Lobby->Garage().SetCar(1231, {{324, 10}, {325, 10}});
+    m_Lobby->ShareCards({{3011, 1}, {3012, 1}, {1999, 1}});
     Gacha().StartOverLimiteCar(3012, 100, false, false);
     ASSERT_TRUE(RunUntilRaised());
     EXPECT_EQ(m_Raised.back(), "over-limit unique");
@@ -232,6 +235,13 @@ TEST_F(GachaDataTest, AUniqueCarsOverLimitSpendsTheCardTheArgumentNames) {
     ASSERT_TRUE(RunUntilRaised());
     EXPECT_EQ(m_Raised.back(), "error 20002") << "the base card is spent";
     EXPECT_EQ(StoreCardCount(3012), 1) << "a refusal changes nothing";
+
+    // A joker spends the player's joker card of the car's grade, whatever the car's number.
+    Gacha().StartOverLimiteCar(1231, 0, true, false);
+    ASSERT_TRUE(RunUntilRaised());
+    EXPECT_EQ(m_Raised.back(), "over-limit");
+    EXPECT_EQ(m_Lobby->Garage().GetRequests().back().header, (Header{{366, 0}, {303, 1231}, {652, 1999}, {5, 1}}));
+    EXPECT_EQ(StoreCardCount(1999), 0);
 }
 
 TEST_F(GachaDataTest, TheStartUpsCoinShopStepFillsTheShopThatTheResultScreensRead) {
