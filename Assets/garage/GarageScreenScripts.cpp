@@ -478,7 +478,8 @@ ORVEX_SCRIPT_CLASS(SelectPartsItemTrigger) {
         .Message<&Self::Start>(Messages::Start)
         ORVEX_METHOD(SelectCardItem)
         ORVEX_METHOD(SelectAddParts)
-        ORVEX_METHOD(SelectRemoveParts);
+        ORVEX_METHOD(SelectRemoveParts)
+        ORVEX_METHOD(SelectShowPartsInfo);
 }
 
 namespace {
