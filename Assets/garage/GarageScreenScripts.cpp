@@ -414,6 +414,16 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_METHOD(OnReloadCupDataForRemainChance)
 
         // Card picks, tabs, track icons and tuning
+        ORVEX_FIELD(mTuningSlideSteps)
+        ORVEX_FIELD(mTuningSlideStepLimit)
+        ORVEX_METHOD(RequestTuningCarInfo)
+        ORVEX_METHOD(OpenTuningCardList)
+        ORVEX_METHOD(StartTuning)
+        ORVEX_METHOD(DummyTuningResult)
+        ORVEX_METHOD(StartTuningSlideEffect)
+        ORVEX_METHOD(StopTuningSlideEffect)
+        ORVEX_METHOD(PressGarageTabList)
+        ORVEX_METHOD(ReleaseGarageTabList)
 
         // Dismantling, limit break, evolution and effect view
 

@@ -124,17 +124,7 @@ void GarageUIManager::SkipTuningSlideEffect() {
     SetBar(sliderCurExp, mBeforeTuningSlideValue);
     mBeforeLvl = mAfterLvl;
     SetLabel(labelTuningCurLvl, std::to_string(mBeforeLvl));
-    mCost = 0;
-    mTuningExp = 0;
-    mIsEnableKey = true;
-    UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::TUNE_FINISH);
-    if (GarageDataManager::isStartTuningTutorial) {
-        dummyLevel = 3;
-        dummyExp = 240;
-        OpenDummyTuning();
-    } else {
-        TuningCarInfo();
-    }
+    StopTuningSlideEffect();
 }
 
 void GarageUIManager::ShowSelectTuningCardList(int32_t partsNo) {
@@ -261,6 +251,13 @@ void GarageUIManager::TuningCarInfo() {
     const int32_t maxLevel = car != nullptr ? car->GetPropTable(prop::car_max_lv) : 1;
     SetLabel(labelTuningCarLvl, std::to_string(level));
     StartIcon(*this, textureTuningCar, std::to_string(mSelectCarNo), false);
+    const GameObject carInfo = Child(ObjectOf(panelTuning), "UI-TargetCarInfo/UI-CarInfo");
+    const bool unique = GarageDataManager::IsUniqueCard(mSelectCarNo);
+    SetSprite(UITools::FindChildComponent<UISprite>(carInfo, "UniqueIcon"),
+              unique ? "grge_sell_count_wing_sp" : "grge_sell_count_wing_nm");
+    Show(Child(carInfo, "UniqueCarIconEx"), false);
+    SetSprite(UITools::FindChildComponent<UISprite>(carInfo, "Grade"),
+              "popup_c" + std::to_string(mSelectCarGrade - 1));
     SetLabel(labelTuningCurLvl, std::to_string(level));
     SetLabel(labelDetailCurLvl, std::to_string(level));
     SetLabel(labelExpLvl, mSelectCardCountDic.Get().Empty() ? "" : std::to_string(level));
@@ -282,12 +279,5 @@ void GarageUIManager::TuningCarInfo() {
     SetLabel(labelDetailExp, mTuningExp != 0 ? "+" + GarageTexts::Thousands(mTuningExp) : GarageTexts::Thousands(0));
     ShowTuningCardList();
 }
-
-// The tuning's gauge animation and its result belong to the tuning request's later work.
-void GarageUIManager::RunTuningTimer() {}
-
-void GarageUIManager::PlayTuningGageSound() {}
-
-void GarageUIManager::ShowTuningResult() {}
 
 } // namespace Game

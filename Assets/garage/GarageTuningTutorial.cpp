@@ -243,7 +243,9 @@ void GarageUIManager::OpenDummyTuning() {
     SetLabel(labelTuningCarLvl, std::to_string(dummyLevel));
     SetLabel(labelTuningCurLvl, std::to_string(dummyLevel));
     SetLabel(labelTuningCost, GarageTexts::Thousands(0));
-    SetBar(sliderCurExp, Part(dummyExp - begins, next - begins));
+    // The scripted slide starts from the bar as drawn here.
+    mBeforeTuningSlideValue = Part(dummyExp - begins, next - begins);
+    SetBar(sliderCurExp, mBeforeTuningSlideValue);
     SetBar(sliderNewExp, 0.0f);
     ShowTuningCardList();
     if (tutorialAction)
