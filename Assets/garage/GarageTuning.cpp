@@ -65,11 +65,6 @@ void GarageUIManager::RequestTuningCarInfo() {
         return;
     }
     ShowTitleCarBtn(false);
-    if (mGarageState == STATE_GARAGE_RACE) {
-        CloseGarageMenuInRace();
-        garageScrollList->RemoveScrollList();
-        Show(panelRaceCar, false);
-    }
     TuningCarInfo();
 }
 

@@ -575,6 +575,8 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     void StopTuningSlideEffect();
     void PressGarageTabList();
     void ReleaseGarageTabList();
+    // The tuning view shown for the selected car at that level, with its head filled.
+    void ShowTuningView(int32_t level, bool isUnique);
 
     // Dismantling, limit break, evolution and effect view
 

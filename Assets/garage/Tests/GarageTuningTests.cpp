@@ -219,6 +219,10 @@ TEST_F(GarageTuningTest, TheTutorialTuningEndsAtLevelThreeWithoutARequest) {
     EXPECT_EQ(m_Garage->dummyLevel, 3);
     EXPECT_EQ(m_Garage->dummyExp, 240);
     EXPECT_EQ(Text(m_Garage->labelTuningCurLvl), "3");
+    EXPECT_EQ(Text(m_Garage->labelTuningCost), "0");
+    const ScreenProbe probe = m_Scene.Probe();
+    EXPECT_EQ(probe.PartSpriteName("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/Grade"), "popup_c0");
+    EXPECT_EQ(probe.PartSpriteName("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UniqueIcon"), "grge_sell_count_wing_nm");
     EXPECT_TRUE(m_Garage->mIsEnableKey);
     EXPECT_EQ(Requests(Kind::kCarTune), 0u);
 }
