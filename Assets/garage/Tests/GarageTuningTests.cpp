@@ -126,6 +126,33 @@ TEST_F(GarageTuningTest, ACarAtItsCapIsRefusedWithWhatCanStillRaiseIt) {
     }
 }
 
+// A car that reached its cap on the tuning view keeps the card list closed: the second text while
+// a limit break is still to come, or for any grade-1 car.
+TEST_F(GarageTuningTest, TheCardListStaysClosedForACarAtItsCap) {
+    const struct {
+        int16_t carNo;
+        int32_t cap;
+        const char* text;
+    } cases[] = {{kCar, 30, "POPUP_TUNING_MAXLEVEL_DISABLE_DESC2"},
+                 {kCar, 60, "POPUP_TUNING_MAXLEVEL_DISABLE_DESC1"},
+                 {1041, 60, "POPUP_TUNING_MAXLEVEL_DISABLE_DESC2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.carNo * 100 + c.cap);
+        TableCar(c.carNo, {}, {30, 40, 50, 60});
+        HoldCar(Peer(), c.carNo, {{kLevel, 1}, {kMaxLevel, c.cap}});
+        m_Garage->mSelectCarNo = c.carNo;
+        ASSERT_TRUE(m_Scene.PressButton<&C::TuningCar>());
+        HoldCar(Peer(), c.carNo, {{kLevel, c.cap}, {kMaxLevel, c.cap}});
+        ASSERT_TRUE(m_Scene.PressButton<&C::OpenTuningCardList>());
+        ASSERT_TRUE(m_Scene.RunUntil([this] { return PopupReading::SingleShown(Popup()); }));
+        EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleTitle), "BTN_LABEL_TUNING");
+        EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), c.text);
+        EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_TUNING);
+        ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
+        BackToMain();
+    }
+}
+
 TEST_F(GarageTuningTest, StartingWithoutCardsOrCoinsAsksNothingAndTheButtonGivesTheLockBack) {
     LevelTable({0, 100, 300});
     TableCardBasis(kCard, 40);
