@@ -10,6 +10,7 @@
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
@@ -36,13 +37,9 @@ constexpr float kLoopRate = 0.289f;
 // A level is 20 steps of the bar; one more for the step that finds it full.
 constexpr int32_t kStepsPerLevel = 21;
 
-const OrvexEngine::String kRunTuningTimer("RunTuningTimer");
-const OrvexEngine::String kPlayTuningGageSound("PlayTuningGageSound");
-
 void ScheduleStep(GarageUIManager& garage, float delay) {
-    const OrvexEngine::ScriptBehaviour self(&garage);
-    self.Invoke(kRunTuningTimer, delay);
-    self.InvokeRepeating(kPlayTuningGageSound, delay, kLoopRate);
+    Game::Invoke<&GarageUIManager::RunTuningTimer>(garage, delay);
+    Game::InvokeRepeating<&GarageUIManager::PlayTuningGageSound>(garage, delay, kLoopRate);
 }
 
 } // namespace garage_tuning_slide
@@ -71,8 +68,7 @@ void GarageUIManager::StartTuningSlideEffect() {
 
 void GarageUIManager::RunTuningTimer() {
     using namespace garage_tuning_slide;
-    const OrvexEngine::ScriptBehaviour self(this);
-    self.CancelInvoke(kRunTuningTimer);
+    Game::CancelInvoke<&GarageUIManager::RunTuningTimer>(*this);
     SetLabel(labelTuningCurLvl, std::to_string(mBeforeLvl));
     const int32_t span =
         garageDataManager->GetMinExpect(mBeforeLvl + 1) - garageDataManager->GetMinExpect(mBeforeLvl);
@@ -81,7 +77,7 @@ void GarageUIManager::RunTuningTimer() {
              std::to_string(static_cast<int32_t>(x * static_cast<float>(span))) + "/" + std::to_string(span));
     ++mTuningSlideSteps;
     if (mBeforeLvl < mAfterLvl && x >= 1.0f) {
-        self.CancelInvoke(kPlayTuningGageSound);
+        Game::CancelInvoke<&GarageUIManager::PlayTuningGageSound>(*this);
         UISoundEffectPlayer::PlayClip(EffectName::TUNE_LEVELUP);
         mBeforeTuningSlideValue = 0;
         SetBar(sliderCurExp, 0);
@@ -92,7 +88,7 @@ void GarageUIManager::RunTuningTimer() {
     // A mark the bar cannot reach, as a fill that is not a number, ends the slide all the same.
     if ((mBeforeLvl >= mAfterLvl && x >= mAfterTuningSlideValue) ||
         mTuningSlideSteps >= mTuningSlideStepLimit) {
-        self.CancelInvoke(kPlayTuningGageSound);
+        Game::CancelInvoke<&GarageUIManager::PlayTuningGageSound>(*this);
         UISoundEffectPlayer::PlayClip(EffectName::EXP_END);
         mBeforeTuningSlideValue = mAfterTuningSlideValue;
         SetBar(sliderCurExp, mAfterTuningSlideValue);
@@ -101,7 +97,7 @@ void GarageUIManager::RunTuningTimer() {
     }
     SetBar(sliderCurExp, x);
     mBeforeTuningSlideValue = x + kStep;
-    self.Invoke(kRunTuningTimer, kStepDelay);
+    Game::Invoke<&GarageUIManager::RunTuningTimer>(*this, kStepDelay);
 }
 
 void GarageUIManager::PlayTuningGageSound() {

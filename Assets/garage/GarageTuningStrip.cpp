@@ -12,6 +12,7 @@
 #include "Assets/garage/SelectPartsItemTrigger.h"
 #include "Assets/garage/TuningExpPreview.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
@@ -116,9 +117,8 @@ void GarageUIManager::ShowTuningCardList() {
 
 void GarageUIManager::SkipTuningSlideEffect() {
     using namespace garage_tuning_strip;
-    const OrvexEngine::ScriptBehaviour self(this);
-    self.CancelInvoke(OrvexEngine::String("RunTuningTimer"));
-    self.CancelInvoke(OrvexEngine::String("PlayTuningGageSound"));
+    Game::CancelInvoke<&GarageUIManager::RunTuningTimer>(*this);
+    Game::CancelInvoke<&GarageUIManager::PlayTuningGageSound>(*this);
     Show(panelSkip, false);
     mBeforeTuningSlideValue = mAfterTuningSlideValue;
     SetBar(sliderCurExp, mBeforeTuningSlideValue);
