@@ -15,24 +15,18 @@ namespace {
 
 constexpr int32_t kBuySlotNo = 1000;
 
-// Found once, when still null or gone with an earlier screen.
-void FindGarage() {
-    GarageUIManager*& garage = CardListItemTrigger::garageUIManager;
-    if (garage != nullptr && OrvexEngine::ScriptBehaviour(garage))
-        return;
-    const OrvexEngine::GameObject screen = OrvexEngine::GameObject::Find("DualGarage(Clone)");
-    garage = screen ? screen.GetComponent<GarageUIManager>() : nullptr;
-}
-
 } // namespace
 
+// The garage clears the reference when it goes, so that the slots of the next one find that one.
 void CardListItemTrigger::Start() {
-    FindGarage();
+    if (garageUIManager != nullptr)
+        return;
+    const OrvexEngine::GameObject screen = OrvexEngine::GameObject::Find("DualGarage(Clone)");
+    garageUIManager = screen ? screen.GetComponent<GarageUIManager>() : nullptr;
 }
 
 // The buy slot opens the gacha; a car item selects its car, a rent item its owner.
 void CardListItemTrigger::SelectCardItem() {
-    FindGarage();
     if (garageUIManager == nullptr)
         return;
     if (selectedCarNo == kBuySlotNo) {

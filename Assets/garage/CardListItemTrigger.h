@@ -11,7 +11,8 @@ namespace Game {
 struct GarageUIManager;
 
 struct CardListItemTrigger : Orvex::ScriptBehaviourLayout {
-    // The garage screen, taken from "DualGarage(Clone)" by the first slot that starts without it.
+    // The garage screen, taken from "DualGarage(Clone)" by the first slot that starts without it;
+    // cleared when the garage goes.
     static inline GarageUIManager* garageUIManager = nullptr;
 
     int32_t selectedCarNo;

@@ -148,7 +148,7 @@ void GarageUIManager::CloseCardList() {
     if (playerCardScrollList != nullptr)
         playerCardScrollList->RemoveScrollList();
     Show(panelCardList, false);
-    StartCloseUI(nullptr, nullptr);
+    InitMainView();
 }
 
 void GarageUIManager::PushSinglePopupBtn(int32_t popupType) {

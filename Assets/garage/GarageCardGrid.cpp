@@ -53,13 +53,12 @@ void GarageUIManager::OpenCardList(bool isNewCard) {
     playerCardScrollList->ShowCardScrollList(cards, mSelectCardCountDic.Get());
 }
 
-// The tune button: the selected car's tuning view (its level check and the race set-up's menu come
-// with the tuning screen).
+// The tune button: the selected car's tuning view once its level allows one.
 void GarageUIManager::TuningCar() {
     if (mSelectCarNo <= 0 || !mIsEnableKey)
         return;
     Show(panelNoMatchCar, false);
-    TuningCarInfo();
+    RequestTuningCarInfo();
 }
 
 // The card-list tab, which stands in the bottom bar the tuning view keeps: it opens from the main

@@ -419,6 +419,16 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_METHOD(OnReloadCupDataForRemainChance)
 
         // Card picks, tabs, track icons and tuning
+        ORVEX_FIELD(mTuningSlideSteps)
+        ORVEX_FIELD(mTuningSlideStepLimit)
+        ORVEX_METHOD(RequestTuningCarInfo)
+        ORVEX_METHOD(OpenTuningCardList)
+        ORVEX_METHOD(StartTuning)
+        ORVEX_METHOD(DummyTuningResult)
+        ORVEX_METHOD(StartTuningSlideEffect)
+        ORVEX_METHOD(StopTuningSlideEffect)
+        ORVEX_METHOD(PressGarageTabList)
+        ORVEX_METHOD(ReleaseGarageTabList)
 
         // Dismantling, limit break, evolution and effect view
 
@@ -498,7 +508,8 @@ ORVEX_SCRIPT_CLASS(SelectPartsItemTrigger) {
         .Message<&Self::Start>(Messages::Start)
         ORVEX_METHOD(SelectCardItem)
         ORVEX_METHOD(SelectAddParts)
-        ORVEX_METHOD(SelectRemoveParts);
+        ORVEX_METHOD(SelectRemoveParts)
+        ORVEX_METHOD(SelectShowPartsInfo);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/GarageScrollList.h"
+#include "Assets/garage/GarageTexts.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/Waits.h"
@@ -12,6 +13,7 @@
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UILabel.h"
 
 namespace Game {
 namespace {
@@ -71,12 +73,24 @@ void GarageUIManager::ResumeCardGrid() {
     mIsEnableKey = true;
 }
 
-// The card grid complete: the opened card marked, input back.
+// The card grid complete: in the card list the remembered card, while still held and listed, is
+// marked and priced again, else forgotten; every state shows it and gives input back.
 void GarageUIManager::CardScrollListComplete() {
-    if (playerCardScrollList != nullptr) {
+    if (playerCardScrollList != nullptr)
         playerCardScrollList->remove_scrollListComplete(m_onCardScrollListComplete);
-        playerCardScrollList->AttachCardItem(static_cast<int16_t>(mSelectCardNo), mIsNewCard);
+    if (mGarageState == STATE_GARAGE_CARD_LIST) {
+        mCost = 0;
+        GarageWidgets::SetLabel(labelSellCardCost, GarageTexts::Thousands(0));
+        const auto cardNo = static_cast<int16_t>(mSelectCardNo);
+        if (cardNo != 0 && garageDataManager->GetCardCount(cardNo) >= 1 && playerCardScrollList != nullptr &&
+            playerCardScrollList->AttachCardItem(cardNo, mIsNewCard)) {
+            mIsEnableKey = true;
+            SelectCardItem(mSelectCardNo);
+        } else {
+            mSelectCardNo = 0;
+        }
     }
+    ShowCarInfo(static_cast<int16_t>(mSelectCardNo));
     mIsEnableKey = true;
 }
 

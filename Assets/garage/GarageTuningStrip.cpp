@@ -12,6 +12,7 @@
 #include "Assets/garage/SelectPartsItemTrigger.h"
 #include "Assets/garage/TuningExpPreview.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
@@ -116,25 +117,14 @@ void GarageUIManager::ShowTuningCardList() {
 
 void GarageUIManager::SkipTuningSlideEffect() {
     using namespace garage_tuning_strip;
-    const OrvexEngine::ScriptBehaviour self(this);
-    self.CancelInvoke(OrvexEngine::String("RunTuningTimer"));
-    self.CancelInvoke(OrvexEngine::String("PlayTuningGageSound"));
+    Game::CancelInvoke<&GarageUIManager::RunTuningTimer>(*this);
+    Game::CancelInvoke<&GarageUIManager::PlayTuningGageSound>(*this);
     Show(panelSkip, false);
     mBeforeTuningSlideValue = mAfterTuningSlideValue;
     SetBar(sliderCurExp, mBeforeTuningSlideValue);
     mBeforeLvl = mAfterLvl;
     SetLabel(labelTuningCurLvl, std::to_string(mBeforeLvl));
-    mCost = 0;
-    mTuningExp = 0;
-    mIsEnableKey = true;
-    UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::TUNE_FINISH);
-    if (GarageDataManager::isStartTuningTutorial) {
-        dummyLevel = 3;
-        dummyExp = 240;
-        OpenDummyTuning();
-    } else {
-        TuningCarInfo();
-    }
+    StopTuningSlideEffect();
 }
 
 void GarageUIManager::ShowSelectTuningCardList(int32_t partsNo) {
@@ -242,9 +232,15 @@ void GarageUIManager::UpdateTuningGage() {
         ShowTuningCardList();
 }
 
-void GarageUIManager::TuningCarInfo() {
+// The way into the tuning view from either list view, and its head: coins, costs, the car's level,
+// picture, wing and grade, and the level labels.
+void GarageUIManager::ShowTuningView(int32_t level, bool isUnique) {
     using namespace garage_tuning_strip;
-    if (mGarageState == STATE_GARAGE_MAIN) {
+    if (mGarageState == STATE_GARAGE_RACE) {
+        CloseGarageMenuInRace();
+        garageScrollList->RemoveScrollList();
+        Show(panelRaceCar, false);
+    } else if (mGarageState == STATE_GARAGE_MAIN) {
         Show(panelGarage, false);
         garageScrollList->RemoveScrollList();
     }
@@ -255,16 +251,28 @@ void GarageUIManager::TuningCarInfo() {
     SetLabel(labelCardListPlayerCoin, coins);
     SetLabel(labelTuningCost, GarageTexts::Thousands(mCost));
     SetLabel(labelTuningDetailCost, GarageTexts::Thousands(mCost));
-    const std::shared_ptr<brask::protocol::player_car_info> car = garageDataManager->GetPlayerCarInfo(mSelectCarNo);
-    const int32_t exp = car != nullptr ? car->GetPropTable(prop::car_exp) : 0;
-    const int32_t level = car != nullptr ? car->GetPropTable(prop::car_lv) : 1;
-    const int32_t maxLevel = car != nullptr ? car->GetPropTable(prop::car_max_lv) : 1;
     SetLabel(labelTuningCarLvl, std::to_string(level));
     StartIcon(*this, textureTuningCar, std::to_string(mSelectCarNo), false);
+    const GameObject carInfo = Child(ObjectOf(panelTuning), "UI-TargetCarInfo/UI-CarInfo");
+    SetSprite(UITools::FindChildComponent<UISprite>(carInfo, "UniqueIcon"),
+              isUnique ? "grge_sell_count_wing_sp" : "grge_sell_count_wing_nm");
+    Show(Child(carInfo, "UniqueCarIconEx"), false);
+    SetSprite(UITools::FindChildComponent<UISprite>(carInfo, "Grade"),
+              "popup_c" + std::to_string(mSelectCarGrade - 1));
     SetLabel(labelTuningCurLvl, std::to_string(level));
     SetLabel(labelDetailCurLvl, std::to_string(level));
     SetLabel(labelExpLvl, mSelectCardCountDic.Get().Empty() ? "" : std::to_string(level));
     SetLabel(labelDetailExpLvl, mSelectCardCountDic.Get().Empty() ? "" : std::to_string(level));
+    SetLabel(labelDetailExp, mTuningExp != 0 ? "+" + GarageTexts::Thousands(mTuningExp) : GarageTexts::Thousands(0));
+}
+
+void GarageUIManager::TuningCarInfo() {
+    using namespace garage_tuning_strip;
+    const std::shared_ptr<brask::protocol::player_car_info> car = garageDataManager->GetPlayerCarInfo(mSelectCarNo);
+    const int32_t exp = car != nullptr ? car->GetPropTable(prop::car_exp) : 0;
+    const int32_t level = car != nullptr ? car->GetPropTable(prop::car_lv) : 1;
+    const int32_t maxLevel = car != nullptr ? car->GetPropTable(prop::car_max_lv) : 1;
+    ShowTuningView(level, GarageDataManager::IsUniqueCard(mSelectCarNo));
     SetBar(sliderNewExp, 0);
     SetBar(sliderDetailNewExp, 0);
     if (level >= maxLevel) {
@@ -279,15 +287,7 @@ void GarageUIManager::TuningCarInfo() {
         SetBar(sliderDetailCurExp, before.currentSlide);
         SetLabel(labelExp, before.expText);
     }
-    SetLabel(labelDetailExp, mTuningExp != 0 ? "+" + GarageTexts::Thousands(mTuningExp) : GarageTexts::Thousands(0));
     ShowTuningCardList();
 }
-
-// The tuning's gauge animation and its result belong to the tuning request's later work.
-void GarageUIManager::RunTuningTimer() {}
-
-void GarageUIManager::PlayTuningGageSound() {}
-
-void GarageUIManager::ShowTuningResult() {}
 
 } // namespace Game

@@ -4,6 +4,7 @@
 // parts icons, and the report of the finished tutorial to the server.
 #include "Assets/garage/GarageUIManager.h"
 
+#include "Assets/data/PlayerDataManager.h"
 #include "Assets/garage/GarageLevelStats.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageTexts.h"
@@ -50,6 +51,9 @@ using GarageLevelStats::kStatBase;
 using OrvexEngine::GameObject;
 
 constexpr int16_t kTutorialCard = 1111;
+// The level the tutorial treats as its car's cap.
+constexpr int32_t kTutorialCap = 20;
+constexpr int16_t kTutorialCar = 1021;
 constexpr int32_t kTutorialCardHighlight = 14;
 constexpr int32_t kTutorialReward = 500;
 constexpr int32_t kSuccess = 1;
@@ -234,17 +238,24 @@ void GarageUIManager::ShowTuningTutorialComplete(int32_t result) {
 void GarageUIManager::OpenDummyTuning() {
     using namespace garage_tuning_tutorial;
     const bool tutorialAction = TakeTutorialAction(*this);
-    mGarageState = STATE_GARAGE_TUNING;
+    ShowTitleCarBtn(false);
+    mCost = 0;
+    mSelectCarGrade = 1;
+    ShowTuningView(dummyLevel, false);
     Show(ObjectOf(panelCardList), false);
     Show(ObjectOf(panelBottom), true);
-    Show(ObjectOf(panelTuning), true);
+    mMatchingIndex.Get() = {-1, -1};
     const int32_t begins = garageDataManager->GetMinExpect(dummyLevel);
     const int32_t next = garageDataManager->GetMinExpect(dummyLevel + 1);
-    SetLabel(labelTuningCarLvl, std::to_string(dummyLevel));
-    SetLabel(labelTuningCurLvl, std::to_string(dummyLevel));
-    SetLabel(labelTuningCost, GarageTexts::Thousands(0));
-    SetBar(sliderCurExp, Part(dummyExp - begins, next - begins));
-    SetBar(sliderNewExp, 0.0f);
+    // The scripted slide starts from the bar as drawn here; the level treated as the cap keeps it.
+    if (dummyLevel != kTutorialCap) {
+        mBeforeTuningSlideValue = Part(dummyExp - begins, next - begins);
+        for (UISlider* bar : {sliderCurExp, sliderDetailCurExp})
+            SetBar(bar, mBeforeTuningSlideValue);
+        for (UISlider* bar : {sliderNewExp, sliderDetailNewExp})
+            SetBar(bar, 0.0f);
+        SetLabel(labelExp, std::to_string(dummyExp - begins) + " / " + std::to_string(next - begins));
+    }
     ShowTuningCardList();
     if (tutorialAction)
         ShowTutorialComment();
@@ -253,12 +264,18 @@ void GarageUIManager::OpenDummyTuning() {
 void GarageUIManager::OpenDummyCardList() {
     using namespace garage_tuning_tutorial;
     const bool tutorialAction = TakeTutorialAction(*this);
+    mSelectCarNo = kTutorialCar;
     mGarageState = STATE_GARAGE_TUNING_DETAIL;
     Show(ObjectOf(panelTuning), false);
     Show(ObjectOf(panelBottom), false);
     Show(ObjectOf(panelCardList), true);
+    Show(uiHaveCard, false);
+    Show(uiTuningCardInfo, true);
+    SetLabel(labelCardListPlayerCoin, GarageTexts::Thousands(playerMgrInstance->GetPlayerCoin()));
+    SetLabel(labelTuningDetailCost, GarageTexts::Thousands(0));
     if (playerCardScrollList != nullptr)
         playerCardScrollList->ShowDummyCardScrollList({kTutorialCard});
+    HideAll(selectDetailCardList);
     if (tutorialAction)
         ShowTutorialComment();
 }

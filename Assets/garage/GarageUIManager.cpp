@@ -13,10 +13,12 @@
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/garage/CardListItemTrigger.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageTexts.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/GarageWidgets.h"
+#include "Assets/garage/SelectPartsItemTrigger.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/kit/ScreenCheck.h"
 #include "Assets/kit/ScriptCalls.h"
@@ -130,6 +132,11 @@ void GarageUIManager::Start() {
 // The handlers on the persistent managers would outlive the screen.
 void GarageUIManager::OnDestroy() {
     RemoveAllDelegate();
+    // The list slots' shared reference would outlive this screen.
+    if (CardListItemTrigger::garageUIManager == this)
+        CardListItemTrigger::garageUIManager = nullptr;
+    if (SelectPartsItemTrigger::garageUIManager == this)
+        SelectPartsItemTrigger::garageUIManager = nullptr;
 }
 
 void GarageUIManager::Update() {

@@ -324,6 +324,10 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     bool isForceRace;
 
     // Card picks, tabs, track icons and tuning
+    // Steps the experience slide has run, and the most it may run: a bar that never reaches its
+    // mark still ends, and the lock opens.
+    int32_t mTuningSlideSteps;
+    int32_t mTuningSlideStepLimit;
 
     // Dismantling, limit break, evolution and effect view
 
@@ -566,6 +570,16 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     GarageScrollList::SpendGasSuccess* m_onSpendGasComplete;
 
     // Card picks, tabs, track icons and tuning
+    void RequestTuningCarInfo();
+    void OpenTuningCardList();
+    void StartTuning();
+    void DummyTuningResult();
+    void StartTuningSlideEffect();
+    void StopTuningSlideEffect();
+    void PressGarageTabList();
+    void ReleaseGarageTabList();
+    // The tuning view shown for the selected car at that level, with its head filled.
+    void ShowTuningView(int32_t level, bool isUnique);
 
     // Dismantling, limit break, evolution and effect view
 

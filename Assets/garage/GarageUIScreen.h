@@ -277,6 +277,20 @@ inline constexpr ScreenButton kRaceButtons[] = {
 };
 
 // Card picks, tabs, track icons and tuning
+// The tuning view's car card, its start and card-list buttons, and the slide's skip layer.
+inline constexpr ScreenWidget kTuningWidgets[] = {
+    Part("Panel-Tuning/UI-TargetCarInfo"),
+    Part("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo"),
+    Part<UISprite>("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UniqueIcon"),
+    Part<UISprite>("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UniqueCarIconEx", kHidden),
+    Part<UISprite>("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/Grade"),
+};
+inline constexpr ScreenButton kTuningButtons[] = {
+    Click<&C::StartTuning>("Panel-Tuning/Button-Start"),
+    Click<&C::OpenTuningCardList>("Panel-Tuning/Button-CardList"),
+    Click<&C::SkipTuningSlideEffect>("Panel-Skip/Button-Skip"),
+};
+inline constexpr ScreenDescription kTuning{nullptr, kTuningWidgets, kTuningButtons};
 
 // Dismantling, limit break, evolution and effect view
 
@@ -379,6 +393,7 @@ inline constexpr ScreenNested kNested[] = {
     {"", &kRace},
 
     // Card picks, tabs, track icons and tuning
+    {"", &kTuning},
 
     // Dismantling, limit break, evolution and effect view
 

@@ -7,6 +7,7 @@
 
 namespace Game {
 
+// The garage clears the reference when it goes, so that the slots of the next one find that one.
 void SelectPartsItemTrigger::Start() {
     if (garageUIManager != nullptr)
         return;
@@ -34,5 +35,7 @@ void SelectPartsItemTrigger::SelectRemoveParts() {
     if (garageUIManager != nullptr && selectedPartNo != kNoPart)
         garageUIManager->RemoveCard(selectedPartNo);
 }
+
+void SelectPartsItemTrigger::SelectShowPartsInfo() {}
 
 } // namespace Game

@@ -14,7 +14,7 @@ struct SelectPartsItemTrigger : Orvex::ScriptBehaviourLayout {
     // The empty place's number, and the number the add and remove taps pass over.
     static constexpr int32_t kBuySlotNo = 1000;
     static constexpr int32_t kNoPart = -1;
-    // Found by the first slot that starts, then shared by every slot.
+    // Found by the first slot that starts, then shared by every slot; cleared when the garage goes.
     static inline GarageUIManager* garageUIManager = nullptr;
 
     int32_t selectedPartNo;
@@ -23,6 +23,8 @@ struct SelectPartsItemTrigger : Orvex::ScriptBehaviourLayout {
     void SelectCardItem();
     void SelectAddParts();
     void SelectRemoveParts();
+    // The slot's info tap, which shows nothing more.
+    void SelectShowPartsInfo();
 };
 
 } // namespace Game

@@ -15,6 +15,12 @@ float Fill(int32_t within, int32_t span) {
     return GarageCarStats::Ratio(static_cast<float>(within), static_cast<float>(span));
 }
 
+// The car's own bar over a level with no next row stands full; what a pick would reach stays at
+// Fill's 0.
+float CurrentFill(int32_t within, int32_t span) {
+    return span > 0 ? Fill(within, span) : 1.0f;
+}
+
 } // namespace tuning_exp_preview
 
 TuningExpPreview TuningExpPreview::Of(GarageDataManager& garage, int32_t exp, int32_t level, int32_t maxLevel,
@@ -27,7 +33,7 @@ TuningExpPreview TuningExpPreview::Of(GarageDataManager& garage, int32_t exp, in
         const int32_t base = garage.GetMinExpect(level);
         const int32_t span = garage.GetMinExpect(level + 1) - base;
         preview.expText = std::to_string(exp - base) + " / " + std::to_string(span);
-        preview.currentSlide = Fill(exp - base, span);
+        preview.currentSlide = CurrentFill(exp - base, span);
         return preview;
     }
     const int32_t shown = preview.expectLevel;
@@ -40,7 +46,7 @@ TuningExpPreview TuningExpPreview::Of(GarageDataManager& garage, int32_t exp, in
     const int32_t span = garage.GetMinExpect(shown + 1) - base;
     preview.expText = GarageTexts::ExpGain(total - base, span, gain);
     preview.afterSlide = Fill(total - base, span);
-    preview.currentSlide = shown == level ? Fill(exp - base, span) : 0.0f;
+    preview.currentSlide = shown == level ? CurrentFill(exp - base, span) : 0.0f;
     return preview;
 }
 

@@ -106,6 +106,14 @@ GarageUIManager* GarageScene::WaitForGarage() {
     return stands ? Screen() : nullptr;
 }
 
+GarageUIManager* GarageScene::OpenIdle() {
+    GarageUIManager* garage = OpenFromLobby();
+    if (garage == nullptr || !RunUntil([garage] { return garage->mIsEnableKey; }))
+        return nullptr;
+    RunFrames(2);
+    return garage;
+}
+
 GarageUIManager* GarageScene::OpenFromLobby(const std::function<void()>& prepare) {
     ShowLobby();
     if (prepare)

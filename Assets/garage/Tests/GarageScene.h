@@ -43,6 +43,8 @@ public:
     // The lobby shown, then its garage button pressed: the garage in garage mode once it stands;
     // null, with the failure, when it does not. `prepare` runs just before the press.
     GarageUIManager* OpenFromLobby(const std::function<void()>& prepare = {});
+    // Opened from the lobby, then its car list complete and the frames run that take a first press.
+    GarageUIManager* OpenIdle();
     // The lobby shown, then the garage loaded over it in race mode, as a stage screen loads it:
     // the mission's stage manager, or a practice manager in the scene, then the mode and the load.
     // `prepare` runs just before the load, for what the test's mode needs beyond that.
@@ -60,6 +62,13 @@ public:
     // The garage under the UI camera, shown or hidden; null before and after.
     GarageUIManager* Screen() const;
     ScreenProbe Probe() const;
+    // A button of the garage calling that method pressed, its click taken in the frames after.
+    template <auto Method>
+    bool PressButton() {
+        const bool pressed = Probe().PressButton<Method>();
+        RunFrames(2);
+        return pressed;
+    }
     void RunFrames(int count) { m_Lobby.RunFrames(count); }
     bool RunUntil(const std::function<bool()>& condition) { return m_Lobby.RunUntil(condition); }
 

@@ -6,6 +6,7 @@
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/protocol/garage/game_car_info.h"
 #include "Assets/protocol/garage/game_car_table_info.h"
@@ -109,6 +110,8 @@ TEST(GarageScreen, TheBottomBarOpensTuningOrTheCardListFromTheMainViewOnly) {
         ASSERT_TRUE(probe.PressButton<&C::TuningCar>());
         scene.RunFrames(2);
         EXPECT_EQ(garage->mGarageState, C::STATE_GARAGE_MAIN) << "tuning without a selected car";
+        // A car below its cap, which the tuning view opens for.
+        GarageTables::HoldCar(*DataManager::GetStore(), 1011, {{324, 1}, {325, 10}});
         garage->mSelectCarNo = 1011;
         ASSERT_TRUE(probe.PressButton<&C::TuningCar>());
         scene.RunFrames(2);

@@ -18,6 +18,7 @@
 #include "Tools/ContentBuilder/GameContent/GarageBuildLayout.h"
 #include "Tools/ContentBuilder/GameContent/GarageCarItemPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
+#include "Tools/ContentBuilder/GameContent/GarageTuningLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
@@ -334,6 +335,7 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
     bool placed = PlaceBase(layout, *screen) && PlaceLists(layout, content, rows) && PlaceCarListsTopic(layout, *screen) &&
                   PlaceCardsTopic(layout) && PlaceActionsTopic(layout) && PlaceRaceTopic(layout);
     // Card picks, tabs, track icons and tuning
+    placed = placed && PlaceGarageTuning(layout);
 
     // Dismantling, limit break, evolution and effect view
 

@@ -1,0 +1,124 @@
+// Assets/garage/Tests/GarageTuningGLESTests.cpp
+// The tuning view as a player sees it, drawn by the OpenGL ES 2.0 device on Mesa (headless): the
+// experience bar of a level-4 car with 50 of its level's 200 filled a quarter, and the bar of a
+// level without a next one standing full.
+#include "Assets/data/DataManager.h"
+#include "Assets/garage/GarageUIManager.h"
+#include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/garage_data/Tests/GarageTables.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/startup/LoadMenuManager.h"
+#include "Assets/ui/Tests/UIFrameCamera.h"
+#include "Assets/ui/Tests/UITestShader.h"
+#include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UISlider.h"
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Texture2D.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
+#include "Runtime/ObjectModel/BaseBehaviourManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Game {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace garage_tuning_gles_tests {
+
+using brask::prop;
+using C = GarageUIManager;
+using OrvexEngine::GameObject;
+using namespace GarageTables;
+
+constexpr int32_t kSize = 512;
+constexpr int16_t kCar = 3041;
+// The bar's fill and its track, as the content builder draws them.
+constexpr Orvex::GLESTestPixel kFill{51, 191, 77, 255};
+constexpr Orvex::GLESTestPixel kTrack{38, 38, 46, 255};
+
+void SetLayer(const GameObject& object) {
+    object.layer(UITests::kUILayer);
+    const OrvexEngine::Transform transform = object.transform();
+    for (int32_t child = 0; child < transform.childCount(); ++child)
+        SetLayer(transform.GetChild(child).gameObject());
+}
+
+class GarageTuningGLES : public Orvex::GLES2ScreenTest {
+protected:
+    void SetUp() override {
+        GLESTestContextTest::SetUp();
+        SetUpScreen(kSize);
+        m_Scene = std::make_unique<GarageScene>();
+        m_Shader = std::make_unique<UITests::UITestShader>();
+    }
+    void TearDown() override {
+        // The camera goes before the scene, which would take it with every other object.
+        m_Frame.reset();
+        m_Scene.reset();
+        m_Shader.reset();
+        TearDownScreen();
+    }
+    // The garage a pixel a unit under the UI root's scale, its atlas drawn by the kit's test shader,
+    // and the lobby's camera off: the frame's camera alone draws, centred on the tuning bar.
+    void FrameTheBar(GarageUIManager& garage) {
+        const float rootScale = m_Scene->Lobby().Find("UI Root").transform().localScale().x;
+        const float unit = 1.0f / rootScale;
+        OrvexEngine::ScriptBehaviour(&garage).transform().localScale({unit, unit, unit});
+        SetLayer(OrvexEngine::ScriptBehaviour(&garage).gameObject());
+        if (OrvexEngine::Camera camera =
+                m_Scene->Lobby().Find(LoadMenuManager::kCameraPath).GetComponent<OrvexEngine::Camera>())
+            camera.enabled(false);
+        UIAtlas& atlas = *garage.atlasGarageV2;
+        atlas.spriteMaterial.shader(m_Shader->GetShader());
+        OrvexEngine::Texture2D::FromManagedReference(atlas.spriteMaterial.mainTexture().ToManagedObject())
+            .Apply();
+        m_Bar = OrvexEngine::ScriptBehaviour(garage.sliderCurExp).transform().position();
+        m_Frame = std::make_unique<UITests::UIFrameCamera>(kSize, m_Bar.x, m_Bar.y);
+    }
+    void DrawFrame() {
+        m_Scene->RunFrames(1);
+        Orvex::GetLateBehaviourManager()->Update();
+        Orvex::GetRenderManager().UpdateAllRenderers();
+        Orvex::GetRenderManager().RenderCameras();
+        m_Device->SetRenderTargets(m_BackColor, nullptr);
+    }
+
+    std::unique_ptr<GarageScene> m_Scene;
+    std::unique_ptr<UITests::UITestShader> m_Shader;
+    std::unique_ptr<UITests::UIFrameCamera> m_Frame;
+    OrvexEngine::Vector3 m_Bar{};
+};
+
+// The bar is 300 wide and its fill, centred on it, the part of that the car has.
+TEST_F(GarageTuningGLES, TheTuningBarFillsThePartOfTheLevelTheCarHas) {
+    GarageUIManager* garage = m_Scene->OpenIdle();
+    ASSERT_NE(garage, nullptr);
+    DataStore& store = *DataManager::GetStore();
+    TableCar(store, kCar, {}, {30});
+    HoldCar(store, kCar, {{prop::car_lv, 4}, {prop::car_max_lv, 30}, {prop::car_exp, 150}});
+    LevelTable(store, {0, 20, 50, 100, 300});
+    garage->mSelectCarNo = kCar;
+    ASSERT_TRUE(m_Scene->PressButton<&C::TuningCar>());
+    ASSERT_EQ(garage->mGarageState, C::STATE_GARAGE_TUNING);
+    FrameTheBar(*garage);
+    DrawFrame();
+    m_Frame->ExpectPixel(0, 0, kFill, "the filled quarter");
+    m_Frame->ExpectPixel(30, 0, kFill, "the fill's right part");
+    m_Frame->ExpectPixel(50, 0, kTrack, "the empty rest");
+    m_Frame->ExpectPixel(-50, 0, kTrack, "the bar's left, the fill being centred");
+    m_Frame->ExpectPixel(140, 0, kTrack, "the bar's right end");
+
+    // No row for level 5: the car's bar stands full.
+    LevelTable(store, {0, 20, 50, 100});
+    garage->TuningCarInfo();
+    DrawFrame();
+    m_Frame->ExpectPixel(140, 0, kFill, "the full bar's right end");
+    m_Frame->ExpectPixel(-140, 0, kFill, "the full bar's left end");
+    EXPECT_EQ(Orvex::GetGLError(), 0u);
+}
+
+} // namespace garage_tuning_gles_tests
+} // namespace Game
