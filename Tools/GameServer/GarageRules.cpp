@@ -1,0 +1,172 @@
+// Tools/GameServer/GarageRules.cpp
+#include "Tools/GameServer/GarageRules.h"
+
+#include "Tools/GameServer/AnswerKeys.h"
+#include "Tools/GameServer/PeerBody.h"
+
+#include <optional>
+
+namespace Orvex {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace garage_rules {
+
+using namespace AnswerKeys;
+using GarageKind = GarageAnswers::Kind;
+
+constexpr int16_t kSaleCoin = 370;
+constexpr int16_t kSpentCardNo = 652;
+constexpr int16_t kCarMaxLevel = 325;
+constexpr int16_t kBreakBonus = 703;
+constexpr int16_t kCardSaleBonus = 704;
+
+int32_t Grade(int32_t cardNo) { return cardNo / 1000; }
+bool IsExpCard(int32_t cardNo) { return cardNo % 1000 == 998; }
+
+int32_t Copies(const GarageAnswers::Request& request) {
+    int32_t copies = 0;
+    for (const auto& [cardNo, properties] : request.rawCards)
+        copies += PropertyOf(properties, kCardCount).value_or(0);
+    return copies;
+}
+
+// The client's single-precision reckoning, truncated: a card's price with the engineer's bonus,
+// and a limit break's with the discount.
+int32_t CardPrice(int32_t basis, int32_t bonus) {
+    const auto price = static_cast<float>(basis);
+    return static_cast<int32_t>(price + price * (static_cast<float>(bonus) / 10000.0f));
+}
+int32_t LimitBreakCost(int32_t basis, int32_t bonus) {
+    const auto cost = static_cast<float>(2 * basis);
+    return static_cast<int32_t>(cost + cost * (static_cast<float>(bonus) / -10000.0f));
+}
+
+} // namespace garage_rules
+
+void GarageRules::SetCardBasis(int16_t cardNo, int32_t basis) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_CardBasis[cardNo] = basis;
+}
+
+void GarageRules::SetCompoundCost(int32_t grade, int32_t cost) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_CompoundCost[grade] = cost;
+}
+
+void GarageRules::SetLevelCaps(int16_t carNo, std::vector<int32_t> caps) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_LevelCaps[static_cast<int16_t>(carNo / 10 * 10)] = std::move(caps);
+}
+
+void GarageRules::SetEngineer(Properties bonuses) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Engineer = std::move(bonuses);
+}
+
+void GarageRules::SetTitleCar(int16_t carNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_TitleCarNo = carNo;
+}
+
+void GarageRules::SetCompoundDraw(int16_t cardNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_CompoundDraw = cardNo;
+}
+
+int16_t GarageRules::Draw(const GarageAnswers::Request& compound) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (m_CompoundDraw != 0 || compound.rawCards.empty())
+        return m_CompoundDraw;
+    return compound.rawCards.front().first;
+}
+
+std::shared_ptr<GarageRules> MakeGarageRules() {
+    return std::make_shared<GarageRules>();
+}
+
+std::string GarageRules::Refusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const {
+    using namespace garage_rules;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const std::optional<int32_t> carNo = PropertyOf(request.header, kCarNo);
+    switch (request.kind) {
+    case GarageKind::kCardSell:
+        return SaleRefusal(request);
+    case GarageKind::kCardCompound:
+        return CompoundRefusal(request);
+    case GarageKind::kCarTune:
+        return Copies(request) > kMaxTuningCopies ? "more than 8 tuning copies" : "";
+    case GarageKind::kCarLimit:
+        return LimitRefusal(request, cars);
+    case GarageKind::kCarMake:
+        return MakeRefusal(request, cars);
+    case GarageKind::kCarSplit:
+    case GarageKind::kCardEvolve:
+        return carNo && m_TitleCarNo != 0 && *carNo == m_TitleCarNo ? "the title car" : "";
+    default:
+        return {};
+    }
+}
+
+std::string GarageRules::SaleRefusal(const GarageAnswers::Request& request) const {
+    using namespace garage_rules;
+    int32_t price = 0;
+    for (const auto& [cardNo, properties] : request.rawCards) {
+        const auto basis = m_CardBasis.find(cardNo);
+        if (basis == m_CardBasis.end())
+            return {};
+        price += PropertyOf(properties, kCardCount).value_or(0) * CardPrice(basis->second, Bonus(kCardSaleBonus));
+    }
+    return PropertyOf(request.header, kSaleCoin).value_or(0) != price ? "sale price differs" : "";
+}
+
+std::string GarageRules::CompoundRefusal(const GarageAnswers::Request& request) const {
+    using namespace garage_rules;
+    if (Copies(request) < 2)
+        return "compound of one card";
+    const int32_t grade = request.rawCards.empty() ? 0 : Grade(request.rawCards.front().first);
+    for (const auto& [cardNo, properties] : request.rawCards) {
+        if (Grade(cardNo) != grade)
+            return "compound of two grades";
+        if (IsExpCard(cardNo) || grade >= kMaxCarGrade)
+            return "compound of a card of the top grade";
+    }
+    const auto cost = m_CompoundCost.find(grade);
+    if (cost != m_CompoundCost.end() && PropertyOf(request.header, kCostCoin).value_or(0) != cost->second)
+        return "compound price differs";
+    return {};
+}
+
+std::string GarageRules::LimitRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const {
+    using namespace garage_rules;
+    const auto carNo = static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0));
+    const auto caps = m_LevelCaps.find(static_cast<int16_t>(carNo / 10 * 10));
+    const auto car = cars.find(carNo);
+    if (caps != m_LevelCaps.end() && car != cars.end()) {
+        const int32_t maxLevel = PropertyOf(car->second, kCarMaxLevel).value_or(0);
+        bool stepLeft = false;
+        for (const int32_t cap : caps->second)
+            stepLeft = stepLeft || cap > maxLevel;
+        if (!stepLeft)
+            return "no limit break step left";
+    }
+    const auto basis = m_CardBasis.find(static_cast<int16_t>(PropertyOf(request.header, kSpentCardNo).value_or(0)));
+    if (basis != m_CardBasis.end() &&
+        PropertyOf(request.header, kCostCoin).value_or(0) != LimitBreakCost(basis->second, Bonus(kBreakBonus)))
+        return "limit break price differs";
+    return {};
+}
+
+std::string GarageRules::MakeRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const {
+    using namespace garage_rules;
+    const int32_t base = PropertyOf(request.header, kSpentCardNo).value_or(0) / 10 * 10;
+    for (const int32_t variant : {base + 1, base + 2})
+        if (cars.count(static_cast<int16_t>(variant)) != 0)
+            return "car held in either variant";
+    return {};
+}
+
+int32_t GarageRules::Bonus(int16_t key) const {
+    using namespace garage_rules;
+    return PropertyOf(m_Engineer, key).value_or(0);
+}
+
+} // namespace Orvex
