@@ -17,6 +17,7 @@
 #include "Tools/ContentBuilder/GameContent/GarageActionsLayout.h"
 #include "Tools/ContentBuilder/GameContent/GarageCarItemPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
+#include "Tools/ContentBuilder/GameContent/GarageCompoundLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
@@ -339,6 +340,7 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
     // Building, race car menu, gasoline and help
 
     // Compounding and selling
+    placed = placed && PlaceCompoundTopic(layout, *screen);
 
     // Race set-up of every mode, rent cars, race items and auto race
 
