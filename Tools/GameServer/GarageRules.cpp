@@ -135,12 +135,17 @@ std::string GarageRules::CompoundRefusal(const GarageAnswers::Request& request) 
     return {};
 }
 
+// A step is left while a cap stands above the car's level cap; a normal car taking its unique card
+// turns into its unique form without one. The price is reckoned from the car's normal or unique
+// card, whichever form the player priced it in.
 std::string GarageRules::LimitRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const {
     using namespace garage_rules;
     const auto carNo = static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0));
-    const auto caps = m_LevelCaps.find(static_cast<int16_t>(carNo / 10 * 10));
+    const int32_t base = carNo / 10 * 10;
+    const auto caps = m_LevelCaps.find(static_cast<int16_t>(base));
     const auto car = cars.find(carNo);
-    if (caps != m_LevelCaps.end() && car != cars.end()) {
+    const bool turnsUnique = carNo == base + 1 && PropertyOf(request.header, kSpentCardNo).value_or(0) == base + 2;
+    if (caps != m_LevelCaps.end() && car != cars.end() && !turnsUnique) {
         const int32_t maxLevel = PropertyOf(car->second, kCarMaxLevel).value_or(0);
         bool stepLeft = false;
         for (const int32_t cap : caps->second)
@@ -148,11 +153,17 @@ std::string GarageRules::LimitRefusal(const GarageAnswers::Request& request, con
         if (!stepLeft)
             return "no limit break step left";
     }
-    const auto basis = m_CardBasis.find(static_cast<int16_t>(PropertyOf(request.header, kSpentCardNo).value_or(0)));
-    if (basis != m_CardBasis.end() &&
-        PropertyOf(request.header, kCostCoin).value_or(0) != LimitBreakCost(basis->second, Bonus(kBreakBonus)))
-        return "limit break price differs";
-    return {};
+    const int32_t cost = PropertyOf(request.header, kCostCoin).value_or(0);
+    bool priced = false;
+    for (const int32_t cardNo : {base + 1, base + 2}) {
+        const auto basis = m_CardBasis.find(static_cast<int16_t>(cardNo));
+        if (basis == m_CardBasis.end())
+            continue;
+        if (cost == LimitBreakCost(basis->second, Bonus(kBreakBonus)))
+            return {};
+        priced = true;
+    }
+    return priced ? "limit break price differs" : "";
 }
 
 std::string GarageRules::MakeRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const {

@@ -14,6 +14,7 @@
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Tools/GameServer/GarageAnswers.h"
+#include "Tools/GameServer/GarageRules.h"
 #include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,7 @@ protected:
         ASSERT_NE(m_Garage, nullptr);
         SameBalances(Peer());
         TableCardBasis(kCard, kUnitPrice);
+        Peer().Rules().SetCardBasis(kCard, kUnitPrice);
         HoldCards(Peer(), kCard, 3);
         m_Garage->mIsEnableKey = true;
         m_Garage->OpenCardList(false);

@@ -48,7 +48,7 @@ class GarageRulesTest : public testing::Test {
 protected:
     GarageRulesTest() {
         m_Peer.SetBalances({0, kCoins, 0, 0, 0, 0});
-        for (const int16_t cardNo : {2011, 3011, 3021, 3031, 3998, 6011})
+        for (const int16_t cardNo : {2011, 3011, 3012, 3021, 3031, 3998, 6011})
             m_Peer.SetCardCount(cardNo, 12);
     }
     // The fault the peer recorded for the request; empty when it was answered.
@@ -125,6 +125,9 @@ TEST_F(GarageRulesTest, LimitBreakNeedsAStepLeftAndItsPrice) {
     };
     m_Peer.SetCar(3011, {{324, 30}, {kCarMaxLevel, 40}});
     EXPECT_EQ(limitBreak(3000), "no limit break step left");
+    EXPECT_EQ(Fault(Kind::kCarLimit, Body({{kCostCoin, 3000}, {kCarNo, 3011}, {kRawCardNo, 3012}})), "")
+        << "the unique card turns the car into its unique form without a step";
+    m_Peer.SetBalances({0, kCoins, 0, 0, 0, 0});
     m_Peer.SetCar(3011, {{324, 30}, {kCarMaxLevel, 30}});
     EXPECT_EQ(limitBreak(2999), "limit break price differs");
     m_Peer.Rules().SetEngineer({{703, 1000}});
