@@ -16,6 +16,7 @@ using GarageKind = GarageAnswers::Kind;
 constexpr int16_t kSaleCoin = 370;
 constexpr int16_t kSpentCardNo = 652;
 constexpr int16_t kCarMaxLevel = 325;
+constexpr int16_t kTuneCostBonus = 702;
 constexpr int16_t kBreakBonus = 703;
 constexpr int16_t kCardSaleBonus = 704;
 
@@ -93,7 +94,7 @@ std::string GarageRules::Refusal(const GarageAnswers::Request& request, const st
     case GarageKind::kCardCompound:
         return CompoundRefusal(request);
     case GarageKind::kCarTune:
-        return Copies(request) > kMaxTuningCopies ? "more than 8 tuning copies" : "";
+        return TuningRefusal(request, cars);
     case GarageKind::kCarLimit:
         return LimitRefusal(request, cars);
     case GarageKind::kCarMake:
@@ -116,6 +117,27 @@ std::string GarageRules::SaleRefusal(const GarageAnswers::Request& request) cons
         price += PropertyOf(properties, kCardCount).value_or(0) * CardPrice(basis->second, Bonus(kCardSaleBonus));
     }
     return PropertyOf(request.header, kSaleCoin).value_or(0) != price ? "sale price differs" : "";
+}
+
+// Each copy costs its card's basis, 2 % more for every level of the car past the first, less the
+// engineer's discount, truncated copy by copy as the client adds them up.
+std::string GarageRules::TuningRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const {
+    using namespace garage_rules;
+    if (Copies(request) > kMaxTuningCopies)
+        return "more than 8 tuning copies";
+    const auto car = cars.find(static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0)));
+    if (car == cars.end())
+        return {};
+    const int64_t level = PropertyOf(car->second, kCarLevel).value_or(1);
+    const int64_t kept = 10000 - Bonus(kTuneCostBonus);
+    int64_t cost = 0;
+    for (const auto& [cardNo, properties] : request.rawCards) {
+        const auto basis = m_CardBasis.find(cardNo);
+        if (basis == m_CardBasis.end())
+            return {};
+        cost += PropertyOf(properties, kCardCount).value_or(0) * (basis->second * (49 + level) * kept / 500000);
+    }
+    return PropertyOf(request.header, kCostCoin).value_or(0) != cost ? "tuning price differs" : "";
 }
 
 std::string GarageRules::CompoundRefusal(const GarageAnswers::Request& request) const {

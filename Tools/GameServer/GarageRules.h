@@ -26,7 +26,8 @@ public:
     void SetCompoundCost(int32_t grade, int32_t cost);
     // A car model's level caps, the first its own and each later one a limit-break step.
     void SetLevelCaps(int16_t carNo, std::vector<int32_t> caps);
-    // The engineer's bonuses in ten-thousandths by their keys (703 break, 704 card sale).
+    // The engineer's bonuses in ten-thousandths by their keys (702 tuning cost, 703 break, 704 card
+    // sale).
     void SetEngineer(Properties bonuses);
     void SetTitleCar(int16_t carNo);
     // The card the following compounds draw; without one a compound gives back its first card.
@@ -38,6 +39,7 @@ public:
 
 private:
     std::string SaleRefusal(const GarageAnswers::Request& request) const;
+    std::string TuningRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const;
     std::string CompoundRefusal(const GarageAnswers::Request& request) const;
     std::string LimitRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const;
     std::string MakeRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const;

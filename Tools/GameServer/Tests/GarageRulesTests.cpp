@@ -109,12 +109,29 @@ TEST_F(GarageRulesTest, CompoundAnswersTheCardItDrewAndHoldsIt) {
     EXPECT_EQ(m_Peer.GetCardCount(3021), 10);
 }
 
-TEST_F(GarageRulesTest, TuningTakesAtMostEightCopies) {
+TEST_F(GarageRulesTest, TuningTakesAtMostEightCopiesAtTheirPrice) {
     m_Peer.SetCar(3011, {{324, 1}});
     const Cards eight = {{3021, 5}, {3031, 3}};
     const Cards nine = {{3021, 5}, {3031, 4}};
-    EXPECT_EQ(Fault(Kind::kCarTune, Body({{kCostCoin, 0}, {kCarNo, 3011}}, &eight)), "");
-    EXPECT_EQ(Fault(Kind::kCarTune, Body({{kCostCoin, 0}, {kCarNo, 3011}}, &nine)), "more than 8 tuning copies");
+    const auto tune = [&](int32_t cost, const Cards& cards) {
+        return Fault(Kind::kCarTune, Body({{kCostCoin, cost}, {kCarNo, 3011}}, &cards));
+    };
+    EXPECT_EQ(tune(0, eight), "");
+    EXPECT_EQ(tune(0, nine), "more than 8 tuning copies");
+    // Level 11 adds 20 %: 1200 a copy of a 1000 basis, 1080 with a 10 % discount; 333 at level 1
+    // of a 333 basis and 299 (299.7 truncated) with it.
+    m_Peer.SetBalances({0, kCoins, 0, 0, 0, 0});
+    m_Peer.SetCar(3011, {{324, 11}});
+    m_Peer.Rules().SetCardBasis(3021, 1000);
+    m_Peer.Rules().SetCardBasis(3031, 333);
+    EXPECT_EQ(tune(2 * 1200 + 333 * 12 / 10, {{3021, 2}, {3031, 1}}), "");
+    m_Peer.SetBalances({0, kCoins, 0, 0, 0, 0});
+    m_Peer.Rules().SetEngineer({{702, 1000}});
+    EXPECT_EQ(tune(1200, {{3021, 1}}), "tuning price differs");
+    EXPECT_EQ(tune(1080, {{3021, 1}}), "");
+    m_Peer.SetBalances({0, kCoins, 0, 0, 0, 0});
+    m_Peer.SetCar(3011, {{324, 1}});
+    EXPECT_EQ(tune(299, {{3031, 1}}), "");
 }
 
 TEST_F(GarageRulesTest, LimitBreakNeedsAStepLeftAndItsPrice) {
