@@ -4,6 +4,7 @@
 #include "Tools/GameServer/AnswerKeys.h"
 #include "Tools/GameServer/PeerBody.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Orvex {
@@ -19,6 +20,9 @@ constexpr int16_t kCarMaxLevel = 325;
 constexpr int16_t kTuneCostBonus = 702;
 constexpr int16_t kBreakBonus = 703;
 constexpr int16_t kCardSaleBonus = 704;
+constexpr int16_t kGasolineBonus = 708;
+constexpr int16_t kMaxGasoline = 722;
+constexpr int16_t kGasolineTank = 725;
 
 int32_t Grade(int32_t cardNo) { return cardNo / 1000; }
 bool IsExpCard(int32_t cardNo) { return cardNo % 1000 == 998; }
@@ -63,6 +67,16 @@ void GarageRules::SetEngineer(Properties bonuses) {
     m_Engineer = std::move(bonuses);
 }
 
+void GarageRules::SetManager(Properties bonuses) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Manager = std::move(bonuses);
+}
+
+void GarageRules::SetEvolveCost(int32_t grade, int32_t cost) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_EvolveCost[grade] = cost;
+}
+
 void GarageRules::SetTitleCar(int16_t carNo) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_TitleCarNo = carNo;
@@ -99,8 +113,14 @@ std::string GarageRules::Refusal(const GarageAnswers::Request& request, const st
         return LimitRefusal(request, cars);
     case GarageKind::kCarMake:
         return MakeRefusal(request, cars);
-    case GarageKind::kCarSplit:
+    case GarageKind::kGasolineCharge:
+        return GasolineRefusal(request, cars);
     case GarageKind::kCardEvolve:
+        if (const auto cost = m_EvolveCost.find(Grade(carNo.value_or(0)));
+            cost != m_EvolveCost.end() && PropertyOf(request.header, kCostCoin).value_or(0) != cost->second)
+            return "evolution price differs";
+        [[fallthrough]];
+    case GarageKind::kCarSplit:
         return carNo && m_TitleCarNo != 0 && *carNo == m_TitleCarNo ? "the title car" : "";
     default:
         return {};
@@ -138,6 +158,23 @@ std::string GarageRules::TuningRefusal(const GarageAnswers::Request& request, co
         cost += PropertyOf(properties, kCardCount).value_or(0) * (basis->second * (49 + level) * kept / 500000);
     }
     return PropertyOf(request.header, kCostCoin).value_or(0) != cost ? "tuning price differs" : "";
+}
+
+// The car filled to its capacity: the shared tank pays first and each unit beyond it a coin, less
+// the manager's bonus in single precision, truncated.
+std::string GarageRules::GasolineRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const {
+    using namespace garage_rules;
+    const auto car = cars.find(static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0)));
+    if (car == cars.end() || !PropertyOf(car->second, kMaxGasoline))
+        return {};
+    const int32_t need = std::max(0, PropertyOf(car->second, kMaxGasoline).value_or(0) - PropertyOf(car->second, kCarGasoline).value_or(0));
+    const int32_t tank = PropertyOf(request.money, kGasolineTank).value_or(0);
+    int32_t price = 0;
+    if (tank < need) {
+        const auto bought = static_cast<float>(need - tank);
+        price = static_cast<int32_t>(bought + bought * (static_cast<float>(PropertyOf(m_Manager, kGasolineBonus).value_or(0)) / -10000.0f));
+    }
+    return PropertyOf(request.header, kCostCoin).value_or(0) != price ? "gasoline price differs" : "";
 }
 
 std::string GarageRules::CompoundRefusal(const GarageAnswers::Request& request) const {

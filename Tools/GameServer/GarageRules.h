@@ -29,6 +29,10 @@ public:
     // The engineer's bonuses in ten-thousandths by their keys (702 tuning cost, 703 break, 704 card
     // sale).
     void SetEngineer(Properties bonuses);
+    // The manager's bonuses by their keys (708 gasoline).
+    void SetManager(Properties bonuses);
+    // The configuration's evolution price of a grade (evolve_coin_count1 on).
+    void SetEvolveCost(int32_t grade, int32_t cost);
     void SetTitleCar(int16_t carNo);
     // The card the following compounds draw; without one a compound gives back its first card.
     void SetCompoundDraw(int16_t cardNo);
@@ -40,6 +44,7 @@ public:
 private:
     std::string SaleRefusal(const GarageAnswers::Request& request) const;
     std::string TuningRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const;
+    std::string GasolineRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const;
     std::string CompoundRefusal(const GarageAnswers::Request& request) const;
     std::string LimitRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const;
     std::string MakeRefusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const;
@@ -50,6 +55,8 @@ private:
     std::map<int32_t, int32_t> m_CompoundCost;
     std::map<int16_t, std::vector<int32_t>> m_LevelCaps;
     Properties m_Engineer;
+    Properties m_Manager;
+    std::map<int32_t, int32_t> m_EvolveCost;
     int16_t m_TitleCarNo = 0;
     int16_t m_CompoundDraw = 0;
 };

@@ -151,6 +151,35 @@ TEST_F(GarageRulesTest, LimitBreakNeedsAStepLeftAndItsPrice) {
     EXPECT_EQ(limitBreak(2700), "");
 }
 
+// The tank pays first, a coin a unit beyond it, less the manager's bonus, truncated.
+TEST_F(GarageRulesTest, GasolineCostsTheUnitsTheTankLacks) {
+    const struct {
+        int32_t gasoline, tank, bonus, price;
+    } cases[] = {{40, 100, 0, 0}, {40, 25, 0, 35}, {40, 25, 1000, 31}, {130, 0, 0, 0}};
+    for (const auto& c : cases) {
+        m_Peer.SetCar(3011, {{324, 1}, {722, 100}, {724, c.gasoline}});
+        m_Peer.SetBalances({0, kCoins, c.tank, 0, 0, 0});
+        m_Peer.Rules().SetManager({{708, c.bonus}});
+        for (const int32_t asked : {c.price + 1, c.price}) {
+            BodyWriter writer;
+            PutProperties(writer, {{kCarNo, 3011}, {kCostCoin, asked}, {725, c.tank}, {kCompressing, 1}});
+            PutProperties(writer, MoneyRecordOf({0, kCoins, c.tank, 0, 0, 0}));
+            EXPECT_EQ(Fault(Kind::kGasolineCharge, writer.Take()), asked == c.price ? "" : "gasoline price differs")
+                << c.gasoline << " " << c.tank << " " << c.bonus << " " << asked;
+        }
+    }
+}
+
+TEST_F(GarageRulesTest, EvolutionAsksItsGradesPrice) {
+    m_Peer.SetCar(3011, {{324, 1}});
+    m_Peer.Rules().SetEvolveCost(3, 5000);
+    const auto evolve = [&](int32_t cost) {
+        return Fault(Kind::kCardEvolve, Body({{kCostCoin, cost}, {kCarNo, 3011}, {kEvolveItem, 0}}));
+    };
+    EXPECT_EQ(evolve(4999), "evolution price differs");
+    EXPECT_EQ(evolve(5000), "");
+}
+
 TEST_F(GarageRulesTest, BuildIsRefusedForACarHeldInEitherVariant) {
     const auto build = [&] { return Fault(Kind::kCarMake, Body({{kRawCardNo, 3011}})); };
     m_Peer.SetCar(3012, {{324, 1}});
