@@ -192,6 +192,21 @@ TEST_F(GarageCompoundShowTest, TheStartNeedsAMaterialAndTheCoinsOfThePrice) {
     EXPECT_EQ(Compounds(), 0u);
 }
 
+// A grade the configuration does not price has nothing to send.
+TEST_F(GarageCompoundShowTest, AGradeWithoutAPriceStartsNoCompound) {
+    TableCar(2011, {{kOnRoad, 1}}, {10});
+    HoldCards(Peer(), 2011, 2);
+    m_Garage->CloseCompoundMenu();
+    Open(2011);
+    Place(1, 2011);
+    EXPECT_EQ(m_Garage->mCost, 0);
+    m_Garage->StartCompound();
+    m_Scene.RunFrames(5);
+    EXPECT_EQ(Compounds(), 0u);
+    EXPECT_TRUE(m_Garage->mIsEnableKey);
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelCompoundResult>());
+}
+
 // The material of place 2 alone flies on the two-card layout; the drawn card of the base grade
 // ends in star dust, and the car's information follows a second and a half later.
 TEST_F(GarageCompoundShowTest, ASameGradeDrawEndsInStarDustThenTheCar) {
