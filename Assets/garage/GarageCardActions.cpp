@@ -11,6 +11,7 @@
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/PopupType.h"
+#include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITable.h"
@@ -147,9 +148,12 @@ void GarageUIManager::ShowBuildCarResult() {
 
 void GarageUIManager::ShowSellCardResult() {
     using namespace garage_card_actions;
+    VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::PARTS_SELL);
     mIsEnableKey = true;
     mCost = 0;
     SetLabel(labelCardListPlayerCoin, GarageTexts::Thousands(playerMgrInstance->GetPlayerCoin()));
+    mSelectCardCountDic.Get().Clear();
+    SetLabel(labelSellCardCost, GarageTexts::Thousands(0));
     OpenCardList(false);
 }
 

@@ -10,6 +10,8 @@
 #include "Assets/garage/GarageTexts.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/protocol/garage/game_car_info.h"
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
@@ -54,6 +56,34 @@ std::string OddsText(const std::string& name, int32_t percent, int32_t plus) {
                                                  Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &percent),
                                                  Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &plus)};
     return Orvex::FormatComposite(plus >= 1 ? "{0} [FFCE00]{1}% (+{2}%)[-]" : "{0} [FFCE00]{1}%[-]", arguments);
+}
+
+constexpr std::array<const char*, 4> kAdvantageKeys = {"COMPOSE_DESC_ON", "COMPOSE_DESC_ONR", "COMPOSE_DESC_OFF",
+                                                        "COMPOSE_DESC_OFFR"};
+
+// The track type the material cards share with the base card: after a place is drawn, the
+// places' own types; while the overlay is open, the pick's car.
+int32_t AdvantageType(GarageUIManager& garage, bool isFirstCard) {
+    const std::array<int32_t, 3>& types = garage.compoundTypeArray.Get();
+    const int32_t base = garage.compoundDefaultCarType;
+    if (isFirstCard) {
+        const bool shared = (types[1] == -1 || types[1] == base) && (types[2] == -1 || types[2] == base);
+        return shared ? base : -1;
+    }
+    const int32_t pick = garage.compoundCardNoArray.Get()[garage.mSelectCardIndex == 2 ? 2 : 1];
+    if (pick == 0)
+        return -1;
+    const int32_t type = GarageUIManager::CompoundSlotType(
+        GarageUIManager::garageDataManager->GetGameCarInfo(static_cast<int16_t>(pick)).get());
+    return type == 4 || type == base ? type : -1;
+}
+
+std::string AdvantageText(GarageUIManager& garage, bool isFirstCard) {
+    const std::array<int32_t, 3>& types = garage.compoundTypeArray.Get();
+    const int32_t type = AdvantageType(garage, isFirstCard);
+    if (types[1] == 4 || types[2] == 4 || type < 0 || type > 3)
+        return {};
+    return Localization::Localize(kAdvantageKeys[type]);
 }
 
 } // namespace garage_compound
@@ -119,12 +149,23 @@ void GarageUIManager::SelectCompoundCardComplete() {
 void GarageUIManager::ShowCompoundCard(OrvexEngine::GameObject obj, int32_t index, int16_t carNo) {
     using namespace garage_compound;
     const GameObject cardInfo = UITools::FindChild(obj, "UI-CardInfo");
+    const GameObject badge = At(compoundCardTypeObj, index);
     Show(cardInfo, carNo != 0);
     if (index == 1 || index == 2) {
         Show(UITools::FindChild(obj, "Btn-Select"), carNo == 0);
         Show(UITools::FindChild(obj, "Btn-Cancel"), carNo != 0);
     }
+    Show(badge, false);
     if (carNo != 0) {
+        // A car of two track types has no badge; any other shows the icon of its first type.
+        const int32_t type = CompoundSlotType(garageDataManager->GetGameCarInfo(carNo).get());
+        compoundTypeArray.Get()[index] = type;
+        if (type != 4) {
+            Show(badge, true);
+            Show(UITools::FindChild(badge, "Checkmark"), false);
+            for (int32_t icon = 0; icon < 4; ++icon)
+                Show(UITools::FindChild(badge, ("Icon" + std::to_string(icon)).c_str()), icon == type);
+        }
         if (UITexture* icon = UITools::FindChildComponent<UITexture>(cardInfo, "Texture_Icon"))
             Script().StartCoroutine(
                 LoadCarIcon(icon, Orvex::ManagedStringFromUTF8(std::to_string(carNo).c_str())).ToManagedObject());
@@ -133,12 +174,13 @@ void GarageUIManager::ShowCompoundCard(OrvexEngine::GameObject obj, int32_t inde
         SetSprite(UITools::FindChildComponent<UISprite>(cardInfo, "Grade"), GarageCardNumbers::GradeSprite(carNo));
         SetSprite(UITools::FindChildComponent<UISprite>(cardInfo, "CardType"), GarageCardNumbers::CardTypeSprite(carNo));
     }
+    ShowCompoundTypeIconEffect();
     SetCompoundPercent(true);
 }
 
-// The odds of a card of the base grade and of the next one, from the places filled; the
-// advantage text of the places' track types comes with the compound's later work.
-void GarageUIManager::SetCompoundPercent(bool) {
+// The odds of a card of the base grade and of the next one, from the places filled, and the
+// track type the cards share with the base card.
+void GarageUIManager::SetCompoundPercent(bool isFirstCard) {
     using namespace garage_compound;
     const std::array<int32_t, 3>& places = compoundCardNoArray.Get();
     const int32_t grade = places[0] / 1000;
@@ -148,6 +190,9 @@ void GarageUIManager::SetCompoundPercent(bool) {
     const int16_t base = GarageCardNumbers::NormalNo(places[0]);
     const bool isSameCard =
         count == 3 && base == GarageCardNumbers::NormalNo(places[1]) && base == GarageCardNumbers::NormalNo(places[2]);
+    const std::string advantage = count != 1 && !isSameCard ? AdvantageText(*this, isFirstCard) : std::string();
+    strCompoundAdventige = Orvex::ManagedStringFromUTF8(advantage.c_str());
+    SetLabel(UITools::FindChildComponent<UILabel>(percentObj, "Label-Adventage"), advantage);
     int32_t uniqueCount = 0;
     for (const int32_t cardNo : places)
         uniqueCount += cardNo != 0 && GarageDataManager::IsUniqueCard(static_cast<int16_t>(cardNo)) ? 1 : 0;
@@ -209,9 +254,35 @@ void GarageUIManager::CloseEvolveBusterPopup() {
     Show(panelEvolveBusterPopup, false);
 }
 
-// The compound's result and its animation belong to the compound request's later work.
-void GarageUIManager::ShowCompoundResult(int16_t) {}
+void GarageUIManager::ShowCompoundResult(int16_t cardNo) {
+    using namespace garage_compound;
+    PartytrackPlugIn::SendEvent(Activity::FIRST_CAR_COMPOUND);
+    mSelectedCompoundCard = 0;
+    mSelectCardNo = 0;
+    mCompoundCardDic.Get().Clear();
+    mSelectCardCountDic.Get().Clear();
+    mCost = 0;
+    mCompoundResultCardNo = cardNo;
+    Show(panelCompound, false);
+    Show(panelCompoundResult, true);
+    ShowCompoundEffect();
+}
 
-void GarageUIManager::ShowCompoundResultInfo() {}
+// The show's end: the new car's information and its particles.
+void GarageUIManager::ShowCompoundResultInfo() {
+    using namespace garage_compound;
+    Game::CancelInvoke<&GarageUIManager::ShowCompoundResultInfo>(*this);
+    if (compoundAniHandler != nullptr)
+        compoundAniHandler->remove_stopAnimation(m_onCompoundAnimationStop);
+    compoundAniHandler = nullptr;
+    if (compoundEffectCamera)
+        compoundEffectCamera.depth(-1.0f);
+    Show(At(objCompoundType, 4), false);
+    if (compoundParticleObj) {
+        Show(compoundParticleObj.gameObject(), true);
+        compoundParticleObj.Play();
+    }
+    Show(At(objCompoundType, 2), true);
+}
 
 } // namespace Game

@@ -450,6 +450,27 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_METHOD(RunGasolineTimer)
 
         // Compounding and selling
+        ORVEX_FIELD(m_onCompoundAnimationStop)
+        ORVEX_METHOD(OpenCompoundCard)
+        ORVEX_METHOD(ShowCompoundTypeIconEffect)
+        ORVEX_METHOD(SelectCompoundCard)
+        ORVEX_METHOD(RemoveCompoundCardFromList)
+        ORVEX_METHOD(RemoveCompoundCard1)
+        ORVEX_METHOD(RemoveCompoundCard2)
+        ORVEX_METHOD(StartCompound)
+        ORVEX_METHOD(SetCompoundProcess)
+        ORVEX_METHOD(ShowCompoundEffect)
+        ORVEX_METHOD(SetCompoundCard)
+        ORVEX_METHOD(ShowCompoundMoveEffectComplete)
+        ORVEX_METHOD(ShowCompoundAlphaEffectComplete)
+        ORVEX_METHOD(SetCompoundCarInfo)
+        ORVEX_METHOD(ShowCompoundEffectComplete)
+        ORVEX_METHOD(OpenParticleEffect)
+        ORVEX_METHOD(SkipCompoundEffect)
+        ORVEX_METHOD(SellCard)
+        ORVEX_METHOD(SetSellPartsCount)
+        ORVEX_METHOD(StartSellCard)
+        ORVEX_METHOD(ProcessSellCard)
 
         // Race set-up of every mode, rent cars, race items and auto race
 

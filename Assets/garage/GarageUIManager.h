@@ -336,6 +336,8 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     GachaAnimationHandler::StopAnimation* m_onShineFinish;
 
     // Compounding and selling
+    // ShowCompoundResultInfo as subscribed to the grade-up clip's end, made once.
+    GachaAnimationHandler::StopAnimation* m_onCompoundAnimationStop;
 
     // Race set-up of every mode, rent cars, race items and auto race
 
@@ -604,6 +606,31 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     void StartGasolineFill();
 
     // Compounding and selling
+    void OpenCompoundCard();
+    void ShowCompoundTypeIconEffect();
+    static int32_t GetBaseCarNo(int32_t cardNo);
+    void SelectCompoundCard(int16_t cardNo);
+    void RemoveCompoundCardFromList();
+    void RemoveCompoundCard1();
+    void RemoveCompoundCard2();
+    // Empties the place (1 or 2), as its cancel button does.
+    void RemoveCompoundPlace(int32_t place);
+    // A car's track types as one place type: 4 for exactly two, else the first; -1 for none.
+    static int32_t CompoundSlotType(const brask::protocol::game_car_info* carInfo);
+    void StartCompound();
+    void SetCompoundProcess(int32_t count);
+    void ShowCompoundEffect();
+    void SetCompoundCard(OrvexEngine::GameObject obj, int32_t cardNo);
+    void ShowCompoundMoveEffectComplete();
+    void ShowCompoundAlphaEffectComplete();
+    void SetCompoundCarInfo(int16_t carNo);
+    void ShowCompoundEffectComplete();
+    void OpenParticleEffect();
+    void SkipCompoundEffect();
+    void SellCard();
+    void SetSellPartsCount();
+    void StartSellCard();
+    void ProcessSellCard();
 
     // Race set-up of every mode, rent cars, race items and auto race
 

@@ -342,6 +342,57 @@ inline constexpr ScreenButton kBuildButtons[] = {
 inline constexpr ScreenDescription kBuild{nullptr, kBuildWidgets, kBuildButtons};
 
 // Compounding and selling
+// The result's five objects: the flight of two cards, of three, the new car's information, the
+// same-grade effect and the grade-up clip.
+inline constexpr const char* kCompoundTypes[] = {
+    "Panel-CompoundResult/Types/TwoCards", "Panel-CompoundResult/Types/ThreeCards",
+    "Panel-CompoundResult/Types/CarInfo", "Panel-CompoundResult/Types/SameGrade",
+    "Panel-CompoundResult/Types/GradeUp"};
+// The card faces of the result: the base card and the flying materials.
+inline constexpr const char* kCompoundFaces[] = {
+    "Panel-CompoundResult/Base-CardItem", "Panel-CompoundResult/Types/TwoCards/CardItem0",
+    "Panel-CompoundResult/Types/ThreeCards/CardItem0", "Panel-CompoundResult/Types/ThreeCards/CardItem1"};
+inline constexpr ScreenWidget kCompoundWidgets[] = {
+    Part<UILabel>("Panel-Compound/UI-Default/UI-Gold/Label-Gold"),
+    Part<UILabel>("Panel-Compound/Percent/Label-Adventage"),
+    Part("Panel-CompoundResult/Base-CardItem"),
+    Part<UITexture>("Panel-CompoundResult/Base-CardItem/Texture_Icon"),
+    Part<UISprite>("Panel-CompoundResult/Base-CardItem/CardType"),
+    Part<UISprite>("Panel-CompoundResult/Base-CardItem/Grade"),
+    Part<UISprite>("Panel-CompoundResult/Base-CardItem/White-Effect", kHidden),
+    Part("Panel-CompoundResult/Types/TwoCards", kHidden),
+    Part("Panel-CompoundResult/Types/TwoCards/CardItem0"),
+    Part<UITexture>("Panel-CompoundResult/Types/TwoCards/CardItem0/Texture_Icon"),
+    Part<UISprite>("Panel-CompoundResult/Types/TwoCards/CardItem0/CardType"),
+    Part<UISprite>("Panel-CompoundResult/Types/TwoCards/CardItem0/Grade"),
+    Part("Panel-CompoundResult/Types/ThreeCards", kHidden),
+    Part("Panel-CompoundResult/Types/ThreeCards/CardItem0"),
+    Part<UITexture>("Panel-CompoundResult/Types/ThreeCards/CardItem0/Texture_Icon"),
+    Part<UISprite>("Panel-CompoundResult/Types/ThreeCards/CardItem0/CardType"),
+    Part<UISprite>("Panel-CompoundResult/Types/ThreeCards/CardItem0/Grade"),
+    Part("Panel-CompoundResult/Types/ThreeCards/CardItem1"),
+    Part<UITexture>("Panel-CompoundResult/Types/ThreeCards/CardItem1/Texture_Icon"),
+    Part<UISprite>("Panel-CompoundResult/Types/ThreeCards/CardItem1/CardType"),
+    Part<UISprite>("Panel-CompoundResult/Types/ThreeCards/CardItem1/Grade"),
+    Part("Panel-CompoundResult/Types/CarInfo", kHidden),
+    Part<UISprite>("Panel-CompoundResult/Types/CarInfo/Icon1"),
+    Part<UISprite>("Panel-CompoundResult/Types/CarInfo/Icon2"),
+    Part<UILabel>("Panel-CompoundResult/Types/CarInfo/Label-Name"),
+    Part<UILabel>("Panel-CompoundResult/Types/CarInfo/Label-AccelType"),
+    Part("Panel-CompoundResult/Types/SameGrade", kHidden),
+    Part("Panel-CompoundResult/Types/GradeUp", kHidden),
+    Part("Panel-CompoundResult/Particle", kHidden),
+};
+inline constexpr ScreenButton kCompoundButtons[] = {
+    Click<&C::StartCompound>("Panel-Compound/View0/Button-Start"),
+    Click<&C::CloseCompoundMenu>("Panel-Compound/View0/Button-Close"),
+    Click<&C::SelectCompoundCardComplete>("Panel-Compound/View1/Button-OK"),
+    Click<&C::SkipCompoundEffect>("Panel-CompoundResult/Button-Skip"),
+    Click<&C::CloseCompoundEffect>("Panel-CompoundResult/Button-Close"),
+    Click<&C::SellCard>("Panel-CardList/Button-Sell"),
+    Click<&C::StartSellCard>("Panel-SellPopup/Button-OK"),
+};
+inline constexpr ScreenDescription kCompound{nullptr, kCompoundWidgets, kCompoundButtons};
 
 // Race set-up of every mode, rent cars, race items and auto race
 
@@ -401,6 +452,7 @@ inline constexpr ScreenNested kNested[] = {
     {"", &kBuild},
 
     // Compounding and selling
+    {"", &kCompound},
 
     // Race set-up of every mode, rent cars, race items and auto race
 

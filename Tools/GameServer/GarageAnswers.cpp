@@ -1,6 +1,7 @@
 // Tools/GameServer/GarageAnswers.cpp
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/AnswerKeys.h"
+#include "Tools/GameServer/GarageRules.h"
 
 #include "Tools/GameServer/PeerBody.h"
 
@@ -14,6 +15,7 @@ using Keys = std::vector<int16_t>;
 using GarageKind = GarageAnswers::Kind;
 using Properties = GarageAnswers::Properties;
 
+constexpr int16_t kDrawnCardNo = 302;
 constexpr int16_t kSellCoin = 370;
 constexpr int16_t kRawCardNo = 652;
 constexpr int16_t kExtTutorial = 762;
@@ -179,7 +181,7 @@ std::string GarageAnswers::Refusal(const Request& request) const {
         if (spent < 1 || spent > CardCount(cardNo))
             return "cards beyond those held";
     }
-    return {};
+    return m_Rules->Refusal(request, m_Cars);
 }
 
 void GarageAnswers::Apply(const Request& request) {
@@ -196,6 +198,12 @@ void GarageAnswers::Apply(const Request& request) {
         --m_Cards[static_cast<int16_t>(PropertyOf(request.header, kRawCardNo).value_or(0))];
     if (request.kind == GarageKind::kCarSplit)
         m_Cars.erase(static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0)));
+    if (request.kind == GarageKind::kTitleCarSet)
+        m_Rules->SetTitleCar(static_cast<int16_t>(PropertyOf(request.header, kTitleCarNo).value_or(0)));
+    if (request.kind == GarageKind::kCardCompound) {
+        m_CompoundDrawn = m_Rules->Draw(request);
+        ++m_Cards[m_CompoundDrawn];
+    }
     if (request.kind == GarageKind::kCrewSet) {
         m_CrewSet.clear();
         for (const auto& [key, value] : request.header) {
@@ -213,6 +221,8 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
         if (const std::optional<int32_t> value = PropertyOf(request.header, key))
             header.push_back({key, *value});
     }
+    if (request.kind == GarageKind::kCardCompound)
+        header.push_back({kDrawnCardNo, m_CompoundDrawn});
     PutProperties(writer, header);
     for (const char* field = GarageShapeOf(request.kind).fields; *field != '\0'; ++field) {
         switch (*field) {

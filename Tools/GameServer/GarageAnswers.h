@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -9,6 +10,9 @@
 #include <vector>
 
 namespace Orvex {
+
+class GarageRules;
+std::shared_ptr<GarageRules> MakeGarageRules();
 
 // The lobby's answers to the garage's twelve requests, the ping test and the extra tutorial step,
 // read and written from their byte layout.
@@ -66,6 +70,9 @@ public:
     // The request id of a pair, its answer's id being that of the answer class.
     static uint32_t RequestId(Kind kind);
 
+    // The prices and limits the peer holds the garage's requests to, and the cards it draws.
+    GarageRules& Rules() { return *m_Rules; }
+
 private:
     std::string Refusal(const Request& request) const;
     void Apply(const Request& request);
@@ -80,6 +87,8 @@ private:
     std::map<int16_t, Properties> m_Collection;
     std::map<Kind, std::vector<uint8_t>> m_Answers;
     std::vector<Request> m_Requests;
+    std::shared_ptr<GarageRules> m_Rules = MakeGarageRules();
+    int16_t m_CompoundDrawn = 0;
 };
 
 } // namespace Orvex

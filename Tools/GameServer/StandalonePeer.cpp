@@ -2,6 +2,7 @@
 #include "Tools/GameServer/StandalonePeer.h"
 
 #include "Assets/net/Common/GameSettings.h"
+#include "Tools/GameServer/GarageRules.h"
 #include "Tools/GameServer/LobbyListener.h"
 #include "Tools/GameServer/PeerBody.h"
 
@@ -48,6 +49,8 @@ constexpr int16_t kCarLevelKey = 324;
 // costs of grades 1 and 2 (compound_cost1, compound_cost2).
 const std::vector<std::pair<int16_t, int32_t>> kConfig = {{20011, 5}, {20071, 3}, {20072, 8}, {20073, 10},
                                                           {20061, 100}, {20062, 200}};
+// compound_cost1: the grades' compound costs follow it.
+constexpr int16_t kCompoundCostKey = 20061;
 constexpr int16_t kTenThousandExp = 4998;
 constexpr int16_t kBoardDays = 28;
 
@@ -321,6 +324,15 @@ void SetUpStandalone(LobbyListener& lobby) {
         cards[cardNo] = count;
     lobby.ShareCards(std::move(cards));
     SeedGachas(lobby.Items());
+    // Compounding and selling
+    // The garage's prices come from the tables the client is served.
+    for (const auto& [cardNo, basis] : kCards)
+        lobby.Garage().Rules().SetCardBasis(cardNo, basis);
+    for (const auto& [key, value] : kConfig)
+        if (key >= kCompoundCostKey && key < kCompoundCostKey + 5)
+            lobby.Garage().Rules().SetCompoundCost(key - kCompoundCostKey + 1, value);
+    for (const StandaloneCar& car : kCars)
+        lobby.Garage().Rules().SetLevelCaps(car.carNo, std::vector<int32_t>(std::begin(kCarCaps), std::end(kCarCaps)));
     std::map<int32_t, int32_t> fuel;
     for (const auto& [grade, consumed] : kFuelByGrade)
         fuel[grade] = consumed;

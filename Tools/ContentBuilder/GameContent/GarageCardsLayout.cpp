@@ -4,8 +4,10 @@
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/kit/ManagedTypeOf.h"
+#include "OrvexEngine/Api/AnimationCurve.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISlider.h"
@@ -139,13 +141,58 @@ GameObject* AddDetailSlot(DemoContent& prefab, GameObject& strip, int32_t slot) 
     return made ? &item : nullptr;
 }
 
-// A compound place: the card's face and name, and the buttons that pick or put back a card.
-GameObject* AddCompoundPlace(DemoContent& prefab, GameObject& places, int32_t place) {
+// The widget's fade, in and out in a loop, from its start each time it is shown.
+bool AddBlinkFade(DemoContent& prefab, ScriptBehaviour& widget) {
+    ScriptBehaviour* script = prefab.AddScript(*widget.GetGameObject(), Game::kUIAssemblyName, "", "TweenAlpha");
+    if (script == nullptr)
+        return false;
+    auto& tween = DemoData::LayoutOf<Game::TweenAlpha>(*script);
+    tween.from = 1;
+    tween.to = 0.3f;
+    tween.duration = 0.5f;
+    tween.style = static_cast<int32_t>(Game::UITweenStyle::Loop);
+    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
+    return true;
+}
+
+// A button below the card sending the garage's method, with a touch box over it.
+bool AddPlaceButton(DemoContent& prefab, GameObject& card, const char* name, ScriptBehaviour& screen,
+                    const char* method, float x) {
+    ScriptBehaviour* button = Widget(prefab, card, name, "UIButton");
+    if (button == nullptr)
+        return false;
+    button->GetGameObject()->GetTransformComponent()->SetLocalPosition(Vector3f(x, -110.0f, 0.0f));
+    Game::EventDelegate::AddStored(DemoData::LayoutOf<Game::UIButton>(*button).onClick,
+                                   OrvexEngine::ScriptBehaviour(reinterpret_cast<ScriptBehaviourLayout*>(screen.GetInstance())),
+                                   method);
+    return DemoData::AddTouchBox(prefab, *button->GetGameObject(), 80, 40);
+}
+
+// A compound place: the card's face and name, the blink of three copies of one car, the badge of
+// its track type, and for the material places the buttons that pick or put back a card.
+GameObject* AddCompoundPlace(DemoContent& prefab, GameObject& places, int32_t place, ScriptBehaviour& screen,
+                             std::vector<GameObject*>& badges) {
+    static constexpr const char* kPicks[] = {nullptr, "SelectCompoundCardList1", "SelectCompoundCardList2"};
+    static constexpr const char* kCancels[] = {nullptr, "RemoveCompoundCard1", "RemoveCompoundCard2"};
     GameObject& card = Holder(prefab, places, Numbered("Card", place).c_str(), (place - 1) * 200.0f, 0);
     GameObject& face = Holder(prefab, card, "UI-CardInfo", 0, 0, false);
-    const bool made = AddCardFace(prefab, face, "CardType", false) && Widget(prefab, face, "Label-Name", "UILabel") &&
-                      Widget(prefab, card, "Btn-Select", "UIButton") && Widget(prefab, card, "Btn-Cancel", "UIButton");
-    return made ? &card : nullptr;
+    ScriptBehaviour* blink = Widget(prefab, card, "BlinkBG", "UISprite");
+    GameObject& badge = Holder(prefab, card, "TypeBadge", 0, 80, false);
+    bool made = AddCardFace(prefab, face, "CardType", false) && Widget(prefab, face, "Label-Name", "UILabel") &&
+                blink != nullptr && AddBlinkFade(prefab, *blink);
+    for (int32_t type = 0; type < 4; ++type)
+        made = made && Widget(prefab, badge, Numbered("Icon", type).c_str(), "UISprite") != nullptr;
+    ScriptBehaviour* check = Widget(prefab, badge, "Checkmark", "UISprite");
+    made = made && check != nullptr && AddBlinkFade(prefab, *check);
+    if (place > 0)
+        made = made && AddPlaceButton(prefab, card, "Btn-Select", screen, kPicks[place], -40) &&
+               AddPlaceButton(prefab, card, "Btn-Cancel", screen, kCancels[place], 40);
+    if (!made)
+        return nullptr;
+    blink->GetGameObject()->SetActive(false);
+    check->GetGameObject()->SetActive(false);
+    badges.push_back(&badge);
+    return &card;
 }
 
 std::vector<GameObject*> AddSlots(DemoContent& prefab, GameObject* holder, int32_t count,
@@ -279,28 +326,28 @@ bool PlaceStrips(LobbyLayout& layout, Game::GarageUIManager& garage) {
     return true;
 }
 
-bool PlaceCompound(LobbyLayout& layout, Game::GarageUIManager& garage) {
+bool PlaceCompound(LobbyLayout& layout, ScriptBehaviour& screen, Game::GarageUIManager& garage) {
     DemoContent& prefab = layout.Prefab();
     GameObject* places = layout.Place("Panel-Compound/View0", {0, 0});
     GameObject* picker = layout.Place("Panel-Compound/View1", {0, 0});
     GameObject* preview = layout.Place("Panel-Compound/View1/CardItem", {400, 0});
-    const std::vector<GameObject*> cards = AddSlots(prefab, places, 3, &AddCompoundPlace);
+    std::vector<GameObject*> cards;
+    std::vector<GameObject*> badges;
+    for (int32_t place = 0; places != nullptr && place < 3; ++place)
+        if (GameObject* card = AddCompoundPlace(prefab, *places, place, screen, badges))
+            cards.push_back(card);
     const Widgets types = Sprites(layout, "Panel-Compound/View1/Sprite-Type", 0, 2, 400, -120);
     const bool made = layout.Label("Panel-Compound/View0/Label-Cost", "", 22, {0, -200, 160, 26, 12, kTextColor}) &&
                       layout.Label("Panel-Compound/Percent/Label-0", "", 18, {0, 0, 300, 22, 12, kTextColor}) &&
                       layout.Label("Panel-Compound/Percent/Label-1", "", 18, {0, -24, 300, 22, 12, kTextColor});
-    GameObject* result = layout.Place("Panel-CompoundResult/Types");
-    std::vector<GameObject*> resultTypes;
-    for (int32_t at = 0; result != nullptr && at < 4; ++at)
-        resultTypes.push_back(&Holder(prefab, *result, Numbered("Type", at).c_str(), 0, 0, false));
     if (!made || places == nullptr || picker == nullptr || preview == nullptr || cards.size() != 3 || !AllMade(types) ||
-        resultTypes.size() != 4 || !AddCardFace(prefab, *preview, "CardType", false) ||
+        layout.Place("Panel-CompoundResult/Types") == nullptr || !AddCardFace(prefab, *preview, "CardType", false) ||
         !Widget(prefab, *preview, "Label-Name", "UILabel"))
         return false;
     garage.compoundViewObj = ArrayOfObjects({places, picker});
     garage.compoundObj = ArrayOfObjects(cards);
+    garage.compoundCardTypeObj = ArrayOfObjects(badges);
     garage.spriteCompoundCardTypeIcon = ArrayOfWidgets<Game::UISprite>(types);
-    garage.objCompoundType = ArrayOfObjects(resultTypes);
     return true;
 }
 
@@ -324,6 +371,10 @@ bool AddCardItem(DemoContent& prefab, GameObject& row, int32_t slot) {
 
 } // namespace
 
+Game::ArrayOf<OrvexEngine::GameObject>* GarageObjectArray(const std::vector<GameObject*>& objects) {
+    return ArrayOfObjects(objects);
+}
+
 GameObject* AddGarageCardRowPrefab(DemoContent& prefab) {
     GameObject* row = prefab.AddGameObject("CardRow");
     for (int32_t slot = 0; slot < kSlotCount; ++slot)
@@ -342,7 +393,7 @@ bool PlaceGarageCards(LobbyLayout& layout) {
     if (screen == nullptr)
         return false;
     auto& garage = DemoData::LayoutOf<Game::GarageUIManager>(*screen);
-    return PlaceCarData(layout, garage) && PlaceStrips(layout, garage) && PlaceCompound(layout, garage);
+    return PlaceCarData(layout, garage) && PlaceStrips(layout, garage) && PlaceCompound(layout, *screen, garage);
 }
 
 } // namespace Orvex

@@ -1,5 +1,10 @@
 // Tools/ContentBuilder/GameContent/GarageCardsLayout.h
 #pragma once
+#include "Assets/kit/ManagedTypeOf.h"
+#include "OrvexEngine/Api/GameObject.h"
+
+#include <vector>
+
 // The garage screen's car data panel, tuning strips, compound places and card grid row, as the
 // garage's prefab builder places them: the described paths dressed, the controller's widget arrays
 // filled in their entries' order, and the slots and rows built below their holders.
@@ -16,5 +21,7 @@ GameObject* AddGarageCardRowPrefab(DemoContent& prefab);
 // Into the garage's controller among the layout's components; false, with a line, when a path or
 // script is missing.
 bool PlaceGarageCards(LobbyLayout& layout);
+// The objects as a controller's array of them, in their order.
+Game::ArrayOf<OrvexEngine::GameObject>* GarageObjectArray(const std::vector<GameObject*>& objects);
 
 } // namespace Orvex

@@ -18,6 +18,7 @@
 #include "Tools/ContentBuilder/GameContent/GarageBuildLayout.h"
 #include "Tools/ContentBuilder/GameContent/GarageCarItemPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
+#include "Tools/ContentBuilder/GameContent/GarageCompoundLayout.h"
 #include "Tools/ContentBuilder/GameContent/GarageTuningLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
@@ -343,6 +344,7 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
     placed = placed && PlaceGarageBuild(layout);
 
     // Compounding and selling
+    placed = placed && PlaceCompoundTopic(layout, *screen);
 
     // Race set-up of every mode, rent cars, race items and auto race
 

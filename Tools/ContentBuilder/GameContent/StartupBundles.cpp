@@ -405,6 +405,21 @@ constexpr const char* kEnglishText =
     "TUTODIAL_218 = Tap Tune to finish.\n"
     "TUTODIAL_219 = Your car is stronger now!\n"
     "TUTODIAL_220 = Tune your cars often to win more races.\n"
+    // Compounding and selling
+    "DESC_COMPOSE_NC_TITLE = Cannot compound\n"
+    "DESC_COMPOSE_NC_DESC = Experience cards and cards of the top grade cannot be compounded.\n"
+    "DESC_COMPOSE_NE_TITLE = Add a card\n"
+    "DESC_COMPOSE_NE_DESC = Place one or two more cards of the same grade to compound.\n"
+    "COMPOSE_DESC_1G = Grade 1\n"
+    "COMPOSE_DESC_2G = Grade 2\n"
+    "COMPOSE_DESC_3G = Grade 3\n"
+    "COMPOSE_DESC_4G = Grade 4\n"
+    "COMPOSE_DESC_5G = Grade 5\n"
+    "COMPOSE_DESC_6G = Grade 6\n"
+    "COMPOSE_DESC_ON = Your cards share on-road: the new card favours it.\n"
+    "COMPOSE_DESC_ONR = Your cards share on-road in the rain: the new card favours it.\n"
+    "COMPOSE_DESC_OFF = Your cards share off-road: the new card favours it.\n"
+    "COMPOSE_DESC_OFFR = Your cards share off-road in the rain: the new card favours it.\n"
     "MSG_DESC_CARD = {1} cards of {0}\n";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list

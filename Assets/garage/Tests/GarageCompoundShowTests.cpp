@@ -1,0 +1,274 @@
+// Assets/garage/Tests/GarageCompoundShowTests.cpp
+// Compounding as the player sees it against the loopback peer: the compound screen opened on the
+// card list's card, the odds, highlights and shared track type as the places fill, the checks of
+// the start, and the result's show of the card the peer drew, played through or skipped.
+#include "Assets/data/DataManager.h"
+#include "Assets/garage/GarageUIManager.h"
+#include "Assets/garage/GarageUIScreen.h"
+#include "Assets/garage/GarageWidgets.h"
+#include "Assets/garage/Tests/GarageActionsSeeds.h"
+#include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/protocol/account/game_config_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/shop/GachaAnimationHandler.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
+#include "Tools/GameServer/GarageAnswers.h"
+#include "Tools/GameServer/GarageRules.h"
+#include "Tools/GameServer/LobbyListener.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Game {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace garage_compound_show_tests {
+
+using namespace GarageActionsSeeds;
+using C = GarageUIManager;
+using Kind = Orvex::GarageAnswers::Kind;
+
+constexpr int32_t kCost = 12000;
+constexpr int16_t kOnRoad = 472;
+constexpr int16_t kOffRoad = 473;
+constexpr const char* kTwoCards = "Panel-CompoundResult/Types/TwoCards";
+constexpr const char* kCarInfo = "Panel-CompoundResult/Types/CarInfo";
+constexpr const char* kSameGrade = "Panel-CompoundResult/Types/SameGrade";
+constexpr const char* kGradeUp = "Panel-CompoundResult/Types/GradeUp";
+
+class GarageCompoundShowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_Scene.Lobby().Player().coins = 20000;
+        m_Garage = m_Scene.OpenFromLobby();
+        ASSERT_NE(m_Garage, nullptr);
+        SameBalances(Peer());
+        DataStore& store = *DataManager::GetStore();
+        if (store.gameConfigInfo == nullptr)
+            store.gameConfigInfo = brask::protocol::game_config_info::New();
+        store.gameConfigInfo->SetPropTable(brask::prop::compound_cost3, kCost);
+        Peer().Rules().SetCompoundCost(3, kCost);
+        // 3011 and 3021 on-road, 3031 on- and off-road; the draws of grades 3 and 4.
+        for (const int16_t carNo : {3011, 3021, 4031})
+            TableCar(carNo, {{kOnRoad, 1}}, {10});
+        TableCar(3031, {{kOnRoad, 1}, {kOffRoad, 1}}, {10});
+        HoldCards(Peer(), 3011, 3);
+        HoldCards(Peer(), 3021, 1);
+        HoldCards(Peer(), 3031, 1);
+        m_Garage->mIsEnableKey = true;
+        Open(3011);
+    }
+    Orvex::GarageAnswers& Peer() { return m_Scene.Lobby().Peer().Garage(); }
+    void Open(int32_t cardNo) {
+        m_Garage->mGarageState = C::STATE_GARAGE_CARD_LIST;
+        m_Garage->mSelectCardNo = cardNo;
+        m_Garage->OpenCompoundCard();
+    }
+    // The card picked for the place in its overlay and confirmed, as the place's buttons do it.
+    void Place(int32_t place, int16_t cardNo) {
+        place == 1 ? m_Garage->SelectCompoundCardList1() : m_Garage->SelectCompoundCardList2();
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; })) << "the overlay's list fills";
+        m_Garage->SelectCompoundCard(cardNo);
+        m_Garage->SelectCompoundCardComplete();
+    }
+    bool PlaceShows(int32_t place, const char* path) {
+        const OrvexEngine::GameObject part = UITools::FindChild(m_Garage->compoundObj->begin()[place], path);
+        return part && part.activeInHierarchy();
+    }
+    bool Checked(int32_t place) {
+        const OrvexEngine::GameObject mark = UITools::FindChild(m_Garage->compoundCardTypeObj->begin()[place], "Checkmark");
+        return mark && mark.activeInHierarchy();
+    }
+    std::string Text(const char* path) { return m_Scene.Probe().PartText(path); }
+    bool Shown(const char* path) { return m_Scene.Probe().PartShown(path); }
+    size_t Compounds() {
+        size_t sent = 0;
+        for (const auto& request : Peer().GetRequests())
+            sent += request.kind == Kind::kCardCompound && request.fault.empty() ? 1 : 0;
+        return sent;
+    }
+    // The compound of the places started with the screen's button; the result panel once it shows.
+    void Start() {
+        ASSERT_TRUE(m_Scene.Probe().PressButton<&C::StartCompound>());
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Probe().Shown<&C::panelCompoundResult>(); }));
+    }
+
+    GarageScene m_Scene;
+    GarageUIManager* m_Garage = nullptr;
+};
+
+TEST_F(GarageCompoundShowTest, TheBaseCardAloneShowsNoOddsAndNoHighlight) {
+    EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_COMPOUND);
+    EXPECT_TRUE(m_Scene.Probe().Shown<&C::panelCompound>());
+    EXPECT_EQ(Text("Panel-Compound/UI-Default/UI-Gold/Label-Gold"), "20,000");
+    EXPECT_EQ(Text("Panel-Compound/Percent/Label-0"), "COMPOSE_DESC_3G [FFCE00]0%[-]");
+    EXPECT_EQ(Text("Panel-Compound/Percent/Label-1"), "COMPOSE_DESC_4G [FFCE00]0%[-]");
+    EXPECT_EQ(Text("Panel-Compound/Percent/Label-Adventage"), "");
+    for (int32_t place = 0; place < 3; ++place) {
+        EXPECT_FALSE(PlaceShows(place, "BlinkBG")) << place;
+        EXPECT_FALSE(Checked(place)) << place;
+    }
+    EXPECT_TRUE(PlaceShows(0, "TypeBadge/Icon0")) << "the base card's on-road badge";
+    EXPECT_FALSE(PlaceShows(0, "TypeBadge/Icon2"));
+    EXPECT_TRUE(m_Garage->mIsEnableKey);
+}
+
+TEST_F(GarageCompoundShowTest, ExperienceAndTopGradeCardsCannotBeCompounded) {
+    PopupUIManager& popup = *C::popupUIManager;
+    for (const int32_t cardNo : {3998, 6011}) {
+        m_Garage->mIsEnableKey = false;
+        Open(cardNo);
+        EXPECT_TRUE(PopupReading::SingleShown(popup)) << cardNo;
+        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), "DESC_COMPOSE_NC_TITLE") << cardNo;
+        ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
+        EXPECT_TRUE(m_Garage->mIsEnableKey) << "the pop-up's button gives the lock back";
+    }
+}
+
+// Three copies of one car blink; cards of the base card's one track type are checked and named;
+// a car of two track types leaves neither.
+TEST_F(GarageCompoundShowTest, HighlightsAndTheAdvantageFollowThePlaces) {
+    const struct {
+        int16_t first, second;
+        bool blink, checked;
+        const char* advantage;
+    } cases[] = {
+        {3021, 0, false, true, "COMPOSE_DESC_ON"},
+        {3031, 0, false, false, ""},
+        {3011, 3011, true, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        m_Garage->CloseCompoundMenu();
+        Open(3011);
+        Place(1, c.first);
+        if (c.second != 0)
+            Place(2, c.second);
+        EXPECT_EQ(PlaceShows(0, "BlinkBG"), c.blink);
+        EXPECT_EQ(PlaceShows(1, "BlinkBG"), c.blink);
+        EXPECT_EQ(Checked(0), c.checked);
+        EXPECT_EQ(Checked(1), c.checked);
+        EXPECT_FALSE(Checked(2)) << "an empty place is never checked";
+        EXPECT_EQ(Text("Panel-Compound/Percent/Label-Adventage"), c.advantage);
+        EXPECT_EQ(m_Garage->mCost, kCost);
+        EXPECT_TRUE(m_Garage->mIsEnableKey);
+    }
+}
+
+TEST_F(GarageCompoundShowTest, APickTakesTheOneBeforeItBackAndAPlaceEmptiesAgain) {
+    m_Garage->SelectCompoundCardList1();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; }));
+    for (const int16_t pick : {3011, 3011, 3021})
+        m_Garage->SelectCompoundCard(pick);
+    const CardCountDic& placed = m_Garage->mCompoundCardDic.Get();
+    ASSERT_NE(placed.Find(3011), nullptr);
+    EXPECT_EQ(*placed.Find(3011), 1) << "the base card and no pick";
+    ASSERT_NE(placed.Find(3021), nullptr);
+    EXPECT_EQ(*placed.Find(3021), 1);
+    EXPECT_TRUE(Shown("Panel-Compound/View1/CardItem"));
+    m_Garage->SelectCompoundCardComplete();
+    EXPECT_TRUE(PlaceShows(1, "UI-CardInfo"));
+    m_Garage->RemoveCompoundCard1();
+    EXPECT_EQ(placed.Find(3021), nullptr);
+    EXPECT_FALSE(PlaceShows(1, "UI-CardInfo"));
+    EXPECT_TRUE(PlaceShows(1, "Btn-Select"));
+    EXPECT_EQ(Text("Panel-Compound/Percent/Label-0"), "COMPOSE_DESC_3G [FFCE00]0%[-]");
+    EXPECT_TRUE(m_Garage->mIsEnableKey);
+}
+
+TEST_F(GarageCompoundShowTest, TheStartNeedsAMaterialAndTheCoinsOfThePrice) {
+    PopupUIManager& popup = *C::popupUIManager;
+    m_Garage->StartCompound();
+    EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), "DESC_COMPOSE_NE_TITLE");
+    EXPECT_FALSE(m_Garage->mIsEnableKey);
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
+    Place(1, 3021);
+    DataManager::GetStore()->playerCoin(kCost - 1);
+    m_Garage->StartCompound();
+    EXPECT_TRUE(PopupReading::ChooseShown(popup)) << "the coins fall one short";
+    m_Scene.RunFrames(5);
+    EXPECT_EQ(Compounds(), 0u);
+}
+
+// A grade the configuration does not price has nothing to send.
+TEST_F(GarageCompoundShowTest, AGradeWithoutAPriceStartsNoCompound) {
+    TableCar(2011, {{kOnRoad, 1}}, {10});
+    HoldCards(Peer(), 2011, 2);
+    m_Garage->CloseCompoundMenu();
+    Open(2011);
+    Place(1, 2011);
+    EXPECT_EQ(m_Garage->mCost, 0);
+    m_Garage->StartCompound();
+    m_Scene.RunFrames(5);
+    EXPECT_EQ(Compounds(), 0u);
+    EXPECT_TRUE(m_Garage->mIsEnableKey);
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelCompoundResult>());
+}
+
+// The material of place 2 alone flies on the two-card layout; the drawn card of the base grade
+// ends in star dust, and the car's information follows a second and a half later.
+TEST_F(GarageCompoundShowTest, ASameGradeDrawEndsInStarDustThenTheCar) {
+    Peer().Rules().SetCompoundDraw(3021);
+    Place(2, 3031);
+    Start();
+    EXPECT_EQ(Compounds(), 1u);
+    EXPECT_EQ(m_Scene.Probe().PartSpriteName("Panel-CompoundResult/Types/TwoCards/CardItem0/Grade"),
+              m_Scene.Probe().PartSpriteName("Panel-CompoundResult/Base-CardItem/Grade"));
+    EXPECT_EQ(m_Garage->mSelectCardNo, 0);
+    EXPECT_TRUE(m_Garage->mCompoundCardDic.Get().Empty());
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Shown(kSameGrade); }));
+    EXPECT_FALSE(Shown(kTwoCards)) << "the cards have landed";
+    EXPECT_FALSE(Shown(kCarInfo));
+    EXPECT_FLOAT_EQ(m_Garage->compoundEffectCamera.depth(), -1.0f);
+    const double landed = m_Scene.Lobby().Clock().GetSeconds();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Shown(kCarInfo); }));
+    EXPECT_NEAR(m_Scene.Lobby().Clock().GetSeconds() - landed, 1.5, 0.05);
+    EXPECT_TRUE(Shown("Panel-CompoundResult/Particle"));
+    EXPECT_EQ(Peer().GetCardCount(3021), 2) << "the peer holds the card it drew";
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::CloseCompoundEffect>());
+    EXPECT_EQ(m_Garage->mSelectCardNo, 3021);
+    EXPECT_TRUE(m_Garage->mIsEnableKey);
+}
+
+TEST_F(GarageCompoundShowTest, AGradeUpRaisesTheEffectCameraUntilItsClipEnds) {
+    Peer().Rules().SetCompoundDraw(4031);
+    Place(1, 3021);
+    Start();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return Shown(kGradeUp); }));
+    EXPECT_FLOAT_EQ(m_Garage->compoundEffectCamera.depth(), 1.0f);
+    EXPECT_FALSE(Shown(kCarInfo));
+    m_Scene.RunFrames(10);
+    EXPECT_FLOAT_EQ(m_Garage->compoundEffectCamera.depth(), 1.0f) << "the clip still plays";
+    // The clip's last event, as the clip calls it on its handler.
+    GachaAnimationHandler* clip = m_Garage->compoundAnimation.gameObject().GetComponent<GachaAnimationHandler>();
+    ASSERT_NE(clip, nullptr);
+    clip->OnStopAnimation();
+    EXPECT_TRUE(Shown(kCarInfo));
+    EXPECT_FLOAT_EQ(m_Garage->compoundEffectCamera.depth(), -1.0f);
+    EXPECT_FALSE(Shown(kGradeUp));
+    EXPECT_FALSE(Shown(kSameGrade));
+    EXPECT_TRUE(Shown("Panel-CompoundResult/Particle"));
+}
+
+TEST_F(GarageCompoundShowTest, ASkipLandsTheDrawnCardAtOnceAndStillEndsTheShow) {
+    Peer().Rules().SetCompoundDraw(3021);
+    Place(1, 3031);
+    Start();
+    ASSERT_TRUE(m_Scene.Probe().PressButton<&C::SkipCompoundEffect>());
+    EXPECT_TRUE(Shown(kCarInfo)) << "the car at once";
+    EXPECT_FALSE(Shown(kTwoCards));
+    EXPECT_FALSE(Shown("Panel-CompoundResult/Base-CardItem/White-Effect"));
+    const OrvexEngine::Vector3 at = m_Scene.Probe().PartAt("Panel-CompoundResult/Base-CardItem").transform().localPosition();
+    EXPECT_EQ(at.x, 0.0f);
+    EXPECT_EQ(at.y, 0.0f);
+    EXPECT_TRUE(Shown(kSameGrade)) << "the grades' ending still plays";
+    m_Garage->SkipCompoundEffect();
+    m_Scene.RunFrames(10);
+    EXPECT_FALSE(Shown(kTwoCards)) << "a second skip, or the tweens' ends, change nothing";
+    EXPECT_FALSE(Shown("Panel-CompoundResult/Base-CardItem/White-Effect"));
+}
+
+} // namespace garage_compound_show_tests
+} // namespace Game
