@@ -11,7 +11,6 @@
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIScripts.h"
-#include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/AnimationCurve.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -182,10 +181,12 @@ bool PlaceResult(LobbyLayout& layout, ScriptBehaviour& screen, Game::GarageUIMan
 
 // The card list's compound button, the sale pop-up's field calling the garage with each change.
 bool WireCardList(LobbyLayout& layout, ScriptBehaviour& screen, Game::GarageUIManager& garage) {
-    auto* compound = Game::UITools::FindChildComponent<Game::UIButton>(garage.uiHaveCard, "Button-CompoundCard");
-    if (compound == nullptr || garage.inputObj == nullptr || garage.labelSellCount == nullptr)
+    // Placed by the card grid's topic; a second placing finds it as made.
+    ScriptBehaviour* compound = layout.Widget("UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard", {});
+    if (compound == nullptr || compound->GetScriptClassName() != "UIButton" || garage.inputObj == nullptr ||
+        garage.labelSellCount == nullptr)
         return false;
-    Game::EventDelegate::AddStored(compound->onClick, Target(screen), "OpenCompoundCard");
+    Game::EventDelegate::AddStored(DemoData::LayoutOf<Game::UIButton>(*compound).onClick, Target(screen), "OpenCompoundCard");
     garage.inputObj->label = garage.labelSellCount;
     Game::EventDelegate::AddStored(garage.inputObj->onChange, Target(screen), "SetSellPartsCount");
     PlaceButton(layout, "Panel-CardList/Button-Sell", "Sell", 60, 350);

@@ -27,7 +27,7 @@ protected:
         m_Peer.SetBalances({3, 1500, 20, 0, 2, 9});
         m_Peer.SetCar(1011, {{324, 5}, {724, 40}});
         m_Peer.SetCardCount(1011, 2);
-        m_Peer.SetCardCount(2035, 5);
+        m_Peer.SetCardCount(2035, 8);
         m_Owned.SetCardTable(2035, player_card_info::New());
     }
     // What the client holds, as it would have taken it from the last answers.
@@ -44,8 +44,6 @@ TEST_F(GaragePeer, AnswersEveryPairOfTheGarage) {
         Record answer;
     };
     const Case cases[] = {
-        {Kind::kTitleCarSet, [](auto& b) { return GarageRequests::TitleCarSet(1011, b); },
-         gc_ls_player_title_car_set_ans::New()},
         {Kind::kCarTune, [&](auto& b) { return GarageRequests::CarTune(1011, 300, {{2035, 3}}, m_Owned, b); },
          gc_ls_player_car_tune_ans::New()},
         {Kind::kCarLimit, [](auto& b) { return GarageRequests::CarLimit(1011, 50, 1011, b); },
@@ -54,7 +52,7 @@ TEST_F(GaragePeer, AnswersEveryPairOfTheGarage) {
          gc_ls_player_car_gasoline_charge_ans::New()},
         {Kind::kCardSell, [&](auto& b) { return GarageRequests::CardSell(70, {{2035, 1}}, m_Owned, b); },
          gc_ls_player_card_sell_ans::New()},
-        {Kind::kCardCompound, [&](auto& b) { return GarageRequests::CardCompound(80, {{2035, 1}}, m_Owned, b); },
+        {Kind::kCardCompound, [&](auto& b) { return GarageRequests::CardCompound(80, {{2035, 2}}, m_Owned, b); },
          gc_ls_player_card_compound_ans::New()},
         {Kind::kCardEvolve, [](auto& b) { return GarageRequests::CardEvolve(1011, 90, 2, 6, b); },
          gc_ls_player_card_evolve_ans::New()},
@@ -64,10 +62,13 @@ TEST_F(GaragePeer, AnswersEveryPairOfTheGarage) {
          gc_ls_player_crew_set_ans::New()},
         {Kind::kCarCollection, [](auto& b) { return GarageRequests::CarCollection(b); },
          gc_ls_player_car_collection_ans::New()},
-        {Kind::kCarMake, [](auto& b) { return GarageRequests::CarMake(1011, b); },
+        {Kind::kCarMake, [](auto& b) { return GarageRequests::CarMake(2035, b); },
          gc_ls_player_car_make_ans::New()},
         {Kind::kCarSplit, [](auto& b) { return GarageRequests::CarSplit(1011, b); },
          gc_ls_player_car_split_ans::New()},
+        // Last, on the car just built: the title car can be neither evolved nor broken up.
+        {Kind::kTitleCarSet, [](auto& b) { return GarageRequests::TitleCarSet(2035, b); },
+         gc_ls_player_title_car_set_ans::New()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PeerExchange(m_Peer, c.kind, *c.request(Held()), *c.answer), 1) << static_cast<int>(c.kind);
@@ -86,7 +87,7 @@ TEST_F(GaragePeer, AnswersWithTheStateItHolds) {
     EXPECT_EQ(answer.GetMoneyInfo()->GetPropTable(315), 1200);
     std::shared_ptr<player_card_info> card;
     ASSERT_TRUE(answer.GetCardTableInfo()->GetCardTable(2035, card));
-    EXPECT_EQ(card->GetPropTable(651), 2);
+    EXPECT_EQ(card->GetPropTable(651), 5);
     std::shared_ptr<player_car_info> car;
     ASSERT_TRUE(answer.GetCarTableInfo()->GetCarTable(1011, car));
     EXPECT_EQ(car->GetPropTable(324), 5);
@@ -112,7 +113,7 @@ TEST_F(GaragePeer, RefusesWhatTheHeldStateDoesNotCover) {
         {Kind::kCardSell, GarageRequests::CardSell(-5, {}, m_Owned, Held()), "negative sale"},
         {Kind::kCarSplit, GarageRequests::CarSplit(3021, Held()), "car not held"},
         {Kind::kCarMake, GarageRequests::CarMake(3021, Held()), "card not held"},
-        {Kind::kCardSell, GarageRequests::CardSell(70, {{2035, 6}}, m_Owned, Held()), "cards beyond those held"},
+        {Kind::kCardSell, GarageRequests::CardSell(70, {{2035, 9}}, m_Owned, Held()), "cards beyond those held"},
     };
     for (const Case& c : cases) {
         const std::optional<std::vector<uint8_t>> body =
