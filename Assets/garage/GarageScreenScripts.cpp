@@ -416,6 +416,9 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         // Card picks, tabs, track icons and tuning
 
         // Dismantling, limit break, evolution and effect view
+        ORVEX_METHOD(BreakCar)
+        ORVEX_METHOD(OverLimitCar)
+        ORVEX_METHOD(EndWhiteEffect)
 
         // Building, race car menu, gasoline and help
 

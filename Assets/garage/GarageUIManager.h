@@ -565,6 +565,9 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     // Card picks, tabs, track icons and tuning
 
     // Dismantling, limit break, evolution and effect view
+    void BreakCar();
+    void OverLimitCar();
+    void EndWhiteEffect();
 
     // Building, race car menu, gasoline and help
 

@@ -279,6 +279,18 @@ inline constexpr ScreenButton kRaceButtons[] = {
 // Card picks, tabs, track icons and tuning
 
 // Dismantling, limit break, evolution and effect view
+// The effect view's evolve card faces and white flash.
+inline constexpr ScreenWidget kBreakWidgets[] = {
+    Part<UISprite>("Panel-Effect/EvolveCard/Grade"),
+    Part<UISprite>("Panel-Effect/EvolveCard/CardType"),
+    Part<UISprite>("Panel-Effect/WhiteFlash0", kHidden),
+    Part<UISprite>("Panel-Effect/WhiteFlash1", kHidden),
+};
+inline constexpr ScreenButton kBreakButtons[] = {
+    Click<&C::BreakCar>("Panel-Garage/Button-Break"),
+    Click<&C::OverLimitCar>("Panel-Garage/Button-OverLimit"),
+};
+inline constexpr ScreenDescription kBreak{nullptr, kBreakWidgets, kBreakButtons};
 
 // Building, race car menu, gasoline and help
 
@@ -336,6 +348,7 @@ inline constexpr ScreenNested kNested[] = {
     // Card picks, tabs, track icons and tuning
 
     // Dismantling, limit break, evolution and effect view
+    {"", &kBreak},
 
     // Building, race car menu, gasoline and help
 

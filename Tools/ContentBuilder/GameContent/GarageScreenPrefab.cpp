@@ -15,6 +15,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/GarageActionsLayout.h"
+#include "Tools/ContentBuilder/GameContent/GarageBreakLayout.h"
 #include "Tools/ContentBuilder/GameContent/GarageCarItemPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
@@ -335,6 +336,7 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
     // Card picks, tabs, track icons and tuning
 
     // Dismantling, limit break, evolution and effect view
+    placed = placed && PlaceGarageBreak(layout);
 
     // Building, race car menu, gasoline and help
 
