@@ -29,6 +29,9 @@ using DemoData::kSpriteButton;
 using DemoData::kSpriteWhite;
 using DemoData::kTextColor;
 
+constexpr const char* kCarItem = "Panel-Evolve/UI-EvolveMain/CarItem";
+constexpr const char* kSlots = "Panel-EvolveBusterPopup/UI-Evolve/Slot";
+constexpr int32_t kBoosters = 4;
 constexpr float kFlashSeconds = 0.3f;
 
 ScriptBehaviour* GarageScreen(LobbyLayout& layout) {
@@ -36,6 +39,10 @@ ScriptBehaviour* GarageScreen(LobbyLayout& layout) {
         if (component->GetScriptClassName() == "GarageUIManager")
             return component;
     return nullptr;
+}
+
+ScriptBehaviour* PlaceLabel(LobbyLayout& layout, const std::string& path, float x, float y) {
+    return layout.Label(path.c_str(), "", 20, {x, y, 220, 24, 63, kTextColor});
 }
 
 ScriptBehaviour* PlaceSprite(LobbyLayout& layout, const std::string& path, float x, float y, int32_t size) {
@@ -124,6 +131,73 @@ bool PlaceFlash(LobbyLayout& layout, Game::GarageUIManager& garage) {
     return flash && garage.buildEffect != nullptr && grow != nullptr && AddAlpha(layout, markScript, 0, 1, nullptr);
 }
 
+// The car's view with its three over-limit marks, each a frame whose fade plays back to full when
+// its step is done; the
+// target card's grade and track icons.
+bool PlaceEvolveCards(LobbyLayout& layout) {
+    const std::string car = kCarItem;
+    bool placed = layout.Place(car.c_str(), {-200, 40}) != nullptr &&
+                  layout.Widget((car + "/Texture_Icon").c_str(), {0, 40}) != nullptr &&
+                  PlaceLabel(layout, car + "/UI-CarInfo/Label-Level", 0, -40) != nullptr &&
+                  PlaceSprite(layout, car + "/UI-CarInfo/UniqueCarIcon", -80, 80, 40) != nullptr &&
+                  PlaceSprite(layout, car + "/UI-CarInfo/Grade", 80, 80, 40) != nullptr;
+    for (int32_t step = 1; step <= 3; ++step) {
+        const std::string mark = car + "/UI-CarInfo/UI-OverLimit/OverLimit" + std::to_string(step);
+        ScriptBehaviour* frame = PlaceSprite(layout, mark, -80.0f + 40.0f * float(step), -80, 32);
+        placed = placed && PlaceSprite(layout, mark + "/Background", 0, 0, 28) != nullptr &&
+                 PlaceSprite(layout, mark + "/Checkmark", 0, 0, 24) != nullptr &&
+                 AddAlpha(layout, frame, 1, 0.4f, nullptr);
+    }
+    const std::string card = "Panel-Evolve/UI-EvolveMain/CardItem";
+    return placed && layout.Place(card.c_str(), {200, 40}) != nullptr &&
+           PlaceSprite(layout, card + "/Grade", 0, 80, 40) != nullptr &&
+           PlaceSprite(layout, card + "/Icon1", -40, -60, 30) != nullptr &&
+           PlaceSprite(layout, card + "/Icon2", 40, -60, 30) != nullptr;
+}
+
+bool PlaceEvolveScreen(LobbyLayout& layout, Game::GarageUIManager& garage) {
+    const std::string main = "Panel-Evolve/UI-EvolveMain";
+    std::vector<ScriptBehaviour*> types;
+    for (int32_t line = 0; line < 3; ++line)
+        types.push_back(PlaceLabel(layout, main + "/Label-Type" + std::to_string(line), 0, -160.0f - 26.0f * float(line)));
+    garage.labelEvolveType = WidgetsOf<Game::UILabel>(types);
+    return garage.labelEvolveType != nullptr && PlaceEvolveCards(layout) &&
+           PlaceLabel(layout, "Panel-Evolve/UI-Default/UI-EvolveItem/Label-Evolve", -300, 330) != nullptr &&
+           PlaceLabel(layout, "Panel-Evolve/UI-Default/UI-Gold/Label-Gold", 300, 330) != nullptr &&
+           PlaceLabel(layout, main + "/Label-Cost", 0, -260) != nullptr &&
+           PlaceLabel(layout, main + "/EvolveItem/Label-Count", -300, 200) != nullptr &&
+           PlaceSprite(layout, main + "/BusterItem/Icon", 300, 200, 48) != nullptr &&
+           PlaceLabel(layout, main + "/BusterItem/Label-Desc", 300, 150) != nullptr &&
+           PlaceButton(layout, main + "/Button-Evolve", "Evolve", 0, -310) &&
+           PlaceButton(layout, main + "/EvolveItem/Button-Tip", "?", -180, 200) &&
+           PlaceButton(layout, main + "/BusterItem/Button-Booster", "Booster", 300, 250) &&
+           PlaceButton(layout, "Panel-Evolve/Button-Close", "Close", 420, 330);
+}
+
+// Four slots, one a booster kind, each with its selection frame and the count left after use.
+bool PlaceBoosterPopup(LobbyLayout& layout, Game::GarageUIManager& garage) {
+    std::vector<GameObject*> slots;
+    bool placed = PlaceLabel(layout, "Panel-EvolveBusterPopup/UI-Evolve/BusterTypeBG/Label-BusterType", 0, 150) != nullptr &&
+                  PlaceButton(layout, "Panel-EvolveBusterPopup/Button-Close", "Close", 0, -200);
+    for (int32_t kind = 0; kind < kBoosters; ++kind) {
+        const std::string slot = kSlots + std::to_string(kind);
+        GameObject* holder = layout.Place(slot.c_str(), {-300.0f + 200.0f * float(kind), 0, 120, 120});
+        if (holder != nullptr)
+            layout.DecorationSprite(*holder, "Sprite_bg", kSpriteButton, {0, 0, 120, 120, 62});
+        placed = placed && holder != nullptr && PlaceSprite(layout, slot + "/Select", 0, 0, 130) != nullptr &&
+                 PlaceLabel(layout, slot + "/Label-Count", 0, -80) != nullptr;
+        slots.push_back(holder);
+    }
+    if (!placed)
+        return false;
+    auto* array = reinterpret_cast<Game::ArrayOf<OrvexEngine::GameObject>*>(
+        ManagedHeap::NewArray(Game::ManagedClassFor<OrvexEngine::GameObject>(), kBoosters));
+    for (int32_t kind = 0; kind < kBoosters; ++kind)
+        array->begin()[kind] = DemoData::HandleOf<OrvexEngine::GameObject>(*slots[size_t(kind)]);
+    garage.objBusterSlot = array;
+    return true;
+}
+
 } // namespace garage_break_layout
 
 bool PlaceGarageBreak(LobbyLayout& layout) {
@@ -134,9 +208,11 @@ bool PlaceGarageBreak(LobbyLayout& layout) {
     auto& garage = DemoData::LayoutOf<Game::GarageUIManager>(*screen);
     return PlaceButton(layout, "Panel-Garage/Button-Break", "Break", -440, -75) &&
            PlaceButton(layout, "Panel-Garage/Button-OverLimit", "Limit", -310, -75) &&
+           PlaceButton(layout, "Panel-Garage/Button-Evolve", "Evolve", -180, -75) &&
            PlaceSprite(layout, "Panel-Effect/EvolveCard/Grade", 0, 80, 60) != nullptr &&
            PlaceSprite(layout, "Panel-Effect/EvolveCard/CardType", 0, 0, 120) != nullptr &&
-           PlaceFlash(layout, garage);
+           PlaceSprite(layout, "Panel-Effect/SummaryCard/UniqueIcon", 0, 130, 40) != nullptr &&
+           PlaceFlash(layout, garage) && PlaceEvolveScreen(layout, garage) && PlaceBoosterPopup(layout, garage);
 }
 
 } // namespace Orvex
