@@ -6,6 +6,7 @@
 #include "Assets/data/DataStore.h"
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
+#include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/net/Common/PopupType.h"
@@ -197,6 +198,22 @@ TEST_F(GarageBreakTest, LimitBreakFlashEndsOnTheUniqueMarkWithTheKeysHeld) {
     EXPECT_TRUE(Shown("Panel-Effect/SummaryCard"));
     EXPECT_FALSE(m_Garage->mIsEnableKey) << "until the view closes";
     EXPECT_EQ(m_Garage->mCost, 0);
+}
+
+// An evolve's flash puts the evolved card behind the white instead, and ends without the mark.
+TEST_F(GarageBreakTest, EvolveFlashShowsTheEvolvedCardBehindTheWhite) {
+    Open();
+    m_Garage->mIsEvolveEffect = true;
+    m_Garage->targetEffectCardNo = 3012;
+    GarageWidgets::Show(m_Garage->panelEffect, true);
+    m_Garage->ReverseWhiteEffect();
+    EXPECT_TRUE(Shown("Panel-Effect/EvolveCard"));
+    EXPECT_FALSE(Shown("Panel-Effect/SummaryCard"));
+    EXPECT_EQ(m_Scene.Probe().PartSpriteName("Panel-Effect/EvolveCard/Grade"), "popup_c2");
+    EXPECT_EQ(m_Scene.Probe().PartSpriteName("Panel-Effect/EvolveCard/CardType"), "card_special");
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !Shown("Panel-Effect/WhiteFlash1"); }));
+    EXPECT_FALSE(Shown("Panel-Effect/SummaryCard/Wing1"));
+    EXPECT_FALSE(m_Garage->mIsEnableKey);
 }
 
 } // namespace garage_break_tests

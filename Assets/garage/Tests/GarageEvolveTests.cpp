@@ -200,6 +200,10 @@ TEST_F(GarageEvolveTest, EvolveChecksTheTitleCarFirstThenSendsWithTheBooster) {
     EXPECT_TRUE(Shown("Panel-Effect/SummaryCard/UI-OverLimit/OverLimit2/Checkmark"));
     EXPECT_FALSE(Shown("Panel-Effect/SummaryCard/UI-OverLimit/OverLimit3"));
     EXPECT_FALSE(m_Garage->mIsEnableKey) << "until the effect view closes";
+    ASSERT_TRUE(m_Scene.Probe().PressPart("Panel-Effect/SummaryCard/Button-Close"));
+    m_Scene.RunFrames(1);
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelEvolve>());
+    EXPECT_TRUE(m_Garage->mIsEnableKey);
 }
 
 TEST_F(GarageEvolveTest, CardEffectShowsItsFrameAndStaysWithoutAFlash) {
