@@ -8,6 +8,7 @@
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/TweenScale.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/AnimationCurve.h"
@@ -33,6 +34,12 @@ constexpr const char* kCarItem = "Panel-Evolve/UI-EvolveMain/CarItem";
 constexpr const char* kSlots = "Panel-EvolveBusterPopup/UI-Evolve/Slot";
 constexpr int32_t kBoosters = 4;
 constexpr float kFlashSeconds = 0.3f;
+// Panel depths above the garage's views: the evolve screen covers them, its booster pop-up covers
+// it, and the effect view, which opens over the evolve screen, covers both.
+constexpr int32_t kEvolveDepth = 10;
+constexpr int32_t kBoosterDepth = 20;
+constexpr int32_t kEffectDepth = 30;
+constexpr int32_t kGroundDepth = 50;
 
 ScriptBehaviour* GarageScreen(LobbyLayout& layout) {
     for (ScriptBehaviour* component : layout.Components())
@@ -155,8 +162,16 @@ bool PlaceEvolveCards(LobbyLayout& layout) {
            PlaceSprite(layout, card + "/Icon2", 40, -60, 30) != nullptr;
 }
 
+// The view's panel, placed before, drawn at that depth over a ground of that size.
+bool Ground(LobbyLayout& layout, const char* view, int32_t width, int32_t height, int32_t panelDepth) {
+    GameObject* object = layout.Place(view);
+    return object != nullptr && layout.PopupGround(*object, width, height, kGroundDepth, panelDepth);
+}
+
 bool PlaceEvolveScreen(LobbyLayout& layout, Game::GarageUIManager& garage) {
     const std::string main = "Panel-Evolve/UI-EvolveMain";
+    if (!Ground(layout, "Panel-Evolve", 1024, 768, kEvolveDepth))
+        return false;
     std::vector<ScriptBehaviour*> types;
     for (int32_t line = 0; line < 3; ++line)
         types.push_back(PlaceLabel(layout, main + "/Label-Type" + std::to_string(line), 0, -160.0f - 26.0f * float(line)));
@@ -176,6 +191,8 @@ bool PlaceEvolveScreen(LobbyLayout& layout, Game::GarageUIManager& garage) {
 
 // Four slots, one a booster kind, each with its selection frame and the count left after use.
 bool PlaceBoosterPopup(LobbyLayout& layout, Game::GarageUIManager& garage) {
+    if (!Ground(layout, "Panel-EvolveBusterPopup", 900, 460, kBoosterDepth))
+        return false;
     std::vector<GameObject*> slots;
     bool placed = PlaceLabel(layout, "Panel-EvolveBusterPopup/UI-Evolve/BusterTypeBG/Label-BusterType", 0, 150) != nullptr &&
                   PlaceButton(layout, "Panel-EvolveBusterPopup/Button-Close", "Close", 0, -200);
@@ -185,7 +202,7 @@ bool PlaceBoosterPopup(LobbyLayout& layout, Game::GarageUIManager& garage) {
         if (holder != nullptr)
             layout.DecorationSprite(*holder, "Sprite_bg", kSpriteButton, {0, 0, 120, 120, 62});
         placed = placed && holder != nullptr && PlaceSprite(layout, slot + "/Select", 0, 0, 130) != nullptr &&
-                 PlaceLabel(layout, slot + "/Label-Count", 0, -80) != nullptr;
+                 layout.Label((slot + "/Label-Count").c_str(), "", 20, {0, -80, 60, 24, 63, kTextColor}) != nullptr;
         slots.push_back(holder);
     }
     if (!placed)
@@ -206,9 +223,13 @@ bool PlaceGarageBreak(LobbyLayout& layout) {
     if (screen == nullptr)
         return false;
     auto& garage = DemoData::LayoutOf<Game::GarageUIManager>(*screen);
-    return PlaceButton(layout, "Panel-Garage/Button-Break", "Break", -440, -75) &&
-           PlaceButton(layout, "Panel-Garage/Button-OverLimit", "Limit", -310, -75) &&
-           PlaceButton(layout, "Panel-Garage/Button-Evolve", "Evolve", -180, -75) &&
+    ScriptBehaviour* effect = layout.Widget("Panel-Effect", {});
+    if (effect == nullptr)
+        return false;
+    DemoData::LayoutOf<Game::UIPanel>(*effect).depth = kEffectDepth;
+    return PlaceButton(layout, "Panel-Garage/Button-Break", "Break", -440, -56) &&
+           PlaceButton(layout, "Panel-Garage/Button-OverLimit", "Limit", -310, -56) &&
+           PlaceButton(layout, "Panel-Garage/Button-Evolve", "Evolve", -180, -56) &&
            PlaceSprite(layout, "Panel-Effect/EvolveCard/Grade", 0, 80, 60) != nullptr &&
            PlaceSprite(layout, "Panel-Effect/EvolveCard/CardType", 0, 0, 120) != nullptr &&
            PlaceSprite(layout, "Panel-Effect/SummaryCard/UniqueIcon", 0, 130, 40) != nullptr &&
