@@ -9,6 +9,7 @@
 #include "Assets/garage/GarageTexts.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
@@ -17,6 +18,7 @@
 #include "Assets/ui/UITable.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <string>
 
@@ -97,15 +99,31 @@ void GarageUIManager::CloseSellPopup() {
 // One result item a card gained, with its count; the broken car leaves the list.
 void GarageUIManager::ShowBreakResult(CardGainDic* cardDic) {
     using namespace garage_card_actions;
+    PartytrackPlugIn::SendEvent(Activity::FIRST_CAR_SPLIT);
+    VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::SPLIT_FINISH);
     DestroyResultItems(*this);
     std::vector<GameObject>& items = mTableList.Get();
     Show(ObjectOf(panelBreakResult), true);
     const GameObject table = ObjectOf(tableBreakResult);
-    if (cardDic != nullptr && cardDic->Get() != nullptr) {
+    const bool gained = cardDic != nullptr && cardDic->Get() != nullptr;
+    // The table stands further left the more items it holds, a row higher from four; an empty or
+    // longer result at the origin.
+    constexpr OrvexEngine::Vector3 kTableAt[] = {{0, 0, 0},       {-150, 88, 0},  {-300, 88, 0},
+                                                 {-450, 88, 0},   {-450, 196, 0}, {-450, 196, 0}};
+    const size_t entries = gained ? cardDic->Get()->Count() : 0;
+    if (table)
+        table.transform().localPosition(entries < std::size(kTableAt) ? kTableAt[entries] : kTableAt[0]);
+    if (gained) {
         for (const auto& [cardNo, count] : *cardDic->Get()) {
             // The screen's item stands hidden as the copies' pattern.
             const GameObject item = UITools::AddChild(table, resultItem);
             Show(item, true);
+            item.transform().localPosition({0, 0, -20});
+            item.transform().localScale({1, 1, 1});
+            // An experience card's item names the amount it stands for instead of a car.
+            if (GarageDataManager::IsExpCard(static_cast<int16_t>(cardNo)))
+                SetLabel(UITools::FindChildComponent<UILabel>(item, "BG1/Label"),
+                         std::to_string(GarageDataManager::GetExpValue(static_cast<int16_t>(cardNo))));
             SetLabel(UITools::FindChildComponent<UILabel>(item, "Label-Count"), std::to_string(count));
             items.push_back(item);
         }
@@ -120,12 +138,19 @@ void GarageUIManager::ShowBreakResult(CardGainDic* cardDic) {
 // card the effect view shows.
 void GarageUIManager::ShowOverLimitResult(bool isSuccess) {
     using namespace garage_card_actions;
+    if (particleObj)
+        particleObj.Stop();
     mIsUniqueCard = isSuccess;
+    PartytrackPlugIn::SendEvent(Activity::FIRST_CAR_LIMIT_BREAK);
     mCost = 0;
     mIsBuildEffect = false;
     if (mIsUniqueCard)
         mSelectCarNo = static_cast<int16_t>(mSelectCarNo - mSelectCarNo % 10 + 2);
     targetEffectCardNo = mSelectCarNo;
+    if (effectCarTexture != nullptr)
+        Script().StartCoroutine(
+            LoadCarIcon(effectCarTexture, Orvex::ManagedStringFromUTF8(std::to_string(targetEffectCardNo).c_str()))
+                .ToManagedObject());
     Show(ObjectOf(panelEffect), true);
     if (uiEffectObj != nullptr)
         for (const GameObject& part : *uiEffectObj)

@@ -5,6 +5,7 @@
 #include "Assets/garage/GarageUIManager.h"
 
 #include "Assets/data/PlayerDataManager.h"
+#include "Assets/garage/GarageCardNumbers.h"
 #include "Assets/garage/GarageLevelStats.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageTexts.h"
@@ -17,6 +18,8 @@
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/TweenAlpha.h"
+#include "Assets/ui/TweenScale.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UISlider.h"
@@ -41,6 +44,7 @@ using GarageWidgets::Show;
 using OrvexEngine::GameObject;
 using namespace GarageLevelStats;
 
+constexpr int32_t kEvolveCard = 0;
 constexpr int32_t kSummaryCard = 1;
 constexpr int32_t kShineLayer = 2;
 constexpr int32_t kDetailCard = 3;
@@ -49,6 +53,13 @@ constexpr int32_t kOverLimitStars = 3;
 enum Gauge : int32_t { kCap, kSpeed, kNitro, kGrip, kAccel };
 constexpr const char* kNoTrackIcon = "comm_trac_m_info6";
 constexpr const char* kTrackKeys[] = {"ONROAD", "ONROAD_RAIN", "OFFROAD", "OFFROAD_RAIN"};
+
+template <typename Tween>
+void Rewind(UISprite* sprite) {
+    const GameObject object = ObjectOf(sprite);
+    if (Tween* tween = object ? object.GetComponent<Tween>() : nullptr)
+        tween->ResetToBeginning();
+}
 
 // A gauge over a divisor that is not positive stays empty.
 float Ratio(float value, float full) {
@@ -155,12 +166,44 @@ void GarageUIManager::ShowEffectCarInfo(bool isShowDetail) {
         ShowSummaryCard(*this);
 }
 
-// The over-limit's presentation ends on the summary card; input waits for the view to close.
+// The white flash's middle step: behind the first white layer the picture is put in place (the
+// evolved card, or the summary card of a built or limit-broken car), then the second layer fades.
 void GarageUIManager::ReverseWhiteEffect() {
     using namespace garage_effect_view;
     mIsEnableKey = false;
-    Show(At(uiEffectObj, 0), false);
-    ShowEffectCarInfo(false);
+    Show(At(buildEffect, 0), false);
+    if (mIsEvolveEffect) {
+        Show(At(uiEffectObj, kSummaryCard), false);
+        const GameObject card = At(uiEffectObj, kEvolveCard);
+        Show(card, true);
+        if (effectCarTexture != nullptr)
+            Script().StartCoroutine(
+                LoadCarIcon(effectCarTexture, Orvex::ManagedStringFromUTF8(std::to_string(targetEffectCardNo).c_str()))
+                    .ToManagedObject());
+        SetSprite(UITools::FindChildComponent<UISprite>(card, "Grade"),
+                  "popup_c" + std::to_string(targetEffectCardNo / 1000 - 1));
+        SetSprite(UITools::FindChildComponent<UISprite>(card, "CardType"),
+                  GarageCardNumbers::CardTypeSprite(targetEffectCardNo));
+    } else {
+        Show(At(uiEffectObj, kEvolveCard), false);
+        ShowEffectCarInfo(false);
+        UISprite* fading = At(uniqueIconEffect, 1);
+        if (mIsBuildEffect) {
+            Show(At(uniqueIconEffect, 0), true);
+            Show(fading, false);
+        } else {
+            Show(At(uniqueIconEffect, 0), false);
+            Show(fading, false);
+            if (fading != nullptr)
+                fading->set_alpha(1.0f);
+            Rewind<TweenAlpha>(fading);
+            Rewind<TweenScale>(fading);
+        }
+    }
+    UISprite* second = At(buildEffect, 1);
+    Show(second, true);
+    if (TweenAlpha* tween = ObjectOf(second) ? ObjectOf(second).GetComponent<TweenAlpha>() : nullptr)
+        tween->PlayForward();
 }
 
 Orvex::ManagedCoroutine GarageUIManager::WaitDisable() {

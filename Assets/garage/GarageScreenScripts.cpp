@@ -431,6 +431,22 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_METHOD(ReleaseGarageTabList)
 
         // Dismantling, limit break, evolution and effect view
+        ORVEX_METHOD(BreakCar)
+        ORVEX_METHOD(OverLimitCar)
+        ORVEX_METHOD(EndWhiteEffect)
+        ORVEX_METHOD(EvolveCar)
+        ORVEX_METHOD(SetEvolveCar)
+        ORVEX_METHOD(SetBusterItem)
+        ORVEX_METHOD(ShowEvolveItemTip)
+        ORVEX_METHOD(OpenEvolveBusterPopup)
+        ORVEX_METHOD(SelectBusterItem)
+        ORVEX_METHOD(SelectBusterTarvik)
+        ORVEX_METHOD(SelectBusterPipkar)
+        ORVEX_METHOD(SelectBusterUnique)
+        ORVEX_METHOD(SelectBusterSpecial)
+        ORVEX_METHOD(StartEvolveCar)
+        ORVEX_METHOD(OnEvolveResult)
+        ORVEX_METHOD(SetEffectItem)
 
         // Building, race car menu, gasoline and help
         ORVEX_FIELD(m_onShineFinish)

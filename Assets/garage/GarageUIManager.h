@@ -584,6 +584,25 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     void ShowTuningView(int32_t level, bool isUnique);
 
     // Dismantling, limit break, evolution and effect view
+    void BreakCar();
+    void OverLimitCar();
+    void EndWhiteEffect();
+    void EvolveCar();
+    void SetEvolveCar();
+    void SetBusterItem();
+    void ShowEvolveItemTip();
+    void OpenEvolveBusterPopup();
+    void SelectBusterItem();
+    void SelectBusterTarvik();
+    void SelectBusterPipkar();
+    void SelectBusterUnique();
+    void SelectBusterSpecial();
+    void StartEvolveCar();
+    void OnEvolveResult(int32_t cardNo);
+    void SetEffectItem(bool isBuild);
+    // The car's over-limit marks at markPath + 1 to 3 under the holder: the steps done blue, and the
+    // first open step previewed in the colour of the card it would spend.
+    void ShowOverLimitMarks(OrvexEngine::GameObject holder, const char* markPath, int16_t carNo);
 
     // Building, race car menu, gasoline and help
     void BuildCard();

@@ -293,6 +293,66 @@ inline constexpr ScreenButton kTuningButtons[] = {
 inline constexpr ScreenDescription kTuning{nullptr, kTuningWidgets, kTuningButtons};
 
 // Dismantling, limit break, evolution and effect view
+// The effect view's evolve card faces and white flash; the evolve screen and its booster pop-up,
+// whose four slots stand in the boosters' order (tarvik, pipkar, unique, special).
+inline constexpr ScreenWidget kBreakWidgets[] = {
+    Part<UISprite>("Panel-Effect/EvolveCard/Grade"),
+    Part<UISprite>("Panel-Effect/EvolveCard/CardType"),
+    Part<UISprite>("Panel-Effect/SummaryCard/UniqueIcon"),
+    Part<UISprite>("Panel-Effect/WhiteFlash0", kHidden),
+    Part<UISprite>("Panel-Effect/WhiteFlash1", kHidden),
+    Part<UILabel>("Panel-Evolve/UI-Default/UI-EvolveItem/Label-Evolve"),
+    Part<UILabel>("Panel-Evolve/UI-Default/UI-Gold/Label-Gold"),
+    Part("Panel-Evolve/UI-EvolveMain/CarItem"),
+    Part<UITexture>("Panel-Evolve/UI-EvolveMain/CarItem/Texture_Icon"),
+    Part<UILabel>("Panel-Evolve/UI-EvolveMain/CarItem/UI-CarInfo/Label-Level"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CarItem/UI-CarInfo/UniqueCarIcon"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CarItem/UI-CarInfo/Grade"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CarItem/UI-CarInfo/UI-OverLimit/OverLimit1"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CarItem/UI-CarInfo/UI-OverLimit/OverLimit1/Background"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CarItem/UI-CarInfo/UI-OverLimit/OverLimit1/Checkmark"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CarItem/UI-CarInfo/UI-OverLimit/OverLimit2"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CarItem/UI-CarInfo/UI-OverLimit/OverLimit2/Background"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CarItem/UI-CarInfo/UI-OverLimit/OverLimit2/Checkmark"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CarItem/UI-CarInfo/UI-OverLimit/OverLimit3"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CarItem/UI-CarInfo/UI-OverLimit/OverLimit3/Background"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CarItem/UI-CarInfo/UI-OverLimit/OverLimit3/Checkmark"),
+    Part("Panel-Evolve/UI-EvolveMain/CardItem"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CardItem/Grade"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CardItem/Icon1"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/CardItem/Icon2"),
+    Part<UILabel>("Panel-Evolve/UI-EvolveMain/Label-Cost"),
+    Part<UILabel>("Panel-Evolve/UI-EvolveMain/EvolveItem/Label-Count"),
+    Part<UISprite>("Panel-Evolve/UI-EvolveMain/BusterItem/Icon"),
+    Part<UILabel>("Panel-Evolve/UI-EvolveMain/BusterItem/Label-Desc"),
+    Part<UILabel>("Panel-Evolve/UI-EvolveMain/Label-Type0"),
+    Part<UILabel>("Panel-Evolve/UI-EvolveMain/Label-Type1"),
+    Part<UILabel>("Panel-Evolve/UI-EvolveMain/Label-Type2"),
+    Part<UILabel>("Panel-EvolveBusterPopup/UI-Evolve/BusterTypeBG/Label-BusterType"),
+    Part<UISprite>("Panel-EvolveBusterPopup/UI-Evolve/Slot0/Select"),
+    Part<UILabel>("Panel-EvolveBusterPopup/UI-Evolve/Slot0/Label-Count"),
+    Part<UISprite>("Panel-EvolveBusterPopup/UI-Evolve/Slot1/Select"),
+    Part<UILabel>("Panel-EvolveBusterPopup/UI-Evolve/Slot1/Label-Count"),
+    Part<UISprite>("Panel-EvolveBusterPopup/UI-Evolve/Slot2/Select"),
+    Part<UILabel>("Panel-EvolveBusterPopup/UI-Evolve/Slot2/Label-Count"),
+    Part<UISprite>("Panel-EvolveBusterPopup/UI-Evolve/Slot3/Select"),
+    Part<UILabel>("Panel-EvolveBusterPopup/UI-Evolve/Slot3/Label-Count"),
+};
+inline constexpr ScreenButton kBreakButtons[] = {
+    Click<&C::BreakCar>("Panel-Garage/Button-Break"),
+    Click<&C::OverLimitCar>("Panel-Garage/Button-OverLimit"),
+    Click<&C::EvolveCar>("Panel-Garage/Button-Evolve"),
+    Click<&C::StartEvolveCar>("Panel-Evolve/UI-EvolveMain/Button-Evolve"),
+    Click<&C::ShowEvolveItemTip>("Panel-Evolve/UI-EvolveMain/EvolveItem/Button-Tip"),
+    Click<&C::OpenEvolveBusterPopup>("Panel-Evolve/UI-EvolveMain/BusterItem/Button-Booster"),
+    Click<&C::CloseEvolve>("Panel-Evolve/Button-Close"),
+    Click<&C::CloseEvolveBusterPopup>("Panel-EvolveBusterPopup/Button-Close"),
+    Click<&C::SelectBusterTarvik>("Panel-EvolveBusterPopup/UI-Evolve/Slot0"),
+    Click<&C::SelectBusterPipkar>("Panel-EvolveBusterPopup/UI-Evolve/Slot1"),
+    Click<&C::SelectBusterUnique>("Panel-EvolveBusterPopup/UI-Evolve/Slot2"),
+    Click<&C::SelectBusterSpecial>("Panel-EvolveBusterPopup/UI-Evolve/Slot3"),
+};
+inline constexpr ScreenDescription kBreak{nullptr, kBreakWidgets, kBreakButtons};
 
 // Building, race car menu, gasoline and help
 inline constexpr ScreenWidget kBuildWidgets[] = {
@@ -447,6 +507,7 @@ inline constexpr ScreenNested kNested[] = {
     {"", &kTuning},
 
     // Dismantling, limit break, evolution and effect view
+    {"", &kBreak},
 
     // Building, race car menu, gasoline and help
     {"", &kBuild},

@@ -51,4 +51,14 @@ void SameBalances(Orvex::GarageAnswers& peer) {
     peer.SetBalances(balances);
 }
 
+std::optional<int32_t> LastHeader(Orvex::GarageAnswers& peer, Orvex::GarageAnswers::Kind kind, int16_t key) {
+    std::optional<int32_t> value;
+    for (const auto& request : peer.GetRequests())
+        if (request.kind == kind)
+            for (const auto& [held, number] : request.header)
+                if (held == key)
+                    value = number;
+    return value;
+}
+
 } // namespace Game::GarageActionsSeeds

@@ -4,13 +4,11 @@
 // peer's garage before they act: car and card tables, level statistics, the experience per level,
 // the player's cars and cards, and the balances both sides hold alike.
 #include "Assets/garage_data/Tests/GarageTables.h"
+#include "Tools/GameServer/GarageAnswers.h"
 
 #include <cstdint>
 #include <initializer_list>
-
-namespace Orvex {
-class GarageAnswers;
-}
+#include <optional>
 
 namespace Game::GarageActionsSeeds {
 
@@ -29,5 +27,7 @@ void HoldCar(Orvex::GarageAnswers& peer, int16_t carNo, Properties properties);
 void HoldCards(Orvex::GarageAnswers& peer, int16_t cardNo, int32_t count);
 // The peer holds the balances the store holds, so that its money check passes.
 void SameBalances(Orvex::GarageAnswers& peer);
+// The header value the peer's last request of that kind carried under the key; none without one.
+std::optional<int32_t> LastHeader(Orvex::GarageAnswers& peer, Orvex::GarageAnswers::Kind kind, int16_t key);
 
 } // namespace Game::GarageActionsSeeds

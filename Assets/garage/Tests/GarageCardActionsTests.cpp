@@ -67,13 +67,7 @@ protected:
         return count;
     }
     std::optional<int32_t> LastHeader(Kind kind, int16_t key) {
-        std::optional<int32_t> value;
-        for (const auto& request : Peer().GetRequests())
-            if (request.kind == kind)
-                for (const auto& [held, number] : request.header)
-                    if (held == key)
-                        value = number;
-        return value;
+        return GarageActionsSeeds::LastHeader(Peer(), kind, key);
     }
     bool Shown(const char* path) { return m_Scene.Probe().PartShown(path); }
     std::string Text(const char* path) { return m_Scene.Probe().PartText(path); }

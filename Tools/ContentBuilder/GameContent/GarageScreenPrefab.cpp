@@ -15,6 +15,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/GarageActionsLayout.h"
+#include "Tools/ContentBuilder/GameContent/GarageBreakLayout.h"
 #include "Tools/ContentBuilder/GameContent/GarageBuildLayout.h"
 #include "Tools/ContentBuilder/GameContent/GarageCarItemPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
@@ -339,6 +340,7 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
     placed = placed && PlaceGarageTuning(layout);
 
     // Dismantling, limit break, evolution and effect view
+    placed = placed && PlaceGarageBreak(layout);
 
     // Building, race car menu, gasoline and help
     placed = placed && PlaceGarageBuild(layout);
