@@ -167,8 +167,7 @@ void GarageUIManager::ShowBuildCarResult() {
         mIsEvolveEffect = false;
         Show(ObjectOf(panelEvolve), false);
     }
-    Show(ObjectOf(panelEffect), true);
-    StartWhiteEffect();
+    SetEffectItem(true);
 }
 
 void GarageUIManager::ShowSellCardResult() {

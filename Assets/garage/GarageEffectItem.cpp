@@ -73,9 +73,9 @@ void GarageUIManager::SetEffectItem(bool isBuild) {
         ShowEvolvedCar(*this, uniqueIcon);
     else
         ShowCard(*this, uniqueIcon);
-    // An evolve, and a build (isBuild), go on to the white flash here once the build topic's
-    // StartWhiteEffect stands beside it; a card shown otherwise stays as it is.
-    static_cast<void>(isBuild);
+    // An evolve and a build go on to the white flash; a card shown otherwise stays as it is.
+    if (mIsEvolveEffect || isBuild)
+        StartWhiteEffect();
 }
 
 } // namespace Game

@@ -18,6 +18,7 @@
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UIToggle.h"

@@ -97,7 +97,7 @@ void GarageUIManager::EndWhiteEffect() {
     using namespace garage_limit_break;
     Show(At(buildEffect, 1), false);
     if (mIsBuildEffect || mIsEvolveEffect) {
-        // The shine of a built or evolved car starts here: StartShineEffect, of the build topic.
+        StartShineEffect();
         return;
     }
     UISprite* mark = At(uniqueIconEffect, 1);

@@ -11,6 +11,7 @@
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"

@@ -200,7 +200,8 @@ TEST_F(GarageBreakTest, LimitBreakFlashEndsOnTheUniqueMarkWithTheKeysHeld) {
     EXPECT_EQ(m_Garage->mCost, 0);
 }
 
-// An evolve's flash puts the evolved card behind the white instead, and ends without the mark.
+// An evolve's flash puts the evolved card behind the white instead, and ends in the shine without
+// the mark.
 TEST_F(GarageBreakTest, EvolveFlashShowsTheEvolvedCardBehindTheWhite) {
     Open();
     m_Garage->mIsEvolveEffect = true;
@@ -213,7 +214,7 @@ TEST_F(GarageBreakTest, EvolveFlashShowsTheEvolvedCardBehindTheWhite) {
     EXPECT_EQ(m_Scene.Probe().PartSpriteName("Panel-Effect/EvolveCard/CardType"), "card_special");
     ASSERT_TRUE(m_Scene.RunUntil([&] { return !Shown("Panel-Effect/WhiteFlash1"); }));
     EXPECT_FALSE(Shown("Panel-Effect/SummaryCard/Wing1"));
-    EXPECT_FALSE(m_Garage->mIsEnableKey);
+    EXPECT_TRUE(m_Garage->isRunAnimation) << "the flash hands over to the shine, which a touch skips";
 }
 
 } // namespace garage_break_tests

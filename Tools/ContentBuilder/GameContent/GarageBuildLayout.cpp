@@ -3,12 +3,10 @@
 
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/kit/ManagedTypeOf.h"
-#include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
-#include "OrvexEngine/Api/AnimationCurve.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -31,7 +29,6 @@ using DemoData::kTextColor;
 
 constexpr const char* kCard = "UI-GarageCarInfo/UI-CarInfo";
 constexpr int32_t kTankDigits = 5;
-constexpr float kFlashSeconds = 0.3f;
 constexpr float kButtonWidth = 120.0f;
 constexpr float kButtonHeight = 48.0f;
 
@@ -40,10 +37,6 @@ ScriptBehaviour* Garage(LobbyLayout& layout) {
         if (component->GetScriptClassName() == "GarageUIManager")
             return component;
     return nullptr;
-}
-
-OrvexEngine::ScriptBehaviour TargetOf(ScriptBehaviour& screen) {
-    return OrvexEngine::ScriptBehaviour(reinterpret_cast<ScriptBehaviourLayout*>(screen.GetInstance()));
 }
 
 // A button's plate and caption over a button the description wired.
@@ -58,25 +51,6 @@ GameObject* PlaceButton(LobbyLayout& layout, const char* path, const char* capti
     GameObject* button = layout.Place(path, {x, y, kButtonWidth, kButtonHeight});
     DressButton(layout, button, caption);
     return button;
-}
-
-// A fade that plays only when the garage starts it and calls the garage's step by name at its end.
-bool AddFade(LobbyLayout& layout, ScriptBehaviour& screen, ScriptBehaviour* sprite, float from, float to,
-             const char* finished) {
-    ScriptBehaviour* script =
-        sprite != nullptr ? layout.Prefab().AddScript(*sprite->GetGameObject(), Game::kUIAssemblyName, "", "TweenAlpha")
-                          : nullptr;
-    if (script == nullptr)
-        return false;
-    auto& fade = DemoData::LayoutOf<Game::TweenAlpha>(*script);
-    fade.from = from;
-    fade.to = to;
-    fade.duration = kFlashSeconds;
-    fade.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
-    script->SetEnabled(false);
-    if (finished != nullptr)
-        Game::EventDelegate::AddStored(fade.onFinished, TargetOf(screen), finished);
-    return true;
 }
 
 // The press and the release of a button each send the garage a message of its own.
@@ -100,18 +74,8 @@ bool PlaceMakeCarButton(LobbyLayout& layout, ScriptBehaviour& screen) {
            AddPressMessage(layout, screen, *button, Game::UIButtonTrigger::OnRelease, "ReleaseMakeCardChecked");
 }
 
-// The flash over the whole window: the first sprite fades in, the second out.
-bool PlaceWhiteFlash(LobbyLayout& layout, ScriptBehaviour& screen, Game::GarageUIManager& garage) {
-    std::vector<ScriptBehaviour*> flash = {
-        layout.Sprite("Panel-Effect/WhiteFlash0", kSpriteWhite, {0, 0, 1024, 768, 90}),
-        layout.Sprite("Panel-Effect/WhiteFlash1", kSpriteWhite, {0, 0, 1024, 768, 90})};
-    if (!AddFade(layout, screen, flash[0], 0, 1, "ReverseWhiteEffect") ||
-        !AddFade(layout, screen, flash[1], 1, 0, "EndWhiteEffect"))
-        return false;
-    garage.buildEffect = reinterpret_cast<Game::ArrayOf<Game::UISprite*>*>(
-        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UISprite*>(), int32_t(flash.size())));
-    for (size_t at = 0; at < flash.size(); ++at)
-        garage.buildEffect->begin()[at] = &DemoData::LayoutOf<Game::UISprite>(*flash[at]);
+// The shine's skip and the detail card's build button; the white flash is the effect view's.
+bool PlaceShineButtons(LobbyLayout& layout) {
     PlaceButton(layout, "Panel-Effect/Shine/Button-Skip", "Skip", 400, -300);
     // The detail card places its build button bare; a finger needs a box of a button's size.
     GameObject* build = layout.Place("Panel-Effect/DetailCard/Button-Build");
@@ -190,7 +154,7 @@ bool PlaceGarageBuild(LobbyLayout& layout) {
     if (screen == nullptr)
         return false;
     auto& garage = DemoData::LayoutOf<Game::GarageUIManager>(*screen);
-    return PlaceMakeCarButton(layout, *screen) && PlaceWhiteFlash(layout, *screen, garage) && PlaceRaceCarMenu(layout) &&
+    return PlaceMakeCarButton(layout, *screen) && PlaceShineButtons(layout) && PlaceRaceCarMenu(layout) &&
            PlaceGasoline(layout, garage);
 }
 
