@@ -71,8 +71,12 @@ void GarageUIManager::InitCardList() {
 // A tap on a card: in the card list it is shown and priced for sale, while tuning it is picked.
 void GarageUIManager::SelectCardItem(int32_t cardNo) {
     using namespace garage_card_grid;
-    if (!mIsEnableKey || cardNo == -1 || mGarageState == STATE_GARAGE_COMPOUND_DETAIL)
+    if (!mIsEnableKey || cardNo == -1)
         return;
+    if (mGarageState == STATE_GARAGE_COMPOUND_DETAIL) {
+        SelectCompoundCard(static_cast<int16_t>(cardNo));
+        return;
+    }
     if (mGarageState != STATE_GARAGE_CARD_LIST) {
         AddCard(cardNo);
         return;

@@ -66,11 +66,11 @@ protected:
         m_Garage->mSelectCardNo = cardNo;
         m_Garage->OpenCompoundCard();
     }
-    // The card picked for the place in its overlay and confirmed, as the place's buttons do it.
+    // The card picked for the place in its overlay, tapped in its list, and confirmed.
     void Place(int32_t place, int16_t cardNo) {
         place == 1 ? m_Garage->SelectCompoundCardList1() : m_Garage->SelectCompoundCardList2();
         ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; })) << "the overlay's list fills";
-        m_Garage->SelectCompoundCard(cardNo);
+        m_Garage->SelectCardItem(cardNo);
         m_Garage->SelectCompoundCardComplete();
     }
     bool PlaceShows(int32_t place, const char* path) {
@@ -161,7 +161,7 @@ TEST_F(GarageCompoundShowTest, APickTakesTheOneBeforeItBackAndAPlaceEmptiesAgain
     m_Garage->SelectCompoundCardList1();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; }));
     for (const int16_t pick : {3011, 3011, 3021})
-        m_Garage->SelectCompoundCard(pick);
+        m_Garage->SelectCardItem(pick);
     const CardCountDic& placed = m_Garage->mCompoundCardDic.Get();
     ASSERT_NE(placed.Find(3011), nullptr);
     EXPECT_EQ(*placed.Find(3011), 1) << "the base card and no pick";
