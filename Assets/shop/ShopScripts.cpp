@@ -5,6 +5,9 @@
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/shop/GachaAnimationHandler.h"
+#include "Assets/shop/GachaDataManager.h"
+#include "Assets/shop/GachaScrollList.h"
+#include "Assets/shop/GachaTrigger.h"
 #include "Assets/shop/IABManager.h"
 #include "Assets/shop/LimitShopUIManager.h"
 #include "Assets/shop/PurchaseSubscription.h"
@@ -18,7 +21,8 @@
 namespace Game {
 
 #define SHOP_CLASSES(X) X(ShopUIManager) X(ShopItemTrigger) X(IABManager) X(GachaAnimationHandler) \
-    X(LimitShopUIManager)
+    X(LimitShopUIManager) \
+    /* Gacha data and lists */ X(GachaScrollList) X(GachaTrigger)
 
 SHOP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -40,11 +44,36 @@ void DefineShopDataManager(Orvex::ManagedImage& image, const char* nameSpace) {
         .Finalizer<&S::Finalize>();
 }
 
+// Gacha data and lists
+void DefineGachaDataManager(Orvex::ManagedImage& image, const char* nameSpace) {
+    using G = GachaDataManager;
+    DefineClass<G::SequenceDic, NativeBox>(image, nameSpace, "GachaSequenceDic", Orvex::kManagedTypeSealed);
+    DefineDelegate<G::GachaListSuccess>(image, nameSpace, "GachaListSuccess");
+    DefineDelegate<G::GachaResultSuccess>(image, nameSpace, "GachaResultSuccess");
+    DefineDelegate<G::BuildCardSuccess>(image, nameSpace, "GachaBuildCardSuccess");
+    DefineDelegate<G::OverLimitResultSuccess>(image, nameSpace, "GachaOverLimitResultSuccess");
+    DefineDelegate<G::ErrorResult>(image, nameSpace, "GachaErrorResult");
+    DefineClass<G, Orvex::ManagedObject>(image, nameSpace, "GachaDataManager")
+        .Field<&G::dataMan>("dataMan")
+        .Field<&G::mIsUniqueCard>("mIsUniqueCard")
+        .Field<&G::oldCarMaxLevel>("oldCarMaxLevel")
+        .Field<&G::m_State>("m_State")
+        .Field<&G::isCoinShopNeedNewBtn>("isCoinShopNeedNewBtn")
+        .Field<&G::gachaListSuccess>("gachaListSuccess")
+        .Field<&G::gachaResultSuccess>("gachaResultSuccess")
+        .Field<&G::buildCardSuccess>("buildCardSuccess")
+        .Field<&G::overLimitResultSuccess>("overLimitResultSuccess")
+        .Field<&G::errorResult>("errorResult")
+        .Finalizer<&G::Finalize>();
+}
+
 void DefineShopScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     DefineDelegate<ShopBuyItemResult>(image, nameSpace, "ShopBuyItemResult");
     DefineDelegate<ShopCloseButtnClicked>(image, nameSpace, "ShopCloseButtnClicked");
     DefineShopDataManager(image, nameSpace);
+    // Gacha data and lists
+    DefineGachaDataManager(image, nameSpace);
     DefineDelegate<PurchaseItemSuccess>(image, nameSpace, "PurchaseItemSuccess");
     DefineDelegate<PurchaseItemFail>(image, nameSpace, "PurchaseItemFail");
     DefineDelegate<PurchaseItemCancel>(image, nameSpace, "PurchaseItemCancel");
@@ -69,6 +98,8 @@ void RegisterShopScripts() {
     }
     IABManager::InstallDoor();
     LimitShopUIManager::InstallDoor();
+    // Gacha data and lists
+    GachaDataManager::InstallDoor();
 }
 
 } // namespace Game
