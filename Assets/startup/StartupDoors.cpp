@@ -60,9 +60,10 @@ const Orvex::ModuleAreaDoors& GetRequestErrorDoors() {
     return area;
 }
 
-// The coin shop's requests, a library of their own beside the shop's screens.
+// The coin shop's requests: the gacha data manager of the shop's library fills it when its scripts
+// are registered.
 const Orvex::ModuleAreaDoors& GetStoreDoors() {
-    static const Orvex::ModuleAreaDoors area{"the store", kStoreDoors, "OrvexStore"};
+    static const Orvex::ModuleAreaDoors area{"the store", kStoreDoors, "OrvexShop"};
     return area;
 }
 

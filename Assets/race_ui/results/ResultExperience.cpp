@@ -1,6 +1,6 @@
 #include "Assets/race_ui/results/ResultExperience.h"
 
-#include "Assets/race_ui/results/GachaDataManager.h"
+#include "Assets/race_ui/results/CoinShopEntries.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 
 #include "Assets/data/CrewDataManager.h"
@@ -78,8 +78,8 @@ std::string UnlockMessage(int32_t fromLv, int32_t toLv) {
             message = ResultFlow::LocalizeWithText("RUI_MISSION_CUP_INFO", cupClass);
     }
     // The first entry of the coin shop the new level opens, which the shop then marks as new.
-    GachaDataManager& gacha = Orvex::GetModuleInterface<GachaDataManager>();
-    if (const GachaDataManager::CoinShopInfo* shop = gacha.coinShopInfoDic()) {
+    CoinShopEntries& gacha = Orvex::GetModuleInterface<CoinShopEntries>();
+    if (const CoinShopEntries::CoinShopInfo* shop = gacha.coinShopInfoDic()) {
         for (const auto& [id, entry] : *shop) {
             if (entry == nullptr || entry->GetPropTable(brask::prop::open_lv) != toLv)
                 continue;

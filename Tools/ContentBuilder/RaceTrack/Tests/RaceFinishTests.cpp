@@ -53,7 +53,7 @@
 #include "Assets/protocol/league/player_league_rank_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
-#include "Assets/race_ui/results/GachaDataManager.h"
+#include "Assets/race_ui/results/CoinShopEntries.h"
 #include "Assets/race_ui/results/ILimitShopUIManager.h"
 #include "Assets/shop/IABManager.h"
 #include "Assets/shop/LimitShopUIScreen.h"
@@ -518,7 +518,7 @@ TEST_F(LeagueRaceTest, MissionAnswersSumTheirCardsAndTheSpecialMissionsTrophyFol
 }
 
 // The shop's coin-shop entries: one opening at level 9, then two at level 5.
-class CoinShop : public GachaDataManager {
+class CoinShop : public CoinShopEntries {
 public:
     CoinShop() {
         for (const auto& [id, level, card] : {std::tuple{1, 9, 1010}, std::tuple{2, 5, 2020}, std::tuple{3, 5, 3030}})
@@ -1207,7 +1207,7 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     using C = CupResultHandler;
     const ScreenProbe probe(kCupResultScreen, page);
     CoinShop shop;
-    Orvex::InstallModuleInterface<GachaDataManager>(&shop);
+    Orvex::InstallModuleInterface<CoinShopEntries>(&shop);
     Localization::instance()->texts().mDictionary = {{"RUI_MISSION_COIN_SHOP_INFO", "New in the shop: {0}"}};
     LoopbackAudio audio;
     GameSettings& settings = scene.AddGameSettings();
@@ -1244,7 +1244,7 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
     EXPECT_FLOAT_EQ(fanfare.volume(), 0.25f) << "the pop-up sounds at the game's sound volume";
     EXPECT_EQ(probe.Text<&C::m_lbLvPopupUnlockInfo>().rfind("New in the shop: ", 0), 0u) << "the coin shop's rule last";
     EXPECT_EQ(shop.marked, std::vector<int32_t>{2020}) << "the first entry level 5 opens";
-    Orvex::InstallModuleInterface<GachaDataManager>(nullptr);
+    Orvex::InstallModuleInterface<CoinShopEntries>(nullptr);
     EXPECT_FALSE(probe.Shown<&C::spriteButtonOK>()) << "not before the pop-up's OK";
     probe.Press<&C::spriteButtonOK>();
     EXPECT_FALSE(probe.Shown<&C::spriteButtonOkPressed>()) << "a hidden button takes no press";
