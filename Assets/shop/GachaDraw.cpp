@@ -248,7 +248,7 @@ void GachaUIManager::StartGachaAnimation() {
         gachaShineHandler->add_stopAnimation(m_onShineFinish);
         gachaShineHandler->add_stopParticle(m_onShineStopParticle);
     }
-    GachaWidgets::Show(GachaWidgets::At(uiEffectObj, kShineStage), true);
+    ShowShineStage();
     if (mIsSequenceGacha) {
         GachaWidgets::Show(targetCarTexture, false);
     } else {
@@ -266,6 +266,19 @@ void GachaUIManager::StartGachaAnimation() {
     }
     isRunGachaAni = true;
     mGachaState = STATE_GACHA_ANIM;
+}
+
+// The stage shows and its clip plays from the start, its events ending the step.
+void GachaUIManager::ShowShineStage() {
+    GachaWidgets::Show(GachaWidgets::At(uiEffectObj, kShineStage), true);
+    if (gachaShineAnimation)
+        gachaShineAnimation.Play();
+}
+
+void GachaUIManager::ShowHighGradeLayer() {
+    GachaWidgets::Show(GachaWidgets::At(uiEffectObj, kHighGradeCard), true);
+    if (gachaHighCardAnimation)
+        gachaHighCardAnimation.Play();
 }
 
 void GachaUIManager::GachaShineStopParticle() {
@@ -300,7 +313,7 @@ void GachaUIManager::GachaShineAnimationFinish() {
         Play(curtainAnimation, 2);
         Play(curtainAnimation, 3);
         ShowParticles(shineParticleObj, true);
-        GachaWidgets::Show(GachaWidgets::At(uiEffectObj, kShineStage), true);
+        ShowShineStage();
         isOpenGoldCurtain = false;
     } else {
         GachaWidgets::Show(GachaWidgets::At(uiEffectObj, kGoldCurtain), false);
@@ -369,7 +382,7 @@ Orvex::ManagedCoroutine GachaUIManager::WaitDisable() {
         if (gachaHighCardHandler != nullptr)
             gachaHighCardHandler->add_stopAnimation(m_onHighCardFinish);
         SetDepth(effectCarmera, 1, 1.0f);
-        GachaWidgets::Show(GachaWidgets::At(uiEffectObj, kHighGradeCard), true);
+        ShowHighGradeLayer();
         UISoundEffectPlayer::PlayClip(kHighGradeSound);
         isRunGachaShineAni = true;
         co_return;

@@ -218,7 +218,7 @@ void GachaUIManager::StartShineEffect() {
     isRunEtcAni = true;
     if (const OrvexEngine::Camera camera = GachaWidgets::At(effectCarmera, 1))
         camera.depth(1.0f);
-    GachaWidgets::Show(GachaWidgets::At(uiEffectObj, kHighGradeCard), true);
+    ShowHighGradeLayer();
     UISoundEffectPlayer::PlayClip(EffectName::CAR_BUY_LAYSPR);
 }
 

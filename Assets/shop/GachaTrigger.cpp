@@ -12,8 +12,7 @@ void GachaTrigger::Start() {
     FindScreen();
 }
 
-void GachaTrigger::FindScreen() {
-}
+void GachaTrigger::FindScreen() {}
 
 void GachaTrigger::SelectCardItem() {
     VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::SELECT_CARD);
@@ -21,11 +20,8 @@ void GachaTrigger::SelectCardItem() {
 
 ORVEX_SCRIPT_CLASS(GachaTrigger) {
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "GachaTrigger")
-        ORVEX_FIELD(selectedCarNo)
-        ORVEX_FIELD(index)
-        ORVEX_FIELD(cardPrice)
-        ORVEX_FIELD(isEnableBuy)
-        ORVEX_METHOD(SelectCardItem);
+        ORVEX_FIELD(selectedCarNo) ORVEX_FIELD(index) ORVEX_FIELD(cardPrice) ORVEX_FIELD(isEnableBuy)
+            ORVEX_METHOD(SelectCardItem);
 }
 
 } // namespace Game

@@ -356,6 +356,8 @@ private:
     void StartEventClock();
     void StopEventClock();
     void RequestDraw(bool isWithClover, int32_t count);
+    void ShowShineStage();
+    void ShowHighGradeLayer();
     void StopShineHandler();
     void StopAnimationHandler(GachaAnimationHandler*& handler, GachaAnimationHandler::StopAnimation* finish);
     GachaAnimationHandler* HandlerOf(const OrvexEngine::Animation& animation);

@@ -49,14 +49,19 @@ public:
     bool Loaded(const char* prefab) const;
     // The device's back key, as the screen assets raise it.
     void BackKey();
-    void RunFrames(int count) { m_Lobby.RunFrames(count); }
-    bool RunUntil(const std::function<bool()>& condition) { return m_Lobby.RunUntil(condition); }
+    // Frames of the scene with the legacy animations moved on in each, so that the reveal's clips
+    // reach their end events.
+    void RunFrames(int count);
+    bool RunUntil(const std::function<bool()>& condition);
 
 private:
     // Physics for the buttons' colliders, which take the probes' presses.
     UITests::UITouchScreen m_Touch;
     LobbyScene m_Lobby;
     std::vector<std::pair<int16_t, int32_t>> m_Money;
+    // The scene's frames leave the legacy animations to the player loop, which it does not run.
+    bool m_OwnsAnimations = false;
+    bool m_OwnsInvoker = false;
 };
 
 } // namespace Game

@@ -19,7 +19,7 @@
 #include <algorithm>
 
 namespace Game {
-namespace {
+namespace gacha_screen_tests {
 
 using C = GachaUIManager;
 using Gacha = Orvex::ItemAnswers::Gacha;
@@ -202,5 +202,5 @@ TEST(GachaTutorial, OfTwoQuickTouchesTheFirstCompletesTheCommentAndTheSecondMove
         << "then the next comment";
 }
 
-} // namespace
+} // namespace gacha_screen_tests
 } // namespace Game

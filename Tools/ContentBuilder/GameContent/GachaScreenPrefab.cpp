@@ -214,6 +214,7 @@ AnimationClip* MakeEventClip(const char* name, float seconds,
         event.functionName = method;
         clip->m_Events.push_back(event);
     }
+    clip->OnLoaded(0);
     return clip;
 }
 
@@ -325,9 +326,6 @@ bool AddEffects(DemoContent& prefab, Placer& placer, Game::GachaUIManager& gacha
     gacha.gachaAnimation = DemoData::HandleOf<OrvexEngine::Animation>(*fade);
     gacha.gachaShineAnimation = DemoData::HandleOf<OrvexEngine::Animation>(*shining);
     gacha.gachaHighCardAnimation = DemoData::HandleOf<OrvexEngine::Animation>(*high);
-    // The high-grade card plays as soon as its layer shows; the shine with its curtains.
-    high->m_PlayAutomatically = true;
-    shining->m_PlayAutomatically = true;
     gacha.curtainAnimation = NewArray<OrvexEngine::Animation>(4);
     for (int32_t at = 0; at < 4; ++at) {
         GameObject* part = placer.Object("Panel-Effect/Effect0/Curtain" + std::to_string(at + 1));
