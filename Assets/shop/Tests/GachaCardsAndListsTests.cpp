@@ -1,7 +1,10 @@
 // Assets/shop/Tests/GachaCardsAndListsTests.cpp
 // The drawn card's panels, the car information card, the catalogue's filter and the coin shop's
 // buy button, on the screen opened from the lobby.
+#include "Assets/data/DataManager.h"
+#include "Assets/protocol/garage/game_car_info.h"
 #include "Assets/protocol/garage/game_car_level_stat_info.h"
+#include "Assets/protocol/garage/game_car_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/shop/GachaUIManager.h"
 #include "Assets/shop/GachaUIScreen.h"
@@ -88,6 +91,32 @@ TEST(GachaCards, TheCardsFrameAndGradeFollowTheirNumbers) {
         EXPECT_EQ(probe.PartSpriteName("Panel-Effect/Effect8/Wing1"), c.wing) << c.cardNo;
         EXPECT_EQ(probe.PartSpriteName("Panel-Effect/Effect8/Wing2"), c.wing) << c.cardNo;
     }
+}
+
+// A car table record without a statistics entry for the level, nor level limits: the details show
+// zeros and empty bars instead of reading a missing entry or dividing by a full level of 0.
+TEST(GachaCards, ACarWithoutItsLevelsStatisticsShowsZerosAndItsRoadTypes) {
+    GachaScene scene;
+    C* gacha = Open(scene);
+    ASSERT_NE(gacha, nullptr);
+    DataStore& store = *DataManager::GetStore();
+    const auto car = brask::protocol::game_car_info::New();
+    car->SetPropTable(brask::prop::onroad_spec, 1);
+    car->SetPropTable(brask::prop::offroadrain_spec, 1);
+    store.carTableDic = brask::protocol::game_car_table_info::New();
+    store.carTableDic->SetCarTable(1071, car);
+    gacha->mResultCardNo = 1071;
+    gacha->ShowGachaCard(true);
+    const ScreenProbe probe = scene.Probe();
+    for (int32_t bar = 0; bar < 5; ++bar) {
+        EXPECT_EQ(gacha->sliderCarInfo->begin()[bar]->get_value(), 0.0f) << bar;
+    }
+    EXPECT_EQ(probe.PartText("Panel-Effect/Effect7/Stat1/Label"), "0");
+    EXPECT_EQ(probe.PartText("Panel-Effect/Effect7/Stat4/Label"), "-100") << "grip above its base of 100";
+    EXPECT_EQ(probe.PartSpriteName("Panel-Effect/Effect7/RoadType1"), "comm_trac_m_info3") << "on-road";
+    EXPECT_EQ(probe.PartSpriteName("Panel-Effect/Effect7/RoadType2"), "comm_trac_m_info0")
+        << "off-road in the rain";
+    EXPECT_EQ(probe.PartText("Panel-Effect/Effect7/Label-CardType"), "ON_OFF_ROAD_RAIN");
 }
 
 TEST(GachaCatalogue, TheSavedFilterHoldsTheChosenGradesAndTypesAndReopensSo) {
