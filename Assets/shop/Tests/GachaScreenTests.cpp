@@ -2,6 +2,8 @@
 // The gacha screen opened from the lobby against the loopback peer: its opening and return, its
 // tabs and prices, a draw's price check, and the tutorial's gate and comments.
 #include "Assets/data/DataManager.h"
+#include "Assets/protocol/item/game_gacha_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/shop/GachaUIManager.h"
 #include "Assets/shop/GachaUIScreen.h"
 #include "Assets/shop/GachaWidgets.h"
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 namespace Game {
 namespace gacha_screen_tests {
@@ -88,6 +92,30 @@ TEST(GachaScreen, TheBackKeyOverTheOpenShopDoesNothing) {
     EXPECT_EQ(scene.Screen(), gacha);
     EXPECT_EQ(gacha->mGachaState, C::STATE_GACHA_MAIN);
     C::shopUIManager->isOpenShop = false;
+}
+
+TEST(GachaScreen, AFullLuckyMeterOnThePipkarTabEnablesItsButtonAndShinesItsIconsInTurn) {
+    GachaScene scene;
+    SeedFourTabs(scene);
+    C* gacha = scene.OpenFromLobby();
+    ASSERT_NE(gacha, nullptr);
+    const std::shared_ptr<brask::protocol::game_gacha_info>* pipkar =
+        DataManager::GetStore()->gachaTableDictionary.Find(3);
+    ASSERT_NE(pipkar, nullptr);
+    (*pipkar)->SetPropTable(brask::prop::lucky_point, 7);
+    ASSERT_TRUE(scene.Probe().PressButton<&C::ShowPipkarGacha>());
+    UIButton* bonus = GachaWidgets::ChildOf<UIButton>(gacha->gachaObject->begin()[3], "Pipkar");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_TRUE(bonus->get_isEnabled());
+    const auto shine = [&](int32_t icon) {
+        return scene.Probe().PartShown(("Panel-Main/Lucky/Icon" + std::to_string(icon) + "/Shine").c_str());
+    };
+    EXPECT_TRUE(shine(1));
+    EXPECT_FALSE(shine(2)) << "one icon at a time";
+    for (int32_t icon = 2; icon <= 7; ++icon)
+        EXPECT_TRUE(scene.RunUntil([&] { return shine(icon); })) << icon;
+    EXPECT_TRUE(scene.RunUntil([&] { return gacha->diamondEffectIdx == 1; }))
+        << "and round again from the first";
 }
 
 // Tabs are walked by their own numbers 1 to 4: a tab without a record takes no touch, and the

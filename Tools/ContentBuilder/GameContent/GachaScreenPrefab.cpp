@@ -4,6 +4,7 @@
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/shop/GachaUIScreen.h"
 #include "Assets/shop/ShopScripts.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
@@ -118,6 +119,8 @@ private:
             made = m_Layout.Label(widget.path, "", 18, {0, 0, 160, 22, 20, kTextColor});
         else if (Is<Game::UISprite>(widget))
             made = m_Layout.Sprite(widget.path, kSpriteWhite, {0, 0, 48, 48, 15});
+        else if (Is<Game::UIButton>(widget))
+            made = PlaceOwnButton(widget.path);
         else if (widget.widgetClass != nullptr)
             made = m_Layout.Widget(widget.path, {});
         if (widget.widgetClass != nullptr) {
@@ -127,6 +130,16 @@ private:
             return;
         }
         Keep(path, m_Layout.Place(widget.path));
+    }
+
+    // A button no method is wired to takes touches in its cell, which the screen switches.
+    ScriptBehaviour* PlaceOwnButton(const char* path) {
+        const Game::ScreenLook cell = ButtonCell();
+        ScriptBehaviour* button = m_Layout.Widget(path, cell);
+        if (button != nullptr &&
+            !DemoData::AddTouchBox(m_Layout.Prefab(), *button->GetGameObject(), cell.width, cell.height))
+            return nullptr;
+        return button;
     }
 
     // A toggle a finger switches, drawn by its check mark.
