@@ -93,19 +93,22 @@ if [ -z "$(setting first_run_nickname)" ]; then
     write_settings 'first_run_nickname' "first_run_nickname = player"
 fi
 
+mkdir -p "$served/api/v1"
+cp "$built"/*.orvex3d "$served/" || { echo "the build wrote no start-up bundles" >&2; exit 1; }
+# The gacha pages' backgrounds, which the peer's gacha table names at the asset host.
+cp "$built"/gacha_bg_*.png "$served/" 2>/dev/null || true
+"$build/Tools/AssetHost/AssetHost" "$served" >"$work/host" &
+pids+=($!)
+url=$(await_line "$work/host" '^AssetHost: serving ' | sed 's/.* at //') || { echo "the asset host did not start" >&2; exit 1; }
+url=${url%/}
+write_settings 'asset_host_url' "asset_host_url = $url"
+
 "$build/Tools/GameServer/GameServerPeer" "$settings" >"$work/peer" &
 pids+=($!)
 auth_port=$(await_line "$work/peer" '^auth_port=' | cut -d= -f2) || { echo "the game-server peer did not start" >&2; exit 1; }
 # The store's catalogue, what the peer sells: identifier, price and locale a line, read by the
 # program's store at its start.
 (umask 077; sed -n 's/^store_product=//p' "$work/peer" >"$library/StoreCatalogue.txt")
-
-mkdir -p "$served/api/v1"
-cp "$built"/*.orvex3d "$served/" || { echo "the build wrote no start-up bundles" >&2; exit 1; }
-"$build/Tools/AssetHost/AssetHost" "$served" >"$work/host" &
-pids+=($!)
-url=$(await_line "$work/host" '^AssetHost: serving ' | sed 's/.* at //') || { echo "the asset host did not start" >&2; exit 1; }
-url=${url%/}
 
 bundles=$(cat "$built/bundle_list.json") || { echo "the build wrote no bundle list" >&2; exit 1; }
 cat >"$served/api/v1/ServerInfo" <<INFO

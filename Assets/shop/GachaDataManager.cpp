@@ -15,6 +15,7 @@
 #include "Assets/protocol/garage/GarageClasses.h"
 #include "Assets/protocol/garage/GarageRequests.h"
 #include "Assets/protocol/item/ItemClasses.h"
+#include "Assets/protocol/item/ItemRules.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race_ui/results/CoinShopEntries.h"
 #include "Assets/startup/ReceptionDoors.h"
@@ -91,11 +92,9 @@ std::shared_ptr<CoinShopInfoDic> CoinShopOf(const Ans& ans) {
 // The sequence draw's cards are the answer's properties keyed by card numbers.
 std::shared_ptr<ValueMap> SequenceOf(const gc_ls_player_gacha_run_ans& ans) {
     auto sequence = std::make_shared<ValueMap>();
-    if (ans.GetAnswerInfo() == nullptr)
-        return sequence;
-    for (const auto& [key, value] : ans.GetAnswerInfo()->GetPropTable())
-        if (key > GachaDataManager::card_start_no && key <= GachaDataManager::kCardEndNo)
-            sequence->Set(key, value);
+    if (ans.GetAnswerInfo() != nullptr)
+        for (const auto& [cardNo, count] : ItemRules::DrawSequence(*ans.GetAnswerInfo()))
+            sequence->Set(cardNo, count);
     return sequence;
 }
 

@@ -49,10 +49,6 @@ struct GachaDataManager : Singleton<GachaDataManager> {
     using CoinShopComplete = std::function<void(int32_t result)>;
     using CoinShopBuyComplete = std::function<void(int32_t result, int32_t cardNo)>;
 
-    // The draw answer's properties above this key and up to kCardEndNo are a sequence's cards.
-    static constexpr int16_t card_start_no = 1000;
-    static constexpr int16_t kCardEndNo = 9998;
-
     // A coin-shop card the player may buy and has not gained yet is on offer.
     static inline bool isNewCoinShop = false;
 

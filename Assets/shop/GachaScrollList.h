@@ -50,12 +50,17 @@ struct GachaScrollList : Orvex::ScriptBehaviourLayout {
     void SetNewIcon();
     void OnDestroy();
 
+    // The steps both builds share. Where a list stands and how much of it the scroll view shows,
+    // before the screen's scale.
+    struct Frame {
+        float parentY;
+        float clipWidth;
+        float clipHeight;
+        float ownY;
+    };
+    void BeginList(int32_t entries, const Frame& frame);
     // The number of pages that holds the entries, at least one.
     static int32_t PageCount(int32_t entries, int32_t slotsPerPage);
-
-private:
-    struct Frame;
-    void BeginList(int32_t entries, const Frame& frame);
     OrvexEngine::GameObject AddPage();
     void EndList();
     void StartIconLoad(UITexture* icon, int32_t cardNo);

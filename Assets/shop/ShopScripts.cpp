@@ -2,6 +2,7 @@
 
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/shop/GachaAnimationHandler.h"
@@ -96,6 +97,9 @@ void RegisterShopScripts() {
         // The screen holds the common parts' countdown clock.
         if (domain->OpenAssembly(kUICommonAssemblyName) == nullptr)
             RegisterUICommonScripts();
+        // Gacha data and lists: they ask the garage data manager about cars and cards.
+        if (domain->OpenAssembly(kGarageAssemblyName) == nullptr)
+            RegisterGarageDataScripts();
         domain->RegisterImage("Assembly-Shop", kShopAssemblyName, &DefineShopScripts);
     }
     IABManager::InstallDoor();

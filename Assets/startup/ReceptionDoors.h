@@ -1,9 +1,10 @@
 // Assets/startup/ReceptionDoors.h
 #pragma once
-// The reception's requests whose managers are not built yet: the gacha manager's coin shop and the
-// friend manager's invitation rewards. Each is a door of the module-interface registry that its area
-// installs; the defaults send their lobby pair and report the answer's code, keeping of it only
-// whether inviting friends is offered (GameManager::isEnableInviteFriend).
+// The reception's requests whose managers sit above start-up: the gacha manager's coin shop (the
+// shop's library fills it) and the friend manager's invitation rewards. Each is a door of the
+// module-interface registry that its area installs; the defaults send their lobby pair and report
+// the answer's code, keeping of it only whether inviting friends is offered
+// (GameManager::isEnableInviteFriend).
 #include <cstdint>
 #include <functional>
 

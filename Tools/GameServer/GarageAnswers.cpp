@@ -115,6 +115,11 @@ void GarageAnswers::SetCardCount(int16_t cardNo, int32_t count) {
     m_Cards[cardNo] = count;
 }
 
+void GarageAnswers::SetCards(std::map<int16_t, int32_t> cards) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Cards = std::move(cards);
+}
+
 void GarageAnswers::SetCollection(int16_t category, Properties cars) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Collection[category] = std::move(cars);

@@ -42,6 +42,8 @@ public:
     void SetCars(std::map<int16_t, Properties> cars);
     std::map<int16_t, Properties> GetCars();
     void SetCardCount(int16_t cardNo, int32_t count);
+    // Every held card by its count, in place of those held.
+    void SetCards(std::map<int16_t, int32_t> cards);
     // The player's crew set, driver to manager by their keys (688 to 691); a crew-set request
     // replaces it.
     void SetCrewSet(Properties set);

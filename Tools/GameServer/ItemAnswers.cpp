@@ -6,6 +6,7 @@
 #include "Runtime/Core/Utilities/StoreReceipt.h"
 #include "Tools/GameServer/PeerBody.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace Orvex {
@@ -19,7 +20,10 @@ using Properties = ItemAnswers::Properties;
 
 constexpr int16_t kGachaNo = 161;
 constexpr int16_t kGachaCount = 162;
+constexpr int16_t kGachaEventType = 215;
 constexpr int16_t kGachaPoolNo = 219;
+constexpr int16_t kBackgroundUrl = 221;
+constexpr int16_t kMessageTitle = 576;
 constexpr int16_t kCardNo = 302;
 constexpr int16_t kTrophy = 314;
 constexpr int16_t kGachaPoint = 320;
@@ -48,8 +52,7 @@ constexpr int16_t kGachaTutorial = 763;
 constexpr int16_t kOpenLevel = 841;
 constexpr int16_t kGainCard = 842;
 constexpr int16_t kIndexNo = 843;
-constexpr int16_t kFirstCardKey = 1001;
-// A draw of more cards than the sequence's keys can name is refused.
+// A draw of more cards than a sequence shows is refused.
 constexpr int32_t kMostCards = 8998;
 
 struct ItemShape {
@@ -85,6 +88,8 @@ bool IsExchangeTicket(int16_t key) {
 }
 
 bool IsEvolveItem(int16_t key) { return key >= 22611 && key <= 22615; }
+
+bool IsCard(int16_t key) { return key > 1000 && key < 10000; }
 
 // The hand-over's texts: a count, then per entry a key and a UTF-8 text.
 bool ReadTexts(BodyReader& reader, std::vector<std::pair<int16_t, std::string>>& texts) {
@@ -189,6 +194,26 @@ void ItemAnswers::SetPack(int16_t packType, int16_t productNo, std::u16string st
 void ItemAnswers::ScriptHandOver(std::string storeCode, int16_t result, int32_t buyStatus) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_ScriptedHandOvers[std::move(storeCode)] = {result, buyStatus};
+}
+
+void ItemAnswers::SetGachaTutorial(int32_t value) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_GachaTutorial = value;
+}
+
+void ItemAnswers::SetCards(const std::map<int16_t, int32_t>& cards) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    std::erase_if(m_Held, [](const auto& held) { return IsCard(held.first); });
+    m_Held.insert(cards.begin(), cards.end());
+}
+
+std::map<int16_t, int32_t> ItemAnswers::GetCards() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    std::map<int16_t, int32_t> cards;
+    for (const auto& [key, count] : m_Held)
+        if (IsCard(key) && count > 0)
+            cards.emplace(key, count);
+    return cards;
 }
 
 void ItemAnswers::SetSeed(uint32_t seed) {
@@ -319,6 +344,9 @@ int16_t ItemAnswers::Answer(const Request& request, const TextValues& texts, Bod
     return kMismatch;
 }
 
+// The tutorial's draw, asked while the player's tutorial is due, is free and ends it. The answer
+// names each drawn card by its number with how many of it the draw gave, the first card drawn and
+// the gacha's lucky points: a full meter starts again with the next draw.
 int16_t ItemAnswers::Draw(const Request& request, BodyWriter& tail) {
     const int32_t gachaNo = ValueOf(request.header, kGachaNo);
     const auto found = m_Gachas.find(gachaNo);
@@ -326,27 +354,34 @@ int16_t ItemAnswers::Draw(const Request& request, BodyWriter& tail) {
     if (found == m_Gachas.end() || found->second.cards.empty() || count < 1 || count > kMostCards ||
         !MoneyHeld(request))
         return kMismatch;
-    const Gacha& gacha = found->second;
+    Gacha& gacha = found->second;
+    const bool tutorial = ValueOf(request.header, kGachaTutorial) == 1 && m_GachaTutorial == 1;
     const bool clover = ValueOf(request.header, kWithClover) != 0;
     const int16_t costKey = clover ? kClover : gacha.costKey;
-    const int64_t price = static_cast<int64_t>(clover ? gacha.cloverCount : gacha.costCount) * count;
+    const int64_t price = tutorial ? 0 : static_cast<int64_t>(clover ? gacha.cloverCount : gacha.costCount) * count;
     int32_t& balance = Holding(costKey);
     if (balance < price)
         return kMismatch;
     balance -= static_cast<int32_t>(price);
-    Properties answer;
+    if (tutorial)
+        m_GachaTutorial = 0;
+    std::map<int16_t, int32_t> drawn;
+    std::vector<int16_t> order;
     std::map<int16_t, Properties> cards;
-    int16_t first = 0;
     for (int32_t i = 0; i < count; ++i) {
         const int16_t card = gacha.cards[Pick(gacha.cards.size())];
-        first = i == 0 ? card : first;
+        if (drawn[card]++ == 0)
+            order.push_back(card);
         cards[card] = {{kCardCount, ++Holding(card)}};
-        answer.emplace_back(static_cast<int16_t>(kFirstCardKey + i), card);
     }
-    int32_t& lucky = m_LuckyPoints[gachaNo];
-    lucky += count;
-    answer.emplace_back(kCardNo, first);
-    answer.emplace_back(kLuckyPoint, lucky);
+    const int32_t meter = gacha.luckyPoint >= kMostLuckyPoints ? 0 : gacha.luckyPoint;
+    gacha.luckyPoint = static_cast<int32_t>(std::min<int64_t>(kMostLuckyPoints, int64_t{meter} + count));
+    Properties answer;
+    for (int16_t card : order)
+        answer.emplace_back(card, drawn[card]);
+    answer.emplace_back(kCardNo, order.front());
+    answer.emplace_back(kLuckyPoint, gacha.luckyPoint);
+    answer.emplace_back(kGachaTutorial, m_GachaTutorial);
     PutProperties(tail, answer);
     PutProperties(tail, Money());
     PutRecords(tail, cards);
@@ -392,19 +427,26 @@ int16_t ItemAnswers::Delivered(int32_t buyStatus, BodyWriter& tail) const {
     return kSuccess;
 }
 
-// An empty answer header, the gachas in number order (price, then no grades, the cards and no
-// texts), and an empty player header.
+// An empty answer header, the gachas in number order (their properties, grades, cards and texts),
+// and an empty player header.
 void ItemAnswers::GachaTable(BodyWriter& tail) const {
     PutProperties(tail, {});
     tail.Put<uint32_t>(static_cast<uint32_t>(m_Gachas.size()));
     for (const auto& [gachaNo, gacha] : m_Gachas) {
         tail.Put<int16_t>(static_cast<int16_t>(gachaNo));
-        PutProperties(tail, {{kCostNo, gacha.costKey}, {kCostCount, gacha.costCount}, {kWithClover, gacha.cloverCount}});
-        tail.Put<uint32_t>(0);
-        tail.Put<uint32_t>(static_cast<uint32_t>(gacha.cards.size()));
-        for (int16_t card : gacha.cards)
-            tail.Put<int16_t>(card);
-        tail.Put<uint32_t>(0);
+        PutProperties(tail, {{kCostNo, gacha.costKey},
+                             {kCostCount, gacha.costCount},
+                             {kWithClover, gacha.cloverCount},
+                             {kGachaPoolNo, gacha.poolNo},
+                             {kGachaEventType, gacha.eventType},
+                             {kExpireInSec, gacha.expireInSec},
+                             {kLuckyPoint, gacha.luckyPoint}});
+        for (const std::vector<int16_t>* list : {&gacha.grades, &gacha.cards}) {
+            tail.Put<uint32_t>(static_cast<uint32_t>(list->size()));
+            for (int16_t value : *list)
+                tail.Put<int16_t>(value);
+        }
+        PutTexts16(tail, {{kBackgroundUrl, gacha.backgroundUrl}, {kMessageTitle, gacha.title}});
     }
     PutProperties(tail, {});
 }

@@ -58,7 +58,18 @@ public:
         // The clover price of one draw made with clovers.
         int32_t cloverCount = 0;
         std::vector<int16_t> cards;
+        // What the table tells the client: the pool its draws name, the event badge (0, 1 or
+        // 300) with the seconds until the event ends, the lucky points collected (0 to 7), the
+        // page background's address, the event's title and the grades the draw gives.
+        int32_t poolNo = 0;
+        int32_t eventType = 0;
+        int32_t expireInSec = 0;
+        int32_t luckyPoint = 0;
+        std::u16string backgroundUrl{};
+        std::u16string title{};
+        std::vector<int16_t> grades{};
     };
+    static constexpr int32_t kMostLuckyPoints = 7;
     // One scout kind, found by its scout_no: its price for the whole scout, the crew members it
     // brings, drawn from `crew`, and the bonus it pays.
     struct Scout {
@@ -100,6 +111,11 @@ public:
     void SetPack(int16_t packType, int16_t productNo, std::u16string storeCode);
     // The draws' pick is repeatable from a seed.
     void SetSeed(uint32_t seed);
+    // The player's gacha tutorial: 1 while it is due. The tutorial's draw is free and ends it.
+    void SetGachaTutorial(int32_t value);
+    // The cards the player holds (card number to count), which the garage's answers share.
+    void SetCards(const std::map<int16_t, int32_t>& cards);
+    std::map<int16_t, int32_t> GetCards();
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
@@ -144,7 +160,7 @@ private:
     std::mutex m_Mutex;
     std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
     std::map<int32_t, Gacha> m_Gachas;
-    std::map<int32_t, int32_t> m_LuckyPoints;
+    int32_t m_GachaTutorial = 0;
     struct StoreProduct {
         std::string storeCode;
         int16_t moneyKey;

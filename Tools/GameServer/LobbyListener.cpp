@@ -115,17 +115,36 @@ std::optional<std::vector<uint8_t>> LobbyListener::AnswerOnCars(Family& family, 
     return answer;
 }
 
+void LobbyListener::ShareCards(std::map<int16_t, int32_t> cards) {
+    std::lock_guard<std::mutex> lock(m_CardMutex);
+    m_SharedCards = std::move(cards);
+}
+
+template <typename Family, typename Answerer>
+std::optional<std::vector<uint8_t>> LobbyListener::AnswerOnCards(Family& family, Answerer answer) {
+    std::lock_guard<std::mutex> lock(m_CardMutex);
+    if (!m_SharedCards)
+        return answer();
+    family.SetCards(*m_SharedCards);
+    std::optional<std::vector<uint8_t>> answered = answer();
+    if (answered)
+        m_SharedCards = family.GetCards();
+    return answered;
+}
+
 std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
     const std::optional<Kind> kind = KindOf(frame.id);
     if (!kind) {
-        if (const std::optional<std::vector<uint8_t>> garage = AnswerOnCars(m_Garage, frame))
+        if (const std::optional<std::vector<uint8_t>> garage =
+                AnswerOnCards(m_Garage, [&] { return AnswerOnCars(m_Garage, frame); }))
             return m_Tables.Send(m_Key, *garage);
         // The mission road: the stage tables, a stage's opening, its races and their finishes.
         if (const std::optional<std::vector<uint8_t>> stage = AnswerOnCars(m_Stage, frame))
             return m_Tables.Send(m_Key, *stage);
         if (const std::optional<std::vector<uint8_t>> data = m_Data.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *data);
-        if (const std::optional<std::vector<uint8_t>> items = AnswerFrom(m_Items, frame))
+        if (const std::optional<std::vector<uint8_t>> items =
+                AnswerOnCards(m_Items, [&] { return AnswerFrom(m_Items, frame); }))
             return m_Tables.Send(m_Key, *items);
         if (const std::optional<std::vector<uint8_t>> clan = AnswerFrom(m_Clan, frame)) {
             m_Mail.KeepInvitations(m_Clan.GetInvitationNumbers());
@@ -252,8 +271,14 @@ void LobbyListener::SetPlayerLevel(int32_t level, int32_t experience) {
     m_Level = {{kPlayerLevel, level}, {kPlayerExperience, experience}};
 }
 
-// The shared cars and the garage's cards, or two empty tables before the cars are shared.
+// The shared cars and the shared cards (the garage's before they are shared), or two empty tables
+// before the cars are shared.
 void LobbyListener::PutPlayerCars(BodyWriter& answer) {
+    std::map<int16_t, int32_t> cards;
+    {
+        std::lock_guard<std::mutex> lock(m_CardMutex);
+        cards = m_SharedCards ? *m_SharedCards : m_Garage.GetCards();
+    }
     std::lock_guard<std::mutex> lock(m_CarMutex);
     if (!m_SharedCars) {
         PutEmptyTables(answer, 2);
@@ -262,7 +287,6 @@ void LobbyListener::PutPlayerCars(BodyWriter& answer) {
     answer.Put(static_cast<uint32_t>(m_SharedCars->size()));
     for (const auto& [carNo, car] : *m_SharedCars)
         PutProperties(answer.Put(carNo), car);
-    const std::map<int16_t, int32_t> cards = m_Garage.GetCards();
     answer.Put(static_cast<uint32_t>(cards.size()));
     for (const auto& [cardNo, count] : cards)
         PutProperties(answer.Put(cardNo), {{kCardCount, count}});

@@ -106,6 +106,10 @@ public:
     // and the garage sees the fuel a race took; the player-information answer then carries these
     // cars and the garage's cards.
     void ShareCars(std::map<int16_t, PeerProperties> cars);
+    // From now on the garage and item families hold one card table (card number to count),
+    // starting from these cards, so a card drawn or bought in the coin shop builds its car; the
+    // player-information answer then carries these cards.
+    void ShareCards(std::map<int16_t, int32_t> cards);
     // The nickname the player's information answer carries, asked at each answer, until the player
     // changes it in the options; until set the answer carries none.
     void SetNickname(std::function<std::string()> nickname) { m_Nickname = std::move(nickname); }
@@ -122,6 +126,9 @@ private:
     // The same on the shared car table when there is one.
     template <typename Family>
     std::optional<std::vector<uint8_t>> AnswerOnCars(Family& family, const PeerFrame& frame);
+    // The same on the shared card table when there is one.
+    template <typename Family, typename Answerer>
+    std::optional<std::vector<uint8_t>> AnswerOnCards(Family& family, Answerer answer);
     void PutPlayerTables(BodyWriter& answer);
     void PutPlayerCars(BodyWriter& answer);
     void PutPlayerTexts(BodyWriter& answer);
@@ -152,6 +159,8 @@ private:
     std::optional<std::vector<int32_t>> m_SharedBalances;
     std::mutex m_CarMutex;
     std::optional<std::map<int16_t, PeerProperties>> m_SharedCars;
+    std::mutex m_CardMutex;
+    std::optional<std::map<int16_t, int32_t>> m_SharedCards;
     std::function<std::string()> m_Nickname;
     PeerProperties m_Level;
 };

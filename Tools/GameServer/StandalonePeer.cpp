@@ -1,11 +1,14 @@
 // Tools/GameServer/StandalonePeer.cpp
 #include "Tools/GameServer/StandalonePeer.h"
 
+#include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/LobbyListener.h"
 #include "Tools/GameServer/PeerBody.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <string>
 #include <utility>
 
 namespace Orvex {
@@ -231,6 +234,51 @@ void SeedGemShop(ItemAnswers& items) {
     }
 }
 
+// The gacha's four tabs, coupon, premium, Pipkar and Tarvik draws, over the cars of the car table;
+// each page's background is a picture the asset host serves.
+struct StandaloneGacha {
+    int16_t costKey;
+    int32_t costCount;
+    int32_t cloverCount;
+    int32_t eventType;
+    const char16_t* title;
+};
+constexpr StandaloneGacha kGachas[] = {{320, 1, 0, 0, u""},
+                                       {kStarKey, 5, 3, 1, u"Double chance"},
+                                       {315, 1000, 2, 300, u"New cars"},
+                                       {315, 2000, 4, 0, u""}};
+constexpr int32_t kGachaEventSeconds = 86400;
+// The coin shop's offers: index, open_lv, card_no and cost_coin.
+constexpr std::array<int32_t, 4> kCoinShopOffers[] = {{1, 1, 1012, 500}, {2, 1, 2012, 1500}, {3, 3, 2022, 3000}};
+
+std::u16string Utf16(const std::string& text) {
+    return std::u16string(text.begin(), text.end());
+}
+
+void SeedGachas(ItemAnswers& items) {
+    std::vector<int16_t> cards;
+    std::vector<int16_t> grades;
+    for (const StandaloneCar& car : kCars) {
+        cards.push_back(car.carNo);
+        if (std::find(grades.begin(), grades.end(), car.carNo / 1000) == grades.end())
+            grades.push_back(static_cast<int16_t>(car.carNo / 1000));
+    }
+    const std::string host = Game::Common::GameSettings::Get(Game::Common::GameSettings::kAssetHostUrl);
+    for (int32_t tab = 1; tab <= static_cast<int32_t>(std::size(kGachas)); ++tab) {
+        const StandaloneGacha& seed = kGachas[tab - 1];
+        ItemAnswers::Gacha gacha{seed.costKey, seed.costCount, seed.cloverCount, cards};
+        gacha.poolNo = tab;
+        gacha.eventType = seed.eventType;
+        gacha.expireInSec = seed.eventType != 0 ? kGachaEventSeconds : 0;
+        gacha.backgroundUrl = Utf16(host + "/gacha_bg_" + std::to_string(tab) + ".png");
+        gacha.title = seed.title;
+        gacha.grades = grades;
+        items.SetGacha(tab, std::move(gacha));
+    }
+    for (const auto& [index, openLevel, cardNo, cost] : kCoinShopOffers)
+        items.SetCoinShopOffer(static_cast<int16_t>(index), {{841, openLevel}, {842, 0}, {302, cardNo}, {366, cost}});
+}
+
 } // namespace
 
 void SetUpStandaloneStages(LobbyListener& lobby) {
@@ -268,8 +316,11 @@ void SetUpStandalone(LobbyListener& lobby) {
         lobby.Items().SetScout(scoutNo, scout);
     lobby.Tables().SetConstTable(kServedConstTableVersion, StandaloneConstTable(lobby));
     lobby.ShareCars(PlayerCars());
+    std::map<int16_t, int32_t> cards;
     for (const auto& [cardNo, count] : kPlayerCards)
-        lobby.Garage().SetCardCount(cardNo, count);
+        cards[cardNo] = count;
+    lobby.ShareCards(std::move(cards));
+    SeedGachas(lobby.Items());
     std::map<int32_t, int32_t> fuel;
     for (const auto& [grade, consumed] : kFuelByGrade)
         fuel[grade] = consumed;

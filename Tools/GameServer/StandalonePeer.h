@@ -18,7 +18,9 @@ struct StandaloneStoreProduct {
 // scout, join a clan and be refused by a role: a mailbox, two free scouts in the constant table with
 // a mechanic already held and set, two clans with members of every role, store products (ten
 // clovers; the gem shop's three star rows; the starter and monthly packs) listed in its store-code
-// answer, and one money record for every family, starting empty. The program and the test of that
+// answer, the gacha's four tabs over its car table with their backgrounds at the asset host (the
+// settings' asset_host_url) and three coin-shop offers, and one money record and one card table for
+// every family, starting empty. The program and the test of that
 // road both set the peer up here.
 void SetUpStandalone(LobbyListener& lobby);
 // The mission road's stages the standalone peer holds: stages 1 to 40 and the tutorial stages 101

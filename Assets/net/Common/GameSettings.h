@@ -26,6 +26,9 @@ public:
     static constexpr const char* kStoreReviewUrl = "store_review_url";
     // The publisher's customer-service site, an https address, whose FAQ page the options open.
     static constexpr const char* kFaqHost = "faq_host";
+    // The local asset host's address, where the local game-server peer places the gacha pages'
+    // backgrounds.
+    static constexpr const char* kAssetHostUrl = "asset_host_url";
 
     // The game's one instance of the general reader; Load, Install and the lookups go through it.
     static bool Load(const std::string& path, std::string& error);

@@ -274,7 +274,7 @@ TEST_F(FamilyPairTest, ItemPairsRoundTripThroughTheSender) {
         {"gacha draw", ItemAnswers::RequestId(K::kGachaRun),
          PairOf<gc_ls_player_gacha_run_req, gc_ls_player_gacha_run_ans>(
              [=] { return ItemRequests::GachaRun(2, 0, 40, 1, false, start); },
-             [](const auto& ans) { return static_cast<int64_t>(ans.GetAnswerInfo()->GetPropTable(1001)); }),
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetAnswerInfo()->GetPropTable(302)); }),
          1, 2451},
         {"gacha draw past the coins", ItemAnswers::RequestId(K::kGachaRun),
          PairOf<gc_ls_player_gacha_run_req, gc_ls_player_gacha_run_ans>(

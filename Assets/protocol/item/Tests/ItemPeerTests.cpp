@@ -50,16 +50,20 @@ protected:
 TEST_F(ItemPeer, DrawsItsOwnCardsAndChargesTheHeldBalance) {
     gc_ls_player_gacha_run_ans drawn;
     ASSERT_EQ(PeerExchange(m_Peer, Kind::kGachaRun, *ItemRequests::GachaRun(2, 0, 40, 3, false, Held()), drawn), 1);
+    // Each drawn card by its number with how many the draw gave, the first drawn as card_no.
     const auto sequence = ItemRules::DrawSequence(*drawn.GetAnswerInfo());
-    ASSERT_EQ(sequence.size(), 3u);
-    EXPECT_EQ(sequence[0].first, 1001);
-    EXPECT_EQ(drawn.GetAnswerInfo()->GetPropTable(302), sequence[0].second);
+    ASSERT_FALSE(sequence.empty());
+    EXPECT_EQ(drawn.GetAnswerInfo()->GetPropTable(302), sequence[0].first);
+    int32_t drawnCount = 0;
+    for (const auto& [card, count] : sequence) {
+        EXPECT_TRUE(card == 2451 || card == 2452 || card == 2453) << card;
+        ASSERT_NE(drawn.GetCardTableInfo()->GetCardTable().Find(card), nullptr) << card;
+        EXPECT_EQ((*drawn.GetCardTableInfo()->GetCardTable().Find(card))->GetPropTable(651), count) << card;
+        drawnCount += count;
+    }
+    EXPECT_EQ(drawnCount, 3);
     EXPECT_EQ(drawn.GetAnswerInfo()->GetPropTable(747), 3);
     EXPECT_EQ(drawn.GetMoneyInfo()->GetPropTable(315), 0) << "three draws of 500 coins";
-    int32_t cards = 0;
-    for (const auto& [card, record] : drawn.GetCardTableInfo()->GetCardTable())
-        cards += record->GetPropTable(651);
-    EXPECT_EQ(cards, 3);
 
     // Clovers pay a clover draw; the seeded nine cover three, not four.
     gc_ls_player_gacha_run_ans refused;
