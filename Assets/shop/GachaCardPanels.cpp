@@ -102,10 +102,12 @@ void GachaUIManager::ShowCardFace() {
     using namespace gacha_card_panels;
     const OrvexEngine::GameObject face = GachaWidgets::At(uiEffectObj, kCardFace);
     GachaWidgets::Show(face, true);
-    const int16_t base = BaseCar(mResultCardNo);
+    const int16_t base = gacha_card_panels::BaseCar(mResultCardNo);
     mIsNewCard = !garageDataManager->IsExistCar(base) && !garageDataManager->IsExistCar(base + 1);
-    GachaWidgets::SetSprite(GachaWidgets::ChildOf<UISprite>(face, "CardType"), FrameSprite(mResultCardNo));
-    GachaWidgets::SetSprite(GachaWidgets::ChildOf<UISprite>(face, "Grade"), GradeSprite(mResultCardNo));
+    GachaWidgets::SetSprite(GachaWidgets::ChildOf<UISprite>(face, "CardType"),
+                            gacha_card_panels::FrameSprite(mResultCardNo));
+    GachaWidgets::SetSprite(GachaWidgets::ChildOf<UISprite>(face, "Grade"),
+                            gacha_card_panels::GradeSprite(mResultCardNo));
 }
 
 void GachaUIManager::ShowCardDetails() {
@@ -113,29 +115,37 @@ void GachaUIManager::ShowCardDetails() {
     const OrvexEngine::GameObject details = GachaWidgets::At(uiEffectObj, kCardDetails);
     GachaWidgets::Show(details, true);
     const int16_t cardNo = static_cast<int16_t>(mResultCardNo);
-    GachaWidgets::SetLabel(GachaWidgets::ChildOf<UILabel>(details, "Label-CardName"),
-                           Localization::Localize(GarageDataManager::GetCarName(BaseCar(mResultCardNo))));
+    GachaWidgets::SetLabel(
+        GachaWidgets::ChildOf<UILabel>(details, "Label-CardName"),
+        Localization::Localize(GarageDataManager::GetCarName(gacha_card_panels::BaseCar(mResultCardNo))));
     const int32_t fullMax = garageDataManager->GetFullMaxLevel(cardNo);
     const std::shared_ptr<player_car_info> owned = garageDataManager->GetPlayerCarInfo(cardNo);
     const int32_t level = owned != nullptr ? owned->GetPropTable(prop::car_lv) : fullMax;
     const int32_t max = owned != nullptr ? owned->GetPropTable(prop::car_max_lv) : fullMax;
     const std::shared_ptr<game_car_info> car = garageDataManager->GetGameCarInfo(cardNo);
-    const std::shared_ptr<game_car_level_stat_info> stats = LevelStats(car.get(), level);
+    const std::shared_ptr<game_car_level_stat_info> stats = gacha_card_panels::LevelStats(car.get(), level);
     const int32_t speed = stats->GetPropTable(prop::speed3);
     const int32_t nitro = stats->GetPropTable(prop::nitro);
-    const int32_t grip = MeanAboveBase(*stats, prop::grip1);
-    const int32_t accel = MeanAboveBase(*stats, prop::accel1);
-    SetBar(GachaWidgets::At(sliderCarInfo, kMaxLevel),
-           Quotient(static_cast<float>(max), static_cast<float>(fullMax)));
+    const int32_t grip = gacha_card_panels::MeanAboveBase(*stats, prop::grip1);
+    const int32_t accel = gacha_card_panels::MeanAboveBase(*stats, prop::accel1);
+    gacha_card_panels::SetBar(
+        GachaWidgets::At(sliderCarInfo, kMaxLevel),
+        gacha_card_panels::Quotient(static_cast<float>(max), static_cast<float>(fullMax)));
     GachaWidgets::SetLabel(GachaWidgets::At(labelCarInfo, kMaxLevel), ShopTexts::Number(max));
-    SetBar(GachaWidgets::At(sliderCarInfo, kSpeed), static_cast<float>(speed) / kSpeedDivisor / kFullSpeed);
+    gacha_card_panels::SetBar(GachaWidgets::At(sliderCarInfo, kSpeed), static_cast<float>(speed) /
+                                                                           gacha_card_panels::kSpeedDivisor /
+                                                                           gacha_card_panels::kFullSpeed);
     GachaWidgets::SetLabel(GachaWidgets::At(labelCarInfo, kSpeed),
-                           SpeedText(static_cast<float>(speed) * kpm_to_mph / kSpeedDivisor));
-    SetBar(GachaWidgets::At(sliderCarInfo, kNitro), static_cast<float>(nitro) / kFullNitro);
+                           gacha_card_panels::SpeedText(static_cast<float>(speed) * kpm_to_mph /
+                                                        gacha_card_panels::kSpeedDivisor));
+    gacha_card_panels::SetBar(GachaWidgets::At(sliderCarInfo, kNitro),
+                              static_cast<float>(nitro) / gacha_card_panels::kFullNitro);
     GachaWidgets::SetLabel(GachaWidgets::At(labelCarInfo, kNitro), ShopTexts::Number(nitro));
-    SetBar(GachaWidgets::At(sliderCarInfo, kGrip), static_cast<float>(grip) / kFullGrip);
+    gacha_card_panels::SetBar(GachaWidgets::At(sliderCarInfo, kGrip),
+                              static_cast<float>(grip) / gacha_card_panels::kFullGrip);
     GachaWidgets::SetLabel(GachaWidgets::At(labelCarInfo, kGrip), ShopTexts::Number(grip));
-    SetBar(GachaWidgets::At(sliderCarInfo, kAccel), static_cast<float>(accel) / kFullAccel);
+    gacha_card_panels::SetBar(GachaWidgets::At(sliderCarInfo, kAccel),
+                              static_cast<float>(accel) / gacha_card_panels::kFullAccel);
     GachaWidgets::SetLabel(GachaWidgets::At(labelCarInfo, kAccel), ShopTexts::Number(accel));
     GachaWidgets::SetSprite(GachaWidgets::At(carTypeIcon, 0),
                             GarageDataManager::GetCarTypeIconSpriteName(-1));
@@ -201,7 +211,7 @@ void GachaUIManager::ShowExistCardBtn(bool isShowOverLimit) {
     const game_gacha_info& info = *mGachaInfo.Get();
     const int32_t cost = info.GetPropTable(prop::cost_count);
     switch (info.GetPropTable(prop::cost_no)) {
-    case kGachaPoint:
+    case gacha_card_panels::kGachaPoint:
         if (mIsWithClover) {
             if (playerDataManager->GetPlayerClover() < info.GetPropTable(prop::with_clover) ||
                 playerDataManager->GetPlayerGachaPoint() < cost) {
@@ -212,7 +222,7 @@ void GachaUIManager::ShowExistCardBtn(bool isShowOverLimit) {
             GachaWidgets::Show(btnAgain, playerDataManager->GetPlayerGachaPoint() >= cost);
         }
         break;
-    case kTrophy:
+    case gacha_card_panels::kTrophy:
         GachaWidgets::Show(btnAgain, playerDataManager->GetPlayerStar() >= cost && !mIsGetBoosterItem);
         break;
     default:
@@ -234,7 +244,7 @@ void GachaUIManager::SetSequenceGachaResult(const ValueMap* sequenceDic) {
     int32_t slot = 0;
     int32_t left = 0;
     for (const auto& [cardNo, count] : *sequenceDic) {
-        const int16_t base = BaseCar(cardNo);
+        const int16_t base = gacha_card_panels::BaseCar(cardNo);
         for (int32_t copy = 0; copy < count; ++copy, ++slot) {
             if (slot >= GachaWidgets::Count(uiSequenceCardObj)) {
                 ++left;
@@ -244,8 +254,10 @@ void GachaUIManager::SetSequenceGachaResult(const ValueMap* sequenceDic) {
             GachaWidgets::Show(card, true);
             StartOwnCoroutine(LoadCarIcon(GachaWidgets::ChildOf<UITexture>(card, "Texture-CarIcon"),
                                           Orvex::ManagedStringFromUTF8(std::to_string(base).c_str())));
-            GachaWidgets::SetSprite(GachaWidgets::ChildOf<UISprite>(card, "CardType"), FrameSprite(cardNo));
-            GachaWidgets::SetSprite(GachaWidgets::ChildOf<UISprite>(card, "Grade"), GradeSprite(cardNo));
+            GachaWidgets::SetSprite(GachaWidgets::ChildOf<UISprite>(card, "CardType"),
+                                    gacha_card_panels::FrameSprite(cardNo));
+            GachaWidgets::SetSprite(GachaWidgets::ChildOf<UISprite>(card, "Grade"),
+                                    gacha_card_panels::GradeSprite(cardNo));
             UILabel* name = GachaWidgets::ChildOf<UILabel>(card, "Label-CarName");
             GachaWidgets::SetLabel(name, Localization::Localize(GarageDataManager::GetCarName(base)));
             GachaWidgets::Show(name, false);

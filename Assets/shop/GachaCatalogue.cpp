@@ -143,13 +143,13 @@ void GachaUIManager::ShowCoinShopList() {
         if (button != nullptr)
             button->set_isEnabled(false);
         GachaWidgets::SetColour(GachaWidgets::ChildOf<UILabel>(GachaWidgets::ObjectOf(button), "Label"),
-                                kGrey);
+                                gacha_catalogue::kGrey);
     }
     if (CarDetailInfoScrollItemTrigger* trigger =
             selectCardInfoObj ? selectCardInfoObj.GetComponent<CarDetailInfoScrollItemTrigger>() : nullptr) {
         trigger->carNo = 0;
         trigger->carLv = 0;
-        trigger->type = kCatalogueInfo;
+        trigger->type = gacha_catalogue::kCatalogueInfo;
     }
     GachaWidgets::SetLabel(labelCoinShopGold, ShopTexts::Number(playerDataManager->GetPlayerCoin()));
     for (int32_t page = 0; page < GachaWidgets::Count(gachaObject); ++page)

@@ -99,7 +99,7 @@ void GachaUIManager::StartGacha() {
     mIsEnableKey = false;
     mIsWithClover = false;
     if (mIsGachaTutorial) {
-        UISoundEffectPlayer::PlayClip(kTutorialDrawSound);
+        UISoundEffectPlayer::PlayClip(gacha_draw::kTutorialDrawSound);
         mIsTutorialEnableKey = false;
         GachaWidgets::SetLabel(labelTrophyCount, ShopTexts::Number(playerDataManager->GetPlayerStar()));
         GachaWidgets::Show(panelTutorial, false);
@@ -116,12 +116,12 @@ void GachaUIManager::StartGacha() {
 // Opens the shortage's pop-up when the player lacks the coupon points or trophies of a price.
 bool GachaUIManager::PriceShort(int32_t costNo, int32_t cost) {
     using namespace gacha_draw;
-    if (costNo == kGachaPoint && playerDataManager->GetPlayerGachaPoint() < cost) {
+    if (costNo == gacha_draw::kGachaPoint && playerDataManager->GetPlayerGachaPoint() < cost) {
         popupUIManager->OpenSinglePopup(L("POPUP_INSUFFICIENT_COUPON_TITLE"), L("POPUP_INSUFFICIENT_COUPON"),
                                         L("OK"), POPUP_ERROR);
         return true;
     }
-    if (costNo == kTrophy && playerDataManager->GetPlayerStar() < cost) {
+    if (costNo == gacha_draw::kTrophy && playerDataManager->GetPlayerStar() < cost) {
         popupUIManager->OpenSinglePopup(L("POPUP_INSUFFICIENT_GEM_TITLE"), L("POPUP_INSUFFICIENT_GEM_DESC"),
                                         L("OK"), POPUP_INSUFFICIENT_GEM);
         return true;
@@ -135,13 +135,13 @@ void GachaUIManager::StartGachaWithClover() {
         return;
     mIsEnableKey = false;
     const brask::protocol::game_gacha_info& info = *mGachaInfo.Get();
-    if (info.GetPropTable(prop::cost_no) == kGachaPoint) {
+    if (info.GetPropTable(prop::cost_no) == gacha_draw::kGachaPoint) {
         if (info.GetPropTable(prop::with_clover) > playerDataManager->GetPlayerClover()) {
             popupUIManager->OpenSinglePopup(L("POPUP_INSUFFICIENT_CLOVER_TITLE"), L("CLOVER_POPUP_DESC"),
                                             L("OK"), POPUP_ERROR);
             return;
         }
-        if (PriceShort(kGachaPoint, info.GetPropTable(prop::cost_count)))
+        if (PriceShort(gacha_draw::kGachaPoint, info.GetPropTable(prop::cost_count)))
             return;
     }
     PartytrackPlugIn::SendEvent(Activity::FIRST_COUPON_BUY);
@@ -167,18 +167,18 @@ void GachaUIManager::ShowGachaResult(int32_t result, int32_t cardNo, int32_t luc
                                      GachaDataManager::SequenceDic* sequenceDic) {
     using namespace gacha_draw;
     mIsGachaTutorial = false;
-    if (result == kEventStarted || result == kEventEnded) {
-        const bool started = result == kEventStarted;
+    if (result == gacha_draw::kEventStarted || result == gacha_draw::kEventEnded) {
+        const bool started = result == gacha_draw::kEventStarted;
         popupUIManager->OpenSinglePopup(
             "", L(started ? "MSG_POPUP_CARDBUY_EVENTSTART" : "MSG_POPUP_CARDBUY_EVENTEND"), L("OK"),
             started ? POPUP_GACHA_EVENT_START : POPUP_GACHA_EVENT_FINISH);
         return;
     }
-    if (result != kSuccess)
+    if (result != gacha_draw::kSuccess)
         return;
     isOpenGoldCurtain = false;
     mResultCardNo = cardNo;
-    if (mCurLuckyPoint == kFullMeter && mGachaIndex >= 3)
+    if (mCurLuckyPoint == gacha_draw::kFullMeter && mGachaIndex >= 3)
         mIsGetBoosterItem = true;
     mCurLuckyPoint = luckyPoint;
     mGachaInfo.Get()->SetPropTable(prop::lucky_point, luckyPoint);
@@ -235,7 +235,7 @@ void GachaUIManager::StartGachaAnimation() {
     Play(curtainAnimation, 0);
     Play(curtainAnimation, 1);
     ShowParticles(shineParticleObj, true);
-    UISoundEffectPlayer::PlayClip(kShineSound);
+    UISoundEffectPlayer::PlayClip(gacha_draw::kShineSound);
     if (gachaShineHandler == nullptr)
         gachaShineHandler = HandlerOf(gachaShineAnimation);
     if (m_onShineFinish == nullptr) {
@@ -253,7 +253,7 @@ void GachaUIManager::StartGachaAnimation() {
         GachaWidgets::Show(targetCarTexture, false);
     } else {
         const int32_t grade = Grade(mResultCardNo);
-        if (grade > kHighGrade) {
+        if (grade > gacha_draw::kHighGrade) {
             isOpenGoldCurtain = true;
             GachaWidgets::Show(GachaWidgets::At(uiEffectObj, kGoldCurtain), true);
         }
@@ -304,7 +304,7 @@ void GachaUIManager::StopAnimationHandler(GachaAnimationHandler*& handler,
 
 void GachaUIManager::GachaShineAnimationFinish() {
     using namespace gacha_draw;
-    UISoundEffectPlayer::StopClip(kShineSound);
+    UISoundEffectPlayer::StopClip(gacha_draw::kShineSound);
     GachaWidgets::Show(GachaWidgets::At(uiEffectObj, kShineStage), false);
     if (mIsSequenceGacha) {
         StopShineHandler();
@@ -367,13 +367,13 @@ Orvex::ManagedCoroutine GachaUIManager::WaitDisable() {
     if (mIsSequenceGacha) {
         ShowSequenceGachaResult();
         GachaWidgets::Show(GachaWidgets::At(uiEffectObj, kRevealBurst), true);
-        UISoundEffectPlayer::PlayClip(kRevealSound);
+        UISoundEffectPlayer::PlayClip(gacha_draw::kRevealSound);
         PlayParticles(starParticleObj);
-        Game::Invoke<&GachaUIManager::ShowSequenceGachaFinish>(*this, kRevealDelay);
+        Game::Invoke<&GachaUIManager::ShowSequenceGachaFinish>(*this, gacha_draw::kRevealDelay);
         co_return;
     }
     ShowGachaCard(false);
-    if (Grade(mResultCardNo) > kHighGrade) {
+    if (Grade(mResultCardNo) > gacha_draw::kHighGrade) {
         if (gachaHighCardHandler == nullptr)
             gachaHighCardHandler = HandlerOf(gachaHighCardAnimation);
         if (m_onHighCardFinish == nullptr)
@@ -383,14 +383,14 @@ Orvex::ManagedCoroutine GachaUIManager::WaitDisable() {
             gachaHighCardHandler->add_stopAnimation(m_onHighCardFinish);
         SetDepth(effectCarmera, 1, 1.0f);
         ShowHighGradeLayer();
-        UISoundEffectPlayer::PlayClip(kHighGradeSound);
+        UISoundEffectPlayer::PlayClip(gacha_draw::kHighGradeSound);
         isRunGachaShineAni = true;
         co_return;
     }
     GachaWidgets::Show(GachaWidgets::At(uiEffectObj, kRevealBurst), true);
-    UISoundEffectPlayer::PlayClip(kRevealSound);
+    UISoundEffectPlayer::PlayClip(gacha_draw::kRevealSound);
     PlayParticles(starParticleObj);
-    Game::Invoke<&GachaUIManager::ShowDustAndCarInfo>(*this, kRevealDelay);
+    Game::Invoke<&GachaUIManager::ShowDustAndCarInfo>(*this, gacha_draw::kRevealDelay);
 }
 
 void GachaUIManager::GachaHighAnimationFinish() {

@@ -70,7 +70,7 @@ void GachaUIManager::ShowCarInfo(int32_t carNo, bool) {
                             "popup_c" + std::to_string(GarageDataManager::GetCarGrade(car) - 1));
     const int32_t most = garageDataManager->GetCarMaxOverLimitCount(car);
     const int32_t done = garageDataManager->GetCarOverLimitCount(car);
-    for (int32_t pip = 1; pip <= kOverLimitPips; ++pip) {
+    for (int32_t pip = 1; pip <= gacha_results::kOverLimitPips; ++pip) {
         const OrvexEngine::GameObject mark =
             GachaWidgets::Child(card, ("UI-OverLimit/OverLimit" + std::to_string(pip)).c_str());
         GachaWidgets::Show(mark, most >= pip);

@@ -181,7 +181,7 @@ void GachaUIManager::ChangeToggleState() {
     for (int32_t at = 0; at < GachaWidgets::Count(toggleGacha); ++at)
         GachaWidgets::SetColour(GachaWidgets::ChildOf<UILabel>(
                                     GachaWidgets::ObjectOf(GachaWidgets::At(toggleGacha, at)), "Label"),
-                                mGachaIndex == at + 1 ? kWhite : kGrey);
+                                mGachaIndex == at + 1 ? gacha_tabs::kWhite : gacha_tabs::kGrey);
 }
 
 void GachaUIManager::ShowGachaDetail() {
@@ -189,7 +189,7 @@ void GachaUIManager::ShowGachaDetail() {
     mGachaInfo.Get() = RecordOf(mGachaIndex);
     const brask::protocol::game_gacha_info& info = *mGachaInfo.Get();
     mCurLuckyPoint = info.GetPropTable(prop::lucky_point);
-    if (mGachaIndex == kCouponTab)
+    if (mGachaIndex == gacha_tabs::kCouponTab)
         GachaWidgets::Show(luckyObject, false);
     else
         RefreshLuckyPoint();
@@ -202,7 +202,7 @@ void GachaUIManager::ShowGachaDetail() {
                             CurrencySprite(info.GetPropTable(prop::cost_no)));
     const std::string price = ShopTexts::Number(info.GetPropTable(prop::cost_count));
     GachaWidgets::SetLabel(GachaWidgets::ChildOf<UILabel>(page, "Button/Icon/Label-Price"), price);
-    if (mGachaIndex == kCouponTab) {
+    if (mGachaIndex == gacha_tabs::kCouponTab) {
         GachaWidgets::SetLabel(GachaWidgets::ChildOf<UILabel>(page, "Button/Label-Title"),
                                Localization::Localize("LABEL_SINGLE_COUNT"));
         GachaWidgets::SetLabel(GachaWidgets::ChildOf<UILabel>(page, "Button-Clover/Icon/Label-Price"), price);
@@ -213,11 +213,11 @@ void GachaUIManager::ShowGachaDetail() {
     UISprite* badge = GachaWidgets::ChildOf<UISprite>(eventObj, "Icon");
     mEventExpiredSec = info.GetPropTable(prop::expire_in_sec);
     const int32_t event = info.GetPropTable(prop::gacha_event_type);
-    if (event == kPromotionEvent || event == kNewGacha) {
+    if (event == gacha_tabs::kPromotionEvent || event == gacha_tabs::kNewGacha) {
         StartEventClock();
-        GachaWidgets::SetSprite(badge, event == kPromotionEvent ? "add_gm_promotion" : "mn_new");
+        GachaWidgets::SetSprite(badge, event == gacha_tabs::kPromotionEvent ? "add_gm_promotion" : "mn_new");
         GachaWidgets::Show(GachaWidgets::ChildOf<UILabel>(GachaWidgets::ObjectOf(badge), "Label"),
-                           event == kPromotionEvent);
+                           event == gacha_tabs::kPromotionEvent);
         GachaWidgets::SetLabel(GachaWidgets::ChildOf<UILabel>(eventObj, "Label-Event"),
                                ToUTF8(info.GetTextTable(prop::message_title)));
     } else {
@@ -270,7 +270,7 @@ void GachaUIManager::ChangeEnableGrade(const std::vector<int32_t>& grade) {
             continue;
         }
         const bool given = std::find(grade.begin(), grade.end(), at + 1) != grade.end();
-        GachaWidgets::SetColour(icon, given ? kWhite : kDarkGrade);
+        GachaWidgets::SetColour(icon, given ? gacha_tabs::kWhite : gacha_tabs::kDarkGrade);
     }
 }
 
@@ -279,16 +279,18 @@ void GachaUIManager::RefreshLuckyPoint() {
     GachaWidgets::Show(luckyObject, true);
     Game::CancelInvoke<&GachaUIManager::ShowDiamondEffect>(*this);
     diamondEffectIdx = 0;
-    for (int32_t at = 0; at < kLuckyIcons; ++at) {
+    for (int32_t at = 0; at < gacha_tabs::kLuckyIcons; ++at) {
         UISprite* icon = GachaWidgets::At(luckyIcon, at);
         GachaWidgets::Show(GachaWidgets::ChildOf<UISprite>(GachaWidgets::ObjectOf(icon), "Shine"), false);
         GachaWidgets::Show(icon, at < mCurLuckyPoint);
     }
     const OrvexEngine::GameObject page = GachaWidgets::At(gachaObject, mGachaIndex);
-    const char* bonus = mGachaIndex == kPipkarTab ? "Pipkar" : mGachaIndex == kTarvikTab ? "Tarvik" : nullptr;
+    const char* bonus = mGachaIndex == gacha_tabs::kPipkarTab   ? "Pipkar"
+                        : mGachaIndex == gacha_tabs::kTarvikTab ? "Tarvik"
+                                                                : nullptr;
     if (UIButton* button = bonus != nullptr ? GachaWidgets::ChildOf<UIButton>(page, bonus) : nullptr)
-        button->set_isEnabled(mCurLuckyPoint == kFullMeter);
-    if (mCurLuckyPoint == kFullMeter)
+        button->set_isEnabled(mCurLuckyPoint == gacha_tabs::kFullMeter);
+    if (mCurLuckyPoint == gacha_tabs::kFullMeter)
         ShowDiamondEffect();
 }
 
@@ -302,8 +304,8 @@ void GachaUIManager::ShowDiamondEffect() {
         tween->ResetToBeginning();
         tween->PlayForward();
     }
-    diamondEffectIdx = (diamondEffectIdx + 1) % kLuckyIcons;
-    Game::Invoke<&GachaUIManager::ShowDiamondEffect>(*this, kShineInterval);
+    diamondEffectIdx = (diamondEffectIdx + 1) % gacha_tabs::kLuckyIcons;
+    Game::Invoke<&GachaUIManager::ShowDiamondEffect>(*this, gacha_tabs::kShineInterval);
 }
 
 void GachaUIManager::SetSequenceButton() {
@@ -323,18 +325,18 @@ void GachaUIManager::SetSequenceButton() {
         ShopTexts::LocalizedWith("LABEL_SEQUENCE_COUNT", std::to_string(enabled ? mSequenceGachaCount : 1)));
     GachaWidgets::SetLabel(price, ShopTexts::Number(enabled ? cost * mSequenceGachaCount : cost));
     if (enabled) {
-        GachaWidgets::SetColour(label, kWhite);
+        GachaWidgets::SetColour(label, gacha_tabs::kWhite);
         SetGold(price);
     } else {
-        GachaWidgets::SetColour(label, kGrey);
-        GachaWidgets::SetColour(price, kGrey);
+        GachaWidgets::SetColour(label, gacha_tabs::kGrey);
+        GachaWidgets::SetColour(price, gacha_tabs::kGrey);
     }
 }
 
 void GachaUIManager::ShowBoosterPopup() {
     using namespace gacha_tabs;
     const OrvexEngine::GameObject popup = GachaWidgets::ObjectOf(panelBoosterPopup);
-    const bool pipkar = mGachaIndex == kPipkarTab;
+    const bool pipkar = mGachaIndex == gacha_tabs::kPipkarTab;
     GachaWidgets::SetSprite(GachaWidgets::ChildOf<UISprite>(popup, "Item"),
                             pipkar ? "booster_pipkaR" : "booster_tarvik");
     GachaWidgets::SetLabel(GachaWidgets::ChildOf<UILabel>(popup, "Label-ItemName"),

@@ -46,13 +46,13 @@ void GachaUIManager::ShowTutorialComment() {
     fullComment =
         Orvex::ManagedStringFromUTF8(Localization::Localize("TUTODIAL_EX_" + std::to_string(step)).c_str());
     GachaWidgets::SetLabel(labelTutorial, "");
-    if (step == kLastStep) {
+    if (step == gacha_tutorial::kLastStep) {
         GachaWidgets::Show(GachaWidgets::At(tutorialObject, 2), false);
         ShowGuide(tutorialCharacter, 0);
-    } else if (step == kFirstStep || step == kSecondStep) {
+    } else if (step == gacha_tutorial::kFirstStep || step == gacha_tutorial::kSecondStep) {
         ShowGuide(tutorialCharacter, 1);
     }
-    Game::Invoke<&GachaUIManager::LoadString>(*this, kShowDelay);
+    Game::Invoke<&GachaUIManager::LoadString>(*this, gacha_tutorial::kShowDelay);
 }
 
 void GachaUIManager::LoadString() {
@@ -66,7 +66,7 @@ void GachaUIManager::LoadString() {
 void GachaUIManager::SkipTutorialComment() {
     using namespace gacha_tutorial;
     if (mIsTutorialSkip) {
-        Game::Invoke<&GachaUIManager::TutorialCommentComplete>(*this, kAdvanceDelay);
+        Game::Invoke<&GachaUIManager::TutorialCommentComplete>(*this, gacha_tutorial::kAdvanceDelay);
         return;
     }
     mIsTutorialSkip = true;
@@ -74,19 +74,19 @@ void GachaUIManager::SkipTutorialComment() {
     if (labelTutorial != nullptr)
         labelTutorial->text = fullComment;
     switch (GameManager::tutorialIndex) {
-    case kFirstStep:
+    case gacha_tutorial::kFirstStep:
         GachaWidgets::Show(GachaWidgets::At(tutorialObject, 0), true);
         ++GameManager::tutorialIndex;
         break;
-    case kSecondStep:
+    case gacha_tutorial::kSecondStep:
         if (tutorialDimBG != nullptr)
             tutorialDimBG->set_alpha(0.7f);
         GachaWidgets::Show(GachaWidgets::At(tutorialObject, 2), true);
         ++GameManager::tutorialIndex;
         break;
-    case kLastStep:
-        GachaWidgets::SetLabel(labelTrophyCount,
-                               ShopTexts::Number(playerDataManager->GetPlayerStar() + kTutorialStars));
+    case gacha_tutorial::kLastStep:
+        GachaWidgets::SetLabel(labelTrophyCount, ShopTexts::Number(playerDataManager->GetPlayerStar() +
+                                                                   gacha_tutorial::kTutorialStars));
         GachaWidgets::Show(GachaWidgets::At(tutorialObject, 1), true);
         ++GameManager::tutorialIndex;
         mIsTutorialEnableKey = true;
