@@ -119,6 +119,25 @@ TEST(GachaCards, ACarWithoutItsLevelsStatisticsShowsZerosAndItsRoadTypes) {
     EXPECT_EQ(probe.PartText("Panel-Effect/Effect7/Label-CardType"), "ON_OFF_ROAD_RAIN");
 }
 
+TEST(GachaCatalogue, OpensOverThePipkarTabWithItsTitleAndTheBackKeyReturnsToTheTab) {
+    GachaScene scene;
+    C* gacha = Open(scene);
+    ASSERT_NE(gacha, nullptr);
+    ASSERT_TRUE(scene.Probe().PressButton<&C::ShowPipkarGacha>());
+    ASSERT_TRUE(scene.Probe().PressButton<&C::ShowCatalogue>());
+    ASSERT_TRUE(scene.RunUntil([&] { return gacha->mIsEnableKey; }))
+        << "the list's completion gives input back";
+    const ScreenProbe probe = scene.Probe();
+    EXPECT_EQ(gacha->mGachaState, C::STATE_GACHA_CATALOGUE);
+    EXPECT_TRUE(probe.Shown<&C::panelCatalogue>());
+    EXPECT_EQ(probe.Text<&C::labelCatalogueTitle>(), "TITLE_CATALOGUE(TITLE_PIPKAR)");
+    EXPECT_FALSE(probe.PartShown("Panel-Main/Page3"));
+    scene.BackKey();
+    EXPECT_EQ(gacha->mGachaState, C::STATE_GACHA_MAIN);
+    EXPECT_FALSE(scene.Probe().Shown<&C::panelCatalogue>());
+    EXPECT_TRUE(scene.Probe().PartShown("Panel-Main/Page3"));
+}
+
 TEST(GachaCatalogue, TheSavedFilterHoldsTheChosenGradesAndTypesAndReopensSo) {
     GachaScene scene;
     C* gacha = Open(scene);

@@ -1,6 +1,7 @@
 // Tools/ContentBuilder/GameContent/GachaScreenPrefab.cpp
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 
+#include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/shop/GachaUIScreen.h"
 #include "Assets/shop/ShopScripts.h"
@@ -39,7 +40,7 @@ using DemoData::kTextColor;
 constexpr const char* kGachaAtlasName = "GachaAtlas";
 // Over the lobby's panels and under the common pop-up's.
 constexpr int32_t kGachaDepth = 150;
-constexpr float kCatalogueCell = 180.0f;
+constexpr float kPageWidth = 720.0f;
 // Every button stands in a cell of its own, so that no two that show together share a touch.
 constexpr float kButtonWidth = 110.0f;
 constexpr float kButtonHeight = 40.0f;
@@ -415,10 +416,117 @@ bool FillArrays(LobbyLayout& layout, Placer& placer, Game::GachaUIManager& gacha
            gacha.btnCoinShop != nullptr && gacha.coinResultBtn != nullptr;
 }
 
+// A list page: its slots in rows of four, each with its trigger, selection toggle, car icon and the
+// card's parts the lists write; kept off, as the list switches each copy on under its grid.
+constexpr int32_t kSlotColumns = 4;
+constexpr float kSlotPitchX = 170.0f;
+constexpr float kSlotPitchY = 150.0f;
+constexpr int32_t kSlotIcon = 120;
+
+ScriptBehaviour* AddWidget(DemoContent& prefab, GameObject& parent, const char* name, const char* className,
+                           std::vector<ScriptBehaviour*>& components) {
+    GameObject* object = prefab.AddGameObject(name, &parent);
+    ScriptBehaviour* widget =
+        object != nullptr ? prefab.AddScript(*object, Game::kUIAssemblyName, "", className) : nullptr;
+    if (widget != nullptr) {
+        object->SetActive(true);
+        components.push_back(widget);
+    }
+    return widget;
+}
+
+bool AddSlot(DemoContent& prefab, const DemoData::TitleArt& art, GameObject& slot, bool coinShop,
+             std::vector<ScriptBehaviour*>& components) {
+    using DemoData::DressLabel;
+    using DemoData::DressSprite;
+    ScriptBehaviour* toggle = AddWidget(prefab, slot, "Toggle", "UIToggle", components);
+    ScriptBehaviour* mark =
+        toggle != nullptr ? AddWidget(prefab, *toggle->GetGameObject(), "Sprite_on", "UISprite", components)
+                          : nullptr;
+    ScriptBehaviour* icon = AddWidget(prefab, slot, "Texture_Icon", "UITexture", components);
+    GameObject* info = prefab.AddGameObject("UI-CarInfo", &slot);
+    if (mark == nullptr || icon == nullptr || info == nullptr)
+        return false;
+    info->SetActive(true);
+    DressSprite(*mark, art, kSpriteWhite, {0, 0, kSlotIcon + 12, kSlotIcon + 12, 1, kToggleOn});
+    DemoData::LayoutOf<Game::UIToggle>(*toggle).activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*mark);
+    DemoData::Place(*icon, {0, 10, kSlotIcon, 80, 2});
+    struct Part {
+        const char* name;
+        const char* className;
+        const char* sprite;
+        DemoData::WidgetLook look;
+    };
+    const Part parts[] = {
+        {"Grade", "UISprite", "popup_c0", {-48, 44, 24, 24, 4}},
+        {"Label-CarName", "UILabel", nullptr, {0, -42, 150, 20, 5, kTextColor}},
+        {"Dim", "UISprite", kSpriteWhite, {0, 0, kSlotIcon, kSlotIcon, 6, {0, 0, 0, 0.5f}}},
+        {"CheckIcon", "UISprite", kSpriteButton, {44, 44, 24, 24, 7}},
+        {"Label-Lock", "UILabel", nullptr, {0, 0, 100, 20, 8, kTextColor}},
+        {"new", "UISprite", "mn_new", {-44, -20, 28, 16, 7}},
+    };
+    for (const Part& part : parts) {
+        ScriptBehaviour* widget = AddWidget(prefab, *info, part.name, part.className, components);
+        if (widget == nullptr)
+            return false;
+        if (part.sprite != nullptr)
+            DressSprite(*widget, art, part.sprite, part.look);
+        else
+            DressLabel(*widget, art, "", 16, part.look);
+    }
+    if (!coinShop)
+        return true;
+    ScriptBehaviour* price = AddWidget(prefab, *info, "Label-Price", "UILabel", components);
+    ScriptBehaviour* coin =
+        price != nullptr ? AddWidget(prefab, *price->GetGameObject(), "CoinIcon", "UISprite", components)
+                         : nullptr;
+    if (coin == nullptr)
+        return false;
+    DressLabel(*price, art, "", 16, {10, -62, 100, 20, 5, kTextColor});
+    DressSprite(*coin, art, "comm_class_coin", {-60, 0, 18, 18, 5});
+    return true;
+}
+
+GameObject* AddListPage(DemoContent& prefab, const DemoData::TitleArt& art, MenuScreenContent& content,
+                        bool coinShop, std::vector<ScriptBehaviour*>& components) {
+    GameObject* page = prefab.AddGameObject(coinShop ? "CardPage" : "CarPage");
+    const int32_t slots = coinShop ? 8 : 12;
+    const char* prefix = coinShop ? "CardItem" : "CarItem";
+    for (int32_t at = 0; at < slots; ++at) {
+        GameObject* slot = prefab.AddGameObject((prefix + std::to_string(at + 1)).c_str(), page);
+        if (slot == nullptr)
+            return nullptr;
+        slot->GetTransformComponent()->SetLocalPosition(
+            Vector3f(-255.0f + kSlotPitchX * static_cast<float>(at % kSlotColumns),
+                     150.0f - kSlotPitchY * static_cast<float>(at / kSlotColumns), 0.0f));
+        slot->SetActive(true);
+        ScriptBehaviour* trigger =
+            coinShop
+                ? prefab.AddScript(*slot, Game::kShopAssemblyName, "", "GachaTrigger")
+                : prefab.AddScript(*slot, Game::kGarageAssemblyName, "", "CarDetailInfoScrollItemTrigger");
+        if (trigger == nullptr || !AddSlot(prefab, art, *slot, coinShop, components))
+            return nullptr;
+        components.push_back(trigger);
+        if (coinShop && !content.AddMessageButton(
+                            *slot, *reinterpret_cast<ScriptBehaviourLayout*>(trigger->GetInstance()),
+                            "SelectCardItem", kSlotIcon, kSlotIcon))
+            return nullptr;
+    }
+    return page;
+}
+
 // The catalogue's and the coin shop's grids page sideways, a page a cell.
-bool SetGrids(LobbyLayout& layout, Placer& placer, std::vector<ScriptBehaviour*>& components) {
+bool SetGrids(LobbyLayout& layout, Placer& placer, MenuScreenContent& content,
+              std::vector<ScriptBehaviour*>& components) {
     for (const char* grid : {"Panel-Catalogue/ScrollView/Grid", "Panel-CoinShop/ScrollView/Grid"}) {
         GameObject* object = placer.Object(grid);
+        const bool coinShop = std::string(grid).starts_with("Panel-CoinShop");
+        GameObject* page = object != nullptr
+                               ? AddListPage(layout.Prefab(), layout.Art(), content, coinShop, components)
+                               : nullptr;
+        ScriptBehaviour* list = page != nullptr ? ComponentOn(layout, *object, "GachaScrollList") : nullptr;
+        if (list == nullptr || !DemoContent::SetScriptReference(*list, "Item", *page))
+            return false;
         ScriptBehaviour* pages = object != nullptr
                                      ? layout.Prefab().AddScript(*object, Game::kUIAssemblyName, "", "UIGrid")
                                      : nullptr;
@@ -426,7 +534,7 @@ bool SetGrids(LobbyLayout& layout, Placer& placer, std::vector<ScriptBehaviour*>
             return false;
         auto& fields = DemoData::LayoutOf<Game::UIGrid>(*pages);
         fields.arrangement = static_cast<int32_t>(Game::UIGridArrangement::Horizontal);
-        fields.cellWidth = kCatalogueCell * 4;
+        fields.cellWidth = kPageWidth;
         components.push_back(pages);
     }
     return true;
@@ -437,6 +545,8 @@ bool SetGrids(LobbyLayout& layout, Placer& placer, std::vector<ScriptBehaviour*>
 GameObject* AddGachaScreenPrefab(DemoContent& prefab) {
     using namespace gacha_layout;
     Game::RegisterShopScripts();
+    // The catalogue's slots hold the garage data's card trigger.
+    Game::RegisterGarageDataScripts();
     std::vector<ScriptBehaviour*> components;
     DemoData::TitleArt art;
     GameObject* root = prefab.AddGameObject("Gacha");
@@ -458,7 +568,8 @@ GameObject* AddGachaScreenPrefab(DemoContent& prefab) {
     Placer placer(layout);
     auto& gacha = DemoData::LayoutOf<Game::GachaUIManager>(*screen);
     const bool placed = placer.PlaceAll() && FillArrays(layout, placer, gacha) &&
-                        AddEffects(prefab, placer, gacha, components) && SetGrids(layout, placer, components);
+                        AddEffects(prefab, placer, gacha, components) &&
+                        SetGrids(layout, placer, content, components);
     if (!placed || !builder.Finish())
         return nullptr;
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kGachaDepth;
