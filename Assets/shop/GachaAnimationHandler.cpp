@@ -9,15 +9,10 @@ ORVEX_SCRIPT_CLASS(GachaAnimationHandler) {
     DefineDelegate<Self::StopAnimation>(image, nameSpace, "GachaAnimationHandlerStopAnimation");
     DefineDelegate<Self::StopParticle>(image, nameSpace, "GachaAnimationHandlerStopParticle");
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "GachaAnimationHandler")
-        ORVEX_FIELD(stopAnimation)
-        ORVEX_FIELD(stopParticle)
-        ORVEX_METHOD(add_stopAnimation)
-        ORVEX_METHOD(remove_stopAnimation)
-        ORVEX_METHOD(add_stopParticle)
-        ORVEX_METHOD(remove_stopParticle)
-        ORVEX_METHOD(OnStartAnimation)
-        ORVEX_METHOD(OnStopParticle)
-        ORVEX_METHOD(OnStopAnimation);
+        ORVEX_FIELD(stopAnimation) ORVEX_FIELD(stopParticle) ORVEX_METHOD(add_stopAnimation)
+            ORVEX_METHOD(remove_stopAnimation) ORVEX_METHOD(add_stopParticle)
+                ORVEX_METHOD(remove_stopParticle) ORVEX_METHOD(OnStartAnimation) ORVEX_METHOD(OnStopParticle)
+                    ORVEX_METHOD(OnStopAnimation);
 }
 
 } // namespace Game

@@ -68,14 +68,16 @@ void MergeTable(Held& held, const std::shared_ptr<Table>& table, bool replace, U
 
 template <class Ans>
 void MergeCards(DataStore& data, const Ans& ans, bool replace) {
-    MergeTable(data.playerCardDictionary, ans.GetCardTableInfo(), replace,
-               [&data](const player_card_table_info& cards) { data.UpdatePlayerCardInfoDic(cards.GetCardTable()); });
+    MergeTable(
+        data.playerCardDictionary, ans.GetCardTableInfo(), replace,
+        [&data](const player_card_table_info& cards) { data.UpdatePlayerCardInfoDic(cards.GetCardTable()); });
 }
 
 template <class Ans>
 void MergeCars(DataStore& data, const Ans& ans, bool replace) {
-    MergeTable(data.playerCarDictionary, ans.GetCarTableInfo(), replace,
-               [&data](const player_car_table_info& cars) { data.UpdatePlayerCarInfoDic(cars.GetCarTable()); });
+    MergeTable(
+        data.playerCarDictionary, ans.GetCarTableInfo(), replace,
+        [&data](const player_car_table_info& cars) { data.UpdatePlayerCarInfoDic(cars.GetCarTable()); });
 }
 
 // A new dictionary of the answer's entries, in its order; an answer without a table empties the shop.
@@ -98,7 +100,8 @@ std::shared_ptr<ValueMap> SequenceOf(const gc_ls_player_gacha_run_ans& ans) {
 
 bool CarHasSpec(const game_car_info& car, const std::vector<int32_t>& specList) {
     for (int32_t spec : specList)
-        if (spec >= 1 && spec <= 4 && car.GetPropTable(static_cast<int16_t>(prop::onroad_spec - 1 + spec)) == 1)
+        if (spec >= 1 && spec <= 4 &&
+            car.GetPropTable(static_cast<int16_t>(prop::onroad_spec - 1 + spec)) == 1)
             return true;
     return false;
 }
@@ -190,7 +193,8 @@ std::vector<int16_t> GachaDataManager::GetCarList(const std::vector<int16_t>& ca
     return result;
 }
 
-void GachaDataManager::RequestStartGacha(int32_t gachaNo, int32_t gachaPoolNo, bool isWithClover, int32_t count) {
+void GachaDataManager::RequestStartGacha(int32_t gachaNo, int32_t gachaPoolNo, bool isWithClover,
+                                         int32_t count) {
     DataStore* data = Data();
     if (data == nullptr)
         return;
@@ -222,7 +226,8 @@ void GachaDataManager::GachaResultHandler(const gc_ls_player_gacha_run_ans& ans)
     MergeMoney(*data, ans);
     if (drawn)
         MergeCards(*data, ans, false);
-    InvokeIfSet(gachaResultSuccess, result, cardNo, luckyPoint, NewNativeBoxAs<SequenceDic>(std::move(sequence)));
+    InvokeIfSet(gachaResultSuccess, result, cardNo, luckyPoint,
+                NewNativeBoxAs<SequenceDic>(std::move(sequence)));
 }
 
 void GachaDataManager::RequestBuildCard(int32_t cardNo) {
@@ -275,14 +280,16 @@ void GachaDataManager::OverLimitCarResultHandler(const gc_ls_player_car_limit_an
 }
 
 void GachaDataManager::RequestCoinShopInfo(CoinShopComplete OnComplete) {
-    RequestClosure<gc_ls_player_coin_shop_item_req, gc_ls_player_coin_shop_item_ans>::SendOnOwnHeaderEveryResult(
-        {}, true, [this, OnComplete = std::move(OnComplete)](const std::shared_ptr<gc_ls_player_coin_shop_item_ans>& ans) {
-            const int32_t result = ans->GetResult();
-            if (result == kResultSuccess)
-                m_State.Get().mCoinShopInfoDic = CoinShopOf(*ans);
-            if (OnComplete)
-                OnComplete(result);
-        });
+    RequestClosure<gc_ls_player_coin_shop_item_req, gc_ls_player_coin_shop_item_ans>::
+        SendOnOwnHeaderEveryResult({}, true,
+                                   [this, OnComplete = std::move(OnComplete)](
+                                       const std::shared_ptr<gc_ls_player_coin_shop_item_ans>& ans) {
+                                       const int32_t result = ans->GetResult();
+                                       if (result == kResultSuccess)
+                                           m_State.Get().mCoinShopInfoDic = CoinShopOf(*ans);
+                                       if (OnComplete)
+                                           OnComplete(result);
+                                   });
 }
 
 void GachaDataManager::RequestCoinShopBuyItem(int32_t index, int16_t cardNo, int32_t cost,
@@ -290,7 +297,8 @@ void GachaDataManager::RequestCoinShopBuyItem(int32_t index, int16_t cardNo, int
     RequestClosure<gc_ls_player_buy_coin_shop_card_req, gc_ls_player_buy_coin_shop_card_ans>::
         SendOnOwnHeaderEveryResult(
             {{prop::index_no, index}, {prop::card_no, cardNo}, {prop::cost_coin, cost}}, true,
-            [this, OnComplete = std::move(OnComplete)](const std::shared_ptr<gc_ls_player_buy_coin_shop_card_ans>& ans) {
+            [this, OnComplete = std::move(OnComplete)](
+                const std::shared_ptr<gc_ls_player_buy_coin_shop_card_ans>& ans) {
                 const int32_t result = ans->GetResult();
                 int32_t gained = 0;
                 DataStore* data = Data();
@@ -318,7 +326,8 @@ void GachaDataManager::CheckCoinShopNewIcon() {
         return;
     const int32_t level = player->GetPlayerLevel();
     for (const auto& [key, entry] : *shop) {
-        if (entry != nullptr && entry->GetPropTable(prop::open_lv) <= level && entry->GetPropTable(prop::gain_card) == 0) {
+        if (entry != nullptr && entry->GetPropTable(prop::open_lv) <= level &&
+            entry->GetPropTable(prop::gain_card) == 0) {
             isNewCoinShop = true;
             return;
         }

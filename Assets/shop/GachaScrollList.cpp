@@ -329,20 +329,12 @@ void GachaScrollList::OnDestroy() {
 ORVEX_SCRIPT_CLASS(GachaScrollList) {
     DefineDelegate<Self::ScrollListComplete>(image, nameSpace, "GachaScrollListComplete");
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "GachaScrollList")
-        ORVEX_SERIALIZED_FIELD(Item)
-        ORVEX_FIELD(mScrollList)
-        ORVEX_FIELD(ratioScaleX)
-        ORVEX_FIELD(ratioScaleY)
-        ORVEX_FIELD(scrollItemCount)
-        ORVEX_FIELD(curScrollItemIndex)
-        ORVEX_FIELD(scrollListComplete)
-        ORVEX_METHOD(add_scrollListComplete)
-        ORVEX_METHOD(remove_scrollListComplete)
-        ORVEX_METHOD(InitInstance)
-        ORVEX_METHOD(RemoveScrollList)
-        ORVEX_METHOD(LoadCarIcon)
-        ORVEX_METHOD(SetNewIcon)
-        ORVEX_METHOD(OnDestroy);
+        ORVEX_SERIALIZED_FIELD(Item) ORVEX_FIELD(mScrollList) ORVEX_FIELD(ratioScaleX)
+            ORVEX_FIELD(ratioScaleY) ORVEX_FIELD(scrollItemCount) ORVEX_FIELD(curScrollItemIndex)
+                ORVEX_FIELD(scrollListComplete) ORVEX_METHOD(add_scrollListComplete)
+                    ORVEX_METHOD(remove_scrollListComplete) ORVEX_METHOD(InitInstance)
+                        ORVEX_METHOD(RemoveScrollList) ORVEX_METHOD(LoadCarIcon) ORVEX_METHOD(SetNewIcon)
+                            ORVEX_METHOD(OnDestroy);
 }
 
 } // namespace Game

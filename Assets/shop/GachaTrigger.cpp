@@ -20,13 +20,14 @@ void GachaTrigger::FindScreen() {
     gachaUIManager = screen ? screen.GetComponent<GachaUIManager>() : nullptr;
 }
 
-// A tap may come before the slot's first frame has started it. The screen's answer to a filled
-// slot, SelectCardInShop, joins here once the screen defines it.
+// A tap may come before the slot's first frame has started it.
 void GachaTrigger::SelectCardItem() {
     VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::SELECT_CARD);
     if (selectedCarNo == 0)
         return;
     FindScreen();
+    if (gachaUIManager != nullptr)
+        gachaUIManager->SelectCardInShop(index, selectedCarNo, cardPrice, isEnableBuy);
 }
 
 ORVEX_SCRIPT_CLASS(GachaTrigger) {

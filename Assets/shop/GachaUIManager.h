@@ -9,6 +9,10 @@
 #include "Assets/data/DataStore.h"
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/NativeHandle.h"
+#include "Assets/shop/GachaAnimationHandler.h"
+#include "Assets/shop/GachaDataManager.h"
+#include "Assets/shop/GachaScrollList.h"
+#include "Assets/shop/ShopUIManager.h"
 #include "Assets/ui_common/PopupSubscription.h"
 #include "OrvexEngine/Api/Animation.h"
 #include "OrvexEngine/Api/Camera.h"
@@ -34,18 +38,15 @@ struct ManagedString;
 namespace Game {
 
 struct CrewDataManager;
-struct GachaAnimationHandler;
-struct GachaDataManager;
-struct GachaScrollList;
+struct GachaOpenerView;
 struct GarageDataManager;
-struct GarageUIManager;
 struct PlayerDataManager;
+struct CloseTimeEvent;
 struct RemainTimeClockManager;
-struct ShopUIManager;
+struct OnBackKeyEvent;
 struct UIAtlas;
 struct UIButton;
 struct UILabel;
-struct UIMissionStage;
 struct UIPanel;
 struct UISlider;
 struct UISprite;
@@ -64,6 +65,21 @@ struct GachaUIManager : Orvex::ScriptBehaviourLayout {
         STATE_GACHA_CATALOGUE = 7,
         STATE_GACHA_COIN_SHOP = 8,
     };
+    // The result objects of uiEffectObj the screen reaches by number.
+    enum EffectLayer : int32_t {
+        kAnimationStage = 0,
+        kShineStage = 1,
+        kCardFace = 2,
+        kRevealBurst = 3,
+        kHighGradeCard = 4,
+        kExistCardButtons = 5,
+        kNewCardButtons = 6,
+        kCardDetails = 7,
+        kCarInfoCard = 8,
+        kGoldCurtain = 9,
+        kCoinShopButtons = 10,
+        kSequenceResult = 11,
+    };
     // Common.PopupType values this screen opens and answers.
     enum PopupType : int32_t {
         POPUP_ERROR = 1,
@@ -80,9 +96,10 @@ struct GachaUIManager : Orvex::ScriptBehaviourLayout {
     static inline GachaDataManager* gachaDataManager = nullptr;
     static inline ShopUIManager* shopUIManager = nullptr;
     static inline PopupUIManager* popupUIManager = nullptr;
-    // The screen that opened this one, reached through the shop's opener door; null otherwise.
-    static inline GarageUIManager* garageUIManager = nullptr;
-    static inline UIMissionStage* uiMissionStage = nullptr;
+    // The garage or the mission stage that opened this screen, reached through the shop's opener
+    // door the higher screens install; null when the lobby opened it.
+    static inline GachaOpenerView* garageUIManager = nullptr;
+    static inline GachaOpenerView* uiMissionStage = nullptr;
     static inline CrewDataManager* crewDataManager = nullptr;
 
     RemainTimeClockManager* mRemainSandClock;
@@ -183,7 +200,29 @@ struct GachaUIManager : Orvex::ScriptBehaviourLayout {
     ArrayOf<UIButton*>* coinResultBtn;
 
     // The handlers as subscribed, kept to take them off again; made once per screen.
+    bool m_isDelegateAdded;
+    OnBackKeyEvent* m_onBackEvent;
+    GachaDataManager::GachaListSuccess* m_onGachaList;
+    GachaDataManager::BuildCardSuccess* m_onBuildCard;
+    GachaDataManager::GachaResultSuccess* m_onGachaResult;
+    GachaDataManager::OverLimitResultSuccess* m_onOverLimitResult;
+    GachaDataManager::ErrorResult* m_onErrorResult;
     PopupSubscription m_popupSubscription;
+    ShopBuyItemResult* m_onShopBuyItemResult;
+    ShopCloseButtnClicked* m_onShopClose;
+    CloseTimeEvent* m_onEventCloseTime;
+    // The lists' completions, subscribed by each build and taken off by their handlers.
+    GachaScrollList::ScrollListComplete* m_onCatalogueComplete;
+    GachaScrollList::ScrollListComplete* m_onCoinShopComplete;
+    // The shine, curtain, high-grade and build shine handlers, made once.
+    GachaAnimationHandler::StopAnimation* m_onShineFinish;
+    GachaAnimationHandler::StopParticle* m_onShineStopParticle;
+    GachaAnimationHandler::StopAnimation* m_onCurtainFinish;
+    GachaAnimationHandler::StopAnimation* m_onHighCardFinish;
+    GachaAnimationHandler::StopAnimation* m_onShineCarFinish;
+    // The draw's backgrounds asked for and answered, so the screen opens once every one is in.
+    int32_t m_backgroundsAsked;
+    int32_t m_backgroundsAnswered;
 
     // Lifecycle, resources and navigation
     void Construct();
@@ -241,7 +280,8 @@ struct GachaUIManager : Orvex::ScriptBehaviourLayout {
     void SkipAnimation();
     void CloseGachaResult();
     void ConfirmNewGachaResult();
-    void ShowGachaResult(int32_t result, int32_t cardNo, int32_t luckyPoint, const ValueMap* sequenceDic);
+    void ShowGachaResult(int32_t result, int32_t cardNo, int32_t luckyPoint,
+                         GachaDataManager::SequenceDic* sequenceDic);
     void GachaShineAnimationFinish();
     void GachaShineStopParticle();
     void GachaAnimationFinish();
@@ -302,6 +342,31 @@ struct GachaUIManager : Orvex::ScriptBehaviourLayout {
     void PurchaseCard();
     void PurchaseCoinShopResult(int32_t result, int32_t cardNo);
     void CloseCoinShopEffect();
+
+private:
+    void StartOwnCoroutine(Orvex::ManagedCoroutine routine);
+    void MakeDelegates();
+    void SetTabEnabled(int16_t tab, bool enabled);
+    void BackgroundAnswered();
+    void ShowTabPages();
+    void RebuildTabs();
+    void HandBack(GachaOpenerView*& opener);
+    void ShowTab(int16_t tab);
+    void SwitchTab(int16_t tab);
+    void StartEventClock();
+    void StopEventClock();
+    void RequestDraw(bool isWithClover, int32_t count);
+    void ShowShineStage();
+    void ShowHighGradeLayer();
+    void StopShineHandler();
+    void StopAnimationHandler(GachaAnimationHandler*& handler, GachaAnimationHandler::StopAnimation* finish);
+    GachaAnimationHandler* HandlerOf(const OrvexEngine::Animation& animation);
+    void ShowCardDetails();
+    void ShowCardFace();
+    void ShowCoinResultButtons(int32_t cardNo);
+    void SubscribeList(GachaScrollList* list, GachaScrollList::ScrollListComplete*& handler,
+                       void (GachaUIManager::*complete)());
+    bool PriceShort(int32_t costNo, int32_t cost);
 };
 
 } // namespace Game

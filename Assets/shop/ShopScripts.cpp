@@ -9,6 +9,7 @@
 #include "Assets/shop/GachaDataManager.h"
 #include "Assets/shop/GachaScrollList.h"
 #include "Assets/shop/GachaTrigger.h"
+#include "Assets/shop/GachaUIManager.h"
 #include "Assets/shop/IABManager.h"
 #include "Assets/shop/LimitShopUIManager.h"
 #include "Assets/shop/PurchaseSubscription.h"
@@ -23,7 +24,8 @@ namespace Game {
 
 #define SHOP_CLASSES(X) X(ShopUIManager) X(ShopItemTrigger) X(IABManager) X(GachaAnimationHandler) \
     X(LimitShopUIManager) \
-    /* Gacha data and lists */ X(GachaScrollList) X(GachaTrigger)
+    /* Gacha data and lists */ X(GachaScrollList) X(GachaTrigger) \
+    /* Gacha screen */ X(GachaUIManager)
 
 SHOP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 

@@ -29,9 +29,12 @@ TEST_F(GachaRelayTest, EndEventsRunTheirHandlersInAttachmentOrder) {
 
     std::string runs;
     std::string* note = &runs;
-    relay->add_stopAnimation(MakeDelegate<GachaAnimationHandler::StopAnimation>([note] { *note += "first "; }));
-    relay->add_stopAnimation(MakeDelegate<GachaAnimationHandler::StopAnimation>([note] { *note += "second "; }));
-    relay->add_stopParticle(MakeDelegate<GachaAnimationHandler::StopParticle>([note] { *note += "particle "; }));
+    relay->add_stopAnimation(
+        MakeDelegate<GachaAnimationHandler::StopAnimation>([note] { *note += "first "; }));
+    relay->add_stopAnimation(
+        MakeDelegate<GachaAnimationHandler::StopAnimation>([note] { *note += "second "; }));
+    relay->add_stopParticle(
+        MakeDelegate<GachaAnimationHandler::StopParticle>([note] { *note += "particle "; }));
     relay->OnStartAnimation();
     EXPECT_EQ(runs, "");
     relay->OnStopAnimation();

@@ -43,18 +43,20 @@ protected:
         m_Lobby->ShareCards({});
         std::vector<std::string>* raised = &m_Raised;
         ValueMap* sequence = &m_Sequence;
-        Gacha().add_gachaListSuccess(MakeDelegate<G::GachaListSuccess>([raised] { raised->push_back("list"); }));
+        Gacha().add_gachaListSuccess(
+            MakeDelegate<G::GachaListSuccess>([raised] { raised->push_back("list"); }));
         Gacha().add_gachaResultSuccess(MakeDelegate<G::GachaResultSuccess>(
             [raised, sequence](int32_t result, int32_t cardNo, int32_t lucky, G::SequenceDic* drawn) {
                 *sequence = *drawn->Get();
-                raised->push_back("draw " + std::to_string(result) + " card " + std::to_string(cardNo) + " lucky " +
-                                  std::to_string(lucky));
+                raised->push_back("draw " + std::to_string(result) + " card " + std::to_string(cardNo) +
+                                  " lucky " + std::to_string(lucky));
             }));
-        Gacha().add_buildCardSuccess(MakeDelegate<G::BuildCardSuccess>([raised] { raised->push_back("built"); }));
+        Gacha().add_buildCardSuccess(
+            MakeDelegate<G::BuildCardSuccess>([raised] { raised->push_back("built"); }));
         Gacha().add_overLimitResultSuccess(MakeDelegate<G::OverLimitResultSuccess>(
             [raised](bool unique) { raised->push_back(unique ? "over-limit unique" : "over-limit"); }));
-        Gacha().add_errorResult(
-            MakeDelegate<G::ErrorResult>([raised](int32_t code) { raised->push_back("error " + std::to_string(code)); }));
+        Gacha().add_errorResult(MakeDelegate<G::ErrorResult>(
+            [raised](int32_t code) { raised->push_back("error " + std::to_string(code)); }));
     }
     ~GachaDataTest() override {
         if (G* manager = G::s_Instance.load())
@@ -81,7 +83,8 @@ protected:
     }
     // Offers of the peer's coin shop: index, open_lv, gain_card, card_no and cost_coin.
     void Offer(int16_t index, int32_t openLevel, int32_t gained, int32_t cardNo, int32_t cost) {
-        m_Lobby->Items().SetCoinShopOffer(index, {{841, openLevel}, {842, gained}, {302, cardNo}, {366, cost}});
+        m_Lobby->Items().SetCoinShopOffer(index,
+                                          {{841, openLevel}, {842, gained}, {302, cardNo}, {366, cost}});
     }
     std::vector<int16_t> ShopKeys() {
         std::vector<int16_t> keys;
@@ -138,12 +141,14 @@ TEST_F(GachaDataTest, ADrawAnswersEachCardWithItsCountAndTheLuckStaysWithinSeven
     EXPECT_EQ(m_Raised.back(), "draw 1 card 2451 lucky 3");
     EXPECT_EQ(m_Lobby->Items().GetRequests().back().header,
               (Header{{161, 2}, {763, 0}, {219, 40}, {162, 3}, {731, 0}, {5, 1}}));
-    EXPECT_EQ(m_Sequence.Find(2451) != nullptr ? *m_Sequence.Find(2451) : 0, 3) << "one card drawn three times";
+    EXPECT_EQ(m_Sequence.Find(2451) != nullptr ? *m_Sequence.Find(2451) : 0, 3)
+        << "one card drawn three times";
     EXPECT_EQ(m_Sequence.Count(), 1u);
     EXPECT_EQ(StoreCardCount(2451), 3);
     EXPECT_EQ(Store().playerCoin(), 1200);
     // Seven points fill the meter; the draw after a full meter starts it again.
-    const std::pair<int32_t, const char*> draws[] = {{5, "draw 1 card 2451 lucky 7"}, {2, "draw 1 card 2451 lucky 2"}};
+    const std::pair<int32_t, const char*> draws[] = {{5, "draw 1 card 2451 lucky 7"},
+                                                     {2, "draw 1 card 2451 lucky 2"}};
     for (const auto& [count, expected] : draws) {
         Gacha().RequestStartGacha(2, 40, false, count);
         ASSERT_TRUE(RunUntilRaised());
@@ -182,7 +187,8 @@ TEST_F(GachaDataTest, TheSequenceIsTheCardKeysAndShortOfPointsTheMoneyAloneIsTak
     GarageTables::HoldCard(Store(), 1231, 4);
     auto answer = gc_ls_player_gacha_run_ans::New();
     auto info = player_answer_info::New();
-    for (const auto& [key, value] : Header{{1000, 1}, {1001, 2}, {9998, 1}, {9999, 1}, {302, 1001}, {747, 6}, {763, 1}})
+    for (const auto& [key, value] :
+         Header{{1000, 1}, {1001, 2}, {9998, 1}, {9999, 1}, {302, 1001}, {747, 6}, {763, 1}})
         info->SetPropTable(key, value);
     answer->SetAnswerInfo(info);
     auto money = player_money_info::New();
@@ -199,7 +205,8 @@ TEST_F(GachaDataTest, TheSequenceIsTheCardKeysAndShortOfPointsTheMoneyAloneIsTak
         int32_t cards;
         int32_t tutorial;
     };
-    const Case cases[] = {{23401, "draw 23401 card 1001 lucky 6", 4, 0}, {1, "draw 1 card 1001 lucky 6", 9, 1}};
+    const Case cases[] = {{23401, "draw 23401 card 1001 lucky 6", 4, 0},
+                          {1, "draw 1 card 1001 lucky 6", 9, 1}};
     for (const Case& c : cases) {
         answer->SetResult(c.result);
         Gacha().GachaResultHandler(*answer);
@@ -226,7 +233,8 @@ TEST_F(GachaDataTest, AUniqueCarsOverLimitSpendsTheCardTheArgumentNames) {
     ASSERT_TRUE(RunUntilRaised());
     EXPECT_EQ(m_Raised.back(), "over-limit unique");
     EXPECT_EQ(Gacha().oldCarMaxLevel, 20);
-    EXPECT_EQ(m_Lobby->Garage().GetRequests().back().header, (Header{{366, 100}, {303, 3012}, {652, 3011}, {5, 1}}));
+    EXPECT_EQ(m_Lobby->Garage().GetRequests().back().header,
+              (Header{{366, 100}, {303, 3012}, {652, 3011}, {5, 1}}));
     EXPECT_EQ(StoreCardCount(3011), 0);
     EXPECT_EQ(StoreCardCount(3012), 1);
     EXPECT_EQ(Store().playerCoin(), 1400);
@@ -240,7 +248,8 @@ TEST_F(GachaDataTest, AUniqueCarsOverLimitSpendsTheCardTheArgumentNames) {
     Gacha().StartOverLimiteCar(1231, 0, true, false);
     ASSERT_TRUE(RunUntilRaised());
     EXPECT_EQ(m_Raised.back(), "over-limit");
-    EXPECT_EQ(m_Lobby->Garage().GetRequests().back().header, (Header{{366, 0}, {303, 1231}, {652, 1999}, {5, 1}}));
+    EXPECT_EQ(m_Lobby->Garage().GetRequests().back().header,
+              (Header{{366, 0}, {303, 1231}, {652, 1999}, {5, 1}}));
     EXPECT_EQ(StoreCardCount(1999), 0);
 }
 
@@ -270,7 +279,9 @@ TEST_F(GachaDataTest, ABuyCallsBackWithTheCardAndAFailureKeepsTheShop) {
         int32_t cardNo = -1;
     };
     Buy refused;
-    Gacha().RequestCoinShopBuyItem(3, 2472, 300, [&](int32_t result, int32_t cardNo) { refused = {result, cardNo}; });
+    Gacha().RequestCoinShopBuyItem(3, 2472, 300, [&](int32_t result, int32_t cardNo) {
+        refused = {result, cardNo};
+    });
     ASSERT_TRUE(RunUntil([&] { return refused.result != 0; }));
     EXPECT_EQ(refused.result, 20002) << "above the player's level";
     EXPECT_EQ(refused.cardNo, 0);
@@ -278,7 +289,9 @@ TEST_F(GachaDataTest, ABuyCallsBackWithTheCardAndAFailureKeepsTheShop) {
     EXPECT_TRUE(G::isNewCoinShop);
 
     Buy bought;
-    Gacha().RequestCoinShopBuyItem(1, 2452, 300, [&](int32_t result, int32_t cardNo) { bought = {result, cardNo}; });
+    Gacha().RequestCoinShopBuyItem(1, 2452, 300, [&](int32_t result, int32_t cardNo) {
+        bought = {result, cardNo};
+    });
     ASSERT_TRUE(RunUntil([&] { return bought.result != 0; }));
     EXPECT_EQ(bought.result, 1);
     EXPECT_EQ(bought.cardNo, 2452);
@@ -299,14 +312,10 @@ TEST_F(GachaDataTest, TheCatalogueFiltersByGradeRoadAndTheDrawsBrandInTheDrawsOr
         std::vector<int16_t> expected;
     };
     const Case cases[] = {
-        {{}, {1, 2, 3, 4}, 0, {}},
-        {{3}, {2, 1}, 0, {3311, 3211}},
-        {{3}, {0, 5}, 0, {}},
-        {{3}, {4}, 0, {3211}},
-        {{3}, {1, 4}, 3, {3311}},
-        {{3}, {1, 4}, 4, {3211}},
-        {{3}, {1, 4}, 5, {3311, 3211}},
-        {{3, 3}, {1}, 0, {3311, 3311, 3211, 3211}},
+        {{}, {1, 2, 3, 4}, 0, {}},      {{3}, {2, 1}, 0, {3311, 3211}},
+        {{3}, {0, 5}, 0, {}},           {{3}, {4}, 0, {3211}},
+        {{3}, {1, 4}, 3, {3311}},       {{3}, {1, 4}, 4, {3211}},
+        {{3}, {1, 4}, 5, {3311, 3211}}, {{3, 3}, {1}, 0, {3311, 3311, 3211, 3211}},
         {{2, 4}, {1, 2, 3, 4}, 0, {}},
     };
     GarageTables::TableCar(Store(), 3311, {{472, 1}, {473, 1}});
@@ -324,10 +333,11 @@ protected:
         RegisterShopScripts();
         // The link's settings stay as the peers' fixture installed them.
         using Common::GameSettings;
-        GameSettings::Install({{GameSettings::kAuthLinkKey, GameSettings::Get(GameSettings::kAuthLinkKey)},
-                               {GameSettings::kLobbyLinkKey, GameSettings::Get(GameSettings::kLobbyLinkKey)},
-                               {GameSettings::kStoreReceiptKey, GameSettings::Get(GameSettings::kStoreReceiptKey)},
-                               {GameSettings::kAssetHostUrl, "http://127.0.0.1:8123"}});
+        GameSettings::Install(
+            {{GameSettings::kAuthLinkKey, GameSettings::Get(GameSettings::kAuthLinkKey)},
+             {GameSettings::kLobbyLinkKey, GameSettings::Get(GameSettings::kLobbyLinkKey)},
+             {GameSettings::kStoreReceiptKey, GameSettings::Get(GameSettings::kStoreReceiptKey)},
+             {GameSettings::kAssetHostUrl, "http://127.0.0.1:8123"}});
         Orvex::SetUpStandalone(*m_Lobby);
     }
     ~StandaloneGachaTest() override {
@@ -345,7 +355,8 @@ TEST_F(StandaloneGachaTest, HoldsFourTabsOverItsCarsWithServedBackgroundsAndACoi
     std::vector<int16_t> tabs;
     for (const auto& [gachaNo, gacha] : Store().gachaTableDictionary) {
         tabs.push_back(gachaNo);
-        EXPECT_EQ(ToUTF8(gacha->GetTextTable(221)), "http://127.0.0.1:8123/gacha_bg_" + std::to_string(gachaNo) + ".png");
+        EXPECT_EQ(ToUTF8(gacha->GetTextTable(221)),
+                  "http://127.0.0.1:8123/gacha_bg_" + std::to_string(gachaNo) + ".png");
         EXPECT_EQ(gacha->GetCardList(), (std::vector<int16_t>{1011, 2011, 2021}));
         EXPECT_EQ(gacha->GetGradeList(), (std::vector<int16_t>{1, 2}));
     }

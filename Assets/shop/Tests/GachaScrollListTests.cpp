@@ -93,7 +93,9 @@ struct SlotView {
     }
     std::string Sprite(const char* path) const {
         UISprite* sprite = UITools::FindChildComponent<UISprite>(item, path);
-        return sprite != nullptr && sprite->spriteName != nullptr ? Orvex::ManagedStringToUTF8(sprite->spriteName) : "";
+        return sprite != nullptr && sprite->spriteName != nullptr
+                   ? Orvex::ManagedStringToUTF8(sprite->spriteName)
+                   : "";
     }
     std::string Text(const char* path) const {
         UILabel* label = UITools::FindChildComponent<UILabel>(item, path);
@@ -154,14 +156,16 @@ protected:
     }
     static Offer MakeOffer(int32_t openLevel, int32_t gained, int32_t cardNo, int32_t cost) {
         Offer offer = brask::protocol::player_card_coin_shop_info::New();
-        for (const auto& [key, value] :
-             std::initializer_list<std::pair<int16_t, int32_t>>{{841, openLevel}, {842, gained}, {302, cardNo}, {366, cost}})
+        for (const auto& [key, value] : std::initializer_list<std::pair<int16_t, int32_t>>{
+                 {841, openLevel}, {842, gained}, {302, cardNo}, {366, cost}})
             offer->SetPropTable(key, value);
         return offer;
     }
 
     UITests::UITestShader m_Shader;
-    KitScene m_Scene{kShopAssemblyName, "", {kUIAssemblyName, kStartupAssemblyName, kDataAssemblyName, kGarageAssemblyName}};
+    KitScene m_Scene{kShopAssemblyName,
+                     "",
+                     {kUIAssemblyName, kStartupAssemblyName, kDataAssemblyName, kGarageAssemblyName}};
     OrvexEngine::GameObject m_Prefabs{"Prefabs"};
     GachaScrollList* m_Catalogue = nullptr;
     GachaScrollList* m_CoinShop = nullptr;
@@ -174,10 +178,12 @@ TEST_F(GachaListTest, EntriesFillPagesOfTwelveAndEightAndTheRestStayEmpty) {
         size_t entries;
         int32_t pages;
     };
-    const std::vector<int16_t> cars = {1011, 1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 2011, 2021, 2031, 3012};
+    const std::vector<int16_t> cars = {1011, 1021, 1031, 1041, 1051, 1061, 1071,
+                                       1081, 1091, 2011, 2021, 2031, 3012};
     for (const Case& c : {Case{0, 1}, Case{12, 1}, Case{13, 2}}) {
         m_Completed = 0;
-        m_Catalogue->ShowGachaCatalogueScrollList(std::vector<int16_t>(cars.begin(), cars.begin() + c.entries));
+        m_Catalogue->ShowGachaCatalogueScrollList(
+            std::vector<int16_t>(cars.begin(), cars.begin() + c.entries));
         ASSERT_EQ(Pages(*m_Catalogue), c.pages) << c.entries << " cars";
         EXPECT_EQ(m_Completed, c.entries == 0 ? 1 : 0) << "icons still loading hold the event back";
         for (int32_t page = 0; page < c.pages; ++page)
@@ -220,15 +226,13 @@ TEST_F(GachaListTest, AnOfferIsForSaleOnlyWhenOpenAndNotGainedAndTheMarkedCardIs
         std::string lock;
     };
     const Case cases[] = {
-        {1, 0, true, false, ""},
-        {3, 0, true, false, ""},
-        {4, 0, false, false, "Lv.4"},
-        {1, 1, false, true, ""},
-        {9, 1, false, true, ""},
+        {1, 0, true, false, ""}, {3, 0, true, false, ""}, {4, 0, false, false, "Lv.4"},
+        {1, 1, false, true, ""}, {9, 1, false, true, ""},
     };
     CoinShopInfoDic shop;
     for (int32_t k = 0; k < 5; ++k)
-        shop.Set(static_cast<int16_t>(10 + k), MakeOffer(cases[k].openLevel, cases[k].gained, 2011 + 10 * k, 1234567));
+        shop.Set(static_cast<int16_t>(10 + k),
+                 MakeOffer(cases[k].openLevel, cases[k].gained, 2011 + 10 * k, 1234567));
     GachaDataManager::get_instance()->isCoinShopNeedNewBtn = 2031;
     m_CoinShop->ShowGachaCoinShopScrollList(shop);
     for (int32_t k = 0; k < 5; ++k) {

@@ -25,15 +25,17 @@ protected:
         RegisterShopScripts();
         HoldMoney(Peer());
         std::vector<std::string>* raised = &m_Raised;
-        Shop().add_shopInfoResultSuccess(MakeDelegate<ShopInfoResultSuccess>([raised] { raised->push_back("table"); }));
+        Shop().add_shopInfoResultSuccess(
+            MakeDelegate<ShopInfoResultSuccess>([raised] { raised->push_back("table"); }));
         Shop().add_selectCarShopInfoResultSuccess(
             MakeDelegate<SelectCarShopInfoResultSuccess>([raised](int32_t slots, ShopItemList* items) {
-                raised->push_back("items " + std::to_string(slots) + " of " + std::to_string(items->Get()->size()));
+                raised->push_back("items " + std::to_string(slots) + " of " +
+                                  std::to_string(items->Get()->size()));
             }));
         Shop().add_buySlotResultSuccess(MakeDelegate<BuySlotResultSuccess>(
             [raised](int32_t slots) { raised->push_back("slots " + std::to_string(slots)); }));
-        Shop().add_errorResult(
-            MakeDelegate<ErrorResult>([raised](int32_t code) { raised->push_back("error " + std::to_string(code)); }));
+        Shop().add_errorResult(MakeDelegate<ErrorResult>(
+            [raised](int32_t code) { raised->push_back("error " + std::to_string(code)); }));
     }
     ~ShopDataTest() override {
         if (ShopDataManager* manager = ShopDataManager::s_Instance.load())

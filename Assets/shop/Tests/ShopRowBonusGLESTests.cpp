@@ -54,8 +54,9 @@ protected:
         SetUpScreen(kSize);
         m_Frame = std::make_unique<UITests::UIFrameCamera>(kSize, 0.0f, 0.0f);
         m_Scene = std::make_unique<KitScene>(
-            kShopAssemblyName, "", std::initializer_list<const char*>{kUIAssemblyName, kStartupAssemblyName,
-                                                                      kRaceResultsAssemblyName, kUICommonAssemblyName});
+            kShopAssemblyName, "",
+            std::initializer_list<const char*>{kUIAssemblyName, kStartupAssemblyName,
+                                               kRaceResultsAssemblyName, kUICommonAssemblyName});
         m_Shader = std::make_unique<UITests::UITestShader>();
         const OrvexEngine::Texture2D white = OrvexEngine::Texture2D::New(16, 16);
         for (int32_t y = 0; y < 16; ++y)

@@ -4,6 +4,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/AchievementPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
 #include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
@@ -29,6 +30,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // Car collection and car reveal
 
                    // The gacha screen
+                   {"prefabs/uigacha/gacha", AddGachaScreenPrefab(prefabs)},
 
     };
     for (const auto& screen : screens) {

@@ -12,6 +12,7 @@
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/TextAsset.h"
 #include "Tools/ContentBuilder/BundleList/BundleListGenerator.h"
+#include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
@@ -439,6 +440,30 @@ constexpr const char* kEnglishText =
     "COMPOSE_DESC_ONR = Your cards share on-road in the rain: the new card favours it.\n"
     "COMPOSE_DESC_OFF = Your cards share off-road: the new card favours it.\n"
     "COMPOSE_DESC_OFFR = Your cards share off-road in the rain: the new card favours it.\n"
+    // The gacha screen.
+    "LABEL_SINGLE_COUNT = Draw once\n"
+    "LABEL_SEQUENCE_COUNT = Draw {0} times\n"
+    "LABEL_PIPKAR_BOOSTER = Pipkar booster\n"
+    "LABEL_TARVIK_BOOSTER = Tarvik booster\n"
+    "LABEL_BOOSTER_DESC = Your lucky meter was full: you earned a {0} booster.\n"
+    "TITLE_COUPON = Coupon\n"
+    "TITLE_PREMIUM = Premium\n"
+    "TITLE_CATALOGUE = Catalogue\n"
+    "POPUP_INSUFFICIENT_COUPON_TITLE = Not enough coupons\n"
+    "POPUP_INSUFFICIENT_COUPON = You need more coupons for this draw.\n"
+    "POPUP_INSUFFICIENT_CLOVER_TITLE = Not enough clovers\n"
+    "CLOVER_POPUP_DESC = You need more clovers for this draw.\n"
+    "MSG_POPUP_CARDBUY_EVENTSTART = A draw event has started!\n"
+    "MSG_POPUP_CARDBUY_EVENTEND = The draw event has ended.\n"
+    "POPUP_OVERLIMIT_TITLE = Over-limit\n"
+    "POPUP_OVERLIMIT_DESC = Raise this car's limit for {0} coins?\n"
+    "POPUP_OVERLIMIT_UNIQUE_DESC = Raise the limit with the unique card for {0} coins?\n"
+    "POPUP_OVERLIMIT_UNIQUE_MAX_DESC = The car is at its limit. Use the unique card for {0} coins?\n"
+    "POPUP_OVERLIMIT_DISABLE_DESC = Grade 1 cars cannot be over-limited.\n"
+    "POPUP_OVERLIMIT_MAX_DISABLE_DESC = This car cannot be over-limited any further.\n"
+    "TUTODIAL_EX_120 = Welcome to the card draw! Here you win new cars.\n"
+    "TUTODIAL_EX_121 = Each tab is a different draw with its own cars.\n"
+    "TUTODIAL_EX_122 = Here are 25 trophies: tap the draw button for a free premium card!\n"
     "MSG_DESC_CARD = {1} cards of {0}\n";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
@@ -525,7 +550,9 @@ std::string AtlasTextureContainer() {
     } atlases[] = {{"MainAtlas", DemoData::kTitleAtlasCells},
                    {"AchievementAtlas", DemoData::kTitleAtlasCells},
                    {"MessageAtlas", DemoData::kTitleAtlasCells},
-                   {"DualGarageV2Atlas", kGarageAtlasCells}};
+                   {"DualGarageV2Atlas", kGarageAtlasCells},
+                   // The gacha screen
+                   {"GachaAtlas", kGachaAtlasCells}};
     std::vector<NamedObject*> textures;
     for (const auto& atlas : atlases) {
         Texture2D* texture = MakeCellAtlasTexture(atlas.name, atlas.cells);

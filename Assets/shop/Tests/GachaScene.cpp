@@ -1,0 +1,161 @@
+// Assets/shop/Tests/GachaScene.cpp
+#include "Assets/shop/Tests/GachaScene.h"
+
+#include "Assets/data/DataManager.h"
+#include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/kit/Delegate.h"
+#include "Assets/lobby/UIMainMenuScreen.h"
+#include "Assets/shop/GachaDataManager.h"
+#include "Assets/shop/GachaScrollList.h"
+#include "Assets/shop/GachaTrigger.h"
+#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/LoadMenuManager.h"
+#include "OrvexEngine/Api/Object.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationEventInvoker.h"
+#include "Runtime/Animation/AnimationManager.h"
+#include "Runtime/Managed/ScriptAnimationEventInvoker.h"
+#include "Runtime/Managed/WorldPlaying.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Game {
+namespace {
+
+constexpr float kEngineFrameSeconds = 0.05f;
+
+// The statics the screen keeps across its copies, which a scene of their own must not find.
+void ForgetGachaStatics() {
+    GachaUIManager::playerDataManager = nullptr;
+    GachaUIManager::garageDataManager = nullptr;
+    GachaUIManager::gachaDataManager = nullptr;
+    GachaUIManager::shopUIManager = nullptr;
+    GachaUIManager::popupUIManager = nullptr;
+    GachaUIManager::garageUIManager = nullptr;
+    GachaUIManager::uiMissionStage = nullptr;
+    GachaUIManager::crewDataManager = nullptr;
+    GachaScrollList::garageDataManager = nullptr;
+    GachaTrigger::gachaUIManager = nullptr;
+    // Each manager reaches the store of the scene it was made in: each scene makes its own.
+    if (GachaDataManager* gacha = GachaDataManager::s_Instance.load())
+        gacha->Finalize();
+    GachaDataManager::ReleaseInstance();
+    if (GarageDataManager* garage = GarageDataManager::s_Instance.load())
+        garage->Finalize();
+    GarageDataManager::ReleaseInstance();
+}
+
+} // namespace
+
+GachaScene::GachaScene() {
+    ForgetGachaStatics();
+    if (Orvex::GetAnimationManager() == nullptr) {
+        // As the player's start-up does; the engine's clock steps a twentieth of a second a frame.
+        Orvex::InitializeAnimationManager();
+        Orvex::SetAnimationWorldPlayingQuery(&Orvex::IsWorldPlaying);
+        Orvex::GetTimeManager()->SetFixedDeltaTime(kEngineFrameSeconds);
+        Orvex::GetTimeManager()->SetSteppedFrames(true);
+        m_OwnsAnimations = true;
+    }
+    // The clips' events reach the scripts through the invoker the script runtime installs.
+    static Orvex::ScriptAnimationEventInvoker invoker;
+    if (Orvex::GetAnimationEventInvoker() == nullptr) {
+        Orvex::SetAnimationEventInvoker(&invoker);
+        m_OwnsInvoker = true;
+    }
+}
+
+// What the menu loader put under the UI camera beside the lobby goes before the scene does.
+GachaScene::~GachaScene() {
+    const OrvexEngine::GameObject camera = m_Lobby.Find(LoadMenuManager::kCameraPath);
+    for (int32_t child = camera ? camera.transform().childCount() - 1 : -1; child >= 0; --child) {
+        const OrvexEngine::GameObject screen = camera.transform().GetChild(child).gameObject();
+        const std::string name = Orvex::ManagedStringToUTF8(screen.name());
+        if (name != "Main(Clone)" && name.ends_with("(Clone)"))
+            OrvexEngine::Object::DestroyImmediate(screen);
+    }
+    m_Lobby.RunFrames(1);
+    ForgetGachaStatics();
+    if (m_OwnsInvoker)
+        Orvex::SetAnimationEventInvoker(nullptr);
+    if (m_OwnsAnimations) {
+        Orvex::GetTimeManager()->SetSteppedFrames(false);
+        Orvex::SetAnimationWorldPlayingQuery(nullptr);
+        Orvex::CleanupAnimationManager();
+    }
+}
+
+void GachaScene::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        m_Lobby.RunFrames(1);
+        Orvex::GetAnimationManager()->Update();
+    }
+}
+
+bool GachaScene::RunUntil(const std::function<bool()>& condition) {
+    return m_Lobby.RunUntil([&] {
+        Orvex::GetAnimationManager()->Update();
+        return condition();
+    });
+}
+
+void GachaScene::SetGacha(int32_t gachaNo, Orvex::ItemAnswers::Gacha gacha) {
+    m_Lobby.Peer().Items().SetGacha(gachaNo, std::move(gacha));
+}
+
+void GachaScene::Money(std::initializer_list<std::pair<int16_t, int32_t>> money) {
+    m_Money.assign(money.begin(), money.end());
+}
+
+GachaUIManager* GachaScene::OpenFromLobby(const std::function<void()>& prepare) {
+    m_Lobby.Start();
+    m_Lobby.AddScreenPrefab("prefabs/uigacha/gacha", &Orvex::AddGachaScreenPrefab);
+    const bool lobby =
+        m_Lobby.RunUntil([&] { return m_Lobby.Screen() != nullptr && m_Lobby.Screen()->enableClick; });
+    EXPECT_TRUE(lobby) << "the lobby never opens";
+    if (!lobby)
+        return nullptr;
+    ValueMap money;
+    for (const auto& [key, value] : m_Money)
+        money.Set(key, value);
+    DataManager::GetStore()->UpdatePlayerMoneyInfo(money);
+    if (prepare)
+        prepare();
+    EXPECT_TRUE(m_Lobby.Probe().PressButton<&UIMain::onPartsButtonClicked>()) << "the lobby's gacha button";
+    const bool stands = m_Lobby.RunUntil([&] {
+        return Screen() != nullptr && Screen()->mGachaState == GachaUIManager::STATE_GACHA_MAIN &&
+               Screen()->mIsEnableKey;
+    });
+    EXPECT_TRUE(stands) << "the gacha screen never stands";
+    return stands ? Screen() : nullptr;
+}
+
+GachaUIManager* GachaScene::Screen() const {
+    const OrvexEngine::GameObject camera = m_Lobby.Find(LoadMenuManager::kCameraPath);
+    const OrvexEngine::Transform gacha =
+        camera ? camera.transform().Find("Gacha(Clone)") : OrvexEngine::Transform();
+    return gacha ? gacha.gameObject().GetComponent<GachaUIManager>() : nullptr;
+}
+
+ScreenProbe GachaScene::Probe() const {
+    return ScreenProbe(kGachaUIScreen, *Screen());
+}
+
+bool GachaScene::Loaded(const char* prefab) const {
+    const OrvexEngine::GameObject camera = m_Lobby.Find(LoadMenuManager::kCameraPath);
+    return camera && camera.transform().Find((std::string(prefab) + "(Clone)").c_str());
+}
+
+void GachaScene::BackKey() {
+    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance())
+        InvokeIfSet(backKey->onBackKeyEvent);
+}
+
+} // namespace Game

@@ -1,0 +1,234 @@
+// Assets/shop/Tests/GachaScreenTests.cpp
+// The gacha screen opened from the lobby against the loopback peer: its opening and return, its
+// tabs and prices, a draw's price check, and the tutorial's gate and comments.
+#include "Assets/data/DataManager.h"
+#include "Assets/protocol/item/game_gacha_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/shop/GachaUIManager.h"
+#include "Assets/shop/GachaUIScreen.h"
+#include "Assets/shop/GachaWidgets.h"
+#include "Assets/shop/ShopUIManager.h"
+#include "Assets/shop/Tests/GachaScene.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/ui/UIButton.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
+#include "OrvexEngine/Api/Collider.h"
+#include "Tools/GameServer/LobbyListener.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace Game {
+namespace gacha_screen_tests {
+
+using C = GachaUIManager;
+using Gacha = Orvex::ItemAnswers::Gacha;
+
+constexpr int16_t kGachaPoint = 320;
+constexpr int16_t kClover = 730;
+constexpr int16_t kTrophy = 314;
+
+// Four draws as the tabs offer them: coupon, premium, Pipkar and Tarvik.
+void SeedFourTabs(GachaScene& scene, int32_t couponPrice = 10) {
+    scene.SetGacha(1, {kGachaPoint, couponPrice, 5, {1011, 2011}});
+    scene.SetGacha(2, {kTrophy, 30, 0, {2011, 3011}});
+    scene.SetGacha(3, {kTrophy, 50, 0, {3011, 4011}});
+    scene.SetGacha(4, {kTrophy, 50, 0, {3021, 4021}});
+}
+
+size_t Draws(GachaScene& scene) {
+    const auto requests = scene.Lobby().Peer().Items().GetRequests();
+    return static_cast<size_t>(std::count_if(requests.begin(), requests.end(), [](const auto& request) {
+        return request.kind == Orvex::ItemAnswers::Kind::kGachaRun;
+    }));
+}
+
+bool TakesTouches(UIToggle* toggle) {
+    const OrvexEngine::GameObject object = OrvexEngine::ScriptBehaviour(toggle).gameObject();
+    const OrvexEngine::Collider collider = object.GetComponent<OrvexEngine::Collider>();
+    return collider && collider.enabled();
+}
+
+TEST(GachaScreen, OpensOnTheCouponTabAndTheBackKeyReturnsToTheLobby) {
+    GachaScene scene;
+    SeedFourTabs(scene);
+    C* gacha = scene.OpenFromLobby();
+    ASSERT_NE(gacha, nullptr);
+    const ScreenProbe probe = scene.Probe();
+    EXPECT_EQ(gacha->mGachaIndex, 1);
+    EXPECT_TRUE(probe.PartShown("Panel-Main/Shared"));
+    EXPECT_TRUE(probe.PartShown("Panel-Main/Page1"));
+    for (const char* page : {"Panel-Main/Page2", "Panel-Main/Page3", "Panel-Main/Page4"})
+        EXPECT_FALSE(probe.PartShown(page)) << page;
+    EXPECT_EQ(probe.PartSpriteName("Panel-Main/Page1/Button/Icon"), "comm_class_coupon");
+    EXPECT_EQ(probe.PartText("Panel-Main/Page1/Button/Icon/Label-Price"), "10");
+    EXPECT_FALSE(probe.PartShown("Panel-Main/Button-Catalogue")) << "the coupon tab has no catalogue";
+
+    ASSERT_TRUE(probe.PressButton<&C::ShowPipkarGacha>());
+    EXPECT_EQ(gacha->mGachaIndex, 3);
+    EXPECT_TRUE(scene.Probe().PartShown("Panel-Main/Page3"));
+    EXPECT_FALSE(scene.Probe().PartShown("Panel-Main/Page1"));
+    EXPECT_TRUE(scene.Probe().PartShown("Panel-Main/Button-Catalogue"));
+
+    scene.BackKey();
+    EXPECT_TRUE(scene.RunUntil([&] {
+        return scene.Screen() == nullptr && scene.Lobby().Screen() != nullptr;
+    })) << "the back key on the main state goes back to the lobby";
+}
+
+TEST(GachaScreen, TheBackKeyOverTheOpenShopDoesNothing) {
+    GachaScene scene;
+    SeedFourTabs(scene);
+    C* gacha = scene.OpenFromLobby();
+    ASSERT_NE(gacha, nullptr);
+    ASSERT_NE(C::shopUIManager, nullptr);
+    C::shopUIManager->isOpenShop = true;
+    scene.BackKey();
+    scene.RunFrames(5);
+    EXPECT_EQ(scene.Screen(), gacha);
+    EXPECT_EQ(gacha->mGachaState, C::STATE_GACHA_MAIN);
+    C::shopUIManager->isOpenShop = false;
+}
+
+TEST(GachaScreen, AFullLuckyMeterOnThePipkarTabEnablesItsButtonAndShinesItsIconsInTurn) {
+    GachaScene scene;
+    SeedFourTabs(scene);
+    C* gacha = scene.OpenFromLobby();
+    ASSERT_NE(gacha, nullptr);
+    const std::shared_ptr<brask::protocol::game_gacha_info>* pipkar =
+        DataManager::GetStore()->gachaTableDictionary.Find(3);
+    ASSERT_NE(pipkar, nullptr);
+    (*pipkar)->SetPropTable(brask::prop::lucky_point, 7);
+    ASSERT_TRUE(scene.Probe().PressButton<&C::ShowPipkarGacha>());
+    UIButton* bonus = GachaWidgets::ChildOf<UIButton>(gacha->gachaObject->begin()[3], "Pipkar");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_TRUE(bonus->get_isEnabled());
+    const auto shine = [&](int32_t icon) {
+        return scene.Probe().PartShown(("Panel-Main/Lucky/Icon" + std::to_string(icon) + "/Shine").c_str());
+    };
+    EXPECT_TRUE(shine(1));
+    EXPECT_FALSE(shine(2)) << "one icon at a time";
+    for (int32_t icon = 2; icon <= 7; ++icon)
+        EXPECT_TRUE(scene.RunUntil([&] { return shine(icon); })) << icon;
+    EXPECT_TRUE(scene.RunUntil([&] { return gacha->diamondEffectIdx == 1; }))
+        << "and round again from the first";
+}
+
+// Tabs are walked by their own numbers 1 to 4: a tab without a record takes no touch, and the
+// screen opens once every background asked for has answered.
+TEST(GachaScreen, TabsWithoutARecordAreDisabledAndTheScreenStillOpens) {
+    GachaScene scene;
+    scene.SetGacha(1, {kGachaPoint, 10, 5, {1011}});
+    scene.SetGacha(3, {kTrophy, 50, 0, {3011}});
+    scene.SetGacha(7, {kTrophy, 50, 0, {3011}});
+    C* gacha = scene.OpenFromLobby();
+    ASSERT_NE(gacha, nullptr);
+    EXPECT_TRUE(TakesTouches(gacha->toggleGacha->begin()[0]));
+    EXPECT_FALSE(TakesTouches(gacha->toggleGacha->begin()[1]));
+    EXPECT_TRUE(TakesTouches(gacha->toggleGacha->begin()[2]));
+    EXPECT_FALSE(TakesTouches(gacha->toggleGacha->begin()[3]));
+    gacha->ShowPreminuGacha();
+    EXPECT_EQ(gacha->mGachaIndex, 1) << "a tab without a record keeps the current one";
+    gacha->ShowPipkarGacha();
+    EXPECT_EQ(gacha->mGachaIndex, 3);
+}
+
+TEST(GachaScreen, TheSequenceButtonBuysTwoToTenDrawsAndNoneWithoutAPrice) {
+    struct Case {
+        int32_t price;
+        int32_t points;
+        int32_t count;
+        const char* shownPrice;
+    };
+    const Case cases[] = {
+        {10, 10, 0, "10"}, // one draw's worth: never a single draw
+        {10, 25, 2, "20"},
+        {10, 250, 10, "100"}, // at most ten
+        {0, 25, 0, "0"},      // no price: nothing to divide by
+    };
+    for (const Case& c : cases) {
+        GachaScene scene;
+        SeedFourTabs(scene, c.price);
+        scene.Money({{kGachaPoint, c.points}});
+        C* gacha = scene.OpenFromLobby();
+        ASSERT_NE(gacha, nullptr) << c.price << " " << c.points;
+        const ScreenProbe probe = scene.Probe();
+        EXPECT_EQ(gacha->mSequenceGachaCount, c.count) << c.price << " " << c.points;
+        EXPECT_EQ(probe.PartText("Panel-Main/Page1/Button-Sequence/Icon/Label-Price"), c.shownPrice);
+        UIButton* button = GachaWidgets::ChildOf<UIButton>(gacha->gachaObject->begin()[1], "Button-Sequence");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->get_isEnabled(), c.count > 0) << c.price << " " << c.points;
+    }
+}
+
+TEST(GachaScreen, ACouponDrawNeedsThePointsOfItsPrice) {
+    for (const int32_t points : {10, 9}) {
+        GachaScene scene;
+        SeedFourTabs(scene);
+        scene.Money({{kGachaPoint, points}});
+        scene.Lobby().Peer().Items().SetBalances({0, 0, 0, 0, points, 0});
+        C* gacha = scene.OpenFromLobby();
+        ASSERT_NE(gacha, nullptr);
+        ASSERT_TRUE(scene.Probe().PressButton<&C::StartGacha>());
+        if (points == 10) {
+            EXPECT_TRUE(scene.RunUntil([&] { return gacha->mResultCardNo != 0; })) << "the draw is answered";
+            EXPECT_EQ(Draws(scene), 1u);
+            EXPECT_TRUE(scene.Probe().Shown<&C::labelStart>()) << "the prompt waits for the first touch";
+        } else {
+            EXPECT_TRUE(PopupReading::SingleShown(*C::popupUIManager));
+            EXPECT_EQ(PopupReading::Text(*C::popupUIManager, PopupUIScreen::kSingleTitle),
+                      "POPUP_INSUFFICIENT_COUPON_TITLE");
+            scene.RunFrames(5);
+            EXPECT_EQ(Draws(scene), 0u);
+        }
+    }
+}
+
+TEST(GachaScreen, ACloverDrawWithCloversButTooFewPointsOpensTheCouponPopup) {
+    GachaScene scene;
+    SeedFourTabs(scene);
+    scene.Money({{kGachaPoint, 9}, {kClover, 50}});
+    C* gacha = scene.OpenFromLobby();
+    ASSERT_NE(gacha, nullptr);
+    ASSERT_TRUE(scene.Probe().PressButton<&C::StartGachaWithClover>());
+    EXPECT_EQ(PopupReading::Text(*C::popupUIManager, PopupUIScreen::kSingleTitle),
+              "POPUP_INSUFFICIENT_COUPON_TITLE");
+}
+
+// The tutorial's draw is tested before the gate closes: a press the tutorial has not let through
+// yet leaves every other button usable.
+TEST(GachaTutorial, AnEarlyDrawPressLeavesTheScreenUsable) {
+    GachaScene scene;
+    SeedFourTabs(scene);
+    C* gacha = scene.OpenFromLobby([] { DataManager::GetStore()->tutorialGacha = 1; });
+    ASSERT_NE(gacha, nullptr);
+    EXPECT_EQ(gacha->mGachaIndex, 2) << "the tutorial opens on the premium tab";
+    ASSERT_FALSE(gacha->mIsTutorialEnableKey);
+    gacha->StartGacha();
+    EXPECT_TRUE(gacha->mIsEnableKey);
+    EXPECT_EQ(Draws(scene), 0u);
+}
+
+TEST(GachaTutorial, OfTwoQuickTouchesTheFirstCompletesTheCommentAndTheSecondMovesOn) {
+    GachaScene scene;
+    SeedFourTabs(scene);
+    C* gacha = scene.OpenFromLobby([] { DataManager::GetStore()->tutorialGacha = 1; });
+    ASSERT_NE(gacha, nullptr);
+    ASSERT_EQ(GameManager::tutorialIndex, 120);
+    const ScreenProbe probe = scene.Probe();
+    ASSERT_TRUE(probe.PressButton<&C::SkipTutorialComment>());
+    EXPECT_EQ(probe.Text<&C::labelTutorial>(), "TUTODIAL_EX_120")
+        << "the first touch shows the comment whole";
+    EXPECT_EQ(GameManager::tutorialIndex, 121);
+    ASSERT_TRUE(probe.PressButton<&C::SkipTutorialComment>());
+    EXPECT_EQ(probe.Text<&C::labelTutorial>(), "TUTODIAL_EX_120") << "the second waits 0.2 s";
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.Probe().Text<&C::labelTutorial>() == "TUTODIAL_EX_121"; }))
+        << "then the next comment";
+}
+
+} // namespace gacha_screen_tests
+} // namespace Game
