@@ -42,8 +42,10 @@ TEST_F(FamilyPairTest, GaragePairsRoundTripThroughTheSender) {
     GarageAnswers& garage = m_Lobby->Garage();
     garage.SetBalances({3, 1500, 20, 0, 2, 9});
     garage.SetCar(1011, {{324, 5}, {724, 40}});
+    // The title car, which can be neither evolved nor broken up, is another than the one these are.
+    garage.SetCar(2011, {{324, 1}, {724, 40}});
     garage.SetCardCount(1011, 2);
-    garage.SetCardCount(2035, 5);
+    garage.SetCardCount(2035, 8);
     auto owned = player_card_table_info::New();
     owned->SetCardTable(2035, player_card_info::New());
     // The balances the client holds after each answer, as the data store would keep them.
@@ -58,9 +60,9 @@ TEST_F(FamilyPairTest, GaragePairsRoundTripThroughTheSender) {
     RunCases({
         {"title car", GarageAnswers::RequestId(K::kTitleCarSet),
          PairOf<gc_ls_player_title_car_set_req, gc_ls_player_title_car_set_ans>(
-             [=] { return GarageRequests::TitleCarSet(1011, coin(0)); },
+             [=] { return GarageRequests::TitleCarSet(2011, coin(0)); },
              [](const auto& ans) { return static_cast<int64_t>(ans.GetAnswerInfo()->GetPropTable(555)); }),
-         1, 1011},
+         1, 2011},
         {"tune", GarageAnswers::RequestId(K::kCarTune),
          PairOf<gc_ls_player_car_tune_req, gc_ls_player_car_tune_ans>(
              [=] { return GarageRequests::CarTune(1011, 300, {{2035, 3}}, *owned, coin(-300)); }, money),
@@ -79,7 +81,7 @@ TEST_F(FamilyPairTest, GaragePairsRoundTripThroughTheSender) {
          1, 1210},
         {"compound", GarageAnswers::RequestId(K::kCardCompound),
          PairOf<gc_ls_player_card_compound_req, gc_ls_player_card_compound_ans>(
-             [=] { return GarageRequests::CardCompound(80, {{2035, 1}}, *owned, coin(-80)); }, money),
+             [=] { return GarageRequests::CardCompound(80, {{2035, 2}}, *owned, coin(-80)); }, money),
          1, 1130},
         {"evolve", GarageAnswers::RequestId(K::kCardEvolve),
          PairOf<gc_ls_player_card_evolve_req, gc_ls_player_card_evolve_ans>(
@@ -99,7 +101,7 @@ TEST_F(FamilyPairTest, GaragePairsRoundTripThroughTheSender) {
          1, 0},
         {"build", GarageAnswers::RequestId(K::kCarMake),
          PairOf<gc_ls_player_car_make_req, gc_ls_player_car_make_ans>(
-             [=] { return GarageRequests::CarMake(1011, coin(0)); }, money),
+             [=] { return GarageRequests::CarMake(2035, coin(0)); }, money),
          1, 1080},
         {"break up", GarageAnswers::RequestId(K::kCarSplit),
          PairOf<gc_ls_player_car_split_req, gc_ls_player_car_split_ans>(
