@@ -422,6 +422,11 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         // Compounding and selling
 
         // Race set-up of every mode, rent cars, race items and auto race
+        ORVEX_FIELD(mLeagueReloadCount)
+        ORVEX_FIELD(mIsReloadForRemainChance)
+        ORVEX_METHOD(RefuseRaceStart)
+        ORVEX_METHOD(ReturnRaceStartKey)
+        ORVEX_METHOD(ReloadLeagueAgain)
 
         ;
 }

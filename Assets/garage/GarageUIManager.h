@@ -331,6 +331,10 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     // Compounding and selling
 
     // Race set-up of every mode, rent cars, race items and auto race
+    // League reloads tried since the last success; a failing reload stops after three.
+    int32_t mLeagueReloadCount;
+    // The reload being retried is the one started for the cup's chances.
+    bool mIsReloadForRemainChance;
 
     // The handlers as subscribed, kept to take them off again; made once per screen.
     bool m_isDelegateAdded;
@@ -571,6 +575,22 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     // Compounding and selling
 
     // Race set-up of every mode, rent cars, race items and auto race
+    // A mode's race record kept; a missing one keeps none and names no track type.
+    template <typename Record>
+    void KeepStageRecord(NativeHandle<std::shared_ptr<Record>>& field, std::shared_ptr<Record> record,
+                         const char* what);
+    // A start whose car, lender or race the player's data lacks: the system error pop-up, nothing sent.
+    void RefuseRaceStart();
+    // A start that ends without a request or a pop-up gives the screen its input back.
+    void ReturnRaceStartKey();
+    template <class Ans>
+    void ClanMissionRaceStartResult(const Ans& ans);
+    template <class Ans>
+    void LeagueRaceStartResult(const Ans& ans);
+    template <class Ans>
+    void ClanMatchRaceStartResult(const Ans& ans, int32_t raceMode);
+    // The failed league reload started again, a second after the failure.
+    void ReloadLeagueAgain();
 
 private:
     OrvexEngine::ScriptBehaviour Script() { return OrvexEngine::ScriptBehaviour(this); }

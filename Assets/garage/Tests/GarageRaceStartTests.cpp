@@ -7,7 +7,10 @@
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/Tests/GarageScene.h"
 
+#include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/DataScripts.h"
+#include "Assets/data/ExpertCupManager.h"
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/hub/PartytrackData.h"
@@ -22,6 +25,9 @@
 #include "Assets/protocol/garage/player_card_table_info.h"
 #include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
+#include "Assets/protocol/cup/game_cup_class_info.h"
+#include "Assets/protocol/cup/game_cup_class_table_info.h"
+#include "Assets/protocol/cup/game_cup_info.h"
 #include "Assets/protocol/cup/game_each_race_condition_table_info.h"
 #include "Assets/protocol/cup/gc_ls_player_cup_race_start_ans.h"
 #include "Assets/protocol/cup/gc_ls_player_expert_cup_race_start_ans.h"
@@ -409,6 +415,162 @@ TEST_F(GarageRaceTest, CupAnswersReportAnExpiredCupTheBatteriesOrTheirCode) {
     }
     EXPECT_EQ(Store().playerCoin(), 777) << "the refused cup's money record";
     EXPECT_NE(m_Scene.Screen(), nullptr) << "the garage stays behind the pop-ups";
+}
+
+// The set-up keeps the mode's record and turns its road and weather into track types; a race the
+// table lacks keeps no record of an earlier visit and names none.
+TEST_F(GarageRaceTest, TheStageSetUpKeepsTheModesRecordAndItsTrackTypes) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    StageState& stage = *StageManager::GetState();
+    struct Case {
+        int32_t road;
+        int32_t weather;
+        std::vector<int32_t> types;
+    };
+    for (const Case& c : {Case{3, 2, {1, 3}}, Case{3, 1, {0, 2}}}) {
+        stage.m_raceTable->GetStageRaceTable(kRaceNo, garage->mRaceInfo.Get());
+        garage->mRaceInfo.Get()->SetPropTable(prop::road, c.road);
+        garage->mRaceInfo.Get()->SetPropTable(prop::weather, c.weather);
+        garage->InitRaceData();
+        EXPECT_EQ(garage->mTrackTypeList.Get(), c.types) << c.road << " in " << c.weather;
+    }
+    stage.m_raceNo = kRaceNo + 1;
+    garage->InitRaceData();
+    EXPECT_EQ(garage->mRaceInfo.Get(), nullptr) << "no record of the race the table lacks";
+    EXPECT_TRUE(garage->mTrackTypeList.Get().empty());
+
+    m_Scene.Lobby().AddObject("Cups", {"CupManager"}, kDataAssemblyName);
+    CupManagerState& cups = CupManager::get_instance()->State();
+    const auto cup = [](int32_t gradeLimit, int32_t road) {
+        auto record = game_cup_info::New();
+        record->SetPropTable(prop::car_grade_limit, gradeLimit);
+        record->SetPropTable(prop::road, road);
+        return record;
+    };
+    auto cupClass = game_cup_class_info::New();
+    cupClass->SetCupTable(7, cup(2, 9));
+    cupClass->SetCupTable(8, cup(5, 1));
+    cups.m_CupClassInfo = game_cup_class_table_info::New();
+    cups.m_CupClassInfo->SetClassTable(1, cupClass);
+    cups.mSelectClassNo = 1;
+    GameManager::mRaceMode = GameManager::RACE_CHALLENGE;
+    garage->InitRaceData();
+    EXPECT_EQ(garage->mChallengeLimitCarGrade, 2) << "the class's first cup, also with an unusable road";
+    EXPECT_TRUE(garage->mTrackTypeList.Get().empty());
+    cups.mSelectClassNo = 2;
+    garage->mTrackTypeList.Get() = {0};
+    garage->InitRaceData();
+    EXPECT_EQ(garage->mTrackTypeList.Get(), std::vector<int32_t>{0}) << "a class the table lacks ends the set-up";
+}
+
+TEST_F(GarageRaceTest, AMissionStartSendsItsKeysInOrderAfterThePingTest) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    PressStart(*garage);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !Peer().Stage().GetRequests().empty(); }));
+    const Orvex::StageAnswers::Request request = Peer().Stage().GetRequests().front();
+    std::vector<int16_t> keys;
+    for (const auto& [key, value] : request.header)
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<int16_t>{724, 601, 307, 211, 303, 324, 628, 5}));
+    EXPECT_EQ(request.rentPlayerNo, 0);
+    bool pinged = false;
+    for (const Orvex::GarageAnswers::Request& sent : Peer().Garage().GetRequests())
+        pinged = pinged || sent.kind == Orvex::GarageAnswers::Kind::kPingTest;
+    EXPECT_TRUE(pinged);
+}
+
+// A start whose race, held car or lender the player's data lacks sends nothing and says so, rather
+// than race the last visit's stage or a car of level 0.
+TEST_F(GarageRaceTest, AStartWithoutItsRaceCarOrLenderShowsTheSystemErrorAndSendsNothing) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    PopupUIManager& popup = *C::popupUIManager;
+    const auto race = garage->mRaceInfo.Get();
+    struct Case {
+        const char* what;
+        std::function<void()> seed;
+    };
+    const Case cases[] = {
+        {"no race record", [&] { garage->mRaceInfo.Get() = nullptr; }},
+        {"a car the player lacks", [&] { garage->mSelectCarNo = 6061; }},
+        {"an unknown lender", [&] { garage->mIsRentMode = true; garage->mSelectRentUserNo = 4242; }},
+    };
+    for (const Case& c : cases) {
+        garage->mRaceInfo.Get() = race;
+        garage->mSelectCarNo = 2011;
+        garage->mIsRentMode = false;
+        c.seed();
+        popup.mCurPopupType = -1;
+        garage->PingTestComplete();
+        m_Scene.RunFrames(5);
+        EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_ERROR) << c.what;
+        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), "ERROR_SYSTEM_ERROR") << c.what;
+    }
+    EXPECT_TRUE(Peer().Stage().GetRequests().empty());
+}
+
+// The cup looks at the car's grade before the chances; a class the cup table lacks sends nothing
+// and gives the screen its input back.
+TEST_F(GarageRaceTest, CupStartsCheckTheGradeThenTheChances) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    m_Scene.Lobby().AddObject("Cups", {"CupManager", "ExpertCupManager"}, kDataAssemblyName);
+    CupManagerState& cups = CupManager::get_instance()->State();
+    cups.mSelectClassNo = 3;
+    PopupUIManager& popup = *C::popupUIManager;
+    struct Case {
+        const char* what;
+        GameManager::RaceMode mode;
+        int16_t carNo;
+        int32_t chances;
+        const char* title;
+        int32_t popupType;
+    };
+    const Case cases[] = {
+        {"a grade above the limit", GameManager::RACE_CHALLENGE, 3021, 0, "POPUP_SELECT_CAR_ERROR_TITLE",
+         Common::PopupType::POPUP_ERROR},
+        {"no chance left", GameManager::RACE_CHALLENGE, 2011, 0, "CUI_POPUP_TITLE",
+         Common::PopupType::POPUP_CUP_NO_MORE_CHANCE},
+        {"the expert cup's chances", GameManager::RACE_EXPERT_CHALLENGE, 3021, 0, "CUI_TYPE_EXPERT",
+         Common::PopupType::POPUP_CUP_NO_MORE_CHANCE},
+        {"a class without its table", GameManager::RACE_CHALLENGE, 2011, 2, nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        GameManager::mRaceMode = c.mode;
+        garage->mChallengeLimitCarGrade = 2;
+        garage->mSelectCarNo = c.carNo;
+        garage->mIsEnableKey = false;
+        cups.dicRemainChance.Clear();
+        if (c.chances > 0)
+            cups.dicRemainChance.Set(cups.mSelectClassNo, c.chances);
+        popup.mCurPopupType = -1;
+        garage->PingTestComplete();
+        EXPECT_EQ(popup.mCurPopupType, c.popupType) << c.what;
+        if (c.title != nullptr)
+            EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), c.title) << c.what;
+        else
+            EXPECT_TRUE(garage->mIsEnableKey) << c.what;
+    }
+}
+
+// A reload the server keeps refusing is tried three times, then reported, not asked again at once
+// without end.
+TEST_F(GarageRaceTest, AFailingLeagueReloadStopsAfterThreeTriesWithTheErrorPopup) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    PopupUIManager& popup = *C::popupUIManager;
+    popup.mCurPopupType = -1;
+    for (int32_t tries = 0; tries < 3; ++tries) {
+        garage->OnReloadLeagueData(0);
+        EXPECT_EQ(garage->mLeagueReloadCount, tries + 1);
+    }
+    EXPECT_EQ(popup.mCurPopupType, -1);
+    garage->OnReloadLeagueData(0);
+    EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_ERROR);
+    EXPECT_EQ(garage->mLeagueReloadCount, 0);
 }
 
 } // namespace garage_race_tests
