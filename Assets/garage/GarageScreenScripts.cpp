@@ -427,6 +427,8 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_METHOD(RefuseRaceStart)
         ORVEX_METHOD(ReturnRaceStartKey)
         ORVEX_METHOD(ReloadLeagueAgain)
+        ORVEX_METHOD(StartAutoRace)
+        ORVEX_METHOD(PlayAutoDriveEffect)
 
         ;
 }

@@ -591,6 +591,9 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     void ClanMatchRaceStartResult(const Ans& ans, int32_t raceMode);
     // The failed league reload started again, a second after the failure.
     void ReloadLeagueAgain();
+    void StartAutoRace();
+    // The auto-race mark, the icon's fade and growth, and StartRace when the fade ends.
+    void PlayAutoDriveEffect();
 
 private:
     OrvexEngine::ScriptBehaviour Script() { return OrvexEngine::ScriptBehaviour(this); }

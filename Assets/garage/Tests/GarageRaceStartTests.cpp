@@ -7,6 +7,7 @@
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/Tests/GarageScene.h"
 
+#include "Assets/data/BatteryManager.h"
 #include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
@@ -39,6 +40,8 @@
 #include "Assets/protocol/stage/game_stage_race_info.h"
 #include "Assets/protocol/stage/game_stage_race_table_info.h"
 #include "Assets/protocol/stage/player_stage_current_table_info.h"
+#include "Assets/protocol/stage/player_stage_info.h"
+#include "Assets/protocol/stage/player_stage_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/race/control/RaceManager.h"
@@ -46,6 +49,8 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -571,6 +576,42 @@ TEST_F(GarageRaceTest, AFailingLeagueReloadStopsAfterThreeTriesWithTheErrorPopup
     garage->OnReloadLeagueData(0);
     EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_ERROR);
     EXPECT_EQ(garage->mLeagueReloadCount, 0);
+}
+
+// A mission's auto race needs the stage cleared before the battery is looked at; a start listed on
+// the icon's fade runs once however often the button is pressed.
+TEST_F(GarageRaceTest, AnAutoRaceNeedsTheClearedStageThenABatteryAndListsItsStartOnce) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    StageState& stage = *StageManager::GetState();
+    auto played = player_stage_info::New();
+    stage.m_player_stage_table = player_stage_table_info::New();
+    stage.m_player_stage_table->SetStageTable(1, played);
+    BatteryManager& battery = *BatteryManager::get_instance();
+    PopupUIManager& popup = *C::popupUIManager;
+    struct Case {
+        int32_t completed;
+        int32_t batteries;
+        const char* text;
+    };
+    const Case cases[] = {{0, 0, "AUTO_DRIVE_PLZ_CLEAR_MISSION"}, {1, 0, "AUTO_DRIVE_NO_BETTERY"}};
+    for (const Case& c : cases) {
+        played->SetPropTable(prop::complete_count, c.completed);
+        battery.set_remainCnt(c.batteries);
+        popup.mCurPopupType = -1;
+        garage->StartAutoRace();
+        EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_DEFAULT) << c.text;
+        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), c.text);
+        EXPECT_FALSE(GameManager::isAutoDrive) << c.text;
+    }
+    battery.set_remainCnt(1);
+    garage->StartAutoRace();
+    garage->StartAutoRace();
+    EXPECT_TRUE(GameManager::isAutoDrive);
+    TweenAlpha* fade = garage->goAutoDriveIcon.GetComponent<TweenAlpha>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(EventDelegate::Count(fade->onFinished), 1);
+    GameManager::isAutoDrive = false;
 }
 
 } // namespace garage_race_tests
