@@ -211,10 +211,9 @@ void StartClanMatchOf(GarageUIManager& garage,
 
 using namespace race_requests;
 
+// The item shop comes before the start, which its start groups' buttons make.
 void GarageUIManager::RaceStartButtonClicked() {
-    const std::shared_ptr<player_car_info> car = mIsRentMode ? nullptr : OwnCar(mSelectCarNo);
-    mCurRemainGas = car != nullptr ? car->GetPropTable(prop::car_gasoline) : 0;
-    StartRace();
+    OpenItemShop();
 }
 
 void GarageUIManager::StartRace() {

@@ -4,6 +4,7 @@
 #include "Assets/garage/GarageScreenScripts.h"
 
 #include "Assets/garage/CardListItemTrigger.h"
+#include "Assets/garage/ItemTrigger.h"
 #include "Assets/garage/GarageGachaOpener.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageUIManager.h"
@@ -29,7 +30,7 @@
 
 namespace Game {
 
-#define GARAGE_CLASSES(X) X(GarageScrollList) X(CardListItemTrigger) X(SelectPartsItemTrigger) X(GarageUIManager)
+#define GARAGE_CLASSES(X) X(GarageScrollList) X(CardListItemTrigger) X(SelectPartsItemTrigger) X(ItemTrigger) X(GarageUIManager)
 
 GARAGE_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -429,6 +430,18 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_METHOD(ReloadLeagueAgain)
         ORVEX_METHOD(StartAutoRace)
         ORVEX_METHOD(PlayAutoDriveEffect)
+        ORVEX_METHOD(InitShopInfo)
+        ORVEX_METHOD(EffectLock1)
+        ORVEX_METHOD(EffectLock2)
+        ORVEX_METHOD(EffectLock3)
+        ORVEX_METHOD(EffectLock4)
+        ORVEX_METHOD(DisableBuffItem)
+        ORVEX_METHOD(SelectItem)
+        ORVEX_METHOD(RemoveItem)
+        ORVEX_METHOD(RefreshSelectRaceItem)
+        ORVEX_METHOD(GetRaceItemPrice)
+        ORVEX_METHOD(ShowItemDescription)
+        ORVEX_METHOD(SetSlotCount)
 
         ;
 }
@@ -486,6 +499,15 @@ ORVEX_SCRIPT_CLASS(SelectPartsItemTrigger) {
         ORVEX_METHOD(SelectCardItem)
         ORVEX_METHOD(SelectAddParts)
         ORVEX_METHOD(SelectRemoveParts);
+}
+
+ORVEX_SCRIPT_CLASS(ItemTrigger) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ItemTrigger")
+        ORVEX_SERIALIZED_FIELD(selectedItemNo)
+        .Message<&Self::Start>(Messages::Start)
+        ORVEX_METHOD(SelectItem)
+        ORVEX_METHOD(RemoveItem)
+        ORVEX_METHOD(DisableItem);
 }
 
 namespace {

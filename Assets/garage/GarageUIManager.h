@@ -594,6 +594,21 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     void StartAutoRace();
     // The auto-race mark, the icon's fade and growth, and StartRace when the fade ends.
     void PlayAutoDriveEffect();
+    void InitShopInfo();
+    void EffectLock1();
+    void EffectLock2();
+    void EffectLock3();
+    void EffectLock4();
+    void DisableBuffItem();
+    void SelectItem(int32_t itemNo);
+    void RemoveItem(int32_t itemNo);
+    void RefreshSelectRaceItem(int32_t itemNo, bool isAdd);
+    // The item's coins: its offered price less the crew manager's sale bonus; -1 when not offered.
+    int32_t GetRaceItemPrice(int32_t itemNo);
+    // The item's name with its price and its description, in both start layouts.
+    void ShowItemDescription(int32_t itemNo);
+    // mSlotCount and the covers of the unlocked slots hidden.
+    void SetSlotCount(int32_t slotCount);
 
 private:
     OrvexEngine::ScriptBehaviour Script() { return OrvexEngine::ScriptBehaviour(this); }

@@ -5,6 +5,8 @@
 // loading screen; and the unpacking of the ghosts race starts bring.
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
+#include "Assets/garage/GarageTexts.h"
+#include "Assets/garage/ItemTrigger.h"
 #include "Assets/garage/Tests/GarageScene.h"
 
 #include "Assets/data/BatteryManager.h"
@@ -22,6 +24,7 @@
 #include "Assets/protocol/account/gc_ls_player_info_req.h"
 #include "Assets/protocol/account/player_money_info.h"
 #include "Assets/protocol/account/player_request_info.h"
+#include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/protocol/garage/player_car_table_info.h"
 #include "Assets/protocol/garage/player_card_table_info.h"
 #include "Assets/protocol/garage/player_crew_set_info.h"
@@ -52,7 +55,9 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UISlider.h"
+#include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -116,6 +121,9 @@ protected:
         // The lobby seeds the store with the standalone player's balances, which its requests state.
         m_Scene.Lobby().Player().coins = 5000;
         m_Scene.Lobby().Player().stars = 20;
+        // The item shop before every start offers a gold ticket and the cheer, in two slots.
+        Peer().Items().SetRaceItems(490, {{22601, {{prop::cost_count, 100}}}, {22604, {{prop::cost_count, 200}}}});
+        Peer().Items().SetItemSlots(2, 10);
         AddRaceManagers();
     }
 
@@ -217,10 +225,20 @@ protected:
     }
 
     // The race view's start button pressed once the screen takes input, which the car list's
-    // completion gives it.
-    void PressStart(GarageUIManager& garage) {
+    // completion gives it: the item shop opens.
+    void OpenShop(GarageUIManager& garage) {
         ASSERT_TRUE(m_Scene.RunUntil([&] { return garage.mIsEnableKey; })) << "the car list completes";
         ASSERT_TRUE(m_Scene.Probe().PressButton<&C::RaceStartButtonClicked>());
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return garage.mIsEnableKey && m_Scene.Probe().Shown<&C::panelBuyItem>(); }))
+            << "the item shop opens";
+    }
+
+    // Then the shop's start button of the group it shows.
+    void PressStart(GarageUIManager& garage) {
+        OpenShop(garage);
+        const bool autoGroup = m_Scene.Probe().Shown<&C::goAutoDriveGroup>();
+        ASSERT_TRUE(m_Scene.Probe().PressPart(autoGroup ? "Panel-RaceCar/AutoDrive/Button-Go"
+                                                        : "Panel-RaceCar/NormalDrive/Button-Go"));
     }
 
     // The loading screen shows a tip of the family or a general one (TransitionManager's tests).
@@ -267,7 +285,9 @@ TEST_F(GarageRaceTest, AStartShortOfFuelIsRefusedWithItsCodeAndThePeerKeepsTheFu
     m_Scene.Lobby().Texts({{"ERROR_CODE", "code {0}"}});
     GarageUIManager* garage = OpenMission();
     ASSERT_NE(garage, nullptr);
-    PressStart(*garage);
+    // Past the item shop, which would open the fuel charge instead: the peer's own check.
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    garage->StartRace();
     PopupUIManager* popup = C::popupUIManager;
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return popup->isOpenPopup; }));
@@ -612,6 +632,128 @@ TEST_F(GarageRaceTest, AnAutoRaceNeedsTheClearedStageThenABatteryAndListsItsStar
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(EventDelegate::Count(fade->onFinished), 1);
     GameManager::isAutoDrive = false;
+}
+
+// The shop opens for a car whose fuel covers the race's use; short of it, the fuel charge opens.
+TEST_F(GarageRaceTest, TheItemShopOpensOnlyForACarWithTheFuelTheRaceUses) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    const int32_t use = C::garageDataManager->GetExpectConsumeGas(2011);
+    ASSERT_GT(use, 0);
+    struct Case {
+        int32_t fuel;
+        bool shop;
+    };
+    for (const Case& c : {Case{use, true}, Case{use - 1, false}}) {
+        Store().playerCarDictionary.Find(2011)->get()->SetPropTable(prop::car_gasoline, c.fuel);
+        garage->mSelectCarNo = 2011;
+        garage->mIsEnableKey = true;
+        garage->isForceOpenGas = false;
+        m_Scene.Probe().Find<&C::panelBuyItem>().SetActive(false);
+        m_Scene.Probe().Find<&C::panelGasoline>().SetActive(false);
+        garage->OpenItemShop();
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; })) << c.fuel;
+        EXPECT_EQ(m_Scene.Probe().Shown<&C::panelBuyItem>(), c.shop) << c.fuel;
+        EXPECT_EQ(m_Scene.Probe().Shown<&C::panelGasoline>(), !c.shop) << c.fuel;
+        EXPECT_EQ(garage->isForceOpenGas, !c.shop) << c.fuel;
+    }
+}
+
+// The offer's entries in its order, the greyed cheer last when the cheer is not offered, the covers
+// of the unlocked slots hidden; a slot count beyond the covers and an item without an entry are
+// the server's fault and neither overruns the panel.
+TEST_F(GarageRaceTest, TheItemShopShowsTheOfferAndTheUnlockedSlots) {
+    struct Case {
+        const char* what;
+        int32_t slots;
+        std::vector<int16_t> offer;
+        int32_t usedSlots;
+        std::vector<int32_t> entries;
+    };
+    const Case cases[] = {
+        {"two slots without the cheer", 2, {22602, 22601}, 2, {22602, 22601, 22604}},
+        {"the cheer offered", 1, {22601, 22604}, 1, {22601, 22604}},
+        {"more slots than covers, an item beyond the entries", 9, {22601, 22609}, 4, {22601, 22604}},
+    };
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    for (const Case& c : cases) {
+        std::vector<std::pair<int16_t, Orvex::ItemAnswers::Properties>> offer;
+        for (const int16_t itemNo : c.offer)
+            offer.push_back({itemNo, {{prop::cost_count, 100}}});
+        Peer().Items().SetRaceItems(490, offer);
+        Peer().Items().SetItemSlots(c.slots, 10);
+        m_Scene.Probe().Find<&C::panelBuyItem>().SetActive(false);
+        garage->mIsEnableKey = true;
+        garage->OpenItemShop();
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey && m_Scene.Probe().Shown<&C::panelBuyItem>(); }))
+            << c.what;
+        EXPECT_EQ(garage->mSlotCount, c.usedSlots) << c.what;
+        std::vector<int32_t> entries;
+        for (const OrvexEngine::GameObject& entry : garage->mItemTableList.Get())
+            entries.push_back(entry.GetComponent<ItemTrigger>()->selectedItemNo);
+        EXPECT_EQ(entries, c.entries) << c.what;
+        for (int32_t cover = 1; cover <= 4; ++cover)
+            EXPECT_EQ(m_Scene.Probe().PartShown(("Panel-BuyItem/Lock" + std::to_string(cover)).c_str()),
+                      cover > c.usedSlots)
+                << c.what << " cover " << cover;
+    }
+}
+
+// A locked cover beyond the second offers a slot for stars; the first two only sound locked.
+TEST_F(GarageRaceTest, ALockedThirdSlotOffersItsPurchase) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    OpenShop(*garage);
+    PopupUIManager& popup = *C::popupUIManager;
+    for (const int32_t cover : {1, 2, 3}) {
+        popup.mCurPopupType = -1;
+        garage->mIsEnableKey = true;
+        EXPECT_TRUE(m_Scene.Probe().PressPart(("Panel-BuyItem/Lock" + std::to_string(cover)).c_str())) << cover;
+        m_Scene.RunFrames(2);
+        EXPECT_EQ(popup.mCurPopupType, cover == 3 ? Common::PopupType::POPUP_BUY_SLOT : -1) << cover;
+    }
+}
+
+// The crew manager's sale bonus takes hundredths of a per cent off; the coins held may be spent to
+// the last, not one beyond.
+TEST_F(GarageRaceTest, ChosenItemsCostTheirPriceLessTheSaleBonusUpToTheCoinsHeld) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    const int32_t coins = Store().playerCoin();
+    Peer().Items().SetRaceItems(490, {{22601, {{prop::cost_count, 1000}}},
+                                      {22602, {{prop::cost_count, coins + 1}}},
+                                      {22603, {{prop::cost_count, coins}}}});
+    OpenShop(*garage);
+    auto manager = game_crew_level_stat_info::New();
+    manager->SetPropTable(prop::sale_bonus, 500);
+    garage->mManagerStateInfo.Get() = manager;
+    EXPECT_EQ(garage->GetRaceItemPrice(22601), 950);
+    garage->mManagerStateInfo.Get() = nullptr;
+    const auto entry = [&](int32_t itemNo) {
+        for (const OrvexEngine::GameObject& offered : garage->mItemTableList.Get())
+            if (offered.GetComponent<ItemTrigger>()->selectedItemNo == itemNo)
+                return offered;
+        return OrvexEngine::GameObject();
+    };
+    PopupUIManager& popup = *C::popupUIManager;
+    popup.mCurPopupType = -1;
+    entry(22602).GetComponent<ItemTrigger>()->SelectItem();
+    EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_INSUFFICIENT_COIN);
+    EXPECT_EQ(garage->mCost, 0);
+    EXPECT_TRUE(garage->mRaceItemList.Get().empty());
+    garage->mIsEnableKey = true;
+    entry(22603).GetComponent<ItemTrigger>()->SelectItem();
+    EXPECT_EQ(garage->mCost, coins);
+    EXPECT_EQ(garage->mRaceItemList.Get(), std::vector<int16_t>{22603});
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelPlayerItemCoin>(), GarageTexts::Thousands(coins));
+    EXPECT_TRUE(UITools::FindChildComponent<UIToggle>(entry(22603), "Toggle")->get_value());
+    EXPECT_EQ(garage->mItemSelectTableList.Get().size(), 1u);
+    garage->RemoveItem(22603);
+    EXPECT_EQ(garage->mCost, 0);
+    EXPECT_TRUE(garage->mItemSelectTableList.Get().empty());
 }
 
 } // namespace garage_race_tests

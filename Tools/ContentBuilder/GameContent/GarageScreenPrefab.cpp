@@ -17,6 +17,7 @@
 #include "Tools/ContentBuilder/GameContent/GarageActionsLayout.h"
 #include "Tools/ContentBuilder/GameContent/GarageCarItemPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
+#include "Tools/ContentBuilder/GameContent/GarageRaceItemsLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
@@ -341,6 +342,7 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
     // Compounding and selling
 
     // Race set-up of every mode, rent cars, race items and auto race
+    placed = placed && PlaceRaceItemsTopic(layout);
 
     if (!placed || !builder.Finish())
         return nullptr;
