@@ -442,6 +442,9 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_METHOD(GetRaceItemPrice)
         ORVEX_METHOD(ShowItemDescription)
         ORVEX_METHOD(SetSlotCount)
+        ORVEX_METHOD(ShowRentCarList)
+        ORVEX_METHOD(SelectRentCar)
+        ORVEX_METHOD(ShowRentCarStats)
 
         ;
 }

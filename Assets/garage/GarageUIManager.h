@@ -609,6 +609,10 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     void ShowItemDescription(int32_t itemNo);
     // mSlotCount and the covers of the unlocked slots hidden.
     void SetSlotCount(int32_t slotCount);
+    void ShowRentCarList(int32_t curRentCount, int32_t maxRentCount);
+    void SelectRentCar(int64_t userNo);
+    // The lent car's data panel at the level lent, up to its maximum level.
+    void ShowRentCarStats(int32_t level, int32_t maxLevel);
 
 private:
     OrvexEngine::ScriptBehaviour Script() { return OrvexEngine::ScriptBehaviour(this); }

@@ -6,6 +6,7 @@
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/GarageTexts.h"
+#include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage/ItemTrigger.h"
 #include "Assets/garage/Tests/GarageScene.h"
 
@@ -24,6 +25,8 @@
 #include "Assets/protocol/account/gc_ls_player_info_req.h"
 #include "Assets/protocol/account/player_money_info.h"
 #include "Assets/protocol/account/player_request_info.h"
+#include "Assets/protocol/garage/game_car_info.h"
+#include "Assets/protocol/garage/game_car_level_stat_table_info.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/protocol/garage/player_car_table_info.h"
 #include "Assets/protocol/garage/player_card_table_info.h"
@@ -754,6 +757,66 @@ TEST_F(GarageRaceTest, ChosenItemsCostTheirPriceLessTheSaleBonusUpToTheCoinsHeld
     garage->RemoveItem(22603);
     EXPECT_EQ(garage->mCost, 0);
     EXPECT_TRUE(garage->mItemSelectTableList.Get().empty());
+}
+
+// The clan's lent cars as the server counts the rents; the lent car's data at the level lent, its
+// lender's name as plain text; a lender the records lack clears the panel and gives the input back.
+TEST_F(GarageRaceTest, RentCarsShowTheLendersCarAtItsLevel) {
+    constexpr int64_t kLender = 77;
+    Orvex::ClanAnswers::Entry lent;
+    lent.playerNo = kLender;
+    lent.properties = {{prop::title_car_no, 2011}, {prop::car_lv, 1}, {prop::car_max_lv, 10}, {prop::player_lv, 12}};
+    lent.texts = {{prop::nickname, u"[ff0000]Ann"}};
+    Peer().Clan().SetClan({});
+    Peer().Clan().SetList(Orvex::ClanAnswers::List::kRentCars, {lent});
+    Peer().Clan().SetAnswerKeys(Orvex::ClanAnswers::Kind::kRentCarTable,
+                                {{prop::clan_rent_count, 1}, {prop::clan_max_rent_count, 3}});
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    garage->SelectToggleRentCar();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; })) << "the rent list completes";
+    EXPECT_TRUE(garage->mIsRentMode);
+    EXPECT_EQ(garage->mEnableRentCount, 2);
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelRentMaxCount>(), "3");
+
+    std::shared_ptr<game_car_level_stat_info> stat;
+    ASSERT_TRUE(C::garageDataManager->GetGameCarInfo(2011)->GetLevelStatTableInfo()->GetLevelStatTable(1, stat));
+    garage->kpm_to_mph = 1.0f;
+    struct Case {
+        int32_t grip;
+        int32_t lastGrip;
+        const char* cornering;
+    };
+    for (const Case& c : {Case{100, 101, "0"}, Case{40, 40, "-60"}}) {
+        stat->SetPropTable(prop::grip1, c.grip);
+        stat->SetPropTable(prop::grip2, c.grip);
+        stat->SetPropTable(prop::grip3, c.lastGrip);
+        stat->SetPropTable(prop::speed3, 3500);
+        garage->SelectRentCar(kLender);
+        EXPECT_EQ(Orvex::ManagedStringToUTF8(GarageWidgets::At(garage->labelCarInfo, 6)->text), c.cornering);
+        EXPECT_EQ(Orvex::ManagedStringToUTF8(GarageWidgets::At(garage->labelCarInfo, 3)->text), "291");
+        EXPECT_FLOAT_EQ(GarageWidgets::At(garage->sliderCarInfo, 1)->get_value(), 1.0f);
+    }
+    EXPECT_EQ(garage->mSelectCarNo, 2011);
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelRentUser>(), "[ff0000]Ann");
+    EXPECT_FALSE(garage->labelRentUser->markup);
+
+    garage->mIsEnableKey = false;
+    garage->SelectRentCar(99);
+    EXPECT_TRUE(garage->mIsEnableKey);
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::objRentOwnerInfo>());
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(GarageWidgets::At(garage->labelCarInfo, 0)->text), "");
+
+    // A start with the lent car names its lender and sends no fuel of the player's.
+    garage->SelectRentCar(kLender);
+    garage->mIsEnableKey = true;
+    garage->StartRace();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !Peer().Stage().GetRequests().empty(); }));
+    const Orvex::StageAnswers::Request request = Peer().Stage().GetRequests().front();
+    EXPECT_EQ(request.rentPlayerNo, kLender);
+    EXPECT_EQ(request.header.front().first, prop::stage_no) << "no car_gasoline ahead of the stage";
+    EXPECT_EQ(GarageDataManager::rentCarLevel, 1);
 }
 
 } // namespace garage_race_tests
