@@ -819,5 +819,28 @@ TEST_F(GarageRaceTest, RentCarsShowTheLendersCarAtItsLevel) {
     EXPECT_EQ(GarageDataManager::rentCarLevel, 1);
 }
 
+// The peer drives an auto race on a battery charge of the player's: without one it refuses with
+// 23101, which the garage answers with the battery pop-up; with one the race starts and spends it.
+TEST_F(GarageRaceTest, AnAutoRaceTheServerFindsNoBatteryForIsRefused) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    GameManager::isAutoDrive = true;
+    PopupUIManager& popup = *C::popupUIManager;
+    popup.mCurPopupType = -1;
+    garage->StartRace();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return popup.mCurPopupType != -1; }));
+    EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_NEED_BATTERY_ERROR);
+    EXPECT_EQ(Peer().Stage().GetRequests().back().answered, Orvex::RaceEntryRules::kNoBattery);
+    EXPECT_EQ(Peer().Stage().GetCarGasoline(2011), 120) << "a refused start takes no fuel";
+
+    Peer().Stage().SetBatteries(1);
+    garage->mIsEnableKey = true;
+    garage->StartRace();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the race scene is not asked for";
+    EXPECT_EQ(Peer().Stage().GetBatteries(), 0);
+    GameManager::isAutoDrive = false;
+}
+
 } // namespace garage_race_tests
 } // namespace Game
