@@ -4,7 +4,9 @@
 #include "Assets/garage/GarageScreenScripts.h"
 
 #include "Assets/garage/CardListItemTrigger.h"
+#include "Assets/garage/ItemScrollList.h"
 #include "Assets/garage/ItemTrigger.h"
+#include "Assets/garage/RentCarTrigger.h"
 #include "Assets/garage/GarageGachaOpener.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageUIManager.h"
@@ -30,7 +32,7 @@
 
 namespace Game {
 
-#define GARAGE_CLASSES(X) X(GarageScrollList) X(CardListItemTrigger) X(SelectPartsItemTrigger) X(ItemTrigger) X(GarageUIManager)
+#define GARAGE_CLASSES(X) X(GarageScrollList) X(CardListItemTrigger) X(SelectPartsItemTrigger) X(ItemTrigger) X(ItemScrollList) X(RentCarTrigger) X(GarageUIManager)
 
 GARAGE_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -511,6 +513,27 @@ ORVEX_SCRIPT_CLASS(ItemTrigger) {
         ORVEX_METHOD(SelectItem)
         ORVEX_METHOD(RemoveItem)
         ORVEX_METHOD(DisableItem);
+}
+
+ORVEX_SCRIPT_CLASS(ItemScrollList) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ItemScrollList")
+        .Finalizer<&Self::Finalize>()
+        ORVEX_SERIALIZED_FIELD(Item)
+        ORVEX_FIELD(mScrollList)
+        ORVEX_FIELD(ratioScaleX)
+        ORVEX_FIELD(ratioScaleY)
+        ORVEX_METHOD(InitInstance)
+        ORVEX_METHOD(RemoveScrollList)
+        ORVEX_METHOD(AttachItem)
+        ORVEX_METHOD(DetachItem)
+        ORVEX_METHOD(LoadITextureIcon);
+}
+
+ORVEX_SCRIPT_CLASS(RentCarTrigger) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "RentCarTrigger")
+        ORVEX_SERIALIZED_FIELD(userNo)
+        .Message<&Self::Start>(Messages::Start)
+        ORVEX_METHOD(SelectCardItem);
 }
 
 namespace {

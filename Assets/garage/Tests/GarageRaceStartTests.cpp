@@ -7,6 +7,7 @@
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/GarageTexts.h"
 #include "Assets/garage/GarageWidgets.h"
+#include "Assets/garage/ItemScrollList.h"
 #include "Assets/garage/ItemTrigger.h"
 #include "Assets/garage/Tests/GarageScene.h"
 
@@ -60,6 +61,7 @@
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
@@ -840,6 +842,37 @@ TEST_F(GarageRaceTest, AnAutoRaceTheServerFindsNoBatteryForIsRefused) {
     ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the race scene is not asked for";
     EXPECT_EQ(Peer().Stage().GetBatteries(), 0);
     GameManager::isAutoDrive = false;
+}
+
+// The race-item list leaves out an item the shop does not offer and shows the rest; marking an item
+// listed twice marks its first entry only.
+TEST_F(GarageRaceTest, TheRaceItemListSkipsAnItemTheShopLacksAndMarksTheFirstEntry) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    OpenShop(*garage);
+    OrvexEngine::GameObject pattern("RaceItem");
+    pattern.AddComponent<ItemTrigger>();
+    for (const char* part : {"Select", "CostInfo"})
+        AddChild(pattern, part);
+    AddChild<UITexture>(pattern, "Texture-Item");
+    AddChild<UILabel>(pattern, "Label-Title");
+    AddChild<UILabel>(pattern, "Label-Desc");
+    pattern.SetActive(false);
+    OrvexEngine::GameObject view("ItemScrollView");
+    OrvexEngine::GameObject holder = AddChild(view, "Grid");
+    ItemScrollList* list = holder.AddComponent<ItemScrollList>();
+    ASSERT_NE(list, nullptr);
+    list->Item = pattern;
+    list->ShowItemScrollList({22601, 22609, 22601});
+    const std::vector<OrvexEngine::GameObject>& entries = list->mScrollList.Get();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(holder.transform().childCount(), 2) << "no entry is left behind for the item the shop lacks";
+    list->AttachItem(22601);
+    EXPECT_TRUE(UITools::FindChild(entries[0], "Select").activeSelf());
+    EXPECT_FALSE(UITools::FindChild(entries[0], "CostInfo").activeSelf());
+    EXPECT_FALSE(UITools::FindChild(entries[1], "Select").activeSelf());
+    list->DetachItem(22601);
+    EXPECT_FALSE(UITools::FindChild(entries[0], "Select").activeSelf());
 }
 
 } // namespace garage_race_tests
