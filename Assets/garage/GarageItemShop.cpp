@@ -106,6 +106,7 @@ void GarageUIManager::ShowSelectCarShopInfo(int32_t result, ShopItemList* itemLi
     if (step == 3 || step == 1) {
         if (!mIsTutorialEnableKey) {
             mIsEnableKey = true;
+            Orvex::GetModuleInterface<RequestErrorHandler>().SetDisableScreen(false);
             return;
         }
         if (step == 3)

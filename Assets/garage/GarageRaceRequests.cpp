@@ -220,6 +220,8 @@ void GarageUIManager::StartRace() {
     if (!mIsEnableKey)
         return;
     if (isForceRace) {
+        // The start was handed over already; the press quits the game, as its pop-up says.
+        Tovrel::Logging::Log::Error("GarageUIManager: a race start pressed after the hand-over");
         if (popupUIManager != nullptr)
             popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
                                             Localization::Localize("ERROR_SYSTEM_ERROR"), Localization::Localize("OK"),

@@ -37,6 +37,9 @@
 #include "Assets/protocol/cup/game_cup_class_table_info.h"
 #include "Assets/protocol/cup/game_cup_info.h"
 #include "Assets/protocol/cup/game_each_race_condition_table_info.h"
+#include "Assets/protocol/cup/game_expert_cup_class_info.h"
+#include "Assets/protocol/cup/game_expert_cup_class_table_info.h"
+#include "Assets/protocol/cup/game_expert_cup_info.h"
 #include "Assets/protocol/cup/gc_ls_player_cup_race_start_ans.h"
 #include "Assets/protocol/cup/gc_ls_player_expert_cup_race_start_ans.h"
 #include "Assets/protocol/cup/game_each_race_position_table_info.h"
@@ -260,6 +263,46 @@ protected:
     static std::shared_ptr<RaceData> Race() {
         RaceManager* races = RaceManager::GetInstance();
         return races != nullptr ? races->raceData() : nullptr;
+    }
+
+    // The header of a cup or expert cup start of class 3, whose one cup 7 allows grade 3, the
+    // garage opened over the mission.
+    Orvex::PeerProperties SentCupStart(GameManager::RaceMode mode, Orvex::CupAnswers::Kind kind) {
+        GarageScene& scene = m_Scene;
+        GarageUIManager* garage = OpenMission();
+        if (garage == nullptr || !scene.RunUntil([&] { return garage->mIsEnableKey; }))
+            return {};
+        scene.Lobby().AddObject("Cups", {"CupManager", "ExpertCupManager"}, kDataAssemblyName);
+        const auto cup = [](auto record) {
+            record->SetPropTable(prop::car_grade_limit, 3);
+            return record;
+        };
+        CupManagerState& cups = CupManager::get_instance()->State();
+        auto cupClass = game_cup_class_info::New();
+        cupClass->SetCupTable(7, cup(game_cup_info::New()));
+        cups.m_CupClassInfo = game_cup_class_table_info::New();
+        cups.m_CupClassInfo->SetClassTable(3, cupClass);
+        cups.mSelectClassNo = 3;
+        cups.dicRemainChance.Set(3, 3);
+        ExpertCupState& experts = ExpertCupManager::get_instance()->State();
+        auto expertClass = game_expert_cup_class_info::New();
+        expertClass->SetExpertCupTable(7, cup(game_expert_cup_info::New()));
+        experts.m_CupClassInfo = game_expert_cup_class_table_info::New();
+        experts.m_CupClassInfo->SetExpertClassTable(3, expertClass);
+        experts.mSelectClassNo = 3;
+        experts.dicRemainChance.Set(3, 3);
+        GameManager::mRaceMode = mode;
+        garage->InitRaceData();
+        garage->mSelectCarNo = 2011;
+        garage->PingTestComplete();
+        Orvex::PeerProperties header;
+        scene.RunUntil([&] {
+            for (const auto& request : scene.Lobby().Peer().Cups().GetRequests())
+                if (request.kind == kind)
+                    header = request.header;
+            return !header.empty();
+        });
+        return header;
     }
 
     GarageScene m_Scene;
@@ -873,6 +916,29 @@ TEST_F(GarageRaceTest, TheRaceItemListSkipsAnItemTheShopLacksAndMarksTheFirstEnt
     EXPECT_FALSE(UITools::FindChild(entries[1], "Select").activeSelf());
     list->DetachItem(22601);
     EXPECT_FALSE(UITools::FindChild(entries[0], "Select").activeSelf());
+}
+
+// A cup's start names the class's cup and its grade limit and carries the auto-race mark; the
+// expert cup's carries none. The peer runs no class 3: it refuses both, recording them.
+std::vector<int16_t> KeysOf(const Orvex::PeerProperties& header) {
+    std::vector<int16_t> keys;
+    for (const auto& [key, value] : header)
+        keys.push_back(key);
+    return keys;
+}
+
+TEST_F(GarageRaceTest, ACupStartSendsTheClassesCupItsGradeLimitAndTheAutoRaceMark) {
+    const Orvex::PeerProperties header = SentCupStart(GameManager::RACE_CHALLENGE, Orvex::CupAnswers::Kind::kCupRaceStart);
+    EXPECT_EQ(KeysOf(header), (std::vector<int16_t>{724, 396, 531, 303, 324, 543, 533, 628, 5}));
+    ASSERT_EQ(header.size(), 9u);
+    EXPECT_EQ(header[2].second, 7) << "the class's cup";
+    EXPECT_EQ(header[5].second, 3) << "its grade limit";
+}
+
+TEST_F(GarageRaceTest, AnExpertCupStartSendsNoAutoRaceMark) {
+    const Orvex::PeerProperties header =
+        SentCupStart(GameManager::RACE_EXPERT_CHALLENGE, Orvex::CupAnswers::Kind::kExpertRaceStart);
+    EXPECT_EQ(KeysOf(header), (std::vector<int16_t>{724, 396, 531, 303, 324, 543, 533, 5}));
 }
 
 } // namespace garage_race_tests
