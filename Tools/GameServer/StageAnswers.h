@@ -107,6 +107,9 @@ public:
     // The player's battery charges, which a stage's auto race takes one of.
     void SetBatteries(int32_t count);
     int32_t GetBatteries();
+    // The clan's lent cars by lender, and the rents the player has left.
+    void SetRentCars(std::map<int64_t, RaceEntryRules::LentCar> cars, int32_t rentsLeft);
+    int32_t GetRentsLeft();
 
     static uint32_t RequestId(Kind kind);
 

@@ -853,7 +853,9 @@ TEST_F(GarageRaceTest, RentCarsShowTheLendersCarAtItsLevel) {
     EXPECT_FALSE(m_Scene.Probe().Shown<&C::objRentOwnerInfo>());
     EXPECT_EQ(Orvex::ManagedStringToUTF8(GarageWidgets::At(garage->labelCarInfo, 0)->text), "");
 
-    // A start with the lent car names its lender and sends no fuel of the player's.
+    // A start with the lent car names its lender and sends no fuel of the player's; the peer takes
+    // it from a lender of its table with a rent left, and uses the rent.
+    Peer().Stage().SetRentCars({{kLender, {2011, 1}}}, 1);
     garage->SelectRentCar(kLender);
     garage->mIsEnableKey = true;
     garage->StartRace();
@@ -861,7 +863,10 @@ TEST_F(GarageRaceTest, RentCarsShowTheLendersCarAtItsLevel) {
     const Orvex::StageAnswers::Request request = Peer().Stage().GetRequests().front();
     EXPECT_EQ(request.rentPlayerNo, kLender);
     EXPECT_EQ(request.header.front().first, prop::stage_no) << "no car_gasoline ahead of the stage";
+    EXPECT_EQ(request.answered, 1) << request.fault;
     EXPECT_EQ(GarageDataManager::rentCarLevel, 1);
+    EXPECT_EQ(Peer().Stage().GetRentsLeft(), 0);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the lent car's race starts";
 }
 
 // The peer drives an auto race on a battery charge of the player's: without one it refuses with
