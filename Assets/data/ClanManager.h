@@ -99,6 +99,8 @@ struct ClanState {
     int32_t mClanMatchSeason = 0;
     // The unique track of the clan match race the player chose.
     int32_t mSelectTrackUniqueNo = 0;
+    // The clan match entry chosen for an attack or defence race.
+    int32_t mSelectUniqueNo = 0;
     int32_t mClanMatchResult = -1;
     int32_t mClanEntryPlayer = 0;
     int32_t mClanNewbieCount = 0;

@@ -4,33 +4,62 @@
 // start from the saved record of its track.
 #include "Assets/garage/GarageUIManager.h"
 
+#include "Assets/data/ClanManager.h"
 #include "Assets/data/CrewDataManager.h"
+#include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/ExpertCupManager.h"
+#include "Assets/data/LeagueManager.h"
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/kit/GameRandom.h"
+#include "Assets/kit/Delegate.h"
 #include "Assets/kit/ManagedRef.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/NetSender.h"
 #include "Assets/net/Logging/Log.h"
+#include "Assets/protocol/clan/ClanRequests.h"
+#include "Assets/protocol/clan/gc_ls_player_clan_match_attack_race_start_ans.h"
+#include "Assets/protocol/clan/gc_ls_player_clan_match_attack_race_start_req.h"
+#include "Assets/protocol/clan/gc_ls_player_clan_match_defence_race_start_ans.h"
+#include "Assets/protocol/clan/gc_ls_player_clan_match_defence_race_start_req.h"
+#include "Assets/protocol/clan/gc_ls_player_clan_match_record_race_start_ans.h"
+#include "Assets/protocol/clan/gc_ls_player_clan_match_record_race_start_req.h"
+#include "Assets/protocol/clan/gc_ls_player_clan_mission_race_start_ans.h"
+#include "Assets/protocol/clan/gc_ls_player_clan_mission_race_start_req.h"
 #include "Assets/protocol/clan/player_clan_rent_car_info.h"
+#include "Assets/protocol/cup/CupRequests.h"
+#include "Assets/protocol/cup/gc_ls_player_cup_race_start_ans.h"
+#include "Assets/protocol/cup/gc_ls_player_cup_race_start_req.h"
+#include "Assets/protocol/cup/gc_ls_player_expert_cup_race_start_ans.h"
+#include "Assets/protocol/cup/gc_ls_player_expert_cup_race_start_req.h"
+#include "Assets/protocol/league/LeagueRequests.h"
+#include "Assets/protocol/league/game_league_info.h"
+#include "Assets/protocol/league/gc_ls_player_league_race_start_ans.h"
+#include "Assets/protocol/league/gc_ls_player_league_race_start_req.h"
 #include "Assets/protocol/garage/game_car_info.h"
 #include "Assets/protocol/garage/game_car_level_stat_info.h"
 #include "Assets/protocol/garage/game_car_level_stat_table_info.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/league/player_ghost_play_table_info.h"
 #include "Assets/protocol/stage/StageRequests.h"
+#include "Assets/protocol/stage/game_mission_race_info.h"
 #include "Assets/protocol/stage/game_stage_race_info.h"
+#include "Assets/protocol/stage/gc_ls_player_mission_race_start_ans.h"
+#include "Assets/protocol/stage/gc_ls_player_mission_race_start_req.h"
 #include "Assets/protocol/stage/gc_ls_player_stage_race_start_ans.h"
 #include "Assets/protocol/stage/gc_ls_player_stage_race_start_req.h"
 #include "Assets/protocol/stage/player_stage_current_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/race/control/RaceDoors.h"
 #include "Assets/race/control/RaceManager.h"
 #include "Assets/startup/EffectName.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/RequestErrorHandler.h"
+#include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UIPanel.h"
@@ -97,20 +126,102 @@ GarageUIManager::LevelStat LevelStatsOf(int16_t carNo, const std::shared_ptr<pla
     return stats;
 }
 
+// The selected car as the start sends it: the player's own, or in a mode that takes one, the lent
+// car, whose level the race keeps. False when the player's data lacks the car or the lender.
+bool ReadRaceEntry(GarageUIManager& garage, bool acceptsRent, RaceEntry& entry) {
+    entry = RaceEntry{garage.mSelectCarNo, 0, 0, 0, garage.mRaceItemList.Get()};
+    if (acceptsRent && garage.mIsRentMode) {
+        const std::shared_ptr<player_clan_rent_car_info> rented =
+            GarageUIManager::garageDataManager != nullptr
+                ? GarageUIManager::garageDataManager->GetRentCarInfo(garage.mSelectRentUserNo)
+                : nullptr;
+        if (rented == nullptr || garage.mSelectRentUserNo == 0)
+            return false;
+        entry.carLevel = rented->GetPropTable(prop::car_lv);
+        entry.rentPlayerNo = garage.mSelectRentUserNo;
+        GarageDataManager::rentCarLevel = entry.carLevel;
+        return true;
+    }
+    const std::shared_ptr<player_car_info> car = OwnCar(garage.mSelectCarNo);
+    if (car == nullptr)
+        return false;
+    entry.carLevel = car->GetPropTable(prop::car_lv);
+    entry.carGasoline = car->GetPropTable(prop::car_gasoline);
+    return true;
+}
+
+// The selected class's chances; a class the table never named has none.
+template <typename Cups>
+int32_t RemainChance(const Cups& cups) {
+    const int32_t* chance = cups.dicRemainChance.Find(cups.mSelectClassNo);
+    return chance != nullptr ? *chance : 0;
+}
+
+template <typename Req, typename Ans, typename Handler>
+void SendRaceStart(GarageUIManager* garage, const std::shared_ptr<Req>& request, Handler handler) {
+    NetSender<Req, Ans> sender;
+    sender.GetReq()->CopyFrom(*request);
+    auto alive = std::make_shared<ManagedRef<GarageUIManager*>>(garage);
+    sender.Send([alive, handler](const std::shared_ptr<Ans>& ans) {
+        GarageUIManager* live = alive->Get();
+        if (live != nullptr && OrvexEngine::ScriptBehaviour(live))
+            handler(*live, *ans);
+    });
+}
+
+void OpenStartPopup(const char* title, const char* text, int32_t type) {
+    if (GarageUIManager::popupUIManager != nullptr)
+        GarageUIManager::popupUIManager->OpenSinglePopup(Localization::Localize(title), Localization::Localize(text),
+                                                         Localization::Localize("OK"), type);
+}
+
+constexpr int32_t kReloadSuccess = 1;
+constexpr int32_t kLeagueReloadTries = 3;
+constexpr float kLeagueReloadSeconds = 1.0f;
+
+void RetryLeagueReload(GarageUIManager& garage) {
+    if (garage.mLeagueReloadCount >= kLeagueReloadTries) {
+        garage.mLeagueReloadCount = 0;
+        OpenStartPopup("ERROR_POPUP_TITLE", "ERROR_SYSTEM_ERROR", Common::PopupType::POPUP_ERROR);
+        return;
+    }
+    ++garage.mLeagueReloadCount;
+    Game::Invoke<&GarageUIManager::ReloadLeagueAgain>(garage, kLeagueReloadSeconds);
+}
+
+// A clan match race of the current season over the track or entry chosen on the clan screen.
+template <typename Ans, typename Req>
+void StartClanMatchOf(GarageUIManager& garage,
+                      std::shared_ptr<Req> (*build)(int32_t, int32_t, const RaceEntry&, const PlayerBalances&),
+                      int32_t chosenNo, int32_t raceMode) {
+    DataStore* store = DataManager::GetStore();
+    const ClanState* clan = ClanManager::GetState();
+    RaceEntry entry;
+    if (store == nullptr || clan == nullptr || !ReadRaceEntry(garage, false, entry)) {
+        garage.RefuseRaceStart();
+        return;
+    }
+    SendRaceStart<Req, Ans>(&garage, build(clan->mClanMatchSeason, chosenNo, entry, Balances(*store)),
+                            [raceMode](GarageUIManager& live, const Ans& ans) {
+                                live.ClanMatchRaceStartResult(ans, raceMode);
+                            });
+}
+
 } // namespace race_requests
 
 using namespace race_requests;
 
+// The item shop comes before the start, which its start groups' buttons make.
 void GarageUIManager::RaceStartButtonClicked() {
-    const std::shared_ptr<player_car_info> car = mIsRentMode ? nullptr : OwnCar(mSelectCarNo);
-    mCurRemainGas = car != nullptr ? car->GetPropTable(prop::car_gasoline) : 0;
-    StartRace();
+    OpenItemShop();
 }
 
 void GarageUIManager::StartRace() {
     if (!mIsEnableKey)
         return;
     if (isForceRace) {
+        // The start was handed over already; the press quits the game, as its pop-up says.
+        Tovrel::Logging::Log::Error("GarageUIManager: a race start pressed after the hand-over");
         if (popupUIManager != nullptr)
             popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
                                             Localization::Localize("ERROR_SYSTEM_ERROR"), Localization::Localize("OK"),
@@ -138,44 +249,69 @@ void GarageUIManager::StartRace() {
         garageDataManager->RequestPingTest(WhileAlive(this, &GarageUIManager::PingTestComplete));
 }
 
-// The other modes' starters come with their stage screens; until then their starts send nothing.
 void GarageUIManager::PingTestComplete() {
     VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::RACE_START);
     switch (GameManager::mRaceMode) {
     case GameManager::RACE_MISSION: StartMissionRace(); break;
+    case GameManager::RACE_LEAGUE: StartLeagueRace(); break;
+    case GameManager::RACE_CHALLENGE: {
+        CupManager* cups = CupManager::get_instance();
+        if (mChallengeLimitCarGrade < mSelectCarNo / 1000)
+            OpenStartPopup("POPUP_SELECT_CAR_ERROR_TITLE", "POPUP_SELECT_CAR_ERROR_CUP_LIMIT_DESC",
+                           Common::PopupType::POPUP_ERROR);
+        else if (cups != nullptr && RemainChance(cups->State()) > 0)
+            StartCupRace();
+        else
+            OpenStartPopup("CUI_POPUP_TITLE", "CUI_POPUP_NO_MORE_CHANCE", Common::PopupType::POPUP_CUP_NO_MORE_CHANCE);
+        break;
+    }
+    case GameManager::RACE_SPECIAL_MISSION: StartSpecialMissionRace(); break;
+    case GameManager::RACE_CLAN_MISSION: StartClanMissionRace(); break;
+    case GameManager::RACE_CLAN_MATCH_RECORD: StartClanMatchRace(); break;
+    case GameManager::RACE_CLAN_MATCH_ATTACK: StartClanMatchAttack(); break;
+    case GameManager::RACE_CLAN_MATCH_DEFENCE: StartClanMatchDefence(); break;
+    case GameManager::RACE_EXPERT_CHALLENGE: {
+        ExpertCupManager* cups = ExpertCupManager::get_instance();
+        if (cups != nullptr && RemainChance(cups->State()) > 0)
+            StartExpertCupRace();
+        else
+            OpenStartPopup("CUI_TYPE_EXPERT", "CUI_POPUP_NO_MORE_CHANCE", Common::PopupType::POPUP_CUP_NO_MORE_CHANCE);
+        break;
+    }
     case GameManager::RACE_PRACTICE: StartPracticeRace(); break;
     default: break;
     }
+}
+
+void GarageUIManager::RefuseRaceStart() {
+    Tovrel::Logging::Log::Error("GarageUIManager: a race start without its car, lender or race record");
+    Orvex::GetModuleInterface<RequestErrorHandler>().SetDisableScreen(false);
+    OpenStartPopup("ERROR_POPUP_TITLE", "ERROR_SYSTEM_ERROR", Common::PopupType::POPUP_ERROR);
+}
+
+void GarageUIManager::ReturnRaceStartKey() {
+    mIsEnableKey = true;
+    Orvex::GetModuleInterface<RequestErrorHandler>().SetDisableScreen(false);
 }
 
 void GarageUIManager::StartMissionRace() {
     DataStore* store = DataManager::GetStore();
     const StageState* stage = StageManager::GetState();
     const std::shared_ptr<game_stage_race_info>& race = mRaceInfo.Get();
-    RaceEntry entry{mSelectCarNo, 0, 0, 0, mRaceItemList.Get()};
-    if (mIsRentMode) {
-        const std::shared_ptr<player_clan_rent_car_info> rented =
-            garageDataManager != nullptr ? garageDataManager->GetRentCarInfo(mSelectRentUserNo) : nullptr;
-        entry.carLevel = rented != nullptr ? rented->GetPropTable(prop::car_lv) : 0;
-        entry.rentPlayerNo = mSelectRentUserNo;
-        GarageDataManager::rentCarLevel = entry.carLevel;
-    } else if (const std::shared_ptr<player_car_info> car = OwnCar(mSelectCarNo)) {
-        entry.carLevel = car->GetPropTable(prop::car_lv);
-        entry.carGasoline = car->GetPropTable(prop::car_gasoline);
-    }
-    if (store == nullptr || stage == nullptr || race == nullptr || stage->m_player_stage_current_table == nullptr) {
-        // Nothing to start from: the garage takes input again rather than wait for an answer.
-        Tovrel::Logging::Log::Error("GarageUIManager: a mission start without its stage or race");
-        mIsEnableKey = true;
-        Orvex::GetModuleInterface<RequestErrorHandler>().SetDisableScreen(false);
+    RaceEntry entry;
+    if (store == nullptr || stage == nullptr || race == nullptr || stage->m_player_stage_current_table == nullptr ||
+        !ReadRaceEntry(*this, true, entry)) {
+        RefuseRaceStart();
         return;
     }
-    NetSender<gc_ls_player_stage_race_start_req, gc_ls_player_stage_race_start_ans> sender;
-    sender.GetReq()->CopyFrom(*StageRequests::StageRaceStart(
-        stage->m_player_stage_current_table->GetPropTable(prop::current_stage), stage->m_raceNo,
-        race->GetPropTable(prop::mode_no), GameManager::isAutoDrive, entry, Balances(*store)));
-    auto handler = WhileAlive(this, &GarageUIManager::MissionRaceStartResult);
-    sender.Send([handler](const std::shared_ptr<gc_ls_player_stage_race_start_ans>& ans) { handler(*ans); });
+    SendRaceStart<gc_ls_player_stage_race_start_req, gc_ls_player_stage_race_start_ans>(
+        this,
+        StageRequests::StageRaceStart(stage->m_player_stage_current_table->GetPropTable(prop::current_stage),
+                                      stage->m_raceNo, race->GetPropTable(prop::mode_no), GameManager::isAutoDrive,
+                                      entry, Balances(*store)),
+        [](GarageUIManager& garage, const gc_ls_player_stage_race_start_ans& ans) {
+            garage.MissionRaceStartResult(ans);
+        });
 }
 
 void GarageUIManager::StartPracticeRace() {
@@ -208,24 +344,158 @@ void GarageUIManager::StartPracticeRace() {
                                 .ToManagedObject());
 }
 
-void GarageUIManager::StartClanMissionRace() {}
+void GarageUIManager::StartClanMissionRace() {
+    DataStore* store = DataManager::GetStore();
+    IClanMissionManager& clanMission = Orvex::GetModuleInterface<IClanMissionManager>();
+    RaceEntry entry;
+    if (store == nullptr || mClanMissionRaceInfo.Get() == nullptr || !ReadRaceEntry(*this, true, entry)) {
+        RefuseRaceStart();
+        return;
+    }
+    SendRaceStart<gc_ls_player_clan_mission_race_start_req, gc_ls_player_clan_mission_race_start_ans>(
+        this,
+        ClanRequests::ClanMissionRaceStart(clanMission.mSelectMissionNo(), clanMission.mClanLoseCount(), entry,
+                                           Balances(*store)),
+        [](GarageUIManager& garage, const gc_ls_player_clan_mission_race_start_ans& ans) {
+            garage.ClanMissionRaceStartResult(ans);
+        });
+}
 
-void GarageUIManager::StartSpecialMissionRace() {}
+void GarageUIManager::StartSpecialMissionRace() {
+    DataStore* store = DataManager::GetStore();
+    const StageState* stage = StageManager::GetState();
+    const std::shared_ptr<game_mission_race_info>& race = mSpecialMissionRaceInfo.Get();
+    RaceEntry entry;
+    if (store == nullptr || stage == nullptr || race == nullptr || !ReadRaceEntry(*this, true, entry)) {
+        RefuseRaceStart();
+        return;
+    }
+    SendRaceStart<gc_ls_player_mission_race_start_req, gc_ls_player_mission_race_start_ans>(
+        this,
+        StageRequests::MissionRaceStart(stage->m_selectedSpecialMissionNo, stage->m_raceNo,
+                                        race->GetPropTable(prop::mode_no),
+                                        stage->get_selectedSpecialMissionDifficultyNo(), entry, Balances(*store)),
+        [](GarageUIManager& garage, const gc_ls_player_mission_race_start_ans& ans) {
+            garage.SpecialMissionRaceStartResult(ans);
+        });
+}
 
-void GarageUIManager::StartCupRace() {}
+// A class the table lacks, or one without cups, sends nothing and gives the input back.
+void GarageUIManager::StartCupRace() {
+    DataStore* store = DataManager::GetStore();
+    CupManager* cups = CupManager::get_instance();
+    RaceEntry entry;
+    if (store == nullptr || !ReadRaceEntry(*this, false, entry)) {
+        RefuseRaceStart();
+        return;
+    }
+    const std::shared_ptr<gc_ls_player_cup_race_start_req> request =
+        cups != nullptr && cups->State().m_CupClassInfo != nullptr
+            ? CupRequests::RaceStart(*cups->State().m_CupClassInfo, cups->State().mSelectClassNo, entry,
+                                     RemainChance(cups->State()), GameManager::isAutoDrive, Balances(*store))
+            : nullptr;
+    if (request == nullptr) {
+        ReturnRaceStartKey();
+        return;
+    }
+    SendRaceStart<gc_ls_player_cup_race_start_req, gc_ls_player_cup_race_start_ans>(
+        this, request,
+        [](GarageUIManager& garage, const gc_ls_player_cup_race_start_ans& ans) { garage.CupRaceStartResult(ans); });
+}
 
-void GarageUIManager::StartExpertCupRace() {}
+void GarageUIManager::StartExpertCupRace() {
+    DataStore* store = DataManager::GetStore();
+    ExpertCupManager* cups = ExpertCupManager::get_instance();
+    RaceEntry entry;
+    if (store == nullptr || !ReadRaceEntry(*this, false, entry)) {
+        RefuseRaceStart();
+        return;
+    }
+    const std::shared_ptr<gc_ls_player_expert_cup_race_start_req> request =
+        cups != nullptr && cups->State().m_CupClassInfo != nullptr
+            ? CupRequests::ExpertRaceStart(*cups->State().m_CupClassInfo, cups->State().mSelectClassNo, entry,
+                                           RemainChance(cups->State()), Balances(*store))
+            : nullptr;
+    if (request == nullptr) {
+        ReturnRaceStartKey();
+        return;
+    }
+    SendRaceStart<gc_ls_player_expert_cup_race_start_req, gc_ls_player_expert_cup_race_start_ans>(
+        this, request, [](GarageUIManager& garage, const gc_ls_player_expert_cup_race_start_ans& ans) {
+            garage.ExpertCupRaceStartResult(ans);
+        });
+}
 
-void GarageUIManager::StartLeagueRace() {}
+void GarageUIManager::StartLeagueRace() {
+    DataStore* store = DataManager::GetStore();
+    const LeagueState* league = LeagueManager::GetState();
+    RaceEntry entry;
+    if (store == nullptr || league == nullptr || !ReadRaceEntry(*this, false, entry)) {
+        RefuseRaceStart();
+        return;
+    }
+    SendRaceStart<gc_ls_player_league_race_start_req, gc_ls_player_league_race_start_ans>(
+        this,
+        LeagueRequests::RaceStart({0, league->m_leagueProgress,
+                                   league->m_leagueInfo != nullptr ? league->m_leagueInfo->GetPropTable(prop::league_no)
+                                                                   : 0},
+                                  league->m_selectTrackNo, entry, Balances(*store)),
+        [](GarageUIManager& garage, const gc_ls_player_league_race_start_ans& ans) {
+            garage.LeagueRaceStartResult(ans);
+        });
+}
 
-void GarageUIManager::StartClanMatchRace() {}
+void GarageUIManager::StartClanMatchRace() {
+    const ClanState* clan = ClanManager::GetState();
+    StartClanMatchOf<gc_ls_player_clan_match_record_race_start_ans>(
+        *this, &ClanRequests::RecordRaceStart, clan != nullptr ? clan->mSelectTrackUniqueNo : 0,
+        GameManager::RACE_CLAN_MATCH_RECORD);
+}
 
-void GarageUIManager::StartClanMatchAttack() {}
+void GarageUIManager::StartClanMatchAttack() {
+    const ClanState* clan = ClanManager::GetState();
+    StartClanMatchOf<gc_ls_player_clan_match_attack_race_start_ans>(
+        *this, &ClanRequests::AttackRaceStart, clan != nullptr ? clan->mSelectUniqueNo : 0,
+        GameManager::RACE_CLAN_MATCH_ATTACK);
+}
 
-void GarageUIManager::StartClanMatchDefence() {}
+void GarageUIManager::StartClanMatchDefence() {
+    const ClanState* clan = ClanManager::GetState();
+    StartClanMatchOf<gc_ls_player_clan_match_defence_race_start_ans>(
+        *this, &ClanRequests::DefenceRaceStart, clan != nullptr ? clan->mSelectUniqueNo : 0,
+        GameManager::RACE_CLAN_MATCH_DEFENCE);
+}
 
-void GarageUIManager::OnReloadLeagueData(int32_t) {}
+// A failed reload is tried again a second later, three times at most, then reported: the server
+// that refuses it at once would otherwise be asked without end.
+void GarageUIManager::OnReloadLeagueData(int32_t result) {
+    mIsReloadForRemainChance = false;
+    if (result == kReloadSuccess) {
+        mLeagueReloadCount = 0;
+        if (TransitionManager* transition = TransitionManager::GetInstance())
+            transition->TransitionRaceToMain();
+        return;
+    }
+    RetryLeagueReload(*this);
+}
 
-void GarageUIManager::OnReloadCupDataForRemainChance(int32_t) {}
+void GarageUIManager::OnReloadCupDataForRemainChance(int32_t result) {
+    mIsReloadForRemainChance = true;
+    if (result == kReloadSuccess) {
+        mLeagueReloadCount = 0;
+        return;
+    }
+    RetryLeagueReload(*this);
+}
+
+void GarageUIManager::ReloadLeagueAgain() {
+    LeagueManager* league = LeagueManager::GetInstance();
+    if (league == nullptr)
+        return;
+    ReloadComplete* complete = MakeDelegate<ReloadComplete>(
+        this, mIsReloadForRemainChance ? &GarageUIManager::OnReloadCupDataForRemainChance
+                                       : &GarageUIManager::OnReloadLeagueData);
+    Script().StartCoroutine(league->ReloadLeagueData(complete).ToManagedObject());
+}
 
 } // namespace Game

@@ -16,6 +16,11 @@
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/account/player_money_info.h"
+#include "Assets/protocol/clan/gc_ls_player_clan_match_attack_race_start_ans.h"
+#include "Assets/protocol/clan/gc_ls_player_clan_match_defence_race_start_ans.h"
+#include "Assets/protocol/clan/gc_ls_player_clan_match_record_race_start_ans.h"
+#include "Assets/protocol/clan/gc_ls_player_clan_mission_race_start_ans.h"
+#include "Assets/protocol/cup/game_race_position_table_info.h"
 #include "Assets/protocol/cup/gc_ls_player_cup_race_start_ans.h"
 #include "Assets/protocol/cup/gc_ls_player_expert_cup_race_start_ans.h"
 #include "Assets/protocol/cup/player_cup_class_rank_table_info.h"
@@ -24,13 +29,18 @@
 #include "Assets/protocol/cup/player_expert_cup_position_table_info.h"
 #include "Assets/protocol/garage/game_car_level_stat_info.h"
 #include "Assets/protocol/garage/player_car_table_info.h"
+#include "Assets/protocol/league/gc_ls_player_league_race_start_ans.h"
 #include "Assets/protocol/league/player_ghost_play_table_info.h"
+#include "Assets/protocol/league/player_league_position_table_info.h"
+#include "Assets/protocol/league/player_league_race_rank_table_info.h"
 #include "Assets/protocol/stage/gc_ls_player_mission_race_start_ans.h"
 #include "Assets/protocol/stage/gc_ls_player_stage_race_start_ans.h"
 #include "Assets/protocol/stage/player_stage_info.h"
 #include "Assets/protocol/stage/player_stage_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/race/control/RaceDoors.h"
 #include "Assets/race/control/RaceManager.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "Assets/startup/GameManager.h"
@@ -50,6 +60,11 @@ constexpr int16_t kSuccess = 1;
 constexpr int16_t kInsufficientBattery = 23101;
 constexpr int16_t kExpiredMission = 23201;
 constexpr int16_t kExpiredCup = 23204;
+constexpr int16_t kExpiredLeague = 23203;
+constexpr int16_t kClanBan = 23510;
+constexpr int16_t kClanMatchPhaseOver = 23513;
+constexpr int16_t kClanMatchStarted = 23521;
+constexpr int16_t kClanMissionEnded = 23601;
 
 int32_t AnswerValue(const std::shared_ptr<player_answer_info>& info, int16_t key) {
     return info != nullptr ? info->GetPropTable(key) : 0;
@@ -256,6 +271,29 @@ void KeepStageRank() {
         stage->oldStageRank = played->GetPropTable(prop::achieve_no);
 }
 
+// The answer's codes but success: the mode's own pop-up, any other the garage's error; false for
+// success.
+template <class Ans>
+bool ReportClanFailure(GarageUIManager& garage, const Ans& ans, int32_t raceMode) {
+    const auto result = static_cast<uint16_t>(ans.GetResult());
+    const bool mission = raceMode == GameManager::RACE_CLAN_MISSION;
+    const bool record = raceMode == GameManager::RACE_CLAN_MATCH_RECORD;
+    if (result == kSuccess)
+        return false;
+    if (result == kClanBan)
+        OpenPopup("CLAN_CLANBATTLE_RACE", "CLAN_BAN_POPUP_DESC", Common::PopupType::POPUP_CLAN_BAN);
+    else if (mission && result == kClanMissionEnded)
+        OpenPopup("COMISSION_TITLE", "COMISSION_POPUP_ENDMISSION", Common::PopupType::POPUP_CLAN_MISSION_END);
+    else if (record && result == kClanMatchStarted)
+        OpenPopup("CLAN_CLANBATTLE_RACE", "CLAN_CLANBATTLE_PHASECHANGE1",
+                  Common::PopupType::POPUP_CLAN_MATCH_ALREADY_STARTED);
+    else if (!mission && !record && result == kClanMatchPhaseOver)
+        OpenPopup("CLAN_CLANBATTLE_RACE", "CLAN_CLANBATTLE_PHASECHANGE2", Common::PopupType::POPUP_CLAN_SEASON_EXPIRED);
+    else
+        garage.ShowErrorResult(result);
+    return true;
+}
+
 } // namespace race_start
 
 using namespace race_start;
@@ -350,6 +388,69 @@ void GarageUIManager::ExpertCupRaceStartResult(const gc_ls_player_expert_cup_rac
                           std::move(values.levelStatInfo))
             .ToManagedObject());
 }
+
+template <class Ans>
+void GarageUIManager::ClanMissionRaceStartResult(const Ans& ans) {
+    if (ReportClanFailure(*this, ans, GameManager::RACE_CLAN_MISSION))
+        return;
+    SendAchievement(ans);
+    TakeRaceStart(ans);
+    ShowPlayerCoin();
+    Orvex::GetModuleInterface<IClanMissionManager>().SetClanMissionPositionTableInfo(CopyOf(ans.GetPositionTable()));
+    RaceValues values = ValuesOf(ans);
+    Script().StartCoroutine(InitClanMissionRace(values.teamSkillLv, values.teamSkillDur, values.teamSkillVol,
+                                                std::move(values.items), std::move(values.levelStatInfo))
+                                .ToManagedObject());
+}
+
+template <class Ans>
+void GarageUIManager::LeagueRaceStartResult(const Ans& ans) {
+    const auto result = static_cast<uint16_t>(ans.GetResult());
+    if (result == kExpiredLeague) {
+        OpenPopup("TITLE_LEAGUE", "LUI_LEAGUE_END", Common::PopupType::POPUP_INVALID_LEAGUE);
+        if (LeagueState* league = LeagueManager::GetState())
+            league->UpdateLeagueProgress(AnswerValue(ans.GetAnswerInfo(), prop::league_progress));
+        return;
+    }
+    if (result != kSuccess) {
+        ShowErrorResult(result);
+        return;
+    }
+    SendAchievement(ans);
+    TakeRaceStart(ans);
+    ShowPlayerCoin();
+    RaceValues values = ValuesOf(ans);
+    Script().StartCoroutine(InitLeagueRace(PositionsOf<player_league_position_car_info>(ans.GetPositionTableInfo()),
+                                           CopyOf(ans.GetRaceRankTableInfo()), UnpackedGhost(ans.GetGhostTableInfo()),
+                                           values.teamSkillLv, values.teamSkillDur, values.teamSkillVol,
+                                           std::move(values.items), std::move(values.levelStatInfo))
+                                .ToManagedObject());
+}
+
+template <class Ans>
+void GarageUIManager::ClanMatchRaceStartResult(const Ans& ans, int32_t raceMode) {
+    if (ReportClanFailure(*this, ans, raceMode))
+        return;
+    SendAchievement(ans);
+    TakeRaceStart(ans);
+    ShowPlayerCoin();
+    RaceValues values = ValuesOf(ans);
+    GhostTable ghost = UnpackedGhost(ans.GetGhostTableInfo());
+    auto init = raceMode == GameManager::RACE_CLAN_MATCH_RECORD   ? &GarageUIManager::InitClanMatchRecordRace
+                : raceMode == GameManager::RACE_CLAN_MATCH_ATTACK ? &GarageUIManager::InitClanMatchAttackRace
+                                                                  : &GarageUIManager::InitClanMatchDefenceRace;
+    Script().StartCoroutine((this->*init)(std::move(ghost), values.teamSkillLv, values.teamSkillDur,
+                                          values.teamSkillVol, std::move(values.items),
+                                          std::move(values.levelStatInfo))
+                                .ToManagedObject());
+}
+
+template void GarageUIManager::ClanMissionRaceStartResult(const gc_ls_player_clan_mission_race_start_ans&);
+template void GarageUIManager::LeagueRaceStartResult(const gc_ls_player_league_race_start_ans&);
+template void GarageUIManager::ClanMatchRaceStartResult(const gc_ls_player_clan_match_record_race_start_ans&, int32_t);
+template void GarageUIManager::ClanMatchRaceStartResult(const gc_ls_player_clan_match_attack_race_start_ans&, int32_t);
+template void GarageUIManager::ClanMatchRaceStartResult(const gc_ls_player_clan_match_defence_race_start_ans&,
+                                                        int32_t);
 
 // One step per resumption; the garage's destruction waits for the end of the frame, so the third
 // step still hands over from a live component.

@@ -4,6 +4,9 @@
 #include "Assets/garage/GarageScreenScripts.h"
 
 #include "Assets/garage/CardListItemTrigger.h"
+#include "Assets/garage/ItemScrollList.h"
+#include "Assets/garage/ItemTrigger.h"
+#include "Assets/garage/RentCarTrigger.h"
 #include "Assets/garage/GarageGachaOpener.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageUIManager.h"
@@ -31,7 +34,7 @@
 
 namespace Game {
 
-#define GARAGE_CLASSES(X) X(GarageScrollList) X(CardListItemTrigger) X(SelectPartsItemTrigger) X(GarageUIManager)
+#define GARAGE_CLASSES(X) X(GarageScrollList) X(CardListItemTrigger) X(SelectPartsItemTrigger) X(ItemTrigger) X(ItemScrollList) X(RentCarTrigger) X(GarageUIManager)
 
 GARAGE_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 // The car-making and limit-break effects' handlers, registered at the foot of their own sources.
@@ -489,6 +492,28 @@ ORVEX_SCRIPT_CLASS(GarageUIManager) {
         ORVEX_METHOD(ProcessSellCard)
 
         // Race set-up of every mode, rent cars, race items and auto race
+        ORVEX_FIELD(mLeagueReloadCount)
+        ORVEX_FIELD(mIsReloadForRemainChance)
+        ORVEX_METHOD(RefuseRaceStart)
+        ORVEX_METHOD(ReturnRaceStartKey)
+        ORVEX_METHOD(ReloadLeagueAgain)
+        ORVEX_METHOD(StartAutoRace)
+        ORVEX_METHOD(PlayAutoDriveEffect)
+        ORVEX_METHOD(InitShopInfo)
+        ORVEX_METHOD(EffectLock1)
+        ORVEX_METHOD(EffectLock2)
+        ORVEX_METHOD(EffectLock3)
+        ORVEX_METHOD(EffectLock4)
+        ORVEX_METHOD(DisableBuffItem)
+        ORVEX_METHOD(SelectItem)
+        ORVEX_METHOD(RemoveItem)
+        ORVEX_METHOD(RefreshSelectRaceItem)
+        ORVEX_METHOD(GetRaceItemPrice)
+        ORVEX_METHOD(ShowItemDescription)
+        ORVEX_METHOD(SetSlotCount)
+        ORVEX_METHOD(ShowRentCarList)
+        ORVEX_METHOD(SelectRentCar)
+        ORVEX_METHOD(ShowRentCarStats)
 
         ;
 }
@@ -547,6 +572,36 @@ ORVEX_SCRIPT_CLASS(SelectPartsItemTrigger) {
         ORVEX_METHOD(SelectAddParts)
         ORVEX_METHOD(SelectRemoveParts)
         ORVEX_METHOD(SelectShowPartsInfo);
+}
+
+ORVEX_SCRIPT_CLASS(ItemTrigger) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ItemTrigger")
+        ORVEX_SERIALIZED_FIELD(selectedItemNo)
+        .Message<&Self::Start>(Messages::Start)
+        ORVEX_METHOD(SelectItem)
+        ORVEX_METHOD(RemoveItem)
+        ORVEX_METHOD(DisableItem);
+}
+
+ORVEX_SCRIPT_CLASS(ItemScrollList) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ItemScrollList")
+        .Finalizer<&Self::Finalize>()
+        ORVEX_SERIALIZED_FIELD(Item)
+        ORVEX_FIELD(mScrollList)
+        ORVEX_FIELD(ratioScaleX)
+        ORVEX_FIELD(ratioScaleY)
+        ORVEX_METHOD(InitInstance)
+        ORVEX_METHOD(RemoveScrollList)
+        ORVEX_METHOD(AttachItem)
+        ORVEX_METHOD(DetachItem)
+        ORVEX_METHOD(LoadITextureIcon);
+}
+
+ORVEX_SCRIPT_CLASS(RentCarTrigger) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "RentCarTrigger")
+        ORVEX_SERIALIZED_FIELD(userNo)
+        .Message<&Self::Start>(Messages::Start)
+        ORVEX_METHOD(SelectCardItem);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/garage/GarageScrollList.h"
 #include "Assets/garage/GarageWidgets.h"
+#include "Assets/kit/ManagedRef.h"
 #include "Assets/net/Components/ProtocolText.h"
 #include "Assets/protocol/clan/player_clan_rent_car_info.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
@@ -77,18 +78,17 @@ void RestoreRentToggles(GarageUIManager& garage) {
     SetToggle(At(garage.toggleRent, 1), garage.mIsRentMode);
 }
 
-// A press while a list is being built leaves the mode and puts the toggles back to it.
-void SelectListMode(GarageUIManager& garage, bool rentMode) {
+// A press while a list is being built leaves the mode and puts the toggles back to it; false then,
+// or for the toggle of the pair that raised the change switching off.
+bool TakeListMode(GarageUIManager& garage) {
     if (SwitchedOff())
-        return;
+        return false;
     if (!garage.mIsEnableKey) {
         RestoreRentToggles(garage);
-        return;
+        return false;
     }
     garage.mIsEnableKey = false;
-    garage.mIsRentMode = rentMode;
-    garage.ShowTitleCarBtn(!rentMode);
-    garage.ResetList();
+    return true;
 }
 
 } // namespace
@@ -133,11 +133,45 @@ void GarageUIManager::InitRentToggleBtn() {
 }
 
 void GarageUIManager::SelectToggleMyCar() {
-    SelectListMode(*this, false);
+    if (!TakeListMode(*this))
+        return;
+    mIsRentMode = false;
+    if (garageScrollList != nullptr)
+        garageScrollList->RemoveScrollList();
+    GarageWidgets::Show(objRentInfo, false);
+    GarageWidgets::Show(objCardInfo, true);
+    GarageWidgets::Show(objMyInfo, true);
+    mSelectCarNo = 0;
+    mSelectRentUserNo = 0;
+    ShowTitleCarBtn(true);
+    ResetList();
 }
 
+// The clan's lenders are asked again at every switch; the list follows their answer.
 void GarageUIManager::SelectToggleRentCar() {
-    SelectListMode(*this, true);
+    if (!TakeListMode(*this))
+        return;
+    mIsRentMode = true;
+    GarageWidgets::Show(panelNoMatchCar, false);
+    ShowTitleCarBtn(false);
+    InitCarValue();
+    if (garageScrollList != nullptr)
+        garageScrollList->RemoveScrollList();
+    for (const OrvexEngine::GameObject& part : {objMyInfo, objCardInfo, objRentOwnerInfo})
+        GarageWidgets::Show(part, false);
+    GarageWidgets::Show(objRentInfo, true);
+    GarageWidgets::SetLabel(labelEmptyCar, "");
+    mSelectCarNo = 0;
+    mSelectRentUserNo = 0;
+    if (garageDataManager == nullptr)
+        return;
+    // The answer may come after the garage has gone.
+    auto kept = std::make_shared<ManagedRef<GarageUIManager*>>(this);
+    garageDataManager->RequestRentCarList([kept](int32_t rentCount, int32_t maxRentCount) {
+        GarageUIManager* alive = kept->Get();
+        if (alive != nullptr && OrvexEngine::ScriptBehaviour(alive))
+            alive->ShowRentCarList(rentCount, maxRentCount);
+    });
 }
 
 void GarageUIManager::ShowTitleCarResult() {
@@ -156,17 +190,25 @@ void GarageUIManager::ShowTitleCarResult() {
         garageScrollList->SetTitleCar(mSelectCarNo);
 }
 
-// The owner's level and name, and the lent car as the selection; the rent car's data panel is
-// the rent issue's.
+// The lender's name is player text: shown as it stands, never read as colour markup. A lender the
+// rent records lack clears the panel and gives the input back.
 void GarageUIManager::ShowRentCarInfo() {
     GarageWidgets::Show(objRentOwnerInfo, true);
+    mMatchingIndex.Get() = {-1, -1};
     const std::shared_ptr<brask::protocol::player_clan_rent_car_info> rent =
         garageDataManager != nullptr ? garageDataManager->GetRentCarInfo(mSelectRentUserNo) : nullptr;
-    if (rent == nullptr)
+    if (rent == nullptr) {
+        GarageWidgets::Show(objRentOwnerInfo, false);
+        InitCarValue();
+        mIsEnableKey = true;
         return;
+    }
     GarageWidgets::SetLabel(labelRentUserLv, std::to_string(rent->GetPropTable(prop::player_lv)));
+    if (labelRentUser != nullptr)
+        labelRentUser->markup = false;
     GarageWidgets::SetLabel(labelRentUser, ToUTF8(rent->GetTextTable(prop::nickname)));
     mSelectCarNo = static_cast<int16_t>(rent->GetPropTable(prop::title_car_no));
+    ShowRentCarStats(rent->GetPropTable(prop::car_lv), rent->GetPropTable(prop::car_max_lv));
 }
 
 // A member the crew records or tables lack, or lack at its level, gives no bonus.

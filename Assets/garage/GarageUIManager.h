@@ -340,6 +340,10 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     GachaAnimationHandler::StopAnimation* m_onCompoundAnimationStop;
 
     // Race set-up of every mode, rent cars, race items and auto race
+    // League reloads tried since the last success; a failing reload stops after three.
+    int32_t mLeagueReloadCount;
+    // The reload being retried is the one started for the cup's chances.
+    bool mIsReloadForRemainChance;
 
     // The handlers as subscribed, kept to take them off again; made once per screen.
     bool m_isDelegateAdded;
@@ -652,6 +656,44 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     void ProcessSellCard();
 
     // Race set-up of every mode, rent cars, race items and auto race
+    // A mode's race record kept; a missing one keeps none and names no track type.
+    template <typename Record>
+    void KeepStageRecord(NativeHandle<std::shared_ptr<Record>>& field, std::shared_ptr<Record> record,
+                         const char* what);
+    // A start whose car, lender or race the player's data lacks: the system error pop-up, nothing sent.
+    void RefuseRaceStart();
+    // A start that ends without a request or a pop-up gives the screen its input back.
+    void ReturnRaceStartKey();
+    template <class Ans>
+    void ClanMissionRaceStartResult(const Ans& ans);
+    template <class Ans>
+    void LeagueRaceStartResult(const Ans& ans);
+    template <class Ans>
+    void ClanMatchRaceStartResult(const Ans& ans, int32_t raceMode);
+    // The failed league reload started again, a second after the failure.
+    void ReloadLeagueAgain();
+    void StartAutoRace();
+    // The auto-race mark, the icon's fade and growth, and StartRace when the fade ends.
+    void PlayAutoDriveEffect();
+    void InitShopInfo();
+    void EffectLock1();
+    void EffectLock2();
+    void EffectLock3();
+    void EffectLock4();
+    void DisableBuffItem();
+    void SelectItem(int32_t itemNo);
+    void RemoveItem(int32_t itemNo);
+    void RefreshSelectRaceItem(int32_t itemNo, bool isAdd);
+    // The item's coins: its offered price less the crew manager's sale bonus; -1 when not offered.
+    int32_t GetRaceItemPrice(int32_t itemNo);
+    // The item's name with its price and its description, in both start layouts.
+    void ShowItemDescription(int32_t itemNo);
+    // mSlotCount and the covers of the unlocked slots hidden.
+    void SetSlotCount(int32_t slotCount);
+    void ShowRentCarList(int32_t curRentCount, int32_t maxRentCount);
+    void SelectRentCar(int64_t userNo);
+    // The lent car's data panel at the level lent, up to its maximum level.
+    void ShowRentCarStats(int32_t level, int32_t maxLevel);
 
 private:
     OrvexEngine::ScriptBehaviour Script() { return OrvexEngine::ScriptBehaviour(this); }

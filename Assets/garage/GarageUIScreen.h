@@ -455,6 +455,33 @@ inline constexpr ScreenButton kCompoundButtons[] = {
 inline constexpr ScreenDescription kCompound{nullptr, kCompoundWidgets, kCompoundButtons};
 
 // Race set-up of every mode, rent cars, race items and auto race
+// The item shop's four slot covers and the offered and chosen entry patterns of the four items,
+// handed to the controller as its arrays; the start groups' buttons.
+inline constexpr ScreenWidget kRaceItemsWidgets[] = {
+    Part("Panel-BuyItem/Lock1"),
+    Part("Panel-BuyItem/Lock2"),
+    Part("Panel-BuyItem/Lock3"),
+    Part("Panel-BuyItem/Lock4"),
+    Part("Panel-BuyItem/Patterns", kHidden),
+    Part("Panel-BuyItem/Patterns/Offered1"),
+    Part("Panel-BuyItem/Patterns/Offered2"),
+    Part("Panel-BuyItem/Patterns/Offered3"),
+    Part("Panel-BuyItem/Patterns/Offered4"),
+    Part("Panel-BuyItem/Patterns/Chosen1"),
+    Part("Panel-BuyItem/Patterns/Chosen2"),
+    Part("Panel-BuyItem/Patterns/Chosen3"),
+    Part("Panel-BuyItem/Patterns/Chosen4"),
+};
+inline constexpr ScreenButton kRaceItemsButtons[] = {
+    Click<&C::EffectLock1>("Panel-BuyItem/Lock1"),
+    Click<&C::EffectLock2>("Panel-BuyItem/Lock2"),
+    Click<&C::EffectLock3>("Panel-BuyItem/Lock3"),
+    Click<&C::EffectLock4>("Panel-BuyItem/Lock4"),
+    Click<&C::StartRace>("Panel-RaceCar/NormalDrive/Button-Go"),
+    Click<&C::StartRace>("Panel-RaceCar/AutoDrive/Button-Go"),
+    Click<&C::StartAutoRace>("Panel-RaceCar/AutoDrive/Button-Auto"),
+};
+inline constexpr ScreenDescription kRaceItems{nullptr, kRaceItemsWidgets, kRaceItemsButtons};
 
 inline constexpr ScreenDescription kLists{nullptr, kListsWidgets, kListsButtons};
 inline constexpr ScreenDescription kCards{nullptr, kCardsWidgets, kCardsButtons};
@@ -516,6 +543,7 @@ inline constexpr ScreenNested kNested[] = {
     {"", &kCompound},
 
     // Race set-up of every mode, rent cars, race items and auto race
+    {"", &kRaceItems},
 
 };
 } // namespace GarageUIScreen

@@ -277,6 +277,10 @@ int16_t StageAnswers::CheckStart(Request& request) const {
         return kMismatch;
     if (!IsMission(request.kind) && ValueOf(request.header, kStageNo) != m_CurrentStage)
         return kMismatch;
+    if (const int16_t refused = m_Entry.Check(request.header, request.rentPlayerNo)) {
+        request.fault = refused == RaceEntryRules::kNoBattery ? "no battery for the auto race" : "no such car to rent";
+        return refused;
+    }
     if (!own)
         return kSuccess;
     const auto carNo = static_cast<int16_t>(ValueOf(request.header, kCarNo));
@@ -317,6 +321,7 @@ void StageAnswers::Apply(const Request& request) {
     }
     if (IsStart(request.kind)) {
         const int32_t carNo = ValueOf(header, kCarNo);
+        m_Entry.Spend(header, request.rentPlayerNo);
         if (request.rentPlayerNo == 0 && !IsMission(request.kind)) {
             Properties& car = m_Cars[static_cast<int16_t>(carNo)];
             SetPropertyOf(car, kCarGasoline, ValueOf(car, kCarGasoline) - FuelOf(static_cast<int16_t>(carNo)));
@@ -459,6 +464,26 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
         }
     }
     return writer.Take();
+}
+
+void StageAnswers::SetBatteries(int32_t count) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Entry.SetBatteries(count);
+}
+
+int32_t StageAnswers::GetBatteries() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Entry.GetBatteries();
+}
+
+void StageAnswers::SetRentCars(std::map<int64_t, RaceEntryRules::LentCar> cars, int32_t rentsLeft) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Entry.SetRentCars(std::move(cars), rentsLeft);
+}
+
+int32_t StageAnswers::GetRentsLeft() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Entry.GetRentsLeft();
 }
 
 std::vector<StageAnswers::Request> StageAnswers::GetRequests() {

@@ -1,5 +1,6 @@
 // Tools/GameServer/StageAnswers.h
 #pragma once
+#include "Tools/GameServer/RaceEntryRules.h"
 #include "Tools/GameServer/StageFinishAnswers.h"
 
 #include <cstdint>
@@ -103,6 +104,12 @@ public:
 
     std::vector<Request> GetRequests();
     int32_t GetCarGasoline(int16_t carNo);
+    // The player's battery charges, which a stage's auto race takes one of.
+    void SetBatteries(int32_t count);
+    int32_t GetBatteries();
+    // The clan's lent cars by lender, and the rents the player has left.
+    void SetRentCars(std::map<int64_t, RaceEntryRules::LentCar> cars, int32_t rentsLeft);
+    int32_t GetRentsLeft();
 
     static uint32_t RequestId(Kind kind);
 
@@ -146,6 +153,7 @@ private:
     // The decisions on a stage race's finish and reset, and the rank of the last finish.
     StageFinishAnswers m_Finish;
     int32_t m_FinishRank = 0;
+    RaceEntryRules m_Entry;
     std::vector<Request> m_Requests;
 };
 

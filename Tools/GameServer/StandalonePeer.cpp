@@ -284,6 +284,16 @@ void SeedGachas(ItemAnswers& items) {
 
 } // namespace
 
+// Race set-up of every mode, rent cars, race items and auto race
+// The four race items, offered before every stage and cup race by their coin prices (cost_count);
+// the practice race asks as the stage does.
+void SeedRaceItems(ItemAnswers& items) {
+    const std::vector<std::pair<int16_t, ItemAnswers::Properties>> offer = {
+        {22601, {{513, 100}}}, {22602, {{513, 150}}}, {22603, {{513, 200}}}, {22604, {{513, 300}}}};
+    for (const int32_t gameMode : {490, 492})
+        items.SetRaceItems(gameMode, offer);
+}
+
 void SetUpStandaloneStages(LobbyListener& lobby) {
     SeedStages(lobby.Stage());
 }
@@ -352,6 +362,8 @@ void SetUpStandalone(LobbyListener& lobby) {
     for (const StandaloneStoreProduct& product : StandaloneStoreProducts())
         codes.push_back(product.storeCode);
     lobby.Tables().SetStoreCodes(std::move(codes));
+    // Race set-up of every mode, rent cars, race items and auto race
+    SeedRaceItems(lobby.Items());
 }
 
 } // namespace Orvex

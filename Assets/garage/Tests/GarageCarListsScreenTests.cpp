@@ -285,7 +285,7 @@ TEST(GarageCarListsInRace, TheRentTogglesShowOnlyInMissionsOfAClanMember) {
         EXPECT_TRUE(garage->mIsRentMode);
         EXPECT_FALSE(mine->get_value());
         EXPECT_FALSE(OrvexEngine::ScriptBehaviour(garage->btnTitleCar).gameObject().activeSelf());
-        EXPECT_TRUE(garage->mIsEnableKey) << "no rent car to wait for";
+        EXPECT_TRUE(scene.RunUntil([&] { return garage->mIsEnableKey; })) << "the clan's answer lends no car";
         EXPECT_EQ(UIList::Count(garage->garageScrollList->mScrollList), 0);
         mine->set_value(true);
         EXPECT_FALSE(garage->mIsRentMode);

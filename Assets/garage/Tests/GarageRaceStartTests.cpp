@@ -5,9 +5,17 @@
 // loading screen; and the unpacking of the ghosts race starts bring.
 #include "Assets/garage/GarageUIManager.h"
 #include "Assets/garage/GarageUIScreen.h"
+#include "Assets/garage/GarageTexts.h"
+#include "Assets/garage/GarageWidgets.h"
+#include "Assets/garage/ItemScrollList.h"
+#include "Assets/garage/ItemTrigger.h"
 #include "Assets/garage/Tests/GarageScene.h"
 
+#include "Assets/data/BatteryManager.h"
+#include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/DataScripts.h"
+#include "Assets/data/ExpertCupManager.h"
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/hub/PartytrackData.h"
@@ -18,11 +26,20 @@
 #include "Assets/protocol/account/gc_ls_player_info_req.h"
 #include "Assets/protocol/account/player_money_info.h"
 #include "Assets/protocol/account/player_request_info.h"
+#include "Assets/protocol/garage/game_car_info.h"
+#include "Assets/protocol/garage/game_car_level_stat_table_info.h"
+#include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/protocol/garage/player_car_table_info.h"
 #include "Assets/protocol/garage/player_card_table_info.h"
 #include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
+#include "Assets/protocol/cup/game_cup_class_info.h"
+#include "Assets/protocol/cup/game_cup_class_table_info.h"
+#include "Assets/protocol/cup/game_cup_info.h"
 #include "Assets/protocol/cup/game_each_race_condition_table_info.h"
+#include "Assets/protocol/cup/game_expert_cup_class_info.h"
+#include "Assets/protocol/cup/game_expert_cup_class_table_info.h"
+#include "Assets/protocol/cup/game_expert_cup_info.h"
 #include "Assets/protocol/cup/gc_ls_player_cup_race_start_ans.h"
 #include "Assets/protocol/cup/gc_ls_player_expert_cup_race_start_ans.h"
 #include "Assets/protocol/cup/game_each_race_position_table_info.h"
@@ -33,6 +50,8 @@
 #include "Assets/protocol/stage/game_stage_race_info.h"
 #include "Assets/protocol/stage/game_stage_race_table_info.h"
 #include "Assets/protocol/stage/player_stage_current_table_info.h"
+#include "Assets/protocol/stage/player_stage_info.h"
+#include "Assets/protocol/stage/player_stage_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/race/control/RaceManager.h"
@@ -40,8 +59,13 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UISlider.h"
+#include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UITexture.h"
+#include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -105,6 +129,9 @@ protected:
         // The lobby seeds the store with the standalone player's balances, which its requests state.
         m_Scene.Lobby().Player().coins = 5000;
         m_Scene.Lobby().Player().stars = 20;
+        // The item shop before every start offers a gold ticket and the cheer, in two slots.
+        Peer().Items().SetRaceItems(490, {{22601, {{prop::cost_count, 100}}}, {22604, {{prop::cost_count, 200}}}});
+        Peer().Items().SetItemSlots(2, 10);
         AddRaceManagers();
     }
 
@@ -206,10 +233,20 @@ protected:
     }
 
     // The race view's start button pressed once the screen takes input, which the car list's
-    // completion gives it.
-    void PressStart(GarageUIManager& garage) {
+    // completion gives it: the item shop opens.
+    void OpenShop(GarageUIManager& garage) {
         ASSERT_TRUE(m_Scene.RunUntil([&] { return garage.mIsEnableKey; })) << "the car list completes";
         ASSERT_TRUE(m_Scene.Probe().PressButton<&C::RaceStartButtonClicked>());
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return garage.mIsEnableKey && m_Scene.Probe().Shown<&C::panelBuyItem>(); }))
+            << "the item shop opens";
+    }
+
+    // Then the shop's start button of the group it shows.
+    void PressStart(GarageUIManager& garage) {
+        OpenShop(garage);
+        const bool autoGroup = m_Scene.Probe().Shown<&C::goAutoDriveGroup>();
+        ASSERT_TRUE(m_Scene.Probe().PressPart(autoGroup ? "Panel-RaceCar/AutoDrive/Button-Go"
+                                                        : "Panel-RaceCar/NormalDrive/Button-Go"));
     }
 
     // The loading screen shows a tip of the family or a general one (TransitionManager's tests).
@@ -226,6 +263,46 @@ protected:
     static std::shared_ptr<RaceData> Race() {
         RaceManager* races = RaceManager::GetInstance();
         return races != nullptr ? races->raceData() : nullptr;
+    }
+
+    // The header of a cup or expert cup start of class 3, whose one cup 7 allows grade 3, the
+    // garage opened over the mission.
+    Orvex::PeerProperties SentCupStart(GameManager::RaceMode mode, Orvex::CupAnswers::Kind kind) {
+        GarageScene& scene = m_Scene;
+        GarageUIManager* garage = OpenMission();
+        if (garage == nullptr || !scene.RunUntil([&] { return garage->mIsEnableKey; }))
+            return {};
+        scene.Lobby().AddObject("Cups", {"CupManager", "ExpertCupManager"}, kDataAssemblyName);
+        const auto cup = [](auto record) {
+            record->SetPropTable(prop::car_grade_limit, 3);
+            return record;
+        };
+        CupManagerState& cups = CupManager::get_instance()->State();
+        auto cupClass = game_cup_class_info::New();
+        cupClass->SetCupTable(7, cup(game_cup_info::New()));
+        cups.m_CupClassInfo = game_cup_class_table_info::New();
+        cups.m_CupClassInfo->SetClassTable(3, cupClass);
+        cups.mSelectClassNo = 3;
+        cups.dicRemainChance.Set(3, 3);
+        ExpertCupState& experts = ExpertCupManager::get_instance()->State();
+        auto expertClass = game_expert_cup_class_info::New();
+        expertClass->SetExpertCupTable(7, cup(game_expert_cup_info::New()));
+        experts.m_CupClassInfo = game_expert_cup_class_table_info::New();
+        experts.m_CupClassInfo->SetExpertClassTable(3, expertClass);
+        experts.mSelectClassNo = 3;
+        experts.dicRemainChance.Set(3, 3);
+        GameManager::mRaceMode = mode;
+        garage->InitRaceData();
+        garage->mSelectCarNo = 2011;
+        garage->PingTestComplete();
+        Orvex::PeerProperties header;
+        scene.RunUntil([&] {
+            for (const auto& request : scene.Lobby().Peer().Cups().GetRequests())
+                if (request.kind == kind)
+                    header = request.header;
+            return !header.empty();
+        });
+        return header;
     }
 
     GarageScene m_Scene;
@@ -256,7 +333,9 @@ TEST_F(GarageRaceTest, AStartShortOfFuelIsRefusedWithItsCodeAndThePeerKeepsTheFu
     m_Scene.Lobby().Texts({{"ERROR_CODE", "code {0}"}});
     GarageUIManager* garage = OpenMission();
     ASSERT_NE(garage, nullptr);
-    PressStart(*garage);
+    // Past the item shop, which would open the fuel charge instead: the peer's own check.
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    garage->StartRace();
     PopupUIManager* popup = C::popupUIManager;
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(m_Scene.RunUntil([&] { return popup->isOpenPopup; }));
@@ -409,6 +488,462 @@ TEST_F(GarageRaceTest, CupAnswersReportAnExpiredCupTheBatteriesOrTheirCode) {
     }
     EXPECT_EQ(Store().playerCoin(), 777) << "the refused cup's money record";
     EXPECT_NE(m_Scene.Screen(), nullptr) << "the garage stays behind the pop-ups";
+}
+
+// The set-up keeps the mode's record and turns its road and weather into track types; a race the
+// table lacks keeps no record of an earlier visit and names none.
+TEST_F(GarageRaceTest, TheStageSetUpKeepsTheModesRecordAndItsTrackTypes) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    StageState& stage = *StageManager::GetState();
+    struct Case {
+        int32_t road;
+        int32_t weather;
+        std::vector<int32_t> types;
+    };
+    for (const Case& c : {Case{3, 2, {1, 3}}, Case{3, 1, {0, 2}}}) {
+        stage.m_raceTable->GetStageRaceTable(kRaceNo, garage->mRaceInfo.Get());
+        garage->mRaceInfo.Get()->SetPropTable(prop::road, c.road);
+        garage->mRaceInfo.Get()->SetPropTable(prop::weather, c.weather);
+        garage->InitRaceData();
+        EXPECT_EQ(garage->mTrackTypeList.Get(), c.types) << c.road << " in " << c.weather;
+    }
+    stage.m_raceNo = kRaceNo + 1;
+    garage->InitRaceData();
+    EXPECT_EQ(garage->mRaceInfo.Get(), nullptr) << "no record of the race the table lacks";
+    EXPECT_TRUE(garage->mTrackTypeList.Get().empty());
+
+    m_Scene.Lobby().AddObject("Cups", {"CupManager"}, kDataAssemblyName);
+    CupManagerState& cups = CupManager::get_instance()->State();
+    const auto cup = [](int32_t gradeLimit, int32_t road) {
+        auto record = game_cup_info::New();
+        record->SetPropTable(prop::car_grade_limit, gradeLimit);
+        record->SetPropTable(prop::road, road);
+        return record;
+    };
+    auto cupClass = game_cup_class_info::New();
+    cupClass->SetCupTable(7, cup(2, 9));
+    cupClass->SetCupTable(8, cup(5, 1));
+    cups.m_CupClassInfo = game_cup_class_table_info::New();
+    cups.m_CupClassInfo->SetClassTable(1, cupClass);
+    cups.mSelectClassNo = 1;
+    GameManager::mRaceMode = GameManager::RACE_CHALLENGE;
+    garage->InitRaceData();
+    EXPECT_EQ(garage->mChallengeLimitCarGrade, 2) << "the class's first cup, also with an unusable road";
+    EXPECT_TRUE(garage->mTrackTypeList.Get().empty());
+    cups.mSelectClassNo = 2;
+    garage->mTrackTypeList.Get() = {0};
+    garage->InitRaceData();
+    EXPECT_EQ(garage->mTrackTypeList.Get(), std::vector<int32_t>{0}) << "a class the table lacks ends the set-up";
+}
+
+TEST_F(GarageRaceTest, AMissionStartSendsItsKeysInOrderAfterThePingTest) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    PressStart(*garage);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !Peer().Stage().GetRequests().empty(); }));
+    const Orvex::StageAnswers::Request request = Peer().Stage().GetRequests().front();
+    std::vector<int16_t> keys;
+    for (const auto& [key, value] : request.header)
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<int16_t>{724, 601, 307, 211, 303, 324, 628, 5}));
+    EXPECT_EQ(request.rentPlayerNo, 0);
+    bool pinged = false;
+    for (const Orvex::GarageAnswers::Request& sent : Peer().Garage().GetRequests())
+        pinged = pinged || sent.kind == Orvex::GarageAnswers::Kind::kPingTest;
+    EXPECT_TRUE(pinged);
+}
+
+// A start whose race, held car or lender the player's data lacks sends nothing and says so, rather
+// than race the last visit's stage or a car of level 0.
+TEST_F(GarageRaceTest, AStartWithoutItsRaceCarOrLenderShowsTheSystemErrorAndSendsNothing) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    PopupUIManager& popup = *C::popupUIManager;
+    const auto race = garage->mRaceInfo.Get();
+    struct Case {
+        const char* what;
+        std::function<void()> seed;
+    };
+    const Case cases[] = {
+        {"no race record", [&] { garage->mRaceInfo.Get() = nullptr; }},
+        {"a car the player lacks", [&] { garage->mSelectCarNo = 6061; }},
+        {"an unknown lender", [&] { garage->mIsRentMode = true; garage->mSelectRentUserNo = 4242; }},
+    };
+    for (const Case& c : cases) {
+        garage->mRaceInfo.Get() = race;
+        garage->mSelectCarNo = 2011;
+        garage->mIsRentMode = false;
+        c.seed();
+        popup.mCurPopupType = -1;
+        garage->PingTestComplete();
+        m_Scene.RunFrames(5);
+        EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_ERROR) << c.what;
+        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), "ERROR_SYSTEM_ERROR") << c.what;
+    }
+    EXPECT_TRUE(Peer().Stage().GetRequests().empty());
+}
+
+// The cup looks at the car's grade before the chances; a class the cup table lacks sends nothing
+// and gives the screen its input back.
+TEST_F(GarageRaceTest, CupStartsCheckTheGradeThenTheChances) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    m_Scene.Lobby().AddObject("Cups", {"CupManager", "ExpertCupManager"}, kDataAssemblyName);
+    CupManagerState& cups = CupManager::get_instance()->State();
+    cups.mSelectClassNo = 3;
+    PopupUIManager& popup = *C::popupUIManager;
+    struct Case {
+        const char* what;
+        GameManager::RaceMode mode;
+        int16_t carNo;
+        int32_t chances;
+        const char* title;
+        int32_t popupType;
+    };
+    const Case cases[] = {
+        {"a grade above the limit", GameManager::RACE_CHALLENGE, 3021, 0, "POPUP_SELECT_CAR_ERROR_TITLE",
+         Common::PopupType::POPUP_ERROR},
+        {"no chance left", GameManager::RACE_CHALLENGE, 2011, 0, "CUI_POPUP_TITLE",
+         Common::PopupType::POPUP_CUP_NO_MORE_CHANCE},
+        {"the expert cup's chances", GameManager::RACE_EXPERT_CHALLENGE, 3021, 0, "CUI_TYPE_EXPERT",
+         Common::PopupType::POPUP_CUP_NO_MORE_CHANCE},
+        {"a class without its table", GameManager::RACE_CHALLENGE, 2011, 2, nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        GameManager::mRaceMode = c.mode;
+        garage->mChallengeLimitCarGrade = 2;
+        garage->mSelectCarNo = c.carNo;
+        garage->mIsEnableKey = false;
+        cups.dicRemainChance.Clear();
+        if (c.chances > 0)
+            cups.dicRemainChance.Set(cups.mSelectClassNo, c.chances);
+        popup.mCurPopupType = -1;
+        garage->PingTestComplete();
+        EXPECT_EQ(popup.mCurPopupType, c.popupType) << c.what;
+        if (c.title != nullptr)
+            EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), c.title) << c.what;
+        else
+            EXPECT_TRUE(garage->mIsEnableKey) << c.what;
+    }
+}
+
+// A reload the server keeps refusing is tried three times, then reported, not asked again at once
+// without end.
+TEST_F(GarageRaceTest, AFailingLeagueReloadStopsAfterThreeTriesWithTheErrorPopup) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    PopupUIManager& popup = *C::popupUIManager;
+    popup.mCurPopupType = -1;
+    for (int32_t tries = 0; tries < 3; ++tries) {
+        garage->OnReloadLeagueData(0);
+        EXPECT_EQ(garage->mLeagueReloadCount, tries + 1);
+    }
+    EXPECT_EQ(popup.mCurPopupType, -1);
+    garage->OnReloadLeagueData(0);
+    EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_ERROR);
+    EXPECT_EQ(garage->mLeagueReloadCount, 0);
+}
+
+// A mission's auto race needs the stage cleared before the battery is looked at; a start listed on
+// the icon's fade runs once however often the button is pressed.
+TEST_F(GarageRaceTest, AnAutoRaceNeedsTheClearedStageThenABatteryAndListsItsStartOnce) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    StageState& stage = *StageManager::GetState();
+    auto played = player_stage_info::New();
+    stage.m_player_stage_table = player_stage_table_info::New();
+    stage.m_player_stage_table->SetStageTable(1, played);
+    BatteryManager& battery = *BatteryManager::get_instance();
+    PopupUIManager& popup = *C::popupUIManager;
+    struct Case {
+        int32_t completed;
+        int32_t batteries;
+        const char* text;
+    };
+    const Case cases[] = {{0, 0, "AUTO_DRIVE_PLZ_CLEAR_MISSION"}, {1, 0, "AUTO_DRIVE_NO_BETTERY"}};
+    for (const Case& c : cases) {
+        played->SetPropTable(prop::complete_count, c.completed);
+        battery.set_remainCnt(c.batteries);
+        popup.mCurPopupType = -1;
+        garage->StartAutoRace();
+        EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_DEFAULT) << c.text;
+        EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), c.text);
+        EXPECT_FALSE(GameManager::isAutoDrive) << c.text;
+    }
+    battery.set_remainCnt(1);
+    garage->StartAutoRace();
+    garage->StartAutoRace();
+    EXPECT_TRUE(GameManager::isAutoDrive);
+    TweenAlpha* fade = garage->goAutoDriveIcon.GetComponent<TweenAlpha>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(EventDelegate::Count(fade->onFinished), 1);
+    GameManager::isAutoDrive = false;
+}
+
+// The shop opens for a car whose fuel covers the race's use; short of it, the fuel charge opens.
+TEST_F(GarageRaceTest, TheItemShopOpensOnlyForACarWithTheFuelTheRaceUses) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    const int32_t use = C::garageDataManager->GetExpectConsumeGas(2011);
+    ASSERT_GT(use, 0);
+    struct Case {
+        int32_t fuel;
+        bool shop;
+    };
+    for (const Case& c : {Case{use, true}, Case{use - 1, false}}) {
+        Store().playerCarDictionary.Find(2011)->get()->SetPropTable(prop::car_gasoline, c.fuel);
+        garage->mSelectCarNo = 2011;
+        garage->mIsEnableKey = true;
+        garage->isForceOpenGas = false;
+        m_Scene.Probe().Find<&C::panelBuyItem>().SetActive(false);
+        m_Scene.Probe().Find<&C::panelGasoline>().SetActive(false);
+        garage->OpenItemShop();
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; })) << c.fuel;
+        EXPECT_EQ(m_Scene.Probe().Shown<&C::panelBuyItem>(), c.shop) << c.fuel;
+        EXPECT_EQ(m_Scene.Probe().Shown<&C::panelGasoline>(), !c.shop) << c.fuel;
+        EXPECT_EQ(garage->isForceOpenGas, !c.shop) << c.fuel;
+    }
+}
+
+// The offer's entries in its order, the greyed cheer last when the cheer is not offered, the covers
+// of the unlocked slots hidden; a slot count beyond the covers and an item without an entry are
+// the server's fault and neither overruns the panel.
+TEST_F(GarageRaceTest, TheItemShopShowsTheOfferAndTheUnlockedSlots) {
+    struct Case {
+        const char* what;
+        int32_t slots;
+        std::vector<int16_t> offer;
+        int32_t usedSlots;
+        std::vector<int32_t> entries;
+    };
+    const Case cases[] = {
+        {"two slots without the cheer", 2, {22602, 22601}, 2, {22602, 22601, 22604}},
+        {"the cheer offered", 1, {22601, 22604}, 1, {22601, 22604}},
+        {"more slots than covers, an item beyond the entries", 9, {22601, 22609}, 4, {22601, 22604}},
+    };
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    for (const Case& c : cases) {
+        std::vector<std::pair<int16_t, Orvex::ItemAnswers::Properties>> offer;
+        for (const int16_t itemNo : c.offer)
+            offer.push_back({itemNo, {{prop::cost_count, 100}}});
+        Peer().Items().SetRaceItems(490, offer);
+        Peer().Items().SetItemSlots(c.slots, 10);
+        m_Scene.Probe().Find<&C::panelBuyItem>().SetActive(false);
+        garage->mIsEnableKey = true;
+        garage->OpenItemShop();
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey && m_Scene.Probe().Shown<&C::panelBuyItem>(); }))
+            << c.what;
+        EXPECT_EQ(garage->mSlotCount, c.usedSlots) << c.what;
+        std::vector<int32_t> entries;
+        for (const OrvexEngine::GameObject& entry : garage->mItemTableList.Get())
+            entries.push_back(entry.GetComponent<ItemTrigger>()->selectedItemNo);
+        EXPECT_EQ(entries, c.entries) << c.what;
+        for (int32_t cover = 1; cover <= 4; ++cover)
+            EXPECT_EQ(m_Scene.Probe().PartShown(("Panel-BuyItem/Lock" + std::to_string(cover)).c_str()),
+                      cover > c.usedSlots)
+                << c.what << " cover " << cover;
+    }
+}
+
+// A locked cover beyond the second offers a slot for stars; the first two only sound locked.
+TEST_F(GarageRaceTest, ALockedThirdSlotOffersItsPurchase) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    OpenShop(*garage);
+    PopupUIManager& popup = *C::popupUIManager;
+    for (const int32_t cover : {1, 2, 3}) {
+        popup.mCurPopupType = -1;
+        garage->mIsEnableKey = true;
+        EXPECT_TRUE(m_Scene.Probe().PressPart(("Panel-BuyItem/Lock" + std::to_string(cover)).c_str())) << cover;
+        m_Scene.RunFrames(2);
+        EXPECT_EQ(popup.mCurPopupType, cover == 3 ? Common::PopupType::POPUP_BUY_SLOT : -1) << cover;
+    }
+}
+
+// The crew manager's sale bonus takes hundredths of a per cent off; the coins held may be spent to
+// the last, not one beyond.
+TEST_F(GarageRaceTest, ChosenItemsCostTheirPriceLessTheSaleBonusUpToTheCoinsHeld) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    const int32_t coins = Store().playerCoin();
+    Peer().Items().SetRaceItems(490, {{22601, {{prop::cost_count, 1000}}},
+                                      {22602, {{prop::cost_count, coins + 1}}},
+                                      {22603, {{prop::cost_count, coins}}}});
+    OpenShop(*garage);
+    auto manager = game_crew_level_stat_info::New();
+    manager->SetPropTable(prop::sale_bonus, 500);
+    garage->mManagerStateInfo.Get() = manager;
+    EXPECT_EQ(garage->GetRaceItemPrice(22601), 950);
+    garage->mManagerStateInfo.Get() = nullptr;
+    const auto entry = [&](int32_t itemNo) {
+        for (const OrvexEngine::GameObject& offered : garage->mItemTableList.Get())
+            if (offered.GetComponent<ItemTrigger>()->selectedItemNo == itemNo)
+                return offered;
+        return OrvexEngine::GameObject();
+    };
+    PopupUIManager& popup = *C::popupUIManager;
+    popup.mCurPopupType = -1;
+    entry(22602).GetComponent<ItemTrigger>()->SelectItem();
+    EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_INSUFFICIENT_COIN);
+    EXPECT_EQ(garage->mCost, 0);
+    EXPECT_TRUE(garage->mRaceItemList.Get().empty());
+    garage->mIsEnableKey = true;
+    entry(22603).GetComponent<ItemTrigger>()->SelectItem();
+    EXPECT_EQ(garage->mCost, coins);
+    EXPECT_EQ(garage->mRaceItemList.Get(), std::vector<int16_t>{22603});
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelPlayerItemCoin>(), GarageTexts::Thousands(coins));
+    EXPECT_TRUE(UITools::FindChildComponent<UIToggle>(entry(22603), "Toggle")->get_value());
+    EXPECT_EQ(garage->mItemSelectTableList.Get().size(), 1u);
+    garage->RemoveItem(22603);
+    EXPECT_EQ(garage->mCost, 0);
+    EXPECT_TRUE(garage->mItemSelectTableList.Get().empty());
+}
+
+// The clan's lent cars as the server counts the rents; the lent car's data at the level lent, its
+// lender's name as plain text; a lender the records lack clears the panel and gives the input back.
+TEST_F(GarageRaceTest, RentCarsShowTheLendersCarAtItsLevel) {
+    constexpr int64_t kLender = 77;
+    Orvex::ClanAnswers::Entry lent;
+    lent.playerNo = kLender;
+    lent.properties = {{prop::title_car_no, 2011}, {prop::car_lv, 1}, {prop::car_max_lv, 10}, {prop::player_lv, 12}};
+    lent.texts = {{prop::nickname, u"[ff0000]Ann"}};
+    Peer().Clan().SetClan({});
+    Peer().Clan().SetList(Orvex::ClanAnswers::List::kRentCars, {lent});
+    Peer().Clan().SetAnswerKeys(Orvex::ClanAnswers::Kind::kRentCarTable,
+                                {{prop::clan_rent_count, 1}, {prop::clan_max_rent_count, 3}});
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    garage->SelectToggleRentCar();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; })) << "the rent list completes";
+    EXPECT_TRUE(garage->mIsRentMode);
+    EXPECT_EQ(garage->mEnableRentCount, 2);
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelRentMaxCount>(), "3");
+
+    std::shared_ptr<game_car_level_stat_info> stat;
+    ASSERT_TRUE(C::garageDataManager->GetGameCarInfo(2011)->GetLevelStatTableInfo()->GetLevelStatTable(1, stat));
+    garage->kpm_to_mph = 1.0f;
+    struct Case {
+        int32_t grip;
+        int32_t lastGrip;
+        const char* cornering;
+    };
+    for (const Case& c : {Case{100, 101, "0"}, Case{40, 40, "-60"}}) {
+        stat->SetPropTable(prop::grip1, c.grip);
+        stat->SetPropTable(prop::grip2, c.grip);
+        stat->SetPropTable(prop::grip3, c.lastGrip);
+        stat->SetPropTable(prop::speed3, 3500);
+        garage->SelectRentCar(kLender);
+        EXPECT_EQ(Orvex::ManagedStringToUTF8(GarageWidgets::At(garage->labelCarInfo, 6)->text), c.cornering);
+        EXPECT_EQ(Orvex::ManagedStringToUTF8(GarageWidgets::At(garage->labelCarInfo, 3)->text), "291");
+        EXPECT_FLOAT_EQ(GarageWidgets::At(garage->sliderCarInfo, 1)->get_value(), 1.0f);
+    }
+    EXPECT_EQ(garage->mSelectCarNo, 2011);
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelRentUser>(), "[ff0000]Ann");
+    EXPECT_FALSE(garage->labelRentUser->markup);
+
+    garage->mIsEnableKey = false;
+    garage->SelectRentCar(99);
+    EXPECT_TRUE(garage->mIsEnableKey);
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::objRentOwnerInfo>());
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(GarageWidgets::At(garage->labelCarInfo, 0)->text), "");
+
+    // A start with the lent car names its lender and sends no fuel of the player's; the peer takes
+    // it from a lender of its table with a rent left, and uses the rent.
+    Peer().Stage().SetRentCars({{kLender, {2011, 1}}}, 1);
+    garage->SelectRentCar(kLender);
+    garage->mIsEnableKey = true;
+    garage->StartRace();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return !Peer().Stage().GetRequests().empty(); }));
+    const Orvex::StageAnswers::Request request = Peer().Stage().GetRequests().front();
+    EXPECT_EQ(request.rentPlayerNo, kLender);
+    EXPECT_EQ(request.header.front().first, prop::stage_no) << "no car_gasoline ahead of the stage";
+    EXPECT_EQ(request.answered, 1) << request.fault;
+    EXPECT_EQ(GarageDataManager::rentCarLevel, 1);
+    EXPECT_EQ(Peer().Stage().GetRentsLeft(), 0);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the lent car's race starts";
+}
+
+// The peer drives an auto race on a battery charge of the player's: without one it refuses with
+// 23101, which the garage answers with the battery pop-up; with one the race starts and spends it.
+TEST_F(GarageRaceTest, AnAutoRaceTheServerFindsNoBatteryForIsRefused) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return garage->mIsEnableKey; }));
+    GameManager::isAutoDrive = true;
+    PopupUIManager& popup = *C::popupUIManager;
+    popup.mCurPopupType = -1;
+    garage->StartRace();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return popup.mCurPopupType != -1; }));
+    EXPECT_EQ(popup.mCurPopupType, Common::PopupType::POPUP_NEED_BATTERY_ERROR);
+    EXPECT_EQ(Peer().Stage().GetRequests().back().answered, Orvex::RaceEntryRules::kNoBattery);
+    EXPECT_EQ(Peer().Stage().GetCarGasoline(2011), 120) << "a refused start takes no fuel";
+
+    Peer().Stage().SetBatteries(1);
+    garage->mIsEnableKey = true;
+    garage->StartRace();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return RaceScene() == "301"; })) << "the race scene is not asked for";
+    EXPECT_EQ(Peer().Stage().GetBatteries(), 0);
+    GameManager::isAutoDrive = false;
+}
+
+// The race-item list leaves out an item the shop does not offer and shows the rest; marking an item
+// listed twice marks its first entry only.
+TEST_F(GarageRaceTest, TheRaceItemListSkipsAnItemTheShopLacksAndMarksTheFirstEntry) {
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    OpenShop(*garage);
+    OrvexEngine::GameObject pattern("RaceItem");
+    pattern.AddComponent<ItemTrigger>();
+    for (const char* part : {"Select", "CostInfo"})
+        AddChild(pattern, part);
+    AddChild<UITexture>(pattern, "Texture-Item");
+    AddChild<UILabel>(pattern, "Label-Title");
+    AddChild<UILabel>(pattern, "Label-Desc");
+    pattern.SetActive(false);
+    OrvexEngine::GameObject view("ItemScrollView");
+    OrvexEngine::GameObject holder = AddChild(view, "Grid");
+    ItemScrollList* list = holder.AddComponent<ItemScrollList>();
+    ASSERT_NE(list, nullptr);
+    list->Item = pattern;
+    list->ShowItemScrollList({22601, 22609, 22601});
+    const std::vector<OrvexEngine::GameObject>& entries = list->mScrollList.Get();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(holder.transform().childCount(), 2) << "no entry is left behind for the item the shop lacks";
+    list->AttachItem(22601);
+    EXPECT_TRUE(UITools::FindChild(entries[0], "Select").activeSelf());
+    EXPECT_FALSE(UITools::FindChild(entries[0], "CostInfo").activeSelf());
+    EXPECT_FALSE(UITools::FindChild(entries[1], "Select").activeSelf());
+    list->DetachItem(22601);
+    EXPECT_FALSE(UITools::FindChild(entries[0], "Select").activeSelf());
+}
+
+// A cup's start names the class's cup and its grade limit and carries the auto-race mark; the
+// expert cup's carries none. The peer runs no class 3: it refuses both, recording them.
+std::vector<int16_t> KeysOf(const Orvex::PeerProperties& header) {
+    std::vector<int16_t> keys;
+    for (const auto& [key, value] : header)
+        keys.push_back(key);
+    return keys;
+}
+
+TEST_F(GarageRaceTest, ACupStartSendsTheClassesCupItsGradeLimitAndTheAutoRaceMark) {
+    const Orvex::PeerProperties header = SentCupStart(GameManager::RACE_CHALLENGE, Orvex::CupAnswers::Kind::kCupRaceStart);
+    EXPECT_EQ(KeysOf(header), (std::vector<int16_t>{724, 396, 531, 303, 324, 543, 533, 628, 5}));
+    ASSERT_EQ(header.size(), 9u);
+    EXPECT_EQ(header[2].second, 7) << "the class's cup";
+    EXPECT_EQ(header[5].second, 3) << "its grade limit";
+}
+
+TEST_F(GarageRaceTest, AnExpertCupStartSendsNoAutoRaceMark) {
+    const Orvex::PeerProperties header =
+        SentCupStart(GameManager::RACE_EXPERT_CHALLENGE, Orvex::CupAnswers::Kind::kExpertRaceStart);
+    EXPECT_EQ(KeysOf(header), (std::vector<int16_t>{724, 396, 531, 303, 324, 543, 533, 5}));
 }
 
 } // namespace garage_race_tests

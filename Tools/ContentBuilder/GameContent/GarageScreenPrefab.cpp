@@ -20,6 +20,7 @@
 #include "Tools/ContentBuilder/GameContent/GarageCarItemPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageCardsLayout.h"
 #include "Tools/ContentBuilder/GameContent/GarageCompoundLayout.h"
+#include "Tools/ContentBuilder/GameContent/GarageRaceItemsLayout.h"
 #include "Tools/ContentBuilder/GameContent/GarageTuningLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
@@ -349,6 +350,7 @@ GameObject* AddGarageScreenPrefab(DemoContent& prefab) {
     placed = placed && PlaceCompoundTopic(layout, *screen);
 
     // Race set-up of every mode, rent cars, race items and auto race
+    placed = placed && PlaceRaceItemsTopic(layout);
 
     if (!placed || !builder.Finish())
         return nullptr;

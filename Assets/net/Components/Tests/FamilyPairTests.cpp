@@ -125,6 +125,8 @@ TEST_F(FamilyPairTest, StagePairsRoundTripThroughTheSender) {
     stage.SetBalances({3, 1500, 20, 0, 2, 9});
     stage.SetCar(1011, 5, 1);
     stage.SetCurrentStage(4);
+    // Member 77 lends the car the mission race start names.
+    stage.SetRentCars({{77, {3021, 12}}}, 1);
     const RaceEntry own = {1011, 5, 1, 0, {12, 7}};
     const RaceEntry rented = {3021, 12, 0, 77, {}};
     auto key = std::make_shared<int32_t>(0);

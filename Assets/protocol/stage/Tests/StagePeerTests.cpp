@@ -55,6 +55,8 @@ protected:
 
 TEST_F(StagePeer, AnswersEveryPairOfTheFamily) {
     const RaceEntry rented = {3021, 12, 0, 77, {3}};
+    // Member 77 lends the car raced, with rents enough for every start below.
+    m_Peer.SetRentCars({{77, {3021, 12}}}, 9);
     struct Case {
         Kind kind;
         std::function<Record()> request;
