@@ -66,8 +66,7 @@ void GarageUIManager::OpenItemShop() {
         if (garageDataManager != nullptr && garageDataManager->GetExpectConsumeGas(mSelectCarNo) > mCurRemainGas) {
             mIsEnableKey = true;
             isForceOpenGas = true;
-            // The gasoline charge's own opening comes with its topic; until then its panel shows.
-            GarageWidgets::Show(panelGasoline, true);
+            ChargeGasoline();
             return;
         }
     }
