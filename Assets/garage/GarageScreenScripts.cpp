@@ -3,6 +3,7 @@
 // defines them; the screen's buttons, timed calls and coroutines started by name find them here.
 #include "Assets/garage/GarageScreenScripts.h"
 
+#include "Assets/garage/CarCollectionScripts.h"
 #include "Assets/garage/CardListItemTrigger.h"
 #include "Assets/garage/GarageGachaOpener.h"
 #include "Assets/garage/GarageScrollList.h"
@@ -486,6 +487,8 @@ namespace {
 void DefineGarageScreenScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     GARAGE_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    // Car collection and car reveal
+    DefineCarCollectionScripts(image);
 }
 
 } // namespace

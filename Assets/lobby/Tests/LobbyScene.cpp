@@ -8,6 +8,7 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/garage/GarageScreenScripts.h"
+#include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/data/Tests/ReleasedDataManagers.h"
 #include "Assets/hub/MirvenHubBridge.h"
 #include "Assets/hub/MirvenHubEntryPoints.h"
@@ -120,7 +121,7 @@ LobbyScene::LobbyScene()
                                              kStartupAssemblyName, kRaceHudDisplaysAssemblyName,
                                              kRaceResultsAssemblyName, kUICommonAssemblyName,
                                              kShopAssemblyName, kClanAssemblyName, kGarageScreensAssemblyName,
-                                             kMissionsAssemblyName})) {
+                                             kMissionsAssemblyName, kGarageAssemblyName})) {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, m_Resources.get());
     Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));
     RankData::m_path = m_Folder.Path("records");

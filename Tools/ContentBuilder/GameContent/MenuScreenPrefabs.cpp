@@ -4,6 +4,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/AchievementPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/CarCollectionPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
 #include "Tools/ContentBuilder/GameContent/LobbyTimeLinePrefab.h"
@@ -27,6 +28,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uiclan/claninfopopup", AddClanInfoPopupPrefab(prefabs)},
                    {"prefabs/uidualgarage/dualgarage", AddGarageScreenPrefab(prefabs)},
                    // Car collection and car reveal
+                   {"prefabs/uicarcollection/carcollection", AddCarCollectionScreenPrefab(prefabs)},
 
                    // The gacha screen
 

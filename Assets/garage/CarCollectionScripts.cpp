@@ -1,0 +1,77 @@
+// Assets/garage/CarCollectionScripts.cpp
+// The collection's script classes, defined in the garage screens' image; the screen's buttons, its
+// timed AttachCar and its coroutines find them there.
+#include "Assets/garage/CarCollectionScripts.h"
+
+#include "Assets/garage/CarCollectionUIManager.h"
+#include "Assets/garage/CollectionScrollList.h"
+#include "Assets/garage/CollectionTrigger.h"
+#include "Assets/kit/ScriptRegistration.h"
+#include "Assets/startup/ScreenControllerLayout.h"
+
+namespace Game {
+
+#define COLLECTION_CLASSES(X) X(CollectionScrollList) X(CollectionTrigger) X(CarCollectionUIManager)
+
+COLLECTION_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+
+ORVEX_SCRIPT_CLASS(CollectionScrollList) {
+    DefineDelegate<Self::ScrollListComplete>(image, nameSpace, "CollectionScrollListComplete");
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "CollectionScrollList")
+        ORVEX_SERIALIZED_FIELD(Item)
+        ORVEX_FIELD(mScrollList)
+        ORVEX_FIELD(ratioScaleX)
+        ORVEX_FIELD(ratioScaleY)
+        ORVEX_FIELD(scrollItemCount)
+        ORVEX_FIELD(curScrollItemIndex)
+        ORVEX_FIELD(scrollListComplete)
+        ORVEX_FIELD(m_isBuilt)
+        ORVEX_METHOD(InitInstance)
+        ORVEX_METHOD(RemoveScrollList)
+        ORVEX_METHOD(AttachCarItemFromGacha)
+        ORVEX_METHOD(LoadCarIcon)
+        ORVEX_METHOD(add_scrollListComplete)
+        ORVEX_METHOD(remove_scrollListComplete);
+}
+
+ORVEX_SCRIPT_CLASS(CollectionTrigger) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "CollectionTrigger")
+        ORVEX_SERIALIZED_FIELD(selectedCarNo)
+        ORVEX_METHOD(SelectCardItem);
+}
+
+ORVEX_SCRIPT_CLASS(CarCollectionUIManager) {
+    DefineScriptClass<Self, ScreenControllerLayout>(image, nameSpace, "CarCollectionUIManager")
+        .Constructor<&Self::Construct>()
+        ORVEX_SERIALIZED_FIELD(AtlasCollection)
+        ORVEX_SERIALIZED_FIELD(uiDefault)
+        ORVEX_SERIALIZED_FIELD(panelCollectionScrollView)
+        ORVEX_SERIALIZED_FIELD(panelSort)
+        ORVEX_SERIALIZED_FIELD(toggleBrand)
+        ORVEX_SERIALIZED_FIELD(collectionScrollList)
+        ORVEX_FIELD(mIsEnableKey)
+        ORVEX_FIELD(mBrandType)
+        ORVEX_FIELD(filterList)
+        ORVEX_FIELD(specList)
+        ORVEX_FIELD(m_onScrollListComplete)
+        ORVEX_METHOD(LoadAtlas)
+        ORVEX_METHOD(LoadAtalsTexture)
+        ORVEX_METHOD(ShowCollectionList)
+        ORVEX_METHOD(ShowMirvenCarList)
+        ORVEX_METHOD(ShowPipkarCarList)
+        ORVEX_METHOD(ShowTarvikCarList)
+        ORVEX_METHOD(ShowScrollComplete)
+        ORVEX_METHOD(AttachCar)
+        ORVEX_METHOD(OpenSortingMenu)
+        ORVEX_METHOD(SaveCarSorting)
+        ORVEX_METHOD(CloseSortingMenu)
+        ORVEX_METHOD(BackEvent)
+        ORVEX_METHOD(CloseUI);
+}
+
+void DefineCarCollectionScripts(Orvex::ManagedImage& image) {
+    const char* const nameSpace = "";
+    COLLECTION_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+}
+
+} // namespace Game
