@@ -6,12 +6,13 @@
 #include "Assets/garage/CarCollectionUIManager.h"
 #include "Assets/garage/CollectionScrollList.h"
 #include "Assets/garage/CollectionTrigger.h"
+#include "Assets/garage/UICarInfoPopupManager.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/startup/ScreenControllerLayout.h"
 
 namespace Game {
 
-#define COLLECTION_CLASSES(X) X(CollectionScrollList) X(CollectionTrigger) X(CarCollectionUIManager)
+#define COLLECTION_CLASSES(X) X(CollectionScrollList) X(CollectionTrigger) X(CarCollectionUIManager) X(UICarInfoPopupManager)
 
 COLLECTION_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -67,6 +68,46 @@ ORVEX_SCRIPT_CLASS(CarCollectionUIManager) {
         ORVEX_METHOD(CloseSortingMenu)
         ORVEX_METHOD(BackEvent)
         ORVEX_METHOD(CloseUI);
+}
+
+ORVEX_SCRIPT_CLASS(UICarInfoPopupManager) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UICarInfoPopupManager")
+        .Constructor<&Self::Construct>()
+        ORVEX_SERIALIZED_FIELD(goCarInfo)
+        ORVEX_SERIALIZED_FIELD(textureCarIcon)
+        ORVEX_SERIALIZED_FIELD(labelCarLv)
+        ORVEX_SERIALIZED_FIELD(spriteGrade)
+        ORVEX_SERIALIZED_FIELD(labelCarAttrib)
+        ORVEX_SERIALIZED_FIELD(spriteCarAttribLeft)
+        ORVEX_SERIALIZED_FIELD(spriteCarAttribRight)
+        ORVEX_SERIALIZED_FIELD(labelCarName)
+        ORVEX_SERIALIZED_FIELD(labelCarSpec)
+        ORVEX_SERIALIZED_FIELD(labelAccelerateType)
+        ORVEX_SERIALIZED_FIELD(sliderAccelerate)
+        ORVEX_SERIALIZED_FIELD(sliderCornering)
+        ORVEX_SERIALIZED_FIELD(sliderCarInfo)
+        ORVEX_SERIALIZED_FIELD(m_goCloseBtnPressed)
+        ORVEX_SERIALIZED_FIELD(m_goOkBtnPressed)
+        ORVEX_SERIALIZED_FIELD(m_lbMaxLvCatalog)
+        ORVEX_SERIALIZED_FIELD(m_goTabButtons)
+        ORVEX_SERIALIZED_FIELD(m_goMaxLv)
+        ORVEX_SERIALIZED_FIELD(m_goMyCar)
+        ORVEX_FIELD(clickEnable)
+        ORVEX_FIELD(m_currentType)
+        ORVEX_FIELD(m_carNo)
+        ORVEX_FIELD(garageDataManager)
+        ORVEX_METHOD(OpenCarDetailInfoPopup)
+        ORVEX_METHOD(LoadAtlas)
+        ORVEX_METHOD(SetToggleButtonState)
+        ORVEX_METHOD(OnMaxCarButton)
+        ORVEX_METHOD(OnMyCarButton)
+        ORVEX_METHOD(OnToggleButtonChange)
+        ORVEX_METHOD(OnClickOKButton)
+        ORVEX_METHOD(OnClickCloseButton)
+        ORVEX_METHOD(OkButtonEffect)
+        ORVEX_METHOD(CloseButtonEffect)
+        ORVEX_METHOD(CloseButtonAction)
+        ORVEX_METHOD(OnBackKey);
 }
 
 void DefineCarCollectionScripts(Orvex::ManagedImage& image) {

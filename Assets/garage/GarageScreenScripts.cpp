@@ -4,6 +4,7 @@
 #include "Assets/garage/GarageScreenScripts.h"
 
 #include "Assets/garage/CarCollectionScripts.h"
+#include "Assets/garage/CarInfoPopupDoor.h"
 #include "Assets/garage/CardListItemTrigger.h"
 #include "Assets/garage/GarageGachaOpener.h"
 #include "Assets/garage/GarageScrollList.h"
@@ -505,6 +506,8 @@ void RegisterGarageScreenScripts() {
         domain->RegisterImage("Assembly-GarageScreens", kGarageScreensAssemblyName, &DefineGarageScreenScripts);
     }
     GarageGachaOpener::Install();
+    // Car collection and car reveal
+    CarInfoPopupDoor::Install();
 }
 
 } // namespace Game
