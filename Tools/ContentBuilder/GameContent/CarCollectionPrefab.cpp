@@ -117,14 +117,6 @@ bool PlaceCard(DemoContent& prefab, GameObject& page, int32_t index, const DemoD
     return builder.Finish() && placed && AddSelectSound(prefab, *card, components);
 }
 
-GameObject* AddPagePrefab(DemoContent& prefab, const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components) {
-    GameObject* page = prefab.AddGameObject("CarItem");
-    for (int32_t index = 0; index < Game::CollectionScrollList::CollectionScrollGroupNum; ++index)
-        if (!PlaceCard(prefab, *page, index, art, components))
-            return nullptr;
-    return page;
-}
-
 void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
     if (GameObject* button = layout.Place(path, {x, y, 140, 48})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 140, 48, 12});
@@ -199,6 +191,15 @@ bool PlaceSortingMenu(LobbyLayout& layout) {
 
 } // namespace collection_layout
 
+GameObject* AddCollectionPagePrefab(DemoContent& prefab, const DemoData::TitleArt& art,
+                                    std::vector<ScriptBehaviour*>& components) {
+    GameObject* page = prefab.AddGameObject("CarItem");
+    for (int32_t index = 0; index < Game::CollectionScrollList::CollectionScrollGroupNum; ++index)
+        if (!collection_layout::PlaceCard(prefab, *page, index, art, components))
+            return nullptr;
+    return page;
+}
+
 GameObject* AddCarCollectionScreenPrefab(DemoContent& prefab) {
     using namespace collection_layout;
     Game::RegisterGarageScreenScripts();
@@ -212,7 +213,7 @@ GameObject* AddCarCollectionScreenPrefab(DemoContent& prefab) {
         !DemoContent::SetScriptReference(*screen, "AtlasCollection", *art.atlas))
         return nullptr;
     art.atlas->GetGameObject()->SetName(kAtlasName);
-    GameObject* page = AddPagePrefab(prefab, art, components);
+    GameObject* page = AddCollectionPagePrefab(prefab, art, components);
     if (page == nullptr)
         return nullptr;
     DemoData::SetPanelShown(*panel);
