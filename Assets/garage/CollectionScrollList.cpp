@@ -1,6 +1,7 @@
 // Assets/garage/CollectionScrollList.cpp
 #include "Assets/garage/CollectionScrollList.h"
 
+#include "Assets/garage/CarIconDelivery.h"
 #include "Assets/garage/GarageWidgets.h"
 #include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/kit/ScriptCalls.h"
@@ -18,7 +19,6 @@
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
-#include "OrvexEngine/Api/Shader.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
@@ -201,16 +201,8 @@ void CollectionScrollList::RaiseCompleteWhenAllIconsCame() {
 // An icon counts once its load has ended, whether a texture came or not: a missing icon would
 // otherwise hold back the grid's completion, and with it the screen's input, for good.
 Orvex::ManagedCoroutine CollectionScrollList::LoadCarIcon(UITexture* carTexture, Orvex::ManagedString* fileName) {
-    // The handle answers false once the widget went with a rebuilt grid.
     const OrvexEngine::ScriptBehaviour widget(carTexture);
-    OnTextureLoaded* shown = MakeDelegate<OnTextureLoaded>([widget](OrvexEngine::Texture2D icon) {
-        if (!widget)
-            return;
-        UITexture& target = *static_cast<UITexture*>(widget.GetLayout());
-        target.material = OrvexEngine::Material::New(OrvexEngine::Shader::Find(kUIShaderName));
-        target.material.mainTexture(icon);
-        widget.gameObject().SetActive(true);
-    });
+    OnTextureLoaded* shown = DeliverCarIconTo(carTexture);
     if (AssetBundleManager* bundles = AssetBundleManager::GetInstance())
         if (Orvex::ManagedObject* loading = WaitForCoroutine(
                 BehaviourOf(*this), bundles->LoadTexture(OrvexEngine::String("CarIcon"), fileName, shown)))

@@ -1,6 +1,7 @@
 // Assets/garage/UICarInfoPopupManager.cpp
 #include "Assets/garage/UICarInfoPopupManager.h"
 
+#include "Assets/garage/CarIconDelivery.h"
 #include "Assets/garage/GarageCarStats.h"
 #include "Assets/garage/GarageTexts.h"
 #include "Assets/garage/GarageWidgets.h"
@@ -11,6 +12,8 @@
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Def.h"
+#include "Assets/protocol/garage/game_car_info.h"
+#include "Assets/protocol/garage/game_car_level_stat_info.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/AssetBundleManager.h"
@@ -20,7 +23,6 @@
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/Collider.h"
-#include "OrvexEngine/Api/Shader.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <algorithm>
@@ -166,14 +168,7 @@ void UICarInfoPopupManager::ShowRoadTypes(int16_t carNo) {
 
 // The pop-up shows once its icon's load has ended, whether a texture came or not.
 Orvex::ManagedCoroutine UICarInfoPopupManager::LoadIcon(int16_t carNo) {
-    const OrvexEngine::ScriptBehaviour widget(textureCarIcon);
-    OnTextureLoaded* shown = MakeDelegate<OnTextureLoaded>([widget](OrvexEngine::Texture2D icon) {
-        if (!widget)
-            return;
-        UITexture& target = *static_cast<UITexture*>(widget.GetLayout());
-        target.material = OrvexEngine::Material::New(OrvexEngine::Shader::Find(kUIShaderName));
-        target.material.mainTexture(icon);
-    });
+    OnTextureLoaded* shown = DeliverCarIconTo(textureCarIcon);
     if (AssetBundleManager* bundles = AssetBundleManager::GetInstance())
         if (Orvex::ManagedObject* loading = WaitForCoroutine(
                 OrvexEngine::ScriptBehaviour(this),
