@@ -3,6 +3,7 @@
 // timed AttachCar and its coroutines find them there.
 #include "Assets/garage/CarCollectionScripts.h"
 
+#include "Assets/garage/CarAnimationManager.h"
 #include "Assets/garage/CarCollectionUIManager.h"
 #include "Assets/garage/CollectionScrollList.h"
 #include "Assets/garage/CollectionTrigger.h"
@@ -12,7 +13,7 @@
 
 namespace Game {
 
-#define COLLECTION_CLASSES(X) X(CollectionScrollList) X(CollectionTrigger) X(CarCollectionUIManager) X(UICarInfoPopupManager)
+#define COLLECTION_CLASSES(X) X(CollectionScrollList) X(CollectionTrigger) X(CarCollectionUIManager) X(UICarInfoPopupManager) X(CarAnimationManager)
 
 COLLECTION_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -108,6 +109,45 @@ ORVEX_SCRIPT_CLASS(UICarInfoPopupManager) {
         ORVEX_METHOD(CloseButtonEffect)
         ORVEX_METHOD(CloseButtonAction)
         ORVEX_METHOD(OnBackKey);
+}
+
+ORVEX_SCRIPT_CLASS(CarAnimationManager) {
+    DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "CarAnimationManager")
+        .Constructor<&Self::Construct>()
+        ORVEX_FIELD(kpm_to_mph)
+        ORVEX_SERIALIZED_FIELD(atlasGarageV2)
+        ORVEX_SERIALIZED_FIELD(panelEffect)
+        ORVEX_SERIALIZED_FIELD(resultObj)
+        ORVEX_SERIALIZED_FIELD(whiteEffect)
+        ORVEX_SERIALIZED_FIELD(texCarIcon)
+        ORVEX_SERIALIZED_FIELD(btnResult)
+        ORVEX_SERIALIZED_FIELD(shineAnimation)
+        ORVEX_SERIALIZED_FIELD(particleObj)
+        ORVEX_FIELD(shineAniHandler)
+        ORVEX_FIELD(isRunAnimation)
+        ORVEX_FIELD(mIsEnableKey)
+        ORVEX_FIELD(effectType)
+        ORVEX_SERIALIZED_FIELD(carTypeIcon)
+        ORVEX_SERIALIZED_FIELD(labelCarInfo)
+        ORVEX_SERIALIZED_FIELD(sliderCarInfo)
+        ORVEX_FIELD(m_onBuildCardSuccess)
+        ORVEX_FIELD(m_onErrorResult)
+        ORVEX_FIELD(m_onStopAnimation)
+        ORVEX_FIELD(m_popupSubscription)
+        ORVEX_METHOD(LoadAtlas)
+        ORVEX_METHOD(LoadAtalsTexture)
+        ORVEX_METHOD(WhiteEffectFinish)
+        ORVEX_METHOD(WhiteEffectReverseFinish)
+        ORVEX_METHOD(SkipAnimation)
+        ORVEX_METHOD(ShineCarAnimationFinish)
+        ORVEX_METHOD(WaitDisable)
+        ORVEX_METHOD(BuildCar)
+        ORVEX_METHOD(PushSinglePopupBtn)
+        ORVEX_METHOD(PushChoosePopupLeftBtn)
+        ORVEX_METHOD(PushChoosePopupRightBtn)
+        ORVEX_METHOD(PushPopupCloseBtn)
+        ORVEX_METHOD(ResultBuildCar)
+        ORVEX_METHOD(CloseUI);
 }
 
 void DefineCarCollectionScripts(Orvex::ManagedImage& image) {

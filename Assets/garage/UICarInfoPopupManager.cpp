@@ -1,6 +1,7 @@
 // Assets/garage/UICarInfoPopupManager.cpp
 #include "Assets/garage/UICarInfoPopupManager.h"
 
+#include "Assets/garage/AccelTypeCaption.h"
 #include "Assets/garage/CarIconDelivery.h"
 #include "Assets/garage/GarageCarStats.h"
 #include "Assets/garage/GarageTexts.h"
@@ -224,17 +225,8 @@ void UICarInfoPopupManager::OnToggleButtonChange() {
         label->color = toggle->get_value() ? kCaptionOn : kCaptionOff;
 }
 
-// The type whose largest value names it; ties go to the second value, then the first.
 void UICarInfoPopupManager::SetAccelType(const brask::protocol::game_car_level_stat_info* info) {
-    if (info == nullptr) {
-        SetLabel(labelAccelerateType, "");
-        return;
-    }
-    const int32_t accel1 = info->GetPropTable(prop::accel1);
-    const int32_t accel2 = info->GetPropTable(prop::accel2);
-    const int32_t largest = std::max({accel1, accel2, info->GetPropTable(prop::accel3)});
-    const char* key = largest == accel2 ? "ACCELTYPE_INFO2" : largest == accel1 ? "ACCELTYPE_INFO1" : "ACCELTYPE_INFO3";
-    SetLabel(labelAccelerateType, Localization::Localize(key));
+    SetLabel(labelAccelerateType, AccelTypeCaption(info));
 }
 
 void UICarInfoPopupManager::OnClickOKButton() {

@@ -1,5 +1,6 @@
 // Tools/ContentBuilder/GameContent/CarCollectionPrefab.cpp
 #include "Tools/ContentBuilder/GameContent/CarCollectionPrefab.h"
+#include "Tools/ContentBuilder/GameContent/CollectionLayoutParts.h"
 
 #include "Assets/garage/CarCollectionUIScreen.h"
 #include "Assets/garage/GarageScreenScripts.h"
@@ -136,11 +137,7 @@ bool PlaceTabs(LobbyLayout& layout, ScriptBehaviour& screen) {
         layout.Label((path + "/Label").c_str(), kBrandCaptions[at], 20, {0, 11, 170, 24, 3, kWhiteText});
         tabs.push_back(tab);
     }
-    auto& fields = LayoutOf<Game::CarCollectionUIManager>(screen);
-    fields.toggleBrand = reinterpret_cast<Game::ArrayOf<Game::UIToggle*>*>(
-        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIToggle*>(), int32_t(tabs.size())));
-    for (size_t at = 0; at < tabs.size(); ++at)
-        fields.toggleBrand->begin()[at] = &LayoutOf<Game::UIToggle>(*tabs[at]);
+    LayoutOf<Game::CarCollectionUIManager>(screen).toggleBrand = CollectionLayoutParts::WidgetArray<Game::UIToggle>(tabs);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Tools/ContentBuilder/GameContent/CarInfoPopupPanel.cpp
 #include "Tools/ContentBuilder/GameContent/CarInfoPopupPanel.h"
+#include "Tools/ContentBuilder/GameContent/CollectionLayoutParts.h"
 
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage/UICarInfoPopupScreen.h"
@@ -23,6 +24,8 @@ namespace car_info_popup_layout {
 using DemoData::kSpriteButton;
 using DemoData::kSpriteWhite;
 using DemoData::kTextColor;
+using CollectionLayoutParts::AllMade;
+using CollectionLayoutParts::WidgetArray;
 using DemoData::LayoutOf;
 
 // Over the screens and under the common pop-up, which may ask about what it shows.
@@ -31,15 +34,6 @@ constexpr int32_t kCarInfoDepth = 180;
 constexpr int32_t kLevelTabGroup = 21;
 constexpr ColorLayout kBarTrack{0.15f, 0.15f, 0.18f, 1};
 constexpr ColorLayout kBarFill{0.2f, 0.6f, 0.95f, 1};
-
-template <typename Widget>
-Game::ArrayOf<Widget*>* WidgetArray(const std::vector<ScriptBehaviour*>& widgets) {
-    auto* array = reinterpret_cast<Game::ArrayOf<Widget*>*>(
-        ManagedHeap::NewArray(Game::ManagedClassFor<Widget*>(), int32_t(widgets.size())));
-    for (size_t at = 0; at < widgets.size(); ++at)
-        array->begin()[at] = widgets[at] != nullptr ? &LayoutOf<Widget>(*widgets[at]) : nullptr;
-    return array;
-}
 
 ScriptBehaviour* PlaceBar(LobbyLayout& layout, const char* path, float y) {
     ScriptBehaviour* bar = layout.Widget(path, {60, y});
@@ -76,11 +70,8 @@ bool PlaceFigures(LobbyLayout& layout, Game::UICarInfoPopupManager& popup) {
     popup.spriteGrade = WidgetArray<Game::UISprite>(grades);
     popup.labelCarSpec = WidgetArray<Game::UILabel>(specs);
     popup.sliderCarInfo = WidgetArray<Game::UISlider>(bars);
-    for (const auto* parts : {&grades, &specs, &bars})
-        for (const ScriptBehaviour* part : *parts)
-            if (part == nullptr)
-                return false;
-    return PlaceBar(layout, "CarInfo/Slider-Cornering", -6) != nullptr &&
+    return AllMade(grades) && AllMade(specs) && AllMade(bars) &&
+           PlaceBar(layout, "CarInfo/Slider-Cornering", -6) != nullptr &&
            PlaceBar(layout, "CarInfo/Slider-Accel", -36) != nullptr;
 }
 

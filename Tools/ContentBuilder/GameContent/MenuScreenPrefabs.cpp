@@ -4,6 +4,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/AchievementPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/CarAnimationPrefab.h"
 #include "Tools/ContentBuilder/GameContent/CarCollectionPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
@@ -29,6 +30,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uidualgarage/dualgarage", AddGarageScreenPrefab(prefabs)},
                    // Car collection and car reveal
                    {"prefabs/uicarcollection/carcollection", AddCarCollectionScreenPrefab(prefabs)},
+                   {"prefabs/uicaranimation/caranimation", AddCarAnimationScreenPrefab(prefabs)},
 
                    // The gacha screen
 
