@@ -116,7 +116,7 @@ void CarCollectionUIManager::InitInstance() {
     const GameObject gacha = GameObject::Find("Gacha(Clone)");
     if (!gachaUIManager && gacha) {
         gachaUIManager = gacha;
-        // The gacha screen's own SuspendView is called here once its controller exists (gacha-base).
+        // gacha-base: GachaUIManager::SuspendView here once the gacha defines it as a script class.
     }
     Fill(filterList, Common::Def::MAX_CAR_GRADE);
     Fill(specList, kSpecTypes);
@@ -265,7 +265,7 @@ void CarCollectionUIManager::BackEvent() {
 void CarCollectionUIManager::ResumeGachaUI() {
     if (garageDataManager != nullptr)
         garageDataManager->mCollectionCarFromGacha = 0;
-    // The gacha screen's own ResumeView is called here once its controller exists (gacha-base).
+    // gacha-base: GachaUIManager::ResumeView here once the gacha defines it as a script class.
     gachaUIManager = GameObject();
     UITools::Destroy(OrvexEngine::ScriptBehaviour(this).gameObject());
     // The garage under the gacha draws with the same texture.
