@@ -12,6 +12,8 @@
 //          [-serverInfoUrl URL] [-batchmode] [-help] (PlayerCommandLine)
 #include "Assets/net/Common/GameSettings.h"
 #include "MirvenHub/Common/MirvenSettings.h"
+#include "Assets/garage/CarEffectCloser.h"
+#include "Assets/garage_data/CarInfoPopupOpener.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/shop/GachaOpenerView.h"
 #include "Assets/startup/StartupDoors.h"
@@ -258,6 +260,8 @@ int main(int argc, char** argv) {
     DeclareModuleAreaDoors(Game::GetFriendDoors());
     DeclareModuleAreaDoors(Game::GetGarageDataDoors());
     DeclareModuleAreaDoors(Game::GetShopDoors());
+    DeclareModuleAreaDoors(Game::GetCarInfoPopupDoors());
+    DeclareModuleAreaDoors(Game::GetCarEffectDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
         shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor(),

@@ -3,6 +3,8 @@
 // defines them; the screen's buttons, timed calls and coroutines started by name find them here.
 #include "Assets/garage/GarageScreenScripts.h"
 
+#include "Assets/garage/CarCollectionScripts.h"
+#include "Assets/garage/CarInfoPopupDoor.h"
 #include "Assets/garage/CardListItemTrigger.h"
 #include "Assets/garage/ItemScrollList.h"
 #include "Assets/garage/ItemTrigger.h"
@@ -610,6 +612,8 @@ void DefineGarageScreenScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     GARAGE_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
     GARAGE_EFFECT_HANDLER_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    // Car collection and car reveal
+    DefineCarCollectionScripts(image);
 }
 
 } // namespace
@@ -626,6 +630,8 @@ void RegisterGarageScreenScripts() {
         domain->RegisterImage("Assembly-GarageScreens", kGarageScreensAssemblyName, &DefineGarageScreenScripts);
     }
     GarageGachaOpener::Install();
+    // Car collection and car reveal
+    CarInfoPopupDoor::Install();
 }
 
 } // namespace Game

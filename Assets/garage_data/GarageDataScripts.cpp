@@ -61,7 +61,8 @@ void DefineGarageScripts(Orvex::ManagedImage& image) {
     DefineClass<T, Orvex::ScriptBehaviourLayout>(image, kGarageNamespace, "CarDetailInfoScrollItemTrigger")
         .SerializedField<&T::carNo>("carNo")
         .SerializedField<&T::carLv>("carLv")
-        .SerializedField<&T::type>("type");
+        .SerializedField<&T::type>("type")
+        .Method<&T::OnCarIconClicked>("OnCarIconClicked");
     DefineClass<G, Orvex::ManagedObject>(image, kGarageNamespace, "GarageDataManager")
         .Field<&G::dataMan>("dataMan")
         .Field<&G::mCollectionCarFromGacha>("mCollectionCarFromGacha")

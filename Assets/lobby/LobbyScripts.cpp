@@ -9,6 +9,7 @@
 #include "Assets/lobby/AchieveTrigger.h"
 #include "Assets/lobby/AchieveUIManager.h"
 #include "Assets/lobby/GameOptionsUIManager.h"
+#include "Assets/lobby/MessageCarEffectCloser.h"
 #include "Assets/lobby/MessageItemTrigger.h"
 #include "Assets/lobby/MessageScrollList.h"
 #include "Assets/lobby/MessageUIManager.h"
@@ -51,6 +52,7 @@ void RegisterLobbyScripts() {
     Orvex::InstallModuleInterface<IAchieveDataManager>(AchieveDataManager::get_instance());
     InstallGameOptionsDoor();
     MessageUIManager::InstallClanInfoPopupOwner();
+    MessageCarEffectCloser::Install();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kLobbyAssemblyName) != nullptr)
         return;

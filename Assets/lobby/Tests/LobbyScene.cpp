@@ -122,7 +122,7 @@ LobbyScene::LobbyScene()
                                              kRaceResultsAssemblyName, kUICommonAssemblyName,
                                              kShopAssemblyName, kClanAssemblyName, kGarageScreensAssemblyName,
                                              kMissionsAssemblyName,
-                                             // Gacha screen: the catalogue slots' card trigger.
+                                             // The garage's screens: the catalogue slots' and the collection's triggers.
                                              kGarageAssemblyName})) {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, m_Resources.get());
     Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));

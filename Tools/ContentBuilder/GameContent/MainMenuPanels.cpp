@@ -4,6 +4,7 @@
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/UICommonScripts.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/CarInfoPopupPanel.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 #include "Tools/ContentBuilder/GameContent/ShopPanel.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
@@ -132,7 +133,8 @@ bool AddMainMenuPanels(DemoContent& content, GameObject& camera, std::vector<Scr
         return false;
     popupRoot->SetActive(true);
     shopRoot->SetActive(true);
-    return true;
+    // Car collection and car reveal
+    return AddCarInfoPopupPanel(content, camera, components);
 }
 
 } // namespace Orvex

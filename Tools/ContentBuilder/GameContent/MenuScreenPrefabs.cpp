@@ -4,6 +4,8 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/AchievementPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/CarAnimationPrefab.h"
+#include "Tools/ContentBuilder/GameContent/CarCollectionPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyScreen.h"
@@ -28,6 +30,8 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uiclan/claninfopopup", AddClanInfoPopupPrefab(prefabs)},
                    {"prefabs/uidualgarage/dualgarage", AddGarageScreenPrefab(prefabs)},
                    // Car collection and car reveal
+                   {"prefabs/uicarcollection/carcollection", AddCarCollectionScreenPrefab(prefabs)},
+                   {"prefabs/uicaranimation/caranimation", AddCarAnimationScreenPrefab(prefabs)},
 
                    // The gacha screen
                    {"prefabs/uigacha/gacha", AddGachaScreenPrefab(prefabs)},
