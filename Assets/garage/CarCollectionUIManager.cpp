@@ -7,6 +7,7 @@
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Def.h"
+#include "Assets/shop/GachaUIManager.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/ScreenAtlasTexture.h"
@@ -116,7 +117,8 @@ void CarCollectionUIManager::InitInstance() {
     const GameObject gacha = GameObject::Find("Gacha(Clone)");
     if (!gachaUIManager && gacha) {
         gachaUIManager = gacha;
-        // gacha-base: GachaUIManager::SuspendView here once the gacha defines it as a script class.
+        if (GachaUIManager* screen = gacha.GetComponent<GachaUIManager>())
+            screen->SuspendView();
     }
     Fill(filterList, Common::Def::MAX_CAR_GRADE);
     Fill(specList, kSpecTypes);
@@ -265,7 +267,8 @@ void CarCollectionUIManager::BackEvent() {
 void CarCollectionUIManager::ResumeGachaUI() {
     if (garageDataManager != nullptr)
         garageDataManager->mCollectionCarFromGacha = 0;
-    // gacha-base: GachaUIManager::ResumeView here once the gacha defines it as a script class.
+    if (GachaUIManager* screen = gachaUIManager ? gachaUIManager.GetComponent<GachaUIManager>() : nullptr)
+        screen->ResumeView();
     gachaUIManager = GameObject();
     UITools::Destroy(OrvexEngine::ScriptBehaviour(this).gameObject());
     // The garage under the gacha draws with the same texture.

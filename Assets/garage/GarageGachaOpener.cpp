@@ -5,7 +5,6 @@
 #include "Assets/startup/LoadMenuManager.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Transform.h"
-#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 
 namespace Game {
 namespace {
@@ -31,7 +30,7 @@ void GarageGachaOpener::ResumeView() {
 
 void GarageGachaOpener::Install() {
     static GarageGachaOpener opener;
-    Orvex::InstallAreaDoor<GachaOpenerView>("OrvexGarage", "GachaOpenerView", &opener);
+    InstallGachaOpener("OrvexGarage", "DualGarage(Clone)", &opener);
 }
 
 } // namespace Game

@@ -11,7 +11,7 @@ public:
     void SuspendView() override;
     void ResumeView() override;
 
-    // Fills the shop's door with the garage's opener.
+    // Installs the garage's opener in the shop's door.
     static void Install();
 };
 

@@ -97,9 +97,8 @@ void PlaceFocus(UISprite* focus, float x) {
 
 } // namespace race_items
 
-using namespace race_items;
-
 void GarageUIManager::InitShopInfo() {
+    using namespace race_items;
     mCost = 0;
     mSlotCount = 0;
     mRaceItemList.Get().clear();
@@ -116,14 +115,17 @@ void GarageUIManager::InitShopInfo() {
 }
 
 void GarageUIManager::EffectLock1() {
+    using namespace race_items;
     UISoundEffectPlayer::PlayClip(EffectName::LOCK);
 }
 
 void GarageUIManager::EffectLock2() {
+    using namespace race_items;
     UISoundEffectPlayer::PlayClip(EffectName::LOCK);
 }
 
 void GarageUIManager::EffectLock3() {
+    using namespace race_items;
     if (!mIsEnableKey)
         return;
     UISoundEffectPlayer::PlayClip(EffectName::LOCK);
@@ -135,10 +137,12 @@ void GarageUIManager::EffectLock3() {
 }
 
 void GarageUIManager::EffectLock4() {
+    using namespace race_items;
     EffectLock3();
 }
 
 void GarageUIManager::DisableBuffItem() {
+    using namespace race_items;
     if (!TakeKey())
         return;
     OpenSingle("POPUP_TITLE_TEAMBUFF", Localization::Localize("CSUI_TEAMSKILL_GRADE_0"), Localization::Localize("OK"),
@@ -146,6 +150,7 @@ void GarageUIManager::DisableBuffItem() {
 }
 
 int32_t GarageUIManager::GetRaceItemPrice(int32_t itemNo) {
+    using namespace race_items;
     const std::shared_ptr<brask::protocol::game_shop_item_info> offer = Offer(itemNo);
     if (offer == nullptr)
         return -1;
@@ -158,6 +163,7 @@ int32_t GarageUIManager::GetRaceItemPrice(int32_t itemNo) {
 }
 
 void GarageUIManager::SelectItem(int32_t itemNo) {
+    using namespace race_items;
     if (!TakeKey())
         return;
     if (Offer(itemNo) == nullptr) {
@@ -194,6 +200,7 @@ void GarageUIManager::SelectItem(int32_t itemNo) {
 }
 
 void GarageUIManager::RemoveItem(int32_t itemNo) {
+    using namespace race_items;
     UISoundEffectPlayer::PlayClip(EffectName::ITEM_CANCEL);
     std::vector<int16_t>& chosen = mRaceItemList.Get();
     if (const auto found = std::find(chosen.begin(), chosen.end(), itemNo); found != chosen.end())
@@ -208,6 +215,7 @@ void GarageUIManager::RemoveItem(int32_t itemNo) {
 }
 
 void GarageUIManager::RefreshSelectRaceItem(int32_t itemNo, bool isAdd) {
+    using namespace race_items;
     Show(focusIcon, true);
     const int32_t stock = Stock(itemNo);
     if (const OrvexEngine::GameObject entry = EntryOf(tableItemList, itemNo)) {
@@ -245,6 +253,7 @@ void GarageUIManager::RefreshSelectRaceItem(int32_t itemNo, bool isAdd) {
 }
 
 void GarageUIManager::ShowItemDescription(int32_t itemNo) {
+    using namespace race_items;
     const std::string title = Localization::Localize("item_title_" + std::to_string(itemNo));
     const std::string desc = Localization::Localize("item_desc_" + std::to_string(itemNo));
     const std::string name = title + " | Price : " + std::to_string(GetRaceItemPrice(itemNo));
@@ -257,6 +266,7 @@ void GarageUIManager::ShowItemDescription(int32_t itemNo) {
 // A count beyond the covers or below 0 is the server's fault: no more slots are used than there
 // are covers.
 void GarageUIManager::SetSlotCount(int32_t slotCount) {
+    using namespace race_items;
     const int32_t covers = lockedObj != nullptr ? static_cast<int32_t>(lockedObj->end() - lockedObj->begin()) : 0;
     mSlotCount = std::clamp(slotCount, 0, covers);
     for (int32_t at = 0; at < mSlotCount; ++at)

@@ -4,7 +4,6 @@
 #include "Assets/missions/UIMissionStage.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "OrvexEngine/Api/Transform.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {
 namespace {
@@ -14,7 +13,7 @@ namespace {
 UIMissionStage* OpenedStageScreen() {
     const LoadMenuManager* loader = LoadMenuManager::GetInstance();
     const OrvexEngine::Transform screen =
-        loader != nullptr && loader->goCamera ? loader->goCamera.transform().Find("MissionStage(Clone)")
+        loader != nullptr && loader->goCamera ? loader->goCamera.transform().Find(MissionStageGachaOpener::kScreenName)
                                               : OrvexEngine::Transform();
     return screen ? screen.gameObject().GetComponent<UIMissionStage>() : nullptr;
 }
@@ -23,24 +22,17 @@ UIMissionStage* OpenedStageScreen() {
 
 void MissionStageGachaOpener::Install() {
     static MissionStageGachaOpener door;
-    if (Orvex::FindModuleInterface<GachaOpenerView>() == &door)
-        return;
-    door.m_Other = Orvex::FindModuleInterface<GachaOpenerView>();
-    Orvex::InstallModuleInterface<GachaOpenerView>(&door);
+    InstallGachaOpener("OrvexMissions", kScreenName, &door);
 }
 
 void MissionStageGachaOpener::SuspendView() {
     if (UIMissionStage* screen = OpenedStageScreen())
         screen->SuspendView();
-    else if (m_Other != nullptr)
-        m_Other->SuspendView();
 }
 
 void MissionStageGachaOpener::ResumeView() {
     if (UIMissionStage* screen = OpenedStageScreen())
         screen->ResumeView();
-    else if (m_Other != nullptr)
-        m_Other->ResumeView();
 }
 
 } // namespace Game

@@ -63,7 +63,7 @@ Component* ComponentOn(const char* objectName) {
 GachaOpenerView* OpenerNamed(const char* objectName) {
     const LoadMenuManager* loader = LoadMenuManager::GetInstance();
     const bool open = loader != nullptr && loader->goCamera && loader->goCamera.transform().Find(objectName);
-    return open ? Orvex::FindModuleInterface<GachaOpenerView>() : nullptr;
+    return open ? FindGachaOpener(objectName) : nullptr;
 }
 
 } // namespace

@@ -196,7 +196,7 @@ TEST(GarageScreen, SubscribesOnceAndGivesUpWhileTheGachaCoversItAndWhenItLeaves)
     EXPECT_EQ(Count(), open.Less(1));
     EXPECT_FALSE(garage->mIsEnableKey);
     // The gacha screen reaches the garage through the shop's door.
-    GachaOpenerView& opener = Orvex::GetModuleInterface<GachaOpenerView>();
+    GachaOpenerView& opener = *FindGachaOpener("DualGarage(Clone)");
     opener.SuspendView();
     EXPECT_FALSE(OrvexEngine::ScriptBehaviour(garage).gameObject().activeSelf());
     EXPECT_TRUE(GarageDataManager::isCollectionFromGarage);

@@ -4,14 +4,14 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/missions/MissionStageGachaOpener.h"
 #include "Assets/missions/Tests/MissionScene.h"
 #include "Assets/missions/Tests/MissionStageRoad.h"
 #include "Assets/missions/UIMissionStage.h"
 #include "Assets/missions/UIMissionStageScreen.h"
-#include "Assets/shop/GachaOpenerView.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Assets/protocol/item/game_gacha_info.h"
 #include "Assets/protocol/stage/StageClasses.h"
+#include "Assets/shop/GachaOpenerView.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/TweenAlpha.h"
@@ -22,6 +22,7 @@
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Tools/GameServer/StageFinishAnswers.h"
 
 #include <gtest/gtest.h>
@@ -253,7 +254,7 @@ TEST_F(MissionStageTest, CardBuyButtonCountsTheCardsTheCouponsBuy) {
         bool shown;
         const char* text;
     };
-    GachaOpenerView& door = Orvex::GetModuleInterface<GachaOpenerView>();
+    GachaOpenerView& door = *FindGachaOpener(MissionStageGachaOpener::kScreenName);
     const OrvexEngine::GameObject screen = OrvexEngine::ScriptBehaviour(Stage()).gameObject();
     ASSERT_TRUE(ClickAt(UIMissionStageScreen::kBuyCardButton)) << "no buy button to open the gacha";
     EXPECT_FALSE(Stage()->enableClick) << "the gate waits for the gacha";
