@@ -81,8 +81,9 @@ void DefineInputs(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UIProgressBar::foregroundWidget>("foregroundWidget")
         .SerializedField<&UIProgressBar::numberOfSteps>("numberOfSteps")
         .SerializedField<&UIProgressBar::onChange>("onChange")
-        .Field<&UIProgressBar::m_Value>("m_Value")
+        .SerializedField<&UIProgressBar::m_Value>("m_Value")
         .Field<&UIProgressBar::m_FullWidth>("m_FullWidth")
+        .Field<&UIProgressBar::m_Shown>("m_Shown")
         .Method<&UIProgressBar::get_value>("get_value")
         .Method<&UIProgressBar::set_value>("set_value");
     DefineDelegate<UISlider::OnDragFinished>(image, nameSpace, "UISliderOnDragFinished");

@@ -13,16 +13,19 @@ void UIProgressBar::set_value(float value) {
     if (numberOfSteps > 1)
         clamped = std::round(clamped * static_cast<float>(numberOfSteps - 1)) /
                   static_cast<float>(numberOfSteps - 1);
-    if (clamped == m_Value)
+    const bool changed = clamped != m_Value;
+    if (!changed && m_Shown)
         return;
     m_Value = clamped;
     ShowValue();
-    EventDelegate::Execute(onChange);
+    if (changed)
+        EventDelegate::Execute(onChange);
 }
 
 void UIProgressBar::ShowValue() {
     if (foregroundWidget == nullptr)
         return;
+    m_Shown = true;
     if (m_FullWidth == 0)
         m_FullWidth = foregroundWidget->width;
     foregroundWidget->width = static_cast<int32_t>(std::lround(static_cast<float>(m_FullWidth) * m_Value));

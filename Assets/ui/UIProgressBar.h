@@ -15,9 +15,13 @@ struct UIProgressBar : Orvex::ScriptBehaviourLayout {
     UIWidget* foregroundWidget;
     int32_t numberOfSteps;
     EventDelegate::List* onChange;
+    // Kept in the prefab, so a bar built part-filled stays so.
     float m_Value;
     // The foreground's width at a full bar, taken from the widget when first filled.
     int32_t m_FullWidth;
+    // Until the first value is shown the foreground may stand at any width the prefab gave it, so
+    // that value is drawn even when it equals the stored one.
+    bool m_Shown;
 
     float get_value() { return m_Value; }
     void set_value(float value);

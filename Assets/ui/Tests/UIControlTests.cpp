@@ -29,11 +29,13 @@
 #include "Assets/ui/UIPlaySound.h"
 #include "Assets/ui/UIPlayTween.h"
 #include "Assets/ui/UIPopupList.h"
+#include "Assets/ui/UIProgressBar.h"
 #include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UISound.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Time.h"
@@ -747,6 +749,37 @@ TEST(ActiveAnimation, PlaysALegacyClipForwardsAndBackFromItsEnd) {
     screen.RunQuarterSeconds(5);
     EXPECT_EQ(finished, 2);
     EXPECT_FALSE(object.activeSelf()) << "off after the reverse play";
+}
+
+// A bar as a prefab holds it: its fill a 200-wide child, drawn full whatever its value.
+TEST(UIProgressBar, ABarsFirstValueRedrawsItsFillAndACopyKeepsTheValueItWasBuiltWith) {
+    ControlScreen screen;
+    auto* bar = screen.Add<UIProgressBar>("Bar", {"UIProgressBar"}, nullptr, 0, 0);
+    auto* fill = screen.Add<UISprite>("Fill", {"UISprite"}, bar, 0, 0);
+    fill->width = 200;
+    bar->foregroundWidget = fill;
+    int changes = 0;
+    EventDelegate::Add(bar->onChange, MakeDelegate<EventDelegate::Callback>([&changes] { ++changes; }));
+    bar->set_value(0);
+    EXPECT_EQ(fill->width, 0) << "a first value equal to the stored one still draws";
+    EXPECT_EQ(changes, 0) << "nothing changed";
+
+    // Added through the engine, as a prefab's scripts are, so that a copy carries them.
+    const GameObject built(OrvexEngine::String("Built"));
+    const GameObject builtFillObject(OrvexEngine::String("Fill"));
+    builtFillObject.transform().parent(built.transform());
+    auto* builtFill = builtFillObject.AddComponent<UISprite>();
+    builtFill->width = 200;
+    auto* builtBar = built.AddComponent<UIProgressBar>();
+    builtBar->foregroundWidget = builtFill;
+    builtBar->m_Value = 0.25f;
+    const GameObject copy = GameObject::FromManagedReference(
+        OrvexEngine::Object::Instantiate(built).ToManagedObject());
+    auto* copied = copy.GetComponent<UIProgressBar>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FLOAT_EQ(copied->get_value(), 0.25f);
+    copied->set_value(0.25f);
+    EXPECT_EQ(copied->foregroundWidget->width, 50);
 }
 
 TEST(UIPopupList, ANewValueRunsTheChangeListWithTheListAsCurrent) {
