@@ -158,7 +158,7 @@ void GarageUIManager::SetEvolveCar() {
     ShowTypeLines(*this, model.get());
 }
 
-void GarageUIManager::ShowOverLimitMarks(OrvexEngine::GameObject holder, const char* markPath, int16_t carNo) {
+bool GarageUIManager::ShowOverLimitMarks(OrvexEngine::GameObject holder, const char* markPath, int16_t carNo) {
     using namespace garage_evolve;
     const int32_t done = garageDataManager->GetCarOverLimitCount(carNo);
     const int32_t most = garageDataManager->GetCarMaxOverLimitCount(carNo);
@@ -167,6 +167,7 @@ void GarageUIManager::ShowOverLimitMarks(OrvexEngine::GameObject holder, const c
     const int32_t uniqueCards = garageDataManager->GetCarCardCount(GarageCardNumbers::SpecialNo(carNo));
     // Only the first open step previews the card it would spend.
     bool previewed = false;
+    bool becomesUnique = false;
     for (int32_t step = 1; step <= kOverLimitMarks; ++step) {
         const GameObject mark = UITools::FindChild(holder, (markPath + std::to_string(step)).c_str());
         Show(mark, true);
@@ -181,6 +182,7 @@ void GarageUIManager::ShowOverLimitMarks(OrvexEngine::GameObject holder, const c
             SetSprite(check, "grge_sell_count_blue");
             if (TweenAlpha* tween = mark ? mark.GetComponent<TweenAlpha>() : nullptr)
                 tween->PlayReverse();
+            becomesUnique = becomesUnique || (step == done && done == most && uniqueCards >= 1);
         } else if (open >= 1 && !previewed) {
             if (uniqueCards >= 1)
                 SetSprite(check, "grge_sell_count_orange");
@@ -189,6 +191,7 @@ void GarageUIManager::ShowOverLimitMarks(OrvexEngine::GameObject holder, const c
             previewed = true;
         }
     }
+    return becomesUnique;
 }
 
 void GarageUIManager::ShowEvolveItemTip() {

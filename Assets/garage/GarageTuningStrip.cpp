@@ -256,9 +256,9 @@ void GarageUIManager::ShowTuningView(int32_t level, bool isUnique) {
     const GameObject carInfo = Child(ObjectOf(panelTuning), "UI-TargetCarInfo/UI-CarInfo");
     SetSprite(UITools::FindChildComponent<UISprite>(carInfo, "UniqueIcon"),
               isUnique ? "grge_sell_count_wing_sp" : "grge_sell_count_wing_nm");
-    Show(Child(carInfo, "UniqueCarIconEx"), false);
     SetSprite(UITools::FindChildComponent<UISprite>(carInfo, "Grade"),
               "popup_c" + std::to_string(mSelectCarGrade - 1));
+    Show(Child(carInfo, "UniqueCarIconEx"), false);
     SetLabel(labelTuningCurLvl, std::to_string(level));
     SetLabel(labelDetailCurLvl, std::to_string(level));
     SetLabel(labelExpLvl, mSelectCardCountDic.Get().Empty() ? "" : std::to_string(level));
@@ -272,7 +272,11 @@ void GarageUIManager::TuningCarInfo() {
     const int32_t exp = car != nullptr ? car->GetPropTable(prop::car_exp) : 0;
     const int32_t level = car != nullptr ? car->GetPropTable(prop::car_lv) : 1;
     const int32_t maxLevel = car != nullptr ? car->GetPropTable(prop::car_max_lv) : 1;
-    ShowTuningView(level, GarageDataManager::IsUniqueCard(mSelectCarNo));
+    const bool isUnique = GarageDataManager::IsUniqueCard(mSelectCarNo);
+    ShowTuningView(level, isUnique);
+    const GameObject carInfo = Child(ObjectOf(panelTuning), "UI-TargetCarInfo/UI-CarInfo");
+    if (ShowOverLimitMarks(carInfo, "UI-OverLimit/OverLimit", mSelectCarNo) && !isUnique)
+        Show(Child(carInfo, "UniqueCarIconEx"), true);
     SetBar(sliderNewExp, 0);
     SetBar(sliderDetailNewExp, 0);
     if (level >= maxLevel) {

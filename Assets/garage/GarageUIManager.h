@@ -605,8 +605,9 @@ struct GarageUIManager : Orvex::ScriptBehaviourLayout {
     void OnEvolveResult(int32_t cardNo);
     void SetEffectItem(bool isBuild);
     // The car's over-limit marks at markPath + 1 to 3 under the holder: the steps done blue, and the
-    // first open step previewed in the colour of the card it would spend.
-    void ShowOverLimitMarks(OrvexEngine::GameObject holder, const char* markPath, int16_t carNo);
+    // first open step previewed in the colour of the card it would spend. True when every step is
+    // done and the player holds the unique card the car could become.
+    bool ShowOverLimitMarks(OrvexEngine::GameObject holder, const char* markPath, int16_t carNo);
 
     // Building, race car menu, gasoline and help
     void BuildCard();

@@ -284,6 +284,15 @@ inline constexpr ScreenWidget kTuningWidgets[] = {
     Part<UISprite>("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UniqueIcon"),
     Part<UISprite>("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UniqueCarIconEx", kHidden),
     Part<UISprite>("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/Grade"),
+    Part("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UI-OverLimit/OverLimit1"),
+    Part<UISprite>("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UI-OverLimit/OverLimit1/Background"),
+    Part<UISprite>("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UI-OverLimit/OverLimit1/Checkmark"),
+    Part("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UI-OverLimit/OverLimit2"),
+    Part<UISprite>("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UI-OverLimit/OverLimit2/Background"),
+    Part<UISprite>("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UI-OverLimit/OverLimit2/Checkmark"),
+    Part("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UI-OverLimit/OverLimit3"),
+    Part<UISprite>("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UI-OverLimit/OverLimit3/Background"),
+    Part<UISprite>("Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/UI-OverLimit/OverLimit3/Checkmark"),
 };
 inline constexpr ScreenButton kTuningButtons[] = {
     Click<&C::StartTuning>("Panel-Tuning/Button-Start"),

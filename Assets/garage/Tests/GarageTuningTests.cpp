@@ -110,6 +110,36 @@ TEST_F(GarageTuningTest, TheTuningViewFillsTheBarWithinTheCarsLevel) {
     }
 }
 
+// Caps 30 to 60: a car capped at 60 has done all three steps, one capped at 40 the first only.
+TEST_F(GarageTuningTest, TheTuningViewMarksTheStepsDoneAndWhenAFullyBrokenCarCanTurnUnique) {
+    const std::string info = "Panel-Tuning/UI-TargetCarInfo/UI-CarInfo/";
+    const std::string marks = info + "UI-OverLimit/OverLimit";
+    const struct {
+        int16_t carNo;
+        int32_t cap, uniqueCards;
+        const char* second;
+        bool uniqueEx;
+    } cases[] = {{3041, 60, 1, "grge_sell_count_blue", true},
+                 {3041, 60, 0, "grge_sell_count_blue", false},
+                 {3042, 60, 1, "grge_sell_count_blue", false},
+                 {3041, 40, 1, "grge_sell_count_orange", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.carNo * 1000 + c.cap * 10 + c.uniqueCards);
+        TableCar(c.carNo, {}, {30, 40, 50, 60});
+        HoldCar(Peer(), c.carNo, {{kLevel, 1}, {kMaxLevel, c.cap}});
+        HoldCards(Peer(), 3042, c.uniqueCards);
+        m_Garage->mSelectCarNo = c.carNo;
+        ASSERT_TRUE(m_Scene.PressButton<&C::TuningCar>());
+        ASSERT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_TUNING);
+        const ScreenProbe probe = m_Scene.Probe();
+        EXPECT_EQ(probe.PartSpriteName((marks + "1/Checkmark").c_str()), "grge_sell_count_blue");
+        EXPECT_EQ(probe.PartSpriteName((marks + "2/Checkmark").c_str()), c.second);
+        EXPECT_TRUE(probe.PartShown((marks + "3").c_str()));
+        EXPECT_EQ(probe.PartShown((info + "UniqueCarIconEx").c_str()), c.uniqueEx);
+        BackToMain();
+    }
+}
+
 // A car at its cap opens the cap's pop-up; the second text while a limit break is still to come.
 TEST_F(GarageTuningTest, ACarAtItsCapIsRefusedWithWhatCanStillRaiseIt) {
     const struct {

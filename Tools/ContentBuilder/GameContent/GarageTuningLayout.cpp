@@ -1,6 +1,7 @@
 // Tools/ContentBuilder/GameContent/GarageTuningLayout.cpp
 #include "Tools/ContentBuilder/GameContent/GarageTuningLayout.h"
 
+#include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISlider.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -47,6 +48,25 @@ bool DressBar(LobbyLayout& layout, const char* path) {
     return true;
 }
 
+// The car's three over-limit marks, each fading back to full through its own tween when its step
+// is done.
+bool PlaceOverLimitMarks(LobbyLayout& layout) {
+    bool placed = true;
+    for (int32_t step = 1; step <= 3; ++step) {
+        const std::string mark = std::string(kCarInfo) + "/UI-OverLimit/OverLimit" + std::to_string(step);
+        GameObject* object = layout.Place(mark.c_str(), {-60.0f + 30.0f * float(step), -40});
+        ScriptBehaviour* fade = object != nullptr ? layout.Prefab().AddScript(*object, Game::kUIAssemblyName, "",
+                                                                              "TweenAlpha")
+                                                  : nullptr;
+        if (fade != nullptr)
+            fade->SetEnabled(false);
+        placed = placed && fade != nullptr &&
+                 layout.Sprite((mark + "/Background").c_str(), kSpriteWhite, {0, 0, 24, 24, 12}) != nullptr &&
+                 layout.Sprite((mark + "/Checkmark").c_str(), kSpriteWhite, {0, 0, 20, 20, 13}) != nullptr;
+    }
+    return placed;
+}
+
 bool PlaceButton(LobbyLayout& layout, const char* path, const char* caption, const Game::ScreenLook& at) {
     GameObject* button = layout.Place(path, at);
     if (button == nullptr)
@@ -67,7 +87,8 @@ bool PlaceGarageTuning(LobbyLayout& layout) {
         layout.Place(kCarInfo, {0, 0}) != nullptr &&
         layout.Sprite((info + "/UniqueIcon").c_str(), kSpriteButton, {-60, 0, 40, 40, 12}) != nullptr &&
         layout.Sprite((info + "/UniqueCarIconEx").c_str(), kSpriteButton, {-20, 0, 40, 40, 12}) != nullptr &&
-        layout.Sprite((info + "/Grade").c_str(), kSpriteButton, {40, 0, 60, 40, 12}) != nullptr;
+        layout.Sprite((info + "/Grade").c_str(), kSpriteButton, {40, 0, 60, 40, 12}) != nullptr &&
+        PlaceOverLimitMarks(layout);
     return card && DressBar(layout, "Panel-Tuning/Slider-CurExp") &&
            PlaceButton(layout, "Panel-Tuning/Button-Start", "Start", {300, -200, 120, 48}) &&
            PlaceButton(layout, "Panel-Tuning/Button-CardList", "Cards", {300, -140, 120, 48}) &&
