@@ -463,8 +463,10 @@ void GarageUIManager::ShopCloseButtonClicked() {
     mIsEnableKey = true;
 }
 
+// The car card stands outside the menu's panel, so it goes with the menu.
 void GarageUIManager::CloseGarageMenuInRace() {
     Show(panelGarageInRace, false);
+    Show(UITools::FindChild(uiGarageCarInfo, "UI-CarInfo"), false);
 }
 
 bool GarageUIManager::TakeKey() {

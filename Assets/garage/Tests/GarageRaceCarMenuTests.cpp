@@ -8,6 +8,9 @@
 #include "Assets/garage/GarageUIScreen.h"
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
+#include "Assets/net/Common/PopupType.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
 #include "Assets/ui/UISlider.h"
 #include "Tools/GameServer/GarageAnswers.h"
 
@@ -178,6 +181,49 @@ TEST_F(GarageRaceCarMenuTest, AChargeFromTheMenuReopensItUnlessTheItemShopForced
             m_Scene.RunFrames(1);
         }
     }
+}
+
+// Each of the menu's buttons as the player presses it: closing takes the card away with the menu,
+// dismantling and the limit break ask first, tuning leaves the race view for the tuning view.
+TEST_F(GarageRaceCarMenuTest, TheMenusButtonsLeadToTheCarsOperationsAndClosingTakesTheCardAway) {
+    Open();
+    TableCar(2011, {}, {20, 30});
+    TableCardBasis(2011, 100);
+    HoldCar(Peer(), 2011, {{kCarLevel, 10}, {kCarMaxLevel, 20}});
+    const PopupUIManager& popup = *C::popupUIManager;
+    const auto cardShown = [this] { return m_Scene.Probe().PartShown("UI-GarageCarInfo/UI-CarInfo"); };
+    const struct {
+        const char* button;
+        int32_t popupType;
+        const char* text;
+    } asks[] = {{"Button-Break", Common::PopupType::POPUP_BREAK_CAR, "POPUP_BREAK_DESC"},
+                {"Button-OverLimit", Common::PopupType::POPUP_ERROR, "POPUP_OVERLIMIT_DISABLE_DESC"}};
+    Select(2011, {0});
+    PressMenu();
+    ASSERT_TRUE(cardShown());
+    ASSERT_TRUE(m_Scene.Probe().PressPart("Panel-GarageInRace/Button-Close"));
+    m_Scene.RunFrames(1);
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelGarageInRace>());
+    EXPECT_FALSE(cardShown()) << "the card goes with the menu";
+    for (const auto& c : asks) {
+        SCOPED_TRACE(c.button);
+        PressMenu();
+        ASSERT_TRUE(m_Scene.Probe().PressPart((std::string("Panel-GarageInRace/") + c.button).c_str()));
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::ChooseShown(popup) || PopupReading::SingleShown(popup); }));
+        const bool choose = PopupReading::ChooseShown(popup);
+        EXPECT_EQ(popup.mCurPopupType, c.popupType);
+        EXPECT_EQ(PopupReading::Text(popup, choose ? PopupUIScreen::kChooseDesc : PopupUIScreen::kSingleDesc), c.text);
+        ASSERT_TRUE(m_Scene.Lobby().PressPopup(choose ? PopupUIScreen::kLeftButton : PopupUIScreen::kNormalButton));
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Garage->mIsEnableKey; }));
+        ASSERT_TRUE(m_Scene.Probe().PressButton<&C::CloseGarageMenuInRace>());
+        m_Scene.RunFrames(1);
+    }
+    PressMenu();
+    ASSERT_TRUE(m_Scene.Probe().PressPart("Panel-GarageInRace/Button-Tuning"));
+    m_Scene.RunFrames(1);
+    EXPECT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_TUNING);
+    EXPECT_FALSE(m_Scene.Probe().Shown<&C::panelGarageInRace>());
+    EXPECT_FALSE(cardShown());
 }
 
 TEST_F(GarageRaceCarMenuTest, TheTuningTutorialsMenuShowsItsFixedCardOnlyAtItsStep) {

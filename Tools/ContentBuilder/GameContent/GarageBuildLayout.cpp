@@ -116,7 +116,10 @@ bool PlaceRaceCarCard(LobbyLayout& layout) {
 
 bool PlaceRaceCarMenu(LobbyLayout& layout) {
     if (GameObject* menu = layout.Place("Panel-GarageInRace"))
-        layout.DecorationSprite(*menu, "Sprite_bg", kSpriteDialog, {-310, -200, 240, 120, 70});
+        layout.DecorationSprite(*menu, "Sprite_bg", kSpriteDialog, {-310, -120, 240, 300, 70});
+    PlaceButton(layout, "Panel-GarageInRace/Button-Tuning", "Tuning", -310, 0);
+    PlaceButton(layout, "Panel-GarageInRace/Button-OverLimit", "Limit", -310, -60);
+    PlaceButton(layout, "Panel-GarageInRace/Button-Break", "Dismantle", -310, -120);
     PlaceButton(layout, "Panel-GarageInRace/Button-Gasoline", "Gasoline", -310, -180);
     PlaceButton(layout, "Panel-GarageInRace/Button-Close", "Close", -310, -240);
     return PlaceRaceCarCard(layout);
