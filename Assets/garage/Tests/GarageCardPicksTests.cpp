@@ -111,6 +111,20 @@ TEST_F(GarageCardPicksTest, PressingAndReleasingTheTabRowHighlightsTheOtherTab) 
     EXPECT_FALSE(Tab(0));
 }
 
+// A finger down on the card-list tab, then lifted, as the player presses it.
+TEST_F(GarageCardPicksTest, AFingerOnTheTabRowMovesTheHighlightToTheOtherTab) {
+    ASSERT_EQ(m_Garage->mGarageState, C::STATE_GARAGE_MAIN);
+    ASSERT_TRUE(Tab(0));
+    const ScreenProbe probe = m_Scene.Probe();
+    ASSERT_TRUE(probe.TouchPart("Panel-Garage/Toggle-Garage1", OrvexEngine::TouchPhase::Began));
+    EXPECT_FALSE(Tab(0)) << "held, no tab is lit";
+    EXPECT_FALSE(Tab(1));
+    ASSERT_TRUE(probe.TouchPart("Panel-Garage/Toggle-Garage1", OrvexEngine::TouchPhase::Ended));
+    m_Scene.RunFrames(1);
+    EXPECT_TRUE(Tab(1));
+    EXPECT_FALSE(Tab(0));
+}
+
 // The list opens on its first card, priced at its basis; a remembered card the player no longer
 // holds is forgotten when the list completes.
 TEST_F(GarageCardPicksTest, TheCardListSelectsAndPricesTheRememberedCardWhileItIsHeld) {

@@ -138,6 +138,10 @@ OrvexEngine::GameObject ScreenProbe::HeldObject(Orvex::ScriptBehaviourLayout* wi
 }
 
 bool ScreenProbe::PressObject(const OrvexEngine::GameObject& object) const {
+    return TouchObject(object, OrvexEngine::TouchPhase::Began) && TouchObject(object, OrvexEngine::TouchPhase::Ended);
+}
+
+bool ScreenProbe::TouchObject(const OrvexEngine::GameObject& object, OrvexEngine::TouchPhase phase) const {
     if (!object)
         return false;
     OpenEye();
@@ -145,9 +149,7 @@ bool ScreenProbe::PressObject(const OrvexEngine::GameObject& object) const {
         return false;
     const OrvexEngine::Vector3 at =
         m_Eye.GetComponent<OrvexEngine::Camera>().WorldToScreenPoint(object.transform().position());
-    const Orvex::Vector2Layout point{at.x, at.y};
-    m_Camera->ProcessTouch(0, point, {0, 0}, OrvexEngine::TouchPhase::Began);
-    m_Camera->ProcessTouch(0, point, {0, 0}, OrvexEngine::TouchPhase::Ended);
+    m_Camera->ProcessTouch(0, {at.x, at.y}, {0, 0}, phase);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Transform.h"
 
 #include <string>
@@ -86,6 +87,9 @@ public:
     // finds by name.
     OrvexEngine::GameObject PartAt(const char* path) const;
     bool PressPart(const char* path) const { return PressObject(PartAt(path)); }
+    // Only the finger going down over the part, or only lifting there: what a screen shows while
+    // the finger is held.
+    bool TouchPart(const char* path, OrvexEngine::TouchPhase phase) const { return TouchObject(PartAt(path), phase); }
     std::string PartText(const char* path) const { return TextOf(PartAt(path)); }
     bool PartShown(const char* path) const {
         const OrvexEngine::GameObject part = PartAt(path);
@@ -102,6 +106,7 @@ private:
     }
     static OrvexEngine::GameObject HeldObject(Orvex::ScriptBehaviourLayout* widget);
     bool PressObject(const OrvexEngine::GameObject& object) const;
+    bool TouchObject(const OrvexEngine::GameObject& object, OrvexEngine::TouchPhase phase) const;
     void OpenEye() const;
     static std::string TextOf(const OrvexEngine::GameObject& object);
     static std::string SpriteNameOf(const OrvexEngine::GameObject& object);

@@ -53,25 +53,12 @@ GameObject* PlaceButton(LobbyLayout& layout, const char* path, const char* capti
     return button;
 }
 
-// The press and the release of a button each send the garage a message of its own.
-bool AddPressMessage(LobbyLayout& layout, ScriptBehaviour& screen, GameObject& button, Game::UIButtonTrigger trigger,
-                     const char* method) {
-    ScriptBehaviour* sender = layout.Prefab().AddScript(button, Game::kUIAssemblyName, "", "UIButtonMessage");
-    if (sender == nullptr || !DemoContent::SetScriptReference(*sender, "target", *screen.GetGameObject()))
-        return false;
-    auto& message = DemoData::LayoutOf<Game::UIButtonMessage>(*sender);
-    message.functionName = OrvexEngine::String(method);
-    message.trigger = int32_t(trigger);
-    layout.Components().push_back(sender);
-    return true;
-}
-
-bool PlaceMakeCarButton(LobbyLayout& layout, ScriptBehaviour& screen) {
+bool PlaceMakeCarButton(LobbyLayout& layout) {
     GameObject* button = layout.Place("UI-GarageCarInfo/UI-HaveCard/Button-MakeCar");
     return button != nullptr &&
            layout.Sprite("UI-GarageCarInfo/UI-HaveCard/Button-MakeCar/Icon", "gage_syn_btn_make", {-40, 0, 24, 24, 14}) &&
-           AddPressMessage(layout, screen, *button, Game::UIButtonTrigger::OnPress, "PressMakeCardChecked") &&
-           AddPressMessage(layout, screen, *button, Game::UIButtonTrigger::OnRelease, "ReleaseMakeCardChecked");
+           AddGarageButtonMessage(layout, *button, Game::UIButtonTrigger::OnPress, "PressMakeCardChecked") &&
+           AddGarageButtonMessage(layout, *button, Game::UIButtonTrigger::OnRelease, "ReleaseMakeCardChecked");
 }
 
 // The shine's skip and the detail card's build button; the white flash is the effect view's.
@@ -150,6 +137,20 @@ bool PlaceGasoline(LobbyLayout& layout, Game::GarageUIManager& garage) {
 }
 
 } // namespace garage_build_layout
+bool AddGarageButtonMessage(LobbyLayout& layout, GameObject& button, Game::UIButtonTrigger trigger,
+                            const char* method) {
+    ScriptBehaviour* screen = garage_build_layout::Garage(layout);
+    ScriptBehaviour* sender = screen != nullptr ? layout.Prefab().AddScript(button, Game::kUIAssemblyName, "",
+                                                                            "UIButtonMessage")
+                                                : nullptr;
+    if (sender == nullptr || !DemoContent::SetScriptReference(*sender, "target", *screen->GetGameObject()))
+        return false;
+    auto& message = DemoData::LayoutOf<Game::UIButtonMessage>(*sender);
+    message.functionName = OrvexEngine::String(method);
+    message.trigger = int32_t(trigger);
+    layout.Components().push_back(sender);
+    return true;
+}
 
 bool PlaceGarageBuild(LobbyLayout& layout) {
     using namespace garage_build_layout;
@@ -157,7 +158,7 @@ bool PlaceGarageBuild(LobbyLayout& layout) {
     if (screen == nullptr)
         return false;
     auto& garage = DemoData::LayoutOf<Game::GarageUIManager>(*screen);
-    return PlaceMakeCarButton(layout, *screen) && PlaceShineButtons(layout) && PlaceRaceCarMenu(layout) &&
+    return PlaceMakeCarButton(layout) && PlaceShineButtons(layout) && PlaceRaceCarMenu(layout) &&
            PlaceGasoline(layout, garage);
 }
 

@@ -47,6 +47,8 @@ constexpr float kCardRowHeight = 140.0f;
 constexpr ColorLayout kBarColor{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr ColorLayout kBarText{1, 1, 1, 1};
 constexpr int32_t kBarWidth = 1004;
+// The garage tabs' radio group; the race view's rent pair is group 2.
+constexpr int32_t kTabGroup = 3;
 
 // The garage's lists and their row prefabs, each topic with its own.
 struct GarageRows {
@@ -91,6 +93,9 @@ void PlaceViewHead(LobbyLayout& layout, GameObject* view, const std::string& pat
     PlaceButton(layout, (path + "/Button-Back").c_str(), "Back", -440, 350);
 }
 
+ScriptBehaviour* PlaceToggle(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y,
+                             ScriptBehaviour* screen = nullptr, const char* method = nullptr);
+
 // The heads of both modes, the bottom bar and every view's panel.
 bool PlaceBase(LobbyLayout& layout, ScriptBehaviour& screen) {
     GameObject* head = PlaceView(layout, "Panel-Garage", 0, 350);
@@ -98,9 +103,9 @@ bool PlaceBase(LobbyLayout& layout, ScriptBehaviour& screen) {
     if (head != nullptr)
         layout.DecorationLabel(*head, "Label_title", "Garage", 24, {-260, 13, 160, 28, 11, kBarText});
     layout.Label("Panel-Garage/Label-Coin", "", 22, {400, 12, 160, 26, 11, kBarText});
-    std::vector<ScriptBehaviour*> tabs;
-    for (const char* tab : {"Panel-Garage/Toggle-Garage0", "Panel-Garage/Toggle-Garage1"})
-        tabs.push_back(layout.Widget(tab, {tabs.empty() ? -300.0f : -160.0f, 0}));
+    // The car list's tab and the card list's, one lit at a time.
+    ScriptBehaviour* tabs[] = {PlaceToggle(layout, "Panel-Garage/Toggle-Garage0", "Cars", -300, 0),
+                               PlaceToggle(layout, "Panel-Garage/Toggle-Garage1", "Cards", -190, 0)};
     PlaceButton(layout, "Panel-Garage/Button-Back", "Back", -440, 0);
     PlaceBar(layout, PlaceView(layout, "Panel-RaceCar", 0, 350), 56, "Coins", 260);
     layout.Label("Panel-RaceCar/Label-Coin", "", 22, {400, 12, 160, 26, 11, kBarText});
@@ -118,9 +123,11 @@ bool PlaceBase(LobbyLayout& layout, ScriptBehaviour& screen) {
             return false;
     auto& garage = DemoData::LayoutOf<Game::GarageUIManager>(screen);
     garage.toggleGarage = reinterpret_cast<Game::ArrayOf<Game::UIToggle*>*>(
-        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIToggle*>(), int32_t(tabs.size())));
-    for (size_t at = 0; at < tabs.size(); ++at)
+        ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIToggle*>(), 2));
+    for (size_t at = 0; at < 2; ++at) {
         garage.toggleGarage->begin()[at] = &DemoData::LayoutOf<Game::UIToggle>(*tabs[at]);
+        garage.toggleGarage->begin()[at]->group = kTabGroup;
+    }
     return true;
 }
 
@@ -147,7 +154,7 @@ ScriptBehaviour* ComponentOn(LobbyLayout& layout, GameObject& object, const char
 // A toggle a finger switches, drawn by its check mark, its change calling the screen's method
 // when one is named.
 ScriptBehaviour* PlaceToggle(LobbyLayout& layout, const std::string& path, const char* caption, float x, float y,
-                             ScriptBehaviour* screen = nullptr, const char* method = nullptr) {
+                             ScriptBehaviour* screen, const char* method) {
     ScriptBehaviour* toggle = layout.Widget(path.c_str(), {x, y});
     if (toggle == nullptr)
         return nullptr;

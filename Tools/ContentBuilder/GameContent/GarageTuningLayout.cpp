@@ -1,10 +1,13 @@
 // Tools/ContentBuilder/GameContent/GarageTuningLayout.cpp
 #include "Tools/ContentBuilder/GameContent/GarageTuningLayout.h"
 
+#include "Assets/garage/GarageUIManager.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISlider.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/GameContent/GarageBuildLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 
@@ -67,6 +70,21 @@ bool PlaceOverLimitMarks(LobbyLayout& layout) {
     return placed;
 }
 
+// Holding either tab clears the current tab's highlight; letting go lights the other one.
+bool WireTabRow(LobbyLayout& layout) {
+    using Game::GarageUIManager;
+    for (const char* path : {"Panel-Garage/Toggle-Garage0", "Panel-Garage/Toggle-Garage1"}) {
+        GameObject* tab = layout.Builder().Place(path);
+        if (tab == nullptr ||
+            !AddGarageButtonMessage(layout, *tab, Game::UIButtonTrigger::OnPress,
+                                    Game::ScriptMethodName<&GarageUIManager::PressGarageTabList>()) ||
+            !AddGarageButtonMessage(layout, *tab, Game::UIButtonTrigger::OnRelease,
+                                    Game::ScriptMethodName<&GarageUIManager::ReleaseGarageTabList>()))
+            return false;
+    }
+    return true;
+}
+
 bool PlaceButton(LobbyLayout& layout, const char* path, const char* caption, const Game::ScreenLook& at) {
     GameObject* button = layout.Place(path, at);
     if (button == nullptr)
@@ -89,7 +107,7 @@ bool PlaceGarageTuning(LobbyLayout& layout) {
         layout.Sprite((info + "/UniqueCarIconEx").c_str(), kSpriteButton, {-20, 0, 40, 40, 12}) != nullptr &&
         layout.Sprite((info + "/Grade").c_str(), kSpriteButton, {40, 0, 60, 40, 12}) != nullptr &&
         PlaceOverLimitMarks(layout);
-    return card && DressBar(layout, "Panel-Tuning/Slider-CurExp") &&
+    return card && WireTabRow(layout) && DressBar(layout, "Panel-Tuning/Slider-CurExp") &&
            PlaceButton(layout, "Panel-Tuning/Button-Start", "Start", {300, -200, 120, 48}) &&
            PlaceButton(layout, "Panel-Tuning/Button-CardList", "Cards", {300, -140, 120, 48}) &&
            PlaceButton(layout, "Panel-Skip/Button-Skip", "Skip", {0, 0, 1024, 768});
