@@ -9,6 +9,7 @@
 #include "Assets/garage/Tests/GarageActionsSeeds.h"
 #include "Assets/garage/Tests/GarageScene.h"
 #include "Assets/lobby/UIMainMenuScreen.h"
+#include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
@@ -121,6 +122,27 @@ TEST_F(CarCollectionTest, ShowsCollectedCardsInColourTheOthersDimmedAndEmptyCard
     for (int32_t index = 3; index < 12; ++index) {
         EXPECT_EQ(CarOf(Card(0, index)), 0) << index;
         EXPECT_FALSE(ShownAt(Card(0, index), "UI-CarInfo")) << index;
+    }
+}
+
+// Caps 20, 30 and 40 at 30: the first limit-break step blue, the second grey, both drawn from the
+// card's own atlas.
+TEST_F(CarCollectionTest, TheLimitBreakMarksOfAnOwnedCarAreSpritesOfItsAtlas) {
+    ASSERT_NE(Open([&] {
+        Collect(1, {{2011, 1}});
+        TableCar(2011, {{472, 1}}, {20, 30, 40});
+        HoldCar(Peer(), 2011, {{324, 25}, {325, 30}});
+    }),
+              nullptr);
+    const GameObject owned = Card(0, 0);
+    for (const auto& [mark, sprite] : {std::pair{"1", "grge_sell_count_blue"}, {"2", "grge_sell_count_non"}}) {
+        SCOPED_TRACE(mark);
+        const std::string path = std::string("UI-CarInfo/UI-Existed/UI-OverLimit/Icon") + mark;
+        EXPECT_EQ(SpriteAt(owned, path.c_str()), sprite);
+        const UISprite* drawn = UITools::FindChildComponent<UISprite>(owned, path.c_str());
+        ASSERT_NE(drawn, nullptr);
+        ASSERT_NE(drawn->atlas, nullptr);
+        EXPECT_TRUE(drawn->atlas->GetSprite(drawn->spriteName).has_value());
     }
 }
 
