@@ -2,6 +2,7 @@
 // The drawn card's panels, the car information card, the catalogue's filter and the coin shop's
 // buy button, on the screen opened from the lobby.
 #include "Assets/data/DataManager.h"
+#include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/garage/game_car_info.h"
 #include "Assets/protocol/garage/game_car_level_stat_info.h"
 #include "Assets/protocol/garage/game_car_table_info.h"
@@ -117,6 +118,33 @@ TEST(GachaCards, ACarWithoutItsLevelsStatisticsShowsZerosAndItsRoadTypes) {
     EXPECT_EQ(probe.PartSpriteName("Panel-Effect/Effect7/RoadType2"), "comm_trac_m_info0")
         << "off-road in the rain";
     EXPECT_EQ(probe.PartText("Panel-Effect/Effect7/Label-CardType"), "ON_OFF_ROAD_RAIN");
+}
+
+// Caps 20, 30 and 40 leave two over-limits: pips 1 and 2 show, each checked once done.
+TEST(GachaCards, TheCarsPossibleOverLimitsShowAsPipsWithTheDoneOnesChecked) {
+    struct Case {
+        int32_t maxLevel;
+        bool firstChecked;
+    };
+    GachaScene scene;
+    C* gacha = Open(scene);
+    ASSERT_NE(gacha, nullptr);
+    DataStore& store = *DataManager::GetStore();
+    GarageTables::TableCar(store, 3011, {}, {20, 30, 40});
+    // The car's card as the build or the over-limit shows it.
+    GachaWidgets::Show(gacha->panelGachaEffect, true);
+    GachaWidgets::Show(GachaWidgets::At(gacha->uiEffectObj, C::kCarInfoCard), true);
+    for (const Case& c : {Case{20, false}, Case{30, true}}) {
+        GarageTables::HoldCar(store, 3011, {{324, 20}, {325, c.maxLevel}});
+        gacha->ShowCarInfo(3011, false);
+        const ScreenProbe probe = scene.Probe();
+        EXPECT_TRUE(probe.PartShown("Panel-Effect/Effect8/UI-OverLimit/OverLimit1")) << c.maxLevel;
+        EXPECT_TRUE(probe.PartShown("Panel-Effect/Effect8/UI-OverLimit/OverLimit2")) << c.maxLevel;
+        EXPECT_FALSE(probe.PartShown("Panel-Effect/Effect8/UI-OverLimit/OverLimit3")) << c.maxLevel;
+        EXPECT_EQ(probe.PartShown("Panel-Effect/Effect8/UI-OverLimit/OverLimit1/Checkmark"), c.firstChecked)
+            << c.maxLevel;
+        EXPECT_FALSE(probe.PartShown("Panel-Effect/Effect8/UI-OverLimit/OverLimit2/Checkmark")) << c.maxLevel;
+    }
 }
 
 TEST(GachaCatalogue, OpensOverThePipkarTabWithItsTitleAndTheBackKeyReturnsToTheTab) {
