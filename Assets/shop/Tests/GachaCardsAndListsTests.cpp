@@ -207,5 +207,26 @@ TEST(GachaCoinShop, OneCoinShortOpensTheCoinPopupAndGivesBackOnlyABuyableEntrysB
     }
 }
 
+// The mark names one card: buying it clears the mark, buying another keeps it.
+TEST(GachaCoinShop, BuyingTheMarkedCardClearsTheMark) {
+    struct Case {
+        int16_t bought;
+        int32_t markAfter;
+    };
+    for (const Case& c : {Case{2012, 0}, Case{2022, 2012}}) {
+        GachaScene scene;
+        scene.Lobby().Peer().Items().SetCoinShopOffer(1, {{841, 1}, {842, 0}, {302, 2012}, {366, 100}});
+        scene.Lobby().Peer().Items().SetCoinShopOffer(2, {{841, 1}, {842, 0}, {302, 2022}, {366, 100}});
+        scene.Lobby().Peer().Items().SetBalances({0, 200, 0, 0, 0, 0});
+        C* gacha = Open(scene, 200);
+        ASSERT_NE(gacha, nullptr);
+        C::gachaDataManager->isCoinShopNeedNewBtn = 2012;
+        gacha->SelectCardInShop(c.bought == 2012 ? 1 : 2, c.bought, 100, true);
+        gacha->PurchaseCard();
+        ASSERT_TRUE(scene.RunUntil([&] { return gacha->mResultCardNo == c.bought; })) << c.bought;
+        EXPECT_EQ(C::gachaDataManager->isCoinShopNeedNewBtn, c.markAfter) << c.bought;
+    }
+}
+
 } // namespace gacha_cards_tests
 } // namespace Game
