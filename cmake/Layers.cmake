@@ -197,7 +197,7 @@ orvex_layer(Assets/garage/Tests          USES Assets/garage Assets/lobby Tools/C
 # Gacha screen: its fixture, the lobby's main scene that opens the screen the content builder makes.
 orvex_layer(Assets/shop/Tests            USES Assets/shop Assets/garage Assets/garage/Tests Assets/lobby Tools/ContentBuilder/GameContent Runtime/Testing
                                          Tools/GameServer Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp
-                                         TEST_SUPPORT)
+                                         Classes TEST_SUPPORT)
 # The garage lists' benchmarks over the content builder's prefabs.
 orvex_layer(Assets/garage/Benchmarks     USES Assets/garage Assets/garage/Tests Tools/ContentBuilder/GameContent
                                          TEST_SUPPORT)

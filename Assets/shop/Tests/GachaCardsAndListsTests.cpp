@@ -2,6 +2,7 @@
 // The drawn card's panels, the car information card, the catalogue's filter and the coin shop's
 // buy button, on the screen opened from the lobby.
 #include "Assets/data/DataManager.h"
+#include "Assets/garage_data/Tests/GarageTables.h"
 #include "Assets/protocol/garage/game_car_info.h"
 #include "Assets/protocol/garage/game_car_level_stat_info.h"
 #include "Assets/protocol/garage/game_car_table_info.h"
@@ -119,6 +120,33 @@ TEST(GachaCards, ACarWithoutItsLevelsStatisticsShowsZerosAndItsRoadTypes) {
     EXPECT_EQ(probe.PartText("Panel-Effect/Effect7/Label-CardType"), "ON_OFF_ROAD_RAIN");
 }
 
+// Caps 20, 30 and 40 leave two over-limits: pips 1 and 2 show, each checked once done.
+TEST(GachaCards, TheCarsPossibleOverLimitsShowAsPipsWithTheDoneOnesChecked) {
+    struct Case {
+        int32_t maxLevel;
+        bool firstChecked;
+    };
+    GachaScene scene;
+    C* gacha = Open(scene);
+    ASSERT_NE(gacha, nullptr);
+    DataStore& store = *DataManager::GetStore();
+    GarageTables::TableCar(store, 3011, {}, {20, 30, 40});
+    // The car's card as the build or the over-limit shows it.
+    GachaWidgets::Show(gacha->panelGachaEffect, true);
+    GachaWidgets::Show(GachaWidgets::At(gacha->uiEffectObj, C::kCarInfoCard), true);
+    for (const Case& c : {Case{20, false}, Case{30, true}}) {
+        GarageTables::HoldCar(store, 3011, {{324, 20}, {325, c.maxLevel}});
+        gacha->ShowCarInfo(3011, false);
+        const ScreenProbe probe = scene.Probe();
+        EXPECT_TRUE(probe.PartShown("Panel-Effect/Effect8/UI-OverLimit/OverLimit1")) << c.maxLevel;
+        EXPECT_TRUE(probe.PartShown("Panel-Effect/Effect8/UI-OverLimit/OverLimit2")) << c.maxLevel;
+        EXPECT_FALSE(probe.PartShown("Panel-Effect/Effect8/UI-OverLimit/OverLimit3")) << c.maxLevel;
+        EXPECT_EQ(probe.PartShown("Panel-Effect/Effect8/UI-OverLimit/OverLimit1/Checkmark"), c.firstChecked)
+            << c.maxLevel;
+        EXPECT_FALSE(probe.PartShown("Panel-Effect/Effect8/UI-OverLimit/OverLimit2/Checkmark")) << c.maxLevel;
+    }
+}
+
 TEST(GachaCatalogue, OpensOverThePipkarTabWithItsTitleAndTheBackKeyReturnsToTheTab) {
     GachaScene scene;
     C* gacha = Open(scene);
@@ -176,6 +204,27 @@ TEST(GachaCoinShop, OneCoinShortOpensTheCoinPopupAndGivesBackOnlyABuyableEntrysB
         EXPECT_TRUE(PopupReading::ChooseShown(*C::popupUIManager)) << buyable;
         EXPECT_EQ(gacha->btnCoinShop->begin()[1]->get_isEnabled(), buyable);
         EXPECT_FALSE(gacha->mIsEnableKey) << "the pop-up's buttons give the screen back";
+    }
+}
+
+// The mark names one card: buying it clears the mark, buying another keeps it.
+TEST(GachaCoinShop, BuyingTheMarkedCardClearsTheMark) {
+    struct Case {
+        int16_t bought;
+        int32_t markAfter;
+    };
+    for (const Case& c : {Case{2012, 0}, Case{2022, 2012}}) {
+        GachaScene scene;
+        scene.Lobby().Peer().Items().SetCoinShopOffer(1, {{841, 1}, {842, 0}, {302, 2012}, {366, 100}});
+        scene.Lobby().Peer().Items().SetCoinShopOffer(2, {{841, 1}, {842, 0}, {302, 2022}, {366, 100}});
+        scene.Lobby().Peer().Items().SetBalances({0, 200, 0, 0, 0, 0});
+        C* gacha = Open(scene, 200);
+        ASSERT_NE(gacha, nullptr);
+        C::gachaDataManager->isCoinShopNeedNewBtn = 2012;
+        gacha->SelectCardInShop(c.bought == 2012 ? 1 : 2, c.bought, 100, true);
+        gacha->PurchaseCard();
+        ASSERT_TRUE(scene.RunUntil([&] { return gacha->mResultCardNo == c.bought; })) << c.bought;
+        EXPECT_EQ(C::gachaDataManager->isCoinShopNeedNewBtn, c.markAfter) << c.bought;
     }
 }
 

@@ -1,6 +1,8 @@
 // Assets/shop/Tests/GachaRevealTests.cpp
 // A draw's reveal as its clips' end events drive it, and the grid of a sequence draw.
 #include "Assets/data/DataManager.h"
+#include "Assets/protocol/item/game_gacha_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/shop/GachaUIManager.h"
 #include "Assets/shop/GachaUIScreen.h"
 #include "Assets/shop/GachaWidgets.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Game {
 namespace gacha_reveal_tests {
@@ -18,6 +21,8 @@ using C = GachaUIManager;
 
 constexpr int16_t kGachaPoint = 320;
 constexpr int16_t kTrophy = 314;
+constexpr int16_t kClover = 730;
+constexpr int16_t kWithClover = 731;
 
 // A premium draw that can only give the card.
 C* OpenOnPremium(GachaScene& scene, int16_t card) {
@@ -33,6 +38,25 @@ C* OpenOnPremium(GachaScene& scene, int16_t card) {
 
 bool Shown(C& gacha, int32_t layer) {
     return GachaWidgets::IsShown(GachaWidgets::At(gacha.uiEffectObj, layer));
+}
+
+// The draw of the button at the path, its prompt touched: true once the card's details take touches.
+bool DrawAndReveal(GachaScene& scene, C& gacha, const std::string& button) {
+    if (!scene.Probe().PressPart(button.c_str()) ||
+        !scene.RunUntil([&] { return scene.Probe().Shown<&C::labelStart>(); }) ||
+        !scene.Probe().PressButton<&C::SkipAnimation>())
+        return false;
+    return scene.RunUntil([&] {
+        return (gacha.mGachaState == C::STATE_GACHA_NEW_CARD || gacha.mGachaState == C::STATE_GACHA_EXIST_CARD) &&
+               gacha.mIsEnableKey;
+    });
+}
+
+int32_t WithClover(const Orvex::ItemAnswers::Request& request) {
+    for (const auto& [key, value] : request.header)
+        if (key == kWithClover)
+            return value;
+    return -1;
 }
 
 TEST(GachaReveal, AHighGradeCardShinesTwiceThenPlaysItsAnimationWhichATouchSkips) {
@@ -95,6 +119,80 @@ TEST(GachaReveal, TheSequenceGridFillsASlotForEachDrawnCopyAndStopsAtItsLast) {
                 << "the names wait for the reveal";
         }
     }
+}
+
+TEST(GachaReveal, BuildingTheDrawnCardEndsInTheShineWithThePeerHoldingTheCar) {
+    GachaScene scene;
+    scene.SetGacha(1, {kGachaPoint, 10, 5, {1011}});
+    scene.SetGacha(2, {kTrophy, 30, 0, {2011}});
+    scene.Money({{kTrophy, 100}});
+    // The build pays from the balances the draw left, and spends the card the draw gave.
+    scene.Lobby().Peer().ShareBalances({100, 0, 0, 0, 0, 0});
+    scene.Lobby().Peer().ShareCards({});
+    C* gacha = scene.OpenFromLobby();
+    ASSERT_NE(gacha, nullptr);
+    gacha->ShowPreminuGacha();
+    ASSERT_TRUE(DrawAndReveal(scene, *gacha, "Panel-Main/Page2/Button"));
+    ASSERT_EQ(gacha->mGachaState, C::STATE_GACHA_NEW_CARD);
+    ASSERT_TRUE(scene.Probe().PressPart("Panel-Effect/Effect6/Button-Build"));
+    ASSERT_TRUE(scene.RunUntil([&] { return gacha->isRunEtcAni; })) << "the build's shine plays";
+    EXPECT_EQ(gacha->mGachaState, C::STATE_GACHA_MAKE_ANIM);
+    EXPECT_TRUE(Shown(*gacha, C::kCarInfoCard));
+    ASSERT_TRUE(scene.RunUntil([&] { return !gacha->isRunEtcAni && gacha->mIsEnableKey; })) << "and ends";
+    EXPECT_EQ(scene.Lobby().Peer().Garage().GetCars().count(2011), 1u) << "the peer holds the car";
+}
+
+TEST(GachaReveal, ADrawOnAFullMeterOfTheLuckyTabsOpensTheBoosterPopupAsTheResultCloses) {
+    struct Case {
+        int32_t tab;
+        void (C::*show)();
+    };
+    for (const auto& [tab, show] : {Case{2, &C::ShowPreminuGacha}, Case{3, &C::ShowPipkarGacha},
+                                    Case{4, &C::ShowTarvikGacha}}) {
+        GachaScene scene;
+        scene.SetGacha(1, {kGachaPoint, 10, 5, {1011}});
+        scene.SetGacha(tab, {kTrophy, 30, 0, {2011}});
+        scene.Money({{kTrophy, 100}});
+        scene.Lobby().Peer().Items().SetBalances({100, 0, 0, 0, 0, 0});
+        C* gacha = scene.OpenFromLobby();
+        ASSERT_NE(gacha, nullptr);
+        (*DataManager::GetStore()->gachaTableDictionary.Find(static_cast<int16_t>(tab)))
+            ->SetPropTable(brask::prop::lucky_point, 7);
+        (gacha->*show)();
+        ASSERT_EQ(gacha->mCurLuckyPoint, 7) << tab;
+        ASSERT_TRUE(DrawAndReveal(scene, *gacha, "Panel-Main/Page" + std::to_string(tab) + "/Button")) << tab;
+        EXPECT_FALSE(scene.Probe().Shown<&C::panelBoosterPopup>()) << tab;
+        ASSERT_TRUE(scene.Probe().PressPart("Panel-Effect/Effect6/Button-Confirm")) << tab;
+        ASSERT_TRUE(scene.Probe().PressPart("Panel-Effect/Effect5/Normal/Button-Close")) << tab;
+        scene.RunFrames(3);
+        EXPECT_EQ(scene.Probe().Shown<&C::panelBoosterPopup>(), tab >= 3) << tab;
+    }
+}
+
+TEST(GachaReveal, DrawingAgainShortOfCloversDrawsWithoutThem) {
+    GachaScene scene;
+    scene.SetGacha(1, {kGachaPoint, 10, 5, {1011}});
+    scene.Money({{kGachaPoint, 100}, {kClover, 10}});
+    scene.Lobby().Peer().Items().SetBalances({0, 0, 0, 0, 100, 10});
+    C* gacha = scene.OpenFromLobby();
+    ASSERT_NE(gacha, nullptr);
+    ASSERT_TRUE(DrawAndReveal(scene, *gacha, "Panel-Main/Page1/Button-Clover"));
+    ASSERT_TRUE(scene.Probe().PressPart("Panel-Effect/Effect6/Button-Confirm"));
+    ASSERT_TRUE(scene.Probe().PartShown("Panel-Effect/Effect5/Normal/Button-Again")) << "five clovers are left";
+    // Spent elsewhere meanwhile: one clover fewer than a clover draw takes.
+    ValueMap fewer;
+    fewer.Set(kClover, 4);
+    DataManager::GetStore()->UpdatePlayerMoneyInfo(fewer);
+    ASSERT_TRUE(scene.Probe().PressPart("Panel-Effect/Effect5/Normal/Button-Again"));
+    std::vector<int32_t> clovers;
+    ASSERT_TRUE(scene.RunUntil([&] {
+        clovers.clear();
+        for (const auto& request : scene.Lobby().Peer().Items().GetRequests())
+            if (request.kind == Orvex::ItemAnswers::Kind::kGachaRun)
+                clovers.push_back(WithClover(request));
+        return clovers.size() == 2;
+    })) << "the second draw goes out";
+    EXPECT_EQ(clovers, (std::vector<int32_t>{1, 0}));
 }
 
 } // namespace gacha_reveal_tests

@@ -115,26 +115,33 @@ void GachaScene::Money(std::initializer_list<std::pair<int16_t, int32_t>> money)
 }
 
 GachaUIManager* GachaScene::OpenFromLobby(const std::function<void()>& prepare) {
-    m_Lobby.Start();
-    m_Lobby.AddScreenPrefab("prefabs/uigacha/gacha", &Orvex::AddGachaScreenPrefab);
-    const bool lobby =
-        m_Lobby.RunUntil([&] { return m_Lobby.Screen() != nullptr && m_Lobby.Screen()->enableClick; });
-    EXPECT_TRUE(lobby) << "the lobby never opens";
-    if (!lobby)
+    if (!PressGachaInLobby(prepare))
         return nullptr;
-    ValueMap money;
-    for (const auto& [key, value] : m_Money)
-        money.Set(key, value);
-    DataManager::GetStore()->UpdatePlayerMoneyInfo(money);
-    if (prepare)
-        prepare();
-    EXPECT_TRUE(m_Lobby.Probe().PressButton<&UIMain::onPartsButtonClicked>()) << "the lobby's gacha button";
     const bool stands = m_Lobby.RunUntil([&] {
         return Screen() != nullptr && Screen()->mGachaState == GachaUIManager::STATE_GACHA_MAIN &&
                Screen()->mIsEnableKey;
     });
     EXPECT_TRUE(stands) << "the gacha screen never stands";
     return stands ? Screen() : nullptr;
+}
+
+bool GachaScene::PressGachaInLobby(const std::function<void()>& prepare) {
+    m_Lobby.Start();
+    m_Lobby.AddScreenPrefab("prefabs/uigacha/gacha", &Orvex::AddGachaScreenPrefab);
+    const bool lobby =
+        m_Lobby.RunUntil([&] { return m_Lobby.Screen() != nullptr && m_Lobby.Screen()->enableClick; });
+    EXPECT_TRUE(lobby) << "the lobby never opens";
+    if (!lobby)
+        return false;
+    ValueMap money;
+    for (const auto& [key, value] : m_Money)
+        money.Set(key, value);
+    DataManager::GetStore()->UpdatePlayerMoneyInfo(money);
+    if (prepare)
+        prepare();
+    const bool pressed = m_Lobby.Probe().PressButton<&UIMain::onPartsButtonClicked>();
+    EXPECT_TRUE(pressed) << "the lobby's gacha button";
+    return pressed;
 }
 
 GachaUIManager* GachaScene::Screen() const {

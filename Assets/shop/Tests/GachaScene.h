@@ -42,6 +42,9 @@ public:
     // The lobby shown, then its gacha button pressed: the screen once its main state stands; null,
     // with the failure, when it does not. `prepare` runs just before the press.
     GachaUIManager* OpenFromLobby(const std::function<void()>& prepare = {});
+    // The same without the wait for the main state: false, with the failure, when the lobby never
+    // stands or its button is not there.
+    bool PressGachaInLobby(const std::function<void()>& prepare = {});
     // The screen under the UI camera, shown or hidden; null before and after.
     GachaUIManager* Screen() const;
     ScreenProbe Probe() const;

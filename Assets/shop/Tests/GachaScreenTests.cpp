@@ -10,16 +10,28 @@
 #include "Assets/shop/ShopUIManager.h"
 #include "Assets/shop/Tests/GachaScene.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
+#include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "OrvexEngine/Api/Collider.h"
+#include "OrvexEngine/Api/Object.h"
+#include "OrvexEngine/Api/Texture2D.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Tools/AssetHost/AssetHost.h"
+#include "Tools/ContentBuilder/GameContent/GachaBackgrounds.h"
 #include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace Game {
@@ -32,12 +44,21 @@ constexpr int16_t kGachaPoint = 320;
 constexpr int16_t kClover = 730;
 constexpr int16_t kTrophy = 314;
 
-// Four draws as the tabs offer them: coupon, premium, Pipkar and Tarvik.
-void SeedFourTabs(GachaScene& scene, int32_t couponPrice = 10) {
-    scene.SetGacha(1, {kGachaPoint, couponPrice, 5, {1011, 2011}});
-    scene.SetGacha(2, {kTrophy, 30, 0, {2011, 3011}});
-    scene.SetGacha(3, {kTrophy, 50, 0, {3011, 4011}});
-    scene.SetGacha(4, {kTrophy, 50, 0, {3021, 4021}});
+// Four draws as the tabs offer them: coupon, premium, Pipkar and Tarvik; with a host, each over
+// its served background there.
+void SeedFourTabs(GachaScene& scene, int32_t couponPrice = 10, const Orvex::AssetHost* host = nullptr) {
+    Gacha tabs[] = {{kGachaPoint, couponPrice, 5, {1011, 2011}},
+                    {kTrophy, 30, 0, {2011, 3011}},
+                    {kTrophy, 50, 0, {3011, 4011}},
+                    {kTrophy, 50, 0, {3021, 4021}}};
+    for (int32_t tab = 1; tab <= 4; ++tab) {
+        Gacha& gacha = tabs[tab - 1];
+        if (host != nullptr) {
+            const std::string url = host->GetURL("/" + Orvex::GachaBackgrounds::FileName(tab));
+            gacha.backgroundUrl.assign(url.begin(), url.end());
+        }
+        scene.SetGacha(tab, std::move(gacha));
+    }
 }
 
 size_t Draws(GachaScene& scene) {
@@ -201,6 +222,76 @@ TEST(GachaScreen, ACloverDrawWithCloversButTooFewPointsOpensTheCouponPopup) {
 
 // The tutorial's draw is tested before the gate closes: a press the tutorial has not let through
 // yet leaves every other button usable.
+// The four backgrounds the content builder serves, fetched from an asset host on loopback: the
+// screen stands only once the last of them has answered, each tab over its own picture.
+TEST(GachaScreen, LoadsTheFourServedBackgroundsAndOpensAtTheFourthAnswer) {
+    const std::string folder = ::testing::TempDir() + "gacha_backgrounds";
+    ASSERT_TRUE(Orvex::CreateDirectoryIfMissing(folder));
+    ASSERT_TRUE(Orvex::GachaBackgrounds::Write(folder));
+    Orvex::AssetHost host(folder);
+    ASSERT_TRUE(host.IsRunning());
+    // The fourth answer is held until the test lets it go.
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    const auto letGo = [&] {
+        const std::lock_guard lock(mutex);
+        release = true;
+        released.notify_all();
+    };
+    host.SetResponder([&](const Orvex::AssetHostRequest& request, Orvex::AssetHostBehaviour&) {
+        if (request.target == "/" + Orvex::GachaBackgrounds::FileName(4)) {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [&] { return release; });
+        }
+        return false;
+    });
+    const std::unique_ptr<void, std::function<void(void*)>> letGoAtEnd(&host, [&](void*) { letGo(); });
+
+    // The shell's web connections, turned on the hub's run loop, which the scene turns each frame.
+    Orvex::ShellWWWConnectionServices connections;
+    Orvex::InstallModuleInterface<Orvex::WWWConnectionServices>(&connections);
+    const std::unique_ptr<void, std::function<void(void*)>> uninstall(
+        &connections, [](void*) { Orvex::InstallModuleInterface<Orvex::WWWConnectionServices>(nullptr); });
+    GachaScene scene;
+    scene.Lobby().UseHub();
+    SeedFourTabs(scene, 10, &host);
+    // The loader the game's first scene holds, which fetches the pictures, and the kit's shader
+    // their materials are made over.
+    const UITests::UITestShader shader;
+    ASSERT_TRUE(scene.PressGachaInLobby([&] {
+        scene.Lobby().AddObject("AssetBundleManager", {"AssetBundleManager"}, kStartupAssemblyName);
+    }));
+    ASSERT_TRUE(scene.RunUntil(
+        [&] { return scene.Screen() != nullptr && scene.Screen()->m_backgroundsAnswered == 3; }));
+    scene.RunFrames(10);
+    C* gacha = scene.Screen();
+    EXPECT_FALSE(gacha->mIsEnableKey) << "three answers of four open nothing";
+    EXPECT_FALSE(GachaWidgets::IsShown(GachaWidgets::At(gacha->gachaObject, 0)));
+
+    letGo();
+    ASSERT_TRUE(scene.RunUntil([&] { return gacha->mIsEnableKey; })) << "the fourth answer opens the screen";
+    EXPECT_EQ(gacha->m_backgroundsAnswered, 4);
+    for (int32_t tab = 1; tab <= Orvex::GachaBackgrounds::kCount; ++tab) {
+        UITexture* background =
+            GachaWidgets::ChildOf<UITexture>(GachaWidgets::At(gacha->gachaObject, tab), "BG-Texture");
+        ASSERT_NE(background, nullptr) << tab;
+        ASSERT_TRUE(background->material && background->material.mainTexture()) << tab;
+        const OrvexEngine::Texture2D picture =
+            OrvexEngine::Texture2D::FromManagedReference(background->material.mainTexture().ToManagedObject());
+        EXPECT_EQ(picture.width(), Orvex::GachaBackgrounds::kWidth) << tab;
+        EXPECT_EQ(picture.height(), Orvex::GachaBackgrounds::kHeight) << tab;
+        const Orvex::ColorLayout texel = picture.GetPixelBilinear(0.5f, 0.5f);
+        const uint32_t colour = Orvex::GachaBackgrounds::Colour(tab);
+        EXPECT_NEAR(texel.r, static_cast<float>(colour >> 24) / 255.0f, 0.01f) << tab;
+        EXPECT_NEAR(texel.g, static_cast<float>((colour >> 16) & 0xFF) / 255.0f, 0.01f) << tab;
+        EXPECT_NEAR(texel.b, static_cast<float>((colour >> 8) & 0xFF) / 255.0f, 0.01f) << tab;
+        // Fetched pictures and their materials stay until assets are unloaded, which no scene does.
+        OrvexEngine::Object::DestroyImmediate(picture);
+        OrvexEngine::Object::DestroyImmediate(background->material);
+    }
+}
+
 TEST(GachaTutorial, AnEarlyDrawPressLeavesTheScreenUsable) {
     GachaScene scene;
     SeedFourTabs(scene);

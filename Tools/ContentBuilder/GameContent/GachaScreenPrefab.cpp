@@ -5,11 +5,14 @@
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/shop/GachaUIScreen.h"
 #include "Assets/shop/ShopScripts.h"
+#include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UIToggle.h"
+#include "OrvexEngine/Api/AnimationCurve.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -321,6 +324,35 @@ bool AddTweens(DemoContent& prefab, Placer& placer, const std::vector<std::strin
     return true;
 }
 
+// The build's white flash: the fade-in's end turns the card over, the fade-out's end goes on to
+// the shine of a built car or the wing of an over-limit.
+bool AddWhiteFlash(DemoContent& prefab, Placer& placer, ScriptBehaviour& screen,
+                   std::vector<ScriptBehaviour*>& components) {
+    constexpr float kFlashSeconds = 0.3f;
+    struct Flash {
+        const char* path;
+        float from, to;
+        const char* finished;
+    };
+    const OrvexEngine::ScriptBehaviour target(reinterpret_cast<ScriptBehaviourLayout*>(screen.GetInstance()));
+    for (const Flash& flash : {Flash{"Panel-Effect/Build1", 0, 1, "ReverseWhiteEffect"},
+                               Flash{"Panel-Effect/Build2", 1, 0, "EndWhiteEffect"}}) {
+        GameObject* object = placer.Object(flash.path);
+        ScriptBehaviour* script =
+            object != nullptr ? prefab.AddScript(*object, Game::kUIAssemblyName, "", "TweenAlpha") : nullptr;
+        if (script == nullptr)
+            return false;
+        auto& tween = DemoData::LayoutOf<Game::TweenAlpha>(*script);
+        tween.from = flash.from;
+        tween.to = flash.to;
+        tween.duration = kFlashSeconds;
+        tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 1, 1);
+        Game::EventDelegate::AddStored(tween.onFinished, target, flash.finished);
+        components.push_back(script);
+    }
+    return true;
+}
+
 // The animations, the tweens the screen replays, the particles and the cameras.
 bool AddEffects(DemoContent& prefab, Placer& placer, Game::GachaUIManager& gacha,
                 std::vector<ScriptBehaviour*>& components) {
@@ -362,7 +394,6 @@ bool AddEffects(DemoContent& prefab, Placer& placer, Game::GachaUIManager& gacha
            gacha.effectCarmera != nullptr &&
            AddTweens(prefab, placer, Numbered("Panel-Main/Lucky/Icon", 1, 7, "/Shine"), "TweenAlpha",
                      components) &&
-           AddTweens(prefab, placer, Numbered("Panel-Effect/Build", 1, 2), "TweenAlpha", components) &&
            AddTweens(prefab, placer, Numbered("Panel-Effect/Effect8/Wing", 1, 2), "TweenAlpha", components) &&
            AddTweens(prefab, placer, {"Panel-Effect/Effect8/Wing2"}, "TweenScale", components);
 }
@@ -569,6 +600,7 @@ GameObject* AddGachaScreenPrefab(DemoContent& prefab) {
     auto& gacha = DemoData::LayoutOf<Game::GachaUIManager>(*screen);
     const bool placed = placer.PlaceAll() && FillArrays(layout, placer, gacha) &&
                         AddEffects(prefab, placer, gacha, components) &&
+                        AddWhiteFlash(prefab, placer, *screen, components) &&
                         SetGrids(layout, placer, content, components);
     if (!placed || !builder.Finish())
         return nullptr;

@@ -12,6 +12,7 @@
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/TextAsset.h"
 #include "Tools/ContentBuilder/BundleList/BundleListGenerator.h"
+#include "Tools/ContentBuilder/GameContent/GachaBackgrounds.h"
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
@@ -623,7 +624,7 @@ bool WriteStartupBundles(const std::string& folder, const std::vector<std::strin
     const std::string thumbnails = TrackThumbnailContainer();
     const std::optional<std::string> thumbnailsCrc =
         WriteServedBundle(AppendPathName(folder, kTrackThumbnailBundle), thumbnails);
-    if (!crc || !iconsCrc || !atlasesCrc || !thumbnailsCrc)
+    if (!crc || !iconsCrc || !atlasesCrc || !thumbnailsCrc || !GachaBackgrounds::Write(folder))
         return false;
     nlohmann::ordered_json list;
     list[kTextBundle] = {{"ver", 1}, {"crc", *crc}, {"cache", true}, {"InitDownload", true}, {"length", container.size()}};

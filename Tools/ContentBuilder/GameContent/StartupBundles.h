@@ -11,7 +11,8 @@ namespace Orvex {
 // (version 1, its CRC, cached, fetched at start-up), the crew portraits' bundle "CrewIcon.orvex3d"
 // (a builder-drawn texture for every portrait name a crew number can have; version 1, its CRC,
 // cached, fetched when first asked for), and each track bundle given, already in the
-// folder, by its file name (version 1, its CRC, neither cached nor fetched at start-up). False,
+// folder, by its file name (version 1, its CRC, neither cached nor fetched at start-up), and the
+// gacha tabs' four backgrounds (GachaBackgrounds), which the list does not name. False,
 // with a line, on failure.
 bool WriteStartupBundles(const std::string& folder, const std::vector<std::string>& trackBundles = {});
 
