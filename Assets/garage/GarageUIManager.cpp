@@ -216,7 +216,7 @@ void GarageUIManager::InitMainView() {
             PartytrackPlugIn::SendEvent(Activity::FIRST_GARAGE_ENTER);
         Show(panelGarage, true);
         ResetList();
-        ShowBottomBar();
+        ShowBottomBar(true);
         if (tutorial == 3)
             ShowTutorialOverlay(kGarageTutorialIndex);
         return;
@@ -226,7 +226,10 @@ void GarageUIManager::InitMainView() {
     Show(panelRaceCar, true);
     InitRentToggleBtn();
     ResetList();
-    ShowBottomBar();
+    // The race view keeps the bar's track-type marks; the garage's own buttons (title car, sort,
+    // gasoline, tuning, cards) are the garage view's, and the race view reaches tuning and fuel
+    // through its car menu.
+    ShowBottomBar(false);
     if (tutorial == 3)
         ShowTutorialOverlay(kGarageTutorialIndex);
     else if (tutorial == 1)
@@ -239,10 +242,10 @@ void GarageUIManager::InitMainView() {
     }
 }
 
-void GarageUIManager::ShowBottomBar() {
+void GarageUIManager::ShowBottomBar(bool garageButtons) {
     const OrvexEngine::GameObject bottom = ObjectOf(panelBottom);
     Show(bottom, true);
-    Show(UITools::FindChild(bottom, "UI-Default"), true);
+    Show(UITools::FindChild(bottom, "UI-Default"), garageButtons);
     if (const OrvexEngine::GameObject carType = UITools::FindChild(bottom, "UI-CarType"))
         carType.transform().localPosition(kCarTypePosition);
 }

@@ -702,7 +702,7 @@ private:
     // Input lock check: false while an operation is pending; otherwise the lock is taken.
     bool TakeKey();
     void MakeDelegates();
-    void ShowBottomBar();
+    void ShowBottomBar(bool garageButtons);
     void ShowTutorialOverlay(int32_t tutorialIndex);
     void SubscribeScrollListComplete();
     void ShowTuningTutorialList();
