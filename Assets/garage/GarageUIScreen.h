@@ -251,9 +251,9 @@ inline constexpr ScreenButton kActionsButtons[] = {
 
 // Race start, fuel and item shop
 inline constexpr ScreenWidget kRaceWidgets[] = {
-    Bind<&C::goAutoDriveGroup>("Panel-RaceCar/AutoDrive"),
-    Bind<&C::goAutoDriveIcon>("Panel-RaceCar/AutoDrive/Icon"),
-    Bind<&C::goNormalDriveGroup>("Panel-RaceCar/NormalDrive"),
+    Bind<&C::goAutoDriveGroup>("Panel-BuyItem/AutoDrive"),
+    Bind<&C::goAutoDriveIcon>("Panel-BuyItem/AutoDrive/Icon"),
+    Bind<&C::goNormalDriveGroup>("Panel-BuyItem/NormalDrive"),
     Bind<&C::sliderGasolineBar>("Panel-Gasoline/Slider-Gasoline"),
     Bind<&C::labelSpendValue>("Panel-Gasoline/Label-SpendValue"),
     Bind<&C::labelSpendCoin>("Panel-Gasoline/Label-SpendCoin"),
@@ -477,9 +477,9 @@ inline constexpr ScreenButton kRaceItemsButtons[] = {
     Click<&C::EffectLock2>("Panel-BuyItem/Lock2"),
     Click<&C::EffectLock3>("Panel-BuyItem/Lock3"),
     Click<&C::EffectLock4>("Panel-BuyItem/Lock4"),
-    Click<&C::StartRace>("Panel-RaceCar/NormalDrive/Button-Go"),
-    Click<&C::StartRace>("Panel-RaceCar/AutoDrive/Button-Go"),
-    Click<&C::StartAutoRace>("Panel-RaceCar/AutoDrive/Button-Auto"),
+    Click<&C::StartRace>("Panel-BuyItem/NormalDrive/Button-Go"),
+    Click<&C::StartRace>("Panel-BuyItem/AutoDrive/Button-Go"),
+    Click<&C::StartAutoRace>("Panel-BuyItem/AutoDrive/Button-Auto"),
 };
 inline constexpr ScreenDescription kRaceItems{nullptr, kRaceItemsWidgets, kRaceItemsButtons};
 
