@@ -27,6 +27,7 @@
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Orvex {
@@ -257,6 +258,11 @@ bool PlaceCardsTopic(LobbyLayout& layout) {
     PlaceView(layout, "UI-GarageCarInfo/UI-TuningCardInfo", 0, -220);
     layout.Label("Panel-Tuning/Label-Coin", "", 22, {400, 362, 160, 26, 11, kBarText});
     PlaceLabel(layout, "Panel-Tuning/Label-Cost", 0, -200, 11);
+    // The tuning view's numbers, each with what it counts: the value labels start at their left.
+    if (GameObject* tuning = layout.Builder().Place("Panel-Tuning"))
+        for (const auto& [name, caption, x, y] : {std::tuple{"Label_lv", "Lv", -335.0f, 0.0f}, {"Label_level", "Level", -160.0f, 40.0f},
+                                                  {"Label_exp", "Experience", -160.0f, -20.0f}, {"Label_cost", "Cost", -160.0f, -200.0f}})
+            layout.DecorationLabel(*tuning, name, caption, 18, {x, y, 100, 22, 11, kTextColor});
     layout.Widget("Panel-Tuning/Texture-Car", {-200, 100});
     PlaceLabel(layout, "Panel-Tuning/Label-CarLvl", -200, 0, 11);
     PlaceLabel(layout, "Panel-Tuning/Label-CurLvl", 0, 40, 11);
