@@ -136,6 +136,7 @@ void GarageUIManager::CloseTuningDetail() {
         playerCardScrollList->RemoveScrollList();
     mGarageState = STATE_GARAGE_TUNING;
     Show(panelCardList, false);
+    Show(uiTuningCardInfo, false);
     Show(panelBottom, true);
     Show(panelTuning, true);
     ShowTuningCardList();
@@ -148,6 +149,8 @@ void GarageUIManager::CloseCardList() {
     if (playerCardScrollList != nullptr)
         playerCardScrollList->RemoveScrollList();
     Show(panelCardList, false);
+    // The card's compound and build buttons belong to the card list, not to the car's view.
+    Show(uiHaveCard, false);
     InitMainView();
 }
 

@@ -76,10 +76,10 @@ inline constexpr ScreenWidget kCardsWidgets[] = {
     Bind<&C::sliderCarAccel>("UI-GarageCarInfo/Slider-Accel"),
     Bind<&C::sliderCarCornering>("UI-GarageCarInfo/Slider-Cornering"),
     Bind<&C::objCardInfo>("UI-GarageCarInfo/CardInfo"),
-    Bind<&C::uiHaveCard>("UI-GarageCarInfo/UI-HaveCard"),
+    Bind<&C::uiHaveCard>("UI-GarageCarInfo/UI-HaveCard", kHidden),
     Part<UIButton>("UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard"),
     Part<UIButton>("UI-GarageCarInfo/UI-HaveCard/Button-MakeCar"),
-    Bind<&C::uiTuningCardInfo>("UI-GarageCarInfo/UI-TuningCardInfo"),
+    Bind<&C::uiTuningCardInfo>("UI-GarageCarInfo/UI-TuningCardInfo", kHidden),
     Bind<&C::labelTuningPlayerCoin>("Panel-Tuning/Label-Coin"),
     Bind<&C::labelTuningCost>("Panel-Tuning/Label-Cost"),
     Bind<&C::textureTuningCar>("Panel-Tuning/Texture-Car"),
@@ -117,10 +117,10 @@ inline constexpr ScreenWidget kCardsWidgets[] = {
     Part<UISprite>("UI-GarageCarInfo/Badge4", kHidden),
     Part<UISprite>("UI-GarageCarInfo/Badge5", kHidden),
     Part<UISprite>("UI-GarageCarInfo/Badge6", kHidden),
-    Part<UIButton>("UI-GarageCarInfo/Button-Evolve0"),
-    Part<UILabel>("UI-GarageCarInfo/Button-Evolve0/Label"),
-    Part<UIButton>("UI-GarageCarInfo/Button-Evolve1"),
-    Part<UILabel>("UI-GarageCarInfo/Button-Evolve1/Label"),
+    Part<UIButton>("Panel-Garage/Button-Evolve0"),
+    Part<UILabel>("Panel-Garage/Button-Evolve0/Label"),
+    Part<UIButton>("Panel-Garage/Button-Evolve1"),
+    Part<UILabel>("Panel-Garage/Button-Evolve1/Label"),
     Part<UITexture>("UI-GarageCarInfo/CardInfo/Texture-Icon", kHidden),
     Part<UILabel>("UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard/Label"),
     Part<UILabel>("UI-GarageCarInfo/UI-HaveCard/Button-MakeCar/Label"),
@@ -251,9 +251,9 @@ inline constexpr ScreenButton kActionsButtons[] = {
 
 // Race start, fuel and item shop
 inline constexpr ScreenWidget kRaceWidgets[] = {
-    Bind<&C::goAutoDriveGroup>("Panel-RaceCar/AutoDrive"),
-    Bind<&C::goAutoDriveIcon>("Panel-RaceCar/AutoDrive/Icon"),
-    Bind<&C::goNormalDriveGroup>("Panel-RaceCar/NormalDrive"),
+    Bind<&C::goAutoDriveGroup>("Panel-BuyItem/AutoDrive"),
+    Bind<&C::goAutoDriveIcon>("Panel-BuyItem/AutoDrive/Icon"),
+    Bind<&C::goNormalDriveGroup>("Panel-BuyItem/NormalDrive"),
     Bind<&C::sliderGasolineBar>("Panel-Gasoline/Slider-Gasoline"),
     Bind<&C::labelSpendValue>("Panel-Gasoline/Label-SpendValue"),
     Bind<&C::labelSpendCoin>("Panel-Gasoline/Label-SpendCoin"),
@@ -489,9 +489,9 @@ inline constexpr ScreenButton kRaceItemsButtons[] = {
     Click<&C::EffectLock2>("Panel-BuyItem/Lock2"),
     Click<&C::EffectLock3>("Panel-BuyItem/Lock3"),
     Click<&C::EffectLock4>("Panel-BuyItem/Lock4"),
-    Click<&C::StartRace>("Panel-RaceCar/NormalDrive/Button-Go"),
-    Click<&C::StartRace>("Panel-RaceCar/AutoDrive/Button-Go"),
-    Click<&C::StartAutoRace>("Panel-RaceCar/AutoDrive/Button-Auto"),
+    Click<&C::StartRace>("Panel-BuyItem/NormalDrive/Button-Go"),
+    Click<&C::StartRace>("Panel-BuyItem/AutoDrive/Button-Go"),
+    Click<&C::StartAutoRace>("Panel-BuyItem/AutoDrive/Button-Auto"),
 };
 inline constexpr ScreenDescription kRaceItems{nullptr, kRaceItemsWidgets, kRaceItemsButtons};
 

@@ -58,6 +58,8 @@
 #include "Assets/startup/LoadingScreenController.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/TransitionManager.h"
+#include "Assets/ui/Localization.h"
+#include "Tools/ContentBuilder/GameContent/StartupBundles.h"
 #include "Assets/race/control/RaceControlScripts.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
@@ -245,8 +247,8 @@ protected:
     void PressStart(GarageUIManager& garage) {
         OpenShop(garage);
         const bool autoGroup = m_Scene.Probe().Shown<&C::goAutoDriveGroup>();
-        ASSERT_TRUE(m_Scene.Probe().PressPart(autoGroup ? "Panel-RaceCar/AutoDrive/Button-Go"
-                                                        : "Panel-RaceCar/NormalDrive/Button-Go"));
+        ASSERT_TRUE(m_Scene.Probe().PressPart(autoGroup ? "Panel-BuyItem/AutoDrive/Button-Go"
+                                                        : "Panel-BuyItem/NormalDrive/Button-Go"));
     }
 
     // The loading screen shows a tip of the family or a general one (TransitionManager's tests).
@@ -748,6 +750,23 @@ TEST_F(GarageRaceTest, TheItemShopShowsTheOfferAndTheUnlockedSlots) {
                       cover > c.usedSlots)
                 << c.what << " cover " << cover;
     }
+}
+
+// The shop names the item it describes in the game's own texts, never by its key.
+TEST_F(GarageRaceTest, TheItemShopDescribesItsFirstItemInTheGamesTexts) {
+    // The texts given back however the test ends, for the tests after it that read keys.
+    struct EnglishTexts {
+        Localization::Dictionary& texts = Localization::instance()->texts().mDictionary;
+        const Localization::Dictionary before = texts;
+        EnglishTexts() { texts = Localization::Parse(Orvex::GameEnglishText()); }
+        ~EnglishTexts() { texts = before; }
+    } english;
+    Peer().Items().SetRaceItems(490, {{22603, {{prop::cost_count, 200}}}, {22601, {{prop::cost_count, 100}}}});
+    GarageUIManager* garage = OpenMission();
+    ASSERT_NE(garage, nullptr);
+    OpenShop(*garage);
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelItemName>(), "Nitro tank | Price : 200");
+    EXPECT_EQ(m_Scene.Probe().Text<&C::labelItemDesc>(), "Starts the race with a bigger nitro tank.");
 }
 
 // A locked cover beyond the second offers a slot for stars; the first two only sound locked.

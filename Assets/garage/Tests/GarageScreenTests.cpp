@@ -135,6 +135,64 @@ TEST(GarageScreen, TheBottomBarOpensTuningOrTheCardListFromTheMainViewOnly) {
     EXPECT_FALSE(probe.Shown<&C::panelGarage>());
 }
 
+// Each view shows the buttons it acts with and none of another view's: the bar's buttons stand in
+// the garage view, the race view and the card list's tabs, the card's compound and build buttons
+// only in the card list, the evolve buttons only in the garage view; the race view and the tuning
+// view show neither over their own start buttons.
+TEST(GarageScreen, EachViewShowsOnlyTheButtonsItActsWith) {
+    const char* const bar[] = {"Panel-Bottom/UI-Default/Button-Sort",
+                               "Panel-Bottom/UI-Default/Button-Gasoline", "Panel-Bottom/UI-Default/Button-Tuning",
+                               "Panel-Bottom/UI-Default/Button-CardList"};
+    const char* const cardButtons[] = {"UI-GarageCarInfo/UI-HaveCard/Button-CompoundCard",
+                                       "UI-GarageCarInfo/UI-HaveCard/Button-MakeCar"};
+    const char* const evolve[] = {"Panel-Garage/Button-Evolve0", "Panel-Garage/Button-Evolve1"};
+    struct Case {
+        const char* view;
+        bool title;
+        bool bar;
+        bool cardButtons;
+        bool evolve;
+        const char* ownButton;
+    };
+    const auto expect = [&](const ScreenProbe& probe, const Case& c) {
+        EXPECT_EQ(probe.Shown<&C::btnTitleCar>(), c.title) << c.view << ": the title-car toggle";
+        for (const char* path : bar)
+            EXPECT_EQ(probe.PartShown(path), c.bar) << c.view << ": " << path;
+        for (const char* path : cardButtons)
+            EXPECT_EQ(probe.PartShown(path), c.cardButtons) << c.view << ": " << path;
+        for (const char* path : evolve)
+            EXPECT_EQ(probe.PartShown(path), c.evolve) << c.view << ": " << path;
+        EXPECT_TRUE(probe.PartShown(c.ownButton)) << c.view << ": " << c.ownButton;
+    };
+    {
+        GarageScene scene;
+        ASSERT_NE(scene.OpenInRace(GameManager::RACE_MISSION), nullptr);
+        scene.RunFrames(2);
+        expect(scene.Probe(), {"race view", false, true, false, false, "Panel-RaceCar/Button-Start"});
+    }
+    GarageScene scene;
+    GarageUIManager* garage = scene.OpenFromLobby();
+    ASSERT_NE(garage, nullptr);
+    const ScreenProbe probe = scene.Probe();
+    scene.RunFrames(2);
+    expect(probe, {"garage view", true, true, false, true, "Panel-Garage/Button-Evolve"});
+    ASSERT_TRUE(probe.PressButton<&C::InitCardList>());
+    scene.RunFrames(2);
+    ASSERT_EQ(garage->mGarageState, C::STATE_GARAGE_CARD_LIST);
+    expect(probe, {"card list", false, false, true, false, "Panel-CardList/Button-Back"});
+    ASSERT_TRUE(probe.PressPart("Panel-CardList/Button-Back"));
+    scene.RunFrames(2);
+    ASSERT_EQ(garage->mGarageState, C::STATE_GARAGE_MAIN);
+    expect(probe, {"garage view after the card list", true, true, false, true, "Panel-Garage/Button-Evolve"});
+    GarageTables::HoldCar(*DataManager::GetStore(), 1011, {{324, 1}, {325, 10}});
+    garage->mSelectCarNo = 1011;
+    ASSERT_TRUE(probe.PressButton<&C::TuningCar>());
+    scene.RunFrames(2);
+    ASSERT_EQ(garage->mGarageState, C::STATE_GARAGE_TUNING);
+    expect(probe, {"tuning view", false, true, false, false, "Panel-Tuning/Button-Start"});
+    EXPECT_TRUE(probe.PartShown("Panel-Tuning/Button-CardList"));
+}
+
 TEST(GarageScreen, RaceModeShowsTheRaceViewForAMissionAndAPractice) {
     for (const GameManager::RaceMode mode : {GameManager::RACE_MISSION, GameManager::RACE_PRACTICE}) {
         GarageScene scene;

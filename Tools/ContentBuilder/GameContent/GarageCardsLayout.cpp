@@ -274,9 +274,10 @@ bool PlaceCarData(LobbyLayout& layout, Game::GarageUIManager& garage) {
     Widgets buttons;
     Widgets captions;
     for (int32_t at = 0; at < 2; ++at) {
-        const std::string button = Numbered("UI-GarageCarInfo/Button-Evolve", at);
+        // The garage view's, under its head: the race and tuning views leave them out.
+        const std::string button = Numbered("Panel-Garage/Button-Evolve", at);
         ScriptBehaviour* caption = nullptr;
-        buttons.push_back(PlaceCaptionedButton(layout, button, "Evolve", -60 + at * 120.0f, -260, &caption));
+        buttons.push_back(PlaceCaptionedButton(layout, button, "Evolve", 250 + at * 120.0f, -610, &caption));
         captions.push_back(caption);
     }
     const Widgets upIcons = Sprites(layout, "UI-GarageCarInfo/UpIcon", 0, 4, -150, -300);

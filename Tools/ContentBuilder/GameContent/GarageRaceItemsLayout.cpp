@@ -26,6 +26,10 @@ using DemoData::kTextColor;
 constexpr int32_t kItems = 4;
 constexpr int32_t kFirstItemNo = 22601;
 constexpr int32_t kEntrySize = 90;
+// A face a little smaller than its cell, so that entries side by side stay apart.
+constexpr int32_t kEntryFace = 84;
+// Each entry's face names its item; the item last touched shows its full name and price above.
+constexpr const char* kItemNames[kItems] = {"Gold ticket", "Charger", "Nitro tank", "Cheer"};
 constexpr ColorLayout kCoverColor{0.1f, 0.1f, 0.12f, 0.8f};
 
 ScriptBehaviour* ScreenOf(LobbyLayout& layout) {
@@ -47,8 +51,8 @@ bool PlaceEntry(LobbyLayout& layout, GameObject& entry, const Game::ScreenDescri
                                 *reinterpret_cast<ScriptBehaviourLayout*>(trigger->GetInstance()));
     LobbyLayout own(layout.Prefab(), builder, content, layout.Art(), layout.Components());
     own.Place("", {0, 0, kEntrySize, kEntrySize});
-    own.DecorationSprite(entry, "Sprite_bg", kSpriteButton, {0, 0, kEntrySize, kEntrySize, 62});
-    own.DecorationLabel(entry, "Label_item", std::to_string(itemNo % 22600).c_str(), 18, {0, 10, 60, 22, 63, kTextColor});
+    own.DecorationSprite(entry, "Sprite_bg", kSpriteButton, {0, 0, kEntryFace, kEntryFace, 62});
+    own.DecorationLabel(entry, "Label_item", kItemNames[(itemNo - kFirstItemNo) % kItems], 14, {0, 12, 86, 18, 63, kTextColor});
     bool placed = true;
     if (&description == &Game::kOfferedItemEntryScreen)
         placed = own.Widget("Toggle", {30, 30}) != nullptr &&
@@ -82,9 +86,9 @@ bool PlaceRaceItemsTopic(LobbyLayout& layout) {
     layout.Place("Panel-BuyItem/Patterns");
     for (int32_t at = 0; at < kItems; ++at) {
         const std::string number = std::to_string(at + 1);
-        GameObject* cover = layout.Place(("Panel-BuyItem/Lock" + number).c_str(), {150.0f + 95 * at, 230, 90, 90});
+        GameObject* cover = layout.Place(("Panel-BuyItem/Lock" + number).c_str(), {-425.0f + kEntrySize * at, -150, kEntrySize, kEntrySize});
         if (cover != nullptr)
-            layout.DecorationSprite(*cover, "Sprite_cover", kSpriteWhite, {0, 0, 90, 90, 64, kCoverColor});
+            layout.DecorationSprite(*cover, "Sprite_cover", kSpriteWhite, {0, 0, kEntryFace, kEntryFace, 64, kCoverColor});
         covers.push_back(cover);
         offered.push_back(layout.Place(("Panel-BuyItem/Patterns/Offered" + number).c_str()));
         chosen.push_back(layout.Place(("Panel-BuyItem/Patterns/Chosen" + number).c_str()));
@@ -104,9 +108,9 @@ bool PlaceRaceItemsTopic(LobbyLayout& layout) {
     garage.lockedObj = Handed(covers);
     garage.raceItemObj = Handed(offered);
     garage.selectRaceItemObj = Handed(chosen);
-    PlaceGo(layout, "Panel-RaceCar/NormalDrive/Button-Go", "GO", 0);
-    PlaceGo(layout, "Panel-RaceCar/AutoDrive/Button-Go", "GO", 0);
-    PlaceGo(layout, "Panel-RaceCar/AutoDrive/Button-Auto", "AUTO", -140);
+    PlaceGo(layout, "Panel-BuyItem/NormalDrive/Button-Go", "GO", 0);
+    PlaceGo(layout, "Panel-BuyItem/AutoDrive/Button-Go", "GO", 0);
+    PlaceGo(layout, "Panel-BuyItem/AutoDrive/Button-Auto", "AUTO", -140);
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Orvex {
@@ -49,6 +50,13 @@ constexpr ColorLayout kBarText{1, 1, 1, 1};
 constexpr int32_t kBarWidth = 1004;
 // The garage tabs' radio group; the race view's rent pair is group 2.
 constexpr int32_t kTabGroup = 3;
+// The item shop's panel, opaque over the car list it covers.
+constexpr ColorLayout kShopColor{0.86f, 0.88f, 0.92f, 1.0f};
+constexpr int32_t kShopPanelDepth = 2;
+// The controller moves the focus to an offered entry's x less 470 at a height of -10, so the offer's
+// row stands there: its table's left edge at -470, its cells 90 high under a top at 35.
+constexpr float kItemsX = -470.0f;
+constexpr ColorLayout kFocusColor{1, 0.85f, 0.2f, 0.45f};
 
 // The garage's lists and their row prefabs, each topic with its own.
 struct GarageRows {
@@ -257,6 +265,11 @@ bool PlaceCardsTopic(LobbyLayout& layout) {
     PlaceView(layout, "UI-GarageCarInfo/UI-TuningCardInfo", 0, -220);
     layout.Label("Panel-Tuning/Label-Coin", "", 22, {400, 362, 160, 26, 11, kBarText});
     PlaceLabel(layout, "Panel-Tuning/Label-Cost", 0, -200, 11);
+    // The tuning view's numbers, each with what it counts: the value labels start at their left.
+    if (GameObject* tuning = layout.Builder().Place("Panel-Tuning"))
+        for (const auto& [name, caption, x, y] : {std::tuple{"Label_lv", "Lv", -335.0f, 0.0f}, {"Label_level", "Level", -160.0f, 40.0f},
+                                                  {"Label_exp", "Experience", -160.0f, -20.0f}, {"Label_cost", "Cost", -160.0f, -200.0f}})
+            layout.DecorationLabel(*tuning, name, caption, 18, {x, y, 100, 22, 11, kTextColor});
     layout.Widget("Panel-Tuning/Texture-Car", {-200, 100});
     PlaceLabel(layout, "Panel-Tuning/Label-CarLvl", -200, 0, 11);
     PlaceLabel(layout, "Panel-Tuning/Label-CurLvl", 0, 40, 11);
@@ -295,9 +308,6 @@ bool PlaceActionsTopic(LobbyLayout& layout) {
 
 // Race start, fuel and item shop
 bool PlaceRaceTopic(LobbyLayout& layout) {
-    PlaceView(layout, "Panel-RaceCar/AutoDrive", 200, -60);
-    PlaceView(layout, "Panel-RaceCar/AutoDrive/Icon", 0, 0);
-    PlaceView(layout, "Panel-RaceCar/NormalDrive", 200, -60);
     PlaceButton(layout, "Panel-RaceCar/Button-Start", "START", -20, -540);
     layout.Widget("Panel-Gasoline/Slider-Gasoline", {0, 60});
     PlaceLabel(layout, "Panel-Gasoline/Label-SpendValue", 0, 30, 11);
@@ -306,15 +316,35 @@ bool PlaceRaceTopic(LobbyLayout& layout) {
     layout.Place("Panel-Gasoline/Button-Charge", {0, -80, 120, 48});
     layout.Widget("Panel-Gasoline/Toggle-TankStatus", {0, -130});
     PlaceLabel(layout, "Panel-Gasoline/Toggle-TankStatus/Label", 0, 0, 11);
-    layout.Widget("Panel-BuyItem/Table-Items", {-200, 0});
-    layout.Widget("Panel-BuyItem/Table-Selected", {200, 0});
-    PlaceLabel(layout, "Panel-BuyItem/Label-Name", 0, 200, 11);
-    PlaceLabel(layout, "Panel-BuyItem/Label-Desc", 0, 170, 11);
-    PlaceLabel(layout, "Panel-BuyItem/Label-NameAutoDrive", 0, 200, 11);
-    PlaceLabel(layout, "Panel-BuyItem/Label-DescAutoDrive", 0, 170, 11);
-    PlaceLabel(layout, "Panel-BuyItem/Label-Coin", 300, 330, 11);
-    PlaceLabel(layout, "Panel-BuyItem/Label-PlayerCoin", 300, 300, 11);
-    layout.Sprite("Panel-BuyItem/Sprite-Focus", kSpriteButton, {0, 0, 80, 80, 12});
+    // The item shop is a panel over the car list, left of the car's data, which stays readable:
+    // the item last touched with its price, the offer, the chosen slots under their covers, the
+    // coins and the start buttons.
+    GameObject* shop = layout.Builder().Place("Panel-BuyItem");
+    ScriptBehaviour* shopPanel = shop != nullptr ? ComponentOn(layout, *shop, "UIPanel") : nullptr;
+    if (shopPanel == nullptr)
+        return false;
+    // Over the car list's scroll view, whose panel stands one above the views'.
+    DemoData::LayoutOf<Game::UIPanel>(*shopPanel).depth = kShopPanelDepth;
+    {
+        layout.DecorationSprite(*shop, "Sprite_bg", kSpriteWhite, {-185, 15, 650, 610, 1, kShopColor});
+        layout.DecorationLabel(*shop, "Label_offer", "Race items", 20, {-185, 66, 600, 24, 11, kTextColor});
+        layout.DecorationLabel(*shop, "Label_chosen", "Chosen for the race", 20, {-185, -84, 600, 24, 11, kTextColor});
+        layout.DecorationLabel(*shop, "Label_coins", "Coins", 18, {-460, -215, 100, 22, 11, kTextColor});
+        layout.DecorationLabel(*shop, "Label_cost", "Cost", 18, {-460, -241, 100, 22, 11, kTextColor});
+    }
+    layout.Widget("Panel-BuyItem/Table-Items", {kItemsX, 35});
+    layout.Widget("Panel-BuyItem/Table-Selected", {kItemsX, -105});
+    for (const char* name : {"Panel-BuyItem/Label-Name", "Panel-BuyItem/Label-NameAutoDrive"})
+        layout.Label(name, "", 20, {-185, 210, 600, 24, 11, kTextColor});
+    for (const char* desc : {"Panel-BuyItem/Label-Desc", "Panel-BuyItem/Label-DescAutoDrive"})
+        layout.Label(desc, "", 18, {-185, 180, 600, 22, 11, kTextColor});
+    layout.Label("Panel-BuyItem/Label-Coin", "", 18, {-320, -215, 140, 22, 11, kTextColor});
+    layout.Label("Panel-BuyItem/Label-PlayerCoin", "", 18, {-320, -241, 140, 22, 11, kTextColor});
+    // Below the race view's START, which the panel covers.
+    PlaceView(layout, "Panel-BuyItem/AutoDrive", 60, -245);
+    PlaceView(layout, "Panel-BuyItem/AutoDrive/Icon", 0, 0);
+    PlaceView(layout, "Panel-BuyItem/NormalDrive", 60, -245);
+    layout.Sprite("Panel-BuyItem/Sprite-Focus", kSpriteWhite, {0, 0, 92, 92, 65, kFocusColor});
     PlaceView(layout, "Panel-BuyItem/DisableTeamBuffItem", 0, 0);
     return true;
 }

@@ -200,6 +200,15 @@ constexpr const char* kEnglishText =
     "ACHIEVE_ACHIEVEMENT = Achievement\n"
     "ACHIEVE_POPUP_COMPLETE = {0}\\nReward received!\n"
     "MUI_COMPLETE = Complete\n"
+    // The race items the garage's item shop offers.
+    "item_title_22601 = Gold ticket\n"
+    "item_desc_22601 = Earns more coins from the race.\n"
+    "item_title_22602 = Nitro charger\n"
+    "item_desc_22602 = Refills the nitro faster.\n"
+    "item_title_22603 = Nitro tank\n"
+    "item_desc_22603 = Starts the race with a bigger nitro tank.\n"
+    "item_title_22604 = Cheer\n"
+    "item_desc_22604 = Switches on the crew's team skill.\n"
     // The shop's texts.
     "TITLE_GEM_SHOP = Gem shop\n"
     "GEM_SHOP_DESC = Buy {0} gems?\n"
