@@ -168,7 +168,7 @@ TEST(GarageScreen, EachViewShowsOnlyTheButtonsItActsWith) {
         GarageScene scene;
         ASSERT_NE(scene.OpenInRace(GameManager::RACE_MISSION), nullptr);
         scene.RunFrames(2);
-        expect(scene.Probe(), {"race view", false, true, false, false, "Panel-RaceCar/Button-Start"});
+        expect(scene.Probe(), {"race view", true, true, false, false, "Panel-RaceCar/Button-Start"});
     }
     GarageScene scene;
     GarageUIManager* garage = scene.OpenFromLobby();
