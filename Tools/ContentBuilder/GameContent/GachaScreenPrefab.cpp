@@ -96,9 +96,9 @@ const Spot kSpots[] = {
     {"Panel-Main/Page3/BG-Texture", {0, 40, 900, 240}},
     {"Panel-Main/Page4/BG-Texture", {0, 40, 900, 240}},
     {"Panel-Main/Page1/Button", {-300, -190, 240, 70}},
-    {"Panel-Main/Page2/Button", {-300, -190, 240, 70}},
-    {"Panel-Main/Page3/Button", {-300, -190, 240, 70}},
-    {"Panel-Main/Page4/Button", {-300, -190, 240, 70}},
+    {"Panel-Main/Page2/Button", {-300, -190, 240, 70}, "Draw"},
+    {"Panel-Main/Page3/Button", {-300, -190, 240, 70}, "Draw"},
+    {"Panel-Main/Page4/Button", {-300, -190, 240, 70}, "Draw"},
     {"Panel-Main/Page1/Button/Label-Title", {0, 16, 220, 20}},
     {"Panel-Main/Page1/Button/Icon", {-60, -14, 24, 24}},
     {"Panel-Main/Page2/Button/Icon", {-60, -14, 24, 24}},
@@ -304,8 +304,10 @@ private:
             m_Layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton,
                                       {0, 0, int32_t(at.width), int32_t(at.height), 12});
             if (spot != nullptr && spot->caption != nullptr)
+                // Over the price, on a button tall enough to show one.
                 m_Layout.DecorationLabel(*button, "Label_caption", spot->caption, 18,
-                                         {0, 0, int32_t(at.width) - 16, 20, 21, kTextColor});
+                                         {0, at.height >= 60 ? 16.0f : 0.0f, int32_t(at.width) - 16, 20, 21,
+                                          kTextColor});
             // A tab shows it is on by a bar along its foot.
             if (ScriptBehaviour* toggle = ComponentOn(m_Layout, *button, "UIToggle")) {
                 ScriptBehaviour* bar = m_Layout.DecorationSprite(
