@@ -51,6 +51,7 @@ inline constexpr ScreenButton kButtons[] = {
     Click<&C::ShowMirvenCarList>("UI-Default/Tabs/Toggle-Brand1"),
     Click<&C::ShowPipkarCarList>("UI-Default/Tabs/Toggle-Brand2"),
     Click<&C::ShowTarvikCarList>("UI-Default/Tabs/Toggle-Brand3"),
+    Click<&C::BackEvent>("UI-Default/Button-Back"),
     Click<&C::OpenSortingMenu>("UI-Default/Button-Sort"),
     Click<&C::SaveCarSorting>("Panel-Sort/Button-OK"),
     Click<&C::CloseSortingMenu>("Panel-Sort/Button-Close"),

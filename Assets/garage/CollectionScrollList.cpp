@@ -93,7 +93,7 @@ void CollectionScrollList::PlaceList() {
     if (const OrvexEngine::Transform parent = list.parent()) {
         parent.localPosition({0, -68, 0});
         if (UIPanel* panel = parent.gameObject().GetComponent<UIPanel>())
-            panel->clipRange = {0, 0, 1180 * ratioScaleX, 560 * ratioScaleY};
+            panel->clipRange = {0, 0, 1000 * ratioScaleX, 560 * ratioScaleY};
     }
     list.localScale({ratioScaleX, ratioScaleY, 0});
     list.localPosition({0, 280 * ratioScaleY, 0});

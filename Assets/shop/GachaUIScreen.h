@@ -260,6 +260,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part("Panel-Effect/Camera1"),
 };
 inline constexpr ScreenButton kButtons[] = {
+    Click<&C::BackEvent>("Button-Back"),
     Click<&C::OpenTrophyShop>("Panel-Main/Top/Button-TrophyShop"),
     Click<&C::ShowCouponGacha>("Panel-Main/Tabs/Toggle-Tab1"),
     Click<&C::ShowPreminuGacha>("Panel-Main/Tabs/Toggle-Tab2"),

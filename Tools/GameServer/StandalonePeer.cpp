@@ -329,6 +329,15 @@ void SetUpStandalone(LobbyListener& lobby) {
         lobby.Items().SetScout(scoutNo, scout);
     lobby.Tables().SetConstTable(kServedConstTableVersion, StandaloneConstTable(lobby));
     lobby.ShareCars(PlayerCars());
+    // Every model of the car table stands in the collection of its brand tab (all of them the first
+    // brand's), collected where the new player holds it.
+    GarageAnswers::Properties collection;
+    for (const StandaloneCar& car : kCars) {
+        const bool held = std::any_of(std::begin(kPlayerCars), std::end(kPlayerCars),
+                                      [&](const std::array<int32_t, 3>& owned) { return owned[0] == car.carNo; });
+        collection.emplace_back(car.carNo, held ? 1 : 0);
+    }
+    lobby.Garage().SetCollection(1, std::move(collection));
     std::map<int16_t, int32_t> cards;
     for (const auto& [cardNo, count] : kPlayerCards)
         cards[cardNo] = count;

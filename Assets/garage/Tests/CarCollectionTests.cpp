@@ -216,6 +216,13 @@ TEST_F(CarCollectionTest, TheBackKeyClosesTheSortingMenuFirstThenReturnsToTheLob
         << "the lobby comes back";
 }
 
+TEST_F(CarCollectionTest, ThePressedBackButtonReturnsToTheLobby) {
+    ASSERT_NE(Open([&] { Collect(1, {{1011, 1}}); }), nullptr);
+    ASSERT_TRUE(Probe().PressButton<&C::BackEvent>());
+    EXPECT_TRUE(m_Scene.RunUntil([&] { return Screen() == nullptr && m_Scene.Lobby().Screen() != nullptr; }))
+        << "the lobby comes back";
+}
+
 TEST_F(CarCollectionTest, SortingByGradeKeepsOnlyThoseCars) {
     C* screen = Open([&] { Collect(1, {{1011, 1}, {2011, 1}, {3011, 0}}); });
     ASSERT_NE(screen, nullptr);

@@ -101,6 +101,23 @@ TEST(GachaScreen, OpensOnTheCouponTabAndTheBackKeyReturnsToTheLobby) {
     })) << "the back key on the main state goes back to the lobby";
 }
 
+TEST(GachaScreen, TabsNameThemselvesAndTheBackButtonReturnsToTheLobby) {
+    GachaScene scene;
+    SeedFourTabs(scene);
+    ASSERT_NE(scene.OpenFromLobby(), nullptr);
+    const ScreenProbe probe = scene.Probe();
+    const std::pair<const char*, const char*> tabs[] = {{"Panel-Main/Tabs/Toggle-Tab1/Label", "Coupon"},
+                                                        {"Panel-Main/Tabs/Toggle-Tab2/Label", "Premium"},
+                                                        {"Panel-Main/Tabs/Toggle-Tab3/Label", "Pipkar"},
+                                                        {"Panel-Main/Tabs/Toggle-Tab4/Label", "Tarvik"}};
+    for (const auto& [path, caption] : tabs)
+        EXPECT_EQ(probe.PartText(path), caption) << path;
+    ASSERT_TRUE(probe.PressButton<&C::BackEvent>());
+    EXPECT_TRUE(scene.RunUntil([&] {
+        return scene.Screen() == nullptr && scene.Lobby().Screen() != nullptr;
+    })) << "the back button on the main view goes back to the lobby";
+}
+
 TEST(GachaScreen, TheBackKeyOverTheOpenShopDoesNothing) {
     GachaScene scene;
     SeedFourTabs(scene);

@@ -38,9 +38,9 @@ constexpr const char* kAtlasName = "DualGarageV2Atlas";
 constexpr int32_t kScreenDepth = 150;
 constexpr int32_t kGridDepth = 151;
 constexpr int32_t kSortDepth = 152;
-constexpr float kPageWidth = 1180.0f;
-constexpr int32_t kCardWidth = 180;
-constexpr int32_t kCardHeight = 250;
+constexpr float kPageWidth = 1000.0f;
+constexpr int32_t kCardWidth = 150;
+constexpr int32_t kCardHeight = 220;
 constexpr int32_t kColumns = 6;
 constexpr ColorLayout kCardGround{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr ColorLayout kDim{0, 0, 0, 0.6f};
@@ -48,11 +48,12 @@ constexpr ColorLayout kWhiteText{1, 1, 1, 1};
 constexpr ColorLayout kNewMark{1, 0.3f, 0.2f, 1};
 constexpr const char* kBrandCaptions[] = {"Mirven", "Pipkar", "Tarvik"};
 
-// Twelve cards in two rows of six, the page's origin at the top of the clipped grid.
+// Twelve cards in two rows of six, the page's origin at the top of the clipped grid; the page stays
+// inside the 1000 units every window shows across.
 Game::ScreenLook CardLook(int32_t index) {
     const int32_t column = index % kColumns;
     const int32_t row = index / kColumns;
-    return {-475.0f + 190.0f * column, -140.0f - 270.0f * row, float(kCardWidth), float(kCardHeight)};
+    return {-400.0f + 160.0f * column, -130.0f - 240.0f * row, float(kCardWidth), float(kCardHeight)};
 }
 
 // The card's touch also plays the card-select sound, through the collection's own trigger.
@@ -97,23 +98,23 @@ bool PlaceCard(DemoContent& prefab, GameObject& page, int32_t index, const DemoD
         placed = false;
     }
     if (ScriptBehaviour* icon = layout.Widget("Texture_Icon", {0, 40}))
-        DemoData::Place(*icon, {0, 40, 150, 110, 3});
+        DemoData::Place(*icon, {0, 35, 130, 95, 3});
     else
         placed = false;
     placed = layout.Place("UI-CarInfo") != nullptr && placed;
-    placed = layout.Sprite("UI-CarInfo/Grade", "popup_c0", {-62, 108, 40, 22, 5}) && placed;
-    placed = layout.Label("UI-CarInfo/Label-CarName", "", 16, {0, -40, 170, 20, 5, kWhiteText}) && placed;
+    placed = layout.Sprite("UI-CarInfo/Grade", "popup_c0", {-50, 95, 40, 22, 5}) && placed;
+    placed = layout.Label("UI-CarInfo/Label-CarName", "", 16, {0, -35, 140, 20, 5, kWhiteText}) && placed;
     placed = layout.Place("UI-CarInfo/UI-Existed") != nullptr && placed;
-    placed = layout.Sprite("UI-CarInfo/UI-Existed/UniqueCarIcon", "", {62, 108, 30, 20, 5}) && placed;
-    placed = layout.Label("UI-CarInfo/UI-Existed/Label-LvTitle", "Lv.", 16, {-50, -76, 40, 20, 5, kWhiteText}) && placed;
-    placed = layout.Label("UI-CarInfo/UI-Existed/Label-Level", "", 16, {-10, -76, 40, 20, 5, kWhiteText}) && placed;
-    placed = layout.Place("UI-CarInfo/UI-Existed/UI-OverLimit", {30, -106}) != nullptr && placed;
+    placed = layout.Sprite("UI-CarInfo/UI-Existed/UniqueCarIcon", "", {52, 95, 30, 20, 5}) && placed;
+    placed = layout.Label("UI-CarInfo/UI-Existed/Label-LvTitle", "Lv.", 16, {-40, -65, 40, 20, 5, kWhiteText}) && placed;
+    placed = layout.Label("UI-CarInfo/UI-Existed/Label-Level", "", 16, {0, -65, 40, 20, 5, kWhiteText}) && placed;
+    placed = layout.Place("UI-CarInfo/UI-Existed/UI-OverLimit", {20, -92}) != nullptr && placed;
     for (int32_t mark = 1; mark <= 3; ++mark) {
         const std::string path = "UI-CarInfo/UI-Existed/UI-OverLimit/Icon" + std::to_string(mark);
         placed = layout.Sprite(path.c_str(), "", {-44.0f + 22.0f * mark, 0, 18, 12, 5}) && placed;
     }
     placed = layout.Sprite("Dim", kSpriteWhite, {0, 0, kCardWidth, kCardHeight, 8, kDim}) && placed;
-    placed = layout.Sprite("NewIcon", kSpriteWhite, {-70, 100, 30, 30, 9, kNewMark}) && placed;
+    placed = layout.Sprite("NewIcon", kSpriteWhite, {-58, 88, 26, 26, 9, kNewMark}) && placed;
     card->SetActive(true);
     return builder.Finish() && placed && AddSelectSound(prefab, *card, components);
 }
@@ -126,15 +127,15 @@ void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, flo
 }
 
 bool PlaceTabs(LobbyLayout& layout, ScriptBehaviour& screen) {
-    layout.Place("UI-Default/Tabs", {0, 330});
+    layout.Place("UI-Default/Tabs", {0, 320});
     std::vector<ScriptBehaviour*> tabs;
     for (int32_t at = 0; at < Game::CarCollectionUIManager::kBrandTabs; ++at) {
         const std::string path = Game::CarCollectionUIScreen::kBrandTabs[at];
-        ScriptBehaviour* tab = layout.Widget(path.c_str(), {-300.0f + 200.0f * at, 0, 180, 50});
+        ScriptBehaviour* tab = layout.Widget(path.c_str(), {-150.0f + 180.0f * at, 0, 160, 50});
         if (tab == nullptr)
             return false;
-        layout.DecorationSprite(*tab->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 180, 50, 2});
-        layout.Label((path + "/Label").c_str(), kBrandCaptions[at], 20, {0, 11, 170, 24, 3, kWhiteText});
+        layout.DecorationSprite(*tab->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 160, 50, 2});
+        layout.Label((path + "/Label").c_str(), kBrandCaptions[at], 20, {0, 11, 150, 24, 3, kWhiteText});
         tabs.push_back(tab);
     }
     LayoutOf<Game::CarCollectionUIManager>(screen).toggleBrand = CollectionLayoutParts::WidgetArray<Game::UIToggle>(tabs);
@@ -220,8 +221,9 @@ GameObject* AddCarCollectionScreenPrefab(DemoContent& prefab) {
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
     if (GameObject* main = layout.Place("UI-Default"))
-        layout.DecorationSprite(*main, "Sprite_bg", kSpriteDialog, {0, 0, 1024, 768, 0});
-    PlaceButton(layout, "UI-Default/Button-Sort", "Sort", 420, 330);
+        layout.DecorationSprite(*main, "Sprite_bg", kSpriteDialog, {0, -20, 1000, 720, 0});
+    PlaceButton(layout, "UI-Default/Button-Back", "Back", -420, 320);
+    PlaceButton(layout, "UI-Default/Button-Sort", "Sort", 420, 320);
     const bool placed = PlaceTabs(layout, *screen) && PlaceGrid(layout, content, *page) && PlaceSortingMenu(layout);
     if (!placed || !builder.Finish())
         return nullptr;

@@ -51,6 +51,203 @@ constexpr float kButtonPitchX = 125.0f;
 constexpr float kButtonPitchY = 55.0f;
 constexpr int32_t kButtonsPerRow = 8;
 constexpr ColorLayout kToggleOn{1, 0.85f, 0.2f, 1};
+constexpr ColorLayout kToggleGround{0.85f, 0.87f, 0.92f, 1};
+
+// Where a path stands in its parent's space (width and height a button's or a widget's), and the
+// caption a button or label shows until the screen writes its own. Paths below an undescribed
+// object ("Button-Clover/Icon") stand in the space of the described object above it.
+struct Spot {
+    const char* path;
+    Game::ScreenLook at;
+    const char* caption = nullptr;
+    // A touch over the whole view, drawn by nothing.
+    bool bare = false;
+};
+// The main view, every window's 1000 by 720 units under the lobby's notice strip: the money row,
+// the tabs, the shared grade icons and event line, the page's draw buttons, the lucky row and the
+// catalogue and coin-shop buttons; then the catalogue, sorting, coin-shop and booster pop-ups and
+// the reveal's buttons.
+const Spot kSpots[] = {
+    {"Button-Back", {-430, 320, 110, 40}, "Back"},
+    {"Panel-Main/Top/Label-GachaPoint", {-210, 320, 80, 20}},
+    {"Panel-Main/Top/Label-Trophy", {-30, 320, 80, 20}},
+    {"Panel-Main/Top/Label-Clover", {150, 320, 80, 20}},
+    {"Panel-Main/Top/Button-TrophyShop", {400, 320, 160, 40}, "Trophy shop"},
+    {"Panel-Main/Tabs/Toggle-Tab1", {-330, 258, 200, 48}},
+    {"Panel-Main/Tabs/Toggle-Tab2", {-110, 258, 200, 48}},
+    {"Panel-Main/Tabs/Toggle-Tab3", {110, 258, 200, 48}},
+    {"Panel-Main/Tabs/Toggle-Tab4", {330, 258, 200, 48}},
+    {"Panel-Main/Tabs/Toggle-Tab1/Label", {10, 0, 140, 20}, "Coupon"},
+    {"Panel-Main/Tabs/Toggle-Tab2/Label", {10, 0, 140, 20}, "Premium"},
+    {"Panel-Main/Tabs/Toggle-Tab3/Label", {10, 0, 140, 20}, "Pipkar"},
+    {"Panel-Main/Tabs/Toggle-Tab4/Label", {10, 0, 140, 20}, "Tarvik"},
+    {"Panel-Main/Tabs/Toggle-Tab1/Icon", {-78, 0, 26, 26}},
+    {"Panel-Main/Tabs/Toggle-Tab2/Icon", {-78, 0, 26, 26}},
+    {"Panel-Main/Tabs/Toggle-Tab3/Icon", {-78, 0, 26, 26}},
+    {"Panel-Main/Tabs/Toggle-Tab4/Icon", {-78, 0, 26, 26}},
+    {"Panel-Main/Shared/Icon1", {-250, 195, 36, 36}},
+    {"Panel-Main/Shared/Icon2", {-150, 195, 36, 36}},
+    {"Panel-Main/Shared/Icon3", {-50, 195, 36, 36}},
+    {"Panel-Main/Shared/Icon4", {50, 195, 36, 36}},
+    {"Panel-Main/Shared/Icon5", {150, 195, 36, 36}},
+    {"Panel-Main/Shared/Icon6", {250, 195, 36, 36}},
+    {"Panel-Main/Event/Icon", {-400, 140, 30, 30}},
+    {"Panel-Main/Event/Label-Event", {-100, 140, 560, 20}},
+    {"Panel-Main/Event/UI-Time/TimeIcon", {-360, 140, 20, 20}},
+    {"Panel-Main/Page1/BG-Texture", {0, 40, 900, 240}},
+    {"Panel-Main/Page2/BG-Texture", {0, 40, 900, 240}},
+    {"Panel-Main/Page3/BG-Texture", {0, 40, 900, 240}},
+    {"Panel-Main/Page4/BG-Texture", {0, 40, 900, 240}},
+    {"Panel-Main/Page1/Button", {-300, -190, 240, 70}},
+    {"Panel-Main/Page2/Button", {-300, -190, 240, 70}, "Draw"},
+    {"Panel-Main/Page3/Button", {-300, -190, 240, 70}, "Draw"},
+    {"Panel-Main/Page4/Button", {-300, -190, 240, 70}, "Draw"},
+    {"Panel-Main/Page1/Button/Label-Title", {0, 16, 220, 20}},
+    {"Panel-Main/Page1/Button/Icon", {-60, -14, 24, 24}},
+    {"Panel-Main/Page2/Button/Icon", {-60, -14, 24, 24}},
+    {"Panel-Main/Page3/Button/Icon", {-60, -14, 24, 24}},
+    {"Panel-Main/Page4/Button/Icon", {-60, -14, 24, 24}},
+    {"Panel-Main/Page1/Button/Icon/Label-Price", {65, 0, 90, 20}},
+    {"Panel-Main/Page2/Button/Icon/Label-Price", {65, 0, 90, 20}},
+    {"Panel-Main/Page3/Button/Icon/Label-Price", {65, 0, 90, 20}},
+    {"Panel-Main/Page4/Button/Icon/Label-Price", {65, 0, 90, 20}},
+    {"Panel-Main/Page1/Button-Clover", {0, -190, 240, 70}, "Draw with a clover"},
+    {"Panel-Main/Page1/Button-Clover/Icon/Label-Price", {-40, -14, 70, 20}},
+    {"Panel-Main/Page1/Button-Clover/CloverIcon/Label-Price", {70, -14, 70, 20}},
+    {"Panel-Main/Page1/Button-Sequence", {300, -190, 240, 70}},
+    {"Panel-Main/Page1/Button-Sequence/Label", {0, 16, 220, 20}},
+    {"Panel-Main/Page1/Button-Sequence/Icon/Label-Price", {5, -14, 90, 20}},
+    {"Panel-Main/Page3/Pipkar", {380, 60, 160, 44}, "Bonus draw"},
+    {"Panel-Main/Page4/Tarvik", {380, 60, 160, 44}, "Bonus draw"},
+    {"Panel-Main/Lucky/Icon1", {-240, -90, 44, 44}},
+    {"Panel-Main/Lucky/Icon2", {-160, -90, 44, 44}},
+    {"Panel-Main/Lucky/Icon3", {-80, -90, 44, 44}},
+    {"Panel-Main/Lucky/Icon4", {0, -90, 44, 44}},
+    {"Panel-Main/Lucky/Icon5", {80, -90, 44, 44}},
+    {"Panel-Main/Lucky/Icon6", {160, -90, 44, 44}},
+    {"Panel-Main/Lucky/Icon7", {240, -90, 44, 44}},
+    {"Panel-Main/Button-Catalogue", {-380, -310, 180, 44}, "Catalogue"},
+    {"Panel-Main/Button-CoinShop", {380, -310, 180, 44}, "Coin shop"},
+    {"Panel-Main/Button-CoinShop/New", {80, 18, 20, 20}},
+    {"Panel-Catalogue/Label-Title", {0, 250, 400, 24}},
+    {"Panel-Catalogue/ScrollView", {0, -40, 0, 0}},
+    {"Panel-Catalogue/Button-Sorting", {380, 250, 140, 40}, "Sort"},
+    {"Panel-Sorting/Button-Save", {0, -140, 140, 44}, "Save"},
+    {"Panel-Sorting/Button-Close", {270, 170, 60, 44}, "X"},
+    {"Panel-Sorting/CarSorting/Toggle-Grade1", {-250, 80, 90, 44}, "C1"},
+    {"Panel-Sorting/CarSorting/Toggle-Grade2", {-150, 80, 90, 44}, "C2"},
+    {"Panel-Sorting/CarSorting/Toggle-Grade3", {-50, 80, 90, 44}, "C3"},
+    {"Panel-Sorting/CarSorting/Toggle-Grade4", {50, 80, 90, 44}, "C4"},
+    {"Panel-Sorting/CarSorting/Toggle-Grade5", {150, 80, 90, 44}, "C5"},
+    {"Panel-Sorting/CarSorting/Toggle-Grade6", {250, 80, 90, 44}, "C6"},
+    {"Panel-Sorting/CarSorting/Toggle-Type1", {-225, -20, 140, 44}, "Type 1"},
+    {"Panel-Sorting/CarSorting/Toggle-Type2", {-75, -20, 140, 44}, "Type 2"},
+    {"Panel-Sorting/CarSorting/Toggle-Type3", {75, -20, 140, 44}, "Type 3"},
+    {"Panel-Sorting/CarSorting/Toggle-Type4", {225, -20, 140, 44}, "Type 4"},
+    {"Panel-CoinShop/Label-Gold", {350, 250, 120, 20}},
+    {"Panel-CoinShop/ScrollView", {0, -20, 0, 0}},
+    {"Panel-CoinShop/Button-Info", {-150, -310, 160, 44}},
+    {"Panel-CoinShop/Button-Info/Label", {0, 0, 140, 20}, "Card info"},
+    {"Panel-CoinShop/Button-Buy", {150, -310, 160, 44}},
+    {"Panel-CoinShop/Button-Buy/Label", {0, 0, 140, 20}, "Buy"},
+    {"Panel-Booster/Item", {0, 40, 80, 80}},
+    {"Panel-Booster/Label-ItemName", {0, 120, 360, 24}},
+    {"Panel-Booster/DescBG/Label", {0, -50, 420, 20}},
+    {"Panel-Booster/Button-Close", {220, 150, 60, 44}, "X"},
+    {"Panel-Effect/Label-Start", {-100, 0, 300, 24}},
+    {"Panel-Effect/Effect1/Texture-Car", {-200, 60, 360, 240}},
+    {"Panel-Effect/Effect2/CardType", {-360, 220, 40, 40}},
+    {"Panel-Effect/Effect2/Grade", {-310, 220, 40, 24}},
+    {"Panel-Effect/Effect8/Grade", {-260, 220, 40, 24}},
+    {"Panel-Effect/Effect8/Wing1", {-210, 220, 30, 20}},
+    {"Panel-Effect/Effect8/Wing2", {-210, 220, 30, 20}},
+    {"Panel-Effect/Effect7/Label-CardName", {230, 220, 360, 24}},
+    {"Panel-Effect/Effect7/Label-CardType", {230, 185, 360, 20}},
+    {"Panel-Effect/Effect7/Label-CardAcceleType", {230, 150, 360, 20}},
+    {"Panel-Effect/Effect7/RoadType1", {70, 110, 28, 28}},
+    {"Panel-Effect/Effect7/RoadType2", {110, 110, 28, 28}},
+    {"Panel-Effect/Effect7/Stat1", {280, 70, 200, 16}},
+    {"Panel-Effect/Effect7/Stat1/Label", {-150, 0, 90, 20}},
+    {"Panel-Effect/Effect7/Stat2", {280, 30, 200, 16}},
+    {"Panel-Effect/Effect7/Stat2/Label", {-150, 0, 90, 20}},
+    {"Panel-Effect/Effect7/Stat3", {280, -10, 200, 16}},
+    {"Panel-Effect/Effect7/Stat3/Label", {-150, 0, 90, 20}},
+    {"Panel-Effect/Effect7/Stat4", {280, -50, 200, 16}},
+    {"Panel-Effect/Effect7/Stat4/Label", {-150, 0, 90, 20}},
+    {"Panel-Effect/Effect7/Stat5", {280, -90, 200, 16}},
+    {"Panel-Effect/Effect7/Stat5/Label", {-150, 0, 90, 20}},
+    {"Panel-Effect/Effect11/Slot1", {-360, 150, 0, 0}},
+    {"Panel-Effect/Effect11/Slot1/Texture-CarIcon", {0, 0, 150, 100}},
+    {"Panel-Effect/Effect11/Slot1/CardType", {-60, 62, 28, 28}},
+    {"Panel-Effect/Effect11/Slot1/Grade", {55, 62, 36, 20}},
+    {"Panel-Effect/Effect11/Slot1/Label-CarName", {0, -65, 160, 20}},
+    {"Panel-Effect/Effect11/Slot2", {-180, 150, 0, 0}},
+    {"Panel-Effect/Effect11/Slot2/Texture-CarIcon", {0, 0, 150, 100}},
+    {"Panel-Effect/Effect11/Slot2/CardType", {-60, 62, 28, 28}},
+    {"Panel-Effect/Effect11/Slot2/Grade", {55, 62, 36, 20}},
+    {"Panel-Effect/Effect11/Slot2/Label-CarName", {0, -65, 160, 20}},
+    {"Panel-Effect/Effect11/Slot3", {0, 150, 0, 0}},
+    {"Panel-Effect/Effect11/Slot3/Texture-CarIcon", {0, 0, 150, 100}},
+    {"Panel-Effect/Effect11/Slot3/CardType", {-60, 62, 28, 28}},
+    {"Panel-Effect/Effect11/Slot3/Grade", {55, 62, 36, 20}},
+    {"Panel-Effect/Effect11/Slot3/Label-CarName", {0, -65, 160, 20}},
+    {"Panel-Effect/Effect11/Slot4", {180, 150, 0, 0}},
+    {"Panel-Effect/Effect11/Slot4/Texture-CarIcon", {0, 0, 150, 100}},
+    {"Panel-Effect/Effect11/Slot4/CardType", {-60, 62, 28, 28}},
+    {"Panel-Effect/Effect11/Slot4/Grade", {55, 62, 36, 20}},
+    {"Panel-Effect/Effect11/Slot4/Label-CarName", {0, -65, 160, 20}},
+    {"Panel-Effect/Effect11/Slot5", {360, 150, 0, 0}},
+    {"Panel-Effect/Effect11/Slot5/Texture-CarIcon", {0, 0, 150, 100}},
+    {"Panel-Effect/Effect11/Slot5/CardType", {-60, 62, 28, 28}},
+    {"Panel-Effect/Effect11/Slot5/Grade", {55, 62, 36, 20}},
+    {"Panel-Effect/Effect11/Slot5/Label-CarName", {0, -65, 160, 20}},
+    {"Panel-Effect/Effect11/Slot6", {-360, -80, 0, 0}},
+    {"Panel-Effect/Effect11/Slot6/Texture-CarIcon", {0, 0, 150, 100}},
+    {"Panel-Effect/Effect11/Slot6/CardType", {-60, 62, 28, 28}},
+    {"Panel-Effect/Effect11/Slot6/Grade", {55, 62, 36, 20}},
+    {"Panel-Effect/Effect11/Slot6/Label-CarName", {0, -65, 160, 20}},
+    {"Panel-Effect/Effect11/Slot7", {-180, -80, 0, 0}},
+    {"Panel-Effect/Effect11/Slot7/Texture-CarIcon", {0, 0, 150, 100}},
+    {"Panel-Effect/Effect11/Slot7/CardType", {-60, 62, 28, 28}},
+    {"Panel-Effect/Effect11/Slot7/Grade", {55, 62, 36, 20}},
+    {"Panel-Effect/Effect11/Slot7/Label-CarName", {0, -65, 160, 20}},
+    {"Panel-Effect/Effect11/Slot8", {0, -80, 0, 0}},
+    {"Panel-Effect/Effect11/Slot8/Texture-CarIcon", {0, 0, 150, 100}},
+    {"Panel-Effect/Effect11/Slot8/CardType", {-60, 62, 28, 28}},
+    {"Panel-Effect/Effect11/Slot8/Grade", {55, 62, 36, 20}},
+    {"Panel-Effect/Effect11/Slot8/Label-CarName", {0, -65, 160, 20}},
+    {"Panel-Effect/Effect11/Slot9", {180, -80, 0, 0}},
+    {"Panel-Effect/Effect11/Slot9/Texture-CarIcon", {0, 0, 150, 100}},
+    {"Panel-Effect/Effect11/Slot9/CardType", {-60, 62, 28, 28}},
+    {"Panel-Effect/Effect11/Slot9/Grade", {55, 62, 36, 20}},
+    {"Panel-Effect/Effect11/Slot9/Label-CarName", {0, -65, 160, 20}},
+    {"Panel-Effect/Effect11/Slot10", {360, -80, 0, 0}},
+    {"Panel-Effect/Effect11/Slot10/Texture-CarIcon", {0, 0, 150, 100}},
+    {"Panel-Effect/Effect11/Slot10/CardType", {-60, 62, 28, 28}},
+    {"Panel-Effect/Effect11/Slot10/Grade", {55, 62, 36, 20}},
+    {"Panel-Effect/Effect11/Slot10/Label-CarName", {0, -65, 160, 20}},
+    {"Panel-Tutorial/Touch", {0, 0, 1000, 720}, nullptr, true},
+    {"Panel-Effect/Touch", {0, 0, 1000, 720}, nullptr, true},
+    {"Panel-Effect/Effect5/Normal/Button-Close", {-300, -300, 180, 48}, "Close"},
+    {"Panel-Effect/Effect5/Normal/Button-Again", {0, -300, 180, 48}, "Draw again"},
+    {"Panel-Effect/Effect5/Normal/Button-Collection", {300, -300, 180, 48}, "Collection"},
+    {"Panel-Effect/Effect5/OverLimit/Button-OverLimit", {-150, -300, 180, 48}, "Over limit"},
+    {"Panel-Effect/Effect5/OverLimit/Button-Close", {150, -300, 180, 48}, "Close"},
+    {"Panel-Effect/Effect6/Button-Build", {-150, -300, 180, 48}, "Build"},
+    {"Panel-Effect/Effect6/Button-Confirm", {150, -300, 180, 48}, "OK"},
+    {"Panel-Effect/Effect10/Button-Build", {-375, -300, 170, 48}, "Build"},
+    {"Panel-Effect/Effect10/Button-Close", {-125, -300, 170, 48}, "Close"},
+    {"Panel-Effect/Effect10/Button-Collection", {125, -300, 170, 48}, "Collection"},
+    {"Panel-Effect/Effect10/Button-OverLimit", {375, -300, 170, 48}, "Over limit"},
+    {"Panel-Effect/Effect11/Button-Close", {0, -300, 180, 48}, "Close"},
+};
+
+const Spot* SpotOf(const std::string& path) {
+    for (const Spot& spot : kSpots)
+        if (path == spot.path)
+            return &spot;
+    return nullptr;
+}
 
 // The kit component of that class the layout added on the object, or null.
 ScriptBehaviour* ComponentOn(LobbyLayout& layout, GameObject& object, const char* className) {
@@ -103,10 +300,29 @@ private:
     }
 
     void PlaceButton(const char* path) {
-        GameObject* button = m_Layout.Place(path, ButtonCell());
-        if (button != nullptr)
+        const Spot* spot = SpotOf(path);
+        const Game::ScreenLook at = spot != nullptr ? spot->at : ButtonCell();
+        GameObject* button = m_Layout.Place(path, at);
+        if (button != nullptr && (spot == nullptr || !spot->bare)) {
             m_Layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton,
-                                      {0, 0, int32_t(kButtonWidth), int32_t(kButtonHeight), 12});
+                                      {0, 0, int32_t(at.width), int32_t(at.height), 12});
+            if (spot != nullptr && spot->caption != nullptr)
+                // Over the price, on a button tall enough to show one.
+                m_Layout.DecorationLabel(*button, "Label_caption", spot->caption, 18,
+                                         {0, at.height >= 60 ? 16.0f : 0.0f, int32_t(at.width) - 16, 20, 21,
+                                          kTextColor});
+            // A tab shows it is on by a bar along its foot.
+            if (ScriptBehaviour* toggle = ComponentOn(m_Layout, *button, "UIToggle")) {
+                ScriptBehaviour* bar = m_Layout.DecorationSprite(
+                    *button, "Sprite_on", kSpriteWhite,
+                    {0, -at.height / 2 + 4, int32_t(at.width), 8, 14, kToggleOn});
+                if (bar == nullptr)
+                    ++m_Failed;
+                else
+                    DemoData::LayoutOf<Game::UIToggle>(*toggle).activeSprite =
+                        &DemoData::LayoutOf<Game::UIWidget>(*bar);
+            }
+        }
         Keep(path, button);
     }
 
@@ -118,46 +334,59 @@ private:
             PlaceButton(widget.path);
             return;
         }
+        const Spot* spot = SpotOf(path);
+        const Game::ScreenLook at = spot != nullptr ? spot->at : Game::ScreenLook{};
+        const char* caption = spot != nullptr && spot->caption != nullptr ? spot->caption : "";
         ScriptBehaviour* made = nullptr;
         if (Is<Game::UILabel>(widget))
-            made = m_Layout.Label(widget.path, "", 18, {0, 0, 160, 22, 20, kTextColor});
+            made = m_Layout.Label(widget.path, caption, 18,
+                                  {at.x, at.y, spot != nullptr ? int32_t(at.width) : 160,
+                                   spot != nullptr ? int32_t(at.height) : 22, 20, kTextColor});
         else if (Is<Game::UISprite>(widget))
-            made = m_Layout.Sprite(widget.path, kSpriteWhite, {0, 0, 48, 48, 15});
+            made = m_Layout.Sprite(widget.path, kSpriteWhite,
+                                   {at.x, at.y, spot != nullptr ? int32_t(at.width) : 48,
+                                    spot != nullptr ? int32_t(at.height) : 48, 15});
         else if (Is<Game::UIButton>(widget))
-            made = PlaceOwnButton(widget.path);
+            made = PlaceOwnButton(widget.path, spot);
         else if (widget.widgetClass != nullptr)
-            made = m_Layout.Widget(widget.path, {});
+            made = m_Layout.Widget(widget.path, at);
         if (widget.widgetClass != nullptr) {
             Keep(path, made != nullptr ? made->GetGameObject() : nullptr);
             if (made != nullptr && Is<Game::UIToggle>(widget))
-                DressToggle(*made);
+                DressToggle(*made, caption);
             return;
         }
-        Keep(path, m_Layout.Place(widget.path));
+        Keep(path, m_Layout.Place(widget.path, at));
     }
 
     // A button no method is wired to takes touches in its cell, which the screen switches.
-    ScriptBehaviour* PlaceOwnButton(const char* path) {
-        const Game::ScreenLook cell = ButtonCell();
+    ScriptBehaviour* PlaceOwnButton(const char* path, const Spot* spot) {
+        const Game::ScreenLook cell = spot != nullptr ? spot->at : ButtonCell();
         ScriptBehaviour* button = m_Layout.Widget(path, cell);
-        if (button != nullptr &&
+        if (button == nullptr ||
             !DemoData::AddTouchBox(m_Layout.Prefab(), *button->GetGameObject(), cell.width, cell.height))
             return nullptr;
+        GameObject& object = *button->GetGameObject();
+        m_Layout.DecorationSprite(object, "Sprite_bg", kSpriteButton, {0, 0, int32_t(cell.width), int32_t(cell.height), 12});
+        if (spot != nullptr && spot->caption != nullptr)
+            m_Layout.DecorationLabel(object, "Label_caption", spot->caption, 18,
+                                     {0, 0, int32_t(cell.width) - 16, 20, 21, kTextColor});
         return button;
     }
 
-    // A toggle a finger switches, drawn by its check mark.
-    void DressToggle(ScriptBehaviour& toggle) {
+    // A toggle a finger switches, drawn by its check mark on a ground with its caption.
+    void DressToggle(ScriptBehaviour& toggle, const char* caption) {
         GameObject& object = *toggle.GetGameObject();
         ScriptBehaviour* mark =
-            m_Layout.DecorationSprite(object, "Sprite_on", kSpriteWhite, {-38, 0, 14, 14, 13, kToggleOn});
+            m_Layout.DecorationSprite(object, "Sprite_on", kSpriteWhite, {-30, 0, 14, 14, 13, kToggleOn});
         if (mark == nullptr) {
             ++m_Failed;
             return;
         }
         DemoData::LayoutOf<Game::UIToggle>(toggle).activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*mark);
-        if (m_Buttons.count(object.GetName()) == 0 &&
-            !DemoData::AddTouchBox(m_Layout.Prefab(), object, 100, 44))
+        m_Layout.DecorationSprite(object, "Sprite_bg", kSpriteWhite, {0, 0, 80, 40, 12, kToggleGround});
+        m_Layout.DecorationLabel(object, "Label_caption", caption, 18, {12, 0, 50, 20, 13, kTextColor});
+        if (!DemoData::AddTouchBox(m_Layout.Prefab(), object, 80, 40))
             ++m_Failed;
     }
 
@@ -602,7 +831,43 @@ GameObject* AddGachaScreenPrefab(DemoContent& prefab) {
                         AddEffects(prefab, placer, gacha, components) &&
                         AddWhiteFlash(prefab, placer, *screen, components) &&
                         SetGrids(layout, placer, content, components);
-    if (!placed || !builder.Finish())
+    // The pop-ups stand over the main view on grounds of their own, their lists over them, the
+    // back button over all but the draw's effects; the loop below lifts each over the screen's.
+    struct Layer {
+        const char* path;
+        int32_t width, height, depth;
+    };
+    const Layer layers[] = {{"Panel-Catalogue", 980, 600, 2},   {"Panel-Catalogue/ScrollView", 0, 0, 3},
+                            {"Panel-CoinShop", 980, 600, 2},    {"Panel-CoinShop/ScrollView", 0, 0, 3},
+                            {"Panel-Sorting", 660, 420, 5},     {"Panel-Booster", 560, 360, 5},
+                            {"Panel-Tutorial", 0, 0, 7},        {"Panel-Effect", 1000, 720, 8}};
+    bool layered = placed;
+    for (const Layer& layer : layers) {
+        GameObject* object = placer.Object(layer.path);
+        ScriptBehaviour* own = object != nullptr ? ComponentOn(layout, *object, "UIPanel") : nullptr;
+        if (own == nullptr || (layer.width != 0 && !layout.PopupGround(*object, layer.width, layer.height, 1,
+                                                                      layer.depth))) {
+            layered = false;
+            continue;
+        }
+        DemoData::LayoutOf<Game::UIPanel>(*own).depth = layer.depth;
+    }
+    GameObject* back = placer.Object("Button-Back");
+    ScriptBehaviour* backPanel =
+        back != nullptr ? prefab.AddScript(*back, Game::kUIAssemblyName, "", "UIPanel") : nullptr;
+    if (backPanel == nullptr)
+        return nullptr;
+    DemoData::SetPanelShown(*backPanel);
+    DemoData::LayoutOf<Game::UIPanel>(*backPanel).depth = 6;
+    components.push_back(backPanel);
+    // What the money row's numbers count.
+    const std::pair<const char*, const char*> money[] = {{"Panel-Main/Top/Label-GachaPoint", "Points"},
+                                                         {"Panel-Main/Top/Label-Trophy", "Trophies"},
+                                                         {"Panel-Main/Top/Label-Clover", "Clovers"}};
+    for (const auto& [path, caption] : money)
+        if (GameObject* value = placer.Object(path))
+            layout.DecorationLabel(*value, "Label_caption", caption, 18, {-95, 0, 90, 20, 20, kTextColor});
+    if (!layered || !builder.Finish())
         return nullptr;
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kGachaDepth;
     for (ScriptBehaviour* component : components)

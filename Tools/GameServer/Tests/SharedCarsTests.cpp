@@ -92,6 +92,23 @@ protected:
     PeerClient m_Client{m_Lobby.GetPort(), kKey};
 };
 
+// The collection's brand tables: every model of the car table, collected where the new player holds
+// it.
+TEST_F(SharedCarsTest, TheCollectionListsEveryModelAndMarksTheHeldOnes) {
+    BodyWriter request;
+    PutProperties(request, {{5, 1}});
+    PutProperties(request, kNewPlayerMoney);
+    const Bytes answer = *m_Client.Exchange(GarageAnswers::RequestId(GarageAnswers::Kind::kCarCollection), request.Take());
+    BodyReader reader(answer);
+    int16_t result = 0;
+    PeerProperties header;
+    Cars brands;
+    ASSERT_TRUE(reader.Read(result) && result == kSuccess && ReadProperties(reader, header) &&
+                ReadPropertyTables(reader, brands));
+    const Cars expected = {{1, {{1011, 1}, {2011, 1}, {2021, 0}}}};
+    EXPECT_EQ(brands, expected);
+}
+
 TEST_F(SharedCarsTest, NewPlayerHoldsTwoFuelledCarsAndCardsToTuneAndCompound) {
     const auto [cars, cards] = PlayerCarsAndCards(*m_Client.Exchange(LobbyListener::kPlayerInfoRequestId, PlayerInfoRequest()));
     const Cars expectedCars = {
