@@ -52,6 +52,8 @@ constexpr float kButtonPitchY = 55.0f;
 constexpr int32_t kButtonsPerRow = 8;
 constexpr ColorLayout kToggleOn{1, 0.85f, 0.2f, 1};
 constexpr ColorLayout kToggleGround{0.85f, 0.87f, 0.92f, 1};
+// Farther from the UI camera than the buttons in front of it.
+constexpr float kBehindButtons = 1.0f;
 
 // Where a path stands in its parent's space (width and height a button's or a widget's), and the
 // caption a button or label shows until the screen writes its own. Paths below an undescribed
@@ -303,6 +305,9 @@ private:
         const Spot* spot = SpotOf(path);
         const Game::ScreenLook at = spot != nullptr ? spot->at : ButtonCell();
         GameObject* button = m_Layout.Place(path, at);
+        // A touch over the whole view stands behind the view's buttons, which take their own presses.
+        if (button != nullptr && spot != nullptr && spot->bare)
+            button->GetTransformComponent()->SetLocalPosition(Vector3f(at.x, at.y, kBehindButtons));
         if (button != nullptr && (spot == nullptr || !spot->bare)) {
             m_Layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton,
                                       {0, 0, int32_t(at.width), int32_t(at.height), 12});
