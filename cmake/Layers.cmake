@@ -157,6 +157,16 @@ orvex_layer(Assets/race/localmatch        USES Assets/kit Platform/ManagedRuntim
 orvex_layer(Assets/garage                 USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/ui_common
                                           Assets/shop Assets/garage_data Assets/race/control Assets/race_ui/hud
                                           Assets/protocol Assets/protocol/vocabulary Assets/net Assets/net/Components)
+# The league and cup screens, above the mission screens whose world ranks they open, the garage
+# their races start in, and the shop; below the crew, the clan and the lobby.
+orvex_layer(Assets/league_cup             USES Assets/kit Assets/ui Assets/ui_common Assets/shop Assets/startup Assets/data
+                                          Assets/garage_data Assets/garage Assets/missions Assets/hub Assets/race_ui/results
+                                          Assets/race_ui/hud Assets/net Assets/net/Components Assets/protocol
+                                          Assets/protocol/vocabulary)
+# The crew and friend screens, below the clan and the lobby.
+orvex_layer(Assets/crew                   USES Assets/kit Assets/ui Assets/ui_common Assets/shop Assets/startup Assets/data
+                                          Assets/garage_data Assets/league_cup Assets/hub Assets/net Assets/net/Components
+                                          Assets/protocol Assets/protocol/vocabulary)
 # The clan screens: the timeline lists' table, the clan info pop-up.
 orvex_layer(Assets/clan                   USES Assets/kit Assets/ui Assets/data Assets/protocol Assets/net/Components)
 # The lobby: the main screen, above every other screen area and the race's, whose tests play the
@@ -166,7 +176,7 @@ orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data 
                                           Assets/race/drivers Assets/race/control Assets/race/track Game
                                           Runtime/UI/Controls Assets/protocol Assets/protocol/vocabulary
                                           Assets/net/Components Assets/net Assets/clan Assets/garage_data Assets/garage
-                                          Assets/missions)
+                                          Assets/missions Assets/league_cup Assets/crew)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
                                           Assets/race/control Assets/race/track
@@ -189,7 +199,7 @@ orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/
 orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDemo Tools/ContentBuilder/BundleList
                                              Assets/race/car Assets/race/drivers Assets/race_ui/hud
                                              Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens Assets/lobby Assets/clan
-                                             Assets/garage Assets/missions TEST_SUPPORT)
+                                             Assets/garage Assets/missions Assets/league_cup Assets/crew TEST_SUPPORT)
 # The garage's test fixture: the lobby's main scene that opens the garage the content builder makes.
 orvex_layer(Assets/garage/Tests          USES Assets/garage Assets/lobby Tools/ContentBuilder/GameContent Runtime/Testing
                                          Tools/GameServer

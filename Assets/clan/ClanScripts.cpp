@@ -3,6 +3,10 @@
 
 #include "Assets/clan/UIClanInfoPopup.h"
 #include "Assets/clan/UIClanTimeLineTable.h"
+// Frame, main screen, chest, no-clan, creation and search.
+
+// Ranking, pop-ups, members, management and timeline.
+
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/ui/UIScripts.h"
@@ -13,8 +17,14 @@
 namespace Game {
 
 #define CLAN_CLASSES(X) X(UIClanTimeLineTable) X(UIClanInfoPopup)
+// Frame, main screen, chest, no-clan, creation and search.
+#define CLAN_MAIN_CLASSES(X)
+// Ranking, pop-ups, members, management and timeline.
+#define CLAN_MEMBER_CLASSES(X)
 
 CLAN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+CLAN_MAIN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+CLAN_MEMBER_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
 namespace {
 
@@ -22,6 +32,8 @@ void DefineClanScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     DefineClass<ClanInfoBox, NativeBox>(image, nameSpace, "ClanInfoBox", Orvex::kManagedTypeSealed);
     CLAN_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    CLAN_MAIN_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    CLAN_MEMBER_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
 } // namespace

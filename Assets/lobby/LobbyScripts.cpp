@@ -1,9 +1,11 @@
 #include "Assets/lobby/LobbyScripts.h"
 
 #include "Assets/clan/ClanScripts.h"
+#include "Assets/crew/CrewScripts.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/lobby/AchieveDataManager.h"
 #include "Assets/lobby/AchieveScrollList.h"
 #include "Assets/lobby/AchieveTrigger.h"
@@ -65,6 +67,8 @@ void RegisterLobbyScripts() {
     // The garage, which the lobby's garage button and the stage screens open by name.
     RegisterGarageScreenScripts();
     RegisterMissionScripts();
+    RegisterLeagueCupScripts();
+    RegisterCrewScripts();
     domain->RegisterImage("Assembly-Lobby", kLobbyAssemblyName, &DefineLobbyScripts);
 }
 

@@ -14,6 +14,10 @@
 #include "Assets/missions/StageRewardPopupTrigger.h"
 #include "Assets/missions/UIMission.h"
 #include "Assets/missions/UIMissionStage.h"
+// Special missions and practice.
+
+// World rankings.
+
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -28,9 +32,15 @@ namespace Game {
     X(StageRewardPopupTrigger) X(UIMission)
 // The mission stage screen and its parts.
 #define MISSION_STAGE_CLASSES(X) X(MissionStageItemManager) X(UIMissionStage)
+// Special missions and practice.
+#define SPECIAL_MISSION_CLASSES(X)
+// World rankings.
+#define WORLD_RANK_CLASSES(X)
 
 MISSION_MAP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 MISSION_STAGE_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+SPECIAL_MISSION_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+WORLD_RANK_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
 namespace {
 
@@ -38,6 +48,8 @@ void DefineMissionScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     MISSION_MAP_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
     MISSION_STAGE_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    SPECIAL_MISSION_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    WORLD_RANK_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
 } // namespace

@@ -14,6 +14,20 @@
 #include "Tools/ContentBuilder/GameContent/MissionPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
+// Special missions and practice
+
+// World rankings
+
+// The league screens
+
+// The cup screens
+
+// The clan screens: frame, main screen, chest, no-clan, creation and search
+
+// The clan screens: ranking, pop-ups, members, management and timeline
+
+// The crew and friend screens
+
 
 namespace Orvex {
 
@@ -35,6 +49,20 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
 
                    // The gacha screen
                    {"prefabs/uigacha/gacha", AddGachaScreenPrefab(prefabs)},
+
+                   // Special missions and practice
+
+                   // World rankings
+
+                   // The league screens
+
+                   // The cup screens
+
+                   // The clan screens: frame, main screen, chest, no-clan, creation and search
+
+                   // The clan screens: ranking, pop-ups, members, management and timeline
+
+                   // The crew and friend screens
 
     };
     for (const auto& screen : screens) {

@@ -466,7 +466,22 @@ constexpr const char* kEnglishText =
     "TUTODIAL_EX_120 = Welcome to the card draw! Here you win new cars.\n"
     "TUTODIAL_EX_121 = Each tab is a different draw with its own cars.\n"
     "TUTODIAL_EX_122 = Here are 25 trophies: tap the draw button for a free premium card!\n"
-    "MSG_DESC_CARD = {1} cards of {0}\n";
+    "MSG_DESC_CARD = {1} cards of {0}\n"
+
+    // Special missions and practice.
+
+    // World rankings.
+
+    // The league screens.
+
+    // The cup screens.
+
+    // The clan screens: frame, main screen, chest, no-clan, creation and search.
+
+    // The clan screens: ranking, pop-ups, members, management and timeline.
+
+    // The crew and friend screens.
+    "";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
 // every asset: the bundle object at path ID 1, the assets from 2 on. The assets are destroyed.
@@ -554,7 +569,22 @@ std::string AtlasTextureContainer() {
                    {"MessageAtlas", DemoData::kTitleAtlasCells},
                    {"DualGarageV2Atlas", kGarageAtlasCells},
                    // The gacha screen
-                   {"GachaAtlas", kGachaAtlasCells}};
+                   {"GachaAtlas", kGachaAtlasCells},
+
+                   // Special missions and practice
+
+                   // World rankings
+
+                   // The league screens
+
+                   // The cup screens
+
+                   // The clan screens: frame, main screen, chest, no-clan, creation and search
+
+                   // The clan screens: ranking, pop-ups, members, management and timeline
+
+                   // The crew and friend screens
+    };
     std::vector<NamedObject*> textures;
     for (const auto& atlas : atlases) {
         Texture2D* texture = MakeCellAtlasTexture(atlas.name, atlas.cells);
