@@ -4,6 +4,7 @@
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 // The league screens' classes.
+#include "Assets/league_cup/UILeague.h"
 
 // The cup screens' classes.
 
@@ -15,7 +16,7 @@
 namespace Game {
 
 // The league, amateur league and league history screens and their parts.
-#define LEAGUE_CLASSES(X)
+#define LEAGUE_CLASSES(X) X(UILeague)
 
 // The cup screens and their lists.
 #define CUP_CLASSES(X)
