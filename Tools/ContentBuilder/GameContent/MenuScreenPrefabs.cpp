@@ -19,6 +19,7 @@
 // World rankings
 
 // The league screens
+#include "Tools/ContentBuilder/GameContent/LeaguePrefab.h"
 
 // The cup screens
 
@@ -55,6 +56,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // World rankings
 
                    // The league screens
+                   {"prefabs/uileague/league", AddLeagueScreenPrefab(prefabs)},
 
                    // The cup screens
 
