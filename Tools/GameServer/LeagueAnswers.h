@@ -78,6 +78,8 @@ public:
         Items items;
     };
     struct Summary {
+        // The league closes that long after the peer's now; 0 keeps the definitions' far close.
+        int32_t closeInSeconds = 0;
         int32_t classNo = 1;
         // 0: the player had no class before.
         int32_t lastClassNo = 0;

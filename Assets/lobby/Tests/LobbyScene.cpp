@@ -15,6 +15,7 @@
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/lobby/LobbyScripts.h"
 #include "Assets/missions/MissionScripts.h"
 #include "Assets/net/Common/Util.h"
@@ -122,6 +123,7 @@ LobbyScene::LobbyScene()
                                              kRaceResultsAssemblyName, kUICommonAssemblyName,
                                              kShopAssemblyName, kClanAssemblyName, kGarageScreensAssemblyName,
                                              kMissionsAssemblyName,
+                                             kLeagueCupAssemblyName,
                                              // The garage's screens: the catalogue slots' and the collection's triggers.
                                              kGarageAssemblyName})) {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, m_Resources.get());

@@ -3,6 +3,8 @@
 
 #include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/league_cup/UILeagueScreen.h"
+#include "Assets/kit/ScriptCalls.h"
+#include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -183,16 +185,36 @@ Game::ScreenLook StackedRow(const std::string& path) {
     return {0, 150.0f - 50.0f * static_cast<float>(number), 400, 44};
 }
 
-bool PlacePath(LobbyLayout& layout, const DescribedPath& described) {
+bool IsDispatched(const std::string& path) {
+    for (const char* button : Game::UILeagueScreen::kDispatchedButtons)
+        if (path == button)
+            return true;
+    return false;
+}
+
+// A button the screen's dispatcher tells apart by its name: its click sends "OnClick" with itself.
+bool AddDispatchedButton(LobbyLayout& layout, GameObject& button, GameObject& screen, float width, float height) {
+    ScriptBehaviour* message = layout.Prefab().AddScript(button, Game::kUIAssemblyName, "", "UIButtonMessage");
+    if (message == nullptr || !DemoData::AddTouchBox(layout.Prefab(), button, width, height))
+        return false;
+    auto& sends = DemoData::LayoutOf<Game::UIButtonMessage>(*message);
+    sends.target = DemoData::HandleOf<OrvexEngine::GameObject>(screen);
+    sends.functionName = OrvexEngine::String(Game::ScriptMethodName<&Game::UILeague::OnClick>());
+    layout.Components().push_back(message);
+    return true;
+}
+
+bool PlacePath(LobbyLayout& layout, GameObject& screen, const DescribedPath& described) {
     const PathLook* look = LookOf(described.path);
     const Game::ScreenLook at = look != nullptr ? Game::ScreenLook{look->x, look->y, float(look->width), float(look->height)}
                                                 : StackedRow(described.path);
     const int32_t width = at.width > 0 ? int32_t(at.width) : 160;
     const int32_t height = at.height > 0 ? int32_t(at.height) : 26;
     const char* path = described.path.c_str();
-    if (described.button != nullptr) {
+    const bool dispatched = IsDispatched(described.path);
+    if (described.button != nullptr || dispatched) {
         GameObject* button = layout.Place(path, {at.x, at.y, float(width), float(height)});
-        if (button == nullptr)
+        if (button == nullptr || (dispatched && !AddDispatchedButton(layout, *button, screen, float(width), float(height))))
             return false;
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, height, 20});
         if (look != nullptr && look->caption != nullptr)
@@ -266,7 +288,7 @@ GameObject* AddLeagueScreenPrefab(DemoContent& prefab) {
     Walk(Game::kUILeagueScreen, "", paths);
     bool placed = true;
     for (const DescribedPath& described : paths)
-        placed = PlacePath(layout, described) && placed;
+        placed = PlacePath(layout, *root, described) && placed;
     if (GameObject* background = layout.Place("PanelBackground"))
         layout.DecorationSprite(*background, "Sprite_bg", kSpriteWhite, {0, 0, 1024, 768, 0, kLeagueBand});
     struct Popup {
@@ -278,6 +300,16 @@ GameObject* AddLeagueScreenPrefab(DemoContent& prefab) {
                                Popup{"PanelClassReward", 760, 520, 4}, Popup{"SeasonRewardPopup", 520, 460, 5}})
         if (GameObject* object = layout.Place(popup.path))
             placed = layout.PopupGround(*object, popup.width, popup.height, 1, kLeaguePopupDepth + popup.depthOffset) && placed;
+    // Each sand clock writes the hours and minutes beside it.
+    for (const char* clock : {"PanelTop/Texture/RemainTime", "PanelDailyRewardPopup/Remain/RemainTime"}) {
+        const std::string at = clock;
+        ScriptBehaviour* glass = layout.Widget((at + "/SandGlass").c_str(), {});
+        ScriptBehaviour* hour = layout.Widget((at + "/Sprite/Hour").c_str(), {});
+        ScriptBehaviour* minute = layout.Widget((at + "/Sprite/Min").c_str(), {});
+        placed = glass != nullptr && hour != nullptr && minute != nullptr &&
+                 DemoContent::SetScriptReference(*glass, "labelHour", *hour) &&
+                 DemoContent::SetScriptReference(*glass, "labelMinute", *minute) && placed;
+    }
     // The class reward tables start hidden: the pop-up shows the player's class's.
     for (int32_t classNo = 1; classNo <= 6; ++classNo)
         if (GameObject* table = layout.Place(("PanelClassReward/RewardTable" + std::to_string(classNo)).c_str()))

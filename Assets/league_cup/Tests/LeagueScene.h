@@ -1,0 +1,68 @@
+// Assets/league_cup/Tests/LeagueScene.h
+#pragma once
+// The league screen as a player reaches it: the lobby's main scene on the loopback peer, whose
+// league the test seeds (its races and the summary the screen asks for), the league's definition
+// fetched as the lobby does, and the lobby's league button pressed.
+//
+//     LeagueScene scene;
+//     scene.Summary().standings = {{scene.PlayerNo(), 30, 61000}, ...};
+//     ASSERT_TRUE(scene.Open());              // the summary shown, the gate open
+//     EXPECT_EQ(scene.StandingText(1, "RankSuffix"), "ST");
+#include "Assets/league_cup/UILeague.h"
+#include "Assets/lobby/Tests/LobbyScene.h"
+#include "Tools/GameServer/LeagueAnswers.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Game {
+
+class LeagueScene {
+public:
+    using Summary = Orvex::LeagueAnswers::Summary;
+
+    LeagueScene();
+    ~LeagueScene();
+
+    LobbyScene& Lobby() { return m_Lobby; }
+    Summary& Seeded() { return m_Summary; }
+    std::map<int16_t, Orvex::LeagueAnswers::Race>& Races() { return m_Races; }
+    int32_t& LeagueNo() { return m_LeagueNo; }
+    // The signed-in player's number as the peer knows it, for the seeded rows.
+    int64_t PlayerNo() const;
+
+    // The lobby up, the league fetched and the button pressed: true once the summary has been
+    // shown. Presentations the summary starts may still be running.
+    bool Open() { return ShowLobby() && PressLeague(); }
+    bool ShowLobby();
+    bool PressLeague();
+    // The screen's summary, shown and its loading over; false when it never is.
+    bool WaitShown();
+
+    UILeague* Screen() const;
+    ScreenProbe Probe() const;
+    // A standings row's or a track rank row's part, and a track tile's.
+    OrvexEngine::GameObject Standing(int32_t rank, const char* part = "") const;
+    OrvexEngine::GameObject TrackRankRow(int32_t rank, const char* part = "") const;
+    OrvexEngine::GameObject Tile(int32_t raceNo, const char* part = "") const;
+    // The screen's button at the path sends its click; false when none is there.
+    bool Click(const char* path);
+    // A tile's click, as its button message sends it.
+    bool ClickTile(int32_t raceNo);
+    // Frames run until the screen's gate is open again.
+    bool RunUntilOpen();
+
+private:
+    LobbyScene m_Lobby;
+    Summary m_Summary;
+    std::map<int16_t, Orvex::LeagueAnswers::Race> m_Races;
+    int32_t m_LeagueNo = 7;
+};
+
+// A label's text, a sprite's name, or empty for none.
+std::string TextOf(const OrvexEngine::GameObject& object);
+std::string SpriteOf(const OrvexEngine::GameObject& object);
+bool ShownInHierarchy(const OrvexEngine::GameObject& object);
+
+} // namespace Game
