@@ -3,6 +3,7 @@
 
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/RankData.h"
 #include "Assets/league_cup/UILeagueScreen.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/lobby/UIMainMenuScreen.h"
@@ -72,6 +73,20 @@ LeagueScene::~LeagueScene() {
     }
 }
 
+LeagueScene::Summary LeagueScene::GroupOfSix(int64_t player) {
+    Summary summary;
+    summary.classNo = 2;
+    summary.lastClassNo = 2;
+    summary.closeInSeconds = HoursLeft(30);
+    summary.standings = {{101, 90, 60000, 1, u"Ana", u"KR"},        {102, 80, 61000, 0, u"Ben", u"US"},
+                         {103, 70, 62000, 0, u"[ff0000]Cy", u"JP"}, {player, 60, 63000, -1, u"Me", u"KR"},
+                         {105, 50, 64000, 0, u"Eve", u"FR"},        {106, 0, 0, -1, u"Fay", u"DE"}};
+    for (int16_t rank = 1; rank <= 6; ++rank)
+        summary.rankRewards[rank] = {{314, 10 * rank}, {315, 100 * rank}};
+    summary.dailyRankRewards = summary.rankRewards;
+    return summary;
+}
+
 int64_t LeagueScene::PlayerNo() const {
     return AuthConnector::playerID;
 }
@@ -90,9 +105,14 @@ bool LeagueScene::ShowLobby() {
     return true;
 }
 
-bool LeagueScene::PressLeague() {
+void LeagueScene::MarkClassShown() {
+    RankData::get_instance()->IsShowLeagueClass(m_LeagueNo);
+}
+
+bool LeagueScene::Prepare() {
     // The rows name the signed-in player, known once the lobby has logged in; the definition the
     // league screen reads comes with the summary's close time and rank rewards.
+    m_Summary.player = PlayerNo();
     m_Lobby.Peer().League().SetSummary(m_Summary);
     LeagueState& league = *LeagueManager::GetState();
     league.UpdateLeagueProgress(1);
@@ -102,12 +122,23 @@ bool LeagueScene::PressLeague() {
         ADD_FAILURE() << "the league's definition is not fetched";
         return false;
     }
+    // The lobby's own summary, which brings the day's rank and the days raced.
+    int32_t summarized = 0;
+    league.RequestPlayerLeagueRaceRankSummary([&summarized](int32_t result) { summarized = result == 0 ? -1 : result; });
+    if (!m_Lobby.RunUntil([&] { return summarized != 0; })) {
+        ADD_FAILURE() << "the lobby's league summary never answers";
+        return false;
+    }
+    return true;
+}
+
+bool LeagueScene::ClickLeague() {
     if (!m_Lobby.RunUntil([this] { return LobbyOpened(m_Lobby); }) ||
         !LobbyScene::Click(OrvexEngine::ScriptBehaviour(m_Lobby.Screen()).gameObject(), "PanelBot/League")) {
         ADD_FAILURE() << "the league button takes no press";
         return false;
     }
-    return WaitShown();
+    return true;
 }
 
 bool LeagueScene::WaitShown() {

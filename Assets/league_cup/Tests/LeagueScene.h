@@ -10,6 +10,10 @@
 //     EXPECT_EQ(scene.StandingText(1, "RankSuffix"), "ST");
 #include "Assets/league_cup/UILeague.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
+#include "Assets/ui/UIScripts.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/GameServer/LeagueAnswers.h"
 
 #include <cstdint>
@@ -25,6 +29,23 @@ public:
     LeagueScene();
     ~LeagueScene();
 
+    // Half an hour more than the whole hours asked, so that the seconds a test takes keep the hour.
+    static constexpr int32_t HoursLeft(int32_t hours) { return hours * 3600 + 1800; }
+    // A group of six in class 2, 30 hours left: the player fourth with a race time, the sixth
+    // without points; rank rewards of 10 trophies and 100 coins a rank.
+    static Summary GroupOfSix(int64_t player);
+    // A screen's prefab as the league asks for it: a panel of that name standing for the screen.
+    template <const char* Name>
+    static Orvex::GameObject* AddStandIn(Orvex::DemoContent& prefabs) {
+        Orvex::GameObject* root = prefabs.AddGameObject(Name);
+        Orvex::ScriptBehaviour* panel = prefabs.AddScript(*root, kUIAssemblyName, "", "UIPanel");
+        if (panel == nullptr)
+            return nullptr;
+        root->SetActive(true);
+        panel->SetEnabled(true);
+        return root;
+    }
+
     LobbyScene& Lobby() { return m_Lobby; }
     Summary& Seeded() { return m_Summary; }
     std::map<int16_t, Orvex::LeagueAnswers::Race>& Races() { return m_Races; }
@@ -36,7 +57,12 @@ public:
     // shown. Presentations the summary starts may still be running.
     bool Open() { return ShowLobby() && PressLeague(); }
     bool ShowLobby();
-    bool PressLeague();
+    // The summary given to the peer and the league fetched as the lobby does; then the button.
+    bool PressLeague() { return Prepare() && ClickLeague() && WaitShown(); }
+    bool Prepare();
+    bool ClickLeague();
+    // The class of the league counts as presented already, so the summary opens no ladder.
+    void MarkClassShown();
     // The screen's summary, shown and its loading over; false when it never is.
     bool WaitShown();
 
