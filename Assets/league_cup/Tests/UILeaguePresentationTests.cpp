@@ -4,6 +4,8 @@
 #include "Assets/data/LeagueManager.h"
 #include "Assets/league_cup/Tests/LeagueScene.h"
 #include "Assets/league_cup/UILeagueScreen.h"
+#include "Assets/missions/LeagueWorldRankCloseDoor.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidget.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -254,7 +256,8 @@ TEST(LeagueRanks, TheWorldRankOpensOverTheLeagueWhichGetsItsInputBackOnClose) {
     league.OnBackKey();
     scene.Lobby().RunFrames(5);
     EXPECT_EQ(scene.Screen(), &league) << "the back key belongs to the rank screen";
-    league.OnWorldRankClose();
+    // As the ranking screen does when it closes.
+    Orvex::GetModuleInterface<LeagueWorldRankCloseDoor>().OnWorldRankClose(OrvexEngine::ScriptBehaviour(&league));
     EXPECT_TRUE(league.enableClick);
     EXPECT_FALSE(league.isShowWroldRank);
 }
