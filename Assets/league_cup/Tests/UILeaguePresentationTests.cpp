@@ -240,6 +240,7 @@ TEST(LeagueErrors, AButtonTheScreenDoesNotKnowLeavesItAsItIs) {
     scene.Lobby().RunFrames(30);
     ASSERT_EQ(scene.Screen(), &league) << "the screen stays";
     EXPECT_TRUE(league.enableClick);
+    EXPECT_NE(league.m_onBackKey, nullptr) << "the back key stays the screen's";
     OrvexEngine::Object::DestroyImmediate(stray);
 }
 
