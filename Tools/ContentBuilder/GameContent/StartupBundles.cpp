@@ -473,6 +473,21 @@ constexpr const char* kEnglishText =
     // World rankings.
 
     // The league screens.
+    "LEVEL_1 = Rookie\n"
+    "LEVEL_2 = Bronze\n"
+    "LEVEL_3 = Silver\n"
+    "LEVEL_4 = Gold\n"
+    "LEVEL_5 = Platinum\n"
+    "LEVEL_6 = Diamond\n"
+    "LEVEL_7 = Master\n"
+    "LUI_LEAGUE_END = This league has ended. A new one begins soon.\n"
+    "LUI_PLEASE_START_RACE = Race a track to enter the league's standings!\n"
+    "LUI_FINALRESULT_TITLE = Final result of league {0}\n"
+    "LUI_DAILYREWARD_DESC1 = {0}, day {1}: you finished the day in place {2}.\n"
+    "LUI_LEAGUEGRADE_STAIR = -class\n"
+    "LABEL_GRADE_UP = Promoted\n"
+    "LABEL_GRADE_DOWN = Relegated\n"
+    "LABEL_GRADE_SAME = Stayed\n"
 
     // The cup screens.
 
@@ -576,6 +591,7 @@ std::string AtlasTextureContainer() {
                    // World rankings
 
                    // The league screens
+                   {"UILeagueAtlas", DemoData::kTitleAtlasCells},
 
                    // The cup screens
 
