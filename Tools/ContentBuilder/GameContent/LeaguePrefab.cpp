@@ -17,6 +17,7 @@
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ constexpr PathLook kLooks[] = {
     {"PanelTop/Texture/Day/1", 0, 0, 60, 30},
     {"PanelTop/Texture/Day/2", 70, 0, 60, 30},
     {"PanelTop/Texture/Day/3", 140, 0, 60, 30},
+    {"PanelTop/Texture/Day/1/Sprite", 0, 0, 60, 30},
+    {"PanelTop/Texture/Day/2/Sprite", 0, 0, 60, 30},
+    {"PanelTop/Texture/Day/3/Sprite", 0, 0, 60, 30},
     {"PanelTop/Texture/Back", -440, 0, 110, 50, "Back"},
     {"PanelTop/Texture/History", 430, 0, 120, 50, "History"},
     {"PanelLeft/LeagueRank", -323, 190, 220, 70},
@@ -286,6 +290,13 @@ GameObject* AddLeagueScreenPrefab(DemoContent& prefab) {
     LobbyLayout layout(prefab, builder, content, art, components);
     std::vector<DescribedPath> paths;
     Walk(Game::kUILeagueScreen, "", paths);
+    // The lists that hold rows are the layout's own objects: they stand where their looks say.
+    for (const PathLook& look : kLooks) {
+        const bool described = std::any_of(paths.begin(), paths.end(),
+                                           [&](const DescribedPath& path) { return path.path == look.path; });
+        if (!described)
+            layout.Decoration(look.path, {look.x, look.y});
+    }
     bool placed = true;
     for (const DescribedPath& described : paths)
         placed = PlacePath(layout, *root, described) && placed;
