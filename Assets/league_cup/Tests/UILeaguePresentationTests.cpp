@@ -291,3 +291,35 @@ TEST(LeagueRanks, SeasonRewardsTickTheRangesHoldingTheSeasonRankAndHideRowsWitho
 
 } // namespace
 } // namespace Game
+
+namespace Game {
+namespace {
+
+constexpr char kHistory[] = "LeagueHistory";
+
+class LeagueWays : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_Scene.ShowLobby());
+        m_Scene.MarkClassShown();
+        m_Scene.Seeded() = LeagueScene::GroupOfSix(m_Scene.PlayerNo());
+        ASSERT_TRUE(m_Scene.PressLeague());
+    }
+
+    LeagueScene m_Scene;
+};
+
+TEST_F(LeagueWays, BackLeadsToTheLobby) {
+    ASSERT_TRUE(m_Scene.Click("PanelTop/Texture/Back"));
+    EXPECT_FALSE(m_Scene.Screen()->enableClick);
+    EXPECT_TRUE(m_Scene.Lobby().RunUntil([&] { return m_Scene.Lobby().Screen() != nullptr && m_Scene.Screen() == nullptr; }));
+}
+
+TEST_F(LeagueWays, HistoryOpensTheLeaguesHistory) {
+    m_Scene.Lobby().AddScreenPrefab("prefabs/uileague/leaguehistory", &LeagueScene::AddStandIn<kHistory>);
+    ASSERT_TRUE(m_Scene.Click("PanelTop/Texture/History"));
+    EXPECT_TRUE(m_Scene.Lobby().RunUntil([&] { return bool(m_Scene.Lobby().Find("LeagueHistory(Clone)")); }));
+}
+
+} // namespace
+} // namespace Game
