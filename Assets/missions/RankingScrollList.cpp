@@ -66,11 +66,13 @@ OnTextureLoaded* ShowOn(UITexture* widget) {
     });
 }
 
-// The loader's routine for the texture, run on the owner and waited for; none without the manager.
+// The loader's routine for the texture, run on the owner and waited for; none without the manager
+// or, for a served bundle, when the server's list lacks it: the loader's retry dialog would stop
+// the list for a picture.
 Orvex::ManagedObject* LoadOnto(OrvexEngine::ScriptBehaviour owner, UITexture* widget, const char* bundle,
-                               const std::string& name) {
+                               const std::string& name, bool served) {
     AssetBundleManager* bundles = AssetBundleManager::GetInstance();
-    if (bundles == nullptr)
+    if (bundles == nullptr || (served && bundles->GetLastetVersion(std::string(bundle) + AssetBundleManager::kBundleSuffix) < 1))
         return nullptr;
     return WaitForCoroutine(owner, bundles->LoadTexture(OrvexEngine::String(bundle), OrvexEngine::String(name),
                                                         ShowOn(widget)));
@@ -232,10 +234,12 @@ Orvex::ManagedCoroutine RankingScrollList::Build(Rows rows, bool playerList) {
         const GameObject row = AddRow(*record);
         if (!row)
             co_return;
+        // Listed at once, so that a build started while this row waits for its pictures removes it.
+        UIList::Add(mScrollList, row);
         const int64_t playerNo = PlayerNoOf(*record);
         const std::string country = ToUTF8(record->GetTextTable(prop::country_code));
         if (IsFlagName(country)) {
-            if (Orvex::ManagedObject* flag = LoadOnto(self, WidgetAt<UITexture>(row, "Texture-Flag"), "NationalFlag", country))
+            if (Orvex::ManagedObject* flag = LoadOnto(self, WidgetAt<UITexture>(row, "Texture-Flag"), "NationalFlag", country, true))
                 co_yield flag;
         }
         // A build started meanwhile destroyed this one's rows.
@@ -270,7 +274,6 @@ Orvex::ManagedCoroutine RankingScrollList::Build(Rows rows, bool playerList) {
         }
         if (UserDetailInfoScrollItemTrigger* trigger = row.GetComponent<UserDetailInfoScrollItemTrigger>())
             trigger->playerNo = playerNo;
-        UIList::Add(mScrollList, row);
         ++cnt;
     }
     FinishBuild(playerList, cnt);
@@ -315,7 +318,7 @@ void RankingScrollList::RemoveScrollList() {
 }
 
 Orvex::ManagedCoroutine RankingScrollList::LoadPartsIcon(UITexture* carTexture, std::string fileName) {
-    if (Orvex::ManagedObject* loading = LoadOnto(OrvexEngine::ScriptBehaviour(this), carTexture, "PartsCar", fileName))
+    if (Orvex::ManagedObject* loading = LoadOnto(OrvexEngine::ScriptBehaviour(this), carTexture, "PartsCar", fileName, false))
         co_yield loading;
 }
 

@@ -132,6 +132,8 @@ Orvex::ManagedCoroutine UIUserInfoPopupManager::OpenDetailPopup() {
     SetClanInfo();
     const OrvexEngine::ScriptBehaviour self(this);
     co_yield WaitForCoroutine(self, SetCrewInfo());
+    // The table served the filling only.
+    crewTable.Release();
     co_yield WaitForEndOfFrame();
     Show(m_goUserInfo, true);
     EndCover();
@@ -186,6 +188,8 @@ Orvex::ManagedCoroutine UIUserInfoPopupManager::SetCrewInfo() {
         Show(PartOf(m_txMechanicIcon, name), false);
     }
     Show(PartOf(m_txMechanicIcon, "Label_mechanic"), true);
+    driverIconName = Orvex::ManagedStringFromUTF8("");
+    mechanicIconName = Orvex::ManagedStringFromUTF8("");
     const std::shared_ptr<brask::protocol::player_crew_table_info> table = crewTable.Share();
     if (table == nullptr)
         co_return;
@@ -206,8 +210,12 @@ Orvex::ManagedCoroutine UIUserInfoPopupManager::SetCrewInfo() {
         SetLabel(WidgetOf<UILabel>(icon, "Label_name"), Localization::Localize(("CREW_NAME_" + std::to_string(crewNo)).c_str()));
         if (UISprite* sprite = WidgetOf<UISprite>(icon, "Sprite_grade"))
             sprite->spriteName = Orvex::ManagedStringFromUTF8(("popup_c" + std::to_string(grade - 1)).c_str());
+        const std::string iconName = CrewDataManager::GetCrewTextureNameString(crewNo);
+        (driver ? driverIconName : mechanicIconName) = Orvex::ManagedStringFromUTF8(iconName.c_str());
         AssetBundleManager* bundles = AssetBundleManager::GetInstance();
-        if (bundles != nullptr && icon != nullptr) {
+        // Only from a listed bundle: the loader's retry dialog would hold the pop-up for an icon.
+        if (bundles != nullptr && icon != nullptr &&
+            bundles->GetLastetVersion(std::string("CrewIcon") + AssetBundleManager::kBundleSuffix) >= 1) {
             const OrvexEngine::ScriptBehaviour target(icon);
             UITexture* frame = WidgetOf<UITexture>(icon, "Texture_frame");
             const OrvexEngine::ScriptBehaviour frameTarget = frame != nullptr ? OrvexEngine::ScriptBehaviour(frame)
@@ -222,7 +230,7 @@ Orvex::ManagedCoroutine UIUserInfoPopupManager::SetCrewInfo() {
                     SetCrewFrameColor(static_cast<UITexture*>(frameTarget.GetLayout()), grade);
             });
             co_yield WaitForCoroutine(self, bundles->LoadTexture(OrvexEngine::String("CrewIcon"),
-                                                                 OrvexEngine::String(CrewDataManager::GetCrewTextureNameString(crewNo)),
+                                                                 OrvexEngine::String(iconName),
                                                                  shown));
             if (!self)
                 co_return;
@@ -264,6 +272,7 @@ ORVEX_SCRIPT_CLASS(UserDetailInfoScrollItemTrigger) {
 ORVEX_SCRIPT_CLASS(UIUserInfoPopupManager) {
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIUserInfoPopupManager")
         .Constructor<&Self::Construct>()
+        .Finalizer<&Self::Finalize>()
         ORVEX_SERIALIZED_FIELD(m_goUserInfo)
         ORVEX_SERIALIZED_FIELD(m_goClanInfo)
         ORVEX_SERIALIZED_FIELD(m_goBaseInfo)
@@ -277,6 +286,8 @@ ORVEX_SCRIPT_CLASS(UIUserInfoPopupManager) {
         ORVEX_FIELD(leagueSeasonRank)
         ORVEX_FIELD(clanName)
         ORVEX_FIELD(clanRank)
+        ORVEX_FIELD(driverIconName)
+        ORVEX_FIELD(mechanicIconName)
         ORVEX_FIELD(crewTable)
         ORVEX_METHOD(RequestUserDetailInfo)
         ORVEX_METHOD(OpenDetailPopup)

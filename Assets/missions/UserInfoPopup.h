@@ -44,11 +44,15 @@ struct UIUserInfoPopupManager : Orvex::ScriptBehaviourLayout {
     int32_t leagueSeasonRank;
     Orvex::ManagedString* clanName;
     int32_t clanRank;
+    // The crew icons' texture names the last filling asked for; empty for a side without one.
+    Orvex::ManagedString* driverIconName;
+    Orvex::ManagedString* mechanicIconName;
     // A copy of the profile's crew table: crew number to crew record.
     NativeHandle<brask::protocol::player_crew_table_info> crewTable;
 
     void Construct() { clickEnable = true; }
     void OnDestroy() { crewTable.Release(); }
+    void Finalize() { crewTable.Release(); }
     void RequestUserDetailInfo(int64_t targetPlayerNo);
     Orvex::ManagedCoroutine OpenDetailPopup();
     void SetBaseInfo();

@@ -236,8 +236,7 @@ void UILeagueSeasonRank::Start() {
 }
 
 void UILeagueSeasonRank::OnDestroy() {
-    lastTop.Release();
-    lastLocal.Release();
+    Finalize();
     ScreenController::OnDestroy();
 }
 
@@ -519,6 +518,7 @@ ORVEX_SCRIPT_CLASS(UIMissionWorldRank) {
 
 ORVEX_SCRIPT_CLASS(UILeagueSeasonRank) {
     DefineScriptClass<Self, WorldRankScreenLayout>(image, nameSpace, "UILeagueSeasonRank")
+        .Finalizer<&Self::Finalize>()
         ORVEX_SERIALIZED_FIELD(m_tgCurrent)
         ORVEX_SERIALIZED_FIELD(m_tgLast)
         ORVEX_SERIALIZED_FIELD(m_goSeasonRewardPopup)

@@ -94,6 +94,10 @@ struct UILeagueSeasonRank : WorldRankScreenFlow<UILeagueSeasonRank> {
 
     void Start();
     void OnDestroy();
+    void Finalize() {
+        lastTop.Release();
+        lastLocal.Release();
+    }
     void RequestLastSeasonRank();
     void InitInstance(bool isCurrent);
     void InitFirst() { InitInstance(true); }

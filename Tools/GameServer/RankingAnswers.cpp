@@ -30,6 +30,8 @@ constexpr int16_t kRankClanRank = 15108;
 constexpr int16_t kRankCrewLevel = 685;
 constexpr int16_t kRankRangeBegin = 377;
 constexpr int16_t kRankRangeEnd = 378;
+// An item key the game has no icon for, last of the first reward row.
+constexpr int16_t kRankUnknownItem = 400;
 // mismatch_server_data: a request the client never sends so.
 constexpr int16_t kRankMismatch = 20002;
 // The ranks above and below the player's that its surround table holds.
@@ -116,7 +118,7 @@ RankingAnswers::RankingAnswers() {
             player.crew.emplace_back(2205, 3);
         m_Players.push_back(std::move(player));
     }
-    m_SeasonRewards = {{1, 1, {{315, 5000}, {314, 50}}}, {2, 10, {{315, 3000}}}, {11, 100, {{320, 20}}},
+    m_SeasonRewards = {{1, 1, {{315, 5000}, {314, 50}, {kRankUnknownItem, 7}}}, {2, 10, {{315, 3000}}}, {11, 100, {{320, 20}}},
                        {101, 1000, {{725, 5}}}, {1001, 99999, {{730, 1}}}};
 }
 
