@@ -113,8 +113,10 @@ RankingAnswers::RankingAnswers() {
             player.clanName = u"Racers";
             player.clanRank = static_cast<int32_t>(at);
         }
-        player.crew = {{1312, 5}};
-        if (at % 3 != 0)
+        // The last has no crew at all.
+        if (at + 1 < std::size(kCountries))
+            player.crew = {{1312, 5}};
+        if (at % 3 != 0 && at + 1 < std::size(kCountries))
             player.crew.emplace_back(2205, 3);
         m_Players.push_back(std::move(player));
     }

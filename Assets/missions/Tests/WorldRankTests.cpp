@@ -268,6 +268,14 @@ TEST_F(WorldRankTest, RowTapShowsThatPlayersProfileAndEachProfileReplacesTheLast
     EXPECT_FALSE(popup.PartShown("UserInfo/Mechanic/Sprite_grade"));
     EXPECT_EQ(Text(Popup().mechanicIconName), "");
 
+    // Hawk has no crew: neither side keeps Blaze's.
+    Tap(top[7]);
+    ASSERT_TRUE(Lobby().RunUntil([this] { return Requests(Ranking::Kind::kProfile) == 3 && Popup().clickEnable; }));
+    EXPECT_EQ(PopupProbe().PartText("UserInfo/BaseInfo/Label_nick"), "Hawk");
+    EXPECT_FALSE(PopupProbe().PartShown("UserInfo/Driver/Label_name"));
+    EXPECT_FALSE(PopupProbe().PartShown("UserInfo/Driver/Label_lv"));
+    EXPECT_EQ(Text(Popup().driverIconName), "");
+
     Popup().OnClickCloseButton();
     EXPECT_FALSE(Popup().IsActivated());
 }
