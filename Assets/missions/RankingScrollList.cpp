@@ -22,6 +22,7 @@
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/Shader.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
@@ -97,14 +98,6 @@ public:
     }
 };
 
-RankingScrollList::Rows RowsOf(const RankingScrollList::RankTable& rankDic) {
-    RankingScrollList::Rows rows;
-    rows.reserve(rankDic.Count());
-    for (const auto& [rank, record] : rankDic)
-        rows.push_back(record);
-    return rows;
-}
-
 } // namespace
 
 void RankingScrollList::InitInstance() {
@@ -148,12 +141,21 @@ void RankingScrollList::InstallDoor() {
     Orvex::InstallModuleInterface<WorldRankingScrollList>(&door);
 }
 
+int32_t RankingScrollList::TakeRows(const RankTable& rankDic) {
+    m_rows.Release();
+    Rows& rows = m_rows.Get();
+    rows.reserve(rankDic.Count());
+    for (const auto& [rank, record] : rankDic)
+        rows.push_back(record);
+    return ++m_buildNo;
+}
+
 Orvex::ManagedCoroutine RankingScrollList::ShowWorldRankingScrollList(const RankTable& rankDic) {
-    return Build(RowsOf(rankDic), false);
+    return Build(TakeRows(rankDic), false);
 }
 
 Orvex::ManagedCoroutine RankingScrollList::ShowPlayerRankingScrollList(const RankTable& rankDic) {
-    return Build(RowsOf(rankDic), true);
+    return Build(TakeRows(rankDic), true);
 }
 
 bool RankingScrollList::PlaceList(bool playerList) {
@@ -216,9 +218,11 @@ GameObject RankingScrollList::AddRow(const player_world_rank_info& record) {
     return row;
 }
 
-Orvex::ManagedCoroutine RankingScrollList::Build(Rows rows, bool playerList) {
-    const int32_t buildNo = ++m_buildNo;
+Orvex::ManagedCoroutine RankingScrollList::Build(int32_t buildNo, bool playerList) {
     const OrvexEngine::ScriptBehaviour self(this);
+    // A build started before this one ran ends it at once.
+    if (m_buildNo != buildNo)
+        co_return;
     if (playerList) {
         targetObj = GameObject();
         targetObjRank = 0;
@@ -228,55 +232,66 @@ Orvex::ManagedCoroutine RankingScrollList::Build(Rows rows, bool playerList) {
     if (!PlaceList(playerList) || !Item)
         co_return;
     int32_t cnt = 0;
-    for (const std::shared_ptr<player_world_rank_info>& record : rows) {
-        if (record == nullptr)
+    // By place, the record looked up again after each wait: a later build replaces the rows.
+    for (size_t at = 0; at < m_rows.Get().size(); ++at) {
+        if (m_rows.Get()[at] == nullptr)
             continue;
-        const GameObject row = AddRow(*record);
+        const GameObject row = AddRow(*m_rows.Get()[at]);
         if (!row)
             co_return;
         // Listed at once, so that a build started while this row waits for its pictures removes it.
         UIList::Add(mScrollList, row);
-        const int64_t playerNo = PlayerNoOf(*record);
-        const std::string country = ToUTF8(record->GetTextTable(prop::country_code));
-        if (IsFlagName(country)) {
-            if (Orvex::ManagedObject* flag = LoadOnto(self, WidgetAt<UITexture>(row, "Texture-Flag"), "NationalFlag", country, true))
-                co_yield flag;
+        Orvex::ManagedObject* flag = nullptr;
+        {
+            // Gone before the wait: a frame the collector frees runs no destructors.
+            const std::string country = ToUTF8(m_rows.Get()[at]->GetTextTable(prop::country_code));
+            if (IsFlagName(country))
+                flag = LoadOnto(self, WidgetAt<UITexture>(row, "Texture-Flag"), "NationalFlag", country, true);
         }
+        if (flag != nullptr)
+            co_yield flag;
         // A build started meanwhile destroyed this one's rows.
         if (!self || m_buildNo != buildNo || !row)
             co_return;
+        const player_world_rank_info& record = *m_rows.Get()[at];
+        const int64_t playerNo = PlayerNoOf(record);
         const bool own = playerNo == AuthConnector::playerID;
         Show(ChildOf(row, "Background2"), own);
         Show(ChildOf(row, "Background1"), !own);
         if (own && playerList) {
             targetObj = row;
-            targetObjRank = record->GetPropTable(prop::world_rank);
+            targetObjRank = record.GetPropTable(prop::world_rank);
         }
-        const GameObject car = ChildOf(row, "CarInfo");
-        const int32_t carNo = record->GetPropTable(prop::car_no);
-        const int32_t carGrade = carNo / 1000;
+        const int32_t carNo = record.GetPropTable(prop::car_no);
         if (carNo != 0) {
-            co_yield WaitForCoroutine(self, LoadPartsIcon(WidgetAt<UITexture>(car, "Texture-CarIcon"),
-                                                          "parts_car_" + std::to_string(carNo)));
+            co_yield WaitForCoroutine(self, LoadPartsIcon(WidgetAt<UITexture>(ChildOf(row, "CarInfo"), "Texture-CarIcon"),
+                                                          Orvex::ManagedStringFromUTF8(("parts_car_" + std::to_string(carNo)).c_str())));
             if (!self || m_buildNo != buildNo || !row)
                 co_return;
         }
-        for (int32_t grade = 1; grade <= 6; ++grade)
-            Show(ChildOf(car, ("Type" + std::to_string(grade)).c_str()), grade == carGrade);
-        const int32_t carLv = record->GetPropTable(prop::car_lv);
-        UILabel* level = WidgetAt<UILabel>(car, "Label-Lv");
-        SetLabel(level, std::to_string(carLv));
-        if (carLv == 0)
-            ResultWidgets::ShowWidget(level, false);
-        if (CarDetailInfoScrollItemTrigger* trigger = row.GetComponent<CarDetailInfoScrollItemTrigger>()) {
-            trigger->carLv = static_cast<int16_t>(carLv);
-            trigger->carNo = static_cast<int16_t>(carNo);
-        }
-        if (UserDetailInfoScrollItemTrigger* trigger = row.GetComponent<UserDetailInfoScrollItemTrigger>())
-            trigger->playerNo = playerNo;
+        FillCar(row, *m_rows.Get()[at]);
         ++cnt;
     }
     FinishBuild(playerList, cnt);
+}
+
+void RankingScrollList::FillCar(const GameObject& row, const player_world_rank_info& record) {
+    const GameObject car = ChildOf(row, "CarInfo");
+    const int32_t carNo = record.GetPropTable(prop::car_no);
+    const int32_t carGrade = carNo / 1000;
+    for (int32_t grade = 1; grade <= 6; ++grade)
+        Show(ChildOf(car, ("Type" + std::to_string(grade)).c_str()), grade == carGrade);
+    const int32_t carLv = record.GetPropTable(prop::car_lv);
+    UILabel* level = WidgetAt<UILabel>(car, "Label-Lv");
+    SetLabel(level, std::to_string(carLv));
+    if (carLv == 0)
+        ResultWidgets::ShowWidget(level, false);
+    if (CarDetailInfoScrollItemTrigger* trigger = row.GetComponent<CarDetailInfoScrollItemTrigger>()) {
+        trigger->carLv = static_cast<int16_t>(carLv);
+        trigger->carNo = static_cast<int16_t>(carNo);
+    }
+    if (UserDetailInfoScrollItemTrigger* trigger = row.GetComponent<UserDetailInfoScrollItemTrigger>())
+        trigger->playerNo = PlayerNoOf(record);
 }
 
 void RankingScrollList::FinishBuild(bool playerList, int32_t count) {
@@ -317,14 +332,16 @@ void RankingScrollList::RemoveScrollList() {
         view->ResetPosition();
 }
 
-Orvex::ManagedCoroutine RankingScrollList::LoadPartsIcon(UITexture* carTexture, std::string fileName) {
-    if (Orvex::ManagedObject* loading = LoadOnto(OrvexEngine::ScriptBehaviour(this), carTexture, "PartsCar", fileName, false))
+Orvex::ManagedCoroutine RankingScrollList::LoadPartsIcon(UITexture* carTexture, Orvex::ManagedString* fileName) {
+    if (Orvex::ManagedObject* loading = LoadOnto(OrvexEngine::ScriptBehaviour(this), carTexture, "PartsCar",
+                                                 Orvex::ManagedStringToUTF8(fileName), false))
         co_yield loading;
 }
 
 ORVEX_SCRIPT_CLASS(RankingScrollList) {
     DefineDelegate<OnListReady>(image, nameSpace, "OnListReady");
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "WorldRankingScrollList")
+        .Finalizer<&Self::Finalize>()
         ORVEX_SERIALIZED_FIELD(Item)
         ORVEX_FIELD(mScrollList)
         ORVEX_FIELD(ratioScaleX)
@@ -333,8 +350,10 @@ ORVEX_SCRIPT_CLASS(RankingScrollList) {
         ORVEX_FIELD(targetObj)
         ORVEX_FIELD(targetObjRank)
         ORVEX_FIELD(m_buildNo)
+        ORVEX_FIELD(m_rows)
         ORVEX_METHOD(InitInstance)
         ORVEX_METHOD(RemoveScrollList)
+        ORVEX_METHOD(LoadPartsIcon)
         ORVEX_METHOD(add_onListReady)
         ORVEX_METHOD(remove_onListReady);
 }

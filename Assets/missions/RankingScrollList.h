@@ -10,6 +10,7 @@
 // already takes.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/kit/NativeHandle.h"
 #include "Assets/race_ui/results/WorldRankingScrollList.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/BehaviourClasses.h"
@@ -40,13 +41,17 @@ struct RankingScrollList : Orvex::ScriptBehaviourLayout {
     int32_t targetObjRank;
     // Counts the builds started: a build that finds another started since it stops.
     int32_t m_buildNo;
+    // The rows of the latest build, taken from its table; a coroutine's frame holds no native state.
+    NativeHandle<Rows> m_rows;
 
+    void OnDestroy() { m_rows.Release(); }
+    void Finalize() { m_rows.Release(); }
     void InitInstance();
     // The rows are taken from the table before the routine returns.
     Orvex::ManagedCoroutine ShowWorldRankingScrollList(const RankTable& rankDic);
     Orvex::ManagedCoroutine ShowPlayerRankingScrollList(const RankTable& rankDic);
     void RemoveScrollList();
-    Orvex::ManagedCoroutine LoadPartsIcon(UITexture* carTexture, std::string fileName);
+    Orvex::ManagedCoroutine LoadPartsIcon(UITexture* carTexture, Orvex::ManagedString* fileName);
     void add_onListReady(OnListReady* handler) { AddHandler(onListReady, handler); }
     void remove_onListReady(OnListReady* handler) { RemoveHandler(onListReady, handler); }
 
@@ -62,11 +67,15 @@ struct RankingScrollList : Orvex::ScriptBehaviourLayout {
     static void InstallDoor();
 
 private:
-    Orvex::ManagedCoroutine Build(Rows rows, bool playerList);
+    // Takes the table's rows for a new build, whose number it answers.
+    int32_t TakeRows(const RankTable& rankDic);
+    Orvex::ManagedCoroutine Build(int32_t buildNo, bool playerList);
     // The scroll view placed and clipped in the pop-up's scale; false without what a build needs.
     bool PlaceList(bool playerList);
     // One row up to its flag request, filled from the record.
     OrvexEngine::GameObject AddRow(const brask::protocol::player_world_rank_info& record);
+    // The car's grade mark, level and the row's two triggers.
+    void FillCar(const OrvexEngine::GameObject& row, const brask::protocol::player_world_rank_info& record);
     void FinishBuild(bool playerList, int32_t count);
 };
 

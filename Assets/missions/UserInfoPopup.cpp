@@ -190,14 +190,21 @@ Orvex::ManagedCoroutine UIUserInfoPopupManager::SetCrewInfo() {
     Show(PartOf(m_txMechanicIcon, "Label_mechanic"), true);
     driverIconName = Orvex::ManagedStringFromUTF8("");
     mechanicIconName = Orvex::ManagedStringFromUTF8("");
-    const std::shared_ptr<brask::protocol::player_crew_table_info> table = crewTable.Share();
-    if (table == nullptr)
+    if (!crewTable.IsMade())
         co_return;
-    // The entries, taken before the loads wait: the table may be replaced meanwhile.
-    std::vector<std::pair<int16_t, std::shared_ptr<brask::protocol::player_crew_info>>> entries;
-    for (const auto& [crewNo, record] : table->GetCrewTable())
-        entries.emplace_back(crewNo, record);
-    for (const auto& [crewNo, record] : entries) {
+    const size_t count = crewTable.Get().GetCrewTable().Count();
+    // By place, looked up again after each wait; a coroutine's frame holds no native state, as the
+    // collector frees a stopped one without its destructors.
+    for (size_t at = 0; at < count; ++at) {
+        if (!self || !crewTable.IsMade() || at >= crewTable.Get().GetCrewTable().Count())
+            co_return;
+        int16_t crewNo = 0;
+        int32_t crewLv = 0;
+        {
+            const auto& [number, record] = *(crewTable.Get().GetCrewTable().begin() + static_cast<std::ptrdiff_t>(at));
+            crewNo = number;
+            crewLv = record != nullptr ? record->GetPropTable(prop::crew_lv) : 0;
+        }
         const bool driver = CrewDataManager::GetCrewJob(crewNo) == kDriverJob;
         UITexture* icon = driver ? m_txDriverIcon : m_txMechanicIcon;
         const int32_t grade = CrewDataManager::GetCrewGrade(crewNo);
@@ -205,13 +212,13 @@ Orvex::ManagedCoroutine UIUserInfoPopupManager::SetCrewInfo() {
             Show(PartOf(icon, "Label_mechanic"), false);
         for (const char* name : {"Label_lv", "Label_name", "Sprite_grade"})
             Show(PartOf(icon, name), true);
-        SetLabel(WidgetOf<UILabel>(icon, "Label_lv"),
-                 "Lv." + std::to_string(record != nullptr ? record->GetPropTable(prop::crew_lv) : 0));
+        SetLabel(WidgetOf<UILabel>(icon, "Label_lv"), "Lv." + std::to_string(crewLv));
         SetLabel(WidgetOf<UILabel>(icon, "Label_name"), Localization::Localize(("CREW_NAME_" + std::to_string(crewNo)).c_str()));
         if (UISprite* sprite = WidgetOf<UISprite>(icon, "Sprite_grade"))
             sprite->spriteName = Orvex::ManagedStringFromUTF8(("popup_c" + std::to_string(grade - 1)).c_str());
-        const std::string iconName = CrewDataManager::GetCrewTextureNameString(crewNo);
-        (driver ? driverIconName : mechanicIconName) = Orvex::ManagedStringFromUTF8(iconName.c_str());
+        Orvex::ManagedString* iconName =
+            Orvex::ManagedStringFromUTF8(CrewDataManager::GetCrewTextureNameString(crewNo).c_str());
+        (driver ? driverIconName : mechanicIconName) = iconName;
         AssetBundleManager* bundles = AssetBundleManager::GetInstance();
         // Only from a listed bundle: the loader's retry dialog would hold the pop-up for an icon.
         if (bundles != nullptr && icon != nullptr &&
@@ -229,13 +236,11 @@ Orvex::ManagedCoroutine UIUserInfoPopupManager::SetCrewInfo() {
                 if (frameTarget)
                     SetCrewFrameColor(static_cast<UITexture*>(frameTarget.GetLayout()), grade);
             });
-            co_yield WaitForCoroutine(self, bundles->LoadTexture(OrvexEngine::String("CrewIcon"),
-                                                                 OrvexEngine::String(iconName),
-                                                                 shown));
+            co_yield WaitForCoroutine(self, bundles->LoadTexture(OrvexEngine::String("CrewIcon"), iconName, shown));
             if (!self)
                 co_return;
         }
-        if (entries.size() == 1) {
+        if (count == 1) {
             Show(PartOf(m_txMechanicIcon, "Label_mechanic"), true);
             for (const char* name : {"Label_lv", "Label_name", "Sprite_grade"})
                 Show(PartOf(m_txMechanicIcon, name), false);
