@@ -263,8 +263,7 @@ Orvex::ManagedCoroutine RankingScrollList::Build(int32_t buildNo, bool playerLis
             targetObjRank = record.GetPropTable(prop::world_rank);
         }
         const int32_t carNo = record.GetPropTable(prop::car_no);
-        // Without a loader there is no picture to wait for.
-        if (carNo != 0 && AssetBundleManager::GetInstance() != nullptr) {
+        if (carNo != 0) {
             co_yield WaitForCoroutine(self, LoadPartsIcon(WidgetAt<UITexture>(ChildOf(row, "CarInfo"), "Texture-CarIcon"),
                                                           Orvex::ManagedStringFromUTF8(("parts_car_" + std::to_string(carNo)).c_str())));
             if (!self || m_buildNo != buildNo || !row)

@@ -94,9 +94,9 @@ void RankPutRow(BodyWriter& writer, const RankingAnswers::Player& player, int32_
 
 } // namespace
 
-RankingAnswers::RankingAnswers() {
-    // Seven players of the served countries, a second apart, on cars of the grades one to six.
+std::vector<RankingAnswers::Player> RankingAnswers::SeededPlayers() {
     const char16_t* names[] = {u"Blaze", u"Comet", u"Dash", u"Ember", u"Flint", u"Gale", u"Hawk"};
+    std::vector<Player> players;
     for (size_t at = 0; at < std::size(kCountries); ++at) {
         Player player;
         player.playerNo = 0x100000000LL * static_cast<int64_t>(at + 1) + 0x80000000LL + static_cast<int64_t>(at);
@@ -113,13 +113,16 @@ RankingAnswers::RankingAnswers() {
             player.clanName = u"Racers";
             player.clanRank = static_cast<int32_t>(at);
         }
-        // The last has no crew at all.
         if (at + 1 < std::size(kCountries))
             player.crew = {{1312, 5}};
         if (at % 3 != 0 && at + 1 < std::size(kCountries))
             player.crew.emplace_back(2205, 3);
-        m_Players.push_back(std::move(player));
+        players.push_back(std::move(player));
     }
+    return players;
+}
+
+RankingAnswers::RankingAnswers() {
     m_SeasonRewards = {{1, 1, {{315, 5000}, {314, 50}, {kRankUnknownItem, 7}}}, {2, 10, {{315, 3000}}}, {11, 100, {{320, 20}}},
                        {101, 1000, {{725, 5}}}, {1001, 99999, {{730, 1}}}};
 }
@@ -191,6 +194,8 @@ std::optional<std::vector<uint8_t>> RankingAnswers::AnswerBody(uint32_t id, cons
     if (shape == nullptr)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_Mutex);
+    if (m_Players.empty() && m_SignedInRank == 0)
+        return std::nullopt;
     Request request;
     request.kind = shape->kind;
     int16_t result = kSuccess;

@@ -6,7 +6,9 @@
 // the seeded players in the order given, with the signed-in player among them at the place set
 // (none when unranked): its top table holds the first ranks, its surround table the two ranks above
 // and below the player's. A profile is given only of a seeded player or of the signed-in one; any
-// other is refused with invalid_player (20001). Every request is recorded with its fault.
+// other is refused with 22003, which the client shows by its number. Every request is recorded with
+// its fault. Until it holds a player it answers nothing, and the stage and league families answer
+// their rankings empty.
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -21,7 +23,7 @@ class BodyWriter;
 
 class RankingAnswers {
 public:
-    static constexpr int16_t kUnknownPlayer = 20001;
+    static constexpr int16_t kUnknownPlayer = 22003;
     // The countries whose flags the asset host serves, in the order the seeded players take them.
     static constexpr const char* kCountries[] = {"KR", "US", "JP", "DE", "FR", "GB", "BR"};
     static constexpr size_t kTopRows = 10;
@@ -58,6 +60,9 @@ public:
 
     RankingAnswers();
 
+    // Seven players of the served countries, a second apart, on cars of the grades one to six; the
+    // last without a crew.
+    static std::vector<Player> SeededPlayers();
     // The ranked players in rank order, the signed-in player left out.
     void SetPlayers(std::vector<Player> players);
     // The signed-in player and its rank among them (1 first, 0 unranked).

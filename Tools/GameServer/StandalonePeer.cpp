@@ -366,6 +366,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     own.carNo = 1101;
     own.carLevel = 1;
     own.raceTime = 63500;
+    lobby.Ranking().SetPlayers(RankingAnswers::SeededPlayers());
     lobby.Ranking().SetSignedIn(std::move(own), 4);
     lobby.Clan().SetInvitation(MailAnswers::kDefaultInvitation, kInvitingClan);
     lobby.Items().SetProduct(4, "clover_10", kCloverKey, 10);

@@ -29,6 +29,7 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 #include "Runtime/ScriptBindings/Tests/DestroyAllGameObjects.h"
@@ -137,7 +138,9 @@ WorldRankingScrollList::RankTable Ranking() {
     return table;
 }
 
+// A frame as the player loop runs one: time moves on, so the calls due next frame run.
 void RunFrame(const Orvex::FrameManagers& frame) {
+    frame.GetTime().Update();
     for (int32_t mode : {Orvex::DelayedCallManager::kRunFixedStep, Orvex::DelayedCallManager::kRunAfterUpdate,
                          Orvex::DelayedCallManager::kRunEndOfFrame})
         frame.GetDelayedCalls().Update(mode);
@@ -166,8 +169,7 @@ void BM_CloneRowTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_CloneRowTemplate)->Unit(benchmark::kMillisecond);
 
-// The top list's build of the 500 rows, frames run until it reports ready; the next build
-// destroys them as it starts.
+// The top list's build of the 500 rows, frames run until it reports ready, then the list emptied.
 void BM_ShowWorldRankingScrollList(benchmark::State& state) {
     Orvex::ScriptAssemblyManager& manager = StartRankingEngine();
     RankingScene scene;
@@ -182,12 +184,13 @@ void BM_ShowWorldRankingScrollList(benchmark::State& state) {
         for (int32_t frames = 0; !ready && frames < kFrameCap; ++frames)
             RunFrame(frame);
         complete = complete && ready && UIList::Count(scene.list->mScrollList) == kRows;
+        // Emptied as the baseline empties its grid, so both count the rows' destruction.
+        scene.list->RemoveScrollList();
+        RunFrame(frame);
     }
     if (!complete)
         state.SkipWithError("a build did not list every row");
     state.counters["rows"] = kRows;
-    scene.list->RemoveScrollList();
-    RunFrame(frame);
     DestroyEverything(manager);
 }
 BENCHMARK(BM_ShowWorldRankingScrollList)->Unit(benchmark::kMillisecond);

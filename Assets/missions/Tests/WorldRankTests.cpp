@@ -12,6 +12,12 @@
 #include "Assets/missions/WorldRankScreen.h"
 #include "Assets/missions/WorldRankScreens.h"
 #include "Assets/net/Components/AuthConnector.h"
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/net/Components/NetSender.h"
+#include "Assets/protocol/account/gc_ls_player_profile_ans.h"
+#include "Assets/protocol/account/gc_ls_player_profile_req.h"
+#include "Assets/protocol/account/player_profile.h"
+#include "Assets/protocol/garage/player_crew_table_info.h"
 #include "Assets/protocol/league/game_league_info.h"
 #include "Assets/protocol/league/player_world_rank_info.h"
 #include "Assets/protocol/league/player_world_rank_table_info.h"
@@ -68,6 +74,7 @@ protected:
         own.carNo = 2105;
         own.carLevel = 7;
         own.raceTime = 63500;
+        Lobby().Peer().Ranking().SetPlayers(Ranking::SeededPlayers());
         Lobby().Peer().Ranking().SetSignedIn(own, kOwnRank);
     }
     void TearDown() override {
@@ -380,6 +387,37 @@ TEST_F(WorldRankTest, SeasonScreenOpensOnARefusedLastSeasonAndTicksTheRewardRang
     EXPECT_EQ(probe.RowSpriteName(rewards, 1, "Sprite"), "comm_class_cup");
     // The back button's message component is added once however often the lists were rebuilt.
     EXPECT_EQ(Orvex::ManagedArrayGetLength(screen->m_goBackButton.GetComponentsInChildren<UIButtonMessage>()), 1);
+}
+
+TEST_F(WorldRankTest, PeerGivesTheProfileOfARankedPlayerOnly) {
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    const int64_t ranked = Ranking::SeededPlayers()[2].playerNo;
+    struct Asked {
+        bool answered = false;
+        int32_t result = 0;
+        std::shared_ptr<brask::protocol::player_profile> profile;
+    };
+    const auto ask = [this](int64_t playerNo) {
+        auto asked = std::make_shared<Asked>();
+        NetSender<brask::protocol::gc_ls_player_profile_req, brask::protocol::gc_ls_player_profile_ans> sender;
+        sender.GetReq()->GetRequestInfo()->SetPropTable(5, 1);
+        sender.GetReq()->SetPlayerNo(playerNo);
+        sender.GetReq()->SetMoneyInfo(PlayerDataManager::MoneySnapshot());
+        sender.Send([asked](const std::shared_ptr<brask::protocol::gc_ls_player_profile_ans>& ans) {
+            asked->answered = true;
+            asked->result = ans->GetResult();
+            asked->profile = ans->GetInfo();
+        });
+        EXPECT_TRUE(Lobby().RunUntil([asked] { return asked->answered; }));
+        return asked;
+    };
+    const auto known = ask(ranked);
+    ASSERT_EQ(known->result, 1);
+    EXPECT_EQ(known->profile->GetTextTable(403), u"Dash");
+    EXPECT_EQ(known->profile->GetPropTable(15108), 2) << "clan rank";
+    ASSERT_NE(known->profile->GetCrewTableInfo(), nullptr);
+    EXPECT_EQ(known->profile->GetCrewTableInfo()->GetCrewTable().Count(), 2u);
+    EXPECT_EQ(ask(ranked + 1)->result, Ranking::kUnknownPlayer);
 }
 
 TEST(WorldRankRows, SuffixOffsetFollowsTheRanksDigits) {
