@@ -151,6 +151,11 @@ void BM_CloneRowTemplate(benchmark::State& state) {
     Orvex::ScriptAssemblyManager& manager = StartRankingEngine();
     RankingScene scene;
     const Orvex::FrameManagers frame;
+    // The grid placed and scaled as the list places it, by one build emptied again, so that the
+    // clones stand where the list's rows do.
+    const OrvexEngine::ScriptBehaviour owner(scene.list);
+    owner.StartCoroutine(scene.list->ShowWorldRankingScrollList(WorldRankingScrollList::RankTable()).ToManagedObject());
+    RunFrame(frame);
     for (auto _ : state) {
         ListOf<GameObject>* rows = nullptr;
         for (int32_t at = 0; at < kRows; ++at) {
