@@ -5,6 +5,7 @@
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/missions/LeagueWorldRankCloseDoor.h"
+#include "Assets/missions/MissionScripts.h"
 #include "Assets/missions/RankingScrollList.h"
 #include "Assets/missions/Tests/MissionScene.h"
 #include "Assets/missions/Tests/MissionStageRoad.h"
@@ -28,6 +29,7 @@
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScrollView.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
@@ -387,6 +389,15 @@ TEST_F(WorldRankTest, SeasonScreenOpensOnARefusedLastSeasonAndTicksTheRewardRang
     EXPECT_EQ(probe.RowSpriteName(rewards, 1, "Sprite"), "comm_class_cup");
     // The back button's message component is added once however often the lists were rebuilt.
     EXPECT_EQ(Orvex::ManagedArrayGetLength(screen->m_goBackButton.GetComponentsInChildren<UIButtonMessage>()), 1);
+
+    // A tab's label takes the on colour with its toggle and the off colour without it.
+    const auto labelColour = [&] {
+        return UITools::FindChildComponent<UILabel>(OrvexEngine::ScriptBehaviour(screen->m_tgLast).gameObject(), "Label")->color;
+    };
+    screen->m_tgLast->set_value(true);
+    EXPECT_EQ(labelColour().b, 21.0f / 255.0f);
+    screen->m_tgLast->set_value(false);
+    EXPECT_EQ(labelColour().b, 46.0f / 255.0f);
 }
 
 TEST_F(WorldRankTest, PeerGivesTheProfileOfARankedPlayerOnly) {
@@ -418,6 +429,67 @@ TEST_F(WorldRankTest, PeerGivesTheProfileOfARankedPlayerOnly) {
     ASSERT_NE(known->profile->GetCrewTableInfo(), nullptr);
     EXPECT_EQ(known->profile->GetCrewTableInfo()->GetCrewTable().Count(), 2u);
     EXPECT_EQ(ask(ranked + 1)->result, Ranking::kUnknownPlayer);
+}
+
+// The stage's compact ranking as the content would lay it out: three top rows, three round the
+// player, and the player's own line.
+UIMissionSimpleWorldRank& CompactPanel(LobbyScene& lobby) {
+    auto& panel = *static_cast<UIMissionSimpleWorldRank*>(
+        lobby.AddObject("SimpleWorldRank", {"UIMissionSimpleWorldRank"}, kMissionsAssemblyName));
+    const GameObject root = OrvexEngine::ScriptBehaviour(&panel).gameObject();
+    const auto child = [](const GameObject& parent, const char* name) {
+        GameObject made(name);
+        made.transform().SetParent(parent.transform(), false);
+        return made;
+    };
+    for (const char* list : {"TopRankList", "PlayerRankList"}) {
+        const GameObject rows = child(root, list);
+        for (const char* number : {"1", "2", "3"}) {
+            const GameObject row = child(rows, number);
+            for (const char* label : {"Label_car_lv", "Label_nickname", "Label_rank_value", "Label_time_record"})
+                child(row, label).AddComponent<UILabel>();
+            child(row, "Sprite_carGrade").AddComponent<UISprite>();
+        }
+    }
+    const GameObject own = child(root, "PlayerRank");
+    child(own, "Label_nickname").AddComponent<UILabel>();
+    child(own, "Label_rank_value").AddComponent<UILabel>();
+    root.SetActive(false);
+    return panel;
+}
+
+TEST_F(WorldRankTest, CompactPanelTakesTheRowsRoundThePlayerFromTheirOwnTable) {
+    // Fourteen players with the player twelfth: the top table ends at 10, the rows round the player
+    // stand only in the surround table.
+    std::vector<Ranking::Player> players = Ranking::SeededPlayers();
+    const std::vector<Ranking::Player> more = Ranking::SeededPlayers();
+    players.insert(players.end(), more.begin(), more.end());
+    Lobby().Peer().Ranking().SetPlayers(players);
+    Ranking::Player own;
+    own.playerNo = kOwnPlayer;
+    own.nickname = u"Racer";
+    own.carNo = 3105;
+    own.carLevel = 7;
+    own.raceTime = 63500;
+    Lobby().Peer().Ranking().SetSignedIn(own, 12);
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    AuthConnector::playerID = kOwnPlayer;
+    UIMissionSimpleWorldRank& panel = CompactPanel(Lobby());
+    panel.ShowSimpleWorldRank(10, 1);
+    const GameObject root = OrvexEngine::ScriptBehaviour(&panel).gameObject();
+    ASSERT_TRUE(Lobby().RunUntil([&] { return root.activeSelf(); })) << "the panel never shows";
+    const auto text = [&](const char* path) {
+        return Text(UITools::FindChildComponent<UILabel>(root, path)->text);
+    };
+    EXPECT_EQ(text("TopRankList/1/Label_nickname"), "Blaze");
+    EXPECT_EQ(text("TopRankList/1/Label_car_lv"), "LV. 10");
+    EXPECT_EQ(text("TopRankList/1/Label_time_record"), "01:01.000");
+    EXPECT_EQ(Text(UITools::FindChildComponent<UISprite>(root, "TopRankList/3/Sprite_carGrade")->spriteName), "car_star_s_03");
+    EXPECT_EQ(text("PlayerRankList/1/Label_rank_value"), "11");
+    EXPECT_EQ(text("PlayerRankList/2/Label_nickname"), "Racer");
+    EXPECT_EQ(text("PlayerRankList/3/Label_rank_value"), "13");
+    EXPECT_EQ(text("PlayerRank/Label_nickname"), "Racer");
+    EXPECT_EQ(text("PlayerRank/Label_rank_value"), "12");
 }
 
 TEST(WorldRankRows, SuffixOffsetFollowsTheRanksDigits) {
