@@ -52,6 +52,8 @@ const std::vector<RankingShapeRow>& RankShapes() {
         {"gc_ls_player_stage_race_world_rank_req", RankKind::kStageRaceWorldRank, RankLayout::kPlayer, {kRankStageNo, kRaceNo, kCompressing}},
         {"gc_ls_player_mission_race_world_rank_req", RankKind::kMissionRaceWorldRank, RankLayout::kPlayer, {kMissionNo, kCompressing}},
         {"gc_ls_player_league_world_rank_req", RankKind::kLeagueWorldRank, RankLayout::kPlayer, {kRankLeagueNo, kCompressing}},
+        // A league track's: the track's keys as the league screen names them, compressing last.
+        {"gc_ls_player_league_race_world_rank_req", RankKind::kLeagueRaceWorldRank, RankLayout::kPlayer, {}},
         {"gc_ls_game_league_season_rank_table_req", RankKind::kSeasonRankTable, RankLayout::kGame, {kCompressing}},
         {"gc_ls_player_profile_req", RankKind::kProfile, RankLayout::kProfile, {kCompressing}},
     };
@@ -202,7 +204,8 @@ std::optional<std::vector<uint8_t>> RankingAnswers::AnswerBody(uint32_t id, cons
     if (!RankDecode(body, *shape, request)) {
         request.fault = "undecodable body";
         result = kRankMismatch;
-    } else if (KeysOf(request.header) != shape->keys) {
+    } else if (shape->keys.empty() ? request.header.empty() || request.header.back().first != kCompressing
+                                   : KeysOf(request.header) != shape->keys) {
         request.fault = "header out of order";
         result = kRankMismatch;
     }
@@ -233,7 +236,8 @@ std::vector<uint8_t> RankingAnswers::Build(const Request& request, int16_t resul
     switch (request.kind) {
     case RankKind::kStageRaceWorldRank:
     case RankKind::kMissionRaceWorldRank:
-    case RankKind::kLeagueWorldRank: {
+    case RankKind::kLeagueWorldRank:
+    case RankKind::kLeagueRaceWorldRank: {
         const std::vector<Player> ranking = success ? Ranking() : std::vector<Player>{};
         PutRankTable(writer, ranking, 1, kTopRows);
         const size_t own = m_SignedInRank > 0 ? std::min(static_cast<size_t>(m_SignedInRank), ranking.size()) : 0;

@@ -1,8 +1,8 @@
 // Tools/GameServer/RankingAnswers.h
 #pragma once
 // The lobby's world rankings and players' profiles, read and written from their byte layout: the
-// rankings of a stage race, a special mission, a league (the current and earlier seasons) and the
-// league's season rewards by rank range; and the profile of a ranked player. Every ranking ranks
+// rankings of a stage race, a special mission, a league (the current and earlier seasons), a league
+// track, and the league's season rewards by rank range; and the profile of a ranked player. Every ranking ranks
 // the seeded players in the order given, with the signed-in player among them at the place set
 // (none when unranked): its top table holds the first ranks, its surround table the two ranks above
 // and below the player's. A profile is given only of a seeded player or of the signed-in one; any
@@ -28,7 +28,9 @@ public:
     static constexpr const char* kCountries[] = {"KR", "US", "JP", "DE", "FR", "GB", "BR"};
     static constexpr size_t kTopRows = 10;
 
-    enum class Kind { kStageRaceWorldRank, kMissionRaceWorldRank, kLeagueWorldRank, kSeasonRankTable, kProfile };
+    enum class Kind {
+        kStageRaceWorldRank, kMissionRaceWorldRank, kLeagueWorldRank, kLeagueRaceWorldRank, kSeasonRankTable, kProfile
+    };
     struct Request {
         Kind kind = Kind::kStageRaceWorldRank;
         std::vector<std::pair<int16_t, int32_t>> header;

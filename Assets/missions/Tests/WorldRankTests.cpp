@@ -20,6 +20,8 @@
 #include "Assets/protocol/account/player_profile.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
 #include "Assets/protocol/league/game_league_info.h"
+#include "Assets/protocol/league/gc_ls_player_league_race_world_rank_ans.h"
+#include "Assets/protocol/league/gc_ls_player_league_race_world_rank_req.h"
 #include "Assets/protocol/league/player_world_rank_info.h"
 #include "Assets/protocol/league/player_world_rank_table_info.h"
 #include "Assets/startup/LoadMenuManager.h"
@@ -429,6 +431,28 @@ TEST_F(WorldRankTest, PeerGivesTheProfileOfARankedPlayerOnly) {
     ASSERT_NE(known->profile->GetCrewTableInfo(), nullptr);
     EXPECT_EQ(known->profile->GetCrewTableInfo()->GetCrewTable().Count(), 2u);
     EXPECT_EQ(ask(ranked + 1)->result, Ranking::kUnknownPlayer);
+}
+
+TEST_F(WorldRankTest, PeerRanksALeagueTrackWithThePlayerAmongItsRows) {
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    bool answered = false;
+    std::shared_ptr<brask::protocol::gc_ls_player_league_race_world_rank_ans> answer;
+    NetSender<brask::protocol::gc_ls_player_league_race_world_rank_req, brask::protocol::gc_ls_player_league_race_world_rank_ans> sender;
+    sender.GetReq()->GetRequestInfo()->SetPropTable(411, 3);
+    sender.GetReq()->GetRequestInfo()->SetPropTable(5, 1);
+    sender.GetReq()->SetMoneyInfo(PlayerDataManager::MoneySnapshot());
+    sender.Send([&](const std::shared_ptr<brask::protocol::gc_ls_player_league_race_world_rank_ans>& ans) {
+        answered = true;
+        answer = ans;
+    });
+    ASSERT_TRUE(Lobby().RunUntil([&] { return answered; }));
+    ASSERT_EQ(answer->GetResult(), 1);
+    EXPECT_EQ(answer->GetTopRankTableInfo()->GetPlayerRank(), kOwnRank);
+    EXPECT_EQ(answer->GetTopRankTableInfo()->GetRankTable().Count(), 8u);
+    const auto& around = answer->GetSurroundRankTableInfo()->GetRankTable();
+    ASSERT_NE(around.Find(kOwnRank), nullptr);
+    EXPECT_EQ(RankingScrollList::PlayerNoOf(**around.Find(kOwnRank)), kOwnPlayer);
+    EXPECT_EQ(around.Count(), 5u) << "two ranks above and below the player's";
 }
 
 // The stage's compact ranking as the content would lay it out: three top rows, three round the
