@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), {}, false});
     // The player registers under the nickname its verification accepted.
     lobby.SetNickname([&auth] { return auth->VerifiedNickname(); });
+    // The signed-in player's row of every ranking is the one its login named.
+    lobby.Ranking().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
     if (auth->GetPort() == 0 || lobby.GetPort() == 0) {
         std::fprintf(stderr, "no loopback listener could be opened\n");
         return 1;

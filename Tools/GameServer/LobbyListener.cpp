@@ -135,6 +135,8 @@ std::optional<std::vector<uint8_t>> LobbyListener::AnswerOnCards(Family& family,
 std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
     const std::optional<Kind> kind = KindOf(frame.id);
     if (!kind) {
+        if (const std::optional<std::vector<uint8_t>> ranking = m_Ranking.AnswerBody(frame.id, frame.body))
+            return m_Tables.Send(m_Key, *ranking);
         if (const std::optional<std::vector<uint8_t>> garage =
                 AnswerOnCards(m_Garage, [&] { return AnswerOnCars(m_Garage, frame); }))
             return m_Tables.Send(m_Key, *garage);

@@ -382,6 +382,15 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Items().SetCrewLevel(kHeldMechanic, 1);
     lobby.Garage().SetCrewSet({{kCrewSetKeys[0], 0}, {kCrewSetKeys[1], kHeldMechanic}, {kCrewSetKeys[2], 0}, {kCrewSetKeys[3], 0}});
     lobby.Clan().SeedStandalone();
+    // The player's row stands fourth of every ranking, among the seeded players.
+    RankingAnswers::Player own;
+    own.nickname = u"Player";
+    own.country = u"KR";
+    own.carNo = 1101;
+    own.carLevel = 1;
+    own.raceTime = 63500;
+    lobby.Ranking().SetPlayers(RankingAnswers::SeededPlayers());
+    lobby.Ranking().SetSignedIn(std::move(own), 4);
     lobby.Clan().SetInvitation(MailAnswers::kDefaultInvitation, kInvitingClan);
     lobby.Items().SetProduct(4, "clover_10", kCloverKey, 10);
     SeedGemShop(lobby.Items());

@@ -17,6 +17,7 @@
 // Special missions and practice
 
 // World rankings
+#include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
 
 // The league screens
 #include "Tools/ContentBuilder/GameContent/LeaguePrefab.h"
@@ -54,6 +55,9 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // Special missions and practice
 
                    // World rankings
+                   {"prefabs/uiworldrank/leagueworldrank", AddLeagueWorldRankScreenPrefab(prefabs)},
+                   {"prefabs/uiworldrank/missionworldrank", AddMissionWorldRankScreenPrefab(prefabs)},
+                   {"prefabs/uiworldrank/leagueseasonrank", AddLeagueSeasonRankScreenPrefab(prefabs)},
 
                    // The league screens
                    {"prefabs/uileague/league", AddLeagueScreenPrefab(prefabs)},
