@@ -190,6 +190,11 @@ void CupAnswers::EndCup() {
     m_Ended = true;
 }
 
+void CupAnswers::SetNotJoined(bool expert, int16_t classNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_NotJoined.insert({expert, classNo});
+}
+
 void CupAnswers::SetPlayerLevel(int32_t level) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_PlayerLevel = level;
@@ -302,6 +307,8 @@ std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const st
         --ChancesOf(cupClass);
         m_Open[serverKey] = {cupClass, static_cast<int16_t>(ValueOf(request.header, kCarNo))};
     }
+    if (request.answered == kSuccess && (request.kind == CupKind::kCupJoin || request.kind == CupKind::kExpertJoin))
+        m_NotJoined.erase(cupClass);
     if (request.answered == kSuccess && request.kind == CupKind::kRetry)
         ChancesOf(cupClass) = m_Cups.at(cupClass).retryCount;
     std::vector<uint8_t> answer = Build(request, request.answered, serverKey);
@@ -352,7 +359,13 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
         }
     };
     const auto putOwnRank = [&](bool expert) {
-        putClasses(expert, [&](const ClassKey& key, const Cup& cup) {
+        uint32_t joined = 0;
+        for (const auto& entry : m_Cups)
+            joined += success && entry.first.first == expert && m_NotJoined.count(entry.first) == 0 ? 1 : 0;
+        writer.Put(joined);
+        for (const auto& [key, cup] : m_Cups) {
+            if (!success || key.first != expert || m_NotJoined.count(key) != 0)
+                continue;
             const auto chance = m_Chances.find(key);
             writer.Put(key.second).Put(uint32_t{1}).Put(int16_t{1});
             PutProperties(writer,
@@ -360,7 +373,7 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                                {{kRemainChance, chance != m_Chances.end() ? chance->second : cup.chance},
                                 {kRaceRank, 1},
                                 {kRaceTime, 0}}));
-        });
+        }
     };
     for (const char* field = shape.fields; *field != '\0'; ++field) {
         switch (*field) {

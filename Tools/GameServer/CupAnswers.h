@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,8 @@ public:
     void SetCup(bool expert, int16_t classNo, Cup cup);
     // The cups are over: the pairs that report it answer 23204.
     void EndCup();
+    // The class is one the player has not joined: the rank summaries leave it out until a join.
+    void SetNotJoined(bool expert, int16_t classNo);
     // The player's level the joins are checked against; until set none is.
     void SetPlayerLevel(int32_t level);
 
@@ -110,6 +113,7 @@ private:
     std::map<ClassKey, int32_t> m_Chances;
     bool m_Ended = false;
     int32_t m_PlayerLevel = INT32_MAX;
+    std::set<ClassKey> m_NotJoined;
     int32_t m_NextServerKey = 9001;
     // The best time finished per class, which the next finish reports as the earlier record.
     std::map<ClassKey, int32_t> m_BestTimes;
