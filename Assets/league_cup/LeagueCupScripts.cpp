@@ -6,6 +6,12 @@
 // The league screens' classes.
 
 // The cup screens' classes.
+#include "Assets/league_cup/CupClassScrollItemManager.h"
+#include "Assets/league_cup/CupClassScrollItemTriger.h"
+#include "Assets/league_cup/CupDetailScrollItemManager.h"
+#include "Assets/league_cup/UICupClassScrollManager.h"
+#include "Assets/league_cup/UICupDetailScrollManager.h"
+#include "Assets/league_cup/UICupMain.h"
 
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
@@ -18,7 +24,9 @@ namespace Game {
 #define LEAGUE_CLASSES(X)
 
 // The cup screens and their lists.
-#define CUP_CLASSES(X)
+#define CUP_CLASSES(X)                                                                                         \
+    X(CupClassScrollItemTriger) X(CupClassScrollItemManager) X(CupDetailScrollItemManager)                     \
+    X(UICupClassScrollManager) X(UICupDetailScrollManager) X(UICupMain)
 
 LEAGUE_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CUP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)

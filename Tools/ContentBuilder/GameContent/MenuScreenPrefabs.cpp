@@ -21,6 +21,7 @@
 // The league screens
 
 // The cup screens
+#include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
 
 // The clan screens: frame, main screen, chest, no-clan, creation and search
 
@@ -57,6 +58,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // The league screens
 
                    // The cup screens
+                   {"prefabs/uicup/uichallengecup", AddCupMainScreenPrefab(prefabs)},
 
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
 
