@@ -3,6 +3,7 @@
 
 #include "Assets/kit/Waits.h"
 #include "Assets/ui/UITexture.h"
+#include "Assets/ui/UITweener.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Shader.h"
 #include "OrvexEngine/Api/Texture2D.h"
@@ -71,6 +72,14 @@ Orvex::ManagedObject* LoadTexture(Orvex::ScriptBehaviourLayout& owner, const cha
     return WaitForCoroutine(OrvexEngine::ScriptBehaviour(&owner),
                             bundles->LoadTexture(Orvex::ManagedStringFromUTF8(bundle),
                                                  Orvex::ManagedStringFromUTF8(name.c_str()), delivered));
+}
+
+void PlayFromStart(UITweener* tween, bool forward, float delay) {
+    if (tween == nullptr)
+        return;
+    tween->delay = delay;
+    tween->Play(forward);
+    tween->ResetToBeginning();
 }
 
 } // namespace Game::CupWidgets

@@ -14,6 +14,7 @@
 namespace Game {
 
 struct UITexture;
+struct UITweener;
 
 namespace CupWidgets {
 
@@ -32,6 +33,9 @@ OnTextureLoaded* DeliverTextureTo(UITexture* widget, bool pixelPerfect);
 // is missing or the load ended at once.
 Orvex::ManagedObject* LoadTexture(Orvex::ScriptBehaviourLayout& owner, const char* bundle, const std::string& name,
                                   OnTextureLoaded* delivered);
+
+// Played in its direction from the start of that direction, after the delay.
+void PlayFromStart(UITweener* tween, bool forward, float delay);
 
 // The rank change shown for a player: from an empty remembered time, the players now behind with a
 // time; else the places gained since the remembered rank (none without one).

@@ -11,6 +11,7 @@
 #include "Assets/league_cup/CupDetailScrollItemManager.h"
 #include "Assets/league_cup/UICupClassScrollManager.h"
 #include "Assets/league_cup/UICupDetailScrollManager.h"
+#include "Assets/league_cup/UICupHistory.h"
 #include "Assets/league_cup/UICupMain.h"
 
 #include "Assets/shop/ShopScripts.h"
@@ -26,7 +27,7 @@ namespace Game {
 // The cup screens and their lists.
 #define CUP_CLASSES(X)                                                                                         \
     X(CupClassScrollItemTriger) X(CupClassScrollItemManager) X(CupDetailScrollItemManager)                     \
-    X(UICupClassScrollManager) X(UICupDetailScrollManager) X(UICupMain)
+    X(UICupClassScrollManager) X(UICupDetailScrollManager) X(UICupMain) X(UICupHistory)
 
 LEAGUE_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CUP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)

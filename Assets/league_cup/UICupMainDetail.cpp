@@ -25,6 +25,7 @@ namespace {
 
 using Common::PopupType;
 using CupTexts::Localize;
+using CupWidgets::PlayFromStart;
 using CupWidgets::Show;
 using OrvexEngine::GameObject;
 
@@ -34,15 +35,6 @@ constexpr float kSlideDelay = 0.3f;
 template <typename Tween>
 Tween* TweenOn(const GameObject& object) {
     return object ? object.GetComponent<Tween>() : nullptr;
-}
-
-// Played in its direction from the start of that direction, after the delay.
-void PlayFromStart(UITweener* tween, bool forward, float delay) {
-    if (tween == nullptr)
-        return;
-    tween->delay = delay;
-    tween->Play(forward);
-    tween->ResetToBeginning();
 }
 
 void ShowTabs(UICupMain& screen, bool on) {

@@ -5,6 +5,7 @@
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/ExpertCupManager.h"
 #include "Assets/league_cup/UICupClassScrollManager.h"
+#include "Assets/league_cup/UICupHistory.h"
 #include "Assets/league_cup/UICupMainScreen.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UITools.h"
@@ -18,6 +19,10 @@ namespace Game {
 CupScene::CupScene() = default;
 
 CupScene::~CupScene() {
+    if (const OrvexEngine::GameObject history = m_Lobby.Find("UIChallengeCupHistory(Clone)"))
+        OrvexEngine::Object::DestroyImmediate(history);
+    UICupHistory::playerMgrInstance = nullptr;
+    UICupHistory::shopUIManager = nullptr;
     if (UICupMain* screen = Screen())
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(screen).gameObject());
     UICupMain::playerMgrInstance = nullptr;
@@ -30,6 +35,7 @@ bool CupScene::ShowLobby() {
     Cups().SetPlayerLevel(m_Lobby.Player().level);
     m_Lobby.Start();
     m_Lobby.AddScreenPrefab("prefabs/uicup/uichallengecup", &Orvex::AddCupMainScreenPrefab);
+    m_Lobby.AddScreenPrefab("prefabs/uicup/uichallengecuphistory", &Orvex::AddCupHistoryScreenPrefab);
     m_Lobby.AddObject("Cups", {"CupManager", "ExpertCupManager"}, kDataAssemblyName);
     // The selections outlive the screens: each test starts without one.
     CupManager::get_instance()->State().mSelectClassNo = -1;

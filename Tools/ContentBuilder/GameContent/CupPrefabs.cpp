@@ -3,6 +3,7 @@
 
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/league_cup/LeagueCupScripts.h"
+#include "Assets/league_cup/UICupHistoryScreen.h"
 #include "Assets/league_cup/UICupMainScreen.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/EventDelegate.h"
@@ -61,6 +62,7 @@ constexpr CupLook kScreenLooks[] = {
     {"Panel_top/Trophy", 120, 0, 0, 0},
     {"Panel_top/Trophy/Label_count", 0, 12, 120, 26},
     {"Panel_top/Trophy/Button", 0, 0, 120, 48},
+    {"Panel_top/Trophy/Sprite_pressed", 0, 0, 120, 48},
     {"Panel_top/Coin", 260, 0, 0, 0},
     {"Panel_top/Coin/Label_count", 0, 12, 120, 26},
     {"Panel_top/Coupon", 400, 0, 0, 0},
@@ -531,6 +533,52 @@ GameObject* AddCupMainScreenPrefab(DemoContent& prefab) {
     if (!placed || !builder.Finish() || !PlaceLists(layout, content, *root, *item, *row) ||
         !PlaceDummyParent(layout, content, *root) || !DressParts(layout, content, *root, *screen))
         return nullptr;
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kCupDepth;
+    root->SetActive(true);
+    for (ScriptBehaviour* component : components)
+        component->SetEnabled(true);
+    return root;
+}
+
+GameObject* AddCupHistoryScreenPrefab(DemoContent& prefab) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    GameObject* root = prefab.AddGameObject("UIChallengeCupHistory");
+    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* screen = prefab.AddScript(*root, Game::kLeagueCupAssemblyName, "", "UICupHistory");
+    if (panel == nullptr || screen == nullptr ||
+        !DemoData::AddCellArt(prefab, *root, art, kCupAtlasName, kCupAtlasSprites, kCupAtlasCells) ||
+        !DemoContent::SetScriptReference(*screen, "atlasCup", *art.atlas))
+        return nullptr;
+    art.atlas->GetGameObject()->SetName(kCupAtlasName);
+    GameObject* templates = prefab.AddGameObject("Templates", root);
+    GameObject* item = AddClassItem(prefab, *templates, art, components);
+    GameObject* row = AddRankRow(prefab, *templates, art, components);
+    if (item == nullptr || row == nullptr)
+        return nullptr;
+    DemoData::SetPanelShown(*panel);
+    components.insert(components.end(), {panel, screen});
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *root, Game::kUICupHistoryScreen,
+                                *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    bool placed = PlaceDescribed(layout, Game::UICupHistoryScreen::kWidgets, kScreenLooks, 10);
+    for (const Game::ScreenButton& button : Game::UICupHistoryScreen::kButtons) {
+        const CupLook* look = LookOf(kScreenLooks, button.path);
+        placed = look != nullptr &&
+                 layout.Place(button.path, {look->x, look->y, float(look->width), float(look->height)}) != nullptr &&
+                 placed;
+    }
+    if (!placed || !builder.Finish() || !PlaceLists(layout, content, *root, *item, *row) ||
+        !PlaceDummyParent(layout, content, *root))
+        return nullptr;
+    for (const char* path : {Game::UICupMainScreen::kBackMain, Game::UICupMainScreen::kBackDetail}) {
+        GameObject* back = ObjectAt(content, *root, path);
+        if (back == nullptr || !DemoData::AddTouchBox(prefab, *back, 140, 56))
+            return nullptr;
+        DressButton(layout, back, "Back", 140, 56);
+    }
+    DressButton(layout, ObjectAt(content, *root, "Panel_top/Trophy/Button"), "+", 56, 48);
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kCupDepth;
     root->SetActive(true);
     for (ScriptBehaviour* component : components)

@@ -32,5 +32,7 @@ inline constexpr const char* kCupAtlasName = "UICupAtlas";
 // atlas, with the class item and the rank row the lists copy under an inactive holder of its own.
 // Null, with a line, when a script is missing or the layout strays from a description.
 GameObject* AddCupMainScreenPrefab(DemoContent& prefab);
+// The cup history "UICup"/"UIChallengeCupHistory", in the same art, with the same templates.
+GameObject* AddCupHistoryScreenPrefab(DemoContent& prefab);
 
 } // namespace Orvex

@@ -59,6 +59,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
 
                    // The cup screens
                    {"prefabs/uicup/uichallengecup", AddCupMainScreenPrefab(prefabs)},
+                   {"prefabs/uicup/uichallengecuphistory", AddCupHistoryScreenPrefab(prefabs)},
 
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
 
