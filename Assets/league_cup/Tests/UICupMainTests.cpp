@@ -3,6 +3,8 @@
 #include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/ExpertCupManager.h"
+#include "Assets/data/RankData.h"
+#include "Assets/league_cup/UICupClassScrollManager.h"
 #include "Assets/league_cup/CupWidgets.h"
 #include "Assets/league_cup/Tests/CupScene.h"
 #include "Assets/league_cup/UICupMainScreen.h"
@@ -137,6 +139,30 @@ TEST_F(CupClasses, ASelectionLeftSetEntersItsDetailOrFallsBackToTheList) {
     EXPECT_TRUE(m_Scene.Screen()->m_goCupClassScrollView.activeSelf());
     EXPECT_EQ(CupManager::get_instance()->State().mSelectClassNo, -1);
     EXPECT_FALSE(m_Scene.Screen()->m_goStartButton.activeSelf());
+}
+
+// Class 1 stays listed while coupons are left to win; without it the basic cup tells once that it
+// closed, and the local records keep that it was told.
+TEST_F(CupClasses, ClassOneClosesWithItsCouponsAndItsNoticeShowsOnce) {
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    CupManager::get_instance()->State().t1CouponAcquireCnt = 3;
+    const OrvexEngine::GameObject lobby = OrvexEngine::ScriptBehaviour(m_Scene.Lobby().Screen()).gameObject();
+    ASSERT_TRUE(LobbyScene::Click(lobby, "PanelBot/Cup"));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return m_Scene.Triger(2) != nullptr && PopupReading::SingleShown(Popup(m_Scene)); }));
+    EXPECT_EQ(m_Scene.Triger(1), nullptr) << "3 of 3 coupons won";
+    EXPECT_FALSE(m_Scene.Screen()->enableClick);
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
+    EXPECT_TRUE(m_Scene.Screen()->enableClick);
+    EXPECT_TRUE(RankData::get_instance()->IsT1ClosedPopupShown()) << "kept as shown";
+
+    CupManager::get_instance()->State().t1CouponAcquireCnt = 2;
+    UICupMain& screen = *m_Scene.Screen();
+    screen.DestroyClassItem();
+    auto ended = std::make_shared<int32_t>(0);
+    screen.ClassList()->add_onShowCupClassEnd(MakeDelegate<OnShowCupClassEnd>(ended, [](int32_t& count) { ++count; }));
+    screen.ClassList()->ShowCupClass();
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return *ended != 0; }));
+    EXPECT_NE(m_Scene.Triger(1), nullptr) << "2 of 3 coupons won";
 }
 
 } // namespace
