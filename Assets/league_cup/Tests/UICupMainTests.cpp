@@ -132,7 +132,18 @@ TEST_F(CupClasses, ATrophyCupChargesTrophiesAndLeavesTheCoins) {
 
 // A class left selected (the way back from a race) opens straight into its detail; a selection
 // whose class the list lacks falls back to the main state with taps on.
-TEST_F(CupClasses, ASelectionLeftSetEntersItsDetailOrFallsBackToTheList) {
+TEST_F(CupClasses, ASelectionLeftSetEntersThatClassesDetail) {
+    m_Scene.Lobby().Player().level = 10;
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    CupManager::get_instance()->State().mSelectClassNo = 2;
+    ASSERT_TRUE(m_Scene.PressCup()) << "the joined class 2's detail, as after its race";
+    EXPECT_TRUE(m_Scene.Screen()->m_goStartButton.activeSelf());
+    EXPECT_FALSE(m_Scene.Screen()->m_goCupClassScrollView.activeSelf());
+    EXPECT_EQ(CupManager::get_instance()->State().mSelectClassNo, 2);
+    EXPECT_FALSE(m_Scene.Screen()->m_goCupPointGroup.activeSelf()) << "the detail hides the point level";
+}
+
+TEST_F(CupClasses, ASelectionLeftSetWhoseClassIsGoneFallsBackToTheList) {
     ASSERT_TRUE(m_Scene.ShowLobby());
     CupManager::get_instance()->State().mSelectClassNo = 4;
     ASSERT_TRUE(m_Scene.PressCup());
