@@ -64,13 +64,18 @@ TEST_F(CupClasses, ShowsEachClassInTheStateTheLevelAndSummaryGiveIt) {
     EXPECT_FALSE(m_Scene.Screen()->m_goLastResultButton.activeSelf()) << "the last-result button stays hidden";
 }
 
-TEST_F(CupClasses, ALockedClassTellsItsLevelAndKeepsTheGateWhileItsNoticeIsOpen) {
+// A locked class tells the level it opens at; pressed while a join's confirmation is open, it
+// passes no gate and opens nothing over it.
+TEST_F(CupClasses, ALockedClassTellsItsLevelOnlyThroughTheGate) {
     ASSERT_TRUE(m_Scene.Open());
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1)));
+    ASSERT_TRUE(PopupReading::ChooseShown(Popup(m_Scene)));
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(2)));
+    EXPECT_FALSE(PopupReading::SingleShown(Popup(m_Scene))) << "the confirmation holds the gate";
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kLeftButton));
+    EXPECT_TRUE(m_Scene.Screen()->enableClick);
     ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(2)));
     EXPECT_TRUE(PopupReading::SingleShown(Popup(m_Scene)));
-    EXPECT_FALSE(m_Scene.Screen()->enableClick);
-    // A second press on the locked class while its notice is open does not pass the gate.
-    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(2)));
     EXPECT_FALSE(m_Scene.Screen()->enableClick);
     ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
     EXPECT_TRUE(m_Scene.Screen()->enableClick);
