@@ -4,6 +4,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/ExpertCupManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/hub/PartytrackData.h"
 #include "Assets/league_cup/UICupClassScrollManager.h"
 #include "Assets/league_cup/CupWidgets.h"
 #include "Assets/league_cup/Tests/CupScene.h"
@@ -114,6 +115,7 @@ TEST_F(CupClasses, JoiningACoinCupChargesThePeerAndOpensTheDetail) {
               1)
         << "the player's own row";
     EXPECT_EQ(CupManager::get_instance()->State().mSelectClassNo, 1);
+    EXPECT_TRUE(Party::PartytrackData::instance().IsItPlayedBefore(Activity::FIRST_CUP_JOIN));
 
     ASSERT_TRUE(CupScene::ClickMessage(screen.m_goStartButton));
     ASSERT_TRUE(m_Scene.Lobby().RunUntil([] { return GameManager::mRaceMode == GameManager::RACE_CHALLENGE; }));
