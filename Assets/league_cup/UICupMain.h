@@ -38,7 +38,6 @@ struct ShopCloseButtnClicked;
 struct ShopUIManager;
 struct UICupClassScrollManager;
 struct UICupDetailScrollManager;
-struct EventDelegate;
 
 struct UICupMain : Orvex::ScriptBehaviourLayout {
     static inline PlayerDataManager* playerMgrInstance = nullptr;
