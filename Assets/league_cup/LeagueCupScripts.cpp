@@ -8,6 +8,13 @@
 #include "Assets/league_cup/UILeague.h"
 
 // The cup screens' classes.
+#include "Assets/league_cup/CupClassScrollItemManager.h"
+#include "Assets/league_cup/CupClassScrollItemTriger.h"
+#include "Assets/league_cup/CupDetailScrollItemManager.h"
+#include "Assets/league_cup/UICupClassScrollManager.h"
+#include "Assets/league_cup/UICupDetailScrollManager.h"
+#include "Assets/league_cup/UICupHistory.h"
+#include "Assets/league_cup/UICupMain.h"
 
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
@@ -20,7 +27,9 @@ namespace Game {
 #define LEAGUE_CLASSES(X) X(UILeague)
 
 // The cup screens and their lists.
-#define CUP_CLASSES(X)
+#define CUP_CLASSES(X)                                                                                         \
+    X(CupClassScrollItemTriger) X(CupClassScrollItemManager) X(CupDetailScrollItemManager)                     \
+    X(UICupClassScrollManager) X(UICupDetailScrollManager) X(UICupMain) X(UICupHistory)
 
 LEAGUE_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CUP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)

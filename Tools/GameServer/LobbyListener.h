@@ -99,7 +99,7 @@ public:
     NoticeAnswers& Notices() { return m_Notices; }
     OptionsAnswers& Options() { return m_Options; }
     RankingAnswers& Ranking() { return m_Ranking; }
-    // From now on the families that charge and pay (garage, stage, items, clan, mailbox, the daily
+    // From now on the families that charge and pay (garage, stage, items, clan, cups, mailbox, the daily
     // rewards, the review reward, achievements) hold one money record, starting from these balances, so what one
     // pays another sees; until then each keeps its own, as a test seeds it.
     void ShareBalances(std::vector<int32_t> balances);

@@ -8,6 +8,7 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/garage/GarageScreenScripts.h"
+#include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/data/Tests/ReleasedDataManagers.h"
 #include "Assets/hub/MirvenHubBridge.h"

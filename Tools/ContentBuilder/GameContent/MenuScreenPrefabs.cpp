@@ -23,6 +23,7 @@
 #include "Tools/ContentBuilder/GameContent/LeaguePrefab.h"
 
 // The cup screens
+#include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
 
 // The clan screens: frame, main screen, chest, no-clan, creation and search
 
@@ -63,6 +64,8 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uileague/league", AddLeagueScreenPrefab(prefabs)},
 
                    // The cup screens
+                   {"prefabs/uicup/uichallengecup", AddCupMainScreenPrefab(prefabs)},
+                   {"prefabs/uicup/uichallengecuphistory", AddCupHistoryScreenPrefab(prefabs)},
 
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
 

@@ -6,6 +6,7 @@
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/lobby/LobbyScripts.h"
+#include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/missions/MissionScripts.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/car/CarScripts.h"

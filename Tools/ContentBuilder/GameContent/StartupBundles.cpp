@@ -12,6 +12,7 @@
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/TextAsset.h"
 #include "Tools/ContentBuilder/BundleList/BundleListGenerator.h"
+#include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/GachaBackgrounds.h"
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
@@ -502,6 +503,17 @@ constexpr const char* kEnglishText =
     "LABEL_GRADE_SAME = Stayed\n"
 
     // The cup screens.
+    "CUI_TYPE_EXPERT = Expert cup\n"
+    "CUI_POPUP_INVALID_CUP_NO = This cup has ended. A new cup begins soon.\n"
+    "CUI_T1_CLOSED = You have won every coupon of class 1: it is closed for you this season.\n"
+    "CUI_POPUP_JOIN_EXPLAIN = Join this cup for {1} {0}? Cars of grade {2} race in it.\n"
+    "CUI_EXPERT_POPUP_JOIN_EXPLAIN = Join this expert cup for {1} {0}?\n"
+    "TROPHY = trophies\n"
+    "CUI_POPUP_NOT_ENOUGH_USER_LV = This cup opens at level {0}.\n"
+    "LABEL_EMPTY_CAR = You need a car of grade {0} for this cup.\n"
+    "CUI_RETRY_TITLE = More races\n"
+    "CUI_RETRY_NEED_TROPHY = You need {1} {0} for more races.\n"
+    "CUI_RETRY_DETAIL = Spend {1} {0} for {2} more races?\n"
 
     // The clan screens: frame, main screen, chest, no-clan, creation and search.
 
@@ -607,6 +619,7 @@ std::string AtlasTextureContainer() {
                    {"UILeagueAtlas", DemoData::kTitleAtlasCells},
 
                    // The cup screens
+                   {kCupAtlasName, kCupAtlasCells},
 
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
 
