@@ -3,6 +3,7 @@
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/missions/MissionScripts.h"
 // The league screens' classes.
 #include "Assets/league_cup/LeagueRankCloser.h"
 #include "Assets/league_cup/UILeague.h"
@@ -55,6 +56,8 @@ void RegisterLeagueCupScripts() {
     // The common pop-up and the shop, whose classes the screens' fields name.
     RegisterShopScripts();
     RegisterUICommonScripts();
+    // The missions' assembly, whose rank screens the league opens and whose list event the cup's lists raise.
+    RegisterMissionScripts();
     domain->RegisterImage("Assembly-LeagueCup", kLeagueCupAssemblyName, &DefineLeagueCupScripts);
 }
 

@@ -5,6 +5,7 @@
 // written once the rows have read it, and one end event once every row has reported ready.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/ScriptClass.h"
+#include "Assets/missions/OnListReady.h"
 #include "OrvexEngine/Api/GameObject.h"
 
 #include <cstdint>
@@ -19,8 +20,6 @@ class player_expert_cup_class_rank_table_info;
 namespace Game {
 
 struct CupDetailScrollItemManager;
-
-struct OnListReady : Delegate<void()> {};
 
 struct UICupDetailScrollManager : Orvex::ScriptBehaviourLayout {
     OrvexEngine::GameObject m_goCupDetailScrollItem;

@@ -327,7 +327,6 @@ ORVEX_SCRIPT_CLASS(UICupClassScrollManager) {
 }
 
 ORVEX_SCRIPT_CLASS(UICupDetailScrollManager) {
-    DefineDelegate<OnListReady>(image, nameSpace, "OnListReady");
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UICupDetailScrollManager")
         ORVEX_SERIALIZED_FIELD(m_goCupDetailScrollItem)
         ORVEX_FIELD(totalRankTableCnt)

@@ -11,6 +11,7 @@
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/NativeHandle.h"
+#include "Assets/missions/OnListReady.h"
 #include "Assets/race_ui/results/WorldRankingScrollList.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/BehaviourClasses.h"
@@ -24,8 +25,6 @@
 namespace Game {
 
 struct UITexture;
-
-struct OnListReady : Delegate<void()> {};
 
 struct RankingScrollList : Orvex::ScriptBehaviourLayout {
     using RankTable = WorldRankingScrollList::RankTable;

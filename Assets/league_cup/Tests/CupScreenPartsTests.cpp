@@ -22,7 +22,8 @@
 #include <gtest/gtest.h>
 
 namespace Game {
-namespace {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace cup_parts_tests {
 
 using brask::prop;
 using namespace brask::protocol;
@@ -171,5 +172,5 @@ TEST_F(CupScreenParts, ARetryBuysTheClassesChancesAndThePipsFollow) {
     EXPECT_TRUE(screen.enableClick);
 }
 
-} // namespace
+} // namespace cup_parts_tests
 } // namespace Game

@@ -18,7 +18,8 @@
 #include <gtest/gtest.h>
 
 namespace Game {
-namespace {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace cup_main_tests {
 
 using Kind = Orvex::CupAnswers::Kind;
 using CupWidgets::SpriteOf;
@@ -183,5 +184,5 @@ TEST_F(CupClasses, ClassOneClosesWithItsCouponsAndItsNoticeShowsOnce) {
     EXPECT_NE(m_Scene.Triger(1), nullptr) << "2 of 3 coupons won";
 }
 
-} // namespace
+} // namespace cup_main_tests
 } // namespace Game
