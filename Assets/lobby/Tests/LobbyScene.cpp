@@ -1,5 +1,6 @@
 // Assets/lobby/Tests/LobbyScene.cpp
 #include "Assets/lobby/Tests/LobbyScene.h"
+#include "Assets/league_cup/LeagueCupScripts.h"
 
 #include "Assets/clan/ClanScripts.h"
 #include "Assets/data/DataManager.h"
@@ -121,7 +122,7 @@ LobbyScene::LobbyScene()
                                              kStartupAssemblyName, kRaceHudDisplaysAssemblyName,
                                              kRaceResultsAssemblyName, kUICommonAssemblyName,
                                              kShopAssemblyName, kClanAssemblyName, kGarageScreensAssemblyName,
-                                             kMissionsAssemblyName,
+                                             kMissionsAssemblyName, kLeagueCupAssemblyName,
                                              // The garage's screens: the catalogue slots' and the collection's triggers.
                                              kGarageAssemblyName})) {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, m_Resources.get());

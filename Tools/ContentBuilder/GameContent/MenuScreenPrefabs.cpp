@@ -19,6 +19,7 @@
 // World rankings
 
 // The league screens
+#include "Tools/ContentBuilder/GameContent/LeagueHistoryPrefabs.h"
 
 // The cup screens
 
@@ -55,6 +56,8 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // World rankings
 
                    // The league screens
+                   {"prefabs/uileague/leaguehistory", AddLeagueHistoryScreenPrefab(prefabs)},
+                   {"prefabs/uileague/leaguehistorydetail", AddLeagueHistoryDetailScreenPrefab(prefabs)},
 
                    // The cup screens
 

@@ -4,6 +4,7 @@
 #include "Assets/data/DataScripts.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
+#include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/lobby/LobbyScripts.h"
 #include "Assets/missions/MissionScripts.h"
 #include "Assets/net/Components/NetScripts.h"
@@ -129,7 +130,7 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
                                     Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
                                     Game::kUICommonAssemblyName, Game::kShopAssemblyName, Game::kClanAssemblyName,
-                                    Game::kGarageScreensAssemblyName, Game::kMissionsAssemblyName,
+                                    Game::kGarageScreensAssemblyName, Game::kMissionsAssemblyName, Game::kLeagueCupAssemblyName,
                                     Game::kLobbyAssemblyName}))
         return false;
     BuildSettings::StringList levels;

@@ -15,6 +15,7 @@
 #include "Tools/ContentBuilder/GameContent/GachaBackgrounds.h"
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
+#include "Tools/ContentBuilder/GameContent/LeagueHistoryPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -473,6 +474,18 @@ constexpr const char* kEnglishText =
     // World rankings.
 
     // The league screens.
+    "LABEL_SEASON = Season #\n"
+    "LABEL_GRADE_UP = Promoted\n"
+    "LABEL_GRADE_SAME = Stayed\n"
+    "LABEL_GRADE_DOWN = Relegated\n"
+    "LEVEL_1 = Class 1\n"
+    "LEVEL_2 = Class 2\n"
+    "LEVEL_3 = Class 3\n"
+    "LEVEL_4 = Class 4\n"
+    "LEVEL_5 = Class 5\n"
+    "LEVEL_6 = Class 6\n"
+    "LEVEL_7 = Class 7\n"
+    "LUI_LEAGUE_END = This league has ended. A new one starts soon.\n"
 
     // The cup screens.
 
@@ -576,6 +589,7 @@ std::string AtlasTextureContainer() {
                    // World rankings
 
                    // The league screens
+                   {"UILeagueAtlas", kLeagueHistoryAtlasCells},
 
                    // The cup screens
 
