@@ -32,8 +32,8 @@ using Common::PopupType;
 using OrvexEngine::GameObject;
 namespace W = LeagueHistoryWidgets;
 
-constexpr const char* kLeagueAtlasTexture = "UILeagueAtlas";
-constexpr int16_t kLeagueEnded = 23203;
+constexpr const char* kHistoryAtlasTexture = "UILeagueAtlas";
+constexpr int16_t kHistoryLeagueEnded = 23203;
 
 // The league history's answer for the list, dropped when the list went meanwhile.
 ResultCallback HistoryAnswer(UILeagueHistory* screen) {
@@ -79,7 +79,7 @@ void UILeagueHistory::OnDestroy() {
 
 Orvex::ManagedCoroutine UILeagueHistory::LoadAtlas() {
     co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(this),
-                              LoadAtalsTexture(atlasLeague, Orvex::ManagedStringFromUTF8(kLeagueAtlasTexture)));
+                              LoadAtalsTexture(atlasLeague, Orvex::ManagedStringFromUTF8(kHistoryAtlasTexture)));
     Start2();
 }
 
@@ -120,7 +120,7 @@ void UILeagueHistory::OnSummary(int32_t result) {
         Game::StartCoroutine<&UILeagueHistory::SetSummary>(*this);
         return;
     }
-    if (result == kLeagueEnded) {
+    if (result == kHistoryLeagueEnded) {
         m_popupSubscription.Subscribe(popupUIManager, this, &UILeagueHistory::OnOkBtn, nullptr);
         if (popupUIManager != nullptr)
             popupUIManager->OpenSinglePopup(Localization::Localize("TITLE_LEAGUE"), Localization::Localize("LUI_LEAGUE_END"),

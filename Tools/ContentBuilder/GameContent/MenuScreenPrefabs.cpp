@@ -19,6 +19,7 @@
 // World rankings
 
 // The league screens
+#include "Tools/ContentBuilder/GameContent/LeaguePrefab.h"
 #include "Tools/ContentBuilder/GameContent/LeagueHistoryPrefabs.h"
 
 // The cup screens
@@ -56,6 +57,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // World rankings
 
                    // The league screens
+                   {"prefabs/uileague/league", AddLeagueScreenPrefab(prefabs)},
                    {"prefabs/uileague/leaguehistory", AddLeagueHistoryScreenPrefab(prefabs)},
                    {"prefabs/uileague/leaguehistorydetail", AddLeagueHistoryDetailScreenPrefab(prefabs)},
 
