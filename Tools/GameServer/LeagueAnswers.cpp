@@ -239,7 +239,7 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
             PutProperties(writer.Put(race->first), track);
         }
         if (amateur)
-            PutEmptyTables(writer, 2);
+            PutAmateurRewards(writer, success);
         else
             PutLeagueRewards(writer, success);
     };

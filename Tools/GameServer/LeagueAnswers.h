@@ -100,6 +100,13 @@ public:
         // The class rewards (class -1 a filler) and the season's rank ranges.
         std::map<int16_t, Rewards> classRewards;
         std::vector<SeasonRange> seasonRewards;
+        // The amateur league's achievement grades, in this order: each grade's time limit and items.
+        struct Achieve {
+            int16_t grade = 0;
+            int32_t raceTime = 0;
+            Items items;
+        };
+        std::vector<Achieve> achieves;
     };
 
     LeagueAnswers();
@@ -153,6 +160,8 @@ private:
     // The history summary's and the standings' tables, empty for a refused request.
     void PutHistorySummary(BodyWriter& writer, bool success) const;
     void PutHistoryStandings(BodyWriter& writer, const Request& request, bool success) const;
+    // The amateur league definition's reward table: the rank rewards and the achievement grades.
+    void PutAmateurRewards(BodyWriter& writer, bool success) const;
 
     int32_t m_Progress = 1;
     int32_t m_LeagueNo = 7;
