@@ -5,6 +5,7 @@
 #include "Assets/kit/ScriptRegistration.h"
 // The league screens' classes.
 #include "Assets/league_cup/UILeague.h"
+#include "Assets/league_cup/UILeagueAmateur.h"
 #include "Assets/league_cup/UILeagueHistory.h"
 #include "Assets/league_cup/UILeagueHistoryDetail.h"
 #include "Assets/league_cup/UILeagueHistoryGrid.h"
@@ -19,7 +20,7 @@
 namespace Game {
 
 // The league, amateur league and league history screens and their parts.
-#define LEAGUE_CLASSES(X) X(UILeague) X(UILeagueHistory) X(UILeagueHistoryDetail) X(UILeagueHistoryGrid)
+#define LEAGUE_CLASSES(X) X(UILeague) X(UILeagueAmateur) X(UILeagueHistory) X(UILeagueHistoryDetail) X(UILeagueHistoryGrid)
 
 // The cup screens and their lists.
 #define CUP_CLASSES(X)

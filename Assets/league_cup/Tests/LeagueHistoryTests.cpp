@@ -27,6 +27,8 @@
 #include "Tools/ContentBuilder/GameContent/LeagueHistoryPrefabs.h"
 #include "Tools/GameServer/PeerBody.h"
 
+#include "Assets/league_cup/Tests/LeagueRowReading.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,20 +46,9 @@ using OrvexEngine::GameObject;
 
 constexpr int16_t kFailure = 10001;
 
-std::string Text(const GameObject& row, const char* path) {
-    const UILabel* label = UITools::FindChildComponent<UILabel>(row, path);
-    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
-}
-
-std::string Sprite(const GameObject& row, const char* path) {
-    const UISprite* sprite = UITools::FindChildComponent<UISprite>(row, path);
-    return sprite != nullptr ? Orvex::ManagedStringToUTF8(sprite->spriteName) : "(none)";
-}
-
-bool ShownAt(const GameObject& row, const char* path) {
-    const GameObject part = UITools::FindChild(row, path);
-    return part && part.activeInHierarchy();
-}
+using LeagueRowReading::ShownAt;
+using LeagueRowReading::Sprite;
+using LeagueRowReading::Text;
 
 std::string NameOf(const GameObject& object) {
     return Orvex::ManagedStringToUTF8(object.name());

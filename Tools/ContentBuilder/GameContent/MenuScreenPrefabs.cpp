@@ -58,6 +58,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
 
                    // The league screens
                    {"prefabs/uileague/league", AddLeagueScreenPrefab(prefabs)},
+                   {"prefabs/uileague/leagueamateur", AddLeagueAmateurScreenPrefab(prefabs)},
                    {"prefabs/uileague/leaguehistory", AddLeagueHistoryScreenPrefab(prefabs)},
                    {"prefabs/uileague/leaguehistorydetail", AddLeagueHistoryDetailScreenPrefab(prefabs)},
 
