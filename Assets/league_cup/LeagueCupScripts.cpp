@@ -4,6 +4,7 @@
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 // The league screens' classes.
+#include "Assets/league_cup/LeagueRankCloser.h"
 #include "Assets/league_cup/UILeague.h"
 #include "Assets/league_cup/UILeagueAmateur.h"
 #include "Assets/league_cup/UILeagueHistory.h"
@@ -40,6 +41,8 @@ void DefineLeagueCupScripts(Orvex::ManagedImage& image) {
 } // namespace
 
 void RegisterLeagueCupScripts() {
+    // The ranking screens opened over a league screen hand it its input back through this door.
+    LeagueRankCloser::Install();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kLeagueCupAssemblyName) != nullptr)
         return;

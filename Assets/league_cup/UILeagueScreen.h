@@ -145,8 +145,16 @@ inline constexpr struct {
                         {"prefab_league_down", "Clip_down"},
                         {"prefab_league_stay", "Clip_stay"}};
 
+// The buttons the dispatcher tells apart by their names: each sends "OnClick" with itself.
+inline constexpr const char* kDispatchedButtons[] = {"PanelTop/Texture/Back", "PanelTop/Texture/History",
+                                                     "PanelLeft/GO", "PanelLeft/ClsReward"};
+
 inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::trPanelBackground>("PanelBackground"),
+    Part(kDispatchedButtons[0]),
+    Part(kDispatchedButtons[1]),
+    Part(kDispatchedButtons[2]),
+    Part(kDispatchedButtons[3]),
     // The top bar.
     Bind<&C::goPanelTop>("PanelTop", kHidden),
     Part<UILabel>("PanelTop/Texture/Title"),
@@ -234,10 +242,6 @@ inline constexpr ScreenWidget kWidgets[] = {
 };
 
 inline constexpr ScreenButton kButtons[] = {
-    Click<&C::OnClick>("PanelTop/Texture/Back"),
-    Click<&C::OnClick>("PanelTop/Texture/History"),
-    Click<&C::OnClick>("PanelLeft/GO"),
-    Click<&C::OnClick>("PanelLeft/ClsReward"),
     Click<&C::OnClickWorldRankDetailButton>("PanelTrackRank/WorldRank"),
     Click<&C::OnClickSeasonRankDetailButton>("SeasonRank"),
     Click<&C::OnClickSeasonRewardButton>("SeasonRank/Reward"),

@@ -225,7 +225,9 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
         if (success && !amateur)
             properties.emplace_back(kLeagueNo, m_LeagueNo);
         if (success)
-            properties.insert(properties.end(), {{kCloseTime, kDefinitionsClose}, {kServerSideTime, ServerNow()}});
+            properties.insert(properties.end(),
+                              {{kCloseTime, m_Summary.closeInSeconds != 0 ? ServerNow() + m_Summary.closeInSeconds : kDefinitionsClose},
+                               {kServerSideTime, ServerNow()}});
         PutProperties(writer, properties);
         const bool races = success && (m_Progress == 2) == amateur;
         writer.Put(static_cast<uint32_t>(races ? m_Races.size() : 0));

@@ -78,6 +78,10 @@ public:
         Items items;
     };
     struct Summary {
+        // The player whose rows the world and season rankings hold; 0 for the race player's.
+        int64_t player = 0;
+        // The league closes that long after the peer's now; 0 keeps the definitions' far close.
+        int32_t closeInSeconds = 0;
         int32_t classNo = 1;
         // 0: the player had no class before.
         int32_t lastClassNo = 0;

@@ -93,7 +93,7 @@ void LeagueAnswers::SetSummary(Summary summary) {
 
 void LeagueAnswers::PutSummaryField(BodyWriter& writer, int field, bool success) const {
     const Summary& summary = m_Summary;
-    const int64_t player = m_Player.PlayerNo();
+    const int64_t player = summary.player != 0 ? summary.player : m_Player.PlayerNo();
     switch (success ? field : -1) {
     case 0:
         LeagueSummary::PutStandings(writer, summary.standings);

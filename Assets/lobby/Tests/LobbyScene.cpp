@@ -1,6 +1,5 @@
 // Assets/lobby/Tests/LobbyScene.cpp
 #include "Assets/lobby/Tests/LobbyScene.h"
-#include "Assets/league_cup/LeagueCupScripts.h"
 
 #include "Assets/clan/ClanScripts.h"
 #include "Assets/data/DataManager.h"
@@ -16,6 +15,7 @@
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/lobby/LobbyScripts.h"
 #include "Assets/missions/MissionScripts.h"
 #include "Assets/net/Common/Util.h"
@@ -122,7 +122,8 @@ LobbyScene::LobbyScene()
                                              kStartupAssemblyName, kRaceHudDisplaysAssemblyName,
                                              kRaceResultsAssemblyName, kUICommonAssemblyName,
                                              kShopAssemblyName, kClanAssemblyName, kGarageScreensAssemblyName,
-                                             kMissionsAssemblyName, kLeagueCupAssemblyName,
+                                             kMissionsAssemblyName,
+                                             kLeagueCupAssemblyName,
                                              // The garage's screens: the catalogue slots' and the collection's triggers.
                                              kGarageAssemblyName})) {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, m_Resources.get());

@@ -4,6 +4,7 @@
 #include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/league_cup/UILeagueAmateurScreen.h"
 #include "Assets/league_cup/UILeagueScreen.h"
+#include "Assets/kit/ScriptCalls.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui_common/SendClockManager.h"
@@ -191,16 +192,36 @@ Game::ScreenLook StackedRow(const std::string& path) {
     return {0, 150.0f - 50.0f * static_cast<float>(number), 400, 44};
 }
 
-bool PlacePath(LobbyLayout& layout, const DescribedPath& described) {
+bool IsDispatched(const std::string& path) {
+    for (const char* button : Game::UILeagueScreen::kDispatchedButtons)
+        if (path == button)
+            return true;
+    return false;
+}
+
+// A button the screen's dispatcher tells apart by its name: its click sends "OnClick" with itself.
+bool AddDispatchedButton(LobbyLayout& layout, GameObject& button, GameObject& screen, float width, float height) {
+    ScriptBehaviour* message = layout.Prefab().AddScript(button, Game::kUIAssemblyName, "", "UIButtonMessage");
+    if (message == nullptr || !DemoData::AddTouchBox(layout.Prefab(), button, width, height))
+        return false;
+    auto& sends = DemoData::LayoutOf<Game::UIButtonMessage>(*message);
+    sends.target = DemoData::HandleOf<OrvexEngine::GameObject>(screen);
+    sends.functionName = OrvexEngine::String(Game::ScriptMethodName<&Game::UILeague::OnClick>());
+    layout.Components().push_back(message);
+    return true;
+}
+
+bool PlacePath(LobbyLayout& layout, GameObject& screen, const DescribedPath& described) {
     const PathLook* look = LookOf(described.path);
     const Game::ScreenLook at = look != nullptr ? Game::ScreenLook{look->x, look->y, float(look->width), float(look->height)}
                                                 : StackedRow(described.path);
     const int32_t width = at.width > 0 ? int32_t(at.width) : 160;
     const int32_t height = at.height > 0 ? int32_t(at.height) : 26;
     const char* path = described.path.c_str();
-    if (described.button != nullptr) {
+    const bool dispatched = IsDispatched(described.path);
+    if (described.button != nullptr || dispatched) {
         GameObject* button = layout.Place(path, {at.x, at.y, float(width), float(height)});
-        if (button == nullptr)
+        if (button == nullptr || (dispatched && !AddDispatchedButton(layout, *button, screen, float(width), float(height))))
             return false;
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, height, 20});
         if (look != nullptr && look->caption != nullptr)
@@ -284,7 +305,7 @@ bool WireSandClocks(LobbyLayout& layout, MenuScreenContent& content, const std::
 bool WireNamedButtons(LobbyLayout& layout, ScriptBehaviour& screen, const std::vector<DescribedPath>& paths) {
     for (const DescribedPath& described : paths) {
         if (described.button == nullptr || described.button->method == nullptr ||
-            std::strcmp(*described.button->method, "OnClick") != 0)
+            std::strcmp(*described.button->method, "OnClick") != 0 || IsDispatched(described.path))
             continue;
         GameObject* button = layout.Place(described.path.c_str());
         ScriptBehaviour* sender =
@@ -326,7 +347,7 @@ GameObject* BuildLeaguePrefab(DemoContent& prefab, const char* name, const char*
     Walk(description, "", paths);
     bool placed = true;
     for (const DescribedPath& described : paths)
-        placed = PlacePath(layout, described) && placed;
+        placed = PlacePath(layout, *root, described) && placed;
     if (GameObject* background = layout.Place("PanelBackground"))
         layout.DecorationSprite(*background, "Sprite_bg", kSpriteWhite, {0, 0, 1024, 768, 0, kLeagueBand});
     placed = WireSandClocks(layout, content, paths) && placed;

@@ -130,7 +130,8 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
                                     Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
                                     Game::kUICommonAssemblyName, Game::kShopAssemblyName, Game::kClanAssemblyName,
-                                    Game::kGarageScreensAssemblyName, Game::kMissionsAssemblyName, Game::kLeagueCupAssemblyName,
+                                    Game::kGarageScreensAssemblyName, Game::kMissionsAssemblyName,
+                                    Game::kLeagueCupAssemblyName,
                                     Game::kLobbyAssemblyName}))
         return false;
     BuildSettings::StringList levels;
