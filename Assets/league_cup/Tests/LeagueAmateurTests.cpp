@@ -5,7 +5,10 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/kit/Delegate.h"
 #include "Assets/league_cup/UILeagueAmateur.h"
+#include "Assets/league_cup/Tests/LeagueScene.h"
 #include "Assets/league_cup/UILeagueAmateurScreen.h"
+#include "Assets/missions/LeagueWorldRankCloseDoor.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/lobby/UIMain.h"
 #include "Assets/net/Common/Util.h"
@@ -35,7 +38,7 @@ using OrvexEngine::GameObject;
 using Summary = Orvex::LeagueAnswers::Summary;
 using C = UILeagueAmateur;
 
-constexpr int32_t kMinute = 60000;
+constexpr char kAmateurWorldRank[] = "LeagueWorldRank";
 
 TEST(AmateurGrade, TwoTimesEarnTheFirstGradeWhoseLimitTheirSumKeepsTo) {
     // Grades 1 to 3 within 1:20, 1:30 and 2:00; grade 2 lists no trophies and keeps grade 1's.
@@ -169,6 +172,27 @@ TEST_F(LeagueAmateurTest, ShowsStandingsRewardsAndTheGradeTheTwoTimesEarn) {
     EXPECT_TRUE(m_Scene.RunUntil([&] { return !probe.Shown<&C::goPanelAmateurReward>() && screen.enableClick; }))
         << "the back key closes the grade pop-up first";
     EXPECT_TRUE(Screen() != nullptr);
+}
+
+TEST_F(LeagueAmateurTest, TheWorldRankOpensOverTheScreenWhichGetsItsInputBackOnClose) {
+    ASSERT_TRUE(Open());
+    UILeagueAmateur& screen = *Screen();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return screen.enableClick && !screen.isShowLoadingScreen; }));
+    m_Scene.AddScreenPrefab("prefabs/uiworldrank/leagueworldrank", &LeagueScene::AddStandIn<kAmateurWorldRank>);
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(&screen).gameObject(), "PanelTrackRank/WorldRank"));
+    EXPECT_TRUE(screen.isShowWroldRank);
+    EXPECT_FALSE(screen.enableClick);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return bool(m_Scene.Find("LeagueWorldRank(Clone)")); }));
+    EXPECT_EQ(Screen(), &screen) << "the screen stays loaded under the rank screen";
+    screen.OnBackKey();
+    m_Scene.RunFrames(5);
+    EXPECT_EQ(Screen(), &screen) << "the back key belongs to the rank screen";
+    // As the ranking screen does when it closes.
+    Orvex::GetModuleInterface<LeagueWorldRankCloseDoor>().OnWorldRankClose(OrvexEngine::ScriptBehaviour(&screen));
+    EXPECT_TRUE(screen.enableClick);
+    EXPECT_FALSE(screen.isShowWroldRank);
+    if (const GameObject rank = m_Scene.Find("LeagueWorldRank(Clone)"))
+        OrvexEngine::Object::DestroyImmediate(rank);
 }
 
 class LeagueAmateurEndedTest : public LeagueAmateurTest {
