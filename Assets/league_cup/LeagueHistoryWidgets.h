@@ -1,10 +1,8 @@
 // Assets/league_cup/LeagueHistoryWidgets.h
 #pragma once
-// The history screens' small steps on the widgets under a row or a bar: a missing child changes
-// nothing.
+// The history screens' steps the league's shared parts lack: a picture fitted to its sprite, the
+// number a row's or label's name stands for, and an atlas's name for the panel loader.
 #include "OrvexEngine/Api/GameObject.h"
-#include "OrvexEngine/Api/ScriptBehaviour.h"
-#include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 #include <string>
 
@@ -18,17 +16,8 @@ struct UIAtlas;
 
 namespace LeagueHistoryWidgets {
 
-void SetText(const OrvexEngine::GameObject& parent, const char* path, const std::string& text);
-// A player's own text: shown as written, its colour tags not read.
-void SetPlayerText(const OrvexEngine::GameObject& parent, const char* path, const std::string& text);
-void SetSprite(const OrvexEngine::GameObject& parent, const char* path, const std::string& spriteName,
-               bool pixelPerfect = false);
-void ShowChild(const OrvexEngine::GameObject& parent, const char* path, bool shown);
-// The loaded texture on the row's texture widget, resized to it when asked, and the widget shown;
-// nothing when the widget went meanwhile. The load is waited for, so that each row's pictures
-// arrive before the next row.
-Orvex::ManagedCoroutine LoadRowTexture(OrvexEngine::ScriptBehaviour owner, OrvexEngine::GameObject parent,
-                                       const char* path, const char* bundle, std::string resource, bool pixelPerfect);
+// The sprite at the path takes the picture and its size; a missing sprite changes nothing.
+void SetSpriteFitted(const OrvexEngine::GameObject& parent, const char* path, const std::string& spriteName);
 // The number a row or label name stands for; false for a name that is no number.
 bool ReadNumber(const std::string& text, int32_t& value);
 std::string NameOf(const OrvexEngine::GameObject& object);

@@ -5,6 +5,7 @@
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/league_cup/LeagueHistoryWidgets.h"
+#include "Assets/league_cup/LeagueScreenParts.h"
 #include "Assets/league_cup/UILeagueHistoryGrid.h"
 #include "Assets/league_cup/UILeagueHistoryScreen.h"
 #include "Assets/net/Common/PopupType.h"
@@ -31,6 +32,7 @@ namespace {
 using Common::PopupType;
 using OrvexEngine::GameObject;
 namespace W = LeagueHistoryWidgets;
+namespace Parts = LeagueParts;
 
 constexpr const char* kHistoryAtlasTexture = "UILeagueAtlas";
 constexpr int16_t kHistoryLeagueEnded = 23203;
@@ -148,16 +150,16 @@ Orvex::ManagedCoroutine UILeagueHistory::SetSummary() {
             const int32_t rank = summary->GetPropTable(prop::league_rank);
             const int32_t classNo = summary->GetPropTable(prop::class_no);
             const Rating rating = RatingOf(summary->GetPropTable(prop::class_rating));
-            W::SetSprite(row, "Rank", "lgue_letset_" + std::to_string(rank), true);
-            W::ShowChild(row, "Rank", true);
-            W::SetText(row, "Season", std::to_string(leagueNo));
-            W::ShowChild(row, "Season", true);
+            W::SetSpriteFitted(row, "Rank", Parts::RankLetter(rank));
+            Parts::ShowChild(row, "Rank", true);
+            Parts::SetText(row, "Season", std::to_string(leagueNo));
+            Parts::ShowChild(row, "Season", true);
             if (rating.picture != nullptr)
-                W::SetSprite(row, "UpDown", rating.picture, true);
-            W::SetText(row, "UpDown/Label", Localization::Localize(rating.key));
-            W::ShowChild(row, "UpDown", true);
-            W::SetText(row, "Grade", Localization::Localize(LeagueState::GetClassNoKey(classNo)));
-            W::ShowChild(row, "Grade", true);
+                W::SetSpriteFitted(row, "UpDown", rating.picture);
+            Parts::SetText(row, "UpDown/Label", Localization::Localize(rating.key));
+            Parts::ShowChild(row, "UpDown", true);
+            Parts::SetText(row, "Grade", Localization::Localize(LeagueState::GetClassNoKey(classNo)));
+            Parts::ShowChild(row, "Grade", true);
             // The season's class, which the detail request names, kept on the row unseen.
             const GameObject classLabel(OrvexEngine::String("ClassNo"));
             classLabel.transform().parent(row.transform());

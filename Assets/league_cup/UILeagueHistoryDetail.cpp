@@ -6,10 +6,11 @@
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/league_cup/LeagueHistoryWidgets.h"
+#include "Assets/league_cup/LeagueScreenParts.h"
 #include "Assets/league_cup/UILeagueHistoryScreen.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/AuthConnector.h"
-#include "Assets/net/Components/ProtocolText.h"
+#include "Assets/ui/UITexture.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/account/PlayerNumber.h"
 #include "Assets/protocol/league/LeagueClasses.h"
@@ -31,6 +32,7 @@ namespace {
 
 using OrvexEngine::GameObject;
 namespace W = LeagueHistoryWidgets;
+namespace Parts = LeagueParts;
 
 constexpr const char* kDetailAtlasTexture = "UILeagueAtlas";
 
@@ -107,7 +109,7 @@ Orvex::ManagedCoroutine UILeagueHistoryDetail::SetRankSummary() {
     using brask::prop;
     const std::string title = Localization::Localize("LABEL_SEASON") + std::to_string(leagueNo) + " " +
                               Localization::Localize(LeagueState::GetClassNoKey(classNo));
-    W::SetText(goPanelTop, "Texture/Season", title);
+    Parts::SetText(goPanelTop, "Texture/Season", title);
     if (goPanelHistoryList)
         goPanelHistoryList.SetActive(true);
     if (goPanelTop)
@@ -136,19 +138,20 @@ Orvex::ManagedCoroutine UILeagueHistoryDetail::SetRankSummary() {
             car->carNo = static_cast<int16_t>(carNo);
             car->carLv = static_cast<int16_t>(carLv);
         }
-        if (playerNo == AuthConnector::playerID)
-            W::ShowChild(row, "Left/prefab_lque_record_list/Highlight", true);
-        W::SetText(row, "Left/Rank", std::to_string(rank));
-        W::SetPlayerText(row, "Left/Nickname", ToUTF8(record->GetTextTable(prop::nickname)));
-        W::SetText(row, "Left/Point", std::to_string(record->GetPropTable(prop::league_rank_point)));
-        W::SetText(row, "Car/Level", std::to_string(carLv));
-        W::SetSprite(row, "Car/CarGrade", "cup_list_car_c" + std::to_string(carNo / 1000 - 1));
+        if (Parts::IsPlayer(playerNo))
+            Parts::ShowChild(row, "Left/prefab_lque_record_list/Highlight", true);
+        Parts::SetText(row, "Left/Rank", std::to_string(rank));
+        Parts::SetPlayerText(row, "Left/Nickname", Parts::UTF8Of(record->GetTextTable(prop::nickname)));
+        Parts::SetText(row, "Left/Point", std::to_string(record->GetPropTable(prop::league_rank_point)));
+        Parts::SetText(row, "Car/Level", std::to_string(carLv));
+        Parts::SetSprite(row, "Car/CarGrade", Parts::CarGradeSprite(carNo));
         for (const char* shown : {"Left/Rank", "Left/Nickname", "Left/Point", "Car/Level", "Car/CarGrade"})
-            W::ShowChild(row, shown, true);
-        co_yield WaitForCoroutine(self, W::LoadRowTexture(self, row, "Car/CarIcon", "PartsCar",
-                                                          "parts_car_" + std::to_string(carNo), false));
-        co_yield WaitForCoroutine(self, W::LoadRowTexture(self, row, "Left/NationalFlag", "NationalFlag",
-                                                          ToUTF8(record->GetTextTable(prop::country_code)), true));
+            Parts::ShowChild(row, shown, true);
+        co_yield WaitForCoroutine(self, Parts::LoadWidgetTexture(self, Parts::ChildWidget<UITexture>(row, "Car/CarIcon"),
+                                                                 "PartsCar", "parts_car_" + std::to_string(carNo), false));
+        co_yield WaitForCoroutine(self, Parts::LoadWidgetTexture(self, Parts::ChildWidget<UITexture>(row, "Left/NationalFlag"),
+                                                                 "NationalFlag", Parts::UTF8Of(record->GetTextTable(prop::country_code)),
+                                                                 true));
     }
     if (LoadMenuManager* loader = LoadMenuManager::GetInstance())
         loader->DestroyBeforeMenu(W::AtlasName(atlasLeague));
