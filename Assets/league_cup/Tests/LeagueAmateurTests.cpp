@@ -14,6 +14,7 @@
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/UITools.h"
@@ -39,6 +40,7 @@ using Summary = Orvex::LeagueAnswers::Summary;
 using C = UILeagueAmateur;
 
 constexpr char kAmateurWorldRank[] = "LeagueWorldRank";
+constexpr char kDualGarage[] = "DualGarage";
 
 TEST(AmateurGrade, TwoTimesEarnTheFirstGradeWhoseLimitTheirSumKeepsTo) {
     // Grades 1 to 3 within 1:20, 1:30 and 2:00; grade 2 lists no trophies and keeps grade 1's.
@@ -193,6 +195,28 @@ TEST_F(LeagueAmateurTest, TheWorldRankOpensOverTheScreenWhichGetsItsInputBackOnC
     EXPECT_FALSE(screen.isShowWroldRank);
     if (const GameObject rank = m_Scene.Find("LeagueWorldRank(Clone)"))
         OrvexEngine::Object::DestroyImmediate(rank);
+}
+
+TEST_F(LeagueAmateurTest, GoClosesTheGateAndOpensTheCarSelectionWhileAnUnknownButtonLoadsNothing) {
+    ASSERT_TRUE(Open());
+    UILeagueAmateur& screen = *Screen();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return screen.enableClick && !screen.isShowLoadingScreen; }));
+    m_Scene.AddScreenPrefab("prefabs/uidualgarage/dualgarage", &LeagueScene::AddStandIn<kDualGarage>);
+    const GameObject stray{OrvexEngine::String("Bogus")};
+    screen.OnClick(stray);
+    m_Scene.RunFrames(20);
+    EXPECT_EQ(Screen(), &screen) << "an unknown button leads nowhere";
+    EXPECT_TRUE(screen.enableClick);
+    OrvexEngine::Object::DestroyImmediate(stray);
+
+    GameManager::mRaceMode = GameManager::RACE_NONE;
+    const ScreenProbe probe(kUILeagueAmateurScreen, screen);
+    ASSERT_TRUE(probe.PressPart("PanelLeft/GO"));
+    EXPECT_FALSE(screen.enableClick) << "a second tap finds the gate shut";
+    EXPECT_EQ(GameManager::mRaceMode, GameManager::RACE_LEAGUE);
+    EXPECT_TRUE(m_Scene.RunUntil([&] { return bool(m_Scene.Find("DualGarage(Clone)")); }));
+    if (const GameObject garage = m_Scene.Find("DualGarage(Clone)"))
+        OrvexEngine::Object::DestroyImmediate(garage);
 }
 
 class LeagueAmateurEndedTest : public LeagueAmateurTest {
