@@ -52,7 +52,7 @@ public:
 
     // What the league screen reads of a summary: the group's standings (rank = place + 1), each
     // race's ranking, the world and season ranks of the player, the reward tables, the class and
-    // the daily or final result of a day or period that has ended.
+    // the daily or final result of a day or period that has ended. A row of player 0 is the player's.
     using Items = std::vector<std::pair<int16_t, int32_t>>;
     using Rewards = std::map<int16_t, Items>;
     struct Standing {

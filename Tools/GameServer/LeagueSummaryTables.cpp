@@ -39,11 +39,11 @@ void PutTexts(BodyWriter& writer, const std::u16string& nickname, const std::u16
 }
 
 // A ranking of the group: per rank its properties, texts and no race cars.
-void PutStandings(BodyWriter& writer, const std::vector<LeagueAnswers::Standing>& standings) {
+void PutStandings(BodyWriter& writer, const std::vector<LeagueAnswers::Standing>& standings, int64_t player) {
     writer.Put(static_cast<uint32_t>(standings.size()));
     for (size_t place = 0; place < standings.size(); ++place) {
         const LeagueAnswers::Standing& row = standings[place];
-        PeerProperties properties = PlayerKeys(row.playerNo);
+        PeerProperties properties = PlayerKeys(row.playerNo != 0 ? row.playerNo : player);
         properties.insert(properties.end(), {{kRaceTimeKey, row.raceTime},
                                              {kLeagueRankPoint, row.point},
                                              {kClassRating, row.classRating}});
@@ -96,7 +96,7 @@ void LeagueAnswers::PutSummaryField(BodyWriter& writer, int field, bool success)
     const int64_t player = summary.player != 0 ? summary.player : m_Player.PlayerNo();
     switch (success ? field : -1) {
     case 0:
-        LeagueSummary::PutStandings(writer, summary.standings);
+        LeagueSummary::PutStandings(writer, summary.standings, player);
         return;
     case 1:
         writer.Put(static_cast<uint32_t>(summary.raceRanks.size()));
@@ -104,7 +104,7 @@ void LeagueAnswers::PutSummaryField(BodyWriter& writer, int field, bool success)
             writer.Put(raceNo).Put(static_cast<uint32_t>(rows.size()));
             for (size_t place = 0; place < rows.size(); ++place) {
                 const RaceRow& row = rows[place];
-                PeerProperties properties = LeagueSummary::PlayerKeys(row.playerNo);
+                PeerProperties properties = LeagueSummary::PlayerKeys(row.playerNo != 0 ? row.playerNo : player);
                 properties.insert(properties.end(), {{LeagueSummary::kCarNoKey, row.carNo},
                                                      {LeagueSummary::kCarLv, row.carLevel},
                                                      {LeagueSummary::kRaceTimeKey, row.raceTime},
@@ -124,7 +124,8 @@ void LeagueAnswers::PutSummaryField(BodyWriter& writer, int field, bool success)
             LeagueSummary::PutWorldRanking(writer.Put(track), rank, player);
         return;
     case 4:
-        LeagueSummary::PutStandings(writer, summary.rewardType == 2 ? summary.finalStandings : std::vector<Standing>{});
+        LeagueSummary::PutStandings(writer, summary.rewardType == 2 ? summary.finalStandings : std::vector<Standing>{},
+                                    player);
         return;
     case 7:
         LeagueSummary::PutRewardTable(writer, summary.rewardType == 2 ? summary.finalRewards : Rewards{});

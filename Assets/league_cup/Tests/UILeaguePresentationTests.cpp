@@ -240,6 +240,7 @@ TEST(LeagueErrors, AButtonTheScreenDoesNotKnowLeavesItAsItIs) {
     scene.Lobby().RunFrames(30);
     ASSERT_EQ(scene.Screen(), &league) << "the screen stays";
     EXPECT_TRUE(league.enableClick);
+    EXPECT_NE(league.m_onBackKey, nullptr) << "the back key stays the screen's";
     OrvexEngine::Object::DestroyImmediate(stray);
 }
 
@@ -286,6 +287,38 @@ TEST(LeagueRanks, SeasonRewardsTickTheRangesHoldingTheSeasonRankAndHideRowsWitho
     EXPECT_FALSE(ShownInHierarchy(UITools::FindChild(popup, "Reward5")));
     league.OnBackKey();
     EXPECT_FALSE(ShownInHierarchy(league.m_goSeasonRewardPopup)) << "the back key closes the pop-up";
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+constexpr char kHistory[] = "LeagueHistory";
+
+class LeagueWays : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_Scene.ShowLobby());
+        m_Scene.MarkClassShown();
+        m_Scene.Seeded() = LeagueScene::GroupOfSix(m_Scene.PlayerNo());
+        ASSERT_TRUE(m_Scene.PressLeague());
+    }
+
+    LeagueScene m_Scene;
+};
+
+TEST_F(LeagueWays, BackLeadsToTheLobby) {
+    ASSERT_TRUE(m_Scene.Click("PanelTop/Texture/Back"));
+    EXPECT_FALSE(m_Scene.Screen()->enableClick);
+    EXPECT_TRUE(m_Scene.Lobby().RunUntil([&] { return m_Scene.Lobby().Screen() != nullptr && m_Scene.Screen() == nullptr; }));
+}
+
+TEST_F(LeagueWays, HistoryOpensTheLeaguesHistory) {
+    m_Scene.Lobby().AddScreenPrefab("prefabs/uileague/leaguehistory", &LeagueScene::AddStandIn<kHistory>);
+    ASSERT_TRUE(m_Scene.Click("PanelTop/Texture/History"));
+    EXPECT_TRUE(m_Scene.Lobby().RunUntil([&] { return bool(m_Scene.Lobby().Find("LeagueHistory(Clone)")); }));
 }
 
 } // namespace

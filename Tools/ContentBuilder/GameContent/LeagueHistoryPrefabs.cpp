@@ -27,7 +27,6 @@ using DemoData::kSpriteDialog;
 using DemoData::kSpriteWhite;
 using DemoData::LayoutOf;
 
-constexpr const char* kAtlasName = "UILeagueAtlas";
 // Over the lobby's panels and under the common pop-up's; the list's clipped panel above the screen.
 constexpr int32_t kScreenDepth = 150;
 constexpr int32_t kListDepth = 151;
@@ -51,12 +50,10 @@ bool MakeRoot(DemoContent& prefab, const char* name, const char* className, Scre
     made.root = prefab.AddGameObject(name);
     made.panel = prefab.AddScript(*made.root, Game::kUIAssemblyName, "", "UIPanel");
     made.screen = prefab.AddScript(*made.root, Game::kLeagueCupAssemblyName, "", className);
-    if (made.panel == nullptr || made.screen == nullptr ||
-        !DemoData::AddCellArt(prefab, *made.root, made.art, kAtlasName, kLeagueHistoryAtlasSprites,
-                              kLeagueHistoryAtlasCells) ||
+    // The league screens' art: the league atlas's texture is the title atlas's cells.
+    if (made.panel == nullptr || made.screen == nullptr || !DemoData::AddTitleArt(prefab, *made.root, made.art) ||
         !DemoContent::SetScriptReference(*made.screen, "atlasLeague", *made.art.atlas))
         return false;
-    made.art.atlas->GetGameObject()->SetName(kAtlasName);
     DemoData::SetPanelShown(*made.panel);
     return true;
 }
@@ -107,7 +104,7 @@ bool PlaceHistoryRow(LobbyLayout& layout) {
     placed = ground != nullptr && placed;
     if (ground != nullptr)
         layout.DecorationSprite(*ground, "Ground", kSpriteWhite, {0, 0, kListWidth - 40, int32_t(kRowHeight) - 10, 2, kRowGround});
-    placed = layout.Sprite((row + "Rank").c_str(), "lgue_letset_0", {-360, 0, 60, 60, 4}) && placed;
+    placed = layout.Sprite((row + "Rank").c_str(), kSpriteWhite, {-360, 0, 60, 60, 4}) && placed;
     placed = layout.Label((row + "Season").c_str(), "", 24, {-230, 12, 120, 28, 4, kHistoryText}) && placed;
     placed = layout.Sprite((row + "UpDown").c_str(), kSpriteWhite, {-60, 0, 40, 40, 4}) && placed;
     placed = layout.Label((row + "UpDown/Label").c_str(), "", 18, {60, 10, 120, 24, 5, kHistoryText}) && placed;
@@ -162,7 +159,7 @@ bool PlaceDetailRow(LobbyLayout& layout) {
     placed = layout.Label(at("Left/Nickname").c_str(), "", 22, {-20, 12, 220, 28, 4, kHistoryText}) && placed;
     placed = layout.Label(at("Left/Point").c_str(), "", 22, {200, 12, 100, 28, 4, kHistoryText}) && placed;
     placed = layout.Place(at("Left/prefab_lque_record_list").c_str()) != nullptr && placed;
-    placed = layout.Sprite(at("Left/prefab_lque_record_list/Highlight").c_str(), "lque_record_highlight",
+    placed = layout.Sprite(at("Left/prefab_lque_record_list/Highlight").c_str(), kSpriteWhite,
                            {200, 0, kListWidth - 40, 80, 3}) &&
              placed;
     if (ScriptBehaviour* flag = layout.Widget(at("Left/NationalFlag").c_str(), {-130, 0}))
@@ -171,7 +168,7 @@ bool PlaceDetailRow(LobbyLayout& layout) {
         placed = false;
     placed = layout.Place(at("Car").c_str(), {250, 0}) != nullptr && placed;
     placed = layout.Label(at("Car/Level").c_str(), "", 20, {120, 12, 60, 24, 5, kHistoryText}) && placed;
-    placed = layout.Sprite(at("Car/CarGrade").c_str(), "cup_list_car_c0", {-60, 20, 40, 22, 5}) && placed;
+    placed = layout.Sprite(at("Car/CarGrade").c_str(), kSpriteWhite, {-60, 20, 40, 22, 5}) && placed;
     if (ScriptBehaviour* icon = layout.Widget(at("Car/CarIcon").c_str(), {30, 0}))
         DemoData::Place(*icon, {30, 0, 100, 70, 4});
     else

@@ -19,6 +19,7 @@
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ constexpr PathLook kLooks[] = {
     {"PanelTop/Texture/Day/1", 0, 0, 60, 30},
     {"PanelTop/Texture/Day/2", 70, 0, 60, 30},
     {"PanelTop/Texture/Day/3", 140, 0, 60, 30},
+    {"PanelTop/Texture/Day/1/Sprite", 0, 0, 60, 30},
+    {"PanelTop/Texture/Day/2/Sprite", 0, 0, 60, 30},
+    {"PanelTop/Texture/Day/3/Sprite", 0, 0, 60, 30},
     {"PanelTop/Texture/Back", -440, 0, 110, 50, "Back"},
     {"PanelTop/Texture/History", 430, 0, 120, 50, "History"},
     {"PanelLeft/LeagueRank", -323, 190, 220, 70},
@@ -345,6 +349,18 @@ GameObject* BuildLeaguePrefab(DemoContent& prefab, const char* name, const char*
     LobbyLayout layout(prefab, builder, content, art, components);
     std::vector<DescribedPath> paths;
     Walk(description, "", paths);
+    // The lists that hold rows are the layout's own objects: they stand where their looks say, on
+    // the screen's own panels only.
+    const auto topOf = [](const std::string& path) { return path.substr(0, path.find('/')); };
+    for (const PathLook& look : kLooks) {
+        const bool described = std::any_of(paths.begin(), paths.end(),
+                                           [&](const DescribedPath& path) { return path.path == look.path; });
+        const bool onScreen = std::any_of(paths.begin(), paths.end(), [&](const DescribedPath& path) {
+            return topOf(path.path) == topOf(look.path);
+        });
+        if (!described && onScreen)
+            layout.Decoration(look.path, {look.x, look.y});
+    }
     bool placed = true;
     for (const DescribedPath& described : paths)
         placed = PlacePath(layout, *root, described) && placed;

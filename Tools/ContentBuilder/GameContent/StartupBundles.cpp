@@ -15,7 +15,6 @@
 #include "Tools/ContentBuilder/GameContent/GachaBackgrounds.h"
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
-#include "Tools/ContentBuilder/GameContent/LeagueHistoryPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -474,18 +473,25 @@ constexpr const char* kEnglishText =
     // World rankings.
 
     // The league screens.
-    "LABEL_SEASON = Season #\n"
+    "LEVEL_1 = Rookie\n"
+    "LEVEL_2 = Bronze\n"
+    "LEVEL_3 = Silver\n"
+    "LEVEL_4 = Gold\n"
+    "LEVEL_5 = Platinum\n"
+    "LEVEL_6 = Diamond\n"
+    "LEVEL_7 = Master\n"
+    "LUI_LEAGUE_END = This league has ended. A new one begins soon.\n"
+    "LUI_PLEASE_START_RACE = Race a track to enter the league's standings!\n"
+    "LUI_FINALRESULT_TITLE = Final result of league {0}\n"
+    "LUI_DAILYREWARD_DESC1 = {0}, day {1}: you finished the day in place {2}.\n"
+    "LUI_LEAGUEGRADE_STAIR = -class\n"
     "LABEL_GRADE_UP = Promoted\n"
-    "LABEL_GRADE_SAME = Stayed\n"
     "LABEL_GRADE_DOWN = Relegated\n"
-    "LEVEL_1 = Class 1\n"
-    "LEVEL_2 = Class 2\n"
-    "LEVEL_3 = Class 3\n"
-    "LEVEL_4 = Class 4\n"
-    "LEVEL_5 = Class 5\n"
-    "LEVEL_6 = Class 6\n"
-    "LEVEL_7 = Class 7\n"
-    "LUI_LEAGUE_END = This league has ended. A new one starts soon.\n"
+    "LABEL_GRADE_SAME = Stayed\n"
+    "LABEL_SEASON = Season #\n"
+    "LUI_AMA_NORECORD = No record\n"
+    "LUI_AMA_WITHIN = or less\n"
+    "LUI_AMA_EXCEED = over\n"
 
     // The cup screens.
 
@@ -589,7 +595,7 @@ std::string AtlasTextureContainer() {
                    // World rankings
 
                    // The league screens
-                   {"UILeagueAtlas", kLeagueHistoryAtlasCells},
+                   {"UILeagueAtlas", DemoData::kTitleAtlasCells},
 
                    // The cup screens
 
