@@ -1,6 +1,6 @@
-// Assets/league_cup/Tests/LeagueHistoryTests.cpp: the league history list and its detail, opened
-// over the lobby as the league screen opens them, against the loopback peer that holds the
-// player's past seasons and their standings.
+// Assets/league_cup/Tests/LeagueHistoryTests.cpp: the league history list and its detail, opened by
+// the league screen's history button from the lobby's league, against the loopback peer that holds
+// the player's past seasons and their standings.
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
@@ -28,10 +28,12 @@
 #include "Tools/GameServer/PeerBody.h"
 
 #include "Assets/league_cup/Tests/LeagueRowReading.h"
+#include "Assets/league_cup/Tests/LeagueScene.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,52 +88,31 @@ protected:
         Peer().SetHistory({{9, 3, 3, -1}, {11, 1, 2, 1}, {10, 2, 3, 0}, {8, 6, 2, 2}});
     }
     void TearDown() override {
-        for (const char* name : {"LeagueHistory(Clone)", "LeagueHistoryDetail(Clone)", "League(Clone)"})
+        for (const char* name : {"LeagueHistory(Clone)", "LeagueHistoryDetail(Clone)"})
             if (const GameObject screen = m_Scene.Find(name))
                 OrvexEngine::Object::DestroyImmediate(screen);
     }
 
     Orvex::LeagueAnswers& Peer() { return m_Scene.Peer().League(); }
+    std::function<void()> m_BeforeHistory;
 
-    // The lobby up, the league's definition fetched as the league screen has it, and the list opened
-    // over the lobby as the league screen's history button does.
+    // The league opened from the lobby, and its history button pressed.
     bool OpenList() {
-        m_Scene.Start();
+        if (!m_League.ShowLobby())
+            return false;
         m_Scene.AddScreenPrefab("prefabs/uileague/leaguehistory", &Orvex::AddLeagueHistoryScreenPrefab);
         m_Scene.AddScreenPrefab("prefabs/uileague/leaguehistorydetail", &Orvex::AddLeagueHistoryDetailScreenPrefab);
-        AddBareScreen("League");
-        if (!m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr && m_Scene.Screen()->enableClick; }))
+        m_League.MarkClassShown();
+        m_League.Seeded() = LeagueScene::GroupOfSix(m_League.PlayerNo());
+        if (!m_League.PressLeague())
             return false;
-        PlayerDataManager::get_instance()->game_league_progress = 1;
-        LeagueState& league = *LeagueManager::GetState();
-        league.UpdateLeagueProgress(1);
-        int32_t fetched = 0;
-        league.RequestGameLeagueData([&fetched](int32_t result) { fetched = result == 0 ? -1 : result; });
-        if (!m_Scene.RunUntil([&] { return fetched != 0; }) || fetched != kResultSuccess)
-            return false;
-        LoadHistoryOver(OrvexEngine::ScriptBehaviour(m_Scene.Screen()).gameObject());
-        return m_Scene.RunUntil([&] { return List() != nullptr && m_Scene.Screen() == nullptr; });
-    }
-    void LoadHistoryOver(const GameObject& current) {
-        LoadMenuManager* loader = LoadMenuManager::GetInstance();
-        loader->Script().StartCoroutine(loader->LoadUI(OrvexEngine::String("UILeague"),
-                                                       OrvexEngine::String("LeagueHistory"), current, nullptr, nullptr,
-                                                       true, nullptr)
-                                            .ToManagedObject());
+        if (m_BeforeHistory)
+            m_BeforeHistory();
+        return m_League.Click("PanelTop/Texture/History") &&
+               m_Scene.RunUntil([&] { return List() != nullptr && m_League.Screen() == nullptr; });
     }
     bool OpenBuiltList() {
         return OpenList() && m_Scene.RunUntil([&] { return List()->mIsEnableKey; });
-    }
-
-    // A bare panel under the resource the loader finds the pair by, standing for a screen no test
-    // here opens.
-    void AddBareScreen(const char* prefab) {
-        const GameObject screen{OrvexEngine::String(prefab)};
-        screen.transform().SetParent(m_Holder.transform());
-        const std::string path = std::string("prefabs/uileague/") + (std::string(prefab) == "League" ? "league" : prefab);
-        static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot))
-            ->AddResource(Orvex::EngineString(path.c_str()),
-                          Orvex::PPtr<Orvex::Object>(OrvexEngine::Object(screen).GetInstanceID()));
     }
 
     UILeagueHistory* List() const {
@@ -162,16 +143,12 @@ protected:
         EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "Error code " + std::to_string(kFailure));
         EXPECT_EQ(List()->trGrid.childCount(), 0);
         ASSERT_TRUE(m_Scene.PressPopup(button));
-        EXPECT_TRUE(m_Scene.RunUntil([&] { return bool(m_Scene.Find("League(Clone)")); })) << "the league comes up";
+        EXPECT_TRUE(m_Scene.RunUntil([&] { return m_League.Screen() != nullptr; })) << "the league comes up";
     }
 
     UITests::UITouchScreen m_Touch;
-    LobbyScene m_Scene;
-    const GameObject m_Holder = [] {
-        const GameObject holder{OrvexEngine::String("HistoryStandIns")};
-        holder.SetActive(false);
-        return holder;
-    }();
+    LeagueScene m_League;
+    LobbyScene& m_Scene = m_League.Lobby();
 };
 
 TEST_F(LeagueHistoryTest, ListsPastSeasonsNewestFirstWithRankMoveAndClass) {
@@ -213,6 +190,12 @@ TEST_F(LeagueHistoryTest, ListsPastSeasonsNewestFirstWithRankMoveAndClass) {
     ASSERT_EQ(names.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
               (std::vector<std::string>{"11", "10", "9", "8"}));
+
+    // Its back button leads to the league screen again.
+    const ScreenProbe probe(kUILeagueHistoryScreen, list);
+    ASSERT_TRUE(probe.PressPart(UILeagueHistoryScreen::kBack));
+    EXPECT_FALSE(list.mIsEnableKey);
+    EXPECT_TRUE(m_Scene.RunUntil([&] { return m_League.Screen() != nullptr; })) << "the league comes back";
 }
 
 TEST_F(LeagueHistoryTest, DetailTapOnTheFlatListOpensTheSeasonStandings) {
@@ -261,7 +244,8 @@ TEST_F(LeagueHistoryTest, DetailTapOnTheFlatListOpensTheSeasonStandings) {
 }
 
 TEST_F(LeagueHistoryTest, EndedLeagueOkLeadsToTheLobby) {
-    Peer().EndLeague(2);
+    // The league ends while its screen is up.
+    m_BeforeHistory = [&] { Peer().EndLeague(2); };
     ASSERT_TRUE(OpenList());
     ASSERT_TRUE(m_Scene.RunUntil([&] { return PopupReading::SingleShown(Popup()); }));
     EXPECT_EQ(PopupReading::Text(Popup(), PopupUIScreen::kSingleDesc), "LUI_LEAGUE_END");
