@@ -17,6 +17,7 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
+#include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/String.h"
@@ -174,6 +175,35 @@ TEST_F(LeagueAmateurTest, ShowsStandingsRewardsAndTheGradeTheTwoTimesEarn) {
     EXPECT_TRUE(m_Scene.RunUntil([&] { return !probe.Shown<&C::goPanelAmateurReward>() && screen.enableClick; }))
         << "the back key closes the grade pop-up first";
     EXPECT_TRUE(Screen() != nullptr);
+}
+
+TEST_F(LeagueAmateurTest, ATrackTapSlidesInItsRanksAndTheSameTrackAgainChangesNothing) {
+    ASSERT_TRUE(Open());
+    UILeagueAmateur& screen = *Screen();
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return screen.enableClick && !screen.isShowLoadingScreen; }));
+    const auto tap = [&](int32_t raceNo) {
+        const GameObject tile = UITools::FindChild(screen.goTrackList, ("Track" + std::to_string(raceNo)).c_str());
+        UIButtonMessage* message = tile ? tile.GetComponent<UIButtonMessage>() : nullptr;
+        if (message != nullptr)
+            message->OnClick();
+        return message != nullptr;
+    };
+    ASSERT_TRUE(tap(2));
+    EXPECT_FALSE(screen.enableClick);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return screen.enableClick; })) << "the slide's end opens the gate";
+    EXPECT_EQ(LeagueManager::GetState()->m_selectTrackNo, 2);
+    EXPECT_EQ(GameManager::mRaceMode, GameManager::RACE_LEAGUE);
+    const GameObject second = UITools::FindChild(screen.goTrackRankList, "2");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(Text(second, "Left/Nickname"), "Racer");
+    EXPECT_TRUE(ShownAt(second, "Left/prefab_lgue_main_list_sub_on")) << "the player's own row";
+    EXPECT_EQ(Sprite(second, "Car/CarGrade"), "cup_list_car_c2");
+    EXPECT_EQ(Text(UITools::FindChild(screen.goTrackRankList, "1"), "Left/Nickname"), "Other");
+    const OrvexEngine::Vector3 panel = screen.goPanelTrackRank.transform().localPosition();
+    EXPECT_EQ(panel.x, 0) << "the track rank panel stands in view";
+    ASSERT_TRUE(tap(2));
+    EXPECT_TRUE(screen.enableClick) << "the chosen track again only opens the gate";
+    EXPECT_EQ(LeagueManager::GetState()->m_selectTrackNo, 2);
 }
 
 TEST_F(LeagueAmateurTest, TheWorldRankOpensOverTheScreenWhichGetsItsInputBackOnClose) {
