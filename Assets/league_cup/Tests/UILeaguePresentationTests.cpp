@@ -6,6 +6,7 @@
 #include "Assets/league_cup/UILeagueScreen.h"
 #include "Assets/missions/LeagueWorldRankCloseDoor.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UIWidget.h"
 #include "Assets/ui_common/PopupUIManager.h"
@@ -319,6 +320,70 @@ TEST_F(LeagueWays, HistoryOpensTheLeaguesHistory) {
     m_Scene.Lobby().AddScreenPrefab("prefabs/uileague/leaguehistory", &LeagueScene::AddStandIn<kHistory>);
     ASSERT_TRUE(m_Scene.Click("PanelTop/Texture/History"));
     EXPECT_TRUE(m_Scene.Lobby().RunUntil([&] { return bool(m_Scene.Lobby().Find("LeagueHistory(Clone)")); }));
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+TEST(LeagueRewards, ClassRewardsFillEachClassAndEachToggleShowsItsOwnTable) {
+    LeagueScene scene;
+    ASSERT_TRUE(OpenWith(scene, [&](LeagueScene::Summary& summary) {
+        scene.MarkClassShown();
+        summary.classRewards[-1][1] = {{314, 999}};
+        for (int16_t classNo = 1; classNo <= 3; ++classNo)
+            for (int16_t rank = 1; rank <= 6; ++rank)
+                summary.classRewards[classNo][rank] = {{314, 10 * classNo + rank}, {320, classNo}};
+    }));
+    UILeague& league = *scene.Screen();
+    ASSERT_TRUE(scene.Click("PanelLeft/ClsReward"));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return league.isClassRewardInitialized; }));
+    EXPECT_TRUE(league.enableClick);
+    const OrvexEngine::GameObject popup = league.trPanelClassReward.gameObject();
+    EXPECT_TRUE(ShownInHierarchy(popup));
+    EXPECT_EQ(TextOf(UITools::FindChild(popup, "Toggle3/Label")), "LEVEL_3");
+    EXPECT_EQ(TextOf(UITools::FindChild(popup, "RewardTable3/4/Reward/Trophy/Count")), "34");
+    EXPECT_EQ(TextOf(UITools::FindChild(popup, "RewardTable3/4/Reward/Coupon/Count")), "3");
+    EXPECT_EQ(SpriteOf(UITools::FindChild(popup, "RewardTable3/4/Rank")), "lgue_letset_4");
+    EXPECT_TRUE(ShownInHierarchy(UITools::FindChild(popup, "RewardTable2"))) << "the player's class first";
+    EXPECT_TRUE(ShownInHierarchy(UITools::FindChild(popup, "Toggle2/Checkmark")));
+    EXPECT_EQ(TextOf(UITools::FindChild(popup, "Toggle4/Label")), "") << "no table, no label";
+
+    UIButtonMessage* toggle = UITools::FindChild(popup, "Toggle3").GetComponent<UIButtonMessage>();
+    ASSERT_NE(toggle, nullptr);
+    toggle->OnClick();
+    EXPECT_TRUE(ShownInHierarchy(UITools::FindChild(popup, "RewardTable3")));
+    EXPECT_FALSE(ShownInHierarchy(UITools::FindChild(popup, "RewardTable2")));
+    EXPECT_FALSE(ShownInHierarchy(UITools::FindChild(popup, "Toggle2/Checkmark")));
+    league.OnBackKey();
+    EXPECT_FALSE(ShownInHierarchy(popup)) << "the back key closes the pop-up";
+}
+
+TEST(LeagueRewards, TheDailyRankPopUpMarksThePlayersRankOnlyOnceThePlayerHasRaced) {
+    for (const bool raced : {true, false}) {
+        LeagueScene scene;
+        ASSERT_TRUE(OpenWith(scene, [&](LeagueScene::Summary& summary) {
+            summary.rewardType = 1;
+            summary.dailyRank = 4;
+            summary.dailyRewards[4] = {{315, 40}};
+            for (int16_t rank = 1; rank <= 6; ++rank)
+                summary.dailyRankRewards[rank] = {{730, 7 - rank}, {315, 100 * rank}};
+            summary.raceRanks[1] = {{scene.PlayerNo(), 1011, 1, raced ? 61000 : 0, 10, u"Me", u"KR"}};
+        }));
+        UILeague& league = *scene.Screen();
+        ASSERT_TRUE(scene.Click("PanelDailyReward/RankInfo"));
+        const OrvexEngine::GameObject popup = league.trPanelDailyRewardPopup.gameObject();
+        ASSERT_TRUE(ShownInHierarchy(popup));
+        EXPECT_EQ(TextOf(UITools::FindChild(popup, "Rank4/LabelRank")), "#4");
+        EXPECT_EQ(TextOf(UITools::FindChild(popup, "Rank4/LabelClover")), "3");
+        EXPECT_EQ(TextOf(UITools::FindChild(popup, "Rank4/LabelCoin")), "400");
+        const Orvex::ColorLayout own = UITools::FindChild(popup, "Rank4/LabelCoin").GetComponent<UIWidget>()->color;
+        const Orvex::ColorLayout other = UITools::FindChild(popup, "Rank3/LabelCoin").GetComponent<UIWidget>()->color;
+        EXPECT_EQ(own.r == 1.0f && own.g == 1.0f, !raced) << (raced ? "raced" : "not raced");
+        EXPECT_TRUE(other.r == 1.0f && other.g == 1.0f && other.b == 1.0f);
+    }
 }
 
 } // namespace
