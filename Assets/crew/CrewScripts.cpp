@@ -20,6 +20,7 @@ namespace {
 void DefineCrewScripts([[maybe_unused]] Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     (void)nameSpace;
+    (void)image;
     CREW_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 

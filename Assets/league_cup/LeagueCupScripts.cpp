@@ -7,6 +7,10 @@
 // The league screens' classes.
 #include "Assets/league_cup/LeagueRankCloser.h"
 #include "Assets/league_cup/UILeague.h"
+#include "Assets/league_cup/UILeagueAmateur.h"
+#include "Assets/league_cup/UILeagueHistory.h"
+#include "Assets/league_cup/UILeagueHistoryDetail.h"
+#include "Assets/league_cup/UILeagueHistoryGrid.h"
 
 // The cup screens' classes.
 #include "Assets/league_cup/CupClassScrollItemManager.h"
@@ -25,7 +29,7 @@
 namespace Game {
 
 // The league, amateur league and league history screens and their parts.
-#define LEAGUE_CLASSES(X) X(UILeague)
+#define LEAGUE_CLASSES(X) X(UILeague) X(UILeagueAmateur) X(UILeagueHistory) X(UILeagueHistoryDetail) X(UILeagueHistoryGrid)
 
 // The cup screens and their lists.
 #define CUP_CLASSES(X)                                                                                         \

@@ -12,8 +12,16 @@
 #include <cstdint>
 #include <string>
 
+namespace brask::protocol {
+class player_league_rank_info;
+class player_league_rank_table_info;
+} // namespace brask::protocol
+
 namespace Game {
 
+struct LeagueState;
+class RankData;
+struct UILeague;
 struct UILabel;
 struct UITexture;
 
@@ -76,6 +84,12 @@ bool RoadSpritesOf(int32_t road, int32_t weather, RoadSprites& sprites);
 // kit's shader over it, the widget shown (and sized to it when asked); ends once the load has.
 Orvex::ManagedCoroutine LoadWidgetTexture(OrvexEngine::ScriptBehaviour owner, UITexture* widget, const char* bundle,
                                           const std::string& name, bool pixelPerfect);
+
+// One standings row of the league or the amateur league but its flag: the rank change against
+// the rank store of that league; false when the list has no row of the rank.
+bool FillStandingsRow(UILeague& screen, const LeagueState& league, RankData& records,
+                      const brask::protocol::player_league_rank_table_info& table, int32_t leagueNo, int32_t rank,
+                      const brask::protocol::player_league_rank_info& entry, bool amateur);
 
 } // namespace LeagueParts
 

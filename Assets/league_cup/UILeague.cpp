@@ -147,9 +147,8 @@ Orvex::ManagedCoroutine UILeague::RequestSummary() {
     co_yield nullptr;
 }
 
-void UILeague::OnSummary(int32_t result) {
+bool UILeague::OnSummaryFailure(int32_t result, bool ready) {
     LeagueState* league = LeagueManager::GetState();
-    RankData* records = RankData::get_instance();
     if (result == kLeagueEnded && league != nullptr) {
         const OrvexEngine::ScriptBehaviour self(this);
         ReloadComplete* reloaded = MakeDelegate<ReloadComplete>([self](int32_t answer) {
@@ -157,14 +156,22 @@ void UILeague::OnSummary(int32_t result) {
                 static_cast<UILeague*>(self.GetLayout())->OnReloadLeagueData(answer);
         });
         Script().StartCoroutine(LeagueManager::get_instance()->ReloadLeagueDataInLeague(reloaded).ToManagedObject());
-        return;
+        return true;
     }
-    if (result != 1 || league == nullptr || records == nullptr) {
+    if (result != 1 || league == nullptr || !ready) {
         ShowErrorResult(result, true);
         DestroyBeforeMenu();
         isShowLoadingScreen = false;
-        return;
+        return true;
     }
+    return false;
+}
+
+void UILeague::OnSummary(int32_t result) {
+    LeagueState* league = LeagueManager::GetState();
+    RankData* records = RankData::get_instance();
+    if (OnSummaryFailure(result, records != nullptr))
+        return;
     const int32_t leagueNo = league->m_leagueInfo != nullptr ? league->m_leagueInfo->GetPropTable(prop::league_no) : 0;
     // In this order, each test only after the one before failed: the class check records the
     // league as shown whenever it answers false, so asking it early would spend the league's one

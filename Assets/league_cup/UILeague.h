@@ -176,7 +176,11 @@ struct UILeague : ScreenController<UILeague> {
     void OnClassTweenFinish();
     void OnCloseClass();
 
-private:
+protected:
+    // Also the amateur league screen's, which shares the league's steps.
+    // The summary's end of the league (its data reloaded) and its failures (the error pop-up); true
+    // when the answer was one of them, or the screen is not ready for a success.
+    bool OnSummaryFailure(int32_t result, bool ready);
     OrvexEngine::ScriptBehaviour Script() { return OrvexEngine::ScriptBehaviour(this); }
     void StartLoadPanel(const char* bundleName, const char* assetName);
     Orvex::ManagedString* AtlasName() const;

@@ -93,10 +93,11 @@ void FillStandingsBadge(UILeague& screen, int32_t rank, int32_t raceTime) {
     message->functionName = Orvex::ManagedStringFromUTF8(ScriptMethodName<&UILeague::OnClick>());
 }
 
-// One standings row but its flag; false when the list has no row of the rank.
-bool FillStandingsRow(UILeague& screen, const LeagueState& league, RankData& records,
-                      const player_league_rank_table_info& table, int32_t leagueNo, int32_t rank,
-                      const player_league_rank_info& entry) {
+} // namespace
+
+bool LeagueParts::FillStandingsRow(UILeague& screen, const LeagueState& league, RankData& records,
+                                   const player_league_rank_table_info& table, int32_t leagueNo, int32_t rank,
+                                   const player_league_rank_info& entry, bool amateur) {
     const GameObject row = Parts::Child(screen.goLeagueRankList, std::to_string(rank));
     if (!row) {
         Tovrel::Logging::Log::Error("UILeague: no standings row for rank " + std::to_string(rank));
@@ -125,7 +126,10 @@ bool FillStandingsRow(UILeague& screen, const LeagueState& league, RankData& rec
     Parts::ShowChild(row, "Point", true);
     int32_t lastRank = 0;
     int32_t lastPoint = 0;
-    records.LeagueRank(leagueNo, league.m_classNo, playerNo, rank, point, lastRank, lastPoint);
+    if (amateur)
+        records.AmateurLeagueRank(playerNo, rank, point, lastRank, lastPoint);
+    else
+        records.LeagueRank(leagueNo, league.m_classNo, playerNo, rank, point, lastRank, lastPoint);
     const int32_t change = StandingsRankChange(table, rank, lastRank, lastPoint);
     if (point > 0) {
         if (change != 0) {
@@ -147,11 +151,10 @@ bool FillStandingsRow(UILeague& screen, const LeagueState& league, RankData& rec
     default:
         break;
     }
-    Parts::ShowChild(row, "ClassRating", league.get_RemainHourInt() < 24);
+    // The amateur league rates its rows throughout; the league only on its last day.
+    Parts::ShowChild(row, "ClassRating", amateur || league.get_RemainHourInt() < 24);
     return true;
 }
-
-} // namespace
 
 Orvex::ManagedCoroutine UILeague::OnSetLeagueSummary() {
     co_yield WaitForCoroutine(Script(), InitTrack());
@@ -168,7 +171,7 @@ Orvex::ManagedCoroutine UILeague::OnSetLeagueSummary() {
         const auto& rows = standings->GetLeagueRankTable();
         for (size_t at = 0; at < rows.Count(); ++at) {
             const auto& [rank, entry] = *(rows.begin() + static_cast<std::ptrdiff_t>(at));
-            if (entry == nullptr || !FillStandingsRow(*this, *league, *records, *standings, leagueNo, rank, *entry))
+            if (entry == nullptr || !Parts::FillStandingsRow(*this, *league, *records, *standings, leagueNo, rank, *entry, false))
                 continue;
             const GameObject row = Parts::Child(goLeagueRankList, std::to_string(rank));
             // One flag download at a time: the rows fill one after another.

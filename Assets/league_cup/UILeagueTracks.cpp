@@ -169,7 +169,12 @@ Orvex::ManagedCoroutine UILeague::ShowTrackRank(int32_t raceNo) {
         if (Util::IsEmptyRaceTime(raceTime))
             raceTime = 0;
         const RankData* records = RankData::get_instance();
-        const int32_t change = records != nullptr ? records->LeagueRaceRankChange(static_cast<int16_t>(raceNo), playerNo) : 0;
+        // The amateur league screen shares these rows; its changes are in the amateur store.
+        const bool amateur = league->m_leagueProgress == 2;
+        const int16_t race = static_cast<int16_t>(raceNo);
+        const int32_t change = records == nullptr ? 0
+                               : amateur          ? records->AmateurLeagueRaceRankChange(race, playerNo)
+                                                  : records->LeagueRaceRankChange(race, playerNo);
         if (change != 0) {
             Parts::SetSprite(row, "Left/RankChange", change > 0 ? "comm_rank_up" : "comm_rank_down");
             Parts::SetText(row, "Left/RankChange/Label", std::to_string(std::abs(change)));

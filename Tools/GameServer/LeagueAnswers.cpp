@@ -34,7 +34,8 @@ struct LeagueShape {
     bool reportsEnd;
     // What follows the result and header: the League and Amateur league definitions, Money, the
     // Car raced, the start Grid, the gHost, the Items echoed, the race ranking the finish made
-    // (K), the limited offer (X), world Rankings, reWard tables, and T for one empty table.
+    // (K), the limited offer (X), world Rankings, reWard tables, the history's Seasons and the
+    // standings of one of them (D), and T for one empty table.
     const char* fields;
 };
 
@@ -71,9 +72,9 @@ const std::vector<LeagueShape>& Shapes() {
         {"gc_ls_player_league_race_finish_req", LeagueKind::kRaceFinish, RaceLayout::kRaceFinish, {kFinishKeys},
          {Without(kFinishKeys, kLeagueNo)}, true, "TMCKTX"},
         {"gc_ls_player_league_history_summary_req", LeagueKind::kHistorySummary, RaceLayout::kPlayer, {kLeagueNoOnly},
-         {kLeagueNoOnly}, true, "T"},
+         {kLeagueNoOnly}, true, "S"},
         {"gc_ls_player_league_history_rank_req", LeagueKind::kHistoryRank, RaceLayout::kPlayer,
-         {{kLeagueNo, kClassNo, kCompressing}}, {{kLeagueNo, kClassNo, kCompressing}}, false, "T"},
+         {{kLeagueNo, kClassNo, kCompressing}}, {{kLeagueNo, kClassNo, kCompressing}}, false, "D"},
         // No client sends it; any header that ends with compressing passes.
         {"gc_ls_player_league_race_world_rank_req", LeagueKind::kRaceWorldRank, RaceLayout::kPlayer, {}, {}, false, "RR"},
     };
@@ -240,7 +241,7 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
             PutProperties(writer.Put(race->first), track);
         }
         if (amateur)
-            PutEmptyTables(writer, 2);
+            PutAmateurRewards(writer, success);
         else
             PutLeagueRewards(writer, success);
     };
@@ -304,6 +305,12 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
                                    {kPlayerNoLow, static_cast<int32_t>(m_Player.PlayerNo() & 0xFFFFFFFF)},
                                    {kRaceTime, ValueOf(asked, kRaceTime)}});
             writer.Put(uint32_t{0});
+            break;
+        case 'S':
+            PutHistorySummary(writer, success);
+            break;
+        case 'D':
+            PutHistoryStandings(writer, request, success);
             break;
         case 'X':  // properties, texts, items
             PutEmptyTables(writer, 3);

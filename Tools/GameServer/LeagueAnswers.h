@@ -104,6 +104,13 @@ public:
         // The class rewards (class -1 a filler) and the season's rank ranges.
         std::map<int16_t, Rewards> classRewards;
         std::vector<SeasonRange> seasonRewards;
+        // The amateur league's achievement grades, in this order: each grade's time limit and items.
+        struct Achieve {
+            int16_t grade = 0;
+            int32_t raceTime = 0;
+            Items items;
+        };
+        std::vector<Achieve> achieves;
     };
 
     LeagueAnswers();
@@ -116,6 +123,26 @@ public:
     // The season is over: the pairs that report it answer 23203 with this league_progress.
     void EndLeague(int32_t newProgress);
     void SetSummary(Summary summary);
+
+    // The player's past seasons, sent in this order, and one season class's final standings by
+    // rank; a standings request for another season or class answers no rows.
+    struct HistorySeason {
+        int16_t leagueNo = 0;
+        int32_t leagueRank = 0;
+        int32_t classNo = 0;
+        int32_t classRating = 0;
+    };
+    struct HistoryRow {
+        int16_t rank = 0;
+        int64_t playerNo = 0;
+        int32_t points = 0;
+        int32_t carNo = 0;
+        int32_t carLevel = 0;
+        std::u16string nickname;
+        std::u16string countryCode;
+    };
+    void SetHistory(std::vector<HistorySeason> seasons);
+    void SetHistoryStandings(int32_t leagueNo, int32_t classNo, std::vector<HistoryRow> rows);
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
@@ -134,6 +161,11 @@ private:
     void PutSeasonRewards(BodyWriter& writer, bool success) const;
     void PutLeagueRewards(BodyWriter& writer, bool success) const;
     PeerProperties SummaryHeader() const;
+    // The history summary's and the standings' tables, empty for a refused request.
+    void PutHistorySummary(BodyWriter& writer, bool success) const;
+    void PutHistoryStandings(BodyWriter& writer, const Request& request, bool success) const;
+    // The amateur league definition's reward table: the rank rewards and the achievement grades.
+    void PutAmateurRewards(BodyWriter& writer, bool success) const;
 
     int32_t m_Progress = 1;
     int32_t m_LeagueNo = 7;
@@ -143,6 +175,8 @@ private:
     // The best time finished per race, which the next finish reports as the earlier record.
     std::map<int16_t, int32_t> m_BestTimes;
     Summary m_Summary;
+    std::vector<HistorySeason> m_History;
+    std::map<std::pair<int32_t, int32_t>, std::vector<HistoryRow>> m_HistoryStandings;
 };
 
 } // namespace Orvex

@@ -366,6 +366,9 @@ void SetUpStandalone(LobbyListener& lobby) {
         cards[cardNo] = count;
     lobby.ShareCards(std::move(cards));
     SeedGachas(lobby.Items());
+    // The league history: three past seasons, and the standings of the latest.
+    lobby.League().SetHistory({{9, 3, 3, -1}, {10, 2, 3, 0}, {11, 1, 2, 1}});
+    lobby.League().SetHistoryStandings(11, 2, {{1, 9001, 120, 3005, 7, u"Ace", u"KR"}, {2, 9002, 80, 2003, 5, u"Rival", u"FR"}});
     // Compounding and selling
     // The garage's prices come from the tables the client is served.
     for (const auto& [cardNo, basis] : kCards)

@@ -87,6 +87,8 @@ public:
     // finds by name.
     OrvexEngine::GameObject PartAt(const char* path) const;
     bool PressPart(const char* path) const { return PressObject(PartAt(path)); }
+    // A finger over an object the screen made itself, such as a row copied from its template.
+    bool PressMade(const OrvexEngine::GameObject& object) const { return PressObject(object); }
     // Only the finger going down over the part, or only lifting there: what a screen shows while
     // the finger is held.
     bool TouchPart(const char* path, OrvexEngine::TouchPhase phase) const { return TouchObject(PartAt(path), phase); }

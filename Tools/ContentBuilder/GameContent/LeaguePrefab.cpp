@@ -2,10 +2,12 @@
 #include "Tools/ContentBuilder/GameContent/LeaguePrefab.h"
 
 #include "Assets/league_cup/LeagueCupScripts.h"
+#include "Assets/league_cup/UILeagueAmateurScreen.h"
 #include "Assets/league_cup/UILeagueScreen.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UIPanel.h"
+#include "Assets/ui_common/SendClockManager.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/Animator.h"
@@ -142,6 +144,11 @@ constexpr PathLook kLooks[] = {
     {"PanelDailyRewardPopup/Close", 230, 200, 60, 50, "X"},
     {"PanelClassReward/Close", 330, 230, 60, 50, "X"},
     {"SeasonRewardPopup/Close", 230, 200, 60, 50, "X"},
+    // The amateur league's record box, grade button and grade pop-up.
+    {"PanelLeft/TrackRecord", -323, -160, 260, 160},
+    {"PanelLeft/RewardButton", 60, -330, 170, 60, "Grades"},
+    {"PanelAmateurReward/RewardList", 0, 20, 480, 300},
+    {"PanelAmateurReward/Close", 250, 200, 60, 50, "X"},
 };
 
 const PathLook* LookOf(const std::string& path) {
@@ -273,28 +280,85 @@ bool AddClassAnimations(DemoContent& prefab, LobbyLayout& layout) {
 
 } // namespace
 
-GameObject* AddLeagueScreenPrefab(DemoContent& prefab) {
+namespace {
+
+// Each sand clock writes the hours and minutes into the labels beside it.
+bool WireSandClocks(LobbyLayout& layout, MenuScreenContent& content, const std::vector<DescribedPath>& paths) {
+    static constexpr const char* kClock = "RemainTime/SandGlass";
+    for (const DescribedPath& described : paths) {
+        const std::string& path = described.path;
+        if (path.size() < std::strlen(kClock) || path.compare(path.size() - std::strlen(kClock), std::string::npos, kClock) != 0)
+            continue;
+        const std::string time = path.substr(0, path.size() - std::strlen("/SandGlass"));
+        GameObject* clock = layout.Place(path.c_str());
+        GameObject* hour = layout.Place((time + "/Sprite/Hour").c_str());
+        GameObject* minute = layout.Place((time + "/Sprite/Min").c_str());
+        ScriptBehaviour* script = clock != nullptr ? content.ScriptOn(*clock) : nullptr;
+        ScriptBehaviour* hourLabel = hour != nullptr ? content.ScriptOn(*hour) : nullptr;
+        ScriptBehaviour* minuteLabel = minute != nullptr ? content.ScriptOn(*minute) : nullptr;
+        if (script == nullptr || hourLabel == nullptr || minuteLabel == nullptr)
+            return false;
+        auto& fields = DemoData::LayoutOf<Game::SendClockManager>(*script);
+        fields.labelHour = &DemoData::LayoutOf<Game::UILabel>(*hourLabel);
+        fields.labelMinute = &DemoData::LayoutOf<Game::UILabel>(*minuteLabel);
+    }
+    return true;
+}
+
+// The buttons whose press the screen tells apart by their names send it "OnClick" with themselves.
+bool WireNamedButtons(LobbyLayout& layout, ScriptBehaviour& screen, const std::vector<DescribedPath>& paths) {
+    for (const DescribedPath& described : paths) {
+        if (described.button == nullptr || described.button->method == nullptr ||
+            std::strcmp(*described.button->method, "OnClick") != 0 || IsDispatched(described.path))
+            continue;
+        GameObject* button = layout.Place(described.path.c_str());
+        ScriptBehaviour* sender =
+            button != nullptr ? layout.Prefab().AddScript(*button, Game::kUIAssemblyName, "", "UIButtonMessage") : nullptr;
+        if (sender == nullptr || !DemoContent::SetScriptReference(*sender, "target", *screen.GetGameObject()))
+            return false;
+        auto& message = DemoData::LayoutOf<Game::UIButtonMessage>(*sender);
+        message.functionName = OrvexEngine::String("OnClick");
+        message.trigger = int32_t(Game::UIButtonTrigger::OnClick);
+        layout.Components().push_back(sender);
+    }
+    return true;
+}
+
+struct LeaguePopup {
+    const char* path;
+    int32_t width, height, depthOffset;
+};
+
+// A league screen's prefab as its description lays it out; the league's own adds its class ladder.
+GameObject* BuildLeaguePrefab(DemoContent& prefab, const char* name, const char* className,
+                              const Game::ScreenDescription& description, std::initializer_list<LeaguePopup> popups,
+                              bool classLadder) {
     std::vector<ScriptBehaviour*> components;
     DemoData::TitleArt art;
-    GameObject* root = prefab.AddGameObject("League");
+    GameObject* root = prefab.AddGameObject(name);
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
-    ScriptBehaviour* screen = prefab.AddScript(*root, Game::kLeagueCupAssemblyName, "", "UILeague");
+    ScriptBehaviour* screen = prefab.AddScript(*root, Game::kLeagueCupAssemblyName, "", className);
     if (panel == nullptr || screen == nullptr || !DemoData::AddTitleArt(prefab, *root, art) ||
         !DemoContent::SetScriptReference(*screen, "atlasLeague", *art.atlas))
         return nullptr;
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, screen});
     MenuScreenContent content(prefab, components);
-    Game::ScreenBuilder builder(content, *root, Game::kUILeagueScreen,
+    Game::ScreenBuilder builder(content, *root, description,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
     std::vector<DescribedPath> paths;
-    Walk(Game::kUILeagueScreen, "", paths);
-    // The lists that hold rows are the layout's own objects: they stand where their looks say.
+    Walk(description, "", paths);
+    // The lists that hold rows are the layout's own objects: they stand where their looks say, on
+    // the screen's own panels only.
+    const auto topOf = [](const std::string& path) { return path.substr(0, path.find('/')); };
     for (const PathLook& look : kLooks) {
         const bool described = std::any_of(paths.begin(), paths.end(),
                                            [&](const DescribedPath& path) { return path.path == look.path; });
-        if (!described)
+        const bool onScreen = std::any_of(paths.begin(), paths.end(), [&](const DescribedPath& path) {
+            return topOf(path.path) == topOf(look.path);
+        });
+        if (!described && onScreen)
             layout.Decoration(look.path, {look.x, look.y});
     }
     bool placed = true;
@@ -302,36 +366,40 @@ GameObject* AddLeagueScreenPrefab(DemoContent& prefab) {
         placed = PlacePath(layout, *root, described) && placed;
     if (GameObject* background = layout.Place("PanelBackground"))
         layout.DecorationSprite(*background, "Sprite_bg", kSpriteWhite, {0, 0, 1024, 768, 0, kLeagueBand});
-    struct Popup {
-        const char* path;
-        int32_t width, height, depthOffset;
-    };
-    for (const Popup& popup : {Popup{"PanelGrade", 700, 560, 0}, Popup{"PanelFinalReward", 640, 520, 1},
-                               Popup{"PanelDailyReward", 520, 360, 2}, Popup{"PanelDailyRewardPopup", 520, 460, 3},
-                               Popup{"PanelClassReward", 760, 520, 4}, Popup{"SeasonRewardPopup", 520, 460, 5}})
+    placed = WireSandClocks(layout, content, paths) && placed;
+    placed = WireNamedButtons(layout, *screen, paths) && placed;
+    for (const LeaguePopup& popup : popups)
         if (GameObject* object = layout.Place(popup.path))
             placed = layout.PopupGround(*object, popup.width, popup.height, 1, kLeaguePopupDepth + popup.depthOffset) && placed;
-    // Each sand clock writes the hours and minutes beside it.
-    for (const char* clock : {"PanelTop/Texture/RemainTime", "PanelDailyRewardPopup/Remain/RemainTime"}) {
-        const std::string at = clock;
-        ScriptBehaviour* glass = layout.Widget((at + "/SandGlass").c_str(), {});
-        ScriptBehaviour* hour = layout.Widget((at + "/Sprite/Hour").c_str(), {});
-        ScriptBehaviour* minute = layout.Widget((at + "/Sprite/Min").c_str(), {});
-        placed = glass != nullptr && hour != nullptr && minute != nullptr &&
-                 DemoContent::SetScriptReference(*glass, "labelHour", *hour) &&
-                 DemoContent::SetScriptReference(*glass, "labelMinute", *minute) && placed;
+    if (classLadder) {
+        // The class reward tables start hidden: the pop-up shows the player's class's.
+        for (int32_t classNo = 1; classNo <= 6; ++classNo)
+            if (GameObject* table = layout.Place(("PanelClassReward/RewardTable" + std::to_string(classNo)).c_str()))
+                table->SetActive(false);
+        placed = AddClassAnimations(prefab, layout) && placed;
     }
-    // The class reward tables start hidden: the pop-up shows the player's class's.
-    for (int32_t classNo = 1; classNo <= 6; ++classNo)
-        if (GameObject* table = layout.Place(("PanelClassReward/RewardTable" + std::to_string(classNo)).c_str()))
-            table->SetActive(false);
-    if (!placed || !AddClassAnimations(prefab, layout) || !builder.Finish())
+    if (!placed || !builder.Finish())
         return nullptr;
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kLeagueDepth;
     root->SetActive(true);
     for (ScriptBehaviour* component : components)
         component->SetEnabled(true);
     return root;
+}
+
+} // namespace
+
+GameObject* AddLeagueScreenPrefab(DemoContent& prefab) {
+    return BuildLeaguePrefab(prefab, "League", "UILeague", Game::kUILeagueScreen,
+                             {{"PanelGrade", 700, 560, 0}, {"PanelFinalReward", 640, 520, 1},
+                              {"PanelDailyReward", 520, 360, 2}, {"PanelDailyRewardPopup", 520, 460, 3},
+                              {"PanelClassReward", 760, 520, 4}, {"SeasonRewardPopup", 520, 460, 5}},
+                             true);
+}
+
+GameObject* AddLeagueAmateurScreenPrefab(DemoContent& prefab) {
+    return BuildLeaguePrefab(prefab, "LeagueAmateur", "UILeagueAmateur", Game::kUILeagueAmateurScreen,
+                             {{"PanelFinalReward", 640, 520, 1}, {"PanelAmateurReward", 560, 460, 2}}, false);
 }
 
 } // namespace Orvex

@@ -11,5 +11,7 @@ class GameObject;
 // The screen's root, active with its scripts on; null, with a line for each fault, when a script
 // is missing or the layout strays from the description.
 GameObject* AddLeagueScreenPrefab(DemoContent& prefab);
+// The amateur league screen's prefab "LeagueAmateur", laid out alike from its own description.
+GameObject* AddLeagueAmateurScreenPrefab(DemoContent& prefab);
 
 } // namespace Orvex

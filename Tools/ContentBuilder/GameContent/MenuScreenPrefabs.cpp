@@ -21,6 +21,7 @@
 
 // The league screens
 #include "Tools/ContentBuilder/GameContent/LeaguePrefab.h"
+#include "Tools/ContentBuilder/GameContent/LeagueHistoryPrefabs.h"
 
 // The cup screens
 #include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
@@ -62,6 +63,9 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
 
                    // The league screens
                    {"prefabs/uileague/league", AddLeagueScreenPrefab(prefabs)},
+                   {"prefabs/uileague/leagueamateur", AddLeagueAmateurScreenPrefab(prefabs)},
+                   {"prefabs/uileague/leaguehistory", AddLeagueHistoryScreenPrefab(prefabs)},
+                   {"prefabs/uileague/leaguehistorydetail", AddLeagueHistoryDetailScreenPrefab(prefabs)},
 
                    // The cup screens
                    {"prefabs/uicup/uichallengecup", AddCupMainScreenPrefab(prefabs)},

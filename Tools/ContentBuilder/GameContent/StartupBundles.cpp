@@ -501,6 +501,10 @@ constexpr const char* kEnglishText =
     "LABEL_GRADE_UP = Promoted\n"
     "LABEL_GRADE_DOWN = Relegated\n"
     "LABEL_GRADE_SAME = Stayed\n"
+    "LABEL_SEASON = Season #\n"
+    "LUI_AMA_NORECORD = No record\n"
+    "LUI_AMA_WITHIN = or less\n"
+    "LUI_AMA_EXCEED = over\n"
 
     // The cup screens.
     "CUI_TYPE_EXPERT = Expert cup\n"
