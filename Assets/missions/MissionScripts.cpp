@@ -15,6 +15,9 @@
 #include "Assets/missions/UIMission.h"
 #include "Assets/missions/UIMissionStage.h"
 // Special missions and practice.
+#include "Assets/missions/SpecialMissionItemManager.h"
+#include "Assets/missions/UISpecialMissionMain.h"
+#include "Assets/missions/UISpecialMissionScrollList.h"
 
 // World rankings.
 
@@ -33,7 +36,7 @@ namespace Game {
 // The mission stage screen and its parts.
 #define MISSION_STAGE_CLASSES(X) X(MissionStageItemManager) X(UIMissionStage)
 // Special missions and practice.
-#define SPECIAL_MISSION_CLASSES(X)
+#define SPECIAL_MISSION_CLASSES(X) X(SpecialMissionItemManager) X(UISpecialMissionMain) X(UISpecialMissionScrollList)
 // World rankings.
 #define WORLD_RANK_CLASSES(X)
 
