@@ -8,7 +8,6 @@
 #include "Assets/kit/ScreenDescription.h"
 #include "Assets/missions/SpecialMissionItemManager.h"
 #include "Assets/missions/UISpecialMissionMain.h"
-#include "Assets/missions/UISpecialMissionScrollList.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
@@ -32,7 +31,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::m_lbTrophyRemainMin>("Panel_top/Reset/Label_min"),
     Bind<&C::m_scmSandClock>("Panel_top/Reset/SandClock"),
     Bind<&C::m_goMissionScrollView>(kScrollView),
-    Part<UISpecialMissionScrollList>(kGrid),
+    Part(kGrid),
 };
 } // namespace UISpecialMissionScreen
 

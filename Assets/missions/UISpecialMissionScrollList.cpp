@@ -53,6 +53,8 @@ Orvex::ManagedCoroutine UISpecialMissionScrollList::showMissionList() {
         const OrvexEngine::GameObject entry = UITools::AddChild(self.gameObject(), list->prefScrollItem);
         if (!entry)
             continue;
+        // The prefab keeps its entry off; each copy shows under the list.
+        entry.SetActive(true);
         entry.name(Orvex::ManagedStringFromUTF8(std::to_string(mission->GetPropTable(brask::prop::mission_no)).c_str()));
         if (SpecialMissionItemManager* item = entry.GetComponent<SpecialMissionItemManager>())
             co_yield WaitForCoroutine(self, item->SetMissionItem(mission));

@@ -15,6 +15,7 @@
 #include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 // Special missions and practice
+#include "Tools/ContentBuilder/GameContent/SpecialMissionPrefabs.h"
 
 // World rankings
 
@@ -51,6 +52,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uigacha/gacha", AddGachaScreenPrefab(prefabs)},
 
                    // Special missions and practice
+                   {"prefabs/uimission/uispecialmissionmain", AddSpecialMissionScreenPrefab(prefabs)},
 
                    // World rankings
 
