@@ -2,8 +2,11 @@
 // special-mission button, its entries filled from the loopback peer's missions and the player's
 // progress on them, and the stage screen a touched entry opens.
 #include "Assets/data/StageManager.h"
+#include "Assets/kit/ScriptCalls.h"
+#include "Assets/missions/SPMUnCheckAnimationHandler.h"
 #include "Assets/missions/SpecialMissionItemManager.h"
 #include "Assets/missions/Tests/MissionScene.h"
+#include "Assets/missions/Tests/MissionStageRoad.h"
 #include "Assets/missions/UIMissionStage.h"
 #include "Assets/missions/UISpecialMissionMain.h"
 #include "Assets/missions/UISpecialMissionScreen.h"
@@ -187,6 +190,55 @@ TEST_F(SpecialMissions, BackButtonReturnsToTheMap) {
     back->OnClick();
     EXPECT_TRUE(Shown(OrvexEngine::ScriptBehaviour(Screen()->m_spTopBackButtonMain_Pressed).gameObject()));
     ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Screen() == nullptr && Scene().Screen() != nullptr; }));
+}
+
+TEST_F(SpecialMissions, FinishedSeriesUnchecksItsRacesAndChecksTheNewTrophy) {
+    // Races 1 to 3 run; the last one, run at the peer, completes the series.
+    const Mission mission{1, 3, 10, 86400};
+    MissionStageRoad road(Scene());
+    road.HoldCar();
+    ASSERT_TRUE(Open({{4, mission}}, {{4, Counts({1, 1, 1, 0}, 0)}}));
+    const auto finished = road.RunSpecialMissionRace(4, 4);
+    ASSERT_NE(finished, nullptr);
+    EXPECT_EQ(finished->GetAnswerInfo()->GetPropTable(694), 320) << "the bonus is paid in coupons";
+    EXPECT_EQ(finished->GetAnswerInfo()->GetPropTable(695), 10);
+    EXPECT_EQ(Scene().Lobby().Peer().Stage().GetMissionProgress(4).todayCount, 1);
+    // Back from the race: the race result asked for the trophy, the bonus pop-up for the clear.
+    StageState& stage = *StageManager::GetState();
+    stage.m_selectedSpecialMissionNo = 4;
+    stage.needSPMClearAnimation = true;
+    stage.needSPMTrophyAnimation = true;
+    // Through the map, whose request brings the progress the finish left at the peer.
+    Screen()->m_goTopBackButtonMain.GetComponent<UIButtonMessage>()->OnClick();
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] {
+        const UIMission* map = Scene().Screen();
+        return Screen() == nullptr && map != nullptr && map->clickEnable && map->m_shownArea != 0;
+    })) << (Scene().Screen() == nullptr ? "no map" : Scene().Screen()->clickEnable ? "open" : "closed") << " "
+        << (Scene().Screen() != nullptr ? Scene().Screen()->m_shownArea : -1) << (Screen() != nullptr ? " list" : "");
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(Scene().Screen()).gameObject(), "Panel/SpecialMission/Button"));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Screen() != nullptr && Entry(4) != nullptr; }));
+    SpecialMissionItemManager& entry = *Entry(4);
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Screen()->enableClick; }));
+    // Until the animation runs, every race of the series shows its check and the new trophy none.
+    for (int32_t slot = 0; slot < 4; ++slot)
+        EXPECT_TRUE(Checked(entry.m_goRaceList, slot)) << "race " << slot + 1;
+    EXPECT_FALSE(Checked(entry.m_goTrophyList, 0));
+    EXPECT_FALSE(stage.needSPMClearAnimation);
+    EXPECT_EQ(stage.m_selectedSpecialMissionNo, -1);
+    // Half a second on, the uncheck plays on every race slot; the scene runs no animators, so the
+    // fourth slot's key frames call its handler as they would.
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return entry.m_onChangeSprite != nullptr; }));
+    const GameObject signal = UITools::FindChild(Slot(entry.m_goRaceList, 3), "prefab_un_check");
+    SendMessage<&SPMUnCheckAnimationHandler::ChangeSpriteSignal>(signal);
+    for (int32_t slot = 0; slot < 4; ++slot) {
+        EXPECT_FALSE(Checked(entry.m_goRaceList, slot)) << "race " << slot + 1;
+        EXPECT_EQ(Highlighted(entry, slot), slot == 0) << "race " << slot + 1;
+    }
+    const GameObject trophy = UITools::FindChild(Slot(entry.m_goTrophyList, 0), "check_ani");
+    EXPECT_FALSE(Shown(trophy));
+    SendMessage<&SPMUnCheckAnimationHandler::Stop>(signal);
+    EXPECT_TRUE(Shown(trophy)) << "the newest trophy's check plays once the races are clear";
+    EXPECT_FALSE(stage.needSPMTrophyAnimation);
 }
 
 // The race to run next looks only at neighbours: a count that rises again is no boundary.
