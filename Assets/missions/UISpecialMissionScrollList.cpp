@@ -24,7 +24,7 @@ namespace Game {
 namespace {
 
 // With three entries or fewer the list fits its window.
-constexpr int32_t kScrollingCount = 3;
+constexpr int32_t kSpecialScrollingCount = 3;
 constexpr float kClipWidth = 1200.0f;
 constexpr float kClipHeight = 550.0f;
 constexpr float kGridTop = 192.0f;
@@ -66,7 +66,7 @@ Orvex::ManagedCoroutine UISpecialMissionScrollList::showMissionList() {
         grid->Reposition();
     const OrvexEngine::Transform parent = self.transform().parent();
     if (UIScrollView* scroll = parent ? parent.gameObject().GetComponent<UIScrollView>() : nullptr)
-        OrvexEngine::ScriptBehaviour(scroll).enabled(count > kScrollingCount);
+        OrvexEngine::ScriptBehaviour(scroll).enabled(count > kSpecialScrollingCount);
     if (list->onListReady != nullptr) {
         OnListReady* ready = list->onListReady;
         list->onListReady = nullptr;
