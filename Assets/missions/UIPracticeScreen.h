@@ -19,8 +19,8 @@ using C = UIPracticeMain;
 // In the order of the screen's list array: the tabs' table.
 inline constexpr const char* kTabs[] = {"Panel_mid/Tab_onroad", "Panel_mid/Tab_offroad", "Panel_mid/Tab_onrain",
                                         "Panel_mid/Tab_offrain"};
-inline constexpr const char* kLists[] = {"Panel_mid/List_onRoad", "Panel_mid/List_offRoad", "Panel_mid/List_onRain",
-                                         "Panel_mid/List_offRain"};
+inline constexpr const char* kLists[] = {"List_onRoad", "List_offRoad", "List_onRain",
+                                         "List_offRain"};
 inline constexpr ScreenWidget kWidgets[] = {
     Part("Panel_top", kHidden),
     Bind<&C::m_lbTitle>("Panel_top/Label_title"),
@@ -38,13 +38,13 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::m_tgRevers>("Panel_mid/Toggle_reverse"),
     Bind<&C::m_lbGobutton>("Panel_mid/Button_go/Label"),
     Part(kLists[0]),
-    Part("Panel_mid/List_onRoad/Grid"),
+    Part("List_onRoad/Grid"),
     Part(kLists[1]),
-    Part("Panel_mid/List_offRoad/Grid"),
+    Part("List_offRoad/Grid"),
     Part(kLists[2]),
-    Part("Panel_mid/List_onRain/Grid"),
+    Part("List_onRain/Grid"),
     Part(kLists[3]),
-    Part("Panel_mid/List_offRain/Grid"),
+    Part("List_offRain/Grid"),
 };
 inline constexpr ScreenButton kButtons[] = {
     Click<&C::OnBack>("Panel_top/Button_back"),

@@ -32,18 +32,6 @@ constexpr int32_t kCarFuel = 10;
 constexpr int32_t kClientVersion = 80;
 constexpr int32_t kRaceMilliseconds = 65000;
 
-// The garage's screen stands for the screen Go asks for; the garage builds the real one.
-Orvex::GameObject* AddGaragePlaceholder(Orvex::DemoContent& prefab) {
-    Orvex::GameObject* root = prefab.AddGameObject("DualGarage");
-    Orvex::ScriptBehaviour* panel = prefab.AddScript(*root, kUIAssemblyName, "", "UIPanel");
-    if (panel == nullptr)
-        return nullptr;
-    Orvex::DemoData::SetPanelShown(*panel);
-    root->SetActive(true);
-    panel->SetEnabled(true);
-    return root;
-}
-
 std::shared_ptr<brask::protocol::player_request_info> Header(std::initializer_list<std::pair<int16_t, int32_t>> keys) {
     auto header = brask::protocol::player_request_info::New();
     for (const auto& [key, value] : keys)
@@ -71,6 +59,17 @@ void KeepFinish(const gc_ls_player_stage_race_finish_ans& ans) {
 }
 
 } // namespace
+
+Orvex::GameObject* MissionStageRoad::AddGaragePlaceholder(Orvex::DemoContent& prefab) {
+    Orvex::GameObject* root = prefab.AddGameObject("DualGarage");
+    Orvex::ScriptBehaviour* panel = prefab.AddScript(*root, kUIAssemblyName, "", "UIPanel");
+    if (panel == nullptr)
+        return nullptr;
+    Orvex::DemoData::SetPanelShown(*panel);
+    root->SetActive(true);
+    panel->SetEnabled(true);
+    return root;
+}
 
 bool MissionStageRoad::EnterStage(std::vector<int16_t> finished) {
     m_Scene.Progress().currentStage = kStage;

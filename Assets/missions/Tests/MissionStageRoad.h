@@ -16,6 +16,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace Orvex {
+class DemoContent;
+class GameObject;
+} // namespace Orvex
+
 namespace brask::protocol {
 class gc_ls_player_mission_race_finish_ans;
 }
@@ -27,6 +32,10 @@ public:
     static constexpr int16_t kStage = 10;
 
     explicit MissionStageRoad(MissionScene& scene) : m_Scene(scene) {}
+
+    // A stand-in for the garage's screen, which the stage and practice screens' Go ask for; the
+    // garage builds the real one.
+    static Orvex::GameObject* AddGaragePlaceholder(Orvex::DemoContent& prefab);
 
     // The map opened with those races of stage 10 finished and the stage clicked: true once the
     // stage screen stands with its gate open.

@@ -15,6 +15,7 @@
 #include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 // Special missions and practice
+#include "Tools/ContentBuilder/GameContent/PracticePrefab.h"
 #include "Tools/ContentBuilder/GameContent/SpecialMissionPrefabs.h"
 
 // World rankings
@@ -53,6 +54,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
 
                    // Special missions and practice
                    {"prefabs/uimission/uispecialmissionmain", AddSpecialMissionScreenPrefab(prefabs)},
+                   {"prefabs/uipractice/practice", AddPracticeScreenPrefab(prefabs)},
 
                    // World rankings
 
