@@ -3,7 +3,10 @@
 // progress on them, and the stage screen a touched entry opens.
 #include "Assets/data/StageManager.h"
 #include "Assets/kit/ScriptCalls.h"
+#include "Assets/missions/SPMRewardOpenAniHandler.h"
 #include "Assets/missions/SPMUnCheckAnimationHandler.h"
+#include "Assets/missions/UIMissionStageScreen.h"
+#include "Assets/startup/GameManager.h"
 #include "Assets/missions/SpecialMissionItemManager.h"
 #include "Assets/missions/Tests/MissionScene.h"
 #include "Assets/missions/Tests/MissionStageRoad.h"
@@ -239,6 +242,51 @@ TEST_F(SpecialMissions, FinishedSeriesUnchecksItsRacesAndChecksTheNewTrophy) {
     SendMessage<&SPMUnCheckAnimationHandler::Stop>(signal);
     EXPECT_TRUE(Shown(trophy)) << "the newest trophy's check plays once the races are clear";
     EXPECT_FALSE(stage.needSPMTrophyAnimation);
+}
+
+TEST_F(SpecialMissions, SeriesFinishedAtThePeerShowsTheBonusThenTheListUnchecks) {
+    MissionStageRoad road(Scene());
+    road.HoldCar();
+    ASSERT_TRUE(Open({{4, Mission{1, 3, 10, 86400}}}, {{4, Counts({1, 1, 1, 0}, 0)}}));
+    Entry(4)->m_goBg.GetComponent<UIButtonMessage>()->OnClick();
+    ASSERT_TRUE(road.Stands());
+    const auto finished = road.RunSpecialMissionRace(4, 4);
+    ASSERT_NE(finished, nullptr);
+    // What the race's result keeps of the finish, and the flags the garage set for the way back.
+    StageState& stage = *StageManager::GetState();
+    stage.m_raceNo = 4;
+    stage.m_spMissionBonusItemType = finished->GetAnswerInfo()->GetPropTable(694);
+    stage.m_spMissionBonusItemCount = finished->GetAnswerInfo()->GetPropTable(695);
+    stage.m_specialMissionProgressTable->SetProgressTable(
+        4, std::make_shared<brask::protocol::player_mission_progress_info>(*finished->GetProgressInfo()));
+    stage.needSPMTrophyAnimation = true;
+    GameManager::isPlaySpecialMission = true;
+    GameManager::needMissionAnimation = true;
+    road.DestroyScreens();
+    Scene().Lobby().ReloadMainScene();
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] {
+        return road.Stage() != nullptr && OrvexEngine::ScriptBehaviour(road.Stage()->panelStageClear).gameObject().activeSelf();
+    })) << "no stage clear after the series' last race";
+    // The stage clear's opening clip calls the count at its key frame; the bonus box follows it.
+    OrvexEngine::ScriptBehaviour(road.Stage()).gameObject().SendMessage("StartCouponRewardCounting");
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return road.Stage()->m_goSPMBonusPopup.activeSelf(); }));
+    UIMissionStage& screen = *road.Stage();
+    EXPECT_FALSE(screen.enableClick) << "the box opens first";
+    // The scene runs no animators: the box's last key frame stops it as it would.
+    SendMessage<&SPMRewardOpenAniHandler::Stop>(OrvexEngine::ScriptBehaviour(screen.m_aniSPMOpenAniHandler).gameObject());
+    EXPECT_TRUE(screen.enableClick);
+    EXPECT_TRUE(stage.needSPMClearAnimation);
+    const GameObject object = OrvexEngine::ScriptBehaviour(&screen).gameObject();
+    ASSERT_TRUE(LobbyScene::Click(object, "Panel-SPMBonus/Button_ok"));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return !screen.m_goSPMBonusPopup.activeSelf(); }));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return LobbyScene::Click(object, UIMissionStageScreen::kCloseButton); }));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Screen() != nullptr && Entry(4) != nullptr && Screen()->enableClick; }));
+    SpecialMissionItemManager& entry = *Entry(4);
+    ASSERT_TRUE(Scene().Lobby().RunUntil([&] { return entry.m_onChangeSprite != nullptr; }));
+    SendMessage<&SPMUnCheckAnimationHandler::ChangeSpriteSignal>(
+        UITools::FindChild(Slot(entry.m_goRaceList, 3), "prefab_un_check"));
+    for (int32_t slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(Highlighted(entry, slot), slot == 0) << "race " << slot + 1;
 }
 
 // The race to run next looks only at neighbours: a count that rises again is no boundary.

@@ -61,36 +61,6 @@ Game::ArrayOf<Handle>* SlotArray(const std::vector<Handle>& items) {
     return array;
 }
 
-// The effect's animator with a clip that calls its handler's methods at their times, once each
-// time it plays; the animator handle the handler drives.
-bool AddEffectAnimator(DemoContent& prefab, GameObject& effect, const char* name, float seconds,
-                       std::initializer_list<std::pair<float, const char*>> keys, OrvexEngine::Animator& handle) {
-    std::vector<AnimationEvent> events;
-    for (const auto& [time, method] : keys) {
-        AnimationEvent event;
-        event.time = time;
-        event.functionName = method;
-        events.push_back(event);
-    }
-    AnimationClip* clip = MakeTimelineClip(name, seconds, events);
-    AnimatorController* controller = clip != nullptr ? MakeOnceController(name, *clip) : nullptr;
-    if (controller == nullptr)
-        return false;
-    prefab.AddObject(*clip);
-    prefab.AddObject(*controller);
-    controller->OnLoaded(0);
-    std::string error;
-    auto* animator = static_cast<Animator*>(AddComponentByName(effect, "Animator", error));
-    if (animator == nullptr) {
-        PrintfConsole("The effect %s cannot be made: %s\n", name, error.c_str());
-        return false;
-    }
-    prefab.AddObject(*animator);
-    animator->SetController(PPtr<RuntimeAnimatorController>(controller->GetInstanceID()));
-    handle = DemoData::HandleOf<OrvexEngine::Animator>(*animator);
-    return true;
-}
-
 template <typename Handler>
 Handler* AddEffect(DemoContent& prefab, GameObject* object, const char* className,
                    std::vector<ScriptBehaviour*>& components) {
@@ -254,6 +224,35 @@ bool PlaceList(DemoContent& prefab, LobbyLayout& layout, GameObject& entry, std:
 }
 
 } // namespace SpecialMissionLayout
+
+bool AddEffectAnimator(DemoContent& prefab, GameObject& effect, const char* name, float seconds,
+                       std::initializer_list<std::pair<float, const char*>> keys, OrvexEngine::Animator& handle) {
+    std::vector<AnimationEvent> events;
+    for (const auto& [time, method] : keys) {
+        AnimationEvent event;
+        event.time = time;
+        event.functionName = method;
+        events.push_back(event);
+    }
+    AnimationClip* clip = MakeTimelineClip(name, seconds, events);
+    AnimatorController* controller = clip != nullptr ? MakeOnceController(name, *clip) : nullptr;
+    if (controller == nullptr)
+        return false;
+    prefab.AddObject(*clip);
+    prefab.AddObject(*controller);
+    controller->OnLoaded(0);
+    std::string error;
+    auto* animator = static_cast<Animator*>(AddComponentByName(effect, "Animator", error));
+    if (animator == nullptr) {
+        PrintfConsole("The effect %s cannot be made: %s\n", name, error.c_str());
+        return false;
+    }
+    prefab.AddObject(*animator);
+    animator->SetController(PPtr<RuntimeAnimatorController>(controller->GetInstanceID()));
+    handle = DemoData::HandleOf<OrvexEngine::Animator>(*animator);
+    return true;
+}
+
 
 GameObject* AddSpecialMissionScreenPrefab(DemoContent& prefab) {
     namespace L = SpecialMissionLayout;
