@@ -2,6 +2,7 @@
 // More → Practice, its lists built from the track pool the loopback peer answers, the best times
 // from the local practice records, and Go handing the choice to the race garage.
 #include "Assets/data/DataManager.h"
+#include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/RankData.h"
@@ -23,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -37,15 +41,10 @@ Properties PoolRow(int32_t track, int32_t weather = 1, int32_t direction = 1, in
     return {{308, track}, {357, laps}, {182, weather}, {191, direction}, {477, hurdle}};
 }
 
-class Practice : public testing::Test {
-protected:
-    void TearDown() override {
-        for (const char* name : {"Practice(Clone)", "DualGarage(Clone)"})
-            if (const GameObject screen = m_Scene.Lobby().Find(name))
-                OrvexEngine::Object::DestroyImmediate(screen);
-        GameManager::mRaceMode = GameManager::RACE_NONE;
-        PracticeManager::ClearInstance();
-    }
+// The practice screen as a player reaches it from the lobby of the scene.
+class PracticeRoad {
+public:
+    explicit PracticeRoad(MissionScene& scene) : m_Scene(scene) {}
 
     // The lobby with the pool at the peer, fetched as the start-up fetches it, the tracks of the
     // game's table by road type; then More and Practice pressed: true once the first list stands.
@@ -83,17 +82,12 @@ protected:
             return Screen() != nullptr && Screen()->enableClick && m_Scene.Lobby().Screen() == nullptr;
         });
     }
-
     UIPracticeMain* Screen() const {
         const GameObject screen = m_Scene.Lobby().Find("Practice(Clone)");
         return screen ? screen.GetComponent<UIPracticeMain>() : nullptr;
     }
     GameObject Grid(int32_t tab) const {
         return UITools::FindChild(OrvexEngine::ScriptBehaviour(Screen()->List(tab)).gameObject(), "Grid");
-    }
-    ScreenProbe Probe() const { return ScreenProbe(kUIPracticeScreen, *Screen()); }
-    static std::string Text(const UILabel* label) {
-        return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : std::string();
     }
     // The shown items of a list, row by row.
     std::vector<PracticeMapListItemManager*> Items(int32_t tab) const {
@@ -107,6 +101,32 @@ protected:
             }
         return items;
     }
+    void DestroyScreens() {
+        for (const char* name : {"Practice(Clone)", "DualGarage(Clone)"})
+            if (const GameObject screen = m_Scene.Lobby().Find(name))
+                OrvexEngine::Object::DestroyImmediate(screen);
+        GameManager::mRaceMode = GameManager::RACE_NONE;
+        PracticeManager::ClearInstance();
+    }
+
+private:
+    MissionScene& m_Scene;
+};
+
+class Practice : public testing::Test {
+protected:
+    void TearDown() override { m_Road.DestroyScreens(); }
+
+    bool Open(std::map<int32_t, Properties> pool, std::map<int16_t, int32_t> roads, bool twoDevices = false) {
+        return m_Road.Open(std::move(pool), std::move(roads), twoDevices);
+    }
+    UIPracticeMain* Screen() const { return m_Road.Screen(); }
+    GameObject Grid(int32_t tab) const { return m_Road.Grid(tab); }
+    std::vector<PracticeMapListItemManager*> Items(int32_t tab) const { return m_Road.Items(tab); }
+    ScreenProbe Probe() const { return ScreenProbe(kUIPracticeScreen, *Screen()); }
+    static std::string Text(const UILabel* label) {
+        return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : std::string();
+    }
     bool Stands() {
         return m_Scene.Lobby().RunUntil([this] { return Screen()->enableClick; });
     }
@@ -115,7 +135,8 @@ protected:
         ASSERT_TRUE(Stands());
     }
 
-    mutable MissionScene m_Scene;
+    MissionScene m_Scene;
+    PracticeRoad m_Road{m_Scene};
 };
 
 TEST_F(Practice, ListsTheDryOnRoadTracksFourToARowAndChoosesTheFirst) {
@@ -251,6 +272,64 @@ TEST_F(Practice, TwoDeviceMatchKeepsTheScreenAndOnlyStoresTheChoice) {
     m_Scene.Lobby().RunFrames(5);
     EXPECT_NE(Screen(), nullptr);
     EXPECT_EQ(GameManager::mRaceMode, GameManager::RACE_NONE);
+}
+
+// The list as a player sees it, drawn by the OpenGL ES device on Mesa: a row of four tracks, the
+// fifth below the first.
+class PracticeGLES : public LobbyFrameTest {
+protected:
+    PracticeGLES() : LobbyFrameTest(512) {}
+
+    void SetUp() override {
+        LobbyFrameTest::SetUp();
+        m_Scene.emplace();
+        m_Road.emplace(*m_Scene);
+    }
+    void TearDown() override {
+        m_Road->DestroyScreens();
+        ReleaseDrawCalls(m_Scene->Lobby());
+        ReleaseFrame();
+        m_Road.reset();
+        m_Scene.reset();
+        LobbyFrameTest::TearDown();
+    }
+
+    std::optional<MissionScene> m_Scene;
+    std::optional<PracticeRoad> m_Road;
+};
+
+// The tracks' ground, which nothing else of the screen draws.
+constexpr Orvex::GLESTestPixel kTrackGround{89, 128, 191, 255};
+
+bool IsTrack(const Orvex::GLESTestPixel& pixel) {
+    for (size_t channel = 0; channel < 3; ++channel)
+        if (std::abs(pixel[channel] - kTrackGround[channel]) > 3)
+            return false;
+    return true;
+}
+
+TEST_F(PracticeGLES, ListDrawsFourTracksToARow) {
+    std::map<int32_t, Properties> pool;
+    std::map<int16_t, int32_t> roads;
+    for (int16_t track = 1; track <= 5; ++track) {
+        pool[track] = PoolRow(track);
+        roads[track] = 1;
+    }
+    ASSERT_TRUE(m_Road->Open(pool, roads));
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(m_Road->Screen()->m_atPracticeAtlas));
+    ASSERT_NO_FATAL_FAILURE(LookAtScreen());
+    DrawFrame(m_Scene->Lobby());
+    // Each track's middle, and the gap beside it (the list stands at the screen's middle).
+    std::vector<bool> row;
+    std::vector<bool> gaps;
+    for (int32_t at = 0; at < 5; ++at) {
+        const float x = -441.73f + 220.0f * static_cast<float>(at);
+        row.push_back(IsTrack(PixelAt(x, -172.0f + 30.0f)));
+        gaps.push_back(IsTrack(PixelAt(x + 110.0f, -172.0f + 30.0f)));
+    }
+    EXPECT_EQ(row, (std::vector<bool>{true, true, true, true, false})) << "four tracks to a row";
+    EXPECT_EQ(gaps, (std::vector<bool>(5, false)));
+    EXPECT_TRUE(IsTrack(PixelAt(-441.73f, -172.0f - 120.0f + 30.0f))) << "the fifth below the first";
 }
 
 } // namespace

@@ -34,6 +34,9 @@ using DemoData::kTextColor;
 namespace P = Game::UIPracticeScreen;
 
 constexpr int32_t kScreenDepth = 150;
+constexpr int32_t kGroundDepth = -20;
+// A track's ground, which nothing else of the screen draws, so that a frame can find the tracks.
+constexpr ColorLayout kItemGround{0.35f, 0.5f, 0.75f, 1};
 constexpr ColorLayout kBar{0.23f, 0.31f, 0.45f, 0.95f};
 constexpr ColorLayout kLight{1, 1, 1, 1};
 constexpr ColorLayout kGrey{0.2f, 0.2f, 0.2f, 0.7f};
@@ -69,7 +72,7 @@ bool AddItem(DemoContent& prefab, LobbyLayout& layout, int32_t index, std::vecto
     ScriptBehaviour* disable = layout.Sprite((path + "/Sprite_disable").c_str(), kSpriteWhite, {0, 0, 200, 110, 6, kGrey});
     if (item == nullptr || thumb == nullptr || name == nullptr || disable == nullptr)
         return false;
-    layout.DecorationSprite(*item, "Sprite_bg", kSpriteDialog, {0, 0, 200, 110, 2});
+    layout.DecorationSprite(*item, "Sprite_bg", kSpriteWhite, {0, 0, 200, 110, 2, kItemGround});
     ScriptBehaviour* manager = prefab.AddScript(*item, Game::kMissionsAssemblyName, "", "PracticeMapListItemManager");
     ScriptBehaviour* toggle = prefab.AddScript(*item, Game::kUIAssemblyName, "", "UIToggle");
     ScriptBehaviour* button = prefab.AddScript(*item, Game::kUIAssemblyName, "", "UIButton");
@@ -221,8 +224,15 @@ GameObject* AddPracticeScreenPrefab(DemoContent& prefab) {
     Game::ScreenBuilder builder(content, *root, Game::kUIPracticeScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(script->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
-    layout.DecorationSprite(layout.Decoration("Ground", {0, 0}), "Sprite_bg", DemoData::kSpriteDialog,
-                            {0, 0, 1024, 768, 0});
+    // The ground in a panel of its own under the lists, whose depths the screen sets about 0.
+    GameObject& ground = layout.Decoration("Ground", {0, 0});
+    ScriptBehaviour* groundPanel = prefab.AddScript(ground, Game::kUIAssemblyName, "", "UIPanel");
+    if (groundPanel == nullptr)
+        return nullptr;
+    DemoData::SetPanelShown(*groundPanel);
+    DemoData::LayoutOf<Game::UIPanel>(*groundPanel).depth = L::kGroundDepth;
+    components.push_back(groundPanel);
+    layout.DecorationSprite(ground, "Sprite_bg", DemoData::kSpriteDialog, {0, 0, 1024, 768, 0});
     ScriptBehaviour* title = layout.Label("Panel_top/Label_title", "", 28, {0, 14, 300, 30, 2, L::kLight});
     layout.Place("Panel_mid");
     if (title == nullptr || !L::PlaceTop(layout, *title, components) || !L::PlaceTabs(prefab, layout, *script, components) ||
