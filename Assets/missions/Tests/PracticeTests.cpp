@@ -2,11 +2,11 @@
 // More → Practice, its lists built from the track pool the loopback peer answers, the best times
 // from the local practice records, and Go handing the choice to the race garage.
 #include "Assets/data/DataManager.h"
-#include "Assets/lobby/Tests/LobbyFrameTest.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/missions/PracticeMapListItemManager.h"
+#include "Assets/missions/Tests/MissionFrameTest.h"
 #include "Assets/missions/Tests/MissionScene.h"
 #include "Assets/missions/Tests/MissionStageRoad.h"
 #include "Assets/missions/UIPracticeMain.h"
@@ -24,8 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 
 #include <string>
 #include <vector>
@@ -276,37 +274,10 @@ TEST_F(Practice, TwoDeviceMatchKeepsTheScreenAndOnlyStoresTheChoice) {
 
 // The list as a player sees it, drawn by the OpenGL ES device on Mesa: a row of four tracks, the
 // fifth below the first.
-class PracticeGLES : public LobbyFrameTest {
-protected:
-    PracticeGLES() : LobbyFrameTest(512) {}
-
-    void SetUp() override {
-        LobbyFrameTest::SetUp();
-        m_Scene.emplace();
-        m_Road.emplace(*m_Scene);
-    }
-    void TearDown() override {
-        m_Road->DestroyScreens();
-        ReleaseDrawCalls(m_Scene->Lobby());
-        ReleaseFrame();
-        m_Road.reset();
-        m_Scene.reset();
-        LobbyFrameTest::TearDown();
-    }
-
-    std::optional<MissionScene> m_Scene;
-    std::optional<PracticeRoad> m_Road;
-};
+using PracticeGLES = MissionFrameTest<PracticeRoad>;
 
 // The tracks' ground, which nothing else of the screen draws.
 constexpr Orvex::GLESTestPixel kTrackGround{89, 128, 191, 255};
-
-bool IsTrack(const Orvex::GLESTestPixel& pixel) {
-    for (size_t channel = 0; channel < 3; ++channel)
-        if (std::abs(pixel[channel] - kTrackGround[channel]) > 3)
-            return false;
-    return true;
-}
 
 TEST_F(PracticeGLES, ListDrawsFourTracksToARow) {
     std::map<int32_t, Properties> pool;
@@ -318,18 +289,18 @@ TEST_F(PracticeGLES, ListDrawsFourTracksToARow) {
     ASSERT_TRUE(m_Road->Open(pool, roads));
     ASSERT_NO_FATAL_FAILURE(DrawAtlas(m_Road->Screen()->m_atPracticeAtlas));
     ASSERT_NO_FATAL_FAILURE(LookAtScreen());
-    DrawFrame(m_Scene->Lobby());
+    DrawFrame();
     // Each track's middle, and the gap beside it (the list stands at the screen's middle).
     std::vector<bool> row;
     std::vector<bool> gaps;
     for (int32_t at = 0; at < 5; ++at) {
         const float x = -441.73f + 220.0f * static_cast<float>(at);
-        row.push_back(IsTrack(PixelAt(x, -172.0f + 30.0f)));
-        gaps.push_back(IsTrack(PixelAt(x + 110.0f, -172.0f + 30.0f)));
+        row.push_back(IsColour(PixelAt(x, -172.0f + 30.0f), kTrackGround));
+        gaps.push_back(IsColour(PixelAt(x + 110.0f, -172.0f + 30.0f), kTrackGround));
     }
     EXPECT_EQ(row, (std::vector<bool>{true, true, true, true, false})) << "four tracks to a row";
     EXPECT_EQ(gaps, (std::vector<bool>(5, false)));
-    EXPECT_TRUE(IsTrack(PixelAt(-441.73f, -172.0f - 120.0f + 30.0f))) << "the fifth below the first";
+    EXPECT_TRUE(IsColour(PixelAt(-441.73f, -172.0f - 120.0f + 30.0f), kTrackGround)) << "the fifth below the first";
 }
 
 } // namespace
