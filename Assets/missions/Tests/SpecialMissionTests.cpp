@@ -6,6 +6,7 @@
 #include "Assets/missions/SPMRewardOpenAniHandler.h"
 #include "Assets/missions/SPMUnCheckAnimationHandler.h"
 #include "Assets/missions/UIMissionStageScreen.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/missions/SpecialMissionItemManager.h"
 #include "Assets/missions/Tests/MissionScene.h"
@@ -184,6 +185,32 @@ TEST_F(SpecialMissions, TouchedEntryOpensItsStageWithRaceOneTurnedOn) {
     const auto* first = list.GetChild(0).gameObject().GetComponent<MissionStageItemManager>();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(Shown(OrvexEngine::ScriptBehaviour(first->m_spStageBgOn).gameObject()));
+}
+
+TEST_F(SpecialMissions, BackKeyIsIgnoredUntilTheListStands) {
+    // Open stops short of the list: the screen is there, its gate still closed.
+    Scene().Progress().currentStage = kThirdAreaStage;
+    for (int16_t stage = 1; stage < kThirdAreaStage; ++stage)
+        Scene().Progress().records[stage] = {1, 3};
+    ASSERT_TRUE(Scene().ShowLobby());
+    Scene().Lobby().Peer().Stage().SetSpecialMissions({{1, Mission{}}});
+    Scene().Lobby().AddScreenPrefab("prefabs/uimission/uispecialmissionmain", &Orvex::AddSpecialMissionScreenPrefab);
+    ASSERT_TRUE(Scene().PressMission());
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(Scene().Screen()).gameObject(), "Panel/SpecialMission/Button"));
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Screen() != nullptr; }));
+    ASSERT_FALSE(Screen()->enableClick);
+    BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
+    ASSERT_NE(keys, nullptr);
+    const auto press = [&] {
+        BackKeyEventHandler::isEnableBackKey = false;
+        StartCoroutine<&BackKeyEventHandler::BackKeyEvent>(*keys);
+        return Scene().Lobby().RunUntil([] { return BackKeyEventHandler::isEnableBackKey; }, 100);
+    };
+    ASSERT_TRUE(press());
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Screen() != nullptr && Screen()->enableClick; }))
+        << "the key pressed during the opening took the screen away";
+    ASSERT_TRUE(press());
+    ASSERT_TRUE(Scene().Lobby().RunUntil([this] { return Screen() == nullptr && Scene().Screen() != nullptr; }));
 }
 
 TEST_F(SpecialMissions, BackButtonReturnsToTheMap) {
