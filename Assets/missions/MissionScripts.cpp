@@ -15,6 +15,12 @@
 #include "Assets/missions/UIMission.h"
 #include "Assets/missions/UIMissionStage.h"
 // Special missions and practice.
+#include "Assets/missions/PracticeMapListItemManager.h"
+#include "Assets/missions/PracticeMapListScrollView.h"
+#include "Assets/missions/SpecialMissionItemManager.h"
+#include "Assets/missions/UISpecialMissionMain.h"
+#include "Assets/missions/UIPracticeMain.h"
+#include "Assets/missions/UISpecialMissionScrollList.h"
 
 // World rankings.
 #include "Assets/missions/RankingScrollList.h"
@@ -36,7 +42,9 @@ namespace Game {
 // The mission stage screen and its parts.
 #define MISSION_STAGE_CLASSES(X) X(MissionStageItemManager) X(UIMissionStage)
 // Special missions and practice.
-#define SPECIAL_MISSION_CLASSES(X)
+#define SPECIAL_MISSION_CLASSES(X)                                                                           \
+    X(SpecialMissionItemManager) X(UISpecialMissionMain) X(UISpecialMissionScrollList)                       \
+    X(PracticeMapListItemManager) X(PracticeMapListScrollView) X(UIPracticeMain)
 // World rankings.
 #define WORLD_RANK_CLASSES(X)                                                                                \
     X(RankingScrollList) X(UserDetailInfoScrollItemTrigger) X(UIUserInfoPopupManager) X(WorldRankScreenLayout)     \

@@ -1,7 +1,7 @@
 // Assets/missions/MissionScripts.h
 #pragma once
-// The mission screens' assembly, "Assembly-Missions.dll": the mission map, its reward-car marker
-// and the effect handlers of the stage and special-mission screens.
+// The mission screens' assembly, "Assembly-Missions.dll": the mission map, its reward-car marker,
+// the stage, special-mission and practice screens and the effect handlers they play.
 
 namespace Game {
 

@@ -4,6 +4,8 @@
 
 #include "Tools/GameServer/PeerBody.h"
 
+#include <ctime>
+
 namespace Orvex {
 namespace {
 
@@ -26,6 +28,14 @@ constexpr int16_t kAchieveNo = 504;
 constexpr int16_t kRaceTrackNo = 308;
 constexpr int16_t kConditionKey = 1;
 constexpr int32_t kConditionValue = 1;
+constexpr int16_t kMissionCloseTime = 359;
+constexpr int16_t kMissionItemCount = 390;
+constexpr int16_t kMissionServerTime = 622;
+constexpr int16_t kMissionTodayCount = 742;
+constexpr int16_t kMissionBonusMax = 744;
+constexpr int16_t kMissionBonusItemNo = 694;
+constexpr int16_t kMissionBonusItemCount = 695;
+constexpr int16_t kMissionCouponItem = 320;
 constexpr int16_t kTutorialA = 101;
 constexpr int16_t kTutorialB = 102;
 // The trophy and gacha_point (coupon) balances among the money record's.
@@ -44,12 +54,13 @@ struct StageShape {
     // What follows the answer's result and header: Money, Cars, Items echoed, the stage in progress
     // (Under way), world Rank tables, a limited Item offer, a missioN, its Progress, and T for any
     // record of one empty table; the Stage tables: the player's Stage table, the rAce table, the
-// race Konditions, the reWard table.
+// race Konditions, the reWard table; the special missions: the List of missions and their
+// progress (the Vow of each); the track pOol.
     const char* fields;
 };
 
 const StageShape kStageShapes[] = {
-    {0x0A7811F1u, StageKind::kTrackPool, Layout::kGame, {kCompressing}, {}, "T"},
+    {0x0A7811F1u, StageKind::kTrackPool, Layout::kGame, {kCompressing}, {}, "O"},
     {0x0287DB61u, StageKind::kStageRaceTable, Layout::kGame, {kStageNo, kCompressing}, {}, "AQK"},
     {0x027CD051u, StageKind::kStageRewardTable, Layout::kGame, {kCompressing}, {}, "W"},
     {0x0243A681u, StageKind::kStageNewOpen, Layout::kPlayer, {kStageNo, kStageType, kCompressing}, {}, "SU"},
@@ -62,7 +73,7 @@ const StageShape kStageShapes[] = {
      {}, "TMCTTSURRI"},
     {0x068DDAA1u, StageKind::kStageRaceWorldRank, Layout::kPlayer, {kStageNo, kRaceNo, kCompressing}, {}, "RR"},
     {0x08085C41u, StageKind::kStageRaceReset, Layout::kPlayer, {kStageNo, kRaceNo, kCompressing}, {}, "TU"},
-    {0x0E6D7871u, StageKind::kMissionTable, Layout::kPlayer, {kCompressing}, {}, "TT"},
+    {0x0E6D7871u, StageKind::kMissionTable, Layout::kPlayer, {kCompressing}, {}, "LV"},
     {0x05461201u, StageKind::kMission, Layout::kPlayer, {kMissionNo, kCompressing}, {}, "NP"},
     {0x03576341u, StageKind::kMissionRaceStart, Layout::kRaceStart,
      {kCarGasoline, kMissionNo, kRaceNo, kModeNo, kDifficultyNo, kCarNo, kCarLevel, kCompressing},
@@ -147,6 +158,81 @@ void StageAnswers::SetLeastRaceTime(int32_t milliseconds) {
 void StageAnswers::SetStages(std::map<int16_t, StageRow> stages) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Stages = std::move(stages);
+}
+
+void StageAnswers::SetSpecialMissions(std::map<int16_t, SpecialMission> missions) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Missions = std::move(missions);
+}
+
+void StageAnswers::SetMissionProgress(int16_t missionNo, MissionProgress progress) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_MissionProgress[missionNo] = std::move(progress);
+}
+
+StageAnswers::MissionProgress StageAnswers::GetMissionProgress(int16_t missionNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto held = m_MissionProgress.find(missionNo);
+    return held != m_MissionProgress.end() ? held->second : MissionProgress{};
+}
+
+void StageAnswers::SetTrackPool(std::map<int32_t, Properties> rows) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_TrackPool = std::move(rows);
+}
+
+// A mission's properties, then its races, their start grids and their conditions.
+void StageAnswers::PutMission(BodyWriter& writer, int16_t missionNo) const {
+    const auto held = m_Missions.find(missionNo);
+    if (held == m_Missions.end()) {
+        writer.Put(uint32_t{0}).Put(uint32_t{0}).Put(uint32_t{0}).Put(uint32_t{0});
+        return;
+    }
+    const SpecialMission& mission = held->second;
+    const auto now = static_cast<int32_t>(std::time(nullptr));
+    PutProperties(writer, {{kMissionNo, missionNo},
+                           {kMissionCloseTime, now + mission.closeInSeconds},
+                           {kDifficultyNo, mission.difficulty},
+                           {kMissionBonusMax, mission.bonusMax},
+                           {kMissionItemCount, mission.itemCount},
+                           {kMissionServerTime, now}});
+    writer.Put(static_cast<uint32_t>(mission.races));
+    for (int16_t race = 1; race <= mission.races; ++race)
+        PutProperties(writer.Put(race), {{kRaceNo, race}, {kModeNo, 1}, {kRaceTrackNo, kRaceTrack}, {kLap, 1},
+                                         {kRoad, 1}, {kWeather, 1}});
+    writer.Put(static_cast<uint32_t>(mission.races));
+    for (int16_t race = 1; race <= mission.races; ++race)
+        PutStartGrid(writer.Put(race));
+    writer.Put(static_cast<uint32_t>(mission.races));
+    for (int16_t race = 1; race <= mission.races; ++race)
+        PutProperties(writer.Put(race), {{kConditionKey, kConditionValue}});
+}
+
+void StageAnswers::PutMissionProgress(BodyWriter& writer, int16_t missionNo) const {
+    const auto held = m_MissionProgress.find(missionNo);
+    const MissionProgress progress = held != m_MissionProgress.end() ? held->second : MissionProgress{};
+    PutProperties(writer, {{kMissionNo, missionNo}, {kMissionTodayCount, progress.todayCount}});
+    writer.Put(static_cast<uint32_t>(progress.raceComplete.size()));
+    for (const auto& [race, complete] : progress.raceComplete)
+        PutProperties(writer.Put(race), {{kRaceComplete, complete}});
+}
+
+// The race counted; the series' last earns the day's trophy, at most bonus_max_count a day, and
+// pays the mission's bonus in coupons.
+void StageAnswers::ApplyMissionFinish(const Properties& header) {
+    m_MissionBonus = {0, 0};
+    const auto missionNo = static_cast<int16_t>(ValueOf(header, kMissionNo));
+    const auto raceNo = static_cast<int16_t>(ValueOf(header, kRaceNo));
+    const auto mission = m_Missions.find(missionNo);
+    if (mission == m_Missions.end())
+        return;
+    MissionProgress& progress = m_MissionProgress[missionNo];
+    progress.raceComplete[raceNo] += 1;
+    if (raceNo != mission->second.races || progress.todayCount >= mission->second.bonusMax)
+        return;
+    progress.todayCount += 1;
+    m_MissionBonus = {kMissionCouponItem, mission->second.itemCount};
+    m_Balances[kGachaPointBalance] += mission->second.itemCount;
 }
 
 void StageAnswers::SetStageReward(int16_t stageNo, int16_t carNo) {
@@ -333,6 +419,8 @@ void StageAnswers::Apply(const Request& request) {
     if (IsFinish(request.kind)) {
         if (!IsMission(request.kind))
             ApplyStageFinish(header);
+        else
+            ApplyMissionFinish(header);
         m_Started.reset();
     }
     if (request.kind == StageKind::kStageRaceReset) {
@@ -390,6 +478,10 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
         header.push_back({kRaceComplete, 1});
     if (result == kSuccess && request.kind == StageKind::kStageRaceFinish)
         header.push_back({kAchieveNo, m_FinishRank});
+    if (result == kSuccess && request.kind == StageKind::kMissionRaceFinish && m_MissionBonus.first != 0) {
+        header.push_back({kMissionBonusItemNo, m_MissionBonus.first});
+        header.push_back({kMissionBonusItemCount, m_MissionBonus.second});
+    }
     PutProperties(writer, header);
     const int16_t carNo = static_cast<int16_t>(ValueOf(request.header, kCarNo));
     for (const char* field = StageShapeOf(request.kind).fields; *field != '\0'; ++field) {
@@ -452,11 +544,29 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
         case 'I':  // properties, texts, items
             writer.Put(uint32_t{0}).Put(uint32_t{0}).Put(uint32_t{0});
             break;
-        case 'N':  // properties, races, start grids, conditions
-            writer.Put(uint32_t{0}).Put(uint32_t{0}).Put(uint32_t{0}).Put(uint32_t{0});
+        case 'N':
+            PutMission(writer, static_cast<int16_t>(result == kSuccess ? ValueOf(request.header, kMissionNo) : 0));
             break;
-        case 'P':  // properties, races
-            writer.Put(uint32_t{0}).Put(uint32_t{0});
+        case 'P':
+            if (result == kSuccess)
+                PutMissionProgress(writer, static_cast<int16_t>(ValueOf(request.header, kMissionNo)));
+            else
+                writer.Put(uint32_t{0}).Put(uint32_t{0});
+            break;
+        case 'L':
+            writer.Put(static_cast<uint32_t>(result == kSuccess ? m_Missions.size() : 0));
+            for (auto mission = m_Missions.begin(); result == kSuccess && mission != m_Missions.end(); ++mission)
+                PutMission(writer.Put(mission->first), mission->first);
+            break;
+        case 'V':
+            writer.Put(static_cast<uint32_t>(result == kSuccess ? m_MissionProgress.size() : 0));
+            for (auto held = m_MissionProgress.begin(); result == kSuccess && held != m_MissionProgress.end(); ++held)
+                PutMissionProgress(writer.Put(held->first), held->first);
+            break;
+        case 'O':
+            writer.Put(static_cast<uint32_t>(result == kSuccess ? m_TrackPool.size() : 0));
+            for (auto row = m_TrackPool.begin(); result == kSuccess && row != m_TrackPool.end(); ++row)
+                PutProperties(writer.Put(row->first), row->second);
             break;
         default:
             writer.Put(uint32_t{0});

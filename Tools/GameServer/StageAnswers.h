@@ -70,7 +70,32 @@ public:
     static constexpr int16_t kWeather = 182;
     static constexpr int16_t kRaceTrack = 1;
 
+    // A special mission on offer, its races on track 1 with one condition each: difficulty_no
+    // (201), bonus_max_count (744: trophies a day), item_count (390: the bonus of a series' clear,
+    // paid in coupons), closing that many seconds after the peer's now (close_time 359, sent with
+    // server_side_time 622).
+    struct SpecialMission {
+        int32_t difficulty = 1;
+        int32_t bonusMax = 3;
+        int32_t itemCount = 1;
+        int32_t closeInSeconds = 86400;
+        int16_t races = kRacesPerStage;
+    };
+    // The player's progress on one: today_count (742) and race_complete (606) by race number. A
+    // finish counts its race; the series' last also earns the day's trophy while fewer than
+    // bonus_max_count are, and pays the bonus.
+    struct MissionProgress {
+        int32_t todayCount = 0;
+        std::map<int16_t, int32_t> raceComplete;
+    };
+
     void SetStages(std::map<int16_t, StageRow> stages);
+    void SetSpecialMissions(std::map<int16_t, SpecialMission> missions);
+    void SetMissionProgress(int16_t missionNo, MissionProgress progress);
+    MissionProgress GetMissionProgress(int16_t missionNo);
+    // The track pool by entry number, each row's properties (track_no, lap, weather, direction,
+    // hurdle).
+    void SetTrackPool(std::map<int32_t, Properties> rows);
     void SetStageReward(int16_t stageNo, int16_t carNo);
     void SetPlayerStage(int16_t stageNo, PlayerStage record);
     // The trophies a stage's clear pays by its rank.
@@ -132,6 +157,9 @@ private:
     int16_t CheckFinish(const Request& request) const;
     void Apply(const Request& request);
     void ApplyStageFinish(const Properties& header);
+    void ApplyMissionFinish(const Properties& header);
+    void PutMission(BodyWriter& writer, int16_t missionNo) const;
+    void PutMissionProgress(BodyWriter& writer, int16_t missionNo) const;
     std::vector<uint8_t> Build(const Request& request, int16_t result) const;
     int32_t FuelOf(int16_t carNo) const;
     static void PutStartGrid(BodyWriter& writer);
@@ -150,6 +178,11 @@ private:
     std::map<int16_t, StageRow> m_Stages;
     std::map<int16_t, int16_t> m_StageRewards;
     std::map<int16_t, PlayerStage> m_PlayerStages;
+    std::map<int16_t, SpecialMission> m_Missions;
+    std::map<int16_t, MissionProgress> m_MissionProgress;
+    std::map<int32_t, Properties> m_TrackPool;
+    // The bonus the last mission finish paid: bonus_item_no (694) and bonus_item_count (695).
+    std::pair<int32_t, int32_t> m_MissionBonus;
     // The decisions on a stage race's finish and reset, and the rank of the last finish.
     StageFinishAnswers m_Finish;
     int32_t m_FinishRank = 0;

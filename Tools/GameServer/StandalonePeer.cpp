@@ -78,6 +78,23 @@ constexpr int16_t kRewardCar = 2101;
 const std::vector<std::pair<int16_t, int32_t>> kStageRankRewards = {
     {20001, 30}, {20002, 20}, {20003, 10}, {20004, 100}, {20005, 50}};
 
+// Two special missions of four races each on the builder's track, closing a day ahead; and the
+// practice pool of that track, dry and rain, with its hurdle and reverse rows no list shows.
+void SeedSpecialMissionsAndPractice(StageAnswers& stages) {
+    stages.SetSpecialMissions({{1, {1, 3, 10, 86400, StageAnswers::kRacesPerStage}},
+                               {2, {2, 5, 20, 86400, StageAnswers::kRacesPerStage}}});
+    constexpr int16_t kTrackNo = 308, kLap = 357, kWeather = 182, kDirection = 191, kHurdle = 477;
+    std::map<int32_t, StageAnswers::Properties> pool;
+    const struct {
+        int32_t weather, direction, hurdle;
+    } rows[] = {{1, 1, 0}, {2, 1, 0}, {1, 2, 0}, {1, 1, 1}};
+    int32_t key = 1;
+    for (const auto& row : rows)
+        pool[key++] = {{kTrackNo, StageAnswers::kRaceTrack}, {kLap, 2}, {kWeather, row.weather},
+                       {kDirection, row.direction}, {kHurdle, row.hurdle}};
+    stages.SetTrackPool(std::move(pool));
+}
+
 void SeedStages(StageAnswers& stages) {
     std::map<int16_t, StageAnswers::StageRow> rows;
     for (int16_t stage = 1; stage <= kLastMissionStage; ++stage)
@@ -88,12 +105,13 @@ void SeedStages(StageAnswers& stages) {
     stages.SetStageReward(kRewardStage, kRewardCar);
     stages.SetClearTrophies(
         {kStageRankRewards[0].second, kStageRankRewards[1].second, kStageRankRewards[2].second});
+    SeedSpecialMissionsAndPractice(stages);
 }
 
-// The track table (the tenth): the builder's one track.
+// The track table (the tenth): the builder's one track, on-road.
 void PutTrackTable(BodyWriter& writer) {
     writer.Put(uint32_t{1});
-    PutProperties(writer.Put(StageAnswers::kRaceTrack), {{308, StageAnswers::kRaceTrack}});
+    PutProperties(writer.Put(StageAnswers::kRaceTrack), {{308, StageAnswers::kRaceTrack}, {StageAnswers::kRoad, 1}});
 }
 
 // The car models of the constant table: their road flags (onroad_spec, offroad_spec,

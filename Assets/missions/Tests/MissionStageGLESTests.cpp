@@ -1,50 +1,20 @@
 // Assets/missions/Tests/MissionStageGLESTests.cpp
 // The stage clear as a player sees it back from winning a stage's last race, drawn by the OpenGL ES
 // device on Mesa: its diamonds, as many as the peer's rank gives.
-#include "Assets/lobby/Tests/LobbyFrameTest.h"
+#include "Assets/missions/Tests/MissionFrameTest.h"
 #include "Assets/missions/Tests/MissionStageRoad.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <vector>
 
 namespace Game {
 namespace {
 
-class MissionStageGLES : public LobbyFrameTest {
-protected:
-    MissionStageGLES() : LobbyFrameTest(512) {}
-
-    void SetUp() override {
-        LobbyFrameTest::SetUp();
-        m_Scene.emplace();
-        m_Road.emplace(*m_Scene);
-    }
-    void TearDown() override {
-        m_Road->DestroyScreens();
-        ReleaseDrawCalls(m_Scene->Lobby());
-        ReleaseFrame();
-        m_Road.reset();
-        m_Scene.reset();
-        LobbyFrameTest::TearDown();
-    }
-    void DrawFrame() { LobbyFrameTest::DrawFrame(m_Scene->Lobby()); }
-
-    std::optional<MissionScene> m_Scene;
-    std::optional<MissionStageRoad> m_Road;
-};
+using MissionStageGLES = MissionFrameTest<MissionStageRoad>;
 
 // The diamonds' colour in the stage clear, which nothing else there draws.
 constexpr Orvex::GLESTestPixel kDiamond{26, 242, 242, 255};
-
-bool IsDiamond(const Orvex::GLESTestPixel& pixel) {
-    for (size_t channel = 0; channel < 3; ++channel)
-        if (std::abs(pixel[channel] - kDiamond[channel]) > 3)
-            return false;
-    return true;
-}
 
 TEST_F(MissionStageGLES, StageClearDrawsFiveDiamondsForSAndOneForD) {
     struct Case {
@@ -67,7 +37,7 @@ TEST_F(MissionStageGLES, StageClearDrawsFiveDiamondsForSAndOneForD) {
         DrawFrame();
         std::vector<bool> drawn;
         for (int32_t at = 0; at < 5; ++at)
-            drawn.push_back(IsDiamond(PixelAt(-120.0f + 60.0f * static_cast<float>(at), 130.0f)));
+            drawn.push_back(IsColour(PixelAt(-120.0f + 60.0f * static_cast<float>(at), 130.0f), kDiamond));
         EXPECT_EQ(drawn, c.drawn) << "finishing in place " << c.position;
     }
 }

@@ -15,6 +15,8 @@
 #include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
 // Special missions and practice
+#include "Tools/ContentBuilder/GameContent/PracticePrefab.h"
+#include "Tools/ContentBuilder/GameContent/SpecialMissionPrefabs.h"
 
 // World rankings
 #include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
@@ -55,6 +57,8 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uigacha/gacha", AddGachaScreenPrefab(prefabs)},
 
                    // Special missions and practice
+                   {"prefabs/uimission/uispecialmissionmain", AddSpecialMissionScreenPrefab(prefabs)},
+                   {"prefabs/uipractice/practice", AddPracticeScreenPrefab(prefabs)},
 
                    // World rankings
                    {"prefabs/uiworldrank/leagueworldrank", AddLeagueWorldRankScreenPrefab(prefabs)},

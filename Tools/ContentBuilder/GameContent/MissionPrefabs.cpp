@@ -20,6 +20,7 @@
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
 #include "Tools/ContentBuilder/GameContent/MissionStagePrefab.h"
+#include "Tools/ContentBuilder/GameContent/SpecialMissionPrefabs.h"
 #include "Tools/ContentBuilder/EngineDemo/UIArt.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/Material.h"
@@ -49,10 +50,6 @@ constexpr ColorLayout kMissionBarText{1, 1, 1, 1};
 // The unlocking of a new stage: the light gathers, the stars burst as the stage's sprite changes,
 // the lock opens, and the effect stops.
 constexpr float kUnlockSeconds = 1.0f;
-constexpr struct {
-    float time;
-    const char* method;
-} kUnlockKeys[] = {{0.2f, "OnLightCondence"}, {0.5f, "PlayParticle"}, {0.6f, "OnUnlock"}, {kUnlockSeconds, "Stop"}};
 
 // The arrows stand at the frame's edges, each named after the area it leads to.
 constexpr struct {
@@ -161,36 +158,22 @@ GameObject* PlaceMissionMap(LobbyLayout& layout) {
 
 // The new-stage effect's animator, playing its clip once each time the map shows it, and its stars.
 bool AddUnlockAnimation(DemoContent& prefab, GameObject& effect, Game::NewStageOpenAnimationHandler& handler) {
-    std::vector<AnimationEvent> events;
-    for (const auto& key : kUnlockKeys) {
-        AnimationEvent event;
-        event.time = key.time;
-        event.functionName = key.method;
-        events.push_back(event);
-    }
-    AnimationClip* clip = MakeTimelineClip("NewStageOpen", kUnlockSeconds, events);
-    AnimatorController* controller = clip != nullptr ? MakeOnceController("NewStageOpen", *clip) : nullptr;
-    if (controller == nullptr)
+    if (!AddEffectAnimator(prefab, effect, "NewStageOpen", kUnlockSeconds,
+                           {{0.2f, "OnLightCondence"}, {0.5f, "PlayParticle"}, {0.6f, "OnUnlock"}, {kUnlockSeconds, "Stop"}},
+                           handler.thisAnimator))
         return false;
-    prefab.AddObject(*clip);
-    prefab.AddObject(*controller);
-    controller->OnLoaded(0);
     std::string error;
-    auto* animator = static_cast<Animator*>(AddComponentByName(effect, "Animator", error));
     GameObject* stars = prefab.AddGameObject("Star", &effect);
     auto* system = static_cast<ParticleSystem*>(stars->ProduceAndAttachComponent(ParticleSystem::kClassID, error));
-    if (animator == nullptr || system == nullptr) {
+    if (system == nullptr) {
         PrintfConsole("The new-stage effect cannot be made: %s\n", error.c_str());
         return false;
     }
-    prefab.AddObject(*animator);
     prefab.AddObject(*system);
     // The system brings its renderer, which the content frees as it does every object it holds.
     if (Component* renderer = stars->QueryComponentDerivedFrom(ParticleSystemRenderer::kClassID))
         prefab.AddObject(*renderer);
     stars->SetActive(true);
-    animator->SetController(PPtr<RuntimeAnimatorController>(controller->GetInstanceID()));
-    handler.thisAnimator = DemoData::HandleOf<OrvexEngine::Animator>(*animator);
     handler.psStar = DemoData::HandleOf<OrvexEngine::ParticleSystem>(*system);
     return true;
 }

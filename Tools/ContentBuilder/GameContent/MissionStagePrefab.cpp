@@ -3,6 +3,8 @@
 
 #include "Assets/missions/MissionScripts.h"
 #include "Assets/missions/NewStageOpenAnimationHandler.h"
+#include "Assets/missions/SPMRewardGoodsAniHandler.h"
+#include "Assets/missions/SPMRewardOpenAniHandler.h"
 #include "Assets/missions/UIMissionStageScreen.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
@@ -16,6 +18,7 @@
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
+#include "Tools/ContentBuilder/GameContent/SpecialMissionPrefabs.h"
 
 #include <string>
 #include <vector>
@@ -43,6 +46,7 @@ constexpr ColorLayout kWhiteText{1, 1, 1, 1};
 // The diamonds draw in one colour nothing else of the stage clear has, so a frame can count them.
 constexpr ColorLayout kDiamond{0.1f, 0.95f, 0.95f, 1.0f};
 constexpr ColorLayout kDim{0, 0, 0, 0.55f};
+constexpr float kBonusOpenSeconds = 0.8f;
 
 template <typename Handle>
 Game::ArrayOf<Handle>* ArrayOf(const std::vector<Handle>& items) {
@@ -204,9 +208,32 @@ bool PlaceClearInfo(LobbyLayout& layout, Game::UIMissionStage& screen) {
     return true;
 }
 
-bool PlaceBonusPopup(LobbyLayout& layout) {
+// The bonus box's opening, whose stop opens the pop-up's buttons, with the goods shown in it.
+bool AddBonusOpening(LobbyLayout& layout, Game::UIMissionStage& screen, std::vector<ScriptBehaviour*>& components) {
+    DemoContent& prefab = layout.Prefab();
+    GameObject& box = layout.Decoration("Panel-SPMBonus/Open", {0, 0});
+    GameObject& goods = layout.Decoration("Panel-SPMBonus/Open/Goods", {0, 0});
+    ScriptBehaviour* open = prefab.AddScript(box, Game::kMissionsAssemblyName, "", "SPMRewardOpenAniHandler");
+    ScriptBehaviour* shown = prefab.AddScript(goods, Game::kMissionsAssemblyName, "", "SPMRewardGoodsAniHandler");
+    if (open == nullptr || shown == nullptr)
+        return false;
+    auto& opening = DemoData::LayoutOf<Game::SPMRewardOpenAniHandler>(*open);
+    auto& showing = DemoData::LayoutOf<Game::SPMRewardGoodsAniHandler>(*shown);
+    if (!AddEffectAnimator(prefab, box, "SPMRewardOpen", kBonusOpenSeconds, {{kBonusOpenSeconds, "Stop"}},
+                           opening.thisAnimator) ||
+        !AddEffectAnimator(prefab, goods, "SPMRewardGoods", kBonusOpenSeconds, {{kBonusOpenSeconds, "Stop"}},
+                           showing.thisAnimator))
+        return false;
+    opening.spmGoodsAniHandler = &showing;
+    screen.m_aniSPMOpenAniHandler = &opening;
+    components.insert(components.end(), {open, shown});
+    return true;
+}
+
+bool PlaceBonusPopup(LobbyLayout& layout, Game::UIMissionStage& screen, std::vector<ScriptBehaviour*>& components) {
     GameObject* popup = layout.Place("Panel-SPMBonus");
-    if (popup == nullptr || !layout.PopupGround(*popup, 520, 320, 10, kBonusDepth))
+    if (popup == nullptr || !layout.PopupGround(*popup, 520, 320, 10, kBonusDepth) ||
+        !AddBonusOpening(layout, screen, components))
         return false;
     layout.Label("Panel-SPMBonus/Label_desc", "", 22, {0, 80, 460, 60, 11, kTextColor});
     layout.Sprite("Panel-SPMBonus/Sprite_goods", kSpriteButton, {0, 0, 64, 64, 11});
@@ -316,7 +343,7 @@ GameObject* AddMissionStageScreenPrefab(DemoContent& prefab) {
     layout.Place("Panel-Mid/ItemList");
     layout.Place("Panel-Bot");
     const bool placed = top && PlaceStageClear(layout, screen) && PlaceClearInfo(layout, screen) &&
-                        PlaceBonusPopup(layout) && PlaceTutorial(layout, screen);
+                        PlaceBonusPopup(layout, screen, components) && PlaceTutorial(layout, screen);
     if (!placed || !builder.Finish())
         return nullptr;
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kStageDepth;

@@ -473,6 +473,17 @@ constexpr const char* kEnglishText =
     "MSG_DESC_CARD = {1} cards of {0}\n"
 
     // Special missions and practice.
+    "SUI_TITLE_D1 = Special mission: easy\n"
+    "SUI_TITLE_D2 = Special mission: normal\n"
+    "SUI_TITLE_D3 = Special mission: hard\n"
+    "SUI_TITLE_D4 = Special mission: very hard\n"
+    "SUI_TITLE_D5 = Special mission: expert\n"
+    "SUI_TITLE_D6 = Special mission: master\n"
+    "TITLE_PRACTICE = Practice\n"
+    "TITLE_TRACK_SELECT = Track select\n"
+    "NEXT = Next\n"
+    "GO = GO\n"
+    "LAP = {0} laps\n"
 
     // World rankings.
     "LEVEL_1 = Bronze\n"
@@ -615,6 +626,7 @@ std::string AtlasTextureContainer() {
                    {"GachaAtlas", kGachaAtlasCells},
 
                    // Special missions and practice
+                   {"PracticeAtlas", DemoData::kTitleAtlasCells},
 
                    // World rankings
                    {"UILeagueWorldRank", WorldRankAtlasCells()},

@@ -101,6 +101,43 @@ TEST_F(StagePeer, AnswersEveryPairOfTheFamily) {
     EXPECT_EQ(m_Peer.GetCarGasoline(1011), 39) << "the stage race took its fuel";
 }
 
+// A special mission's series: the last race earns the day's trophy and pays the bonus in coupons,
+// at most bonus_max_count times a day; the table answers the mission with its progress.
+TEST_F(StagePeer, MissionSeriesPaysItsBonusUpToTheDaysTrophies) {
+    m_Peer.SetSpecialMissions({{7, {3, 2, 10, 3600, 4}}});
+    m_Peer.SetMissionProgress(7, {1, {{1, 1}, {2, 1}, {3, 1}, {4, 0}}});
+    const struct {
+        PlayerBalances held;
+        int32_t todayCount;
+        int32_t bonus;
+    } series[] = {{kHeld, 2, 10}, {{3, 1500, 20, 0, 12, 9}, 2, 0}};
+    for (const auto& run : series) {
+        gc_ls_player_mission_race_start_ans started;
+        ASSERT_EQ(PeerExchange(m_Peer, Kind::kMissionRaceStart,
+                               *StageRequests::MissionRaceStart(7, 4, 1, 3, OwnCar(), run.held), started),
+                  1);
+        gc_ls_player_mission_race_finish_ans finished;
+        const int32_t key = started.GetAnswerInfo()->GetPropTable(732);
+        ASSERT_EQ(PeerExchange(m_Peer, Kind::kMissionRaceFinish,
+                               *StageRequests::MissionRaceFinish(7, 3, Finished(key, 4), run.held), finished),
+                  1);
+        EXPECT_EQ(finished.GetAnswerInfo()->GetPropTable(695), run.bonus);
+        EXPECT_EQ(finished.GetProgressInfo()->GetPropTable(742), run.todayCount);
+        EXPECT_EQ(m_Peer.GetMissionProgress(7).todayCount, run.todayCount);
+    }
+    EXPECT_EQ(m_Peer.GetBalances()[4], 12) << "one bonus of ten coupons";
+    gc_ls_player_mission_table_ans table;
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kMissionTable, *StageRequests::MissionTable({3, 1500, 20, 0, 12, 9}), table), 1);
+    std::shared_ptr<game_mission_info> mission;
+    ASSERT_TRUE(table.GetMissionTableInfo()->GetMissionTable(7, mission));
+    EXPECT_EQ(mission->GetPropTable(359) - mission->GetPropTable(622), 3600) << "closes an hour after the peer's now";
+    EXPECT_EQ(mission->GetPropTable(744), 2);
+    EXPECT_EQ(mission->GetRaceTableInfo()->GetMissionRaceTable().Count(), 4u);
+    std::shared_ptr<player_mission_progress_info> progress;
+    ASSERT_TRUE(table.GetProgressTableInfo()->GetProgressTable(7, progress));
+    EXPECT_EQ(progress->GetRaceProgressTable().Count(), 4u);
+}
+
 TEST_F(StagePeer, AnswersWithTheRaceItStarted) {
     gc_ls_player_stage_race_start_ans started;
     ASSERT_EQ(PeerExchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(), kHeld), started), 1);
