@@ -57,7 +57,7 @@ Orvex::ManagedString* PracticeText(const char* text) {
     return Orvex::ManagedStringFromUTF8(text);
 }
 
-void SetSprite(UISprite* sprite, const char* name) {
+void SetPracticeSprite(UISprite* sprite, const char* name) {
     if (sprite != nullptr)
         sprite->spriteName = PracticeText(name);
 }
@@ -331,8 +331,8 @@ void UIPracticeMain::SetCarAttrib(int32_t road, int32_t weather) {
     default:
         return;
     }
-    SetSprite(m_spTrackAttrib_Left, left);
-    SetSprite(m_spTrackAttrib_Right, right);
+    SetPracticeSprite(m_spTrackAttrib_Left, left);
+    SetPracticeSprite(m_spTrackAttrib_Right, right);
     ResultWidgets::ShowWidget(m_spTrackAttrib_Left, true);
     ResultWidgets::ShowWidget(m_spTrackAttrib_Right, true);
 }

@@ -111,7 +111,6 @@ void UISpecialMissionScrollList::StartClearAnimation() {
 }
 
 ORVEX_SCRIPT_CLASS(UISpecialMissionScrollList) {
-    DefineDelegate<OnListReady>(image, nameSpace, "OnListReady");
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UISpecialMissionScrollList")
         ORVEX_SERIALIZED_FIELD(prefScrollItem)
         ORVEX_FIELD(goCamera)

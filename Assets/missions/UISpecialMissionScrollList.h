@@ -5,13 +5,12 @@
 // is done, scrolls only past three entries, and plays the clear animation of the mission just
 // completed.
 #include "Assets/kit/Delegate.h"
+#include "Assets/missions/OnListReady.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 namespace Game {
-
-struct OnListReady : Delegate<void()> {};
 
 struct UISpecialMissionScrollList : Orvex::ScriptBehaviourLayout {
     OrvexEngine::GameObject prefScrollItem;
