@@ -196,10 +196,16 @@ orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/
                                            Tools/ContentBuilder/Meshes Tools/ContentBuilder/Animation Tools/ContentBuilder/Screens
                                            Assets/shop
                                            TEST_SUPPORT)
+# The loopback peers, which the game's content and the tests serve.
+orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
+orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
+orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)
+# The game's content; the served flags are those of the countries the loopback peer's players come from.
 orvex_layer(Tools/ContentBuilder/GameContent USES Tools/ContentBuilder/EngineDemo Tools/ContentBuilder/BundleList
                                              Assets/race/car Assets/race/drivers Assets/race_ui/hud
                                              Tools/ContentBuilder/RaceTrack Tools/ContentBuilder/Screens Assets/lobby Assets/clan
-                                             Assets/garage Assets/missions Assets/league_cup Assets/crew TEST_SUPPORT)
+                                             Assets/garage Assets/missions Assets/league_cup Assets/crew
+                                             Tools/GameServer TEST_SUPPORT)
 # The garage's test fixture: the lobby's main scene that opens the garage the content builder makes.
 orvex_layer(Assets/garage/Tests          USES Assets/garage Assets/lobby Tools/ContentBuilder/GameContent Runtime/Testing
                                          Tools/GameServer
@@ -211,9 +217,6 @@ orvex_layer(Assets/shop/Tests            USES Assets/shop Assets/garage Assets/g
 # The garage lists' benchmarks over the content builder's prefabs.
 orvex_layer(Assets/garage/Benchmarks     USES Assets/garage Assets/garage/Tests Tools/ContentBuilder/GameContent
                                          TEST_SUPPORT)
-orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
-orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
-orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)
 orvex_layer(Tools/MasterServer           USES Platform/PeerNetwork Runtime/Network TEST_SUPPORT)
 orvex_layer(Tools/ProtocolGenerator)
 # The hub chat: the XMPP client over the class library's socket and the queues, the chat on the

@@ -215,6 +215,11 @@ TEST_F(CupManagerTest, JoinsAndRetriesSendTheSelectedCupAndTakeTheAnswers) {
     EXPECT_EQ(cups.dicRemainChance.Find(1) != nullptr ? *cups.dicRemainChance.Find(1) : -1, 3);
     EXPECT_EQ(Store().playerCoin(), 1350);
 
+    // The expert class has no chance left, so that a retry is taken, paid in coins.
+    Orvex::CupAnswers::Cup spent{7, 100, 3, 3, 0};
+    spent.retryItemNo = 315;
+    spent.retryItemCount = 100;
+    m_Lobby->Cups().SetCup(true, 1, spent);
     ExpertCups().mSelectClassNo = 1;
     ExpertCups().RequestCupJoin(record);
     sent = Answered(results, 6);
@@ -228,16 +233,16 @@ TEST_F(CupManagerTest, JoinsAndRetriesSendTheSelectedCupAndTakeTheAnswers) {
         remains.push_back(remain);
     };
     cups.UpdateRemainChance(1, 0);
-    cups.RequestRetry(1, 7, 2, 1, retried);
+    cups.RequestRetry(1, 7, 315, 100, retried);
     sent = Answered(results, 7);
-    EXPECT_EQ(sent.header, (Properties{{396, 1}, {531, 7}, {848, 2}, {849, 1}, {5, 1}}));
+    EXPECT_EQ(sent.header, (Properties{{396, 1}, {531, 7}, {848, 315}, {849, 100}, {5, 1}}));
     EXPECT_EQ(results.back(), 1);
     EXPECT_EQ(remains.back(), 3);
     EXPECT_EQ(*cups.dicRemainChance.Find(1), 3);
     EXPECT_EQ(Store().playerCoin(), 1150);
 
     cups.UpdateRemainChance(1, 1);
-    cups.RequestRetry(1, 99, 2, 1, retried);
+    cups.RequestRetry(1, 99, 315, 100, retried);
     Answered(results, 8);
     EXPECT_EQ(results.back(), Orvex::RacePeer::kMismatch);
     EXPECT_EQ(remains.back(), 0) << "a failed retry reports no entries";
