@@ -1,6 +1,13 @@
 // Assets/data/FriendDataManager.cpp
 #include "Assets/data/FriendDataManager.h"
 
+#include "Assets/data/RequestClosure.h"
+#include "Assets/protocol/account/game_answer_info.h"
+#include "Assets/protocol/account/game_invite_gift_reward_table_info.h"
+#include "Assets/protocol/account/gc_ls_game_invite_gift_reward_table_ans.h"
+#include "Assets/protocol/account/gc_ls_game_invite_gift_reward_table_req.h"
+#include "Assets/protocol/vocabulary/prop.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Game {
@@ -19,6 +26,9 @@ void Raise(const Event& event, Arguments&&... arguments) {
         event(std::forward<Arguments>(arguments)...);
 }
 
+// The channel properties in the order the friend screen lists them: WeChat before WhatsApp.
+constexpr int16_t kChannelOrder[] = {891, 892, 893, 894, 895, 897, 896};
+
 bool Lists(const std::vector<InvitedPlayer>& players, const std::string& userId) {
     for (const InvitedPlayer& player : players)
         if (player.user_id == userId)
@@ -31,6 +41,24 @@ bool Lists(const std::vector<InvitedPlayer>& players, const std::string& userId)
 FriendDataManager& FriendDataManager::instance() {
     static FriendDataManager manager;
     return manager;
+}
+
+void FriendDataManager::RequestInviteRewardInfo(std::function<void(int32_t result)> OnComplete) {
+    using namespace brask::protocol;
+    RequestClosure<gc_ls_game_invite_gift_reward_table_req, gc_ls_game_invite_gift_reward_table_ans>::SendGameTable(
+        [this](const std::shared_ptr<gc_ls_game_invite_gift_reward_table_ans>& ans) {
+            const std::shared_ptr<game_answer_info>& info = ans->GetAnswerInfo();
+            auto property = [&info](int16_t key) { return info != nullptr ? info->GetPropTable(key) : 0; };
+            rewardPerInviteFriend = property(brask::prop::item_count);
+            inviteGiftDictionary = ans->GetGiftRewardTable() != nullptr
+                                       ? std::make_shared<game_invite_gift_reward_table_info>(*ans->GetGiftRewardTable())
+                                       : std::make_shared<game_invite_gift_reward_table_info>();
+            inviteChannelList.clear();
+            for (int16_t channel : kChannelOrder)
+                if (property(channel) == 1)
+                    inviteChannelList.push_back(channel);
+        },
+        std::move(OnComplete));
 }
 
 void FriendDataManager::GetStoreLink(const std::string& url, const std::string& recommendCode) {

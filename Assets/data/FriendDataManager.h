@@ -9,8 +9,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace brask::protocol {
+class game_invite_gift_reward_table_info;
+}
 
 namespace Game {
 
@@ -48,8 +53,17 @@ public:
 
     std::vector<FriendContact> contactList;
     std::vector<InvitedPlayer> invitedPlayerList;
-    // The invitation channels the server has switched on; none until the crew screens fill it.
+    // The invitation channels the server has switched on, in the order the friend screen lists them.
     std::vector<int16_t> inviteChannelList;
+    // The reward rules of the last successful reward-table answer: the reward per invited friend and
+    // the rewards by count of successful invitations; none before the first.
+    int32_t rewardPerInviteFriend = 0;
+    std::shared_ptr<brask::protocol::game_invite_gift_reward_table_info> inviteGiftDictionary;
+
+    // The reward rules fetched; a failed answer keeps the previous rules. OnComplete always runs,
+    // with the answer's result (whether inviting is offered is the start-up's flag, which the crew
+    // area's door sets from rewardPerInviteFriend).
+    void RequestInviteRewardInfo(std::function<void(int32_t result)> OnComplete);
 
     void GetStoreLink(const std::string& url, const std::string& recommendCode);
     void SendSmsSuccess();

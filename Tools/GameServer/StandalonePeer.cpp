@@ -172,10 +172,10 @@ std::map<int16_t, PeerProperties> PlayerCars() {
 // values, the crew's levels and the crew, all empty but the cars; the scouts, whose entries carry
 // scout_no, the price's key and count, the count drawn and the bonus; the fuel, the car levels,
 // the stages and tracks, the player's levels and the cards.
-std::vector<uint8_t> ConstTable(StageAnswers& stages) {
+std::vector<uint8_t> ConstTable(StageAnswers& stages, const PeerProperties& header = {}) {
     BodyWriter writer;
     writer.Put(kSuccess);
-    PutEmptyTables(writer, 1);
+    PutProperties(writer, header);
     PutCarTable(writer);
     PutEmptyTables(writer, 3);
     writer.Put(static_cast<uint32_t>(std::size(kScouts)));
@@ -300,6 +300,10 @@ void SetUpStandaloneStages(LobbyListener& lobby) {
 
 std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby) {
     return ConstTable(lobby.Stage());
+}
+
+std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby, const std::vector<std::pair<int16_t, int32_t>>& header) {
+    return ConstTable(lobby.Stage(), header);
 }
 
 const std::vector<StandaloneStoreProduct>& StandaloneStoreProducts() {

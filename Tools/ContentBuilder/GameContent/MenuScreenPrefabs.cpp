@@ -27,6 +27,7 @@
 // The clan screens: ranking, pop-ups, members, management and timeline
 
 // The crew and friend screens
+#include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
 
 
 namespace Orvex {
@@ -63,6 +64,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // The clan screens: ranking, pop-ups, members, management and timeline
 
                    // The crew and friend screens
+                   {"prefabs/uicrewsystem/crewsystemmain", AddCrewMainScreenPrefab(prefabs)},
 
     };
     for (const auto& screen : screens) {

@@ -1,6 +1,7 @@
 #include "Tools/ContentBuilder/GameContent/SplashScene.h"
 
 #include "Assets/clan/ClanScripts.h"
+#include "Assets/crew/CrewScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
@@ -130,7 +131,7 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
                                     Game::kUICommonAssemblyName, Game::kShopAssemblyName, Game::kClanAssemblyName,
                                     Game::kGarageScreensAssemblyName, Game::kMissionsAssemblyName,
-                                    Game::kLobbyAssemblyName}))
+                                    Game::kCrewAssemblyName, Game::kLobbyAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)

@@ -1,0 +1,58 @@
+// Assets/crew/CrewWidgets.h
+#pragma once
+// The crew screens' small steps on the widgets they find by path: a widget the prefab lacks
+// changes nothing, so that the rest of a card or a slot is still filled.
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+
+#include <string>
+
+namespace Game {
+
+struct UITexture;
+
+namespace CrewWidgets {
+
+inline OrvexEngine::GameObject ObjectOf(Orvex::ScriptBehaviourLayout* component) {
+    return component != nullptr ? OrvexEngine::ScriptBehaviour(component).gameObject() : OrvexEngine::GameObject();
+}
+
+inline OrvexEngine::GameObject Child(const OrvexEngine::GameObject& parent, const char* path) {
+    return parent ? UITools::FindChild(parent, path) : OrvexEngine::GameObject();
+}
+
+template <typename T>
+T* ChildWidget(const OrvexEngine::GameObject& parent, const char* path) {
+    return parent ? UITools::FindChildComponent<T>(parent, path) : nullptr;
+}
+
+inline void Show(const OrvexEngine::GameObject& object, bool on) {
+    if (object)
+        object.SetActive(on);
+}
+inline void Show(Orvex::ScriptBehaviourLayout* component, bool on) {
+    Show(ObjectOf(component), on);
+}
+
+template <typename T>
+T At(ArrayOf<T>* array, int32_t index) {
+    if (array == nullptr || index < 0 || index >= array->end() - array->begin())
+        return T();
+    return array->begin()[index];
+}
+
+void SetText(UILabel* label, const std::string& text);
+void SetSprite(UISprite* sprite, const std::string& name);
+std::string SpriteOf(const UISprite* sprite);
+std::string TextOf(const UILabel* label);
+
+// The crew portrait of the number loaded from "CrewIcon" into the texture through a material of
+// the kit's shader, if the texture still exists when it comes.
+Orvex::ManagedCoroutine LoadPortrait(OrvexEngine::ScriptBehaviour owner, UITexture* portrait, int32_t crewNo);
+
+} // namespace CrewWidgets
+} // namespace Game

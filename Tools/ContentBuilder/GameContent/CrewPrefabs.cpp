@@ -1,0 +1,146 @@
+// Tools/ContentBuilder/GameContent/CrewPrefabs.cpp
+#include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/CollectionLayoutParts.h"
+
+#include "Assets/crew/CrewScripts.h"
+#include "Assets/crew/UICrewSystemMainScreen.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIScripts.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+
+#include <string>
+#include <vector>
+
+namespace Orvex {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace crew_layout {
+
+using DemoData::kSpriteButton;
+using DemoData::kSpriteDialog;
+using DemoData::kTextColor;
+
+constexpr const char* kAtlasName = "CrewSystemAtlas";
+// Over the lobby's panels and under the common pop-up's.
+constexpr int32_t kScreenDepth = 150;
+constexpr ColorLayout kWhiteText{1, 1, 1, 1};
+constexpr ColorLayout kLockedGround{0.25f, 0.25f, 0.3f, 1};
+constexpr int32_t kCardWidth = 180;
+constexpr int32_t kCardHeight = 250;
+
+// The pressed look of a button, under it, shown while the press lasts.
+void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
+    if (GameObject* button = layout.Place(path, {x, y, 150, 52})) {
+        layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 150, 52, 12});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 11, 140, 24, 14, kTextColor});
+        layout.Sprite((std::string(path) + "/Sprite_pressed").c_str(), "white",
+                      {0, 0, 150, 52, 13, {0, 0, 0, 0.35f}});
+    }
+}
+
+// The card's parts below its "Sprite_character_bg", at the prefix.
+bool PlaceCard(LobbyLayout& layout, const std::string& card, float x, float y) {
+    bool placed = layout.Sprite(card.c_str(), "cw_card_base", {x, y, kCardWidth, kCardHeight, 2}) != nullptr;
+    placed = layout.Label((card + "/Label_character_lv").c_str(), "", 18, {-60, 105, 50, 22, 6, kWhiteText}) && placed;
+    placed = layout.Label((card + "/Label_character_name").c_str(), "", 18, {0, -85, 170, 22, 6, kWhiteText}) && placed;
+    if (ScriptBehaviour* portrait = layout.Widget((card + "/Sprite_character").c_str(), {0, 10}))
+        DemoData::Place(*portrait, {0, 10, 120, 120, 4});
+    else
+        placed = false;
+    placed = layout.Sprite((card + "/Sprite_character_frame").c_str(), "cw_card_cover_0",
+                           {0, 10, 128, 128, 3}) && placed;
+    placed = layout.Sprite((card + "/Sprite_grad").c_str(), "popup_c0", {60, 105, 40, 22, 6}) && placed;
+    placed = layout.Sprite((card + "/Sprite_empty").c_str(), "card_box_s", {0, 0, kCardWidth, kCardHeight, 5}) && placed;
+    return placed;
+}
+
+bool PlaceTeamSlot(LobbyLayout& layout, MenuScreenContent& content, int32_t job, std::vector<ScriptBehaviour*>& pressed,
+                   std::vector<ScriptBehaviour*>& badges, std::vector<ScriptBehaviour*>& captions) {
+    const std::string slot = std::string(Game::UICrewSystemMainScreen::kTeamList) + "/Sprite_" + std::to_string(job);
+    const float x = -330.0f + 220.0f * (job - 1);
+    bool placed = layout.Place(slot.c_str(), {x, 20}) != nullptr;
+    placed = layout.Sprite((slot + "/Sprite_locked_bg").c_str(), "white",
+                           {0, 0, kCardWidth, kCardHeight, 1, kLockedGround}) && placed;
+    placed = layout.Label((slot + "/Sprite_locked_bg/Label_crew_info").c_str(), "", 16,
+                          {0, 40, 170, 60, 2, kWhiteText}) && placed;
+    placed = layout.Label((slot + "/Sprite_locked_bg/Label_rank_value").c_str(), "", 28,
+                          {0, -40, 100, 34, 2, kWhiteText}) && placed;
+    placed = layout.Sprite((slot + "/Sprite_empty").c_str(), "card_box_s", {0, 0, kCardWidth, kCardHeight, 1}) && placed;
+    placed = layout.Label((slot + "/Sprite_empty/Label_crew_info").c_str(), "", 16,
+                          {0, 11, 170, 60, 2, kTextColor}) && placed;
+    placed = PlaceCard(layout, slot + "/Sprite_character_bg", 0, 0) && placed;
+    const std::string button = slot + "/Sprite_change_button";
+    if (GameObject* made = layout.Place(button.c_str(), {0, -165})) {
+        layout.DecorationSprite(*made, "Sprite_bg", kSpriteButton, {0, 0, 180, 50, 7});
+        // The screen adds the button's message when it shows the team; the touch box takes the tap.
+        placed = content.AddTouchBox(*made, 180, 50) && placed;
+    } else {
+        placed = false;
+    }
+    captions.push_back(layout.Label((button + "/Label_change").c_str(), "", 18, {0, 11, 170, 24, 9, kTextColor}));
+    pressed.push_back(layout.Sprite((button + "/Sprite_pressed").c_str(), "white", {0, 0, 180, 50, 8, {0, 0, 0, 0.35f}}));
+    badges.push_back(layout.Sprite((button + "/Sprite_new").c_str(), "white", {80, 22, 24, 24, 10, {1, 0.3f, 0.2f, 1}}));
+    return placed && captions.back() != nullptr && pressed.back() != nullptr && badges.back() != nullptr;
+}
+
+} // namespace crew_layout
+
+GameObject* AddCrewMainScreenPrefab(DemoContent& prefab) {
+    using namespace crew_layout;
+    Game::RegisterCrewScripts();
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    GameObject* root = prefab.AddGameObject("CrewSystemMain");
+    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* screen = prefab.AddScript(*root, Game::kCrewAssemblyName, "", "UICrewSystemMain");
+    if (panel == nullptr || screen == nullptr ||
+        !DemoData::AddCellArt(prefab, *root, art, kAtlasName, kCrewAtlasSprites, kCrewAtlasCells) ||
+        !DemoContent::SetScriptReference(*screen, "atlasCrewSystem", *art.atlas))
+        return nullptr;
+    art.atlas->GetGameObject()->SetName(kAtlasName);
+    DemoData::SetPanelShown(*panel);
+    components.insert(components.end(), {panel, screen});
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *root, Game::kUICrewSystemMainScreen,
+                                *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    bool placed = true;
+    if (GameObject* top = layout.Place("Panel_top", {0, 300})) {
+        layout.DecorationSprite(*top, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 90, 0});
+        layout.DecorationLabel(*top, "Label_title", "Crew", 30, {0, 16, 300, 36, 1, kTextColor});
+    } else {
+        placed = false;
+    }
+    PlaceButton(layout, "Panel_top/Button_back", "Back", -400, 0);
+    PlaceButton(layout, "Panel_top/Button_scout", "Scout", 400, 0);
+    if (GameObject* mid = layout.Place("Panel_mid", {0, -40}))
+        layout.DecorationSprite(*mid, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 560, 0});
+    else
+        placed = false;
+    if (GameObject* skill = layout.Place("Panel_mid/TeamSkill", {0, 215}))
+        layout.DecorationSprite(*skill, "Sprite_bg", "white", {0, 0, 880, 50, 1, {0.85f, 0.87f, 0.92f, 1}});
+    else
+        placed = false;
+    placed = layout.Label("Panel_mid/TeamSkill/Label_team_skill_detail", "", 20, {0, 12, 860, 26, 2, kTextColor}) &&
+             placed;
+    placed = layout.Place(Game::UICrewSystemMainScreen::kTeamList, {0, 0}) != nullptr && placed;
+    std::vector<ScriptBehaviour*> pressed, badges, captions;
+    for (int32_t job = 1; job <= Game::UICrewSystemMain::kJobs; ++job)
+        placed = PlaceTeamSlot(layout, content, job, pressed, badges, captions) && placed;
+    if (!placed || !builder.Finish())
+        return nullptr;
+    Game::UICrewSystemMain& controller = DemoData::LayoutOf<Game::UICrewSystemMain>(*screen);
+    controller.m_spChangeButtonPressed = CollectionLayoutParts::WidgetArray<Game::UISprite>(pressed);
+    controller.m_spChangeButtonNewLabel = CollectionLayoutParts::WidgetArray<Game::UISprite>(badges);
+    controller.labelChange = CollectionLayoutParts::WidgetArray<Game::UILabel>(captions);
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kScreenDepth;
+    root->SetActive(true);
+    for (ScriptBehaviour* component : components)
+        component->SetEnabled(true);
+    return root;
+}
+
+} // namespace Orvex
