@@ -1,6 +1,8 @@
 // Assets/crew/CrewScripts.cpp
 #include "Assets/crew/CrewScripts.h"
 #include "Assets/crew/InviteRewardDoor.h"
+#include "Assets/crew/UICrewSystemChange.h"
+#include "Assets/crew/UICrewSystemCrewScrollManager.h"
 #include "Assets/crew/UICrewSystemMain.h"
 
 #include "Assets/kit/KitAssembly.h"
@@ -13,7 +15,7 @@
 namespace Game {
 
 // The crew screens, the friend screen and their parts.
-#define CREW_CLASSES(X) X(UICrewSystemMain)
+#define CREW_CLASSES(X) X(UICrewSystemMain) X(UICrewSystemChange) X(UICrewSystemCrewScrollManager)
 
 CREW_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 

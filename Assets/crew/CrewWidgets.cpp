@@ -4,6 +4,7 @@
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
+#include "Assets/startup/LoadMenuManager.h"
 #include "Assets/ui/UITexture.h"
 #include "OrvexEngine/Api/Shader.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -28,14 +29,33 @@ std::string TextOf(const UILabel* label) {
     return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : std::string();
 }
 
+Orvex::ManagedCoroutine SwapScreen(OrvexEngine::GameObject screen, UIAtlas* atlas, Orvex::ManagedString* bundleName,
+                                   Orvex::ManagedString* assetName) {
+    LoadMenuManager* loader = LoadMenuManager::GetInstance();
+    if (loader == nullptr)
+        co_return;
+    // On the loader, so that the swap goes on once this screen is gone.
+    co_yield WaitForCoroutine(loader->Script(),
+                              loader->LoadUI(bundleName, assetName, screen, atlas, nullptr, true, nullptr));
+}
+
+void StartSwap(OrvexEngine::ScriptBehaviour screen, Orvex::ManagedCoroutine swap) {
+    screen.StartCoroutine(swap.ToManagedObject());
+}
+
 Orvex::ManagedCoroutine LoadPortrait(OrvexEngine::ScriptBehaviour owner, UITexture* portrait, int32_t crewNo) {
     const OrvexEngine::ScriptBehaviour target(portrait);
     OnTextureLoaded* shown = MakeDelegate<OnTextureLoaded>([target](OrvexEngine::Texture2D texture) {
         if (!target)
             return;
         UITexture& widget = *static_cast<UITexture*>(target.GetLayout());
-        widget.material = OrvexEngine::Material::New(OrvexEngine::Shader::Find(kUIShaderName));
-        widget.material.mainTexture(texture);
+        // Without the kit's shader the widget makes its own material over the texture.
+        if (const OrvexEngine::Shader shader = OrvexEngine::Shader::Find(kUIShaderName)) {
+            widget.material = OrvexEngine::Material::New(shader);
+            widget.material.mainTexture(texture);
+        } else {
+            widget.mainTexture = texture;
+        }
     });
     AssetBundleManager* bundles = AssetBundleManager::GetInstance();
     if (bundles == nullptr || !owner)

@@ -13,9 +13,14 @@
 
 namespace Game {
 
+struct UIAtlas;
 struct UITexture;
 
 namespace CrewWidgets {
+
+// The crew screens' atlas texture, and the crew record's level property.
+inline constexpr const char* kCrewAtlasTexture = "CrewSystemAtlas";
+inline constexpr int16_t kCrewLevelKey = 685;
 
 inline OrvexEngine::GameObject ObjectOf(Orvex::ScriptBehaviourLayout* component) {
     return component != nullptr ? OrvexEngine::ScriptBehaviour(component).gameObject() : OrvexEngine::GameObject();
@@ -49,6 +54,13 @@ void SetText(UILabel* label, const std::string& text);
 void SetSprite(UISprite* sprite, const std::string& name);
 std::string SpriteOf(const UISprite* sprite);
 std::string TextOf(const UILabel* label);
+
+// The loader's swap from the screen, whose atlas is named, to the screen asset of the bundle; the
+// screen goes once the next one is ready.
+Orvex::ManagedCoroutine SwapScreen(OrvexEngine::GameObject screen, UIAtlas* atlas, Orvex::ManagedString* bundleName,
+                                   Orvex::ManagedString* assetName);
+// The same, started on the screen's behaviour.
+void StartSwap(OrvexEngine::ScriptBehaviour screen, Orvex::ManagedCoroutine swap);
 
 // The crew portrait of the number loaded from "CrewIcon" into the texture through a material of
 // the kit's shader, if the texture still exists when it comes.

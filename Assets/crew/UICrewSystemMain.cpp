@@ -40,8 +40,6 @@ using CrewWidgets::SetSprite;
 using CrewWidgets::SetText;
 using CrewWidgets::Show;
 
-constexpr const char* kCrewAtlasTexture = "CrewSystemAtlas";
-constexpr int16_t kCrewLevel = 685;
 
 } // namespace
 
@@ -109,7 +107,7 @@ void UICrewSystemMain::Start() {
 
 Orvex::ManagedCoroutine UICrewSystemMain::LoadAtlas() {
     co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(this),
-                              LoadAtalsTexture(atlasCrewSystem, Orvex::ManagedStringFromUTF8(kCrewAtlasTexture)));
+                              LoadAtalsTexture(atlasCrewSystem, Orvex::ManagedStringFromUTF8(CrewWidgets::kCrewAtlasTexture)));
     const GameObject self = OrvexEngine::ScriptBehaviour(this).gameObject();
     Show(Child(self, "Panel_top"), true);
     Show(Child(self, "Panel_mid"), true);
@@ -186,7 +184,7 @@ Orvex::ManagedCoroutine UICrewSystemMain::ShowCurruntTeam() {
         const CrewMainTeamSlot slot(goTeamList, job);
         std::shared_ptr<brask::protocol::player_crew_info> member;
         const int32_t level = table != nullptr && table->GetCrewTable(crewNo, member) && member != nullptr
-                                  ? member->GetPropTable(kCrewLevel)
+                                  ? member->GetPropTable(CrewWidgets::kCrewLevelKey)
                                   : 0;
         Show(slot.empty, false);
         SetText(slot.level, std::to_string(level));
@@ -271,18 +269,13 @@ Orvex::ManagedCoroutine UICrewSystemMain::ChangeButtonEffect(int32_t job) {
 }
 
 void UICrewSystemMain::StartLoadUI(const char* bundleName, const char* assetName) {
-    OrvexEngine::ScriptBehaviour(this).StartCoroutine(
-        LoadUI(Orvex::ManagedStringFromUTF8(bundleName), Orvex::ManagedStringFromUTF8(assetName)).ToManagedObject());
+    CrewWidgets::StartSwap(OrvexEngine::ScriptBehaviour(this),
+                           LoadUI(Orvex::ManagedStringFromUTF8(bundleName), Orvex::ManagedStringFromUTF8(assetName)));
 }
 
 Orvex::ManagedCoroutine UICrewSystemMain::LoadUI(Orvex::ManagedString* bundleName, Orvex::ManagedString* assetName) {
     RemoveBackKey();
-    LoadMenuManager* loader = LoadMenuManager::GetInstance();
-    if (loader == nullptr)
-        co_return;
-    co_yield WaitForCoroutine(loader->Script(),
-                              loader->LoadUI(bundleName, assetName, OrvexEngine::ScriptBehaviour(this).gameObject(),
-                                             atlasCrewSystem, nullptr, true, nullptr));
+    return CrewWidgets::SwapScreen(OrvexEngine::ScriptBehaviour(this).gameObject(), atlasCrewSystem, bundleName, assetName);
 }
 
 ORVEX_SCRIPT_CLASS(UICrewSystemMain) {

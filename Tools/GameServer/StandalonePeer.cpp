@@ -172,12 +172,21 @@ std::map<int16_t, PeerProperties> PlayerCars() {
 // values, the crew's levels and the crew, all empty but the cars; the scouts, whose entries carry
 // scout_no, the price's key and count, the count drawn and the bonus; the fuel, the car levels,
 // the stages and tracks, the player's levels and the cards.
-std::vector<uint8_t> ConstTable(StageAnswers& stages, const PeerProperties& header = {}) {
+std::vector<uint8_t> ConstTable(StageAnswers& stages, const PeerProperties& header = {},
+                                const StandaloneCrewStats& crew = {}) {
     BodyWriter writer;
     writer.Put(kSuccess);
     PutProperties(writer, header);
     PutCarTable(writer);
-    PutEmptyTables(writer, 3);
+    PutEmptyTables(writer, 2);
+    // Each crew member: its own properties (none), then its level statistics by level.
+    writer.Put(static_cast<uint32_t>(crew.size()));
+    for (const auto& [crewNo, levels] : crew) {
+        PutEmptyTables(writer.Put(crewNo), 1);
+        writer.Put(static_cast<uint32_t>(levels.size()));
+        for (const auto& [level, stats] : levels)
+            PutProperties(writer.Put(level), stats);
+    }
     writer.Put(static_cast<uint32_t>(std::size(kScouts)));
     for (const auto& [scoutNo, scout] : kScouts) {
         writer.Put(scoutNo);
@@ -302,8 +311,9 @@ std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby) {
     return ConstTable(lobby.Stage());
 }
 
-std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby, const std::vector<std::pair<int16_t, int32_t>>& header) {
-    return ConstTable(lobby.Stage(), header);
+std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby, const std::vector<std::pair<int16_t, int32_t>>& header,
+                                          const StandaloneCrewStats& crew) {
+    return ConstTable(lobby.Stage(), header, crew);
 }
 
 const std::vector<StandaloneStoreProduct>& StandaloneStoreProducts() {

@@ -1,6 +1,7 @@
 // Tools/GameServer/StandalonePeer.h
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,10 @@ void SetUpStandaloneStages(LobbyListener& lobby);
 // The constant-table answer the standalone peer serves, with the stage table the peer holds; the
 // second form with the properties of its header (such as the crew jobs' opening levels).
 std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby);
-std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby, const std::vector<std::pair<int16_t, int32_t>>& header);
+// The crew table's level statistics: crew number to level to the level's properties.
+using StandaloneCrewStats = std::map<int16_t, std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>>>;
+std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby, const std::vector<std::pair<int16_t, int32_t>>& header,
+                                          const StandaloneCrewStats& crew = {});
 // Every store product the standalone peer sells, the store's catalogue of the program's runs.
 const std::vector<StandaloneStoreProduct>& StandaloneStoreProducts();
 

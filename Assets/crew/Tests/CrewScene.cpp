@@ -1,6 +1,7 @@
 // Assets/crew/Tests/CrewScene.cpp
 #include "Assets/crew/Tests/CrewScene.h"
 
+#include "Assets/crew/UICrewSystemChangeScreen.h"
 #include "Assets/crew/UICrewSystemMainScreen.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/startup/PlayerDataRequests.h"
@@ -24,6 +25,8 @@ CrewScene::CrewScene() = default;
 
 CrewScene::~CrewScene() {
     // The screens the lobby opened go before the built content they stand under.
+    if (UICrewSystemChange* change = Change())
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(change).gameObject());
     if (UICrewSystemMain* main = Main())
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(main).gameObject());
 }
@@ -60,9 +63,10 @@ bool CrewScene::ShowLobby() {
     std::vector<std::pair<int16_t, int32_t>> header;
     for (size_t at = 0; at < m_OpenLevels.size(); ++at)
         header.emplace_back(kOpenLevelKeys[at], m_OpenLevels[at]);
-    peer.Tables().SetConstTable(kConstTableVersion, Orvex::StandaloneConstTable(peer, header));
+    peer.Tables().SetConstTable(kConstTableVersion, Orvex::StandaloneConstTable(peer, header, m_Stats));
     m_Lobby.Start();
     m_Lobby.AddScreenPrefab("prefabs/uicrewsystem/crewsystemmain", &Orvex::AddCrewMainScreenPrefab);
+    m_Lobby.AddScreenPrefab("prefabs/uicrewsystem/crewsystemchange", &Orvex::AddCrewChangeScreenPrefab);
     if (!m_Lobby.RunUntil([this] { return m_Lobby.Screen() != nullptr && m_Lobby.Screen()->enableClick; })) {
         ADD_FAILURE() << "the lobby never takes a press";
         return false;
@@ -87,6 +91,51 @@ bool CrewScene::PressCrew() {
     if (!stands)
         ADD_FAILURE() << "the crew main screen does not stand: " << (Main() == nullptr ? "none" : "gate closed");
     return stands;
+}
+
+bool CrewScene::OpenChange(int32_t job) {
+    if (!ClickChange(job)) {
+        ADD_FAILURE() << "the change button of job " << job << " takes no press";
+        return false;
+    }
+    const bool stands = m_Lobby.RunUntil([this] {
+        const UICrewSystemChange* change = Change();
+        return change != nullptr && change->enableClick && Main() == nullptr;
+    });
+    if (!stands)
+        ADD_FAILURE() << "the change screen does not stand: " << (Change() == nullptr ? "none" : "gate closed");
+    return stands;
+}
+
+OrvexEngine::GameObject CrewScene::Card(int32_t crewNo) const {
+    const UICrewSystemChange* change = Change();
+    if (change == nullptr || change->m_crewScrollManager == nullptr)
+        return OrvexEngine::GameObject();
+    const OrvexEngine::Transform card =
+        OrvexEngine::ScriptBehaviour(change->m_crewScrollManager).transform().Find(std::to_string(crewNo));
+    return card ? card.gameObject() : OrvexEngine::GameObject();
+}
+
+bool CrewScene::ClickCard(int32_t crewNo) const {
+    const OrvexEngine::GameObject card = Card(crewNo);
+    UIButtonMessage* message = card ? card.GetComponent<UIButtonMessage>() : nullptr;
+    if (message == nullptr)
+        return false;
+    message->OnClick();
+    return true;
+}
+
+bool CrewScene::ClickChangeScreen(const char* path) const {
+    return Change() != nullptr && LobbyScene::Click(OrvexEngine::ScriptBehaviour(Change()).gameObject(), path);
+}
+
+UICrewSystemChange* CrewScene::Change() const {
+    const OrvexEngine::GameObject change = m_Lobby.Find("CrewSystemChange(Clone)");
+    return change ? change.GetComponent<UICrewSystemChange>() : nullptr;
+}
+
+ScreenProbe CrewScene::ChangeProbe() const {
+    return ScreenProbe(kUICrewSystemChangeScreen, *Change());
 }
 
 UICrewSystemMain* CrewScene::Main() const {

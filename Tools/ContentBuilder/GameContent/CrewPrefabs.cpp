@@ -3,7 +3,10 @@
 #include "Tools/ContentBuilder/GameContent/CollectionLayoutParts.h"
 
 #include "Assets/crew/CrewScripts.h"
+#include "Assets/crew/UICrewSystemChangeScreen.h"
 #include "Assets/crew/UICrewSystemMainScreen.h"
+#include "Assets/ui/UIGrid.h"
+#include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
@@ -28,8 +31,8 @@ constexpr const char* kAtlasName = "CrewSystemAtlas";
 constexpr int32_t kScreenDepth = 150;
 constexpr ColorLayout kWhiteText{1, 1, 1, 1};
 constexpr ColorLayout kLockedGround{0.25f, 0.25f, 0.3f, 1};
-constexpr int32_t kCardWidth = 180;
-constexpr int32_t kCardHeight = 250;
+constexpr int32_t kCrewCardWidth = 180;
+constexpr int32_t kCrewCardHeight = 250;
 
 // The pressed look of a button, under it, shown while the press lasts.
 void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y) {
@@ -43,7 +46,7 @@ void PlaceButton(LobbyLayout& layout, const char* path, const char* caption, flo
 
 // The card's parts below its "Sprite_character_bg", at the prefix.
 bool PlaceCard(LobbyLayout& layout, const std::string& card, float x, float y) {
-    bool placed = layout.Sprite(card.c_str(), "cw_card_base", {x, y, kCardWidth, kCardHeight, 2}) != nullptr;
+    bool placed = layout.Sprite(card.c_str(), "cw_card_base", {x, y, kCrewCardWidth, kCrewCardHeight, 2}) != nullptr;
     placed = layout.Label((card + "/Label_character_lv").c_str(), "", 18, {-60, 105, 50, 22, 6, kWhiteText}) && placed;
     placed = layout.Label((card + "/Label_character_name").c_str(), "", 18, {0, -85, 170, 22, 6, kWhiteText}) && placed;
     if (ScriptBehaviour* portrait = layout.Widget((card + "/Sprite_character").c_str(), {0, 10}))
@@ -53,7 +56,7 @@ bool PlaceCard(LobbyLayout& layout, const std::string& card, float x, float y) {
     placed = layout.Sprite((card + "/Sprite_character_frame").c_str(), "cw_card_cover_0",
                            {0, 10, 128, 128, 3}) && placed;
     placed = layout.Sprite((card + "/Sprite_grad").c_str(), "popup_c0", {60, 105, 40, 22, 6}) && placed;
-    placed = layout.Sprite((card + "/Sprite_empty").c_str(), "card_box_s", {0, 0, kCardWidth, kCardHeight, 5}) && placed;
+    placed = layout.Sprite((card + "/Sprite_empty").c_str(), "card_box_s", {0, 0, kCrewCardWidth, kCrewCardHeight, 5}) && placed;
     return placed;
 }
 
@@ -63,12 +66,12 @@ bool PlaceTeamSlot(LobbyLayout& layout, MenuScreenContent& content, int32_t job,
     const float x = -330.0f + 220.0f * (job - 1);
     bool placed = layout.Place(slot.c_str(), {x, 20}) != nullptr;
     placed = layout.Sprite((slot + "/Sprite_locked_bg").c_str(), "white",
-                           {0, 0, kCardWidth, kCardHeight, 1, kLockedGround}) && placed;
+                           {0, 0, kCrewCardWidth, kCrewCardHeight, 1, kLockedGround}) && placed;
     placed = layout.Label((slot + "/Sprite_locked_bg/Label_crew_info").c_str(), "", 16,
                           {0, 40, 170, 60, 2, kWhiteText}) && placed;
     placed = layout.Label((slot + "/Sprite_locked_bg/Label_rank_value").c_str(), "", 28,
                           {0, -40, 100, 34, 2, kWhiteText}) && placed;
-    placed = layout.Sprite((slot + "/Sprite_empty").c_str(), "card_box_s", {0, 0, kCardWidth, kCardHeight, 1}) && placed;
+    placed = layout.Sprite((slot + "/Sprite_empty").c_str(), "card_box_s", {0, 0, kCrewCardWidth, kCrewCardHeight, 1}) && placed;
     placed = layout.Label((slot + "/Sprite_empty/Label_crew_info").c_str(), "", 16,
                           {0, 11, 170, 60, 2, kTextColor}) && placed;
     placed = PlaceCard(layout, slot + "/Sprite_character_bg", 0, 0) && placed;
@@ -86,7 +89,120 @@ bool PlaceTeamSlot(LobbyLayout& layout, MenuScreenContent& content, int32_t job,
     return placed && captions.back() != nullptr && pressed.back() != nullptr && badges.back() != nullptr;
 }
 
+// A detail panel: its heading, both attribute lists (the job's is shown when the screen fills it)
+// and its card.
+bool PlaceDetailPanel(LobbyLayout& layout, const std::string& base, float x, bool select) {
+    bool placed = layout.Place(base.c_str(), {x, 20}) != nullptr;
+    if (GameObject* panel = placed ? &layout.Builder().Decoration(base.c_str()) : nullptr)
+        layout.DecorationSprite(*panel, "Sprite_ground", kSpriteDialog, {0, 0, 440, 420, 0});
+    placed = layout.Label((base + "/Label_heading").c_str(), "", 20, {0, 200, 420, 26, 2, kTextColor}) && placed;
+    placed = PlaceCard(layout, base + "/Sprite_character_bg", -110, 40) && placed;
+    for (const auto& [list, rows] : {std::pair<const char*, int32_t>{"AttribLabelList_type_1", 4},
+                                     std::pair<const char*, int32_t>{"AttribLabelList_type_2", 5}}) {
+        const std::string at = base + "/" + list;
+        placed = layout.Place(at.c_str(), {90, 140}) != nullptr && placed;
+        for (int32_t row = 1; row <= rows; ++row) {
+            const float y = -40.0f * (row - 1);
+            const std::string n = std::to_string(row);
+            placed = layout.Label((at + "/Label_attrib_" + n).c_str(), "", 16, {-30, y + 10, 140, 20, 2, kTextColor}) &&
+                     placed;
+            placed = layout.Label((at + "/Label_attrib_value_" + n).c_str(), "", 16, {60, y + 10, 70, 20, 2, kTextColor}) &&
+                     placed;
+            if (select) {
+                placed = layout.Label((at + "/Label_attrib_change_value_" + n).c_str(), "", 16,
+                                      {115, y + 10, 50, 20, 2, kTextColor}) && placed;
+                placed = layout.Sprite((at + "/Sprite_arrow_" + n).c_str(), "", {150, y, 18, 18, 3}) && placed;
+            }
+        }
+    }
+    return placed;
+}
+
+GameObject* AddCrewItemPrefab(DemoContent& prefab, const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components,
+                              ScriptBehaviour& screen) {
+    GameObject* item = prefab.AddGameObject("CrewItem");
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *item, Game::kCrewListItemScreen,
+                                *reinterpret_cast<ScriptBehaviourLayout*>(screen.GetInstance()));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    bool placed = PlaceCard(layout, "Sprite_character_bg", 0, 0);
+    placed = layout.Sprite("Sprite_character_bg/Sprite_current_mark", "white", {-70, -100, 24, 24, 7, {0.2f, 0.8f, 1, 1}}) &&
+             placed;
+    placed = layout.Sprite("Sprite_character_bg/Sprite_selected", "button", {0, 0, kCrewCardWidth + 10, kCrewCardHeight + 10, 1}) &&
+             placed;
+    item->SetActive(true);
+    return placed && builder.Finish() ? item : nullptr;
+}
+
 } // namespace crew_layout
+
+GameObject* AddCrewChangeScreenPrefab(DemoContent& prefab) {
+    using namespace crew_layout;
+    Game::RegisterCrewScripts();
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    GameObject* root = prefab.AddGameObject("CrewSystemChange");
+    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* screen = prefab.AddScript(*root, Game::kCrewAssemblyName, "", "UICrewSystemChange");
+    if (panel == nullptr || screen == nullptr ||
+        !DemoData::AddCellArt(prefab, *root, art, kAtlasName, kCrewAtlasSprites, kCrewAtlasCells) ||
+        !DemoContent::SetScriptReference(*screen, "atlasCrewSystem", *art.atlas))
+        return nullptr;
+    art.atlas->GetGameObject()->SetName(kAtlasName);
+    GameObject* item = AddCrewItemPrefab(prefab, art, components, *screen);
+    if (item == nullptr)
+        return nullptr;
+    DemoData::SetPanelShown(*panel);
+    components.insert(components.end(), {panel, screen});
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *root, Game::kUICrewSystemChangeScreen,
+                                *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    bool placed = true;
+    if (GameObject* top = layout.Place("Panel_top", {0, 320}))
+        layout.DecorationSprite(*top, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 70, 0});
+    else
+        placed = false;
+    placed = layout.Label("Panel_top/Label_title", "", 28, {0, 16, 400, 34, 1, kTextColor}) && placed;
+    PlaceButton(layout, "Panel_top/Button_back", "Back", -400, 0);
+    placed = layout.Place("Panel_bg", {0, 0}) != nullptr && placed;
+    placed = layout.Place("Panel_mid", {0, 40}) != nullptr && placed;
+    placed = PlaceDetailPanel(layout, Game::UICrewSystemChangeScreen::kCurrentCrew, -250, false) && placed;
+    placed = PlaceDetailPanel(layout, Game::UICrewSystemChangeScreen::kSelectCrew, 250, true) && placed;
+    for (const auto& [path, x] : {std::pair<const char*, float>{"Panel_mid/Texture_arrow_right", -5},
+                                  std::pair<const char*, float>{"Panel_mid/Texture_arrow_left", 25}}) {
+        if (ScriptBehaviour* arrow = layout.Widget(path, {x, 40}))
+            DemoData::Place(*arrow, {x, 40, 24, 40, 3});
+        else
+            placed = false;
+    }
+    PlaceButton(layout, "Panel_mid/Button_change", "", 120, -220);
+    placed = layout.Label("Panel_mid/Button_change/Label_caption", "", 20, {0, 11, 140, 24, 14, kTextColor}) && placed;
+    PlaceButton(layout, "Panel_mid/Button_fire", "Let go", 380, -220);
+    GameObject* view = layout.Place("Panel_crew_scroll_view");
+    GameObject* grid = layout.Place("Panel_crew_scroll_view/Grid");
+    ScriptBehaviour* list = nullptr;
+    for (ScriptBehaviour* script : components) {
+        if (grid == nullptr || script->GetGameObject() != grid)
+            continue;
+        if (script->GetScriptClassName() == "UICrewSystemCrewScrollManager")
+            list = script;
+        if (script->GetScriptClassName() == "UIGrid") {
+            DemoData::LayoutOf<Game::UIGrid>(*script).cellWidth = kCrewCardWidth + 20;
+            DemoData::LayoutOf<Game::UIGrid>(*script).arrangement =
+                static_cast<int32_t>(Game::UIGridArrangement::Horizontal);
+        }
+    }
+    if (view == nullptr || list == nullptr || !DemoContent::SetScriptReference(*list, "prefCrewItem", *item))
+        return nullptr;
+    if (!placed || !builder.Finish())
+        return nullptr;
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kScreenDepth;
+    root->SetActive(true);
+    for (ScriptBehaviour* component : components)
+        component->SetEnabled(true);
+    return root;
+}
 
 GameObject* AddCrewMainScreenPrefab(DemoContent& prefab) {
     using namespace crew_layout;

@@ -25,5 +25,7 @@ static_assert(std::size(kCrewAtlasSprites) == std::size(kCrewAtlasCells), "one c
 // in the atlas above. Null, with a line, when a script is missing or the layout strays from the
 // description.
 GameObject* AddCrewMainScreenPrefab(DemoContent& prefab);
+// The crew change screen "UICrewSystem"/"CrewSystemChange", with its list's card "CrewItem".
+GameObject* AddCrewChangeScreenPrefab(DemoContent& prefab);
 
 } // namespace Orvex

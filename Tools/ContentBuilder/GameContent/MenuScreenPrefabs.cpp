@@ -65,6 +65,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
 
                    // The crew and friend screens
                    {"prefabs/uicrewsystem/crewsystemmain", AddCrewMainScreenPrefab(prefabs)},
+                   {"prefabs/uicrewsystem/crewsystemchange", AddCrewChangeScreenPrefab(prefabs)},
 
     };
     for (const auto& screen : screens) {
