@@ -131,8 +131,11 @@ std::vector<uint8_t> TableAnswers::Build(const Request& request, int16_t result)
     }
     case Kind::kConstTable: return PutEmpty(writer, 12).Take();
     case Kind::kInviteReward:
-        PutProperties(writer, {{390, 1}});
-        return PutEmpty(writer, 1).Take();
+        PutProperties(writer, m_InviteInfo);
+        writer.Put(static_cast<uint32_t>(m_InviteRewards.size()));
+        for (const auto& [count, items] : m_InviteRewards)
+            PutProperties(writer.Put(count), items);
+        return writer.Take();
     case Kind::kInviteList:
         PutProperties(writer, {{852, static_cast<int32_t>(request.playerNos.size())}});
         return PutEmpty(writer, 2).Take();
@@ -151,6 +154,13 @@ void TableAnswers::SetConstTable(int32_t version, std::vector<uint8_t> encodedAn
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_ConstTableVersion = version;
     m_ConstTable = std::move(encodedAnswer);
+}
+
+void TableAnswers::SetInviteRewards(std::vector<std::pair<int16_t, int32_t>> info,
+                                    std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>> rewards) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_InviteInfo = std::move(info);
+    m_InviteRewards = std::move(rewards);
 }
 
 void TableAnswers::SetConfig(std::vector<std::pair<int16_t, int32_t>> values) {
