@@ -4,11 +4,15 @@
 #include "Assets/crew/Tests/CrewScene.h"
 #include "Assets/data/FriendDataManager.h"
 #include "Assets/protocol/account/game_invite_gift_reward_table_info.h"
+#include "Assets/protocol/account/player_invite_info.h"
+#include "Assets/protocol/account/player_invite_table_info.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/ReceptionDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 namespace Game {
 namespace {
@@ -41,6 +45,38 @@ TEST(InviteRewardDoor, KeepsTheRulesAndListsTheChannelsOnWithWeChatBeforeWhatsAp
     EXPECT_TRUE(friends.inviteChannelList.empty());
     EXPECT_FALSE(GameManager::isEnableInviteFriend);
     FriendDataManager::instance().Reset();
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+TEST(FriendInviteList, AsksForTheHubsPlayersInTheOrderTheHubAddedThemAndCountsThoseThatJoined) {
+    CrewScene scene;
+    ASSERT_TRUE(scene.ShowLobby());
+    scene.Lobby().Peer().Tables().SetInvitedPlayers({{10, u"Ten"}, {30, u"Thirty"}});
+    FriendDataManager& friends = FriendDataManager::instance();
+    friends.LoadInviteListComplete(nlohmann::ordered_json::array(
+        {{{"user_id", "30"}, {"channel", "sh_sms"}, {"nick_name", "a"}},
+         {{"user_id", "10"}, {"channel", "sh_line"}, {"nick_name", "b"}},
+         {{"user_id", "20"}, {"channel", "sh_kakao"}, {"nick_name", "c"}}}));
+    std::vector<std::pair<int32_t, int32_t>> loaded;
+    auto* handler = MakeDelegate<FriendDataManager::LoadFriendListSuccess>(
+        [&loaded](int32_t invited, int32_t gifts) { loaded.emplace_back(invited, gifts); });
+    AddHandler(friends.loadFriendListSuccess, handler);
+    friends.RequestInviteList();
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !loaded.empty(); }));
+    RemoveHandler(friends.loadFriendListSuccess, handler);
+    EXPECT_EQ(scene.Lobby().Peer().Tables().GetRequests().back().playerNos, (std::vector<int64_t>{30, 10, 20}));
+    EXPECT_EQ(loaded, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}}));
+    ASSERT_NE(friends.inviteDictionary, nullptr);
+    std::vector<std::u16string> names;
+    for (const auto& [key, player] : friends.inviteDictionary->GetInviteTable())
+        names.push_back(player->GetTextTable(403));
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"Thirty", u"Ten"}));
+    friends.Reset();
 }
 
 } // namespace
