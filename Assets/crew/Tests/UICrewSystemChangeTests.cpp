@@ -212,3 +212,23 @@ TEST(UICrewSystemChangeEngineer, UsesTheFiveRowList) {
 
 } // namespace
 } // namespace Game
+
+namespace Game {
+namespace {
+
+TEST(UICrewSystemCrewScrollManager, LeavesOutACardItCannotBuildAndStillSaysTheListIsReady) {
+    CrewScene scene;
+    scene.Crew() = {{11101, 1}, {11301, 1}};
+    scene.Team() = {11101, 0, 0, 0};
+    ASSERT_TRUE(scene.Open());
+    // The list's card prefab without its level label.
+    const OrvexEngine::GameObject item = scene.Lobby().Find("CrewItem");
+    ASSERT_TRUE(item);
+    OrvexEngine::Object::DestroyImmediate(item.transform().Find("Sprite_character_bg/Label_character_lv").gameObject());
+    ASSERT_TRUE(scene.OpenChange(1));
+    EXPECT_FALSE(scene.Card(11101));
+    EXPECT_FALSE(scene.Card(11301));
+}
+
+} // namespace
+} // namespace Game
