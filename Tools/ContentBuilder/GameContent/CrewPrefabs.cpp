@@ -125,7 +125,8 @@ GameObject* AddCrewItemPrefab(DemoContent& prefab, const DemoData::TitleArt& art
     Game::ScreenBuilder builder(content, *item, Game::kCrewListItemScreen,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen.GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
-    bool placed = PlaceCard(layout, "Sprite_character_bg", 0, 0);
+    // The list stands at its left edge: the card's middle half a card and a margin to its right.
+    bool placed = PlaceCard(layout, "Sprite_character_bg", kCrewCardWidth / 2 + 10, 0);
     placed = layout.Sprite("Sprite_character_bg/Sprite_current_mark", "white", {-70, -100, 24, 24, 7, {0.2f, 0.8f, 1, 1}}) &&
              placed;
     placed = layout.Sprite("Sprite_character_bg/Sprite_selected", "button", {0, 0, kCrewCardWidth + 10, kCrewCardHeight + 10, 1}) &&
@@ -176,8 +177,12 @@ GameObject* AddCrewChangeScreenPrefab(DemoContent& prefab) {
         else
             placed = false;
     }
-    PlaceButton(layout, "Panel_mid/Button_change", "", 120, -220);
+    // The change button's caption is the screen's, which names the action the pick allows.
+    if (GameObject* change = layout.Place("Panel_mid/Button_change", {120, -220, 150, 52}))
+        layout.DecorationSprite(*change, "Sprite_bg", kSpriteButton, {0, 0, 150, 52, 12});
     placed = layout.Label("Panel_mid/Button_change/Label_caption", "", 20, {0, 11, 140, 24, 14, kTextColor}) && placed;
+    placed = layout.Sprite("Panel_mid/Button_change/Sprite_pressed", "white", {0, 0, 150, 52, 13, {0, 0, 0, 0.35f}}) &&
+             placed;
     PlaceButton(layout, "Panel_mid/Button_fire", "Let go", 380, -220);
     GameObject* view = layout.Place("Panel_crew_scroll_view");
     GameObject* grid = layout.Place("Panel_crew_scroll_view/Grid");
