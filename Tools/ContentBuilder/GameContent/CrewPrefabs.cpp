@@ -94,7 +94,7 @@ bool PlaceTeamSlot(LobbyLayout& layout, MenuScreenContent& content, int32_t job,
 bool PlaceDetailPanel(LobbyLayout& layout, const std::string& base, float x, bool select) {
     bool placed = layout.Place(base.c_str(), {x, 20}) != nullptr;
     if (GameObject* panel = placed ? &layout.Builder().Decoration(base.c_str()) : nullptr)
-        layout.DecorationSprite(*panel, "Sprite_ground", kSpriteDialog, {0, 0, 440, 420, 0});
+        layout.DecorationSprite(*panel, "Sprite_ground", kSpriteDialog, {0, 30, 440, 360, 0});
     placed = layout.Label((base + "/Label_heading").c_str(), "", 20, {0, 200, 420, 26, 2, kTextColor}) && placed;
     placed = PlaceCard(layout, base + "/Sprite_character_bg", -110, 40) && placed;
     for (const auto& [list, rows] : {std::pair<const char*, int32_t>{"AttribLabelList_type_1", 4},
