@@ -232,3 +232,32 @@ TEST(UICrewSystemCrewScrollManager, LeavesOutACardItCannotBuildAndStillSaysTheLi
 
 } // namespace
 } // namespace Game
+
+namespace Game {
+namespace {
+
+TEST(UICrewSystemChangeLoading, IgnoresEveryButtonUntilTheListIsReady) {
+    CrewScene scene;
+    scene.Crew() = {{11101, 1}, {11301, 1}, {11401, 1}};
+    scene.Team() = {11101, 0, 0, 0};
+    ASSERT_TRUE(scene.Open());
+    ASSERT_TRUE(scene.ClickChange(1));
+    // The screen has started and its atlas and list are still to come.
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Change() != nullptr; }, 2000));
+    UICrewSystemChange& change = *scene.Change();
+    ASSERT_FALSE(change.enableClick);
+    change.OnFireButtonClicked();
+    change.OnChangeButtonClicked();
+    change.OnBackButtonClicked();
+    change.OnBackKey();
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Change()->enableClick; }));
+    scene.Lobby().RunFrames(30);
+    PopupUIManager& popup = *scene.Lobby().Find("Panel-Popup").GetComponent<PopupUIManager>();
+    EXPECT_FALSE(PopupReading::SingleShown(popup));
+    EXPECT_FALSE(PopupReading::ChooseShown(popup));
+    EXPECT_EQ(scene.Main(), nullptr);
+    EXPECT_TRUE(scene.Change()->enableClick);
+}
+
+} // namespace
+} // namespace Game
