@@ -14,6 +14,7 @@
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "Assets/garage/CarEffectCloser.h"
 #include "Assets/garage_data/CarInfoPopupOpener.h"
+#include "Assets/missions/LeagueWorldRankCloseDoor.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/shop/GachaOpenerView.h"
 #include "Assets/startup/StartupDoors.h"
@@ -262,6 +263,7 @@ int main(int argc, char** argv) {
     DeclareModuleAreaDoors(Game::GetShopDoors());
     DeclareModuleAreaDoors(Game::GetCarInfoPopupDoors());
     DeclareModuleAreaDoors(Game::GetCarEffectDoors());
+    DeclareModuleAreaDoors(Game::GetLeagueWorldRankCloseDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
         shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor(),

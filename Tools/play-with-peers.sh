@@ -10,7 +10,8 @@
 #
 #   Tools/play-with-peers.sh <build folder> [program options...]
 #
-# PIPKAR_PROGRAM names another build of the program to play, a test's.
+# PIPKAR_PROGRAM names another build of the program to play, a test's; PIPKAR_PEER_SEED a seed file
+# for the game-server peer, where the player starts (Tools/GameServer/PeerSeed.h).
 set -euo pipefail
 
 build=$1
@@ -103,7 +104,7 @@ url=$(await_line "$work/host" '^AssetHost: serving ' | sed 's/.* at //') || { ec
 url=${url%/}
 write_settings 'asset_host_url' "asset_host_url = $url"
 
-"$build/Tools/GameServer/GameServerPeer" "$settings" >"$work/peer" &
+"$build/Tools/GameServer/GameServerPeer" "$settings" ${PIPKAR_PEER_SEED:+"$PIPKAR_PEER_SEED"} >"$work/peer" &
 pids+=($!)
 auth_port=$(await_line "$work/peer" '^auth_port=' | cut -d= -f2) || { echo "the game-server peer did not start" >&2; exit 1; }
 # The store's catalogue, what the peer sells: identifier, price and locale a line, read by the

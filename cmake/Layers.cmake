@@ -224,6 +224,9 @@ orvex_layer(Tools/ChatServer             USES Tools/AssetHost Platform/AppFramew
 # The mission screens' tests: the map opened from the lobby's main scene against the loopback peers.
 orvex_layer(Assets/missions/Tests        USES Assets/missions Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
                                          Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)
+# The league and cup screens' tests: each opened from the lobby's main scene against the loopback peers.
+orvex_layer(Assets/league_cup/Tests      USES Assets/league_cup Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
+                                         Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)
 # The crew screens' tests: the crew screens opened from the lobby's main scene against the loopback peers.
 orvex_layer(Assets/crew/Tests            USES Assets/crew Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
                                          Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)

@@ -17,6 +17,9 @@
 // Special missions and practice.
 
 // World rankings.
+#include "Assets/missions/RankingScrollList.h"
+#include "Assets/missions/UserInfoPopup.h"
+#include "Assets/missions/WorldRankScreens.h"
 
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui_common/UICommonScripts.h"
@@ -35,7 +38,9 @@ namespace Game {
 // Special missions and practice.
 #define SPECIAL_MISSION_CLASSES(X)
 // World rankings.
-#define WORLD_RANK_CLASSES(X)
+#define WORLD_RANK_CLASSES(X)                                                                                \
+    X(RankingScrollList) X(UserDetailInfoScrollItemTrigger) X(UIUserInfoPopupManager) X(WorldRankScreenLayout)     \
+    X(UILeagueWorldRank) X(UIMissionWorldRank) X(UILeagueSeasonRank) X(UIToggleLabel) X(UIMissionSimpleWorldRank)
 
 MISSION_MAP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 MISSION_STAGE_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
@@ -57,6 +62,8 @@ void DefineMissionScripts(Orvex::ManagedImage& image) {
 void RegisterMissionScripts() {
     // The gacha opened for a card over the stage screen finds it through the shop's door.
     MissionStageGachaOpener::Install();
+    // The result page's ranking lists are the ones built here.
+    RankingScrollList::InstallDoor();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kMissionsAssemblyName) != nullptr)
         return;

@@ -67,7 +67,7 @@ CarAssetPaths::TextureSource CarAssetPaths::ForTexture(std::string_view bundleNa
             source.resource = "PartsCar/" + std::string(kPartsCarPrefix) + mapped(*number, true);
         return source;
     }
-    if (bundleName == "TrackThumbnail" || bundleName == "CrewIcon") {
+    if (bundleName == "TrackThumbnail" || bundleName == "CrewIcon" || bundleName == "NationalFlag") {
         source.fromBundle = true;
         return source;
     }

@@ -26,7 +26,7 @@ int32_t UIDrawCall::RenderQueueOf(int32_t panelDepth, size_t batchIndex) {
     return static_cast<int32_t>(std::clamp<int64_t>(queue, kFirstTransparentQueue, kLastQueue));
 }
 
-UIDrawCall::UIDrawCall(int32_t key) : m_Key(key), m_Mesh(OrvexEngine::Mesh::New()) {
+UIDrawCall::UIDrawCall(int32_t key, int32_t occurrence) : m_Key(key), m_Occurrence(occurrence), m_Mesh(OrvexEngine::Mesh::New()) {
     m_Mesh.Get().MarkDynamic();
 }
 

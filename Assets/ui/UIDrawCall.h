@@ -25,7 +25,8 @@ public:
     static constexpr int32_t kQueuesPerDepth = 10;
     static int32_t RenderQueueOf(int32_t panelDepth, size_t batchIndex);
 
-    explicit UIDrawCall(int32_t key);
+    // The batch it draws: its material's key and how many batches of that material come before.
+    UIDrawCall(int32_t key, int32_t occurrence);
 
     // Refills the mesh; with a material, draws it under the panel with a copy of that material
     // at the queue. A batch without a material (a font with none) is filled but not drawn.
@@ -35,6 +36,7 @@ public:
     void Release(bool immediate);
 
     int32_t GetKey() const { return m_Key; }
+    int32_t GetOccurrence() const { return m_Occurrence; }
     OrvexEngine::Mesh GetMesh() const { return m_Mesh.Get(); }
     // The hidden child and its material, null until the batch is drawn.
     OrvexEngine::GameObject GetObject() const { return m_Object.Get(); }
@@ -46,6 +48,7 @@ private:
     void ReleaseObject(bool immediate);
 
     int32_t m_Key;
+    int32_t m_Occurrence;
     ManagedRef<OrvexEngine::Mesh> m_Mesh;
     UIMeshWriter m_Writer;
     ManagedRef<OrvexEngine::GameObject> m_Object;

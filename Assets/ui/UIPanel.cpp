@@ -93,13 +93,14 @@ void UIPanel::Draw() {
     state.fill.Fill(state.widgets.GetEntries(), state.drawn.alpha, clip);
     std::vector<UIDrawCall> drawCalls;
     for (const UIDrawBatch& batch : state.fill.GetBatches()) {
-        auto kept = std::find_if(state.drawCalls.begin(), state.drawCalls.end(),
-                                 [&](const UIDrawCall& call) { return call.GetKey() == batch.material; });
+        auto kept = std::find_if(state.drawCalls.begin(), state.drawCalls.end(), [&](const UIDrawCall& call) {
+            return call.GetKey() == batch.material && call.GetOccurrence() == batch.occurrence;
+        });
         if (kept != state.drawCalls.end()) {
             drawCalls.push_back(std::move(*kept));
             state.drawCalls.erase(kept);
         } else {
-            drawCalls.emplace_back(batch.material);
+            drawCalls.emplace_back(batch.material, batch.occurrence);
         }
         drawCalls.back().Draw(batch.quads, state.widgets.GetMaterial(batch.material), state.space,
                               UIDrawCall::RenderQueueOf(depth, drawCalls.size() - 1));
@@ -109,9 +110,9 @@ void UIPanel::Draw() {
     state.drawCalls = std::move(drawCalls);
 }
 
-const UIDrawCall* UIPanel::GetDrawCall(int32_t key) {
+const UIDrawCall* UIPanel::GetDrawCall(int32_t key, int32_t occurrence) {
     for (const UIDrawCall& call : m_State.Get().drawCalls)
-        if (call.GetKey() == key)
+        if (call.GetKey() == key && call.GetOccurrence() == occurrence)
             return &call;
     return nullptr;
 }

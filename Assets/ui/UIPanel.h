@@ -70,10 +70,11 @@ struct UIPanel : Orvex::ScriptBehaviourLayout {
     float GetFinalAlpha();
     // Gathers its widgets and draws them, whatever changed.
     void Refill();
-    // The mesh of a batch key after the last refill, or a null mesh.
+    // The mesh of a material key's first batch after the last refill, or a null mesh.
     OrvexEngine::Mesh GetMesh(int32_t key);
-    // The draw call of a batch key after the last refill, or null.
-    const UIDrawCall* GetDrawCall(int32_t key);
+    // The draw call of a material key's batch (its first, or the one after as many of that key)
+    // after the last refill, or null.
+    const UIDrawCall* GetDrawCall(int32_t key, int32_t occurrence = 0);
     const std::vector<UIDrawBatch>& GetBatches() { return m_State.Get().fill.GetBatches(); }
 
     void LateUpdate();

@@ -6,36 +6,34 @@
 namespace Game {
 
 void UIPanelFill::Fill(std::vector<UIDrawEntry> entries, float alpha, const std::optional<UIRect>& clip) {
-    // Batches stay allocated between fills: a panel refills every frame it changes.
-    for (UIDrawBatch& batch : m_Batches)
-        batch.quads.Clear();
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const UIDrawEntry& a, const UIDrawEntry& b) { return a.depth < b.depth; });
+    std::stable_sort(entries.begin(), entries.end(), [](const UIDrawEntry& a, const UIDrawEntry& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.material < b.material;
+    });
     const UIRect* cut = clip ? &*clip : nullptr;
-    std::vector<int32_t> order;
+    size_t used = 0;
     for (const UIDrawEntry& entry : entries) {
         if (entry.quads == nullptr)
             continue;
-        BatchOf(entry.material)
-            .quads.Append(*entry.quads, entry.offsetX, entry.offsetY, entry.alpha * alpha, cut);
-        if (std::find(order.begin(), order.end(), entry.material) == order.end())
-            order.push_back(entry.material);
+        if (used == 0 || m_Batches[used - 1].material != entry.material) {
+            StartBatch(used, entry.material);
+            ++used;
+        }
+        m_Batches[used - 1].quads.Append(*entry.quads, entry.offsetX, entry.offsetY, entry.alpha * alpha, cut);
     }
-    std::erase_if(m_Batches, [&](const UIDrawBatch& batch) {
-        return std::find(order.begin(), order.end(), batch.material) == order.end();
-    });
-    std::sort(m_Batches.begin(), m_Batches.end(), [&](const UIDrawBatch& a, const UIDrawBatch& b) {
-        return std::find(order.begin(), order.end(), a.material) <
-               std::find(order.begin(), order.end(), b.material);
-    });
+    m_Batches.resize(used);
 }
 
-UIDrawBatch& UIPanelFill::BatchOf(int32_t material) {
-    for (UIDrawBatch& batch : m_Batches)
-        if (batch.material == material)
-            return batch;
-    m_Batches.push_back({material, {}});
-    return m_Batches.back();
+UIDrawBatch& UIPanelFill::StartBatch(size_t index, int32_t material) {
+    // A panel refills every frame it changes: the quad buffers are kept.
+    if (index == m_Batches.size())
+        m_Batches.emplace_back();
+    UIDrawBatch& batch = m_Batches[index];
+    batch.material = material;
+    batch.occurrence = static_cast<int32_t>(std::count_if(
+        m_Batches.begin(), m_Batches.begin() + static_cast<std::ptrdiff_t>(index),
+        [material](const UIDrawBatch& before) { return before.material == material; }));
+    batch.quads.Clear();
+    return batch;
 }
 
 } // namespace Game

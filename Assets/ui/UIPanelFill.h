@@ -2,7 +2,9 @@
 #pragma once
 // What a panel draws: its widgets' quads ordered by widget depth, moved into the panel's space,
 // faded by the panel's alpha (already multiplied down its parents) and cut to its clip region,
-// gathered into one batch a material, the batches in the order of their deepest-first widget.
+// gathered into batches of consecutive widgets that share a material, drawn in that order: a
+// widget above another is drawn after it whatever their materials. Widgets of one depth go by
+// material, so that they share as few batches as they can.
 #include "Assets/ui/UIQuadBuffer.h"
 
 #include <cstdint>
@@ -22,17 +24,20 @@ struct UIDrawEntry {
 
 struct UIDrawBatch {
     int32_t material = 0;
+    // How many batches of the same material come before this one.
+    int32_t occurrence = 0;
     UIQuadBuffer quads;
 };
 
 class UIPanelFill {
 public:
-    // Entries of equal depth keep the order they were given in.
+    // Entries of equal depth and material keep the order they were given in.
     void Fill(std::vector<UIDrawEntry> entries, float alpha, const std::optional<UIRect>& clip);
     const std::vector<UIDrawBatch>& GetBatches() const { return m_Batches; }
 
 private:
-    UIDrawBatch& BatchOf(int32_t material);
+    // The next batch, for the material; batches stay allocated between fills.
+    UIDrawBatch& StartBatch(size_t index, int32_t material);
 
     std::vector<UIDrawBatch> m_Batches;
 };

@@ -196,6 +196,11 @@ std::string AuthListener::VerifiedNickname() {
     return m_VerifiedNickname;
 }
 
+int64_t AuthListener::SignedInPlayerNo() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_SignedInPlayerNo;
+}
+
 int16_t AuthListener::Check(Request& request) const {
     if (!request.fault.empty())
         return kInvalidAuthValue;
@@ -240,6 +245,8 @@ std::vector<uint8_t> AuthListener::Handle(Request& request, const Scripted& scri
     const bool issuing = checked == kSuccess || scripted.result.has_value();
     if (issuing && request.kind == Kind::kRegister)
         m_Config.knownPlayers.insert(request.playerNo);
+    if (issuing)
+        m_SignedInPlayerNo = request.playerNo;
     std::vector<std::pair<int16_t, int32_t>> header;
     if (issuing) {
         m_LastSessionKey = static_cast<int32_t>(NextValue() | 1);

@@ -69,6 +69,8 @@ public:
     // The nickname the last verification accepted, which the new player registers under; empty
     // before one.
     std::string VerifiedNickname();
+    // The player the last registration or login issued a session to; 0 before one.
+    int64_t SignedInPlayerNo();
     int32_t GetLastSessionKey();
 
     // The wrapper data of an encoded answer: its length, then a zlib stream.
@@ -87,6 +89,7 @@ private:
     std::set<std::pair<uint32_t, uint32_t>> m_Issued;
     int32_t m_LastSessionKey = 0;
     std::string m_VerifiedNickname;
+    int64_t m_SignedInPlayerNo = 0;
 };
 
 } // namespace Orvex

@@ -20,8 +20,13 @@ constexpr int16_t kRemainChance = 533;
 constexpr int16_t kCupCost = 539;
 constexpr int16_t kCarGradeLimit = 543;
 constexpr int16_t kLevelLimit = 545;
+constexpr int16_t kCupRewardType = 389;
+constexpr int16_t kCupCostNo = 512;
+constexpr int16_t kCupChance = 532;
+constexpr int16_t kCupMaxReward = 544;
 constexpr int16_t kRetryItemNo = 848;
 constexpr int16_t kRetryItemCount = 849;
+constexpr int16_t kCupRetryCount = 850;
 constexpr int16_t kPoint = 862;
 // The car models the served track carries, whose numbers the rivals' cars take in turn.
 constexpr int16_t kFirstServedCar = 1000;
@@ -185,6 +190,16 @@ void CupAnswers::EndCup() {
     m_Ended = true;
 }
 
+void CupAnswers::SetNotJoined(bool expert, int16_t classNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_NotJoined.insert({expert, classNo});
+}
+
+void CupAnswers::SetPlayerLevel(int32_t level) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_PlayerLevel = level;
+}
+
 CupAnswers::ClassKey CupAnswers::ClassOf(const Request& request) const {
     const ClassKey cupClass{CupShapeOf(RequestId(request.kind))->expert,
                             static_cast<int16_t>(ValueOf(request.header, kClassNo))};
@@ -226,13 +241,23 @@ std::string CupAnswers::Check(const Request& request) {
     if (shape.names == Names::kCupCost && (ValueOf(request.header, kCupCost) != cup->second.cost ||
                                            ValueOf(request.header, kCarGradeLimit) != cup->second.gradeLimit))
         return "another cost or grade limit than the cup's";
-    if (request.kind == CupKind::kRetry &&
-        (ValueOf(request.header, kRetryItemNo) <= 0 || ValueOf(request.header, kRetryItemCount) <= 0))
-        return "no retry item";
+    const bool join = request.kind == CupKind::kCupJoin || request.kind == CupKind::kExpertJoin;
+    if (join && m_PlayerLevel < cup->second.levelLimit)
+        return "a level below the class's level limit";
+    if (request.kind == CupKind::kRetry) {
+        if (ValueOf(request.header, kRetryItemNo) <= 0 || ValueOf(request.header, kRetryItemCount) <= 0)
+            return "no retry item";
+        if (ChancesOf(cupClass) > 0)
+            return "a retry while chances remain";
+        if (ValueOf(request.header, kRetryItemNo) != cup->second.retryItemNo ||
+            ValueOf(request.header, kRetryItemCount) != cup->second.retryItemCount)
+            return "another retry item than the class's";
+        if (!m_Player.Spend(cup->second.retryItemNo, cup->second.retryItemCount))
+            return "fewer items than the class's retry";
+    }
     // Charged only when the pair is answered: an ended cup refuses its joins without charging.
-    if ((request.kind == CupKind::kCupJoin || request.kind == CupKind::kExpertJoin || request.kind == CupKind::kRetry) &&
-        !(m_Ended && shape.reportsEnd) && !m_Player.SpendCoins(cup->second.cost))
-        return "fewer coins than the cup's cost";
+    if (join && !(m_Ended && shape.reportsEnd) && !m_Player.Spend(cup->second.costNo, cup->second.cost))
+        return "less than the cup's cost";
     if (shape.layout == RaceLayout::kRaceStart) {
         const int32_t level = ValueOf(request.header, kCarLevel);
         if (const std::string fault = m_Player.CarFault(static_cast<int16_t>(ValueOf(request.header, kCarNo)),
@@ -282,8 +307,10 @@ std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const st
         --ChancesOf(cupClass);
         m_Open[serverKey] = {cupClass, static_cast<int16_t>(ValueOf(request.header, kCarNo))};
     }
+    if (request.answered == kSuccess && (request.kind == CupKind::kCupJoin || request.kind == CupKind::kExpertJoin))
+        m_NotJoined.erase(cupClass);
     if (request.answered == kSuccess && request.kind == CupKind::kRetry)
-        ChancesOf(cupClass) = m_Cups.at(cupClass).chance;
+        ChancesOf(cupClass) = m_Cups.at(cupClass).retryCount;
     std::vector<uint8_t> answer = Build(request, request.answered, serverKey);
     if (request.answered == kSuccess && IsFinish(request.kind)) {
         const int32_t time = ValueOf(request.header, kRaceTime);
@@ -332,7 +359,13 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
         }
     };
     const auto putOwnRank = [&](bool expert) {
-        putClasses(expert, [&](const ClassKey& key, const Cup& cup) {
+        uint32_t joined = 0;
+        for (const auto& entry : m_Cups)
+            joined += success && entry.first.first == expert && m_NotJoined.count(entry.first) == 0 ? 1 : 0;
+        writer.Put(joined);
+        for (const auto& [key, cup] : m_Cups) {
+            if (!success || key.first != expert || m_NotJoined.count(key) != 0)
+                continue;
             const auto chance = m_Chances.find(key);
             writer.Put(key.second).Put(uint32_t{1}).Put(int16_t{1});
             PutProperties(writer,
@@ -340,7 +373,7 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                                {{kRemainChance, chance != m_Chances.end() ? chance->second : cup.chance},
                                 {kRaceRank, 1},
                                 {kRaceTime, 0}}));
-        });
+        }
     };
     for (const char* field = shape.fields; *field != '\0'; ++field) {
         switch (*field) {
@@ -348,14 +381,23 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
         case 'E':
             putClasses(*field == 'E', [&](const ClassKey& key, const Cup& cup) {
                 writer.Put(key.second).Put(uint32_t{1}).Put(cup.cupNo);
-                PutProperties(writer, {{kLevelLimit, cup.levelLimit},
-                                       {kCarGradeLimit, cup.gradeLimit},
-                                       {kCupCost, cup.cost},
-                                       {kTrackNo, cup.trackNo},
-                                       {kDirection, cup.direction},
-                                       {kLap, cup.laps},
-                                       {kCloseTime, kDefinitionsClose},
-                                       {kServerSideTime, ServerNow()}});
+                PeerProperties properties = {{kLevelLimit, cup.levelLimit},
+                                             {kCarGradeLimit, cup.gradeLimit},
+                                             {kCupCost, cup.cost},
+                                             {kCupCostNo, cup.costNo},
+                                             {kCupChance, cup.chance},
+                                             {kCupMaxReward, cup.maxReward},
+                                             {kTrackNo, cup.trackNo},
+                                             {kDirection, cup.direction},
+                                             {kLap, cup.laps},
+                                             {kCloseTime, kDefinitionsClose},
+                                             {kServerSideTime, ServerNow()}};
+                if (*field == 'E')
+                    properties.insert(properties.end(), {{kCupRewardType, cup.rewardType},
+                                                         {kRetryItemNo, cup.retryItemNo},
+                                                         {kRetryItemCount, cup.retryItemCount},
+                                                         {kCupRetryCount, cup.retryCount}});
+                PutProperties(writer, properties);
             });
             break;
         case 'S':

@@ -2,9 +2,11 @@
 #pragma once
 #include "Tools/GameServer/RacePeer.h"
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +70,14 @@ public:
         // The track raced and its direction (1 the track's own, 0 reversed).
         int32_t trackNo = 1;
         int32_t direction = 1;
+        // The item the join is paid in (314 trophies, 315 coins) and the reward's.
+        int32_t costNo = 315;
+        int32_t rewardType = 320;
+        // What a retry costs and the chances it gives.
+        int32_t retryItemNo = 314;
+        int32_t retryItemCount = 10;
+        int32_t retryCount = 3;
+        int32_t maxReward = 5;
     };
 
     CupAnswers();
@@ -79,6 +89,10 @@ public:
     void SetCup(bool expert, int16_t classNo, Cup cup);
     // The cups are over: the pairs that report it answer 23204.
     void EndCup();
+    // The class is one the player has not joined: the rank summaries leave it out until a join.
+    void SetNotJoined(bool expert, int16_t classNo);
+    // The player's level the joins are checked against; until set none is.
+    void SetPlayerLevel(int32_t level);
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
@@ -98,6 +112,8 @@ private:
     std::map<ClassKey, Cup> m_Cups;
     std::map<ClassKey, int32_t> m_Chances;
     bool m_Ended = false;
+    int32_t m_PlayerLevel = INT32_MAX;
+    std::set<ClassKey> m_NotJoined;
     int32_t m_NextServerKey = 9001;
     // The best time finished per class, which the next finish reports as the earlier record.
     std::map<ClassKey, int32_t> m_BestTimes;

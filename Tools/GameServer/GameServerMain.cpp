@@ -1,10 +1,11 @@
 // Tools/GameServer/GameServerMain.cpp
 // The local game-server peer as a program: the authentication and lobby listeners keyed from the
 // game's settings file and set up as a standalone peer, the store products it sells and their
-// ports printed, running until interrupted or terminated.
+// ports printed, running until interrupted or terminated; a seed file sets where the player starts.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LobbyListener.h"
+#include "Tools/GameServer/PeerSeed.h"
 #include "Tools/GameServer/StandalonePeer.h"
 
 #include <csignal>
@@ -20,11 +21,16 @@ constexpr const char* kStoreLocale = "en_US";
 int main(int argc, char** argv) {
     using Game::Common::GameSettings;
     using Orvex::AuthListener;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <settings file>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <settings file> [<seed file>]\n", argv[0]);
         return 2;
     }
     std::string error;
+    const std::optional<Orvex::PeerSeed> seed = argc == 3 ? Orvex::PeerSeed::Read(argv[2], error) : Orvex::PeerSeed{};
+    if (!seed) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     if (!GameSettings::Load(argv[1], error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -47,9 +53,12 @@ int main(int argc, char** argv) {
     Orvex::LobbyListener lobby(server, *lobbyKey,
                                [&auth](uint32_t token, uint32_t session) { return auth->Issued(token, session); });
     Orvex::SetUpStandalone(lobby);
+    lobby.SetPlayerLevel(seed->level, seed->Experience());
     auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), {}, false});
     // The player registers under the nickname its verification accepted.
     lobby.SetNickname([&auth] { return auth->VerifiedNickname(); });
+    // The signed-in player's row of every ranking is the one its login named.
+    lobby.Ranking().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
     if (auth->GetPort() == 0 || lobby.GetPort() == 0) {
         std::fprintf(stderr, "no loopback listener could be opened\n");
         return 1;

@@ -17,6 +17,11 @@ constexpr int16_t kGroupNo = 400;
 constexpr int16_t kLeagueType = 793;
 constexpr int16_t kLeagueProgress = 794;
 constexpr int16_t kLeagueReqType = 799;
+constexpr int16_t kRaceTrackTrackNo = 308;
+constexpr int16_t kRaceTrackWeather = 182;
+constexpr int16_t kRaceTrackRoad = 476;
+constexpr int16_t kRaceTrackDirection = 191;
+constexpr int16_t kRaceTrackHurdle = 477;
 
 struct LeagueShape {
     const char* name;
@@ -199,8 +204,9 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
     PeerProperties header;
     if (result == kExpiredLeague)
         header.emplace_back(kLeagueProgress, *m_EndedProgress);
-    if (success && (request.kind == LeagueKind::kSummary || request.kind == LeagueKind::kSummaryV2))
-        header = {{kLeagueProgress, m_Progress}, {kGroupNo, 1}, {kClassNo, 1}};
+    const bool summary = request.kind == LeagueKind::kSummary || request.kind == LeagueKind::kSummaryV2;
+    if (success && summary)
+        header = SummaryHeader();
     if (success && request.kind == LeagueKind::kRaceStart)
         header.emplace_back(kServerKey, serverKey);
     const int16_t raceNo = static_cast<int16_t>(ValueOf(asked, kRaceNo));
@@ -218,16 +224,41 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
         if (success && !amateur)
             properties.emplace_back(kLeagueNo, m_LeagueNo);
         if (success)
-            properties.insert(properties.end(), {{kCloseTime, kDefinitionsClose}, {kServerSideTime, ServerNow()}});
+            properties.insert(properties.end(),
+                              {{kCloseTime, m_Summary.closeInSeconds != 0 ? ServerNow() + m_Summary.closeInSeconds : kDefinitionsClose},
+                               {kServerSideTime, ServerNow()}});
         PutProperties(writer, properties);
         const bool races = success && (m_Progress == 2) == amateur;
         writer.Put(static_cast<uint32_t>(races ? m_Races.size() : 0));
-        for (auto race = m_Races.begin(); races && race != m_Races.end(); ++race)
-            PutProperties(writer.Put(race->first),
-                          {{kTrackUniqNo, race->second.trackUniqueNo}, {kLap, race->second.laps}});
-        PutEmptyTables(writer, amateur ? 2 : 3);
+        for (auto race = m_Races.begin(); races && race != m_Races.end(); ++race) {
+            const Race& held = race->second;
+            PeerProperties track = {{kTrackUniqNo, held.trackUniqueNo}, {kLap, held.laps}};
+            for (const auto& [key, value] : {std::pair<int16_t, int32_t>{kRaceTrackTrackNo, held.trackNo}, {kRaceTrackWeather, held.weather},
+                                             {kRaceTrackRoad, held.road}, {kRaceTrackDirection, held.direction}, {kRaceTrackHurdle, held.hurdle}})
+                if (value != 0)
+                    track.emplace_back(key, value);
+            PutProperties(writer.Put(race->first), track);
+        }
+        if (amateur)
+            PutEmptyTables(writer, 2);
+        else
+            PutLeagueRewards(writer, success);
     };
-    for (const char* field = LeagueShapeOf(request.kind).fields; *field != '\0'; ++field) {
+    const char* const fields = LeagueShapeOf(request.kind).fields;
+    for (const char* field = fields; *field != '\0'; ++field) {
+        const int place = static_cast<int>(field - fields);
+        if (summary && (*field == 'T' || *field == 'W' || *field == 'R')) {
+            PutSummaryField(writer, place, success);
+            continue;
+        }
+        if (request.kind == LeagueKind::kLeagueRewardTable && *field == 'T') {
+            PutClassRewards(writer, success);
+            continue;
+        }
+        if (request.kind == LeagueKind::kSeasonRankTable && *field == 'T') {
+            PutSeasonRewards(writer, success);
+            continue;
+        }
         switch (*field) {
         case 'L':
             putLeague(false);

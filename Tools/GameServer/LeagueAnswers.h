@@ -42,6 +42,68 @@ public:
     struct Race {
         int32_t trackUniqueNo = 0;
         int32_t laps = 0;
+        // Sent only when set: the track, its weather (2 rain), road, direction (2 reversed), hurdles.
+        int32_t trackNo = 0;
+        int32_t weather = 0;
+        int32_t road = 0;
+        int32_t direction = 0;
+        int32_t hurdle = 0;
+    };
+
+    // What the league screen reads of a summary: the group's standings (rank = place + 1), each
+    // race's ranking, the world and season ranks of the player, the reward tables, the class and
+    // the daily or final result of a day or period that has ended. A row of player 0 is the player's.
+    using Items = std::vector<std::pair<int16_t, int32_t>>;
+    using Rewards = std::map<int16_t, Items>;
+    struct Standing {
+        int64_t playerNo = 0;
+        int32_t point = 0;
+        int32_t raceTime = 0;
+        int32_t classRating = 0;
+        std::u16string nickname;
+        std::u16string country;
+    };
+    struct RaceRow {
+        int64_t playerNo = 0;
+        int32_t carNo = 0;
+        int32_t carLevel = 0;
+        int32_t raceTime = 0;
+        int32_t point = 0;
+        std::u16string nickname;
+        std::u16string country;
+    };
+    struct SeasonRange {
+        int32_t begin = 0;
+        int32_t end = 0;
+        Items items;
+    };
+    struct Summary {
+        // The player whose rows the world and season rankings hold; 0 for the race player's.
+        int64_t player = 0;
+        // The league closes that long after the peer's now; 0 keeps the definitions' far close.
+        int32_t closeInSeconds = 0;
+        int32_t classNo = 1;
+        // 0: the player had no class before.
+        int32_t lastClassNo = 0;
+        // 1 the day's reward is due, 2 the period's final result; 0 neither.
+        int32_t rewardType = 0;
+        int32_t dailyDays = 0;
+        int32_t dailyRank = 0;
+        std::vector<Standing> standings;
+        std::map<int16_t, std::vector<RaceRow>> raceRanks;
+        // The player's world rank by the track's unique number; a track missing has no ranking.
+        std::map<int32_t, int32_t> worldRanks;
+        int32_t seasonRank = 0;
+        // The league's rank rewards (final) and daily rank rewards, by rank.
+        Rewards rankRewards;
+        Rewards dailyRankRewards;
+        // The day's reward table (type 1) and the period's final standings and rewards (type 2).
+        Rewards dailyRewards;
+        std::vector<Standing> finalStandings;
+        Rewards finalRewards;
+        // The class rewards (class -1 a filler) and the season's rank ranges.
+        std::map<int16_t, Rewards> classRewards;
+        std::vector<SeasonRange> seasonRewards;
     };
 
     LeagueAnswers();
@@ -53,6 +115,7 @@ public:
     void SetRaces(std::map<int16_t, Race> races);
     // The season is over: the pairs that report it answer 23203 with this league_progress.
     void EndLeague(int32_t newProgress);
+    void SetSummary(Summary summary);
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
@@ -64,6 +127,13 @@ private:
     std::string Check(const Request& request) const;
     std::string CheckFinish(const Request& request) const;
     std::vector<uint8_t> Build(const Request& request, int16_t result, int32_t serverKey);
+    // The summary's field of that place in its body ("TTTTTMTWWLARR"), the class reward table and
+    // the season reward table, as the seeded summary holds them.
+    void PutSummaryField(BodyWriter& writer, int field, bool success) const;
+    void PutClassRewards(BodyWriter& writer, bool success) const;
+    void PutSeasonRewards(BodyWriter& writer, bool success) const;
+    void PutLeagueRewards(BodyWriter& writer, bool success) const;
+    PeerProperties SummaryHeader() const;
 
     int32_t m_Progress = 1;
     int32_t m_LeagueNo = 7;
@@ -72,6 +142,7 @@ private:
     int32_t m_NextServerKey = 8001;
     // The best time finished per race, which the next finish reports as the earlier record.
     std::map<int16_t, int32_t> m_BestTimes;
+    Summary m_Summary;
 };
 
 } // namespace Orvex

@@ -137,6 +137,8 @@ std::optional<std::vector<uint8_t>> LobbyListener::AnswerOnCards(Family& family,
 std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
     const std::optional<Kind> kind = KindOf(frame.id);
     if (!kind) {
+        if (const std::optional<std::vector<uint8_t>> ranking = m_Ranking.AnswerBody(frame.id, frame.body))
+            return m_Tables.Send(m_Key, *ranking);
         if (const std::optional<std::vector<uint8_t>> garage =
                 AnswerOnCards(m_Garage, [&] { return AnswerOnCars(m_Garage, frame); }))
             return m_Tables.Send(m_Key, *garage);
@@ -154,7 +156,7 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
         }
         if (const std::optional<std::vector<uint8_t>> league = m_League.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *league);
-        if (const std::optional<std::vector<uint8_t>> cups = m_Cups.AnswerBody(frame.id, frame.body))
+        if (const std::optional<std::vector<uint8_t>> cups = AnswerFrom(m_Cups, frame))
             return m_Tables.Send(m_Key, *cups);
         if (const std::optional<std::vector<uint8_t>> mail = AnswerFrom(m_Mail, frame))
             return m_Tables.Send(m_Key, *mail);
@@ -271,6 +273,7 @@ void LobbyListener::PutPlayerTexts(BodyWriter& answer) {
 void LobbyListener::SetPlayerLevel(int32_t level, int32_t experience) {
     std::lock_guard<std::mutex> lock(m_MoneyMutex);
     m_Level = {{kPlayerLevel, level}, {kPlayerExperience, experience}};
+    m_Cups.SetPlayerLevel(level);
 }
 
 // The shared cars and the shared cards (the garage's before they are shared), or two empty tables

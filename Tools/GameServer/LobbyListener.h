@@ -13,6 +13,7 @@
 #include "Tools/GameServer/LobbyEventAnswers.h"
 #include "Tools/GameServer/MailAnswers.h"
 #include "Tools/GameServer/OptionsAnswers.h"
+#include "Tools/GameServer/RankingAnswers.h"
 #include "Tools/GameServer/StageAnswers.h"
 #include "Tools/GameServer/TableAnswers.h"
 
@@ -97,7 +98,8 @@ public:
     AchieveAnswers& Achieve() { return m_Achieve; }
     NoticeAnswers& Notices() { return m_Notices; }
     OptionsAnswers& Options() { return m_Options; }
-    // From now on the families that charge and pay (garage, stage, items, clan, mailbox, the daily
+    RankingAnswers& Ranking() { return m_Ranking; }
+    // From now on the families that charge and pay (garage, stage, items, clan, cups, mailbox, the daily
     // rewards, the review reward, achievements) hold one money record, starting from these balances, so what one
     // pays another sees; until then each keeps its own, as a test seeds it.
     void ShareBalances(std::vector<int32_t> balances);
@@ -149,6 +151,7 @@ private:
     AchieveAnswers m_Achieve;
     NoticeAnswers m_Notices;
     OptionsAnswers m_Options;
+    RankingAnswers m_Ranking;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

@@ -10,6 +10,11 @@ void RacePeer::SetBalances(std::vector<int32_t> balances) {
     m_Player.SetBalances(std::move(balances));
 }
 
+std::vector<int32_t> RacePeer::GetBalances() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Player.Balances();
+}
+
 void RacePeer::SetCar(int16_t carNo, int32_t level, int32_t gasoline) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Player.SetCar(carNo, level, gasoline);

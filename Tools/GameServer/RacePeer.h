@@ -23,6 +23,7 @@ public:
 
     // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
     void SetBalances(std::vector<int32_t> balances);
+    std::vector<int32_t> GetBalances();
     // A held car with its car_lv (324) and car_gasoline (724).
     void SetCar(int16_t carNo, int32_t level, int32_t gasoline);
     // The player number the rows name as the player's own; the other cars of a grid, 5 unless set.

@@ -117,12 +117,20 @@ std::string RacePlayer::GhostFault(const std::vector<uint8_t>& packed, int32_t r
 }
 
 bool RacePlayer::SpendCoins(int32_t coins) {
-    // The coin balance, second in the money record.
-    int32_t& held = m_Balances[1];
-    if (coins < 0 || held < coins)
-        return false;
-    held -= coins;
-    return true;
+    return Spend(315, coins);
+}
+
+bool RacePlayer::Spend(int32_t itemNo, int32_t count) {
+    for (size_t i = 0; i < kMoneyKeys.size() && i < m_Balances.size(); ++i) {
+        if (kMoneyKeys[i] != itemNo)
+            continue;
+        int32_t& held = m_Balances[i];
+        if (count < 0 || held < count)
+            return false;
+        held -= count;
+        return true;
+    }
+    return false;
 }
 
 void RacePlayer::PutMoney(BodyWriter& writer, bool success) const {

@@ -31,6 +31,7 @@ class RacePlayer {
 public:
     // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
     void SetBalances(std::vector<int32_t> balances);
+    const std::vector<int32_t>& Balances() const { return m_Balances; }
     // A held car with its car_lv (324) and car_gasoline (724).
     void SetCar(int16_t carNo, int32_t level, int32_t gasoline);
     // The player number the rows name as the player's own; the other cars of a grid.
@@ -58,6 +59,9 @@ public:
 
     // Takes the coins from the balance held; false, nothing taken, when it holds fewer.
     bool SpendCoins(int32_t coins);
+    // The same for any item of the money record (314 trophies, 315 coins, ...); false for an item
+    // the record does not hold.
+    bool Spend(int32_t itemNo, int32_t count);
 
     void PutMoney(BodyWriter& writer, bool success) const;
     // The raced car's record under its number; none when refused or not held.

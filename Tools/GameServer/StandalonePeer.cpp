@@ -323,6 +323,28 @@ void SeedRaceItems(ItemAnswers& items) {
         items.SetRaceItems(gameMode, offer);
 }
 
+namespace {
+
+// The league's group: five rivals and the player, who has not raced yet; the rank rewards, the
+// class rewards and the season's rank ranges.
+LeagueAnswers::Summary LeagueGroup() {
+    LeagueAnswers::Summary group;
+    group.standings = {{9101, 120, 61250, 1, u"Mira", u"KR"}, {9102, 95, 62410, 0, u"Tomek", u"PL"},
+                       {9103, 80, 63000, 0, u"Aiko", u"JP"},  {0, 0, 0, 0, u"Racer", u"KR"},
+                       {9104, 0, 0, -1, u"Lena", u"DE"},      {9105, 0, 0, -1, u"Ravi", u"IN"}};
+    for (int16_t rank = 1; rank <= 6; ++rank) {
+        group.rankRewards[rank] = {{314, 60 - 10 * rank}, {315, 700 - 100 * rank}};
+        group.dailyRankRewards[rank] = {{730, 7 - rank}, {315, 350 - 50 * rank}};
+    }
+    for (int16_t classNo = 1; classNo <= 6; ++classNo)
+        for (int16_t rank = 1; rank <= 6; ++rank)
+            group.classRewards[classNo][rank] = {{314, classNo * (7 - rank)}, {320, classNo}};
+    group.seasonRewards = {{1, 10, {{314, 50}}}, {11, 100, {{315, 2000}}}, {101, 1000, {{730, 5}}}};
+    return group;
+}
+
+} // namespace
+
 void SetUpStandaloneStages(LobbyListener& lobby) {
     SeedStages(lobby.Stage());
 }
@@ -353,6 +375,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     config.insert(config.end(), kStageRankRewards.begin(), kStageRankRewards.end());
     lobby.Tables().SetConfig(std::move(config));
     SetUpStandaloneStages(lobby);
+    lobby.League().SetSummary(LeagueGroup());
     lobby.Events().SetDailyRewards(DailyRewards(), 0);
     lobby.Events().SetDailyMission({1, 3, 300, 0, false});
     lobby.Mail().SetDefaultMailbox();
@@ -393,6 +416,15 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Items().SetCrewLevel(kHeldMechanic, 1);
     lobby.Garage().SetCrewSet({{kCrewSetKeys[0], 0}, {kCrewSetKeys[1], kHeldMechanic}, {kCrewSetKeys[2], 0}, {kCrewSetKeys[3], 0}});
     lobby.Clan().SeedStandalone();
+    // The player's row stands fourth of every ranking, among the seeded players.
+    RankingAnswers::Player own;
+    own.nickname = u"Player";
+    own.country = u"KR";
+    own.carNo = 1101;
+    own.carLevel = 1;
+    own.raceTime = 63500;
+    lobby.Ranking().SetPlayers(RankingAnswers::SeededPlayers());
+    lobby.Ranking().SetSignedIn(std::move(own), 4);
     lobby.Clan().SetInvitation(MailAnswers::kDefaultInvitation, kInvitingClan);
     lobby.Items().SetProduct(4, "clover_10", kCloverKey, 10);
     SeedGemShop(lobby.Items());

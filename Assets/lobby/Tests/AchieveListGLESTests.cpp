@@ -205,7 +205,9 @@ TEST_F(AchieveListGLES, ClaimableEntriesReadInGoldAndClaimedOnesAreDimmed) {
     // The count's first glyph, 8 wide from the label's left at x -20 and 16 tall from its top at y 10.
     ExpectPixel(-16, 2, {234, 189, 0, 255}, "the claimable entry's count, in gold");
     ExpectPixel(20, 0, {255, 255, 255, 255}, "the claimable entry's band, undimmed");
-    ExpectPixel(-16, 2 - static_cast<int32_t>(kRowHeight), {255, 255, 255, 255}, "the claimed entry's count, in white");
+    // The overlay stands above the count, as the screen's prefab has it.
+    ExpectPixel(-16, 2 - static_cast<int32_t>(kRowHeight), {128, 128, 128, 255},
+                "the claimed entry's count, in white under the dimming overlay");
     ExpectPixel(20, -static_cast<int32_t>(kRowHeight), {128, 128, 128, 255}, "the claimed entry's band, dimmed");
     EXPECT_EQ(Orvex::GetGLError(), 0u);
 }

@@ -48,7 +48,7 @@ std::vector<DrawnQuad> DrawnQuadsOf(const OrvexEngine::GameObject& panelObject, 
         return quads;
     const OrvexEngine::Transform space = panelObject.transform();
     for (const UIDrawBatch& batch : panel->GetBatches()) {
-        const UIDrawCall* call = panel->GetDrawCall(batch.material);
+        const UIDrawCall* call = panel->GetDrawCall(batch.material, batch.occurrence);
         const int32_t queue = call != nullptr ? call->GetMaterial().renderQueue() : 0;
         const std::vector<Orvex::Vector3Layout>& positions = batch.quads.GetPositions();
         for (size_t first = 0; first + 4 <= positions.size(); first += 4) {

@@ -9,6 +9,7 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/garage/GarageScreenScripts.h"
+#include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/data/Tests/ReleasedDataManagers.h"
 #include "Assets/hub/MirvenHubBridge.h"
@@ -16,6 +17,7 @@
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackData.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/lobby/LobbyScripts.h"
 #include "Assets/missions/MissionScripts.h"
 #include "Assets/net/Common/Util.h"
@@ -122,7 +124,8 @@ LobbyScene::LobbyScene()
                                              kStartupAssemblyName, kRaceHudDisplaysAssemblyName,
                                              kRaceResultsAssemblyName, kUICommonAssemblyName,
                                              kShopAssemblyName, kClanAssemblyName, kGarageScreensAssemblyName,
-                                             kMissionsAssemblyName, kCrewAssemblyName,
+                                             kMissionsAssemblyName,
+                                             kLeagueCupAssemblyName, kCrewAssemblyName,
                                              // The garage's screens: the catalogue slots' and the collection's triggers.
                                              kGarageAssemblyName})) {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, m_Resources.get());

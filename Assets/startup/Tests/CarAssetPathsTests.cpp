@@ -44,7 +44,7 @@ TEST(CarAssetPaths, ATextureIsFoundByItsBundleName) {
     EXPECT_EQ(resource("PartsCar", "parts_car_4292", player), "PartsCar/parts_car_4291");
     EXPECT_EQ(resource("CarIcon", "4232", Player("CN")), "CarIcon/4232");
     EXPECT_EQ(resource("UIMain", "bg", player), "UIMain/bg");
-    for (const char* bundle : {"TrackThumbnail", "CrewIcon"}) {
+    for (const char* bundle : {"TrackThumbnail", "CrewIcon", "NationalFlag"}) {
         const CarAssetPaths::TextureSource source = CarAssetPaths::ForTexture(bundle, "2001", player);
         EXPECT_TRUE(source.fromBundle) << bundle;
         EXPECT_EQ(source.resource, std::nullopt) << bundle;

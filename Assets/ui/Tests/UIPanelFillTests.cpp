@@ -56,18 +56,25 @@ TEST(UIQuadBuffer, ATurnedQuadKeepsItsTurnThroughAnAppendAndACut) {
 TEST(UIPanelFill, OrdersByDepthBatchesByMaterialAndFadesByThePanelsAlpha) {
     const UIQuadBuffer quad = UnitQuad();
     UIPanelFill fill;
-    // Given out of depth order: material 7 at depths 3 and 1, material 9 at depth 2.
-    fill.Fill({{7, 3, &quad, 30, 0, 1}, {9, 2, &quad, 20, 0, 1}, {7, 1, &quad, 10, 0, 0.5f}}, 0.25f,
-              std::nullopt);
+    // Given out of depth order: material 7 at depths 1 and 3 (twice), material 9 at depths 2 and 3.
+    fill.Fill({{7, 3, &quad, 30, 0, 1}, {9, 3, &quad, 40, 0, 1}, {9, 2, &quad, 20, 0, 1}, {7, 1, &quad, 10, 0, 0.5f},
+               {7, 3, &quad, 50, 0, 1}},
+              0.25f, std::nullopt);
+    // A widget above one of another material is drawn after it, so 7 and 9 take turns; widgets of
+    // one depth go by material, so depth 3's two 7s share a batch.
+    const std::vector<std::vector<float>> drawn = {{10}, {20}, {30, 50}, {40}};
     const auto& batches = fill.GetBatches();
-    ASSERT_EQ(batches.size(), 2u);
-    EXPECT_EQ(batches[0].material, 7);
-    EXPECT_EQ(batches[1].material, 9);
-    ASSERT_EQ(batches[0].quads.QuadCount(), 2u);
-    EXPECT_EQ(batches[0].quads.GetPositions()[0].x, 10) << "depth 1 first";
-    EXPECT_EQ(batches[0].quads.GetPositions()[4].x, 30);
+    ASSERT_EQ(batches.size(), drawn.size());
+    for (size_t at = 0; at < drawn.size(); ++at) {
+        EXPECT_EQ(batches[at].material, at % 2 == 0 ? 7 : 9);
+        EXPECT_EQ(batches[at].occurrence, at < 2 ? 0 : 1);
+        std::vector<float> xs;
+        for (size_t corner = 0; corner < batches[at].quads.GetPositions().size(); corner += 4)
+            xs.push_back(batches[at].quads.GetPositions()[corner].x);
+        EXPECT_EQ(xs, drawn[at]) << "batch " << at;
+    }
     EXPECT_EQ(batches[0].quads.GetColors()[0].a, 32) << "255 x 0.5 x 0.25";
-    EXPECT_EQ(batches[0].quads.GetColors()[4].a, 64) << "255 x 0.25";
+    EXPECT_EQ(batches[2].quads.GetColors()[0].a, 64) << "255 x 0.25";
 }
 
 TEST(UIPanelFill, AWidgetOutsideTheClipAddsNoQuadAndARefillForgetsTheLast) {

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+#include <string>
+
 namespace Orvex {
 
 namespace {
@@ -191,18 +193,22 @@ bool FillCharacterConstant(AnimatorController& controller) {
     return !records.Failed();
 }
 
-bool FillOnceConstant(AnimatorController& controller) {
+bool FillOnceStateConstant(AnimatorController& controller, const char* state, const char* path) {
     ControllerConstant* constant = controller.EditControllerConstant();
     if (constant == nullptr)
         return false;
     ControllerRecords records(controller);
-    StateConstant* once = records.ClipState("Play", "Base Layer.Play", 0);
+    StateConstant* once = records.ClipState(state, path, 0);
     auto* machine = records.New<StateMachineConstant>();
     if (records.Failed())
         return false;
     once->m_Loop = 0;
     PointLayer(records, *constant, *machine, {once});
     return !records.Failed();
+}
+
+bool FillOnceConstant(AnimatorController& controller) {
+    return FillOnceStateConstant(controller, "Play", "Base Layer.Play");
 }
 
 // A new controller of the name filled by fill; null, with a line, when it cannot be made.
@@ -240,6 +246,15 @@ AnimatorController* MakeCharacterController(AnimationClip& idle, AnimationClip& 
 
 AnimatorController* MakeOnceController(const char* name, AnimationClip& clip) {
     AnimatorController* controller = MakeController(name, &FillOnceConstant);
+    if (controller != nullptr)
+        controller->GetClips().push_back(PPtr<AnimationClip>(clip.GetInstanceID()));
+    return controller;
+}
+
+AnimatorController* MakeOnceController(const char* name, AnimationClip& clip, const char* state) {
+    const std::string path = std::string("Base Layer.") + state;
+    AnimatorController* controller = MakeController(
+        name, [&](AnimatorController& made) { return FillOnceStateConstant(made, state, path.c_str()); });
     if (controller != nullptr)
         controller->GetClips().push_back(PPtr<AnimationClip>(clip.GetInstanceID()));
     return controller;

@@ -20,6 +20,8 @@ AnimatorController* MakeDemoController();
 AnimatorController* MakeCharacterController(AnimationClip& idle, AnimationClip& bend);
 // A new controller of the name playing the clip once; null, with a line, on failure.
 AnimatorController* MakeOnceController(const char* name, AnimationClip& clip);
+// The same with the state named as the screens play it by name ("Clip_first").
+AnimatorController* MakeOnceController(const char* name, AnimationClip& clip, const char* state);
 // A clip of that many seconds that moves nothing and sends each event's message at its time; null,
 // with a line, on failure.
 AnimationClip* MakeTimelineClip(const char* name, float seconds, const std::vector<AnimationEvent>& events);

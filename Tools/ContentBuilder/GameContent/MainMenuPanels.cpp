@@ -1,4 +1,5 @@
 #include "Tools/ContentBuilder/GameContent/MainMenuPanels.h"
+#include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
 
 #include "Assets/shop/ShopScripts.h"
 #include "Assets/ui_common/PopupUIScreen.h"
@@ -134,7 +135,7 @@ bool AddMainMenuPanels(DemoContent& content, GameObject& camera, std::vector<Scr
     popupRoot->SetActive(true);
     shopRoot->SetActive(true);
     // Car collection and car reveal
-    return AddCarInfoPopupPanel(content, camera, components);
+    return AddCarInfoPopupPanel(content, camera, components) && AddUserInfoPopupPanel(content, camera, components);
 }
 
 } // namespace Orvex

@@ -17,10 +17,13 @@
 // Special missions and practice
 
 // World rankings
+#include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
 
 // The league screens
+#include "Tools/ContentBuilder/GameContent/LeaguePrefab.h"
 
 // The cup screens
+#include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
 
 // The clan screens: frame, main screen, chest, no-clan, creation and search
 
@@ -54,10 +57,16 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // Special missions and practice
 
                    // World rankings
+                   {"prefabs/uiworldrank/leagueworldrank", AddLeagueWorldRankScreenPrefab(prefabs)},
+                   {"prefabs/uiworldrank/missionworldrank", AddMissionWorldRankScreenPrefab(prefabs)},
+                   {"prefabs/uiworldrank/leagueseasonrank", AddLeagueSeasonRankScreenPrefab(prefabs)},
 
                    // The league screens
+                   {"prefabs/uileague/league", AddLeagueScreenPrefab(prefabs)},
 
                    // The cup screens
+                   {"prefabs/uicup/uichallengecup", AddCupMainScreenPrefab(prefabs)},
+                   {"prefabs/uicup/uichallengecuphistory", AddCupHistoryScreenPrefab(prefabs)},
 
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
 

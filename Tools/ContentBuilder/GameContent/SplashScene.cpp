@@ -5,7 +5,9 @@
 #include "Assets/data/DataScripts.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
+#include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/lobby/LobbyScripts.h"
+#include "Assets/league_cup/LeagueCupScripts.h"
 #include "Assets/missions/MissionScripts.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/car/CarScripts.h"
@@ -131,7 +133,8 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
                                     Game::kUICommonAssemblyName, Game::kShopAssemblyName, Game::kClanAssemblyName,
                                     Game::kGarageScreensAssemblyName, Game::kMissionsAssemblyName,
-                                    Game::kCrewAssemblyName, Game::kLobbyAssemblyName}))
+                                    Game::kLeagueCupAssemblyName, Game::kCrewAssemblyName,
+                                    Game::kLobbyAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)

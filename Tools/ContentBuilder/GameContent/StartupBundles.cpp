@@ -13,13 +13,16 @@
 #include "Runtime/ObjectModel/TextAsset.h"
 #include "Tools/ContentBuilder/BundleList/BundleListGenerator.h"
 #include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/GachaBackgrounds.h"
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/MissionArt.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
+#include "Tools/ContentBuilder/GameContent/WorldRankPrefabs.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
+#include "Tools/GameServer/RankingAnswers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +39,7 @@ constexpr const char* kCrewIconBundle = "CrewIcon.orvex3d";
 constexpr const char* kAtlasTextureBundle = "UIAtlasTexture.orvex3d";
 // The tracks' thumbnails the mission screens show, large and small.
 constexpr const char* kTrackThumbnailBundle = "TrackThumbnail.orvex3d";
+constexpr const char* kNationalFlagBundle = "NationalFlag.orvex3d";
 constexpr int32_t kCrewIconSize = 16;
 // Driver, mechanic, engineer and manager.
 constexpr int32_t kCrewJobs = 4;
@@ -472,10 +476,45 @@ constexpr const char* kEnglishText =
     // Special missions and practice.
 
     // World rankings.
+    "LEVEL_1 = Bronze\n"
+    "LEVEL_2 = Silver\n"
+    "LEVEL_3 = Gold\n"
+    "LEVEL_4 = Platinum\n"
+    "LEVEL_5 = Diamond\n"
+    "LEVEL_6 = Master\n"
+    "LEVEL_7 = Legend\n"
+    "CREW_NAME_1312 = Rex Turner\n"
+    "CREW_NAME_2205 = Mia Bolt\n"
 
     // The league screens.
+    "LEVEL_1 = Rookie\n"
+    "LEVEL_2 = Bronze\n"
+    "LEVEL_3 = Silver\n"
+    "LEVEL_4 = Gold\n"
+    "LEVEL_5 = Platinum\n"
+    "LEVEL_6 = Diamond\n"
+    "LEVEL_7 = Master\n"
+    "LUI_LEAGUE_END = This league has ended. A new one begins soon.\n"
+    "LUI_PLEASE_START_RACE = Race a track to enter the league's standings!\n"
+    "LUI_FINALRESULT_TITLE = Final result of league {0}\n"
+    "LUI_DAILYREWARD_DESC1 = {0}, day {1}: you finished the day in place {2}.\n"
+    "LUI_LEAGUEGRADE_STAIR = -class\n"
+    "LABEL_GRADE_UP = Promoted\n"
+    "LABEL_GRADE_DOWN = Relegated\n"
+    "LABEL_GRADE_SAME = Stayed\n"
 
     // The cup screens.
+    "CUI_TYPE_EXPERT = Expert cup\n"
+    "CUI_POPUP_INVALID_CUP_NO = This cup has ended. A new cup begins soon.\n"
+    "CUI_T1_CLOSED = You have won every coupon of class 1: it is closed for you this season.\n"
+    "CUI_POPUP_JOIN_EXPLAIN = Join this cup for {1} {0}? Cars of grade {2} race in it.\n"
+    "CUI_EXPERT_POPUP_JOIN_EXPLAIN = Join this expert cup for {1} {0}?\n"
+    "TROPHY = trophies\n"
+    "CUI_POPUP_NOT_ENOUGH_USER_LV = This cup opens at level {0}.\n"
+    "LABEL_EMPTY_CAR = You need a car of grade {0} for this cup.\n"
+    "CUI_RETRY_TITLE = More races\n"
+    "CUI_RETRY_NEED_TROPHY = You need {1} {0} for more races.\n"
+    "CUI_RETRY_DETAIL = Spend {1} {0} for {2} more races?\n"
 
     // The clan screens: frame, main screen, chest, no-clan, creation and search.
 
@@ -627,10 +666,13 @@ std::string AtlasTextureContainer() {
                    // Special missions and practice
 
                    // World rankings
+                   {"UILeagueWorldRank", WorldRankAtlasCells()},
 
                    // The league screens
+                   {"UILeagueAtlas", DemoData::kTitleAtlasCells},
 
                    // The cup screens
+                   {kCupAtlasName, kCupAtlasCells},
 
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
 
@@ -684,6 +726,24 @@ std::string TrackThumbnailContainer() {
     return BundleContainer("CAB-TrackThumbnail", pictures);
 }
 
+// A flag for each country of the peer's ranked players: three bands of the country's own colours.
+std::string NationalFlagContainer() {
+    std::vector<NamedObject*> flags;
+    uint8_t shade = 40;
+    for (const char* country : RankingAnswers::kCountries) {
+        shade = static_cast<uint8_t>(shade + 30);
+        Texture2D* flag = MakeFramedPicture(country, 24, 16, {shade, uint8_t(255 - shade), 120, 255}, {240, 240, 240, 255}, 2);
+        if (flag == nullptr) {
+            PrintfConsole("The flag %s cannot be made\n", country);
+            for (NamedObject* made : flags)
+                DestroySingleObject(made);
+            return std::string();
+        }
+        flags.push_back(flag);
+    }
+    return BundleContainer("CAB-NationalFlag", flags);
+}
+
 // Writes the container and reads its CRC back; nothing, with a line, on failure.
 std::optional<std::string> WriteServedBundle(const std::string& path, const std::string& container) {
     if (container.empty() || !WriteBytesToFile(container.data(), container.size(), path)) {
@@ -717,7 +777,9 @@ bool WriteStartupBundles(const std::string& folder, const std::vector<std::strin
     const std::string thumbnails = TrackThumbnailContainer();
     const std::optional<std::string> thumbnailsCrc =
         WriteServedBundle(AppendPathName(folder, kTrackThumbnailBundle), thumbnails);
-    if (!crc || !iconsCrc || !atlasesCrc || !thumbnailsCrc || !GachaBackgrounds::Write(folder))
+    const std::string flags = NationalFlagContainer();
+    const std::optional<std::string> flagsCrc = WriteServedBundle(AppendPathName(folder, kNationalFlagBundle), flags);
+    if (!crc || !iconsCrc || !atlasesCrc || !thumbnailsCrc || !flagsCrc || !GachaBackgrounds::Write(folder))
         return false;
     nlohmann::ordered_json list;
     list[kTextBundle] = {{"ver", 1}, {"crc", *crc}, {"cache", true}, {"InitDownload", true}, {"length", container.size()}};
@@ -726,6 +788,7 @@ bool WriteStartupBundles(const std::string& folder, const std::vector<std::strin
         {"ver", 1}, {"crc", *atlasesCrc}, {"cache", true}, {"InitDownload", false}, {"length", atlases.size()}};
     list[kTrackThumbnailBundle] = {
         {"ver", 1}, {"crc", *thumbnailsCrc}, {"cache", true}, {"InitDownload", false}, {"length", thumbnails.size()}};
+    list[kNationalFlagBundle] = {{"ver", 1}, {"crc", *flagsCrc}, {"cache", true}, {"InitDownload", false}, {"length", flags.size()}};
     for (const std::string& track : trackBundles) {
         const std::optional<std::string> trackCrc = BundleListGenerator::BundleCrcText(track);
         const int64_t length = GetFileLength(track);

@@ -21,9 +21,13 @@ TEST_F(FamilyPairTest, CupPairsRoundTripThroughTheSender) {
     cups.SetBalances({3, 1500, 20, 0, 2, 9});
     cups.SetCar(1011, 5, 40);
     cups.SetLeastRaceTime(30000);
-    // Class 1 is free in both modes, so the join and the retry leave the balances each request holds.
-    for (bool expert : {false, true})
-        cups.SetCup(expert, 1, {7, 0, 3, 3, 3, 1});
+    // Class 1 is free in both modes, so the join leaves the balances each request holds; the expert
+    // class has no chance left, so that its retry is taken, the last request checked for its money.
+    cups.SetCup(false, 1, {7, 0, 3, 3, 3, 1});
+    CupAnswers::Cup spent{7, 0, 3, 3, 0, 1};
+    spent.retryItemNo = 315;
+    spent.retryItemCount = 100;
+    cups.SetCup(true, 1, spent);
     // The tables as the cup manager stores them, and the server keys of the races started.
     auto tables = gc_ls_game_expert_cup_v2_ans::New();
     auto keys = std::make_shared<std::vector<int32_t>>();
@@ -80,7 +84,7 @@ TEST_F(FamilyPairTest, CupPairsRoundTripThroughTheSender) {
          PairOf<FinishReq, FinishAns>(finish({1, 7}, 0)), 1, 0},
         {"expert retry", CupAnswers::RequestId(K::kRetry),
          PairOf<gc_ls_player_expert_cup_retry_req, gc_ls_player_expert_cup_retry_ans>(
-             [] { return CupRequests::Retry(1, 7, 22611, 1, kHeld); }, chances),
+             [] { return CupRequests::Retry(1, 7, 315, 100, kHeld); }, chances),
          1, 3},
     });
     cups.EndCup();

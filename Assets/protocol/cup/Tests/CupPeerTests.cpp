@@ -85,6 +85,10 @@ TEST_F(CupPeer, NamesItsMessagesAsTheClientDoes) {
 }
 
 TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
+    // The expert class raced has one chance, so that its race leaves none and the retry is taken.
+    Orvex::CupAnswers::Cup oneChance{8, 100, 3, 3, 1, 10};
+    oneChance.retryItemCount = 1;
+    m_Peer.SetCup(true, 2, oneChance);
     int32_t cupKey = 0;
     int32_t expertKey = 0;
     struct Case {
@@ -124,7 +128,7 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
         {Kind::kExpertJoin, [&] { return CupRequests::ExpertJoin(ExpertCups(), 2, kHeld); },
          gc_ls_player_expert_cup_join_ans::New()},
         {Kind::kExpertRaceStart,
-         [&] { return CupRequests::ExpertRaceStart(ExpertCups(), 2, Car(), 3, kHeld); },
+         [&] { return CupRequests::ExpertRaceStart(ExpertCups(), 2, Car(), 1, kHeld); },
          gc_ls_player_expert_cup_race_start_ans::New()},
         {Kind::kExpertRaceFinish,
          [&] {
@@ -138,7 +142,7 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
         {Kind::kExpertHistoryRank,
          [&] { return CupRequests::ExpertHistoryRank(*expertHistory->GetHistorySummaryTable(), 1, kHeld); },
          gc_ls_player_expert_cup_history_rank_ans::New()},
-        {Kind::kRetry, [] { return CupRequests::Retry(2, 8, 22611, 1, kHeld); },
+        {Kind::kRetry, [] { return CupRequests::Retry(2, 8, 314, 1, kHeld); },
          gc_ls_player_expert_cup_retry_ans::New()},
     };
     for (const Case& c : cases) {
@@ -164,7 +168,7 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
     const auto& summary = static_cast<gc_ls_player_expert_cup_rank_summary_ans&>(*cases[3].answer);
     EXPECT_EQ(summary.GetAnswerInfo()->GetPropTable(862), 60);
     EXPECT_EQ(CupRules::RemainChances(*summary.GetExpertRankSummaryTable(), kPlayerNo),
-              (std::map<int16_t, int32_t>{{1, 3}, {2, 3}}));
+              (std::map<int16_t, int32_t>{{1, 3}, {2, 1}}));
     const auto& started = static_cast<gc_ls_player_cup_race_start_ans&>(*cases[7].answer);
     EXPECT_EQ(started.GetAnswerInfo()->GetPropTable(533), 2) << "the start spent a chance";
     EXPECT_EQ(started.GetGameItems(), (std::vector<int16_t>{22602, 22604}));
@@ -175,7 +179,7 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
                   .GetAnswerInfo()
                   ->GetPropTable(533),
               3)
-        << "the retry gives the class its chances again";
+        << "the retry gives the class its retries";
 }
 
 // A cup of either mode races the served track in its own direction, and a start's rivals race the
@@ -200,24 +204,68 @@ TEST_F(CupPeer, CupsRaceTheServedTrackWithItsCarModels) {
     EXPECT_EQ(rivals, (std::vector<int32_t>{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1000}));
 }
 
-// A join and a retry cost the cup's cost in coins of the balances the peer holds; fewer coins
-// refuse them and charge nothing.
+// A join costs the class's own cost in its own cost item, whatever the request says; a retry the
+// class's own retry item, once no chance is left. Each refusal charges nothing.
 TEST_F(CupPeer, JoinsAndRetriesAreChargedFromThePeersOwnBalances) {
-    gc_ls_player_cup_join_ans joined;
-    ASSERT_EQ(Exchange(Kind::kCupJoin, CupRequests::Join(Cups(), 1, kHeld), joined), 1);
-    EXPECT_EQ(joined.GetMoneyInfo()->GetPropTable(315), 1400);
-    const PlayerBalances charged = {3, 1400, 20, 0, 2, 9};
-    gc_ls_player_expert_cup_retry_ans retried;
-    ASSERT_EQ(Exchange(Kind::kRetry, CupRequests::Retry(2, 8, 22611, 1, charged), retried), 1);
-    EXPECT_EQ(retried.GetMoneyInfo()->GetPropTable(315), 1300);
+    Orvex::CupAnswers::Cup trophyCup{7, 2, 3, 3, 3, 1};
+    trophyCup.costNo = 314;
+    trophyCup.retryItemNo = 315;
+    trophyCup.retryItemCount = 200;
+    trophyCup.retryCount = 2;
+    m_Peer.SetCup(false, 1, trophyCup);
+    m_Peer.SetCup(true, 2, {8, 100, 3, 3, 0, 20});
+    gc_ls_game_expert_cup_v2_ans tables;
+    ASSERT_EQ(Exchange(Kind::kExpertTablesV2, CupRequests::Tables(), tables), 1);
+    std::shared_ptr<game_cup_class_info> servedClass;
+    ASSERT_TRUE(tables.GetClassTableInfo()->GetClassTable(1, servedClass));
+    std::shared_ptr<game_cup_info> served;
+    ASSERT_TRUE(servedClass->GetCupTable(7, served));
+    EXPECT_EQ(served->GetPropTable(512), 314) << "the cost item is served";
 
-    m_Peer.SetBalances({3, 99, 20, 0, 2, 9});
-    gc_ls_player_cup_join_ans refused;
-    EXPECT_EQ(Exchange(Kind::kCupJoin, CupRequests::Join(Cups(), 1, {3, 99, 20, 0, 2, 9}), refused), 20002);
-    EXPECT_EQ(m_Peer.GetRequests().back().fault, "fewer coins than the cup's cost");
-    gc_ls_player_cup_class_rank_ans ranked;
-    EXPECT_EQ(Exchange(Kind::kCupClassRank, CupRequests::ClassRank(Cups(), 1, {3, 99, 20, 0, 2, 9}), ranked), 1)
-        << "nothing was taken";
+    gc_ls_player_cup_join_ans joined;
+    ASSERT_EQ(Exchange(Kind::kCupJoin, CupRequests::Join(*tables.GetClassTableInfo(), 2, kHeld), joined), 1);
+    EXPECT_EQ(joined.GetMoneyInfo()->GetPropTable(315), 1400) << "a coin cup takes coins";
+    ASSERT_EQ(Exchange(Kind::kCupJoin, CupRequests::Join(*tables.GetClassTableInfo(), 1, {3, 1400, 20, 0, 2, 9}),
+                       joined),
+              1);
+    EXPECT_EQ(joined.GetMoneyInfo()->GetPropTable(314), 1) << "two trophies taken";
+    EXPECT_EQ(joined.GetMoneyInfo()->GetPropTable(315), 1400) << "no coins taken";
+    const PlayerBalances afterJoin = {1, 1400, 20, 0, 2, 9};
+
+    struct Refusal {
+        const char* what;
+        Kind kind;
+        Record request;
+        const char* fault;
+    };
+    m_Peer.SetPlayerLevel(19);
+    const Refusal refusals[] = {
+        {"a second trophy join", Kind::kCupJoin, CupRequests::Join(*tables.GetClassTableInfo(), 1, afterJoin),
+         "less than the cup's cost"},
+        {"a retry while chances remain", Kind::kRetry, CupRequests::Retry(1, 7, 315, 200, afterJoin),
+         "a retry while chances remain"},
+        {"a join below the level limit", Kind::kExpertJoin,
+         CupRequests::ExpertJoin(*tables.GetExpertClassTableInfo(), 2, afterJoin),
+         "a level below the class's level limit"},
+        {"a retry with another item", Kind::kRetry, CupRequests::Retry(2, 8, 22611, 1, afterJoin),
+         "another retry item than the class's"},
+    };
+    for (const Refusal& r : refusals) {
+        const std::optional<std::vector<uint8_t>> body =
+            m_Peer.AnswerBody(Orvex::CupAnswers::RequestId(r.kind), RecordBody(*r.request));
+        ASSERT_TRUE(body) << r.what;
+        EXPECT_EQ((*body)[0] | ((*body)[1] << 8), 20002) << r.what;
+        EXPECT_EQ(m_Peer.GetRequests().back().fault, r.fault) << r.what;
+    }
+    EXPECT_EQ(m_Peer.GetBalances(), (std::vector<int32_t>{1, 1400, 20, 0, 2, 9})) << "no refusal charged";
+
+    gc_ls_player_expert_cup_retry_ans retried;
+    ASSERT_EQ(Exchange(Kind::kRetry, CupRequests::Retry(2, 8, 314, 10, afterJoin), retried), 20002)
+        << "one trophy is fewer than the retry's ten";
+    m_Peer.SetBalances({12, 1400, 20, 0, 2, 9});
+    ASSERT_EQ(Exchange(Kind::kRetry, CupRequests::Retry(2, 8, 314, 10, {12, 1400, 20, 0, 2, 9}), retried), 1);
+    EXPECT_EQ(retried.GetMoneyInfo()->GetPropTable(314), 2);
+    EXPECT_EQ(retried.GetAnswerInfo()->GetPropTable(533), 3) << "the class's retries";
 }
 
 // The two finishes share one body: the peer routes them by id, each to its own answer.

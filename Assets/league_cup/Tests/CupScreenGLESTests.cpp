@@ -1,0 +1,74 @@
+// Assets/league_cup/Tests/CupScreenGLESTests.cpp
+// The cup screen as a player sees it, drawn by the OpenGL ES device on Mesa: the class items side
+// by side in their class colours, and the point level's bar filled to the player's progress.
+#include "Assets/data/DataManager.h"
+#include "Assets/league_cup/Tests/CupScene.h"
+#include "Assets/lobby/Tests/LobbyFrameTest.h"
+#include "Assets/protocol/garage/player_car_info.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace Game {
+namespace {
+
+class CupScreenGLES : public LobbyFrameTest {
+protected:
+    CupScreenGLES() : LobbyFrameTest(512) {}
+
+    void SetUp() override {
+        LobbyFrameTest::SetUp();
+        m_Scene.emplace();
+    }
+    void TearDown() override {
+        ReleaseDrawCalls(m_Scene->Lobby());
+        ReleaseFrame();
+        m_Scene.reset();
+        LobbyFrameTest::TearDown();
+    }
+
+    std::optional<CupScene> m_Scene;
+};
+
+bool Near(const Orvex::GLESTestPixel& pixel, const Orvex::GLESTestPixel& expected) {
+    for (size_t channel = 0; channel < 3; ++channel)
+        if (std::abs(pixel[channel] - expected[channel]) > 4)
+            return false;
+    return true;
+}
+
+// The peer's season gives 60 points level 2 (50 to 100): the bar stands a fifth full, centred on it.
+TEST_F(CupScreenGLES, ClassItemsStandInTheirColoursAndTheBarShowsTheProgress) {
+    CupScene& scene = *m_Scene;
+    scene.Lobby().Player().level = 10;
+    scene.Lobby().Player().config = {{20076, 3}};
+    DataManager::GetStore()->playerCarDictionary.Set(3011, brask::protocol::player_car_info::New());
+    ASSERT_TRUE(scene.Open());
+    ASSERT_NO_FATAL_FAILURE(DrawAtlas(scene.Screen()->atlasCup));
+    ASSERT_NO_FATAL_FAILURE(LookAtScreen());
+    LobbyFrameTest::DrawFrame(scene.Lobby());
+    // Within each item, clear of its texts and icons, its class ground shows, in the class's colour.
+    const struct {
+        int32_t classNo;
+        Orvex::GLESTestPixel colour;
+    } items[] = {{1, {255, 53, 53, 255}}, {2, {56, 156, 255, 255}}};
+    for (const auto& item : items) {
+        const OrvexEngine::GameObject object = scene.ClassItem(item.classNo);
+        ASSERT_TRUE(object) << item.classNo;
+        const OrvexEngine::Vector3 at = object.transform().position();
+        const Orvex::GLESTestPixel pixel = PixelAt(at.x + 115.0f, at.y - 100.0f);
+        EXPECT_TRUE(Near(pixel, item.colour))
+            << "class " << item.classNo << ": " << int(pixel[0]) << ", " << int(pixel[1]) << ", " << int(pixel[2]);
+    }
+    EXPECT_EQ(scene.ClassItem(2).transform().position().x - scene.ClassItem(1).transform().position().x, 290.0f)
+        << "side by side in the list's cells";
+    const Orvex::GLESTestPixel filled = PixelAt(200.0f, -300.0f);
+    const Orvex::GLESTestPixel track = PixelAt(140.0f, -300.0f);
+    EXPECT_TRUE(Near(filled, {240, 150, 40, 255})) << int(filled[0]) << ", " << int(filled[1]) << ", " << int(filled[2]);
+    EXPECT_TRUE(Near(track, {51, 51, 64, 255})) << int(track[0]) << ", " << int(track[1]) << ", " << int(track[2]);
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,175 @@
+// Assets/league_cup/Tests/CupScreenPartsTests.cpp: the cup screen's lists, its point level and the
+// retry of an expert class, on the screen the lobby's cup button opened.
+#include "Assets/data/CupManager.h"
+#include "Assets/data/DataManager.h"
+#include "Assets/data/ExpertCupManager.h"
+#include "Assets/data/RankData.h"
+#include "Assets/league_cup/CupWidgets.h"
+#include "Assets/league_cup/Tests/CupScene.h"
+#include "Assets/league_cup/UICupClassScrollManager.h"
+#include "Assets/league_cup/UICupDetailScrollManager.h"
+#include "Assets/league_cup/UICupMainScreen.h"
+#include "Assets/net/Common/Util.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/protocol/cup/CupClasses.h"
+#include "Assets/protocol/garage/player_car_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIScreen.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
+
+#include <gtest/gtest.h>
+
+namespace Game {
+namespace {
+
+using brask::prop;
+using namespace brask::protocol;
+using Kind = Orvex::CupAnswers::Kind;
+
+class CupScreenParts : public testing::Test {
+protected:
+    void SetUp() override {
+        m_Scene.Lobby().Player().level = 10;
+        m_Scene.Lobby().Player().config = {{20076, 3}};
+        DataManager::GetStore()->playerCarDictionary.Set(3011, player_car_info::New());
+    }
+    UICupMain& Screen() { return *m_Scene.Screen(); }
+
+    CupScene m_Scene;
+};
+
+// A class without cups reports ready at once; the build still ends once, after the class that
+// waits for its thumbnail, and a cup record without the server's clock leaves the client's gap.
+TEST_F(CupScreenParts, AClassListEndsOnceAfterEveryItemAndKeepsTheClockGap) {
+    ASSERT_TRUE(m_Scene.Open());
+    UICupClassScrollManager& list = *Screen().ClassList();
+    Screen().DestroyClassItem();
+    auto table = game_cup_class_table_info::New();
+    table->SetClassTable(3, game_cup_class_info::New());
+    auto cupClass = game_cup_class_info::New();
+    auto cup = game_cup_info::New();
+    cup->SetPropTable(prop::close_time, 2000000000);
+    cup->SetPropTable(prop::level_limit, 1);
+    cupClass->SetCupTable(9, cup);
+    table->SetClassTable(4, cupClass);
+    CupManager::get_instance()->State().m_CupClassInfo = table;
+    Common::Util::timeGap = 12345;
+    auto ended = std::make_shared<int32_t>(0);
+    list.add_onShowCupClassEnd(MakeDelegate<OnShowCupClassEnd>(ended, [](int32_t& count) { ++count; }));
+    list.ShowCupClass();
+    EXPECT_EQ(*ended, 0) << "not while class 4 still waits for its thumbnail";
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return *ended != 0; }));
+    m_Scene.Lobby().RunFrames(10);
+    EXPECT_EQ(*ended, 1);
+    EXPECT_EQ(Common::Util::timeGap, 12345) << "a record without the server's clock";
+    EXPECT_TRUE(m_Scene.ClassItem(4));
+}
+
+// A past cup's rows keep their rank memory under that cup, never under the class selected on the
+// main screen, whose last rank the next showing of its own cup still finds.
+TEST_F(CupScreenParts, HistoryRowsLeaveTheSelectedClassesRankMemory) {
+    ASSERT_TRUE(m_Scene.Open());
+    const int64_t player = AuthConnector::playerID;
+    RankData& memory = *RankData::get_instance();
+    int32_t lastRank = 0, lastTime = 0;
+    memory.CupClassRankDataInTrack(8, 2, player, 5, 61000, lastRank, lastTime);
+    CupManagerState& cups = CupManager::get_instance()->State();
+    cups.mSelectClassNo = 2;
+    auto summary = player_cup_history_rank_summary_table_info::New();
+    auto past = player_cup_history_rank_summary_info::New();
+    past->SetPropTable(prop::class_no, 1);
+    past->SetPropTable(prop::cup_no, 6);
+    summary->SetRankTable(1, past);
+    cups.mCupHistoryRankSummaryTable = summary;
+    cups.mSelectCupHistoryNo = 1;
+    auto ranks = player_cup_history_rank_table_info::New();
+    auto row = player_cup_class_rank_info::New();
+    row->SetPropTable(prop::player_no_high, static_cast<int32_t>(player >> 32));
+    row->SetPropTable(prop::player_no_low, static_cast<int32_t>(player & 0xFFFFFFFF));
+    row->SetPropTable(prop::race_time, 60000);
+    ranks->SetRankTable(3, row);
+    Screen().DetailList()->ShowHistoryDetailRankList(ranks);
+    memory.CupClassRankDataInTrack(8, 2, player, 5, 61000, lastRank, lastTime);
+    EXPECT_EQ(lastRank, 5) << "the selected class's cup kept its rank";
+    memory.CupClassRankDataInTrack(6, 1, player, 3, 60000, lastRank, lastTime);
+    EXPECT_EQ(lastRank, 3) << "the past cup's own memory took the row";
+    cups.mSelectClassNo = -1;
+}
+
+// The peer's season: levels of 50, 100 and 150 points, the player at 60 points (level 2).
+TEST_F(CupScreenParts, APointGainWithinALevelEndsOnTheExactTextAndBar) {
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    RankData::get_instance()->SetCupPointOldData(2, 55);
+    ASSERT_TRUE(m_Scene.PressCup());
+    UICupMain& screen = Screen();
+    EXPECT_TRUE(screen.m_goSkipper.activeSelf()) << "the gain animates";
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return !screen.m_goSkipper.activeSelf(); }));
+    EXPECT_EQ(CupWidgets::TextOf(screen.m_lbPointDetail), "10/50");
+    EXPECT_FLOAT_EQ(screen.m_slPointExp->get_value(), 0.2f);
+    EXPECT_EQ(CupWidgets::TextOf(screen.m_lbPointLv), "2");
+    EXPECT_EQ(RankData::get_instance()->CupOldPoint(), 60) << "shown once";
+}
+
+TEST_F(CupScreenParts, RewardPagesSelectTheirTabAndMarkTheLevelsBelow) {
+    ASSERT_TRUE(m_Scene.Open());
+    UICupMain& screen = Screen();
+    const ScreenProbe probe = m_Scene.Probe();
+    const ScreenRows& tabs = UICupMainScreen::kRows[2];
+    struct Case {
+        int32_t level;
+        int32_t tab;
+    };
+    screen.m_goCupPointPopup.SetActive(true);
+    for (const Case c : {Case{10, 1}, Case{11, 2}, Case{31, 4}}) {
+        screen.SetPointRewardPopUpLeftIndexes(c.level);
+        for (int32_t tab = 1; tab <= 4; ++tab)
+            EXPECT_EQ(probe.RowShown(tabs, tab, "Sprite_selected"), tab == c.tab) << c.level << " tab " << tab;
+    }
+    screen.SetPointRewardPopUpItems(3);
+    const ScreenRows& column = UICupMainScreen::kRows[0];
+    EXPECT_TRUE(probe.RowShown(column, 2, "Dim")) << "level 2 below 3";
+    EXPECT_FALSE(probe.RowShown(column, 3, "Dim"));
+    EXPECT_EQ(probe.RowText(column, 1, "Label_cnt"), "1") << "level 1's reward count";
+    EXPECT_EQ(probe.RowText(column, 4, "Label_lv"), "4");
+    EXPECT_EQ(probe.RowText(column, 4, "Label_cnt"), "") << "a level without a reward shows an empty cell";
+    EXPECT_FLOAT_EQ(UICupMain::BarValue(5, 0), 1.0f) << "a span of 0";
+    EXPECT_FLOAT_EQ(UICupMain::BarValue(-5, 10), 0.0f);
+    EXPECT_FLOAT_EQ(UICupMain::BarValue(3, 10), 0.3f);
+}
+
+// An expert class paid and rewarded in trophies with no chance left shows the retry button; its
+// confirmation buys the class's retries at the peer and the pips follow the answer.
+TEST_F(CupScreenParts, ARetryBuysTheClassesChancesAndThePipsFollow) {
+    Orvex::CupAnswers::Cup spent{7, 2, 3, 3, 0, 1};
+    spent.costNo = 314;
+    spent.rewardType = 314;
+    spent.retryItemNo = 314;
+    spent.retryItemCount = 4;
+    spent.retryCount = 2;
+    m_Scene.Cups().SetCup(true, 1, spent);
+    m_Scene.Lobby().Player().stars = 10;
+    ASSERT_TRUE(m_Scene.Open());
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(m_Scene.Screen()).gameObject(), "Panel_mid/Tab_expert/Button"));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] {
+        return m_Scene.Screen()->enableClick && m_Scene.Triger(1) != nullptr &&
+               m_Scene.Triger(1)->m_classRewardType == 314;
+    }));
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1)));
+    ASSERT_TRUE(m_Scene.UntilOpen());
+    UICupMain& screen = Screen();
+    CupClassScrollItemManager* clone = screen.m_goDummyClassClone.GetComponent<CupClassScrollItemManager>();
+    ASSERT_NE(clone, nullptr);
+    ASSERT_TRUE(clone->m_goRetryButton.activeSelf());
+    EXPECT_EQ(CupScene::MessageOf(clone->m_goRetryButton), "OnRetryButtonClicked");
+    ASSERT_TRUE(CupScene::ClickMessage(clone->m_goRetryButton));
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kRightButton));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return clone->m_triger->m_remainChance == 2; }));
+    EXPECT_EQ(m_Scene.Cups().GetBalances()[0], 6) << "the retry's four trophies";
+    EXPECT_EQ(CupWidgets::TextOf(clone->m_lbRemainCnt), "2");
+    EXPECT_TRUE(screen.enableClick);
+}
+
+} // namespace
+} // namespace Game

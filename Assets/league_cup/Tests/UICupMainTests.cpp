@@ -1,0 +1,187 @@
+// Assets/league_cup/Tests/UICupMainTests.cpp: the cup screen reached from the lobby's cup button,
+// against the loopback peer's cup answers.
+#include "Assets/data/CupManager.h"
+#include "Assets/data/DataManager.h"
+#include "Assets/data/ExpertCupManager.h"
+#include "Assets/data/RankData.h"
+#include "Assets/hub/PartytrackData.h"
+#include "Assets/league_cup/UICupClassScrollManager.h"
+#include "Assets/league_cup/CupWidgets.h"
+#include "Assets/league_cup/Tests/CupScene.h"
+#include "Assets/league_cup/UICupMainScreen.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIScreen.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
+#include "Assets/protocol/garage/player_car_info.h"
+
+#include <gtest/gtest.h>
+
+namespace Game {
+namespace {
+
+using Kind = Orvex::CupAnswers::Kind;
+using CupWidgets::SpriteOf;
+using CupWidgets::TextOf;
+
+PopupUIManager& Popup(CupScene& scene) {
+    return *scene.Lobby().Find("Panel-Popup").GetComponent<PopupUIManager>();
+}
+
+// Class 1 of the basic cup, open from level 1 and not joined, for 100 coins; class 2 from level 10.
+class CupClasses : public testing::Test {
+protected:
+    void SetUp() override {
+        m_Scene.Cups().SetCup(false, 1, {7, 100, 3, 3, 3, 1});
+        m_Scene.Cups().SetCup(false, 2, {8, 100, 3, 3, 3, 10});
+        m_Scene.Cups().SetNotJoined(false, 1);
+        m_Scene.Lobby().Player().level = 9;
+        m_Scene.Lobby().Player().coins = 1234567;
+        m_Scene.Lobby().Texts({{"ERROR_CODE", "Error code {0}"}});
+        // Class 1 keeps coupons to win; the player holds a car of the grade 3 the cups admit.
+        m_Scene.Lobby().Player().config = {{20076, 3}};
+        DataManager::GetStore()->playerCarDictionary.Set(3011, brask::protocol::player_car_info::New());
+    }
+
+    CupScene m_Scene;
+};
+
+TEST_F(CupClasses, ShowsEachClassInTheStateTheLevelAndSummaryGiveIt) {
+    ASSERT_TRUE(m_Scene.Open());
+    EXPECT_EQ(m_Scene.Probe().Text<&UICupMain::m_lbCoinCnt>(), "1,234,567");
+    ASSERT_NE(m_Scene.Triger(2), nullptr);
+    EXPECT_EQ(m_Scene.Triger(2)->m_state, CupClassScrollItemTriger::LOCKED) << "level 9 below the limit 10";
+    EXPECT_EQ(CupScene::MessageOf(m_Scene.ClassItem(2)), "OnLockedClassClicked");
+    EXPECT_EQ(TextOf(m_Scene.Item(2)->m_lbLimitLv), "10");
+    ASSERT_NE(m_Scene.Triger(1), nullptr);
+    EXPECT_EQ(m_Scene.Triger(1)->m_state, CupClassScrollItemTriger::NOT_JOINED);
+    EXPECT_EQ(TextOf(m_Scene.Item(1)->m_lbPrizeCnt), "x5") << "the class's largest reward count";
+    EXPECT_EQ(CupScene::MessageOf(m_Scene.ClassItem(1)), "OnClassSelected");
+    EXPECT_EQ(SpriteOf(m_Scene.Item(1)->m_spClassShield), "popup_c0");
+    const Orvex::ColorLayout blue = CupManagerState::GetClassBgColor(2);
+    EXPECT_NEAR(blue.r, 0.219608f, 1e-6f);
+    EXPECT_NEAR(blue.g, 0.611765f, 1e-6f);
+    EXPECT_EQ(blue.b, 1.0f);
+    EXPECT_FALSE(m_Scene.Screen()->m_goLastResultButton.activeSelf()) << "the last-result button stays hidden";
+}
+
+// A locked class tells the level it opens at; pressed while a join's confirmation is open, it
+// passes no gate and opens nothing over it.
+TEST_F(CupClasses, ALockedClassTellsItsLevelOnlyThroughTheGate) {
+    ASSERT_TRUE(m_Scene.Open());
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1)));
+    ASSERT_TRUE(PopupReading::ChooseShown(Popup(m_Scene)));
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(2)));
+    EXPECT_FALSE(PopupReading::SingleShown(Popup(m_Scene))) << "the confirmation holds the gate";
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kLeftButton));
+    EXPECT_TRUE(m_Scene.Screen()->enableClick);
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(2)));
+    EXPECT_TRUE(PopupReading::SingleShown(Popup(m_Scene)));
+    EXPECT_FALSE(m_Scene.Screen()->enableClick);
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
+    EXPECT_TRUE(m_Scene.Screen()->enableClick);
+}
+
+TEST_F(CupClasses, JoiningACoinCupWithFewerCoinsOffersTheCrewAndSendsNothing) {
+    m_Scene.Lobby().Player().coins = 50;
+    ASSERT_TRUE(m_Scene.Open());
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1)));
+    ASSERT_TRUE(PopupReading::ChooseShown(Popup(m_Scene))) << "the join's confirmation";
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kRightButton));
+    EXPECT_TRUE(PopupReading::ChooseShown(Popup(m_Scene))) << "the coin pop-up offers the crew";
+    m_Scene.Lobby().RunFrames(5);
+    EXPECT_EQ(m_Scene.Requests(Kind::kCupJoin), 0u);
+    EXPECT_EQ(CupManager::get_instance()->State().mSelectClassNo, -1);
+}
+
+// Joining charges the peer the class's cost, the item turns joined and the detail opens with its
+// rank list; "Start" leads to the car selection in the cup's race mode, the class kept selected.
+TEST_F(CupClasses, JoiningACoinCupChargesThePeerAndOpensTheDetail) {
+    m_Scene.Lobby().Player().level = 10;
+    m_Scene.Lobby().Player().coins = 500;
+    ASSERT_TRUE(m_Scene.Open());
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1)));
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kRightButton));
+    ASSERT_TRUE(m_Scene.UntilOpen());
+    UICupMain& screen = *m_Scene.Screen();
+    EXPECT_EQ(m_Scene.Requests(Kind::kCupJoin), 1u);
+    EXPECT_EQ(m_Scene.Cups().GetBalances()[1], 400) << "the peer took the class's cost in coins";
+    EXPECT_EQ(m_Scene.Triger(1)->m_state, CupClassScrollItemTriger::JOINED);
+    EXPECT_TRUE(screen.m_goStartButton.activeSelf()) << "the start button once the rank list slid in";
+    EXPECT_FALSE(screen.m_goCupClassScrollView.activeSelf());
+    ASSERT_TRUE(screen.m_goDummyClassClone);
+    EXPECT_EQ(screen.DetailList() != nullptr ? OrvexEngine::ScriptBehaviour(screen.DetailList()).transform().childCount()
+                                             : 0,
+              1)
+        << "the player's own row";
+    EXPECT_EQ(CupManager::get_instance()->State().mSelectClassNo, 1);
+    EXPECT_TRUE(Party::PartytrackData::instance().IsItPlayedBefore(Activity::FIRST_CUP_JOIN));
+
+    ASSERT_TRUE(CupScene::ClickMessage(screen.m_goStartButton));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([] { return GameManager::mRaceMode == GameManager::RACE_CHALLENGE; }));
+    EXPECT_EQ(CupManager::get_instance()->State().mSelectClassNo, 1) << "kept for the return from the race";
+}
+
+TEST_F(CupClasses, ATrophyCupChargesTrophiesAndLeavesTheCoins) {
+    Orvex::CupAnswers::Cup trophies{7, 2, 3, 3, 3, 1};
+    trophies.costNo = 314;
+    m_Scene.Cups().SetCup(false, 1, trophies);
+    m_Scene.Lobby().Player().stars = 5;
+    m_Scene.Lobby().Player().coins = 300;
+    ASSERT_TRUE(m_Scene.Open());
+    ASSERT_TRUE(CupScene::ClickMessage(m_Scene.ClassItem(1)));
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kRightButton));
+    ASSERT_TRUE(m_Scene.UntilOpen());
+    EXPECT_EQ(m_Scene.Cups().GetBalances()[0], 3);
+    EXPECT_EQ(m_Scene.Cups().GetBalances()[1], 300);
+    EXPECT_TRUE(m_Scene.Screen()->m_goStartButton.activeSelf());
+}
+
+// A class left selected (the way back from a race) opens straight into its detail; a selection
+// whose class the list lacks falls back to the main state with taps on.
+TEST_F(CupClasses, ASelectionLeftSetEntersThatClassesDetail) {
+    m_Scene.Lobby().Player().level = 10;
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    CupManager::get_instance()->State().mSelectClassNo = 2;
+    ASSERT_TRUE(m_Scene.PressCup()) << "the joined class 2's detail, as after its race";
+    EXPECT_TRUE(m_Scene.Screen()->m_goStartButton.activeSelf());
+    EXPECT_FALSE(m_Scene.Screen()->m_goCupClassScrollView.activeSelf());
+    EXPECT_EQ(CupManager::get_instance()->State().mSelectClassNo, 2);
+    EXPECT_FALSE(m_Scene.Screen()->m_goCupPointGroup.activeSelf()) << "the detail hides the point level";
+}
+
+TEST_F(CupClasses, ASelectionLeftSetWhoseClassIsGoneFallsBackToTheList) {
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    CupManager::get_instance()->State().mSelectClassNo = 4;
+    ASSERT_TRUE(m_Scene.PressCup());
+    EXPECT_TRUE(m_Scene.Screen()->m_goCupClassScrollView.activeSelf());
+    EXPECT_EQ(CupManager::get_instance()->State().mSelectClassNo, -1);
+    EXPECT_FALSE(m_Scene.Screen()->m_goStartButton.activeSelf());
+}
+
+// Class 1 stays listed while coupons are left to win; without it the basic cup tells once that it
+// closed, and the local records keep that it was told.
+TEST_F(CupClasses, ClassOneClosesWithItsCouponsAndItsNoticeShowsOnce) {
+    ASSERT_TRUE(m_Scene.ShowLobby());
+    CupManager::get_instance()->State().t1CouponAcquireCnt = 3;
+    const OrvexEngine::GameObject lobby = OrvexEngine::ScriptBehaviour(m_Scene.Lobby().Screen()).gameObject();
+    ASSERT_TRUE(LobbyScene::Click(lobby, "PanelBot/Cup"));
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return m_Scene.Triger(2) != nullptr && PopupReading::SingleShown(Popup(m_Scene)); }));
+    EXPECT_EQ(m_Scene.Triger(1), nullptr) << "3 of 3 coupons won";
+    EXPECT_FALSE(m_Scene.Screen()->enableClick);
+    ASSERT_TRUE(m_Scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
+    EXPECT_TRUE(m_Scene.Screen()->enableClick);
+    EXPECT_TRUE(RankData::get_instance()->IsT1ClosedPopupShown()) << "kept as shown";
+
+    CupManager::get_instance()->State().t1CouponAcquireCnt = 2;
+    UICupMain& screen = *m_Scene.Screen();
+    screen.DestroyClassItem();
+    auto ended = std::make_shared<int32_t>(0);
+    screen.ClassList()->add_onShowCupClassEnd(MakeDelegate<OnShowCupClassEnd>(ended, [](int32_t& count) { ++count; }));
+    screen.ClassList()->ShowCupClass();
+    ASSERT_TRUE(m_Scene.Lobby().RunUntil([&] { return *ended != 0; }));
+    EXPECT_NE(m_Scene.Triger(1), nullptr) << "2 of 3 coupons won";
+}
+
+} // namespace
+} // namespace Game

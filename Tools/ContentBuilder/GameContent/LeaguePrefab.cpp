@@ -1,0 +1,337 @@
+// Tools/ContentBuilder/GameContent/LeaguePrefab.cpp
+#include "Tools/ContentBuilder/GameContent/LeaguePrefab.h"
+
+#include "Assets/league_cup/LeagueCupScripts.h"
+#include "Assets/league_cup/UILeagueScreen.h"
+#include "Assets/kit/ScriptCalls.h"
+#include "Assets/ui/UIButtonMessage.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIScripts.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Tools/ContentBuilder/Animation/AnimatorControllers.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
+#include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+using DemoData::kSpriteButton;
+using DemoData::kSpriteDialog;
+using DemoData::kSpriteWhite;
+using DemoData::kTextColor;
+using DemoData::WidgetLook;
+
+// Over the lobby's panels and under the common pop-up's; the pop-ups over the screen.
+constexpr int32_t kLeagueDepth = 150;
+constexpr int32_t kLeaguePopupDepth = 152;
+constexpr float kClassClipSeconds = 0.5f;
+constexpr ColorLayout kLeagueText{1, 1, 1, 1};
+constexpr ColorLayout kLeagueBand{0.16f, 0.22f, 0.36f, 1.0f};
+constexpr ColorLayout kLeagueRow{0.22f, 0.3f, 0.45f, 1.0f};
+constexpr ColorLayout kLeagueRowOn{0.55f, 0.42f, 0.12f, 1.0f};
+
+// Where a described path stands and how big it is drawn; a path not listed stands at its parent's
+// origin at the default size.
+struct PathLook {
+    const char* path;
+    float x, y;
+    int32_t width, height;
+    const char* caption = nullptr;
+};
+
+constexpr PathLook kLooks[] = {
+    {"PanelBackground", 0, 0, 1024, 768},
+    {"PanelTop", 0, 340, 1000, 70},
+    {"PanelTop/Texture/Title", -250, 0, 260, 30},
+    {"PanelTop/Texture/RemainTime", 40, 0, 200, 30},
+    {"PanelTop/Texture/RemainTime/SandGlass", -60, 0, 24, 24},
+    {"PanelTop/Texture/RemainTime/Sprite/Hour", 0, 0, 60, 26},
+    {"PanelTop/Texture/RemainTime/Sprite/Min", 60, 0, 60, 26},
+    {"PanelTop/Texture/Day", 200, 0, 200, 40},
+    {"PanelTop/Texture/Day/1", 0, 0, 60, 30},
+    {"PanelTop/Texture/Day/2", 70, 0, 60, 30},
+    {"PanelTop/Texture/Day/3", 140, 0, 60, 30},
+    {"PanelTop/Texture/Day/1/Sprite", 0, 0, 60, 30},
+    {"PanelTop/Texture/Day/2/Sprite", 0, 0, 60, 30},
+    {"PanelTop/Texture/Day/3/Sprite", 0, 0, 60, 30},
+    {"PanelTop/Texture/Back", -440, 0, 110, 50, "Back"},
+    {"PanelTop/Texture/History", 430, 0, 120, 50, "History"},
+    {"PanelLeft/LeagueRank", -323, 190, 220, 70},
+    {"PanelLeft/LeagueRank/Label", -20, 12, 150, 26},
+    {"PanelLeft/LeagueRank/Rank", 80, 0, 40, 40},
+    {"PanelLeft/GO", 420, -330, 150, 60, "GO"},
+    {"PanelLeft/ClsReward", 240, -330, 170, 60, "Class rewards"},
+    {"PanelTrackRank/Lock", 170, 0, 560, 300},
+    {"PanelTrackRank/WorldRank", 170, 300, 220, 50, "World rank"},
+    {"PanelTrackRank/WorldRank/Label_worldRank_cnt", 30, 12, 100, 26},
+    {"PanelTrackRank/WorldRank/Label_unRanked", 30, 12, 100, 26},
+    {"SeasonRank", -900, -280, 200, 60, "Season rank"},
+    {"SeasonRank/Label_worldRank_cnt", 0, -40, 100, 26},
+    {"SeasonRank/Label_unRanked", 0, -40, 100, 26},
+    {"SeasonRank/Reward", 140, 0, 80, 50, "Rewards"},
+    // A track tile.
+    {"Prefabs/TrackInfo/Background", 0, 0, 220, 110},
+    {"Prefabs/TrackInfo/TrackName", 0, 30, 200, 24},
+    {"Prefabs/TrackInfo/Lap", -40, -20, 120, 24},
+    {"Prefabs/TrackInfo/Lap/Label", 0, 0, 50, 22},
+    {"Prefabs/TrackInfo/Lap/LapCount", 50, 0, 40, 22},
+    {"Prefabs/TrackInfo/Rank", 80, -20, 40, 40},
+    {"Prefabs/TrackInfo/Thumbnail", -80, 0, 50, 50},
+    // A standings row.
+    {"Prefabs/LeagueRank/prefab_lgue_main_list", 0, 0, 560, 90},
+    {"Prefabs/LeagueRank/prefab_lgue_main_list_on", 0, 0, 560, 90},
+    {"Prefabs/LeagueRank/Rank", -240, 12, 50, 30},
+    {"Prefabs/LeagueRank/RankSuffix", -205, 12, 40, 20},
+    {"Prefabs/LeagueRank/Nickname", -60, 12, 220, 26},
+    {"Prefabs/LeagueRank/Point", 120, 12, 80, 26},
+    {"Prefabs/LeagueRank/RankChange", -240, -20, 40, 20},
+    {"Prefabs/LeagueRank/ClassRating", 180, 0, 30, 30},
+    {"Prefabs/LeagueRank/Flag", -170, 0, 40, 30},
+    {"Prefabs/LeagueRank/RewardCoin", 230, 20, 60, 20},
+    {"Prefabs/LeagueRank/RewardTrophy", 230, -10, 60, 20},
+    {"Prefabs/LeagueRank/RewardClover", 230, -35, 60, 20},
+    // A track rank row.
+    {"Prefabs/TrackRank/Left/prefab_lgue_main_list_sub", 0, 0, 560, 80},
+    {"Prefabs/TrackRank/Left/prefab_lgue_main_list_sub_on", 0, 0, 560, 80},
+    {"Prefabs/TrackRank/Left/Rank", -240, 12, 50, 30},
+    {"Prefabs/TrackRank/Left/RankSuffix", -205, 12, 40, 20},
+    {"Prefabs/TrackRank/Left/Nickname", -60, 12, 220, 26},
+    {"Prefabs/TrackRank/Left/RaceTime", -60, -18, 160, 22},
+    {"Prefabs/TrackRank/Left/Point", 100, 12, 80, 26},
+    {"Prefabs/TrackRank/Left/NationalFlag", -170, 0, 40, 30},
+    {"Prefabs/TrackRank/Car/Level", 200, 12, 50, 24},
+    {"Prefabs/TrackRank/Car/CarGrade", 200, -18, 30, 20},
+    {"Prefabs/TrackRank/Car/CarIcon", 240, 0, 50, 40},
+    // The class ladder.
+    {"PanelGrade/Class", -150, 0, 200, 500},
+    {"PanelGrade/Class/1", 0, 200, 180, 60},
+    {"PanelGrade/Class/2", 0, 120, 180, 60},
+    {"PanelGrade/Class/3", 0, 40, 180, 60},
+    {"PanelGrade/Class/4", 0, -40, 180, 60},
+    {"PanelGrade/Class/5", 0, -120, 180, 60},
+    {"PanelGrade/Class/6", 0, -200, 180, 60},
+    {"PanelGrade/Arrow", -280, 200, 40, 40},
+    {"PanelGrade/Desc", 150, 120, 300, 30},
+    {"PanelGrade/OK", 150, -230, 150, 60, "OK"},
+    // The final result, the daily reward and its pop-up.
+    {"PanelFinalReward/Title/Class", 0, 230, 300, 30},
+    {"PanelFinalReward/Title/Label", 0, 200, 400, 26},
+    {"PanelFinalReward/RankList", -120, 0, 300, 400},
+    {"PanelFinalReward/RankList/1", 0, 150, 300, 50},
+    {"PanelFinalReward/RankList/2", 0, 95, 300, 50},
+    {"PanelFinalReward/RankList/3", 0, 40, 300, 50},
+    {"PanelFinalReward/RankList/4", 0, -15, 300, 50},
+    {"PanelFinalReward/RankList/5", 0, -70, 300, 50},
+    {"PanelFinalReward/RankList/6", 0, -125, 300, 50},
+    {"PanelFinalReward/Reward", 180, 0, 200, 300},
+    {"PanelFinalReward/OK", 0, -220, 150, 60, "OK"},
+    {"PanelDailyReward/Desc1", 0, 100, 440, 60},
+    {"PanelDailyReward/OK", -90, -130, 150, 60, "OK"},
+    {"PanelDailyReward/Close", 230, 150, 60, 50, "X"},
+    {"PanelDailyReward/RankInfo", 90, -130, 150, 60, "Ranks"},
+    {"PanelDailyRewardPopup/Close", 230, 200, 60, 50, "X"},
+    {"PanelClassReward/Close", 330, 230, 60, 50, "X"},
+    {"SeasonRewardPopup/Close", 230, 200, 60, 50, "X"},
+};
+
+const PathLook* LookOf(const std::string& path) {
+    for (const PathLook& look : kLooks)
+        if (path == look.path)
+            return &look;
+    return nullptr;
+}
+
+struct DescribedPath {
+    std::string path;
+    const Game::ScreenWidget* widget;
+    const Game::ScreenButton* button;
+};
+
+// Every path of the description in its order, as the builder collects them.
+void Walk(const Game::ScreenDescription& description, const std::string& prefix, std::vector<DescribedPath>& paths) {
+    for (const Game::ScreenWidget& widget : description.widgets)
+        paths.push_back({prefix + widget.path, &widget, nullptr});
+    for (const Game::ScreenButton& button : description.buttons)
+        paths.push_back({prefix + button.path, nullptr, &button});
+    for (const Game::ScreenNested& nested : description.nested)
+        Walk(*nested.description, nested.Below(prefix), paths);
+    static constexpr Game::ScreenWidget kRowObject = Game::Part("");
+    for (const Game::ScreenRows& rows : description.rows)
+        for (int32_t number = 1; number <= rows.count; ++number) {
+            const std::string row = rows.Row(prefix, number);
+            paths.push_back({row, &kRowObject, nullptr});
+            Walk(*rows.row, row + "/", paths);
+        }
+}
+
+// Rows of a list stacked down from the top, where no look places them.
+Game::ScreenLook StackedRow(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string name = path.substr(slash + 1);
+    size_t digits = name.find_first_of("0123456789");
+    if (digits == std::string::npos)
+        return {};
+    const int32_t number = std::stoi(name.substr(digits));
+    if (path.rfind("PanelClassReward/Toggle", 0) == 0)
+        return {-380.0f + 110.0f * static_cast<float>(number), 180, 100, 40};
+    if (path.rfind("PanelClassReward/RewardTable", 0) == 0 && path.find('/', 17) == path.rfind('/'))
+        return {0, 0, 600, 360};
+    return {0, 150.0f - 50.0f * static_cast<float>(number), 400, 44};
+}
+
+bool IsDispatched(const std::string& path) {
+    for (const char* button : Game::UILeagueScreen::kDispatchedButtons)
+        if (path == button)
+            return true;
+    return false;
+}
+
+// A button the screen's dispatcher tells apart by its name: its click sends "OnClick" with itself.
+bool AddDispatchedButton(LobbyLayout& layout, GameObject& button, GameObject& screen, float width, float height) {
+    ScriptBehaviour* message = layout.Prefab().AddScript(button, Game::kUIAssemblyName, "", "UIButtonMessage");
+    if (message == nullptr || !DemoData::AddTouchBox(layout.Prefab(), button, width, height))
+        return false;
+    auto& sends = DemoData::LayoutOf<Game::UIButtonMessage>(*message);
+    sends.target = DemoData::HandleOf<OrvexEngine::GameObject>(screen);
+    sends.functionName = OrvexEngine::String(Game::ScriptMethodName<&Game::UILeague::OnClick>());
+    layout.Components().push_back(message);
+    return true;
+}
+
+bool PlacePath(LobbyLayout& layout, GameObject& screen, const DescribedPath& described) {
+    const PathLook* look = LookOf(described.path);
+    const Game::ScreenLook at = look != nullptr ? Game::ScreenLook{look->x, look->y, float(look->width), float(look->height)}
+                                                : StackedRow(described.path);
+    const int32_t width = at.width > 0 ? int32_t(at.width) : 160;
+    const int32_t height = at.height > 0 ? int32_t(at.height) : 26;
+    const char* path = described.path.c_str();
+    const bool dispatched = IsDispatched(described.path);
+    if (described.button != nullptr || dispatched) {
+        GameObject* button = layout.Place(path, {at.x, at.y, float(width), float(height)});
+        if (button == nullptr || (dispatched && !AddDispatchedButton(layout, *button, screen, float(width), float(height))))
+            return false;
+        layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, height, 20});
+        if (look != nullptr && look->caption != nullptr)
+            layout.DecorationLabel(*button, "Label_caption", look->caption, 20, {0, 12, width - 20, 24, 21, kTextColor});
+        return true;
+    }
+    Orvex::ManagedClass* klass = described.widget->widgetClass != nullptr ? described.widget->widgetClass() : nullptr;
+    if (klass == Game::ManagedClassFor<Game::UILabel*>())
+        return layout.Label(path, "", 20, {at.x, at.y, width, height, 12, kLeagueText}) != nullptr;
+    if (klass == Game::ManagedClassFor<Game::UISprite*>()) {
+        const bool ground = described.path.find("prefab_lgue") != std::string::npos;
+        const bool on = described.path.find("_on") != std::string::npos;
+        return layout.Sprite(path, kSpriteWhite, {at.x, at.y, width, height, ground ? 3 : 10,
+                                                  ground ? (on ? kLeagueRowOn : kLeagueRow) : kLeagueText}) != nullptr;
+    }
+    if (klass == Game::ManagedClassFor<Game::UITexture*>())
+        return layout.Widget(path, at) != nullptr;
+    GameObject* object = layout.Place(path, at);
+    if (object == nullptr)
+        return false;
+    // The rows' plain grounds and cells are drawn, so that a player sees which is highlighted.
+    if (described.path.find("prefab_lgue") != std::string::npos) {
+        const bool on = described.path.find("_on") != std::string::npos;
+        layout.DecorationSprite(*object, "Sprite", kSpriteWhite, {0, 0, width, height, 3, on ? kLeagueRowOn : kLeagueRow});
+    }
+    return true;
+}
+
+// The animation objects of the class ladder, each playing its clip once when the screen plays it.
+bool AddClassAnimations(DemoContent& prefab, LobbyLayout& layout) {
+    for (const auto& animation : Game::UILeagueScreen::kClassAnimations) {
+        const std::string path = std::string("PanelGrade/") + animation.object;
+        GameObject* at = layout.Place(path.c_str());
+        AnimationClip* clip = MakeTimelineClip(animation.clip, kClassClipSeconds, {});
+        AnimatorController* controller = clip != nullptr ? MakeOnceController(animation.object, *clip, animation.clip) : nullptr;
+        if (at == nullptr || controller == nullptr)
+            return false;
+        prefab.AddObject(*clip);
+        prefab.AddObject(*controller);
+        controller->OnLoaded(0);
+        std::string error;
+        auto* animator = static_cast<Animator*>(AddComponentByName(*at, "Animator", error));
+        if (animator == nullptr) {
+            PrintfConsole("UILeague/League: the animation %s cannot be made: %s\n", animation.object, error.c_str());
+            return false;
+        }
+        prefab.AddObject(*animator);
+        animator->SetController(PPtr<RuntimeAnimatorController>(controller->GetInstanceID()));
+    }
+    return true;
+}
+
+} // namespace
+
+GameObject* AddLeagueScreenPrefab(DemoContent& prefab) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    GameObject* root = prefab.AddGameObject("League");
+    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* screen = prefab.AddScript(*root, Game::kLeagueCupAssemblyName, "", "UILeague");
+    if (panel == nullptr || screen == nullptr || !DemoData::AddTitleArt(prefab, *root, art) ||
+        !DemoContent::SetScriptReference(*screen, "atlasLeague", *art.atlas))
+        return nullptr;
+    DemoData::SetPanelShown(*panel);
+    components.insert(components.end(), {panel, screen});
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *root, Game::kUILeagueScreen,
+                                *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    std::vector<DescribedPath> paths;
+    Walk(Game::kUILeagueScreen, "", paths);
+    // The lists that hold rows are the layout's own objects: they stand where their looks say.
+    for (const PathLook& look : kLooks) {
+        const bool described = std::any_of(paths.begin(), paths.end(),
+                                           [&](const DescribedPath& path) { return path.path == look.path; });
+        if (!described)
+            layout.Decoration(look.path, {look.x, look.y});
+    }
+    bool placed = true;
+    for (const DescribedPath& described : paths)
+        placed = PlacePath(layout, *root, described) && placed;
+    if (GameObject* background = layout.Place("PanelBackground"))
+        layout.DecorationSprite(*background, "Sprite_bg", kSpriteWhite, {0, 0, 1024, 768, 0, kLeagueBand});
+    struct Popup {
+        const char* path;
+        int32_t width, height, depthOffset;
+    };
+    for (const Popup& popup : {Popup{"PanelGrade", 700, 560, 0}, Popup{"PanelFinalReward", 640, 520, 1},
+                               Popup{"PanelDailyReward", 520, 360, 2}, Popup{"PanelDailyRewardPopup", 520, 460, 3},
+                               Popup{"PanelClassReward", 760, 520, 4}, Popup{"SeasonRewardPopup", 520, 460, 5}})
+        if (GameObject* object = layout.Place(popup.path))
+            placed = layout.PopupGround(*object, popup.width, popup.height, 1, kLeaguePopupDepth + popup.depthOffset) && placed;
+    // Each sand clock writes the hours and minutes beside it.
+    for (const char* clock : {"PanelTop/Texture/RemainTime", "PanelDailyRewardPopup/Remain/RemainTime"}) {
+        const std::string at = clock;
+        ScriptBehaviour* glass = layout.Widget((at + "/SandGlass").c_str(), {});
+        ScriptBehaviour* hour = layout.Widget((at + "/Sprite/Hour").c_str(), {});
+        ScriptBehaviour* minute = layout.Widget((at + "/Sprite/Min").c_str(), {});
+        placed = glass != nullptr && hour != nullptr && minute != nullptr &&
+                 DemoContent::SetScriptReference(*glass, "labelHour", *hour) &&
+                 DemoContent::SetScriptReference(*glass, "labelMinute", *minute) && placed;
+    }
+    // The class reward tables start hidden: the pop-up shows the player's class's.
+    for (int32_t classNo = 1; classNo <= 6; ++classNo)
+        if (GameObject* table = layout.Place(("PanelClassReward/RewardTable" + std::to_string(classNo)).c_str()))
+            table->SetActive(false);
+    if (!placed || !AddClassAnimations(prefab, layout) || !builder.Finish())
+        return nullptr;
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kLeagueDepth;
+    root->SetActive(true);
+    for (ScriptBehaviour* component : components)
+        component->SetEnabled(true);
+    return root;
+}
+
+} // namespace Orvex

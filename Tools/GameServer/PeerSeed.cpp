@@ -1,0 +1,26 @@
+// Tools/GameServer/PeerSeed.cpp
+#include "Tools/GameServer/PeerSeed.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace Orvex {
+
+std::optional<PeerSeed> PeerSeed::Read(const std::string& path, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = "the seed file " + path + " cannot be read";
+        return std::nullopt;
+    }
+    const nlohmann::json seed = nlohmann::json::parse(file, nullptr, false);
+    const auto level = seed.is_object() ? seed.find("level") : seed.end();
+    if (!seed.is_object() || level == seed.end() || !level->is_number_integer() || *level < 1 ||
+        *level > kPlayerLevels) {
+        error = "the seed file " + path + " holds no level from 1 to " + std::to_string(kPlayerLevels);
+        return std::nullopt;
+    }
+    return PeerSeed{level->get<int>()};
+}
+
+} // namespace Orvex

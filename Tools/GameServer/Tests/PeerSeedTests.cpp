@@ -1,0 +1,39 @@
+// Tools/GameServer/Tests/PeerSeedTests.cpp
+#include "Tools/GameServer/PeerSeed.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace Orvex {
+
+TEST(PeerSeed, ReadsTheLevelAndRefusesWhatHoldsNoLevelInRange) {
+    const std::string path = testing::TempDir() + "peer-seed.json";
+    const struct {
+        const char* text;
+        int level;
+    } cases[] = {{R"({"level": 12})", 12}, {R"({"level": 30, "other": 1})", 30}, {R"({"level": 0})", 0},
+                 {R"({"level": 31})", 0},  {R"({"level": "12"})", 0},            {R"([12])", 0},
+                 {R"({"lev)", 0},          {"", 0}};
+    for (const auto& seedCase : cases) {
+        std::ofstream(path) << seedCase.text;
+        std::string error;
+        const std::optional<PeerSeed> seed = PeerSeed::Read(path, error);
+        EXPECT_EQ(seed ? seed->level : 0, seedCase.level) << seedCase.text;
+        EXPECT_EQ(error.empty(), seedCase.level != 0) << seedCase.text;
+    }
+    std::remove(path.c_str());
+    std::string error;
+    EXPECT_FALSE(PeerSeed::Read(path, error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+TEST(PeerSeed, ALevelBeginsWhereThePeersLevelTableHasIt) {
+    EXPECT_EQ(PeerSeed{1}.Experience(), 0);
+    EXPECT_EQ(PeerSeed{2}.Experience(), 100);
+    EXPECT_EQ(PeerSeed{12}.Experience(), 6600);
+}
+
+} // namespace Orvex
