@@ -1,5 +1,9 @@
 // Assets/crew/CrewScripts.cpp
 #include "Assets/crew/CrewScripts.h"
+#include "Assets/crew/InviteRewardDoor.h"
+#include "Assets/crew/UICrewSystemChange.h"
+#include "Assets/crew/UICrewSystemCrewScrollManager.h"
+#include "Assets/crew/UICrewSystemMain.h"
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
@@ -11,7 +15,7 @@
 namespace Game {
 
 // The crew screens, the friend screen and their parts.
-#define CREW_CLASSES(X)
+#define CREW_CLASSES(X) X(UICrewSystemMain) X(UICrewSystemChange) X(UICrewSystemCrewScrollManager)
 
 CREW_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
@@ -19,14 +23,14 @@ namespace {
 
 void DefineCrewScripts([[maybe_unused]] Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
-    (void)nameSpace;
-    (void)image;
     CREW_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
 } // namespace
 
 void RegisterCrewScripts() {
+    // The start-up's invitation rewards, answered by the friend data manager.
+    InviteRewardDoor::Install();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kCrewAssemblyName) != nullptr)
         return;

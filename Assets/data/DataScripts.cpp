@@ -115,6 +115,11 @@ void DefineDataScripts(Orvex::ManagedImage& image) {
     DefineDelegate<ErrorResult>(image, kDataNamespace, "ErrorResult");
     DefineDelegate<LoadInvitePlayerMirvenHub>(image, kDataNamespace, "LoadInvitePlayerMirvenHub");
     DefineDelegate<FailLoadInvitePlayer>(image, kDataNamespace, "FailLoadInvitePlayer");
+    DefineDelegate<FriendDataManager::LoadFriendListSuccess>(image, kDataNamespace, "LoadFriendListSuccess");
+    DefineDelegate<FriendDataManager::LoadContactListSuccess>(image, kDataNamespace, "LoadContactListSuccess");
+    DefineDelegate<FriendDataManager::GetStoreURLSuccess>(image, kDataNamespace, "GetStoreURLSuccess");
+    DefineDelegate<FriendDataManager::InviteSMSSuccess>(image, kDataNamespace, "InviteSMSSuccess");
+    DefineDelegate<FriendDataManager::ErrorResult>(image, kDataNamespace, "FriendErrorResult");
     DefineClass<MissionDataManager, Orvex::ManagedObject>(image, kDataNamespace, "MissionDataManager")
         .Field<&MissionDataManager::store>("store")
         .Field<&MissionDataManager::refreshMissionDataSuccess>("refreshMissionDataSuccess")

@@ -2,6 +2,7 @@
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/AnswerKeys.h"
 #include "Tools/GameServer/GarageRules.h"
+#include "Tools/GameServer/ItemAnswers.h"
 
 #include "Tools/GameServer/PeerBody.h"
 
@@ -20,6 +21,15 @@ constexpr int16_t kSellCoin = 370;
 constexpr int16_t kRawCardNo = 652;
 constexpr int16_t kExtTutorial = 762;
 constexpr size_t kCoinBalance = 1;
+constexpr int16_t kCrewNo = 681;
+constexpr int16_t kStartingCrew[] = {11101, 11102, 11201, 11202};
+
+// The coins a crew member sells for: its level times its grade's factor; 0 for no grade.
+int32_t CrewSalePrice(int32_t crewNo, int32_t level) {
+    static constexpr int32_t kFactors[] = {1000, 1200, 1500, 2500, 3000};
+    const int32_t grade = crewNo % 1000 / 100;
+    return grade >= 1 && grade <= 5 ? level * kFactors[grade - 1] : 0;
+}
 
 struct GarageShape {
     uint32_t id;
@@ -127,6 +137,11 @@ void GarageAnswers::SetCollection(int16_t category, Properties cars) {
     m_Collection[category] = std::move(cars);
 }
 
+void GarageAnswers::UseCrewOf(ItemAnswers* items) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_CrewItems = items;
+}
+
 void GarageAnswers::SetAnswer(GarageKind kind, std::vector<uint8_t> body) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Answers[kind] = std::move(body);
@@ -168,6 +183,19 @@ std::string GarageAnswers::Refusal(const Request& request) const {
         return "cost beyond the coin held";
     if (PropertyOf(request.header, kSellCoin).value_or(0) < 0)
         return "negative sale";
+    if (request.kind == GarageKind::kCrewSell) {
+        const int32_t crewNo = PropertyOf(request.header, kCrewNo).value_or(0);
+        const int32_t level = m_CrewItems != nullptr && crewNo >= INT16_MIN && crewNo <= INT16_MAX
+                                  ? m_CrewItems->GetCrewLevel(static_cast<int16_t>(crewNo))
+                                  : 0;
+        if (level <= 0)
+            return "crew member not held";
+        for (int16_t starting : kStartingCrew)
+            if (crewNo == starting)
+                return "a starting crew member";
+        if (PropertyOf(request.header, kSellCoin).value_or(0) != CrewSalePrice(crewNo, level))
+            return "crew sale at another price";
+    }
     const std::optional<int32_t> carNo = PropertyOf(request.header, kCarNo);
     const std::optional<int32_t> titleCarNo = PropertyOf(request.header, kTitleCarNo);
     for (const std::optional<int32_t>& car : {carNo, titleCarNo}) {
@@ -203,6 +231,13 @@ void GarageAnswers::Apply(const Request& request) {
     if (request.kind == GarageKind::kCardCompound) {
         m_CompoundDrawn = m_Rules->Draw(request);
         ++m_Cards[m_CompoundDrawn];
+    }
+    if (request.kind == GarageKind::kCrewSell && m_CrewItems != nullptr) {
+        const int32_t crewNo = PropertyOf(request.header, kCrewNo).value_or(0);
+        m_CrewItems->SetCrewLevel(static_cast<int16_t>(crewNo), 0);
+        for (auto& [key, value] : m_CrewSet)
+            if (value == crewNo)
+                value = 0;
     }
     if (request.kind == GarageKind::kCrewSet) {
         m_CrewSet.clear();
@@ -248,9 +283,22 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
             for (const auto& [category, cars] : m_Collection)
                 PutProperties(writer.Put(category), cars);
             break;
+        case 'W':
+            // The crew that remains after a sale, each member by its level.
+            if (m_CrewItems == nullptr) {
+                writer.Put(uint32_t{0});
+                break;
+            }
+            {
+                const std::map<int16_t, int32_t> crew = m_CrewItems->GetCrew();
+                writer.Put(static_cast<uint32_t>(crew.size()));
+                for (const auto& [crewNo, level] : crew)
+                    PutProperties(writer.Put(crewNo), {{kCrewLevel, level}});
+            }
+            break;
         case 'S':
-            // The crew set sent became the player's; a sale leaves it as it was.
-            PutProperties(writer, request.kind == GarageKind::kCrewSet ? m_CrewSet : Properties{});
+            // The player's team: as the crew-set request sent it, or without the member sold.
+            PutProperties(writer, m_CrewSet);
             break;
         default:
             writer.Put(uint32_t{0});  // an empty level or crew table

@@ -12,6 +12,7 @@
 namespace Orvex {
 
 class GarageRules;
+class ItemAnswers;
 std::shared_ptr<GarageRules> MakeGarageRules();
 
 // The lobby's answers to the garage's twelve requests, the ping test and the extra tutorial step,
@@ -53,6 +54,10 @@ public:
     void SetCrewSet(Properties set);
     // The collection answer's table of a brand category: car number to collection value.
     void SetCollection(int16_t category, Properties cars);
+    // The player's crew the crew sale reads and changes: a sale is refused for a member not held, a
+    // starting member or a price other than level times the grade's factor; a sale answers with the
+    // crew that remains and the team without the member sold.
+    void UseCrewOf(ItemAnswers* items);
     // The body answering every later request of that pair which the state covers.
     void SetAnswer(Kind kind, std::vector<uint8_t> body);
 
@@ -88,6 +93,7 @@ private:
     std::map<Kind, std::vector<uint8_t>> m_Answers;
     std::vector<Request> m_Requests;
     std::shared_ptr<GarageRules> m_Rules = MakeGarageRules();
+    ItemAnswers* m_CrewItems = nullptr;
     int16_t m_CompoundDrawn = 0;
 };
 

@@ -58,6 +58,8 @@ std::optional<LobbyListener::Kind> KindOf(uint32_t id) {
 
 LobbyListener::LobbyListener(GameServer& server, PeerFrame::Key key, IssuedCheck issued)
     : m_Key(key), m_Issued(std::move(issued)) {
+    // A crew sale reads and changes the crew the item families hold.
+    m_Garage.UseCrewOf(&m_Items);
     GameServer::Script script;
     script.onFrame = [this](const PeerFrame& frame) { return Answer(frame); };
     m_Port = server.Listen(m_Key, std::move(script));

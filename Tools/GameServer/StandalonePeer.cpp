@@ -60,6 +60,26 @@ const std::pair<int16_t, ItemAnswers::Scout> kScouts[] = {
     {10902, {314, 0, 1, 320, 1, {11301, 12305, 13301, 14301}}},
 };
 
+// The level statistics of every crew member the scouts draw, levels 1 to 10: each of the job's
+// attributes rises with the level (the driver's in tenths of km/h, the others in hundredths).
+StandaloneCrewStats CrewStats() {
+    static constexpr int16_t kJobKeys[4][5] = {{449, 444, 445, 446, 0},
+                                                {450, 458, 670, 459, 0},
+                                                {700, 701, 703, 704, 702},
+                                                {705, 706, 707, 708, 0}};
+    StandaloneCrewStats stats;
+    for (const auto& [scoutNo, scout] : kScouts)
+        for (const int16_t crewNo : scout.crew) {
+            const int32_t job = crewNo % 10000 / 1000;
+            const int32_t grade = crewNo % 1000 / 100;
+            for (int16_t level = 1; level <= 10; ++level)
+                for (int16_t key : kJobKeys[job - 1])
+                    if (key != 0)
+                        stats[crewNo][level].emplace_back(key, job == 2 && key == 450 ? grade : 20 * grade + 5 * level);
+        }
+    return stats;
+}
+
 // Levels from 1, level L beginning at 50 L (L - 1) experience: each asks 100 more than the last.
 // The player's levels and the cars' share the rule.
 void PutLevelTable(BodyWriter& writer, int16_t levels, int16_t expKey) {
@@ -190,12 +210,21 @@ std::map<int16_t, PeerProperties> PlayerCars() {
 // values, the crew's levels and the crew, all empty but the cars; the scouts, whose entries carry
 // scout_no, the price's key and count, the count drawn and the bonus; the fuel, the car levels,
 // the stages and tracks, the player's levels and the cards.
-std::vector<uint8_t> ConstTable(StageAnswers& stages) {
+std::vector<uint8_t> ConstTable(StageAnswers& stages, const PeerProperties& header = {},
+                                const StandaloneCrewStats& crew = {}) {
     BodyWriter writer;
     writer.Put(kSuccess);
-    PutEmptyTables(writer, 1);
+    PutProperties(writer, header);
     PutCarTable(writer);
-    PutEmptyTables(writer, 3);
+    PutEmptyTables(writer, 2);
+    // Each crew member: its own properties (none), then its level statistics by level.
+    writer.Put(static_cast<uint32_t>(crew.size()));
+    for (const auto& [crewNo, levels] : crew) {
+        PutEmptyTables(writer.Put(crewNo), 1);
+        writer.Put(static_cast<uint32_t>(levels.size()));
+        for (const auto& [level, stats] : levels)
+            PutProperties(writer.Put(level), stats);
+    }
     writer.Put(static_cast<uint32_t>(std::size(kScouts)));
     for (const auto& [scoutNo, scout] : kScouts) {
         writer.Put(scoutNo);
@@ -339,7 +368,12 @@ void SetUpStandaloneStages(LobbyListener& lobby) {
 }
 
 std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby) {
-    return ConstTable(lobby.Stage());
+    return ConstTable(lobby.Stage(), {}, CrewStats());
+}
+
+std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby, const std::vector<std::pair<int16_t, int32_t>>& header,
+                                          const StandaloneCrewStats& crew) {
+    return ConstTable(lobby.Stage(), header, crew);
 }
 
 const std::vector<StandaloneStoreProduct>& StandaloneStoreProducts() {

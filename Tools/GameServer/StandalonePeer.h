@@ -1,7 +1,9 @@
 // Tools/GameServer/StandalonePeer.h
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -26,8 +28,13 @@ void SetUpStandalone(LobbyListener& lobby);
 // The mission road's stages the standalone peer holds: stages 1 to 40 and the tutorial stages 101
 // and 102 with their coupons, and one stage's reward car.
 void SetUpStandaloneStages(LobbyListener& lobby);
-// The constant-table answer the standalone peer serves, with the stage table the peer holds.
+// The constant-table answer the standalone peer serves, with the stage table the peer holds; the
+// second form with the properties of its header (such as the crew jobs' opening levels).
 std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby);
+// The crew table's level statistics: crew number to level to the level's properties.
+using StandaloneCrewStats = std::map<int16_t, std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>>>;
+std::vector<uint8_t> StandaloneConstTable(LobbyListener& lobby, const std::vector<std::pair<int16_t, int32_t>>& header,
+                                          const StandaloneCrewStats& crew = {});
 // Every store product the standalone peer sells, the store's catalogue of the program's runs.
 const std::vector<StandaloneStoreProduct>& StandaloneStoreProducts();
 

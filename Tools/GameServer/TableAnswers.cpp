@@ -131,11 +131,24 @@ std::vector<uint8_t> TableAnswers::Build(const Request& request, int16_t result)
     }
     case Kind::kConstTable: return PutEmpty(writer, 12).Take();
     case Kind::kInviteReward:
-        PutProperties(writer, {{390, 1}});
-        return PutEmpty(writer, 1).Take();
-    case Kind::kInviteList:
-        PutProperties(writer, {{852, static_cast<int32_t>(request.playerNos.size())}});
-        return PutEmpty(writer, 2).Take();
+        PutProperties(writer, m_InviteInfo);
+        writer.Put(static_cast<uint32_t>(m_InviteRewards.size()));
+        for (const auto& [count, items] : m_InviteRewards)
+            PutProperties(writer.Put(count), items);
+        return writer.Take();
+    case Kind::kInviteList: {
+        std::vector<std::pair<int64_t, std::u16string>> listed;
+        for (int64_t playerNo : request.playerNos)
+            if (const auto found = m_InvitedPlayers.find(playerNo); found != m_InvitedPlayers.end())
+                listed.emplace_back(playerNo, found->second);
+        PutProperties(writer, {{852, static_cast<int32_t>(listed.size())}});
+        PutEmpty(writer, 1).Put(static_cast<uint32_t>(listed.size()));
+        for (size_t at = 0; at < listed.size(); ++at) {
+            writer.Put(static_cast<int16_t>(at + 1)).Put(listed[at].first);
+            PutTexts16(PutEmpty(writer, 1), {{403, listed[at].second}});
+        }
+        return writer.Take();
+    }
     case Kind::kBuddyGift: return PutEmpty(writer, 2).Take();
     case Kind::kStoreCode:
         PutEmpty(writer, 1).Put(static_cast<uint32_t>(m_StoreCodes.size()));
@@ -151,6 +164,18 @@ void TableAnswers::SetConstTable(int32_t version, std::vector<uint8_t> encodedAn
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_ConstTableVersion = version;
     m_ConstTable = std::move(encodedAnswer);
+}
+
+void TableAnswers::SetInvitedPlayers(std::map<int64_t, std::u16string> nicknames) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_InvitedPlayers = std::move(nicknames);
+}
+
+void TableAnswers::SetInviteRewards(std::vector<std::pair<int16_t, int32_t>> info,
+                                    std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>> rewards) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_InviteInfo = std::move(info);
+    m_InviteRewards = std::move(rewards);
 }
 
 void TableAnswers::SetConfig(std::vector<std::pair<int16_t, int32_t>> values) {

@@ -3,6 +3,7 @@
 #include "Tools/GameServer/GameServer.h"
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -47,6 +48,15 @@ public:
     void SetConstTable(int32_t version, std::vector<uint8_t> encodedAnswer);
     // Configuration values (open levels and the like) the configuration answer carries.
     void SetConfig(std::vector<std::pair<int16_t, int32_t>> values);
+    // The invitation reward rules: the answer's properties (the reward per friend, item_count 390,
+    // and the channels switched on, 891 to 897) and the rewards by count of invited friends, each an
+    // item table. By default one item a friend, no channel and no table.
+    // The players who joined through the player's invitations, by player number, with their
+    // nicknames: the invite list answers those of the numbers asked, in the order asked, and counts
+    // them as the successful invitations.
+    void SetInvitedPlayers(std::map<int64_t, std::u16string> nicknames);
+    void SetInviteRewards(std::vector<std::pair<int16_t, int32_t>> info,
+                          std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>> rewards);
     void SetStoreCodes(std::vector<std::string> codes);
     std::vector<Request> GetRequests();
     std::vector<std::string> GetLog();
@@ -61,6 +71,9 @@ private:
     int32_t m_ConstTableVersion = 1;
     std::vector<uint8_t> m_ConstTable;
     std::vector<std::pair<int16_t, int32_t>> m_Config;
+    std::vector<std::pair<int16_t, int32_t>> m_InviteInfo = {{390, 1}};
+    std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>> m_InviteRewards;
+    std::map<int64_t, std::u16string> m_InvitedPlayers;
     std::vector<std::string> m_StoreCodes;
     std::vector<Request> m_Requests;
     std::vector<std::string> m_Log;

@@ -147,11 +147,13 @@ TEST_F(CrewTest, ASaleTakesTheAnswersMoneyCrewAndSet) {
     Calls calls;
     HoldMoney(m_Lobby->Garage());
     Hold({13401});
-    Crew().RequestCrewSell(40, 13401, calls.Record());
+    // The peer prices the member it holds: level 1 of grade 4 is worth 2500.
+    m_Lobby->Items().SetCrewLevel(13401, 1);
+    Crew().RequestCrewSell(2500, 13401, calls.Record());
     ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 1; }));
     EXPECT_EQ(calls.results.back(), 1);
-    EXPECT_EQ(m_Lobby->Garage().GetRequests().back().header, (Properties{{370, 40}, {681, 13401}, {5, 1}}));
-    EXPECT_EQ(Store().playerCoin(), 1540);
+    EXPECT_EQ(m_Lobby->Garage().GetRequests().back().header, (Properties{{370, 2500}, {681, 13401}, {5, 1}}));
+    EXPECT_EQ(Store().playerCoin(), 4000);
     EXPECT_TRUE(CrewNumbers(*Store().playerCrewTableInfo).empty());
 }
 

@@ -54,3 +54,70 @@ TEST_F(FriendDataInviteListTest, FailureRaisesTheStatusLow32Bits) {
 
 } // namespace
 } // namespace Game
+
+namespace Game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Page = FriendDataManager::ContactPage;
+
+Json Contact(const std::string& name, const std::string& phone, const std::string& email = "") {
+    return {{"name", name}, {"phone_number", phone}, {"email", email}};
+}
+
+std::vector<size_t> Sizes(const std::vector<Page>& pages) {
+    std::vector<size_t> sizes;
+    for (const Page& page : pages)
+        sizes.push_back(page.size());
+    return sizes;
+}
+
+struct FriendDataContactsTest : testing::Test {
+    ~FriendDataContactsTest() override { Friends().Reset(); }
+    static FriendDataManager& Friends() { return FriendDataManager::instance(); }
+};
+
+TEST_F(FriendDataContactsTest, CutsTheAddressBookIntoPagesOfFive) {
+    Json contacts = Json::array();
+    for (int i = 0; i < 11; ++i)
+        contacts.push_back(Contact("name" + std::to_string(i), "010" + std::to_string(i)));
+    Friends().LoadContactListComplete(contacts);
+    EXPECT_EQ(Sizes(Friends().phoneNumberList), (std::vector<size_t>{5, 5, 1}));
+    EXPECT_EQ(Sizes(Friends().iMessageList), (std::vector<size_t>{5, 5, 1}));
+    EXPECT_EQ(Friends().phoneNumberList[2].front(), (std::pair<std::string, std::string>{"01010", "name10"}));
+}
+
+TEST_F(FriendDataContactsTest, KeysIMessageByTheAddressWithoutANumberAndSkipsDuplicatesOnAPage) {
+    Friends().LoadContactListComplete(Json::array({Contact("Ann", "0101"), Contact("Bob", "", "bob@example.com"),
+                                                   Contact("Cid", ""), Contact("Ann", "0102")}));
+    // The second Ann is the last contact: her page still closes, without her.
+    EXPECT_EQ(Friends().phoneNumberList, (std::vector<Page>{{{"0101", "Ann"}}}));
+    EXPECT_EQ(Friends().iMessageList, (std::vector<Page>{{{"0101", "Ann"}, {"bob@example.com", "Bob"}}}));
+    // A missing list keeps the pages.
+    Friends().LoadContactListComplete(Json());
+    EXPECT_EQ(Friends().phoneNumberList.size(), 1u);
+}
+
+TEST_F(FriendDataContactsTest, KeepsOnlyInflowIdsOfDigitsWithinSixtyFourBits) {
+    Friends().LoadInviteListComplete(Json::array({
+        Json{{"user_id", "30"}, {"channel", "sh_wechat"}, {"nick_name", "a"}},
+        Json{{"user_id", "12a"}, {"channel", "sh_sms"}, {"nick_name", "b"}},
+        Json{{"user_id", "-5"}, {"channel", "sh_sms"}, {"nick_name", "c"}},
+        Json{{"user_id", "99999999999999999999"}, {"channel", "sh_sms"}, {"nick_name", "d"}},
+        Json{{"user_id", "10"}, {"channel", "sh_line"}, {"nick_name", "e"}},
+        Json{{"user_id", "20"}, {"channel", "other"}, {"nick_name", "f"}},
+    }));
+    ASSERT_EQ(Friends().mInviteDic.size(), 3u);
+    EXPECT_EQ(Friends().mInviteDic[0].first, 30);
+    EXPECT_EQ(Friends().mInviteDic[1].first, 10);
+    EXPECT_EQ(Friends().mInviteDic[2].first, 20);
+    const struct {
+        int64_t id;
+        int32_t code;
+    } cases[] = {{30, 7}, {10, 3}, {20, 0}, {99, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Friends().GetCurPlayerChannel(c.id), c.code) << c.id;
+}
+
+} // namespace
+} // namespace Game

@@ -2,6 +2,7 @@
 #include "Assets/lobby/Tests/LobbyScene.h"
 
 #include "Assets/clan/ClanScripts.h"
+#include "Assets/crew/CrewScripts.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/FriendDataManager.h"
@@ -124,7 +125,7 @@ LobbyScene::LobbyScene()
                                              kRaceResultsAssemblyName, kUICommonAssemblyName,
                                              kShopAssemblyName, kClanAssemblyName, kGarageScreensAssemblyName,
                                              kMissionsAssemblyName,
-                                             kLeagueCupAssemblyName,
+                                             kLeagueCupAssemblyName, kCrewAssemblyName,
                                              // The garage's screens: the catalogue slots' and the collection's triggers.
                                              kGarageAssemblyName})) {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, m_Resources.get());

@@ -98,6 +98,7 @@ public:
         return part && part.activeInHierarchy();
     }
     std::string PartSpriteName(const char* path) const { return SpriteNameOf(PartAt(path)); }
+    Orvex::ColorLayout PartColour(const char* path) const { return ColourOf(PartAt(path)); }
 
 private:
     bool Described(void* (*slot)(Orvex::ScriptBehaviourLayout&)) const;

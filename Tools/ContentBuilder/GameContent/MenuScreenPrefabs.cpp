@@ -33,6 +33,7 @@
 // The clan screens: ranking, pop-ups, members, management and timeline
 
 // The crew and friend screens
+#include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
 
 
 namespace Orvex {
@@ -80,6 +81,8 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // The clan screens: ranking, pop-ups, members, management and timeline
 
                    // The crew and friend screens
+                   {"prefabs/uicrewsystem/crewsystemmain", AddCrewMainScreenPrefab(prefabs)},
+                   {"prefabs/uicrewsystem/crewsystemchange", AddCrewChangeScreenPrefab(prefabs)},
 
     };
     for (const auto& screen : screens) {

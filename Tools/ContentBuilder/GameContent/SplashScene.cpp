@@ -1,6 +1,7 @@
 #include "Tools/ContentBuilder/GameContent/SplashScene.h"
 
 #include "Assets/clan/ClanScripts.h"
+#include "Assets/crew/CrewScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/garage/GarageScreenScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
@@ -132,7 +133,7 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kRaceResultsAssemblyName, Game::kGarageAssemblyName,
                                     Game::kUICommonAssemblyName, Game::kShopAssemblyName, Game::kClanAssemblyName,
                                     Game::kGarageScreensAssemblyName, Game::kMissionsAssemblyName,
-                                    Game::kLeagueCupAssemblyName,
+                                    Game::kLeagueCupAssemblyName, Game::kCrewAssemblyName,
                                     Game::kLobbyAssemblyName}))
         return false;
     BuildSettings::StringList levels;

@@ -12,6 +12,7 @@
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/TextAsset.h"
 #include "Tools/ContentBuilder/BundleList/BundleListGenerator.h"
+#include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/GachaBackgrounds.h"
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
@@ -535,6 +536,58 @@ constexpr const char* kEnglishText =
     // The clan screens: ranking, pop-ups, members, management and timeline.
 
     // The crew and friend screens.
+    "CSUI_LABEL_DRIVER = Driver\n"
+    "CSUI_LABEL_MECHANIC = Mechanic\n"
+    "CSUI_LABEL_ENGINEER = Engineer\n"
+    "CSUI_LABEL_MANAGER = Manager\n"
+    "CSUI_INFO_MECHANIC = More nitro\n"
+    "CSUI_INFO_ENGINEER = Garage bonuses\n"
+    "CSUI_INFO_MANAGER = More rewards\n"
+    "CSUI_TEAMSKILL_GRADE_0 = Team skill: fill all four jobs to switch it on\n"
+    "CSUI_TEAMSKILL_GRADE_1 = Team skill C: +1% to every bonus\n"
+    "CSUI_TEAMSKILL_GRADE_2 = Team skill B: +2% to every bonus\n"
+    "CSUI_TEAMSKILL_GRADE_3 = Team skill A: +3% to every bonus\n"
+    "CSUI_TEAMSKILL_GRADE_4 = Team skill S: +4% to every bonus\n"
+    "CSUI_TEAMSKILL_GRADE_5 = Team skill SS: +5% to every bonus\n"
+    "CSUI_LABEL_CURRENT_CREW = Current {0}\n"
+    "CSUI_LABEL_SELECT_CREW = Selected {0}\n"
+    "CSUI_TITLE_CREW_CHANGE = Crew change\n"
+    "CSUI_DESC_POPUP_NOT_ENOUGH_USER_LV = The {0} job opens at level {1}.\n"
+    "CSUI_DESC_POPUP_CANT_CHANGE_DRIVER = Your team always needs a driver.\n"
+    "CSUI_POPUP_CREW_FIRE_NEED_CREW_SELECT = Pick the crew member to let go first.\n"
+    "CSUI_POPUP_CREW_FIRE_INFO = Let this crew member go for {0} coins?\n"
+    "CSUI_CREW_SELL_ERROR_DEFAULT_CREW = Your starting crew cannot be let go.\n"
+    "CSUI_LABEL_CHANGE_2 = Change\n"
+    "CSUI_LABEL_CHANGE_3 = Join\n"
+    "CSUI_LABEL_CHANGE_5 = Remove\n"
+    "CSUI_LABEL_CHANGE_6 = Empty\n"
+    "CSUI_DRIVER_ATTRIB_1 = Top speed\n"
+    "CSUI_DRIVER_ATTRIB_2 = Start\n"
+    "CSUI_DRIVER_ATTRIB_3 = Acceleration\n"
+    "CSUI_DRIVER_ATTRIB_4 = Cornering\n"
+    "CSUI_MECHANIC_ATTRIB_1 = Nitro\n"
+    "CSUI_MECHANIC_ATTRIB_2 = Nitro power\n"
+    "CSUI_MECHANIC_ATTRIB_3 = Nitro charge\n"
+    "CSUI_MECHANIC_ATTRIB_4 = Nitro speed\n"
+    "CSUI_ENGINEER_ATTRIB_1 = Dismantle bonus\n"
+    "CSUI_ENGINEER_ATTRIB_2 = Tuning experience\n"
+    "CSUI_ENGINEER_ATTRIB_3 = Limit break bonus\n"
+    "CSUI_ENGINEER_ATTRIB_4 = Card sale bonus\n"
+    "CSUI_ENGINEER_ATTRIB_5 = Tuning discount\n"
+    "CSUI_MANAGER_ATTRIB_1 = Race rewards\n"
+    "CSUI_MANAGER_ATTRIB_2 = Team bonus\n"
+    "CSUI_MANAGER_ATTRIB_3 = Sale bonus\n"
+    "CSUI_MANAGER_ATTRIB_4 = Fuel bonus\n"
+    "CREW_NAME_11101 = Dana\n"
+    "CREW_NAME_11102 = Milo\n"
+    "CREW_NAME_11201 = Ravi\n"
+    "CREW_NAME_11202 = Tess\n"
+    "CREW_NAME_12101 = Hugo\n"
+    "CREW_NAME_12205 = Nell\n"
+    "CREW_NAME_12301 = Iris\n"
+    "CREW_NAME_13101 = Otto\n"
+    "CREW_NAME_14101 = Vera\n"
+    "CREW_NAME_11501 = Kai\n"
     "";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
@@ -642,6 +695,7 @@ std::string AtlasTextureContainer() {
                    // The clan screens: ranking, pop-ups, members, management and timeline
 
                    // The crew and friend screens
+                   {"CrewSystemAtlas", kCrewAtlasCells},
     };
     std::vector<NamedObject*> textures;
     for (const auto& atlas : atlases) {

@@ -55,8 +55,9 @@ TEST(TableAnswers, AnswerEveryRequestOfTheShare) {
          "01 00 00 00 00 00 02 00 00 00 21 03 01 00 00 00 22 03 01 00 00 00 00 00 00 00"},
         {"constant tables", 0x0A5BC591u, kCompressing, "01 00" + Zeros(48)},
         {"invitation rewards", 0x02C4C201u, kCompressing, "01 00 01 00 00 00 86 01 01 00 00 00 00 00 00 00"},
+        // Player 7 is no one the peer holds as invited: none counted, none listed.
         {"invitation list", 0x0DFC78D1u, kCompressing + " " + kNoMoney + " 01 00 00 00 07 00 00 00 00 00 00 00",
-         "01 00 01 00 00 00 54 03 01 00 00 00 00 00 00 00 00 00 00 00"},
+         "01 00 01 00 00 00 54 03 00 00 00 00 00 00 00 00 00 00 00 00"},
         {"buddy gift", 0x037808E1u, "00 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00", "01 00 00 00 00 00 00 00 00 00"},
         {"store codes", 0x0A8FB211u, "02 00 00 00 65 00 0B 00 00 00 05 00 01 00 00 00",
          "01 00 00 00 00 00 02 00 00 00 02 00 00 00 61 62 03 00 00 00 63 64 65"},

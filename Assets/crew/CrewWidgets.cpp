@@ -1,0 +1,69 @@
+// Assets/crew/CrewWidgets.cpp
+#include "Assets/crew/CrewWidgets.h"
+
+#include "Assets/data/CrewDataManager.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/startup/AssetBundleManager.h"
+#include "Assets/startup/LoadMenuManager.h"
+#include "Assets/ui/UITexture.h"
+#include "OrvexEngine/Api/Shader.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+namespace Game::CrewWidgets {
+
+void SetText(UILabel* label, const std::string& text) {
+    if (label != nullptr)
+        label->text = Orvex::ManagedStringFromUTF8(text.c_str());
+}
+
+void SetSprite(UISprite* sprite, const std::string& name) {
+    if (sprite != nullptr)
+        sprite->spriteName = Orvex::ManagedStringFromUTF8(name.c_str());
+}
+
+std::string SpriteOf(const UISprite* sprite) {
+    return sprite != nullptr ? Orvex::ManagedStringToUTF8(sprite->spriteName) : std::string();
+}
+
+std::string TextOf(const UILabel* label) {
+    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : std::string();
+}
+
+Orvex::ManagedCoroutine SwapScreen(OrvexEngine::GameObject screen, UIAtlas* atlas, Orvex::ManagedString* bundleName,
+                                   Orvex::ManagedString* assetName) {
+    LoadMenuManager* loader = LoadMenuManager::GetInstance();
+    if (loader == nullptr)
+        co_return;
+    // On the loader, so that the swap goes on once this screen is gone.
+    co_yield WaitForCoroutine(loader->Script(),
+                              loader->LoadUI(bundleName, assetName, screen, atlas, nullptr, true, nullptr));
+}
+
+void StartSwap(OrvexEngine::ScriptBehaviour screen, Orvex::ManagedCoroutine swap) {
+    screen.StartCoroutine(swap.ToManagedObject());
+}
+
+Orvex::ManagedCoroutine LoadPortrait(OrvexEngine::ScriptBehaviour owner, UITexture* portrait, int32_t crewNo) {
+    const OrvexEngine::ScriptBehaviour target(portrait);
+    OnTextureLoaded* shown = MakeDelegate<OnTextureLoaded>([target](OrvexEngine::Texture2D texture) {
+        if (!target)
+            return;
+        UITexture& widget = *static_cast<UITexture*>(target.GetLayout());
+        // Without the kit's shader the widget makes its own material over the texture.
+        if (const OrvexEngine::Shader shader = OrvexEngine::Shader::Find(kUIShaderName)) {
+            widget.material = OrvexEngine::Material::New(shader);
+            widget.material.mainTexture(texture);
+        } else {
+            widget.mainTexture = texture;
+        }
+    });
+    AssetBundleManager* bundles = AssetBundleManager::GetInstance();
+    if (bundles == nullptr || !owner)
+        co_return;
+    const std::string name = CrewDataManager::GetCrewTextureNameString(crewNo);
+    if (Orvex::ManagedObject* loading = WaitForCoroutine(
+            owner, bundles->LoadTexture(Orvex::ManagedStringFromUTF8("CrewIcon"), Orvex::ManagedStringFromUTF8(name.c_str()), shown)))
+        co_yield loading;
+}
+
+} // namespace Game::CrewWidgets

@@ -1,0 +1,31 @@
+// Tools/ContentBuilder/GameContent/CrewPrefabs.h
+#pragma once
+#include "Tools/ContentBuilder/EngineDemo/UIArt.h"
+
+#include <iterator>
+
+namespace Orvex {
+
+class DemoContent;
+class GameObject;
+
+// The crew screens' atlas "CrewSystemAtlas", one flat cell a sprite: the title's grounds the
+// layout draws with, then the cards' grounds and frame, the grade marks and the gain and loss
+// arrows.
+inline constexpr const char* kCrewAtlasSprites[] = {
+    "white", "button", "dialog", "cw_card_base", "cw_card_m_base", "card_box_s", "cw_card_cover_0",
+    "popup_c0", "popup_c1", "popup_c2", "popup_c3", "popup_c4", "comm_24p_inc", "comm_24p_dec"};
+inline constexpr UIArtColor kCrewAtlasCells[] = {
+    {255, 255, 255, 255}, {240, 150, 40, 255}, {226, 230, 238, 255}, {70, 90, 130, 255}, {70, 90, 130, 255},
+    {150, 155, 170, 255}, {255, 255, 255, 255}, {150, 150, 160, 255}, {80, 180, 80, 255}, {60, 120, 220, 255},
+    {150, 70, 200, 255},  {240, 150, 40, 255}, {0, 197, 0, 255},     {255, 0, 0, 255}};
+static_assert(std::size(kCrewAtlasSprites) == std::size(kCrewAtlasCells), "one cell a sprite");
+
+// The crew main screen "UICrewSystem"/"CrewSystemMain" as a prefab, laid out from its description
+// in the atlas above. Null, with a line, when a script is missing or the layout strays from the
+// description.
+GameObject* AddCrewMainScreenPrefab(DemoContent& prefab);
+// The crew change screen "UICrewSystem"/"CrewSystemChange", with its list's card "CrewItem".
+GameObject* AddCrewChangeScreenPrefab(DemoContent& prefab);
+
+} // namespace Orvex
