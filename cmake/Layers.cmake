@@ -227,6 +227,9 @@ orvex_layer(Tools/ChatServer             USES Tools/AssetHost Platform/AppFramew
 # The mission screens' tests: the map opened from the lobby's main scene against the loopback peers.
 orvex_layer(Assets/missions/Tests        USES Assets/missions Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
                                          Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)
+# The clan screens' tests: each screen reached from the lobby's main scene against the loopback peers.
+orvex_layer(Assets/clan/Tests            USES Assets/clan Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
+                                         Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)
 
 # System headers that only some places may include, one rule a line. A place is a folder with all
 # below it, <folder>:sources for its files other than headers, <folder>:tests for its test code, or
