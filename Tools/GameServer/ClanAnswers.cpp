@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 
 namespace Orvex {
 namespace {
@@ -41,6 +42,8 @@ constexpr int16_t kMemberListVisitTime = 15136;
 constexpr int16_t kJoinRequest = 15138;
 constexpr int16_t kJoinRequestCancel = 15139;
 constexpr int16_t kClanBreakupInSec = 15142;
+constexpr int16_t kClanDailyReward = 15114;
+constexpr int32_t kSecondsPerDay = 86400;
 constexpr int16_t kJoinRequestDeny = 15144;
 constexpr int16_t kMissionLoseCount = 15152;
 
@@ -378,6 +381,25 @@ void ClanAnswers::SetAnswerKeys(ClanKind kind, PeerProperties keys) {
     m_AnswerKeys[kind] = std::move(keys);
 }
 
+void ClanAnswers::SetDailyReward(int32_t badges) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_DailyReward = badges;
+}
+
+void ClanAnswers::SetClock(int32_t seconds) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Clock = seconds;
+}
+
+int32_t ClanAnswers::Now() const {
+    return m_Clock.value_or(static_cast<int32_t>(std::time(nullptr)));
+}
+
+void ClanAnswers::FailNext(ClanKind kind, int16_t result) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Forced[kind].push_back(result);
+}
+
 void ClanAnswers::SetSeason(int32_t season) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Season = season;
@@ -464,8 +486,12 @@ std::optional<std::vector<uint8_t>> ClanAnswers::AnswerBody(uint32_t id, const s
         outcome = Refuse("header out of order");
     else if (KeysOf(request.money) != kMoneyKeys)
         outcome = Refuse("money record out of order");
-    else
+    else if (std::deque<int16_t>& forced = m_Forced[request.kind]; !forced.empty()) {
+        outcome = {forced.front(), "a result the test set"};
+        forced.pop_front();
+    } else {
         outcome = Check(request, reply);
+    }
     request.fault = outcome.fault;
     request.answered = outcome.result;
     m_Requests.push_back(request);
@@ -513,6 +539,13 @@ ClanAnswers::Outcome ClanAnswers::CheckClan(const Request& request, Reply& reply
         reply.clan = *m_Clan;
         Put(reply.clan.properties, kClanAuthority, m_Authority);
         reply.keys = {{kClanMatchSeason, m_Season}};
+        // The clan's daily badges, paid with the day's first answer.
+        if (const int32_t today = Now() / kSecondsPerDay; m_DailyReward > 0 && m_RewardedDay != today) {
+            m_RewardedDay = today;
+            Balance(kClanBadge) += m_DailyReward;
+            reply.money = Money();
+            reply.keys.emplace_back(kClanDailyReward, m_DailyReward);
+        }
         if (m_BreakUpPending)
             reply.keys.emplace_back(kClanBreakupInSec, kBreakUpSeconds);
         return {};
