@@ -2,6 +2,7 @@
 #include "Tools/ContentBuilder/GameContent/ClanPrefabs.h"
 
 #include "Assets/clan/ClanScripts.h"
+#include "Assets/clan/UIClanCreateScreen.h"
 #include "Assets/clan/UIClanDailyRewardScreen.h"
 #include "Assets/clan/UIClannerScreen.h"
 #include "Assets/clan/UINonClannerScreen.h"
@@ -199,7 +200,58 @@ bool PlaceClannerChest(LobbyLayout& layout) {
     return true;
 }
 
+// A text input and the label that shows what it holds, which catches the finger.
+bool PlaceClanInput(LobbyLayout& layout, const std::string& path, float x, float y) {
+    ScriptBehaviour* input = layout.Widget(path.c_str(), {x, y});
+    ScriptBehaviour* label = layout.Label((path + "/Label").c_str(), "", 24, {-140, 0, 280, 30, 8, kTextColor});
+    if (input == nullptr || label == nullptr)
+        return false;
+    DemoData::LayoutOf<Game::UIInput>(*input).label = &DemoData::LayoutOf<Game::UILabel>(*label);
+    layout.DecorationSprite(*input->GetGameObject(), "Sprite_bg", DemoData::kSpriteWhite, {0, 0, 300, 40, 7});
+    return DemoData::AddTouchBox(layout.Prefab(), *input->GetGameObject(), 300, 40);
+}
+
+// One toggle of a pair: its group, whether it starts on, and its caption.
+bool PlaceClanToggle(LobbyLayout& layout, const char* path, int32_t group, bool on, const char* caption, float x, float y) {
+    ScriptBehaviour* toggle = layout.Widget(path, {x, y});
+    if (toggle == nullptr)
+        return false;
+    auto& fields = DemoData::LayoutOf<Game::UIToggle>(*toggle);
+    fields.group = group;
+    fields.startsActive = on;
+    if (ScriptBehaviour* mark = layout.DecorationSprite(*toggle->GetGameObject(), "Checkmark", kSpriteButton, {-60, 0, 24, 24, 9}))
+        fields.activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*mark);
+    layout.DecorationLabel(*toggle->GetGameObject(), "Label", caption, 20, {0, 12, 100, 24, 9, kTextColor});
+    return DemoData::AddTouchBox(layout.Prefab(), *toggle->GetGameObject(), 160, 40);
+}
+
 } // namespace
+
+GameObject* AddClanCreatePrefab(DemoContent& prefab) {
+    namespace S = Game::UIClanCreateScreen;
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    const ClanRoot made = AddClanRoot(prefab, "ClanCreate", "UIClanCreate", art, components);
+    if (made.root == nullptr)
+        return nullptr;
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *made.root, Game::kClanCreateScreen, ClanControllerOf(*made.controller));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    if (GameObject* body = layout.Place("Panel"))
+        ClanGround(layout, *body, "Found a clan");
+    const bool placed =
+        PlaceClanInput(layout, "Panel/InputName", 0, 180) && PlaceClanInput(layout, "Panel/InputRank", 0, 100) &&
+        PlaceClanToggle(layout, "Panel/Public/Toggle_public", S::kPublicGroup, true, "Public", -120, 20) &&
+        PlaceClanToggle(layout, "Panel/Public/Toggle_private", S::kPublicGroup, false, "Private", 120, 20) &&
+        PlaceClanToggle(layout, "Panel/Battle/Toggle_attend", S::kAttendanceGroup, true, "Battles", -120, -50) &&
+        PlaceClanToggle(layout, "Panel/Battle/Toggle_absent", S::kAttendanceGroup, false, "No battles", 120, -50);
+    ClanLabel(layout, "Panel/Coin/Label", "", -200, -130, 160);
+    ClanLabel(layout, "Panel/Cost/Label", "", 60, -130, 160);
+    PlaceClanButton(layout, S::kCreate, "Found", 0, -220, 200);
+    layout.Place("Back");
+    PlaceClanButton(layout, S::kBack, "Back", -420, 280, 120);
+    return ShowBuilt(*made.root, placed && builder.Finish(), components);
+}
 
 GameObject* AddClannerPrefab(DemoContent& prefab) {
     std::vector<ScriptBehaviour*> components;

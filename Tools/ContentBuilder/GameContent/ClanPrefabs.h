@@ -14,5 +14,6 @@ class GameObject;
 GameObject* AddNonClannerPrefab(DemoContent& prefab);
 GameObject* AddClannerPrefab(DemoContent& prefab);
 GameObject* AddClanDailyRewardPrefab(DemoContent& prefab);
+GameObject* AddClanCreatePrefab(DemoContent& prefab);
 
 } // namespace Orvex

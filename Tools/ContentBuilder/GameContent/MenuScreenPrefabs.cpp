@@ -63,6 +63,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uiclan/nonclanner", AddNonClannerPrefab(prefabs)},
                    {"prefabs/uiclan/clanner", AddClannerPrefab(prefabs)},
                    {"prefabs/uiclan/clandailyrewardpopup", AddClanDailyRewardPrefab(prefabs)},
+                   {"prefabs/uiclan/clancreate", AddClanCreatePrefab(prefabs)},
 
                    // The clan screens: ranking, pop-ups, members, management and timeline
 
