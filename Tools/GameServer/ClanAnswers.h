@@ -118,9 +118,10 @@ public:
     // all 0 unless set.
     void SetBalances(std::vector<int32_t> balances);
     std::vector<int32_t> GetBalances();
-    // What the peer holds when it runs as a program: the player in no clan, two clans to find, the
-    // public clan 1 with a member of every role, whom a joining player finds as its members, and
-    // 13 players asking to join it.
+    // What the peer holds when it runs as a program: the player in no clan, two clans to join and
+    // ranked clans behind them, a page and a half of the ranking in all; the public clan 1 with a
+    // member of every role, whom a joining player finds as its members, and 13 players asking to
+    // join it, each with a title car, its level, a player level, a last login and a country.
     void SeedStandalone();
     // The player's clan, which gets its clan_no (15100) if it lacks one; SetNoClan leaves the player
     // without one.
