@@ -15,5 +15,6 @@ GameObject* AddNonClannerPrefab(DemoContent& prefab);
 GameObject* AddClannerPrefab(DemoContent& prefab);
 GameObject* AddClanDailyRewardPrefab(DemoContent& prefab);
 GameObject* AddClanCreatePrefab(DemoContent& prefab);
+GameObject* AddClanRankingPrefab(DemoContent& prefab);
 
 } // namespace Orvex

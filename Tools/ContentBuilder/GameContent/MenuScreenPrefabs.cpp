@@ -64,6 +64,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uiclan/clanner", AddClannerPrefab(prefabs)},
                    {"prefabs/uiclan/clandailyrewardpopup", AddClanDailyRewardPrefab(prefabs)},
                    {"prefabs/uiclan/clancreate", AddClanCreatePrefab(prefabs)},
+                   {"prefabs/uiclan/clanranking", AddClanRankingPrefab(prefabs)},
 
                    // The clan screens: ranking, pop-ups, members, management and timeline
 
