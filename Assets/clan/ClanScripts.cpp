@@ -10,6 +10,7 @@
 #include "Assets/clan/UIClanCreate.h"
 #include "Assets/clan/UIClanRanking.h"
 #include "Assets/clan/UIClanRankingGrid.h"
+#include "Assets/clan/UIClanRecommend.h"
 #include "Assets/clan/UIClanDailyReward.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/clan/UINonClanner.h"
@@ -27,7 +28,7 @@ namespace Game {
 
 #define CLAN_CLASSES(X) X(UIClanTimeLineTable) X(UIClanInfoPopup)
 // Frame, main screen, chest, no-clan, creation and search.
-#define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner) X(UIClanner) X(UIClanDailyReward) X(UIClanCreate) X(UIClanRankingGrid) X(UIClanRanking)
+#define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner) X(UIClanner) X(UIClanDailyReward) X(UIClanCreate) X(UIClanRankingGrid) X(UIClanRanking) X(UIClanRecommend)
 // Ranking, pop-ups, members, management and timeline.
 #define CLAN_MEMBER_CLASSES(X)
 

@@ -6,6 +6,7 @@
 #include "Assets/clan/UIClanDailyRewardScreen.h"
 #include "Assets/clan/UIClanRankingGrid.h"
 #include "Assets/clan/UIClanRankingScreen.h"
+#include "Assets/clan/UIClanRecommendScreen.h"
 #include "Assets/clan/UIClannerScreen.h"
 #include "Assets/clan/UINonClannerScreen.h"
 #include "Assets/ui/UIGrid.h"
@@ -277,7 +278,68 @@ GameObject* AddClanRankingScrollPrefab(DemoContent& prefab) {
     return root;
 }
 
+// A found clan's row, kept off below no parent: the search adds copies under its grid.
+GameObject* AddClanRecommendRowPrefab(DemoContent& prefab, const DemoData::TitleArt& art, ScriptBehaviour& screen,
+                                      std::vector<ScriptBehaviour*>& components) {
+    namespace S = Game::UIClanRecommendScreen;
+    GameObject* root = prefab.AddGameObject("ClanRecommendItem");
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *root, Game::kClanRecommendRow, ClanControllerOf(screen));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    layout.DecorationSprite(*root, "Sprite_bg", DemoData::kSpriteWhite, {0, 0, 900, 80, 1});
+    ClanLabel(layout, S::kName, "", -420, 0, 220);
+    ClanLabel(layout, S::kPublic, "", -180, 0, 120);
+    ClanLabel(layout, S::kMember, "", -40, 0, 80);
+    ClanLabel(layout, S::kPoint, "", 50, 0, 80);
+    ClanLabel(layout, S::kAggresive, "", 140, 0, 140);
+    ClanLabel(layout, S::kGrade, "", 290, 0, 40);
+    if (GameObject* detail = layout.Place(S::kDetail, {400, 0}))
+        layout.DecorationSprite(*detail, "Sprite_bg", kSpriteButton, {0, 0, 80, 56, 3});
+    if (GameObject* open = layout.Place(S::kNotAsked))
+        layout.DecorationSprite(*open, "Mark", kSpriteDialog, {0, 0, 30, 30, 4});
+    if (GameObject* asked = layout.Place(S::kAsked))
+        layout.DecorationSprite(*asked, "Mark", kSpriteButton, {0, 0, 30, 30, 4});
+    return builder.Finish() ? root : nullptr;
+}
+
 } // namespace
+
+GameObject* AddClanRecommendPrefab(DemoContent& prefab) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    const ClanRoot made = AddClanRoot(prefab, "ClanRecommend", "UIClanRecommend", art, components);
+    if (made.root == nullptr)
+        return nullptr;
+    GameObject* row = AddClanRecommendRowPrefab(prefab, art, *made.controller, components);
+    if (row == nullptr || !DemoContent::SetScriptReference(*made.controller, "prefRecommendItem", *row))
+        return nullptr;
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *made.root, Game::kClanRecommendScreen, ClanControllerOf(*made.controller));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    if (GameObject* body = layout.Place("Panel"))
+        ClanGround(layout, *body, "Find a clan");
+    const bool input = PlaceClanInput(layout, "Panel/Input", -100, 220);
+    PlaceClanButton(layout, Game::UIClanRecommendScreen::kSearch, "Search", 200, 220, 140);
+    GameObject* scroll = layout.Place("Panel/Scroll", {0, 0});
+    ScriptBehaviour* clip = scroll != nullptr ? layout.Prefab().AddScript(*scroll, Game::kUIAssemblyName, "", "UIPanel") : nullptr;
+    ScriptBehaviour* view = scroll != nullptr ? layout.Prefab().AddScript(*scroll, Game::kUIAssemblyName, "", "UIScrollView") : nullptr;
+    GameObject& grid = layout.Decoration("Panel/Scroll/UIGrid", {0, 140});
+    ScriptBehaviour* rows = layout.Prefab().AddScript(grid, Game::kUIAssemblyName, "", "UIGrid");
+    if (clip == nullptr || view == nullptr || rows == nullptr)
+        return nullptr;
+    auto& panel = DemoData::LayoutOf<Game::UIPanel>(*clip);
+    panel.clipping = true;
+    panel.clipRange = {0, -40, 940, 420};
+    panel.depth = kClanDepth + 2;
+    DemoData::LayoutOf<Game::UIScrollView>(*view).movement = static_cast<int32_t>(Game::UIScrollMovement::Vertical);
+    auto& stack = DemoData::LayoutOf<Game::UIGrid>(*rows);
+    stack.arrangement = static_cast<int32_t>(Game::UIGridArrangement::Vertical);
+    stack.cellHeight = kRankingRowHeight;
+    stack.sorted = true;
+    layout.Components().insert(layout.Components().end(), {clip, view, rows});
+    PlaceClanButton(layout, "Top/Button_back", "Back", -420, 280, 120);
+    return ShowBuilt(*made.root, input && builder.Finish(), components);
+}
 
 GameObject* AddClanRankingPrefab(DemoContent& prefab) {
     std::vector<ScriptBehaviour*> components;
