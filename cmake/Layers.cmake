@@ -167,8 +167,11 @@ orvex_layer(Assets/league_cup             USES Assets/kit Assets/ui Assets/ui_co
 orvex_layer(Assets/crew                   USES Assets/kit Assets/ui Assets/ui_common Assets/shop Assets/startup Assets/data
                                           Assets/garage_data Assets/league_cup Assets/hub Assets/net Assets/net/Components
                                           Assets/protocol Assets/protocol/vocabulary)
-# The clan screens: the timeline lists' table, the clan info pop-up.
-orvex_layer(Assets/clan                   USES Assets/kit Assets/ui Assets/data Assets/protocol Assets/net/Components)
+# The clan screens, above the common parts, the start-up's panel loader and the hub's tracking, and
+# below the lobby.
+orvex_layer(Assets/clan                   USES Assets/kit Assets/ui Assets/data Assets/protocol Assets/net/Components
+                                          Assets/startup Assets/ui_common Assets/hub Assets/garage_data
+                                          Assets/protocol/vocabulary Assets/net)
 # The lobby: the main screen, above every other screen area and the race's, whose tests play the
 # main scene the content builder makes.
 orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/ui_common
@@ -232,6 +235,9 @@ orvex_layer(Assets/league_cup/Tests      USES Assets/league_cup Assets/lobby Too
                                          Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)
 # The crew screens' tests: the crew screens opened from the lobby's main scene against the loopback peers.
 orvex_layer(Assets/crew/Tests            USES Assets/crew Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
+                                         Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)
+# The clan screens' tests: each screen reached from the lobby's main scene against the loopback peers.
+orvex_layer(Assets/clan/Tests            USES Assets/clan Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
                                          Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)
 
 # System headers that only some places may include, one rule a line. A place is a folder with all

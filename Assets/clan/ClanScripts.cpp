@@ -4,12 +4,22 @@
 #include "Assets/clan/UIClanInfoPopup.h"
 #include "Assets/clan/UIClanTimeLineTable.h"
 // Frame, main screen, chest, no-clan, creation and search.
-
+#include "Assets/clan/ClanScreenLayout.h"
+#include "Assets/clan/UIClanAniEventReceiver.h"
+#include "Assets/clan/UIClanAtlasLoader.h"
+#include "Assets/clan/UIClanCreate.h"
+#include "Assets/clan/UIClanRanking.h"
+#include "Assets/clan/UIClanRankingGrid.h"
+#include "Assets/clan/UIClanRecommend.h"
+#include "Assets/clan/UIClanDailyReward.h"
+#include "Assets/clan/UIClanner.h"
+#include "Assets/clan/UINonClanner.h"
 // Ranking, pop-ups, members, management and timeline.
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -18,7 +28,7 @@ namespace Game {
 
 #define CLAN_CLASSES(X) X(UIClanTimeLineTable) X(UIClanInfoPopup)
 // Frame, main screen, chest, no-clan, creation and search.
-#define CLAN_MAIN_CLASSES(X)
+#define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner) X(UIClanner) X(UIClanDailyReward) X(UIClanCreate) X(UIClanRankingGrid) X(UIClanRanking) X(UIClanRecommend)
 // Ranking, pop-ups, members, management and timeline.
 #define CLAN_MEMBER_CLASSES(X)
 
@@ -45,6 +55,8 @@ void RegisterClanScripts() {
     RegisterKitAssembly();
     if (domain->OpenAssembly(kUIAssemblyName) == nullptr)
         RegisterUIScripts();
+    // The common pop-up, whose handlers the screens hold.
+    RegisterUICommonScripts();
     domain->RegisterImage("Assembly-Clan", kClanAssemblyName, &DefineClanScripts);
 }
 

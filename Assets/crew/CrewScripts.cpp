@@ -21,7 +21,7 @@ CREW_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
 namespace {
 
-void DefineCrewScripts([[maybe_unused]] Orvex::ManagedImage& image) {
+void DefineCrewScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     CREW_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }

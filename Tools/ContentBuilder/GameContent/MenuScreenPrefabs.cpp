@@ -29,6 +29,7 @@
 #include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
 
 // The clan screens: frame, main screen, chest, no-clan, creation and search
+#include "Tools/ContentBuilder/GameContent/ClanPrefabs.h"
 
 // The clan screens: ranking, pop-ups, members, management and timeline
 
@@ -77,6 +78,12 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uicup/uichallengecuphistory", AddCupHistoryScreenPrefab(prefabs)},
 
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
+                   {"prefabs/uiclan/nonclanner", AddNonClannerPrefab(prefabs)},
+                   {"prefabs/uiclan/clanner", AddClannerPrefab(prefabs)},
+                   {"prefabs/uiclan/clandailyrewardpopup", AddClanDailyRewardPrefab(prefabs)},
+                   {"prefabs/uiclan/clancreate", AddClanCreatePrefab(prefabs)},
+                   {"prefabs/uiclan/clanranking", AddClanRankingPrefab(prefabs)},
+                   {"prefabs/uiclan/clanrecommend", AddClanRecommendPrefab(prefabs)},
 
                    // The clan screens: ranking, pop-ups, members, management and timeline
 
