@@ -10,6 +10,7 @@
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/UICommonScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -45,6 +46,7 @@ void RegisterClanScripts() {
     RegisterKitAssembly();
     if (domain->OpenAssembly(kUIAssemblyName) == nullptr)
         RegisterUIScripts();
+    RegisterUICommonScripts();
     domain->RegisterImage("Assembly-Clan", kClanAssemblyName, &DefineClanScripts);
 }
 
