@@ -6,6 +6,7 @@
 // Frame, main screen, chest, no-clan, creation and search.
 
 // Ranking, pop-ups, members, management and timeline.
+#include "Assets/clan/UIClanTimeLine.h"
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
@@ -21,7 +22,7 @@ namespace Game {
 // Frame, main screen, chest, no-clan, creation and search.
 #define CLAN_MAIN_CLASSES(X)
 // Ranking, pop-ups, members, management and timeline.
-#define CLAN_MEMBER_CLASSES(X)
+#define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine)
 
 CLAN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CLAN_MAIN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)

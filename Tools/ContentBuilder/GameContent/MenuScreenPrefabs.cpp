@@ -25,6 +25,7 @@
 // The clan screens: frame, main screen, chest, no-clan, creation and search
 
 // The clan screens: ranking, pop-ups, members, management and timeline
+#include "Tools/ContentBuilder/GameContent/ClanTimeLinePrefab.h"
 
 // The crew and friend screens
 
@@ -61,6 +62,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
 
                    // The clan screens: ranking, pop-ups, members, management and timeline
+                   {"prefabs/uiclan/clantimeline", AddClanTimeLinePrefab(prefabs)},
 
                    // The crew and friend screens
 
