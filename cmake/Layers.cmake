@@ -167,9 +167,11 @@ orvex_layer(Assets/league_cup             USES Assets/kit Assets/ui Assets/ui_co
 orvex_layer(Assets/crew                   USES Assets/kit Assets/ui Assets/ui_common Assets/shop Assets/startup Assets/data
                                           Assets/garage_data Assets/league_cup Assets/hub Assets/net Assets/net/Components
                                           Assets/protocol Assets/protocol/vocabulary)
-# The clan screens: the timeline lists' table, the clan info pop-up.
-orvex_layer(Assets/clan                   USES Assets/kit Assets/ui Assets/ui_common Assets/startup Assets/data Assets/hub
-                                          Assets/protocol Assets/protocol/vocabulary Assets/net Assets/net/Components)
+# The clan screens, above the common parts, the start-up's panel loader and the hub's tracking, and
+# below the lobby.
+orvex_layer(Assets/clan                   USES Assets/kit Assets/ui Assets/data Assets/protocol Assets/net/Components
+                                          Assets/startup Assets/ui_common Assets/hub Assets/garage_data
+                                          Assets/protocol/vocabulary Assets/net)
 # The lobby: the main screen, above every other screen area and the race's, whose tests play the
 # main scene the content builder makes.
 orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/ui_common
@@ -225,7 +227,7 @@ orvex_layer(Tools/ChatServer             USES Tools/AssetHost Platform/AppFramew
 # The mission screens' tests: the map opened from the lobby's main scene against the loopback peers.
 orvex_layer(Assets/missions/Tests        USES Assets/missions Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
                                          Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)
-# The clan screens' tests play them from the lobby and the clan chat against the hub service.
+# The clan screens' tests: each screen reached from the lobby's main scene against the loopback peers.
 orvex_layer(Assets/clan/Tests            USES Assets/clan Assets/lobby Assets/race_ui/hud Tools/ContentBuilder/GameContent
                                          Tools/GameServer Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp
                                          TEST_SUPPORT)

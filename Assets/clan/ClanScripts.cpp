@@ -4,7 +4,10 @@
 #include "Assets/clan/UIClanInfoPopup.h"
 #include "Assets/clan/UIClanTimeLineTable.h"
 // Frame, main screen, chest, no-clan, creation and search.
-
+#include "Assets/clan/ClanScreenLayout.h"
+#include "Assets/clan/UIClanAniEventReceiver.h"
+#include "Assets/clan/UIClanAtlasLoader.h"
+#include "Assets/clan/UINonClanner.h"
 // Ranking, pop-ups, members, management and timeline.
 #include "Assets/clan/UIClanTimeLine.h"
 
@@ -20,7 +23,7 @@ namespace Game {
 
 #define CLAN_CLASSES(X) X(UIClanTimeLineTable) X(UIClanInfoPopup)
 // Frame, main screen, chest, no-clan, creation and search.
-#define CLAN_MAIN_CLASSES(X)
+#define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner)
 // Ranking, pop-ups, members, management and timeline.
 #define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine)
 
@@ -47,6 +50,7 @@ void RegisterClanScripts() {
     RegisterKitAssembly();
     if (domain->OpenAssembly(kUIAssemblyName) == nullptr)
         RegisterUIScripts();
+    // The common pop-up, whose handlers the screens hold.
     RegisterUICommonScripts();
     domain->RegisterImage("Assembly-Clan", kClanAssemblyName, &DefineClanScripts);
 }

@@ -17,7 +17,7 @@ CREW_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
 namespace {
 
-void DefineCrewScripts(Orvex::ManagedImage& image) {
+void DefineCrewScripts([[maybe_unused]] Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     (void)nameSpace;
     CREW_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)

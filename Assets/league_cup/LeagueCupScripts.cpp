@@ -25,7 +25,7 @@ CUP_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
 namespace {
 
-void DefineLeagueCupScripts(Orvex::ManagedImage& image) {
+void DefineLeagueCupScripts([[maybe_unused]] Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     (void)nameSpace;
     LEAGUE_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)

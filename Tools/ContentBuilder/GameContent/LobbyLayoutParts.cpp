@@ -60,4 +60,13 @@ bool PlaceClockLabels(LobbyLayout& layout, GameObject* clockObject, const std::s
     return true;
 }
 
+GameObject* ShowBuilt(GameObject& root, bool built, const std::vector<ScriptBehaviour*>& components) {
+    if (!built)
+        return nullptr;
+    root.SetActive(true);
+    for (ScriptBehaviour* component : components)
+        component->SetEnabled(true);
+    return &root;
+}
+
 } // namespace Orvex

@@ -1,7 +1,8 @@
 // Tools/ContentBuilder/GameContent/LobbyLayoutParts.h
 #pragma once
 // Parts several lobby screens' layouts share: a scroll view whose grid stacks copies of a row
-// prefab one a line, and the hour and minute labels of a remaining-time clock.
+// prefab one a line, the hour and minute labels of a remaining-time clock, and a built prefab's
+// showing.
 #include <string>
 #include <vector>
 
@@ -21,5 +22,7 @@ bool PlaceScrollList(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent
 // The described labels "Label_hour", "Label_colon" and "Label_minute" below the clock's placed
 // object, handed to its RemainTimeClockManager. False when the clock or a label is missing.
 bool PlaceClockLabels(LobbyLayout& layout, GameObject* clockObject, const std::string& clock, int32_t depth);
+// The built root shown with every component on; null when its build failed.
+GameObject* ShowBuilt(GameObject& root, bool built, const std::vector<ScriptBehaviour*>& components);
 
 } // namespace Orvex

@@ -23,6 +23,7 @@
 // The cup screens
 
 // The clan screens: frame, main screen, chest, no-clan, creation and search
+#include "Tools/ContentBuilder/GameContent/ClanPrefabs.h"
 
 // The clan screens: ranking, pop-ups, members, management and timeline
 #include "Tools/ContentBuilder/GameContent/ClanTimeLinePrefab.h"
@@ -60,6 +61,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // The cup screens
 
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
+                   {"prefabs/uiclan/nonclanner", AddNonClannerPrefab(prefabs)},
 
                    // The clan screens: ranking, pop-ups, members, management and timeline
                    {"prefabs/uiclan/clantimeline", AddClanTimeLinePrefab(prefabs)},

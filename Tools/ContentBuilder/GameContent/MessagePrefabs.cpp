@@ -101,16 +101,6 @@ PrefabRoot AddPrefabRoot(DemoContent& prefab, const char* name, const char* asse
     return {root, script};
 }
 
-// The built root shown with every component on; null when its build failed.
-GameObject* ShowBuilt(GameObject& root, bool built, const std::vector<ScriptBehaviour*>& components) {
-    if (!built)
-        return nullptr;
-    root.SetActive(true);
-    for (ScriptBehaviour* component : components)
-        component->SetEnabled(true);
-    return &root;
-}
-
 } // namespace
 
 GameObject* AddMessageScreenPrefab(DemoContent& prefab) {

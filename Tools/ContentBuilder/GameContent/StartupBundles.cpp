@@ -580,6 +580,7 @@ std::string AtlasTextureContainer() {
                    // The cup screens
 
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
+                   {"UIClanAtlas", DemoData::kTitleAtlasCells},
 
                    // The clan screens: ranking, pop-ups, members, management and timeline
 

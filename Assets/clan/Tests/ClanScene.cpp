@@ -1,0 +1,156 @@
+// Assets/clan/Tests/ClanScene.cpp
+#include "Assets/clan/Tests/ClanScene.h"
+
+#include "Assets/clan/UINonClanner.h"
+#include "Assets/lobby/UIMain.h"
+#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/LoadMenuManager.h"
+#include "Assets/startup/MainMenuManager.h"
+#include "Assets/ui_common/UIHelp.h"
+#include "Assets/kit/ScriptCalls.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIScreen.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Tools/ContentBuilder/GameContent/ClanPrefabs.h"
+#include "Tools/GameServer/LobbyEventAnswers.h"
+
+#include <gtest/gtest.h>
+
+namespace Game {
+namespace {
+
+constexpr int32_t kClanOpenLevelKey = 20073;
+constexpr int32_t kClanOpenLevel = 10;
+
+ClanScreenLayout* FilledScreen(const LobbyScene& lobby, const char* asset) {
+    const OrvexEngine::GameObject object = lobby.Find((std::string(asset) + "(Clone)").c_str());
+    ClanScreenLayout* screen = object ? object.GetComponent<ClanScreenLayout>() : nullptr;
+    return screen != nullptr && screen->enableClick ? screen : nullptr;
+}
+
+PopupUIManager* Popup(const LobbyScene& lobby) {
+    const OrvexEngine::GameObject object = lobby.Find("Panel-Popup");
+    return object ? object.GetComponent<PopupUIManager>() : nullptr;
+}
+
+} // namespace
+
+ClanScene::ClanScene() = default;
+
+ClanScene::~ClanScene() {
+    // The screens the panel loader made go before the built content they stand under.
+    for (const std::string& name : Screens())
+        if (name != "Main(Clone)")
+            if (const OrvexEngine::GameObject screen = m_Lobby.Find(name.c_str()))
+                OrvexEngine::Object::DestroyImmediate(screen);
+    if (m_Keys != nullptr)
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(m_Keys).gameObject());
+}
+
+bool ClanScene::ShowLobby(bool member) {
+    m_Lobby.Player().level = kClanOpenLevel;
+    m_Lobby.Player().config.push_back({kClanOpenLevelKey, kClanOpenLevel});
+    Orvex::LobbyEventAnswers::News news;
+    news.maxClanMissionNo = member ? 0 : -1;
+    m_ClanMission = news.maxClanMissionNo;
+    Peer().Events().SetNews(news);
+    if (BackKeyEventHandler::GetInstance() == nullptr) {
+        BackKeyEventHandler::isEnableBackKey = true;
+        m_Keys = OrvexEngine::GameObject(Orvex::ManagedStringFromUTF8("BackKey")).AddComponent<BackKeyEventHandler>();
+    }
+    m_Lobby.Start();
+    m_Lobby.AddScreenPrefab("prefabs/uiclan/nonclanner", &Orvex::AddNonClannerPrefab);
+    if (!m_Lobby.RunUntil([this] {
+            return m_Lobby.Screen() != nullptr && m_Lobby.Screen()->enableClick &&
+                   m_Lobby.Screen()->max_clan_mission_no == m_ClanMission;
+        })) {
+        ADD_FAILURE() << "the lobby never takes a press";
+        return false;
+    }
+    return true;
+}
+
+bool ClanScene::PressClan() {
+    const OrvexEngine::GameObject lobby = OrvexEngine::ScriptBehaviour(m_Lobby.Screen()).gameObject();
+    if (!LobbyScene::Click(lobby, "PanelBot/Clan")) {
+        ADD_FAILURE() << "the clan button takes no press";
+        return false;
+    }
+    const char* asset = m_Lobby.Screen()->max_clan_mission_no >= 0 ? "Clanner" : "NonClanner";
+    return WaitFor(asset);
+}
+
+bool ClanScene::WaitFor(const char* asset) {
+    const bool stands = m_Lobby.RunUntil([&] {
+        const std::vector<std::string> screens = Screens();
+        return FilledScreen(m_Lobby, asset) != nullptr && screens.size() == 1;
+    });
+    if (!stands) {
+        std::string shown;
+        for (const std::string& name : Screens())
+            shown += " " + name;
+        ADD_FAILURE() << asset << " does not stand filled alone; under the camera:" << shown;
+    }
+    return stands;
+}
+
+std::string ClanScene::PopupText() const {
+    const PopupUIManager* popup = Popup(m_Lobby);
+    return popup != nullptr ? PopupReading::Text(*popup, PopupUIScreen::kSingleDesc) : std::string("(no pop-up)");
+}
+
+bool ClanScene::PopupShown() const {
+    const PopupUIManager* popup = Popup(m_Lobby);
+    return popup != nullptr && PopupReading::SingleShown(*popup);
+}
+
+bool ClanScene::PressPopupOk() {
+    return m_Lobby.PressPopup(PopupUIScreen::kNormalButton);
+}
+
+std::vector<std::string> ClanScene::Screens() const {
+    std::vector<std::string> names;
+    const OrvexEngine::GameObject camera = m_Lobby.Find(LoadMenuManager::kCameraPath);
+    if (!camera)
+        return names;
+    const OrvexEngine::Transform under = camera.transform();
+    for (int32_t child = 0; child < under.childCount(); ++child) {
+        const std::string name = Orvex::ManagedStringToUTF8(under.GetChild(child).name());
+        if (name.find("(Clone)") != std::string::npos)
+            names.push_back(name);
+    }
+    return names;
+}
+
+UIHelp* ClanScene::Help() const {
+    const OrvexEngine::GameObject root = m_Lobby.Find("UI Root");
+    MainMenuManager* menus = root ? root.GetComponent<MainMenuManager>() : nullptr;
+    return menus != nullptr && menus->uiHelp ? menus->uiHelp.GetComponent<UIHelp>() : nullptr;
+}
+
+int32_t ClanScene::HelpShown() const {
+    UIHelp* help = Help();
+    return help != nullptr && OrvexEngine::ScriptBehaviour(help).gameObject().activeInHierarchy() ? help->mHelpTitle
+                                                                                                   : -1;
+}
+
+bool ClanScene::CloseHelp() {
+    UIHelp* help = Help();
+    if (help == nullptr)
+        return false;
+    help->OnClose();
+    return m_Lobby.RunUntil([this] { return HelpShown() == -1; });
+}
+
+bool ClanScene::PressBackKey() {
+    BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
+    if (keys == nullptr || !BackKeyEventHandler::isEnableBackKey)
+        return false;
+    // As the input does: the key is off until its handlers have run.
+    BackKeyEventHandler::isEnableBackKey = false;
+    Game::StartCoroutine<&BackKeyEventHandler::BackKeyEvent>(*keys);
+    return m_Lobby.RunUntil([] { return BackKeyEventHandler::isEnableBackKey; });
+}
+
+} // namespace Game

@@ -1,0 +1,16 @@
+// Tools/ContentBuilder/GameContent/ClanPrefabs.h
+#pragma once
+// The clan screens' prefabs of bundle "UIClan" as their descriptions lay them out, in the title's
+// art under the clan atlas: the no-clan screen, the clan main screen with its chest and daily
+// reward pop-up, and the creation screen.
+
+namespace Orvex {
+
+class DemoContent;
+class GameObject;
+
+// Each root active with its scripts on; null, with a line for each fault, when a script is missing
+// or the layout strays from a description.
+GameObject* AddNonClannerPrefab(DemoContent& prefab);
+
+} // namespace Orvex
