@@ -9,6 +9,7 @@
 #include "Assets/clan/UIClanAtlasLoader.h"
 #include "Assets/clan/UINonClanner.h"
 // Ranking, pop-ups, members, management and timeline.
+#include "Assets/clan/UIClanInvitePopup.h"
 #include "Assets/clan/UIClanTimeLine.h"
 
 #include "Assets/kit/KitAssembly.h"
@@ -25,7 +26,7 @@ namespace Game {
 // Frame, main screen, chest, no-clan, creation and search.
 #define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner)
 // Ranking, pop-ups, members, management and timeline.
-#define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine)
+#define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine) X(UIClanInvitePopup)
 
 CLAN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CLAN_MAIN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)

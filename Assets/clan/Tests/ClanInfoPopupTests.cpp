@@ -5,6 +5,7 @@
 #include "Assets/clan/UIClanInfoPopup.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/clan/Tests/PopupOverLobby.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/protocol/clan/clan_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
@@ -14,7 +15,6 @@
 #include "Assets/ui_common/PopupUIScreen.h"
 #include "Assets/ui_common/Tests/PopupReading.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/MessagePrefabs.h"
 #include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
@@ -54,27 +54,14 @@ protected:
         m_Scene.Start();
         // The lobby settled, its own pop-ups done, before a card opens over it.
         ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Screen() != nullptr && m_Scene.Screen()->enableClick; }));
-        m_Prefabs = std::make_unique<Orvex::DemoContent>();
-        m_Holder = m_Prefabs->AddGameObject("Prefabs");
-        m_Prefab = Orvex::AddClanInfoPopupPrefab(*m_Prefabs);
-        ASSERT_NE(m_Prefab, nullptr) << "the clan info pop-up's prefab is not built";
-        m_Prefab->GetTransformComponent()->SetParent(m_Holder->GetTransformComponent());
+        m_Popups = std::make_unique<PopupOverLobby>(m_Scene, &Orvex::AddClanInfoPopupPrefab, "ClanInfoPopup(Clone)");
     }
-    void TearDown() override {
-        // The copies still standing go before the prefab they came from.
-        for (GameObject copy = m_Scene.Find("ClanInfoPopup(Clone)"); copy; copy = m_Scene.Find("ClanInfoPopup(Clone)"))
-            OrvexEngine::Object::DestroyImmediate(copy);
-        m_Scene.RunFrames(1);
-        m_Prefabs.reset();
-    }
+    void TearDown() override { m_Popups.reset(); }
     // The pop-up added over the lobby with the clan, as the search screen opens it, and started.
     UIClanInfoPopup& Open(std::shared_ptr<brask::protocol::clan_info> clan) {
-        const GameObject parent = OrvexEngine::ScriptBehaviour(m_Scene.Screen()).transform().parent().gameObject();
-        const GameObject copy = UITools::AddChild(parent, Orvex::DemoData::HandleOf<GameObject>(*m_Prefab));
-        UIClanInfoPopup* popup = copy.GetComponent<UIClanInfoPopup>();
-        popup->clanInfo = NewNativeBoxAs<ClanInfoBox>(std::move(clan));
-        m_Scene.RunUntil([&] { return popup->enableClick; });
-        return *popup;
+        return m_Popups->Open<UIClanInfoPopup>(
+            [&](UIClanInfoPopup& popup) { popup.clanInfo = NewNativeBoxAs<ClanInfoBox>(std::move(clan)); },
+            [](const UIClanInfoPopup& popup) { return popup.enableClick; });
     }
     static std::string Line(const UIClanInfoPopup& popup, const char* path) {
         UILabel* label = UITools::FindChildComponent<UILabel>(popup.goPanel, path);
@@ -88,9 +75,7 @@ protected:
     // The popup's buttons take a finger on the screen.
     UITests::UITouchScreen m_Touch;
     LobbyScene m_Scene;
-    std::unique_ptr<Orvex::DemoContent> m_Prefabs;
-    Orvex::GameObject* m_Holder = nullptr;
-    Orvex::GameObject* m_Prefab = nullptr;
+    std::unique_ptr<PopupOverLobby> m_Popups;
 };
 
 TEST_F(ClanInfoPopupTest, TheCardShowsTheClanWithItsNameAsWritten) {

@@ -26,6 +26,7 @@
 #include "Tools/ContentBuilder/GameContent/ClanPrefabs.h"
 
 // The clan screens: ranking, pop-ups, members, management and timeline
+#include "Tools/ContentBuilder/GameContent/ClanPopupPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/ClanTimeLinePrefab.h"
 
 // The crew and friend screens
@@ -65,6 +66,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
 
                    // The clan screens: ranking, pop-ups, members, management and timeline
                    {"prefabs/uiclan/clantimeline", AddClanTimeLinePrefab(prefabs)},
+                   {"prefabs/uiclan/claninvitepopup", AddClanInvitePopupPrefab(prefabs)},
 
                    // The crew and friend screens
 

@@ -1,0 +1,14 @@
+// Tools/ContentBuilder/GameContent/ClanPopupPrefabs.h
+#pragma once
+
+namespace Orvex {
+
+class DemoContent;
+class GameObject;
+
+// The clan invite pop-up "ClanInvitePopup" as its description lays it out, in the title's art: the
+// hidden body with the nickname's input, Invite and close. Null, with a line, when a script is
+// missing or the layout strays from the description.
+GameObject* AddClanInvitePopupPrefab(DemoContent& prefab);
+
+} // namespace Orvex
