@@ -1,6 +1,7 @@
 // Assets/clan/UIClanInfoPopup.cpp
 #include "Assets/clan/UIClanInfoPopup.h"
 
+#include "Assets/clan/ClanComponentAlive.h"
 #include "Assets/clan/ClanInfoPopupOwner.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
@@ -34,10 +35,6 @@ using prop = brask::prop;
 
 constexpr int32_t kSecondsPerHour = 3600;
 constexpr int32_t kSecondsPerMinute = 60;
-
-bool Alive(Orvex::ScriptBehaviourLayout* component) {
-    return component != nullptr && OrvexEngine::ScriptBehaviour(component);
-}
 
 std::string LocalizeWithText(std::string_view key, const std::string& value) {
     Orvex::ManagedObject* const arguments[] = {Orvex::ManagedStringFromUTF8(value.c_str())};
@@ -225,9 +222,9 @@ void UIClanInfoPopup::Close() {
     if (m_closed)
         return;
     m_closed = true;
-    if (Alive(uiClanRecommend) && recommendClosed != nullptr)
+    if (ClanComponentAlive(uiClanRecommend) && recommendClosed != nullptr)
         recommendClosed(uiClanRecommend, mIsJoinRequested);
-    if (Alive(uiClanRanking) && rankingClosed != nullptr)
+    if (ClanComponentAlive(uiClanRanking) && rankingClosed != nullptr)
         rankingClosed(uiClanRanking);
     if (uiMessageManager != nullptr)
         Orvex::GetModuleInterface<ClanInfoPopupOwner>().OnClanInfoClose(uiMessageManager);

@@ -1,6 +1,7 @@
 // Assets/clan/UIClanInvitePopup.cpp
 #include "Assets/clan/UIClanInvitePopup.h"
 
+#include "Assets/clan/ClanComponentAlive.h"
 #include "Assets/clan/UIClanInvitePopupScreen.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/kit/Delegate.h"
@@ -17,10 +18,6 @@
 
 namespace Game {
 namespace {
-
-bool MemberScreenAlive(Orvex::ScriptBehaviourLayout* clanMember) {
-    return clanMember != nullptr && OrvexEngine::ScriptBehaviour(clanMember);
-}
 
 std::string Typed(const UIInput* input) {
     return input != nullptr ? Orvex::ManagedStringToUTF8(const_cast<UIInput*>(input)->get_value()) : std::string();
@@ -91,7 +88,7 @@ void UIClanInvitePopup::OnInvite() {
 }
 
 void UIClanInvitePopup::OnInviteComplete(int32_t result, const std::string& nickname) {
-    if (MemberScreenAlive(clanMember) && inviteResult != nullptr)
+    if (ClanComponentAlive(clanMember) && inviteResult != nullptr)
         inviteResult(clanMember, result, nickname);
     OnClose();
 }
@@ -100,7 +97,7 @@ void UIClanInvitePopup::OnClose() {
     if (m_closed)
         return;
     m_closed = true;
-    if (MemberScreenAlive(clanMember) && inviteClosed != nullptr)
+    if (ClanComponentAlive(clanMember) && inviteClosed != nullptr)
         inviteClosed(clanMember);
     DropBackKey();
     OrvexEngine::Object::Destroy(OrvexEngine::ScriptBehaviour(this).gameObject());

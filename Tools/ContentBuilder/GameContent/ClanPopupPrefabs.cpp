@@ -3,13 +3,16 @@
 
 #include "Assets/clan/ClanScripts.h"
 #include "Assets/clan/UIClanInvitePopupScreen.h"
+#include "Assets/clan/UIClanMemberManageScreen.h"
 #include "Assets/ui/UIInput.h"
+#include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
+#include <iterator>
 #include <vector>
 
 namespace Orvex {
@@ -31,21 +34,85 @@ void PlaceInviteButton(LobbyLayout& layout, const char* path, const char* captio
     }
 }
 
+// A pop-up's root with its panel and controller, the builder of its description over them.
+struct ClanPopupRoot {
+    GameObject* root = nullptr;
+    ScriptBehaviour* controller = nullptr;
+};
+
+ClanPopupRoot AddClanPopupRoot(DemoContent& prefab, const char* name, const char* controllerClass,
+                               DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components) {
+    GameObject* root = prefab.AddGameObject(name);
+    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* controller = prefab.AddScript(*root, Game::kClanAssemblyName, "", controllerClass);
+    if (panel == nullptr || controller == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
+        return {};
+    DemoData::SetPanelShown(*panel);
+    components.insert(components.end(), {panel, controller});
+    return {root, controller};
+}
+
+ScriptBehaviourLayout& ControllerLayout(ScriptBehaviour& controller) {
+    return *reinterpret_cast<ScriptBehaviourLayout*>(controller.GetInstance());
+}
+
+GameObject* ShowClanPopup(GameObject& root, bool built, const std::vector<ScriptBehaviour*>& components) {
+    if (!built)
+        return nullptr;
+    for (ScriptBehaviour* component : components)
+        component->SetEnabled(true);
+    root.SetActive(true);
+    return &root;
+}
+
 } // namespace
+
+GameObject* AddClanMemberManagePrefab(DemoContent& prefab) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    const ClanPopupRoot popup = AddClanPopupRoot(prefab, "ClanMemberManagePopup", "UIClanMemberManage", art, components);
+    if (popup.root == nullptr)
+        return nullptr;
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *popup.root, Game::kClanMemberManageScreen, ControllerLayout(*popup.controller));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    GameObject* body = layout.Place("Panel");
+    if (body == nullptr || !layout.PopupGround(*body, kInviteWidth, 420, kInviteDepth, kInviteDepth))
+        return nullptr;
+    layout.Place("Panel/Nickname", {0, 160});
+    layout.Label("Panel/Nickname/Label", "", 26, {0, 160, 440, 30, kInviteDepth + 1, kTextColor});
+    const char* captions[] = {"Master", "Sub-master", "High class", "Member"};
+    bool made = true;
+    float y = 90;
+    for (size_t index = 0; index < std::size(Game::UIClanMemberManageScreen::kToggles); ++index) {
+        const char* path = Game::UIClanMemberManageScreen::kToggles[index];
+        ScriptBehaviour* toggle = layout.Widget(path, {0, y});
+        if (toggle == nullptr) {
+            made = false;
+            continue;
+        }
+        // One exclusive group: a role is one of the four.
+        DemoData::LayoutOf<Game::UIToggle>(*toggle).group = 1;
+        GameObject& object = *toggle->GetGameObject();
+        layout.DecorationSprite(object, "Sprite_bg", kSpriteDialog, {0, 0, 300, 44, kInviteDepth + 1});
+        layout.DecorationLabel(object, "Label_caption", captions[index], 20, {0, 10, 280, 24, kInviteDepth + 2, kTextColor});
+        made = DemoData::AddTouchBox(prefab, object, 300, 44) && made;
+        y -= 52;
+    }
+    PlaceInviteButton(layout, "Panel/Kick", "Remove", -150, -170, 160);
+    PlaceInviteButton(layout, "Panel/Cancel", "Cancel", 30, -170, 160);
+    PlaceInviteButton(layout, "Panel/Close", "OK", 200, -170, 120);
+    return ShowClanPopup(*popup.root, made && builder.Finish(), components);
+}
 
 GameObject* AddClanInvitePopupPrefab(DemoContent& prefab) {
     std::vector<ScriptBehaviour*> components;
     DemoData::TitleArt art;
-    GameObject* root = prefab.AddGameObject("ClanInvitePopup");
-    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
-    ScriptBehaviour* controller = prefab.AddScript(*root, Game::kClanAssemblyName, "", "UIClanInvitePopup");
-    if (panel == nullptr || controller == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
+    const ClanPopupRoot popup = AddClanPopupRoot(prefab, "ClanInvitePopup", "UIClanInvitePopup", art, components);
+    if (popup.root == nullptr)
         return nullptr;
-    DemoData::SetPanelShown(*panel);
-    components.insert(components.end(), {panel, controller});
     MenuScreenContent content(prefab, components);
-    Game::ScreenBuilder builder(content, *root, Game::kClanInvitePopupScreen,
-                                *reinterpret_cast<ScriptBehaviourLayout*>(controller->GetInstance()));
+    Game::ScreenBuilder builder(content, *popup.root, Game::kClanInvitePopupScreen, ControllerLayout(*popup.controller));
     LobbyLayout layout(prefab, builder, content, art, components);
     GameObject* body = layout.Place("Panel");
     if (body == nullptr || !layout.PopupGround(*body, kInviteWidth, kInviteHeight, kInviteDepth, kInviteDepth))
@@ -67,12 +134,7 @@ GameObject* AddClanInvitePopupPrefab(DemoContent& prefab) {
     const bool touch = DemoData::AddTouchBox(prefab, *input->GetGameObject(), 400, 48);
     PlaceInviteButton(layout, Game::UIClanInvitePopupScreen::kInvite, "Invite", 0, -90, 200);
     PlaceInviteButton(layout, "Panel/Close", "X", kInviteWidth / 2.0f - 40, 110, 60);
-    if (!touch || !builder.Finish())
-        return nullptr;
-    for (ScriptBehaviour* component : components)
-        component->SetEnabled(true);
-    root->SetActive(true);
-    return root;
+    return ShowClanPopup(*popup.root, touch && builder.Finish(), components);
 }
 
 } // namespace Orvex

@@ -10,5 +10,8 @@ class GameObject;
 // hidden body with the nickname's input, Invite and close. Null, with a line, when a script is
 // missing or the layout strays from the description.
 GameObject* AddClanInvitePopupPrefab(DemoContent& prefab);
+// The member management pop-up "ClanMemberManagePopup": the hidden body with the member's nickname,
+// the four role toggles of one group, the hidden kick button, cancel and close.
+GameObject* AddClanMemberManagePrefab(DemoContent& prefab);
 
 } // namespace Orvex

@@ -67,6 +67,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // The clan screens: ranking, pop-ups, members, management and timeline
                    {"prefabs/uiclan/clantimeline", AddClanTimeLinePrefab(prefabs)},
                    {"prefabs/uiclan/claninvitepopup", AddClanInvitePopupPrefab(prefabs)},
+                   {"prefabs/uiclan/clanmembermanagepopup", AddClanMemberManagePrefab(prefabs)},
 
                    // The crew and friend screens
 
