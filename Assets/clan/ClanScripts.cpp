@@ -7,6 +7,9 @@
 #include "Assets/clan/ClanScreenLayout.h"
 #include "Assets/clan/UIClanAniEventReceiver.h"
 #include "Assets/clan/UIClanAtlasLoader.h"
+#include "Assets/clan/UIClanCreate.h"
+#include "Assets/clan/UIClanDailyReward.h"
+#include "Assets/clan/UIClanner.h"
 #include "Assets/clan/UINonClanner.h"
 // Ranking, pop-ups, members, management and timeline.
 #include "Assets/clan/UIClanInvitePopup.h"
@@ -25,7 +28,7 @@ namespace Game {
 
 #define CLAN_CLASSES(X) X(UIClanTimeLineTable) X(UIClanInfoPopup)
 // Frame, main screen, chest, no-clan, creation and search.
-#define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner)
+#define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner) X(UIClanner) X(UIClanDailyReward) X(UIClanCreate)
 // Ranking, pop-ups, members, management and timeline.
 #define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine) X(UIClanInvitePopup) X(UIClanMemberManage)
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 
 namespace Orvex {
 namespace {
@@ -41,6 +42,18 @@ constexpr int16_t kMemberListVisitTime = 15136;
 constexpr int16_t kJoinRequest = 15138;
 constexpr int16_t kJoinRequestCancel = 15139;
 constexpr int16_t kClanBreakupInSec = 15142;
+constexpr int16_t kClanDailyReward = 15114;
+constexpr int16_t kMemberCarLv = 324;
+constexpr int16_t kMemberPlayerLv = 313;
+constexpr int16_t kMemberLastLogin = 631;
+constexpr int16_t kMemberCountryCode = 356;
+constexpr int16_t kClanRank = 15108;
+constexpr int16_t kClanPoint = 15104;
+constexpr int16_t kClanGrade = 15105;
+constexpr int16_t kClanMemberCount = 15130;
+// The seed's clock for its players' last logins: 2027-01-01 00:00 UTC.
+constexpr int32_t kSeedNow = 1798761600;
+constexpr int32_t kSecondsPerDay = 86400;
 constexpr int16_t kJoinRequestDeny = 15144;
 constexpr int16_t kMissionLoseCount = 15152;
 
@@ -324,18 +337,46 @@ void ClanAnswers::SeedStandalone() {
     const auto clan = [](int32_t clanNo, int32_t isPublic, const char16_t* name) {
         return Entry{{{kClanNo, clanNo}, {kClanPublic, isPublic}, {kClanLimitLevel, 1}}, 0, {{kClanName, name}}, {}, {}};
     };
-    const auto player = [](int64_t playerNo, int32_t authority, const char16_t* nickname) {
-        return Entry{{{kClanAuthority, authority}}, playerNo, {{kNickname, nickname}}, {}, {}};
+    // A player as the member rows show one: title car, its level, the player's level, the last
+    // login (a day apart from one to the next) and the country.
+    const auto player = [](int64_t playerNo, int32_t authority, const char16_t* nickname, int32_t titleCar,
+                           const char16_t* country) {
+        const int32_t order = static_cast<int32_t>(playerNo % 100);
+        return Entry{{{kClanAuthority, authority},
+                      {kTitleCarNo, titleCar},
+                      {kMemberCarLv, 1 + order % 10},
+                      {kMemberPlayerLv, 10 + order},
+                      {kMemberLastLogin, kSeedNow - order * kSecondsPerDay}},
+                     playerNo,
+                     {{kNickname, nickname}, {kMemberCountryCode, country}},
+                     {},
+                     {}};
     };
     std::vector<Entry> asking;
     for (int64_t i = 0; i < 13; ++i)
-        asking.push_back(player(7100 + i, 3, u"APPLICANT"));
+        asking.push_back(player(7100 + i, 3, u"APPLICANT", 1011 + static_cast<int32_t>(i % 4) * 1000, u"US"));
+    // Two ranking pages of clans: the two to join, then ranked clans behind them.
+    std::vector<Entry> clans = {clan(1, 1, u"ORVEX RACERS"), clan(2, 0, u"NIGHT DRIFT")};
+    for (int32_t rank = 1; static_cast<int32_t>(clans.size()) < m_PageSize + m_PageSize / 2; ++rank) {
+        const std::u16string name = u"CLAN " + std::u16string(1, static_cast<char16_t>(u'A' + (rank - 1) % 26)) +
+                                    (rank > 26 ? u"2" : u"");
+        Entry ranked{{{kClanNo, 100 + rank}, {kClanPublic, rank % 2}, {kClanLimitLevel, 1}}, 0, {{kClanName, name}}, {}, {}};
+        clans.push_back(std::move(ranked));
+    }
+    for (size_t at = 0; at < clans.size(); ++at) {
+        const int32_t rank = static_cast<int32_t>(at) + 1;
+        clans[at].properties.insert(clans[at].properties.end(), {{kClanRank, rank},
+                                                                 {kClanPoint, 10000 - rank * 100},
+                                                                 {kClanGrade, rank % 5},
+                                                                 {kClanMemberCount, 30 - rank % 20},
+                                                                 {kClanAggresive, rank % 2}});
+    }
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Clan.reset();
     m_Authority = 3;
-    m_Lists[List::kClans] = {clan(1, 1, u"ORVEX RACERS"), clan(2, 0, u"NIGHT DRIFT")};
-    m_Lists[List::kMembers] = {player(7001, 0, u"MASTER"), player(7002, 1, u"SUBMASTER"),
-                               player(7003, 2, u"HIGHCLASS"), player(7004, 3, u"NORMAL")};
+    m_Lists[List::kClans] = std::move(clans);
+    m_Lists[List::kMembers] = {player(7001, 0, u"MASTER", 5021, u"KR"), player(7002, 1, u"SUBMASTER", 4031, u"JP"),
+                               player(7003, 2, u"HIGHCLASS", 3041, u"US"), player(7004, 3, u"NORMAL", 2051, u"GB")};
     m_Lists[List::kJoinRequests] = std::move(asking);
 }
 
@@ -381,6 +422,25 @@ void ClanAnswers::SetRecord(Record record, Entry entry) {
 void ClanAnswers::SetAnswerKeys(ClanKind kind, PeerProperties keys) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_AnswerKeys[kind] = std::move(keys);
+}
+
+void ClanAnswers::SetDailyReward(int32_t badges) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_DailyReward = badges;
+}
+
+void ClanAnswers::SetClock(int32_t seconds) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Clock = seconds;
+}
+
+int32_t ClanAnswers::Now() const {
+    return m_Clock.value_or(static_cast<int32_t>(std::time(nullptr)));
+}
+
+void ClanAnswers::FailNext(ClanKind kind, int16_t result) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Forced[kind].push_back(result);
 }
 
 void ClanAnswers::SetSeason(int32_t season) {
@@ -469,8 +529,12 @@ std::optional<std::vector<uint8_t>> ClanAnswers::AnswerBody(uint32_t id, const s
         outcome = Refuse("header out of order");
     else if (KeysOf(request.money) != kMoneyKeys)
         outcome = Refuse("money record out of order");
-    else
+    else if (std::deque<int16_t>& forced = m_Forced[request.kind]; !forced.empty()) {
+        outcome = {forced.front(), "a result the test set"};
+        forced.pop_front();
+    } else {
         outcome = Check(request, reply);
+    }
     request.fault = outcome.fault;
     request.answered = outcome.result;
     m_Requests.push_back(request);
@@ -518,6 +582,13 @@ ClanAnswers::Outcome ClanAnswers::CheckClan(const Request& request, Reply& reply
         reply.clan = *m_Clan;
         Put(reply.clan.properties, kClanAuthority, m_Authority);
         reply.keys = {{kClanMatchSeason, m_Season}};
+        // The clan's daily badges, paid with the day's first answer.
+        if (const int32_t today = Now() / kSecondsPerDay; m_DailyReward > 0 && m_RewardedDay != today) {
+            m_RewardedDay = today;
+            Balance(kClanBadge) += m_DailyReward;
+            reply.money = Money();
+            reply.keys.emplace_back(kClanDailyReward, m_DailyReward);
+        }
         if (m_BreakUpPending)
             reply.keys.emplace_back(kClanBreakupInSec, kBreakUpSeconds);
         return {};

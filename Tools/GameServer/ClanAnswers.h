@@ -3,6 +3,7 @@
 #include "Tools/GameServer/PeerBody.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -121,9 +122,10 @@ public:
     // all 0 unless set.
     void SetBalances(std::vector<int32_t> balances);
     std::vector<int32_t> GetBalances();
-    // What the peer holds when it runs as a program: the player in no clan, two clans to find, the
-    // public clan 1 with a member of every role, whom a joining player finds as its members, and
-    // 13 players asking to join it.
+    // What the peer holds when it runs as a program: the player in no clan, two clans to join and
+    // ranked clans behind them, a page and a half of the ranking in all; the public clan 1 with a
+    // member of every role, whom a joining player finds as its members, and 13 players asking to
+    // join it, each with a title car, its level, a player level, a last login and a country.
     void SeedStandalone();
     // The player's clan, which gets its clan_no (15100) if it lacks one; SetNoClan leaves the player
     // without one.
@@ -134,6 +136,13 @@ public:
     // Keys added to every answer of a kind, whatever its result (a join's waiting time, a season's
     // status, a reward's target).
     void SetAnswerKeys(Kind kind, PeerProperties keys);
+    // The badges the clan earns each server day, paid into the badge balance with the day's first
+    // answer to the player's clan, which names them; none unless set.
+    void SetDailyReward(int32_t badges);
+    // The peer's clock in seconds since 1970; the system's until set.
+    void SetClock(int32_t seconds);
+    // The next answer of the kind refused with the result, before anything is checked or changed.
+    void FailNext(Kind kind, int16_t result);
     // The clan match season in progress; 1 unless set.
     void SetSeason(int32_t season);
     // The coin cost of founding a clan; 0 unless set.
@@ -182,6 +191,7 @@ private:
     };
 
     static Outcome Refuse(std::string fault);
+    int32_t Now() const;
     Outcome Check(const Request& request, Reply& reply);
     Outcome CheckClan(const Request& request, Reply& reply);
     Outcome CheckMembership(const Request& request, Reply& reply);
@@ -203,6 +213,10 @@ private:
     std::map<List, std::vector<Entry>> m_Lists;
     std::map<Record, Entry> m_Records;
     std::map<Kind, PeerProperties> m_AnswerKeys;
+    std::map<Kind, std::deque<int16_t>> m_Forced;
+    int32_t m_DailyReward = 0;
+    int32_t m_RewardedDay = -1;
+    std::optional<int32_t> m_Clock;
     std::map<int32_t, int32_t> m_Invitations;
     std::optional<std::vector<std::u16string>> m_KnownPlayers;
     int32_t m_Season = 1;

@@ -61,6 +61,9 @@ bool ClanScene::ShowLobby(bool member) {
     }
     m_Lobby.Start();
     m_Lobby.AddScreenPrefab("prefabs/uiclan/nonclanner", &Orvex::AddNonClannerPrefab);
+    m_Lobby.AddScreenPrefab("prefabs/uiclan/clanner", &Orvex::AddClannerPrefab);
+    m_Lobby.AddScreenPrefab("prefabs/uiclan/clandailyrewardpopup", &Orvex::AddClanDailyRewardPrefab);
+    m_Lobby.AddScreenPrefab("prefabs/uiclan/clancreate", &Orvex::AddClanCreatePrefab);
     if (!m_Lobby.RunUntil([this] {
             return m_Lobby.Screen() != nullptr && m_Lobby.Screen()->enableClick &&
                    m_Lobby.Screen()->max_clan_mission_no == m_ClanMission;
@@ -82,9 +85,15 @@ bool ClanScene::PressClan() {
 }
 
 bool ClanScene::WaitFor(const char* asset) {
+    const std::string shownName = std::string(asset) + "(Clone)";
     const bool stands = m_Lobby.RunUntil([&] {
-        const std::vector<std::string> screens = Screens();
-        return FilledScreen(m_Lobby, asset) != nullptr && screens.size() == 1;
+        if (FilledScreen(m_Lobby, asset) == nullptr)
+            return false;
+        // The screen before it is gone; the screen's own pop-ups may stand beside it.
+        for (const std::string& name : Screens())
+            if (name != shownName && !name.ends_with("Popup(Clone)"))
+                return false;
+        return true;
     });
     if (!stands) {
         std::string shown;

@@ -2,14 +2,21 @@
 #include "Tools/ContentBuilder/GameContent/ClanPrefabs.h"
 
 #include "Assets/clan/ClanScripts.h"
+#include "Assets/clan/UIClanCreateScreen.h"
+#include "Assets/clan/UIClanDailyRewardScreen.h"
+#include "Assets/clan/UIClannerScreen.h"
 #include "Assets/clan/UINonClannerScreen.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -21,6 +28,8 @@ using DemoData::kTextColor;
 
 // Over the lobby's panels and under the common pop-up's.
 constexpr int32_t kClanDepth = 150;
+// The clan screens' own pop-ups, over the screens.
+constexpr int32_t kClanPopupDepth = 170;
 constexpr int32_t kClanWidth = 1000;
 constexpr int32_t kClanHeight = 640;
 
@@ -37,12 +46,14 @@ struct ClanRoot {
 };
 
 ClanRoot AddClanRoot(DemoContent& prefab, const char* name, const char* controller, DemoData::TitleArt& art,
-                     std::vector<ScriptBehaviour*>& components) {
+                     std::vector<ScriptBehaviour*>& components, bool holdsAtlas = true) {
     GameObject* root = prefab.AddGameObject(name);
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* script = prefab.AddScript(*root, Game::kClanAssemblyName, "", controller);
-    if (panel == nullptr || script == nullptr || !DemoData::AddTitleArt(prefab, *root, art) ||
-        !DemoContent::SetScriptReference(*script, "atlasClan", *art.atlas))
+    if (panel == nullptr || script == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
+        return {};
+    // A pop-up draws from the atlas too, without a field for it.
+    if (holdsAtlas && !DemoContent::SetScriptReference(*script, "atlasClan", *art.atlas))
         return {};
     DemoData::SetPanelShown(*panel);
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kClanDepth;
@@ -63,7 +74,217 @@ void ClanGround(LobbyLayout& layout, GameObject& body, const char* title) {
     layout.DecorationLabel(body, "Label_title", title, 28, {-380, kClanHeight / 2 - 30, 300, 30, 2, kTextColor});
 }
 
+// A label at the path in the clan's text colour.
+void ClanLabel(LobbyLayout& layout, const std::string& path, const char* text, float x, float y, int32_t width = 200) {
+    layout.Label(path.c_str(), text, 22, {x, y, width, 26, 6, kTextColor});
+}
+
+// A label whose text a localize component beside it keeps.
+void ClanCaption(LobbyLayout& layout, const char* path, float x, float y, int32_t width) {
+    if (ScriptBehaviour* label = layout.Label(path, "", 22, {x, y, width, 26, 14, kTextColor}))
+        if (ScriptBehaviour* localize = layout.Prefab().AddScript(*label->GetGameObject(), Game::kUIAssemblyName, "", "UILocalize"))
+            layout.Components().push_back(localize);
+}
+
+// The rays behind the chest: a particle system of the prefab, stopped until the screen plays it.
+bool AddRays(LobbyLayout& layout, GameObject& rays) {
+    std::string error;
+    auto* system = static_cast<ParticleSystem*>(rays.ProduceAndAttachComponent(ParticleSystem::kClassID, error));
+    if (system == nullptr) {
+        PrintfConsole("The chest's rays cannot be made: %s\n", error.c_str());
+        return false;
+    }
+    layout.Prefab().AddObject(*system);
+    if (Component* renderer = rays.QueryComponentDerivedFrom(ParticleSystemRenderer::kClassID))
+        layout.Prefab().AddObject(*renderer);
+    return true;
+}
+
+// One clan's block: name and grade, points, rank, record and streak, from the block's top left.
+void PlaceClanBlock(LobbyLayout& layout, const std::string& block, float x, float y) {
+    ClanLabel(layout, block + "/ClanName/Label", "", x, y, 300);
+    ClanLabel(layout, block + "/ClanName/Grade", "", x + 220, y, 60);
+    ClanLabel(layout, block + "/ClanPoint/Value", "", x, y - 40);
+    ClanLabel(layout, block + "/ClanRanking/Value", "", x, y - 80);
+    ClanLabel(layout, block + "/ClanRecord/Record", "", x, y - 120, 300);
+    ClanLabel(layout, block + "/WinStreak/Value", "", x, y - 160);
+}
+
+void PlaceClannerCentre(LobbyLayout& layout) {
+    if (GameObject* body = layout.Place("Panel"))
+        ClanGround(layout, *body, "Clan");
+    PlaceClanBlock(layout, "Panel/MyClan", -420, 200);
+    ClanLabel(layout, "Panel/ClanMember/Label", "", -420, 0);
+    layout.Place("Panel/EnemyClan");
+    PlaceClanBlock(layout, "Panel/EnemyClan", 120, 200);
+    layout.Place("Panel/MatchScore");
+    ClanLabel(layout, "Panel/MatchScore/MyScore", "", -60, 240, 60);
+    ClanLabel(layout, "Panel/MatchScore/EnemyScore", "", 40, 240, 60);
+    layout.Place("Panel/MatchReady");
+    ClanLabel(layout, "Panel/MatchReady/Label", "", -100, -40, 400);
+}
+
+void PlaceClannerBars(LobbyLayout& layout) {
+    layout.Place("Top");
+    PlaceClanButton(layout, "Top/Button_back", "Back", -420, 280, 120);
+    ClanLabel(layout, "Top/Key/Sprite/Value", "", 300, 280, 120);
+    layout.Place("Bottom");
+    const struct {
+        const char* path;
+        const char* caption;
+        float x;
+    } buttons[] = {{"Bottom/ClanMember", "Members", -400}, {"Bottom/ClanMission", "Missions", -260},
+                   {"Bottom/Ranking", "Ranking", -120}, {"Bottom/Manage", "Manage", 260},
+                   {"Bottom/LastResult", "Last battle", 400}};
+    for (const auto& button : buttons)
+        PlaceClanButton(layout, button.path, button.caption, button.x, -280, 130);
+    for (const char* mark : {"Bottom/ClanMember/New", "Bottom/ClanMission/New"})
+        if (GameObject* placed = layout.Place(mark, {50, 20}))
+            layout.DecorationSprite(*placed, "Sprite", kSpriteButton, {0, 0, 16, 16, 14});
+    ClanLabel(layout, "Bottom/Center/RemainTime/Hour", "", 70, -200, 50);
+    ClanLabel(layout, "Bottom/Center/RemainTime/Min", "", 130, -200, 50);
+    layout.Widget("Bottom/Center/RemainTime/SandGlass", {30, -200});
+    if (GameObject* race = layout.Place("Bottom/Center/ClanRaceAttend", {70, -280}))
+        layout.DecorationSprite(*race, "Sprite_bg", kSpriteButton, {0, 0, 180, 56, 12});
+    ClanCaption(layout, "Bottom/Center/ClanRaceAttend/Label", 0, 12, 160);
+    layout.Sprite("Bottom/Center/ClanRaceAttend/Sprite", kSpriteButton, {-70, 0, 30, 30, 13});
+    if (GameObject* dim = layout.Place("Bottom/Center/ClanRaceAttend/Dim"))
+        layout.DecorationSprite(*dim, "Sprite", DemoData::kSpriteWhite, {0, 0, 180, 56, 14, {0, 0, 0, 0.5f}});
+    PlaceClanButton(layout, "Bottom/ClanMessage", "Chat", 420, 200, 100);
+    if (GameObject* icon = layout.Place("Bottom/ClanMessage/Icon"))
+        layout.DecorationSprite(*icon, "Sprite", kSpriteButton, {-60, 0, 30, 30, 13});
+    if (GameObject* icon = layout.Place("Bottom/ClanMessage/NewIcon"))
+        layout.DecorationSprite(*icon, "Sprite", kSpriteDialog, {-60, 0, 30, 30, 13});
+}
+
+bool PlaceClannerChest(LobbyLayout& layout) {
+    GameObject* box = layout.Place("PanelBox", {240, 40});
+    ScriptBehaviour* panel = box != nullptr ? layout.Prefab().AddScript(*box, Game::kUIAssemblyName, "", "UIPanel") : nullptr;
+    if (panel == nullptr)
+        return false;
+    DemoData::SetPanelShown(*panel);
+    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kClanDepth + Game::UIClanner::kBoxDepth;
+    layout.Components().push_back(panel);
+    PlaceClanButton(layout, "PanelBox/Box", "Chest", 0, 0, 200);
+    ClanLabel(layout, "PanelBox/Box/CurrentKey", "", -90, -50, 80);
+    ClanLabel(layout, "PanelBox/Box/PresentPrice", "", 0, -50, 80);
+    ClanLabel(layout, "PanelBox/Box/AvailableOpenCount", "", 90, -50, 60);
+    if (GameObject* plus = layout.Place("PanelBox/Box/Plus", {130, -50}))
+        layout.DecorationSprite(*plus, "Sprite", kSpriteButton, {0, 0, 20, 20, 14});
+    layout.Widget("PanelBox/Box/Progress Bar", {0, -90, 200, 20});
+    layout.Widget("PanelBox/ChestBase", {});
+    GameObject* rays = layout.Place("PanelBox/ChestBase/Glow RaysLock");
+    if (rays == nullptr || !AddRays(layout, *rays))
+        return false;
+    layout.Place("PanelBox/Prize/PrizeAnimation");
+    layout.Sprite("PanelBox/Prize/PrizeAnimation/Coupon", kSpriteButton, {0, 120, 120, 160, 20});
+    ClanLabel(layout, "PanelBox/Prize/PrizeAnimation/Coupon/Count", "", 0, -60, 120);
+    for (const char* card : {"PanelBox/Prize/PrizeAnimation/Exchange", "PanelBox/Prize/PrizeAnimation/Evolve"}) {
+        if (GameObject* holder = layout.Place(card, {0, 120}))
+            layout.DecorationSprite(*holder, "Sprite_bg", kSpriteDialog, {0, 0, 120, 160, 19});
+        layout.Sprite((std::string(card) + "/Icon").c_str(), kSpriteButton, {0, 20, 60, 60, 20});
+        ClanLabel(layout, std::string(card) + "/Count", "", -50, -60, 140);
+    }
+    if (GameObject* exp = layout.Place("PanelBox/Prize/PrizeAnimation/ExpCard", {0, 120}))
+        layout.DecorationSprite(*exp, "Sprite_bg", kSpriteDialog, {0, 0, 120, 160, 19});
+    ClanLabel(layout, "PanelBox/Prize/PrizeAnimation/ExpCard/Label", "", -40, -60, 120);
+    if (GameObject* car = layout.Place("PanelBox/Prize/PrizeAnimation/CarCard", {0, 120}))
+        layout.DecorationSprite(*car, "Sprite_bg", kSpriteDialog, {0, 0, 120, 160, 19});
+    layout.Sprite("PanelBox/Prize/PrizeAnimation/CarCard/Grade", kSpriteButton, {-40, 60, 30, 30, 20});
+    ClanCaption(layout, "PanelBox/Prize/PrizeAnimation/CarCard/Name", -50, -60, 140);
+    layout.Widget("PanelBox/Prize/PrizeAnimation/CarCard/Car", {0, 10, 100, 60});
+    layout.Place("PanelBox/CardCount");
+    layout.Place("PanelBox/CardTitle");
+    layout.Place("PanelBox/BG/Tint", {0, 0, 1200, 800});
+    layout.Place("PanelBox/ChestCamera");
+    return true;
+}
+
+// A text input and the label that shows what it holds, which catches the finger.
+bool PlaceClanInput(LobbyLayout& layout, const std::string& path, float x, float y) {
+    ScriptBehaviour* input = layout.Widget(path.c_str(), {x, y});
+    ScriptBehaviour* label = layout.Label((path + "/Label").c_str(), "", 24, {-140, 0, 280, 30, 8, kTextColor});
+    if (input == nullptr || label == nullptr)
+        return false;
+    DemoData::LayoutOf<Game::UIInput>(*input).label = &DemoData::LayoutOf<Game::UILabel>(*label);
+    layout.DecorationSprite(*input->GetGameObject(), "Sprite_bg", DemoData::kSpriteWhite, {0, 0, 300, 40, 7});
+    return DemoData::AddTouchBox(layout.Prefab(), *input->GetGameObject(), 300, 40);
+}
+
+// One toggle of a pair: its group, whether it starts on, and its caption.
+bool PlaceClanToggle(LobbyLayout& layout, const char* path, int32_t group, bool on, const char* caption, float x, float y) {
+    ScriptBehaviour* toggle = layout.Widget(path, {x, y});
+    if (toggle == nullptr)
+        return false;
+    auto& fields = DemoData::LayoutOf<Game::UIToggle>(*toggle);
+    fields.group = group;
+    fields.startsActive = on;
+    if (ScriptBehaviour* mark = layout.DecorationSprite(*toggle->GetGameObject(), "Checkmark", kSpriteButton, {-60, 0, 24, 24, 9}))
+        fields.activeSprite = &DemoData::LayoutOf<Game::UIWidget>(*mark);
+    layout.DecorationLabel(*toggle->GetGameObject(), "Label", caption, 20, {0, 12, 100, 24, 9, kTextColor});
+    return DemoData::AddTouchBox(layout.Prefab(), *toggle->GetGameObject(), 160, 40);
+}
+
 } // namespace
+
+GameObject* AddClanCreatePrefab(DemoContent& prefab) {
+    namespace S = Game::UIClanCreateScreen;
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    const ClanRoot made = AddClanRoot(prefab, "ClanCreate", "UIClanCreate", art, components);
+    if (made.root == nullptr)
+        return nullptr;
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *made.root, Game::kClanCreateScreen, ClanControllerOf(*made.controller));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    if (GameObject* body = layout.Place("Panel"))
+        ClanGround(layout, *body, "Found a clan");
+    const bool placed =
+        PlaceClanInput(layout, "Panel/InputName", 0, 180) && PlaceClanInput(layout, "Panel/InputRank", 0, 100) &&
+        PlaceClanToggle(layout, "Panel/Public/Toggle_public", S::kPublicGroup, true, "Public", -120, 20) &&
+        PlaceClanToggle(layout, "Panel/Public/Toggle_private", S::kPublicGroup, false, "Private", 120, 20) &&
+        PlaceClanToggle(layout, "Panel/Battle/Toggle_attend", S::kAttendanceGroup, true, "Battles", -120, -50) &&
+        PlaceClanToggle(layout, "Panel/Battle/Toggle_absent", S::kAttendanceGroup, false, "No battles", 120, -50);
+    ClanLabel(layout, "Panel/Coin/Label", "", -200, -130, 160);
+    ClanLabel(layout, "Panel/Cost/Label", "", 60, -130, 160);
+    PlaceClanButton(layout, S::kCreate, "Found", 0, -220, 200);
+    layout.Place("Back");
+    PlaceClanButton(layout, S::kBack, "Back", -420, 280, 120);
+    return ShowBuilt(*made.root, placed && builder.Finish(), components);
+}
+
+GameObject* AddClannerPrefab(DemoContent& prefab) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    const ClanRoot made = AddClanRoot(prefab, "Clanner", "UIClanner", art, components);
+    if (made.root == nullptr)
+        return nullptr;
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *made.root, Game::kClannerScreen, ClanControllerOf(*made.controller));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    PlaceClannerCentre(layout);
+    PlaceClannerBars(layout);
+    const bool chest = PlaceClannerChest(layout);
+    return ShowBuilt(*made.root, chest && builder.Finish(), components);
+}
+
+GameObject* AddClanDailyRewardPrefab(DemoContent& prefab) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    const ClanRoot made = AddClanRoot(prefab, "ClanDailyRewardPopup", "UIClanDailyReward", art, components, false);
+    if (made.root == nullptr)
+        return nullptr;
+    DemoData::LayoutOf<Game::UIPanel>(*made.panel).depth = kClanPopupDepth;
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *made.root, Game::kClanDailyRewardScreen, ClanControllerOf(*made.controller));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    if (GameObject* body = layout.Place("Panel"))
+        layout.DecorationSprite(*body, "Sprite_bg", kSpriteDialog, {0, 0, 500, 300, 20});
+    layout.Label("Panel/LabelReward", "", 26, {-200, 40, 400, 30, 21, kTextColor});
+    PlaceClanButton(layout, "Panel/Button_ok", "OK", 0, -90, 160);
+    PlaceClanButton(layout, "Panel/Button_close", "X", 220, 120, 60);
+    return ShowBuilt(*made.root, builder.Finish(), components);
+}
 
 GameObject* AddNonClannerPrefab(DemoContent& prefab) {
     std::vector<ScriptBehaviour*> components;

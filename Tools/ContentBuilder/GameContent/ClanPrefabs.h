@@ -12,5 +12,8 @@ class GameObject;
 // Each root active with its scripts on; null, with a line for each fault, when a script is missing
 // or the layout strays from a description.
 GameObject* AddNonClannerPrefab(DemoContent& prefab);
+GameObject* AddClannerPrefab(DemoContent& prefab);
+GameObject* AddClanDailyRewardPrefab(DemoContent& prefab);
+GameObject* AddClanCreatePrefab(DemoContent& prefab);
 
 } // namespace Orvex

@@ -63,6 +63,9 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
 
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
                    {"prefabs/uiclan/nonclanner", AddNonClannerPrefab(prefabs)},
+                   {"prefabs/uiclan/clanner", AddClannerPrefab(prefabs)},
+                   {"prefabs/uiclan/clandailyrewardpopup", AddClanDailyRewardPrefab(prefabs)},
+                   {"prefabs/uiclan/clancreate", AddClanCreatePrefab(prefabs)},
 
                    // The clan screens: ranking, pop-ups, members, management and timeline
                    {"prefabs/uiclan/clantimeline", AddClanTimeLinePrefab(prefabs)},

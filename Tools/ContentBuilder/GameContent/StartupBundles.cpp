@@ -477,6 +477,34 @@ constexpr const char* kEnglishText =
     // The cup screens.
 
     // The clan screens: frame, main screen, chest, no-clan, creation and search.
+    "CLAN_WIN = W\n"
+    "CLAN_LOST = L\n"
+    "CLAN_BAN_POPUP_DESC = You are no longer a member of this clan.\n"
+    "CLAN_CLANBATTLE_PHASECHANGE2 = The clan battle has moved on to its next phase.\n"
+    "CLAN_GIFTBOX = Badge chest\n"
+    "CLAN_GIFTBOX_SHORTAGEKEY = You need more clan badges to open the chest.\n"
+    "CLANBATTLE_LASTCLANBATTLE_RESULT = Last clan battle\n"
+    "CLANBATTLE_LASTCLANBATTLE_BLANK = Your clan has not fought a clan battle yet.\n"
+    "CLANBATTLE_GHOSTPHASE_DESC1 = Register your ghost races: more members are needed for the battle.\n"
+    "CLANBATTLE_GHOSTPHASE_DESC2 = Register your ghost races for the coming battle.\n"
+    "CLANBATTLE_GHOSTPHASE_DESC3 = Your clan sits out this battle.\n"
+    "CLANBATTLE_GHOSTPHASE_DESC4 = Too few members registered for this battle.\n"
+    "CLANBATTLE_BATTLEPHASE_DESC1 = Your clan sits out this battle.\n"
+    "CLANBATTLE_BATTLEPHASE_DESC2 = Too few members registered for this battle.\n"
+    "CLANBATTLE_BATTLEPHASE_DESC3 = No rival clan was found for this battle.\n"
+    "CLANBATTLE_BATTLEPHASE_DESC4 = The battle is over for your clan.\n"
+    "CLAN_DEFENCE_READY = Register\n"
+    "CLAN_CLANBATTLE_RACE = Battle\n"
+    "CLAN_TAKEKEY = Your clan earned {0} badges today.\n"
+    "LABEL_EXCHANGE_NORMAL_TICKET = Parts ticket for {0} stars\n"
+    "LABEL_EXCHANGE_TARVIK_TICKET = Tarvik ticket for {0} stars\n"
+    "LABEL_EXCHANGE_PIPKAR_TICKET = Pipkar ticket for {0} stars\n"
+    "LABEL_PERCENT_UP_EVOLVE_ITEM = {0} evolution booster\n"
+    "LABEL_CLANNAME_GUIDE = Type the clan's name\n"
+    "CLAN_CLANMAKING_FAIL_DESC1 = That clan name is taken.\n"
+    "CLAN_CLANMAKING_FAIL_DESC2 = Give the clan a name without spaces.\n"
+    "CLAN_CLANMAKING_FAIL_DESC4 = A clan's name has at most 9 characters.\n"
+    "CLAN_INVITEMESSAGE_JOINFAIL_DESC5 = You are in a clan already.\n"
 
     // The clan screens: ranking, pop-ups, members, management and timeline.
 

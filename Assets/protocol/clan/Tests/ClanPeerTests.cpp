@@ -295,10 +295,10 @@ TEST(ClanPeer, StandaloneClansHoldEveryRole) {
         {"no clan yet", Pair<gc_ls_player_clan_req, gc_ls_player_clan_ans>(
              peer, Kind::kPlayerClan, [] { return ClanRequests::PlayerClan(0, 0, {}); }),
          Peer::kNoClan, 0},
-        {"two clans", Pair<gc_ls_player_recommend_clan_req, gc_ls_player_recommend_clan_ans>(
+        {"the two to join, then the ranked ones", Pair<gc_ls_player_recommend_clan_req, gc_ls_player_recommend_clan_ans>(
              peer, Kind::kRecommendClan, [] { return ClanRequests::RecommendClan(std::nullopt, {}); },
              [](const auto& a) { return static_cast<int64_t>(a.GetListInfo()->GetClanList().size()); }),
-         1, 2},
+         1, 30},
         {"joined", Pair<gc_ls_player_join_clan_req, gc_ls_player_join_clan_ans>(
              peer, Kind::kJoinClan, [] {
                  bool join = false;
@@ -318,6 +318,62 @@ TEST(ClanPeer, StandaloneClansHoldEveryRole) {
              peer, Kind::kEditClanMember, [] { return ClanRequests::EditClanMember(-1, true, 7004, {}); }),
          Peer::kInvalidAuthority, 0},
     });
+}
+
+// The standalone clans fill two ranking pages, and its members and applicants come as the member
+// rows show them.
+TEST(ClanPeer, StandaloneRankingHasTwoPagesAndItsPlayersTheirCarsLevelsLoginsAndCountries) {
+    Peer peer;
+    peer.SeedStandalone();
+    const auto page = [&](int32_t number) {
+        return Pair<gc_ls_player_clan_rank_list_req, gc_ls_player_clan_rank_list_ans>(
+            peer, Kind::kClanRankList, [number] { return ClanRequests::ClanRankList(number, std::nullopt, {}); },
+            [](const auto& a) {
+                const auto& clans = a.GetListInfo()->GetClanList();
+                // The count, whether more follow, and the first clan's rank.
+                return static_cast<int64_t>(clans.size()) * 10000 + Key(a, 381) * 1000 +
+                       (clans.empty() ? 0 : clans.front()->GetPropTable(15108));
+            });
+    };
+    RunCases({{"the first page", page(1), 1, 20 * 10000 + 1000 + 1},
+              {"the second and last", page(2), 1, 10 * 10000 + 21},
+              {"past the last", page(3), 1, 0}});
+
+    bool join = false;
+    gc_ls_player_join_clan_ans joined;
+    ASSERT_EQ(PeerExchange(peer, Kind::kJoinClan, *ClanRequests::JoinClan(1, 0, join, {}), joined), 1);
+    gc_ls_player_clan_member_list_ans members;
+    ASSERT_EQ(PeerExchange(peer, Kind::kClanMemberList, *ClanRequests::ClanMemberList({}), members), 1);
+    for (const auto& member : members.GetListInfo()->GetClanMemberList()) {
+        EXPECT_GE(member->GetPropTable(555), 1001) << member->GetPlayerNo() << " has a title car";
+        EXPECT_GE(member->GetPropTable(324), 1);
+        EXPECT_GE(member->GetPropTable(313), 10);
+        EXPECT_GT(member->GetPropTable(631), 0) << "a last login";
+        EXPECT_EQ(member->GetTextTable(356).size(), 2u) << "a country code";
+    }
+    ASSERT_FALSE(members.GetRequestListInfo()->GetRequestList().empty());
+    for (const auto& asking : members.GetRequestListInfo()->GetRequestList()) {
+        EXPECT_GE(asking->GetPropTable(555), 1001);
+        EXPECT_EQ(asking->GetTextTable(356), u"US");
+    }
+}
+
+// A clan's daily badges come with the first answer of each server day and go into the balance.
+TEST(ClanPeer, DailyBadgesArePaidOnceAServerDay) {
+    Peer peer;
+    Seed(peer);
+    peer.SetBalances({0, 0, 0, 5, 0, 0});
+    peer.SetDailyReward(30);
+    constexpr int32_t kDay = 86400;
+    peer.SetClock(20000 * kDay + 100);
+    const auto clan = Pair<gc_ls_player_clan_req, gc_ls_player_clan_ans>(
+        peer, Kind::kPlayerClan, [] { return ClanRequests::PlayerClan(0, 0, {0, 0, 0, 5, 0, 0}); },
+        [](const auto& a) { return Key(a, 15114); });
+    RunCases({{"the day's first", clan, 1, 30}, {"the same day", clan, 1, 0}});
+    EXPECT_EQ(peer.GetBalances()[3], 35);
+    peer.SetClock(20001 * kDay);
+    RunCases({{"the next day", clan, 1, 30}});
+    EXPECT_EQ(peer.GetBalances()[3], 65);
 }
 
 // The peer decides roles itself, recording each refusal.

@@ -1,0 +1,246 @@
+// Assets/clan/Tests/UIClannerTests.cpp
+// The clan main screen as a member reaches it from the lobby: the clan as the peer holds it, the
+// chest's counts, the battle's phases, the errors the frame turns into pop-ups and the daily reward.
+#include "Assets/clan/Tests/ClanScene.h"
+#include "Assets/clan/UIClanDailyReward.h"
+#include "Assets/clan/UIClanDailyRewardScreen.h"
+#include "Assets/clan/UIClanner.h"
+#include "Assets/clan/UIClannerScreen.h"
+#include "Assets/data/ClanManager.h"
+#include "Assets/data/DataManager.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIProgressBar.h"
+#include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/ParticleSystem.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Tools/GameServer/ClanAnswers.h"
+#include "Tools/GameServer/LobbyListener.h"
+
+#include <gtest/gtest.h>
+
+namespace Game {
+namespace {
+
+namespace S = UIClannerScreen;
+using Kind = Orvex::ClanAnswers::Kind;
+using prop = brask::prop;
+
+constexpr int16_t kCostClanBadge = 369;
+
+UIClanner* Clanner(ClanScene& scene) {
+    return scene.Find<UIClanner>("Clanner");
+}
+
+OrvexEngine::GameObject Under(const OrvexEngine::Transform& part, const char* path) {
+    return part ? UITools::FindChild(part.gameObject(), path) : OrvexEngine::GameObject();
+}
+
+std::string TextUnder(const OrvexEngine::Transform& part, const char* path) {
+    const UILabel* label = part ? UITools::FindChildComponent<UILabel>(part.gameObject(), path) : nullptr;
+    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : std::string("(none)");
+}
+
+bool ShownUnder(const OrvexEngine::Transform& part, const char* path) {
+    const OrvexEngine::GameObject object = Under(part, path);
+    return object && object.activeInHierarchy();
+}
+
+void FailNext(ClanScene& scene, int16_t result) {
+    scene.Peer().Clan().FailNext(Kind::kPlayerClan, result);
+}
+
+size_t ClanRequests(ClanScene& scene) {
+    size_t count = 0;
+    for (const Orvex::ClanAnswers::Request& request : scene.Peer().Clan().GetRequests())
+        count += request.kind == Kind::kPlayerClan ? 1 : 0;
+    return count;
+}
+
+// The clan as the peer answers it, with the answer's own keys.
+void SeedClan(ClanScene& scene, Orvex::PeerProperties properties, Orvex::PeerProperties keys = {},
+              std::u16string name = u"[ff0000]Racers") {
+    properties.push_back({prop::clan_no, 7});
+    scene.Peer().Clan().SetClan({properties, 0, {{prop::clan_name, name}}, {}, {}});
+    scene.Peer().Clan().SetAnswerKeys(Kind::kPlayerClan, std::move(keys));
+}
+
+TEST(UIClanner, ShowsTheClanAsThePeerHoldsItWithItsNameAsTyped) {
+    ClanScene scene;
+    SeedClan(scene,
+             {{prop::clan_grade, 2}, {prop::clan_point, 1200}, {prop::clan_rank, 0}, {prop::clan_win, 4},
+              {prop::clan_lose, 3}, {prop::clan_winning_streak, 2}, {prop::clan_member_count, 30}},
+             {{prop::clan_entry_count, 12}, {prop::clan_season_status, 5}});
+    ASSERT_TRUE(scene.Open(true));
+    const UIClanner& screen = *Clanner(scene);
+    EXPECT_EQ(TextUnder(screen.trPanel, S::kClanName), "[ff0000]Racers");
+    EXPECT_FALSE(UITools::FindChildComponent<UILabel>(screen.trPanel.gameObject(), S::kClanName)->markup)
+        << "a clan's name is another player's text";
+    EXPECT_EQ(TextUnder(screen.trPanel, S::kClanGrade), "3");
+    EXPECT_EQ(TextUnder(screen.trPanel, S::kClanPoint), "1200");
+    EXPECT_EQ(TextUnder(screen.trPanel, S::kClanRanking), "-");
+    EXPECT_EQ(TextUnder(screen.trPanel, S::kClanRecord), "[ffbc00]4[-][ffffff]CLAN_WIN[-] [ffbc00]3[-][ffffff]CLAN_LOST[-]");
+    EXPECT_EQ(TextUnder(screen.trPanel, S::kWinStreak), "2");
+    EXPECT_EQ(TextUnder(screen.trPanel, S::kMembers), "12/30");
+    EXPECT_FALSE(ShownUnder(screen.trPanel, S::kMatchReady)) << "no battle: no phase text";
+    EXPECT_EQ(scene.HelpShown(), static_cast<int32_t>(HELP_TITLE::CLAN_MAIN));
+}
+
+TEST(UIClanner, ChestCountsTheOpeningsItsBadgesPayFor) {
+    struct Case {
+        int32_t badges;
+        const char* top;
+        const char* openings;
+        bool plus;
+        float bar;
+        bool rays;
+    };
+    const Case cases[] = {
+        // The bar shows a value of 1 and more as full.
+        {250, "250", "5", false, 1.0f, true},
+        {30, "30", "0", false, 0.6f, false},
+        {5000, "5,000", "99", true, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        ClanScene scene;
+        scene.Lobby().Player().config.push_back({kCostClanBadge, 50});
+        SeedClan(scene, {});
+        scene.Peer().ShareBalances({0, 0, 0, c.badges, 0, 0});
+        ASSERT_TRUE(scene.Open(true));
+        const UIClanner& screen = *Clanner(scene);
+        EXPECT_EQ(TextUnder(screen.trPanelTop, S::kBadges), c.top) << c.badges;
+        EXPECT_EQ(TextUnder(screen.trPanelBox, S::kCurrentKey), std::to_string(c.badges));
+        EXPECT_EQ(TextUnder(screen.trPanelBox, S::kPresentPrice), "50");
+        EXPECT_EQ(TextUnder(screen.trPanelBox, S::kOpenCount), c.openings) << c.badges;
+        EXPECT_EQ(ShownUnder(screen.trPanelBox, S::kPlus), c.plus) << c.badges;
+        const OrvexEngine::GameObject bar = Under(screen.trPanelBox, S::kProgress);
+        EXPECT_FLOAT_EQ(bar.GetComponent<UIProgressBar>()->get_value(), c.bar) << c.badges;
+        const OrvexEngine::ParticleSystem system = Under(screen.trPanelBox, S::kRays).GetComponent<OrvexEngine::ParticleSystem>();
+        ASSERT_TRUE(system);
+        const auto* rays = static_cast<Orvex::ParticleSystem*>(system.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
+        ASSERT_NE(rays, nullptr);
+        EXPECT_EQ(rays->IsPlaying(), c.rays) << c.badges;
+    }
+}
+
+TEST(UIClanner, PhaseTextFollowsTheBattleAndTheClansMatch) {
+    struct Case {
+        int32_t status;
+        int32_t matchResult;
+        int32_t entries;
+        const char* text;
+        bool dimmed;
+    };
+    const Case cases[] = {
+        {0, 0, 3, "CLANBATTLE_GHOSTPHASE_DESC1", false},
+        {1, 0, 4, "CLANBATTLE_GHOSTPHASE_DESC2", false},
+        {0, 10, 4, "CLANBATTLE_GHOSTPHASE_DESC3", false},
+        {2, 12, 4, "CLANBATTLE_BATTLEPHASE_DESC3", true},
+        {2, 1, 4, "CLANBATTLE_BATTLEPHASE_DESC4", true},
+    };
+    for (const Case& c : cases) {
+        ClanScene scene;
+        SeedClan(scene, {},
+                 {{prop::clan_season_status, c.status}, {prop::clan_match_result, c.matchResult},
+                  {prop::clan_entry_count, c.entries}});
+        ASSERT_TRUE(scene.Open(true));
+        const UIClanner& screen = *Clanner(scene);
+        EXPECT_EQ(TextUnder(screen.trPanel, S::kPhaseText), c.text) << c.status << "/" << c.matchResult;
+        EXPECT_TRUE(ShownUnder(screen.trPanel, S::kMatchReady));
+        EXPECT_EQ(ShownUnder(screen.trPanelBottom, S::kRaceDim), c.dimmed) << c.status << "/" << c.matchResult;
+        EXPECT_FALSE(ShownUnder(screen.trPanel, S::kEnemyClan)) << "no match: no enemy";
+    }
+}
+
+// The frame's errors as the member meets them: the ban and the season's change move the member
+// on; any other code retries once a press, however often it failed before.
+TEST(UIClanner, FailedClanAnswersShowTheirTextAndOkActsOnIt) {
+    ClanScene scene;
+    scene.Lobby().Texts({{"ERROR_CODE", "Error {0}"}});
+    ASSERT_TRUE(scene.ShowLobby(true));
+    scene.Peer().Clan().SetNoClan();
+    ASSERT_TRUE(scene.PressClan());
+    EXPECT_TRUE(scene.PopupShown());
+    EXPECT_EQ(scene.PopupText(), "CLAN_BAN_POPUP_DESC");
+    EXPECT_FALSE(ClanManager::GetState()->mHasClan);
+    ASSERT_TRUE(scene.PressPopupOk());
+    EXPECT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr && scene.Screens().size() == 1; }))
+        << "OK on the ban leads to the lobby";
+}
+
+TEST(UIClanner, SeasonChangeReloadsTheScreenAndRepeatedFailuresRetryOnce) {
+    ClanScene scene;
+    scene.Lobby().Texts({{"ERROR_CODE", "Error {0}"}});
+    SeedClan(scene, {});
+    ASSERT_TRUE(scene.Open(true));
+    ASSERT_TRUE(scene.CloseHelp());
+    UIClanner* first = Clanner(scene);
+
+    // Three failures in a row, each answered by OK: the last OK sends one request.
+    for (int failure = 0; failure < 3; ++failure)
+        FailNext(scene, 9999);
+    first->Refill();
+    for (int failure = 0; failure < 3; ++failure) {
+        ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.PopupShown(); }));
+        EXPECT_EQ(scene.PopupText(), "Error 9999");
+        const size_t before = ClanRequests(scene);
+        ASSERT_TRUE(scene.PressPopupOk());
+        ASSERT_TRUE(scene.Lobby().RunUntil([&] { return ClanRequests(scene) > before; }));
+        scene.Lobby().RunFrames(10);
+        EXPECT_EQ(ClanRequests(scene), before + 1) << "after failure " << failure + 1;
+    }
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !scene.PopupShown() && first->enableClick; }));
+
+    FailNext(scene, 23513);
+    first->Refill();
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.PopupShown(); }));
+    EXPECT_EQ(scene.PopupText(), "CLAN_CLANBATTLE_PHASECHANGE2");
+    const OrvexEngine::GameObject firstObject = OrvexEngine::ScriptBehaviour(first).gameObject();
+    ASSERT_TRUE(scene.PressPopupOk());
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !firstObject; })) << "the screen is replaced";
+    EXPECT_TRUE(scene.WaitFor("Clanner")) << "by a fresh clan main screen";
+}
+
+TEST(UIClanner, DailyRewardOpensItsPopupOnceAndTheStoredRewardDrops) {
+    ClanScene scene;
+    scene.Lobby().Texts({{"CLAN_TAKEKEY", "{0} badges"}});
+    constexpr int32_t kNoon = 1767182400;
+    SeedClan(scene, {});
+    scene.Peer().ShareBalances({0, 0, 0, 0, 0, 0});
+    scene.Peer().Clan().SetClock(kNoon);
+    scene.Peer().Clan().SetDailyReward(30);
+    ASSERT_TRUE(scene.Open(true));
+    EXPECT_EQ(scene.Peer().Clan().GetBalances()[3], 30) << "the day's badges are paid into the shared balance";
+    UIClanner& screen = *Clanner(scene);
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Find<UIClanDailyReward>("ClanDailyRewardPopup") != nullptr; }));
+    UIClanDailyReward& popup = *scene.Find<UIClanDailyReward>("ClanDailyRewardPopup");
+    const OrvexEngine::GameObject popupObject = OrvexEngine::ScriptBehaviour(&popup).gameObject();
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(
+                  UITools::FindChildComponent<UILabel>(popupObject, UIClanDailyRewardScreen::kReward)->text),
+              "30 badges");
+    EXPECT_TRUE(screen.isDailyRewardShow);
+    EXPECT_EQ(ClanManager::GetState()->mClanDailyReward, 0);
+
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return LobbyScene::Click(popupObject, "Panel/Button_ok"); }));
+    // A second press after the first finds the pop-up closing and does nothing more.
+    LobbyScene::Click(popupObject, "Panel/Button_close");
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Find<UIClanDailyReward>("ClanDailyRewardPopup") == nullptr; }));
+    EXPECT_FALSE(screen.isDailyRewardShow);
+
+    const size_t before = ClanRequests(scene);
+    screen.Refill();
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return ClanRequests(scene) > before && screen.enableClick; }));
+    scene.Lobby().RunFrames(10);
+    EXPECT_EQ(scene.Find<UIClanDailyReward>("ClanDailyRewardPopup"), nullptr) << "the reward comes once a day";
+    EXPECT_EQ(scene.Peer().Clan().GetBalances()[3], 30);
+
+    scene.Peer().Clan().SetClock(kNoon + 86400);
+    screen.Refill();
+    EXPECT_TRUE(scene.Lobby().RunUntil([&] { return scene.Find<UIClanDailyReward>("ClanDailyRewardPopup") != nullptr; }))
+        << "the next day's reward";
+    EXPECT_EQ(scene.Peer().Clan().GetBalances()[3], 60);
+}
+
+} // namespace
+} // namespace Game
