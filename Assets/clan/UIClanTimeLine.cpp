@@ -1,9 +1,12 @@
 // Assets/clan/UIClanTimeLine.cpp
 #include "Assets/clan/UIClanTimeLine.h"
 
+#include "Assets/clan/ClanComponentAlive.h"
+#include "Assets/clan/ClanMainScreenParts.h"
 #include "Assets/clan/UIClanTimeLineAnswers.h"
 #include "Assets/clan/UIClanTimeLineScreen.h"
 #include "Assets/clan/UIClanTimeLineTable.h"
+#include "Assets/clan/UIClanner.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/hub/MirvenAPIListener.h"
 #include "Assets/hub/MirvenHubPlugin.h"
@@ -24,6 +27,7 @@
 #include "Assets/ui_common/PopupUIManager.h"
 #include "OrvexEngine/Api/Object.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,7 +70,46 @@ UIScrollView* ScrollViewOf(const GameObject& scroll) {
     return scroll ? scroll.GetComponent<UIScrollView>() : nullptr;
 }
 
+UIClanTimeLine* TimeLineOf(const GameObject& timeline) {
+    return timeline ? timeline.GetComponent<UIClanTimeLine>() : nullptr;
+}
+
+// The clan main screen's timeline as this area makes it: told its owner, opened, closed and torn
+// down through the component.
+class ClanTimeLineParts final : public ClanMainScreenParts {
+public:
+    void AttachTimeline(GameObject timeline, UIClanner* owner) override {
+        UIClanTimeLine* chat = TimeLineOf(timeline);
+        if (chat == nullptr)
+            return;
+        chat->ownerClanner = owner;
+        // The main screen's template is kept switched off; its copy starts here.
+        timeline.SetActive(true);
+    }
+    void DestroyTimeline(GameObject timeline) override {
+        if (UIClanTimeLine* chat = TimeLineOf(timeline))
+            chat->DestroyTimeLine();
+    }
+    bool IsChatOpen(GameObject timeline) override {
+        const UIClanTimeLine* chat = TimeLineOf(timeline);
+        return chat != nullptr && chat->isChatOpen;
+    }
+    void OpenChat(GameObject timeline) override {
+        if (UIClanTimeLine* chat = TimeLineOf(timeline))
+            chat->OnChatOpen();
+    }
+    void CloseChat(GameObject timeline) override {
+        if (UIClanTimeLine* chat = TimeLineOf(timeline))
+            chat->OnChatClose();
+    }
+};
+
 } // namespace
+
+void UIClanTimeLine::InstallMainScreenParts() {
+    static ClanTimeLineParts parts;
+    Orvex::InstallModuleInterface<ClanMainScreenParts>(&parts);
+}
 
 void UIClanTimeLine::Start() {
     ScreenController::Start();
@@ -199,8 +242,8 @@ void UIClanTimeLine::RemovePopupDelegate() {
 }
 
 void UIClanTimeLine::ChangeMiniChatSprite(bool newMsg) {
-    if (newMsg && ownerClanner != nullptr && OrvexEngine::ScriptBehaviour(ownerClanner) && newTimeLineMessage != nullptr)
-        newTimeLineMessage(ownerClanner);
+    if (newMsg && ClanComponentAlive(ownerClanner))
+        ownerClanner->OnNewTimeLineMessage();
 }
 
 void UIClanTimeLine::Relayout() const {
@@ -293,7 +336,7 @@ Orvex::ManagedCoroutine UIClanTimeLine::ScrollToTopWhenItOverflows() {
 
 void UIClanTimeLine::OnChatOpen() {
     if (!clipInit) {
-        const Transform ownerPanel = ownerClanner != nullptr && OrvexEngine::ScriptBehaviour(ownerClanner)
+        const Transform ownerPanel = ClanComponentAlive(ownerClanner)
                                          ? OrvexEngine::ScriptBehaviour(ownerClanner).transform().Find("Panel")
                                          : Transform();
         UIPanel* panel = goScroll ? goScroll.GetComponent<UIPanel>() : nullptr;
@@ -341,8 +384,8 @@ void UIClanTimeLine::OnChatClose() {
         ShowObject(trGrid.gameObject(), false);
     }
     ShowObject(goChatBase, false);
-    if (ownerClanner != nullptr && OrvexEngine::ScriptBehaviour(ownerClanner) && timeLineClosed != nullptr)
-        timeLineClosed(ownerClanner);
+    if (ClanComponentAlive(ownerClanner))
+        ownerClanner->OnTimeLineClose();
     MirvenHubPlugin::CloseRefreshTimeline();
 }
 
@@ -354,6 +397,7 @@ void UIClanTimeLine::DestroyTimeLine() {
 }
 
 ORVEX_SCRIPT_CLASS(UIClanTimeLine) {
+    UIClanTimeLine::InstallMainScreenParts();
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIClanTimeLine")
         ORVEX_SERIALIZED_FIELD(prefOtherMsg)
         ORVEX_SERIALIZED_FIELD(prefMyMsg)

@@ -23,6 +23,7 @@
 namespace Game {
 
 struct ClanManager;
+struct UIClanner;
 class UIClanTimeLineAnswers;
 
 struct UIClanTimeLine : ScreenController<UIClanTimeLine, Orvex::ScriptBehaviourLayout> {
@@ -31,11 +32,6 @@ struct UIClanTimeLine : ScreenController<UIClanTimeLine, Orvex::ScriptBehaviourL
     static constexpr int64_t kClanMessage = 1;
     // Frames the table takes to settle after it was laid out again.
     static constexpr int32_t kFramesToSettle = 3;
-
-    // The clan main screen hears a new message and the chat's close through these, which its own
-    // source sets when its class is defined; unset, nobody hears them.
-    static inline void (*newTimeLineMessage)(Orvex::ScriptBehaviourLayout* owner) = nullptr;
-    static inline void (*timeLineClosed)(Orvex::ScriptBehaviourLayout* owner) = nullptr;
 
     OrvexEngine::GameObject prefOtherMsg;
     OrvexEngine::GameObject prefMyMsg;
@@ -49,7 +45,7 @@ struct UIClanTimeLine : ScreenController<UIClanTimeLine, Orvex::ScriptBehaviourL
     bool isChatOpen;
     bool isSending;
     bool clipInit;
-    Orvex::ScriptBehaviourLayout* ownerClanner;
+    UIClanner* ownerClanner;
     ClanManager* clanMgr;
     PopupUIManager* popupUIManager;
     // OnOkBtn on the sending-error pop-up's button and close button, while it shows.
@@ -85,6 +81,9 @@ struct UIClanTimeLine : ScreenController<UIClanTimeLine, Orvex::ScriptBehaviourL
     void AddMessaegObj(const TimeLineMsg& msg);
     Orvex::ManagedCoroutine AddNewMsgList(std::shared_ptr<nlohmann::json> timelineList);
     Orvex::ManagedCoroutine SetTimelineMsg();
+
+    // The clan main screen's door to its timeline, installed when the class is defined.
+    static void InstallMainScreenParts();
 
     // The body of a member's message: the keys "type" (0) and "msg", in that order.
     static std::string MemberMessageBody(const std::string& text);
