@@ -2,7 +2,7 @@
 #include "Assets/clan/UIClanTimeLine.h"
 
 #include "Assets/clan/ClanComponentAlive.h"
-#include "Assets/clan/ClanMainScreenParts.h"
+#include "Assets/clan/ClanMainScreenPartsDoor.h"
 #include "Assets/clan/UIClanTimeLineAnswers.h"
 #include "Assets/clan/UIClanTimeLineScreen.h"
 #include "Assets/clan/UIClanTimeLineTable.h"
@@ -27,7 +27,6 @@
 #include "Assets/ui_common/PopupUIManager.h"
 #include "OrvexEngine/Api/Object.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <nlohmann/json.hpp>
 
@@ -70,46 +69,7 @@ UIScrollView* ScrollViewOf(const GameObject& scroll) {
     return scroll ? scroll.GetComponent<UIScrollView>() : nullptr;
 }
 
-UIClanTimeLine* TimeLineOf(const GameObject& timeline) {
-    return timeline ? timeline.GetComponent<UIClanTimeLine>() : nullptr;
-}
-
-// The clan main screen's timeline as this area makes it: told its owner, opened, closed and torn
-// down through the component.
-class ClanTimeLineParts final : public ClanMainScreenParts {
-public:
-    void AttachTimeline(GameObject timeline, UIClanner* owner) override {
-        UIClanTimeLine* chat = TimeLineOf(timeline);
-        if (chat == nullptr)
-            return;
-        chat->ownerClanner = owner;
-        // The main screen's template is kept switched off; its copy starts here.
-        timeline.SetActive(true);
-    }
-    void DestroyTimeline(GameObject timeline) override {
-        if (UIClanTimeLine* chat = TimeLineOf(timeline))
-            chat->DestroyTimeLine();
-    }
-    bool IsChatOpen(GameObject timeline) override {
-        const UIClanTimeLine* chat = TimeLineOf(timeline);
-        return chat != nullptr && chat->isChatOpen;
-    }
-    void OpenChat(GameObject timeline) override {
-        if (UIClanTimeLine* chat = TimeLineOf(timeline))
-            chat->OnChatOpen();
-    }
-    void CloseChat(GameObject timeline) override {
-        if (UIClanTimeLine* chat = TimeLineOf(timeline))
-            chat->OnChatClose();
-    }
-};
-
 } // namespace
-
-void UIClanTimeLine::InstallMainScreenParts() {
-    static ClanTimeLineParts parts;
-    Orvex::InstallModuleInterface<ClanMainScreenParts>(&parts);
-}
 
 void UIClanTimeLine::Start() {
     ScreenController::Start();
@@ -397,7 +357,7 @@ void UIClanTimeLine::DestroyTimeLine() {
 }
 
 ORVEX_SCRIPT_CLASS(UIClanTimeLine) {
-    UIClanTimeLine::InstallMainScreenParts();
+    InstallClanMainScreenParts();
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIClanTimeLine")
         ORVEX_SERIALIZED_FIELD(prefOtherMsg)
         ORVEX_SERIALIZED_FIELD(prefMyMsg)

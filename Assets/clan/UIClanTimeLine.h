@@ -82,9 +82,6 @@ struct UIClanTimeLine : ScreenController<UIClanTimeLine, Orvex::ScriptBehaviourL
     Orvex::ManagedCoroutine AddNewMsgList(std::shared_ptr<nlohmann::json> timelineList);
     Orvex::ManagedCoroutine SetTimelineMsg();
 
-    // The clan main screen's door to its timeline, installed when the class is defined.
-    static void InstallMainScreenParts();
-
     // The body of a member's message: the keys "type" (0) and "msg", in that order.
     static std::string MemberMessageBody(const std::string& text);
 

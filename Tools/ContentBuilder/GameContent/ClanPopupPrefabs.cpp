@@ -3,6 +3,7 @@
 
 #include "Assets/clan/ClanScripts.h"
 #include "Assets/clan/UIClanInvitePopupScreen.h"
+#include "Assets/clan/UIClanManageScreen.h"
 #include "Assets/clan/UIClanMemberManageScreen.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIToggle.h"
@@ -65,6 +66,20 @@ GameObject* ShowClanPopup(GameObject& root, bool built, const std::vector<Script
     return &root;
 }
 
+// A toggle of the group at the path: a plate with its caption that takes a finger; false when the
+// description holds no toggle there or the finger's box cannot be added.
+bool PlaceGroupToggle(LobbyLayout& layout, DemoContent& prefab, const char* path, const char* caption, float x, float y,
+                      int32_t width, int32_t group) {
+    ScriptBehaviour* widget = layout.Widget(path, {x, y});
+    if (widget == nullptr)
+        return false;
+    DemoData::LayoutOf<Game::UIToggle>(*widget).group = group;
+    GameObject& object = *widget->GetGameObject();
+    layout.DecorationSprite(object, "Sprite_bg", kSpriteDialog, {0, 0, width, 44, kInviteDepth + 1});
+    layout.DecorationLabel(object, "Label_caption", caption, 20, {0, 10, width - 20, 24, kInviteDepth + 2, kTextColor});
+    return DemoData::AddTouchBox(prefab, object, static_cast<float>(width), 44);
+}
+
 } // namespace
 
 GameObject* AddClanMemberManagePrefab(DemoContent& prefab) {
@@ -84,24 +99,64 @@ GameObject* AddClanMemberManagePrefab(DemoContent& prefab) {
     const char* captions[] = {"Master", "Sub-master", "High class", "Member"};
     bool made = true;
     float y = 90;
+    // One exclusive group: a role is one of the four.
     for (size_t index = 0; index < std::size(Game::UIClanMemberManageScreen::kToggles); ++index) {
-        const char* path = Game::UIClanMemberManageScreen::kToggles[index];
-        ScriptBehaviour* toggle = layout.Widget(path, {0, y});
-        if (toggle == nullptr) {
-            made = false;
-            continue;
-        }
-        // One exclusive group: a role is one of the four.
-        DemoData::LayoutOf<Game::UIToggle>(*toggle).group = 1;
-        GameObject& object = *toggle->GetGameObject();
-        layout.DecorationSprite(object, "Sprite_bg", kSpriteDialog, {0, 0, 300, 44, kInviteDepth + 1});
-        layout.DecorationLabel(object, "Label_caption", captions[index], 20, {0, 10, 280, 24, kInviteDepth + 2, kTextColor});
-        made = DemoData::AddTouchBox(prefab, object, 300, 44) && made;
+        made = PlaceGroupToggle(layout, prefab, Game::UIClanMemberManageScreen::kToggles[index], captions[index], 0, y, 300, 1) &&
+               made;
         y -= 52;
     }
     PlaceInviteButton(layout, "Panel/Kick", "Remove", -150, -170, 160);
     PlaceInviteButton(layout, "Panel/Cancel", "Cancel", 30, -170, 160);
     PlaceInviteButton(layout, "Panel/Close", "OK", 200, -170, 120);
+    return ShowClanPopup(*popup.root, made && builder.Finish(), components);
+}
+
+GameObject* AddClanManagePrefab(DemoContent& prefab) {
+    namespace S = Game::UIClanManageScreen;
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    const ClanPopupRoot popup = AddClanPopupRoot(prefab, "ClanManage", "UIClanManage", art, components);
+    if (popup.root == nullptr)
+        return nullptr;
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *popup.root, Game::kClanManageScreen, ControllerLayout(*popup.controller));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    GameObject* body = layout.Place("Panel");
+    if (body == nullptr || !layout.PopupGround(*body, 640, 560, kInviteDepth, kInviteDepth))
+        return nullptr;
+    bool made = true;
+    // An input whose own label shows what is typed.
+    const auto input = [&](const char* path, const char* labelPath, float y, int32_t width) {
+        ScriptBehaviour* field = layout.Widget(path, {0, y});
+        layout.Place(labelPath);
+        ScriptBehaviour* label = layout.Label(labelPath, "", kInviteFontSize, {0, y, width, kInviteFontSize, kInviteDepth + 2, kTextColor});
+        if (field == nullptr || label == nullptr) {
+            made = false;
+            return;
+        }
+        DemoData::LayoutOf<Game::UIInput>(*field).label = &DemoData::LayoutOf<Game::UILabel>(*label);
+        made = DemoData::AddTouchBox(prefab, *field->GetGameObject(), static_cast<float>(width), 44) && made;
+    };
+    input("Panel/Welcome", "Panel/Welcome/Label", 200, 520);
+    layout.Label("Panel/Welcome/RemainBreakUpTime", "", kInviteFontSize, {0, 200, 520, kInviteFontSize, kInviteDepth + 2, kTextColor});
+    layout.Place("Panel/ClanLimitLevel", {0, 140});
+    input(S::kLevelInput, "Panel/ClanLimitLevel/Input/Label", 140, 120);
+    const auto toggle = [&](const char* path, const char* caption, float x, float y, int32_t group) {
+        made = PlaceGroupToggle(layout, prefab, path, caption, x, y, 240, group) && made;
+    };
+    toggle("Panel/Public", "Open", -130, 80, 2);
+    toggle("Panel/Private", "Closed", 130, 80, 2);
+    toggle("Panel/Participation", "Battles", -130, 20, 3);
+    toggle("Panel/Absence", "No battles", 130, 20, 3);
+    layout.Place("Panel/BreakUp", {0, -50});
+    toggle("Panel/BreakUp/Yes", "Break up", 0, -50, 0);
+    layout.Place("Panel/Leave", {0, -50});
+    toggle("Panel/Leave/Yes", "Leave", -130, -50, 4);
+    toggle("Panel/Leave/No", "Stay", 130, -50, 4);
+    layout.Place("Panel/CancelBreakUp", {0, -50});
+    toggle("Panel/CancelBreakUp/Yes", "Keep the clan", 0, -50, 0);
+    PlaceInviteButton(layout, "Panel/Cancel", "Cancel", -100, -220, 160);
+    PlaceInviteButton(layout, "Panel/Close", "OK", 100, -220, 160);
     return ShowClanPopup(*popup.root, made && builder.Finish(), components);
 }
 

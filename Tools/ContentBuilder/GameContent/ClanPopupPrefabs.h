@@ -13,5 +13,9 @@ GameObject* AddClanInvitePopupPrefab(DemoContent& prefab);
 // The member management pop-up "ClanMemberManagePopup": the hidden body with the member's nickname,
 // the four role toggles of one group, the hidden kick button, cancel and close.
 GameObject* AddClanMemberManagePrefab(DemoContent& prefab);
+// The clan management pop-up "ClanManage": the hidden body with the welcome and level inputs, the
+// public and attendance toggles, the hidden break-up, leave and cancel-break-up choices, cancel and
+// close.
+GameObject* AddClanManagePrefab(DemoContent& prefab);
 
 } // namespace Orvex

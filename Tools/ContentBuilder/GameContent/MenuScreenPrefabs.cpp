@@ -71,6 +71,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uiclan/clantimeline", AddClanTimeLinePrefab(prefabs)},
                    {"prefabs/uiclan/claninvitepopup", AddClanInvitePopupPrefab(prefabs)},
                    {"prefabs/uiclan/clanmembermanagepopup", AddClanMemberManagePrefab(prefabs)},
+                   {"prefabs/uiclan/clanmanage", AddClanManagePrefab(prefabs)},
 
                    // The crew and friend screens
 
