@@ -507,6 +507,23 @@ constexpr const char* kEnglishText =
     "CLAN_INVITEMESSAGE_JOINFAIL_DESC5 = You are in a clan already.\n"
 
     // The clan screens: ranking, pop-ups, members, management and timeline.
+    "CLAN_JOINING = Join\n"
+    "CLAN_JOINING_CANCEL = Withdraw request\n"
+    "CLAN_OPENCLAN = Anyone may join\n"
+    "CLAN_CLOSECLAN = By request\n"
+    "CLAN_ATTEND_CLANBATTLE2 = Takes part in clan battles\n"
+    "CLAN_NOTATTEND_CLANBATTLE = Sits out clan battles\n"
+    "CLAN_JOIN_POPUP_DESC = Joining a clan\n"
+    "CLAN_INVITEMESSAGE_JOINFAIL_DESC1 = Your level is below this clan's lowest.\n"
+    "CLAN_INVITEMESSAGE_JOINFAIL_DESC2 = This clan is full.\n"
+    "CLAN_INVITEMESSAGE_JOINFAIL_DESC3 = You may join a clan again in {0}.\n"
+    "CLAN_INVITEMESSAGE_JOINFAIL_DESC6 = This clan takes members by request only.\n"
+    "HOUR = {0} h\n"
+    "MIN = {0} min\n"
+    "CLAN_POPUP_OVERSUB = The clan has as many sub-masters as it may.\n"
+    "CLAN_LEAVE_POPUP_TITLE = Leave the clan\n"
+    "CLAN_LEAVE_POPUP_DESC = Leave your clan? Close the settings to leave.\n"
+    "CLAN_BREAKUP_REMAIN = The clan breaks up in {0}.\n"
 
     // The crew and friend screens.
     "";
