@@ -17,9 +17,9 @@
 namespace Game {
 
 bool ClanScreenLayout::TakeOwnPopup(int32_t popupType) {
-    if (m_openedPopup == kNoPopup || m_openedPopup != popupType)
+    if (m_openedPopup == 0 || m_openedPopup != popupType + 1)
         return false;
-    m_openedPopup = kNoPopup;
+    m_openedPopup = 0;
     return true;
 }
 
@@ -47,7 +47,7 @@ void OpenSingle(ClanScreenLayout& screen, const char* title, const std::string& 
         screen.popupUIManager = FindPopup();
     if (screen.popupUIManager == nullptr)
         return;
-    screen.m_openedPopup = popupType;
+    screen.NoteOwnPopup(popupType);
     screen.popupUIManager->OpenSinglePopup(
         title != nullptr ? std::string(title) : Localization::Localize("ERROR_POPUP_TITLE"), text,
         Localization::Localize("OK"), popupType);

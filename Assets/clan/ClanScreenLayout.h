@@ -15,18 +15,16 @@ struct PopupUIManager;
 struct UIAtlas;
 
 struct ClanScreenLayout : ScreenControllerLayout {
-    static constexpr int32_t kNoPopup = -1;
 
     bool enableClick;
     PopupUIManager* popupUIManager;
     UIAtlas* atlasClan;
     PopupSubscription m_popupSubscription;
-    // The type of the common pop-up this screen opened, kNoPopup once answered: the pop-up tells
-    // every listening screen, and each acts only on its own.
+    // The common pop-up this screen opened, as its type plus 1; 0 while none waits on an answer.
+    // The pop-up tells every listening screen, and each acts only on its own.
     int32_t m_openedPopup;
 
-    void Construct() { m_openedPopup = kNoPopup; }
-
+    void NoteOwnPopup(int32_t popupType) { m_openedPopup = popupType + 1; }
     // True, once, when the answered pop-up is the one this screen opened.
     bool TakeOwnPopup(int32_t popupType);
 };

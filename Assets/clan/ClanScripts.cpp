@@ -8,6 +8,9 @@
 #include "Assets/clan/UIClanAniEventReceiver.h"
 #include "Assets/clan/UIClanAtlasLoader.h"
 #include "Assets/clan/UIClanCreate.h"
+#include "Assets/clan/UIClanRanking.h"
+#include "Assets/clan/UIClanRankingGrid.h"
+#include "Assets/clan/UIClanRecommend.h"
 #include "Assets/clan/UIClanDailyReward.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/clan/UINonClanner.h"
@@ -29,7 +32,7 @@ namespace Game {
 
 #define CLAN_CLASSES(X) X(UIClanTimeLineTable) X(UIClanInfoPopup)
 // Frame, main screen, chest, no-clan, creation and search.
-#define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner) X(UIClanner) X(UIClanDailyReward) X(UIClanCreate)
+#define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner) X(UIClanner) X(UIClanDailyReward) X(UIClanCreate) X(UIClanRankingGrid) X(UIClanRanking) X(UIClanRecommend)
 // Ranking, pop-ups, members, management and timeline.
 #define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine) X(UIClanInvitePopup) X(UIClanMemberManage) X(UIClanManage)
 

@@ -97,7 +97,7 @@ void UIClanCreate::OnClanCreateBtn() {
         m_popupSubscription.Subscribe(popupUIManager, this, &UIClanCreate::OnOkBtn, &UIClanCreate::OnOkBtn,
                                       &UIClanCreate::OnOkBtn, &UIClanCreate::OnRightBtn);
         if (popupUIManager != nullptr) {
-            m_openedPopup = POPUP_INSUFFICIENT_COIN;
+            NoteOwnPopup(POPUP_INSUFFICIENT_COIN);
             popupUIManager->OpenChoosePopup(Localization::Localize("POPUP_INSUFFICIENT_COIN_TITLE"),
                                             Localization::Localize("POPUP_INSUFFICIENT_COIN_DESC"),
                                             Localization::Localize("OK"), Localization::Localize("CSUI_TITLE_CREW_SYSTEM"),

@@ -126,6 +126,9 @@ struct ClanState {
     int32_t mMatchTrackUniqNo = 0;
     int32_t mMatchUniqNo = 0;
     int32_t mEditMemberIndex = 0;
+    // The list row whose clan card is open, and the list it is of (0 the ranking, 1 the recommendations).
+    int32_t mSelectClanNo = 0;
+    int32_t mClanInfoType = 0;
     std::string mDetailOpener;
     bool mTimelineSessionOpen = false;
     bool mTimelineSessionRequested = false;

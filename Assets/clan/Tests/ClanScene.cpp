@@ -64,6 +64,8 @@ bool ClanScene::ShowLobby(bool member) {
     m_Lobby.AddScreenPrefab("prefabs/uiclan/clanner", &Orvex::AddClannerPrefab);
     m_Lobby.AddScreenPrefab("prefabs/uiclan/clandailyrewardpopup", &Orvex::AddClanDailyRewardPrefab);
     m_Lobby.AddScreenPrefab("prefabs/uiclan/clancreate", &Orvex::AddClanCreatePrefab);
+    m_Lobby.AddScreenPrefab("prefabs/uiclan/clanranking", &Orvex::AddClanRankingPrefab);
+    m_Lobby.AddScreenPrefab("prefabs/uiclan/clanrecommend", &Orvex::AddClanRecommendPrefab);
     if (!m_Lobby.RunUntil([this] {
             return m_Lobby.Screen() != nullptr && m_Lobby.Screen()->enableClick &&
                    m_Lobby.Screen()->max_clan_mission_no == m_ClanMission;

@@ -124,6 +124,28 @@ TEST(UIClanner, ChestCountsTheOpeningsItsBadgesPayFor) {
     }
 }
 
+// A chest whose cost the configuration leaves at 0 opens nothing: it counts no opening and reads as
+// a shortage, whose OK gives input back.
+TEST(UIClanner, ChestWithoutACostCountsNothingAndReadsAsAShortage) {
+    ClanScene scene;
+    scene.Lobby().Player().config.push_back({kCostClanBadge, 0});
+    SeedClan(scene, {});
+    scene.Peer().ShareBalances({0, 0, 0, 250, 0, 0});
+    ASSERT_TRUE(scene.Open(true));
+    ASSERT_TRUE(scene.CloseHelp());
+    UIClanner& screen = *Clanner(scene);
+    EXPECT_EQ(TextUnder(screen.trPanelBox, S::kOpenCount), "0");
+    EXPECT_FLOAT_EQ(Under(screen.trPanelBox, S::kProgress).GetComponent<UIProgressBar>()->get_value(), 0.0f);
+    ASSERT_TRUE(LobbyScene::Click(screen.trPanelBox.gameObject(), S::kChest));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.PopupShown(); }));
+    EXPECT_EQ(scene.PopupText(), "CLAN_GIFTBOX_SHORTAGEKEY");
+    const size_t before = ClanRequests(scene);
+    ASSERT_TRUE(scene.PressPopupOk());
+    EXPECT_TRUE(screen.enableClick) << "the notice's OK gives input back";
+    scene.Lobby().RunFrames(5);
+    EXPECT_EQ(ClanRequests(scene), before) << "a notice asks nothing again";
+}
+
 TEST(UIClanner, PhaseTextFollowsTheBattleAndTheClansMatch) {
     struct Case {
         int32_t status;

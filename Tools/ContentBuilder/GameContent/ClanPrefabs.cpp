@@ -4,9 +4,14 @@
 #include "Assets/clan/ClanScripts.h"
 #include "Assets/clan/UIClanCreateScreen.h"
 #include "Assets/clan/UIClanDailyRewardScreen.h"
+#include "Assets/clan/UIClanRankingGrid.h"
+#include "Assets/clan/UIClanRankingScreen.h"
+#include "Assets/clan/UIClanRecommendScreen.h"
 #include "Assets/clan/UIClannerScreen.h"
 #include "Assets/clan/UINonClannerScreen.h"
+#include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Particles/ParticleSystem.h"
@@ -226,7 +231,140 @@ bool PlaceClanToggle(LobbyLayout& layout, const char* path, int32_t group, bool 
     return DemoData::AddTouchBox(layout.Prefab(), *toggle->GetGameObject(), 160, 40);
 }
 
+constexpr float kRankingRowHeight = 90.0f;
+
+// A ranking row, kept off below no parent: the ranking adds copies under its page's grid.
+GameObject* AddClanRankingRowPrefab(DemoContent& prefab, const DemoData::TitleArt& art, ScriptBehaviour& screen,
+                                    std::vector<ScriptBehaviour*>& components) {
+    namespace S = Game::UIClanRankingScreen;
+    GameObject* root = prefab.AddGameObject("ClanRankingItem");
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *root, Game::kClanRankingRow, ClanControllerOf(screen));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    layout.DecorationSprite(*root, "Sprite_bg", DemoData::kSpriteWhite, {0, 0, 900, 80, 1});
+    ClanLabel(layout, S::kRank, "", -420, 0, 50);
+    ClanLabel(layout, S::kPostFix, "", 40, 0, 40);
+    ClanLabel(layout, S::kName, "", -340, 0, 200);
+    ClanLabel(layout, S::kPublic, "", -120, 0, 120);
+    ClanLabel(layout, S::kMember, "", 10, 0, 80);
+    ClanLabel(layout, S::kPoint, "", 100, 0, 80);
+    ClanLabel(layout, S::kGrade, "", 190, 0, 40);
+    ClanLabel(layout, S::kAggresive, "", 240, 0, 120);
+    if (GameObject* search = layout.Place(S::kSearch, {400, 0}))
+        layout.DecorationSprite(*search, "Sprite_bg", kSpriteButton, {0, 0, 80, 56, 3});
+    return builder.Finish() ? root : nullptr;
+}
+
+// A page's list, kept off below no parent: a clipped, vertically dragged panel whose grid keeps
+// the rows in the server's order.
+GameObject* AddClanRankingScrollPrefab(DemoContent& prefab) {
+    GameObject* root = prefab.AddGameObject("ClanRankingScroll");
+    GameObject* grid = prefab.AddGameObject("UIGrid", root);
+    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* scroll = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIScrollView");
+    ScriptBehaviour* rows = prefab.AddScript(*grid, Game::kClanAssemblyName, "", "UIClanRankingGrid");
+    if (panel == nullptr || scroll == nullptr || rows == nullptr)
+        return nullptr;
+    auto& clip = DemoData::LayoutOf<Game::UIPanel>(*panel);
+    clip.clipping = true;
+    clip.clipRange = {0, -200, 940, 480};
+    clip.depth = kClanDepth + 2;
+    DemoData::LayoutOf<Game::UIScrollView>(*scroll).movement = static_cast<int32_t>(Game::UIScrollMovement::Vertical);
+    auto& layout = DemoData::LayoutOf<Game::UIClanRankingGrid>(*rows);
+    layout.arrangement = static_cast<int32_t>(Game::UIGridArrangement::Vertical);
+    layout.cellHeight = kRankingRowHeight;
+    layout.sorted = true;
+    grid->GetTransformComponent()->SetLocalPosition(Vector3f(0, 0, 0));
+    grid->SetActive(true);
+    return root;
+}
+
+// A found clan's row, kept off below no parent: the search adds copies under its grid.
+GameObject* AddClanRecommendRowPrefab(DemoContent& prefab, const DemoData::TitleArt& art, ScriptBehaviour& screen,
+                                      std::vector<ScriptBehaviour*>& components) {
+    namespace S = Game::UIClanRecommendScreen;
+    GameObject* root = prefab.AddGameObject("ClanRecommendItem");
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *root, Game::kClanRecommendRow, ClanControllerOf(screen));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    layout.DecorationSprite(*root, "Sprite_bg", DemoData::kSpriteWhite, {0, 0, 900, 80, 1});
+    ClanLabel(layout, S::kName, "", -420, 0, 220);
+    ClanLabel(layout, S::kPublic, "", -180, 0, 120);
+    ClanLabel(layout, S::kMember, "", -40, 0, 80);
+    ClanLabel(layout, S::kPoint, "", 50, 0, 80);
+    ClanLabel(layout, S::kAggresive, "", 140, 0, 140);
+    ClanLabel(layout, S::kGrade, "", 290, 0, 40);
+    if (GameObject* detail = layout.Place(S::kDetail, {400, 0}))
+        layout.DecorationSprite(*detail, "Sprite_bg", kSpriteButton, {0, 0, 80, 56, 3});
+    if (GameObject* open = layout.Place(S::kNotAsked))
+        layout.DecorationSprite(*open, "Mark", kSpriteDialog, {0, 0, 30, 30, 4});
+    if (GameObject* asked = layout.Place(S::kAsked))
+        layout.DecorationSprite(*asked, "Mark", kSpriteButton, {0, 0, 30, 30, 4});
+    return builder.Finish() ? root : nullptr;
+}
+
 } // namespace
+
+GameObject* AddClanRecommendPrefab(DemoContent& prefab) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    const ClanRoot made = AddClanRoot(prefab, "ClanRecommend", "UIClanRecommend", art, components);
+    if (made.root == nullptr)
+        return nullptr;
+    GameObject* row = AddClanRecommendRowPrefab(prefab, art, *made.controller, components);
+    if (row == nullptr || !DemoContent::SetScriptReference(*made.controller, "prefRecommendItem", *row))
+        return nullptr;
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *made.root, Game::kClanRecommendScreen, ClanControllerOf(*made.controller));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    if (GameObject* body = layout.Place("Panel"))
+        ClanGround(layout, *body, "Find a clan");
+    const bool input = PlaceClanInput(layout, "Panel/Input", -100, 220);
+    PlaceClanButton(layout, Game::UIClanRecommendScreen::kSearch, "Search", 200, 220, 140);
+    GameObject* scroll = layout.Place("Panel/Scroll", {0, 0});
+    ScriptBehaviour* clip = scroll != nullptr ? layout.Prefab().AddScript(*scroll, Game::kUIAssemblyName, "", "UIPanel") : nullptr;
+    ScriptBehaviour* view = scroll != nullptr ? layout.Prefab().AddScript(*scroll, Game::kUIAssemblyName, "", "UIScrollView") : nullptr;
+    GameObject& grid = layout.Decoration("Panel/Scroll/UIGrid", {0, 140});
+    ScriptBehaviour* rows = layout.Prefab().AddScript(grid, Game::kUIAssemblyName, "", "UIGrid");
+    if (clip == nullptr || view == nullptr || rows == nullptr)
+        return nullptr;
+    auto& panel = DemoData::LayoutOf<Game::UIPanel>(*clip);
+    panel.clipping = true;
+    panel.clipRange = {0, -40, 940, 420};
+    panel.depth = kClanDepth + 2;
+    DemoData::LayoutOf<Game::UIScrollView>(*view).movement = static_cast<int32_t>(Game::UIScrollMovement::Vertical);
+    auto& stack = DemoData::LayoutOf<Game::UIGrid>(*rows);
+    stack.arrangement = static_cast<int32_t>(Game::UIGridArrangement::Vertical);
+    stack.cellHeight = kRankingRowHeight;
+    stack.sorted = true;
+    layout.Components().insert(layout.Components().end(), {clip, view, rows});
+    PlaceClanButton(layout, "Top/Button_back", "Back", -420, 280, 120);
+    return ShowBuilt(*made.root, input && builder.Finish(), components);
+}
+
+GameObject* AddClanRankingPrefab(DemoContent& prefab) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    const ClanRoot made = AddClanRoot(prefab, "ClanRanking", "UIClanRanking", art, components);
+    if (made.root == nullptr)
+        return nullptr;
+    GameObject* row = AddClanRankingRowPrefab(prefab, art, *made.controller, components);
+    GameObject* scroll = AddClanRankingScrollPrefab(prefab);
+    if (row == nullptr || scroll == nullptr || !DemoContent::SetScriptReference(*made.controller, "prefRankingItem", *row) ||
+        !DemoContent::SetScriptReference(*made.controller, "prefScroll", *scroll))
+        return nullptr;
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *made.root, Game::kClanRankingScreen, ClanControllerOf(*made.controller));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    if (GameObject* body = layout.Place("Panel"))
+        ClanGround(layout, *body, "Clan ranking");
+    if (GameObject* empty = layout.Place("Panel/NoRanking", {0, 0}))
+        layout.DecorationLabel(*empty, "Label", "No clans ranked yet", 24, {-120, 12, 240, 28, 6, kTextColor});
+    layout.Widget(Game::UIClanRankingScreen::kScrollBar, {470, -200, 12, 480});
+    layout.Place("Top");
+    PlaceClanButton(layout, "Top/Button_back", "Back", -420, 280, 120);
+    return ShowBuilt(*made.root, builder.Finish(), components);
+}
 
 GameObject* AddClanCreatePrefab(DemoContent& prefab) {
     namespace S = Game::UIClanCreateScreen;

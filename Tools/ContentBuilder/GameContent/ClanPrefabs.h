@@ -2,7 +2,7 @@
 #pragma once
 // The clan screens' prefabs of bundle "UIClan" as their descriptions lay them out, in the title's
 // art under the clan atlas: the no-clan screen, the clan main screen with its chest and daily
-// reward pop-up, and the creation screen.
+// reward pop-up, the creation screen, the ranking and the search, with their rows.
 
 namespace Orvex {
 
@@ -15,5 +15,7 @@ GameObject* AddNonClannerPrefab(DemoContent& prefab);
 GameObject* AddClannerPrefab(DemoContent& prefab);
 GameObject* AddClanDailyRewardPrefab(DemoContent& prefab);
 GameObject* AddClanCreatePrefab(DemoContent& prefab);
+GameObject* AddClanRankingPrefab(DemoContent& prefab);
+GameObject* AddClanRecommendPrefab(DemoContent& prefab);
 
 } // namespace Orvex

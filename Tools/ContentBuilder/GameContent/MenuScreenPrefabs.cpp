@@ -66,6 +66,8 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uiclan/clanner", AddClannerPrefab(prefabs)},
                    {"prefabs/uiclan/clandailyrewardpopup", AddClanDailyRewardPrefab(prefabs)},
                    {"prefabs/uiclan/clancreate", AddClanCreatePrefab(prefabs)},
+                   {"prefabs/uiclan/clanranking", AddClanRankingPrefab(prefabs)},
+                   {"prefabs/uiclan/clanrecommend", AddClanRecommendPrefab(prefabs)},
 
                    // The clan screens: ranking, pop-ups, members, management and timeline
                    {"prefabs/uiclan/clantimeline", AddClanTimeLinePrefab(prefabs)},

@@ -505,6 +505,12 @@ constexpr const char* kEnglishText =
     "CLAN_CLANMAKING_FAIL_DESC2 = Give the clan a name without spaces.\n"
     "CLAN_CLANMAKING_FAIL_DESC4 = A clan's name has at most 9 characters.\n"
     "CLAN_INVITEMESSAGE_JOINFAIL_DESC5 = You are in a clan already.\n"
+    "CLAN_OPENCLAN = Public\n"
+    "CLAN_CLOSECLAN = Private\n"
+    "CLAN_ATTEND_CLANBATTLE = In battles\n"
+    "CLAN_NOTATTEND_CLANBATTLE = No battles\n"
+    "CLAN_JOINING_REQUEST = Join request\n"
+    "CLAN_JOINING_COMPLETE = Your request to join was sent.\n"
 
     // The clan screens: ranking, pop-ups, members, management and timeline.
     "CLAN_JOINING = Join\n"
