@@ -2,7 +2,10 @@
 #include "Assets/clan/UIClanInfoPopup.h"
 
 #include "Assets/clan/ClanComponentAlive.h"
+#include "Assets/clan/ClanInfoPopupOpener.h"
 #include "Assets/clan/ClanInfoPopupOwner.h"
+#include "Assets/clan/UIClanRanking.h"
+#include "Assets/clan/UIClanRecommend.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/LocalizedNumber.h"
@@ -49,7 +52,32 @@ void SetText(const GameObject& panel, const char* path, const std::string& text,
     }
 }
 
+// The list screens' pop-up told its clan and which of them opened it.
+class ClanListInfoOpener final : public ClanInfoPopupOpener {
+public:
+    bool Attach(GameObject popup, std::shared_ptr<brask::protocol::clan_info> clan,
+                Orvex::ScriptBehaviourLayout& opener) override {
+        UIClanInfoPopup* info = popup ? popup.GetComponent<UIClanInfoPopup>() : nullptr;
+        if (info == nullptr || clan == nullptr)
+            return false;
+        const GameObject screen = OrvexEngine::ScriptBehaviour(&opener).gameObject();
+        if (UIClanRecommend* recommend = screen.GetComponent<UIClanRecommend>(); recommend == &opener)
+            info->uiClanRecommend = recommend;
+        else if (UIClanRanking* ranking = screen.GetComponent<UIClanRanking>(); ranking == &opener)
+            info->uiClanRanking = ranking;
+        else
+            return false;
+        info->clanInfo = NewNativeBoxAs<ClanInfoBox>(std::move(clan));
+        return true;
+    }
+};
+
 } // namespace
+
+void UIClanInfoPopup::InstallOpener() {
+    static ClanListInfoOpener opener;
+    Orvex::InstallModuleInterface<ClanInfoPopupOpener>(&opener);
+}
 
 void UIClanInfoPopup::Start() {
     // The clan atlas is the opener's: it is loaded already while any clan screen shows.
@@ -222,10 +250,10 @@ void UIClanInfoPopup::Close() {
     if (m_closed)
         return;
     m_closed = true;
-    if (ClanComponentAlive(uiClanRecommend) && recommendClosed != nullptr)
-        recommendClosed(uiClanRecommend, mIsJoinRequested);
-    if (ClanComponentAlive(uiClanRanking) && rankingClosed != nullptr)
-        rankingClosed(uiClanRanking);
+    if (ClanComponentAlive(uiClanRecommend))
+        uiClanRecommend->OnClanInfoClose(mIsJoinRequested);
+    if (ClanComponentAlive(uiClanRanking))
+        uiClanRanking->OnClanInfoClose();
     if (uiMessageManager != nullptr)
         Orvex::GetModuleInterface<ClanInfoPopupOwner>().OnClanInfoClose(uiMessageManager);
     if (BackKeyEventHandler* back = BackKeyEventHandler::GetInstance(); back != nullptr && m_onBackKey != nullptr)
@@ -238,6 +266,7 @@ void UIClanInfoPopup::Close() {
 }
 
 ORVEX_SCRIPT_CLASS(UIClanInfoPopup) {
+    UIClanInfoPopup::InstallOpener();
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIClanInfoPopup")
         ORVEX_FIELD(clanMgr)
         ORVEX_FIELD(clanInfo)

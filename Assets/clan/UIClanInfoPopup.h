@@ -24,6 +24,8 @@ struct ClanManager;
 struct OnBackKeyEvent;
 struct PopupUIManager;
 struct UIAtlas;
+struct UIClanRanking;
+struct UIClanRecommend;
 
 // A clan record as a script value.
 struct ClanInfoBox : NativeBoxOf<brask::protocol::clan_info> {};
@@ -32,17 +34,16 @@ struct UIClanInfoPopup : Orvex::ScriptBehaviourLayout {
     static constexpr int32_t kReplyAccept = 0;
     static constexpr int32_t kPopupError = 1;
 
-    // The search and the ranking screens of this area hear the close through these, which their
-    // own sources set when their classes are defined; unset, nobody hears it.
-    static inline void (*recommendClosed)(Orvex::ScriptBehaviourLayout* opener, bool isJoinRequested) = nullptr;
-    static inline void (*rankingClosed)(Orvex::ScriptBehaviourLayout* opener) = nullptr;
+    // The search and ranking screens' door to the pop-up they add, installed when the class is
+    // defined.
+    static void InstallOpener();
 
     ClanManager* clanMgr;
     ClanInfoBox* clanInfo;
     OrvexEngine::GameObject goPanel;
     PopupUIManager* popupUIManager;
-    Orvex::ScriptBehaviourLayout* uiClanRecommend;
-    Orvex::ScriptBehaviourLayout* uiClanRanking;
+    UIClanRecommend* uiClanRecommend;
+    UIClanRanking* uiClanRanking;
     Orvex::ScriptBehaviourLayout* uiMessageManager;
     UIAtlas* atlasClan;
     int32_t messageNo;
