@@ -355,7 +355,7 @@ void ClanAnswers::SeedStandalone() {
     std::vector<Entry> asking;
     for (int64_t i = 0; i < 13; ++i)
         asking.push_back(player(7100 + i, 3, u"APPLICANT", 1011 + static_cast<int32_t>(i % 4) * 1000, u"US"));
-    // Two ranking pages of clans: the two to join, then ranked clans behind them.
+    // The ranking, a page and a half: the two to join, then ranked clans behind them.
     std::vector<Entry> clans = {clan(1, 1, u"ORVEX RACERS"), clan(2, 0, u"NIGHT DRIFT")};
     for (int32_t rank = 1; static_cast<int32_t>(clans.size()) < m_PageSize + m_PageSize / 2; ++rank) {
         const std::u16string name = u"CLAN " + std::u16string(1, static_cast<char16_t>(u'A' + (rank - 1) % 26)) +
@@ -374,7 +374,8 @@ void ClanAnswers::SeedStandalone() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Clan.reset();
     m_Authority = 3;
-    m_Lists[List::kClans] = std::move(clans);
+    m_Lists[List::kClans] = {clans[0], clans[1]};
+    m_Lists[List::kRankedClans] = std::move(clans);
     m_Lists[List::kMembers] = {player(7001, 0, u"MASTER", 5021, u"KR"), player(7002, 1, u"SUBMASTER", 4031, u"JP"),
                                player(7003, 2, u"HIGHCLASS", 3041, u"US"), player(7004, 3, u"NORMAL", 2051, u"GB")};
     m_Lists[List::kJoinRequests] = std::move(asking);
@@ -628,7 +629,8 @@ ClanAnswers::Outcome ClanAnswers::CheckClan(const Request& request, Reply& reply
         const int32_t page = ValueOf(header, kScrollPage);
         if (page < 1)
             return Refuse("pages count from 1");
-        const std::vector<Entry> found = Found(ListOf(List::kClans), name);
+        const std::vector<Entry>& ranked = ListOf(List::kRankedClans);
+        const std::vector<Entry> found = Found(ranked.empty() ? ListOf(List::kClans) : ranked, name);
         const size_t size = static_cast<size_t>(m_PageSize);
         const size_t first = static_cast<size_t>(page - 1) * size;
         for (size_t i = first; i < found.size() && i < first + size; ++i)

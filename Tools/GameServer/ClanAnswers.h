@@ -89,6 +89,8 @@ public:
     enum class List {
         // Clans to find and join, each with clan_no (15100) and clan_name (15107).
         kClans,
+        // The ranking's clans in rank order; the ranking lists kClans while it is empty.
+        kRankedClans,
         kMembers, kJoinRequests,
         // Lent cars, keyed by playerNo, with title_car_no (555) and car_lv (324).
         kRentCars,
@@ -122,8 +124,8 @@ public:
     // all 0 unless set.
     void SetBalances(std::vector<int32_t> balances);
     std::vector<int32_t> GetBalances();
-    // What the peer holds when it runs as a program: the player in no clan, two clans to join and
-    // ranked clans behind them, a page and a half of the ranking in all; the public clan 1 with a
+    // What the peer holds when it runs as a program: the player in no clan, two clans to find, a
+    // ranking of a page and a half with those two at its head; the public clan 1 with a
     // member of every role, whom a joining player finds as its members, and 13 players asking to
     // join it, each with a title car, its level, a player level, a last login and a country.
     void SeedStandalone();

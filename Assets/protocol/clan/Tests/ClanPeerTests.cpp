@@ -295,10 +295,10 @@ TEST(ClanPeer, StandaloneClansHoldEveryRole) {
         {"no clan yet", Pair<gc_ls_player_clan_req, gc_ls_player_clan_ans>(
              peer, Kind::kPlayerClan, [] { return ClanRequests::PlayerClan(0, 0, {}); }),
          Peer::kNoClan, 0},
-        {"the two to join, then the ranked ones", Pair<gc_ls_player_recommend_clan_req, gc_ls_player_recommend_clan_ans>(
+        {"two clans", Pair<gc_ls_player_recommend_clan_req, gc_ls_player_recommend_clan_ans>(
              peer, Kind::kRecommendClan, [] { return ClanRequests::RecommendClan(std::nullopt, {}); },
              [](const auto& a) { return static_cast<int64_t>(a.GetListInfo()->GetClanList().size()); }),
-         1, 30},
+         1, 2},
         {"joined", Pair<gc_ls_player_join_clan_req, gc_ls_player_join_clan_ans>(
              peer, Kind::kJoinClan, [] {
                  bool join = false;
