@@ -4,6 +4,7 @@
 #include "Assets/clan/ClanComponentAlive.h"
 #include "Assets/clan/ClanInfoPopupOpener.h"
 #include "Assets/clan/ClanInfoPopupOwner.h"
+#include "Assets/clan/UIClanAtlasLoader.h"
 #include "Assets/clan/UIClanRanking.h"
 #include "Assets/clan/UIClanRecommend.h"
 #include "Assets/data/ClanManager.h"
@@ -80,8 +81,13 @@ void UIClanInfoPopup::InstallOpener() {
 }
 
 void UIClanInfoPopup::Start() {
-    // The clan atlas is the opener's: it is loaded already while any clan screen shows.
-    Start2();
+    UIClanAtlasLoader* loader = UIClanAtlasLoader::get_instance();
+    auto* next = MakeDelegate<UIClanAtlasLoader::OnComplete>(this, &UIClanInfoPopup::Start2);
+    if (loader == nullptr) {
+        InvokeIfSet(next);
+        return;
+    }
+    OrvexEngine::ScriptBehaviour(this).StartCoroutine(loader->LoadAtlas(next, atlasClan).ToManagedObject());
 }
 
 void UIClanInfoPopup::Start2() {
