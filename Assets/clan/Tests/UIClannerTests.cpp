@@ -146,6 +146,43 @@ TEST(UIClanner, ChestWithoutACostCountsNothingAndReadsAsAShortage) {
     EXPECT_EQ(ClanRequests(scene), before) << "a notice asks nothing again";
 }
 
+// The chest's answer as its request hands it back: the prize's card, its closing by the back key,
+// and an answer without a prize, which gives input back at once.
+TEST(UIClanner, ChestAnswerShowsItsPrizeCardAndTheBackKeyPutsItAway) {
+    ClanScene scene;
+    scene.Lobby().Texts({{"LABEL_EXCHANGE_NORMAL_TICKET", "Ticket for {0} stars"}});
+    SeedClan(scene, {});
+    ASSERT_TRUE(scene.Open(true));
+    ASSERT_TRUE(scene.CloseHelp());
+    UIClanner& screen = *Clanner(scene);
+    struct Case {
+        int32_t itemNo;
+        int32_t count;
+        const char* card;
+        const char* label;
+        const char* text;
+    };
+    const Case cases[] = {
+        {16015, 1, S::kExchange, "Prize/PrizeAnimation/Exchange/Count", "Ticket for 5 stars"},
+        {2998, 1, S::kExpCard, "Prize/PrizeAnimation/ExpCard/Label", "1,000"},
+        {315, 1200, S::kCoupon, "Prize/PrizeAnimation/Coupon/Count", "X 1,200"},
+    };
+    for (const Case& c : cases) {
+        screen.enableClick = false;
+        screen.OnBadgeGachaComplete(1, c.itemNo, c.count);
+        ASSERT_TRUE(scene.Lobby().RunUntil([&] { return ShownUnder(screen.trPanelBox, c.card); })) << c.itemNo;
+        EXPECT_EQ(TextUnder(screen.trPanelBox, c.label), c.text) << c.itemNo;
+        EXPECT_FALSE(screen.enableClick) << "the prize is on show";
+        ASSERT_TRUE(scene.PressBackKey());
+        ASSERT_TRUE(scene.Lobby().RunUntil([&] { return screen.enableClick; })) << c.itemNo;
+        EXPECT_FALSE(ShownUnder(screen.trPanelBox, c.card));
+        EXPECT_TRUE(Clanner(scene) == &screen) << "the back key put the prize away, not the screen";
+    }
+    screen.enableClick = false;
+    screen.OnBadgeGachaComplete(1, 0, 0);
+    EXPECT_TRUE(screen.enableClick) << "an answer without a prize gives input back";
+}
+
 TEST(UIClanner, PhaseTextFollowsTheBattleAndTheClansMatch) {
     struct Case {
         int32_t status;
