@@ -17,6 +17,7 @@
 // Ranking, pop-ups, members, management and timeline.
 #include "Assets/clan/UIClanInvitePopup.h"
 #include "Assets/clan/UIClanManage.h"
+#include "Assets/clan/UIClanMember.h"
 #include "Assets/clan/UIClanMemberManage.h"
 #include "Assets/clan/UIClanTimeLine.h"
 
@@ -34,7 +35,7 @@ namespace Game {
 // Frame, main screen, chest, no-clan, creation and search.
 #define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner) X(UIClanner) X(UIClanDailyReward) X(UIClanCreate) X(UIClanRankingGrid) X(UIClanRanking) X(UIClanRecommend)
 // Ranking, pop-ups, members, management and timeline.
-#define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine) X(UIClanInvitePopup) X(UIClanMemberManage) X(UIClanManage)
+#define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine) X(UIClanInvitePopup) X(UIClanMemberManage) X(UIClanManage) X(UIClanMember)
 
 CLAN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CLAN_MAIN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)

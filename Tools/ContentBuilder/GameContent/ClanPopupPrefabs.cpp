@@ -4,8 +4,11 @@
 #include "Assets/clan/ClanScripts.h"
 #include "Assets/clan/UIClanInvitePopupScreen.h"
 #include "Assets/clan/UIClanManageScreen.h"
+#include "Assets/clan/UIClanMemberScreen.h"
 #include "Assets/clan/UIClanMemberManageScreen.h"
+#include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UIInput.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -66,6 +69,16 @@ GameObject* ShowClanPopup(GameObject& root, bool built, const std::vector<Script
     return &root;
 }
 
+template <typename Layout>
+Layout* AddWidgetScriptOf(DemoContent& prefab, GameObject& object, std::vector<ScriptBehaviour*>& components) {
+    ScriptBehaviour* script =
+        prefab.AddScript(object, reinterpret_cast<ScriptingClass&>(*Game::ManagedClassFor<Layout*>()));
+    if (script == nullptr)
+        return nullptr;
+    components.push_back(script);
+    return &DemoData::LayoutOf<Layout>(*script);
+}
+
 // A toggle of the group at the path: a plate with its caption that takes a finger; false when the
 // description holds no toggle there or the finger's box cannot be added.
 bool PlaceGroupToggle(LobbyLayout& layout, DemoContent& prefab, const char* path, const char* caption, float x, float y,
@@ -109,6 +122,58 @@ GameObject* AddClanMemberManagePrefab(DemoContent& prefab) {
     PlaceInviteButton(layout, "Panel/Cancel", "Cancel", 30, -170, 160);
     PlaceInviteButton(layout, "Panel/Close", "OK", 200, -170, 120);
     return ShowClanPopup(*popup.root, made && builder.Finish(), components);
+}
+
+GameObject* AddClanMemberPrefab(DemoContent& prefab) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    const ClanPopupRoot screen = AddClanPopupRoot(prefab, "ClanMember", "UIClanMember", art, components);
+    if (screen.root == nullptr || !DemoContent::SetScriptReference(*screen.controller, "atlasClan", *art.atlas))
+        return nullptr;
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *screen.root, Game::kClanMemberScreen, ControllerLayout(*screen.controller));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    // The row: level and name on the left, the role's badge and caption, the last login, the car's
+    // level and grade, and the edit button with its disabled look.
+    if (GameObject* row = layout.Place("Templates/MemberItem"))
+        layout.DecorationSprite(*row, "Sprite_bg", kSpriteDialog, {0, 0, 900, 70, 3});
+    layout.Label("Templates/MemberItem/Left/Rank", "", 20, {-400, 10, 60, 24, 4, kTextColor});
+    layout.Label("Templates/MemberItem/Left/Name", "", 22, {-320, 10, 220, 26, 4, kTextColor});
+    layout.Sprite("Templates/MemberItem/Left/Authority", DemoData::kSpriteWhite, {-60, 0, 24, 24, 4});
+    layout.Label("Templates/MemberItem/Left/Authority/Label", "", 20, {-30, 10, 140, 24, 5, kTextColor});
+    layout.Label("Templates/MemberItem/Left/LastLogin", "", 20, {120, 10, 160, 24, 4, kTextColor});
+    for (const char* mark : {"Templates/MemberItem/Left/Entry", "Templates/MemberItem/Left/New"})
+        if (GameObject* placed = layout.Place(mark, {-440, 24}))
+            layout.DecorationSprite(*placed, "Sprite_mark", kSpriteButton, {0, 0, 16, 16, 6});
+    if (GameObject* dim = layout.Place("Templates/MemberItem/Left/Dim"))
+        layout.DecorationSprite(*dim, "Sprite_dim", DemoData::kSpriteWhite, {0, 0, 900, 70, 7, {0, 0, 0, 0.25f}});
+    layout.Label("Templates/MemberItem/Car/Lv", "", 20, {300, 10, 60, 24, 4, kTextColor});
+    layout.Sprite("Templates/MemberItem/Car/Grade", DemoData::kSpriteWhite, {360, 0, 24, 24, 4});
+    if (GameObject* edit = layout.Place("Templates/MemberItem/Edit", {420, 0, 70, 50}))
+        layout.DecorationSprite(*edit, "Sprite_bg", kSpriteButton, {0, 0, 70, 50, 8});
+    if (GameObject* dim = layout.Place("Templates/MemberItem/Edit/Dim"))
+        layout.DecorationSprite(*dim, "Sprite_dim", DemoData::kSpriteWhite, {0, 0, 70, 50, 9, {0.3f, 0.3f, 0.3f, 0.8f}});
+    layout.Place("Panel");
+    GameObject* scroll = layout.Place("Panel/Scroll", {0, -40});
+    GameObject* grid = layout.Place("Panel/Scroll/UIGrid", {0, 220});
+    auto* clip = scroll != nullptr ? AddWidgetScriptOf<Game::UIPanel>(prefab, *scroll, components) : nullptr;
+    auto* rows = grid != nullptr ? AddWidgetScriptOf<Game::UIGrid>(prefab, *grid, components) : nullptr;
+    if (clip == nullptr || rows == nullptr)
+        return nullptr;
+    clip->alpha = 1;
+    clip->depth = 5;
+    clip->clipping = true;
+    clip->clipRange = {0, 0, 940, 520};
+    rows->cellHeight = 76;
+    rows->maxPerLine = 1;
+    rows->sorted = true;
+    layout.Place("Top", {0, 300});
+    layout.Place("Top/MemberCount", {-300, 300});
+    layout.Place("Top/MemberCount/Sprite", {-300, 300});
+    layout.Label("Top/MemberCount/Sprite/Label", "", 24, {-300, 300, 120, 28, 4, kTextColor});
+    PlaceInviteButton(layout, "Top/Invite", "Invite", 300, 300, 160);
+    PlaceInviteButton(layout, "Top/Back", "Back", -520, 300, 120);
+    return ShowClanPopup(*screen.root, builder.Finish(), components);
 }
 
 GameObject* AddClanManagePrefab(DemoContent& prefab) {

@@ -17,5 +17,8 @@ GameObject* AddClanMemberManagePrefab(DemoContent& prefab);
 // public and attendance toggles, the hidden break-up, leave and cancel-break-up choices, cancel and
 // close.
 GameObject* AddClanManagePrefab(DemoContent& prefab);
+// The clan member screen "ClanMember": the top bar with the member count, invite and Back, the
+// clipped list's grid, and the member row's template, hidden.
+GameObject* AddClanMemberPrefab(DemoContent& prefab);
 
 } // namespace Orvex

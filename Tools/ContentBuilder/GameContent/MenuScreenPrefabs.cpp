@@ -74,6 +74,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uiclan/claninvitepopup", AddClanInvitePopupPrefab(prefabs)},
                    {"prefabs/uiclan/clanmembermanagepopup", AddClanMemberManagePrefab(prefabs)},
                    {"prefabs/uiclan/clanmanage", AddClanManagePrefab(prefabs)},
+                   {"prefabs/uiclan/clanmember", AddClanMemberPrefab(prefabs)},
 
                    // The crew and friend screens
 

@@ -530,6 +530,19 @@ constexpr const char* kEnglishText =
     "CLAN_LEAVE_POPUP_TITLE = Leave the clan\n"
     "CLAN_LEAVE_POPUP_DESC = Leave your clan? Close the settings to leave.\n"
     "CLAN_BREAKUP_REMAIN = The clan breaks up in {0}.\n"
+    "CLAN_MASTER = Master\n"
+    "CLAN_SUBMASTER = Sub-master\n"
+    "CLAN_HIGHCLASS = High class\n"
+    "CLAN_NORMALCLASS = Member\n"
+    "CLAN_TODAY = Today\n"
+    "CLAN_REMAINTIME = {0} days ago\n"
+    "CLAN_INVITEMEMBER_BTN = Invite\n"
+    "CLAN_INVITE_SUCCESS_DESC = {0} was invited to the clan.\n"
+    "CLAN_INVITE_FAIL_DESC1 = No player has that nickname.\n"
+    "CLAN_INVITE_FAIL_DESC2 = That player is in a clan already.\n"
+    "CLAN_INVITE_FAIL_DESC3 = The clan is full.\n"
+    "CLAN_INVITE_FAIL_DESC4 = Your role may not invite players.\n"
+    "CLAN_INVITE_FAIL_DESC5 = That player cannot join clans yet.\n"
 
     // The crew and friend screens.
     "";
