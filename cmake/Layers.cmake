@@ -237,8 +237,9 @@ orvex_layer(Assets/league_cup/Tests      USES Assets/league_cup Assets/lobby Too
 orvex_layer(Assets/crew/Tests            USES Assets/crew Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
                                          Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)
 # The clan screens' tests: each screen reached from the lobby's main scene against the loopback peers.
-orvex_layer(Assets/clan/Tests            USES Assets/clan Assets/lobby Tools/ContentBuilder/GameContent Tools/GameServer
-                                         Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp TEST_SUPPORT)
+orvex_layer(Assets/clan/Tests            USES Assets/clan Assets/lobby Assets/race_ui/hud Tools/ContentBuilder/GameContent
+                                         Tools/GameServer Tools/HubServer Tools/AssetHost Tools/ChatServer MirvenHub/xmpp
+                                         TEST_SUPPORT)
 
 # System headers that only some places may include, one rule a line. A place is a folder with all
 # below it, <folder>:sources for its files other than headers, <folder>:tests for its test code, or

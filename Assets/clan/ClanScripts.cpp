@@ -15,6 +15,11 @@
 #include "Assets/clan/UIClanner.h"
 #include "Assets/clan/UINonClanner.h"
 // Ranking, pop-ups, members, management and timeline.
+#include "Assets/clan/UIClanInvitePopup.h"
+#include "Assets/clan/UIClanManage.h"
+#include "Assets/clan/UIClanMember.h"
+#include "Assets/clan/UIClanMemberManage.h"
+#include "Assets/clan/UIClanTimeLine.h"
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
@@ -30,7 +35,7 @@ namespace Game {
 // Frame, main screen, chest, no-clan, creation and search.
 #define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner) X(UIClanner) X(UIClanDailyReward) X(UIClanCreate) X(UIClanRankingGrid) X(UIClanRanking) X(UIClanRecommend)
 // Ranking, pop-ups, members, management and timeline.
-#define CLAN_MEMBER_CLASSES(X)
+#define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine) X(UIClanInvitePopup) X(UIClanMemberManage) X(UIClanManage) X(UIClanMember)
 
 CLAN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CLAN_MAIN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)

@@ -596,6 +596,34 @@ std::string ClanManager::CreateTimeToString(int64_t milliseconds) {
     return SpanText(span, "CLAN_TIMELINE_DAYAGO", "CLAN_TIMELINE_TIMEAGO", "CLAN_TIMELINE_MINAGO");
 }
 
+namespace {
+
+constexpr int64_t kTimelineMemberMessage = 0;
+constexpr int64_t kTimelineClanMessage = 1;
+
+// The message object inside an item's "message" text; null when the item has none that reads.
+std::optional<nlohmann::json> TimelineBodyOf(const nlohmann::json& item) {
+    const auto text = item.find("message");
+    if (text == item.end() || !text->is_string())
+        return std::nullopt;
+    nlohmann::json message = nlohmann::json::parse(text->get<std::string>(), nullptr, false);
+    if (message.is_discarded() || !message.is_object() || !message.contains("type"))
+        return std::nullopt;
+    return message;
+}
+
+int64_t TimelineInteger(const nlohmann::json& item, const char* key) {
+    const auto found = item.find(key);
+    return found != item.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
+}
+
+std::string TimelineText(const nlohmann::json& item, const char* key) {
+    const auto found = item.find(key);
+    return found != item.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+} // namespace
+
 std::shared_ptr<nlohmann::json> ClanManager::ParseTimeline(const std::string& json) {
     nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object())
@@ -654,6 +682,26 @@ void ClanManager::RemoveChildren(const OrvexEngine::Component& component) {
     const OrvexEngine::Transform parent = component.transform();
     for (int32_t i = parent.childCount() - 1; i >= 0; --i)
         OrvexEngine::Object::Destroy(parent.GetChild(i).gameObject());
+}
+
+std::optional<TimeLineMsg> ClanManager::TimelineMsgOf(const nlohmann::json& item) {
+    const std::optional<nlohmann::json> message = TimelineBodyOf(item);
+    if (!message)
+        return std::nullopt;
+    std::string msg;
+    if (!ClanManager::CreateMsgFromObject(*message, msg))
+        return std::nullopt;
+    const std::string userId = TimelineText(item, "user_id");
+    if (userId.empty())
+        return std::nullopt;
+    const int64_t type = TimelineInteger(*message, "type");
+    std::string nickname;
+    if (type == kTimelineClanMessage)
+        nickname = Localization::Localize("CLAN_TIMELINE_CLANMSG");
+    else if (type == kTimelineMemberMessage)
+        nickname = TimelineText(item, "nick_name");
+    return TimeLineMsg(TimelineInteger(item, "create_time"), TimelineInteger(item, "id"), std::move(msg), std::move(nickname),
+                       userId, type);
 }
 
 } // namespace Game

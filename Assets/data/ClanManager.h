@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,9 @@ struct ClanManager : Singleton<ClanManager> {
     // The display text of one timeline message; false and the empty text for a message of no known
     // kind or with members of the wrong type.
     static bool CreateMsgFromObject(const nlohmann::json& message, std::string& msg);
+    // One message of a timeline list's entry; none for an entry whose body does not read, whose
+    // kind has no text, or that names no author.
+    static std::optional<TimeLineMsg> TimelineMsgOf(const nlohmann::json& entry);
     // Destroys the game object of every child of the component's transform.
     static void RemoveChildren(const OrvexEngine::Component& component);
 };

@@ -23,54 +23,9 @@ using OrvexEngine::GameObject;
 using OrvexEngine::Transform;
 using Json = nlohmann::json;
 
-constexpr int64_t kMemberMessage = 0;
-constexpr int64_t kClanMessage = 1;
-
 std::vector<std::shared_ptr<TimeLineMsg>>* ClanMessages() {
     ClanState* state = ClanManager::GetState();
     return state != nullptr ? &state->mTimelineMessages : nullptr;
-}
-
-// The message object inside an item's "message" text; null when the item has none that reads.
-std::optional<Json> MessageObjectOf(const Json& item) {
-    const auto text = item.find("message");
-    if (text == item.end() || !text->is_string())
-        return std::nullopt;
-    Json message = Json::parse(text->get<std::string>(), nullptr, false);
-    if (message.is_discarded() || !message.is_object() || !message.contains("type"))
-        return std::nullopt;
-    return message;
-}
-
-int64_t IntegerOf(const Json& item, const char* key) {
-    const auto found = item.find(key);
-    return found != item.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
-}
-
-std::string TextOf(const Json& item, const char* key) {
-    const auto found = item.find(key);
-    return found != item.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-// One timeline message of a list item; none for an item the merge skips.
-std::optional<TimeLineMsg> TimelineMsgOf(const Json& item) {
-    const std::optional<Json> message = MessageObjectOf(item);
-    if (!message)
-        return std::nullopt;
-    std::string msg;
-    if (!ClanManager::CreateMsgFromObject(*message, msg))
-        return std::nullopt;
-    const std::string userId = TextOf(item, "user_id");
-    if (userId.empty())
-        return std::nullopt;
-    const int64_t type = IntegerOf(*message, "type");
-    std::string nickname;
-    if (type == kClanMessage)
-        nickname = Localization::Localize("CLAN_TIMELINE_CLANMSG");
-    else if (type == kMemberMessage)
-        nickname = TextOf(item, "nick_name");
-    return TimeLineMsg(IntegerOf(item, "create_time"), IntegerOf(item, "id"), std::move(msg), std::move(nickname),
-                       userId, type);
 }
 
 } // namespace
@@ -134,7 +89,7 @@ Orvex::ManagedCoroutine UIMainTimeLine::AddNewMsgList(std::shared_ptr<Json> list
         std::vector<std::shared_ptr<TimeLineMsg>>* messages = ClanMessages();
         if (messages == nullptr)
             co_return;
-        const std::optional<TimeLineMsg> timelineMsg = TimelineMsgOf(item);
+        const std::optional<TimeLineMsg> timelineMsg = ClanManager::TimelineMsgOf(item);
         if (!timelineMsg)
             continue;
         messages->push_back(std::make_shared<TimeLineMsg>(*timelineMsg));

@@ -400,6 +400,11 @@ void ClanAnswers::SetClan(Entry clan) {
     m_Clan = std::move(clan);
 }
 
+void ClanAnswers::SetKnownPlayers(std::vector<std::u16string> nicknames) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_KnownPlayers = std::move(nicknames);
+}
+
 void ClanAnswers::SetNoClan() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Clan.reset();
@@ -768,10 +773,14 @@ ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply&
         return {};
     }
     if (request.kind == ClanKind::kClanInvite) {
-        if (m_Authority > 1)
+        // The high class invites too, as the member screen offers it.
+        if (m_Authority > 2)
             return {kInvalidAuthority, "the sender may not invite"};
-        if (TextOf(request.texts, kNickname).value_or(u"").empty())
+        const std::u16string invitee = TextOf(request.texts, kNickname).value_or(u"");
+        if (invitee.empty())
             return Refuse("no one to invite");
+        if (m_KnownPlayers && std::find(m_KnownPlayers->begin(), m_KnownPlayers->end(), invitee) == m_KnownPlayers->end())
+            return {kNoSuchPlayer, "no player of that nickname"};
         return {};
     }
     if (request.kind == ClanKind::kJoinClanAccept) {

@@ -16,8 +16,8 @@ namespace Orvex {
 // The lobby's answers to the clan, clan match and clan mission requests, read and written from their
 // byte layout, from tables a test seeds (every table empty, the player in clan 1 as a plain member,
 // unless seeded). The peer holds what the client only assumes: the sender's role (0 master,
-// 1 sub-master, 3 a plain member) decides settings edits, member edits, invitations and join
-// decisions; a clan match request names the current season; a race starts only on the entry, track
+// 1 sub-master, 2 high class, 3 a plain member) decides settings edits, member edits, invitations
+// (down to the high class) and join decisions; a clan match request names the current season; a race starts only on the entry, track
 // or mission it names and finishes only with its start's server key, mode, entry, car, a place on
 // its grid and a time no shorter than the seeded least; a mission run echoes the lose count its
 // detail gave; a clan mission is made once, under the key a test offered. A sender without the role
@@ -44,6 +44,8 @@ public:
     static constexpr int16_t kNoJoinRequest = 23523;
     // The mission is not open.
     static constexpr int16_t kMissionEnded = 23601;
+    // No player has the nickname an invitation names.
+    static constexpr int16_t kNoSuchPlayer = 22003;
 
     enum class Kind {
         kPlayerClan, kRecommendClan, kMakeClan, kClanRankList, kEditClan,
@@ -114,6 +116,8 @@ public:
 
     // The sender's clan_authority; 3, a plain member, unless set.
     void SetAuthority(int32_t authority);
+    // The nicknames of the players an invitation may name; any nickname unless set.
+    void SetKnownPlayers(std::vector<std::u16string> nicknames);
     // The sub-masters a clan may have (clan_max_submaster_count); 2 unless set.
     void SetMaxSubmasters(int32_t count);
     // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order;
@@ -216,6 +220,7 @@ private:
     int32_t m_RewardedDay = -1;
     std::optional<int32_t> m_Clock;
     std::map<int32_t, int32_t> m_Invitations;
+    std::optional<std::vector<std::u16string>> m_KnownPlayers;
     int32_t m_Season = 1;
     int32_t m_MakeCost = 0;
     int32_t m_PageSize = 20;

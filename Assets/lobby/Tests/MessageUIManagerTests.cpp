@@ -387,11 +387,12 @@ TEST_F(MailboxTest, InvitationOpensTheClanInfoPopupWhoseCloseGivesTheMailboxBack
     AcceptSeededInvitation();
     ASSERT_TRUE(m_Scene.RunUntil([&] { return static_cast<bool>(m_Scene.Find("ClanInfoPopup(Clone)")); }));
     const OrvexEngine::GameObject popup = m_Scene.Find("ClanInfoPopup(Clone)");
-    m_Scene.RunFrames(1);
-    EXPECT_EQ(Text(UITools::FindChildComponent<UILabel>(popup, "Label_name")), "ORVEX RACERS");
     UIClanInfoPopup* info = popup.GetComponent<UIClanInfoPopup>();
+    // The card fills once the clan atlas is in.
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return info->enableClick; }));
+    EXPECT_EQ(Text(UITools::FindChildComponent<UILabel>(popup, "Panel/ClanName")), "ORVEX RACERS");
     EXPECT_EQ(info->messageNo, 7);
-    info->JoinClan();
+    ASSERT_TRUE(LobbyScene::Click(popup, "Panel/Join"));
     ASSERT_TRUE(AwaitInput());
     EXPECT_EQ(Titles(), std::vector<std::string>{"kept"});
     EXPECT_EQ(m_Scene.Peer().Mail().GetMessageNumbers(), std::vector<int32_t>{8});

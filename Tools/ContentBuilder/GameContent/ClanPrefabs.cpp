@@ -17,6 +17,7 @@
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
+#include "Tools/ContentBuilder/GameContent/ClanTimeLinePrefab.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayout.h"
 #include "Tools/ContentBuilder/GameContent/LobbyLayoutParts.h"
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
@@ -397,6 +398,13 @@ GameObject* AddClannerPrefab(DemoContent& prefab) {
     const ClanRoot made = AddClanRoot(prefab, "Clanner", "UIClanner", art, components);
     if (made.root == nullptr)
         return nullptr;
+    // The chat's template rides inside, switched off: the screen's copy of it is switched on when
+    // the screen hands it over.
+    GameObject* timeline = AddClanTimeLinePrefab(prefab);
+    if (timeline == nullptr || !DemoContent::SetScriptReference(*made.controller, "prefTimeline", *timeline))
+        return nullptr;
+    timeline->GetTransformComponent()->SetParent(made.root->GetTransformComponent());
+    timeline->SetActive(false);
     MenuScreenContent content(prefab, components);
     Game::ScreenBuilder builder(content, *made.root, Game::kClannerScreen, ClanControllerOf(*made.controller));
     LobbyLayout layout(prefab, builder, content, art, components);

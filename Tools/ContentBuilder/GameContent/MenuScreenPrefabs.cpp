@@ -32,6 +32,8 @@
 #include "Tools/ContentBuilder/GameContent/ClanPrefabs.h"
 
 // The clan screens: ranking, pop-ups, members, management and timeline
+#include "Tools/ContentBuilder/GameContent/ClanPopupPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/ClanTimeLinePrefab.h"
 
 // The crew and friend screens
 #include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
@@ -86,6 +88,11 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uiclan/clanrecommend", AddClanRecommendPrefab(prefabs)},
 
                    // The clan screens: ranking, pop-ups, members, management and timeline
+                   {"prefabs/uiclan/clantimeline", AddClanTimeLinePrefab(prefabs)},
+                   {"prefabs/uiclan/claninvitepopup", AddClanInvitePopupPrefab(prefabs)},
+                   {"prefabs/uiclan/clanmembermanagepopup", AddClanMemberManagePrefab(prefabs)},
+                   {"prefabs/uiclan/clanmanage", AddClanManagePrefab(prefabs)},
+                   {"prefabs/uiclan/clanmember", AddClanMemberPrefab(prefabs)},
 
                    // The crew and friend screens
                    {"prefabs/uicrewsystem/crewsystemmain", AddCrewMainScreenPrefab(prefabs)},

@@ -137,10 +137,32 @@ GameObject* AddClanInfoPopupPrefab(DemoContent& prefab) {
     MenuScreenContent content(prefab, components);
     Game::ScreenBuilder builder(content, *made.root, Game::kClanInfoPopupScreen, ControllerOf(*made.controller));
     LobbyLayout layout(prefab, builder, content, art, components);
-    layout.DecorationSprite(*made.root, "Sprite_bg", kSpriteDialog, {0, 0, 600, 360, 20});
-    layout.Label("Label_name", "", 28, {-260, 100, 520, 32, 21, kTextColor});
-    PlaceMailButton(layout, "Button_join", "Join", 0, -100, 200);
-    PlaceMailButton(layout, "Button_close", "X", 260, 140, 60);
+    // The card's lines, a caption on the left and the value on the right, from the top.
+    layout.Place("Panel");
+    layout.DecorationSprite(*made.root, "Sprite_bg", kSpriteDialog, {0, 0, 640, 520, 20});
+    layout.Label("Panel/ClanName", "", 28, {-280, 220, 560, 32, 21, kTextColor});
+    layout.Label("Panel/ClanWelcome/Label", "", 20, {-280, 170, 560, 48, 21, kTextColor});
+    const struct {
+        const char* line;
+        const char* value;
+        const char* caption;
+    } lines[] = {{"Panel/Point", "Panel/Point/Value", "Points"},
+                 {"Panel/Ranking", "Panel/Ranking/Value", "Rank"},
+                 {"Panel/Public", "Panel/Public/Value", "Joining"},
+                 {"Panel/Aggressive", "Panel/Aggressive/Value", "Clan battle"},
+                 {"Panel/Record", "Panel/Record/MatchCount", "Record"},
+                 {"Panel/MemberCount", "Panel/MemberCount/Sprite/Value", "Members"},
+                 {"Panel/LimitRank", "Panel/LimitRank/Value/Label", "Lowest level"}};
+    float y = 110;
+    for (const auto& line : lines) {
+        if (GameObject* row = layout.Place(line.line, {0, y}))
+            layout.DecorationLabel(*row, "Label_caption", line.caption, 20, {-280, 0, 240, 24, 21, kTextColor});
+        layout.Label(line.value, "", 20, {0, 0, 280, 24, 21, kTextColor});
+        y -= 40;
+    }
+    PlaceMailButton(layout, "Panel/Join", "", 0, -210, 220);
+    layout.Label("Panel/Join/Label", "", 20, {0, 12, 200, 24, 22, kTextColor});
+    PlaceMailButton(layout, "Panel/Close", "X", 290, 230, 60);
     return ShowBuilt(*made.root, builder.Finish(), components);
 }
 

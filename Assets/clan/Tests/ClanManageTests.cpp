@@ -1,0 +1,92 @@
+// Assets/clan/Tests/ClanManageTests.cpp
+// The clan management pop-up as a member reaches it from the clan main screen, against the loopback
+// peer: an unchanged close sends nothing and gives the screen its presses back; a plain member's
+// leave, kept through its warning, is sent on closing and leads to the lobby without a clan; the
+// welcome takes punctuation and refuses what is none of its kinds.
+#include "Assets/clan/Tests/ClanScene.h"
+#include "Assets/clan/UIClanManage.h"
+#include "Assets/clan/UIClanner.h"
+#include "Assets/data/ClanManager.h"
+#include "Assets/lobby/Tests/LobbyScene.h"
+#include "Assets/ui/UIToggle.h"
+#include "Assets/ui/UITools.h"
+#include "Assets/ui_common/PopupUIManager.h"
+#include "Assets/ui_common/PopupUIScreen.h"
+#include "Assets/ui_common/Tests/PopupReading.h"
+#include "Tools/ContentBuilder/GameContent/ClanPopupPrefabs.h"
+#include "Tools/GameServer/ClanAnswers.h"
+#include "Tools/GameServer/LobbyListener.h"
+
+#include <gtest/gtest.h>
+
+namespace Game {
+namespace {
+
+using Kind = Orvex::ClanAnswers::Kind;
+
+size_t Edits(ClanScene& scene) {
+    size_t count = 0;
+    for (const auto& request : scene.Peer().Clan().GetRequests())
+        count += request.kind == Kind::kEditClan;
+    return count;
+}
+
+// The clan main screen up with the management pop-up opened over it by its button.
+UIClanManage* OpenManage(ClanScene& scene) {
+    EXPECT_TRUE(scene.ShowLobby(true));
+    scene.Lobby().AddScreenPrefab("prefabs/uiclan/clanmanage", &Orvex::AddClanManagePrefab);
+    EXPECT_TRUE(scene.PressClan());
+    UIClanner* clanner = scene.Find<UIClanner>("Clanner");
+    if (clanner == nullptr || !scene.Lobby().RunUntil([&] { return clanner->enableClick; }))
+        return nullptr;
+    if (!LobbyScene::Click(OrvexEngine::ScriptBehaviour(clanner).gameObject(), "Bottom/Manage"))
+        return nullptr;
+    UIClanManage* manage = nullptr;
+    scene.Lobby().RunUntil([&] {
+        manage = scene.Find<UIClanManage>("ClanManage");
+        return manage != nullptr && manage->enableClick;
+    });
+    return manage;
+}
+
+TEST(ClanManage, AnUnchangedCloseSendsNothingAndTheMainScreenTakesPressesAgain) {
+    ClanScene scene;
+    UIClanManage* manage = OpenManage(scene);
+    ASSERT_NE(manage, nullptr) << "the management pop-up never opened";
+    EXPECT_EQ(manage->uiClanner, scene.Find<UIClanner>("Clanner"));
+    const OrvexEngine::ScriptBehaviour shown(manage);
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(manage).gameObject(), "Panel/Close"));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !shown && scene.Find<UIClanner>("Clanner")->enableClick; }));
+    EXPECT_EQ(Edits(scene), 0u);
+}
+
+TEST(ClanManage, APlainMembersLeaveKeptThroughTheWarningLeadsToTheLobbyWithoutAClan) {
+    ClanScene scene;
+    UIClanManage* manage = OpenManage(scene);
+    ASSERT_NE(manage, nullptr) << "the management pop-up never opened";
+    ASSERT_TRUE(manage->trLeave.gameObject().activeSelf()) << "a plain member sees no leave choice";
+    manage->toggleLeave->OnClick();
+    PopupUIManager& popup = *scene.Lobby().Find("Panel-Popup").GetComponent<PopupUIManager>();
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return PopupReading::ChooseShown(popup); }));
+    ASSERT_TRUE(scene.Lobby().PressPopup(PopupUIScreen::kRightButton));
+    EXPECT_TRUE(manage->toggleLeave->get_value()) << "OK dropped the choice";
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(manage).gameObject(), "Panel/Close"));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr; })) << "the lobby never came";
+    EXPECT_FALSE(ClanManager::GetState()->mHasClan);
+    EXPECT_EQ(Edits(scene), 1u);
+    EXPECT_FALSE(scene.Peer().Clan().GetClan().has_value()) << "the peer keeps the player in the clan";
+}
+
+TEST(ClanManage, TheWelcomeTakesLettersSpacesAndPunctuationAndRefusesTheRest) {
+    struct Case {
+        char16_t unit;
+        bool taken;
+    };
+    const Case cases[] = {{u'a', true}, {u'7', true}, {u' ', true}, {u'!', true}, {u'\u3001', true}, {u'$', true},
+                          {u'|', true}, {u'\u2603', false}, {0xD83D, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(UIClanManage::WelcomeUnit(c.unit) != 0, c.taken) << static_cast<int>(c.unit);
+}
+
+} // namespace
+} // namespace Game
