@@ -2,7 +2,7 @@
 #include "Assets/league_cup/LeagueRankCloser.h"
 
 #include "Assets/league_cup/UILeague.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 
 namespace Game {
 
@@ -17,7 +17,7 @@ void LeagueRankCloser::OnWorldRankClose(OrvexEngine::ScriptBehaviour opener) {
 
 void LeagueRankCloser::Install() {
     static LeagueRankCloser closer;
-    Orvex::InstallModuleInterface<LeagueWorldRankCloseDoor>(&closer);
+    Orvex::InstallAreaDoor<LeagueWorldRankCloseDoor>("OrvexLeagueCup", "LeagueWorldRankCloseDoor", &closer);
 }
 
 } // namespace Game

@@ -46,6 +46,8 @@ TEST_F(FamilyPairTest, GaragePairsRoundTripThroughTheSender) {
     garage.SetCar(2011, {{324, 1}, {724, 40}});
     garage.SetCardCount(1011, 2);
     garage.SetCardCount(2035, 8);
+    // A grade 4 crew member at level 1, who sells for 2500.
+    m_Lobby->Items().SetCrewLevel(13401, 1);
     auto owned = player_card_table_info::New();
     owned->SetCardTable(2035, player_card_info::New());
     // The balances the client holds after each answer, as the data store would keep them.
@@ -89,8 +91,8 @@ TEST_F(FamilyPairTest, GaragePairsRoundTripThroughTheSender) {
          1, 1040},
         {"crew sale", GarageAnswers::RequestId(K::kCrewSell),
          PairOf<gc_ls_player_crew_sell_req, gc_ls_player_crew_sell_ans>(
-             [=] { return GarageRequests::CrewSell(40, 13401, coin(40)); }, money),
-         1, 1080},
+             [=] { return GarageRequests::CrewSell(2500, 13401, coin(2500)); }, money),
+         1, 3540},
         {"crew set", GarageAnswers::RequestId(K::kCrewSet),
          PairOf<gc_ls_player_crew_set_req, gc_ls_player_crew_set_ans>(
              [=] { return GarageRequests::CrewSet({11101, 0, 13101, 14101}, coin(0)); }),
@@ -102,11 +104,11 @@ TEST_F(FamilyPairTest, GaragePairsRoundTripThroughTheSender) {
         {"build", GarageAnswers::RequestId(K::kCarMake),
          PairOf<gc_ls_player_car_make_req, gc_ls_player_car_make_ans>(
              [=] { return GarageRequests::CarMake(2035, coin(0)); }, money),
-         1, 1080},
+         1, 3540},
         {"break up", GarageAnswers::RequestId(K::kCarSplit),
          PairOf<gc_ls_player_car_split_req, gc_ls_player_car_split_ans>(
              [=] { return GarageRequests::CarSplit(1011, coin(0)); }, money),
-         1, 1080},
+         1, 3540},
         {"a spend beyond the coin held", GarageAnswers::RequestId(K::kCarTune),
          PairOf<gc_ls_player_car_tune_req, gc_ls_player_car_tune_ans>(
              [=] { return GarageRequests::CarTune(1011, 5000, {}, *owned, coin(0)); }, money),
@@ -117,7 +119,7 @@ TEST_F(FamilyPairTest, GaragePairsRoundTripThroughTheSender) {
     for (size_t i = 0; i + 1 < requests.size(); ++i)
         EXPECT_EQ(requests[i].fault, "") << i;
     EXPECT_NE(requests.back().fault, "") << "the refused spend is recorded";
-    EXPECT_EQ(garage.GetCoin(), 1080);
+    EXPECT_EQ(garage.GetCoin(), 3540);
 }
 
 TEST_F(FamilyPairTest, StagePairsRoundTripThroughTheSender) {

@@ -814,6 +814,8 @@ TEST_F(LobbySenderTest, TablePairsReachTheirCallbacksDecoded) {
          Table({{101, 11}, {5, 1}}),
          {2, 1, 1}},
     };
+    // The invitation list counts the players who joined through the invitations.
+    m_Lobby->Tables().SetInvitedPlayers({{11, u"Ada"}, {12, u"Bo"}});
     LogIn();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

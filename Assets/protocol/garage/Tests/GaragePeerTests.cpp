@@ -3,6 +3,7 @@
 #include "Assets/protocol/garage/GarageRequests.h"
 #include "Assets/protocol/garage/Tests/PeerExchange.h"
 #include "Tools/GameServer/GarageAnswers.h"
+#include "Tools/GameServer/ItemAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,15 @@ protected:
         m_Peer.SetCar(1011, {{324, 5}, {724, 40}});
         m_Peer.SetCardCount(1011, 2);
         m_Peer.SetCardCount(2035, 8);
+        // A grade 4 crew member at level 1, who sells for 2500.
+        m_Peer.UseCrewOf(&m_Items);
+        m_Items.SetCrewLevel(13401, 1);
         m_Owned.SetCardTable(2035, player_card_info::New());
     }
     // What the client holds, as it would have taken it from the last answers.
     PlayerBalances Held() { return {3, m_Peer.GetCoin(), 20, 0, 2, 9}; }
 
+    Orvex::ItemAnswers m_Items;
     Orvex::GarageAnswers m_Peer;
     player_card_table_info m_Owned;
 };
@@ -56,7 +61,7 @@ TEST_F(GaragePeer, AnswersEveryPairOfTheGarage) {
          gc_ls_player_card_compound_ans::New()},
         {Kind::kCardEvolve, [](auto& b) { return GarageRequests::CardEvolve(1011, 90, 2, 6, b); },
          gc_ls_player_card_evolve_ans::New()},
-        {Kind::kCrewSell, [](auto& b) { return GarageRequests::CrewSell(40, 13401, b); },
+        {Kind::kCrewSell, [](auto& b) { return GarageRequests::CrewSell(2500, 13401, b); },
          gc_ls_player_crew_sell_ans::New()},
         {Kind::kCrewSet, [](auto& b) { return GarageRequests::CrewSet({11101, 0, 13101, 14101}, b); },
          gc_ls_player_crew_set_ans::New()},
@@ -74,7 +79,7 @@ TEST_F(GaragePeer, AnswersEveryPairOfTheGarage) {
         EXPECT_EQ(PeerExchange(m_Peer, c.kind, *c.request(Held()), *c.answer), 1) << static_cast<int>(c.kind);
     for (const Orvex::GarageAnswers::Request& request : m_Peer.GetRequests())
         EXPECT_EQ(request.fault, "") << static_cast<int>(request.kind);
-    EXPECT_EQ(m_Peer.GetCoin(), 1500 - 300 - 50 - 10 + 70 - 80 - 90 + 40);
+    EXPECT_EQ(m_Peer.GetCoin(), 1500 - 300 - 50 - 10 + 70 - 80 - 90 + 2500);
 
     gc_ls_player_car_tune_ans tuned;
     EXPECT_EQ(PeerExchange(m_Peer, Kind::kCarTune, *GarageRequests::CarTune(1011, 10, {}, m_Owned, Held()), tuned), 20002)
