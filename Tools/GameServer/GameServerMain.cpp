@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     Orvex::LobbyListener lobby(server, *lobbyKey,
                                [&auth](uint32_t token, uint32_t session) { return auth->Issued(token, session); });
     Orvex::SetUpStandalone(lobby);
-    lobby.SetPlayerLevel(seed->level, seed->Experience());
+    Orvex::SetStandaloneLevel(lobby, seed->level);
     auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), {}, false});
     // The player registers under the nickname its verification accepted.
     lobby.SetNickname([&auth] { return auth->VerifiedNickname(); });

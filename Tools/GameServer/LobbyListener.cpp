@@ -154,7 +154,7 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             m_Mail.KeepInvitations(m_Clan.GetInvitationNumbers());
             return m_Tables.Send(m_Key, *clan);
         }
-        if (const std::optional<std::vector<uint8_t>> league = m_League.AnswerBody(frame.id, frame.body))
+        if (const std::optional<std::vector<uint8_t>> league = AnswerFrom(m_League, frame))
             return m_Tables.Send(m_Key, *league);
         if (const std::optional<std::vector<uint8_t>> cups = AnswerFrom(m_Cups, frame))
             return m_Tables.Send(m_Key, *cups);
@@ -240,6 +240,9 @@ std::vector<uint8_t> LobbyListener::Handle(Request& request, const Scripted& scr
         m_LastSessionId = m_LastSessionId == 0 ? kFirstSessionId : m_LastSessionId + 1;
         m_Sessions.insert(m_LastSessionId);
         answer.Put(uint32_t(1)).Put(kLsSessionId).Put(static_cast<int32_t>(m_LastSessionId));
+    } else if (request.kind == Kind::kPlayerInfo) {
+        std::lock_guard<std::mutex> lock(m_MoneyMutex);
+        PutProperties(answer, m_Progress);
     } else {
         answer.Put(uint32_t(0));
     }
@@ -274,6 +277,11 @@ void LobbyListener::SetPlayerLevel(int32_t level, int32_t experience) {
     std::lock_guard<std::mutex> lock(m_MoneyMutex);
     m_Level = {{kPlayerLevel, level}, {kPlayerExperience, experience}};
     m_Cups.SetPlayerLevel(level);
+}
+
+void LobbyListener::SetPlayerProgress(PeerProperties progress) {
+    std::lock_guard<std::mutex> lock(m_MoneyMutex);
+    m_Progress = std::move(progress);
 }
 
 // The shared cars and the shared cards (the garage's before they are shared), or two empty tables

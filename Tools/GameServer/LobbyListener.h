@@ -99,7 +99,7 @@ public:
     NoticeAnswers& Notices() { return m_Notices; }
     OptionsAnswers& Options() { return m_Options; }
     RankingAnswers& Ranking() { return m_Ranking; }
-    // From now on the families that charge and pay (garage, stage, items, clan, cups, mailbox, the daily
+    // From now on the families that charge and pay (garage, stage, items, clan, league, cups, mailbox, the daily
     // rewards, the review reward, achievements) hold one money record, starting from these balances, so what one
     // pays another sees; until then each keeps its own, as a test seeds it.
     void ShareBalances(std::vector<int32_t> balances);
@@ -117,6 +117,10 @@ public:
     void SetNickname(std::function<std::string()> nickname) { m_Nickname = std::move(nickname); }
     // The player's level and experience the information answer carries; until set it carries none.
     void SetPlayerLevel(int32_t level, int32_t experience);
+    // The properties of the player-information answer's own record: the progress of the league
+    // (league_progress, game_league_progress), the cup and the clan that open the lobby's buttons;
+    // until set it carries none.
+    void SetPlayerProgress(PeerProperties progress);
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
@@ -166,6 +170,7 @@ private:
     std::optional<std::map<int16_t, int32_t>> m_SharedCards;
     std::function<std::string()> m_Nickname;
     PeerProperties m_Level;
+    PeerProperties m_Progress;
 };
 
 } // namespace Orvex

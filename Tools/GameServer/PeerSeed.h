@@ -1,7 +1,7 @@
 // Tools/GameServer/PeerSeed.h
 #pragma once
 // Where the standalone peer's player starts, from a seed file the run hands it: a JSON object,
-// {"level": 12} for a player of that level at its first experience.
+// {"level": 12} for a player of that level (the standalone peer opens what that level opens).
 #include <optional>
 #include <string>
 
@@ -14,8 +14,6 @@ struct PeerSeed {
     // The seed the file holds; none, with the reason, when it cannot be read or holds no level
     // from 1 to kPlayerLevels.
     static std::optional<PeerSeed> Read(const std::string& path, std::string& error);
-    // The experience at which the seed's level begins, 50 L (L - 1), as the peer's level table has it.
-    int Experience() const { return 50 * level * (level - 1); }
 };
 
 } // namespace Orvex

@@ -51,6 +51,16 @@ const std::vector<std::pair<int16_t, int32_t>> kConfig = {{20011, 5}, {20071, 3}
                                                           {20061, 100}, {20062, 200}};
 // compound_cost1: the grades' compound costs follow it.
 constexpr int16_t kCompoundCostKey = 20061;
+// league_open_lv, cup_open_lv and clan_open_lv of the configuration, and the player-information
+// answer's progress keys they open (league_progress, game_league_progress, game_cup_progress,
+// game_clan_progress).
+constexpr int16_t kLeagueOpenLevel = 20071;
+constexpr int16_t kCupOpenLevel = 20072;
+constexpr int16_t kClanOpenLevel = 20073;
+constexpr int16_t kOpenLeagueProgress = 794;
+constexpr int16_t kOpenGameLeagueProgress = 623;
+constexpr int16_t kOpenGameCupProgress = 624;
+constexpr int16_t kOpenGameClanProgress = 625;
 constexpr int16_t kTenThousandExp = 4998;
 constexpr int16_t kBoardDays = 28;
 
@@ -388,7 +398,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     balances[0] = kStartStars;
     balances[1] = kStartCoins;
     lobby.ShareBalances(std::move(balances));
-    lobby.SetPlayerLevel(1, 0);
+    SetStandaloneLevel(lobby, 1);
     std::vector<std::pair<int16_t, int32_t>> config = kConfig;
     config.insert(config.end(), kStageRankRewards.begin(), kStageRankRewards.end());
     lobby.Tables().SetConfig(std::move(config));
@@ -460,6 +470,21 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Tables().SetStoreCodes(std::move(codes));
     // Race set-up of every mode, rent cars, race items and auto race
     SeedRaceItems(lobby.Items());
+}
+
+void SetStandaloneLevel(LobbyListener& lobby, int32_t level) {
+    // Levels begin at 50 L (L - 1) experience, as the level table has them.
+    lobby.SetPlayerLevel(level, 50 * level * (level - 1));
+    const auto openAt = [level](int16_t openLevelKey) {
+        for (const auto& [key, value] : kConfig)
+            if (key == openLevelKey)
+                return level >= value ? 1 : 0;
+        return 0;
+    };
+    lobby.SetPlayerProgress({{kOpenLeagueProgress, openAt(kLeagueOpenLevel)},
+                             {kOpenGameLeagueProgress, openAt(kLeagueOpenLevel)},
+                             {kOpenGameCupProgress, openAt(kCupOpenLevel)},
+                             {kOpenGameClanProgress, openAt(kClanOpenLevel)}});
 }
 
 } // namespace Orvex

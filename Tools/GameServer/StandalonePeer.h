@@ -25,6 +25,9 @@ struct StandaloneStoreProduct {
 // every family, starting empty. The program and the test of that
 // road both set the peer up here.
 void SetUpStandalone(LobbyListener& lobby);
+// The standalone player at a level, from its first experience, with the league (a season running),
+// the cup and the clan open from the levels the peer's configuration opens them at.
+void SetStandaloneLevel(LobbyListener& lobby, int32_t level);
 // The mission road's stages the standalone peer holds: stages 1 to 40 and the tutorial stages 101
 // and 102 with their coupons, and one stage's reward car.
 void SetUpStandaloneStages(LobbyListener& lobby);

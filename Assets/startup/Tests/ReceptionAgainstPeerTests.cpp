@@ -42,6 +42,7 @@
 #include "OrvexEngine/Api/Material.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIScripts.h"
+#include "Tools/GameServer/StandalonePeer.h"
 #include "OrvexEngine/Api/Material.h"
 #include "Assets/ui/UILabel.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -225,6 +226,24 @@ TEST_F(ReceptionAgainstPeer, TheRequestsGoOutInTheirOrderAndTheirAnswersFillTheS
     EXPECT_NE(*kept, car) << "the store keeps copies, not the answer's records";
     EXPECT_TRUE(GameManager::isEnableInviteFriend) << "an invitation that earns a reward is offered";
     GameManager::isEnableInviteFriend = false;
+}
+
+// The standalone player of a level that opens the league, the cup and the clan: every request of
+// the reception, the league's among them, is answered.
+TEST_F(ReceptionAgainstPeer, TheStandalonePlayerWhoseLevelOpensTheLeagueIsReceivedWhole) {
+    Orvex::SetUpStandalone(*m_Lobby);
+    Orvex::SetStandaloneLevel(*m_Lobby, 12);
+    GameManager::mirvenHubNickName = "local";
+    auto reception = std::make_shared<PlayerDataReception>(PlayerDataReception::Reports{});
+    PlayerDataRequests::AddTo(*reception, [](PlayerDataReception::Completion done) {
+        PlayerDataRequests::RequestPlayerInfoForMain(std::move(done));
+    });
+    ASSERT_TRUE(Receive(*reception)) << "stopped after " << reception->GetSuccessReqCount() << " of "
+                                     << reception->GetNumOfRequest() << " at "
+                                     << reception->NameAt(size_t(reception->GetSuccessReqCount()));
+    EXPECT_EQ(PlayerDataManager::get_instance()->game_league_progress, 1);
+    EXPECT_EQ(PlayerDataManager::get_instance()->game_cup_progress, 1);
+    EXPECT_EQ(PlayerDataManager::get_instance()->game_clan_progress, 1);
 }
 
 TEST_F(ReceptionAgainstPeer, TheStoreCodesAreAskedForAndTheirAnswersCodeReported) {

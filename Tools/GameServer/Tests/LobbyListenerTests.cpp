@@ -2,6 +2,7 @@
 #include "Tools/GameServer/LobbyListener.h"
 
 #include "Runtime/Testing/ReferenceTimer.h"
+#include "Tools/GameServer/StandalonePeer.h"
 #include "Tools/GameServer/Tests/PeerClient.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,26 @@ TEST_F(LobbyListenerTest, PlayerInformationCarriesTheLevelTheListenerIsGiven) {
     const Bytes level = {2, 0, 0, 0, 0x39, 0x01, 1, 0, 0, 0, 0x38, 0x01, 40, 0, 0, 0};
     EXPECT_NE(std::search(info.begin(), info.end(), level.begin(), level.end()), info.end());
     EXPECT_EQ(info.size(), 58u) << "the answer without a level and its two entries' 12 bytes";
+}
+
+// The league opens at level 3, the cup at 8, the clan at 10: the answer's own record says which.
+TEST_F(LobbyListenerTest, PlayerInformationCarriesTheProgressTheStandalonePlayersLevelOpens) {
+    PeerClient client(m_Listener.GetPort(), kLobbyKey);
+    ASSERT_EQ(ResultOf(*client.Exchange(LobbyListener::kLoginRequestId, Login(kToken, kAuthSession))), 1);
+    const struct {
+        int32_t level;
+        uint8_t league, cup, clan;
+    } cases[] = {{1, 0, 0, 0}, {3, 1, 0, 0}, {8, 1, 1, 0}, {12, 1, 1, 1}};
+    for (const auto& c : cases) {
+        SetStandaloneLevel(m_Listener, c.level);
+        const Bytes info = *client.Exchange(LobbyListener::kPlayerInfoRequestId, kPlayerInfo);
+        // After the result: league_progress (794), game_league_progress (623), game_cup_progress
+        // (624) and game_clan_progress (625).
+        const Bytes progress = {4,    0, 0, 0, 0x1A, 0x03, c.league, 0, 0, 0, 0x6F, 0x02, c.league, 0, 0, 0,
+                                0x70, 0x02, c.cup, 0, 0, 0, 0x71, 0x02, c.clan, 0, 0, 0};
+        ASSERT_GE(info.size(), 2 + progress.size());
+        EXPECT_TRUE(std::equal(progress.begin(), progress.end(), info.begin() + 2)) << "level " << c.level;
+    }
 }
 
 TEST_F(LobbyListenerTest, RefusesWhatASoundServerRefuses) {

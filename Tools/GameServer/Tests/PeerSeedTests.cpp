@@ -30,10 +30,4 @@ TEST(PeerSeed, ReadsTheLevelAndRefusesWhatHoldsNoLevelInRange) {
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
 }
 
-TEST(PeerSeed, ALevelBeginsWhereThePeersLevelTableHasIt) {
-    EXPECT_EQ(PeerSeed{1}.Experience(), 0);
-    EXPECT_EQ(PeerSeed{2}.Experience(), 100);
-    EXPECT_EQ(PeerSeed{12}.Experience(), 6600);
-}
-
 } // namespace Orvex
