@@ -2,6 +2,7 @@
 // The reception's 21 requests through the data store, the two connectors and the lobby sender on a
 // stepped game clock, against the loopback game-server peer: their order on the wire, the player
 // information's header, and its answer copied into the store.
+#include "Assets/data/CrewDataManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/LeagueManager.h"
@@ -106,6 +107,8 @@ protected:
         PlayerDataManager::ReleaseInstance();
         StageManager::ReleaseInstance();
         LeagueManager::ReleaseInstance();
+        // It keeps the store it found, which goes with this test.
+        CrewDataManager::ReleaseInstance();
         RankData::get_instance()->InitLocalClasses();
         Orvex::SetApplicationHomeOverride("");
     }
@@ -228,10 +231,10 @@ TEST_F(ReceptionAgainstPeer, TheRequestsGoOutInTheirOrderAndTheirAnswersFillTheS
     GameManager::isEnableInviteFriend = false;
 }
 
-// The standalone player of a level that opens the league, the cup and the clan: every request of
-// the reception, the league's among them, is answered.
+// The standalone player of a level that opens the league, the cup and the clan, whose families
+// share one money record: every request of the reception, the league's among them, is answered.
 TEST_F(ReceptionAgainstPeer, TheStandalonePlayerWhoseLevelOpensTheLeagueIsReceivedWhole) {
-    Orvex::SetUpStandalone(*m_Lobby);
+    m_Lobby->ShareBalances({20, 5000, 0, 0, 0, 0});
     Orvex::SetStandaloneLevel(*m_Lobby, 12);
     GameManager::mirvenHubNickName = "local";
     auto reception = std::make_shared<PlayerDataReception>(PlayerDataReception::Reports{});
