@@ -357,9 +357,10 @@ namespace {
 // class rewards and the season's rank ranges.
 LeagueAnswers::Summary LeagueGroup() {
     LeagueAnswers::Summary group;
-    group.standings = {{9101, 120, 61250, 1, u"Mira", u"KR"}, {9102, 95, 62410, 0, u"Tomek", u"PL"},
+    // Of the countries whose flags the asset host serves.
+    group.standings = {{9101, 120, 61250, 1, u"Mira", u"KR"}, {9102, 95, 62410, 0, u"Tomek", u"GB"},
                        {9103, 80, 63000, 0, u"Aiko", u"JP"},  {0, 0, 0, 0, u"Racer", u"KR"},
-                       {9104, 0, 0, -1, u"Lena", u"DE"},      {9105, 0, 0, -1, u"Ravi", u"IN"}};
+                       {9104, 0, 0, -1, u"Lena", u"DE"},      {9105, 0, 0, -1, u"Ravi", u"BR"}};
     for (int16_t rank = 1; rank <= 6; ++rank) {
         group.rankRewards[rank] = {{314, 60 - 10 * rank}, {315, 700 - 100 * rank}};
         group.dailyRankRewards[rank] = {{730, 7 - rank}, {315, 350 - 50 * rank}};
@@ -404,6 +405,9 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Tables().SetConfig(std::move(config));
     SetUpStandaloneStages(lobby);
     lobby.League().SetSummary(LeagueGroup());
+    // The season's three races on the builder's track, whose thumbnails the asset host serves: dry,
+    // in the rain, and reversed.
+    lobby.League().SetRaces({{1, {1, 3, 1, 1, 1, 1}}, {2, {1, 3, 1, 2, 1, 1}}, {3, {1, 3, 1, 1, 1, 2}}});
     lobby.Events().SetDailyRewards(DailyRewards(), 0);
     lobby.Events().SetDailyMission({1, 3, 300, 0, false});
     lobby.Mail().SetDefaultMailbox();
