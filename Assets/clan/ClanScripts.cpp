@@ -20,6 +20,9 @@
 #include "Assets/clan/UIClanMember.h"
 #include "Assets/clan/UIClanMemberManage.h"
 #include "Assets/clan/UIClanTimeLine.h"
+// The clan match and practice screens.
+// The clan match detail and results.
+// The clan missions.
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
@@ -36,10 +39,19 @@ namespace Game {
 #define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner) X(UIClanner) X(UIClanDailyReward) X(UIClanCreate) X(UIClanRankingGrid) X(UIClanRanking) X(UIClanRecommend)
 // Ranking, pop-ups, members, management and timeline.
 #define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine) X(UIClanInvitePopup) X(UIClanMemberManage) X(UIClanManage) X(UIClanMember)
+// The clan match and practice screens.
+#define CLAN_MATCH_CLASSES(X)
+// The clan match detail and results.
+#define CLAN_RESULT_CLASSES(X)
+// The clan missions.
+#define CLAN_MISSION_CLASSES(X)
 
 CLAN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CLAN_MAIN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CLAN_MEMBER_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+CLAN_MATCH_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+CLAN_RESULT_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+CLAN_MISSION_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
 namespace {
 
@@ -49,6 +61,9 @@ void DefineClanScripts(Orvex::ManagedImage& image) {
     CLAN_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
     CLAN_MAIN_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
     CLAN_MEMBER_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    CLAN_MATCH_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    CLAN_RESULT_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    CLAN_MISSION_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
 } // namespace

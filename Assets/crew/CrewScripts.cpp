@@ -4,6 +4,8 @@
 #include "Assets/crew/UICrewSystemChange.h"
 #include "Assets/crew/UICrewSystemCrewScrollManager.h"
 #include "Assets/crew/UICrewSystemMain.h"
+// The crew scout.
+// The friend screens.
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
@@ -16,14 +18,22 @@ namespace Game {
 
 // The crew screens, the friend screen and their parts.
 #define CREW_CLASSES(X) X(UICrewSystemMain) X(UICrewSystemChange) X(UICrewSystemCrewScrollManager)
+// The crew scout.
+#define CREW_SCOUT_CLASSES(X)
+// The friend screens.
+#define FRIEND_CLASSES(X)
 
 CREW_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+CREW_SCOUT_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
+FRIEND_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 
 namespace {
 
 void DefineCrewScripts(Orvex::ManagedImage& image) {
     const char* const nameSpace = "";
     CREW_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    CREW_SCOUT_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
+    FRIEND_CLASSES(ORVEX_DEFINE_SCRIPT_CLASS)
 }
 
 } // namespace

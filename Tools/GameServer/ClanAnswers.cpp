@@ -379,6 +379,9 @@ void ClanAnswers::SeedStandalone() {
     m_Lists[List::kMembers] = {player(7001, 0, u"MASTER", 5021, u"KR"), player(7002, 1, u"SUBMASTER", 4031, u"JP"),
                                player(7003, 2, u"HIGHCLASS", 3041, u"US"), player(7004, 3, u"NORMAL", 2051, u"GB")};
     m_Lists[List::kJoinRequests] = std::move(asking);
+    // The clan match and practice screens.
+    // The clan match detail and results.
+    // The clan missions.
 }
 
 int32_t& ClanAnswers::Balance(int16_t key) {

@@ -38,6 +38,16 @@
 // The crew and friend screens
 #include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
 
+// The clan match and practice screens
+
+// The clan match detail and results
+
+// The clan missions
+
+// The crew scout
+
+// The friend screens
+
 
 namespace Orvex {
 
@@ -97,6 +107,16 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // The crew and friend screens
                    {"prefabs/uicrewsystem/crewsystemmain", AddCrewMainScreenPrefab(prefabs)},
                    {"prefabs/uicrewsystem/crewsystemchange", AddCrewChangeScreenPrefab(prefabs)},
+
+                   // The clan match and practice screens
+
+                   // The clan match detail and results
+
+                   // The clan missions
+
+                   // The crew scout
+
+                   // The friend screens
 
     };
     for (const auto& screen : screens) {

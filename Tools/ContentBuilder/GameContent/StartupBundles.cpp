@@ -652,6 +652,16 @@ constexpr const char* kEnglishText =
     "CREW_NAME_13101 = Otto\n"
     "CREW_NAME_14101 = Vera\n"
     "CREW_NAME_11501 = Kai\n"
+
+    // The clan match and practice screens.
+
+    // The clan match detail and results.
+
+    // The clan missions.
+
+    // The crew scout.
+
+    // The friend screens.
     "";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
@@ -761,6 +771,16 @@ std::string AtlasTextureContainer() {
 
                    // The crew and friend screens
                    {"CrewSystemAtlas", kCrewAtlasCells},
+
+                   // The clan match and practice screens
+
+                   // The clan match detail and results
+
+                   // The clan missions
+
+                   // The crew scout
+
+                   // The friend screens
     };
     std::vector<NamedObject*> textures;
     for (const auto& atlas : atlases) {
