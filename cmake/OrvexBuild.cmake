@@ -36,6 +36,9 @@ find_program(ORVEX_MOLD mold)
 if(ORVEX_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+# Every test program links most of the engine with its line tables; compressed, a build takes about a
+# third less disk, which the small disks of the build machines need.
+add_link_options(-Wl,--compress-debug-sections=zlib)
 
 # Results the engine fixes bit for bit must not depend on the compiler fusing operations. Every
 # program is threaded, and every unit compiles with -pthread, so that libraries whose packages ask
