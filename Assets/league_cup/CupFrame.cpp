@@ -2,7 +2,6 @@
 #include "Assets/league_cup/CupFrame.h"
 
 #include "Assets/data/DataManager.h"
-#include "Assets/kit/Waits.h"
 #include "Assets/league_cup/CupTexts.h"
 #include "Assets/league_cup/CupWidgets.h"
 #include "Assets/league_cup/UICupClassScrollManager.h"
@@ -78,16 +77,6 @@ void ShowError(PopupUIManager* popup, int32_t resultCode, bool isBack) {
         popup->OpenSinglePopup(CupTexts::Localize("ERROR_POPUP_TITLE"),
                                CupTexts::Format("ERROR_CODE", {std::to_string(resultCode)}), CupTexts::Localize("OK"),
                                isBack ? Common::PopupType::POPUP_ERROR_BACK : Common::PopupType::POPUP_ERROR);
-}
-
-Orvex::ManagedObject* StartPanelLoad(Orvex::ScriptBehaviourLayout& screen, UIAtlas* atlas,
-                                     Orvex::ManagedString* bundleName, Orvex::ManagedString* assetName) {
-    LoadMenuManager* loader = LoadMenuManager::GetInstance();
-    if (loader == nullptr)
-        return nullptr;
-    return WaitForCoroutine(loader->Script(),
-                            loader->LoadUI(bundleName, assetName, OrvexEngine::ScriptBehaviour(&screen).gameObject(),
-                                           atlas, nullptr, true, nullptr));
 }
 
 void DestroyBeforeMenu(UIAtlas* atlas) {

@@ -43,10 +43,6 @@ void RemoveBackKeyAndShop(ShopUIManager* shop, OnBackKeyEvent*& backKey, ShopBuy
                           ShopCloseButtnClicked*& close);
 // The one-button error pop-up of a result code; with isBack its OK leads back to the cup screen.
 void ShowError(PopupUIManager* popup, int32_t resultCode, bool isBack);
-// The panel loader's change from the screen to that panel, started on the loader, for the screen's
-// coroutine to yield; null without the loader.
-Orvex::ManagedObject* StartPanelLoad(Orvex::ScriptBehaviourLayout& screen, UIAtlas* atlas,
-                                     Orvex::ManagedString* bundleName, Orvex::ManagedString* assetName);
 // The previous panel removed, named by the screen's atlas.
 void DestroyBeforeMenu(UIAtlas* atlas);
 

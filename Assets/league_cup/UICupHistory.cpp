@@ -8,6 +8,7 @@
 #include "Assets/kit/Waits.h"
 #include "Assets/league_cup/CupClassScrollItemManager.h"
 #include "Assets/league_cup/CupFrame.h"
+#include "Assets/league_cup/PanelLoad.h"
 #include "Assets/league_cup/CupClassScrollItemTriger.h"
 #include "Assets/league_cup/CupTexts.h"
 #include "Assets/league_cup/CupWidgets.h"
@@ -282,7 +283,7 @@ void UICupHistory::StartLoadUI(const char* bundleName, const char* assetName) {
 Orvex::ManagedCoroutine UICupHistory::LoadUI(Orvex::ManagedString* bundleName, Orvex::ManagedString* assetName) {
     RemovePopupDelegate();
     MainMenuManager::EnableTouch(true);
-    if (Orvex::ManagedObject* load = CupFrame::StartPanelLoad(*this, atlasCup, bundleName, assetName))
+    if (Orvex::ManagedObject* load = LeagueCupPanels::StartPanelLoad(*this, atlasCup, bundleName, assetName))
         co_yield load;
 }
 

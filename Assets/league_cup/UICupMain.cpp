@@ -14,6 +14,7 @@
 #include "Assets/league_cup/CupClassScrollItemManager.h"
 #include "Assets/league_cup/CupClassScrollItemTriger.h"
 #include "Assets/league_cup/CupFrame.h"
+#include "Assets/league_cup/PanelLoad.h"
 #include "Assets/league_cup/CupTexts.h"
 #include "Assets/league_cup/CupWidgets.h"
 #include "Assets/league_cup/UICupClassScrollManager.h"
@@ -648,7 +649,7 @@ Orvex::ManagedCoroutine UICupMain::LoadSelectCarPanel() {
     GameManager::mRaceMode = IsExpert() ? GameManager::RACE_EXPERT_CHALLENGE : GameManager::RACE_CHALLENGE;
     GameManager::isGarageMode = false;
     RemovePopupDelegate();
-    if (Orvex::ManagedObject* load = CupFrame::StartPanelLoad(*this, atlasCup, Orvex::ManagedStringFromUTF8("UIDualGarage"),
+    if (Orvex::ManagedObject* load = LeagueCupPanels::StartPanelLoad(*this, atlasCup, Orvex::ManagedStringFromUTF8("UIDualGarage"),
                                                               Orvex::ManagedStringFromUTF8("DualGarage")))
         co_yield load;
 }
@@ -662,7 +663,7 @@ Orvex::ManagedCoroutine UICupMain::LoadUI(Orvex::ManagedString* bundleName, Orve
         expert->isExpertCup = false;
     RemovePopupDelegate();
     enableClick = false;
-    if (Orvex::ManagedObject* load = CupFrame::StartPanelLoad(*this, atlasCup, bundleName, assetName))
+    if (Orvex::ManagedObject* load = LeagueCupPanels::StartPanelLoad(*this, atlasCup, bundleName, assetName))
         co_yield load;
 }
 
