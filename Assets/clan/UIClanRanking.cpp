@@ -1,7 +1,7 @@
 // Assets/clan/UIClanRanking.cpp
 #include "Assets/clan/UIClanRanking.h"
 
-#include "Assets/clan/ClanInfoPopupOpener.h"
+#include "Assets/clan/ClanListRows.h"
 #include "Assets/clan/ClanWidgets.h"
 #include "Assets/clan/UIClanRankingScreen.h"
 #include "Assets/data/ClanManager.h"
@@ -53,10 +53,6 @@ const char* PostFixOf(int32_t rank) {
 std::shared_ptr<brask::protocol::clan_list_info> RankedClans() {
     const ClanState* clan = ClanManager::GetState();
     return clan != nullptr ? clan->mClanRankList : nullptr;
-}
-
-int32_t MaxMembers() {
-    return DataManager::GetStore() != nullptr ? DataManager::GetStore()->clanMaxPlayerCount() : 0;
 }
 
 } // namespace
@@ -174,25 +170,11 @@ void UIClanRanking::FillRow(GameObject row, int32_t index) {
     SetText(ChildComponent<UILabel>(row, RankingPaths::kRank), std::to_string(rank));
     if (rank > 0)
         SetText(ChildComponent<UILabel>(row, RankingPaths::kPostFix), PostFixOf(rank));
-    ClanWidgets::SetPlayerText(ChildComponent<UILabel>(row, RankingPaths::kName),
-                               Orvex::ManagedStringFromUTF8(ToUTF8(clan->GetTextTable(prop::clan_name)).c_str()));
-    SetText(ChildComponent<UILabel>(row, RankingPaths::kPublic),
-            Localization::Localize(clan->GetPropTable(prop::clan_public) == 1 ? "CLAN_OPENCLAN" : "CLAN_CLOSECLAN"));
-    SetText(ChildComponent<UILabel>(row, RankingPaths::kMember),
-            std::to_string(clan->GetPropTable(prop::clan_member_count)) + "/" + std::to_string(MaxMembers()));
-    SetText(ChildComponent<UILabel>(row, RankingPaths::kPoint), std::to_string(clan->GetPropTable(prop::clan_point)));
-    SetText(ChildComponent<UILabel>(row, RankingPaths::kGrade), std::to_string(clan->GetPropTable(prop::clan_grade) + 1));
-    SetText(ChildComponent<UILabel>(row, RankingPaths::kAggresive),
-            Localization::Localize(clan->GetPropTable(prop::clan_aggresive) == 1 ? "CLAN_ATTEND_CLANBATTLE"
-                                                                                 : "CLAN_NOTATTEND_CLANBATTLE"));
-    const GameObject search = Child(row, RankingPaths::kSearch);
-    if (!search)
-        return;
-    UITools::AddWidgetCollider(search);
-    if (UIButtonMessage* message = UITools::AddMissingComponent<UIButtonMessage>(search)) {
-        message->target = OrvexEngine::ScriptBehaviour(this).gameObject();
-        message->functionName = Orvex::ManagedStringFromUTF8(ScriptMethodName<&UIClanRanking::OnClanInfo>());
-    }
+    ClanListRows::FillFields(row, *clan,
+                             {RankingPaths::kName, RankingPaths::kPublic, RankingPaths::kMember, RankingPaths::kPoint,
+                              RankingPaths::kGrade, RankingPaths::kAggresive});
+    if (const GameObject search = Child(row, RankingPaths::kSearch))
+        ClanListRows::WireButton(search, *this, ScriptMethodName<&UIClanRanking::OnClanInfo>());
 }
 
 void UIClanRanking::OnDragFinish() {
@@ -223,36 +205,7 @@ void UIClanRanking::OnClanInfo(GameObject go) {
 }
 
 Orvex::ManagedCoroutine UIClanRanking::ChangeClanInfoButton(GameObject goButton) {
-    const OrvexEngine::Transform parent = goButton ? goButton.transform().parent() : OrvexEngine::Transform();
-    const std::optional<int32_t> index =
-        parent ? NumberText::ParseInt32(Orvex::ManagedStringToUTF8(parent.name())) : std::nullopt;
-    const std::shared_ptr<brask::protocol::clan_list_info> list = RankedClans();
-    // A row of a list that has since shrunk names no clan: nothing opens.
-    if (!index || list == nullptr || *index < 0 || static_cast<size_t>(*index) >= list->GetClanList().size()) {
-        enableClick = true;
-        co_return;
-    }
-    if (ClanState* clan = ClanManager::GetState()) {
-        clan->mSelectClanNo = *index;
-        clan->mClanInfoType = RANK_CLAN_INFO;
-    }
-    const std::shared_ptr<brask::protocol::clan_info> chosen = list->GetClanList(*index);
-    const auto kept = std::make_shared<ManagedRef<GameObject>>();
-    co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(this),
-                              AssetBundleManager::LoadPrefab<Orvex::GameObjectLayout>(
-                                  Orvex::ManagedStringFromUTF8(kClanBundle), Orvex::ManagedStringFromUTF8("ClanInfoPopup"),
-                                  AssetBundleManager::KeepPrefabIn(kept)));
-    const GameObject prefab = kept->Get();
-    // A pop-up that does not come, or that takes no opener, leaves the ranking as it was.
-    if (!prefab) {
-        enableClick = true;
-        co_return;
-    }
-    const GameObject popup = UITools::AddChild(ClanWidgets::ParentOf(*this), prefab);
-    if (!Orvex::GetModuleInterface<ClanInfoPopupOpener>().Attach(popup, chosen, *this)) {
-        UITools::Destroy(popup);
-        enableClick = true;
-    }
+    return ClanListRows::OpenClanInfo(*this, goButton, RankedClans(), RANK_CLAN_INFO);
 }
 
 void UIClanRanking::OnClanInfoClose() {

@@ -1,7 +1,7 @@
 // Assets/clan/UIClanRecommend.cpp
 #include "Assets/clan/UIClanRecommend.h"
 
-#include "Assets/clan/ClanInfoPopupOpener.h"
+#include "Assets/clan/ClanListRows.h"
 #include "Assets/clan/ClanWidgets.h"
 #include "Assets/clan/UIClanRecommendScreen.h"
 #include "Assets/data/ClanManager.h"
@@ -113,29 +113,16 @@ void UIClanRecommend::FillRow(GameObject row, int32_t index) {
     const std::shared_ptr<brask::protocol::clan_info> clan = list != nullptr ? list->GetClanList(index) : nullptr;
     if (clan == nullptr)
         return;
-    ClanWidgets::SetPlayerText(ChildComponent<UILabel>(row, SearchPaths::kName),
-                               Orvex::ManagedStringFromUTF8(ToUTF8(clan->GetTextTable(prop::clan_name)).c_str()));
-    SetText(ChildComponent<UILabel>(row, SearchPaths::kPublic),
-            Localization::Localize(clan->GetPropTable(prop::clan_public) == 1 ? "CLAN_OPENCLAN" : "CLAN_CLOSECLAN"));
-    const int32_t maxMembers = DataManager::GetStore() != nullptr ? DataManager::GetStore()->clanMaxPlayerCount() : 0;
-    SetText(ChildComponent<UILabel>(row, SearchPaths::kMember),
-            std::to_string(clan->GetPropTable(prop::clan_member_count)) + "/" + std::to_string(maxMembers));
-    SetText(ChildComponent<UILabel>(row, SearchPaths::kPoint), std::to_string(clan->GetPropTable(prop::clan_point)));
-    SetText(ChildComponent<UILabel>(row, SearchPaths::kAggresive),
-            Localization::Localize(clan->GetPropTable(prop::clan_aggresive) == 1 ? "CLAN_ATTEND_CLANBATTLE"
-                                                                                 : "CLAN_NOTATTEND_CLANBATTLE"));
-    SetText(ChildComponent<UILabel>(row, SearchPaths::kGrade), std::to_string(clan->GetPropTable(prop::clan_grade) + 1));
+    ClanListRows::FillFields(row, *clan,
+                             {SearchPaths::kName, SearchPaths::kPublic, SearchPaths::kMember, SearchPaths::kPoint,
+                              SearchPaths::kGrade, SearchPaths::kAggresive});
     const bool asked = clan->GetPropTable(prop::clan_join_request) == 1;
     ClanWidgets::Show(Child(row, SearchPaths::kNotAsked), !asked);
     ClanWidgets::Show(Child(row, SearchPaths::kAsked), asked);
     const GameObject detail = Child(row, SearchPaths::kDetail);
     if (!detail)
         return;
-    UITools::AddWidgetCollider(detail);
-    if (UIButtonMessage* message = UITools::AddMissingComponent<UIButtonMessage>(detail)) {
-        message->target = OrvexEngine::ScriptBehaviour(this).gameObject();
-        message->functionName = Orvex::ManagedStringFromUTF8(ScriptMethodName<&UIClanRecommend::OnClanInfo>());
-    }
+    ClanListRows::WireButton(detail, *this, ScriptMethodName<&UIClanRecommend::OnClanInfo>());
     if (UIButtonColor* colour = UITools::AddMissingComponent<UIButtonColor>(detail))
         colour->pressed = kPressedGrey;
 }
@@ -167,35 +154,7 @@ void UIClanRecommend::OnClanInfo(GameObject go) {
 }
 
 Orvex::ManagedCoroutine UIClanRecommend::ChangeClanInfoButton(GameObject goButton) {
-    const OrvexEngine::Transform parent = goButton ? goButton.transform().parent() : OrvexEngine::Transform();
-    const std::optional<int32_t> index =
-        parent ? NumberText::ParseInt32(Orvex::ManagedStringToUTF8(parent.name())) : std::nullopt;
-    const std::shared_ptr<brask::protocol::clan_list_info> list = FoundClans();
-    // A row of a list that has since shrunk names no clan: nothing opens.
-    if (!index || list == nullptr || *index < 0 || static_cast<size_t>(*index) >= list->GetClanList().size()) {
-        enableClick = true;
-        co_return;
-    }
-    if (ClanState* clan = ClanManager::GetState()) {
-        clan->mSelectClanNo = *index;
-        clan->mClanInfoType = RECOMMEND_CLAN_INFO;
-    }
-    const std::shared_ptr<brask::protocol::clan_info> chosen = list->GetClanList(*index);
-    const auto kept = std::make_shared<ManagedRef<GameObject>>();
-    co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(this),
-                              AssetBundleManager::LoadPrefab<Orvex::GameObjectLayout>(
-                                  Orvex::ManagedStringFromUTF8(kClanBundle), Orvex::ManagedStringFromUTF8("ClanInfoPopup"),
-                                  AssetBundleManager::KeepPrefabIn(kept)));
-    const GameObject prefab = kept->Get();
-    if (!prefab) {
-        enableClick = true;
-        co_return;
-    }
-    const GameObject popup = UITools::AddChild(ClanWidgets::ParentOf(*this), prefab);
-    if (!Orvex::GetModuleInterface<ClanInfoPopupOpener>().Attach(popup, chosen, *this)) {
-        UITools::Destroy(popup);
-        enableClick = true;
-    }
+    return ClanListRows::OpenClanInfo(*this, goButton, FoundClans(), RECOMMEND_CLAN_INFO);
 }
 
 void UIClanRecommend::OnClanInfoClose(bool isJoinRequested) {

@@ -19,6 +19,7 @@
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/ScrollListFrame.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
@@ -83,20 +84,8 @@ void CollectionScrollList::OnDestroy() {
     garageDataManager = nullptr;
 }
 
-// The grid sits in the common pop-up's scale, which follows the screen's aspect.
 void CollectionScrollList::PlaceList() {
-    const GameObject popup = GameObject::Find("Panel-Popup");
-    const OrvexEngine::Vector3 scale = popup ? popup.transform().localScale() : OrvexEngine::Vector3{1, 1, 1};
-    ratioScaleX = scale.x;
-    ratioScaleY = scale.y;
-    const OrvexEngine::Transform list = BehaviourOf(*this).transform();
-    if (const OrvexEngine::Transform parent = list.parent()) {
-        parent.localPosition({0, -68, 0});
-        if (UIPanel* panel = parent.gameObject().GetComponent<UIPanel>())
-            panel->clipRange = {0, 0, 1000 * ratioScaleX, 560 * ratioScaleY};
-    }
-    list.localScale({ratioScaleX, ratioScaleY, 0});
-    list.localPosition({0, 280 * ratioScaleY, 0});
+    ScrollListFrame::Place(*this, {-68, 1000, 560, 280}, ratioScaleX, ratioScaleY);
 }
 
 void CollectionScrollList::ShowOwnedCard(const GameObject& card, int16_t carNo) {
@@ -214,16 +203,8 @@ Orvex::ManagedCoroutine CollectionScrollList::LoadCarIcon(UITexture* carTexture,
 }
 
 void CollectionScrollList::RemoveScrollList() {
-    // Switched off first, so that the detached widgets look for no panel until they go.
-    for (int32_t at = 0; at < UIList::Count(mScrollList); ++at) {
-        const GameObject page = UIList::At(mScrollList, at);
-        Show(page, false);
-        UITools::Destroy(page);
-    }
-    UIList::Clear(mScrollList);
-    const OrvexEngine::Transform parent = BehaviourOf(*this).transform().parent();
-    if (UIScrollView* view = parent ? parent.gameObject().GetComponent<UIScrollView>() : nullptr)
-        view->ResetPosition();
+    ScrollListFrame::DestroyPages(mScrollList);
+    ScrollListFrame::ResetScrollView(*this);
 }
 
 // A car collected in its unique form carries the unique number: its base number is what the gacha

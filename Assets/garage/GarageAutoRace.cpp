@@ -46,8 +46,6 @@ Tween* TweenOf(OrvexEngine::GameObject icon) {
 
 } // namespace auto_race
 
-using namespace auto_race;
-
 void GarageUIManager::StartAutoRace() {
     switch (GameManager::mRaceMode) {
     case GameManager::RACE_MISSION: {
@@ -58,7 +56,7 @@ void GarageUIManager::StartAutoRace() {
             played == nullptr)
             return;
         if (played->GetPropTable(brask::prop::complete_count) <= 0) {
-            OpenAutoDrivePopup("AUTO_DRIVE_PLZ_CLEAR_MISSION");
+            auto_race::OpenAutoDrivePopup("AUTO_DRIVE_PLZ_CLEAR_MISSION");
             return;
         }
         break;
@@ -66,8 +64,8 @@ void GarageUIManager::StartAutoRace() {
     case GameManager::RACE_CHALLENGE: break;
     default: return;
     }
-    if (!HasBattery()) {
-        OpenAutoDrivePopup("AUTO_DRIVE_NO_BETTERY");
+    if (!auto_race::HasBattery()) {
+        auto_race::OpenAutoDrivePopup("AUTO_DRIVE_NO_BETTERY");
         return;
     }
     PlayAutoDriveEffect();
@@ -80,14 +78,14 @@ void GarageUIManager::PlayAutoDriveEffect() {
     PartytrackPlugIn::SendEvent(Activity::DAILY_AUTO_PLAY);
     if (!goAutoDriveIcon)
         return;
-    TweenAlpha* fade = TweenOf<TweenAlpha>(goAutoDriveIcon);
-    TweenScale* grow = TweenOf<TweenScale>(goAutoDriveIcon);
+    TweenAlpha* fade = auto_race::TweenOf<TweenAlpha>(goAutoDriveIcon);
+    TweenScale* grow = auto_race::TweenOf<TweenScale>(goAutoDriveIcon);
     fade->from = 1.0f;
     fade->to = 0.0f;
-    fade->duration = kIconSeconds;
+    fade->duration = auto_race::kIconSeconds;
     grow->from = {1.0f, 1.0f, 1.0f};
-    grow->to = {kIconGrowth, kIconGrowth, kIconGrowth};
-    grow->duration = kIconSeconds;
+    grow->to = {auto_race::kIconGrowth, auto_race::kIconGrowth, auto_race::kIconGrowth};
+    grow->duration = auto_race::kIconSeconds;
     EventDelegate::Add(fade->onFinished, Script(), ScriptMethodName<&GarageUIManager::StartRace>());
     fade->PlayForward();
     grow->PlayForward();

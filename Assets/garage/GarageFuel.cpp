@@ -24,8 +24,6 @@ constexpr float kConsumeSeconds = 0.5f;
 
 } // namespace fuel
 
-using namespace fuel;
-
 Orvex::ManagedCoroutine GarageUIManager::StartGasConsumeEffect() {
     mIsEnableKey = false;
     ClearItemShop();
@@ -42,7 +40,7 @@ Orvex::ManagedCoroutine GarageUIManager::StartGasConsumeEffect() {
         garageScrollList->SpendGasBar(car->GetPropTable(prop::car_max_gasoline), car->GetPropTable(prop::car_gasoline),
                                       mCurRemainGas, mSelectCarNo);
     }
-    co_yield WaitForSeconds(kConsumeSeconds);
+    co_yield WaitForSeconds(fuel::kConsumeSeconds);
 }
 
 void GarageUIManager::SpendGasComplete() {

@@ -40,11 +40,9 @@ void DestroyEntries(std::vector<OrvexEngine::GameObject>& entries) {
 
 } // namespace item_shop
 
-using namespace item_shop;
-
 void GarageUIManager::ClearItemShop() {
-    DestroyEntries(mItemSelectTableList.Get());
-    DestroyEntries(mItemTableList.Get());
+    item_shop::DestroyEntries(mItemSelectTableList.Get());
+    item_shop::DestroyEntries(mItemTableList.Get());
     if (panelBuyItem != nullptr)
         OrvexEngine::ScriptBehaviour(panelBuyItem).gameObject().SetActive(false);
 }
@@ -81,7 +79,7 @@ void GarageUIManager::CloseItemShop() {
         return;
     mIsEnableKey = false;
     ClearItemShop();
-    Game::Invoke<&GarageUIManager::SetEnableKey>(*this, kKeyReturnSeconds);
+    Game::Invoke<&GarageUIManager::SetEnableKey>(*this, item_shop::kKeyReturnSeconds);
 }
 
 void GarageUIManager::RequestBuySlot() {
@@ -154,7 +152,7 @@ void GarageUIManager::ShowSelectCarShopInfo(int32_t result, ShopItemList* itemLi
     }
     if (tableItemList != nullptr)
         tableItemList->Reposition();
-    Game::Invoke<&GarageUIManager::SetEnableKey>(*this, kKeyReturnSeconds);
+    Game::Invoke<&GarageUIManager::SetEnableKey>(*this, item_shop::kKeyReturnSeconds);
 }
 
 void GarageUIManager::ShowBuySlotResultSuccess(int32_t slotCount) {

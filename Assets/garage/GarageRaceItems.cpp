@@ -28,8 +28,6 @@
 #include <algorithm>
 
 namespace Game {
-
-using namespace GarageWidgets;
 using brask::prop;
 using VuxSoundEffect::EffectName;
 using VuxSoundEffect::UISoundEffectPlayer;
@@ -72,7 +70,7 @@ void OpenSingle(const char* title, const std::string& text, const std::string& b
 
 // The first offered entry whose trigger holds the item.
 OrvexEngine::GameObject EntryOf(UITable* table, int32_t itemNo) {
-    const OrvexEngine::GameObject list = ObjectOf(table);
+    const OrvexEngine::GameObject list = GarageWidgets::ObjectOf(table);
     if (!list)
         return {};
     const OrvexEngine::Transform children = list.transform();
@@ -91,7 +89,7 @@ void SetToggle(const OrvexEngine::GameObject& entry, bool on) {
 }
 
 void PlaceFocus(UISprite* focus, float x) {
-    if (const OrvexEngine::GameObject icon = ObjectOf(focus))
+    if (const OrvexEngine::GameObject icon = GarageWidgets::ObjectOf(focus))
         icon.transform().localPosition({x, kFocusY, 0});
 }
 
@@ -103,12 +101,13 @@ void GarageUIManager::InitShopInfo() {
     mSlotCount = 0;
     mRaceItemList.Get().clear();
     PlaceFocus(focusIcon, kFocusHomeX);
-    SetLabel(labelPlayerItemCoin, GarageTexts::Thousands(mCost));
-    SetLabel(labelItemShopCurCoin, GarageTexts::Thousands(Coins()));
+    GarageWidgets::SetLabel(labelPlayerItemCoin, GarageTexts::Thousands(mCost));
+    GarageWidgets::SetLabel(labelItemShopCurCoin, GarageTexts::Thousands(Coins()));
     mItemTableList.Get().clear();
     mItemSelectTableList.Get().clear();
-    ForEach(lockedObj, [](const OrvexEngine::GameObject& cover) { Show(cover, true); });
-    if (const OrvexEngine::GameObject list = ObjectOf(tableItemList)) {
+    GarageWidgets::ForEach(lockedObj,
+                           [](const OrvexEngine::GameObject& cover) { GarageWidgets::Show(cover, true); });
+    if (const OrvexEngine::GameObject list = GarageWidgets::ObjectOf(tableItemList)) {
         for (int32_t at = list.transform().childCount() - 1; at >= 0; --at)
             UITools::Destroy(list.transform().GetChild(at).gameObject());
     }
@@ -192,7 +191,7 @@ void GarageUIManager::SelectItem(int32_t itemNo) {
                     Localization::Localize("CSUI_TITLE_CREW_SYSTEM"), Common::PopupType::POPUP_INSUFFICIENT_COIN);
             return;
         }
-        SetLabel(labelPlayerItemCoin, GarageTexts::Thousands(mCost));
+        GarageWidgets::SetLabel(labelPlayerItemCoin, GarageTexts::Thousands(mCost));
     }
     UISoundEffectPlayer::PlayClip(EffectName::ITEM_BUY);
     chosen.push_back(static_cast<int16_t>(itemNo));
@@ -209,14 +208,14 @@ void GarageUIManager::RemoveItem(int32_t itemNo) {
         return;
     if (Stock(itemNo) == 0) {
         mCost -= GetRaceItemPrice(itemNo);
-        SetLabel(labelPlayerItemCoin, GarageTexts::Thousands(mCost));
+        GarageWidgets::SetLabel(labelPlayerItemCoin, GarageTexts::Thousands(mCost));
     }
     RefreshSelectRaceItem(itemNo, false);
 }
 
 void GarageUIManager::RefreshSelectRaceItem(int32_t itemNo, bool isAdd) {
     using namespace race_items;
-    Show(focusIcon, true);
+    GarageWidgets::Show(focusIcon, true);
     const int32_t stock = Stock(itemNo);
     if (const OrvexEngine::GameObject entry = EntryOf(tableItemList, itemNo)) {
         UILabel* count = UITools::FindChildComponent<UILabel>(entry, "Label-Count");
@@ -224,7 +223,7 @@ void GarageUIManager::RefreshSelectRaceItem(int32_t itemNo, bool isAdd) {
             Tovrel::Logging::Log::Error("GarageUIManager: a race-item entry without its toggle or count");
         if (stock >= 1 && count != nullptr) {
             const int32_t shown = isAdd ? stock - 1 : stock;
-            SetLabel(count, shown >= 1 ? "x" + std::to_string(shown) : "");
+            GarageWidgets::SetLabel(count, shown >= 1 ? "x" + std::to_string(shown) : "");
             count->color = isAdd ? kFromStock : kPutBack;
         }
         SetToggle(entry, isAdd);
@@ -238,13 +237,13 @@ void GarageUIManager::RefreshSelectRaceItem(int32_t itemNo, bool isAdd) {
         if (entry)
             UITools::Destroy(entry);
     shown.clear();
-    const OrvexEngine::GameObject table = ObjectOf(tableSelectItemList);
+    const OrvexEngine::GameObject table = GarageWidgets::ObjectOf(tableSelectItemList);
     for (const int16_t chosen : mRaceItemList.Get()) {
-        const OrvexEngine::GameObject pattern = At(selectRaceItemObj, chosen % 22600 - 1);
+        const OrvexEngine::GameObject pattern = GarageWidgets::At(selectRaceItemObj, chosen % 22600 - 1);
         if (!pattern || !table)
             continue;
         const OrvexEngine::GameObject copy = UITools::AddChild(table, pattern);
-        Show(copy, true);
+        GarageWidgets::Show(copy, true);
         shown.push_back(copy);
     }
     if (tableSelectItemList != nullptr)
@@ -257,10 +256,10 @@ void GarageUIManager::ShowItemDescription(int32_t itemNo) {
     const std::string title = Localization::Localize("item_title_" + std::to_string(itemNo));
     const std::string desc = Localization::Localize("item_desc_" + std::to_string(itemNo));
     const std::string name = title + " | Price : " + std::to_string(GetRaceItemPrice(itemNo));
-    SetLabel(labelItemName, name);
-    SetLabel(labelItemNameAutoDrive, name);
-    SetLabel(labelItemDesc, desc);
-    SetLabel(labelItemDescAutoDrive, desc);
+    GarageWidgets::SetLabel(labelItemName, name);
+    GarageWidgets::SetLabel(labelItemNameAutoDrive, name);
+    GarageWidgets::SetLabel(labelItemDesc, desc);
+    GarageWidgets::SetLabel(labelItemDescAutoDrive, desc);
 }
 
 // A count beyond the covers or below 0 is the server's fault: no more slots are used than there
@@ -270,7 +269,7 @@ void GarageUIManager::SetSlotCount(int32_t slotCount) {
     const int32_t covers = lockedObj != nullptr ? static_cast<int32_t>(lockedObj->end() - lockedObj->begin()) : 0;
     mSlotCount = std::clamp(slotCount, 0, covers);
     for (int32_t at = 0; at < mSlotCount; ++at)
-        Show(At(lockedObj, at), false);
+        GarageWidgets::Show(GarageWidgets::At(lockedObj, at), false);
 }
 
 } // namespace Game

@@ -209,8 +209,6 @@ void StartClanMatchOf(GarageUIManager& garage,
 
 } // namespace race_requests
 
-using namespace race_requests;
-
 // The item shop comes before the start, which its start groups' buttons make.
 void GarageUIManager::RaceStartButtonClicked() {
     OpenItemShop();
@@ -235,7 +233,8 @@ void GarageUIManager::StartRace() {
         mIsTutorialEnableKey = false;
         if (panelTutorial != nullptr)
             OrvexEngine::ScriptBehaviour(panelTutorial).gameObject().SetActive(false);
-        PartytrackPlugIn::SendEvent(static_cast<Activity>(step == 3 ? kTutorialFirstStart : kTutorialThirdStart));
+        PartytrackPlugIn::SendEvent(static_cast<Activity>(step == 3 ? race_requests::kTutorialFirstStart
+                                                                    : race_requests::kTutorialThirdStart));
     }
     if (mIsRentMode && mEnableRentCount == 0) {
         if (popupUIManager != nullptr)
@@ -246,7 +245,8 @@ void GarageUIManager::StartRace() {
     mIsEnableKey = false;
     Orvex::GetModuleInterface<RequestErrorHandler>().SetDisableScreen(true);
     if (garageDataManager != nullptr)
-        garageDataManager->RequestPingTest(WhileAlive(this, &GarageUIManager::PingTestComplete));
+        garageDataManager->RequestPingTest(
+            race_requests::WhileAlive(this, &GarageUIManager::PingTestComplete));
 }
 
 void GarageUIManager::PingTestComplete() {
@@ -257,12 +257,14 @@ void GarageUIManager::PingTestComplete() {
     case GameManager::RACE_CHALLENGE: {
         CupManager* cups = CupManager::get_instance();
         if (mChallengeLimitCarGrade < mSelectCarNo / 1000)
-            OpenStartPopup("POPUP_SELECT_CAR_ERROR_TITLE", "POPUP_SELECT_CAR_ERROR_CUP_LIMIT_DESC",
-                           Common::PopupType::POPUP_ERROR);
-        else if (cups != nullptr && RemainChance(cups->State()) > 0)
+            race_requests::OpenStartPopup("POPUP_SELECT_CAR_ERROR_TITLE",
+                                          "POPUP_SELECT_CAR_ERROR_CUP_LIMIT_DESC",
+                                          Common::PopupType::POPUP_ERROR);
+        else if (cups != nullptr && race_requests::RemainChance(cups->State()) > 0)
             StartCupRace();
         else
-            OpenStartPopup("CUI_POPUP_TITLE", "CUI_POPUP_NO_MORE_CHANCE", Common::PopupType::POPUP_CUP_NO_MORE_CHANCE);
+            race_requests::OpenStartPopup("CUI_POPUP_TITLE", "CUI_POPUP_NO_MORE_CHANCE",
+                                          Common::PopupType::POPUP_CUP_NO_MORE_CHANCE);
         break;
     }
     case GameManager::RACE_SPECIAL_MISSION: StartSpecialMissionRace(); break;
@@ -272,10 +274,11 @@ void GarageUIManager::PingTestComplete() {
     case GameManager::RACE_CLAN_MATCH_DEFENCE: StartClanMatchDefence(); break;
     case GameManager::RACE_EXPERT_CHALLENGE: {
         ExpertCupManager* cups = ExpertCupManager::get_instance();
-        if (cups != nullptr && RemainChance(cups->State()) > 0)
+        if (cups != nullptr && race_requests::RemainChance(cups->State()) > 0)
             StartExpertCupRace();
         else
-            OpenStartPopup("CUI_TYPE_EXPERT", "CUI_POPUP_NO_MORE_CHANCE", Common::PopupType::POPUP_CUP_NO_MORE_CHANCE);
+            race_requests::OpenStartPopup("CUI_TYPE_EXPERT", "CUI_POPUP_NO_MORE_CHANCE",
+                                          Common::PopupType::POPUP_CUP_NO_MORE_CHANCE);
         break;
     }
     case GameManager::RACE_PRACTICE: StartPracticeRace(); break;
@@ -286,7 +289,7 @@ void GarageUIManager::PingTestComplete() {
 void GarageUIManager::RefuseRaceStart() {
     Tovrel::Logging::Log::Error("GarageUIManager: a race start without its car, lender or race record");
     Orvex::GetModuleInterface<RequestErrorHandler>().SetDisableScreen(false);
-    OpenStartPopup("ERROR_POPUP_TITLE", "ERROR_SYSTEM_ERROR", Common::PopupType::POPUP_ERROR);
+    race_requests::OpenStartPopup("ERROR_POPUP_TITLE", "ERROR_SYSTEM_ERROR", Common::PopupType::POPUP_ERROR);
 }
 
 void GarageUIManager::ReturnRaceStartKey() {
@@ -299,27 +302,27 @@ void GarageUIManager::StartMissionRace() {
     const StageState* stage = StageManager::GetState();
     const std::shared_ptr<game_stage_race_info>& race = mRaceInfo.Get();
     RaceEntry entry;
-    if (store == nullptr || stage == nullptr || race == nullptr || stage->m_player_stage_current_table == nullptr ||
-        !ReadRaceEntry(*this, true, entry)) {
+    if (store == nullptr || stage == nullptr || race == nullptr ||
+        stage->m_player_stage_current_table == nullptr || !race_requests::ReadRaceEntry(*this, true, entry)) {
         RefuseRaceStart();
         return;
     }
-    SendRaceStart<gc_ls_player_stage_race_start_req, gc_ls_player_stage_race_start_ans>(
+    race_requests::SendRaceStart<gc_ls_player_stage_race_start_req, gc_ls_player_stage_race_start_ans>(
         this,
         StageRequests::StageRaceStart(stage->m_player_stage_current_table->GetPropTable(prop::current_stage),
-                                      stage->m_raceNo, race->GetPropTable(prop::mode_no), GameManager::isAutoDrive,
-                                      entry, Balances(*store)),
+                                      stage->m_raceNo, race->GetPropTable(prop::mode_no),
+                                      GameManager::isAutoDrive, entry, race_requests::Balances(*store)),
         [](GarageUIManager& garage, const gc_ls_player_stage_race_start_ans& ans) {
             garage.MissionRaceStartResult(ans);
         });
 }
 
 void GarageUIManager::StartPracticeRace() {
-    const std::shared_ptr<player_car_info> car = OwnCar(mSelectCarNo);
+    const std::shared_ptr<player_car_info> car = race_requests::OwnCar(mSelectCarNo);
     const CrewDataManager* crew = CrewDataManager::get_instance();
     const int32_t teamSkillLv = crew != nullptr ? crew->GetCurrentTeamSkillLv() : 0;
     const Items& items = mRaceItemList.Get();
-    const auto [teamSkillDur, teamSkillVol] = PracticeTeamSkill(teamSkillLv, items);
+    const auto [teamSkillDur, teamSkillVol] = race_requests::PracticeTeamSkill(teamSkillLv, items);
     const PracticeManager* practice = PracticeManager::get_instance();
     const RankData* records = RankData::get_instance();
     const std::string key = practice != nullptr ? practice->GetTrackKeyString() : std::string();
@@ -339,8 +342,9 @@ void GarageUIManager::StartPracticeRace() {
         ghost = samples != nullptr ? std::move(*samples) : std::vector<uint8_t>();
     }
     ghostPlayTable->SetGhostInfo(std::move(ghost));
-    Script().StartCoroutine(InitPracticeRace(std::move(ghostPlayTable), teamSkillLv, teamSkillDur, teamSkillVol, items,
-                                             LevelStatsOf(mSelectCarNo, car))
+    Script().StartCoroutine(InitPracticeRace(std::move(ghostPlayTable), teamSkillLv, teamSkillDur,
+                                             teamSkillVol, items,
+                                             race_requests::LevelStatsOf(mSelectCarNo, car))
                                 .ToManagedObject());
 }
 
@@ -348,14 +352,16 @@ void GarageUIManager::StartClanMissionRace() {
     DataStore* store = DataManager::GetStore();
     IClanMissionManager& clanMission = Orvex::GetModuleInterface<IClanMissionManager>();
     RaceEntry entry;
-    if (store == nullptr || mClanMissionRaceInfo.Get() == nullptr || !ReadRaceEntry(*this, true, entry)) {
+    if (store == nullptr || mClanMissionRaceInfo.Get() == nullptr ||
+        !race_requests::ReadRaceEntry(*this, true, entry)) {
         RefuseRaceStart();
         return;
     }
-    SendRaceStart<gc_ls_player_clan_mission_race_start_req, gc_ls_player_clan_mission_race_start_ans>(
+    race_requests::SendRaceStart<gc_ls_player_clan_mission_race_start_req,
+                                 gc_ls_player_clan_mission_race_start_ans>(
         this,
-        ClanRequests::ClanMissionRaceStart(clanMission.mSelectMissionNo(), clanMission.mClanLoseCount(), entry,
-                                           Balances(*store)),
+        ClanRequests::ClanMissionRaceStart(clanMission.mSelectMissionNo(), clanMission.mClanLoseCount(),
+                                           entry, race_requests::Balances(*store)),
         [](GarageUIManager& garage, const gc_ls_player_clan_mission_race_start_ans& ans) {
             garage.ClanMissionRaceStartResult(ans);
         });
@@ -366,15 +372,16 @@ void GarageUIManager::StartSpecialMissionRace() {
     const StageState* stage = StageManager::GetState();
     const std::shared_ptr<game_mission_race_info>& race = mSpecialMissionRaceInfo.Get();
     RaceEntry entry;
-    if (store == nullptr || stage == nullptr || race == nullptr || !ReadRaceEntry(*this, true, entry)) {
+    if (store == nullptr || stage == nullptr || race == nullptr ||
+        !race_requests::ReadRaceEntry(*this, true, entry)) {
         RefuseRaceStart();
         return;
     }
-    SendRaceStart<gc_ls_player_mission_race_start_req, gc_ls_player_mission_race_start_ans>(
+    race_requests::SendRaceStart<gc_ls_player_mission_race_start_req, gc_ls_player_mission_race_start_ans>(
         this,
-        StageRequests::MissionRaceStart(stage->m_selectedSpecialMissionNo, stage->m_raceNo,
-                                        race->GetPropTable(prop::mode_no),
-                                        stage->get_selectedSpecialMissionDifficultyNo(), entry, Balances(*store)),
+        StageRequests::MissionRaceStart(
+            stage->m_selectedSpecialMissionNo, stage->m_raceNo, race->GetPropTable(prop::mode_no),
+            stage->get_selectedSpecialMissionDifficultyNo(), entry, race_requests::Balances(*store)),
         [](GarageUIManager& garage, const gc_ls_player_mission_race_start_ans& ans) {
             garage.SpecialMissionRaceStartResult(ans);
         });
@@ -385,42 +392,46 @@ void GarageUIManager::StartCupRace() {
     DataStore* store = DataManager::GetStore();
     CupManager* cups = CupManager::get_instance();
     RaceEntry entry;
-    if (store == nullptr || !ReadRaceEntry(*this, false, entry)) {
+    if (store == nullptr || !race_requests::ReadRaceEntry(*this, false, entry)) {
         RefuseRaceStart();
         return;
     }
     const std::shared_ptr<gc_ls_player_cup_race_start_req> request =
         cups != nullptr && cups->State().m_CupClassInfo != nullptr
             ? CupRequests::RaceStart(*cups->State().m_CupClassInfo, cups->State().mSelectClassNo, entry,
-                                     RemainChance(cups->State()), GameManager::isAutoDrive, Balances(*store))
+                                     race_requests::RemainChance(cups->State()), GameManager::isAutoDrive,
+                                     race_requests::Balances(*store))
             : nullptr;
     if (request == nullptr) {
         ReturnRaceStartKey();
         return;
     }
-    SendRaceStart<gc_ls_player_cup_race_start_req, gc_ls_player_cup_race_start_ans>(
-        this, request,
-        [](GarageUIManager& garage, const gc_ls_player_cup_race_start_ans& ans) { garage.CupRaceStartResult(ans); });
+    race_requests::SendRaceStart<gc_ls_player_cup_race_start_req, gc_ls_player_cup_race_start_ans>(
+        this, request, [](GarageUIManager& garage, const gc_ls_player_cup_race_start_ans& ans) {
+            garage.CupRaceStartResult(ans);
+        });
 }
 
 void GarageUIManager::StartExpertCupRace() {
     DataStore* store = DataManager::GetStore();
     ExpertCupManager* cups = ExpertCupManager::get_instance();
     RaceEntry entry;
-    if (store == nullptr || !ReadRaceEntry(*this, false, entry)) {
+    if (store == nullptr || !race_requests::ReadRaceEntry(*this, false, entry)) {
         RefuseRaceStart();
         return;
     }
     const std::shared_ptr<gc_ls_player_expert_cup_race_start_req> request =
         cups != nullptr && cups->State().m_CupClassInfo != nullptr
             ? CupRequests::ExpertRaceStart(*cups->State().m_CupClassInfo, cups->State().mSelectClassNo, entry,
-                                           RemainChance(cups->State()), Balances(*store))
+                                           race_requests::RemainChance(cups->State()),
+                                           race_requests::Balances(*store))
             : nullptr;
     if (request == nullptr) {
         ReturnRaceStartKey();
         return;
     }
-    SendRaceStart<gc_ls_player_expert_cup_race_start_req, gc_ls_player_expert_cup_race_start_ans>(
+    race_requests::SendRaceStart<gc_ls_player_expert_cup_race_start_req,
+                                 gc_ls_player_expert_cup_race_start_ans>(
         this, request, [](GarageUIManager& garage, const gc_ls_player_expert_cup_race_start_ans& ans) {
             garage.ExpertCupRaceStartResult(ans);
         });
@@ -430,16 +441,16 @@ void GarageUIManager::StartLeagueRace() {
     DataStore* store = DataManager::GetStore();
     const LeagueState* league = LeagueManager::GetState();
     RaceEntry entry;
-    if (store == nullptr || league == nullptr || !ReadRaceEntry(*this, false, entry)) {
+    if (store == nullptr || league == nullptr || !race_requests::ReadRaceEntry(*this, false, entry)) {
         RefuseRaceStart();
         return;
     }
-    SendRaceStart<gc_ls_player_league_race_start_req, gc_ls_player_league_race_start_ans>(
+    race_requests::SendRaceStart<gc_ls_player_league_race_start_req, gc_ls_player_league_race_start_ans>(
         this,
-        LeagueRequests::RaceStart({0, league->m_leagueProgress,
-                                   league->m_leagueInfo != nullptr ? league->m_leagueInfo->GetPropTable(prop::league_no)
-                                                                   : 0},
-                                  league->m_selectTrackNo, entry, Balances(*store)),
+        LeagueRequests::RaceStart(
+            {0, league->m_leagueProgress,
+             league->m_leagueInfo != nullptr ? league->m_leagueInfo->GetPropTable(prop::league_no) : 0},
+            league->m_selectTrackNo, entry, race_requests::Balances(*store)),
         [](GarageUIManager& garage, const gc_ls_player_league_race_start_ans& ans) {
             garage.LeagueRaceStartResult(ans);
         });
@@ -447,21 +458,21 @@ void GarageUIManager::StartLeagueRace() {
 
 void GarageUIManager::StartClanMatchRace() {
     const ClanState* clan = ClanManager::GetState();
-    StartClanMatchOf<gc_ls_player_clan_match_record_race_start_ans>(
+    race_requests::StartClanMatchOf<gc_ls_player_clan_match_record_race_start_ans>(
         *this, &ClanRequests::RecordRaceStart, clan != nullptr ? clan->mSelectTrackUniqueNo : 0,
         GameManager::RACE_CLAN_MATCH_RECORD);
 }
 
 void GarageUIManager::StartClanMatchAttack() {
     const ClanState* clan = ClanManager::GetState();
-    StartClanMatchOf<gc_ls_player_clan_match_attack_race_start_ans>(
+    race_requests::StartClanMatchOf<gc_ls_player_clan_match_attack_race_start_ans>(
         *this, &ClanRequests::AttackRaceStart, clan != nullptr ? clan->mSelectUniqueNo : 0,
         GameManager::RACE_CLAN_MATCH_ATTACK);
 }
 
 void GarageUIManager::StartClanMatchDefence() {
     const ClanState* clan = ClanManager::GetState();
-    StartClanMatchOf<gc_ls_player_clan_match_defence_race_start_ans>(
+    race_requests::StartClanMatchOf<gc_ls_player_clan_match_defence_race_start_ans>(
         *this, &ClanRequests::DefenceRaceStart, clan != nullptr ? clan->mSelectUniqueNo : 0,
         GameManager::RACE_CLAN_MATCH_DEFENCE);
 }
@@ -470,22 +481,22 @@ void GarageUIManager::StartClanMatchDefence() {
 // that refuses it at once would otherwise be asked without end.
 void GarageUIManager::OnReloadLeagueData(int32_t result) {
     mIsReloadForRemainChance = false;
-    if (result == kReloadSuccess) {
+    if (result == race_requests::kReloadSuccess) {
         mLeagueReloadCount = 0;
         if (TransitionManager* transition = TransitionManager::GetInstance())
             transition->TransitionRaceToMain();
         return;
     }
-    RetryLeagueReload(*this);
+    race_requests::RetryLeagueReload(*this);
 }
 
 void GarageUIManager::OnReloadCupDataForRemainChance(int32_t result) {
     mIsReloadForRemainChance = true;
-    if (result == kReloadSuccess) {
+    if (result == race_requests::kReloadSuccess) {
         mLeagueReloadCount = 0;
         return;
     }
-    RetryLeagueReload(*this);
+    race_requests::RetryLeagueReload(*this);
 }
 
 void GarageUIManager::ReloadLeagueAgain() {

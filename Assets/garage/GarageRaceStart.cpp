@@ -296,8 +296,6 @@ bool ReportClanFailure(GarageUIManager& garage, const Ans& ans, int32_t raceMode
 
 } // namespace race_start
 
-using namespace race_start;
-
 void GarageUIManager::InitRaceData() {
     switch (GameManager::mRaceMode) {
     case GameManager::RACE_MISSION: InitMissionStage(); break;
@@ -322,19 +320,19 @@ std::shared_ptr<std::vector<uint8_t>> GarageUIManager::Decompress(const std::vec
 
 void GarageUIManager::MissionRaceStartResult(const gc_ls_player_stage_race_start_ans& ans) {
     const auto result = static_cast<uint16_t>(ans.GetResult());
-    if (result == kInsufficientBattery) {
-        ReportBatteryLack(ans);
+    if (result == race_start::kInsufficientBattery) {
+        race_start::ReportBatteryLack(ans);
         return;
     }
-    if (result != kSuccess) {
+    if (result != race_start::kSuccess) {
         ShowErrorResult(result);
         return;
     }
-    KeepStageRank();
-    SendAchievement(ans);
-    TakeRaceStart(ans);
+    race_start::KeepStageRank();
+    race_start::SendAchievement(ans);
+    race_start::TakeRaceStart(ans);
     ShowPlayerCoin();
-    RaceValues values = ValuesOf(ans);
+    race_start::RaceValues values = race_start::ValuesOf(ans);
     Script().StartCoroutine(InitMissionRace(values.teamSkillLv, values.teamSkillDur, values.teamSkillVol,
                                             std::move(values.items), std::move(values.levelStatInfo))
                                 .ToManagedObject());
@@ -342,62 +340,67 @@ void GarageUIManager::MissionRaceStartResult(const gc_ls_player_stage_race_start
 
 void GarageUIManager::SpecialMissionRaceStartResult(const gc_ls_player_mission_race_start_ans& ans) {
     const auto result = static_cast<uint16_t>(ans.GetResult());
-    if (result == kExpiredMission) {
-        OpenPopup("SUI_TITLE", "SUI_POPUP_INVALID_MISSION_NO", Common::PopupType::POPUP_INVALID_SPECIAL_MISSION);
+    if (result == race_start::kExpiredMission) {
+        race_start::OpenPopup("SUI_TITLE", "SUI_POPUP_INVALID_MISSION_NO",
+                              Common::PopupType::POPUP_INVALID_SPECIAL_MISSION);
         return;
     }
-    if (result != kSuccess) {
+    if (result != race_start::kSuccess) {
         ShowErrorResult(result);
         return;
     }
-    SendAchievement(ans);
+    race_start::SendAchievement(ans);
     if (const StageState* stage = StageManager::GetState())
-        SendDifficultyEvent(stage->get_selectedSpecialMissionDifficultyNo());
-    TakeRaceStart(ans);
+        race_start::SendDifficultyEvent(stage->get_selectedSpecialMissionDifficultyNo());
+    race_start::TakeRaceStart(ans);
     ShowPlayerCoin();
-    RaceValues values = ValuesOf(ans);
+    race_start::RaceValues values = race_start::ValuesOf(ans);
     Script().StartCoroutine(InitSpecialMissionRace(values.teamSkillLv, values.teamSkillDur, values.teamSkillVol,
                                                    std::move(values.items), std::move(values.levelStatInfo))
                                 .ToManagedObject());
 }
 
 void GarageUIManager::CupRaceStartResult(const gc_ls_player_cup_race_start_ans& ans) {
-    if (ReportCupFailure(*this, ans, true))
+    if (race_start::ReportCupFailure(*this, ans, true))
         return;
-    TakeCupRaceStart(ans, CupManager::get_instance());
+    race_start::TakeCupRaceStart(ans, CupManager::get_instance());
     ShowPlayerCoin();
-    RaceValues values = ValuesOf(ans);
+    race_start::RaceValues values = race_start::ValuesOf(ans);
     Script().StartCoroutine(
-        InitCupRace(PositionsOf<player_cup_position_car_info>(ans.GetPositionTableInfo()), CopyOf(ans.GetRankTable()),
-                    UnpackedGhost(ans.GetGhostTableInfo()), values.teamSkillLv, values.teamSkillDur,
-                    values.teamSkillVol, std::move(values.items), std::move(values.levelStatInfo))
+        InitCupRace(race_start::PositionsOf<player_cup_position_car_info>(ans.GetPositionTableInfo()),
+                    race_start::CopyOf(ans.GetRankTable()),
+                    race_start::UnpackedGhost(ans.GetGhostTableInfo()), values.teamSkillLv,
+                    values.teamSkillDur, values.teamSkillVol, std::move(values.items),
+                    std::move(values.levelStatInfo))
             .ToManagedObject());
 }
 
 // As the cup's, but a lack of batteries is any other failure here.
 void GarageUIManager::ExpertCupRaceStartResult(const gc_ls_player_expert_cup_race_start_ans& ans) {
-    if (ReportCupFailure(*this, ans, false))
+    if (race_start::ReportCupFailure(*this, ans, false))
         return;
-    TakeCupRaceStart(ans, ExpertCupManager::get_instance());
+    race_start::TakeCupRaceStart(ans, ExpertCupManager::get_instance());
     ShowPlayerCoin();
-    RaceValues values = ValuesOf(ans);
+    race_start::RaceValues values = race_start::ValuesOf(ans);
     Script().StartCoroutine(
-        InitExpertCupRace(PositionsOf<player_expert_cup_position_car_info>(ans.GetPositionTableInfo()),
-                          CopyOf(ans.GetRankTable()), UnpackedGhost(ans.GetGhostTableInfo()), values.teamSkillLv,
-                          values.teamSkillDur, values.teamSkillVol, std::move(values.items),
-                          std::move(values.levelStatInfo))
+        InitExpertCupRace(
+            race_start::PositionsOf<player_expert_cup_position_car_info>(ans.GetPositionTableInfo()),
+            race_start::CopyOf(ans.GetRankTable()), race_start::UnpackedGhost(ans.GetGhostTableInfo()),
+            values.teamSkillLv, values.teamSkillDur, values.teamSkillVol, std::move(values.items),
+            std::move(values.levelStatInfo))
             .ToManagedObject());
 }
 
 template <class Ans>
 void GarageUIManager::ClanMissionRaceStartResult(const Ans& ans) {
-    if (ReportClanFailure(*this, ans, GameManager::RACE_CLAN_MISSION))
+    if (race_start::ReportClanFailure(*this, ans, GameManager::RACE_CLAN_MISSION))
         return;
-    SendAchievement(ans);
-    TakeRaceStart(ans);
+    race_start::SendAchievement(ans);
+    race_start::TakeRaceStart(ans);
     ShowPlayerCoin();
-    Orvex::GetModuleInterface<IClanMissionManager>().SetClanMissionPositionTableInfo(CopyOf(ans.GetPositionTable()));
-    RaceValues values = ValuesOf(ans);
+    Orvex::GetModuleInterface<IClanMissionManager>().SetClanMissionPositionTableInfo(
+        race_start::CopyOf(ans.GetPositionTable()));
+    race_start::RaceValues values = race_start::ValuesOf(ans);
     Script().StartCoroutine(InitClanMissionRace(values.teamSkillLv, values.teamSkillDur, values.teamSkillVol,
                                                 std::move(values.items), std::move(values.levelStatInfo))
                                 .ToManagedObject());
@@ -406,36 +409,38 @@ void GarageUIManager::ClanMissionRaceStartResult(const Ans& ans) {
 template <class Ans>
 void GarageUIManager::LeagueRaceStartResult(const Ans& ans) {
     const auto result = static_cast<uint16_t>(ans.GetResult());
-    if (result == kExpiredLeague) {
-        OpenPopup("TITLE_LEAGUE", "LUI_LEAGUE_END", Common::PopupType::POPUP_INVALID_LEAGUE);
+    if (result == race_start::kExpiredLeague) {
+        race_start::OpenPopup("TITLE_LEAGUE", "LUI_LEAGUE_END", Common::PopupType::POPUP_INVALID_LEAGUE);
         if (LeagueState* league = LeagueManager::GetState())
-            league->UpdateLeagueProgress(AnswerValue(ans.GetAnswerInfo(), prop::league_progress));
+            league->UpdateLeagueProgress(race_start::AnswerValue(ans.GetAnswerInfo(), prop::league_progress));
         return;
     }
-    if (result != kSuccess) {
+    if (result != race_start::kSuccess) {
         ShowErrorResult(result);
         return;
     }
-    SendAchievement(ans);
-    TakeRaceStart(ans);
+    race_start::SendAchievement(ans);
+    race_start::TakeRaceStart(ans);
     ShowPlayerCoin();
-    RaceValues values = ValuesOf(ans);
-    Script().StartCoroutine(InitLeagueRace(PositionsOf<player_league_position_car_info>(ans.GetPositionTableInfo()),
-                                           CopyOf(ans.GetRaceRankTableInfo()), UnpackedGhost(ans.GetGhostTableInfo()),
-                                           values.teamSkillLv, values.teamSkillDur, values.teamSkillVol,
-                                           std::move(values.items), std::move(values.levelStatInfo))
-                                .ToManagedObject());
+    race_start::RaceValues values = race_start::ValuesOf(ans);
+    Script().StartCoroutine(
+        InitLeagueRace(race_start::PositionsOf<player_league_position_car_info>(ans.GetPositionTableInfo()),
+                       race_start::CopyOf(ans.GetRaceRankTableInfo()),
+                       race_start::UnpackedGhost(ans.GetGhostTableInfo()), values.teamSkillLv,
+                       values.teamSkillDur, values.teamSkillVol, std::move(values.items),
+                       std::move(values.levelStatInfo))
+            .ToManagedObject());
 }
 
 template <class Ans>
 void GarageUIManager::ClanMatchRaceStartResult(const Ans& ans, int32_t raceMode) {
-    if (ReportClanFailure(*this, ans, raceMode))
+    if (race_start::ReportClanFailure(*this, ans, raceMode))
         return;
-    SendAchievement(ans);
-    TakeRaceStart(ans);
+    race_start::SendAchievement(ans);
+    race_start::TakeRaceStart(ans);
     ShowPlayerCoin();
-    RaceValues values = ValuesOf(ans);
-    GhostTable ghost = UnpackedGhost(ans.GetGhostTableInfo());
+    race_start::RaceValues values = race_start::ValuesOf(ans);
+    GhostTable ghost = race_start::UnpackedGhost(ans.GetGhostTableInfo());
     auto init = raceMode == GameManager::RACE_CLAN_MATCH_RECORD   ? &GarageUIManager::InitClanMatchRecordRace
                 : raceMode == GameManager::RACE_CLAN_MATCH_ATTACK ? &GarageUIManager::InitClanMatchAttackRace
                                                                   : &GarageUIManager::InitClanMatchDefenceRace;
@@ -455,9 +460,9 @@ template void GarageUIManager::ClanMatchRaceStartResult(const gc_ls_player_clan_
 // One step per resumption; the garage's destruction waits for the end of the frame, so the third
 // step still hands over from a live component.
 Orvex::ManagedCoroutine GarageUIManager::RaceStartSteps(int32_t raceMode, std::function<void(int16_t carNo)> handOver) {
-    SendFirstStepEvent(raceMode);
+    race_start::SendFirstStepEvent(raceMode);
     co_yield WaitForEndOfFrame();
-    SetRaceFlags(raceMode);
+    race_start::SetRaceFlags(raceMode);
     co_yield Game::StartCoroutine<&GarageUIManager::StartGasConsumeEffect>(*this);
     if (const StageState* stage = StageManager::GetState();
         raceMode == GameManager::RACE_MISSION && stage != nullptr && stage->m_stageNo == 1)
@@ -468,24 +473,36 @@ Orvex::ManagedCoroutine GarageUIManager::RaceStartSteps(int32_t raceMode, std::f
 
 Orvex::ManagedCoroutine GarageUIManager::InitMissionRace(int32_t teamSkillLv, int32_t teamSkillDur,
                                                          int32_t teamSkillVol, Items items, LevelStat levelStatInfo) {
-    return RaceStartSteps(GameManager::RACE_MISSION, HandOver(&RaceManager::InitializeMission, {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items), std::move(levelStatInfo)}));
+    return RaceStartSteps(
+        GameManager::RACE_MISSION,
+        race_start::HandOver(&RaceManager::InitializeMission, {teamSkillLv, teamSkillDur, teamSkillVol,
+                                                               std::move(items), std::move(levelStatInfo)}));
 }
 
 Orvex::ManagedCoroutine GarageUIManager::InitSpecialMissionRace(int32_t teamSkillLv, int32_t teamSkillDur,
                                                                 int32_t teamSkillVol, Items items,
                                                                 LevelStat levelStatInfo) {
-    return RaceStartSteps(GameManager::RACE_SPECIAL_MISSION, HandOver(&RaceManager::InitializeSpecialMission, {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items), std::move(levelStatInfo)}));
+    return RaceStartSteps(GameManager::RACE_SPECIAL_MISSION,
+                          race_start::HandOver(&RaceManager::InitializeSpecialMission,
+                                               {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items),
+                                                std::move(levelStatInfo)}));
 }
 
 Orvex::ManagedCoroutine GarageUIManager::InitClanMissionRace(int32_t teamSkillLv, int32_t teamSkillDur,
                                                              int32_t teamSkillVol, Items items,
                                                              LevelStat levelStatInfo) {
-    return RaceStartSteps(GameManager::RACE_CLAN_MISSION, HandOver(&RaceManager::InitializeClanMission, {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items), std::move(levelStatInfo)}));
+    return RaceStartSteps(GameManager::RACE_CLAN_MISSION,
+                          race_start::HandOver(&RaceManager::InitializeClanMission,
+                                               {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items),
+                                                std::move(levelStatInfo)}));
 }
 
 Orvex::ManagedCoroutine GarageUIManager::InitBlueToothRace(int32_t teamSkillLv, int32_t teamSkillDur,
                                                            int32_t teamSkillVol, Items items, LevelStat levelStatInfo) {
-    return RaceStartSteps(GameManager::RACE_BLUETOOTH, HandOver(&RaceManager::InitializeBlueTooth, {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items), std::move(levelStatInfo)}));
+    return RaceStartSteps(GameManager::RACE_BLUETOOTH,
+                          race_start::HandOver(&RaceManager::InitializeBlueTooth,
+                                               {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items),
+                                                std::move(levelStatInfo)}));
 }
 
 Orvex::ManagedCoroutine GarageUIManager::InitLeagueRace(PositionTable<player_league_position_car_info> positionTableDic,
@@ -494,7 +511,7 @@ Orvex::ManagedCoroutine GarageUIManager::InitLeagueRace(PositionTable<player_lea
                                                         int32_t teamSkillDur, int32_t teamSkillVol, Items items,
                                                         LevelStat levelStatInfo) {
     return RaceStartSteps(GameManager::RACE_LEAGUE, [=](int16_t carNo) {
-        RaceManager* races = Races();
+        RaceManager* races = race_start::Races();
         const LeagueState* league = LeagueManager::GetState();
         if (races != nullptr && rankTable != nullptr)
             races->InitializeLeague(carNo, league != nullptr ? league->m_selectTrackNo : 0, positionTableDic,
@@ -509,7 +526,7 @@ Orvex::ManagedCoroutine GarageUIManager::InitCupRace(PositionTable<player_cup_po
                                                      int32_t teamSkillDur, int32_t teamSkillVol, Items items,
                                                      LevelStat levelStatInfo) {
     return RaceStartSteps(GameManager::RACE_CHALLENGE, [=](int16_t carNo) {
-        RaceManager* races = Races();
+        RaceManager* races = race_start::Races();
         CupManager* cups = CupManager::get_instance();
         if (races != nullptr && cups != nullptr && rankTable != nullptr)
             races->InitializeCup(carNo, cups->State().mSelectClassNo, positionTableDic, *rankTable, ghostPlayTable,
@@ -522,7 +539,7 @@ Orvex::ManagedCoroutine GarageUIManager::InitExpertCupRace(
     std::shared_ptr<player_expert_cup_class_rank_table_info> rankTable, GhostTable ghostPlayTable, int32_t teamSkillLv,
     int32_t teamSkillDur, int32_t teamSkillVol, Items items, LevelStat levelStatInfo) {
     return RaceStartSteps(GameManager::RACE_EXPERT_CHALLENGE, [=](int16_t carNo) {
-        RaceManager* races = Races();
+        RaceManager* races = race_start::Races();
         ExpertCupManager* cups = ExpertCupManager::get_instance();
         if (races != nullptr && cups != nullptr && rankTable != nullptr)
             races->InitializeExpertCup(carNo, cups->State().mSelectClassNo, positionTableDic, *rankTable,
@@ -533,25 +550,39 @@ Orvex::ManagedCoroutine GarageUIManager::InitExpertCupRace(
 Orvex::ManagedCoroutine GarageUIManager::InitClanMatchRecordRace(GhostTable ghostPlayTable, int32_t teamSkillLv,
                                                                  int32_t teamSkillDur, int32_t teamSkillVol,
                                                                  Items items, LevelStat levelStatInfo) {
-    return RaceStartSteps(GameManager::RACE_CLAN_MATCH_RECORD, HandOver(&RaceManager::InitializeClanRecord, std::move(ghostPlayTable), {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items), std::move(levelStatInfo)}));
+    return RaceStartSteps(GameManager::RACE_CLAN_MATCH_RECORD,
+                          race_start::HandOver(&RaceManager::InitializeClanRecord, std::move(ghostPlayTable),
+                                               {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items),
+                                                std::move(levelStatInfo)}));
 }
 
 Orvex::ManagedCoroutine GarageUIManager::InitClanMatchAttackRace(GhostTable ghostPlayTable, int32_t teamSkillLv,
                                                                  int32_t teamSkillDur, int32_t teamSkillVol,
                                                                  Items items, LevelStat levelStatInfo) {
-    return RaceStartSteps(GameManager::RACE_CLAN_MATCH_ATTACK, HandOver(&RaceManager::InitializeClanMatchAttack, std::move(ghostPlayTable), {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items), std::move(levelStatInfo)}));
+    return RaceStartSteps(GameManager::RACE_CLAN_MATCH_ATTACK,
+                          race_start::HandOver(&RaceManager::InitializeClanMatchAttack,
+                                               std::move(ghostPlayTable),
+                                               {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items),
+                                                std::move(levelStatInfo)}));
 }
 
 Orvex::ManagedCoroutine GarageUIManager::InitClanMatchDefenceRace(GhostTable ghostPlayTable, int32_t teamSkillLv,
                                                                   int32_t teamSkillDur, int32_t teamSkillVol,
                                                                   Items items, LevelStat levelStatInfo) {
-    return RaceStartSteps(GameManager::RACE_CLAN_MATCH_DEFENCE, HandOver(&RaceManager::InitializeClanMatchDefence, std::move(ghostPlayTable), {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items), std::move(levelStatInfo)}));
+    return RaceStartSteps(GameManager::RACE_CLAN_MATCH_DEFENCE,
+                          race_start::HandOver(&RaceManager::InitializeClanMatchDefence,
+                                               std::move(ghostPlayTable),
+                                               {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items),
+                                                std::move(levelStatInfo)}));
 }
 
 Orvex::ManagedCoroutine GarageUIManager::InitPracticeRace(GhostTable ghostPlayTable, int32_t teamSkillLv,
                                                           int32_t teamSkillDur, int32_t teamSkillVol, Items items,
                                                           LevelStat levelStatInfo) {
-    return RaceStartSteps(GameManager::RACE_PRACTICE, HandOver(&RaceManager::InitializePractice, std::move(ghostPlayTable), {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items), std::move(levelStatInfo)}));
+    return RaceStartSteps(GameManager::RACE_PRACTICE,
+                          race_start::HandOver(&RaceManager::InitializePractice, std::move(ghostPlayTable),
+                                               {teamSkillLv, teamSkillDur, teamSkillVol, std::move(items),
+                                                std::move(levelStatInfo)}));
 }
 
 void GarageUIManager::ReadyToRace() {

@@ -13,20 +13,18 @@
 
 namespace Game {
 
-using namespace GarageWidgets;
-
 void GarageUIManager::ShowRentCarList(int32_t curRentCount, int32_t maxRentCount) {
     mEnableRentMaxCount = maxRentCount;
     mEnableRentCount = maxRentCount - curRentCount;
-    SetLabel(labelRentCount, std::to_string(mEnableRentCount));
-    SetLabel(labelRentMaxCount, std::to_string(maxRentCount));
+    GarageWidgets::SetLabel(labelRentCount, std::to_string(mEnableRentCount));
+    GarageWidgets::SetLabel(labelRentMaxCount, std::to_string(maxRentCount));
     const std::shared_ptr<std::vector<int64_t>>& lenders = garageDataManager->get_rentCarUserList();
     if (lenders == nullptr || lenders->empty()) {
-        SetLabel(labelEmptyCar, Localization::Localize("CLANGARAGE_EMPTYCLANCAR"));
+        GarageWidgets::SetLabel(labelEmptyCar, Localization::Localize("CLANGARAGE_EMPTYCLANCAR"));
         mIsEnableKey = true;
         return;
     }
-    SetLabel(labelEmptyCar, "");
+    GarageWidgets::SetLabel(labelEmptyCar, "");
     ResetList();
 }
 
@@ -48,22 +46,26 @@ void GarageUIManager::ShowRentCarStats(int32_t level, int32_t maxLevel) {
     const auto figure = [&stats](int32_t stat) {
         return stats.Found() ? GarageTexts::Thousands(stats.Value(stat)) : std::string();
     };
-    SetLabel(At(labelCarInfo, 0), Localization::Localize(GarageDataManager::GetCarName(mSelectCarNo)));
-    SetBar(At(sliderCarInfo, 0), GarageCarStats::Ratio(static_cast<float>(maxLevel),
-                                                       static_cast<float>(garageDataManager->GetFullMaxLevel(mSelectCarNo))));
-    SetBar(At(sliderCarInfo, 1), stats.Bar(GarageCarStats::kSpeed));
-    SetBar(At(sliderCarInfo, 2), stats.Bar(GarageCarStats::kNitro));
-    SetLabel(At(labelCarInfo, 2), GarageTexts::Thousands(maxLevel));
-    SetLabel(At(labelCarInfo, 3), figure(GarageCarStats::kSpeed));
-    SetLabel(At(labelCarInfo, 4), figure(GarageCarStats::kNitro));
-    SetLabel(At(labelCarInfo, 5), GarageTexts::Thousands(garageDataManager->GetCarCardCount(mSelectCarNo) +
-                                                         garageDataManager->GetJokerCardCount(mSelectCarNo)));
-    SetLabel(At(labelCarInfo, 6), figure(GarageCarStats::kCornering));
-    SetBar(sliderCarCornering, stats.Bar(GarageCarStats::kCornering));
-    SetLabel(At(labelCarInfo, 7), figure(GarageCarStats::kAcceleration));
-    SetBar(sliderCarAccel, stats.Bar(GarageCarStats::kAcceleration));
+    GarageWidgets::SetLabel(GarageWidgets::At(labelCarInfo, 0),
+                            Localization::Localize(GarageDataManager::GetCarName(mSelectCarNo)));
+    GarageWidgets::SetBar(
+        GarageWidgets::At(sliderCarInfo, 0),
+        GarageCarStats::Ratio(static_cast<float>(maxLevel),
+                              static_cast<float>(garageDataManager->GetFullMaxLevel(mSelectCarNo))));
+    GarageWidgets::SetBar(GarageWidgets::At(sliderCarInfo, 1), stats.Bar(GarageCarStats::kSpeed));
+    GarageWidgets::SetBar(GarageWidgets::At(sliderCarInfo, 2), stats.Bar(GarageCarStats::kNitro));
+    GarageWidgets::SetLabel(GarageWidgets::At(labelCarInfo, 2), GarageTexts::Thousands(maxLevel));
+    GarageWidgets::SetLabel(GarageWidgets::At(labelCarInfo, 3), figure(GarageCarStats::kSpeed));
+    GarageWidgets::SetLabel(GarageWidgets::At(labelCarInfo, 4), figure(GarageCarStats::kNitro));
+    GarageWidgets::SetLabel(GarageWidgets::At(labelCarInfo, 5),
+                            GarageTexts::Thousands(garageDataManager->GetCarCardCount(mSelectCarNo) +
+                                                   garageDataManager->GetJokerCardCount(mSelectCarNo)));
+    GarageWidgets::SetLabel(GarageWidgets::At(labelCarInfo, 6), figure(GarageCarStats::kCornering));
+    GarageWidgets::SetBar(sliderCarCornering, stats.Bar(GarageCarStats::kCornering));
+    GarageWidgets::SetLabel(GarageWidgets::At(labelCarInfo, 7), figure(GarageCarStats::kAcceleration));
+    GarageWidgets::SetBar(sliderCarAccel, stats.Bar(GarageCarStats::kAcceleration));
     if (stats.Found())
-        SetAccelType(At(labelCarInfo, 8), stats.Record());
+        SetAccelType(GarageWidgets::At(labelCarInfo, 8), stats.Record());
     ShowCarTypeIcon(car.get());
 }
 

@@ -25,6 +25,7 @@
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui/UITweener.h"
+#include "Assets/ui_common/ScrollListFrame.h"
 #include "OrvexEngine/Api/Shader.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -303,35 +304,12 @@ void GarageScrollList::OnDestroy() {
 }
 
 void GarageScrollList::RemoveScrollList() {
-    // Switched off first, so that no widget of a group looks for a panel before its destruction.
-    for (int32_t at = 0; at < UIList::Count(mScrollList); ++at) {
-        const GameObject group = UIList::At(mScrollList, at);
-        if (!group)
-            continue;
-        group.SetActive(false);
-        UITools::Destroy(group);
-    }
-    UIList::Clear(mScrollList);
-    const OrvexEngine::Transform parent = BehaviourOf(*this).transform().parent();
-    if (UIScrollView* view = parent ? parent.gameObject().GetComponent<UIScrollView>() : nullptr)
-        view->ResetPosition();
+    ScrollListFrame::DestroyPages(mScrollList);
+    ScrollListFrame::ResetScrollView(*this);
 }
 
-// The list stands in the common pop-up's scale, which follows the screen's aspect; its own z
-// scale is 0, as the screen's layout has it.
 void GarageScrollList::PlaceListFrame() {
-    const GameObject popup = GameObject::Find("Panel-Popup");
-    const OrvexEngine::Vector3 scale = popup ? popup.transform().localScale() : OrvexEngine::Vector3{1, 1, 1};
-    ratioScaleX = scale.x;
-    ratioScaleY = scale.y;
-    const OrvexEngine::Transform list = BehaviourOf(*this).transform();
-    if (const OrvexEngine::Transform parent = list.parent()) {
-        parent.localPosition({0, 70, 0});
-        if (UIPanel* panel = parent.gameObject().GetComponent<UIPanel>())
-            panel->clipRange = {0, 0, 1180 * ratioScaleX, 400 * ratioScaleY};
-    }
-    list.localScale({ratioScaleX, ratioScaleY, 0});
-    list.localPosition({0, 198 * ratioScaleY, 0});
+    ScrollListFrame::Place(*this, {70, 1180, 400, 198}, ratioScaleX, ratioScaleY);
 }
 
 void GarageScrollList::BeginList(int32_t entries) {

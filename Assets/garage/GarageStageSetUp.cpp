@@ -73,8 +73,6 @@ std::shared_ptr<Cup> FirstCup(const Table& cups) {
 
 } // namespace stage_set_up
 
-using namespace stage_set_up;
-
 // A race the mode's screen chose but its table lacks keeps no record and names no track type; the
 // start then refuses rather than send the last visit's race.
 template <typename Record>
@@ -122,7 +120,7 @@ void GarageUIManager::InitChallengeStage() {
         !cups->State().m_CupClassInfo->GetClassTable(static_cast<int16_t>(cups->State().mSelectClassNo), cupClass) ||
         cupClass == nullptr)
         return;
-    if (auto first = FirstCup<brask::protocol::game_cup_info>(cupClass->GetCupTable()))
+    if (auto first = stage_set_up::FirstCup<brask::protocol::game_cup_info>(cupClass->GetCupTable()))
         mCupInfo.Get() = std::move(first);
     SetTrackInfo();
 }
@@ -135,7 +133,8 @@ void GarageUIManager::InitExpertChallengeStage() {
                                                            cupClass) ||
         cupClass == nullptr)
         return;
-    if (auto first = FirstCup<brask::protocol::game_expert_cup_info>(cupClass->GetExpertCupTable()))
+    if (auto first =
+            stage_set_up::FirstCup<brask::protocol::game_expert_cup_info>(cupClass->GetExpertCupTable()))
         mExpertCupInfo.Get() = std::move(first);
     SetTrackInfo();
 }
@@ -159,7 +158,7 @@ void GarageUIManager::SetTrackInfo() {
     std::pair<int32_t, int32_t> roadAndWeather{0, 0};
     switch (GameManager::mRaceMode) {
     case GameManager::RACE_MISSION:
-        roadAndWeather = RoadAndWeather(mRaceInfo.Get());
+        roadAndWeather = stage_set_up::RoadAndWeather(mRaceInfo.Get());
         break;
     case GameManager::RACE_PRACTICE:
     case GameManager::RACE_BLUETOOTH:
@@ -167,27 +166,27 @@ void GarageUIManager::SetTrackInfo() {
             roadAndWeather = {practice->road, practice->weather};
         break;
     case GameManager::RACE_SPECIAL_MISSION:
-        roadAndWeather = RoadAndWeather(mSpecialMissionRaceInfo.Get());
+        roadAndWeather = stage_set_up::RoadAndWeather(mSpecialMissionRaceInfo.Get());
         break;
     case GameManager::RACE_CLAN_MISSION:
-        roadAndWeather = RoadAndWeather(mClanMissionRaceInfo.Get());
+        roadAndWeather = stage_set_up::RoadAndWeather(mClanMissionRaceInfo.Get());
         break;
     case GameManager::RACE_CHALLENGE:
         if (mCupInfo.Get() != nullptr)
             mChallengeLimitCarGrade = mCupInfo.Get()->GetPropTable(prop::car_grade_limit);
-        roadAndWeather = RoadAndWeather(mCupInfo.Get());
+        roadAndWeather = stage_set_up::RoadAndWeather(mCupInfo.Get());
         break;
     case GameManager::RACE_EXPERT_CHALLENGE:
-        roadAndWeather = RoadAndWeather(mExpertCupInfo.Get());
+        roadAndWeather = stage_set_up::RoadAndWeather(mExpertCupInfo.Get());
         break;
     case GameManager::RACE_LEAGUE:
-        roadAndWeather = RoadAndWeather(mLeagueRaceInfo.Get());
+        roadAndWeather = stage_set_up::RoadAndWeather(mLeagueRaceInfo.Get());
         break;
     default:
-        roadAndWeather = RoadAndWeather(mClanMatchRaceInfo.Get());
+        roadAndWeather = stage_set_up::RoadAndWeather(mClanMatchRaceInfo.Get());
         break;
     }
-    mTrackTypeList.Get() = TrackTypes(roadAndWeather.first, roadAndWeather.second);
+    mTrackTypeList.Get() = stage_set_up::TrackTypes(roadAndWeather.first, roadAndWeather.second);
 }
 
 } // namespace Game

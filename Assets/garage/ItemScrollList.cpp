@@ -17,13 +17,12 @@
 #include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/ScrollListFrame.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Shader.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 namespace Game {
-
-using namespace GarageWidgets;
 
 void ItemScrollList::InitInstance() {
     if (shopDataManager == nullptr)
@@ -32,18 +31,7 @@ void ItemScrollList::InitInstance() {
 
 // The list stands in the common pop-up's scale, as the garage's car list does.
 void ItemScrollList::PlaceList() {
-    const OrvexEngine::GameObject popup = OrvexEngine::GameObject::Find("Panel-Popup");
-    const OrvexEngine::Vector3 scale = popup ? popup.transform().localScale() : OrvexEngine::Vector3{1, 1, 1};
-    ratioScaleX = scale.x;
-    ratioScaleY = scale.y;
-    const OrvexEngine::Transform list = OrvexEngine::ScriptBehaviour(this).transform();
-    if (const OrvexEngine::Transform parent = list.parent()) {
-        parent.localPosition({0, -42, 0});
-        if (UIPanel* panel = parent.gameObject().GetComponent<UIPanel>())
-            panel->clipRange = {0, 0, 600 * ratioScaleX, 250 * ratioScaleY};
-    }
-    list.localScale({ratioScaleX, ratioScaleY, 0});
-    list.localPosition({0, 70 * ratioScaleY, 0});
+    ScrollListFrame::Place(*this, {-42, 600, 250, 70}, ratioScaleX, ratioScaleY);
 }
 
 // An item the shop has no record of is left out, and the rest still shown.
@@ -60,12 +48,14 @@ void ItemScrollList::ShowItemScrollList(const std::vector<int16_t>& items) {
             continue;
         }
         const OrvexEngine::GameObject entry = UITools::AddChild(list, Item);
-        Show(UITools::FindChild(entry, "Select"), false);
+        GarageWidgets::Show(UITools::FindChild(entry, "Select"), false);
         const std::string buyNo = std::to_string(offer->GetPropTable(brask::prop::buy_no));
         if (ItemTrigger* trigger = entry.GetComponent<ItemTrigger>())
             trigger->selectedItemNo = itemNo;
-        SetLabel(UITools::FindChildComponent<UILabel>(entry, "Label-Title"), Localization::Localize("item_title_" + buyNo));
-        SetLabel(UITools::FindChildComponent<UILabel>(entry, "Label-Desc"), Localization::Localize("item_desc_" + buyNo));
+        GarageWidgets::SetLabel(UITools::FindChildComponent<UILabel>(entry, "Label-Title"),
+                                Localization::Localize("item_title_" + buyNo));
+        GarageWidgets::SetLabel(UITools::FindChildComponent<UILabel>(entry, "Label-Desc"),
+                                Localization::Localize("item_desc_" + buyNo));
         const std::string icon = std::to_string(itemNo);
         OrvexEngine::ScriptBehaviour(this).StartCoroutine(
             LoadITextureIcon(UITools::FindChildComponent<UITexture>(entry, "Texture-Item"),
@@ -82,9 +72,7 @@ void ItemScrollList::RemoveScrollList() {
         if (entry)
             UITools::Destroy(entry);
     mScrollList.Get().clear();
-    const OrvexEngine::Transform parent = OrvexEngine::ScriptBehaviour(this).transform().parent();
-    if (UIScrollView* view = parent ? parent.gameObject().GetComponent<UIScrollView>() : nullptr)
-        view->ResetPosition();
+    ScrollListFrame::ResetScrollView(*this);
 }
 
 void ItemScrollList::MarkItem(int32_t itemNo, bool selected) {
@@ -92,8 +80,8 @@ void ItemScrollList::MarkItem(int32_t itemNo, bool selected) {
         const ItemTrigger* trigger = entry ? entry.GetComponent<ItemTrigger>() : nullptr;
         if (trigger == nullptr || trigger->selectedItemNo != itemNo)
             continue;
-        Show(UITools::FindChild(entry, "CostInfo"), !selected);
-        Show(UITools::FindChild(entry, "Select"), selected);
+        GarageWidgets::Show(UITools::FindChild(entry, "CostInfo"), !selected);
+        GarageWidgets::Show(UITools::FindChild(entry, "Select"), selected);
         return;
     }
 }

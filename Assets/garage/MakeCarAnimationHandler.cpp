@@ -22,26 +22,24 @@ static_assert(static_cast<int32_t>(kShine) == 65);
 
 } // namespace make_car_animation
 
-using namespace make_car_animation;
-
 void MakeCarAnimationHandler::PlayOpenPanel() {
-    UISoundEffectPlayer::PlayClip(kOpenPanel);
+    VuxSoundEffect::UISoundEffectPlayer::PlayClip(make_car_animation::kOpenPanel);
 }
 
 void MakeCarAnimationHandler::PlayClosePanel() {
-    UISoundEffectPlayer::PlayClip(kClosePanel);
+    VuxSoundEffect::UISoundEffectPlayer::PlayClip(make_car_animation::kClosePanel);
 }
 
 void MakeCarAnimationHandler::PlayMakeCar() {
-    UISoundEffectPlayer::PlayClip(kMakeCar);
+    VuxSoundEffect::UISoundEffectPlayer::PlayClip(make_car_animation::kMakeCar);
 }
 
 void MakeCarAnimationHandler::PlayOverLimitComplete() {
-    UISoundEffectPlayer::PlayClip(kOverLimitComplete);
+    VuxSoundEffect::UISoundEffectPlayer::PlayClip(make_car_animation::kOverLimitComplete);
 }
 
 void MakeCarAnimationHandler::PlayShine() {
-    UISoundEffectPlayer::PlayClip(kShine);
+    VuxSoundEffect::UISoundEffectPlayer::PlayClip(make_car_animation::kShine);
 }
 
 void MakeCarAnimationHandler::ChangeCard() {
@@ -61,8 +59,10 @@ void MakeCarAnimationHandler::ParticlePlay() {
 }
 
 void MakeCarAnimationHandler::SoundAllStop() {
-    for (EffectName sound : {kShine, kOpenPanel, kClosePanel, kMakeCar, kOverLimitComplete})
-        UISoundEffectPlayer::StopClip(sound);
+    for (VuxSoundEffect::EffectName sound :
+         {make_car_animation::kShine, make_car_animation::kOpenPanel, make_car_animation::kClosePanel,
+          make_car_animation::kMakeCar, make_car_animation::kOverLimitComplete})
+        VuxSoundEffect::UISoundEffectPlayer::StopClip(sound);
 }
 
 void MakeCarAnimationHandler::OnStopAnimation() {

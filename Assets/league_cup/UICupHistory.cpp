@@ -7,6 +7,8 @@
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/league_cup/CupClassScrollItemManager.h"
+#include "Assets/league_cup/CupFrame.h"
+#include "Assets/league_cup/PanelLoad.h"
 #include "Assets/league_cup/CupClassScrollItemTriger.h"
 #include "Assets/league_cup/CupTexts.h"
 #include "Assets/league_cup/CupWidgets.h"
@@ -15,12 +17,10 @@
 #include "Assets/league_cup/UICupHistoryScreen.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/cup/CupClasses.h"
-#include "Assets/shop/ShopUIManager.h"
-#include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/MainMenuManager.h"
+#include "Assets/startup/ScreenController.h"
 #include "Assets/startup/ScreenAtlasTexture.h"
 #include "Assets/ui/EventDelegate.h"
-#include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UITools.h"
@@ -75,13 +75,11 @@ Orvex::ManagedCoroutine UICupHistory::LoadAtlas() {
 }
 
 UICupClassScrollManager* UICupHistory::ClassList() const {
-    const GameObject grid = UITools::FindChild(m_goCupClassScrollView, "Grid");
-    return grid ? grid.GetComponent<UICupClassScrollManager>() : nullptr;
+    return CupFrame::ClassListIn(m_goCupClassScrollView);
 }
 
 UICupDetailScrollManager* UICupHistory::DetailList() const {
-    const GameObject grid = UITools::FindChild(m_goCupDetailScrollView, "Grid");
-    return grid ? grid.GetComponent<UICupDetailScrollManager>() : nullptr;
+    return CupFrame::DetailListIn(m_goCupDetailScrollView);
 }
 
 void UICupHistory::InitInstance() {
@@ -94,26 +92,11 @@ void UICupHistory::InitInstance() {
     m_goCupDetailScrollView = UITools::FindChild(self, UICupHistoryScreen::kDetailView);
     if (TweenPosition* slide = HistoryTween<TweenPosition>(m_goCupDetailScrollView))
         m_acDetailScrollViewOrgCurve = slide->animationCurve;
-    if (popupUIManager == nullptr) {
-        const GameObject popup = GameObject::Find("Panel-Popup");
-        popupUIManager = popup ? popup.GetComponent<PopupUIManager>() : nullptr;
-    }
-    if (playerMgrInstance == nullptr && DataManager::get_instance() != nullptr)
-        playerMgrInstance = DataManager::get_instance()->GetPlayerManager();
-    if (shopUIManager == nullptr) {
-        const GameObject shop = GameObject::Find("Panel-Shop");
-        shopUIManager = shop ? shop.GetComponent<ShopUIManager>() : nullptr;
-    }
+    CupFrame::FindShared(*this);
     InitPlayerValue();
     InitButtons();
     AddPopupDelegate();
-    if (m_lbTitle != nullptr && m_lbSubTitle != nullptr) {
-        const OrvexEngine::Transform title = OrvexEngine::ScriptBehaviour(m_lbTitle).transform();
-        const OrvexEngine::Transform subtitle = OrvexEngine::ScriptBehaviour(m_lbSubTitle).transform();
-        OrvexEngine::Vector3 at = subtitle.localPosition();
-        at.x = title.localPosition().x + static_cast<float>(m_lbTitle->width) + 10.0f;
-        subtitle.localPosition(at);
-    }
+    CupFrame::PlaceSubtitle(m_lbTitle, m_lbSubTitle);
     Show(UITools::FindChild(self, "Panel_top"), true);
     if (cups == nullptr)
         return;
@@ -171,14 +154,12 @@ void UICupHistory::LoadAllListItem(int32_t result,
         return;
     }
     ShowErrorResult(result, true);
-    if (LoadMenuManager* loader = LoadMenuManager::GetInstance(); loader != nullptr && atlasCup != nullptr)
-        loader->DestroyBeforeMenu(OrvexEngine::ScriptBehaviour(atlasCup).gameObject().name());
+    CupFrame::DestroyBeforeMenu(atlasCup);
 }
 
 void UICupHistory::OnShowCupHistoryEnded() {
     enableClick = true;
-    if (LoadMenuManager* loader = LoadMenuManager::GetInstance(); loader != nullptr && atlasCup != nullptr)
-        loader->DestroyBeforeMenu(OrvexEngine::ScriptBehaviour(atlasCup).gameObject().name());
+    CupFrame::DestroyBeforeMenu(atlasCup);
 }
 
 void UICupHistory::OnClassSelected(GameObject targetClass) {
@@ -225,47 +206,23 @@ void UICupHistory::ShowCupHistoryDetail(int32_t result,
 }
 
 void UICupHistory::StartEnterAnimation() {
-    if (UIWidget* ground = m_goDummyParent ? m_goDummyParent.GetComponent<UISprite>() : nullptr)
-        ground->set_alpha(1.0f);
-    TweenPosition* slide = HistoryTween<TweenPosition>(m_goCupDetailScrollView);
-    if (slide != nullptr)
-        slide->animationCurve = m_acDetailScrollViewOrgCurve;
-    PlayFromStart(HistoryTween<TweenPosition>(m_goDummyParent), true, 0.0f);
-    PlayFromStart(slide, true, kHistorySlideDelay);
+    TweenPosition* slide =
+        CupFrame::SlideDetailIn(m_goDummyParent, m_goCupDetailScrollView, m_acDetailScrollViewOrgCurve, kHistorySlideDelay);
     if (slide != nullptr)
         EventDelegate::Add(slide->onFinished, OrvexEngine::ScriptBehaviour(this), "ShowStartButton", true);
 }
 
 void UICupHistory::StartExitAnimation() {
-    PlayFromStart(HistoryTween<TweenPosition>(m_goDummyParent), false, kHistorySlideDelay);
-    if (TweenPosition* slide = HistoryTween<TweenPosition>(m_goCupDetailScrollView)) {
-        slide->animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 0.3f, 1);
-        PlayFromStart(slide, false, 0.0f);
-    }
-    TweenAlpha* fade = HistoryTween<TweenAlpha>(m_goDummyParent);
-    if (fade == nullptr) {
+    if (!CupFrame::SlideDetailOut(*this, m_goDummyParent, m_goCupDetailScrollView, kHistorySlideDelay))
         DestroyDummyAndDetailItem();
-        return;
-    }
-    fade->from = 1;
-    fade->to = 0;
-    PlayFromStart(fade, true, kHistorySlideDelay);
-    EventDelegate::Add(fade->onFinished, OrvexEngine::ScriptBehaviour(this), "DestroyDummyAndDetailItem", true);
 }
 
 void UICupHistory::DestroyDummyAndDetailItem() {
     enableClick = true;
     MainMenuManager::EnableTouch(true);
-    if (m_goDummyClassClone)
-        UITools::Destroy(m_goDummyClassClone);
-    m_goDummyClassClone = GameObject();
+    CupFrame::DropClone(m_goDummyClassClone);
     Show(m_goCupClassScrollView, true);
-    const GameObject grid = UITools::FindChild(m_goCupDetailScrollView, "Grid");
-    if (!grid)
-        return;
-    const OrvexEngine::Transform at = grid.transform();
-    for (int32_t count = at.childCount(); count > 0; --count)
-        UITools::Destroy(at.GetChild(0).gameObject());
+    CupFrame::ClearDetailList(m_goCupDetailScrollView);
 }
 
 void UICupHistory::DetailBackButtonAction() {
@@ -278,32 +235,19 @@ void UICupHistory::DetailBackButtonAction() {
 }
 
 void UICupHistory::OnMainBackButtonClicked() {
-    if (!enableClick)
-        return;
-    enableClick = false;
-    Game::StartCoroutine<&UICupHistory::MainBackButtonEffect>(*this);
+    ScreenFlow::Gated<&UICupHistory::MainBackButtonEffect>(*this, enableClick);
 }
 
 void UICupHistory::OnDetailBackButtonClicked() {
-    if (!enableClick)
-        return;
-    enableClick = false;
-    Game::StartCoroutine<&UICupHistory::DetailBackButtonEffect>(*this);
+    ScreenFlow::Gated<&UICupHistory::DetailBackButtonEffect>(*this, enableClick);
 }
 
 void UICupHistory::OnTrophyButtonClicked() {
-    if (!enableClick)
-        return;
-    enableClick = false;
-    Game::StartCoroutine<&UICupHistory::TrophyButtonEffect>(*this);
+    ScreenFlow::Gated<&UICupHistory::TrophyButtonEffect>(*this, enableClick);
 }
 
 void UICupHistory::OpenGemShop() {
-    if (!enableClick)
-        return;
-    enableClick = false;
-    if (shopUIManager != nullptr)
-        shopUIManager->OpenTrophyShop();
+    CupFrame::OpenGemShop(*this);
 }
 
 Orvex::ManagedCoroutine UICupHistory::MainBackButtonEffect() {
@@ -333,56 +277,27 @@ Orvex::ManagedCoroutine UICupHistory::TrophyButtonEffect() {
 }
 
 void UICupHistory::StartLoadUI(const char* bundleName, const char* assetName) {
-    OrvexEngine::ScriptBehaviour(this).StartCoroutine(
-        LoadUI(Orvex::ManagedStringFromUTF8(bundleName), Orvex::ManagedStringFromUTF8(assetName)).ToManagedObject());
+    CupFrame::StartLoadUI(*this, bundleName, assetName);
 }
 
 Orvex::ManagedCoroutine UICupHistory::LoadUI(Orvex::ManagedString* bundleName, Orvex::ManagedString* assetName) {
     RemovePopupDelegate();
     MainMenuManager::EnableTouch(true);
-    LoadMenuManager* loader = LoadMenuManager::GetInstance();
-    if (loader == nullptr)
-        co_return;
-    co_yield WaitForCoroutine(loader->Script(),
-                              loader->LoadUI(bundleName, assetName, OrvexEngine::ScriptBehaviour(this).gameObject(),
-                                             atlasCup, nullptr, true, nullptr));
+    if (Orvex::ManagedObject* load = LeagueCupPanels::StartPanelLoad(*this, atlasCup, bundleName, assetName))
+        co_yield load;
 }
 
 void UICupHistory::AddPopupDelegate() {
-    m_popupSubscription.Subscribe(popupUIManager, this, &UICupHistory::OnOkBtn, &UICupHistory::OnCloseBtn,
-                                  &UICupHistory::OnLeftBtn, &UICupHistory::OnRightBtn);
-    BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance();
-    if (backKey != nullptr && m_onBackKey == nullptr) {
-        m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &UICupHistory::OnBackKey);
-        backKey->add_onBackKeyEvent(m_onBackKey);
-    }
-    if (shopUIManager != nullptr && m_onShopResult == nullptr) {
-        m_onShopResult = MakeDelegate<ShopBuyItemResult>(this, &UICupHistory::OnShopResult);
-        m_onShopClose = MakeDelegate<ShopCloseButtnClicked>(this, &UICupHistory::ShopCloseButtonClicked);
-        shopUIManager->add_shopBuyItemResult(m_onShopResult);
-        shopUIManager->add_shopCloseButtnClicked(m_onShopClose);
-    }
+    CupFrame::Subscribe(*this);
 }
 
 void UICupHistory::RemovePopupDelegate() {
-    m_popupSubscription.Unsubscribe();
-    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance(); backKey != nullptr && m_onBackKey != nullptr)
-        backKey->remove_onBackKeyEvent(m_onBackKey);
-    m_onBackKey = nullptr;
-    if (shopUIManager != nullptr && OrvexEngine::ScriptBehaviour(shopUIManager) && m_onShopResult != nullptr) {
-        shopUIManager->remove_shopBuyItemResult(m_onShopResult);
-        shopUIManager->remove_shopCloseButtnClicked(m_onShopClose);
-    }
-    m_onShopResult = nullptr;
-    m_onShopClose = nullptr;
+    CupFrame::Unsubscribe(*this);
 }
 
 void UICupHistory::ShowErrorResult(int32_t resultCode, bool isBack) {
     enableClick = true;
-    if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(Localize("ERROR_POPUP_TITLE"),
-                                        CupTexts::Format("ERROR_CODE", {std::to_string(resultCode)}), Localize("OK"),
-                                        isBack ? PopupType::POPUP_ERROR_BACK : PopupType::POPUP_ERROR);
+    CupFrame::ShowError(popupUIManager, resultCode, isBack);
 }
 
 void UICupHistory::OnOkBtn(int32_t popupType) {
@@ -408,23 +323,16 @@ void UICupHistory::OnCloseBtn(int32_t) {
 }
 
 void UICupHistory::OnShopResult() {
-    enableClick = true;
-    InitPlayerValue();
+    CupFrame::AfterShop(*this);
 }
 
 void UICupHistory::ShopCloseButtonClicked() {
-    InitPlayerValue();
-    enableClick = true;
+    CupFrame::AfterShop(*this);
 }
 
 void UICupHistory::OnBackKey() {
-    if (!enableClick)
+    if (!CupFrame::TakeBackKey(*this))
         return;
-    enableClick = false;
-    if (shopUIManager != nullptr && shopUIManager->isOpenShop) {
-        enableClick = true;
-        return;
-    }
     const CupManagerState* cups = HistoryCups();
     if (cups != nullptr && cups->mSelectCupHistoryNo != -1)
         DetailBackButtonAction();

@@ -13,6 +13,8 @@
 #include "Assets/kit/Waits.h"
 #include "Assets/league_cup/CupClassScrollItemManager.h"
 #include "Assets/league_cup/CupClassScrollItemTriger.h"
+#include "Assets/league_cup/CupFrame.h"
+#include "Assets/league_cup/PanelLoad.h"
 #include "Assets/league_cup/CupTexts.h"
 #include "Assets/league_cup/CupWidgets.h"
 #include "Assets/league_cup/UICupClassScrollManager.h"
@@ -24,6 +26,7 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/MainMenuManager.h"
+#include "Assets/startup/ScreenController.h"
 #include "Assets/startup/ScreenAtlasTexture.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/TweenPosition.h"
@@ -133,13 +136,11 @@ void UICupMain::ClearSelections() {
 }
 
 UICupClassScrollManager* UICupMain::ClassList() const {
-    const GameObject grid = UITools::FindChild(m_goCupClassScrollView, "Grid");
-    return grid ? grid.GetComponent<UICupClassScrollManager>() : nullptr;
+    return CupFrame::ClassListIn(m_goCupClassScrollView);
 }
 
 UICupDetailScrollManager* UICupMain::DetailList() const {
-    const GameObject grid = UITools::FindChild(m_goCupDetailScrollView, "Grid");
-    return grid ? grid.GetComponent<UICupDetailScrollManager>() : nullptr;
+    return CupFrame::DetailListIn(m_goCupDetailScrollView);
 }
 
 const char* UICupMain::TitleKey() const {
@@ -166,16 +167,7 @@ void UICupMain::InitInstance() {
     SetDepth(m_goCupClassScrollView, kHiddenClassDepth);
     if (TweenPosition* tween = m_goCupDetailScrollView ? m_goCupDetailScrollView.GetComponent<TweenPosition>() : nullptr)
         m_acDetailScrollViewOrgCurve = tween->animationCurve;
-    if (popupUIManager == nullptr) {
-        const GameObject popup = GameObject::Find("Panel-Popup");
-        popupUIManager = popup ? popup.GetComponent<PopupUIManager>() : nullptr;
-    }
-    if (playerMgrInstance == nullptr && DataManager::get_instance() != nullptr)
-        playerMgrInstance = DataManager::get_instance()->GetPlayerManager();
-    if (shopUIManager == nullptr) {
-        const GameObject shop = GameObject::Find("Panel-Shop");
-        shopUIManager = shop ? shop.GetComponent<ShopUIManager>() : nullptr;
-    }
+    CupFrame::FindShared(*this);
     for (const char* part : {"Panel_top", "Panel_bot"})
         if (const OrvexEngine::Transform child = self.Find(part))
             child.gameObject().SetActive(true);
@@ -282,8 +274,7 @@ void UICupMain::OnCupRankSummay(int32_t result) {
     }
     if (result != kResultSuccess) {
         ShowErrorResult(result, true);
-        if (LoadMenuManager* loader = LoadMenuManager::GetInstance(); loader != nullptr && atlasCup != nullptr)
-            loader->DestroyBeforeMenu(OrvexEngine::ScriptBehaviour(atlasCup).gameObject().name());
+        CupFrame::DestroyBeforeMenu(atlasCup);
         return;
     }
     InitPointGroup();
@@ -363,8 +354,7 @@ void UICupMain::OnShowCupClassEnded() {
             }
         }
     }
-    if (LoadMenuManager* loader = LoadMenuManager::GetInstance(); loader != nullptr && atlasCup != nullptr)
-        loader->DestroyBeforeMenu(OrvexEngine::ScriptBehaviour(atlasCup).gameObject().name());
+    CupFrame::DestroyBeforeMenu(atlasCup);
     if (closedT1 && RankData::get_instance() != nullptr && !RankData::get_instance()->IsT1ClosedPopupShown()) {
         enableClick = false;
         if (popupUIManager != nullptr)
@@ -597,46 +587,27 @@ void UICupMain::OnJoin(int32_t result) {
 // Buttons.
 
 void UICupMain::OnMainBackButtonClicked() {
-    if (!enableClick)
-        return;
-    enableClick = false;
-    Game::StartCoroutine<&UICupMain::MainBackButtonEffect>(*this);
+    ScreenFlow::Gated<&UICupMain::MainBackButtonEffect>(*this, enableClick);
 }
 
 void UICupMain::OnDetailBackButtonClicked() {
-    if (!enableClick)
-        return;
-    enableClick = false;
-    Game::StartCoroutine<&UICupMain::DetailBackButtonEffect>(*this);
+    ScreenFlow::Gated<&UICupMain::DetailBackButtonEffect>(*this, enableClick);
 }
 
 void UICupMain::OnLastResultButtonClicked() {
-    if (!enableClick)
-        return;
-    enableClick = false;
-    Game::StartCoroutine<&UICupMain::LastResultButtonEffect>(*this);
+    ScreenFlow::Gated<&UICupMain::LastResultButtonEffect>(*this, enableClick);
 }
 
 void UICupMain::OnStartButtonClicked() {
-    if (!enableClick)
-        return;
-    enableClick = false;
-    Game::StartCoroutine<&UICupMain::StartButtonEffect>(*this);
+    ScreenFlow::Gated<&UICupMain::StartButtonEffect>(*this, enableClick);
 }
 
 void UICupMain::OnTrophyButtonClicked() {
-    if (!enableClick)
-        return;
-    enableClick = false;
-    Game::StartCoroutine<&UICupMain::TrophyButtonEffect>(*this);
+    ScreenFlow::Gated<&UICupMain::TrophyButtonEffect>(*this, enableClick);
 }
 
 void UICupMain::OpenGemShop() {
-    if (!enableClick)
-        return;
-    enableClick = false;
-    if (shopUIManager != nullptr)
-        shopUIManager->OpenTrophyShop();
+    CupFrame::OpenGemShop(*this);
 }
 
 Orvex::ManagedCoroutine UICupMain::MainBackButtonEffect() {
@@ -678,19 +649,13 @@ Orvex::ManagedCoroutine UICupMain::LoadSelectCarPanel() {
     GameManager::mRaceMode = IsExpert() ? GameManager::RACE_EXPERT_CHALLENGE : GameManager::RACE_CHALLENGE;
     GameManager::isGarageMode = false;
     RemovePopupDelegate();
-    LoadMenuManager* loader = LoadMenuManager::GetInstance();
-    if (loader == nullptr)
-        co_return;
-    co_yield WaitForCoroutine(loader->Script(),
-                              loader->LoadUI(Orvex::ManagedStringFromUTF8("UIDualGarage"),
-                                             Orvex::ManagedStringFromUTF8("DualGarage"),
-                                             OrvexEngine::ScriptBehaviour(this).gameObject(), atlasCup, nullptr, true,
-                                             nullptr));
+    if (Orvex::ManagedObject* load = LeagueCupPanels::StartPanelLoad(*this, atlasCup, Orvex::ManagedStringFromUTF8("UIDualGarage"),
+                                                              Orvex::ManagedStringFromUTF8("DualGarage")))
+        co_yield load;
 }
 
 void UICupMain::StartLoadUI(const char* bundleName, const char* assetName) {
-    OrvexEngine::ScriptBehaviour(this).StartCoroutine(
-        LoadUI(Orvex::ManagedStringFromUTF8(bundleName), Orvex::ManagedStringFromUTF8(assetName)).ToManagedObject());
+    CupFrame::StartLoadUI(*this, bundleName, assetName);
 }
 
 Orvex::ManagedCoroutine UICupMain::LoadUI(Orvex::ManagedString* bundleName, Orvex::ManagedString* assetName) {
@@ -698,51 +663,23 @@ Orvex::ManagedCoroutine UICupMain::LoadUI(Orvex::ManagedString* bundleName, Orve
         expert->isExpertCup = false;
     RemovePopupDelegate();
     enableClick = false;
-    LoadMenuManager* loader = LoadMenuManager::GetInstance();
-    if (loader == nullptr)
-        co_return;
-    co_yield WaitForCoroutine(loader->Script(),
-                              loader->LoadUI(bundleName, assetName, OrvexEngine::ScriptBehaviour(this).gameObject(),
-                                             atlasCup, nullptr, true, nullptr));
+    if (Orvex::ManagedObject* load = LeagueCupPanels::StartPanelLoad(*this, atlasCup, bundleName, assetName))
+        co_yield load;
 }
 
 // Pop-ups, the shop and the back key.
 
 void UICupMain::AddPopupDelegate() {
-    m_popupSubscription.Subscribe(popupUIManager, this, &UICupMain::OnOkBtn, &UICupMain::OnCloseBtn,
-                                  &UICupMain::OnLeftBtn, &UICupMain::OnRightBtn);
-    BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance();
-    if (backKey != nullptr && m_onBackKey == nullptr) {
-        m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &UICupMain::OnBackKey);
-        backKey->add_onBackKeyEvent(m_onBackKey);
-    }
-    if (shopUIManager != nullptr && m_onShopResult == nullptr) {
-        m_onShopResult = MakeDelegate<ShopBuyItemResult>(this, &UICupMain::OnShopResult);
-        m_onShopClose = MakeDelegate<ShopCloseButtnClicked>(this, &UICupMain::ShopCloseButtonClicked);
-        shopUIManager->add_shopBuyItemResult(m_onShopResult);
-        shopUIManager->add_shopCloseButtnClicked(m_onShopClose);
-    }
+    CupFrame::Subscribe(*this);
 }
 
 void UICupMain::RemovePopupDelegate() {
-    m_popupSubscription.Unsubscribe();
-    if (BackKeyEventHandler* backKey = BackKeyEventHandler::GetInstance(); backKey != nullptr && m_onBackKey != nullptr)
-        backKey->remove_onBackKeyEvent(m_onBackKey);
-    m_onBackKey = nullptr;
-    if (shopUIManager != nullptr && OrvexEngine::ScriptBehaviour(shopUIManager) && m_onShopResult != nullptr) {
-        shopUIManager->remove_shopBuyItemResult(m_onShopResult);
-        shopUIManager->remove_shopCloseButtnClicked(m_onShopClose);
-    }
-    m_onShopResult = nullptr;
-    m_onShopClose = nullptr;
+    CupFrame::Unsubscribe(*this);
 }
 
 void UICupMain::ShowErrorResult(int32_t resultCode, bool isBack) {
     enableClick = true;
-    if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(Localize("ERROR_POPUP_TITLE"),
-                                        CupTexts::Format("ERROR_CODE", {std::to_string(resultCode)}), Localize("OK"),
-                                        isBack ? PopupType::POPUP_ERROR_BACK : PopupType::POPUP_ERROR);
+    CupFrame::ShowError(popupUIManager, resultCode, isBack);
 }
 
 void UICupMain::OnOkBtn(int32_t popupType) {
@@ -838,23 +775,16 @@ void UICupMain::OnRightBtn(int32_t popupType) {
 }
 
 void UICupMain::OnShopResult() {
-    enableClick = true;
-    InitPlayerValue();
+    CupFrame::AfterShop(*this);
 }
 
 void UICupMain::ShopCloseButtonClicked() {
-    InitPlayerValue();
-    enableClick = true;
+    CupFrame::AfterShop(*this);
 }
 
 void UICupMain::OnBackKey() {
-    if (!enableClick)
+    if (!CupFrame::TakeBackKey(*this))
         return;
-    enableClick = false;
-    if (shopUIManager != nullptr && shopUIManager->isOpenShop) {
-        enableClick = true;
-        return;
-    }
     if (m_goCupPointPopup && m_goCupPointPopup.activeInHierarchy()) {
         ClosePointRewardPopup();
         return;

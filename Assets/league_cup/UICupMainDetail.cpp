@@ -6,6 +6,7 @@
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/league_cup/CupClassScrollItemManager.h"
 #include "Assets/league_cup/CupClassScrollItemTriger.h"
+#include "Assets/league_cup/CupFrame.h"
 #include "Assets/league_cup/CupTexts.h"
 #include "Assets/league_cup/CupWidgets.h"
 #include "Assets/league_cup/UICupDetailScrollManager.h"
@@ -13,7 +14,6 @@
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/protocol/cup/CupClasses.h"
 #include "Assets/ui/EventDelegate.h"
-#include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UITools.h"
@@ -25,17 +25,11 @@ namespace {
 
 using Common::PopupType;
 using CupTexts::Localize;
-using CupWidgets::PlayFromStart;
 using CupWidgets::Show;
 using OrvexEngine::GameObject;
 
 constexpr int32_t kDetailExpiredCup = 23204;
 constexpr float kSlideDelay = 0.3f;
-
-template <typename Tween>
-Tween* TweenOn(const GameObject& object) {
-    return object ? object.GetComponent<Tween>() : nullptr;
-}
 
 void ShowTabs(UICupMain& screen, bool on) {
     if (screen.m_tgBasic != nullptr)
@@ -88,13 +82,7 @@ void UICupMain::EnterDetail(int32_t result, const std::shared_ptr<Table>& rankTa
     Show(m_lbTopTitle, true);
     if (m_lbTopTitle != nullptr)
         m_lbTopTitle->set_alpha(1.0f);
-    if (m_lbTopTitle != nullptr && m_lbTopSubTitle != nullptr) {
-        const OrvexEngine::Transform title = OrvexEngine::ScriptBehaviour(m_lbTopTitle).transform();
-        const OrvexEngine::Transform subtitle = OrvexEngine::ScriptBehaviour(m_lbTopSubTitle).transform();
-        OrvexEngine::Vector3 at = subtitle.localPosition();
-        at.x = title.localPosition().x + static_cast<float>(m_lbTopTitle->width) + 10.0f;
-        subtitle.localPosition(at);
-    }
+    CupFrame::PlaceSubtitle(m_lbTopTitle, m_lbTopSubTitle);
     Show(m_lbTopSubTitle, true);
     SetHelp(static_cast<int32_t>(HELP_TITLE::CUP_DETAIL), false);
     ShowTabs(*this, false);
@@ -118,13 +106,8 @@ void UICupMain::ShowExpertCupDetail(
 }
 
 void UICupMain::StartEnterAnimation() {
-    if (UIWidget* ground = m_goDummyParent ? m_goDummyParent.GetComponent<UISprite>() : nullptr)
-        ground->set_alpha(1.0f);
-    TweenPosition* slide = TweenOn<TweenPosition>(m_goCupDetailScrollView);
-    if (slide != nullptr)
-        slide->animationCurve = m_acDetailScrollViewOrgCurve;
-    PlayFromStart(TweenOn<TweenPosition>(m_goDummyParent), true, 0.0f);
-    PlayFromStart(slide, true, kSlideDelay);
+    TweenPosition* slide =
+        CupFrame::SlideDetailIn(m_goDummyParent, m_goCupDetailScrollView, m_acDetailScrollViewOrgCurve, kSlideDelay);
     Show(m_goCupPointGroup, false);
     if (slide != nullptr)
         EventDelegate::Add(slide->onFinished, OrvexEngine::ScriptBehaviour(this), "ShowStartButton", true);
@@ -155,36 +138,17 @@ void UICupMain::DetailBackButtonAction() {
 }
 
 void UICupMain::StartExitAnimation() {
-    PlayFromStart(TweenOn<TweenPosition>(m_goDummyParent), false, kSlideDelay);
-    if (TweenPosition* slide = TweenOn<TweenPosition>(m_goCupDetailScrollView)) {
-        slide->animationCurve = OrvexEngine::AnimationCurve::Linear(0, 0, 0.3f, 1);
-        PlayFromStart(slide, false, 0.0f);
-    }
-    TweenAlpha* fade = TweenOn<TweenAlpha>(m_goDummyParent);
-    if (fade == nullptr) {
+    if (!CupFrame::SlideDetailOut(*this, m_goDummyParent, m_goCupDetailScrollView, kSlideDelay))
         DestroyDummyAndDetailItem();
-        return;
-    }
-    fade->from = 1;
-    fade->to = 0;
-    PlayFromStart(fade, true, kSlideDelay);
-    EventDelegate::Add(fade->onFinished, OrvexEngine::ScriptBehaviour(this), "DestroyDummyAndDetailItem", true);
 }
 
 void UICupMain::DestroyDummyAndDetailItem() {
     enableClick = true;
     Show(m_goLastResultButton, false);
-    if (m_goDummyClassClone)
-        UITools::Destroy(m_goDummyClassClone);
-    m_goDummyClassClone = GameObject();
+    CupFrame::DropClone(m_goDummyClassClone);
     Show(m_goCupClassScrollView, true);
     SetClassDepth(*this, 5);
-    const GameObject grid = UITools::FindChild(m_goCupDetailScrollView, "Grid");
-    if (!grid)
-        return;
-    const OrvexEngine::Transform at = grid.transform();
-    for (int32_t count = at.childCount(); count > 0; --count)
-        UITools::Destroy(at.GetChild(0).gameObject());
+    CupFrame::ClearDetailList(m_goCupDetailScrollView);
 }
 
 void UICupMain::OnRetryButtonClicked(GameObject) {

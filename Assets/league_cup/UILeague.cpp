@@ -101,11 +101,51 @@ void UILeague::Start() {
             native.arrowPos[classNo] = static_cast<int32_t>(cell.transform().localPosition().y);
     }
     Game::StartCoroutine<&UILeague::LoadAtlas>(*this);
-    if (GameManager::isPlayLeague) {
-        if (LoadMenuManager* loader = LoadMenuManager::GetInstance())
-            loader->ShowDarkLoadingProgress();
-        GameManager::isPlayLeague = false;
-    }
+    CoverReturnFromRace();
+}
+
+void UILeague::CoverReturnFromRace() {
+    if (!GameManager::isPlayLeague)
+        return;
+    if (LoadMenuManager* loader = LoadMenuManager::GetInstance())
+        loader->ShowDarkLoadingProgress();
+    GameManager::isPlayLeague = false;
+}
+
+bool UILeague::PopupShown() const {
+    return popupUIManager != nullptr &&
+           ((popupUIManager->singlePopup && popupUIManager->singlePopup.activeInHierarchy()) ||
+            (popupUIManager->choosePopup && popupUIManager->choosePopup.activeInHierarchy()));
+}
+
+bool UILeague::BeginLeaveTrackRank(LeagueState& league) {
+    if (league.m_selectTrackNo == 0)
+        return false;
+    enableClick = false;
+    ActiveLeagueRankBG(true);
+    ActivateTrackInfo(0);
+    ChangeTrackBG(league.m_selectTrackNo, 0);
+    league.m_selectTrackNo = 0;
+    TweenPanelTrackRank(false);
+    return true;
+}
+
+void UILeague::BeginEnterTrackRank(LeagueState& league, int32_t trackNo, bool slidesSeasonRank) {
+    GameManager::mRaceMode = GameManager::RACE_LEAGUE;
+    ActiveLeagueRankBG(false);
+    ChangeTrackBG(league.m_selectTrackNo, trackNo);
+    if (slidesSeasonRank)
+        TweenSeasonRank(false);
+    if (league.m_selectTrackNo == 0)
+        TweenPanelLeagueRank(true);
+    else
+        TweenPanelTrackRank(false);
+}
+
+void UILeague::EndEnterTrackRank(int32_t trackNo) {
+    TweenPanelTrackRank(true);
+    if (LeagueState* league = LeagueManager::GetState())
+        league->m_selectTrackNo = trackNo;
 }
 
 void UILeague::OnDestroy() {
@@ -257,9 +297,7 @@ void UILeague::BackEvent() {
         Game::StartCoroutine<&UILeague::ChangeDailyRewardCloseButton>(*this);
         return;
     }
-    if (popupUIManager != nullptr &&
-        ((popupUIManager->singlePopup && popupUIManager->singlePopup.activeInHierarchy()) ||
-         (popupUIManager->choosePopup && popupUIManager->choosePopup.activeInHierarchy())))
+    if (PopupShown())
         return;
     if (trPanelGrade && trPanelGrade.gameObject().activeInHierarchy()) {
         Game::StartCoroutine<&UILeague::ChangeClassCloseButton>(*this);
@@ -300,14 +338,8 @@ Orvex::ManagedCoroutine UILeague::ClickRoutine(GameObject goButton) {
         co_return;
     }
     if (StartsWith(name, "LeagueRank")) {
-        if (league->m_selectTrackNo == 0)
+        if (!BeginLeaveTrackRank(*league))
             co_return;
-        enableClick = false;
-        ActiveLeagueRankBG(true);
-        ActivateTrackInfo(0);
-        ChangeTrackBG(league->m_selectTrackNo, 0);
-        league->m_selectTrackNo = 0;
-        TweenPanelTrackRank(false);
         co_yield WaitForSeconds(kLeagueRankBackSeconds);
         TweenSeasonRank(true);
         TweenPanelLeagueRank(false);
@@ -321,19 +353,10 @@ Orvex::ManagedCoroutine UILeague::ClickRoutine(GameObject goButton) {
             enableClick = true;
             co_return;
         }
-        GameManager::mRaceMode = GameManager::RACE_LEAGUE;
-        ActiveLeagueRankBG(false);
-        ChangeTrackBG(league->m_selectTrackNo, trackNo);
-        TweenSeasonRank(false);
-        if (league->m_selectTrackNo == 0)
-            TweenPanelLeagueRank(true);
-        else
-            TweenPanelTrackRank(false);
+        BeginEnterTrackRank(*league, trackNo, true);
         co_yield WaitForCoroutine(Script(), ShowTrackRank(trackNo));
         co_yield WaitForSeconds(kTrackSlideGapSeconds);
-        TweenPanelTrackRank(true);
-        if (LeagueState* still = LeagueManager::GetState())
-            still->m_selectTrackNo = trackNo;
+        EndEnterTrackRank(trackNo);
         co_return;
     }
     if (name == "Back") {

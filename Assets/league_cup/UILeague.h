@@ -29,6 +29,7 @@ class game_league_season_rank_reward_table_info;
 
 namespace Game {
 
+struct LeagueState;
 struct PlayerDataManager;
 struct PopupUIManager;
 
@@ -135,6 +136,15 @@ struct UILeague : ScreenController<UILeague> {
     void TweenSeasonRank(bool forward);
     void OnTweenPanelTrackRankFinish();
     void OnTweenPalenLeagueRankFinish();
+    // The track clicks both league screens share, around their waits: the way back from a track's
+    // ranks (false when none is shown) and the way into one, with or without the season rank's slide.
+    bool BeginLeaveTrackRank(LeagueState& league);
+    void BeginEnterTrackRank(LeagueState& league, int32_t trackNo, bool slidesSeasonRank);
+    void EndEnterTrackRank(int32_t trackNo);
+    // Back from a league race: the dark loading cover stays until the screen stands.
+    static void CoverReturnFromRace();
+    // Whether the common pop-up shows either of its kinds.
+    bool PopupShown() const;
     void ShowLeagueRaceRank();
     void ShowWorldRank(int32_t trackUniqNo);
     void ShowSeasonRank();

@@ -73,11 +73,7 @@ UILeagueAmateur::Grade UILeagueAmateur::GradeOf(const std::vector<int32_t>& time
 void UILeagueAmateur::Start() {
     ReportScreenFaults(kUILeagueAmateurScreen, *this);
     Game::StartCoroutine<&UILeagueAmateur::LoadAtlas>(*this);
-    if (GameManager::isPlayLeague) {
-        if (LoadMenuManager* loader = LoadMenuManager::GetInstance())
-            loader->ShowDarkLoadingProgress();
-        GameManager::isPlayLeague = false;
-    }
+    CoverReturnFromRace();
 }
 
 Orvex::ManagedCoroutine UILeagueAmateur::LoadAtlas() {
@@ -123,8 +119,7 @@ void UILeagueAmateur::OnSummary(int32_t result) {
 void UILeagueAmateur::BackEvent() {
     if (isShowWroldRank)
         return;
-    if (popupUIManager != nullptr && ((popupUIManager->singlePopup && popupUIManager->singlePopup.activeInHierarchy()) ||
-                                      (popupUIManager->choosePopup && popupUIManager->choosePopup.activeInHierarchy())))
+    if (PopupShown())
         return;
     if (trPanelFinalReward && trPanelFinalReward.gameObject().activeInHierarchy()) {
         OnFinalRewardClose();
@@ -164,14 +159,8 @@ Orvex::ManagedCoroutine UILeagueAmateur::ClickRoutine(GameObject goButton) {
         co_return;
     }
     if (name.rfind("LeagueRank", 0) == 0) {
-        if (league->m_selectTrackNo == 0)
+        if (!BeginLeaveTrackRank(*league))
             co_return;
-        enableClick = false;
-        ActiveLeagueRankBG(true);
-        ActivateTrackInfo(0);
-        ChangeTrackBG(league->m_selectTrackNo, 0);
-        league->m_selectTrackNo = 0;
-        TweenPanelTrackRank(false);
         co_yield WaitForSeconds(0.3f);
         TweenPanelLeagueRank(false);
         co_return;
@@ -184,19 +173,10 @@ Orvex::ManagedCoroutine UILeagueAmateur::ClickRoutine(GameObject goButton) {
             enableClick = true;
             co_return;
         }
-        GameManager::mRaceMode = GameManager::RACE_LEAGUE;
-        ActiveLeagueRankBG(false);
-        const int32_t chosen = league->m_selectTrackNo;
-        ChangeTrackBG(chosen, trackNo);
-        if (chosen == 0)
-            TweenPanelLeagueRank(true);
-        else
-            TweenPanelTrackRank(false);
+        BeginEnterTrackRank(*league, trackNo, false);
         co_yield WaitForCoroutine(Script(), ShowTrackRank(trackNo));
         co_yield WaitForSeconds(0.1f);
-        TweenPanelTrackRank(true);
-        if (LeagueState* now = LeagueManager::GetState())
-            now->m_selectTrackNo = trackNo;
+        EndEnterTrackRank(trackNo);
         co_return;
     }
     if (name == "Back") {

@@ -6,6 +6,7 @@
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/league_cup/LeagueHistoryWidgets.h"
 #include "Assets/league_cup/LeagueScreenParts.h"
+#include "Assets/league_cup/PanelLoad.h"
 #include "Assets/league_cup/UILeagueHistoryGrid.h"
 #include "Assets/league_cup/UILeagueHistoryScreen.h"
 #include "Assets/net/Common/PopupType.h"
@@ -34,7 +35,6 @@ using OrvexEngine::GameObject;
 namespace W = LeagueHistoryWidgets;
 namespace Parts = LeagueParts;
 
-constexpr const char* kHistoryAtlasTexture = "UILeagueAtlas";
 constexpr int16_t kHistoryLeagueEnded = 23203;
 
 // The league history's answer for the list, dropped when the list went meanwhile.
@@ -59,34 +59,6 @@ UILeagueHistory::Rating UILeagueHistory::RatingOf(int32_t classRating) {
     default:
         return {nullptr, ""};
     }
-}
-
-void UILeagueHistory::Awake() {
-    // The manager lives as long as the game; a new one after a reset replaces the kept one.
-    leagueManager = LeagueManager::get_instance();
-    const GameObject popup = GameObject::Find("Panel-Popup");
-    popupUIManager = popup ? popup.GetComponent<PopupUIManager>() : nullptr;
-}
-
-// The back key is taken only once the answer came, so the check alone runs here.
-void UILeagueHistory::Start() {
-    ReportScreenFaults(kUILeagueHistoryScreen, *this);
-    Game::StartCoroutine<&UILeagueHistory::LoadAtlas>(*this);
-}
-
-void UILeagueHistory::OnDestroy() {
-    RemovePopupDelegate();
-    ScreenController::OnDestroy();
-}
-
-Orvex::ManagedCoroutine UILeagueHistory::LoadAtlas() {
-    co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(this),
-                              LoadAtalsTexture(atlasLeague, Orvex::ManagedStringFromUTF8(kHistoryAtlasTexture)));
-    Start2();
-}
-
-Orvex::ManagedCoroutine UILeagueHistory::LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* fileName) {
-    return LoadScreenAtlasTexture(atlas, fileName);
 }
 
 void UILeagueHistory::Start2() {
@@ -240,12 +212,8 @@ void UILeagueHistory::StartPanel(const char* bundleName, const char* assetName) 
 
 Orvex::ManagedCoroutine UILeagueHistory::LoadPanel(Orvex::ManagedString* bundleName, Orvex::ManagedString* assetName) {
     RemoveBackKey();
-    LoadMenuManager* loader = LoadMenuManager::GetInstance();
-    if (loader == nullptr)
-        co_return;
-    co_yield WaitForCoroutine(loader->Script(),
-                              loader->LoadUI(bundleName, assetName, OrvexEngine::ScriptBehaviour(this).gameObject(),
-                                             atlasLeague, nullptr, true, nullptr));
+    if (Orvex::ManagedObject* load = LeagueCupPanels::StartPanelLoad(*this, atlasLeague, bundleName, assetName))
+        co_yield load;
 }
 
 Orvex::ManagedCoroutine UILeagueHistory::LoadLeagueHistoryPanel(Orvex::ManagedString* bundleName,
@@ -264,10 +232,8 @@ void UILeagueHistory::BackEvent() {
 
 void UILeagueHistory::ShowErrorResult(int32_t resultCode, bool isBack) {
     m_popupSubscription.Subscribe(popupUIManager, this, &UILeagueHistory::OnOkBtn, &UILeagueHistory::OnOkBtn);
-    if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
-                                        LocalizeWithNumber("ERROR_CODE", resultCode), Localization::Localize("OK"),
-                                        isBack ? PopupType::POPUP_ERROR_BACK : PopupType::POPUP_ERROR);
+    LeagueHistoryFrame::OpenErrorPopup(popupUIManager, resultCode,
+                                       isBack ? PopupType::POPUP_ERROR_BACK : PopupType::POPUP_ERROR);
 }
 
 void UILeagueHistory::OnOkBtn(int32_t popupType) {
@@ -285,10 +251,6 @@ void UILeagueHistory::OnOkBtn(int32_t popupType) {
         mIsEnableKey = true;
         break;
     }
-}
-
-void UILeagueHistory::RemovePopupDelegate() {
-    m_popupSubscription.Unsubscribe();
 }
 
 ORVEX_SCRIPT_CLASS(UILeagueHistory) {

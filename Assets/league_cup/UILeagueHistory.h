@@ -6,7 +6,7 @@
 // league-ended pop-up to the lobby.
 #include "Assets/data/LeagueManager.h"
 #include "Assets/kit/ManagedTypeOf.h"
-#include "Assets/startup/ScreenController.h"
+#include "Assets/league_cup/LeagueHistoryFrame.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui_common/PopupSubscription.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -19,7 +19,7 @@ namespace Game {
 
 struct PopupUIManager;
 
-struct UILeagueHistory : ScreenController<UILeagueHistory> {
+struct UILeagueHistory : LeagueHistoryScreen<UILeagueHistory> {
     static inline LeagueManager* leagueManager = nullptr;
 
     PopupUIManager* popupUIManager;
@@ -33,13 +33,8 @@ struct UILeagueHistory : ScreenController<UILeagueHistory> {
     UIAtlas* atlasLeague;
     PopupSubscription m_popupSubscription;
 
-    void Awake();
-    void Start();
-    void OnDestroy();
     void OnBackKey() { BackEvent(); }
 
-    Orvex::ManagedCoroutine LoadAtlas();
-    Orvex::ManagedCoroutine LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* fileName);
     void Start2();
     Orvex::ManagedCoroutine RequestHistory();
     void OnSummary(int32_t result);
@@ -53,7 +48,6 @@ struct UILeagueHistory : ScreenController<UILeagueHistory> {
     void BackEvent();
     void ShowErrorResult(int32_t resultCode, bool isBack);
     void OnOkBtn(int32_t popupType);
-    void RemovePopupDelegate();
 
     // The row's "UpDown" picture and rating key for a class rating; none for another rating.
     struct Rating {

@@ -7,6 +7,7 @@
 #include "Assets/kit/ScriptRegistration.h"
 #include "Assets/league_cup/LeagueHistoryWidgets.h"
 #include "Assets/league_cup/LeagueScreenParts.h"
+#include "Assets/league_cup/PanelLoad.h"
 #include "Assets/league_cup/UILeagueHistoryScreen.h"
 #include "Assets/net/Common/PopupType.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -34,8 +35,6 @@ using OrvexEngine::GameObject;
 namespace W = LeagueHistoryWidgets;
 namespace Parts = LeagueParts;
 
-constexpr const char* kDetailAtlasTexture = "UILeagueAtlas";
-
 ResultCallback StandingsAnswer(UILeagueHistoryDetail* screen) {
     const OrvexEngine::ScriptBehaviour self(screen);
     return [self](int32_t result) {
@@ -52,32 +51,6 @@ const std::map<int32_t, OrvexEngine::Vector3>& UILeagueHistoryDetail::leagueRank
         {4, {-10, -130, 0}}, {5, {-10, -220, 0}}, {6, {-10, -310, 0}},
     };
     return positions;
-}
-
-void UILeagueHistoryDetail::Awake() {
-    leagueManager = LeagueManager::get_instance();
-    const GameObject popup = GameObject::Find("Panel-Popup");
-    popupUIManager = popup ? popup.GetComponent<PopupUIManager>() : nullptr;
-}
-
-void UILeagueHistoryDetail::Start() {
-    ReportScreenFaults(kUILeagueHistoryDetailScreen, *this);
-    Game::StartCoroutine<&UILeagueHistoryDetail::LoadAtlas>(*this);
-}
-
-void UILeagueHistoryDetail::OnDestroy() {
-    RemovePopupDelegate();
-    ScreenController::OnDestroy();
-}
-
-Orvex::ManagedCoroutine UILeagueHistoryDetail::LoadAtlas() {
-    co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(this),
-                              LoadAtalsTexture(atlasLeague, Orvex::ManagedStringFromUTF8(kDetailAtlasTexture)));
-    Start2();
-}
-
-Orvex::ManagedCoroutine UILeagueHistoryDetail::LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* fileName) {
-    return LoadScreenAtlasTexture(atlas, fileName);
 }
 
 void UILeagueHistoryDetail::Start2() {
@@ -175,29 +148,18 @@ Orvex::ManagedCoroutine UILeagueHistoryDetail::ChangeBackButton(GameObject) {
 Orvex::ManagedCoroutine UILeagueHistoryDetail::LoadPanel(Orvex::ManagedString* bundleName,
                                                          Orvex::ManagedString* assetName) {
     MainMenuManager::EnableTouch(true);
-    LoadMenuManager* loader = LoadMenuManager::GetInstance();
-    if (loader == nullptr)
-        co_return;
-    co_yield WaitForCoroutine(loader->Script(),
-                              loader->LoadUI(bundleName, assetName, OrvexEngine::ScriptBehaviour(this).gameObject(),
-                                             atlasLeague, nullptr, true, nullptr));
+    if (Orvex::ManagedObject* load = LeagueCupPanels::StartPanelLoad(*this, atlasLeague, bundleName, assetName))
+        co_yield load;
 }
 
 void UILeagueHistoryDetail::ShowErrorResult(int32_t resultCode) {
     m_popupSubscription.Subscribe(popupUIManager, this, &UILeagueHistoryDetail::OnOkBtn, nullptr);
-    if (popupUIManager != nullptr)
-        popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
-                                        LocalizeWithNumber("ERROR_CODE", resultCode), Localization::Localize("OK"),
-                                        Common::PopupType::POPUP_ERROR);
+    LeagueHistoryFrame::OpenErrorPopup(popupUIManager, resultCode, Common::PopupType::POPUP_ERROR);
 }
 
 void UILeagueHistoryDetail::OnOkBtn(int32_t) {
     RemovePopupDelegate();
     Request();
-}
-
-void UILeagueHistoryDetail::RemovePopupDelegate() {
-    m_popupSubscription.Unsubscribe();
 }
 
 ORVEX_SCRIPT_CLASS(UILeagueHistoryDetail) {

@@ -6,7 +6,7 @@
 // failed request's OK asks again.
 #include "Assets/data/LeagueManager.h"
 #include "Assets/kit/ManagedTypeOf.h"
-#include "Assets/startup/ScreenController.h"
+#include "Assets/league_cup/LeagueHistoryFrame.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui_common/PopupSubscription.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -19,7 +19,7 @@ namespace Game {
 
 struct PopupUIManager;
 
-struct UILeagueHistoryDetail : ScreenController<UILeagueHistoryDetail> {
+struct UILeagueHistoryDetail : LeagueHistoryScreen<UILeagueHistoryDetail> {
     static inline LeagueManager* leagueManager = nullptr;
     // Where the row of each rank stands under the list.
     static const std::map<int32_t, OrvexEngine::Vector3>& leagueRankDetailPos();
@@ -34,14 +34,9 @@ struct UILeagueHistoryDetail : ScreenController<UILeagueHistoryDetail> {
     int32_t classNo;
     PopupSubscription m_popupSubscription;
 
-    void Awake();
-    void Start();
-    void OnDestroy();
     void Update() {}
     void OnBackKey() { BackEvent(); }
 
-    Orvex::ManagedCoroutine LoadAtlas();
-    Orvex::ManagedCoroutine LoadAtalsTexture(UIAtlas* atlas, Orvex::ManagedString* fileName);
     void Start2();
     void OnRankSummary(int32_t result);
     Orvex::ManagedCoroutine SetRankSummary();
@@ -51,7 +46,6 @@ struct UILeagueHistoryDetail : ScreenController<UILeagueHistoryDetail> {
     Orvex::ManagedCoroutine LoadPanel(Orvex::ManagedString* bundleName, Orvex::ManagedString* assetName);
     void ShowErrorResult(int32_t resultCode);
     void OnOkBtn(int32_t popupType);
-    void RemovePopupDelegate();
 
 private:
     void Request();

@@ -24,6 +24,7 @@
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
+#include "Assets/ui_common/ScrollListFrame.h"
 #include "OrvexEngine/Api/Shader.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -170,18 +171,7 @@ void GachaScrollList::BeginList(int32_t entries, const Frame& frame) {
     InitInstance();
     RemoveScrollList();
     scrollItemCount = entries;
-    const GameObject popup = GameObject::Find("Panel-Popup");
-    const OrvexEngine::Vector3 scale = popup ? popup.transform().localScale() : OrvexEngine::Vector3{1, 1, 1};
-    ratioScaleX = scale.x;
-    ratioScaleY = scale.y;
-    const OrvexEngine::Transform list = BehaviourOf(*this).transform();
-    if (const OrvexEngine::Transform parent = list.parent()) {
-        parent.localPosition({0, frame.parentY, 0});
-        if (UIPanel* panel = parent.gameObject().GetComponent<UIPanel>())
-            panel->clipRange = {0, 0, frame.clipWidth * ratioScaleX, frame.clipHeight * ratioScaleY};
-    }
-    list.localScale({ratioScaleX, ratioScaleY, 0});
-    list.localPosition({0, frame.ownY * ratioScaleY, 0});
+    ScrollListFrame::Place(*this, frame, ratioScaleX, ratioScaleY);
 }
 
 GameObject GachaScrollList::AddPage() {
@@ -259,17 +249,8 @@ void GachaScrollList::ShowGachaCoinShopScrollList(const CoinShopInfoDic& coinSho
 }
 
 void GachaScrollList::RemoveScrollList() {
-    for (int32_t at = 0; at < UIList::Count(mScrollList); ++at) {
-        const GameObject page = UIList::At(mScrollList, at);
-        if (!page)
-            continue;
-        page.SetActive(false);
-        UITools::Destroy(page);
-    }
-    UIList::Clear(mScrollList);
-    const OrvexEngine::Transform parent = BehaviourOf(*this).transform().parent();
-    if (UIScrollView* view = parent ? parent.gameObject().GetComponent<UIScrollView>() : nullptr)
-        view->ResetPosition();
+    ScrollListFrame::DestroyPages(mScrollList);
+    ScrollListFrame::ResetScrollView(*this);
 }
 
 void GachaScrollList::StartIconLoad(UITexture* icon, int32_t cardNo) {

@@ -7,6 +7,7 @@
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/shop/GachaDataManager.h"
+#include "Assets/ui_common/ScrollListFrame.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
@@ -50,14 +51,8 @@ struct GachaScrollList : Orvex::ScriptBehaviourLayout {
     void SetNewIcon();
     void OnDestroy();
 
-    // The steps both builds share. Where a list stands and how much of it the scroll view shows,
-    // before the screen's scale.
-    struct Frame {
-        float parentY;
-        float clipWidth;
-        float clipHeight;
-        float ownY;
-    };
+    // The steps both builds share.
+    using Frame = ScrollListFrame::Frame;
     void BeginList(int32_t entries, const Frame& frame);
     // The number of pages that holds the entries, at least one.
     static int32_t PageCount(int32_t entries, int32_t slotsPerPage);

@@ -21,6 +21,7 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/RequiredObject.h"
 #include "Assets/startup/StartupScripts.h"
+#include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
@@ -436,8 +437,15 @@ std::vector<int32_t>& AssetBundleManager::loadAssetIDList() {
 }
 
 void AssetBundleManager::OnLoadError(Orvex::ManagedString* bundleName, Orvex::ManagedString* resourceName) {
-    Manager().OnAssetBundleLoadError(bundleName, resourceName);
     resetPendingReq();
+    const std::string text = "Resource Load Error " + Orvex::ManagedStringToUTF8(bundleName) + " " +
+                             Orvex::ManagedStringToUTF8(resourceName);
+    OrvexEngine::Debug::LogWarning(Orvex::ManagedStringFromUTF8(text.c_str()));
+    // The retry dialog is the title's; past it a screen's load ends without its callback, and the
+    // screen's set-up goes on without that picture.
+    GameManager* game = GameManager::GetInstance();
+    if (game != nullptr && game->HasTitleDialog())
+        game->OnAssetBundleLoadError(bundleName, resourceName);
 }
 
 void AssetBundleManager::TakeSlot(const std::string& assetName) {

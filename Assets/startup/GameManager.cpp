@@ -466,6 +466,10 @@ void GameManager::OnAssetBundleLoadError(Orvex::ManagedString* bundle, Orvex::Ma
     ShowDialog(text.c_str(), "retry");
 }
 
+bool GameManager::HasTitleDialog() const {
+    return dialog != nullptr && OrvexEngine::ScriptBehaviour(dialog);
+}
+
 void GameManager::OnLanguageDownloadComplete() {
     Script().StopAllCoroutines();
     SetHubState(Step::PassValidation);

@@ -188,6 +188,8 @@ struct GameManager : PersistentSingleton<GameManager> {
     void ShowDownloadComplete();
     void OnCheckAssetBundleCompleted();
     void OnAssetBundleLoadError(Orvex::ManagedString* bundle, Orvex::ManagedString* asset);
+    // Whether the title's dialog still stands: past the title its scene, and the dialog, are gone.
+    bool HasTitleDialog() const;
 
     void OnLanguageDownloadComplete();
     void OnLoadAssetTextCompleted();

@@ -16,10 +16,12 @@
 #include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UITexture.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Shader.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,28 @@ TEST_F(AssetLoaders, AnAtlasTheBundleLacksIsALoadErrorThatFreesTheSlot) {
     ASSERT_TRUE(RunUntil([&] { return DialogText() == "Resource Load Error atlas Clip"; }, 400)) << DialogText();
     EXPECT_TRUE(g_Loaded.empty());
     EXPECT_TRUE(SlotFree());
+}
+
+// Past the title its dialog is gone: a flag the served bundle lacks ends its load without the
+// callback, in one log line, and frees the slot, so the flags asked for after it still arrive.
+TEST_F(AssetLoaders, PastTheTitleAFlagTheBundleLacksEndsQuietlyAndTheNextFlagsStillCome) {
+    StartWithBuilt("NationalFlag.orvex3d");
+    // The login is done and the title's dialog gone, as in the lobby.
+    OrvexEngine::ScriptBehaviour(m_Game).StopAllCoroutines();
+    OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(m_Dialog));
+    ConsoleCapture console;
+    Run(m_Bundles->LoadTexture(Text("NationalFlag"), Text("PL"), TextureProbe()));
+    Run(m_Bundles->LoadTexture(Text("NationalFlag"), Text("KR"), TextureProbe()));
+    Run(m_Bundles->LoadTexture(Text("NationalFlag"), Text("US"), TextureProbe()));
+    ASSERT_TRUE(RunUntil([&] { return g_Loaded.size() == 2 && SlotFree(); }, 400)) << NetworkErrors();
+    EXPECT_EQ(g_Loaded, (std::vector<std::string>{"KR", "US"}));
+    EXPECT_TRUE(m_Bundles->loadAssetList().empty());
+    EXPECT_EQ(State(), GameManagerState::PassValidation) << "no retry of the title's bundle check";
+    const std::string log = console.GetText();
+    const std::string line = "Resource Load Error NationalFlag PL";
+    const size_t first = log.find(line);
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged once: " << log;
 }
 
 TEST_F(AssetLoaders, AFailedGachaPictureIsNullAndDownloadedAgain) {
