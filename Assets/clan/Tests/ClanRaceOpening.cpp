@@ -36,9 +36,7 @@ Screen* OpenFromClanner(ClanScene& scene, const char* asset, int32_t phase, int3
                                   {{{prop::clan_no, 2}, {prop::clan_match_point, 80}}, 0, {{prop::clan_name, u"[ff0000]THEM"}}, {}, {}});
     if (!scene.ShowLobby(true))
         return nullptr;
-    scene.Lobby().AddScreenPrefab("prefabs/uiclan/clanrace", &Orvex::AddClanRacePrefab);
-    scene.Lobby().AddScreenPrefab("prefabs/uiclan/practicerace", &Orvex::AddClanPracticeRacePrefab);
-    scene.Lobby().AddStandIn("prefabs/uidualgarage/dualgarage", "DualGarage");
+    AddRacePrefabs(scene);
     if (!scene.PressClan())
         return nullptr;
     if (beforePress)
@@ -110,6 +108,12 @@ bool Press(const GameObject& under, const char* path) {
         return true;
     }
     return false;
+}
+
+void AddRacePrefabs(ClanScene& scene) {
+    scene.Lobby().AddScreenPrefab("prefabs/uiclan/clanrace", &Orvex::AddClanRacePrefab);
+    scene.Lobby().AddScreenPrefab("prefabs/uiclan/practicerace", &Orvex::AddClanPracticeRacePrefab);
+    scene.Lobby().AddStandIn("prefabs/uidualgarage/dualgarage", "DualGarage");
 }
 
 bool PressRaceButton(ClanScene& scene, const char* asset) {

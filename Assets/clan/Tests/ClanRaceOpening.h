@@ -44,7 +44,9 @@ std::string SpriteAt(const OrvexEngine::GameObject& under, const char* path);
 UIClanRace* OpenMatch(ClanScene& scene, int32_t entered = 1, const std::function<void()>& beforePress = {});
 // The record phase.
 UIClanPracticeRace* OpenPractice(ClanScene& scene, const std::function<void()>& beforePress = {});
-// The clan main screen's race button pressed again, the screen standing filled.
+// After the lobby stands: the two screens' prefabs and a stand-in for the dual garage.
+void AddRacePrefabs(ClanScene& scene);
+// The clan main screen's race button pressed, the screen standing filled.
 bool PressRaceButton(ClanScene& scene, const char* asset);
 
 } // namespace ClanRaceOpening

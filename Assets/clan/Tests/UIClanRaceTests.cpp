@@ -243,5 +243,29 @@ TEST_F(ClanRaceTest, ABattleThatBeganTurnsTheRecordsIntoTheClanMainScreen) {
     EXPECT_TRUE(scene.WaitFor("Clanner"));
 }
 
+// The battle the peer holds when it runs as a program, as a member of its clan meets it.
+TEST_F(ClanRaceTest, TheStandaloneBattleShowsItsThreeAttacksAndItsDefence) {
+    ClanScene scene;
+    scene.Peer().Clan().SeedStandalone();
+    // The standalone player joins a clan first.
+    scene.Peer().Clan().SetClan({{{prop::clan_member_count, 4}}, 0, {{prop::clan_name, u"ORVEX RACERS"}}, {}, {}});
+    ASSERT_TRUE(scene.ShowLobby(true));
+    AddRacePrefabs(scene);
+    ASSERT_TRUE(scene.PressClan());
+    ASSERT_TRUE(PressRaceButton(scene, "ClanRace"));
+    UIClanRace* screen = scene.Find<UIClanRace>("ClanRace");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return AttackRow(*screen, 2) && screen->enableClick; }));
+    EXPECT_EQ(TextAt(AttackRow(*screen, 0), "Result/Label"), "CLAN_WINNING");
+    EXPECT_TRUE(ShownAt(AttackRow(*screen, 1), "Go"));
+    EXPECT_TRUE(ShownAt(AttackRow(*screen, 2), "Go"));
+    EXPECT_EQ(TextAt(screen->trPanel.gameObject(), UIClanRaceScreen::kEnemyClanName), "NIGHT DRIFT");
+    ASSERT_TRUE(Press(screen->trPanel.gameObject(), "Tab/Defence"));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return screen->goScroll.activeInHierarchy() && screen->enableClick; }));
+    const GameObject defence = UITools::FindChild(screen->trGrid.gameObject(), "0");
+    EXPECT_TRUE(ShownAt(defence, "0")) << "the lost defence's revenge button";
+    EXPECT_EQ(TextAt(screen->trDefenceRaceInfo.gameObject(), "RaceTime"), "01:38.000");
+}
+
 } // namespace
 } // namespace Game
