@@ -267,5 +267,16 @@ TEST_F(ClanRaceTest, TheStandaloneBattleShowsItsThreeAttacksAndItsDefence) {
     EXPECT_EQ(TextAt(screen->trDefenceRaceInfo.gameObject(), "RaceTime"), "01:38.000");
 }
 
+TEST_F(ClanRaceTest, TheDetailButtonNotesTheWayBackAndLoadsTheDetailScreen) {
+    ClanScene scene;
+    UIClanRace* screen = OpenMatch(scene);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return screen->enableClick; }));
+    scene.Lobby().AddStandIn("prefabs/uiclan/clandetail", "ClanDetail");
+    ASSERT_TRUE(Press(screen->trPanel.gameObject(), "ClanInfo/Detail"));
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return bool(scene.Lobby().Find("ClanDetail(Clone)")); }));
+    EXPECT_EQ(ClanManager::GetState()->mDetailOpener, "ClanRace");
+}
+
 } // namespace
 } // namespace Game
