@@ -21,6 +21,8 @@
 #include "Assets/clan/UIClanMemberManage.h"
 #include "Assets/clan/UIClanTimeLine.h"
 // The clan match and practice screens.
+#include "Assets/clan/UIClanPracticeRace.h"
+#include "Assets/clan/UIClanRace.h"
 // The clan match detail and results.
 // The clan missions.
 
@@ -40,7 +42,7 @@ namespace Game {
 // Ranking, pop-ups, members, management and timeline.
 #define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine) X(UIClanInvitePopup) X(UIClanMemberManage) X(UIClanManage) X(UIClanMember)
 // The clan match and practice screens.
-#define CLAN_MATCH_CLASSES(X)
+#define CLAN_MATCH_CLASSES(X) X(UIClanRace) X(UIClanPracticeRace)
 // The clan match detail and results.
 #define CLAN_RESULT_CLASSES(X)
 // The clan missions.

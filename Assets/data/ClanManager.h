@@ -100,8 +100,6 @@ struct ClanState {
     int32_t mClanMatchSeason = 0;
     // The unique track of the clan match race the player chose.
     int32_t mSelectTrackUniqueNo = 0;
-    // The clan match entry chosen for an attack or defence race.
-    int32_t mSelectUniqueNo = 0;
     int32_t mClanMatchResult = -1;
     int32_t mClanEntryPlayer = 0;
     int32_t mClanNewbieCount = 0;
@@ -123,7 +121,7 @@ struct ClanState {
     // Kept here by the screens.
     int32_t mAttackIndex = 0;
     int32_t mDefenceIndex = 0;
-    int32_t mMatchTrackUniqNo = 0;
+    // The clan match entry chosen for an attack or defence race.
     int32_t mMatchUniqNo = 0;
     int32_t mEditMemberIndex = 0;
     // The list row whose clan card is open, and the list it is of (0 the ranking, 1 the recommendations).

@@ -466,14 +466,14 @@ void GarageUIManager::StartClanMatchRace() {
 void GarageUIManager::StartClanMatchAttack() {
     const ClanState* clan = ClanManager::GetState();
     race_requests::StartClanMatchOf<gc_ls_player_clan_match_attack_race_start_ans>(
-        *this, &ClanRequests::AttackRaceStart, clan != nullptr ? clan->mSelectUniqueNo : 0,
+        *this, &ClanRequests::AttackRaceStart, clan != nullptr ? clan->mMatchUniqNo : 0,
         GameManager::RACE_CLAN_MATCH_ATTACK);
 }
 
 void GarageUIManager::StartClanMatchDefence() {
     const ClanState* clan = ClanManager::GetState();
     race_requests::StartClanMatchOf<gc_ls_player_clan_match_defence_race_start_ans>(
-        *this, &ClanRequests::DefenceRaceStart, clan != nullptr ? clan->mSelectUniqueNo : 0,
+        *this, &ClanRequests::DefenceRaceStart, clan != nullptr ? clan->mMatchUniqNo : 0,
         GameManager::RACE_CLAN_MATCH_DEFENCE);
 }
 

@@ -380,6 +380,7 @@ void ClanAnswers::SeedStandalone() {
                                player(7003, 2, u"HIGHCLASS", 3041, u"US"), player(7004, 3, u"NORMAL", 2051, u"GB")};
     m_Lists[List::kJoinRequests] = std::move(asking);
     // The clan match and practice screens.
+    SeedStandaloneMatch();
     // The clan match detail and results.
     // The clan missions.
 }

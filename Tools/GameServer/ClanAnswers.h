@@ -205,6 +205,8 @@ private:
     PeerProperties Money() const;
     void Join(const Entry& clan);
     std::vector<uint8_t> Build(const Request& request, int16_t result, const Reply& reply);
+    // The standalone seed's running battle: the enemy, its entries, a defence and the record race.
+    void SeedStandaloneMatch();
 
     std::mutex m_Mutex;
     int32_t m_Authority = 3;

@@ -56,6 +56,7 @@
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
@@ -252,6 +253,17 @@ void LobbyScene::AddScreenPrefab(const char* resource, Orvex::GameObject* (*buil
     ASSERT_NE(prefab, nullptr) << resource << " is not built";
     prefab->GetTransformComponent()->SetParent(m_PrefabHolder->GetTransformComponent());
     m_Resources->AddResource(resource, Orvex::PPtr<Orvex::Object>(prefab->GetInstanceID()));
+}
+
+void LobbyScene::AddStandIn(const char* resource, const char* name) {
+    ASSERT_NE(m_Prefabs, nullptr) << "the scene has not started";
+    Orvex::GameObject* root = m_Prefabs->AddGameObject(name);
+    Orvex::ScriptBehaviour* panel = m_Prefabs->AddScript(*root, kUIAssemblyName, "", "UIPanel");
+    ASSERT_NE(panel, nullptr) << resource << " is not built";
+    root->SetActive(true);
+    panel->SetEnabled(true);
+    root->GetTransformComponent()->SetParent(m_PrefabHolder->GetTransformComponent());
+    m_Resources->AddResource(resource, Orvex::PPtr<Orvex::Object>(root->GetInstanceID()));
 }
 
 void LobbyScene::ShowAgain() {

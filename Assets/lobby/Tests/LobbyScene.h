@@ -100,6 +100,9 @@ public:
     // After Start: another screen's prefab built beside the lobby's, under the resource the main
     // menu loads it by ("prefabs/uimission/mission").
     void AddScreenPrefab(const char* resource, Orvex::GameObject* (*build)(Orvex::DemoContent&));
+    // After Start: a bare panel of that name standing for a screen another area builds, under the
+    // resource it is loaded by.
+    void AddStandIn(const char* resource, const char* name);
     // The lobby's prefab as built, below an inactive holder; none before Start.
     OrvexEngine::GameObject Prefab() const;
     // A new active object with components of the classes of that assembly, woken in this order.

@@ -84,6 +84,9 @@ void GatherModeState(RaceResultRequest kind, FinishedRace& finished) {
         if (const ClanState* clan = ClanManager::GetState()) {
             finished.clanMatchSeason = clan->mClanMatchSeason;
             finished.clanTrackUniqueNo = clan->mSelectTrackUniqueNo;
+            finished.clanUniqueNo = clan->mMatchUniqNo;
+            finished.clanAttackIndex = clan->mAttackIndex;
+            finished.clanDefenceIndex = clan->mDefenceIndex;
         }
         return;
     default:

@@ -13,6 +13,7 @@
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui_common/SendClockManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
@@ -147,9 +148,15 @@ void PlaceClannerBars(LobbyLayout& layout) {
     for (const char* mark : {"Bottom/ClanMember/New", "Bottom/ClanMission/New"})
         if (GameObject* placed = layout.Place(mark, {50, 20}))
             layout.DecorationSprite(*placed, "Sprite", kSpriteButton, {0, 0, 16, 16, 14});
-    ClanLabel(layout, "Bottom/Center/RemainTime/Hour", "", 70, -200, 50);
-    ClanLabel(layout, "Bottom/Center/RemainTime/Min", "", 130, -200, 50);
-    layout.Widget("Bottom/Center/RemainTime/SandGlass", {30, -200});
+    ScriptBehaviour* hour = layout.Label("Bottom/Center/RemainTime/Hour", "", 22, {70, -200, 50, 26, 6, kTextColor});
+    ScriptBehaviour* minute = layout.Label("Bottom/Center/RemainTime/Min", "", 22, {130, -200, 50, 26, 6, kTextColor});
+    // The clock writes the time left into the two labels beside it.
+    if (ScriptBehaviour* clock = layout.Widget("Bottom/Center/RemainTime/SandGlass", {30, -200});
+        clock != nullptr && hour != nullptr && minute != nullptr) {
+        auto& fields = DemoData::LayoutOf<Game::SendClockManager>(*clock);
+        fields.labelHour = &DemoData::LayoutOf<Game::UILabel>(*hour);
+        fields.labelMinute = &DemoData::LayoutOf<Game::UILabel>(*minute);
+    }
     if (GameObject* race = layout.Place("Bottom/Center/ClanRaceAttend", {70, -280}))
         layout.DecorationSprite(*race, "Sprite_bg", kSpriteButton, {0, 0, 180, 56, 12});
     ClanCaption(layout, "Bottom/Center/ClanRaceAttend/Label", 0, 12, 160);

@@ -39,6 +39,7 @@
 #include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
 
 // The clan match and practice screens
+#include "Tools/ContentBuilder/GameContent/ClanRacePrefabs.h"
 
 // The clan match detail and results
 
@@ -109,6 +110,8 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uicrewsystem/crewsystemchange", AddCrewChangeScreenPrefab(prefabs)},
 
                    // The clan match and practice screens
+                   {"prefabs/uiclan/clanrace", AddClanRacePrefab(prefabs)},
+                   {"prefabs/uiclan/practicerace", AddClanPracticeRacePrefab(prefabs)},
 
                    // The clan match detail and results
 

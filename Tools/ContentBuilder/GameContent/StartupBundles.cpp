@@ -654,6 +654,10 @@ constexpr const char* kEnglishText =
     "CREW_NAME_11501 = Kai\n"
 
     // The clan match and practice screens.
+    "CLAN_NOTHISTORY = Not raced\n"
+    "CLAN_WINNING = Won\n"
+    "CLAN_LOSING = Lost\n"
+    "CLAN_CLANBATTLE_PHASECHANGE1 = The clan battle has begun: records are closed.\n"
 
     // The clan match detail and results.
 
