@@ -41,6 +41,7 @@
 // The clan match and practice screens
 
 // The clan match detail and results
+#include "Tools/ContentBuilder/GameContent/ClanResultPrefabs.h"
 
 // The clan missions
 
@@ -111,6 +112,9 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // The clan match and practice screens
 
                    // The clan match detail and results
+                   {"prefabs/uiclan/clanlastresult", AddClanLastResultPrefab(prefabs)},
+                   {"prefabs/uiclan/clandetail", AddClanDetailPrefab(prefabs)},
+                   {"prefabs/uiclan/clanresultpopup", AddClanResultPopupPrefab(prefabs)},
 
                    // The clan missions
 
