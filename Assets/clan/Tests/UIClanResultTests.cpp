@@ -239,12 +239,20 @@ UIClanDetail* WaitForDetail(ClanScene& scene) {
 
 TEST(UIClanDetail, FromTheLastResultItAsksForThatSeasonListsTheMembersAndGoesBack) {
     ClanScene scene;
-    SeedBattle(scene, {}, {700, 0, 9, 0, 0, nullptr}, 1, kSeason - 2, 2);
+    // The running battle's enemy stands; the one of the result's season broke up since.
+    SeedBattle(scene, {}, {700, 0, 9, 0, 0, u"RIVALS"}, 1, kSeason - 2, 2);
+    Orvex::ClanAnswers::Entry gone = ClanEntry({});
+    gone.texts.clear();
+    scene.Peer().Clan().SetPastMatch(kSeason - 2, {gone, {}, {}});
     UIClanLastResult* last = OpenLastResult(scene);
     ASSERT_NE(last, nullptr);
+    EXPECT_FALSE(ShownAt(ObjectOf(last->trPanel), "EnemyClan"));
+    EXPECT_EQ(TextAt(ObjectOf(last->trPanel), "UnknownClan"), "CLAN_PASTCLANBATTLE_UNEARNEDWIN2");
     const int64_t self = AuthConnector::playerID;
-    scene.Peer().Clan().SetList(List::kOwnOdds, {Odds(self + 1, 3012, 3, 1, 100, 40, u"[b]ACE"), Odds(self, 2005, 0, 2, 10, 0, u"ME")});
-    scene.Peer().Clan().SetList(List::kEnemyOdds, {Odds(self + 9, 1001, 1, 1, 5, 0, u"GONE")});
+    scene.Peer().Clan().SetPastMatch(kSeason - 2, {gone,
+                                                   {Odds(self + 1, 3012, 3, 1, 100, 40, u"[b]ACE"), Odds(self, 2005, 0, 2, 10, 0, u"ME")},
+                                                   {Odds(self + 9, 1001, 1, 1, 5, 0, u"GONE")}});
+    scene.Peer().Clan().SetList(List::kOwnOdds, {Odds(self + 5, 5005, 9, 9, 999, 0, u"NOW")});
     ASSERT_TRUE(LobbyScene::Click(ObjectOf(last->trPanel), "Detail"));
     UIClanDetail* detail = WaitForDetail(scene);
     ASSERT_NE(detail, nullptr);
@@ -278,6 +286,57 @@ TEST(UIClanDetail, FromTheLastResultItAsksForThatSeasonListsTheMembersAndGoesBac
 
     ASSERT_TRUE(LobbyScene::Click(ObjectOf(detail->trPanelBack), ""));
     EXPECT_TRUE(scene.WaitFor("ClanLastResult")) << "back returns to the last result";
+}
+
+size_t MatchRequests(ClanScene& scene) {
+    size_t count = 0;
+    for (const Orvex::ClanAnswers::Request& request : scene.Peer().Clan().GetRequests())
+        count += request.kind == Kind::kClanMatch ? 1 : 0;
+    return count;
+}
+
+// A refused detail shows the frame's pop-up: OK asks again on a plain error, however often it
+// failed (one request a press), goes back into the clan on the season's change, to the lobby on a
+// ban.
+TEST(UIClanDetail, FailedAnswersShowTheirTextAndOkActsOnIt) {
+    struct Case {
+        int16_t result;
+        int failures;
+        const char* text;
+    };
+    const Case cases[] = {
+        {9999, 2, "Error 9999"},
+        {23513, 1, "CLAN_CLANBATTLE_PHASECHANGE2"},
+        {23510, 1, "CLAN_BAN_POPUP_DESC"},
+    };
+    for (const Case& c : cases) {
+        ClanScene scene;
+        scene.Lobby().Texts({{"ERROR_CODE", "Error {0}"}});
+        SeedBattle(scene, {}, {}, 3, kSeason - 1, 1);
+        UIClanLastResult* last = OpenLastResult(scene);
+        ASSERT_NE(last, nullptr) << c.result;
+        for (int failure = 0; failure < c.failures; ++failure)
+            scene.Peer().Clan().FailNext(Kind::kClanMatch, c.result);
+        ASSERT_TRUE(LobbyScene::Click(ObjectOf(last->trPanel), "Detail"));
+        for (int failure = 0; failure < c.failures; ++failure) {
+            ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.PopupShown(); })) << c.result;
+            EXPECT_EQ(scene.PopupText(), c.text) << c.result;
+            EXPECT_EQ(MatchRequests(scene), static_cast<size_t>(failure + 1)) << c.result;
+            ASSERT_TRUE(scene.PressPopupOk()) << c.result;
+        }
+        if (c.result == 9999) {
+            UIClanDetail* detail = scene.Find<UIClanDetail>("ClanDetail");
+            ASSERT_NE(detail, nullptr);
+            ASSERT_TRUE(scene.Lobby().RunUntil([&] { return detail->enableClick; })) << "the third request fills the list";
+            scene.Lobby().RunFrames(10);
+            EXPECT_EQ(MatchRequests(scene), 3u) << "one request for each OK";
+        } else if (c.result == 23513) {
+            EXPECT_TRUE(scene.WaitFor("Clanner"));
+        } else {
+            EXPECT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr && scene.Screens().size() == 1; }))
+                << "OK on the ban leads to the lobby";
+        }
+    }
 }
 
 // The match screen's stand-in: an inert panel of that name.
