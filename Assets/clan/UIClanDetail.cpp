@@ -233,6 +233,9 @@ Orvex::ManagedCoroutine UIClanDetail::SetMemberInfo() {
                                             member->GetPropTable(prop::clan_player_lose)));
         SetText(ChildComponent<UILabel>(row, Detail::kPointValue), std::to_string(points));
         SetText(ChildComponent<UILabel>(row, Detail::kRevengePoint), "+" + std::to_string(revenge));
+        // A tap on the row opens the member's profile.
+        if (auto* user = row.GetComponent<UserDetailInfoScrollItemTrigger>())
+            user->playerNo = member->GetPlayerNo();
         if (member->GetPlayerNo() == AuthConnector::playerID) {
             for (UILabel* own : {name, level})
                 if (own != nullptr)

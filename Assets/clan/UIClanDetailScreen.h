@@ -9,6 +9,7 @@
 #include "Assets/clan/UIClanRankingGrid.h"
 #include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/kit/ScreenDescription.h"
+#include "Assets/missions/UserInfoPopup.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UISprite.h"
@@ -83,6 +84,8 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::trPanelDummy>("Dummy"),
     Part("Templates", kHidden),
     Bind<&C::prefMemberItem>(kRowTemplate),
+    // A tap on a row opens the member's profile.
+    Part<UserDetailInfoScrollItemTrigger>(kRowTemplate),
 };
 inline constexpr ScreenButton kButtons[] = {
     Click<&C::OnMyClanTab>("Tab/MyClan"),

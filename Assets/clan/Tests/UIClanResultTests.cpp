@@ -13,6 +13,7 @@
 #include "Assets/clan/UIClanner.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/kit/ScriptCalls.h"
+#include "Assets/missions/UserInfoPopup.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UILabel.h"
@@ -271,6 +272,7 @@ TEST(UIClanDetail, FromTheLastResultItAsksForThatSeasonListsTheMembersAndGoesBac
     EXPECT_EQ(TextAt(ace, S::kRevengePoint), "+40");
     EXPECT_TRUE(ShownAt(ace, S::kDim));
     EXPECT_FALSE(ShownAt(own, S::kDim)) << "the signed-in player's row is not dimmed";
+    EXPECT_EQ(ace.GetComponent<UserDetailInfoScrollItemTrigger>()->playerNo, self + 1) << "a tap opens the member's profile";
     EXPECT_EQ(TextAt(ObjectOf(detail->trClanInfo), S::kPoint), "150") << "match and revenge points of the tab";
     EXPECT_FALSE(ShownAt(ObjectOf(detail->trPanel), S::kMember)) << "a past season has no entry count";
 

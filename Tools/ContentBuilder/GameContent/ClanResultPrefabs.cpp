@@ -6,6 +6,7 @@
 #include "Assets/clan/UIClanLastResultScreen.h"
 #include "Assets/clan/UIClanResultPopupScreen.h"
 #include "Assets/garage_data/GarageDataScripts.h"
+#include "Assets/missions/MissionScripts.h"
 #include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
@@ -149,8 +150,9 @@ GameObject* AddClanLastResultPrefab(DemoContent& prefab) {
 
 GameObject* AddClanDetailPrefab(DemoContent& prefab) {
     namespace S = Game::UIClanDetailScreen;
-    // The row's car trigger is the garage's script.
+    // The row's car and profile triggers are the garage's and the missions' scripts.
     Game::RegisterGarageDataScripts();
+    Game::RegisterMissionScripts();
     std::vector<ScriptBehaviour*> components;
     DemoData::TitleArt art;
     const ResultRoot made = AddResultRoot(prefab, "ClanDetail", "UIClanDetail", art, components, true);
