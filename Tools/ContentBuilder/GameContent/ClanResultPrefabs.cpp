@@ -32,47 +32,51 @@ constexpr int32_t kResultScreenDepth = 150;
 constexpr int32_t kResultPopupDepth = 170;
 constexpr float kDetailRowHeight = 80.0f;
 
-struct ResultRoot {
-    GameObject* root = nullptr;
-    ScriptBehaviour* controller = nullptr;
-    ScriptBehaviour* panel = nullptr;
-};
-
-ResultRoot AddResultRoot(DemoContent& prefab, const char* name, const char* controller, DemoData::TitleArt& art,
-                         std::vector<ScriptBehaviour*>& components, bool holdsAtlas) {
+// One of the result screens: its root with panel and controller under the title's art, then its
+// layout placed by `place` from its description; the root shown once every path was placed. The
+// screens hold the clan atlas, the pop-up is drawn with the main screen's.
+template <typename Place>
+GameObject* BuildResultScreen(DemoContent& prefab, const char* name, const char* controller,
+                              const Game::ScreenDescription& description, bool holdsAtlas, Place place) {
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
     GameObject* root = prefab.AddGameObject(name);
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* script = prefab.AddScript(*root, Game::kClanAssemblyName, "", controller);
     if (panel == nullptr || script == nullptr || !DemoData::AddTitleArt(prefab, *root, art))
-        return {};
+        return nullptr;
     if (holdsAtlas && !DemoContent::SetScriptReference(*script, "atlasClan", *art.atlas))
-        return {};
+        return nullptr;
     DemoData::SetPanelShown(*panel);
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = holdsAtlas ? kResultScreenDepth : kResultPopupDepth;
     components.insert(components.end(), {panel, script});
-    return {root, script, panel};
-}
-
-ScriptBehaviourLayout& ResultControllerOf(ScriptBehaviour& controller) {
-    return *reinterpret_cast<ScriptBehaviourLayout*>(controller.GetInstance());
+    MenuScreenContent content(prefab, components);
+    Game::ScreenBuilder builder(content, *root, description,
+                                *reinterpret_cast<ScriptBehaviourLayout*>(script->GetInstance()));
+    LobbyLayout layout(prefab, builder, content, art, components);
+    const bool placed = place(layout);
+    return ShowBuilt(*root, placed && builder.Finish(), components);
 }
 
 void ResultButton(LobbyLayout& layout, const char* path, const char* caption, float x, float y, int32_t width,
                   int32_t depth = 12) {
     if (GameObject* button = layout.Place(path, {x, y, static_cast<float>(width), 56})) {
         layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, width, 56, depth});
-        layout.DecorationLabel(*button, "Label_caption", caption, 20, {0, 12, width - 20, 24, depth + 1, kTextColor});
+        layout.DecorationLabel(*button, "Label_caption", caption, 20,
+                               {0, 12, width - 20, 24, depth + 1, kTextColor});
     }
 }
 
-void ResultLabel(LobbyLayout& layout, const std::string& path, float x, float y, int32_t width = 200, int32_t depth = 6) {
+void ResultLabel(LobbyLayout& layout, const std::string& path, float x, float y, int32_t width = 200,
+                 int32_t depth = 6) {
     layout.Label(path.c_str(), "", 22, {x, y, width, 26, depth, kTextColor});
 }
 
 // One clan's block from its top left, its objects placed before their labels; `prefix` the board's
 // path.
-void PlaceResultSide(LobbyLayout& layout, const std::string& prefix, const Game::ClanResultTexts::SidePaths& side,
-                     const std::vector<const char*>& holders, float x, float y, int32_t depth) {
+void PlaceResultSide(LobbyLayout& layout, const std::string& prefix,
+                     const Game::ClanResultTexts::SidePaths& side, const std::vector<const char*>& holders,
+                     float x, float y, int32_t depth) {
     layout.Place((prefix + side.block).c_str(), {x, y});
     for (const char* holder : holders)
         layout.Place((prefix + side.block + "/" + holder).c_str());
@@ -85,7 +89,8 @@ void PlaceResultSide(LobbyLayout& layout, const std::string& prefix, const Game:
     if (side.diff != nullptr)
         layout.Place((prefix + side.diff).c_str());
     ResultLabel(layout, prefix + side.diffValue, x + 90, y - 80, 60, depth);
-    layout.Sprite((prefix + side.diffSprite).c_str(), DemoData::kSpriteWhite, {x + 150, y - 80, 20, 20, depth});
+    layout.Sprite((prefix + side.diffSprite).c_str(), DemoData::kSpriteWhite,
+                  {x + 150, y - 80, 20, 20, depth});
     ResultLabel(layout, prefix + side.record, x, y - 120, 300, depth);
     ResultLabel(layout, prefix + side.streak, x, y - 160, 80, depth);
 }
@@ -113,7 +118,8 @@ GameObject* PlaceDetailRow(LobbyLayout& layout) {
     ResultLabel(layout, at + S::kPointValue, 330, 10, 60);
     ResultLabel(layout, at + S::kRevengePoint, 400, 10, 60);
     if (GameObject* dim = layout.Place((at + S::kDim).c_str()))
-        layout.DecorationSprite(*dim, "Sprite_dim", DemoData::kSpriteWhite, {0, 0, 900, 70, 7, {0, 0, 0, 0.25f}});
+        layout.DecorationSprite(*dim, "Sprite_dim", DemoData::kSpriteWhite,
+                                {0, 0, 900, 70, 7, {0, 0, 0, 0.25f}});
     return row;
 }
 
@@ -121,112 +127,100 @@ GameObject* PlaceDetailRow(LobbyLayout& layout) {
 
 GameObject* AddClanLastResultPrefab(DemoContent& prefab) {
     namespace S = Game::UIClanLastResultScreen;
-    std::vector<ScriptBehaviour*> components;
-    DemoData::TitleArt art;
-    const ResultRoot made = AddResultRoot(prefab, "ClanLastResult", "UIClanLastResult", art, components, true);
-    if (made.root == nullptr)
-        return nullptr;
-    MenuScreenContent content(prefab, components);
-    Game::ScreenBuilder builder(content, *made.root, Game::kClanLastResultScreen, ResultControllerOf(*made.controller));
-    LobbyLayout layout(prefab, builder, content, art, components);
-    if (GameObject* board = layout.Place("Panel"))
-        layout.DecorationSprite(*board, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 560, 0});
-    const std::vector<const char*> mine = {"MyClanGrade", "ClanRanking", "ClanRecord", "WinStreak"};
-    const std::vector<const char*> enemy = {"EnemyClanGrade", "ClanRanking", "ClanRecord", "WinStreak"};
-    PlaceResultSide(layout, "Panel/", S::kMine, mine, -440, 160, 6);
-    PlaceResultSide(layout, "Panel/", S::kEnemy, enemy, 120, 160, 6);
-    ResultLabel(layout, "Panel/Result", -100, 230, 200);
-    layout.Place("Panel/MatchScore", {0, -120});
-    ResultLabel(layout, "Panel/MatchScore/MyScore", -120, -120, 100);
-    ResultLabel(layout, "Panel/MatchScore/EnemyScore", 40, -120, 100);
-    ResultLabel(layout, "Panel/UnknownClan", 120, 120, 360);
-    ResultButton(layout, "Panel/Detail", "Details", 0, -220, 200);
-    layout.Place("Top", {0, 300});
-    layout.Place("Top/SeasonAgo", {200, 300});
-    ResultLabel(layout, "Top/SeasonAgo/Ago", 200, 300, 260);
-    ResultButton(layout, "Top/Back", "Back", -420, 300, 120);
-    return ShowBuilt(*made.root, builder.Finish(), components);
+    return BuildResultScreen(
+        prefab, "ClanLastResult", "UIClanLastResult", Game::kClanLastResultScreen, true,
+        [](LobbyLayout& layout) {
+            if (GameObject* board = layout.Place("Panel"))
+                layout.DecorationSprite(*board, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 560, 0});
+            const std::vector<const char*> mine = {"MyClanGrade", "ClanRanking", "ClanRecord", "WinStreak"};
+            const std::vector<const char*> enemy = {"EnemyClanGrade", "ClanRanking", "ClanRecord",
+                                                    "WinStreak"};
+            PlaceResultSide(layout, "Panel/", S::kMine, mine, -440, 160, 6);
+            PlaceResultSide(layout, "Panel/", S::kEnemy, enemy, 120, 160, 6);
+            ResultLabel(layout, "Panel/Result", -100, 230, 200);
+            layout.Place("Panel/MatchScore", {0, -120});
+            ResultLabel(layout, "Panel/MatchScore/MyScore", -120, -120, 100);
+            ResultLabel(layout, "Panel/MatchScore/EnemyScore", 40, -120, 100);
+            ResultLabel(layout, "Panel/UnknownClan", 120, 120, 360);
+            ResultButton(layout, "Panel/Detail", "Details", 0, -220, 200);
+            layout.Place("Top", {0, 300});
+            layout.Place("Top/SeasonAgo", {200, 300});
+            ResultLabel(layout, "Top/SeasonAgo/Ago", 200, 300, 260);
+            ResultButton(layout, "Top/Back", "Back", -420, 300, 120);
+            return true;
+        });
 }
 
 GameObject* AddClanDetailPrefab(DemoContent& prefab) {
-    namespace S = Game::UIClanDetailScreen;
     // The row's car and profile triggers are the garage's and the missions' scripts.
     Game::RegisterGarageDataScripts();
     Game::RegisterMissionScripts();
-    std::vector<ScriptBehaviour*> components;
-    DemoData::TitleArt art;
-    const ResultRoot made = AddResultRoot(prefab, "ClanDetail", "UIClanDetail", art, components, true);
-    if (made.root == nullptr)
-        return nullptr;
-    MenuScreenContent content(prefab, components);
-    Game::ScreenBuilder builder(content, *made.root, Game::kClanDetailScreen, ResultControllerOf(*made.controller));
-    LobbyLayout layout(prefab, builder, content, art, components);
-    layout.Place("Templates");
-    if (PlaceDetailRow(layout) == nullptr)
-        return nullptr;
-    layout.Place("ClanInfo", {0, 240});
-    ResultLabel(layout, "ClanInfo/Name", -440, 240, 300);
-    layout.Place("ClanInfo/Point", {-100, 240});
-    ResultLabel(layout, "ClanInfo/Point/Value", -100, 240, 120);
-    layout.Place("ClanInfo/Grade", {60, 240});
-    ResultLabel(layout, "ClanInfo/Grade/Value", 60, 240, 60);
-    layout.Place("Tab", {0, 190});
-    layout.Sprite("Tab/Sprite", DemoData::kSpriteWhite, {0, 190, 400, 8, 5});
-    ResultButton(layout, "Tab/MyClan", "My clan", -110, 190, 200);
-    ResultButton(layout, "Tab/EnemyClan", "Enemy clan", 110, 190, 200);
-    if (GameObject* body = layout.Place("Panel"))
-        layout.DecorationSprite(*body, "Sprite_bg", kSpriteDialog, {0, -40, 1000, 480, 0});
-    layout.Place("Panel/Member", {300, 240});
-    ResultLabel(layout, "Panel/Member/Value", 300, 240, 120);
-    ResultLabel(layout, "Panel/UnknownClan", -200, 120, 400);
-    layout.Place("Panel/Scroll", {0, -40});
-    ScriptBehaviour* clip = layout.Widget("Panel/Scroll", {0, -40});
-    ScriptBehaviour* grid = layout.Widget("Panel/Scroll/UIGrid", {0, 150});
-    if (clip == nullptr || grid == nullptr)
-        return nullptr;
-    auto& panel = DemoData::LayoutOf<Game::UIPanel>(*clip);
-    panel.alpha = 1;
-    panel.depth = kResultScreenDepth + 2;
-    panel.clipping = true;
-    panel.clipRange = {0, 0, 940, 400};
-    auto& rows = DemoData::LayoutOf<Game::UIGrid>(*grid);
-    rows.arrangement = static_cast<int32_t>(Game::UIGridArrangement::Vertical);
-    rows.cellHeight = kDetailRowHeight;
-    rows.maxPerLine = 1;
-    rows.sorted = true;
-    layout.Place("Top", {0, 300});
-    layout.Place("Dummy");
-    ResultButton(layout, "Back", "Back", -420, 300, 120);
-    return ShowBuilt(*made.root, builder.Finish(), components);
+    return BuildResultScreen(
+        prefab, "ClanDetail", "UIClanDetail", Game::kClanDetailScreen, true, [](LobbyLayout& layout) {
+            layout.Place("Templates");
+            if (PlaceDetailRow(layout) == nullptr)
+                return false;
+            layout.Place("ClanInfo", {0, 240});
+            ResultLabel(layout, "ClanInfo/Name", -440, 240, 300);
+            layout.Place("ClanInfo/Point", {-100, 240});
+            ResultLabel(layout, "ClanInfo/Point/Value", -100, 240, 120);
+            layout.Place("ClanInfo/Grade", {60, 240});
+            ResultLabel(layout, "ClanInfo/Grade/Value", 60, 240, 60);
+            layout.Place("Tab", {0, 190});
+            layout.Sprite("Tab/Sprite", DemoData::kSpriteWhite, {0, 190, 400, 8, 5});
+            ResultButton(layout, "Tab/MyClan", "My clan", -110, 190, 200);
+            ResultButton(layout, "Tab/EnemyClan", "Enemy clan", 110, 190, 200);
+            if (GameObject* body = layout.Place("Panel"))
+                layout.DecorationSprite(*body, "Sprite_bg", kSpriteDialog, {0, -40, 1000, 480, 0});
+            layout.Place("Panel/Member", {300, 240});
+            ResultLabel(layout, "Panel/Member/Value", 300, 240, 120);
+            ResultLabel(layout, "Panel/UnknownClan", -200, 120, 400);
+            layout.Place("Panel/Scroll", {0, -40});
+            ScriptBehaviour* clip = layout.Widget("Panel/Scroll", {0, -40});
+            ScriptBehaviour* grid = layout.Widget("Panel/Scroll/UIGrid", {0, 150});
+            if (clip == nullptr || grid == nullptr)
+                return false;
+            auto& panel = DemoData::LayoutOf<Game::UIPanel>(*clip);
+            panel.alpha = 1;
+            panel.depth = kResultScreenDepth + 2;
+            panel.clipping = true;
+            panel.clipRange = {0, 0, 940, 400};
+            auto& rows = DemoData::LayoutOf<Game::UIGrid>(*grid);
+            rows.arrangement = static_cast<int32_t>(Game::UIGridArrangement::Vertical);
+            rows.cellHeight = kDetailRowHeight;
+            rows.maxPerLine = 1;
+            rows.sorted = true;
+            layout.Place("Top", {0, 300});
+            layout.Place("Dummy");
+            ResultButton(layout, "Back", "Back", -420, 300, 120);
+            return true;
+        });
 }
 
 GameObject* AddClanResultPopupPrefab(DemoContent& prefab) {
     namespace S = Game::UIClanResultPopupScreen;
-    std::vector<ScriptBehaviour*> components;
-    DemoData::TitleArt art;
-    const ResultRoot made = AddResultRoot(prefab, "ClanResultPopup", "UIClanResultPopup", art, components, false);
-    if (made.root == nullptr)
-        return nullptr;
-    MenuScreenContent content(prefab, components);
-    Game::ScreenBuilder builder(content, *made.root, Game::kClanResultPopupScreen, ResultControllerOf(*made.controller));
-    LobbyLayout layout(prefab, builder, content, art, components);
-    GameObject* body = layout.Place("Panel");
-    if (body == nullptr || !layout.PopupGround(*body, 900, 520, kResultPopupDepth, kResultPopupDepth))
-        return nullptr;
-    // Over the pop-up's ground.
-    constexpr int32_t kOver = kResultPopupDepth + 6;
-    const std::vector<const char*> holders = {"Grade", "Point", "Rank", "Record", "Streak"};
-    PlaceResultSide(layout, "Panel/", S::kMine, holders, -400, 150, kOver);
-    PlaceResultSide(layout, "Panel/", S::kEnemy, holders, 60, 150, kOver);
-    if (GameObject* unknown = layout.Place("Panel/UnknownEnemy", {60, 150}))
-        layout.DecorationLabel(*unknown, "Label", "This clan is gone", 22, {0, 12, 300, 26, kOver, kTextColor});
-    ResultLabel(layout, "Panel/Result", -100, 220, 200, kOver);
-    layout.Place("Panel/ClanPoint", {0, -120});
-    ResultLabel(layout, "Panel/ClanPoint/MyPoint", -120, -120, 100, kOver);
-    ResultLabel(layout, "Panel/ClanPoint/EnemyPoint", 40, -120, 100, kOver);
-    ResultLabel(layout, "Panel/Unearned", -150, -120, 300, kOver);
-    ResultButton(layout, "Panel/Close", "OK", 0, -200, 160, kOver);
-    return ShowBuilt(*made.root, builder.Finish(), components);
+    return BuildResultScreen(
+        prefab, "ClanResultPopup", "UIClanResultPopup", Game::kClanResultPopupScreen, false,
+        [](LobbyLayout& layout) {
+            GameObject* body = layout.Place("Panel");
+            if (body == nullptr || !layout.PopupGround(*body, 900, 520, kResultPopupDepth, kResultPopupDepth))
+                return false;
+            // Over the pop-up's ground.
+            constexpr int32_t kOver = kResultPopupDepth + 6;
+            const std::vector<const char*> holders = {"Grade", "Point", "Rank", "Record", "Streak"};
+            PlaceResultSide(layout, "Panel/", S::kMine, holders, -400, 150, kOver);
+            PlaceResultSide(layout, "Panel/", S::kEnemy, holders, 60, 150, kOver);
+            if (GameObject* unknown = layout.Place("Panel/UnknownEnemy", {60, 150}))
+                layout.DecorationLabel(*unknown, "Label", "This clan is gone", 22,
+                                       {0, 12, 300, 26, kOver, kTextColor});
+            ResultLabel(layout, "Panel/Result", -100, 220, 200, kOver);
+            layout.Place("Panel/ClanPoint", {0, -120});
+            ResultLabel(layout, "Panel/ClanPoint/MyPoint", -120, -120, 100, kOver);
+            ResultLabel(layout, "Panel/ClanPoint/EnemyPoint", 40, -120, 100, kOver);
+            ResultLabel(layout, "Panel/Unearned", -150, -120, 300, kOver);
+            ResultButton(layout, "Panel/Close", "OK", 0, -200, 160, kOver);
+            return true;
+        });
 }
 
 } // namespace Orvex
