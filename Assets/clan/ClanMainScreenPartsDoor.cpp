@@ -3,6 +3,7 @@
 
 #include "Assets/clan/ClanMainScreenParts.h"
 #include "Assets/clan/UIClanManage.h"
+#include "Assets/clan/UIClanResultPopup.h"
 #include "Assets/clan/UIClanTimeLine.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
@@ -50,6 +51,7 @@ public:
         manage->uiClanner = opener;
         return true;
     }
+    bool ShowClanResult(UIClanner& clanner) override { return OpenClanResultPopup(clanner); }
 };
 
 } // namespace

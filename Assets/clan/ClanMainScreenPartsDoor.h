@@ -1,6 +1,7 @@
 // Assets/clan/ClanMainScreenPartsDoor.h
 #pragma once
-// The clan main screen's parts as this area makes them: its timeline and its management pop-up.
+// The clan main screen's parts as this area makes them: its timeline, its management pop-up and
+// the last battle's result pop-up.
 
 namespace Game {
 

@@ -24,6 +24,9 @@
 #include "Assets/clan/UIClanPracticeRace.h"
 #include "Assets/clan/UIClanRace.h"
 // The clan match detail and results.
+#include "Assets/clan/UIClanDetail.h"
+#include "Assets/clan/UIClanLastResult.h"
+#include "Assets/clan/UIClanResultPopup.h"
 // The clan missions.
 
 #include "Assets/kit/KitAssembly.h"
@@ -44,7 +47,7 @@ namespace Game {
 // The clan match and practice screens.
 #define CLAN_MATCH_CLASSES(X) X(UIClanRace) X(UIClanPracticeRace)
 // The clan match detail and results.
-#define CLAN_RESULT_CLASSES(X)
+#define CLAN_RESULT_CLASSES(X) X(UIClanDetail) X(UIClanLastResult) X(UIClanResultPopup)
 // The clan missions.
 #define CLAN_MISSION_CLASSES(X)
 

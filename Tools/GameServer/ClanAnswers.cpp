@@ -382,6 +382,7 @@ void ClanAnswers::SeedStandalone() {
     // The clan match and practice screens.
     SeedStandaloneMatch();
     // The clan match detail and results.
+    SeedStandaloneBattles();
     // The clan missions.
 }
 
@@ -451,6 +452,16 @@ void ClanAnswers::FailNext(ClanKind kind, int16_t result) {
 void ClanAnswers::SetSeason(int32_t season) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Season = season;
+}
+
+void ClanAnswers::SetPastMatch(int32_t season, PastMatch match) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_PastMatches[season] = std::move(match);
+}
+
+const ClanAnswers::PastMatch* ClanAnswers::PastMatchOf(int32_t season) const {
+    const auto past = m_PastMatches.find(season);
+    return past != m_PastMatches.end() ? &past->second : nullptr;
 }
 
 void ClanAnswers::SetClanMakeCost(int32_t coin) {
@@ -957,11 +968,15 @@ std::vector<uint8_t> ClanAnswers::Build(const Request& request, int16_t result, 
     const std::vector<Entry> empty;
     const auto list = [&](List which) -> const std::vector<Entry>& { return done ? ListOf(which) : empty; };
     const auto record = [&](Record which) -> const Entry& { return done ? m_Records[which] : none; };
+    // A clan match request of an earlier season reads that season's battle.
+    const PastMatch* past = done && request.kind == ClanKind::kClanMatch
+                                ? PastMatchOf(ValueOf(request.header, kClanMatchSeason))
+                                : nullptr;
     for (const Field field : ClanShapeOf(request.kind).answer) {
         switch (field) {
         case Field::kClanInfo: PutEntry(writer, done ? reply.clan : none, "PT"); break;
         case Field::kOwnClan: PutEntry(writer, done && m_Clan ? *m_Clan : none, "PT"); break;
-        case Field::kEnemyClan: PutEntry(writer, record(Record::kEnemyClan), "PT"); break;
+        case Field::kEnemyClan: PutEntry(writer, past != nullptr ? past->enemy : record(Record::kEnemyClan), "PT"); break;
         case Field::kMoney: PutProperties(writer, done ? reply.money : PeerProperties{}); break;
         case Field::kMatchResult:
         case Field::kLatestMatchResult: {
@@ -971,7 +986,8 @@ std::vector<uint8_t> ClanAnswers::Build(const Request& request, int16_t result, 
             const bool held = !outcome.properties.empty();
             PutEntry(writer, outcome, "P");
             PutEntry(writer, held && m_Clan ? *m_Clan : none, "PT");
-            PutEntry(writer, held ? m_Records[Record::kEnemyClan] : none, "PT");
+            const PastMatch* then = PastMatchOf(ValueOf(outcome.properties, kClanMatchSeason));
+            PutEntry(writer, !held ? none : then != nullptr ? then->enemy : m_Records[Record::kEnemyClan], "PT");
             break;
         }
         case Field::kClans: PutEntries(writer, done ? reply.clans : empty, "PT"); break;
@@ -987,8 +1003,8 @@ std::vector<uint8_t> ClanAnswers::Build(const Request& request, int16_t result, 
         case Field::kMatchRace: PutEntry(writer, record(Record::kMatchRace), "P"); break;
         case Field::kAttacks: PutEntries(writer, list(List::kAttacks), "PNTR"); break;
         case Field::kDefences: PutEntries(writer, list(List::kDefences), "PNT"); break;
-        case Field::kOwnOdds: PutEntries(writer, list(List::kOwnOdds), "PNT"); break;
-        case Field::kEnemyOdds: PutEntries(writer, list(List::kEnemyOdds), "PNT"); break;
+        case Field::kOwnOdds: PutEntries(writer, past != nullptr ? past->ownOdds : list(List::kOwnOdds), "PNT"); break;
+        case Field::kEnemyOdds: PutEntries(writer, past != nullptr ? past->enemyOdds : list(List::kEnemyOdds), "PNT"); break;
         case Field::kCars:
         case Field::kLevelStat: writer.Put(uint32_t{0}); break;
         case Field::kGhost: {

@@ -147,6 +147,15 @@ public:
     void FailNext(Kind kind, int16_t result);
     // The clan match season in progress; 1 unless set.
     void SetSeason(int32_t season);
+    // A battle of an earlier season, which the clan match request of that season and a result of
+    // that season read: the enemy as it stood (one broken up since has no name) and both clans'
+    // members' figures. Other seasons read the running battle's.
+    struct PastMatch {
+        Entry enemy;
+        std::vector<Entry> ownOdds;
+        std::vector<Entry> enemyOdds;
+    };
+    void SetPastMatch(int32_t season, PastMatch match);
     // The coin cost of founding a clan; 0 unless set.
     void SetClanMakeCost(int32_t coin);
     // Clans on a ranking page; 20 unless set.
@@ -205,8 +214,11 @@ private:
     PeerProperties Money() const;
     void Join(const Entry& clan);
     std::vector<uint8_t> Build(const Request& request, int16_t result, const Reply& reply);
+    const PastMatch* PastMatchOf(int32_t season) const;
     // The standalone seed's running battle: the enemy, its entries, a defence and the record race.
     void SeedStandaloneMatch();
+    // The standalone's battles: the running one and the latest result, of the season before.
+    void SeedStandaloneBattles();
 
     std::mutex m_Mutex;
     int32_t m_Authority = 3;
@@ -224,6 +236,7 @@ private:
     std::map<int32_t, int32_t> m_Invitations;
     std::optional<std::vector<std::u16string>> m_KnownPlayers;
     int32_t m_Season = 1;
+    std::map<int32_t, PastMatch> m_PastMatches;
     int32_t m_MakeCost = 0;
     int32_t m_PageSize = 20;
     int32_t m_VisitTime = 0;

@@ -42,6 +42,7 @@
 #include "Tools/ContentBuilder/GameContent/ClanRacePrefabs.h"
 
 // The clan match detail and results
+#include "Tools/ContentBuilder/GameContent/ClanResultPrefabs.h"
 
 // The clan missions
 
@@ -114,6 +115,9 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uiclan/practicerace", AddClanPracticeRacePrefab(prefabs)},
 
                    // The clan match detail and results
+                   {"prefabs/uiclan/clanlastresult", AddClanLastResultPrefab(prefabs)},
+                   {"prefabs/uiclan/clandetail", AddClanDetailPrefab(prefabs)},
+                   {"prefabs/uiclan/clanresultpopup", AddClanResultPopupPrefab(prefabs)},
 
                    // The clan missions
 

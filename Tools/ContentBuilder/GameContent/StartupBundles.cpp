@@ -660,6 +660,15 @@ constexpr const char* kEnglishText =
     "CLAN_CLANBATTLE_PHASECHANGE1 = The clan battle has begun: records are closed.\n"
 
     // The clan match detail and results.
+    "CLAN_UNEARNED_WIN = Won unraced\n"
+    "CLAN_UNEARNED_LOST = Lost unraced\n"
+    "CLAN_WINNING = Victory\n"
+    "CLAN_LOSING = Defeat\n"
+    "CLAN_DRAW = Draw\n"
+    "CLAN_PASTCLANBATTLE_UNEARNEDWIN1 = The enemy clan broke up: your clan won unraced.\n"
+    "CLAN_PASTCLANBATTLE_UNEARNEDWIN2 = The enemy clan broke up before the battle.\n"
+    "CLAN_PASTCLANBATTLE_BREAKCLAN1 = This clan has broken up.\n"
+    "CLANBATTLE_SEASONAGO = {0} season(s) ago\n"
 
     // The clan missions.
 
