@@ -45,10 +45,12 @@ constexpr int32_t kStartCoins = 5000;
 constexpr int16_t kPlayerLevels = 30;
 constexpr int16_t kLevelStart = 312;
 constexpr int16_t kCarLevelKey = 324;
+constexpr int32_t kChestPrice = 50;
 // The levels at which the review prompt, the league, the cup and the clan open, then the compound
-// costs of grades 1 and 2 (compound_cost1, compound_cost2).
-const std::vector<std::pair<int16_t, int32_t>> kConfig = {{20011, 5}, {20071, 3}, {20072, 8}, {20073, 10},
-                                                          {20061, 100}, {20062, 200}};
+// costs of grades 1 and 2 (compound_cost1, compound_cost2), then the members a clan may have
+// (clan_max_player_count) and the badges of one chest opening (cost_clan_badge).
+const std::vector<std::pair<int16_t, int32_t>> kConfig = {{20011, 5},   {20071, 3},    {20072, 8},  {20073, 10},
+                                                          {20061, 100}, {20062, 200}, {22801, 30}, {369, kChestPrice}};
 // compound_cost1: the grades' compound costs follow it.
 constexpr int16_t kCompoundCostKey = 20061;
 // league_open_lv, cup_open_lv and clan_open_lv of the configuration, and the player-information
@@ -451,6 +453,8 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Items().SetCrewLevel(kHeldMechanic, 1);
     lobby.Garage().SetCrewSet({{kCrewSetKeys[0], 0}, {kCrewSetKeys[1], kHeldMechanic}, {kCrewSetKeys[2], 0}, {kCrewSetKeys[3], 0}});
     lobby.Clan().SeedStandalone();
+    // The clan chest's prizes: an exchange ticket, coins and an experience card.
+    lobby.Items().SetBadgeGacha(kChestPrice, {{16015, 1}, {315, 500}, {2998, 1}});
     // The player's row stands fourth of every ranking, among the seeded players.
     RankingAnswers::Player own;
     own.nickname = u"Player";
