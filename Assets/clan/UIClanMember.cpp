@@ -38,7 +38,6 @@
 #include "Platform/ManagedRuntime/ManagedStringFormat.h"
 
 #include <charconv>
-#include <cstring>
 #include <iterator>
 
 namespace Game {
@@ -206,8 +205,9 @@ void UIClanMember::OpenClanJoinList() {
     ChangeClanMemberToggle();
 }
 
-UIButton* UIClanMember::PageButton(int32_t index) const {
-    const GameObject button = RowChild(goClanJoin, UIClanMemberScreen::kPageButtons[index] + std::strlen("Join/"));
+UIButton* UIClanMember::PageButton(int32_t index) {
+    const GameObject button = UITools::FindChild(OrvexEngine::ScriptBehaviour(this).gameObject(),
+                                                 UIClanMemberScreen::kPageButtons[index]);
     return button ? button.GetComponent<UIButton>() : nullptr;
 }
 
@@ -236,13 +236,14 @@ Orvex::ManagedCoroutine UIClanMember::RefreshJoinPage() {
     }
     if (goScroll)
         goScroll.SetActive(false);
+    const GameObject root = OrvexEngine::ScriptBehaviour(this).gameObject();
     for (const char* path : UIClanMemberScreen::kJoinRows)
-        RowShow(goClanJoin, path + std::strlen("Join/"), false);
+        RowShow(root, path, false);
     if (pages >= 1 && clanJoinPageIndex >= 0) {
         // The page is copied: an answer that rebuilds the pages while a row waits leaves it whole.
         const auto page = clan->mJoinRequestPages[static_cast<size_t>(clanJoinPageIndex)];
         for (size_t at = 0; at < page.size() && at < std::size(UIClanMemberScreen::kJoinRows); ++at) {
-            const GameObject row = RowChild(goClanJoin, UIClanMemberScreen::kJoinRows[at] + std::strlen("Join/"));
+            const GameObject row = RowChild(root, UIClanMemberScreen::kJoinRows[at]);
             if (!row || page[at] == nullptr)
                 continue;
             const brask::protocol::clan_join_request_player_info& request = *page[at];

@@ -80,7 +80,7 @@ private:
     void SendJoinDecision(int64_t playerNo, bool deny);
     void TurnPage(int32_t step);
     // The page button of the join-request page: 0 the previous, 1 the next.
-    UIButton* PageButton(int32_t index) const;
+    UIButton* PageButton(int32_t index);
     Orvex::ManagedCoroutine AddPopup(const char* assetName, OrvexEngine::GameObject& added);
 };
 
