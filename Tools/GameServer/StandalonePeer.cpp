@@ -480,6 +480,18 @@ void SetUpStandalone(LobbyListener& lobby) {
     SeedRaceItems(lobby.Items());
 }
 
+void SetStandaloneClanRole(LobbyListener& lobby, int32_t role) {
+    const std::vector<ClanAnswers::Entry> clans = lobby.Clan().GetList(ClanAnswers::List::kClans);
+    if (clans.empty())
+        return;
+    lobby.Clan().SetClan(clans.front());
+    lobby.Clan().SetAuthority(role);
+    LobbyEventAnswers::News news;
+    news.maxClanMissionNo = 0;
+    news.clanNo = 1;
+    lobby.Events().SetNews(news);
+}
+
 void SetStandaloneLevel(LobbyListener& lobby, int32_t level) {
     // Levels begin at 50 L (L - 1) experience, as the level table has them.
     lobby.SetPlayerLevel(level, 50 * level * (level - 1));
