@@ -2,6 +2,7 @@
 #include "Tools/GameServer/StandalonePeer.h"
 
 #include "Assets/net/Common/GameSettings.h"
+#include "Tools/GameServer/AnswerKeys.h"
 #include "Tools/GameServer/GarageRules.h"
 #include "Tools/GameServer/LobbyListener.h"
 #include "Tools/GameServer/PeerBody.h"
@@ -486,9 +487,10 @@ void SetStandaloneClanRole(LobbyListener& lobby, int32_t role) {
         return;
     lobby.Clan().SetClan(clans.front());
     lobby.Clan().SetAuthority(role);
+    // The polling names the clan, whose number starts the lobby's clan timeline at the hub.
     LobbyEventAnswers::News news;
     news.maxClanMissionNo = 0;
-    news.clanNo = 1;
+    news.clanNo = ValueOf(clans.front().properties, AnswerKeys::kClanNo);
     lobby.Events().SetNews(news);
 }
 
