@@ -19,6 +19,7 @@
 #include "Assets/clan/UIClanManage.h"
 #include "Assets/clan/UIClanMember.h"
 #include "Assets/clan/UIClanMemberManage.h"
+#include "Assets/clan/UIClanReqJoinTrigger.h"
 #include "Assets/clan/UIClanTimeLine.h"
 // The clan match and practice screens.
 #include "Assets/clan/UIClanPracticeRace.h"
@@ -43,7 +44,7 @@ namespace Game {
 // Frame, main screen, chest, no-clan, creation and search.
 #define CLAN_MAIN_CLASSES(X) X(UIClanAtlasLoader) X(UIClanAniEventReceiver) X(ClanScreenLayout) X(UINonClanner) X(UIClanner) X(UIClanDailyReward) X(UIClanCreate) X(UIClanRankingGrid) X(UIClanRanking) X(UIClanRecommend)
 // Ranking, pop-ups, members, management and timeline.
-#define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine) X(UIClanInvitePopup) X(UIClanMemberManage) X(UIClanManage) X(UIClanMember)
+#define CLAN_MEMBER_CLASSES(X) X(UIClanTimeLine) X(UIClanInvitePopup) X(UIClanMemberManage) X(UIClanManage) X(UIClanMember) X(UIClanReqJoinTrigger)
 // The clan match and practice screens.
 #define CLAN_MATCH_CLASSES(X) X(UIClanRace) X(UIClanPracticeRace)
 // The clan match detail and results.

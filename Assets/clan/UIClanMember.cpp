@@ -6,9 +6,11 @@
 #include "Assets/clan/UIClanInvitePopup.h"
 #include "Assets/clan/UIClanMemberManage.h"
 #include "Assets/clan/UIClanMemberScreen.h"
+#include "Assets/clan/UIClanReqJoinTrigger.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/LocalizedNumber.h"
+#include "Assets/data/RankData.h"
 #include "Assets/kit/ManagedRef.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
@@ -16,15 +18,19 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/ProtocolText.h"
 #include "Assets/protocol/clan/clan_member_info.h"
+#include "Assets/protocol/clan/clan_join_request_player_info.h"
+#include "Assets/protocol/clan/clan_join_request_player_table_info.h"
 #include "Assets/protocol/clan/clan_member_list_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIButtonColor.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
+#include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
 #include "Assets/ui_common/PopupUIManager.h"
 #include "OrvexEngine/Api/Object.h"
@@ -32,6 +38,7 @@
 #include "Platform/ManagedRuntime/ManagedStringFormat.h"
 
 #include <charconv>
+#include <iterator>
 
 namespace Game {
 namespace {
@@ -44,6 +51,9 @@ constexpr int32_t kMemberMaster = 0;
 constexpr int32_t kMemberSubMaster = 1;
 constexpr int32_t kMemberHighClass = 2;
 constexpr Orvex::ColorLayout kMemberPressedGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr Orvex::ColorLayout kMemberShown{1, 1, 1, 1};
+constexpr Orvex::ColorLayout kMemberGreyed{0.5f, 0.5f, 0.5f, 1};
+constexpr int32_t kJoinWithdrawn = 23523;
 
 GameObject RowChild(const GameObject& row, const char* path) {
     return row ? UITools::FindChild(row, path) : GameObject();
@@ -59,6 +69,20 @@ void RowText(const GameObject& row, const char* path, const std::string& text, b
 void RowShow(const GameObject& row, const char* path, bool shown) {
     if (const GameObject part = RowChild(row, path))
         part.SetActive(shown);
+}
+
+void WidgetColour(const GameObject& under, const char* path, const Orvex::ColorLayout& colour) {
+    if (UIWidget* widget = under ? UITools::FindChildComponent<UIWidget>(under, path) : nullptr)
+        widget->color = colour;
+}
+
+size_t MembersHeld(const ClanState* clan) {
+    return clan != nullptr && clan->mClanMemberList != nullptr ? clan->mClanMemberList->GetClanMemberList().size() : 0;
+}
+
+int32_t MostClanMembers() {
+    const DataStore* store = DataManager::GetStore();
+    return store != nullptr ? store->clanMaxPlayerCount() : 0;
 }
 
 // Whether the viewer may open the member's edit button.
@@ -117,13 +141,191 @@ void UIClanMember::OnClanMemberList(int32_t result, int32_t lastVisitTime) {
         FinishFill();
         return;
     }
-    const ClanState* clan = ClanManager::GetState();
-    const DataStore* store = DataManager::GetStore();
-    const size_t count = clan != nullptr && clan->mClanMemberList != nullptr ? clan->mClanMemberList->GetClanMemberList().size() : 0;
+    ShowMemberCount();
+    ChangeClanMemberToggle();
+    OrvexEngine::ScriptBehaviour(this).StartCoroutine(SetMemberInfo(lastVisitTime).ToManagedObject());
+}
+
+void UIClanMember::ShowMemberCount() {
     if (labelMemberCount != nullptr)
         labelMemberCount->text = Orvex::ManagedStringFromUTF8(
-            (std::to_string(count) + "/" + std::to_string(store != nullptr ? store->clanMaxPlayerCount() : 0)).c_str());
-    OrvexEngine::ScriptBehaviour(this).StartCoroutine(SetMemberInfo(lastVisitTime).ToManagedObject());
+            (std::to_string(MembersHeld(ClanManager::GetState())) + "/" + std::to_string(MostClanMembers())).c_str());
+}
+
+void UIClanMember::ChangeClanMemberToggle() {
+    const ClanState* clan = ClanManager::GetState();
+    const bool master = clan != nullptr && clan->mClanAuthority == kMemberMaster;
+    UIToggle* const tabs[] = {toggleMemberTab, toggleJoinTab};
+    for (UIToggle* tab : tabs)
+        if (tab != nullptr)
+            OrvexEngine::ScriptBehaviour(tab).gameObject().SetActive(master);
+    if (!master)
+        return;
+    for (size_t index = 0; index < std::size(tabs); ++index) {
+        if (tabs[index] == nullptr)
+            continue;
+        const bool shown = (index == 1) == mIsShowRequestJoinList;
+        tabs[index]->set_value(shown);
+        WidgetColour(OrvexEngine::ScriptBehaviour(tabs[index]).gameObject(), "Label", shown ? kMemberShown : kMemberGreyed);
+    }
+    const bool waiting = clan->mJoinRequestTable != nullptr && !clan->mJoinRequestTable->GetRequestList().empty();
+    if (toggleJoinTab != nullptr)
+        RowShow(OrvexEngine::ScriptBehaviour(toggleJoinTab).gameObject(), "Icon", waiting);
+}
+
+void UIClanMember::OpenClanMemberList() {
+    if (enableClick && mIsShowRequestJoinList) {
+        enableClick = false;
+        mIsShowRequestJoinList = false;
+        ChangeClanMemberToggle();
+        ShowClanMemberList();
+        return;
+    }
+    ChangeClanMemberToggle();
+}
+
+void UIClanMember::ShowClanMemberList() {
+    clanJoinPageIndex = 0;
+    if (goClanJoin)
+        goClanJoin.SetActive(false);
+    ShowMemberCount();
+    const RankData* rank = RankData::get_instance();
+    OrvexEngine::ScriptBehaviour(this).StartCoroutine(
+        SetMemberInfo(rank != nullptr ? rank->get_ClanMemberLastVisitedTime() : 0).ToManagedObject());
+}
+
+void UIClanMember::OpenClanJoinList() {
+    if (enableClick && !mIsShowRequestJoinList) {
+        enableClick = false;
+        mIsShowRequestJoinList = true;
+        ChangeClanMemberToggle();
+        OrvexEngine::ScriptBehaviour(this).StartCoroutine(RefreshJoinPage().ToManagedObject());
+        return;
+    }
+    ChangeClanMemberToggle();
+}
+
+UIButton* UIClanMember::PageButton(int32_t index) {
+    const GameObject button = UITools::FindChild(OrvexEngine::ScriptBehaviour(this).gameObject(),
+                                                 UIClanMemberScreen::kPageButtons[index]);
+    return button ? button.GetComponent<UIButton>() : nullptr;
+}
+
+Orvex::ManagedCoroutine UIClanMember::RefreshJoinPage() {
+    const ClanState* clan = ClanManager::GetState();
+    const int32_t pages = clan != nullptr ? static_cast<int32_t>(clan->mJoinRequestPages.size()) : 0;
+    UIButton* previous = PageButton(0);
+    UIButton* next = PageButton(1);
+    const bool hasPrevious = clanJoinPageIndex > 0;
+    if (!hasPrevious)
+        clanJoinPageIndex = 0;
+    // With no requests the index falls to -1 and no page is drawn.
+    const bool hasNext = pages != 1 && clanJoinPageIndex < pages - 1;
+    if (!hasNext)
+        clanJoinPageIndex = pages - 1;
+    UIButton* const buttons[] = {previous, next};
+    const bool enabled[] = {hasPrevious, hasNext};
+    for (size_t index = 0; index < std::size(buttons); ++index) {
+        if (buttons[index] == nullptr)
+            continue;
+        OrvexEngine::ScriptBehaviour(buttons[index]).enabled(enabled[index]);
+        const GameObject object = OrvexEngine::ScriptBehaviour(buttons[index]).gameObject();
+        const Orvex::ColorLayout& colour = buttons[index]->get_isEnabled() ? kMemberShown : kMemberGreyed;
+        WidgetColour(object, "Label", colour);
+        WidgetColour(object, "Background", colour);
+    }
+    if (goScroll)
+        goScroll.SetActive(false);
+    const GameObject root = OrvexEngine::ScriptBehaviour(this).gameObject();
+    for (const char* path : UIClanMemberScreen::kJoinRows)
+        RowShow(root, path, false);
+    if (pages >= 1 && clanJoinPageIndex >= 0) {
+        // The page is copied: an answer that rebuilds the pages while a row waits leaves it whole.
+        const auto page = clan->mJoinRequestPages[static_cast<size_t>(clanJoinPageIndex)];
+        for (size_t at = 0; at < page.size() && at < std::size(UIClanMemberScreen::kJoinRows); ++at) {
+            const GameObject row = RowChild(root, UIClanMemberScreen::kJoinRows[at]);
+            if (!row || page[at] == nullptr)
+                continue;
+            const brask::protocol::clan_join_request_player_info& request = *page[at];
+            if (UIClanReqJoinTrigger* trigger = row.GetComponent<UIClanReqJoinTrigger>())
+                trigger->selectedPlayerNo = request.GetPlayerNo();
+            RowText(row, "Left/Name", ToUTF8(request.GetTextTable(prop::nickname)), false);
+            RowText(row, "Left/Rank", std::to_string(request.GetPropTable(prop::player_lv)));
+            RowText(row, "Car/Lv", std::to_string(request.GetPropTable(prop::car_lv)));
+            RowText(row, "Left/LastLogin", GetLastLogin(request.GetPropTable(prop::clan_join_requested_at)));
+            if (UISprite* grade = UITools::FindChildComponent<UISprite>(row, "Car/Grade"))
+                grade->spriteName = Orvex::ManagedStringFromUTF8(
+                    ("cup_list_car_c" + std::to_string(request.GetPropTable(prop::title_car_no) / 1000 - 1)).c_str());
+            row.SetActive(true);
+        }
+    }
+    if (goClanJoin)
+        goClanJoin.SetActive(true);
+    enableClick = true;
+    co_return;
+}
+
+void UIClanMember::PrevJoinPage() {
+    TurnPage(-1);
+}
+
+void UIClanMember::NextJoinPage() {
+    TurnPage(1);
+}
+
+void UIClanMember::TurnPage(int32_t step) {
+    if (!enableClick)
+        return;
+    enableClick = false;
+    clanJoinPageIndex += step;
+    OrvexEngine::ScriptBehaviour(this).StartCoroutine(RefreshJoinPage().ToManagedObject());
+}
+
+void UIClanMember::AcceptPlayer(int64_t playerNo) {
+    if (!enableClick || playerNo <= 0)
+        return;
+    if (static_cast<int64_t>(MembersHeld(ClanManager::GetState())) >= MostClanMembers()) {
+        ShowErrorResult(1, Localization::Localize("CLAN_JOINING_CHECK").c_str(),
+                        Localization::Localize("CLAN_JOINING_EXCESS").c_str(), ClanFrame::kPopupDefault);
+        return;
+    }
+    SendJoinDecision(playerNo, false);
+}
+
+void UIClanMember::DenyPlayer(int64_t playerNo) {
+    if (!enableClick || playerNo <= 0)
+        return;
+    SendJoinDecision(playerNo, true);
+}
+
+void UIClanMember::SendJoinDecision(int64_t playerNo, bool deny) {
+    ClanState* clan = ClanManager::GetState();
+    if (clan == nullptr)
+        return;
+    enableClick = false;
+    const OrvexEngine::ScriptBehaviour self(this);
+    clan->RequestClanJoinAccept(
+        [self](int32_t result, int32_t lastVisitTime, bool isDeny) {
+            if (self)
+                static_cast<UIClanMember*>(self.GetLayout())->OnJoinReqComplete(result, lastVisitTime, isDeny);
+        },
+        playerNo, deny);
+}
+
+void UIClanMember::OnJoinReqComplete(int32_t result, int32_t lastVisitTime, bool isDeny) {
+    (void)lastVisitTime;
+    if (result != 1 && result != kJoinWithdrawn) {
+        ShowErrorResult(result, nullptr, nullptr, ClanFrame::kPopupDefault);
+        return;
+    }
+    if (!isDeny && result == kJoinWithdrawn)
+        ShowErrorResult(result, nullptr, Localization::Localize("CLAN_JOINING_DENY").c_str(), ClanFrame::kPopupDefault);
+    else if (!isDeny)
+        ShowErrorResult(1, Localization::Localize("CLAN_JOINING_CHECK").c_str(),
+                        Localization::Localize("CLAN_JOINING_ACCEPT").c_str(), ClanFrame::kPopupDefault);
+    ShowMemberCount();
+    ChangeClanMemberToggle();
+    OrvexEngine::ScriptBehaviour(this).StartCoroutine(RefreshJoinPage().ToManagedObject());
 }
 
 std::string UIClanMember::GetLastLogin(int64_t lastLoginTime) {
@@ -136,6 +338,8 @@ Orvex::ManagedCoroutine UIClanMember::SetMemberInfo(int32_t lastVisitTime) {
     if (trGrid)
         for (int32_t index = trGrid.childCount() - 1; index >= 0; --index)
             OrvexEngine::Object::Destroy(trGrid.GetChild(index).gameObject());
+    if (goScroll)
+        goScroll.SetActive(false);
     const ClanState* clan = ClanManager::GetState();
     const int32_t viewer = clan != nullptr ? clan->mClanAuthority : -1;
     const auto* members = clan != nullptr && clan->mClanMemberList != nullptr ? &clan->mClanMemberList->GetClanMemberList()
@@ -182,6 +386,8 @@ Orvex::ManagedCoroutine UIClanMember::SetMemberInfo(int32_t lastVisitTime) {
     if (UIGrid* grid = trGrid ? trGrid.gameObject().GetComponent<UIGrid>() : nullptr)
         grid->repositionNow = true;
     co_yield WaitForEndOfFrame();
+    if (goScroll)
+        goScroll.SetActive(true);
     ShowClanInvite();
     if (goPanelTop)
         goPanelTop.SetActive(true);
@@ -313,6 +519,11 @@ ORVEX_SCRIPT_CLASS(UIClanMember) {
         ORVEX_SERIALIZED_FIELD(goPanel)
         ORVEX_SERIALIZED_FIELD(goPanelTop)
         ORVEX_SERIALIZED_FIELD(labelMemberCount)
+        ORVEX_SERIALIZED_FIELD(toggleMemberTab)
+        ORVEX_SERIALIZED_FIELD(toggleJoinTab)
+        ORVEX_SERIALIZED_FIELD(goClanJoin)
+        ORVEX_FIELD(mIsShowRequestJoinList)
+        ORVEX_FIELD(clanJoinPageIndex)
         ORVEX_METHOD(Start2)
         ORVEX_METHOD(OnOkBtn)
         ORVEX_METHOD(OnBack)
@@ -322,6 +533,11 @@ ORVEX_SCRIPT_CLASS(UIClanMember) {
         ORVEX_METHOD(ChangeInviteButton)
         ORVEX_METHOD(OnClanMember)
         ORVEX_METHOD(Reload)
+        ORVEX_METHOD(OpenClanMemberList)
+        ORVEX_METHOD(OpenClanJoinList)
+        ORVEX_METHOD(PrevJoinPage)
+        ORVEX_METHOD(NextJoinPage)
+        ORVEX_METHOD(RefreshJoinPage)
         ORVEX_METHOD(SetMemberInfo);
 }
 

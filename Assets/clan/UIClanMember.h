@@ -4,7 +4,9 @@
 // name, role, last login and title car, and an edit button the viewer's role opens (the master for
 // every other role, a sub-master for the high class and normal members, nobody for their own row);
 // the invite button for the master, sub-masters and the high class. The invite and management
-// pop-ups open over it and report back. Its widgets are declared in UIClanMemberScreen.h.
+// pop-ups open over it and report back. The master has a second tab, the players asking to join,
+// six to a page, each accepted (while the clan has room) or denied. Its widgets are declared in
+// UIClanMemberScreen.h.
 #include "Assets/clan/ClanFrame.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -16,7 +18,9 @@
 namespace Game {
 
 struct ClanManager;
+struct UIButton;
 struct UILabel;
+struct UIToggle;
 
 struct UIClanMember : ClanScreen<UIClanMember> {
     static constexpr int32_t kSecondsPerDay = 86400;
@@ -28,6 +32,12 @@ struct UIClanMember : ClanScreen<UIClanMember> {
     OrvexEngine::GameObject goPanel;
     OrvexEngine::GameObject goPanelTop;
     UILabel* labelMemberCount;
+    // The tabs: the member list and the join requests.
+    UIToggle* toggleMemberTab;
+    UIToggle* toggleJoinTab;
+    OrvexEngine::GameObject goClanJoin;
+    bool mIsShowRequestJoinList;
+    int32_t clanJoinPageIndex;
 
     void Start2();
     void Refill() { RequestMembers(); }
@@ -43,6 +53,17 @@ struct UIClanMember : ClanScreen<UIClanMember> {
     static std::string GetLastLogin(int64_t lastLoginTime);
     void ShowClanInvite();
 
+    void ChangeClanMemberToggle();
+    void OpenClanMemberList();
+    void ShowClanMemberList();
+    void OpenClanJoinList();
+    Orvex::ManagedCoroutine RefreshJoinPage();
+    void PrevJoinPage();
+    void NextJoinPage();
+    void AcceptPlayer(int64_t playerNo);
+    void DenyPlayer(int64_t playerNo);
+    void OnJoinReqComplete(int32_t result, int32_t lastVisitTime, bool isDeny);
+
     void OnInvite();
     Orvex::ManagedCoroutine ChangeInviteButton();
     void OnInvitePopupClose() { enableClick = true; }
@@ -55,6 +76,11 @@ struct UIClanMember : ClanScreen<UIClanMember> {
 
 private:
     void RequestMembers();
+    void ShowMemberCount();
+    void SendJoinDecision(int64_t playerNo, bool deny);
+    void TurnPage(int32_t step);
+    // The page button of the join-request page: 0 the previous, 1 the next.
+    UIButton* PageButton(int32_t index);
     Orvex::ManagedCoroutine AddPopup(const char* assetName, OrvexEngine::GameObject& added);
 };
 

@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
                                [&auth](uint32_t token, uint32_t session) { return auth->Issued(token, session); });
     Orvex::SetUpStandalone(lobby);
     Orvex::SetStandaloneLevel(lobby, seed->level);
+    if (seed->clanRole != Orvex::PeerSeed::kNoClan)
+        Orvex::SetStandaloneClanRole(lobby, seed->clanRole);
     auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), {}, false});
     // The player registers under the nickname its verification accepted.
     lobby.SetNickname([&auth] { return auth->VerifiedNickname(); });

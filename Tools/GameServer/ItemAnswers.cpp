@@ -165,6 +165,11 @@ void ItemAnswers::SetBadgeGacha(int32_t price, std::vector<Prize> prizes) {
     m_Prizes = std::move(prizes);
 }
 
+void ItemAnswers::UseClanOf(std::function<bool()> inClan) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_InClan = std::move(inClan);
+}
+
 void ItemAnswers::SetRaceItems(int32_t gameMode, std::vector<std::pair<int16_t, Properties>> items) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_RaceItems[gameMode] = std::move(items);
@@ -502,8 +507,10 @@ int16_t ItemAnswers::ScoutRun(const Request& request, BodyWriter& tail) {
 
 // The prize is drawn from the seeded ones and paid into the holding its key names. The money record
 // lists only what changed (the clan badges and a money or evolve prize), as the client reads every
-// coin, gacha-point or evolve entry there as the prize.
+// coin, gacha-point or evolve entry there as the prize. A player in no clan has no chest to open.
 int16_t ItemAnswers::BadgeDraw(const Request& request, BodyWriter& tail) {
+    if (m_InClan && !m_InClan())
+        return kNoClan;
     if (m_Prizes.empty() || !MoneyHeld(request))
         return kMismatch;
     int32_t& badges = Holding(kClanBadge);

@@ -1,6 +1,7 @@
 // Tools/GameServer/ItemAnswers.h
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -32,6 +33,8 @@ class ItemAnswers {
 public:
     static constexpr int16_t kMismatch = 20002;
     static constexpr int16_t kBillingRejected = 22502;
+    // A clan's own request from a player who belongs to none.
+    static constexpr int16_t kNoClan = 23510;
     // A dealt-with hand-over's buy_status: credited, handed over before, not paid for.
     static constexpr int32_t kBuyCredited = 1;
     static constexpr int32_t kBuyHandedOver = 2;
@@ -97,6 +100,9 @@ public:
     void SetCrewLevel(int16_t crewNo, int32_t level);
     // The badge draw's price in clan badges and the prizes it draws from.
     void SetBadgeGacha(int32_t price, std::vector<Prize> prizes);
+    // Whether the player belongs to a clan, as the clan's answers hold it: the badge chest is a
+    // clan's, refused with kNoClan to a player in none. Any player draws unless set.
+    void UseClanOf(std::function<bool()> inClan);
     // The race items offered in a game mode (490 to 498), by item index.
     void SetRaceItems(int32_t gameMode, std::vector<std::pair<int16_t, Properties>> items);
     // The player's item slots and the star price of one more.
@@ -172,6 +178,7 @@ private:
     std::map<int16_t, Scout> m_Scouts;
     std::map<int16_t, int32_t> m_Crew;
     int32_t m_BadgePrice = 0;
+    std::function<bool()> m_InClan;
     std::vector<Prize> m_Prizes;
     std::map<int32_t, std::vector<std::pair<int16_t, Properties>>> m_RaceItems;
     int32_t m_Slots = 1;

@@ -60,6 +60,7 @@ LobbyListener::LobbyListener(GameServer& server, PeerFrame::Key key, IssuedCheck
     : m_Key(key), m_Issued(std::move(issued)) {
     // A crew sale reads and changes the crew the item families hold.
     m_Garage.UseCrewOf(&m_Items);
+    m_Items.UseClanOf([this] { return m_Clan.GetClan().has_value(); });
     GameServer::Script script;
     script.onFrame = [this](const PeerFrame& frame) { return Answer(frame); };
     m_Port = server.Listen(m_Key, std::move(script));

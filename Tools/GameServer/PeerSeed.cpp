@@ -20,7 +20,15 @@ std::optional<PeerSeed> PeerSeed::Read(const std::string& path, std::string& err
         error = "the seed file " + path + " holds no level from 1 to " + std::to_string(kPlayerLevels);
         return std::nullopt;
     }
-    return PeerSeed{level->get<int>()};
+    PeerSeed read{level->get<int>()};
+    if (const auto role = seed.find("clanRole"); role != seed.end()) {
+        if (!role->is_number_integer() || *role < 0 || *role > 3) {
+            error = "the seed file " + path + " holds a clan role outside 0 to 3";
+            return std::nullopt;
+        }
+        read.clanRole = role->get<int>();
+    }
+    return read;
 }
 
 } // namespace Orvex

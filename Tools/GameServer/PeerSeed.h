@@ -1,7 +1,9 @@
 // Tools/GameServer/PeerSeed.h
 #pragma once
 // Where the standalone peer's player starts, from a seed file the run hands it: a JSON object,
-// {"level": 12} for a player of that level (the standalone peer opens what that level opens).
+// {"level": 12} for a player of that level (the standalone peer opens what that level opens), and
+// optionally "clanRole": 0 to 3, the player then a member of the peer's public clan in that role
+// (0 the master, 3 a plain member).
 #include <optional>
 #include <string>
 
@@ -9,10 +11,12 @@ namespace Orvex {
 
 struct PeerSeed {
     static constexpr int kPlayerLevels = 30;
+    static constexpr int kNoClan = -1;
     int level = 1;
+    int clanRole = kNoClan;
 
-    // The seed the file holds; none, with the reason, when it cannot be read or holds no level
-    // from 1 to kPlayerLevels.
+    // The seed the file holds; none, with the reason, when it cannot be read, holds no level from 1
+    // to kPlayerLevels or a clan role outside 0 to 3.
     static std::optional<PeerSeed> Read(const std::string& path, std::string& error);
 };
 

@@ -2,6 +2,7 @@
 #include "Tools/GameServer/StandalonePeer.h"
 
 #include "Assets/net/Common/GameSettings.h"
+#include "Tools/GameServer/AnswerKeys.h"
 #include "Tools/GameServer/GarageRules.h"
 #include "Tools/GameServer/LobbyListener.h"
 #include "Tools/GameServer/PeerBody.h"
@@ -45,10 +46,12 @@ constexpr int32_t kStartCoins = 5000;
 constexpr int16_t kPlayerLevels = 30;
 constexpr int16_t kLevelStart = 312;
 constexpr int16_t kCarLevelKey = 324;
+constexpr int32_t kChestPrice = 50;
 // The levels at which the review prompt, the league, the cup and the clan open, then the compound
-// costs of grades 1 and 2 (compound_cost1, compound_cost2).
-const std::vector<std::pair<int16_t, int32_t>> kConfig = {{20011, 5}, {20071, 3}, {20072, 8}, {20073, 10},
-                                                          {20061, 100}, {20062, 200}};
+// costs of grades 1 and 2 (compound_cost1, compound_cost2), then the members a clan may have
+// (clan_max_player_count) and the badges of one chest opening (cost_clan_badge).
+const std::vector<std::pair<int16_t, int32_t>> kConfig = {{20011, 5},   {20071, 3},    {20072, 8},  {20073, 10},
+                                                          {20061, 100}, {20062, 200}, {22801, 30}, {369, kChestPrice}};
 // compound_cost1: the grades' compound costs follow it.
 constexpr int16_t kCompoundCostKey = 20061;
 // league_open_lv, cup_open_lv and clan_open_lv of the configuration, and the player-information
@@ -451,6 +454,8 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Items().SetCrewLevel(kHeldMechanic, 1);
     lobby.Garage().SetCrewSet({{kCrewSetKeys[0], 0}, {kCrewSetKeys[1], kHeldMechanic}, {kCrewSetKeys[2], 0}, {kCrewSetKeys[3], 0}});
     lobby.Clan().SeedStandalone();
+    // The clan chest's prizes: an exchange ticket, coins and an experience card.
+    lobby.Items().SetBadgeGacha(kChestPrice, {{16015, 1}, {315, 500}, {2998, 1}});
     // The player's row stands fourth of every ranking, among the seeded players.
     RankingAnswers::Player own;
     own.nickname = u"Player";
@@ -474,6 +479,19 @@ void SetUpStandalone(LobbyListener& lobby) {
     lobby.Tables().SetStoreCodes(std::move(codes));
     // Race set-up of every mode, rent cars, race items and auto race
     SeedRaceItems(lobby.Items());
+}
+
+void SetStandaloneClanRole(LobbyListener& lobby, int32_t role) {
+    const std::vector<ClanAnswers::Entry> clans = lobby.Clan().GetList(ClanAnswers::List::kClans);
+    if (clans.empty())
+        return;
+    lobby.Clan().SetClan(clans.front());
+    lobby.Clan().SetAuthority(role);
+    // The polling names the clan, whose number starts the lobby's clan timeline at the hub.
+    LobbyEventAnswers::News news;
+    news.maxClanMissionNo = 0;
+    news.clanNo = ValueOf(clans.front().properties, AnswerKeys::kClanNo);
+    lobby.Events().SetNews(news);
 }
 
 void SetStandaloneLevel(LobbyListener& lobby, int32_t level) {

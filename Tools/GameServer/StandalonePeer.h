@@ -28,6 +28,9 @@ void SetUpStandalone(LobbyListener& lobby);
 // The standalone player at a level, from its first experience, with the league (a season running),
 // the cup and the clan open from the levels the peer's configuration opens them at.
 void SetStandaloneLevel(LobbyListener& lobby, int32_t level);
+// The standalone player a member of its public clan in that role (0 the master, 3 a plain member),
+// as the lobby's polling tells it.
+void SetStandaloneClanRole(LobbyListener& lobby, int32_t role);
 // The mission road's stages the standalone peer holds: stages 1 to 40 and the tutorial stages 101
 // and 102 with their coupons, and one stage's reward car.
 void SetUpStandaloneStages(LobbyListener& lobby);

@@ -2,17 +2,20 @@
 // The clan member screen as a member reaches it from the clan main screen, against the loopback
 // peer: the viewer's role decides whose edit buttons open and whether the invite button shows; an
 // invitation the peer refuses for an unknown nickname shows its text; an edit button opens the
-// management pop-up for its row.
+// management pop-up for its row; the master pages, accepts and denies the players asking to join.
 #include "Assets/clan/Tests/ClanScene.h"
 #include "Assets/clan/UIClanInvitePopup.h"
 #include "Assets/clan/UIClanMember.h"
 #include "Assets/clan/UIClanMemberManage.h"
+#include "Assets/clan/UIClanReqJoinTrigger.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/data/ClanManager.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UIInput.h"
+#include "Assets/ui/UILabel.h"
 #include "Assets/ui/UITools.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Tools/ContentBuilder/GameContent/ClanPopupPrefabs.h"
@@ -20,6 +23,10 @@
 #include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -76,11 +83,12 @@ TEST(UIClanMember, TheViewersRoleDecidesWhoseEditButtonsOpenAndTheInvite) {
         bool open[4];
         bool dimmed[4];
         bool invite;
+        bool tabs;
     };
     const Case cases[] = {
-        {0, {false, true, true, true}, {false, false, false, false}, true},
-        {1, {false, false, true, true}, {true, true, false, false}, true},
-        {3, {false, false, false, false}, {true, true, true, true}, false},
+        {0, {false, true, true, true}, {false, false, false, false}, true, true},
+        {1, {false, false, true, true}, {true, true, false, false}, true, false},
+        {3, {false, false, false, false}, {true, true, true, true}, false, false},
     };
     for (const Case& c : cases) {
         ClanScene scene;
@@ -91,6 +99,9 @@ TEST(UIClanMember, TheViewersRoleDecidesWhoseEditButtonsOpenAndTheInvite) {
             EXPECT_EQ(EditDimmed(*screen, row), c.dimmed[row]) << "viewer " << c.viewer << " row " << row;
         }
         EXPECT_EQ(UITools::FindChild(screen->goPanelTop, "Invite").activeSelf(), c.invite) << "viewer " << c.viewer;
+        const GameObject root = OrvexEngine::ScriptBehaviour(screen).gameObject();
+        EXPECT_EQ(UITools::FindChild(root, "Tabs/Joins").activeSelf(), c.tabs) << "viewer " << c.viewer;
+        EXPECT_EQ(UITools::FindChild(root, "Tabs/Members").activeSelf(), c.tabs) << "viewer " << c.viewer;
     }
 }
 
@@ -128,6 +139,144 @@ TEST(UIClanMember, AnEditButtonOpensTheManagementPopupForItsRow) {
     const OrvexEngine::ScriptBehaviour shown(manage);
     ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(manage).gameObject(), "Panel/Close"));
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return !shown && screen->enableClick; }));
+}
+
+// The master's join-request tab over the peer's applicants, the clan holding `maxMembers` at most.
+struct JoinPage {
+    ClanScene scene;
+    UIClanMember* screen = nullptr;
+
+    explicit JoinPage(int32_t applicants, int32_t maxMembers = 30) {
+        scene.Lobby().Player().config.push_back({prop::clan_max_player_count, maxMembers});
+        std::vector<Orvex::ClanAnswers::Entry> asking;
+        for (int32_t i = 0; i < applicants; ++i)
+            asking.push_back({{{prop::title_car_no, 3005}, {prop::player_lv, 11 + i}, {prop::car_lv, 4}},
+                              8001 + i,
+                              {{prop::nickname, i == 0 ? std::u16string(u"[ff0000]ASKER") : u"ASKER" + std::u16string(1, u'A' + i)}},
+                              {},
+                              {}});
+        scene.Peer().Clan().SetList(Orvex::ClanAnswers::List::kJoinRequests, std::move(asking));
+        screen = OpenMembers(scene, 0);
+    }
+    GameObject JoinRow(int32_t index) const {
+        return UITools::FindChild(screen->goClanJoin, ("JoinItem_" + std::to_string(index)).c_str());
+    }
+    int32_t RowsShown() const {
+        int32_t shown = 0;
+        for (int32_t index = 0; index < 6; ++index)
+            shown += JoinRow(index).activeSelf() ? 1 : 0;
+        return shown;
+    }
+    std::string RowText(int32_t index, const char* path) const {
+        const UILabel* label = UITools::FindChildComponent<UILabel>(JoinRow(index), path);
+        return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : std::string("(none)");
+    }
+    bool PageButtonOn(const char* path) const {
+        const GameObject button = UITools::FindChild(screen->goClanJoin, path);
+        return button && button.GetComponent<UIButton>()->get_isEnabled();
+    }
+    // A press of the screen's own, then frames until it takes presses again.
+    bool Press(const GameObject& under, const char* path) {
+        return LobbyScene::Click(under, path) && scene.Lobby().RunUntil([&] { return screen->enableClick; });
+    }
+    bool OpenTab() { return Press(OrvexEngine::ScriptBehaviour(screen).gameObject(), "Tabs/Joins"); }
+    size_t Decisions() {
+        size_t count = 0;
+        for (const Orvex::ClanAnswers::Request& request : scene.Peer().Clan().GetRequests())
+            count += request.kind == Orvex::ClanAnswers::Kind::kJoinClanAccept ? 1 : 0;
+        return count;
+    }
+};
+
+TEST(UIClanMember, TheMastersJoinRequestsPageSixToAPage) {
+    JoinPage page(13);
+    ASSERT_NE(page.screen, nullptr);
+    EXPECT_TRUE(UITools::FindChild(OrvexEngine::ScriptBehaviour(page.screen).gameObject(), "Tabs/Joins/Icon").activeSelf())
+        << "requests wait: the tab's badge shows";
+    ASSERT_TRUE(page.OpenTab());
+    EXPECT_TRUE(page.screen->mIsShowRequestJoinList);
+    EXPECT_FALSE(page.screen->goScroll.activeSelf()) << "the member list gives way to the requests";
+    EXPECT_EQ(page.RowText(0, "Left/Name"), "[ff0000]ASKER");
+    EXPECT_FALSE(UITools::FindChildComponent<UILabel>(page.JoinRow(0), "Left/Name")->markup)
+        << "a nickname is another player's text";
+    EXPECT_EQ(page.RowText(0, "Left/Rank"), "11");
+    EXPECT_EQ(page.JoinRow(0).GetComponent<UIClanReqJoinTrigger>()->selectedPlayerNo, 8001);
+    struct Step {
+        int32_t rows;
+        bool previous;
+        bool next;
+        const char* firstName;
+    };
+    const Step steps[] = {{6, false, true, "[ff0000]ASKER"}, {6, true, true, "ASKERG"}, {1, true, false, "ASKERM"}};
+    for (size_t at = 0; at < std::size(steps); ++at) {
+        const Step& step = steps[at];
+        if (at > 0) {
+            ASSERT_TRUE(page.Press(page.screen->goClanJoin, "Next")) << "page " << at;
+        }
+        EXPECT_EQ(page.screen->clanJoinPageIndex, static_cast<int32_t>(at));
+        EXPECT_EQ(page.RowsShown(), step.rows) << "page " << at;
+        EXPECT_EQ(page.PageButtonOn("Prev"), step.previous) << "page " << at;
+        EXPECT_EQ(page.PageButtonOn("Next"), step.next) << "page " << at;
+        EXPECT_EQ(page.RowText(0, "Left/Name"), step.firstName) << "page " << at;
+    }
+    // Back on the members the member rows stand again.
+    ASSERT_TRUE(page.Press(OrvexEngine::ScriptBehaviour(page.screen).gameObject(), "Tabs/Members"));
+    EXPECT_FALSE(page.screen->goClanJoin.activeSelf());
+    EXPECT_TRUE(page.screen->goScroll.activeSelf());
+    EXPECT_TRUE(Row(*page.screen, 3));
+}
+
+TEST(UIClanMember, AFullClanTakesNobodyButStillDenies) {
+    JoinPage page(2, 4);
+    ASSERT_NE(page.screen, nullptr);
+    ASSERT_TRUE(page.OpenTab());
+    ASSERT_TRUE(LobbyScene::Click(page.JoinRow(0), "Accept"));
+    ASSERT_TRUE(page.scene.Lobby().RunUntil([&] { return page.scene.PopupShown(); }));
+    EXPECT_EQ(page.scene.PopupText(), "CLAN_JOINING_EXCESS");
+    ASSERT_TRUE(page.scene.PressPopupOk());
+    page.scene.Lobby().RunFrames(5);
+    EXPECT_EQ(page.Decisions(), 0u) << "a full clan asks the server nothing";
+    ASSERT_TRUE(page.Press(page.JoinRow(0), "Deny"));
+    EXPECT_EQ(page.Decisions(), 1u);
+    EXPECT_FALSE(page.scene.PopupShown()) << "a denial shows nothing";
+    EXPECT_EQ(page.RowsShown(), 1);
+    EXPECT_EQ(page.RowText(0, "Left/Name"), "ASKERB");
+    EXPECT_EQ(page.scene.Peer().Clan().GetList(Orvex::ClanAnswers::List::kJoinRequests).size(), 1u);
+    EXPECT_EQ(page.scene.Peer().Clan().GetList(Orvex::ClanAnswers::List::kMembers).size(), 4u);
+}
+
+// Accepting the only request of the last page, and accepting one its player has withdrawn meanwhile:
+// each shows its notice and the page is drawn again from what the answer left.
+TEST(UIClanMember, AnAcceptanceShowsItsOutcomeAndTheLastPageMovesBack) {
+    struct Case {
+        const char* name;
+        int16_t forced;
+        const char* text;
+        int32_t members;
+    };
+    const Case cases[] = {
+        {"accepted", 0, "CLAN_JOINING_ACCEPT", 5},
+        {"withdrawn", Orvex::ClanAnswers::kNoJoinRequest, "CLAN_JOINING_DENY", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JoinPage page(7);
+        ASSERT_NE(page.screen, nullptr);
+        ASSERT_TRUE(page.OpenTab());
+        ASSERT_TRUE(page.Press(page.screen->goClanJoin, "Next"));
+        ASSERT_EQ(page.RowsShown(), 1);
+        if (c.forced != 0)
+            page.scene.Peer().Clan().FailNext(Orvex::ClanAnswers::Kind::kJoinClanAccept, c.forced);
+        ASSERT_TRUE(LobbyScene::Click(page.JoinRow(0), "Accept"));
+        ASSERT_TRUE(page.scene.Lobby().RunUntil([&] { return page.scene.PopupShown(); }));
+        EXPECT_EQ(page.scene.PopupText(), c.text);
+        ASSERT_TRUE(page.scene.PressPopupOk());
+        ASSERT_TRUE(page.scene.Lobby().RunUntil([&] { return page.screen->enableClick; }));
+        EXPECT_EQ(page.screen->clanJoinPageIndex, 0) << "the emptied last page gives way to the one before";
+        EXPECT_EQ(page.RowsShown(), 6);
+        EXPECT_FALSE(page.PageButtonOn("Next"));
+        EXPECT_EQ(Orvex::ManagedStringToUTF8(page.screen->labelMemberCount->text), std::to_string(c.members) + "/30");
+    }
 }
 
 } // namespace

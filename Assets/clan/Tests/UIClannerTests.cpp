@@ -183,6 +183,45 @@ TEST(UIClanner, ChestAnswerShowsItsPrizeCardAndTheBackKeyPutsItAway) {
     EXPECT_TRUE(screen.enableClick) << "an answer without a prize gives input back";
 }
 
+// The chest opened at the peer, which charges its own price from the badges it holds and draws the
+// prize; a player expelled since the screen filled is refused, keeps the badges and is led back to
+// the lobby.
+TEST(UIClanner, ChestOpensAtThePeerOnlyForAClansMember) {
+    struct Case {
+        const char* name;
+        bool expelled;
+        int32_t badges;
+    };
+    const Case cases[] = {{"a member", false, 70}, {"expelled", true, 120}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClanScene scene;
+        scene.Lobby().Player().config.push_back({kCostClanBadge, 50});
+        SeedClan(scene, {});
+        scene.Peer().ShareBalances({0, 0, 0, 120, 0, 0});
+        scene.Peer().Items().SetBadgeGacha(50, {{16015, 1}});
+        ASSERT_TRUE(scene.Open(true));
+        ASSERT_TRUE(scene.CloseHelp());
+        UIClanner& screen = *Clanner(scene);
+        if (c.expelled)
+            scene.Peer().Clan().SetNoClan();
+        ASSERT_TRUE(LobbyScene::Click(screen.trPanelBox.gameObject(), S::kChest));
+        if (!c.expelled) {
+            ASSERT_TRUE(scene.Lobby().RunUntil([&] { return ShownUnder(screen.trPanelBox, S::kExchange); }));
+            EXPECT_EQ(TextUnder(screen.trPanelTop, S::kBadges), "70");
+            EXPECT_EQ(TextUnder(screen.trPanelBox, S::kOpenCount), "1");
+        } else {
+            ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.PopupShown(); }));
+            EXPECT_EQ(scene.PopupText(), "CLAN_BAN_POPUP_DESC");
+            EXPECT_FALSE(ShownUnder(screen.trPanelBox, S::kExchange));
+            ASSERT_TRUE(scene.PressPopupOk());
+            EXPECT_TRUE(scene.Lobby().RunUntil([&] { return scene.Lobby().Screen() != nullptr && scene.Screens().size() == 1; }))
+                << "OK on the ban leads to the lobby";
+        }
+        EXPECT_EQ(scene.Peer().Items().GetBalances()[3], c.badges) << "the badges the peer holds";
+    }
+}
+
 TEST(UIClanner, PhaseTextFollowsTheBattleAndTheClansMatch) {
     struct Case {
         int32_t status;

@@ -17,6 +17,7 @@
 #include "Tools/ContentBuilder/GameContent/MenuScreenContent.h"
 
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -91,6 +92,62 @@ bool PlaceGroupToggle(LobbyLayout& layout, DemoContent& prefab, const char* path
     layout.DecorationSprite(object, "Sprite_bg", kSpriteDialog, {0, 0, width, 44, kInviteDepth + 1});
     layout.DecorationLabel(object, "Label_caption", caption, 20, {0, 10, width - 20, 24, kInviteDepth + 2, kTextColor});
     return DemoData::AddTouchBox(prefab, object, static_cast<float>(width), 44);
+}
+
+// The member screen's two tabs, one group, and its join-request page: six rows, each with its
+// accept and deny buttons calling the row's own trigger, and the page buttons below them.
+bool PlaceClanJoinPage(LobbyLayout& layout, MenuScreenContent& content) {
+    namespace S = Game::UIClanMemberScreen;
+    const char* tabCaptions[] = {"Members", "Requests"};
+    bool made = true;
+    for (size_t index = 0; index < std::size(S::kTabs); ++index) {
+        const float x = -120.0f + 240.0f * static_cast<float>(index);
+        ScriptBehaviour* tab = layout.Widget(S::kTabs[index], {x, 240, 220, 44});
+        if (tab == nullptr)
+            return false;
+        DemoData::LayoutOf<Game::UIToggle>(*tab).group = 5;
+        layout.DecorationSprite(*tab->GetGameObject(), "Sprite_bg", kSpriteDialog, {0, 0, 220, 44, 4});
+        made = layout.Label(S::kTabLabels[index], tabCaptions[index], 20, {0, 10, 200, 24, 5, kTextColor}) != nullptr && made;
+    }
+    made = layout.Sprite(S::kJoinBadge, kSpriteButton, {96, 16, 16, 16, 6}) != nullptr && made;
+    layout.Place("Join", {0, -20});
+    for (int32_t row = 0; row < S::kJoinRowCount; ++row) {
+        const float y = 170.0f - 70.0f * static_cast<float>(row);
+        const std::string at = S::kJoinRows[row];
+        ScriptBehaviour* trigger = layout.Widget(S::kJoinRows[row], {0, y});
+        if (trigger == nullptr)
+            return false;
+        layout.DecorationSprite(*trigger->GetGameObject(), "Sprite_bg", kSpriteDialog, {0, 0, 900, 64, 3});
+        layout.Label((at + "/Left/Rank").c_str(), "", 20, {-400, 10, 60, 24, 4, kTextColor});
+        layout.Label((at + "/Left/Name").c_str(), "", 22, {-320, 10, 220, 26, 4, kTextColor});
+        layout.Label((at + "/Left/LastLogin").c_str(), "", 20, {-60, 10, 160, 24, 4, kTextColor});
+        layout.Label((at + "/Car/Lv").c_str(), "", 20, {120, 10, 60, 24, 4, kTextColor});
+        layout.Sprite((at + "/Car/Grade").c_str(), DemoData::kSpriteWhite, {180, 0, 24, 24, 4});
+        auto& target = DemoData::LayoutOf<Orvex::ScriptBehaviourLayout>(*trigger);
+        const struct {
+            const char* path;
+            const char* caption;
+            const char* method;
+            float x;
+        } buttons[] = {{S::kAccept, "Accept", "AcceptPlayer", 280}, {S::kDeny, "Deny", "DenyPlayer", 390}};
+        for (const auto& button : buttons) {
+            GameObject* placed = layout.Place((at + "/" + button.path).c_str(), {button.x, 0});
+            if (placed == nullptr)
+                return false;
+            layout.DecorationSprite(*placed, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 5});
+            layout.DecorationLabel(*placed, "Label_caption", button.caption, 20, {0, 10, 90, 24, 6, kTextColor});
+            made = content.AddMessageButton(*placed, target, button.method, 100, 48) && made;
+        }
+    }
+    const char* arrows[] = {"<", ">"};
+    for (size_t index = 0; index < std::size(S::kPageButtons); ++index) {
+        const std::string at = S::kPageButtons[index];
+        const float x = -90.0f + 180.0f * static_cast<float>(index);
+        layout.Place(S::kPageButtons[index], {x, -260, 80, 48});
+        made = layout.Sprite((at + "/Background").c_str(), kSpriteButton, {0, 0, 80, 48, 4}) != nullptr && made;
+        made = layout.Label((at + "/Label").c_str(), arrows[index], 24, {0, 12, 60, 28, 5, kTextColor}) != nullptr && made;
+    }
+    return made;
 }
 
 } // namespace
@@ -173,7 +230,7 @@ GameObject* AddClanMemberPrefab(DemoContent& prefab) {
     layout.Label("Top/MemberCount/Sprite/Label", "", 24, {-300, 300, 120, 28, 4, kTextColor});
     PlaceInviteButton(layout, "Top/Invite", "Invite", 300, 300, 160);
     PlaceInviteButton(layout, "Top/Back", "Back", -520, 300, 120);
-    return ShowClanPopup(*screen.root, builder.Finish(), components);
+    return ShowClanPopup(*screen.root, PlaceClanJoinPage(layout, content) && builder.Finish(), components);
 }
 
 GameObject* AddClanManagePrefab(DemoContent& prefab) {

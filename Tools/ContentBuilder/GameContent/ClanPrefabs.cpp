@@ -11,6 +11,7 @@
 #include "Assets/clan/UINonClannerScreen.h"
 #include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIProgressBar.h"
 #include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui_common/SendClockManager.h"
@@ -39,6 +40,8 @@ constexpr int32_t kClanDepth = 150;
 constexpr int32_t kClanPopupDepth = 170;
 constexpr int32_t kClanWidth = 1000;
 constexpr int32_t kClanHeight = 640;
+constexpr Orvex::ColorLayout kChestBarTrack{0.15f, 0.15f, 0.2f, 1};
+constexpr Orvex::ColorLayout kChestBarFill{1, 0.74f, 0, 1};
 
 ScriptBehaviourLayout& ClanControllerOf(ScriptBehaviour& controller) {
     return *reinterpret_cast<ScriptBehaviourLayout*>(controller.GetInstance());
@@ -184,7 +187,16 @@ bool PlaceClannerChest(LobbyLayout& layout) {
     ClanLabel(layout, "PanelBox/Box/AvailableOpenCount", "", 90, -50, 60);
     if (GameObject* plus = layout.Place("PanelBox/Box/Plus", {130, -50}))
         layout.DecorationSprite(*plus, "Sprite", kSpriteButton, {0, 0, 20, 20, 14});
-    layout.Widget("PanelBox/Box/Progress Bar", {0, -90, 200, 20});
+    // The bar's track and its fill, which the bar sizes to the badges' share of one opening.
+    ScriptBehaviour* bar = layout.Widget("PanelBox/Box/Progress Bar", {0, -90, 200, 20});
+    if (bar == nullptr)
+        return false;
+    layout.DecorationSprite(*bar->GetGameObject(), "Background", DemoData::kSpriteWhite, {0, 0, 200, 16, 12, kChestBarTrack});
+    ScriptBehaviour* fill =
+        layout.DecorationSprite(*bar->GetGameObject(), "Foreground", DemoData::kSpriteWhite, {0, 0, 200, 16, 13, kChestBarFill});
+    if (fill == nullptr)
+        return false;
+    DemoData::LayoutOf<Game::UIProgressBar>(*bar).foregroundWidget = &DemoData::LayoutOf<Game::UIWidget>(*fill);
     layout.Widget("PanelBox/ChestBase", {});
     GameObject* rays = layout.Place("PanelBox/ChestBase/Glow RaysLock");
     if (rays == nullptr || !AddRays(layout, *rays))

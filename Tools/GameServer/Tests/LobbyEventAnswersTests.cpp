@@ -2,6 +2,7 @@
 #include "Tools/GameServer/LobbyEventAnswers.h"
 
 #include "Tools/GameServer/LobbyListener.h"
+#include "Tools/GameServer/StandalonePeer.h"
 #include "Tools/GameServer/Tests/PeerClient.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,26 @@ TEST(LobbyEventListener, RewardsReachTheSharedBalances) {
                 ReadProperties(reader, level) && ReadProperties(reader, money));
     EXPECT_EQ(money, MoneyRecordOf({3, 2100, 20, 0, 2, 9}));
     server.Stop();
+}
+
+// A seeded clan role makes the standalone player a member of its public clan: the polling names the
+// clan (max_clan_mission_no 15231 from 0, clan_no 15100) and the clan answers hold the role.
+TEST(LobbyEventListener, TheStandalonePlayerSeededInAClanIsPolledAsItsMember) {
+    const PeerFrame::Key key = {3, 1, 4, 1, 5, 9, 2, 6};
+    for (const int32_t role : {-1, 0, 3}) {
+        GameServer server;
+        LobbyListener lobby(server, key, [](uint32_t, uint32_t) { return true; });
+        SetUpStandalone(lobby);
+        if (role >= 0)
+            SetStandaloneClanRole(lobby, role);
+        PeerClient client(lobby.GetPort(), key);
+        const PollingAnswer answer(*client.Exchange(0x0D7297E1u, Polling()));
+        EXPECT_EQ(ValueOf(answer.header, 15231), role >= 0 ? 0 : -1) << "role " << role;
+        EXPECT_EQ(ValueOf(answer.header, 15100), role >= 0 ? 1 : 0) << "role " << role;
+        EXPECT_EQ(lobby.Clan().GetClan().has_value(), role >= 0) << "role " << role;
+        EXPECT_EQ(lobby.Clan().GetAuthority(), role >= 0 ? role : 3) << "a plain member's until seeded";
+        server.Stop();
+    }
 }
 
 } // namespace lobby_event_answers_tests

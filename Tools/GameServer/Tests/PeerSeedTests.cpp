@@ -24,6 +24,20 @@ TEST(PeerSeed, ReadsTheLevelAndRefusesWhatHoldsNoLevelInRange) {
         EXPECT_EQ(seed ? seed->level : 0, seedCase.level) << seedCase.text;
         EXPECT_EQ(error.empty(), seedCase.level != 0) << seedCase.text;
     }
+    const struct {
+        const char* text;
+        bool read;
+        int clanRole;
+    } roles[] = {{R"({"level": 12, "clanRole": 0})", true, 0}, {R"({"level": 12, "clanRole": 3})", true, 3},
+                 {R"({"level": 12})", true, PeerSeed::kNoClan}, {R"({"level": 12, "clanRole": 4})", false, 0},
+                 {R"({"level": 12, "clanRole": "0"})", false, 0}};
+    for (const auto& roleCase : roles) {
+        std::ofstream(path) << roleCase.text;
+        std::string error;
+        const std::optional<PeerSeed> seed = PeerSeed::Read(path, error);
+        ASSERT_EQ(seed.has_value(), roleCase.read) << roleCase.text;
+        EXPECT_EQ(seed ? seed->clanRole : 0, roleCase.clanRole) << roleCase.text;
+    }
     std::remove(path.c_str());
     std::string error;
     EXPECT_FALSE(PeerSeed::Read(path, error));
