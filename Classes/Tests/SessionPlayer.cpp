@@ -12,6 +12,7 @@
 //   text    <path> <text>     the label shows that text
 //   press   <path>            a finger down on the widget, once it has shown still for a few frames
 //                             with nothing over it, and up a frame later
+//   taps    <path> <until>    presses on the widget, one at a time, until the other widget shows
 //   type    <text>            the text typed into the shown keyboard, then its return key
 //   back                      the back key pressed and released
 //   shot    <name>            the coming frame written as <name>.png into PIPKAR_SESSION_SHOTS
@@ -52,7 +53,8 @@ namespace {
 constexpr int32_t kStillFrames = 4;
 constexpr float kStillPixels = 0.5f;
 constexpr int32_t kSessionFinger = 7;
-// The device as a player holds it for the game's screens, which are laid out wider than high.
+// The device as a player holds it for the game's screens, which are laid out wider than high: a
+// headless phone's screen starts upright, a desktop window wide already.
 constexpr int kLandscape = 3;
 
 struct SessionStep {
@@ -201,7 +203,8 @@ private:
             return false;
         }
         Orvex::PrintfConsole("Session: %zu steps\n", m_Steps->size());
-        Orvex::DeviceRecord::GetCurrent().SetOrientation(kLandscape);
+        if (OrvexEngine::Screen::width() < OrvexEngine::Screen::height())
+            Orvex::DeviceRecord::GetCurrent().SetOrientation(kLandscape);
         return true;
     }
 
@@ -221,7 +224,13 @@ private:
             if (Showing(label) && LabelText(label) == step.Argument(1))
                 Done();
         } else if (action == "press") {
-            PressWhenStill(step);
+            if (PressWhenStill(step.Argument(0)))
+                Done();
+        } else if (action == "taps") {
+            if (Showing(Found(step.Argument(1))))
+                Done();
+            else
+                PressWhenStill(step.Argument(0));
         } else if (action == "type") {
             Type(step.Argument(0));
         } else if (action == "back") {
@@ -245,8 +254,9 @@ private:
         }
     }
 
-    void PressWhenStill(const SessionStep& step) {
-        const OrvexEngine::GameObject target = Found(step.Argument(0));
+    // Whether the finger went down on the widget at the path.
+    bool PressWhenStill(const std::string& path) {
+        const OrvexEngine::GameObject target = Found(path);
         const OrvexEngine::Camera camera = Showing(target) ? DrawingCamera(target) : OrvexEngine::Camera();
         UICamera* events = camera ? camera.gameObject().GetComponent<UICamera>() : nullptr;
         const std::optional<Orvex::Vector2Layout> point =
@@ -255,17 +265,19 @@ private:
             std::fabs(point->y - m_StillAt->y) > kStillPixels) {
             m_StillAt = point;
             m_StillFrames = 0;
-            return;
+            return false;
         }
         if (++m_StillFrames < kStillFrames)
-            return;
+            return false;
         m_Covered = !Holds(target, events->Raycast(*point));
         if (m_Covered)
-            return;
+            return false;
         m_Point = *point;
         m_Lifting = events;
         events->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Began);
-        Done();
+        m_StillFrames = 0;
+        m_StillAt.reset();
+        return true;
     }
 
     void Type(const std::string& text) {
@@ -306,7 +318,9 @@ private:
             return "no keyboard shows" + bound;
         if (step.action == "shot")
             return "the picture was not written" + bound;
-        if (step.action == "press" && m_Covered)
+        if (step.action == "taps" && Showing(Found(step.Argument(0))))
+            return step.Argument(1) + " did not show" + bound;
+        if ((step.action == "press" || step.action == "taps") && m_Covered)
             return step.Argument(0) + " shows under another widget" + bound;
         return "no " + step.Argument(0) + " shows" + bound;
     }

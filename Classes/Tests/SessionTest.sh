@@ -1,25 +1,34 @@
 #!/usr/bin/env bash
-# One new player's session in the main program against its own loopback peers, headless, played by
-# the planted player from a script of steps (Classes/Tests/SessionPlayer.cpp): every step is done in
-# its order within its frames, the peer holds at the end what the lobby's labels showed, and the
-# pictures the script takes show their screens, kept in <build folder>/session/.
+# One new player's session in the main program against its own loopback peers, played by the
+# planted player from a script of steps (Classes/Tests/SessionPlayer.cpp): every step is done in its
+# order within its frames, the peer holds at the end what the lobby's labels showed, and the
+# pictures the script takes show their screens. Headless, on a phone's screen turned wide (1334 x
+# 750), the pictures are kept in <build folder>/session/headless/; with "window", in the program's
+# 1024 x 768 window under a virtual X server, in <build folder>/session/.
 #
-#   SessionTest.sh <build folder> <program> <script>
+#   SessionTest.sh <build folder> <program> <script> [window]
 set -uo pipefail
 
 build=$1
 export PIPKAR_PROGRAM=$2
 export PIPKAR_SESSION_SCRIPT=$3
+mode=${4:-headless}
 . "$(dirname "$0")/PlayerTestHome.sh"
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
 library="$XDG_DATA_HOME/com.mirven.pipkar/Library"
 mkdir -p "$library"
 (umask 077; echo 'first_run_nickname = racer' >"$library/game.settings")
 export PIPKAR_SESSION_SHOTS="$build/session"
-rm -rf "$PIPKAR_SESSION_SHOTS"
+run=("$script" "$build" -batchmode)
+if [ "$mode" = window ]; then
+    run=("$(dirname "$0")/../../Tools/run-in-virtual-display.sh" "$script" "$build")
+else
+    PIPKAR_SESSION_SHOTS="$PIPKAR_SESSION_SHOTS/headless"
+fi
 mkdir -p "$PIPKAR_SESSION_SHOTS"
+rm -f "$PIPKAR_SESSION_SHOTS"/*.png
 
-"$script" "$build" -batchmode >"$work/out" 2>&1
+"${run[@]}" >"$work/out" 2>&1
 status=$?
 mapfile -t steps < <(grep -v -E '^(#|$)' "$PIPKAR_SESSION_SCRIPT" | cut -f1 | sed 's/^/Session: /')
 failure=""
@@ -42,16 +51,22 @@ elif ! grep -q -x 'Session: stage-title shows "Stage 1"' "$work/out"; then
 fi
 verdict "the peer holds what the lobby showed after the attendance reward" "$failure"
 
-# The pictures, 1334 x 750 on a device held wide: each is more than one colour, and the screen's
-# key button has its colour where the builder put it.
-work_shots=$work/shots
-ln -s "$PIPKAR_SESSION_SHOTS" "$work_shots"
+# The pictures: each screen's key buttons have their colour where the builder put them, on a
+# picture of more colours than one, at the places of the run's screen.
+ln -s "$PIPKAR_SESSION_SHOTS" "$work/shots"
 orange="240 150 40"
-check title.png "the title shows its start button under its logo" 560 410 770 455 holds $orange  520 140 815 255 holds 255 255 255
-check lobby.png "the lobby shows its menu bar, Mission and Garage, and the coins" \
-    250 680 "the mission button" $orange  975 680 "the garage button" $orange  700 60 "the top bar" 56 77 115 \
-    815 40 890 75 light
-check mission.png "the mission map shows its back button on the map" 270 65 "the back button" $orange \
-    600 300 "the map" 96 151 89
+blue="30 110 200"
+if [ "$mode" = window ]; then
+    title="420 412 600 455 holds $orange  450 160 575 240 holds $blue"
+    lobby="90 690 mission $orange  820 690 garage $orange  550 80 bar 56 77 115  665 40 740 75 light"
+    mission="100 65 back $orange  500 300 map 96 150 90"
+else
+    title="560 410 770 455 holds $orange  600 160 735 240 holds $blue"
+    lobby="250 680 mission $orange  975 680 garage $orange  700 60 bar 56 77 115  815 40 890 75 light"
+    mission="270 65 back $orange  600 300 map 96 151 89"
+fi
+check title.png "the title shows its start button under its logo" $title
+check lobby.png "the lobby shows its menu bar, Mission and Garage, and the coins" $lobby
+check mission.png "the mission map shows its back button on the map" $mission
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))
