@@ -17,6 +17,8 @@
 //   back                      the back key pressed and released
 //   shot    <name>            the coming frame written as <name>.png into PIPKAR_SESSION_SHOTS
 //   print   <path>            the label's text printed, for the run's own checks
+//   tree    <path>            the paths of the shown widgets below the widget printed, to find a
+//                             path for a script
 //   quit                      the program quits
 // Each step prints "Session: <name>" once done; a failure prints "Session: <name> failed: <why>".
 #include "Classes/Tests/PlantedFrameWatch.h"
@@ -245,12 +247,27 @@ private:
                 Orvex::PrintfConsole("Session: %s shows \"%s\"\n", step.name.c_str(), LabelText(label).c_str());
                 Done();
             }
+        } else if (action == "tree") {
+            if (Showing(Found(step.Argument(0)))) {
+                PrintTree(Found(step.Argument(0)).transform(), step.Argument(0));
+                Done();
+            }
         } else if (action == "quit") {
             Orvex::PrintfConsole("Session: %s\n", step.name.c_str());
             m_Over = true;
             Quit();
         } else {
             Fail(step, "no such action: " + action);
+        }
+    }
+
+    static void PrintTree(OrvexEngine::Transform at, const std::string& path) {
+        if (!at.gameObject().activeInHierarchy())
+            return;
+        Orvex::PrintfConsole("Session tree: %s\n", path.c_str());
+        for (int32_t i = 0; i < at.childCount(); ++i) {
+            const OrvexEngine::Transform child = at.GetChild(i);
+            PrintTree(child, path + "/" + Orvex::ManagedStringToUTF8(child.gameObject().name()));
         }
     }
 
@@ -269,9 +286,12 @@ private:
         }
         if (++m_StillFrames < kStillFrames)
             return false;
-        m_Covered = !Holds(target, events->Raycast(*point));
-        if (m_Covered)
+        const OrvexEngine::GameObject hit = events->Raycast(*point);
+        m_Covered = !Holds(target, hit);
+        if (m_Covered) {
+            m_CoveredBy = hit ? Orvex::ManagedStringToUTF8(hit.name()) : "nothing";
             return false;
+        }
         m_Point = *point;
         m_Lifting = events;
         events->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Began);
@@ -321,7 +341,7 @@ private:
         if (step.action == "taps" && Showing(Found(step.Argument(0))))
             return step.Argument(1) + " did not show" + bound;
         if ((step.action == "press" || step.action == "taps") && m_Covered)
-            return step.Argument(0) + " shows under another widget" + bound;
+            return step.Argument(0) + " shows under " + m_CoveredBy + bound;
         return "no " + step.Argument(0) + " shows" + bound;
     }
 
@@ -353,6 +373,7 @@ private:
     bool m_BackDown = false;
     // The widget to press showed, still, under another.
     bool m_Covered = false;
+    std::string m_CoveredBy;
     bool m_Shooting = false;
     bool m_Over = false;
 };
