@@ -51,6 +51,14 @@ elif ! grep -q -x 'Session: stage-title shows "Stage 1"' "$work/out"; then
 fi
 verdict "the peer holds what the lobby showed after the attendance reward" "$failure"
 
+# Each screen's title is its own, and the car pressed in the garage is the one it then describes.
+failure=""
+for line in 'prac-title shows "Practice"' 'mail-title shows "Mailbox"' 'garage-car shows "Dust Hopper"' \
+    'garage-chosen shows "Pebble Runner"'; do
+    grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
+done
+verdict "the practice, the mailbox and the garage show their titles and the chosen car" "$failure"
+
 # The pictures: each screen's key buttons have their colour where the builder put them, on a
 # picture of more colours than one, at the places of the run's screen.
 ln -s "$PIPKAR_SESSION_SHOTS" "$work/shots"
@@ -64,6 +72,10 @@ else
     title="560 410 770 455 holds $orange  600 160 735 240 holds $blue"
     lobby="250 680 mission $orange  975 680 garage $orange  700 60 bar 56 77 115  815 40 890 75 light"
     mission="270 65 back $orange  600 300 map 96 151 89"
+    check practice.png "the practice shows its back button and its first track's button" \
+        210 45 300 85 holds $orange  255 120 405 160 holds $orange
+    check garage.png "the garage shows its back and tuning buttons and the coins" \
+        200 25 310 65 holds $orange  885 672 990 712 holds $orange  820 25 880 50 light
 fi
 check title.png "the title shows its start button under its logo" $title
 check lobby.png "the lobby shows its menu bar, Mission and Garage, and the coins" $lobby
