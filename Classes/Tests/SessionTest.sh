@@ -76,6 +76,8 @@ else
         210 45 300 85 holds $orange  255 120 405 160 holds $orange
     check garage.png "the garage shows its back and tuning buttons and the coins" \
         200 25 310 65 holds $orange  885 672 990 712 holds $orange  820 25 880 50 light
+    check options.png "the options show their close button and the player's nickname" \
+        940 125 1070 175 holds $orange  290 270 380 295 dark
 fi
 check title.png "the title shows its start button under its logo" $title
 check lobby.png "the lobby shows its menu bar, Mission and Garage, and the coins" $lobby
