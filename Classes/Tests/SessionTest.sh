@@ -78,6 +78,8 @@ else
         200 25 310 65 holds $orange  885 672 990 712 holds $orange  820 25 880 50 light
     check options.png "the options show their close button and the player's nickname" \
         940 125 1070 175 holds $orange  290 270 380 295 dark
+    check parts.png "the parts show their back button, the first page's draw and the trophies" \
+        212 56 315 94 holds $orange  275 522 495 585 holds $orange  600 65 625 88 dark
 fi
 check title.png "the title shows its start button under its logo" $title
 check lobby.png "the lobby shows its menu bar, Mission and Garage, and the coins" $lobby
