@@ -9,7 +9,8 @@
 #   SessionTest.sh <build folder> <program> <script> [window]
 set -uo pipefail
 
-build=$1
+# The pictures are written by the program, whose working folder is not the caller's.
+build=$(cd "$1" && pwd)
 export PIPKAR_PROGRAM=$2
 export PIPKAR_SESSION_SCRIPT=$3
 mode=${4:-headless}
