@@ -65,25 +65,31 @@ verdict "the practice, the mailbox and the garage show their titles and the chos
 ln -s "$PIPKAR_SESSION_SHOTS" "$work/shots"
 orange="240 150 40"
 blue="30 110 200"
+# The frame round the chosen car.
+yellow="255 217 51"
 if [ "$mode" = window ]; then
     title="420 412 600 455 holds $orange  450 160 575 240 holds $blue"
     lobby="90 690 mission $orange  820 690 garage $orange  550 80 bar 56 77 115  665 40 740 75 light"
     mission="100 65 back $orange  500 300 map 96 150 90"
+    practice="42 45 135 90 holds $orange  85 120 240 165 holds $orange"
+    garage="32 25 147 70 holds $orange  733 688 848 732 holds $orange  665 25 725 50 light  188 132 334 236 holds $yellow"
+    options="795 130 925 175 holds $orange  112 272 205 298 dark"
+    parts="45 55 150 95 holds $orange  105 525 330 590 holds $orange  440 65 470 90 dark"
 else
     title="560 410 770 455 holds $orange  600 160 735 240 holds $blue"
     lobby="250 680 mission $orange  975 680 garage $orange  700 60 bar 56 77 115  815 40 890 75 light"
     mission="270 65 back $orange  600 300 map 96 151 89"
-    check practice.png "the practice shows its back button and its first track's button" \
-        210 45 300 85 holds $orange  255 120 405 160 holds $orange
-    check garage.png "the garage shows its back and tuning buttons and the coins" \
-        200 25 310 65 holds $orange  885 672 990 712 holds $orange  820 25 880 50 light
-    check options.png "the options show their close button and the player's nickname" \
-        940 125 1070 175 holds $orange  290 270 380 295 dark
-    check parts.png "the parts show their back button, the first page's draw and the trophies" \
-        212 56 315 94 holds $orange  275 522 495 585 holds $orange  600 65 625 88 dark
+    practice="210 45 300 85 holds $orange  255 120 405 160 holds $orange"
+    garage="200 25 310 65 holds $orange  885 672 990 712 holds $orange  820 25 880 50 light  350 130 500 235 holds $yellow"
+    options="940 125 1070 175 holds $orange  290 270 380 295 dark"
+    parts="212 56 315 94 holds $orange  275 522 495 585 holds $orange  600 65 625 88 dark"
 fi
 check title.png "the title shows its start button under its logo" $title
 check lobby.png "the lobby shows its menu bar, Mission and Garage, and the coins" $lobby
 check mission.png "the mission map shows its back button on the map" $mission
+check practice.png "the practice shows its back button and its first track's button" $practice
+check garage.png "the garage shows its back and tuning buttons, the coins, and the chosen car framed" $garage
+check options.png "the options show their close button and the player's nickname" $options
+check parts.png "the parts show their back button, the first page's draw and the trophies" $parts
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))
