@@ -5,7 +5,8 @@
 # settings file in the application's library folder gets fresh link keys, the store's receipt key
 # and the tracker's identity on its first run (kept after), the store's catalogue of the peer's products, the nickname a new player's first run types (kept when set), and the asset host's address
 # as the server-information endpoint. The peers stop when the program ends, also on Ctrl-C and
-# SIGTERM; the asset host's count of requests for each path is printed then. The program's exit
+# SIGTERM; the asset host's count of requests for each path and what the game-server peer's player
+# holds are printed then. The program's exit
 # status is the script's.
 #
 #   Tools/play-with-peers.sh <build folder> [program options...]
@@ -30,6 +31,7 @@ stop_peers() {
         wait "$pid" 2>/dev/null || true
     done
     grep -h '^AssetHost: [0-9]* request' "$work/host" 2>/dev/null || true
+    grep -h '^GameServerPeer: ' "$work/peer" 2>/dev/null || true
     rm -rf "$work"
 }
 trap stop_peers EXIT

@@ -73,7 +73,8 @@ only_checker_crashes() {
 # replays too); the ThreadSanitizer build only the programs it runs. It compiles while the sanitized
 # tests run, in a process group of its own so that a failed run stops it, and then so does the
 # program a user runs: Tools/run.sh builds its release build and plays it headless, at the title for
-# 300 frames, as a user's run does, and the release build adds the test build that presses "Start".
+# 300 frames, as a user's run does, and the release build adds the test builds that press "Start"
+# and that play a player's session.
 # Beside the tests these builds take every core of a small machine and half of a larger one, whose
 # many test jobs already hold much of its memory.
 cmake --preset ci >/dev/null
@@ -82,7 +83,7 @@ side_jobs=$jobs
 [ "$jobs" -le 4 ] || side_jobs=$(( (jobs + 1) / 2 ))
 setsid sh -c 'cmake --preset tsan >/dev/null && cmake --build --preset tsan -j "$1" --target OrvexChecks &&
     ORVEX_JOBS="$1" HOME="$2" XDG_DATA_HOME= CCACHE_DIR="$3" Tools/run.sh -frames 300 &&
-    exec cmake --build --preset release -j "$1" --target PipkarPressesStart' \
+    exec cmake --build --preset release -j "$1" --target PipkarPressesStart PipkarSession' \
     sh "$side_jobs" "$user_home" "$cache_dir" >"$side_log" 2>&1 &
 side_builds=$!
 run_ctest ci
@@ -96,6 +97,9 @@ run_ctest tsan
 # The release program's road as a player takes it: "Start" pressed, the start-up against the
 # loopback servers, to the main menu's first screen, twice, each run ending with status 0.
 Classes/Tests/PlayWithPeersTest.sh build/release build/release/Classes/PipkarPressesStart | tee "$side_log"
+grep -q '^all passed$' "$side_log"
+# The release program played through the game's screens by the session's script, headless.
+Classes/Tests/SessionTest.sh build/release build/release/Classes/PipkarSession Classes/Tests/Session.txt | tee "$side_log"
 grep -q '^all passed$' "$side_log"
 
 # ctest exits non-zero on any failure, so reaching here means every test passed.

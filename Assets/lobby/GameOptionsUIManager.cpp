@@ -116,8 +116,8 @@ void GameOptionsUIManager::Construct() {
 void GameOptionsUIManager::Awake() {
     if (!IsLive(popupUIManager))
         popupUIManager = FindComponentOn<PopupUIManager>("Panel-Popup");
-    if (toggleLanguage != nullptr)
-        return;
+    // Always this screen's own toggles: a copy of the screen is handed the array of the one it
+    // was copied from, whose toggles may be gone.
     toggleLanguage = static_cast<ArrayOf<UIToggle*>*>(
         Orvex::ManagedHeap::NewArray(ManagedClassFor<UIToggle*>(), kLanguageCount));
     const GameObject languages = UITools::FindChild(OrvexEngine::ScriptBehaviour(this).gameObject(),

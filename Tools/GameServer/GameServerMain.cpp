@@ -1,7 +1,8 @@
 // Tools/GameServer/GameServerMain.cpp
 // The local game-server peer as a program: the authentication and lobby listeners keyed from the
 // game's settings file and set up as a standalone peer, the store products it sells and their
-// ports printed, running until interrupted or terminated; a seed file sets where the player starts.
+// ports printed, running until interrupted or terminated, then the player's balances; a seed file
+// sets where the player starts.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LobbyListener.h"
@@ -73,5 +74,9 @@ int main(int argc, char** argv) {
     int signal = 0;
     sigwait(&stops, &signal);
     server.Stop();
+    // What the player holds at the end, for the runs that check it against what the game showed.
+    const std::vector<int32_t> balances = lobby.SharedBalances();
+    if (balances.size() >= 2)
+        std::printf("GameServerPeer: the player holds %d stars and %d coins\n", balances[0], balances[1]);
     return 0;
 }

@@ -87,6 +87,11 @@ void LobbyListener::ShareBalances(std::vector<int32_t> balances) {
     m_SharedBalances = std::move(balances);
 }
 
+std::vector<int32_t> LobbyListener::SharedBalances() {
+    std::lock_guard<std::mutex> lock(m_MoneyMutex);
+    return m_SharedBalances.value_or(std::vector<int32_t>());
+}
+
 // The family answers on the shared record, and what it charged or paid becomes the shared one; the
 // lock makes the hand-over whole while other connections answer.
 template <typename Family>

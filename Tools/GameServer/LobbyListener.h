@@ -103,6 +103,8 @@ public:
     // rewards, the review reward, achievements) hold one money record, starting from these balances, so what one
     // pays another sees; until then each keeps its own, as a test seeds it.
     void ShareBalances(std::vector<int32_t> balances);
+    // The shared money record as it stands, in the order of kMoneyKeys; empty before it is shared.
+    std::vector<int32_t> SharedBalances();
     // From now on the garage and stage families hold one car table, starting from these cars (car
     // number to its record), so a race start is checked against the level and fuel the garage holds
     // and the garage sees the fuel a race took; the player-information answer then carries these

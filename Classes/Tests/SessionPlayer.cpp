@@ -1,0 +1,393 @@
+// Planted into a test build of the main program: a player who plays the session that the script
+// file PIPKAR_SESSION_SCRIPT names, a step a line. A step waits for a scene, a widget shown or a
+// label's text, then acts as a player can: a finger on a widget through the event camera that
+// draws it, text typed into the shown keyboard, the back key, or a picture of the screen; each has
+// a bound of frames, past which the session fails with the step's name and the program quits.
+//
+// A line of the script holds its columns apart by tabs: the step's name, its bound of frames, what
+// it does and its arguments. Paths name a widget from its scene's root, "UI Root/Camera/...".
+//   scene   <level>           the level is the loaded one
+//   shown   <path>            the widget shows
+//   gone    <path>            the widget is gone or hidden
+//   text    <path> <text>     the label shows that text
+//   press   <path>            a finger down on the widget, once it has shown still for a few frames
+//                             with nothing over it, and up a frame later
+//   taps    <path> <until>    presses on the widget, one at a time, until the other widget shows
+//   type    <text>            the text typed into the shown keyboard, then its return key
+//   back                      the back key pressed and released
+//   shot    <name>            the coming frame written as <name>.png into PIPKAR_SESSION_SHOTS
+//   print   <path>            the label's text printed, for the run's own checks
+//   tree    <path>            the paths of the shown widgets below the widget printed, to find a
+//                             path for a script
+//   quit                      the program quits
+// Each step prints "Session: <name>" once done; a failure prints "Session: <name> failed: <why>".
+#include "Classes/Tests/PlantedFrameWatch.h"
+#include "Classes/UI/Keyboard.h"
+#include "Assets/ui/UICamera.h"
+#include "Assets/ui/UIInputGate.h"
+#include "Assets/ui/UILabel.h"
+#include "OrvexEngine/Api/Application.h"
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Screen.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Platform/AppFramework/DeviceRecord.h"
+#include "Platform/AppFramework/HardwareKeyboard.h"
+#include "Platform/AppFramework/TextField.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Loading/LevelLoading.h"
+#include "Runtime/Platform/Screenshots/Screenshot.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Game {
+namespace {
+
+// A widget pressed only once it has shown, unmoved, this many frames: screens slide and scale
+// their buttons in, and a finger on a moving one may miss it.
+constexpr int32_t kStillFrames = 4;
+constexpr float kStillPixels = 0.5f;
+constexpr int32_t kSessionFinger = 7;
+// The device as a player holds it for the game's screens, which are laid out wider than high: a
+// headless phone's screen starts upright, a desktop window wide already.
+constexpr int kLandscape = 3;
+
+struct SessionStep {
+    std::string name;
+    int32_t frames = 0;
+    std::string action;
+    std::vector<std::string> arguments;
+
+    const std::string& Argument(size_t index) const {
+        static const std::string none;
+        return index < arguments.size() ? arguments[index] : none;
+    }
+};
+
+// The columns of a line, apart by runs of tabs.
+std::vector<std::string> Columns(const std::string& line) {
+    std::vector<std::string> columns;
+    std::string column;
+    std::istringstream in(line);
+    while (std::getline(in, column, '\t')) {
+        if (!column.empty())
+            columns.push_back(column);
+    }
+    return columns;
+}
+
+// The steps of the script, or none with the reason printed.
+std::optional<std::vector<SessionStep>> ReadScript(const char* path) {
+    std::ifstream in(path);
+    if (!in) {
+        Orvex::PrintfConsole("Session: the script %s cannot be read\n", path);
+        return std::nullopt;
+    }
+    std::vector<SessionStep> steps;
+    std::string line;
+    for (int32_t number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> columns = Columns(line);
+        char* end = nullptr;
+        const long frames = columns.size() >= 3 ? std::strtol(columns[1].c_str(), &end, 10) : 0;
+        if (columns.size() < 3 || end == nullptr || *end != '\0' || frames <= 0) {
+            Orvex::PrintfConsole("Session: line %d of the script is no step\n", number);
+            return std::nullopt;
+        }
+        steps.push_back({columns[0], static_cast<int32_t>(frames), columns[2], {columns.begin() + 3, columns.end()}});
+    }
+    return steps;
+}
+
+OrvexEngine::GameObject Found(const std::string& path) {
+    return OrvexEngine::GameObject::Find(OrvexEngine::String(path.c_str()));
+}
+
+bool Showing(const OrvexEngine::GameObject& object) {
+    return object && object.activeInHierarchy();
+}
+
+std::string LabelText(const OrvexEngine::GameObject& object) {
+    const UILabel* label = object ? object.GetComponent<UILabel>() : nullptr;
+    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : std::string("(no label)");
+}
+
+// The camera that draws the widget: the nearest one above it, as the screens sit below theirs.
+OrvexEngine::Camera DrawingCamera(const OrvexEngine::GameObject& object) {
+    for (OrvexEngine::Transform at = object.transform(); at; at = at.parent()) {
+        if (const OrvexEngine::Camera camera = at.gameObject().camera())
+            return camera;
+    }
+    return OrvexEngine::Camera::main();
+}
+
+// Whether the finger over the widget meets it, or a part of it, first: nothing covers it.
+bool Holds(const OrvexEngine::GameObject& widget, const OrvexEngine::GameObject& hit) {
+    if (!hit)
+        return false;
+    const OrvexEngine::Transform top = widget.transform();
+    for (OrvexEngine::Transform at = hit.transform(); at; at = at.parent()) {
+        if (at == top)
+            return true;
+    }
+    return false;
+}
+
+// The widget's centre in the screen's pixels from its lower left, as its camera sees it, or none
+// when it is off the screen.
+std::optional<Orvex::Vector2Layout> ScreenPoint(const OrvexEngine::Camera& camera, const OrvexEngine::GameObject& object) {
+    const OrvexEngine::Vector3 at = camera.WorldToScreenPoint(object.transform().position());
+    if (at.x < 0 || at.y < 0 || at.x >= OrvexEngine::Screen::width() || at.y >= OrvexEngine::Screen::height())
+        return std::nullopt;
+    return Orvex::Vector2Layout{at.x, at.y};
+}
+
+std::string LoadedLevel() {
+    Orvex::EngineString level;
+    Orvex::GetLoadedLevelName(level);
+    return level.c_str();
+}
+
+class SessionPlayer {
+public:
+    void Watch() {
+        if (m_Lifting != nullptr) {
+            if (OrvexEngine::Object(m_Lifting))
+                m_Lifting->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Ended);
+            m_Lifting = nullptr;
+            return;
+        }
+        if (m_BackDown) {
+            Orvex::HardwareKeyboard::Instance().Press("escape", false);
+            m_BackDown = false;
+            return;
+        }
+        if (m_Over)
+            return;
+        if (!m_Steps && !Start())
+            return;
+        if (m_Shooting) {
+            if (Orvex::IsScreenshotPending())
+                return;
+            m_Shooting = false;
+            Done();
+            return;
+        }
+        if (m_At == m_Steps->size()) {
+            Orvex::PrintfConsole("Session: all %zu steps done\n", m_Steps->size());
+            m_Over = true;
+            Quit();
+            return;
+        }
+        const SessionStep& step = (*m_Steps)[m_At];
+        if (++m_StepFrames > step.frames) {
+            Fail(step, Waited(step));
+            return;
+        }
+        Play(step);
+    }
+
+private:
+    bool Start() {
+        const char* path = std::getenv("PIPKAR_SESSION_SCRIPT");
+        m_Steps = ReadScript(path != nullptr ? path : "");
+        if (!m_Steps) {
+            m_Over = true;
+            Quit();
+            return false;
+        }
+        Orvex::PrintfConsole("Session: %zu steps\n", m_Steps->size());
+        if (OrvexEngine::Screen::width() < OrvexEngine::Screen::height())
+            Orvex::DeviceRecord::GetCurrent().SetOrientation(kLandscape);
+        return true;
+    }
+
+    void Play(const SessionStep& step) {
+        const std::string& action = step.action;
+        if (action == "scene") {
+            if (LoadedLevel() == step.Argument(0))
+                Done();
+        } else if (action == "shown") {
+            if (Showing(Found(step.Argument(0))))
+                Done();
+        } else if (action == "gone") {
+            if (!Showing(Found(step.Argument(0))))
+                Done();
+        } else if (action == "text") {
+            const OrvexEngine::GameObject label = Found(step.Argument(0));
+            if (Showing(label) && LabelText(label) == step.Argument(1))
+                Done();
+        } else if (action == "press") {
+            if (PressWhenStill(step.Argument(0)))
+                Done();
+        } else if (action == "taps") {
+            if (Showing(Found(step.Argument(1))))
+                Done();
+            else
+                PressWhenStill(step.Argument(0));
+        } else if (action == "type") {
+            Type(step.Argument(0));
+        } else if (action == "back") {
+            Orvex::HardwareKeyboard::Instance().Press("escape", true);
+            m_BackDown = true;
+            Done();
+        } else if (action == "shot") {
+            Shoot(step.Argument(0));
+        } else if (action == "print") {
+            const OrvexEngine::GameObject label = Found(step.Argument(0));
+            if (Showing(label)) {
+                Orvex::PrintfConsole("Session: %s shows \"%s\"\n", step.name.c_str(), LabelText(label).c_str());
+                Done();
+            }
+        } else if (action == "tree") {
+            if (Showing(Found(step.Argument(0)))) {
+                PrintTree(Found(step.Argument(0)).transform(), step.Argument(0));
+                Done();
+            }
+        } else if (action == "quit") {
+            Orvex::PrintfConsole("Session: %s\n", step.name.c_str());
+            m_Over = true;
+            Quit();
+        } else {
+            Fail(step, "no such action: " + action);
+        }
+    }
+
+    static void PrintTree(OrvexEngine::Transform at, const std::string& path) {
+        if (!at.gameObject().activeInHierarchy())
+            return;
+        Orvex::PrintfConsole("Session tree: %s\n", path.c_str());
+        for (int32_t i = 0; i < at.childCount(); ++i) {
+            const OrvexEngine::Transform child = at.GetChild(i);
+            PrintTree(child, path + "/" + Orvex::ManagedStringToUTF8(child.gameObject().name()));
+        }
+    }
+
+    // Whether the finger went down on the widget at the path.
+    bool PressWhenStill(const std::string& path) {
+        const OrvexEngine::GameObject target = Found(path);
+        const OrvexEngine::Camera camera = Showing(target) ? DrawingCamera(target) : OrvexEngine::Camera();
+        UICamera* events = camera ? camera.gameObject().GetComponent<UICamera>() : nullptr;
+        const std::optional<Orvex::Vector2Layout> point =
+            events != nullptr ? ScreenPoint(camera, target) : std::nullopt;
+        if (!point || !m_StillAt || std::fabs(point->x - m_StillAt->x) > kStillPixels ||
+            std::fabs(point->y - m_StillAt->y) > kStillPixels) {
+            m_StillAt = point;
+            m_StillFrames = 0;
+            return false;
+        }
+        if (++m_StillFrames < kStillFrames)
+            return false;
+        const OrvexEngine::GameObject hit = events->Raycast(*point);
+        m_Covered = !Holds(target, hit);
+        if (m_Covered) {
+            m_CoveredBy = hit ? Orvex::ManagedStringToUTF8(hit.name()) : "nothing";
+            return false;
+        }
+        m_Point = *point;
+        m_Lifting = events;
+        events->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Began);
+        m_StillFrames = 0;
+        m_StillAt.reset();
+        return true;
+    }
+
+    void Type(const std::string& text) {
+        Orvex::KeyboardDelegate* keyboard = Orvex::KeyboardDelegate::Existing();
+        if (keyboard == nullptr || !keyboard->IsActive())
+            return;
+        keyboard->SetText(text);
+        keyboard->GetTextField().HandleReturn();
+        Done();
+    }
+
+    void Shoot(const std::string& name) {
+        const char* folder = std::getenv("PIPKAR_SESSION_SHOTS");
+        if (folder == nullptr) {
+            Done();
+            return;
+        }
+        if (!Orvex::RequestScreenshot(std::string(folder) + "/" + name + ".png", 1)) {
+            Fail((*m_Steps)[m_At], "the picture cannot be taken");
+            return;
+        }
+        m_Shooting = true;
+    }
+
+    // What the step waited for, when its frames ran out.
+    std::string Waited(const SessionStep& step) const {
+        const std::string bound = " within " + std::to_string(step.frames) + " frames";
+        if (step.action == "scene")
+            return "the scene " + step.Argument(0) + " is not loaded" + bound + " (" + LoadedLevel() + " is)";
+        if (step.action == "text") {
+            const OrvexEngine::GameObject label = Found(step.Argument(0));
+            return Showing(label) ? "\"" + LabelText(label) + "\", not \"" + step.Argument(1) + "\"," + bound
+                                  : "no label " + step.Argument(0) + bound;
+        }
+        if (step.action == "gone")
+            return step.Argument(0) + " still shows" + bound;
+        if (step.action == "type")
+            return "no keyboard shows" + bound;
+        if (step.action == "shot")
+            return "the picture was not written" + bound;
+        if (step.action == "taps" && Showing(Found(step.Argument(0))))
+            return step.Argument(1) + " did not show" + bound;
+        if ((step.action == "press" || step.action == "taps") && m_Covered)
+            return step.Argument(0) + " shows under " + m_CoveredBy + bound;
+        return "no " + step.Argument(0) + " shows" + bound;
+    }
+
+    void Done() {
+        Orvex::PrintfConsole("Session: %s\n", (*m_Steps)[m_At].name.c_str());
+        ++m_At;
+        m_StepFrames = 0;
+        m_StillFrames = 0;
+        m_StillAt.reset();
+        m_Covered = false;
+    }
+
+    void Fail(const SessionStep& step, const std::string& why) {
+        Orvex::PrintfConsole("Session: %s failed: %s\n", step.name.c_str(), why.c_str());
+        m_Over = true;
+        Quit();
+    }
+
+    static void Quit() { OrvexEngine::Application::Quit(); }
+
+    std::optional<std::vector<SessionStep>> m_Steps;
+    size_t m_At = 0;
+    int32_t m_StepFrames = 0;
+    int32_t m_StillFrames = 0;
+    std::optional<Orvex::Vector2Layout> m_StillAt;
+    // The event camera the finger went down on, until it lifts at the next frame.
+    UICamera* m_Lifting = nullptr;
+    Orvex::Vector2Layout m_Point{};
+    bool m_BackDown = false;
+    // The widget to press showed, still, under another.
+    bool m_Covered = false;
+    std::string m_CoveredBy;
+    bool m_Shooting = false;
+    bool m_Over = false;
+};
+
+void PlayTheSession() {
+    static SessionPlayer* player = new SessionPlayer();
+    player->Watch();
+}
+
+// The install entry, run before the program's own.
+const bool g_SessionInstalled = [] {
+    WatchEveryFrameFromTheFirstLevel(&PlayTheSession);
+    return true;
+}();
+
+} // namespace
+} // namespace Game
