@@ -112,7 +112,8 @@ void ClanMissionManager::RequestClanMissionDetail(int32_t missionNo, OnResult on
                 // kept mission shares nothing with the answer.
                 mMissionInfo = CopyOf(ans.GetMissionInfo());
                 if (mMissionInfo != nullptr && ans.GetMissionInfo()->GetRaceInfo() != nullptr) {
-                    std::shared_ptr<game_clan_mission_race_info> race = CopyOf(ans.GetMissionInfo()->GetRaceInfo());
+                    std::shared_ptr<game_clan_mission_race_info> race =
+                        CopyOf(ans.GetMissionInfo()->GetRaceInfo());
                     race->SetConditionTable(CopyOf(race->GetConditionTable()));
                     mMissionInfo->SetRaceInfo(std::move(race));
                 }
@@ -132,7 +133,8 @@ void ClanMissionManager::RequestClanMissionObtainReward(OnReward onComplete, int
             if (result == kResultSuccess) {
                 rewardBadge = AnswerValue(ans.GetAnswerInfo(), prop::reward_badge);
                 rewardTarget = AnswerValue(ans.GetAnswerInfo(), prop::clan_mission_reward_target);
-                if (DataStore* store = DataManager::GetStore(); store != nullptr && ans.GetMoneyInfo() != nullptr)
+                if (DataStore* store = DataManager::GetStore();
+                    store != nullptr && ans.GetMoneyInfo() != nullptr)
                     store->UpdatePlayerMoneyInfo(ans.GetMoneyInfo()->GetPropTable());
             }
             onComplete(result, rewardBadge, rewardTarget);
@@ -142,7 +144,9 @@ void ClanMissionManager::RequestClanMissionObtainReward(OnReward onComplete, int
 void ClanMissionManager::RequestClanMissionPush(OnResult onComplete, int32_t pushEnabled) {
     SendMission<gc_ls_player_push_config_req, gc_ls_player_push_config_ans>(
         {{prop::push_enabled, pushEnabled}},
-        [onComplete = std::move(onComplete)](const gc_ls_player_push_config_ans& ans) { onComplete(ResultOf(ans)); });
+        [onComplete = std::move(onComplete)](const gc_ls_player_push_config_ans& ans) {
+            onComplete(ResultOf(ans));
+        });
 }
 
 } // namespace Game

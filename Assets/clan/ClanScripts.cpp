@@ -23,6 +23,9 @@
 // The clan match and practice screens.
 // The clan match detail and results.
 // The clan missions.
+#include "Assets/clan/ClanMissionItemTrigger.h"
+#include "Assets/clan/ClanMissionScrollList.h"
+#include "Assets/clan/UIClanMissionMain.h"
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
@@ -44,7 +47,7 @@ namespace Game {
 // The clan match detail and results.
 #define CLAN_RESULT_CLASSES(X)
 // The clan missions.
-#define CLAN_MISSION_CLASSES(X)
+#define CLAN_MISSION_CLASSES(X) X(ClanMissionScrollList) X(ClanMissionItemTrigger) X(UIClanMissionMain)
 
 CLAN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CLAN_MAIN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)

@@ -43,6 +43,7 @@
 // The clan match detail and results
 
 // The clan missions
+#include "Tools/ContentBuilder/GameContent/ClanMissionPrefabs.h"
 
 // The crew scout
 
@@ -113,6 +114,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // The clan match detail and results
 
                    // The clan missions
+                   {"prefabs/uiclanmission/clanmission", AddClanMissionPrefab(prefabs)},
 
                    // The crew scout
 
