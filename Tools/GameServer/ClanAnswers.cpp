@@ -1,6 +1,8 @@
 // Tools/GameServer/ClanAnswers.cpp
 #include "Tools/GameServer/ClanAnswers.h"
+
 #include "Tools/GameServer/AnswerKeys.h"
+#include "Tools/GameServer/ClanMissionSeed.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -382,6 +384,7 @@ void ClanAnswers::SeedStandalone() {
     // The clan match and practice screens.
     // The clan match detail and results.
     // The clan missions.
+    SeedClanMissions(m_Lists, m_Records, m_AnswerKeys);
 }
 
 int32_t& ClanAnswers::Balance(int16_t key) {
