@@ -83,7 +83,6 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part<UILabel>(CLAN_MISSION_DETAIL("Result-Open/Label-RewardCount")),
     Part(CLAN_MISSION_DETAIL("Result-TimeOut"), kHidden),
     Part(CLAN_MISSION_DETAIL("Result-Achieved"), kHidden),
-    Part<UIButton>(CLAN_MISSION_DETAIL("Result-Achieved/Button")),
     Part<UILabel>(CLAN_MISSION_DETAIL("Result-Achieved/Label-Btn")),
     Bind<&C::panelClanMissionDetailScrollView>(kHistoryView),
     Part<ClanMissionScrollList>(kHistoryGrid),

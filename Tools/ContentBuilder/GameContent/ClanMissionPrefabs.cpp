@@ -192,10 +192,10 @@ bool PlaceDetail(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent& co
     if (GameObject* timeOut = layout.Builder().Place((detail + P::kResultBlocks[1]).c_str()))
         layout.DecorationLabel(*timeOut, "Label_state", "Timed out", 20, {0, 12, 140, 24, 6, kTextColor});
     const std::string achieved = detail + P::kResultBlocks[2] + "/";
-    ScriptBehaviour* button = layout.Widget((achieved + P::kRewardButton).c_str(), {0, 0, 200, 56});
+    GameObject* button = layout.Place((achieved + P::kRewardButton).c_str(), {0, 0, 200, 56});
     if (button == nullptr)
         return false;
-    layout.DecorationSprite(*button->GetGameObject(), "Sprite_bg", kSpriteButton, {0, 0, 200, 56, 12});
+    layout.DecorationSprite(*button, "Sprite_bg", kSpriteButton, {0, 0, 200, 56, 12});
     Text(layout, achieved + P::kRewardCaption, 0, 12, 180, 13);
     Button(layout, P::kStart, "Race", 300, 40, 200);
     return PlaceScrollList(layout, prefab, content, P::kHistoryView, attemptRow, kAttemptRowHeight,
