@@ -15,6 +15,8 @@
 #include "Assets/ui_common/PopupUIManager.h"
 #include "Assets/protocol/clan/ClanClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/race/control/RaceDoors.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
@@ -377,6 +379,28 @@ TEST_F(UIClanMissionTest, StartingTheRaceLeavesTheMissionsRaceAndModeForTheGarag
     EXPECT_EQ(race->GetPropTable(prop::race_time), 95000);
     EXPECT_EQ(race, ClanMissionManager::get_instance()->mMissionInfo->GetRaceInfo()) << "the shown race";
     EXPECT_FALSE(Screen()->mIsEnableKey);
+}
+
+// Start-up lists the race's clan door as filled once the clan screens' classes are in, and the
+// door reaches the one manager.
+TEST(ClanMissionDoor, IsFilledByTheClanScreensAndReachesTheManager) {
+    ClanScene scene;
+    ASSERT_TRUE(scene.ShowLobby(true));
+    static const char* const kLinked[] = {"OrvexClan"};
+    Orvex::SetLinkedAreas(kLinked);
+    Orvex::DeclareModuleAreaDoors(GetClanScreenDoors());
+    for (const std::string& line : Orvex::FindDoorsLeftAtDefault(Orvex::DoorCheck::AtStartup))
+        EXPECT_EQ(line.find("the clan screens"), std::string::npos) << line;
+    Orvex::SetLinkedAreas({});
+    ClanMissionManager& missions = *ClanMissionManager::get_instance();
+    missions.mSelectMissionNo = 41;
+    missions.mClanLoseCount = 3;
+    IClanMissionManager& door = Orvex::GetModuleInterface<IClanMissionManager>();
+    EXPECT_EQ(door.mSelectMissionNo(), 41);
+    EXPECT_EQ(door.mClanLoseCount(), 3);
+    door.mOpenBonusPopup(1);
+    EXPECT_EQ(missions.mOpenBonusPopup, 1);
+    missions.mOpenBonusPopup = 0;
 }
 
 } // namespace
