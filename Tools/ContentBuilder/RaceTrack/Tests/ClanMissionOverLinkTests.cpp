@@ -11,10 +11,8 @@
 #include "Assets/protocol/clan/ClanRequests.h"
 #include "Assets/protocol/garage/Tests/PeerExchange.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/RaceDoors.h"
 #include "Assets/race/control/RaceManager.h"
-#include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/results/ClanMissionResultHandler.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Tools/GameServer/ClanAnswers.h"
@@ -94,13 +92,8 @@ TEST_F(ClanMissionOverLinkTest, AMissionRaceUnderTheGoalEndsOnTheMissionPageWith
     race.missionParams = {kGoalTime};
     race.carNo = kCar;
     race.carLv = 5;
-    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
-    ASSERT_TRUE(RunUntil(scene, [] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
-    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
-    ASSERT_TRUE(RunUntil(scene, [&] { return bool(hud.resultGO); }, 5000)) << "the result's frame";
-    const OrvexEngine::GameObject page = hud.ResultScreen("ClanMission");
+    const OrvexEngine::GameObject page = RaceToPage(scene, "ClanMission");
     ASSERT_TRUE(page);
-    ASSERT_TRUE(RunUntil(scene, [&] { return page.activeSelf(); }, 3000)) << "the server's answer";
 
     const std::vector<Orvex::ClanAnswers::Request> requests = m_Lobby->Clan().GetRequests();
     ASSERT_FALSE(requests.empty());

@@ -65,13 +65,9 @@ TEST_F(LeagueOverLinkTest, ALeagueRaceEndsOnTheLeaguePageWithTheServersAnswerAnd
     scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
     Connect();
     HoldLeague(scene);
-    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
-    ASSERT_TRUE(RunUntil(scene, [] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
-    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
-    ASSERT_TRUE(RunUntil(scene, [&] { return bool(hud.resultGO); }, 5000)) << "the result's frame";
-    const OrvexEngine::GameObject page = hud.ResultScreen("League");
+    const OrvexEngine::GameObject page = RaceToPage(scene, "League");
     ASSERT_TRUE(page);
-    ASSERT_TRUE(RunUntil(scene, [&] { return page.activeSelf(); }, 3000)) << "the server's answer";
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
     const std::vector<Orvex::LeagueAnswers::Request> finishes = m_Lobby->League().GetRequests();
     ASSERT_FALSE(finishes.empty());
     EXPECT_EQ(finishes.back().kind, Orvex::LeagueKind::kRaceFinish);

@@ -4,7 +4,9 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/LobbySender.h"
+#include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/RaceManager.h"
+#include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallTable.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
@@ -59,6 +61,25 @@ bool LobbyLinkRace::RunUntil(RaceScene& scene, const std::function<bool()>& done
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
+}
+
+OrvexEngine::GameObject LobbyLinkRace::RaceToPage(RaceScene& scene, const char* pageName) {
+    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
+    if (!RunUntil(scene, [] { return BaseGameLogic::gameUIHandler != nullptr; }, 100)) {
+        ADD_FAILURE() << "the race's display";
+        return {};
+    }
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    if (!RunUntil(scene, [&] { return bool(hud.resultGO); }, 5000)) {
+        ADD_FAILURE() << "the result's frame";
+        return {};
+    }
+    const OrvexEngine::GameObject page = hud.ResultScreen(pageName);
+    if (!page || !RunUntil(scene, [&] { return page.activeSelf(); }, 3000)) {
+        ADD_FAILURE() << "the server's answer on " << pageName;
+        return {};
+    }
+    return page;
 }
 
 } // namespace Game

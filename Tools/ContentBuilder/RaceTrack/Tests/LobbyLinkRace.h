@@ -23,6 +23,9 @@ protected:
     void Connect();
     // Each frame yields a millisecond to the peers' threads.
     static bool RunUntil(RaceScene& scene, const std::function<bool()>& done, int frames);
+    // The cars at their paces to the finish, then the result page of that name once the server's
+    // answer shows it; none, with the step that never came, otherwise.
+    static OrvexEngine::GameObject RaceToPage(RaceScene& scene, const char* pageName);
 
     OrvexEngine::GameObject m_Connection;
 };
