@@ -277,6 +277,7 @@ void ClanMissionScrollList::FillAttempt(const GameObject& row,
 }
 
 ORVEX_SCRIPT_CLASS(ClanMissionScrollList) {
+    DefineDelegate<Self::ScrollListComplete>(image, nameSpace, "ClanMissionScrollListComplete");
     DefineScriptClass<Self, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ClanMissionScrollList")
         ORVEX_SERIALIZED_FIELD(Item) ORVEX_FIELD(mScrollList) ORVEX_FIELD(scrollItemCount)
             ORVEX_FIELD(curScrollItemIndex) ORVEX_FIELD(ratioScaleX) ORVEX_FIELD(ratioScaleY)

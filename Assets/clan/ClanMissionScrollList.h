@@ -22,9 +22,10 @@ namespace Game {
 
 struct UITexture;
 
-struct ScrollListComplete : Delegate<void()> {};
-
 struct ClanMissionScrollList : Orvex::ScriptBehaviourLayout {
+    // Its own type, apart from the lobby's list event of the same shape.
+    struct ScrollListComplete : Delegate<void()> {};
+
     OrvexEngine::GameObject Item;
     ListOf<OrvexEngine::GameObject>* mScrollList;
     int32_t scrollItemCount;

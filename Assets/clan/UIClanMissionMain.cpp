@@ -195,7 +195,7 @@ void UIClanMissionMain::OnMissioinList(int32_t result, int32_t pushEnabled) {
         return;
     if (m_onListComplete == nullptr)
         m_onListComplete =
-            MakeDelegate<::Game::ScrollListComplete>(this, &UIClanMissionMain::ScrollListComplete);
+            MakeDelegate<ClanMissionScrollList::ScrollListComplete>(this, &UIClanMissionMain::ScrollListComplete);
     // Subscribed once whatever the number of builds.
     clanMissionScrollList->remove_scrollListComplete(m_onListComplete);
     clanMissionScrollList->add_scrollListComplete(m_onListComplete);

@@ -7,6 +7,7 @@
 // clanMissionNo, as after a mission race) it opens on that mission's detail. It loads its own atlas,
 // guards every action with mIsEnableKey and acts only on the pop-ups it opened: a failed request
 // shows its code, and OK on a failed first fill asks again.
+#include "Assets/clan/ClanMissionScrollList.h"
 #include "Assets/startup/ScreenControllerLayout.h"
 #include "Assets/ui_common/PopupSubscription.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -23,8 +24,6 @@ class game_clan_mission_race_info;
 namespace Game {
 
 class ClanMissionManager;
-struct ClanMissionScrollList;
-struct ScrollListComplete;
 struct UIAtlas;
 struct UIButton;
 struct UILabel;
@@ -65,7 +64,7 @@ struct UIClanMissionMain : ScreenControllerLayout {
     int32_t mRewardBadge;
     int32_t mRewardTarget;
     PopupSubscription m_popupSubscription;
-    ::Game::ScrollListComplete* m_onListComplete;
+    ClanMissionScrollList::ScrollListComplete* m_onListComplete;
     // The common pop-up this screen opened, as its type plus 1; 0 while none waits.
     int32_t m_openedPopup;
     // The setting in force before a push request, put back when the request is refused.
