@@ -171,7 +171,7 @@ orvex_layer(Assets/crew                   USES Assets/kit Assets/ui Assets/ui_co
 # below the lobby.
 orvex_layer(Assets/clan                   USES Assets/kit Assets/ui Assets/data Assets/protocol Assets/net/Components
                                           Assets/startup Assets/ui_common Assets/hub Assets/garage_data
-                                          Assets/protocol/vocabulary Assets/net Assets/missions)
+                                          Assets/protocol/vocabulary Assets/net Assets/race/control Assets/missions)
 # The lobby: the main screen, above every other screen area and the race's, whose tests play the
 # main scene the content builder makes.
 orvex_layer(Assets/lobby                  USES Assets/kit Assets/ui Assets/data Assets/startup Assets/hub Assets/ui_common

@@ -29,6 +29,9 @@
 #include "Assets/clan/UIClanLastResult.h"
 #include "Assets/clan/UIClanResultPopup.h"
 // The clan missions.
+#include "Assets/clan/ClanMissionItemTrigger.h"
+#include "Assets/clan/ClanMissionScrollList.h"
+#include "Assets/clan/UIClanMissionMain.h"
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
@@ -50,7 +53,7 @@ namespace Game {
 // The clan match detail and results.
 #define CLAN_RESULT_CLASSES(X) X(UIClanDetail) X(UIClanLastResult) X(UIClanResultPopup)
 // The clan missions.
-#define CLAN_MISSION_CLASSES(X)
+#define CLAN_MISSION_CLASSES(X) X(ClanMissionScrollList) X(ClanMissionItemTrigger) X(UIClanMissionMain)
 
 CLAN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CLAN_MAIN_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)

@@ -1,6 +1,8 @@
 // Tools/GameServer/ClanAnswers.cpp
 #include "Tools/GameServer/ClanAnswers.h"
+
 #include "Tools/GameServer/AnswerKeys.h"
+#include "Tools/GameServer/ClanMissionSeed.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -384,6 +386,7 @@ void ClanAnswers::SeedStandalone() {
     // The clan match detail and results.
     SeedStandaloneBattles();
     // The clan missions.
+    SeedClanMissions(m_Lists, m_Records, m_AnswerKeys);
 }
 
 int32_t& ClanAnswers::Balance(int16_t key) {

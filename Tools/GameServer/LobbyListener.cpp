@@ -174,8 +174,12 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *achieve);
         if (const std::optional<std::vector<uint8_t>> notices = m_Notices.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *notices);
-        if (const std::optional<std::vector<uint8_t>> options = AnswerFrom(m_Options, frame))
+        if (const std::optional<std::vector<uint8_t>> options = AnswerFrom(m_Options, frame)) {
+            // The clan mission table reports the push setting the player keeps.
+            if (const std::optional<int32_t> push = m_Options.GetPushEnabled())
+                m_Clan.SetAnswerKeys(ClanAnswers::Kind::kClanMissionTable, {{OptionsAnswers::kPushEnabled, *push}});
             return m_Tables.Send(m_Key, *options);
+        }
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
     Request request;

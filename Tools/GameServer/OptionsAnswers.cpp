@@ -20,6 +20,7 @@ struct OptionsShape {
 const OptionsShape kOptionsShapes[] = {
     {MessageIdOf("gc_ls_player_language_set_req"), OptionsKind::kLanguage, {O::kLangNo, kCompressing}},
     {MessageIdOf("gc_ls_player_set_nickname_req"), OptionsKind::kNickname, {O::kNicknameCost, kCompressing}},
+    {MessageIdOf("gc_ls_player_push_config_req"), OptionsKind::kPushConfig, {O::kPushEnabled, kCompressing}},
 };
 
 // The nickname request's text table: exactly one nickname text, kept as its UTF-16 units.
@@ -103,7 +104,7 @@ std::optional<std::vector<uint8_t>> OptionsAnswers::AnswerBody(uint32_t id, cons
     if (request.answered == kSuccess)
         Take(writer, request);
     else
-        PutEmptyTables(writer, request.kind == OptionsKind::kLanguage ? 1 : 3);
+        PutEmptyTables(writer, request.kind == OptionsKind::kNickname ? 3 : 1);
     m_Requests.push_back(request);
     return writer.Take();
 }
@@ -123,6 +124,10 @@ std::string OptionsAnswers::Refusal(BodyReader& reader, Request& request) const 
 }
 
 int16_t OptionsAnswers::Judge(const Request& request) const {
+    if (request.kind == OptionsKind::kPushConfig) {
+        const int32_t push = ValueOf(request.header, kPushEnabled);
+        return push == 0 || push == 1 ? kSuccess : kRefused;
+    }
     if (request.kind == OptionsKind::kLanguage) {
         const int32_t language = ValueOf(request.header, kLangNo);
         return language >= kFirstLanguage && language <= kLastLanguage ? kSuccess : kRefused;
@@ -138,6 +143,11 @@ int16_t OptionsAnswers::Judge(const Request& request) const {
 // The change taken, and what its answer carries: the language held, or the name, the charged balances and
 // the name again as the answer's text.
 void OptionsAnswers::Take(BodyWriter& writer, const Request& request) {
+    if (request.kind == OptionsKind::kPushConfig) {
+        m_PushEnabled = ValueOf(request.header, kPushEnabled);
+        PutProperties(writer, {{kPushEnabled, *m_PushEnabled}});
+        return;
+    }
     if (request.kind == OptionsKind::kLanguage) {
         m_Language = ValueOf(request.header, kLangNo);
         PutProperties(writer, {{kLangNo, *m_Language}});
@@ -163,6 +173,11 @@ std::vector<int32_t> OptionsAnswers::GetBalances() {
 std::optional<int32_t> OptionsAnswers::GetLanguage() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Language;
+}
+
+std::optional<int32_t> OptionsAnswers::GetPushEnabled() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_PushEnabled;
 }
 
 std::optional<std::string> OptionsAnswers::GetNickname() {

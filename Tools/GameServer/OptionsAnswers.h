@@ -18,7 +18,8 @@ namespace Orvex {
 // (20002), a name of fewer than 2 or more than 9 code points is player_nickname_short_or_long
 // (23002), one another player holds player_nickname_duplicated (23003); the name taken is the
 // player's from then on. A request whose header, money record or texts are not the client's
-// layout is refused with 20002 and changes nothing. Every request is recorded with its fault.
+// layout is refused with 20002 and changes nothing. The push setting is 0 or 1; any other value is
+// refused (20002) and the held one stays. Every request is recorded with its fault.
 class OptionsAnswers {
 public:
     static constexpr int16_t kRefused = 20002;
@@ -26,10 +27,11 @@ public:
     static constexpr int16_t kNicknameDuplicated = 23003;
     static constexpr int16_t kLangNo = 121;
     static constexpr int16_t kNicknameCost = 22400;
+    static constexpr int16_t kPushEnabled = 6;
     static constexpr int32_t kFirstLanguage = 15301;
     static constexpr int32_t kLastLanguage = 15309;
 
-    enum class Kind { kLanguage, kNickname };
+    enum class Kind { kLanguage, kNickname, kPushConfig };
     struct Request {
         Kind kind = Kind::kLanguage;
         PeerProperties header;
@@ -50,7 +52,7 @@ public:
     // The next request of either kind is answered with this result instead of the peer's judgement.
     void ScriptResult(int16_t result);
 
-    // The encoded answer to a request body of the two; nullopt for another message.
+    // The encoded answer to a request body of the three; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
 
     std::vector<Request> GetRequests();
@@ -58,6 +60,8 @@ public:
     // The language and nickname held for the player; nullopt until one was taken.
     std::optional<int32_t> GetLanguage();
     std::optional<std::string> GetNickname();
+    // The push setting held for the player; nullopt until one was taken.
+    std::optional<int32_t> GetPushEnabled();
 
     static uint32_t RequestId(Kind kind);
 
@@ -72,6 +76,7 @@ private:
     std::set<std::string> m_TakenNicknames;
     std::optional<int32_t> m_Language;
     std::optional<std::string> m_Nickname;
+    std::optional<int32_t> m_PushEnabled;
     std::optional<int16_t> m_ScriptedResult;
     std::vector<Request> m_Requests;
 };

@@ -67,6 +67,10 @@ public:
             Orvex::GetModuleInterface<IClanMissionManager>().mRaceInfo();
         return race != nullptr ? race->GetPropTable(brask::prop::race_time) : 0;
     }
+    int32_t clanMissionNo() override { return Orvex::GetModuleInterface<IClanMissionManager>().mSelectMissionNo(); }
+    int32_t clanMissionLoseCount() override {
+        return Orvex::GetModuleInterface<IClanMissionManager>().mClanLoseCount();
+    }
     void SetClanMissionBonusPopup(int32_t gotBonusTime) override {
         Orvex::GetModuleInterface<IClanMissionManager>().mOpenBonusPopup(gotBonusTime);
     }

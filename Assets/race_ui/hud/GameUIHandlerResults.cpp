@@ -78,6 +78,10 @@ void GatherModeState(RaceResultRequest kind, FinishedRace& finished) {
             finished.specialMissionDifficultyNo = stage.get_selectedSpecialMissionDifficultyNo();
         }
         return;
+    case RaceResultRequest::kClanMission:
+        finished.clanMissionNo = RaceControl().clanMissionNo();
+        finished.clanMissionLoseCount = RaceControl().clanMissionLoseCount();
+        return;
     case RaceResultRequest::kClanRecord:
     case RaceResultRequest::kClanAttack:
     case RaceResultRequest::kClanDefence:

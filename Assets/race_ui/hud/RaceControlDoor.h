@@ -41,6 +41,9 @@ public:
     // The clan mission manager's race: its target time (race_time, milliseconds; 0 without one),
     // and the bonus pop-up its answer asks for.
     virtual int32_t clanMissionTargetTime() { return 0; }
+    // The mission raced and the clan's lose count it started with, which the finish sends back.
+    virtual int32_t clanMissionNo() { return 0; }
+    virtual int32_t clanMissionLoseCount() { return 0; }
     virtual void SetClanMissionBonusPopup(int32_t /*gotBonusTime*/) {}
 };
 

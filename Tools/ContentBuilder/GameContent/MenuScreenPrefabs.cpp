@@ -45,6 +45,7 @@
 #include "Tools/ContentBuilder/GameContent/ClanResultPrefabs.h"
 
 // The clan missions
+#include "Tools/ContentBuilder/GameContent/ClanMissionPrefabs.h"
 
 // The crew scout
 
@@ -120,6 +121,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uiclan/clanresultpopup", AddClanResultPopupPrefab(prefabs)},
 
                    // The clan missions
+                   {"prefabs/uiclanmission/clanmission", AddClanMissionPrefab(prefabs)},
 
                    // The crew scout
 

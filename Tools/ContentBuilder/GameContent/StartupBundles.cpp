@@ -671,6 +671,15 @@ constexpr const char* kEnglishText =
     "CLANBATTLE_SEASONAGO = {0} season(s) ago\n"
 
     // The clan missions.
+    "RUI_SUCCESS = Success\n"
+    "BTN_COMISSION_TIMEOUT = Timed out\n"
+    "BTN_COMISSIONREWARD_2 = Get reward\n"
+    "BTN_COMISSIONREWARD_4 = Reward taken\n"
+    "COMISSION_FAILBONUS_TITLE = Bonus time\n"
+    "COMISSION_FAILBONUS_DESC = Bonus time was added: the goal is now {0}.\n"
+    "COMISSION_POPUP_CLEAR_1 = Your clan cleared a level {0} mission: you get {1} badges.\n"
+    "COMISSION_POPUP_CLEAR_2 = You cleared a level {0} mission: you get {1} badges.\n"
+    "COMISSION_POPUP_CLEAR_3 = The mission of level {0} is over: you get {1} badges.\n"
 
     // The crew scout.
 
@@ -790,6 +799,7 @@ std::string AtlasTextureContainer() {
                    // The clan match detail and results
 
                    // The clan missions
+                   {"ClanMissionAtlas", DemoData::kTitleAtlasCells},
 
                    // The crew scout
 

@@ -67,6 +67,30 @@ TEST(OptionsAnswers, TakeOnlyTheNineLanguagesAndKeepTheHeldOneOnARefusal) {
     EXPECT_FALSE(peer.AnswerBody(OptionsAnswers::RequestId(Kind::kNickname) + 1, LanguageRequest(15301)));
 }
 
+TEST(OptionsAnswers, KeepAPushSettingOfZeroOrOneAndRefuseAnyOther) {
+    OptionsAnswers peer;
+    EXPECT_EQ(peer.GetPushEnabled(), std::nullopt);
+    struct Case {
+        int32_t push;
+        int16_t result;
+        int32_t held;
+    };
+    const Case cases[] = {{1, kSuccess, 1}, {2, 20002, 1}, {0, kSuccess, 0}, {-1, 20002, 0}};
+    for (const Case& c : cases) {
+        BodyWriter request;
+        PutProperties(PutProperties(request, {{6, c.push}, {5, 1}}), kMoney);
+        const Bytes answer = Ask(peer, Kind::kPushConfig, request.Take());
+        BodyWriter expected;
+        expected.Put(c.result);
+        if (c.result == kSuccess)
+            PutProperties(expected, {{6, c.push}});
+        else
+            PutEmptyTables(expected, 1);
+        EXPECT_EQ(answer, expected.Take()) << c.push;
+        EXPECT_EQ(peer.GetPushEnabled(), c.held) << c.push;
+    }
+}
+
 TEST(OptionsAnswers, ChargeTheirOwnPriceOnceWhateverTheRequestClaims) {
     OptionsAnswers peer;
     peer.SetBalances({150, 1200, 5, 0, 2, 9});

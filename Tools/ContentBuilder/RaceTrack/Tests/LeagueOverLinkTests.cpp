@@ -3,81 +3,40 @@
 // league page; OK after the new record leads to the race ranking, whose Next returns to the main
 // scene.
 #include "Tools/ContentBuilder/RaceTrack/Tests/LeaguePeerRace.h"
+#include "Tools/ContentBuilder/RaceTrack/Tests/LobbyLinkRace.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
-#include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RaceData.h"
-#include "Assets/net/Components/AuthConnector.h"
-#include "Assets/net/Components/LobbyConnector.h"
-#include "Assets/net/Components/LobbySender.h"
-#include "Assets/net/Components/Tests/LobbyPeers.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race/control/BaseGameLogic.h"
-#include "Assets/race/control/RaceManager.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallTable.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <thread>
 
 namespace Game::LeagueOverLinkTests {
 namespace {
 
 using namespace brask::protocol;
 
-constexpr int32_t kAnsweredTimeOut = 20000;
 const PlayerBalances& kHeld = kLeagueBalances;
 constexpr int32_t kTrack = 2202;
 
-int32_t Reachable() {
-    return 2;
-}
-
-class LinkEnvironment : public RaceSceneEnvironment {
-public:
-    void SetUp() override {
-        RaceSceneEnvironment::SetUp();
-        // The machine's network cannot be made to change: the device is reachable.
-        Orvex::GetManagedInternalCallTable().Add("OrvexEngine.Application::get_internetReachability",
-                                                 reinterpret_cast<Orvex::ManagedInternalCall>(&Reachable));
-    }
-};
-
-[[maybe_unused]] testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new LinkEnvironment);
-
-class LeagueOverLinkTest : public testing::Test, protected Orvex::LobbyPeers {
+class LeagueOverLinkTest : public LobbyLinkRace {
 protected:
-    LeagueOverLinkTest() : LobbyPeers(kAnsweredTimeOut) {
+    LeagueOverLinkTest() {
         // The track's race is of one lap.
         m_Lobby->League().SetRaces({{kLeagueRaceNo, {kTrack, 1}}});
         EXPECT_EQ(StartLeagueRace(m_Lobby->League()), 1);
     }
-    ~LeagueOverLinkTest() override {
-        RaceManager::raceServerKey = 0;
-        if (m_Connection)
-            OrvexEngine::Object::DestroyImmediate(m_Connection);
-    }
 
-    // The lobby link of the main scene, kept into the race.
-    void Connect() {
-        m_Connection = OrvexEngine::GameObject(OrvexEngine::String("Connection"));
-        AuthConnector* auth = m_Connection.AddComponent<AuthConnector>();
-        m_Connection.AddComponent<LobbyConnector>();
-        m_Connection.AddComponent<LobbySender>();
-        Aim(*auth);
-    }
     // The store and the league as the main scene left them for this race.
     static void HoldLeague(RaceScene& scene) {
         DataStore& store = *scene.AddDataManager().GetStore();
@@ -98,18 +57,6 @@ protected:
         race.carNo = kLeagueCar;
         race.carLv = 5;
     }
-    // Each frame yields a millisecond to the peers' threads.
-    static bool RunUntil(RaceScene& scene, const std::function<bool()>& done, int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (done())
-                return true;
-            scene.RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
-    OrvexEngine::GameObject m_Connection;
 };
 
 TEST_F(LeagueOverLinkTest, ALeagueRaceEndsOnTheLeaguePageWithTheServersAnswerAndLeadsBackToTheMainScene) {
@@ -118,13 +65,9 @@ TEST_F(LeagueOverLinkTest, ALeagueRaceEndsOnTheLeaguePageWithTheServersAnswerAnd
     scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
     Connect();
     HoldLeague(scene);
-    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
-    ASSERT_TRUE(RunUntil(scene, [] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
-    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
-    ASSERT_TRUE(RunUntil(scene, [&] { return bool(hud.resultGO); }, 5000)) << "the result's frame";
-    const OrvexEngine::GameObject page = hud.ResultScreen("League");
+    const OrvexEngine::GameObject page = RaceToPage(scene, "League");
     ASSERT_TRUE(page);
-    ASSERT_TRUE(RunUntil(scene, [&] { return page.activeSelf(); }, 3000)) << "the server's answer";
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
     const std::vector<Orvex::LeagueAnswers::Request> finishes = m_Lobby->League().GetRequests();
     ASSERT_FALSE(finishes.empty());
     EXPECT_EQ(finishes.back().kind, Orvex::LeagueKind::kRaceFinish);

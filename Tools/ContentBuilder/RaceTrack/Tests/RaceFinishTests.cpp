@@ -536,6 +536,8 @@ public:
     std::shared_ptr<game_clan_mission_race_info> mRaceInfo() override {
         return WithProps<game_clan_mission_race_info>({{361, 60000}});
     }
+    int32_t mSelectMissionNo() override { return 41; }
+    int32_t mClanLoseCount() override { return 2; }
     void mOpenBonusPopup(int32_t gotBonusTime) override { bonusPopup = gotBonusTime; }
     int32_t bonusPopup = 0;
 };
@@ -977,6 +979,9 @@ TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
     // The clan mission's target is its race's time, and its bonus pop-up goes to the clan screens.
     ClanMissionRace clanRace;
     Orvex::InstallModuleInterface<IClanMissionManager>(&clanRace);
+    // The finish reports the mission chosen and the lose count its detail gave.
+    EXPECT_EQ(Orvex::GetModuleInterface<IRaceControl>().clanMissionNo(), 41);
+    EXPECT_EQ(Orvex::GetModuleInterface<IRaceControl>().clanMissionLoseCount(), 2);
     gc_ls_player_clan_mission_race_finish_ans mission;
     mission.SetResult(1);
     mission.SetAnswerInfo(WithProps<player_answer_info>({{606, 1}, {372, 300}, {15153, 2}}));
