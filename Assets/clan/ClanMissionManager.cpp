@@ -3,6 +3,7 @@
 
 #include "Assets/data/DataManager.h"
 #include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/RecordReading.h"
 #include "Assets/data/RequestClosure.h"
 #include "Assets/net/Components/NetSender.h"
 #include "Assets/protocol/account/gc_ls_player_push_config_ans.h"
@@ -46,11 +47,6 @@ int32_t ResultOf(const ansT& ans) {
 
 int32_t AnswerValue(const std::shared_ptr<player_answer_info>& header, int16_t key) {
     return header != nullptr ? header->GetPropTable(key) : 0;
-}
-
-template <class T>
-std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& record) {
-    return record != nullptr ? std::static_pointer_cast<T>(record->Clone()) : nullptr;
 }
 
 // The race's door: each call reaches the manager, made when first asked.
