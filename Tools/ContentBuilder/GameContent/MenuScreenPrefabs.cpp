@@ -45,6 +45,7 @@
 // The clan missions
 
 // The crew scout
+#include "Tools/ContentBuilder/GameContent/CrewScoutPrefab.h"
 
 // The friend screens
 
@@ -115,6 +116,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // The clan missions
 
                    // The crew scout
+                   {"prefabs/uicrewsystem/crewsystemscout", AddCrewScoutScreenPrefab(prefabs)},
 
                    // The friend screens
 
