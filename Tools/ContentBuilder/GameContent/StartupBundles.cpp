@@ -660,6 +660,10 @@ constexpr const char* kEnglishText =
     // The clan missions.
 
     // The crew scout.
+    "CREW_NAME_11301 = Sasha\n"
+    "CREW_NAME_12305 = Bram\n"
+    "CREW_NAME_13301 = Lumi\n"
+    "CREW_NAME_14301 = Cato\n"
 
     // The friend screens.
     "";
