@@ -1,10 +1,7 @@
 // Tools/ContentBuilder/GameContent/CrewScoutPrefab.cpp
 #include "Tools/ContentBuilder/GameContent/CrewScoutPrefab.h"
 
-#include "Assets/crew/CrewScripts.h"
 #include "Assets/crew/UICrewSystemScoutScreen.h"
-#include "Assets/ui/UIPanel.h"
-#include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISlider.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -25,8 +22,6 @@ using DemoData::kSpriteButton;
 using DemoData::kSpriteDialog;
 using DemoData::kTextColor;
 
-constexpr const char* kAtlasName = "CrewSystemAtlas";
-constexpr int32_t kScreenDepth = 150;
 constexpr ColorLayout kWhiteText{1, 1, 1, 1};
 constexpr ColorLayout kDim{0, 0, 0, 0.35f};
 constexpr int32_t kCardWidth = 180;
@@ -196,31 +191,10 @@ bool PlaceResult(LobbyLayout& layout, MenuScreenContent& content) {
 
 GameObject* AddCrewScoutScreenPrefab(DemoContent& prefab) {
     using namespace scout_layout;
-    Game::RegisterCrewScripts();
-    std::vector<ScriptBehaviour*> components;
-    DemoData::TitleArt art;
-    GameObject* root = prefab.AddGameObject("CrewSystemScout");
-    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
-    ScriptBehaviour* screen = prefab.AddScript(*root, Game::kCrewAssemblyName, "", "UICrewSystemScout");
-    if (panel == nullptr || screen == nullptr ||
-        !DemoData::AddCellArt(prefab, *root, art, kAtlasName, kCrewAtlasSprites, kCrewAtlasCells) ||
-        !DemoContent::SetScriptReference(*screen, "atlasCrewSystem", *art.atlas))
-        return nullptr;
-    art.atlas->GetGameObject()->SetName(kAtlasName);
-    DemoData::SetPanelShown(*panel);
-    components.insert(components.end(), {panel, screen});
-    MenuScreenContent content(prefab, components);
-    Game::ScreenBuilder builder(content, *root, Game::kUICrewSystemScoutScreen,
-                                *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
-    LobbyLayout layout(prefab, builder, content, art, components);
-    const bool placed = PlaceResult(layout, content) && PlaceSelection(layout);
-    if (!placed || !builder.Finish())
-        return nullptr;
-    DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kScreenDepth;
-    root->SetActive(true);
-    for (ScriptBehaviour* component : components)
-        component->SetEnabled(true);
-    return root;
+    return AddCrewScreenPrefab(prefab, "CrewSystemScout", "UICrewSystemScout", Game::kUICrewSystemScoutScreen,
+                               [](LobbyLayout& layout, MenuScreenContent& content) {
+                                   return PlaceResult(layout, content) && PlaceSelection(layout);
+                               });
 }
 
 } // namespace Orvex
