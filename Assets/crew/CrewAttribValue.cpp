@@ -1,6 +1,8 @@
 // Assets/crew/CrewAttribValue.cpp
 #include "Assets/crew/CrewAttribValue.h"
 
+#include "Assets/data/CrewDataManager.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +83,22 @@ std::string Format(int64_t tenths) {
     if (magnitude % 10 != 0)
         text += "." + std::to_string(magnitude % 10);
     return text;
+}
+
+std::span<const int16_t> Keys(int32_t job) {
+    switch (job) {
+    case 1: return CrewDataManager::driverAttribKeys;
+    case 2: return CrewDataManager::mechanicAttribKeys;
+    case 3: return CrewDataManager::engineerAttribKeys;
+    case 4: return CrewDataManager::managerAttribKeys;
+    default: return {};
+    }
+}
+
+std::string RowKey(int32_t job, int32_t row) {
+    static constexpr const char* kPrefixes[] = {"CSUI_DRIVER_ATTRIB_", "CSUI_MECHANIC_ATTRIB_", "CSUI_ENGINEER_ATTRIB_",
+                                                "CSUI_MANAGER_ATTRIB_"};
+    return job >= 1 && job <= 4 ? kPrefixes[job - 1] + std::to_string(row) : std::string();
 }
 
 } // namespace Game::CrewAttribValue

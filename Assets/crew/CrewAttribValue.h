@@ -5,6 +5,7 @@
 // zero, or single-precision arithmetic where the rule computes in it), and tenths written in their
 // shortest form ("12.5", "12", "0.1").
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace Game::CrewAttribValue {
@@ -14,5 +15,9 @@ int64_t Tenths(int32_t job, int32_t row, int32_t value, bool mph);
 std::string Format(int64_t tenths);
 // "+" and the shortest form.
 inline std::string Text(int64_t tenths) { return "+" + Format(tenths); }
+// The level-stat keys of the job's rows, in row order (none for another job), and the localization
+// key of a row's name.
+std::span<const int16_t> Keys(int32_t job);
+std::string RowKey(int32_t job, int32_t row);
 
 } // namespace Game::CrewAttribValue

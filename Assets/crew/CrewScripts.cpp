@@ -5,6 +5,7 @@
 #include "Assets/crew/UICrewSystemCrewScrollManager.h"
 #include "Assets/crew/UICrewSystemMain.h"
 // The crew scout.
+#include "Assets/crew/UICrewSystemScout.h"
 // The friend screens.
 
 #include "Assets/kit/KitAssembly.h"
@@ -19,7 +20,7 @@ namespace Game {
 // The crew screens, the friend screen and their parts.
 #define CREW_CLASSES(X) X(UICrewSystemMain) X(UICrewSystemChange) X(UICrewSystemCrewScrollManager)
 // The crew scout.
-#define CREW_SCOUT_CLASSES(X)
+#define CREW_SCOUT_CLASSES(X) X(UICrewSystemScout)
 // The friend screens.
 #define FRIEND_CLASSES(X)
 

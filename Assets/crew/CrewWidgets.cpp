@@ -1,6 +1,8 @@
 // Assets/crew/CrewWidgets.cpp
 #include "Assets/crew/CrewWidgets.h"
 
+#include "Assets/crew/CrewAttribValue.h"
+
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
@@ -27,6 +29,15 @@ std::string SpriteOf(const UISprite* sprite) {
 
 std::string TextOf(const UILabel* label) {
     return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : std::string();
+}
+
+void ShowAttribChange(UILabel* change, UISprite* arrow, int64_t diffTenths) {
+    static constexpr Orvex::ColorLayout kGain{0, 197.0f / 255.0f, 0, 1};
+    static constexpr Orvex::ColorLayout kLoss{1, 0, 0, 1};
+    SetText(change, diffTenths == 0 ? "" : CrewAttribValue::Format(diffTenths < 0 ? -diffTenths : diffTenths));
+    SetSprite(arrow, diffTenths > 0 ? "comm_24p_inc" : diffTenths < 0 ? "comm_24p_dec" : "");
+    if (change != nullptr && diffTenths != 0)
+        change->color = diffTenths > 0 ? kGain : kLoss;
 }
 
 Orvex::ManagedCoroutine SwapScreen(OrvexEngine::GameObject screen, UIAtlas* atlas, Orvex::ManagedString* bundleName,

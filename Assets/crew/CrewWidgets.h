@@ -54,6 +54,9 @@ void SetText(UILabel* label, const std::string& text);
 void SetSprite(UISprite* sprite, const std::string& name);
 std::string SpriteOf(const UISprite* sprite);
 std::string TextOf(const UILabel* label);
+// An attribute's gain or loss in tenths: its size in the label, green or red, and the arrow up or
+// down; no change shows neither.
+void ShowAttribChange(UILabel* change, UISprite* arrow, int64_t diffTenths);
 
 // The loader's swap from the screen, whose atlas is named, to the screen asset of the bundle; the
 // screen goes once the next one is ready.

@@ -36,15 +36,12 @@ using CrewWidgets::SetSprite;
 using CrewWidgets::SetText;
 using CrewWidgets::Show;
 
-constexpr Orvex::ColorLayout kGain{0, 197.0f / 255.0f, 0, 1};
-constexpr Orvex::ColorLayout kLoss{1, 0, 0, 1};
 constexpr int16_t kStartingCrew[] = {11101, 11102, 11201, 11202};
-constexpr const char* kRowPrefixes[] = {"CSUI_DRIVER_ATTRIB_", "CSUI_MECHANIC_ATTRIB_", "CSUI_ENGINEER_ATTRIB_",
-                                        "CSUI_MANAGER_ATTRIB_"};
 
 // The localized name of an attribute row of the job.
 std::string RowName(int32_t job, int32_t row) {
-    return job >= 1 && job <= 4 ? Localization::Localize(kRowPrefixes[job - 1] + std::to_string(row)) : std::string();
+    const std::string key = CrewAttribValue::RowKey(job, row);
+    return key.empty() ? key : Localization::Localize(key);
 }
 
 // The button's pressed look for its 0.3 s.
@@ -67,16 +64,6 @@ std::string Formatted(const std::string& format, std::initializer_list<std::stri
 
 int32_t RowsOf(int32_t job) {
     return job == 3 ? 5 : 4;
-}
-
-std::span<const int16_t> KeysOf(int32_t job) {
-    switch (job) {
-    case 1: return CrewDataManager::driverAttribKeys;
-    case 2: return CrewDataManager::mechanicAttribKeys;
-    case 3: return CrewDataManager::engineerAttribKeys;
-    case 4: return CrewDataManager::managerAttribKeys;
-    default: return {};
-    }
 }
 
 bool ShowsMiles() {
@@ -258,7 +245,7 @@ void UICrewSystemChange::ShowCurrentDetailCrewInfo() {
     const OrvexEngine::ScriptBehaviour self(this);
     self.StartCoroutine(CrewWidgets::LoadPortrait(self, panel.portrait, crewNo).ToManagedObject());
     const auto stats = crewDataMgr->PlayerCrewStats(crewNo);
-    const std::span<const int16_t> keys = KeysOf(job);
+    const std::span<const int16_t> keys = CrewAttribValue::Keys(job);
     CrewChangeState& state = State();
     state.currentTenths = {};
     for (int32_t row = 1; row <= RowsOf(job); ++row) {
@@ -317,20 +304,16 @@ void UICrewSystemChange::ShowSelectedCrewDetailInfo(GameObject card) {
     m_selectedCrewNo = static_cast<int16_t>(crewNo);
     m_selectedCrewLv = static_cast<int16_t>(std::atoi(CrewWidgets::TextOf(source.level).c_str()));
     const auto stats = crewDataMgr->PlayerCrewStats(crewNo);
-    const std::span<const int16_t> keys = KeysOf(job);
+    const std::span<const int16_t> keys = CrewAttribValue::Keys(job);
     const CrewChangeState& state = State();
     for (int32_t row = 1; row <= RowsOf(job); ++row) {
         SetText(panel.Row("Label_attrib_", row), RowName(job, row));
         const int32_t value = stats != nullptr && size_t(row) <= keys.size() ? stats->GetPropTable(keys[row - 1]) : 0;
         const int64_t tenths = CrewAttribValue::Tenths(job, row, value, ShowsMiles());
         SetText(panel.Row("Label_attrib_value_", row), CrewAttribValue::Text(tenths));
-        const int64_t diff = tenths - state.currentTenths[row - 1];
-        UILabel* change = panel.Row("Label_attrib_change_value_", row);
         UISprite* arrow = ChildWidget<UISprite>(panel.list, ("Sprite_arrow_" + std::to_string(row)).c_str());
-        SetText(change, diff == 0 ? "" : CrewAttribValue::Format(diff < 0 ? -diff : diff));
-        SetSprite(arrow, diff > 0 ? "comm_24p_inc" : diff < 0 ? "comm_24p_dec" : "");
-        if (change != nullptr && diff != 0)
-            change->color = diff > 0 ? kGain : kLoss;
+        CrewWidgets::ShowAttribChange(panel.Row("Label_attrib_change_value_", row), arrow,
+                                      tenths - state.currentTenths[row - 1]);
         Show(arrow, true);
     }
     Show(Child(card, "Sprite_character_bg/Sprite_selected"), true);

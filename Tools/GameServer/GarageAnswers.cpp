@@ -293,7 +293,7 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
                 const std::map<int16_t, int32_t> crew = m_CrewItems->GetCrew();
                 writer.Put(static_cast<uint32_t>(crew.size()));
                 for (const auto& [crewNo, level] : crew)
-                    PutProperties(writer.Put(crewNo), {{kCrewLevel, level}});
+                    PutProperties(writer.Put(crewNo), ItemAnswers::CrewRecord(level));
             }
             break;
         case 'S':

@@ -41,6 +41,8 @@ constexpr int16_t kSignature = 522;
 constexpr int16_t kReceipt = 523;
 constexpr int16_t kBuyStatus = 524;
 constexpr int16_t kScoutNo = 683;
+constexpr int16_t kCrewExp = 686;
+constexpr int16_t kCrewMaxLevel = 698;
 constexpr int16_t kScoutCount = 693;
 constexpr int16_t kBonusItemNo = 694;
 constexpr int16_t kBonusItemCount = 695;
@@ -157,6 +159,15 @@ void ItemAnswers::SetScout(int16_t scoutNo, Scout scout) {
 void ItemAnswers::SetCrewLevel(int16_t crewNo, int32_t level) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Crew[crewNo] = level;
+}
+
+void ItemAnswers::ScriptScoutResult(int16_t result) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_ScoutResult = result;
+}
+
+ItemAnswers::Properties ItemAnswers::CrewRecord(int32_t level) {
+    return {{kCrewLevel, level}, {kCrewExp, CrewLevelStart(level)}, {kCrewMaxLevel, kMostCrewLevel}};
 }
 
 void ItemAnswers::SetBadgeGacha(int32_t price, std::vector<Prize> prizes) {
@@ -475,8 +486,11 @@ void ItemAnswers::ShopTable(const Request& request, BodyWriter& tail) const {
 
 // The scout kind is the peer's own: its price, count and bonus stand whatever the request copied
 // from the client's table. A crew member drawn again raises the held one's level and is listed as
-// absorbed.
+// absorbed; one at the last level stays there and only the absorbed list names it. A higher grade
+// of a held member's line (job and index) replaces it, which the absorbed list names.
 int16_t ItemAnswers::ScoutRun(const Request& request, BodyWriter& tail) {
+    if (m_ScoutResult != 0)
+        return m_ScoutResult;
     const int16_t scoutNo = static_cast<int16_t>(ValueOf(request.header, kScoutNo));
     const auto found = m_Scouts.find(scoutNo);
     if (found == m_Scouts.end() || found->second.crew.empty() || found->second.count < 1 || !MoneyHeld(request))
@@ -490,10 +504,30 @@ int16_t ItemAnswers::ScoutRun(const Request& request, BodyWriter& tail) {
     std::map<int16_t, Properties> absorbed;
     for (int32_t i = 0; i < scout.count; ++i) {
         const int16_t drawn = scout.crew[Pick(scout.crew.size())];
-        int32_t& level = m_Crew[drawn];
-        if (level > 0)
-            absorbed[drawn] = {{kCrewLevel, 1}};
-        crew[drawn] = {{kCrewLevel, ++level}};
+        const auto held = m_Crew.find(drawn);
+        if (held != m_Crew.end() && held->second >= kMostCrewLevel) {
+            absorbed[drawn] = CrewRecord(held->second);
+            continue;
+        }
+        if (held != m_Crew.end() && held->second > 0) {
+            absorbed[drawn] = CrewRecord(1);
+            crew[drawn] = CrewRecord(++held->second);
+            continue;
+        }
+        int32_t level = 1;
+        for (auto line = m_Crew.begin(); line != m_Crew.end(); ++line) {
+            const int16_t old = line->first;
+            if (line->second > 0 && old % 10000 / 1000 == drawn % 10000 / 1000 && old % 100 == drawn % 100 &&
+                old % 1000 / 100 < drawn % 1000 / 100) {
+                absorbed[old] = CrewRecord(line->second);
+                level = line->second;
+                crew.erase(old);
+                m_Crew.erase(line);
+                break;
+            }
+        }
+        m_Crew[drawn] = level;
+        crew[drawn] = CrewRecord(level);
     }
     if (scout.bonusKey != 0)
         Holding(scout.bonusKey) += scout.bonusCount;

@@ -97,7 +97,17 @@ public:
     // A product the shop table of that category lists.
     void SetShopProduct(int32_t category, int16_t productNo, Properties properties, Texts texts);
     void SetScout(int16_t scoutNo, Scout scout);
+    // A crew member's experience is where its level begins: a draw of one already held adds one
+    // level, up to the last; a higher grade of a held member's line takes its place and its
+    // experience.
     void SetCrewLevel(int16_t crewNo, int32_t level);
+    static constexpr int32_t kMostCrewLevel = 10;
+    // The experience at which a crew level begins (the constant table's crew levels), and a crew
+    // member's record at its level: crew_lv, crew_exp and crew_max_lv.
+    static int32_t CrewLevelStart(int32_t level) { return 50 * (level - 1) * level; }
+    static Properties CrewRecord(int32_t level);
+    // Every scout answers this result and changes nothing, as a refusing server would; 0 draws again.
+    void ScriptScoutResult(int16_t result);
     // The badge draw's price in clan badges and the prizes it draws from.
     void SetBadgeGacha(int32_t price, std::vector<Prize> prizes);
     // Whether the player belongs to a clan, as the clan's answers hold it: the badge chest is a
@@ -177,6 +187,7 @@ private:
     std::map<int32_t, std::vector<std::pair<int16_t, std::pair<Properties, Texts>>>> m_ShopProducts;
     std::map<int16_t, Scout> m_Scouts;
     std::map<int16_t, int32_t> m_Crew;
+    int16_t m_ScoutResult = 0;
     int32_t m_BadgePrice = 0;
     std::function<bool()> m_InClan;
     std::vector<Prize> m_Prizes;

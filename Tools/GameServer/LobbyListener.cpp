@@ -330,7 +330,7 @@ void LobbyListener::PutPlayerTables(BodyWriter& answer) {
     const std::map<int16_t, int32_t> crew = m_Items.GetCrew();
     answer.Put(static_cast<uint32_t>(crew.size()));
     for (const auto& [crewNo, level] : crew)
-        PutProperties(answer.Put(crewNo), {{kCrewLevel, level}});
+        PutProperties(answer.Put(crewNo), ItemAnswers::CrewRecord(level));
     PutProperties(answer, m_Garage.GetCrewSet());
 }
 

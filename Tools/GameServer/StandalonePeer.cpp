@@ -67,10 +67,13 @@ constexpr int16_t kOpenGameClanProgress = 625;
 constexpr int16_t kTenThousandExp = 4998;
 constexpr int16_t kBoardDays = 28;
 
-// The two scouts, free, as the peer draws them and the constant table lists them.
+constexpr int16_t kCrewExpKey = 686;
+
+// The two scouts, priced in stars, as the peer draws them and the constant table lists them; the
+// veteran's members are the higher grades of the normal's lines.
 const std::pair<int16_t, ItemAnswers::Scout> kScouts[] = {
-    {10901, {315, 0, 1, 0, 0, {11101, 12101, 12205, 13101, 14101}}},
-    {10902, {314, 0, 1, 320, 1, {11301, 12305, 13301, 14301}}},
+    {10901, {314, 10, 1, 315, 500, {11101, 12101, 12205, 13101, 14101}}},
+    {10902, {314, 20, 1, 320, 1, {11301, 12305, 13301, 14301}}},
 };
 
 // The level statistics of every crew member the scouts draw, levels 1 to 10: each of the job's
@@ -229,7 +232,8 @@ std::vector<uint8_t> ConstTable(StageAnswers& stages, const PeerProperties& head
     writer.Put(kSuccess);
     PutProperties(writer, header);
     PutCarTable(writer);
-    PutEmptyTables(writer, 2);
+    PutEmptyTables(writer, 1);
+    PutLevelTable(writer, ItemAnswers::kMostCrewLevel, kCrewExpKey);
     // Each crew member: its own properties (none), then its level statistics by level.
     writer.Put(static_cast<uint32_t>(crew.size()));
     for (const auto& [crewNo, levels] : crew) {

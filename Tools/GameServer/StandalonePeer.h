@@ -17,8 +17,8 @@ struct StandaloneStoreProduct {
 };
 
 // What the peer holds when it runs as a program, so that a client against it can read its mailbox,
-// scout, join a clan and be refused by a role: a mailbox, two free scouts in the constant table with
-// a mechanic already held and set, two clans with members of every role, store products (ten
+// scout, join a clan and be refused by a role: a mailbox, two scouts priced in stars in the constant
+// table with a mechanic already held and set, two clans with members of every role, store products (ten
 // clovers; the gem shop's three star rows; the starter and monthly packs) listed in its store-code
 // answer, the gacha's four tabs over its car table with their backgrounds at the asset host (the
 // settings' asset_host_url) and three coin-shop offers, and one money record and one card table for

@@ -100,6 +100,7 @@ TEST_F(StandalonePeerTest, AClientReadsScoutsJoinsAndIsRefusedOnOneMoneyRecord) 
     ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 4; }));
     EXPECT_EQ(calls.results.back(), 1);
     EXPECT_EQ(Store().playerGachaPoint(), 1) << "the scout's bonus";
+    EXPECT_EQ(Store().playerStar(), 0) << "the veteran scout's 20 stars, all the new player holds";
     EXPECT_EQ(Store().playerCoin(), 5500);
 
     ClanState& clan = *ClanManager::GetState();
@@ -124,7 +125,7 @@ TEST_F(StandalonePeerTest, AClientReadsScoutsJoinsAndIsRefusedOnOneMoneyRecord) 
     ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 8; }));
     EXPECT_EQ(std::vector<int32_t>(calls.results.end() - 2, calls.results.end()), (std::vector<int32_t>{23506, 23506}));
     EXPECT_EQ(m_Lobby->Clan().GetList(Orvex::ClanAnswers::List::kMembers).size(), 4u) << "nobody fired";
-    EXPECT_EQ(m_Lobby->Clan().GetBalances(), (std::vector<int32_t>{20, 5500, 0, 0, 1, 0}))
+    EXPECT_EQ(m_Lobby->Clan().GetBalances(), (std::vector<int32_t>{0, 5500, 0, 0, 1, 0}))
         << "the clan family answered last, on what the mailbox and the scout paid";
 }
 

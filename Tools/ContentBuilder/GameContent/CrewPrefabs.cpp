@@ -209,14 +209,16 @@ GameObject* AddCrewChangeScreenPrefab(DemoContent& prefab) {
     return root;
 }
 
-GameObject* AddCrewMainScreenPrefab(DemoContent& prefab) {
+GameObject* AddCrewScreenPrefab(DemoContent& prefab, const char* asset, const char* script,
+                                const Game::ScreenDescription& description, const CrewScreenPlace& place,
+                                const std::function<void(ScriptBehaviour&)>& finished) {
     using namespace crew_layout;
     Game::RegisterCrewScripts();
     std::vector<ScriptBehaviour*> components;
     DemoData::TitleArt art;
-    GameObject* root = prefab.AddGameObject("CrewSystemMain");
+    GameObject* root = prefab.AddGameObject(asset);
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
-    ScriptBehaviour* screen = prefab.AddScript(*root, Game::kCrewAssemblyName, "", "UICrewSystemMain");
+    ScriptBehaviour* screen = prefab.AddScript(*root, Game::kCrewAssemblyName, "", script);
     if (panel == nullptr || screen == nullptr ||
         !DemoData::AddCellArt(prefab, *root, art, kAtlasName, kCrewAtlasSprites, kCrewAtlasCells) ||
         !DemoContent::SetScriptReference(*screen, "atlasCrewSystem", *art.atlas))
@@ -225,43 +227,58 @@ GameObject* AddCrewMainScreenPrefab(DemoContent& prefab) {
     DemoData::SetPanelShown(*panel);
     components.insert(components.end(), {panel, screen});
     MenuScreenContent content(prefab, components);
-    Game::ScreenBuilder builder(content, *root, Game::kUICrewSystemMainScreen,
+    Game::ScreenBuilder builder(content, *root, description,
                                 *reinterpret_cast<ScriptBehaviourLayout*>(screen->GetInstance()));
     LobbyLayout layout(prefab, builder, content, art, components);
-    bool placed = true;
-    if (GameObject* top = layout.Place("Panel_top", {0, 300})) {
-        layout.DecorationSprite(*top, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 90, 0});
-        layout.DecorationLabel(*top, "Label_title", "Crew", 30, {0, 16, 300, 36, 1, kTextColor});
-    } else {
-        placed = false;
-    }
-    PlaceButton(layout, "Panel_top/Button_back", "Back", -400, 0);
-    PlaceButton(layout, "Panel_top/Button_scout", "Scout", 400, 0);
-    if (GameObject* mid = layout.Place("Panel_mid", {0, -40}))
-        layout.DecorationSprite(*mid, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 560, 0});
-    else
-        placed = false;
-    if (GameObject* skill = layout.Place("Panel_mid/TeamSkill", {0, 215}))
-        layout.DecorationSprite(*skill, "Sprite_bg", "white", {0, 0, 880, 50, 1, {0.85f, 0.87f, 0.92f, 1}});
-    else
-        placed = false;
-    placed = layout.Label("Panel_mid/TeamSkill/Label_team_skill_detail", "", 20, {0, 12, 860, 26, 2, kTextColor}) &&
-             placed;
-    placed = layout.Place(Game::UICrewSystemMainScreen::kTeamList, {0, 0}) != nullptr && placed;
-    std::vector<ScriptBehaviour*> pressed, badges, captions;
-    for (int32_t job = 1; job <= Game::UICrewSystemMain::kJobs; ++job)
-        placed = PlaceTeamSlot(layout, content, job, pressed, badges, captions) && placed;
-    if (!placed || !builder.Finish())
+    if (!place(layout, content) || !builder.Finish())
         return nullptr;
-    Game::UICrewSystemMain& controller = DemoData::LayoutOf<Game::UICrewSystemMain>(*screen);
-    controller.m_spChangeButtonPressed = CollectionLayoutParts::WidgetArray<Game::UISprite>(pressed);
-    controller.m_spChangeButtonNewLabel = CollectionLayoutParts::WidgetArray<Game::UISprite>(badges);
-    controller.labelChange = CollectionLayoutParts::WidgetArray<Game::UILabel>(captions);
+    if (finished)
+        finished(*screen);
     DemoData::LayoutOf<Game::UIPanel>(*panel).depth = kScreenDepth;
     root->SetActive(true);
     for (ScriptBehaviour* component : components)
         component->SetEnabled(true);
     return root;
+}
+
+GameObject* AddCrewMainScreenPrefab(DemoContent& prefab) {
+    using namespace crew_layout;
+    std::vector<ScriptBehaviour*> pressed, badges, captions;
+    const auto place = [&](LobbyLayout& layout, MenuScreenContent& content) {
+        bool placed = true;
+        if (GameObject* top = layout.Place("Panel_top", {0, 300})) {
+            layout.DecorationSprite(*top, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 90, 0});
+            layout.DecorationLabel(*top, "Label_title", "Crew", 30, {0, 16, 300, 36, 1, kTextColor});
+        } else {
+            placed = false;
+        }
+        PlaceButton(layout, "Panel_top/Button_back", "Back", -400, 0);
+        PlaceButton(layout, "Panel_top/Button_scout", "Scout", 400, 0);
+        if (GameObject* mid = layout.Place("Panel_mid", {0, -40}))
+            layout.DecorationSprite(*mid, "Sprite_bg", kSpriteDialog, {0, 0, 1000, 560, 0});
+        else
+            placed = false;
+        if (GameObject* skill = layout.Place("Panel_mid/TeamSkill", {0, 215}))
+            layout.DecorationSprite(*skill, "Sprite_bg", "white",
+                                    {0, 0, 880, 50, 1, {0.85f, 0.87f, 0.92f, 1}});
+        else
+            placed = false;
+        placed = layout.Label("Panel_mid/TeamSkill/Label_team_skill_detail", "", 20,
+                              {0, 12, 860, 26, 2, kTextColor}) &&
+                 placed;
+        placed = layout.Place(Game::UICrewSystemMainScreen::kTeamList, {0, 0}) != nullptr && placed;
+        for (int32_t job = 1; job <= Game::UICrewSystemMain::kJobs; ++job)
+            placed = PlaceTeamSlot(layout, content, job, pressed, badges, captions) && placed;
+        return placed;
+    };
+    return AddCrewScreenPrefab(
+        prefab, "CrewSystemMain", "UICrewSystemMain", Game::kUICrewSystemMainScreen, place,
+        [&](ScriptBehaviour& screen) {
+            Game::UICrewSystemMain& controller = DemoData::LayoutOf<Game::UICrewSystemMain>(screen);
+            controller.m_spChangeButtonPressed = CollectionLayoutParts::WidgetArray<Game::UISprite>(pressed);
+            controller.m_spChangeButtonNewLabel = CollectionLayoutParts::WidgetArray<Game::UISprite>(badges);
+            controller.labelChange = CollectionLayoutParts::WidgetArray<Game::UILabel>(captions);
+        });
 }
 
 } // namespace Orvex

@@ -2,12 +2,20 @@
 #pragma once
 #include "Tools/ContentBuilder/EngineDemo/UIArt.h"
 
+#include <functional>
 #include <iterator>
+
+namespace Game {
+struct ScreenDescription;
+}
 
 namespace Orvex {
 
 class DemoContent;
 class GameObject;
+class LobbyLayout;
+class MenuScreenContent;
+class ScriptBehaviour;
 
 // The crew screens' atlas "CrewSystemAtlas", one flat cell a sprite: the title's grounds the
 // layout draws with, then the cards' grounds and frame, the grade marks and the gain and loss
@@ -20,6 +28,14 @@ inline constexpr UIArtColor kCrewAtlasCells[] = {
     {150, 155, 170, 255}, {255, 255, 255, 255}, {150, 150, 160, 255}, {80, 180, 80, 255}, {60, 120, 220, 255},
     {150, 70, 200, 255},  {240, 150, 40, 255}, {0, 197, 0, 255},     {255, 0, 0, 255}};
 static_assert(std::size(kCrewAtlasSprites) == std::size(kCrewAtlasCells), "one cell a sprite");
+
+// A crew screen's prefab: the root named after the asset, with its panel and the screen's script
+// over the atlas above, laid out by place from the description; finished then gets the built
+// screen script. Null when a script is missing or the layout strays from the description.
+using CrewScreenPlace = std::function<bool(LobbyLayout&, MenuScreenContent&)>;
+GameObject* AddCrewScreenPrefab(DemoContent& prefab, const char* asset, const char* script,
+                                const Game::ScreenDescription& description, const CrewScreenPlace& place,
+                                const std::function<void(ScriptBehaviour&)>& finished = {});
 
 // The crew main screen "UICrewSystem"/"CrewSystemMain" as a prefab, laid out from its description
 // in the atlas above. Null, with a line, when a script is missing or the layout strays from the

@@ -48,6 +48,7 @@
 #include "Tools/ContentBuilder/GameContent/ClanMissionPrefabs.h"
 
 // The crew scout
+#include "Tools/ContentBuilder/GameContent/CrewScoutPrefab.h"
 
 // The friend screens
 
@@ -124,6 +125,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uiclanmission/clanmission", AddClanMissionPrefab(prefabs)},
 
                    // The crew scout
+                   {"prefabs/uicrewsystem/crewsystemscout", AddCrewScoutScreenPrefab(prefabs)},
 
                    // The friend screens
 

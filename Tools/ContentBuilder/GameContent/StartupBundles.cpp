@@ -682,6 +682,10 @@ constexpr const char* kEnglishText =
     "COMISSION_POPUP_CLEAR_3 = The mission of level {0} is over: you get {1} badges.\n"
 
     // The crew scout.
+    "CREW_NAME_11301 = Sasha\n"
+    "CREW_NAME_12305 = Bram\n"
+    "CREW_NAME_13301 = Lumi\n"
+    "CREW_NAME_14301 = Cato\n"
 
     // The friend screens.
     "";
