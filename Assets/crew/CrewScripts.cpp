@@ -6,6 +6,9 @@
 #include "Assets/crew/UICrewSystemMain.h"
 // The crew scout.
 // The friend screens.
+#include "Assets/crew/FriendItemTrigger.h"
+#include "Assets/crew/FriendScrollList.h"
+#include "Assets/crew/FriendUIManager.h"
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
@@ -21,7 +24,7 @@ namespace Game {
 // The crew scout.
 #define CREW_SCOUT_CLASSES(X)
 // The friend screens.
-#define FRIEND_CLASSES(X)
+#define FRIEND_CLASSES(X) X(FriendScrollList) X(FriendUIManager) X(FriendItemTrigger)
 
 CREW_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CREW_SCOUT_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)

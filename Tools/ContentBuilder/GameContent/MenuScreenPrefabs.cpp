@@ -47,6 +47,7 @@
 // The crew scout
 
 // The friend screens
+#include "Tools/ContentBuilder/GameContent/FriendPrefabs.h"
 
 
 namespace Orvex {
@@ -117,6 +118,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    // The crew scout
 
                    // The friend screens
+                   {"prefabs/uifriend/friend", AddFriendScreenPrefab(prefabs)},
 
     };
     for (const auto& screen : screens) {
