@@ -57,6 +57,8 @@ public:
     void SetInvitedPlayers(std::map<int64_t, std::u16string> nicknames);
     void SetInviteRewards(std::vector<std::pair<int16_t, int32_t>> info,
                           std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>> rewards);
+    // Every later invite list answered with this result (success again with 1).
+    void SetInviteListResult(int16_t result);
     void SetStoreCodes(std::vector<std::string> codes);
     std::vector<Request> GetRequests();
     std::vector<std::string> GetLog();
@@ -74,6 +76,7 @@ private:
     std::vector<std::pair<int16_t, int32_t>> m_InviteInfo = {{390, 1}};
     std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>> m_InviteRewards;
     std::map<int64_t, std::u16string> m_InvitedPlayers;
+    int16_t m_InviteListResult = 1;
     std::vector<std::string> m_StoreCodes;
     std::vector<Request> m_Requests;
     std::vector<std::string> m_Log;
