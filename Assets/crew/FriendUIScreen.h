@@ -64,6 +64,7 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part<FriendItemTrigger>("Panel_content/List/Content5", kHidden),
     Part<UILabel>("Panel_content/List/Content5/Label-Name"),
     Bind<&C::panelInvitePopup>("Panel_invite_popup", kHidden),
+    Part("Panel_invite_popup/Popup-Single"),
     Part<UISprite>("Panel_invite_popup/Popup-Single/Icon"),
     Bind<&C::inputNickName>("Panel_invite_popup/Popup-Single/Input_nickname"),
     Bind<&C::labelSender>("Panel_invite_popup/Popup-Single/Input_nickname/Label"),
@@ -111,6 +112,8 @@ inline constexpr ScreenDescription kFriendItemScreen{"UIFriend/FriendItem", Frie
 // the reward's icon and amount.
 namespace FriendRewardItemScreen {
 inline constexpr ScreenWidget kWidgets[] = {
+    Part("CountBG"),
+    Part("RewardBG"),
     Part<UILabel>("CountBG/Label-UserCount"),
     Part<UISprite>("CountBG/CheckIcon"),
     Part<UISprite>("RewardBG/Icon"),
@@ -123,6 +126,8 @@ inline constexpr ScreenDescription kFriendRewardItemScreen{"UIFriend/RewardItem"
 // A reward row of a car card: the grade mark, the unique mark and the car's picture once loaded.
 namespace FriendRewardCardScreen {
 inline constexpr ScreenWidget kWidgets[] = {
+    Part("CountBG"),
+    Part("RewardBG"),
     Part<UILabel>("CountBG/Label-UserCount"),
     Part<UISprite>("CountBG/CheckIcon"),
     Part<UISprite>("RewardBG/Icon"),
