@@ -242,6 +242,15 @@ TEST_F(FriendChannelsTest, AKakaoLinkCarriesTheCommentAloneAndTheImageAtItsSize)
     EXPECT_TRUE(Screen().mIsEnableKey);
 }
 
+// A store link that comes while no channel waits for it sends nothing: input opens again.
+TEST_F(FriendChannelsTest, AStoreLinkNoChannelWaitsForOpensInputAgain) {
+    OpenChannels({{895, 1}});
+    ASSERT_EQ(Screen().mSNSStatus, SNS_NONE);
+    Screen().mIsEnableKey = false;
+    Screen().GetStoreURL(Orvex::ManagedStringFromUTF8("https://127.0.0.1/store/pipkar"), nullptr);
+    EXPECT_TRUE(Screen().mIsEnableKey);
+}
+
 TEST(FriendInvitationImage, IsServedOnlyFromAnHttpsOrigin) {
     const struct {
         const char* base;
