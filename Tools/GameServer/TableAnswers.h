@@ -73,8 +73,11 @@ private:
     int32_t m_ConstTableVersion = 1;
     std::vector<uint8_t> m_ConstTable;
     std::vector<std::pair<int16_t, int32_t>> m_Config;
-    std::vector<std::pair<int16_t, int32_t>> m_InviteInfo = {{390, 1}};
-    std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>> m_InviteRewards;
+    // One reward an invitation, with the e-mail and SMS channels on: the two a desktop can send.
+    std::vector<std::pair<int16_t, int32_t>> m_InviteInfo = {{390, 1}, {894, 1}, {895, 1}};
+    // Coins for the first friend, trophies for the third.
+    std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>> m_InviteRewards = {{1, {{315, 100}}},
+                                                                                   {3, {{314, 2}}}};
     std::map<int64_t, std::u16string> m_InvitedPlayers;
     int16_t m_InviteListResult = 1;
     std::vector<std::string> m_StoreCodes;
