@@ -7,6 +7,9 @@
 // The crew scout.
 #include "Assets/crew/UICrewSystemScout.h"
 // The friend screens.
+#include "Assets/crew/FriendItemTrigger.h"
+#include "Assets/crew/FriendScrollList.h"
+#include "Assets/crew/FriendUIManager.h"
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptRegistration.h"
@@ -22,7 +25,7 @@ namespace Game {
 // The crew scout.
 #define CREW_SCOUT_CLASSES(X) X(UICrewSystemScout)
 // The friend screens.
-#define FRIEND_CLASSES(X)
+#define FRIEND_CLASSES(X) X(FriendScrollList) X(FriendUIManager) X(FriendItemTrigger)
 
 CREW_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)
 CREW_SCOUT_CLASSES(ORVEX_DECLARE_SCRIPT_CLASS)

@@ -54,27 +54,33 @@ void StartSwap(OrvexEngine::ScriptBehaviour screen, Orvex::ManagedCoroutine swap
     screen.StartCoroutine(swap.ToManagedObject());
 }
 
-Orvex::ManagedCoroutine LoadPortrait(OrvexEngine::ScriptBehaviour owner, UITexture* portrait, int32_t crewNo) {
-    const OrvexEngine::ScriptBehaviour target(portrait);
-    OnTextureLoaded* shown = MakeDelegate<OnTextureLoaded>([target](OrvexEngine::Texture2D texture) {
+Orvex::ManagedCoroutine LoadWidgetTexture(OrvexEngine::ScriptBehaviour owner, UITexture* widget, const char* bundle,
+                                          std::string name, bool showWhenLoaded) {
+    const OrvexEngine::ScriptBehaviour target(widget);
+    OnTextureLoaded* shown = MakeDelegate<OnTextureLoaded>([target, showWhenLoaded](OrvexEngine::Texture2D texture) {
         if (!target)
             return;
-        UITexture& widget = *static_cast<UITexture*>(target.GetLayout());
+        UITexture& loaded = *static_cast<UITexture*>(target.GetLayout());
         // Without the kit's shader the widget makes its own material over the texture.
         if (const OrvexEngine::Shader shader = OrvexEngine::Shader::Find(kUIShaderName)) {
-            widget.material = OrvexEngine::Material::New(shader);
-            widget.material.mainTexture(texture);
+            loaded.material = OrvexEngine::Material::New(shader);
+            loaded.material.mainTexture(texture);
         } else {
-            widget.mainTexture = texture;
+            loaded.mainTexture = texture;
         }
+        if (showWhenLoaded)
+            target.gameObject().SetActive(true);
     });
     AssetBundleManager* bundles = AssetBundleManager::GetInstance();
-    if (bundles == nullptr || !owner)
+    if (bundles == nullptr || !owner || widget == nullptr)
         co_return;
-    const std::string name = CrewDataManager::GetCrewTextureNameString(crewNo);
     if (Orvex::ManagedObject* loading = WaitForCoroutine(
-            owner, bundles->LoadTexture(Orvex::ManagedStringFromUTF8("CrewIcon"), Orvex::ManagedStringFromUTF8(name.c_str()), shown)))
+            owner, bundles->LoadTexture(Orvex::ManagedStringFromUTF8(bundle), Orvex::ManagedStringFromUTF8(name.c_str()), shown)))
         co_yield loading;
+}
+
+Orvex::ManagedCoroutine LoadPortrait(OrvexEngine::ScriptBehaviour owner, UITexture* portrait, int32_t crewNo) {
+    return LoadWidgetTexture(owner, portrait, "CrewIcon", CrewDataManager::GetCrewTextureNameString(crewNo), false);
 }
 
 } // namespace Game::CrewWidgets

@@ -65,6 +65,10 @@ Orvex::ManagedCoroutine SwapScreen(OrvexEngine::GameObject screen, UIAtlas* atla
 // The same, started on the screen's behaviour.
 void StartSwap(OrvexEngine::ScriptBehaviour screen, Orvex::ManagedCoroutine swap);
 
+// The texture of the bundle loaded into the widget through a material of the kit's shader, if the
+// widget still exists when it comes; shown then when asked.
+Orvex::ManagedCoroutine LoadWidgetTexture(OrvexEngine::ScriptBehaviour owner, UITexture* widget, const char* bundle,
+                                          std::string name, bool showWhenLoaded);
 // The crew portrait of the number loaded from "CrewIcon" into the texture through a material of
 // the kit's shader, if the texture still exists when it comes.
 Orvex::ManagedCoroutine LoadPortrait(OrvexEngine::ScriptBehaviour owner, UITexture* portrait, int32_t crewNo);

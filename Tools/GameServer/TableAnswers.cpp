@@ -113,7 +113,9 @@ std::optional<std::vector<uint8_t>> TableAnswers::AnswerBody(uint32_t id, const 
         request.fault = "header out of order";
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Requests.push_back(request);
-    return Build(request, request.fault.empty() ? kSuccess : kSystemError);
+    if (!request.fault.empty())
+        return Build(request, kSystemError);
+    return Build(request, request.kind == Kind::kInviteList ? m_InviteListResult : kSuccess);
 }
 
 std::vector<uint8_t> TableAnswers::Build(const Request& request, int16_t result) const {
@@ -169,6 +171,11 @@ void TableAnswers::SetConstTable(int32_t version, std::vector<uint8_t> encodedAn
 void TableAnswers::SetInvitedPlayers(std::map<int64_t, std::u16string> nicknames) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_InvitedPlayers = std::move(nicknames);
+}
+
+void TableAnswers::SetInviteListResult(int16_t result) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_InviteListResult = result;
 }
 
 void TableAnswers::SetInviteRewards(std::vector<std::pair<int16_t, int32_t>> info,

@@ -57,6 +57,8 @@ public:
     void SetInvitedPlayers(std::map<int64_t, std::u16string> nicknames);
     void SetInviteRewards(std::vector<std::pair<int16_t, int32_t>> info,
                           std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>> rewards);
+    // Every later invite list answered with this result (success again with 1).
+    void SetInviteListResult(int16_t result);
     void SetStoreCodes(std::vector<std::string> codes);
     std::vector<Request> GetRequests();
     std::vector<std::string> GetLog();
@@ -71,9 +73,13 @@ private:
     int32_t m_ConstTableVersion = 1;
     std::vector<uint8_t> m_ConstTable;
     std::vector<std::pair<int16_t, int32_t>> m_Config;
-    std::vector<std::pair<int16_t, int32_t>> m_InviteInfo = {{390, 1}};
-    std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>> m_InviteRewards;
+    // One reward an invitation, with the e-mail and SMS channels on: the two a desktop can send.
+    std::vector<std::pair<int16_t, int32_t>> m_InviteInfo = {{390, 1}, {894, 1}, {895, 1}};
+    // Coins for the first friend, trophies for the third.
+    std::map<int16_t, std::vector<std::pair<int16_t, int32_t>>> m_InviteRewards = {{1, {{315, 100}}},
+                                                                                   {3, {{314, 2}}}};
     std::map<int64_t, std::u16string> m_InvitedPlayers;
+    int16_t m_InviteListResult = 1;
     std::vector<std::string> m_StoreCodes;
     std::vector<Request> m_Requests;
     std::vector<std::string> m_Log;

@@ -51,6 +51,7 @@
 #include "Tools/ContentBuilder/GameContent/CrewScoutPrefab.h"
 
 // The friend screens
+#include "Tools/ContentBuilder/GameContent/FriendPrefabs.h"
 
 
 namespace Orvex {
@@ -128,6 +129,7 @@ bool AddMenuScreenPrefabs(DemoContent& prefabs, ResourceManager& resources) {
                    {"prefabs/uicrewsystem/crewsystemscout", AddCrewScoutScreenPrefab(prefabs)},
 
                    // The friend screens
+                   {"prefabs/uifriend/friend", AddFriendScreenPrefab(prefabs)},
 
     };
     for (const auto& screen : screens) {

@@ -14,6 +14,7 @@
 #include "Tools/ContentBuilder/BundleList/BundleListGenerator.h"
 #include "Tools/ContentBuilder/GameContent/CrewPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/CupPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/FriendPrefabs.h"
 #include "Tools/ContentBuilder/GameContent/GachaBackgrounds.h"
 #include "Tools/ContentBuilder/GameContent/GachaScreenPrefab.h"
 #include "Tools/ContentBuilder/GameContent/GarageScreenPrefab.h"
@@ -688,6 +689,18 @@ constexpr const char* kEnglishText =
     "CREW_NAME_14301 = Cato\n"
 
     // The friend screens.
+    "BTN_GAME_INVITE = Invite friends\n"
+    "POPUP_FACEBOOK_WARNING_DESC = Only your Facebook friends who play can get your invitation.\n"
+    "LABEL_ERROR_LAUNCHED = That app is not on this device.\n"
+    "LABEL_SENDER_COMMENT = Race with me in Pipkar!\n"
+    "BTN_VUX_START = Start racing\n"
+    "LABEL_INVITE_TITLE = Join me in Pipkar\n"
+    "LABEL_SENDER_INPUT_NAME = Your name\n"
+    "LABEL_EXIST_PLAY_USER = Your friend plays already.\n"
+    "LABEL_ERROR_NOT_SUPPORT_SMS = This device cannot send text messages.\n"
+    "ERROR_FACEBOOK_TIMEOUT = Facebook did not answer in time.\n"
+    "POPUP_TITLE_INVITE_SUCCESS = Invitation sent\n"
+    "INVITE_SUCCESS_POPUP_DESC = Your invitation is on its way.\n"
     "";
 
 // A bundle container of the assets, listed under their lower-case names as the content tools list
@@ -808,6 +821,7 @@ std::string AtlasTextureContainer() {
                    // The crew scout
 
                    // The friend screens
+                   {"FriendAtlas", kFriendAtlasCells},
     };
     std::vector<NamedObject*> textures;
     for (const auto& atlas : atlases) {

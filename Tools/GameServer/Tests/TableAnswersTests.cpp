@@ -54,7 +54,10 @@ TEST(TableAnswers, AnswerEveryRequestOfTheShare) {
         {"configuration", 0x00911AC1u, kCompressing,
          "01 00 00 00 00 00 02 00 00 00 21 03 01 00 00 00 22 03 01 00 00 00 00 00 00 00"},
         {"constant tables", 0x0A5BC591u, kCompressing, "01 00" + Zeros(48)},
-        {"invitation rewards", 0x02C4C201u, kCompressing, "01 00 01 00 00 00 86 01 01 00 00 00 00 00 00 00"},
+        // The reward per invitation and the e-mail and SMS channels, then coins at 1 and trophies at 3.
+        {"invitation rewards", 0x02C4C201u, kCompressing,
+         "01 00 03 00 00 00 86 01 01 00 00 00 7E 03 01 00 00 00 7F 03 01 00 00 00 "
+         "02 00 00 00 01 00 01 00 00 00 3B 01 64 00 00 00 03 00 01 00 00 00 3A 01 02 00 00 00"},
         // Player 7 is no one the peer holds as invited: none counted, none listed.
         {"invitation list", 0x0DFC78D1u, kCompressing + " " + kNoMoney + " 01 00 00 00 07 00 00 00 00 00 00 00",
          "01 00 01 00 00 00 54 03 00 00 00 00 00 00 00 00 00 00 00 00"},
