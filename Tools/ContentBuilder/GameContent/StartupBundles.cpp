@@ -806,19 +806,11 @@ std::string AtlasTextureContainer() {
                    // The clan screens: frame, main screen, chest, no-clan, creation and search
                    {"UIClanAtlas", DemoData::kTitleAtlasCells},
 
-                   // The clan screens: ranking, pop-ups, members, management and timeline
-
                    // The crew and friend screens
                    {"CrewSystemAtlas", kCrewAtlasCells},
 
-                   // The clan match and practice screens
-
-                   // The clan match detail and results
-
                    // The clan missions
                    {"ClanMissionAtlas", DemoData::kTitleAtlasCells},
-
-                   // The crew scout
 
                    // The friend screens
                    {"FriendAtlas", kFriendAtlasCells},
