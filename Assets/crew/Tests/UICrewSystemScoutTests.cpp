@@ -29,7 +29,7 @@
 namespace Game {
 namespace {
 
-using C = UICrewSystemScout;
+using Scouting = UICrewSystemScout;
 constexpr const char* kLeft = "Panel_run_scout/Sprite_character_left_bg";
 constexpr const char* kRight = "Panel_run_scout/Sprite_character_right_bg";
 constexpr int16_t kNormal = CrewDataManager::kNormalScout;
@@ -42,7 +42,7 @@ constexpr int32_t kNormalBonus = 500;
 class ScoutScene {
 public:
     ~ScoutScene() {
-        if (C* scout = Scout())
+        if (Scouting* scout = Scout())
             OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(scout).gameObject());
     }
 
@@ -72,7 +72,7 @@ public:
         if (!m_Crew.PressCrew() || !m_Crew.ClickMain("Panel_top/Button_scout"))
             return false;
         const bool stands = Lobby().RunUntil([this] {
-            const C* scout = Scout();
+            const Scouting* scout = Scout();
             return scout != nullptr && scout->enableClick && m_Crew.Main() == nullptr;
         });
         if (!stands)
@@ -80,9 +80,9 @@ public:
         return stands;
     }
 
-    C* Scout() const {
+    Scouting* Scout() const {
         const OrvexEngine::GameObject scout = const_cast<CrewScene&>(m_Crew).Lobby().Find("CrewSystemScout(Clone)");
-        return scout ? scout.GetComponent<C>() : nullptr;
+        return scout ? scout.GetComponent<Scouting>() : nullptr;
     }
     std::unique_ptr<ScreenProbe> Probe() const { return std::make_unique<ScreenProbe>(kUICrewSystemScoutScreen, *Scout()); }
     std::string Text(const char* path) const { return Probe()->PartText(path); }
@@ -155,11 +155,11 @@ TEST(UICrewSystemScout, ShowsThePricesBonusesAndThePlayersGems) {
     scene.Stars(1234);
     ASSERT_TRUE(scene.Open());
     const std::unique_ptr<ScreenProbe> probe = scene.Probe();
-    EXPECT_EQ(probe->Text<&C::labelPlayerGem>(), "1,234");
-    EXPECT_EQ(probe->Text<&C::m_lbNormalCost>(), "10");
-    EXPECT_EQ(probe->Text<&C::m_lbNormalBonus>(), "500");
-    EXPECT_EQ(probe->Text<&C::m_lbVeteranCost>(), "20");
-    EXPECT_EQ(probe->Text<&C::m_lbVeteranBonus>(), "1");
+    EXPECT_EQ(probe->Text<&Scouting::labelPlayerGem>(), "1,234");
+    EXPECT_EQ(probe->Text<&Scouting::m_lbNormalCost>(), "10");
+    EXPECT_EQ(probe->Text<&Scouting::m_lbNormalBonus>(), "500");
+    EXPECT_EQ(probe->Text<&Scouting::m_lbVeteranCost>(), "20");
+    EXPECT_EQ(probe->Text<&Scouting::m_lbVeteranBonus>(), "1");
     EXPECT_FALSE(scene.Shown("Panel_run_scout/Sprite_character_left_bg"));
 }
 
@@ -169,8 +169,8 @@ TEST(UICrewSystemScout, GemsEqualToThePriceAreEnoughAndTheGemsGoAtThePeer) {
     ASSERT_TRUE(scene.Open());
     ASSERT_TRUE(scene.PressNormalScout());
     EXPECT_EQ(scene.Lobby().Peer().Items().GetBalances()[0], 0) << "the peer took the price";
-    EXPECT_EQ(scene.Probe()->Text<&C::labelPlayerGem>(), "0") << "the labels follow the store";
-    EXPECT_EQ(scene.Probe()->Text<&C::m_lbBonusValue>(), "500");
+    EXPECT_EQ(scene.Probe()->Text<&Scouting::labelPlayerGem>(), "0") << "the labels follow the store";
+    EXPECT_EQ(scene.Probe()->Text<&Scouting::m_lbBonusValue>(), "500");
     EXPECT_TRUE(Party::PartytrackData::instance().IsItPlayedBefore(Activity::FIRST_CREW_SCOUT));
     EXPECT_EQ(static_cast<int32_t>(Activity::FIRST_CREW_SCOUT), 27185);
 }
@@ -180,7 +180,7 @@ TEST(UICrewSystemScout, OneGemShortOpensTheGemPopupWhoseButtonOpensTheGemShop) {
     scene.Stars(kNormalPrice - 1);
     ASSERT_TRUE(scene.Open());
     ASSERT_TRUE(scene.Click("Panel_mid/Button_normal_scout"));
-    PopupUIManager& popup = *C::popupUIManager;
+    PopupUIManager& popup = *Scouting::popupUIManager;
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return PopupReading::SingleShown(popup); }));
     EXPECT_EQ(popup.mCurPopupType, 4);
     EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleTitle), "POPUP_INSUFFICIENT_GEM_TITLE");
@@ -188,7 +188,7 @@ TEST(UICrewSystemScout, OneGemShortOpensTheGemPopupWhoseButtonOpensTheGemShop) {
     EXPECT_EQ(scene.ScoutRequests(), 0u) << "nothing is sent";
     EXPECT_FALSE(scene.Scout()->enableClick);
     ASSERT_TRUE(scene.Lobby().PressPopup(PopupUIScreen::kNormalButton));
-    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return C::shopUIManager->isOpenShop; })) << "the gem shop opens";
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return Scouting::shopUIManager->isOpenShop; })) << "the gem shop opens";
     // The back key belongs to the shop while it is open: the screen stays and takes presses after.
     scene.Scout()->enableClick = true;
     scene.Scout()->OnBackKey();
@@ -204,12 +204,12 @@ TEST(UICrewSystemScout, AFailedScoutUnlocksUnderTheErrorAndKeepsTheGems) {
     ASSERT_TRUE(scene.Open());
     scene.Lobby().Peer().Items().ScriptScoutResult(20011);
     ASSERT_TRUE(scene.Click("Panel_mid/Button_normal_scout"));
-    PopupUIManager& popup = *C::popupUIManager;
+    PopupUIManager& popup = *Scouting::popupUIManager;
     ASSERT_TRUE(scene.Lobby().RunUntil([&] { return PopupReading::SingleShown(popup); }));
     EXPECT_EQ(PopupReading::Text(popup, PopupUIScreen::kSingleDesc), "code 20011");
     EXPECT_TRUE(scene.Scout()->enableClick);
     EXPECT_TRUE(scene.Shown("Panel_mid"));
-    EXPECT_EQ(scene.Probe()->Text<&C::labelPlayerGem>(), "10");
+    EXPECT_EQ(scene.Probe()->Text<&Scouting::labelPlayerGem>(), "10");
 }
 
 struct ResultCase {
@@ -225,11 +225,11 @@ struct ResultCase {
 
 TEST(UICrewSystemScout, EachCaseOfADrawEndsItsRevealWithItsCardsAndAttributes) {
     const ResultCase cases[] = {
-        {"new", {}, 12101, C::NEW_CARD, 12101, "1", false, "Panel_run_scout/Sprite_new"},
-        {"duplicate", {{12101, 2}}, 12101, C::DEFAULT, 12101, "3", true, nullptr},
-        {"at the last level", {{12101, 10}}, 12101, C::MAX_LEVEL_REACHED, 12101, "10", true,
+        {"new", {}, 12101, Scouting::NEW_CARD, 12101, "1", false, "Panel_run_scout/Sprite_new"},
+        {"duplicate", {{12101, 2}}, 12101, Scouting::DEFAULT, 12101, "3", true, nullptr},
+        {"at the last level", {{12101, 10}}, 12101, Scouting::MAX_LEVEL_REACHED, 12101, "10", true,
          "Panel_run_scout/Sprite_max"},
-        {"a higher grade of the line", {{12101, 3}}, 12201, C::GACHA_CARD_IS_CONSUMER, 12201, "3", true, nullptr},
+        {"a higher grade of the line", {{12101, 3}}, 12201, Scouting::GACHA_CARD_IS_CONSUMER, 12201, "3", true, nullptr},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,7 +241,7 @@ TEST(UICrewSystemScout, EachCaseOfADrawEndsItsRevealWithItsCardsAndAttributes) {
         if (c.mark != nullptr) {
             ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Shown(c.mark); })) << "its mark pops up";
         }
-        if (c.stage == C::MAX_LEVEL_REACHED) {
+        if (c.stage == Scouting::MAX_LEVEL_REACHED) {
             ASSERT_TRUE(scene.Lobby().RunUntil([&] { return scene.Shown("Panel_run_scout/Sprite_max_coin"); }));
             EXPECT_EQ(scene.Text("Panel_run_scout/Sprite_max_coin/Label_max_coin_value"), "+500");
         }
@@ -256,7 +256,7 @@ TEST(UICrewSystemScout, EachCaseOfADrawEndsItsRevealWithItsCardsAndAttributes) {
         EXPECT_FALSE(scene.Shown("Panel_run_scout/AttribLabelList_type_2"));
         EXPECT_EQ(scene.Text("Panel_run_scout/AttribLabelList_type_1/Sprite_attrib_bg_4/Label_attrib_4"),
                   "CSUI_MECHANIC_ATTRIB_4");
-        EXPECT_EQ(scene.Probe()->Text<&C::m_lbCrewJob>(), "CSUI_LABEL_MECHANIC");
+        EXPECT_EQ(scene.Probe()->Text<&Scouting::m_lbCrewJob>(), "CSUI_LABEL_MECHANIC");
         EXPECT_TRUE(scene.Shown("Panel_run_scout/Sprite_touch_me_bot_bg"));
         EXPECT_FALSE(scene.Shown("Panel_run_scout/Sprite_exp_bg"));
     }
@@ -365,14 +365,14 @@ TEST(UICrewSystemScout, TheFirstTapFastForwardsAndTheNextResetsButTheHintKeepsIt
     EXPECT_EQ(blink->duration, 1.0f);
 
     ASSERT_TRUE(scene.Tap());
-    C& scout = *scene.Scout();
+    Scouting& scout = *scene.Scout();
     EXPECT_TRUE(scout.enableClick);
     EXPECT_FALSE(scout.isEnded);
     EXPECT_TRUE(scene.Shown("Panel_top"));
     EXPECT_TRUE(scene.Shown("Panel_mid"));
     for (const char* gone : {kLeft, kRight, "Panel_run_scout/Sprite_touch_me_bot_bg", "Panel_run_scout/AttribLabelList_type_1"})
         EXPECT_FALSE(scene.Shown(gone)) << gone;
-    EXPECT_FALSE(scene.Probe()->Shown<&C::m_goBonus>());
+    EXPECT_FALSE(scene.Probe()->Shown<&Scouting::m_goBonus>());
     // Every tween under the result goes with the reset, the hint's stays.
     scene.Lobby().RunFrames(1);
     EXPECT_EQ(scene.CountTweens(), 1);
@@ -423,7 +423,7 @@ TEST(UICrewSystemScout, ABarsShareCountsADivisorOfNothingAsOne) {
         float share;
     } cases[] = {{50, 100, 0.5f}, {100, 100, 1.0f}, {1, 0, 1.0f}, {3, -4500, 1.0f}, {0, 0, 0.0f}, {150, 100, 1.0f}};
     for (const auto& c : cases)
-        EXPECT_EQ(C::Share(c.part, c.span), c.share) << c.part << "/" << c.span;
+        EXPECT_EQ(Scouting::Share(c.part, c.span), c.share) << c.part << "/" << c.span;
 }
 
 } // namespace
