@@ -5,6 +5,7 @@
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/ui/UIInputGate.h"
 #include "Assets/ui/UIMessages.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace Game {
 
@@ -28,6 +30,14 @@ constexpr int32_t kMouseFinger = -1;
 constexpr float kClickDragPixels = 40.0f;
 // Colliders of widgets in one plane are hit at the same distance, up to rounding.
 constexpr float kSameDistance = 1e-3f;
+
+// Where a collider's widget draws: panels draw in their depth's order, and a panel's widgets in
+// theirs, so a widget of a deeper panel is on top whatever its own depth.
+std::pair<int32_t, int32_t> DrawOrderOf(const GameObject& object) {
+    const UIWidget* widget = object.GetComponent<UIWidget>();
+    const UIPanel* panel = UIPanel::Of(object.transform());
+    return {panel != nullptr ? panel->depth : 0, widget != nullptr ? widget->depth : 0};
+}
 
 void SendTo(GameObject object, const char* message, Orvex::ManagedObject* argument) {
     if (object)
@@ -62,13 +72,11 @@ GameObject UICamera::Raycast(Vector2Layout screenPoint) {
     const float reach = camera.farClipPlane() - camera.nearClipPlane();
     auto* hits = static_cast<ArrayOf<Orvex::RaycastHitLayout>*>(
         OrvexEngine::Physics::RaycastAll(ray, reach, eventReceiverMask & camera.cullingMask()));
-    // The nearest collider; among colliders as near, the one of the deepest widget, drawn on top.
+    // The nearest collider; among colliders as near, the one drawn on top.
     const Orvex::RaycastHitLayout* front = nullptr;
-    int32_t frontDepth = 0;
+    std::pair<int32_t, int32_t> frontDepth{};
     for (const Orvex::RaycastHitLayout& hit : *hits) {
-        const OrvexEngine::Collider collider(hit.m_Collider);
-        const UIWidget* widget = collider.gameObject().GetComponent<UIWidget>();
-        const int32_t depth = widget != nullptr ? widget->depth : 0;
+        const std::pair<int32_t, int32_t> depth = DrawOrderOf(OrvexEngine::Collider(hit.m_Collider).gameObject());
         if (front == nullptr || hit.m_Distance < front->m_Distance - kSameDistance ||
             (hit.m_Distance < front->m_Distance + kSameDistance && depth > frontDepth)) {
             front = &hit;

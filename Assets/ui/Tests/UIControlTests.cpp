@@ -220,6 +220,22 @@ TEST(UIEventCamera, ATapCallsTheFrontButtonsMessageOnceWithItsObjectAndADisabled
     EXPECT_EQ(g_Heard, Heard{}) << "a finger that dragged does not click";
 }
 
+// A pop-up's panel over a screen's: its buttons take the taps over the screen's deeper widgets.
+TEST(UIEventCamera, ATapGoesToTheDeeperPanelsButtonWhateverTheWidgetsOwnDepths) {
+    ControlScreen screen;
+    const auto buttonIn = [&](const char* name, int32_t panelDepth, int32_t widgetDepth) {
+        auto* panel = screen.Add<UIPanel>((std::string(name) + "Panel").c_str(), {"UIPanel"}, nullptr, 0, 0);
+        panel->depth = panelDepth;
+        UIButtonMessage* button = screen.AddButton(name, 0, 0);
+        ScriptBehaviour(button).transform().parent(ScriptBehaviour(panel).transform());
+        ScriptBehaviour(button).gameObject().GetComponent<UISprite>()->depth = widgetDepth;
+    };
+    buttonIn("Screen", 1, 50);
+    buttonIn("Popup", 2, 1);
+    screen.Tap(10, 5);
+    EXPECT_EQ(g_Heard, (Heard{"OnButton Popup"}));
+}
+
 TEST(UIEventCamera, NothingGetsThroughAClosedGateUntilItsLastHandleGoes) {
     ControlScreen screen;
     screen.AddButton("Play", 0, 0);
