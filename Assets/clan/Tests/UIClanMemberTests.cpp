@@ -24,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -224,6 +226,37 @@ TEST(UIClanMember, TheMastersJoinRequestsPageSixToAPage) {
     EXPECT_FALSE(page.screen->goClanJoin.activeSelf());
     EXPECT_TRUE(page.screen->goScroll.activeSelf());
     EXPECT_TRUE(Row(*page.screen, 3));
+}
+
+// Where a label's box stands among its row's: its left and right edges on the row's own line.
+std::pair<float, float> LabelSpan(const GameObject& row, const char* path) {
+    const GameObject label = UITools::FindChild(row, path);
+    const UILabel* text = label ? label.GetComponent<UILabel>() : nullptr;
+    if (text == nullptr)
+        return {0, 0};
+    const float x = label.transform().position().x - row.transform().position().x;
+    return {x - static_cast<float>(text->width) / 2, x + static_cast<float>(text->width) / 2};
+}
+
+TEST(UIClanMember, EachJoinRowsTextsStandInTheirOwnRowTheLevelBeforeTheName) {
+    JoinPage page(6);
+    ASSERT_NE(page.screen, nullptr);
+    ASSERT_TRUE(page.OpenTab());
+    const float pitch = std::abs(page.JoinRow(1).transform().position().y - page.JoinRow(0).transform().position().y);
+    ASSERT_GT(pitch, 0.0f);
+    for (int32_t index = 0; index < 6; ++index) {
+        const GameObject row = page.JoinRow(index);
+        for (const char* path : {"Left/Rank", "Left/Name", "Left/LastLogin", "Car/Lv"}) {
+            const GameObject label = UITools::FindChild(row, path);
+            ASSERT_TRUE(label) << path;
+            EXPECT_LT(std::abs(label.transform().position().y - row.transform().position().y), pitch / 2)
+                << "row " << index << " " << path;
+        }
+        EXPECT_LE(LabelSpan(row, "Left/Rank").second, LabelSpan(row, "Left/Name").first) << "row " << index;
+    }
+    const GameObject member = Row(*page.screen, 0);
+    ASSERT_TRUE(member);
+    EXPECT_LE(LabelSpan(member, "Left/Rank").second, LabelSpan(member, "Left/Name").first);
 }
 
 TEST(UIClanMember, AFullClanTakesNobodyButStillDenies) {

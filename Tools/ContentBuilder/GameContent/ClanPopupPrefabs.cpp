@@ -119,7 +119,7 @@ bool PlaceClanJoinPage(LobbyLayout& layout, MenuScreenContent& content) {
             return false;
         layout.DecorationSprite(*trigger->GetGameObject(), "Sprite_bg", kSpriteDialog, {0, 0, 900, 64, 3});
         layout.Label((at + "/Left/Rank").c_str(), "", 20, {-400, 10, 60, 24, 4, kTextColor});
-        layout.Label((at + "/Left/Name").c_str(), "", 22, {-320, 10, 220, 26, 4, kTextColor});
+        layout.Label((at + "/Left/Name").c_str(), "", 22, {-255, 10, 220, 26, 4, kTextColor});
         layout.Label((at + "/Left/LastLogin").c_str(), "", 20, {-60, 10, 160, 24, 4, kTextColor});
         layout.Label((at + "/Car/Lv").c_str(), "", 20, {120, 10, 60, 24, 4, kTextColor});
         layout.Sprite((at + "/Car/Grade").c_str(), DemoData::kSpriteWhite, {180, 0, 24, 24, 4});
@@ -195,10 +195,10 @@ GameObject* AddClanMemberPrefab(DemoContent& prefab) {
     if (GameObject* row = layout.Place("Templates/MemberItem"))
         layout.DecorationSprite(*row, "Sprite_bg", kSpriteDialog, {0, 0, 900, 70, 3});
     layout.Label("Templates/MemberItem/Left/Rank", "", 20, {-400, 10, 60, 24, 4, kTextColor});
-    layout.Label("Templates/MemberItem/Left/Name", "", 22, {-320, 10, 220, 26, 4, kTextColor});
+    layout.Label("Templates/MemberItem/Left/Name", "", 22, {-255, 10, 220, 26, 4, kTextColor});
     layout.Sprite("Templates/MemberItem/Left/Authority", DemoData::kSpriteWhite, {-60, 0, 24, 24, 4});
-    layout.Label("Templates/MemberItem/Left/Authority/Label", "", 20, {-30, 10, 140, 24, 5, kTextColor});
-    layout.Label("Templates/MemberItem/Left/LastLogin", "", 20, {120, 10, 160, 24, 4, kTextColor});
+    layout.Label("Templates/MemberItem/Left/Authority/Label", "", 20, {82, 10, 140, 24, 5, kTextColor});
+    layout.Label("Templates/MemberItem/Left/LastLogin", "", 20, {190, 10, 160, 24, 4, kTextColor});
     for (const char* mark : {"Templates/MemberItem/Left/Entry", "Templates/MemberItem/Left/New"})
         if (GameObject* placed = layout.Place(mark, {-440, 24}))
             layout.DecorationSprite(*placed, "Sprite_mark", kSpriteButton, {0, 0, 16, 16, 6});

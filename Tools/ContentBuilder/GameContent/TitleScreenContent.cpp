@@ -19,7 +19,10 @@ GameObject* TitleScreenContent::ScreenChild(GameObject& screen, const std::strin
         if (found != nullptr) {
             at = found->GetGameObject();
         } else {
-            at = m_Content.AddGameObject(name.c_str(), at);
+            // A path's new object stands at its parent's origin, wherever the parent was placed.
+            GameObject* child = m_Content.AddGameObject(name.c_str(), nullptr);
+            child->GetTransformComponent()->SetParent(at->GetTransformComponent(), 0);
+            at = child;
             at->SetActive(true);
         }
         begin = end + 1;
