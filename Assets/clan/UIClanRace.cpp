@@ -83,6 +83,15 @@ int32_t IndexOf(const GameObject& object) {
     return error == std::errc() && end == name.data() + name.size() ? index : -1;
 }
 
+// The entry a row's object names in a held list; null for a name that names none.
+template <class List>
+auto EntryNamed(const List* list, const GameObject& row) -> decltype(list->GetInfoList(0)) {
+    const int32_t index = IndexOf(row);
+    if (list == nullptr || index < 0 || static_cast<size_t>(index) >= list->GetInfoList().size())
+        return nullptr;
+    return list->GetInfoList(index);
+}
+
 void FillClanHeader(const GameObject& panel, const brask::protocol::clan_simple_info* mine,
                     const brask::protocol::clan_simple_info* enemy) {
     const std::pair<const brask::protocol::clan_simple_info*, const char*> clans[] = {{mine, "ClanInfo/MyClan"},
@@ -474,17 +483,13 @@ void UIClanRace::OnRevengeRaceClick(GameObject go) {
 
 Orvex::ManagedCoroutine UIClanRace::ChangeGoButton(GameObject item) {
     ClanState* clan = ClanManager::GetState();
-    const int32_t index = IndexOf(item);
-    const auto entry = clan != nullptr && clan->mAttackList != nullptr && index >= 0 &&
-                               static_cast<size_t>(index) < clan->mAttackList->GetInfoList().size()
-                           ? clan->mAttackList->GetInfoList(index)
-                           : nullptr;
+    const auto entry = clan != nullptr ? EntryNamed(clan->mAttackList.get(), item) : nullptr;
     // A name that names no entry of the list held chooses nothing.
     if (entry == nullptr) {
         enableClick = true;
         co_return;
     }
-    clan->mAttackIndex = index;
+    clan->mAttackIndex = IndexOf(item);
     clan->mSelectTrackUniqueNo = entry->GetPropTable(prop::track_uniq_no);
     clan->mMatchUniqNo = entry->GetPropTable(prop::uniq_no);
     clan->mMatchRaceInfo = entry->GetRaceInfo();
@@ -493,16 +498,12 @@ Orvex::ManagedCoroutine UIClanRace::ChangeGoButton(GameObject item) {
 
 Orvex::ManagedCoroutine UIClanRace::ChangeRevengeButton(GameObject button) {
     ClanState* clan = ClanManager::GetState();
-    const int32_t index = IndexOf(button);
-    const auto entry = clan != nullptr && clan->mDefenceList != nullptr && index >= 0 &&
-                               static_cast<size_t>(index) < clan->mDefenceList->GetInfoList().size()
-                           ? clan->mDefenceList->GetInfoList(index)
-                           : nullptr;
+    const auto entry = clan != nullptr ? EntryNamed(clan->mDefenceList.get(), button) : nullptr;
     if (entry == nullptr) {
         enableClick = true;
         co_return;
     }
-    clan->mDefenceIndex = index;
+    clan->mDefenceIndex = IndexOf(button);
     clan->mSelectTrackUniqueNo = clan->mDefenceTrackUniqNo;
     clan->mMatchUniqNo = entry->GetPropTable(prop::uniq_no);
     clan->mMatchRaceInfo = clan->mDefenceRaceInfo;

@@ -9,28 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace Game {
 namespace {
 
-class ClanRaceGLES : public LobbyFrameTest {
-protected:
-    ClanRaceGLES() : LobbyFrameTest(512) {}
-
-    void SetUp() override {
-        LobbyFrameTest::SetUp();
-        m_Scene.emplace();
-    }
-    void TearDown() override {
-        ReleaseDrawCalls(m_Scene->Lobby());
-        ReleaseFrame();
-        m_Scene.reset();
-        LobbyFrameTest::TearDown();
-    }
-
-    std::optional<ClanScene> m_Scene;
-};
+class ClanRaceGLES : public SceneFrameTest<ClanScene> {};
 
 // In the screen's units: the attack entries' parent 20 above the panel's middle, the first entry
 // 80 above it and the next 100 lower, each Go 260 right of its entry; the back button's plate at

@@ -10,30 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace Game {
 namespace {
 
 using prop = brask::prop;
 
-class ClannerGLES : public LobbyFrameTest {
-protected:
-    ClannerGLES() : LobbyFrameTest(512) {}
-
-    void SetUp() override {
-        LobbyFrameTest::SetUp();
-        m_Scene.emplace();
-    }
-    void TearDown() override {
-        ReleaseDrawCalls(m_Scene->Lobby());
-        ReleaseFrame();
-        m_Scene.reset();
-        LobbyFrameTest::TearDown();
-    }
-
-    std::optional<ClanScene> m_Scene;
-};
+class ClannerGLES : public SceneFrameTest<ClanScene> {};
 
 // The prefab's bar: its track and its fill.
 constexpr Orvex::GLESTestPixel kTrack{38, 38, 51, 255};

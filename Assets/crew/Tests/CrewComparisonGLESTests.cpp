@@ -6,28 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace Game {
 namespace {
 
-class CrewComparisonGLES : public LobbyFrameTest {
-protected:
-    CrewComparisonGLES() : LobbyFrameTest(512) {}
-
-    void SetUp() override {
-        LobbyFrameTest::SetUp();
-        m_Scene.emplace();
-    }
-    void TearDown() override {
-        ReleaseDrawCalls(m_Scene->Lobby());
-        ReleaseFrame();
-        m_Scene.reset();
-        LobbyFrameTest::TearDown();
-    }
-
-    std::optional<CrewScene> m_Scene;
-};
+class CrewComparisonGLES : public SceneFrameTest<CrewScene> {};
 
 // The select panel's arrows, in the screen's units: the panel at (250, 60), its list at (90, 140)
 // within it, each arrow at x 150 of the list and 40 below the last.

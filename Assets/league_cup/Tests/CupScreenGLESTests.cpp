@@ -9,28 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 
 namespace Game {
 namespace {
 
-class CupScreenGLES : public LobbyFrameTest {
-protected:
-    CupScreenGLES() : LobbyFrameTest(512) {}
-
-    void SetUp() override {
-        LobbyFrameTest::SetUp();
-        m_Scene.emplace();
-    }
-    void TearDown() override {
-        ReleaseDrawCalls(m_Scene->Lobby());
-        ReleaseFrame();
-        m_Scene.reset();
-        LobbyFrameTest::TearDown();
-    }
-
-    std::optional<CupScene> m_Scene;
-};
+class CupScreenGLES : public SceneFrameTest<CupScene> {};
 
 bool Near(const Orvex::GLESTestPixel& pixel, const Orvex::GLESTestPixel& expected) {
     for (size_t channel = 0; channel < 3; ++channel)

@@ -6,28 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace Game {
 namespace {
 
-class LeagueGLES : public LobbyFrameTest {
-protected:
-    LeagueGLES() : LobbyFrameTest(512) {}
-
-    void SetUp() override {
-        LobbyFrameTest::SetUp();
-        m_Scene.emplace();
-    }
-    void TearDown() override {
-        ReleaseDrawCalls(m_Scene->Lobby());
-        ReleaseFrame();
-        m_Scene.reset();
-        LobbyFrameTest::TearDown();
-    }
-
-    std::optional<LeagueScene> m_Scene;
-};
+class LeagueGLES : public SceneFrameTest<LeagueScene> {};
 
 // The prefab's row grounds: another player's and the player's own; the day marker's white.
 constexpr Orvex::GLESTestPixel kRow{56, 77, 115, 255};

@@ -61,4 +61,25 @@ private:
     Orvex::GameObject* m_Camera = nullptr;
 };
 
+// A frame test over a scene of an area's own, made for each test and torn down with its draw calls
+// before the frame goes.
+template <class Scene>
+class SceneFrameTest : public LobbyFrameTest {
+protected:
+    SceneFrameTest() : LobbyFrameTest(512) {}
+
+    void SetUp() override {
+        LobbyFrameTest::SetUp();
+        m_Scene.emplace();
+    }
+    void TearDown() override {
+        ReleaseDrawCalls(m_Scene->Lobby());
+        ReleaseFrame();
+        m_Scene.reset();
+        LobbyFrameTest::TearDown();
+    }
+
+    std::optional<Scene> m_Scene;
+};
+
 } // namespace Game
