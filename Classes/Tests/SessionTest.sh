@@ -13,6 +13,9 @@ set -uo pipefail
 build=$(cd "$1" && pwd)
 export PIPKAR_PROGRAM=$2
 export PIPKAR_SESSION_SCRIPT=$3
+# The player starts where a session can reach every screen: the level that opens the crew and the
+# leagues.
+export PIPKAR_PEER_SEED="$(dirname "$0")/SessionSeed.json"
 mode=${4:-headless}
 . "$(dirname "$0")/PlayerTestHome.sh"
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
