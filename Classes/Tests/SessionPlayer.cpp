@@ -252,6 +252,10 @@ private:
                 PrintTree(Found(step.Argument(0)).transform(), step.Argument(0));
                 Done();
             }
+        // == rc ==
+        // == ec ==
+        // == so ==
+        // == ps ==
         } else if (action == "quit") {
             Orvex::PrintfConsole("Session: %s\n", step.name.c_str());
             m_Over = true;

@@ -94,5 +94,9 @@ check practice.png "the practice shows its back button and its first track's but
 check garage.png "the garage shows its back and tuning buttons, the coins, and the chosen car framed" $garage
 check options.png "the options show their close button and the player's nickname" $options
 check parts.png "the parts show their back button, the first page's draw and the trophies" $parts
+# == rc ==
+# == ec ==
+# == so ==
+# == ps ==
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))
