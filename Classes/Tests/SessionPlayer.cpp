@@ -15,7 +15,9 @@
 //   taps    <path> <until>    presses on the widget, one at a time, until the other widget shows
 //   type    <text>            the text typed into the shown keyboard, then its return key
 //   back                      the back key pressed and released
-//   shot    <name>            the coming frame written as <name>.png into PIPKAR_SESSION_SHOTS
+//   shot    <name>            the coming frame written as <name>.png into PIPKAR_SESSION_SHOTS, and
+//                             the screen's figures printed: "Session figures: <name> <resident
+//                             kilobytes> <microseconds of CPU a frame over the frames before>"
 //   print   <path>            the label's text printed, for the run's own checks
 //   tree    <path>            the paths of the shown widgets below the widget printed, to find a
 //                             path for a script
@@ -39,7 +41,13 @@
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Platform/Screenshots/Screenshot.h"
 
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -58,6 +66,10 @@ constexpr int32_t kSessionFinger = 7;
 // The device as a player holds it for the game's screens, which are laid out wider than high: a
 // headless phone's screen starts upright, a desktop window wide already.
 constexpr int kLandscape = 3;
+
+// A screen's frame cost is the mean over this many frames before its picture: long enough to hold a
+// few of the screen's own animations, short enough to stay within the screen's settled frames.
+constexpr size_t kCostFrames = 30;
 
 struct SessionStep {
     std::string name;
@@ -156,9 +168,47 @@ std::string LoadedLevel() {
     return level.c_str();
 }
 
+int64_t ProcessCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The process's CPU time at each of the last frames, for a screen's cost a frame.
+class FrameCosts {
+public:
+    void Mark() {
+        m_Times[m_Frames % m_Times.size()] = ProcessCpuMicroseconds();
+        ++m_Frames;
+    }
+
+    // The mean CPU time a frame over the last kCostFrames frames, or over as many as there were.
+    int64_t MeanMicroseconds() const {
+        if (m_Frames < 2)
+            return 0;
+        const size_t span = std::min(m_Frames - 1, kCostFrames);
+        const int64_t last = m_Times[(m_Frames - 1) % m_Times.size()];
+        const int64_t first = m_Times[(m_Frames - 1 - span) % m_Times.size()];
+        return (last - first) / static_cast<int64_t>(span);
+    }
+
+private:
+    std::array<int64_t, kCostFrames + 1> m_Times{};
+    size_t m_Frames = 0;
+};
+
 class SessionPlayer {
 public:
     void Watch() {
+        m_Costs.Mark();
         if (m_Lifting != nullptr) {
             if (OrvexEngine::Object(m_Lifting))
                 m_Lifting->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Ended);
@@ -314,6 +364,8 @@ private:
     }
 
     void Shoot(const std::string& name) {
+        Orvex::PrintfConsole("Session figures: %s %ld %lld\n", name.c_str(), ResidentKilobytes(),
+                             static_cast<long long>(m_Costs.MeanMicroseconds()));
         const char* folder = std::getenv("PIPKAR_SESSION_SHOTS");
         if (folder == nullptr) {
             Done();
@@ -367,6 +419,7 @@ private:
     static void Quit() { OrvexEngine::Application::Quit(); }
 
     std::optional<std::vector<SessionStep>> m_Steps;
+    FrameCosts m_Costs;
     size_t m_At = 0;
     int32_t m_StepFrames = 0;
     int32_t m_StillFrames = 0;

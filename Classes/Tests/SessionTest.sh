@@ -63,6 +63,25 @@ for line in 'prac-title shows "Practice"' 'mail-title shows "Mailbox"' 'garage-c
 done
 verdict "the practice, the mailbox and the garage show their titles and the chosen car" "$failure"
 
+# Each screen's figures as its picture was taken: its resident memory and CPU a frame, in a table
+# beside the pictures. On the release program (PIPKAR_SESSION_MEMORY_BOUND=1), where no sanitizer
+# holds freed memory back, resident memory at the twentieth screen (or the last, in a shorter
+# session) stays within a tenth of the third's.
+grep '^Session figures: ' "$work/out" |
+    awk 'BEGIN { print "screen\tresident MB\tCPU ms a frame" } { printf "%s\t%.1f\t%.2f\n", $3, $4 / 1024, $5 / 1000 }' \
+        >"$PIPKAR_SESSION_SHOTS/figures.txt"
+if [ "${PIPKAR_SESSION_MEMORY_BOUND:-0}" = 1 ]; then
+    failure=$(grep '^Session figures: ' "$work/out" | awk '
+        { resident[NR] = $4; name[NR] = $3 }
+        END {
+            if (NR < 4) { print "only " NR " screens"; exit }
+            last = NR < 20 ? NR : 20
+            if (resident[last] > resident[3] * 1.1)
+                printf "%s holds %d kB, %s held %d kB\n", name[last], resident[last], name[3], resident[3]
+        }')
+    verdict "resident memory at the twentieth screen stays within a tenth of the third's" "$failure"
+fi
+
 # The pictures: each screen's key buttons have their colour where the builder put them, on a
 # picture of more colours than one, at the places of the run's screen.
 ln -s "$PIPKAR_SESSION_SHOTS" "$work/shots"
