@@ -4,7 +4,9 @@
 # order within its frames, the peer holds at the end what the lobby's labels showed, and the
 # pictures the script takes show their screens. Headless, on a phone's screen turned wide (1334 x
 # 750), the pictures are kept in <build folder>/session/headless/; with "window", in the program's
-# 1024 x 768 window under a virtual X server, in <build folder>/session/.
+# 1024 x 768 window under a virtual X server, in <build folder>/session/. PIPKAR_SESSION_DATA names
+# another data folder for the program than the build's, PIPKAR_SESSION_SHOTS another folder for the
+# pictures than <build folder>/session.
 #
 #   SessionTest.sh <build folder> <program> <script> [window]
 set -uo pipefail
@@ -22,13 +24,14 @@ script="$(dirname "$0")/../../Tools/play-with-peers.sh"
 library="$XDG_DATA_HOME/com.mirven.pipkar/Library"
 mkdir -p "$library"
 (umask 077; echo 'first_run_nickname = racer' >"$library/game.settings")
-export PIPKAR_SESSION_SHOTS="$build/session"
+export PIPKAR_SESSION_SHOTS="${PIPKAR_SESSION_SHOTS:-$build/session}"
 run=("$script" "$build" -batchmode)
 if [ "$mode" = window ]; then
     run=("$(dirname "$0")/../../Tools/run-in-virtual-display.sh" "$script" "$build")
 else
     PIPKAR_SESSION_SHOTS="$PIPKAR_SESSION_SHOTS/headless"
 fi
+run+=(${PIPKAR_SESSION_DATA:+-data "$PIPKAR_SESSION_DATA"})
 mkdir -p "$PIPKAR_SESSION_SHOTS"
 rm -f "$PIPKAR_SESSION_SHOTS"/*.png
 
