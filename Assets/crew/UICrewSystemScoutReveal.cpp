@@ -219,7 +219,7 @@ void UICrewSystemScout::ShowMark(const char* name) {
     AddTween<TweenAlpha>(mark, 0.0f, 1.0f, 0, 0.2f);
     // Both ends 0: the mark's ground stays clear while it pulses.
     if (TweenAlpha* ground = AddTween<TweenAlpha>(Child(mark, "Sprite_new_bg"), 0.0f, 0.0f, 0, 1.0f))
-        ground->style = static_cast<int32_t>(UITweenStyle::Loop);
+        ground->style = static_cast<int32_t>(UITweenStyle::PingPong);
 }
 
 void UICrewSystemScout::ShowNewEffect() {

@@ -60,6 +60,12 @@ void UITweener::Update() {
         Sample(m_Factor, false);
         return;
     }
+    if (style == static_cast<int32_t>(UITweenStyle::PingPong)) {
+        const float cycle = factor - 2 * std::floor(factor / 2);
+        m_Factor = cycle <= 1 ? cycle : 2 - cycle;
+        Sample(m_Factor, false);
+        return;
+    }
     if (direction > 0 ? factor < 1 : factor > 0) {
         m_Factor = factor;
         Sample(m_Factor, false);

@@ -1,7 +1,8 @@
 // Assets/ui/UITweener.h
 #pragma once
 // The base of the tweens: a factor that runs from 0 to 1 (or back) over a duration after a delay,
-// on the game clock (Time, scaled, or unscaled when it ignores the time scale), once or in a loop;
+// on the game clock (Time, scaled, or unscaled when it ignores the time scale), once, in a loop or
+// back and forth;
 // each frame the factor is eased, put through the curve when there is one, and handed to the
 // class's "OnUpdate(float factor, bool isFinished)" step, which a game class deriving from a tween
 // may replace. A tween played once disables itself at the end and runs its finish list.
@@ -13,7 +14,8 @@
 
 namespace Game {
 
-enum class UITweenStyle : int32_t { Once = 0, Loop = 1 };
+// A ping-pong tween runs its factor up and down again without end.
+enum class UITweenStyle : int32_t { Once = 0, Loop = 1, PingPong = 2 };
 
 struct UITweener : Orvex::ScriptBehaviourLayout {
     int32_t method;

@@ -607,6 +607,33 @@ TEST(UITweener, TheBounceOutBlinkShowsForTheFirst0696SecondsOfEachSecond) {
     Finalize(blink->animationCurve);
 }
 
+TEST(UITweener, APingPongTweenRunsUpAndBackWithoutEnd) {
+    ControlScreen screen;
+    auto* fade = screen.Add<TweenAlpha>("Fade", {"UISprite", "TweenAlpha"}, nullptr, 0, 0);
+    auto* sprite = ScriptBehaviour(fade).gameObject().GetComponent<UISprite>();
+    fade = ScriptBehaviour(fade).gameObject().GetComponent<TweenAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->duration = 1;
+    fade->style = static_cast<int32_t>(UITweenStyle::PingPong);
+    screen.m_Scene.RunFrames(3);
+    fade->PlayForward();
+    // Sampled each quarter second from where the first frame left it: up to 1, down to 0, up again.
+    const auto quarter = [&] {
+        for (int frame = 0; frame < 125; ++frame)
+            screen.m_Scene.RunFrame(0.002);
+        return sprite->color.a;
+    };
+    const float start = quarter();
+    ASSERT_LT(start, 0.5f);
+    for (int step = 1; step <= 8; ++step) {
+        const float run = start + 0.25f * static_cast<float>(step);
+        const float cycle = run - 2 * std::floor(run / 2);
+        EXPECT_NEAR(quarter(), cycle <= 1 ? cycle : 2 - cycle, 0.01f) << "quarter " << step;
+    }
+    EXPECT_TRUE(ScriptBehaviour(fade).enabled());
+}
+
 TEST(UITweener, ASubclassStepGetsTheEasedFactor) {
     ControlScreen screen;
     auto* tween = screen.Add<FactorTween>("Turn", {"FactorTween"}, nullptr, 0, 0);
