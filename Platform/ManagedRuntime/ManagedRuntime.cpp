@@ -32,6 +32,10 @@ void ManagedRuntime::Initialize(const char* domainName) {
     if (state.domain != nullptr)
         return;
     state.mainThread = pthread_self();
+    // One marking thread: the game's heap is a few tens of megabytes, which parallel markers mark
+    // no faster, and on a busy machine a collection waits for each of them to be scheduled (a
+    // rebuild of the car collection's 600 cards took 1.3 times as long on four cores).
+    GC_set_markers_count(1);
     GC_INIT();
     GC_allow_register_threads();
     // Finalizers run at the engine's safe point, not on whichever thread triggers a collection.

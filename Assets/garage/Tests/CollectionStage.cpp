@@ -1,6 +1,7 @@
 // Assets/garage/Tests/CollectionStage.cpp
 #include "Assets/garage/Tests/CollectionStage.h"
 
+#include "Assets/garage/CarCollectionUIManager.h"
 #include "Assets/garage/CollectionScrollList.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UICenterOnChild.h"
@@ -8,6 +9,7 @@
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScrollView.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Tools/ContentBuilder/GameContent/CarCollectionPrefab.h"
 #include "Tools/ContentBuilder/GameContent/TitleSceneWidgets.h"
@@ -27,7 +29,12 @@ CollectionStage::CollectionStage() {
     m_Atlas = &Orvex::DemoData::LayoutOf<UIAtlas>(*art.atlas);
     for (Orvex::ScriptBehaviour* component : components)
         component->SetEnabled(true);
+    // The screen's root, whose manager each card's trigger looks up once; kept from starting, as
+    // the stage holds none of its widgets.
+    OrvexEngine::GameObject screen("CarCollection(Clone)");
+    OrvexEngine::ScriptBehaviour(screen.AddComponent<CarCollectionUIManager>()).enabled(false);
     OrvexEngine::GameObject view("ScrollView");
+    view.transform().SetParent(screen.transform(), false);
     view.AddComponent<UIPanel>();
     view.AddComponent<UIScrollView>();
     OrvexEngine::GameObject grid("Grid");

@@ -1,8 +1,9 @@
 // Assets/garage/Tests/CollectionStage.h
 #pragma once
 // The collection's grid standing as in the screen, for its frame test and benchmark: the list on
-// its "Grid" (grid and centre-on-child) below a clipped scroll view, over the page prefab the
-// content builder makes in the title's art. The garage's assemblies must be up.
+// its "Grid" (grid and centre-on-child) below a clipped scroll view under the screen's root and its
+// manager, over the page prefab the content builder makes in the title's art. The garage's
+// assemblies must be up.
 #include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 
 namespace Game {
