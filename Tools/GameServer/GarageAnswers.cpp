@@ -85,6 +85,10 @@ bool DecodeRequest(const Bytes& body, const GarageShape& shape, GarageAnswers::R
            ReadProperties(reader, request.money) && reader.AtEnd();
 }
 
+int16_t EvolvedCard(const GarageAnswers::Request& evolve) {
+    return GarageRules::Evolved(static_cast<int16_t>(PropertyOf(evolve.header, kCarNo).value_or(0)));
+}
+
 // The answer's whole layout, every table empty, so the client reads the refusal as it would an answer.
 Bytes Refused(const GarageShape& shape) {
     BodyWriter writer;
@@ -232,6 +236,8 @@ void GarageAnswers::Apply(const Request& request) {
         m_CompoundDrawn = m_Rules->Draw(request);
         ++m_Cards[m_CompoundDrawn];
     }
+    if (request.kind == GarageKind::kCardEvolve)
+        ++m_Cards[EvolvedCard(request)];
     if (request.kind == GarageKind::kCrewSell && m_CrewItems != nullptr) {
         const int32_t crewNo = PropertyOf(request.header, kCrewNo).value_or(0);
         m_CrewItems->SetCrewLevel(static_cast<int16_t>(crewNo), 0);
@@ -258,6 +264,8 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
     }
     if (request.kind == GarageKind::kCardCompound)
         header.push_back({kDrawnCardNo, m_CompoundDrawn});
+    if (request.kind == GarageKind::kCardEvolve)
+        header.push_back({kDrawnCardNo, EvolvedCard(request)});
     PutProperties(writer, header);
     for (const char* field = GarageShapeOf(request.kind).fields; *field != '\0'; ++field) {
         switch (*field) {

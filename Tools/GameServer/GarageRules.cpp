@@ -94,6 +94,10 @@ int16_t GarageRules::Draw(const GarageAnswers::Request& compound) const {
     return compound.rawCards.front().first;
 }
 
+int16_t GarageRules::Evolved(int16_t carNo) {
+    return static_cast<int16_t>(carNo + 1000);
+}
+
 std::shared_ptr<GarageRules> MakeGarageRules() {
     return std::make_shared<GarageRules>();
 }
@@ -119,6 +123,8 @@ std::string GarageRules::Refusal(const GarageAnswers::Request& request, const st
         if (const auto cost = m_EvolveCost.find(Grade(carNo.value_or(0)));
             cost != m_EvolveCost.end() && PropertyOf(request.header, kCostCoin).value_or(0) != cost->second)
             return "evolution price differs";
+        if (Grade(carNo.value_or(0)) >= kMaxCarGrade)
+            return "evolution of the top grade";
         [[fallthrough]];
     case GarageKind::kCarSplit:
         return carNo && m_TitleCarNo != 0 && *carNo == m_TitleCarNo ? "the title car" : "";

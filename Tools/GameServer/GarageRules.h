@@ -37,6 +37,8 @@ public:
     // The card the following compounds draw; without one a compound gives back its first card.
     void SetCompoundDraw(int16_t cardNo);
     int16_t Draw(const GarageAnswers::Request& compound) const;
+    // The card an evolution gives: the evolved car's model a grade up.
+    static int16_t Evolved(int16_t carNo);
 
     // Why the request breaks a rule, against the cars and cards held; empty when it keeps them.
     std::string Refusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const;

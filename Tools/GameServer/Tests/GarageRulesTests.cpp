@@ -1,15 +1,17 @@
 // Tools/GameServer/Tests/GarageRulesTests.cpp
 // The peer's garage held to the garage's rules over its own tables and crew: a sale or compound
 // priced otherwise, a compound no screen offers, a ninth tuning copy, a limit break with no step
-// left, a build of a car held and a break or evolution of the title car are refused, and a compound
-// answers with the card it drew.
+// left, a build of a car held and a break or evolution of the title car or of the top grade are
+// refused, a compound answers with the card it drew and an evolution with the card it gives.
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/GarageRules.h"
 #include "Tools/GameServer/PeerBody.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -178,6 +180,24 @@ TEST_F(GarageRulesTest, EvolutionAsksItsGradesPrice) {
     };
     EXPECT_EQ(evolve(4999), "evolution price differs");
     EXPECT_EQ(evolve(5000), "");
+}
+
+TEST_F(GarageRulesTest, EvolutionAnswersAndHoldsTheCarsModelAGradeUpBelowTheTop) {
+    m_Peer.SetCars({{3011, {{324, 1}}}, {6011, {{324, 1}}}});
+    const auto evolve = [&](int16_t carNo) {
+        const std::vector<uint8_t> answer = *m_Peer.AnswerBody(
+            GarageAnswers::RequestId(Kind::kCardEvolve), Body({{kCostCoin, 0}, {kCarNo, carNo}, {kEvolveItem, 0}}));
+        BodyReader reader(answer);
+        int16_t result = 0;
+        Properties header;
+        EXPECT_TRUE(reader.Read(result) && ReadProperties(reader, header));
+        return std::make_pair(result, PropertyOf(header, 302));
+    };
+    EXPECT_EQ(evolve(3011), std::make_pair(kSuccess, std::optional<int32_t>(4011)));
+    EXPECT_EQ(m_Peer.GetCardCount(4011), 1);
+    EXPECT_EQ(evolve(6011).first, GarageAnswers::kRefused);
+    EXPECT_EQ(m_Peer.GetRequests().back().fault, "evolution of the top grade");
+    EXPECT_EQ(m_Peer.GetCardCount(7011), 0);
 }
 
 TEST_F(GarageRulesTest, BuildIsRefusedForACarHeldInEitherVariant) {
