@@ -48,7 +48,7 @@ fi
 verdict "every step of the session is done in its order" "$failure"
 
 failure=""
-if ! grep -q -x "GameServerPeer: the player holds 20 stars and 5500 coins" "$work/out"; then
+if ! grep -q -x "GameServerPeer: the player holds 15 stars and 5500 coins" "$work/out"; then
     failure="the peer does not hold the stars and coins the lobby showed: $(grep '^GameServerPeer: ' "$work/out")"
 elif ! grep -q -x 'Session: stage-title shows "Stage 1"' "$work/out"; then
     failure="the stage list is not the first stage's"
@@ -96,6 +96,20 @@ check options.png "the options show their close button and the player's nickname
 check parts.png "the parts show their back button, the first page's draw and the trophies" $parts
 # == rc ==
 # == ec ==
+# The mailbox's welcome reward paid 500 coins, the tuning with the experience card took 500 of
+# them, and the premium draw 5 stars for the card it revealed: the peer holds the drawn card and
+# no longer the card the tuning spent. The coupon draw of a player without coupons says so.
+failure=""
+for line in 'mail-first shows "Welcome bonus"' 'parts-once shows "Draw once"' \
+    'parts-no-coupons-text shows "Not enough coupons"' 'parts-drawn shows "Storm Dart"'; do
+    grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
+done
+if [ -z "$failure" ] && ! grep -q -x "GameServerPeer: the player holds 1 of card 2021" "$work/out"; then
+    failure="the peer does not hold the drawn card: $(grep '^GameServerPeer: .* card ' "$work/out")"
+elif [ -z "$failure" ] && grep -q "^GameServerPeer: the player holds .* of card 1998$" "$work/out"; then
+    failure="the peer still holds the card the tuning spent"
+fi
+verdict "the mail's reward, the tuning and the draw show on the screens and at the peer" "$failure"
 # == so ==
 # == ps ==
 [ "$failures" -eq 0 ] && echo "all passed"
