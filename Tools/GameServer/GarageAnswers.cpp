@@ -228,6 +228,11 @@ void GarageAnswers::Apply(const Request& request) {
     // A cap raise spends the card it names.
     if (request.kind == GarageKind::kCarLimit)
         --m_Cards[static_cast<int16_t>(PropertyOf(request.header, kRawCardNo).value_or(0))];
+    if (request.kind == GarageKind::kCarTune) {
+        const auto car = m_Cars.find(static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0)));
+        if (car != m_Cars.end())
+            car->second = m_Rules->Tuned(request, car->second);
+    }
     if (request.kind == GarageKind::kCarSplit)
         m_Cars.erase(static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0)));
     if (request.kind == GarageKind::kTitleCarSet)

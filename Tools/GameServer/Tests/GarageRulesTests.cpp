@@ -2,7 +2,8 @@
 // The peer's garage held to the garage's rules over its own tables and crew: a sale or compound
 // priced otherwise, a compound no screen offers, a ninth tuning copy, a limit break with no step
 // left, a build of a car held and a break or evolution of the title car or of the top grade are
-// refused, a compound answers with the card it drew and an evolution with the card it gives.
+// refused, a compound answers with the card it drew and an evolution with the card it gives, and a
+// tuning grows the car.
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/GarageRules.h"
 #include "Tools/GameServer/PeerBody.h"
@@ -134,6 +135,27 @@ TEST_F(GarageRulesTest, TuningTakesAtMostEightCopiesAtTheirPrice) {
     m_Peer.SetBalances({0, kCoins, 0, 0, 0, 0});
     m_Peer.SetCar(3011, {{324, 1}});
     EXPECT_EQ(tune(299, {{3031, 1}}), "");
+}
+
+// Each copy gives its basis with the engineer's bonus, a unique card twice that; the level follows
+// the experience to the car's cap.
+TEST_F(GarageRulesTest, TuningGrowsTheCarsExperienceAndLevelToItsCap) {
+    m_Peer.Rules().SetCarLevels({0, 100, 300, 600});
+    m_Peer.Rules().SetCardBasis(3021, 150);
+    m_Peer.Rules().SetCardBasis(3012, 100);
+    m_Peer.Rules().SetEngineer({{701, 1000}});
+    const Cards cards = {{3021, 1}, {3012, 1}};
+    const struct {
+        int32_t cap, experience, level;
+    } cases[] = {{10, 165 + 2 * 110, 3}, {2, 165 + 2 * 110, 2}};
+    for (const auto& c : cases) {
+        m_Peer.SetBalances({0, kCoins, 0, 0, 0, 0});
+        m_Peer.SetCars({{3011, {{324, 1}, {323, 0}, {kCarMaxLevel, c.cap}}}});
+        EXPECT_EQ(Fault(Kind::kCarTune, Body({{kCostCoin, 250}, {kCarNo, 3011}}, &cards)), "") << c.cap;
+        const Properties car = m_Peer.GetCars().at(3011);
+        EXPECT_EQ(PropertyOf(car, 323), c.experience) << c.cap;
+        EXPECT_EQ(PropertyOf(car, 324), c.level) << c.cap;
+    }
 }
 
 TEST_F(GarageRulesTest, LimitBreakNeedsAStepLeftAndItsPrice) {
