@@ -99,7 +99,8 @@ check parts.png "the parts show their back button, the first page's draw and the
 # The mailbox's welcome reward paid 500 coins, the tuning with the experience card took 500 of
 # them and raised the car to the level 3 it showed, the store's purchase credited 33 stars, and the
 # premium draw took 5 of them for the card it revealed, which the garage then built: the peer holds
-# the tuned car and the built one, and neither the card the tuning spent nor the one the build did. The coupon draw of a player without coupons says so.
+# the tuned car and the built one, and neither the card the tuning spent nor the one the build did.
+# The coupon draw of a player without coupons says so.
 failure=""
 for line in 'mail-first shows "Welcome bonus"' 'parts-once shows "Draw once"' \
     'parts-no-coupons-text shows "Not enough coupons"' 'parts-drawn shows "Storm Dart"' \
