@@ -51,7 +51,7 @@ fi
 verdict "every step of the session is done in its order" "$failure"
 
 failure=""
-if ! grep -q -x "GameServerPeer: the player holds 20 stars and 5500 coins" "$work/out"; then
+if ! grep -q -x "GameServerPeer: the player holds 48 stars and 5500 coins" "$work/out"; then
     failure="the peer does not hold the stars and coins the lobby showed: $(grep '^GameServerPeer: ' "$work/out")"
 elif ! grep -q -x 'Session: stage-title shows "Stage 1"' "$work/out"; then
     failure="the stage list is not the first stage's"
@@ -118,6 +118,49 @@ check options.png "the options show their close button and the player's nickname
 check parts.png "the parts show their back button, the first page's draw and the trophies" $parts
 # == rc ==
 # == ec ==
+# The mailbox's welcome reward paid 500 coins, the tuning with the experience card took 500 of
+# them and raised the car to the level 3 it showed, the store's purchase credited 33 stars, and the
+# premium draw took 5 of them for the card it revealed, which the garage then built: the peer holds
+# the tuned car and the built one, and neither the card the tuning spent nor the one the build did.
+# The coupon draw of a player without coupons says so.
+failure=""
+for line in 'mail-first shows "Welcome bonus"' 'parts-once shows "Draw once"' \
+    'parts-no-coupons-text shows "Not enough coupons"' 'parts-drawn shows "Storm Dart"' \
+    'build-ask-text shows "Build Storm Dart from its card?"' 'shop-first shows "X 33"' 'shop-ask-text shows "Buy 33 gems?"' \
+    'shop-paid-text shows "Thank you! Your purchase has been delivered."'; do
+    grep -q -x "Session: $line" "$work/out" || failure="no \"$line\": $(grep -m 1 "^Session: ${line%% *} " "$work/out")"
+done
+if [ -z "$failure" ] && ! grep -q -x "GameServerPeer: the player holds car 2021 at level 1 with 0 experience" "$work/out"; then
+    failure="the peer does not hold the car built from the drawn card: $(grep '^GameServerPeer: .* car ' "$work/out")"
+elif [ -z "$failure" ] && grep -q "^GameServerPeer: the player holds .* of card \(1998\|2021\)$" "$work/out"; then
+    failure="the peer still holds a card the tuning or the build spent: $(grep '^GameServerPeer: .* card ' "$work/out")"
+elif [ -z "$failure" ] && ! grep -q -x "GameServerPeer: the player holds car 1011 at level 3 with 500 experience" "$work/out"; then
+    failure="the peer's tuned car is not the one the tuning showed: $(grep '^GameServerPeer: .* car ' "$work/out")"
+fi
+verdict "the mail's reward, the tuning, the purchase, the draw and the build show on the screens and at the peer" "$failure"
+# The reward's pop-up over the mailbox, its button and the mail's title; the tuning's gain in the
+# gauge's blue beside its start button; the shop's first row with its count and price; the drawn
+# card's name above its two buttons; the built car at level 1 with its name and its OK.
+brown="144 90 24"
+gain="0 153 255"
+if [ "$mode" = window ]; then
+    reward="445 453 579 507 holds $brown  320 310 505 335 dark"
+    tuning="500 395 565 412 holds $gain  742 553 858 598 holds $orange"
+    reveal="282 649 454 695 holds $orange  570 649 742 695 holds $orange  560 160 655 182 dark"
+    built="262 447 378 492 holds $orange  656 182 752 200 dark  210 345 230 365 dark"
+    shop="118 198 906 275 holds $orange  166 212 225 236 dark  700 215 770 238 dark"
+else
+    reward="601 443 733 494 holds $brown  480 303 660 325 dark"
+    tuning="655 385 718 402 holds $gain  892 541 1003 584 holds $orange"
+    reveal="442 634 611 679 holds $orange  723 634 892 679 holds $orange  714 157 806 178 dark"
+    built="423 437 536 482 holds $orange  808 178 900 196 dark  372 337 392 356 dark"
+    shop="283 193 1051 268 holds $orange  330 208 385 230 dark  855 210 918 232 dark"
+fi
+check mail-reward.png "the mail's reward shows in its pop-up over the mailbox" $reward
+check tuning.png "the tuning shows the card's gain and its start button" $tuning
+check shop.png "the shop opened from the parts shows its first row's count and price" $shop
+check parts-reveal.png "the draw reveals the card's name with its build and confirm buttons" $reveal
+check build.png "the garage shows the car built from the drawn card" $built
 # == so ==
 # == ps ==
 [ "$failures" -eq 0 ] && echo "all passed"

@@ -2,10 +2,11 @@
 // The local game-server peer as a program: the authentication and lobby listeners keyed from the
 // game's settings file and set up as a standalone peer, the store products it sells and their
 // ports printed, running until interrupted or terminated, then the player's balances; a seed file
-// sets where the player starts.
+// sets where the player starts. The player's cars and cards are printed at the end too.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LobbyListener.h"
+#include "Tools/GameServer/PeerBody.h"
 #include "Tools/GameServer/PeerSeed.h"
 #include "Tools/GameServer/StandalonePeer.h"
 
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr const char* kStoreLocale = "en_US";
+constexpr int16_t kCarLevel = 324;
+constexpr int16_t kCarExp = 323;
 
 } // namespace
 
@@ -78,5 +81,11 @@ int main(int argc, char** argv) {
     const std::vector<int32_t> balances = lobby.SharedBalances();
     if (balances.size() >= 2)
         std::printf("GameServerPeer: the player holds %d stars and %d coins\n", balances[0], balances[1]);
+    for (const auto& [carNo, car] : lobby.SharedCars())
+        std::printf("GameServerPeer: the player holds car %d at level %d with %d experience\n", carNo,
+                    Orvex::ValueOf(car, kCarLevel), Orvex::ValueOf(car, kCarExp));
+    for (const auto& [cardNo, count] : lobby.SharedCards())
+        if (count > 0)
+            std::printf("GameServerPeer: the player holds %d of card %d\n", count, cardNo);
     return 0;
 }

@@ -85,6 +85,10 @@ bool DecodeRequest(const Bytes& body, const GarageShape& shape, GarageAnswers::R
            ReadProperties(reader, request.money) && reader.AtEnd();
 }
 
+int16_t EvolvedCard(const GarageAnswers::Request& evolve) {
+    return GarageRules::Evolved(static_cast<int16_t>(PropertyOf(evolve.header, kCarNo).value_or(0)));
+}
+
 // The answer's whole layout, every table empty, so the client reads the refusal as it would an answer.
 Bytes Refused(const GarageShape& shape) {
     BodyWriter writer;
@@ -224,6 +228,11 @@ void GarageAnswers::Apply(const Request& request) {
     // A cap raise spends the card it names.
     if (request.kind == GarageKind::kCarLimit)
         --m_Cards[static_cast<int16_t>(PropertyOf(request.header, kRawCardNo).value_or(0))];
+    if (request.kind == GarageKind::kCarTune) {
+        const auto car = m_Cars.find(static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0)));
+        if (car != m_Cars.end())
+            car->second = m_Rules->Tuned(request, car->second);
+    }
     if (request.kind == GarageKind::kCarSplit)
         m_Cars.erase(static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0)));
     if (request.kind == GarageKind::kTitleCarSet)
@@ -232,6 +241,8 @@ void GarageAnswers::Apply(const Request& request) {
         m_CompoundDrawn = m_Rules->Draw(request);
         ++m_Cards[m_CompoundDrawn];
     }
+    if (request.kind == GarageKind::kCardEvolve)
+        ++m_Cards[EvolvedCard(request)];
     if (request.kind == GarageKind::kCrewSell && m_CrewItems != nullptr) {
         const int32_t crewNo = PropertyOf(request.header, kCrewNo).value_or(0);
         m_CrewItems->SetCrewLevel(static_cast<int16_t>(crewNo), 0);
@@ -258,6 +269,8 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
     }
     if (request.kind == GarageKind::kCardCompound)
         header.push_back({kDrawnCardNo, m_CompoundDrawn});
+    if (request.kind == GarageKind::kCardEvolve)
+        header.push_back({kDrawnCardNo, EvolvedCard(request)});
     PutProperties(writer, header);
     for (const char* field = GarageShapeOf(request.kind).fields; *field != '\0'; ++field) {
         switch (*field) {

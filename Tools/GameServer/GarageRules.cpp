@@ -5,6 +5,7 @@
 #include "Tools/GameServer/PeerBody.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace Orvex {
@@ -16,7 +17,9 @@ using GarageKind = GarageAnswers::Kind;
 
 constexpr int16_t kSaleCoin = 370;
 constexpr int16_t kSpentCardNo = 652;
+constexpr int16_t kCarExp = 323;
 constexpr int16_t kCarMaxLevel = 325;
+constexpr int16_t kTuneExpBonus = 701;
 constexpr int16_t kTuneCostBonus = 702;
 constexpr int16_t kBreakBonus = 703;
 constexpr int16_t kCardSaleBonus = 704;
@@ -25,6 +28,7 @@ constexpr int16_t kMaxGasoline = 722;
 constexpr int16_t kGasolineTank = 725;
 
 int32_t Grade(int32_t cardNo) { return cardNo / 1000; }
+bool IsUniqueCard(int32_t cardNo) { return cardNo % 10 == 2; }
 bool IsExpCard(int32_t cardNo) { return cardNo % 1000 == 998; }
 
 int32_t Copies(const GarageAnswers::Request& request) {
@@ -62,6 +66,11 @@ void GarageRules::SetLevelCaps(int16_t carNo, std::vector<int32_t> caps) {
     m_LevelCaps[static_cast<int16_t>(carNo / 10 * 10)] = std::move(caps);
 }
 
+void GarageRules::SetCarLevels(std::vector<int32_t> levelStarts) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_LevelStarts = std::move(levelStarts);
+}
+
 void GarageRules::SetEngineer(Properties bonuses) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Engineer = std::move(bonuses);
@@ -94,6 +103,32 @@ int16_t GarageRules::Draw(const GarageAnswers::Request& compound) const {
     return compound.rawCards.front().first;
 }
 
+GarageRules::Properties GarageRules::Tuned(const GarageAnswers::Request& tuning, Properties car) const {
+    using namespace garage_rules;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const float bonus = static_cast<float>(Bonus(kTuneExpBonus)) / 10000.0f;
+    int64_t experience = PropertyOf(car, kCarExp).value_or(0);
+    for (const auto& [cardNo, properties] : tuning.rawCards) {
+        const auto basis = m_CardBasis.find(cardNo);
+        if (basis == m_CardBasis.end())
+            continue;
+        const int32_t copy = basis->second + static_cast<int32_t>(static_cast<float>(basis->second) * bonus);
+        experience += int64_t{PropertyOf(properties, kCardCount).value_or(0)} * (IsUniqueCard(cardNo) ? 2 * copy : copy);
+    }
+    const auto gained = static_cast<int32_t>(std::min<int64_t>(experience, INT32_MAX));
+    SetPropertyOf(car, kCarExp, gained);
+    int32_t level = PropertyOf(car, kCarLevel).value_or(1);
+    const int32_t cap = PropertyOf(car, kCarMaxLevel).value_or(static_cast<int32_t>(m_LevelStarts.size()));
+    while (level < cap && level < static_cast<int32_t>(m_LevelStarts.size()) && m_LevelStarts[level] <= gained)
+        ++level;
+    SetPropertyOf(car, kCarLevel, level);
+    return car;
+}
+
+int16_t GarageRules::Evolved(int16_t carNo) {
+    return static_cast<int16_t>(carNo + 1000);
+}
+
 std::shared_ptr<GarageRules> MakeGarageRules() {
     return std::make_shared<GarageRules>();
 }
@@ -119,6 +154,8 @@ std::string GarageRules::Refusal(const GarageAnswers::Request& request, const st
         if (const auto cost = m_EvolveCost.find(Grade(carNo.value_or(0)));
             cost != m_EvolveCost.end() && PropertyOf(request.header, kCostCoin).value_or(0) != cost->second)
             return "evolution price differs";
+        if (Grade(carNo.value_or(0)) >= kMaxCarGrade)
+            return "evolution of the top grade";
         [[fallthrough]];
     case GarageKind::kCarSplit:
         return carNo && m_TitleCarNo != 0 && *carNo == m_TitleCarNo ? "the title car" : "";

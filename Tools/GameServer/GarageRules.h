@@ -26,8 +26,10 @@ public:
     void SetCompoundCost(int32_t grade, int32_t cost);
     // A car model's level caps, the first its own and each later one a limit-break step.
     void SetLevelCaps(int16_t carNo, std::vector<int32_t> caps);
-    // The engineer's bonuses in ten-thousandths by their keys (702 tuning cost, 703 break, 704 card
-    // sale).
+    // The car levels' experience, level 1 first: the experience at which each begins (car_exp).
+    void SetCarLevels(std::vector<int32_t> levelStarts);
+    // The engineer's bonuses in ten-thousandths by their keys (701 tuning experience, 702 tuning
+    // cost, 703 break, 704 card sale).
     void SetEngineer(Properties bonuses);
     // The manager's bonuses by their keys (708 gasoline).
     void SetManager(Properties bonuses);
@@ -37,6 +39,11 @@ public:
     // The card the following compounds draw; without one a compound gives back its first card.
     void SetCompoundDraw(int16_t cardNo);
     int16_t Draw(const GarageAnswers::Request& compound) const;
+    // The car after a tuning: its experience grown by each copy's card basis with the engineer's
+    // bonus (twice for a unique card), and its level the one that experience reaches, to its cap.
+    Properties Tuned(const GarageAnswers::Request& tuning, Properties car) const;
+    // The card an evolution gives: the evolved car's model a grade up.
+    static int16_t Evolved(int16_t carNo);
 
     // Why the request breaks a rule, against the cars and cards held; empty when it keeps them.
     std::string Refusal(const GarageAnswers::Request& request, const std::map<int16_t, Properties>& cars) const;
@@ -54,6 +61,7 @@ private:
     std::map<int16_t, int32_t> m_CardBasis;
     std::map<int32_t, int32_t> m_CompoundCost;
     std::map<int16_t, std::vector<int32_t>> m_LevelCaps;
+    std::vector<int32_t> m_LevelStarts;
     Properties m_Engineer;
     Properties m_Manager;
     std::map<int32_t, int32_t> m_EvolveCost;

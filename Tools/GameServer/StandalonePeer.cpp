@@ -98,10 +98,14 @@ StandaloneCrewStats CrewStats() {
 
 // Levels from 1, level L beginning at 50 L (L - 1) experience: each asks 100 more than the last.
 // The player's levels and the cars' share the rule.
+int32_t LevelStart(int32_t level) {
+    return 50 * (level - 1) * level;
+}
+
 void PutLevelTable(BodyWriter& writer, int16_t levels, int16_t expKey) {
     writer.Put(static_cast<uint32_t>(levels));
     for (int16_t level = 1; level <= levels; ++level)
-        PutProperties(writer.Put(level), {{expKey, 50 * (level - 1) * level}});
+        PutProperties(writer.Put(level), {{expKey, LevelStart(level)}});
 }
 
 // The mission road: stages 1 to 40 and the tutorial stages 101 and 102, each with its coupons
@@ -451,6 +455,10 @@ void SetUpStandalone(LobbyListener& lobby) {
             lobby.Garage().Rules().SetCompoundCost(key - kCompoundCostKey + 1, value);
     for (const StandaloneCar& car : kCars)
         lobby.Garage().Rules().SetLevelCaps(car.carNo, std::vector<int32_t>(std::begin(kCarCaps), std::end(kCarCaps)));
+    std::vector<int32_t> levelStarts;
+    for (int32_t level = 1; level <= kCarLevels; ++level)
+        levelStarts.push_back(LevelStart(level));
+    lobby.Garage().Rules().SetCarLevels(std::move(levelStarts));
     std::map<int32_t, int32_t> fuel;
     for (const auto& [grade, consumed] : kFuelByGrade)
         fuel[grade] = consumed;
@@ -500,7 +508,7 @@ void SetStandaloneClanRole(LobbyListener& lobby, int32_t role) {
 
 void SetStandaloneLevel(LobbyListener& lobby, int32_t level) {
     // Levels begin at 50 L (L - 1) experience, as the level table has them.
-    lobby.SetPlayerLevel(level, 50 * level * (level - 1));
+    lobby.SetPlayerLevel(level, LevelStart(level));
     const auto openAt = [level](int16_t openLevelKey) {
         for (const auto& [key, value] : kConfig)
             if (key == openLevelKey)

@@ -191,8 +191,11 @@ TEST_F(GarageEvolveTest, EvolveChecksTheTitleCarFirstThenSendsWithTheBooster) {
     EXPECT_EQ(LastHeader(Kind::kCardEvolve, 366), 500);
     EXPECT_EQ(LastHeader(Kind::kCardEvolve, 871), 10);
     EXPECT_EQ(LastHeader(Kind::kCardEvolve, 872), kPipkar);
-    // The evolved car with its grade, wings and both reachable over-limit marks filled.
+    // The evolved car with its grade, wings and both reachable over-limit marks filled, and the card
+    // the peer gave for it, the model a grade up, which the white flash then shows.
     EXPECT_TRUE(m_Garage->mIsEvolveEffect);
+    EXPECT_EQ(m_Garage->targetEffectCardNo, 4011);
+    EXPECT_EQ(Peer().GetCardCount(4011), 1);
     EXPECT_TRUE(Shown("Panel-Effect/SummaryCard"));
     EXPECT_FALSE(Shown("Panel-Effect/EvolveCard"));
     EXPECT_EQ(Sprite("Panel-Effect/SummaryCard/Grade"), "popup_c2");

@@ -129,11 +129,11 @@ TEST_F(GarageRequestTest, EvolveSendsItsBoosterOnlyWhenOneIsUsed) {
     };
     evolve(0);
     EXPECT_EQ(Last().header, (Header{{366, 50}, {303, 3231}, {871, 2}, {5, 1}}));
-    auto evolved = Answered<gc_ls_player_card_evolve_ans>(1, {{302, 4231}});
+    auto evolved = Answered<gc_ls_player_card_evolve_ans>(1, {{302, 4232}});
     Peer().SetAnswer(Kind::kCardEvolve, Encode(*evolved));
     evolve(5);
     EXPECT_EQ(Last().header, (Header{{366, 50}, {303, 3231}, {871, 2}, {872, 5}, {5, 1}}));
-    EXPECT_EQ(completed, (std::vector<int32_t>{0, 4231})) << "the answer's card_no, not its result";
+    EXPECT_EQ(completed, (std::vector<int32_t>{4231, 4232})) << "the answer's card_no, not its result";
     EXPECT_TRUE(Store().playerCarDictionary.Empty()) << "the answer's empty car table replaces the cars";
 
     Peer().SetAnswer(Kind::kCardEvolve, Encode(*Answered<gc_ls_player_card_evolve_ans>(22003, {})));

@@ -18,8 +18,9 @@ using DemoData::kSpriteButton;
 using DemoData::kSpriteDialog;
 using DemoData::kTextColor;
 
-// Above the lobby's panels, below the common pop-up's, which shows over the shop.
-constexpr int32_t kShopDepth = 150;
+// Above the screens that open it (the gacha's panels reach 159), below the pop-ups (170 on), which
+// show over the shop.
+constexpr int32_t kShopDepth = 165;
 // A row's texts stay within its button, so that the row's left edge is the button's.
 constexpr int32_t kShopRowWidth = 820;
 constexpr int32_t kShopRowHeight = 80;

@@ -1,15 +1,18 @@
 // Tools/GameServer/Tests/GarageRulesTests.cpp
 // The peer's garage held to the garage's rules over its own tables and crew: a sale or compound
 // priced otherwise, a compound no screen offers, a ninth tuning copy, a limit break with no step
-// left, a build of a car held and a break or evolution of the title car are refused, and a compound
-// answers with the card it drew.
+// left, a build of a car held and a break or evolution of the title car or of the top grade are
+// refused, a compound answers with the card it drew and an evolution with the card it gives, and a
+// tuning grows the car.
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/GarageRules.h"
 #include "Tools/GameServer/PeerBody.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -134,6 +137,27 @@ TEST_F(GarageRulesTest, TuningTakesAtMostEightCopiesAtTheirPrice) {
     EXPECT_EQ(tune(299, {{3031, 1}}), "");
 }
 
+// Each copy gives its basis with the engineer's bonus, a unique card twice that; the level follows
+// the experience to the car's cap.
+TEST_F(GarageRulesTest, TuningGrowsTheCarsExperienceAndLevelToItsCap) {
+    m_Peer.Rules().SetCarLevels({0, 100, 300, 600});
+    m_Peer.Rules().SetCardBasis(3021, 150);
+    m_Peer.Rules().SetCardBasis(3012, 100);
+    m_Peer.Rules().SetEngineer({{701, 1000}});
+    const Cards cards = {{3021, 1}, {3012, 1}};
+    const struct {
+        int32_t cap, experience, level;
+    } cases[] = {{10, 165 + 2 * 110, 3}, {2, 165 + 2 * 110, 2}};
+    for (const auto& c : cases) {
+        m_Peer.SetBalances({0, kCoins, 0, 0, 0, 0});
+        m_Peer.SetCars({{3011, {{324, 1}, {323, 0}, {kCarMaxLevel, c.cap}}}});
+        EXPECT_EQ(Fault(Kind::kCarTune, Body({{kCostCoin, 250}, {kCarNo, 3011}}, &cards)), "") << c.cap;
+        const Properties car = m_Peer.GetCars().at(3011);
+        EXPECT_EQ(PropertyOf(car, 323), c.experience) << c.cap;
+        EXPECT_EQ(PropertyOf(car, 324), c.level) << c.cap;
+    }
+}
+
 TEST_F(GarageRulesTest, LimitBreakNeedsAStepLeftAndItsPrice) {
     m_Peer.Rules().SetLevelCaps(3011, {30, 40});
     m_Peer.Rules().SetCardBasis(3011, 1500);
@@ -178,6 +202,24 @@ TEST_F(GarageRulesTest, EvolutionAsksItsGradesPrice) {
     };
     EXPECT_EQ(evolve(4999), "evolution price differs");
     EXPECT_EQ(evolve(5000), "");
+}
+
+TEST_F(GarageRulesTest, EvolutionAnswersAndHoldsTheCarsModelAGradeUpBelowTheTop) {
+    m_Peer.SetCars({{3011, {{324, 1}}}, {6011, {{324, 1}}}});
+    const auto evolve = [&](int16_t carNo) {
+        const std::vector<uint8_t> answer = *m_Peer.AnswerBody(
+            GarageAnswers::RequestId(Kind::kCardEvolve), Body({{kCostCoin, 0}, {kCarNo, carNo}, {kEvolveItem, 0}}));
+        BodyReader reader(answer);
+        int16_t result = 0;
+        Properties header;
+        EXPECT_TRUE(reader.Read(result) && ReadProperties(reader, header));
+        return std::make_pair(result, PropertyOf(header, 302));
+    };
+    EXPECT_EQ(evolve(3011), std::make_pair(kSuccess, std::optional<int32_t>(4011)));
+    EXPECT_EQ(m_Peer.GetCardCount(4011), 1);
+    EXPECT_EQ(evolve(6011).first, GarageAnswers::kRefused);
+    EXPECT_EQ(m_Peer.GetRequests().back().fault, "evolution of the top grade");
+    EXPECT_EQ(m_Peer.GetCardCount(7011), 0);
 }
 
 TEST_F(GarageRulesTest, BuildIsRefusedForACarHeldInEitherVariant) {
