@@ -266,8 +266,17 @@ void PutTexts(BodyWriter& writer, const Texts& texts) {
     }
 }
 
-// A record in the layout of its place: Properties, player Number, Texts, Race properties, an empty
-// Condition table.
+// A race's condition table: condition 1, the clock its race counts down, is the race's race_time
+// (361) where it has one.
+void PutConditions(BodyWriter& writer, const PeerProperties& race) {
+    if (HasProperty(race, kRaceTime))
+        PutProperties(writer, {{1, ValueOf(race, kRaceTime)}});
+    else
+        PutProperties(writer, {});
+}
+
+// A record in the layout of its place: Properties, player Number, Texts, Race properties, the
+// race's Condition table.
 void PutEntry(BodyWriter& writer, const Entry& entry, const char* layout) {
     for (const char* field = layout; *field != '\0'; ++field) {
         switch (*field) {
@@ -275,7 +284,7 @@ void PutEntry(BodyWriter& writer, const Entry& entry, const char* layout) {
         case 'N': writer.Put(entry.playerNo); break;
         case 'T': PutTexts(writer, entry.texts); break;
         case 'R': PutProperties(writer, entry.race); break;
-        case 'C': writer.Put(uint32_t{0}); break;
+        case 'C': PutConditions(writer, entry.race); break;
         default: break;
         }
     }
