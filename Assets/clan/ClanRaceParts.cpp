@@ -47,6 +47,10 @@ Orvex::ManagedCoroutine LoadPicture(UITexture* widget, const char* bundle, std::
                                                    Orvex::ManagedStringFromUTF8(resource.c_str()), loaded));
 }
 
+UITexture* PictureOf(const OrvexEngine::GameObject& row, const char* path) {
+    return row ? UITools::FindChildComponent<UITexture>(row, path) : nullptr;
+}
+
 } // namespace
 
 bool RoadIconsOf(int32_t road, int32_t weather, RoadIcons& icons) {
@@ -101,6 +105,12 @@ Orvex::ManagedCoroutine LoadFlag(UITexture* widget, const std::string& countryCo
 
 Orvex::ManagedCoroutine LoadThumbnail(UITexture* widget, int32_t trackNo) {
     return LoadPicture(widget, "TrackThumbnail", "league_stage_" + std::to_string(trackNo) + "_s", 0, 0);
+}
+
+Orvex::ManagedCoroutine LoadCarAndFlag(OrvexEngine::ScriptBehaviour screen, OrvexEngine::GameObject row, int32_t carNo,
+                                       int32_t carLv, std::string countryCode) {
+    co_yield WaitForCoroutine(screen, LoadCar(PictureOf(row, "Car/CarIcon"), carNo, carLv));
+    co_yield WaitForCoroutine(screen, LoadFlag(PictureOf(row, "Left/Flag"), countryCode));
 }
 
 void MakeMessageButton(const OrvexEngine::GameObject& button, Orvex::ScriptBehaviourLayout& screen, const char* method) {

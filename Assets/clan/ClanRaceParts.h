@@ -1,10 +1,11 @@
 // Assets/clan/ClanRaceParts.h
 #pragma once
 // What the clan match and practice screens share: the road icons of a race, the car's grade
-// sprite, the pictures of an entry loaded one after the other, the message buttons of the entries
+// sprite, the pictures of an entry or a member row loaded one after the other, the message buttons of the entries
 // and the handover of the chosen race to the dual garage.
 #include "Assets/startup/GameManager.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 #include <cstdint>
@@ -49,6 +50,9 @@ std::string GradeSprite(int32_t carNo);
 Orvex::ManagedCoroutine LoadCar(UITexture* widget, int32_t carNo, int32_t carLv);
 Orvex::ManagedCoroutine LoadFlag(UITexture* widget, const std::string& countryCode);
 Orvex::ManagedCoroutine LoadThumbnail(UITexture* widget, int32_t trackNo);
+// A player's row: its "Car/CarIcon" and then its "Left/Flag", each awaited before the next.
+Orvex::ManagedCoroutine LoadCarAndFlag(OrvexEngine::ScriptBehaviour screen, OrvexEngine::GameObject row, int32_t carNo,
+                                       int32_t carLv, std::string countryCode);
 
 // The object made a button that sends the method's message to the screen, greyed while pressed
 // and sounding the basic effect.

@@ -2,6 +2,7 @@
 #include "Assets/clan/UIClanMember.h"
 
 #include "Assets/clan/ClanComponentAlive.h"
+#include "Assets/clan/ClanRaceParts.h"
 #include "Assets/clan/ClanWidgets.h"
 #include "Assets/clan/UIClanInvitePopup.h"
 #include "Assets/clan/UIClanMemberManage.h"
@@ -14,6 +15,7 @@
 #include "Assets/kit/ManagedRef.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/ScriptRegistration.h"
+#include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/ProtocolText.h"
@@ -22,6 +24,7 @@
 #include "Assets/protocol/clan/clan_join_request_player_table_info.h"
 #include "Assets/protocol/clan/clan_member_list_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/missions/UserInfoPopup.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UIButton.h"
@@ -69,6 +72,15 @@ void RowText(const GameObject& row, const char* path, const std::string& text, b
 void RowShow(const GameObject& row, const char* path, bool shown) {
     if (const GameObject part = RowChild(row, path))
         part.SetActive(shown);
+}
+
+// The row's player, whose profile a tap on the row opens, then the title car's icon and the flag,
+// each awaited before the next.
+Orvex::ManagedCoroutine ShowRowPlayer(OrvexEngine::ScriptBehaviour screen, GameObject row, int64_t playerNo,
+                                      int32_t titleCar, int32_t carLv, std::string country) {
+    if (auto* user = row ? row.GetComponent<UserDetailInfoScrollItemTrigger>() : nullptr)
+        user->playerNo = playerNo;
+    co_yield WaitForCoroutine(screen, ClanRaceParts::LoadCarAndFlag(screen, row, titleCar, carLv, std::move(country)));
 }
 
 void WidgetColour(const GameObject& under, const char* path, const Orvex::ColorLayout& colour) {
@@ -212,6 +224,7 @@ UIButton* UIClanMember::PageButton(int32_t index) {
 }
 
 Orvex::ManagedCoroutine UIClanMember::RefreshJoinPage() {
+    const OrvexEngine::ScriptBehaviour self(this);
     const ClanState* clan = ClanManager::GetState();
     const int32_t pages = clan != nullptr ? static_cast<int32_t>(clan->mJoinRequestPages.size()) : 0;
     UIButton* previous = PageButton(0);
@@ -253,9 +266,14 @@ Orvex::ManagedCoroutine UIClanMember::RefreshJoinPage() {
             RowText(row, "Left/Rank", std::to_string(request.GetPropTable(prop::player_lv)));
             RowText(row, "Car/Lv", std::to_string(request.GetPropTable(prop::car_lv)));
             RowText(row, "Left/LastLogin", GetLastLogin(request.GetPropTable(prop::clan_join_requested_at)));
+            const int32_t titleCar = request.GetPropTable(prop::title_car_no);
             if (UISprite* grade = UITools::FindChildComponent<UISprite>(row, "Car/Grade"))
-                grade->spriteName = Orvex::ManagedStringFromUTF8(
-                    ("cup_list_car_c" + std::to_string(request.GetPropTable(prop::title_car_no) / 1000 - 1)).c_str());
+                grade->spriteName = Orvex::ManagedStringFromUTF8(ClanRaceParts::GradeSprite(titleCar).c_str());
+            co_yield WaitForCoroutine(self, ShowRowPlayer(self, row, request.GetPlayerNo(), titleCar,
+                                                          request.GetPropTable(prop::car_lv),
+                                                          ToUTF8(request.GetTextTable(prop::country_code))));
+            if (!self)
+                co_return;
             row.SetActive(true);
         }
     }
@@ -334,6 +352,7 @@ std::string UIClanMember::GetLastLogin(int64_t lastLoginTime) {
 }
 
 Orvex::ManagedCoroutine UIClanMember::SetMemberInfo(int32_t lastVisitTime) {
+    const OrvexEngine::ScriptBehaviour self(this);
     co_yield WaitForEndOfFrame();
     if (trGrid)
         for (int32_t index = trGrid.childCount() - 1; index >= 0; --index)
@@ -342,8 +361,9 @@ Orvex::ManagedCoroutine UIClanMember::SetMemberInfo(int32_t lastVisitTime) {
         goScroll.SetActive(false);
     const ClanState* clan = ClanManager::GetState();
     const int32_t viewer = clan != nullptr ? clan->mClanAuthority : -1;
-    const auto* members = clan != nullptr && clan->mClanMemberList != nullptr ? &clan->mClanMemberList->GetClanMemberList()
-                                                                              : nullptr;
+    // The list is held: an answer that replaces it while a row's pictures load leaves it whole.
+    const ClanState::Held<brask::protocol::clan_member_list_info> list = clan != nullptr ? clan->mClanMemberList : nullptr;
+    const auto* members = list != nullptr ? &list->GetClanMemberList() : nullptr;
     int32_t rowNumber = 0;
     for (size_t at = 0; members != nullptr && trGrid && at < members->size(); ++at) {
         const brask::protocol::clan_member_info& member = *(*members)[at];
@@ -360,7 +380,7 @@ Orvex::ManagedCoroutine UIClanMember::SetMemberInfo(int32_t lastVisitTime) {
         RowText(row, "Left/LastLogin", GetLastLogin(member.GetPropTable(prop::last_login_time)));
         RowText(row, "Car/Lv", std::to_string(member.GetPropTable(prop::car_lv)));
         if (UISprite* grade = UITools::FindChildComponent<UISprite>(row, "Car/Grade"))
-            grade->spriteName = Orvex::ManagedStringFromUTF8(("cup_list_car_c" + std::to_string(titleCar / 1000 - 1)).c_str());
+            grade->spriteName = Orvex::ManagedStringFromUTF8(ClanRaceParts::GradeSprite(titleCar).c_str());
         if (member.GetPropTable(prop::clan_entry_player) == 1)
             RowShow(row, "Left/Entry", true);
         RowShow(row, "Left/New", member.GetPropTable(prop::clan_joined_at) > lastVisitTime);
@@ -381,6 +401,11 @@ Orvex::ManagedCoroutine UIClanMember::SetMemberInfo(int32_t lastVisitTime) {
             RowShow(row, "Edit/Dim", true);
         else
             RowShow(row, "Left/Dim", true);
+        co_yield WaitForCoroutine(self, ShowRowPlayer(self, row, member.GetPlayerNo(), titleCar,
+                                                      member.GetPropTable(prop::car_lv),
+                                                      ToUTF8(member.GetTextTable(prop::country_code))));
+        if (!self)
+            co_return;
     }
     co_yield WaitForEndOfFrame();
     if (UIGrid* grid = trGrid ? trGrid.gameObject().GetComponent<UIGrid>() : nullptr)

@@ -6,9 +6,12 @@
 // buttons.
 #include "Assets/clan/UIClanMember.h"
 #include "Assets/clan/UIClanReqJoinTrigger.h"
+#include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/kit/ScreenDescription.h"
+#include "Assets/missions/UserInfoPopup.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITexture.h"
 #include "Assets/ui/UIToggle.h"
 
 namespace Game {
@@ -16,6 +19,9 @@ namespace Game {
 namespace UIClanMemberScreen {
 using C = UIClanMember;
 inline constexpr const char* kRowPaths[] = {"Left/Rank", "Left/Name", "Left/Authority/Label", "Left/LastLogin", "Car/Lv"};
+// The player's flag and title car, shown once their pictures came.
+inline constexpr const char* kFlag = "Left/Flag";
+inline constexpr const char* kCarIcon = "Car/CarIcon";
 inline constexpr ScreenWidget kRowWidgets[] = {
     Part<UILabel>(kRowPaths[0]),
     Part<UILabel>(kRowPaths[1]),
@@ -27,6 +33,9 @@ inline constexpr ScreenWidget kRowWidgets[] = {
     Part("Left/Dim", kHidden),
     Part<UILabel>(kRowPaths[4]),
     Part<UISprite>("Car/Grade"),
+    Part<UITexture>(kFlag, kHidden),
+    Part<UITexture>(kCarIcon, kHidden),
+    Part<CarDetailInfoScrollItemTrigger>(kCarIcon, kHidden),
     Part("Edit"),
     Part("Edit/Dim", kHidden),
 };
@@ -41,6 +50,9 @@ inline constexpr ScreenWidget kJoinRowWidgets[] = {
     Part<UILabel>(kRowPaths[3]),
     Part<UILabel>(kRowPaths[4]),
     Part<UISprite>("Car/Grade"),
+    Part<UITexture>(kFlag, kHidden),
+    Part<UITexture>(kCarIcon, kHidden),
+    Part<CarDetailInfoScrollItemTrigger>(kCarIcon, kHidden),
     Part(kAccept),
     Part(kDeny),
 };
@@ -55,6 +67,8 @@ inline constexpr const char* kPageButtons[] = {"Join/Prev", "Join/Next"};
 
 inline constexpr ScreenWidget kWidgets[] = {
     Bind<&C::prefMemberItem>("Templates/MemberItem", kHidden),
+    // A tap on a member or a join row opens the player's profile.
+    Part<UserDetailInfoScrollItemTrigger>("Templates/MemberItem"),
     Bind<&C::goPanel>("Panel", kHidden),
     Bind<&C::goScroll>("Panel/Scroll"),
     Part("Panel/Scroll/UIGrid"),
@@ -74,11 +88,17 @@ inline constexpr ScreenWidget kWidgets[] = {
     Part<UILabel>("Join/Next/Label"),
     Part<UISprite>("Join/Next/Background"),
     Part<UIClanReqJoinTrigger>(kJoinRows[0], kHidden),
+    Part<UserDetailInfoScrollItemTrigger>(kJoinRows[0]),
     Part<UIClanReqJoinTrigger>(kJoinRows[1], kHidden),
+    Part<UserDetailInfoScrollItemTrigger>(kJoinRows[1]),
     Part<UIClanReqJoinTrigger>(kJoinRows[2], kHidden),
+    Part<UserDetailInfoScrollItemTrigger>(kJoinRows[2]),
     Part<UIClanReqJoinTrigger>(kJoinRows[3], kHidden),
+    Part<UserDetailInfoScrollItemTrigger>(kJoinRows[3]),
     Part<UIClanReqJoinTrigger>(kJoinRows[4], kHidden),
+    Part<UserDetailInfoScrollItemTrigger>(kJoinRows[4]),
     Part<UIClanReqJoinTrigger>(kJoinRows[5], kHidden),
+    Part<UserDetailInfoScrollItemTrigger>(kJoinRows[5]),
 };
 inline constexpr ScreenButton kButtons[] = {
     Click<&C::OnInvite>("Top/Invite"),

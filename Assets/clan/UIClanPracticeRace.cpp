@@ -192,10 +192,8 @@ Orvex::ManagedCoroutine UIClanPracticeRace::SetMatchItem() {
         ClanWidgets::SetSprite(ClanWidgets::ChildComponent<UISprite>(row, "Car/Grade"), ClanRaceParts::GradeSprite(carNo).c_str());
         if (auto* trigger = row.GetComponent<UserDetailInfoScrollItemTrigger>())
             trigger->playerNo = record.GetPlayerNo();
-        co_yield WaitForCoroutine(self, ClanRaceParts::LoadCar(ClanWidgets::ChildComponent<UITexture>(row, "Car/CarIcon"),
-                                                               carNo, carLv));
-        co_yield WaitForCoroutine(self, ClanRaceParts::LoadFlag(ClanWidgets::ChildComponent<UITexture>(row, "Left/Flag"),
-                                                                ToUTF8(record.GetTextTable(prop::country_code))));
+        co_yield WaitForCoroutine(self, ClanRaceParts::LoadCarAndFlag(self, row, carNo, carLv,
+                                                                      ToUTF8(record.GetTextTable(prop::country_code))));
         co_yield WaitForCoroutine(self, ClanRaceParts::LoadThumbnail(
                                             ClanWidgets::ChildComponent<UITexture>(row, "Right/TrackThumb"),
                                             record.GetPropTable(prop::track_no)));

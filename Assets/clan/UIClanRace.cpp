@@ -106,10 +106,7 @@ void FillClanHeader(const GameObject& panel, const brask::protocol::clan_simple_
 // Loads, one after the other, the car, the flag and (with a track) the thumbnail of an entry.
 Orvex::ManagedCoroutine LoadEntryPictures(OrvexEngine::ScriptBehaviour screen, GameObject row, int32_t carNo,
                                           int32_t carLv, std::string country, int32_t trackNo, const char* thumb) {
-    co_yield WaitForCoroutine(screen, ClanRaceParts::LoadCar(ClanWidgets::ChildComponent<UITexture>(row, "Car/CarIcon"),
-                                                             carNo, carLv));
-    co_yield WaitForCoroutine(screen, ClanRaceParts::LoadFlag(ClanWidgets::ChildComponent<UITexture>(row, "Left/Flag"),
-                                                              country));
+    co_yield WaitForCoroutine(screen, ClanRaceParts::LoadCarAndFlag(screen, row, carNo, carLv, std::move(country)));
     if (thumb != nullptr)
         co_yield WaitForCoroutine(screen, ClanRaceParts::LoadThumbnail(ClanWidgets::ChildComponent<UITexture>(row, thumb),
                                                                        trackNo));
@@ -453,10 +450,7 @@ Orvex::ManagedCoroutine UIClanRace::SetDefenceInfo() {
         RaceSprite(row, "Car/Grade", ClanRaceParts::GradeSprite(carNo).c_str());
         for (const char* shown : {"Left/Name", "Car/Lv", "Car/Grade"})
             ShowAt(row, shown, true);
-        co_yield WaitForCoroutine(self, ClanRaceParts::LoadCar(ClanWidgets::ChildComponent<UITexture>(row, "Car/CarIcon"),
-                                                               carNo, carLv));
-        co_yield WaitForCoroutine(self, ClanRaceParts::LoadFlag(ClanWidgets::ChildComponent<UITexture>(row, "Left/Flag"),
-                                                                country));
+        co_yield WaitForCoroutine(self, ClanRaceParts::LoadCarAndFlag(self, row, carNo, carLv, country));
         if (!trGrid)
             co_return;
     }

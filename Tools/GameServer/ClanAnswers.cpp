@@ -49,6 +49,7 @@ constexpr int16_t kMemberCarLv = 324;
 constexpr int16_t kMemberPlayerLv = 313;
 constexpr int16_t kMemberLastLogin = 631;
 constexpr int16_t kMemberCountryCode = 356;
+constexpr int16_t kJoinRequestedAt = 15140;
 constexpr int16_t kClanRank = 15108;
 constexpr int16_t kClanPoint = 15104;
 constexpr int16_t kClanGrade = 15105;
@@ -265,8 +266,17 @@ void PutTexts(BodyWriter& writer, const Texts& texts) {
     }
 }
 
-// A record in the layout of its place: Properties, player Number, Texts, Race properties, an empty
-// Condition table.
+// A race's condition table: condition 1, the clock its race counts down, is the race's race_time
+// (361) where it has one.
+void PutConditions(BodyWriter& writer, const PeerProperties& race) {
+    if (HasProperty(race, kRaceTime))
+        PutProperties(writer, {{1, ValueOf(race, kRaceTime)}});
+    else
+        PutProperties(writer, {});
+}
+
+// A record in the layout of its place: Properties, player Number, Texts, Race properties, the
+// race's Condition table.
 void PutEntry(BodyWriter& writer, const Entry& entry, const char* layout) {
     for (const char* field = layout; *field != '\0'; ++field) {
         switch (*field) {
@@ -274,7 +284,7 @@ void PutEntry(BodyWriter& writer, const Entry& entry, const char* layout) {
         case 'N': writer.Put(entry.playerNo); break;
         case 'T': PutTexts(writer, entry.texts); break;
         case 'R': PutProperties(writer, entry.race); break;
-        case 'C': writer.Put(uint32_t{0}); break;
+        case 'C': PutConditions(writer, entry.race); break;
         default: break;
         }
     }
@@ -354,9 +364,12 @@ void ClanAnswers::SeedStandalone() {
                      {},
                      {}};
     };
+    // The applicants asked a day apart from one to the next, the first on the seed's day.
     std::vector<Entry> asking;
-    for (int64_t i = 0; i < 13; ++i)
+    for (int64_t i = 0; i < 13; ++i) {
         asking.push_back(player(7100 + i, 3, u"APPLICANT", 1011 + static_cast<int32_t>(i % 4) * 1000, u"US"));
+        asking.back().properties.push_back({kJoinRequestedAt, kSeedNow - static_cast<int32_t>(i) * kSecondsPerDay});
+    }
     // The ranking, a page and a half: the two to join, then ranked clans behind them.
     std::vector<Entry> clans = {clan(1, 1, u"ORVEX RACERS"), clan(2, 0, u"NIGHT DRIFT")};
     for (int32_t rank = 1; static_cast<int32_t>(clans.size()) < m_PageSize + m_PageSize / 2; ++rank) {

@@ -108,7 +108,8 @@ public:
         kEnemyClan, kMatchResult, kLatestMatchResult,
         // The record race, whose track_uniq_no (411) the record start names; also the revenge race.
         kMatchRace,
-        // The mission detail; its race's race_time (361) is the goal time.
+        // The mission detail; its race's race_time (361) is the goal time, and the race's
+        // condition 1, the clock the mission race counts down.
         kMission,
         // The ghost every match race start hands out; car_no (303) of 1 or more is a car on the grid.
         kGhost

@@ -10,15 +10,24 @@
 #include "Assets/clan/UIClanReqJoinTrigger.h"
 #include "Assets/clan/UIClanner.h"
 #include "Assets/data/ClanManager.h"
+#include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
+#include "Assets/missions/UserInfoPopup.h"
+#include "Assets/startup/StartupScripts.h"
 #include "Assets/lobby/Tests/LobbyScene.h"
+#include "Assets/net/Common/Util.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Tools/ContentBuilder/EngineDemo/DemoContent.h"
 #include "Tools/ContentBuilder/GameContent/ClanPopupPrefabs.h"
+#include "Tools/ContentBuilder/GameContent/GarageIcons.h"
 #include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/LobbyListener.h"
 
@@ -37,20 +46,31 @@ using OrvexEngine::GameObject;
 using prop = brask::prop;
 
 Orvex::ClanAnswers::Entry Member(int64_t playerNo, int32_t authority, const char16_t* nickname) {
-    return {{{prop::clan_authority, authority}, {prop::player_lv, 20}, {prop::title_car_no, 3005}},
+    return {{{prop::clan_authority, authority}, {prop::player_lv, 20}, {prop::title_car_no, 3011}, {prop::car_lv, 7}},
             playerNo,
-            {{prop::nickname, nickname}},
+            {{prop::nickname, nickname}, {prop::country_code, u"KR"}},
             {},
             {}};
 }
 
+// The title cars' pictures of the resources, beside the screens' prefabs.
+Orvex::GameObject* AddPartsIcons(Orvex::DemoContent& content) {
+    auto* resources = static_cast<Orvex::ResourceManager*>(Orvex::GetManagerPtrFromContext(Orvex::kResourceManagerSlot));
+    return resources != nullptr && Orvex::AddGaragePartsIcons(content, *resources) ? content.AddGameObject("PartsIcons")
+                                                                                  : nullptr;
+}
+
 // The member screen reached from the clan main screen's button, the viewer of that role.
-UIClanMember* OpenMembers(ClanScene& scene, int32_t viewer) {
+UIClanMember* OpenMembers(ClanScene& scene, int32_t viewer, bool pictures = false) {
     scene.Peer().Clan().SetAuthority(viewer);
     scene.Peer().Clan().SetKnownPlayers({u"BO"});
     scene.Peer().Clan().SetList(Orvex::ClanAnswers::List::kMembers, {Member(7001, 0, u"MASTER"), Member(7002, 1, u"SUB"),
                                                                      Member(7003, 2, u"HIGH"), Member(7004, 3, u"NORMAL")});
     EXPECT_TRUE(scene.ShowLobby(true));
+    if (pictures) {
+        scene.Lobby().AddObject("AssetBundleManager", {"AssetBundleManager"}, kStartupAssemblyName);
+        scene.Lobby().AddScreenPrefab("partscar/icons", &AddPartsIcons);
+    }
     scene.Lobby().AddScreenPrefab("prefabs/uiclan/clanmember", &Orvex::AddClanMemberPrefab);
     scene.Lobby().AddScreenPrefab("prefabs/uiclan/claninvitepopup", &Orvex::AddClanInvitePopupPrefab);
     scene.Lobby().AddScreenPrefab("prefabs/uiclan/clanmembermanagepopup", &Orvex::AddClanMemberManagePrefab);
@@ -148,17 +168,18 @@ struct JoinPage {
     ClanScene scene;
     UIClanMember* screen = nullptr;
 
-    explicit JoinPage(int32_t applicants, int32_t maxMembers = 30) {
+    explicit JoinPage(int32_t applicants, int32_t maxMembers = 30, bool pictures = false) {
         scene.Lobby().Player().config.push_back({prop::clan_max_player_count, maxMembers});
+
         std::vector<Orvex::ClanAnswers::Entry> asking;
         for (int32_t i = 0; i < applicants; ++i)
-            asking.push_back({{{prop::title_car_no, 3005}, {prop::player_lv, 11 + i}, {prop::car_lv, 4}},
+            asking.push_back({{{prop::title_car_no, 3011}, {prop::player_lv, 11 + i}, {prop::car_lv, 4}},
                               8001 + i,
                               {{prop::nickname, i == 0 ? std::u16string(u"[ff0000]ASKER") : u"ASKER" + std::u16string(1, u'A' + i)}},
                               {},
                               {}});
         scene.Peer().Clan().SetList(Orvex::ClanAnswers::List::kJoinRequests, std::move(asking));
-        screen = OpenMembers(scene, 0);
+        screen = OpenMembers(scene, 0, pictures);
     }
     GameObject JoinRow(int32_t index) const {
         return UITools::FindChild(screen->goClanJoin, ("JoinItem_" + std::to_string(index)).c_str());
@@ -259,6 +280,66 @@ TEST(UIClanMember, EachJoinRowsTextsStandInTheirOwnRowTheLevelBeforeTheName) {
     EXPECT_LE(LabelSpan(member, "Left/Rank").second, LabelSpan(member, "Left/Name").first);
 }
 
+// The title car's icon, shown once its picture came, with the car its tap details.
+void ExpectTitleCar(const GameObject& row, int16_t carLv, const char* which) {
+    const GameObject icon = UITools::FindChild(row, "Car/CarIcon");
+    ASSERT_TRUE(icon) << which;
+    EXPECT_TRUE(icon.activeSelf()) << which;
+    const UITexture* picture = icon.GetComponent<UITexture>();
+    ASSERT_TRUE(picture != nullptr && picture->mainTexture) << which;
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(picture->mainTexture.name()), "parts_car_3011") << which;
+    const CarDetailInfoScrollItemTrigger* car = icon.GetComponent<CarDetailInfoScrollItemTrigger>();
+    ASSERT_NE(car, nullptr) << which;
+    EXPECT_EQ(car->carNo, 3011) << which;
+    EXPECT_EQ(car->carLv, carLv) << which;
+}
+
+// A tap on a member or a join row opens that player's profile; each row shows the title car.
+TEST(UIClanMember, MemberAndJoinRowsNameTheirPlayerAndShowTheTitleCar) {
+    JoinPage page(2, 30, true);
+    ASSERT_NE(page.screen, nullptr);
+    for (int32_t index = 0; index < 4; ++index) {
+        const GameObject row = Row(*page.screen, index);
+        ASSERT_TRUE(row) << index;
+        const UserDetailInfoScrollItemTrigger* user = row.GetComponent<UserDetailInfoScrollItemTrigger>();
+        ASSERT_NE(user, nullptr);
+        EXPECT_EQ(user->playerNo, 7001 + index);
+    }
+    ExpectTitleCar(Row(*page.screen, 3), 7, "member");
+    ASSERT_TRUE(page.OpenTab());
+    for (int32_t index = 0; index < 2; ++index) {
+        const UserDetailInfoScrollItemTrigger* user = page.JoinRow(index).GetComponent<UserDetailInfoScrollItemTrigger>();
+        ASSERT_NE(user, nullptr);
+        EXPECT_EQ(user->playerNo, 8001 + index);
+    }
+    ExpectTitleCar(page.JoinRow(1), 4, "join request");
+}
+
+// The applicants the peer holds when it runs as a program asked a day apart, the first an hour
+// before the clock the master reads them by.
+TEST(UIClanMember, TheStandaloneApplicantsReadHowLongAgoTheyAsked) {
+    ClanScene scene;
+    scene.Peer().Clan().SeedStandalone();
+    scene.Peer().Clan().SetClan({{{prop::clan_member_count, 4}}, 0, {{prop::clan_name, u"ORVEX RACERS"}}, {}, {}});
+    UIClanMember* screen = OpenMembers(scene, 0);
+    ASSERT_NE(screen, nullptr);
+    // The peer's seed clock, 2027-01-01 00:00 UTC, an hour ago.
+    const int64_t gap = Common::Util::timeGap;
+    Common::Util::SetTimeGap(1798761600 + 3600);
+    ASSERT_TRUE(LobbyScene::Click(OrvexEngine::ScriptBehaviour(screen).gameObject(), "Tabs/Joins"));
+    const auto asked = [&](int32_t row) {
+        const GameObject join = UITools::FindChild(screen->goClanJoin, ("JoinItem_" + std::to_string(row)).c_str());
+        const UILabel* label = join ? UITools::FindChildComponent<UILabel>(join, "Left/LastLogin") : nullptr;
+        return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : std::string("(none)");
+    };
+    ASSERT_TRUE(scene.Lobby().RunUntil([&] { return screen->enableClick && screen->goClanJoin.activeSelf(); }));
+    Common::Util::timeGap = gap;
+    // Without a time of asking a row would read thousands of days ago.
+    EXPECT_EQ(asked(0), "CLAN_TODAY");
+    EXPECT_EQ(asked(1), "CLAN_REMAINTIME");
+    EXPECT_EQ(asked(5), "CLAN_REMAINTIME");
+}
+
 TEST(UIClanMember, AFullClanTakesNobodyButStillDenies) {
     JoinPage page(2, 4);
     ASSERT_NE(page.screen, nullptr);
@@ -304,9 +385,9 @@ TEST(UIClanMember, AnAcceptanceShowsItsOutcomeAndTheLastPageMovesBack) {
         ASSERT_TRUE(page.scene.Lobby().RunUntil([&] { return page.scene.PopupShown(); }));
         EXPECT_EQ(page.scene.PopupText(), c.text);
         ASSERT_TRUE(page.scene.PressPopupOk());
-        ASSERT_TRUE(page.scene.Lobby().RunUntil([&] { return page.screen->enableClick; }));
+        // The page's rows come one after the other, each once its pictures came.
+        ASSERT_TRUE(page.scene.Lobby().RunUntil([&] { return page.screen->enableClick && page.RowsShown() == 6; }));
         EXPECT_EQ(page.screen->clanJoinPageIndex, 0) << "the emptied last page gives way to the one before";
-        EXPECT_EQ(page.RowsShown(), 6);
         EXPECT_FALSE(page.PageButtonOn("Next"));
         EXPECT_EQ(Orvex::ManagedStringToUTF8(page.screen->labelMemberCount->text), std::to_string(c.members) + "/30");
     }

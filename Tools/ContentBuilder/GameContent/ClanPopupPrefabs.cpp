@@ -96,6 +96,12 @@ bool PlaceGroupToggle(LobbyLayout& layout, DemoContent& prefab, const char* path
 
 // The member screen's two tabs, one group, and its join-request page: six rows, each with its
 // accept and deny buttons calling the row's own trigger, and the page buttons below them.
+// A texture widget of a row, at its place and size.
+void PlacePicture(LobbyLayout& layout, const std::string& path, const DemoData::WidgetLook& look) {
+    if (ScriptBehaviour* picture = layout.Widget(path.c_str(), {look.x, look.y}))
+        DemoData::Place(*picture, look);
+}
+
 bool PlaceClanJoinPage(LobbyLayout& layout, MenuScreenContent& content) {
     namespace S = Game::UIClanMemberScreen;
     const char* tabCaptions[] = {"Members", "Requests"};
@@ -120,7 +126,9 @@ bool PlaceClanJoinPage(LobbyLayout& layout, MenuScreenContent& content) {
         layout.DecorationSprite(*trigger->GetGameObject(), "Sprite_bg", kSpriteDialog, {0, 0, 900, 64, 3});
         layout.Label((at + "/Left/Rank").c_str(), "", 20, {-400, 10, 60, 24, 4, kTextColor});
         layout.Label((at + "/Left/Name").c_str(), "", 22, {-255, 10, 220, 26, 4, kTextColor});
-        layout.Label((at + "/Left/LastLogin").c_str(), "", 20, {-60, 10, 160, 24, 4, kTextColor});
+        layout.Label((at + "/Left/LastLogin").c_str(), "", 20, {-40, 10, 160, 24, 4, kTextColor});
+        PlacePicture(layout, at + "/" + S::kFlag, {-130, 0, 30, 20, 4});
+        PlacePicture(layout, at + "/" + S::kCarIcon, {60, 0, 44, 28, 4});
         layout.Label((at + "/Car/Lv").c_str(), "", 20, {120, 10, 60, 24, 4, kTextColor});
         layout.Sprite((at + "/Car/Grade").c_str(), DemoData::kSpriteWhite, {180, 0, 24, 24, 4});
         auto& target = DemoData::LayoutOf<Orvex::ScriptBehaviourLayout>(*trigger);
@@ -198,7 +206,9 @@ GameObject* AddClanMemberPrefab(DemoContent& prefab) {
     layout.Label("Templates/MemberItem/Left/Name", "", 22, {-255, 10, 220, 26, 4, kTextColor});
     layout.Sprite("Templates/MemberItem/Left/Authority", DemoData::kSpriteWhite, {-60, 0, 24, 24, 4});
     layout.Label("Templates/MemberItem/Left/Authority/Label", "", 20, {82, 10, 140, 24, 5, kTextColor});
-    layout.Label("Templates/MemberItem/Left/LastLogin", "", 20, {190, 10, 160, 24, 4, kTextColor});
+    layout.Label("Templates/MemberItem/Left/LastLogin", "", 20, {170, 10, 120, 24, 4, kTextColor});
+    PlacePicture(layout, std::string("Templates/MemberItem/") + Game::UIClanMemberScreen::kFlag, {-110, 0, 30, 20, 4});
+    PlacePicture(layout, std::string("Templates/MemberItem/") + Game::UIClanMemberScreen::kCarIcon, {250, 0, 44, 28, 4});
     for (const char* mark : {"Templates/MemberItem/Left/Entry", "Templates/MemberItem/Left/New"})
         if (GameObject* placed = layout.Place(mark, {-440, 24}))
             layout.DecorationSprite(*placed, "Sprite_mark", kSpriteButton, {0, 0, 16, 16, 6});

@@ -144,5 +144,24 @@ TEST_F(SharedCarsTest, AStartShortOfItsGradesFuelIsRefusedAndKeepsTheFuel) {
     EXPECT_EQ(GarageFuel(2011), 39);
 }
 
+// The garage opens its item shop before every start and goes on from there only with items on
+// offer: the stage's, the cup's and each of the four clan races' modes offer all four.
+TEST_F(SharedCarsTest, EveryRaceModeTheGarageStartsOffersTheFourRaceItems) {
+    for (const int32_t mode : {490, 492, 494, 495, 496, 497}) {
+        BodyWriter request;
+        PutProperties(request, {{480, mode}, {5, 1}});
+        PutProperties(request, kNewPlayerMoney);
+        const Bytes answer = *m_Client.Exchange(ItemAnswers::RequestId(ItemAnswers::Kind::kPlayerItem), request.Take());
+        BodyReader reader(answer);
+        int16_t result = 0;
+        PeerProperties header;
+        Cars items;
+        ASSERT_TRUE(reader.Read(result) && ReadProperties(reader, header) && ReadPropertyTables(reader, items)) << mode;
+        EXPECT_EQ(result, kSuccess) << mode;
+        const Cars expected = {{22601, {{513, 100}}}, {22602, {{513, 150}}}, {22603, {{513, 200}}}, {22604, {{513, 300}}}};
+        EXPECT_EQ(items, expected) << mode;
+    }
+}
+
 } // namespace shared_cars_tests
 } // namespace Orvex

@@ -88,8 +88,13 @@ TEST_F(ClanMissionOverLinkTest, AMissionRaceUnderTheGoalEndsOnTheMissionPageWith
     scene.AddDataManager();
     RaceData& race = scene.Race();
     race.raceMode = RaceMode::ClanMission;
-    // The clock the race counts down, as the set-up takes it from the mission's conditions.
-    race.missionParams = {kGoalTime};
+    // The clock the race counts down, as the set-up takes it from the conditions of the mission's
+    // race that the detail gave.
+    ASSERT_NE(m_Mission.race->GetConditionTable(), nullptr);
+    int32_t countdown = 0;
+    ASSERT_TRUE(m_Mission.race->GetConditionTable()->GetConditionTable(1, countdown));
+    EXPECT_EQ(countdown, kGoalTime);
+    race.missionParams = {countdown};
     race.carNo = kCar;
     race.carLv = 5;
     const OrvexEngine::GameObject page = RaceToPage(scene, "ClanMission");
