@@ -95,6 +95,16 @@ check garage.png "the garage shows its back and tuning buttons, the coins, and t
 check options.png "the options show their close button and the player's nickname" $options
 check parts.png "the parts show their back button, the first page's draw and the trophies" $parts
 # == rc ==
+# The practice's list holds the peer's track, named, under the grey of a track no mission has met.
+failure=""
+grep -q -x 'Session: prac-track-locked' "$work/out" || failure="the practice lists no locked first track"
+verdict "the practice lists the peer's track, locked for a new player" "$failure"
+if [ "$mode" = window ]; then
+    practiceTrack="20 510 170 560 holds 63 74 93"
+else
+    practiceTrack="180 500 330 550 holds 63 74 93"
+fi
+check practice.png "the practice shows its first track locked" $practiceTrack
 # == ec ==
 # == so ==
 # == ps ==
