@@ -20,6 +20,7 @@
 //   tree    <path>            the paths of the shown widgets below the widget printed, to find a
 //                             path for a script
 //   quit                      the program quits
+//   kill                      the program ends at once by SIGKILL, as the system ends an app it must
 // Each step prints "Session: <name>" once done; a failure prints "Session: <name> failed: <why>".
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Classes/UI/Keyboard.h"
@@ -40,6 +41,8 @@
 #include "Runtime/Platform/Screenshots/Screenshot.h"
 
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -253,6 +256,8 @@ private:
                 Done();
             }
         // == rc ==
+        } else if (action == "kill") {
+            Kill(step);
         // == ec ==
         // == so ==
         // == ps ==
@@ -263,6 +268,13 @@ private:
         } else {
             Fail(step, "no such action: " + action);
         }
+    }
+
+    // Nothing is flushed or saved on the way out: what the files hold is what the last write left.
+    static void Kill(const SessionStep& step) {
+        Orvex::PrintfConsole("Session: %s\n", step.name.c_str());
+        std::fflush(nullptr);
+        std::raise(SIGKILL);
     }
 
     static void PrintTree(OrvexEngine::Transform at, const std::string& path) {
