@@ -5,6 +5,7 @@
 #include "Assets/net/Common/BoundedJson.h"
 #include "Assets/net/Logging/Log.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/Core/Utilities/Log.h"
 
 #include <atomic>
 #include <filesystem>
@@ -14,7 +15,6 @@
 namespace Game {
 namespace {
 
-using Tovrel::Logging::Log;
 
 // Files are read in steps of this size, so no allocation follows a length the file claims.
 constexpr std::streamsize kStepBytes = 64 * 1024;
@@ -30,7 +30,7 @@ std::optional<std::string> ReadText(const std::string& path, GameDataFormatter::
     outcome = GameDataFormatter::ReadOutcome::kUnreadable;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        Log::Error("GameDataFormatter: a record file cannot be opened: " + path);
+        GameDataFormatter::Report("GameDataFormatter: a record file cannot be opened: " + path);
         return std::nullopt;
     }
     const int64_t limit = g_MaxFileBytes.load();
@@ -40,20 +40,27 @@ std::optional<std::string> ReadText(const std::string& path, GameDataFormatter::
         file.read(step.data(), kStepBytes);
         const std::streamsize got = file.gcount();
         if (static_cast<int64_t>(text.size()) + got > limit) {
-            Log::Error("GameDataFormatter: a record file above " + std::to_string(limit) + " bytes is refused: " + path);
+            GameDataFormatter::Report("GameDataFormatter: a record file above " + std::to_string(limit) +
+                                      " bytes is refused: " + path);
             outcome = GameDataFormatter::ReadOutcome::kTooLarge;
             return std::nullopt;
         }
         text.append(step.data(), static_cast<size_t>(got));
     }
     if (file.bad()) {
-        Log::Error("GameDataFormatter: a record file cannot be read: " + path);
+        GameDataFormatter::Report("GameDataFormatter: a record file cannot be read: " + path);
         return std::nullopt;
     }
     return text;
 }
 
 } // namespace
+
+// The game drops the network library's traces, so the refusal is written to the log as well.
+void GameDataFormatter::Report(const std::string& line) {
+    Tovrel::Logging::Log::Error(line);
+    Orvex::PrintfConsole("%s\n", line.c_str());
+}
 
 int64_t GameDataFormatter::GetMaxFileBytes() { return g_MaxFileBytes.load(); }
 
@@ -72,7 +79,7 @@ std::optional<nlohmann::ordered_json> GameDataFormatter::ReadObject(const std::s
         return std::nullopt;
     nlohmann::ordered_json object = BoundedJson::ParseOrdered(*text, "GameDataFormatter");
     if (object.is_discarded() || !object.is_object()) {
-        Log::Error("GameDataFormatter: a record file holds no JSON object: " + path);
+        Report("GameDataFormatter: a record file holds no JSON object: " + path);
         outcome = ReadOutcome::kDamaged;
         return std::nullopt;
     }
@@ -81,7 +88,7 @@ std::optional<nlohmann::ordered_json> GameDataFormatter::ReadObject(const std::s
 }
 
 void GameDataFormatter::ReportUnfit(const std::string& fileName) {
-    Log::Error("GameDataFormatter: a record file does not fit its record: " + PathOf(fileName));
+    Report("GameDataFormatter: a record file does not fit its record: " + PathOf(fileName));
 }
 
 bool GameDataFormatter::Drops(const nlohmann::ordered_json& read, const nlohmann::ordered_json& written) {
@@ -100,8 +107,8 @@ bool GameDataFormatter::Drops(const nlohmann::ordered_json& read, const nlohmann
 }
 
 void GameDataFormatter::ReportUnconvertible(const std::string& fileName, const char* reason) {
-    Log::Error("GameDataFormatter: a record cannot be written as JSON, its file is kept: " + PathOf(fileName) +
-               " (" + reason + ")");
+    Report("GameDataFormatter: a record cannot be written as JSON, its file is kept: " + PathOf(fileName) + " (" +
+           reason + ")");
 }
 
 bool GameDataFormatter::WriteText(const std::string& fileName, const std::string& text) {
@@ -111,7 +118,7 @@ bool GameDataFormatter::WriteText(const std::string& fileName, const std::string
 bool GameDataFormatter::WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (Orvex::WritePrivateFileAtomically(bytes.data(), bytes.size(), path))
         return true;
-    Log::Error("GameDataFormatter: a file cannot be written, the old one is kept: " + path);
+    Report("GameDataFormatter: a file cannot be written, the old one is kept: " + path);
     return false;
 }
 

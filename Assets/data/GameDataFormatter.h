@@ -74,6 +74,10 @@ public:
     // otherwise.
     static bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+    // A record file refused, set aside or kept: one line in the program's log, and to the
+    // network library's targets, whom the data store's tests listen to.
+    static void Report(const std::string& line);
+
     // For the records' from_json: a property present in the object replaces the value, nested
     // objects and collections whole; an absent one keeps the value the record was made with. A
     // collection read as null becomes empty, so later operations on it never meet a missing one.

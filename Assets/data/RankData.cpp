@@ -4,7 +4,6 @@
 #include "Assets/data/DataDoors.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
-#include "Assets/net/Logging/Log.h"
 #include "OrvexEngine/Api/Object.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
@@ -160,7 +159,7 @@ bool RankData::SetAside(const std::string& fileName) {
         Keep(fileName, "is damaged and cannot be moved aside");
         return false;
     }
-    Tovrel::Logging::Log::Error("RankData: " + fileName + " is damaged and moved aside as " + aside.filename().string() +
+    GameDataFormatter::Report("RankData: " + fileName + " is damaged and moved aside as " + aside.filename().string() +
                                 "; its record starts from what could be read");
     return true;
 }
@@ -178,7 +177,7 @@ bool RankData::Save(const char* fileName, const std::shared_ptr<T>& member) {
         SetAside(fileName);
     if (const auto kept = m_Kept.find(fileName); kept != m_Kept.end()) {
         if (m_KeptReported.insert(fileName).second)
-            Tovrel::Logging::Log::Error(std::string("RankData: ") + fileName + " " + kept->second +
+            GameDataFormatter::Report(std::string("RankData: ") + fileName + " " + kept->second +
                                         " and is kept; its changes stay in memory");
         return false;
     }

@@ -5,7 +5,6 @@
 #include "Assets/data/GameDataFormatter.h"
 #include "Assets/data/GhostFile.h"
 #include "Assets/net/Common/Util.h"
-#include "Assets/net/Logging/Log.h"
 
 #include <algorithm>
 #include <fstream>
@@ -18,7 +17,7 @@ namespace {
 constexpr const char* kGhostExtension = ".ghost";
 
 void Report(const std::string& message) {
-    Tovrel::Logging::Log::Error("RankData: " + message);
+    GameDataFormatter::Report("RankData: " + message);
 }
 
 bool IsDecimalKey(const std::string& key) {

@@ -3,6 +3,7 @@
 
 #include "Assets/garage/CarIconDelivery.h"
 #include "Assets/garage/GarageWidgets.h"
+#include "Assets/garage/IconListCompletion.h"
 #include "Assets/garage_data/CarDetailInfoScrollItemTrigger.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/Waits.h"
@@ -176,15 +177,7 @@ void CollectionScrollList::ShowCarCollectionScrollList(const OrderedMap<int16_t,
     if (UIGrid* layout = grid.GetComponent<UIGrid>())
         layout->Reposition();
     m_isBuilt = true;
-    RaiseCompleteWhenAllIconsCame();
-}
-
-// Icons may come after the build: the last of them raises the completion the build's end could not.
-void CollectionScrollList::RaiseCompleteWhenAllIconsCame() {
-    if (!m_isBuilt || scrollListComplete == nullptr || curScrollItemIndex < scrollItemCount)
-        return;
-    m_isBuilt = false;
-    scrollListComplete->Invoke();
+    RaiseCompleteWhenAllIconsCame(*this);
 }
 
 // An icon counts once its load has ended, whether a texture came or not: a missing icon would
@@ -198,7 +191,7 @@ Orvex::ManagedCoroutine CollectionScrollList::LoadCarIcon(UITexture* carTexture,
             co_yield loading;
     if (widget && scrollListComplete != nullptr) {
         ++curScrollItemIndex;
-        RaiseCompleteWhenAllIconsCame();
+        RaiseCompleteWhenAllIconsCame(*this);
     }
 }
 

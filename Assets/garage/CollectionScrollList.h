@@ -53,7 +53,6 @@ private:
     void PlaceList();
     void ShowCard(const OrvexEngine::GameObject& card, int16_t carNo, int32_t state);
     void ShowOwnedCard(const OrvexEngine::GameObject& card, int16_t carNo);
-    void RaiseCompleteWhenAllIconsCame();
 };
 
 } // namespace Game

@@ -530,6 +530,7 @@ ORVEX_SCRIPT_CLASS(GarageScrollList) {
         ORVEX_FIELD(ratioScaleY)
         ORVEX_FIELD(scrollItemCount)
         ORVEX_FIELD(curScrollItemIndex)
+        ORVEX_FIELD(m_isBuilt)
         ORVEX_FIELD(changeSlider)
         ORVEX_FIELD(mMaxGas)
         ORVEX_FIELD(mBeforeCurGas)

@@ -6,6 +6,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/garage/CardListItemTrigger.h"
 #include "Assets/garage/GarageWidgets.h"
+#include "Assets/garage/IconListCompletion.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/ScriptCalls.h"
 #include "Assets/kit/Waits.h"
@@ -291,6 +292,7 @@ void ForEachSlot(ListOf<GameObject>* groups, Visit visit) {
 
 void GarageScrollList::InitInstance() {
     curScrollItemIndex = 0;
+    m_isBuilt = false;
     if (garageDataManager == nullptr)
         garageDataManager = GarageDataManager::GetInstance();
     if (mScrollList == nullptr)
@@ -334,9 +336,8 @@ GameObject GarageScrollList::AddGroup() {
 void GarageScrollList::EndList(bool raiseComplete) {
     if (UIGrid* grid = BehaviourOf(*this).gameObject().GetComponent<UIGrid>())
         grid->Reposition();
-    if (raiseComplete && scrollListComplete != nullptr &&
-        (scrollItemCount == 0 || curScrollItemIndex == scrollItemCount))
-        scrollListComplete->Invoke();
+    m_isBuilt = raiseComplete;
+    RaiseCompleteWhenAllIconsCame(*this);
 }
 
 int32_t GarageScrollList::GroupCount(int32_t entries) {
@@ -367,8 +368,10 @@ Orvex::ManagedCoroutine GarageScrollList::LoadCarIcon(UITexture* texture, Orvex:
         if (Orvex::ManagedObject* loading = WaitForCoroutine(
                 BehaviourOf(*this), bundles->LoadTexture(OrvexEngine::String("CarIcon"), fileName, shown)))
             co_yield loading;
-    if (widget && scrollListComplete != nullptr)
+    if (widget && scrollListComplete != nullptr) {
         ++curScrollItemIndex;
+        RaiseCompleteWhenAllIconsCame(*this);
+    }
 }
 
 void GarageScrollList::BuildCarList(const std::vector<int16_t>& list, bool raceList,

@@ -38,6 +38,8 @@ struct GarageScrollList : Orvex::ScriptBehaviourLayout {
     float ratioScaleY;
     int32_t scrollItemCount;
     int32_t curScrollItemIndex;
+    // A built list whose completion waits for its icons.
+    bool m_isBuilt;
     UISlider* changeSlider;
     int32_t mMaxGas;
     int32_t mBeforeCurGas;

@@ -22,6 +22,7 @@
 //   tree    <path>            the paths of the shown widgets below the widget printed, to find a
 //                             path for a script
 //   quit                      the program quits
+//   kill                      the program ends at once by SIGKILL, as the system ends an app it must
 // Each step prints "Session: <name>" once done; a failure prints "Session: <name> failed: <why>".
 #include "Classes/Tests/PlantedFrameWatch.h"
 #include "Classes/UI/Keyboard.h"
@@ -47,7 +48,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -303,6 +306,8 @@ private:
                 Done();
             }
         // == rc ==
+        } else if (action == "kill") {
+            Kill(step);
         // == ec ==
         // == so ==
         // == ps ==
@@ -313,6 +318,13 @@ private:
         } else {
             Fail(step, "no such action: " + action);
         }
+    }
+
+    // Nothing is flushed or saved on the way out: what the files hold is what the last write left.
+    static void Kill(const SessionStep& step) {
+        Orvex::PrintfConsole("Session: %s\n", step.name.c_str());
+        std::fflush(nullptr);
+        std::raise(SIGKILL);
     }
 
     static void PrintTree(OrvexEngine::Transform at, const std::string& path) {

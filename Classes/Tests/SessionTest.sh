@@ -117,6 +117,38 @@ check garage.png "the garage shows its back and tuning buttons, the coins, and t
 check options.png "the options show their close button and the player's nickname" $options
 check parts.png "the parts show their back button, the first page's draw and the trophies" $parts
 # == rc ==
+# The practice's list holds the peer's track, named, under the grey of a track no mission has met.
+failure=""
+grep -q -x 'Session: prac-track-locked' "$work/out" || failure="the practice lists no locked first track"
+verdict "the practice lists the peer's track, locked for a new player" "$failure"
+# The stage's first race takes the player to its car, its race items and the race: the stage's Go
+# and title, the car choice's START round the framed car, the items' GO and AUTO by the coins, and
+# the race's display, its nitro and brake buttons and its speed.
+failure=""
+for line in 'stage-car shows "Dust Hopper"' 'race-picture'; do
+    grep -q -x "Session: $line" "$work/out" || failure="no \"$line\""
+done
+verdict "the stage's first race starts with the player's car" "$failure"
+goOrange="221 111 0"
+nitro="250 160 30"
+if [ "$mode" = window ]; then
+    practiceTrack="20 510 170 560 holds 63 74 93"
+    stage="770 150 870 215 holds $goOrange  370 42 470 72 light"
+    racecar="445 550 540 585 holds $orange  40 136 176 232 holds $yellow"
+    items="520 600 620 636 holds $orange  385 600 485 636 holds $orange  138 582 190 598 dark"
+    race="580 614 712 634 holds $nitro  880 498 958 538 holds $nitro  880 652 958 730 holds 220 40 40  572 570 676 600 light"
+else
+    practiceTrack="180 500 330 550 holds 63 74 93"
+    stage="915 145 1015 210 holds $goOrange  530 40 625 70 light"
+    racecar="595 535 700 570 holds $orange  205 131 341 228 holds $yellow"
+    items="670 585 775 620 holds $orange  540 585 645 620 holds $orange  300 570 350 585 dark"
+    race="730 600 865 618 holds $nitro  1192 486 1270 526 holds $nitro  1192 636 1270 714 holds 220 40 40  725 558 830 588 light"
+fi
+check practice.png "the practice shows its first track locked" $practiceTrack
+check stage.png "the stage shows its title and its first race's Go" $stage
+check racecar.png "the race's car choice shows START and the chosen car framed" $racecar
+check items.png "the race items show GO and AUTO by the coins" $items
+check race.png "the race shows its display: nitro, brake and the speed" $race
 # == ec ==
 # The mailbox's welcome reward paid 500 coins, the tuning with the experience card took 500 of
 # them and raised the car to the level 3 it showed, the store's purchase credited 33 stars, and the

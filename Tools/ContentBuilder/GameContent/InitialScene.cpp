@@ -105,7 +105,8 @@ bool WriteInitialScene(const std::string& path) {
         {managers, "AssetBundleManager"},    {managers, "WWWDownloader"},
         {managers, "GameManager"},         {hubAnswers, "MirvenAPICallbackMgr"},
         {managers, "TransitionManager"},     {managers, "VUXCrashReport"}};
-    // The data store and the cup manager, which the reception after the login fills.
+    // The data store and the cup manager, which the reception after the login fills, and the
+    // practice's choice of track, which the practice list and the race set-up share.
     GameObject* data = content.AddGameObject("DataManager");
     const size_t startupScripts = components.size();
     for (const auto& [gameObject, className] : scripts) {
@@ -126,7 +127,7 @@ bool WriteInitialScene(const std::string& path) {
     components.push_back(content.AddScript(*store, Game::kShopAssemblyName, "", "IABManager"));
     if (components.back() == nullptr)
         return false;
-    for (const char* className : {"DataManager", "CupManager"}) {
+    for (const char* className : {"DataManager", "CupManager", "PracticeManager"}) {
         components.push_back(content.AddScript(*data, Game::kDataAssemblyName, "", className));
         if (components.back() == nullptr)
             return false;

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The main program killed by SIGKILL in the middle of a session and started again from the same
+# home, against its own loopback peers: the planted player (Classes/Tests/SessionPlayer.cpp) plays
+# the script to the practice, whose opening reads the practice record and writes it back, and the
+# program is killed there. Every record file and the preferences it left read back whole. Then the
+# practice record and the preferences are cut in half, as a write torn by a kill would leave them,
+# and the run after refuses each in one line, plays on to the practice and writes them whole again.
+#
+#   RaceKillTest.sh <build folder> <program> <script>
+set -uo pipefail
+
+build=$(cd "$1" && pwd)
+export PIPKAR_PROGRAM=$2
+script=$3
+export PIPKAR_PEER_SEED="$(dirname "$0")/SessionSeed.json"
+. "$(dirname "$0")/PlayerTestHome.sh"
+peers="$(dirname "$0")/../../Tools/play-with-peers.sh"
+folder="$XDG_DATA_HOME/com.mirven.pipkar"
+records="$folder/Documents"
+preferences="$folder/Library/Preferences/com.mirven.pipkar.plist"
+mkdir -p "$folder/Library"
+(umask 077; echo 'first_run_nickname = racer' >"$folder/Library/game.settings")
+
+# Which of the record files and the preferences do not read back whole: each record file one JSON
+# object, the preferences one XML document.
+unreadable() {
+    python3 - "$records" "$preferences" <<'CHECK'
+import glob, json, sys, xml.etree.ElementTree as tree
+for path in sorted(glob.glob(sys.argv[1] + "/*.mv")):
+    try:
+        if not isinstance(json.load(open(path)), dict):
+            print(path)
+    except ValueError:
+        print(path)
+try:
+    tree.parse(sys.argv[2])
+except (OSError, tree.ParseError):
+    print(sys.argv[2])
+CHECK
+}
+
+# play <script> <name>: a run of the script from the same home, its output in "$work/<name>".
+play() {
+    PIPKAR_SESSION_SCRIPT=$1 "$peers" "$build" -batchmode >"$work/$2" 2>&1
+}
+
+# played <output> <status> <wanted status>: what went wrong with a run, or nothing.
+played() {
+    local step missing steps
+    if step=$(grep -m 1 '^Session: .* failed: ' "$1"); then
+        echo "${step#Session: }"
+    elif [ "$2" -ne "$3" ]; then
+        echo "exit status $2, not $3"
+    else
+        mapfile -t steps < <(grep -v -E '^(#|$)' "$script" | cut -f1 | sed 's/^/Session: /')
+        cp "$1" "$work/out"
+        missing=$(in_order "${steps[@]}") || echo "no \"$missing\" in its place"
+    fi
+}
+
+# The first run quits at the practice, so that the preferences are written; the second is killed
+# there, once the practice's opening has written its record again.
+sed 's/\tkill$/\tquit/' "$script" >"$work/quit.txt"
+play "$work/quit.txt" first
+first=$?
+play "$script" killed
+killed=$?
+failure=$(played "$work/first" "$first" 0)
+[ -n "$failure" ] || failure=$(played "$work/killed" "$killed" 137)
+if [ -z "$failure" ] && [ ! -f "$records/practiceData.mv" ]; then
+    failure="the practice wrote no practice record"
+elif [ -z "$failure" ] && left=$(unreadable); [ -n "$left" ]; then
+    failure="the kill left files that do not read back whole: $left"
+fi
+verdict "the program killed at the practice leaves every record file and its preferences whole" "$failure"
+
+for file in "$records/practiceData.mv" "$preferences"; do
+    [ -f "$file" ] && head -c $(($(stat -c %s "$file") / 2)) "$file" >"$work/half" && cat "$work/half" >"$file"
+done
+play "$work/quit.txt" again
+failure=$(played "$work/again" $? 0)
+lines() {
+    grep -c -E "$1" "$work/again"
+}
+if [ -n "$failure" ]; then
+    :
+elif [ "$(lines 'a record file holds no JSON object: .*/practiceData\.mv$')" -ne 1 ]; then
+    failure="the torn practice record is not refused in one line"
+elif [ "$(lines '^RankData: practiceData\.mv is damaged and moved aside as practiceData\.mv\.damaged')" -ne 1 ] ||
+    [ ! -f "$records/practiceData.mv.damaged" ]; then
+    failure="the torn practice record is not set aside in one line"
+elif [ "$(lines 'The preferences file .*com\.mirven\.pipkar\.plist holds no property-list dictionary')" -ne 1 ]; then
+    failure="the torn preferences are not refused in one line"
+elif left=$(unreadable); [ -n "$left" ]; then
+    failure="the run after left files that do not read back whole: $left"
+fi
+[ -z "$failure" ] || cp "$work/again" "$work/out"
+verdict "the run after refuses each torn file in one line and writes it whole again" "$failure"
+
+[ "$failures" -eq 0 ] && echo "all passed"
+exit $((failures > 0))
