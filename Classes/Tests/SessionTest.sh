@@ -48,7 +48,7 @@ fi
 verdict "every step of the session is done in its order" "$failure"
 
 failure=""
-if ! grep -q -x "GameServerPeer: the player holds 20 stars and 5500 coins" "$work/out"; then
+if ! grep -q -x "GameServerPeer: the player holds 10 stars and 6000 coins" "$work/out"; then
     failure="the peer does not hold the stars and coins the lobby showed: $(grep '^GameServerPeer: ' "$work/out")"
 elif ! grep -q -x 'Session: stage-title shows "Stage 1"' "$work/out"; then
     failure="the stage list is not the first stage's"
@@ -97,6 +97,19 @@ check parts.png "the parts show their back button, the first page's draw and the
 # == rc ==
 # == ec ==
 # == so ==
+# The scout shows the crew it found, and the stars it cost are gone at the peer as on the screen.
+failure=""
+if ! grep -q -E '^Session: scout-crew shows "[A-Z][a-z]+"$' "$work/out"; then
+    failure="the scout shows no crew's name: $(grep -m 1 '^Session: scout-crew ' "$work/out")"
+fi
+verdict "the crew scout shows the scouted crew" "$failure"
+# The crew's top buttons have their captions drawn on them.
+if [ "$mode" = window ]; then
+    crew="56 71 200 121 holds $orange  60 75 110 100 dark  824 71 968 121 holds $orange  828 75 885 100 dark"
+else
+    crew="222 69 362 118 holds $orange  226 75 272 100 dark  972 69 1112 118 holds $orange  976 75 1036 100 dark"
+fi
+check crew.png "the crew shows its back and scout buttons with their captions" $crew
 # == ps ==
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))
