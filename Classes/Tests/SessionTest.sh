@@ -110,6 +110,16 @@ else
     crew="222 69 362 118 holds $orange  226 75 272 100 dark  972 69 1112 118 holds $orange  976 75 1036 100 dark"
 fi
 check crew.png "the crew shows its back and scout buttons with their captions" $crew
+# The clan screens' titles stand right of their back buttons, on the screen.
+if [ "$mode" = window ]; then
+    clan="51 88 166 142 holds $orange  186 95 250 120 dark"
+    create="51 88 166 142 holds $orange  186 95 350 120 dark"
+else
+    clan="217 86 329 139 holds $orange  348 92 420 118 dark"
+    create="217 86 329 139 holds $orange  348 92 520 118 dark"
+fi
+check clan.png "the no-clan screen shows its back button and its title beside it" $clan
+check clan-create.png "the clan's creation shows its back button and its title beside it" $create
 # == ps ==
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))
