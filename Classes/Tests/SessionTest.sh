@@ -133,6 +133,9 @@ check_placed clan.png "the no-clan screen shows its back button and its title be
     "51 88 166 142 holds $orange  186 95 250 120 dark" "217 86 329 139 holds $orange  348 92 420 118 dark"
 check_placed clan-create.png "the clan's creation shows its back button and its title beside it" \
     "51 88 166 142 holds $orange  186 95 350 120 dark" "217 86 329 139 holds $orange  348 92 520 118 dark"
+# The founded clan's name starts inside the screen, at its block's left.
+check_placed clan-founded.png "the clan's main screen shows the clan's name on the screen" \
+    "105 180 200 205 dark" "270 175 365 200 dark"
 # == ps ==
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

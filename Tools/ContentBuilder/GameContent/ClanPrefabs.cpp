@@ -85,9 +85,10 @@ void ClanGround(LobbyLayout& layout, GameObject& body, const char* title) {
     layout.DecorationLabel(body, "Label_title", title, 28, {-190, kClanHeight / 2 - 30, 300, 30, 2, kTextColor});
 }
 
-// A label at the path in the clan's text colour.
+// A label at the path in the clan's text colour, its text starting at x: its box stands round its
+// place.
 void ClanLabel(LobbyLayout& layout, const std::string& path, const char* text, float x, float y, int32_t width = 200) {
-    layout.Label(path.c_str(), text, 22, {x, y, width, 26, 6, kTextColor});
+    layout.Label(path.c_str(), text, 22, {x + width / 2.0f, y, width, 26, 6, kTextColor});
 }
 
 // A label whose text a localize component beside it keeps.
