@@ -34,7 +34,8 @@ void DefineTouchScreenKeyboardClass(ManagedImage& image) {
     DefineManagedMethod<&K::Construct>(*keyboard, ".ctor", kConstructor, none,
                                        {string, type, boolean, boolean, boolean, boolean, string});
     DefineManagedMethod<&K::Destroy>(*keyboard, "Destroy", kManagedMethodPrivate, none, {});
-    DefineManagedMethod<&K::Finalize>(*keyboard, "Finalize", kFinalizer, none, {});
+    DefineManagedMethod<&K::Finalize>(*keyboard, "Finalize", kFinalizer, none, {})
+        ->SetOverridden(GetCoreObjectFinalize());
     DefineManagedMethod<&K::Open>(*keyboard, "Open", kStaticMethod, self,
                                   {string, type, boolean, boolean, boolean, boolean, string});
     DefineManagedMethod<&K::OpenWithoutAlert>(*keyboard, "Open", kStaticMethod, self,

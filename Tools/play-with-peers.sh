@@ -3,7 +3,7 @@
 # peer and the asset host serving the server information with the peer's address, the start-up
 # bundles the build wrote and the English text among them. The game's
 # settings file in the application's library folder gets fresh link keys, the store's receipt key
-# and the tracker's identity on its first run (kept after), the store's catalogue of the peer's products, the nickname a new player's first run types (kept when set), and the asset host's address
+# and the tracker's identity on its first run (kept after), the store's catalogue of the peer's products, and the asset host's address
 # as the server-information endpoint. The peers stop when the program ends, also on Ctrl-C and
 # SIGTERM; the asset host's count of requests for each path and what the game-server peer's player
 # holds are printed then. The program's exit
@@ -90,10 +90,6 @@ fi
 if [ -z "$(setting tracker_app_id)" ] || [ -z "$(setting tracker_app_key)" ]; then
     write_settings 'tracker_app_id|tracker_app_key' "tracker_app_id = $(od -An -tu2 -N2 /dev/urandom | tr -d ' \n')" \
         "tracker_app_key = $(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')"
-fi
-# The nickname panel draws no widgets yet: a new player's nickname is typed from the settings.
-if [ -z "$(setting first_run_nickname)" ]; then
-    write_settings 'first_run_nickname' "first_run_nickname = player"
 fi
 
 mkdir -p "$served/api/v1"

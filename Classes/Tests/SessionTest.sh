@@ -21,9 +21,6 @@ export PIPKAR_PEER_SEED="$(dirname "$0")/SessionSeed.json"
 mode=${4:-headless}
 . "$(dirname "$0")/PlayerTestHome.sh"
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
-library="$XDG_DATA_HOME/com.mirven.pipkar/Library"
-mkdir -p "$library"
-(umask 077; echo 'first_run_nickname = racer' >"$library/game.settings")
 export PIPKAR_SESSION_SHOTS="${PIPKAR_SESSION_SHOTS:-$build/session}"
 run=("$script" "$build" -batchmode)
 if [ "$mode" = window ]; then
@@ -51,7 +48,7 @@ fi
 verdict "every step of the session is done in its order" "$failure"
 
 failure=""
-if ! grep -q -x "GameServerPeer: the player holds 48 stars and 5500 coins" "$work/out"; then
+if ! grep -q -x "GameServerPeer: the player holds 38 stars and 6000 coins" "$work/out"; then
     failure="the peer does not hold the stars and coins the lobby showed: $(grep '^GameServerPeer: ' "$work/out")"
 elif ! grep -q -x 'Session: stage-title shows "Stage 1"' "$work/out"; then
     failure="the stage list is not the first stage's"
@@ -194,6 +191,48 @@ check shop.png "the shop opened from the parts shows its first row's count and p
 check parts-reveal.png "the draw reveals the card's name with its build and confirm buttons" $reveal
 check build.png "the garage shows the car built from the drawn card" $built
 # == so ==
+# The nickname typed into the panel is the one the peer registered and the options and the lobby
+# show; the clan founded under a typed name is the peer's, with the player as its master, and the
+# one its main screen shows.
+failure=""
+if ! grep -q -x "GameServerPeer: the player is named RACER" "$work/out"; then
+    failure="the peer did not register the typed nickname: $(grep '^GameServerPeer: ' "$work/out")"
+elif ! grep -q -x 'Session: clan-founded-name shows "PEBBLES"' "$work/out"; then
+    failure="the clan's main screen does not show the founded clan: $(grep -m 1 '^Session: clan-founded-name ' "$work/out")"
+elif ! grep -q -x "GameServerPeer: the player masters the clan PEBBLES" "$work/out"; then
+    failure="the peer holds no clan the player masters under the typed name: $(grep '^GameServerPeer: ' "$work/out")"
+fi
+verdict "the typed nickname and the founded clan are the peer's" "$failure"
+# check_placed <picture> <case> <checks in the window> <checks headless>: the picture's checks at
+# the places of the run's screen.
+check_placed() {
+    if [ "$mode" = window ]; then
+        check "$1" "$2" $3
+    else
+        check "$1" "$2" $4
+    fi
+}
+# A new player's nickname panel: its hint over the white field the finger types into.
+check_placed nickname.png "the nickname panel shows its hint and its field" \
+    "365 385 660 418 holds 255 255 255  265 315 710 335 dark" "505 375 830 410 holds 255 255 255  395 298 885 320 dark"
+# The scout shows the crew it found, and the stars it cost are gone at the peer as on the screen.
+failure=""
+if ! grep -q -E '^Session: scout-crew shows "[A-Z][a-z]+"$' "$work/out"; then
+    failure="the scout shows no crew's name: $(grep -m 1 '^Session: scout-crew ' "$work/out")"
+fi
+verdict "the crew scout shows the scouted crew" "$failure"
+# The crew's top buttons have their captions drawn on them.
+check_placed crew.png "the crew shows its back and scout buttons with their captions" \
+    "56 71 200 121 holds $orange  60 75 110 100 dark  824 71 968 121 holds $orange  828 75 885 100 dark" \
+    "222 69 362 118 holds $orange  226 75 272 100 dark  972 69 1112 118 holds $orange  976 75 1036 100 dark"
+# The clan screens' titles stand right of their back buttons, on the screen.
+check_placed clan.png "the no-clan screen shows its back button and its title beside it" \
+    "51 88 166 142 holds $orange  186 95 250 120 dark" "217 86 329 139 holds $orange  348 92 420 118 dark"
+check_placed clan-create.png "the clan's creation shows its back button and its title beside it" \
+    "51 88 166 142 holds $orange  186 95 350 120 dark" "217 86 329 139 holds $orange  348 92 520 118 dark"
+# The founded clan's name starts inside the screen, at its block's left.
+check_placed clan-founded.png "the clan's main screen shows the clan's name on the screen" \
+    "105 180 200 205 dark" "270 175 365 200 dark"
 # == ps ==
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

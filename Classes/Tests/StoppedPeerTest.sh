@@ -17,6 +17,9 @@ export PIPKAR_PROGRAM=$2
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
 export PIPKAR_TITLE_SHOTS="$work/shots" PIPKAR_RETRY_FILE="$work/retry"
 mkdir -p "$work/shots"
+# The nickname a new player's first run types, as this test's player types none.
+mkdir -p "$XDG_DATA_HOME/com.mirven.pipkar/Library"
+(umask 077; echo 'first_run_nickname = racer' >"$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings")
 # The answer time-out play-with-peers.sh serves, in seconds.
 timeout=$(sed -n 's/.*"request_timeout": \([0-9]*\).*/\1/p' "$script")
 timeout=$((timeout / 1000))

@@ -538,6 +538,19 @@ int32_t ClanAnswers::GetAuthority() {
     return m_Authority;
 }
 
+std::string ClanAnswers::MasteredClanName() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const std::optional<std::u16string> name = m_Clan ? TextOf(m_Clan->texts, kClanName) : std::nullopt;
+    if (!name || m_Authority != 0)
+        return {};
+    std::string units;
+    for (const char16_t unit : *name) {
+        units.push_back(static_cast<char>(unit & 0xFF));
+        units.push_back(static_cast<char>(unit >> 8));
+    }
+    return UTF16ToUTF8(units);
+}
+
 ClanAnswers::Entry* ClanAnswers::FindClan(int32_t clanNo) { return FindIn(ListOf(List::kClans), kClanNo, clanNo); }
 
 void ClanAnswers::Join(const Entry& clan) {

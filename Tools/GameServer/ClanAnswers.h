@@ -177,6 +177,8 @@ public:
     std::vector<Request> GetRequests();
     // The player's clan as the peer now holds it; none without one.
     std::optional<Entry> GetClan();
+    // The name of the clan the player masters, in UTF-8; empty when the player masters none.
+    std::string MasteredClanName();
     std::vector<Entry> GetList(List list);
     int32_t GetAuthority();
 

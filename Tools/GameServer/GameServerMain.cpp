@@ -1,8 +1,8 @@
 // Tools/GameServer/GameServerMain.cpp
 // The local game-server peer as a program: the authentication and lobby listeners keyed from the
 // game's settings file and set up as a standalone peer, the store products it sells and their
-// ports printed, running until interrupted or terminated, then the player's balances; a seed file
-// sets where the player starts. The player's cars and cards are printed at the end too.
+// ports printed, running until interrupted or terminated, then the player's balances, cars, cards,
+// nickname and the clan the player masters; a seed file sets where the player starts.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LobbyListener.h"
@@ -87,5 +87,9 @@ int main(int argc, char** argv) {
     for (const auto& [cardNo, count] : lobby.SharedCards())
         if (count > 0)
             std::printf("GameServerPeer: the player holds %d of card %d\n", count, cardNo);
+    if (const std::string nickname = auth->VerifiedNickname(); !nickname.empty())
+        std::printf("GameServerPeer: the player is named %s\n", nickname.c_str());
+    if (const std::string clan = lobby.Clan().MasteredClanName(); !clan.empty())
+        std::printf("GameServerPeer: the player masters the clan %s\n", clan.c_str());
     return 0;
 }

@@ -571,6 +571,22 @@ TEST(ApiScene, AKeyboardOpenedThroughTheFacadeIsTheEnginesObject) {
               *static_cast<bool*>(Orvex::ManagedObjectGetData(boxed)));
 }
 
+// The collector runs a dropped keyboard's finaliser, the class's own, which lets its native
+// keyboard go; a keyboard whose class did not override the object's would keep it for good.
+TEST(ApiScene, ACollectedKeyboardLetsItsNativeKeyboardGo) {
+    ApiScene scene;
+    const OrvexEngine::TouchScreenKeyboard keyboard = OrvexEngine::TouchScreenKeyboard::Open(
+        Orvex::ManagedStringFromUTF8("racer"), OrvexEngine::TouchScreenKeyboardType::Default, false, false);
+    ASSERT_TRUE(keyboard);
+    Orvex::TouchScreenKeyboardLayout* layout = keyboard.GetLayout();
+    EXPECT_TRUE(layout->m_Class->HasFinalizer());
+    ASSERT_NE(layout->m_Ptr, nullptr);
+    ManagedObject* exception = nullptr;
+    layout->m_Class->GetVirtualMethod(Orvex::GetCoreObjectFinalize())->Invoke(layout, nullptr, &exception);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_EQ(layout->m_Ptr, nullptr);
+}
+
 // The shell's list of screens becomes one Display each, the first the main one; none leaves none.
 TEST(ApiScene, TheShellsScreensBecomeDisplays) {
     ApiScene scene;

@@ -131,8 +131,9 @@ bool PlaceMain(LobbyLayout& layout, DemoContent& prefab, MenuScreenContent& cont
     if (main == nullptr)
         return false;
     layout.DecorationSprite(*main, "Sprite_bg", kSpriteDialog, {0, 0, kWidth, kHeight, 0});
+    // Its box begins right of the back button, where its text starts.
     layout.DecorationLabel(*main, "Label_title", "Clan missions", 28,
-                           {-380, kHeight / 2 - 30, 300, 30, 2, kTextColor});
+                           {-190, kHeight / 2 - 30, 300, 30, 2, kTextColor});
     layout.Decoration("Panel-Main/Top", {0, 0});
     Button(layout, P::kBack, "Back", -420, 280, 120);
     layout.Decoration("Panel-Main/Top/ClanBadge", {300, 280});

@@ -78,15 +78,17 @@ void PlaceClanButton(LobbyLayout& layout, const char* path, const char* caption,
     }
 }
 
-// The screen's ground and its title, under the placed body.
+// The screen's ground and its title, under the placed body. A label's text starts at the left of
+// its box, which stands round its place: the title's box begins right of the back button.
 void ClanGround(LobbyLayout& layout, GameObject& body, const char* title) {
     layout.DecorationSprite(body, "Sprite_bg", kSpriteDialog, {0, 0, kClanWidth, kClanHeight, 0});
-    layout.DecorationLabel(body, "Label_title", title, 28, {-380, kClanHeight / 2 - 30, 300, 30, 2, kTextColor});
+    layout.DecorationLabel(body, "Label_title", title, 28, {-190, kClanHeight / 2 - 30, 300, 30, 2, kTextColor});
 }
 
-// A label at the path in the clan's text colour.
+// A label at the path in the clan's text colour, its text starting at x: its box stands round its
+// place.
 void ClanLabel(LobbyLayout& layout, const std::string& path, const char* text, float x, float y, int32_t width = 200) {
-    layout.Label(path.c_str(), text, 22, {x, y, width, 26, 6, kTextColor});
+    layout.Label(path.c_str(), text, 22, {x + width / 2.0f, y, width, 26, 6, kTextColor});
 }
 
 // A label whose text a localize component beside it keeps.

@@ -195,6 +195,7 @@ constexpr const char* kEnglishText =
     "MAIN_BTN_LOGIN = Log in\n"
     "MAIN_BTN_LOGOUT = Log out\n"
     "ACCOUNT_NICKNAME_DESC = Enter a new nickname of 2 to 9 characters.\n"
+    "NICKNAME_INPUT = Your nickname\n"
     "ERROR_NICKNAME_OVERWRITE = That nickname is already taken.\n"
     "ERROR_NICKNAME_SPACE = A nickname cannot contain spaces or line breaks.\n"
     "ERROR_NICKNAME_LENGTH = A nickname has 2 to 9 characters.\n"
