@@ -111,6 +111,11 @@ void LobbyListener::ShareCars(std::map<int16_t, PeerProperties> cars) {
     m_SharedCars = std::move(cars);
 }
 
+std::map<int16_t, PeerProperties> LobbyListener::SharedCars() {
+    std::lock_guard<std::mutex> lock(m_CarMutex);
+    return m_SharedCars.value_or(std::map<int16_t, PeerProperties>());
+}
+
 template <typename Family>
 std::optional<std::vector<uint8_t>> LobbyListener::AnswerOnCars(Family& family, const PeerFrame& frame) {
     std::lock_guard<std::mutex> lock(m_CarMutex);
@@ -126,6 +131,11 @@ std::optional<std::vector<uint8_t>> LobbyListener::AnswerOnCars(Family& family, 
 void LobbyListener::ShareCards(std::map<int16_t, int32_t> cards) {
     std::lock_guard<std::mutex> lock(m_CardMutex);
     m_SharedCards = std::move(cards);
+}
+
+std::map<int16_t, int32_t> LobbyListener::SharedCards() {
+    std::lock_guard<std::mutex> lock(m_CardMutex);
+    return m_SharedCards.value_or(std::map<int16_t, int32_t>());
 }
 
 template <typename Family, typename Answerer>

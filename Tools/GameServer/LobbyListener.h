@@ -110,10 +110,14 @@ public:
     // and the garage sees the fuel a race took; the player-information answer then carries these
     // cars and the garage's cards.
     void ShareCars(std::map<int16_t, PeerProperties> cars);
+    // The shared car table as it stands; empty before it is shared.
+    std::map<int16_t, PeerProperties> SharedCars();
     // From now on the garage and item families hold one card table (card number to count),
     // starting from these cards, so a card drawn or bought in the coin shop builds its car; the
     // player-information answer then carries these cards.
     void ShareCards(std::map<int16_t, int32_t> cards);
+    // The shared card table as it stands; empty before it is shared.
+    std::map<int16_t, int32_t> SharedCards();
     // The nickname the player's information answer carries, asked at each answer, until the player
     // changes it in the options; until set the answer carries none.
     void SetNickname(std::function<std::string()> nickname) { m_Nickname = std::move(nickname); }
