@@ -119,7 +119,7 @@ keep_peer() {
             --state "$peer_state" "${kill[@]}" "${ports[@]}" >>"$work/peer" &
         child=$!
         status=0
-        wait "$child" || status=$?
+        { wait "$child"; } 2>/dev/null || status=$?
         [ "$status" -eq 137 ] || exit "$status"
         kill=()
         ports=(--ports "$(sed -n 's/^auth_port=//p' "$work/peer" | head -n 1),$(sed -n 's/^lobby_port=//p' "$work/peer" | head -n 1)")

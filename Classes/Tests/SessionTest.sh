@@ -34,15 +34,8 @@ rm -f "$PIPKAR_SESSION_SHOTS"/*.png
 
 "${run[@]}" >"$work/out" 2>&1
 status=$?
-mapfile -t steps < <(grep -v -E '^(#|$)' "$PIPKAR_SESSION_SCRIPT" | cut -f1 | sed 's/^/Session: /')
-failure=""
-if step=$(grep -m 1 '^Session: .* failed: ' "$work/out"); then
-    failure="${step#Session: }"
-elif [ "$status" -ne 0 ]; then
-    failure="exit status $status"
-elif missing=$(in_order "${steps[@]}"); [ -n "$missing" ]; then
-    failure="no \"$missing\" in its place"
-elif grep -q "Sanitizer" "$work/out"; then
+failure=$(session_failure "$status" "$PIPKAR_SESSION_SCRIPT")
+if [ -z "$failure" ] && grep -q "Sanitizer" "$work/out"; then
     failure="a sanitizer report"
 fi
 verdict "every step of the session is done in its order" "$failure"
