@@ -155,9 +155,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The player registers under the nickname its verification accepted, or did in an earlier run.
-    lobby.SetNickname([&auth, &keeper] {
+    // Asked while the keeper answers, so it reads the earlier runs' players from its own copy.
+    lobby.SetNickname([&auth, known = state->players] {
         const std::string verified = auth->VerifiedNickname();
-        return verified.empty() ? keeper.NicknameOf(auth->SignedInPlayerNo()) : verified;
+        const auto player = known.find(auth->SignedInPlayerNo());
+        return !verified.empty() || player == known.end() ? verified : player->second;
     });
     // The signed-in player's row of every ranking is the one its login named.
     lobby.Ranking().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
@@ -177,5 +179,10 @@ int main(int argc, char** argv) {
     const std::vector<int32_t> balances = lobby.SharedBalances();
     if (balances.size() >= 2)
         std::printf("GameServerPeer: the player holds %d stars and %d coins\n", balances[0], balances[1]);
+    // A player the peer knew from an earlier run signs in without registering.
+    int registered = 0;
+    for (const AuthListener::Request& request : auth->GetRequests())
+        registered += request.kind == AuthListener::Kind::kRegister && request.answered == Orvex::kSuccess ? 1 : 0;
+    std::printf("GameServerPeer: players registered in this run: %d\n", registered);
     return 0;
 }

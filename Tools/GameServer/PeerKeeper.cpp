@@ -90,12 +90,6 @@ bool PeerKeeper::Watch(LobbyListener& lobby, AuthListener& auth, std::string& er
     return true;
 }
 
-std::string PeerKeeper::NicknameOf(int64_t playerNo) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    const auto player = m_State.players.find(playerNo);
-    return player != m_State.players.end() ? player->second : std::string();
-}
-
 PeerState PeerKeeper::Collect() const {
     PeerState state = m_State;
     for (const int64_t playerNo : m_Auth->GetKnownPlayers())

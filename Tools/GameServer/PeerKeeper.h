@@ -40,8 +40,6 @@ public:
     std::set<int64_t> KnownPlayers() const;
     // The listeners whose state it keeps, from now on; the state written as they hold it.
     bool Watch(LobbyListener& lobby, AuthListener& auth, std::string& error);
-    // The nickname the player registered under, in this run or an earlier one.
-    std::string NicknameOf(int64_t playerNo);
 
     // GameServer::Around's two.
     std::vector<GameServer::Write> Answer(const PeerFrame& frame, const GameServer::Answerer& answer);
