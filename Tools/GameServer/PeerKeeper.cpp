@@ -133,8 +133,12 @@ std::vector<GameServer::Write> PeerKeeper::Answer(const PeerFrame& frame, const 
     if (m_Lobby == nullptr)
         return answer(frame);
     const int64_t player = m_Auth->SignedInPlayerNo();
-    if (const auto last = m_State.confirmed.find(player);
-        last != m_State.confirmed.end() && last->second.requestId == frame.id && last->second.request == frame.body)
+    // A store hand-over is matched by its transaction instead, which the item answers keep: handed
+    // over again, it is answered as handed over before.
+    const bool handOver = frame.id == ItemAnswers::RequestId(ItemAnswers::Kind::kShopProductBuy);
+    if (const auto last = m_State.confirmed.find(player); !handOver && last != m_State.confirmed.end() &&
+                                                          last->second.requestId == frame.id &&
+                                                          last->second.request == frame.body)
         return {{last->second.answer, 0, false}};
     std::vector<GameServer::Write> writes = answer(frame);
     PeerState now = Collect();

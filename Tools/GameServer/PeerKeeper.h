@@ -19,7 +19,8 @@ class LobbyListener;
 // listeners hold with what the file holds, and where the answer changed it, writes the new state,
 // with that answer and its request's bytes as the player's last confirmed one, before the answer
 // goes out. A byte-identical re-send of that request (the client's retry after a lost answer) is
-// answered with the stored answer and applied nothing again. For the runs that test a peer killed
+// answered with the stored answer and applied nothing again; a store purchase's hand-over is matched
+// by its transaction, kept with the state. For the runs that test a peer killed
 // mid-request, it can kill itself at one point of the first confirmed answer to one request.
 class PeerKeeper {
 public:
