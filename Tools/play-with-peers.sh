@@ -12,7 +12,7 @@
 #   Tools/play-with-peers.sh <build folder> [program options...]
 #
 # PIPKAR_PROGRAM names another build of the program to play, a test's; PIPKAR_PEER_SEED a seed file
-# for the game-server peer, where the player starts (Tools/GameServer/PeerSeed.h).
+# for the game-server peer, where a new home's player starts (Tools/GameServer/PeerSeed.h).
 set -euo pipefail
 
 build=$1
@@ -102,7 +102,28 @@ url=$(await_line "$work/host" '^AssetHost: serving ' | sed 's/.* at //') || { ec
 url=${url%/}
 write_settings 'asset_host_url' "asset_host_url = $url"
 
-"$build/Tools/GameServer/GameServerPeer" "$settings" ${PIPKAR_PEER_SEED:+"$PIPKAR_PEER_SEED"} >"$work/peer" &
+# The game-server peer keeps what it confirmed below the run's home, so that a later run meets the
+# same player; killed, it is started again on its ports and state file, as a crashed server comes back.
+# PIPKAR_PEER_KILL has the first one kill itself at a point of a request
+# (Tools/GameServer/PeerKeeper.h).
+peer_state="$(dirname "$library")/GameServerPeer.state"
+keep_peer() {
+    local kill=(${PIPKAR_PEER_KILL:+--kill "$PIPKAR_PEER_KILL"}) ports=() status child
+    trap 'kill -TERM "$child" 2>/dev/null; wait "$child"; exit 0' TERM
+    while true; do
+        "$build/Tools/GameServer/GameServerPeer" "$settings" ${PIPKAR_PEER_SEED:+"$PIPKAR_PEER_SEED"} \
+            --state "$peer_state" "${kill[@]}" "${ports[@]}" >>"$work/peer" &
+        child=$!
+        status=0
+        { wait "$child"; } 2>/dev/null || status=$?
+        [ "$status" -eq 137 ] || exit "$status"
+        kill=()
+        ports=(--ports "$(sed -n 's/^auth_port=//p' "$work/peer" | head -n 1),$(sed -n 's/^lobby_port=//p' "$work/peer" | head -n 1)")
+        echo "GameServerPeer: started again" >>"$work/peer"
+    done
+}
+: >"$work/peer"
+keep_peer &
 pids+=($!)
 auth_port=$(await_line "$work/peer" '^auth_port=' | cut -d= -f2) || { echo "the game-server peer did not start" >&2; exit 1; }
 # The store's catalogue, what the peer sells: identifier, price and locale a line, read by the

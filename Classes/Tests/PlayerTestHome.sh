@@ -70,6 +70,21 @@ in_order() {
     done
 }
 
+# session_failure <status> <script>: what went wrong in a planted player's session whose output is
+# in "$work/out", the program having ended with that status: the step that failed, the status, or
+# a step of the script missing from its place; nothing when the session was played through.
+session_failure() {
+    local step missing steps
+    mapfile -t steps < <(grep -v -E '^(#|$)' "$2" | cut -f1 | sed 's/^/Session: /')
+    if step=$(grep -m 1 '^Session: .* failed: ' "$work/out"); then
+        echo "${step#Session: }"
+    elif [ "$1" -ne 0 ]; then
+        echo "exit status $1"
+    elif missing=$(in_order "${steps[@]}"); [ -n "$missing" ]; then
+        echo "no \"$missing\" in its place"
+    fi
+}
+
 # check <picture> <case> <checks>...: the pixels of the picture in "$work/shots", as
 # Classes/Tests/PictureCheck.py reads them.
 check() {

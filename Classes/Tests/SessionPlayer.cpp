@@ -12,6 +12,8 @@
 //   text    <path> <text>     the label shows that text
 //   press   <path>            a finger down on the widget, once it has shown still for a few frames
 //                             with nothing over it, and up a frame later
+//   pressby <path> <camera>   the same through the event camera at the other path, for a widget
+//                             under no camera (the request-error pop-up, kept across scenes)
 //   taps    <path> <until>    presses on the widget, one at a time, until the other widget shows
 //   type    <text>            the text typed into the shown keyboard, then its return key
 //   back                      the back key pressed and released
@@ -311,6 +313,9 @@ private:
         // == ec ==
         // == so ==
         // == ps ==
+        } else if (action == "pressby") {
+            if (PressThrough(step.Argument(0), step.Argument(1)))
+                Done();
         } else if (action == "quit") {
             Orvex::PrintfConsole("Session: %s\n", step.name.c_str());
             m_Over = true;
@@ -337,10 +342,12 @@ private:
         }
     }
 
-    // Whether the finger went down on the widget at the path.
-    bool PressWhenStill(const std::string& path) {
+    // Whether the finger went down on the widget at the path, through the camera given or else the
+    // one that draws it.
+    bool PressWhenStill(const std::string& path, OrvexEngine::Camera through = OrvexEngine::Camera()) {
         const OrvexEngine::GameObject target = Found(path);
-        const OrvexEngine::Camera camera = Showing(target) ? DrawingCamera(target) : OrvexEngine::Camera();
+        const OrvexEngine::Camera camera =
+            Showing(target) ? (through ? through : DrawingCamera(target)) : OrvexEngine::Camera();
         UICamera* events = camera ? camera.gameObject().GetComponent<UICamera>() : nullptr;
         const std::optional<Orvex::Vector2Layout> point =
             events != nullptr ? ScreenPoint(camera, target) : std::nullopt;
@@ -364,6 +371,12 @@ private:
         m_StillFrames = 0;
         m_StillAt.reset();
         return true;
+    }
+
+    bool PressThrough(const std::string& path, const std::string& cameraPath) {
+        const OrvexEngine::GameObject holder = Found(cameraPath);
+        const OrvexEngine::Camera camera = Showing(holder) ? holder.camera() : OrvexEngine::Camera();
+        return camera && PressWhenStill(path, camera);
     }
 
     void Type(const std::string& text) {

@@ -34,15 +34,8 @@ rm -f "$PIPKAR_SESSION_SHOTS"/*.png
 
 "${run[@]}" >"$work/out" 2>&1
 status=$?
-mapfile -t steps < <(grep -v -E '^(#|$)' "$PIPKAR_SESSION_SCRIPT" | cut -f1 | sed 's/^/Session: /')
-failure=""
-if step=$(grep -m 1 '^Session: .* failed: ' "$work/out"); then
-    failure="${step#Session: }"
-elif [ "$status" -ne 0 ]; then
-    failure="exit status $status"
-elif missing=$(in_order "${steps[@]}"); [ -n "$missing" ]; then
-    failure="no \"$missing\" in its place"
-elif grep -q "Sanitizer" "$work/out"; then
+failure=$(session_failure "$status" "$PIPKAR_SESSION_SCRIPT")
+if [ -z "$failure" ] && grep -q "Sanitizer" "$work/out"; then
     failure="a sanitizer report"
 fi
 verdict "every step of the session is done in its order" "$failure"
@@ -234,5 +227,35 @@ check_placed clan-create.png "the clan's creation shows its back button and its 
 check_placed clan-founded.png "the clan's main screen shows the clan's name on the screen" \
     "105 180 200 205 dark" "270 175 365 200 dark"
 # == ps ==
+# The same player again, headless, in the same home: the second run finds the player known (no new
+# registration, no nickname asked), the bundles cached (none fetched again), the settings kept,
+# and the coins the first run left, which the peer still holds.
+if [ "$mode" = headless ]; then
+    mv "$work/out" "$work/first"
+    settings_kept() { grep -E '^(auth_link_key|lobby_link_key|store_receipt_key|first_run_nickname) *=' "$library/game.settings"; }
+    kept=$(settings_kept)
+    PIPKAR_SESSION_SCRIPT="$(dirname "$0")/SessionAgain.txt" "$script" "$build" -batchmode >"$work/out" 2>&1
+    failure=$(session_failure $? "$(dirname "$0")/SessionAgain.txt")
+    verdict "a second run goes from \"Start\" to the lobby" "$failure"
+
+    failure=""
+    held=$(grep -m 1 '^GameServerPeer: the player holds' "$work/first")
+    players=$(python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))["players"]))' \
+        "$XDG_DATA_HOME/com.mirven.pipkar/GameServerPeer.state")
+    registered=$(sed -n 's/^GameServerPeer: players registered in this run: //p' "$work/out")
+    shown=$(sed -n 's/^Session: lobby-coins shows "\(.*\)"$/\1/p' "$work/out" | tr -d ,)
+    if [ "$registered" != 0 ] || [ "$players" -ne 1 ]; then
+        failure="the second run registered ${registered:-?} players, the peer knows $players"
+    elif fetched=$(grep '^AssetHost: .* request.* for /.*\.orvex3d$' "$work/out"); then
+        failure="bundles fetched again: $fetched"
+    elif [ "$(settings_kept)" != "$kept" ]; then
+        failure="the settings changed: $(settings_kept)"
+    elif ! grep -q -x -F "$held" "$work/out"; then
+        failure="the peer ended the first run with \"$held\", the second with \"$(grep '^GameServerPeer: the player' "$work/out")\""
+    elif [ "$held" != "GameServerPeer: the player holds $(sed -n 's/^Session: lobby-stars shows "\(.*\)"$/\1/p' "$work/out") stars and $shown coins" ]; then
+        failure="the lobby showed $shown coins, the peer held \"$held\""
+    fi
+    verdict "the second run meets the player known, the bundles cached, the settings and the coins kept" "$failure"
+fi
 [ "$failures" -eq 0 ] && echo "all passed"
 exit $((failures > 0))

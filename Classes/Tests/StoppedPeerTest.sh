@@ -34,7 +34,8 @@ until pgrep -P "$pid" -f -x "$PIPKAR_PROGRAM -batchmode" >/dev/null; do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
 done
-peer=$(pgrep -P "$pid" -f GameServerPeer)
+# The peer runs below the script's keeper of it, which starts it again if it is killed.
+peer=$(pgrep -P "$(pgrep -d, -P "$pid")" -f GameServerPeer)
 [ -n "$peer" ] && kill -STOP "$peer"
 shown='^Title: the error pop-up shows "The login did not succeed\. Please try again\." with "retry" [0-9.]+ s after the status line$'
 await_output "$work/out" '^Title: the error pop-up shows ' "$pid"

@@ -196,6 +196,11 @@ std::string AuthListener::VerifiedNickname() {
     return m_VerifiedNickname;
 }
 
+std::set<int64_t> AuthListener::GetKnownPlayers() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Config.knownPlayers;
+}
+
 int64_t AuthListener::SignedInPlayerNo() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_SignedInPlayerNo;

@@ -71,6 +71,8 @@ public:
     std::string VerifiedNickname();
     // The player the last registration or login issued a session to; 0 before one.
     int64_t SignedInPlayerNo();
+    // The players registered, those of the configuration first.
+    std::set<int64_t> GetKnownPlayers();
     int32_t GetLastSessionKey();
 
     // The wrapper data of an encoded answer: its length, then a zlib stream.

@@ -208,6 +208,16 @@ CupAnswers::ClassKey CupAnswers::ClassOf(const Request& request) const {
     return cupClass;
 }
 
+std::map<std::pair<bool, int16_t>, int32_t> CupAnswers::GetChances() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Chances;
+}
+
+void CupAnswers::SetChances(std::map<std::pair<bool, int16_t>, int32_t> chances) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Chances = std::move(chances);
+}
+
 int32_t& CupAnswers::ChancesOf(const ClassKey& cupClass) {
     const auto held = m_Chances.find(cupClass);
     if (held != m_Chances.end())

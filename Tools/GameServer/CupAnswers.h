@@ -93,6 +93,9 @@ public:
     void SetNotJoined(bool expert, int16_t classNo);
     // The player's level the joins are checked against; until set none is.
     void SetPlayerLevel(int32_t level);
+    // The chances left in each class (expert, class number) the player has raced in.
+    std::map<std::pair<bool, int16_t>, int32_t> GetChances();
+    void SetChances(std::map<std::pair<bool, int16_t>, int32_t> chances);
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);

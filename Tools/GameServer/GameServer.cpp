@@ -21,6 +21,17 @@ uint16_t GameServer::Listen(std::optional<PeerFrame::Key> key, Script script) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    {
+        Lock lock(m_Mutex);
+        if (!m_ReservedPorts.empty()) {
+            address.sin_port = htons(m_ReservedPorts.front());
+            m_ReservedPorts.erase(m_ReservedPorts.begin());
+        }
+    }
+    // A killed peer's connections linger on its ports; its successor binds them all the same.
+    const int reuse = 1;
+    if (handle >= 0)
+        ::setsockopt(handle, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     socklen_t length = sizeof address;
     if (handle < 0 || ::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(handle, 8) != 0 || ::getsockname(handle, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
@@ -36,6 +47,11 @@ uint16_t GameServer::Listen(std::optional<PeerFrame::Key> key, Script script) {
     listener.script = std::move(script);
     m_Threads.emplace_back([this, &listener] { AcceptLoop(listener); });
     return listener.port;
+}
+
+void GameServer::ReservePorts(std::vector<uint16_t> ports) {
+    Lock lock(m_Mutex);
+    m_ReservedPorts = std::move(ports);
 }
 
 void GameServer::AcceptLoop(Listener& listener) {
@@ -79,8 +95,13 @@ void GameServer::Exchange(Listener& listener, int connection) {
         while ((taken = PeerFrame::Cut(pending, listener.key, frame)) > 0) {
             pending.erase(pending.begin(), pending.begin() + taken);
             Record(listener, frame);
-            if (listener.script.onFrame && !Perform(connection, listener.script.onFrame(frame)))
+            if (!listener.script.onFrame)
+                continue;
+            const bool around = static_cast<bool>(m_Around.answer);
+            if (!Perform(connection, around ? m_Around.answer(frame, listener.script.onFrame) : listener.script.onFrame(frame)))
                 return;
+            if (around)
+                m_Around.answered(frame);
         }
         if (taken < 0)
             break;

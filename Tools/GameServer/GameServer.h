@@ -33,6 +33,14 @@ public:
         std::function<std::vector<Write>(const PeerFrame& frame)> onFrame;
     };
 
+    using Answerer = std::function<std::vector<Write>(const PeerFrame& frame)>;
+    // Put round every listener's answers by the program that keeps what they confirm: it may answer in
+    // the script's place, or act before the writes go out, and hears when they are out.
+    struct Around {
+        std::function<std::vector<Write>(const PeerFrame& frame, const Answerer& answer)> answer;
+        std::function<void(const PeerFrame& frame)> answered;
+    };
+
     GameServer() = default;
     ~GameServer();
     GameServer(const GameServer&) = delete;
@@ -40,6 +48,11 @@ public:
 
     // The port, or 0 when no listener could be opened.
     uint16_t Listen(std::optional<PeerFrame::Key> key, Script script);
+    // The listeners opened from now on take these ports in turn, so that a peer started again is
+    // found where its clients knew it; then the kernel picks.
+    void ReservePorts(std::vector<uint16_t> ports);
+    // Set before the first listener opens.
+    void SetAround(Around around) { m_Around = std::move(around); }
     // Frames received on the listener's connections, in arrival order.
     std::vector<PeerFrame> GetReceived(uint16_t port);
     bool WaitForReceived(uint16_t port, size_t count, int timeoutMs);
@@ -71,6 +84,8 @@ private:
     std::condition_variable m_Received;
     bool m_Stopping = false;
     std::list<Listener> m_Listeners;
+    std::vector<uint16_t> m_ReservedPorts;
+    Around m_Around;
     std::vector<int> m_Connections;
     std::vector<std::thread> m_Threads;
 };

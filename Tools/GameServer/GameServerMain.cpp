@@ -2,16 +2,22 @@
 // The local game-server peer as a program: the authentication and lobby listeners keyed from the
 // game's settings file and set up as a standalone peer, the store products it sells and their
 // ports printed, running until interrupted or terminated, then the player's balances, cars, cards,
-// nickname and the clan the player masters; a seed file sets where the player starts.
+// nickname and the clan the player masters; a seed file sets where the player starts. With a state
+// file it keeps what it confirmed there and starts from it when it exists
+// (Tools/GameServer/PeerKeeper.h); with ports it listens where an earlier run did.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LobbyListener.h"
 #include "Tools/GameServer/PeerBody.h"
+#include "Tools/GameServer/PeerKeeper.h"
 #include "Tools/GameServer/PeerSeed.h"
 #include "Tools/GameServer/StandalonePeer.h"
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -20,22 +26,98 @@ constexpr const char* kStoreLocale = "en_US";
 constexpr int16_t kCarLevel = 324;
 constexpr int16_t kCarExp = 323;
 
+struct Options {
+    std::string settings;
+    std::optional<std::string> seed;
+    std::optional<std::string> state;
+    // The authentication and lobby ports.
+    std::vector<uint16_t> ports;
+    std::optional<Orvex::PeerKeeper::Kill> kill;
+};
+
+std::optional<uint16_t> PortOf(const std::string& text) {
+    char* end = nullptr;
+    const unsigned long port = std::strtoul(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || port == 0 || port > 65535)
+        return std::nullopt;
+    return static_cast<uint16_t>(port);
+}
+
+std::optional<Options> ReadOptions(int argc, char** argv) {
+    Options options;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const bool valued = option == "--state" || option == "--ports" || option == "--kill";
+        if (!valued) {
+            files.push_back(option);
+            continue;
+        }
+        if (++i == argc)
+            return std::nullopt;
+        const std::string value = argv[i];
+        if (option == "--state") {
+            options.state = value;
+        } else if (option == "--kill") {
+            if (!(options.kill = Orvex::PeerKeeper::ParseKill(value)))
+                return std::nullopt;
+        } else {
+            const size_t comma = value.find(',');
+            const std::optional<uint16_t> auth = PortOf(value.substr(0, comma));
+            const std::optional<uint16_t> lobby = comma == std::string::npos ? std::nullopt : PortOf(value.substr(comma + 1));
+            if (!auth || !lobby)
+                return std::nullopt;
+            options.ports = {*auth, *lobby};
+        }
+    }
+    if (files.empty() || files.size() > 2 || (options.kill && !options.state))
+        return std::nullopt;
+    options.settings = files[0];
+    if (files.size() == 2)
+        options.seed = files[1];
+    return options;
+}
+
+bool Exists(const std::string& path) {
+    struct stat status{};
+    return ::stat(path.c_str(), &status) == 0;
+}
+
+// The state the run starts from: the state file's when it exists, else the seed's.
+std::optional<Orvex::PeerState> StartState(const Options& options, bool& kept, std::string& error) {
+    kept = options.state && Exists(*options.state);
+    if (kept)
+        return Orvex::PeerState::Read(*options.state, error);
+    const std::optional<Orvex::PeerSeed> seed = options.seed ? Orvex::PeerSeed::Read(*options.seed, error) : Orvex::PeerSeed{};
+    if (!seed)
+        return std::nullopt;
+    Orvex::PeerState state;
+    state.level = seed->level;
+    state.clanRole = seed->clanRole;
+    return state;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     using Game::Common::GameSettings;
     using Orvex::AuthListener;
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s <settings file> [<seed file>]\n", argv[0]);
+    const std::optional<Options> options = ReadOptions(argc, argv);
+    if (!options) {
+        std::fprintf(stderr,
+                     "usage: %s <settings file> [<seed file>] [--state <file>] [--ports <auth>,<lobby>]"
+                     " [--kill <request id>:before-write|after-write|after-answer]\n",
+                     argv[0]);
         return 2;
     }
     std::string error;
-    const std::optional<Orvex::PeerSeed> seed = argc == 3 ? Orvex::PeerSeed::Read(argv[2], error) : Orvex::PeerSeed{};
-    if (!seed) {
+    bool kept = false;
+    const std::optional<Orvex::PeerState> state = StartState(*options, kept, error);
+    if (!state) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (!GameSettings::Load(argv[1], error)) {
+    if (!GameSettings::Load(options->settings, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
@@ -53,16 +135,36 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     Orvex::GameServer server;
+    Orvex::PeerKeeper keeper(options->state.value_or(std::string()), *state, options->kill);
+    if (options->state)
+        server.SetAround({[&keeper](const Orvex::PeerFrame& frame, const Orvex::GameServer::Answerer& answer) {
+                              return keeper.Answer(frame, answer);
+                          },
+                          [&keeper](const Orvex::PeerFrame& frame) { keeper.Answered(frame); }});
+    // The lobby listener opens first.
+    if (!options->ports.empty())
+        server.ReservePorts({options->ports[1], options->ports[0]});
     std::unique_ptr<AuthListener> auth;
     Orvex::LobbyListener lobby(server, *lobbyKey,
                                [&auth](uint32_t token, uint32_t session) { return auth->Issued(token, session); });
     Orvex::SetUpStandalone(lobby);
-    Orvex::SetStandaloneLevel(lobby, seed->level);
-    if (seed->clanRole != Orvex::PeerSeed::kNoClan)
-        Orvex::SetStandaloneClanRole(lobby, seed->clanRole);
-    auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), {}, false});
-    // The player registers under the nickname its verification accepted.
-    lobby.SetNickname([&auth] { return auth->VerifiedNickname(); });
+    Orvex::SetStandaloneLevel(lobby, state->level);
+    if (state->clanRole != Orvex::PeerSeed::kNoClan)
+        Orvex::SetStandaloneClanRole(lobby, state->clanRole);
+    if (kept)
+        keeper.Restore(lobby);
+    auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), keeper.KnownPlayers(), false});
+    if (options->state && !keeper.Watch(lobby, *auth, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    // The player registers under the nickname its verification accepted, or did in an earlier run.
+    // Asked while the keeper answers, so it reads the earlier runs' players from its own copy.
+    lobby.SetNickname([&auth, known = state->players] {
+        const std::string verified = auth->VerifiedNickname();
+        const auto player = known.find(auth->SignedInPlayerNo());
+        return !verified.empty() || player == known.end() ? verified : player->second;
+    });
     // The signed-in player's row of every ranking is the one its login named.
     lobby.Ranking().SetSignedInNumber([&auth] { return auth->SignedInPlayerNo(); });
     if (auth->GetPort() == 0 || lobby.GetPort() == 0) {
@@ -91,5 +193,10 @@ int main(int argc, char** argv) {
         std::printf("GameServerPeer: the player is named %s\n", nickname.c_str());
     if (const std::string clan = lobby.Clan().MasteredClanName(); !clan.empty())
         std::printf("GameServerPeer: the player masters the clan %s\n", clan.c_str());
+    // A player the peer knew from an earlier run signs in without registering.
+    int registered = 0;
+    for (const AuthListener::Request& request : auth->GetRequests())
+        registered += request.kind == AuthListener::Kind::kRegister && request.answered == Orvex::kSuccess ? 1 : 0;
+    std::printf("GameServerPeer: players registered in this run: %d\n", registered);
     return 0;
 }

@@ -260,6 +260,16 @@ int32_t ItemAnswers::GetCrewLevel(int16_t crewNo) {
     return found == m_Crew.end() ? 0 : found->second;
 }
 
+std::vector<uint64_t> ItemAnswers::GetTransactions() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return {m_Transactions.begin(), m_Transactions.end()};
+}
+
+void ItemAnswers::SetTransactions(const std::vector<uint64_t>& digests) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Transactions = {digests.begin(), digests.end()};
+}
+
 std::map<int16_t, int32_t> ItemAnswers::GetCrew() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     std::map<int16_t, int32_t> held;

@@ -143,6 +143,9 @@ public:
     int32_t GetCrewLevel(int16_t crewNo);
     // The crew the player holds (a level above 0), by crew number, with their levels.
     std::map<int16_t, int32_t> GetCrew();
+    // The digests of the store transactions credited, as they stand and as an earlier run left them.
+    std::vector<uint64_t> GetTransactions();
+    void SetTransactions(const std::vector<uint64_t>& digests);
     std::map<int16_t, Properties> GetCoinShop();
 
     static uint32_t RequestId(Kind kind);
@@ -200,7 +203,7 @@ private:
     std::map<std::string, std::pair<int16_t, int32_t>> m_ScriptedHandOvers;
     // Cards, exchange tickets and evolve items the player holds.
     std::map<int16_t, int32_t> m_Held;
-    std::set<size_t> m_Transactions;
+    std::set<uint64_t> m_Transactions;
     uint32_t m_Seed = 1;
     std::vector<Request> m_Requests;
 };

@@ -111,6 +111,11 @@ void LeagueAnswers::SetLeague(int32_t progress, int32_t leagueNo) {
     m_LeagueNo = leagueNo;
 }
 
+std::pair<int32_t, int32_t> LeagueAnswers::GetLeague() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return {m_Progress, m_LeagueNo};
+}
+
 void LeagueAnswers::SetRaces(std::map<int16_t, Race> races) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Races = std::move(races);

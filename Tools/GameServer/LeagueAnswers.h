@@ -118,6 +118,8 @@ public:
     // league_progress 1 league, 2 amateur league; 1 and league_no 7 unless set. Both leagues close at
     // 2000000000 and carry the peer's clock as their server_side_time.
     void SetLeague(int32_t progress, int32_t leagueNo);
+    // league_progress and league_no as they stand.
+    std::pair<int32_t, int32_t> GetLeague();
     // The league's races by race number; races 1 to 3 on tracks 2201 to 2203, of 3 laps, unless set.
     void SetRaces(std::map<int16_t, Race> races);
     // The season is over: the pairs that report it answer 23203 with this league_progress.

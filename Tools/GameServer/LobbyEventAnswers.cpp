@@ -103,6 +103,17 @@ void LobbyEventAnswers::SetCupNumbers(std::map<int16_t, int32_t> cupNumbers) {
     m_CupNumbers = std::move(cupNumbers);
 }
 
+std::pair<int32_t, std::optional<int32_t>> LobbyEventAnswers::GetAttendance() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return {m_DaysAttended, m_LastAttendedDay};
+}
+
+void LobbyEventAnswers::SetAttendance(int32_t daysAttended, std::optional<int32_t> lastAttendedDay) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_DaysAttended = daysAttended;
+    m_LastAttendedDay = lastAttendedDay;
+}
+
 void LobbyEventAnswers::SetDailyRewards(std::map<int16_t, PeerProperties> rewards, int32_t daysAttended) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_DailyRewards = std::move(rewards);

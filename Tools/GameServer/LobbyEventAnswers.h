@@ -72,6 +72,9 @@ public:
     // The month's rewards, attendance day to its items with counts, and the days attended before
     // today; the first polling of a server day attends day daysAttended + 1.
     void SetDailyRewards(std::map<int16_t, PeerProperties> rewards, int32_t daysAttended);
+    // The days attended and the server day last attended, as they stand and as an earlier run left them.
+    std::pair<int32_t, std::optional<int32_t>> GetAttendance();
+    void SetAttendance(int32_t daysAttended, std::optional<int32_t> lastAttendedDay);
     void SetDailyMission(DailyMission mission);
     DailyMission GetDailyMission();
     // The next request of that kind is answered with this result and changes nothing.

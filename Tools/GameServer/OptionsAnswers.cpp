@@ -185,4 +185,9 @@ std::optional<std::string> OptionsAnswers::GetNickname() {
     return m_Nickname;
 }
 
+void OptionsAnswers::SetNickname(std::string nickname) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Nickname = std::move(nickname);
+}
+
 } // namespace Orvex

@@ -1,0 +1,67 @@
+// Tools/GameServer/PeerState.h
+#pragma once
+// What the standalone peer has confirmed to its players, kept in a state file between its runs: the
+// players it knows, where the player was seeded, the money record, cars and cards, the days attended,
+// the store transactions credited, the nickname set in the options, the player's clan, league and
+// cup chances, and each player's last confirmed answer with the request's bytes, so that a re-send
+// of that request after a lost answer is answered again rather than applied twice.
+#include "Tools/GameServer/PeerBody.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Orvex {
+
+struct PeerState {
+    // A confirmed answer: the request's id and body as received, the frames sent back.
+    struct Confirmed {
+        uint32_t requestId = 0;
+        std::vector<uint8_t> request;
+        std::vector<uint8_t> answer;
+        bool operator==(const Confirmed&) const = default;
+    };
+    // The player's clan as the clan answers hold it.
+    struct Clan {
+        PeerProperties properties;
+        int64_t playerNo = 0;
+        std::vector<std::pair<int16_t, std::u16string>> texts;
+        int32_t authority = 0;
+        bool operator==(const Clan&) const = default;
+    };
+
+    // Where the player started, from the seed file of the first run.
+    int32_t level = 1;
+    int32_t clanRole = -1;
+    // Player number to the nickname it registered under.
+    std::map<int64_t, std::string> players;
+    std::vector<int32_t> balances;
+    std::map<int16_t, PeerProperties> cars;
+    std::map<int16_t, int32_t> cards;
+    int32_t daysAttended = 0;
+    std::optional<int32_t> lastAttendedDay;
+    // Digests of the store transactions credited.
+    std::vector<uint64_t> transactions;
+    std::optional<std::string> nickname;
+    std::optional<Clan> clan;
+    int32_t leagueProgress = 1;
+    int32_t leagueNo = 0;
+    // Cup class (expert, class number) to the chances left.
+    std::map<std::pair<bool, int16_t>, int32_t> cupChances;
+    // Player number to its last confirmed answer.
+    std::map<int64_t, Confirmed> confirmed;
+
+    bool operator==(const PeerState&) const = default;
+
+    // The state the file holds; none, with the reason in one line, when it cannot be read or any
+    // part of it is missing or malformed: a state is taken whole or not at all.
+    static std::optional<PeerState> Read(const std::string& path, std::string& error);
+    // Written beside the file and renamed over it once on disk, so a kill at any moment leaves
+    // either the old state or the new one; false, with the reason, when it could not be.
+    bool Write(const std::string& path, std::string& error) const;
+};
+
+} // namespace Orvex

@@ -1,0 +1,191 @@
+// Tools/GameServer/Tests/PeerKeeperTests.cpp
+#include "Tools/GameServer/PeerKeeper.h"
+
+#include "Tools/GameServer/AuthListener.h"
+#include "Tools/GameServer/LobbyEventAnswers.h"
+#include "Tools/GameServer/LobbyListener.h"
+#include "Tools/GameServer/StandalonePeer.h"
+#include "Tools/GameServer/Tests/PeerClient.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace Orvex {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace peer_keeper_tests {
+
+using Bytes = std::vector<uint8_t>;
+
+const PeerFrame::Key kKey = {2, 7, 1, 8, 2, 8, 1, 8};
+// Noon of a server day, the same day in every run of a test.
+constexpr int32_t kNoon = 1800000000 - 1800000000 % 86400 + 43200;
+constexpr int32_t kRewardDay = 15234;
+constexpr size_t kCoins = 1;
+
+// The session's seed: a player of level 12.
+PeerState Seeded() {
+    PeerState state;
+    state.level = 12;
+    return state;
+}
+
+// The standalone peer of one run as the program sets it up over a state file: from the seed when
+// the file does not exist yet, else from the file.
+struct KeptPeer {
+    GameServer server;
+    std::unique_ptr<PeerKeeper> keeper;
+    std::unique_ptr<LobbyListener> lobby;
+    std::unique_ptr<AuthListener> auth;
+
+    explicit KeptPeer(const std::string& path) {
+        std::string error;
+        std::optional<PeerState> kept = PeerState::Read(path, error);
+        PeerState state = kept.value_or(Seeded());
+        keeper = std::make_unique<PeerKeeper>(path, state, std::nullopt);
+        server.SetAround({[this](const PeerFrame& frame, const GameServer::Answerer& answer) {
+                              return keeper->Answer(frame, answer);
+                          },
+                          [this](const PeerFrame& frame) { keeper->Answered(frame); }});
+        lobby = std::make_unique<LobbyListener>(server, kKey, [](uint32_t, uint32_t) { return true; });
+        SetUpStandalone(*lobby);
+        SetStandaloneLevel(*lobby, state.level);
+        if (kept)
+            keeper->Restore(*lobby);
+        lobby->Events().SetClock(kNoon);
+        auth = std::make_unique<AuthListener>(server, AuthListener::Config{kKey, lobby->GetPort(), keeper->KnownPlayers(), false});
+        EXPECT_TRUE(keeper->Watch(*lobby, *auth, error)) << error;
+    }
+    ~KeptPeer() { server.Stop(); }
+
+    // The main screen's polling with the money record the client holds.
+    Bytes Polling() {
+        BodyWriter writer;
+        PutProperties(writer, {{855, 0}, {111, 2}, {3, 1}, {5, 1}});
+        PutProperties(writer, MoneyRecordOf(lobby->SharedBalances()));
+        return writer.Take();
+    }
+};
+
+int32_t RewardDayOf(const Bytes& answer) {
+    BodyReader reader(answer);
+    int16_t result = -1;
+    PeerProperties header;
+    EXPECT_TRUE(reader.Read(result) && ReadProperties(reader, header));
+    EXPECT_EQ(result, kSuccess);
+    return ValueOf(header, kRewardDay);
+}
+
+class PeerKeeperRuns : public testing::Test {
+protected:
+    void SetUp() override {
+        m_Path = testing::TempDir() + "peer-keeper-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
+        std::remove(m_Path.c_str());
+    }
+    void TearDown() override { std::remove(m_Path.c_str()); }
+
+    std::string m_Path;
+};
+
+// The day's attendance reward confirmed in one run is held by the next: its coins are there, and
+// the day is not attended, nor paid, again.
+TEST_F(PeerKeeperRuns, AConfirmedRewardSurvivesARestartAndIsNotPaidAgain) {
+    int32_t coins = 0;
+    {
+        KeptPeer first(m_Path);
+        coins = first.lobby->SharedBalances()[kCoins];
+        PeerClient client(first.lobby->GetPort(), kKey);
+        EXPECT_EQ(RewardDayOf(*client.Exchange(LobbyEventAnswers::RequestId(LobbyEventAnswers::Kind::kEventPolling),
+                                               first.Polling())),
+                  1);
+    }
+    KeptPeer second(m_Path);
+    EXPECT_EQ(second.lobby->SharedBalances()[kCoins], coins + 500);
+    PeerClient client(second.lobby->GetPort(), kKey);
+    EXPECT_EQ(RewardDayOf(*client.Exchange(LobbyEventAnswers::RequestId(LobbyEventAnswers::Kind::kEventPolling),
+                                           second.Polling())),
+              0);
+    EXPECT_EQ(second.lobby->SharedBalances()[kCoins], coins + 500);
+}
+
+// The client's retry after a lost answer sends the same bytes again, to the peer started again: it
+// gets the answer first given, byte for byte, and the reward is paid once.
+TEST_F(PeerKeeperRuns, AByteIdenticalResendGetsTheStoredAnswerAndChangesNothing) {
+    const uint32_t polling = LobbyEventAnswers::RequestId(LobbyEventAnswers::Kind::kEventPolling);
+    Bytes request, answer;
+    int32_t coins = 0;
+    {
+        KeptPeer first(m_Path);
+        request = first.Polling();
+        PeerClient client(first.lobby->GetPort(), kKey);
+        answer = *client.ExchangeRaw(polling, request);
+        coins = first.lobby->SharedBalances()[kCoins];
+    }
+    KeptPeer second(m_Path);
+    PeerClient client(second.lobby->GetPort(), kKey);
+    EXPECT_EQ(*client.ExchangeRaw(polling, request), answer);
+    EXPECT_EQ(second.lobby->SharedBalances()[kCoins], coins);
+    EXPECT_EQ(second.lobby->Events().GetAttendance().first, 1) << "one day attended";
+}
+
+// A state file cut short or changed by hand is refused whole, with one line that says so.
+TEST_F(PeerKeeperRuns, ADamagedStateIsRefusedInOneLine) {
+    { KeptPeer seeded(m_Path); }
+    std::ifstream file(m_Path);
+    std::stringstream whole;
+    whole << file.rdbuf();
+    const std::string text = whole.str();
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"cut short", text.substr(0, text.size() / 2)},
+        {"a key missing", std::string(text).replace(text.find("\"balances\""), 10, "\"balancez\"")},
+        {"a count as a text", std::string(text).replace(text.find("\"daysAttended\":0"), 16, "\"daysAttended\":\"0\"")},
+        {"no object", "[]"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(m_Path, std::ios::trunc) << c.text;
+        std::string error;
+        EXPECT_FALSE(PeerState::Read(m_Path, error).has_value()) << c.what;
+        EXPECT_NE(error.find("damaged"), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
+    }
+}
+
+TEST(PeerKeeperKill, ReadsARequestAndOneOfThreePoints) {
+    struct Case {
+        const char* text;
+        bool valid;
+        uint32_t requestId;
+        PeerKeeper::KillPoint point;
+    };
+    const Case cases[] = {
+        {"0x0D7297E1:before-write", true, 0x0D7297E1u, PeerKeeper::KillPoint::kBeforeWrite},
+        {"0x0d7297e1:after-write", true, 0x0D7297E1u, PeerKeeper::KillPoint::kAfterWrite},
+        {"0x1:after-answer", true, 1, PeerKeeper::KillPoint::kAfterAnswer},
+        {"0x0D7297E1:during", false, 0, {}},
+        {"0D7297E1:after-write", false, 0, {}},
+        {"0x:after-write", false, 0, {}},
+        {"0x0D7297E1G:after-write", false, 0, {}},
+        {"0x1234567890:after-write", false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PeerKeeper::Kill> kill = PeerKeeper::ParseKill(c.text);
+        ASSERT_EQ(kill.has_value(), c.valid) << c.text;
+        if (kill) {
+            EXPECT_EQ(kill->requestId, c.requestId) << c.text;
+            EXPECT_EQ(kill->point, c.point) << c.text;
+        }
+    }
+}
+
+} // namespace peer_keeper_tests
+} // namespace Orvex
