@@ -39,8 +39,11 @@ except (OSError, tree.ParseError):
 CHECK
 }
 
-# play <script> <name>: a run of the script from the same home, its output in "$work/<name>".
+# play <script> <name>: a run of the script from the same home, its output in "$work/<name>". The
+# game server starts each run afresh, so that each meets a new day's player with its attendance:
+# the program's own files are the ones under test.
 play() {
+    rm -f "$folder/GameServerPeer.state"
     PIPKAR_SESSION_SCRIPT=$1 "$peers" "$build" -batchmode >"$work/$2" 2>&1
 }
 
@@ -69,7 +72,7 @@ failure=$(played "$work/first" "$first" 0)
 [ -n "$failure" ] || failure=$(played "$work/killed" "$killed" 137)
 if [ -z "$failure" ] && [ ! -f "$records/practiceData.mv" ]; then
     failure="the practice wrote no practice record"
-elif [ -z "$failure" ] && left=$(unreadable); [ -n "$left" ]; then
+elif [ -z "$failure" ] && left=$(unreadable) && [ -n "$left" ]; then
     failure="the kill left files that do not read back whole: $left"
 fi
 verdict "the program killed at the practice leaves every record file and its preferences whole" "$failure"
