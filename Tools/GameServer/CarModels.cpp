@@ -10,7 +10,8 @@ namespace {
 // model: steer, mass, com_y, nitro_pow, static_friction, the off-road and rain grips and
 // frictions, nitro_charge, break_power and offroad_penalty. The race reads them in hundredths
 // (steer as it stands, nitro_charge in ten-thousandths); without them a car has no mass or grip.
-const PeerProperties kPhysics = {{451, 320}, {454, 120}, {456, 0},   {458, 800}, {461, 90},  {465, 100},
+// A toy car's mass, a tenth: light enough that the level statistics' drive beats its friction.
+const PeerProperties kPhysics = {{451, 320}, {454, 10}, {456, 0},   {458, 800}, {461, 90},  {465, 100},
                                  {466, 100}, {467, 100}, {468, 100}, {469, 100}, {670, 20},  {478, 20},
                                  {479, 30}};
 // The common row: drag, angular_drag, com_x, nitro_speed, balance, bounciness, dynamic_friction2,
