@@ -15,6 +15,8 @@
 //   pressby <path> <camera>   the same through the event camera at the other path, for a widget
 //                             under no camera (the request-error pop-up, kept across scenes)
 //   taps    <path> <until>    presses on the widget, one at a time, until the other widget shows
+//   hold    <path> <frames>   a finger down on the widget as press puts it, kept there that many
+//                             frames, then up
 //   type    <text>            the text typed into the shown keyboard, then its return key
 //   back                      the back key pressed and released
 //   shot    <name>            the coming frame written as <name>.png into PIPKAR_SESSION_SHOTS, and
@@ -214,6 +216,10 @@ class SessionPlayer {
 public:
     void Watch() {
         m_Costs.Mark();
+        if (m_Holding != nullptr) {
+            KeepHolding();
+            return;
+        }
         if (m_Lifting != nullptr) {
             if (OrvexEngine::Object(m_Lifting))
                 m_Lifting->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Ended);
@@ -308,6 +314,8 @@ private:
                 Done();
             }
         // == rc ==
+        } else if (action == "hold") {
+            Hold(step);
         } else if (action == "kill") {
             Kill(step);
         // == ec ==
@@ -323,6 +331,27 @@ private:
         } else {
             Fail(step, "no such action: " + action);
         }
+    }
+
+    // The finger that went down stays on the widget for the step's frames, lifted only then.
+    void Hold(const SessionStep& step) {
+        if (!PressWhenStill(step.Argument(0)))
+            return;
+        m_Holding = m_Lifting;
+        m_Lifting = nullptr;
+        m_HoldFrames = std::atoi(step.Argument(1).c_str());
+    }
+
+    void KeepHolding() {
+        const bool there = static_cast<bool>(OrvexEngine::Object(m_Holding));
+        if (there && --m_HoldFrames > 0) {
+            m_Holding->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Stationary);
+            return;
+        }
+        if (there)
+            m_Holding->ProcessTouch(kSessionFinger, m_Point, {0, 0}, OrvexEngine::TouchPhase::Ended);
+        m_Holding = nullptr;
+        Done();
     }
 
     // Nothing is flushed or saved on the way out: what the files hold is what the last write left.
@@ -421,7 +450,7 @@ private:
             return "the picture was not written" + bound;
         if (step.action == "taps" && Showing(Found(step.Argument(0))))
             return step.Argument(1) + " did not show" + bound;
-        if ((step.action == "press" || step.action == "taps") && m_Covered)
+        if ((step.action == "press" || step.action == "taps" || step.action == "hold") && m_Covered)
             return step.Argument(0) + " shows under " + m_CoveredBy + bound;
         return "no " + step.Argument(0) + " shows" + bound;
     }
@@ -451,6 +480,9 @@ private:
     std::optional<Orvex::Vector2Layout> m_StillAt;
     // The event camera the finger went down on, until it lifts at the next frame.
     UICamera* m_Lifting = nullptr;
+    // The event camera a held finger is down on, and the frames it stays.
+    UICamera* m_Holding = nullptr;
+    int32_t m_HoldFrames = 0;
     Orvex::Vector2Layout m_Point{};
     bool m_BackDown = false;
     // The widget to press showed, still, under another.

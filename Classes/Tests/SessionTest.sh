@@ -119,6 +119,17 @@ for line in 'stage-car shows "Dust Hopper"' 'race-picture'; do
     grep -q -x "Session: $line" "$work/out" || failure="no \"$line\""
 done
 verdict "the stage's first race starts with the player's car" "$failure"
+# The display's nitro button, held once the countdown is over, spends some of the full tank and
+# the car is under way.
+failure=""
+if ! left=$(grep -m 1 '^Session: race-nitro-left shows ' "$work/out"); then
+    failure="no nitro shown after the hold"
+elif [ "$left" = 'Session: race-nitro-left shows "100%"' ]; then
+    failure="the held nitro button spent nothing: $left"
+elif ! grep -q -x -E 'Session: race-speed shows "[1-9][0-9]* km/h"' "$work/out"; then
+    failure="the car stands: $(grep -m 1 '^Session: race-speed shows ' "$work/out")"
+fi
+verdict "the race's nitro button, held, spends the nitro and the car moves" "$failure"
 goOrange="221 111 0"
 nitro="250 160 30"
 if [ "$mode" = window ]; then

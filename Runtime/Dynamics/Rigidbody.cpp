@@ -20,6 +20,7 @@
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Transform.h"
 
+#include <algorithm>
 #include <cfloat>
 
 namespace Orvex {
@@ -307,7 +308,9 @@ float Rigidbody::GetMass() const {
 }
 
 void Rigidbody::SetMass(float mass) {
-    m_Mass = mass;
+    // As a loaded body's: a shaped body's centre of mass is its shapes' weighed by the mass, and no
+    // mass would divide it by nothing.
+    m_Mass = std::max(mass, kMinimumMass);
     if (m_Actor == nullptr)
         return;
     if (m_ImplicitMassProperties)

@@ -1,6 +1,7 @@
 // Tools/GameServer/StageAnswers.cpp
 #include "Tools/GameServer/StageAnswers.h"
 #include "Tools/GameServer/AnswerKeys.h"
+#include "Tools/GameServer/CarModels.h"
 
 #include "Tools/GameServer/PeerBody.h"
 
@@ -52,8 +53,8 @@ struct StageShape {
     Keys keys;
     Keys otherKeys;
     // What follows the answer's result and header: Money, Cars, Items echoed, the stage in progress
-    // (Under way), world Rank tables, a limited Item offer, a missioN, its Progress, and T for any
-    // record of one empty table; the Stage tables: the player's Stage table, the rAce table, the
+    // (Under way), world Rank tables, a limited Item offer, a missioN, its Progress, the Driven
+    // car's level statistics, and T for any record of one empty table; the Stage tables: the player's Stage table, the rAce table, the
 // race Konditions, the reWard table; the special missions: the List of missions and their
 // progress (the Vow of each); the track pOol.
     const char* fields;
@@ -66,7 +67,7 @@ const StageShape kStageShapes[] = {
     {0x0243A681u, StageKind::kStageNewOpen, Layout::kPlayer, {kStageNo, kStageType, kCompressing}, {}, "SU"},
     {0x027B2221u, StageKind::kStageRaceStart, Layout::kRaceStart,
      {kCarGasoline, kStageNo, kRaceNo, kModeNo, kCarNo, kCarLevel, kAutoPlay, kCompressing},
-     {kStageNo, kRaceNo, kModeNo, kCarNo, kCarLevel, kAutoPlay, kCompressing}, "MCTG"},
+     {kStageNo, kRaceNo, kModeNo, kCarNo, kCarLevel, kAutoPlay, kCompressing}, "MCDG"},
     {0x0EABA431u, StageKind::kStageRaceFinish, Layout::kPlayer,
      {kControllerType, kStageNo, kRaceNo, kModeNo, kCarNo, kCarLevel, kRaceLap, kRaceTime, kRacePosition, kServerKey,
       kClientVer, kCompressing},
@@ -77,7 +78,7 @@ const StageShape kStageShapes[] = {
     {0x05461201u, StageKind::kMission, Layout::kPlayer, {kMissionNo, kCompressing}, {}, "NP"},
     {0x03576341u, StageKind::kMissionRaceStart, Layout::kRaceStart,
      {kCarGasoline, kMissionNo, kRaceNo, kModeNo, kDifficultyNo, kCarNo, kCarLevel, kCompressing},
-     {kMissionNo, kRaceNo, kModeNo, kDifficultyNo, kCarNo, kCarLevel, kCompressing}, "MCTG"},
+     {kMissionNo, kRaceNo, kModeNo, kDifficultyNo, kCarNo, kCarLevel, kCompressing}, "MCDG"},
     {0x0C6FB7C1u, StageKind::kMissionRaceFinish, Layout::kPlayer,
      {kControllerType, kMissionNo, kRaceNo, kDifficultyNo, kCarNo, kCarLevel, kRaceLap, kRaceTime, kRacePosition,
       kServerKey, kCompressing},
@@ -500,6 +501,13 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
                 break;
             }
             PutProperties(writer.Put(uint32_t{1}).Put(carNo), car->second);
+            break;
+        }
+        case 'D': {
+            const auto car = m_Cars.find(carNo);
+            PutProperties(writer, result == kSuccess && car != m_Cars.end()
+                                      ? CarModels::LevelStats(carNo, ValueOf(car->second, kCarLevel))
+                                      : Properties{});
             break;
         }
         case 'G':

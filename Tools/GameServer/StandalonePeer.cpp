@@ -3,6 +3,7 @@
 
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AnswerKeys.h"
+#include "Tools/GameServer/CarModels.h"
 #include "Tools/GameServer/GarageRules.h"
 #include "Tools/GameServer/LobbyListener.h"
 #include "Tools/GameServer/PeerBody.h"
@@ -154,24 +155,6 @@ void PutTrackTable(BodyWriter& writer) {
     PutProperties(writer.Put(StageAnswers::kRaceTrack), {{308, StageAnswers::kRaceTrack}, {StageAnswers::kRoad, 1}});
 }
 
-// The car models of the constant table: their road flags (onroad_spec, offroad_spec,
-// onroadrain_spec, offroadrain_spec) and their statistics at level 1, which each level raises by
-// a tenth; every car's caps run 10, 20, 30 (car_limit_lv).
-struct StandaloneCar {
-    int16_t carNo;
-    std::array<int32_t, 4> roads;
-    int32_t grip;
-    int32_t accel;
-    int32_t speed;
-    int32_t nitro;
-};
-constexpr StandaloneCar kCars[] = {
-    {1011, {1, 0, 0, 0}, 140, 120, 2600, 100},
-    {2011, {1, 0, 0, 1}, 150, 130, 3000, 110},
-    {2021, {0, 1, 1, 0}, 161, 140, 2800, 120},
-};
-constexpr int16_t kCarLevels = 30;
-constexpr int16_t kCarCaps[] = {10, 20, 30};
 constexpr int16_t kCarExp = 323;
 // The cards beside the cars' own: special and parts cards, the experience cards and the jokers of
 // grades 1 and 2, with their card_basis.
@@ -184,27 +167,6 @@ constexpr std::pair<int16_t, int32_t> kFuelByGrade[] = {{1, 30}, {2, 40}};
 // A new player's cars (car_lv, car_exp, car_max_lv, both fuelled) and cards.
 constexpr std::array<int32_t, 3> kPlayerCars[] = {{1011, 1, 0}, {2011, 3, 300}};
 constexpr std::pair<int16_t, int32_t> kPlayerCards[] = {{1013, 2}, {1998, 1}, {2011, 2}};
-
-PeerProperties LevelStats(const StandaloneCar& car, int32_t level) {
-    const auto at = [level](int32_t first) { return first + first * (level - 1) / 10; };
-    return {{441, at(car.grip)},  {442, at(car.grip)},  {443, at(car.grip)},  {444, at(car.accel)},
-            {445, at(car.accel)}, {446, at(car.accel)}, {447, at(car.speed)}, {448, at(car.speed)},
-            {449, at(car.speed)}, {450, at(car.nitro)}};
-}
-
-void PutCarTable(BodyWriter& writer) {
-    writer.Put(static_cast<uint32_t>(std::size(kCars)));
-    for (const StandaloneCar& car : kCars) {
-        PutProperties(writer.Put(car.carNo), {{472, car.roads[0]}, {473, car.roads[1]}, {474, car.roads[2]},
-                                              {475, car.roads[3]}});
-        writer.Put(static_cast<uint32_t>(kCarLevels));
-        for (int16_t level = 1; level <= kCarLevels; ++level)
-            PutProperties(writer.Put(level), LevelStats(car, level));
-        writer.Put(static_cast<uint32_t>(std::size(kCarCaps)));
-        for (int16_t cap : kCarCaps)
-            PutProperties(writer.Put(cap), {{371, cap}});
-    }
-}
 
 void PutFuelTable(BodyWriter& writer) {
     writer.Put(static_cast<uint32_t>(std::size(kFuelByGrade)));
@@ -221,13 +183,13 @@ void PutCardTable(BodyWriter& writer) {
 std::map<int16_t, PeerProperties> PlayerCars() {
     std::map<int16_t, PeerProperties> cars;
     for (const auto& [carNo, level, experience] : kPlayerCars)
-        cars[static_cast<int16_t>(carNo)] = {{kCarLevelKey, level}, {kCarExp, experience}, {325, kCarCaps[0]},
+        cars[static_cast<int16_t>(carNo)] = {{kCarLevelKey, level}, {kCarExp, experience}, {325, CarModels::kCaps[0]},
                                              {722, kMaxGasoline}, {724, kMaxGasoline}};
     return cars;
 }
 
 // The constant-table answer: result, then its twelve tables: the header, the cars, the common car
-// values, the crew's levels and the crew, all empty but the cars; the scouts, whose entries carry
+// values, the crew's levels and the crew; the scouts, whose entries carry
 // scout_no, the price's key and count, the count drawn and the bonus; the fuel, the car levels,
 // the stages and tracks, the player's levels and the cards.
 std::vector<uint8_t> ConstTable(StageAnswers& stages, const PeerProperties& header = {},
@@ -235,8 +197,8 @@ std::vector<uint8_t> ConstTable(StageAnswers& stages, const PeerProperties& head
     BodyWriter writer;
     writer.Put(kSuccess);
     PutProperties(writer, header);
-    PutCarTable(writer);
-    PutEmptyTables(writer, 1);
+    CarModels::PutCarTable(writer);
+    CarModels::PutCommonRow(writer);
     PutLevelTable(writer, ItemAnswers::kMostCrewLevel, kCrewExpKey);
     // Each crew member: its own properties (none), then its level statistics by level.
     writer.Put(static_cast<uint32_t>(crew.size()));
@@ -257,7 +219,7 @@ std::vector<uint8_t> ConstTable(StageAnswers& stages, const PeerProperties& head
                                {695, scout.bonusCount}});
     }
     PutFuelTable(writer);
-    PutLevelTable(writer, kCarLevels, kCarExp);
+    PutLevelTable(writer, CarModels::kLevels, kCarExp);
     stages.PutStageTable(writer);
     PutTrackTable(writer);
     PutLevelTable(writer, kPlayerLevels, kLevelStart);
@@ -329,7 +291,7 @@ std::u16string Utf16(const std::string& text) {
 void SeedGachas(ItemAnswers& items) {
     std::vector<int16_t> cards;
     std::vector<int16_t> grades;
-    for (const StandaloneCar& car : kCars) {
+    for (const CarModels::Model& car : CarModels::kModels) {
         cards.push_back(car.carNo);
         if (std::find(grades.begin(), grades.end(), car.carNo / 1000) == grades.end())
             grades.push_back(static_cast<int16_t>(car.carNo / 1000));
@@ -433,7 +395,7 @@ void SetUpStandalone(LobbyListener& lobby) {
     // Every model of the car table stands in the collection of its brand tab (all of them the first
     // brand's), collected where the new player holds it.
     GarageAnswers::Properties collection;
-    for (const StandaloneCar& car : kCars) {
+    for (const CarModels::Model& car : CarModels::kModels) {
         const bool held = std::any_of(std::begin(kPlayerCars), std::end(kPlayerCars),
                                       [&](const std::array<int32_t, 3>& owned) { return owned[0] == car.carNo; });
         collection.emplace_back(car.carNo, held ? 1 : 0);
@@ -454,10 +416,11 @@ void SetUpStandalone(LobbyListener& lobby) {
     for (const auto& [key, value] : kConfig)
         if (key >= kCompoundCostKey && key < kCompoundCostKey + 5)
             lobby.Garage().Rules().SetCompoundCost(key - kCompoundCostKey + 1, value);
-    for (const StandaloneCar& car : kCars)
-        lobby.Garage().Rules().SetLevelCaps(car.carNo, std::vector<int32_t>(std::begin(kCarCaps), std::end(kCarCaps)));
+    const std::vector<int32_t> caps(std::begin(CarModels::kCaps), std::end(CarModels::kCaps));
+    for (const CarModels::Model& car : CarModels::kModels)
+        lobby.Garage().Rules().SetLevelCaps(car.carNo, caps);
     std::vector<int32_t> levelStarts;
-    for (int32_t level = 1; level <= kCarLevels; ++level)
+    for (int32_t level = 1; level <= CarModels::kLevels; ++level)
         levelStarts.push_back(LevelStart(level));
     lobby.Garage().Rules().SetCarLevels(std::move(levelStarts));
     std::map<int32_t, int32_t> fuel;

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +140,22 @@ TEST_F(RigidbodyTest, ConsistencyRaisesATinyMass) {
     body.CheckConsistency();
     body.OnLoaded(0);
     EXPECT_FLOAT_EQ(body.GetMass(), 1e-7f);
+}
+
+// A body whose mass comes from its shapes, set to no mass or less: the least mass, not a centre of
+// mass divided by nothing, so the box still falls and its pose stays a number.
+TEST_F(RigidbodyTest, NoMassOrLessGivesAShapedBodyTheLeastMass) {
+    float height = 0;
+    for (const float mass : {0.0f, -2.0f}) {
+        // Apart from the last one's box.
+        height += 3;
+        Rigidbody& body = FallingBox(height);
+        body.SetMass(mass);
+        Step(10);
+        EXPECT_FLOAT_EQ(body.GetMass(), 1e-7f) << mass;
+        EXPECT_TRUE(std::isfinite(body.GetPosition().y)) << mass;
+        EXPECT_LT(body.GetPosition().y, height) << mass;
+    }
 }
 
 TEST_F(RigidbodyTest, TooDeepAHierarchyLogsAndJoinsTheLastList) {

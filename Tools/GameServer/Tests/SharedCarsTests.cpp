@@ -78,10 +78,11 @@ protected:
     SharedCarsTest() : m_Lobby(m_Server, kKey, [](uint32_t, uint32_t) { return true; }) { SetUpStandalone(m_Lobby); }
     ~SharedCarsTest() override { m_Server.Stop(); }
 
-    int16_t Start(int16_t carNo, int32_t level, int32_t gasoline) {
-        return ResultOf(*m_Client.Exchange(StageAnswers::RequestId(StageAnswers::Kind::kStageRaceStart),
-                                           StageStart(carNo, level, gasoline)));
+    Bytes StartAnswer(int16_t carNo, int32_t level, int32_t gasoline) {
+        return *m_Client.Exchange(StageAnswers::RequestId(StageAnswers::Kind::kStageRaceStart),
+                                  StageStart(carNo, level, gasoline));
     }
+    int16_t Start(int16_t carNo, int32_t level, int32_t gasoline) { return ResultOf(StartAnswer(carNo, level, gasoline)); }
     int32_t GarageFuel(int16_t carNo) {
         const Cars cars = TunedCars(*m_Client.Exchange(GarageAnswers::RequestId(GarageAnswers::Kind::kCarTune), GarageTune(carNo)));
         return cars.count(carNo) != 0 ? ValueOf(cars.at(carNo), 724) : -1;
@@ -131,6 +132,25 @@ TEST_F(SharedCarsTest, AStageStartTakesItsGradesFuelFromTheCarTheGarageHolds) {
     EXPECT_EQ(Start(2011, 1, 80), StageAnswers::kMismatch) << "a level the garage does not hold";
     EXPECT_EQ(GarageFuel(1011), 90);
     EXPECT_EQ(GarageFuel(2011), 80);
+}
+
+// The race drives the car by the statistics the start hands it: the car table's at the level the
+// garage holds (each level a tenth more than the first's), none for a refused start.
+TEST_F(SharedCarsTest, AStageStartHandsTheRaceTheCarsStatisticsAtItsLevel) {
+    const auto statistics = [](const Bytes& answer) {
+        BodyReader reader(answer);
+        int16_t result = 0;
+        PeerProperties skipped;
+        Cars cars;
+        PeerProperties stats;
+        EXPECT_TRUE(reader.Read(result) && ReadProperties(reader, skipped) && ReadProperties(reader, skipped) &&
+                    ReadPropertyTables(reader, cars) && ReadProperties(reader, stats));
+        return stats;
+    };
+    const PeerProperties expected = {{441, 180}, {442, 180}, {443, 180}, {444, 156},  {445, 156},
+                                     {446, 156}, {447, 3600}, {448, 3600}, {449, 3600}, {450, 132}};
+    EXPECT_EQ(statistics(StartAnswer(2011, 3, 120)), expected);
+    EXPECT_EQ(statistics(StartAnswer(2011, 3, 120)), PeerProperties{}) << "the fuel before the last race";
 }
 
 TEST_F(SharedCarsTest, AStartShortOfItsGradesFuelIsRefusedAndKeepsTheFuel) {
