@@ -98,8 +98,8 @@ run_ctest tsan
 # loopback servers, to the main menu's first screen, twice, each run ending with status 0.
 Classes/Tests/PlayWithPeersTest.sh build/release build/release/Classes/PipkarPressesStart | tee "$side_log"
 grep -q '^all passed$' "$side_log"
-# The release program played through the game's screens by the session's script, headless, its
-# resident memory bounded across the screens; each screen's figures land in
+# The release program played through the game's screens by the session's script, headless, the
+# growth of its resident memory across the screens printed; each screen's figures land in
 # build/release/session/headless/figures.txt.
 PIPKAR_SESSION_MEMORY_BOUND=1 Classes/Tests/SessionTest.sh build/release build/release/Classes/PipkarSession Classes/Tests/Session.txt | tee "$side_log"
 grep -q '^all passed$' "$side_log"
