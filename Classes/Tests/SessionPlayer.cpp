@@ -313,14 +313,10 @@ private:
                 PrintTree(Found(step.Argument(0)).transform(), step.Argument(0));
                 Done();
             }
-        // == rc ==
         } else if (action == "hold") {
             Hold(step);
         } else if (action == "kill") {
             Kill(step);
-        // == ec ==
-        // == so ==
-        // == ps ==
         } else if (action == "pressby") {
             if (PressThrough(step.Argument(0), step.Argument(1)))
                 Done();
