@@ -7,28 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 
 namespace Game {
 namespace {
 
-class MissionMapGLES : public LobbyFrameTest {
+class MissionMapGLES : public SceneFrameTest<MissionScene> {
 protected:
-    MissionMapGLES() : LobbyFrameTest(512) {}
-
-    void SetUp() override {
-        LobbyFrameTest::SetUp();
-        m_Scene.emplace();
-    }
-    void TearDown() override {
-        ReleaseDrawCalls(m_Scene->Lobby());
-        ReleaseFrame();
-        m_Scene.reset();
-        LobbyFrameTest::TearDown();
-    }
     void DrawFrame() { LobbyFrameTest::DrawFrame(m_Scene->Lobby()); }
-
-    std::optional<MissionScene> m_Scene;
 };
 
 // The mission atlas's cells of the three states: locked grey, open pale gold, cleared green.
