@@ -91,6 +91,8 @@ const StageShape& StageShapeOf(StageKind kind) { return ShapeOfKind(kStageShapes
 
 bool IsStart(StageKind kind) { return kind == StageKind::kStageRaceStart || kind == StageKind::kMissionRaceStart; }
 bool IsFinish(StageKind kind) { return kind == StageKind::kStageRaceFinish || kind == StageKind::kMissionRaceFinish; }
+// A car eliminated or out of time reports no time: its race ends, completing nothing.
+bool Unfinished(const Properties& header) { return ValueOf(header, kRaceTime) == 0; }
 bool IsMission(StageKind kind) { return kind == StageKind::kMissionRaceStart || kind == StageKind::kMissionRaceFinish; }
 
 bool DecodeRequest(const Bytes& body, const StageShape& shape, StageAnswers::Request& request) {
@@ -221,7 +223,6 @@ void StageAnswers::PutMissionProgress(BodyWriter& writer, int16_t missionNo) con
 // The race counted; the series' last earns the day's trophy, at most bonus_max_count a day, and
 // pays the mission's bonus in coupons.
 void StageAnswers::ApplyMissionFinish(const Properties& header) {
-    m_MissionBonus = {0, 0};
     const auto missionNo = static_cast<int16_t>(ValueOf(header, kMissionNo));
     const auto raceNo = static_cast<int16_t>(ValueOf(header, kRaceNo));
     const auto mission = m_Missions.find(missionNo);
@@ -391,7 +392,7 @@ int16_t StageAnswers::CheckFinish(const Request& request) const {
         return kMismatch;
     // A time below the least the race allows, or the saturated one of a clock that ran wrong.
     const int32_t time = ValueOf(header, kRaceTime);
-    if (time < m_LeastRaceTime || time == INT32_MAX || ValueOf(header, kRaceLap) < 0 ||
+    if ((time < m_LeastRaceTime && !Unfinished(header)) || time == INT32_MAX || ValueOf(header, kRaceLap) < 0 ||
         ValueOf(header, kRacePosition) < 1)
         return kMismatch;
     if (!IsMission(request.kind) && ValueOf(header, kClientVer) != kClientVersion)
@@ -418,9 +419,13 @@ void StageAnswers::Apply(const Request& request) {
                             ValueOf(header, kRaceNo), carNo};
     }
     if (IsFinish(request.kind)) {
-        if (!IsMission(request.kind))
+        // What the last finish paid is answered with this one: nothing, unless it finished.
+        m_FinishRank = 0;
+        m_MissionBonus = {0, 0};
+        const bool finished = !Unfinished(header);
+        if (finished && !IsMission(request.kind))
             ApplyStageFinish(header);
-        else
+        if (finished && IsMission(request.kind))
             ApplyMissionFinish(header);
         m_Started.reset();
     }
@@ -476,7 +481,7 @@ std::vector<uint8_t> StageAnswers::Build(const Request& request, int16_t result)
     if (result == kSuccess && IsStart(request.kind) && m_Started)
         header.push_back({kServerKey, m_Started->serverKey});
     if (result == kSuccess && IsFinish(request.kind))
-        header.push_back({kRaceComplete, 1});
+        header.push_back({kRaceComplete, Unfinished(request.header) ? 0 : 1});
     if (result == kSuccess && request.kind == StageKind::kStageRaceFinish)
         header.push_back({kAchieveNo, m_FinishRank});
     if (result == kSuccess && request.kind == StageKind::kMissionRaceFinish && m_MissionBonus.first != 0) {

@@ -158,6 +158,25 @@ TEST_F(StagePeer, AnswersWithTheRaceItStarted) {
     EXPECT_EQ(m_Peer.GetRequests().back().header[7], (std::pair<int16_t, int32_t>{361, 83456}));
 }
 
+// A car eliminated or out of time reports no time: the finish is answered, completing nothing, and
+// the race may be raced again.
+TEST_F(StagePeer, AnswersARaceTheCarDidNotFinishAsIncomplete) {
+    gc_ls_player_stage_race_finish_ans finished;
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kStageRaceFinish,
+                           *StageRequests::StageRaceFinish(4, Finished(StartStageRace(), 2, 0.0f), kHeld), finished),
+              1);
+    EXPECT_EQ(finished.GetAnswerInfo()->GetPropTable(606), 0);
+    std::shared_ptr<player_stage_current_info> race;
+    finished.GetStageCurTableInfo()->GetStageCurrentTable(2, race);
+    EXPECT_TRUE(race == nullptr || race->GetPropTable(606) == 0) << "the race is not complete";
+
+    gc_ls_player_stage_race_finish_ans again;
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kStageRaceFinish,
+                           *StageRequests::StageRaceFinish(4, Finished(StartStageRace()), kHeld), again),
+              1);
+    EXPECT_EQ(again.GetAnswerInfo()->GetPropTable(606), 1);
+}
+
 // A stage race start whose car lacks the fuel of a race is refused with the game's own error, not
 // the auto-drive batteries' 23101, and recorded; the car keeps its fuel.
 TEST_F(StagePeer, RefusesAStageRaceWithoutFuel) {
