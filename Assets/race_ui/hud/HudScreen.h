@@ -34,8 +34,12 @@ inline constexpr ScreenWidget kWidgets[] = {
     Bind<&H::goMissionRank>("Camera/Anchor/MissionRank", kHidden),
     Bind<&H::panelTutorial>("Camera/Anchor/Tutorial", kHidden),
 };
+// The mission rank panel's next button, shown once the panel has grown in.
+inline constexpr ScreenButton kButtons[] = {
+    Click<&H::OnMissionRankNextButtonClicked>("Camera/Anchor/MissionRank/NextButton"),
+};
 } // namespace HudScreen
 
-inline constexpr ScreenDescription kHudScreen{"Hud/HUD_UI", HudScreen::kWidgets};
+inline constexpr ScreenDescription kHudScreen{"Hud/HUD_UI", HudScreen::kWidgets, HudScreen::kButtons};
 
 } // namespace Game

@@ -47,6 +47,7 @@ namespace Game {
 
 struct GameSettings;
 struct UIAtlas;
+struct GameUIHandler;
 struct AtlasCell;
 struct RankChangeAnimationHandler;
 struct UIButton;
@@ -181,7 +182,11 @@ private:
     // The display's atlas, font and layout, and its camera over the race (RaceTrackHudArt.cpp).
     // An atlas of one-colour cells on the object, its texture and material kept with the track.
     UIAtlas* AddAtlas(Orvex::GameObject& object, const char* name, std::span<const AtlasCell> cells);
-    bool DressDisplay(Orvex::GameObject& hud);
+    bool DressDisplay(Orvex::GameObject& hud, GameUIHandler& display);
+    // The mission rank panel's rows and next button on the display's atlas
+    // (RaceTrackMissionRankArt.cpp).
+    bool DressMissionRank(Orvex::GameObject& hud, GameUIHandler& display, UIAtlas& atlas);
+    bool AddMissionRankNext(Orvex::GameObject& hud, GameUIHandler& display, UIAtlas& atlas);
     // The brake's, the nitro bolts' and the arrows' touch areas and the slider's box
     // (RaceTrackHudControls.cpp).
     bool AddControlTouchAreas(Orvex::GameObject& hud);
@@ -205,10 +210,13 @@ private:
     bool AddResultFrame(Orvex::GameObject& frame);
     // The shop's limited offer on the frame's panel, its buttons wired to the offer.
     bool AddLimitSeller(Orvex::GameObject& panel);
-    // The result frame's camera and panel, and the cup page's atlas, font and layout
+    // The result frame's camera and panel, and the cup and mission pages' atlas, font and layout
     // (RaceTrackResultArt.cpp).
     bool DressResultFrame(Orvex::GameObject& frame);
     bool DressCupResult(Orvex::GameObject& screen);
+    bool DressMissionResult(Orvex::GameObject& screen);
+    struct PageArt;
+    bool DressResultPage(Orvex::GameObject& screen, const PageArt& art);
     // The common pop-up's panel over the pages, its atlas, font and the forms' looks.
     bool DressPopup(Orvex::GameObject& popup);
     // The limited offer's panel, atlas, sprites and texts.

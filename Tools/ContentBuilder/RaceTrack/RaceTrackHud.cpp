@@ -251,7 +251,7 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
         SetDisplayCamera(*camera, kHudLayer, 1.0f);
         display->hudCamera = HandleOf<OrvexEngine::Camera>(camera);
     }
-    return scripts && DressDisplay(hud) && AddControlTouchAreas(hud);
+    return scripts && DressDisplay(hud, *display) && AddControlTouchAreas(hud);
 }
 
 } // namespace Game

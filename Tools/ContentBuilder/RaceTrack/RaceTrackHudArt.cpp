@@ -143,7 +143,7 @@ UIAtlas* RaceTrack::AddAtlas(Orvex::GameObject& object, const char* name, std::s
     return &atlas;
 }
 
-bool RaceTrack::DressDisplay(Orvex::GameObject& hud) {
+bool RaceTrack::DressDisplay(Orvex::GameObject& hud, GameUIHandler& display) {
     // A track built for a test of its own has no font: its display draws its sprites, not its texts.
     Orvex::Font* font = Orvex::PPtr<Orvex::Font>::Resolve(m_Font);
     UIAtlas* atlas = AddAtlas(*PrefabChild(hud, "Atlas"), "HUD Atlas", kCells);
@@ -191,7 +191,7 @@ bool RaceTrack::DressDisplay(Orvex::GameObject& hud) {
     }
     for (const Sprite& control : kControls)
         dressed = dressed && sprite(control.path, control.sprite, control.look);
-    if (!dressed)
+    if (!dressed || !DressMissionRank(hud, display, *atlas))
         return false;
     // The flag shows only at the finish.
     PrefabChild(hud, std::string(RaceTrack::kHudPanel) + "Flags")->SetActive(false);

@@ -43,7 +43,12 @@ constexpr float kResultCameraDepth = 2.0f;
 constexpr AtlasCell kResultCells[] = {{"panel", {232, 234, 242, 255}}, {"success", {40, 170, 90, 255}},
                                 {"fail", {200, 50, 50, 255}},    {"button", {245, 140, 30, 255}},
                                 {"pressed", {180, 90, 20, 255}}, {"bar", {90, 153, 232, 255}},
-                                {"bar back", {60, 64, 80, 255}}, {"popup", {30, 34, 50, 240}}};
+                                {"bar back", {60, 64, 80, 255}}, {"popup", {30, 34, 50, 240}},
+                                // The mission's grades, S to D, on their badges.
+                                {"rank S", {235, 185, 40, 255}}, {"rank A", {190, 195, 205, 255}},
+                                {"ms_rank_0", {235, 185, 40, 255}}, {"ms_rank_1", {190, 195, 205, 255}},
+                                {"ms_rank_2", {190, 120, 60, 255}}, {"ms_rank_3", {110, 140, 190, 255}},
+                                {"ms_rank_4", {120, 120, 130, 255}}};
 
 constexpr Orvex::ColorLayout kDark{0.1f, 0.1f, 0.15f, 1};
 constexpr Orvex::ColorLayout kGrey{0.35f, 0.35f, 0.4f, 1};
@@ -110,6 +115,79 @@ constexpr Text kTexts[] = {
 constexpr Text kRetryCaption{"Button_Retry/Label", "Retry", 28, {0, 0, 150, 40, kTextDepth, kWhite}};
 
 } // namespace CupResultArt
+
+// The mission page on the cup page's atlas: its header over the result, the goal and the place or
+// laps reached with the grade's badge beside them, the time and its gap to the next grade, the
+// experience bar, the coins and cards gained, OK and Retry; the gained part's panel and its tap
+// hint over them, the level-up pop-up over all.
+namespace MissionResultArt {
+
+using CupResultArt::kCoin;
+using CupResultArt::kDark;
+using CupResultArt::kGrey;
+using CupResultArt::kPanelDepth;
+using CupResultArt::kPartDepth;
+using CupResultArt::kPopupDepth;
+using CupResultArt::kPressedDepth;
+using CupResultArt::kTextDepth;
+using CupResultArt::kWhite;
+constexpr Orvex::ColorLayout kCards{0.2f, 0.4f, 0.75f, 1};
+
+// Groups whose parts are placed within them.
+struct Group {
+    const char* path;
+    float y;
+};
+constexpr Group kGroups[] = {{"Exp", -25.0f}, {"Goal", 110.0f}};
+
+constexpr CupResultArt::Sprite kAddedSprites[] = {
+    {"Panel", "panel", {0, 0, 440, 600, kPanelDepth}},
+    {"Header_success", "success", {0, 260, 440, 80, kPartDepth}},
+    {"Header_fail", "fail", {0, 260, 440, 80, kPartDepth}},
+    {"Grade/Rank_S", "rank S", {150, 110, 64, 64, kPartDepth}},
+    {"Grade/Rank_A", "rank A", {150, 110, 64, 64, kPartDepth}},
+    {"Exp/Back", "bar back", {30, 0, 264, 24, kPartDepth}},
+    {"Exp/Slider_after/Foreground", "bar", {0, 0, 260, 20, kPartDepth + 1, {1, 1, 1, 0.45f}}},
+    {"Exp/Slider_before/Foreground", "bar", {0, 0, 260, 20, kPartDepth + 2}},
+    {"Button_OK", "button", {-100, -200, 160, 60, kPartDepth}},
+    {"Button_Retry", "button", {100, -200, 160, 60, kPartDepth}},
+    {"GainParts", "popup", {0, 0, 320, 220, kPopupDepth}},
+    {"LevelUpPopup", "popup", {0, 0, 380, 320, kPopupDepth}},
+    {"LevelUpPopup/Button_OK", "button", {0, -100, 160, 60, kPopupDepth + 1}},
+};
+constexpr CupResultArt::Sprite kPlacedSprites[] = {
+    {"Grade/Rank_BCD", "ms_rank_2", {150, 110, 64, 64, kPartDepth}},
+    {"Button_OK/Sprite_pressed", "pressed", {0, 0, 160, 60, kPressedDepth}},
+    {"Button_Retry/Sprite_pressed", "pressed", {0, 0, 160, 60, kPressedDepth}},
+    {"Exp/Sprite_lvup", "button", {190, 0, 40, 40, kPartDepth + 3}},
+    {"GainParts/Sprite_parts", "button", {0, -10, 80, 80, kPopupDepth + 1}},
+};
+// The result's words under the header; the goal over the place or laps reached and its suffix;
+// the time and the gap; the bar's level and experience; the gains; the pop-ups' lines.
+constexpr CupResultArt::Text kTexts[] = {
+    {"Label_result", "", 36, {0, 190, 400, 46, kTextDepth, kDark}},
+    {"Goal/Label_value", "", 22, {0, 36, 400, 30, kTextDepth, kGrey}},
+    {"Goal/Label_result", "", 44, {-20, -8, 80, 52, kTextDepth, kDark}},
+    {"Goal/Label_result/Label_suffix_th", "", 22, {46, 6, 44, 28, kTextDepth, kDark}},
+    {"Goal/Label_result/Label_suffix_lab", "laps", 22, {60, 6, 72, 28, kTextDepth, kDark}},
+    {"Label_time", "", 30, {0, 40, 320, 40, kTextDepth, kDark}},
+    {"TimeGap/Label_gap", "", 20, {0, 10, 400, 26, kTextDepth, kGrey}},
+    {"Exp/Label_lv_before", "", 28, {-160, 0, 60, 36, kTextDepth, kDark}},
+    {"Exp/Label_lv_after", "", 22, {-160, -32, 60, 28, kTextDepth, kGrey}},
+    {"Exp/Label_detail", "", 22, {30, -32, 264, 28, kTextDepth, kGrey}},
+    {"Coin/Label_value", "", 36, {0, -100, 320, 44, kTextDepth, kCoin}},
+    {"ExpCard/Label_value", "", 24, {0, -138, 320, 30, kTextDepth, kCards}},
+    {"Button_OK/Label", "", 28, {0, 0, 150, 40, kTextDepth, kWhite}},
+    {"GainParts/Label_title", "", 24, {0, 70, 300, 32, kPopupDepth + 2, kWhite}},
+    {"Label_touch_me", "Tap to go on", 22, {0, -150, 300, 30, kPopupDepth + 2, kWhite}},
+    {"LevelUpPopup/Label_level", "", 40, {0, 100, 340, 50, kPopupDepth + 2, kWhite}},
+    {"LevelUpPopup/Label_rental", "", 24, {0, 50, 340, 32, kPopupDepth + 2, kWhite}},
+    {"LevelUpPopup/Label_coin_bonus", "", 24, {0, 12, 340, 32, kPopupDepth + 2, kWhite}},
+    {"LevelUpPopup/Label_unlock", "", 22, {0, -30, 340, 30, kPopupDepth + 2, kWhite}},
+};
+constexpr CupResultArt::Text kCaptions[] = {CupResultArt::kRetryCaption};
+
+} // namespace MissionResultArt
 
 // The common pop-up: a dark form with light texts, orange buttons and a red close button marked
 // "X", the notice mark in yellow (grey for the daily reward's), over every page of the frame.
@@ -203,10 +281,36 @@ bool RaceTrack::DressResultFrame(Orvex::GameObject& frame) {
     return true;
 }
 
+// A result page's art: its atlas, the sprites it adds and those placed on its widgets, the texts
+// of its labels and the captions it adds, and its result animation's name.
+struct RaceTrack::PageArt {
+    const char* atlas;
+    std::span<const Art::Sprite> added;
+    std::span<const Art::Sprite> placed;
+    std::span<const Art::Text> texts;
+    std::span<const Art::Text> captions;
+    const char* animation;
+};
+
 bool RaceTrack::DressCupResult(Orvex::GameObject& screen) {
+    const Art::Text captions[] = {Art::kRetryCaption};
+    return DressResultPage(screen, {"Result Atlas", Art::kAddedSprites, Art::kPlacedSprites, Art::kTexts, captions,
+                                    "Cup Result"});
+}
+
+bool RaceTrack::DressMissionResult(Orvex::GameObject& screen) {
+    namespace Mission = MissionResultArt;
+    // The page's parts stand where their groups do.
+    for (const Mission::Group& group : Mission::kGroups)
+        PrefabChild(screen, group.path)->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, group.y, 0.0f));
+    return DressResultPage(screen, {"Mission Result Atlas", Mission::kAddedSprites, Mission::kPlacedSprites,
+                                    Mission::kTexts, Mission::kCaptions, "Mission Result"});
+}
+
+bool RaceTrack::DressResultPage(Orvex::GameObject& screen, const PageArt& art) {
     // A track built for a test of its own has no font: its pages draw their sprites, not their texts.
     Orvex::Font* font = Orvex::PPtr<Orvex::Font>::Resolve(m_Font);
-    UIAtlas* atlas = AddAtlas(*PrefabChild(screen, "Atlas"), "Result Atlas", Art::kResultCells);
+    UIAtlas* atlas = AddAtlas(*PrefabChild(screen, "Atlas"), art.atlas, Art::kResultCells);
     if (atlas == nullptr)
         return false;
     const auto sprite = [&](Orvex::ScriptBehaviour* made, const Art::Sprite& part) {
@@ -229,14 +333,14 @@ bool RaceTrack::DressCupResult(Orvex::GameObject& screen) {
         return true;
     };
     bool dressed = true;
-    for (const Art::Sprite& part : Art::kAddedSprites)
+    for (const Art::Sprite& part : art.added)
         dressed = dressed && sprite(AttachScript(*PrefabChild(screen, part.path), kUIAssemblyName, "UISprite"), part);
-    for (const Art::Sprite& part : Art::kPlacedSprites)
+    for (const Art::Sprite& part : art.placed)
         dressed = dressed && sprite(WidgetArt::WidgetOn(*PrefabChild(screen, part.path)), part);
-    for (const Art::Text& text : Art::kTexts)
+    for (const Art::Text& text : art.texts)
         dressed = dressed && label(WidgetArt::WidgetOn(*PrefabChild(screen, text.path)), text);
-    dressed = dressed && label(AttachScript(*PrefabChild(screen, Art::kRetryCaption.path), kUIAssemblyName, "UILabel"),
-                               Art::kRetryCaption);
+    for (const Art::Text& caption : art.captions)
+        dressed = dressed && label(AttachScript(*PrefabChild(screen, caption.path), kUIAssemblyName, "UILabel"), caption);
     if (!dressed)
         return false;
     // Each bar fills its foreground.
@@ -247,7 +351,7 @@ bool RaceTrack::DressCupResult(Orvex::GameObject& screen) {
         slider->GetGameObject()->GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(30.0f, 0.0f, 0.0f));
     }
     WidgetArt::SetLayerBelow(*screen.GetTransformComponent(), kResultLayer);
-    return AddResultAnimation(screen, "Cup Result");
+    return AddResultAnimation(screen, art.animation);
 }
 
 // A panel of its own over the pages: its atlas, the sprites it adds and those placed on its

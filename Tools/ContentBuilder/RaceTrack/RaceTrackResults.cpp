@@ -383,7 +383,7 @@ bool RaceTrack::AddMissionResult(Orvex::GameObject& screen) {
                              "Label_time", "TimeGap/Label_gap", "TimeGap"})
         layout.Place(path);
     PlaceExperienceParts(layout);
-    return AddGainParts(layout) && layout.Finish();
+    return AddGainParts(layout) && layout.Finish() && DressMissionResult(screen);
 }
 
 bool RaceTrack::AddGainParts(ScreenBuilder& layout) {

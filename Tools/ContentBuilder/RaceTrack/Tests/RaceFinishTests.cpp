@@ -463,6 +463,34 @@ TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
     EXPECT_EQ(StageManager::GetState()->m_spMissionBonusItemCount, 5);
 }
 
+// The mission page's own result animation ends by starting the bar and the coins' count, which
+// lead to its OK: nothing calls the animation's end for it.
+TEST_F(LeagueRaceTest, TheMissionPagesAnimationCountsItsGainsAndLeadsToItsOk) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    SeedPlayer(11, 1000, 500, {{11, 900}, {12, 1100}, {13, 1500}});
+    scene.Race().raceMode = RaceMode::Normal;
+    scene.Race().missionParams = {3};
+    GameManager::isPlayMission = true;
+    hud->RequestRaceResult();
+    GameManager::isPlayMission = false;
+    auto cleared = MissionAnswer<gc_ls_player_stage_race_finish_ans>(11, 1050, 600, 0, {{504, 2}});
+    cleared.SetStageCurTableInfo(player_stage_current_table_info::New());
+    cleared.GetStageCurTableInfo()->SetStageCurrentTable(2, WithProps<player_stage_current_info>({{606, 1}}));
+    hud->OnMissionRaceResult(cleared, 2);
+    MissionResultHandler& page = *hud->ResultScreen("Mission").GetComponent<MissionResultHandler>();
+    using M = MissionResultHandler;
+    const ScreenProbe probe(kMissionResultScreen, page);
+    EXPECT_FALSE(probe.Shown<&M::spriteButtonOK>());
+    ASSERT_TRUE(scene.RunUntil([&] { return probe.Shown<&M::spriteButtonOK>(); }, 2000));
+    EXPECT_EQ(probe.Text<&M::labelGainCoinValue>(), "100");
+    EXPECT_TRUE(probe.Shown<&M::m_goHeaderSuccess>());
+    EXPECT_FALSE(probe.Shown<&M::spriteButtonRetry>()) << "no retry after a clear";
+}
+
 // The mission answers' experience cards add up for the page; a car card among them becomes the
 // stage's card reward (the special mission gives none); the special mission's trophy plays only
 // when its count of today's clears rises within the mission's bonus.

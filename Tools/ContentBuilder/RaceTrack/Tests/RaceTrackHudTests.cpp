@@ -11,6 +11,7 @@
 #include "Assets/race_ui/hud/RaceCountdownScreen.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/UIPanel.h"
+#include "Assets/ui/Tests/ScreenProbe.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -85,8 +86,8 @@ TEST(RaceTrackHud, TheRaceFillsTheDisplayAndItsFinishClearsTheControlsAndAsksFor
 }
 
 // A mission race ends on the prefab's rank panel, a row for each of the four cars by its place,
-// before any result is asked for.
-TEST(RaceTrackHud, AMissionRaceEndsOnTheRankPanelWithARowForEachCar) {
+// before any result is asked for; its next button, once shown, asks for it.
+TEST(RaceTrackHud, AMissionRaceEndsOnTheRankPanelWhoseNextButtonAsksForTheResult) {
     GameManager::isPlayMission = true;
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
@@ -109,7 +110,15 @@ TEST(RaceTrackHud, AMissionRaceEndsOnTheRankPanelWithARowForEachCar) {
     const auto* trigger = list.Find("1").gameObject().GetComponent<CarDetailInfoScrollItemTrigger>();
     ASSERT_NE(trigger, nullptr);
     EXPECT_EQ(trigger->carNo, 0) << "no car until its picture has arrived";
-    EXPECT_FALSE(hud.goMissionRank.transform().Find("NextButton").gameObject().activeSelf());
+    const ScreenProbe probe(kHudScreen, hud);
+    EXPECT_FALSE(probe.PartShown("Camera/Anchor/MissionRank/NextButton"));
+
+    // Once grown in, the panel shows its next button, whose press asks for the result.
+    ASSERT_TRUE(scene.RunUntil([&] { return probe.PartShown("Camera/Anchor/MissionRank/NextButton"); }, 120));
+    EXPECT_EQ(TextOf(list.Find("1/Label_rank/Label_th").gameObject().GetComponent<UILabel>()), "st");
+    ASSERT_TRUE(probe.PressButton<&GameUIHandler::OnMissionRankNextButtonClicked>());
+    ASSERT_TRUE(scene.RunUntil([&] { return bool(hud.resultGO); }, 200));
+    EXPECT_FALSE(probe.Shown<&GameUIHandler::goMissionRank>());
 }
 
 } // namespace
