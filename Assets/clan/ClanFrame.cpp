@@ -62,15 +62,24 @@ void DestroyBeforeMenu(UIAtlas* atlas) {
     loader->DestroyBeforeMenu(object ? object.name() : Orvex::ManagedStringFromUTF8(""));
 }
 
+UIHelp* MenuHelp() {
+    const OrvexEngine::GameObject root = OrvexEngine::GameObject::Find(Orvex::ManagedStringFromUTF8("UI Root"));
+    MainMenuManager* menus = root ? root.GetComponent<MainMenuManager>() : nullptr;
+    return menus != nullptr && menus->uiHelp ? menus->uiHelp.GetComponent<UIHelp>() : nullptr;
+}
+
 void ShowFirstHelp(TIP tip, HELP_TITLE title) {
     RankData* marks = RankData::get_instance();
     if (marks == nullptr || marks->IsToolTipShow(tip))
         return;
-    const OrvexEngine::GameObject root = OrvexEngine::GameObject::Find(Orvex::ManagedStringFromUTF8("UI Root"));
-    MainMenuManager* menus = root ? root.GetComponent<MainMenuManager>() : nullptr;
-    if (UIHelp* help = menus != nullptr && menus->uiHelp ? menus->uiHelp.GetComponent<UIHelp>() : nullptr)
+    if (UIHelp* help = MenuHelp())
         help->Show(title);
     marks->SetToolTipShow(tip);
+}
+
+void CloseHelp() {
+    if (UIHelp* help = MenuHelp(); help != nullptr && help->isShowTip)
+        help->OnClose();
 }
 
 void SendEntryEvent() {

@@ -37,6 +37,8 @@
 
 namespace Game {
 
+struct UIHelp;
+
 namespace ClanFrame {
 
 inline constexpr const char* kClanBundle = "UIClan";
@@ -69,8 +71,12 @@ std::string ErrorText(int32_t resultCode, int32_t& popupType);
 void OpenSingle(ClanScreenLayout& screen, const char* title, const std::string& text, int32_t popupType);
 // The previous panel removed by the new one's atlas name.
 void DestroyBeforeMenu(UIAtlas* atlas);
+// The main scene's shared help window, on "UI Root"; null when the scene has none.
+UIHelp* MenuHelp();
 // The first-visit help of the tip, once per installation.
 void ShowFirstHelp(TIP tip, HELP_TITLE title);
+// The help window closed as its close button does, when it shows.
+void CloseHelp();
 // The entry into the clan area, reported once per installation.
 void SendEntryEvent();
 // Input back on a screen whose next panel did not come: the loader's cover goes down.
@@ -114,6 +120,9 @@ struct ClanScreen : ClanScreenLayout {
     // Leaves this screen for the panel: pop-up and back key dropped, then the panel loader's change.
     // When the panel does not come the screen stays, taking input again.
     Orvex::ManagedCoroutine LoadPanel(const char* bundleName, const char* assetName) {
+        // The help a clan screen opened would stay over the next screen; it goes first, so that its
+        // closing reaches this screen before the screen's own leaving.
+        ClanFrame::CloseHelp();
         Self().BeforeLeave();
         Unsubscribe();
         const auto shown = std::make_shared<bool>(false);

@@ -89,12 +89,6 @@ std::vector<int32_t> TrackTypes(int32_t road, int32_t weather) {
     }
 }
 
-UIHelp* MenuHelp() {
-    const GameObject root = GameObject::Find("UI Root");
-    MainMenuManager* menus = root ? root.GetComponent<MainMenuManager>() : nullptr;
-    return menus != nullptr && menus->uiHelp ? menus->uiHelp.GetComponent<UIHelp>() : nullptr;
-}
-
 } // namespace
 
 ClanMissionManager* UIClanMissionMain::clanMissionMgr() const {
@@ -443,7 +437,7 @@ void UIClanMissionMain::OnBack() {
         CloseRewardPopup();
         return;
     }
-    const UIHelp* help = MenuHelp();
+    const UIHelp* help = ClanFrame::MenuHelp();
     if ((help != nullptr && help->isShowTip) || !mIsEnableKey)
         return;
     if (missionState == STATE_CLAN_MISSION_MAIN) {

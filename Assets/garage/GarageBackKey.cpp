@@ -139,6 +139,7 @@ void GarageUIManager::CloseTuningDetail() {
     Show(uiTuningCardInfo, false);
     Show(panelBottom, true);
     Show(panelTuning, true);
+    ShowCarInfo(mSelectCarNo);
     ShowTuningCardList();
 }
 

@@ -149,12 +149,15 @@ void MailAnswers::Read(const std::vector<int32_t>& messageNos, BodyWriter& write
         const Message& message = m_Messages.at(messageNo);
         for (const auto& [key, amount] : message.money) {
             const auto at = std::find(kMoneyKeys.begin(), kMoneyKeys.end(), key);
-            if (at != kMoneyKeys.end())
-                m_Balances[static_cast<size_t>(at - kMoneyKeys.begin())] += amount;
+            if (at == kMoneyKeys.end())
+                continue;
+            m_Balances[static_cast<size_t>(at - kMoneyKeys.begin())] += amount;
+            items[key] += amount;
         }
         for (const auto& [cardNo, count] : message.cards) {
             m_Cards[cardNo] += count;
             cards.emplace_back(cardNo, m_Cards[cardNo]);
+            items[cardNo] += count;
         }
         for (const auto& [key, count] : message.items)
             items[key] += count;

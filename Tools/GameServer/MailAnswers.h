@@ -15,7 +15,9 @@ namespace Orvex {
 // The lobby's answers to the mailbox's three requests, read and written from their byte layout,
 // from the mailbox a test seeds (empty unless seeded; SetDefaultMailbox for a standalone peer).
 // The peer credits a message's rewards from its own record of the message, never from the
-// request; a read takes the message out of the mailbox, so a second read of it is refused. A
+// request, and its answer's item table tells all it credited: each money key with its amount, each
+// card with the count given, and the message's other items, which the client's pop-up lists. A
+// read takes the message out of the mailbox, so a second read of it is refused. A
 // request whose header is not the client's or whose money record differs from the balances held
 // is refused with mismatch_server_data (20002) and changes nothing. Every request is recorded
 // with its fault.

@@ -71,5 +71,21 @@ TEST(UINonClanner, BackButtonAndBackKeyBothLeadToTheLobby) {
     }
 }
 
+// The first visit's help stands over the screen when the player backs out of it; the lobby comes
+// without it, by the button as by the key.
+TEST(UINonClanner, BackingOutUnderTheFirstHelpLeavesNoHelpOverTheLobby) {
+    for (const bool key : {false, true}) {
+        ClanScene scene;
+        ASSERT_TRUE(scene.Open(false));
+        ASSERT_EQ(scene.HelpShown(), static_cast<int32_t>(HELP_TITLE::CLAN_START));
+        if (key)
+            ASSERT_TRUE(scene.PressBackKey());
+        else
+            ASSERT_TRUE(Click(scene, "Top/Button_back"));
+        ASSERT_TRUE(BackInLobby(scene)) << (key ? "the back key" : "the back button");
+        EXPECT_EQ(scene.HelpShown(), -1) << (key ? "the back key" : "the back button");
+    }
+}
+
 } // namespace
 } // namespace Game

@@ -15,7 +15,7 @@ namespace mailbox_tests {
 using MailKind = Orvex::MailAnswers::Kind;
 using Properties = std::vector<std::pair<int16_t, int32_t>>;
 
-// What the events delivered, in order: "box", "read <first item>", "all", "error <code>".
+// What the events delivered, in order: "box", "read <key:count of each item>", "all", "error <code>".
 struct Raised {
     std::vector<std::string> events;
 };
@@ -44,8 +44,10 @@ protected:
         Mailbox().add_messageBoxInfoResultSuccess(
             MakeDelegate<MessageBoxInfoResultSuccess>([raised] { raised->events.push_back("box"); }));
         Mailbox().add_messageBoxReadResultSuccess(MakeDelegate<MessageBoxReadResultSuccess>([raised](MessageItemInfo* items) {
-            const auto& table = items->Get()->GetItemTable();
-            raised->events.push_back("read " + std::to_string(table.Count() > 0 ? table.begin()->first : 0));
+            std::string read = "read";
+            for (const auto& [key, count] : items->Get()->GetItemTable())
+                read += " " + std::to_string(key) + ":" + std::to_string(count);
+            raised->events.push_back(read);
         }));
         Mailbox().add_messageBoxReadAllResultSuccess(MakeDelegate<MessageBoxReadAllResultSuccess>(
             [raised](MessageItemInfo*) { raised->events.push_back("all"); }));
@@ -98,7 +100,7 @@ TEST_F(MailboxTest, AnExchangeReadSetsTheEffectCarFromItsFirstCardAndANormalRead
     EXPECT_EQ(m_Lobby->Mail().GetRequests().back().header, (Properties{{571, 10}, {5, 1}}));
     EXPECT_EQ(Store().playerCoin(), 1500 + 500);
     EXPECT_EQ(m_Garage.targetEffectCarNo(), 1011) << "a normal read";
-    EXPECT_EQ(m_Raised.events, std::vector<std::string>{"read 16013"});
+    EXPECT_EQ(m_Raised.events, std::vector<std::string>{"read 315:500 16013:2"}) << "the coins credited and the item";
     EXPECT_NE(Mailbox().messageInfoDic()->Find(10), nullptr) << "a read does not remove its message";
 
     m_Raised.events.clear();
@@ -107,7 +109,7 @@ TEST_F(MailboxTest, AnExchangeReadSetsTheEffectCarFromItsFirstCardAndANormalRead
     EXPECT_EQ(m_Garage.targetEffectCarNo(), 1203);
     ASSERT_NE(Store().playerCardDictionary.Find(1207), nullptr);
     EXPECT_EQ((*Store().playerCardDictionary.Find(1207))->GetPropTable(651), 1);
-    EXPECT_EQ(m_Raised.events, std::vector<std::string>{"read 0"});
+    EXPECT_EQ(m_Raised.events, std::vector<std::string>{"read 1203:1 1207:1"}) << "the cards credited";
 }
 
 TEST_F(MailboxTest, AFailedReadRaisesOnlyTheErrorAndChangesNothing) {

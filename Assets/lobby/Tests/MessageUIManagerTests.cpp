@@ -339,6 +339,24 @@ TEST_F(MailboxTest, ExchangeReadStartsTheCarAnimationAndTheListComesBackWithoutI
     EXPECT_EQ(Titles(), std::vector<std::string>{"other"});
 }
 
+// The peer credits a reward mail's coins and cards from its own record; the pop-up tells them under
+// the title, one a line.
+TEST_F(MailboxTest, RewardReadListsTheCoinsAndCardsThePeerCreditedUnderTheTitle) {
+    m_Scene.Texts({{"MSG_DESC_COIN", "{0} coins"}, {"MSG_DESC_CARD", "{1} cards of {0}"}});
+    Message reward = Mail(1, u"Welcome bonus");
+    reward.money = {{315, 500}};
+    reward.cards = {{1203, 2}};
+    m_Scene.Peer().Mail().SetMessage(1, reward);
+    m_Scene.Peer().Mail().SetMessage(2, Mail(2, u"kept"));
+    Open();
+    Select(0);
+    ASSERT_TRUE(AwaitPopup(Type::POPUP_READ_MESSAGE));
+    EXPECT_EQ(SingleText(), "Welcome bonus\n500 coins\n2 cards of CAR_NAME_1201");
+    PressSingle();
+    ASSERT_TRUE(AwaitInput());
+    EXPECT_EQ(Titles(), std::vector<std::string>{"kept"});
+}
+
 TEST_F(MailboxTest, ExchangeReadWithoutTheCarAnimationShowsTheErrorAndGivesInputBack) {
     ReadFirstExchange();
     PressSingle();
