@@ -143,7 +143,8 @@ bool PlaceClanJoinPage(LobbyLayout& layout, MenuScreenContent& content) {
             if (placed == nullptr)
                 return false;
             layout.DecorationSprite(*placed, "Sprite_bg", kSpriteButton, {0, 0, 100, 48, 5});
-            layout.DecorationLabel(*placed, "Label_caption", button.caption, 20, {0, 10, 90, 24, 6, kTextColor});
+            made = layout.Label((at + "/" + button.path + "/Label_caption").c_str(), button.caption, 20,
+                                {0, 10, 90, 24, 6, kTextColor}) != nullptr && made;
             made = content.AddMessageButton(*placed, target, button.method, 100, 48) && made;
         }
     }
